@@ -1,0 +1,54 @@
+#pragma once
+// The data module: the three connections, the shared scratch queries, and the
+// procedures that connect, run schema scripts and check the user's rights.
+#include <QString>
+#include <QStringList>
+
+#include "platform/db/adatbazis.h"
+#include "platform/db/lekerdezes.h"
+
+class TDataModule1 {
+ public:
+  TDataModule1();
+  ~TDataModule1();
+
+  Lekerdezes CommonQuery{MainConnection};
+  Lekerdezes CommonQuery2{MainConnection};
+  Lekerdezes CommonRendszerQuery{RendszerConnection};
+  Lekerdezes SegedQuery{MainConnection};
+  Lekerdezes SegedQuery2{MainConnection};
+  Lekerdezes OptimQuery{MainConnection};
+};
+
+extern TDataModule1* DataModule1;
+
+// Vendor web address named by the help pointer of the messages.
+inline const QString GyartoWebcim = QStringLiteral("www.tervanix.hu");
+
+// Host and port of the data source "HOST\INSTANCE": this computer's own name
+// is reached on loopback; the port is the machine value "SQLPORT".
+KapcsolatAdatok KapcsolatAdatokAdatforrasbol(const QString& adatforras, const QString& felhasznalo,
+                                             const QString& jelszo, const QString& adatbazis);
+
+bool AdatbazisKapcsolodas(const QString& kapcsolat, const QString& jelszo, const QString& felhasznalo,
+                          const QString& adatbazisNeve, const QString& adatforras, bool csendes);
+void SzerverKapcsolodasHibaUzenet(const QString& adatforras);
+void SQLTizedesjelLekerdezes(const QString& kapcsolat);
+QString CegnevLekerdezes(int cegId);
+
+bool JogosultsagEllenorzes(const QString& kod);
+bool JogosultsagEllenorzesCegFelhasznalo(const QString& kod, int cegId, int felhasznaloId, bool csendes);
+bool SajatBizonylatJogosultsag(const QString& kod, const QString& tulajdonos, bool csendes);
+bool SzamlaKiallitasJogosultsag(bool csendes);
+QString EngedelyezettRaktarakLekerdezes();
+bool RaktarEngedelyezett(int raktarId);
+bool BizonylatRaktarJogosultsag(const QString& kulcsOszlop, const QString& tetelTabla, const QString& fejTipus,
+                                int bizonylatId);
+
+bool TablaLetezik(const QString& kapcsolat, const QString& tabla);
+bool MezoLetezik(const QString& kapcsolat, const QString& tabla, const QString& mezo);
+bool TablaLetrehozas(const QString& kapcsolat, const QString& tabla, const QStringList& sorok);
+
+// The database name of a new company: "qx_lomvaprg_" and up to 15 ASCII
+// letters and digits of the name, made unique among the companies by a number.
+QString CegAdatbazisNevKepzes(const QString& cegnev);

@@ -1,0 +1,196 @@
+#include "app/bejelentkezes.h"
+
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "app/adatmodul.h"
+#include "app/foablakadatok.h"
+#include "app/jelszo.h"
+#include "app/keptar.h"
+#include "common/ablakhelyzet.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/enternavigacio.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+const QString kBeallitasok = QStringLiteral("Beállítások");
+
+// After each wrong password the window waits a little longer before the
+// next try (no lock-out).
+void waitAfterFailures(int failures) {
+  const int ms = std::min(3000, (failures - 1) * 500);
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+    QThread::msleep(20);
+  }
+}
+
+}  // namespace
+
+QString BelephetoCegekSQL(int felhasznaloId) {
+  return QStringLiteral("select c.ID,c.CEGNEV from CEGEK c where c.ID not in "
+                        "(select j.CEGID from JOGOSULTSAGOK j where j.felhasznaloid=") +
+         QString::number(felhasznaloId) + QStringLiteral(" and j.LETILTOTTFUNKCIO='CEG_BELEPES') order by c.CEGNEV");
+}
+
+TBejelentkezesForm::TBejelentkezesForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("BejelentkezesForm"));
+  auto* layout = new QVBoxLayout(this);
+  FejFelirat = new QLabel(this);
+  FejFelirat->setObjectName(QStringLiteral("FejFelirat"));
+  QFont f = FejFelirat->font();
+  f.setPointSize(f.pointSize() + 4);
+  f.setBold(true);
+  FejFelirat->setFont(f);
+  layout->addWidget(FejFelirat);
+
+  JelszoPanel = new QWidget(this);
+  JelszoPanel->setObjectName(QStringLiteral("JelszoPanel"));
+  auto* form = new QFormLayout(JelszoPanel);
+  EditLogin = new QLineEdit(JelszoPanel);
+  EditLogin->setObjectName(QStringLiteral("EditLogin"));
+  EditLogin->setMaxLength(30);
+  EditPassword = new QLineEdit(JelszoPanel);
+  EditPassword->setObjectName(QStringLiteral("EditPassword"));
+  EditPassword->setMaxLength(30);
+  EditPassword->setEchoMode(QLineEdit::Password);
+  form->addRow(QStringLiteral("Felhasználónév:"), EditLogin);
+  form->addRow(QStringLiteral("Jelszó:"), EditPassword);
+  layout->addWidget(JelszoPanel);
+
+  CegvalPanel = new QWidget(this);
+  CegvalPanel->setObjectName(QStringLiteral("CegvalPanel"));
+  auto* cegLayout = new QVBoxLayout(CegvalPanel);
+  cegLayout->addWidget(new QLabel(QStringLiteral("Cégek listája:"), CegvalPanel));
+  CegekLista = new QListWidget(CegvalPanel);
+  CegekLista->setObjectName(QStringLiteral("CegekLista"));
+  cegLayout->addWidget(CegekLista);
+  layout->addWidget(CegvalPanel);
+  connect(CegekLista, &QListWidget::itemDoubleClicked, this, [this] { RendbenActExecute(); });
+
+  auto* buttons = new QHBoxLayout;
+  RendbenBtn = new QPushButton(QStringLiteral("&Rendben"), this);
+  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
+  RendbenBtn->setIcon(TKepTarForm::Kep(QStringLiteral("Rendben")));
+  MegseBtn = new QPushButton(QStringLiteral("Mégse"), this);
+  MegseBtn->setObjectName(QStringLiteral("MegseBtn"));
+  MegseBtn->setIcon(TKepTarForm::Kep(QStringLiteral("Megse")));
+  buttons->addStretch();
+  buttons->addWidget(RendbenBtn);
+  buttons->addWidget(MegseBtn);
+  layout->addLayout(buttons);
+  connect(RendbenBtn, &QPushButton::clicked, this, &TBejelentkezesForm::RendbenActExecute);
+  connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
+  new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
+}
+
+void TBejelentkezesForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FormShow();
+}
+
+void TBejelentkezesForm::FormShow() {
+  const bool enterNav = Foablak().EnterNavigacio;
+  RendbenBtn->setDefault(!enterNav);
+  RendbenBtn->setAutoDefault(false);
+  MegseBtn->setAutoDefault(false);
+  EnterNavigacioBeallitas(this, enterNav);
+  JelszoPanel->hide();
+  CegvalPanel->hide();
+  FormPozicioVisszaallitas(this);
+  if (Mod != QLatin1String("FELHASZNALOK")) {
+    FejFelirat->setText(QStringLiteral("Cég kiválasztása"));
+    setWindowTitle(QStringLiteral("Cég kiválasztása"));
+    CegvalPanel->show();
+    CegekLista->clear();
+    Lekerdezes q(RendszerConnection);
+    q.Open(BelephetoCegekSQL(Foablak().FelhasznaloID));
+    for (; !q.Eof(); q.Next()) {
+      auto* item = new QListWidgetItem(q.AsString(QStringLiteral("CEGNEV")), CegekLista);
+      item->setData(Qt::UserRole, q.AsInteger(QStringLiteral("ID")));
+    }
+    q.Close();
+    const int utolso = RegistryOlvas(true, kBeallitasok, QStringLiteral("Legutolsó cég"), QStringLiteral("0")).toInt();
+    for (int i = 0; i < CegekLista->count(); ++i) {
+      if (CegekLista->item(i)->data(Qt::UserRole).toInt() == utolso) {
+        CegekLista->setCurrentRow(i);
+        CegekLista->setFocus();
+        break;
+      }
+    }
+  } else {
+    FejFelirat->setText(QStringLiteral("Bejelentkezés"));
+    setWindowTitle(QStringLiteral("Bejelentkezés"));
+    JelszoPanel->show();
+    EditLogin->setText(RegistryOlvas(true, kBeallitasok, QStringLiteral("Legutolsó felhasználó"), QStringLiteral("Rendszergazda")));
+    EditPassword->setFocus();
+  }
+}
+
+void TBejelentkezesForm::closeEvent(QCloseEvent* e) {
+  FormPozicioMegjegyzes(this);
+  QDialog::closeEvent(e);
+}
+
+void TBejelentkezesForm::done(int r) {
+  FormPozicioMegjegyzes(this);
+  QDialog::done(r);
+}
+
+void TBejelentkezesForm::RendbenActExecute() {
+  RendbenBtn->setFocus();
+  if (Mod != QLatin1String("FELHASZNALOK"))
+    cegValasztas();
+  else
+    bejelentkezes();
+}
+
+void TBejelentkezesForm::cegValasztas() {
+  QListWidgetItem* item = CegekLista->currentItem();
+  const int id = item && item->isSelected() ? item->data(Qt::UserRole).toInt() : 0;
+  if (id <= 0) {
+    FigyelmeztetoUzenet(QStringLiteral("Kérem, válasszon ki egy céget!"));
+    return;
+  }
+  if (!JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("CEG_BELEPES"), id, Foablak().FelhasznaloID, false))
+    return;
+  Foablak().CegID = id;
+  RegistryIr(true, kBeallitasok, QStringLiteral("Legutolsó cég"), QString::number(id));
+  accept();
+}
+
+void TBejelentkezesForm::bejelentkezes() {
+  const QString login = EditLogin->text();
+  Lekerdezes q(RendszerConnection);
+  q.Open(QStringLiteral("select id,loginname,fullname,password from FELHASZNALOK "
+                        "where LOGINNAME not like '%-DELETED-%' AND LOGINNAME=?"),
+         {login});
+  const bool ok = !q.Eof() && JelszoEgyezik(EditPassword->text(), q.AsString(QStringLiteral("password")));
+  if (ok) {
+    TMainFormAdatok& f = Foablak();
+    f.FelhasznaloID = q.AsInteger(QStringLiteral("id"));
+    f.FelhasznaloLoginNev = q.AsString(QStringLiteral("loginname"));
+    f.FelhasznaloTeljesNev = q.AsString(QStringLiteral("fullname"));
+  }
+  q.Close();
+  if (ok) {
+    RegistryIr(true, kBeallitasok, QStringLiteral("Legutolsó felhasználó"), login);
+    accept();
+    return;
+  }
+  ++m_sikertelenProbak;
+  EditLogin->setFocus();
+  FigyelmeztetoUzenet(QStringLiteral("A felhasználónév és jelszó páros nem megfelelő!"));
+  waitAfterFailures(m_sikertelenProbak);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The login and company state that the main window keeps and every window
+// and common procedure reads.
+#include <QString>
+#include <QStringList>
+
+struct TMainFormAdatok {
+  QString ProgramUtvonal;
+  QString ProgramVerzio;
+  QString GepNev;
+  QString WindowsNev;
+  bool HelpdeskGep = false;
+  QString SQLFelhasznalo;
+  QString SQLJelszo;
+  QString Adatforras;
+  QString SzerverGep;
+  QString SQLPeldany;
+  bool ResetInditas = false;
+  bool KepPDFInditas = false;
+  int FelhasznaloID = 0;
+  QString FelhasznaloLoginNev;
+  QString FelhasznaloTeljesNev;
+  int CegID = 0;
+  bool OktatasiCeg = false;
+  bool EnterNavigacio = true;
+  int TablazatBetumeret = 8;
+  bool TermekSzuresMegtartas = false;
+  int ArfolyamLetoltesAllapot = 0;
+  int WebIdotullepes = 60000;
+  QString AblakPoziciok;
+  // The server's decimal sign in number literals.
+  QString SQLTizedesjel = QStringLiteral(".");
+  // Comma-separated ids of the warehouses the user may use; empty = all.
+  QString EngedelyezettRaktarak;
+  int ForintKerekitesTizedes = 0;
+  // Used by the web-shop order download, interface and upload.
+  QStringList WebaruhazLista1;
+  QStringList WebaruhazLista2;
+};
+
+// The state of the running main window; a standalone instance before the
+// main window exists (and in tests that need no window).
+TMainFormAdatok& Foablak();
+void FoablakAdatokBeallitas(TMainFormAdatok* adatok);

@@ -1,0 +1,37 @@
+// The program block: application, splash, data module, main window (start-up
+// and company entry run inside its creation), the tax-authority unit, then
+// the message loop.
+#include <memory>
+
+#include "app/adatmodul.h"
+#include "app/alkalmazas.h"
+#include "app/mainform.h"
+#include "app/splash.h"
+#include "app/verzioinfo.h"
+#include "platform/ui/uzenetek.h"
+#include "taxauthority/navunit.h"
+
+LOMVARA_VERZIOBLOKK
+
+int main(int argc, char** argv) {
+  TAlkalmazas app(argc, argv);
+  auto splash = std::make_unique<TSplashForm>();
+  splash->show();
+  splash->repaint();
+  QApplication::setApplicationDisplayName(QStringLiteral("TERVANIX Lomvara"));
+
+  TDataModule1 dataModule;
+  TMainForm mainForm;
+  bool started = false;
+  try {
+    started = mainForm.FormCreate(QApplication::arguments().mid(1));
+  } catch (const AdatbazisHiba& e) {
+    HibaUzenet(e.uzenet());
+  }
+  if (!started)
+    return 1;
+  TNavUnit navUnit;
+  splash.reset();
+  mainForm.show();
+  return app.exec();
+}

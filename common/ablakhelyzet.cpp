@@ -1,0 +1,83 @@
+#include "common/ablakhelyzet.h"
+
+#include <QWidget>
+
+#include "app/foablakadatok.h"
+#include "platform/registry/registry.h"
+
+namespace {
+
+const QString kAblakMeret = QStringLiteral("AblakMeret");
+
+// Entries are "name=Left,Top|"; an entry is found only at the start of the
+// list or right after a "|", so one window's name ending another's cannot
+// match the wrong entry.
+qsizetype findEntry(const QString& lista, const QString& nev) {
+  const QString key = nev + QLatin1Char('=');
+  if (lista.startsWith(key))
+    return 0;
+  const qsizetype at = lista.indexOf(QLatin1Char('|') + key);
+  return at < 0 ? -1 : at + 1;
+}
+
+}  // namespace
+
+void AblakMeretBetoltes(QWidget* ablak) {
+  const QString nev = ablak->objectName();
+  const QString alap = nev.toUpper() == QLatin1String("MAINFORM") ? QStringLiteral("915x720") : QString();
+  const QString meret = RegistryOlvas(true, kAblakMeret, nev, alap);
+  if (meret.isEmpty())
+    return;
+  if (meret == QLatin1String("MAX")) {
+    ablak->setWindowState(ablak->windowState() | Qt::WindowMaximized);
+    return;
+  }
+  ablak->setWindowState(ablak->windowState() & ~Qt::WindowMaximized);
+  bool ok = false;
+  const int w = meret.section(QLatin1Char('x'), 0, 0).toInt(&ok);
+  if (!ok)
+    return;
+  ablak->resize(w, ablak->height());
+  const int h = meret.section(QLatin1Char('x'), 1).toInt(&ok);
+  if (ok)
+    ablak->resize(w, h);
+}
+
+void AblakMeretMentes(QWidget* ablak) {
+  const QString meret = ablak->isMaximized() ? QStringLiteral("MAX")
+                                             : QString::number(ablak->width()) + QLatin1Char('x') + QString::number(ablak->height());
+  RegistryIr(true, kAblakMeret, ablak->objectName(), meret);
+  FormPozicioMegjegyzes(ablak);
+}
+
+void FormPozicioMegjegyzes(QWidget* ablak) {
+  QString& lista = Foablak().AblakPoziciok;
+  const QString nev = ablak->objectName();
+  const QString entry = nev + QLatin1Char('=') + QString::number(ablak->x()) + QLatin1Char(',') +
+                        QString::number(ablak->y()) + QLatin1Char('|');
+  const qsizetype at = findEntry(lista, nev);
+  if (at < 0) {
+    lista = entry + lista;
+    return;
+  }
+  const qsizetype end = lista.indexOf(QLatin1Char('|'), at);
+  const QString before = lista.left(at);
+  const QString after = end < 0 ? QString() : lista.mid(end + 1);
+  lista = entry + before + after;
+}
+
+void FormPozicioVisszaallitas(QWidget* ablak) {
+  const QString& lista = Foablak().AblakPoziciok;
+  const qsizetype at = findEntry(lista, ablak->objectName());
+  if (at < 0)
+    return;
+  const qsizetype end = lista.indexOf(QLatin1Char('|'), at);
+  const QString pos = lista.mid(at, end < 0 ? -1 : end - at).section(QLatin1Char('='), 1);
+  bool okX = false, okY = false;
+  const int x = pos.section(QLatin1Char(','), 0, 0).toInt(&okX);
+  const int y = pos.section(QLatin1Char(','), 1).toInt(&okY);
+  if (!okX || !okY)
+    return;
+  ablak->setWindowState(ablak->windowState() & ~Qt::WindowMaximized);
+  ablak->move(x, y);
+}

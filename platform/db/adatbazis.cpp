@@ -1,0 +1,88 @@
+#include "platform/db/adatbazis.h"
+
+#include <QSqlDriver>
+#include <libpq-fe.h>
+
+AdatbazisHiba::AdatbazisHiba(const QString& uzenet, const QString& sqlState, bool kapcsolatMegszakadt)
+    : std::runtime_error(uzenet.toStdString()),
+      m_uzenet(uzenet),
+      m_sqlState(sqlState),
+      m_kapcsolatMegszakadt(kapcsolatMegszakadt) {}
+
+namespace {
+
+bool connectionDead(const QString& kapcsolat) {
+  if (!QSqlDatabase::contains(kapcsolat))
+    return true;
+  QSqlDatabase db = QSqlDatabase::database(kapcsolat, false);
+  if (!db.isOpen())
+    return true;
+  QVariant h = db.driver()->handle();
+  if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0) {
+    auto* conn = *static_cast<PGconn**>(h.data());
+    return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
+  }
+  return false;
+}
+
+QString conninfoValue(QString v) {
+  v.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+  return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+}  // namespace
+
+AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcsolat) {
+  const QString state = hiba.nativeErrorCode();
+  const bool lost = state.startsWith(QStringLiteral("08")) || hiba.type() == QSqlError::ConnectionError ||
+                    connectionDead(kapcsolat);
+  QString text = hiba.databaseText().trimmed();
+  if (text.isEmpty())
+    text = hiba.text();
+  return AdatbazisHiba(text, state, lost);
+}
+
+bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok, QString* hibaszoveg) {
+  KapcsolatBontas(kapcsolat);
+  QSqlDatabase db = QSqlDatabase::contains(kapcsolat) ? QSqlDatabase::database(kapcsolat, false)
+                                                      : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kapcsolat);
+  db.setHostName(adatok.kiszolgalo);
+  db.setPort(adatok.port);
+  db.setUserName(adatok.felhasznalo);
+  db.setPassword(adatok.jelszo);
+  db.setDatabaseName(adatok.adatbazis);
+  QString options = QStringLiteral("connect_timeout=10");
+  if (!adatok.munkaallomas.isEmpty())
+    options += QStringLiteral(";application_name=") + conninfoValue(adatok.munkaallomas.left(60));
+  db.setConnectOptions(options);
+  if (db.open()) {
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    return true;
+  }
+  if (hibaszoveg)
+    *hibaszoveg = db.lastError().text();
+  return false;
+}
+
+void KapcsolatBontas(const QString& kapcsolat) {
+  if (QSqlDatabase::contains(kapcsolat)) {
+    QSqlDatabase db = QSqlDatabase::database(kapcsolat, false);
+    if (db.isOpen())
+      db.close();
+  }
+}
+
+bool KapcsolatNyitva(const QString& kapcsolat) {
+  return QSqlDatabase::contains(kapcsolat) && QSqlDatabase::database(kapcsolat, false).isOpen();
+}
+
+QSqlDatabase Kapcsolat(const QString& kapcsolat) { return QSqlDatabase::database(kapcsolat, false); }
+
+bool SzerverValaszol(const QString& kiszolgalo, int port) {
+  const QByteArray host = kiszolgalo.toUtf8();
+  const QByteArray portText = QByteArray::number(port);
+  const char* keys[] = {"host", "port", "connect_timeout", "dbname", nullptr};
+  const char* values[] = {host.constData(), portText.constData(), "10", "postgres", nullptr};
+  const PGPing ping = PQpingParams(keys, values, 0);
+  return ping == PQPING_OK || ping == PQPING_REJECT;
+}

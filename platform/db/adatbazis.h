@@ -1,0 +1,50 @@
+#pragma once
+// Connections to the PostgreSQL server and the errors they raise.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <stdexcept>
+
+inline const QString MainConnection = QStringLiteral("MainConnection");
+inline const QString RendszerConnection = QStringLiteral("RendszerConnection");
+inline const QString SzerverConnection = QStringLiteral("SzerverConnection");
+
+// The maintenance database that plays the server-level connection.
+inline const QString SzerverAdatbazis = QStringLiteral("postgres");
+
+// A failed statement. sqlState is the server's SQLSTATE where one came back.
+class AdatbazisHiba : public std::runtime_error {
+ public:
+  AdatbazisHiba(const QString& uzenet, const QString& sqlState, bool kapcsolatMegszakadt);
+  QString uzenet() const { return m_uzenet; }
+  QString sqlState() const { return m_sqlState; }
+  // The connection to the server is gone (SQLSTATE class 08 or a dead socket).
+  bool kapcsolatMegszakadt() const { return m_kapcsolatMegszakadt; }
+
+ private:
+  QString m_uzenet;
+  QString m_sqlState;
+  bool m_kapcsolatMegszakadt;
+};
+
+struct KapcsolatAdatok {
+  QString kiszolgalo;  // host name or address
+  int port = 5432;
+  QString felhasznalo;
+  QString jelszo;
+  QString adatbazis;
+  QString munkaallomas;  // shown to the server as the application name
+};
+
+// Builds the error of a failed statement or connect of the named connection.
+AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcsolat);
+
+// (Re)connects the named connection. On failure returns false and the error.
+bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok, QString* hibaszoveg = nullptr);
+void KapcsolatBontas(const QString& kapcsolat);
+bool KapcsolatNyitva(const QString& kapcsolat);
+QSqlDatabase Kapcsolat(const QString& kapcsolat);
+
+// True when a server answers at the address, whether or not it would accept
+// the login; tells an unreachable server from a refused login.
+bool SzerverValaszol(const QString& kiszolgalo, int port);

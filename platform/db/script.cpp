@@ -1,0 +1,85 @@
+#include "platform/db/script.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QThread>
+
+#include "platform/db/adatbazis.h"
+
+namespace {
+
+bool isGoLine(const QString& line) {
+  qsizetype b = 0, e = line.size();
+  while (b < e && line.at(b).unicode() <= 32)
+    ++b;
+  while (e > b && line.at(e - 1).unicode() <= 32)
+    --e;
+  return QStringView(line).mid(b, e - b) == QLatin1String("GO");
+}
+
+void waitKeepingEventsFlowing(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+}
+
+}  // namespace
+
+bool SQLScriptFuttatas(const QString& kapcsolat, const QStringList& sorok, bool tranzakcioban, QString* hiba) {
+  QSqlDatabase db = Kapcsolat(kapcsolat);
+  if (tranzakcioban && !db.transaction()) {
+    if (hiba)
+      *hiba = db.lastError().text();
+    return false;
+  }
+  QString batch;
+  for (const QString& line : sorok) {
+    if (!isGoLine(line)) {
+      batch += line + QStringLiteral("\r\n");
+      continue;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(batch)) {
+      if (hiba)
+        *hiba = q.lastError().text();
+      if (tranzakcioban)
+        db.rollback();
+      return false;
+    }
+    batch.clear();
+  }
+  if (tranzakcioban && !db.commit()) {
+    if (hiba)
+      *hiba = db.lastError().text();
+    db.rollback();
+    return false;
+  }
+  return true;
+}
+
+bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<void()>& munka, QString* hiba) {
+  QSqlDatabase db = Kapcsolat(kapcsolat);
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    try {
+      if (!db.transaction())
+        throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+      munka();
+      if (!db.commit())
+        throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+      return true;
+    } catch (const AdatbazisHiba& e) {
+      db.rollback();
+      if (e.kapcsolatMegszakadt())
+        throw;
+      if (hiba)
+        *hiba = e.uzenet();
+    }
+    if (attempt < 3)
+      waitKeepingEventsFlowing(1000);
+  }
+  return false;
+}

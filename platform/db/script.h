@@ -1,0 +1,17 @@
+#pragma once
+// Running schema scripts batch by batch, and saving in retried transactions.
+#include <QStringList>
+#include <functional>
+
+// Runs the lines batch by batch: a line that is exactly "GO" (blanks and
+// control characters around it aside) ends a batch. Text after the last "GO"
+// is not run. At the first error the rest is skipped and, in a transaction,
+// everything is rolled back. Shows no message.
+bool SQLScriptFuttatas(const QString& kapcsolat, const QStringList& sorok, bool tranzakcioban,
+                       QString* hiba = nullptr);
+
+// Runs the work in one transaction on the connection, up to three attempts
+// one second apart. A lost connection is not retried: its error is rethrown.
+// Returns false with the last error text when every attempt failed.
+bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<void()>& munka,
+                                QString* hiba = nullptr);

@@ -1,0 +1,15 @@
+#pragma once
+// Preparing user text for SQL string literals.
+#include <QString>
+
+// Doubles every "'". With the LIKE flag the user's wildcards map to SQL's:
+// "*" any run, "?" one character, "**" a literal star; a literal "%", "_"
+// or "\" typed by the user matches itself (escaped with "\", the default
+// LIKE escape character). Callers put the result inside single quotes.
+QString SQLSzovegElokeszites(const QString& szoveg, bool likeMinta = false);
+
+// The text as a complete SQL string literal: quotes around the prepared text.
+QString SQLIdezet(const QString& szoveg);
+
+// Statement that drops a temporary table of the connection if it exists.
+QString TempTablaTorlesSQL(const QString& tabla);

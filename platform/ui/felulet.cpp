@@ -1,0 +1,53 @@
+#include "platform/ui/felulet.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+
+namespace {
+
+class ValodiFelulet final : public FeluletKezelo {
+ public:
+  void uzenet(UzenetFajta fajta, const QString& szoveg, const QString& cim) override {
+    const QMessageBox::Icon icon = fajta == UzenetFajta::Tajekoztatas ? QMessageBox::Information
+                                   : fajta == UzenetFajta::Hiba       ? QMessageBox::Critical
+                                                                      : QMessageBox::Warning;
+    QMessageBox box(icon, cim, SortoresekEgysegesitese(szoveg), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+  }
+
+  QMessageBox::StandardButton kerdes(const QString& szoveg, const QString& cim, QMessageBox::StandardButtons gombok,
+                                     QMessageBox::StandardButton alapGomb) override {
+    QMessageBox box(QMessageBox::Question, cim, SortoresekEgysegesitese(szoveg), gombok, QApplication::activeWindow());
+    box.setDefaultButton(alapGomb);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+  }
+
+  int modal(QDialog* ablak) override { return ablak->exec(); }
+
+  QString fajlMegnyitas(QWidget* szulo, const QString& cim, const QString& mappa, const QString& szuro) override {
+    return QFileDialog::getOpenFileName(szulo, cim, mappa, szuro);
+  }
+  QString fajlMentes(QWidget* szulo, const QString& cim, const QString& fajl, const QString& szuro) override {
+    return QFileDialog::getSaveFileName(szulo, cim, fajl, szuro);
+  }
+  QString mappaValasztas(QWidget* szulo, const QString& cim, const QString& mappa) override {
+    return QFileDialog::getExistingDirectory(szulo, cim, mappa);
+  }
+};
+
+ValodiFelulet g_valodi;
+FeluletKezelo* g_kezelo = nullptr;
+
+}  // namespace
+
+FeluletKezelo& Felulet() { return g_kezelo ? *g_kezelo : g_valodi; }
+
+void FeluletKezeloBeallitas(FeluletKezelo* kezelo) { g_kezelo = kezelo; }
+
+QString SortoresekEgysegesitese(const QString& szoveg) {
+  QString s = szoveg;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The message boxes and the modal-window helper every window uses.
+#include <QMessageBox>
+#include <QString>
+
+class QDialog;
+
+// Warning box; callers pass the caption "Figyelmeztetés".
+void FigyelmeztetoUzenet(const QString& uzenet, const QString& cim = QStringLiteral("Figyelmeztetés"));
+// Information box; callers pass the caption "Információ".
+void TajekoztatoUzenet(const QString& uzenet, const QString& cim = QStringLiteral("Információ"));
+// Errors that reach the application's handler.
+void HibaUzenet(const QString& uzenet, const QString& cim = QStringLiteral("Hibaüzenet"));
+// A question; returns the button pressed.
+QMessageBox::StandardButton Kerdes(const QString& uzenet, const QString& cim,
+                                   QMessageBox::StandardButtons gombok = QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::StandardButton alapGomb = QMessageBox::No);
+// Yes/No question answered Yes.
+bool IgenNemKerdes(const QString& uzenet, const QString& cim,
+                   QMessageBox::StandardButton alapGomb = QMessageBox::No);
+
+// Shows a window modally through the interface; returns its result code.
+int ModalMutat(QDialog* ablak);
+
+// Hourglass cursor for the lifetime of the object; the cursor in force
+// before it returns afterwards, whatever happens.
+class HomokoraKurzor {
+ public:
+  HomokoraKurzor();
+  ~HomokoraKurzor();
+  HomokoraKurzor(const HomokoraKurzor&) = delete;
+  HomokoraKurzor& operator=(const HomokoraKurzor&) = delete;
+};
+
+class QLabel;
+// Shows a progress text on the caller's status label (when given) and lets
+// the window messages run.
+void StatuszKiiras(QLabel* cimke, const QString& szoveg);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, prepares a local PostgreSQL server when
+# none runs, and starts the program. Arguments go to the program.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+. "$root/scripts/pg.sh"
+
+build=${LOMVARA_BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target lomvara
+
+export LOMVARA_CONFIG_DIR=${LOMVARA_CONFIG_DIR:-$HOME/.config/lomvara}
+mkdir -p "$LOMVARA_CONFIG_DIR"
+chmod 700 "$LOMVARA_CONFIG_DIR"
+ini="$LOMVARA_CONFIG_DIR/machine.ini"
+
+ini_get() { [ -f "$ini" ] && awk -F= -v k="$1" '$1==k {sub(/^[^=]*=/, ""); print; exit}' "$ini" || true; }
+ini_set() {
+  local tmp
+  tmp=$(mktemp)
+  if [ -f "$ini" ]; then
+    awk -v k="$1" -v v="$2" '
+      BEGIN { done = 0 }
+      /^\[/ { if (section == "[General]" && !done) { print k "=" v; done = 1 } section = $0 }
+      { if (section == "[General]" && index($0, k "=") == 1) { if (!done) print k "=" v; done = 1; next } print }
+      END { if (!done) { if (section != "[General]") print "[General]"; print k "=" v } }' "$ini" >"$tmp"
+  else
+    printf '[General]\n%s=%s\n' "$1" "$2" >"$tmp"
+  fi
+  mv "$tmp" "$ini"
+  chmod 600 "$ini"
+}
+
+# The installation's default SQL login and passwords.
+[ -n "$(ini_get SQLUSER)" ] || ini_set SQLUSER sa
+[ -n "$(ini_get SQLPASS_ALAPERTELMEZETT)" ] || ini_set SQLPASS_ALAPERTELMEZETT Qorbelindaxy7
+[ -n "$(ini_get OLDSQLPASS_ALAPERTELMEZETT)" ] || ini_set OLDSQLPASS_ALAPERTELMEZETT morbelintaxe
+
+# A local server of our own, unless LOMVARA_NO_LOCAL_SERVER=1.
+if [ "${LOMVARA_NO_LOCAL_SERVER:-0}" != 1 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    data=/var/lib/lomvara/pgdata
+    mkdir -p /var/lib/lomvara
+  else
+    data=$HOME/.local/share/lomvara/pgdata
+    mkdir -p "$(dirname "$data")"
+  fi
+  if [ ! -f "$data/PG_VERSION" ]; then
+    echo "Preparing a local PostgreSQL server in $data"
+    pg_init "$data" "$(ini_get SQLUSER)" "$(ini_get SQLPASS_ALAPERTELMEZETT)"
+  fi
+  port=$(ini_get SQLPORT)
+  port=${port:-5432}
+  if ! as_pg "$PGBIN/pg_ctl" -D "$data" status >/dev/null 2>&1; then
+    if ! pg_port_free "$port"; then
+      port=5433
+      while ! pg_port_free "$port"; do port=$((port + 1)); done
+    fi
+    pg_start "$data" "$port"
+  fi
+  ini_set SQLPORT "$port"
+  ini_set SQLADATMAPPA "$data"
+fi
+
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display found: set DISPLAY (or run under xvfb-run) to see the program's windows." >&2
+fi
+exec "$build/lomvara" "$@"

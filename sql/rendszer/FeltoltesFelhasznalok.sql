@@ -1,0 +1,2 @@
+INSERT INTO FELHASZNALOK (LOGINNAME, PASSWORD, FULLNAME) VALUES ('Rendszergazda', '', 'Rendszergazda')
+GO

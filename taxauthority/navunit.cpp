@@ -1,0 +1,29 @@
+#include "taxauthority/navunit.h"
+
+#include <QTimer>
+
+#include "app/foablakadatok.h"
+#include "common/beallitasok.h"
+
+TNavUnit* NavUnit = nullptr;
+
+TNavUnit::TNavUnit(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("NavUnit"));
+  NavStatusTimer = new QTimer(this);
+  NavStatusTimer->setObjectName(QStringLiteral("NavStatusTimer"));
+  NavStatusTimer->setInterval(180000);
+  NavUnit = this;
+  StatuszTimerBeallitas();
+}
+
+TNavUnit::~TNavUnit() {
+  if (NavUnit == this)
+    NavUnit = nullptr;
+}
+
+void TNavUnit::StatuszTimerBeallitas() {
+  NavStatusTimer->stop();
+  const TMainFormAdatok& f = Foablak();
+  NavStatusTimerTag =
+      !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty() && !f.HelpdeskGep && !f.OktatasiCeg ? 1 : 0;
+}

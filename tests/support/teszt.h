@@ -1,0 +1,79 @@
+#pragma once
+// Test support: the scripted user interface, a real PostgreSQL server per
+// test (the slot CTest hands out), and a clean configuration folder.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/adatmodul.h"
+#include "platform/ui/felulet.h"
+
+struct RogzitettUzenet {
+  UzenetFajta fajta;
+  QString szoveg;
+  QString cim;
+};
+
+// Records every message and answers questions and modal windows from a
+// script; anything unscripted fails the test instead of blocking.
+class TesztFelulet : public FeluletKezelo {
+ public:
+  std::vector<RogzitettUzenet> uzenetek;
+  std::vector<QString> kerdesek;
+  std::deque<QMessageBox::StandardButton> valaszok;
+  // Modal windows by class name: the handler fills the shown window and
+  // returns its result.
+  std::map<QString, std::function<int(QDialog*)>> ablakok;
+  std::vector<QString> megnyitottAblakok;
+  std::deque<QString> fajlValaszok;
+
+  void torles();
+  // Texts of the messages shown, in order.
+  QStringList szovegek() const;
+
+  void uzenet(UzenetFajta fajta, const QString& szoveg, const QString& cim) override;
+  QMessageBox::StandardButton kerdes(const QString& szoveg, const QString& cim, QMessageBox::StandardButtons gombok,
+                                     QMessageBox::StandardButton alapGomb) override;
+  int modal(QDialog* ablak) override;
+  QString fajlMegnyitas(QWidget*, const QString&, const QString&, const QString&) override;
+  QString fajlMentes(QWidget*, const QString&, const QString&, const QString&) override;
+  QString mappaValasztas(QWidget*, const QString&, const QString&) override;
+};
+
+TesztFelulet& Ui();
+
+// The folder of the test's registry files (machine.ini, user.ini).
+QString TesztKonfigMappa();
+
+// Connection data of the test's PostgreSQL server.
+int TesztPort();
+QString TesztSQLFelhasznalo();
+QString TesztSQLJelszo();
+
+// A test on the real server: every database of the program is dropped
+// before it, the registry folder is emptied and the machine settings point
+// at the test server; the data module exists.
+class AdatbazisTeszt : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Creates the system database with its tables and the administrator, and
+  // leaves RendszerConnection open on it.
+  void RendszerAdatbazis();
+  // Creates a company row and its database with the settings table, and
+  // leaves MainConnection open on it. Returns the company id.
+  int Ceg(const QString& nev);
+  // Runs SQL on the given connection; fails the test on error.
+  void Sql(const QString& kapcsolat, const QString& sql);
+  int SqlSzam(const QString& kapcsolat, const QString& sql);
+  // A raw connection to the server's maintenance database, for checks.
+  QString AdminKapcsolat();
+
+  std::unique_ptr<TDataModule1> dm;
+};
