@@ -1,6 +1,9 @@
 #include "common/ablakhelyzet.h"
 
+#include <QApplication>
+#include <QScreen>
 #include <QWidget>
+#include <cmath>
 
 #include "app/foablakadatok.h"
 #include "platform/registry/registry.h"
@@ -80,4 +83,36 @@ void FormPozicioVisszaallitas(QWidget* ablak) {
     return;
   ablak->setWindowState(ablak->windowState() & ~Qt::WindowMaximized);
   ablak->move(x, y);
+}
+
+namespace {
+// Halves round to even.
+int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+}  // namespace
+
+void MaximalizaltAblakIgazitas(QWidget* ablak) {
+  if (!ablak->isMaximized())
+    FormPozicioVisszaallitas(ablak);
+}
+
+void FormKozepre(QWidget* ablak, const QWidget* felett) {
+  QRect area;
+  if (felett) {
+    area = felett->frameGeometry();
+  } else if (QWidget* main = QApplication::activeWindow(); main && main->isVisible() &&
+             main->objectName() == QLatin1String("MainForm")) {
+    area = main->frameGeometry();
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->geometry();
+  }
+  ablak->move(roundEven(area.x() + area.width() / 2.0 - ablak->width() / 2.0),
+              roundEven(area.y() + area.height() / 2.0 - ablak->height() / 2.0));
+}
+
+QPoint FormKozeppontja(const QWidget* ablak) {
+  return {roundEven(ablak->width() / 2.0) + ablak->x(), roundEven(ablak->height() / 2.0) + ablak->y()};
+}
+
+void FormKozepreHelyezes(QWidget* ablak, QPoint kozep) {
+  ablak->move(kozep.x() - roundEven(ablak->width() / 2.0), kozep.y() - roundEven(ablak->height() / 2.0));
 }

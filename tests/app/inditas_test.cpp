@@ -1,0 +1,197 @@
+// Start-up: system database, login, company choice and entry.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/adatbazisletrehozas.h"
+#include "app/bejelentkezes.h"
+#include "app/cegekmod.h"
+#include "app/jelszo.h"
+#include "app/mainform.h"
+#include "common/beallitasok.h"
+#include "common/datumido.h"
+#include "tests/support/teszt.h"
+
+namespace {
+
+int fillCompanyEditor(QDialog* d, const QString& nev) {
+  auto* form = static_cast<TCegekModForm*>(d);
+  form->DBCegekCegnev->setText(nev);
+  form->OKBtn->click();
+  return form->result();
+}
+
+int logIn(QDialog* d, const QString& login, const QString& jelszo) {
+  auto* form = static_cast<TBejelentkezesForm*>(d);
+  form->EditLogin->setText(login);
+  form->EditPassword->setText(jelszo);
+  form->RendbenBtn->click();
+  return form->result();
+}
+
+}  // namespace
+
+class Inditas : public AdatbazisTeszt {
+ protected:
+  void addUser(const QString& login, const QString& full, const QString& jelszo) {
+    Lekerdezes(RendszerConnection)
+        .ExecSQL(QStringLiteral("insert into FELHASZNALOK (LOGINNAME, PASSWORD, FULLNAME) values (?, ?, ?)"),
+                 {login, JelszoHash(jelszo), full});
+  }
+  // Start-up as the program runs it, from the machine settings only.
+  bool start(TMainForm& main, const QStringList& args = {}) {
+    KapcsolatBontas(RendszerConnection);
+    KapcsolatBontas(MainConnection);
+    return main.FormCreate(args);
+  }
+};
+
+TEST_F(Inditas, EmptyServerCreatesSystemDatabaseAndFirstCompany) {
+  Ui().ablakok[QStringLiteral("TCegekModForm")] = [](QDialog* d) { return fillCompanyEditor(d, QStringLiteral("Első Kft.")); };
+  TMainForm main;
+  ASSERT_TRUE(start(main));
+  EXPECT_EQ(main.FelhasznaloTeljesNev, QStringLiteral("Rendszergazda"));
+  EXPECT_TRUE(main.LabelCegKarb->isVisibleTo(&main));
+  EXPECT_EQ(main.FeliratCegnev->toolTip(), QStringLiteral("Első Kft."));
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from FELHASZNALOK where PASSWORD = ''")), 1);
+  EXPECT_EQ(Kapcsolat(MainConnection).databaseName(), QStringLiteral("qx_lomvaprg_ElsKft"));
+  EXPECT_TRUE(TablaLetezik(MainConnection, QStringLiteral("BEALLITASOK")));
+  // No company address yet: the settings reminder shows.
+  EXPECT_TRUE(main.FigyelemShape->isVisibleTo(&main));
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TCegekModForm")});
+}
+
+TEST_F(Inditas, OneUserAndOneCompanyOpenNoWindow) {
+  RendszerAdatbazis();
+  Ceg(QStringLiteral("Teszt Kft"));
+  BeallitasIr(QStringLiteral("CEG_CIM"), QStringLiteral("Fő utca 1."));
+  TMainForm main;
+  ASSERT_TRUE(start(main));
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(main.CegID, 1);
+  EXPECT_FALSE(main.FigyelemShape->isVisibleTo(&main));
+  EXPECT_FALSE(main.LabelCegValasztas->isVisibleTo(&main));
+}
+
+TEST_F(Inditas, OnlyDeletedUsersEndTheProgram) {
+  RendszerAdatbazis();
+  Sql(RendszerConnection, QStringLiteral("update FELHASZNALOK set LOGINNAME = 'Rendszergazda-DELETED-1'"));
+  TMainForm main;
+  EXPECT_FALSE(start(main));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A program futtatásához legalább 1 felhasználó rögzítése szükséges!")});
+}
+
+TEST_F(Inditas, CompanyChoiceByRole) {
+  RendszerAdatbazis();
+  addUser(QStringLiteral("jozsi"), QStringLiteral("Kiss József"), QStringLiteral("t'itok"));
+  // No company, a non-administrator logs in: refused.
+  Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
+    return logIn(d, QStringLiteral("JOZSI"), QStringLiteral("t'itok"));
+  };
+  {
+    TMainForm main;
+    EXPECT_FALSE(start(main));
+    EXPECT_EQ(main.FelhasznaloLoginNev, QStringLiteral("jozsi"));
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága belépni a programba!")});
+  }
+  // The administrator's full name in any letter case opens the company editor.
+  Sql(RendszerConnection, QStringLiteral("update FELHASZNALOK set FULLNAME = 'rendszergazda' where ID = 1"));
+  Ui().torles();
+  Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
+    return logIn(d, QStringLiteral("Rendszergazda"), QString());
+  };
+  Ui().ablakok[QStringLiteral("TCegekModForm")] = [](QDialog* d) { return fillCompanyEditor(d, QStringLiteral("Ab")); };
+  TMainForm main;
+  EXPECT_TRUE(start(main));
+  EXPECT_EQ(main.CegID, 1);
+}
+
+TEST_F(Inditas, SeveralCompaniesAskWhichOne) {
+  RendszerAdatbazis();
+  Ceg(QStringLiteral("Alfa"));
+  Ceg(QStringLiteral("Béta"));
+  Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
+    auto* form = static_cast<TBejelentkezesForm*>(d);
+    EXPECT_EQ(form->CegekLista->count(), 2);
+    form->CegekLista->setCurrentRow(1);
+    form->RendbenBtn->click();
+    return form->result();
+  };
+  TMainForm main;
+  ASSERT_TRUE(start(main));
+  EXPECT_TRUE(main.LabelCegValasztas->isVisibleTo(&main));
+  EXPECT_EQ(main.FeliratCegnev->toolTip(), QStringLiteral("Béta"));
+}
+
+TEST(Parancssor, SwitchesAndDataSource) {
+  struct Case {
+    QStringList args;
+    QString adatforras, szerver, peldany;
+  };
+  const QString gep = QStringLiteral("GEP1");
+  const Case cases[] = {
+      {{}, QStringLiteral("GEP1\\TERVANIX"), gep, QStringLiteral("TERVANIX")},
+      {{QStringLiteral("-Sdbhost")}, QStringLiteral("DBHOST\\TERVANIX"), QStringLiteral("DBHOST"), QStringLiteral("TERVANIX")},
+      {{QStringLiteral("-s dbhost\\\\ ")}, QStringLiteral("DBHOST\\\\"), QStringLiteral("DBHOST"), QString()},
+      {{QStringLiteral("-Sdbhost\\inst")}, QStringLiteral("DBHOST\\INST"), QStringLiteral("DBHOST"), QStringLiteral("INST")},
+  };
+  for (const Case& c : cases) {
+    TMainFormAdatok a;
+    a.GepNev = gep;
+    ParancssorFeldolgozas(c.args, a);
+    AdatforrasKiegeszites(a);
+    EXPECT_EQ(a.Adatforras, c.adatforras);
+    EXPECT_EQ(a.SzerverGep, c.szerver);
+    EXPECT_EQ(a.SQLPeldany, c.peldany);
+  }
+  TMainFormAdatok a;
+  ParancssorFeldolgozas({QStringLiteral("-RESETX"), QStringLiteral("-kePPdf"), QStringLiteral("-uMixedCase"),
+                         QStringLiteral("-Pjel szo")},
+                        a);
+  EXPECT_TRUE(a.ResetInditas);
+  EXPECT_TRUE(a.KepPDFInditas);
+  EXPECT_EQ(a.SQLFelhasznalo, QStringLiteral("MixedCase"));
+  EXPECT_EQ(a.SQLJelszo, QStringLiteral("jel szo"));
+}
+
+class IndexZar : public AdatbazisTeszt {
+ protected:
+  void SetUp() override {
+    AdatbazisTeszt::SetUp();
+    RendszerAdatbazis();
+    Ceg(QStringLiteral("Teszt"));
+  }
+  QString minutesAgo(int minutes) { return NapszamSzoveg(QDateTime::currentDateTime().addSecs(-60 * minutes)); }
+};
+
+TEST_F(IndexZar, RecentStampBlocksOlderIsIgnored) {
+  BeallitasIr(QStringLiteral("Index last check"), QStringLiteral("0"));
+  BeallitasIr(QStringLiteral("Index rebuild now"), minutesAgo(4));
+  EXPECT_FALSE(IndexKarbantartas(MainConnection, nullptr));
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("A programba jelenleg nem tud belépni")));
+
+  // Written with a decimal comma by another workstation: still six minutes old.
+  QString stamp = minutesAgo(6);
+  stamp.replace(QLatin1Char('.'), QLatin1Char(','));
+  BeallitasIr(QStringLiteral("Index rebuild now"), stamp);
+  EXPECT_TRUE(IndexKarbantartas(MainConnection, nullptr));
+  EXPECT_NE(BeallitasOlvas(QStringLiteral("Index last check"), QStringLiteral("0")), QStringLiteral("0"));
+
+  // With a recent last check the stamp is not looked at.
+  BeallitasIr(QStringLiteral("Index rebuild now"), minutesAgo(1));
+  EXPECT_TRUE(IndexKarbantartas(MainConnection, nullptr));
+  // A last check older than 30 days makes the rebuild due again.
+  BeallitasIr(QStringLiteral("Index last check"), NapszamSzoveg(QDateTime::currentDateTime().addDays(-31)));
+  EXPECT_FALSE(IndexKarbantartas(MainConnection, nullptr));
+}
+
+TEST_F(IndexZar, NewerDatabaseIsRefused) {
+  BeallitasIr(QStringLiteral("Build"), QStringLiteral("999999"));
+  TMainForm main;
+  KapcsolatBontas(MainConnection);
+  EXPECT_FALSE(main.FormCreate({}));
+  ASSERT_FALSE(Ui().uzenetek.empty());
+  EXPECT_TRUE(Ui().uzenetek.back().szoveg.startsWith(QStringLiteral("Az adatbázis verziója frissebb")));
+}
