@@ -12,17 +12,10 @@ void TGetVersionInfoFromFile::setFileName(const QString& fajl) {
     ReadVersionInfo();
 }
 
-void TGetVersionInfoFromFile::ReadVersionInfo() {
-  QFile f(m_fileName);
-  if (!f.open(QIODevice::ReadOnly))
-    return;
-  const QByteArray data = f.readAll();
-  static const QByteArray marker(LOMVARA_VERZIOBLOKK_JELOLO, sizeof(LOMVARA_VERZIOBLOKK_JELOLO) - 1);
-  const qsizetype start = data.indexOf(marker);
-  if (start < 0)
-    return;
+namespace {
+
+QHash<QString, QString> blockEntries(const QByteArray& data, qsizetype pos) {
   QHash<QString, QString> values;
-  qsizetype pos = start + marker.size();
   while (pos < data.size()) {
     const qsizetype end = data.indexOf('\0', pos);
     if (end <= pos)
@@ -34,6 +27,22 @@ void TGetVersionInfoFromFile::ReadVersionInfo() {
     values.insert(entry.left(eq), entry.mid(eq + 1).left(256));
     pos = end + 1;
   }
+  return values;
+}
+
+}  // namespace
+
+void TGetVersionInfoFromFile::ReadVersionInfo() {
+  QFile f(m_fileName);
+  if (!f.open(QIODevice::ReadOnly))
+    return;
+  const QByteArray data = f.readAll();
+  static const QByteArray marker(LOMVARA_VERZIOBLOKK_JELOLO, sizeof(LOMVARA_VERZIOBLOKK_JELOLO) - 1);
+  // The marker text itself may stand in the file too: the block is the first
+  // occurrence followed by entries.
+  QHash<QString, QString> values;
+  for (qsizetype start = data.indexOf(marker); start >= 0 && values.isEmpty(); start = data.indexOf(marker, start + 1))
+    values = blockEntries(data, start + marker.size());
   static const QStringList names = {QStringLiteral("CompanyName"),      QStringLiteral("FileDescription"),
                                     QStringLiteral("FileVersion"),      QStringLiteral("InternalName"),
                                     QStringLiteral("LegalCopyright"),   QStringLiteral("OriginalFilename"),

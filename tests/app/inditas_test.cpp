@@ -8,8 +8,10 @@
 #include "app/cegekmod.h"
 #include "app/jelszo.h"
 #include "app/mainform.h"
+#include "app/scriptform.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "platform/registry/registry.h"
 #include "tests/support/teszt.h"
 
 namespace {
@@ -194,4 +196,35 @@ TEST_F(IndexZar, NewerDatabaseIsRefused) {
   EXPECT_FALSE(main.FormCreate({}));
   ASSERT_FALSE(Ui().uzenetek.empty());
   EXPECT_TRUE(Ui().uzenetek.back().szoveg.startsWith(QStringLiteral("Az adatbázis verziója frissebb")));
+}
+
+TEST_F(Inditas, PasswordSequenceTriesOnlyWhatIsConfigured) {
+  // No password known for this machine: the current default is wrong, the
+  // older default works and is remembered.
+  RegistryIr(false, QString(), QStringLiteral("SQLPASS"), QString());
+  Foablak().SQLJelszo = QStringLiteral("wrong-default");
+  RegistryIr(false, QString(), QStringLiteral("OLDSQLPASS_ALAPERTELMEZETT"), TesztSQLJelszo());
+  TScriptForm scripts;
+  ASSERT_TRUE(AdatbazisKapcsolodasVagyLetrehozas(RendszerConnection, RendszerAdatbazisNev, nullptr));
+  EXPECT_EQ(Foablak().SQLJelszo, TesztSQLJelszo());
+  EXPECT_EQ(RegistryOlvas(false, QString(), QStringLiteral("OLDSQLPASS"), QString()), QStringLiteral("1"));
+  EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+TEST_F(Inditas, UnreachableServerIsExplainedOnce) {
+  RegistryIr(false, QString(), QStringLiteral("SQLPASS"), QString());
+  RegistryIr(false, QString(), QStringLiteral("SQLPORT"), QStringLiteral("1"));  // nothing listens there
+  RegistryIr(false, QString(), QStringLiteral("OLDSQLPASS_ALAPERTELMEZETT"), TesztSQLJelszo());
+  EXPECT_FALSE(AdatbazisKapcsolodasVagyLetrehozas(RendszerConnection, RendszerAdatbazisNev, nullptr));
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("Nem sikerült a kapcsolódás a kiszolgálóhoz (LOCALHOST\\TERVANIX)!")));
+  EXPECT_EQ(RegistryOlvas(false, QString(), QStringLiteral("OLDSQLPASS"), QString()), QString());
+}
+
+TEST_F(Inditas, WrongConfiguredPasswordIsReported) {
+  RegistryIr(false, QString(), QStringLiteral("SQLPASS"), QStringLiteral("wrong"));
+  TMainForm main;
+  EXPECT_FALSE(start(main));
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("Nem sikerült a kapcsolódás a kiszolgálóhoz")));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/adatmodul.h"
+#include "app/foablakadatok.h"
 #include "platform/ui/felulet.h"
 
 struct RogzitettUzenet {

@@ -1,0 +1,67 @@
+// The login and company choice window.
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "app/bejelentkezes.h"
+#include "app/jelszo.h"
+#include "platform/registry/registry.h"
+#include "tests/support/teszt.h"
+
+class Bejelentkezes : public AdatbazisTeszt {
+ protected:
+  void SetUp() override {
+    AdatbazisTeszt::SetUp();
+    RendszerAdatbazis();
+    for (const auto& [login, pw] : {std::pair{QStringLiteral("O'Neil"), QStringLiteral("a'b")},
+                                    std::pair{QStringLiteral("Torolt-DELETED-1"), QStringLiteral("x")}})
+      Lekerdezes(RendszerConnection)
+          .ExecSQL(QStringLiteral("insert into FELHASZNALOK (LOGINNAME, PASSWORD, FULLNAME) values (?, ?, 'Teszt')"),
+                   {login, JelszoHash(pw)});
+  }
+  bool tryLogin(TBejelentkezesForm& form, const QString& login, const QString& pw) {
+    form.EditLogin->setText(login);
+    form.EditPassword->setText(pw);
+    form.RendbenActExecute();
+    return form.result() == QDialog::Accepted;
+  }
+};
+
+TEST_F(Bejelentkezes, LoginMode) {
+  TBejelentkezesForm form;
+  form.Mod = QStringLiteral("FELHASZNALOK");
+  form.show();
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Bejelentkezés"));
+  EXPECT_EQ(form.EditLogin->text(), QStringLiteral("Rendszergazda"));
+  EXPECT_FALSE(tryLogin(form, QStringLiteral("Rendszergazda"), QStringLiteral("rossz")));
+  EXPECT_FALSE(tryLogin(form, QStringLiteral("Torolt-DELETED-1"), QStringLiteral("x")));
+  EXPECT_FALSE(tryLogin(form, QStringLiteral("o'neil "), QStringLiteral("a'b")));  // blanks are part of the name
+  EXPECT_EQ(Ui().szovegek(), QStringList(3, QStringLiteral("A felhasználónév és jelszó páros nem megfelelő!")));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_TRUE(tryLogin(form, QStringLiteral("o'neil"), QStringLiteral("a'b")));
+  EXPECT_EQ(Foablak().FelhasznaloLoginNev, QStringLiteral("O'Neil"));
+  EXPECT_EQ(Foablak().FelhasznaloID, 2);
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Legutolsó felhasználó"), QString()),
+            QStringLiteral("o'neil"));
+}
+
+TEST_F(Bejelentkezes, CompanyMode) {
+  for (const char* nev : {"Alfa", "Béta", "Gamma"})
+    Lekerdezes(RendszerConnection)
+        .ExecSQL(QStringLiteral("insert into CEGEK (CEGNEV, ADATBAZIS) values (?, ?)"),
+                 {QString::fromUtf8(nev), QStringLiteral("qx_lomvaprg_") + QString::fromUtf8(nev).left(1)});
+  Sql(RendszerConnection, QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) values (3, 2, 'CEG_BELEPES')"));
+  Foablak().FelhasznaloID = 2;
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Legutolsó cég"), QStringLiteral("3"));
+  TBejelentkezesForm form;
+  form.Mod = QStringLiteral("CEGEK");
+  form.show();
+  ASSERT_EQ(form.CegekLista->count(), 2);  // the denied company is left out
+  EXPECT_EQ(form.CegekLista->item(1)->text(), QStringLiteral("Béta"));
+  form.RendbenActExecute();  // the remembered company is gone: nothing selected
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, válasszon ki egy céget!")});
+  form.CegekLista->setCurrentRow(1);
+  form.RendbenActExecute();
+  EXPECT_EQ(form.result(), QDialog::Accepted);
+  EXPECT_EQ(Foablak().CegID, 2);
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Legutolsó cég"), QString()), QStringLiteral("2"));
+}

@@ -1,0 +1,56 @@
+// Version block, progress window, help pages.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryFile>
+
+#include "app/folyamatban.h"
+#include "app/verzioinfo.h"
+#include "tests/support/teszt.h"
+
+namespace {
+QString fileWith(const QByteArray& content, QTemporaryFile& f) {
+  f.open();
+  f.write(content);
+  f.close();
+  return f.fileName();
+}
+}  // namespace
+
+TEST(VerzioInfo, ReadsTheBlockInOrder) {
+  TGetVersionInfoFromFile v;
+  v.setFileName(QCoreApplication::applicationFilePath());
+  EXPECT_EQ(v.GetVersionValue(QStringLiteral("fileversion")), QStringLiteral(LOMVARA_VERSION));
+  EXPECT_EQ(v.VersionCategories().size(), 8);
+
+  QTemporaryFile none;
+  v.setFileName(fileWith("no block here", none));
+  EXPECT_TRUE(v.VersionStrings().isEmpty());
+  EXPECT_EQ(v.GetVersionValue(QStringLiteral("FileVersion")), QString());
+
+  // A block lacking LegalCopyright: the names after it are not read either.
+  QTemporaryFile partial;
+  const QByteArray block = QByteArray(LOMVARA_VERZIOBLOKK_JELOLO, sizeof(LOMVARA_VERZIOBLOKK_JELOLO) - 1) +
+                           QByteArray("CompanyName=X\0FileDescription=D\0FileVersion=2.0.0.7\0InternalName=i\0"
+                                      "ProductName=P\0\0",
+                                      69);
+  v.setFileName(fileWith(QByteArray("junk") + block, partial));
+  EXPECT_EQ(v.VersionCategories(), (QStringList{QStringLiteral("CompanyName"), QStringLiteral("FileDescription"),
+                                                QStringLiteral("FileVersion"), QStringLiteral("InternalName")}));
+  v.setFileName(QStringLiteral("/nonexistent/file"));
+  EXPECT_TRUE(v.fileName().isEmpty());
+}
+
+TEST(Folyamatban, EveryShowStartsWithTheDefaultTextAndNoBar) {
+  TFolyamatbanForm f;
+  QWidget caller;
+  f.Mutat(QStringLiteral("Első"), &caller);
+  EXPECT_EQ(f.UzenetLabel->text(), QStringLiteral("Első"));
+  EXPECT_FALSE(caller.isEnabled());
+  f.ProgressBar1->show();
+  f.Bezar();
+  EXPECT_TRUE(caller.isEnabled());
+  EXPECT_FALSE(f.ProgressBar1->isVisibleTo(&f));
+  f.show();
+  EXPECT_EQ(f.UzenetLabel->text(), QStringLiteral("Kis türelmét kérem..."));
+}

@@ -1,0 +1,113 @@
+// General helpers: texts, files, window placement, grid layouts.
+#include <QHeaderView>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include "common/ablakhelyzet.h"
+#include "common/gridbeallitas.h"
+#include "common/kozos.h"
+#include "platform/registry/registry.h"
+#include "tests/support/teszt.h"
+
+TEST(Kozos, TextHelpers) {
+  EXPECT_EQ(ElvalasztottElem(QStringLiteral("a;b;c"), QLatin1Char(';'), 3), QStringLiteral("c"));
+  EXPECT_EQ(ElvalasztottElem(QStringLiteral("a;b;c"), QLatin1Char(';'), 4), QString());
+  EXPECT_EQ(ElvalasztottElem(QStringLiteral("a;b;c"), QLatin1Char(';'), 0), QString());
+  EXPECT_EQ(ElvalasztottElem(QStringLiteral(" a;;b; "), QLatin1Char(';'), 2), QString());
+  EXPECT_EQ(ElofordulasSzam(QStringLiteral("ab"), QStringLiteral("aabb"), true), 2);
+  EXPECT_EQ(ElofordulasSzam(QStringLiteral("ő"), QStringLiteral("ŐőO"), false), 2);
+  EXPECT_EQ(ElofordulasSzam(QString(), QStringLiteral("abc"), false), 0);
+  EXPECT_EQ(KarakterUtaniResz(QStringLiteral("a|b|c"), QLatin1Char('|')), QStringLiteral("b|c"));
+  EXPECT_EQ(KarakterUtaniResz(QStringLiteral("abc"), QLatin1Char('|')), QStringLiteral("abc"));
+  EXPECT_EQ(KarakterElottiResz(QStringLiteral("abc"), QLatin1Char('|')), QString());
+  EXPECT_EQ(KarakterUtolsoPozicio(QLatin1Char('b'), QStringLiteral("abcb")), 4);
+  EXPECT_EQ(TizedesMaszk(QLatin1Char('0'), 2), QStringLiteral(".00"));
+  EXPECT_EQ(TizedesMaszk(QLatin1Char('0'), 0), QString());
+  EXPECT_EQ(CDATAJelolesTorles(QStringLiteral("<x><![CDATA[a]]></x>")), QStringLiteral("<x>a</x>"));
+  EXPECT_EQ(BuildSzamVerziobol(QStringLiteral("1.0.0.1234")), 1234);
+  EXPECT_EQ(BuildSzamVerziobol(QStringLiteral("1.0.")), 0);
+  EXPECT_TRUE(DevizanemForint(QStringLiteral("huf")));
+  EXPECT_FALSE(DevizanemForint(QStringLiteral(" Ft")));
+}
+
+TEST(Kozos, FileHelpers) {
+  EXPECT_EQ(FajlKiterjesztes(QStringLiteral("  a.b.txt  ")), QStringLiteral("txt"));
+  EXPECT_EQ(FajlKiterjesztes(QStringLiteral(" noext ")), QStringLiteral("noext"));
+  EXPECT_EQ(FajlKiterjesztes(QString()), QString());
+  EXPECT_EQ(FajlKonyvtar(QStringLiteral("C:\\a\\b.txt")), QStringLiteral("C:\\a\\"));
+  EXPECT_EQ(FajlKonyvtar(QStringLiteral("/tmp/a/b.txt")), QStringLiteral("/tmp/a/"));
+  EXPECT_EQ(FajlKonyvtar(QStringLiteral("b.txt")), QString());
+  EXPECT_EQ(FajlnevTisztitas(QStringLiteral("a/b:c*d?\"e\t")), QStringLiteral("a_b_c_d__e"));
+}
+
+TEST(Ablakhelyzet, SizesAndPositions) {
+  QFile::remove(registry::userFile());
+  QWidget main;
+  main.setObjectName(QStringLiteral("MainForm"));
+  AblakMeretBetoltes(&main);
+  EXPECT_EQ(main.size(), QSize(915, 720));
+  QWidget other;
+  other.setObjectName(QStringLiteral("EgyebForm"));
+  other.resize(300, 200);
+  AblakMeretBetoltes(&other);
+  EXPECT_EQ(other.size(), QSize(300, 200));
+  RegistryIr(true, QStringLiteral("AblakMeret"), QStringLiteral("EgyebForm"), QStringLiteral("640xx"));
+  AblakMeretBetoltes(&other);
+  EXPECT_EQ(other.size(), QSize(640, 200));  // width read before the failing number stays
+
+  Foablak().AblakPoziciok.clear();
+  QWidget a, b;
+  a.setObjectName(QStringLiteral("ListaForm"));
+  b.setObjectName(QStringLiteral("SzamlaListaForm"));  // ends with the other's name
+  a.move(10, 20);
+  b.move(30, 40);
+  FormPozicioMegjegyzes(&a);
+  FormPozicioMegjegyzes(&b);
+  a.move(50, 60);
+  FormPozicioMegjegyzes(&a);
+  EXPECT_EQ(Foablak().AblakPoziciok, QStringLiteral("ListaForm=50,60|SzamlaListaForm=30,40|"));
+  QWidget c;
+  c.setObjectName(QStringLiteral("ListaForm"));
+  FormPozicioVisszaallitas(&c);
+  EXPECT_EQ(c.pos(), QPoint(50, 60));
+}
+
+TEST(GridBeallitas, LayoutRoundTripAndSortMenu) {
+  QStandardItemModel model(1, 3);
+  const QStringList fields = {QStringLiteral("KELT"), QStringLiteral("SZAMLASZAM"), QStringLiteral("OSSZEG")};
+  for (int i = 0; i < 3; ++i) {
+    model.setHeaderData(i, Qt::Horizontal, fields[i] + QStringLiteral(" cím"));
+    model.setHeaderData(i, Qt::Horizontal, fields[i], Qt::UserRole);
+  }
+  QTableView grid;
+  grid.setModel(&model);
+  const int cw = grid.fontMetrics().averageCharWidth();
+  RegistryIr(true, QStringLiteral("GridParameter"), QStringLiteral("Teszt"),
+             QStringLiteral("TOROLT&5|OSSZEG&12|KELT&10|"));
+  EXPECT_EQ(GridOszlopokBetoltese(grid, QStringLiteral("Teszt")), QStringLiteral("TOROLT&5|OSSZEG&12|KELT&10|"));
+  // The removed field still counts: KELT lands on position 2.
+  EXPECT_EQ(grid.horizontalHeader()->logicalIndex(2), 0);
+  EXPECT_EQ(grid.horizontalHeader()->logicalIndex(0), 2);
+  EXPECT_EQ(grid.horizontalHeader()->sectionSize(2), 12 * cw);
+  grid.horizontalHeader()->hideSection(1);
+  GridOszlopokMentese(grid, QStringLiteral("Teszt2"));
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("GridParameter"), QStringLiteral("Teszt2"), QString()),
+            QStringLiteral("OSSZEG&12|KELT&10|"));
+
+  QMenu menu;
+  QString clicked;
+  RendezesMenuFeltoltes(menu, grid, QStringLiteral("KELT"), QStringLiteral("DESC"),
+                        [&](const QString& mezo, const QString& irany) { clicked = mezo + QLatin1Char(' ') + irany; });
+  const auto actions = menu.actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_EQ(actions[0]->text(), QStringLiteral("KELT cím (növekvő)"));
+  EXPECT_TRUE(actions[1]->isChecked());
+  actions[3]->trigger();
+  EXPECT_EQ(clicked, QStringLiteral("OSSZEG DESC"));
+
+  QStandardItemModel wide(1, 200);
+  grid.setModel(&wide);
+  RendezesMenuFeltoltes(menu, grid, QString(), QString(), [](const QString&, const QString&) {});
+  EXPECT_EQ(menu.actions().size(), 255);
+}
