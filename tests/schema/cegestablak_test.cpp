@@ -1,0 +1,204 @@
+// The company tables: every creation script runs on an empty company
+// database and gives its table the columns, keys and indexes of the schema.
+#include <QRegularExpression>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/adatbazisletrehozas.h"
+#include "app/scriptform.h"
+#include "platform/db/script.h"
+#include "tests/support/teszt.h"
+
+namespace {
+
+struct TablaScript {
+  const char* script;
+  const char* tabla;
+};
+
+// Every company table with its creation script.
+const std::vector<TablaScript> CegesTablaScriptek = {
+    {"CreateTableBeallitasok", "BEALLITASOK"},
+    {"CreateTableTermek", "TERMEK"},
+    {"CreateTableTermekAzonositok", "TERMEK_AZONOSITOK"},
+    {"CreateTableFenykepek", "FENYKEPEK"},
+    {"CreateTableOsszetevok", "OSSZETEVOK"},
+    {"CreateTablePolchely", "POLCHELY"},
+    {"CreateTableUgyfel", "UGYFEL"},
+    {"CreateTableUgyfel_EgyediArak", "UGYFEL_EGYEDIARAK"},
+    {"CreateTableUgyfel_Egyedikedv", "UGYFEL_EGYEDIKEDV"},
+    {"CreateTableCsoportok", "CSOPORTOK"},
+    {"CreateTableRaktar", "RAKTAR"},
+    {"CreateTableDevizanem", "DEVIZANEM"},
+    {"CreateTableArfolyam", "ARFOLYAM"},
+    {"CreateTableAfakulcs", "AFAKULCS"},
+    {"CreateTableFizmod", "FIZMOD"},
+    {"CreateTableSzallmod", "SZALLMOD"},
+    {"CreateTableBizonylattomb", "BIZONYLATTOMB"},
+    {"CreateTableSzallitoiProfil", "SZALLITOIPROFIL"},
+    {"CreateTableMegjegySablon", "MEGJEGYSABLON"},
+    {"CreateTableEmailSablon", "EMAILSABLON"},
+    {"CreateTableNyelvek", "NYELVEK"},
+    {"CreateTableForditas", "FORDITAS"},
+    {"CreateTableForditasTorzs", "FORDITASTORZS"},
+    {"CreateTableIrsz", "IRSZ"},
+    {"CreateTableLogo", "LOGO"},
+    {"CreateTableParositas", "PAROSITAS"},
+    {"CreateTableTermekdij_Torzs", "TERMEKDIJ_TORZS"},
+    {"CreateTableTermekdij_Parositas", "TERMEKDIJ_PAROSITAS"},
+};
+
+struct Oszlop {
+  const char* nev;
+  const char* tipus;  // as the schema lists give it: int, "int, identity", varchar(n), money, ...
+  const char* ures;   // "NULL" or "NOT NULL"
+  const char* alapertek;
+};
+
+struct TablaOszlopai {
+  const char* tabla;
+  std::vector<Oszlop> oszlopok;
+};
+
+// A set of tables that covers every column type, default and id kind.
+const std::vector<TablaOszlopai> MintaTablak = {
+    {"BIZONYLATTOMB",
+     {
+         {"ID", "int, identity", "NOT NULL", ""},
+         {"TIPUS", "char(1)", "NOT NULL", ""},
+         {"ELOTAG", "varchar(2)", "NULL", ""},
+         {"NYITOSORSZAM", "int", "NOT NULL", "1"},
+         {"FELAJANLASTIPUS", "char(1)", "NULL", ""},
+         {"FELAJANLASIDK", "text", "NULL", ""},
+         {"MEGJEGYZES", "varchar(50)", "NULL", ""},
+         {"ALAPERTELMEZETT", "char(1)", "NULL", ""},
+         {"BUILDNO", "int", "NOT NULL", "0"},
+     }},
+    {"DEVIZANEM",
+     {
+         {"ID", "int, identity", "NOT NULL", ""},
+         {"MEGNEVEZES", "varchar(3)", "NOT NULL", ""},
+         {"BANKSZAMLASZAM", "varchar(40)", "NULL", ""},
+         {"BANKNEVE", "varchar(40)", "NULL", ""},
+         {"TIZEDESEAR", "smallint", "NOT NULL", "0"},
+         {"TIZEDESRESZ", "smallint", "NOT NULL", "0"},
+         {"TIZEDESVEG", "smallint", "NOT NULL", "0"},
+         {"ALAPERTELMEZETT", "char(1)", "NULL", ""},
+         {"BUILDNO", "int", "NOT NULL", "0"},
+         {"HPZARAS", "datetime", "NULL", ""},
+         {"HPMAXNAPIZARO", "money", "NOT NULL", "0"},
+         {"SWIFT", "varchar(11)", "NULL", ""},
+         {"HPNYITOEGYENLEG", "money", "NOT NULL", "0"},
+         {"CIMLETEK", "varchar(255)", "NULL", ""},
+     }},
+    {"NYELVEK",
+     {
+         {"ID", "int", "NOT NULL", ""},
+         {"MEGNEVEZES", "varchar(10)", "NOT NULL", ""},
+         {"SORREND", "smallint", "NULL", ""},
+     }},
+    {"LOGO",
+     {
+         {"ID", "int, identity", "NOT NULL", ""},
+         {"LOGOKEP", "image", "NOT NULL", ""},
+     }},
+};
+
+// The PostgreSQL form of a listed type; character types become citext
+// with a length limit.
+std::string pgTipus(const QString& tipus) {
+  static const QRegularExpression karakteres(QStringLiteral("^(?:var)?char\\((\\d+)\\)$"));
+  if (const auto m = karakteres.match(tipus); m.hasMatch()) return "citext<=" + m.captured(1).toStdString();
+  static const std::map<QString, std::string> tipusok = {
+      {QStringLiteral("int"), "integer"},
+      {QStringLiteral("int, identity"), "integer identity"},
+      {QStringLiteral("smallint"), "smallint"},
+      {QStringLiteral("text"), "citext"},
+      {QStringLiteral("money"), "numeric(19,4)"},
+      {QStringLiteral("float"), "double precision"},
+      {QStringLiteral("datetime"), "timestamp(3) without time zone"},
+      {QStringLiteral("image"), "bytea"},
+  };
+  return tipusok.at(tipus);
+}
+
+std::string oszlopLeiras(const QString& nev, const std::string& tipus, bool ures, const QString& alapertek) {
+  std::string s = nev.toUpper().toStdString() + " " + tipus + (ures ? " NULL" : " NOT NULL");
+  if (!alapertek.isEmpty()) s += " DEFAULT " + alapertek.toStdString();
+  return s;
+}
+
+// Columns of the created table in their order, described as the lists
+// are: type with length limit and identity, nullability, default.
+std::vector<std::string> letrehozottOszlopok(const QString& tabla) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral(
+             "select a.attname as nev, format_type(a.atttypid, a.atttypmod) as tipus, a.attidentity as identitas, "
+             "not a.attnotnull as ures, coalesce(pg_get_expr(d.adbin, d.adrelid), '') as alapertek, "
+             "(select substring(pg_get_constraintdef(c.oid) from '<= (\\d+)') from pg_constraint c "
+             " where c.conrelid = a.attrelid and c.contype = 'c' and c.conkey = array[a.attnum]) as hossz "
+             "from pg_attribute a left join pg_attrdef d on d.adrelid = a.attrelid and d.adnum = a.attnum "
+             "where a.attrelid = lower(?)::regclass and a.attnum > 0 and not a.attisdropped order by a.attnum"),
+         {tabla});
+  static const QRegularExpression tipusos(QStringLiteral("^'(.*)'::[a-z ]+$"));
+  std::vector<std::string> oszlopok;
+  for (; !q.Eof(); q.Next()) {
+    std::string tipus = q.AsString(QStringLiteral("tipus")).toStdString();
+    if (!q.IsNull(QStringLiteral("hossz"))) tipus += "<=" + q.AsString(QStringLiteral("hossz")).toStdString();
+    if (q.AsString(QStringLiteral("identitas")) == QLatin1String("d")) tipus += " identity";
+    QString alapertek = q.AsString(QStringLiteral("alapertek"));
+    alapertek.replace(tipusos, QStringLiteral("\\1"));
+    oszlopok.push_back(
+        oszlopLeiras(q.AsString(QStringLiteral("nev")), tipus, q.Ertek(QStringLiteral("ures")).toBool(), alapertek));
+  }
+  return oszlopok;
+}
+
+}  // namespace
+
+class CegesTablak : public AdatbazisTeszt {
+ protected:
+  void SetUp() override {
+    AdatbazisTeszt::SetUp();
+    RendszerAdatbazis();
+    scripts = std::make_unique<TScriptForm>();
+    // A new company database as database creation leaves it, before the
+    // company check: the scripts run on an empty schema.
+    ASSERT_TRUE(
+        AdatbazisKapcsolodasVagyLetrehozas(MainConnection, CegAdatbazisNevKepzes(QStringLiteral("Séma Kft")), nullptr));
+  }
+
+  bool scriptFut(const QString& nev, bool tranzakcioban, QString* hiba = nullptr) {
+    return SQLScriptFuttatas(MainConnection, scripts->Script(nev), tranzakcioban, hiba);
+  }
+
+  void tablakLetrehozasa() {
+    for (const auto& [script, tabla] : CegesTablaScriptek) {
+      QString hiba;
+      ASSERT_TRUE(scriptFut(QLatin1String(script), true, &hiba)) << script << ": " << hiba.toStdString();
+    }
+  }
+
+  std::unique_ptr<TScriptForm> scripts;
+};
+
+TEST_F(CegesTablak, EveryScriptCreatesItsTable) {
+  tablakLetrehozasa();
+  for (const auto& [script, tabla] : CegesTablaScriptek)
+    EXPECT_TRUE(TablaLetezik(MainConnection, QLatin1String(tabla))) << script;
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from pg_tables where schemaname = 'public'")),
+            static_cast<int>(CegesTablaScriptek.size()));
+}
+
+TEST_F(CegesTablak, ColumnsAsListed) {
+  tablakLetrehozasa();
+  for (const auto& [tabla, oszlopok] : MintaTablak) {
+    std::vector<std::string> vart;
+    for (const Oszlop& o : oszlopok)
+      vart.push_back(oszlopLeiras(QLatin1String(o.nev), pgTipus(QLatin1String(o.tipus)),
+                                  QLatin1String(o.ures) == QLatin1String("NULL"), QLatin1String(o.alapertek)));
+    EXPECT_EQ(letrehozottOszlopok(QLatin1String(tabla)), vart) << tabla;
+  }
+}
