@@ -17,6 +17,7 @@
 #include "app/scriptform.h"
 #include "app/splash.h"
 #include "app/verzioinfo.h"
+#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
@@ -127,6 +128,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(FigyelemShape);
   layout->addStretch();
   setCentralWidget(central);
+  AblakMeretBetoltes(this);
 }
 
 TMainForm::~TMainForm() {
