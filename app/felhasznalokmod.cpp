@@ -1,0 +1,225 @@
+#include "app/felhasznalokmod.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/adatmodul.h"
+#include "app/foablakadatok.h"
+#include "app/jelszo.h"
+#include "app/jogkodok.h"
+#include "app/sugo.h"
+#include "common/ablakelemek.h"
+#include "common/beallitasok.h"
+#include "platform/db/script.h"
+#include "platform/db/sqlszoveg.h"
+#include "platform/ui/enternavigacio.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+const QString kRendszergazda = QStringLiteral("RENDSZERGAZDA");
+
+QLineEdit* mezo(QWidget* szulo, const char* nev, int hossz) {
+  auto* e = new QLineEdit(szulo);
+  e->setObjectName(QString::fromLatin1(nev));
+  e->setMaxLength(hossz);
+  return e;
+}
+
+bool hiba(const QString& uzenet, QWidget* mezo) {
+  FigyelmeztetoUzenet(uzenet);
+  mezo->setFocus();
+  return false;
+}
+
+}  // namespace
+
+TFelhasznalokModForm::TFelhasznalokModForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FelhasznalokModForm"));
+  auto* layout = new QVBoxLayout(this);
+  FejFelirat = FejFeliratKeszites(this, layout);
+
+  auto* form = new QFormLayout;
+  EditLoginName = mezo(this, "EditLoginName", 30);
+  EditFullName = mezo(this, "EditFullName", 50);
+  EditPassword = mezo(this, "EditPassword", 30);
+  EditPassword->setEchoMode(QLineEdit::Password);
+  IsmetPassword = mezo(this, "IsmetPassword", 30);
+  IsmetPassword->setEchoMode(QLineEdit::Password);
+  form->addRow(QStringLiteral("Bejelentkezési név:"), EditLoginName);
+  form->addRow(QStringLiteral("Teljes név:"), EditFullName);
+  form->addRow(QStringLiteral("Jelszó:"), EditPassword);
+  form->addRow(QStringLiteral("Jelszó még egyszer:"), IsmetPassword);
+  layout->addLayout(form);
+  CBJelszoMod = new QCheckBox(QStringLiteral("A jelszót a felhasználó szabadon módosíthatja"), this);
+  CBJelszoMod->setObjectName(QStringLiteral("CBJelszoMod"));
+  layout->addWidget(CBJelszoMod);
+
+  MentesMegseSor(this, layout, OKBtn, MegseBtn);
+  connect(OKBtn, &QPushButton::clicked, this, &TFelhasznalokModForm::MentesActExecute);
+  new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { MentesActExecute(); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, [] { ShowHelpTopic(QStringLiteral("felhasznalok_rogzites.htm")); });
+}
+
+void TFelhasznalokModForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  FormShow();
+}
+
+// Login and full name, and the password right, are edited only by the
+// administrator, and never on the administrator's own account.
+bool TFelhasznalokModForm::nevekSzerkeszthetok() const {
+  return m_loginName.trimmed().toUpper() != kRendszergazda && Foablak().FelhasznaloID == 1;
+}
+
+void TFelhasznalokModForm::FormShow() {
+  MentettID = 0;
+  QString cim;
+  EditPassword->clear();
+  IsmetPassword->clear();
+  if (FelhasznaloID != 0) {
+    cim = QStringLiteral("Felhasználói fiók módosítása");
+    Lekerdezes q(RendszerConnection);
+    q.Open(QStringLiteral("select loginname, fullname, buildno from felhasznalok "
+                          "where id=? and loginname not like '%-DELETED-%'"),
+           {FelhasznaloID});
+    if (q.Eof()) {
+      FigyelmeztetoUzenet(QStringLiteral("Ezt a felhasználói fiókot egy másik felhasználó törölte a rendszerből!"));
+      QTimer::singleShot(0, this, &QDialog::reject);
+      return;
+    }
+    m_loginName = q.AsString(QStringLiteral("loginname"));
+    m_buildno = q.AsInteger(QStringLiteral("buildno"));
+    EditLoginName->setText(m_loginName);
+    EditFullName->setText(q.AsString(QStringLiteral("fullname")));
+    q.Close();
+    CBJelszoMod->setChecked(JogosultsagEllenorzesCegFelhasznalo(JelszoModositasJog, 0, FelhasznaloID, true));
+    EditPassword->setPlaceholderText(QStringLiteral("(változatlan)"));
+    IsmetPassword->setPlaceholderText(QStringLiteral("(változatlan)"));
+  } else {
+    cim = QStringLiteral("Új felhasználói fiók rögzítése");
+    m_loginName.clear();
+    m_buildno = 0;
+    EditLoginName->clear();
+    EditFullName->clear();
+    CBJelszoMod->setChecked(true);
+  }
+  const bool nevek = nevekSzerkeszthetok();
+  EditLoginName->setEnabled(nevek);
+  EditFullName->setEnabled(nevek);
+  CBJelszoMod->setVisible(nevek);
+  setWindowTitle(cim);
+  FejFelirat->setText(cim);
+  const bool enterNav = Foablak().EnterNavigacio;
+  OKBtn->setDefault(!enterNav);
+  OKBtn->setAutoDefault(false);
+  MegseBtn->setAutoDefault(false);
+  EnterNavigacioBeallitas(this, enterNav);
+  (nevek ? EditLoginName : EditPassword)->setFocus();
+}
+
+bool TFelhasznalokModForm::EllenorzesOK() {
+  const QString login = EditLoginName->text();
+  const QString teljesNev = EditFullName->text();
+  if (login.trimmed().isEmpty())
+    return hiba(QStringLiteral("Kérem, adja meg a felhasználó bejelentkezési nevét!"), EditLoginName);
+  if (login.contains(QStringLiteral("-DELETED-"), Qt::CaseInsensitive))
+    return hiba(QStringLiteral("A megadott felhasználónév nem megengedett!"), EditLoginName);
+  if (teljesNev.trimmed().isEmpty())
+    return hiba(QStringLiteral("Kérem, adja meg a felhasználó teljes nevét (vezeték- és keresztnév)!"), EditFullName);
+  if (login.trimmed().toUpper() != kRendszergazda && teljesNev.trimmed().toUpper() == kRendszergazda)
+    return hiba(QStringLiteral("A teljes névhez nem adhatja meg a Rendszergazda szót!"), EditFullName);
+  if (IsmetPassword->text() != EditPassword->text())
+    return hiba(QStringLiteral("A két jelszó mező tartalma nem egyezik!"), IsmetPassword);
+  if (RekordSzam(RendszerConnection, QStringLiteral("id"), QStringLiteral("felhasznalok"),
+                 QStringLiteral("id<>") + QString::number(FelhasznaloID) + QStringLiteral(" and loginname=") +
+                     SQLIdezet(login)) > 0)
+    return hiba(QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!"), EditLoginName);
+  return true;
+}
+
+// Inserts the new account, or updates the existing one only while its
+// BUILDNO is the one read at opening (raising it by one); a typed password
+// is stored as its hash.
+bool TFelhasznalokModForm::fiokMentes() {
+  QString hash = JelszoHash(EditPassword->text());
+  if (hash.isNull()) hash = QStringLiteral("");  // no password: an empty text, never NULL
+  try {
+    Lekerdezes q(RendszerConnection);
+    if (FelhasznaloID == 0) {
+      q.Open(QStringLiteral("insert into felhasznalok (loginname, password, fullname) values (?, ?, ?) returning id"),
+             {EditLoginName->text(), hash, EditFullName->text()});
+      MentettID = q.AsInteger(QStringLiteral("id"));
+      return true;
+    }
+    QStringList mezok{QStringLiteral("buildno = buildno + 1")};
+    QVariantList ertekek;
+    if (nevekSzerkeszthetok()) {
+      mezok << QStringLiteral("loginname = ?") << QStringLiteral("fullname = ?");
+      ertekek << EditLoginName->text() << EditFullName->text();
+    }
+    if (!EditPassword->text().isEmpty()) {
+      mezok << QStringLiteral("password = ?");
+      ertekek << hash;
+    }
+    ertekek << FelhasznaloID << m_buildno;
+    if (q.ExecSQL(QStringLiteral("update felhasznalok set ") + mezok.join(QStringLiteral(", ")) +
+                      QStringLiteral(" where id = ? and buildno = ? and loginname not like '%-DELETED-%'"),
+                  ertekek) == 1) {
+      MentettID = FelhasznaloID;
+      return true;
+    }
+    q.Open(QStringLiteral("select id from felhasznalok where id=? and loginname not like '%-DELETED-%'"),
+           {FelhasznaloID});
+    FigyelmeztetoUzenet(
+        q.Eof()
+            ? QStringLiteral("Ezt a felhasználói fiókot egy másik felhasználó kitörölte, így a mentés nem lehetséges!")
+            : QStringLiteral(
+                  "A felhasználói fiók adatait egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+    return false;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt()) throw;
+    FigyelmeztetoUzenet(QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!"));
+    return false;
+  }
+}
+
+// The company-independent deny row: present exactly when the box is not
+// ticked.
+void TFelhasznalokModForm::jelszoJogMentes() {
+  const int id = MentettID;
+  const bool tiltva = !CBJelszoMod->isChecked();
+  const bool ok = TranzakcioHaromProbalkozas(RendszerConnection, [&] {
+    Lekerdezes q(RendszerConnection);
+    q.ExecSQL(QStringLiteral("DELETE FROM JOGOSULTSAGOK where cegid=0 and felhasznaloid=? and letiltottfunkcio=?"),
+              {id, JelszoModositasJog});
+    if (tiltva)
+      q.ExecSQL(QStringLiteral("INSERT INTO JOGOSULTSAGOK (CEGID,FELHASZNALOID,LETILTOTTFUNKCIO) VALUES (0,?,?)"),
+                {id, JelszoModositasJog});
+  });
+  if (!ok) FigyelmeztetoUzenet(QStringLiteral("A jelszó módosításra vonatkozó jogosultság elmentése nem sikerült!"));
+}
+
+bool TFelhasznalokModForm::Adatmentes() {
+  OKBtn->setFocus();
+  if (!EllenorzesOK() || !fiokMentes()) return false;
+  if (nevekSzerkeszthetok()) jelszoJogMentes();
+  return true;
+}
+
+void TFelhasznalokModForm::MentesActExecute() {
+  if (Adatmentes()) accept();
+}
+
+void JelszoModositas() {
+  const int felhasznaloId = Foablak().FelhasznaloID;
+  if (!JogosultsagEllenorzesCegFelhasznalo(JelszoModositasJog, 0, felhasznaloId, false)) return;
+  TFelhasznalokModForm ablak;
+  ablak.FelhasznaloID = felhasznaloId;
+  ModalMutat(&ablak);
+}

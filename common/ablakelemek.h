@@ -1,0 +1,18 @@
+#pragma once
+// Parts that the dialogs build alike: the header line and the save/cancel
+// button row.
+#include <QString>
+
+class QBoxLayout;
+class QDialog;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+// The header line: bold, four points larger, added to the layout.
+QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString& szoveg = QString());
+
+// "&Mentés" (OKBtn) and "Mégse" (MegseBtn, rejects the dialog) with their
+// pictures at the right end of a new row of the layout. Returns the row, so
+// the window can put buttons of its own at its left.
+QHBoxLayout* MentesMegseSor(QDialog* ablak, QBoxLayout* elrendezes, QPushButton*& ok, QPushButton*& megse);

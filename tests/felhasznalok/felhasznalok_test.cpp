@@ -1,0 +1,300 @@
+#include "app/felhasznalok.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+#include "app/felhasznalokmod.h"
+#include "app/jelszo.h"
+#include "platform/ui/uzenetek.h"
+#include "tests/felhasznalok/felhasznalok_teszt.h"
+
+namespace {
+
+struct Kitoltes {
+  QString login, teljesNev, jelszo, ismet;
+};
+
+void kitolt(TFelhasznalokModForm& a, const Kitoltes& k) {
+  a.EditLoginName->setText(k.login);
+  a.EditFullName->setText(k.teljesNev);
+  a.EditPassword->setText(k.jelszo);
+  a.IsmetPassword->setText(k.ismet);
+}
+
+}  // namespace
+
+class Fiokszerkeszto : public FelhasznaloTeszt {
+ protected:
+  int felhasznalok() { return SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")); }
+};
+
+TEST_F(Fiokszerkeszto, ChecksRefuseAndKeepTheWindowOpen) {
+  Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  struct Eset {
+    Kitoltes k;
+    QString uzenet;
+    const char* mezo;
+  };
+  const QString nev = QStringLiteral("Új Ember");
+  const std::vector<Eset> esetek{
+      {{QStringLiteral("   "), nev, {}, {}},
+       QStringLiteral("Kérem, adja meg a felhasználó bejelentkezési nevét!"),
+       "EditLoginName"},
+      {{QStringLiteral("x-deleted-1"), nev, {}, {}},
+       QStringLiteral("A megadott felhasználónév nem megengedett!"),
+       "EditLoginName"},
+      {{QStringLiteral("uj"), QStringLiteral(" "), {}, {}},
+       QStringLiteral("Kérem, adja meg a felhasználó teljes nevét (vezeték- és keresztnév)!"),
+       "EditFullName"},
+      {{QStringLiteral("uj"), QStringLiteral(" rendszerGAZDA "), {}, {}},
+       QStringLiteral("A teljes névhez nem adhatja meg a Rendszergazda szót!"),
+       "EditFullName"},
+      {{QStringLiteral("uj"), nev, QStringLiteral("abc"), QStringLiteral("abd")},
+       QStringLiteral("A két jelszó mező tartalma nem egyezik!"),
+       "IsmetPassword"},
+      {{QStringLiteral("uj"), nev, QStringLiteral("abc"), {}},
+       QStringLiteral("A két jelszó mező tartalma nem egyezik!"),
+       "IsmetPassword"},
+      {{QStringLiteral("KOVACS"), nev, {}, {}},
+       QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!"),
+       "EditLoginName"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.uzenet.toStdString() + " / " + e.k.login.toStdString());
+    Ui().torles();
+    TFelhasznalokModForm a;
+    a.show();
+    kitolt(a, e.k);
+    a.MentesActExecute();
+    EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet});
+    EXPECT_EQ(a.focusWidget() ? a.focusWidget()->objectName() : QString(), QString::fromLatin1(e.mezo));
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(a.MentettID, 0);
+    EXPECT_EQ(felhasznalok(), 2);
+  }
+}
+
+TEST_F(Fiokszerkeszto, PasswordIsStoredAsHashAndNeverShown) {
+  TFelhasznalokModForm uj;
+  uj.show();
+  EXPECT_EQ(uj.windowTitle(), QStringLiteral("Új felhasználói fiók rögzítése"));
+  EXPECT_TRUE(uj.CBJelszoMod->isChecked());
+  kitolt(uj,
+         {QStringLiteral("o'brien"), QStringLiteral("O'Brien Anna"), QStringLiteral("titok"), QStringLiteral("titok")});
+  uj.CBJelszoMod->setChecked(false);
+  uj.MentesActExecute();
+  ASSERT_EQ(uj.result(), QDialog::Accepted);
+  const int id = uj.MentettID;
+  ASSERT_GT(id, 1);
+  const QString hash = Mezo(id, QStringLiteral("password"));
+  EXPECT_NE(hash, QStringLiteral("titok"));
+  EXPECT_TRUE(JelszoEgyezik(QStringLiteral("titok"), hash));
+  EXPECT_EQ(Jogok(0, id), QStringList{QStringLiteral("JELSZO_MODOSITAS")});
+
+  // Saved unchanged: the password stays, BUILDNO goes up by one.
+  {
+    TFelhasznalokModForm a;
+    a.FelhasznaloID = id;
+    a.show();
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Felhasználói fiók módosítása"));
+    EXPECT_TRUE(a.EditPassword->text().isEmpty());
+    EXPECT_TRUE(a.IsmetPassword->text().isEmpty());
+    EXPECT_FALSE(a.CBJelszoMod->isChecked());
+    a.MentesActExecute();
+    ASSERT_EQ(a.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(Mezo(id, QStringLiteral("password")), hash);
+  EXPECT_EQ(Mezo(id, QStringLiteral("buildno")), QStringLiteral("1"));
+  EXPECT_EQ(Jogok(0, id), QStringList{QStringLiteral("JELSZO_MODOSITAS")});
+
+  // Only a new password and the right ticked again.
+  {
+    TFelhasznalokModForm a;
+    a.FelhasznaloID = id;
+    a.show();
+    a.EditPassword->setText(QStringLiteral("másik"));
+    a.IsmetPassword->setText(QStringLiteral("másik"));
+    a.CBJelszoMod->setChecked(true);
+    a.MentesActExecute();
+    ASSERT_EQ(a.result(), QDialog::Accepted);
+  }
+  EXPECT_TRUE(JelszoEgyezik(QStringLiteral("másik"), Mezo(id, QStringLiteral("password"))));
+  EXPECT_EQ(Mezo(id, QStringLiteral("buildno")), QStringLiteral("2"));
+  EXPECT_EQ(Mezo(id, QStringLiteral("loginname")), QStringLiteral("o'brien"));
+  EXPECT_TRUE(Jogok(0, id).isEmpty());
+  EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+TEST_F(Fiokszerkeszto, ConcurrentChangeOrDeleteIsRefusedByBuildno) {
+  const int id = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  TFelhasznalokModForm a;
+  a.FelhasznaloID = id;
+  a.show();
+  a.EditFullName->setText(QStringLiteral("Kovács Béla Péter"));
+  Sql(RendszerConnection,
+      QStringLiteral("update felhasznalok set fullname='Más Név', buildno=buildno+1 where id=") + QString::number(id));
+  a.MentesActExecute();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral(
+                "A felhasználói fiók adatait egy másik felhasználó módosította, így a mentés nem lehetséges!")});
+  EXPECT_TRUE(a.isVisible());
+  EXPECT_EQ(Mezo(id, QStringLiteral("fullname")), QStringLiteral("Más Név"));
+
+  Ui().torles();
+  TFelhasznalokModForm b;
+  b.FelhasznaloID = id;
+  b.show();
+  Sql(RendszerConnection,
+      QStringLiteral("update felhasznalok set loginname='kovacs-DELETED-2' where id=") + QString::number(id));
+  b.MentesActExecute();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral(
+                "Ezt a felhasználói fiókot egy másik felhasználó kitörölte, így a mentés nem lehetséges!")});
+
+  // Opening a deleted account tells so and closes the editor.
+  Ui().torles();
+  Ui().ablakok[QStringLiteral("TFelhasznalokModForm")] = [](QDialog* d) {
+    QCoreApplication::processEvents();
+    return d->result();
+  };
+  TFelhasznalokModForm c;
+  c.FelhasznaloID = id;
+  EXPECT_EQ(ModalMutat(&c), QDialog::Rejected);
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Ezt a felhasználói fiókot egy másik felhasználó törölte a rendszerből!")});
+}
+
+TEST_F(Fiokszerkeszto, OwnAccountChangesOnlyThePassword) {
+  const int id = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  Foablak().FelhasznaloID = id;
+  Jog(0, id, QStringLiteral("JELSZO_MODOSITAS"));
+  JelszoModositas();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+
+  Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+  Ui().torles();
+  Ui().ablakok[QStringLiteral("TFelhasznalokModForm")] = [](QDialog* d) {
+    auto* a = static_cast<TFelhasznalokModForm*>(d);
+    EXPECT_FALSE(a->EditLoginName->isEnabled());
+    EXPECT_FALSE(a->EditFullName->isEnabled());
+    EXPECT_TRUE(a->CBJelszoMod->isHidden());
+    kitolt(*a, {QStringLiteral("masnev"), QStringLiteral("Más Név"), QStringLiteral("sajat"), QStringLiteral("sajat")});
+    a->CBJelszoMod->setChecked(false);
+    a->MentesActExecute();
+    return a->result();
+  };
+  JelszoModositas();
+  EXPECT_EQ(Ui().megnyitottAblakok.size(), 1u);
+  EXPECT_TRUE(Ui().uzenetek.empty());
+  EXPECT_EQ(Mezo(id, QStringLiteral("loginname")), QStringLiteral("kovacs"));
+  EXPECT_EQ(Mezo(id, QStringLiteral("fullname")), QStringLiteral("Kovács Béla"));
+  EXPECT_TRUE(JelszoEgyezik(QStringLiteral("sajat"), Mezo(id, QStringLiteral("password"))));
+  EXPECT_TRUE(Jogok(0, id).isEmpty());
+}
+
+TEST_F(Fiokszerkeszto, AdministratorKeepsHisNames) {
+  TFelhasznalokModForm a;
+  a.FelhasznaloID = 1;
+  a.show();
+  EXPECT_FALSE(a.EditLoginName->isEnabled());
+  EXPECT_TRUE(a.CBJelszoMod->isHidden());
+  a.EditPassword->setText(QStringLiteral("admin"));
+  a.IsmetPassword->setText(QStringLiteral("admin"));
+  a.MentesActExecute();
+  ASSERT_EQ(a.result(), QDialog::Accepted);
+  EXPECT_EQ(Mezo(1, QStringLiteral("fullname")), QStringLiteral("Rendszergazda"));
+  EXPECT_TRUE(JelszoEgyezik(QStringLiteral("admin"), Mezo(1, QStringLiteral("password"))));
+}
+
+class Fiokok : public FelhasznaloTeszt {
+ protected:
+  QStringList loginok(const TFelhasznalokForm& f) {
+    QStringList l;
+    for (int i = 0; i < f.FelhasznalokQ->rowCount(); ++i) l << f.FelhasznalokQ->index(i, 1).data().toString();
+    return l;
+  }
+  void sorra(TFelhasznalokForm& f, const QString& login) {
+    const int i = static_cast<int>(loginok(f).indexOf(login));
+    ASSERT_GE(i, 0);
+    f.DBGrid1->setCurrentIndex(f.FelhasznalokQ->index(i, 1));
+  }
+};
+
+TEST_F(Fiokok, OnlyTheAdministratorOpensTheWindow) {
+  Foablak().FelhasznaloID = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  FelhasznaloiFiokok();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+}
+
+TEST_F(Fiokok, DeleteKeepsTheRowAndFreesTheLoginName) {
+  const int id = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  const QString hosszu = QString(30, QLatin1Char('h'));
+  const int hosszuId = Felhasznalo(hosszu, QStringLiteral("Hosszú Név"));
+  for (int ceg : {0, 3, 4}) Jog(ceg, id, ceg == 0 ? QStringLiteral("JELSZO_MODOSITAS") : QStringLiteral("SZAMLA_UJ"));
+  TFelhasznalokForm f;
+  f.show();
+  EXPECT_EQ(loginok(f), (QStringList{hosszu, QStringLiteral("kovacs"), QStringLiteral("Rendszergazda")}));
+
+  sorra(f, QStringLiteral("Rendszergazda"));
+  f.TorlesActExecute();
+  f.JogosultsagActExecute();
+  EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A Rendszergazda felhasználói fiók nem törölhető!"),
+                                          QStringLiteral("A Rendszergazda jogosultságai nem korlátozhatóak!")}));
+
+  Ui().torles();
+  sorra(f, QStringLiteral("kovacs"));
+  Ui().valaszok = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
+  f.TorlesActExecute();
+  EXPECT_EQ(Mezo(id, QStringLiteral("loginname")), QStringLiteral("kovacs"));
+  f.TorlesActExecute();
+  EXPECT_EQ(Mezo(id, QStringLiteral("loginname")), QStringLiteral("kovacs-DELETED-") + QString::number(id));
+  EXPECT_EQ(SqlSzam(RendszerConnection,
+                    QStringLiteral("select count(*) from jogosultsagok where felhasznaloid=") + QString::number(id)),
+            0);
+  sorra(f, hosszu);
+  f.TorlesActExecute();
+  const QString torolt = Mezo(hosszuId, QStringLiteral("loginname"));
+  EXPECT_LE(torolt.size(), 30);
+  EXPECT_TRUE(torolt.endsWith(QStringLiteral("-DELETED-") + QString::number(hosszuId)));
+  EXPECT_EQ(loginok(f), QStringList{QStringLiteral("Rendszergazda")});
+  EXPECT_EQ(Ui().kerdesek.size(), 3u);
+
+  // The name is free again, for a new account only.
+  Ui().ablakok[QStringLiteral("TFelhasznalokModForm")] = [](QDialog* d) {
+    auto* a = static_cast<TFelhasznalokModForm*>(d);
+    kitolt(*a, {QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"), {}, {}});
+    a->MentesActExecute();
+    return a->result();
+  };
+  f.UjFiokActExecute();
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  const int ujId = f.AktualisSorID();
+  EXPECT_GT(ujId, hosszuId);
+  EXPECT_EQ(Mezo(ujId, QStringLiteral("loginname")), QStringLiteral("kovacs"));
+  EXPECT_EQ(Mezo(ujId, QStringLiteral("password")), QString());
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 4);
+}
+
+TEST_F(Fiokok, SortByTitleAndSearchTheSortField) {
+  Felhasznalo(QStringLiteral("bela"), QStringLiteral("Cecil Béla"));
+  Felhasznalo(QStringLiteral("zoli"), QStringLiteral("Ábel Zoltán"));
+  TFelhasznalokForm f;
+  f.show();
+  EXPECT_EQ(loginok(f), (QStringList{QStringLiteral("zoli"), QStringLiteral("bela"), QStringLiteral("Rendszergazda")}));
+  sorra(f, QStringLiteral("bela"));
+  f.DBGrid1TitleClick(1);
+  EXPECT_EQ(loginok(f), (QStringList{QStringLiteral("bela"), QStringLiteral("Rendszergazda"), QStringLiteral("zoli")}));
+  f.DBGrid1TitleClick(1);
+  EXPECT_EQ(f.RendezesIrany, QStringLiteral("DESC"));
+  EXPECT_EQ(loginok(f), (QStringList{QStringLiteral("zoli"), QStringLiteral("Rendszergazda"), QStringLiteral("bela")}));
+  EXPECT_EQ(Mezo(f.AktualisSorID(), QStringLiteral("loginname")), QStringLiteral("bela"));
+
+  f.KeresoMezo->setText(QStringLiteral("REN"));
+  emit f.KeresoMezo->textEdited(f.KeresoMezo->text());
+  EXPECT_EQ(f.AktualisSorID(), 1);
+}
