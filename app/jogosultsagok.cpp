@@ -179,6 +179,7 @@ TJogosultsagokForm::TJogosultsagokForm(QWidget* parent) : QDialog(parent) {
   connect(OKBtn, &QPushButton::clicked, this, &TJogosultsagokForm::MentesActExecute);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { MentesActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F1), this, [] { ShowHelpTopic(QStringLiteral("felhasznalok_jogosultsag.htm")); });
+  resize(1100, 680);
 }
 
 TJogosultsagokForm::~TJogosultsagokForm() { KapcsolatBontas(RaktarConnection); }

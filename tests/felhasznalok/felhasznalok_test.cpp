@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTest>
 
 #include "app/felhasznalokmod.h"
 #include "app/jelszo.h"
@@ -297,4 +298,18 @@ TEST_F(Fiokok, SortByTitleAndSearchTheSortField) {
   f.KeresoMezo->setText(QStringLiteral("REN"));
   emit f.KeresoMezo->textEdited(f.KeresoMezo->text());
   EXPECT_EQ(f.AktualisSorID(), 1);
+
+  // Keys of the grid: End, a typed letter goes to the search box, Enter modifies.
+  QTest::keyClick(f.DBGrid1, Qt::Key_End);
+  EXPECT_EQ(Mezo(f.AktualisSorID(), QStringLiteral("loginname")), QStringLiteral("bela"));
+  QTest::keyClick(f.DBGrid1, 'z');
+  EXPECT_EQ(f.KeresoMezo->text(), QStringLiteral("z"));
+  EXPECT_EQ(Mezo(f.AktualisSorID(), QStringLiteral("loginname")), QStringLiteral("zoli"));
+  int szerkesztett = 0;
+  Ui().ablakok[QStringLiteral("TFelhasznalokModForm")] = [&](QDialog* d) {
+    szerkesztett = static_cast<TFelhasznalokModForm*>(d)->FelhasznaloID;
+    return QDialog::Rejected;
+  };
+  QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+  EXPECT_EQ(szerkesztett, f.AktualisSorID());
 }
