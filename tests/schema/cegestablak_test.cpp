@@ -63,6 +63,16 @@ const std::vector<TablaScript> CegesTablaScriptek = {
     {"CreateTablePenzmozgasok", "PENZMOZGASOK"},
     {"CreateTableNavLog", "NAVLOG"},
     {"CreateTableTermekdij_Szamla", "TERMEKDIJ_SZAMLA"},
+    {"CreateTableMegrendeles", "MEGRENDELES"},
+    {"CreateTableMegrendelesTetel", "MEGRENDELESTETEL"},
+    {"CreateTableSzMegrendeles", "SZMEGRENDELES"},
+    {"CreateTableSZMegrendelesTetel", "SZMEGRENDELESTETEL"},
+    {"CreateTableBejovoszamla", "BEJOVOSZAMLA"},
+    {"CreateTableBejovoszamlaTetel", "BEJOVOSZAMLATETEL"},
+    {"CreateTableBevetbizonylat", "BEVETBIZONYLAT"},
+    {"CreateTableAtadas", "ATADAS"},
+    {"CreateTableGyartasbizonylat", "GYARTASBIZONYLAT"},
+    {"CreateTableLeltar", "LELTAR"},
 };
 
 struct Oszlop {
@@ -217,13 +227,84 @@ const std::vector<TablaOszlopai> MintaTablak = {
          {"MEE", "varchar(5)", "NOT NULL", ""},
          {"NYOMTREJT", "char(1)", "NULL", ""},
      }},
+    {"LELTAR",
+     {
+         {"ID", "int", "NOT NULL", ""},
+         {"KELT", "datetime", "NOT NULL", ""},
+         {"CIM", "varchar(50)", "NOT NULL", ""},
+         {"MEGJEGYZES", "text", "NULL", ""},
+         {"BUILDNO", "int", "NOT NULL", "0"},
+         {"TIZEDESBEALLITASOK", "varchar(5)", "NULL", ""},
+         {"RAKTARID", "int", "NOT NULL", ""},
+         {"FELHASZNALONEV", "varchar(30)", "NULL", ""},
+     }},
+    {"BEJOVOSZAMLATETEL",
+     {
+         {"ID", "int, identity", "NOT NULL", ""},
+         {"FEJID", "int", "NOT NULL", ""},
+         {"TERMEKID", "int", "NOT NULL", "0"},
+         {"TERMEKNEV", "varchar(100)", "NOT NULL", ""},
+         {"TERMEKKOD", "varchar(20)", "NULL", ""},
+         {"CIKKSZAM", "varchar(20)", "NULL", ""},
+         {"VTSZ", "varchar(15)", "NULL", ""},
+         {"MEE", "varchar(5)", "NOT NULL", ""},
+         {"MENNYISEG", "float", "NOT NULL", ""},
+         {"EGYSEGARNETTO", "money", "NOT NULL", "0"},
+         {"EGYSEGARBRUTTO", "money", "NOT NULL", "0"},
+         {"NETTO", "money", "NOT NULL", "0"},
+         {"AFA", "money", "NOT NULL", "0"},
+         {"BRUTTO", "money", "NOT NULL", "0"},
+         {"AFAKOD", "int", "NOT NULL", ""},
+         {"MEGJEGYZES", "text", "NULL", ""},
+         {"SZAZALEKBANLEVONHATO", "float", "NOT NULL", "100"},
+         {"ALTERTERMEKNEV", "varchar(100)", "NULL", ""},
+     }},
+};
+
+// The indexes of the index script with their columns.
+const std::vector<std::pair<const char*, const char*>> Indexek = {
+    {"IX_OSSZETEVOK_FOTERMEKID", "(fotermekid)"},
+    {"IX_OSSZETEVOK_ALTERMEKID", "(altermekid)"},
+    {"IX_CSOPORTOK_TIPUS", "(tipus)"},
+    {"IX_IRSZ_IRSZ", "(irsz)"},
+    {"IX_TERMEKDIJ_PAROSITAS", "(termekid)"},
+    {"IX_SZAMLA_UGYFELID", "(ugyfelid)"},
+    {"IX_SZAMLA_DEVIZANEM", "(devizanem)"},
+    {"IX_SZAMLA_KELT_TIPUSINFO", "(kelt, tipusinfo)"},
+    {"IX_BIZTETEL_FEJTIPUS_ES_FEJID", "(fejtipus, fejid)"},
+    {"IX_BIZTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
+    {"IX_BIZTETEL_TERMEKID_RAKTARID_DATUM", "(termekid, raktarid, datum) INCLUDE (keszletvaltozas)"},
+    {"IX_CSATOLMANYOK_FEJTIPUS_FEJID", "(fejtipus, fejid)"},
+    {"IX_SZALLITOLEVEL_UGYFELID", "(ugyfelid)"},
+    {"IX_ARAJANLATTETEL_FEJID", "(fejid)"},
+    {"IX_DIJBEKEROTETEL_FEJID", "(fejid)"},
+    {"IX_MUNKALAP_UGYFELID", "(ugyfelid)"},
+    {"IX_MUNKALAP_TERMEKID", "(termekid)"},
+    {"IX_MUNKALAP_ESZKOZAZONOSITO", "(eszkozazonosito)"},
+    {"IX_MUNKALAP_ALAPSORREND", "(prioritas, kelt, id)"},
+    {"IX_PENZMOZGASOK_SZAMLATIPUS_ES_SZAMLAID", "(szamlatipus, szamlaid)"},
+    {"IX_PENZMOZGASOK_DEVIZANEM_DATUM_SORSZAM", "(devizanem, datum, sorszam)"},
+    {"IX_NAVLOG_TRANSACTIONID", "(transactionid)"},
+    {"IX_NAVLOG_SZAMLAID", "(szamlaid)"},
+    {"IX_TERMEKDIJ_SZAMLA_TABLATIPUS_ES_TETELSORID", "(tablatipus, tetelsorid)"},
+    {"IX_MEGRENDELES_UGYFELID", "(ugyfelid)"},
+    {"IX_MEGRENDELESTETEL_FEJID", "(fejid)"},
+    {"IX_MEGRENDELESTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
+    {"IX_SZMEGRENDELES_UGYFELID", "(ugyfelid)"},
+    {"IX_SZMEGRENDELESTETEL_FEJID", "(fejid)"},
+    {"IX_SZMEGRENDELESTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
+    {"IX_BEJOVOSZAMLATETEL_FEJID", "(fejid)"},
+    {"IX_BEVETBIZONYLAT_UGYFELID", "(ugyfelid)"},
+    {"IX_BEVETBIZONYLAT_BEJSZLAID", "(bejszlaid)"},
+    {"IX_GYARTASBIZONYLAT_TERMEKID", "(termekid)"},
 };
 
 // The PostgreSQL form of a listed type; character types become citext
 // with a length limit.
 std::string pgTipus(const QString& tipus) {
   static const QRegularExpression karakteres(QStringLiteral("^(?:var)?char\\((\\d+)\\)$"));
-  if (const auto m = karakteres.match(tipus); m.hasMatch()) return "citext<=" + m.captured(1).toStdString();
+  if (const auto m = karakteres.match(tipus); m.hasMatch())
+    return "citext<=" + m.captured(1).toStdString();
   static const std::map<QString, std::string> tipusok = {
       {QStringLiteral("int"), "integer"},
       {QStringLiteral("int, identity"), "integer identity"},
@@ -239,7 +320,8 @@ std::string pgTipus(const QString& tipus) {
 
 std::string oszlopLeiras(const QString& nev, const std::string& tipus, bool ures, const QString& alapertek) {
   std::string s = nev.toUpper().toStdString() + " " + tipus + (ures ? " NULL" : " NOT NULL");
-  if (!alapertek.isEmpty()) s += " DEFAULT " + alapertek.toStdString();
+  if (!alapertek.isEmpty())
+    s += " DEFAULT " + alapertek.toStdString();
   return s;
 }
 
@@ -259,8 +341,10 @@ std::vector<std::string> letrehozottOszlopok(const QString& tabla) {
   std::vector<std::string> oszlopok;
   for (; !q.Eof(); q.Next()) {
     std::string tipus = q.AsString(QStringLiteral("tipus")).toStdString();
-    if (!q.IsNull(QStringLiteral("hossz"))) tipus += "<=" + q.AsString(QStringLiteral("hossz")).toStdString();
-    if (q.AsString(QStringLiteral("identitas")) == QLatin1String("d")) tipus += " identity";
+    if (!q.IsNull(QStringLiteral("hossz")))
+      tipus += "<=" + q.AsString(QStringLiteral("hossz")).toStdString();
+    if (q.AsString(QStringLiteral("identitas")) == QLatin1String("d"))
+      tipus += " identity";
     QString alapertek = q.AsString(QStringLiteral("alapertek"));
     alapertek.replace(tipusos, QStringLiteral("\\1"));
     oszlopok.push_back(
@@ -313,5 +397,81 @@ TEST_F(CegesTablak, ColumnsAsListed) {
       vart.push_back(oszlopLeiras(QLatin1String(o.nev), pgTipus(QLatin1String(o.tipus)),
                                   QLatin1String(o.ures) == QLatin1String("NULL"), QLatin1String(o.alapertek)));
     EXPECT_EQ(letrehozottOszlopok(QLatin1String(tabla)), vart) << tabla;
+  }
+}
+
+TEST_F(CegesTablak, IndexScriptRunsAgain) {
+  tablakLetrehozasa();
+  for (int futas = 1; futas <= 2; ++futas) {
+    QString hiba;
+    ASSERT_TRUE(scriptFut(QStringLiteral("IndexekUpgrade"), false, &hiba)) << futas << ": " << hiba.toStdString();
+  }
+  for (const auto& [index, oszlopok] : Indexek) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select indexdef from pg_indexes where schemaname = 'public' and indexname = lower(?)"),
+           {QLatin1String(index)});
+    ASSERT_FALSE(q.Eof()) << index;
+    EXPECT_TRUE(q.AsString(QStringLiteral("indexdef")).endsWith(QLatin1String(oszlopok)))
+        << index << ": " << q.AsString(QStringLiteral("indexdef")).toStdString();
+  }
+}
+
+TEST_F(CegesTablak, StockSumsReadOnlyTheStockIndex) {
+  tablakLetrehozasa();
+  ASSERT_TRUE(scriptFut(QStringLiteral("IndexekUpgrade"), false));
+  // Vacuum marks the pages all-visible only after a flushed commit.
+  Sql(MainConnection, QStringLiteral("set synchronous_commit = on"));
+  Sql(MainConnection, QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, "
+                                     "MENNYISEG, AFAKOD, KESZLETVALTOZAS, DATUM) "
+                                     "select '+', n, n % 3 + 1, n % 500 + 1, 'Termék', 'db', 1, 1, 1, "
+                                     "date '2024-01-01' + n % 365 from generate_series(1, 20000) n"));
+  Sql(MainConnection, QStringLiteral("vacuum analyze BIZTETEL"));
+  // The stock of a product in one or every warehouse, with and without a
+  // cut-off date; the list windows put the same sum in a subquery.
+  for (const QString& feltetel : {QStringLiteral("termekid = 7"), QStringLiteral("termekid = 7 and raktarid = 2"),
+                                  QStringLiteral("termekid = 7 and datum <= '2024-06-30'"),
+                                  QStringLiteral("termekid = 7 and raktarid = 2 and datum <= '2024-06-30'")}) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("explain select round(sum(keszletvaltozas)::numeric, 6) from biztetel where ") + feltetel);
+    QString terv;
+    for (; !q.Eof(); q.Next())
+      terv += q.AsString(q.Rekord().fieldName(0)) + QLatin1Char('\n');
+    EXPECT_TRUE(terv.contains(QLatin1String("Index Only Scan using ix_biztetel_termekid_raktarid_datum")))
+        << feltetel.toStdString() << "\n"
+        << terv.toStdString();
+  }
+}
+
+TEST_F(CegesTablak, KeysAndLengthLimitsRefuseRows) {
+  tablakLetrehozasa();
+  struct Eset {
+    const char* elso;
+    const char* masodik;  // refused after the first
+  };
+  const std::vector<Eset> esetek = {
+      // Names compare without regard to case.
+      {"insert into RAKTAR (MEGNEVEZES) values ('Főraktár')", "insert into RAKTAR (MEGNEVEZES) values ('FŐRAKTÁR')"},
+      // One pad of a kind without prefix.
+      {"insert into BIZONYLATTOMB (TIPUS, ELOTAG) values ('S', NULL)",
+       "insert into BIZONYLATTOMB (TIPUS, ELOTAG) values ('S', NULL)"},
+      {"insert into PAROSITAS (TIPUS, FORRAS, QXKOD) values ('F', 'Kártya', 4)",
+       "insert into PAROSITAS (TIPUS, FORRAS, QXKOD) values ('F', 'kártya', 2)"},
+      {"insert into ARFOLYAM (DEVIZANEM, DATUM, ERTEK) values ('EUR', '2024-03-01', 390.5)",
+       "insert into ARFOLYAM (DEVIZANEM, DATUM, ERTEK) values ('EUR', '2024-03-01', 391)"},
+      {"insert into AFAKULCS (ROVIDNEV, HOSSZUNEV, KULCS) values ('27%', '27%-os ÁFA', 27)",
+       "insert into AFAKULCS (ROVIDNEV, HOSSZUNEV, KULCS) values ('X', '27%-OS áfa', 27)"},
+      {"insert into UGYFEL_EGYEDIKEDV (UGYFELID, CSOPORTTIPUS, CSOPORTID, KEDVEZMENY) values (1, 'T1', 5, 10)",
+       "insert into UGYFEL_EGYEDIKEDV (UGYFELID, CSOPORTTIPUS, CSOPORTID, KEDVEZMENY) values (1, 't1', 5, 20)"},
+      {"insert into NYELVEK (ID, MEGNEVEZES) values (1, 'Magyar')",
+       "insert into NYELVEK (ID, MEGNEVEZES) values (1, 'Angol')"},
+      // Texts longer than their column.
+      {"insert into BEJOVOSZAMLA (SZAMLASZAM, FIZMODKOD, KELT, TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, DEVIZANEM) "
+       "values (repeat('9', 26), 1, '2024-03-01', '2024-03-01', '2024-03-09', '2222', 'Ft')",
+       "insert into BEJOVOSZAMLA (SZAMLASZAM, FIZMODKOD, KELT, TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, DEVIZANEM) "
+       "values (repeat('9', 27), 1, '2024-03-01', '2024-03-01', '2024-03-09', '2222', 'Ft')"},
+  };
+  for (const auto& [elso, masodik] : esetek) {
+    Sql(MainConnection, QString::fromUtf8(elso));
+    EXPECT_THROW(Lekerdezes(MainConnection).ExecSQL(QString::fromUtf8(masodik)), AdatbazisHiba) << masodik;
   }
 }
