@@ -12,6 +12,8 @@
 #include "app/bejelentkezes.h"
 #include "app/cegekmod.h"
 #include "app/cegesadatbazis.h"
+#include "app/felhasznalok.h"
+#include "app/felhasznalokmod.h"
 #include "app/folyamatban.h"
 #include "app/keptar.h"
 #include "app/scriptform.h"
@@ -22,6 +24,7 @@
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "taxauthority/navunit.h"
 
@@ -100,17 +103,24 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   auto* links = new QHBoxLayout;
   LabelVerzio = new QLabel(central);
   LabelVerzio->setObjectName(QStringLiteral("LabelVerzio"));
-  LabelNevjegy = new QLabel(QStringLiteral("Névjegy"), central);
+  LabelNevjegy = new LinkCimke(QStringLiteral("Névjegy"), central);
   LabelNevjegy->setObjectName(QStringLiteral("LabelNevjegy"));
-  LabelCegKarb = new QLabel(QStringLiteral("Cégek karbantartása"), central);
+  LabelCegKarb = new LinkCimke(QStringLiteral("Cégek karbantartása"), central);
   LabelCegKarb->setObjectName(QStringLiteral("LabelCegKarb"));
-  LabelCegValasztas = new QLabel(QStringLiteral("Cég kiválasztása"), central);
+  LabelUserKarb = new LinkCimke(QStringLiteral("Felhasználói fiókok"), central);
+  LabelUserKarb->setObjectName(QStringLiteral("LabelUserKarb"));
+  LabelJelszoMod = new LinkCimke(QStringLiteral("Jelszó megváltoztatása"), central);
+  LabelJelszoMod->setObjectName(QStringLiteral("LabelJelszoMod"));
+  LabelCegValasztas = new LinkCimke(QStringLiteral("Cég kiválasztása"), central);
   LabelCegValasztas->setObjectName(QStringLiteral("LabelCegValasztas"));
   links->addWidget(LabelVerzio);
   links->addWidget(LabelNevjegy);
   links->addStretch();
-  links->addWidget(LabelCegKarb);
-  links->addWidget(LabelCegValasztas);
+  for (QLabel* link : {static_cast<QLabel*>(LabelCegKarb), static_cast<QLabel*>(LabelUserKarb),
+                       static_cast<QLabel*>(LabelJelszoMod), static_cast<QLabel*>(LabelCegValasztas)})
+    links->addWidget(link);
+  connect(LabelUserKarb, &LinkCimke::Click, this, [] { FelhasznaloiFiokok(); });
+  connect(LabelJelszoMod, &LinkCimke::Click, this, [] { JelszoModositas(); });
   layout->addLayout(links);
 
   FigyelemShape = new QFrame(central);
@@ -341,6 +351,7 @@ bool TMainForm::Cegbelepes() {
   FeliratCegnev->setToolTip(felirat);
   FeliratCegnevKiirasFrissites();
 
+  ModulFuggoEljaras();
   FigyelemShape->setProperty("Tag", 1);
   FigyelemShape->setVisible(BeallitasOlvas(QStringLiteral("CEG_CIM"), QString()).trimmed().isEmpty());
 
@@ -369,6 +380,14 @@ void TMainForm::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (!FeliratCegnev->toolTip().isEmpty())
     FeliratCegnevKiirasFrissites();
+}
+
+void TMainForm::ModulFuggoEljaras() {
+  const bool admin = isAdministratorName(FelhasznaloTeljesNev);
+  LabelCegKarb->setVisible(admin);
+  LabelUserKarb->setVisible(admin);
+  LabelJelszoMod->setVisible(
+      !admin && JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("JELSZO_MODOSITAS"), 0, FelhasznaloID, true));
 }
 
 void TMainForm::AlabeallitasokEGYSZERIBetoltese() { EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes(); }

@@ -4,6 +4,7 @@
 
 #include "app/foablakadatok.h"
 
+class LinkCimke;
 class QFrame;
 class QLabel;
 class TFolyamatbanForm;
@@ -23,10 +24,12 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
 
   QLabel* AblakFejFelirat;
   QLabel* LabelVerzio;
-  QLabel* LabelNevjegy;
+  LinkCimke* LabelNevjegy;
   QLabel* FeliratCegnev;
-  QLabel* LabelCegKarb;
-  QLabel* LabelCegValasztas;
+  LinkCimke* LabelCegKarb;
+  LinkCimke* LabelCegValasztas;
+  LinkCimke* LabelUserKarb;
+  LinkCimke* LabelJelszoMod;
   QFrame* FigyelemShape;
   QLabel* FigyelemLabel;
 
@@ -37,6 +40,8 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   bool Cegbelepes();
   void FeliratCegnevKiirasFrissites();
   void AlabeallitasokEGYSZERIBetoltese();
+  // Header links by role.
+  void ModulFuggoEljaras();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

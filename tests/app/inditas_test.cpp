@@ -8,6 +8,7 @@
 #include "app/cegekmod.h"
 #include "app/jelszo.h"
 #include "app/mainform.h"
+#include "platform/ui/linkcimke.h"
 #include "app/scriptform.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -74,6 +75,12 @@ TEST_F(Inditas, OneUserAndOneCompanyOpenNoWindow) {
   EXPECT_EQ(main.CegID, 1);
   EXPECT_FALSE(main.FigyelemShape->isVisibleTo(&main));
   EXPECT_FALSE(main.LabelCegValasztas->isVisibleTo(&main));
+  // The administrator's header links open the users window.
+  EXPECT_TRUE(main.LabelUserKarb->isVisibleTo(&main));
+  EXPECT_FALSE(main.LabelJelszoMod->isVisibleTo(&main));
+  Ui().ablakok[QStringLiteral("TFelhasznalokForm")] = [](QDialog*) { return int(QDialog::Rejected); };
+  Q_EMIT main.LabelUserKarb->Click();
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TFelhasznalokForm")});
 }
 
 TEST_F(Inditas, OnlyDeletedUsersEndTheProgram) {
