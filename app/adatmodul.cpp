@@ -271,9 +271,14 @@ QString CegAdatbazisNevKepzes(const QString& cegnev) {
     stem = QStringLiteral("DB") + QString::number(QRandomGenerator::global()->bounded(99999));
   const QString base = QStringLiteral("qx_lomvaprg_") + stem;
   QString candidate = base;
-  for (int n = 2; RekordSzam(RendszerConnection, QStringLiteral("ID"), QStringLiteral("CEGEK"),
-                             QStringLiteral("ADATBAZIS='") + candidate + QLatin1Char('\'')) > 0;
-       ++n)
+  // A database left on the server by a deleted company is never taken over.
+  const auto taken = [](const QString& name) {
+    return RekordSzam(RendszerConnection, QStringLiteral("ID"), QStringLiteral("CEGEK"),
+                      QStringLiteral("ADATBAZIS='") + name + QLatin1Char('\'')) > 0 ||
+           RekordSzam(RendszerConnection, QStringLiteral("oid"), QStringLiteral("pg_database"),
+                      QStringLiteral("lower(datname)=lower('") + name + QStringLiteral("')")) > 0;
+  };
+  for (int n = 2; taken(candidate); ++n)
     candidate = base + QString::number(n);
   return candidate;
 }

@@ -1,7 +1,83 @@
 #include "app/alkalmazas.h"
 
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+#include "app/adatbazisletrehozas.h"
+#include "app/adatmodul.h"
+#include "app/foablakadatok.h"
+#include "app/kilepes.h"
+#include "app/mainform.h"
 #include "platform/db/adatbazis.h"
 #include "platform/ui/uzenetek.h"
+
+namespace {
+
+QList<QPointer<QWidget>>& munkatablasAblakok() {
+  static QList<QPointer<QWidget>> ablakok;
+  return ablakok;
+}
+
+QString megszakadtUzenet() {
+  const TMainFormAdatok& f = Foablak();
+  QString uzenet = QStringLiteral("FIGYELEM! Megszakadt a hálózati kapcsolat a kiszolgálóval (") + f.Adatforras +
+                   QStringLiteral(")!\r\n\r\nLeggyakoribb okok:\r\n- a számítógép készenléti állapotból indult el\r\n- "
+                                  "egy hálózati kapcsolat le lett tiltva vagy megszakadt\r\n- megváltoztak a hálózati "
+                                  "kapcsolatra vonatkozó beállítások");
+  if (f.GepNev.isEmpty() || !f.Adatforras.contains(f.GepNev, Qt::CaseInsensitive))
+    uzenet += QStringLiteral("\r\n- a kiszolgáló gép nem elérhető\r\n- a kiszolgáló gépen adatbázis visszatöltés történik");
+  return uzenet + QStringLiteral("\r\n\r\nA program most megkísérli a kapcsolat helyreállítását!");
+}
+
+bool ujrakapcsolodas(const QString& kapcsolat, const QString& adatbazis) {
+  const TMainFormAdatok& f = Foablak();
+  return !adatbazis.isEmpty() &&
+         AdatbazisKapcsolodas(kapcsolat, f.SQLJelszo, f.SQLFelhasznalo, adatbazis, f.Adatforras, true);
+}
+
+// The temporary tables went with the old session: such windows cannot save.
+void munkatablasAblakokBezarasa() {
+  for (const QPointer<QWidget>& ablak : munkatablasAblakok()) {
+    if (!ablak || !ablak->isVisible())
+      continue;
+    FigyelmeztetoUzenet(QStringLiteral("A(z) \"") + ablak->windowTitle() +
+                        QStringLiteral("\" ablak munkaadatai a kapcsolat megszakadásakor elvesztek, ezért az ablak "
+                                       "bezáródik!\rA félbemaradt munkát kérem, kezdje újra!"));
+    if (auto* dialog = qobject_cast<QDialog*>(ablak.data()))
+      dialog->reject();
+    else
+      ablak->close();
+  }
+  munkatablasAblakok().removeAll(QPointer<QWidget>());
+}
+
+void kapcsolatHelyreallitas() {
+  const QString cegAdatbazis = Kapcsolat(MainConnection).databaseName();
+  KapcsolatBontas(RendszerConnection);
+  KapcsolatBontas(MainConnection);
+  FigyelmeztetoUzenet(megszakadtUzenet());
+  HomokoraKurzor kurzor;
+  bool ok = ujrakapcsolodas(RendszerConnection, RendszerAdatbazisNev) && ujrakapcsolodas(MainConnection, cegAdatbazis);
+  if (ok && MainForm) {
+    try {
+      MainForm->AlabeallitasokEGYSZERIBetoltese();
+    } catch (const AdatbazisHiba&) {
+      ok = false;
+    }
+  }
+  if (!ok) {
+    FigyelmeztetoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása nem sikerült, a program leáll!"));
+    ProgramLeallitas();
+    return;
+  }
+  TajekoztatoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása sikeresen befejeződött!"));
+  FigyelmeztetoUzenet(QStringLiteral("A munka folytatásához kérem, feltétlen zárja be a program minden ablakát és "
+                                     "lépjen vissza a program főképernyőjére!"));
+  munkatablasAblakokBezarasa();
+}
+
+}  // namespace
 
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("lomvara"));
@@ -12,9 +88,18 @@ bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const AdatbazisHiba& e) {
-    HibaUzenet(e.uzenet());
+    ApplicationEvents1Exception(e);
   } catch (const std::exception& e) {
     HibaUzenet(QString::fromUtf8(e.what()));
   }
   return false;
 }
+
+void ApplicationEvents1Exception(const AdatbazisHiba& hiba) {
+  if (hiba.kapcsolatMegszakadt())
+    kapcsolatHelyreallitas();
+  else
+    HibaUzenet(hiba.uzenet());
+}
+
+void MunkatablasAblak(QWidget* ablak) { munkatablasAblakok().append(ablak); }

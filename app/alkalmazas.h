@@ -1,6 +1,8 @@
 #pragma once
 #include <QApplication>
 
+class AdatbazisHiba;
+
 // The application object: errors that escape a window's handler end here
 // and reach the user in the error box.
 class TAlkalmazas : public QApplication {
@@ -9,3 +11,13 @@ class TAlkalmazas : public QApplication {
   TAlkalmazas(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// The handler of every database error no window caught: a lost connection
+// reconnects both connections (or ends the program), any other error shows
+// the error box.
+void ApplicationEvents1Exception(const AdatbazisHiba& hiba);
+
+// Marks a window whose work lives in temporary tables of the connection:
+// when the connection is lost, it is closed after the reconnect with a
+// message instead of saving a half-lost document.
+void MunkatablasAblak(QWidget* ablak);

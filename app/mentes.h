@@ -1,0 +1,85 @@
+#pragma once
+// Backups of a company and of the whole system: a pg_dump archive of the
+// database (".grm", ".grs") with its information file (".gri") beside it.
+#include <QDate>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The progress window of long work, when the program has one: the message
+// and a bar up to the maximum (none for 0).
+void FolyamatMutatas(const QString& uzenet, int maximum = 0);
+void FolyamatLepes(int ertek);
+void FolyamatVege();
+
+// A company as CEGEK lists it.
+struct TCegAdat {
+  int ID = 0;
+  QString CEGNEV;
+  QString ADATBAZIS;
+};
+
+// The company's row of CEGEK; ID 0 when it is missing.
+TCegAdat CegAdatLekerdezes(int cegId);
+
+// The information file of a backup: a Windows INI file whose section and key
+// names compare without letter case. Keys keep the order they were written in.
+class TInformaciosFajl {
+ public:
+  void Ir(const QString& szekcio, const QString& kulcs, const QString& ertek);
+  QString Olvas(const QString& szekcio, const QString& kulcs, const QString& alap = QString()) const;
+  // The section's "key=value" lines in file order.
+  QStringList SzekcioSorai(const QString& szekcio) const;
+  QString Szoveg() const;
+  bool Mentes(const QString& fajl) const;
+  // False when the file cannot be read.
+  bool Betoltes(const QString& fajl);
+
+ private:
+  struct Szekcio {
+    QString nev;
+    QList<QPair<QString, QString>> kulcsok;
+  };
+  Szekcio* szekcio(const QString& nev);
+  const Szekcio* szekcio(const QString& nev) const;
+  QList<Szekcio> m_szekciok;
+};
+
+inline const QString MentesInfoSzekcio = QStringLiteral("Mentés információ");
+
+// The information file written beside a backup: its last four characters
+// replaced by ".gri".
+QString MentesInfoFajlNev(const QString& mentesFajl);
+// The company name as it goes into backup file names: its first 50
+// characters, made file-name safe.
+QString MentesCegnev(const QString& cegnev);
+// "mentés_qx_lomvaprg_" + company + suffix + ".grm".
+QString CegMentesFajlNev(const QString& cegnev, const QString& utotag = QString());
+// "automata_mentés_qx_lomvaprg_" + company + "_" + date digits + ".grm".
+QString AutomataMentesFajlNev(const QString& cegnev, const QDate& datum);
+inline const QString RendszerMentesFajlNev = QStringLiteral("TERVANIX Lomvara rendszerállomány mentés.grs");
+
+// This computer runs the database server of the data source.
+bool KiszolgaloGepE();
+// The server's version number (server_version_num); empty when unknown.
+QString AdatbazisVerzio(const QString& kapcsolat);
+
+// pg_dump, pg_restore and the like: the installed program's path.
+QString PgProgram(const QString& nev);
+// The login of the data source on a pg tool's command line (no password).
+QStringList PgKapcsolatArgumentumok();
+// Runs the pg tool with the argument list (no shell); the password reaches it
+// through its environment. Window messages keep flowing while it runs.
+// True when it ended with exit code 0; otherwise its error output.
+bool PgProgramFuttatas(const QString& nev, const QStringList& argumentumok, QString* hiba = nullptr);
+
+// Backs the company up into the file and its information file, then records
+// the time in CEGEK. Silent: no message of any kind.
+bool CegMentes(const QString& fajl, const TCegAdat& ceg, bool csendes);
+// Backs the system database up into the .grs file; its information file
+// lists the company files "mentés_qx_lomvaprg_" + company + suffix + ".grm".
+bool RendszerMentes(const QString& fajl, const QList<TCegAdat>& cegek, const QString& utotag);
+// The whole system: the system database, then every company into the folder
+// of the .grs file, stopping at the first failure.
+bool TeljesRendszerMentes(const QString& grsFajl, const QList<TCegAdat>& cegek);

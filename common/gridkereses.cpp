@@ -1,0 +1,142 @@
+#include "common/gridkereses.h"
+
+#include <QAbstractItemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTableView>
+
+#include "common/gridbeallitas.h"
+
+namespace {
+
+// The characters that start the search: whose upper case is printable from
+// "!" to "`", "{", "|", "}", or a Hungarian accented capital.
+bool keresoKarakter(const QString& szoveg) {
+  if (szoveg.size() != 1)
+    return false;
+  const QChar c = szoveg.at(0).toUpper();
+  return (c >= QLatin1Char('!') && c <= QLatin1Char('`')) || c == QLatin1Char('{') || c == QLatin1Char('|') ||
+         c == QLatin1Char('}') || QStringLiteral("ÁÉÍÓÖŐÚÜŰ").contains(c);
+}
+
+}  // namespace
+
+const QString TGridKereses::AltalanosSugo = QStringLiteral("(A kereséshez kezdjen el gépelni a táblázat kívánt oszlopában!)");
+
+TGridKereses::TGridKereses(QTableView* grid, QLineEdit* kereso, QLabel* sugo, const QString& gridKulcs)
+    : QObject(grid), m_grid(grid), m_kereso(kereso), m_sugo(sugo), m_gridKulcs(gridKulcs) {
+  m_sugo->setText(AltalanosSugo);
+  const auto mentes = [this] {
+    if (!m_betoltes)
+      GridOszlopokMentese(*m_grid, m_gridKulcs);
+  };
+  connect(m_grid->horizontalHeader(), &QHeaderView::sectionMoved, this, mentes);
+  connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, mentes);
+  connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
+    if (EnterMuvelet)
+      EnterMuvelet();
+  });
+  connect(m_kereso, &QLineEdit::textEdited, this, &TGridKereses::Kereses);
+  m_grid->installEventFilter(this);
+  m_kereso->installEventFilter(this);
+}
+
+void TGridKereses::OszlopokBetoltese() {
+  m_betoltes = true;
+  const auto vege = qScopeGuard([this] { m_betoltes = false; });
+  GridOszlopokBetoltese(*m_grid, m_gridKulcs);
+}
+
+int TGridKereses::Oszlop(const QString& mezo) const {
+  const int db = m_grid->model() ? m_grid->model()->columnCount() : 0;
+  for (int i = 0; i < db; ++i)
+    if (GridMezoNev(*m_grid, i).compare(mezo, Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
+}
+
+// The current column, or the first visible one.
+int TGridKereses::aktualisOszlop() const {
+  const int o = m_grid->currentIndex().column();
+  return o >= 0 ? o : m_grid->horizontalHeader()->logicalIndex(0);
+}
+
+void TGridKereses::Kereses() {
+  const QAbstractItemModel* model = m_grid->model();
+  const int o = Oszlop(RendezoMezo());
+  if (o < 0)
+    return;
+  const QString szoveg = m_kereso->text();
+  for (int sor = 0; sor < model->rowCount(); ++sor) {
+    if (model->index(sor, o).data().toString().startsWith(szoveg, Qt::CaseInsensitive)) {
+      m_grid->setCurrentIndex(model->index(sor, o));
+      return;
+    }
+  }
+}
+
+void TGridKereses::keresoBelepes() {
+  const int o = aktualisOszlop();
+  const QString mezo = GridMezoNev(*m_grid, o);
+  if (mezo.compare(RendezoMezo(), Qt::CaseInsensitive) != 0)
+    RendezesMezore(mezo);
+  m_sugo->setText(QStringLiteral("(Keresés ") + m_grid->model()->headerData(o, Qt::Horizontal).toString() +
+                  QStringLiteral(" szerint.)"));
+}
+
+void TGridKereses::keresoKilepes() {
+  if (!m_kereso->text().isEmpty()) {
+    Kereses();
+    m_kereso->clear();
+  }
+  m_sugo->setText(AltalanosSugo);
+}
+
+bool TGridKereses::gridBillentyu(QKeyEvent* e) {
+  const QAbstractItemModel* model = m_grid->model();
+  const int sorok = model->rowCount();
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (EnterMuvelet)
+        EnterMuvelet();
+      return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      if (sorok > 0)
+        m_grid->setCurrentIndex(model->index(e->key() == Qt::Key_Home ? 0 : sorok - 1, aktualisOszlop()));
+      return true;
+    default:
+      break;
+  }
+  if (!keresoKarakter(e->text()) || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  m_kereso->setFocus();
+  keresoBelepes();
+  m_kereso->setText(e->text());
+  m_kereso->setCursorPosition(1);
+  Kereses();
+  return true;
+}
+
+bool TGridKereses::eventFilter(QObject* o, QEvent* e) {
+  if (o == m_grid && e->type() == QEvent::KeyPress)
+    return gridBillentyu(static_cast<QKeyEvent*>(e));
+  if (o != m_kereso)
+    return false;
+  if (e->type() == QEvent::FocusIn)
+    keresoBelepes();
+  else if (e->type() == QEvent::FocusOut)
+    keresoKilepes();
+  else if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      m_grid->setFocus();
+      return true;
+    }
+  }
+  return false;
+}

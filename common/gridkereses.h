@@ -1,0 +1,55 @@
+#pragma once
+// The incremental search of a list window's grid, and the keeping of its
+// column layout.
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+// Typing a character in the grid starts a search in the search field over
+// the sort field; entering the field makes the grid's current column the sort
+// field. Home and End go to the first and last row, Enter runs the window's
+// modify action. Enter or Esc in the field moves back to the grid (Esc does
+// not close the window meanwhile). Moving or resizing a column saves the
+// layout under the key.
+class TGridKereses : public QObject {
+  Q_OBJECT
+ public:
+  TGridKereses(QTableView* grid, QLineEdit* kereso, QLabel* sugo, const QString& gridKulcs);
+
+  // The sort field of the list.
+  std::function<QString()> RendezoMezo;
+  // Makes the field the sort field, ascending, and rebuilds the list.
+  std::function<void(const QString& mezo)> RendezesMezore;
+  // Enter or double click in the grid.
+  std::function<void()> EnterMuvelet;
+
+  static const QString AltalanosSugo;
+
+  // Applies the stored column layout (a rebuilt list calls it); the layout is
+  // not saved meanwhile.
+  void OszlopokBetoltese();
+  // Positions on the first row whose sort field begins with the text.
+  void Kereses();
+  // The column of the field, -1 when the list has none.
+  int Oszlop(const QString& mezo) const;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  bool gridBillentyu(QKeyEvent* e);
+  void keresoBelepes();
+  void keresoKilepes();
+  int aktualisOszlop() const;
+
+  QTableView* m_grid;
+  QLineEdit* m_kereso;
+  QLabel* m_sugo;
+  QString m_gridKulcs;
+  bool m_betoltes = false;
+};
