@@ -1,9 +1,328 @@
 #include "common/szamok.h"
 
+#include <QLocale>
+#include <QRandomGenerator>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "app/foablakadatok.h"
+
+namespace {
+
+constexpr int kErtekesJegyek = 15;
+
+bool asciiSzamjegy(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// The absolute value's 15 significant digits and its decimal exponent
+// (value = d.ddd... x 10^kitevo), as the shortest text shows it.
+struct ErtekesJegyek {
+  std::string jegyek;
+  int kitevo = 0;
+};
+
+ErtekesJegyek ertekesJegyek(double ertek) {
+  char buf[40];
+  const auto vege = std::to_chars(buf, buf + sizeof buf, std::fabs(ertek), std::chars_format::scientific,
+                                  kErtekesJegyek - 1).ptr;
+  const std::string szoveg(buf, vege);  // d.dddddddddddddde+XX
+  const std::size_t e = szoveg.find('e');
+  ErtekesJegyek r;
+  r.jegyek = szoveg.substr(0, 1) + szoveg.substr(2, e - 2);
+  r.kitevo = std::stoi(szoveg.substr(e + 1));
+  return r;
+}
+
+double decimalisKerekites(double ertek, int tizedes) {
+  if (!std::isfinite(ertek) || ertek == 0.0)
+    return ertek == 0.0 ? 0.0 : ertek;
+  const ErtekesJegyek j = ertekesJegyek(ertek);
+  const int megtartott = j.kitevo + 1 + tizedes;  // digits before the rounding digit
+  if (megtartott >= kErtekesJegyek)
+    return ertek;
+  if (megtartott < 0)
+    return 0.0;
+  long long egesz = megtartott == 0 ? 0 : std::stoll(j.jegyek.substr(0, megtartott));
+  if (j.jegyek[megtartott] >= '5')
+    ++egesz;
+  if (egesz == 0)
+    return 0.0;
+  const std::string szoveg = std::to_string(egesz) + "e-" + std::to_string(tizedes);
+  double eredmeny = 0.0;
+  std::from_chars(szoveg.data(), szoveg.data() + szoveg.size(), eredmeny);
+  return ertek < 0 ? -eredmeny : eredmeny;
+}
+
+// Reads the whole text as a number with the decimal sign: an optional sign,
+// digits with at most one decimal sign, an optional exponent. Returns -1 when
+// all of it was read, else the index where reading stopped.
+qsizetype szamOlvasas(const QString& szoveg, QChar tizedesjel, double& ertek) {
+  std::string ascii;
+  qsizetype i = 0;
+  const qsizetype n = szoveg.size();
+  auto szamjegyek = [&] {
+    qsizetype db = 0;
+    for (; i < n && asciiSzamjegy(szoveg[i]); ++i, ++db)
+      ascii += char(szoveg[i].unicode());
+    return db;
+  };
+  if (i < n && (szoveg[i] == QLatin1Char('+') || szoveg[i] == QLatin1Char('-')))
+    ascii += char(szoveg[i++].unicode());
+  qsizetype jegyek = szamjegyek();
+  if (i < n && szoveg[i] == tizedesjel) {
+    ascii += '.';
+    ++i;
+    jegyek += szamjegyek();
+  }
+  if (jegyek == 0)
+    return i;
+  if (i < n && (szoveg[i] == QLatin1Char('e') || szoveg[i] == QLatin1Char('E'))) {
+    ascii += 'e';
+    ++i;
+    if (i < n && (szoveg[i] == QLatin1Char('+') || szoveg[i] == QLatin1Char('-')))
+      ascii += char(szoveg[i++].unicode());
+    if (szamjegyek() == 0)
+      return i;
+  }
+  if (i < n)
+    return i;
+  const char* eleje = ascii.data();
+  if (*eleje == '+')
+    ++eleje;
+  const auto r = std::from_chars(eleje, ascii.data() + ascii.size(), ertek);
+  return r.ec == std::errc() ? -1 : 0;
+}
+
+[[noreturn]] void konverziosHiba(const QString& szoveg) {
+  throw std::invalid_argument(QStringLiteral("'%1' nem érvényes egész szám").arg(szoveg).toStdString());
+}
+
+bool regionalisOlvasas(const QString& szoveg, double& ertek) {
+  return szamOlvasas(szoveg, RegionalisTizedesjel(), ertek) < 0;
+}
+
+QString szamFormazas(double ertek, quint8 tizedes, bool ezresCsoport) {
+  QLocale helyi;
+  helyi.setNumberOptions(ezresCsoport ? helyi.numberOptions() & ~QLocale::OmitGroupSeparator
+                                      : helyi.numberOptions() | QLocale::OmitGroupSeparator);
+  return helyi.toString(KerekitesTizedesre(ertek, tizedes), 'f', tizedes);
+}
+
+// The shortest text of a non-negative value: 15 significant digits, the
+// regional decimal separator, exponent form below 0.0001 or from 10^15.
+QString rovidSzoveg(double ertek) {
+  if (ertek == 0.0)
+    return QStringLiteral("0");
+  const ErtekesJegyek j = ertekesJegyek(ertek);
+  QString jegyek = QString::fromStdString(j.jegyek);
+  while (jegyek.size() > 1 && jegyek.endsWith(QLatin1Char('0')))
+    jegyek.chop(1);
+  const QChar tj = RegionalisTizedesjel();
+  const int egeszJegyek = j.kitevo + 1;
+  if (egeszJegyek > kErtekesJegyek || egeszJegyek < -3) {
+    QString s = jegyek.left(1);
+    if (jegyek.size() > 1)
+      s += tj + jegyek.mid(1);
+    return s + QLatin1Char('E') + QString::number(j.kitevo);
+  }
+  if (egeszJegyek <= 0)
+    return QLatin1Char('0') + tj + QString(-egeszJegyek, QLatin1Char('0')) + jegyek;
+  if (jegyek.size() <= egeszJegyek)
+    return jegyek + QString(egeszJegyek - jegyek.size(), QLatin1Char('0'));
+  return jegyek.left(egeszJegyek) + tj + jegyek.mid(egeszJegyek);
+}
+
+int ellenorzoSzamjegy(const QString& adatJegyek) {
+  int osszeg = 0;
+  bool harmas = true;
+  for (qsizetype i = adatJegyek.size() - 1; i >= 0; --i, harmas = !harmas)
+    osszeg += adatJegyek[i].digitValue() * (harmas ? 3 : 1);
+  return (10 - osszeg % 10) % 10;
+}
+
+}  // namespace
+
+double KerekitesEgeszre(double ertek) { return decimalisKerekites(ertek, 0); }
+
+double KerekitesTizedesre(double ertek, quint8 tizedes) { return decimalisKerekites(ertek, tizedes); }
+
+double KeszpenzKerekites(double osszeg) {
+  const double kerek = KerekitesEgeszre(osszeg);
+  // Shift of the last digit: 1, 2 down to 0; 3, 4 up to 5; 6, 7 down to 5; 8, 9 up to 10.
+  static const int eltolas[10] = {0, -1, -2, 2, 1, 0, -1, -2, 2, 1};
+  long long n = std::llabs(static_cast<long long>(kerek));
+  n += eltolas[n % 10];
+  return kerek < 0 ? -static_cast<double>(n) : static_cast<double>(n);
+}
+
+double SzazalekErtek(double osszeg, double szazalek, quint8 tizedes) {
+  return KerekitesTizedesre(szazalek / 100.0 * osszeg, tizedes);
+}
+
+double NettoBruttobol(double brutto, double afaKulcs, quint8 tizedes) {
+  const double afa = KerekitesTizedesre(brutto - brutto / (afaKulcs / 100.0 + 1.0), tizedes);
+  const double netto = KerekitesTizedesre(brutto - afa, tizedes);
+  return brutto - KerekitesTizedesre(brutto - netto, tizedes);
+}
+
+double TizedesLepeskoz(quint8 tizedes) {
+  double skala = 1.0;
+  for (int i = 0; i < tizedes; ++i)
+    skala *= 10.0;
+  return 1.0 / skala;
+}
+
+int TizedesjegyekSzama(quint8 maximum, double ertek) {
+  const QString szoveg = rovidSzoveg(std::fabs(ertek));
+  const qsizetype e = szoveg.indexOf(QStringLiteral("E-"));
+  if (e >= 0) {
+    const QString mantissza = szoveg.left(e);
+    const int kitevo = szoveg.mid(e + 2).toInt();
+    const int db = mantissza.size() == 1 || mantissza[1].isDigit() ? kitevo : int(mantissza.size()) - 2 + kitevo;
+    return std::min<int>(db, maximum);
+  }
+  const QChar elvalaszto = szoveg.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+  const qsizetype hely = szoveg.indexOf(elvalaszto);
+  if (hely < 0)
+    return 0;
+  QString tort = szoveg.mid(hely + 1, maximum);
+  while (tort.endsWith(QLatin1Char('0')))
+    tort.chop(1);
+  return int(tort.size());
+}
+
+void TizedesBeallitasokBontasa(const QString& beallitasok, quint8& mennyiseg, quint8& egysegar, quint8& reszosszeg,
+                               quint8& vegosszeg) {
+  quint8* celok[4] = {&mennyiseg, &egysegar, &reszosszeg, &vegosszeg};
+  for (int i = 0; i < 4; ++i) {
+    if (i >= beallitasok.size() || !asciiSzamjegy(beallitasok[i]))
+      konverziosHiba(beallitasok.mid(i, 1));
+    *celok[i] = quint8(beallitasok[i].digitValue());
+  }
+}
+
+QString SzamFormazas(double ertek, quint8 tizedes) { return szamFormazas(ertek, tizedes, true); }
+
+QString SzamFormazasEzresNelkul(double ertek, quint8 tizedes) { return szamFormazas(ertek, tizedes, false); }
+
+double TizedesSzamSzovegbol(const QString& szoveg, bool* szam) {
+  if (szam)
+    *szam = false;
+  QString s = szoveg;
+  s.remove(QLatin1Char(' '));
+  if (s.isEmpty())
+    return 0.0;
+  double ertek = 0.0;
+  qsizetype hely = szamOlvasas(s, QLatin1Char('.'), ertek);
+  if (hely >= 0 && hely < s.size() && (s[hely] == QLatin1Char(',') || s[hely] == QLatin1Char('.'))) {
+    s[hely] = s[hely] == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    hely = szamOlvasas(s, QLatin1Char('.'), ertek);
+  }
+  if (hely >= 0)
+    return 0.0;
+  if (szam)
+    *szam = true;
+  return ertek;
+}
+
 double TizedesjelFuggetlenSzam(const QString& szoveg) {
   QString s = szoveg.trimmed();
-  s.replace(QLatin1Char(','), QLatin1Char('.'));
+  double ertek = 0.0;
+  if (regionalisOlvasas(s, ertek))
+    return ertek;
+  if (s.contains(QLatin1Char(',')))
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+  else
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+  return regionalisOlvasas(s, ertek) ? ertek : 0.0;
+}
+
+double XMLSzamErtek(const QString& szoveg) {
+  QString s = szoveg.trimmed();
+  qsizetype hely = s.indexOf(QLatin1Char('.'));
+  if (hely >= 0)
+    s[hely] = QLatin1Char(',');
+  double ertek = 0.0;
+  if (regionalisOlvasas(s, ertek))
+    return ertek;
+  hely = s.indexOf(QLatin1Char(','));
+  if (hely >= 0)
+    s[hely] = QLatin1Char('.');
+  return regionalisOlvasas(s, ertek) ? ertek : 0.0;
+}
+
+double SzamKiolvasasSzovegbol(const QString& szoveg) {
+  QString s = szoveg.trimmed();
+  s.remove(QLatin1Char(' '));
+  qsizetype vege = 0;
+  while (vege < s.size() && (asciiSzamjegy(s[vege]) || s[vege] == QLatin1Char(',') || s[vege] == QLatin1Char('.')))
+    ++vege;
+  s.truncate(vege);
+  if (s.isEmpty())
+    return 0.0;
+  double ertek = 0.0;
+  if (regionalisOlvasas(s, ertek))
+    return ertek;
+  const bool pont = s.contains(QLatin1Char('.'));
+  if (pont && !s.contains(QLatin1Char(',')))
+    s[s.indexOf(QLatin1Char('.'))] = QLatin1Char(',');
+  else if (!pont)
+    s[s.indexOf(QLatin1Char(','))] = QLatin1Char('.');
+  return regionalisOlvasas(s, ertek) ? ertek : 0.0;
+}
+
+int EgeszSzamSzovegbol(const QString& szoveg) {
   bool ok = false;
-  const double v = s.toDouble(&ok);
-  return ok ? v : 0.0;
+  const int ertek = szoveg.trimmed().toInt(&ok);
+  if (!ok)
+    konverziosHiba(szoveg);
+  return ertek;
+}
+
+QChar RegionalisTizedesjel() { return QLocale().decimalPoint().at(0); }
+
+QString SQLTizedesjelCsere(const QString& szamSzoveg) {
+  const QString regionalis(RegionalisTizedesjel());
+  const QString& szerver = Foablak().SQLTizedesjel;
+  if (regionalis == szerver)
+    return szamSzoveg;
+  QString s = szamSzoveg;
+  return s.replace(regionalis, szerver);
+}
+
+QString TizedesPontra(const QString& szamSzoveg) {
+  QString s = szamSzoveg;
+  return s.replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+int SzamjegyekSzama(const QString& szoveg) {
+  int db = 0;
+  for (QChar c : szoveg)
+    db += asciiSzamjegy(c);
+  return db;
+}
+
+QString EANKodGeneralas(const QString& kod, const QString& kodTipus) {
+  const int hossz = kodTipus == QLatin1String("EAN-8") ? 8 : kodTipus == QLatin1String("EAN-13") ? 13 : 12;
+  const QString levagott = kod.trimmed();
+  QString jegyek;
+  if (levagott.size() != hossz) {
+    for (QChar c : levagott.left(hossz - 1).trimmed())
+      if (asciiSzamjegy(c))
+        jegyek += c;
+  }
+  while (jegyek.size() < hossz - 1)
+    jegyek += QChar(u'0' + QRandomGenerator::global()->bounded(10));
+  return jegyek + QChar(u'0' + ellenorzoSzamjegy(jegyek));
+}
+
+QString VeletlenKod(quint8 hossz) {
+  QString kod;
+  while (kod.size() < hossz) {
+    const QChar c(QRandomGenerator::global()->bounded(128));
+    if (asciiSzamjegy(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+      kod += c;
+  }
+  return kod;
 }

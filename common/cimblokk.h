@@ -1,0 +1,28 @@
+#pragma once
+// The company's billing address check and the issuer address block of
+// documents.
+#include <QString>
+
+class Lekerdezes;
+
+// True when the company's address, postal code, city and tax number are set;
+// otherwise a warning and false.
+bool CegCimEllenorzes();
+
+// The document's address-split row (CIMBONTAS or the window's temporary copy
+// of it) that receives the issuer's parts.
+struct TCimbontasSor {
+  QString tabla;
+  int fejId = 0;
+  QString fejTipus;
+};
+
+// Builds the issuer block (CR LF between lines) from the company settings,
+// or from the current row of the issuer-profile query with the profile flag;
+// the bank details join the lower extra text only without a profile. Unless
+// the no-store flag is set, the parts are stored in the address-split row; a
+// missing profile or address-split row, or a failure, leaves the block empty
+// with a warning.
+void KiallitoCimblokk(int elsoNyelv, int masodikNyelv, const QString& bankszamla, const QString& bankNev,
+                      const QString& swift, const Lekerdezes* profil, bool profilHasznalat,
+                      const TCimbontasSor* cimbontas, bool nemTarol, QString& cimblokk);

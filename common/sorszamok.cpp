@@ -1,0 +1,82 @@
+#include "common/sorszamok.h"
+
+#include "app/adatmodul.h"
+#include "common/beallitasok.h"
+#include "common/szamok.h"
+
+namespace {
+
+// Locks the named series until the connection's transaction ends.
+void sorozatZarolas(Lekerdezes& q, const QString& sorozat) {
+  q.Open(QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"), {sorozat.toUpper()});
+  q.Close();
+}
+
+// The text as a LIKE pattern that matches itself.
+QString likeSzoveg(QString szoveg) {
+  szoveg.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  szoveg.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+  return szoveg.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+}
+
+}  // namespace
+
+int KovetkezoSorszam(const QString& fajta, int ev, const QString& elotag, int kezdoErtek, const QString& kapcsolat) {
+  const bool szallitolevel = fajta == QLatin1String("SZALLITOLEVEL");
+  const QString tabla = szallitolevel ? QStringLiteral("SZALLITOLEVEL") : QStringLiteral("SZAMLA");
+  const QString sorszamOszlop = szallitolevel ? QStringLiteral("SORSZAM") : QStringLiteral("SZAMLASORSZAM");
+  const QString szamOszlop = szallitolevel ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("SZAMLASZAM");
+  const QString eleje = elotag + QString::number(ev) + QLatin1Char('/');
+  QString sql = QStringLiteral("select max(sz.") + sorszamOszlop + QStringLiteral(") as maxsorszam from ") + tabla +
+                QStringLiteral(" sz where sz.") + szamOszlop + QStringLiteral(" like ?");
+  if (fajta == QLatin1String("SZAMLA"))
+    sql += QStringLiteral(" and (sz.TIPUSINFO = 'G' or sz.TIPUSINFO = 'E')");
+  else if (fajta == QLatin1String("NYUGTA"))
+    sql += QStringLiteral(" and sz.TIPUSINFO = 'N'");
+
+  Lekerdezes q(kapcsolat);
+  sorozatZarolas(q, QStringLiteral("sorszam|") + tabla + QLatin1Char('|') + eleje);
+  q.Open(sql, {likeSzoveg(eleje) + QLatin1Char('%')});
+  return q.IsNull(QStringLiteral("maxsorszam")) ? kezdoErtek : q.AsInteger(QStringLiteral("maxsorszam")) + 1;
+}
+
+QString BizonylatszamKepzes(int ev, int sorszam, const QString& elotag) {
+  return elotag + QString::number(ev) + QLatin1Char('/') + SorszamOtJegyre(sorszam);
+}
+
+QString SorszamOtJegyre(int szam) { return QString::number(szam).rightJustified(5, QLatin1Char('0')); }
+
+QString BizonylatszamElotag(const QString& bizonylatszam) {
+  const qsizetype per = bizonylatszam.indexOf(QLatin1Char('/'));
+  if (per < 0)
+    return QString();
+  const QString resz = bizonylatszam.left(per);
+  if (resz.size() < 4)
+    return resz;
+  return resz.left(resz.size() - 4);
+}
+
+int KovetkezoBizonylatAzonosito(const QString& tabla, const QString& oszlop, const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  sorozatZarolas(q, QStringLiteral("azonosito|") + tabla);
+  q.Open(QStringLiteral("select max(") + oszlop + QStringLiteral(") as maxid from ") + tabla);
+  if (!q.IsNull(QStringLiteral("maxid")))
+    return q.AsInteger(QStringLiteral("maxid")) + 1;
+  return EgeszSzamSzovegbol(
+      BeallitasOlvas(q, QStringLiteral("Kezdő sorszám (") + tabla + QLatin1Char(')'), QStringLiteral("1")));
+}
+
+int UtolsoIdentityLekerdezes(const QString& oszlopAlias) {
+  if (oszlopAlias.trimmed().isEmpty())
+    return 0;
+  // lastval() fails while the session has made no identity; the failure is
+  // caught inside the function so it cannot abort the caller's transaction.
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.ExecSQL(QStringLiteral(
+      "create or replace function pg_temp.utolso_identity() returns bigint language plpgsql as $$ "
+      "begin return lastval(); exception when object_not_in_prerequisite_state then return 0; end $$"));
+  q.Open(QStringLiteral("select pg_temp.utolso_identity() as utolso"));
+  const int ertek = q.AsInteger(QStringLiteral("utolso"));
+  q.Close();
+  return ertek;
+}

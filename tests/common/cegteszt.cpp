@@ -1,0 +1,57 @@
+#include "tests/common/cegteszt.h"
+
+#include "app/foablakadatok.h"
+
+void CegTeszt::SetUp() {
+  AdatbazisTeszt::SetUp();
+  RendszerAdatbazis();
+  Ceg(QStringLiteral("Teszt Kft"));
+}
+
+void CegTeszt::Urites(const QStringList& tablak) {
+  Sql(MainConnection, QStringLiteral("TRUNCATE ") + tablak.join(QStringLiteral(", ")) + QStringLiteral(" RESTART IDENTITY"));
+}
+
+QString CegTeszt::BeszurasSQL(const QString& tabla, QVariantMap& sor) {
+  Lekerdezes oszlopok(MainConnection);
+  oszlopok.Open(QStringLiteral("select upper(column_name) as nev, data_type from information_schema.columns "
+                               "where table_schema = 'public' and table_name = lower(?) and is_nullable = 'NO' "
+                               "and column_default is null and is_identity = 'NO'"),
+                {tabla});
+  for (; !oszlopok.Eof(); oszlopok.Next()) {
+    const QString nev = oszlopok.AsString(QStringLiteral("nev"));
+    const QString tipus = oszlopok.AsString(QStringLiteral("data_type"));
+    if (sor.contains(nev))
+      continue;
+    if (tipus.startsWith(QLatin1String("timestamp")) || tipus == QLatin1String("date"))
+      sor.insert(nev, QDate(2000, 1, 1));
+    else if (tipus == QLatin1String("USER-DEFINED") || tipus.contains(QLatin1String("char")) || tipus == QLatin1String("text"))
+      sor.insert(nev, QString(QLatin1String("")));
+    else if (tipus == QLatin1String("bytea"))
+      sor.insert(nev, QByteArray(""));
+    else
+      sor.insert(nev, 0);
+  }
+  QStringList helyek;
+  for (qsizetype i = 0; i < sor.size(); ++i)
+    helyek << QStringLiteral("?");
+  return QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + sor.keys().join(QStringLiteral(", ")) +
+         QStringLiteral(") values (") + helyek.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void CegTeszt::Sor(const QString& tabla, const QVariantMap& ertekek) {
+  QVariantMap sor;
+  for (auto it = ertekek.begin(); it != ertekek.end(); ++it)
+    sor.insert(it.key().toUpper(), it.value());
+  try {
+    const QString sql = BeszurasSQL(tabla, sor);
+    Lekerdezes(MainConnection).ExecSQL(sql, sor.values());
+  } catch (const AdatbazisHiba& e) {
+    ADD_FAILURE() << tabla.toStdString() << ": " << e.what();
+  }
+}
+
+KapcsolatAdatok CegTeszt::CegKapcsolatAdatok() const {
+  return KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
+                                      Kapcsolat(MainConnection).databaseName());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A company database for the common helpers' tests: empty tables on demand
+// and rows that name only the columns a test cares about.
+#include <QStringList>
+#include <QVariantMap>
+
+#include "tests/support/teszt.h"
+
+class CegTeszt : public AdatbazisTeszt {
+ protected:
+  void SetUp() override;
+  // Empties the tables and restarts their identities.
+  void Urites(const QStringList& tablak);
+  // Inserts a row with the given columns; the other NOT NULL columns without
+  // a default get a neutral value (0, empty text, 1 January 2000).
+  void Sor(const QString& tabla, const QVariantMap& ertekek);
+  // The insert statement of such a row: the neutral values join the row, and
+  // the placeholders follow the row's column order.
+  QString BeszurasSQL(const QString& tabla, QVariantMap& sor);
+  // The company database's connection data, for a second connection.
+  KapcsolatAdatok CegKapcsolatAdatok() const;
+};
