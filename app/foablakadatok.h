@@ -33,6 +33,14 @@ struct TMainFormAdatok {
   // Comma-separated ids of the warehouses the user may use; empty = all.
   QString EngedelyezettRaktarak;
   int ForintKerekitesTizedes = 0;
+  // Per-company basic settings, loaded at company entry.
+  int MennyisegTizedes = 2;
+  int SulyTizedes = 4;
+  QString FoDevizanem = QStringLiteral("HUF");
+  int FoDevizaEgysegarTizedes = 0;
+  int FoDevizaReszTizedes = 0;
+  int FoDevizaVegTizedes = 0;
+  bool NyomtatasFontKorrekcio = true;
   // Used by the web-shop order download, interface and upload.
   QStringList WebaruhazLista1;
   QStringList WebaruhazLista2;

@@ -14,6 +14,7 @@
 #include "app/cegesadatbazis.h"
 #include "app/felhasznalok.h"
 #include "app/felhasznalokmod.h"
+#include "app/foablakkeret.h"
 #include "app/folyamatban.h"
 #include "app/keptar.h"
 #include "app/scriptform.h"
@@ -136,7 +137,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   warnLayout->addWidget(FigyelemLabel);
   FigyelemShape->hide();
   layout->addWidget(FigyelemShape);
-  layout->addStretch();
+  keretLetrehozas(layout);
   setCentralWidget(central);
   AblakMeretBetoltes(this);
 }
@@ -199,6 +200,7 @@ bool TMainForm::FormCreate(const QStringList& argumentumok) {
 
   splashUzenet(QStringLiteral("Képek és színek betöltése"));
   m_kepTarForm = std::make_unique<TKepTarForm>();
+  SzinekBeallitasa();
   EnterNavigacio = userValue(kBeallitasok, QStringLiteral("Navigálás"), QStringLiteral("Enter")) == QLatin1String("Enter");
   TablazatBetumeret = userValue(kBeallitasok, QStringLiteral("Táblázat betűméret"), QStringLiteral("8")).toInt();
   TermekSzuresMegtartas =
@@ -359,6 +361,9 @@ bool TMainForm::Cegbelepes() {
   if (NavUnit)
     NavUnit->StatuszTimerBeallitas();
   ArfolyamLetoltesAllapot = 0;
+  AutomatikusArfolyamLetoltes(true);
+  MegrendelesLetoltTimerAllitas();
+  WebaruhazFeltoltesTimerAllitas();
   return true;
 }
 
@@ -389,5 +394,3 @@ void TMainForm::ModulFuggoEljaras() {
   LabelJelszoMod->setVisible(
       !admin && JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("JELSZO_MODOSITAS"), 0, FelhasznaloID, true));
 }
-
-void TMainForm::AlabeallitasokEGYSZERIBetoltese() { EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes(); }

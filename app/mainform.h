@@ -7,6 +7,13 @@
 class LinkCimke;
 class QFrame;
 class QLabel;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+class TFoMenuk;
+class TGombPanel;
+class TInfoPanel;
+enum class TModul;
 class TFolyamatbanForm;
 class TKepTarForm;
 class TScriptForm;
@@ -32,6 +39,14 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   LinkCimke* LabelJelszoMod;
   QFrame* FigyelemShape;
   QLabel* FigyelemLabel;
+  QFrame* FejlecCsik;
+  TGombPanel* GombPanel;
+  TInfoPanel* InfoPanel;
+  TFoMenuk* Menuk;
+  QLabel* ImgHatterkep;
+  QPushButton* HelpBtn;
+  QTimer* MegrendelesLetoltTimer;
+  QTimer* WebaruhazFeltoltesTimer;
 
   // Start-up: settings, command line, server, system database, login,
   // company choice and entry. False: the program ends.
@@ -43,8 +58,26 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   // Header links by role.
   void ModulFuggoEljaras();
 
+  // Frame (foablakkeret.cpp): colours, module switches, timers, background.
+  void SzinekBeallitasa();
+  void BlokkosErtekesitesMenukOnOff(bool lathato);
+  void HazipenztarOnOff();
+  void TobbRaktarMenuOnOff();
+  void GyartasMenuOnOff();
+  void MunkalapMenuOnOff();
+  void TermekdijMenuOnOff();
+  void MegrendelesLetoltTimerAllitas();
+  void WebaruhazFeltoltesTimerAllitas();
+  void InfoPanelFrissites();
+  int InfopanelNavStatusFrissites(bool kenyszer);
+  bool HatterkepBetoltese(const QString& fajl);
+  void Httrkpmegvltoztatsa1Click();
+  // The resolution, DPI and date-format checks of the first showing.
+  void FormShowEllenorzesek();
+
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void splashUzenet(const QString& szoveg);
@@ -53,6 +86,11 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   bool bejelentkezes();
   bool cegValasztas();
   QLabel* statuszCimke() const;
+  void keretLetrehozas(QVBoxLayout* layout);
+  void parancsokBekotese();
+  void menuMutatas(const QString& menu);
+  void modulKapcsolas(TModul modul, bool lathato);
+  bool m_elsoMegjelenes = true;
 
   std::unique_ptr<TScriptForm> m_scriptForm;
   std::unique_ptr<TFolyamatbanForm> m_folyamatbanForm;

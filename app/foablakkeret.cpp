@@ -1,0 +1,414 @@
+#include "app/foablakkeret.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/adatmodul.h"
+#include "app/cegek.h"
+#include "app/foablakadatok.h"
+#include "app/foparancsok.h"
+#include "app/gombpanel.h"
+#include "app/infopanel.h"
+#include "app/keptar.h"
+#include "app/kilepes.h"
+#include "app/mainform.h"
+#include "app/nevjegy.h"
+#include "app/sugo.h"
+#include "common/beallitasok.h"
+#include "common/megjelenites.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/felulet.h"
+#include "platform/ui/linkcimke.h"
+#include "platform/ui/uzenetek.h"
+
+TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
+  static TFoablakSzolgaltatasok sz;
+  return sz;
+}
+
+bool FelbontasKevesAdat(QSize kepernyo) { return kepernyo.width() < 1024 || kepernyo.height() < 600; }
+
+bool DPIFigyelmeztetesKell(QSize kepernyo, int dpi) {
+  if (dpi <= 96)
+    return false;
+  const bool elfer = kepernyo.width() > qRound(1024.0 * dpi / 96) && kepernyo.height() > qRound(600.0 * dpi / 96);
+  return !elfer;
+}
+
+int WebaruhazFeltoltesIntervallum(const QString& ertek) {
+  static const QHash<QString, int> percek = {
+      {QStringLiteral("5 percenként"), 5},   {QStringLiteral("10 percenként"), 10}, {QStringLiteral("15 percenként"), 15},
+      {QStringLiteral("30 percenként"), 30}, {QStringLiteral("45 percenként"), 45}, {QStringLiteral("Óránként"), 60},
+      {QStringLiteral("2 óránként"), 120},   {QStringLiteral("3 óránként"), 180},   {QStringLiteral("4 óránként"), 240},
+  };
+  return percek.value(ertek) * 60000;
+}
+
+bool ArfolyamLetoltesEsedekes(int allapot, const QTime& ido, bool kenyszer) {
+  if (kenyszer)
+    return true;
+  if (allapot == 0)
+    return false;
+  return ido >= QTime(12, 0) || (allapot == 1 && ido >= QTime(11, 45));
+}
+
+int ArfolyamLetoltesUjAllapot(int allapot, const QDateTime& most, bool maiArfolyamVan) {
+  if (allapot > 0 && most.time() >= QTime(12, 0))
+    return 0;
+  if (most.date().dayOfWeek() == Qt::Sunday || maiArfolyamVan)
+    return 0;
+  return allapot + 1;
+}
+
+void AutomatikusArfolyamLetoltes(bool kenyszer, const QDateTime& most) {
+  TMainFormAdatok& f = Foablak();
+  if (!ArfolyamLetoltesEsedekes(f.ArfolyamLetoltesAllapot, most.time(), kenyszer))
+    return;
+  const QString kulcs = QStringLiteral("Automatikus arfolyam frissites CEG") + QString::number(f.CegID);
+  if (RegistryOlvas(true, QStringLiteral("ArfolyamImport"), kulcs, QStringLiteral("0")) != QLatin1String("1") ||
+      !JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("ARFOLYAM_UJ"), f.CegID, f.FelhasznaloID, true))
+    return;
+  const auto& letoltes = FoablakSzolgaltatasok().MNBArfolyamokLetoltese;
+  if (!letoltes)
+    return;
+  try {
+    letoltes();
+    const bool maiVan = RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("ARFOLYAM"),
+                                   QStringLiteral("DATUM='") + most.date().toString(Qt::ISODate) +
+                                       QLatin1Char('\'')) > 0;
+    f.ArfolyamLetoltesAllapot = ArfolyamLetoltesUjAllapot(f.ArfolyamLetoltesAllapot, most, maiVan);
+  } catch (...) {
+    // The download is silent: the next button press tries again.
+  }
+}
+
+// ---- The main window's frame ----
+
+namespace {
+
+const QString kBeallitasok = QStringLiteral("Beállítások");
+
+bool cegBeallitasIgen(const QString& kulcs, const QString& alap) {
+  return BeallitasOlvas(kulcs, alap) == QLatin1String("1");
+}
+
+bool termekdijHasznalatban() {
+  return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_torzs"), QString()) > 0 ||
+         RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_szamla"), QString()) > 0;
+}
+
+QString szinCss(int bgr) { return WinSzin(bgr).name(); }
+
+}  // namespace
+
+void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
+  QWidget* central = layout->parentWidget();
+  FejlecCsik = new QFrame(central);
+  FejlecCsik->setObjectName(QStringLiteral("FejlecCsik"));
+  FejlecCsik->setFixedHeight(4);
+  layout->insertWidget(2, FejlecCsik);
+
+  auto* torzs = new QHBoxLayout;
+  auto* bal = new QVBoxLayout;
+  GombPanel = new TGombPanel(central);
+  bal->addWidget(GombPanel, 1);
+  HelpBtn = new QPushButton(QStringLiteral("Segítség [F1]"), central);
+  HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+  HelpBtn->setFlat(true);
+  HelpBtn->setIcon(TKepTarForm::Kep(QStringLiteral("smhelp16")));
+  bal->addWidget(HelpBtn);
+  torzs->addLayout(bal);
+
+  auto* jobb = new QGridLayout;
+  ImgHatterkep = new QLabel(central);
+  ImgHatterkep->setObjectName(QStringLiteral("ImgHatterkep"));
+  ImgHatterkep->setScaledContents(true);
+  ImgHatterkep->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  ImgHatterkep->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* hatterMenu = new QAction(QStringLiteral("Háttérkép megváltoztatása"), ImgHatterkep);
+  hatterMenu->setObjectName(QStringLiteral("Httrkpmegvltoztatsa1"));
+  ImgHatterkep->addAction(hatterMenu);
+  connect(hatterMenu, &QAction::triggered, this, &TMainForm::Httrkpmegvltoztatsa1Click);
+  InfoPanel = new TInfoPanel(central);
+  jobb->addWidget(ImgHatterkep, 0, 0, 2, 2);
+  jobb->addWidget(InfoPanel, 0, 1, Qt::AlignTop | Qt::AlignRight);
+  jobb->setRowStretch(1, 1);
+  jobb->setColumnStretch(0, 1);
+  torzs->addLayout(jobb, 1);
+  layout->addLayout(torzs, 1);
+
+  Menuk = new TFoMenuk(this);
+  MegrendelesLetoltTimer = new QTimer(this);
+  MegrendelesLetoltTimer->setObjectName(QStringLiteral("MegrendelesLetoltTimer"));
+  WebaruhazFeltoltesTimer = new QTimer(this);
+  WebaruhazFeltoltesTimer->setObjectName(QStringLiteral("WebaruhazFeltoltesTimer"));
+  for (QTimer* t : {MegrendelesLetoltTimer, WebaruhazFeltoltesTimer})
+    t->setInterval(10000);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this] {
+    Menuk->Akcio(QStringLiteral("MenuInfoPultKI"))->setVisible(InfoPanel->isVisible());
+    Menuk->Akcio(QStringLiteral("MenuInfoPultBE"))->setVisible(!InfoPanel->isVisible());
+    Menuk->Menu(QStringLiteral("PopupMenu1"))->popup(QCursor::pos());
+  });
+  parancsokBekotese();
+}
+
+void TMainForm::menuMutatas(const QString& menu) { Menuk->Menu(menu)->popup(QCursor::pos()); }
+
+void TMainForm::parancsokBekotese() {
+  const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
+    FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
+      if (arfolyam)
+        AutomatikusArfolyamLetoltes(false);
+      if (MainForm)
+        MainForm->menuMutatas(menu);
+    });
+  };
+  menuGomb(QStringLiteral("ErtekesitesBtn"), QStringLiteral("ErtekesitesMenu"), true);
+  menuGomb(QStringLiteral("UjBizonylatBtn"), QStringLiteral("UjBizonylatMenu"), true);
+  menuGomb(QStringLiteral("KimutatBtn"), QStringLiteral("KimutMenu"), false);
+  menuGomb(QStringLiteral("LeltarBtn"), QStringLiteral("LeltarMenu"), false);
+  menuGomb(QStringLiteral("BevetelezesBtn"), QStringLiteral("BevetelezesMenu"), false);
+  FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
+    if (MainForm)
+      MainForm->close();
+  });
+  FoParancsMuveletBeallitas(QStringLiteral("MenuInfoPultKI"), [] {
+    if (MainForm)
+      MainForm->InfoPanel->hide();
+  });
+  FoParancsMuveletBeallitas(QStringLiteral("MenuInfoPultBE"), [] {
+    if (!MainForm)
+      return;
+    MainForm->InfoPanel->show();
+    MainForm->InfoPanelFrissites();
+  });
+  FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
+    if (MainForm)
+      MainForm->InfoPanel->LabelDB5InfoPanelClick();
+  });
+  Menuk->EngedelyezesFrissites();
+  GombPanel->EngedelyezesFrissites();
+  InfoPanel->EngedelyezesFrissites();
+
+  connect(InfoPanel, &TInfoPanel::Bezaras, InfoPanel, &QWidget::hide);
+  connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(QString()); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, [] { ShowHelpTopic(QStringLiteral("fokepernyo.htm")); });
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, [] { FoParancsFuttatas(QStringLiteral("KilepBtn")); });
+  connect(LabelCegKarb, &LinkCimke::Click, this, [this] {
+    const bool fut = MegrendelesLetoltTimer->isActive();
+    MegrendelesLetoltTimer->stop();
+    CegekKarbantartasa();
+    if (fut)
+      MegrendelesLetoltTimer->start();
+  });
+  connect(LabelNevjegy, &LinkCimke::Click, this, [] {
+    TNevjegyForm ablak;
+    ablak.Parancssor = QCoreApplication::arguments().mid(1);
+    ModalMutat(&ablak);
+  });
+  connect(MegrendelesLetoltTimer, &QTimer::timeout, this, [this] {
+    if (const auto& letoltes = FoablakSzolgaltatasok().WebshopRendelesekLetoltese)
+      letoltes(true);
+    if (InfoPanel->isVisible() && Kapcsolat(MainConnection).isOpen())
+      InfoPanel->Kiiras(8, NyitottMegrendelesekDb(EngedelyezettRaktarak));
+  });
+  connect(WebaruhazFeltoltesTimer, &QTimer::timeout, this, [] {
+    if (const auto& feltoltes = KilepesSzolgaltatasok().WebaruhazFeladas)
+      feltoltes(true);
+  });
+}
+
+void TMainForm::SzinekBeallitasa() {
+  SzinekBetoltese();
+  const TSzinek& sz = Szinek();
+  AblakSzinezes(this);
+  const QString fejSzoveg = QStringLiteral("color: %1;").arg(szinCss(sz.SzinFejlecSzoveg));
+  for (QLabel* l : {AblakFejFelirat, FeliratCegnev})
+    l->setStyleSheet(fejSzoveg);
+  const QString link = QStringLiteral("color: %1;").arg(szinCss(sz.SzinLink));
+  for (QLabel* l : std::initializer_list<QLabel*>{LabelVerzio, LabelNevjegy, LabelJelszoMod, LabelUserKarb,
+                                                  LabelCegKarb, LabelCegValasztas})
+    l->setStyleSheet(link);
+  HelpBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(szinCss(sz.SzinLink)));
+  FejlecCsik->setStyleSheet(QStringLiteral("background: %1;").arg(szinCss(sz.SzinFejlecCsik)));
+  GombPanel->setStyleSheet(QStringLiteral("QFrame#GombPanel { background: %1; }").arg(szinCss(sz.SzinGombPanel)));
+  FigyelemShape->setStyleSheet(QStringLiteral("QFrame#FigyelemShape { background: %1; } QLabel { color: white; }")
+                                   .arg(szinCss(sz.SzinUzenetPanel)));
+  InfoPanel->setStyleSheet(QStringLiteral("QFrame#InfoPanel { background: %1; } QLabel { color: white; } "
+                                          "LinkCimke { color: %2; }")
+                               .arg(szinCss(sz.SzinUzenetPanel), szinCss(sz.SzinPanelLink)));
+  GombokFormazasa(this);
+}
+
+// Shows or hides every command of a module switch: menu items, buttons
+// and information-panel lines.
+void TMainForm::modulKapcsolas(TModul modul, bool lathato) {
+  Menuk->ModulLathatosag(modul, lathato);
+  for (const TFoParancs& c : FoParancsok()) {
+    if (c.Modul != modul)
+      continue;
+    if (c.Hely == QLatin1String("GombPanel"))
+      GombPanel->GombLathatosag(c.Nev, lathato);
+    else if (c.Hely == QLatin1String("InfoPanel"))
+      InfoPanel->SorLathatosag(c.Nev, lathato);
+  }
+}
+
+void TMainForm::BlokkosErtekesitesMenukOnOff(bool lathato) { modulKapcsolas(TModul::Blokkos, lathato); }
+
+void TMainForm::HazipenztarOnOff() {
+  modulKapcsolas(TModul::Hazipenztar, cegBeallitasIgen(QStringLiteral("Házipénztár kell"), QStringLiteral("1")));
+}
+
+void TMainForm::TobbRaktarMenuOnOff() {
+  const bool tobb = RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("RAKTAR"), QString()) > 1;
+  modulKapcsolas(TModul::TobbRaktar, tobb);
+  InfoPanel->TobbRaktarMenu = tobb;
+  const QString lista = RaktarIdLista(EngedelyezettRaktarak);
+  InfoPanel->KeszletFelirat(!tobb || (!lista.isEmpty() && !lista.contains(QLatin1Char(','))));
+}
+
+void TMainForm::GyartasMenuOnOff() {
+  modulKapcsolas(TModul::Gyartas, cegBeallitasIgen(QStringLiteral("Gyártás funkció"), QStringLiteral("0")));
+}
+
+void TMainForm::MunkalapMenuOnOff() {
+  modulKapcsolas(TModul::Munkalap, cegBeallitasIgen(QStringLiteral("Munkalap funkció"), QStringLiteral("0")));
+}
+
+void TMainForm::TermekdijMenuOnOff() { modulKapcsolas(TModul::Termekdij, termekdijHasznalatban()); }
+
+void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
+  MennyisegTizedes = BeallitasOlvas(QStringLiteral("Mennyiség tizedes"), QStringLiteral("2")).toInt();
+  SulyTizedes = BeallitasOlvas(QStringLiteral("Súly tizedes"), QStringLiteral("4")).toInt();
+  FoDevizanem = QStringLiteral("HUF");
+  FoDevizaEgysegarTizedes = FoDevizaReszTizedes = FoDevizaVegTizedes = 0;
+  try {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select megnevezes,tizedesear,tizedesresz,tizedesveg from DEVIZANEM where id=1"));
+    if (q.Eof()) {
+      FigyelmeztetoUzenet(QStringLiteral("A fő devizanem nem található!"));
+      ProgramLeallitas();
+      return;
+    }
+    FoDevizanem = q.AsString(QStringLiteral("megnevezes"));
+    FoDevizaEgysegarTizedes = q.AsInteger(QStringLiteral("tizedesear"));
+    FoDevizaReszTizedes = q.AsInteger(QStringLiteral("tizedesresz"));
+    FoDevizaVegTizedes = q.AsInteger(QStringLiteral("tizedesveg"));
+  } catch (const AdatbazisHiba&) {
+    FigyelmeztetoUzenet(QStringLiteral("A tizedesbeállítások beolvasása közben hiba történt!"));
+  }
+  EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
+  modulKapcsolas(TModul::KeziSzamla, cegBeallitasIgen(QStringLiteral("Kézi számlák rögzítése"), QStringLiteral("0")));
+  BlokkosErtekesitesMenukOnOff(cegBeallitasIgen(QStringLiteral("Blokknyomtatós értékesítés"), QStringLiteral("1")));
+  HazipenztarOnOff();
+  TobbRaktarMenuOnOff();
+  GyartasMenuOnOff();
+  MunkalapMenuOnOff();
+  TermekdijMenuOnOff();
+  InfoPanel->SorLathatosag(QStringLiteral("LabelDB6InfoPanel"),
+                           cegBeallitasIgen(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")));
+  InfoPanel->SorLathatosag(QStringLiteral("LabelDB10InfoPanel"),
+                           !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty());
+  const bool infoPult =
+      RegistryOlvas(true, kBeallitasok, QStringLiteral("Információs pult megjelenítése"), QStringLiteral("1")) ==
+          QLatin1String("1") &&
+      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("INFOPULT_MEGTEKINTES"), CegID, FelhasznaloID, true);
+  InfoPanel->setVisible(infoPult);
+  if (infoPult)
+    InfoPanelFrissites();
+  NyomtatasFontKorrekcio =
+      RegistryOlvas(true, QStringLiteral("Nyomtatás"), QStringLiteral("PrintFontCutCorrectIsOn"), QStringLiteral("1")) ==
+      QLatin1String("1");
+}
+
+void TMainForm::InfoPanelFrissites() { InfoPanel->InfoPanelFrissites(); }
+
+int TMainForm::InfopanelNavStatusFrissites(bool kenyszer) { return InfoPanel->InfopanelNavStatusFrissites(kenyszer); }
+
+void TMainForm::MegrendelesLetoltTimerAllitas() {
+  const int percek = RegistryOlvas(true, kBeallitasok, QStringLiteral("Webrendelés letöltés CEG") + QString::number(CegID),
+                                   QStringLiteral("0"))
+                         .toInt();
+  MegrendelesLetoltTimer->stop();
+  if (percek > 0) {
+    MegrendelesLetoltTimer->setInterval(percek * 60000);
+    MegrendelesLetoltTimer->start();
+  }
+}
+
+void TMainForm::WebaruhazFeltoltesTimerAllitas() {
+  const int ms = WebaruhazFeltoltesIntervallum(RegistryOlvas(
+      true, kBeallitasok, QStringLiteral("Webáruház feltöltés CEG") + QString::number(CegID), QStringLiteral("Kikapcsolva")));
+  WebaruhazFeltoltesTimer->stop();
+  if (ms > 0) {
+    WebaruhazFeltoltesTimer->setInterval(ms);
+    WebaruhazFeltoltesTimer->start();
+  }
+}
+
+bool TMainForm::HatterkepBetoltese(const QString& fajl) {
+  const QString alap = ProgramUtvonal + QStringLiteral("/hatter-qx-uj.jpg");
+  for (const QString& f : {fajl.isEmpty() ? alap : fajl, alap}) {
+    QPixmap kep;
+    if (kep.load(f)) {
+      ImgHatterkep->setPixmap(kep);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TMainForm::Httrkpmegvltoztatsa1Click() {
+  const QString fajl = Felulet().fajlMegnyitas(
+      this, QStringLiteral("Háttérkép választása"), QString(),
+      QStringLiteral("Összes kép (*.gif *.jpg *.bmp);;CompuServe GIF Image (*.gif);;JPEG Image File (*.jpg);;"
+                     "Bitmaps (*.bmp)"));
+  QPixmap kep;
+  if (fajl.isEmpty() || !kep.load(fajl))
+    return;
+  ImgHatterkep->setPixmap(kep);
+  RegistryIr(true, kBeallitasok, QStringLiteral("Háttérkép"), fajl);
+}
+
+void TMainForm::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!m_elsoMegjelenes)
+    return;
+  m_elsoMegjelenes = false;
+  FormShowEllenorzesek();
+  setMinimumSize(qRound(905.0 * logicalDpiX() / 96), 600);
+  HatterkepBetoltese(RegistryOlvas(true, kBeallitasok, QStringLiteral("Háttérkép"), QString()));
+}
+
+void TMainForm::FormShowEllenorzesek() {
+  const QScreen* kepernyo = screen();
+  const QSize meret = kepernyo ? kepernyo->size() : QSize(1024, 600);
+  const int dpi = kepernyo ? qRound(kepernyo->logicalDotsPerInch()) : 96;
+  const auto ellenorzes = [](const QString& nev) {
+    return RegistryOlvas(true, kBeallitasok, nev, QStringLiteral("1")) == QLatin1String("1");
+  };
+  if (FelbontasKevesAdat(meret) && ellenorzes(QStringLiteral("Felbontás ellenőrzés")))
+    FigyelmeztetoUzenet(QStringLiteral("FIGYELEM!\rÖn olyan alacsony képernyőfelbontást használ, mellyel a program "
+                                       "nem használható!\rA program futtatásához legalább 1024x600 képernyőfelbontás "
+                                       "szükséges!"));
+  if (DPIFigyelmeztetesKell(meret, dpi) && ellenorzes(QStringLiteral("DPI ellenőrzés")))
+    FigyelmeztetoUzenet(QStringLiteral(
+        "FIGYELEM!\r\rÖn a Windows-t jelenleg nem az alapbeállítás szerinti betűmérettel használja, ezért egyes "
+        "ablakok nem fognak kiférni a képernyőre, illetve egyéb megjelenítési hibákat tapasztalhat!\r\rA "
+        "megjelenítési hibák elhárításához állítsa vissza a Windows-t a normál (100%-os vagy 96 DPI-s) betűméretre, "
+        "majd indítsa újra számítógépét!"));
+}
