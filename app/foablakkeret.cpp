@@ -25,6 +25,7 @@
 #include "app/mainform.h"
 #include "app/nevjegy.h"
 #include "app/sugo.h"
+#include "app/uzemszunetpanel.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "platform/db/lekerdezes.h"
@@ -149,6 +150,7 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
   torzs->addLayout(jobb, 1);
   layout->addLayout(torzs, 1);
 
+  UzemszunetPanel = new TUzemszunetPanel(central);
   Menuk = new TFoMenuk(this);
   MegrendelesLetoltTimer = new QTimer(this);
   MegrendelesLetoltTimer->setObjectName(QStringLiteral("MegrendelesLetoltTimer"));
@@ -250,8 +252,11 @@ void TMainForm::SzinekBeallitasa() {
   InfoPanel->setStyleSheet(QStringLiteral("QFrame#InfoPanel { background: %1; } QLabel { color: white; } "
                                           "LinkCimke { color: %2; }")
                                .arg(szinCss(sz.SzinUzenetPanel), szinCss(sz.SzinPanelLink)));
+  UzemszunetPanel->Szinezes();
   GombokFormazasa(this);
 }
+
+void TMainForm::UzenetPanelekIgazitasa() { UzemszunetPanel->UzenetPanelekIgazitasa(); }
 
 // Shows or hides every command of a module switch: menu items, buttons
 // and information-panel lines.

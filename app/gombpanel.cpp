@@ -52,7 +52,7 @@ TGombPanel::TGombPanel(QWidget* szulo) : QFrame(szulo) {
     auto* gomb = new QToolButton(this);
     gomb->setObjectName(c.Nev);
     gomb->setText(c.Felirat);
-    gomb->setFixedSize(75, 70);
+    gomb->setFixedSize(88, 70);
     gomb->setIcon(TKepTarForm::Kep(gombKep(c.Nev)));
     gomb->setIconSize(QSize(32, 32));
     gomb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -13,6 +13,7 @@ class QVBoxLayout;
 class TFoMenuk;
 class TGombPanel;
 class TInfoPanel;
+class TUzemszunetPanel;
 enum class TModul;
 class TFolyamatbanForm;
 class TKepTarForm;
@@ -45,6 +46,7 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   TFoMenuk* Menuk;
   QLabel* ImgHatterkep;
   QPushButton* HelpBtn;
+  TUzemszunetPanel* UzemszunetPanel;
   QTimer* MegrendelesLetoltTimer;
   QTimer* WebaruhazFeltoltesTimer;
 
@@ -72,7 +74,9 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   int InfopanelNavStatusFrissites(bool kenyszer);
   bool HatterkepBetoltese(const QString& fajl);
   void Httrkpmegvltoztatsa1Click();
-  // The resolution, DPI and date-format checks of the first showing.
+  // Places the tax-authority outage banner after it was shown or hidden.
+  void UzenetPanelekIgazitasa();
+  // The resolution and DPI checks of the first showing.
   void FormShowEllenorzesek();
 
  protected:

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/foablakkeret.h"
@@ -12,7 +13,9 @@
 #include "app/gombpanel.h"
 #include "app/infopanel.h"
 #include "app/mainform.h"
+#include "app/uzemszunetpanel.h"
 #include "common/beallitasok.h"
+#include "common/megjelenites.h"
 #include "platform/ui/linkcimke.h"
 #include "tests/support/teszt.h"
 
@@ -388,4 +391,25 @@ TEST_F(FoablakTeszt, LayoutFitsTheSmallestScreen) {
   const QString fajl = qEnvironmentVariable("LOMVARA_KEPERNYOKEP");
   if (!fajl.isEmpty())
     main.grab().save(fajl);
+}
+
+// The outage banner sits at the message area's corner and its title blinks
+// between white and the stripe colour while it shows.
+TEST_F(FoablakTeszt, OutageBannerBlinksWhileShown) {
+  TMainForm main;
+  TUzemszunetPanel* p = main.UzemszunetPanel;
+  EXPECT_TRUE(p->isHidden());
+  p->show();
+  main.UzenetPanelekIgazitasa();
+  EXPECT_EQ(p->pos(), QPoint(7, 80));
+  EXPECT_TRUE(p->BlinkTimer->isActive());
+  const auto szin = [p] { return p->UzemszunetCimLabel->palette().color(QPalette::WindowText); };
+  EXPECT_EQ(szin(), QColor(Qt::white));
+  p->BlinkTimerTimer();
+  EXPECT_EQ(szin(), WinSzin(Szinek().SzinFejlecCsik));
+  p->BlinkTimerTimer();
+  EXPECT_EQ(szin(), QColor(Qt::white));
+  p->hide();
+  main.UzenetPanelekIgazitasa();
+  EXPECT_FALSE(p->BlinkTimer->isActive());
 }
