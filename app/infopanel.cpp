@@ -9,8 +9,10 @@
 #include "app/foablakadatok.h"
 #include "app/foparancsok.h"
 #include "app/keptar.h"
+#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 
@@ -103,16 +105,22 @@ int AktivSzallitoiRendelesekDb(const QString& raktarak) {
                raktarFeltetel(raktarak, QStringLiteral("m.id"), QStringLiteral("szmegrendelestetel")));
 }
 
-int MinimumAlattiTermekekDb(const QString& raktarak, bool tobbRaktarMenu) {
+int MinimumAlattiTermekekDb(const QString& raktarak, bool tobbRaktarMenu, bool raktariTermekek) {
   const QString lista = RaktarIdLista(raktarak);
   const bool raktari = tobbRaktarMenu && !lista.isEmpty() && !lista.contains(QLatin1Char(','));
   const QString oszlop = raktari ? QStringLiteral("t.rminkeszlet") : QStringLiteral("t.minkeszlet");
-  return darab(QStringLiteral("select count(*) as db from (select t.id from termek t "
-                              "left outer join biztetel bt on bt.termekid=t.id ") +
-               (raktari ? QStringLiteral("and bt.raktarid=") + lista + QLatin1Char(' ') : QString()) +
-               QStringLiteral("where t.keszletkezeles='T' and t.torolt is null group by t.id,") + oszlop +
-               QStringLiteral(" having coalesce(round(sum(bt.keszletvaltozas)::numeric,6),0)<") + oszlop +
-               QStringLiteral(") x"));
+  QStringList sql{QStringLiteral("select count(*) as db from (select t.id from termek t "
+                                 "left outer join biztetel bt on bt.termekid=t.id ")};
+  if (raktari)
+    sql << QStringLiteral("and bt.raktarid=") + lista + QLatin1Char(' ');
+  sql << QStringLiteral("where t.keszletkezeles='T' and t.torolt is null ");
+  if (raktari && raktariTermekek)
+    RaktariTermekekSQLFeltetel(sql, lista, QStringLiteral("t"), QStringLiteral("bt3"), QStringLiteral("mt"),
+                               QStringLiteral("szmt"));
+  sql << QStringLiteral("group by t.id,") + oszlop +
+             QStringLiteral(" having coalesce(round(sum(bt.keszletvaltozas)::numeric,6),0)<") + oszlop +
+             QStringLiteral(") x");
+  return darab(sql.join(QString()));
 }
 
 QStringList HazipenztarFigyelmeztetesek() {
@@ -213,7 +221,10 @@ void TInfoPanel::InfoPanelFrissites() {
     Kiiras(9, AktivMunkalapokDb());
   Kiiras(7, AktivSzallitoiRendelesekDb(raktarak));
   if (SorLathato(6))
-    Kiiras(6, MinimumAlattiTermekekDb(raktarak, TobbRaktarMenu));
+    Kiiras(6, MinimumAlattiTermekekDb(raktarak, TobbRaktarMenu,
+                                      RegistryOlvas(true, QStringLiteral("Beállítások"),
+                                                    QStringLiteral("Adott raktár termékei"),
+                                                    QStringLiteral("0")) == QLatin1String("1")));
   if (SorLathato(5)) {
     HPFigyelemMemo = HazipenztarFigyelmeztetesek();
     Kiiras(5, HPFigyelemMemo.size());

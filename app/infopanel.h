@@ -28,8 +28,9 @@ int AktivMunkalapokDb();
 int AktivSzallitoiRendelesekDb(const QString& raktarak);
 // Stock-handled active products under their minimum: the per-warehouse
 // minimum of the only allowed warehouse when the multi-warehouse menus are
-// on, else the global minimum over all warehouses.
-int MinimumAlattiTermekekDb(const QString& raktarak, bool tobbRaktarMenu);
+// on, else the global minimum over all warehouses. With raktariTermekek
+// the per-warehouse count takes only products used in that warehouse.
+int MinimumAlattiTermekekDb(const QString& raktarak, bool tobbRaktarMenu, bool raktariTermekek = false);
 // One line per petty-cash currency whose balance is negative or above its
 // positive daily maximum closing amount.
 QStringList HazipenztarFigyelmeztetesek();

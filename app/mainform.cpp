@@ -267,9 +267,11 @@ bool TMainForm::rendszerTablakEllenorzese() {
 
 bool TMainForm::bejelentkezes() {
   Lekerdezes& q = DataModule1->CommonRendszerQuery;
-  q.Open(QStringLiteral("select ID,LOGINNAME,FULLNAME from FELHASZNALOK where LOGINNAME not like '%-DELETED-%'"));
+  q.Open(QStringLiteral("select ID,LOGINNAME,FULLNAME,PASSWORD from FELHASZNALOK where LOGINNAME not like '%-DELETED-%'"));
   const int users = q.RecordCount();
-  if (users == 1) {
+  // The only user logs in silently, unless the account has a password.
+  const bool silent = users == 1 && q.AsString(QStringLiteral("PASSWORD")).isEmpty();
+  if (silent) {
     FelhasznaloID = q.AsInteger(QStringLiteral("ID"));
     FelhasznaloLoginNev = q.AsString(QStringLiteral("LOGINNAME"));
     FelhasznaloTeljesNev = q.AsString(QStringLiteral("FULLNAME"));
@@ -279,7 +281,7 @@ bool TMainForm::bejelentkezes() {
     FigyelmeztetoUzenet(QStringLiteral("A program futtatásához legalább 1 felhasználó rögzítése szükséges!"));
     return false;
   }
-  if (users > 1) {
+  if (!silent) {
     TBejelentkezesForm ablak;
     ablak.Mod = QStringLiteral("FELHASZNALOK");
     if (ModalMutat(&ablak) != QDialog::Accepted)

@@ -235,3 +235,17 @@ TEST_F(Inditas, WrongConfiguredPasswordIsReported) {
   ASSERT_EQ(Ui().uzenetek.size(), 1u);
   EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("Nem sikerült a kapcsolódás a kiszolgálóhoz")));
 }
+
+TEST_F(Inditas, OnlyUserWithPasswordMustLogIn) {
+  RendszerAdatbazis();
+  Ceg(QStringLiteral("Teszt"));
+  Lekerdezes(RendszerConnection)
+      .ExecSQL(QStringLiteral("update FELHASZNALOK set PASSWORD = ? where ID = 1"), {JelszoHash(QStringLiteral("titok"))});
+  Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
+    return logIn(d, QStringLiteral("Rendszergazda"), QStringLiteral("titok"));
+  };
+  TMainForm main;
+  ASSERT_TRUE(start(main));
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TBejelentkezesForm")});
+  EXPECT_EQ(main.FelhasznaloID, 1);
+}

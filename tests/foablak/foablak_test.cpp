@@ -304,6 +304,8 @@ TEST_F(FoablakTeszt, MinimumStockUsesTheRightMinimum) {
   EXPECT_EQ(MinimumAlattiTermekekDb(QStringLiteral("3"), true), 2);
   EXPECT_EQ(MinimumAlattiTermekekDb(QStringLiteral("3"), false), 1);
   EXPECT_EQ(MinimumAlattiTermekekDb(QStringLiteral("3,5"), true), 1);
+  // Only products used in the warehouse: T2 has no row there.
+  EXPECT_EQ(MinimumAlattiTermekekDb(QStringLiteral("3"), true, true), 1);
 }
 
 TEST_F(FoablakTeszt, PettyCashWarnings) {
