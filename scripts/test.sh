@@ -10,7 +10,7 @@ jobs=${LOMVARA_TEST_JOBS:-$(nproc)}
 build=${LOMVARA_BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-$(nproc)}"
 
 work=$(mktemp -d /tmp/lomvara-test.XXXXXX)
 chmod 755 "$work"

@@ -1,8 +1,7 @@
 #include "platform/spreadsheet/munkafuzet.h"
 
 #include <freexl.h>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <minizip/unzip.h>
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -66,22 +65,33 @@ FormatKind kindOfBuiltin(int id) {
   return k;
 }
 
+// The zip of the workbook through minizip, the library libxlsxwriter uses
+// too (a second copy of minizip in the process would clash with it).
 class Zip {
  public:
-  explicit Zip(const QString& file) : m_zip(file) { m_ok = m_zip.open(QuaZip::mdUnzip); }
-  bool ok() const { return m_ok; }
+  explicit Zip(const QString& file) : m_zip(unzOpen64(QFile::encodeName(file).constData())) {}
+  ~Zip() {
+    if (m_zip)
+      unzClose(m_zip);
+  }
+  Zip(const Zip&) = delete;
+  Zip& operator=(const Zip&) = delete;
+  bool ok() const { return m_zip != nullptr; }
+  // The entry's content; empty when it is missing. Names compare without case.
   QByteArray read(const QString& name) {
-    if (!m_zip.setCurrentFile(name, QuaZip::csInsensitive))
+    if (!m_zip || unzLocateFile(m_zip, name.toUtf8().constData(), 2) != UNZ_OK || unzOpenCurrentFile(m_zip) != UNZ_OK)
       return {};
-    QuaZipFile f(&m_zip);
-    if (!f.open(QIODevice::ReadOnly))
-      return {};
-    return f.readAll();
+    QByteArray out;
+    char buffer[65536];
+    int n;
+    while ((n = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0)
+      out.append(buffer, n);
+    unzCloseCurrentFile(m_zip);
+    return n < 0 ? QByteArray() : out;
   }
 
  private:
-  QuaZip m_zip;
-  bool m_ok = false;
+  unzFile m_zip;
 };
 
 // "B12" -> row 11, column 1.

@@ -26,13 +26,6 @@ lxw_datetime toLxw(const QDateTime& d) {
 
 }  // namespace
 
-QString XlsOszlopNev(int oszlop) {
-  QString name;
-  for (int n = oszlop + 1; n > 0; n = (n - 1) / 26)
-    name.prepend(QChar('A' + (n - 1) % 26));
-  return name;
-}
-
 XlsxIro::Sheet& XlsxIro::sheet() {
   if (m_sheets.empty())
     Munkalap(QStringLiteral("Munka1"));

@@ -62,6 +62,3 @@ class XlsxIro {
 
   std::vector<Sheet> m_sheets;
 };
-
-// Spreadsheet column names: 0 -> "A", 25 -> "Z", 26 -> "AA".
-QString XlsOszlopNev(int oszlop);
