@@ -1,0 +1,144 @@
+// Benchmarks of the stock model on the large company (see README.md):
+//   lomvara_keszlet_bench [Google Benchmark flags]
+// With LOMVARA_BENCH_INDEX=nelkul the covering stock index is dropped for
+// the run and rebuilt at its end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "app/adatmodul.h"
+#include "bench/benchceg.h"
+#include "common/bekerulesiar.h"
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
+#include "platform/db/sqlszoveg.h"
+
+namespace {
+
+const QString kFedoIndex = QStringLiteral("IX_BIZTETEL_TERMEKID_RAKTARID_DATUM");
+const QString kMunkaTabla = QStringLiteral("tempszamlatetel");
+const QDate kDatum(2024, 6, 30);
+constexpr int kForgalmasTermekek = 100;  // products 1 to 100: about 2,000 movements each
+
+int g_termekSzam = 0;
+// Successive calls take other products, so no call reads what the one before it cached.
+std::atomic<qint64> g_hivas{0};
+
+int kovetkezoTermek() {
+  return 1 + int((g_hivas.fetch_add(1) * 7919) % g_termekSzam);
+}
+int kovetkezoForgalmasTermek() {
+  return 1 + int(g_hivas.fetch_add(1) % kForgalmasTermekek);
+}
+
+int egesz(const QString& sql) {
+  Lekerdezes q(MainConnection);
+  q.Open(sql);
+  return q.Ertek(q.Rekord().fieldName(0)).toInt();
+}
+
+void EgyTermekKeszlete(benchmark::State& state) {
+  for (auto _ : state) {
+    const int termek = kovetkezoTermek();
+    benchmark::DoNotOptimize(KeszletLekerdezes(1 + termek % 5, termek, kDatum));
+  }
+}
+
+void EgyTermekKeszleteMindenRaktar(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(KeszletLekerdezes(0, kovetkezoTermek()));
+}
+
+// The stock column of the product register: one query into the register's
+// temporary table, the stock as a correlated subquery.
+void RegiszterKeszletOszlop(benchmark::State& state) {
+  const QString raktar = state.range(0) > 0 ? QString::number(state.range(0)) : QString();
+  Lekerdezes q(MainConnection);
+  for (auto _ : state) {
+    q.ExecSQL(TempTablaTorlesSQL(QStringLiteral("tempkeszletlista")));
+    q.ExecSQL(QStringLiteral("create temp table tempkeszletlista as select t.id,t.megnevezes,") +
+              KeszletOszlopSQL(QStringLiteral("t.id"), raktar) +
+              QStringLiteral(" as keszlet from termek t where t.torolt is null and t.keszletkezeles='T'"));
+  }
+  state.counters["termekek"] = egesz(QStringLiteral("select count(*) from tempkeszletlista"));
+}
+
+void FIFOArBench(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(FIFOAr(kovetkezoForgalmasTermek(), true));
+}
+
+void CsusztatottAtlagarBench(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(CsusztatottAtlagar(kovetkezoForgalmasTermek(), true));
+}
+
+// A new invoice of 100 lines checked inside its saving transaction, with
+// the reservations of other partners.
+void Elegendoseg100Sor(benchmark::State& state) {
+  Lekerdezes q(MainConnection);
+  q.ExecSQL(TempTablaTorlesSQL(kMunkaTabla));
+  q.ExecSQL(QStringLiteral("create temp table ") + kMunkaTabla +
+            QStringLiteral(" (like biztetel including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("insert into ") + kMunkaTabla +
+            QStringLiteral(" (fejtipus,fejid,raktarid,termekid,termeknev,mee,mennyiseg,keszletvaltozas,datum,afakod) "
+                           "select 'S',0,1+i%5,1+(i*487)%") +
+            QString::number(g_termekSzam) +
+            QStringLiteral(",'x','db',1,-1,localtimestamp,1 from generate_series(1,100) i"));
+  QSqlDatabase kapcsolat = Kapcsolat(MainConnection);
+  for (auto _ : state) {
+    kapcsolat.transaction();
+    benchmark::DoNotOptimize(
+        KeszletElegendosegMenteskor(MainConnection, QStringLiteral("S"), 0, kMunkaTabla, true, 1, QString()));
+    kapcsolat.rollback();
+  }
+}
+
+void beallitas(benchmark::internal::Benchmark* b, int ismetles) {
+  b->Iterations(1)->Repetitions(ismetles)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  BenchKornyezet kornyezet;
+  if (!NagyCegKapcsolodas()) {
+    std::fprintf(stderr, "No large company: run lomvara_nagyceg first.\n");
+    return 1;
+  }
+  const bool indexNelkul = qEnvironmentVariable("LOMVARA_BENCH_INDEX") == QLatin1String("nelkul");
+  if (!IndexekLetrehozasa())
+    return 1;
+  if (indexNelkul)
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("drop index ") + kFedoIndex);
+  g_termekSzam = egesz(QStringLiteral("select count(*) from termek"));
+
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  benchmark::AddCustomContext("covering index", indexNelkul ? "dropped" : "present");
+  benchmark::AddCustomContext("products", std::to_string(g_termekSzam));
+  benchmark::AddCustomContext("item rows", std::to_string(egesz(QStringLiteral("select count(*) from biztetel"))));
+  benchmark::AddCustomContext(
+      "movements of product 1",
+      std::to_string(egesz(QStringLiteral("select count(*) from biztetel where termekid=1 and fejtipus<>'W'"))));
+
+  beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/egy_raktar_datumig", EgyTermekKeszlete), 2000);
+  beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/minden_raktar", EgyTermekKeszleteMindenRaktar), 2000);
+  beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/raktar", RegiszterKeszletOszlop)->Arg(1), 5);
+  beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/minden_raktar", RegiszterKeszletOszlop)->Arg(0), 5);
+  beallitas(benchmark::RegisterBenchmark("FIFOAr/2000_mozgas", FIFOArBench), 300);
+  beallitas(benchmark::RegisterBenchmark("CsusztatottAtlagar/2000_mozgas", CsusztatottAtlagarBench), 300);
+  beallitas(benchmark::RegisterBenchmark("KeszletElegendosegMenteskor/100_sor", Elegendoseg100Sor), 200);
+
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (indexNelkul)
+    IndexekLetrehozasa();
+  return 0;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the benchmarks, starts a PostgreSQL cluster of their own, generates
+# the large company when it is missing (or with --generate), and runs the
+# benchmarks with the covering stock index and without it.
+#   bench/run.sh [--generate] [--meret X] [--mag N]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+. "$root/scripts/pg.sh"
+
+build=${LOMVARA_BUILD_DIR:-$root/build-bench}
+data=${LOMVARA_BENCH_DIR:-$build/benchdb}
+generalas=0
+gen_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --generate) generalas=1 ;;
+    --meret|--mag) gen_args+=("$1" "$2"); shift ;;
+  esac
+  shift
+done
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLOMVARA_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j 4 --target lomvara_nagyceg lomvara_keszlet_bench
+
+mkdir -p "$data"
+chmod 755 "$data"
+if [ ! -f "$data/jelszo" ]; then
+  (umask 077; head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' >"$data/jelszo")
+  pg_init "$data/pg" sa "$(cat "$data/jelszo")"
+  generalas=1
+fi
+port=$(pg_start_free_port "$data/pg" -c shared_buffers=2GB -c work_mem=64MB -c maintenance_work_mem=1GB \
+  -c max_wal_size=8GB -c fsync=off -c synchronous_commit=off -c full_page_writes=off)
+trap 'pg_stop "$data/pg"' EXIT
+
+export LOMVARA_BENCH_PGPORT=$port LOMVARA_BENCH_SQLUSER=sa LOMVARA_BENCH_SQLPASS=$(cat "$data/jelszo")
+[ "$generalas" = 1 ] && "$build/bench/lomvara_nagyceg" "${gen_args[@]}"
+echo "cores: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
+"$build/bench/lomvara_keszlet_bench"
+LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"

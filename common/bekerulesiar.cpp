@@ -1,0 +1,136 @@
+#include "common/bekerulesiar.h"
+
+#include "app/adatmodul.h"
+#include "common/keszlet.h"
+#include "common/szamok.h"
+
+namespace {
+
+QString arOszlop(bool netto) {
+  return netto ? QStringLiteral(",egysegarnetto as ear ") : QStringLiteral(",egysegarbrutto as ear ");
+}
+
+// Rows that bring the product in at their own price.
+const QString kBevetelSorok = QStringLiteral("(fejtipus='+' or fejtipus='G') and keszletvaltozas>0");
+
+// Whether the moving average values the row at its own document price.
+bool sajatAronErtekelt(const QString& fejTipus, double valtozas) {
+  return fejTipus == QLatin1String("+") || (fejTipus == QLatin1String("G") && valtozas > 0) ||
+         (fejTipus == QLatin1String("Y") && valtozas < 0);
+}
+
+}  // namespace
+
+void UtolsoBeszerzesiAr(int termekId, double& nettoAr, double& bruttoAr, const QDate& datum) {
+  nettoAr = 0;
+  bruttoAr = 0;
+  if (termekId == 0)
+    return;
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(QStringLiteral("select egysegarnetto,egysegarbrutto from biztetel where ") + kBevetelSorok +
+         QStringLiteral(" and termekid=") + QString::number(termekId) +
+         DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+         QStringLiteral(" order by datum desc,fejid desc,id desc limit 1"));
+  if (!q.Eof()) {
+    nettoAr = q.AsFloat(QStringLiteral("egysegarnetto"));
+    bruttoAr = q.AsFloat(QStringLiteral("egysegarbrutto"));
+  }
+  q.Close();
+}
+
+void UtolsoSzallitoiMegrendelesAr(int termekId, int ugyfelId, bool netto, const QString& devizanem, double& ar,
+                                  int& afaKod, double& afaKulcs) {
+  ar = 0;
+  afaKod = 0;
+  afaKulcs = 0;
+  if (termekId == 0 || ugyfelId == 0)
+    return;
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(QStringLiteral("select szmt.origegysegarnetto,szmt.origegysegarbrutto,szmt.afakod,a.kulcs "
+                        "from szmegrendelestetel szmt, szmegrendeles szm, afakulcs a "
+                        "where szm.id=szmt.fejid and szmt.afakod=a.id and szm.ugyfelid=? and szm.devizanem=? "
+                        "and szmt.termekid=? order by szm.kelt desc, szm.id desc limit 1"),
+         {ugyfelId, devizanem, termekId});
+  if (!q.Eof()) {
+    ar = q.AsFloat(netto ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"));
+    afaKod = q.AsInteger(QStringLiteral("afakod"));
+    afaKulcs = q.AsFloat(QStringLiteral("kulcs"));
+  }
+  q.Close();
+}
+
+double FIFOAr(int termekId, bool netto, const QDate& datum) {
+  if (termekId == 0)
+    return 0;
+  const double keszlet = KeszletLekerdezes(0, termekId, datum);
+  if (keszlet == 0)
+    return 0;
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(QStringLiteral("select keszletvaltozas") + arOszlop(netto) + QStringLiteral("from biztetel where ") +
+         kBevetelSorok + QStringLiteral(" and termekid=") + QString::number(termekId) +
+         DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+         QStringLiteral(" order by datum desc,fejid desc,id desc"));
+  double maradek = keszlet;
+  double ertek = 0;
+  for (; !q.Eof() && maradek != 0; q.Next()) {
+    const double valtozas = q.AsFloat(QStringLiteral("keszletvaltozas"));
+    const double ar = q.AsFloat(QStringLiteral("ear"));
+    if (maradek < valtozas) {
+      ertek += maradek * ar;
+      maradek = 0;
+    } else {
+      ertek += valtozas * ar;
+      maradek -= valtozas;
+    }
+  }
+  q.Close();
+  return ertek / keszlet;
+}
+
+double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum) {
+  if (termekId == 0)
+    return 0;
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(
+      QStringLiteral("select fejtipus,keszletvaltozas,(CASE WHEN keszletvaltozas>0 THEN 1 ELSE 2 END) as calcsorrend") +
+      arOszlop(netto) + QStringLiteral("from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid=") +
+      QString::number(termekId) + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+      QStringLiteral(" order by datum,calcsorrend,fejtipus,id"));
+  double mennyiseg = 0;
+  double ertek = 0;
+  double atlag = 0;
+  for (; !q.Eof(); q.Next()) {
+    const double valtozas = q.AsFloat(QStringLiteral("keszletvaltozas"));
+    if (sajatAronErtekelt(q.AsString(QStringLiteral("fejtipus")), valtozas))
+      ertek += valtozas * q.AsFloat(QStringLiteral("ear"));
+    else
+      ertek += valtozas * (mennyiseg != 0 ? ertek / mennyiseg : atlag);
+    mennyiseg = KerekitesTizedesre(mennyiseg + valtozas, 6);
+    if (mennyiseg > 0) {
+      atlag = ertek / mennyiseg;
+    } else if (mennyiseg < 0) {
+      mennyiseg = 0;
+      ertek = 0;
+    }
+  }
+  q.Close();
+  return atlag;
+}
+
+double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum) {
+  if (termekId == 0)
+    return 0;
+  const QString osszegOszlop = oszlop.compare(QLatin1String("BRUTTO"), Qt::CaseInsensitive) == 0
+                                   ? QStringLiteral("brutto")
+                                   : QStringLiteral("netto");
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(QStringLiteral("select sum(bt.mennyiseg) summennyiseg,sum(bt.") + osszegOszlop +
+         QStringLiteral(") sumosszeg from biztetel bt where bt.termekid=") + QString::number(termekId) +
+         QStringLiteral(" and ((bt.fejtipus='+') or (bt.fejtipus='G' and bt.keszletvaltozas>0) or "
+                        "(bt.fejtipus='Y' and bt.keszletvaltozas<0))") +
+         DatumHatarFeltetel(QStringLiteral("bt.datum"), datum));
+  const double mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
+  const double osszeg = q.AsFloat(QStringLiteral("sumosszeg"));
+  q.Close();
+  return mennyiseg != 0 ? osszeg / mennyiseg : 0;
+}

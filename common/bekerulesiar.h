@@ -1,0 +1,27 @@
+#pragma once
+// Cost prices, computed on the spot from the item rows (no cost is kept on
+// the product). Receipts are goods-receipt rows ("+") and the assembled
+// product of an assembly ("G" with a positive change); transfers ("W") never
+// enter. Cost prices are company-wide: no method filters by warehouse.
+// Prices are taken as stored on the rows. A null date means no cut-off;
+// otherwise rows up to and including that day count. A product id of 0
+// gives 0 without a query.
+#include <QDate>
+#include <QString>
+
+// Unit prices of the newest receipt row (later day, then higher document
+// id, then higher row id); 0 and 0 when none.
+void UtolsoBeszerzesiAr(int termekId, double& nettoAr, double& bruttoAr, const QDate& datum = QDate());
+// Unit price, VAT key and VAT rate of the product on the supplier's latest
+// order in the currency; zeros when none (also for supplier 0).
+void UtolsoSzallitoiMegrendelesAr(int termekId, int ugyfelId, bool netto, const QString& devizanem, double& ar,
+                                  int& afaKod, double& afaKulcs);
+// FIFO: the stock that remains is valued at the newest receipts. 0 when the
+// stock is 0; a negative stock takes the newest receipt's price.
+double FIFOAr(int termekId, bool netto, const QDate& datum = QDate());
+// Moving average: every movement replayed in date order (on one day
+// incoming rows first), issues valued at the current average.
+double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum = QDate());
+// Weighted average of the receipts' line totals ("NETTO" or "BRUTTO") over
+// their quantity; not rounded.
+double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum = QDate());

@@ -1,0 +1,129 @@
+#include "common/keszlet.h"
+
+#include <QStringList>
+
+#include "app/adatmodul.h"
+#include "common/beallitasok.h"
+#include "common/szurofeltetel.h"
+
+namespace {
+
+// The first column of the statement's first row on CommonQuery; null when
+// there is no row.
+QVariant egyErtek(const QString& sql) {
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(sql);
+  const QVariant ertek = q.Eof() ? QVariant() : q.Ertek(q.Rekord().fieldName(0));
+  q.Close();
+  return ertek;
+}
+
+QString raktarFeltetel(const QString& oszlop, int raktarId) {
+  return raktarId > 0 ? QStringLiteral(" and ") + oszlop + QLatin1Char('=') + QString::number(raktarId) : QString();
+}
+
+// Sum of the order lines' quantities of the product: reserving customer
+// orders or open supplier orders.
+double rendelesMennyiseg(const QString& tetelTabla, const QString& fejTabla, const QString& fejFeltetel, int raktarId,
+                         int termekId) {
+  return egyErtek(QStringLiteral("select ") + KerekitettOsszegSQL(QStringLiteral("mt.mennyiseg")) +
+                  QStringLiteral(" as keszlet from ") + tetelTabla + QStringLiteral(" mt, ") + fejTabla +
+                  QStringLiteral(" m where m.id=mt.fejid and ") + fejFeltetel + QStringLiteral(" and mt.termekid=") +
+                  QString::number(termekId) + raktarFeltetel(QStringLiteral("mt.raktarid"), raktarId))
+      .toDouble();
+}
+
+}  // namespace
+
+QString KerekitettOsszegSQL(const QString& kifejezes, int tizedes) {
+  return QStringLiteral("round(sum(") + kifejezes + QStringLiteral(")::numeric,") + QString::number(tizedes) +
+         QLatin1Char(')');
+}
+
+QString DatumHatarFeltetel(const QString& oszlop, const QDate& datum) {
+  if (datum.isNull())
+    return QString();
+  return QStringLiteral(" and ") + oszlop + QLatin1Char('<') + SQLDatum(datum.addDays(1)) + QLatin1Char(' ');
+}
+
+QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKifejezes, const QString& feltetel) {
+  return QStringLiteral("(select coalesce(") + KerekitettOsszegSQL(QStringLiteral("bt.keszletvaltozas")) +
+         QStringLiteral(",0) from biztetel bt where bt.termekid=") + termekKifejezes +
+         (raktarKifejezes.isEmpty() ? QString() : QStringLiteral(" and bt.raktarid=") + raktarKifejezes) + feltetel +
+         QLatin1Char(')');
+}
+
+bool SorVan(const QString& sql) {
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(sql);
+  const bool van = !q.Eof();
+  q.Close();
+  return van;
+}
+
+QString MunkaTablaNev(const QString& munkaTabla) {
+  return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
+}
+
+quint8 KeszletMennyisegTizedes() {
+  bool ok = false;
+  const int tizedes = BeallitasOlvas(QStringLiteral("Mennyiség tizedes"), QStringLiteral("2")).trimmed().toInt(&ok);
+  return ok ? quint8(qBound(0, tizedes, 9)) : 2;
+}
+
+double KeszletLekerdezes(int raktarId, int termekId, const QDate& datum) {
+  return egyErtek(QStringLiteral("select ") + KerekitettOsszegSQL(QStringLiteral("keszletvaltozas")) +
+                  QStringLiteral(" as keszlet from biztetel where termekid=") + QString::number(termekId) +
+                  raktarFeltetel(QStringLiteral("raktarid"), raktarId) +
+                  DatumHatarFeltetel(QStringLiteral("datum"), datum))
+      .toDouble();
+}
+
+double FoglaltMennyiseg(int raktarId, int termekId) {
+  return rendelesMennyiseg(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"),
+                           QStringLiteral("m.foglalas='T'"), raktarId, termekId);
+}
+
+double BeerkezoMennyiseg(int raktarId, int termekId) {
+  return rendelesMennyiseg(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
+                           QStringLiteral("m.beerkezett is null"), raktarId, termekId);
+}
+
+bool NegativKeszletVan(int termekId) {
+  const QString termekFeltetel = termekId != 0 ? QStringLiteral("and bt.termekid=") + QString::number(termekId)
+                                               : QStringLiteral("and t.keszletkezeles='T'");
+  return SorVan(QStringLiteral("select bt.raktarid,bt.termekid from biztetel bt, termek t where t.id=bt.termekid ") +
+                termekFeltetel + QStringLiteral(" group by bt.raktarid,bt.termekid having ") +
+                KerekitettOsszegSQL(QStringLiteral("bt.keszletvaltozas")) + QStringLiteral("<0 limit 1"));
+}
+
+QString BizonylatTermekeiLista(const QString& fejTipus, int fejId) {
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(QStringLiteral("select distinct termekid from biztetel where fejtipus=? and fejid=?"), {fejTipus, fejId});
+  QStringList azonositok;
+  for (; !q.Eof(); q.Next())
+    azonositok << q.AsString(QStringLiteral("termekid"));
+  q.Close();
+  return azonositok.join(QLatin1Char(','));
+}
+
+bool TobbRaktarVan(bool rejtettekkel) {
+  return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("raktar"),
+                    rejtettekkel ? QString() : QStringLiteral("torolt is null")) > 1;
+}
+
+QString RaktarNevLekerdezes(int raktarId) {
+  if (raktarId <= 0)
+    return QString();
+  return egyErtek(QStringLiteral("select megnevezes from raktar where id=") + QString::number(raktarId)).toString();
+}
+
+int RaktarAzonositoLekerdezes(const QString& nev) {
+  if (nev.trimmed().isEmpty())
+    return 0;
+  Lekerdezes& q = DataModule1->CommonQuery;
+  q.Open(QStringLiteral("select id from raktar where megnevezes=?"), {nev});
+  const int id = q.Eof() ? 0 : q.AsInteger(QStringLiteral("id"));
+  q.Close();
+  return id;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Stock sufficiency, reservation and minimum-stock checks of documents. One
+// query per document gives, per warehouse and stock-managed product, the
+// document's quantity (summennyiseg), the stock (keszlet) and on request the
+// quantity that other partners' customer orders reserve (foglalt).
+//
+// Kind letters are BIZTETEL.FEJTIPUS; "M" is a customer order, whose lines
+// are in MEGRENDELESTETEL. The working table is the connection's temporary
+// line table of the document being edited ("#tempszamlatetel"). The
+// exclusion list "(id,id,...)" names products whose stock is not tested.
+#include <QList>
+#include <QString>
+
+// Appends the reservation column ",(...) as foglalt " over the product and
+// warehouse expressions; the orders of the partner (when above 0) do not
+// count, as the document may be the one that fulfils them.
+void FoglaltOszlopSQL(QString& sql, const QString& termekKifejezes, const QString& raktarKifejezes, int partnerId);
+
+// The sufficiency query text, in one of three shapes:
+// - saved document (no working table): its rows; with the exclude-own flag
+//   its own rows are left out of the stock (not for "M");
+// - new document (working table, header id 0): the working table's rows;
+// - saved document being edited (working table and header id): every
+//   product of the working table or of the saved rows crossed with every
+//   warehouse of either, the saved rows always left out of the stock.
+QString KeszletElegendosegSQL(const QString& fejTipus, int fejId, bool sajatNelkul, const QString& munkaTabla,
+                              bool foglalassal, int partnerId, const QString& kizartLista);
+
+struct KeszletElegendosegSor {
+  int raktarId = 0;
+  QString raktarNev;
+  int termekId = 0;
+  QString termekNev;
+  double mennyiseg = 0;  // summennyiseg
+  double keszlet = 0;
+  double foglalt = 0;
+  // The stock does not cover the document's quantity.
+  bool KeszletHiany() const;
+  // Other partners' reservations would not be covered after the document.
+  bool FoglalasHiany() const;
+};
+
+// The check that decides whether a save may go on, run inside the caller's
+// saving transaction on the connection (an AdatbazisHiba outside one):
+// first locks the stock of every warehouse and product of the working table
+// and of the saved rows, until the transaction ends, so a second workstation
+// saving the same products waits and then sees this save; then runs the
+// sufficiency query. Returns every row; the caller reacts to the short ones.
+QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId,
+                                                         const QString& munkaTabla, bool foglalassal, int partnerId,
+                                                         const QString& kizartLista);
+
+// Before a register action on a saved document: without the exclude-own
+// flag the action issues the document's quantities, with it the action
+// removes its rows. True (after the warning, once) when stock would go
+// negative, i.e. the action is refused.
+bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool sajatNelkul);
+// Some reserving customer order holds a product of the saved document (header
+// id above 0) or of the working table; with the components flag and
+// automatic assembly ("Automata gyartas" = "1") also their components.
+bool KeszletFoglalasErintett(const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel);
+// Lists the products of the saved document whose stock will not cover the
+// reservations and asks whether to go on; true when none or the user says
+// Yes.
+bool KeszletFoglalasFigyelmeztetes(const QString& fejTipus, int fejId, bool sajatNelkul);
+// After a save: warns about the products (of the documents, a comma list of
+// header ids, and/or of the comma list of product ids) below their minimum
+// stock, in total (MINKESZLET) or in a visible warehouse the user may use
+// (RMINKESZLET). Never blocks.
+void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk, const QString& termekLista);

@@ -1,0 +1,108 @@
+#include "common/bekerulesiar.h"
+
+#include "tests/keszlet/keszletteszt.h"
+
+namespace {
+
+class Bekerulesiar : public KeszletTeszt {
+ protected:
+  void SetUp() override {
+    KeszletTeszt::SetUp();
+    a = Raktar(QStringLiteral("A"));
+    b = Raktar(QStringLiteral("B"));
+    termek = Termek();
+  }
+  // The four methods, net.
+  std::vector<double> Arak(const QDate& datum = QDate()) {
+    double netto = 0, brutto = 0;
+    UtolsoBeszerzesiAr(termek, netto, brutto, datum);
+    return {netto, FIFOAr(termek, true, datum), CsusztatottAtlagar(termek, true, datum),
+            SulyozottAtlagar(termek, QStringLiteral("NETTO"), datum)};
+  }
+  int a = 0, b = 0, termek = 0;
+};
+
+TEST_F(Bekerulesiar, FifoValuesTheStockAtTheNewestReceipts) {
+  Mozgas({.fejId = 1, .raktar = a, .termek = termek, .valtozas = 8, .datum = QDate(2024, 1, 1), .ar = 80});
+  Mozgas({.fejId = 2, .raktar = b, .termek = termek, .valtozas = 6, .datum = QDate(2024, 2, 1), .ar = 100});
+  Mozgas({.tipus = "S", .raktar = a, .termek = termek, .valtozas = -4, .datum = QDate(2024, 3, 1), .ar = 150});
+  // 6 x 100 + 4 x 80 over 10, company-wide.
+  EXPECT_DOUBLE_EQ(FIFOAr(termek, true), 92);
+  EXPECT_DOUBLE_EQ(FIFOAr(termek, false), 92 * 1.27);
+  // Before the sale: 14 on hand, all received.
+  EXPECT_DOUBLE_EQ(FIFOAr(termek, true, QDate(2024, 2, 1)), (6 * 100 + 8 * 80) / 14.0);
+
+  Mozgas({.tipus = "S", .raktar = b, .termek = termek, .valtozas = -10, .datum = QDate(2024, 4, 1)});
+  EXPECT_EQ(FIFOAr(termek, true), 0);  // stock 0, receipts notwithstanding
+  Mozgas({.tipus = "S", .raktar = b, .termek = termek, .valtozas = -3, .datum = QDate(2024, 5, 1)});
+  EXPECT_DOUBLE_EQ(FIFOAr(termek, true), 100);  // negative stock: newest receipt
+  EXPECT_EQ(FIFOAr(0, true), 0);
+}
+
+TEST_F(Bekerulesiar, MovingAverageAcrossSalesAndResets) {
+  Mozgas({.fejId = 1, .raktar = a, .termek = termek, .valtozas = 10, .datum = QDate(2024, 1, 1), .ar = 100});
+  // Same day: the receipt is replayed before the sale whatever the row ids.
+  const int eladas =
+      Mozgas({.tipus = "S", .raktar = a, .termek = termek, .valtozas = -4, .datum = QDate(2024, 2, 1), .ar = 999});
+  Mozgas({.fejId = 2, .raktar = a, .termek = termek, .valtozas = 10, .datum = QDate(2024, 2, 1), .ar = 130});
+  // (10 x 100 + 10 x 130 - 4 x 115) / 16: the sale is valued at the average after the receipt.
+  EXPECT_DOUBLE_EQ(CsusztatottAtlagar(termek, true), 115);
+  Sql(MainConnection, QStringLiteral("update BIZTETEL set DATUM = '2024-01-15' where ID = %1").arg(eladas));
+  EXPECT_DOUBLE_EQ(CsusztatottAtlagar(termek, true), 118.75);  // 600 + 1300 over 16
+
+  // Below zero: quantity and value reset, the next receipt starts afresh.
+  Mozgas({.tipus = "S", .raktar = a, .termek = termek, .valtozas = -20, .datum = QDate(2024, 3, 1)});
+  EXPECT_DOUBLE_EQ(CsusztatottAtlagar(termek, true), 118.75);
+  Mozgas({.fejId = 3, .raktar = a, .termek = termek, .valtozas = 5, .datum = QDate(2024, 4, 1), .ar = 200});
+  EXPECT_DOUBLE_EQ(CsusztatottAtlagar(termek, true), 200);
+  EXPECT_DOUBLE_EQ(CsusztatottAtlagar(termek, true, QDate(2024, 1, 31)), 100);
+}
+
+TEST_F(Bekerulesiar, LastPurchaseAndWeightedAverage) {
+  Mozgas({.fejId = 7, .raktar = a, .termek = termek, .valtozas = 10, .datum = QDate(2024, 1, 1), .ar = 100});
+  Mozgas({.fejId = 5, .raktar = a, .termek = termek, .valtozas = 30, .datum = QDate(2024, 1, 1), .ar = 120});
+  // A disassembled product leaving counts as a receipt of the weighted average; a sale does not.
+  Mozgas({.tipus = "Y", .raktar = a, .termek = termek, .valtozas = -10, .datum = QDate(2024, 1, 2), .ar = 160});
+  Mozgas({.tipus = "S", .raktar = a, .termek = termek, .valtozas = -5, .datum = QDate(2024, 1, 3), .ar = 999});
+  double netto = 0, brutto = 0;
+  UtolsoBeszerzesiAr(termek, netto, brutto);
+  EXPECT_DOUBLE_EQ(netto, 100);  // same day: the higher document id
+  EXPECT_DOUBLE_EQ(brutto, 127);
+  EXPECT_DOUBLE_EQ(SulyozottAtlagar(termek, QStringLiteral("NETTO")), (1000 + 3600 + 1600) / 50.0);
+  EXPECT_DOUBLE_EQ(SulyozottAtlagar(termek, QStringLiteral("NETTO"), QDate(2024, 1, 1)), 4600 / 40.0);
+  EXPECT_DOUBLE_EQ(SulyozottAtlagar(termek, QStringLiteral("BRUTTO"), QDate(2024, 1, 1)), 4600 * 1.27 / 40.0);
+  UtolsoBeszerzesiAr(termek, netto, brutto, QDate(2023, 12, 31));
+  EXPECT_EQ(std::make_pair(netto, brutto), std::make_pair(0.0, 0.0));
+}
+
+TEST_F(Bekerulesiar, TransfersChangeNoCostAndLaterRowsAreIgnored) {
+  Mozgas({.fejId = 1, .raktar = a, .termek = termek, .valtozas = 10, .datum = QDate(2024, 1, 1), .ar = 100});
+  Mozgas({.tipus = "S", .raktar = a, .termek = termek, .valtozas = -4, .datum = QDate(2024, 2, 1)});
+  Mozgas({.fejId = 2, .raktar = a, .termek = termek, .valtozas = 10, .datum = QDate(2024, 3, 1), .ar = 130});
+  const std::vector<double> elotte = Arak();
+  Mozgas({.tipus = "W", .raktar = a, .termek = termek, .valtozas = -8, .datum = QDate(2024, 3, 2), .ar = 500});
+  Mozgas({.tipus = "W", .raktar = b, .termek = termek, .valtozas = 8, .datum = QDate(2024, 3, 2), .ar = 500});
+  EXPECT_EQ(Arak(), elotte);
+
+  // A later receipt changes every method but not the results up to the day before it.
+  Mozgas({.fejId = 3, .raktar = b, .termek = termek, .valtozas = 10, .datum = QDate(2024, 5, 1), .ar = 400});
+  EXPECT_NE(Arak(), elotte);
+  EXPECT_EQ(Arak(QDate(2024, 4, 30)), elotte);
+}
+
+TEST_F(Bekerulesiar, LatestSupplierOrderInTheCurrency) {
+  SzallitoiMegrendeles(1, 9, QDate(2024, 1, 1), QVariant(), a, termek, 1, 100);
+  SzallitoiMegrendeles(2, 9, QDate(2024, 2, 1), QVariant(), a, termek, 1, 110);
+  SzallitoiMegrendeles(3, 8, QDate(2024, 3, 1), QVariant(), a, termek, 1, 120);
+  Sql(MainConnection, QStringLiteral("update SZMEGRENDELES set DEVIZANEM = 'EUR' where ID = 2"));
+  double ar = 0, kulcs = 0;
+  int afakod = 0;
+  UtolsoSzallitoiMegrendelesAr(termek, 9, true, QStringLiteral("HUF"), ar, afakod, kulcs);
+  EXPECT_EQ(std::make_tuple(ar, afakod, kulcs), std::make_tuple(100.0, 1, 27.0));
+  UtolsoSzallitoiMegrendelesAr(termek, 9, false, QStringLiteral("eur"), ar, afakod, kulcs);
+  EXPECT_DOUBLE_EQ(ar, 110 * 1.27);
+  UtolsoSzallitoiMegrendelesAr(termek, 0, true, QStringLiteral("HUF"), ar, afakod, kulcs);
+  EXPECT_EQ(std::make_tuple(ar, afakod, kulcs), std::make_tuple(0.0, 0, 0.0));
+}
+
+}  // namespace
