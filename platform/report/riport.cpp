@@ -101,32 +101,46 @@ void Riport::ElemekBejarasa(const std::function<void(RiportElem&)>& fv) {
   });
 }
 
-namespace {
-
-// A handler may replace itself while it runs: call a copy.
-void callHandler(const std::function<void()>& handler) {
-  if (const auto copy = handler)
-    copy();
-}
-
-}  // namespace
-
 void Riport::ElemekBejarasa(const std::function<void(const RiportElem&)>& fv) const {
   // Walking changes nothing; the one traversal serves both.
   const_cast<Riport*>(this)->ElemekBejarasa([&](RiportElem& e) { fv(e); });
 }
 
-void Riport::Nyomtatas() {
-  callHandler(ElotteNyomtatas);
+void Riport::ElotteNyomtatasEsemeny() {
+  m_oldalListaElotte = Nyomtato.oldalLista;
+  if (!EgyszeriOldalLista.isEmpty())
+    Nyomtato.oldalLista = EgyszeriOldalLista;
+  // A handler may replace itself while it runs: call a copy.
+  if (const auto handler = ElotteNyomtatas)
+    handler();
+}
+
+void Riport::UtanaNyomtatasEsemeny() {
+  if (const auto handler = UtanaNyomtatas)
+    handler();
+  if (!EgyszeriOldalLista.isEmpty()) {
+    Nyomtato.oldalLista = m_oldalListaElotte;
+    EgyszeriOldalLista.clear();
+  }
+}
+
+void Riport::Nyomtatas(bool esemenyekkel) {
+  if (esemenyekkel)
+    ElotteNyomtatasEsemeny();
   try {
     const RiportDokumentum dok = Generalas();
-    if (Eszkoz == RiportEszkoz::PDFFajl)
+    if (Eszkoz == RiportEszkoz::PDFFajl) {
       PDFIras(dok, KimenetiFajl);
-    else
+    } else {
       NyomtatoraKuldes(dok, Nyomtato);
+      if (NyomtatasiFeladat)
+        NyomtatasiFeladat(Nyomtato);
+    }
   } catch (...) {
-    callHandler(UtanaNyomtatas);
+    if (esemenyekkel)
+      UtanaNyomtatasEsemeny();
     throw;
   }
-  callHandler(UtanaNyomtatas);
+  if (esemenyekkel)
+    UtanaNyomtatasEsemeny();
 }

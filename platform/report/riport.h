@@ -221,6 +221,10 @@ class Riport {
   // Called around every printing, PDF output included.
   std::function<void()> ElotteNyomtatas;
   std::function<void()> UtanaNyomtatas;
+  // Told of every job sent to a printer, with its set-up.
+  std::function<void(const NyomtatoBeallitas&)> NyomtatasiFeladat;
+  // The pages of the next printing only ("2-3"); empty: the set-up's list.
+  QString EgyszeriOldalLista;
 
   // Output of Nyomtatas(): the printer (Kepernyo prints there too, as the
   // preview does) or the PDF file KimenetiFajl.
@@ -233,11 +237,20 @@ class Riport {
   // Lays the report out into pages (two passes when page counts or final
   // totals are shown).
   RiportDokumentum Generalas() const;
-  // Prints to the device; throws RiportHiba on failure.
-  void Nyomtatas();
+  // Prints to the device; throws RiportHiba on failure. Without events the
+  // before- and after-print handlers are left to the caller (one printing
+  // of several jobs).
+  void Nyomtatas(bool esemenyekkel = true);
+  // The before- and after-print steps of one printing: the one-off page
+  // list and the handlers.
+  void ElotteNyomtatasEsemeny();
+  void UtanaNyomtatasEsemeny();
 
   // Every item of every band, groups and sub-reports included.
   void ElemekBejarasa(const std::function<void(RiportElem&)>& fv);
   void ElemekBejarasa(const std::function<void(const RiportElem&)>& fv) const;
   void SavokBejarasa(const std::function<void(RiportSav&)>& fv);
+
+ private:
+  QString m_oldalListaElotte;
 };
