@@ -28,7 +28,9 @@
 #include "common/ablakhelyzet.h"
 #include "common/gridbeallitas.h"
 #include "common/gridkereses.h"
+#include "common/beallitasok.h"
 #include "common/kozos.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -445,4 +447,16 @@ void TCegekForm::Teljesrendszervisszatltse1Click() {
 void CegekKarbantartasa() {
   TCegekForm ablak;
   ModalMutat(&ablak);
+}
+
+bool CegAdatbazisBelepesElott(const QString& cegnev, const QString& adatbazis) {
+  if (RekordSzam(RendszerConnection, QStringLiteral("oid"), QStringLiteral("pg_database"),
+                 QStringLiteral("datname=") + SQLIdezet(adatbazis)) > 0)
+    return true;
+  return IgenNemKerdes(QStringLiteral("A(z) ") + cegnev + QStringLiteral(" cég adatbázisa (") + adatbazis +
+                           QStringLiteral(") nem található a kiszolgálón!\r\rAmennyiben a cég adatairól van mentése, "
+                                          "azt az adatbázis létrehozása után a Cégek karbantartása ablakban tudja "
+                                          "visszatölteni.\r\rKívánja üres adatbázissal létrehozni a cég "
+                                          "adatbázisát?"),
+                       QStringLiteral("Figyelem"));
 }

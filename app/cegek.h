@@ -84,3 +84,6 @@ class TCegekForm : public QDialog {
 
 // The main window's "Cégek karbantartása" link.
 void CegekKarbantartasa();
+// Before entering a company: true when its database is on the server, or
+// the user agreed to create it empty.
+bool CegAdatbazisBelepesElott(const QString& cegnev, const QString& adatbazis);

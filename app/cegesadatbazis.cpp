@@ -159,7 +159,6 @@ class CegEllenorzes {
                   const QString& hiba) const;
 
   // The steps, in order.
-  int adatbazisBuild() const;
   bool tablak();
   bool parositasIndex() const;
   bool termekdijKodHossz() const;
@@ -305,18 +304,10 @@ void CegEllenorzes::hibaNelkul(const QStringList& utasitasok) const {
     vegrehajtas(m_kapcsolat, u);
 }
 
-int CegEllenorzes::adatbazisBuild() const {
-  Lekerdezes q(m_kapcsolat);
-  q.Open(QStringLiteral("select ERTEK from BEALLITASOK where CIM = 'Build'"));
-  bool ok = false;
-  const int build = q.Eof() ? -1 : q.AsString(QStringLiteral("ERTEK")).trimmed().toInt(&ok);
-  return ok ? build : -1;
-}
-
 bool CegEllenorzes::futtatas() {
   if (!letrehozas(QStringLiteral("BEALLITASOK"), QStringLiteral("CreateTableBeallitasok")))
     return false;
-  m_adatbazisBuild = adatbazisBuild();
+  m_adatbazisBuild = BuildnoLekerdezes(m_kapcsolat, 0, QStringLiteral("BEALLITASOK"));
   m_programBuild = ProgramBuild();
   if (m_programBuild < m_adatbazisBuild) {
     FigyelmeztetoUzenet(

@@ -6,12 +6,15 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include "app/adatmodul.h"
 #include "app/bejelentkezes.h"
 #include "app/cegek.h"
 #include "app/folyamatban.h"
 #include "app/foablakadatok.h"
+#include "app/foparancsok.h"
+#include "app/infopanel.h"
 #include "app/mainform.h"
 #include "app/mentes.h"
 #include "common/ablakhelyzet.h"
@@ -70,16 +73,8 @@ void navStatuszLekerdezes() {
     sz.SzamlaFeladas(0, true);
 }
 
-int folyamatbanLevoSzamlak() {
-  try {
-    return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("SZAMLA"),
-                      QStringLiteral("NAVSTATUS between 1 and 999"));
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-    return 0;
-  }
-}
+// Invoices whose report is under way; the main window's counter shows them.
+int folyamatbanLevoSzamlak() { return MainForm ? MainForm->InfopanelNavStatusFrissites(true) : NavStatuszDb(); }
 
 // False when the user chose to stay because of invoices not yet reported.
 bool navBekotesEllenorzes() {
@@ -102,8 +97,8 @@ bool navBekotesEllenorzes() {
                          kerdes,
                      QStringLiteral("Kérdés")))
     return true;
-  if (megtekintes && KilepesSzolgaltatasok().NavLogMegnyitas)
-    KilepesSzolgaltatasok().NavLogMegnyitas();
+  if (megtekintes)
+    FoParancsFuttatas(QStringLiteral("LabelDB10InfoPanel"));
   return false;
 }
 
@@ -121,6 +116,8 @@ void webaruhazFeltoltes() {
                                        QStringLiteral("Kikapcsolva"));
   if (mod == QLatin1String("Kikapcsolva") || mod == QLatin1String("Kézi indítással"))
     return;
+  if (MainForm)
+    MainForm->WebaruhazFeltoltesTimer->stop();
   if (KilepesSzolgaltatasok().WebaruhazFeladas)
     KilepesSzolgaltatasok().WebaruhazFeladas(true);
 }
@@ -240,10 +237,16 @@ void CegValtas(TMainForm* foablak) {
     return;
   Automatamentes(foablak->CegID);
   const int regiCeg = foablak->CegID;
+  QTimer* letoltes = foablak->MegrendelesLetoltTimer;
+  const bool letoltesFutott = letoltes->isActive();
+  letoltes->stop();
   TBejelentkezesForm ablak(foablak);
   ablak.Mod = QStringLiteral("CEGEK");
-  if (ModalMutat(&ablak) != QDialog::Accepted || foablak->CegID == regiCeg)
+  if (ModalMutat(&ablak) != QDialog::Accepted || foablak->CegID == regiCeg) {
+    if (letoltesFutott)
+      letoltes->start();
     return;
+  }
   foablak->setEnabled(false);
   const bool belepett = foablak->Cegbelepes();
   foablak->setEnabled(true);
@@ -254,6 +257,32 @@ void CegValtas(TMainForm* foablak) {
   foablak->raise();
   foablak->activateWindow();
 }
+
+namespace {
+
+class KilepesSzuro : public QObject {
+ public:
+  explicit KilepesSzuro(TMainForm* foablak) : QObject(foablak), m_foablak(foablak) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o != m_foablak || e->type() != QEvent::Close)
+      return false;
+    if (!KilepesEngedelyezes()) {
+      e->ignore();
+      return true;
+    }
+    KilepesLezaras(m_foablak);
+    return false;
+  }
+
+ private:
+  TMainForm* m_foablak;
+};
+
+}  // namespace
+
+void KilepesFigyeles(TMainForm* foablak) { foablak->installEventFilter(new KilepesSzuro(foablak)); }
 
 void ProgramLeallitas() {
   leallitasKerve = true;

@@ -19,8 +19,6 @@ struct TKilepesSzolgaltatasok {
   std::function<void(int szamlaId, bool uzemszunetNelkul)> SzamlaFeladas;
   // Resends the unsent EDI e-invoices; the number that still failed.
   std::function<int(bool csendes)> EDISzamlakUjrakuldese;
-  // Opens the reporting log as a click on the main window's NAV counter.
-  std::function<void()> NavLogMegnyitas;
   // Uploads stock and prices to every web shop.
   std::function<void(bool csendes)> WebaruhazFeladas;
 };
@@ -45,6 +43,9 @@ bool MentesFigyelmeztetes();
 bool KilepesEngedelyezes();
 // The last steps of closing the main window.
 void KilepesLezaras(TMainForm* foablak);
+// Runs the exit checks whenever the main window is about to close, and the
+// last steps when it closes.
+void KilepesFigyeles(TMainForm* foablak);
 // "Cég kiválasztása": leaves the company for another one.
 void CegValtas(TMainForm* foablak);
 

@@ -5,6 +5,7 @@
 
 #include "app/adatmodul.h"
 #include "app/alkalmazas.h"
+#include "app/kilepes.h"
 #include "app/mainform.h"
 #include "app/splash.h"
 #include "app/verzioinfo.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   } catch (const AdatbazisHiba& e) {
     HibaUzenet(e.uzenet());
   }
-  if (!started)
+  if (!started || ProgramLeallitasKerve())
     return 1;
   TNavUnit navUnit;
   splash.reset();

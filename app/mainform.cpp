@@ -10,6 +10,7 @@
 #include "app/adatbazisletrehozas.h"
 #include "app/adatmodul.h"
 #include "app/bejelentkezes.h"
+#include "app/cegek.h"
 #include "app/cegekmod.h"
 #include "app/cegesadatbazis.h"
 #include "app/felhasznalok.h"
@@ -17,6 +18,7 @@
 #include "app/foablakkeret.h"
 #include "app/folyamatban.h"
 #include "app/keptar.h"
+#include "app/kilepes.h"
 #include "app/scriptform.h"
 #include "app/splash.h"
 #include "app/verzioinfo.h"
@@ -122,6 +124,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     links->addWidget(link);
   connect(LabelUserKarb, &LinkCimke::Click, this, [] { FelhasznaloiFiokok(); });
   connect(LabelJelszoMod, &LinkCimke::Click, this, [] { JelszoModositas(); });
+  connect(LabelCegValasztas, &LinkCimke::Click, this, [this] { CegValtas(this); });
+  KilepesFigyeles(this);
   layout->addLayout(links);
 
   FigyelemShape = new QFrame(central);
@@ -330,6 +334,8 @@ bool TMainForm::Cegbelepes() {
     return false;
   }
 
+  if (!CegAdatbazisBelepesElott(cegnev, adatbazis))
+    return false;
   TFolyamatbanForm* folyamat = FolyamatbanForm;
   folyamat->Mutat(QStringLiteral("Kapcsolódás"));
   const bool connected = AdatbazisKapcsolodasVagyLetrehozas(MainConnection, adatbazis, folyamat->UzenetLabel);

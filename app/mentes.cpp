@@ -14,7 +14,6 @@
 #include "app/adatmodul.h"
 #include "app/folyamatban.h"
 #include "app/foablakadatok.h"
-#include "common/datumido.h"
 #include "common/kozos.h"
 #include "platform/ui/uzenetek.h"
 
@@ -222,9 +221,11 @@ QString CegMentesFajlNev(const QString& cegnev, const QString& utotag) {
   return QStringLiteral("mentés_qx_lomvaprg_") + MentesCegnev(cegnev) + utotag + QStringLiteral(".grm");
 }
 
+QString MentesDatumSzamjegyei(const QDate& datum) { return datum.toString(QStringLiteral("yyyyMMdd")); }
+
 QString AutomataMentesFajlNev(const QString& cegnev, const QDate& datum) {
   return QStringLiteral("automata_mentés_qx_lomvaprg_") + MentesCegnev(cegnev) + QLatin1Char('_') +
-         DatumSzamjegyei(datum) + QStringLiteral(".grm");
+         MentesDatumSzamjegyei(datum) + QStringLiteral(".grm");
 }
 
 bool KiszolgaloGepE() {
@@ -325,7 +326,7 @@ bool RendszerMentes(const QString& fajl, const QList<TCegAdat>& cegek, const QSt
 }
 
 bool TeljesRendszerMentes(const QString& grsFajl, const QList<TCegAdat>& cegek) {
-  const QString utotag = QLatin1Char('_') + DatumSzamjegyei(QDate::currentDate());
+  const QString utotag = QLatin1Char('_') + MentesDatumSzamjegyei(QDate::currentDate());
   if (!RendszerMentes(grsFajl, cegek, utotag))
     return false;
   const QString mappa = QFileInfo(grsFajl).absolutePath() + QLatin1Char('/');

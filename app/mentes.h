@@ -56,6 +56,9 @@ QString MentesInfoFajlNev(const QString& mentesFajl);
 QString MentesCegnev(const QString& cegnev);
 // "mentés_qx_lomvaprg_" + company + suffix + ".grm".
 QString CegMentesFajlNev(const QString& cegnev, const QString& utotag = QString());
+// The date in backup file names: year, month and day digits (what a Hungarian
+// short date leaves), so every day has a name of its own in any locale.
+QString MentesDatumSzamjegyei(const QDate& datum);
 // "automata_mentés_qx_lomvaprg_" + company + "_" + date digits + ".grm".
 QString AutomataMentesFajlNev(const QString& cegnev, const QDate& datum);
 inline const QString RendszerMentesFajlNev = QStringLiteral("TERVANIX Lomvara rendszerállomány mentés.grs");
