@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${LOMVARA_TEST_JOBS:-$(nproc)}
 build=${LOMVARA_BUILD_DIR:-$root/build}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-$(nproc)}"
 
 work=$(mktemp -d /tmp/lomvara-test.XXXXXX)
