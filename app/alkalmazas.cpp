@@ -1,8 +1,11 @@
 #include "app/alkalmazas.h"
 
 #include <QDialog>
+#include <QLibraryInfo>
 #include <QList>
+#include <QLocale>
 #include <QPointer>
+#include <QTranslator>
 
 #include "app/adatbazisletrehozas.h"
 #include "app/adatmodul.h"
@@ -82,6 +85,11 @@ void kapcsolatHelyreallitas() {
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("lomvara"));
   setOrganizationName(QStringLiteral("TERVANIX"));
+  // Qt's own texts (Yes/No buttons, file dialogs) in Hungarian.
+  auto* forditas = new QTranslator(this);
+  if (forditas->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(forditas);
 }
 
 bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
