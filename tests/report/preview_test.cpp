@@ -238,6 +238,10 @@ TEST_F(Elokep, SettingsDialogChoosesPagesCopiesAndPrinterForOnePrinting) {
   oldalListak.clear();
   riport->Nyomtato.peldanyszam = 1;
   beallitas([](TNyomtBeallForm& d) {
+    // The set-up chosen before is offered again.
+    EXPECT_EQ(d.TalcaCombo->currentText(), QStringLiteral("Manual"));
+    EXPECT_EQ(d.ComboDuplex->currentText(), QStringLiteral("Engedélyezve"));
+    EXPECT_EQ(d.EditPeldanyszam->text(), QStringLiteral("1"));
     EXPECT_TRUE(d.RBOsszes->isChecked());
     d.RBAktualis->setChecked(true);
   });
@@ -362,4 +366,12 @@ TEST_F(Elokep, PrinterSettingsFieldRules) {
   EXPECT_EQ(d.result(), QDialog::Accepted);
   d.show();
   EXPECT_TRUE(d.RBResz->isEnabled());
+
+  // Closing remembers the position, showing again restores it.
+  d.move(140, 90);
+  const QPoint hely = d.pos();
+  d.reject();
+  d.move(0, 0);
+  d.show();
+  EXPECT_EQ(d.pos(), hely);
 }
