@@ -28,6 +28,7 @@
 #include "app/uzemszunetpanel.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
+#include "common/nyomtatas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -335,6 +336,12 @@ void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
   InfoPanel->setVisible(infoPult);
   if (infoPult)
     InfoPanelFrissites();
+  // A malformed PDF setting is told, not fatal to entering the company.
+  try {
+    PDFBeallitasokAlkalmazasa();
+  } catch (const std::invalid_argument& e) {
+    FigyelmeztetoUzenet(QString::fromUtf8(e.what()));
+  }
   NyomtatasFontKorrekcio =
       RegistryOlvas(true, QStringLiteral("Nyomtatás"), QStringLiteral("PrintFontCutCorrectIsOn"), QStringLiteral("1")) ==
       QLatin1String("1");

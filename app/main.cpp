@@ -1,12 +1,13 @@
 // The program block: application, splash, data module, main window (start-up
-// and company entry run inside its creation), the tax-authority unit, then
-// the message loop.
+// and company entry run inside its creation), the print preview, the
+// tax-authority unit, then the message loop.
 #include <memory>
 
 #include "app/adatmodul.h"
 #include "app/alkalmazas.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
+#include "app/preview.h"
 #include "app/splash.h"
 #include "app/verzioinfo.h"
 #include "platform/ui/uzenetek.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   }
   if (!started || ProgramLeallitasKerve())
     return 1;
+  TPreviewForm previewForm(&mainForm);
   TNavUnit navUnit;
   splash.reset();
   mainForm.show();

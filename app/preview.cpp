@@ -179,10 +179,13 @@ void TPreviewForm::nagyitasBetoltes() {
         RegistryOlvas(true, kBeallitasok, QStringLiteral("PreviewForm ZoomPercentage ") + tag, QStringLiteral("100")).toInt());
     return;
   }
+  // An unknown kind leaves the viewer's own.
+  NagyitasFajta fajta = ppViewer1->Nagyitas();
   ppViewer1->setSzazalek(100);
   for (const ZoomName& z : kZoomNames)
-    if (kind == QLatin1String(z.nev) && z.fajta != NagyitasFajta::Szazalekos)
-      ppViewer1->setNagyitas(z.fajta);
+    if (kind == QLatin1String(z.nev))
+      fajta = z.fajta;
+  ppViewer1->setNagyitas(fajta);
 }
 
 void TPreviewForm::NagyitasBtnClick() {
@@ -205,8 +208,15 @@ void TPreviewForm::OldalTartomanyBeallitas(const QString& oldalak) {
 
 void TPreviewForm::NyomtatasActExecute() {
   NyomtatasAct->setEnabled(false);
-  if (ElonezetMod != 2 && ElonezetMod != 12 && riport())
-    DuplexNyomtatas(*riport());
+  if (ElonezetMod != 2 && ElonezetMod != 12 && riport()) {
+    // A failed printing leaves the window open and the print action usable.
+    try {
+      DuplexNyomtatas(*riport());
+    } catch (...) {
+      NyomtatasAct->setEnabled(true);
+      throw;
+    }
+  }
   accept();
 }
 

@@ -194,11 +194,8 @@ void KeretVonalakBeallitasa(Riport& riport, bool bekapcsolva) {
 }
 
 QString BetuvagasKorrekcio(const QString& betuNev, const QString& eszkozNev) {
-  const bool korrekcio =
-      RegistryOlvas(true, QStringLiteral("Nyomtatás"), QStringLiteral("PrintFontCutCorrectIsOn"), QStringLiteral("1")) ==
-      QLatin1String("1");
   const QString font = betuNev.toUpper();
-  if (korrekcio && eszkozNev.toUpper() != QLatin1String("PDFFILE") &&
+  if (Foablak().NyomtatasFontKorrekcio && eszkozNev.toUpper() != QLatin1String("PDFFILE") &&
       (font == QLatin1String("CALIBRI") || font == QLatin1String("TIMES NEW ROMAN")))
     return QStringLiteral(" ");
   return {};

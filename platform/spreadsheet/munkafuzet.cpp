@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <cmath>
 
 namespace {
 
@@ -17,10 +18,14 @@ void setError(QString* hiba, const QString& text) {
 
 // Spreadsheet day numbers count from 30 December 1899 (1 January 1904 in
 // workbooks so marked).
+// Counted on the calendar and the clock, so that the time zone's offsets
+// since 1899 (summer time among them) shift nothing.
 QDateTime fromSerial(double serial, bool date1904) {
-  const QDateTime base(QDate(1899, 12, 30), QTime(0, 0));
-  const qint64 ms = qRound64((serial + (date1904 ? 1462 : 0)) * 86400000.0);
-  return base.addMSecs(ms);
+  const double days = serial + (date1904 ? 1462 : 0);
+  const qint64 whole = static_cast<qint64>(std::floor(days));
+  const qint64 ms = qRound64((days - whole) * 86400000.0);
+  const QDate date = QDate(1899, 12, 30).addDays(whole + ms / 86400000);
+  return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms % 86400000)));
 }
 
 // A number format shows a date when it has date or time letters outside
@@ -318,7 +323,9 @@ bool Munkafuzet::readXlsx(const QString& fajl, QString* hiba) {
           break;
         }
       }
-      if (!hasValue)
+      // An empty <v/> (a formula never calculated) holds no value.
+      const bool text = type == QLatin1String("str") || type == QLatin1String("inlineStr");
+      if (!hasValue || (value.isEmpty() && !text))
         continue;
       Cella cell;
       const FormatKind kind = style >= 0 && style < static_cast<int>(styles.size()) ? styles[style] : FormatKind{};

@@ -4,6 +4,20 @@
 #include <memory>
 
 #include "platform/report/riport.h"
+#include "tests/support/teszt.h"
+
+// A test on the real server with Hungarian number and date formats.
+class MagyarAdatbazisTeszt : public AdatbazisTeszt {
+ protected:
+  void SetUp() override {
+    AdatbazisTeszt::SetUp();
+    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+  }
+  void TearDown() override {
+    QLocale::setDefault(QLocale::c());
+    AdatbazisTeszt::TearDown();
+  }
+};
 
 // Products in three groups: every group sums its value, every page its own,
 // the summary the whole; page header "Oldal: n/m".

@@ -22,16 +22,8 @@ namespace {
 
 const QString kBeallitasok = QStringLiteral("Beállítások");
 
-class Nyomtatas : public AdatbazisTeszt {
+class Nyomtatas : public MagyarAdatbazisTeszt {
  protected:
-  void SetUp() override {
-    AdatbazisTeszt::SetUp();
-    QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
-  }
-  void TearDown() override {
-    QLocale::setDefault(QLocale::c());
-    AdatbazisTeszt::TearDown();
-  }
   QString pdfText(const QString& file) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -194,8 +186,7 @@ TEST_F(Nyomtatas, RulingLinesClippingAndRichTwin) {
       {"Calibri", "Printer", false, QString()},
   };
   for (const Eset& e : esetek) {
-    RegistryIr(true, QStringLiteral("Nyomtatás"), QStringLiteral("PrintFontCutCorrectIsOn"),
-               e.korrekcio ? QStringLiteral("1") : QStringLiteral("0"));
+    Foablak().NyomtatasFontKorrekcio = e.korrekcio;
     EXPECT_EQ(BetuvagasKorrekcio(QString::fromLatin1(e.font), QString::fromLatin1(e.eszkoz)), e.vart) << e.font << e.eszkoz;
   }
 

@@ -4,8 +4,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include "platform/db/lekerdezes.h"
 #include "platform/report/riportkimenet.h"
 #include "platform/report/szamformatum.h"
 #include "platform/report/vonalkod.h"
@@ -280,6 +282,26 @@ TEST_F(RiportTeszt, PdfFileAndPdfPrinterHoldTheTexts) {
   EXPECT_EQ(pdfPages(printed), 2);
   EXPECT_TRUE(pdfText(printed, 1).contains(QStringLiteral("2/%1").arg(n)));
   EXPECT_TRUE(pdfText(printed, 2).contains(QStringLiteral("3/%1").arg(n)));
+
+  // The document: its number on every page, totals and VAT rows on the last.
+  auto doc = MintaBizonylat(30);
+  const RiportDokumentum dd = doc->Generalas();
+  const int m = static_cast<int>(dd.oldalak.size());
+  const QString docPdf = dir.filePath(QStringLiteral("szamla.pdf"));
+  PDFIras(dd, docPdf);
+  ASSERT_EQ(pdfPages(docPdf), m);
+  for (int page = 1; page <= m; ++page) {
+    const QString text = pdfText(docPdf, page);
+    EXPECT_TRUE(text.contains(QStringLiteral("SZ2024/00012"))) << page;
+    EXPECT_TRUE(text.contains(QStringLiteral("%1/%2").arg(page).arg(m))) << page;
+    EXPECT_EQ(text.contains(QStringLiteral("Minta Kereskedő Kft.")), page == 1);
+    EXPECT_EQ(text.contains(QStringLiteral("Nettó összesen:")), page == m);
+  }
+  const QString lastDoc = pdfText(docPdf, m);
+  EXPECT_TRUE(lastDoc.contains(QStringLiteral("ÁFA összesítő")));
+  const QString netto = named(dd.oldalak.last(), QStringLiteral("NettoOsszesen"))[0]->szoveg;
+  EXPECT_TRUE(lastDoc.contains(QString(netto).replace(QChar(0xA0), QLatin1Char(' '))) || lastDoc.contains(netto))
+      << lastDoc.toStdString();
 }
 
 TEST_F(RiportTeszt, GroupsOnNewPagesRestartPageNumbers) {
@@ -339,4 +361,55 @@ TEST_F(RiportTeszt, SummaryAtPageBottomAndOversizedBandsSplit) {
   const RajzoltElem* sign = d.oldalak.last().Szoveg(QStringLiteral("Aláírás"));
   ASSERT_NE(sign, nullptr);
   EXPECT_NEAR(sign->hely.top(), d.papir.height() - r.MargoAlso - 20, 0.01);
+}
+
+namespace {
+
+// One detail line: name, amount with its mask, date with its format.
+QStringList detailTexts(std::shared_ptr<const RiportAdatok> adatok) {
+  Riport r;
+  r.Adatok = std::move(adatok);
+  r.Reszlet.magassag = 5;
+  r.Reszlet.Mezo({0, 0, 60, 5}, QStringLiteral("NEV"));
+  r.Reszlet.Mezo({70, 0, 40, 5}, QStringLiteral("ERTEK"), QStringLiteral("#,##0.00")).Jobbra();
+  r.Reszlet.Mezo({120, 0, 40, 5}, QStringLiteral("DATUM"), QStringLiteral("yyyy.MM.dd."));
+  r.Osszesito.magassag = 5;
+  r.Osszesito.Elem(ElemFajta::Szoveg, {70, 0, 40, 5}).Mezo(QStringLiteral("ERTEK")).Osszeg(Hatokor::Riport).Formatum(
+      QStringLiteral("#,##0.00"));
+  return r.Generalas().oldalak[0].Szovegek();
+}
+
+}  // namespace
+
+TEST_F(MagyarAdatbazisTeszt, DetailFromAQueryAndFromAModel) {
+  RendszerAdatbazis();
+  Lekerdezes q(RendszerConnection);
+  q.Open(QStringLiteral("select 'Tétel ' || x as NEV, (x * 1234.5)::numeric(19,4) as ERTEK, date '2024-05-09' + x as DATUM, "
+                        "null::text as URES from generate_series(1, 3) x order by x"));
+  const auto adatok = std::make_shared<RiportAdatok>(RiportAdatok::Lekerdezesbol(q));
+  EXPECT_EQ(adatok->SorSzam(), 3);
+  EXPECT_EQ(adatok->Fajta(adatok->MezoIndex(QStringLiteral("ertek"))), MezoFajta::Tizedes);
+  EXPECT_EQ(adatok->Fajta(adatok->MezoIndex(QStringLiteral("DATUM"))), MezoFajta::DatumIdo);
+  EXPECT_TRUE(adatok->Ertek(0, QStringLiteral("URES")).isNull());
+  EXPECT_TRUE(adatok->Ertek(0, QStringLiteral("NINCS")).isNull());
+  // The query is left on its first row.
+  EXPECT_EQ(q.Ertek(QStringLiteral("NEV")).toString(), QStringLiteral("Tétel 1"));
+  const QString g = QLocale().groupSeparator();
+  const QStringList vart{QStringLiteral("Tétel 1"), QStringLiteral("1") + g + QStringLiteral("234,50"), QStringLiteral("2024.05.10."),
+                         QStringLiteral("Tétel 2"), QStringLiteral("2") + g + QStringLiteral("469,00"), QStringLiteral("2024.05.11."),
+                         QStringLiteral("Tétel 3"), QStringLiteral("3") + g + QStringLiteral("703,50"), QStringLiteral("2024.05.12."),
+                         QStringLiteral("7") + g + QStringLiteral("407,00")};
+  EXPECT_EQ(detailTexts(adatok), vart);
+
+  // A model of the window: its header texts name the fields.
+  QStandardItemModel modell(0, 3);
+  modell.setHorizontalHeaderLabels({QStringLiteral("NEV"), QStringLiteral("ERTEK"), QStringLiteral("DATUM")});
+  for (int x = 1; x <= 3; ++x)
+    modell.appendRow({new QStandardItem(QStringLiteral("Tétel %1").arg(x)), new QStandardItem(),
+                      new QStandardItem()});
+  for (int x = 1; x <= 3; ++x) {
+    modell.setData(modell.index(x - 1, 1), x * 1234.5, Qt::EditRole);
+    modell.setData(modell.index(x - 1, 2), QDate(2024, 5, 9).addDays(x), Qt::EditRole);
+  }
+  EXPECT_EQ(detailTexts(std::make_shared<RiportAdatok>(RiportAdatok::Modellbol(modell))), vart);
 }

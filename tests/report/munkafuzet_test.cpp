@@ -1,0 +1,140 @@
+// The workbook reader: .xlsx and .xls files written by independent writers
+// (openpyxl, xlwt) and by our own writer, read back with their cell types.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <ctime>
+
+#include "platform/spreadsheet/munkafuzet.h"
+#include "platform/spreadsheet/xlsxiro.h"
+#include "tests/support/teszt.h"
+
+namespace {
+
+// Runs a script of Debian's interpreter with the file as its argument.
+void python(const QString& script, const QString& file) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+}
+
+struct Vart {
+  int sor, oszlop;
+  CellaTipus tipus;
+  QVariant ertek;
+  bool szazalek = false;
+};
+
+void ellenoriz(const Munkafuzet& m, const std::vector<Vart>& vart) {
+  for (const Vart& v : vart) {
+    SCOPED_TRACE(QStringLiteral("%1,%2").arg(v.sor).arg(v.oszlop).toStdString());
+    const Cella c = m.Ertek(v.sor, v.oszlop);
+    EXPECT_EQ(c.tipus, v.tipus);
+    EXPECT_EQ(c.ertek, v.ertek) << c.ertek.toString().toStdString();
+    EXPECT_EQ(c.szazalek, v.szazalek);
+  }
+}
+
+const QDateTime kDatum(QDate(2024, 5, 10), QTime(0, 0));
+
+}  // namespace
+
+TEST(Munkafuzet, XlsxOfAnotherWriter) {
+  // Summer time and the offsets of 1899 must not move the dates.
+  qputenv("TZ", "Europe/Budapest");
+  tzset();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("import.xlsx"));
+  python(QStringLiteral("import sys, datetime, openpyxl\n"
+                        "wb = openpyxl.Workbook()\n"
+                        "ws = wb.active\n"
+                        "ws.title = 'Árlista'\n"
+                        "ws.append(['Cikkszám', 'Ár', 'Kedvezmény', 'Érvényes', 'Aktív'])\n"
+                        "ws.append(['A-001', 1234.5, 0.125, datetime.datetime(2024, 5, 10), True])\n"
+                        "ws['C2'].number_format = '0.0%'\n"
+                        "ws['D2'].number_format = 'yyyy.mm.dd.'\n"
+                        "ws['B2'].number_format = '#,##0.00 \"Ft\"'\n"
+                        "ws['B4'] = 42\n"
+                        "ws['C4'] = datetime.datetime(2024, 7, 1, 13, 30)\n"
+                        "ws['A4'] = '=B4*2'\n"
+                        "wb.create_sheet('Második')['A1'] = 'második lap'\n"
+                        "wb.save(sys.argv[1])\n"),
+         file);
+  Munkafuzet m;
+  QString hiba;
+  ASSERT_TRUE(m.Megnyitas(file, &hiba)) << hiba.toStdString();
+  EXPECT_EQ(m.Munkalapok(), (QStringList{QStringLiteral("Árlista"), QStringLiteral("Második")}));
+  EXPECT_EQ(m.SorSzam(), 4);
+  EXPECT_EQ(m.OszlopSzam(), 5);
+  ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("Cikkszám")},
+                {1, 0, CellaTipus::Szoveg, QStringLiteral("A-001")},
+                {1, 1, CellaTipus::Szam, 1234.5},
+                {1, 2, CellaTipus::Szam, 0.125, true},
+                {1, 3, CellaTipus::Datum, kDatum},
+                {1, 4, CellaTipus::Logikai, true},
+                {2, 0, CellaTipus::Ures, QVariant()},
+                {3, 1, CellaTipus::Szam, 42.0},
+                {3, 2, CellaTipus::Datum, QDateTime(QDate(2024, 7, 1), QTime(13, 30))}});
+  // A formula without a computed value has nothing to read.
+  EXPECT_EQ(m.Ertek(3, 0).tipus, CellaTipus::Ures);
+  ASSERT_TRUE(m.MunkalapValasztas(1));
+  ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("második lap")}});
+  EXPECT_FALSE(m.MunkalapValasztas(2));
+}
+
+TEST(Munkafuzet, XlsOfAnotherWriter) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("import.xls"));
+  python(QStringLiteral("import sys, datetime, xlwt\n"
+                        "wb = xlwt.Workbook(encoding='utf-8')\n"
+                        "ws = wb.add_sheet('Készlet')\n"
+                        "ws.write(0, 0, 'Megnevezés')\n"
+                        "ws.write(1, 0, 'Csavar ő')\n"
+                        "ws.write(1, 1, 17)\n"
+                        "ws.write(1, 2, 2.75)\n"
+                        "ws.write(1, 3, datetime.date(2024, 5, 10), xlwt.easyxf(num_format_str='yyyy.mm.dd'))\n"
+                        "wb.save(sys.argv[1])\n"),
+         file);
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(file));
+  EXPECT_EQ(m.Munkalapok(), QStringList{QStringLiteral("Készlet")});
+  EXPECT_EQ(m.SorSzam(), 2);
+  ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("Megnevezés")},
+                {1, 0, CellaTipus::Szoveg, QStringLiteral("Csavar ő")},
+                {1, 1, CellaTipus::Szam, 17.0},
+                {1, 2, CellaTipus::Szam, 2.75},
+                {1, 3, CellaTipus::Datum, kDatum}});
+}
+
+TEST(Munkafuzet, OwnExportReadBackAndUnreadableFiles) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sajat.xlsx"));
+  XlsxIro xls;
+  xls.Munkalap(QStringLiteral("Munka1"));
+  xls.Szoveg(0, 0, QStringLiteral("Több\nsoros"));
+  xls.Szam(0, 1, 0.27);
+  xls.OszlopFormatum(1, QStringLiteral("0.00%"));
+  xls.Datum(0, 2, kDatum);
+  xls.Ertek(0, 3, QVariant());
+  xls.Keplet(1, 1, QStringLiteral("=SUM(B1:B1)"));
+  ASSERT_EQ(xls.Mentes(file), XlsxMentes::Rendben);
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(file));
+  ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("Több\nsoros")},
+                {0, 1, CellaTipus::Szam, 0.27, true},
+                {0, 2, CellaTipus::Datum, kDatum},
+                {0, 3, CellaTipus::Ures, QVariant()}});
+
+  // Neither format, or a damaged zip: refused with the file's name.
+  const QString text = dir.filePath(QStringLiteral("szoveg.xlsx"));
+  QFile f(text);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("PK\x03\x04 nem zip");
+  f.close();
+  for (const QString& rossz : {text, dir.filePath(QStringLiteral("nincs.xls"))}) {
+    QString hiba;
+    EXPECT_FALSE(m.Megnyitas(rossz, &hiba));
+    EXPECT_TRUE(hiba.endsWith(rossz)) << hiba.toStdString();
+    EXPECT_TRUE(m.Munkalapok().isEmpty());
+  }
+}
