@@ -22,11 +22,6 @@ void uzenet(bool csendes, const QString& szoveg) {
     FigyelmeztetoUzenet(szoveg);
 }
 
-void kapcsolatHibaTovabb(const AdatbazisHiba& e) {
-  if (e.kapcsolatMegszakadt())
-    throw e;
-}
-
 int atkEset() { return AfaCaseReasonIDKodbol(QStringLiteral("ATK")); }
 
 QString afakulcsUzenet(const QString& elsoSor) {
@@ -55,7 +50,8 @@ int termekLetrehozas() {
     q.Close();
     return id;
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     q.Close();
     return 0;
   }
@@ -87,7 +83,8 @@ bool tarolt(int termekId, TBetetdijTermekAdatok& a, int& eset) {
     q.Close();
     return van;
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     q.Close();
     return false;
   }
@@ -108,7 +105,8 @@ bool megadottKulcsEsete(int afakod, bool csendes, int& eset) {
     if (van)
       return true;
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     q.Close();
   }
   uzenet(csendes, hiba);
@@ -358,7 +356,8 @@ int BetetdijTermekAzonosito(bool letrehozas, bool ellenorzes, bool csendes) {
     }
     q.Close();
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     q.Close();
     uzenet(csendes, QStringLiteral("Nem sikerült a Betétdíj nevű termék ÁFA kulcsának ellenőrzése, próbálja újra!"));
     return 0;
@@ -471,7 +470,8 @@ bool BetetdijTetelekHozzaadasa(const TBetetdijTetelek& p) {
       uzenet(p.csendes, kKiszamitasHiba);
     return eredmeny || !sorok.isEmpty();
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     uzenet(p.csendes, kKiszamitasHiba);
     return eredmeny;
   }

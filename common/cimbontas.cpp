@@ -18,13 +18,6 @@ const QStringList kVevoOszlopok{QStringLiteral("VEVOADATOK"),   QStringLiteral("
                                 QStringLiteral("VEVO_UTCA"),    QStringLiteral("VEVO_ADOSZAM"),
                                 QStringLiteral("VEVO_EUADOSZAM"), QStringLiteral("VEVO_EGYEBLENT")};
 
-// Lost connections go to the application's handler; other errors are the
-// caller's to report.
-void kapcsolatHibaTovabb(const AdatbazisHiba& e) {
-  if (e.kapcsolatMegszakadt())
-    throw e;
-}
-
 QString kulcsFeltetel() { return QStringLiteral(" where FEJID = ? and FEJTIPUS = ?"); }
 
 // Writes the columns of the record into the document's address row; false
@@ -109,7 +102,8 @@ void CimbontasSorLetrehozas(Lekerdezes& q, const TCimbontasSor& sor, bool csende
               {sor.fejTipus, sor.fejId});
     q.Open(QStringLiteral("select * from ") + tabla);
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     q.Close();
     if (!csendes)
       FigyelmeztetoUzenet(QStringLiteral("A címbontás funkció ennél a bizonylatnál nem elérhető!"));
@@ -130,7 +124,8 @@ bool CimbontasTorles(const TCimbontasSor& sor, const QString& fajta) {
     if (rekordIras(sor, ures))
       return true;
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
   }
   FigyelmeztetoUzenet(QStringLiteral("A címbontás adatok törlése nem sikerült!"));
   return false;
@@ -143,7 +138,8 @@ bool CimbontasSzerkesztes(const QString& fajta, QVariantMap& rekord, int partner
     if (sor)
       rekord = rekordOlvasas(*sor);
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     FigyelmeztetoUzenet(frissitesHiba);
     return false;
   }
@@ -171,7 +167,8 @@ bool CimbontasSzerkesztes(const QString& fajta, QVariantMap& rekord, int partner
       return false;
     }
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
     FigyelmeztetoUzenet(frissitesHiba);
     return false;
   }
@@ -198,7 +195,8 @@ QString IntelligensHUFFormatum(const QString& devizanem, const QString& tabla, c
                     ? QStringLiteral("Ft")
                     : QStringLiteral("HUF");
   } catch (const AdatbazisHiba& e) {
-    kapcsolatHibaTovabb(e);
+    if (e.kapcsolatMegszakadt())
+      throw;
   }
   q.Close();
   return felirat;

@@ -3,7 +3,7 @@
 #include "common/beallitasok.h"
 #include "tests/bizonylat/bizonylatteszt.h"
 
-class Vonalkod : public BizonylatTeszt {
+class VonalkodCimkek : public BizonylatTeszt {
  protected:
   void SetUp() override {
     BizonylatTeszt::SetUp();
@@ -47,7 +47,7 @@ class Vonalkod : public BizonylatTeszt {
   QStringList cimkek;
 };
 
-TEST_F(Vonalkod, GoodsReceiptLabelsTheArrivedUnitsRoundedUp) {
+TEST_F(VonalkodCimkek, GoodsReceiptLabelsTheArrivedUnitsRoundedUp) {
   const int visszaru = Termek(QStringLiteral("111"));
   const int uj = Termek(QStringLiteral("222"));
   const int kodNelkul = Termek(QStringLiteral("  "));
@@ -76,7 +76,7 @@ TEST_F(Vonalkod, GoodsReceiptLabelsTheArrivedUnitsRoundedUp) {
   EXPECT_EQ(ablak.peldanyFelirat, QStringLiteral("Vonalkód példányszám termékenként:"));
 }
 
-TEST_F(Vonalkod, TransferLabelsWhatArrivesInTheTargetWarehouse) {
+TEST_F(VonalkodCimkek, TransferLabelsWhatArrivesInTheTargetWarehouse) {
   const int termek = Termek(QStringLiteral("333"));
   Tetel("W", 4, termek, 1, 3, -3);
   Tetel("W", 4, termek, 2, 3, 3);
@@ -86,7 +86,7 @@ TEST_F(Vonalkod, TransferLabelsWhatArrivesInTheTargetWarehouse) {
   EXPECT_FALSE(ablak.polchely);
 }
 
-TEST_F(Vonalkod, NothingToLabelIsExplained) {
+TEST_F(VonalkodCimkek, NothingToLabelIsExplained) {
   const int kodNelkul = Termek(QVariant());
   const int visszaru = Termek(QStringLiteral("444"));
   Tetel("+", 1, kodNelkul, 1, 2, 2);
@@ -103,7 +103,7 @@ TEST_F(Vonalkod, NothingToLabelIsExplained) {
   EXPECT_EQ(Ui().szovegek(), QStringList({eleje + vege}));
 }
 
-TEST_F(Vonalkod, ProductRegisterLabelsTheStock) {
+TEST_F(VonalkodCimkek, ProductRegisterLabelsTheStock) {
   const int keszletes = Termek(QVariant());
   const int nincs = Termek(QStringLiteral("555"));
   Sql(MainConnection, QStringLiteral("create temp table temptermekek (ID integer, MENNYISEG double precision)"));

@@ -116,6 +116,16 @@ TEST_F(SzamlaEmail, PaperInvoiceIsPrintedToPdfSentAndMarked) {
   EXPECT_EQ(Kikuldve(masik), QStringLiteral("/4"));
 }
 
+TEST_F(SzamlaEmail, SendingStandsWhenTheInvoiceCannotBeMarked) {
+  const int id = Szamla(QString());
+  Sql(MainConnection, QStringLiteral("alter table SZAMLA add constraint CK_TESZT_KIKULDVE check (KIKULDVE is null)"));
+  Lekerdezes q(MainConnection);
+  EXPECT_TRUE(SzamlaEmailKuldes(id, q));
+  EXPECT_EQ(emailek.size(), 1u);
+  EXPECT_EQ(Ui().szovegek(), QStringList({QStringLiteral("Nem sikerült a számlát kiküldött állapotra állítani!")}));
+  EXPECT_EQ(Kikuldve(id), QStringLiteral("/4"));
+}
+
 TEST_F(SzamlaEmail, RefusalsShowOneWarningAndSendNothing) {
   const int edi = Szamla(QStringLiteral("EDI-INVOICE"));
   const int feltoltes = Szamla(QStringLiteral("electronic"));
