@@ -1,0 +1,118 @@
+#include "common/szamlaemail.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include "app/adatmodul.h"
+#include "common/beallitasok.h"
+#include "common/nyomtatas.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+// The reason the invoice cannot be attached; empty when its PDF is ready in
+// EmailPDFFajlNev.
+QString csatolmanyKeszites(int szamlaId, const Lekerdezes& q) {
+  if (q.Eof())
+    return QStringLiteral("A számla nem található!");
+  const QString eszamla = q.AsString(QStringLiteral("ESZAMLAFILE")).trimmed();
+  if (eszamla.toUpper() == QLatin1String("EDI-INVOICE"))
+    return QStringLiteral("EDI e-számla közvetlenül a programból e-mailben nem küldhető!");
+  if (eszamla.toUpper() == QLatin1String("ELECTRONIC"))
+    return QStringLiteral("A kiválasztott elektronikus számla PDF letöltése még nem elérhető (feltöltés alatt)!");
+  const auto& letoltes = SzamlaSzolgaltatasok().EszamlaPDFLetoltes;
+  const bool kesz = eszamla.isEmpty() ? SzamlaNyomtatasMeghivas(szamlaId, QStringLiteral("PDFFile"), 0, QString())
+                                      : letoltes && letoltes(szamlaId, true, QString());
+  if (!kesz)
+    EmailPDFFajlNev().clear();
+  return EmailPDFFajlNev().trimmed().isEmpty() ? QStringLiteral("A PDF állomány csatolása nem sikerült!") : QString();
+}
+
+TEmailKuldesAdatok emailAdatok(const Lekerdezes& q) {
+  const QString szo = q.AsString(QStringLiteral("ESZAMLAFILE")).trimmed().isEmpty() ? QStringLiteral("Számla")
+                                                                                    : QStringLiteral("Elektronikus számla");
+  TEmailKuldesAdatok a;
+  a.partnerId = q.AsInteger(QStringLiteral("UGYFELID"));
+  a.partnerNev = q.AsString(QStringLiteral("UGYFELNEV"));
+  a.celCim = szo + QStringLiteral(" küldése");
+  a.targy = szo;
+  a.csatolmany = EmailPDFFajlNev();
+  a.bizonylatSzam = q.AsString(QStringLiteral("SZAMLASZAM"));
+  a.fizetendo = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")),
+                                   q.AsString(QStringLiteral("TIZEDESBEALLITASOK")),
+                                   q.AsFloat(QStringLiteral("FIZETENDO")));
+  a.fizetesiMod = q.AsString(QStringLiteral("FIZMODNYOMT"));
+  a.fizetesiHatarido = QLocale().toString(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date(), QLocale::ShortFormat);
+  return a;
+}
+
+void kikuldveJeloles(int szamlaId) {
+  try {
+    DataModule1->CommonQuery.ExecSQL(QStringLiteral("update szamla set kikuldve = 'T', buildno = buildno + 1 where id = ?"),
+                                     {szamlaId});
+    return;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+  }
+  FigyelmeztetoUzenet(QStringLiteral("Nem sikerült a számlát kiküldött állapotra állítani!"));
+}
+
+}  // namespace
+
+TSzamlaSzolgaltatasok& SzamlaSzolgaltatasok() {
+  static TSzamlaSzolgaltatasok s;
+  return s;
+}
+
+bool SzamlaEmailKuldes(int szamlaId, Lekerdezes& q) {
+  EmailPDFFajlNev().clear();
+  q.Open(QStringLiteral("select sz.id, sz.ugyfelid, sz.ugyfelnev, sz.szamlaszam, sz.eszamlafile, sz.fizetendo, "
+                        "sz.tizedesbeallitasok, sz.esedekesseg, sz.devizanem, sz.fizmodnyomt from szamla sz where sz.id = ?"),
+         {szamlaId});
+  const QString hiba = csatolmanyKeszites(szamlaId, q);
+  if (!hiba.isEmpty()) {
+    q.Close();
+    FigyelmeztetoUzenet(hiba);
+    return false;
+  }
+  const TEmailKuldesAdatok adatok = emailAdatok(q);
+  q.Close();
+  const auto& kuldes = SzamlaSzolgaltatasok().EmailKuldes;
+  if (!kuldes || !kuldes(adatok))
+    return false;
+  kikuldveJeloles(szamlaId);
+  return true;
+}
+
+bool SzamlaNyomtatasMeghivas(int szamlaId, const QString& eszkoz, int elonezetMod, const QString& mappa) {
+  const TSzamlaSzolgaltatasok& s = SzamlaSzolgaltatasok();
+  if (!s.SzamlaNyomtatas)
+    return false;
+  try {
+    const bool termekdij = s.TermekdijHasznalatban && s.TermekdijHasznalatban();
+    return s.SzamlaNyomtatas(szamlaId, eszkoz, elonezetMod, QStringLiteral("szamla"), QStringLiteral("biztetel"),
+                             termekdij ? QStringLiteral("termekdij_szamla") : QString(), mappa);
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+  } catch (const std::exception&) {
+  }
+  return false;
+}
+
+int SzamlaPeldanyszam(int fizmodId, bool egyPeldany) {
+  if (egyPeldany)
+    return 1;
+  if (fizmodId > 0) {
+    Lekerdezes& q = DataModule1->CommonQuery;
+    q.Open(QStringLiteral("select szlapeldany from fizmod where id = ?"), {fizmodId});
+    const int peldany = q.Eof() ? 0 : q.AsInteger(QStringLiteral("SZLAPELDANY"));
+    q.Close();
+    if (peldany > 0)
+      return peldany;
+  }
+  bool szam = false;
+  const int beallitas = BeallitasOlvas(QStringLiteral("Számla példányszáma"), QStringLiteral("2")).trimmed().toInt(&szam);
+  return szam ? beallitas : 2;
+}
