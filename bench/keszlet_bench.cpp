@@ -1,7 +1,7 @@
 // Benchmarks of the stock model on the large company (see README.md):
 //   lomvara_keszlet_bench [Google Benchmark flags]
-// With LOMVARA_BENCH_INDEX=nelkul the covering stock index is dropped for
-// the run and rebuilt at its end.
+// With LOMVARA_BENCH_INDEX=nelkul the covering indexes (stock sums, receipts)
+// are dropped for the run and rebuilt at its end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -19,7 +19,8 @@
 
 namespace {
 
-const QString kFedoIndex = QStringLiteral("IX_BIZTETEL_TERMEKID_RAKTARID_DATUM");
+const QStringList kFedoIndexek{QStringLiteral("IX_BIZTETEL_TERMEKID_RAKTARID_DATUM"),
+                               QStringLiteral("IX_BIZTETEL_BEVETEL_TERMEKID_DATUM")};
 const QString kMunkaTabla = QStringLiteral("tempszamlatetel");
 const QDate kDatum(2024, 6, 30);
 constexpr int kForgalmasTermekek = 100;  // products 1 to 100: about 2,000 movements each
@@ -39,6 +40,15 @@ int egesz(const QString& sql) {
   Lekerdezes q(MainConnection);
   q.Open(sql);
   return q.Ertek(q.Rekord().fieldName(0)).toInt();
+}
+
+// The floor of every figure: one round trip of a trivial statement.
+void OdaVissza(benchmark::State& state) {
+  Lekerdezes q(MainConnection);
+  for (auto _ : state) {
+    q.Open(QStringLiteral("select 1 as egy"));
+    q.Close();
+  }
 }
 
 void EgyTermekKeszlete(benchmark::State& state) {
@@ -116,17 +126,18 @@ int main(int argc, char** argv) {
   if (!IndexekLetrehozasa())
     return 1;
   if (indexNelkul)
-    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("drop index ") + kFedoIndex);
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("drop index ") + kFedoIndexek.join(QLatin1Char(',')));
   g_termekSzam = egesz(QStringLiteral("select count(*) from termek"));
 
   benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  benchmark::AddCustomContext("covering index", indexNelkul ? "dropped" : "present");
+  benchmark::AddCustomContext("covering indexes", indexNelkul ? "dropped" : "present");
   benchmark::AddCustomContext("products", std::to_string(g_termekSzam));
   benchmark::AddCustomContext("item rows", std::to_string(egesz(QStringLiteral("select count(*) from biztetel"))));
   benchmark::AddCustomContext(
       "movements of product 1",
       std::to_string(egesz(QStringLiteral("select count(*) from biztetel where termekid=1 and fejtipus<>'W'"))));
 
+  beallitas(benchmark::RegisterBenchmark("Oda_vissza/select_1", OdaVissza), 2000);
   beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/egy_raktar_datumig", EgyTermekKeszlete), 2000);
   beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/minden_raktar", EgyTermekKeszleteMindenRaktar), 2000);
   beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/raktar", RegiszterKeszletOszlop)->Arg(1), 5);

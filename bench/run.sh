@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks, starts a PostgreSQL cluster of their own, generates
 # the large company when it is missing (or with --generate), and runs the
-# benchmarks with the covering stock index and without it.
+# benchmarks with the covering indexes and without them.
 #   bench/run.sh [--generate] [--meret X] [--mag N]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
 done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLOMVARA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j 4 --target lomvara_nagyceg lomvara_keszlet_bench
+cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_nagyceg lomvara_keszlet_bench
 
 mkdir -p "$data"
 chmod 755 "$data"
@@ -29,9 +29,11 @@ if [ ! -f "$data/jelszo" ]; then
   pg_init "$data/pg" sa "$(cat "$data/jelszo")"
   generalas=1
 fi
+# A fast stop writes a checkpoint: the next start need not replay the
+# gigabytes of WAL that the generation left, which outlasts pg_start's wait.
+trap 'if [ -f "$data/pg/postmaster.pid" ]; then as_pg "$PGBIN/pg_ctl" -D "$data/pg" -m fast stop >/dev/null; fi' EXIT
 port=$(pg_start_free_port "$data/pg" -c shared_buffers=2GB -c work_mem=64MB -c maintenance_work_mem=1GB \
   -c max_wal_size=8GB -c fsync=off -c synchronous_commit=off -c full_page_writes=off)
-trap 'pg_stop "$data/pg"' EXIT
 
 export LOMVARA_BENCH_PGPORT=$port LOMVARA_BENCH_SQLUSER=sa LOMVARA_BENCH_SQLPASS=$(cat "$data/jelszo")
 [ "$generalas" = 1 ] && "$build/bench/lomvara_nagyceg" "${gen_args[@]}"

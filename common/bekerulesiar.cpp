@@ -10,7 +10,9 @@ QString arOszlop(bool netto) {
   return netto ? QStringLiteral(",egysegarnetto as ear ") : QStringLiteral(",egysegarbrutto as ear ");
 }
 
-// Rows that bring the product in at their own price.
+// Rows that bring the product in at their own price. The receipt index
+// (IX_BIZTETEL_BEVETEL_TERMEKID_DATUM) has this condition as its predicate:
+// the planner uses it only while the two read alike.
 const QString kBevetelSorok = QStringLiteral("(fejtipus='+' or fejtipus='G') and keszletvaltozas>0");
 
 // Whether the moving average values the row at its own document price.

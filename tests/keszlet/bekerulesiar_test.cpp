@@ -1,5 +1,6 @@
 #include "common/bekerulesiar.h"
 
+#include "app/scriptform.h"
 #include "tests/keszlet/keszletteszt.h"
 
 namespace {
@@ -103,6 +104,51 @@ TEST_F(Bekerulesiar, LatestSupplierOrderInTheCurrency) {
   EXPECT_DOUBLE_EQ(ar, 110 * 1.27);
   UtolsoSzallitoiMegrendelesAr(termek, 0, true, QStringLiteral("HUF"), ar, afakod, kulcs);
   EXPECT_EQ(std::make_tuple(ar, afakod, kulcs), std::make_tuple(0.0, 0, 0.0));
+}
+
+// The statement of the index script that creates the index.
+QString IndexLetrehozas(const QString& index) {
+  QStringList batch;
+  for (const QString& sor : TScriptForm().Script(QStringLiteral("IndexekUpgrade"))) {
+    if (sor.trimmed() != QLatin1String("GO")) {
+      batch << sor;
+      continue;
+    }
+    if (batch.join(QLatin1Char(' ')).contains(index))
+      return batch.join(QLatin1Char('\n'));
+    batch.clear();
+  }
+  return QString();
+}
+
+// FIFO and the last purchase price read a busy product's receipts, newest
+// first, from the receipt index alone instead of visiting every row of the
+// product.
+TEST_F(Bekerulesiar, ReceiptsAreReadFromTheirIndex) {
+  const QString letrehozas = IndexLetrehozas(QStringLiteral("IX_BIZTETEL_BEVETEL_TERMEKID_DATUM"));
+  ASSERT_FALSE(letrehozas.isEmpty());
+  Sql(MainConnection, letrehozas);
+  Sql(MainConnection, QStringLiteral("set synchronous_commit = on"));
+  Sql(MainConnection, QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, "
+                                     "MENNYISEG, AFAKOD, KESZLETVALTOZAS, DATUM) "
+                                     "select case when n % 6 = 0 then '+' else 'S' end, n, 1, n % 50 + 1, 'Termék', "
+                                     "'db', 1, 1, case when n % 6 = 0 then 5 else -1 end, date '2024-01-01' + n % 365 "
+                                     "from generate_series(1, 30000) n"));
+  Sql(MainConnection, QStringLiteral("vacuum analyze BIZTETEL"));
+  for (const QString& sql :
+       {QStringLiteral("select keszletvaltozas,egysegarnetto as ear from biztetel where (fejtipus='+' or "
+                       "fejtipus='G') and keszletvaltozas>0 and termekid=7 order by datum desc,fejid desc,id desc"),
+        QStringLiteral("select egysegarnetto,egysegarbrutto from biztetel where (fejtipus='+' or fejtipus='G') and "
+                       "keszletvaltozas>0 and termekid=7 and datum<'2024-07-01' order by datum desc,fejid desc,id "
+                       "desc limit 1")}) {
+    Lekerdezes q(MainConnection);
+    QString terv;
+    for (q.Open(QStringLiteral("explain ") + sql); !q.Eof(); q.Next())
+      terv += q.AsString(q.Rekord().fieldName(0)) + QLatin1Char('\n');
+    EXPECT_TRUE(terv.contains(QLatin1String("Index Only Scan using ix_biztetel_bevetel_termekid_datum")))
+        << terv.toStdString();
+    EXPECT_FALSE(terv.contains(QLatin1String("Sort"))) << terv.toStdString();
+  }
 }
 
 }  // namespace
