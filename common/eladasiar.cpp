@@ -306,13 +306,13 @@ HaszonkulcsDontes HaszonkulcsUzemmodDontes(const QString& uzemmod, double jelenl
   const int irany = uj > jelenlegi ? 1 : (uj < jelenlegi ? -1 : 0);
   if (uzemmod == kAutomatikusan)
     return D::Alkalmaz;
-  if (uzemmod == QLatin1String("Mindig kérdezzen rá"))
+  if (uzemmod == QStringLiteral("Mindig kérdezzen rá"))
     return irany == 0 ? D::Kihagy : D::Kerdez;
-  if (uzemmod == QLatin1String("Csak árcsökkenés esetén kérdezzen"))
+  if (uzemmod == QStringLiteral("Csak árcsökkenés esetén kérdezzen"))
     return irany < 0 ? D::Kerdez : D::Alkalmaz;
-  if (uzemmod == QLatin1String("Csak árnövekedés esetén kérdezzen"))
+  if (uzemmod == QStringLiteral("Csak árnövekedés esetén kérdezzen"))
     return irany > 0 ? D::Kerdez : D::Alkalmaz;
-  if (uzemmod == QLatin1String("Automatikusan (kivéve árcsökkenés)"))
+  if (uzemmod == QStringLiteral("Automatikusan (kivéve árcsökkenés)"))
     return irany > 0 ? D::Alkalmaz : D::Kihagy;
   return D::Kerdez;
 }

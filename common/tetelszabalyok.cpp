@@ -24,7 +24,7 @@ const QString kSorrendIdTabla = QStringLiteral("tempbizonylatsorrendid");
 // product that brought stock in.
 const QString kUtolsoBeszerzesFeltetel =
     QStringLiteral("(bt.fejtipus='+' or bt.fejtipus='G') and bt.keszletvaltozas>0 ");
-const QString kUtolsoBeszerzesRendezes = QStringLiteral("order by bt.datum desc, bt.fejid desc, bt.id desc limit 1");
+const QString kUtolsoBeszerzesRendezes = QStringLiteral(" order by bt.datum desc, bt.fejid desc, bt.id desc limit 1");
 
 QString rovidDatum(const QDateTime& ido) {
   return QLocale().toString(ido.date(), QLocale::ShortFormat);
