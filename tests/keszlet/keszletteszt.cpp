@@ -19,14 +19,18 @@ void KeszletTeszt::SetUp() {
   AdatbazisTeszt::SetUp();
   RendszerAdatbazis();
   Ceg(QStringLiteral("Keszlet Kft"));
+  UresTablak(kTablak);
+  Sql(MainConnection, QStringLiteral("insert into AFAKULCS (ROVIDNEV, HOSSZUNEV, KULCS) values ('27', '27%', 27)"));
+}
+
+void KeszletTeszt::UresTablak(const QStringList& tablak) {
   TScriptForm scripts;
-  for (const QString& tabla : kTablak) {
+  for (const QString& tabla : tablak) {
     if (!TablaLetezik(MainConnection, tabla.toUpper()))
       ASSERT_TRUE(SQLScriptFuttatas(MainConnection, scripts.Script(QStringLiteral("CreateTable") + tabla), true))
           << tabla.toStdString();
     Sql(MainConnection, QStringLiteral("truncate table ") + tabla + QStringLiteral(" restart identity"));
   }
-  Sql(MainConnection, QStringLiteral("insert into AFAKULCS (ROVIDNEV, HOSSZUNEV, KULCS) values ('27', '27%', 27)"));
 }
 
 int KeszletTeszt::Raktar(const QString& nev, bool rejtett) {

@@ -42,6 +42,9 @@ class KeszletTeszt : public AdatbazisTeszt {
  protected:
   void SetUp() override;
 
+  // Creates the tables (by their script names) that are missing and empties
+  // them all.
+  void UresTablak(const QStringList& tablak);
   int Raktar(const QString& nev, bool rejtett = false);
   int Termek(const TermekAdatok& adatok = {});
   // Inserts the row into its table; returns its id.
