@@ -175,7 +175,7 @@ bool AdatbazisKapcsolodasVagyLetrehozas(const QString& kapcsolat, const QString&
     }
     StatuszKiiras(statusz, fajta + QStringLiteral(" létrehozása"));
     HomokoraKurzor kurzor;
-    if (f.ResetInditas && fajta != QLatin1String("Rendszeradatbázis") &&
+    if (f.ResetInditas && fajta != QStringLiteral("Rendszeradatbázis") &&
         IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni kívánja ezt az adatbázist: ") + adatbazisNev +
                           QStringLiteral("\r(Az adatbázisban lévő összes adat el fog veszni!)"),
                       QStringLiteral("Figyelem"))) {

@@ -114,7 +114,7 @@ bool ediEllenorzes() {
 void webaruhazFeltoltes() {
   const QString mod = felhasznaloErtek(QStringLiteral("Webáruház feltöltés CEG") + QString::number(Foablak().CegID),
                                        QStringLiteral("Kikapcsolva"));
-  if (mod == QLatin1String("Kikapcsolva") || mod == QLatin1String("Kézi indítással"))
+  if (mod == QLatin1String("Kikapcsolva") || mod == QStringLiteral("Kézi indítással"))
     return;
   if (MainForm)
     MainForm->WebaruhazFeltoltesTimer->stop();
