@@ -22,7 +22,7 @@ const QString kKotegeltTabla = QStringLiteral("tempkotegeltemailkuldes");
 bool szamlaAdatFajlKell(const QString& cel, const QString& csatolmany) {
   const QString c = cel.toUpper();
   return !csatolmany.trimmed().isEmpty() &&
-         (c == QLatin1String("SZÁMLA KÜLDÉSE") || c == QLatin1String("ELEKTRONIKUS SZÁMLA KÜLDÉSE")) &&
+         (c == QStringLiteral("SZÁMLA KÜLDÉSE") || c == QStringLiteral("ELEKTRONIKUS SZÁMLA KÜLDÉSE")) &&
          BeallitasOlvas(QStringLiteral("Szamla email kuldes formatum"), QStringLiteral("PDF")) ==
              QLatin1String("PDF-XML");
 }

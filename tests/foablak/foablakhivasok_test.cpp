@@ -198,14 +198,14 @@ TEST_F(FoablakHivasok, BatchEmailGathersTheDocumentsFirst) {
   EXPECT_FALSE(NyitottAblak(QStringLiteral("EmailKuldesForm")));
 
   // A second run replaces the table; a failed gathering names the kind.
-  Ui().torles();
+  Ui().uzenetek.clear();
   KotegeltEmailKuldes(true, false, 2, sql, QStringLiteral("SZAMLA"));
   EXPECT_TRUE(Ui().uzenetek.empty());
   EXPECT_EQ(sorok, 2);
   for (const auto& [fajta, uzenet] :
        {std::pair{"SZAMLA", "A számlák kötegelt e-mail küldéséhez történő adatgyűjtés nem sikerült!"},
         {"DIJBEKERO", "A díjbekérők kötegelt e-mail küldéséhez történő adatgyűjtés nem sikerült!"}}) {
-    Ui().torles();
+    Ui().uzenetek.clear();
     KotegeltEmailKuldes(false, false, 0, QStringLiteral("select nincs from sehol"), QString::fromLatin1(fajta));
     EXPECT_EQ(Ui().szovegek(), QStringList{QString::fromUtf8(uzenet)});
   }
@@ -273,7 +273,7 @@ TEST_F(FoablakHivasok, DataSheetsReturnTheSavedId) {
   };
   EXPECT_EQ(TermekAdatlapMeghivas(QStringLiteral("X"), 42, 0), 0);
   // The partner sheet is not part of the program yet: nothing opens.
-  Ui().torles();
+  Ui().megnyitottAblakok.clear();
   EXPECT_EQ(PartnerAdatlapMeghivas(QStringLiteral("X"), 1, 0), 0);
   EXPECT_TRUE(Ui().megnyitottAblakok.empty());
 }
@@ -297,7 +297,7 @@ TEST_F(FoablakHivasok, GoodsReceiptFromAnIncomingInvoice) {
   BejovoSzamlabolBevetelezes(bejovo("4222"), QStringLiteral("EUR"), 1.0);
   EXPECT_EQ(Ui().uzenetek.size(), 1u);
   EXPECT_TRUE(nyitott.empty());
-  Ui().torles();
+  Ui().uzenetek.clear();
   Foablak().FelhasznaloID = 2;
   Sql(RendszerConnection, QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) values "
                                          "(%1, 2, 'BEVETBIZONYLAT_UJ')")
