@@ -118,7 +118,7 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
   FejlecCsik = new QFrame(central);
   FejlecCsik->setObjectName(QStringLiteral("FejlecCsik"));
   FejlecCsik->setFixedHeight(4);
-  layout->insertWidget(2, FejlecCsik);
+  layout->insertWidget(1, FejlecCsik);
 
   auto* torzs = new QHBoxLayout;
   auto* bal = new QVBoxLayout;
@@ -250,6 +250,8 @@ void TMainForm::SzinekBeallitasa() {
                                                   LabelCegKarb, LabelCegValasztas})
     l->setStyleSheet(link);
   HelpBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(szinCss(sz.SzinLink)));
+  findChild<QFrame*>(QStringLiteral("FejlecPanel"))
+      ->setStyleSheet(QStringLiteral("QFrame#FejlecPanel { background: %1; }").arg(szinCss(sz.SzinFejlec)));
   FejlecCsik->setStyleSheet(QStringLiteral("background: %1;").arg(szinCss(sz.SzinFejlecCsik)));
   GombPanel->setStyleSheet(QStringLiteral("QFrame#GombPanel { background: %1; }").arg(szinCss(sz.SzinGombPanel)));
   FigyelemShape->setStyleSheet(QStringLiteral("QFrame#FigyelemShape { background: %1; } QLabel { color: white; }")
