@@ -376,8 +376,6 @@ TEST_F(FoablakTeszt, LayoutFitsTheSmallestScreen) {
   main.FeliratCegnevKiirasFrissites();
   main.AlabeallitasokEGYSZERIBetoltese();
   main.SzinekBeallitasa();
-  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Dátumformátum vizsgálat induláskor"),
-             QStringLiteral("0"));
   main.setMinimumSize(0, 0);
   main.resize(1024, 600 - 30);
   main.show();
@@ -449,6 +447,8 @@ TEST_F(FoablakTeszt, DateFormatQuestionCanBeTurnedOff) {
   const QLocale eredeti;
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   TMainForm main;
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Dátumformátum vizsgálat induláskor"),
+             QStringLiteral("1"));
   Ui().valaszok = {QMessageBox::No};
   main.FormShowEllenorzesek();
   ASSERT_EQ(Ui().kerdesek.size(), 1u);
