@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +27,7 @@
 #include "app/nevjegy.h"
 #include "app/sugo.h"
 #include "app/uzemszunetpanel.h"
+#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
@@ -48,6 +50,8 @@ bool DPIFigyelmeztetesKell(QSize kepernyo, int dpi) {
   const bool elfer = kepernyo.width() > qRound(1024.0 * dpi / 96) && kepernyo.height() > qRound(600.0 * dpi / 96);
   return !elfer;
 }
+
+QString RovidDatumFormatum() { return QLocale().dateFormat(QLocale::ShortFormat).remove(QLatin1Char(' ')); }
 
 int WebaruhazFeltoltesIntervallum(const QString& ertek) {
   static const QHash<QString, int> percek = {
@@ -106,11 +110,6 @@ bool cegBeallitasIgen(const QString& kulcs, const QString& alap) {
   return BeallitasOlvas(kulcs, alap) == QLatin1String("1");
 }
 
-bool termekdijHasznalatban() {
-  return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_torzs"), QString()) > 0 ||
-         RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_szamla"), QString()) > 0;
-}
-
 QString szinCss(int bgr) { return WinSzin(bgr).name(); }
 
 }  // namespace
@@ -120,7 +119,7 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
   FejlecCsik = new QFrame(central);
   FejlecCsik->setObjectName(QStringLiteral("FejlecCsik"));
   FejlecCsik->setFixedHeight(4);
-  layout->insertWidget(2, FejlecCsik);
+  layout->insertWidget(1, FejlecCsik);
 
   auto* torzs = new QHBoxLayout;
   auto* bal = new QVBoxLayout;
@@ -184,6 +183,12 @@ void TMainForm::parancsokBekotese() {
   menuGomb(QStringLiteral("KimutatBtn"), QStringLiteral("KimutMenu"), false);
   menuGomb(QStringLiteral("LeltarBtn"), QStringLiteral("LeltarMenu"), false);
   menuGomb(QStringLiteral("BevetelezesBtn"), QStringLiteral("BevetelezesMenu"), false);
+  FoParancsMuveletBeallitas(QStringLiteral("Leltrvnyomtatsa1"), [] {
+    if (IgenNemKerdes(QStringLiteral("A leltárív a Terméknyilvántartás ablak Nyomtatás funkcióját használva nyomtatható "
+                                     "ki!\r\rSzeretné megnyitni a Terméknyilvántartás ablakot?"),
+                      QStringLiteral("Kérdés")))
+      FoParancsFuttatas(QStringLiteral("TermekekBtn"));
+  });
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
       MainForm->close();
@@ -226,7 +231,7 @@ void TMainForm::parancsokBekotese() {
     if (const auto& letoltes = FoablakSzolgaltatasok().WebshopRendelesekLetoltese)
       letoltes(true);
     if (InfoPanel->isVisible() && Kapcsolat(MainConnection).isOpen())
-      InfoPanel->Kiiras(8, NyitottMegrendelesekDb(EngedelyezettRaktarak));
+      InfoPanel->NyitottMegrendelesekFrissites();
   });
   connect(WebaruhazFeltoltesTimer, &QTimer::timeout, this, [] {
     if (const auto& feltoltes = KilepesSzolgaltatasok().WebaruhazFeladas)
@@ -246,6 +251,8 @@ void TMainForm::SzinekBeallitasa() {
                                                   LabelCegKarb, LabelCegValasztas})
     l->setStyleSheet(link);
   HelpBtn->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }").arg(szinCss(sz.SzinLink)));
+  findChild<QFrame*>(QStringLiteral("FejlecPanel"))
+      ->setStyleSheet(QStringLiteral("QFrame#FejlecPanel { background: %1; }").arg(szinCss(sz.SzinFejlec)));
   FejlecCsik->setStyleSheet(QStringLiteral("background: %1;").arg(szinCss(sz.SzinFejlecCsik)));
   GombPanel->setStyleSheet(QStringLiteral("QFrame#GombPanel { background: %1; }").arg(szinCss(sz.SzinGombPanel)));
   FigyelemShape->setStyleSheet(QStringLiteral("QFrame#FigyelemShape { background: %1; } QLabel { color: white; }")
@@ -295,7 +302,7 @@ void TMainForm::MunkalapMenuOnOff() {
   modulKapcsolas(TModul::Munkalap, cegBeallitasIgen(QStringLiteral("Munkalap funkció"), QStringLiteral("0")));
 }
 
-void TMainForm::TermekdijMenuOnOff() { modulKapcsolas(TModul::Termekdij, termekdijHasznalatban()); }
+void TMainForm::TermekdijMenuOnOff() { modulKapcsolas(TModul::Termekdij, TermekdijHasznalatban()); }
 
 void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
   MennyisegTizedes = BeallitasOlvas(QStringLiteral("Mennyiség tizedes"), QStringLiteral("2")).toInt();
@@ -423,4 +430,14 @@ void TMainForm::FormShowEllenorzesek() {
         "ablakok nem fognak kiférni a képernyőre, illetve egyéb megjelenítési hibákat tapasztalhat!\r\rA "
         "megjelenítési hibák elhárításához állítsa vissza a Windows-t a normál (100%-os vagy 96 DPI-s) betűméretre, "
         "majd indítsa újra számítógépét!"));
+  const QString formatum = RovidDatumFormatum();
+  if (!formatum.startsWith(QLatin1String("YY"), Qt::CaseInsensitive) &&
+      ellenorzes(QStringLiteral("Dátumformátum vizsgálat induláskor")) &&
+      !IgenNemKerdes(QStringLiteral("A Windows jelenlegi dátumformátuma (") + formatum +
+                         QStringLiteral(") eltér a magyar dátumformátumtól (yyyy.MM.dd.)!\rMódosítsa a Windows területi "
+                                        "beállítását, amennyiben szeretné, hogy a dátumok megjelenítése év-hó-nap "
+                                        "szerint történjen!\r\rSzeretné, hogy ez az üzenet a program következő "
+                                        "indulásakor is megjelenjen?"),
+                     QStringLiteral("Figyelem"), QMessageBox::Yes))
+    RegistryIr(true, kBeallitasok, QStringLiteral("Dátumformátum vizsgálat induláskor"), QStringLiteral("0"));
 }

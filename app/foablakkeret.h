@@ -21,6 +21,9 @@ bool FelbontasKevesAdat(QSize kepernyo);
 // Scaled fonts on a screen too small for the scaled 1024 x 600.
 bool DPIFigyelmeztetesKell(QSize kepernyo, int dpi);
 
+// The short date format of the program's locale, without blanks.
+QString RovidDatumFormatum();
+
 // Upload interval of the user value "Webáruház feltöltés CEG<id>" in ms;
 // 0 = off ("Kikapcsolva", "Kézi indítással", anything unknown).
 int WebaruhazFeltoltesIntervallum(const QString& ertek);

@@ -57,6 +57,11 @@ TFoParancs szamlaKiallitas(TFoParancs c) {
   return c;
 }
 
+TFoParancs folytatas(TFoParancs c, const char* parancs) {
+  c.Folytatas = QString::fromLatin1(parancs);
+  return c;
+}
+
 std::vector<TFoParancs> tabla() {
   const char* graf = "Grafikonos kimutatások";
   const char* tetelf = "Tételforgalom kimutatás";
@@ -104,7 +109,7 @@ std::vector<TFoParancs> tabla() {
       p(kUj, "GyartasMenu1", "Termék gyártása (összeszerelése)", jogok({"GYARTASBIZONYLAT_UJ"}), M::Gyartas),
       p(kUj, "SzetszerelesMenu1", "Termék szétszerelése", jogok({"GYARTASBIZONYLAT_UJ"}), M::Gyartas),
 
-      p(kLeltar, "Leltrvnyomtatsa1", "Leltárív nyomtatása"),
+      folytatas(p(kLeltar, "Leltrvnyomtatsa1", "Leltárív nyomtatása"), "TermekekBtn"),
       p(kLeltar, "jleltrkorrekcirgztse1", "Új leltárkorrekció rögzítése", jogok({"LELTAR_UJ"})),
       p(kLeltar, "Leltrkorrekcikttekintse1", "Leltárkorrekciók áttekintése", jogok({"LELTAR_BELEP"})),
 
@@ -220,12 +225,17 @@ void FoParancsMuveletBeallitas(const QString& nev, std::function<void()> muvelet
   muveletek().insert(nev, std::move(muvelet));
 }
 
-bool FoParancsMukodik(const QString& nev) { return static_cast<bool>(muveletek().value(nev)); }
+bool FoParancsMukodik(const QString& nev) {
+  const TFoParancs* c = FoParancsKereses(nev);
+  if (c && !c->Folytatas.isEmpty() && !FoParancsMukodik(c->Folytatas))
+    return false;
+  return static_cast<bool>(muveletek().value(nev));
+}
 
 bool FoParancsFuttatas(const QString& nev) {
   const TFoParancs* c = FoParancsKereses(nev);
   const std::function<void()> muvelet = muveletek().value(nev);
-  if (!c || !muvelet)
+  if (!c || !FoParancsMukodik(nev))
     return false;
   if (c->KetRaktar && egyetlenRaktar()) {
     FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));

@@ -30,6 +30,8 @@ struct TFoParancs {
   bool KetRaktar = false;
   // The invoice-making right (either of two codes), in place of Jogok.
   bool SzamlaKiallitas = false;
+  // Ends by running this command: enabled only while that one works.
+  QString Folytatas;
 };
 
 // The complete command table, in panel and menu order.

@@ -212,7 +212,7 @@ void TInfoPanel::InfoPanelFrissites() {
   HomokoraKurzor kurzor;
   const QString raktarak = Foablak().EngedelyezettRaktarak;
   const QDate ma = QDate::currentDate();
-  Kiiras(8, NyitottMegrendelesekDb(raktarak));
+  NyitottMegrendelesekFrissites();
   Kiiras(1, LejartKintlevosegekDb(ma, raktarak));
   Kiiras(2, LejartDijbekerokDb(ma));
   Kiiras(3, LejartArajanlatokDb(ma));
@@ -230,6 +230,14 @@ void TInfoPanel::InfoPanelFrissites() {
     Kiiras(5, HPFigyelemMemo.size());
   }
   InfopanelNavStatusFrissites(false);
+}
+
+void TInfoPanel::NyitottMegrendelesekFrissites() {
+  try {
+    Kiiras(8, NyitottMegrendelesekDb(Foablak().EngedelyezettRaktarak));
+  } catch (const AdatbazisHiba&) {
+    // The counter keeps its last value; the next refresh tries again.
+  }
 }
 
 int TInfoPanel::InfopanelNavStatusFrissites(bool kenyszer) {

@@ -62,6 +62,8 @@ class TInfoPanel : public QFrame {
 
   // Recounts every visible line.
   void InfoPanelFrissites();
+  // Recounts the new customer orders; a failed count leaves the counter.
+  void NyitottMegrendelesekFrissites();
   // Recounts the tax-authority line; without force only while it shows.
   int InfopanelNavStatusFrissites(bool kenyszer);
   void LabelDB5InfoPanelClick();

@@ -101,7 +101,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   header->addWidget(AblakFejFelirat);
   header->addSpacing(20);
   header->addWidget(FeliratCegnev, 1);
-  layout->addLayout(header);
+  auto* fejlec = new QFrame(central);
+  fejlec->setObjectName(QStringLiteral("FejlecPanel"));
+  auto* fejlecLayout = new QVBoxLayout(fejlec);
+  fejlecLayout->addLayout(header);
+  layout->addWidget(fejlec);
 
   auto* links = new QHBoxLayout;
   LabelVerzio = new QLabel(central);
@@ -126,7 +130,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   connect(LabelJelszoMod, &LinkCimke::Click, this, [] { JelszoModositas(); });
   connect(LabelCegValasztas, &LinkCimke::Click, this, [this] { CegValtas(this); });
   KilepesFigyeles(this);
-  layout->addLayout(links);
+  fejlecLayout->addLayout(links);
 
   FigyelemShape = new QFrame(central);
   FigyelemShape->setObjectName(QStringLiteral("FigyelemShape"));

@@ -11,6 +11,7 @@
 
 #include "app/adatmodul.h"
 #include "app/foablakadatok.h"
+#include "app/foablakhivasok.h"
 #include "app/sugo.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
@@ -135,7 +136,8 @@ void TSimplePanelForm::FormShow() {
   RendbenBtn->setDefault(!Foablak().EnterNavigacio);
   EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
   adjustSize();
-  FormKozepre(this, parentWidget());
+  const QWidget* hivoAblak = NyitottAblak(HivoForm);
+  FormKozepre(this, hivoAblak ? hivoAblak : parentWidget());
 }
 
 void TSimplePanelForm::bizonylatZarPanelBeallitas() {

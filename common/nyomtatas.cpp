@@ -257,10 +257,7 @@ QString& EmailPDFFajlNev() {
 }
 
 bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa) {
-  QString folder = mappa.trimmed().isEmpty() ? RegistryOlvas(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), QString())
-                                             : mappa;
-  if (folder.trimmed().isEmpty())
-    folder = TempKonyvtar();
+  QString folder = mappa.trimmed().isEmpty() ? EmailFajlMappa() : mappa;
   if (!folder.endsWith(QLatin1Char('/')))
     folder += QLatin1Char('/');
   EmailPDFFajlNev() = folder + withoutDots(FajlnevTisztitas(riport.DokumentumNev)) + QStringLiteral(".pdf");
@@ -273,6 +270,13 @@ bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa) {
                         EmailPDFFajlNev());
   EmailPDFFajlNev().clear();
   return false;
+}
+
+QString EmailFajlMappa() {
+  QString mappa = RegistryOlvas(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), QString());
+  if (mappa.trimmed().isEmpty())
+    return TempKonyvtar();
+  return mappa.endsWith(QLatin1Char('/')) ? mappa : mappa + QLatin1Char('/');
 }
 
 QString TempKonyvtar() {

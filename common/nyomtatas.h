@@ -34,6 +34,9 @@ bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa);
 QString& EmailPDFFajlNev();
 // The temporary folder, with its closing "/".
 QString TempKonyvtar();
+// The folder of files made for e-mail: the user value "Force temp path" of
+// "E-mail" when not blank, else the temporary folder; with its closing "/".
+QString EmailFajlMappa();
 void FajlTorlesHaLetezik(const QString& fajl);
 // Opens a document with the desktop's program for it; throws
 // std::runtime_error when none opens it.

@@ -2,6 +2,7 @@
 // information-panel counters on real rows, the frame's schedules.
 #include <QAction>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "app/uzemszunetpanel.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "tests/support/teszt.h"
 
@@ -414,4 +416,48 @@ TEST_F(FoablakTeszt, OutageBannerBlinksWhileShown) {
   p->hide();
   main.UzenetPanelekIgazitasa();
   EXPECT_FALSE(p->BlinkTimer->isActive());
+}
+
+// "Leltárív nyomtatása" asks first; Yes runs the "&Termékek" button with its
+// right check. It is enabled only while that button works.
+TEST_F(FoablakTeszt, StockSheetPrintRunsTheProductsButton) {
+  TMainForm main;
+  const QString leltariv = QStringLiteral("Leltrvnyomtatsa1");
+  EXPECT_FALSE(FoParancsMukodik(leltariv));
+  int termekek = 0;
+  FoParancsMuveletBeallitas(QStringLiteral("TermekekBtn"), [&termekek] { ++termekek; });
+  EXPECT_TRUE(FoParancsMukodik(leltariv));
+  Ui().valaszok = {QMessageBox::No, QMessageBox::Yes, QMessageBox::Yes};
+  FoParancsFuttatas(leltariv);
+  EXPECT_EQ(termekek, 0);
+  FoParancsFuttatas(leltariv);
+  EXPECT_EQ(termekek, 1);
+  main.FelhasznaloID = 2;
+  tiltas(2, QStringLiteral("TERMEKNYILV_BELEP"));
+  FoParancsFuttatas(leltariv);
+  EXPECT_EQ(termekek, 1);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kNincsJog});
+  EXPECT_EQ(Ui().kerdesek.size(), 3u);
+  FoParancsMuveletBeallitas(QStringLiteral("TermekekBtn"), nullptr);
+}
+
+// A short date format that does not start with the year asks at the first
+// showing; No stops the question for good.
+TEST_F(FoablakTeszt, DateFormatQuestionCanBeTurnedOff) {
+  const QLocale eredeti;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  TMainForm main;
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Dátumformátum vizsgálat induláskor"),
+             QStringLiteral("1"));
+  Ui().valaszok = {QMessageBox::No};
+  main.FormShowEllenorzesek();
+  ASSERT_EQ(Ui().kerdesek.size(), 1u);
+  EXPECT_TRUE(Ui().kerdesek[0].startsWith(QStringLiteral("A Windows jelenlegi dátumformátuma (M/d/yy) eltér")));
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Dátumformátum vizsgálat induláskor"), {}),
+            QStringLiteral("0"));
+  main.FormShowEllenorzesek();
+  EXPECT_EQ(Ui().kerdesek.size(), 1u);
+  QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+  EXPECT_TRUE(RovidDatumFormatum().startsWith(QStringLiteral("yyyy")));
+  QLocale::setDefault(eredeti);
 }

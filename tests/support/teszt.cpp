@@ -127,6 +127,9 @@ void AdatbazisTeszt::SetUp() {
   RegistryIr(false, QString(), QStringLiteral("SQLPASS"), TesztSQLJelszo());
   RegistryIr(false, QString(), QStringLiteral("SQLPORT"), QString::number(TesztPort()));
   RegistryIr(false, QString(), QStringLiteral("Adatforrás"), QStringLiteral("LOCALHOST\\TERVANIX"));
+  // The test locale's date format would ask at every showing of the main window.
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Dátumformátum vizsgálat induláskor"),
+             QStringLiteral("0"));
 
   Foablak() = TMainFormAdatok{};
   TMainFormAdatok& f = Foablak();
