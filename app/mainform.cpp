@@ -98,6 +98,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   FeliratCegnev = new QLabel(central);
   FeliratCegnev->setObjectName(QStringLiteral("FeliratCegnev"));
   FeliratCegnev->setFont(big);
+  // The name takes the room the title leaves and is cut to it, whenever
+  // the label itself is resized.
+  FeliratCegnev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  FeliratCegnev->installEventFilter(this);
   header->addWidget(AblakFejFelirat);
   header->addSpacing(20);
   header->addWidget(FeliratCegnev, 1);
@@ -393,10 +397,10 @@ void TMainForm::FeliratCegnevKiirasFrissites() {
   FeliratCegnev->setText(shown);
 }
 
-void TMainForm::resizeEvent(QResizeEvent* e) {
-  QMainWindow::resizeEvent(e);
-  if (!FeliratCegnev->toolTip().isEmpty())
+bool TMainForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == FeliratCegnev && e->type() == QEvent::Resize && !FeliratCegnev->toolTip().isEmpty())
     FeliratCegnevKiirasFrissites();
+  return QMainWindow::eventFilter(o, e);
 }
 
 void TMainForm::ModulFuggoEljaras() {

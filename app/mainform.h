@@ -80,7 +80,7 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   void FormShowEllenorzesek();
 
  protected:
-  void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/adatmodul.h"
+#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
 #include "platform/ui/uzenetek.h"
@@ -90,7 +91,7 @@ bool SzamlaNyomtatasMeghivas(int szamlaId, const QString& eszkoz, int elonezetMo
   if (!s.SzamlaNyomtatas)
     return false;
   try {
-    const bool termekdij = s.TermekdijHasznalatban && s.TermekdijHasznalatban();
+    const bool termekdij = TermekdijHasznalatban();
     return s.SzamlaNyomtatas(szamlaId, eszkoz, elonezetMod, QStringLiteral("szamla"), QStringLiteral("biztetel"),
                              termekdij ? QStringLiteral("termekdij_szamla") : QString(), mappa);
   } catch (const AdatbazisHiba& e) {

@@ -22,8 +22,7 @@ struct TEmailKuldesAdatok {
 };
 
 // The invoice print window, the e-mail window and the e-invoice PDF
-// download, installed by the subsystems that own them; the product-fee test
-// by the helpers that own the product-fee tables. An empty one fails.
+// download, installed by the subsystems that own them. An empty one fails.
 struct TSzamlaSzolgaltatasok {
   // Prints the invoice to the device ("Screen", "Printer", "EDIPRINTER",
   // "PDFFile"; PDF files go through PDFKeszitesEmailhez into the folder,
@@ -37,8 +36,6 @@ struct TSzamlaSzolgaltatasok {
   // Downloads the uploaded e-invoice's PDF; true when the file exists. For
   // e-mail the path is left in EmailPDFFajlNev.
   std::function<bool(int szamlaId, bool emailhez, const QString& mappa)> EszamlaPDFLetoltes;
-  // The product-fee tables hold data.
-  std::function<bool()> TermekdijHasznalatban;
 };
 TSzamlaSzolgaltatasok& SzamlaSzolgaltatasok();
 

@@ -108,7 +108,7 @@ TEST_F(SzamlaEmail, PaperInvoiceIsPrintedToPdfSentAndMarked) {
 
   // With product-fee data the fee table prints too; a cancelled e-mail
   // leaves the invoice unmarked.
-  SzamlaSzolgaltatasok().TermekdijHasznalatban = [] { return true; };
+  Sql(MainConnection, QStringLiteral("insert into TERMEKDIJ_TORZS (TIPUS, KTKOD, MEGNEVEZES, MEE) values ('T', '1', 'Teszt', 'kg')"));
   emailElkuldve = false;
   const int masik = Szamla(QString());
   EXPECT_FALSE(SzamlaEmailKuldes(masik, q));

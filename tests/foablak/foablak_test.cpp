@@ -392,6 +392,12 @@ TEST_F(FoablakTeszt, LayoutFitsTheSmallestScreen) {
   EXPECT_TRUE(benne(main.HelpBtn));
   EXPECT_TRUE(benne(main.InfoPanel));
   EXPECT_TRUE(benne(main.LabelCegKarb));
+  // A short company name shows whole; a long one is cut to the room left.
+  EXPECT_EQ(main.FeliratCegnev->text(), QStringLiteral("Teszt Kft"));
+  main.FeliratCegnev->setToolTip(QStringLiteral("Kereskedelmi és Szolgáltató Korlátolt Felelősségű Társaság ").repeated(4));
+  main.FeliratCegnevKiirasFrissites();
+  EXPECT_TRUE(main.FeliratCegnev->text().endsWith(QStringLiteral("...")));
+  EXPECT_LE(main.FeliratCegnev->fontMetrics().horizontalAdvance(main.FeliratCegnev->text()), main.FeliratCegnev->width());
   const QString fajl = qEnvironmentVariable("LOMVARA_KEPERNYOKEP");
   if (!fajl.isEmpty())
     main.grab().save(fajl);
