@@ -135,6 +135,10 @@ void AdatbazisTeszt::SetUp() {
   f.SQLJelszo = TesztSQLJelszo();
   f.Adatforras = QStringLiteral("LOCALHOST\\TERVANIX");
   f.ProgramVerzio = QStringLiteral(LOMVARA_VERSION);
+  // The program folder holds an empty postal-code file, so company checks
+  // load it without a word.
+  f.ProgramUtvonal = TesztKonfigMappa();
+  QFile(config.filePath(QStringLiteral("irsz.dat"))).open(QIODevice::WriteOnly);
 
   Lekerdezes admin(AdminKapcsolat());
   admin.Open(QStringLiteral("select datname from pg_database where datname like 'qx\\_lomvaprg\\_%'"));
