@@ -118,6 +118,11 @@ QString AdatbazisTeszt::AdminKapcsolat() {
   return name;
 }
 
+void ProgramMappaIranyitoszamokkal(const QString& mappa) {
+  QFile irsz(mappa + QStringLiteral("/irsz.dat"));
+  irsz.open(QIODevice::WriteOnly);
+}
+
 void AdatbazisTeszt::SetUp() {
   Ui().torles();
   QDir config(TesztKonfigMappa());
@@ -135,10 +140,9 @@ void AdatbazisTeszt::SetUp() {
   f.SQLJelszo = TesztSQLJelszo();
   f.Adatforras = QStringLiteral("LOCALHOST\\TERVANIX");
   f.ProgramVerzio = QStringLiteral(LOMVARA_VERSION);
-  // The program folder holds an empty postal-code file, so company checks
-  // load it without a word.
   f.ProgramUtvonal = TesztKonfigMappa();
-  QFile(config.filePath(QStringLiteral("irsz.dat"))).open(QIODevice::WriteOnly);
+  RegistryIr(false, QString(), QStringLiteral("Program útvonala"), f.ProgramUtvonal);
+  ProgramMappaIranyitoszamokkal(f.ProgramUtvonal);
 
   Lekerdezes admin(AdminKapcsolat());
   admin.Open(QStringLiteral("select datname from pg_database where datname like 'qx\\_lomvaprg\\_%'"));
