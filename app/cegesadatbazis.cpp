@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/adatmodul.h"
+#include "app/adatmodulszolg.h"
 #include "app/foablakadatok.h"
+#include "app/frissites.h"
 #include "app/scriptform.h"
 #include "common/beallitasok.h"
 #include "common/kozos.h"
@@ -316,7 +318,7 @@ bool CegEllenorzes::futtatas() {
                        "programot, Ön viszont még egy régebbi verzióval (") +
         Foablak().ProgramVerzio +
         QStringLiteral(") próbál belépni!\rFrissítse a programot az új verzióra ezen a gépen!"));
-    // The main window's update search (TMainForm.FrissitesKeresese, not silent) is to run here.
+    FrissitesKeresese(false, true, false);
     return false;
   }
   if (!tablak())
@@ -832,7 +834,8 @@ bool CegEllenorzes::irsz() const {
     return false;
   if (ures(QStringLiteral("IRSZ"))) {
     felirat(QStringLiteral("Irányítószámok feltöltése"));
-    // The postal codes of "irsz.dat" are to be loaded here (IranyitoszamokBetoltese); a failure only warns.
+    if (!IranyitoszamokBetoltese(m_kapcsolat, QStringLiteral("irsz.dat")))
+      FigyelmeztetoUzenet(QStringLiteral("Az irányítószámok feltöltése nem sikerült!"));
   }
   return true;
 }

@@ -23,6 +23,7 @@
 #include "app/infopanel.h"
 #include "app/keptar.h"
 #include "app/kilepes.h"
+#include "app/mnbarfolyam.h"
 #include "app/mainform.h"
 #include "app/nevjegy.h"
 #include "app/sugo.h"
@@ -170,6 +171,7 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
 void TMainForm::menuMutatas(const QString& menu) { Menuk->Menu(menu)->popup(QCursor::pos()); }
 
 void TMainForm::parancsokBekotese() {
+  FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)

@@ -17,6 +17,7 @@
 #include "app/felhasznalokmod.h"
 #include "app/foablakkeret.h"
 #include "app/folyamatban.h"
+#include "app/frissites.h"
 #include "app/keptar.h"
 #include "app/kilepes.h"
 #include "app/scriptform.h"
@@ -125,6 +126,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   LabelCegValasztas = new LinkCimke(QStringLiteral("Cég kiválasztása"), central);
   LabelCegValasztas->setObjectName(QStringLiteral("LabelCegValasztas"));
   links->addWidget(LabelVerzio);
+  VerzioMenuBekotes(LabelVerzio);
   links->addWidget(LabelNevjegy);
   links->addStretch();
   for (QLabel* link : {static_cast<QLabel*>(LabelCegKarb), static_cast<QLabel*>(LabelUserKarb),
@@ -237,8 +239,10 @@ bool TMainForm::FormCreate(const QStringList& argumentumok) {
     return false;
 
   splashUzenet(QStringLiteral("Céges adatbázis ellenőrzése"));
-  // The daily update check joins here once the update service exists.
-  return Cegbelepes();
+  if (!Cegbelepes())
+    return false;
+  NapiFrissitesKereses(statuszCimke());
+  return true;
 }
 
 bool TMainForm::rendszerTablakEllenorzese() {

@@ -200,6 +200,7 @@ TEST_F(IndexZar, NewerDatabaseIsRefused) {
   BeallitasIr(QStringLiteral("Build"), QStringLiteral("999999"));
   TMainForm main;
   KapcsolatBontas(MainConnection);
+  Ui().valaszok.push_back(QMessageBox::No);  // the update search's offer of the download page
   EXPECT_FALSE(main.FormCreate({}));
   ASSERT_FALSE(Ui().uzenetek.empty());
   EXPECT_TRUE(Ui().uzenetek.back().szoveg.startsWith(QStringLiteral("Az adatbázis verziója frissebb")));

@@ -14,6 +14,7 @@ void CegekTeszt::SetUp() {
   f.SzerverGep = QStringLiteral("LOCALHOST");
   f.SQLPeldany = QStringLiteral("TERVANIX");
   f.ProgramUtvonal = Mappa();
+  ProgramMappaIranyitoszamokkal(Mappa());
 }
 
 void CegekTeszt::TearDown() {

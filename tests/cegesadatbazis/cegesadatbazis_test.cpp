@@ -263,8 +263,12 @@ TEST_F(CegesAdatbazis, NewerDatabaseIsRefusedUntouched) {
   ASSERT_TRUE(SQLScriptFuttatas(MainConnection, scripts->Script(QStringLiteral("CreateTableBeallitasok")), true));
   const QString ujabb = QString::number(ProgramBuild() + 1);
   Sql(MainConnection, QStringLiteral("insert into BEALLITASOK (CIM, ERTEK) values ('Build', '%1')").arg(ujabb));
+  // The update search follows; without its companion it offers the download page.
+  Ui().valaszok.push_back(QMessageBox::No);
   EXPECT_FALSE(ellenorzes());
   EXPECT_EQ(Ui().szovegek(), QStringList{ujabbAdatbazisUzenet()});
+  ASSERT_EQ(Ui().kerdesek.size(), 1u);
+  EXPECT_TRUE(Ui().kerdesek[0].startsWith(QStringLiteral("Nem sikerült az Interneten keresztül történő kapcsolódás!")));
   EXPECT_FALSE(TablaLetezik(MainConnection, QStringLiteral("RAKTAR")));
   EXPECT_EQ(szoveg(QStringLiteral("select ERTEK from BEALLITASOK where CIM = 'Build'")), ujabb);
 }

@@ -118,6 +118,11 @@ QString AdatbazisTeszt::AdminKapcsolat() {
   return name;
 }
 
+void ProgramMappaIranyitoszamokkal(const QString& mappa) {
+  QFile irsz(mappa + QStringLiteral("/irsz.dat"));
+  irsz.open(QIODevice::WriteOnly);
+}
+
 void AdatbazisTeszt::SetUp() {
   Ui().torles();
   QDir config(TesztKonfigMappa());
@@ -138,6 +143,9 @@ void AdatbazisTeszt::SetUp() {
   f.SQLJelszo = TesztSQLJelszo();
   f.Adatforras = QStringLiteral("LOCALHOST\\TERVANIX");
   f.ProgramVerzio = QStringLiteral(LOMVARA_VERSION);
+  f.ProgramUtvonal = TesztKonfigMappa();
+  RegistryIr(false, QString(), QStringLiteral("Program útvonala"), f.ProgramUtvonal);
+  ProgramMappaIranyitoszamokkal(f.ProgramUtvonal);
 
   Lekerdezes admin(AdminKapcsolat());
   admin.Open(QStringLiteral("select datname from pg_database where datname like 'qx\\_lomvaprg\\_%'"));

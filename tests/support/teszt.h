@@ -56,6 +56,10 @@ int TesztPort();
 QString TesztSQLFelhasznalo();
 QString TesztSQLJelszo();
 
+// An empty postal-code file in the folder, so company checks that use it
+// as the program folder load it without a word.
+void ProgramMappaIranyitoszamokkal(const QString& mappa);
+
 // A test on the real server: every database of the program is dropped
 // before it, the registry folder is emptied and the machine settings point
 // at the test server; the data module exists.

@@ -1,0 +1,75 @@
+#include "app/adatmodulszolg.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/adatmodul.h"
+#include "app/foablakadatok.h"
+#include "common/kodlap.h"
+#include "common/kozos.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/sqlszoveg.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+// The lines of the file; a final line break ends the last line, it does not
+// start an empty one.
+QStringList fajlSorai(const QByteArray& tartalom) {
+  QStringList sorok = KodlaprolAlakitas(tartalom, "CP1250").split(QLatin1Char('\n'));
+  if (sorok.last().isEmpty()) sorok.removeLast();
+  for (QString& sor : sorok)
+    if (sor.endsWith(QLatin1Char('\r'))) sor.chop(1);
+  return sorok;
+}
+
+QString iranyitoszamokBeszurasa(const QStringList& sorok) {
+  QStringList ertekek;
+  ertekek.reserve(sorok.size());
+  for (const QString& sor : sorok) {
+    const QString irsz = KarakterElottiResz(sor, QLatin1Char('|'));
+    const QString varos = KarakterUtaniResz(sor, QLatin1Char('|'));
+    ertekek << QLatin1Char('(') + SQLIdezet(irsz) + QLatin1Char(',') + SQLIdezet(varos) + QLatin1Char(')');
+  }
+  return QStringLiteral("INSERT INTO IRSZ (IRSZ,VAROS) VALUES ") + ertekek.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev) {
+  QFile fajl(Foablak().ProgramUtvonal + QLatin1Char('/') + fajlnev);
+  if (!fajl.open(QIODevice::ReadOnly)) {
+    FigyelmeztetoUzenet(QStringLiteral("Az irányítószámokat tartalmazó fájl (") + fajlnev +
+                        QStringLiteral(") megnyitása nem sikerült!"));
+    return false;
+  }
+  const QStringList sorok = fajlSorai(fajl.readAll());
+  if (sorok.isEmpty()) return true;
+  QSqlDatabase db = Kapcsolat(kapcsolat);
+  if (!db.transaction()) return false;
+  try {
+    Lekerdezes(kapcsolat).ExecSQL(iranyitoszamokBeszurasa(sorok));
+    if (db.commit()) return true;
+  } catch (const AdatbazisHiba&) {
+    // Rolled back below; the caller warns.
+  }
+  db.rollback();
+  return false;
+}
+
+QString FelhasznaloTeljesNev(const QString& loginNev) {
+  try {
+    Lekerdezes q(RendszerConnection);
+    q.Open(QStringLiteral("select fullname from felhasznalok where loginname=?"), {loginNev});
+    if (!q.Eof()) return q.AsString(QStringLiteral("FULLNAME"));
+  } catch (const AdatbazisHiba&) {
+    // The login name stands in for the full name.
+  }
+  return loginNev;
+}
+
+qint64 FajlMeret(const QString& fajlnev) {
+  if (fajlnev.trimmed().isEmpty()) return 0;
+  QFile fajl(fajlnev);
+  return fajl.open(QIODevice::ReadOnly) ? fajl.size() : 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Small services of the data module: the postal-code table from its file,
+// a user's full name and a file's size.
+#include <QString>
+
+// Loads every line of the cp1250 file (relative to the program folder) into
+// IRSZ in one transaction: postal code before the first "|", town after it
+// (the whole line without one). A file that cannot be opened is warned about;
+// any failure loads nothing and gives false.
+bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev);
+
+// The FULLNAME of the login; the login name itself when none is found.
+QString FelhasznaloTeljesNev(const QString& loginNev);
+
+// Size in bytes; 0 for a blank name or a file that cannot be opened.
+qint64 FajlMeret(const QString& fajlnev);

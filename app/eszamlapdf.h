@@ -1,0 +1,19 @@
+#pragma once
+// The PDF of an issued e-invoice, downloaded from the e-invoice service.
+#include <QString>
+
+// A plain file name ending in ".pdf": no folder, no parent reference, no
+// control character; only such a name from the database builds a path.
+bool EszamlaPDFFajlnevRendben(const QString& fajlnev);
+
+// The service's address of the file, by the invoice's issue year and month.
+QString EszamlaPDFCim(const QString& fajlnev, int ev, int honap);
+
+// The path of the last PDF downloaded for e-mail; callers clear it before
+// the call and read it after.
+QString& EszamlaLetoltottPDF();
+
+// Downloads the invoice's PDF. For e-mail: silently into the target folder
+// (or the e-mail temp folder); otherwise into a file the user chooses, then
+// offers to open it. True when the file exists afterwards.
+bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa);

@@ -1,0 +1,21 @@
+#pragma once
+// The companion programs of the "SSL" folder beside the program: started
+// without a shell, awaited with the window messages flowing.
+#include <QString>
+#include <QStringList>
+
+// A generous limit for one companion run; past it the child is ended.
+inline constexpr int KisegitoProgramIdokorlat = 10 * 60 * 1000;
+
+// The full path of a companion: program folder + "/SSL/" + name.
+QString KisegitoProgramUtvonal(const QString& nev);
+
+// Starts the companion with the arguments and waits until it ends, the
+// program is closing or the time-out passes; a child still running then is
+// ended. True when it started and ended by itself within the time.
+bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek,
+                             int idokorlatMs = KisegitoProgramIdokorlat);
+
+// Downloads the address into the file with "httpsurl"; a TLS version ("1.2")
+// is passed on when given. True when the file exists afterwards.
+bool URLLetoltes(const QString& fajl, const QString& cim, const QString& tlsVerzio = QString());

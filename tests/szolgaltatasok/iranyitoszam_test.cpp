@@ -1,0 +1,85 @@
+// Postal codes from the cp1250 file, loaded into IRSZ in one transaction.
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/adatmodulszolg.h"
+#include "app/cegesadatbazis.h"
+#include "app/scriptform.h"
+#include "common/kodlap.h"
+#include "platform/db/lekerdezes.h"
+#include "tests/support/teszt.h"
+
+namespace {
+
+class Iranyitoszam : public AdatbazisTeszt {
+ protected:
+  void SetUp() override {
+    AdatbazisTeszt::SetUp();
+    RendszerAdatbazis();
+    Ceg(QStringLiteral("Irsz Kft"));
+    Sql(MainConnection, QStringLiteral("truncate IRSZ restart identity"));
+    Foablak().ProgramUtvonal = mappa.path();
+    Ui().torles();
+  }
+
+  void Fajl(const QString& nev, const QString& szoveg) {
+    QFile f(mappa.filePath(nev));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(KodlapraAlakitas(szoveg, "CP1250"));
+  }
+
+  QStringList Sorok() {
+    QStringList sorok;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select IRSZ, VAROS from IRSZ order by ID"));
+    for (; !q.Eof(); q.Next())
+      sorok << q.AsString(QStringLiteral("IRSZ")) + QLatin1Char('#') + q.AsString(QStringLiteral("VAROS"));
+    return sorok;
+  }
+
+  QTemporaryDir mappa;
+};
+
+}  // namespace
+
+TEST_F(Iranyitoszam, LinesAreTakenAsTheyStand) {
+  Fajl(QStringLiteral("irsz.dat"), QStringLiteral("1011|Budapest\r\n6000|Kecskemét|x\r\nSzéppataki\r\n\r\n"
+                                                  "7621|Pécs\r\n8230|Balatonfüred's\r\n2000| Szentendre \n"
+                                                  "4400|Nyíregyháza"));
+  EXPECT_TRUE(IranyitoszamokBetoltese(MainConnection, QStringLiteral("irsz.dat")));
+  EXPECT_EQ(Sorok(), (QStringList{QStringLiteral("1011#Budapest"), QStringLiteral("6000#Kecskemét|x"),
+                                  QStringLiteral("#Széppataki"), QStringLiteral("#"), QStringLiteral("7621#Pécs"),
+                                  QStringLiteral("8230#Balatonfüred's"), QStringLiteral("2000# Szentendre "),
+                                  QStringLiteral("4400#Nyíregyháza")}));
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+}
+
+TEST_F(Iranyitoszam, AFailingLineLoadsNothing) {
+  Sql(MainConnection, QStringLiteral("insert into IRSZ (IRSZ, VAROS) values ('9999', 'Régi')"));
+  Fajl(QStringLiteral("irsz.dat"), QStringLiteral("1011|Budapest\r\n12345|Túl hosszú irányítószám\r\n"));
+  EXPECT_FALSE(IranyitoszamokBetoltese(MainConnection, QStringLiteral("irsz.dat")));
+  EXPECT_EQ(Sorok(), QStringList{QStringLiteral("9999#Régi")});
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+}
+
+TEST_F(Iranyitoszam, AMissingFileIsWarnedAbout) {
+  EXPECT_FALSE(IranyitoszamokBetoltese(MainConnection, QStringLiteral("nincs.dat")));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Az irányítószámokat tartalmazó fájl (nincs.dat) megnyitása nem sikerült!")});
+  EXPECT_TRUE(Sorok().isEmpty());
+}
+
+TEST_F(Iranyitoszam, TheCompanyCheckLoadsAnEmptyTable) {
+  TScriptForm scripts;
+  Fajl(QStringLiteral("irsz.dat"), QStringLiteral("1011|Budapest\r\n"));
+  EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+  EXPECT_EQ(Sorok(), QStringList{QStringLiteral("1011#Budapest")});
+
+  // Without the file the check warns and goes on.
+  Sql(MainConnection, QStringLiteral("truncate IRSZ"));
+  QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
+  EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+  EXPECT_EQ(Ui().szovegek(),
+            (QStringList{QStringLiteral("Az irányítószámokat tartalmazó fájl (irsz.dat) megnyitása nem sikerült!"),
+                         QStringLiteral("Az irányítószámok feltöltése nem sikerült!")}));
+}
