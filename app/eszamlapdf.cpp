@@ -33,10 +33,7 @@ QString mappaPerjellel(const QString& mappa) {
 }
 
 QString emailMappa(const QString& celMappa) {
-  if (!celMappa.isEmpty()) return mappaPerjellel(celMappa);
-  const QString kenyszerMappa =
-      RegistryOlvas(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), QString());
-  return kenyszerMappa.isEmpty() ? TempKonyvtar() : mappaPerjellel(kenyszerMappa);
+  return celMappa.isEmpty() ? EmailFajlMappa() : mappaPerjellel(celMappa);
 }
 
 // The file the user chooses; its folder is kept for the next time.
@@ -73,11 +70,6 @@ QString EszamlaPDFCim(const QString& fajlnev, int ev, int honap) {
          QStringLiteral("&ho=") + QString::number(honap) + QStringLiteral("&dir=pdf");
 }
 
-QString& EszamlaLetoltottPDF() {
-  static QString fajl;
-  return fajl;
-}
-
 bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa) {
   Lekerdezes q;
   q.Open(QStringLiteral("select id,kelt,eszamlafile from szamla where id=?"), {szamlaId});
@@ -99,7 +91,7 @@ bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa) {
   QString cel;
   if (emailhez) {
     cel = emailMappa(celMappa) + fajlnev;
-    EszamlaLetoltottPDF() = cel;
+    EmailPDFFajlNev() = cel;
   } else {
     cel = mentesHelye(fajlnev);
     if (cel.isEmpty()) return false;

@@ -9,11 +9,7 @@ bool EszamlaPDFFajlnevRendben(const QString& fajlnev);
 // The service's address of the file, by the invoice's issue year and month.
 QString EszamlaPDFCim(const QString& fajlnev, int ev, int honap);
 
-// The path of the last PDF downloaded for e-mail; callers clear it before
-// the call and read it after.
-QString& EszamlaLetoltottPDF();
-
 // Downloads the invoice's PDF. For e-mail: silently into the target folder
-// (or the e-mail temp folder); otherwise into a file the user chooses, then
+// (or the e-mail folder), its path left in EmailPDFFajlNev; otherwise into a file the user chooses, then
 // offers to open it. True when the file exists afterwards.
 bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa);

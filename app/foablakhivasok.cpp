@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/adatmodul.h"
+#include "app/eszamlapdf.h"
 #include "app/foablakadatok.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
@@ -95,7 +96,7 @@ bool AblakHatterbenNyitva(std::initializer_list<QString> nevek) {
 }
 
 TFoablakAblakok& FoablakAblakok() {
-  static TFoablakAblakok a;
+  static TFoablakAblakok a{.EszamlaPDFLetoltes = [](int szamlaId) { return EszamlaPDFLetoltes(szamlaId, true, QString()); }};
   return a;
 }
 

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/adatmodul.h"
+#include "app/eszamlapdf.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
@@ -62,7 +63,7 @@ void kikuldveJeloles(int szamlaId) {
 }  // namespace
 
 TSzamlaSzolgaltatasok& SzamlaSzolgaltatasok() {
-  static TSzamlaSzolgaltatasok s;
+  static TSzamlaSzolgaltatasok s{.EszamlaPDFLetoltes = EszamlaPDFLetoltes};
   return s;
 }
 

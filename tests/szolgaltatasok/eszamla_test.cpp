@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "app/eszamlapdf.h"
+#include "common/nyomtatas.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "tests/support/teszt.h"
@@ -60,10 +61,10 @@ TEST(EszamlaFajlnev, OnlyPlainPdfNames) {
 
 TEST_F(EszamlaPDF, DownloadForEmailAndRefusals) {
   szerver.Oldalak.insert(QStringLiteral("/eszamladownload.php"), QByteArray("%PDF-1.4 teszt"));
-  EszamlaLetoltottPDF().clear();
+  EmailPDFFajlNev().clear();
   EXPECT_TRUE(EszamlaPDFLetoltes(Szamla(QStringLiteral("E2024_00001.pdf")), true, mappa.path()));
-  EXPECT_EQ(EszamlaLetoltottPDF(), mappa.filePath(QStringLiteral("E2024_00001.pdf")));
-  QFile pdf(EszamlaLetoltottPDF());
+  EXPECT_EQ(EmailPDFFajlNev(), mappa.filePath(QStringLiteral("E2024_00001.pdf")));
+  QFile pdf(EmailPDFFajlNev());
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 teszt"));
   EXPECT_EQ(szerver.Keresek,
