@@ -26,6 +26,7 @@
 #include "app/nevjegy.h"
 #include "app/sugo.h"
 #include "app/uzemszunetpanel.h"
+#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "platform/db/lekerdezes.h"
@@ -103,11 +104,6 @@ const QString kBeallitasok = QStringLiteral("Beállítások");
 
 bool cegBeallitasIgen(const QString& kulcs, const QString& alap) {
   return BeallitasOlvas(kulcs, alap) == QLatin1String("1");
-}
-
-bool termekdijHasznalatban() {
-  return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_torzs"), QString()) > 0 ||
-         RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_szamla"), QString()) > 0;
 }
 
 QString szinCss(int bgr) { return WinSzin(bgr).name(); }
@@ -294,7 +290,7 @@ void TMainForm::MunkalapMenuOnOff() {
   modulKapcsolas(TModul::Munkalap, cegBeallitasIgen(QStringLiteral("Munkalap funkció"), QStringLiteral("0")));
 }
 
-void TMainForm::TermekdijMenuOnOff() { modulKapcsolas(TModul::Termekdij, termekdijHasznalatban()); }
+void TMainForm::TermekdijMenuOnOff() { modulKapcsolas(TModul::Termekdij, TermekdijHasznalatban()); }
 
 void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
   MennyisegTizedes = BeallitasOlvas(QStringLiteral("Mennyiség tizedes"), QStringLiteral("2")).toInt();

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "platform/db/adatbazis.h"
+#include "platform/db/lekerdezes.h"
 
 namespace {
 
@@ -82,4 +83,42 @@ bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<vo
       waitKeepingEventsFlowing(1000);
   }
   return false;
+}
+
+bool HibaNelkulFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka) {
+  try {
+    Lekerdezes q(kapcsolat);
+    munka(q);
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return false;
+  }
+}
+
+bool EgysegkentFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka) {
+  Lekerdezes q(kapcsolat);
+  QSqlDatabase db = Kapcsolat(kapcsolat);
+  const bool beagyazott = TranzakcioFolyamatban(kapcsolat);
+  try {
+    if (beagyazott)
+      q.ExecSQL(QStringLiteral("savepoint egyseg"));
+    else if (!db.transaction())
+      throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+    munka(q);
+    if (beagyazott)
+      q.ExecSQL(QStringLiteral("release savepoint egyseg"));
+    else if (!db.commit())
+      throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    if (beagyazott)
+      q.ExecSQL(QStringLiteral("rollback to savepoint egyseg"));
+    else
+      db.rollback();
+    return false;
+  }
 }
