@@ -11,30 +11,18 @@ AdatbazisHiba::AdatbazisHiba(const QString& uzenet, const QString& sqlState, boo
 
 namespace {
 
-// The libpq connection of an open PostgreSQL connection; pg tells whether
-// the driver is libpq's.
-PGconn* pgKapcsolat(const QString& kapcsolat, bool* pg = nullptr) {
-  if (pg)
-    *pg = false;
+bool connectionDead(const QString& kapcsolat) {
   if (!QSqlDatabase::contains(kapcsolat))
-    return nullptr;
+    return true;
   QSqlDatabase db = QSqlDatabase::database(kapcsolat, false);
   if (!db.isOpen())
-    return nullptr;
-  QVariant h = db.driver()->handle();
-  if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0)
-    return nullptr;
-  if (pg)
-    *pg = true;
-  return *static_cast<PGconn**>(h.data());
-}
-
-bool connectionDead(const QString& kapcsolat) {
-  if (!QSqlDatabase::contains(kapcsolat) || !QSqlDatabase::database(kapcsolat, false).isOpen())
     return true;
-  bool pg = false;
-  PGconn* conn = pgKapcsolat(kapcsolat, &pg);
-  return pg && (conn == nullptr || PQstatus(conn) == CONNECTION_BAD);
+  QVariant h = db.driver()->handle();
+  if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0) {
+    auto* conn = *static_cast<PGconn**>(h.data());
+    return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
+  }
+  return false;
 }
 
 QString conninfoValue(QString v) {
@@ -52,11 +40,6 @@ AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcso
   if (text.isEmpty())
     text = hiba.text();
   return AdatbazisHiba(text, state, lost);
-}
-
-bool TranzakcioFolyamatban(const QString& kapcsolat) {
-  PGconn* conn = pgKapcsolat(kapcsolat);
-  return conn != nullptr && PQtransactionStatus(conn) != PQTRANS_IDLE;
 }
 
 bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok, QString* hibaszoveg) {

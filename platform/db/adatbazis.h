@@ -43,8 +43,6 @@ AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcso
 bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok, QString* hibaszoveg = nullptr);
 void KapcsolatBontas(const QString& kapcsolat);
 bool KapcsolatNyitva(const QString& kapcsolat);
-// A transaction is open on the connection (failed ones included).
-bool TranzakcioFolyamatban(const QString& kapcsolat);
 QSqlDatabase Kapcsolat(const QString& kapcsolat);
 
 // True when a server answers at the address, whether or not it would accept

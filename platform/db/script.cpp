@@ -97,14 +97,36 @@ bool HibaNelkulFut(const QString& kapcsolat, const std::function<void(Lekerdezes
   }
 }
 
+namespace {
+
+// Sets a savepoint when a transaction is open on the connection; false
+// when none is (the server refuses savepoints outside a transaction).
+bool mentesiPont(Lekerdezes& q) {
+  try {
+    q.ExecSQL(QStringLiteral("savepoint egyseg"));
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.sqlState() != QLatin1String("25P01"))
+      throw;
+    return false;
+  }
+}
+
+}  // namespace
+
 bool EgysegkentFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka) {
   Lekerdezes q(kapcsolat);
   QSqlDatabase db = Kapcsolat(kapcsolat);
-  const bool beagyazott = TranzakcioFolyamatban(kapcsolat);
+  bool beagyazott = false;
   try {
-    if (beagyazott)
-      q.ExecSQL(QStringLiteral("savepoint egyseg"));
-    else if (!db.transaction())
+    beagyazott = mentesiPont(q);
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return false;
+  }
+  try {
+    if (!beagyazott && !db.transaction())
       throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
     munka(q);
     if (beagyazott)
