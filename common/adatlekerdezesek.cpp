@@ -190,6 +190,11 @@ int LogoAzonositoLekerdezes() {
   return elsoErtek(QStringLiteral("select max(ID) from LOGO"), {}, 0).toInt();
 }
 
+bool TermekdijHasznalatban() {
+  return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_torzs"), QString()) > 0 ||
+         RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_szamla"), QString()) > 0;
+}
+
 QString MagyarorszagSQLFeltetel(const QString& tablaAlias) {
   QString a = tablaAlias.trimmed();
   if (!a.isEmpty())

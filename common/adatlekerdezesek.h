@@ -48,6 +48,10 @@ bool TermekKepBetoltes(QLabel& kep, int termekId, Lekerdezes& q);
 // Id of the newest logo when the setting "LOGO megadva" is "1", else 0.
 int LogoAzonositoLekerdezes();
 
+// Product-fee data exist: master rows or fee rows of documents. Windows
+// show their product-fee columns, buttons and menus only then.
+bool TermekdijHasznalatban();
+
 // Condition: the alias's SZLAORSZAG is empty or a name of Hungary.
 QString MagyarorszagSQLFeltetel(const QString& tablaAlias);
 // Appends " and (...)": the product occurs on an item, customer-order or

@@ -4,13 +4,12 @@
 #include "common/beallitasok.h"
 #include "common/szamok.h"
 
-namespace {
-
-// Locks the named series until the connection's transaction ends.
-void sorozatZarolas(Lekerdezes& q, const QString& sorozat) {
+void SorozatZarolas(Lekerdezes& q, const QString& sorozat) {
   q.Open(QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"), {sorozat.toUpper()});
   q.Close();
 }
+
+namespace {
 
 // The text as a LIKE pattern that matches itself.
 QString likeSzoveg(QString szoveg) {
@@ -35,7 +34,7 @@ int KovetkezoSorszam(const QString& fajta, int ev, const QString& elotag, int ke
     sql += QStringLiteral(" and sz.TIPUSINFO = 'N'");
 
   Lekerdezes q(kapcsolat);
-  sorozatZarolas(q, QStringLiteral("sorszam|") + tabla + QLatin1Char('|') + eleje);
+  SorozatZarolas(q, QStringLiteral("sorszam|") + tabla + QLatin1Char('|') + eleje);
   q.Open(sql, {likeSzoveg(eleje) + QLatin1Char('%')});
   return q.IsNull(QStringLiteral("maxsorszam")) ? kezdoErtek : q.AsInteger(QStringLiteral("maxsorszam")) + 1;
 }
@@ -58,7 +57,7 @@ QString BizonylatszamElotag(const QString& bizonylatszam) {
 
 int KovetkezoBizonylatAzonosito(const QString& tabla, const QString& oszlop, const QString& kapcsolat) {
   Lekerdezes q(kapcsolat);
-  sorozatZarolas(q, QStringLiteral("azonosito|") + tabla);
+  SorozatZarolas(q, QStringLiteral("azonosito|") + tabla);
   q.Open(QStringLiteral("select max(") + oszlop + QStringLiteral(") as maxid from ") + tabla);
   if (!q.IsNull(QStringLiteral("maxid")))
     return q.AsInteger(QStringLiteral("maxid")) + 1;

@@ -8,6 +8,12 @@
 
 #include "platform/db/adatbazis.h"
 
+class Lekerdezes;
+
+// Locks the named series (letter case ignored) on the query's connection
+// until its transaction ends.
+void SorozatZarolas(Lekerdezes& q, const QString& sorozat);
+
 // The next serial of the series of the prefix and year: kind "SZALLITOLEVEL"
 // counts delivery notes, "SZAMLA" invoices (kinds G and E), "NYUGTA"
 // receipts (kind N); the start value when the series is empty.

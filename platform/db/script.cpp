@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "platform/db/adatbazis.h"
+#include "platform/db/lekerdezes.h"
 
 namespace {
 
@@ -82,4 +83,64 @@ bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<vo
       waitKeepingEventsFlowing(1000);
   }
   return false;
+}
+
+bool HibaNelkulFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka) {
+  try {
+    Lekerdezes q(kapcsolat);
+    munka(q);
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return false;
+  }
+}
+
+namespace {
+
+// Sets a savepoint when a transaction is open on the connection; false
+// when none is (the server refuses savepoints outside a transaction).
+bool mentesiPont(Lekerdezes& q) {
+  try {
+    q.ExecSQL(QStringLiteral("savepoint egyseg"));
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.sqlState() != QLatin1String("25P01"))
+      throw;
+    return false;
+  }
+}
+
+}  // namespace
+
+bool EgysegkentFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka) {
+  Lekerdezes q(kapcsolat);
+  QSqlDatabase db = Kapcsolat(kapcsolat);
+  bool beagyazott = false;
+  try {
+    beagyazott = mentesiPont(q);
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return false;
+  }
+  try {
+    if (!beagyazott && !db.transaction())
+      throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+    munka(q);
+    if (beagyazott)
+      q.ExecSQL(QStringLiteral("release savepoint egyseg"));
+    else if (!db.commit())
+      throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    if (beagyazott)
+      q.ExecSQL(QStringLiteral("rollback to savepoint egyseg"));
+    else
+      db.rollback();
+    return false;
+  }
 }

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <functional>
 
+class Lekerdezes;
+
 // Runs the lines batch by batch: a line that is exactly "GO" (blanks and
 // control characters around it aside) ends a batch. Text after the last "GO"
 // is not run. At the first error the rest is skipped and, in a transaction,
@@ -15,3 +17,12 @@ bool SQLScriptFuttatas(const QString& kapcsolat, const QStringList& sorok, bool 
 // Returns false with the last error text when every attempt failed.
 bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<void()>& munka,
                                 QString* hiba = nullptr);
+
+// Runs the work with a query on the connection; a failed statement gives
+// false and leaves any rollback to the caller. A lost connection is rethrown.
+bool HibaNelkulFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka);
+// Runs the work as one unit: under a savepoint of the transaction open on
+// the connection (which stays usable when the work fails), or in a
+// transaction of its own. A failure undoes the work and gives false; a lost
+// connection is rethrown.
+bool EgysegkentFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka);

@@ -1,6 +1,10 @@
 #include "tests/common/cegteszt.h"
 
+#include <latch>
+#include <thread>
+
 #include "app/foablakadatok.h"
+#include "platform/db/script.h"
 
 void CegTeszt::SetUp() {
   AdatbazisTeszt::SetUp();
@@ -54,4 +58,30 @@ void CegTeszt::Sor(const QString& tabla, const QVariantMap& ertekek) {
 KapcsolatAdatok CegTeszt::CegKapcsolatAdatok() const {
   return KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
                                       Kapcsolat(MainConnection).databaseName());
+}
+
+void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& kapcsolat, int i)>& munka) {
+  const KapcsolatAdatok adatok = CegKapcsolatAdatok();
+  std::vector<int> probak(2, 0);
+  std::vector<bool> sikerek(2, false);
+  std::latch indulas(2);
+  auto munkaallomas = [&](int i) {
+    const QString nev = QStringLiteral("Munkaallomas%1").arg(i);
+    {
+      KapcsolatMegnyitas(nev, adatok);
+      indulas.arrive_and_wait();
+      sikerek[i] = TranzakcioHaromProbalkozas(nev, [&] {
+        ++probak[i];
+        munka(nev, i);
+      });
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
+  };
+  std::thread a(munkaallomas, 0);
+  std::thread b(munkaallomas, 1);
+  a.join();
+  b.join();
+  EXPECT_EQ(sikerek, std::vector<bool>({true, true}));
+  EXPECT_EQ(probak, std::vector<int>({1, 1}));
 }

@@ -1,9 +1,7 @@
 #include "common/sorszamok.h"
 
 #include <QThread>
-#include <latch>
 #include <stdexcept>
-#include <thread>
 
 #include "common/beallitasok.h"
 #include "platform/db/script.h"
@@ -25,37 +23,17 @@ class Sorszamok : public CegTeszt {
   // taken; each save must succeed at the first attempt.
   std::vector<int> KetMentesEgyszerre(const std::function<int(const QString&)>& szamKeres, const QString& tabla,
                                       const std::function<void(QVariantMap&, int)>& kitoltes) {
-    const KapcsolatAdatok adatok = CegKapcsolatAdatok();
     QVariantMap sablon;
     kitoltes(sablon, 0);
     const QString beszuras = BeszurasSQL(tabla, sablon);
     std::vector<int> szamok(2, 0);
-    std::vector<int> probak(2, 0);
-    std::vector<bool> sikerek(2, false);
-    std::latch indulas(2);
-    auto munkaallomas = [&](int i) {
-      const QString nev = QStringLiteral("Munkaallomas%1").arg(i);
-      {
-        KapcsolatMegnyitas(nev, adatok);
-        indulas.arrive_and_wait();
-        sikerek[i] = TranzakcioHaromProbalkozas(nev, [&] {
-          ++probak[i];
-          szamok[i] = szamKeres(nev);
-          QThread::msleep(300);
-          QVariantMap sor = sablon;
-          kitoltes(sor, szamok[i]);
-          Lekerdezes(nev).ExecSQL(beszuras, sor.values());
-        });
-        KapcsolatBontas(nev);
-      }
-      QSqlDatabase::removeDatabase(nev);
-    };
-    std::thread a(munkaallomas, 0);
-    std::thread b(munkaallomas, 1);
-    a.join();
-    b.join();
-    EXPECT_EQ(sikerek, std::vector<bool>({true, true}));
-    EXPECT_EQ(probak, std::vector<int>({1, 1}));
+    KetMunkaallomasEgyszerre([&](const QString& nev, int i) {
+      szamok[i] = szamKeres(nev);
+      QThread::msleep(300);
+      QVariantMap sor = sablon;
+      kitoltes(sor, szamok[i]);
+      Lekerdezes(nev).ExecSQL(beszuras, sor.values());
+    });
     std::sort(szamok.begin(), szamok.end());
     return szamok;
   }

@@ -1,0 +1,14 @@
+#pragma once
+// The mailing address block of a partner for envelopes, address labels and
+// letters.
+#include <QString>
+
+class QPlainTextEdit;
+
+// Fills the text with the mailing address in capitals: the partner's
+// mailing columns when the id is not 0 and the partner exists, else the given
+// values; a blank country is the setting "Alapértelmezett ország". In Hungary
+// the lines are name, city, street, postal code; abroad name, street, postal
+// code and city, country.
+void PostazasiCimKitoltese(QPlainTextEdit& memo, QString nev, QString varos, QString utca, QString irsz,
+                           QString orszag, int ugyfelId);

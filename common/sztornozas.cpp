@@ -1,0 +1,45 @@
+#include "common/sztornozas.h"
+
+#include "platform/db/lekerdezes.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+bool tiltas(const QString& uzenet) {
+  FigyelmeztetoUzenet(uzenet);
+  return false;
+}
+
+}  // namespace
+
+bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString& muvelet) {
+  const bool sztorno = muvelet == QLatin1String("S");
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select HIVATKOZASJELZO from SZAMLA where SZAMLASZAM = ?"), {szamlaszam});
+  if (q.Eof())
+    return false;
+  const QString jelzo = q.AsString(QStringLiteral("HIVATKOZASJELZO"));
+  if (jelzo == QLatin1String("S"))
+    return tiltas(sztorno ? QStringLiteral("Érvénytelenítő számlát nem lehet érvényteleníteni!")
+                          : QStringLiteral("Érvénytelenítő számlát nem lehet módosítani (helyesbíteni)!"));
+  if (!sztorno && jelzo == QLatin1String("H"))
+    return tiltas(QStringLiteral("Módosító (helyesbítő) számlát nem lehet módosítani (helyesbíteni)!"));
+
+  q.Open(QStringLiteral("select 1 from SZAMLA where HIVATKOZASISZAM = ? and HIVATKOZASJELZO = 'S' limit 1"),
+         {szamlaszam});
+  if (!q.Eof())
+    return tiltas(sztorno ? QStringLiteral("Már érvénytelenített számlát nem lehet ismét érvényteleníteni!")
+                          : QStringLiteral("Már érvénytelenített számlát nem lehet módosítani (helyesbíteni)!"));
+
+  // A correcting invoice of this one that no invoice cancels.
+  q.Open(QStringLiteral("select h.SZAMLASZAM from SZAMLA h where h.HIVATKOZASISZAM = ? and h.HIVATKOZASJELZO = 'H' "
+                        "and not exists (select 1 from SZAMLA s where s.HIVATKOZASISZAM = h.SZAMLASZAM "
+                        "and s.HIVATKOZASJELZO = 'S') order by h.ID limit 1"),
+         {szamlaszam});
+  if (!q.Eof())
+    return tiltas(QStringLiteral("Ezt a számlát nem lehet ") +
+                  (sztorno ? QStringLiteral("érvényteleníteni") : QStringLiteral("módosítani (helyesbíteni)")) +
+                  QStringLiteral(", ameddig a számlát érintő helyesbítő számlát (") +
+                  q.AsString(QStringLiteral("SZAMLASZAM")) + QStringLiteral(") nem érvényteleníti!"));
+  return true;
+}
