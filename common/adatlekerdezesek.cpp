@@ -219,8 +219,3 @@ void RaktariTermekekSQLFeltetel(QStringList& sql, const QString& raktarak, const
       << tetelek(szmegrendelestetelAlias, QStringLiteral("SZMEGRENDELESTETEL"), QStringLiteral(") "))
       << QStringLiteral(") ");
 }
-
-bool TermekdijHasznalatban() {
-  return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_torzs"), QString()) > 0 ||
-         RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("termekdij_szamla"), QString()) > 0;
-}

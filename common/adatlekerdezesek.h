@@ -59,5 +59,3 @@ QString MagyarorszagSQLFeltetel(const QString& tablaAlias);
 void RaktariTermekekSQLFeltetel(QStringList& sql, const QString& raktarak, const QString& termekAlias,
                                 const QString& biztetelAlias, const QString& megrendelestetelAlias,
                                 const QString& szmegrendelestetelAlias);
-// The product-fee tables hold data.
-bool TermekdijHasznalatban();

@@ -8,6 +8,7 @@
 
 #include "app/adatmodul.h"
 #include "common/beallitasok.h"
+#include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "platform/ui/uzenetek.h"
@@ -222,8 +223,7 @@ bool betetdijTermekOlvasas(int id, BetetdijTermek& b) {
 }
 
 QString nyomtatottNev(const BetetdijTermek& b, const TBetetdijTetelek& p) {
-  const auto& forditas = BetetdijSzolgaltatasok().TorzsadatForditas;
-  return forditas ? forditas(QStringLiteral("T"), b.megnevezes, b.id, p.elsoNyelv, p.masodikNyelv) : b.megnevezes;
+  return TorzsadatForditas(QStringLiteral("T"), b.megnevezes, b.id, p.elsoNyelv, p.masodikNyelv);
 }
 
 // The deposit line of the source row; false when its quantity is 0 (no net
@@ -336,10 +336,6 @@ bool regiSorokTorlese(const TBetetdijTetelek& p, int betetdijId) {
 
 }  // namespace
 
-TBetetdijSzolgaltatasok& BetetdijSzolgaltatasok() {
-  static TBetetdijSzolgaltatasok s;
-  return s;
-}
 
 int BetetdijTermekAzonosito(bool letrehozas, bool ellenorzes, bool csendes) {
   Lekerdezes& q = DataModule1->CommonQuery;

@@ -21,16 +21,6 @@ struct TBetetdijTermekAdatok {
   int afakod = 0;
 };
 
-// The master-data translation of the deposit product's name into the
-// document's languages, installed by the translation helpers; without it the
-// printed name is the product's own.
-struct TBetetdijSzolgaltatasok {
-  std::function<QString(const QString& tipus, const QString& sajatSzoveg, int forrasId, int elsoNyelv,
-                        int masodikNyelv)>
-      TorzsadatForditas;
-};
-TBetetdijSzolgaltatasok& BetetdijSzolgaltatasok();
-
 // The id of the one active "Betétdíj" product whose VAT key is outside the
 // scope of VAT, created with the create flag when missing and a single
 // suitable VAT key exists, and checked with the check flag. 0 with a warning

@@ -1,6 +1,7 @@
 #include "common/cimbontas.h"
 
 #include "app/adatmodul.h"
+#include "app/foablakhivasok.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
@@ -48,11 +49,6 @@ QVariantMap rekordOlvasas(const TCimbontasSor& sor) {
   }
   q.Close();
   return rekord;
-}
-
-QString nyitottAblak() {
-  const auto& fv = CimbontasSzolgaltatasok().NyitottCimAblak;
-  return fv ? fv() : QString();
 }
 
 bool cimAblak(TCimAblakAdatok& adatok) {
@@ -151,12 +147,8 @@ bool CimbontasSzerkesztes(const QString& fajta, QVariantMap& rekord, int partner
                                        "ügyfelet!"));
     return false;
   }
-  const QString nyitott = nyitottAblak();
-  if (!nyitott.isEmpty()) {
-    FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"") + nyitott +
-                        QStringLiteral("\" ablak a háttérben nyitva van!"));
+  if (AblakHatterbenNyitva({QStringLiteral("CimModositasCommonForm")}))
     return false;
-  }
   TCimAblakAdatok adatok = ablakAdatok(fajta, partnerId, rekord);
   if (!cimAblak(adatok))
     return false;

@@ -21,8 +21,6 @@ struct TCimAblakAdatok {
 // The address window of the document line editor's subsystem, which
 // installs it here.
 struct TCimbontasSzolgaltatasok {
-  // The caption of the address window while it is open; empty otherwise.
-  std::function<QString()> NyitottCimAblak;
   // Shows the address window modally on the data; true when the user
   // confirmed, with the edited data.
   std::function<bool(TCimAblakAdatok& adatok)> CimModositas;

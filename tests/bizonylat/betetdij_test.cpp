@@ -20,12 +20,9 @@ class Betetdij : public BizonylatTeszt {
  protected:
   void SetUp() override {
     BizonylatTeszt::SetUp();
-    Urites({QStringLiteral("TERMEK"), QStringLiteral("POLCHELY"), QStringLiteral("TERMEKDIJ_PAROSITAS")});
+    Urites({QStringLiteral("TERMEK"), QStringLiteral("POLCHELY"), QStringLiteral("TERMEKDIJ_PAROSITAS"),
+            QStringLiteral("FORDITASTORZS")});
     MunkaTabla(QStringLiteral("tempszamlatetel"), QStringLiteral("BIZTETEL"));
-  }
-  void TearDown() override {
-    BetetdijSzolgaltatasok() = {};
-    BizonylatTeszt::TearDown();
   }
   int Termek(const QString& nev, double betetdij = 0, const QVariant& tipus = QVariant(), int afakod = kAfa27) {
     Sor(QStringLiteral("TERMEK"), {{QStringLiteral("MEGNEVEZES"), nev},
@@ -167,9 +164,8 @@ TEST_F(Betetdij, SummedLinesPerFeeAndReusableVatKey) {
   Tetel(egyutas, 1);
   Tetel(tobbutas, 4, kAfa27);
   Tetel(tobbutas, 1, kAfa5);
-  BetetdijSzolgaltatasok().TorzsadatForditas = [](const QString& tipus, const QString& sajat, int, int, int masodik) {
-    return tipus == QLatin1String("T") && masodik == 2 ? sajat + QStringLiteral(" / Deposit") : sajat;
-  };
+  Sql(MainConnection, QStringLiteral("insert into FORDITASTORZS (NYELVID, MEGNEVEZES, TIPUS, FORRASID) values (2, "
+                                     "'Deposit', 'T', ") + QString::number(betetdij) + QLatin1Char(')'));
   TBetetdijTetelek p = Parameterek("GONGYOLT");
   p.masodikNyelv = 2;
   EXPECT_TRUE(BetetdijTetelekHozzaadasa(p));

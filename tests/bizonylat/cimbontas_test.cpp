@@ -118,7 +118,9 @@ TEST_F(Cimbontas, EditingIsRefusedForHandTypedCustomersAndAnOpenWindow) {
   EXPECT_EQ(Mezo("VEVO_VAROS"), QStringLiteral("Pécs"));
 
   Ui().torles();
-  CimbontasSzolgaltatasok().NyitottCimAblak = [] { return QStringLiteral("Cím adatok"); };
+  QWidget cimAblak;
+  cimAblak.setObjectName(QStringLiteral("CimModositasCommonForm"));
+  cimAblak.setWindowTitle(QStringLiteral("Cím adatok"));
   EXPECT_FALSE(CimbontasSzerkesztes(QStringLiteral("K"), rekord, 0, QString(), &sor));
   EXPECT_EQ(Ui().szovegek(), QStringList({QStringLiteral(
                                  "Ez a funkció jelenleg nem használható, mert a(z) \"Cím adatok\" ablak a háttérben "
