@@ -15,6 +15,7 @@
 #include "app/foablakadatok.h"
 #include "app/jelszo.h"
 #include "app/keptar.h"
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
@@ -80,12 +81,8 @@ TBejelentkezesForm::TBejelentkezesForm(QWidget* parent) : QDialog(parent) {
   connect(CegekLista, &QListWidget::itemDoubleClicked, this, [this] { RendbenActExecute(); });
 
   auto* buttons = new QHBoxLayout;
-  RendbenBtn = new QPushButton(QStringLiteral("&Rendben"), this);
-  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
-  RendbenBtn->setIcon(TKepTarForm::Kep(QStringLiteral("Rendben")));
-  MegseBtn = new QPushButton(QStringLiteral("Mégse"), this);
-  MegseBtn->setObjectName(QStringLiteral("MegseBtn"));
-  MegseBtn->setIcon(TKepTarForm::Kep(QStringLiteral("Megse")));
+  RendbenBtn = KepesGomb(this, QStringLiteral("RendbenBtn"), QStringLiteral("&Rendben"), QStringLiteral("Rendben"));
+  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
   buttons->addStretch();
   buttons->addWidget(RendbenBtn);
   buttons->addWidget(MegseBtn);

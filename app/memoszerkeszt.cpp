@@ -21,6 +21,7 @@
 #include "app/foablakadatok.h"
 #include "app/keptar.h"
 #include "app/sugo.h"
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
 #include "platform/richtext/rtf.h"
@@ -40,9 +41,7 @@ QToolButton* eszkozGomb(QWidget* szulo, const char* nev, const char* kep) {
 }
 
 QPushButton* gomb(QWidget* szulo, const char* nev, const QString& felirat, const char* kep) {
-  auto* b = new QPushButton(felirat, szulo);
-  b->setObjectName(QString::fromLatin1(nev));
-  b->setIcon(TKepTarForm::Kep(QString::fromLatin1(kep)));
+  auto* b = KepesGomb(szulo, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
   b->setAutoDefault(false);
   return b;
 }

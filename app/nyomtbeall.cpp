@@ -16,6 +16,7 @@
 #include "app/foablakadatok.h"
 #include "app/keptar.h"
 #include "app/sugo.h"
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
@@ -130,15 +131,9 @@ TNyomtBeallForm::TNyomtBeallForm(QWidget* parent) : QDialog(parent) {
   layout->addLayout(form);
 
   auto* buttons = new QHBoxLayout;
-  SugoBtn = new QPushButton(QStringLiteral("Súgó"), this);
-  SugoBtn->setObjectName(QStringLiteral("SugoBtn"));
-  SugoBtn->setIcon(TKepTarForm::Kep(QStringLiteral("smhelp16")));
-  RendbenBtn = new QPushButton(QStringLiteral("&Rendben"), this);
-  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
-  RendbenBtn->setIcon(TKepTarForm::Kep(QStringLiteral("Rendben")));
-  MegseBtn = new QPushButton(QStringLiteral("Mégse"), this);
-  MegseBtn->setObjectName(QStringLiteral("MegseBtn"));
-  MegseBtn->setIcon(TKepTarForm::Kep(QStringLiteral("Megse")));
+  SugoBtn = KepesGomb(this, QStringLiteral("SugoBtn"), QStringLiteral("Súgó"), QStringLiteral("smhelp16"));
+  RendbenBtn = KepesGomb(this, QStringLiteral("RendbenBtn"), QStringLiteral("&Rendben"), QStringLiteral("Rendben"));
+  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
   buttons->addWidget(SugoBtn);
   buttons->addStretch();
   buttons->addWidget(RendbenBtn);

@@ -12,6 +12,7 @@
 #include "app/keptar.h"
 #include "app/nyomtbeall.h"
 #include "app/sugo.h"
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
@@ -37,9 +38,7 @@ const ZoomName kZoomNames[] = {{NagyitasFajta::TeljesOldal, "zsWholePage"},
                                {NagyitasFajta::Szazalekos, "zsPercentage"}};
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, const QString& picture) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  b->setIcon(TKepTarForm::Kep(picture));
+  auto* b = KepesGomb(parent, name, text, picture);
   b->setAutoDefault(false);
   b->setFocusPolicy(Qt::TabFocus);
   return b;

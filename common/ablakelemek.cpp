@@ -18,12 +18,16 @@ QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString
   return felirat;
 }
 
+QPushButton* KepesGomb(QWidget* szulo, const QString& nev, const QString& felirat, const QString& kep) {
+  auto* b = new QPushButton(TKepTarForm::Kep(kep), felirat, szulo);
+  b->setObjectName(nev);
+  return b;
+}
+
 QHBoxLayout* MentesMegseSor(QDialog* ablak, QBoxLayout* elrendezes, QPushButton*& ok, QPushButton*& megse) {
   auto* sor = new QHBoxLayout;
-  ok = new QPushButton(TKepTarForm::Kep(QStringLiteral("Rendben")), QStringLiteral("&Mentés"), ablak);
-  ok->setObjectName(QStringLiteral("OKBtn"));
-  megse = new QPushButton(TKepTarForm::Kep(QStringLiteral("Megse")), QStringLiteral("Mégse"), ablak);
-  megse->setObjectName(QStringLiteral("MegseBtn"));
+  ok = KepesGomb(ablak, QStringLiteral("OKBtn"), QStringLiteral("&Mentés"), QStringLiteral("Rendben"));
+  megse = KepesGomb(ablak, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
   sor->addStretch();
   sor->addWidget(ok);
   sor->addWidget(megse);

@@ -1,6 +1,6 @@
 #pragma once
-// Parts that the dialogs build alike: the header line and the save/cancel
-// button row.
+// Parts that the dialogs build alike: the header line, pictured buttons and
+// the save/cancel button row.
 #include <QString>
 
 class QBoxLayout;
@@ -8,9 +8,13 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QWidget;
 
 // The header line: bold, four points larger, added to the layout.
 QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString& szoveg = QString());
+
+// A push button with its objectName and its picture from the picture store.
+QPushButton* KepesGomb(QWidget* szulo, const QString& nev, const QString& felirat, const QString& kep);
 
 // "&Mentés" (OKBtn) and "Mégse" (MegseBtn, rejects the dialog) with their
 // pictures at the right end of a new row of the layout. Returns the row, so
