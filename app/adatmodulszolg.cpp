@@ -8,6 +8,7 @@
 #include "common/kodlap.h"
 #include "common/kozos.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
 
@@ -45,16 +46,7 @@ bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev) {
   }
   const QStringList sorok = fajlSorai(fajl.readAll());
   if (sorok.isEmpty()) return true;
-  QSqlDatabase db = Kapcsolat(kapcsolat);
-  if (!db.transaction()) return false;
-  try {
-    Lekerdezes(kapcsolat).ExecSQL(iranyitoszamokBeszurasa(sorok));
-    if (db.commit()) return true;
-  } catch (const AdatbazisHiba&) {
-    // Rolled back below; the caller warns.
-  }
-  db.rollback();
-  return false;
+  return EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { q.ExecSQL(iranyitoszamokBeszurasa(sorok)); });
 }
 
 QString FelhasznaloTeljesNev(const QString& loginNev) {

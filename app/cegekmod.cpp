@@ -26,6 +26,7 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
+#include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
@@ -472,18 +473,8 @@ bool TCegekModForm::CopySQLTable(const QString& kulcsOszlop, const QString& tabl
                                              "nem vehető át!"),
                           nullptr);
   FolyamatMutatas(felirat + QStringLiteral(" átvétele"), forras.RecordCount());
-  QSqlDatabase db = Kapcsolat(CegLetrehozConnection);
-  db.transaction();
-  try {
-    sorokMasolasa(forras, celMezok, tabla);
-    if (db.commit())
-      return true;
-  } catch (const AdatbazisHiba& e) {
-    db.rollback();
-    if (e.kapcsolatMegszakadt())
-      throw;
-  }
-  db.rollback();
+  if (EgysegkentFut(CegLetrehozConnection, [&](Lekerdezes&) { sorokMasolasa(forras, celMezok, tabla); }))
+    return true;
   hibaNelkul([&] { cel.ExecSQL(urites); });
   return figyelmeztetes(QStringLiteral("A(z) ") + felirat + QStringLiteral(" átvétele során hiba lépett fel!"), nullptr);
 }

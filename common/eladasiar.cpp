@@ -13,6 +13,7 @@
 #include "common/devizatizedes.h"
 #include "common/szamok.h"
 #include "common/szurofeltetel.h"
+#include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -289,7 +290,7 @@ bool EgysegarakUjraszamitasa(bool bruttoMod, int ujTizedes, int devizaId) {
   {
     FolyamatAblak folyamat(QStringLiteral("Egységárak újraszámítása..."));
     HomokoraKurzor kurzor;
-    sikeres = TranzakcioFuttatas(MainConnection, [&] {
+    sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes&) {
       arakUjraszamitasa(bruttoMod, erintett, tizedesek);
       if (ujTizedes >= 0)
         Lekerdezes(MainConnection)

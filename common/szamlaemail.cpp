@@ -5,6 +5,7 @@
 
 #include "app/adatmodul.h"
 #include "app/eszamlapdf.h"
+#include "app/foablakhivasok.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
@@ -34,17 +35,17 @@ TEmailKuldesAdatok emailAdatok(const Lekerdezes& q) {
   const QString szo = q.AsString(QStringLiteral("ESZAMLAFILE")).trimmed().isEmpty() ? QStringLiteral("Számla")
                                                                                     : QStringLiteral("Elektronikus számla");
   TEmailKuldesAdatok a;
-  a.partnerId = q.AsInteger(QStringLiteral("UGYFELID"));
-  a.partnerNev = q.AsString(QStringLiteral("UGYFELNEV"));
-  a.celCim = szo + QStringLiteral(" küldése");
-  a.targy = szo;
-  a.csatolmany = EmailPDFFajlNev();
-  a.bizonylatSzam = q.AsString(QStringLiteral("SZAMLASZAM"));
-  a.fizetendo = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")),
+  a.PartnerID = q.AsInteger(QStringLiteral("UGYFELID"));
+  a.PartnerNev = q.AsString(QStringLiteral("UGYFELNEV"));
+  a.Cel = szo + QStringLiteral(" küldése");
+  a.Targy = szo;
+  a.Csatolmanyok = QStringList{EmailPDFFajlNev()};
+  a.Bizonylatszam = q.AsString(QStringLiteral("SZAMLASZAM"));
+  a.Fizetendo = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")),
                                    q.AsString(QStringLiteral("TIZEDESBEALLITASOK")),
                                    q.AsFloat(QStringLiteral("FIZETENDO")));
-  a.fizetesiMod = q.AsString(QStringLiteral("FIZMODNYOMT"));
-  a.fizetesiHatarido = QLocale().toString(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date(), QLocale::ShortFormat);
+  a.Fizmod = q.AsString(QStringLiteral("FIZMODNYOMT"));
+  a.Hatarido = QLocale().toString(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date(), QLocale::ShortFormat);
   return a;
 }
 
@@ -80,8 +81,9 @@ bool SzamlaEmailKuldes(int szamlaId, Lekerdezes& q) {
   }
   const TEmailKuldesAdatok adatok = emailAdatok(q);
   q.Close();
-  const auto& kuldes = SzamlaSzolgaltatasok().EmailKuldes;
-  if (!kuldes || !kuldes(adatok))
+  if (!EmailKuldes(adatok.PartnerID, adatok.Cimzett, adatok.Kapcsolattarto, adatok.PartnerNev, adatok.Cel,
+                   adatok.Targy, adatok.Csatolmanyok.value(0), adatok.Bizonylatszam, adatok.Fizetendo, adatok.Fizmod,
+                   adatok.Hatarido))
     return false;
   kikuldveJeloles(szamlaId);
   return true;

@@ -6,23 +6,8 @@
 
 class Lekerdezes;
 
-// The message the e-mail window of one document is opened with.
-struct TEmailKuldesAdatok {
-  int partnerId = 0;      // above 0: recipient and contact from the partner
-  QString cimzett;        // used when the partner id is 0
-  QString kapcsolattarto;
-  QString partnerNev;
-  QString celCim;         // purpose title: the default template's key
-  QString targy;
-  QString csatolmany;     // attachment file; empty = none
-  QString bizonylatSzam;
-  QString fizetendo;
-  QString fizetesiMod;
-  QString fizetesiHatarido;
-};
-
-// The invoice print window, the e-mail window and the e-invoice PDF
-// download, installed by the subsystems that own them. An empty one fails.
+// The invoice print window and the e-invoice PDF download, installed by the
+// subsystems that own them. An empty one fails.
 struct TSzamlaSzolgaltatasok {
   // Prints the invoice to the device ("Screen", "Printer", "EDIPRINTER",
   // "PDFFile"; PDF files go through PDFKeszitesEmailhez into the folder,
@@ -31,8 +16,6 @@ struct TSzamlaSzolgaltatasok {
   std::function<bool(int szamlaId, const QString& eszkoz, int elonezetMod, const QString& fejTabla,
                      const QString& tetelTabla, const QString& termekdijTabla, const QString& mappa)>
       SzamlaNyomtatas;
-  // Opens the e-mail window of one document; true when the message was sent.
-  std::function<bool(const TEmailKuldesAdatok& adatok)> EmailKuldes;
   // Downloads the uploaded e-invoice's PDF; true when the file exists. For
   // e-mail the path is left in EmailPDFFajlNev.
   std::function<bool(int szamlaId, bool emailhez, const QString& mappa)> EszamlaPDFLetoltes;

@@ -11,6 +11,7 @@
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
+#include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -184,7 +185,7 @@ int TetelSorrendModositas(int sorId, const QString& irany, const QString& tabla,
       QStringLiteral(" where ") + (f.isEmpty() ? QString() : f + QStringLiteral(" and ")) + QStringLiteral("id>=") +
       QString::number(felso);
   int eredmeny = 0;
-  const bool athelyezve = TranzakcioFuttatas(MainConnection, [&] {
+  const bool athelyezve = EgysegkentFut(MainConnection, [&](Lekerdezes&) {
     q.ExecSQL(QStringLiteral("create temp table ") + kSorrendTabla + QStringLiteral(" as select * from ") + t + where);
     q.ExecSQL(QStringLiteral("delete from ") + t + where);
     const auto [felsoUj, alsoUj] = sorokUjraBeszurasa(q, t, oszlopok, felso, also, fuggoTabla, fuggoOszlop);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/foablakhivasok.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
 #include "platform/registry/registry.h"
@@ -40,14 +41,20 @@ class SzamlaEmail : public BizonylatTeszt {
       r.Cim.Szoveg(QRectF(0, 0, 60, 6), QStringLiteral("Számla"));
       return PDFKeszitesEmailhez(r, false, pdfMappa);
     };
-    s.EmailKuldes = [this](const TEmailKuldesAdatok& a) {
+    FoablakAblakok().EmailKuldesForm = [this](const TEmailKuldesAdatok& a) {
       emailek.push_back(a);
-      csatolmanyLetezett = QFile::exists(a.csatolmany);
-      return emailElkuldve;
+      csatolmanyLetezett = QFile::exists(a.Csatolmanyok.value(0));
+      auto ablak = std::make_unique<QDialog>();
+      ablak->setObjectName(QStringLiteral("EmailKuldesForm"));
+      return ablak;
+    };
+    Ui().ablakok[QStringLiteral("QDialog")] = [this](QDialog*) {
+      return emailElkuldve ? QDialog::Accepted : QDialog::Rejected;
     };
   }
   void TearDown() override {
     SzamlaSzolgaltatasok() = {};
+    FoablakAblakok().EmailKuldesForm = nullptr;
     EmailPDFFajlNev().clear();
     BizonylatTeszt::TearDown();
   }
@@ -91,17 +98,17 @@ TEST_F(SzamlaEmail, PaperInvoiceIsPrintedToPdfSentAndMarked) {
   EXPECT_EQ(nyomtatasok[0].mappa, QString());
   ASSERT_EQ(emailek.size(), 1u);
   const TEmailKuldesAdatok& e = emailek[0];
-  EXPECT_EQ(e.partnerId, 7);
-  EXPECT_EQ(e.cimzett, QString());
-  EXPECT_EQ(e.partnerNev, QStringLiteral("Vevő Kft"));
-  EXPECT_EQ(e.celCim, QStringLiteral("Számla küldése"));
-  EXPECT_EQ(e.targy, QStringLiteral("Számla"));
-  EXPECT_EQ(e.csatolmany, mappa.filePath(QStringLiteral("Számla 1.pdf")));
+  EXPECT_EQ(e.PartnerID, 7);
+  EXPECT_EQ(e.Cimzett, QString());
+  EXPECT_EQ(e.PartnerNev, QStringLiteral("Vevő Kft"));
+  EXPECT_EQ(e.Cel, QStringLiteral("Számla küldése"));
+  EXPECT_EQ(e.Targy, QStringLiteral("Számla"));
+  EXPECT_EQ(e.Csatolmanyok.value(0), mappa.filePath(QStringLiteral("Számla 1.pdf")));
   EXPECT_TRUE(csatolmanyLetezett);
-  EXPECT_EQ(e.bizonylatSzam, QStringLiteral("SZ2024/00001"));
-  EXPECT_EQ(e.fizetendo, OsszegDevizanemmel(QStringLiteral("HUF"), QStringLiteral("2222"), 12700.4));
-  EXPECT_EQ(e.fizetesiMod, QStringLiteral("átutalás"));
-  EXPECT_EQ(e.fizetesiHatarido, QLocale().toString(QDate(2024, 5, 8), QLocale::ShortFormat));
+  EXPECT_EQ(e.Bizonylatszam, QStringLiteral("SZ2024/00001"));
+  EXPECT_EQ(e.Fizetendo, OsszegDevizanemmel(QStringLiteral("HUF"), QStringLiteral("2222"), 12700.4));
+  EXPECT_EQ(e.Fizmod, QStringLiteral("átutalás"));
+  EXPECT_EQ(e.Hatarido, QLocale().toString(QDate(2024, 5, 8), QLocale::ShortFormat));
   EXPECT_EQ(Kikuldve(id), QStringLiteral("T/5"));
   EXPECT_FALSE(q.Active());
   EXPECT_TRUE(Ui().uzenetek.empty());
@@ -165,9 +172,9 @@ TEST_F(SzamlaEmail, UploadedEInvoiceSendsItsDownloadedPdf) {
   letoltve = true;
   EXPECT_TRUE(SzamlaEmailKuldes(id, q));
   ASSERT_EQ(emailek.size(), 1u);
-  EXPECT_EQ(emailek[0].targy, QStringLiteral("Elektronikus számla"));
-  EXPECT_EQ(emailek[0].celCim, QStringLiteral("Elektronikus számla küldése"));
-  EXPECT_EQ(emailek[0].csatolmany, mappa.filePath(QStringLiteral("abc123.pdf")));
+  EXPECT_EQ(emailek[0].Targy, QStringLiteral("Elektronikus számla"));
+  EXPECT_EQ(emailek[0].Cel, QStringLiteral("Elektronikus számla küldése"));
+  EXPECT_EQ(emailek[0].Csatolmanyok.value(0), mappa.filePath(QStringLiteral("abc123.pdf")));
   EXPECT_TRUE(nyomtatasok.empty());
   EXPECT_EQ(Kikuldve(id), QStringLiteral("T/5"));
 }
