@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "app/adatmodul.h"
-#include "app/eszamlapdf.h"
 #include "app/foablakadatok.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
@@ -58,13 +57,7 @@ void szamlaPDFNyomtatas(int szamlaId, const QString& tipusinfo) {
   const auto& nyomtatas = egyszerusitett ? a.BlokkNyomtatas : a.SzamlaNyomtatas;
   if (!nyomtatas)
     return;
-  TNyomtatasAdatok adatok;
-  adatok.BizonylatID = szamlaId;
-  adatok.Eszkoz = QStringLiteral("PDFFile-CashBook");
-  adatok.FejTabla = QStringLiteral("szamla");
-  adatok.TetelTabla = QStringLiteral("biztetel");
-  if (!egyszerusitett && TermekdijHasznalatban())
-    adatok.TermekdijTabla = QStringLiteral("termekdij_szamla");
+  const TNyomtatasAdatok adatok = SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("PDFFile-CashBook"), !egyszerusitett);
   PDFBeallitasok& opciok = PDFOpciok();
   const bool beagyazas = opciok.betuBeagyazas;
   opciok.betuBeagyazas = false;
@@ -95,8 +88,19 @@ bool AblakHatterbenNyitva(std::initializer_list<QString> nevek) {
   return false;
 }
 
+TNyomtatasAdatok SzamlaNyomtatasAdatok(int szamlaId, const QString& eszkoz, bool termekdijjal) {
+  TNyomtatasAdatok adatok;
+  adatok.BizonylatID = szamlaId;
+  adatok.Eszkoz = eszkoz;
+  adatok.FejTabla = QStringLiteral("szamla");
+  adatok.TetelTabla = QStringLiteral("biztetel");
+  if (termekdijjal && TermekdijHasznalatban())
+    adatok.TermekdijTabla = QStringLiteral("termekdij_szamla");
+  return adatok;
+}
+
 TFoablakAblakok& FoablakAblakok() {
-  static TFoablakAblakok a{.EszamlaPDFLetoltes = [](int szamlaId) { return EszamlaPDFLetoltes(szamlaId, true, QString()); }};
+  static TFoablakAblakok a;
   return a;
 }
 
@@ -216,7 +220,7 @@ QString CashBookSzamlaPDFExport(int szamlaId, const QString& tipusinfo, const QS
   const QString feltoltott = eszamlafile.trimmed().toUpper();
   if (!feltoltott.isEmpty() && feltoltott != QLatin1String("ELECTRONIC") && feltoltott != QLatin1String("EDI-INVOICE")) {
     const auto& letoltes = FoablakAblakok().EszamlaPDFLetoltes;
-    if (!letoltes || !letoltes(szamlaId))
+    if (!letoltes || !letoltes(szamlaId, true, QString()))
       pdf.clear();
   } else {
     szamlaPDFNyomtatas(szamlaId, tipusinfo);

@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "app/eszamlapdf.h"
+
 // The open instance of a window by its name (the window class's global
 // instance, "EmailKuldesForm"; letter case ignored); nullptr when none.
 QWidget* NyitottAblak(const QString& nev);
@@ -79,7 +81,13 @@ struct TNyomtatasAdatok {
   QString FejTabla;
   QString TetelTabla;
   QString TermekdijTabla;
+  // Folder of a PDF file; empty = the e-mail folder.
+  QString Mappa;
 };
+
+// A saved invoice printed from its tables, with the product-fee table when
+// asked for and product-fee data exist.
+TNyomtatasAdatok SzamlaNyomtatasAdatok(int szamlaId, const QString& eszkoz, bool termekdijjal);
 
 // Makers of the windows and the work of other parts that the procedures
 // use. A maker creates its window (with the windows it needs beside it, as
@@ -95,11 +103,13 @@ struct TFoablakAblakok {
   std::function<std::unique_ptr<TAdatlapForm>(const TAdatlapAdatok&)> PartnerszerkForm;
   std::function<std::unique_ptr<TAdatlapForm>(const TAdatlapAdatok&)> TermekszerkForm;
   std::function<std::unique_ptr<QDialog>(const TBevetelezesAdatok&)> BevetelezesKiallitForm;
-  // Downloads an uploaded e-invoice's PDF into EmailPDFFajlNev(); true
-  // when it is there.
-  std::function<bool(int szamlaId)> EszamlaPDFLetoltes;
-  std::function<void(const TNyomtatasAdatok&)> SzamlaNyomtatas;
-  std::function<void(const TNyomtatasAdatok&)> BlokkNyomtatas;
+  // Downloads an uploaded e-invoice's PDF; for e-mail its path is left in
+  // EmailPDFFajlNev(). True when the file is there.
+  std::function<bool(int szamlaId, bool emailhez, const QString& mappa)> EszamlaPDFLetoltes = ::EszamlaPDFLetoltes;
+  // The invoice and receipt print windows ("Screen", "Printer",
+  // "EDIPRINTER", "PDFFile..."); true when printed.
+  std::function<bool(const TNyomtatasAdatok&)> SzamlaNyomtatas;
+  std::function<bool(const TNyomtatasAdatok&)> BlokkNyomtatas;
 };
 TFoablakAblakok& FoablakAblakok();
 

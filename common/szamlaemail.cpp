@@ -4,9 +4,7 @@
 #include <QLocale>
 
 #include "app/adatmodul.h"
-#include "app/eszamlapdf.h"
 #include "app/foablakhivasok.h"
-#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
 #include "platform/ui/uzenetek.h"
@@ -23,7 +21,7 @@ QString csatolmanyKeszites(int szamlaId, const Lekerdezes& q) {
     return QStringLiteral("EDI e-számla közvetlenül a programból e-mailben nem küldhető!");
   if (eszamla.toUpper() == QLatin1String("ELECTRONIC"))
     return QStringLiteral("A kiválasztott elektronikus számla PDF letöltése még nem elérhető (feltöltés alatt)!");
-  const auto& letoltes = SzamlaSzolgaltatasok().EszamlaPDFLetoltes;
+  const auto& letoltes = FoablakAblakok().EszamlaPDFLetoltes;
   const bool kesz = eszamla.isEmpty() ? SzamlaNyomtatasMeghivas(szamlaId, QStringLiteral("PDFFile"), 0, QString())
                                       : letoltes && letoltes(szamlaId, true, QString());
   if (!kesz)
@@ -63,11 +61,6 @@ void kikuldveJeloles(int szamlaId) {
 
 }  // namespace
 
-TSzamlaSzolgaltatasok& SzamlaSzolgaltatasok() {
-  static TSzamlaSzolgaltatasok s{.EszamlaPDFLetoltes = EszamlaPDFLetoltes};
-  return s;
-}
-
 bool SzamlaEmailKuldes(int szamlaId, Lekerdezes& q) {
   EmailPDFFajlNev().clear();
   q.Open(QStringLiteral("select sz.id, sz.ugyfelid, sz.ugyfelnev, sz.szamlaszam, sz.eszamlafile, sz.fizetendo, "
@@ -90,13 +83,14 @@ bool SzamlaEmailKuldes(int szamlaId, Lekerdezes& q) {
 }
 
 bool SzamlaNyomtatasMeghivas(int szamlaId, const QString& eszkoz, int elonezetMod, const QString& mappa) {
-  const TSzamlaSzolgaltatasok& s = SzamlaSzolgaltatasok();
-  if (!s.SzamlaNyomtatas)
+  const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
+  if (!nyomtatas)
     return false;
   try {
-    const bool termekdij = TermekdijHasznalatban();
-    return s.SzamlaNyomtatas(szamlaId, eszkoz, elonezetMod, QStringLiteral("szamla"), QStringLiteral("biztetel"),
-                             termekdij ? QStringLiteral("termekdij_szamla") : QString(), mappa);
+    TNyomtatasAdatok adatok = SzamlaNyomtatasAdatok(szamlaId, eszkoz, true);
+    adatok.Mod = elonezetMod;
+    adatok.Mappa = mappa;
+    return nyomtatas(adatok);
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
       throw;

@@ -28,18 +28,17 @@ class SzamlaEmail : public BizonylatTeszt {
     Urites({QStringLiteral("SZAMLA")});
     ASSERT_TRUE(mappa.isValid());
     RegistryIr(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), mappa.path());
-    TSzamlaSzolgaltatasok& s = SzamlaSzolgaltatasok();
+    FoablakAblakok() = {};
     // The invoice print window writes a one-line report to PDF.
-    s.SzamlaNyomtatas = [this](int id, const QString& eszkoz, int mod, const QString& fej, const QString& tetel,
-                               const QString& termekdij, const QString& pdfMappa) {
-      nyomtatasok.push_back({id, eszkoz, mod, {fej, tetel, termekdij}, pdfMappa});
+    FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
+      nyomtatasok.push_back({a.BizonylatID, a.Eszkoz, a.Mod, {a.FejTabla, a.TetelTabla, a.TermekdijTabla}, a.Mappa});
       if (!nyomtatasSikeres)
         return false;
       Riport r;
-      r.DokumentumNev = QStringLiteral("Számla ") + QString::number(id);
+      r.DokumentumNev = QStringLiteral("Számla ") + QString::number(a.BizonylatID);
       r.Cim.magassag = 10;
       r.Cim.Szoveg(QRectF(0, 0, 60, 6), QStringLiteral("Számla"));
-      return PDFKeszitesEmailhez(r, false, pdfMappa);
+      return PDFKeszitesEmailhez(r, false, a.Mappa);
     };
     FoablakAblakok().EmailKuldesForm = [this](const TEmailKuldesAdatok& a) {
       emailek.push_back(a);
@@ -53,8 +52,7 @@ class SzamlaEmail : public BizonylatTeszt {
     };
   }
   void TearDown() override {
-    SzamlaSzolgaltatasok() = {};
-    FoablakAblakok().EmailKuldesForm = nullptr;
+    FoablakAblakok() = {};
     EmailPDFFajlNev().clear();
     BizonylatTeszt::TearDown();
   }
@@ -159,7 +157,7 @@ TEST_F(SzamlaEmail, RefusalsShowOneWarningAndSendNothing) {
 TEST_F(SzamlaEmail, UploadedEInvoiceSendsItsDownloadedPdf) {
   const int id = Szamla(QStringLiteral("abc123.pdf"));
   bool letoltve = false;
-  SzamlaSzolgaltatasok().EszamlaPDFLetoltes = [&](int szamlaId, bool emailhez, const QString& pdfMappa) {
+  FoablakAblakok().EszamlaPDFLetoltes = [&](int szamlaId, bool emailhez, const QString& pdfMappa) {
     EXPECT_EQ(szamlaId, id);
     EXPECT_TRUE(emailhez);
     EXPECT_EQ(pdfMappa, QString());
@@ -184,12 +182,11 @@ TEST_F(SzamlaEmail, PrintingFailureGivesFalseWithoutMessage) {
   EXPECT_EQ(nyomtatasok.back().eszkoz, QStringLiteral("EDIPRINTER"));
   EXPECT_EQ(nyomtatasok.back().mod, 2);
   EXPECT_EQ(nyomtatasok.back().mappa, mappa.path());
-  SzamlaSzolgaltatasok().SzamlaNyomtatas = [](int, const QString&, int, const QString&, const QString&,
-                                              const QString&, const QString&) -> bool {
+  FoablakAblakok().SzamlaNyomtatas = [](const TNyomtatasAdatok&) -> bool {
     throw RiportHiba(QStringLiteral("A nyomtató nem elérhető"));
   };
   EXPECT_FALSE(SzamlaNyomtatasMeghivas(3, QStringLiteral("Printer"), 0, QString()));
-  SzamlaSzolgaltatasok().SzamlaNyomtatas = nullptr;
+  FoablakAblakok().SzamlaNyomtatas = nullptr;
   EXPECT_FALSE(SzamlaNyomtatasMeghivas(3, QStringLiteral("PDFFile"), 0, QString()));
   EXPECT_TRUE(Ui().uzenetek.empty());
 }

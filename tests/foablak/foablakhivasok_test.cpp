@@ -335,12 +335,13 @@ TEST_F(FoablakHivasok, BookkeepingExportPdf) {
       if (f.open(QIODevice::WriteOnly))
         f.write("%PDF-1.4");
       EmailPDFFajlNev() = pdf;
+      return true;
     };
   };
   FoablakAblakok().SzamlaNyomtatas = nyomtatas("szamla");
   FoablakAblakok().BlokkNyomtatas = nyomtatas("blokk");
   bool letoltesSikeres = false;
-  FoablakAblakok().EszamlaPDFLetoltes = [&](int id) {
+  FoablakAblakok().EszamlaPDFLetoltes = [&](int id, bool, const QString&) {
     hivasok << QStringLiteral("letoltes:") + QString::number(id);
     EmailPDFFajlNev() = pdf;
     return letoltesSikeres;
@@ -380,7 +381,7 @@ TEST_F(FoablakHivasok, BookkeepingExportPdf) {
   EXPECT_EQ(CashBookSzamlaPDFExport(3, QStringLiteral("G"), QStringLiteral("feltoltott.pdf")), base64);
 
   // A failing print gives no PDF and restores the option.
-  FoablakAblakok().SzamlaNyomtatas = [](const TNyomtatasAdatok&) { throw std::runtime_error("nyomtató"); };
+  FoablakAblakok().SzamlaNyomtatas = [](const TNyomtatasAdatok&) -> bool { throw std::runtime_error("nyomtató"); };
   EXPECT_EQ(CashBookSzamlaPDFExport(3, QStringLiteral("G"), QString()), QString());
   EXPECT_TRUE(PDFOpciok().betuBeagyazas);
 }

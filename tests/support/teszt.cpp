@@ -135,6 +135,11 @@ void AdatbazisTeszt::SetUp() {
   // The test locale's date format would ask at every showing of the main window.
   RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Dátumformátum vizsgálat induláskor"),
              QStringLiteral("0"));
+  // No test reaches outside services: their addresses refuse at once on
+  // loopback unless a test serves them itself.
+  for (const char* szolgaltatas : {"MNB", "Frissites", "Eszamla"})
+    RegistryIr(false, QStringLiteral("Szolgaltatasok"), QString::fromLatin1(szolgaltatas),
+               QStringLiteral("http://127.0.0.1:9"));
 
   Foablak() = TMainFormAdatok{};
   TMainFormAdatok& f = Foablak();
