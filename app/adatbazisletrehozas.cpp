@@ -8,8 +8,6 @@
 #include <cmath>
 #include <unistd.h>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "app/scriptform.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -17,6 +15,8 @@
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

@@ -12,8 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/foablakadatok.h"
-#include "app/keptar.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -24,6 +22,8 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

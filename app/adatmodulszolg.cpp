@@ -3,14 +3,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "common/kodlap.h"
 #include "common/kozos.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

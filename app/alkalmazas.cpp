@@ -8,12 +8,12 @@
 #include <QTranslator>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
 #include "platform/db/adatbazis.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -85,6 +85,9 @@ void kapcsolatHelyreallitas() {
 TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("lomvara"));
   setOrganizationName(QStringLiteral("TERVANIX"));
+  // Hungarian dates, decimal comma and digit grouping whatever the machine's
+  // locale is.
+  QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
   // Qt's own texts (Yes/No buttons, file dialogs) in Hungarian.
   auto* forditas = new QTranslator(this);
   if (forditas->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -96,8 +99,10 @@ bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const AdatbazisHiba& e) {
+    NyitottTranzakciokVisszagorgetese();
     ApplicationEvents1Exception(e);
   } catch (const std::exception& e) {
+    NyitottTranzakciokVisszagorgetese();
     HibaUzenet(QString::fromUtf8(e.what()));
   }
   return false;

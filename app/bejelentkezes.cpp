@@ -11,15 +11,15 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "app/jelszo.h"
-#include "app/keptar.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

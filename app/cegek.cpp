@@ -16,26 +16,26 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
 #include "app/cegekmod.h"
-#include "app/foablakadatok.h"
-#include "app/keptar.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
 #include "app/sugo.h"
 #include "app/visszatoltes.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/beallitasok.h"
 #include "common/gridbeallitas.h"
 #include "common/gridkereses.h"
-#include "common/beallitasok.h"
 #include "common/kozos.h"
-#include "platform/db/sqlszoveg.h"
 #include "platform/db/script.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

@@ -16,11 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/adatmodul.h"
 #include "app/cegesadatbazis.h"
-#include "app/folyamatban.h"
-#include "app/foablakadatok.h"
-#include "app/keptar.h"
 #include "app/mentes.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
@@ -30,6 +26,10 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
+#include "session/keptar.h"
 
 namespace {
 

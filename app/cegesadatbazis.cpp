@@ -6,17 +6,17 @@
 #include <functional>
 #include <utility>
 
-#include "app/adatmodul.h"
 #include "app/adatmodulszolg.h"
-#include "app/foablakadatok.h"
 #include "app/frissites.h"
 #include "app/scriptform.h"
+#include "common/afacase.h"
 #include "common/beallitasok.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
-#include "taxauthority/afacase.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

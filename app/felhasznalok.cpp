@@ -13,9 +13,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
 #include "app/felhasznalokmod.h"
-#include "app/foablakadatok.h"
 #include "app/jogosultsagok.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
@@ -23,6 +21,8 @@
 #include "common/gridbeallitas.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

@@ -8,8 +8,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "app/jelszo.h"
 #include "app/jogkodok.h"
 #include "app/sugo.h"
@@ -19,6 +17,8 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

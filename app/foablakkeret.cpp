@@ -15,16 +15,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
 #include "app/cegek.h"
-#include "app/foablakadatok.h"
 #include "app/foparancsok.h"
 #include "app/gombpanel.h"
 #include "app/infopanel.h"
-#include "app/keptar.h"
 #include "app/kilepes.h"
-#include "app/mnbarfolyam.h"
 #include "app/mainform.h"
+#include "app/mnbarfolyam.h"
 #include "app/nevjegy.h"
 #include "app/sugo.h"
 #include "app/uzemszunetpanel.h"
@@ -37,6 +34,9 @@
 #include "platform/ui/felulet.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
   static TFoablakSzolgaltatasok sz;

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

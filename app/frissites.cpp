@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "common/kisegitoprogram.h"
 #include "common/kodlap.h"
@@ -21,6 +19,8 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/bongeszo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

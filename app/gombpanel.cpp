@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "app/foparancsok.h"
-#include "app/keptar.h"
+#include "session/keptar.h"
 
 namespace {
 

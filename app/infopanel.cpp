@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/foablakadatok.h"
 #include "app/foparancsok.h"
-#include "app/keptar.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

@@ -14,8 +14,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "app/jogkodok.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
@@ -25,6 +23,8 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

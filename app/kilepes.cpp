@@ -8,11 +8,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
-#include "app/adatmodul.h"
 #include "app/bejelentkezes.h"
 #include "app/cegek.h"
-#include "app/folyamatban.h"
-#include "app/foablakadatok.h"
 #include "app/foparancsok.h"
 #include "app/infopanel.h"
 #include "app/mainform.h"
@@ -21,6 +18,9 @@
 #include "common/beallitasok.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
 
 namespace {
 

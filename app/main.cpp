@@ -3,7 +3,6 @@
 // tax-authority unit, then the message loop.
 #include <memory>
 
-#include "app/adatmodul.h"
 #include "app/alkalmazas.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
@@ -11,6 +10,7 @@
 #include "app/splash.h"
 #include "app/verzioinfo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "taxauthority/navunit.h"
 
 LOMVARA_VERZIOBLOKK

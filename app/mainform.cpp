@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/adatmodul.h"
 #include "app/bejelentkezes.h"
 #include "app/cegek.h"
 #include "app/cegekmod.h"
@@ -16,9 +15,7 @@
 #include "app/felhasznalok.h"
 #include "app/felhasznalokmod.h"
 #include "app/foablakkeret.h"
-#include "app/folyamatban.h"
 #include "app/frissites.h"
-#include "app/keptar.h"
 #include "app/kilepes.h"
 #include "app/scriptform.h"
 #include "app/splash.h"
@@ -30,6 +27,9 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/folyamatban.h"
+#include "session/keptar.h"
 #include "taxauthority/navunit.h"
 
 TMainForm* MainForm = nullptr;

@@ -2,7 +2,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 class LinkCimke;
 class QFrame;

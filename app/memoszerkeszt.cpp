@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/foablakadatok.h"
-#include "app/keptar.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -27,6 +25,8 @@
 #include "platform/richtext/rtf.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

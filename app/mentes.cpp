@@ -11,11 +11,11 @@
 #include <QStandardPaths>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/adatmodul.h"
-#include "app/folyamatban.h"
-#include "app/foablakadatok.h"
 #include "common/kozos.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
 
 namespace {
 

@@ -5,8 +5,6 @@
 #include <QSet>
 #include <QUrl>
 
-#include "app/foablakadatok.h"
-#include "app/folyamatban.h"
 #include "common/kisegitoprogram.h"
 #include "common/kozos.h"
 #include "common/nyomtatas.h"
@@ -15,6 +13,8 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
-#include "app/keptar.h"
 #include "app/kilepes.h"
 #include "common/ablakhelyzet.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "app/keptar.h"
 #include "app/nyomtbeall.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
@@ -20,6 +19,7 @@
 #include "platform/registry/registry.h"
 #include "platform/report/riportnezo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/keptar.h"
 
 TPreviewForm* PreviewForm = nullptr;
 

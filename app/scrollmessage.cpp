@@ -7,11 +7,11 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/foablakadatok.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 TScrollMessageForm::TScrollMessageForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("ScrollMessageForm"));

@@ -9,9 +9,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
-#include "app/foablakhivasok.h"
 #include "app/sugo.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
@@ -19,6 +16,9 @@
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/keptar.h"
 #include "platform/ui/uzenetek.h"
+#include "session/keptar.h"
 
 TSplashForm* SplashForm = nullptr;
 

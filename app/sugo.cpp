@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "app/foablakadatok.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 QString SugoMappa() { return Foablak().ProgramUtvonal + QStringLiteral("/Lomvara Súgó"); }
 

@@ -9,8 +9,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/foablakadatok.h"
-#include "app/keptar.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -18,6 +16,8 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/adatmodul.h"
 #include "common/megjelenites.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QRegularExpression>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/adatmodul.h"
 #include "app/cegesadatbazis.h"
-#include "app/foablakadatok.h"
 #include "common/kozos.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

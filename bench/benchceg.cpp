@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/adatmodul.h"
 #include "app/cegesadatbazis.h"
-#include "app/foablakadatok.h"
 #include "app/scriptform.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

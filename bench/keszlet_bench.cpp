@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/adatmodul.h"
 #include "bench/benchceg.h"
 #include "common/bekerulesiar.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "platform/db/sqlszoveg.h"
+#include "session/adatmodul.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "app/adatmodul.h"
 #include "bench/benchceg.h"
+#include "session/adatmodul.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/keptar.h"
+#include "session/keptar.h"
 
 QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString& szoveg) {
   auto* felirat = new QLabel(szoveg, ablak);

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <cmath>
 
-#include "app/foablakadatok.h"
 #include "platform/registry/registry.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

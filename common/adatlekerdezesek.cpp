@@ -3,20 +3,20 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
 // The first value of the one-column statement, or the default when no row.
 QVariant elsoErtek(const QString& sql, const QVariantList& ertekek, const QVariant& alap) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(sql, ertekek);
   const QVariant ertek = q.Eof() ? QVariant() : q.Ertek(q.Rekord().fieldName(0));
   q.Close();
@@ -32,7 +32,6 @@ int azonositoNevbol(const QString& keresSql, const QString& beszurSql, const QVa
       id = elsoErtek(beszurSql, ertekek, 0).toInt();
     return id;
   } catch (const AdatbazisHiba& e) {
-    DataModule1->CommonQuery.Close();
     if (e.kapcsolatMegszakadt())
       throw;
     return 0;
@@ -82,7 +81,8 @@ int FizmodAzonositoNevbol(const QString& fizmodNev, bool letrehozas) {
 }
 
 void AfakulcsKereses(const QString& szoveg, bool azonositoSzerint, TAfakulcs& afakulcs) {
-  AfakulcsKeresesQueryvel(szoveg, azonositoSzerint, DataModule1->CommonQuery, afakulcs);
+  Lekerdezes q(MainConnection);
+  AfakulcsKeresesQueryvel(szoveg, azonositoSzerint, q, afakulcs);
 }
 
 void AfakulcsKeresesQueryvel(const QString& szoveg, bool azonositoSzerint, Lekerdezes& q, TAfakulcs& afakulcs) {

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/foablakadatok.h"
 #include "common/adatbazismunka.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
@@ -18,6 +17,7 @@
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

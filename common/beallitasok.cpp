@@ -1,36 +1,23 @@
 #include "common/beallitasok.h"
 
-#include "app/adatmodul.h"
 #include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
 
-// CommonQuery on another connection for one statement; back on
-// MainConnection afterwards, whatever happens.
-class KapcsolatValtas {
- public:
-  explicit KapcsolatValtas(const QString& kapcsolat) : m_q(DataModule1->CommonQuery) { m_q.setKapcsolat(kapcsolat); }
-  ~KapcsolatValtas() { m_q.setKapcsolat(MainConnection); }
-  KapcsolatValtas(const KapcsolatValtas&) = delete;
-  KapcsolatValtas& operator=(const KapcsolatValtas&) = delete;
-  Lekerdezes& q() { return m_q; }
-
- private:
-  Lekerdezes& m_q;
-};
-
 bool vanSor(const QString& kapcsolat, const QString& sql, const QVariantList& ertekek) {
-  KapcsolatValtas v(kapcsolat);
-  v.q().Open(sql, ertekek);
-  return !v.q().Eof();
+  Lekerdezes q(kapcsolat);
+  q.Open(sql, ertekek);
+  return !q.Eof();
 }
 
 }  // namespace
 
 QString BeallitasOlvas(const QString& kulcs, const QString& alap) {
-  return BeallitasOlvas(DataModule1->CommonQuery, kulcs, alap);
+  Lekerdezes q(MainConnection);
+  return BeallitasOlvas(q, kulcs, alap);
 }
 
 QString BeallitasOlvas(Lekerdezes& q, const QString& kulcs, const QString& alap) {
@@ -42,7 +29,7 @@ QString BeallitasOlvas(Lekerdezes& q, const QString& kulcs, const QString& alap)
 
 bool BeallitasIr(const QString& kulcs, const QString& ertek) {
   try {
-    DataModule1->CommonQuery.ExecSQL(
+    Lekerdezes(MainConnection).ExecSQL(
         QStringLiteral("insert into BEALLITASOK (CIM, ERTEK) values (?, ?) "
                        "on conflict (CIM) do update set ERTEK = excluded.ERTEK"),
         {kulcs, ertek});
@@ -89,19 +76,8 @@ bool ErtekHasznalatban(const QString& kapcsolat, const QString& tablak, const QS
   return vanSor(kapcsolat, sorok.join(QStringLiteral(" union all ")) + QStringLiteral(" limit 1"), ertekek);
 }
 
-int RekordSzam(const QString& kapcsolat, const QString& oszlop, const QString& tabla, const QString& feltetel) {
-  QString sql = QStringLiteral("select count(") + oszlop + QStringLiteral(") as temprecordszam from ") + tabla +
-                QLatin1Char(' ');
-  if (!feltetel.trimmed().isEmpty())
-    sql += QStringLiteral("\nwhere ") + feltetel;
-  KapcsolatValtas v(kapcsolat);
-  v.q().Open(sql);
-  return v.q().AsInteger(QStringLiteral("temprecordszam"));
-}
-
 int BuildnoLekerdezes(const QString& kapcsolat, int id, const QString& tabla) {
-  KapcsolatValtas v(kapcsolat);
-  Lekerdezes& q = v.q();
+  Lekerdezes q(kapcsolat);
   if (tabla.toUpper() == QLatin1String("BEALLITASOK")) {
     q.Open(QStringLiteral("select ERTEK as buildno from BEALLITASOK where CIM = 'Build'"));
     return q.Eof() ? -1 : EgeszSzamSzovegbol(q.AsString(QStringLiteral("buildno")));

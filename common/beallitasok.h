@@ -4,8 +4,7 @@
 #include <QString>
 
 #include "platform/db/adatbazis.h"
-
-class Lekerdezes;
+#include "platform/db/lekerdezes.h"
 
 // The stored value of the key (keys compare without letter case), or the
 // default when no row has it; a NULL value reads as empty.
@@ -27,8 +26,6 @@ bool RekordLetezikSzoveg(const QString& kapcsolat, const QString& ertek, const Q
 // flag (a text value) needs no quoting here.
 bool ErtekHasznalatban(const QString& kapcsolat, const QString& tablak, const QString& oszlop, const QString& ertek,
                        bool idezojel);
-// count(column) of the table, with an optional condition (SQL text).
-int RekordSzam(const QString& kapcsolat, const QString& oszlop, const QString& tabla, const QString& feltetel);
 // BUILDNO of the row (for BEALLITASOK the "Build" value); -1 when missing.
 int BuildnoLekerdezes(const QString& kapcsolat, int id, const QString& tabla);
 

@@ -1,8 +1,8 @@
 #include "common/bekerulesiar.h"
 
-#include "app/adatmodul.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void UtolsoBeszerzesiAr(int termekId, double& nettoAr, double& bruttoAr, const Q
   bruttoAr = 0;
   if (termekId == 0)
     return;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select egysegarnetto,egysegarbrutto from biztetel where ") + kBevetelSorok +
          QStringLiteral(" and termekid=") + QString::number(termekId) +
          DatumHatarFeltetel(QStringLiteral("datum"), datum) +
@@ -47,7 +47,7 @@ void UtolsoSzallitoiMegrendelesAr(int termekId, int ugyfelId, bool netto, const 
   afaKulcs = 0;
   if (termekId == 0 || ugyfelId == 0)
     return;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select szmt.origegysegarnetto,szmt.origegysegarbrutto,szmt.afakod,a.kulcs "
                         "from szmegrendelestetel szmt, szmegrendeles szm, afakulcs a "
                         "where szm.id=szmt.fejid and szmt.afakod=a.id and szm.ugyfelid=? and szm.devizanem=? "
@@ -67,7 +67,7 @@ double FIFOAr(int termekId, bool netto, const QDate& datum) {
   const double keszlet = KeszletLekerdezes(0, termekId, datum);
   if (keszlet == 0)
     return 0;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select keszletvaltozas") + arOszlop(netto) + QStringLiteral("from biztetel where ") +
          kBevetelSorok + QStringLiteral(" and termekid=") + QString::number(termekId) +
          DatumHatarFeltetel(QStringLiteral("datum"), datum) +
@@ -92,7 +92,7 @@ double FIFOAr(int termekId, bool netto, const QDate& datum) {
 double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum) {
   if (termekId == 0)
     return 0;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(
       QStringLiteral("select fejtipus,keszletvaltozas,(CASE WHEN keszletvaltozas>0 THEN 1 ELSE 2 END) as calcsorrend") +
       arOszlop(netto) + QStringLiteral("from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid=") +
@@ -125,7 +125,7 @@ double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum)
   const QString osszegOszlop = oszlop.compare(QLatin1String("BRUTTO"), Qt::CaseInsensitive) == 0
                                    ? QStringLiteral("brutto")
                                    : QStringLiteral("netto");
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select sum(bt.mennyiseg) summennyiseg,sum(bt.") + osszegOszlop +
          QStringLiteral(") sumosszeg from biztetel bt where bt.termekid=") + QString::number(termekId) +
          QStringLiteral(" and ((bt.fejtipus='+') or (bt.fejtipus='G' and bt.keszletvaltozas>0) or "

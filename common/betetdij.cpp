@@ -6,13 +6,13 @@
 #include <QVariantMap>
 #include <cmath>
 
-#include "app/adatmodul.h"
+#include "common/afacase.h"
 #include "common/beallitasok.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
-#include "taxauthority/afacase.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ bool szazadokban(double ertek) { return std::trunc(ertek * 100) != 0; }
 // The deposit product with unit "db" and zero prices on the one active 0 %
 // VAT key outside the scope of VAT; 0 when there is no single such key.
 int termekLetrehozas() {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   try {
     q.Open(QStringLiteral("select id from afakulcs where kulcs = 0 and navcaseid = ? and torolt is null"), {atkEset()});
     if (q.RecordCount() != 1) {
@@ -61,7 +61,7 @@ int termekLetrehozas() {
 // The stored attributes of the product and the VAT case of its key; false
 // when it cannot be read.
 bool tarolt(int termekId, TBetetdijTermekAdatok& a, int& eset) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   try {
     q.Open(QStringLiteral("select t.*, a.navcaseid, "
                           "(select p.id from polchely p where p.termekid = t.id limit 1) as polchelyfirstid, "
@@ -95,7 +95,7 @@ bool tarolt(int termekId, TBetetdijTermekAdatok& a, int& eset) {
 // read.
 bool megadottKulcsEsete(int afakod, bool csendes, int& eset) {
   const QString hiba = QStringLiteral("A Betétdíj nevű termék ÁFA kulcsát nem sikerült ellenőrizni, próbálja újra!");
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   try {
     q.Open(QStringLiteral("select navcaseid from afakulcs where id = ?"), {afakod});
     const bool van = !q.Eof();
@@ -169,7 +169,7 @@ QList<Forras> osszesitettForras(const TBetetdijTetelek& p) {
   const QString tabla = MunkaTablaNev(p.tabla);
   const QString w = vanRaktar(p.fejTipus) ? QStringLiteral(",tmp.raktarid") : QString();
   const QString t = kuszobFeltetel(p);
-  Lekerdezes& q = DataModule1->SegedQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select sum(tmp.mennyiseg) sumdb") + w +
          QStringLiteral(",t.betetdij,t.betetdijtype,0 as afakod,0 as kulcs from ") + tabla +
          QStringLiteral(" tmp, termek t where tmp.termekid=t.id and t.betetdij>0 and t.betetdijtype is null ") + t +
@@ -188,7 +188,7 @@ QList<Forras> osszesitettForras(const TBetetdijTetelek& p) {
 QList<Forras> tetelesForras(const TBetetdijTetelek& p) {
   const QString tabla = MunkaTablaNev(p.tabla);
   const QString t = kuszobFeltetel(p);
-  Lekerdezes& q = DataModule1->SegedQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select tmp.id from ") + tabla +
          QStringLiteral(" tmp, termek t where tmp.termekid=t.id and t.betetdij>0 ") + t + QStringLiteral("limit 1"));
   const bool vanDijas = !q.Eof();
@@ -203,7 +203,7 @@ QList<Forras> tetelesForras(const TBetetdijTetelek& p) {
 }
 
 bool betetdijTermekOlvasas(int id, BetetdijTermek& b) {
-  Lekerdezes& q = DataModule1->SegedQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select t.megnevezes,t.mee,t.termekkod,t.cikkszam,t.vtsz,t.afakod,t.megjegyzesszla,a.kulcs "
                         "from termek t, afakulcs a where t.afakod=a.id and t.id = ?"),
          {id});
@@ -284,7 +284,7 @@ void sorokBeszurasa(const QString& tabla, const QList<QVariantMap>& sorok) {
   QVariantList ertekek;
   for (const QVariantMap& sor : sorok)
     ertekek << sor.values();
-  DataModule1->SegedQuery.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") +
+  Lekerdezes(MainConnection).ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") +
                                       oszlopok.join(QLatin1Char(',')) + QStringLiteral(") values ") +
                                       QStringList(sorok.size(), helyek).join(QLatin1Char(',')),
                                   ertekek);
@@ -292,7 +292,7 @@ void sorokBeszurasa(const QString& tabla, const QList<QVariantMap>& sorok) {
 
 // The columns of the table but ID, comma-separated.
 QString oszlopokIDNelkul(const QString& tabla) {
-  Lekerdezes& q = DataModule1->SegedQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select * from ") + tabla + QStringLiteral(" limit 0"));
   const QSqlRecord r = q.Rekord();
   q.Close();
@@ -309,7 +309,7 @@ QString oszlopokIDNelkul(const QString& tabla) {
 void tetelesBeepites(const TBetetdijTetelek& p, const QList<QVariantMap>& sorok) {
   const QString tabla = MunkaTablaNev(p.tabla);
   const QString masolat = tabla + QStringLiteral("masolat");
-  Lekerdezes& q = DataModule1->SegedQuery;
+  Lekerdezes q(MainConnection);
   TempTablaTorles(MainConnection, masolat);
   q.ExecSQL(QStringLiteral("create temp table ") + masolat + QStringLiteral(" (like ") + tabla +
             QStringLiteral(" including defaults including identity)"));
@@ -327,7 +327,7 @@ void tetelesBeepites(const TBetetdijTetelek& p, const QList<QVariantMap>& sorok)
 
 // Removes the deposit lines above the threshold; true when there were any.
 bool regiSorokTorlese(const TBetetdijTetelek& p, int betetdijId) {
-  return DataModule1->SegedQuery.ExecSQL(QStringLiteral("delete from ") + MunkaTablaNev(p.tabla) +
+  return Lekerdezes(MainConnection).ExecSQL(QStringLiteral("delete from ") + MunkaTablaNev(p.tabla) +
                                              QStringLiteral(" where termekid = ?") +
                                              (p.kuszobId >= 1 ? QStringLiteral(" and id > ?") : QString()),
                                          p.kuszobId >= 1 ? QVariantList{betetdijId, p.kuszobId}
@@ -338,7 +338,7 @@ bool regiSorokTorlese(const TBetetdijTetelek& p, int betetdijId) {
 
 
 int BetetdijTermekAzonosito(bool letrehozas, bool ellenorzes, bool csendes) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   int sorok = 0;
   int id = 0;
   int eset = 0;

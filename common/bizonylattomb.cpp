@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/adatmodul.h"
+#include "platform/db/lekerdezes.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int BizonylattombFelajanlas(const QString& tipus, const QString& kotesFajta, int
     sql += QStringLiteral("and tipus = ? ");
     ertekek << tipus;
   }
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(sql + QStringLiteral("order by elotag nulls first limit 1"), ertekek);
   const int id = q.Eof() ? 0 : q.AsInteger(QStringLiteral("ID"));
   q.Close();

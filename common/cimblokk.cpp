@@ -1,8 +1,8 @@
 #include "common/cimblokk.h"
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/forditas.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -81,7 +81,7 @@ QString blokkSzoveg(const KiallitoAdatok& a, int elsoNyelv, int masodikNyelv) {
 // is missing or the update fails.
 bool cimbontasTarolas(const TCimbontasSor& sor, const KiallitoAdatok& a) {
   try {
-    return DataModule1->CommonQuery.ExecSQL(
+    return Lekerdezes(MainConnection).ExecSQL(
                QStringLiteral("update ") + sor.tabla +
                    QStringLiteral(" set KPROFILID = ?, KIALLADATOK = 'T', KIALL_ORSZAG = ?, KIALL_IRSZ = ?, "
                                   "KIALL_VAROS = ?, KIALL_UTCA = ?, KIALL_ADOSZAM = ?, KIALL_EUADOSZAM = ?, "

@@ -1,12 +1,12 @@
 #include "common/cimbontas.h"
 
-#include "app/adatmodul.h"
-#include "app/foablakhivasok.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
 #include "common/szovegek.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakablakok.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ bool rekordIras(const TCimbontasSor& sor, const QVariantMap& rekord) {
     ertekek << it.value();
   }
   ertekek << sor.fejId << sor.fejTipus;
-  return DataModule1->CommonQuery.ExecSQL(QStringLiteral("update ") + MunkaTablaNev(sor.tabla) +
+  return Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update ") + MunkaTablaNev(sor.tabla) +
                                               QStringLiteral(" set ") + beallitasok.join(QStringLiteral(", ")) +
                                               kulcsFeltetel(),
                                           ertekek) > 0;
@@ -39,7 +39,7 @@ bool rekordIras(const TCimbontasSor& sor, const QVariantMap& rekord) {
 
 // The document's address row, upper-case column names; empty when missing.
 QVariantMap rekordOlvasas(const TCimbontasSor& sor) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select * from ") + MunkaTablaNev(sor.tabla) + kulcsFeltetel(), {sor.fejId, sor.fejTipus});
   QVariantMap rekord;
   if (!q.Eof()) {
@@ -172,7 +172,7 @@ QString IntelligensHUFFormatum(const QString& devizanem, const QString& tabla, c
   if (!DevizanemForint(devizanem) ||
       BeallitasOlvas(QStringLiteral("Intelligens HUF formátum"), QStringLiteral("1")) != QLatin1String("1"))
     return devizanem;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   QString felirat = devizanem;
   try {
     if (tabla.startsWith(QLatin1Char('#')))

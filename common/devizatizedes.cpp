@@ -1,17 +1,17 @@
 #include "common/devizatizedes.h"
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
 
-// Gives the statement's first row on CommonQuery to the reader; a server
+// Gives the statement's first row to the reader; a server
 // error reads nothing (a lost connection is passed on).
 template <class Olvaso>
 void olvasasHibaNelkul(const QString& sql, const QVariantList& ertekek, Olvaso olvaso) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   try {
     q.Open(sql, ertekek);
     if (!q.Eof())
@@ -32,7 +32,7 @@ int mennyisegTizedes() {
 }  // namespace
 
 int MaxDevizaTizedesjegy() {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select max(TIZEDESEAR) as maxertek from DEVIZANEM"));
   const int ertek = q.AsInteger(QStringLiteral("maxertek"));
   q.Close();
@@ -59,7 +59,7 @@ void DevizaEgysegarTizedesEsNev(int devizaId, quint8& tizedes, QString& nev, boo
 }
 
 QString TizedesbeallitasokLekerdezes(int bizonylatId, const QString& fejTabla) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select TIZEDESBEALLITASOK from ") + fejTabla + QStringLiteral(" where ID = ?"), {bizonylatId});
   const QString ertek = q.Eof() ? QString() : q.AsString(QStringLiteral("TIZEDESBEALLITASOK"));
   q.Close();
@@ -83,7 +83,7 @@ bool TizedesbeallitasokEllenorzes(const QString& beallitasok, const QString& dev
   };
   elteres(QStringLiteral("A mennyiség"), mennyisegTizedes(), bizonylaton[0]);
   if (!devizaKihagyas) {
-    Lekerdezes& q = DataModule1->CommonQuery;
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select TIZEDESEAR, TIZEDESRESZ, TIZEDESVEG from DEVIZANEM where MEGNEVEZES = ?"),
            {devizanem});
     if (!q.Eof()) {

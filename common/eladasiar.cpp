@@ -4,17 +4,17 @@
 #include <QDoubleSpinBox>
 #include <optional>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
-#include "app/folyamatban.h"
 #include "common/adatbazismunka.h"
 #include "common/beallitasok.h"
 #include "common/bekerulesiar.h"
 #include "common/devizatizedes.h"
 #include "common/szamok.h"
 #include "common/szurofeltetel.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
 
 namespace {
 
@@ -322,7 +322,7 @@ void HaszonkulcsArazas(const QString& termekSzuro, bool homokora, bool automatik
   std::optional<HomokoraKurzor> kurzor;
   if (homokora)
     kurzor.emplace();
-  Lekerdezes& q = DataModule1->SegedQuery;
+  Lekerdezes q(MainConnection);
   try {
     Arazas a;
     a.alap = BeallitasOlvas(QStringLiteral("Haszonkulcs használata"), kKikapcsolva);
@@ -372,7 +372,7 @@ double CsoportKedvezmeny(int ugyfelId, int csoport1, int csoport2, int csoport3,
   return HibaEsetenAlapertek(alapKedvezmeny, [&] {
     const QString rendezes = CsoportKedvezmenyRendezes(
         BeallitasOlvas(QStringLiteral("Csoport kedvezmény prioritás"), QStringLiteral("CSOPORTTIPUS DESC")));
-    Lekerdezes& q = DataModule1->CommonQuery;
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select csoporttipus,csoportid,kedvezmeny from ugyfel_egyedikedv where ugyfelid=? and "
                           "((csoporttipus='T1' and csoportid=?) OR (csoporttipus='T2' and csoportid=?) OR "
                           "(csoporttipus='T3' and csoportid=?)) order by ") +

@@ -2,12 +2,12 @@
 
 #include <QHash>
 
-#include "app/adatmodul.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 
 QString ForditasLekerdezes(int tag, int elsoNyelv, int masodikNyelv) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select NYELVID, MEGNEVEZES from FORDITAS where TAG = ? and NYELVID in (?, ?)"),
          {tag, elsoNyelv, masodikNyelv});
   QString elso;
@@ -32,7 +32,7 @@ QString TorzsadatForditas(const QString& tipus, const QString& sajatSzoveg, int 
                           int masodikNyelv) {
   if (forrasId == 0 || (elsoNyelv == 1 && masodikNyelv == 1))
     return sajatSzoveg;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select NYELVID, MEGNEVEZES from FORDITASTORZS where TIPUS = ? and FORRASID = ? "
                         "and NYELVID in (?, ?)"),
          {tipus, forrasId, elsoNyelv, masodikNyelv});
@@ -49,7 +49,7 @@ QString TorzsadatForditas(const QString& tipus, const QString& sajatSzoveg, int 
 }
 
 void TorzsadatForditasokBetoltese(TForditasTomb& forditasok, const QString& tipus, int forrasId) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select NYELVID, MEGNEVEZES from FORDITASTORZS where TIPUS = ? and FORRASID = ? "
                         "and NYELVID between 2 and ? order by NYELVID"),
          {tipus, forrasId, static_cast<int>(forditasok.size())});

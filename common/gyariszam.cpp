@@ -6,10 +6,10 @@
 #include <cmath>
 #include <optional>
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
 
@@ -106,7 +106,7 @@ class RogzitettEllenorzes {
  private:
   // Rows of the tracked products of the document that carry a value.
   QHash<int, QList<GyariszamSor>> sorok(const QString& forras, const QString& feltetel) const {
-    Lekerdezes& q = DataModule1->CommonQuery2;
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select r.id,r.termekid,r.raktarid,r.") + m_e.oszlop +
            QStringLiteral(" as ertekek,r.keszletvaltozas from ") + forras + QStringLiteral(" r where r.") + m_e.oszlop +
            QStringLiteral(" is not null and r.keszletvaltozas<>0 and r.termekid in (select d.termekid from ") +
@@ -147,7 +147,7 @@ bool LOTosTermekVan() {
 }
 
 QDate LOTSzavatossagiIdo(int termekId, const QString& lotAzonosito) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select szavatossagido from biztetel where termekid=? and upper(btrim(lotazonosito))=? "
                         "and keszletvaltozas>0 order by datum,id limit 1"),
          {termekId, lotAzonosito.trimmed().toUpper()});
@@ -180,7 +180,7 @@ int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const
   const bool kerdez = e.beallitas == QLatin1String("OPC_KERDEZ");
   const bool ellenoriz = e.beallitas == QLatin1String("KOTELEZO_ELL");
 
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select bt.id,bt.raktarid,bt.termekid,bt.termeknev,bt.mee,bt.") + e.oszlop +
          QStringLiteral(" as ertekek,bt.keszletvaltozas from ") + tabla +
          QStringLiteral(" bt, termek t where bt.termekid=t.id and t.") + e.termekJelzo + QStringLiteral("='T' ") +
@@ -264,7 +264,7 @@ void datumNelkuliKiadasok(QList<LotSor>& sorok, quint8 tizedes) {
 // row of their LOT, whatever warehouse they name.
 void dokumentumSorai(QList<LotSor>& sorok, const QString& tabla, int aktualisSorId, int termekId,
                      const QString& fejTipus) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select lotazonosito,mennyiseg from ") + tabla +
              QStringLiteral(" where id<>? and termekid=? and lotazonosito is not null order by lotazonosito"),
          {aktualisSorId, termekId});
@@ -285,7 +285,7 @@ void dokumentumSorai(QList<LotSor>& sorok, const QString& tabla, int aktualisSor
 
 // templotkeszletcombo of the connection with the rows.
 void lotTablaIras(const QList<LotSor>& sorok, bool szavatossaggal) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.ExecSQL(QStringLiteral("create temp table templotkeszletcombo (lotazonosito citext") +
             (szavatossaggal ? QStringLiteral(", szavatossagido timestamp(3)") : QString()) +
             QStringLiteral(", mee citext, calckeszlet numeric)"));
@@ -317,7 +317,7 @@ bool LOTKeszletLista(QStringList& lista, const QString& munkaTabla, int aktualis
     const quint8 tizedes = KeszletMennyisegTizedes();
     const QString szavOszlop = szavatossaggal ? QStringLiteral(",bt.szavatossagido") : QString();
     TempTablaTorles(MainConnection, QStringLiteral("templotkeszletcombo"));
-    Lekerdezes& q = DataModule1->CommonQuery;
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select btrim(bt.lotazonosito)::citext as lot") + szavOszlop + QStringLiteral(",t.mee,") +
            QStringLiteral("coalesce(") + KerekitettOsszegSQL(QStringLiteral("bt.keszletvaltozas"), tizedes) +
            QStringLiteral(",0) as calckeszlet from biztetel bt, termek t where bt.termekid=") +
@@ -351,7 +351,6 @@ bool LOTKeszletLista(QStringList& lista, const QString& munkaTabla, int aktualis
                                : s.lot);
     return true;
   } catch (const AdatbazisHiba& hiba) {
-    DataModule1->CommonQuery.Close();
     if (hiba.kapcsolatMegszakadt())
       throw;
     FigyelmeztetoUzenet(QStringLiteral("LOT készletinformációk lekérdezése nem sikerült!"));
@@ -369,7 +368,7 @@ void GyariszamKeszletLista(QStringList& lista, int termekId, int raktarId, const
       (bevetelTipusok.contains(fejTipus) && mennyiseg > 0) || (kiadasTipusok.contains(fejTipus) && mennyiseg < 0);
   if (termekId <= 0 || bejovoSor)
     return;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select gyariszam,keszletvaltozas from biztetel where gyariszam is not null and termekid=") +
          QString::number(termekId) + (tortenet ? QString() : QStringLiteral(" and keszletvaltozas<>0")) +
          (raktarId > 0 ? QStringLiteral(" and raktarid=") + QString::number(raktarId) : QString()) +

@@ -78,6 +78,14 @@ int HazipenztarMentendoSorszam(const QString& devizanem, const QDate& datum, boo
                                int regiSorszam, const QString& kapcsolat) {
   if (modositas && datum == regiDatum)
     return regiSorszam;
+  if (modositas && datum.year() != regiDatum.year()) {
+    // Both years in ascending order, as the renumbering takes them: two
+    // workstations moving rows across the boundary in opposite directions
+    // must not each hold one year and wait for the other.
+    Lekerdezes q(kapcsolat);
+    evZarolas(q, devizanem, std::min(datum.year(), regiDatum.year()));
+    evZarolas(q, devizanem, std::max(datum.year(), regiDatum.year()));
+  }
   const int kovetkezo = HazipenztarKovetkezoSorszam(devizanem, datum, kapcsolat);
   const bool kesobbreEvenBelul = modositas && datum.year() == regiDatum.year() && datum > regiDatum;
   return kesobbreEvenBelul ? kovetkezo - 1 : kovetkezo;

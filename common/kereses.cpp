@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "app/adatmodul.h"
 #include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -51,7 +50,7 @@ void TermekAzonositoKereses(const QString& szoveg, const QString& mezo, const QS
   const QString keresett = szoveg.trimmed();
   if (keresett.size() <= 4)
     return;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   try {
     q.Open(QStringLiteral("select termekid from termek_azonositok where tipus=") +
            SQLIdezet(mezo.toUpper() == QLatin1String("TERMEKKOD") ? QStringLiteral("T") : QStringLiteral("C")) +
@@ -125,7 +124,7 @@ int AdoszamDuplikacioEllenorzes(Lekerdezes& query, const QString& adoszam, const
 }
 
 bool TermekAzonositokHasznalatban() {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   try {
     q.Open(QStringLiteral("select id from termek_azonositok limit 1"));
     const bool van = !q.Eof();
@@ -140,7 +139,7 @@ bool TermekAzonositokHasznalatban() {
 }
 
 QString NyelvNevLekerdezes(int nyelvId) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select megnevezes from nyelvek where id=?"), {nyelvId});
   const QString nev = q.Eof() ? QString() : q.AsString(QStringLiteral("megnevezes"));
   q.Close();

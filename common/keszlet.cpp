@@ -2,16 +2,16 @@
 
 #include <QStringList>
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/szurofeltetel.h"
+#include "platform/db/lekerdezes.h"
 
 namespace {
 
-// The first column of the statement's first row on CommonQuery; null when
+// The first column of the statement's first row; null when
 // there is no row.
 QVariant egyErtek(const QString& sql) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(sql);
   const QVariant ertek = q.Eof() ? QVariant() : q.Ertek(q.Rekord().fieldName(0));
   q.Close();
@@ -54,7 +54,7 @@ QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKi
 }
 
 bool SorVan(const QString& sql) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(sql);
   const bool van = !q.Eof();
   q.Close();
@@ -98,7 +98,7 @@ bool NegativKeszletVan(int termekId) {
 }
 
 QString BizonylatTermekeiLista(const QString& fejTipus, int fejId) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select distinct termekid from biztetel where fejtipus=? and fejid=?"), {fejTipus, fejId});
   QStringList azonositok;
   for (; !q.Eof(); q.Next())
@@ -121,7 +121,7 @@ QString RaktarNevLekerdezes(int raktarId) {
 int RaktarAzonositoLekerdezes(const QString& nev) {
   if (nev.trimmed().isEmpty())
     return 0;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select id from raktar where megnevezes=?"), {nev});
   const int id = q.Eof() ? 0 : q.AsInteger(QStringLiteral("id"));
   q.Close();

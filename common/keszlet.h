@@ -26,7 +26,7 @@ QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKi
 // is the temporary table tempszamlatetel.
 QString MunkaTablaNev(const QString& munkaTabla);
 
-// The statement returns a row on CommonQuery.
+// The statement returns a row.
 bool SorVan(const QString& sql);
 
 // The company's quantity decimals (setting "Mennyiség tizedes", default 2).

@@ -2,13 +2,13 @@
 
 #include <QHash>
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "common/szurofeltetel.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 
 namespace {
 
@@ -199,7 +199,7 @@ bool KeszletFoglalasErintett(const QString& fejTipus, int fejId, const QString& 
 
 bool KeszletFoglalasFigyelmeztetes(const QString& fejTipus, int fejId, bool sajatNelkul) {
   const bool tobbRaktar = TobbRaktarVan(true);
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   QString sorok;
   for (const KeszletElegendosegSor& s :
        elegendosegSorok(q, KeszletElegendosegSQL(fejTipus, fejId, sajatNelkul, QString(), true, 0, QString()))) {
@@ -226,7 +226,7 @@ struct RaktarKeszlet {
 
 // Stock per warehouse of each product of the list; no date limit.
 QHash<int, QList<RaktarKeszlet>> raktarKeszletek(const QString& termekLista) {
-  Lekerdezes& q = DataModule1->CommonQuery2;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select bt.termekid,bt.raktarid,r.megnevezes,r.torolt,") +
          KerekitettOsszegSQL(QStringLiteral("bt.keszletvaltozas")) +
          QStringLiteral(" keszlet from biztetel bt, raktar r where r.id=bt.raktarid and bt.termekid in (") +
@@ -252,7 +252,7 @@ void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk
            QStringLiteral(" and bt.fejid in (") + SQLAzonositoLista(fejIdk) + QStringLiteral(")) ");
   if (!termekLista.trimmed().isEmpty())
     sql += QStringLiteral("and t.id in (") + SQLAzonositoLista(termekLista) + QStringLiteral(") ");
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(sql + QStringLiteral("order by t.id"));
   if (q.Eof()) {
     q.Close();

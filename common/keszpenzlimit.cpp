@@ -1,10 +1,10 @@
 #include "common/keszpenzlimit.h"
 
-#include "app/foablakadatok.h"
 #include "common/datumido.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

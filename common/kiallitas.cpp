@@ -2,10 +2,10 @@
 
 #include <QHash>
 
+#include "common/adoszamszoveg.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "platform/db/lekerdezes.h"
-#include "taxauthority/navunit.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ EUForras euForras(const QString& munkaTabla) {
 QString szovegbolEUAdoszam(const QString& fajta, const QString& szoveg) {
   QString eu;
   QString belfoldi;
-  TNavUnit::AdoszamDetektFromBox(fajta, szoveg, eu, belfoldi);
+  AdoszamDetektFromBox(fajta, szoveg, eu, belfoldi);
   return eu;
 }
 

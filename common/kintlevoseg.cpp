@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "app/foablakadatok.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

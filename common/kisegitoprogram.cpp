@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 QString KisegitoProgramUtvonal(const QString& nev) {
   return Foablak().ProgramUtvonal + QStringLiteral("/SSL/") + nev;

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QSysInfo>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 QString KarakterUtaniResz(const QString& szoveg, QChar karakter) {
   const qsizetype at = szoveg.indexOf(karakter);

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/foablakadatok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

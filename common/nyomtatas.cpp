@@ -9,7 +9,6 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
@@ -21,6 +20,7 @@
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

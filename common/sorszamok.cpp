@@ -1,10 +1,16 @@
 #include "common/sorszamok.h"
 
-#include "app/adatmodul.h"
+#include <stdexcept>
+
 #include "common/beallitasok.h"
 #include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 
 void SorozatZarolas(Lekerdezes& q, const QString& sorozat) {
+  // The lock lasts until the transaction ends; without one it would end with
+  // this statement and protect nothing.
+  if (!TranzakcioNyitva(q.kapcsolat()))
+    throw std::logic_error("Sorszám csak a mentő tranzakción belül kérhető: " + sorozat.toStdString());
   q.Open(QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"), {sorozat.toUpper()});
   q.Close();
 }
@@ -63,19 +69,4 @@ int KovetkezoBizonylatAzonosito(const QString& tabla, const QString& oszlop, con
     return q.AsInteger(QStringLiteral("maxid")) + 1;
   return EgeszSzamSzovegbol(
       BeallitasOlvas(q, QStringLiteral("Kezdő sorszám (") + tabla + QLatin1Char(')'), QStringLiteral("1")));
-}
-
-int UtolsoIdentityLekerdezes(const QString& oszlopAlias) {
-  if (oszlopAlias.trimmed().isEmpty())
-    return 0;
-  // lastval() fails while the session has made no identity; the failure is
-  // caught inside the function so it cannot abort the caller's transaction.
-  Lekerdezes& q = DataModule1->CommonQuery;
-  q.ExecSQL(QStringLiteral(
-      "create or replace function pg_temp.utolso_identity() returns bigint language plpgsql as $$ "
-      "begin return lastval(); exception when object_not_in_prerequisite_state then return 0; end $$"));
-  q.Open(QStringLiteral("select pg_temp.utolso_identity() as utolso"));
-  const int ertek = q.AsInteger(QStringLiteral("utolso"));
-  q.Close();
-  return ertek;
 }

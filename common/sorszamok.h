@@ -3,7 +3,8 @@
 //
 // KovetkezoSorszam and KovetkezoBizonylatAzonosito lock their series until
 // the caller's transaction ends: call them inside the transaction that saves
-// the document, so two workstations never get the same number.
+// the document, so two workstations never get the same number. Outside a
+// transaction they refuse. A new row's id comes from INSERT ... RETURNING.
 #include <QString>
 
 #include "platform/db/adatbazis.h"
@@ -11,7 +12,7 @@
 class Lekerdezes;
 
 // Locks the named series (letter case ignored) on the query's connection
-// until its transaction ends.
+// until its transaction ends; std::logic_error when no transaction is open.
 void SorozatZarolas(Lekerdezes& q, const QString& sorozat);
 
 // The next serial of the series of the prefix and year: kind "SZALLITOLEVEL"
@@ -29,6 +30,3 @@ QString BizonylatszamElotag(const QString& bizonylatszam);
 // "Kezdő sorszám (" + table + ")", 1 without it.
 int KovetkezoBizonylatAzonosito(const QString& tabla, const QString& oszlop,
                                 const QString& kapcsolat = MainConnection);
-// The last identity value created on MainConnection in this session, 0 when
-// none; a blank alias gives 0 without asking the server.
-int UtolsoIdentityLekerdezes(const QString& oszlopAlias);

@@ -3,10 +3,11 @@
 #include <QDateTime>
 #include <QLocale>
 
-#include "app/adatmodul.h"
-#include "app/foablakhivasok.h"
 #include "common/beallitasok.h"
+#include "common/eszamlapdf.h"
+#include "common/foablakhivasok.h"
 #include "common/nyomtatas.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -21,9 +22,8 @@ QString csatolmanyKeszites(int szamlaId, const Lekerdezes& q) {
     return QStringLiteral("EDI e-számla közvetlenül a programból e-mailben nem küldhető!");
   if (eszamla.toUpper() == QLatin1String("ELECTRONIC"))
     return QStringLiteral("A kiválasztott elektronikus számla PDF letöltése még nem elérhető (feltöltés alatt)!");
-  const auto& letoltes = FoablakAblakok().EszamlaPDFLetoltes;
   const bool kesz = eszamla.isEmpty() ? SzamlaNyomtatasMeghivas(szamlaId, QStringLiteral("PDFFile"), 0, QString())
-                                      : letoltes && letoltes(szamlaId, true, QString());
+                                      : EszamlaPDFLetoltesHivas(szamlaId, true, QString());
   if (!kesz)
     EmailPDFFajlNev().clear();
   return EmailPDFFajlNev().trimmed().isEmpty() ? QStringLiteral("A PDF állomány csatolása nem sikerült!") : QString();
@@ -49,7 +49,7 @@ TEmailKuldesAdatok emailAdatok(const Lekerdezes& q) {
 
 void kikuldveJeloles(int szamlaId) {
   try {
-    DataModule1->CommonQuery.ExecSQL(QStringLiteral("update szamla set kikuldve = 'T', buildno = buildno + 1 where id = ?"),
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update szamla set kikuldve = 'T', buildno = buildno + 1 where id = ?"),
                                      {szamlaId});
     return;
   } catch (const AdatbazisHiba& e) {
@@ -103,7 +103,7 @@ int SzamlaPeldanyszam(int fizmodId, bool egyPeldany) {
   if (egyPeldany)
     return 1;
   if (fizmodId > 0) {
-    Lekerdezes& q = DataModule1->CommonQuery;
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select szlapeldany from fizmod where id = ?"), {fizmodId});
     const int peldany = q.Eof() ? 0 : q.AsInteger(QStringLiteral("SZLAPELDANY"));
     q.Close();

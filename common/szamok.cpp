@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -15,32 +15,47 @@ constexpr int kErtekesJegyek = 15;
 
 bool asciiSzamjegy(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// The absolute value's 15 significant digits and its decimal exponent
-// (value = d.ddd... x 10^kitevo), as the shortest text shows it.
+// The absolute value's significant digits and its decimal exponent
+// (value = d.ddd... x 10^kitevo): 15 digits as the shortest text shows it,
+// or, with 0 digits asked, the shortest text that reads back as the same
+// double (up to 17 digits).
 struct ErtekesJegyek {
   std::string jegyek;
   int kitevo = 0;
 };
 
-ErtekesJegyek ertekesJegyek(double ertek) {
+ErtekesJegyek ertekesJegyek(double ertek, int jegyek = kErtekesJegyek) {
   char buf[40];
-  const auto vege = std::to_chars(buf, buf + sizeof buf, std::fabs(ertek), std::chars_format::scientific,
-                                  kErtekesJegyek - 1).ptr;
-  const std::string szoveg(buf, vege);  // d.dddddddddddddde+XX
+  const double abszolut = std::fabs(ertek);
+  const auto vege = jegyek > 0 ? std::to_chars(buf, buf + sizeof buf, abszolut, std::chars_format::scientific,
+                                               jegyek - 1).ptr
+                               : std::to_chars(buf, buf + sizeof buf, abszolut, std::chars_format::scientific).ptr;
+  const std::string szoveg(buf, vege);  // d.ddde+XX, or de+XX
   const std::size_t e = szoveg.find('e');
   ErtekesJegyek r;
-  r.jegyek = szoveg.substr(0, 1) + szoveg.substr(2, e - 2);
+  r.jegyek = szoveg.substr(0, 1) + (e > 1 ? szoveg.substr(2, e - 2) : std::string());
   r.kitevo = std::stoi(szoveg.substr(e + 1));
   return r;
 }
 
+// Rounding of amounts, prices and quantities: half away from zero on the
+// decimal value, never on the binary one. The value is read as the decimal
+// text of its 15 significant digits (so 1.005 and 3 * 0.335 both round to
+// 1.01), and the digits are rounded as a whole number. A value whose kept
+// digits reach past 15 is rounded on its shortest exact decimal text, so
+// large amounts are rounded too (1234567890123.455 gives ...123.46). The
+// result is the double nearest to the rounded decimal.
 double decimalisKerekites(double ertek, int tizedes) {
   if (!std::isfinite(ertek) || ertek == 0.0)
     return ertek == 0.0 ? 0.0 : ertek;
-  const ErtekesJegyek j = ertekesJegyek(ertek);
-  const int megtartott = j.kitevo + 1 + tizedes;  // digits before the rounding digit
-  if (megtartott >= kErtekesJegyek)
-    return ertek;
+  ErtekesJegyek j = ertekesJegyek(ertek);
+  int megtartott = j.kitevo + 1 + tizedes;  // digits before the rounding digit
+  if (megtartott >= kErtekesJegyek) {
+    j = ertekesJegyek(ertek, 0);
+    megtartott = j.kitevo + 1 + tizedes;
+    if (megtartott >= static_cast<int>(j.jegyek.size()))
+      return ertek;
+  }
   if (megtartott < 0)
     return 0.0;
   long long egesz = megtartott == 0 ? 0 : std::stoll(j.jegyek.substr(0, megtartott));
@@ -48,7 +63,7 @@ double decimalisKerekites(double ertek, int tizedes) {
     ++egesz;
   if (egesz == 0)
     return 0.0;
-  const std::string szoveg = std::to_string(egesz) + "e-" + std::to_string(tizedes);
+  const std::string szoveg = std::to_string(egesz) + "e" + std::to_string(j.kitevo + 1 - megtartott);
   double eredmeny = 0.0;
   std::from_chars(szoveg.data(), szoveg.data() + szoveg.size(), eredmeny);
   return ertek < 0 ? -eredmeny : eredmeny;

@@ -2,11 +2,11 @@
 
 #include <QLocale>
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "common/szurofeltetel.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -49,7 +49,7 @@ void altalanos(int termekId, int raktarId, double keszlet, const QString& munkaT
                   QStringLiteral("bt2.szavatossagido,0-bt2.mennyiseg"),
                   QStringLiteral(" and bt2.szavatossagido is not null"), munkaTabla, aktualisSorId, termekId, raktarId);
   const QString q = QString::number(tizedes);
-  DataModule1->CommonQuery.ExecSQL(
+  Lekerdezes(MainConnection).ExecSQL(
       QStringLiteral("create temp table ") + kEredmenyTabla +
       QStringLiteral(" as with napi as (select szavatossagido,") +
       KerekitettOsszegSQL(QStringLiteral("mennyiseg"), tizedes) + QStringLiteral(" as mennyiseg from (") + napi +
@@ -67,7 +67,7 @@ void altalanos(int termekId, int raktarId, double keszlet, const QString& munkaT
 void idorendi(int termekId, int raktarId, const QDate& bizonylatDatum, const QString& munkaTabla, int aktualisSorId,
               quint8 tizedes) {
   const QString munkaDatum = bizonylatDatum.isNull() ? QStringLiteral("bt2.datum") : SQLDatum(QDate::currentDate());
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select * from (") +
          mozgasokSQL(QStringLiteral("bt.id,bt.szavatossagido,bt.datum,bt.keszletvaltozas as mennyiseg,"
                                     "(case when bt.keszletvaltozas>0 then 1 else 2 end) as calcsorrend"),
@@ -92,7 +92,7 @@ void idorendi(int termekId, int raktarId, const QDate& bizonylatDatum, const QSt
 
 // The quantity of the chosen date in the result; 0 when it has no row.
 double valasztottMennyiseg(const QDate& szavatossag) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select mennyiseg from ") + kEredmenyTabla + QStringLiteral(" where szavatossagido=") +
          SQLDatum(szavatossag));
   const double mennyiseg = q.Eof() ? 0 : q.AsFloat(QStringLiteral("mennyiseg"));
@@ -107,7 +107,7 @@ bool SzavatossagosTermekVan() {
 }
 
 bool SzavatossagMegadvaEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const QString& fejTipus) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(
       QStringLiteral("select tmp.id,tmp.termeknev from ") + MunkaTablaNev(munkaTabla) +
       QStringLiteral(" tmp, termek t where t.id=tmp.termekid and t.szavatossag='T' and tmp.szavatossagido is null ") +
@@ -159,7 +159,7 @@ void SzavatossagiTetelLista::kiadas(double mennyiseg, const QDate& szavatossag) 
 }
 
 void SzavatossagiListaAtvitele(SzavatossagiTetelLista& lista) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   TempTablaTorles(MainConnection, kTetelTabla);
   q.ExecSQL(QStringLiteral("create temp table ") + kTetelTabla +
             QStringLiteral(" (szavatossagido timestamp(3), mennyiseg double precision)"));
@@ -202,7 +202,6 @@ bool SzavatossagiKeszletSzamitas(const QString& mee, int termekId, int raktarId,
                       mee + QStringLiteral(" áll rendelkezésre!\r\nBiztos benne, hogy folytatni kívánja?"),
                   QStringLiteral("Figyelem")) == QMessageBox::Yes;
   } catch (const AdatbazisHiba& hiba) {
-    DataModule1->CommonQuery.Close();
     if (hiba.kapcsolatMegszakadt())
       throw;
     return valasztott;

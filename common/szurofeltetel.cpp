@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "common/szamok.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ bool raktarOszlop(const QString& oszlop, const QString& felirat) {
 }
 
 QString raktarNev(int id) {
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select megnevezes from raktar where id = ?"), {id});
   const QString nev = q.Eof() ? QString() : q.AsString(QStringLiteral("megnevezes"));
   q.Close();
@@ -83,17 +83,16 @@ void pipalhatoElem(QListWidget& lista, const QString& felirat) {
   elem->setCheckState(Qt::Unchecked);
 }
 
-// Runs the loader on the scratch query; a database failure empties the
-// array (a lost connection goes on to the application's handler).
+// Runs the loader on a query of the connection; a database failure empties
+// the array (a lost connection goes on to the application's handler).
 template <typename Betolto>
-void listaBetoltes(Lekerdezes& q, TSzuresCsopLista& csoportok, QListWidget& lista, Betolto betolto) {
+void listaBetoltes(const QString& kapcsolat, TSzuresCsopLista& csoportok, QListWidget& lista, Betolto betolto) {
+  Lekerdezes q(kapcsolat);
   lista.clear();
   csoportok.clear();
   try {
     betolto(q);
-    q.Close();
   } catch (const AdatbazisHiba& e) {
-    q.Close();
     csoportok.clear();
     if (e.kapcsolatMegszakadt())
       throw;
@@ -143,7 +142,8 @@ bool DatumTartomanySzures(QStringList& where, QStringList& leiras, const QString
   }
   if (vanIg) {
     resz = vanTol ? rovidDatum(tol) + QStringLiteral(" - ") + rovidDatum(ig) : rovidDatum(ig) + QStringLiteral(" dátumig");
-    where << kAnd + oszlop + QStringLiteral("<=") + SQLDatum(ig);
+    // Up to the end of the day: a row later on the last day is kept.
+    where << kAnd + oszlop + QLatin1Char('<') + SQLDatum(ig.addDays(1));
   }
   leiras << felirat + QLatin1Char(' ') + resz + QLatin1Char(',');
   return true;
@@ -355,7 +355,7 @@ void CsoportListaBetoltes(const QString& tabla, const QString& feltetel, const Q
   if (!where.trimmed().isEmpty())
     sql += QStringLiteral("where ") + where + QLatin1Char(' ');
   sql += QStringLiteral("order by ") + (rendezes.trimmed().isEmpty() ? nevOszlop : rendezes);
-  listaBetoltes(DataModule1->CommonQuery, csoportok, lista, [&](Lekerdezes& q) {
+  listaBetoltes(MainConnection, csoportok, lista, [&](Lekerdezes& q) {
     q.Open(sql);
     const QSqlRecord mezok = q.Rekord();
     const QString nevMezo = mezok.fieldName(egyOszlop ? 0 : 1);
@@ -368,7 +368,7 @@ void CsoportListaBetoltes(const QString& tabla, const QString& feltetel, const Q
 
 void FelhasznaloListaBetoltes(TSzuresCsopLista& csoportok, QListWidget& lista) {
   const bool adminNezi = Foablak().FelhasznaloLoginNev.toUpper() == kAdminLogin;
-  listaBetoltes(DataModule1->CommonRendszerQuery, csoportok, lista, [&](Lekerdezes& q) {
+  listaBetoltes(RendszerConnection, csoportok, lista, [&](Lekerdezes& q) {
     q.Open(QStringLiteral("select loginname,fullname from felhasznalok where LOGINNAME not like '%-DELETED-%' "
                           "order by loginname "));
     for (; !q.Eof(); q.Next()) {

@@ -5,14 +5,14 @@
 #include <QSqlRecord>
 #include <cmath>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "common/adatbazismunka.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ int SzavatossagiIdoEllenorzes(int termekId, const QString& lotAzonosito, bool ni
     sql += QStringLiteral("and lotazonosito=? ");
     ertekek << lotAzonosito;
   }
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(sql + QStringLiteral("limit 1"), ertekek);
   const bool van = !q.Eof();
   q.Close();
@@ -262,7 +262,7 @@ void BeszerzesiAralattiEladasFigyelmeztetes(const QString& tabla, int sorId, con
     return;
   if (arfolyam <= 0)
     return;
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select tmp.termekid,tmp.termeknev,tmp.egysegarnetto,coalesce((select bt.egysegarnetto from "
                         "biztetel bt where ") +
          kUtolsoBeszerzesFeltetel + QStringLiteral("and bt.termekid=tmp.termekid") +
@@ -291,7 +291,7 @@ bool TermekKeszletkezelt(int termekId) {
 
 QString BizonylatKeszletmozgato(const QString& fejTabla, int bizonylatId) {
   const bool szamla = fejTabla.trimmed().toUpper() == QLatin1String("SZAMLA");
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select keszletkezeles") + (szamla ? QStringLiteral(",tipusinfo") : QString()) +
              QStringLiteral(" from ") + fejTabla.trimmed() + QStringLiteral(" where id=?"),
          {bizonylatId});
@@ -308,7 +308,7 @@ QString BizonylatKeszletmozgato(const QString& fejTabla, int bizonylatId) {
 int NincsKedvezmenyEllenorzes(int termekId, const QString& tabla, const QString& kulcsOszlop,
                               const QString& feltetel) {
   return HibaEsetenAlapertek(0, [&] {
-    Lekerdezes& q = DataModule1->CommonQuery;
+    Lekerdezes q(MainConnection);
     if (termekId > 0) {
       q.Open(QStringLiteral("select t.id from termek t where t.nincskedvezmeny='T' and t.id=?"), {termekId});
     } else {

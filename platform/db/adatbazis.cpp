@@ -11,18 +11,27 @@ AdatbazisHiba::AdatbazisHiba(const QString& uzenet, const QString& sqlState, boo
 
 namespace {
 
-bool connectionDead(const QString& kapcsolat) {
+// The libpq connection under the named connection; nullptr when it is not
+// open.
+PGconn* pgKapcsolat(const QString& kapcsolat) {
   if (!QSqlDatabase::contains(kapcsolat))
-    return true;
+    return nullptr;
   QSqlDatabase db = QSqlDatabase::database(kapcsolat, false);
   if (!db.isOpen())
+    return nullptr;
+  // Qt names the handle's type by the struct behind the PGconn typedef.
+  const QVariant h = db.driver()->handle();
+  const char* tipus = h.typeName();
+  if (tipus == nullptr || (qstrcmp(tipus, "PGconn*") != 0 && qstrcmp(tipus, "pg_conn*") != 0))
+    return nullptr;
+  return *static_cast<PGconn* const*>(h.constData());
+}
+
+bool connectionDead(const QString& kapcsolat) {
+  if (!QSqlDatabase::contains(kapcsolat) || !QSqlDatabase::database(kapcsolat, false).isOpen())
     return true;
-  QVariant h = db.driver()->handle();
-  if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0) {
-    auto* conn = *static_cast<PGconn**>(h.data());
-    return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
-  }
-  return false;
+  PGconn* conn = pgKapcsolat(kapcsolat);
+  return conn != nullptr && PQstatus(conn) == CONNECTION_BAD;
 }
 
 QString conninfoValue(QString v) {
@@ -85,4 +94,18 @@ bool SzerverValaszol(const QString& kiszolgalo, int port) {
   const char* values[] = {host.constData(), portText.constData(), "10", "postgres", nullptr};
   const PGPing ping = PQpingParams(keys, values, 0);
   return ping == PQPING_OK || ping == PQPING_REJECT;
+}
+
+bool TranzakcioNyitva(const QString& kapcsolat) {
+  PGconn* conn = pgKapcsolat(kapcsolat);
+  if (conn == nullptr)
+    return false;
+  const PGTransactionStatusType allapot = PQtransactionStatus(conn);
+  return allapot == PQTRANS_INTRANS || allapot == PQTRANS_INERROR || allapot == PQTRANS_ACTIVE;
+}
+
+void NyitottTranzakciokVisszagorgetese() {
+  for (const QString& kapcsolat : {MainConnection, RendszerConnection, SzerverConnection})
+    if (TranzakcioNyitva(kapcsolat))
+      Kapcsolat(kapcsolat).rollback();
 }

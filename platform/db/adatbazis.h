@@ -44,6 +44,13 @@ bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok,
 void KapcsolatBontas(const QString& kapcsolat);
 bool KapcsolatNyitva(const QString& kapcsolat);
 QSqlDatabase Kapcsolat(const QString& kapcsolat);
+// A transaction is open on the connection (also one a failed statement has
+// aborted).
+bool TranzakcioNyitva(const QString& kapcsolat);
+// Rolls back the transactions left open on the three connections; for the
+// top-level error handler, so that no later commit takes a failed unit's
+// writes with it.
+void NyitottTranzakciokVisszagorgetese();
 
 // True when a server answers at the address, whether or not it would accept
 // the login; tells an unreachable server from a refused login.

@@ -96,3 +96,13 @@ qint64 Lekerdezes::AsInt64(const QString& mezo) const { return Ertek(mezo).toLon
 double Lekerdezes::AsFloat(const QString& mezo) const { return Ertek(mezo).toDouble(); }
 QDateTime Lekerdezes::AsDateTime(const QString& mezo) const { return Ertek(mezo).toDateTime(); }
 bool Lekerdezes::IsNull(const QString& mezo) const { return Ertek(mezo).isNull(); }
+
+int RekordSzam(const QString& kapcsolat, const QString& oszlop, const QString& tabla, const QString& feltetel) {
+  QString sql = QStringLiteral("select count(") + oszlop + QStringLiteral(") as temprecordszam from ") + tabla +
+                QLatin1Char(' ');
+  if (!feltetel.trimmed().isEmpty())
+    sql += QStringLiteral("\nwhere ") + feltetel;
+  Lekerdezes q(kapcsolat);
+  q.Open(sql);
+  return q.AsInteger(QStringLiteral("temprecordszam"));
+}

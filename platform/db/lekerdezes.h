@@ -53,3 +53,6 @@ class Lekerdezes {
   QSqlQuery m_query;
   bool m_active = false;
 };
+
+// count(column) of the table, with an optional condition (SQL text).
+int RekordSzam(const QString& kapcsolat, const QString& oszlop, const QString& tabla, const QString& feltetel);

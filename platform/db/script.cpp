@@ -28,6 +28,33 @@ void waitKeepingEventsFlowing(int ms) {
   }
 }
 
+// Undoes a unit of work that did not finish, whatever ended it: rolls back
+// the transaction it began, or back to its savepoint. Any exception then
+// goes on to the caller with the connection clean.
+class EgysegVisszavonas {
+ public:
+  EgysegVisszavonas(QString kapcsolat, bool mentesipont) : m_kapcsolat(std::move(kapcsolat)), m_mentesipont(mentesipont) {}
+  EgysegVisszavonas(const EgysegVisszavonas&) = delete;
+  EgysegVisszavonas& operator=(const EgysegVisszavonas&) = delete;
+  ~EgysegVisszavonas() {
+    if (m_kesz)
+      return;
+    if (!m_mentesipont) {
+      Kapcsolat(m_kapcsolat).rollback();
+      return;
+    }
+    QSqlQuery q(Kapcsolat(m_kapcsolat));
+    q.exec(QStringLiteral("rollback to savepoint egyseg"));
+    q.exec(QStringLiteral("release savepoint egyseg"));
+  }
+  void Kesz() { m_kesz = true; }
+
+ private:
+  QString m_kapcsolat;
+  bool m_mentesipont;
+  bool m_kesz = false;
+};
+
 }  // namespace
 
 bool SQLScriptFuttatas(const QString& kapcsolat, const QStringList& sorok, bool tranzakcioban, QString* hiba) {
@@ -68,12 +95,13 @@ bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<vo
     try {
       if (!db.transaction())
         throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+      EgysegVisszavonas visszavonas(kapcsolat, false);
       munka();
       if (!db.commit())
         throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+      visszavonas.Kesz();
       return true;
     } catch (const AdatbazisHiba& e) {
-      db.rollback();
       if (e.kapcsolatMegszakadt())
         throw;
       if (hiba)
@@ -128,19 +156,17 @@ bool EgysegkentFut(const QString& kapcsolat, const std::function<void(Lekerdezes
   try {
     if (!beagyazott && !db.transaction())
       throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+    EgysegVisszavonas visszavonas(kapcsolat, beagyazott);
     munka(q);
     if (beagyazott)
       q.ExecSQL(QStringLiteral("release savepoint egyseg"));
     else if (!db.commit())
       throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+    visszavonas.Kesz();
     return true;
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
       throw;
-    if (beagyazott)
-      q.ExecSQL(QStringLiteral("rollback to savepoint egyseg"));
-    else
-      db.rollback();
     return false;
   }
 }

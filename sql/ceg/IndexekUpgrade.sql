@@ -71,3 +71,17 @@ CREATE INDEX IF NOT EXISTS IX_BEVETBIZONYLAT_BEJSZLAID ON BEVETBIZONYLAT (BEJSZL
 GO
 CREATE INDEX IF NOT EXISTS IX_GYARTASBIZONYLAT_TERMEKID ON GYARTASBIZONYLAT (TERMEKID)
 GO
+-- Petty-cash voucher numbers are unique per currency and year once a transaction ends; the renumbering may pass
+-- through duplicates inside it. A book that already holds duplicates is left without the rule.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ux_penzmozgasok_sorszam')
+     AND NOT EXISTS (SELECT 1 FROM PENZMOZGASOK WHERE PVAGYB = 'P'
+                     GROUP BY DEVIZANEM, date_part('year', DATUM), SORSZAM HAVING count(*) > 1) THEN
+    ALTER TABLE PENZMOZGASOK ADD CONSTRAINT UX_PENZMOZGASOK_SORSZAM
+      EXCLUDE USING btree (PVAGYB WITH =, DEVIZANEM WITH =, (date_part('year', DATUM)) WITH =, SORSZAM WITH =)
+      WHERE (PVAGYB = 'P') DEFERRABLE INITIALLY DEFERRED;
+  END IF;
+END
+$$
+GO

@@ -4,8 +4,8 @@
 #include <QProgressBar>
 #include <QTemporaryFile>
 
-#include "app/folyamatban.h"
 #include "app/verzioinfo.h"
+#include "session/folyamatban.h"
 #include "tests/support/teszt.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
-#include "app/adatmodul.h"
 #include "app/cegek.h"
 #include "app/cegekmod.h"
 #include "common/beallitasok.h"
+#include "session/adatmodul.h"
 #include "tests/cegek/cegekteszt.h"
 
 namespace {

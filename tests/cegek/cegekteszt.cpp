@@ -1,7 +1,7 @@
 #include "tests/cegek/cegekteszt.h"
 
-#include "app/adatmodul.h"
 #include "common/kozos.h"
+#include "session/adatmodul.h"
 
 void CegekTeszt::SetUp() {
   AdatbazisTeszt::SetUp();

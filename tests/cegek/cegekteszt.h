@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/foablakadatok.h"
 #include "app/scriptform.h"
+#include "session/foablakadatok.h"
 #include "tests/support/teszt.h"
 
 class CegekTeszt : public AdatbazisTeszt {

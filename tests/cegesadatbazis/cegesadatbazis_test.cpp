@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "app/adatbazisletrehozas.h"
-#include "app/foablakadatok.h"
 #include "app/scriptform.h"
+#include "common/afacase.h"
 #include "platform/db/script.h"
-#include "taxauthority/afacase.h"
+#include "session/foablakadatok.h"
 #include "tests/support/teszt.h"
 
 namespace {

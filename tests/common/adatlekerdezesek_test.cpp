@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "platform/registry/registry.h"
+#include "session/foablakadatok.h"
 #include "tests/common/cegteszt.h"
 
 using Adatlekerdezesek = CegTeszt;

@@ -3,8 +3,8 @@
 #include <latch>
 #include <thread>
 
-#include "app/foablakadatok.h"
 #include "platform/db/script.h"
+#include "session/foablakadatok.h"
 
 void CegTeszt::SetUp() {
   AdatbazisTeszt::SetUp();

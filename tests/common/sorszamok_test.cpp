@@ -17,6 +17,13 @@ class Sorszamok : public CegTeszt {
                                    {QStringLiteral("TIPUSINFO"), QString::fromLatin1(tipus)}});
   }
 
+  int Kovetkezo(const QString& fajta, int ev, const QString& elotag, int kezdo) {
+    return Tranzakcioban([&] { return KovetkezoSorszam(fajta, ev, elotag, kezdo); });
+  }
+  int KovetkezoId(const QString& tabla) {
+    return Tranzakcioban([&] { return KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID")); });
+  }
+
   // Two workstations, each on its own connection and thread, save a document
   // at the same moment: take a number, hold the transaction a while, insert
   // the row of the table with the number set by kitoltes. Returns the numbers
@@ -45,7 +52,7 @@ TEST_F(Sorszamok, NextSerialPerSeries) {
   const QString sz = QStringLiteral("SZ");
   const QString szamla = QStringLiteral("SZAMLA");
   const QString nyugta = QStringLiteral("NYUGTA");
-  EXPECT_EQ(KovetkezoSorszam(szamla, 2024, sz, 1), 1);
+  EXPECT_EQ(Kovetkezo(szamla, 2024, sz, 1), 1);
   Szamla("SZ2024/00041", 41, "G");
   Szamla("SZ2024/00007", 7, "N");
   Szamla("SZ2024/00090", 90, "F");
@@ -53,17 +60,17 @@ TEST_F(Sorszamok, NextSerialPerSeries) {
   Szamla("SZ2023/00500", 500, "E");
   Szamla("SZX2024/00700", 700, "G");
   Szamla("SZ2024/00040", 40, "E");
-  EXPECT_EQ(KovetkezoSorszam(szamla, 2024, sz, 1), 42);
-  EXPECT_EQ(KovetkezoSorszam(nyugta, 2024, sz, 1), 8);
-  EXPECT_EQ(KovetkezoSorszam(szamla, 2023, QStringLiteral("sz"), 1), 501);
-  EXPECT_EQ(KovetkezoSorszam(szamla, 2025, sz, 100), 100);
+  EXPECT_EQ(Kovetkezo(szamla, 2024, sz, 1), 42);
+  EXPECT_EQ(Kovetkezo(nyugta, 2024, sz, 1), 8);
+  EXPECT_EQ(Kovetkezo(szamla, 2023, QStringLiteral("sz"), 1), 501);
+  EXPECT_EQ(Kovetkezo(szamla, 2025, sz, 100), 100);
   // A wildcard in the prefix matches only itself.
-  EXPECT_EQ(KovetkezoSorszam(szamla, 2024, QStringLiteral("S_"), 1), 1);
-  EXPECT_EQ(KovetkezoSorszam(szamla, 2024, QStringLiteral("%"), 1), 1);
+  EXPECT_EQ(Kovetkezo(szamla, 2024, QStringLiteral("S_"), 1), 1);
+  EXPECT_EQ(Kovetkezo(szamla, 2024, QStringLiteral("%"), 1), 1);
 
   Sor(QStringLiteral("SZALLITOLEVEL"),
       {{QStringLiteral("BIZONYLATSZAM"), QStringLiteral("SZ2024/00003")}, {QStringLiteral("SORSZAM"), 3}});
-  EXPECT_EQ(KovetkezoSorszam(QStringLiteral("SZALLITOLEVEL"), 2024, sz, 1), 4);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("SZALLITOLEVEL"), 2024, sz, 1), 4);
 }
 
 TEST_F(Sorszamok, DocumentNumberTexts) {
@@ -79,15 +86,15 @@ TEST_F(Sorszamok, DocumentNumberTexts) {
 
 TEST_F(Sorszamok, NextIdOfTablesWithoutIdentity) {
   const QString tabla = QStringLiteral("ARAJANLAT");
-  EXPECT_EQ(KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID")), 1);
+  EXPECT_EQ(KovetkezoId(tabla), 1);
   BeallitasIr(QStringLiteral("Kezdő sorszám (ARAJANLAT)"), QStringLiteral("500"));
-  EXPECT_EQ(KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID")), 500);
+  EXPECT_EQ(KovetkezoId(tabla), 500);
   Sor(tabla, {{QStringLiteral("ID"), 7}});
   Sor(tabla, {{QStringLiteral("ID"), 3}});
-  EXPECT_EQ(KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID")), 8);
+  EXPECT_EQ(KovetkezoId(tabla), 8);
   Sql(MainConnection, QStringLiteral("delete from ARAJANLAT"));
   BeallitasIr(QStringLiteral("Kezdő sorszám (ARAJANLAT)"), QStringLiteral("ötszáz"));
-  EXPECT_THROW(KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID")), std::invalid_argument);
+  EXPECT_THROW(KovetkezoId(tabla), std::invalid_argument);
 }
 
 TEST_F(Sorszamok, TwoWorkstationsSavingAtOnceGetDifferentNumbers) {
@@ -106,15 +113,34 @@ TEST_F(Sorszamok, TwoWorkstationsSavingAtOnceGetDifferentNumbers) {
   EXPECT_EQ(azonositok, std::vector<int>({1, 2}));
 }
 
-TEST_F(Sorszamok, LastIdentityOfTheSession) {
-  EXPECT_EQ(UtolsoIdentityLekerdezes(QStringLiteral(" ")), 0);
-  // No identity yet in a new session: 0, and the caller's transaction goes on.
-  ASSERT_TRUE(KapcsolatMegnyitas(MainConnection, CegKapcsolatAdatok()));
+TEST_F(Sorszamok, NumbersAreRefusedOutsideATransaction) {
+  EXPECT_THROW(KovetkezoSorszam(QStringLiteral("SZAMLA"), 2024, QStringLiteral("SZ"), 1), std::logic_error);
+  EXPECT_THROW(KovetkezoBizonylatAzonosito(QStringLiteral("ARAJANLAT"), QStringLiteral("ID")), std::logic_error);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("SZAMLA"), 2024, QStringLiteral("SZ"), 1), 1);
+}
+
+// A unit of work that ends in an exception that is not the database's (a
+// start-serial setting that is no number) leaves nothing behind: its rows
+// are undone with its series lock, and the next unit commits only its own
+// writes.
+TEST_F(Sorszamok, AFailedUnitOfWorkLeavesNothingBehind) {
+  BeallitasIr(QStringLiteral("Kezdő sorszám (ARAJANLAT)"), QStringLiteral("ötszáz"));
+  const auto felbeszakadoMentes = [&] {
+    Sor(QStringLiteral("MEGJEGYSABLON"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("félbemaradt")}});
+    KovetkezoBizonylatAzonosito(QStringLiteral("ARAJANLAT"), QStringLiteral("ID"));
+  };
+  EXPECT_THROW(TranzakcioHaromProbalkozas(MainConnection, felbeszakadoMentes), std::invalid_argument);
+  EXPECT_FALSE(TranzakcioNyitva(MainConnection));
+  EXPECT_THROW(EgysegkentFut(MainConnection, [&](Lekerdezes&) { felbeszakadoMentes(); }), std::invalid_argument);
+  EXPECT_FALSE(TranzakcioNyitva(MainConnection));
+
+  // Inside an open transaction the unit is undone to its savepoint and the
+  // transaction goes on.
   QSqlDatabase db = Kapcsolat(MainConnection);
   ASSERT_TRUE(db.transaction());
-  EXPECT_EQ(UtolsoIdentityLekerdezes(QStringLiteral("ID")), 0);
-  Szamla("SZ2024/00001", 1, "G");
-  Szamla("SZ2024/00002", 2, "G");
-  EXPECT_EQ(UtolsoIdentityLekerdezes(QStringLiteral("ID")), 2);
+  Sor(QStringLiteral("MEGJEGYSABLON"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("marad")}});
+  EXPECT_THROW(EgysegkentFut(MainConnection, [&](Lekerdezes&) { felbeszakadoMentes(); }), std::invalid_argument);
   EXPECT_TRUE(db.commit());
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from MEGJEGYSABLON where MEGNEVEZES = 'félbemaradt'")), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from MEGJEGYSABLON where MEGNEVEZES = 'marad'")), 1);
 }

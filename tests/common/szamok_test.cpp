@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 #include "tests/common/teruletibeallitas.h"
 #include "tests/support/teszt.h"
 
@@ -19,6 +19,10 @@ TEST(Kerekites, HalfAwayFromZeroOnTheDecimalValue) {
       {0.5, 0, 1},       {3 * 0.335, 2, 1.01}, {0.1 + 0.2, 2, 0.3},     {1234.5678, 9, 1234.5678},
       {0.0049, 2, 0},    {1e-12, 2, 0},       {123456789.125, 2, 123456789.13},
       {99.995, 2, 100},  {1270 / 1.27, 0, 1000},
+      // 15 and more significant digits are rounded too.
+      {1234567890123.455, 2, 1234567890123.46}, {-1234567890123.455, 2, -1234567890123.46},
+      {123456789012345.67, 1, 123456789012345.7}, {9007199254740993.0, 0, 9007199254740993.0},
+      {1e20, 2, 1e20},  {0.30000000000000004, 17, 0.30000000000000004},
   };
   for (const Eset& e : esetek)
     EXPECT_EQ(KerekitesTizedesre(e.ertek, quint8(e.tizedes)), e.vart) << e.ertek << " / " << e.tizedes;

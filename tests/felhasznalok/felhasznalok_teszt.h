@@ -3,7 +3,7 @@
 // accounts and read their rights rows.
 #include <QStringList>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 #include "tests/support/teszt.h"
 
 class FelhasznaloTeszt : public AdatbazisTeszt {

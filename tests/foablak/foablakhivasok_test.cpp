@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/foablakhivasok.h"
 #include "common/beallitasok.h"
+#include "common/foablakhivasok.h"
 #include "common/nyomtatas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"

@@ -4,10 +4,10 @@
 #include <atomic>
 #include <thread>
 
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "platform/db/script.h"
+#include "session/foablakadatok.h"
 #include "tests/keszlet/keszletteszt.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "tests/keszlet/keszletteszt.h"
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "app/scriptform.h"
 #include "platform/db/script.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

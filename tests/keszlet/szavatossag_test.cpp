@@ -2,9 +2,9 @@
 
 #include <QLocale>
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
 #include "common/szamok.h"
+#include "session/adatmodul.h"
 #include "tests/keszlet/keszletteszt.h"
 
 namespace {

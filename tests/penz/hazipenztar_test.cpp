@@ -19,24 +19,28 @@ class Hazipenztar : public PenzTeszt {
   // Saves the row as the petty-cash window does: number, row, renumbering,
   // in one transaction.
   void Mentes(int id, const QDate& datum) {
-    ASSERT_TRUE(TranzakcioHaromProbalkozas(MainConnection, [&] {
-      Lekerdezes q(MainConnection);
-      QDate regiDatum;
-      int regiSorszam = 0;
-      if (id) {
-        q.Open(QStringLiteral("select DATUM, SORSZAM from PENZMOZGASOK where ID = ?"), {id});
-        regiDatum = q.AsDateTime(QStringLiteral("DATUM")).date();
-        regiSorszam = q.AsInteger(QStringLiteral("SORSZAM"));
-      }
-      const QString ft = QStringLiteral("Ft");
-      const int sorszam = HazipenztarMentendoSorszam(ft, datum, id != 0, regiDatum, regiSorszam);
-      int sorId = id;
-      if (id)
-        q.ExecSQL(QStringLiteral("update PENZMOZGASOK set DATUM = ?, SORSZAM = ? where ID = ?"), {datum, sorszam, id});
-      else
-        sorId = Utalvanysor(datum, sorszam);
-      ASSERT_TRUE(HazipenztarSorszamokAtrendezese(id != 0, ft, sorId, regiDatum, datum, regiSorszam, sorszam));
-    }));
+    ASSERT_TRUE(TranzakcioHaromProbalkozas(MainConnection, [&] { MentesTranzakcioban(MainConnection, id, datum); }));
+  }
+  void MentesTranzakcioban(const QString& kapcsolat, int id, const QDate& datum) {
+    Lekerdezes q(kapcsolat);
+    QDate regiDatum;
+    int regiSorszam = 0;
+    if (id) {
+      q.Open(QStringLiteral("select DATUM, SORSZAM from PENZMOZGASOK where ID = ?"), {id});
+      regiDatum = q.AsDateTime(QStringLiteral("DATUM")).date();
+      regiSorszam = q.AsInteger(QStringLiteral("SORSZAM"));
+    }
+    const QString ft = QStringLiteral("Ft");
+    const int sorszam = HazipenztarMentendoSorszam(ft, datum, id != 0, regiDatum, regiSorszam, kapcsolat);
+    int sorId = id;
+    if (id)
+      q.ExecSQL(QStringLiteral("update PENZMOZGASOK set DATUM = ?, SORSZAM = ? where ID = ?"), {datum, sorszam, id});
+    else
+      sorId = Utalvanysor(datum, sorszam);
+    ASSERT_TRUE(HazipenztarSorszamokAtrendezese(id != 0, ft, sorId, regiDatum, datum, regiSorszam, sorszam, kapcsolat));
+  }
+  int Kovetkezo(const QString& devizanem, const QDate& datum) {
+    return Tranzakcioban([&] { return HazipenztarKovetkezoSorszam(devizanem, datum); });
   }
   std::vector<int> ids;
 };
@@ -81,28 +85,28 @@ TEST_F(Hazipenztar, DateChangeToAnotherYearAndDelete) {
                          {M5, 1}, {M9, 2}, {QDate(2025, 1, 1), 1}, {jan2, 2}, {QDate(2025, 1, 3), 3}}));
   // Deleting number 1 of 2024 closes the gap of that year only.
   Sql(MainConnection, QStringLiteral("delete from PENZMOZGASOK where ID = %1").arg(ids[1]));
-  EXPECT_TRUE(HazipenztarSorszamokTorlesUtan(QStringLiteral("Ft"), 1, M5));
+  EXPECT_TRUE(Tranzakcioban([] { return HazipenztarSorszamokTorlesUtan(QStringLiteral("Ft"), 1, M5); }));
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M9, 1}, {QDate(2025, 1, 1), 1}, {jan2, 2}, {QDate(2025, 1, 3), 3}}));
 }
 
 TEST_F(Hazipenztar, DeletingNumberTwoRenumbersTheRest) {
   HaromSor();
   Sql(MainConnection, QStringLiteral("delete from PENZMOZGASOK where ID = %1").arg(ids[1]));
-  EXPECT_TRUE(HazipenztarSorszamokTorlesUtan(QStringLiteral("Ft"), 2, M5));
+  EXPECT_TRUE(Tranzakcioban([] { return HazipenztarSorszamokTorlesUtan(QStringLiteral("Ft"), 2, M5); }));
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M9, 2}}));
   EXPECT_EQ(Buildno(ids[2]), 1);
 }
 
 TEST_F(Hazipenztar, NextNumberStartsEachYearAtOne) {
-  EXPECT_EQ(HazipenztarKovetkezoSorszam(QStringLiteral("Ft"), M5), 1);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("Ft"), M5), 1);
   Utalvanysor(QDate(2023, 12, 31), 250);
-  EXPECT_EQ(HazipenztarKovetkezoSorszam(QStringLiteral("Ft"), QDate(2024, 1, 1)), 1);
-  EXPECT_EQ(HazipenztarKovetkezoSorszam(QStringLiteral("Ft"), QDate(2023, 12, 31)), 251);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("Ft"), QDate(2024, 1, 1)), 1);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("Ft"), QDate(2023, 12, 31)), 251);
   // A row written later in the day still counts for its date.
   Sql(MainConnection, QStringLiteral("insert into PENZMOZGASOK (PVAGYB, DEVIZANEM, SORSZAM, DATUM, BIZONYLATSZAM, "
                                      "JOGCIM, UGYFELNEV) values ('P', 'Ft', 1, '2024-03-05 14:30', '', '', '')"));
-  EXPECT_EQ(HazipenztarKovetkezoSorszam(QStringLiteral("Ft"), M5), 2);
-  EXPECT_EQ(HazipenztarKovetkezoSorszam(QStringLiteral("ft"), M1), 1);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("Ft"), M5), 2);
+  EXPECT_EQ(Kovetkezo(QStringLiteral("ft"), M1), 1);
 }
 
 TEST_F(Hazipenztar, BalanceClosingDateAndDailyMaximum) {
@@ -151,4 +155,34 @@ TEST_F(Hazipenztar, TwoWorkstationsKeepTheBookGapless) {
   EXPECT_GT(idk[0], 0);
   EXPECT_GT(idk[1], 0);
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M5, 2}, {M5, 3}, {M9, 4}}));
+}
+
+// Two workstations move vouchers across the year boundary in opposite
+// directions at the same moment: both finish at the first attempt (no
+// deadlock) and both years stay gapless.
+TEST_F(Hazipenztar, TwoWorkstationsMovingAcrossTheYearBoundary) {
+  const QDate dec30(2024, 12, 30), dec31(2024, 12, 31), jan1(2025, 1, 1), jan2(2025, 1, 2);
+  const int regi = Utalvanysor(dec30, 1);
+  Utalvanysor(dec31, 2);
+  Utalvanysor(jan1, 1);
+  const int uj = Utalvanysor(jan2, 2);
+  KetMunkaallomasEgyszerre([&](const QString& nev, int i) {
+    MentesTranzakcioban(nev, i == 0 ? regi : uj, i == 0 ? QDate(2025, 1, 3) : QDate(2024, 12, 29));
+    QThread::msleep(300);
+  });
+  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 12, 29), 1}, {dec31, 2}, {jan1, 1}, {QDate(2025, 1, 3), 2}}));
+}
+
+// The book's numbers are unique per currency and year when a transaction
+// ends; within it the renumbering may pass through duplicates.
+TEST_F(Hazipenztar, DuplicateVoucherNumbersAreRefused) {
+  HaromSor();
+  EXPECT_THROW(Lekerdezes(MainConnection)
+                   .ExecSQL(QStringLiteral("insert into PENZMOZGASOK (PVAGYB, DEVIZANEM, SORSZAM, DATUM, BIZONYLATSZAM, "
+                                           "JOGCIM, UGYFELNEV) values ('P', 'ft', 2, '2024-03-06', '', '', '')")),
+               AdatbazisHiba);
+  Utalvanysor(QDate(2025, 3, 1), 2);
+  Utalvanysor(M6, 2, QStringLiteral("EUR"));
+  Mentes(0, M6);
+  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M5, 2}, {M6, 3}, {M9, 4}, {QDate(2025, 3, 1), 2}}));
 }

@@ -1,8 +1,8 @@
 #include "common/kiallitas.h"
 
+#include "common/adoszamszoveg.h"
 #include "common/beallitasok.h"
 #include "platform/db/lekerdezes.h"
-#include "taxauthority/navunit.h"
 #include "tests/penz/penzteszt.h"
 
 namespace {
@@ -95,7 +95,7 @@ TEST_F(Kiallitas, TaxNumbersFromTheLabelsOfAnAddressText) {
   };
   for (const auto& e : esetek) {
     QString eu, belfoldi;
-    TNavUnit::AdoszamDetektFromBox(QStringLiteral("V"), QString::fromUtf8(e.szoveg), eu, belfoldi);
+    AdoszamDetektFromBox(QStringLiteral("V"), QString::fromUtf8(e.szoveg), eu, belfoldi);
     EXPECT_EQ(eu, QString::fromLatin1(e.eu)) << e.szoveg;
     EXPECT_EQ(belfoldi, QString::fromLatin1(e.belfoldi)) << e.szoveg;
   }

@@ -1,6 +1,6 @@
 #include "tests/penz/penzteszt.h"
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 void PenzTeszt::SetUp() {
   CegTeszt::SetUp();

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportkimenet.h"
+#include "session/foablakadatok.h"
 #include "tests/report/mintariportok.h"
 #include "tests/support/teszt.h"
 

@@ -6,11 +6,11 @@
 
 #include "app/adatbazisletrehozas.h"
 #include "app/cegesadatbazis.h"
-#include "app/foablakadatok.h"
 #include "app/scriptform.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

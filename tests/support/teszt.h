@@ -10,9 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
+#include "platform/db/script.h"
 #include "platform/ui/felulet.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 struct RogzitettUzenet {
   UzenetFajta fajta;
@@ -79,6 +80,14 @@ class AdatbazisTeszt : public ::testing::Test {
   int SqlSzam(const QString& kapcsolat, const QString& sql);
   // A raw connection to the server's maintenance database, for checks.
   QString AdminKapcsolat();
+  // The work's result, run in a transaction of its own on MainConnection as
+  // a saving does (numbers are only handed out inside one).
+  template <typename F>
+  auto Tranzakcioban(F munka) {
+    decltype(munka()) eredmeny{};
+    EXPECT_TRUE(TranzakcioHaromProbalkozas(MainConnection, [&] { eredmeny = munka(); }));
+    return eredmeny;
+  }
 
   std::unique_ptr<TDataModule1> dm;
 };

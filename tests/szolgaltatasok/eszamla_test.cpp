@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/eszamlapdf.h"
+#include "common/eszamlapdf.h"
 #include "common/nyomtatas.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"

@@ -5,7 +5,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 TesztHTTPSzerver::TesztHTTPSzerver() {
   m_szerver.listen(QHostAddress::LocalHost);

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 #include "tests/support/teszt.h"
 
 TEST(KisegitoProgram, EndsTheChildAfterTheTimeOut) {

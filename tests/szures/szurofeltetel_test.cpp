@@ -3,8 +3,8 @@
 
 #include <QListWidget>
 
-#include "app/foablakadatok.h"
 #include "common/beallitasok.h"
+#include "session/foablakadatok.h"
 #include "tests/common/teruletibeallitas.h"
 #include "tests/szures/szurescegteszt.h"
 
@@ -113,7 +113,7 @@ TEST_F(SzuroFeltetel, NumberRangesReadEitherDecimalSignAndRefuseText) {
   }
 }
 
-TEST_F(SzuroFeltetel, DateRangesKeepMidnightOfTheEndDay) {
+TEST_F(SzuroFeltetel, DateRangesKeepTheWholeEndDay) {
   const TeruletiBeallitas magyar(Magyar());
   const int a = Szamla(QStringLiteral("A/1"), QStringLiteral("kelt='2024-03-04'"));
   const int b = Szamla(QStringLiteral("A/2"), QStringLiteral("kelt='2024-03-05 00:00'"));
@@ -126,9 +126,9 @@ TEST_F(SzuroFeltetel, DateRangesKeepMidnightOfTheEndDay) {
   QStringList where, leiras;
   EXPECT_FALSE(DatumTartomanySzures(where, leiras, QStringLiteral("sz.kelt"), QDate(), QDate(), QStringLiteral("x")));
   EXPECT_TRUE(DatumTartomanySzures(where, leiras, QStringLiteral("sz.kelt"), QDate(), marc5, QStringLiteral("a kelte")));
-  EXPECT_EQ(where, QStringList{QStringLiteral(" AND sz.kelt<='2024-03-05'")});
+  EXPECT_EQ(where, QStringList{QStringLiteral(" AND sz.kelt<'2024-03-06'")});
   EXPECT_EQ(leiras, QStringList{QStringLiteral("a kelte ") + nap + QStringLiteral(" dátumig,")});
-  EXPECT_EQ(Azonositok(select, where), (QList<int>{a, b}));
+  EXPECT_EQ(Azonositok(select, where), (QList<int>{a, b, c}));
 
   where.clear();
   leiras.clear();

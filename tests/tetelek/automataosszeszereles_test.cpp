@@ -2,7 +2,7 @@
 
 #include <QSqlDatabase>
 
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 #include "tests/tetelek/tetelteszt.h"
 
 namespace {

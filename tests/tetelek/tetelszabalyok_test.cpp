@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "app/foablakadatok.h"
 #include "common/szamok.h"
+#include "session/foablakadatok.h"
 #include "tests/tetelek/tetelteszt.h"
 
 namespace {

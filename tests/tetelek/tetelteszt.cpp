@@ -1,7 +1,7 @@
 #include "tests/tetelek/tetelteszt.h"
 
-#include "app/adatmodul.h"
 #include "common/beallitasok.h"
+#include "session/adatmodul.h"
 
 namespace {
 

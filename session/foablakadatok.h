@@ -1,6 +1,7 @@
 #pragma once
-// The login and company state that the main window keeps and every window
-// and common procedure reads.
+// The session's state: the login, the company and its basic settings
+// (decimals, home currency, allowed warehouses), filled by start-up and
+// company entry and read by every window and procedure.
 #include <QString>
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "taxauthority/afacase.h"
+#include "common/afacase.h"
 
 #include <QHash>
 

@@ -13,3 +13,7 @@ QString EszamlaPDFCim(const QString& fajlnev, int ev, int honap);
 // (or the e-mail folder), its path left in EmailPDFFajlNev; otherwise into a file the user chooses, then
 // offers to open it. True when the file exists afterwards.
 bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa);
+
+// The download through the maker installed in FoablakAblakok(), or the one
+// above when none is installed.
+bool EszamlaPDFLetoltesHivas(int szamlaId, bool emailhez, const QString& celMappa);

@@ -1,4 +1,4 @@
-#include "app/folyamatban.h"
+#include "session/folyamatban.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "app/keptar.h"
+#include "session/keptar.h"
 
 TFolyamatbanForm* FolyamatbanForm = nullptr;
 

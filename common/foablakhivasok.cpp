@@ -1,19 +1,19 @@
-#include "app/foablakhivasok.h"
+#include "common/foablakhivasok.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QWidget>
+#include <QDialog>
 
-#include "app/adatmodul.h"
-#include "app/foablakadatok.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
+#include "common/eszamlapdf.h"
 #include "common/kozos.h"
 #include "common/nyomtatas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/report/riportkimenet.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -71,23 +71,6 @@ void szamlaPDFNyomtatas(int szamlaId, const QString& tipusinfo) {
 
 }  // namespace
 
-QWidget* NyitottAblak(const QString& nev) {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName().compare(nev, Qt::CaseInsensitive) == 0)
-      return w;
-  return nullptr;
-}
-
-bool AblakHatterbenNyitva(std::initializer_list<QString> nevek) {
-  for (const QString& nev : nevek)
-    if (const QWidget* ablak = NyitottAblak(nev)) {
-      FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"") + ablak->windowTitle() +
-                          QStringLiteral("\" ablak a háttérben nyitva van!"));
-      return true;
-    }
-  return false;
-}
-
 TNyomtatasAdatok SzamlaNyomtatasAdatok(int szamlaId, const QString& eszkoz, bool termekdijjal) {
   TNyomtatasAdatok adatok;
   adatok.BizonylatID = szamlaId;
@@ -97,11 +80,6 @@ TNyomtatasAdatok SzamlaNyomtatasAdatok(int szamlaId, const QString& eszkoz, bool
   if (termekdijjal && TermekdijHasznalatban())
     adatok.TermekdijTabla = QStringLiteral("termekdij_szamla");
   return adatok;
-}
-
-TFoablakAblakok& FoablakAblakok() {
-  static TFoablakAblakok a;
-  return a;
 }
 
 QString SzamlaAdatFajlNev(const QString& bizonylatszam) {
@@ -174,7 +152,7 @@ void GarancialevelMeghivas(const QString& fajta, int bizonylatId, const QDate& k
   if (!gyar)
     return;
   if (csakGaranciaval) {
-    Lekerdezes& q = DataModule1->CommonQuery;
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select szt.id from biztetel szt, termek t where szt.termekid=t.id and t.garancia is not "
                           "null and szt.mennyiseg>0 and szt.fejtipus=? and szt.fejid=?"),
            {fajta, bizonylatId});
@@ -219,8 +197,7 @@ QString CashBookSzamlaPDFExport(int szamlaId, const QString& tipusinfo, const QS
   pdf.clear();
   const QString feltoltott = eszamlafile.trimmed().toUpper();
   if (!feltoltott.isEmpty() && feltoltott != QLatin1String("ELECTRONIC") && feltoltott != QLatin1String("EDI-INVOICE")) {
-    const auto& letoltes = FoablakAblakok().EszamlaPDFLetoltes;
-    if (!letoltes || !letoltes(szamlaId, true, QString()))
+    if (!EszamlaPDFLetoltesHivas(szamlaId, true, QString()))
       pdf.clear();
   } else {
     szamlaPDFNyomtatas(szamlaId, tipusinfo);

@@ -1,4 +1,4 @@
-#include "app/foablakadatok.h"
+#include "session/foablakadatok.h"
 
 namespace {
 TMainFormAdatok g_standalone;

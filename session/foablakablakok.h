@@ -1,11 +1,9 @@
 #pragma once
-// The procedures of the main window that windows of every part of the
-// program call: e-mail of one document or of a batch, warranty letters, the
-// partner and product data sheets, a goods receipt from an incoming invoice
-// and an invoice's PDF for the bookkeeping export. Each refuses while the
-// window it opens is already open in the background. The windows belong to
-// other parts of the program, which install their makers here; without its
-// maker a procedure opens nothing and returns its neutral result.
+// The makers of windows and work that other parts of the program install,
+// so that a window can open one of a folder above its own: the e-mail
+// window, warranty letters, the partner and product data sheets, the goods
+// receipt, the invoice and receipt print windows. Without its maker a call
+// opens nothing.
 #include <QDate>
 #include <QDialog>
 #include <QString>
@@ -13,8 +11,6 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
-
-#include "app/eszamlapdf.h"
 
 // The open instance of a window by its name (the window class's global
 // instance, "EmailKuldesForm"; letter case ignored); nullptr when none.
@@ -85,10 +81,6 @@ struct TNyomtatasAdatok {
   QString Mappa;
 };
 
-// A saved invoice printed from its tables, with the product-fee table when
-// asked for and product-fee data exist.
-TNyomtatasAdatok SzamlaNyomtatasAdatok(int szamlaId, const QString& eszkoz, bool termekdijjal);
-
 // Makers of the windows and the work of other parts that the procedures
 // use. A maker creates its window (with the windows it needs beside it, as
 // the line editor beside an issuing window) with the fields set; the caller
@@ -104,8 +96,9 @@ struct TFoablakAblakok {
   std::function<std::unique_ptr<TAdatlapForm>(const TAdatlapAdatok&)> TermekszerkForm;
   std::function<std::unique_ptr<QDialog>(const TBevetelezesAdatok&)> BevetelezesKiallitForm;
   // Downloads an uploaded e-invoice's PDF; for e-mail its path is left in
-  // EmailPDFFajlNev(). True when the file is there.
-  std::function<bool(int szamlaId, bool emailhez, const QString& mappa)> EszamlaPDFLetoltes = ::EszamlaPDFLetoltes;
+  // EmailPDFFajlNev(). True when the file is there. Unset: the e-invoice
+  // service's own download.
+  std::function<bool(int szamlaId, bool emailhez, const QString& mappa)> EszamlaPDFLetoltes;
   // The invoice and receipt print windows ("Screen", "Printer",
   // "EDIPRINTER", "PDFFile..."); true when printed.
   std::function<bool(const TNyomtatasAdatok&)> SzamlaNyomtatas;
@@ -113,37 +106,3 @@ struct TFoablakAblakok {
 };
 TFoablakAblakok& FoablakAblakok();
 
-// Opens the e-mail window for one message; true when it was sent. With an
-// attachment, an invoice purpose and the company setting "Szamla email
-// kuldes formatum" = "PDF-XML" the invoice's data file goes beside it.
-bool EmailKuldes(int partnerId, const QString& cimzett, const QString& kapcsolattarto, const QString& partnerNev,
-                 const QString& cel, const QString& targy, const QString& csatolmany, const QString& bizonylatszam,
-                 const QString& fizetendo, const QString& fizmod, const QString& hatarido);
-// The data file of an e-mailed invoice: the folder of e-mail files, the
-// number made safe for file names without dots, then "._xml".
-QString SzamlaAdatFajlNev(const QString& bizonylatszam);
-
-// Batch e-mail of the documents the select statement gives (kind "SZAMLA"
-// or "DIJBEKERO"); they are kept in the temporary table
-// "tempkotegeltemailkuldes". The statement selects id, bizonylatszam,
-// eszamlafile, fizetendo, devizanem, tizedesbeallitasok, fizmodnyomt,
-// esedekesseg, ugyfelid, ugyfelnev and hibanaplo.
-void KotegeltEmailKuldes(bool kihagyottFigyelmeztetes, bool sorKell, int vartDarab, const QString& lekerdezes,
-                         const QString& fajta);
-
-// Prints the warranty letters of a document; with csakGaranciaval only when
-// it has a line of a warranty product with a positive quantity.
-void GarancialevelMeghivas(const QString& fajta, int bizonylatId, const QDate& kelt, const QDate& masodikDatum,
-                           bool csakGaranciaval);
-
-// The data sheets: the id of the saved record, 0 when cancelled, refused or
-// failed.
-int PartnerAdatlapMeghivas(const QString& hivoForm, int partnerId, int masolandoId);
-int TermekAdatlapMeghivas(const QString& hivoForm, int termekId, int masolandoId);
-
-// Records a goods receipt from an incoming invoice at its exchange rate.
-void BejovoSzamlabolBevetelezes(int bejovoSzamlaId, const QString& devizanem, double arfolyam);
-
-// The invoice's PDF as Base64 text for the bookkeeping export; empty when
-// no PDF results. Uploaded e-invoices are downloaded, the others printed.
-QString CashBookSzamlaPDFExport(int szamlaId, const QString& tipusinfo, const QString& eszamlafile);

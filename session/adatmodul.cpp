@@ -1,13 +1,12 @@
-#include "app/adatmodul.h"
+#include "session/adatmodul.h"
 
 #include <QRandomGenerator>
 
-#include "app/foablakadatok.h"
-#include "common/beallitasok.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 TDataModule1* DataModule1 = nullptr;
 
@@ -32,22 +31,6 @@ bool isThisComputer(const QString& host) {
   const QString h = host.trimmed().toUpper();
   return h.isEmpty() || h == Foablak().GepNev || h == QLatin1String(".") || h == QLatin1String("(LOCAL)") ||
          h == QLatin1String("LOCALHOST");
-}
-
-// Runs the statement on CommonQuery switched to the connection, and switches
-// it back to the company connection whatever happens.
-template <typename F>
-auto onConnection(const QString& kapcsolat, F&& work) {
-  Lekerdezes& q = DataModule1->CommonQuery;
-  q.setKapcsolat(kapcsolat);
-  try {
-    auto result = work(q);
-    q.setKapcsolat(MainConnection);
-    return result;
-  } catch (...) {
-    q.setKapcsolat(MainConnection);
-    throw;
-  }
 }
 
 }  // namespace
@@ -117,7 +100,7 @@ void SQLTizedesjelLekerdezes(const QString& kapcsolat) {
 }
 
 QString CegnevLekerdezes(int cegId) {
-  Lekerdezes& q = DataModule1->CommonRendszerQuery;
+  Lekerdezes q(RendszerConnection);
   q.Open(QStringLiteral("select CEGNEV from CEGEK where id=") + QString::number(cegId));
   const QString nev = q.Eof() ? QString() : q.AsString(QStringLiteral("CEGNEV"));
   q.Close();
@@ -176,8 +159,9 @@ QString EngedelyezettRaktarakLekerdezes() {
   const TMainFormAdatok& f = Foablak();
   if (f.FelhasznaloTeljesNev == QLatin1String("Rendszergazda"))
     return QString();
-  const QStringList ids = onConnection(RendszerConnection, [&](Lekerdezes& q) {
-    QStringList result;
+  QStringList ids;
+  {
+    Lekerdezes q(RendszerConnection);
     q.Open(QStringLiteral("select letiltottfunkcio from jogosultsagok where letiltottfunkcio like "
                           "'ROGZITESMEHET\\_RAKTARID%' and cegid=") +
            QString::number(f.CegID) + QStringLiteral(" and felhasznaloid=") + QString::number(f.FelhasznaloID));
@@ -185,14 +169,12 @@ QString EngedelyezettRaktarakLekerdezes() {
       bool ok = false;
       const int id = q.AsString(QStringLiteral("letiltottfunkcio")).section(QLatin1Char('|'), 1).trimmed().toInt(&ok);
       if (ok)
-        result << QString::number(id);
+        ids << QString::number(id);
     }
-    q.Close();
-    return result;
-  });
+  }
   if (ids.isEmpty())
     return QString();
-  Lekerdezes& q = DataModule1->CommonQuery;
+  Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select id from raktar where id in (") + ids.join(QLatin1Char(',')) +
          QStringLiteral(") order by alapertelmezett desc nulls last, megnevezes"));
   QStringList found;
@@ -230,25 +212,19 @@ bool BizonylatRaktarJogosultsag(const QString& kulcsOszlop, const QString& tetel
 bool TablaLetezik(const QString& kapcsolat, const QString& tabla) {
   if (tabla.trimmed().isEmpty())
     return false;
-  return onConnection(kapcsolat, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select count(*) as db from pg_class c join pg_namespace n on n.oid = c.relnamespace "
-                          "where n.nspname = 'public' and c.relkind in ('r', 'p') and c.relname = lower(?)"),
-           {tabla.trimmed()});
-    const bool exists = q.AsInteger(QStringLiteral("db")) > 0;
-    q.Close();
-    return exists;
-  });
+  Lekerdezes q(kapcsolat);
+  q.Open(QStringLiteral("select count(*) as db from pg_class c join pg_namespace n on n.oid = c.relnamespace "
+                        "where n.nspname = 'public' and c.relkind in ('r', 'p') and c.relname = lower(?)"),
+         {tabla.trimmed()});
+  return q.AsInteger(QStringLiteral("db")) > 0;
 }
 
 bool MezoLetezik(const QString& kapcsolat, const QString& tabla, const QString& mezo) {
-  return onConnection(kapcsolat, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select count(*) as db from information_schema.columns where table_schema = 'public' "
-                          "and table_name = lower(?) and column_name = lower(?)"),
-           {tabla.trimmed(), mezo.trimmed()});
-    const bool exists = q.AsInteger(QStringLiteral("db")) > 0;
-    q.Close();
-    return exists;
-  });
+  Lekerdezes q(kapcsolat);
+  q.Open(QStringLiteral("select count(*) as db from information_schema.columns where table_schema = 'public' "
+                        "and table_name = lower(?) and column_name = lower(?)"),
+         {tabla.trimmed(), mezo.trimmed()});
+  return q.AsInteger(QStringLiteral("db")) > 0;
 }
 
 bool TablaLetrehozas(const QString& kapcsolat, const QString& tabla, const QStringList& sorok) {

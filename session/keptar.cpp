@@ -1,4 +1,4 @@
-#include "app/keptar.h"
+#include "session/keptar.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/eszamlapdf.h"
+#include "common/eszamlapdf.h"
 
 #include <QDate>
 #include <QDir>
@@ -8,13 +8,14 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "app/foablakadatok.h"
 #include "common/kisegitoprogram.h"
 #include "common/nyomtatas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -108,4 +109,9 @@ bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa) {
   else
     megtekintesFelajanlasa(cel);
   return letoltve;
+}
+
+bool EszamlaPDFLetoltesHivas(int szamlaId, bool emailhez, const QString& celMappa) {
+  const auto& letoltes = FoablakAblakok().EszamlaPDFLetoltes;
+  return letoltes ? letoltes(szamlaId, emailhez, celMappa) : EszamlaPDFLetoltes(szamlaId, emailhez, celMappa);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The data module: the three connections, the shared scratch queries, and the
 // procedures that connect, run schema scripts and check the user's rights.
+// The scratch queries are one cursor each, shared by every caller: new code
+// opens a Lekerdezes of its own on the connection it needs, so that a helper
+// it calls while reading cannot move its rows.
 #include <QString>
 #include <QStringList>
 

@@ -1,0 +1,31 @@
+# Layers depend downward only: platform -> session -> common -> subsystem
+# folders -> app. Fails listing every include of a folder above the file's
+# own. Run as: cmake -DGYOKER=<source tree> -P retegek.cmake
+set(reteg_platform 0)
+set(reteg_companions 0)
+set(reteg_session 1)
+set(reteg_common 2)
+foreach(alrendszer masterdata documents taxauthority invoices purchasing stockdocs retail sales orders finance
+                   reports imports settings)
+  set(reteg_${alrendszer} 3)
+endforeach()
+set(reteg_app 4)
+
+file(GLOB_RECURSE fajlok RELATIVE ${GYOKER} ${GYOKER}/*.cpp ${GYOKER}/*.h)
+set(hibak "")
+foreach(fajl IN LISTS fajlok)
+  string(REGEX MATCH "^[^/]+" mappa "${fajl}")
+  if(NOT DEFINED reteg_${mappa})
+    continue()
+  endif()
+  file(STRINGS ${GYOKER}/${fajl} sorok REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+  foreach(sor IN LISTS sorok)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/.*" "\\1" cel "${sor}")
+    if(DEFINED reteg_${cel} AND reteg_${cel} GREATER reteg_${mappa})
+      string(APPEND hibak "\n  ${fajl}: ${sor}")
+    endif()
+  endforeach()
+endforeach()
+if(hibak)
+  message(FATAL_ERROR "Includes of a layer above the file's own:${hibak}")
+endif()
