@@ -1,7 +1,6 @@
 #include "app/adatbazisletrehozas.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,6 +10,7 @@
 #include "app/scriptform.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "common/kisegitoprogram.h"
 #include "common/szamok.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
@@ -46,19 +46,7 @@ int runPgCtl(const QStringList& args, int timeoutMs) {
   } else {
     p.start(pgctl, args);
   }
-  if (!p.waitForStarted(10000))
-    return -1;
-  QElapsedTimer t;
-  t.start();
-  while (!p.waitForFinished(100)) {
-    QCoreApplication::processEvents();
-    if (t.elapsed() > timeoutMs) {
-      p.kill();
-      p.waitForFinished();
-      return -1;
-    }
-  }
-  return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return FolyamatVarakozas(p, timeoutMs) ? p.exitCode() : -1;
 }
 
 bool serverConnect(bool csendes, const QString& jelszo) {
@@ -114,7 +102,7 @@ bool createDatabase(const QString& nev) {
   } catch (const AdatbazisHiba&) {
     return false;
   }
-  QStringList script = ScriptForm->Script(QStringLiteral("ScriptAdatbazisLetrehozasUtan"));
+  QStringList script = SQLScript(QStringLiteral("ScriptAdatbazisLetrehozasUtan"));
   for (QString& line : script)
     line.replace(QStringLiteral("++ADATBAZISNEV++"), nev);
   return SQLScriptFuttatas(SzerverConnection, script, false);

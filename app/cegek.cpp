@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,8 +56,13 @@ QPushButton* gomb(QWidget* szulo, const char* nev, const QString& felirat, const
   return b;
 }
 
+// The last folder of a backup or restore; at first the user's data folder.
 QString mentesMappa() {
-  return RegistryOlvas(true, kBeallitasok, kMentesPath, Foablak().ProgramUtvonal);
+  const QString mappa = RegistryOlvas(true, kBeallitasok, kMentesPath, QString());
+  if (!mappa.isEmpty())
+    return mappa;
+  QDir().mkpath(FelhasznaloiAdatMappa());
+  return FelhasznaloiAdatMappa();
 }
 
 void mentesMappaTarolas(const QString& fajl) { RegistryIr(true, kBeallitasok, kMentesPath, FajlKonyvtar(fajl)); }
@@ -347,7 +353,7 @@ void TCegekForm::Kivlasztottcgmentse1Click() {
                                         "mentési folyamatot?"),
                      QStringLiteral("Figyelem")))
     return;
-  const QString fajl = mentesFajlKerdes(CegMentesFajlNev(ceg.CEGNEV), QStringLiteral("grm"), kCegSzuro);
+  const QString fajl = mentesFajlKerdes(CegMentesFajlNev(ceg), QStringLiteral("grm"), kCegSzuro);
   if (fajl.isEmpty())
     return;
   const auto engedelyezes = ablakLetiltas(this);

@@ -141,8 +141,12 @@ void Automatamentes(int cegId) {
   const int mod = felhasznaloSzam(QStringLiteral("Automatamentés programból"), QStringLiteral("1"));
   if (mod == 0 || !KiszolgaloGepE())
     return;
-  const QString mappa = felhasznaloErtek(QStringLiteral("Automatamentés útvonal"),
-                                         Foablak().ProgramUtvonal + QStringLiteral("/Automatikus mentés"));
+  const QString alapMappa = AutomataMentesAlapMappa();
+  const QString mappa = felhasznaloErtek(QStringLiteral("Automatamentés útvonal"), alapMappa);
+  // A folder the user set is made one level deep only, as a missing drive
+  // must not send the backups elsewhere.
+  if (mappa == alapMappa)
+    QDir().mkpath(FelhasznaloiAdatMappa());
   if (!QFileInfo(mappa).isDir() && !QDir().mkdir(mappa))
     return;
   try {
@@ -150,21 +154,21 @@ void Automatamentes(int cegId) {
     if (ceg.ID == 0)
       return;
     const QDate ma = QDate::currentDate();
-    const QString fajl = mappa + QLatin1Char('/') + AutomataMentesFajlNev(ceg.CEGNEV, ma);
+    const QString fajl = mappa + QLatin1Char('/') + AutomataMentesFajlNev(ceg, ma);
     if ((QFileInfo::exists(fajl) && mod != 2) || !CegMentes(fajl, ceg, true))
       return;
-    AutomataMentesRotacio(mappa, ceg.CEGNEV,
+    AutomataMentesRotacio(mappa, ceg,
                           felhasznaloSzam(QStringLiteral("Automatamentés max fájlok"), QStringLiteral("5")), ma);
   } catch (const AdatbazisHiba&) {
   }
 }
 
-void AutomataMentesRotacio(const QString& mappa, const QString& cegnev, int megtartott, const QDate& ma) {
+void AutomataMentesRotacio(const QString& mappa, const TCegAdat& ceg, int megtartott, const QDate& ma) {
   if (megtartott <= 0)
     return;
   int talalt = 1;
   for (int i = 1; i <= 365; ++i) {
-    const QString fajl = mappa + QLatin1Char('/') + AutomataMentesFajlNev(cegnev, ma.addDays(-i));
+    const QString fajl = mappa + QLatin1Char('/') + AutomataMentesFajlNev(ceg, ma.addDays(-i));
     if (!QFileInfo::exists(fajl) || ++talalt <= megtartott)
       continue;
     QFile::remove(fajl);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class TMainForm;
+struct TCegAdat;
 
 // What leaving needs of the online invoice reporting and of the web shops.
 // Those subsystems install their procedures here; an empty one does nothing.
@@ -33,7 +34,7 @@ bool NAVStatusCegkilepesvaltasOk();
 void Automatamentes(int cegId);
 // Keeps the newest automatic backups of the company, today's included,
 // looking back one year; 0 or less keeps all.
-void AutomataMentesRotacio(const QString& mappa, const QString& cegnev, int megtartott, const QDate& ma);
+void AutomataMentesRotacio(const QString& mappa, const TCegAdat& ceg, int megtartott, const QDate& ma);
 
 // The backup reminder at exit; false keeps the program open (the user chose
 // to open the companies window).

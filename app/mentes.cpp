@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "app/adatbazisletrehozas.h"
+#include "common/kisegitoprogram.h"
 #include "common/kozos.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -22,13 +25,22 @@ namespace {
 const QString kCegekSzekcio = QStringLiteral("Cégek");
 const QString kSQLSzekcio = QStringLiteral("SQL Version");
 
+// A generous limit for one pg tool run, past which it is ended.
+constexpr int kPgIdokorlatMs = 4 * 60 * 60 * 1000;
+
 QString ideiglenes(const QString& fajl) { return fajl + QStringLiteral(".tmp"); }
 
-// Puts the finished temporary file in the place of the target.
-bool fajlCsere(const QString& ideiglenesFajl, const QString& cel) {
-  if (QFileInfo::exists(cel) && !QFile::remove(cel))
-    return false;
-  return QFile::rename(ideiglenesFajl, cel);
+// An empty file that only the owner may read, made before any data goes in;
+// a leftover of an earlier run is replaced.
+bool sajatFajl(const QString& fajl) {
+  QFile::remove(fajl);
+  QFile f(fajl);
+  return f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Replaces the target in one step: it is always the old file or the new one.
+bool atnevezes(const QString& forras, const QString& cel) {
+  return std::rename(QFile::encodeName(forras).constData(), QFile::encodeName(cel).constData()) == 0;
 }
 
 QString mentesDatuma() {
@@ -58,20 +70,38 @@ void sqlVerziok(TInformaciosFajl& info) {
 
 enum class MentesHiba { Nincs, Informacio, Archivum };
 
-// The information file and the archive go to temporary files first and take
-// the place of an earlier backup only when both are complete.
-MentesHiba mentesFajlokba(const QString& fajl, const QString& adatbazis, const TInformaciosFajl& info) {
-  const QString gri = MentesInfoFajlNev(fajl);
-  if (!info.Mentes(ideiglenes(gri)))
+// The information file and the archive of the backup, complete under
+// temporary names.
+MentesHiba ideiglenesFajlokba(const QString& fajl, const QString& adatbazis, const TInformaciosFajl& info) {
+  const QString gri = ideiglenes(MentesInfoFajlNev(fajl));
+  if (!sajatFajl(gri) || !info.Mentes(gri))
     return MentesHiba::Informacio;
-  const bool kesz = PgProgramFuttatas(QStringLiteral("pg_dump"),
+  const bool kesz = sajatFajl(ideiglenes(fajl)) &&
+                    PgProgramFuttatas(QStringLiteral("pg_dump"),
                                       PgKapcsolatArgumentumok() << QStringLiteral("--format=custom")
                                                                 << QStringLiteral("--file=") + ideiglenes(fajl)
-                                                                << QStringLiteral("--dbname=") + adatbazis) &&
-                    fajlCsere(ideiglenes(fajl), fajl) && fajlCsere(ideiglenes(gri), gri);
-  QFile::remove(ideiglenes(fajl));
-  QFile::remove(ideiglenes(gri));
+                                                                << QStringLiteral("--dbname=") + adatbazis);
   return kesz ? MentesHiba::Nincs : MentesHiba::Archivum;
+}
+
+// Puts the backup's finished files in place, the archive before its
+// information file.
+bool helyere(const QString& fajl) {
+  const QString gri = MentesInfoFajlNev(fajl);
+  return atnevezes(ideiglenes(fajl), fajl) && atnevezes(ideiglenes(gri), gri);
+}
+
+void ideiglenesekTorlese(const QString& fajl) {
+  QFile::remove(ideiglenes(fajl));
+  QFile::remove(ideiglenes(MentesInfoFajlNev(fajl)));
+}
+
+MentesHiba mentesFajlokba(const QString& fajl, const QString& adatbazis, const TInformaciosFajl& info) {
+  MentesHiba hiba = ideiglenesFajlokba(fajl, adatbazis, info);
+  if (hiba == MentesHiba::Nincs && !helyere(fajl))
+    hiba = MentesHiba::Archivum;
+  ideiglenesekTorlese(fajl);
+  return hiba;
 }
 
 void hibaUzenet(MentesHiba hiba, const QString& fajl, const QString& mentesHibaElso) {
@@ -98,6 +128,58 @@ bool mentesIdopontRogzites(int cegId, bool csendes) {
     FigyelmeztetoUzenet(QStringLiteral("A mentés időpontjának elmentése nem sikerült!"));
     return false;
   }
+}
+
+TInformaciosFajl cegInformaciok(const TCegAdat& ceg) {
+  TInformaciosFajl info = informaciok();
+  info.Ir(MentesInfoSzekcio, QStringLiteral("Mentett cég neve"), ceg.CEGNEV);
+  informaciokVege(info, ceg.ADATBAZIS);
+  sqlVerziok(info);
+  return info;
+}
+
+TInformaciosFajl rendszerInformaciok(const QList<TCegAdat>& cegek, const QString& utotag) {
+  TInformaciosFajl info = informaciok();
+  info.Ir(MentesInfoSzekcio, QStringLiteral("Rendszeradatbázis"), QStringLiteral("1"));
+  informaciokVege(info, RendszerAdatbazisNev);
+  for (int i = 0; i < cegek.size(); ++i)
+    info.Ir(kCegekSzekcio, QStringLiteral("Fajl") + QString::number(i + 1), CegMentesFajlNev(cegek[i], utotag));
+  info.Ir(MentesInfoSzekcio, QStringLiteral("Cégek száma"), QString::number(cegek.size()));
+  sqlVerziok(info);
+  return info;
+}
+
+QString cegMentesHiba(const TCegAdat& ceg) {
+  return QStringLiteral("A ") + ceg.CEGNEV + QStringLiteral(" adatainak mentése során hiba lépett fel, a mentés nem sikerült!");
+}
+
+const QString kRendszerMentesHiba = QStringLiteral("A rendszerállomány mentése során hiba lépett fel, a mentés nem sikerült!");
+
+// The backup into temporary files, with its warning on failure.
+bool ideiglenesMentes(const QString& fajl, const QString& adatbazis, const TInformaciosFajl& info, const QString& hibaSzoveg) {
+  const MentesHiba hiba = ideiglenesFajlokba(fajl, adatbazis, info);
+  hibaUzenet(hiba, fajl, hibaSzoveg);
+  return hiba == MentesHiba::Nincs;
+}
+
+// No two files of a whole-system set may share a name, letter case aside (the
+// set may be copied to any disk). The information files are compared: the
+// archives' names go with them.
+bool nevekKulonbozok(const QString& grsFajl, const QList<TCegAdat>& cegek, const QStringList& cegFajlok) {
+  QHash<QString, QString> tulajdonosok{{QFileInfo(MentesInfoFajlNev(grsFajl)).fileName().toCaseFolded(),
+                                        QStringLiteral("a rendszerállomány")}};
+  for (int i = 0; i < cegek.size(); ++i) {
+    const QString nev = QFileInfo(MentesInfoFajlNev(cegFajlok[i])).fileName();
+    const QString tulajdonos = QStringLiteral("a(z) ") + cegek[i].CEGNEV + QStringLiteral(" cég");
+    const QString masik = tulajdonosok.value(nev.toCaseFolded());
+    if (!masik.isEmpty()) {
+      FigyelmeztetoUzenet(QStringLiteral("A mentés nem készíthető el, mert ") + masik + QStringLiteral(" és ") + tulajdonos +
+                          QStringLiteral(" mentésállományának neve azonos!\r(") + nev + QLatin1Char(')'));
+      return false;
+    }
+    tulajdonosok.insert(nev.toCaseFolded(), tulajdonos);
+  }
+  return true;
 }
 
 }  // namespace
@@ -215,18 +297,26 @@ bool TInformaciosFajl::Betoltes(const QString& fajl) {
 
 QString MentesInfoFajlNev(const QString& mentesFajl) { return mentesFajl.left(mentesFajl.size() - 4) + QStringLiteral(".gri"); }
 
-QString MentesCegnev(const QString& cegnev) { return FajlnevTisztitas(cegnev.left(50)); }
+QString MentesCegAzonosito(const TCegAdat& ceg) {
+  return FajlnevTisztitas(ceg.CEGNEV.left(50)) + QStringLiteral(" (") + FajlnevTisztitas(ceg.ADATBAZIS) + QLatin1Char(')');
+}
 
-QString CegMentesFajlNev(const QString& cegnev, const QString& utotag) {
-  return QStringLiteral("mentés_qx_lomvaprg_") + MentesCegnev(cegnev) + utotag + QStringLiteral(".grm");
+QString CegMentesFajlNev(const TCegAdat& ceg, const QString& utotag) {
+  return QStringLiteral("mentés_qx_lomvaprg_") + MentesCegAzonosito(ceg) + utotag + QStringLiteral(".grm");
 }
 
 QString MentesDatumSzamjegyei(const QDate& datum) { return datum.toString(QStringLiteral("yyyyMMdd")); }
 
-QString AutomataMentesFajlNev(const QString& cegnev, const QDate& datum) {
-  return QStringLiteral("automata_mentés_qx_lomvaprg_") + MentesCegnev(cegnev) + QLatin1Char('_') +
+QString AutomataMentesFajlNev(const TCegAdat& ceg, const QDate& datum) {
+  return QStringLiteral("automata_mentés_qx_lomvaprg_") + MentesCegAzonosito(ceg) + QLatin1Char('_') +
          MentesDatumSzamjegyei(datum) + QStringLiteral(".grm");
 }
+
+QString FelhasznaloiAdatMappa() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lomvara");
+}
+
+QString AutomataMentesAlapMappa() { return FelhasznaloiAdatMappa() + QStringLiteral("/Automatikus mentés"); }
 
 bool KiszolgaloGepE() {
   const TMainFormAdatok& f = Foablak();
@@ -280,30 +370,19 @@ bool PgProgramFuttatas(const QString& nev, const QStringList& argumentumok, QStr
   p.setProcessEnvironment(env);
   p.setStandardOutputFile(QProcess::nullDevice());
   p.start(program, argumentumok);
-  if (!p.waitForStarted(30000)) {
-    if (hiba)
-      *hiba = p.errorString();
-    return false;
-  }
-  while (!p.waitForFinished(100))
-    QCoreApplication::processEvents();
+  const bool lefutott = FolyamatVarakozas(p, kPgIdokorlatMs);
   if (hiba)
-    *hiba = QString::fromLocal8Bit(p.readAllStandardError());
-  return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    *hiba = lefutott ? QString::fromLocal8Bit(p.readAllStandardError()) : p.errorString();
+  return lefutott && p.exitCode() == 0;
 }
 
 bool CegMentes(const QString& fajl, const TCegAdat& ceg, bool csendes) {
   QCoreApplication::processEvents();
   HomokoraKurzor kurzor;
-  TInformaciosFajl info = informaciok();
-  info.Ir(MentesInfoSzekcio, QStringLiteral("Mentett cég neve"), ceg.CEGNEV);
-  informaciokVege(info, ceg.ADATBAZIS);
-  sqlVerziok(info);
-  const MentesHiba hiba = mentesFajlokba(fajl, ceg.ADATBAZIS, info);
+  const MentesHiba hiba = mentesFajlokba(fajl, ceg.ADATBAZIS, cegInformaciok(ceg));
   if (hiba != MentesHiba::Nincs) {
     if (!csendes)
-      hibaUzenet(hiba, fajl,
-                 QStringLiteral("A ") + ceg.CEGNEV + QStringLiteral(" adatainak mentése során hiba lépett fel, a mentés nem sikerült!"));
+      hibaUzenet(hiba, fajl, cegMentesHiba(ceg));
     return false;
   }
   mentesIdopontRogzites(ceg.ID, csendes);
@@ -313,32 +392,44 @@ bool CegMentes(const QString& fajl, const TCegAdat& ceg, bool csendes) {
 bool RendszerMentes(const QString& fajl, const QList<TCegAdat>& cegek, const QString& utotag) {
   QCoreApplication::processEvents();
   HomokoraKurzor kurzor;
-  TInformaciosFajl info = informaciok();
-  info.Ir(MentesInfoSzekcio, QStringLiteral("Rendszeradatbázis"), QStringLiteral("1"));
-  informaciokVege(info, RendszerAdatbazisNev);
-  for (int i = 0; i < cegek.size(); ++i)
-    info.Ir(kCegekSzekcio, QStringLiteral("Fajl") + QString::number(i + 1), CegMentesFajlNev(cegek[i].CEGNEV, utotag));
-  info.Ir(MentesInfoSzekcio, QStringLiteral("Cégek száma"), QString::number(cegek.size()));
-  sqlVerziok(info);
-  const MentesHiba hiba = mentesFajlokba(fajl, RendszerAdatbazisNev, info);
-  hibaUzenet(hiba, fajl, QStringLiteral("A rendszerállomány mentése során hiba lépett fel, a mentés nem sikerült!"));
+  const MentesHiba hiba = mentesFajlokba(fajl, RendszerAdatbazisNev, rendszerInformaciok(cegek, utotag));
+  hibaUzenet(hiba, fajl, kRendszerMentesHiba);
   return hiba == MentesHiba::Nincs;
 }
 
 bool TeljesRendszerMentes(const QString& grsFajl, const QList<TCegAdat>& cegek) {
   const QString utotag = QLatin1Char('_') + MentesDatumSzamjegyei(QDate::currentDate());
-  if (!RendszerMentes(grsFajl, cegek, utotag))
-    return false;
   const QString mappa = QFileInfo(grsFajl).absolutePath() + QLatin1Char('/');
+  QStringList fajlok;
+  for (const TCegAdat& ceg : cegek)
+    fajlok << mappa + CegMentesFajlNev(ceg, utotag);
+  if (!nevekKulonbozok(grsFajl, cegek, fajlok))
+    return false;
+  QCoreApplication::processEvents();
+  HomokoraKurzor kurzor;
+  if (!ideiglenesMentes(grsFajl, RendszerAdatbazisNev, rendszerInformaciok(cegek, utotag), kRendszerMentesHiba)) {
+    ideiglenesekTorlese(grsFajl);
+    return false;
+  }
   FolyamatMutatas(QStringLiteral("Cégadatok mentése..."), static_cast<int>(cegek.size()));
   bool ok = true;
   for (int i = 0; i < cegek.size() && ok; ++i) {
     FolyamatLepes(i + 1);
-    ok = CegMentes(mappa + CegMentesFajlNev(cegek[i].CEGNEV, utotag), cegek[i], false);
+    ok = ideiglenesMentes(fajlok[i], cegek[i].ADATBAZIS, cegInformaciok(cegek[i]), cegMentesHiba(cegek[i]));
   }
   FolyamatVege();
-  if (!ok)
+  // The .grs names the set: it goes in place last.
+  fajlok << grsFajl;
+  for (qsizetype i = 0; i < fajlok.size() && ok; ++i)
+    ok = helyere(fajlok[i]);
+  for (const QString& fajl : fajlok)
+    ideiglenesekTorlese(fajl);
+  if (!ok) {
     FigyelmeztetoUzenet(QStringLiteral("A felmerült hiba miatt a mentési folyamat meg lett szakítva!\rHárítsa el a "
                                        "problémát, majd indítsa el újra a teljes rendszer lementését!"));
-  return ok;
+    return false;
+  }
+  for (const TCegAdat& ceg : cegek)
+    mentesIdopontRogzites(ceg.ID, false);
+  return true;
 }

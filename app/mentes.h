@@ -51,17 +51,25 @@ inline const QString MentesInfoSzekcio = QStringLiteral("Mentés információ");
 // The information file written beside a backup: its last four characters
 // replaced by ".gri".
 QString MentesInfoFajlNev(const QString& mentesFajl);
-// The company name as it goes into backup file names: its first 50
-// characters, made file-name safe.
-QString MentesCegnev(const QString& cegnev);
+// The company as it goes into backup file names: the first 50 characters of
+// its name made file-name safe, then its database name in brackets, which
+// keeps apart companies whose safe names agree.
+QString MentesCegAzonosito(const TCegAdat& ceg);
 // "mentés_qx_lomvaprg_" + company + suffix + ".grm".
-QString CegMentesFajlNev(const QString& cegnev, const QString& utotag = QString());
+QString CegMentesFajlNev(const TCegAdat& ceg, const QString& utotag = QString());
 // The date in backup file names: year, month and day digits (what a Hungarian
 // short date leaves), so every day has a name of its own in any locale.
 QString MentesDatumSzamjegyei(const QDate& datum);
 // "automata_mentés_qx_lomvaprg_" + company + "_" + date digits + ".grm".
-QString AutomataMentesFajlNev(const QString& cegnev, const QDate& datum);
+QString AutomataMentesFajlNev(const TCegAdat& ceg, const QDate& datum);
 inline const QString RendszerMentesFajlNev = QStringLiteral("TERVANIX Lomvara rendszerállomány mentés.grs");
+
+// The user's data folder of the program (~/.local/share/lomvara): backups go
+// there unless the user chose a folder, never into the program folder, which
+// an installation keeps read-only.
+QString FelhasznaloiAdatMappa();
+// The default folder of the automatic backups, inside the user's data folder.
+QString AutomataMentesAlapMappa();
 
 // This computer runs the database server of the data source.
 bool KiszolgaloGepE();
@@ -73,16 +81,22 @@ QString PgProgram(const QString& nev);
 // The login of the data source on a pg tool's command line (no password).
 QStringList PgKapcsolatArgumentumok();
 // Runs the pg tool with the argument list (no shell); the password reaches it
-// through its environment. Window messages keep flowing while it runs.
+// through its environment. Window messages keep flowing while it runs; a run
+// past a generous time-out, or still going when the program closes, is ended.
 // True when it ended with exit code 0; otherwise its error output.
 bool PgProgramFuttatas(const QString& nev, const QStringList& argumentumok, QString* hiba = nullptr);
 
 // Backs the company up into the file and its information file, then records
-// the time in CEGEK. Silent: no message of any kind.
+// the time in CEGEK. Silent: no message of any kind. Backup files are made
+// readable by their owner only, and take the place of an earlier backup only
+// when complete, the archive before its information file.
 bool CegMentes(const QString& fajl, const TCegAdat& ceg, bool csendes);
 // Backs the system database up into the .grs file; its information file
 // lists the company files "mentés_qx_lomvaprg_" + company + suffix + ".grm".
 bool RendszerMentes(const QString& fajl, const QList<TCegAdat>& cegek, const QString& utotag);
-// The whole system: the system database, then every company into the folder
-// of the .grs file, stopping at the first failure.
+// The whole system: the system database and every company into the folder of
+// the .grs file, stopping at the first failure. Refused when two files of the
+// set would have one name. Every file is written under a temporary name and
+// the set takes the place of an earlier one only when all are complete, the
+// .grs last, so a failure leaves the earlier set as it was.
 bool TeljesRendszerMentes(const QString& grsFajl, const QList<TCegAdat>& cegek);

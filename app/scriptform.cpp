@@ -3,27 +3,30 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 TScriptForm* ScriptForm = nullptr;
 
-TScriptForm::TScriptForm() {
-  QDirIterator it(QStringLiteral(":/sql"), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    m_paths.insert(QFileInfo(path).completeBaseName().toUpper(), path);
-  }
-  ScriptForm = this;
+namespace {
+
+// Upper-cased script name -> resource path.
+const QHash<QString, QString>& scriptUtvonalak() {
+  static const QHash<QString, QString> utvonalak = [] {
+    QHash<QString, QString> h;
+    QDirIterator it(QStringLiteral(":/sql"), {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString path = it.next();
+      h.insert(QFileInfo(path).completeBaseName().toUpper(), path);
+    }
+    return h;
+  }();
+  return utvonalak;
 }
 
-TScriptForm::~TScriptForm() {
-  if (ScriptForm == this)
-    ScriptForm = nullptr;
-}
+}  // namespace
 
-bool TScriptForm::VanScript(const QString& nev) const { return m_paths.contains(nev.toUpper()); }
-
-QStringList TScriptForm::Script(const QString& nev) const {
-  QFile f(m_paths.value(nev.toUpper()));
+QStringList SQLScript(const QString& nev) {
+  QFile f(scriptUtvonalak().value(nev.toUpper()));
   if (!f.open(QIODevice::ReadOnly))
     return {};
   QString text = QString::fromUtf8(f.readAll());
@@ -31,4 +34,13 @@ QStringList TScriptForm::Script(const QString& nev) const {
   if (text.endsWith(QLatin1Char('\n')))
     text.chop(1);
   return text.split(QLatin1Char('\n'));
+}
+
+bool SQLScriptLetezik(const QString& nev) { return scriptUtvonalak().contains(nev.toUpper()); }
+
+TScriptForm::TScriptForm() { ScriptForm = this; }
+
+TScriptForm::~TScriptForm() {
+  if (ScriptForm == this)
+    ScriptForm = nullptr;
 }

@@ -1,20 +1,20 @@
 #pragma once
 // The holder of the schema, seed and index scripts, compiled in as
 // resources; a script is asked for by name ("CreateTableRendszerCegek").
-#include <QHash>
 #include <QString>
 #include <QStringList>
+
+// The script's lines, read from the resources without a holder; empty when
+// there is no such script.
+QStringList SQLScript(const QString& nev);
+bool SQLScriptLetezik(const QString& nev);
 
 class TScriptForm {
  public:
   TScriptForm();
   ~TScriptForm();
-  // The script's lines; empty when there is no such script.
-  QStringList Script(const QString& nev) const;
-  bool VanScript(const QString& nev) const;
-
- private:
-  QHash<QString, QString> m_paths;  // upper-cased name -> resource path
+  QStringList Script(const QString& nev) const { return SQLScript(nev); }
+  bool VanScript(const QString& nev) const { return SQLScriptLetezik(nev); }
 };
 
 extern TScriptForm* ScriptForm;

@@ -12,17 +12,14 @@ QString KisegitoProgramUtvonal(const QString& nev) {
   return Foablak().ProgramUtvonal + QStringLiteral("/SSL/") + nev;
 }
 
-bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek, int idokorlatMs) {
-  QProcess folyamat;
-  folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  folyamat.setStandardOutputFile(QProcess::nullDevice());
+bool FolyamatVarakozas(QProcess& folyamat, int idokorlatMs) {
   QEventLoop varakozas;
   QObject::connect(&folyamat, &QProcess::finished, &varakozas, &QEventLoop::quit);
   QObject::connect(&folyamat, &QProcess::errorOccurred, &varakozas, &QEventLoop::quit);
   if (QCoreApplication* app = QCoreApplication::instance())
     QObject::connect(app, &QCoreApplication::aboutToQuit, &varakozas, &QEventLoop::quit);
   QTimer::singleShot(idokorlatMs, &varakozas, &QEventLoop::quit);
-  folyamat.start(KisegitoProgramUtvonal(nev), parameterek);
+  // The end may have been handled already, by window messages since the start.
   if (folyamat.state() != QProcess::NotRunning)
     varakozas.exec();
   if (folyamat.state() != QProcess::NotRunning) {
@@ -31,6 +28,14 @@ bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek,
     return false;
   }
   return folyamat.error() == QProcess::UnknownError && folyamat.exitStatus() == QProcess::NormalExit;
+}
+
+bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek, int idokorlatMs) {
+  QProcess folyamat;
+  folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  folyamat.setStandardOutputFile(QProcess::nullDevice());
+  folyamat.start(KisegitoProgramUtvonal(nev), parameterek);
+  return FolyamatVarakozas(folyamat, idokorlatMs);
 }
 
 bool URLLetoltes(const QString& fajl, const QString& cim, const QString& tlsVerzio) {

@@ -4,8 +4,16 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 // A generous limit for one companion run; past it the child is ended.
 inline constexpr int KisegitoProgramIdokorlat = 10 * 60 * 1000;
+
+// Waits for the started child with the window messages flowing until it
+// ends, the program is closing or the time-out passes; a child still running
+// then is ended. True when it ended by itself, without a crash, within the
+// time (its exit code is the caller's to check).
+bool FolyamatVarakozas(QProcess& folyamat, int idokorlatMs);
 
 // The full path of a companion: program folder + "/SSL/" + name.
 QString KisegitoProgramUtvonal(const QString& nev);

@@ -26,6 +26,18 @@ namespace {
 
 QString hiveFile(bool hkcu) { return hkcu ? registry::userFile() : registry::machineFile(); }
 
+// The hives can hold credentials: only the owner reads them, from a file's
+// creation on, and a laxer file met is tightened.
+void ownerOnly(const QString& file) {
+  constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::WriteOther | QFile::ExeOther;
+  QFile f(file);
+  if (!f.exists())
+    f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner);
+  else if (f.permissions() & others)
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
 QStringList sectionPath(QString szekcio) {
   if (szekcio.endsWith(QLatin1Char('\\')))
     szekcio.chop(1);
@@ -60,6 +72,7 @@ QString RegistryOlvas(bool hkcu, const QString& szekcio, const QString& nev, con
   const QString file = hiveFile(hkcu);
   if (!QFileInfo::exists(file))
     return alap;
+  ownerOnly(file);
   QSettings s(file, QSettings::IniFormat);
   if (!enterSection(s, sectionPath(szekcio), false))
     return alap;
@@ -70,15 +83,10 @@ QString RegistryOlvas(bool hkcu, const QString& szekcio, const QString& nev, con
 void RegistryIr(bool hkcu, const QString& szekcio, const QString& nev, const QString& ertek) {
   const QString file = hiveFile(hkcu);
   QDir().mkpath(QFileInfo(file).absolutePath());
-  const bool existed = QFileInfo::exists(file);
-  {
-    QSettings s(file, QSettings::IniFormat);
-    enterSection(s, sectionPath(szekcio), true);
-    QString key = matching(s.childKeys(), nev);
-    s.setValue(key.isEmpty() ? nev : key, ertek);
-    s.sync();
-  }
-  // The hives can hold credentials: only the owner reads a file we create.
-  if (!existed)
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  // Saving keeps the file's permissions.
+  ownerOnly(file);
+  QSettings s(file, QSettings::IniFormat);
+  enterSection(s, sectionPath(szekcio), true);
+  QString key = matching(s.childKeys(), nev);
+  s.setValue(key.isEmpty() ? nev : key, ertek);
 }

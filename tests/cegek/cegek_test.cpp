@@ -2,6 +2,7 @@
 // copy of master data, delete, and the companies window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,4 +246,22 @@ TEST_F(CegekAblak, DeleteRemovesRowsRightsAndDatabase) {
   KapcsolatBontas(elfoglalt);
   // A new company of the same name gets a database of its own.
   EXPECT_EQ(CegAdatbazisNevKepzes(QStringLiteral("Béta")), beta + QStringLiteral("2"));
+}
+
+TEST_F(CegekAblak, BackupDialogsStartInTheUsersDataFolderThenTheLastOneUsed) {
+  const QString fajl = Mappa() + QStringLiteral("/alfa.grm");
+  Ui().valaszok = {QMessageBox::Yes};
+  Ui().fajlValaszok = {fajl};
+  ablak->Kivlasztottcgmentse1Click();
+  EXPECT_EQ(Ui().fajlKezdopontok,
+            std::vector<QString>{AdatMappa() + QStringLiteral("/mentés_qx_lomvaprg_Alfa (qx_lomvaprg_Alfa).grm")});
+  EXPECT_TRUE(QFileInfo(AdatMappa()).isDir());
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A mentés sikeresen befejeződött!")});
+  EXPECT_TRUE(QFileInfo::exists(fajl));
+  // The restore starts where the backup went.
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  ablak->Kivlasztottcgvisszatltse1Click();
+  EXPECT_EQ(Ui().fajlKezdopontok, std::vector<QString>{Mappa() + QLatin1Char('/')});
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Visszatöltési folyamat megszakítva!")});
 }

@@ -1,5 +1,7 @@
 #include "tests/cegek/cegekteszt.h"
 
+#include <QFile>
+
 #include "common/kozos.h"
 #include "session/adatmodul.h"
 
@@ -15,12 +17,18 @@ void CegekTeszt::SetUp() {
   f.SQLPeldany = QStringLiteral("TERVANIX");
   f.ProgramUtvonal = Mappa();
   ProgramMappaIranyitoszamokkal(Mappa());
+  m_adatHely = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", QFile::encodeName(Mappa() + QStringLiteral("/adatok")));
 }
 
 void CegekTeszt::TearDown() {
   for (const QString& k : m_kapcsolatok)
     KapcsolatBontas(k);
   scripts.reset();
+  if (m_adatHely.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", m_adatHely);
   AdatbazisTeszt::TearDown();
 }
 

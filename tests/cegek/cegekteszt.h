@@ -1,6 +1,7 @@
 #pragma once
 // The system database with the administrator in a company, the script holder
-// for database creation, a backup folder, and readers of table contents.
+// for database creation, a backup folder that also holds the user's data
+// folder, and readers of table contents.
 #include <QTemporaryDir>
 #include <memory>
 
@@ -24,10 +25,13 @@ class CegekTeszt : public AdatbazisTeszt {
   bool AdatbazisLetezik(const QString& adatbazis);
   QString CegAdatbazis(int cegId);
   QString Mappa() const { return m_mappa.path(); }
+  // The user's data folder of the program, inside Mappa() for the test.
+  QString AdatMappa() const { return Mappa() + QStringLiteral("/adatok/lomvara"); }
 
   std::unique_ptr<TScriptForm> scripts;
 
  private:
   QTemporaryDir m_mappa;
+  QByteArray m_adatHely;
   QStringList m_kapcsolatok;
 };

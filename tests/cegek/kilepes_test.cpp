@@ -38,16 +38,25 @@ TEST(AutomataMentes, RotationKeepsTheNewestWithinAYear) {
   QTemporaryDir mappa;
   const QDate ma(2024, 3, 15);
   const int napok[] = {0, 1, 2, 3, 4, 10, 400};
-  const auto fajl = [&](int nap) { return mappa.path() + QLatin1Char('/') + AutomataMentesFajlNev(QStringLiteral("Alfa"), ma.addDays(-nap)); };
-  for (int nap : napok) {
-    ures(fajl(nap));
-    ures(MentesInfoFajlNev(fajl(nap)));
+  // Two companies whose names agree once made file-name safe.
+  const TCegAdat alfa{1, QStringLiteral("Alfa/Béta"), QStringLiteral("qx_lomvaprg_AlfaBta")};
+  const TCegAdat masik{2, QStringLiteral("Alfa:Béta"), QStringLiteral("qx_lomvaprg_AlfaBta2")};
+  const auto fajl = [&](const TCegAdat& ceg, int nap) {
+    return mappa.path() + QLatin1Char('/') + AutomataMentesFajlNev(ceg, ma.addDays(-nap));
+  };
+  for (const TCegAdat& ceg : {alfa, masik}) {
+    for (int nap : napok) {
+      ures(fajl(ceg, nap));
+      ures(MentesInfoFajlNev(fajl(ceg, nap)));
+    }
   }
-  AutomataMentesRotacio(mappa.path(), QStringLiteral("Alfa"), 0, ma);
-  EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files).size(), 14);
-  AutomataMentesRotacio(mappa.path(), QStringLiteral("Alfa"), 5, ma);
-  for (int nap : napok)
-    EXPECT_EQ(QFileInfo::exists(fajl(nap)) && QFileInfo::exists(MentesInfoFajlNev(fajl(nap))), nap != 10) << nap;
+  AutomataMentesRotacio(mappa.path(), alfa, 0, ma);
+  EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files).size(), 28);
+  AutomataMentesRotacio(mappa.path(), alfa, 5, ma);
+  for (int nap : napok) {
+    EXPECT_EQ(QFileInfo::exists(fajl(alfa, nap)) && QFileInfo::exists(MentesInfoFajlNev(fajl(alfa, nap))), nap != 10) << nap;
+    EXPECT_TRUE(QFileInfo::exists(fajl(masik, nap))) << nap;
+  }
 }
 
 class Kilepes : public CegekTeszt {
@@ -59,7 +68,7 @@ class Kilepes : public CegekTeszt {
   }
   QString autoMappa() { return Mappa() + QStringLiteral("/auto"); }
   QString maiFajl() {
-    return autoMappa() + QLatin1Char('/') + AutomataMentesFajlNev(QStringLiteral("Alfa"), QDate::currentDate());
+    return autoMappa() + QLatin1Char('/') + AutomataMentesFajlNev(CegAdatLekerdezes(1), QDate::currentDate());
   }
   int mentesekSzama() { return SqlSzam(RendszerConnection, QStringLiteral("select BUILDNO from CEGEK where ID=1")); }
   void utolsoMentes(const QString& ertek) {
@@ -84,6 +93,34 @@ TEST_F(Kilepes, AutomaticBackupByModeOnTheServerOnly) {
   Automatamentes(1);
   EXPECT_EQ(mentesekSzama(), 2);
   EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+TEST_F(Kilepes, AutomaticBackupGoesToTheUsersDataFolderAndFailsSilently) {
+  // No folder set: the user's data folder, never the program folder.
+  QFile::remove(registry::userFile());
+  Automatamentes(1);
+  const QString fajl = AdatMappa() + QStringLiteral("/Automatikus mentés/") + AutomataMentesFajlNev(CegAdatLekerdezes(1), QDate::currentDate());
+  EXPECT_TRUE(QFileInfo::exists(fajl));
+  EXPECT_EQ(FajlJogok(fajl), 0600);
+  EXPECT_FALSE(QFileInfo::exists(Foablak().ProgramUtvonal + QStringLiteral("/Automatikus mentés")));
+  EXPECT_EQ(mentesekSzama(), 1);
+
+  // A folder that cannot be made, or a file that cannot: no backup, no word,
+  // no backup time, so the reminder still warns.
+  ures(Mappa() + QStringLiteral("/fajl"));
+  ASSERT_TRUE(QDir().mkpath(autoMappa() + QLatin1Char('/') + MentesInfoFajlNev(maiFajl()).section(QLatin1Char('/'), -1) +
+                            QStringLiteral(".tmp/foglalt")));
+  utolsoMentes(QStringLiteral("NULL"));
+  for (const QString& mappa : {Mappa() + QStringLiteral("/fajl/auto"), autoMappa()}) {
+    RegistryIr(true, kBeallitasok, QStringLiteral("Automatamentés útvonal"), mappa);
+    Automatamentes(1);
+    EXPECT_EQ(mentesekSzama(), 1) << mappa.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(maiFajl()));
+  EXPECT_TRUE(Ui().uzenetek.empty());
+  Foablak().FelhasznaloTeljesNev = QStringLiteral("Kiss József");
+  EXPECT_TRUE(MentesFigyelmeztetes());
+  EXPECT_EQ(Ui().uzenetek.size(), 1u);
 }
 
 TEST_F(Kilepes, ReminderAfterTheSetDays) {
@@ -221,7 +258,7 @@ TEST_F(CegValtasTeszt, SwitchBacksUpAndEntersTheOtherCompany) {
   EXPECT_EQ(foablak.CegID, 2);
   EXPECT_EQ(Kapcsolat(MainConnection).databaseName(), QStringLiteral("qx_lomvaprg_Bta"));
   EXPECT_EQ(foablak.FeliratCegnev->toolTip(), QStringLiteral("Béta"));
-  EXPECT_TRUE(QFileInfo::exists(Mappa() + QLatin1Char('/') + AutomataMentesFajlNev(QStringLiteral("Alfa"), QDate::currentDate())));
+  EXPECT_TRUE(QFileInfo::exists(Mappa() + QLatin1Char('/') + AutomataMentesFajlNev(CegAdatLekerdezes(1), QDate::currentDate())));
   // Closing asks first; No keeps the window and its connections.
   Ui().torles();
   foablak.show();

@@ -1,8 +1,13 @@
 // Backups and restores: the information file, a company round trip, damaged
-// archives, the checks of the information file and the whole system.
+// archives, the checks of the information file and the whole system: names
+// of their own per company, a failed run that keeps the earlier set, files
+// only the owner reads.
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <sys/stat.h>
 
 #include "app/adatbazisletrehozas.h"
 #include "app/mentes.h"
@@ -27,6 +32,23 @@ void csonkitas(const QString& fajl) {
   QFile f(fajl);
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   f.resize(f.size() * 2 / 3);
+}
+
+// Every file of the folder with its contents.
+QMap<QString, QByteArray> mappaTartalom(const QString& mappa) {
+  QMap<QString, QByteArray> tartalom;
+  for (const QString& nev : QDir(mappa).entryList(QDir::Files)) {
+    QFile f(mappa + QLatin1Char('/') + nev);
+    f.open(QIODevice::ReadOnly);
+    tartalom.insert(nev, f.readAll());
+  }
+  return tartalom;
+}
+
+// With no mask the permissions a file gets are only those it is made with.
+auto maszkNelkul() {
+  const mode_t regi = umask(0);
+  return qScopeGuard([regi] { umask(regi); });
 }
 
 }  // namespace
@@ -62,7 +84,14 @@ class Mentesek : public CegekTeszt {
 TEST_F(Mentesek, CompanyRoundTripReturnsTheSameTables) {
   const TCegAdat ceg = CegAdatLekerdezes(1);
   const QString fajl = Mappa() + QStringLiteral("/alfa.grm");
+  // An earlier backup that others could read is replaced by one that only the owner reads.
+  ir(fajl, "régi");
+  QFile::setPermissions(fajl, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  const auto maszk = maszkNelkul();
   ASSERT_TRUE(CegMentes(fajl, ceg, false));
+  EXPECT_EQ(FajlJogok(fajl), 0600);
+  EXPECT_EQ(FajlJogok(Mappa() + QStringLiteral("/alfa.gri")), 0600);
+  EXPECT_EQ(mappaTartalom(Mappa()).keys(), (QStringList{QStringLiteral("alfa.gri"), QStringLiteral("alfa.grm"), QStringLiteral("irsz.dat")}));
   const QStringList gri = olvas(Mappa() + QStringLiteral("/alfa.gri")).split(QStringLiteral("\r\n"));
   ASSERT_EQ(gri.size(), 11);
   EXPECT_EQ(gri.mid(0, 6), (QStringList{QStringLiteral("[Mentés információ]"), QStringLiteral("Program típus=L1"),
@@ -82,7 +111,9 @@ TEST_F(Mentesek, CompanyRoundTripReturnsTheSameTables) {
 
   Sql(MainConnection, QStringLiteral("delete from RAKTAR where MEGNEVEZES='Bolt'"));
   Sql(MainConnection, QStringLiteral("insert into RAKTAR (MEGNEVEZES) values ('Új')"));
-  // Restoring the company the user is in closes its connection: the program restarts.
+  // Restoring the company the user is in closes its connection: the program
+  // restarts. The script holder window is not needed to create the database.
+  scripts.reset();
   ASSERT_TRUE(CegVisszatoltes(fajl, ceg));
   EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
   EXPECT_FALSE(KapcsolatNyitva(MainConnection));
@@ -127,8 +158,12 @@ TEST(MentesInfo, FileNames) {
   EXPECT_EQ(MentesInfoFajlNev(QStringLiteral("x.grm")), QStringLiteral("x.gri"));
   EXPECT_EQ(VisszatoltesInfoFajlNev(QStringLiteral("/m/mentes._grm")), QStringLiteral("/m/mentes._gri"));
   EXPECT_EQ(VisszatoltesInfoFajlNev(QStringLiteral("/m/rendszer.grs")), QStringLiteral("/m/rendszer.gri"));
-  EXPECT_EQ(CegMentesFajlNev(QStringLiteral("A/B: \"C\"?"), QStringLiteral("_20240131")),
-            QStringLiteral("mentés_qx_lomvaprg_A_B_ _C___20240131.grm"));
+  const TCegAdat ceg{1, QStringLiteral("A/B: \"C\"?") + QString(60, QLatin1Char('x')), QStringLiteral("qx_lomvaprg_ABCxx")};
+  EXPECT_EQ(CegMentesFajlNev(ceg, QStringLiteral("_20240131")),
+            QStringLiteral("mentés_qx_lomvaprg_A_B_ _C__") + QString(41, QLatin1Char('x')) +
+                QStringLiteral(" (qx_lomvaprg_ABCxx)_20240131.grm"));
+  EXPECT_EQ(AutomataMentesFajlNev(ceg, QDate(2024, 1, 31)),
+            QStringLiteral("automata_") + CegMentesFajlNev(ceg, QStringLiteral("_20240131")));
 }
 
 class MentesInfoEllenorzesek : public CegekTeszt {};
@@ -206,8 +241,8 @@ TEST_F(RendszerMentesek, WholeSystemIsReplacedOnlyWhenEveryFileIsSound) {
   const QString grs = Mappa() + QStringLiteral("/teljes.grs");
   ASSERT_TRUE(TeljesRendszerMentes(grs, cegek()));
   const QString datum = MentesDatumSzamjegyei(QDate::currentDate());
-  const QString alfaFajl = QStringLiteral("mentés_qx_lomvaprg_Alfa Kft._") + datum + QStringLiteral(".grm");
-  const QString betaFajl = QStringLiteral("mentés_qx_lomvaprg_Béta_") + datum + QStringLiteral(".grm");
+  const QString alfaFajl = QStringLiteral("mentés_qx_lomvaprg_Alfa Kft. (qx_lomvaprg_AlfaKft)_") + datum + QStringLiteral(".grm");
+  const QString betaFajl = QStringLiteral("mentés_qx_lomvaprg_Béta (qx_lomvaprg_Bta)_") + datum + QStringLiteral(".grm");
   const QString gri = olvas(Mappa() + QStringLiteral("/teljes.gri"));
   EXPECT_TRUE(gri.contains(QStringLiteral("Rendszeradatbázis=1\r\nAdatbázis eredeti neve=qx_lomvaprg_rendszer\r\n")));
   EXPECT_TRUE(gri.contains(QStringLiteral("Cégek száma=2\r\n[Cégek]\r\nFajl1=") + alfaFajl + QStringLiteral("\r\nFajl2=") +
@@ -257,4 +292,69 @@ TEST_F(RendszerMentesek, WholeSystemIsReplacedOnlyWhenEveryFileIsSound) {
   ASSERT_EQ(visszatoltott.size(), elvart.size());
   for (qsizetype i = 0; i < elvart.size(); ++i)
     EXPECT_TRUE(visszatoltott[i] == elvart[i]) << elvart[i].left(60).toStdString();
+}
+
+TEST_F(RendszerMentesek, CompaniesWhoseSafeNamesAgreeGetFilesOfTheirOwn) {
+  UjCeg(QStringLiteral("Alfa/Beta Kft"));
+  UjCeg(QStringLiteral("Alfa:Beta Kft"));
+  const QList<TCegAdat> negy{CegAdatLekerdezes(1), CegAdatLekerdezes(2), CegAdatLekerdezes(3), CegAdatLekerdezes(4)};
+  const QString grs = Mappa() + QStringLiteral("/teljes.grs");
+  ASSERT_TRUE(TeljesRendszerMentes(grs, negy));
+  EXPECT_EQ(QDir(Mappa()).entryList({QStringLiteral("*.grm")}, QDir::Files).size(), 4);
+  // The set reads back whole: each company file holds its own database.
+  QList<TVisszatoltendo> keszlet;
+  ASSERT_TRUE(RendszerVisszatoltesEllenorzes(grs, keszlet));
+  ASSERT_EQ(keszlet.size(), 5);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(keszlet[i + 1].adatbazis, negy[i].ADATBAZIS);
+
+  // Database names that differ in letter case only would share the files on
+  // many disks: refused before anything is written.
+  const QMap<QString, QByteArray> elotte = mappaTartalom(Mappa());
+  TCegAdat iker = negy[3];
+  iker.CEGNEV = QStringLiteral("Alfa|Beta Kft");
+  iker.ADATBAZIS = iker.ADATBAZIS.toUpper();
+  Ui().torles();
+  EXPECT_FALSE(TeljesRendszerMentes(grs, negy + QList<TCegAdat>{iker}));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A mentés nem készíthető el, mert a(z) Alfa:Beta Kft cég és a(z) Alfa|Beta Kft cég "
+                                       "mentésállományának neve azonos!\r(mentés_qx_lomvaprg_Alfa_Beta Kft "
+                                       "(QX_LOMVAPRG_ALFABETAKFT2)_") +
+                        MentesDatumSzamjegyei(QDate::currentDate()) + QStringLiteral(".gri)")});
+  EXPECT_TRUE(mappaTartalom(Mappa()) == elotte);
+  // So is a company file whose information file would be the set's own.
+  Ui().torles();
+  const QString cegesNevu = Mappa() + QLatin1Char('/') + CegMentesFajlNev(negy[0], QLatin1Char('_') + MentesDatumSzamjegyei(QDate::currentDate()));
+  EXPECT_FALSE(TeljesRendszerMentes(cegesNevu.left(cegesNevu.size() - 4) + QStringLiteral(".grs"), negy));
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("A mentés nem készíthető el, mert a rendszerállomány és a(z) Alfa Kft. cég")));
+  EXPECT_TRUE(mappaTartalom(Mappa()) == elotte);
+}
+
+TEST_F(RendszerMentesek, FailureHalfWayKeepsTheEarlierSet) {
+  const auto maszk = maszkNelkul();
+  const QString grs = Mappa() + QStringLiteral("/teljes.grs");
+  ASSERT_TRUE(TeljesRendszerMentes(grs, cegek()));
+  const QMap<QString, QByteArray> elotte = mappaTartalom(Mappa());
+  ASSERT_EQ(elotte.size(), 7);  // .grs, two .grm, three .gri and the postal codes
+  for (const QString& nev : elotte.keys())
+    if (nev != QLatin1String("irsz.dat"))
+      EXPECT_EQ(FajlJogok(Mappa() + QLatin1Char('/') + nev), 0600) << nev.toStdString();
+  const QString buildno = QStringLiteral("select sum(BUILDNO) from CEGEK");
+  ASSERT_EQ(SqlSzam(RendszerConnection, buildno), 2);
+
+  // The second company's database is gone: its backup fails after the system's and the first's.
+  Sql(RendszerConnection, QStringLiteral("insert into FELHASZNALOK (LOGINNAME, FULLNAME) values ('uj', 'Új Ember')"));
+  KapcsolatBontas(MainConnection);
+  Sql(AdminKapcsolat(), QStringLiteral("DROP DATABASE \"") + CegAdatbazis(2) + QStringLiteral("\" WITH (FORCE)"));
+  Ui().torles();
+  EXPECT_FALSE(TeljesRendszerMentes(grs, cegek()));
+  ASSERT_EQ(Ui().uzenetek.size(), 2u) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("A Béta adatainak mentése során hiba lépett fel")));
+  EXPECT_TRUE(Ui().uzenetek[1].szoveg.startsWith(QStringLiteral("A felmerült hiba miatt a mentési folyamat meg lett szakítva!")));
+  // Every file as it was, no temporary one left, no backup time recorded.
+  EXPECT_TRUE(mappaTartalom(Mappa()) == elotte) << mappaTartalom(Mappa()).keys().join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(SqlSzam(RendszerConnection, buildno), 2);
+  QList<TVisszatoltendo> keszlet;
+  EXPECT_TRUE(RendszerVisszatoltesEllenorzes(grs, keszlet));
 }

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QScopeGuard>
+#include <sys/stat.h>
 
 #include "platform/registry/registry.h"
 #include "tests/support/teszt.h"
@@ -20,4 +22,28 @@ TEST(Registry, SectionsAndNamesIgnoreCaseAndHivesAreSeparate) {
   EXPECT_EQ(RegistryOlvas(false, QString(), QStringLiteral("adatforrás"), QString()), QStringLiteral("SRV\\X"));
   EXPECT_EQ(RegistryOlvas(true, QString(), QStringLiteral("Adatforrás"), QStringLiteral("none")), QStringLiteral("none"));
   EXPECT_EQ(QFile::permissions(registry::machineFile()) & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+TEST(Registry, HivesAreOwnerOnlyFromTheStartAndLaxOnesAreTightened) {
+  const mode_t maszk = umask(0);
+  const auto visszaallitas = qScopeGuard([maszk] { umask(maszk); });
+  QFile::remove(registry::userFile());
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Mentés path"), QStringLiteral("/m"));
+  EXPECT_EQ(FajlJogok(registry::userFile()), 0600);
+
+  // A hive written by hand, readable by all, is tightened when it is read or
+  // written, and keeps its values.
+  QFile::remove(registry::machineFile());
+  QFile kezi(registry::machineFile());
+  ASSERT_TRUE(kezi.open(QIODevice::WriteOnly));
+  kezi.write("[General]\nSQLPASS=titok\n");
+  kezi.close();
+  const auto lazit = [] { QFile::setPermissions(registry::machineFile(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther); };
+  lazit();
+  EXPECT_EQ(RegistryOlvas(false, QString(), QStringLiteral("SQLPASS"), QString()), QStringLiteral("titok"));
+  EXPECT_EQ(FajlJogok(registry::machineFile()), 0600);
+  lazit();
+  RegistryIr(false, QString(), QStringLiteral("SQLPORT"), QStringLiteral("5433"));
+  EXPECT_EQ(FajlJogok(registry::machineFile()), 0600);
+  EXPECT_EQ(RegistryOlvas(false, QString(), QStringLiteral("SQLPASS"), QString()), QStringLiteral("titok"));
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "app/adatbazisletrehozas.h"
 #include "app/cegesadatbazis.h"
@@ -29,6 +30,7 @@ void TesztFelulet::torles() {
   ablakok.clear();
   megnyitottAblakok.clear();
   fajlValaszok.clear();
+  fajlKezdopontok.clear();
 }
 
 QStringList TesztFelulet::szovegek() const {
@@ -70,7 +72,8 @@ int TesztFelulet::modal(QDialog* ablak) {
   return result;
 }
 
-QString TesztFelulet::fajlMegnyitas(QWidget*, const QString&, const QString&, const QString&) {
+QString TesztFelulet::fajlMegnyitas(QWidget*, const QString&, const QString& kezdopont, const QString&) {
+  fajlKezdopontok.push_back(kezdopont);
   if (fajlValaszok.empty())
     return QString();
   const QString f = fajlValaszok.front();
@@ -116,6 +119,11 @@ QString AdatbazisTeszt::AdminKapcsolat() {
                                error.toStdString());
   }
   return name;
+}
+
+int FajlJogok(const QString& fajl) {
+  struct stat st;
+  return ::stat(QFile::encodeName(fajl).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
 void ProgramMappaIranyitoszamokkal(const QString& mappa) {

@@ -33,6 +33,8 @@ class TesztFelulet : public FeluletKezelo {
   std::map<QString, std::function<int(QDialog*)>> ablakok;
   std::vector<QString> megnyitottAblakok;
   std::deque<QString> fajlValaszok;
+  // The folder or path each file dialog started from.
+  std::vector<QString> fajlKezdopontok;
 
   void torles();
   // Texts of the messages shown, in order.
@@ -56,6 +58,9 @@ QString TesztKonfigMappa();
 int TesztPort();
 QString TesztSQLFelhasznalo();
 QString TesztSQLJelszo();
+
+// The file's permission bits (0600 ...); -1 when it is missing.
+int FajlJogok(const QString& fajl);
 
 // An empty postal-code file in the folder, so company checks that use it
 // as the program folder load it without a word.

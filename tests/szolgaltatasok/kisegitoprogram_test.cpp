@@ -1,9 +1,11 @@
-// Waiting for a companion: a normal end, a missing program, and a child
-// that outlives the time-out is ended.
+// Waiting for a companion: a normal end, a missing program, a child that
+// outlives the time-out is ended, and an end already handled is seen.
 #include "common/kisegitoprogram.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "session/foablakadatok.h"
@@ -34,4 +36,17 @@ TEST(KisegitoProgram, EndsTheChildAfterTheTimeOut) {
   ido.start();
   EXPECT_FALSE(KisegitoProgramFuttatas(QStringLiteral("lassu"), {}, 300));
   EXPECT_LT(ido.elapsed(), 10000);
+}
+
+TEST(KisegitoProgram, WaitSeesAnEndHandledBeforeIt) {
+  QProcess p;
+  p.start(QStringLiteral("true"));
+  QElapsedTimer ido;
+  ido.start();
+  while (p.state() != QProcess::NotRunning && ido.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_EQ(p.state(), QProcess::NotRunning);
+  ido.restart();
+  EXPECT_TRUE(FolyamatVarakozas(p, 60000));
+  EXPECT_LT(ido.elapsed(), 1000);
 }
