@@ -6,6 +6,7 @@
 #include "common/beallitasok.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
+#include "platform/db/titkositas.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 
@@ -64,6 +65,7 @@ KapcsolatAdatok KapcsolatAdatokAdatforrasbol(const QString& adatforras, const QS
   a.jelszo = jelszo;
   a.adatbazis = adatbazis;
   a.munkaallomas = Foablak().GepNev;
+  HalozatiTitkositas(a);
   return a;
 }
 
