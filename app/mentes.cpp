@@ -15,6 +15,7 @@
 #include "app/adatbazisletrehozas.h"
 #include "common/kisegitoprogram.h"
 #include "common/kozos.h"
+#include "platform/db/titkositas.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -349,9 +350,18 @@ QString PgProgram(const QString& nev) {
   return QString();
 }
 
-QStringList PgKapcsolatArgumentumok() {
+namespace {
+
+// The server connection of pg_dump and the like, without the password.
+KapcsolatAdatok pgKapcsolat() {
   const TMainFormAdatok& f = Foablak();
-  const KapcsolatAdatok a = KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, QString(), QString());
+  return KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, QString(), QString());
+}
+
+}  // namespace
+
+QStringList PgKapcsolatArgumentumok() {
+  const KapcsolatAdatok a = pgKapcsolat();
   return {QStringLiteral("--host=") + a.kiszolgalo, QStringLiteral("--port=") + QString::number(a.port),
           QStringLiteral("--username=") + a.felhasznalo, QStringLiteral("--no-password")};
 }
@@ -367,6 +377,7 @@ bool PgProgramFuttatas(const QString& nev, const QStringList& argumentumok, QStr
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("PGPASSWORD"), Foablak().SQLJelszo);
   env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("10"));
+  TitkositasKornyezetbe(env, pgKapcsolat());
   p.setProcessEnvironment(env);
   p.setStandardOutputFile(QProcess::nullDevice());
   p.start(program, argumentumok);

@@ -25,7 +25,7 @@ cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_nagyceg lo
 mkdir -p "$data"
 chmod 755 "$data"
 if [ ! -f "$data/jelszo" ]; then
-  (umask 077; head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9' >"$data/jelszo")
+  (umask 077; pg_new_password >"$data/jelszo")
   pg_init "$data/pg" sa "$(cat "$data/jelszo")"
   generalas=1
 fi

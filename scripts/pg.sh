@@ -31,12 +31,22 @@ pg_init() {
   rm -f "$pwfile"
 }
 
-# pg_start DIR PORT [extra settings...]: starts the cluster on loopback.
+# pg_new_password: a random password of letters and digits.
+pg_new_password() {
+  head -c 24 /dev/urandom | base64 | tr -dc 'A-Za-z0-9'
+}
+
+# The settings of a cluster opened to the network (pg_open_network).
+PG_NETWORK_CONF=lomvara_network.conf
+
+# pg_start DIR PORT [extra settings...]: starts the cluster on loopback, or
+# on the addresses that its network settings name.
 pg_start() {
-  local dir=$1 port=$2
+  local dir=$1 port=$2 listen="-c listen_addresses=127.0.0.1"
   shift 2
+  [ -f "$dir/$PG_NETWORK_CONF" ] && listen=
   as_pg "$PGBIN/pg_ctl" -D "$dir" -l "$dir/server.log" -w -t 60 \
-    -o "-p $port -c listen_addresses=127.0.0.1 -c unix_socket_directories=$dir $*" start >/dev/null
+    -o "-p $port $listen -c unix_socket_directories=$dir $*" start >/dev/null
 }
 
 pg_stop() {
@@ -59,4 +69,89 @@ pg_start_free_port() {
   echo "Could not start PostgreSQL in $dir" >&2
   cat "$dir/server.log" >&2 || true
   return 1
+}
+
+# pg_ip ADDRESS...: the addresses in their normal form, or fails.
+pg_ip() {
+  python3 -c 'import ipaddress, sys; print(" ".join(str(ipaddress.ip_address(a)) for a in sys.argv[1:]))' "$@" \
+    2>/dev/null || { echo "Not an IP address: $*" >&2; return 1; }
+}
+
+# pg_network NETWORK: the network (192.168.1.0/24) in its normal form, or fails.
+pg_network() {
+  python3 -c 'import ipaddress, sys; print(ipaddress.ip_network(sys.argv[1], strict=False))' "$1" 2>/dev/null ||
+    { echo "Not a network: $1 (for example 192.168.1.0/24)" >&2; return 1; }
+}
+
+# pg_machine_addresses NETWORK: this computer's addresses inside NETWORK.
+pg_machine_addresses() {
+  local network
+  network=$(pg_network "$1") || return 1
+  # shellcheck disable=SC2046
+  python3 -c 'import ipaddress, sys
+net = ipaddress.ip_network(sys.argv[1])
+print(" ".join(a for a in sys.argv[2:] if ipaddress.ip_address(a.split("%")[0]) in net))' "$network" $(hostname -I)
+}
+
+# pg_as_owner DIR FILE: FILE (written by us) belongs to the server's user.
+pg_as_owner() {
+  [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$1/$2"
+  chmod 600 "$1/$2"
+}
+
+# pg_certificates DIR NAMES ADDRESSES: a CA (kept once made: the workstations
+# trust its lomvara-ca.crt) and a server certificate signed by it for the
+# comma-separated host NAMES and the ADDRESSES.
+pg_certificates() {
+  local dir=$1 names=$2 addresses=$3 san= n a
+  for n in ${names//,/ }; do san+=",DNS:$n"; done
+  for a in $addresses; do san+=",IP:$a"; done
+  if [ ! -f "$dir/lomvara-ca.crt" ]; then
+    as_pg openssl req -x509 -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 3650 \
+      -subj "/CN=Lomvara CA ${names%%,*}" -addext basicConstraints=critical,CA:TRUE \
+      -addext keyUsage=critical,keyCertSign,cRLSign \
+      -keyout "$dir/lomvara-ca.key" -out "$dir/lomvara-ca.crt" 2>/dev/null || return 1
+  fi
+  printf 'basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\nsubjectAltName=%s\n' \
+    "${san#,}" >"$dir/server.ext"
+  pg_as_owner "$dir" server.ext
+  as_pg openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj "/CN=${names%%,*}" \
+    -keyout "$dir/server.key" -out "$dir/server.csr" 2>/dev/null &&
+    as_pg openssl x509 -req -in "$dir/server.csr" -CA "$dir/lomvara-ca.crt" -CAkey "$dir/lomvara-ca.key" \
+      -set_serial "0x$(head -c 16 /dev/urandom | od -An -tx1 | tr -d ' \n')" -days 3650 \
+      -extfile "$dir/server.ext" -out "$dir/server.crt" 2>/dev/null
+  local ok=$?
+  rm -f "$dir/server.csr" "$dir/server.ext"
+  return $ok
+}
+
+# pg_open_network DIR NETWORK NAMES ADDRESS...: lets the workstations of
+# NETWORK log in with a password over TLS (hostssl ... scram-sha-256; the
+# same network without TLS is refused), and opens nothing else: the server
+# listens on loopback and on the ADDRESSes of this computer, with a
+# certificate for the comma-separated host NAMES of this computer. Running it
+# again replaces the network and keeps the CA. Takes effect at the next start.
+pg_open_network() {
+  local dir=$1 network names=$3 addresses tmp
+  network=$(pg_network "$2") || return 1
+  shift 3
+  addresses=$(pg_ip "$@") || return 1
+  if [ -z "$addresses" ] || ! [[ $names =~ ^[A-Za-z0-9][A-Za-z0-9.-]*(,[A-Za-z0-9][A-Za-z0-9.-]*)*$ ]]; then
+    echo "pg_open_network: host names (a,b) and addresses are needed" >&2
+    return 1
+  fi
+  pg_certificates "$dir" "$names" "$addresses" || { echo "Could not make the certificates in $dir" >&2; return 1; }
+  # The network's rules come first, so that no broader rule below takes its
+  # connections without TLS.
+  tmp=$(mktemp)
+  { printf 'hostssl all all %s scram-sha-256 # lomvara-network\n' "$network"
+    printf 'hostnossl all all %s reject # lomvara-network\n' "$network"
+    grep -v '# lomvara-network$' "$dir/pg_hba.conf" || true; } >"$tmp"
+  cat "$tmp" >"$dir/pg_hba.conf"
+  rm -f "$tmp"
+  printf "listen_addresses = '127.0.0.1,%s'\nssl = on\nssl_cert_file = 'server.crt'\nssl_key_file = 'server.key'\n" \
+    "${addresses// /,}" >"$dir/$PG_NETWORK_CONF"
+  pg_as_owner "$dir" "$PG_NETWORK_CONF"
+  grep -q "^include_if_exists = '$PG_NETWORK_CONF'" "$dir/postgresql.conf" ||
+    echo "include_if_exists = '$PG_NETWORK_CONF'" >>"$dir/postgresql.conf"
 }

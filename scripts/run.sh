@@ -20,8 +20,10 @@ ini_set() {
   local tmp
   tmp=$(mktemp)
   if [ -f "$ini" ]; then
-    awk -v k="$1" -v v="$2" '
-      BEGIN { done = 0 }
+    # The value goes through the environment: a password never stands on a
+    # command line that other users can see.
+    k=$1 v=$2 awk '
+      BEGIN { k = ENVIRON["k"]; v = ENVIRON["v"]; done = 0 }
       /^\[/ { if (section == "[General]" && !done) { print k "=" v; done = 1 } section = $0 }
       { if (section == "[General]" && index($0, k "=") == 1) { if (!done) print k "=" v; done = 1; next } print }
       END { if (!done) { if (section != "[General]") print "[General]"; print k "=" v } }' "$ini" >"$tmp"
@@ -30,6 +32,26 @@ ini_set() {
   fi
   mv "$tmp" "$ini"
   chmod 600 "$ini"
+}
+
+# open_to_network DIR NETWORK: lets the workstations of NETWORK log in to the
+# cluster over TLS, listening on this computer's addresses inside NETWORK; a
+# running cluster is restarted for it.
+open_to_network() {
+  local addresses names
+  addresses=$(pg_machine_addresses "$2") || exit 1
+  if [ -z "$addresses" ]; then
+    echo "No address of this computer lies in $2" >&2
+    exit 1
+  fi
+  names=$(hostname)
+  [ "$(hostname -f 2>/dev/null || hostname)" = "$names" ] || names+=",$(hostname -f)"
+  if as_pg "$PGBIN/pg_ctl" -D "$1" status >/dev/null 2>&1; then
+    as_pg "$PGBIN/pg_ctl" -D "$1" -m fast -w stop >/dev/null
+  fi
+  pg_open_network "$1" "$2" "$names" $addresses || exit 1
+  echo "The server takes TLS logins from $2 on $addresses as $names;"
+  echo "the workstations need its CA file $1/lomvara-ca.crt"
 }
 
 # The installation's default SQL login and passwords.
@@ -48,7 +70,12 @@ if [ "${LOMVARA_NO_LOCAL_SERVER:-0}" != 1 ]; then
   fi
   if [ ! -f "$data/PG_VERSION" ]; then
     echo "Preparing a local PostgreSQL server in $data"
-    pg_init "$data" "$(ini_get SQLUSER)" "$(ini_get SQLPASS_ALAPERTELMEZETT)"
+    # A password of its own; one set for this machine already stays in force.
+    [ -n "$(ini_get SQLPASS)" ] || ini_set SQLPASS "$(pg_new_password)"
+    pg_init "$data" "$(ini_get SQLUSER)" "$(ini_get SQLPASS)"
+  fi
+  if [ -n "${LOMVARA_NETWORK:-}" ]; then
+    open_to_network "$data" "$LOMVARA_NETWORK"
   fi
   port=$(ini_get SQLPORT)
   port=${port:-5432}

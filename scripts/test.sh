@@ -21,7 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-password=$(head -c 12 /dev/urandom | base64 | tr -dc 'A-Za-z0-9')
+password=$(pg_new_password)
 pg_init "$work/template" sa "$password"
 slots=()
 for i in $(seq 1 "$jobs"); do

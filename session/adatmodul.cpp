@@ -4,6 +4,7 @@
 
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
+#include "platform/db/titkositas.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -47,6 +48,7 @@ KapcsolatAdatok KapcsolatAdatokAdatforrasbol(const QString& adatforras, const QS
   a.jelszo = jelszo;
   a.adatbazis = adatbazis;
   a.munkaallomas = Foablak().GepNev;
+  HalozatiTitkositas(a);
   return a;
 }
 

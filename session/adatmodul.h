@@ -29,7 +29,8 @@ extern TDataModule1* DataModule1;
 inline const QString GyartoWebcim = QStringLiteral("www.tervanix.hu");
 
 // Host and port of the data source "HOST\INSTANCE": this computer's own name
-// is reached on loopback; the port is the machine value "SQLPORT".
+// is reached on loopback; the port is the machine value "SQLPORT", TLS to a
+// server on the network the machine values "SQLSSLMODE" and "SQLSSLROOTCERT".
 KapcsolatAdatok KapcsolatAdatokAdatforrasbol(const QString& adatforras, const QString& felhasznalo,
                                              const QString& jelszo, const QString& adatbazis);
 

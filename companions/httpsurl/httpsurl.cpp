@@ -5,7 +5,7 @@
 // Values may stand in double quotes. The file appears only when the whole
 // answer arrived with a success status: the body goes to a temporary file
 // beside it, renamed at the end. HTTPS is checked against the system's
-// certificates; plain HTTP is accepted only on the loopback address.
+// certificates; plain HTTP is accepted only on a loopback address.
 // Exit code 0: downloaded; 1: bad command line; 2: the download failed.
 #include <curl/curl.h>
 #include <sys/stat.h>
@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "engedettcim.h"
 
 namespace {
 
@@ -49,28 +51,6 @@ long tlsMinimum(const std::string& verzio) {
   if (verzio == "1.3")
     return CURL_SSLVERSION_TLSv1_3;
   return CURL_SSLVERSION_TLSv1_2;
-}
-
-bool loopbackCim(const std::string& host) {
-  return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
-// "https" anywhere, "http" only on loopback; nothing else.
-bool engedettCim(const std::string& cim) {
-  CURLU* url = curl_url();
-  bool engedett = false;
-  char* sema = nullptr;
-  char* host = nullptr;
-  if (curl_url_set(url, CURLUPART_URL, cim.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(url, CURLUPART_SCHEME, &sema, 0) == CURLUE_OK &&
-      curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-    const std::string s = sema;
-    engedett = s == "https" || (s == "http" && loopbackCim(host));
-  }
-  curl_free(sema);
-  curl_free(host);
-  curl_url_cleanup(url);
-  return engedett;
 }
 
 bool letoltes(const Parameterek& p, FILE* cel) {

@@ -63,6 +63,10 @@ bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok,
   QString options = QStringLiteral("connect_timeout=10");
   if (!adatok.munkaallomas.isEmpty())
     options += QStringLiteral(";application_name=") + conninfoValue(adatok.munkaallomas.left(60));
+  if (!adatok.sslmode.isEmpty())
+    options += QStringLiteral(";sslmode=") + conninfoValue(adatok.sslmode);
+  if (!adatok.sslrootcert.isEmpty())
+    options += QStringLiteral(";sslrootcert=") + conninfoValue(adatok.sslrootcert);
   db.setConnectOptions(options);
   if (db.open()) {
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);

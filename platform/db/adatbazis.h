@@ -34,6 +34,8 @@ struct KapcsolatAdatok {
   QString jelszo;
   QString adatbazis;
   QString munkaallomas;  // shown to the server as the application name
+  QString sslmode;       // libpq's sslmode; empty: libpq's default
+  QString sslrootcert;   // CA file for verify-ca and verify-full
 };
 
 // Builds the error of a failed statement or connect of the named connection.
