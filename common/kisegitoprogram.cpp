@@ -1,12 +1,10 @@
 #include "common/kisegitoprogram.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 
 #include "app/foablakadatok.h"
+#include "platform/ui/folyamatvaras.h"
 
 QString KisegitoProgramUtvonal(const QString& nev) {
   return Foablak().ProgramUtvonal + QStringLiteral("/SSL/") + nev;
@@ -16,21 +14,9 @@ bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek,
   QProcess folyamat;
   folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   folyamat.setStandardOutputFile(QProcess::nullDevice());
-  QEventLoop varakozas;
-  QObject::connect(&folyamat, &QProcess::finished, &varakozas, &QEventLoop::quit);
-  QObject::connect(&folyamat, &QProcess::errorOccurred, &varakozas, &QEventLoop::quit);
-  if (QCoreApplication* app = QCoreApplication::instance())
-    QObject::connect(app, &QCoreApplication::aboutToQuit, &varakozas, &QEventLoop::quit);
-  QTimer::singleShot(idokorlatMs, &varakozas, &QEventLoop::quit);
   folyamat.start(KisegitoProgramUtvonal(nev), parameterek);
-  if (folyamat.state() != QProcess::NotRunning)
-    varakozas.exec();
-  if (folyamat.state() != QProcess::NotRunning) {
-    folyamat.kill();
-    folyamat.waitForFinished(5000);
-    return false;
-  }
-  return folyamat.error() == QProcess::UnknownError && folyamat.exitStatus() == QProcess::NormalExit;
+  return FolyamatVaras(folyamat, idokorlatMs) && folyamat.error() == QProcess::UnknownError &&
+         folyamat.exitStatus() == QProcess::NormalExit;
 }
 
 bool URLLetoltes(const QString& fajl, const QString& cim, const QString& tlsVerzio) {
