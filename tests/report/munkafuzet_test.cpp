@@ -146,7 +146,7 @@ namespace {
 // The hostile files of tests/report/hibas (keszites.py makes the .xlsx ones;
 // osszeomlo.xls crashes freexl).
 QString hibasFajl(const char* nev) {
-  return qEnvironmentVariable("LOMVARA_TESTS_DIR") + QStringLiteral("/report/hibas/") + QString::fromLatin1(nev);
+  return QString::fromUtf8(LOMVARA_HIBAS_FAJLOK "/") + QString::fromLatin1(nev);
 }
 
 const QString kOlvashatatlan = QStringLiteral("A fájl nem olvasható: ");
