@@ -505,17 +505,26 @@ Munkalap readXlsSheet(const Xls& xls, unsigned short index, CellaSzamlalo& count
   return sheet;
 }
 
+// The compound file's header: freexl follows its counts of FAT and DIFAT
+// sectors (and a DIFAT chain that loops) without end, so neither may be
+// more than the file has sectors.
+void checkXlsHeader(const QByteArray& bytes) {
+  if (bytes.size() < 512)
+    olvashatatlan();
+  const char* h = bytes.constData();
+  const quint16 shift = qFromLittleEndian<quint16>(h + 0x1E);
+  if (shift != 9 && shift != 12)
+    olvashatatlan();
+  const quint32 sectors = static_cast<quint32>((bytes.size() - 512) >> shift) + 1;
+  if (qFromLittleEndian<quint32>(h + 0x2C) > sectors || qFromLittleEndian<quint32>(h + 0x48) > sectors)
+    olvashatatlan();
+}
+
 // freexl lays out every sheet's whole used area in memory, and slowly: the
 // areas its DIMENSIONS records (BIFF8: type 0x0200, 14 bytes) state are added
 // up before it sees the file. Found in the raw bytes, so a record split by
 // the compound file's sectors escapes; the child's limits still hold then.
-void checkXlsArea(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly))
-    olvashatatlan();
-  if (f.size() > static_cast<qint64>(kKibontottKorlat))
-    tulNagy();
-  const QByteArray bytes = f.readAll();
+void checkXlsArea(const QByteArray& bytes) {
   const QByteArray mark("\x00\x02\x0e\x00", 4);
   quint64 area = 0;
   for (qsizetype i = bytes.indexOf(mark); i >= 0 && i + 18 <= bytes.size(); i = bytes.indexOf(mark, i + 1)) {
@@ -530,8 +539,20 @@ void checkXlsArea(const QString& file) {
     tulNagy();
 }
 
+// What freexl would stumble on, checked before it sees the file.
+void checkXls(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly))
+    olvashatatlan();
+  if (f.size() > static_cast<qint64>(kKibontottKorlat))
+    tulNagy();
+  const QByteArray bytes = f.readAll();
+  checkXlsHeader(bytes);
+  checkXlsArea(bytes);
+}
+
 void readXls(const QString& file, std::vector<Munkalap>& sheets) {
-  checkXlsArea(file);
+  checkXls(file);
   const Xls xls(file);
   unsigned int sheetCount = 0;
   Xls::check(freexl_get_info(xls.handle(), FREEXL_BIFF_SHEET_COUNT, &sheetCount));

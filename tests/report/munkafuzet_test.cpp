@@ -144,7 +144,7 @@ TEST(Munkafuzet, OwnExportReadBackAndUnreadableFiles) {
 namespace {
 
 // The hostile files of tests/report/hibas (keszites.py makes the .xlsx ones;
-// osszeomlo.xls crashes freexl).
+// freexl crashes on osszeomlo_*.xls: a bad free and a wild read).
 QString hibasFajl(const char* nev) {
   return QString::fromUtf8(LOMVARA_HIBAS_FAJLOK "/") + QString::fromLatin1(nev);
 }
@@ -161,7 +161,8 @@ TEST(Munkafuzet, HostileFilesAreRefused) {
     const char* fajl;
     const QString& uzenet;
   } esetek[] = {
-      {"osszeomlo.xls", kOlvashatatlan},   {"tavoli_cella.xls", kTulNagy},   {"bomba.xlsx", kOlvashatatlan},
+      {"osszeomlo_felszabaditas.xls", kOlvashatatlan}, {"osszeomlo_olvasas.xls", kOlvashatatlan},
+      {"difat_hurok.xls", kOlvashatatlan}, {"tavoli_cella.xls", kTulNagy},  {"bomba.xlsx", kOlvashatatlan},
       {"bomba_meret.xlsx", kTulNagy},      {"entitas.xlsx", kOlvashatatlan}, {"cellahely.xlsx", kOlvashatatlan},
       {"nan.xlsx", kOlvashatatlan},        {"hianyzo_lap.xlsx", kOlvashatatlan}, {"crc.xlsx", kOlvashatatlan},
       {"xml.xlsx", kOlvashatatlan},        {"utf8.xlsx", kOlvashatatlan},    {"ures.xlsx", kOlvashatatlan},

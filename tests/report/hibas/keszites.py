@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 # Makes the hostile .xlsx files of this folder: python3 keszites.py <folder>.
-# osszeomlo.xls (crashes freexl) came from fuzzing freexl; tavoli_cella.xls is
-# eight xlwt sheets, each with a cell at row 65536, column 256.
+# osszeomlo_*.xls (freexl crashes on them) came from fuzzing freexl;
+# tavoli_cella.xls is eight xlwt sheets, each with a cell at row 65536,
+# column 256; difat_hurok.xls is a compound file header whose DIFAT chain
+# points back at itself, with a million DIFAT sectors stated.
 import zipfile, struct, io, os, sys
 out = sys.argv[1]
 os.makedirs(out, exist_ok=True)
