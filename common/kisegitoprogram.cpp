@@ -1,11 +1,9 @@
 #include "common/kisegitoprogram.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
-#include <QTimer>
 
+#include "platform/ui/folyamatvaras.h"
 #include "session/foablakadatok.h"
 
 QString KisegitoProgramUtvonal(const QString& nev) {
@@ -13,21 +11,8 @@ QString KisegitoProgramUtvonal(const QString& nev) {
 }
 
 bool FolyamatVarakozas(QProcess& folyamat, int idokorlatMs) {
-  QEventLoop varakozas;
-  QObject::connect(&folyamat, &QProcess::finished, &varakozas, &QEventLoop::quit);
-  QObject::connect(&folyamat, &QProcess::errorOccurred, &varakozas, &QEventLoop::quit);
-  if (QCoreApplication* app = QCoreApplication::instance())
-    QObject::connect(app, &QCoreApplication::aboutToQuit, &varakozas, &QEventLoop::quit);
-  QTimer::singleShot(idokorlatMs, &varakozas, &QEventLoop::quit);
-  // The end may have been handled already, by window messages since the start.
-  if (folyamat.state() != QProcess::NotRunning)
-    varakozas.exec();
-  if (folyamat.state() != QProcess::NotRunning) {
-    folyamat.kill();
-    folyamat.waitForFinished(5000);
-    return false;
-  }
-  return folyamat.error() == QProcess::UnknownError && folyamat.exitStatus() == QProcess::NormalExit;
+  return FolyamatVaras(folyamat, idokorlatMs) && folyamat.error() == QProcess::UnknownError &&
+         folyamat.exitStatus() == QProcess::NormalExit;
 }
 
 bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek, int idokorlatMs) {

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <QList>
 #include <cerrno>
 #include <stdexcept>
 

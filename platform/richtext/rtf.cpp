@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -21,13 +20,7 @@ using KodTabla = std::array<QChar, 256>;
 
 // The characters of a single-byte code page; codes it leaves undefined (and
 // every code of a code page iconv does not know above 0x7F) are "?".
-const KodTabla& Kodtabla(const QByteArray& kodlap) {
-  static QMutex zar;
-  static QHash<QByteArray, KodTabla> tablak;
-  QMutexLocker lock(&zar);
-  auto it = tablak.find(kodlap);
-  if (it != tablak.end())
-    return *it;
+KodTabla KodtablaKeszites(const QByteArray& kodlap) {
   KodTabla tabla;
   iconv_t cd = iconv_open("UTF-32LE", kodlap.constData());
   for (int b = 0; b < 256; ++b) {
@@ -49,8 +42,34 @@ const KodTabla& Kodtabla(const QByteArray& kodlap) {
   }
   if (cd != reinterpret_cast<iconv_t>(-1))
     iconv_close(cd);
-  return *tablak.insert(kodlap, tabla);
+  return tabla;
 }
+
+const KodTabla& AlapKodtabla() {
+  static const KodTabla tabla = KodtablaKeszites(kAlapKodlap);
+  return tabla;
+}
+
+// The code pages one text uses, made once each; past a few, further code
+// pages read as the default one, so that a hostile text cannot make a table
+// per code number.
+class Kodtablak {
+ public:
+  const KodTabla& Tabla(const QByteArray& kodlap) {
+    if (kodlap == kAlapKodlap)
+      return AlapKodtabla();
+    auto it = tablak_.find(kodlap);
+    if (it != tablak_.end())
+      return *it;
+    if (tablak_.size() >= kLegtobb)
+      return AlapKodtabla();
+    return *tablak_.insert(kodlap, KodtablaKeszites(kodlap));
+  }
+
+ private:
+  static constexpr int kLegtobb = 16;
+  QHash<QByteArray, KodTabla> tablak_;
+};
 
 // The code page of a font's \fcharset; 1 (default) and unknown ones fall
 // back to the document's \ansicpg.
@@ -110,7 +129,15 @@ class RTFOlvaso {
  public:
   explicit RTFOlvaso(QTextDocument& dokumentum) : kurzor_(&dokumentum) {}
 
+  // One edit block: the document lays itself out once, not after every run.
   void Olvas(const QString& rtf) {
+    kurzor_.beginEditBlock();
+    Elemzes(rtf);
+    kurzor_.endEditBlock();
+  }
+
+ private:
+  void Elemzes(const QString& rtf) {
     forras_ = rtf;
     while (pos_ < forras_.size()) {
       const QChar c = forras_[pos_];
@@ -138,7 +165,6 @@ class RTFOlvaso {
     Kiiras();
   }
 
- private:
   void Vezerlo() {
     ++pos_;
     if (pos_ >= forras_.size())
@@ -154,7 +180,7 @@ class RTFOlvaso {
       const int bajt = forras_.mid(pos_, 2).toInt(&ok, 16);
       pos_ += 2;
       if (ok)
-        Jel(Kodtabla(BajtKodlap())[bajt & 0xFF]);
+        Jel(kodtablak_.Tabla(BajtKodlap())[bajt & 0xFF]);
     } else if (c == u'\\' || c == u'{' || c == u'}') {
       Jel(c);
     } else if (c == u'~') {
@@ -264,7 +290,8 @@ class RTFOlvaso {
         break;
       case Cel::Betutabla:
         if (c == u';') {
-          betuk_[tablaBetu_] = {tablaNev_.trimmed(), KarakterkeszletKodlap(tablaKarakterkeszlet_, ansiKodlap_)};
+          if (betuk_.size() < kLegtobbBetu || betuk_.contains(tablaBetu_))
+            betuk_[tablaBetu_] = {tablaNev_.trimmed(), KarakterkeszletKodlap(tablaKarakterkeszlet_, ansiKodlap_)};
           tablaNev_.clear();
         } else {
           tablaNev_ += c;
@@ -322,7 +349,13 @@ class RTFOlvaso {
     fuggoBekezdes_ = true;
   }
 
+  // Qt hashes all font family lists of character formats alike, so each
+  // further family makes every format lookup slower: past this many, fonts
+  // of the table read as the default one.
+  static constexpr int kLegtobbBetu = 64;
+
   QTextCursor kurzor_;
+  Kodtablak kodtablak_;
   QString forras_;
   qsizetype pos_ = 0;
   std::vector<Allapot> verem_;
@@ -343,7 +376,7 @@ class RTFOlvaso {
 // Text escaped for RTF: characters of code page 1250 as themselves or
 // "\'xx", the rest as "\uN?".
 QString RTFSzovegKodolas(const QString& szoveg) {
-  const KodTabla& tabla = Kodtabla(kAlapKodlap);
+  const KodTabla& tabla = AlapKodtabla();
   QString ki;
   for (const QChar c : szoveg) {
     const char16_t k = c.unicode();

@@ -2,19 +2,14 @@
 // Reads .xls (through freexl) and .xlsx workbooks for the imports: every
 // cell with its type; numbers shown as percentages are marked so where the
 // file's format says so (.xlsx; freexl does not report number formats).
+// The file is read by a program of our own ("tablaolvaso" in the "SSL"
+// folder) under memory and time limits, so that a hostile file can neither
+// take the program down nor pass as read.
 #include <QString>
 #include <QStringList>
-#include <QVariant>
-#include <map>
 #include <vector>
 
-enum class CellaTipus { Ures, Szam, Szoveg, Datum, Logikai };
-
-struct Cella {
-  CellaTipus tipus = CellaTipus::Ures;
-  QVariant ertek;  // double, QString, QDateTime or bool
-  bool szazalek = false;
-};
+#include "platform/spreadsheet/munkalap.h"
 
 class Munkafuzet {
  public:
@@ -32,15 +27,6 @@ class Munkafuzet {
   Cella Ertek(int sor, int oszlop) const;
 
  private:
-  struct Sheet {
-    QString name;
-    std::map<std::pair<int, int>, Cella> cells;
-    int rows = 0;
-    int columns = 0;
-  };
-  bool readXls(const QString& fajl, QString* hiba);
-  bool readXlsx(const QString& fajl, QString* hiba);
-
-  std::vector<Sheet> m_sheets;
+  std::vector<Munkalap> m_sheets;
   int m_active = 0;
 };

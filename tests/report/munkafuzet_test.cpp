@@ -1,5 +1,7 @@
 // The workbook reader: .xlsx and .xls files written by independent writers
 // (openpyxl, xlwt) and by our own writer, read back with their cell types.
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <ctime>
@@ -136,5 +138,101 @@ TEST(Munkafuzet, OwnExportReadBackAndUnreadableFiles) {
     EXPECT_FALSE(m.Megnyitas(rossz, &hiba));
     EXPECT_TRUE(hiba.endsWith(rossz)) << hiba.toStdString();
     EXPECT_TRUE(m.Munkalapok().isEmpty());
+  }
+}
+
+namespace {
+
+// The hostile files of tests/report/hibas (keszites.py makes the .xlsx ones;
+// freexl crashes on osszeomlo_*.xls: a bad free and a wild read).
+QString hibasFajl(const char* nev) {
+  return QString::fromUtf8(LOMVARA_HIBAS_FAJLOK "/") + QString::fromLatin1(nev);
+}
+
+const QString kOlvashatatlan = QStringLiteral("A fájl nem olvasható: ");
+const QString kTulNagy = QStringLiteral("A táblázat túl nagy, nem olvasható be: ");
+
+}  // namespace
+
+// Each hostile file is refused with a message, quickly, with the program up
+// and the workbook read before it gone, not half replaced.
+TEST(Munkafuzet, HostileFilesAreRefused) {
+  const struct {
+    const char* fajl;
+    const QString& uzenet;
+  } esetek[] = {
+      {"osszeomlo_felszabaditas.xls", kOlvashatatlan}, {"osszeomlo_olvasas.xls", kOlvashatatlan},
+      {"difat_hurok.xls", kOlvashatatlan}, {"tavoli_cella.xls", kTulNagy},  {"bomba.xlsx", kOlvashatatlan},
+      {"bomba_meret.xlsx", kTulNagy},      {"entitas.xlsx", kOlvashatatlan}, {"cellahely.xlsx", kOlvashatatlan},
+      {"nan.xlsx", kOlvashatatlan},        {"hianyzo_lap.xlsx", kOlvashatatlan}, {"crc.xlsx", kOlvashatatlan},
+      {"xml.xlsx", kOlvashatatlan},        {"utf8.xlsx", kOlvashatatlan},    {"ures.xlsx", kOlvashatatlan},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.fajl);
+    Munkafuzet m;
+    ASSERT_TRUE(m.Megnyitas(hibasFajl("jo.xlsx")));
+    // A cell without its reference follows the one before it.
+    ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("jó")}, {0, 1, CellaTipus::Szam, 5.0}});
+    QElapsedTimer ido;
+    ido.start();
+    QString hiba;
+    EXPECT_FALSE(m.Megnyitas(hibasFajl(eset.fajl), &hiba));
+    EXPECT_EQ(hiba, eset.uzenet + hibasFajl(eset.fajl));
+    EXPECT_TRUE(m.Munkalapok().isEmpty());
+    EXPECT_EQ(m.Ertek(0, 0).tipus, CellaTipus::Ures);
+    EXPECT_LT(ido.elapsed(), 20000);
+  }
+}
+
+TEST(Munkafuzet, DatesOutsideTheCalendarStayNumbersAndSheetsAreLimited) {
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(hibasFajl("datum.xlsx")));
+  ellenoriz(m, {{0, 0, CellaTipus::Szam, 1e308}, {0, 1, CellaTipus::Szam, -5.0}});
+
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("lapok.xls"));
+  python(QStringLiteral("import sys, xlwt\n"
+                        "wb = xlwt.Workbook()\n"
+                        "for i in range(300): wb.add_sheet('L%d' % i)\n"
+                        "wb.save(sys.argv[1])\n"),
+         file);
+  QString hiba;
+  EXPECT_FALSE(m.Megnyitas(file, &hiba));
+  EXPECT_EQ(hiba, kTulNagy + file);
+}
+
+// The reader's answer is checked throughout: cut anywhere or changed in
+// its header, counts or values, it is refused whole.
+TEST(Munkafuzet, ReaderStreamIsCheckedThroughout) {
+  Munkalap lap{QStringLiteral("Lap ő"), {}, 0, 0};
+  lap.cellak[{0, 0}] = {CellaTipus::Szoveg, QStringLiteral("szöveg")};
+  lap.cellak[{2, 3}] = {CellaTipus::Szam, 0.25, true};
+  lap.cellak[{4, 1}] = {CellaTipus::Datum, QDateTime(QDate(2024, 5, 10), QTime(13, 30))};
+  lap.cellak[{5, 0}] = {CellaTipus::Logikai, true};
+  const QByteArray folyam = TablaFolyamIras({lap});
+  std::vector<Munkalap> lapok;
+  ASSERT_TRUE(TablaFolyamOlvasas(folyam, lapok));
+  ASSERT_EQ(lapok.size(), 1u);
+  EXPECT_EQ(lapok[0].nev, lap.nev);
+  EXPECT_EQ(lapok[0].sorok, 6);
+  EXPECT_EQ(lapok[0].oszlopok, 4);
+  for (const auto& [hely, cella] : lap.cellak) {
+    const Cella& olvasott = lapok[0].cellak.at(hely);
+    EXPECT_EQ(olvasott.tipus, cella.tipus);
+    EXPECT_EQ(olvasott.ertek, cella.ertek);
+    EXPECT_EQ(olvasott.szazalek, cella.szazalek);
+  }
+  for (qsizetype hossz = 0; hossz < folyam.size(); ++hossz)
+    EXPECT_FALSE(TablaFolyamOlvasas(folyam.left(hossz), lapok)) << hossz;
+  EXPECT_FALSE(TablaFolyamOlvasas(folyam + 'Z', lapok));
+  // The header, then the first cell: its row past the limit, an unknown
+  // type, a percentage flag that is no flag.
+  const qsizetype cella = 5 + 1 + 4 + QByteArray("Lap ő").size();
+  for (const auto& [hely, ertek] : {std::pair{qsizetype(0), '\x01'}, {cella + 4, '\xFF'}, {cella + 9, '\x7F'},
+                                    {cella + 10, '\x02'}}) {
+    QByteArray serult = folyam;
+    serult[hely] = ertek;
+    EXPECT_FALSE(TablaFolyamOlvasas(serult, lapok)) << hely;
+    EXPECT_TRUE(lapok.empty());
   }
 }

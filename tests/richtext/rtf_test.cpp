@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -154,4 +155,35 @@ TEST(RTF, GroupsAndResetsScopeTheCharacterFormat) {
                                 "\\b d\\plain e\\ul f\\ulnone g\\b0\\par\\pard\\qc h\\par}"));
   EXPECT_EQ(Leiras(d), (QStringList{"P1", "a||10|0000|-", "b||10|1110|#ff0000", "c||10|0000|-", "d||10|1000|-",
                                     "e||12|0000|-", "f||12|0010|-", "g||12|0000|-", "P4", "h||12|0000|-"}));
+}
+
+// Hostile text loads quickly: many formatting changes, fonts, colours and
+// code pages, each a few thousand times over.
+TEST(RTF, HostileTextLoadsQuickly) {
+  const auto sokszor = [](const QString& minta) {
+    QString s;
+    for (int i = 0; i < 10000; ++i)
+      s += minta.arg(i);
+    return s;
+  };
+  const struct {
+    const char* nev;
+    QString rtf;
+  } esetek[] = {
+      {"formatting", QStringLiteral("{\\rtf1") + sokszor(QStringLiteral("{\\b%1 x}\\i y")) + u'}'},
+      {"fonts", QStringLiteral("{\\rtf1{\\fonttbl") + sokszor(QStringLiteral("{\\f%1\\fcharset238 F%1;}")) +
+                    u'}' + sokszor(QStringLiteral("\\f%1 \\'f5")) + u'}'},
+      {"colours", QStringLiteral("{\\rtf1{\\colortbl") + sokszor(QStringLiteral("\\red%1\\green1\\blue2;")) + u'}' +
+                      sokszor(QStringLiteral("\\cf%1 x")) + u'}'},
+      {"code pages", QStringLiteral("{\\rtf1") + sokszor(QStringLiteral("\\ansicpg%1 \\'e9")) + u'}'},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    QElapsedTimer ido;
+    ido.start();
+    QTextDocument d;
+    RTFBetoltes(d, eset.rtf);
+    EXPECT_GT(d.characterCount(), 10000);
+    EXPECT_LT(ido.elapsed(), 2000);
+  }
 }

@@ -1,0 +1,587 @@
+#include "companions/tablaolvaso/tablaolvasas.h"
+
+#include <freexl.h>
+#include <minizip/unzip.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QtEndian>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Thrown by the readers below; TablaOlvasas turns it into its answer.
+struct OlvasasiHiba {
+  TablaOlvasasEredmeny eredmeny;
+};
+
+[[noreturn]] void olvashatatlan() { throw OlvasasiHiba{TablaOlvasasEredmeny::Olvashatatlan}; }
+[[noreturn]] void tulNagy() { throw OlvasasiHiba{TablaOlvasasEredmeny::TulNagy}; }
+
+// What one zip entry, and all of them together, may inflate to.
+constexpr quint64 kBejegyzesKorlat = 128ULL << 20;
+constexpr quint64 kKibontottKorlat = 256ULL << 20;
+// The last day spreadsheets know: 31 December 9999.
+constexpr double kUtolsoNap = 2958465;
+
+// Counts the cells of the whole workbook against the limit.
+class CellaSzamlalo {
+ public:
+  void Uj(Munkalap& lap, int sor, int oszlop, const Cella& c) {
+    if (++darab_ > TablaKorlat::Cellak)
+      tulNagy();
+    if (c.tipus == CellaTipus::Szoveg && c.ertek.toString().size() > TablaKorlat::Szoveg)
+      tulNagy();
+    lap.cellak[{sor, oszlop}] = c;
+    lap.sorok = std::max(lap.sorok, sor + 1);
+    lap.oszlopok = std::max(lap.oszlopok, oszlop + 1);
+  }
+
+ private:
+  qint64 darab_ = 0;
+};
+
+// A sheet's name, no longer than a cell's text.
+QString sheetName(const QString& name) {
+  if (name.size() > TablaKorlat::Szoveg)
+    tulNagy();
+  return name;
+}
+
+// Spreadsheet day numbers count from 30 December 1899 (1 January 1904 in
+// workbooks so marked).
+// Counted on the calendar and the clock, so that the time zone's offsets
+// since 1899 (summer time among them) shift nothing. None outside the
+// calendar of spreadsheets.
+std::optional<QDateTime> fromSerial(double serial, bool date1904) {
+  const double days = serial + (date1904 ? 1462 : 0);
+  if (!(days >= 0 && days < kUtolsoNap + 1))
+    return std::nullopt;
+  const qint64 whole = static_cast<qint64>(std::floor(days));
+  const qint64 ms = qRound64((days - whole) * 86400000.0);
+  const QDate date = QDate(1899, 12, 30).addDays(whole + ms / 86400000);
+  return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms % 86400000)));
+}
+
+// A number format shows a date when it has date or time letters outside
+// quotes and brackets; a percentage when it has "%" there.
+struct FormatKind {
+  bool date = false;
+  bool percent = false;
+};
+
+FormatKind kindOfFormat(const QString& code) {
+  FormatKind k;
+  bool quoted = false;
+  int bracket = 0;
+  for (int i = 0; i < code.size(); ++i) {
+    const QChar c = code[i];
+    if (c == QLatin1Char('"'))
+      quoted = !quoted;
+    else if (quoted)
+      continue;
+    else if (c == QLatin1Char('\\'))
+      ++i;
+    else if (c == QLatin1Char('['))
+      ++bracket;
+    else if (c == QLatin1Char(']'))
+      bracket = std::max(0, bracket - 1);
+    else if (bracket > 0)
+      continue;
+    else if (c == QLatin1Char('%'))
+      k.percent = true;
+    else if (QStringLiteral("dmyhsDMYHS").contains(c))
+      k.date = true;
+  }
+  if (code.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+    k.date = false;
+  return k;
+}
+
+FormatKind kindOfBuiltin(int id) {
+  FormatKind k;
+  k.percent = id == 9 || id == 10;
+  k.date = (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
+  return k;
+}
+
+// The zip of the workbook through minizip, the library libxlsxwriter uses
+// too. Every entry is checked against its CRC and its stated size, and
+// inflates no further than the limits.
+class Zip {
+ public:
+  explicit Zip(const QString& file) : m_zip(unzOpen64(QFile::encodeName(file).constData())) {
+    if (!m_zip)
+      olvashatatlan();
+  }
+  ~Zip() { unzClose(m_zip); }
+  Zip(const Zip&) = delete;
+  Zip& operator=(const Zip&) = delete;
+
+  // The entry's content; none when it is missing. Names compare without case.
+  std::optional<QByteArray> read(const QString& name) {
+    if (unzLocateFile(m_zip, name.toUtf8().constData(), 2) != UNZ_OK)
+      return std::nullopt;
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+      olvashatatlan();
+    if (info.uncompressed_size > kBejegyzesKorlat || m_inflated + info.uncompressed_size > kKibontottKorlat)
+      tulNagy();
+    if (unzOpenCurrentFile(m_zip) != UNZ_OK)
+      olvashatatlan();
+    QByteArray out;
+    const int n = readOpenEntry(out, info.uncompressed_size);
+    const int closed = unzCloseCurrentFile(m_zip);
+    if (n < 0 || closed != UNZ_OK || static_cast<quint64>(out.size()) != info.uncompressed_size)
+      olvashatatlan();
+    m_inflated += info.uncompressed_size;
+    return out;
+  }
+
+  QByteArray required(const QString& name) {
+    std::optional<QByteArray> content = read(name);
+    if (!content)
+      olvashatatlan();
+    return *content;
+  }
+
+ private:
+  // Reads until the entry ends, but never past its stated size (an entry
+  // that inflates further is damaged). Minizip's last answer.
+  int readOpenEntry(QByteArray& out, quint64 size) {
+    char buffer[65536];
+    int n;
+    while ((n = unzReadCurrentFile(m_zip, buffer, sizeof buffer)) > 0) {
+      if (static_cast<quint64>(out.size()) + n > size)
+        return -1;
+      out.append(buffer, n);
+    }
+    return n;
+  }
+
+  unzFile m_zip;
+  quint64 m_inflated = 0;
+};
+
+// The next token; a damaged document, or one with a DTD (whose entities
+// could expand without end; workbooks have none), refuses the file.
+QXmlStreamReader::TokenType step(QXmlStreamReader& x) {
+  const QXmlStreamReader::TokenType t = x.readNext();
+  if (t == QXmlStreamReader::DTD || x.hasError())
+    olvashatatlan();
+  return t;
+}
+
+// Reading went to the document's end without an error.
+void checkEnd(const QXmlStreamReader& x) {
+  if (x.hasError())
+    olvashatatlan();
+}
+
+QString elementText(QXmlStreamReader& x) {
+  const QString text = x.readElementText();
+  checkEnd(x);
+  return text;
+}
+
+// "B12" -> row 11, column 1; refused when it is no reference inside a sheet.
+std::pair<int, int> cellPosition(QStringView ref) {
+  qsizetype i = 0;
+  int col = 0;
+  for (; i < ref.size() && i < 4 && ref[i].isLetter() && ref[i].unicode() < 0x80; ++i)
+    col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+  bool ok = false;
+  const int row = ref.mid(i).toInt(&ok);
+  if (i == 0 || !ok || !ref[i].isDigit() || col > TablaKorlat::Oszlopok || row < 1 || row > TablaKorlat::Sorok)
+    olvashatatlan();
+  return {row - 1, col - 1};
+}
+
+// The row of a <row> element: its "r", or the one after the previous.
+int rowNumber(const QXmlStreamReader& x, int previous) {
+  const auto r = x.attributes().value(QLatin1String("r"));
+  if (r.isEmpty())
+    return previous + 1;
+  bool ok = false;
+  const int row = r.toInt(&ok);
+  if (!ok || row < 1 || row > TablaKorlat::Sorok)
+    olvashatatlan();
+  return row - 1;
+}
+
+// The text of an <si> or <is> element: its <t> parts, rich runs included,
+// phonetic runs left out.
+QString inlineText(QXmlStreamReader& x) {
+  QString text;
+  const QString end = x.name().toString();
+  int phonetic = 0;
+  while (!x.atEnd()) {
+    step(x);
+    if (x.isStartElement() && x.name() == QLatin1String("rPh"))
+      ++phonetic;
+    else if (x.isEndElement() && x.name() == QLatin1String("rPh"))
+      --phonetic;
+    else if (x.isStartElement() && x.name() == QLatin1String("t") && phonetic == 0)
+      text += elementText(x);
+    else if (x.isEndElement() && x.name() == end)
+      break;
+    if (text.size() > TablaKorlat::Szoveg)
+      tulNagy();
+  }
+  checkEnd(x);
+  return text;
+}
+
+QStringList sharedStrings(const std::optional<QByteArray>& xml) {
+  QStringList out;
+  if (!xml)
+    return out;
+  QXmlStreamReader x(*xml);
+  while (!x.atEnd())
+    if (step(x) == QXmlStreamReader::StartElement && x.name() == QLatin1String("si"))
+      out << inlineText(x);
+  checkEnd(x);
+  return out;
+}
+
+// The kind of each cell style (cellXfs entry) by its number format.
+std::vector<FormatKind> styleKinds(const std::optional<QByteArray>& xml) {
+  std::vector<FormatKind> out;
+  if (!xml)
+    return out;
+  std::map<int, QString> custom;
+  QXmlStreamReader x(*xml);
+  bool inCellXfs = false;
+  while (!x.atEnd()) {
+    step(x);
+    if (x.isStartElement() && x.name() == QLatin1String("numFmt"))
+      custom[x.attributes().value(QLatin1String("numFmtId")).toInt()] = x.attributes().value(QLatin1String("formatCode")).toString();
+    else if (x.isStartElement() && x.name() == QLatin1String("cellXfs"))
+      inCellXfs = true;
+    else if (x.isEndElement() && x.name() == QLatin1String("cellXfs"))
+      inCellXfs = false;
+    else if (inCellXfs && x.isStartElement() && x.name() == QLatin1String("xf")) {
+      const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
+      auto it = custom.find(id);
+      out.push_back(it != custom.end() ? kindOfFormat(it->second) : kindOfBuiltin(id));
+    }
+  }
+  checkEnd(x);
+  return out;
+}
+
+std::map<QString, QString> relationshipTargets(const QByteArray& xml) {
+  std::map<QString, QString> targets;
+  QXmlStreamReader x(xml);
+  while (!x.atEnd())
+    if (step(x) == QXmlStreamReader::StartElement && x.name() == QLatin1String("Relationship"))
+      targets[x.attributes().value(QLatin1String("Id")).toString()] = x.attributes().value(QLatin1String("Target")).toString();
+  checkEnd(x);
+  return targets;
+}
+
+struct Workbook {
+  QStringList strings;
+  std::vector<FormatKind> styles;
+  bool date1904 = false;
+};
+
+// The value of a <c> element: its <v> or inline text; none for an empty
+// <v/> (a formula never calculated) of a cell that is not text.
+std::optional<QString> cellValue(QXmlStreamReader& x, const QString& type) {
+  std::optional<QString> value;
+  while (!x.atEnd()) {
+    step(x);
+    if (x.isStartElement() && x.name() == QLatin1String("v"))
+      value = elementText(x);
+    else if (x.isStartElement() && x.name() == QLatin1String("is"))
+      value = inlineText(x);
+    else if (x.isEndElement() && x.name() == QLatin1String("c"))
+      break;
+  }
+  checkEnd(x);
+  const bool text = type == QLatin1String("str") || type == QLatin1String("inlineStr");
+  if (value && value->isEmpty() && !text)
+    return std::nullopt;
+  return value;
+}
+
+double number(const QString& value) {
+  bool ok = false;
+  const double d = value.toDouble(&ok);
+  if (!ok || !std::isfinite(d))
+    olvashatatlan();
+  return d;
+}
+
+Cella typedCell(const Workbook& wb, const QString& type, int style, const QString& value) {
+  const FormatKind kind = style >= 0 && style < static_cast<int>(wb.styles.size()) ? wb.styles[style] : FormatKind{};
+  if (type == QLatin1String("s")) {
+    bool ok = false;
+    const int index = value.toInt(&ok);
+    if (!ok || index < 0 || index >= wb.strings.size())
+      olvashatatlan();
+    return {CellaTipus::Szoveg, wb.strings[index]};
+  }
+  if (type == QLatin1String("str") || type == QLatin1String("inlineStr") || type == QLatin1String("e"))
+    return {CellaTipus::Szoveg, value};
+  if (type == QLatin1String("b")) {
+    if (value != QLatin1String("0") && value != QLatin1String("1"))
+      olvashatatlan();
+    return {CellaTipus::Logikai, value == QLatin1String("1")};
+  }
+  const double d = number(value);
+  if (kind.date)
+    if (const std::optional<QDateTime> date = fromSerial(d, wb.date1904))
+      return {CellaTipus::Datum, *date};
+  return {CellaTipus::Szam, d, kind.percent};
+}
+
+Munkalap readSheet(const Workbook& wb, const QString& name, const QByteArray& xml, CellaSzamlalo& count) {
+  Munkalap sheet;
+  sheet.nev = sheetName(name);
+  QXmlStreamReader x(xml);
+  int row = -1, nextColumn = 0;
+  while (!x.atEnd()) {
+    if (step(x) != QXmlStreamReader::StartElement)
+      continue;
+    if (x.name() == QLatin1String("row")) {
+      row = rowNumber(x, row);
+      nextColumn = 0;
+      continue;
+    }
+    if (x.name() != QLatin1String("c"))
+      continue;
+    const auto ref = x.attributes().value(QLatin1String("r"));
+    const std::pair<int, int> pos = ref.isEmpty() ? std::pair{std::max(row, 0), nextColumn} : cellPosition(ref);
+    if (pos.second >= TablaKorlat::Oszlopok)
+      olvashatatlan();
+    nextColumn = pos.second + 1;
+    const QString type = x.attributes().value(QLatin1String("t")).toString();
+    const int style = x.attributes().value(QLatin1String("s")).toInt();
+    if (const std::optional<QString> value = cellValue(x, type))
+      count.Uj(sheet, pos.first, pos.second, typedCell(wb, type, style, *value));
+  }
+  checkEnd(x);
+  return sheet;
+}
+
+// The sheets of workbook.xml: their names and zip paths.
+std::vector<std::pair<QString, QString>> sheetList(const QByteArray& xml, const std::map<QString, QString>& targets,
+                                                   bool& date1904) {
+  std::vector<std::pair<QString, QString>> sheets;
+  QXmlStreamReader x(xml);
+  while (!x.atEnd()) {
+    if (step(x) != QXmlStreamReader::StartElement)
+      continue;
+    if (x.name() == QLatin1String("workbookPr")) {
+      const auto v = x.attributes().value(QLatin1String("date1904"));
+      date1904 = v == QLatin1String("1") || v == QLatin1String("true");
+    } else if (x.name() == QLatin1String("sheet")) {
+      if (sheets.size() >= TablaKorlat::Munkalapok)
+        tulNagy();
+      QString target;
+      for (const QXmlStreamAttribute& a : x.attributes())
+        if (a.name() == QLatin1String("id")) {
+          const auto it = targets.find(a.value().toString());
+          if (it == targets.end())
+            olvashatatlan();
+          target = it->second;
+        }
+      target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
+      sheets.emplace_back(x.attributes().value(QLatin1String("name")).toString(), target);
+    }
+  }
+  checkEnd(x);
+  return sheets;
+}
+
+void readXlsx(const QString& file, std::vector<Munkalap>& sheets) {
+  Zip zip(file);
+  const QByteArray workbook = zip.required(QStringLiteral("xl/workbook.xml"));
+  Workbook wb;
+  wb.strings = sharedStrings(zip.read(QStringLiteral("xl/sharedStrings.xml")));
+  wb.styles = styleKinds(zip.read(QStringLiteral("xl/styles.xml")));
+  const auto targets = relationshipTargets(zip.required(QStringLiteral("xl/_rels/workbook.xml.rels")));
+  CellaSzamlalo count;
+  for (const auto& [name, path] : sheetList(workbook, targets, wb.date1904))
+    sheets.push_back(readSheet(wb, name, zip.required(path), count));
+}
+
+// The freexl handle, closed at the end.
+class Xls {
+ public:
+  explicit Xls(const QString& file) {
+    const int r = freexl_open(QFile::encodeName(file).constData(), &m_handle);
+    check(r);
+  }
+  ~Xls() {
+    if (m_handle)
+      freexl_close(m_handle);
+  }
+  Xls(const Xls&) = delete;
+  Xls& operator=(const Xls&) = delete;
+  const void* handle() const { return m_handle; }
+
+  static void check(int result) {
+    if (result == FREEXL_INSUFFICIENT_MEMORY)
+      tulNagy();
+    if (result != FREEXL_OK)
+      olvashatatlan();
+  }
+
+ private:
+  const void* m_handle = nullptr;
+};
+
+QString xlsText(const char* text) {
+  if (!text)
+    olvashatatlan();
+  return QString::fromUtf8(text);
+}
+
+QDateTime xlsDateTime(const FreeXL_CellValue& v) {
+  const QString text = xlsText(v.value.text_value);
+  QDateTime d;
+  if (v.type == FREEXL_CELL_DATE)
+    d = QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0));
+  else if (v.type == FREEXL_CELL_DATETIME)
+    d = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  else
+    d = QDateTime(QDate(1899, 12, 30), QTime::fromString(text, Qt::ISODate));
+  if (!d.isValid())
+    olvashatatlan();
+  return d;
+}
+
+// The cell's value; none for an empty cell.
+std::optional<Cella> xlsCell(const FreeXL_CellValue& v) {
+  switch (v.type) {
+    case FREEXL_CELL_INT:
+      return Cella{CellaTipus::Szam, static_cast<double>(v.value.int_value)};
+    case FREEXL_CELL_DOUBLE:
+      if (!std::isfinite(v.value.double_value))
+        olvashatatlan();
+      return Cella{CellaTipus::Szam, v.value.double_value};
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+      return Cella{CellaTipus::Szoveg, xlsText(v.value.text_value)};
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+      return Cella{CellaTipus::Datum, xlsDateTime(v)};
+    case FREEXL_CELL_NULL:
+      return std::nullopt;
+  }
+  olvashatatlan();
+}
+
+// The limits of the .xls format.
+constexpr unsigned int kXlsSorok = 65536;
+constexpr unsigned short kXlsOszlopok = 256;
+// The cells freexl may lay out for all sheets together: one full sheet.
+constexpr quint64 kXlsTerulet = quint64(kXlsSorok) * kXlsOszlopok;
+
+Munkalap readXlsSheet(const Xls& xls, unsigned short index, CellaSzamlalo& count) {
+  Munkalap sheet;
+  const char* name = nullptr;
+  Xls::check(freexl_get_worksheet_name(xls.handle(), index, &name));
+  sheet.nev = sheetName(xlsText(name));
+  unsigned int rows = 0;
+  unsigned short cols = 0;
+  Xls::check(freexl_select_active_worksheet(xls.handle(), index));
+  Xls::check(freexl_worksheet_dimensions(xls.handle(), &rows, &cols));
+  if (rows > kXlsSorok || cols > kXlsOszlopok)
+    olvashatatlan();
+  for (unsigned int r = 0; r < rows; ++r)
+    for (unsigned short c = 0; c < cols; ++c) {
+      FreeXL_CellValue v;
+      Xls::check(freexl_get_cell_value(xls.handle(), r, c, &v));
+      if (const std::optional<Cella> cell = xlsCell(v))
+        count.Uj(sheet, static_cast<int>(r), c, *cell);
+    }
+  return sheet;
+}
+
+// The compound file's header: freexl follows its counts of FAT and DIFAT
+// sectors (and a DIFAT chain that loops) without end, so neither may be
+// more than the file has sectors.
+void checkXlsHeader(const QByteArray& bytes) {
+  if (bytes.size() < 512)
+    olvashatatlan();
+  const char* h = bytes.constData();
+  const quint16 shift = qFromLittleEndian<quint16>(h + 0x1E);
+  if (shift != 9 && shift != 12)
+    olvashatatlan();
+  const quint32 sectors = static_cast<quint32>((bytes.size() - 512) >> shift) + 1;
+  if (qFromLittleEndian<quint32>(h + 0x2C) > sectors || qFromLittleEndian<quint32>(h + 0x48) > sectors)
+    olvashatatlan();
+}
+
+// freexl lays out every sheet's whole used area in memory, and slowly: the
+// areas its DIMENSIONS records (BIFF8: type 0x0200, 14 bytes) state are added
+// up before it sees the file. Found in the raw bytes, so a record split by
+// the compound file's sectors escapes; the child's limits still hold then.
+void checkXlsArea(const QByteArray& bytes) {
+  const QByteArray mark("\x00\x02\x0e\x00", 4);
+  quint64 area = 0;
+  for (qsizetype i = bytes.indexOf(mark); i >= 0 && i + 18 <= bytes.size(); i = bytes.indexOf(mark, i + 1)) {
+    const char* r = bytes.constData() + i + 4;
+    const quint32 firstRow = qFromLittleEndian<quint32>(r), endRow = qFromLittleEndian<quint32>(r + 4);
+    const quint16 firstCol = qFromLittleEndian<quint16>(r + 8), endCol = qFromLittleEndian<quint16>(r + 10);
+    if (qFromLittleEndian<quint16>(r + 12) == 0 && firstRow <= endRow && endRow <= kXlsSorok &&
+        firstCol <= endCol && endCol <= kXlsOszlopok)
+      area += quint64(endRow) * endCol;
+  }
+  if (area > kXlsTerulet)
+    tulNagy();
+}
+
+// What freexl would stumble on, checked before it sees the file.
+void checkXls(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly))
+    olvashatatlan();
+  if (f.size() > static_cast<qint64>(kKibontottKorlat))
+    tulNagy();
+  const QByteArray bytes = f.readAll();
+  checkXlsHeader(bytes);
+  checkXlsArea(bytes);
+}
+
+void readXls(const QString& file, std::vector<Munkalap>& sheets) {
+  checkXls(file);
+  const Xls xls(file);
+  unsigned int sheetCount = 0;
+  Xls::check(freexl_get_info(xls.handle(), FREEXL_BIFF_SHEET_COUNT, &sheetCount));
+  if (sheetCount > TablaKorlat::Munkalapok)
+    tulNagy();
+  CellaSzamlalo count;
+  for (unsigned int s = 0; s < sheetCount; ++s)
+    sheets.push_back(readXlsSheet(xls, static_cast<unsigned short>(s), count));
+}
+
+}  // namespace
+
+TablaOlvasasEredmeny TablaOlvasas(const QString& fajl, std::vector<Munkalap>& lapok) {
+  lapok.clear();
+  QFile f(fajl);
+  if (!f.open(QIODevice::ReadOnly))
+    return TablaOlvasasEredmeny::Olvashatatlan;
+  const QByteArray magic = f.read(4);
+  f.close();
+  try {
+    if (magic.startsWith("PK"))
+      readXlsx(fajl, lapok);
+    else if (magic == QByteArray::fromHex("d0cf11e0"))
+      readXls(fajl, lapok);
+    else
+      olvashatatlan();
+  } catch (const OlvasasiHiba& e) {
+    lapok.clear();
+    return e.eredmeny;
+  }
+  return TablaOlvasasEredmeny::Rendben;
+}
