@@ -49,8 +49,7 @@ const QString kSikeresVisszatoltes = QStringLiteral("A visszatöltés sikeresen 
 const QString kUjrainditas = QStringLiteral("A visszatöltés után a program azonnali újraindítása szükséges!");
 
 QPushButton* gomb(QWidget* szulo, const char* nev, const QString& felirat, const char* kep) {
-  auto* b = new QPushButton(TKepTarForm::Kep(QString::fromLatin1(kep)), felirat, szulo);
-  b->setObjectName(QString::fromLatin1(nev));
+  auto* b = KepesGomb(szulo, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
   b->setAutoDefault(false);
   return b;
 }
@@ -166,7 +165,7 @@ void TCegekForm::showEvent(QShowEvent* e) {
 
 void TCegekForm::FormShow() {
   AblakMeretBetoltes(this);
-  setMinimumWidth(661 * logicalDpiX() / 96);
+  MinimalisMeretBeallitas(this, 661);
   KeresesInfoLabel->setText(TGridKereses::AltalanosSugo);
   RendezoMezo = QStringLiteral("CEGNEV");
   RendezesIrany = QStringLiteral("ASC");
