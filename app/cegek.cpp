@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/adatmodul.h"
 #include "app/cegekmod.h"
@@ -193,12 +194,16 @@ void TCegekForm::GenerateQuery() {
   CegekQ->setHeaderData(oszlop(QStringLiteral("UTOLSOMENTES")), Qt::Horizontal, QStringLiteral("Utolsó mentés dátuma"));
   for (const char* rejtett : {"ID", "ADATBAZIS", "BUILDNO"})
     wwDBGrid1->setColumnHidden(oszlop(QString::fromLatin1(rejtett)), true);
+  QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
+  fejlec->setSortIndicatorShown(true);
+  // A column is never narrower than its whole title.
   const int betu = wwDBGrid1->fontMetrics().averageCharWidth();
-  wwDBGrid1->setColumnWidth(oszlop(QStringLiteral("CEGNEV")), 48 * betu);
-  wwDBGrid1->setColumnWidth(oszlop(QStringLiteral("UTOLSOMENTES")), 23 * betu);
+  for (const auto& [mezo, karakterek] : {std::pair{QStringLiteral("CEGNEV"), 48}, {QStringLiteral("UTOLSOMENTES"), 23}}) {
+    const int o = oszlop(mezo);
+    wwDBGrid1->setColumnWidth(o, std::max(karakterek * betu, fejlec->sectionSizeHint(o)));
+  }
   Kereses->OszlopokBetoltese();
-  wwDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
-  wwDBGrid1->horizontalHeader()->setSortIndicator(oszlop(RendezoMezo), novekvo ? Qt::AscendingOrder : Qt::DescendingOrder);
+  fejlec->setSortIndicator(oszlop(RendezoMezo), novekvo ? Qt::AscendingOrder : Qt::DescendingOrder);
   if (MainForm)
     MainForm->LabelCegValasztas->setVisible(CegekQ->rowCount() > 1);
 }

@@ -11,7 +11,7 @@ namespace {
 const QHash<QString, QString>& ikonNevek() {
   static const QHash<QString, QString> nevek = [] {
     const std::pair<const char*, const char*> parok[] = {
-        {"Ikon", "view-bank"},
+        {"Ikon", "view-financial-list"},
         {"Homokora", "chronometer"},
         {"Partnerek", "system-users"},
         {"Termekek", "package"},

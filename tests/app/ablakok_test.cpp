@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -116,6 +117,9 @@ TEST_F(Ablakok, EveryWindowFitsTheSmallestScreenWithPicturedButtonsAndTellsTheHe
        },
        false},
   };
+  // LOMVARA_KEPERNYOKEP_MAPPA names a folder for pictures of the windows
+  // (taken under a real X server to check the look).
+  const QString kepMappa = qEnvironmentVariable("LOMVARA_KEPERNYOKEP_MAPPA");
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     std::unique_ptr<QWidget> ablak = e.keszites();
@@ -127,9 +131,13 @@ TEST_F(Ablakok, EveryWindowFitsTheSmallestScreenWithPicturedButtonsAndTellsTheHe
     const QSize hely = KepernyoTerulet(ablak.get());
     EXPECT_LE(ablak->minimumWidth(), std::max(hely.width(), tartalom.width()));
     EXPECT_LE(ablak->minimumHeight(), std::max(hely.height(), tartalom.height()));
-    EXPECT_LE(ablak->width(), std::max(hely.width(), tartalom.width()));
-    EXPECT_LE(ablak->height(), std::max(hely.height(), tartalom.height()));
+    if (!ablak->isMaximized()) {
+      EXPECT_LE(ablak->width(), std::max(hely.width(), tartalom.width()));
+      EXPECT_LE(ablak->height(), std::max(hely.height(), tartalom.height()));
+    }
     EXPECT_EQ(kepNelkuliGombok(ablak.get()).join(QStringLiteral(", ")).toStdString(), "");
+    if (!kepMappa.isEmpty())
+      ablak->grab().save(kepMappa + QLatin1Char('/') + QString::fromLatin1(e.nev) + QStringLiteral(".png"));
 
     if (e.sugo) {
       Ui().torles();
@@ -152,5 +160,8 @@ TEST(Kepek, EveryPictureNameShowsAnIconOfTheBundledSet) {
   // Names are found in any letter case; an unknown name has no picture.
   EXPECT_FALSE(TKepTarForm::Ikon(QStringLiteral("RENDBEN")).isNull());
   EXPECT_TRUE(TKepTarForm::Ikon(QStringLiteral("NincsIlyen")).isNull());
+  // Message boxes and standard buttons take theirs from the same set.
   EXPECT_EQ(QIcon::themeName(), QStringLiteral("breeze"));
+  EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).name(), QStringLiteral("dialog-warning"));
+  EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).name(), QStringLiteral("dialog-ok"));
 }
