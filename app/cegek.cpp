@@ -80,7 +80,7 @@ TCegekForm::TCegekForm(QWidget* parent) : QDialog(parent) {
 
   auto* keresoSor = new QHBoxLayout;
   auto* keresoKep = new QLabel(this);
-  keresoKep->setPixmap(TKepTarForm::Kep(QStringLiteral("SMKereses")).scaled(16, 16, Qt::KeepAspectRatio));
+  keresoKep->setPixmap(TKepTarForm::Ikon(QStringLiteral("SMKereses")).pixmap(16));
   KeresoMezo = new QLineEdit(this);
   KeresoMezo->setObjectName(QStringLiteral("KeresoMezo"));
   KeresoMezo->setMaxLength(50);

@@ -1,7 +1,7 @@
 // Every window of the shell on the smallest supported screen: its content
 // fits 1024 x 600 (less a title bar), a minimum it sets itself stays on the
 // screen, every button shows a picture of the one icon set, and F1 tells that
-// the help is not installed.
+// the help is not installed; the header and the window colour.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -32,7 +32,9 @@
 #include "app/simplepanel.h"
 #include "app/splash.h"
 #include "app/szotar.h"
+#include "common/megjelenites.h"
 #include "platform/ui/kepernyo.h"
+#include "platform/ui/linkcimke.h"
 #include "tests/support/teszt.h"
 
 namespace {
@@ -164,4 +166,32 @@ TEST(Kepek, EveryPictureNameShowsAnIconOfTheBundledSet) {
   EXPECT_EQ(QIcon::themeName(), QStringLiteral("breeze"));
   EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).name(), QStringLiteral("dialog-warning"));
   EXPECT_EQ(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).name(), QStringLiteral("dialog-ok"));
+}
+
+// The header: the version under its caption, and from the right the company
+// choice, the company upkeep (or the password change in its place) and the
+// user accounts.
+TEST_F(Ablakok, HeaderShowsTheVersionCaptionAndTheLinksInOrder) {
+  TMainForm main;
+  main.resize(1024, 568);
+  main.show();
+  for (QWidget* link : std::initializer_list<QWidget*>{main.LabelUserKarb, main.LabelCegKarb, main.LabelJelszoMod,
+                                                       main.LabelCegValasztas})
+    link->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(main.LabelVerzioszam->text(), QStringLiteral("Verziószám:"));
+  EXPECT_LT(main.LabelVerzioszam->x(), main.LabelVerzio->x());
+  EXPECT_LT(main.LabelUserKarb->x(), main.LabelCegKarb->x());
+  EXPECT_LT(main.LabelCegKarb->x(), main.LabelCegValasztas->x());
+  EXPECT_LT(main.LabelJelszoMod->x(), main.LabelCegValasztas->x());
+  EXPECT_LT(main.LabelUserKarb->x(), main.LabelJelszoMod->x());
+}
+
+// Every window and message of the program has the scheme's window colour.
+TEST(Szinek, EveryWindowTakesTheWindowColour) {
+  const QPalette regi = QApplication::palette();
+  AlkalmazasSzinezes();
+  QDialog ablak;
+  EXPECT_EQ(ablak.palette().color(QPalette::Window), WinSzin(Szinek().SzinAblak));
+  QApplication::setPalette(regi);
 }
