@@ -58,10 +58,8 @@ TAdatmodForm::TAdatmodForm(QWidget* parent) : QDialog(parent) {
   auto* csop = new QHBoxLayout(CsopPanel);
   DBCsoport1 = new QComboBox(CsopPanel);
   DBCsoport1->setObjectName(QStringLiteral("DBCsoport1"));
-  Csoport1ClearBtn = new QToolButton(CsopPanel);
-  Csoport1ClearBtn->setObjectName(QStringLiteral("Csoport1ClearBtn"));
-  Csoport1ClearBtn->setToolTip(QStringLiteral("Kiválasztás törlése"));
-  Csoport1ClearBtn->setIcon(TKepTarForm::Kep(QStringLiteral("ComboClear")));
+  Csoport1ClearBtn = KepesEszkozGomb(CsopPanel, QStringLiteral("Csoport1ClearBtn"), QStringLiteral("ComboClear"),
+                                     QStringLiteral("Kiválasztás törlése"));
   csop->addWidget(new QLabel(QStringLiteral("Csoport neve:"), CsopPanel));
   csop->addWidget(DBCsoport1, 1);
   csop->addWidget(Csoport1ClearBtn);

@@ -37,11 +37,15 @@ QString iranyitoszamokBeszurasa(const QStringList& sorok) {
 
 }  // namespace
 
-bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev) {
+bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev, QString* hiba) {
   QFile fajl(Foablak().ProgramUtvonal + QLatin1Char('/') + fajlnev);
   if (!fajl.open(QIODevice::ReadOnly)) {
-    FigyelmeztetoUzenet(QStringLiteral("Az irányítószámokat tartalmazó fájl (") + fajlnev +
-                        QStringLiteral(") megnyitása nem sikerült!"));
+    const QString uzenet =
+        QStringLiteral("Az irányítószámokat tartalmazó fájl (") + fajlnev + QStringLiteral(") megnyitása nem sikerült!");
+    if (hiba)
+      *hiba = uzenet;
+    else
+      FigyelmeztetoUzenet(uzenet);
     return false;
   }
   const QStringList sorok = fajlSorai(fajl.readAll());

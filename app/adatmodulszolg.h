@@ -5,9 +5,10 @@
 
 // Loads every line of the cp1250 file (relative to the program folder) into
 // IRSZ in one transaction: postal code before the first "|", town after it
-// (the whole line without one). A file that cannot be opened is warned about;
-// any failure loads nothing and gives false.
-bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev);
+// (the whole line without one). A file that cannot be opened is warned about,
+// or its message goes to hiba when one is given; any failure loads nothing and
+// gives false.
+bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev, QString* hiba = nullptr);
 
 // The FULLNAME of the login; the login name itself when none is found.
 QString FelhasznaloTeljesNev(const QString& loginNev);

@@ -10,6 +10,7 @@
 #include "app/adatbazisletrehozas.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
+#include "common/megjelenites.h"
 #include "platform/db/adatbazis.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -93,6 +94,8 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   if (forditas->load(QLocale(QLocale::Hungarian, QLocale::Hungary), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     installTranslator(forditas);
+  TKepTarForm::IkonkeszletBeallitas();
+  AlkalmazasSzinezes();
 }
 
 bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {

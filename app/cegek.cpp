@@ -16,6 +16,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/cegekmod.h"
 #include "app/kilepes.h"
@@ -50,8 +51,7 @@ const QString kSikeresVisszatoltes = QStringLiteral("A visszatöltés sikeresen 
 const QString kUjrainditas = QStringLiteral("A visszatöltés után a program azonnali újraindítása szükséges!");
 
 QPushButton* gomb(QWidget* szulo, const char* nev, const QString& felirat, const char* kep) {
-  auto* b = new QPushButton(TKepTarForm::Kep(QString::fromLatin1(kep)), felirat, szulo);
-  b->setObjectName(QString::fromLatin1(nev));
+  auto* b = KepesGomb(szulo, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
   b->setAutoDefault(false);
   return b;
 }
@@ -86,7 +86,7 @@ TCegekForm::TCegekForm(QWidget* parent) : QDialog(parent) {
 
   auto* keresoSor = new QHBoxLayout;
   auto* keresoKep = new QLabel(this);
-  keresoKep->setPixmap(TKepTarForm::Kep(QStringLiteral("SMKereses")).scaled(16, 16, Qt::KeepAspectRatio));
+  keresoKep->setPixmap(TKepTarForm::Ikon(QStringLiteral("SMKereses")).pixmap(16));
   KeresoMezo = new QLineEdit(this);
   KeresoMezo->setObjectName(QStringLiteral("KeresoMezo"));
   KeresoMezo->setMaxLength(50);
@@ -172,7 +172,7 @@ void TCegekForm::showEvent(QShowEvent* e) {
 
 void TCegekForm::FormShow() {
   AblakMeretBetoltes(this);
-  setMinimumWidth(661 * logicalDpiX() / 96);
+  MinimalisMeretBeallitas(this, 661);
   KeresesInfoLabel->setText(TGridKereses::AltalanosSugo);
   RendezoMezo = QStringLiteral("CEGNEV");
   RendezesIrany = QStringLiteral("ASC");
@@ -200,12 +200,16 @@ void TCegekForm::GenerateQuery() {
   CegekQ->setHeaderData(oszlop(QStringLiteral("UTOLSOMENTES")), Qt::Horizontal, QStringLiteral("Utolsó mentés dátuma"));
   for (const char* rejtett : {"ID", "ADATBAZIS", "BUILDNO"})
     wwDBGrid1->setColumnHidden(oszlop(QString::fromLatin1(rejtett)), true);
+  QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
+  fejlec->setSortIndicatorShown(true);
+  // A column is never narrower than its whole title.
   const int betu = wwDBGrid1->fontMetrics().averageCharWidth();
-  wwDBGrid1->setColumnWidth(oszlop(QStringLiteral("CEGNEV")), 48 * betu);
-  wwDBGrid1->setColumnWidth(oszlop(QStringLiteral("UTOLSOMENTES")), 23 * betu);
+  for (const auto& [mezo, karakterek] : {std::pair{QStringLiteral("CEGNEV"), 48}, {QStringLiteral("UTOLSOMENTES"), 23}}) {
+    const int o = oszlop(mezo);
+    wwDBGrid1->setColumnWidth(o, std::max(karakterek * betu, fejlec->sectionSizeHint(o)));
+  }
   Kereses->OszlopokBetoltese();
-  wwDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
-  wwDBGrid1->horizontalHeader()->setSortIndicator(oszlop(RendezoMezo), novekvo ? Qt::AscendingOrder : Qt::DescendingOrder);
+  fejlec->setSortIndicator(oszlop(RendezoMezo), novekvo ? Qt::AscendingOrder : Qt::DescendingOrder);
   if (MainForm)
     MainForm->LabelCegValasztas->setVisible(CegekQ->rowCount() > 1);
 }

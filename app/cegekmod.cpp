@@ -177,8 +177,7 @@ TCegekModForm::TCegekModForm(QWidget* parent) : QDialog(parent) {
   connect(CBAtvet, &QCheckBox::toggled, this, &TCegekModForm::CBAllapotAllitas);
 
   auto* gombok = MentesMegseSor(this, layout, OKBtn, MegseBtn);
-  HelpBtn = new QPushButton(TKepTarForm::Kep(QStringLiteral("smhelp16")), QStringLiteral("Segítség"), this);
-  HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
   HelpBtn->setAutoDefault(false);
   gombok->insertWidget(0, HelpBtn);
   connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(QStringLiteral("cegek_rogzites.htm")); });

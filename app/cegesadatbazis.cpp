@@ -175,6 +175,7 @@ class CegEllenorzes {
   bool emailSablonPotlas(const QString& nev, const QString& sajatSzoveg) const;
   bool megjegysablon() const;
   bool irsz() const;
+  void iranyitoszamokFeltoltese() const;
   void adatjavitasok() const;
   bool webaruhazBeallitasok() const;
   bool buildMentes() const;
@@ -834,10 +835,21 @@ bool CegEllenorzes::irsz() const {
     return false;
   if (ures(QStringLiteral("IRSZ"))) {
     felirat(QStringLiteral("Irányítószámok feltöltése"));
-    if (!IranyitoszamokBetoltese(m_kapcsolat, QStringLiteral("irsz.dat")))
-      FigyelmeztetoUzenet(QStringLiteral("Az irányítószámok feltöltése nem sikerült!"));
+    iranyitoszamokFeltoltese();
   }
   return true;
+}
+
+// The postal-code file is not shipped: its absence, like any failed load, is
+// told once a run, in one message.
+void CegEllenorzes::iranyitoszamokFeltoltese() const {
+  QString hiba;
+  if (IranyitoszamokBetoltese(m_kapcsolat, QStringLiteral("irsz.dat"), &hiba))
+    return;
+  bool& jelezve = Foablak().IranyitoszamHibaJelezve;
+  if (!jelezve)
+    FigyelmeztetoUzenet(hiba.isEmpty() ? QStringLiteral("Az irányítószámok feltöltése nem sikerült!") : hiba);
+  jelezve = true;
 }
 
 // Data of old builds; failures are passed over.

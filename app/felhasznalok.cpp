@@ -31,9 +31,8 @@ enum Oszlop { kID = 0, kLoginName = 1, kFullName = 2 };
 const QString kCim = QStringLiteral("Felhasználói fiókok karbantartása");
 const QString kAltalanosSugo = QStringLiteral("(A kereséshez kezdjen el gépelni a táblázat kívánt oszlopában!)");
 
-QPushButton* gomb(QWidget* szulo, const char* nev, const QString& felirat) {
-  auto* b = new QPushButton(felirat, szulo);
-  b->setObjectName(QString::fromLatin1(nev));
+QPushButton* gomb(QWidget* szulo, const char* nev, const QString& felirat, const char* kep) {
+  auto* b = KepesGomb(szulo, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
   b->setAutoDefault(false);
   return b;
 }
@@ -67,12 +66,12 @@ TFelhasznalokForm::TFelhasznalokForm(QWidget* parent) : QDialog(parent) {
   layout->addWidget(DBGrid1, 1);
 
   auto* gombok = new QHBoxLayout;
-  UjBtn = gomb(this, "UjBtn", QStringLiteral("Új fiók"));
-  ModositBtn = gomb(this, "ModositBtn", QStringLiteral("Módosítás"));
-  TorolBtn = gomb(this, "TorolBtn", QStringLiteral("Törlés"));
-  JogosultsagBtn = gomb(this, "JogosultsagBtn", QStringLiteral("Jogosultság"));
-  FrissitBtn = gomb(this, "FrissitBtn", QStringLiteral("Frissítés"));
-  BezarBtn = gomb(this, "BezarBtn", QStringLiteral("Bezárás"));
+  UjBtn = gomb(this, "UjBtn", QStringLiteral("Új fiók"), "Uj");
+  ModositBtn = gomb(this, "ModositBtn", QStringLiteral("Módosítás"), "Modosit");
+  TorolBtn = gomb(this, "TorolBtn", QStringLiteral("Törlés"), "Torles");
+  JogosultsagBtn = gomb(this, "JogosultsagBtn", QStringLiteral("Jogosultság"), "Jogosultsag");
+  FrissitBtn = gomb(this, "FrissitBtn", QStringLiteral("Frissítés"), "Frissit");
+  BezarBtn = gomb(this, "BezarBtn", QStringLiteral("Bezárás"), "Megse");
   for (QPushButton* b : {UjBtn, ModositBtn, TorolBtn, JogosultsagBtn, FrissitBtn}) gombok->addWidget(b);
   gombok->addStretch();
   gombok->addWidget(BezarBtn);
@@ -124,7 +123,7 @@ void TFelhasznalokForm::showEvent(QShowEvent* e) {
 void TFelhasznalokForm::FormShow() {
   AblakMeretBetoltes(this);
   FormPozicioVisszaallitas(this);
-  setMinimumWidth(601 * logicalDpiX() / 96);
+  MinimalisMeretBeallitas(this, 601);
   PozicioID = 0;
   KeresesSugo->setText(kAltalanosSugo);
   RendezoMezo = QStringLiteral("FULLNAME");

@@ -25,6 +25,7 @@
 #include "app/nevjegy.h"
 #include "app/sugo.h"
 #include "app/uzemszunetpanel.h"
+#include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
@@ -129,7 +130,7 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
   HelpBtn = new QPushButton(QStringLiteral("Segítség [F1]"), central);
   HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
   HelpBtn->setFlat(true);
-  HelpBtn->setIcon(TKepTarForm::Kep(QStringLiteral("smhelp16")));
+  HelpBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("smhelp16")));
   bal->addWidget(HelpBtn);
   torzs->addLayout(bal);
 
@@ -244,9 +245,10 @@ void TMainForm::parancsokBekotese() {
 void TMainForm::SzinekBeallitasa() {
   SzinekBetoltese();
   const TSzinek& sz = Szinek();
+  AlkalmazasSzinezes();
   AblakSzinezes(this);
   const QString fejSzoveg = QStringLiteral("color: %1;").arg(szinCss(sz.SzinFejlecSzoveg));
-  for (QLabel* l : {AblakFejFelirat, FeliratCegnev})
+  for (QLabel* l : {AblakFejFelirat, LabelVerzioszam, FeliratCegnev})
     l->setStyleSheet(fejSzoveg);
   const QString link = QStringLiteral("color: %1;").arg(szinCss(sz.SzinLink));
   for (QLabel* l : std::initializer_list<QLabel*>{LabelVerzio, LabelNevjegy, LabelJelszoMod, LabelUserKarb,
@@ -411,7 +413,7 @@ void TMainForm::showEvent(QShowEvent* e) {
     return;
   m_elsoMegjelenes = false;
   FormShowEllenorzesek();
-  setMinimumSize(qRound(905.0 * logicalDpiX() / 96), 600);
+  MinimalisMeretBeallitas(this, 905, 600);
   HatterkepBetoltese(RegistryOlvas(true, kBeallitasok, QStringLiteral("Háttérkép"), QString()));
 }
 

@@ -53,7 +53,7 @@ TGombPanel::TGombPanel(QWidget* szulo) : QFrame(szulo) {
     gomb->setObjectName(c.Nev);
     gomb->setText(c.Felirat);
     gomb->setFixedSize(88, 70);
-    gomb->setIcon(TKepTarForm::Kep(gombKep(c.Nev)));
+    gomb->setIcon(TKepTarForm::Ikon(gombKep(c.Nev)));
     gomb->setIconSize(QSize(32, 32));
     gomb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const QString nev = c.Nev;

@@ -158,7 +158,7 @@ TInfoPanel::TInfoPanel(QWidget* szulo) : QFrame(szulo) {
   InfoPanelCim->setFont(cimBetu);
   InfoPanelImgClose = new QLabel(this);
   InfoPanelImgClose->setObjectName(QStringLiteral("InfoPanelImgClose"));
-  InfoPanelImgClose->setPixmap(TKepTarForm::Kep(QStringLiteral("MainImageClose")).scaled(14, 14));
+  InfoPanelImgClose->setPixmap(TKepTarForm::Ikon(QStringLiteral("MainImageClose")).pixmap(14));
   InfoPanelImgClose->setCursor(Qt::PointingHandCursor);
   InfoPanelImgClose->installEventFilter(this);
   fej->addWidget(InfoPanelCim, 1);

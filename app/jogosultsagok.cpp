@@ -22,6 +22,7 @@
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/kepernyo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -117,8 +118,7 @@ TJogosultsagokForm::TJogosultsagokForm(QWidget* parent) : QDialog(parent) {
   ForrasFelhasznaloCombo->setObjectName(QStringLiteral("ForrasFelhasznaloCombo"));
   ForrasCegCombo = new QComboBox(GBAtvet);
   ForrasCegCombo->setObjectName(QStringLiteral("ForrasCegCombo"));
-  ForrasBtn = new QPushButton(QStringLiteral("&Átvét"), GBAtvet);
-  ForrasBtn->setObjectName(QStringLiteral("ForrasBtn"));
+  ForrasBtn = KepesGomb(GBAtvet, QStringLiteral("ForrasBtn"), QStringLiteral("&Átvét"), QStringLiteral("Atvetel"));
   atvetSor->addWidget(ForrasFelhasznaloCombo, 1);
   atvetSor->addWidget(ForrasCegCombo, 1);
   atvetSor->addWidget(ForrasBtn);
@@ -157,17 +157,14 @@ TJogosultsagokForm::TJogosultsagokForm(QWidget* parent) : QDialog(parent) {
   RaktarCLB->setObjectName(QStringLiteral("RaktarCLB"));
   raktarLayout->addWidget(RaktarCLB, 1);
   auto* raktarGombok = new QHBoxLayout;
-  Mind1 = new QPushButton(QStringLiteral("Mind kijelöl"), raktarak);
-  Mind1->setObjectName(QStringLiteral("Mind1"));
-  Inverz1 = new QPushButton(QStringLiteral("Inverz"), raktarak);
-  Inverz1->setObjectName(QStringLiteral("Inverz1"));
+  Mind1 = KepesGomb(raktarak, QStringLiteral("Mind1"), QStringLiteral("Mind kijelöl"), QStringLiteral("MindKijelol"));
+  Inverz1 = KepesGomb(raktarak, QStringLiteral("Inverz1"), QStringLiteral("Inverz"), QStringLiteral("Inverz"));
   Inverz1->setToolTip(QStringLiteral("Fordított kijelölés"));
   raktarGombok->addWidget(Mind1);
   raktarGombok->addWidget(Inverz1);
   raktarLayout->addLayout(raktarGombok);
 
-  TeljesJogBtn = new QPushButton(QStringLiteral("&Teljes jog"), this);
-  TeljesJogBtn->setObjectName(QStringLiteral("TeljesJogBtn"));
+  TeljesJogBtn = KepesGomb(this, QStringLiteral("TeljesJogBtn"), QStringLiteral("&Teljes jog"), QStringLiteral("TeljesJog"));
   MentesMegseSor(this, layout, OKBtn, MegseBtn)->insertWidget(0, TeljesJogBtn);
 
   connect(CegCombo, &QComboBox::currentIndexChanged, this, &TJogosultsagokForm::CegComboChange);
@@ -180,6 +177,7 @@ TJogosultsagokForm::TJogosultsagokForm(QWidget* parent) : QDialog(parent) {
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { MentesActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F1), this, [] { ShowHelpTopic(QStringLiteral("felhasznalok_jogosultsag.htm")); });
   resize(1100, 680);
+  KepernyonTartas(this);
 }
 
 TJogosultsagokForm::~TJogosultsagokForm() { KapcsolatBontas(RaktarConnection); }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "common/ablakhelyzet.h"
+#include "platform/ui/kepernyo.h"
 #include "platform/ui/uzenetek.h"
 
 TKepGalleriaForm::TKepGalleriaForm(QWidget* parent) : QDialog(parent) {
@@ -16,9 +17,12 @@ TKepGalleriaForm::TKepGalleriaForm(QWidget* parent) : QDialog(parent) {
   Image1->installEventFilter(this);
 }
 
+// A picture larger than the screen is shown scaled down to it.
 void TKepGalleriaForm::KepBeallitas(const QPixmap& kep) {
-  Image1->setPixmap(kep);
-  Image1->resize(kep.size());
+  const QSize hely = KepernyoTerulet(this) - QSize(2, 2);
+  const bool nagy = kep.width() > hely.width() || kep.height() > hely.height();
+  Image1->setPixmap(nagy ? kep.scaled(hely, Qt::KeepAspectRatio, Qt::SmoothTransformation) : kep);
+  Image1->resize(Image1->pixmap().size());
 }
 
 void TKepGalleriaForm::showEvent(QShowEvent* e) {

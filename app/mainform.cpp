@@ -113,6 +113,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(fejlec);
 
   auto* links = new QHBoxLayout;
+  LabelVerzioszam = new QLabel(QStringLiteral("Verziószám:"), central);
+  LabelVerzioszam->setObjectName(QStringLiteral("LabelVerzioszam"));
   LabelVerzio = new QLabel(central);
   LabelVerzio->setObjectName(QStringLiteral("LabelVerzio"));
   LabelNevjegy = new LinkCimke(QStringLiteral("Névjegy"), central);
@@ -125,12 +127,14 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   LabelJelszoMod->setObjectName(QStringLiteral("LabelJelszoMod"));
   LabelCegValasztas = new LinkCimke(QStringLiteral("Cég kiválasztása"), central);
   LabelCegValasztas->setObjectName(QStringLiteral("LabelCegValasztas"));
+  links->addWidget(LabelVerzioszam);
   links->addWidget(LabelVerzio);
   VerzioMenuBekotes(LabelVerzio);
   links->addWidget(LabelNevjegy);
   links->addStretch();
-  for (QLabel* link : {static_cast<QLabel*>(LabelCegKarb), static_cast<QLabel*>(LabelUserKarb),
-                       static_cast<QLabel*>(LabelJelszoMod), static_cast<QLabel*>(LabelCegValasztas)})
+  // From the right: the company choice, then the company upkeep (or the
+  // password change in its place), then the user accounts.
+  for (LinkCimke* link : {LabelUserKarb, LabelCegKarb, LabelJelszoMod, LabelCegValasztas})
     links->addWidget(link);
   connect(LabelUserKarb, &LinkCimke::Click, this, [] { FelhasznaloiFiokok(); });
   connect(LabelJelszoMod, &LinkCimke::Click, this, [] { JelszoModositas(); });

@@ -31,6 +31,7 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   ~TMainForm() override;
 
   QLabel* AblakFejFelirat;
+  QLabel* LabelVerzioszam;
   QLabel* LabelVerzio;
   LinkCimke* LabelNevjegy;
   QLabel* FeliratCegnev;

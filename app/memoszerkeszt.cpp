@@ -33,9 +33,7 @@ namespace {
 const QString kSugoOldal = QStringLiteral("megjegyzesszerkesztes.htm");
 
 QToolButton* eszkozGomb(QWidget* szulo, const char* nev, const char* kep) {
-  auto* b = new QToolButton(szulo);
-  b->setObjectName(QString::fromLatin1(nev));
-  b->setIcon(TKepTarForm::Kep(QString::fromLatin1(kep)));
+  auto* b = KepesEszkozGomb(szulo, QString::fromLatin1(nev), QString::fromLatin1(kep));
   b->setAutoRaise(true);
   return b;
 }
@@ -52,7 +50,6 @@ TMemoSzerkesztForm::TMemoSzerkesztForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("MemoSzerkesztForm"));
   setWindowTitle(QStringLiteral("Megjegyzés szerkesztése"));
   setSizeGripEnabled(true);
-  setMinimumHeight(599);
   auto* layout = new QVBoxLayout(this);
 
   GroupBox1 = new QGroupBox(this);
@@ -123,9 +120,9 @@ TMemoSzerkesztForm::TMemoSzerkesztForm(QWidget* parent) : QDialog(parent) {
     b->setCheckable(true);
     igazitasok->addButton(b);
   }
-  ActCut = new QAction(QStringLiteral("Kivágás"), this);
-  ActCopy = new QAction(QStringLiteral("Másolás"), this);
-  ActPaste = new QAction(QStringLiteral("Beillesztés"), this);
+  ActCut = new QAction(SpeedButton1->icon(), QStringLiteral("Kivágás"), this);
+  ActCopy = new QAction(SpeedButton2->icon(), QStringLiteral("Másolás"), this);
+  ActPaste = new QAction(SpeedButton3->icon(), QStringLiteral("Beillesztés"), this);
   connect(ActCut, &QAction::triggered, DBRichEdit1, &QTextEdit::cut);
   connect(ActCopy, &QAction::triggered, DBRichEdit1, &QTextEdit::copy);
   connect(ActPaste, &QAction::triggered, DBRichEdit1, &QTextEdit::paste);
@@ -189,7 +186,7 @@ void TMemoSzerkesztForm::FormShow() {
   AblakSzinezes(this);
   frissites_ = false;
   AblakMeretBetoltes(this);
-  setMinimumWidth(800 * logicalDpiX() / 96);
+  MinimalisMeretBeallitas(this, 800, 599);
   const bool enterNavigacio = Foablak().EnterNavigacio;
   EnterNavigacioBeallitas(this, enterNavigacio);
   OkBtn->setDefault(!enterNavigacio);

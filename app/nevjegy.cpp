@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/kilepes.h"
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
@@ -35,10 +36,7 @@ LinkCimke* link(QWidget* szulo, const QString& szoveg, const QString& cel) {
 }
 
 QToolButton* kisGomb(QWidget* szulo, const char* nev, const QString& sugo, const char* kep) {
-  auto* b = new QToolButton(szulo);
-  b->setObjectName(QString::fromLatin1(nev));
-  b->setToolTip(sugo);
-  b->setIcon(TKepTarForm::Kep(QString::fromLatin1(kep)));
+  auto* b = KepesEszkozGomb(szulo, QString::fromLatin1(nev), QString::fromLatin1(kep), sugo);
   b->hide();
   return b;
 }
@@ -108,8 +106,7 @@ TNevjegyForm::TNevjegyForm(QWidget* parent) : QDialog(parent), Parancssor(QCoreA
   layout->addWidget(GroupBox1);
 
   auto* gombok = new QHBoxLayout;
-  KilepBtn = new QPushButton(TKepTarForm::Kep(QStringLiteral("Megse")), QStringLiteral("Bezárás"), this);
-  KilepBtn->setObjectName(QStringLiteral("KilepBtn"));
+  KilepBtn = KepesGomb(this, QStringLiteral("KilepBtn"), QStringLiteral("Bezárás"), QStringLiteral("Megse"));
   gombok->addStretch();
   gombok->addWidget(KilepBtn);
   layout->addLayout(gombok);

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -56,10 +57,8 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("PreviewForm"));
   setWindowTitle(QStringLiteral("Nyomtatási előkép"));
   auto* layout = new QVBoxLayout(this);
-  auto* bar = new QHBoxLayout;
   FejKep = new QLabel(this);
   FejKep->setObjectName(QStringLiteral("FejKep"));
-  bar->addWidget(FejKep);
   ElsoOldalBtn = button(this, QStringLiteral("ElsoOldalBtn"), QStringLiteral("Első oldal"), QStringLiteral("ElsoOldal"));
   ElozoOldalBtn = button(this, QStringLiteral("ElozoOldalBtn"), QStringLiteral("Előre lapoz"), QStringLiteral("ElozoOldal"));
   OldalFelirat = new QLabel(this);
@@ -79,12 +78,20 @@ TPreviewForm::TPreviewForm(QWidget* parent) : QDialog(parent) {
   NyomtatasLabel = keyLabel(this, QStringLiteral("NyomtatasLabel"), QStringLiteral("[ F9 ]"));
   BezarasBtn = button(this, QStringLiteral("BezarasBtn"), QStringLiteral("Bezárás"), QStringLiteral("Megse"));
   SugoBtn = button(this, QStringLiteral("SugoBtn"), QString(), QStringLiteral("smhelp16"));
-  for (QWidget* w : std::initializer_list<QWidget*>{ElsoOldalBtn, ElozoOldalBtn, OldalFelirat, KovetkezoOldalBtn,
-                                                    UtolsoOldalBtn, IgazitHosszBtn, IgazitSzelBtn, NagyitasBtn,
-                                                    KicsinyitesBtn, BeallitasokBtn, BeallitasokLabel, PDFBtn, PDFLabel,
-                                                    NyomtatasBtn, NyomtatasLabel, BezarasBtn, SugoBtn})
-    bar->addWidget(w);
-  bar->addStretch();
+  // Paging and zoom above, the commands below: both rows fit a 1024 pixel
+  // wide screen.
+  auto* bar = new QGridLayout;
+  bar->addWidget(FejKep, 0, 0, 2, 1);
+  const auto sor = [this, bar](int hanyadik, std::initializer_list<QWidget*> elemek) {
+    auto* s = new QHBoxLayout;
+    for (QWidget* w : elemek)
+      s->addWidget(w);
+    s->addStretch();
+    bar->addLayout(s, hanyadik, 1);
+  };
+  sor(0, {ElsoOldalBtn, ElozoOldalBtn, OldalFelirat, KovetkezoOldalBtn, UtolsoOldalBtn, IgazitHosszBtn, IgazitSzelBtn,
+          NagyitasBtn, KicsinyitesBtn});
+  sor(1, {BeallitasokBtn, BeallitasokLabel, PDFBtn, PDFLabel, NyomtatasBtn, NyomtatasLabel, BezarasBtn, SugoBtn});
   layout->addLayout(bar);
   ppViewer1 = new RiportNezo(this);
   ppViewer1->viewport()->installEventFilter(this);
@@ -148,7 +155,7 @@ void TPreviewForm::FormShow() {
   if (RegistryOlvas(true, QStringLiteral("AblakMeret"), objectName(), QString()).isEmpty())
     RegistryIr(true, QStringLiteral("AblakMeret"), objectName(), QStringLiteral("MAX"));
   AblakMeretBetoltes(this);
-  setMinimumSize(qRound(1024.0 * logicalDpiX() / 96), 500);
+  MinimalisMeretBeallitas(this, 1024, 500);
   gombokModSzerint();
   nagyitasBetoltes();
   ppViewer1->Torles();
@@ -166,7 +173,7 @@ void TPreviewForm::gombokModSzerint() {
   NyomtatasLabel->setVisible(print);
   NyomtatasAct->setEnabled(print);
   NyomtatasBtn->setText(ElonezetMod == 12 ? QStringLiteral("Rendben") : QStringLiteral("Nyomtatás"));
-  NyomtatasBtn->setIcon(TKepTarForm::Kep(ElonezetMod == 12 ? QStringLiteral("Rendben") : QStringLiteral("Nyomtatas")));
+  NyomtatasBtn->setIcon(TKepTarForm::Ikon(ElonezetMod == 12 ? QStringLiteral("Rendben") : QStringLiteral("Nyomtatas")));
   PDFBtn->setText(ElonezetMod == 10 ? QStringLiteral("&PDF letöltés") : QStringLiteral("&PDF készítés"));
 }
 

@@ -39,7 +39,7 @@ void TScrollMessageForm::showEvent(QShowEvent* e) {
   RendbenBtn->setAutoDefault(false);
   RendbenBtn->setDefault(!Foablak().EnterNavigacio);
   AblakMeretBetoltes(this);
-  setMinimumWidth(800 * logicalDpiX() / 96);
+  MinimalisMeretBeallitas(this, 800);
   setWindowTitle(Cim);
   AblakFejFelirat->setText(Cim);
   Memo1->setPlainText(Uzenet);

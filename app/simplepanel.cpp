@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/sugo.h"
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/kozos.h"
@@ -85,10 +86,8 @@ TSimplePanelForm::TSimplePanelForm(QWidget* parent) : QDialog(parent) {
 
   auto* gombok = new QHBoxLayout;
   gombok->addStretch();
-  RendbenBtn = new QPushButton(QStringLiteral("&Rendben"), this);
-  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
-  MegseBtn = new QPushButton(QStringLiteral("Mégse"), this);
-  MegseBtn->setObjectName(QStringLiteral("MegseBtn"));
+  RendbenBtn = KepesGomb(this, QStringLiteral("RendbenBtn"), QStringLiteral("&Rendben"), QStringLiteral("Rendben"));
+  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
   gombok->addWidget(RendbenBtn);
   gombok->addWidget(MegseBtn);
   fo->addLayout(gombok);

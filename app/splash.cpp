@@ -15,7 +15,7 @@ TSplashForm::TSplashForm(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Q
   setStyleSheet(QStringLiteral("QDialog { background: #DFE4F9; }"));
   auto* layout = new QVBoxLayout(this);
   auto* logo = new QLabel(this);
-  logo->setPixmap(TKepTarForm::Kep(QStringLiteral("Ikon")).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  logo->setPixmap(TKepTarForm::Ikon(QStringLiteral("Ikon")).pixmap(64));
   logo->setAlignment(Qt::AlignCenter);
   auto* name = new QLabel(QStringLiteral("Lomvara"), this);
   QFont big = name->font();

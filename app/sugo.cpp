@@ -14,7 +14,7 @@ void ShowHelpTopic(const QString& temakor) {
   const QString anchor = temakor.section(QLatin1Char('#'), 1);
   const QString path = SugoMappa() + QLatin1Char('/') + page;
   if (!QFileInfo::exists(path)) {
-    FigyelmeztetoUzenet(QStringLiteral("A súgó oldal nem található: ") + path);
+    FigyelmeztetoUzenet(QStringLiteral("A súgó nincs telepítve."));
     return;
   }
   QUrl url = QUrl::fromLocalFile(path);

@@ -49,10 +49,8 @@ TSzotarForm::TSzotarForm(QWidget* parent) : QDialog(parent) {
     LabelNyelv[i]->setObjectName(QStringLiteral("LabelNyelv") + n);
     EditNyelv[i] = new QLineEdit(this);
     EditNyelv[i]->setObjectName(QStringLiteral("EditNyelv") + n);
-    SB[i] = new QToolButton(this);
-    SB[i]->setObjectName(QStringLiteral("SB") + n);
-    SB[i]->setToolTip(QStringLiteral("Forrás megnevezés beillesztése"));
-    SB[i]->setIcon(TKepTarForm::Kep(QStringLiteral("VagolapPaste")));
+    SB[i] = KepesEszkozGomb(this, QStringLiteral("SB") + n, QStringLiteral("VagolapPaste"),
+                            QStringLiteral("Forrás megnevezés beillesztése"));
     racs->addWidget(LabelNyelv[i], i, 0);
     racs->addWidget(EditNyelv[i], i, 1);
     racs->addWidget(SB[i], i, 2);
@@ -64,8 +62,7 @@ TSzotarForm::TSzotarForm(QWidget* parent) : QDialog(parent) {
   QHBoxLayout* gombok = MentesMegseSor(this, layout, OKBtn, MegseBtn);
   OKBtn->setText(QStringLiteral("&Rendben"));
   OKBtn->setAutoDefault(false);
-  HelpBtn = new QPushButton(TKepTarForm::Kep(QStringLiteral("smhelp16")), QStringLiteral("Segítség"), this);
-  HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
   HelpBtn->setAutoDefault(false);
   gombok->insertWidget(0, HelpBtn);
 

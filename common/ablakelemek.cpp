@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "session/keptar.h"
 
@@ -19,8 +20,16 @@ QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString
 }
 
 QPushButton* KepesGomb(QWidget* szulo, const QString& nev, const QString& felirat, const QString& kep) {
-  auto* b = new QPushButton(TKepTarForm::Kep(kep), felirat, szulo);
+  auto* b = new QPushButton(TKepTarForm::Ikon(kep), felirat, szulo);
   b->setObjectName(nev);
+  return b;
+}
+
+QToolButton* KepesEszkozGomb(QWidget* szulo, const QString& nev, const QString& kep, const QString& sugo) {
+  auto* b = new QToolButton(szulo);
+  b->setObjectName(nev);
+  b->setIcon(TKepTarForm::Ikon(kep));
+  b->setToolTip(sugo);
   return b;
 }
 

@@ -8,6 +8,7 @@ class QDialog;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QWidget;
 
 // The header line: bold, four points larger, added to the layout.
@@ -15,6 +16,8 @@ QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString
 
 // A push button with its objectName and its picture from the picture store.
 QPushButton* KepesGomb(QWidget* szulo, const QString& nev, const QString& felirat, const QString& kep);
+// A small tool button that shows only its picture, with its hint.
+QToolButton* KepesEszkozGomb(QWidget* szulo, const QString& nev, const QString& kep, const QString& sugo = QString());
 
 // "&Mentés" (OKBtn) and "Mégse" (MegseBtn, rejects the dialog) with their
 // pictures at the right end of a new row of the layout. Returns the row, so

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/registry/registry.h"
+#include "platform/ui/kepernyo.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -44,6 +45,12 @@ void AblakMeretBetoltes(QWidget* ablak) {
   const int h = meret.section(QLatin1Char('x'), 1).toInt(&ok);
   if (ok)
     ablak->resize(w, h);
+  KepernyonTartas(ablak);
+}
+
+void MinimalisMeretBeallitas(QWidget* ablak, int szelesseg, int magassag) {
+  ablak->setMinimumSize(qRound(szelesseg * ablak->logicalDpiX() / 96.0), magassag > 0 ? magassag : ablak->minimumHeight());
+  KepernyonTartas(ablak);
 }
 
 void AblakMeretMentes(QWidget* ablak) {

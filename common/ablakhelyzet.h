@@ -6,6 +6,9 @@
 class QWidget;
 
 void AblakMeretBetoltes(QWidget* ablak);
+// The minimum width at the screen's pixels per inch (given for 96) and the
+// minimum height (0 keeps the present one), both bounded by the screen.
+void MinimalisMeretBeallitas(QWidget* ablak, int szelesseg, int magassag = 0);
 void AblakMeretMentes(QWidget* ablak);
 void FormPozicioVisszaallitas(QWidget* ablak);
 void FormPozicioMegjegyzes(QWidget* ablak);

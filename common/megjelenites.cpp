@@ -1,6 +1,7 @@
 #include "common/megjelenites.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -75,6 +76,12 @@ void AblakSzinezes(QWidget* ablak) {
   p.setColor(QPalette::Window, WinSzin(Szinek().SzinAblak));
   ablak->setPalette(p);
   ablak->setAutoFillBackground(true);
+}
+
+void AlkalmazasSzinezes() {
+  QPalette p = QApplication::palette();
+  p.setColor(QPalette::Window, WinSzin(Szinek().SzinAblak));
+  QApplication::setPalette(p);
 }
 
 void GombokFormazasa(QWidget* ablak) {

@@ -54,6 +54,9 @@ void SzinekBetoltese();
 QColor WinSzin(int bgr);
 // Paints a window's background and header labels with the scheme.
 void AblakSzinezes(QWidget* ablak);
+// The window colour of the scheme as the background of every window and
+// message of the program.
+void AlkalmazasSzinezes();
 
 // Shape buttons: the large tool buttons of a window.
 void GombokFormazasa(QWidget* ablak);

@@ -42,6 +42,8 @@ struct TMainFormAdatok {
   int FoDevizaReszTizedes = 0;
   int FoDevizaVegTizedes = 0;
   bool NyomtatasFontKorrekcio = true;
+  // A failed postal-code load has been told in this run.
+  bool IranyitoszamHibaJelezve = false;
   // Used by the web-shop order download, interface and upload.
   QStringList WebaruhazLista1;
   QStringList WebaruhazLista2;

@@ -1,85 +1,112 @@
 #include "session/keptar.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QStyle>
+#include <QHash>
 
 TKepTarForm* KepTarForm = nullptr;
 
 namespace {
 
-QHash<QString, QPixmap>& cache() {
-  static QHash<QString, QPixmap> pictures;
-  return pictures;
-}
-
-// Pictures with a standard counterpart take the style's own.
-std::optional<QStyle::StandardPixmap> standardFor(const QString& key) {
-  static const QHash<QString, QStyle::StandardPixmap> map = {
-      {QStringLiteral("RENDBEN"), QStyle::SP_DialogOkButton},
-      {QStringLiteral("MEGSE"), QStyle::SP_DialogCancelButton},
-      {QStringLiteral("KILEP"), QStyle::SP_DialogCloseButton},
-      {QStringLiteral("MAINIMAGECLOSE"), QStyle::SP_TitleBarCloseButton},
-      {QStringLiteral("SMHELP16"), QStyle::SP_DialogHelpButton},
-      {QStringLiteral("ELSOOLDAL"), QStyle::SP_MediaSkipBackward},
-      {QStringLiteral("ELOZOOLDAL"), QStyle::SP_MediaSeekBackward},
-      {QStringLiteral("KOVETKEZOOLDAL"), QStyle::SP_MediaSeekForward},
-      {QStringLiteral("UTOLSOOLDAL"), QStyle::SP_MediaSkipForward},
-      {QStringLiteral("HOMOKORA"), QStyle::SP_BrowserReload},
-      {QStringLiteral("BEALLITASOK"), QStyle::SP_FileDialogDetailedView},
-      {QStringLiteral("PARTNEREK"), QStyle::SP_DirHomeIcon},
-      {QStringLiteral("TERMEKEK"), QStyle::SP_DriveHDIcon},
-      {QStringLiteral("SAFE"), QStyle::SP_DriveFDIcon},
-      {QStringLiteral("PDF"), QStyle::SP_FileIcon},
-      {QStringLiteral("VAGOLAPPASTE"), QStyle::SP_FileDialogContentsView},
-  };
-  auto it = map.constFind(key);
-  if (it == map.constEnd())
-    return std::nullopt;
-  return *it;
-}
-
-// Any other name gets a badge with its initial, in a colour of its own.
-QPixmap badge(const QString& nev) {
-  const bool big = nev.startsWith(QLatin1String("Big"), Qt::CaseInsensitive);
-  const int size = big ? 48 : 32;
-  QPixmap pm(size, size);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor colour = QColor::fromHsv(static_cast<int>(qHash(nev.toUpper()) % 360), 140, 200);
-  p.setBrush(colour);
-  p.setPen(colour.darker(140));
-  p.drawRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-  QFont f = p.font();
-  f.setBold(true);
-  f.setPixelSize(size / 2);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  const QString letter = nev.mid(big ? 3 : 0, 1).toUpper();
-  p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
-  return pm;
+// The picture names of the windows and the icons of the bundled set that
+// show them (ikonok/README.md).
+const QHash<QString, QString>& ikonNevek() {
+  static const QHash<QString, QString> nevek = [] {
+    const std::pair<const char*, const char*> parok[] = {
+        {"Ikon", "view-financial-list"},
+        {"Homokora", "chronometer"},
+        {"Partnerek", "system-users"},
+        {"Termekek", "package"},
+        {"Ertekesites", "wallet-open"},
+        {"bevetelezes", "document-import"},
+        {"UjBizonylat", "document-new"},
+        {"Leltar", "view-task"},
+        {"ForgalmiKimut", "office-chart-bar"},
+        {"safe", "wallet-closed"},
+        {"TorzsKarb", "folder-database"},
+        {"beallitasok", "configure"},
+        {"Kilep", "application-exit"},
+        {"Rendben", "dialog-ok"},
+        {"Rendben20", "dialog-ok"},
+        {"Megse", "dialog-cancel"},
+        {"Megse20", "dialog-cancel"},
+        {"smhelp16", "help-contents"},
+        {"MainImageClose", "window-close"},
+        {"BigElokep", "document-preview"},
+        {"BigBeallitasok", "configure"},
+        {"BigSzotar", "language-chooser"},
+        {"BigCegek", "view-institution"},
+        {"SMKereses", "edit-find"},
+        {"Uj", "list-add"},
+        {"Modosit", "document-edit"},
+        {"Torles", "edit-delete"},
+        {"Jogosultsag", "object-locked"},
+        {"TeljesJog", "object-unlocked"},
+        {"cegmentes", "document-save"},
+        {"cegtoltes", "document-revert"},
+        {"Frissit", "view-refresh"},
+        {"ElsoOldal", "go-first"},
+        {"ElozoOldal", "go-previous"},
+        {"KovetkezoOldal", "go-next"},
+        {"UtolsoOldal", "go-last"},
+        {"igazithossz", "zoom-fit-height"},
+        {"igazitszel", "zoom-fit-width"},
+        {"nagyit", "zoom-in"},
+        {"kicsinyit", "zoom-out"},
+        {"pdf", "viewpdf"},
+        {"Nyomtatas", "document-print"},
+        {"VagolapPaste", "edit-paste"},
+        {"VagolapKivag", "edit-cut"},
+        {"VagolapMasolas", "edit-copy"},
+        {"Atvetel", "edit-copy"},
+        {"MindKijelol", "edit-select-all"},
+        {"Inverz", "edit-select-invert"},
+        {"ComboClear", "edit-clear"},
+        {"IgazitasBalra", "format-justify-left"},
+        {"IgazitasKozepre", "format-justify-center"},
+        {"IgazitasJobbra", "format-justify-right"},
+        {"FontFelkover", "format-text-bold"},
+        {"FontDolt", "format-text-italic"},
+        {"FontAlahuzott", "format-text-underline"},
+        {"FontAthuzott", "format-text-strikethrough"},
+        {"FontSzin", "format-text-color"},
+    };
+    QHash<QString, QString> h;
+    for (const auto& [kep, ikon] : parok)
+      h.insert(QString::fromLatin1(kep).toUpper(), QString::fromLatin1(ikon));
+    return h;
+  }();
+  return nevek;
 }
 
 }  // namespace
 
-TKepTarForm::TKepTarForm() { KepTarForm = this; }
+TKepTarForm::TKepTarForm() {
+  KepTarForm = this;
+  IkonkeszletBeallitas();
+}
 
 TKepTarForm::~TKepTarForm() {
   if (KepTarForm == this)
     KepTarForm = nullptr;
 }
 
+void TKepTarForm::IkonkeszletBeallitas() {
+  static const bool beallitva = [] {
+    QIcon::setThemeSearchPaths({QStringLiteral(":/ikonok")});
+    QIcon::setThemeName(QStringLiteral("breeze"));
+    return true;
+  }();
+  Q_UNUSED(beallitva);
+}
+
+QStringList TKepTarForm::KepNevek() { return ikonNevek().keys(); }
+
+QIcon TKepTarForm::Ikon(const QString& nev) {
+  IkonkeszletBeallitas();
+  const QString ikon = ikonNevek().value(nev.toUpper());
+  return ikon.isEmpty() ? QIcon() : QIcon::fromTheme(ikon);
+}
+
 QPixmap TKepTarForm::Kep(const QString& nev) {
-  const QString key = nev.toUpper();
-  auto it = cache().constFind(key);
-  if (it != cache().constEnd())
-    return *it;
-  QPixmap pm;
-  if (const auto sp = standardFor(key))
-    pm = QApplication::style()->standardPixmap(*sp);
-  else
-    pm = badge(nev);
-  cache().insert(key, pm);
-  return pm;
+  const bool nagy = nev.startsWith(QLatin1String("Big"), Qt::CaseInsensitive);
+  return Ikon(nev).pixmap(nagy ? 48 : 32);
 }

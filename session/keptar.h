@@ -1,6 +1,6 @@
 #pragma once
 // The picture store from which every window takes its pictures by name.
-#include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -8,8 +8,12 @@ class TKepTarForm {
  public:
   TKepTarForm();
   ~TKepTarForm();
-  // The named picture; the store draws every name it is asked for once.
+  // The named picture of the program's icon set; null for an unknown name.
+  static QIcon Ikon(const QString& nev);
   static QPixmap Kep(const QString& nev);
+  static QStringList KepNevek();
+  // Makes the bundled set the icon theme, which the style's own icons use too.
+  static void IkonkeszletBeallitas();
 };
 
 extern TKepTarForm* KepTarForm;

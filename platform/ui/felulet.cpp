@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QFileDialog>
 
+#include "platform/ui/kepernyo.h"
+
 namespace {
 
 class ValodiFelulet final : public FeluletKezelo {
@@ -23,7 +25,10 @@ class ValodiFelulet final : public FeluletKezelo {
     return static_cast<QMessageBox::StandardButton>(box.exec());
   }
 
-  int modal(QDialog* ablak) override { return ablak->exec(); }
+  int modal(QDialog* ablak) override {
+    KepernyonTartas(ablak);
+    return ablak->exec();
+  }
 
   QString fajlMegnyitas(QWidget* szulo, const QString& cim, const QString& mappa, const QString& szuro) override {
     return QFileDialog::getOpenFileName(szulo, cim, mappa, szuro);

@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QTableView>
 
 #include "app/cegek.h"
@@ -222,6 +224,17 @@ TEST_F(CegekAblak, ListSortsAndSearches) {
   ablak->KeresoMezo->clear();
   billentyu(QStringLiteral("é"));
   EXPECT_EQ(ablak->KeresoMezo->text(), QStringLiteral("é"));
+}
+
+// Both columns show their whole titles.
+TEST_F(CegekAblak, ColumnTitlesShowWhole) {
+  QHeaderView* fejlec = ablak->wwDBGrid1->horizontalHeader();
+  for (const char* mezo : {"cegnev", "utolsomentes"}) {
+    const int o = ablak->CegekQ->record().indexOf(QString::fromLatin1(mezo));
+    EXPECT_GE(fejlec->sectionSize(o), fejlec->sectionSizeHint(o)) << mezo;
+  }
+  EXPECT_EQ(ablak->CegekQ->headerData(ablak->CegekQ->record().indexOf(QStringLiteral("utolsomentes")), Qt::Horizontal),
+            QStringLiteral("Utolsó mentés dátuma"));
 }
 
 TEST_F(CegekAblak, DeleteRemovesRowsRightsAndDatabase) {

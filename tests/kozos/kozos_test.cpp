@@ -8,6 +8,7 @@
 #include "common/gridbeallitas.h"
 #include "common/kozos.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/kepernyo.h"
 #include "tests/support/teszt.h"
 
 TEST(Kozos, TextHelpers) {
@@ -46,7 +47,8 @@ TEST(Ablakhelyzet, SizesAndPositions) {
   QWidget main;
   main.setObjectName(QStringLiteral("MainForm"));
   AblakMeretBetoltes(&main);
-  EXPECT_EQ(main.size(), QSize(915, 720));
+  // The main window's default size, as far as the screen has room for it.
+  EXPECT_EQ(main.size(), QSize(915, 720).boundedTo(KepernyoTerulet(&main)));
   QWidget other;
   other.setObjectName(QStringLiteral("EgyebForm"));
   other.resize(300, 200);

@@ -4,6 +4,7 @@
 
 #include "app/adatmodulszolg.h"
 #include "app/cegesadatbazis.h"
+#include "session/foablakadatok.h"
 #include "app/scriptform.h"
 #include "common/kodlap.h"
 #include "platform/db/lekerdezes.h"
@@ -74,12 +75,36 @@ TEST_F(Iranyitoszam, TheCompanyCheckLoadsAnEmptyTable) {
   Fajl(QStringLiteral("irsz.dat"), QStringLiteral("1011|Budapest\r\n"));
   EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
   EXPECT_EQ(Sorok(), QStringList{QStringLiteral("1011#Budapest")});
+}
 
-  // Without the file the check warns and goes on.
-  Sql(MainConnection, QStringLiteral("truncate IRSZ"));
+// A missing file or a failing load is told once a run, in one message, and
+// only when the table is empty.
+TEST_F(Iranyitoszam, TheCompanyCheckTellsAFailedLoadOnceARun) {
+  TScriptForm scripts;
+  const QString hianyzik = QStringLiteral("Az irányítószámokat tartalmazó fájl (irsz.dat) megnyitása nem sikerült!");
+  const QString sikertelen = QStringLiteral("Az irányítószámok feltöltése nem sikerült!");
+  const struct {
+    QString fajl;  // empty: no file
+    QString uzenet;
+  } esetek[] = {{QString(), hianyzik}, {QStringLiteral("1011|Budapest\r\n12345|Túl hosszú\r\n"), sikertelen}};
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.uzenet.toStdString());
+    Foablak().IranyitoszamHibaJelezve = false;
+    Ui().torles();
+    QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
+    if (!eset.fajl.isEmpty())
+      Fajl(QStringLiteral("irsz.dat"), eset.fajl);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+    EXPECT_EQ(Ui().szovegek(), QStringList{eset.uzenet});
+    EXPECT_TRUE(Sorok().isEmpty());
+  }
+
+  // A filled table is not loaded again, so nothing is told.
+  Foablak().IranyitoszamHibaJelezve = false;
+  Ui().torles();
   QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
+  Sql(MainConnection, QStringLiteral("insert into IRSZ (IRSZ, VAROS) values ('1011', 'Budapest')"));
   EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
-  EXPECT_EQ(Ui().szovegek(),
-            (QStringList{QStringLiteral("Az irányítószámokat tartalmazó fájl (irsz.dat) megnyitása nem sikerült!"),
-                         QStringLiteral("Az irányítószámok feltöltése nem sikerült!")}));
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
 }

@@ -1,0 +1,50 @@
+#include "platform/ui/kepernyo.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// A title bar and borders before the window manager has framed the window.
+constexpr QSize kKeretBecsles(8, 32);
+
+QScreen* kepernyo(const QWidget* ablak) {
+  QScreen* s = ablak->screen();
+  return s ? s : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QSize KepernyoTerulet(const QWidget* ablak) {
+  const QScreen* s = kepernyo(ablak);
+  if (!s)
+    return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QSize keret = ablak->isWindow() && ablak->isVisible() && ablak->frameGeometry() != ablak->geometry()
+                          ? ablak->frameGeometry().size() - ablak->geometry().size()
+                          : kKeretBecsles;
+  return (s->availableGeometry().size() - keret).expandedTo(QSize(1, 1));
+}
+
+void KepernyonTartas(QWidget* ablak) {
+  const QScreen* s = kepernyo(ablak);
+  if (!s)
+    return;
+  const QSize hely = KepernyoTerulet(ablak);
+  ablak->setMinimumSize(ablak->minimumSize().boundedTo(hely));
+  if (ablak->isMaximized() || ablak->isFullScreen())
+    return;
+  if (ablak->width() > hely.width() || ablak->height() > hely.height())
+    ablak->resize(ablak->size().boundedTo(hely));
+  // A window not yet placed is centred by Qt when it shows.
+  if (!ablak->isVisible() && !ablak->testAttribute(Qt::WA_Moved))
+    return;
+  const QRect terulet = s->availableGeometry();
+  const QRect keret = ablak->frameGeometry();
+  QPoint hova = ablak->pos();
+  hova.setX(std::clamp(keret.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - keret.width())));
+  hova.setY(std::clamp(keret.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - keret.height())));
+  if (hova != ablak->pos())
+    ablak->move(hova);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Windows kept on the screen: no window is larger than the free area of its
+// screen (the screen less panels and the window frame).
+#include <QSize>
+
+class QWidget;
+
+// The room a window has on its screen.
+QSize KepernyoTerulet(const QWidget* ablak);
+// Bounds the window's minimum size and size by that room and moves it back
+// onto the screen.
+void KepernyonTartas(QWidget* ablak);
