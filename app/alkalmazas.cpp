@@ -15,6 +15,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/keptar.h"
 
 namespace {
 
