@@ -20,12 +20,6 @@ QString userFile() {
   return dir + QStringLiteral("/user.ini");
 }
 
-}  // namespace registry
-
-namespace {
-
-QString hiveFile(bool hkcu) { return hkcu ? registry::userFile() : registry::machineFile(); }
-
 // The hives can hold credentials: only the owner reads them, from a file's
 // creation on, and a laxer file met is tightened.
 void ownerOnly(const QString& file) {
@@ -37,6 +31,12 @@ void ownerOnly(const QString& file) {
   else if (f.permissions() & others)
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
+
+}  // namespace registry
+
+namespace {
+
+QString hiveFile(bool hkcu) { return hkcu ? registry::userFile() : registry::machineFile(); }
 
 QStringList sectionPath(QString szekcio) {
   if (szekcio.endsWith(QLatin1Char('\\')))
@@ -72,7 +72,7 @@ QString RegistryOlvas(bool hkcu, const QString& szekcio, const QString& nev, con
   const QString file = hiveFile(hkcu);
   if (!QFileInfo::exists(file))
     return alap;
-  ownerOnly(file);
+  registry::ownerOnly(file);
   QSettings s(file, QSettings::IniFormat);
   if (!enterSection(s, sectionPath(szekcio), false))
     return alap;
@@ -84,7 +84,7 @@ void RegistryIr(bool hkcu, const QString& szekcio, const QString& nev, const QSt
   const QString file = hiveFile(hkcu);
   QDir().mkpath(QFileInfo(file).absolutePath());
   // Saving keeps the file's permissions.
-  ownerOnly(file);
+  registry::ownerOnly(file);
   QSettings s(file, QSettings::IniFormat);
   enterSection(s, sectionPath(szekcio), true);
   QString key = matching(s.childKeys(), nev);

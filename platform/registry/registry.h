@@ -8,6 +8,9 @@ namespace registry {
 // hive is /etc/lomvara/machine.ini and the user hive the user's config folder.
 QString machineFile();
 QString userFile();
+// Creates the file empty and owner-only (0600) when missing; a file that
+// others may use is tightened to 0600.
+void ownerOnly(const QString& file);
 }
 
 // hkcu: true reads the user hive, false the machine hive. A trailing "\" of
