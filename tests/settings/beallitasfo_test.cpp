@@ -13,6 +13,7 @@
 #include "app/foparancsok.h"
 #include "app/gombpanel.h"
 #include "app/mainform.h"
+#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
@@ -81,8 +82,16 @@ TEST_F(BeallitasTeszt, MenuPageLeavingAndClosing) {
       EXPECT_FALSE(a->isVisible());
     }
 
+  // Pages of other sizes keep the window's centre and fit the smallest screen.
+  const QPoint kozep = FormKozeppontja(ablak.get());
+  const QSize menuMeret = ablak->size();
+  EXPECT_LE(ablak->width(), 1024);
+  EXPECT_LE(ablak->height(), 600);
   ablak->findChild<QToolButton*>(QStringLiteral("SzinBeallBtn"))->click();
   EXPECT_EQ(ablak->AktualisLap(), ablak->SzinPanel);
+  EXPECT_NE(ablak->size(), menuMeret);
+  EXPECT_LE((FormKozeppontja(ablak.get()) - kozep).manhattanLength(), 1);
+  EXPECT_LE(ablak->height(), 600);
   EXPECT_EQ(ablak->AblakFejFelirat->text(), QStringLiteral("Színek testre szabása"));
   EXPECT_EQ(ablak->MegseBtn->text(), QStringLiteral("Mégse"));
   EXPECT_TRUE(ablak->OkBtn->isVisible());
