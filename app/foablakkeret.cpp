@@ -37,7 +37,9 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/foablakfrissitok.h"
 #include "session/keptar.h"
+#include "settings/beallitasfo.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
   static TFoablakSzolgaltatasok sz;
@@ -113,6 +115,14 @@ bool cegBeallitasIgen(const QString& kulcs, const QString& alap) {
 }
 
 QString szinCss(int bgr) { return WinSzin(bgr).name(); }
+
+// The settings button: hides the first-run reminder, opens the window.
+void beallBtnClick(TMainForm* foablak) {
+  if (foablak->FigyelemShape->property("Tag").toInt() == 1)
+    foablak->FigyelemShape->hide();
+  TBeallitasFoForm ablak(foablak);
+  ModalMutat(&ablak);
+}
 
 }  // namespace
 
@@ -192,6 +202,15 @@ void TMainForm::parancsokBekotese() {
                       QStringLiteral("Kérdés")))
       FoParancsFuttatas(QStringLiteral("TermekekBtn"));
   });
+  FoParancsMuveletBeallitas(QStringLiteral("BeallBtn"), [] {
+    if (MainForm)
+      beallBtnClick(MainForm);
+  });
+  FoablakFrissitok().SzinekBeallitasa = [] {
+    if (MainForm)
+      MainForm->SzinekBeallitasa();
+  };
+  FoablakFrissitok().SugoTema = [](const QString& temakor) { ShowHelpTopic(temakor); };
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
       MainForm->close();

@@ -1,5 +1,6 @@
 #include "common/beallitasok.h"
 
+#include "common/beallitasiras.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -27,12 +28,16 @@ QString BeallitasOlvas(Lekerdezes& q, const QString& kulcs, const QString& alap)
   return ertek;
 }
 
+void BeallitasIr(Lekerdezes& q, const QString& kulcs, const QString& ertek) {
+  q.ExecSQL(QStringLiteral("insert into BEALLITASOK (CIM, ERTEK) values (?, ?) "
+                           "on conflict (CIM) do update set ERTEK = excluded.ERTEK"),
+            {kulcs, ertek});
+}
+
 bool BeallitasIr(const QString& kulcs, const QString& ertek) {
   try {
-    Lekerdezes(MainConnection).ExecSQL(
-        QStringLiteral("insert into BEALLITASOK (CIM, ERTEK) values (?, ?) "
-                       "on conflict (CIM) do update set ERTEK = excluded.ERTEK"),
-        {kulcs, ertek});
+    Lekerdezes q(MainConnection);
+    BeallitasIr(q, kulcs, ertek);
     return true;
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/registry/registryiras.h"
+
 namespace registry {
 
 QString machineFile() {
@@ -80,7 +82,7 @@ QString RegistryOlvas(bool hkcu, const QString& szekcio, const QString& nev, con
   return key.isEmpty() ? alap : s.value(key).toString();
 }
 
-void RegistryIr(bool hkcu, const QString& szekcio, const QString& nev, const QString& ertek) {
+bool RegistryIrSikeres(bool hkcu, const QString& szekcio, const QString& nev, const QString& ertek) {
   const QString file = hiveFile(hkcu);
   QDir().mkpath(QFileInfo(file).absolutePath());
   // Saving keeps the file's permissions.
@@ -89,4 +91,10 @@ void RegistryIr(bool hkcu, const QString& szekcio, const QString& nev, const QSt
   enterSection(s, sectionPath(szekcio), true);
   QString key = matching(s.childKeys(), nev);
   s.setValue(key.isEmpty() ? nev : key, ertek);
+  s.sync();
+  return s.status() == QSettings::NoError;
+}
+
+void RegistryIr(bool hkcu, const QString& szekcio, const QString& nev, const QString& ertek) {
+  RegistryIrSikeres(hkcu, szekcio, nev, ertek);
 }

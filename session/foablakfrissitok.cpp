@@ -1,0 +1,6 @@
+#include "session/foablakfrissitok.h"
+
+TFoablakFrissitok& FoablakFrissitok() {
+  static TFoablakFrissitok frissitok;
+  return frissitok;
+}
