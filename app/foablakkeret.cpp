@@ -30,6 +30,7 @@
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "masterdata/torzsfo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -196,6 +197,10 @@ void TMainForm::parancsokBekotese() {
   menuGomb(QStringLiteral("KimutatBtn"), QStringLiteral("KimutMenu"), false);
   menuGomb(QStringLiteral("LeltarBtn"), QStringLiteral("LeltarMenu"), false);
   menuGomb(QStringLiteral("BevetelezesBtn"), QStringLiteral("BevetelezesMenu"), false);
+  FoParancsMuveletBeallitas(QStringLiteral("TorzsBtn"), [] {
+    AutomatikusArfolyamLetoltes(false);
+    TorzsadatokKarbantartasa();
+  });
   FoParancsMuveletBeallitas(QStringLiteral("Leltrvnyomtatsa1"), [] {
     if (IgenNemKerdes(QStringLiteral("A leltárív a Terméknyilvántartás ablak Nyomtatás funkcióját használva nyomtatható "
                                      "ki!\r\rSzeretné megnyitni a Terméknyilvántartás ablakot?"),

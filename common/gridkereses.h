@@ -33,6 +33,8 @@ class TGridKereses : public QObject {
   // Applies the stored column layout (a rebuilt list calls it); the layout is
   // not saved meanwhile.
   void OszlopokBetoltese();
+  // A window that shows several lists keeps each layout under its own key.
+  void GridKulcsBeallitas(const QString& gridKulcs) { m_gridKulcs = gridKulcs; }
   // Positions on the first row whose sort field begins with the text.
   void Kereses();
   // The column of the field, -1 when the list has none.

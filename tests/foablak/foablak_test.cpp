@@ -467,3 +467,15 @@ TEST_F(FoablakTeszt, DateFormatQuestionCanBeTurnedOff) {
   EXPECT_TRUE(RovidDatumFormatum().startsWith(QStringLiteral("yyyy")));
   QLocale::setDefault(eredeti);
 }
+
+// "Törzsadatok" has its window: enabled without the hint, and it opens the
+// code lists.
+TEST_F(FoablakTeszt, CodeListsCommandOpensItsWindow) {
+  TMainForm main;
+  const QToolButton* gomb = main.GombPanel->Gomb(QStringLiteral("TorzsBtn"));
+  EXPECT_TRUE(gomb->isEnabled());
+  EXPECT_NE(gomb->toolTip(), QStringLiteral("Hamarosan"));
+  Ui().ablakok[QStringLiteral("TTorzsfoForm")] = [](QDialog*) { return int(QDialog::Rejected); };
+  EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("TorzsBtn")));
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TTorzsfoForm")});
+}

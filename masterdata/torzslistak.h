@@ -1,0 +1,42 @@
+#pragma once
+// The code lists: each list's table, grid columns, order, check boxes and
+// delete rule, and the editor panel it has. Table and column names of the
+// code lists come only from here.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TTorzsPanel;
+
+struct TTorzsOszlop {
+  QString Mezo;
+  QString Cim;
+};
+
+struct TTorzsLista {
+  QString Kulcs;  // key of the tree node
+  QString Tabla;  // the editor's list name ("Afakulcs"); upper-cased it is the table
+  QString LekerdezesNev;
+  std::vector<TTorzsOszlop> Oszlopok;
+  QString Rendezes;
+  QString Irany;
+  bool Alapertelmezett = true;  // has the default box
+  bool Torolt = true;           // has the hidden box
+  bool Tipusos = false;         // one default per type
+  bool EgyAktivKell = false;    // the last active item is kept
+  bool RejtesHivatkozaskor = false;
+  // An item is referenced when its id is in this column of one of the tables.
+  QString HivatkozoTablak;
+  QString HivatkozoOszlop;
+  // The editor panel; empty while the list has none yet.
+  std::function<TTorzsPanel*(QWidget*)> Panel;
+
+  QString TablaNev() const { return Tabla.toUpper(); }
+};
+
+const std::vector<TTorzsLista>& TorzsListak();
+// By tree key or by editor list name; nullptr when unknown.
+const TTorzsLista* TorzsListaKulcsra(const QString& kulcs);
+const TTorzsLista* TorzsListaTablara(const QString& tabla);
