@@ -142,6 +142,8 @@ TTorzsfoForm::TTorzsfoForm(QWidget* parent) : QDialog(parent) {
   new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { FrissitActExecute(); });
 
   faEpites();
+  // Room for a list of a dozen rows until the user's own size is stored.
+  resize(900 * logicalDpiX() / 96, 520 * logicalDpiY() / 96);
   AblakMeretBetoltes(this);
   setMinimumWidth(760 * logicalDpiX() / 96);
   fcTreeView1->setFocus();
