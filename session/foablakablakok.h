@@ -103,6 +103,15 @@ struct TFoablakAblakok {
   // "EDIPRINTER", "PDFFile..."); true when printed.
   std::function<bool(const TNyomtatasAdatok&)> SzamlaNyomtatas;
   std::function<bool(const TNyomtatasAdatok&)> BlokkNyomtatas;
+  // Opens the product register: mode "", "INFOPULT" or "DUPLA_..."; the
+  // preset, when given, is a product-id subquery composed by program code
+  // from integer ids, "|", and the caption part of the title.
+  std::function<void(const QString& mod, const QString& elore)> TermeknyilvantartasMegnyitasa;
+  // The tax-authority account set-up window.
+  std::function<std::unique_ptr<QDialog>()> NavBekotesForm;
+  // The list of the number pads of a document type ("S" invoice pads, "Z"
+  // delivery-note pads), shown modally.
+  std::function<void(const QString& tipus)> BizonylattombKezeles;
 };
 TFoablakAblakok& FoablakAblakok();
 
