@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/keszlet.h"
+#include "common/munkatablairas.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -17,9 +18,6 @@ const QStringList kEgysegarasOszlopok = {
     QStringLiteral("NETTO"),  QStringLiteral("AFA"), QStringLiteral("BRUTTO"), QStringLiteral("EGYSEGARBRUTTO")};
 const QStringList kBejovoOszlopok = {QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO"),
                                      QStringLiteral("EGYSEGARNETTO"), QStringLiteral("EGYSEGARBRUTTO")};
-
-// At most this many lines go into one update statement.
-constexpr int kSorokEgyUtasitasban = 500;
 
 struct Atvaltas {
   bool bejovo;
@@ -49,28 +47,6 @@ struct Atvaltas {
   }
 };
 
-// One update of the lines from a list of values: "update t set C = v.C, ...
-// from (values (?, ?::numeric, ...), ...) v (ID, C, ...) where t.ID = v.ID".
-void sorokIrasa(Lekerdezes& q, const QString& tabla, const QStringList& oszlopok, const QList<QVariantList>& sorok) {
-  QStringList beallitasok;
-  QStringList helyek{QStringLiteral("?::integer")};
-  for (const QString& o : oszlopok) {
-    beallitasok << o + QStringLiteral(" = v.") + o;
-    helyek << QStringLiteral("?::numeric");
-  }
-  const QString sorHely = QLatin1Char('(') + helyek.join(QStringLiteral(", ")) + QLatin1Char(')');
-  QStringList ertekSorok;
-  QVariantList ertekek;
-  for (const QVariantList& sor : sorok) {
-    ertekSorok << sorHely;
-    ertekek << sor;
-  }
-  q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" t set ") + beallitasok.join(QStringLiteral(", ")) +
-                QStringLiteral(" from (values ") + ertekSorok.join(QStringLiteral(", ")) + QStringLiteral(") v (ID, ") +
-                oszlopok.join(QStringLiteral(", ")) + QStringLiteral(") where t.ID = v.ID"),
-            ertekek);
-}
-
 }  // namespace
 
 bool TetelekDevizaAtvaltasa(const QString& tetelTabla, const QString& munkaTabla, quint8 egysegarTizedes,
@@ -94,8 +70,7 @@ bool TetelekDevizaAtvaltasa(const QString& tetelTabla, const QString& munkaTabla
       sorok << sor;
     }
     q.Close();
-    for (qsizetype i = 0; i < sorok.size(); i += kSorokEgyUtasitasban)
-      sorokIrasa(q, tabla, oszlopok, sorok.mid(i, kSorokEgyUtasitasban));
+    MunkaTablaSorokIrasa(q, tabla, oszlopok, sorok);
   });
   if (!sikerult)
     FigyelmeztetoUzenet(QStringLiteral("A tételek automatikus átváltása nem sikerült! Kézi átváltás szükséges!"));

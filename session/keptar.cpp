@@ -77,6 +77,12 @@ const QHash<QString, QString>& ikonNevek() {
   return nevek;
 }
 
+// Pictures of the program's own (ikonok/kepek), drawn at their natural size.
+const QHash<QString, QString>& sajatKepek() {
+  static const QHash<QString, QString> kepek = {{QStringLiteral("QVIKLOGO"), QStringLiteral(":/ikonok/kepek/qviklogo.png")}};
+  return kepek;
+}
+
 }  // namespace
 
 TKepTarForm::TKepTarForm() {
@@ -98,7 +104,7 @@ void TKepTarForm::IkonkeszletBeallitas() {
   Q_UNUSED(beallitva);
 }
 
-QStringList TKepTarForm::KepNevek() { return ikonNevek().keys(); }
+QStringList TKepTarForm::KepNevek() { return ikonNevek().keys() + sajatKepek().keys(); }
 
 QIcon TKepTarForm::Ikon(const QString& nev) {
   IkonkeszletBeallitas();
@@ -107,6 +113,9 @@ QIcon TKepTarForm::Ikon(const QString& nev) {
 }
 
 QPixmap TKepTarForm::Kep(const QString& nev) {
+  const QString sajat = sajatKepek().value(nev.toUpper());
+  if (!sajat.isEmpty())
+    return QPixmap(sajat);
   const bool nagy = nev.startsWith(QLatin1String("Big"), Qt::CaseInsensitive);
   return Ikon(nev).pixmap(nagy ? 48 : 32);
 }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "engedettcim.h"
+#include "parancssor.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ struct Parameterek {
   std::string cim;
   std::string tls;
 };
-
-std::string idezojelNelkul(std::string ertek) {
-  if (ertek.size() >= 2 && ertek.front() == '"' && ertek.back() == '"')
-    return ertek.substr(1, ertek.size() - 2);
-  return ertek;
-}
 
 bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
   for (int i = 1; i < argc; ++i) {

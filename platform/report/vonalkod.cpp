@@ -108,10 +108,12 @@ QString Code128Minta(const QString& szoveg) {
   return out;
 }
 
-QList<QList<bool>> QRMinta(const QString& szoveg) {
-  const QByteArray utf8 = szoveg.toUtf8();
-  QRcode* code = QRcode_encodeData(static_cast<int>(utf8.size()), reinterpret_cast<const unsigned char*>(utf8.constData()), 0,
-                                   QR_ECLEVEL_M);
+QList<QList<bool>> QRMinta(const QString& szoveg) { return QRMintaBajtokbol(szoveg.toUtf8(), QRHibajavitas::M); }
+
+QList<QList<bool>> QRMintaBajtokbol(const QByteArray& bajtok, QRHibajavitas szint) {
+  static const QRecLevel szintek[] = {QR_ECLEVEL_L, QR_ECLEVEL_M, QR_ECLEVEL_Q, QR_ECLEVEL_H};
+  QRcode* code = QRcode_encodeData(static_cast<int>(bajtok.size()), reinterpret_cast<const unsigned char*>(bajtok.constData()),
+                                   0, szintek[static_cast<int>(szint)]);
   QList<QList<bool>> rows;
   if (!code)
     return rows;

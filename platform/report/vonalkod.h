@@ -2,6 +2,7 @@
 // Bar patterns of the codes printed on labels and documents: EAN-13,
 // Code 128 and QR. A 1-D pattern is a text of "1" (bar) and "0" (space)
 // modules; a QR code is its square of modules, row by row.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -15,3 +16,8 @@ QString Ean13Minta(const QString& kod);
 QString Code128Minta(const QString& szoveg);
 // Error correction level M, the text as UTF-8. Empty when it does not fit.
 QList<QList<bool>> QRMinta(const QString& szoveg);
+
+enum class QRHibajavitas { L, M, Q, H };
+// The bytes in one 8-bit segment at the level, in the smallest version that
+// holds them. Empty when they do not fit.
+QList<QList<bool>> QRMintaBajtokbol(const QByteArray& bajtok, QRHibajavitas szint);

@@ -1,0 +1,142 @@
+#include "documents/arfolyammegad.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/ablakelemek.h"
+#include "common/kozos.h"
+#include "masterdata/torzsmod.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+TArfolyammegadForm::TArfolyammegadForm(QWidget* parent)
+    : TKisAblak(QStringLiteral("ArfolyammegadForm"), QStringLiteral("Árfolyam megadása"),
+                QStringLiteral("arfolyammegad.htm"), parent) {
+  auto* layout = new QVBoxLayout(this);
+  FejFeliratKeszites(this, layout, QStringLiteral("Árfolyam megadása"));
+  auto* utasitas = new QLabel(QStringLiteral("Kérem, adja meg az átszámításhoz alkalmazni kívánt árfolyamot!"), this);
+  utasitas->setWordWrap(true);
+  layout->addWidget(utasitas);
+  auto* racs = new QGridLayout;
+  QLabel** cimkek[] = {&LabelArfolyam1, &LabelArfolyam2};
+  QDoubleSpinBox** mezok[] = {&EditArfolyam1, &EditArfolyam2};
+  QToolButton** gombok[] = {&UjArfolyamBtn1, &UjArfolyamBtn2};
+  for (int i = 0; i < 2; ++i) {
+    const QString n = QString::number(i + 1);
+    *cimkek[i] = new QLabel(this);
+    (*cimkek[i])->setObjectName(QStringLiteral("LabelArfolyam") + n);
+    *mezok[i] = ArfolyamMezo(this, QStringLiteral("EditArfolyam") + n);
+    (*mezok[i])->setMinimumWidth(130);
+    *gombok[i] = KepesEszkozGomb(this, QStringLiteral("UjArfolyamBtn") + n, QStringLiteral("Uj"),
+                                 QStringLiteral("Árfolyam rögzítése"));
+    connect(*gombok[i], &QToolButton::clicked, this, [this, i] { UjArfolyamBtnClick(i); });
+    racs->addWidget(*cimkek[i], i, 0);
+    racs->addWidget(*mezok[i], i, 1);
+    racs->addWidget(*gombok[i], i, 2);
+  }
+  racs->setColumnStretch(0, 1);
+  layout->addLayout(racs);
+  layout->addStretch();
+  GombSor(layout);
+}
+
+double ArfolyamLekerdezes(const QString& devizanem, const QDate& datum, bool elotte) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ERTEK from ARFOLYAM where DEVIZANEM=? and DATUM") +
+             (elotte ? QStringLiteral("<?") : QStringLiteral(">=? and DATUM<?")) +
+             QStringLiteral(" order by DATUM desc limit 1"),
+         elotte ? QVariantList{devizanem, datum.addDays(1)} : QVariantList{devizanem, datum, datum.addDays(1)});
+  return q.Eof() ? 0.0 : q.AsFloat(QStringLiteral("ERTEK"));
+}
+
+double TArfolyammegadForm::ArfolyamErtekadasa(const QString& devizanem) const {
+  return ArfolyamLekerdezes(devizanem, ArfolyamDatum, ArfolyamDatumMod.contains(QLatin1String("ELOTTI")));
+}
+
+void TArfolyammegadForm::FormShow() {
+  AtvaltasiSzorzo = 0;
+  const auto kerdes = [](const QString& deviza, const QString& mibe) {
+    return QStringLiteral("1 ") + deviza + QStringLiteral(" mennyi ") + mibe + QLatin1Char('?');
+  };
+  const bool ketSor = !DevizanemForint(RegiDevizanem) && !DevizanemForint(UjDevizanem);
+  if (DevizanemForint(RegiDevizanem)) {
+    m_devizanem[0] = UjDevizanem;
+    LabelArfolyam1->setText(kerdes(UjDevizanem, RegiDevizanem));
+  } else if (DevizanemForint(UjDevizanem)) {
+    m_devizanem[0] = RegiDevizanem;
+    LabelArfolyam1->setText(kerdes(RegiDevizanem, UjDevizanem));
+  } else {
+    m_devizanem[0] = RegiDevizanem;
+    m_devizanem[1] = UjDevizanem;
+    LabelArfolyam1->setText(kerdes(RegiDevizanem, Foablak().FoDevizanem));
+    LabelArfolyam2->setText(kerdes(UjDevizanem, Foablak().FoDevizanem));
+    EditArfolyam2->setValue(ArfolyamErtekadasa(UjDevizanem));
+  }
+  EditArfolyam1->setValue(ArfolyamErtekadasa(m_devizanem[0]));
+  for (QWidget* w : {static_cast<QWidget*>(LabelArfolyam2), static_cast<QWidget*>(EditArfolyam2),
+                     static_cast<QWidget*>(UjArfolyamBtn2)})
+    w->setVisible(ketSor);
+  EditArfolyam1->setFocus();
+  EditArfolyam1->selectAll();
+  adjustSize();
+}
+
+void TArfolyammegadForm::RendbenActExecute() {
+  const double sor1 = EditArfolyam1->value();
+  const double sor2 = EditArfolyam2->value();
+  if (DevizanemForint(RegiDevizanem) && DevizanemForint(UjDevizanem))
+    AtvaltasiSzorzo = 1;
+  else if (DevizanemForint(RegiDevizanem))
+    AtvaltasiSzorzo = sor1 == 0 ? 0 : 1 / sor1;
+  else if (DevizanemForint(UjDevizanem))
+    AtvaltasiSzorzo = sor1;
+  else
+    AtvaltasiSzorzo = sor2 == 0 ? 0 : sor1 / sor2;
+  accept();
+}
+
+void TArfolyammegadForm::UjArfolyamBtnClick(int sor) {
+  QDoubleSpinBox* mezo = sor == 0 ? EditArfolyam1 : EditArfolyam2;
+  double ertek = mezo->value();
+  if (UjArfolyamRogzites(ArfolyamDatum, m_devizanem[sor], ertek))
+    mezo->setValue(ertek);
+}
+
+bool AtvaltasiSzorzoBekerese(TArfolyammegadForm& ablak) {
+  if (DevizanemForint(ablak.RegiDevizanem) && DevizanemForint(ablak.UjDevizanem)) {
+    ablak.AtvaltasiSzorzo = 1;
+    return true;
+  }
+  if (ModalMutat(&ablak) == QDialog::Accepted)
+    return true;
+  ablak.AtvaltasiSzorzo = 0;
+  return false;
+}
+
+bool UjArfolyamRogzites(const QDate& datum, const QString& devizanem, double& ertek) {
+  if (!JogosultsagEllenorzes(QStringLiteral("ARFOLYAM_UJ")))
+    return false;
+  if (datum > QDate::currentDate()) {
+    FigyelmeztetoUzenet(QStringLiteral("Az árfolyamtörzsben jővőbeli dátumra nem rögzíthető árfolyam!"));
+    return false;
+  }
+  // The rate list's editor takes the day, currency and value as its
+  // proposal once its rate panel offers them.
+  Q_UNUSED(devizanem);
+  TTorzsModForm szerkeszto;
+  szerkeszto.TorzsTabla = QStringLiteral("Arfolyam");
+  szerkeszto.TorzsFelirat = QStringLiteral("árfolyam");
+  if (ModalMutat(&szerkeszto) != QDialog::Accepted || szerkeszto.MentettID <= 0)
+    return false;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ERTEK from ARFOLYAM where ID=?"), {szerkeszto.MentettID});
+  if (q.Eof())
+    return false;
+  ertek = q.AsFloat(QStringLiteral("ERTEK"));
+  return true;
+}

@@ -1,0 +1,69 @@
+#include "documents/visszajaro.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/ablakelemek.h"
+#include "common/kozos.h"
+#include "common/szamok.h"
+#include "platform/ui/uzenetek.h"
+
+TVisszajaroForm::TVisszajaroForm(QWidget* parent)
+    : TKisAblak(QStringLiteral("VisszajaroForm"), QStringLiteral("Visszajáró számítása"), QString(), parent) {
+  auto* layout = new QVBoxLayout(this);
+  FejFeliratKeszites(this, layout, QStringLiteral("Visszajáró számítása"));
+  auto* urlap = new QFormLayout;
+  Fizetendo = OsszegMezo(this, QStringLiteral("Fizetendo"), 4, QString());
+  Atvett = OsszegMezo(this, QStringLiteral("Atvett"), 0, QString());
+  Visszajaro = OsszegMezo(this, QStringLiteral("Visszajaro"), 0, QString());
+  Visszajaro->setMinimum(-999999999999.0);
+  for (QDoubleSpinBox* mezo : {Fizetendo, Visszajaro}) {
+    mezo->setReadOnly(true);
+    mezo->setFocusPolicy(Qt::NoFocus);
+  }
+  for (QDoubleSpinBox* mezo : {Fizetendo, Atvett, Visszajaro}) {
+    mezo->setMinimumWidth(200);
+    QFont f = mezo->font();
+    f.setPointSize(f.pointSize() + 4);
+    f.setBold(true);
+    mezo->setFont(f);
+  }
+  urlap->addRow(QStringLiteral("Fizetendő végösszeg:"), Fizetendo);
+  urlap->addRow(QStringLiteral("Átvett összeg:"), Atvett);
+  urlap->addRow(QStringLiteral("Visszajáró:"), Visszajaro);
+  layout->addLayout(urlap);
+  layout->addStretch();
+  GombSor(layout);
+  MegseBtn->setText(QStringLiteral("Bezárás"));
+  connect(Atvett, &QDoubleSpinBox::valueChanged, this, &TVisszajaroForm::AtvettChange);
+}
+
+void TVisszajaroForm::FormShow() {
+  const int tizedes = DevizaTizedesSzam(VegosszegTizedes, Devizanem);
+  const double fizetendo = Fizetendo->value();
+  for (QDoubleSpinBox* mezo : {Fizetendo, Atvett, Visszajaro}) {
+    mezo->setDecimals(tizedes);
+    mezo->setSuffix(QLatin1Char(' ') + Devizanem);
+  }
+  Fizetendo->setValue(fizetendo);
+  Atvett->setValue(0);
+  AtvettChange();
+  Atvett->setFocus();
+  Atvett->selectAll();
+  adjustSize();
+}
+
+void TVisszajaroForm::AtvettChange() {
+  Visszajaro->setValue(KerekitesTizedesre(Atvett->value() - Fizetendo->value(), static_cast<quint8>(Atvett->decimals())));
+}
+
+void TVisszajaroForm::RendbenActExecute() {
+  if (Visszajaro->value() >= 0) {
+    accept();
+    return;
+  }
+  FigyelmeztetoUzenet(QStringLiteral("Figyelem! Az átvett pénz összege kisebb, mint a fizetendő végösszeg!"));
+  Atvett->setFocus();
+}
