@@ -19,9 +19,7 @@ TArfolyammegadForm::TArfolyammegadForm(QWidget* parent)
                 QStringLiteral("arfolyammegad.htm"), parent) {
   auto* layout = new QVBoxLayout(this);
   FejFeliratKeszites(this, layout, QStringLiteral("Árfolyam megadása"));
-  auto* utasitas = new QLabel(QStringLiteral("Kérem, adja meg az átszámításhoz alkalmazni kívánt árfolyamot!"), this);
-  utasitas->setWordWrap(true);
-  layout->addWidget(utasitas);
+  layout->addWidget(new QLabel(QStringLiteral("Kérem, adja meg az átszámításhoz alkalmazni kívánt árfolyamot!"), this));
   auto* racs = new QGridLayout;
   QLabel** cimkek[] = {&LabelArfolyam1, &LabelArfolyam2};
   QDoubleSpinBox** mezok[] = {&EditArfolyam1, &EditArfolyam2};
@@ -83,7 +81,6 @@ void TArfolyammegadForm::FormShow() {
     w->setVisible(ketSor);
   EditArfolyam1->setFocus();
   EditArfolyam1->selectAll();
-  adjustSize();
 }
 
 void TArfolyammegadForm::RendbenActExecute() {

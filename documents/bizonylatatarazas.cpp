@@ -103,7 +103,6 @@ void TBizonylatAtarazasForm::FormShow() {
   EditKedvezmeny->setValue(q.AsInteger(QStringLiteral("db")) == 1 ? q.AsFloat(QStringLiteral("k")) : 0);
   EditKedvezmeny->setFocus();
   EditKedvezmeny->selectAll();
-  adjustSize();
 }
 
 void TBizonylatAtarazasForm::RendbenActExecute() {

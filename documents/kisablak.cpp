@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QLayout>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -57,6 +58,8 @@ void TKisAblak::showEvent(QShowEvent* e) {
   MegseBtn->setAutoDefault(false);
   RendbenBtn->setDefault(!enterNavigacio);
   FormShow();
+  layout()->activate();
+  adjustSize();
 }
 
 void TKisAblak::changeEvent(QEvent* e) {

@@ -52,7 +52,6 @@ void TVisszajaroForm::FormShow() {
   AtvettChange();
   Atvett->setFocus();
   Atvett->selectAll();
-  adjustSize();
 }
 
 void TVisszajaroForm::AtvettChange() {

@@ -188,6 +188,36 @@ TEST_F(KisablakTeszt, RepricingWithoutDiscountAsksFirst) {
   EXPECT_EQ(Sorok(QStringLiteral("tempszamlatetel")), elotte);
 }
 
+// With deposit fees on, the ticked box (the user's stored choice) keeps the
+// deposit-fee lines' prices; the box's state is stored back.
+TEST_F(KisablakTeszt, RepricingLeavesDepositFeesWhenAsked) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Betetdij szamolasa"), QStringLiteral("TETELES")));
+  Sor(QStringLiteral("TERMEK"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Betétdíj")},
+                                 {QStringLiteral("MEE"), QStringLiteral("db")},
+                                 {QStringLiteral("AFAKOD"), 7}});  // outside the scope of VAT
+  const int betetdij = SqlSzam(MainConnection, QStringLiteral("select max(ID) from TERMEK"));
+  const int termek = Termek(QStringLiteral("Üdítő"), false);
+  for (const bool kihagyas : {true, false}) {
+    SCOPED_TRACE(kihagyas);
+    Urites({QStringLiteral("tempszamlatetel")});
+    Tetel(QStringLiteral("tempszamlatetel"), termek, 2, 100, 127, 0);
+    Tetel(QStringLiteral("tempszamlatetel"), betetdij, 2, 50, 50, 0);
+    TBizonylatAtarazasForm ablak;
+    ablak.TempTablaNev = QStringLiteral("#tempszamlatetel");
+    ablak.show();
+    ASSERT_TRUE(ablak.CBBetetdij->isVisible());
+    EXPECT_TRUE(ablak.CBBetetdij->isChecked() || !kihagyas);
+    ablak.CBBetetdij->setChecked(kihagyas);
+    ablak.EditKedvezmeny->setValue(10);
+    ablak.RendbenActExecute();
+    const SorLista sorok = Sorok(QStringLiteral("tempszamlatetel"));
+    EXPECT_EQ(sorok[0][1], 90);
+    EXPECT_EQ(sorok[1][1], kihagyas ? 0 : 45);
+    EXPECT_EQ(RegistryOlvas(true, kBeallitasok, QStringLiteral("Betetdijnal ne szamoljon kedvezmenyt"), QString()),
+              kihagyas ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+}
+
 // Change = received - payable in the currency's decimals; less than the
 // payable total keeps the window open with the warning.
 TEST_F(KisablakTeszt, ChangeCalculator) {

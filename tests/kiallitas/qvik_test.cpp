@@ -301,3 +301,30 @@ TEST_F(QvikTeszt, WithdrawalByReason) {
                                                         "Qvik azonosító!")});
   EXPECT_FALSE(QFile::exists(naplo.filePath(QStringLiteral("parancs"))));
 }
+
+// The preview warning: only for a forint document above 0 paid by a QVik
+// method; a missing partner id is told, else the question, whose No stops
+// both for this user.
+TEST_F(QvikTeszt, PreviewWarning) {
+  const QString kerdes = QStringLiteral(
+      "Az előkép tördelése csak tájékoztató jellegű, mivel a QVik fizetéshez tartozó QR kód csak a bizonylat "
+      "véglegesítésekor kerül megjelenítésre!\rSzeretné, hogy ez a figyelmeztetés a jövőben is megjelenjen?");
+  struct Eset {
+    QString tid, referencia, deviza, jelzo;
+    double osszeg;
+    int uzenetek, kerdesek;
+  };
+  const Eset esetek[] = {
+      {"QV-1", "", "HUF", "T", 0.4, 0, 0}, {"QV-1", "", "EUR", "T", 100, 0, 0}, {"QV-1", "", "Ft", "F", 100, 0, 0},
+      {"", "", "Ft", "T", 100, 1, 0},      {"QV-1", "R1", "Ft", "T", 100, 0, 0}, {"QV-1", "", "Ft", "T", 100, 0, 1},
+      {"", "", "Ft", "T", 100, 0, 0},  // after No: nothing more
+  };
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    Ui().valaszok = {QMessageBox::No};
+    Azonositok(e.tid, kTitok);
+    QvikElokepFigyelmeztetes(e.referencia, e.deviza, e.jelzo, e.osszeg);
+    EXPECT_EQ(Ui().uzenetek.size(), static_cast<size_t>(e.uzenetek)) << e.tid.toStdString() << e.deviza.toStdString();
+    EXPECT_EQ(Ui().kerdesek, e.kerdesek ? std::vector<QString>{kerdes} : std::vector<QString>{});
+  }
+}
