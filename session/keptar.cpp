@@ -108,6 +108,9 @@ QStringList TKepTarForm::KepNevek() { return ikonNevek().keys() + sajatKepek().k
 
 QIcon TKepTarForm::Ikon(const QString& nev) {
   IkonkeszletBeallitas();
+  const QString sajat = sajatKepek().value(nev.toUpper());
+  if (!sajat.isEmpty())
+    return QIcon(sajat);
   const QString ikon = ikonNevek().value(nev.toUpper());
   return ikon.isEmpty() ? QIcon() : QIcon::fromTheme(ikon);
 }
