@@ -35,6 +35,7 @@ TFolyamatbanForm::TFolyamatbanForm(QWidget* parent)
   ProgressBar1->hide();
   MegszakitasBtn = new QPushButton(QStringLiteral("Megszakítás"), this);
   MegszakitasBtn->setObjectName(QStringLiteral("MegszakitasBtn"));
+  MegszakitasBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Megse")));
   MegszakitasBtn->hide();
   connect(MegszakitasBtn, &QPushButton::clicked, this, [this] {
     if (m_megszakitas)

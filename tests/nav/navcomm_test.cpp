@@ -269,6 +269,14 @@ TEST_F(NavTeszt, InvoiceIsReportedQueriedAndAnnulled) {
             QStringLiteral("0"));
   EXPECT_EQ(k.FuncNAVCOMM(QStringLiteral("queryTransactionList"), QString(), QStringLiteral("2021/000123"), 7, false, true),
             QString());
+  // The incoming-invoice import asks with the supplier's tax number.
+  k.BejovoSzallitoAdoszam = QStringLiteral("12345678");
+  EXPECT_EQ(k.FuncNAVCOMM(QStringLiteral("queryInvoiceData"), QStringLiteral("2021/000123"), QStringLiteral("BEJSZLAIMP"), 0,
+                          false, true),
+            QStringLiteral("1"));
+  EXPECT_EQ(k.BejovoSzamlaVerzio, QStringLiteral("3.0"));
+  EXPECT_TRUE(k.BejovoSzamlaAdat.contains("<invoiceNumber>2021/000123</invoiceNumber>"));
+  EXPECT_FALSE(k.BejovoSzamlaTomoritett);
 
   k.SzamlaXML = QStringList{
       QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"),
