@@ -41,6 +41,7 @@
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
 #include "settings/beallitasfo.h"
+#include "taxauthority/navtelepites.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
   static TFoablakSzolgaltatasok sz;
@@ -183,6 +184,12 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
 void TMainForm::menuMutatas(const QString& menu) { Menuk->Menu(menu)->popup(QCursor::pos()); }
 
 void TMainForm::parancsokBekotese() {
+  KilepesSzolgaltatasok().NavlogSzerintUzemszunet = NavBekotesTelepitese([](bool lathato) {
+    if (MainForm) {
+      MainForm->UzemszunetPanel->setVisible(lathato);
+      MainForm->UzenetPanelekIgazitasa();
+    }
+  });
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {

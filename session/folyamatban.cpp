@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "session/keptar.h"
@@ -32,9 +33,18 @@ TFolyamatbanForm::TFolyamatbanForm(QWidget* parent)
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 0);
   ProgressBar1->hide();
+  MegszakitasBtn = new QPushButton(QStringLiteral("Megszakítás"), this);
+  MegszakitasBtn->setObjectName(QStringLiteral("MegszakitasBtn"));
+  MegszakitasBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Megse")));
+  MegszakitasBtn->hide();
+  connect(MegszakitasBtn, &QPushButton::clicked, this, [this] {
+    if (m_megszakitas)
+      m_megszakitas();
+  });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(row);
   layout->addWidget(ProgressBar1);
+  layout->addWidget(MegszakitasBtn, 0, Qt::AlignHCenter);
   setModal(false);
   FolyamatbanForm = this;
 }
@@ -69,3 +79,9 @@ void TFolyamatbanForm::Mutat(const QString& uzenet, QWidget* hivo) {
 }
 
 void TFolyamatbanForm::Bezar() { hide(); }
+
+void TFolyamatbanForm::MegszakitasBeallitas(std::function<void()> megszakitas) {
+  m_megszakitas = std::move(megszakitas);
+  MegszakitasBtn->setVisible(bool(m_megszakitas));
+  setFixedSize(376, m_megszakitas ? 97 + MegszakitasBtn->sizeHint().height() + layout()->spacing() : 97);
+}

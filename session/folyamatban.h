@@ -1,8 +1,10 @@
 #pragma once
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QWidget;
 
 // The one progress window that long work shows modelessly.
@@ -17,6 +19,10 @@ class TFolyamatbanForm : public QDialog {
   // Shows the window with the message, disables the caller while it is up.
   void Mutat(const QString& uzenet, QWidget* hivo = nullptr);
   void Bezar();
+  // Shows the button "Megszakítás" that runs the work's cancel while it is
+  // set; an empty one hides the button.
+  void MegszakitasBeallitas(std::function<void()> megszakitas);
+  QPushButton* MegszakitasBtn;
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -24,6 +30,7 @@ class TFolyamatbanForm : public QDialog {
 
  private:
   QWidget* m_hivo = nullptr;
+  std::function<void()> m_megszakitas;
 };
 
 extern TFolyamatbanForm* FolyamatbanForm;

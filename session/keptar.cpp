@@ -34,6 +34,7 @@ const QHash<QString, QString>& ikonNevek() {
         {"BigBeallitasok", "configure"},
         {"BigSzotar", "language-chooser"},
         {"BigCegek", "view-institution"},
+        {"BigBejelentkezes", "dialog-password"},
         {"SMKereses", "edit-find"},
         {"Uj", "list-add"},
         {"Modosit", "document-edit"},

@@ -126,5 +126,5 @@ QByteArray NavKeresXml(const NavKeres& keres, const NavFelhasznalo& felhasznalo,
     torzs(w);
   w.writeEndElement();
   w.writeEndDocument();
-  return xml;
+  return w.hasError() ? QByteArray() : xml;
 }

@@ -42,7 +42,8 @@ QString NavKeresAlairas(const QString& azonosito, const QDateTime& utcIdo, const
 QString NavAdoszamTorzs(const QString& adoszam);
 
 // The UTF-8 XML of the request; the body writer adds the operation's
-// elements after the software block.
+// elements after the software block. Empty when a value holds a character
+// that XML cannot carry.
 QByteArray NavKeresXml(const NavKeres& keres, const NavFelhasznalo& felhasznalo, const QString& programVerzio,
                        const std::function<void(QXmlStreamWriter&)>& torzs = {}, const QString& szamlaResz = QString());
 

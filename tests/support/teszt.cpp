@@ -148,6 +148,8 @@ void AdatbazisTeszt::SetUp() {
   for (const char* szolgaltatas : {"MNB", "Frissites", "Eszamla"})
     RegistryIr(false, QStringLiteral("Szolgaltatasok"), QString::fromLatin1(szolgaltatas),
                QStringLiteral("http://127.0.0.1:9"));
+  RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("Interfesz"),
+             QStringLiteral("http://127.0.0.1:9/invoiceService/v3/"));
 
   Foablak() = TMainFormAdatok{};
   TMainFormAdatok& f = Foablak();

@@ -1,0 +1,567 @@
+#include "taxauthority/navcomm.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <algorithm>
+#include <map>
+
+#include "common/beallitasok.h"
+#include "common/kisegitoprogram.h"
+#include "platform/db/script.h"
+#include "platform/registry/registry.h"
+#include "platform/titok/titok.h"
+#include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
+#include "taxauthority/navlog.h"
+#include "taxauthority/navtoken.h"
+#include "taxauthority/navvalasz.h"
+
+namespace {
+
+const QString kGepSzekcio = QStringLiteral("NAVONLINESZAMLA");
+const QString kKommunikaciosHiba = QStringLiteral("COMMUNICATION_ERROR");
+const QString kNavWeb = QStringLiteral("https://onlineszamla.nav.gov.hu");
+const QString kNavTesztWeb = QStringLiteral("https://onlineszamla-test.nav.gov.hu");
+const QString kNemElerheto = QStringLiteral("A NAV Online számla rendszer jelenleg nem elérhető, próbálja később!");
+const QString kRegiVerzio =
+    QStringLiteral("Régi - már nem támogatott - programverzióval próbál csatlakozni a NAV szerveréhez! Frissítse a programot!");
+const QString kReturnOriginal = QStringLiteral("RETURNORIGINALREQUEST");
+
+struct Muvelet {
+  QString nev;
+  QString gyoker;
+  QString elotag;
+  // Its failures are logged (and set the invoice's state).
+  bool naplozott;
+};
+
+const std::vector<Muvelet>& muveletek() {
+  static const std::vector<Muvelet> lista = {
+      {QStringLiteral("tokenExchange"), QStringLiteral("TokenExchangeRequest"), QStringLiteral("TOK"), true},
+      {QStringLiteral("manageInvoice"), QStringLiteral("ManageInvoiceRequest"), QStringLiteral("MNI"), true},
+      {QStringLiteral("manageAnnulment"), QStringLiteral("ManageAnnulmentRequest"), QStringLiteral("MNA"), true},
+      {QStringLiteral("queryTaxpayer"), QStringLiteral("QueryTaxpayerRequest"), QStringLiteral("TAX"), false},
+      {QStringLiteral("queryTransactionStatus"), QStringLiteral("QueryTransactionStatusRequest"), QStringLiteral("QIS"), true},
+      {QStringLiteral("queryInvoiceDigest"), QStringLiteral("QueryInvoiceDigestRequest"), QStringLiteral("QIG"), false},
+      {QStringLiteral("queryInvoiceData"), QStringLiteral("QueryInvoiceDataRequest"), QStringLiteral("QID"), false},
+      {QStringLiteral("queryTransactionList"), QStringLiteral("QueryTransactionListRequest"), QStringLiteral("QTL"), false},
+  };
+  return lista;
+}
+
+// Any other name is a token exchange.
+const Muvelet& muveletKeresese(const QString& nev) {
+  for (const Muvelet& m : muveletek())
+    if (m.nev.compare(nev, Qt::CaseInsensitive) == 0)
+      return m;
+  return muveletek().front();
+}
+
+bool muvelet(const Muvelet& m, const char* nev) { return m.nev == QLatin1String(nev); }
+
+// Blanks and control characters off both ends.
+QString vezerlokNelkul(const QString& s) {
+  int eleje = 0;
+  int vege = int(s.size());
+  while (eleje < vege && s.at(eleje).unicode() <= 32)
+    ++eleje;
+  while (vege > eleje && s.at(vege - 1).unicode() <= 32)
+    --vege;
+  return s.mid(eleje, vege - eleje);
+}
+
+QString hibakodUzenet(const QString& kod) {
+  static const std::map<QString, QString> uzenetek = {
+      {QStringLiteral("INVALID_TIMESTAMP"),
+       QStringLiteral("A kommunikáció nem sikerült, mert a számítógép rendszerideje el van állítva! Állítsa be a "
+                      "számítógépen a valóságnak megfelelő napot és időt!")},
+      {QStringLiteral("INVALID_REQUEST"),
+       QStringLiteral("A kommunikáció nem sikerült, feltehetően a vírusírtó tűzfala blokkolja a kapcsolódást!")},
+      {QStringLiteral("INVALID_SECURITY_USER"),
+       QStringLiteral("A NAV Online számla rendszerben megadott technikai felhasználó neve és/vagy jelszava nem egyezik a "
+                      "TERVANIX programban megadott felhasználónévvel és/vagy jelszóval!\r\rFeltétlen ellenőrizze, hogy "
+                      "a NAV ÉLES rendszerben (") +
+           kNavWeb + QStringLiteral(") regisztrált-e, mivel a NAV TESZT rendszerben (") + kNavTesztWeb +
+           QStringLiteral(") létrehozott felhasználóval nem lehet bejelentkezni az ÉLES rendszerbe!")},
+      {QStringLiteral("INVALID_CUSTOMER"),
+       QStringLiteral("A számla kiállító adószáma nem létezik vagy a státusza nem engedi a számlaműveletek végzését (pl. "
+                      "felfüggesztett adószám)!")},
+      {QStringLiteral("INVALID_USER_RELATION"),
+       QStringLiteral("A számla kiállító adószámához nem tartozik a megadott login névvel technikai felhasználó vagy a "
+                      "felhasználó státusza már nem engedélyezi a művelet elvégzését.")},
+      {QStringLiteral("FORBIDDEN"),
+       QStringLiteral("A megadott technikai felhasználói fiók nem jogosult erre a műveletre!\r\nLépje be a NAV Online "
+                      "Számla felületre és a technikai felhasználó jogosultságainál engedélyezze a számlák kezelését és "
+                      "lekérdezését!")},
+      {QStringLiteral("REQUEST_ID_NOT_UNIQUE"),
+       QStringLiteral("A kérésben szereplő adószámra a megadott requestId-t már felhasználták. Az egyediség miatt új id "
+                      "megadása szükséges. Ismételje meg a számla feladását!")},
+      {QStringLiteral("INVALID_EXCHANGE_TOKEN"),
+       QStringLiteral("A kérésben szereplő adatszolgáltatási token érvénytelen vagy lejárt!")},
+      {QStringLiteral("INVALID_REQUEST_SIGNATURE"), QStringLiteral("A beállításoknál megadott XML aláírókulcs érvénytelen!")},
+      {QStringLiteral("REQUEST_VERSION_NOT_ALLOWED"), kRegiVerzio},
+      {QStringLiteral("STATUS_QUERY_NOT_ALLOWED"), kRegiVerzio},
+      {QStringLiteral("MAINTANCE_MODE"), kNemElerheto},
+      {QStringLiteral("OPERATION_FAILED"), kNemElerheto},
+      // The published message list's name of the maintenance.
+      {QStringLiteral("SERVICE_UNAVAILABLE"), kNemElerheto},
+  };
+  const auto talalat = uzenetek.find(kod.toUpper());
+  return talalat != uzenetek.end() ? talalat->second : QStringLiteral("Hibakód: ") + kod;
+}
+
+QString szamlaSzoveg(const QStringList& sorok) {
+  QString szoveg;
+  for (const QString& sor : sorok)
+    szoveg += sor + QStringLiteral("\r\n");
+  return szoveg;
+}
+
+QString base64(const QString& szoveg) { return QString::fromLatin1(szoveg.toUtf8().toBase64()); }
+
+QString xmlIdo(const QDateTime& utc) { return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z'); }
+
+// The elements of a query fragment ("<dateFrom>2026-01-01</dateFrom>...").
+std::map<QString, QString> toredekElemei(const QString& toredek) {
+  std::map<QString, QString> elemek;
+  NavElem gyoker;
+  NavValaszOlvasas(QStringLiteral("<t>%1</t>").arg(toredek).toUtf8(), gyoker);
+  if (!gyoker.gyerekek.empty())
+    for (const NavElem& e : gyoker.gyerekek.front().gyerekek)
+      elemek[e.nev] = e.szoveg.trimmed();
+  return elemek;
+}
+
+bool xmlKarakterek(QStringView szoveg) {
+  return std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) {
+    const char16_t k = c.unicode();
+    return k >= 0x20 ? k < 0xFFFE : k == 0x9 || k == 0xA || k == 0xD;
+  });
+}
+
+// A request that reads back as well-formed XML with only the characters XML
+// allows (the reader lets character references of control characters pass).
+bool jolFormalt(const QByteArray& xml) {
+  QXmlStreamReader r(xml);
+  bool jo = true;
+  while (jo && !r.atEnd()) {
+    r.readNext();
+    if (r.isCharacters())
+      jo = xmlKarakterek(r.text());
+    for (const QXmlStreamAttribute& a : r.attributes())
+      jo = jo && xmlKarakterek(a.value());
+  }
+  return jo && !r.hasError();
+}
+
+// The transaction list's time window from the invoice's failed reports;
+// false when the last one is less than 5 minutes old.
+bool tranzakcioListaIdoszak(int szamlaId, QDateTime& tol, QDateTime& ig) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select logdatum, logdatumutc from navlog where szamlaid=? and (status='ERROR' and "
+                        "transactionid='MANAGEINVOICE') order by logdatumutc"),
+         {szamlaId});
+  const QDateTime mostUtc = QDateTime::currentDateTimeUtc();
+  if (q.Eof()) {
+    tol = mostUtc.addSecs(-60);
+    ig = mostUtc.addSecs(6 * 60);
+    return true;
+  }
+  tol = q.AsDateTime(QStringLiteral("logdatumutc")).addSecs(-60);
+  QDateTime utolsoHelyi;
+  for (; !q.Eof(); q.Next()) {
+    utolsoHelyi = q.AsDateTime(QStringLiteral("logdatum"));
+    ig = q.AsDateTime(QStringLiteral("logdatumutc")).addSecs(6 * 60);
+  }
+  return QDateTime::currentDateTime() >= utolsoHelyi.addSecs(5 * 60);
+}
+
+void statuszLekerdezesTorzs(QXmlStreamWriter& w, const QString& parameter) {
+  const int kettospont = int(parameter.indexOf(QLatin1Char(':')));
+  if (kettospont >= 0 && parameter.left(kettospont).toUpper() == kReturnOriginal) {
+    w.writeTextElement(QStringLiteral("transactionId"), parameter.mid(kettospont + 1));
+    w.writeTextElement(QStringLiteral("returnOriginalRequest"), QStringLiteral("true"));
+  } else {
+    w.writeTextElement(QStringLiteral("transactionId"), parameter);
+  }
+}
+
+void kivonatTorzs(QXmlStreamWriter& w, const QString& parameter, int oldal) {
+  const auto e = toredekElemei(parameter);
+  const auto ertek = [&e](const char* nev) {
+    const auto t = e.find(QLatin1String(nev));
+    return t == e.end() ? QString() : t->second;
+  };
+  w.writeTextElement(QStringLiteral("page"), QString::number(oldal));
+  w.writeTextElement(QStringLiteral("invoiceDirection"), QStringLiteral("INBOUND"));
+  w.writeStartElement(QStringLiteral("invoiceQueryParams"));
+  w.writeStartElement(QStringLiteral("mandatoryQueryParams"));
+  w.writeStartElement(QStringLiteral("invoiceIssueDate"));
+  w.writeTextElement(QStringLiteral("dateFrom"), ertek("dateFrom"));
+  w.writeTextElement(QStringLiteral("dateTo"), ertek("dateTo"));
+  w.writeEndElement();
+  w.writeEndElement();
+  const QString tol = ertek("deliveryFrom");
+  const QString ig = ertek("deliveryTo");
+  if (!tol.isEmpty() || !ig.isEmpty()) {
+    w.writeStartElement(QStringLiteral("relationalQueryParams"));
+    for (const auto& [operator_, datum] : {std::pair{QStringLiteral("GTE"), tol}, std::pair{QStringLiteral("LTE"), ig}}) {
+      if (datum.isEmpty())
+        continue;
+      w.writeStartElement(QStringLiteral("invoiceDelivery"));
+      w.writeTextElement(QStringLiteral("queryOperator"), operator_);
+      w.writeTextElement(QStringLiteral("queryValue"), datum);
+      w.writeEndElement();
+    }
+    w.writeEndElement();
+  }
+  w.writeEndElement();
+}
+
+}  // namespace
+
+// One call's working state.
+struct NavHivas {
+  const Muvelet& m;
+  // The operation's name as the caller passed it.
+  QString nev;
+  QString parameter;
+  QString szam;
+  int szamlaId = 0;
+  QString eredmeny;
+  bool sikertelen = false;
+  QString hiba;
+  // queryTransactionStatus with "RETURNORIGINALREQUEST:".
+  bool eredetiKeres = false;
+  // The time window of queryTransactionList (UTC).
+  QDateTime listaTol;
+  QDateTime listaIg;
+
+  void hibas(const QString& uzenet, const QString& ertek = QString()) {
+    sikertelen = true;
+    hiba = uzenet;
+    eredmeny = ertek;
+  }
+};
+
+QString NavInterfeszCim() {
+  return RegistryOlvas(false, kGepSzekcio, QStringLiteral("Interfesz"),
+                       QStringLiteral("https://api-onlineszamla.nav.gov.hu/invoiceService/v3/"));
+}
+
+int NavIdokorlatMasodperc() {
+  bool ok = false;
+  const int mp = RegistryOlvas(false, kGepSzekcio, QStringLiteral("Idokorlat"), QStringLiteral("120")).toInt(&ok);
+  return ok && mp > 0 ? mp : 120;
+}
+
+QString NavTanusitvanyFajl() { return RegistryOlvas(false, kGepSzekcio, QStringLiteral("Tanusitvanyok"), QString()); }
+
+bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba) {
+  const TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()));
+  if (!e.sikeres) {
+    hiba = e.hiba;
+    return false;
+  }
+  ertek = e.regiForma ? QString::fromUtf8(QByteArray::fromBase64(e.ertek.toLatin1())) : e.ertek;
+  return true;
+}
+
+TNavKommunikacio& NavKomm() {
+  static TNavKommunikacio komm;
+  return komm;
+}
+
+bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
+  QString hiba;
+  QString login;
+  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
+    if (!csendes)
+      FigyelmeztetoUzenet(hiba);
+    return false;
+  }
+  if (login.isEmpty()) {
+    if (!csendes)
+      FigyelmeztetoUzenet(QStringLiteral("A Beállításoknál nem adta meg a NAV Online számla rendszer kapcsolódáshoz "
+                                         "szükséges adatokat!"));
+    return false;
+  }
+  NavFelhasznalo f;
+  f.login = login;
+  f.adoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString());
+  QString csere;
+  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
+      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
+      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
+    if (!csendes)
+      FigyelmeztetoUzenet(hiba);
+    return false;
+  }
+  Felhasznalo = f;
+  NavXMLCsere = csere;
+  return true;
+}
+
+int TNavKommunikacio::Tokentesztbeall(const QString& adoszam, const QString& login, const QString& jelszo,
+                                       const QString& alairoKulcs, const QString& cserekulcs) {
+  Felhasznalo = NavFelhasznalo{login, jelszo, alairoKulcs, adoszam};
+  NavXMLCsere = cserekulcs;
+  const QString token =
+      FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), QStringLiteral("TESZTBEALL"), 0, false, false);
+  if (token.isEmpty() || token == kKommunikaciosHiba)
+    return 0;
+  const bool jo = token.size() <= 50 && std::all_of(token.begin(), token.end(), [](QChar c) {
+                    return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-'));
+                  });
+  return jo ? 2 : 1;
+}
+
+void TNavKommunikacio::Megszakitas() {
+  if (!m_folyamat)
+    return;
+  m_megszakitva = true;
+  m_folyamat->kill();
+}
+
+QString TNavKommunikacio::FuncNAVCOMM(const QString& muveletNev, const QString& parameter, const QString& szamVagyJelolo,
+                                      int szamlaId, bool allapotBeallitas, bool csendes) {
+  const Muvelet& m = muveletKeresese(muveletNev);
+  if (Foglalt()) {
+    if (!csendes)
+      FigyelmeztetoUzenet(QStringLiteral("Egy NAV Online számla kérés már folyamatban van, várja meg a végét!"));
+    return kKommunikaciosHiba;
+  }
+  NavHivas h{m, muveletNev, parameter, szamVagyJelolo, szamlaId};
+  h.eredetiKeres = muvelet(m, "queryTransactionStatus") &&
+                   parameter.section(QLatin1Char(':'), 0, 0).toUpper() == kReturnOriginal &&
+                   parameter.contains(QLatin1Char(':'));
+  kuldesEsValasz(h);
+  if (h.sikertelen)
+    hibaKezeles(h, allapotBeallitas, csendes);
+  return h.eredmeny;
+}
+
+QByteArray TNavKommunikacio::keresXml(const NavHivas& h, QString& azonosito) const {
+  const Muvelet& m = h.m;
+  const bool import = h.szam == QLatin1String("BEJSZLAIMP");
+  const NavKeres keres =
+      NavUjKeres(m.gyoker, m.elotag, import ? h.parameter : h.szam, QDateTime::currentDateTime());
+  azonosito = keres.azonosito;
+  const bool szamlaMuvelet = muvelet(m, "manageInvoice") || muvelet(m, "manageAnnulment");
+  const QString szamlaAdat = szamlaMuvelet ? base64(szamlaSzoveg(SzamlaXML)) : QString();
+  const QString szamlaResz =
+      szamlaMuvelet ? QString::fromLatin1(QCryptographicHash::hash((h.parameter + szamlaAdat).toUtf8(),
+                                                                   QCryptographicHash::Sha3_512)
+                                              .toHex()
+                                              .toUpper())
+                    : QString();
+  const auto torzs = [&](QXmlStreamWriter& w) {
+    if (szamlaMuvelet)
+      w.writeTextElement(QStringLiteral("exchangeToken"), ExchangeToken.left(50));
+    if (muvelet(m, "manageInvoice")) {
+      w.writeStartElement(QStringLiteral("invoiceOperations"));
+      w.writeTextElement(QStringLiteral("compressedContent"), QStringLiteral("false"));
+      w.writeStartElement(QStringLiteral("invoiceOperation"));
+      w.writeTextElement(QStringLiteral("index"), QStringLiteral("1"));
+      w.writeTextElement(QStringLiteral("invoiceOperation"), h.parameter);
+      w.writeTextElement(QStringLiteral("invoiceData"), szamlaAdat);
+      if (SzamlaFajta == QLatin1String("E")) {
+        w.writeStartElement(QStringLiteral("electronicInvoiceHash"));
+        w.writeAttribute(QStringLiteral("cryptoType"), QStringLiteral("SHA-256"));
+        w.writeCharacters(ESzamlaHash);
+        w.writeEndElement();
+      }
+      w.writeEndElement();
+      w.writeEndElement();
+    } else if (muvelet(m, "manageAnnulment")) {
+      w.writeStartElement(QStringLiteral("annulmentOperations"));
+      w.writeStartElement(QStringLiteral("annulmentOperation"));
+      w.writeTextElement(QStringLiteral("index"), QStringLiteral("1"));
+      w.writeTextElement(QStringLiteral("annulmentOperation"), h.parameter);
+      w.writeTextElement(QStringLiteral("invoiceAnnulment"), szamlaAdat);
+      w.writeEndElement();
+      w.writeEndElement();
+    } else if (muvelet(m, "queryTaxpayer")) {
+      w.writeTextElement(QStringLiteral("taxNumber"), h.parameter);
+    } else if (muvelet(m, "queryTransactionStatus")) {
+      statuszLekerdezesTorzs(w, h.parameter);
+    } else if (muvelet(m, "queryInvoiceDigest")) {
+      kivonatTorzs(w, h.parameter, h.szamlaId);
+    } else if (muvelet(m, "queryInvoiceData")) {
+      w.writeStartElement(QStringLiteral("invoiceNumberQuery"));
+      w.writeTextElement(QStringLiteral("invoiceNumber"), h.parameter);
+      w.writeTextElement(QStringLiteral("invoiceDirection"), import ? QStringLiteral("INBOUND") : QStringLiteral("OUTBOUND"));
+      if (import)
+        w.writeTextElement(QStringLiteral("supplierTaxNumber"), BejovoSzallitoAdoszam);
+      w.writeEndElement();
+    } else if (muvelet(m, "queryTransactionList")) {
+      w.writeTextElement(QStringLiteral("page"), QStringLiteral("1"));
+      w.writeStartElement(QStringLiteral("insDate"));
+      w.writeTextElement(QStringLiteral("dateTimeFrom"), xmlIdo(h.listaTol));
+      w.writeTextElement(QStringLiteral("dateTimeTo"), xmlIdo(h.listaIg));
+      w.writeEndElement();
+    }
+  };
+  return NavKeresXml(keres, Felhasznalo, Foablak().ProgramVerzio, torzs, szamlaResz);
+}
+
+void TNavKommunikacio::kuldesEsValasz(NavHivas& h) {
+  if (muvelet(h.m, "queryTransactionList") && !tranzakcioListaIdoszak(h.szamlaId, h.listaTol, h.listaIg)) {
+    h.hibas(QString(), QStringLiteral("TOOSOON"));
+    return;
+  }
+  QString azonosito;
+  const QByteArray xml = keresXml(h, azonosito);
+  if (!jolFormalt(xml)) {
+    h.hibas(QStringLiteral("A kérés XML szerkezete hibás, ezért nem került elküldésre!"));
+    return;
+  }
+  // A private folder of this call: 0700, its files 0600, removed at the end.
+  QTemporaryDir mappa(QDir::tempPath() + QStringLiteral("/lomvara-nav-XXXXXX"));
+  const QString keresFajl = mappa.filePath(azonosito + QStringLiteral(".xml"));
+  QFile ki(keresFajl);
+  if (!mappa.isValid() || !ki.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      ki.write(xml) != xml.size() || !ki.flush()) {
+    h.hibas(QStringLiteral("Fájl létrehozása nem sikerült: ") + QDir::toNativeSeparators(keresFajl), kKommunikaciosHiba);
+    return;
+  }
+  ki.close();
+  const QString valaszFajl = mappa.filePath(azonosito + QStringLiteral("-ok.xml"));
+  if (!tarsprogramFuttatas(h, keresFajl))
+    return;
+  QFile be(valaszFajl);
+  if (!be.open(QIODevice::ReadOnly)) {
+    h.hibas(QStringLiteral("Fájl megnyitása nem sikerült: ") + QDir::toNativeSeparators(valaszFajl) +
+                QStringLiteral("\r\rEllenőrizze az internetkapcsolatot, valamint, hogy nincs-e kihirdetve NAV "
+                               "üzemszünet!\r\rNAV rendszer lassulás és NAV üzemszünet alatt is tud számlázni, így "
+                               "kérjük, hogy ennek kapcsán megkeresésével külön ne terhelje az ügyfélszolgálatot! A "
+                               "számlák automatikusan beküldésre kerülnek, amint a NAV kapcsolat ismét helyreáll!"),
+            kKommunikaciosHiba);
+    return;
+  }
+  valaszErtekeles(h, be.readAll());
+}
+
+bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl) {
+  QStringList parameterek{QStringLiteral("charset:UTF-8"), QStringLiteral("file:") + keresFajl,
+                          QStringLiteral("url:") + NavInterfeszCim() + h.m.nev};
+  if (!NavTanusitvanyFajl().isEmpty())
+    parameterek << QStringLiteral("ca:") + NavTanusitvanyFajl();
+  QProcess folyamat;
+  folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  folyamat.setStandardInputFile(QProcess::nullDevice());
+  folyamat.setStandardOutputFile(QProcess::nullDevice());
+  folyamat.start(KisegitoProgramUtvonal(QStringLiteral("navcomm")), parameterek);
+  if (!folyamat.waitForStarted(30000)) {
+    h.hibas(QStringLiteral("navcomm alkalmazás indítása nem sikerült"), kKommunikaciosHiba);
+    return false;
+  }
+  m_folyamat = &folyamat;
+  m_megszakitva = false;
+  if (FolyamatbanForm)
+    FolyamatbanForm->MegszakitasBeallitas([this] { Megszakitas(); });
+  const bool vegzett = FolyamatVarakozas(folyamat, NavIdokorlatMasodperc() * 1000);
+  if (FolyamatbanForm)
+    FolyamatbanForm->MegszakitasBeallitas({});
+  m_folyamat = nullptr;
+  // A cancelled, timed-out or failed companion leaves no answer to read.
+  if (!vegzett || m_megszakitva || folyamat.exitCode() != 0)
+    QFile::remove(keresFajl.left(keresFajl.size() - 4) + QStringLiteral("-ok.xml"));
+  return true;
+}
+
+void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
+  const int sorVege = int(valasz.indexOf('\n'));
+  const QString statuszSor = QString::fromLatin1(valasz.left(sorVege)).trimmed();
+  const QByteArray torzs = sorVege < 0 ? QByteArray() : valasz.mid(sorVege + 1);
+  const QString elotag = QStringLiteral("Response Code: ");
+  const int statusz =
+      statuszSor.startsWith(elotag, Qt::CaseInsensitive) ? statuszSor.mid(elotag.size()).toInt() : 0;
+  NavElem v;
+  if (!NavValaszOlvasas(torzs, v)) {
+    h.hibas(QStringLiteral("Általános kommunikációs hiba"));
+    return;
+  }
+  const QString funcCode = v.ertek(QStringLiteral("funcCode")).toUpper();
+  if (statusz != 200) {
+    const QString hibakod = v.ertek(QStringLiteral("errorCode"));
+    QString uzenet = funcCode == QLatin1String("ERROR") && !hibakod.isEmpty() ? hibakodUzenet(hibakod) : QString();
+    if (uzenet.isEmpty())
+      uzenet = statusz == 503 ? kNemElerheto : QStringLiteral("Általános kommunikációs hiba");
+    h.hibas(uzenet);
+    return;
+  }
+  if (funcCode == QLatin1String("OK"))
+    h.eredmeny = valaszEredmeny(h, v);
+  if (!h.eredmeny.isEmpty())
+    return;
+  if (muvelet(h.m, "manageInvoice") || muvelet(h.m, "manageAnnulment"))
+    h.hibas(QStringLiteral("Hiányzó transactionId bejegyzés!"));
+  else if (muvelet(h.m, "tokenExchange"))
+    h.hibas(QStringLiteral("Hiányzó encodedExchangeToken bejegyzés!"));
+  else if (muvelet(h.m, "queryTransactionStatus") && !h.eredetiKeres)
+    h.hibas(QStringLiteral("Hiányzó invoiceStatus bejegyzés!"));
+}
+
+// Outside a reporting run: the original request and the transaction list
+// have no invoice to be compared with, and a looked-up transaction id is
+// reported as "1" or "0".
+QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
+  const Muvelet& m = h.m;
+  if (muvelet(m, "manageInvoice") || muvelet(m, "manageAnnulment"))
+    return v.ertek(QStringLiteral("transactionId"));
+  if (muvelet(m, "tokenExchange")) {
+    const QString token = vezerlokNelkul(NavTokenFejtes(v.ertek(QStringLiteral("encodedExchangeToken")), NavXMLCsere));
+    if (!token.isEmpty())
+      ExchangeToken = token;
+    return token;
+  }
+  if (muvelet(m, "queryTransactionStatus"))
+    return h.eredetiKeres ? QString() : NavTranzakcioStatusz(v);
+  if (muvelet(m, "queryTaxpayer"))
+    return NavAdozoEredmeny(v);
+  if (muvelet(m, "queryInvoiceDigest")) {
+    const QString oldalak = v.ertek(QStringLiteral("availablePage"));
+    if (oldalak != QLatin1String("0"))
+      NavSzamlaFejek(v, BejovoFejek);
+    return QStringLiteral("availablePage:") + oldalak;
+  }
+  if (muvelet(m, "queryInvoiceData")) {
+    if (h.szam == QLatin1String("GETTRANSID"))
+      return v.elso(QStringLiteral("transactionId")) ? QStringLiteral("1") : QStringLiteral("0");
+    if (h.szam != QLatin1String("BEJSZLAIMP"))
+      return {};
+    BejovoSzamlaVerzio = v.ertek(QStringLiteral("originalRequestVersion"));
+    if (BejovoSzamlaVerzio.isEmpty())
+      return {};
+    BejovoSzamlaAdat = QByteArray::fromBase64(v.ertek(QStringLiteral("invoiceData")).toLatin1());
+    BejovoSzamlaTomoritett = v.ertek(QStringLiteral("compressedContentIndicator")) == QLatin1String("true");
+    return QStringLiteral("1");
+  }
+  return {};
+}
+
+void TNavKommunikacio::hibaKezeles(const NavHivas& h, bool allapotBeallitas, bool csendes) {
+  if (h.m.naplozott && !h.eredetiKeres) {
+    try {
+      EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+        if (allapotBeallitas && muvelet(h.m, "tokenExchange"))
+          q.ExecSQL(QStringLiteral("update SZAMLA set NAVSTATUS=60, buildno=buildno+1 where navstatus is distinct from 80 and id=?"),
+                    {h.szamlaId});
+        else if (allapotBeallitas && muvelet(h.m, "manageInvoice"))
+          q.ExecSQL(QStringLiteral("update SZAMLA set NAVSTATUS=80, buildno=buildno+1 where id=?"), {h.szamlaId});
+        NAVLOGBejegyzes(MainConnection, 0, h.m.nev.toUpper(), h.szamlaId, QStringLiteral("ERROR"), h.hiba);
+      });
+    } catch (const std::exception&) {
+      // A lost connection: the log row is lost with it, the call's result stands.
+    }
+  }
+  if (!csendes && !h.hiba.isEmpty())
+    FigyelmeztetoUzenet(QStringLiteral("NAV ONLINE SZÁMLA KAPCSOLAT HIBA (") + h.nev + QStringLiteral("):\r") + h.hiba);
+}

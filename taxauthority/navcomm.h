@@ -1,0 +1,114 @@
+#pragma once
+// One operation of the online invoice interface 3.0 through the companion
+// program "navcomm": the request (envelope and body) is written into a
+// private exchange folder, posted over verified HTTPS, and the answer is read
+// back, turned into a short result and, on failure, logged in NAVLOG and
+// shown.
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "taxauthority/navkeres.h"
+
+class QProcess;
+struct NavElem;
+struct NavHivas;
+
+// One invoice of a queryInvoiceDigest answer (the incoming-invoice import's
+// header row).
+struct NavSzamlaFej {
+  int ID = 0;
+  QString ADOSZAM;
+  QString UGYFELNEV;
+  QString SZAMLASZAM;
+  QString FIZETESIMOD;
+  QDate KELT;
+  QDate TELJESITES;
+  QDate ESEDEKESSEG;
+  QString DEVIZANEM;
+  double NETTO = 0;
+  double NETTOBASE = 0;
+  double AFA = 0;
+  double AFABASE = 0;
+  double ARFOLYAM = 0;
+};
+
+// The connection state and the calls. The connection state is loaded before
+// every operation (FuncNAVCOMMInit) or set by the connection test.
+class TNavKommunikacio {
+ public:
+  // Connection state; the secrets stay in memory only.
+  NavFelhasznalo Felhasznalo;
+  QString NavXMLCsere;
+  // The token of the last successful token exchange.
+  QString ExchangeToken;
+
+  // The invoice being reported (the reporting run and the XML builder fill
+  // them): its data XML lines, the appearance letter ("P", "E", "D") and the
+  // e-invoice PDF's SHA-256 sent for "E".
+  QStringList SzamlaXML;
+  QString SzamlaFajta = QStringLiteral("P");
+  QString ESzamlaHash;
+
+  // The supplier's tax number of the incoming invoice that a "BEJSZLAIMP"
+  // queryInvoiceData asks for (its number is the parameter).
+  QString BejovoSzallitoAdoszam;
+  // Rows of the last queryInvoiceDigest answer, appended page by page.
+  std::vector<NavSzamlaFej> BejovoFejek;
+  // The decoded invoice data of the last "BEJSZLAIMP" answer, its version
+  // and compression flag.
+  QByteArray BejovoSzamlaAdat;
+  QString BejovoSzamlaVerzio;
+  bool BejovoSzamlaTomoritett = false;
+
+  // Loads the connection state from the company settings. Without a login:
+  // the warning (unless silent) and false. A secret the key cannot open:
+  // its reason (unless silent) and false.
+  bool FuncNAVCOMMInit(bool csendes);
+
+  // One request; the result text by operation (see the .cpp). On failure
+  // the result is "COMMUNICATION_ERROR" for transport failures, "TOOSOON"
+  // for a refused transaction list, otherwise empty.
+  QString FuncNAVCOMM(const QString& muvelet, const QString& parameter, const QString& szamVagyJelolo, int szamlaId,
+                      bool allapotBeallitas, bool csendes);
+
+  // The connection test with values not yet saved: 0 the test connection
+  // failed, 1 the exchange key is wrong, 2 correct.
+  int Tokentesztbeall(const QString& adoszam, const QString& login, const QString& jelszo, const QString& alairoKulcs,
+                      const QString& cserekulcs);
+
+  // A call is waiting for the companion.
+  bool Foglalt() const { return m_folyamat != nullptr; }
+  // Ends the waiting companion; the call fails with COMMUNICATION_ERROR.
+  void Megszakitas();
+
+ private:
+  QByteArray keresXml(const NavHivas& h, QString& azonosito) const;
+  void kuldesEsValasz(NavHivas& h);
+  // False when the companion could not start; a companion that failed
+  // leaves no answer file.
+  bool tarsprogramFuttatas(NavHivas& h, const QString& keresFajl);
+  void valaszErtekeles(NavHivas& h, const QByteArray& valasz);
+  QString valaszEredmeny(const NavHivas& h, const NavElem& v);
+  void hibaKezeles(const NavHivas& h, bool allapotBeallitas, bool csendes);
+
+  QProcess* m_folyamat = nullptr;
+  bool m_megszakitva = false;
+};
+
+TNavKommunikacio& NavKomm();
+
+// Machine settings of the interface (section "NAVONLINESZAMLA" of the
+// machine hive): the address the operation name is appended to, the
+// companion's time-out in seconds and an optional certificate file that
+// replaces the system's certificates.
+QString NavInterfeszCim();
+int NavIdokorlatMasodperc();
+QString NavTanusitvanyFajl();
+
+// A secret of the company settings in clear: the encrypted form, or the
+// older Base64 form (encrypted at the next save). False with the reason when
+// the key cannot open it.
+bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba);

@@ -1,0 +1,265 @@
+#include "taxauthority/navonlineszamlabeall.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
+#include "common/beallitasok.h"
+#include "common/megjelenites.h"
+#include "platform/titok/titok.h"
+#include "platform/ui/enternavigacio.h"
+#include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "session/foablakfrissitok.h"
+#include "session/keptar.h"
+#include "taxauthority/navcomm.h"
+
+namespace {
+
+const QString kSugoOldal = QStringLiteral("navonlineszamlabeall.htm");
+const QString kKisNagybetu = QStringLiteral(" Az adatok begépelésénél ügyeljen a kis- és nagybetűk helyes megadására!");
+
+struct TitkosMezo {
+  const char* kulcs;
+  QLineEdit* TNAVOnlineszamlaBeallForm::*mezo;
+};
+
+const TitkosMezo kTitkosMezok[] = {
+    {"NAVONLINE-USER", &TNAVOnlineszamlaBeallForm::EditTechUser},
+    {"NAVONLINE-PASSWORD", &TNAVOnlineszamlaBeallForm::EditTechPass},
+    {"NAVONLINE-XMLALAIRO", &TNAVOnlineszamlaBeallForm::EditXMLAlairokulcs},
+    {"NAVONLINE-XMLCSERE", &TNAVOnlineszamlaBeallForm::EditXMLCserekulcs},
+};
+
+QLineEdit* mezo(QWidget* szulo, const char* nev, int hossz) {
+  auto* m = new QLineEdit(szulo);
+  m->setObjectName(QLatin1String(nev));
+  m->setMaxLength(hossz);
+  return m;
+}
+
+QCheckBox* jelolo(QWidget* szulo, const char* nev, const QString& felirat) {
+  auto* cb = new QCheckBox(felirat, szulo);
+  cb->setObjectName(QLatin1String(nev));
+  return cb;
+}
+
+// The notice above the fields, in the scheme's warning colours.
+QFrame* figyelmeztetoPanel(QWidget* szulo) {
+  auto* panel = new QFrame(szulo);
+  panel->setObjectName(QStringLiteral("FigyelemPanel"));
+  panel->setStyleSheet(QStringLiteral("QFrame#FigyelemPanel { background: %1; border: 1px dotted %2; }")
+                           .arg(WinSzin(Szinek().SzinFigyelemHatter).name(), WinSzin(Szinek().SzinFigyelemKeret).name()));
+  auto* cim = new QLabel(QStringLiteral("FIGYELEM!"), panel);
+  QFont vastag = cim->font();
+  vastag.setBold(true);
+  cim->setFont(vastag);
+  auto* szoveg = new QLabel(
+      QStringLiteral("2021. január 4-től minden belföldi adóalany által kiállított számlát automatikusan fel kell adni "
+                     "a NAV számára!\n\nBelföldi adóalanyként regisztráljon a NAV Online Számla rendszerbe és töltse ki "
+                     "az alábbi adatokat,  ellenkező esetben nem lesz lehetősége a számlák kiállítására!\n\nBővebb "
+                     "útmutatást a bekötésről a jobb felül található Segítség gombra kattintva olvashat!"),
+      panel);
+  szoveg->setWordWrap(true);
+  auto* l = new QVBoxLayout(panel);
+  l->addWidget(cim);
+  l->addWidget(szoveg);
+  return panel;
+}
+
+bool csakBetuEsSzamjegy(const QString& s) {
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+}  // namespace
+
+TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("NAVOnlineszamlaBeallForm"));
+  setWindowTitle(QStringLiteral("NAV Online Számla fiók beállítása"));
+  auto* layout = new QVBoxLayout(this);
+  auto* fej = new QHBoxLayout;
+  auto* kep = new QLabel(this);
+  kep->setPixmap(TKepTarForm::Kep(QStringLiteral("BigBejelentkezes")));
+  kep->setAlignment(Qt::AlignTop);
+  fej->addWidget(kep);
+  fej->addWidget(figyelmeztetoPanel(this), 1);
+  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
+  HelpBtn->setAutoDefault(false);
+  fej->addWidget(HelpBtn, 0, Qt::AlignTop);
+  layout->addLayout(fej);
+  layout->addWidget(new QLabel(QStringLiteral("Adja meg a NAV Online Számla rendszerben lévő technikai felhasználó adatait:"), this));
+
+  auto* adatok = new QGroupBox(QStringLiteral("Technikai felhasználó adatai"), this);
+  auto* urlap = new QFormLayout(adatok);
+  EditTechUser = mezo(adatok, "EditTechUser", 15);
+  EditTechPass = mezo(adatok, "EditTechPass", 32767);
+  EditTechPass->setEchoMode(QLineEdit::Password);
+  EditXMLAlairokulcs = mezo(adatok, "EditXMLAlairokulcs", 32);
+  EditXMLCserekulcs = mezo(adatok, "EditXMLCserekulcs", 16);
+  urlap->addRow(QStringLiteral("Technikai felhasználó neve:"), EditTechUser);
+  urlap->addRow(QStringLiteral("Technikai felhasználó jelszava:"), EditTechPass);
+  urlap->addRow(QStringLiteral("XML aláírókulcs:"), EditXMLAlairokulcs);
+  urlap->addRow(QStringLiteral("XML cserekulcs:"), EditXMLCserekulcs);
+  layout->addWidget(adatok);
+
+  auto* beallitasok = new QGroupBox(QStringLiteral("Beállítások"), this);
+  auto* jelolok = new QVBoxLayout(beallitasok);
+  CBVevoTaxOnline = jelolo(beallitasok, "CBVevoTaxOnline",
+                           QStringLiteral("Online adószám funkciók (adószám ellenőrzése a számla kiállításakor, cím "
+                                          "kitöltése adószám alapján)"));
+  CBVevoCimOnline = jelolo(beallitasok, "CBVevoCimOnline", QStringLiteral("Cím ellenőrzése a számla kiállításakor"));
+  jelolok->addWidget(CBVevoTaxOnline);
+  jelolok->addWidget(CBVevoCimOnline);
+  layout->addWidget(beallitasok);
+  layout->addStretch(1);
+
+  MentesMegseSor(this, layout, RendbenBtn, MegseBtn);
+  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
+  RendbenBtn->setText(QStringLiteral("&Rendben"));
+  RendbenBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Rendben")));
+
+  connect(RendbenBtn, &QPushButton::clicked, this, &TNAVOnlineszamlaBeallForm::RendbenActExecute);
+  const auto sugo = [] {
+    if (FoablakFrissitok().SugoTema)
+      FoablakFrissitok().SugoTema(kSugoOldal);
+  };
+  connect(HelpBtn, &QPushButton::clicked, this, sugo);
+  new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, sugo);
+}
+
+void TNAVOnlineszamlaBeallForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous())
+    FormShow();
+}
+
+void TNAVOnlineszamlaBeallForm::FormShow() {
+  AblakSzinezes(this);
+  const bool enterNavigacio = Foablak().EnterNavigacio;
+  EnterNavigacioBeallitas(this, enterNavigacio);
+  RendbenBtn->setDefault(!enterNavigacio);
+  const QVariant nyito = property("CegAdoszam");
+  CegAdoszam = nyito.isValid() ? nyito.toString() : BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString());
+  QString hiba;
+  for (const TitkosMezo& t : kTitkosMezok) {
+    QString ertek;
+    if (!NavTitokOlvasas(QLatin1String(t.kulcs), ertek, hiba))
+      ertek.clear();
+    (this->*t.mezo)->setText(ertek);
+  }
+  if (!hiba.isEmpty())
+    FigyelmeztetoUzenet(hiba);
+  CBVevoTaxOnline->setChecked(BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("1")) == QLatin1String("1"));
+  CBVevoCimOnline->setChecked(BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), QStringLiteral("1")) == QLatin1String("1"));
+  EditTechUser->setFocus();
+}
+
+bool TNAVOnlineszamlaBeallForm::mezoEllenorzes(QLineEdit* mezo, const QString& felirat) {
+  mezo->setText(mezo->text().trimmed());
+  const int hossz = int(mezo->text().size());
+  QString hiba;
+  if (hossz == 0)
+    hiba = felirat + QStringLiteral(" nem lehet üres!");
+  else if (mezo == EditTechUser && (hossz < 6 || hossz > 15))
+    hiba = felirat + QStringLiteral(" hossza nem megfelelő (min. 6, max. 15 karakter hosszú lehet)!");
+  else if (mezo == EditTechUser && !csakBetuEsSzamjegy(mezo->text()))
+    hiba = felirat + QStringLiteral(" csak az angol ábécé betűit és számjegyeket tartalmazhat!");
+  else if (mezo == EditXMLAlairokulcs && hossz != 32)
+    hiba = felirat + QStringLiteral(" hossza nem megfelelő, pontosan 32 karaktert adjon meg!");
+  else if (mezo == EditXMLCserekulcs && hossz != 16)
+    hiba = felirat + QStringLiteral(" hossza nem megfelelő, pontosan 16 karaktert adjon meg!");
+  if (hiba.isEmpty())
+    return true;
+  mezo->setFocus();
+  FigyelmeztetoUzenet(hiba, QStringLiteral("Figyelmeztetés"));
+  return false;
+}
+
+bool TNAVOnlineszamlaBeallForm::EllenorzesOK() {
+  if (!mezoEllenorzes(EditTechUser, QStringLiteral("A technikai felhasználó neve")) ||
+      !mezoEllenorzes(EditTechPass, QStringLiteral("A technikai felhasználó jelszava")) ||
+      !mezoEllenorzes(EditXMLAlairokulcs, QStringLiteral("Az XML aláírókulcs")) ||
+      !mezoEllenorzes(EditXMLCserekulcs, QStringLiteral("Az XML cserekulcs")))
+    return false;
+  int eredmeny = 0;
+  {
+    HomokoraKurzor kurzor;
+    const QList<QLineEdit*> mezok{EditTechUser, EditTechPass, EditXMLAlairokulcs, EditXMLCserekulcs};
+    for (QLineEdit* m : mezok)
+      m->setEnabled(false);
+    m_tesztFut = true;
+    const auto vissza = qScopeGuard([this, mezok] {
+      m_tesztFut = false;
+      for (QLineEdit* m : mezok)
+        m->setEnabled(true);
+    });
+    eredmeny = NavKomm().Tokentesztbeall(CegAdoszam.trimmed(), EditTechUser->text(), EditTechPass->text(),
+                                         EditXMLAlairokulcs->text(), EditXMLCserekulcs->text());
+  }
+  if (eredmeny == 1)
+    FigyelmeztetoUzenet(QStringLiteral("A megadott XML cserekulcs nem megfelelő!") + kKisNagybetu);
+  else if (eredmeny == 0)
+    FigyelmeztetoUzenet(QStringLiteral("A tesztkapcsolat nem sikerült!") + kKisNagybetu);
+  return eredmeny == 2;
+}
+
+// Every secret is encrypted before anything is written: a key file that
+// cannot be made stores nothing.
+bool TNAVOnlineszamlaBeallForm::mentes() {
+  std::vector<std::pair<QString, QString>> ertekek;
+  for (const TitkosMezo& t : kTitkosMezok) {
+    const TitokEredmeny e = TitokElrejtes((this->*t.mezo)->text());
+    if (!e.sikeres) {
+      FigyelmeztetoUzenet(e.hiba);
+      return false;
+    }
+    ertekek.emplace_back(QLatin1String(t.kulcs), e.ertek);
+  }
+  ertekek.emplace_back(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), CBVevoTaxOnline->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  ertekek.emplace_back(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), CBVevoCimOnline->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  ertekek.emplace_back(QStringLiteral("CEG_ADOSZAM"), CegAdoszam.trimmed());
+  for (const auto& [kulcs, ertek] : ertekek)
+    BeallitasIr(kulcs, ertek);
+  return true;
+}
+
+void TNAVOnlineszamlaBeallForm::RendbenActExecute() {
+  if (m_tesztFut)
+    return;
+  RendbenBtn->setFocus();
+  if (!EllenorzesOK() || !mentes())
+    return;
+  TajekoztatoUzenet(QStringLiteral("A NAV bekötés sikeresen befejeződött!"), QStringLiteral("Információ"));
+  accept();
+}
+
+void TNAVOnlineszamlaBeallForm::done(int r) {
+  if (m_tesztFut)
+    return;
+  FormPozicioMegjegyzes(this);
+  QDialog::done(r);
+}
+
+void TNAVOnlineszamlaBeallForm::closeEvent(QCloseEvent* e) {
+  if (m_tesztFut)
+    e->ignore();
+  else
+    QDialog::closeEvent(e);
+}
+
+void TNAVOnlineszamlaBeallForm::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  if (e->type() == QEvent::ActivationChange && isActiveWindow())
+    FormPozicioVisszaallitas(this);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The account set-up of the online invoice service: the technical user's
+// credentials, proved by a live token exchange before they are stored
+// (encrypted) among the company settings.
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+class TNAVOnlineszamlaBeallForm : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TNAVOnlineszamlaBeallForm(QWidget* parent = nullptr);
+
+  QLineEdit* EditTechUser;
+  QLineEdit* EditTechPass;
+  QLineEdit* EditXMLAlairokulcs;
+  QLineEdit* EditXMLCserekulcs;
+  QCheckBox* CBVevoTaxOnline;
+  QCheckBox* CBVevoCimOnline;
+  QPushButton* RendbenBtn;
+  QPushButton* MegseBtn;
+  QPushButton* HelpBtn;
+  // The company's tax number from the opener's field (the dynamic property
+  // "CegAdoszam" when the opener sets it; the stored one otherwise).
+  QString CegAdoszam;
+
+  void RendbenActExecute();
+  void done(int r) override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void changeEvent(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void FormShow();
+  bool mezoEllenorzes(QLineEdit* mezo, const QString& felirat);
+  bool EllenorzesOK();
+  bool mentes();
+  bool m_tesztFut = false;
+};

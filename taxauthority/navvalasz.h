@@ -1,0 +1,40 @@
+#pragma once
+// The answers of the online invoice interface, read with QXmlStreamReader
+// into a small element tree whose names are local names: a namespace prefix
+// ("ns2:transactionId") reads as the plain name.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+struct NavSzamlaFej;
+
+struct NavElem {
+  QString nev;
+  QString szoveg;
+  std::vector<NavElem> gyerekek;
+
+  // The first element of the name below this one, in document order.
+  const NavElem* elso(const QString& nev) const;
+  // Its trimmed text; empty when missing.
+  QString ertek(const QString& nev) const;
+  // Every element of the name below this one, in document order.
+  std::vector<const NavElem*> mind(const QString& nev) const;
+};
+
+// The tree of the XML text; false (with what was read) when it is broken.
+bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker);
+
+// The plain queryTransactionStatus result: the annulment's verification
+// status and its text, or the invoice status, "|" and, for ABORTED and DONE,
+// the text of the validation messages.
+QString NavTranzakcioStatusz(const NavElem& valasz);
+
+// The queryTaxpayer result: "-1|" unknown, "0|" invalid, "1|" and the
+// elements vatcode, countycode, nev, orszag, irsz, varos, cim (values
+// XML-escaped); empty when the service said it is down.
+QString NavAdozoEredmeny(const NavElem& valasz);
+// The taxpayer's name with the company form written the usual way.
+QString NavCegnevNormalizalas(const QString& nev);
+
+// The invoiceDigest rows of the answer, numbered on from the rows given.
+void NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek);

@@ -1,0 +1,44 @@
+#pragma once
+// The loopback stand-in of the online invoice interface
+// (tests/support/navpeer/navpeer.py): started on a free port with a
+// throwaway CA that the machine settings make navcomm trust.
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+struct NavPeerFelhasznalo {
+  QString login;
+  QString jelszo;
+  QString alairo;
+  QString csere;
+  QString adoszam;
+};
+
+class NavPeer {
+ public:
+  NavPeer();
+  ~NavPeer();
+  bool Fut() const { return m_port > 0; }
+  // The interface's address and the CA go into the machine settings, the
+  // companion's folder into the session.
+  void Beallitas() const;
+  void Felhasznalok(const std::vector<NavPeerFelhasznalo>& f) const;
+  // Answers on demand (mod.json), taxpayers (adozok.json), digests
+  // (kivonat.json).
+  void Mod(const QJsonObject& mod) const;
+  void Adozok(const QJsonObject& adozok) const;
+  void Kivonat(const QJsonArray& sorok) const;
+  // The request log: one object per request (and per kept transaction).
+  std::vector<QJsonObject> Naplo() const;
+  QString CaFajl() const;
+  int Port() const { return m_port; }
+
+ private:
+  void iras(const QString& nev, const QByteArray& tartalom) const;
+  QTemporaryDir m_mappa;
+  QProcess m_folyamat;
+  int m_port = 0;
+};

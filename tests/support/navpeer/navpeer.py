@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""A loopback stand-in of the online invoice interface 3.0 for the tests.
+
+    navpeer.py <folder> <xsd folder>
+
+Serves HTTPS on a free port of 127.0.0.1 with a certificate of a throwaway
+CA. Writes into the folder: ca.pem (the CA to trust), then port (the port
+number, written last). It reads from the folder at every request:
+  felhasznalok.json  [{"login", "jelszo", "alairo", "csere", "adoszam"}]
+  mod.json           answers on demand by operation name (or "*"):
+                     {"hiba": errorCode, "http": status with a body that has
+                      no funcCode, "torott": broken XML, "kesleltetes": seconds,
+                      "eldob": keep but drop the answer, "statusz": invoice
+                      status, "uzenetek": [[resultCode, errorCode, message]]}
+  adozok.json        {"<tax number>": {taxpayer fields}}
+  kivonat.json       [{digest fields}], answered two a page
+and appends one JSON line per request to naplo.jsonl: the operation and what
+the checks found. Every request is checked against invoiceApi.xsd, its
+password hash and its signature recomputed (with the invoice hash for the
+manage operations), its exchange token checked; invoice data and annulments
+against invoiceData.xsd and invoiceAnnulment.xsd.
+"""
+import base64
+import datetime
+import hashlib
+import json
+import os
+import ssl
+import sys
+import threading
+import time
+import uuid
+import ipaddress
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+from cryptography import x509
+from cryptography.hazmat.primitives import hashes, serialization
+from cryptography.hazmat.primitives.asymmetric import ec
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+from cryptography.hazmat.primitives import padding
+from cryptography.x509.oid import NameOID
+from lxml import etree
+
+API = "http://schemas.nav.gov.hu/OSA/3.0/api"
+COMMON = "http://schemas.nav.gov.hu/NTCA/1.0/common"
+NS = {"a": API, "c": COMMON}
+
+mappa, xsd = sys.argv[1], sys.argv[2]
+sema_api = etree.XMLSchema(etree.parse(os.path.join(xsd, "invoiceApi.xsd")))
+sema_adat = etree.XMLSchema(etree.parse(os.path.join(xsd, "invoiceData.xsd")))
+sema_ervenytelenites = etree.XMLSchema(etree.parse(os.path.join(xsd, "invoiceAnnulment.xsd")))
+zar = threading.Lock()
+tokenek = {}
+tranzakciok = []
+
+
+def olvas(nev, alap):
+    try:
+        with open(os.path.join(mappa, nev), encoding="utf-8") as f:
+            return json.load(f)
+    except FileNotFoundError:
+        return alap
+
+
+def naplo(bejegyzes):
+    with zar, open(os.path.join(mappa, "naplo.jsonl"), "a", encoding="utf-8") as f:
+        f.write(json.dumps(bejegyzes, ensure_ascii=False) + "\n")
+
+
+def nagy_hex(adat, algoritmus):
+    return hashlib.new(algoritmus, adat.encode("utf-8")).hexdigest().upper()
+
+
+def elem(szulo, nev, szoveg=None, ns=API):
+    e = etree.SubElement(szulo, "{%s}%s" % (ns, nev))
+    if szoveg is not None:
+        e.text = str(szoveg)
+    return e
+
+
+def valasz(gyoker_nev, keres_id, func="OK", hibakod=None, uzenet=None):
+    gyoker = etree.Element("{%s}%s" % (API, gyoker_nev), nsmap={"ns2": API, "ns3": COMMON})
+    fej = elem(gyoker, "header", ns=COMMON)
+    elem(fej, "requestId", keres_id, COMMON)
+    elem(fej, "timestamp", datetime.datetime.utcnow().strftime("%Y-%m-%dT%H:%M:%S.000Z"), COMMON)
+    elem(fej, "requestVersion", "3.0", COMMON)
+    elem(fej, "headerVersion", "1.0", COMMON)
+    eredmeny = elem(gyoker, "result", ns=COMMON)
+    elem(eredmeny, "funcCode", func, COMMON)
+    if hibakod:
+        elem(eredmeny, "errorCode", hibakod, COMMON)
+    if uzenet:
+        elem(eredmeny, "message", uzenet, COMMON)
+    return gyoker
+
+
+def token_titkositas(token, kulcs):
+    pad = padding.PKCS7(128).padder()
+    nyilt = pad.update(token.encode("ascii")) + pad.finalize()
+    titkosito = Cipher(algorithms.AES(kulcs.encode("utf-8")), modes.ECB()).encryptor()
+    return base64.b64encode(titkosito.update(nyilt) + titkosito.finalize()).decode("ascii")
+
+
+def szamla_ellenorzes(sema, adat_b64):
+    try:
+        return sema.validate(etree.fromstring(base64.b64decode(adat_b64)))
+    except (etree.XMLSyntaxError, ValueError):
+        return False
+
+
+class Kezelo(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def kuld(self, statusz, test):
+        self.send_response(statusz)
+        self.send_header("Content-Type", "application/xml;charset=UTF-8")
+        self.send_header("Content-Length", str(len(test)))
+        self.end_headers()
+        self.wfile.write(test)
+
+    def kuld_xml(self, gyoker, statusz=200):
+        self.kuld(statusz, etree.tostring(gyoker, xml_declaration=True, encoding="UTF-8"))
+
+    def do_POST(self):
+        muvelet = self.path.rsplit("/", 1)[-1]
+        test = self.rfile.read(int(self.headers.get("Content-Length", "0")))
+        mod = olvas("mod.json", {})
+        mod = mod.get(muvelet, mod.get("*", {}))
+        bejegyzes = {"muvelet": muvelet, "tartalomTipus": self.headers.get("Content-Type", "")}
+        try:
+            keres = etree.fromstring(test)
+        except etree.XMLSyntaxError as e:
+            bejegyzes["sema"] = False
+            bejegyzes["semaHiba"] = str(e)
+            naplo(bejegyzes)
+            return self.kuld_xml(valasz("GeneralErrorResponse", "", "ERROR", "INVALID_REQUEST"), 400)
+        bejegyzes["sema"] = sema_api.validate(keres)
+        if not bejegyzes["sema"]:
+            bejegyzes["semaHiba"] = str(sema_api.error_log.last_error)
+        keres_id = keres.findtext("c:header/c:requestId", "", NS)
+        bejegyzes["requestId"] = keres_id
+        hibakod = self.ellenorzes(muvelet, keres, bejegyzes)
+        naplo(bejegyzes)
+        if mod.get("kesleltetes"):
+            time.sleep(mod["kesleltetes"])
+        if hibakod or mod.get("hiba"):
+            return self.kuld_xml(valasz("GeneralErrorResponse", keres_id, "ERROR", mod.get("hiba") or hibakod,
+                                        "hiba"), 400)
+        if mod.get("http"):
+            return self.kuld(mod["http"], b"<html><body>Service Unavailable</body></html>")
+        if mod.get("torott"):
+            return self.kuld(200, b"<?xml version=\"1.0\"?><ns2:TokenExchangeResponse xmlns:ns2=\"" +
+                             API.encode() + b"\"><ns2:encodedExchangeToken>abc</ns2:encoded")
+        gyoker = getattr(self, "valasz_" + muvelet)(keres, keres_id, mod)
+        if mod.get("eldob"):
+            self.close_connection = True
+            return
+        self.kuld_xml(gyoker)
+
+    def ellenorzes(self, muvelet, keres, bejegyzes):
+        if not bejegyzes["sema"]:
+            return "INVALID_REQUEST"
+        felhasznalo = keres.find("c:user", NS)
+        login = felhasznalo.findtext("c:login", "", NS)
+        f = next((f for f in olvas("felhasznalok.json", []) if f["login"] == login), None)
+        jelszo_hash = felhasznalo.findtext("c:passwordHash", "", NS)
+        bejegyzes["jelszo"] = f is not None and jelszo_hash == nagy_hex(f["jelszo"], "sha512")
+        if not bejegyzes["jelszo"]:
+            return "INVALID_SECURITY_USER"
+        if felhasznalo.findtext("c:taxNumber", "", NS) != f["adoszam"][:8]:
+            return "INVALID_USER_RELATION"
+        ido = keres.findtext("c:header/c:timestamp", "", NS)
+        szamjegyek = "".join(c for c in ido if c.isdigit())[:14]
+        szamla_resz = ""
+        for muv, adat in (("a:invoiceOperations/a:invoiceOperation/a:invoiceOperation",
+                           "a:invoiceOperations/a:invoiceOperation/a:invoiceData"),
+                          ("a:annulmentOperations/a:annulmentOperation/a:annulmentOperation",
+                           "a:annulmentOperations/a:annulmentOperation/a:invoiceAnnulment")):
+            if keres.find(adat, NS) is not None:
+                szamla_resz = nagy_hex(keres.findtext(muv, "", NS) + keres.findtext(adat, "", NS), "sha3_512")
+        vart = nagy_hex(bejegyzes["requestId"] + szamjegyek + f["alairo"] + szamla_resz, "sha3_512")
+        bejegyzes["alairas"] = felhasznalo.findtext("c:requestSignature", "", NS) == vart
+        if not bejegyzes["alairas"]:
+            return "INVALID_REQUEST_SIGNATURE"
+        if muvelet in ("manageInvoice", "manageAnnulment"):
+            bejegyzes["token"] = tokenek.get(keres.findtext("a:exchangeToken", "", NS)) == login
+            if not bejegyzes["token"]:
+                return "INVALID_EXCHANGE_TOKEN"
+        self.felhasznalo = f
+        return None
+
+    def valasz_tokenExchange(self, keres, keres_id, mod):
+        token = str(uuid.uuid4()) + "-" + uuid.uuid4().hex[:3]
+        tokenek[token] = self.felhasznalo["login"]
+        gyoker = valasz("TokenExchangeResponse", keres_id)
+        elem(gyoker, "encodedExchangeToken", token_titkositas(token, self.felhasznalo["csere"]))
+        return gyoker
+
+    def tranzakcio(self, keres, adat_utvonal, muv_utvonal, sema):
+        adat = keres.findtext(adat_utvonal, "", NS)
+        jo = szamla_ellenorzes(sema, adat)
+        with zar:
+            azonosito = "T%015d" % (len(tranzakciok) + 1)
+            tranzakciok.append({"id": azonosito, "adat": adat, "muvelet": keres.findtext(muv_utvonal, "", NS),
+                                "jo": jo, "ido": datetime.datetime.utcnow()})
+        naplo({"tranzakcio": azonosito, "adatSema": jo})
+        return azonosito
+
+    def valasz_manageInvoice(self, keres, keres_id, mod):
+        gyoker = valasz("ManageInvoiceResponse", keres_id)
+        elem(gyoker, "transactionId", self.tranzakcio(keres, "a:invoiceOperations/a:invoiceOperation/a:invoiceData",
+                                                      "a:invoiceOperations/a:invoiceOperation/a:invoiceOperation",
+                                                      sema_adat))
+        return gyoker
+
+    def valasz_manageAnnulment(self, keres, keres_id, mod):
+        gyoker = valasz("ManageAnnulmentResponse", keres_id)
+        elem(gyoker, "transactionId",
+             self.tranzakcio(keres, "a:annulmentOperations/a:annulmentOperation/a:invoiceAnnulment",
+                             "a:annulmentOperations/a:annulmentOperation/a:annulmentOperation",
+                             sema_ervenytelenites))
+        return gyoker
+
+    def valasz_queryTransactionStatus(self, keres, keres_id, mod):
+        azonosito = keres.findtext("a:transactionId", "", NS)
+        t = next((t for t in tranzakciok if t["id"] == azonosito), None)
+        gyoker = valasz("QueryTransactionStatusResponse", keres_id)
+        if t is None:
+            return gyoker
+        eredmenyek = elem(elem(gyoker, "processingResults"), "processingResult")
+        elem(eredmenyek, "index", 1)
+        elem(eredmenyek, "invoiceStatus", mod.get("statusz", "DONE" if t["jo"] else "ABORTED"))
+        if not t["jo"]:
+            u = elem(eredmenyek, "technicalValidationMessages")
+            elem(u, "validationResultCode", "ERROR", COMMON)
+            elem(u, "validationErrorCode", "SCHEMA_VIOLATION", COMMON)
+            elem(u, "message", "A számla adat nem felel meg a sémának", COMMON)
+        for kod, hibakod, szoveg in mod.get("uzenetek", []):
+            u = elem(eredmenyek, "businessValidationMessages")
+            elem(u, "validationResultCode", kod)
+            elem(u, "validationErrorCode", hibakod)
+            elem(u, "message", szoveg)
+        elem(eredmenyek, "compressedContentIndicator", "false")
+        if keres.findtext("a:returnOriginalRequest", "", NS) == "true":
+            elem(eredmenyek, "originalRequest", t["adat"])
+        return gyoker
+
+    def valasz_queryTaxpayer(self, keres, keres_id, mod):
+        adoszam = keres.findtext("a:taxNumber", "", NS)
+        adozo = olvas("adozok.json", {}).get(adoszam)
+        gyoker = valasz("QueryTaxpayerResponse", keres_id)
+        elem(gyoker, "infoDate", "2026-01-01T00:00:00.000Z")
+        elem(gyoker, "taxpayerValidity", "true" if adozo else "false")
+        if adozo:
+            adatok = elem(gyoker, "taxpayerData")
+            for nev in ("taxpayerName", "taxpayerShortName", "incorporation", "vatCode", "countyCode"):
+                if nev in adozo:
+                    elem(adatok, nev, adozo[nev])
+            lista = elem(adatok, "taxpayerAddressList")
+            for cim in adozo.get("cimek", []):
+                tetel = elem(lista, "taxpayerAddressItem")
+                elem(tetel, "taxpayerAddressType", cim.get("tipus", "HQ"))
+                c = elem(tetel, "taxpayerAddress")
+                for nev, ertek in cim.items():
+                    if nev != "tipus":
+                        elem(c, nev, ertek)
+        return gyoker
+
+    def valasz_queryInvoiceDigest(self, keres, keres_id, mod):
+        oldal = int(keres.findtext("a:page", "1", NS))
+        kivonat = olvas("kivonat.json", [])
+        oldalak = (len(kivonat) + 1) // 2
+        gyoker = valasz("QueryInvoiceDigestResponse", keres_id)
+        eredmeny = elem(gyoker, "invoiceDigestResult")
+        elem(eredmeny, "currentPage", oldal)
+        elem(eredmeny, "availablePage", oldalak)
+        for sor in kivonat[(oldal - 1) * 2:oldal * 2]:
+            d = elem(eredmeny, "invoiceDigest")
+            for nev, ertek in sor.items():
+                elem(d, nev, ertek)
+        return gyoker
+
+    def valasz_queryInvoiceData(self, keres, keres_id, mod):
+        szam = keres.findtext("a:invoiceNumberQuery/a:invoiceNumber", "", NS)
+        gyoker = valasz("QueryInvoiceDataResponse", keres_id)
+        for t in tranzakciok:
+            adat = base64.b64decode(t["adat"])
+            if b"<invoiceNumber>" + szam.encode("utf-8") + b"</invoiceNumber>" in adat:
+                eredmeny = elem(gyoker, "invoiceDataResult")
+                elem(eredmeny, "invoiceData", t["adat"])
+                audit = elem(eredmeny, "auditData")
+                elem(audit, "transactionId", t["id"])
+                elem(audit, "originalRequestVersion", "3.0")
+                elem(eredmeny, "compressedContentIndicator", "false")
+                break
+        return gyoker
+
+    def valasz_queryTransactionList(self, keres, keres_id, mod):
+        gyoker = valasz("QueryTransactionListResponse", keres_id)
+        eredmeny = elem(gyoker, "transactionListResult")
+        elem(eredmeny, "currentPage", 1)
+        elem(eredmeny, "availablePage", 1)
+        for t in tranzakciok:
+            elem(elem(eredmeny, "transaction"), "transactionId", t["id"])
+        return gyoker
+
+
+def tanusitvanyok():
+    ca_kulcs = ec.generate_private_key(ec.SECP256R1())
+    nev = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "navpeer throwaway CA")])
+    most = datetime.datetime.utcnow()
+    ca = (x509.CertificateBuilder().subject_name(nev).issuer_name(nev).public_key(ca_kulcs.public_key())
+          .serial_number(x509.random_serial_number()).not_valid_before(most - datetime.timedelta(days=1))
+          .not_valid_after(most + datetime.timedelta(days=2))
+          .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+          .sign(ca_kulcs, hashes.SHA256()))
+    kulcs = ec.generate_private_key(ec.SECP256R1())
+    tanusitvany = (x509.CertificateBuilder()
+                   .subject_name(x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")]))
+                   .issuer_name(nev).public_key(kulcs.public_key()).serial_number(x509.random_serial_number())
+                   .not_valid_before(most - datetime.timedelta(days=1)).not_valid_after(most + datetime.timedelta(days=2))
+                   .add_extension(x509.SubjectAlternativeName([x509.DNSName("localhost"),
+                                                               x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]),
+                                  critical=False)
+                   .sign(ca_kulcs, hashes.SHA256()))
+    with open(os.path.join(mappa, "ca.pem"), "wb") as f:
+        f.write(ca.public_bytes(serialization.Encoding.PEM))
+    lanc = os.path.join(mappa, "szerver.pem")
+    with open(lanc, "wb") as f:
+        f.write(kulcs.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
+                                    serialization.NoEncryption()))
+        f.write(tanusitvany.public_bytes(serialization.Encoding.PEM))
+    return lanc
+
+
+def main():
+    lanc = tanusitvanyok()
+    kontextus = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    kontextus.load_cert_chain(lanc)
+    szerver = ThreadingHTTPServer(("127.0.0.1", 0), Kezelo)
+    szerver.daemon_threads = True
+    szerver.socket = kontextus.wrap_socket(szerver.socket, server_side=True)
+    ideiglenes = os.path.join(mappa, "port.tmp")
+    with open(ideiglenes, "w") as f:
+        f.write(str(szerver.server_address[1]))
+    os.rename(ideiglenes, os.path.join(mappa, "port"))
+    szerver.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
