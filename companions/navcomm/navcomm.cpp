@@ -12,8 +12,6 @@
 // end, so a half answer never appears.
 // Exit code 0: answered (any HTTP status); 1: bad command line; 2: no answer.
 #include <curl/curl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +20,8 @@
 #include <string>
 
 #include "engedettcim.h"
+#include "httppost.h"
+#include "parancssor.h"
 
 namespace {
 
@@ -31,12 +31,6 @@ struct Parameterek {
   std::string cim;
   std::string tanusitvanyok;
 };
-
-std::string idezojelNelkul(std::string ertek) {
-  if (ertek.size() >= 2 && ertek.front() == '"' && ertek.back() == '"')
-    return ertek.substr(1, ertek.size() - 2);
-  return ertek;
-}
 
 bool elotaggal(const std::string& arg, const char* elotag, std::string& ertek) {
   const size_t n = std::strlen(elotag);
@@ -59,60 +53,18 @@ bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
          !p.cim.empty();
 }
 
-size_t gyujtes(char* adat, size_t meret, size_t darab, void* cel) {
-  static_cast<std::string*>(cel)->append(adat, meret * darab);
-  return meret * darab;
-}
-
 // The HTTP status and the body; false when no answer came.
 bool kuldes(const Parameterek& p, const std::string& keres, long& statusz, std::string& valasz) {
-  CURL* curl = curl_easy_init();
-  if (!curl)
-    return false;
-  curl_slist* fejlecek = curl_slist_append(nullptr, "Content-Type: application/xml; charset=UTF-8");
-  fejlecek = curl_slist_append(fejlecek, "Accept: application/xml");
-  curl_easy_setopt(curl, CURLOPT_URL, p.cim.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(curl, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
-  if (!p.tanusitvanyok.empty())
-    curl_easy_setopt(curl, CURLOPT_CAINFO, p.tanusitvanyok.c_str());
-  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, fejlecek);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, keres.data());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(keres.size()));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT, 600L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Lomvara navcomm");
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, gyujtes);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &valasz);
-  const CURLcode eredmeny = curl_easy_perform(curl);
-  if (eredmeny == CURLE_OK)
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &statusz);
-  else
-    std::fprintf(stderr, "navcomm: %s\n", curl_easy_strerror(eredmeny));
-  curl_slist_free_all(fejlecek);
-  curl_easy_cleanup(curl);
-  return eredmeny == CURLE_OK;
-}
-
-bool valaszIras(const std::string& fajl, const std::string& szoveg) {
-  std::string ideiglenes = fajl + ".XXXXXX";
-  const int leiro = mkstemp(ideiglenes.data());
-  if (leiro < 0)
-    return false;
-  FILE* cel = fdopen(leiro, "wb");
-  const bool irva = cel && std::fwrite(szoveg.data(), 1, szoveg.size(), cel) == szoveg.size();
-  const bool lezarva = cel && std::fclose(cel) == 0;
-  if (!cel)
-    close(leiro);
-  if (!irva || !lezarva || std::rename(ideiglenes.c_str(), fajl.c_str()) != 0) {
-    std::remove(ideiglenes.c_str());
-    return false;
-  }
-  return true;
+  PostBeallitasok b;
+  b.cim = p.cim;
+  b.tartalomTipus = "application/xml; charset=UTF-8";
+  b.elfogadott = "application/xml";
+  b.protokollok = "http,https";
+  b.caFajl = p.tanusitvanyok;
+  b.program = "navcomm";
+  b.kapcsolodasiIdo = 30;
+  b.idokorlat = 600;
+  return httpPost(b, keres, statusz, valasz);
 }
 
 }  // namespace
@@ -142,7 +94,7 @@ int main(int argc, char** argv) {
   const bool valaszolt = kuldes(p, keres, statusz, valasz);
   curl_global_cleanup();
   const std::string valaszFajl = p.fajl.substr(0, p.fajl.size() - 4) + "-ok.xml";
-  if (!valaszolt || !valaszIras(valaszFajl, "Response Code: " + std::to_string(statusz) + "\r\n" + valasz))
+  if (!valaszolt || !atomiIras(valaszFajl, "Response Code: " + std::to_string(statusz) + "\r\n" + valasz))
     return 2;
   return 0;
 }
