@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -307,17 +308,7 @@ void TTorzsfoForm::GenerateQuery() {
     throw AdatbazisHibaKeszites(TorzsQ->lastError(), MainConnection);
   while (TorzsQ->canFetchMore())
     TorzsQ->fetchMore();
-  for (int o = 0; o < TorzsQ->columnCount(); ++o)
-    wwDBGrid1->setColumnHidden(o, true);
-  // The list's columns in its own order until the user's layout says else.
-  QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
-  int hely = 0;
-  for (const TTorzsOszlop& o : m_lista->Oszlopok) {
-    const int i = Kereses->Oszlop(o.Mezo);
-    TorzsQ->setHeaderData(i, Qt::Horizontal, o.Cim);
-    wwDBGrid1->setColumnHidden(i, false);
-    fejlec->moveSection(fejlec->visualIndex(i), hely++);
-  }
+  oszlopokBeallitasa();
   Kereses->OszlopokBetoltese();
   Megjelenites->Lista = m_lista;
   Megjelenites->Mezok.clear();
@@ -327,6 +318,26 @@ void TTorzsfoForm::GenerateQuery() {
   wwDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
   wwDBGrid1->horizontalHeader()->setSortIndicator(Kereses->Oszlop(m_rendezoMezo),
                                                   novekvo ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+// The list's columns, titled and in its own order, until the user's stored
+// layout says else. This is no layout of the user, so the header's moves and
+// resizes are not saved meanwhile.
+void TTorzsfoForm::oszlopokBeallitasa() {
+  QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
+  {
+    const QSignalBlocker csend(fejlec);
+    for (int o = 0; o < TorzsQ->columnCount(); ++o)
+      fejlec->setSectionHidden(o, true);
+    int hely = 0;
+    for (const TTorzsOszlop& o : m_lista->Oszlopok) {
+      const int i = Kereses->Oszlop(o.Mezo);
+      TorzsQ->setHeaderData(i, Qt::Horizontal, o.Cim);
+      fejlec->setSectionHidden(i, false);
+      fejlec->moveSection(fejlec->visualIndex(i), hely++);
+    }
+  }
+  wwDBGrid1->doItemsLayout();
 }
 
 QString TTorzsfoForm::aktualisErtek(const QString& mezo) const {

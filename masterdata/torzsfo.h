@@ -58,6 +58,7 @@ class TTorzsfoForm : public QDialog {
   void faEpites();
   void nodeValtozas(QTreeWidgetItem* node);
   void GenerateQuery();
+  void oszlopokBeallitasa();
   void szerkesztes(int id);
   bool termekdijLista() const;
   bool szerkesztheto() const;

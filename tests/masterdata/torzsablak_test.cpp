@@ -2,6 +2,7 @@
 // pop-up menu, the product-fee list that waits for its editor, and the
 // workstation defaults.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlQueryModel>
@@ -65,6 +66,29 @@ TEST_F(TorzsAblakTeszt, GridShowsFormatsDefaultAndHiddenRows) {
   ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Árfolyam")));
   EXPECT_EQ(cella(ablak, 1, "ERTEK").text, QStringLiteral("380") + tizedesjel + QStringLiteral("5000"));
   EXPECT_EQ(cella(ablak, 1, "DATUM").text, QStringLiteral("2024.01.02."));
+}
+
+// The rates show date, currency, rate in this order; a column the user moved
+// stays where it was put when the list is loaded again.
+TEST_F(TorzsAblakTeszt, ColumnOrderOfTheListAndOfTheUser) {
+  TTorzsfoForm ablak;
+  ablak.show();
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Árfolyam")));
+  QHeaderView* fejlec = ablak.wwDBGrid1->horizontalHeader();
+  const auto elso = [&] { return ablak.Megjelenites->Mezok.value(fejlec->logicalIndex(0)); };
+  const auto sorrend = [&] {
+    QStringList mezok;
+    for (int v = 0; v < fejlec->count(); ++v)
+      if (!fejlec->isSectionHidden(fejlec->logicalIndex(v)))
+        mezok << ablak.Megjelenites->Mezok.value(fejlec->logicalIndex(v));
+    return mezok;
+  };
+  EXPECT_EQ(sorrend(), (QStringList{QStringLiteral("DATUM"), QStringLiteral("DEVIZANEM"), QStringLiteral("ERTEK")}));
+  fejlec->moveSection(fejlec->visualIndex(ablak.Megjelenites->Mezok.indexOf(QStringLiteral("ERTEK"))), 0);
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Pénznem")));
+  EXPECT_EQ(elso(), QStringLiteral("MEGNEVEZES"));
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Árfolyam")));
+  EXPECT_EQ(sorrend(), (QStringList{QStringLiteral("ERTEK"), QStringLiteral("DATUM"), QStringLiteral("DEVIZANEM")}));
 }
 
 // The pop-up menu: its bold title, then modify and delete, which follow the
