@@ -24,6 +24,7 @@
 #include "app/mnbarfolyam.h"
 #include "app/nevjegy.h"
 #include "app/sugo.h"
+#include "app/szotar.h"
 #include "app/uzemszunetpanel.h"
 #include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
@@ -31,6 +32,7 @@
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "masterdata/torzsfo.h"
+#include "masterdata/torzsszolgaltatasok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -191,6 +193,7 @@ void TMainForm::parancsokBekotese() {
     }
   });
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
+  TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)

@@ -4,11 +4,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QSplitter>
 #include <QTableView>
 #include <QTreeWidget>
@@ -21,13 +24,20 @@
 #include "common/beallitasok.h"
 #include "common/gridbeallitas.h"
 #include "common/gridkereses.h"
+#include "common/megjelenites.h"
+#include "masterdata/torzsgepalap.h"
+#include "masterdata/torzsgrid.h"
 #include "masterdata/torzslistak.h"
+#include "masterdata/torzsmnbletoltes.h"
 #include "masterdata/torzsmod.h"
+#include "masterdata/torzsszolgaltatasok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -106,8 +116,16 @@ TTorzsfoForm::TTorzsfoForm(QWidget* parent) : QDialog(parent) {
   wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   wwDBGrid1->verticalHeader()->hide();
+  Megjelenites = new TTorzsGridMegjelenites(wwDBGrid1);
+  wwDBGrid1->setItemDelegate(Megjelenites);
   jobbLayout->addWidget(wwDBGrid1, 1);
+  ArfolyamLetoltesPanel = new TArfolyamLetoltesPanel(jobb);
+  ArfolyamLetoltesPanel->hide();
+  ArfolyamLetoltesPanel->Frissites = [this] { FrissitActExecute(); };
+  jobbLayout->addWidget(ArfolyamLetoltesPanel);
   osztas->setStretchFactor(1, 1);
+  // The tree shows its longest captions.
+  osztas->setSizes({230 * logicalDpiX() / 96, 670 * logicalDpiX() / 96});
   layout->addWidget(osztas, 1);
 
   auto* gombok = new QHBoxLayout;
@@ -140,6 +158,14 @@ TTorzsfoForm::TTorzsfoForm(QWidget* parent) : QDialog(parent) {
   new QShortcut(QKeySequence(Qt::Key_Insert), this, [this] { UjActExecute(); });
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this, [this] { TorlesActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { FrissitActExecute(); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { sugo(); });
+  gridMenuKeszites();
+  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    Megjelenites->AktualisID = AktualisID();
+    wwDBGrid1->viewport()->update();
+  });
+  AblakSzinezes(this);
+  TablazatBetuBeallitas(wwDBGrid1);
 
   faEpites();
   // Room for a list of a dozen rows until the user's own size is stored.
@@ -147,6 +173,27 @@ TTorzsfoForm::TTorzsfoForm(QWidget* parent) : QDialog(parent) {
   AblakMeretBetoltes(this);
   setMinimumWidth(760 * logicalDpiX() / 96);
   fcTreeView1->setFocus();
+}
+
+void TTorzsfoForm::gridMenuKeszites() {
+  GridMenu = new QMenu(this);
+  GridMenu->setObjectName(QStringLiteral("GridMenu"));
+  QAction* cim = GridMenu->addAction(QStringLiteral("Tételhez kapcsolódó műveletek:"));
+  QFont f = cim->font();
+  f.setBold(true);
+  cim->setFont(f);
+  cim->setEnabled(false);
+  GridMenu->addAction(QStringLiteral("Módosítás"), this, &TTorzsfoForm::ModositActExecute);
+  GridMenu->addAction(QStringLiteral("Törlés"), this, &TTorzsfoForm::TorlesActExecute);
+  wwDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(wwDBGrid1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { GridMenu->popup(wwDBGrid1->viewport()->mapToGlobal(p)); });
+}
+
+void TTorzsfoForm::sugo() {
+  if (FoablakFrissitok().SugoTema)
+    FoablakFrissitok().SugoTema(ArfolyamLetoltesPanel->isVisible() ? QStringLiteral("torzsadat_arfolyam.htm")
+                                                                    : QStringLiteral("torzsadatok.htm"));
 }
 
 void TTorzsfoForm::faEpites() {
@@ -207,6 +254,7 @@ bool TTorzsfoForm::NodeValasztas(const QString& kulcs) {
 void TTorzsfoForm::nodeValtozas(QTreeWidgetItem* n) {
   if (!n)
     return;
+  ArfolyamLetoltesPanel->hide();
   const QString valasztoSzoveg = n->data(0, kValasztoSzerep).toString();
   ValasztoPanel->setText(valasztoSzoveg);
   ValasztoPanel->setVisible(!valasztoSzoveg.isEmpty());
@@ -223,10 +271,16 @@ void TTorzsfoForm::nodeValtozas(QTreeWidgetItem* n) {
   m_tipus = n->data(0, kTipusSzerep).toString();
   m_rendezoMezo = m_lista->Rendezes;
   m_irany = m_lista->Irany;
-  const bool panel = bool(m_lista->Panel);
+  const bool panel = szerkesztheto();
   for (QPushButton* b : {UjBtn, ModositBtn, TorlesBtn}) {
     b->setEnabled(panel);
     b->setToolTip(panel ? QString() : QStringLiteral("Hamarosan"));
+  }
+  for (QAction* a : GridMenu->actions().mid(1))
+    a->setEnabled(panel);
+  if (m_lista->Tabla == QLatin1String("Arfolyam")) {
+    ArfolyamLetoltesPanel->Betoltes();
+    ArfolyamLetoltesPanel->show();
   }
   Kereses->GridKulcsBeallitas(QStringLiteral("Torzsadatok_") + m_lista->LekerdezesNev);
   GenerateQuery();
@@ -254,17 +308,36 @@ void TTorzsfoForm::GenerateQuery() {
     throw AdatbazisHibaKeszites(TorzsQ->lastError(), MainConnection);
   while (TorzsQ->canFetchMore())
     TorzsQ->fetchMore();
-  for (int o = 0; o < TorzsQ->columnCount(); ++o)
-    wwDBGrid1->setColumnHidden(o, true);
-  for (const TTorzsOszlop& o : m_lista->Oszlopok) {
-    const int i = Kereses->Oszlop(o.Mezo);
-    TorzsQ->setHeaderData(i, Qt::Horizontal, o.Cim);
-    wwDBGrid1->setColumnHidden(i, false);
-  }
+  oszlopokBeallitasa();
   Kereses->OszlopokBetoltese();
+  Megjelenites->Lista = m_lista;
+  Megjelenites->Mezok.clear();
+  for (int o = 0; o < TorzsQ->columnCount(); ++o)
+    Megjelenites->Mezok << TorzsQ->record().fieldName(o).toUpper();
+  Megjelenites->GepAlapID = GepAlapertelmezettID(m_lista->Tabla);
   wwDBGrid1->horizontalHeader()->setSortIndicatorShown(true);
   wwDBGrid1->horizontalHeader()->setSortIndicator(Kereses->Oszlop(m_rendezoMezo),
                                                   novekvo ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+// The list's columns, titled and in its own order, until the user's stored
+// layout says else. This is no layout of the user, so the header's moves and
+// resizes are not saved meanwhile.
+void TTorzsfoForm::oszlopokBeallitasa() {
+  QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
+  {
+    const QSignalBlocker csend(fejlec);
+    for (int o = 0; o < TorzsQ->columnCount(); ++o)
+      fejlec->setSectionHidden(o, true);
+    int hely = 0;
+    for (const TTorzsOszlop& o : m_lista->Oszlopok) {
+      const int i = Kereses->Oszlop(o.Mezo);
+      TorzsQ->setHeaderData(i, Qt::Horizontal, o.Cim);
+      fejlec->setSectionHidden(i, false);
+      fejlec->moveSection(fejlec->visualIndex(i), hely++);
+    }
+  }
+  wwDBGrid1->doItemsLayout();
 }
 
 QString TTorzsfoForm::aktualisErtek(const QString& mezo) const {
@@ -321,20 +394,42 @@ void TTorzsfoForm::szerkesztes(int id) {
   SorKivalasztas(ablak.MentettID);
 }
 
+bool TTorzsfoForm::termekdijLista() const { return m_lista && m_lista->Tabla == QLatin1String("Termekdij_torzs"); }
+
+// The product-fee items have the editor of their own subsystem.
+bool TTorzsfoForm::szerkesztheto() const {
+  return m_lista && (termekdijLista() ? bool(TorzsSzolgaltatasok().TermekdijForm) : bool(m_lista->Panel));
+}
+
+void TTorzsfoForm::termekdijSzerkesztes(int id) {
+  std::unique_ptr<TAdatlapForm> ablak = TorzsSzolgaltatasok().TermekdijForm(id);
+  if (!ablak || ModalMutat(ablak.get()) != QDialog::Accepted)
+    return;
+  GenerateQuery();
+  SorKivalasztas(ablak->MentettID);
+}
+
 void TTorzsfoForm::UjActExecute() {
-  if (inditas(QStringLiteral("_UJ")) && m_lista->Panel)
+  if (!inditas(QStringLiteral("_UJ")) || !szerkesztheto())
+    return;
+  if (termekdijLista())
+    termekdijSzerkesztes(0);
+  else
     szerkesztes(0);
 }
 
 void TTorzsfoForm::ModositActExecute() {
-  if (!inditas(QStringLiteral("_MODOSIT")) || !m_lista->Panel)
+  if (!inditas(QStringLiteral("_MODOSIT")) || !szerkesztheto())
     return;
   if (TorzsQ->rowCount() == 0) {
     UjActExecute();
     return;
   }
   wwDBGrid1->setEnabled(false);
-  szerkesztes(AktualisID());
+  if (termekdijLista())
+    termekdijSzerkesztes(AktualisID());
+  else
+    szerkesztes(AktualisID());
   wwDBGrid1->setEnabled(true);
   wwDBGrid1->setFocus();
 }
@@ -381,22 +476,30 @@ void TTorzsfoForm::hivatkozottTorles(int id) {
                              : kHivatkozott);
 }
 
+bool TTorzsfoForm::hivatkozott(int id) {
+  if (m_lista->Hivatkozott)
+    return m_lista->Hivatkozott(id);
+  return !m_lista->HivatkozoTablak.isEmpty() &&
+         ErtekHasznalatban(MainConnection, m_lista->HivatkozoTablak, m_lista->HivatkozoOszlop, QString::number(id), false);
+}
+
 void TTorzsfoForm::torles(int id) {
+  const QString feltetel = termekdijLista() ? QStringLiteral(" where id=?") : QStringLiteral(" where id=? and alapertelmezett is null");
   if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-        q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + QStringLiteral(" where id=? and alapertelmezett is null"),
-                  {id});
+        q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + feltetel, {id});
+        if (m_lista->TorlesMellett)
+          m_lista->TorlesMellett(q, id);
       }))
     FigyelmeztetoUzenet(QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!"));
 }
 
 void TTorzsfoForm::TorlesActExecute() {
-  if (!m_lista || TorzsQ->rowCount() == 0 || !m_lista->Panel || !inditas(QStringLiteral("_TOROL")))
+  if (!m_lista || TorzsQ->rowCount() == 0 || !szerkesztheto() || !inditas(QStringLiteral("_TOROL")))
     return;
   const int id = AktualisID();
   if (!torlesElott(id))
     return;
-  if (!m_lista->HivatkozoTablak.isEmpty() &&
-      ErtekHasznalatban(MainConnection, m_lista->HivatkozoTablak, m_lista->HivatkozoOszlop, QString::number(id), false))
+  if (hivatkozott(id))
     hivatkozottTorles(id);
   else
     torles(id);

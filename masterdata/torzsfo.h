@@ -5,12 +5,15 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QSqlQueryModel;
 class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TArfolyamLetoltesPanel;
 class TGridKereses;
+class TTorzsGridMegjelenites;
 struct TTorzsLista;
 
 class TTorzsfoForm : public QDialog {
@@ -26,6 +29,9 @@ class TTorzsfoForm : public QDialog {
   QTableView* wwDBGrid1;
   QSqlQueryModel* TorzsQ;
   TGridKereses* Kereses;
+  TTorzsGridMegjelenites* Megjelenites;
+  TArfolyamLetoltesPanel* ArfolyamLetoltesPanel;
+  QMenu* GridMenu;
   QPushButton* UjBtn;
   QPushButton* ModositBtn;
   QPushButton* TorlesBtn;
@@ -52,7 +58,14 @@ class TTorzsfoForm : public QDialog {
   void faEpites();
   void nodeValtozas(QTreeWidgetItem* node);
   void GenerateQuery();
+  void oszlopokBeallitasa();
   void szerkesztes(int id);
+  bool termekdijLista() const;
+  bool szerkesztheto() const;
+  void termekdijSzerkesztes(int id);
+  bool hivatkozott(int id);
+  void gridMenuKeszites();
+  void sugo();
   bool inditas(const QString& jogUtotag);
   void fejlecKattintas(int oszlop);
   bool torlesElott(int id);

@@ -1,6 +1,9 @@
 #include "masterdata/torzslistak.h"
 
 #include "masterdata/torzsafakulcs.h"
+#include "masterdata/torzsarfolyam.h"
+#include "masterdata/torzsdevizanem.h"
+#include "masterdata/torzsfizmod.h"
 
 namespace {
 
@@ -27,9 +30,13 @@ std::vector<TTorzsLista> listak() {
                      o("SWIFT", "SWIFT")},
                     "MEGNEVEZES"));
   l.back().Torolt = false;
+  l.back().Hivatkozott = DevizanemHivatkozott;
+  l.back().Panel = [](QWidget* szulo) -> TTorzsPanel* { return new TDevizanemPanel(szulo); };
   l.push_back(lista("Árfolyam", "Arfolyam", {o("DATUM", "Dátum"), o("DEVIZANEM", "Pénznem"), o("ERTEK", "Árfolyam")},
                     "DATUM", "DESC"));
   l.back().Alapertelmezett = l.back().Torolt = false;
+  l.back().Hivatkozott = [](int) { return false; };
+  l.back().Panel = [](QWidget* szulo) -> TTorzsPanel* { return new TArfolyamPanel(szulo); };
   l.push_back(lista("ÁFA kulcs", "Afakulcs", {o("HOSSZUNEV", "Megnevezés"), o("ROVIDNEV", "Rövidítés"), o("KULCS", "Kulcs")},
                     "KULCS", "DESC"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
@@ -39,6 +46,9 @@ std::vector<TTorzsLista> listak() {
   l.push_back(lista("Fizetési mód", "Fizmod", {o("MEGNEVEZES", "Megnevezés"), o("ESEDEKESSEG", "Esedékesség")},
                     "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
+  l.back().Hivatkozott = FizmodHivatkozott;
+  l.back().TorlesMellett = FizmodForditasokTorlese;
+  l.back().Panel = [](QWidget* szulo) -> TTorzsPanel* { return new TFizmodPanel(szulo); };
   l.push_back(lista("Szállítási mód", "Szallmod", {o("MEGNEVEZES", "Megnevezés")}, "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
   l.push_back(lista("", "Csoportok", {o("MEGNEVEZES", "Csoport megnevezése")}, "MEGNEVEZES"));
@@ -54,6 +64,8 @@ std::vector<TTorzsLista> listak() {
                     "KTKOD"));
   l.back().LekerdezesNev = QStringLiteral("Termekdij_torzsQ_V2");
   l.back().Alapertelmezett = l.back().Torolt = false;
+  l.back().HivatkozoTablak = QStringLiteral("termekdij_parositas");
+  l.back().HivatkozoOszlop = QStringLiteral("TERMEKDIJID");
   l.push_back(lista("Irányítószám", "Irsz", {o("VAROS", "Város"), o("IRSZ", "Irsz.")}, "VAROS"));
   l.back().Alapertelmezett = l.back().Torolt = false;
   return l;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class Lekerdezes;
 class QWidget;
 class TTorzsPanel;
 
@@ -30,6 +31,10 @@ struct TTorzsLista {
   // An item is referenced when its id is in this column of one of the tables.
   QString HivatkozoTablak;
   QString HivatkozoOszlop;
+  // The list's own reference test on delete, in place of the tables above.
+  std::function<bool(int id)> Hivatkozott;
+  // Rows deleted with the item, in its delete transaction.
+  std::function<void(Lekerdezes& q, int id)> TorlesMellett;
   // The editor panel; empty while the list has none yet.
   std::function<TTorzsPanel*(QWidget*)> Panel;
 

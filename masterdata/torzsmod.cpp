@@ -14,6 +14,7 @@
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ TTorzsModForm::TTorzsModForm(QWidget* parent) : QDialog(parent) {
   MentesMegseSor(this, layout, MentesBtn, MegseBtn);
   connect(MentesBtn, &QPushButton::clicked, this, &TTorzsModForm::MentesActExecute);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { MentesActExecute(); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, [this] {
+    if (Panel && FoablakFrissitok().SugoTema)
+      FoablakFrissitok().SugoTema(Panel->SugoTema());
+  });
 }
 
 void TTorzsModForm::showEvent(QShowEvent* e) {
@@ -48,6 +53,10 @@ void TTorzsModForm::FormShow() {
   }
   Panel = m_lista->Panel(this);
   qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, Panel, 1);
+  if (!Panel->Elokeszites(*this)) {
+    QTimer::singleShot(1, this, &QDialog::reject);
+    return;
+  }
   if (TorzsID != 0) {
     setWindowTitle(TorzsFelirat + QStringLiteral(" módosítása"));
     Lekerdezes q(MainConnection);
@@ -150,6 +159,7 @@ bool TTorzsModForm::MentesActExecute() {
                             : QStringLiteral("A tétel adatait egy másik felhasználó módosította, így a mentés nem lehetséges!"));
     return false;
   }
+  Panel->MentesUtan(MentettID);
   accept();
   return true;
 }

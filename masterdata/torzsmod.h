@@ -2,6 +2,7 @@
 // "Törzsadat módosítása": creates or modifies one item of a code list through
 // the list's panel; the common checks, the one-default rule and the
 // optimistic lock on BUILDNO.
+#include <QDate>
 #include <QDialog>
 #include <QVariantMap>
 #include <QWidget>
@@ -10,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class Lekerdezes;
+class TTorzsModForm;
 struct TTorzsLista;
 
 // A list's part of the editor: its controls, checks and written columns.
@@ -22,6 +24,17 @@ class TTorzsPanel : public QWidget {
   virtual bool Ellenorzes(int torzsId) = 0;
   // The columns written on save, with their values.
   virtual QVariantMap Oszlopok() const = 0;
+  // Before loading: combo boxes, captions, a new item's defaults. False
+  // closes the editor at once (the panel told why).
+  virtual bool Elokeszites(const TTorzsModForm& ablak) {
+    Q_UNUSED(ablak);
+    return true;
+  }
+  // After the save committed: translations, workstation defaults, the
+  // list's follow-up updates.
+  virtual void MentesUtan(int mentettId) { Q_UNUSED(mentettId); }
+  // The help page of the panel.
+  virtual QString SugoTema() const { return QString(); }
 
   QCheckBox* Alapertelmezett = nullptr;
   QCheckBox* Torolt = nullptr;
@@ -37,6 +50,11 @@ class TTorzsModForm : public QDialog {
   QString TorzsTipus;
   int TorzsID = 0;
   int MentettID = 0;
+  // Exchange rates: the opener proposes date, currency and rate.
+  bool ArfolyamAtadas = false;
+  QDate ArfolyamDatum;
+  QString ArfolyamDeviza;
+  double ArfolyamErtek = 0;
 
   TTorzsPanel* Panel = nullptr;
   QLabel* FejFelirat;

@@ -261,7 +261,7 @@ TEST_F(TorzsTeszt, DeleteRulesOfVatKeys) {
 TEST_F(TorzsTeszt, TreeListsEveryNodeAndDisablesListsWithoutPanel) {
   TTorzsfoForm ablak;
   ablak.show();
-  for (const char* kulcs : {"Raktár", "Pénznem", "Árfolyam", "Fizetési mód", "Szállítási mód", "Partnercsoport2",
+  for (const char* kulcs : {"Raktár", "Szállítási mód", "Partnercsoport2",
                             "Termékcsoport3", "Vevői megrendelés csoport", "Fizetési emlékeztető sablon",
                             "Munkalap megjegyzés", "Szállítói profil", "Környezetvédelmi termékdíj", "Irányítószám"}) {
     SCOPED_TRACE(kulcs);
@@ -270,8 +270,12 @@ TEST_F(TorzsTeszt, TreeListsEveryNodeAndDisablesListsWithoutPanel) {
     EXPECT_FALSE(ablak.UjBtn->isEnabled());
     EXPECT_EQ(ablak.TorlesBtn->toolTip(), QStringLiteral("Hamarosan"));
   }
-  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("ÁFA kulcs")));
-  EXPECT_TRUE(ablak.UjBtn->isEnabled());
+  for (const char* kulcs : {"Pénznem", "Árfolyam", "Fizetési mód", "ÁFA kulcs"}) {
+    SCOPED_TRACE(kulcs);
+    ASSERT_TRUE(ablak.NodeValasztas(QString::fromUtf8(kulcs)));
+    EXPECT_TRUE(ablak.UjBtn->isEnabled());
+    EXPECT_TRUE(ablak.TorlesBtn->toolTip().isEmpty());
+  }
   EXPECT_EQ(ablak.TorzsQ->rowCount(), 8);
   EXPECT_EQ(ablak.windowTitle(), QStringLiteral("Törzsadatok karbantartása (ÁFA kulcs)"));
 

@@ -7,62 +7,9 @@
 #include "platform/registry/registry.h"
 #include "tests/support/teszt.h"
 #include "tests/szolgaltatasok/httpszerver.h"
+#include "tests/szolgaltatasok/mnboldal.h"
 
 namespace {
-
-// A year's table as the bank's page shows it: currency names, a label row,
-// the units, then one row a day. "XAU" is no currency of the company and
-// "EU'R" no currency name at all.
-const char* const kOldal = R"(<!DOCTYPE html>
-<html lang="hu">
-<head><meta charset="utf-8"><title>Árfolyam-lekérdezés</title></head>
-<body>
-<div class="content">
-	<table class="pricetable" id="arfolyamok">
-		<thead>
-			<tr>
-				<th></th>
-				<th class="head">EUR</th>
-				<th class="head">JPY</th>
-				<th class="head">XAU</th>
-				<th class="head">EU'R</th>
-			</tr>
-			<tr>
-				<th></th>
-				<th class="subhead">Egység</th>
-				<th class="subhead">Egység</th>
-				<th class="subhead">Egység</th>
-				<th class="subhead">Egység</th>
-			</tr>
-			<tr>
-				<th></th>
-				<th class="unit">1</th>
-				<th class="unit">100</th>
-				<th class="unit">1</th>
-				<th class="unit">1</th>
-			</tr>
-		</thead>
-		<tbody>
-			<tr>
-				<td class="date">2024. január 2., kedd</td>
-				<td class="value">379,36</td>
-				<td class="value">1 234,56</td>
-				<td class="value">22 000,00</td>
-				<td class="value">1,00</td>
-			</tr>
-			<tr>
-				<td class="date">2024. május 31., péntek</td>
-				<td class="value">389,44</td>
-				<td class="value"></td>
-				<td class="value">25 000,00</td>
-				<td class="value">1,00</td>
-			</tr>
-		</tbody>
-	</table>
-</div>
-</body>
-</html>
-)";
 
 class Arfolyam : public AdatbazisTeszt {
  protected:
@@ -119,7 +66,7 @@ TEST(ArfolyamOldal, DatesAndNumbersAsTheBankWritesThem) {
 }
 
 TEST(ArfolyamOldal, UnitsDivideAndEmptyCellsAreSkipped) {
-  const QList<TMNBArfolyam> a = MNBArfolyamTablazat(QString::fromUtf8(kOldal).split(QLatin1Char('\n')));
+  const QList<TMNBArfolyam> a = MNBArfolyamTablazat(QString::fromUtf8(MNBTesztOldal).split(QLatin1Char('\n')));
   ASSERT_EQ(a.size(), 7);
   EXPECT_EQ(a[1].devizanem, QStringLiteral("JPY"));
   EXPECT_EQ(a[1].datum, QDate(2024, 1, 2));
@@ -129,14 +76,14 @@ TEST(ArfolyamOldal, UnitsDivideAndEmptyCellsAreSkipped) {
   EXPECT_EQ(a[5].devizanem, QStringLiteral("XAU"));
 
   // A unit that is not a whole number above 0 gives nothing for its column.
-  QString nullaEgyseg = QString::fromUtf8(kOldal);
+  QString nullaEgyseg = QString::fromUtf8(MNBTesztOldal);
   nullaEgyseg.replace(QStringLiteral("<th class=\"unit\">100</th>"), QStringLiteral("<th class=\"unit\">0</th>"));
   for (const TMNBArfolyam& r : MNBArfolyamTablazat(nullaEgyseg.split(QLatin1Char('\n'))))
     EXPECT_NE(r.devizanem, QStringLiteral("JPY"));
 }
 
 TEST_F(Arfolyam, DownloadInsertsKnownCurrenciesOnce) {
-  szerver.Oldalak.insert(QStringLiteral("/arfolyam-tablazat"), QByteArray(kOldal));
+  szerver.Oldalak.insert(QStringLiteral("/arfolyam-tablazat"), QByteArray(MNBTesztOldal));
   EXPECT_TRUE(MNBArfolyamokLetoltese(2024, false));
   EXPECT_EQ(Arfolyamok(),
             (QStringList{QStringLiteral("EUR 2024-01-02 379.36"), QStringLiteral("JPY 2024-01-02 12.3456"),
