@@ -8,7 +8,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/kozos.h"
-#include "masterdata/torzsmod.h"
+#include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -100,7 +100,7 @@ void TArfolyammegadForm::RendbenActExecute() {
 void TArfolyammegadForm::UjArfolyamBtnClick(int sor) {
   QDoubleSpinBox* mezo = sor == 0 ? EditArfolyam1 : EditArfolyam2;
   double ertek = mezo->value();
-  if (UjArfolyamRogzites(ArfolyamDatum, m_devizanem[sor], ertek))
+  if (UjArfolyamRogzitese(ArfolyamDatum, m_devizanem[sor], ertek))
     mezo->setValue(ertek);
 }
 
@@ -113,27 +113,4 @@ bool AtvaltasiSzorzoBekerese(TArfolyammegadForm& ablak) {
     return true;
   ablak.AtvaltasiSzorzo = 0;
   return false;
-}
-
-bool UjArfolyamRogzites(const QDate& datum, const QString& devizanem, double& ertek) {
-  if (!JogosultsagEllenorzes(QStringLiteral("ARFOLYAM_UJ")))
-    return false;
-  if (datum > QDate::currentDate()) {
-    FigyelmeztetoUzenet(QStringLiteral("Az árfolyamtörzsben jővőbeli dátumra nem rögzíthető árfolyam!"));
-    return false;
-  }
-  // The rate list's editor takes the day, currency and value as its
-  // proposal once its rate panel offers them.
-  Q_UNUSED(devizanem);
-  TTorzsModForm szerkeszto;
-  szerkeszto.TorzsTabla = QStringLiteral("Arfolyam");
-  szerkeszto.TorzsFelirat = QStringLiteral("árfolyam");
-  if (ModalMutat(&szerkeszto) != QDialog::Accepted || szerkeszto.MentettID <= 0)
-    return false;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ERTEK from ARFOLYAM where ID=?"), {szerkeszto.MentettID});
-  if (q.Eof())
-    return false;
-  ertek = q.AsFloat(QStringLiteral("ERTEK"));
-  return true;
 }

@@ -52,8 +52,3 @@ bool AtvaltasiSzorzoBekerese(TArfolyammegadForm& ablak);
 // The rate of the currency stored for the day, or with "elotte" the latest
 // one on or before it; 0 when there is none.
 double ArfolyamLekerdezes(const QString& devizanem, const QDate& datum, bool elotte);
-
-// Records a new rate from an issuing window's rate field: needs the right
-// ARFOLYAM_UJ and a date not after today, then the code-list editor of the
-// rates saves it. True with the saved rate when it was saved.
-bool UjArfolyamRogzites(const QDate& datum, const QString& devizanem, double& ertek);

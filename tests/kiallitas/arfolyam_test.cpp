@@ -2,12 +2,14 @@
 // currency change and the factor formed, the new-rate button's contract,
 // and the rate asked on receiving.
 #include <QAction>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QToolButton>
 
 #include "documents/arfolyambeker.h"
 #include "documents/arfolyammegad.h"
+#include "masterdata/torzsarfolyam.h"
 #include "masterdata/torzsmod.h"
 #include "tests/common/cegteszt.h"
 
@@ -21,6 +23,7 @@ class ArfolyamTeszt : public CegTeszt {
   void SetUp() override {
     CegTeszt::SetUp();
     Ui().torles();
+    Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes) values ('EUR'), ('USD'), ('CHF')"));
     Arfolyam(QStringLiteral("EUR"), kNap, 400);
     Arfolyam(QStringLiteral("EUR"), kNap.addDays(-5), 390);
     Arfolyam(QStringLiteral("USD"), kNap, 360);
@@ -128,8 +131,10 @@ TEST_F(ArfolyamTeszt, NewRateButtonFollowsTheRateListContract) {
     Ui().ablakok[QStringLiteral("TTorzsModForm")] = [this, &e](QDialog* d) {
       auto* szerkeszto = static_cast<TTorzsModForm*>(d);
       EXPECT_EQ(szerkeszto->TorzsTabla, QStringLiteral("Arfolyam"));
-      Arfolyam(QStringLiteral("CHF"), e.datum, e.ertek);
-      szerkeszto->MentettID = SqlSzam(MainConnection, QStringLiteral("select max(ID) from ARFOLYAM"));
+      auto* panel = static_cast<TArfolyamPanel*>(szerkeszto->Panel);
+      EXPECT_EQ(panel->DBArfolyamDevizanem->currentText(), QStringLiteral("CHF"));
+      panel->EditArfolyam->setValue(e.ertek);
+      EXPECT_TRUE(szerkeszto->MentesActExecute());
       return int(QDialog::Accepted);
     };
     TArfolyammegadForm ablak;
