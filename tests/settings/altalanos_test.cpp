@@ -89,6 +89,9 @@ TEST_F(AltalanosTeszt, LevelCurrencyAndMultipliers) {
   ablak->AltBeallBtnClick();
   EXPECT_EQ(lap->FoDevizaCimke->text(), QStringLiteral("Ft"));
   EXPECT_FALSE(lap->HaszonkulcsUzemmod->isVisible());
+  lap->HaszonkulcsCombo->setCurrentText(QStringLiteral("FIFO ár alapján"));
+  EXPECT_TRUE(lap->HaszonkulcsUzemmod->isVisible());
+  lap->HaszonkulcsCombo->setCurrentIndex(0);
   lap->EditArszorzo[0]->setText(QStringLiteral("-1"));
   EXPECT_FALSE(mentes());
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az árszorzó százaléka nem lehet negatív szám!")});
