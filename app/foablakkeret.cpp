@@ -226,6 +226,14 @@ void TMainForm::parancsokBekotese() {
       MainForm->SzinekBeallitasa();
   };
   FoablakFrissitok().SugoTema = [](const QString& temakor) { ShowHelpTopic(temakor); };
+  FoablakFrissitok().KeziSzamlaMenu = [](bool lathato) {
+    if (MainForm)
+      MainForm->modulKapcsolas(TModul::KeziSzamla, lathato);
+  };
+  FoablakFrissitok().InfoPanelFrissites = [] {
+    if (MainForm && MainForm->InfoPanel->isVisible())
+      MainForm->InfoPanelFrissites();
+  };
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
       MainForm->close();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/helyimappak.h"
+
 // The progress window of long work, when the program has one: the message
 // and a bar up to the maximum (none for 0).
 void FolyamatMutatas(const QString& uzenet, int maximum = 0);
@@ -64,15 +66,6 @@ QString MentesDatumSzamjegyei(const QDate& datum);
 QString AutomataMentesFajlNev(const TCegAdat& ceg, const QDate& datum);
 inline const QString RendszerMentesFajlNev = QStringLiteral("TERVANIX Lomvara rendszerállomány mentés.grs");
 
-// The user's data folder of the program (~/.local/share/lomvara): backups go
-// there unless the user chose a folder, never into the program folder, which
-// an installation keeps read-only.
-QString FelhasznaloiAdatMappa();
-// The default folder of the automatic backups, inside the user's data folder.
-QString AutomataMentesAlapMappa();
-
-// This computer runs the database server of the data source.
-bool KiszolgaloGepE();
 // The server's version number (server_version_num); empty when unknown.
 QString AdatbazisVerzio(const QString& kapcsolat);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Work of the main window that windows below the shell call after they
-// changed what it shows: the colour scheme reload and the help opener. The
-// shell installs them; unset ones do nothing.
+// changed what it shows: the colour scheme reload, the help opener, the
+// hand-written invoice menu and the information panel. The shell installs
+// them; unset ones do nothing.
 #include <QString>
 #include <functional>
 
@@ -10,5 +11,9 @@ struct TFoablakFrissitok {
   std::function<void()> SzinekBeallitasa;
   // Opens a help topic ("beallitasok.htm").
   std::function<void(const QString& temakor)> SugoTema;
+  // Shows or hides the menu item of hand-written pad invoices.
+  std::function<void(bool)> KeziSzamlaMenu;
+  // Refreshes the information panel when it is shown.
+  std::function<void()> InfoPanelFrissites;
 };
 TFoablakFrissitok& FoablakFrissitok();

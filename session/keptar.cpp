@@ -69,6 +69,13 @@ const QHash<QString, QString>& ikonNevek() {
         {"FontAlahuzott", "format-text-underline"},
         {"FontAthuzott", "format-text-strikethrough"},
         {"FontSzin", "format-text-color"},
+        {"szinek", "format-text-color"},
+        {"cegadatok", "view-institution"},
+        {"szamlazas", "view-financial-list"},
+        {"altalanos", "configure"},
+        {"kezeles", "system-users"},
+        {"szallitolevel", "document-new"},
+        {"NavBekotes", "object-unlocked"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)

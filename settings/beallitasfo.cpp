@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/ablakhelyzet.h"
+#include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
 #include "platform/ui/enternavigacio.h"
@@ -21,9 +22,15 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
+#include "session/foablakablakok.h"
 #include "session/keptar.h"
+#include "settings/altalanoslap.h"
 #include "settings/beallitaslap.h"
+#include "settings/cimadatoklap.h"
+#include "settings/kezeleslap.h"
+#include "settings/szamlazaslap.h"
 #include "settings/szinminta.h"
+#include "taxauthority/adoszamellenorzes.h"
 
 namespace {
 
@@ -31,18 +38,27 @@ const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kSzinek = QStringLiteral("Színek");
 const QString kMenuSugo = QStringLiteral("beallitasok.htm");
 
-// A category of the menu page whose page is not built yet.
-struct TKesobbiLap {
+// The categories of the menu page: button, caption, picture; a category
+// without a handler is not built yet.
+struct TKategoria {
   const char* gomb;
   const char* felirat;
+  const char* kep;
+  void (TBeallitasFoForm::*megnyitas)();
 };
 
-const TKesobbiLap kFoBeallitasok[] = {
-    {"CegesBeallBtn", "Céges címadatok"},
-    {"AltBeallBtn", "Általános beállítások"},
-    {"SzamlazasBeallBtn", "Számlázási beállítások"},
-    {"SzallitolevelBeallBtn", "Szállítólevél beállításai"},
-    {"BevetelezesBeallBtn", "Bevételezés beállításai"},
+const TKategoria kFoBeallitasok[] = {
+    {"CegesBeallBtn", "Céges címadatok", "cegadatok", &TBeallitasFoForm::CegesBeallBtnClick},
+    {"AltBeallBtn", "Általános beállítások", "altalanos", &TBeallitasFoForm::AltBeallBtnClick},
+    {"SzamlazasBeallBtn", "Számlázási beállítások", "szamlazas", &TBeallitasFoForm::SzamlazasBeallBtnClick},
+    {"SzallitolevelBeallBtn", "Szállítólevél beállításai", "szallitolevel", nullptr},
+    {"BevetelezesBeallBtn", "Bevételezés beállításai", "bevetelezes", nullptr},
+};
+
+const TKategoria kGepBeallitasok[] = {
+    {"KezelesBeallBtn", "Kezelési beállítások", "kezeles", &TBeallitasFoForm::KezelesBeallBtnClick},
+    {"NyomtBeallBtn", "Nyomtató beállítások", "Nyomtatas", nullptr},
+    {"SzinBeallBtn", "Színek testre szabása", "szinek", &TBeallitasFoForm::SzinBeallBtnClick},
 };
 
 const char* const kEgyebMenu[] = {
@@ -75,18 +91,19 @@ const TSzinKulcs kSzinKulcsok[] = {
     {"Aktuális sor kijelölése:", "Aktuális sor", &TSzinek::SzinAktualisSor},
 };
 
-QToolButton* kategoriaGomb(const QString& nev, const QString& felirat, QWidget* szulo) {
+QToolButton* kategoriaGomb(const TKategoria& k, TBeallitasFoForm* ablak, QWidget* szulo) {
   auto* b = new QToolButton(szulo);
-  b->setObjectName(nev);
-  b->setText(felirat);
+  b->setObjectName(QString::fromLatin1(k.gomb));
+  b->setText(QString::fromUtf8(k.felirat));
+  b->setIcon(TKepTarForm::Ikon(QString::fromLatin1(k.kep)));
+  b->setIconSize(QSize(32, 32));
   b->setFixedSize(178, 70);
   b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  if (k.megnyitas)
+    QObject::connect(b, &QToolButton::clicked, ablak, k.megnyitas);
+  else
+    Hamarosan(b);
   return b;
-}
-
-void hamarosan(QWidget* elem) {
-  elem->setEnabled(false);
-  elem->setToolTip(QStringLiteral("Hamarosan"));
 }
 
 QString css(int bgr) { return WinSzin(bgr).name(); }
@@ -103,8 +120,7 @@ TBeallitasFoForm::TBeallitasFoForm(QWidget* szulo) : QDialog(szulo) {
   layout->addWidget(fejlecLetrehozas());
   foPanelLetrehozas();
   layout->addWidget(FoPanel);
-  szinPanelLetrehozas();
-  layout->addWidget(SzinPanel);
+  lapokLetrehozasa(layout);
   layout->addWidget(alsoSavLetrehozas());
   egyebMenuLetrehozas();
 }
@@ -151,27 +167,22 @@ void TBeallitasFoForm::foPanelLetrehozas() {
   auto* fo = new QGroupBox(QStringLiteral("Fő beállítási lehetőségek"), FoPanel);
   auto* foRacs = new QGridLayout(fo);
   int i = 0;
-  for (const TKesobbiLap& l : kFoBeallitasok) {
-    QToolButton* b = kategoriaGomb(QString::fromUtf8(l.gomb), QString::fromUtf8(l.felirat), fo);
-    hamarosan(b);
-    foRacs->addWidget(b, i / 3, i % 3);
+  for (const TKategoria& k : kFoBeallitasok) {
+    foRacs->addWidget(kategoriaGomb(k, this, fo), i / 3, i % 3);
     ++i;
   }
-  QToolButton* egyeb = kategoriaGomb(QStringLiteral("EgyebBeallBtn"), QStringLiteral("Egyéb beállítások"), fo);
+  const TKategoria egyebKategoria{"EgyebBeallBtn", "Egyéb beállítások", "BigBeallitasok", nullptr};
+  QToolButton* egyeb = kategoriaGomb(egyebKategoria, this, fo);
+  egyeb->setEnabled(true);
+  egyeb->setToolTip(QString());
   connect(egyeb, &QToolButton::clicked, this, [this] { EgyebMenu->popup(QCursor::pos()); });
   foRacs->addWidget(egyeb, i / 3, i % 3);
   layout->addWidget(fo);
 
   auto* gep = new QGroupBox(QStringLiteral("Gépre vonatkozó (egyéni) beállítások"), FoPanel);
   auto* gepSor = new QHBoxLayout(gep);
-  QToolButton* kezeles = kategoriaGomb(QStringLiteral("KezelesBeallBtn"), QStringLiteral("Kezelési beállítások"), gep);
-  hamarosan(kezeles);
-  QToolButton* nyomt = kategoriaGomb(QStringLiteral("NyomtBeallBtn"), QStringLiteral("Nyomtató beállítások"), gep);
-  hamarosan(nyomt);
-  QToolButton* szin = kategoriaGomb(QStringLiteral("SzinBeallBtn"), QStringLiteral("Színek testre szabása"), gep);
-  connect(szin, &QToolButton::clicked, this, &TBeallitasFoForm::SzinBeallBtnClick);
-  for (QToolButton* b : {kezeles, nyomt, szin})
-    gepSor->addWidget(b);
+  for (const TKategoria& k : kGepBeallitasok)
+    gepSor->addWidget(kategoriaGomb(k, this, gep));
   layout->addWidget(gep);
 
   m_figyelem = new QFrame(FoPanel);
@@ -214,10 +225,6 @@ QFrame* TBeallitasFoForm::alsoSavLetrehozas() {
   connect(HelpBtn, &QPushButton::clicked, this, &TBeallitasFoForm::HelpBtnClick);
   sor->addWidget(HelpBtn);
   sor->addStretch(1);
-  AlsoButton1 = new QPushButton(m_alsoSav);
-  AlsoButton1->setObjectName(QStringLiteral("AlsoButton1"));
-  AlsoButton1->hide();
-  sor->addWidget(AlsoButton1);
 
   const auto gombOszlop = [this, sor](QPushButton* gomb, const QString& tipp) {
     auto* oszlop = new QVBoxLayout;
@@ -230,10 +237,17 @@ QFrame* TBeallitasFoForm::alsoSavLetrehozas() {
     sor->addLayout(oszlop);
     return cimke;
   };
+  AlsoButton1 = new QPushButton(QStringLiteral("&NAV bekötés"), m_alsoSav);
+  AlsoButton1->setObjectName(QStringLiteral("AlsoButton1"));
+  AlsoButton1->setIcon(TKepTarForm::Ikon(QStringLiteral("NavBekotes")));
+  connect(AlsoButton1, &QPushButton::clicked, this, &TBeallitasFoForm::NavBekotesBtnClick);
+  m_alsoGombCimke = gombOszlop(AlsoButton1, QStringLiteral("[ Alt+N ]"));
   OkBtn = new QPushButton(QStringLiteral("&Mentés"), m_alsoSav);
+  OkBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Rendben")));
   OkBtn->setObjectName(QStringLiteral("OkBtn"));
   m_f10 = gombOszlop(OkBtn, QStringLiteral("[ F10 ]"));
   MegseBtn = new QPushButton(QStringLiteral("Bezárás"), m_alsoSav);
+  MegseBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Megse")));
   MegseBtn->setObjectName(QStringLiteral("MegseBtn"));
   gombOszlop(MegseBtn, QStringLiteral("[ Esc ]"));
 
@@ -250,6 +264,17 @@ QFrame* TBeallitasFoForm::alsoSavLetrehozas() {
   addAction(sugo);
   connect(sugo, &QAction::triggered, this, &TBeallitasFoForm::HelpBtnClick);
   return m_alsoSav;
+}
+
+void TBeallitasFoForm::lapokLetrehozasa(QLayout* layout) {
+  szinPanelLetrehozas();
+  CimadatokPanel = new TCimadatokLap(this);
+  SzamlazasPanel = new TSzamlazasLap(this);
+  AltBeallPanel = new TAltalanosLap(this);
+  KezelesPanel = new TKezelesLap(this);
+  m_lapok = {FoPanel, CimadatokPanel, AltBeallPanel, SzamlazasPanel, KezelesPanel, SzinPanel};
+  for (QWidget* lap : m_lapok)
+    layout->addWidget(lap);
 }
 
 void TBeallitasFoForm::szinPanelLetrehozas() {
@@ -288,9 +313,7 @@ void TBeallitasFoForm::szinPanelLetrehozas() {
     const int meret = SzamMezoErtek(TablazatBetumeretEdit).toInt();
     if (meret >= 7 && meret <= 14)
       return true;
-    FigyelmeztetoUzenet(QStringLiteral("A táblázat betűméretének 7 és 14 között kell lennie!"));
-    TablazatBetumeretEdit->setFocus();
-    return false;
+    return Elutasitas(QStringLiteral("A táblázat betűméretének 7 és 14 között kell lennie!"), TablazatBetumeretEdit);
   };
   SzinPanel->Utomunka = [this] {
     Foablak().TablazatBetumeret = TablazatBetumeretEdit->text().toInt();
@@ -315,7 +338,7 @@ void TBeallitasFoForm::showEvent(QShowEvent* e) {
 
 void TBeallitasFoForm::PanelMegjelenit(QWidget* lap) {
   const QPoint kozep = FormKozeppontja(this);
-  for (QWidget* p : {static_cast<QWidget*>(FoPanel), static_cast<QWidget*>(SzinPanel)})
+  for (QWidget* p : m_lapok)
     p->setVisible(p == lap);
   m_aktualis = lap;
   const bool menu = lap == FoPanel;
@@ -325,6 +348,7 @@ void TBeallitasFoForm::PanelMegjelenit(QWidget* lap) {
   OkBtn->setVisible(!menu);
   m_f10->setVisible(!menu);
   RendbenAct->setEnabled(!menu);
+  alsoGombBeallitas();
   layout()->activate();
   if (isVisible())
     FormKozepreHelyezes(this, kozep);
@@ -336,7 +360,7 @@ void TBeallitasFoForm::AblakFejFrissites(const QString& kep, const QString& feli
 }
 
 void TBeallitasFoForm::lapMegnyitas(TBeallitasLap* lap, const QString& kep, const QString& felirat) {
-  if (!JogosultsagEllenorzes(lap->Jog))
+  if (!lap->JogEllenorzes())
     return;
   PanelMegjelenit(lap);
   AblakFejFrissites(kep, felirat);
@@ -349,6 +373,50 @@ void TBeallitasFoForm::SzinBeallBtnClick() {
   lapMegnyitas(SzinPanel, QStringLiteral("szinek"), QStringLiteral("Színek testre szabása"));
 }
 
+void TBeallitasFoForm::CegesBeallBtnClick() {
+  lapMegnyitas(CimadatokPanel, QStringLiteral("cegadatok"), QStringLiteral("Céges címadatok"));
+}
+
+void TBeallitasFoForm::SzamlazasBeallBtnClick() {
+  lapMegnyitas(SzamlazasPanel, QStringLiteral("szamlazas"), QStringLiteral("Számlázási beállítások"));
+}
+
+void TBeallitasFoForm::AltBeallBtnClick() {
+  lapMegnyitas(AltBeallPanel, QStringLiteral("altalanos"), QStringLiteral("Általános beállítások"));
+}
+
+void TBeallitasFoForm::KezelesBeallBtnClick() {
+  lapMegnyitas(KezelesPanel, QStringLiteral("kezeles"), QStringLiteral("Kezelési beállítások"));
+}
+
+// The extra bottom button shows on the company page only; until the
+// tax-authority set-up is installed it is disabled with the hint.
+void TBeallitasFoForm::alsoGombBeallitas() {
+  const bool ceges = m_aktualis == CimadatokPanel;
+  AlsoButton1->setVisible(ceges);
+  m_alsoGombCimke->setVisible(ceges);
+  const bool van = bool(FoablakAblakok().NavBekotesForm);
+  AlsoButton1->setEnabled(van);
+  AlsoButton1->setToolTip(van ? QString() : QStringLiteral("Hamarosan"));
+}
+
+void TBeallitasFoForm::NavBekotesBtnClick() {
+  const auto& keszito = FoablakAblakok().NavBekotesForm;
+  if (!keszito || !JogosultsagEllenorzes(QStringLiteral("NAVBEKOTES")))
+    return;
+  CimadatokPanel->EditAdoszam->setText(CimadatokPanel->EditAdoszam->text().trimmed());
+  if (!ValosAdoszamEllenorzes(CimadatokPanel->EditAdoszam->text(), false, true)) {
+    FigyelmeztetoUzenet(QStringLiteral("A NAV Online Számla fiók beállítása előtt adja meg valós adószámát!"));
+    CimadatokPanel->EditAdoszam->setFocus();
+    return;
+  }
+  if (std::unique_ptr<QDialog> ablak = keszito(); ablak && ModalMutat(ablak.get()) == QDialog::Accepted) {
+    CimadatokPanel->RegiAdoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()).trimmed();
+    if (const auto& info = FoablakFrissitok().InfoPanelFrissites)
+      info();
+  }
+}
+
 void TBeallitasFoForm::RendbenActExecute() {
   auto* lap = qobject_cast<TBeallitasLap*>(m_aktualis);
   if (!lap)
@@ -357,6 +425,10 @@ void TBeallitasFoForm::RendbenActExecute() {
   const bool kesz = lap->Mentes();
   if (lap == SzinPanel)
     SzinekBeallitasa();
+  if (kesz && lap == KezelesPanel) {
+    OkBtn->setDefault(!Foablak().EnterNavigacio);
+    EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
+  }
   if (kesz)
     PanelMegjelenit(FoPanel);
 }

@@ -4,15 +4,21 @@
 // without storing. The window closes only from the menu page.
 #include <QDialog>
 #include <QString>
+#include <vector>
 
 class QAction;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
+class TAltalanosLap;
 class TBeallitasLap;
+class TCimadatokLap;
+class TKezelesLap;
+class TSzamlazasLap;
 class TSzinMinta;
 
 class TBeallitasFoForm : public QDialog {
@@ -22,6 +28,10 @@ class TBeallitasFoForm : public QDialog {
 
   QFrame* FoPanel;
   TBeallitasLap* SzinPanel;
+  TCimadatokLap* CimadatokPanel;
+  TSzamlazasLap* SzamlazasPanel;
+  TAltalanosLap* AltBeallPanel;
+  TKezelesLap* KezelesPanel;
   QLabel* Image1;
   QLabel* AblakFejFelirat;
   QPushButton* OkBtn;
@@ -39,6 +49,12 @@ class TBeallitasFoForm : public QDialog {
   void RendbenActExecute();
   void MegseBtnClick();
   void SzinBeallBtnClick();
+  void CegesBeallBtnClick();
+  void SzamlazasBeallBtnClick();
+  void AltBeallBtnClick();
+  void KezelesBeallBtnClick();
+  // "&NAV bekötés" of the company page.
+  void NavBekotesBtnClick();
   void SzinekBeallitasa();
   void HelpBtnClick();
 
@@ -53,6 +69,8 @@ class TBeallitasFoForm : public QDialog {
   void foPanelLetrehozas();
   void egyebMenuLetrehozas();
   void szinPanelLetrehozas();
+  void lapokLetrehozasa(QLayout* layout);
+  void alsoGombBeallitas();
   // Opens a page after its right: header, stored values, first field.
   void lapMegnyitas(TBeallitasLap* lap, const QString& kep, const QString& felirat);
 
@@ -63,4 +81,6 @@ class TBeallitasFoForm : public QDialog {
   QFrame* m_figyelem = nullptr;
   QLabel* m_f10 = nullptr;
   QAction* m_atadasMenu = nullptr;
+  QLabel* m_alsoGombCimke = nullptr;
+  std::vector<QWidget*> m_lapok;
 };

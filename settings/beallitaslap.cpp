@@ -1,6 +1,10 @@
 #include "settings/beallitaslap.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -25,11 +29,28 @@ struct RegiErtek {
 TBeallitasLap::TBeallitasLap(const QString& nev, const QString& jog, const QString& sugo, QWidget* szulo)
     : QFrame(szulo), Jog(jog), Sugo(sugo) {
   setObjectName(nev);
+  JogEllenorzes = [this] { return JogosultsagEllenorzes(Jog); };
   hide();
+}
+
+void TBeallitasLap::Tomorites() {
+  QList<QLayout*> layoutok = findChildren<QLayout*>();
+  layoutok.prepend(layout());
+  for (QLayout* l : layoutok) {
+    if (!l || !l->parentWidget() || l->parentWidget()->layout() != l)
+      continue;
+    if (l == layout())
+      l->setContentsMargins(2, 2, 2, 2);
+    else
+      l->setContentsMargins(4, 3, 4, 3);
+    l->setSpacing(3);
+  }
 }
 
 void TBeallitasLap::Betoltes() {
   for (const TBeallitasKulcs& k : Kulcsok) {
+    if (k.Aktiv && !k.Aktiv())
+      continue;
     if (k.ErvenyesErtek)
       k.Betolt(k.ErvenyesErtek());
     else if (k.Tarolo == TBeallitasTarolo::Ceg)
@@ -37,14 +58,26 @@ void TBeallitasLap::Betoltes() {
     else
       k.Betolt(RegistryOlvas(true, k.Szekcio, k.Kulcs, k.Alap));
   }
+  if (BetoltesUtan)
+    BetoltesUtan();
 }
 
 bool TBeallitasLap::Mentes() {
   if (Ellenorzes && !Ellenorzes())
     return false;
   QString hibasKulcs;
-  if (!kulcsokIrasa(hibasKulcs)) {
-    FigyelmeztetoUzenet(QStringLiteral("A beállítást (") + hibasKulcs + QStringLiteral(") nem sikerült elmenteni!"));
+  bool kesz = false;
+  try {
+    kesz = kulcsokIrasa(hibasKulcs);
+  } catch (const TLapHiba& h) {
+    if (!h.uzenet.isEmpty())
+      FigyelmeztetoUzenet(h.uzenet);
+    return false;
+  }
+  if (!kesz) {
+    FigyelmeztetoUzenet(hibasKulcs.isEmpty()
+                            ? QStringLiteral("A beállítások mentése nem sikerült!")
+                            : QStringLiteral("A beállítást (") + hibasKulcs + QStringLiteral(") nem sikerült elmenteni!"));
     return false;
   }
   if (Utomunka)
@@ -56,7 +89,7 @@ bool TBeallitasLap::kulcsokIrasa(QString& hibasKulcs) {
   std::vector<RegiErtek> regiek;
   const auto felhasznaloiak = [&] {
     for (const TBeallitasKulcs& k : Kulcsok) {
-      if (k.Tarolo != TBeallitasTarolo::Felhasznalo)
+      if (k.Tarolo != TBeallitasTarolo::Felhasznalo || (k.Aktiv && !k.Aktiv()))
         continue;
       hibasKulcs = k.Kulcs;
       regiek.push_back({k.Szekcio, k.Kulcs, RegistryOlvas(true, k.Szekcio, k.Kulcs, k.Alap)});
@@ -72,12 +105,15 @@ bool TBeallitasLap::kulcsokIrasa(QString& hibasKulcs) {
     // Company rows first, so a refused row leaves the user hive untouched.
     const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
       for (const TBeallitasKulcs& k : Kulcsok) {
-        if (k.Tarolo != TBeallitasTarolo::Ceg)
+        if (k.Tarolo != TBeallitasTarolo::Ceg || (k.Aktiv && !k.Aktiv()))
           continue;
         hibasKulcs = k.Kulcs;
         BeallitasIr(q, k.Kulcs, k.Ertek());
       }
       felhasznaloiak();
+      hibasKulcs.clear();
+      if (Adatmunka)
+        Adatmunka(q);
     });
     if (!kesz)
       visszaallitas();
@@ -100,6 +136,73 @@ void TBeallitasLap::Szam(TBeallitasTarolo tarolo, const QString& szekcio, const 
                          QLineEdit* mezo) {
   Kulcsok.push_back({tarolo, szekcio, kulcs, alap, [mezo](const QString& v) { mezo->setText(v); },
                      [mezo] { return SzamMezoErtek(mezo); }, {}});
+}
+
+void TBeallitasLap::Szoveg(TBeallitasTarolo tarolo, const QString& szekcio, const QString& kulcs, const QString& alap,
+                           QLineEdit* mezo, bool vagott) {
+  Kulcsok.push_back({tarolo, szekcio, kulcs, alap, [mezo](const QString& v) { mezo->setText(v); },
+                     [mezo, vagott] { return vagott ? mezo->text().trimmed() : mezo->text(); }, {}});
+}
+
+void TBeallitasLap::Valaszto(TBeallitasTarolo tarolo, const QString& szekcio, const QString& kulcs,
+                             const QString& alap, QComboBox* lista, const std::vector<TValasztas>& elemek,
+                             int ismeretlen) {
+  lista->clear();
+  for (const TValasztas& e : elemek)
+    lista->addItem(e.felirat, e.kod);
+  Kulcsok.push_back({tarolo, szekcio, kulcs, alap,
+                     [lista, ismeretlen](const QString& v) {
+                       const int i = lista->findData(v);
+                       lista->setCurrentIndex(i >= 0 ? i : ismeretlen);
+                     },
+                     [lista] { return lista->currentData().toString(); }, {}});
+}
+
+std::vector<TValasztas> Valasztasok(std::initializer_list<std::pair<const char*, const char*>> parok) {
+  std::vector<TValasztas> elemek;
+  for (const auto& [felirat, kod] : parok)
+    elemek.push_back({QString::fromUtf8(felirat), QString::fromUtf8(kod)});
+  return elemek;
+}
+
+void Hamarosan(QWidget* elem) {
+  elem->setEnabled(false);
+  elem->setToolTip(QStringLiteral("Hamarosan"));
+}
+
+bool Elutasitas(const QString& uzenet, QWidget* mezo) {
+  FigyelmeztetoUzenet(uzenet);
+  mezo->setFocus();
+  return false;
+}
+
+QLineEdit* UjMezo(QWidget* szulo, const QString& nev, int hossz) {
+  auto* m = new QLineEdit(szulo);
+  m->setObjectName(nev);
+  m->setMaxLength(hossz);
+  return m;
+}
+
+QCheckBox* UjJelolo(QWidget* szulo, const QString& nev, const QString& felirat) {
+  auto* c = new QCheckBox(felirat, szulo);
+  c->setObjectName(nev);
+  return c;
+}
+
+QComboBox* UjLista(QWidget* szulo, const QString& nev) {
+  auto* l = new QComboBox(szulo);
+  l->setObjectName(nev);
+  // Long items do not widen the page; the list shows them in full.
+  l->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  l->setMinimumContentsLength(10);
+  return l;
+}
+
+void RacsSor(QGridLayout* racs, int sor, const QString& felirat, QWidget* elem, int szelesseg) {
+  auto* cimke = new QLabel(felirat, elem->parentWidget());
+  cimke->setBuddy(elem);
+  racs->addWidget(cimke, sor, 0);
+  racs->addWidget(elem, sor, 1, 1, szelesseg);
 }
 
 void SzamMezo(QLineEdit* mezo, int hossz) {

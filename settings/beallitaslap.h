@@ -6,14 +6,30 @@
 #include <QFrame>
 #include <QString>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+class Lekerdezes;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 enum class TBeallitasTarolo {
   Ceg,          // a BEALLITASOK row of the company, shared by all workstations
   Felhasznalo,  // a value of the user hive (this workstation and user)
+};
+
+// Thrown by a page's data work or a key's value to refuse the store: the
+// unit rolls back and the message (when not empty) is shown.
+struct TLapHiba {
+  QString uzenet;
+};
+
+// A choice list's item and the word it is stored as.
+struct TValasztas {
+  QString felirat;
+  QString kod;
 };
 
 struct TBeallitasKulcs {
@@ -25,6 +41,8 @@ struct TBeallitasKulcs {
   std::function<QString()> Ertek;              // the control's value to store
   // When set, the page shows this value in force instead of reading the store.
   std::function<QString()> ErvenyesErtek;
+  // When set and false, the key is neither loaded nor stored (hidden control).
+  std::function<bool()> Aktiv;
 };
 
 class TBeallitasLap : public QFrame {
@@ -33,17 +51,24 @@ class TBeallitasLap : public QFrame {
   TBeallitasLap(const QString& nev, const QString& jog, const QString& sugo, QWidget* szulo);
 
   const QString Jog;
+  // The right test on opening; by default Jog with the denial message.
+  std::function<bool()> JogEllenorzes;
   const QString Sugo;
   std::vector<TBeallitasKulcs> Kulcsok;
+  // After the keys were loaded: what the page shows beside them.
+  std::function<void()> BetoltesUtan;
   // Runs before anything is written; false refuses (it warned and focused).
   std::function<bool()> Ellenorzes;
+  // Data changes of the page, in the unit after the keys.
+  std::function<void(Lekerdezes&)> Adatmunka;
+  // After the unit committed.
   std::function<void()> Utomunka;
   QWidget* ElsoMezo = nullptr;
 
   void Betoltes();
-  // Checks, then every key in one unit: company rows in one transaction,
-  // user values beside it, put back when the unit fails. False when refused
-  // or failed (reported); the page keeps its input.
+  // Checks, then every key and the data work in one unit: company rows in
+  // one transaction, user values beside it, put back when the unit fails.
+  // False when refused or failed (reported); the page keeps its input.
   bool Mentes();
 
   // Mappings of the usual controls. A tick is "1"/"0" (negated: stored the
@@ -53,10 +78,36 @@ class TBeallitasLap : public QFrame {
               QCheckBox* doboz, bool negalt = false);
   void Szam(TBeallitasTarolo tarolo, const QString& szekcio, const QString& kulcs, const QString& alap,
             QLineEdit* mezo);
+  // A text field, stored trimmed unless told otherwise.
+  void Szoveg(TBeallitasTarolo tarolo, const QString& szekcio, const QString& kulcs, const QString& alap,
+              QLineEdit* mezo, bool vagott = true);
+  // A choice list filled with the items; an unknown stored word selects the
+  // item of the index given.
+  void Valaszto(TBeallitasTarolo tarolo, const QString& szekcio, const QString& kulcs, const QString& alap,
+                QComboBox* lista, const std::vector<TValasztas>& elemek, int ismeretlen = 0);
+
+ protected:
+  // Narrow margins and spacing in the page's frames, so that the pages fit
+  // a 1024x600 screen; called when the page is built.
+  void Tomorites();
 
  private:
   bool kulcsokIrasa(QString& hibasKulcs);
 };
+
+// Controls of the pages, named for lookups; a label row in a grid.
+QLineEdit* UjMezo(QWidget* szulo, const QString& nev, int hossz);
+QCheckBox* UjJelolo(QWidget* szulo, const QString& nev, const QString& felirat);
+QComboBox* UjLista(QWidget* szulo, const QString& nev);
+class QGridLayout;
+void RacsSor(QGridLayout* racs, int sor, const QString& felirat, QWidget* elem, int szelesseg = 1);
+
+// The items of a choice list from caption and stored word pairs.
+std::vector<TValasztas> Valasztasok(std::initializer_list<std::pair<const char*, const char*>> parok);
+// A control whose work comes later: disabled with the hint "Hamarosan".
+void Hamarosan(QWidget* elem);
+// A refused check: the warning, the focus on the field; false.
+bool Elutasitas(const QString& uzenet, QWidget* mezo);
 
 // A numeric field: digits only, an empty field becomes "0" when left.
 void SzamMezo(QLineEdit* mezo, int hossz);

@@ -17,7 +17,9 @@
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
+#include "session/foablakablakok.h"
 #include "session/foablakfrissitok.h"
+#include "settings/cimadatoklap.h"
 #include "settings/beallitasfo.h"
 #include "settings/beallitaslap.h"
 #include "settings/szinminta.h"
@@ -65,8 +67,7 @@ TEST_F(BeallitasTeszt, MenuPageLeavingAndClosing) {
   EXPECT_EQ(ablak->MegseBtn->text(), QStringLiteral("Bezárás"));
   EXPECT_FALSE(ablak->OkBtn->isVisible());
   EXPECT_FALSE(ablak->RendbenAct->isEnabled());
-  for (const char* nev : {"CegesBeallBtn", "AltBeallBtn", "SzamlazasBeallBtn", "SzallitolevelBeallBtn",
-                          "BevetelezesBeallBtn", "KezelesBeallBtn", "NyomtBeallBtn"}) {
+  for (const char* nev : {"SzallitolevelBeallBtn", "BevetelezesBeallBtn", "NyomtBeallBtn"}) {
     SCOPED_TRACE(nev);
     auto* b = ablak->findChild<QToolButton*>(QString::fromLatin1(nev));
     ASSERT_TRUE(b);
@@ -92,6 +93,7 @@ TEST_F(BeallitasTeszt, MenuPageLeavingAndClosing) {
   EXPECT_NE(ablak->size(), menuMeret);
   EXPECT_LE((FormKozeppontja(ablak.get()) - kozep).manhattanLength(), 1);
   EXPECT_LE(ablak->height(), 600);
+  EXPECT_FALSE(ablak->Image1->pixmap().isNull());
   EXPECT_EQ(ablak->AblakFejFelirat->text(), QStringLiteral("Színek testre szabása"));
   EXPECT_EQ(ablak->MegseBtn->text(), QStringLiteral("Mégse"));
   EXPECT_TRUE(ablak->OkBtn->isVisible());
@@ -197,6 +199,62 @@ TEST_F(BeallitasTeszt, FailedWriteStoresNothing) {
   EXPECT_TRUE(Ui().uzenetek.empty());
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("MOUSEWHEELROUTINGCHECK"), kNincs), QStringLiteral("0"));
   EXPECT_EQ(felhasznaloi(kBeallitasok, kBetumeret), QStringLiteral("0"));
+}
+
+// Every page fits the smallest screen, keeps the window's centre and shows
+// its picture and caption; the company page alone shows the tax-authority
+// button, enabled once its window is installed.
+TEST_F(BeallitasTeszt, EveryPageFitsAndShowsItsHeader) {
+  struct Eset {
+    const char* gomb;
+    const char* felirat;
+    bool navGomb;
+  };
+  const QPoint kozep = FormKozeppontja(ablak.get());
+  for (const Eset& e : {Eset{"CegesBeallBtn", "Céges címadatok", true}, Eset{"AltBeallBtn", "Általános beállítások", false},
+                        Eset{"SzamlazasBeallBtn", "Számlázási beállítások", false},
+                        Eset{"KezelesBeallBtn", "Kezelési beállítások", false},
+                        Eset{"SzinBeallBtn", "Színek testre szabása", false}}) {
+    SCOPED_TRACE(e.gomb);
+    auto* b = ablak->findChild<QToolButton*>(QString::fromLatin1(e.gomb));
+    ASSERT_TRUE(b->isEnabled());
+    EXPECT_FALSE(b->icon().isNull());
+    b->click();
+    EXPECT_NE(ablak->AktualisLap(), ablak->FoPanel);
+    EXPECT_EQ(ablak->AblakFejFelirat->text(), QString::fromUtf8(e.felirat));
+    EXPECT_FALSE(ablak->Image1->pixmap().isNull());
+    EXPECT_LE(ablak->width(), 1024);
+    EXPECT_LE(ablak->height(), 600);
+    EXPECT_LE((FormKozeppontja(ablak.get()) - kozep).manhattanLength(), 1);
+    EXPECT_EQ(ablak->AlsoButton1->isVisible(), e.navGomb);
+    QTest::keyClick(ablak.get(), Qt::Key_Escape);
+  }
+  EXPECT_TRUE(Ui().uzenetek.empty());
+  EXPECT_FALSE(ablak->OkBtn->icon().isNull());
+  EXPECT_FALSE(ablak->MegseBtn->icon().isNull());
+
+  ablak->CegesBeallBtnClick();
+  EXPECT_FALSE(ablak->AlsoButton1->isEnabled());
+  EXPECT_EQ(ablak->AlsoButton1->toolTip(), HamarosanSzoveg);
+  QTest::keyClick(ablak.get(), Qt::Key_Escape);
+  int megnyitva = 0;
+  FoablakAblakok().NavBekotesForm = [&megnyitva] {
+    ++megnyitva;
+    return std::make_unique<QDialog>();
+  };
+  Ui().ablakok[QStringLiteral("QDialog")] = [](QDialog*) { return int(QDialog::Rejected); };
+  ablak->CegesBeallBtnClick();
+  ASSERT_TRUE(ablak->AlsoButton1->isEnabled());
+  // A tax number that is not real is asked for first.
+  ablak->AlsoButton1->click();
+  EXPECT_EQ(megnyitva, 0);
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A NAV Online Számla fiók beállítása előtt adja meg valós adószámát!")});
+  ablak->CimadatokPanel->EditAdoszam->setText(QStringLiteral(" 12345676-2-06 "));
+  ablak->AlsoButton1->click();
+  EXPECT_EQ(megnyitva, 1);
+  EXPECT_EQ(ablak->CimadatokPanel->EditAdoszam->text(), QStringLiteral("12345676-2-06"));
+  FoablakAblakok() = {};
 }
 
 // The main window's settings command hides the first-run reminder and
