@@ -15,13 +15,13 @@
 #include "common/kisegitoprogram.h"
 #include "common/kodlap.h"
 #include "common/kozos.h"
+#include "common/qvik.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riport.h"
 #include "platform/report/vonalkod.h"
-#include "platform/titok/titok.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -193,12 +193,11 @@ void visszavonasUtan(const QString& ok, const QString& tabla, int bizonylatId) {
 }  // namespace
 
 bool QvikAzonositok(QString& tid, QString& titok, QString* hiba) {
-  tid = BeallitasOlvas(QStringLiteral("QVIK Payment TID"), QString()).trimmed();
-  const QString tarolt = BeallitasOlvas(QStringLiteral("QVIK Payment SECRET"), QString()).trimmed();
+  tid = QvikPartnerAzonosito();
   titok.clear();
-  if (tid.isEmpty() || tarolt.isEmpty())
+  if (tid.isEmpty() || BeallitasOlvas(QvikTitokKulcs, QString()).trimmed().isEmpty())
     return false;
-  const TitokEredmeny e = TitokFeltaras(tarolt);
+  const TitokEredmeny e = QvikTitkosKulcs();
   if (!e.sikeres) {
     if (hiba)
       *hiba = e.hiba;
@@ -456,7 +455,7 @@ void QvikElokepFigyelmeztetes(const QString& paymentReference, const QString& de
   const QString beallitas = QStringLiteral("QVIK fizetes elokep figyelmeztetes");
   if (RegistryOlvas(true, kBeallitasok, beallitas, QStringLiteral("1")) != QLatin1String("1"))
     return;
-  if (BeallitasOlvas(QStringLiteral("QVIK Payment TID"), QString()).trimmed().isEmpty()) {
+  if (QvikPartnerAzonosito().isEmpty()) {
     FigyelmeztetoUzenet(QStringLiteral("Figyelem! Állítsa be a Beállítások \\ Céges címadatok menüpontban a cégéhez "
                                        "tartozó QVik azonosítót, mert ennek hiányában nem fog megjelenni a QR kód a "
                                        "bizonylatokon!"));
