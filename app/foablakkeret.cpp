@@ -30,6 +30,7 @@
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "masterdata/nyilvantartasok.h"
 #include "masterdata/torzsfo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -230,6 +231,7 @@ void TMainForm::parancsokBekotese() {
     MainForm->InfoPanel->show();
     MainForm->InfoPanelFrissites();
   });
+  NyilvantartasokTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
       MainForm->InfoPanel->LabelDB5InfoPanelClick();

@@ -68,6 +68,11 @@ const QHash<QString, QString>& ikonNevek() {
         {"FontAlahuzott", "format-text-underline"},
         {"FontAthuzott", "format-text-strikethrough"},
         {"FontSzin", "format-text-color"},
+        {"Szures", "view-filter"},
+        {"Masolas", "edit-copy"},
+        {"MenuKep", "application-menu"},
+        {"Xlskep", "x-office-spreadsheet"},
+        {"Naptar", "view-calendar"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)
