@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTableView>
@@ -214,8 +215,14 @@ void TNyilvantartasKeret::felepites() {
   OsszesitoSor->setObjectName(QStringLiteral("OsszesitoSor"));
   OsszesitoSor->setVisible(d->beallitas.Osszesito);
   fo->addWidget(OsszesitoSor);
-  d->gombok = new QHBoxLayout;
-  fo->addLayout(d->gombok);
+  auto* gombPanel = new QWidget(this);
+  gombPanel->setObjectName(QStringLiteral("GombPanel"));
+  // Eleven commands side by side on a screen 1024 pixels wide.
+  gombPanel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 5px; }"));
+  d->gombok = new QHBoxLayout(gombPanel);
+  d->gombok->setContentsMargins(0, 0, 0, 0);
+  d->gombok->setSpacing(4);
+  fo->addWidget(gombPanel);
 
   EgyebMenu = new QMenu(this);
   EgyebMenu->setObjectName(QStringLiteral("EgyebMenu"));
@@ -271,9 +278,10 @@ QPushButton* TNyilvantartasKeret::ParancsGomb(QAction* parancs, const QString& k
   oszlop->setSpacing(0);
   QString nev = parancs->objectName();
   nev.replace(QStringLiteral("Action"), QStringLiteral("Btn")).replace(QStringLiteral("Act"), QStringLiteral("Btn"));
-  QPushButton* gomb = KepesGomb(this, nev, parancs->text(), kep);
+  QWidget* panel = d->gombok->parentWidget();
+  QPushButton* gomb = KepesGomb(panel, nev, parancs->text(), kep);
   gomb->setAutoDefault(false);
-  auto* cimke = new QLabel(billentyu, this);
+  auto* cimke = new QLabel(billentyu, panel);
   cimke->setObjectName(nev + QStringLiteral("Billentyu"));
   cimke->setAlignment(Qt::AlignCenter);
   oszlop->addWidget(gomb);
@@ -323,8 +331,9 @@ void TNyilvantartasKeret::gombPanel() {
   ParancsGomb(FrissitAct, QStringLiteral("Frissit"), QStringLiteral("[ F5 ]"));
   auto* kivalasztOszlop = new QVBoxLayout;
   kivalasztOszlop->setSpacing(0);
-  KivalasztBtn = KepesGomb(this, QStringLiteral("KivalasztBtn"), QStringLiteral("Kiválasztás"), QStringLiteral("Rendben"));
-  auto* kivalasztCimke = new QLabel(QStringLiteral("[ Enter ]"), this);
+  QWidget* panel = d->gombok->parentWidget();
+  KivalasztBtn = KepesGomb(panel, QStringLiteral("KivalasztBtn"), QStringLiteral("Kiválasztás"), QStringLiteral("Rendben"));
+  auto* kivalasztCimke = new QLabel(QStringLiteral("[ Enter ]"), panel);
   kivalasztCimke->setObjectName(QStringLiteral("KivalasztBtnBillentyu"));
   kivalasztCimke->setAlignment(Qt::AlignCenter);
   kivalasztOszlop->addWidget(KivalasztBtn);
@@ -333,9 +342,9 @@ void TNyilvantartasKeret::gombPanel() {
   connect(KivalasztBtn, &QPushButton::clicked, this, &QDialog::accept);
   auto* megseOszlop = new QVBoxLayout;
   megseOszlop->setSpacing(0);
-  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Bezárás"), QStringLiteral("Megse"));
+  MegseBtn = KepesGomb(panel, QStringLiteral("MegseBtn"), QStringLiteral("Bezárás"), QStringLiteral("Megse"));
   MegseBtn->setAutoDefault(false);
-  auto* megseCimke = new QLabel(QStringLiteral("[ Esc ]"), this);
+  auto* megseCimke = new QLabel(QStringLiteral("[ Esc ]"), panel);
   megseCimke->setAlignment(Qt::AlignCenter);
   megseOszlop->addWidget(MegseBtn);
   megseOszlop->addWidget(megseCimke);
@@ -383,8 +392,14 @@ void TNyilvantartasKeret::showEvent(QShowEvent* e) {
 }
 
 void TNyilvantartasKeret::indulas() {
+  // Until the user's own size is stored: wide enough for the default
+  // columns of the first screen, within the screen.
+  if (const QScreen* kepernyo = screen()) {
+    const QRect terulet = kepernyo->availableGeometry();
+    resize(std::min(terulet.width(), 1200 * logicalDpiX() / 96), std::min(terulet.height(), 720 * logicalDpiY() / 96));
+  }
   AblakMeretBetoltes(this);
-  MinimalisMeretBeallitas(this, 1024, 600);
+  MinimalisMeretBeallitas(this, 1024);
   AblakSzinezes(this);
   TablazatBetuBeallitas(wwDBGrid1);
   const bool valaszto = KivalasztasID >= 0;
@@ -491,6 +506,9 @@ void TNyilvantartasKeret::megnyitas() {
 
 void TNyilvantartasKeret::oszlopokBeallitasa() {
   QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
+  const QFontMetrics cimBetu(fejlec->font());
+  // A title is never cut: at least its width.
+  const auto cimSzelesseg = [&cimBetu](const QString& cim) { return cimBetu.horizontalAdvance(cim) + 16; };
   const int betu = std::max(1, wwDBGrid1->fontMetrics().averageCharWidth());
   d->kereses->OszlopokBetoltese([&] {
     for (int i = 0; i < d->modell->columnCount(); ++i) {
@@ -503,7 +521,7 @@ void TNyilvantartasKeret::oszlopokBeallitasa() {
       if (logikai < 0)
         continue;
       fejlec->moveSection(fejlec->visualIndex(logikai), hely++);
-      fejlec->resizeSection(logikai, def.Szelesseg * betu + 8);
+      fejlec->resizeSection(logikai, std::max(def.Szelesseg * betu + 8, cimSzelesseg(def.Felirat)));
     }
   });
 }

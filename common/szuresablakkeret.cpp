@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,7 +122,11 @@ TLapSorok TSzuresAblakKeret::Lap(const QString& felirat) {
   auto* racs = new QGridLayout(tartalom);
   racs->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   gorgeto->setWidget(tartalom);
-  Lapok->addTab(gorgeto, felirat);
+  const int index = Lapok->addTab(gorgeto, felirat);
+  // "[ Alt+T ]" at the end of the caption: the tab's key.
+  const QRegularExpressionMatch billentyu = QRegularExpression(QStringLiteral("\\[ (Alt\\+.) \\]$")).match(felirat);
+  if (billentyu.hasMatch())
+    new QShortcut(QKeySequence(billentyu.captured(1)), this, [this, index] { Lapok->setCurrentIndex(index); });
   TLapSorok lap;
   lap.Racs = racs;
   return lap;
@@ -329,6 +335,10 @@ void TSzuresAblakKeret::showEvent(QShowEvent* e) {
     CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
   }
   Lapok->setCurrentIndex(0);
+  // Every tab caption in sight, within the screen.
+  if (const QScreen* kepernyo = screen())
+    resize(std::min(kepernyo->availableGeometry().width(), std::max(width(), Lapok->tabBar()->sizeHint().width() + 40)),
+           height());
   FormPozicioVisszaallitas(this);
   QDialog::showEvent(e);
   if (KezdoMezo)

@@ -150,7 +150,6 @@ TTermekSzuresForm::TTermekSzuresForm(QWidget* parent)
   GaranciaTipusCombo = ValasztoSor(lap, QStringLiteral("Típus:"), QStringLiteral("GaranciaTipusCombo"),
                                    {QStringLiteral("nap"), QStringLiteral("hónap"), QStringLiteral("év"),
                                     QStringLiteral("mindegy")});
-  lap.UjOszlop();
   FenykepCombo = ValasztoSor(lap, QStringLiteral("Fénykép:"), QStringLiteral("FenykepCombo"),
                              csakNemMinden(QStringLiteral("csak fényképes termékek megjelenítése"),
                                            QStringLiteral("csak fénykép nélküli termékek megjelenítése")));
