@@ -21,6 +21,7 @@
 #include "masterdata/termekszures.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
+#include "session/foablakablakok.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -385,4 +386,27 @@ TEST_F(NyilvantartasTeszt, MainWindowOpensActivePartnersAndQuickFilterNarrowsByN
   };
   PartnernyilvantartasMegnyitasa();
   EXPECT_EQ(Ui().megnyitottAblakok.back(), QStringLiteral("TPartnernyilvForm"));
+}
+
+TEST_F(NyilvantartasTeszt, InstallerWiresTheCommandsAndTheMaker) {
+  QStringList parancsok;
+  FoablakAblakok().TermeknyilvantartasMegnyitasa = nullptr;
+  NyilvantartasokTelepitese([&parancsok](const QString& nev, std::function<void()> munka) {
+    EXPECT_TRUE(static_cast<bool>(munka));
+    parancsok << nev;
+  });
+  EXPECT_EQ(parancsok, (QStringList{"TermekekBtn", "PartnerekBtn", "LabelDB6InfoPanel"}));
+  ASSERT_TRUE(static_cast<bool>(FoablakAblakok().TermeknyilvantartasMegnyitasa));
+
+  // The products of one document, through the maker.
+  const int egy = termek(QStringLiteral("Egy"));
+  termek(QStringLiteral("Kettő"));
+  Ui().ablakok[QStringLiteral("TTermeknyilvForm")] = [egy](QDialog* d) {
+    auto* ablak = static_cast<TTermeknyilvForm*>(d);
+    EXPECT_EQ(oszlop(*ablak, QStringLiteral("ID")), QStringList{QString::number(egy)});
+    EXPECT_EQ(ablak->SzuroFeltetelek, QStringList{QStringLiteral("Számla törzsben szereplő termékei.")});
+    return int(QDialog::Rejected);
+  };
+  FoablakAblakok().TermeknyilvantartasMegnyitasa(QString(), QStringLiteral("select %1|Számla").arg(egy));
+  FoablakAblakok().TermeknyilvantartasMegnyitasa = nullptr;
 }
