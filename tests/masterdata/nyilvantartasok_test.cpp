@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include "common/beallitasok.h"
+#include "common/megjelenites.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/partnernyilv.h"
@@ -409,4 +411,28 @@ TEST_F(NyilvantartasTeszt, InstallerWiresTheCommandsAndTheMaker) {
   };
   FoablakAblakok().TermeknyilvantartasMegnyitasa(QString(), QStringLiteral("select %1|Számla").arg(egy));
   FoablakAblakok().TermeknyilvantartasMegnyitasa = nullptr;
+}
+
+TEST_F(NyilvantartasTeszt, InfoPanelListsStockManagedProductsUnderTheirMinimum) {
+  const int keves = termek(QStringLiteral("Kevés"), {{"minkeszlet", 10}});
+  const int eleg = termek(QStringLiteral("Elég"), {{"minkeszlet", 1}});
+  termek(QStringLiteral("Szolgáltatás"), {{"minkeszlet", 5}, {"keszletkezeles", QVariant()}});
+  const int negativ = termek(QStringLiteral("Negatív"));
+  mozgas(keves, 1, 5, QDate(2024, 1, 1));
+  mozgas(eleg, 2, 5, QDate(2024, 1, 1));
+  mozgas(negativ, 1, -1, QDate(2024, 1, 1));
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("1")));
+  Ui().ablakok[QStringLiteral("TTermeknyilvForm")] = [&](QDialog* d) {
+    auto* ablak = static_cast<TTermeknyilvForm*>(d);
+    EXPECT_EQ(oszlop(*ablak, QStringLiteral("MEGNEVEZES")), (QStringList{"Kevés", "Negatív"}));
+    EXPECT_EQ(ablak->SzuroFeltetelek,
+              (QStringList{"készletkezelést érintő termékek,", "készletmennyiség a minimum alatt."}));
+    // Rows under the minimum are coloured when the company asks for it.
+    EXPECT_TRUE(ablak->MinKeszletJelzes);
+    EXPECT_EQ(ablak->wwDBGrid1->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(),
+              WinSzin(Szinek().SzinSzamlaNincsNyomtatva));
+    return int(QDialog::Rejected);
+  };
+  TermeknyilvantartasMegnyitasa(QStringLiteral("INFOPULT"), QString());
+  EXPECT_EQ(Ui().megnyitottAblakok.size(), 1u);
 }
