@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -451,6 +453,16 @@ bool TNyilvantartasKeret::GenerateQuery() {
     const QStringList utasitasok = ListaSQL(SzuroFeltetelek);
     Lekerdezes q(MainConnection);
     q.ExecSQL(TempTablaTorlesSQL(d->beallitas.TempTabla));
+    // The lists are many small index look-ups: compiling them would cost
+    // more than it saves.
+    q.ExecSQL(QStringLiteral("set jit = off"));
+    const auto vissza = qScopeGuard([&q] {
+      try {
+        q.ExecSQL(QStringLiteral("reset jit"));
+      } catch (const AdatbazisHiba&) {
+        // The connection is gone, and its setting with it.
+      }
+    });
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
   } catch (const AdatbazisHiba& e) {
@@ -474,11 +486,14 @@ bool TNyilvantartasKeret::GenerateQuery() {
 // Opens the built list in the sort order, keeping the current row.
 void TNyilvantartasKeret::megnyitas() {
   const int id = AktualisID();
-  if (!listaMezo(RendezoMezo))
+  QString rendezes = rendezoKifejezes(RendezoMezo);
+  if (rendezes.isEmpty()) {
     RendezoMezo = d->beallitas.KezdoRendezoMezo;
+    rendezes = rendezoKifejezes(RendezoMezo);
+  }
   const int oszlop = wwDBGrid1->currentIndex().column();
   const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla +
-                      QStringLiteral(" where id>0 order by ") + RendezoMezo + QLatin1Char(' ') + RendezesIrany +
+                      QStringLiteral(" where id>0 order by ") + rendezes + QLatin1Char(' ') + RendezesIrany +
                       (RendezesIrany == QLatin1String("ASC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST")) +
                       QStringLiteral(", id");
   d->modell->setQuery(sql, Kapcsolat(MainConnection));
@@ -537,19 +552,27 @@ void TNyilvantartasKeret::Frissites() {
 
 bool TNyilvantartasKeret::szamitott(const QString& mezo) const { return szamitottMezo(mezo); }
 
-// Only a field of the built list may order it.
-bool TNyilvantartasKeret::listaMezo(const QString& mezo) const {
+// Only a field of the built list may order it. Texts are ordered as text:
+// the collation orders them without case already, and the case-insensitive
+// type would lower every value at every comparison. Empty when the field is
+// not in the list.
+QString TNyilvantartasKeret::rendezoKifejezes(const QString& mezo) const {
   try {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where false"));
-    return !mezo.isEmpty() && q.Rekord().contains(mezo);
+    const QSqlRecord mezok = q.Rekord();
+    const int i = mezo.isEmpty() ? -1 : mezok.indexOf(mezo);
+    if (i < 0)
+      return QString();
+    return mezok.fieldName(i) +
+           (mezok.field(i).metaType().id() == QMetaType::QString ? QStringLiteral("::text") : QString());
   } catch (const AdatbazisHiba&) {
-    return false;
+    return QString();
   }
 }
 
 void TNyilvantartasKeret::Rendezes(const QString& mezo, const QString& irany) {
-  if (szamitott(mezo) || !listaMezo(mezo))
+  if (szamitott(mezo) || rendezoKifejezes(mezo).isEmpty())
     return;
   RendezoMezo = mezo.toUpper();
   RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");

@@ -176,6 +176,6 @@ class TNyilvantartasKeret : public QDialog {
   void enter();
   void villamSzures(const QString& szoveg);
   bool szamitott(const QString& mezo) const;
-  bool listaMezo(const QString& mezo) const;
+  QString rendezoKifejezes(const QString& mezo) const;
   std::unique_ptr<TNyilvantartasKeretPrivat> d;
 };

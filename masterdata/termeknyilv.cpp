@@ -212,44 +212,54 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   }
   const int raktar = ValasztottRaktarID();
   const QString raktarSzoveg = raktar > 0 ? QString::number(raktar) : QString();
-  const QString w = raktar > 0 ? QStringLiteral(" and bt.raktarid=") + raktarSzoveg : QString();
-  const int qd = KeszletMennyisegTizedes();
+  const QString qd = QString::number(KeszletMennyisegTizedes());
   const QDate fordulonap = SzuresForm->Fordulonap();
+  if (fordulonap.isValid())
+    leiras << QStringLiteral("fordulónap: ") + fordulonap.toString(QStringLiteral("yyyy.MM.dd.")) + QLatin1Char(',');
+  // Quantities only for stock-managed products. The stock is summed per
+  // product through the covering index; the few order lines are summed once
+  // and joined.
+  const auto kezelt = [](const QString& kifejezes, const QString& nev) {
+    return QStringLiteral("case when t.keszletkezeles='T' then ") + kifejezes + QStringLiteral(" end as ") + nev +
+           QLatin1Char(',');
+  };
+  const auto rendelesek = [&](const QString& tetel, const QString& fej, const QString& feltetel, const QString& nev) {
+    return QStringLiteral("left join (select x.termekid,") + KerekitettOsszegSQL(QStringLiteral("x.mennyiseg"), qd.toInt()) +
+           QStringLiteral(" as osszeg from ") + tetel + QStringLiteral(" x join ") + fej +
+           QStringLiteral(" y on y.id=x.fejid where ") + feltetel +
+           (raktar > 0 ? QStringLiteral(" and x.raktarid=") + raktarSzoveg : QString()) +
+           QStringLiteral(" group by x.termekid) ") + nev + QStringLiteral(" on ") + nev + QStringLiteral(".termekid=t.id ");
+  };
   QStringList sql;
   sql << QStringLiteral("create temp table ") + cel + QStringLiteral(" as ")
       << QStringLiteral("select t.id,t.megnevezes,t.termekkod,t.cikkszam,t.keszletkezeles,t.kiszerelesmenny,"
                         "t.kiszerelesmee,t.betetdij,t.betetdijtype,")
       << (raktar > 0 ? QStringLiteral("t.rminkeszlet as minkeszlet,") : QStringLiteral("t.minkeszlet,"))
-      << QStringLiteral("round(") + KeszletOszlopSQL(QStringLiteral("t.id"), raktarSzoveg,
-                                                     DatumHatarFeltetel(QStringLiteral("bt.datum"), fordulonap)) +
-             QLatin1Char(',') + QString::number(qd) + QStringLiteral(") as mennyiseg,");
-  if (fordulonap.isValid())
-    leiras << QStringLiteral("fordulónap: ") + fordulonap.toString(QStringLiteral("yyyy.MM.dd.")) + QLatin1Char(',');
-  QString mw = w;
-  mw.replace(QStringLiteral("bt."), QStringLiteral("mt."));
-  QString szw = w;
-  szw.replace(QStringLiteral("bt."), QStringLiteral("szmt."));
-  sql << QStringLiteral("(select coalesce(") + KerekitettOsszegSQL(QStringLiteral("mt.mennyiseg"), qd) +
-             QStringLiteral(",0) from megrendelestetel mt, megrendeles m where m.foglalas='T' and m.id=mt.fejid and "
-                            "mt.termekid=t.id") +
-             mw + QStringLiteral(") as foglalt,")
-      << QStringLiteral("(select coalesce(") + KerekitettOsszegSQL(QStringLiteral("szmt.mennyiseg"), qd) +
-             QStringLiteral(",0) from szmegrendelestetel szmt, szmegrendeles szm where szm.id=szmt.fejid and "
-                            "szm.beerkezett is NULL and szmt.termekid=t.id") +
-             szw + QStringLiteral(") as erkezik,")
+      << kezelt(QStringLiteral("round(") +
+                    KeszletOszlopSQL(QStringLiteral("t.id"), raktarSzoveg,
+                                     DatumHatarFeltetel(QStringLiteral("bt.datum"), fordulonap)) +
+                    QLatin1Char(',') + qd + QLatin1Char(')'),
+                QStringLiteral("mennyiseg"))
+      << kezelt(QStringLiteral("coalesce(fog.osszeg,0)"), QStringLiteral("foglalt"))
+      << kezelt(QStringLiteral("coalesce(erk.osszeg,0)"), QStringLiteral("erkezik"))
       << QStringLiteral("t.mee,t.vtsz,t.nettoar,t.bruttoar,t.nettoar2,t.bruttoar2,t.nettoar3,t.bruttoar3,t.nettoar4,"
                         "t.bruttoar4,t.torolt,t.haszonkulcs,t.osszetevokbol,t.suly,t.terfogat,t.gyariszamos,"
                         "t.lotkezeles,t.szavatossag,t.garancia,")
-      << QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=t.csoport1) tcsop1, ")
-      << QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=t.csoport2) tcsop2, ")
-      << QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=t.csoport3) tcsop3, ")
-      << QStringLiteral("(select a.rovidnev from afakulcs a where a.id=t.afakod) afakulcs ");
+      << QStringLiteral("cs1.megnevezes as tcsop1,cs2.megnevezes as tcsop2,cs3.megnevezes as tcsop3,"
+                        "a.rovidnev as afakulcs ");
   const QString polcRaktar = polchelyRaktar();
   m_polchelyOszlop = !polcRaktar.isEmpty();
   sql << (m_polchelyOszlop ? QStringLiteral(",(select p.azonosito from polchely p where p.termekid=t.id and p.raktarid=") +
                                  polcRaktar + QStringLiteral(") polchelyazonosito ")
                            : QStringLiteral(",cast('' as varchar(20)) as polchelyazonosito "))
-      << QStringLiteral("from termek t where t.id>0 ");
+      << QStringLiteral("from termek t ")
+      << rendelesek(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"), QStringLiteral("y.foglalas='T'"),
+                    QStringLiteral("fog"))
+      << rendelesek(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
+                    QStringLiteral("y.beerkezett is NULL"), QStringLiteral("erk"))
+      << QStringLiteral("left join csoportok cs1 on cs1.id=t.csoport1 left join csoportok cs2 on cs2.id=t.csoport2 "
+                        "left join csoportok cs3 on cs3.id=t.csoport3 left join afakulcs a on a.id=t.afakod ")
+      << QStringLiteral("where t.id>0 ");
   if (!SzuresForm->KulonlegesMod() && raktar > 0 && adottRaktarTermekei()) {
     RaktariTermekekSQLFeltetel(sql, raktarSzoveg, QStringLiteral("t"), QStringLiteral("bt3"), QStringLiteral("mt"),
                                QStringLiteral("szmt"));
@@ -258,10 +268,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   SzuresForm->Feltetelek(sql, leiras, azonositoTabla);
   if (ketLepcso)
     utasitasok << TempTablaTorlesSQL(kSegedLista);
-  utasitasok << sql.join(QLatin1Char('\n'))
-             << QStringLiteral("update ") + cel +
-                    QStringLiteral(" set mennyiseg=NULL,foglalt=NULL,erkezik=NULL where (keszletkezeles<>'T' or "
-                                   "keszletkezeles is null) ");
+  utasitasok << sql.join(QLatin1Char('\n'));
   if (ketLepcso) {
     QStringList masodik{QStringLiteral("create temp table ") + kLista + QStringLiteral(" as select * from ") +
                         kSegedLista + QStringLiteral(" where id>0 ")};
