@@ -72,8 +72,10 @@ void TGridKereses::Kereses() {
   if (o < 0 || m_kereso->isReadOnly())
     return;
   const QString szoveg = m_kereso->text();
-  if (KeresesiLepes && KeresesiLepes(RendezoMezo(), szoveg))
+  if (VillamMezo && VillamMezo(RendezoMezo())) {
+    VillamSzures(szoveg);
     return;
+  }
   for (int sor = 0; sor < model->rowCount(); ++sor) {
     if (model->index(sor, o).data().toString().startsWith(szoveg, Qt::CaseInsensitive)) {
       m_grid->setCurrentIndex(model->index(sor, o));
@@ -113,7 +115,8 @@ void TGridKereses::keresoBelepes() {
 
 void TGridKereses::keresoKilepes() {
   if (!m_kereso->text().isEmpty() && !m_kereso->isReadOnly()) {
-    Kereses();
+    if (!(VillamMezo && VillamMezo(RendezoMezo())))
+      Kereses();
     m_kereso->clear();
   }
   m_sugo->setText(AltalanosSugo);

@@ -30,9 +30,10 @@ class TGridKereses : public QObject {
   // Optional: a calculated field cannot be searched (the field is read-only
   // and empty, the hint warns).
   std::function<bool(const QString& mezo)> SzamitottMezo;
-  // Optional: does a search step instead of the grid (the quick filter);
-  // true when it did.
-  std::function<bool(const QString& mezo, const QString& szoveg)> KeresesiLepes;
+  // Optional: the quick filter of the field, which takes the search steps
+  // in place of the grid (and leaving the field adds no last step).
+  std::function<bool(const QString& mezo)> VillamMezo;
+  std::function<void(const QString& szoveg)> VillamSzures;
   // Optional: a search step that matched no row.
   std::function<void(const QString& mezo, const QString& szoveg)> NincsTalalat;
 

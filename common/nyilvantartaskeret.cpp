@@ -241,13 +241,10 @@ void TNyilvantartasKeret::felepites() {
   d->kereses->RendezesMezore = [this](const QString& mezo) { Rendezes(mezo, QStringLiteral("ASC")); };
   d->kereses->EnterMuvelet = [this] { enter(); };
   d->kereses->SzamitottMezo = [](const QString& mezo) { return szamitottMezo(mezo); };
-  d->kereses->KeresesiLepes = [this](const QString& mezo, const QString& szoveg) {
-    if (!d->villamszures || !VillamSzuresMezo() ||
-        mezo.compare(d->beallitas.NevMezo, Qt::CaseInsensitive) != 0)
-      return false;
-    villamSzures(szoveg);
-    return true;
+  d->kereses->VillamMezo = [this](const QString& mezo) {
+    return d->villamszures && VillamSzuresMezo() && mezo.compare(d->beallitas.NevMezo, Qt::CaseInsensitive) == 0;
   };
+  d->kereses->VillamSzures = [this](const QString& szoveg) { villamSzures(szoveg); };
   d->kereses->NincsTalalat = [this](const QString& mezo, const QString& szoveg) { NincsTalalat(mezo, szoveg); };
 
   connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TNyilvantartasKeret::fejlecKattintas);
