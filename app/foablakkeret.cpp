@@ -31,6 +31,7 @@
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "masterdata/nyilvantartasok.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "platform/db/lekerdezes.h"
@@ -248,6 +249,7 @@ void TMainForm::parancsokBekotese() {
     MainForm->InfoPanel->show();
     MainForm->InfoPanelFrissites();
   });
+  NyilvantartasokTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
       MainForm->InfoPanel->LabelDB5InfoPanelClick();

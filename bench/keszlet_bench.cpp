@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <atomic>
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include "common/bekerulesiar.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "masterdata/termeknyilv.h"
+#include "masterdata/termekszures.h"
 #include "platform/db/sqlszoveg.h"
 #include "session/adatmodul.h"
 
@@ -75,6 +78,23 @@ void RegiszterKeszletOszlop(benchmark::State& state) {
               QStringLiteral(" as keszlet from termek t where t.torolt is null and t.keszletkezeles='T'"));
   }
   state.counters["termekek"] = egesz(QStringLiteral("select count(*) from tempkeszletlista"));
+}
+
+// The product register opened as the main window opens it, whole: the
+// filter dialog, the list of the active products with their stock, reserved
+// and arriving quantities (every warehouse, or one) into the temporary
+// table, and the grid filled from it.
+void TermeknyilvantartasMegnyitas(benchmark::State& state) {
+  int tetelek = 0;
+  for (auto _ : state) {
+    TTermekSzuresForm szuro;
+    szuro.StatuszCombo->setCurrentIndex(0);
+    TTermeknyilvForm ablak(&szuro);
+    ablak.RaktarID = state.range(0) > 0 ? int(state.range(0)) : -1;
+    ablak.show();
+    tetelek = ablak.SorDarab();
+  }
+  state.counters["tetelek"] = tetelek;
 }
 
 void FIFOArBench(benchmark::State& state) {
@@ -142,6 +162,8 @@ int main(int argc, char** argv) {
   beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/minden_raktar", EgyTermekKeszleteMindenRaktar), 2000);
   beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/raktar", RegiszterKeszletOszlop)->Arg(1), 5);
   beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/minden_raktar", RegiszterKeszletOszlop)->Arg(0), 5);
+  beallitas(benchmark::RegisterBenchmark("Termeknyilvantartas/raktar", TermeknyilvantartasMegnyitas)->Arg(1), 5);
+  beallitas(benchmark::RegisterBenchmark("Termeknyilvantartas/minden_raktar", TermeknyilvantartasMegnyitas)->Arg(0), 5);
   beallitas(benchmark::RegisterBenchmark("FIFOAr/2000_mozgas", FIFOArBench), 300);
   beallitas(benchmark::RegisterBenchmark("CsusztatottAtlagar/2000_mozgas", CsusztatottAtlagarBench), 300);
   beallitas(benchmark::RegisterBenchmark("KeszletElegendosegMenteskor/100_sor", Elegendoseg100Sor), 200);

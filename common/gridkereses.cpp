@@ -44,9 +44,11 @@ TGridKereses::TGridKereses(QTableView* grid, QLineEdit* kereso, QLabel* sugo, co
   m_kereso->installEventFilter(this);
 }
 
-void TGridKereses::OszlopokBetoltese() {
+void TGridKereses::OszlopokBetoltese(const std::function<void()>& alapBeallitas) {
   m_betoltes = true;
   const auto vege = qScopeGuard([this] { m_betoltes = false; });
+  if (alapBeallitas)
+    alapBeallitas();
   GridOszlopokBetoltese(*m_grid, m_gridKulcs);
 }
 
@@ -67,20 +69,44 @@ int TGridKereses::aktualisOszlop() const {
 void TGridKereses::Kereses() {
   const QAbstractItemModel* model = m_grid->model();
   const int o = Oszlop(RendezoMezo());
-  if (o < 0)
+  if (o < 0 || m_kereso->isReadOnly())
     return;
   const QString szoveg = m_kereso->text();
+  if (VillamMezo && VillamMezo(RendezoMezo())) {
+    VillamSzures(szoveg);
+    return;
+  }
   for (int sor = 0; sor < model->rowCount(); ++sor) {
     if (model->index(sor, o).data().toString().startsWith(szoveg, Qt::CaseInsensitive)) {
       m_grid->setCurrentIndex(model->index(sor, o));
       return;
     }
   }
+  if (NincsTalalat)
+    NincsTalalat(RendezoMezo(), szoveg);
+}
+
+void TGridKereses::KeresesSzoveggel(const QString& szoveg) {
+  m_kereso->setFocus();
+  keresoBelepes();
+  if (m_kereso->isReadOnly())
+    return;
+  m_kereso->setText(szoveg);
+  m_kereso->setCursorPosition(szoveg.size());
+  Kereses();
 }
 
 void TGridKereses::keresoBelepes() {
   const int o = aktualisOszlop();
   const QString mezo = GridMezoNev(*m_grid, o);
+  const bool szamitott = SzamitottMezo && SzamitottMezo(mezo);
+  m_kereso->setReadOnly(szamitott);
+  if (szamitott) {
+    m_kereso->clear();
+    m_sugo->setText(QStringLiteral("(FIGYELEM! A(z) ") + m_grid->model()->headerData(o, Qt::Horizontal).toString() +
+                    QStringLiteral(" oszlopban a keresés funkció nem használható!)"));
+    return;
+  }
   if (mezo.compare(RendezoMezo(), Qt::CaseInsensitive) != 0)
     RendezesMezore(mezo);
   m_sugo->setText(QStringLiteral("(Keresés ") + m_grid->model()->headerData(o, Qt::Horizontal).toString() +
@@ -88,8 +114,9 @@ void TGridKereses::keresoBelepes() {
 }
 
 void TGridKereses::keresoKilepes() {
-  if (!m_kereso->text().isEmpty()) {
-    Kereses();
+  if (!m_kereso->text().isEmpty() && !m_kereso->isReadOnly()) {
+    if (!(VillamMezo && VillamMezo(RendezoMezo())))
+      Kereses();
     m_kereso->clear();
   }
   m_sugo->setText(AltalanosSugo);
@@ -114,11 +141,7 @@ bool TGridKereses::gridBillentyu(QKeyEvent* e) {
   }
   if (!keresoKarakter(e->text()) || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
-  m_kereso->setFocus();
-  keresoBelepes();
-  m_kereso->setText(e->text());
-  m_kereso->setCursorPosition(1);
-  Kereses();
+  KeresesSzoveggel(e->text());
   return true;
 }
 

@@ -27,16 +27,27 @@ class TGridKereses : public QObject {
   std::function<void(const QString& mezo)> RendezesMezore;
   // Enter or double click in the grid.
   std::function<void()> EnterMuvelet;
+  // Optional: a calculated field cannot be searched (the field is read-only
+  // and empty, the hint warns).
+  std::function<bool(const QString& mezo)> SzamitottMezo;
+  // Optional: the quick filter of the field, which takes the search steps
+  // in place of the grid (and leaving the field adds no last step).
+  std::function<bool(const QString& mezo)> VillamMezo;
+  std::function<void(const QString& szoveg)> VillamSzures;
+  // Optional: a search step that matched no row.
+  std::function<void(const QString& mezo, const QString& szoveg)> NincsTalalat;
 
   static const QString AltalanosSugo;
 
-  // Applies the stored column layout (a rebuilt list calls it); the layout is
-  // not saved meanwhile.
-  void OszlopokBetoltese();
+  // Applies the stored column layout (a rebuilt list calls it), after the
+  // window's own defaults when given; the layout is not saved meanwhile.
+  void OszlopokBetoltese(const std::function<void()>& alapBeallitas = {});
   // A window that shows several lists keeps each layout under its own key.
   void GridKulcsBeallitas(const QString& gridKulcs) { m_gridKulcs = gridKulcs; }
   // Positions on the first row whose sort field begins with the text.
   void Kereses();
+  // Enters the search field with the text, as typing it in the grid does.
+  void KeresesSzoveggel(const QString& szoveg);
   // The column of the field, -1 when the list has none.
   int Oszlop(const QString& mezo) const;
 

@@ -76,6 +76,11 @@ const QHash<QString, QString>& ikonNevek() {
         {"kezeles", "system-users"},
         {"szallitolevel", "document-new"},
         {"NavBekotes", "object-unlocked"},
+        {"Szures", "view-filter"},
+        {"Masolas", "edit-copy"},
+        {"MenuKep", "application-menu"},
+        {"Xlskep", "x-office-spreadsheet"},
+        {"Naptar", "view-calendar"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)

@@ -105,7 +105,9 @@ TEST_F(FoablakTeszt, CommandTableBuildsEveryControl) {
   // The items of the five menus and the two of the window's pop-up.
   EXPECT_EQ(menuParancsok, 8 + 15 + 3 + 5 + 35 + 2);
   EXPECT_TRUE(main.GombPanel->Gomb(QStringLiteral("ErtekesitesBtn"))->isEnabled());
-  EXPECT_FALSE(main.GombPanel->Gomb(QStringLiteral("PartnerekBtn"))->isEnabled());
+  // The registers are wired: their buttons work.
+  EXPECT_TRUE(main.GombPanel->Gomb(QStringLiteral("PartnerekBtn"))->isEnabled());
+  EXPECT_TRUE(main.GombPanel->Gomb(QStringLiteral("TermekekBtn"))->isEnabled());
   const QMenu* kimut = main.Menuk->Menu(QStringLiteral("KimutMenu"));
   EXPECT_EQ(kimut->actions().first()->text(), QStringLiteral("További listák, kimutatások:"));
   EXPECT_EQ(qobject_cast<QMenu*>(main.Menuk->Akcio(QStringLiteral("Szmlkttelei1"))->parent())->title(),
@@ -429,6 +431,8 @@ TEST_F(FoablakTeszt, OutageBannerBlinksWhileShown) {
 TEST_F(FoablakTeszt, StockSheetPrintRunsTheProductsButton) {
   TMainForm main;
   const QString leltariv = QStringLiteral("Leltrvnyomtatsa1");
+  EXPECT_TRUE(FoParancsMukodik(leltariv));
+  FoParancsMuveletBeallitas(QStringLiteral("TermekekBtn"), nullptr);
   EXPECT_FALSE(FoParancsMukodik(leltariv));
   int termekek = 0;
   FoParancsMuveletBeallitas(QStringLiteral("TermekekBtn"), [&termekek] { ++termekek; });

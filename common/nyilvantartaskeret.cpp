@@ -1,0 +1,707 @@
+#include "common/nyilvantartaskeret.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
+#include "common/beallitasok.h"
+#include "common/gridbeallitas.h"
+#include "common/gridkereses.h"
+#include "common/megjelenites.h"
+#include "common/nyilvantartaskeret_p.h"
+#include "common/szamok.h"
+#include "common/szuresablakkeret.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/sqlszoveg.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/linkcimke.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakfrissitok.h"
+
+namespace {
+
+const QString kHamarosan = QStringLiteral("Hamarosan");
+const QString kBeallitasok = QStringLiteral("Beállítások");
+const QString kSzamitottElotag = QStringLiteral("CALC");
+
+bool szamitottMezo(const QString& mezo) { return mezo.startsWith(kSzamitottElotag, Qt::CaseInsensitive); }
+
+}  // namespace
+
+// ---- the list model ----
+
+void TNyilvantartasModell::Oszlopok(const QList<TNyilvOszlop>& oszlopok) {
+  m_oszlopok = oszlopok;
+  m_definiciok.clear();
+  m_szamitottak.clear();
+  for (qsizetype i = 0; i < m_oszlopok.size(); ++i) {
+    m_definiciok.insert(m_oszlopok[i].Mezo.toUpper(), int(i));
+    if (szamitottMezo(m_oszlopok[i].Mezo))
+      m_szamitottak << m_oszlopok[i].Mezo.toUpper();
+  }
+  m_idOszlop = record().indexOf(QStringLiteral("id"));
+}
+
+QString TNyilvantartasModell::MezoNev(int oszlop) const {
+  const int mezok = QSqlQueryModel::columnCount();
+  if (oszlop >= mezok)
+    return m_szamitottak.value(oszlop - mezok);
+  return record().fieldName(oszlop).toUpper();
+}
+
+int TNyilvantartasModell::OszlopIndex(const QString& mezo) const {
+  for (int i = 0; i < columnCount(); ++i)
+    if (MezoNev(i).compare(mezo, Qt::CaseInsensitive) == 0)
+      return i;
+  return -1;
+}
+
+const TNyilvOszlop* TNyilvantartasModell::Oszlop(int oszlop) const {
+  const auto it = m_definiciok.constFind(MezoNev(oszlop));
+  return it == m_definiciok.cend() ? nullptr : &m_oszlopok[*it];
+}
+
+int TNyilvantartasModell::SorID(int sor) const {
+  return m_idOszlop < 0 ? 0 : QSqlQueryModel::data(index(sor, m_idOszlop)).toInt();
+}
+
+int TNyilvantartasModell::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : QSqlQueryModel::columnCount() + int(m_szamitottak.size());
+}
+
+QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
+  if (!index.isValid())
+    return {};
+  const int mezok = QSqlQueryModel::columnCount();
+  const TNyilvOszlop* def = Oszlop(index.column());
+  switch (role) {
+    case Qt::DisplayRole: {
+      if (index.column() >= mezok)
+        return Szamitas ? Szamitas(MezoNev(index.column()), record(index.row())) : QVariant();
+      const QVariant ertek = QSqlQueryModel::data(index, role);
+      if (!def || def->Tizedes < 0)
+        return ertek;
+      if (record(index.row()).isNull(index.column()))
+        return QString();
+      return SzamFormazas(ertek.toDouble(), quint8(def->Tizedes)) + def->Utotag;
+    }
+    case Qt::TextAlignmentRole:
+      if (def && def->Igazitas)
+        return QVariant::fromValue(def->Igazitas | Qt::AlignVCenter);
+      if (def && def->Tizedes >= 0)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+      return {};
+    case Qt::BackgroundRole: {
+      if (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID)
+        return AktualisSorSzin;
+      const QColor szin = SorSzin ? SorSzin(record(index.row())) : QColor();
+      return szin.isValid() ? QVariant(szin) : QVariant();
+    }
+    case Qt::ForegroundRole:
+      return (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID) || (SorSzin && SorSzin(record(index.row())).isValid())
+                 ? QVariant(QColor(Qt::black))
+                 : QVariant();
+    default:
+      return index.column() >= mezok ? QVariant() : QSqlQueryModel::data(index, role);
+  }
+}
+
+QVariant TNyilvantartasModell::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal)
+    return QSqlQueryModel::headerData(section, orientation, role);
+  if (role == Qt::UserRole)
+    return MezoNev(section);
+  if (role == Qt::DisplayRole) {
+    const TNyilvOszlop* def = Oszlop(section);
+    return def ? def->Felirat : MezoNev(section);
+  }
+  return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+// ---- the frame ----
+
+TNyilvantartasKeret::TNyilvantartasKeret(const TNyilvantartasBeallitas& beallitas, TSzuresAblakKeret* szuro,
+                                         QWidget* parent)
+    : QDialog(parent), Szuro(szuro), d(std::make_unique<TNyilvantartasKeretPrivat>()) {
+  d->beallitas = beallitas;
+  setObjectName(beallitas.AblakNev);
+  setWindowTitle(beallitas.Cim);
+  RendezoMezo = beallitas.KezdoRendezoMezo;
+  felepites();
+  gombPanel();
+}
+
+TNyilvantartasKeret::~TNyilvantartasKeret() {
+  d->modell->clear();
+  try {
+    TempTablaTorles(MainConnection, d->beallitas.TempTabla);
+  } catch (const AdatbazisHiba&) {
+    // The connection is gone: so is its temporary table.
+  }
+}
+
+void TNyilvantartasKeret::felepites() {
+  auto* fo = new QVBoxLayout(this);
+  auto* fej = new QHBoxLayout;
+  AblakFejFelirat = FejFeliratKeszites(this, fej, d->beallitas.Cim);
+  AblakFejFelirat->setObjectName(QStringLiteral("AblakFejFelirat"));
+  szurtlistajelzo = new QLabel(QStringLiteral("( Szűrt lista! )"), this);
+  szurtlistajelzo->setObjectName(QStringLiteral("szurtlistajelzo"));
+  szurtlistajelzo->hide();
+  labelszureskikapcs = new LinkCimke(QStringLiteral("Szűrés kikapcsolása"), this);
+  labelszureskikapcs->setObjectName(QStringLiteral("labelszureskikapcs"));
+  labelszureskikapcs->setToolTip(QStringLiteral("Szűrés kikapcsolása [ Shift+F4 ]"));
+  labelszureskikapcs->hide();
+  LabelSorrendelotag = new QLabel(QStringLiteral("Sorrend:"), this);
+  LabelSorrendelotag->setToolTip(QStringLiteral("Kattintson a táblázat fejlécére!"));
+  SorrendFelirat = new LinkCimke(QString(), this);
+  SorrendFelirat->setObjectName(QStringLiteral("SorrendFelirat"));
+  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
+  HelpBtn->setToolTip(QStringLiteral("Segítség az ablak használatához"));
+  HelpBtn->setAutoDefault(false);
+  fej->addWidget(szurtlistajelzo);
+  fej->addWidget(labelszureskikapcs);
+  fej->addStretch();
+  fej->addWidget(LabelSorrendelotag);
+  fej->addWidget(SorrendFelirat);
+  fej->addWidget(HelpBtn);
+  fo->addLayout(fej);
+
+  auto* keresoSor = new QHBoxLayout;
+  keresoSor->addWidget(new QLabel(QStringLiteral("Keresés:"), this));
+  KeresoMezo = new QLineEdit(this);
+  KeresoMezo->setObjectName(QStringLiteral("KeresoMezo"));
+  KeresoMezo->setMaxLength(50);
+  KeresoMezo->setFocusPolicy(Qt::ClickFocus);
+  KeresesInfoLabel = new QLabel(this);
+  KeresesInfoLabel->setObjectName(QStringLiteral("KeresesInfoLabel"));
+  keresoSor->addWidget(KeresoMezo);
+  keresoSor->addWidget(KeresesInfoLabel, 1);
+  fo->addLayout(keresoSor);
+  KeresoPanel = keresoSor;
+
+  d->modell = new TNyilvantartasModell(this);
+  d->modell->Szamitas = [this](const QString& mezo, const QSqlRecord& sor) { return SzamitottErtek(mezo, sor); };
+  d->modell->SorSzin = [this](const QSqlRecord& sor) { return SorSzin(sor); };
+  wwDBGrid1 = new QTableView(this);
+  wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
+  wwDBGrid1->setModel(d->modell);
+  wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  wwDBGrid1->setSelectionMode(d->beallitas.TobbKijeloles ? QAbstractItemView::ExtendedSelection
+                                                         : QAbstractItemView::SingleSelection);
+  wwDBGrid1->horizontalHeader()->setSectionsMovable(true);
+  wwDBGrid1->horizontalHeader()->setSectionsClickable(true);
+  wwDBGrid1->setWordWrap(true);
+  wwDBGrid1->verticalHeader()->setDefaultSectionSize(wwDBGrid1->fontMetrics().height() + 6);
+  wwDBGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  wwDBGrid1->verticalHeader()->hide();
+  wwDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+  fo->addWidget(wwDBGrid1, 1);
+  OsszesitoSor = new QLabel(this);
+  OsszesitoSor->setObjectName(QStringLiteral("OsszesitoSor"));
+  OsszesitoSor->setVisible(d->beallitas.Osszesito);
+  fo->addWidget(OsszesitoSor);
+  auto* gombPanel = new QWidget(this);
+  gombPanel->setObjectName(QStringLiteral("GombPanel"));
+  // Eleven commands side by side on a screen 1024 pixels wide.
+  gombPanel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 5px; }"));
+  d->gombok = new QHBoxLayout(gombPanel);
+  d->gombok->setContentsMargins(0, 0, 0, 0);
+  d->gombok->setSpacing(4);
+  fo->addWidget(gombPanel);
+
+  EgyebMenu = new QMenu(this);
+  EgyebMenu->setObjectName(QStringLiteral("EgyebMenu"));
+  EgyebMenu->setToolTipsVisible(true);
+  MenuCim(EgyebMenu, QStringLiteral("Egyéb funkciók:"));
+  Jobbgombosmenu = new QMenu(this);
+  Jobbgombosmenu->setObjectName(QStringLiteral("Jobbgombosmenu"));
+  Jobbgombosmenu->setToolTipsVisible(true);
+  d->rendezesMenu = new QMenu(this);
+  d->rendezesMenu->setObjectName(QStringLiteral("RendezPopup"));
+
+  d->kereses = new TGridKereses(wwDBGrid1, KeresoMezo, KeresesInfoLabel, d->beallitas.GridKulcs);
+  d->kereses->RendezoMezo = [this] { return RendezoMezo; };
+  d->kereses->RendezesMezore = [this](const QString& mezo) { Rendezes(mezo, QStringLiteral("ASC")); };
+  d->kereses->EnterMuvelet = [this] { enter(); };
+  d->kereses->SzamitottMezo = [](const QString& mezo) { return szamitottMezo(mezo); };
+  d->kereses->VillamMezo = [this](const QString& mezo) {
+    return d->villamszures && VillamSzuresMezo() && mezo.compare(d->beallitas.NevMezo, Qt::CaseInsensitive) == 0;
+  };
+  d->kereses->VillamSzures = [this](const QString& szoveg) { villamSzures(szoveg); };
+  d->kereses->NincsTalalat = [this](const QString& mezo, const QString& szoveg) { NincsTalalat(mezo, szoveg); };
+
+  connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TNyilvantartasKeret::fejlecKattintas);
+  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& most) {
+    d->modell->AktualisSorID = d->modell->SorID(most.row());
+    wwDBGrid1->viewport()->update();
+  });
+  connect(wwDBGrid1, &QWidget::customContextMenuRequested, this, [this] {
+    if (SorDarab() > 0)
+      Jobbgombosmenu->popup(QCursor::pos());
+  });
+  connect(SorrendFelirat, &LinkCimke::Click, this, [this] { d->rendezesMenu->popup(QCursor::pos()); });
+  connect(HelpBtn, &QPushButton::clicked, this, [this] {
+    if (FoablakFrissitok().SugoTema)
+      FoablakFrissitok().SugoTema(d->beallitas.SugoLap);
+  });
+}
+
+QAction* TNyilvantartasKeret::Parancs(const QString& nev, const QString& felirat, const QKeySequence& billentyu) {
+  auto* a = new QAction(felirat, this);
+  a->setObjectName(nev);
+  a->setShortcut(billentyu);
+  a->setShortcutContext(Qt::WindowShortcut);
+  addAction(a);
+  return a;
+}
+
+QPushButton* TNyilvantartasKeret::ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu) {
+  auto* oszlop = new QVBoxLayout;
+  oszlop->setSpacing(0);
+  QString nev = parancs->objectName();
+  nev.replace(QStringLiteral("Action"), QStringLiteral("Btn")).replace(QStringLiteral("Act"), QStringLiteral("Btn"));
+  QWidget* panel = d->gombok->parentWidget();
+  QPushButton* gomb = KepesGomb(panel, nev, parancs->text(), kep);
+  gomb->setAutoDefault(false);
+  auto* cimke = new QLabel(billentyu, panel);
+  cimke->setObjectName(nev + QStringLiteral("Billentyu"));
+  cimke->setAlignment(Qt::AlignCenter);
+  oszlop->addWidget(gomb);
+  oszlop->addWidget(cimke);
+  d->gombok->addLayout(oszlop);
+  connect(gomb, &QPushButton::clicked, parancs, &QAction::trigger);
+  const auto igazitas = [gomb, parancs] {
+    gomb->setEnabled(parancs->isEnabled());
+    gomb->setToolTip(parancs->toolTip() == parancs->text() ? QString() : parancs->toolTip());
+  };
+  connect(parancs, &QAction::changed, gomb, igazitas);
+  igazitas();
+  return gomb;
+}
+
+void TNyilvantartasKeret::gombPanel() {
+  UjAction = Parancs(QStringLiteral("UjAction"), QStringLiteral("Új tétel"), Qt::Key_Insert);
+  ModositAct = Parancs(QStringLiteral("ModositAct"), QStringLiteral("Módosítás"));
+  MasolasAct = Parancs(QStringLiteral("MasolasAct"), QStringLiteral("Másolás"), Qt::CTRL | Qt::Key_Insert);
+  ToroltAct = Parancs(QStringLiteral("ToroltAct"), QStringLiteral("Törlés"), Qt::CTRL | Qt::Key_Delete);
+  SzuresAct = Parancs(QStringLiteral("SzuresAct"), QStringLiteral("Szűrés"), Qt::Key_F4);
+  SzuresKiAct = Parancs(QStringLiteral("SzuresKiAct"), QStringLiteral("Szűrés kikapcsolása"), Qt::SHIFT | Qt::Key_F4);
+  FrissitAct = Parancs(QStringLiteral("FrissitAct"), QStringLiteral("Frissítés"), Qt::Key_F5);
+  NyomtatasAct = Parancs(QStringLiteral("NyomtatasAct"), QStringLiteral("Nyomtatás"), Qt::Key_F9);
+  ExcelAct = Parancs(QStringLiteral("ExcelAct"), QStringLiteral("Excelbe ment"), Qt::ALT | Qt::Key_X);
+  EgyebAct = Parancs(QStringLiteral("EgyebAct"), QStringLiteral("Egyéb"), Qt::Key_F12);
+  for (QAction* a : {UjAction, ModositAct, MasolasAct, ToroltAct, NyomtatasAct, ExcelAct})
+    KesobbiParancs(a);
+  ParancsBekotes(SzuresAct, [this] { szures(); });
+  ParancsBekotes(SzuresKiAct, [this] { szuresKi(); });
+  ParancsBekotes(FrissitAct, [this] {
+    PozicioID = AktualisID();
+    Frissites();
+  });
+  ParancsBekotes(EgyebAct, [this] { EgyebMenu->popup(QCursor::pos()); });
+  connect(labelszureskikapcs, &LinkCimke::Click, SzuresKiAct, &QAction::trigger);
+
+  ParancsGomb(UjAction, QStringLiteral("Uj"), QStringLiteral("[ Ins ]"));
+  ParancsGomb(ModositAct, QStringLiteral("Modosit"), QStringLiteral("[ Enter ]"));
+  ParancsGomb(MasolasAct, QStringLiteral("Masolas"), QStringLiteral("[ Ctrl+Ins ]"));
+  ParancsGomb(ToroltAct, QStringLiteral("Torles"), QStringLiteral("[ Ctrl+Del ]"));
+  ParancsGomb(SzuresAct, QStringLiteral("Szures"), QStringLiteral("[ F4 ]"));
+  ParancsGomb(NyomtatasAct, QStringLiteral("Nyomtatas"), QStringLiteral("[ F9 ]"));
+  ParancsGomb(ExcelAct, QStringLiteral("Xlskep"), QStringLiteral("[ Alt+X ]"));
+  ParancsGomb(EgyebAct, QStringLiteral("MenuKep"), QStringLiteral("[ F12 ]"));
+  d->gombok->addStretch();
+  ParancsGomb(FrissitAct, QStringLiteral("Frissit"), QStringLiteral("[ F5 ]"));
+  auto* kivalasztOszlop = new QVBoxLayout;
+  kivalasztOszlop->setSpacing(0);
+  QWidget* panel = d->gombok->parentWidget();
+  KivalasztBtn = KepesGomb(panel, QStringLiteral("KivalasztBtn"), QStringLiteral("Kiválasztás"), QStringLiteral("Rendben"));
+  auto* kivalasztCimke = new QLabel(QStringLiteral("[ Enter ]"), panel);
+  kivalasztCimke->setObjectName(QStringLiteral("KivalasztBtnBillentyu"));
+  kivalasztCimke->setAlignment(Qt::AlignCenter);
+  kivalasztOszlop->addWidget(KivalasztBtn);
+  kivalasztOszlop->addWidget(kivalasztCimke);
+  d->gombok->addLayout(kivalasztOszlop);
+  connect(KivalasztBtn, &QPushButton::clicked, this, &QDialog::accept);
+  auto* megseOszlop = new QVBoxLayout;
+  megseOszlop->setSpacing(0);
+  MegseBtn = KepesGomb(panel, QStringLiteral("MegseBtn"), QStringLiteral("Bezárás"), QStringLiteral("Megse"));
+  MegseBtn->setAutoDefault(false);
+  auto* megseCimke = new QLabel(QStringLiteral("[ Esc ]"), panel);
+  megseCimke->setAlignment(Qt::AlignCenter);
+  megseOszlop->addWidget(MegseBtn);
+  megseOszlop->addWidget(megseCimke);
+  d->gombok->addLayout(megseOszlop);
+  connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
+  auto* sugo = new QAction(this);
+  sugo->setShortcut(Qt::Key_F1);
+  addAction(sugo);
+  connect(sugo, &QAction::triggered, HelpBtn, &QPushButton::click);
+}
+
+void TNyilvantartasKeret::ParancsBekotes(QAction* parancs, std::function<void()> munka) {
+  QObject::disconnect(parancs, &QAction::triggered, nullptr, nullptr);
+  QObject::connect(parancs, &QAction::triggered, parancs, std::move(munka));
+  parancs->setEnabled(true);
+  parancs->setToolTip(QString());
+}
+
+void TNyilvantartasKeret::KesobbiParancs(QAction* parancs) {
+  parancs->setEnabled(false);
+  parancs->setToolTip(kHamarosan);
+}
+
+QAction* TNyilvantartasKeret::MenuCim(QMenu* menu, const QString& felirat) {
+  QAction* cim = menu->addAction(felirat);
+  QFont felkover = cim->font();
+  felkover.setBold(true);
+  cim->setFont(felkover);
+  cim->setEnabled(false);
+  return cim;
+}
+
+QAction* TNyilvantartasKeret::KesobbiMenupont(QMenu* menu, const QString& felirat) {
+  QAction* a = menu->addAction(felirat);
+  KesobbiParancs(a);
+  return a;
+}
+
+void TNyilvantartasKeret::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (d->elsoMegnyitas) {
+    d->elsoMegnyitas = false;
+    indulas();
+  }
+}
+
+void TNyilvantartasKeret::indulas() {
+  // Until the user's own size is stored: wide enough for the default
+  // columns of the first screen, within the screen.
+  if (const QScreen* kepernyo = screen()) {
+    const QRect terulet = kepernyo->availableGeometry();
+    resize(std::min(terulet.width(), 1200 * logicalDpiX() / 96), std::min(terulet.height(), 720 * logicalDpiY() / 96));
+  }
+  AblakMeretBetoltes(this);
+  MinimalisMeretBeallitas(this, 1024);
+  AblakSzinezes(this);
+  TablazatBetuBeallitas(wwDBGrid1);
+  const bool valaszto = KivalasztasID >= 0;
+  KivalasztBtn->setVisible(valaszto);
+  findChild<QLabel*>(QStringLiteral("KivalasztBtnBillentyu"))->setVisible(valaszto);
+  KivalasztBtn->setDefault(valaszto);
+  ModositAct->setShortcut(valaszto ? QKeySequence(Qt::ALT | Qt::Key_D) : QKeySequence());
+  if (auto* cimke = findChild<QLabel*>(QStringLiteral("ModositBtnBillentyu")))
+    cimke->setText(valaszto ? QStringLiteral("[ Alt+D ]") : QStringLiteral("[ Enter ]"));
+  KeresesInfoLabel->setText(TGridKereses::AltalanosSugo);
+  SzuroFeltetelek.clear();
+  d->villamszures = RegistryOlvas(true, kBeallitasok, QStringLiteral("Villámszűrés"), QStringLiteral("0")) ==
+                    QLatin1String("1");
+  if (RendezoMezo.isEmpty())
+    RendezoMezo = d->beallitas.KezdoRendezoMezo;
+  SzuresAct->setEnabled(HivoAblakNev.isEmpty());
+  SzuresKiAct->setEnabled(HivoAblakNev.isEmpty());
+  GenerateQuery();
+  if (KivalasztasID > 0)
+    SorraAllas(KivalasztasID);
+  else if (KivalasztasID == 0 && !KeresettNev.trimmed().isEmpty()) {
+    const int o = d->modell->OszlopIndex(d->beallitas.NevMezo);
+    for (int sor = 0; o >= 0 && sor < d->modell->rowCount(); ++sor)
+      if (d->modell->index(sor, o).data().toString().startsWith(KeresettNev.trimmed(), Qt::CaseInsensitive)) {
+        wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
+        break;
+      }
+  }
+  wwDBGrid1->setFocus();
+  const QString oszlop = !KeresoOszlop.isEmpty()
+                             ? KeresoOszlop
+                             : RegistryOlvas(true, kBeallitasok, d->beallitas.FelajanlasKulcs, d->beallitas.FelajanlasAlap);
+  const int o = d->modell->OszlopIndex(oszlop);
+  const int sor = std::max(0, wwDBGrid1->currentIndex().row());
+  if (o >= 0 && d->modell->rowCount() > 0)
+    wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
+  if (KivalasztasID >= 0 && !KeresoSzoveg.trimmed().isEmpty())
+    d->kereses->KeresesSzoveggel(KeresoSzoveg);
+}
+
+bool TNyilvantartasKeret::GenerateQuery() {
+  HomokoraKurzor homokora;
+  szurtlistajelzo->hide();
+  labelszureskikapcs->hide();
+  szurtlistajelzo->setToolTip(QString());
+  SzuroFeltetelek.clear();
+  d->modell->clear();
+  try {
+    const QStringList utasitasok = ListaSQL(SzuroFeltetelek);
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(TempTablaTorlesSQL(d->beallitas.TempTabla));
+    // The lists are many small index look-ups: compiling them would cost
+    // more than it saves.
+    q.ExecSQL(QStringLiteral("set jit = off"));
+    const auto vissza = qScopeGuard([&q] {
+      try {
+        q.ExecSQL(QStringLiteral("reset jit"));
+      } catch (const AdatbazisHiba&) {
+        // The connection is gone, and its setting with it.
+      }
+    });
+    for (const QString& sql : utasitasok)
+      q.ExecSQL(sql);
+  } catch (const AdatbazisHiba& e) {
+    HibaUzenet(QString::fromUtf8(e.what()));
+    return false;
+  }
+  megnyitas();
+  const bool szurt = !SzuroFeltetelek.isEmpty();
+  SzuresLeirasLezaras(SzuroFeltetelek);
+  szurtlistajelzo->setVisible(szurt);
+  labelszureskikapcs->setVisible(szurt);
+  szurtlistajelzo->setToolTip(QStringLiteral("Szűrőfeltételek:\n") + SzuroFeltetelek.join(QLatin1Char('\n')));
+  const int id = PozicioID;
+  PozicioID = 0;
+  if (!(id > 0 && SorraAllas(id)) && d->modell->rowCount() > 0)
+    wwDBGrid1->setCurrentIndex(
+        d->modell->index(d->beallitas.ElsoSorra ? 0 : d->modell->rowCount() - 1, std::max(0, wwDBGrid1->currentIndex().column())));
+  return true;
+}
+
+// Opens the built list in the sort order, keeping the current row.
+void TNyilvantartasKeret::megnyitas() {
+  const int id = AktualisID();
+  QString rendezes = rendezoKifejezes(RendezoMezo);
+  if (rendezes.isEmpty()) {
+    RendezoMezo = d->beallitas.KezdoRendezoMezo;
+    rendezes = rendezoKifejezes(RendezoMezo);
+  }
+  const int oszlop = wwDBGrid1->currentIndex().column();
+  const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla +
+                      QStringLiteral(" where id>0 order by ") + rendezes + QLatin1Char(' ') + RendezesIrany +
+                      (RendezesIrany == QLatin1String("ASC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST")) +
+                      QStringLiteral(", id");
+  d->modell->setQuery(sql, Kapcsolat(MainConnection));
+  if (d->modell->lastError().isValid()) {
+    HibaUzenet(d->modell->lastError().text());
+    d->modell->clear();
+  }
+  while (d->modell->canFetchMore())
+    d->modell->fetchMore();
+  d->modell->Oszlopok(Oszlopok());
+  oszlopokBeallitasa();
+  rendezesFeliratFrissites();
+  setWindowTitle(d->beallitas.Cim + QStringLiteral(" (") + QString::number(SorDarab()) + QLatin1Char(' ') +
+                 d->beallitas.DarabSzo + QLatin1Char(')'));
+  AblakFejFelirat->setText(windowTitle());
+  if (d->beallitas.Osszesito)
+    OsszesitoSor->setText(Osszesites());
+  const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
+  d->modell->AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
+  if (id > 0)
+    SorraAllas(id);
+  if (oszlop >= 0 && wwDBGrid1->currentIndex().isValid())
+    wwDBGrid1->setCurrentIndex(d->modell->index(wwDBGrid1->currentIndex().row(), oszlop));
+}
+
+void TNyilvantartasKeret::oszlopokBeallitasa() {
+  QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
+  const QFontMetrics cimBetu(fejlec->font());
+  // A title is never cut: at least its width.
+  const auto cimSzelesseg = [&cimBetu](const QString& cim) { return cimBetu.horizontalAdvance(cim) + 16; };
+  const int betu = std::max(1, wwDBGrid1->fontMetrics().averageCharWidth());
+  d->kereses->OszlopokBetoltese([&] {
+    for (int i = 0; i < d->modell->columnCount(); ++i) {
+      const TNyilvOszlop* def = d->modell->Oszlop(i);
+      wwDBGrid1->setColumnHidden(i, !def || !def->Lathato);
+    }
+    int hely = 0;
+    for (const TNyilvOszlop& def : Oszlopok()) {
+      const int logikai = d->modell->OszlopIndex(def.Mezo);
+      if (logikai < 0)
+        continue;
+      fejlec->moveSection(fejlec->visualIndex(logikai), hely++);
+      fejlec->resizeSection(logikai, std::max(def.Szelesseg * betu + 8, cimSzelesseg(def.Felirat)));
+    }
+  });
+}
+
+void TNyilvantartasKeret::Frissites() {
+  const int oszlop = wwDBGrid1->currentIndex().column();
+  const QString mezo = oszlop >= 0 ? d->modell->MezoNev(oszlop) : QString();
+  GenerateQuery();
+  const int uj = d->modell->OszlopIndex(mezo);
+  if (uj >= 0 && wwDBGrid1->currentIndex().isValid())
+    wwDBGrid1->setCurrentIndex(d->modell->index(wwDBGrid1->currentIndex().row(), uj));
+}
+
+bool TNyilvantartasKeret::szamitott(const QString& mezo) const { return szamitottMezo(mezo); }
+
+// Only a field of the built list may order it. Texts are ordered as text:
+// the collation orders them without case already, and the case-insensitive
+// type would lower every value at every comparison. Empty when the field is
+// not in the list.
+QString TNyilvantartasKeret::rendezoKifejezes(const QString& mezo) const {
+  try {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where false"));
+    const QSqlRecord mezok = q.Rekord();
+    const int i = mezo.isEmpty() ? -1 : mezok.indexOf(mezo);
+    if (i < 0)
+      return QString();
+    return mezok.fieldName(i) +
+           (mezok.field(i).metaType().id() == QMetaType::QString ? QStringLiteral("::text") : QString());
+  } catch (const AdatbazisHiba&) {
+    return QString();
+  }
+}
+
+void TNyilvantartasKeret::Rendezes(const QString& mezo, const QString& irany) {
+  if (szamitott(mezo) || rendezoKifejezes(mezo).isEmpty())
+    return;
+  RendezoMezo = mezo.toUpper();
+  RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+  megnyitas();
+}
+
+void TNyilvantartasKeret::fejlecKattintas(int oszlop) {
+  const QString mezo = d->modell->MezoNev(oszlop);
+  if (szamitott(mezo))
+    return;
+  // A title clicked the first time sorts ascending; the next click on it
+  // turns the direction.
+  const bool ugyanaz = mezo.compare(RendezoMezo, Qt::CaseInsensitive) == 0 && mezo == d->kattintottMezo;
+  d->kattintottMezo = mezo;
+  Rendezes(mezo, ugyanaz && RendezesIrany == QLatin1String("ASC") ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+}
+
+void TNyilvantartasKeret::rendezesFeliratFrissites() {
+  SorrendFelirat->setText(Felirat(RendezoMezo) + QStringLiteral(" szerint ") +
+                          (RendezesIrany == QLatin1String("ASC") ? QStringLiteral("növekvő") : QStringLiteral("csökkenő")));
+  RendezesMenuFeltoltes(*d->rendezesMenu, *wwDBGrid1, RendezoMezo, RendezesIrany,
+                        [this](const QString& mezo, const QString& irany) { Rendezes(mezo, irany); });
+  for (QAction* a : d->rendezesMenu->actions())
+    if (szamitott(a->data().toString()))
+      d->rendezesMenu->removeAction(a);
+}
+
+QString TNyilvantartasKeret::Felirat(const QString& mezo) const {
+  const int o = d->modell->OszlopIndex(mezo);
+  return o < 0 ? QString() : d->modell->headerData(o, Qt::Horizontal).toString();
+}
+
+bool TNyilvantartasKeret::SorraAllas(int id) {
+  const int o = std::max(0, wwDBGrid1->currentIndex().column());
+  for (int sor = 0; sor < d->modell->rowCount(); ++sor)
+    if (d->modell->SorID(sor) == id) {
+      wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
+      return true;
+    }
+  return false;
+}
+
+int TNyilvantartasKeret::AktualisID() const {
+  const QModelIndex i = wwDBGrid1->currentIndex();
+  return i.isValid() ? d->modell->SorID(i.row()) : 0;
+}
+
+QVariant TNyilvantartasKeret::AktualisErtek(const QString& mezo) const {
+  const QModelIndex i = wwDBGrid1->currentIndex();
+  return i.isValid() ? d->modell->record(i.row()).value(mezo) : QVariant();
+}
+
+int TNyilvantartasKeret::SorDarab() const { return d->modell->rowCount(); }
+
+QList<int> TNyilvantartasKeret::KijeloltAzonositok() const {
+  QList<int> azonositok;
+  for (const QModelIndex& i : wwDBGrid1->selectionModel()->selectedRows())
+    azonositok << d->modell->SorID(i.row());
+  return azonositok;
+}
+
+QVariant TNyilvantartasKeret::SzamitottErtek(const QString&, const QSqlRecord&) const { return {}; }
+
+QColor TNyilvantartasKeret::SorSzin(const QSqlRecord& sor) const {
+  return sor.value(QStringLiteral("torolt")).toString() == QLatin1String("T") ? WinSzin(Szinek().SzinGridTorolt)
+                                                                              : QColor();
+}
+
+// "*word" lists the names containing the word, "word" those starting with it.
+void TNyilvantartasKeret::villamSzures(const QString& szoveg) {
+  TSzovegMezo* mezo = VillamSzuresMezo();
+  if (!mezo)
+    return;
+  const bool tartalmazza = szoveg.startsWith(QLatin1Char('*'));
+  mezo->Mod->setCurrentIndex(tartalmazza ? 2 : 0);
+  mezo->Szoveg->setText(tartalmazza ? szoveg.mid(1) : szoveg);
+  PozicioID = 0;
+  GenerateQuery();
+}
+
+void TNyilvantartasKeret::NincsTalalat(const QString&, const QString&) {}
+
+int TNyilvantartasKeret::AdatlapSzerkesztes(const QString& jogElotag,
+                                            const std::function<int(const QString&, int, int)>& adatlap, int id,
+                                            int masolandoId) {
+  const QString megtekint = jogElotag + QStringLiteral("_MEGTEKINT");
+  if (!JogosultsagEllenorzes(id == 0 ? jogElotag + QStringLiteral("_UJ") : megtekint) ||
+      (masolandoId > 0 && !JogosultsagEllenorzes(megtekint)))
+    return 0;
+  const int mentett = adatlap(objectName(), id, masolandoId);
+  if (mentett <= 0)
+    return 0;
+  PozicioID = mentett;
+  if (KivalasztasID >= 0)
+    wwDBGrid1->setFocus();
+  Frissites();
+  return mentett;
+}
+
+void TNyilvantartasKeret::enter() {
+  if (KivalasztasID >= 0) {
+    accept();
+    return;
+  }
+  if (!ModositAct->isEnabled())
+    return;
+  wwDBGrid1->setEnabled(false);
+  ModositAct->trigger();
+  wwDBGrid1->setEnabled(true);
+  wwDBGrid1->setFocus();
+}
+
+void TNyilvantartasKeret::szures() {
+  if (!HivoAblakNev.isEmpty())
+    return;
+  if (ModalMutat(Szuro) != QDialog::Accepted)
+    return;
+  PozicioID = 0;
+  Frissites();
+  wwDBGrid1->setFocus();
+}
+
+void TNyilvantartasKeret::szuresKi() {
+  if (!HivoAblakNev.isEmpty())
+    return;
+  Szuro->SzuresTorlese();
+  SzuresKikapcsolasElott();
+  PozicioID = 0;
+  Frissites();
+}
+
+void TNyilvantartasKeret::done(int r) {
+  AblakMeretMentes(this);
+  QDialog::done(r);
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The frame of the register windows: the grid over the list's temporary
+// table, the register and picker modes, incremental search, sorting by the
+// column titles and the sort menu, row colours, calculated columns, the
+// column layout kept per user, the caption with the row count, the filtered
+// list marker and the button panel. A register supplies the statements that
+// fill its temporary table, its columns and its commands; its filter dialog
+// (a TSzuresAblakKeret) is the filter record.
+#include <QDialog>
+#include <QKeySequence>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class LinkCimke;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSqlRecord;
+class QTableView;
+class TNyilvantartasKeretPrivat;
+class TSzuresAblakKeret;
+struct TSzovegMezo;
+
+// A column of the grid; fields of the list without a column stay hidden.
+struct TNyilvOszlop {
+  QString Mezo;  // upper case; calculated fields are named "CALC..."
+  QString Felirat;
+  int Szelesseg = 10;  // characters
+  bool Lathato = true;
+  Qt::Alignment Igazitas = {};
+  int Tizedes = -1;  // numbers shown grouped with these decimals; -1 as read
+  QString Utotag;    // after a formatted number (" Ft", "%")
+};
+
+// What differs between the registers of the frame.
+struct TNyilvantartasBeallitas {
+  QString AblakNev;  // objectName, the window's single instance
+  QString Cim;       // "Terméknyilvántartás"
+  QString DarabSzo;  // the counter in the caption: "tétel", "partner"
+  QString TempTabla;
+  QString GridKulcs;  // key of the column layout
+  QString SugoLap;
+  QString KezdoRendezoMezo;
+  // Field of the name searched by KeresettNev and by the quick filter.
+  QString NevMezo;
+  // User registry value naming the column current at start, and its default.
+  QString FelajanlasKulcs;
+  QString FelajanlasAlap;
+  // After a rebuild the first row is current; otherwise the last.
+  bool ElsoSorra = true;
+  // Several rows may be selected (KijeloltAzonositok).
+  bool TobbKijeloles = false;
+  // A footer line under the grid with the register's totals (Osszesites).
+  bool Osszesito = false;
+};
+
+class TNyilvantartasKeret : public QDialog {
+  Q_OBJECT
+ public:
+  ~TNyilvantartasKeret() override;
+
+  // Set by the opener before showing: -1 register mode; 0 picker mode; above
+  // 0 picker mode starting on that row.
+  int KivalasztasID = -1;
+  QString KeresoSzoveg;  // picker: typed into the search box at start
+  QString KeresettNev;   // picker without id: the first name starting with it
+  QString KeresoOszlop;  // field of the column current at start
+  // Caption of a window that opened the register over a filter of its own:
+  // the filter commands are refused then.
+  QString HivoAblakNev;
+  int PozicioID = 0;  // row made current by the next rebuild; 0 = by setting
+  QString RendezoMezo;
+  QString RendezesIrany = QStringLiteral("ASC");
+  QStringList SzuroFeltetelek;  // readable lines of the active filter
+
+  // Rebuilds the temporary table and the grid; false when the database
+  // refused (the message is shown and the list stays empty).
+  bool GenerateQuery();
+  // Rebuild on the current row and column.
+  void Frissites();
+  // Sorts the built list; a calculated field or one not in the list does
+  // nothing.
+  void Rendezes(const QString& mezo, const QString& irany);
+  bool SorraAllas(int id);
+  int AktualisID() const;
+  QVariant AktualisErtek(const QString& mezo) const;
+  int SorDarab() const;
+  QList<int> KijeloltAzonositok() const;
+  QString Felirat(const QString& mezo) const;
+
+  QLabel* AblakFejFelirat;
+  QLabel* szurtlistajelzo;
+  LinkCimke* labelszureskikapcs;
+  QLabel* LabelSorrendelotag;
+  LinkCimke* SorrendFelirat;
+  QLineEdit* KeresoMezo;
+  QLabel* KeresesInfoLabel;
+  QTableView* wwDBGrid1;
+  QLabel* OsszesitoSor;
+  QMenu* EgyebMenu;
+  QMenu* Jobbgombosmenu;
+  QPushButton* HelpBtn;
+  QPushButton* KivalasztBtn;
+  QPushButton* MegseBtn;
+  // Frame commands; a register connects the ones it can do, the others stay
+  // disabled with the hint "Hamarosan".
+  QAction* UjAction;
+  QAction* ModositAct;
+  QAction* MasolasAct;
+  QAction* ToroltAct;
+  QAction* SzuresAct;
+  QAction* SzuresKiAct;
+  QAction* FrissitAct;
+  QAction* NyomtatasAct;
+  QAction* ExcelAct;
+  QAction* EgyebAct;
+
+  // Gives the command its work (enabled) or marks it for later (disabled,
+  // "Hamarosan").
+  static void ParancsBekotes(QAction* parancs, std::function<void()> munka);
+  static void KesobbiParancs(QAction* parancs);
+  // The bold first item of a pop-up menu.
+  static QAction* MenuCim(QMenu* menu, const QString& felirat);
+  // A menu item of a later command.
+  static QAction* KesobbiMenupont(QMenu* menu, const QString& felirat);
+
+ protected:
+  TNyilvantartasKeret(const TNyilvantartasBeallitas& beallitas, TSzuresAblakKeret* szuro, QWidget* parent);
+
+  // Statements that fill the temporary table (the frame drops it first),
+  // and the readable lines of the filter.
+  virtual QStringList ListaSQL(QStringList& leiras) = 0;
+  // The columns in default order; asked after every rebuild.
+  virtual QList<TNyilvOszlop> Oszlopok() const = 0;
+  virtual QVariant SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const;
+  // Background of a row; an invalid colour leaves the default. Hidden rows
+  // (TOROLT = "T") by default.
+  virtual QColor SorSzin(const QSqlRecord& sor) const;
+  // The filter dialog's name field, which the quick filter fills.
+  virtual TSzovegMezo* VillamSzuresMezo() const { return nullptr; }
+  // After a search step found nothing.
+  virtual void NincsTalalat(const QString& mezo, const QString& szoveg);
+  // Before "Szűrés kikapcsolása" rebuilds.
+  virtual void SzuresKikapcsolasElott() {}
+  virtual QString Osszesites() const { return QString(); }
+
+  // New (id 0), modify or copy (the copied id) through the data sheet; the
+  // rights are the prefix + "_UJ" / "_MEGTEKINT". The saved row becomes
+  // current; returns its id, 0 when nothing was saved.
+  int AdatlapSzerkesztes(const QString& jogElotag, const std::function<int(const QString&, int, int)>& adatlap,
+                         int id, int masolandoId);
+  // A button of the panel for the command, with its key hint under it.
+  QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu);
+  // Adds the command to the window, with its shortcut.
+  QAction* Parancs(const QString& nev, const QString& felirat, const QKeySequence& billentyu = {});
+
+  void showEvent(QShowEvent* e) override;
+  void done(int r) override;
+  TSzuresAblakKeret* Szuro;
+  // The search strip, where a register adds its own choices (warehouse).
+  QHBoxLayout* KeresoPanel = nullptr;
+
+ private:
+  void felepites();
+  void gombPanel();
+  void indulas();
+  void megnyitas();
+  void oszlopokBeallitasa();
+  void rendezesFeliratFrissites();
+  void fejlecKattintas(int oszlop);
+  void szures();
+  void szuresKi();
+  void enter();
+  void villamSzures(const QString& szoveg);
+  bool szamitott(const QString& mezo) const;
+  QString rendezoKifejezes(const QString& mezo) const;
+  std::unique_ptr<TNyilvantartasKeretPrivat> d;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Private state of TNyilvantartasKeret: the list model with its calculated
+// columns, number formats and row colours.
+#include <QColor>
+#include <QHash>
+#include <QSqlQueryModel>
+#include <functional>
+
+#include "common/nyilvantartaskeret.h"
+
+class TGridKereses;
+class QHBoxLayout;
+
+class TNyilvantartasModell : public QSqlQueryModel {
+ public:
+  using QSqlQueryModel::QSqlQueryModel;
+
+  // Sets the columns; calculated ones follow the list's fields.
+  void Oszlopok(const QList<TNyilvOszlop>& oszlopok);
+  const TNyilvOszlop* Oszlop(int oszlop) const;
+  QString MezoNev(int oszlop) const;
+  int OszlopIndex(const QString& mezo) const;
+  int IDOszlop() const { return m_idOszlop; }
+  int SorID(int sor) const;
+
+  std::function<QVariant(const QString&, const QSqlRecord&)> Szamitas;
+  std::function<QColor(const QSqlRecord&)> SorSzin;
+  int AktualisSorID = 0;
+  QColor AktualisSorSzin;  // invalid: the current row is not marked
+
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  QList<TNyilvOszlop> m_oszlopok;
+  QHash<QString, int> m_definiciok;  // field -> index in m_oszlopok
+  QStringList m_szamitottak;
+  int m_idOszlop = -1;
+};
+
+class TNyilvantartasKeretPrivat {
+ public:
+  TNyilvantartasBeallitas beallitas;
+  TNyilvantartasModell* modell = nullptr;
+  TGridKereses* kereses = nullptr;
+  QHBoxLayout* gombok = nullptr;
+  QMenu* rendezesMenu = nullptr;
+  QString kattintottMezo;  // the title clicked last
+  bool villamszures = false;
+  bool elsoMegnyitas = true;
+};

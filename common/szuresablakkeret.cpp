@@ -1,0 +1,401 @@
+#include "common/szuresablakkeret.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
+#include "common/datumido.h"
+#include "common/szamok.h"
+#include "common/szuresablakkeret_p.h"
+#include "session/foablakfrissitok.h"
+
+namespace {
+
+const QDate kUresDatum(1979, 12, 31);
+
+// A zero amount reads as no bound.
+QString hatar(const QLineEdit* mezo, bool nullaUres) {
+  const QString szoveg = mezo->text().trimmed();
+  if (!nullaUres || szoveg.isEmpty())
+    return szoveg;
+  bool szam = false;
+  const double ertek = TizedesSzamSzovegbol(szoveg, &szam);
+  return szam && ertek == 0.0 ? QString() : szoveg;
+}
+
+const QString kSor = QStringLiteral("sor");
+
+QWidget* mezoSor(QWidget* szulo) {
+  auto* w = new QWidget(szulo);
+  w->setObjectName(kSor);
+  auto* l = new QHBoxLayout(w);
+  l->setContentsMargins(0, 0, 0, 0);
+  return w;
+}
+
+// The period menu's codes and captions.
+const std::pair<const char*, const char*> kIdoszakok[] = {
+    {"HO01", "Január"},      {"HO02", "Február"},     {"HO03", "Március"},     {"HO04", "Április"},
+    {"HO05", "Május"},       {"HO06", "Június"},      {"HO07", "Július"},      {"HO08", "Augusztus"},
+    {"HO09", "Szeptember"},  {"HO10", "Október"},     {"HO11", "November"},    {"HO12", "December"},
+    {"N1", "1. negyedév"},   {"N2", "2. negyedév"},   {"N3", "3. negyedév"},   {"N4", "4. negyedév"},
+    {"F1", "1. félév"},      {"F2", "2. félév"},      {"EV", "Teljes év"},
+};
+
+}  // namespace
+
+const QStringList TSzuresAblakKeret::SzurModok{QStringLiteral("kezdődik:"), QStringLiteral("pontosan:"),
+                                               QStringLiteral("tartalmazza:")};
+const QStringList TSzuresAblakKeret::TorzsSzurModok{QStringLiteral("kezdődik:"), QStringLiteral("pontosan:"),
+                                                    QStringLiteral("tartalmazza:"), QStringLiteral("törzsből:")};
+const QStringList TSzuresAblakKeret::ReszletModok{QStringLiteral("kezdődik:"), QStringLiteral("tartalmazza:")};
+
+QString TTartomanyMezo::TolSzoveg() const { return hatar(Tol, NullaUres); }
+QString TTartomanyMezo::IgSzoveg() const { return hatar(Ig, NullaUres); }
+
+void TLapSorok::UjOszlop() {
+  Oszlop += 2;
+  Sor = 0;
+}
+
+TSzuresAblakKeret::TSzuresAblakKeret(const QString& nev, const QString& cim, const QString& sugoLap,
+                                     QWidget* parent)
+    : QDialog(parent), d(std::make_unique<TSzuresAblakKeretPrivat>()) {
+  setObjectName(nev);
+  setWindowTitle(cim);
+  d->sugoLap = sugoLap;
+  auto* fo = new QVBoxLayout(this);
+  Lapok = new QTabWidget(this);
+  Lapok->setObjectName(QStringLiteral("PageControl1"));
+  fo->addWidget(Lapok, 1);
+  auto* gombok = new QHBoxLayout;
+  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
+  SzuresKiBtn = KepesGomb(this, QStringLiteral("SzuresKiBtn"), QStringLiteral("Szűrés KI"), QStringLiteral("Szures"));
+  RendbenBtn = KepesGomb(this, QStringLiteral("RendbenBtn"), QStringLiteral("&Rendben"), QStringLiteral("Rendben"));
+  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
+  RendbenBtn->setDefault(true);
+  gombok->addWidget(HelpBtn);
+  gombok->addStretch();
+  gombok->addWidget(SzuresKiBtn);
+  gombok->addWidget(RendbenBtn);
+  gombok->addWidget(MegseBtn);
+  fo->addLayout(gombok);
+  connect(RendbenBtn, &QPushButton::clicked, this, &TSzuresAblakKeret::rendben);
+  connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(SzuresKiBtn, &QPushButton::clicked, this, [this] { SzuresTorlese(); });
+  connect(HelpBtn, &QPushButton::clicked, this, [this] {
+    if (FoablakFrissitok().SugoTema)
+      FoablakFrissitok().SugoTema(d->sugoLap);
+  });
+  new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { rendben(); });
+  new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F4), this, [this] { SzuresTorlese(); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, [this] { HelpBtn->click(); });
+  d->f3 = new QShortcut(QKeySequence(Qt::Key_F3), this, [this] {
+    if (const auto kereses = d->keresesek.value(Lapok->currentIndex()))
+      kereses();
+  });
+}
+
+TSzuresAblakKeret::~TSzuresAblakKeret() = default;
+
+TLapSorok TSzuresAblakKeret::Lap(const QString& felirat) {
+  auto* gorgeto = new QScrollArea(Lapok);
+  gorgeto->setWidgetResizable(true);
+  gorgeto->setFrameShape(QFrame::NoFrame);
+  auto* tartalom = new QWidget(gorgeto);
+  auto* racs = new QGridLayout(tartalom);
+  racs->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  gorgeto->setWidget(tartalom);
+  const int index = Lapok->addTab(gorgeto, felirat);
+  // "[ Alt+T ]" at the end of the caption: the tab's key.
+  const QRegularExpressionMatch billentyu = QRegularExpression(QStringLiteral("\\[ (Alt\\+.) \\]$")).match(felirat);
+  if (billentyu.hasMatch())
+    new QShortcut(QKeySequence(billentyu.captured(1)), this, [this, index] { Lapok->setCurrentIndex(index); });
+  TLapSorok lap;
+  lap.Racs = racs;
+  return lap;
+}
+
+TSzovegMezo* TSzuresAblakKeret::SzovegSor(TLapSorok& lap, const QString& felirat, const QString& nev,
+                                          int maxHossz, const QStringList& modok, int alapMod) {
+  QWidget* tartalom = lap.Racs->parentWidget();
+  TSzovegMezo& m = d->szovegek.emplace_back();
+  m.Felirat = new QLabel(felirat, tartalom);
+  QWidget* sor = mezoSor(tartalom);
+  m.Mod = new QComboBox(sor);
+  m.Mod->setObjectName(nev + QStringLiteral("szurmod"));
+  m.Mod->addItems(modok);
+  m.Szoveg = new QLineEdit(sor);
+  m.Szoveg->setObjectName(nev);
+  m.Szoveg->setMaxLength(maxHossz);
+  m.Szoveg->setMinimumWidth(fontMetrics().averageCharWidth() * std::min(maxHossz, 30));
+  m.AlapMod = alapMod;
+  m.Mod->setCurrentIndex(alapMod);
+  sor->layout()->addWidget(m.Mod);
+  sor->layout()->addWidget(m.Szoveg);
+  m.Felirat->setBuddy(m.Szoveg);
+  TSzovegMezo* p = &m;
+  connect(m.Szoveg, &QLineEdit::textEdited, this, [p] { p->TorzsID = 0; });
+  lap.Racs->addWidget(m.Felirat, lap.Sor, lap.Oszlop);
+  lap.Racs->addWidget(sor, lap.Sor++, lap.Oszlop + 1);
+  return p;
+}
+
+TTartomanyMezo* TSzuresAblakKeret::TartomanySor(TLapSorok& lap, const QString& felirat, const QString& nev,
+                                                int maxHossz, bool csakSzamjegy, bool nullaUres) {
+  QWidget* tartalom = lap.Racs->parentWidget();
+  TTartomanyMezo& m = d->tartomanyok.emplace_back();
+  m.NullaUres = nullaUres && !csakSzamjegy;
+  m.Felirat = new QLabel(felirat, tartalom);
+  QWidget* sor = mezoSor(tartalom);
+  const QRegularExpression minta(csakSzamjegy ? QStringLiteral("[0-9]*") : QStringLiteral("-?[0-9 ]*[.,]?[0-9]*"));
+  for (auto [mezo, utotag, vege] : {std::tuple{&m.Tol, QStringLiteral("-tól"), QStringLiteral("tol")},
+                                    std::tuple{&m.Ig, QStringLiteral("-ig"), QStringLiteral("ig")}}) {
+    *mezo = new QLineEdit(sor);
+    (*mezo)->setObjectName(nev + vege);
+    (*mezo)->setMaxLength(maxHossz);
+    (*mezo)->setValidator(new QRegularExpressionValidator(minta, *mezo));
+    (*mezo)->setMaximumWidth(fontMetrics().averageCharWidth() * (maxHossz + 2));
+    sor->layout()->addWidget(*mezo);
+    sor->layout()->addWidget(new QLabel(utotag, sor));
+  }
+  static_cast<QHBoxLayout*>(sor->layout())->addStretch();
+  m.Felirat->setBuddy(m.Tol);
+  lap.Racs->addWidget(m.Felirat, lap.Sor, lap.Oszlop);
+  lap.Racs->addWidget(sor, lap.Sor++, lap.Oszlop + 1);
+  return &m;
+}
+
+QComboBox* TSzuresAblakKeret::ValasztoSor(TLapSorok& lap, const QString& felirat, const QString& nev,
+                                          const QStringList& elemek, int alap) {
+  QWidget* tartalom = lap.Racs->parentWidget();
+  auto* combo = new QComboBox(tartalom);
+  combo->setObjectName(nev);
+  combo->addItems(elemek);
+  const int alapIndex = alap < 0 ? combo->count() - 1 : alap;
+  combo->setCurrentIndex(alapIndex);
+  d->valasztok.append({combo, alapIndex});
+  auto* cimke = new QLabel(felirat, tartalom);
+  cimke->setBuddy(combo);
+  lap.Racs->addWidget(cimke, lap.Sor, lap.Oszlop);
+  lap.Racs->addWidget(combo, lap.Sor++, lap.Oszlop + 1, Qt::AlignLeft);
+  return combo;
+}
+
+QDateEdit* TSzuresAblakKeret::DatumSor(TLapSorok& lap, const QString& felirat, const QString& nev,
+                                       const QString& megjegyzes) {
+  QWidget* tartalom = lap.Racs->parentWidget();
+  QWidget* sor = mezoSor(tartalom);
+  auto* datum = new QDateEdit(sor);
+  datum->setObjectName(nev);
+  datum->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+  datum->setCalendarPopup(true);
+  datum->setDateRange(kUresDatum, QDate(2099, 12, 31));
+  datum->setSpecialValueText(QStringLiteral(" "));
+  datum->setDate(kUresDatum);
+  d->datumok.append(datum);
+  sor->layout()->addWidget(datum);
+  if (!megjegyzes.isEmpty())
+    sor->layout()->addWidget(new QLabel(megjegyzes, sor));
+  static_cast<QHBoxLayout*>(sor->layout())->addStretch();
+  auto* cimke = new QLabel(felirat, tartalom);
+  cimke->setBuddy(datum);
+  lap.Racs->addWidget(cimke, lap.Sor, lap.Oszlop);
+  lap.Racs->addWidget(sor, lap.Sor++, lap.Oszlop + 1);
+  return datum;
+}
+
+TDatumTartomany TSzuresAblakKeret::DatumTartomanySor(TLapSorok& lap, const QString& felirat, const QString& nev) {
+  TDatumTartomany t;
+  t.Tol = DatumSor(lap, felirat, nev + QStringLiteral("tol"));
+  QWidget* sor = t.Tol->parentWidget();
+  auto* l = static_cast<QHBoxLayout*>(sor->layout());
+  l->insertWidget(1, new QLabel(QStringLiteral("-tól"), sor));
+  t.Ig = new QDateEdit(sor);
+  t.Ig->setObjectName(nev + QStringLiteral("ig"));
+  t.Ig->setDisplayFormat(t.Tol->displayFormat());
+  t.Ig->setCalendarPopup(true);
+  t.Ig->setDateRange(t.Tol->minimumDate(), t.Tol->maximumDate());
+  t.Ig->setSpecialValueText(QStringLiteral(" "));
+  t.Ig->setDate(kUresDatum);
+  d->datumok.append(t.Ig);
+  l->insertWidget(2, t.Ig);
+  l->insertWidget(3, new QLabel(QStringLiteral("-ig"), sor));
+  auto* naptar = KepesEszkozGomb(sor, nev + QStringLiteral("Naptar"), QStringLiteral("Naptar"),
+                                 QStringLiteral("Gyakran használt időszakok"));
+  auto* menu = new QMenu(naptar);
+  for (const auto& [kod, cim] : kIdoszakok) {
+    const QString k = QString::fromLatin1(kod);
+    QAction* a = menu->addAction(QString::fromUtf8(cim));
+    a->setObjectName(QStringLiteral("DatumPopup_") + k);
+    connect(a, &QAction::triggered, this, [t, k] {
+      QDate tol = Datum(t.Tol);
+      QDate ig;
+      IdoszakDatumok(tol, ig, k);
+      DatumBeallitas(t.Tol, tol);
+      DatumBeallitas(t.Ig, ig);
+    });
+  }
+  connect(naptar, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+  l->insertWidget(4, naptar);
+  return t;
+}
+
+TCheckLista* TSzuresAblakKeret::CheckLista(QGridLayout* racs, int sor, int oszlop, const QString& cim,
+                                           const QString& nev, TSzuresCsopLista& tomb,
+                                           std::function<void(TSzuresCsopLista&, QListWidget&)> betoltes) {
+  auto* doboz = new QGroupBox(cim, racs->parentWidget());
+  doboz->setObjectName(QStringLiteral("GB") + nev);
+  auto* l = new QVBoxLayout(doboz);
+  TCheckLista& c = d->listak.emplace_back();
+  c.Lista = new QListWidget(doboz);
+  c.Lista->setObjectName(nev);
+  c.Tombok = &tomb;
+  c.Betoltes = std::move(betoltes);
+  l->addWidget(c.Lista, 1);
+  auto* gombok = new QHBoxLayout;
+  auto* mind = KepesGomb(doboz, nev + QStringLiteral("Mind"), QStringLiteral("Mind kijelöl"), QStringLiteral("MindKijelol"));
+  auto* inverz = KepesGomb(doboz, nev + QStringLiteral("Inverz"), QStringLiteral("Inverz"), QStringLiteral("Inverz"));
+  inverz->setToolTip(QStringLiteral("Fordított kijelölés"));
+  QListWidget* lista = c.Lista;
+  connect(mind, &QPushButton::clicked, this, [lista] { MindetKijelol(*lista); });
+  connect(inverz, &QPushButton::clicked, this, [lista] { KijelolesMegfordit(*lista); });
+  gombok->addWidget(mind);
+  gombok->addWidget(inverz);
+  gombok->addStretch();
+  l->addLayout(gombok);
+  racs->addWidget(doboz, sor, oszlop);
+  return &c;
+}
+
+void TSzuresAblakKeret::SorLathatosag(QWidget* mezo, bool lathato) {
+  QWidget* sor = mezo->parentWidget() && mezo->parentWidget()->objectName() == kSor ? mezo->parentWidget() : mezo;
+  sor->setVisible(lathato);
+  for (QLabel* cimke : findChildren<QLabel*>())
+    if (cimke->buddy() == mezo)
+      cimke->setVisible(lathato);
+}
+
+TCheckLista* TSzuresAblakKeret::CsoportCheckLista(QGridLayout* racs, int sor, int oszlop, const QString& cim,
+                                                  const QString& nev, TSzuresCsopLista& tomb, const QString& tipus) {
+  return CheckLista(racs, sor, oszlop, cim, nev, tomb, [tipus](TSzuresCsopLista& t, QListWidget& l) {
+    CsoportListaBetoltes(QStringLiteral("CSOPORTOK"), QStringLiteral("tipus='") + tipus + QStringLiteral("' and torolt is null"),
+                         QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"), t, l, true);
+  });
+}
+
+void TSzuresAblakKeret::F3Kereses(int lap, QPushButton* gomb, std::function<void()> kereses) {
+  connect(gomb, &QPushButton::clicked, this, kereses);
+  d->keresesek.insert(lap, std::move(kereses));
+}
+
+void TSzuresAblakKeret::SzuresTorlese() {
+  for (TSzovegMezo& m : d->szovegek) {
+    m.Szoveg->clear();
+    m.Mod->setCurrentIndex(m.AlapMod);
+    m.TorzsID = 0;
+  }
+  for (TTartomanyMezo& m : d->tartomanyok) {
+    m.Tol->clear();
+    m.Ig->clear();
+  }
+  for (const auto& [combo, alap] : std::as_const(d->valasztok))
+    combo->setCurrentIndex(alap);
+  for (QDateEdit* datum : std::as_const(d->datumok))
+    datum->setDate(kUresDatum);
+  for (TCheckLista& c : d->listak) {
+    for (TSzuresCsopRecord& e : *c.Tombok)
+      e.Kijelolve = false;
+    CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
+  }
+}
+
+void TSzuresAblakKeret::showEvent(QShowEvent* e) {
+  for (TCheckLista& c : d->listak) {
+    if (c.Tombok->isEmpty() && c.Betoltes)
+      c.Betoltes(*c.Tombok, *c.Lista);
+    else if (c.Lista->count() != c.Tombok->size())
+      CsoportListaMegjelenites(*c.Tombok, *c.Lista);
+    CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
+  }
+  Lapok->setCurrentIndex(0);
+  // Every tab caption in sight, within the screen.
+  if (const QScreen* kepernyo = screen())
+    resize(std::min(kepernyo->availableGeometry().width(), std::max(width(), Lapok->tabBar()->sizeHint().width() + 40)),
+           height());
+  FormPozicioVisszaallitas(this);
+  QDialog::showEvent(e);
+  if (KezdoMezo)
+    if (QWidget* mezo = KezdoMezo())
+      mezo->setFocus();
+}
+
+void TSzuresAblakKeret::done(int r) {
+  FormPozicioMegjegyzes(this);
+  QDialog::done(r);
+}
+
+void TSzuresAblakKeret::rendben() {
+  if (!RendbenEllenorzes())
+    return;
+  for (TCheckLista& c : d->listak)
+    CsoportKijelolesOlvasas(*c.Tombok, *c.Lista);
+  accept();
+}
+
+bool TSzuresAblakKeret::SzovegFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                                       const QString& oszlop, const QString& felirat, const QString& idOszlop) {
+  const QString szoveg = mezo.Szoveg->text();
+  if (mezo.Mod->currentIndex() == 3 && mezo.TorzsID > 0 && !idOszlop.isEmpty()) {
+    where << QStringLiteral(" AND ") + idOszlop + QLatin1Char('=') + QString::number(mezo.TorzsID) + QLatin1Char(' ');
+    leiras << felirat + QStringLiteral(": \"") + szoveg + QStringLiteral("\" ,");
+    return true;
+  }
+  return SzovegSzures(where, leiras, szoveg, quint8(std::max(0, mezo.Mod->currentIndex())), oszlop, felirat);
+}
+
+bool TSzuresAblakKeret::ReszletFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                                        const QString& oszlop, const QString& felirat) {
+  return SzovegReszletSzures(where, leiras, mezo.Szoveg->text(), quint8(std::max(0, mezo.Mod->currentIndex())),
+                             oszlop, felirat);
+}
+
+bool TSzuresAblakKeret::TartomanyFeltetel(QStringList& where, QStringList& leiras, const TTartomanyMezo& mezo,
+                                          const QString& oszlop, const QString& felirat) {
+  return SzamTartomanySzures(where, leiras, mezo.TolSzoveg(), mezo.IgSzoveg(), oszlop, felirat);
+}
+
+bool TSzuresAblakKeret::DatumFeltetel(QStringList& where, QStringList& leiras, const TDatumTartomany& mezo,
+                                      const QString& oszlop, const QString& felirat) {
+  return DatumTartomanySzures(where, leiras, oszlop, Datum(mezo.Tol), Datum(mezo.Ig), felirat);
+}
+
+QDate TSzuresAblakKeret::Datum(const QDateEdit* mezo) {
+  return mezo->date() <= kUresDatum ? QDate() : mezo->date();
+}
+
+void TSzuresAblakKeret::DatumBeallitas(QDateEdit* mezo, const QDate& datum) {
+  mezo->setDate(datum.isValid() ? datum : kUresDatum);
+}
+
+void TSzuresAblakKeret::TorzsbolValasztas(TSzovegMezo& mezo, int id, const QString& nev) {
+  mezo.Szoveg->setText(nev);
+  mezo.Mod->setCurrentIndex(3);
+  mezo.TorzsID = id;
+}

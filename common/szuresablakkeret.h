@@ -1,0 +1,136 @@
+#pragma once
+// The frame of the filter dialogs of the registers. The dialog is the
+// register's filter record: the register reads its controls whenever it
+// rebuilds its list. Texts, ranges, dates and combos are live ("Mégse"
+// keeps what they hold); the ticks of the check lists reach their arrays
+// only through "&Rendben", and every showing re-ticks the boxes from the
+// arrays. A member dialog only describes its tabs, rows and reset values.
+#include <QDialog>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "common/szurofeltetel.h"
+
+class QComboBox;
+class QDateEdit;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+class TSzuresAblakKeretPrivat;
+
+// A text condition: its mode combo and its text. Mode 3 "törzsből:" holds
+// the id picked from master data; typing clears it.
+struct TSzovegMezo {
+  QLabel* Felirat = nullptr;
+  QComboBox* Mod = nullptr;
+  QLineEdit* Szoveg = nullptr;
+  int TorzsID = 0;
+  int AlapMod = 0;
+};
+
+// A range of two edits ("-tól", "-ig"). Amount edits show a zero as empty,
+// so a bound of 0 is no bound.
+struct TTartomanyMezo {
+  QLabel* Felirat = nullptr;
+  QLineEdit* Tol = nullptr;
+  QLineEdit* Ig = nullptr;
+  bool NullaUres = false;
+  QString TolSzoveg() const;
+  QString IgSzoveg() const;
+};
+
+struct TDatumTartomany {
+  QDateEdit* Tol = nullptr;
+  QDateEdit* Ig = nullptr;
+};
+
+// One check list with its array and the loader that fills an empty array.
+struct TCheckLista {
+  QListWidget* Lista = nullptr;
+  TSzuresCsopLista* Tombok = nullptr;
+  std::function<void(TSzuresCsopLista&, QListWidget&)> Betoltes;
+};
+
+// Rows of a tab, in one or more columns of label and field.
+struct TLapSorok {
+  QGridLayout* Racs = nullptr;
+  int Sor = 0;
+  int Oszlop = 0;
+  void UjOszlop();
+};
+
+class TSzuresAblakKeret : public QDialog {
+  Q_OBJECT
+ public:
+  ~TSzuresAblakKeret() override;
+
+  static const QStringList SzurModok;     // "kezdődik:", "pontosan:", "tartalmazza:"
+  static const QStringList TorzsSzurModok;  // the same and "törzsből:"
+  static const QStringList ReszletModok;  // "kezdődik:", "tartalmazza:"
+
+  // Every text, range, date, combo and tick back to its reset value; members
+  // add their own captions and fields.
+  virtual void SzuresTorlese();
+
+  QTabWidget* Lapok;
+  QPushButton* RendbenBtn;
+  QPushButton* MegseBtn;
+  QPushButton* SzuresKiBtn;
+  QPushButton* HelpBtn;
+
+  // Readers for the conditions; each adds nothing for an empty value.
+  static bool SzovegFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo, const QString& oszlop,
+                             const QString& felirat, const QString& idOszlop = QString());
+  static bool ReszletFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                              const QString& oszlop, const QString& felirat);
+  static bool TartomanyFeltetel(QStringList& where, QStringList& leiras, const TTartomanyMezo& mezo,
+                                const QString& oszlop, const QString& felirat);
+  static bool DatumFeltetel(QStringList& where, QStringList& leiras, const TDatumTartomany& mezo,
+                            const QString& oszlop, const QString& felirat);
+  // A date edit of the frame: null while it shows empty.
+  static QDate Datum(const QDateEdit* mezo);
+  static void DatumBeallitas(QDateEdit* mezo, const QDate& datum);
+  // Puts a pick from master data into a "törzsből:" field.
+  static void TorzsbolValasztas(TSzovegMezo& mezo, int id, const QString& nev);
+
+ protected:
+  TSzuresAblakKeret(const QString& nev, const QString& cim, const QString& sugoLap, QWidget* parent);
+
+  TLapSorok Lap(const QString& felirat);
+  TSzovegMezo* SzovegSor(TLapSorok& lap, const QString& felirat, const QString& nev, int maxHossz,
+                         const QStringList& modok, int alapMod = 0);
+  // Digits only (sorszám, codes) or a number (amounts).
+  TTartomanyMezo* TartomanySor(TLapSorok& lap, const QString& felirat, const QString& nev, int maxHossz,
+                               bool csakSzamjegy, bool nullaUres = true);
+  QComboBox* ValasztoSor(TLapSorok& lap, const QString& felirat, const QString& nev, const QStringList& elemek,
+                         int alap = -1);
+  QDateEdit* DatumSor(TLapSorok& lap, const QString& felirat, const QString& nev, const QString& megjegyzes = {});
+  // Two dates with the calendar button of the frequently used periods.
+  TDatumTartomany DatumTartomanySor(TLapSorok& lap, const QString& felirat, const QString& nev);
+  // A group box with the list, "Mind kijelöl" and "Inverz", at the row and
+  // column of the tab's grid.
+  TCheckLista* CheckLista(QGridLayout* racs, int sor, int oszlop, const QString& cim, const QString& nev,
+                          TSzuresCsopLista& tomb, std::function<void(TSzuresCsopLista&, QListWidget&)> betoltes);
+  // Shows or hides a row by its field (and the label of the field).
+  void SorLathatosag(QWidget* mezo, bool lathato);
+  // A check list of the groups of a kind ("T1", "P2", ...) with "(Üres)".
+  TCheckLista* CsoportCheckLista(QGridLayout* racs, int sor, int oszlop, const QString& cim, const QString& nev,
+                                 TSzuresCsopLista& tomb, const QString& tipus);
+  // F3 runs the search of the tab while that tab is active.
+  void F3Kereses(int lap, QPushButton* gomb, std::function<void()> kereses);
+  // The field that gets the focus when the dialog is shown.
+  std::function<QWidget*()> KezdoMezo;
+  // Checks of "&Rendben"; false keeps the dialog open.
+  virtual bool RendbenEllenorzes() { return true; }
+
+  void showEvent(QShowEvent* e) override;
+  void done(int r) override;
+
+ private:
+  void rendben();
+  std::unique_ptr<TSzuresAblakKeretPrivat> d;
+};
