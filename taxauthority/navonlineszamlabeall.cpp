@@ -71,6 +71,10 @@ QFrame* figyelmeztetoPanel(QWidget* szulo) {
                      "útmutatást a bekötésről a jobb felül található Segítség gombra kattintva olvashat!"),
       panel);
   szoveg->setWordWrap(true);
+  // A wrapped label gets no room for its lines from the dialog's layout.
+  constexpr int kSzelesseg = 500;
+  szoveg->setMinimumWidth(kSzelesseg);
+  szoveg->setMinimumHeight(szoveg->heightForWidth(kSzelesseg));
   auto* l = new QVBoxLayout(panel);
   l->addWidget(cim);
   l->addWidget(szoveg);
