@@ -21,22 +21,27 @@
 #include "app/infopanel.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
+#include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
 #include "app/nevjegy.h"
 #include "app/sugo.h"
+#include "app/szotar.h"
 #include "app/uzemszunetpanel.h"
 #include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "documents/dokumentumablakok.h"
 #include "masterdata/torzsfo.h"
+#include "masterdata/torzsmod.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
@@ -216,6 +221,20 @@ void TMainForm::parancsokBekotese() {
       MainForm->SzinekBeallitasa();
   };
   FoablakFrissitok().SugoTema = [](const QString& temakor) { ShowHelpTopic(temakor); };
+  FoablakFrissitok().TobbRaktarMenuOnOff = [] {
+    if (MainForm)
+      MainForm->TobbRaktarMenuOnOff();
+  };
+  FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
+  TorzsForditasSzerkeszto() = [](const QString& nev, int maxHossz, std::array<QString, 10>& forditasok) {
+    TSzotarForm::Szovegek szovegek{};
+    std::copy(forditasok.begin(), forditasok.end(), szovegek.begin() + 1);
+    if (!SzotarSzerkesztes(nev, maxHossz, szovegek))
+      return false;
+    std::copy(szovegek.begin() + 1, szovegek.end(), forditasok.begin());
+    return true;
+  };
+  DokumentumAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
       MainForm->close();

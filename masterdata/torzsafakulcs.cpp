@@ -22,25 +22,6 @@ const QString kFad = QStringLiteral("FAD");
 const QString kDokumentumTablak =
     QStringLiteral("arajanlattetel,biztetel,dijbekerotetel,teljigazolastetel");
 
-// Line breaks become blanks, and the text is trimmed, in the control too.
-QString normalizalas(QLineEdit* mezo) {
-  QString s = mezo->text();
-  s.replace(QLatin1String("\r\n"), QLatin1String(" "))
-      .replace(QLatin1String("\n\r"), QLatin1String(" "))
-      .replace(QLatin1Char('\n'), QLatin1Char(' '))
-      .replace(QLatin1Char('\r'), QLatin1Char(' '));
-  s = s.trimmed();
-  mezo->setText(s);
-  return s;
-}
-
-bool hiba(QWidget* mezo, const QString& uzenet) {
-  FigyelmeztetoUzenet(uzenet);
-  if (mezo)
-    mezo->setFocus();
-  return false;
-}
-
 bool masikSorral(const QString& mezo, const QString& ertek, int torzsId) {
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) as db from AFAKULCS where ") + mezo + QStringLiteral("=? and id<>?"),
@@ -114,16 +95,16 @@ void TAfakulcsPanel::Betoltes(const Lekerdezes& sor) {
 }
 
 bool TAfakulcsPanel::Ellenorzes(int torzsId) {
-  const QString nev = normalizalas(DBAfakulcsHOSSZUNEV);
-  const QString rovid = normalizalas(DBAfakulcsROVIDNEV);
-  normalizalas(DBAfakulcsPGEPGYUJTO);
+  const QString nev = TorzsSzovegNormalizalas(DBAfakulcsHOSSZUNEV);
+  const QString rovid = TorzsSzovegNormalizalas(DBAfakulcsROVIDNEV);
+  TorzsSzovegNormalizalas(DBAfakulcsPGEPGYUJTO);
   const bool fad = rovid.toUpper() == kFad;
   const bool nulla = EditAfakulcs->value() == 0;
   const bool fadOk = NAVCaseCombo->currentText().contains(QLatin1String("(FAD)"));
   if (nev.isEmpty())
-    return hiba(DBAfakulcsHOSSZUNEV, QStringLiteral("Kérem, adja meg az ÁFA kulcs nevét!"));
+    return TorzsHiba(DBAfakulcsHOSSZUNEV, QStringLiteral("Kérem, adja meg az ÁFA kulcs nevét!"));
   if (rovid.isEmpty())
-    return hiba(DBAfakulcsROVIDNEV, QStringLiteral("Kérem, adja meg az ÁFA kulcs rövidített nevét!"));
+    return TorzsHiba(DBAfakulcsROVIDNEV, QStringLiteral("Kérem, adja meg az ÁFA kulcs rövidített nevét!"));
   if (fad) {
     if (nev.toUpper() != QStringLiteral("FORDÍTOTT ÁFA") &&
         !IgenNemKerdes(QStringLiteral("Figyelem ez a rövidítés a fordított adózáshoz van fenntartva!\rBiztosan a "
@@ -131,19 +112,19 @@ bool TAfakulcsPanel::Ellenorzes(int torzsId) {
                        QStringLiteral("Figyelem")))
       return false;
     if (!nulla)
-      return hiba(EditAfakulcs, QStringLiteral("Fordított adózás hatálya alá eső ÁFA kulcs értéke csak 0% lehet!"));
+      return TorzsHiba(EditAfakulcs, QStringLiteral("Fordított adózás hatálya alá eső ÁFA kulcs értéke csak 0% lehet!"));
   }
   if (nulla && NAVCaseCombo->currentIndex() <= 0 && !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty())
-    return hiba(NAVCaseCombo, QStringLiteral("Kérem, adja meg az adómentesség okát!"));
+    return TorzsHiba(NAVCaseCombo, QStringLiteral("Kérem, adja meg az adómentesség okát!"));
   if (nulla && !fad && fadOk)
-    return hiba(DBAfakulcsROVIDNEV, QStringLiteral("A belföldi fordított adózáshoz használja a FAD rövidített nevet!"));
+    return TorzsHiba(DBAfakulcsROVIDNEV, QStringLiteral("A belföldi fordított adózáshoz használja a FAD rövidített nevet!"));
   if (fad && !fadOk)
-    return hiba(NAVCaseCombo, QStringLiteral("A FAD rövidítés a belföldi fordított adózáshoz van fenntartva!\rAz "
+    return TorzsHiba(NAVCaseCombo, QStringLiteral("A FAD rövidítés a belföldi fordított adózáshoz van fenntartva!\rAz "
                                              "adómentesség okánál válassza ki a belföldi fordított adózást!"));
   if (masikSorral(QStringLiteral("HOSSZUNEV"), nev, torzsId))
-    return hiba(DBAfakulcsHOSSZUNEV, QStringLiteral("Ilyen nevű ÁFA kulcs már szerepel a nyilvántartásban!"));
+    return TorzsHiba(DBAfakulcsHOSSZUNEV, QStringLiteral("Ilyen nevű ÁFA kulcs már szerepel a nyilvántartásban!"));
   if (masikSorral(QStringLiteral("ROVIDNEV"), rovid, torzsId))
-    return hiba(DBAfakulcsROVIDNEV, QStringLiteral("Ilyen nevű rövidítés már szerepel a nyilvántartásban!"));
+    return TorzsHiba(DBAfakulcsROVIDNEV, QStringLiteral("Ilyen nevű rövidítés már szerepel a nyilvántartásban!"));
   return torzsId == 0 || hasznalatbanEllenorzes(torzsId);
 }
 
@@ -152,18 +133,18 @@ bool TAfakulcsPanel::hasznalatbanEllenorzes(int torzsId) {
   const QString id = QString::number(torzsId);
   if ((DBAfakulcsROVIDNEV->text() != m_rovidnev || DBAfakulcsHOSSZUNEV->text() != m_hosszunev) &&
       ErtekHasznalatban(MainConnection, kDokumentumTablak, QStringLiteral("AFAKOD"), id, false))
-    return hiba(DBAfakulcsHOSSZUNEV,
+    return TorzsHiba(DBAfakulcsHOSSZUNEV,
                 QStringLiteral("A megnevezés nem módosítható, mert a rendszerben hivatkozás történik rá!"));
   if (DBAfakulcsPGEPGYUJTO->text() != m_pgepgyujto &&
       RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("biztetel"),
                  QStringLiteral("afakod=") + id +
                      QStringLiteral(" and fejtipus='S' and fejid in (select id from szamla where tipusinfo='E' or "
                                     "tipusinfo='N')")) > 0)
-    return hiba(DBAfakulcsPGEPGYUJTO, QStringLiteral("A pénztárgép gyűjtő jele nem módosítható, mert a rendszerben "
+    return TorzsHiba(DBAfakulcsPGEPGYUJTO, QStringLiteral("A pénztárgép gyűjtő jele nem módosítható, mert a rendszerben "
                                                      "hivatkozás történik rá!"));
   if (EditAfakulcs->value() != m_kulcs &&
       ErtekHasznalatban(MainConnection, AfakulcsHivatkozoTablak, QStringLiteral("AFAKOD"), id, false))
-    return hiba(EditAfakulcs,
+    return TorzsHiba(EditAfakulcs,
                 QStringLiteral("Az ÁFA kulcs százaléka nem módosítható, mert a rendszerben hivatkozás történik rá!"));
   return true;
 }

@@ -317,6 +317,7 @@ void TTorzsfoForm::szerkesztes(int id) {
   ablak.TorzsID = id;
   if (ModalMutat(&ablak) != QDialog::Accepted)
     return;
+  valtozasUtan();
   GenerateQuery();
   SorKivalasztas(ablak.MentettID);
 }
@@ -383,10 +384,23 @@ void TTorzsfoForm::hivatkozottTorles(int id) {
 
 void TTorzsfoForm::torles(int id) {
   if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+        for (const QString& sql : m_lista->TorlesKiegeszites)
+          q.ExecSQL(sql, {id});
         q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + QStringLiteral(" where id=? and alapertelmezett is null"),
                   {id});
       }))
     FigyelmeztetoUzenet(QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!"));
+}
+
+bool TTorzsfoForm::hivatkozott(int id) const {
+  return (!m_lista->HivatkozoTablak.isEmpty() && ErtekHasznalatban(MainConnection, m_lista->HivatkozoTablak,
+                                                                   m_lista->HivatkozoOszlop, QString::number(id), false)) ||
+         (m_lista->Hivatkozott && m_lista->Hivatkozott(id, m_tipus));
+}
+
+void TTorzsfoForm::valtozasUtan() const {
+  if (m_lista->ValtozasUtan)
+    m_lista->ValtozasUtan();
 }
 
 void TTorzsfoForm::TorlesActExecute() {
@@ -395,11 +409,11 @@ void TTorzsfoForm::TorlesActExecute() {
   const int id = AktualisID();
   if (!torlesElott(id))
     return;
-  if (!m_lista->HivatkozoTablak.isEmpty() &&
-      ErtekHasznalatban(MainConnection, m_lista->HivatkozoTablak, m_lista->HivatkozoOszlop, QString::number(id), false))
+  if (hivatkozott(id))
     hivatkozottTorles(id);
   else
     torles(id);
+  valtozasUtan();
   GenerateQuery();
   SorKivalasztas(id);
 }

@@ -58,6 +58,8 @@ class TTorzsfoForm : public QDialog {
   bool torlesElott(int id);
   void hivatkozottTorles(int id);
   void torles(int id);
+  bool hivatkozott(int id) const;
+  void valtozasUtan() const;
   QString aktualisErtek(const QString& mezo) const;
 
   const TTorzsLista* m_lista = nullptr;

@@ -1,6 +1,9 @@
 #include "masterdata/torzslistak.h"
 
 #include "masterdata/torzsafakulcs.h"
+#include "masterdata/torzsmegjegysablon.h"
+#include "masterdata/torzsraktar.h"
+#include "masterdata/torzsszallitoiprofil.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ std::vector<TTorzsLista> listak() {
   std::vector<TTorzsLista> l;
   l.push_back(lista("Raktár", "Raktar", {o("MEGNEVEZES", "Raktár neve")}, "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
+  RaktarListaSzabalyok(l.back());
   l.push_back(lista("Pénznem", "Devizanem",
                     {o("MEGNEVEZES", "Pénznem"), o("BANKNEVE", "Bank neve"), o("BANKSZAMLASZAM", "Bankszámlaszám"),
                      o("SWIFT", "SWIFT")},
@@ -41,13 +45,17 @@ std::vector<TTorzsLista> listak() {
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
   l.push_back(lista("Szállítási mód", "Szallmod", {o("MEGNEVEZES", "Megnevezés")}, "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
+  SzallmodListaSzabalyok(l.back());
   l.push_back(lista("", "Csoportok", {o("MEGNEVEZES", "Csoport megnevezése")}, "MEGNEVEZES"));
   l.back().Tipusos = l.back().RejtesHivatkozaskor = true;
+  CsoportokListaSzabalyok(l.back());
   l.push_back(lista("", "Megjegysablon", {o("MEGNEVEZES", "Sablon neve")}, "MEGNEVEZES"));
   l.back().Tipusos = true;
   l.back().Torolt = false;
+  MegjegysablonListaSzabalyok(l.back());
   l.push_back(lista("Szállítói profil", "Szallitoiprofil", {o("MEGNEVEZES", "Megnevezés")}, "MEGNEVEZES"));
   l.back().Torolt = false;
+  SzallitoiprofilListaSzabalyok(l.back());
   l.push_back(lista("Környezetvédelmi termékdíj", "Termekdij_torzs",
                     {o("KTKOD", "Díjkód"), o("MEGNEVEZES", "Megnevezés"), o("DIJTETEL", "Díjtétel"), o("MEE", "Mee."),
                      o("MEGJEGYZES", "Számla záradékszöveg")},
@@ -56,6 +64,7 @@ std::vector<TTorzsLista> listak() {
   l.back().Alapertelmezett = l.back().Torolt = false;
   l.push_back(lista("Irányítószám", "Irsz", {o("VAROS", "Város"), o("IRSZ", "Irsz.")}, "VAROS"));
   l.back().Alapertelmezett = l.back().Torolt = false;
+  IrszListaSzabalyok(l.back());
   return l;
 }
 

@@ -30,6 +30,12 @@ struct TTorzsLista {
   // An item is referenced when its id is in this column of one of the tables.
   QString HivatkozoTablak;
   QString HivatkozoOszlop;
+  // Further references than the columns above (the tree node's type given).
+  std::function<bool(int id, const QString& tipus)> Hivatkozott;
+  // Statements run in the delete's transaction, the id bound to each.
+  QStringList TorlesKiegeszites;
+  // Run after an item was saved or deleted.
+  std::function<void()> ValtozasUtan;
   // The editor panel; empty while the list has none yet.
   std::function<TTorzsPanel*(QWidget*)> Panel;
 

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -9,6 +10,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
+#include "common/szovegek.h"
 #include "masterdata/torzslistak.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -21,6 +23,24 @@ namespace {
 struct ElavultSor {};
 
 }  // namespace
+
+QString TorzsSzovegNormalizalas(QLineEdit* mezo) {
+  const QString s = SortoresekSzokozre(mezo->text()).trimmed();
+  mezo->setText(s);
+  return s;
+}
+
+TTorzsForditasSzerkeszto& TorzsForditasSzerkeszto() {
+  static TTorzsForditasSzerkeszto szerkeszto;
+  return szerkeszto;
+}
+
+bool TorzsHiba(QWidget* mezo, const QString& uzenet) {
+  FigyelmeztetoUzenet(uzenet);
+  if (mezo)
+    mezo->setFocus();
+  return false;
+}
 
 TTorzsModForm::TTorzsModForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TorzsModForm"));
@@ -141,6 +161,8 @@ bool TTorzsModForm::MentesActExecute() {
     oszlopok.insert(QStringLiteral("ALAPERTELMEZETT"), jelzo(Panel->Alapertelmezett));
   if (Panel->Torolt)
     oszlopok.insert(QStringLiteral("TOROLT"), jelzo(Panel->Torolt));
+  if (m_lista->Tipusos)
+    oszlopok.insert(QStringLiteral("TIPUS"), TorzsTipus);
   try {
     if (!iras(oszlopok))
       return false;
@@ -150,6 +172,7 @@ bool TTorzsModForm::MentesActExecute() {
                             : QStringLiteral("A tétel adatait egy másik felhasználó módosította, így a mentés nem lehetséges!"));
     return false;
   }
+  Panel->MentesUtan(MentettID);
   accept();
   return true;
 }

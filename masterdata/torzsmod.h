@@ -5,9 +5,12 @@
 #include <QDialog>
 #include <QVariantMap>
 #include <QWidget>
+#include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class Lekerdezes;
 struct TTorzsLista;
@@ -22,10 +25,24 @@ class TTorzsPanel : public QWidget {
   virtual bool Ellenorzes(int torzsId) = 0;
   // The columns written on save, with their values.
   virtual QVariantMap Oszlopok() const = 0;
+  // Work after the commit (the workstation's own default).
+  virtual void MentesUtan(int mentettId) { Q_UNUSED(mentettId); }
 
   QCheckBox* Alapertelmezett = nullptr;
   QCheckBox* Torolt = nullptr;
 };
+
+// Line breaks of the field become blanks and the text is trimmed, in the
+// control too.
+QString TorzsSzovegNormalizalas(QLineEdit* mezo);
+// Shows the warning, focuses the field (when given) and gives false.
+bool TorzsHiba(QWidget* mezo, const QString& uzenet);
+
+// The shell's dictionary dialog on the translations of a name (languages 2
+// to 10 at index id - 1), at most the length each; true on OK. Installed by
+// the shell.
+using TTorzsForditasSzerkeszto = std::function<bool(const QString& nev, int maxHossz, std::array<QString, 10>& forditasok)>;
+TTorzsForditasSzerkeszto& TorzsForditasSzerkeszto();
 
 class TTorzsModForm : public QDialog {
   Q_OBJECT

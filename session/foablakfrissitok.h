@@ -1,6 +1,6 @@
 #pragma once
 // Work of the main window that windows below the shell call after they
-// changed what it shows: the colour scheme reload and the help opener. The
+// changed what it shows: the colour scheme reload, the help opener and the warehouse commands. The
 // shell installs them; unset ones do nothing.
 #include <QString>
 #include <functional>
@@ -10,5 +10,8 @@ struct TFoablakFrissitok {
   std::function<void()> SzinekBeallitasa;
   // Opens a help topic ("beallitasok.htm").
   std::function<void(const QString& temakor)> SugoTema;
+  // Shows or hides the commands of several warehouses after the warehouses
+  // changed.
+  std::function<void()> TobbRaktarMenuOnOff;
 };
 TFoablakFrissitok& FoablakFrissitok();

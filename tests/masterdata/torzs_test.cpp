@@ -261,14 +261,20 @@ TEST_F(TorzsTeszt, DeleteRulesOfVatKeys) {
 TEST_F(TorzsTeszt, TreeListsEveryNodeAndDisablesListsWithoutPanel) {
   TTorzsfoForm ablak;
   ablak.show();
-  for (const char* kulcs : {"Raktár", "Pénznem", "Árfolyam", "Fizetési mód", "Szállítási mód", "Partnercsoport2",
-                            "Termékcsoport3", "Vevői megrendelés csoport", "Fizetési emlékeztető sablon",
-                            "Munkalap megjegyzés", "Szállítói profil", "Környezetvédelmi termékdíj", "Irányítószám"}) {
+  for (const char* kulcs : {"Pénznem", "Árfolyam", "Fizetési mód", "Környezetvédelmi termékdíj"}) {
     SCOPED_TRACE(kulcs);
     ASSERT_TRUE(ablak.NodeValasztas(QString::fromUtf8(kulcs)));
     ASSERT_TRUE(ablak.Lista());
     EXPECT_FALSE(ablak.UjBtn->isEnabled());
     EXPECT_EQ(ablak.TorlesBtn->toolTip(), QStringLiteral("Hamarosan"));
+  }
+  for (const char* kulcs : {"Raktár", "Szállítási mód", "Partnercsoport2", "Termékcsoport3", "Vevői megrendelés csoport",
+                            "Fizetési emlékeztető sablon", "Munkalap megjegyzés", "Szállítói profil", "Irányítószám"}) {
+    SCOPED_TRACE(kulcs);
+    ASSERT_TRUE(ablak.NodeValasztas(QString::fromUtf8(kulcs)));
+    ASSERT_TRUE(ablak.Lista());
+    EXPECT_TRUE(ablak.UjBtn->isEnabled());
+    EXPECT_TRUE(ablak.TorlesBtn->toolTip().isEmpty());
   }
   ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("ÁFA kulcs")));
   EXPECT_TRUE(ablak.UjBtn->isEnabled());
