@@ -93,11 +93,10 @@ TBizonylattombForm::TBizonylattombForm(QWidget* parent) : QDialog(parent) {
   connect(BizonylattombGrid, &QTableView::doubleClicked, this, &TBizonylattombForm::ModositActExecute);
   connect(BizonylattombGrid, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupMenu->popup(BizonylattombGrid->viewport()->mapToGlobal(p)); });
-  const auto oszlopMentes = [this] { GridOszlopokMentese(*BizonylattombGrid, kOszlopKulcs); };
-  connect(BizonylattombGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, oszlopMentes);
-  connect(BizonylattombGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this, oszlopMentes] {
-    if (isVisible())
-      oszlopMentes();
+  // A moved column is stored at once; widths when the window closes.
+  connect(BizonylattombGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
+    if (!m_betoltes)
+      GridOszlopokMentese(*BizonylattombGrid, kOszlopKulcs);
   });
   new QShortcut(QKeySequence(Qt::Key_Insert), this, [this] { UjActionExecute(); });
   new QShortcut(QKeySequence(Qt::Key_Return), BizonylattombGrid, [this] { ModositActExecute(); }, Qt::WidgetShortcut);
@@ -127,13 +126,16 @@ void TBizonylattombForm::showEvent(QShowEvent* e) {
 
 void TBizonylattombForm::GenerateQuery() {
   HomokoraKurzor kurzor;
+  m_betoltes = true;
   QSqlQuery q(Kapcsolat(MainConnection));
   q.prepare(QStringLiteral("select b.* from bizonylattomb b where tipus=? order by b.elotag nulls first"));
   q.addBindValue(TombTipus);
   q.exec();
   BizonylattombQ->setQuery(std::move(q));
-  if (BizonylattombQ->lastError().isValid())
+  if (BizonylattombQ->lastError().isValid()) {
+    m_betoltes = false;
     throw AdatbazisHibaKeszites(BizonylattombQ->lastError(), MainConnection);
+  }
   const QSqlRecord r = BizonylattombQ->record();
   for (int i = 0; i < r.count(); ++i)
     BizonylattombGrid->setColumnHidden(i, true);
@@ -145,9 +147,26 @@ void TBizonylattombForm::GenerateQuery() {
     BizonylattombQ->setHeaderData(i, Qt::Horizontal, mezo.toUpper(), Qt::UserRole);
     BizonylattombGrid->setColumnHidden(i, false);
   }
+  oszlopSzelessegek();
   GridOszlopokBetoltese(*BizonylattombGrid, kOszlopKulcs);
+  m_betoltes = false;
   FejFelirat->setText(windowTitle() + QStringLiteral(" (") + QString::number(BizonylattombQ->rowCount()) +
                       QStringLiteral(" db)"));
+}
+
+// Each column as wide as its contents and its title in the header's bold
+// font.
+void TBizonylattombForm::oszlopSzelessegek() {
+  QHeaderView* fejlec = BizonylattombGrid->horizontalHeader();
+  QFont felkover = fejlec->font();
+  felkover.setBold(true);
+  const QFontMetrics m(felkover);
+  BizonylattombGrid->resizeColumnsToContents();
+  for (int i = 0; i < BizonylattombQ->columnCount(); ++i)
+    if (!fejlec->isSectionHidden(i))
+      fejlec->resizeSection(i, std::max(fejlec->sectionSize(i),
+                                        m.horizontalAdvance(BizonylattombQ->headerData(i, Qt::Horizontal).toString()) +
+                                            3 * m.averageCharWidth()));
 }
 
 QString TBizonylattombForm::aktualisErtek(const QString& mezo) const {
@@ -220,6 +239,7 @@ void TBizonylattombForm::ToroltActExecute() {
 
 void TBizonylattombForm::done(int r) {
   AblakMeretMentes(this);
+  GridOszlopokMentese(*BizonylattombGrid, kOszlopKulcs);
   BizonylattombQ->clear();
   QDialog::done(r);
 }

@@ -43,9 +43,11 @@ class TBizonylattombForm : public QDialog {
   void GenerateQuery();
   void SzerkMeghivas(int id);
   void Frissites(int id);
+  void oszlopSzelessegek();
   QString aktualisErtek(const QString& mezo) const;
 
   bool m_megnyitva = false;
+  bool m_betoltes = false;  // the layout is being restored, not changed by the user
 };
 
 // Shows the pad list of the kind ("S" or "Z") modally.

@@ -208,6 +208,7 @@ void TBizonylattombSzerkForm::FelajanlComboChange() {
   }
   FelajanlGroup->setVisible(f);
   CBAlapertelmezett->setVisible(!f);
+  layout()->activate();
   adjustSize();
 }
 

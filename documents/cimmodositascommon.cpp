@@ -123,6 +123,7 @@ void TCimModositasCommonForm::FormShow() {
   CBPartnerupdate->setChecked(false);
   if (!CBPartnerupdate->isHidden())
     m_partnerBuildno = BuildnoLekerdezes(MainConnection, PartnerID, QStringLiteral("UGYFEL"));
+  layout()->activate();
   adjustSize();
   if (EditSZLAIRSZ->text().trimmed().isEmpty())
     EditSZLAIRSZ->setFocus();

@@ -68,6 +68,7 @@ void TTorzsModForm::FormShow() {
   }
   Panel = m_lista->Panel(this);
   qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, Panel, 1);
+  Panel->show();
   if (TorzsID != 0) {
     setWindowTitle(TorzsFelirat + QStringLiteral(" módosítása"));
     Lekerdezes q(MainConnection);

@@ -9,9 +9,12 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 
+#include <QHeaderView>
+
 #include "documents/bizonylattomb.h"
 #include "documents/bizonylattombszerk.h"
 #include "documents/dokumentumablakok.h"
+#include "platform/registry/registry.h"
 #include "session/foablakablakok.h"
 #include "tests/common/cegteszt.h"
 
@@ -249,4 +252,26 @@ TEST_F(BizonylattombTeszt, PrefixConstraint) {
     }));
   }
   Sql(MainConnection, QStringLiteral("insert into bizonylattomb (tipus, elotag) values ('S', 'x9')"));
+}
+
+// A column moved by the user is stored under "Bizonylattömbök" and comes
+// back on every load; loading itself stores nothing.
+TEST_F(BizonylattombTeszt, ColumnLayoutIsKept) {
+  const auto tarolt = [] { return RegistryOlvas(true, QStringLiteral("GridParameter"), QStringLiteral("Bizonylattömbök"), QString()); };
+  {
+    TBizonylattombForm l;
+    l.show();
+    EXPECT_TRUE(tarolt().isEmpty());
+    QHeaderView* fejlec = l.BizonylattombGrid->horizontalHeader();
+    const int megjegyzes = l.BizonylattombQ->record().indexOf(QStringLiteral("megjegyzes"));
+    fejlec->moveSection(fejlec->visualIndex(megjegyzes), 0);
+    EXPECT_TRUE(tarolt().startsWith(QStringLiteral("MEGJEGYZES&")));
+    l.FrissitActExecute();
+    EXPECT_EQ(fejlec->visualIndex(megjegyzes), 0);
+  }
+  TBizonylattombForm masik;
+  masik.show();
+  const int megjegyzes = masik.BizonylattombQ->record().indexOf(QStringLiteral("megjegyzes"));
+  EXPECT_EQ(masik.BizonylattombGrid->horizontalHeader()->visualIndex(megjegyzes), 0);
+  EXPECT_TRUE(tarolt().startsWith(QStringLiteral("MEGJEGYZES&")));
 }
