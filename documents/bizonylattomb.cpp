@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -99,8 +100,7 @@ TBizonylattombForm::TBizonylattombForm(QWidget* parent) : QDialog(parent) {
       GridOszlopokMentese(*BizonylattombGrid, kOszlopKulcs);
   });
   new QShortcut(QKeySequence(Qt::Key_Insert), this, [this] { UjActionExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_Return), BizonylattombGrid, [this] { ModositActExecute(); }, Qt::WidgetShortcut);
-  new QShortcut(QKeySequence(Qt::Key_Enter), BizonylattombGrid, [this] { ModositActExecute(); }, Qt::WidgetShortcut);
+  BizonylattombGrid->installEventFilter(this);
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this, [this] { ToroltActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { FrissitActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
@@ -186,6 +186,31 @@ void TBizonylattombForm::SorKivalasztas(int id) {
   const int oszlop = std::max(BizonylattombGrid->currentIndex().column(),
                               BizonylattombQ->record().indexOf(QStringLiteral("elotag")));
   BizonylattombGrid->setCurrentIndex(BizonylattombQ->index(sor, oszlop));
+}
+
+// Enter modifies the pad; Home and End go to the first and the last pad.
+bool TBizonylattombForm::eventFilter(QObject* o, QEvent* e) {
+  if (o != BizonylattombGrid || e->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(o, e);
+  switch (static_cast<QKeyEvent*>(e)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      ModositActExecute();
+      return true;
+    case Qt::Key_Home:
+      sorra(0);
+      return true;
+    case Qt::Key_End:
+      sorra(BizonylattombQ->rowCount() - 1);
+      return true;
+    default:
+      return QDialog::eventFilter(o, e);
+  }
+}
+
+void TBizonylattombForm::sorra(int sor) {
+  if (sor >= 0)
+    SorKivalasztas(BizonylattombQ->record(sor).value(QStringLiteral("id")).toInt());
 }
 
 void TBizonylattombForm::Frissites(int id) {

@@ -37,6 +37,7 @@ class TBizonylattombForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
   void done(int r) override;
 
  private:
@@ -44,6 +45,7 @@ class TBizonylattombForm : public QDialog {
   void SzerkMeghivas(int id);
   void Frissites(int id);
   void oszlopSzelessegek();
+  void sorra(int sor);
   QString aktualisErtek(const QString& mezo) const;
 
   bool m_megnyitva = false;

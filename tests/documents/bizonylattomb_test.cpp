@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTest>
 
 #include <QHeaderView>
 
@@ -225,6 +226,10 @@ TEST_F(BizonylattombTeszt, ListAndDeleteRules) {
   TBizonylattombForm l;
   l.show();
   EXPECT_EQ(l.FejFelirat->text(), QStringLiteral("Számlatömbök kezelése (2 db)"));
+  QTest::keyClick(l.BizonylattombGrid, Qt::Key_End);
+  EXPECT_EQ(l.AktualisID(), 3);
+  QTest::keyClick(l.BizonylattombGrid, Qt::Key_Home);
+  EXPECT_EQ(l.AktualisID(), 1);
   EXPECT_EQ(l.BizonylattombQ->index(0, 0).data(Qt::FontRole).value<QFont>().bold(), true);
   EXPECT_EQ(l.BizonylattombQ->index(1, 0).data(Qt::FontRole).value<QFont>().bold(), false);
   Ui().torles();
