@@ -21,6 +21,7 @@
 #include "app/infopanel.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
+#include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
 #include "app/nevjegy.h"
 #include "app/sugo.h"
@@ -31,6 +32,7 @@
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "documents/dokumentumablakok.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
@@ -40,6 +42,7 @@
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
@@ -235,6 +238,12 @@ void TMainForm::parancsokBekotese() {
     if (MainForm && MainForm->InfoPanel->isVisible())
       MainForm->InfoPanelFrissites();
   };
+  FoablakFrissitok().TobbRaktarMenuOnOff = [] {
+    if (MainForm)
+      MainForm->TobbRaktarMenuOnOff();
+  };
+  FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
+  DokumentumAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
       MainForm->close();

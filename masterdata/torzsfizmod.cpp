@@ -128,7 +128,3 @@ bool FizmodHivatkozott(int id) {
     return true;
   return BizonylattombFelajanlas(QString(), QStringLiteral("F"), id) != 0;
 }
-
-void FizmodForditasokTorlese(Lekerdezes& q, int id) {
-  q.ExecSQL(QStringLiteral("delete from forditastorzs where tipus='F' and forrasid=?"), {id});
-}

@@ -38,5 +38,3 @@ class TFizmodPanel : public TTorzsPanel {
 // A method is referenced by documents and partners, a web-shop pairing or a
 // number pad that offers it.
 bool FizmodHivatkozott(int id);
-// Its translations go with a deleted method.
-void FizmodForditasokTorlese(Lekerdezes& q, int id);

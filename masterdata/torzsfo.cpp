@@ -390,6 +390,7 @@ void TTorzsfoForm::szerkesztes(int id) {
   ablak.TorzsID = id;
   if (ModalMutat(&ablak) != QDialog::Accepted)
     return;
+  valtozasUtan();
   GenerateQuery();
   SorKivalasztas(ablak.MentettID);
 }
@@ -476,21 +477,25 @@ void TTorzsfoForm::hivatkozottTorles(int id) {
                              : kHivatkozott);
 }
 
-bool TTorzsfoForm::hivatkozott(int id) {
-  if (m_lista->Hivatkozott)
-    return m_lista->Hivatkozott(id);
-  return !m_lista->HivatkozoTablak.isEmpty() &&
-         ErtekHasznalatban(MainConnection, m_lista->HivatkozoTablak, m_lista->HivatkozoOszlop, QString::number(id), false);
-}
-
 void TTorzsfoForm::torles(int id) {
   const QString feltetel = termekdijLista() ? QStringLiteral(" where id=?") : QStringLiteral(" where id=? and alapertelmezett is null");
   if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-        q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + feltetel, {id});
         if (m_lista->TorlesMellett)
           m_lista->TorlesMellett(q, id);
+        q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + feltetel, {id});
       }))
     FigyelmeztetoUzenet(QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!"));
+}
+
+bool TTorzsfoForm::hivatkozott(int id) const {
+  return (!m_lista->HivatkozoTablak.isEmpty() && ErtekHasznalatban(MainConnection, m_lista->HivatkozoTablak,
+                                                                   m_lista->HivatkozoOszlop, QString::number(id), false)) ||
+         (m_lista->Hivatkozott && m_lista->Hivatkozott(id, m_tipus));
+}
+
+void TTorzsfoForm::valtozasUtan() const {
+  if (m_lista->ValtozasUtan)
+    m_lista->ValtozasUtan();
 }
 
 void TTorzsfoForm::TorlesActExecute() {
@@ -503,6 +508,7 @@ void TTorzsfoForm::TorlesActExecute() {
     hivatkozottTorles(id);
   else
     torles(id);
+  valtozasUtan();
   GenerateQuery();
   SorKivalasztas(id);
 }

@@ -63,7 +63,6 @@ class TTorzsfoForm : public QDialog {
   bool termekdijLista() const;
   bool szerkesztheto() const;
   void termekdijSzerkesztes(int id);
-  bool hivatkozott(int id);
   void gridMenuKeszites();
   void sugo();
   bool inditas(const QString& jogUtotag);
@@ -71,6 +70,8 @@ class TTorzsfoForm : public QDialog {
   bool torlesElott(int id);
   void hivatkozottTorles(int id);
   void torles(int id);
+  bool hivatkozott(int id) const;
+  void valtozasUtan() const;
   QString aktualisErtek(const QString& mezo) const;
 
   const TTorzsLista* m_lista = nullptr;

@@ -5,6 +5,7 @@
 
 #include "masterdata/torzsellenorzes.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "platform/db/lekerdezes.h"
 
 namespace {
 
@@ -56,4 +57,8 @@ void TTorzsForditasok::Mentes(int mentettId) {
   if (Valtozott)
     TorzsadatForditasokMentese(Forditasok, m_tipus, mentettId);
   Valtozott = false;
+}
+
+void TorzsForditasokTorlese(Lekerdezes& q, const QString& tipus, int torzsId) {
+  q.ExecSQL(QStringLiteral("delete from forditastorzs where tipus=? and forrasid=?"), {tipus, torzsId});
 }

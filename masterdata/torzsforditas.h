@@ -6,9 +6,13 @@
 
 #include "common/forditas.h"
 
+class Lekerdezes;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+
+// The translations of a deleted item, in its delete transaction.
+void TorzsForditasokTorlese(Lekerdezes& q, const QString& tipus, int torzsId);
 
 class TTorzsForditasok {
  public:

@@ -4,6 +4,9 @@
 #include "masterdata/torzsarfolyam.h"
 #include "masterdata/torzsdevizanem.h"
 #include "masterdata/torzsfizmod.h"
+#include "masterdata/torzsmegjegysablon.h"
+#include "masterdata/torzsraktar.h"
+#include "masterdata/torzsszallitoiprofil.h"
 
 namespace {
 
@@ -25,17 +28,17 @@ std::vector<TTorzsLista> listak() {
   std::vector<TTorzsLista> l;
   l.push_back(lista("Raktár", "Raktar", {o("MEGNEVEZES", "Raktár neve")}, "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
+  RaktarListaSzabalyok(l.back());
   l.push_back(lista("Pénznem", "Devizanem",
                     {o("MEGNEVEZES", "Pénznem"), o("BANKNEVE", "Bank neve"), o("BANKSZAMLASZAM", "Bankszámlaszám"),
                      o("SWIFT", "SWIFT")},
                     "MEGNEVEZES"));
   l.back().Torolt = false;
-  l.back().Hivatkozott = DevizanemHivatkozott;
+  l.back().Hivatkozott = [](int id, const QString&) { return DevizanemHivatkozott(id); };
   l.back().Panel = [](QWidget* szulo) -> TTorzsPanel* { return new TDevizanemPanel(szulo); };
   l.push_back(lista("Árfolyam", "Arfolyam", {o("DATUM", "Dátum"), o("DEVIZANEM", "Pénznem"), o("ERTEK", "Árfolyam")},
                     "DATUM", "DESC"));
   l.back().Alapertelmezett = l.back().Torolt = false;
-  l.back().Hivatkozott = [](int) { return false; };
   l.back().Panel = [](QWidget* szulo) -> TTorzsPanel* { return new TArfolyamPanel(szulo); };
   l.push_back(lista("ÁFA kulcs", "Afakulcs", {o("HOSSZUNEV", "Megnevezés"), o("ROVIDNEV", "Rövidítés"), o("KULCS", "Kulcs")},
                     "KULCS", "DESC"));
@@ -46,18 +49,22 @@ std::vector<TTorzsLista> listak() {
   l.push_back(lista("Fizetési mód", "Fizmod", {o("MEGNEVEZES", "Megnevezés"), o("ESEDEKESSEG", "Esedékesség")},
                     "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
-  l.back().Hivatkozott = FizmodHivatkozott;
-  l.back().TorlesMellett = FizmodForditasokTorlese;
+  l.back().Hivatkozott = [](int id, const QString&) { return FizmodHivatkozott(id); };
+  l.back().TorlesMellett = [](Lekerdezes& q, int id) { TorzsForditasokTorlese(q, QStringLiteral("F"), id); };
   l.back().Panel = [](QWidget* szulo) -> TTorzsPanel* { return new TFizmodPanel(szulo); };
   l.push_back(lista("Szállítási mód", "Szallmod", {o("MEGNEVEZES", "Megnevezés")}, "MEGNEVEZES"));
   l.back().EgyAktivKell = l.back().RejtesHivatkozaskor = true;
+  SzallmodListaSzabalyok(l.back());
   l.push_back(lista("", "Csoportok", {o("MEGNEVEZES", "Csoport megnevezése")}, "MEGNEVEZES"));
   l.back().Tipusos = l.back().RejtesHivatkozaskor = true;
+  CsoportokListaSzabalyok(l.back());
   l.push_back(lista("", "Megjegysablon", {o("MEGNEVEZES", "Sablon neve")}, "MEGNEVEZES"));
   l.back().Tipusos = true;
   l.back().Torolt = false;
+  MegjegysablonListaSzabalyok(l.back());
   l.push_back(lista("Szállítói profil", "Szallitoiprofil", {o("MEGNEVEZES", "Megnevezés")}, "MEGNEVEZES"));
   l.back().Torolt = false;
+  SzallitoiprofilListaSzabalyok(l.back());
   l.push_back(lista("Környezetvédelmi termékdíj", "Termekdij_torzs",
                     {o("KTKOD", "Díjkód"), o("MEGNEVEZES", "Megnevezés"), o("DIJTETEL", "Díjtétel"), o("MEE", "Mee."),
                      o("MEGJEGYZES", "Számla záradékszöveg")},
@@ -68,6 +75,7 @@ std::vector<TTorzsLista> listak() {
   l.back().HivatkozoOszlop = QStringLiteral("TERMEKDIJID");
   l.push_back(lista("Irányítószám", "Irsz", {o("VAROS", "Város"), o("IRSZ", "Irsz.")}, "VAROS"));
   l.back().Alapertelmezett = l.back().Torolt = false;
+  IrszListaSzabalyok(l.back());
   return l;
 }
 

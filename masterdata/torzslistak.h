@@ -31,10 +31,13 @@ struct TTorzsLista {
   // An item is referenced when its id is in this column of one of the tables.
   QString HivatkozoTablak;
   QString HivatkozoOszlop;
-  // The list's own reference test on delete, in place of the tables above.
-  std::function<bool(int id)> Hivatkozott;
-  // Rows deleted with the item, in its delete transaction.
+  // Further references than the columns above (the tree node's type given);
+  // an item is referenced when either finds one.
+  std::function<bool(int id, const QString& tipus)> Hivatkozott;
+  // Rows deleted with the item in its delete transaction, before the item.
   std::function<void(Lekerdezes& q, int id)> TorlesMellett;
+  // Run after an item was saved or deleted.
+  std::function<void()> ValtozasUtan;
   // The editor panel; empty while the list has none yet.
   std::function<TTorzsPanel*(QWidget*)> Panel;
 

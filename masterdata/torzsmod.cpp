@@ -53,6 +53,7 @@ void TTorzsModForm::FormShow() {
   }
   Panel = m_lista->Panel(this);
   qobject_cast<QVBoxLayout*>(layout())->insertWidget(1, Panel, 1);
+  Panel->show();
   if (!Panel->Elokeszites(*this)) {
     QTimer::singleShot(1, this, &QDialog::reject);
     return;
@@ -150,6 +151,8 @@ bool TTorzsModForm::MentesActExecute() {
     oszlopok.insert(QStringLiteral("ALAPERTELMEZETT"), jelzo(Panel->Alapertelmezett));
   if (Panel->Torolt)
     oszlopok.insert(QStringLiteral("TOROLT"), jelzo(Panel->Torolt));
+  if (m_lista->Tipusos)
+    oszlopok.insert(QStringLiteral("TIPUS"), TorzsTipus);
   try {
     if (!iras(oszlopok))
       return false;

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <memory>
 
+class QTextEdit;
+
 // The open instance of a window by its name (the window class's global
 // instance, "EmailKuldesForm"; letter case ignored); nullptr when none.
 QWidget* NyitottAblak(const QString& nev);
@@ -112,6 +114,9 @@ struct TFoablakAblakok {
   // The list of the number pads of a document type ("S" invoice pads, "Z"
   // delivery-note pads), shown modally.
   std::function<void(const QString& tipus)> BizonylattombKezeles;
+  // The larger editor of a rich-text comment on the caller's text; returns
+  // the dialog's result.
+  std::function<int(QTextEdit* megjegyzes)> MegjegyzesSzerkesztes;
 };
 TFoablakAblakok& FoablakAblakok();
 

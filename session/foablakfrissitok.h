@@ -1,8 +1,8 @@
 #pragma once
 // Work of the main window that windows below the shell call after they
 // changed what it shows: the colour scheme reload, the help opener, the
-// hand-written invoice menu and the information panel. The shell installs
-// them; unset ones do nothing.
+// hand-written invoice menu, the information panel and the warehouse
+// commands. The shell installs them; unset ones do nothing.
 #include <QString>
 #include <functional>
 
@@ -15,5 +15,8 @@ struct TFoablakFrissitok {
   std::function<void(bool)> KeziSzamlaMenu;
   // Refreshes the information panel when it is shown.
   std::function<void()> InfoPanelFrissites;
+  // Shows or hides the commands of several warehouses after the warehouses
+  // changed.
+  std::function<void()> TobbRaktarMenuOnOff;
 };
 TFoablakFrissitok& FoablakFrissitok();

@@ -256,23 +256,24 @@ TEST_F(TorzsTeszt, DeleteRulesOfVatKeys) {
   }
 }
 
-// Every node is listed; lists without a panel yet cannot be changed, and a
-// chooser node answers the actions with its text.
+// Every node is listed; the product fees cannot be changed while their
+// editor is not installed, every other list can; a chooser node answers the
+// actions with its text.
 TEST_F(TorzsTeszt, TreeListsEveryNodeAndDisablesListsWithoutPanel) {
   TTorzsfoForm ablak;
   ablak.show();
-  for (const char* kulcs : {"Raktár", "Szállítási mód", "Partnercsoport2",
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Környezetvédelmi termékdíj")));
+  ASSERT_TRUE(ablak.Lista());
+  EXPECT_FALSE(ablak.UjBtn->isEnabled());
+  EXPECT_FALSE(ablak.ModositBtn->isEnabled());
+  EXPECT_FALSE(ablak.TorlesBtn->isEnabled());
+  EXPECT_EQ(ablak.UjBtn->toolTip(), QStringLiteral("Hamarosan"));
+  for (const char* kulcs : {"Raktár", "Pénznem", "Árfolyam", "Fizetési mód", "Szállítási mód", "Partnercsoport2",
                             "Termékcsoport3", "Vevői megrendelés csoport", "Fizetési emlékeztető sablon",
-                            "Munkalap megjegyzés", "Szállítói profil", "Környezetvédelmi termékdíj", "Irányítószám"}) {
+                            "Munkalap megjegyzés", "Szállítói profil", "Irányítószám", "ÁFA kulcs"}) {
     SCOPED_TRACE(kulcs);
     ASSERT_TRUE(ablak.NodeValasztas(QString::fromUtf8(kulcs)));
     ASSERT_TRUE(ablak.Lista());
-    EXPECT_FALSE(ablak.UjBtn->isEnabled());
-    EXPECT_EQ(ablak.TorlesBtn->toolTip(), QStringLiteral("Hamarosan"));
-  }
-  for (const char* kulcs : {"Pénznem", "Árfolyam", "Fizetési mód", "ÁFA kulcs"}) {
-    SCOPED_TRACE(kulcs);
-    ASSERT_TRUE(ablak.NodeValasztas(QString::fromUtf8(kulcs)));
     EXPECT_TRUE(ablak.UjBtn->isEnabled());
     EXPECT_TRUE(ablak.TorlesBtn->toolTip().isEmpty());
   }

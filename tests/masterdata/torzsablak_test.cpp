@@ -105,7 +105,7 @@ TEST_F(TorzsAblakTeszt, PopupMenuOfTheGrid) {
   EXPECT_EQ(elemek[2]->text(), QStringLiteral("Törlés"));
   ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Pénznem")));
   EXPECT_TRUE(elemek[2]->isEnabled());
-  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Raktár")));
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Környezetvédelmi termékdíj")));
   EXPECT_FALSE(elemek[2]->isEnabled());
 }
 
