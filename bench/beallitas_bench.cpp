@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "bench/benchceg.h"
+#include "bench/benchfuttatas.h"
 #include "session/adatmodul.h"
 #include "settings/altalanosadatok.h"
 
@@ -28,33 +28,25 @@ void AzonosAdat(benchmark::State& state, const QString& oszlop) {
     benchmark::DoNotOptimize(AzonosTermekAdatVan(oszlop));
 }
 
-void beallitas(benchmark::internal::Benchmark* b, int ismetles) {
-  b->Iterations(1)->Repetitions(ismetles)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   BenchKornyezet kornyezet;
-  if (!NagyCegKapcsolodas()) {
-    std::fprintf(stderr, "No large company: run lomvara_nagyceg first.\n");
+  if (!NagyCegMegnyitasa())
     return 1;
-  }
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) as db from termek"));
   benchmark::AddCustomContext("products", q.AsString(QStringLiteral("db")).toStdString());
   q.Close();
 
-  beallitas(benchmark::RegisterBenchmark("MennyisegekKerekitese/1_tizedes", MennyisegKerekites), 10);
+  Ismetlesek(benchmark::RegisterBenchmark("MennyisegekKerekitese/1_tizedes", MennyisegKerekites), 10);
   for (const char* oszlop : {"MEGNEVEZES", "TERMEKKOD", "CIKKSZAM"})
-    beallitas(benchmark::RegisterBenchmark((std::string("AzonosTermekAdatVan/") + oszlop).c_str(), AzonosAdat,
+    Ismetlesek(benchmark::RegisterBenchmark((std::string("AzonosTermekAdatVan/") + oszlop).c_str(), AzonosAdat,
                                            QString::fromLatin1(oszlop)),
               20);
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  BenchmarkokFuttatasa(argc, argv);
   return 0;
 }

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "bench/benchceg.h"
+#include "bench/benchfuttatas.h"
 #include "common/bekerulesiar.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
@@ -128,20 +128,14 @@ void Elegendoseg100Sor(benchmark::State& state) {
   }
 }
 
-void beallitas(benchmark::internal::Benchmark* b, int ismetles) {
-  b->Iterations(1)->Repetitions(ismetles)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   BenchKornyezet kornyezet;
-  if (!NagyCegKapcsolodas()) {
-    std::fprintf(stderr, "No large company: run lomvara_nagyceg first.\n");
+  if (!NagyCegMegnyitasa())
     return 1;
-  }
   const bool indexNelkul = qEnvironmentVariable("LOMVARA_BENCH_INDEX") == QLatin1String("nelkul");
   if (!IndexekLetrehozasa())
     return 1;
@@ -157,20 +151,18 @@ int main(int argc, char** argv) {
       "movements of product 1",
       std::to_string(egesz(QStringLiteral("select count(*) from biztetel where termekid=1 and fejtipus<>'W'"))));
 
-  beallitas(benchmark::RegisterBenchmark("Oda_vissza/select_1", OdaVissza), 2000);
-  beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/egy_raktar_datumig", EgyTermekKeszlete), 2000);
-  beallitas(benchmark::RegisterBenchmark("KeszletLekerdezes/minden_raktar", EgyTermekKeszleteMindenRaktar), 2000);
-  beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/raktar", RegiszterKeszletOszlop)->Arg(1), 5);
-  beallitas(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/minden_raktar", RegiszterKeszletOszlop)->Arg(0), 5);
-  beallitas(benchmark::RegisterBenchmark("Termeknyilvantartas/raktar", TermeknyilvantartasMegnyitas)->Arg(1), 5);
-  beallitas(benchmark::RegisterBenchmark("Termeknyilvantartas/minden_raktar", TermeknyilvantartasMegnyitas)->Arg(0), 5);
-  beallitas(benchmark::RegisterBenchmark("FIFOAr/2000_mozgas", FIFOArBench), 300);
-  beallitas(benchmark::RegisterBenchmark("CsusztatottAtlagar/2000_mozgas", CsusztatottAtlagarBench), 300);
-  beallitas(benchmark::RegisterBenchmark("KeszletElegendosegMenteskor/100_sor", Elegendoseg100Sor), 200);
+  Ismetlesek(benchmark::RegisterBenchmark("Oda_vissza/select_1", OdaVissza), 2000);
+  Ismetlesek(benchmark::RegisterBenchmark("KeszletLekerdezes/egy_raktar_datumig", EgyTermekKeszlete), 2000);
+  Ismetlesek(benchmark::RegisterBenchmark("KeszletLekerdezes/minden_raktar", EgyTermekKeszleteMindenRaktar), 2000);
+  Ismetlesek(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/raktar", RegiszterKeszletOszlop)->Arg(1), 5);
+  Ismetlesek(benchmark::RegisterBenchmark("Regiszter_keszletoszlop/minden_raktar", RegiszterKeszletOszlop)->Arg(0), 5);
+  Ismetlesek(benchmark::RegisterBenchmark("Termeknyilvantartas/raktar", TermeknyilvantartasMegnyitas)->Arg(1), 5);
+  Ismetlesek(benchmark::RegisterBenchmark("Termeknyilvantartas/minden_raktar", TermeknyilvantartasMegnyitas)->Arg(0), 5);
+  Ismetlesek(benchmark::RegisterBenchmark("FIFOAr/2000_mozgas", FIFOArBench), 300);
+  Ismetlesek(benchmark::RegisterBenchmark("CsusztatottAtlagar/2000_mozgas", CsusztatottAtlagarBench), 300);
+  Ismetlesek(benchmark::RegisterBenchmark("KeszletElegendosegMenteskor/100_sor", Elegendoseg100Sor), 200);
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  BenchmarkokFuttatasa(argc, argv);
   if (indexNelkul)
     IndexekLetrehozasa();
   return 0;
