@@ -29,9 +29,7 @@ const QString kBruttoAr = QStringLiteral("Bruttóár használat");
 constexpr double kMaxOsszeg = 9999999999.0;
 
 QLineEdit* mezo(QWidget* szulo, const char* nev, int hossz, const char* minta = nullptr) {
-  auto* m = new QLineEdit(szulo);
-  m->setObjectName(QString::fromLatin1(nev));
-  m->setMaxLength(hossz);
+  QLineEdit* m = TorzsMezo(szulo, QString::fromLatin1(nev), hossz);
   if (minta)
     m->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(minta)), m));
   return m;

@@ -1,5 +1,6 @@
 #include "masterdata/torzsellenorzes.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include "platform/db/lekerdezes.h"
@@ -29,4 +30,17 @@ bool TorzsErtekMasikSoron(const QString& tabla, const QString& mezo, const QVari
              QStringLiteral("=? and id<>?"),
          {ertek, torzsId});
   return q.AsInteger(QStringLiteral("db")) > 0;
+}
+
+QCheckBox* TorzsJelolo(QWidget* szulo, const QString& nev, const QString& felirat) {
+  auto* cb = new QCheckBox(felirat, szulo);
+  cb->setObjectName(nev);
+  return cb;
+}
+
+QLineEdit* TorzsMezo(QWidget* szulo, const QString& nev, int hossz) {
+  auto* m = new QLineEdit(szulo);
+  m->setObjectName(nev);
+  m->setMaxLength(hossz);
+  return m;
 }

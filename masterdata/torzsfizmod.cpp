@@ -19,12 +19,6 @@ namespace {
 
 const QString kNevUres = QStringLiteral("Kérem, adja meg a fizetési mód nevét!");
 
-QCheckBox* jelolo(QWidget* szulo, const char* nev, const char* felirat) {
-  auto* cb = new QCheckBox(QString::fromUtf8(felirat), szulo);
-  cb->setObjectName(QString::fromLatin1(nev));
-  return cb;
-}
-
 QVariant jelzo(const QCheckBox* cb) { return cb->isChecked() ? QVariant(QStringLiteral("T")) : QVariant(QString()); }
 
 }  // namespace
@@ -32,9 +26,7 @@ QVariant jelzo(const QCheckBox* cb) { return cb->isChecked() ? QVariant(QStringL
 TFizmodPanel::TFizmodPanel(QWidget* szulo) : TTorzsPanel(szulo), Forditasok(QStringLiteral("F"), kNevUres) {
   setObjectName(QStringLiteral("FizmodPanel"));
   auto* f = new QFormLayout(this);
-  DBFizmodMegnevezes = new QLineEdit(this);
-  DBFizmodMegnevezes->setObjectName(QStringLiteral("DBFizmodMegnevezes"));
-  DBFizmodMegnevezes->setMaxLength(20);
+  DBFizmodMegnevezes = TorzsMezo(this, QStringLiteral("DBFizmodMegnevezes"), 20);
   DBFizmodMegnevezes->setMinimumWidth(DBFizmodMegnevezes->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 14);
   NyelvBtn = Forditasok.Gomb(this, DBFizmodMegnevezes);
   auto* nevSor = new QHBoxLayout;
@@ -53,12 +45,12 @@ TFizmodPanel::TFizmodPanel(QWidget* szulo) : TTorzsPanel(szulo), Forditasok(QStr
   for (int i = 1; i <= 9; ++i)
     ComboSzlaPeldanyszam->addItem(QString::number(i) + QStringLiteral(" példány"));
   f->addRow(QStringLiteral("Számla példányszám:"), ComboSzlaPeldanyszam);
-  CBKpFizmod = jelolo(this, "CBKpFizmod", "Készpénz jellegű fizetési mód");
-  CBAutokiegyFizmod = jelolo(this, "CBAutokiegyFizmod", "Automatikus azonnali kiegyenlítés");
-  CBFizetvePecsetFizmod = jelolo(this, "CBFizetvePecsetFizmod", "Fizetve felirat a számlán");
-  CBQvikFizmod = jelolo(this, "CBQvikFizmod", "Qvik fizetési mód (QR kód a bizonylaton)");
-  Alapertelmezett = jelolo(this, "CBFizmodAlapertelmezett", "Alapértelmezett felajánlásnak kijelöl");
-  Torolt = jelolo(this, "CBFizmodTorolt", "Inaktív (rejtett) állapot");
+  CBKpFizmod = TorzsJelolo(this, QStringLiteral("CBKpFizmod"), QStringLiteral("Készpénz jellegű fizetési mód"));
+  CBAutokiegyFizmod = TorzsJelolo(this, QStringLiteral("CBAutokiegyFizmod"), QStringLiteral("Automatikus azonnali kiegyenlítés"));
+  CBFizetvePecsetFizmod = TorzsJelolo(this, QStringLiteral("CBFizetvePecsetFizmod"), QStringLiteral("Fizetve felirat a számlán"));
+  CBQvikFizmod = TorzsJelolo(this, QStringLiteral("CBQvikFizmod"), QStringLiteral("Qvik fizetési mód (QR kód a bizonylaton)"));
+  Alapertelmezett = TorzsJelolo(this, QStringLiteral("CBFizmodAlapertelmezett"), QStringLiteral("Alapértelmezett felajánlásnak kijelöl"));
+  Torolt = TorzsJelolo(this, QStringLiteral("CBFizmodTorolt"), QStringLiteral("Inaktív (rejtett) állapot"));
   for (QCheckBox* cb : {CBKpFizmod, CBAutokiegyFizmod, CBFizetvePecsetFizmod, CBQvikFizmod, Alapertelmezett, Torolt})
     f->addRow(cb);
 }

@@ -43,16 +43,8 @@ QString tipusAblakbol(QWidget* szulo) {
   return ablak ? ablak->TorzsTipus : QString();
 }
 
-QCheckBox* jelolo(QWidget* szulo, const QString& nev, const QString& felirat) {
-  auto* cb = new QCheckBox(felirat, szulo);
-  cb->setObjectName(nev);
-  return cb;
-}
-
 QLineEdit* mezo(QWidget* szulo, const QString& nev, int hossz) {
-  auto* m = new QLineEdit(szulo);
-  m->setObjectName(nev);
-  m->setMaxLength(hossz);
+  QLineEdit* m = TorzsMezo(szulo, nev, hossz);
   m->setMinimumWidth(260);
   return m;
 }
@@ -109,12 +101,12 @@ TNevesTorzsPanel::TNevesTorzsPanel(QWidget* szulo, const QString& tabla)
   } else {
     f->addRow(nevesListak().at(tabla).felirat, DBMegnevezes);
   }
-  Alapertelmezett = jelolo(this, QStringLiteral("CB") + tabla + QStringLiteral("Alapertelmezett"),
+  Alapertelmezett = TorzsJelolo(this, QStringLiteral("CB") + tabla + QStringLiteral("Alapertelmezett"),
                            QStringLiteral("Alapértelmezett felajánlásnak kijelöl"));
-  Torolt = jelolo(this, QStringLiteral("CB") + tabla + QStringLiteral("Torolt"), QStringLiteral("Inaktív (rejtett) állapot"));
+  Torolt = TorzsJelolo(this, QStringLiteral("CB") + tabla + QStringLiteral("Torolt"), QStringLiteral("Inaktív (rejtett) állapot"));
   f->addRow(Alapertelmezett);
   if (tabla == QLatin1String("Raktar")) {
-    AktGepDoboz = jelolo(this, QStringLiteral("CBAktGepRaktar"), QString());
+    AktGepDoboz = TorzsJelolo(this, QStringLiteral("CBAktGepRaktar"), QString());
     AktGep = std::make_unique<TGepAlapertelmezes>(tabla, Alapertelmezett, AktGepDoboz);
     f->addRow(AktGepDoboz);
   }
