@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "masterdata/partnernyilv.h"
+#include "masterdata/partnerszerk.h"
 #include "masterdata/partnerszures.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
@@ -121,6 +122,7 @@ bool PartnerValasztas(TPartnerValasztas& v) {
 void NyilvantartasokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   FoablakAblakok().TermeknyilvantartasMegnyitasa = TermeknyilvantartasMegnyitasa;
+  PartnerszerkTelepitese();
   parancsBeallitas(QStringLiteral("TermekekBtn"), [] { TermeknyilvantartasMegnyitasa(QString(), QString()); });
   parancsBeallitas(QStringLiteral("PartnerekBtn"), [] { PartnernyilvantartasMegnyitasa(); });
   parancsBeallitas(QStringLiteral("LabelDB6InfoPanel"),

@@ -9,6 +9,7 @@
 
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
+#include "masterdata/partneregyediarak.h"
 #include "masterdata/partnerszures.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -55,14 +56,26 @@ void TPartnernyilvForm::parancsok() {
   Jobbgombosmenu->addAction(ModositAct);
   Jobbgombosmenu->addAction(MasolasAct);
   Jobbgombosmenu->addAction(ToroltAct);
-  for (QMenu* menu : {Jobbgombosmenu, EgyebMenu})
-    for (const char* felirat : {"Partner bizonylatainak áttekintése", "Partner egyedi árai/kedvezményei",
-                                "Boríték címzése", "Etikett nyomtatás", "Rejtett állapot visszavonása"})
+  for (QMenu* menu : {Jobbgombosmenu, EgyebMenu}) {
+    KesobbiMenupont(menu, QStringLiteral("Partner bizonylatainak áttekintése"));
+    egyediArakMenupont(menu);
+    for (const char* felirat : {"Boríték címzése", "Etikett nyomtatás", "Rejtett állapot visszavonása"})
       KesobbiMenupont(menu, QString::fromUtf8(felirat));
+  }
   KesobbiMenupont(EgyebMenu, QStringLiteral("Adatok beemelése Excel-ből"));
   for (const auto& [nev, billentyu] : {std::pair{"BoritekAct", QKeySequence(Qt::CTRL | Qt::Key_B)},
                                        std::pair{"PartnerSzamlaiAct", QKeySequence(Qt::CTRL | Qt::Key_S)}})
     KesobbiParancs(Parancs(QString::fromLatin1(nev), QString(), billentyu));
+}
+
+void TPartnernyilvForm::egyediArakMenupont(QMenu* menu) {
+  connect(menu->addAction(QStringLiteral("Partner egyedi árai/kedvezményei")), &QAction::triggered, this, [this] {
+    const int kategoria = AktualisErtek(QStringLiteral("arkategid")).toInt();
+    if (SorDarab() > 0 && JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
+      PartnerEgyediArakMegnyitasa(AktualisID(), objectName(), AktualisErtek(QStringLiteral("szlanev")).toString(),
+                                  kategoria >= 1 && kategoria <= 4 ? ArkategoriaNevek[kategoria - 1] : QString(),
+                                  AktualisErtek(QStringLiteral("kedvezmeny")).toDouble());
+  });
 }
 
 void TPartnernyilvForm::szerkesztes(int partnerId, int masolandoId) {

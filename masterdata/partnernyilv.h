@@ -2,6 +2,7 @@
 // "Partnernyilvántartás": the partner register and partner picker.
 #include "common/nyilvantartaskeret.h"
 
+class QMenu;
 class TPartnerSzuresForm;
 
 class TPartnernyilvForm : public TNyilvantartasKeret {
@@ -25,4 +26,5 @@ class TPartnernyilvForm : public TNyilvantartasKeret {
  private:
   void parancsok();
   void szerkesztes(int partnerId, int masolandoId);
+  void egyediArakMenupont(QMenu* menu);
 };

@@ -85,3 +85,6 @@ BEGIN
 END
 $$
 GO
+-- One special price per partner and product (a database holding duplicates keeps them until they are resolved).
+CREATE UNIQUE INDEX IF NOT EXISTS IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID ON UGYFEL_EGYEDIARAK (UGYFELID, TERMEKID)
+GO

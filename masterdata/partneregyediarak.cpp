@@ -1,0 +1,514 @@
+#include "masterdata/partneregyediarak.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "common/ablakelemek.h"
+#include "common/beallitasok.h"
+#include "common/devizatizedes.h"
+#include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
+#include "common/szamok.h"
+#include "masterdata/partneregyediarakszerk.h"
+#include "platform/db/script.h"
+#include "platform/db/sqlszoveg.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+#include "session/foablakfrissitok.h"
+#include "session/folyamatban.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("PartneregyediarakForm");
+
+QString kedvezmenySzoveg(double ertek) { return SzamFormazas(ertek, 2) + QStringLiteral("%"); }
+
+
+QStandardItem* cella(const QString& szoveg, const QVariant& id = {}, Qt::Alignment igazitas = Qt::AlignLeft) {
+  auto* c = new QStandardItem(szoveg);
+  c->setEditable(false);
+  c->setData(id, Qt::UserRole);
+  c->setTextAlignment(igazitas | Qt::AlignVCenter);
+  return c;
+}
+
+QTableView* racs(QWidget* szulo, const QString& nev, QStandardItemModel* modell) {
+  auto* g = new QTableView(szulo);
+  g->setObjectName(nev);
+  g->setModel(modell);
+  g->setSelectionBehavior(QAbstractItemView::SelectRows);
+  g->setSelectionMode(QAbstractItemView::SingleSelection);
+  g->verticalHeader()->hide();
+  g->horizontalHeader()->setStretchLastSection(true);
+  TablazatBetuBeallitas(g);
+  return g;
+}
+
+void sorraAllas(QTableView* grid, int id) {
+  const QAbstractItemModel* m = grid->model();
+  for (int sor = 0; sor < m->rowCount(); ++sor)
+    if (m->index(sor, 0).data(Qt::UserRole).toInt() == id) {
+      grid->setCurrentIndex(m->index(sor, 0));
+      return;
+    }
+  if (m->rowCount() > 0)
+    grid->setCurrentIndex(m->index(0, 0));
+}
+
+
+// Replaces the target's rows of the table with the source's, in one
+// transaction.
+bool atvetel(const QString& tabla, const QString& oszlopok, int forras, int cel, bool masolas) {
+  if (forras == cel)
+    return true;
+  return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ugyfelid=?"), {cel});
+    if (masolas)
+      q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (ugyfelid,") + oszlopok +
+                    QStringLiteral(") select ?,") + oszlopok + QStringLiteral(" from ") + tabla +
+                    QStringLiteral(" where ugyfelid=?"),
+                {cel, forras});
+  });
+}
+
+}  // namespace
+
+bool CsendesJog(const char* kod) {
+  return JogosultsagEllenorzesCegFelhasznalo(QString::fromLatin1(kod), Foablak().CegID, Foablak().FelhasznaloID,
+                                             true);
+}
+
+const QStringList& KedvezmenyPrioritasok() {
+  static const QStringList ertekek{QStringLiteral("CSOPORTTIPUS DESC"), QStringLiteral("CSOPORTTIPUS"),
+                                   QStringLiteral("KEDVEZMENY DESC"), QStringLiteral("KEDVEZMENY")};
+  return ertekek;
+}
+
+TPartneregyediarakForm::TPartneregyediarakForm(QWidget* parent)
+    : QDialog(parent), m_arak(new QStandardItemModel(this)), m_kedvezmenyek(new QStandardItemModel(this)) {
+  setObjectName(kAblakNev);
+  felepites();
+}
+
+void TPartneregyediarakForm::felepites() {
+  setWindowTitle(QStringLiteral("Partner egyedi árai, kedvezményei"));
+  setMinimumWidth(708);
+  auto* fo = new QVBoxLayout(this);
+  FejFeliratKeszites(this, fo, windowTitle());
+
+  auto* fej = new QGroupBox(QStringLiteral("Partner neve, alapértelmezett árbeállításai"), this);
+  auto* fg = new QGridLayout(fej);
+  NevLabel = new QLabel(fej);
+  NevLabel->setStyleSheet(QStringLiteral("font-weight: bold"));
+  ArkategLabel = new QLabel(fej);
+  KedvezmenyLabel = new QLabel(fej);
+  const QString sugo = QStringLiteral("Ez a beállítás a partner adatlapján adható meg!");
+  fg->addWidget(NevLabel, 0, 0, 1, 4);
+  fg->addWidget(new QLabel(QStringLiteral("Alapértelmezett árkategória:"), fej), 1, 0);
+  fg->addWidget(ArkategLabel, 1, 1);
+  fg->addWidget(new QLabel(QStringLiteral("Alapértelmezett kedvezmény:"), fej), 1, 2);
+  fg->addWidget(KedvezmenyLabel, 1, 3);
+  for (QLabel* l : {ArkategLabel, KedvezmenyLabel})
+    l->setToolTip(sugo);
+  fg->setColumnStretch(1, 1);
+  fg->setColumnStretch(3, 1);
+  fo->addWidget(fej);
+
+  Lapok = new QTabWidget(this);
+  auto* arLap = new QWidget(Lapok);
+  auto* al = new QVBoxLayout(arLap);
+  auto* keresoSor = new QHBoxLayout;
+  ArakCimke = new QLabel(arLap);
+  KeresoMezo = new QLineEdit(arLap);
+  KeresoMezo->setObjectName(QStringLiteral("KeresoMezo"));
+  KeresoMezo->setToolTip(QStringLiteral("(A kereséshez kezdjen el gépelni a táblázat kívánt oszlopában!)"));
+  keresoSor->addWidget(ArakCimke);
+  keresoSor->addWidget(KeresoMezo, 1);
+  al->addLayout(keresoSor);
+  GridArak = racs(arLap, QStringLiteral("GridArak"), m_arak);
+  al->addWidget(GridArak, 1);
+  connect(KeresoMezo, &QLineEdit::textEdited, this, &TPartneregyediarakForm::kereses);
+  Lapok->addTab(arLap, QStringLiteral("Partner egyedi árai [ Alt+A ]"));
+
+  auto* kedvLap = new QWidget(Lapok);
+  auto* kl = new QVBoxLayout(kedvLap);
+  auto* priorSor = new QHBoxLayout;
+  priorSor->addWidget(new QLabel(QStringLiteral("Adott termékcsoportokra vonatkozó egyedi kedvezmények:"), kedvLap), 1);
+  priorSor->addWidget(new QLabel(QStringLiteral("Prioritás:"), kedvLap));
+  KedvPriorCombo = new QComboBox(kedvLap);
+  KedvPriorCombo->setObjectName(QStringLiteral("KedvPriorCombo"));
+  KedvPriorCombo->addItems({QStringLiteral("alcsoportok kedvezményének preferálása"),
+                            QStringLiteral("főcsoportok kedvezményének preferálása"),
+                            QStringLiteral("maximális kedvezmény preferelása"),
+                            QStringLiteral("minimális kedvezmény preferelása")});
+  connect(KedvPriorCombo, &QComboBox::activated, this, [this] { KedvPriorComboValtozas(true); });
+  priorSor->addWidget(KedvPriorCombo);
+  kl->addLayout(priorSor);
+  GridKedvezmenyek = racs(kedvLap, QStringLiteral("GridKedvezmenyek"), m_kedvezmenyek);
+  kl->addWidget(GridKedvezmenyek, 1);
+  Lapok->addTab(kedvLap, QStringLiteral("Partner egyedi kedvezményei [ Alt+K ]"));
+  fo->addWidget(Lapok, 1);
+  connect(Lapok, &QTabWidget::currentChanged, this, [this](int lap) {
+    if (lap == 1 && !m_kedvBetoltve)
+      GenerateQueryKedv();
+    TomegesArAct->setVisible(lap == 0 && HivoForm == QLatin1String("PartnernyilvForm"));
+    TomegesKedvAct->setVisible(lap == 1 && HivoForm == QLatin1String("PartnernyilvForm"));
+    ImportAct->setVisible(lap == 0);
+  });
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this, [this] { Lapok->setCurrentIndex(0); });
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_K), this, [this] { Lapok->setCurrentIndex(1); });
+
+  auto* gombok = new QHBoxLayout;
+  const auto gomb = [&](const char* nev, const QString& felirat, const char* kep, const QKeySequence& billentyu,
+                        auto munka) {
+    QPushButton* b = KepesGomb(this, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
+    b->setToolTip(billentyu.toString(QKeySequence::NativeText));
+    connect(b, &QPushButton::clicked, this, munka);
+    if (!billentyu.isEmpty())
+      new QShortcut(billentyu, this, munka);
+    gombok->addWidget(b);
+    return b;
+  };
+  UjBtn = gomb("UjBtn", QStringLiteral("Új sor"), "Uj", QKeySequence(Qt::Key_Insert), [this] { Szerkesztes('U'); });
+  ModositBtn =
+      gomb("ModositBtn", QStringLiteral("Módosítás"), "Modosit", QKeySequence(), [this] { Szerkesztes('M'); });
+  MasolBtn = gomb("MasolBtn", QStringLiteral("Másolás"), "Masolas", QKeySequence(Qt::CTRL | Qt::Key_Insert),
+                  [this] { Szerkesztes('C'); });
+  TorolBtn = gomb("TorolBtn", QStringLiteral("Törlés"), "Torles", QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                  [this] { Torles(); });
+  FrissitBtn =
+      gomb("FrissitBtn", QStringLiteral("Frissítés"), "Frissit", QKeySequence(Qt::Key_F5), [this] { Frissites(); });
+  ExcelBtn = gomb("ExcelBtn", QStringLiteral("Excelbe ment"), "Xlskep", QKeySequence(), [] {});
+  ExcelBtn->setEnabled(false);
+  ExcelBtn->setToolTip(QStringLiteral("Hamarosan"));
+  EgyebBtn = gomb("EgyebBtn", QStringLiteral("Egyéb"), "MenuKep", QKeySequence(Qt::Key_F12),
+                  [this] { EgyebMenuMutatas(); });
+  gombok->addStretch();
+  BezarBtn = gomb("BezarBtn", QStringLiteral("Bezárás"), "Kilep", QKeySequence(), [this] { reject(); });
+  fo->addLayout(gombok);
+  for (QTableView* g : {GridArak, GridKedvezmenyek}) {
+    connect(g, &QTableView::doubleClicked, this, [this] { Szerkesztes('M'); });
+    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), g, [this] { Szerkesztes('M'); });
+    enter->setContext(Qt::WidgetShortcut);
+  }
+
+  EgyebMenu = new QMenu(this);
+  AtvetelAct = EgyebMenu->addAction(QStringLiteral("Árak/kedvezmények átvétele másik partner adatlapjáról"));
+  TomegesArAct =
+      EgyebMenu->addAction(QStringLiteral("Itt megadott árak alkalmazása a beszűrt partnerlista partnereihez"));
+  TomegesKedvAct =
+      EgyebMenu->addAction(QStringLiteral("Itt megadott kedvezmények alkalmazása a beszűrt partnerlista partnereihez"));
+  ImportAct = EgyebMenu->addAction(QStringLiteral("Egyedi árak beemelése Excel fájlból"));
+  ImportAct->setEnabled(false);
+  ImportAct->setToolTip(QStringLiteral("Hamarosan"));
+  EgyebMenu->setToolTipsVisible(true);
+  connect(AtvetelAct, &QAction::triggered, this, &TPartneregyediarakForm::PartnerAtvetel);
+  connect(TomegesArAct, &QAction::triggered, this, [this] { TomegesAdatAtvetel('A'); });
+  connect(TomegesKedvAct, &QAction::triggered, this, [this] { TomegesAdatAtvetel('K'); });
+  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
+    if (FoablakFrissitok().SugoTema)
+      FoablakFrissitok().SugoTema(QStringLiteral("partner_egyediarak.htm"));
+  });
+  resize(760, 520);
+}
+
+void TPartneregyediarakForm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!m_megnyitva)
+    FormShow();
+  m_megnyitva = true;
+}
+
+void TPartneregyediarakForm::FormShow() {
+  AblakSzinezes(this);
+  GombokFormazasa(this);
+  NevLabel->setText(PartnerNev);
+  ArkategLabel->setText(ArkategoriaNev);
+  KedvezmenyLabel->setText(kedvezmenySzoveg(Kedvezmeny));
+  Lapok->setCurrentIndex(0);
+  TomegesArAct->setVisible(HivoForm == QLatin1String("PartnernyilvForm"));
+  TomegesKedvAct->setVisible(false);
+  GenerateQueryArak();
+}
+
+int TPartneregyediarakForm::AktualisID(const QTableView* grid) const {
+  const QModelIndex i = grid->currentIndex();
+  return i.isValid() ? grid->model()->index(i.row(), 0).data(Qt::UserRole).toInt() : 0;
+}
+
+void TPartneregyediarakForm::GenerateQueryArak() {
+  const int aktualis = AktualisID(GridArak);
+  m_arak->clear();
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ea.ID,ea.TERMEKID,ea.DEVIZANEM,ea.ELADASIAR,ea.ARTIPUS,t.MEGNEVEZES,t.TERMEKKOD,"
+                        "t.CIKKSZAM from ugyfel_egyediarak ea, termek t where ea.ugyfelid=? and ea.termekid=t.id "
+                        "order by t.MEGNEVEZES,t.ID"),
+         {UgyfelID});
+  QString deviza;
+  bool netto;
+  if (!q.Eof()) {
+    deviza = q.AsString(QStringLiteral("DEVIZANEM"));
+    netto = q.AsString(QStringLiteral("ARTIPUS")) == QLatin1String("N");
+  } else {
+    quint8 t;
+    DevizaEgysegarTizedesEsNev(1, t, deviza, true);
+    netto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("0");
+  }
+  const quint8 tizedes = DevizaTizedesBeallitas(0, deviza, QStringLiteral("tizedesear"));
+  m_arak->setHorizontalHeaderLabels({QStringLiteral("Megnevezés"), QStringLiteral("Termékkód"),
+                                     QStringLiteral("Cikkszám"),
+                                     netto ? QStringLiteral("Nettó egységár") : QStringLiteral("Bruttó egységár")});
+  for (; !q.Eof(); q.Next()) {
+    const int id = q.AsInteger(QStringLiteral("ID"));
+    m_arak->appendRow({cella(q.AsString(QStringLiteral("MEGNEVEZES")), id), cella(q.AsString(QStringLiteral("TERMEKKOD"))),
+                       cella(q.AsString(QStringLiteral("CIKKSZAM"))),
+                       cella(SzamFormazas(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes) + QLatin1Char(' ') + deviza,
+                             {}, Qt::AlignRight)});
+  }
+  q.Close();
+  const bool tobb = m_arak->rowCount() > 1;
+  KeresoMezo->setVisible(tobb);
+  ArakCimke->setText(tobb ? QStringLiteral("Keresés:")
+                          : QStringLiteral("Adott termékekre/szolgáltatásokra vonatkozó egyedi árak:"));
+  GridArak->resizeColumnsToContents();
+  sorraAllas(GridArak, aktualis);
+}
+
+void TPartneregyediarakForm::GenerateQueryKedv() {
+  m_kedvBetoltve = true;
+  const int index = int(std::max<qsizetype>(
+      0, KedvezmenyPrioritasok().indexOf(
+             BeallitasOlvas(QStringLiteral("Csoport kedvezmény prioritás"), QStringLiteral("CSOPORTTIPUS DESC"))
+                 .trimmed()
+                 .toUpper())));
+  KedvPriorCombo->setCurrentIndex(index);
+  KedvPriorComboValtozas(false);
+}
+
+void TPartneregyediarakForm::KedvPriorComboValtozas(bool felhasznalo) {
+  const int aktualis = AktualisID(GridKedvezmenyek);
+  const QString rendezes = KedvezmenyPrioritasok().value(KedvPriorCombo->currentIndex());
+  const auto csoportNev = [](int i) {
+    return SQLIdezet(BeallitasOlvas(QString::number(i) + QStringLiteral(". termékcsoport név"),
+                                    QString::number(i) + QStringLiteral(". csoport")));
+  };
+  m_kedvezmenyek->clear();
+  m_kedvezmenyek->setHorizontalHeaderLabels(
+      {QStringLiteral("Csoport kategória"), QStringLiteral("Csoport megnevezés"), QStringLiteral("Kedvezmény")});
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ek.ID,ek.CSOPORTTIPUS,ek.CSOPORTID,ek.KEDVEZMENY,cs.MEGNEVEZES,"
+                        "case when ek.csoporttipus='T1' then ") +
+             csoportNev(1) + QStringLiteral(" when ek.csoporttipus='T2' then ") + csoportNev(2) +
+             QStringLiteral(" else ") + csoportNev(3) +
+             QStringLiteral(" end as CSOPORTTIPUSNEV from ugyfel_egyedikedv ek, csoportok cs where ek.ugyfelid=? and "
+                            "ek.csoportid=cs.id order by ek.") +
+             rendezes + QStringLiteral(",cs.megnevezes"),
+         {UgyfelID});
+  for (; !q.Eof(); q.Next())
+    m_kedvezmenyek->appendRow({cella(q.AsString(QStringLiteral("CSOPORTTIPUSNEV")), q.AsInteger(QStringLiteral("ID"))),
+                               cella(q.AsString(QStringLiteral("MEGNEVEZES"))),
+                               cella(kedvezmenySzoveg(q.AsFloat(QStringLiteral("KEDVEZMENY"))), {}, Qt::AlignRight)});
+  q.Close();
+  GridKedvezmenyek->resizeColumnsToContents();
+  sorraAllas(GridKedvezmenyek, aktualis);
+  if (!felhasznalo)
+    return;
+  if (IgenNemKerdes(QStringLiteral("A prioritás módjának megváltoztatása az összes csoportkedvezmény kezelésére "
+                                   "kihatással lesz, nem partnerfüggő beállítás!\rBiztos benne, hogy szeretné "
+                                   "elmenteni ezt a beállítást?"),
+                    QStringLiteral("Kérdés")))
+    BeallitasIr(QStringLiteral("Csoport kedvezmény prioritás"), rendezes);
+  else
+    FigyelmeztetoUzenet(QStringLiteral("A prioritás módját érintő beállítás nem lett elmentve!"));
+}
+
+void TPartneregyediarakForm::kereses(const QString& szoveg) {
+  const QModelIndex aktualis = GridArak->currentIndex();
+  const int oszlop = aktualis.isValid() ? aktualis.column() : 0;
+  for (int sor = 0; sor < m_arak->rowCount(); ++sor)
+    if (m_arak->index(sor, oszlop).data().toString().startsWith(szoveg, Qt::CaseInsensitive)) {
+      GridArak->setCurrentIndex(m_arak->index(sor, oszlop));
+      return;
+    }
+}
+
+bool TPartneregyediarakForm::jogok() const {
+  return JogosultsagEllenorzes(QStringLiteral("PARTNER_EGYEDIAR_SZERK")) &&
+         JogosultsagEllenorzes(Lapok->currentIndex() == 0 ? QStringLiteral("ARMODOSITAS")
+                                                          : QStringLiteral("KEDVEZMENYMODOSITAS"));
+}
+
+void TPartneregyediarakForm::Szerkesztes(char muvelet) {
+  if (!jogok() || AblakHatterbenNyitva({QStringLiteral("PartneregyediarakSzerkForm")}))
+    return;
+  const bool arak = Lapok->currentIndex() == 0;
+  QTableView* grid = arak ? GridArak : GridKedvezmenyek;
+  const int aktualis = AktualisID(grid);
+  TPartneregyediarakSzerkForm szerk(this);
+  szerk.UgyfelID = UgyfelID;
+  szerk.Funkcio = arak ? QChar(u'Á') : QChar(u'K');
+  szerk.ModositandoID = muvelet == 'M' ? aktualis : 0;
+  szerk.MasolandoID = muvelet == 'C' ? aktualis : 0;
+  if (ModalMutat(&szerk) != QDialog::Accepted)
+    return;
+  if (arak)
+    GenerateQueryArak();
+  else
+    KedvPriorComboValtozas(false);
+  sorraAllas(grid, szerk.MentettID);
+}
+
+void TPartneregyediarakForm::Torles() {
+  if (!jogok())
+    return;
+  const bool arak = Lapok->currentIndex() == 0;
+  const int id = AktualisID(arak ? GridArak : GridKedvezmenyek);
+  if (id == 0)
+    return;
+  if (!IgenNemKerdes(arak ? QStringLiteral("Biztos benne, hogy véglegesen törölni szeretné ezt az egyedi árat?")
+                          : QStringLiteral("Biztos benne, hogy véglegesen törölni szeretné ezt a kedvezményt?"),
+                     QStringLiteral("Kérdés")))
+    return;
+  const bool sikerult = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    q.ExecSQL(arak ? QStringLiteral("delete from ugyfel_egyediarak where id=?")
+                   : QStringLiteral("delete from ugyfel_egyedikedv where id=?"),
+              {id});
+  });
+  if (!sikerult)
+    FigyelmeztetoUzenet(arak ? QStringLiteral("Nem sikerült az egyedi ár törlése!")
+                             : QStringLiteral("Nem sikerült a kedvezmény törlése!"));
+  Frissites();
+}
+
+void TPartneregyediarakForm::Frissites() {
+  if (Lapok->currentIndex() == 0)
+    GenerateQueryArak();
+  else
+    KedvPriorComboValtozas(false);
+}
+
+void TPartneregyediarakForm::EgyebMenuMutatas() { EgyebMenu->popup(QCursor::pos()); }
+
+void TPartneregyediarakForm::PartnerAtvetel() {
+  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_EGYEDIAR_SZERK")))
+    return;
+  if (!CsendesJog("ARMODOSITAS") && !CsendesJog("KEDVEZMENYMODOSITAS")) {
+    FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
+    return;
+  }
+  if (AblakHatterbenNyitva({QStringLiteral("PartneregyediarakSzerkForm")}))
+    return;
+  TPartneregyediarakSzerkForm szerk(this);
+  szerk.UgyfelID = UgyfelID;
+  szerk.Funkcio = QLatin1Char('P');
+  if (ModalMutat(&szerk) != QDialog::Accepted)
+    return;
+  GenerateQueryArak();
+  if (m_kedvBetoltve)
+    KedvPriorComboValtozas(false);
+}
+
+bool UgyfelEgyediArakMasolasa(int forras, int cel, bool masolas) {
+  return atvetel(QStringLiteral("ugyfel_egyediarak"), QStringLiteral("termekid,devizanem,eladasiar,artipus"), forras,
+                 cel, masolas);
+}
+
+bool UgyfelEgyediKedvMasolasa(int forras, int cel, bool masolas) {
+  return atvetel(QStringLiteral("ugyfel_egyedikedv"), QStringLiteral("csoporttipus,csoportid,kedvezmeny"), forras,
+                 cel, masolas);
+}
+
+bool TPartneregyediarakForm::EgyediArakAtvetele(int forras, int cel, bool csakListazott) {
+  return UgyfelEgyediArakMasolasa(forras, cel, !csakListazott || m_arak->rowCount() > 0);
+}
+
+bool TPartneregyediarakForm::EgyediKedvAtvetele(int forras, int cel, bool csakListazott) {
+  return UgyfelEgyediKedvMasolasa(forras, cel, !csakListazott || (m_kedvBetoltve && m_kedvezmenyek->rowCount() > 0));
+}
+
+void TPartneregyediarakForm::TomegesAdatAtvetel(char fajta) {
+  const bool arak = fajta == 'A';
+  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_EGYEDIAR_SZERK")) ||
+      !JogosultsagEllenorzes(arak ? QStringLiteral("ARMODOSITAS") : QStringLiteral("KEDVEZMENYMODOSITAS")))
+    return;
+  const QString szo1 = arak ? QStringLiteral("ár") : QStringLiteral("kedvezmény");
+  const QString szo2 = arak ? QStringLiteral("árat") : QStringLiteral("kedvezményt");
+  const QString szo3 = arak ? QStringLiteral("árait") : QStringLiteral("kedvezményeit");
+  auto* nyilv = qobject_cast<TNyilvantartasKeret*>(NyitottAblak(QStringLiteral("PartnernyilvForm")));
+  const int n = nyilv ? nyilv->SorDarab() : 0;
+  if (n <= 1) {
+    FigyelmeztetoUzenet(QStringLiteral("A funkció használata előtt zárja be ezt az ablakot és szűrje be a "
+                                       "partnernyilvántartást azokra a partnerekre, melyek egyedi ") +
+                        szo1 + QStringLiteral(" beállítását felül szeretné bírálni!"));
+    return;
+  }
+  const QString darab = QString::number(n);
+  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy a háttérben látható partnerlistában szereplő ") + darab +
+                         QStringLiteral(" partner egyedi ") + szo1 +
+                         QStringLiteral(" beállítását felülbírálja az itt megadottal?"),
+                     QStringLiteral("Kérdés")))
+    return;
+  const int sajat = arak ? m_arak->rowCount() : (m_kedvBetoltve ? m_kedvezmenyek->rowCount() : 0);
+  if (sajat == 0 && !IgenNemKerdes(QStringLiteral("Jelenleg nem adott meg egyetlen egyedi ") + szo2 +
+                                       QStringLiteral(" sem a táblázatban!\nBiztos benne, hogy véglegesen törölni "
+                                                      "szeretné a beszűrt ") +
+                                       darab + QStringLiteral(" partner egyedi ") + szo3 + QStringLiteral("?"),
+                                   QStringLiteral("Kérdés")))
+    return;
+  const QAbstractItemModel* lista = nyilv->wwDBGrid1->model();
+  if (FolyamatbanForm) {
+    FolyamatbanForm->Mutat(darab + QStringLiteral(" partnernél egyedi ") + szo1 + QStringLiteral(" beállítása"), this);
+    FolyamatbanForm->ProgressBar1->setRange(0, n);
+  }
+  setEnabled(false);
+  nyilv->wwDBGrid1->setUpdatesEnabled(false);
+  for (int sor = 0; sor < lista->rowCount(); ++sor) {
+    nyilv->wwDBGrid1->setCurrentIndex(lista->index(sor, 0));
+    const int cel = nyilv->AktualisID();
+    if (cel > 0 && cel != UgyfelID && !(arak ? EgyediArakAtvetele(UgyfelID, cel, true)
+                                             : EgyediKedvAtvetele(UgyfelID, cel, true))) {
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select szlanev from ugyfel where id=?"), {cel});
+      FigyelmeztetoUzenet((q.Eof() ? QString() : q.AsString(QStringLiteral("SZLANEV"))) +
+                          (arak ? QStringLiteral(" egyedi árainak beállítása nem sikerült!")
+                                : QStringLiteral(" egyedi kedvezményeinek beállítása nem sikerült!")));
+    }
+    if (FolyamatbanForm)
+      FolyamatbanForm->ProgressBar1->setValue(sor + 1);
+  }
+  nyilv->SorraAllas(UgyfelID);
+  nyilv->wwDBGrid1->setUpdatesEnabled(true);
+  setEnabled(true);
+  if (FolyamatbanForm)
+    FolyamatbanForm->Bezar();
+  TajekoztatoUzenet(QStringLiteral("Az egyedi ") + szo1 + QStringLiteral(" beállítások átvétele befejeződött!"));
+}
+
+void PartnerEgyediArakMegnyitasa(int ugyfelId, const QString& hivoForm, const QString& nev,
+                                 const QString& arkategoria, double kedvezmeny) {
+  if (ugyfelId <= 0 || AblakHatterbenNyitva({kAblakNev}))
+    return;
+  TPartneregyediarakForm ablak;
+  ablak.UgyfelID = ugyfelId;
+  ablak.HivoForm = hivoForm;
+  ablak.PartnerNev = nev;
+  ablak.ArkategoriaNev = arkategoria;
+  ablak.Kedvezmeny = kedvezmeny;
+  ModalMutat(&ablak);
+}
