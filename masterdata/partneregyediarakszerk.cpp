@@ -105,7 +105,7 @@ void TPartneregyediarakSzerkForm::felepites() {
   ArEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
   DevizaCombo = new QComboBox(ar);
   DevizaCombo->setObjectName(QStringLiteral("DevizaCombo"));
-  ListaArLabel = cimke(QStringLiteral("Árinformáció:"));
+  ListaArLabel = cimke(QString());
   ListaArCombo = new QComboBox(ar);
   ListaArCombo->setObjectName(QStringLiteral("ListaArCombo"));
   ListaArErtek = cimke(QString());
@@ -120,10 +120,10 @@ void TPartneregyediarakSzerkForm::felepites() {
   ag->addWidget(ArtipusCombo, 2, 0);
   ag->addWidget(ArEdit, 2, 1);
   ag->addWidget(DevizaCombo, 2, 2);
-  ag->addWidget(ListaArCombo, 3, 0);
-  ag->addWidget(ListaArErtek, 3, 1);
+  ag->addWidget(cimke(QStringLiteral("Árinformáció:")), 3, 0);
+  ag->addWidget(ListaArCombo, 3, 1);
   ag->addWidget(ListaArLabel, 4, 0);
-  ListaArLabel->hide();
+  ag->addWidget(ListaArErtek, 4, 1);
   ag->setColumnStretch(1, 1);
   ag->setColumnStretch(3, 1);
   Panelek->addWidget(ar);
