@@ -11,6 +11,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -329,7 +330,8 @@ TEST_F(PartnerszerkTeszt, WebButtonOpensOnlyWebAddresses) {
                                      QUrl(QStringLiteral("https://pelda.hu/a?b=1"))}));
 }
 
-// The data sheet service opens the installed editor and returns the saved id.
+// The data sheet service opens the installed editor and returns the saved id;
+// the partner register offers the editor and the special prices.
 TEST_F(PartnerszerkTeszt, DataSheetServiceOpensTheEditor) {
   PartnerszerkTelepitese();
   Ui().ablakok[QStringLiteral("TPartnerszerkForm")] = [](QDialog* d) {
@@ -343,6 +345,17 @@ TEST_F(PartnerszerkTeszt, DataSheetServiceOpensTheEditor) {
   const int id = PartnerAdatlapMeghivas(QStringLiteral("SzamlaKiallitForm"), 0, 0);
   EXPECT_GT(id, 0);
   EXPECT_EQ(darab(QStringLiteral("szlanev='Új Vevő' and id=") + QString::number(id)), 1);
+
+  // The register's commands and its special-price entry are live.
+  TPartnerSzuresForm szuro;
+  TPartnernyilvForm nyilv(&szuro);
+  for (QAction* parancs : {nyilv.UjAction, nyilv.ModositAct, nyilv.MasolasAct})
+    EXPECT_TRUE(parancs->isEnabled());
+  int egyediArak = 0;
+  for (QMenu* menu : {nyilv.EgyebMenu, nyilv.Jobbgombosmenu})
+    for (QAction* a : menu->actions())
+      egyediArak += a->text() == QStringLiteral("Partner egyedi árai/kedvezményei") && a->isEnabled() ? 1 : 0;
+  EXPECT_EQ(egyediArak, 2);
   FoablakAblakok().PartnerszerkForm = nullptr;
 }
 
@@ -498,4 +511,55 @@ TEST_F(EgyediArTeszt, MassApplicationLeavesTheOwnRows) {
                                           QString::number(cel) + QStringLiteral(" and eladasiar in (10,20)")),
               2);
   EXPECT_EQ(nyilv.AktualisID(), sajat);
+}
+
+// Group discounts refuse more than 100 % and a second discount for the same
+// group; a partner take-over replaces both kinds of rows in its transactions.
+TEST_F(EgyediArTeszt, DiscountChecksAndPartnerTakeOver) {
+  Sor(QStringLiteral("csoportok"), {{"megnevezes", "Gyümölcs"}, {"tipus", "T1"}});
+  const int csoport = SqlSzam(MainConnection, QStringLiteral("select max(id) from csoportok"));
+  const int forras = partner(QStringLiteral("Forrás"));
+  const int cel = partner(QStringLiteral("Cél"));
+  const auto kedvezmeny = [&](double ertek) {
+    TPartneregyediarakSzerkForm ablak;
+    ablak.UgyfelID = forras;
+    ablak.Funkcio = QLatin1Char('K');
+    ablak.show();
+    valasztas(ablak.CsoportCombo, csoport);
+    ablak.KedvezmenyEdit->setValue(ertek);
+    Ui().torles();
+    ablak.OKBtnClick();
+    return ablak.result() == QDialog::Accepted;
+  };
+  EXPECT_FALSE(kedvezmeny(100.5));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("100%-nál nagyobb kedvezmény nem adható a partner részére!")});
+  EXPECT_TRUE(kedvezmeny(100));
+  EXPECT_FALSE(kedvezmeny(-50));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Ennél a partnernél, ehhez a csoportosításhoz már rendelt kedvezményt!")});
+
+  const int alma = termek(QStringLiteral("Alma"));
+  Sor(QStringLiteral("ugyfel_egyediarak"),
+      {{"ugyfelid", forras}, {"termekid", alma}, {"devizanem", "Ft"}, {"eladasiar", 7}, {"artipus", "B"}});
+  Sor(QStringLiteral("ugyfel_egyedikedv"),
+      {{"ugyfelid", cel}, {"csoporttipus", "T1"}, {"csoportid", csoport + 1}, {"kedvezmeny", 3}});
+  TPartneregyediarakSzerkForm atvetel;
+  atvetel.UgyfelID = cel;
+  atvetel.Funkcio = QLatin1Char('P');
+  atvetel.show();
+  EXPECT_EQ(atvetel.windowTitle(), QStringLiteral("Beállítások más partner alapján"));
+  valasztas(atvetel.PartnerCombo, forras);
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  atvetel.OKBtnClick();
+  EXPECT_EQ(atvetel.result(), QDialog::Accepted);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az adatok átvétele sikeresen befejeződött!")});
+  const QString c = QString::number(cel);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ugyfel_egyediarak where ugyfelid=") + c +
+                                        QStringLiteral(" and eladasiar=7 and artipus='B'")),
+            1);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ugyfel_egyedikedv where ugyfelid=") + c +
+                                        QStringLiteral(" and kedvezmeny=100 and csoportid=") + QString::number(csoport)),
+            1);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ugyfel_egyedikedv where ugyfelid=") + c), 1);
 }
