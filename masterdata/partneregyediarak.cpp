@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
 #include "common/megjelenites.h"
@@ -108,7 +109,6 @@ TPartneregyediarakForm::TPartneregyediarakForm(QWidget* parent)
 
 void TPartneregyediarakForm::felepites() {
   setWindowTitle(QStringLiteral("Partner egyedi árai, kedvezményei"));
-  setMinimumWidth(708);
   auto* fo = new QVBoxLayout(this);
   FejFeliratKeszites(this, fo, windowTitle());
 
@@ -235,7 +235,14 @@ void TPartneregyediarakForm::showEvent(QShowEvent* e) {
   m_megnyitva = true;
 }
 
+void TPartneregyediarakForm::done(int r) {
+  AblakMeretMentes(this);
+  QDialog::done(r);
+}
+
 void TPartneregyediarakForm::FormShow() {
+  MinimalisMeretBeallitas(this, 708);
+  AblakMeretBetoltes(this);
   AblakSzinezes(this);
   GombokFormazasa(this);
   NevLabel->setText(PartnerNev);

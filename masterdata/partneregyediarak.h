@@ -73,6 +73,7 @@ class TPartneregyediarakForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void done(int r) override;
 
  private:
   void felepites();

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
 #include "common/bekerulesiar.h"
 #include "common/beallitasok.h"
@@ -256,6 +257,16 @@ void TPartneregyediarakSzerkForm::FormShow() {
     Panelek->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   Panelek->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   adjustSize();
+  const QWidget* felett = nullptr;
+  for (const char* nev : {"PartneregyediarakForm", "TermekegyediarakForm", "TermekszerkForm"})
+    if (!felett)
+      felett = NyitottAblak(QString::fromLatin1(nev));
+  FormKozepre(this, felett);
+}
+
+void TPartneregyediarakSzerkForm::done(int r) {
+  FormPozicioMegjegyzes(this);
+  QDialog::done(r);
 }
 
 int TPartneregyediarakSzerkForm::valasztott(const QComboBox* combo) const {

@@ -70,6 +70,7 @@ class TPartneregyediarakSzerkForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void done(int r) override;
 
  private:
   void felepites();

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/kereses.h"
@@ -335,7 +336,13 @@ void TPartnerszerkForm::showEvent(QShowEvent* e) {
   d->megnyitva = true;
 }
 
+void TPartnerszerkForm::done(int r) {
+  FormPozicioMegjegyzes(this);
+  TAdatlapForm::done(r);
+}
+
 void TPartnerszerkForm::FormShow() {
+  FormPozicioVisszaallitas(this);
   AblakSzinezes(this);
   GombokFormazasa(this);
   EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);

@@ -75,10 +75,12 @@ class TPartnerszerkForm : public TAdatlapForm {
   void WebMegnyitas();
   void EmailKuldes();
   void EgyediArak();
+  // Cancel (button, Esc, closing): asks before dropping typed data.
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void reject() override;
+  void done(int r) override;
 
  private:
   struct Privat;

@@ -313,6 +313,47 @@ TEST_F(PartnerszerkTeszt, TaxpayerLookUpContract) {
   EXPECT_FALSE(ablak->DBEditADOSZAM->isEnabled());
 }
 
+// What the openers hand a new partner: the customer of the order being
+// recorded, the downloaded incoming invoice's tax number (looked up at
+// once, forced); closing a typed-in new partner asks first.
+TEST_F(PartnerszerkTeszt, OpenersPrefillTheNewPartnerAndCancelAsks) {
+  Sor(QStringLiteral("fizmod"), {{"megnevezes", "Készpénz"}, {"alapertelmezett", "T"}});
+  Sor(QStringLiteral("fizmod"), {{"megnevezes", "Utánvét"}});
+  MegrendelesUgyfelAdatai() = [](TMegrendelesUgyfel& u) {
+    u.SzlaNev = QStringLiteral("Rendelő Bt.");
+    u.SzlaVaros = QStringLiteral("Pécs");
+    u.Email = QStringLiteral("rendelo@pelda.hu");
+    u.FizmodKod = 2;
+    return true;
+  };
+  auto rendelesbol = szerkeszto(0, 0, QStringLiteral("MegrendelesRogzitForm"));
+  MegrendelesUgyfelAdatai() = nullptr;
+  EXPECT_EQ(rendelesbol->DBEditSZLANEV->text(), QStringLiteral("Rendelő Bt."));
+  EXPECT_EQ(rendelesbol->Mezo(QStringLiteral("SZLAORSZAG"))->text(), QStringLiteral("Magyarország"));
+  EXPECT_EQ(rendelesbol->Mezo(QStringLiteral("EMAIL"))->text(), QStringLiteral("rendelo@pelda.hu"));
+  EXPECT_EQ(rendelesbol->DBFizmodkod->currentText(), QStringLiteral("Utánvét"));
+  EXPECT_FALSE(rendelesbol->Valtozott);
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::No};
+  rendelesbol->reject();
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Biztos benne, hogy nem menti el az adatokat?")});
+  EXPECT_TRUE(rendelesbol->isVisible());
+
+  bool kenyszeritve = false;
+  AdozoLekerdezesSzolgaltatas() = [&](TAdozoAdatok& a, bool kenyszeritett) {
+    kenyszeritve = kenyszeritett;
+    a.Nev = QStringLiteral("Szállító Zrt.");
+    return AdozoLekerdezesEredmeny::Letezik;
+  };
+  LetoltottBejovoSzamlaAdoszama() = [] { return QStringLiteral("87654321-2-13"); };
+  auto bejovobol = szerkeszto(0, 0, QStringLiteral("BejovoszamlaRogzitForm"));
+  LetoltottBejovoSzamlaAdoszama() = nullptr;
+  EXPECT_TRUE(kenyszeritve);
+  EXPECT_EQ(bejovobol->DBEditADOSZAM->text(), QStringLiteral("87654321-2-13"));
+  EXPECT_EQ(bejovobol->DBEditSZLANEV->text(), QStringLiteral("Szállító Zrt."));
+  EXPECT_EQ(bejovobol->DBFizmodkod->currentText(), QStringLiteral("Készpénz"));
+}
+
 // "Web" opens only http or https addresses; a bare address gets "http://".
 TEST_F(PartnerszerkTeszt, WebButtonOpensOnlyWebAddresses) {
   QList<QUrl> megnyitott;

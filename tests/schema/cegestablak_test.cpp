@@ -297,6 +297,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_BEVETBIZONYLAT_UGYFELID", "(ugyfelid)"},
     {"IX_BEVETBIZONYLAT_BEJSZLAID", "(bejszlaid)"},
     {"IX_GYARTASBIZONYLAT_TERMEKID", "(termekid)"},
+    {"IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID", "(ugyfelid, termekid)"},
 };
 
 // The PostgreSQL form of a listed type; character types become citext
