@@ -354,6 +354,36 @@ TEST_F(PartnerszerkTeszt, OpenersPrefillTheNewPartnerAndCancelAsks) {
   EXPECT_EQ(bejovobol->DBFizmodkod->currentText(), QStringLiteral("Készpénz"));
 }
 
+// "Egyedi árak" on a new partner saves it first: No leaves the window as it
+// was, Yes with a blank name shows the name message; saved, the special
+// prices open for the new partner and the editor closes with OK.
+TEST_F(PartnerszerkTeszt, SpecialPricesOfANewPartnerNeedItSaved) {
+  auto ablak = szerkeszto(0);
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::No};
+  ablak->EgyediArak();
+  EXPECT_TRUE(ablak->isVisible());
+  Ui().valaszok = {QMessageBox::Yes};
+  ablak->EgyediArak();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, adja meg a partner nevét!")});
+  EXPECT_TRUE(ablak->isVisible());
+  EXPECT_EQ(darab(QStringLiteral("true")), 0);
+
+  ablak->DBEditSZLANEV->setText(QStringLiteral("Árazott Kft."));
+  ablak->CBMaganszemely->click();
+  int megnyitott = 0;
+  Ui().ablakok[QStringLiteral("TPartneregyediarakForm")] = [&](QDialog* d) {
+    megnyitott = static_cast<TPartneregyediarakForm*>(d)->UgyfelID;
+    return int(QDialog::Rejected);
+  };
+  Ui().valaszok = {QMessageBox::Yes};
+  ablak->EgyediArak();
+  EXPECT_GT(megnyitott, 0);
+  EXPECT_EQ(megnyitott, ablak->MentettID);
+  EXPECT_EQ(ablak->result(), QDialog::Accepted);
+  EXPECT_EQ(darab(QStringLiteral("szlanev='Árazott Kft.'")), 1);
+}
+
 // "Web" opens only http or https addresses; a bare address gets "http://".
 TEST_F(PartnerszerkTeszt, WebButtonOpensOnlyWebAddresses) {
   QList<QUrl> megnyitott;
