@@ -69,6 +69,8 @@ TEST_F(BlokkTeszt, DefaultsAreShownAndStored) {
   BlokkBeallitasHivasok().BlokkosErtekesitesMenukOnOff = [&](bool l) { menuk.push_back(l); };
   megnyitas();
   EXPECT_EQ(ablak->AblakFejFelirat->text(), QStringLiteral("Nyugtás eladás beállításai"));
+  EXPECT_LE(ablak->width(), 1024);
+  EXPECT_LE(ablak->height(), 600 - 32);
   EXPECT_EQ(lap->NyugtaAlcime->text(), QStringLiteral("(Nem adóügyi bizonylat!)"));
   EXPECT_EQ(lap->NyugtaSzallitoiProfil->currentText(), QStringLiteral("Alapbeállítás (Céges címadatok) szerint"));
   EXPECT_EQ(lap->NyugtaLablec->toPlainText(), QStringLiteral("Köszönjük a vásárlást!"));

@@ -117,6 +117,10 @@ TEST_F(NyomtatoTeszt, ModeGroupsShowAndStore) {
   RegistryIr(true, kBlokk, QStringLiteral("Nyomtató port"), QStringLiteral("COM2"));
   RegistryIr(true, kBlokk, QStringLiteral("Vezerlő end doc"), QStringLiteral("#10"));
   megnyitas();
+  // The page fits the smallest screen and keeps its size when the mode changes.
+  const QSize meret = ablak->size();
+  EXPECT_LE(meret.width(), 1024);
+  EXPECT_LE(meret.height(), 600 - 32);
   EXPECT_TRUE(lap->DirektPanel->isVisible());
   EXPECT_FALSE(lap->GrafikusPanel->isVisible());
   EXPECT_TRUE(lap->BtnTesztOldal1->isVisible());
@@ -128,6 +132,7 @@ TEST_F(NyomtatoTeszt, ModeGroupsShowAndStore) {
   EXPECT_EQ(lap->ComboBlokkBetumeret->currentText(), QStringLiteral("Normál"));
 
   mod("Grafikus");
+  EXPECT_EQ(ablak->size(), meret);
   EXPECT_TRUE(lap->GrafikusPanel->isVisible());
   EXPECT_TRUE(lap->GrafikusPanel->isEnabled());
   EXPECT_FALSE(lap->DirektPanel->isVisible());
