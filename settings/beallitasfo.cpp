@@ -25,9 +25,11 @@
 #include "session/foablakablakok.h"
 #include "session/keptar.h"
 #include "settings/altalanoslap.h"
+#include "settings/beallitasblokk.h"
 #include "settings/beallitaslap.h"
 #include "settings/cimadatoklap.h"
 #include "settings/kezeleslap.h"
+#include "settings/nyomtatolap.h"
 #include "settings/szamlazaslap.h"
 #include "settings/szinminta.h"
 #include "taxauthority/adoszamellenorzes.h"
@@ -57,7 +59,7 @@ const TKategoria kFoBeallitasok[] = {
 
 const TKategoria kGepBeallitasok[] = {
     {"KezelesBeallBtn", "Kezelési beállítások", "kezeles", &TBeallitasFoForm::KezelesBeallBtnClick},
-    {"NyomtBeallBtn", "Nyomtató beállítások", "Nyomtatas", nullptr},
+    {"NyomtBeallBtn", "Nyomtató beállítások", "Nyomtatas", &TBeallitasFoForm::NyomtBeallBtnClick},
     {"SzinBeallBtn", "Színek testre szabása", "szinek", &TBeallitasFoForm::SzinBeallBtnClick},
 };
 
@@ -212,6 +214,17 @@ void TBeallitasFoForm::egyebMenuLetrehozas() {
   QAction* penztar = EgyebMenu->addAction(QStringLiteral("Házipénztár beállítások"));
   penztar->setEnabled(false);
   penztar->setToolTip(QStringLiteral("Hamarosan"));
+  egyebMenuPont(QStringLiteral("Nyugtás eladás beállításai"), &TBeallitasFoForm::Blokkbelltsok1Click);
+  egyebMenuPont(QStringLiteral("Házipénztár beállítások"), &TBeallitasFoForm::Hzipnztrbelltsok1Click);
+}
+
+void TBeallitasFoForm::egyebMenuPont(const QString& felirat, void (TBeallitasFoForm::*megnyitas)()) {
+  for (QAction* a : EgyebMenu->actions())
+    if (a->text() == felirat) {
+      a->setEnabled(true);
+      a->setToolTip(QString());
+      connect(a, &QAction::triggered, this, megnyitas);
+    }
 }
 
 QFrame* TBeallitasFoForm::alsoSavLetrehozas() {
@@ -240,7 +253,7 @@ QFrame* TBeallitasFoForm::alsoSavLetrehozas() {
   AlsoButton1 = new QPushButton(QStringLiteral("&NAV bekötés"), m_alsoSav);
   AlsoButton1->setObjectName(QStringLiteral("AlsoButton1"));
   AlsoButton1->setIcon(TKepTarForm::Ikon(QStringLiteral("NavBekotes")));
-  connect(AlsoButton1, &QPushButton::clicked, this, &TBeallitasFoForm::NavBekotesBtnClick);
+  connect(AlsoButton1, &QPushButton::clicked, this, &TBeallitasFoForm::AlsoButton1Click);
   m_alsoGombCimke = gombOszlop(AlsoButton1, QStringLiteral("[ Alt+N ]"));
   OkBtn = new QPushButton(QStringLiteral("&Mentés"), m_alsoSav);
   OkBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Rendben")));
@@ -272,7 +285,11 @@ void TBeallitasFoForm::lapokLetrehozasa(QLayout* layout) {
   SzamlazasPanel = new TSzamlazasLap(this);
   AltBeallPanel = new TAltalanosLap(this);
   KezelesPanel = new TKezelesLap(this);
-  m_lapok = {FoPanel, CimadatokPanel, AltBeallPanel, SzamlazasPanel, KezelesPanel, SzinPanel};
+  NyomtPanel = new TNyomtatoLap(this);
+  BlokkBeallPanel = new TBlokkLap(this);
+  HazipenztarPanel = new THazipenztarLap(this);
+  m_lapok = {FoPanel, CimadatokPanel, AltBeallPanel, SzamlazasPanel, KezelesPanel, SzinPanel,
+             NyomtPanel, BlokkBeallPanel, HazipenztarPanel};
   for (QWidget* lap : m_lapok)
     layout->addWidget(lap);
 }
@@ -389,15 +406,38 @@ void TBeallitasFoForm::KezelesBeallBtnClick() {
   lapMegnyitas(KezelesPanel, QStringLiteral("kezeles"), QStringLiteral("Kezelési beállítások"));
 }
 
-// The extra bottom button shows on the company page only; until the
-// tax-authority set-up is installed it is disabled with the hint.
+void TBeallitasFoForm::NyomtBeallBtnClick() {
+  lapMegnyitas(NyomtPanel, QStringLiteral("Nyomtatas"), QStringLiteral("Nyomtató beállítások"));
+}
+
+void TBeallitasFoForm::Blokkbelltsok1Click() {
+  lapMegnyitas(BlokkBeallPanel, QStringLiteral("Ertekesites"), QStringLiteral("Nyugtás eladás beállításai"));
+}
+
+void TBeallitasFoForm::Hzipnztrbelltsok1Click() {
+  lapMegnyitas(HazipenztarPanel, QStringLiteral("safe"), QStringLiteral("Házipénztár beállítások"));
+}
+
+// The extra bottom button shows on the company and the receipt-sale page;
+// until the window it opens is installed it is disabled with the hint.
 void TBeallitasFoForm::alsoGombBeallitas() {
   const bool ceges = m_aktualis == CimadatokPanel;
-  AlsoButton1->setVisible(ceges);
-  m_alsoGombCimke->setVisible(ceges);
-  const bool van = bool(FoablakAblakok().NavBekotesForm);
+  const bool blokk = m_aktualis == BlokkBeallPanel;
+  AlsoButton1->setVisible(ceges || blokk);
+  m_alsoGombCimke->setVisible(ceges || blokk);
+  AlsoButton1->setText(blokk ? QStringLiteral("&Pénztárgép") : QStringLiteral("&NAV bekötés"));
+  AlsoButton1->setIcon(TKepTarForm::Ikon(blokk ? QStringLiteral("Ertekesites") : QStringLiteral("NavBekotes")));
+  m_alsoGombCimke->setText(blokk ? QStringLiteral("[ Alt+P ]") : QStringLiteral("[ Alt+N ]"));
+  const bool van = blokk ? bool(BlokkBeallitasHivasok().PenztargepBeallForm) : bool(FoablakAblakok().NavBekotesForm);
   AlsoButton1->setEnabled(van);
   AlsoButton1->setToolTip(van ? QString() : QStringLiteral("Hamarosan"));
+}
+
+void TBeallitasFoForm::AlsoButton1Click() {
+  if (m_aktualis == BlokkBeallPanel)
+    BlokkBeallPanel->PenztargepBtnClick();
+  else
+    NavBekotesBtnClick();
 }
 
 void TBeallitasFoForm::NavBekotesBtnClick() {

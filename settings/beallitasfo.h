@@ -16,8 +16,11 @@ class QPushButton;
 class QToolButton;
 class TAltalanosLap;
 class TBeallitasLap;
+class TBlokkLap;
 class TCimadatokLap;
+class THazipenztarLap;
 class TKezelesLap;
+class TNyomtatoLap;
 class TSzamlazasLap;
 class TSzinMinta;
 
@@ -32,6 +35,9 @@ class TBeallitasFoForm : public QDialog {
   TSzamlazasLap* SzamlazasPanel;
   TAltalanosLap* AltBeallPanel;
   TKezelesLap* KezelesPanel;
+  TNyomtatoLap* NyomtPanel;
+  TBlokkLap* BlokkBeallPanel;
+  THazipenztarLap* HazipenztarPanel;
   QLabel* Image1;
   QLabel* AblakFejFelirat;
   QPushButton* OkBtn;
@@ -53,8 +59,13 @@ class TBeallitasFoForm : public QDialog {
   void SzamlazasBeallBtnClick();
   void AltBeallBtnClick();
   void KezelesBeallBtnClick();
+  void NyomtBeallBtnClick();
+  void Blokkbelltsok1Click();
+  void Hzipnztrbelltsok1Click();
   // "&NAV bekötés" of the company page.
   void NavBekotesBtnClick();
+  // The bottom button: "&NAV bekötés" or, on the receipt-sale page, "&Pénztárgép".
+  void AlsoButton1Click();
   void SzinekBeallitasa();
   void HelpBtnClick();
 
@@ -71,6 +82,8 @@ class TBeallitasFoForm : public QDialog {
   void szinPanelLetrehozas();
   void lapokLetrehozasa(QLayout* layout);
   void alsoGombBeallitas();
+  // Enables an item of the "Egyéb beállítások" menu with its page.
+  void egyebMenuPont(const QString& felirat, void (TBeallitasFoForm::*megnyitas)());
   // Opens a page after its right: header, stored values, first field.
   void lapMegnyitas(TBeallitasLap* lap, const QString& kep, const QString& felirat);
 

@@ -22,6 +22,7 @@
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
+#include "settings/stilusbeall.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ QGroupBox* TSzamlazasLap::logoCsoportLetrehozas() {
   KepMegadasBtn = gomb(g, QStringLiteral("KepMegadasBtn"), QStringLiteral("&Kép megadása"));
   KepTorlesBtn = gomb(g, QStringLiteral("KepTorlesBtn"), QStringLiteral("Kép &törlése"));
   SzamlaStilusBtn = gomb(g, QStringLiteral("SzamlaStilusBtn"), QStringLiteral("&Számla stílus"));
-  Hamarosan(SzamlaStilusBtn);
+  connect(SzamlaStilusBtn, &QPushButton::clicked, this, [this] { StilusBeallitas(this); });
   connect(KepMegadasBtn, &QPushButton::clicked, this, &TSzamlazasLap::LogokepMegadasaBtnClick);
   connect(KepTorlesBtn, &QPushButton::clicked, this, &TSzamlazasLap::LogoKepTorleseBtnClick);
   for (QPushButton* b : {KepMegadasBtn, KepTorlesBtn, SzamlaStilusBtn})
