@@ -19,6 +19,7 @@ number, written last). It reads from the folder at every request:
   bejovok.json       {"<invoice number>": {"fajl": invoice data file or
                       "xml": its text, "verzio": originalRequestVersion,
                       "tomoritett": gzip it}}, the INBOUND invoice data
+                     (other numbers are looked up among the reported ones)
 and appends one JSON line per request to naplo.jsonl: the operation and what
 the checks found. Every request is checked against invoiceApi.xsd, its
 password hash and its signature recomputed (with the invoice hash for the
@@ -296,8 +297,9 @@ class Kezelo(BaseHTTPRequestHandler):
     def valasz_queryInvoiceData(self, keres, keres_id, mod):
         szam = keres.findtext("a:invoiceNumberQuery/a:invoiceNumber", "", NS)
         gyoker = valasz("QueryInvoiceDataResponse", keres_id)
-        if keres.findtext("a:invoiceNumberQuery/a:invoiceDirection", "", NS) == "INBOUND":
-            return self.bejovo_szamla(gyoker, szam)
+        bejovo = olvas("bejovok.json", {}).get(szam)
+        if bejovo is not None and keres.findtext("a:invoiceNumberQuery/a:invoiceDirection", "", NS) == "INBOUND":
+            return self.bejovo_szamla(gyoker, bejovo)
         for t in tranzakciok:
             adat = base64.b64decode(t["adat"])
             if b"<invoiceNumber>" + szam.encode("utf-8") + b"</invoiceNumber>" in adat:
@@ -310,10 +312,7 @@ class Kezelo(BaseHTTPRequestHandler):
                 break
         return gyoker
 
-    def bejovo_szamla(self, gyoker, szam):
-        bejovo = olvas("bejovok.json", {}).get(szam)
-        if bejovo is None:
-            return gyoker
+    def bejovo_szamla(self, gyoker, bejovo):
         if "fajl" in bejovo:
             with open(bejovo["fajl"], "rb") as f:
                 adat = f.read()
