@@ -13,4 +13,15 @@ QString GetAdoszamFromString(const QString& sor, const QString& cimke, bool norm
 // taken out of its line before the domestic labels are tried); empty when
 // none. Kind "K" is the issuer's block, "V" the customer's.
 void AdoszamDetektFromBox(const QString& fajta, const QString& memo, QString& euAdoszam, QString& adoszam);
+// The two numbers of a block completed for the invoice data: found in the
+// text (or, given, as they stand in the two arguments, blanks and dashes
+// taken out), a number too short for the country dropped ("-" stays), the
+// tax number taken from an EU number and the EU number from a "HU" tax
+// number where one is missing, and the issuer's number from the company
+// settings when no supplier profiles are kept.
+void AdoszamDetektFromBox(const QString& fajta, const QString& memo, const QString& orszag, bool megadott,
+                          QString& euAdoszam, QString& adoszam);
+// The VAT group number ("-4-" between 8 and 2 digits) of the first line
+// that has one, as 11 digits; empty when none.
+QString CsopAdoszamDetektFromBox(const QString& memo);
 

@@ -1,59 +1,95 @@
 #include "common/afacase.h"
 
-#include <QHash>
+#include <QStringList>
+
+namespace {
+
+struct AfaCase {
+  int id;
+  const char* felirat;
+  const char* elem;
+  std::initializer_list<const char*> kodok;
+};
+
+const AfaCase kEsetek[] = {
+    {1, "Alanyi adómentes (AAM)", "vatExemption", {"AM", "AAM"}},
+    {2, "Tárgyi adómentes (TAM)", "vatExemption", {"TM", "TAM", "MA", "MAA"}},
+    {3, "EU-s termékértékesítés (KBAET)", "vatExemption", {"EUA", "KBAET"}},
+    {4, "EU-s új közlekedési eszköz értékesítés (KBAUK)", "vatExemption", {"KBAUK"}},
+    {5, "Termékexport harmadik országba (EAM)", "vatExemption", {"EAM"}},
+    {6, "Egyéb nemzetközi ügyletek miatti adómentesség (NAM)", "vatExemption", {"NAM"}},
+    {7, "ÁFA tárgyi hatályán kívül (ATK)", "vatOutOfScope", {"ÁKK", "AKK", "ÁTK", "ATK"}},
+    {8, "Területi hatályon kívül (THK)", "vatOutOfScope", {"TK", "THK"}},
+    {9, "EU fordított adózás ÁFA tv. 37.§ alapján (EUFAD37)", "vatOutOfScope", {"EUFAD37"}},
+    {10, "EU fordított adózás nem az ÁFA tv. 37.§ alapján (EUFADE)", "vatOutOfScope", {"EUFADE"}},
+    {11, "EU-ban teljesített nem fordított adózású ügylet (EUE)", "vatOutOfScope", {"EUE"}},
+    {12, "Harmadik országban teljesített ügylet (HO)", "vatOutOfScope", {"HO"}},
+    {13, "Belföldi fordított adózás (FAD)", "vatDomesticReverseCharge", {"FAD"}},
+    {14, "Különbözet szerinti szabályozás - utazási irodák (TRAVEL_AGENCY)", "marginSchemeIndicator", {"TRAVEL_AGENCY"}},
+    {15, "Különbözet szerinti szabályozás - használt cikkek (SECOND_HAND)", "marginSchemeIndicator", {"SECOND_HAND"}},
+    {16, "Különbözet szerinti szabályozás - műalkotások (ARTWORK)", "marginSchemeIndicator", {"ARTWORK"}},
+    {17, "Különbözet szerinti szabályozás - gyűjteménydarabok és régiségek (ANTIQUES)", "marginSchemeIndicator",
+     {"ANTIQUES"}},
+    {18, "Nincs felszámított ÁFA az ÁFA tv. 17.§ alapján (NFA)", "noVatCharge", {"NFA"}},
+    {19, "ÁFA tv. 3/B melléklete szerint (pl. napilap értékesítése)", "", {"0%"}},
+};
+
+const AfaCase* eset(int id) { return id >= 1 && id <= 19 ? &kEsetek[id - 1] : nullptr; }
+
+// The reverse charge and the 3/B annex case are offered and read back by
+// their full caption.
+bool teljesFelirattal(int id) { return id == 13 || id == 19; }
+
+}  // namespace
+
+QString GetAfaCaseReason(int id, bool xmlForma, bool csakKod, bool kodNelkul) {
+  const AfaCase* e = eset(id);
+  if (xmlForma)
+    return e ? QString::fromUtf8(e->elem) : QStringLiteral("noVatCharge");
+  if (!e)
+    return QString();
+  const QString felirat = QString::fromUtf8(e->felirat);
+  const qsizetype nyito = felirat.lastIndexOf(QLatin1Char('('));
+  if (csakKod) {
+    const qsizetype zaro = felirat.lastIndexOf(QLatin1Char(')'));
+    if (nyito < 0 || zaro < nyito)
+      return QString();
+    const QString kod = felirat.mid(nyito + 1, zaro - nyito - 1);
+    return kod == QLatin1String("THK") ? QStringLiteral("HO") : kod;
+  }
+  if (kodNelkul)
+    return (nyito < 0 ? felirat : felirat.left(nyito)).trimmed();
+  return felirat;
+}
 
 int AfaCaseReasonIDKodbol(const QString& kod) {
-  static const QHash<QString, int> esetek{{QStringLiteral("AM"), 1},
-                                          {QStringLiteral("AAM"), 1},
-                                          {QStringLiteral("TM"), 2},
-                                          {QStringLiteral("TAM"), 2},
-                                          {QStringLiteral("MA"), 2},
-                                          {QStringLiteral("MAA"), 2},
-                                          {QStringLiteral("EUA"), 3},
-                                          {QStringLiteral("KBAET"), 3},
-                                          {QStringLiteral("KBAUK"), 4},
-                                          {QStringLiteral("EAM"), 5},
-                                          {QStringLiteral("NAM"), 6},
-                                          {QStringLiteral("ÁKK"), 7},
-                                          {QStringLiteral("AKK"), 7},
-                                          {QStringLiteral("ÁTK"), 7},
-                                          {QStringLiteral("ATK"), 7},
-                                          {QStringLiteral("TK"), 8},
-                                          {QStringLiteral("THK"), 8},
-                                          {QStringLiteral("EUFAD37"), 9},
-                                          {QStringLiteral("EUFADE"), 10},
-                                          {QStringLiteral("EUE"), 11},
-                                          {QStringLiteral("HO"), 12},
-                                          {QStringLiteral("FAD"), 13},
-                                          {QStringLiteral("TRAVEL_AGENCY"), 14},
-                                          {QStringLiteral("SECOND_HAND"), 15},
-                                          {QStringLiteral("ARTWORK"), 16},
-                                          {QStringLiteral("ANTIQUES"), 17},
-                                          {QStringLiteral("NFA"), 18},
-                                          {QStringLiteral("0%"), 19}};
-  return esetek.value(kod.trimmed().toUpper(), 0);
+  const QString keresett = kod.trimmed().toUpper();
+  if (keresett.isEmpty())
+    return 0;
+  for (const AfaCase& e : kEsetek)
+    for (const char* k : e.kodok)
+      if (keresett == QString::fromUtf8(k))
+        return e.id;
+  return 0;
+}
+
+int GetAfaCaseReasonID(const QString& felirat, const QString& kod) {
+  if (!kod.trimmed().isEmpty())
+    return AfaCaseReasonIDKodbol(kod);
+  const QString nagy = felirat.toUpper();
+  const bool teljes = nagy.contains(QStringLiteral("(FAD)")) || nagy.contains(QStringLiteral("(PL. NAPILAP ÉRTÉKESÍTÉSE)"));
+  for (const AfaCase& e : kEsetek)
+    if (felirat == GetAfaCaseReason(e.id, false, false, !teljes))
+      return e.id;
+  return 0;
 }
 
 const std::vector<TAfaCaseValasztas>& AfaCaseValasztek() {
-  static const std::vector<TAfaCaseValasztas> valasztek{
-      {0, QStringLiteral("<Nincs megadva>")},
-      {1, QStringLiteral("Alanyi adómentes")},
-      {7, QStringLiteral("ÁFA tárgyi hatályán kívül")},
-      {19, QStringLiteral("ÁFA tv. 3/B melléklete szerint (pl. napilap értékesítése)")},
-      {13, QStringLiteral("Belföldi fordított adózás (FAD)")},
-      {6, QStringLiteral("Egyéb nemzetközi ügyletek miatti adómentesség")},
-      {11, QStringLiteral("EU-ban teljesített nem fordított adózású ügylet")},
-      {3, QStringLiteral("EU-s termékértékesítés")},
-      {4, QStringLiteral("EU-s új közlekedési eszköz értékesítés")},
-      {9, QStringLiteral("EU fordított adózás ÁFA tv. 37.§ alapján")},
-      {10, QStringLiteral("EU fordított adózás nem az ÁFA tv. 37.§ alapján")},
-      {12, QStringLiteral("Harmadik országban teljesített ügylet")},
-      {17, QStringLiteral("Különbözet szerinti szabályozás - gyűjteménydarabok és régiségek")},
-      {15, QStringLiteral("Különbözet szerinti szabályozás - használt cikkek")},
-      {16, QStringLiteral("Különbözet szerinti szabályozás - műalkotások")},
-      {14, QStringLiteral("Különbözet szerinti szabályozás - utazási irodák")},
-      {18, QStringLiteral("Nincs felszámított ÁFA az ÁFA tv. 17.§ alapján")},
-      {2, QStringLiteral("Tárgyi adómentes")},
-      {5, QStringLiteral("Termékexport harmadik országba")}};
+  static const std::vector<TAfaCaseValasztas> valasztek = [] {
+    std::vector<TAfaCaseValasztas> v{{0, QStringLiteral("<Nincs megadva>")}};
+    for (const int id : {1, 7, 19, 13, 6, 11, 3, 4, 9, 10, 12, 17, 15, 16, 14, 18, 2, 5})
+      v.push_back({id, GetAfaCaseReason(id, false, false, !teljesFelirattal(id))});
+    return v;
+  }();
   return valasztek;
 }

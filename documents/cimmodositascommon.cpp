@@ -24,6 +24,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
+#include "taxauthority/adoszambolcim.h"
 
 namespace {
 
@@ -195,16 +196,22 @@ void TCimModositasCommonForm::EditADOSZAMExit() {
   adoszamLekerdezes();
 }
 
-// The taxpayer query of the tax authority is not available on this
-// workstation: where it would ask, it reports a failed query and fills
-// nothing.
+// The taxpayer query fills a wholly blank address (the name "-" is never
+// blank here) and completes an 8-digit tax number.
 void TCimModositasCommonForm::adoszamLekerdezes() {
-  const QString szam = kotojelNelkul(EditADOSZAM->text());
-  const bool kerdezne = MagyarorszagE(EditSZLAORSZAG->text()) && (szam.size() == 8 || szam.size() == 11) &&
-                        EditSZLAIRSZ->text().trimmed().isEmpty() && EditSZLAVAROS->text().trimmed().isEmpty() &&
-                        EditSZLACIM->text().trimmed().isEmpty();
-  if (kerdezne && !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty())
-    FigyelmeztetoUzenet(QStringLiteral("Az online adószám ellenőrzése nem sikerült!"));
+  TAdoszambolCimAdatok a{EditADOSZAM->text(), QStringLiteral("-"), EditSZLAORSZAG->text(), EditSZLAIRSZ->text(),
+                         EditSZLAVAROS->text(), EditSZLACIM->text()};
+  const QString eredmeny = AdoszambolCimkitoltes(a, false);
+  if (eredmeny == QLatin1String("1")) {
+    EditADOSZAM->setText(a.Adoszam);
+    EditSZLAORSZAG->setText(a.Orszag);
+    EditSZLAIRSZ->setText(a.Irsz);
+    EditSZLAVAROS->setText(a.Varos);
+    EditSZLACIM->setText(a.Cim);
+    m_adoszam = a.Adoszam;
+  }
+  if (!eredmeny.isEmpty())
+    EditADOSZAM->setFocus();
 }
 
 bool TCimModositasCommonForm::kotelezo(QLineEdit* mezo, const QString& uzenet) {

@@ -541,7 +541,8 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     if (BejovoSzamlaVerzio.isEmpty())
       return {};
     BejovoSzamlaAdat = QByteArray::fromBase64(v.ertek(QStringLiteral("invoiceData")).toLatin1());
-    BejovoSzamlaTomoritett = v.ertek(QStringLiteral("compressedContentIndicator")) == QLatin1String("true");
+    const QString tomoritett = v.ertek(QStringLiteral("compressedContentIndicator")).toUpper();
+    BejovoSzamlaTomoritett = tomoritett == QLatin1String("TRUE") || tomoritett == QLatin1String("1");
     return QStringLiteral("1");
   }
   return {};

@@ -135,11 +135,11 @@ TEST_F(CimModositasTeszt, PostalCodeAndCity) {
   }
 }
 
-// Until the tax authority's taxpayer query is linked here, a query it would
-// make fails with its message when a tax-authority user is set up, fills
-// nothing, and says nothing otherwise.
-TEST_F(CimModositasTeszt, TaxpayerQueryFailsWithoutFilling) {
-  const QString hiba = QStringLiteral("Az online adószám ellenőrzése nem sikerült!");
+// The taxpayer query runs only for a wholly blank address with a
+// tax-authority user set up; a number that fails its check digit is refused
+// there before any request, and nothing is filled.
+TEST_F(CimModositasTeszt, TaxpayerQueryOnlyForABlankAddress) {
+  const QString hiba = QStringLiteral("A megadott adószám (12345678) nem valódi!");
   for (const bool navFelhasznalo : {false, true}) {
     SCOPED_TRACE(navFelhasznalo);
     if (navFelhasznalo)

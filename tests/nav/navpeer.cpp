@@ -65,6 +65,10 @@ void NavPeer::Kivonat(const QJsonArray& sorok) const {
   iras(QStringLiteral("kivonat.json"), QJsonDocument(sorok).toJson());
 }
 
+void NavPeer::Bejovok(const QJsonObject& szamlak) const {
+  iras(QStringLiteral("bejovok.json"), QJsonDocument(szamlak).toJson());
+}
+
 std::vector<QJsonObject> NavPeer::Naplo() const {
   std::vector<QJsonObject> sorok;
   QFile f(m_mappa.filePath(QStringLiteral("naplo.jsonl")));

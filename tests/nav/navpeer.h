@@ -27,10 +27,11 @@ class NavPeer {
   void Beallitas() const;
   void Felhasznalok(const std::vector<NavPeerFelhasznalo>& f) const;
   // Answers on demand (mod.json), taxpayers (adozok.json), digests
-  // (kivonat.json).
+  // (kivonat.json), inbound invoice data (bejovok.json).
   void Mod(const QJsonObject& mod) const;
   void Adozok(const QJsonObject& adozok) const;
   void Kivonat(const QJsonArray& sorok) const;
+  void Bejovok(const QJsonObject& szamlak) const;
   // The request log: one object per request (and per kept transaction).
   std::vector<QJsonObject> Naplo() const;
   QString CaFajl() const;

@@ -12,8 +12,14 @@ number, written last). It reads from the folder at every request:
                       no funcCode, "torott": broken XML, "kesleltetes": seconds,
                       "eldob": keep but drop the answer, "statusz": invoice
                       status, "uzenetek": [[resultCode, errorCode, message]]}
-  adozok.json        {"<tax number>": {taxpayer fields}}
+  adozok.json        {"<tax number>": {taxpayer fields}}; instead of the
+                     fields "nincs" (an answer without validity: unknown)
+                     or "leallt" (the endpoint is currently down)
   kivonat.json       [{digest fields}], answered two a page
+  bejovok.json       {"<invoice number>": {"fajl": invoice data file or
+                      "xml": its text, "verzio": originalRequestVersion,
+                      "tomoritett": gzip it}}, the INBOUND invoice data
+                     (other numbers are looked up among the reported ones)
 and appends one JSON line per request to naplo.jsonl: the operation and what
 the checks found. Every request is checked against invoiceApi.xsd, its
 password hash and its signature recomputed (with the invoice hash for the
@@ -22,6 +28,7 @@ against invoiceData.xsd and invoiceAnnulment.xsd.
 """
 import base64
 import datetime
+import gzip
 import hashlib
 import json
 import os
@@ -251,8 +258,12 @@ class Kezelo(BaseHTTPRequestHandler):
     def valasz_queryTaxpayer(self, keres, keres_id, mod):
         adoszam = keres.findtext("a:taxNumber", "", NS)
         adozo = olvas("adozok.json", {}).get(adoszam)
+        if adozo == "leallt":
+            return valasz("QueryTaxpayerResponse", keres_id, uzenet="The endpoint is currently down")
         gyoker = valasz("QueryTaxpayerResponse", keres_id)
         elem(gyoker, "infoDate", "2026-01-01T00:00:00.000Z")
+        if adozo == "nincs":
+            return gyoker
         elem(gyoker, "taxpayerValidity", "true" if adozo else "false")
         if adozo:
             adatok = elem(gyoker, "taxpayerData")
@@ -286,6 +297,9 @@ class Kezelo(BaseHTTPRequestHandler):
     def valasz_queryInvoiceData(self, keres, keres_id, mod):
         szam = keres.findtext("a:invoiceNumberQuery/a:invoiceNumber", "", NS)
         gyoker = valasz("QueryInvoiceDataResponse", keres_id)
+        bejovo = olvas("bejovok.json", {}).get(szam)
+        if bejovo is not None and keres.findtext("a:invoiceNumberQuery/a:invoiceDirection", "", NS) == "INBOUND":
+            return self.bejovo_szamla(gyoker, bejovo)
         for t in tranzakciok:
             adat = base64.b64decode(t["adat"])
             if b"<invoiceNumber>" + szam.encode("utf-8") + b"</invoiceNumber>" in adat:
@@ -296,6 +310,26 @@ class Kezelo(BaseHTTPRequestHandler):
                 elem(audit, "originalRequestVersion", "3.0")
                 elem(eredmeny, "compressedContentIndicator", "false")
                 break
+        return gyoker
+
+    def bejovo_szamla(self, gyoker, bejovo):
+        if "fajl" in bejovo:
+            with open(bejovo["fajl"], "rb") as f:
+                adat = f.read()
+        else:
+            adat = bejovo["xml"].encode("utf-8")
+        if bejovo.get("tomoritett"):
+            adat = gzip.compress(adat)
+        eredmeny = elem(gyoker, "invoiceDataResult")
+        elem(eredmeny, "invoiceData", base64.b64encode(adat).decode("ascii"))
+        audit = elem(eredmeny, "auditData")
+        elem(audit, "insdate", "2026-01-01T00:00:00.000Z")
+        elem(audit, "insCusUser", "teszt")
+        elem(audit, "source", "MGM")
+        elem(audit, "transactionId", "T000000000000001")
+        elem(audit, "index", 1)
+        elem(audit, "originalRequestVersion", bejovo.get("verzio", "3.0"))
+        elem(eredmeny, "compressedContentIndicator", "true" if bejovo.get("tomoritett") else "false")
         return gyoker
 
     def valasz_queryTransactionList(self, keres, keres_id, mod):
