@@ -780,22 +780,14 @@ void TPartnerszerkForm::adoszamKilepes(bool kenyszeritett) {
     DBEditSZLANEV->setFocus();
     return;
   }
-  TAdozoAdatok a{adoszam,
-                 DBEditSZLANEV->text(),
-                 Mezo(QStringLiteral("SZLAORSZAG"))->text(),
-                 Mezo(QStringLiteral("SZLAIRSZ"))->text(),
-                 Mezo(QStringLiteral("SZLAVAROS"))->text(),
-                 Mezo(QStringLiteral("SZLACIM"))->text()};
-  AdozoLekerdezesEredmeny eredmeny;
-  {
-    HomokoraKurzor homokora;
-    if (FolyamatbanForm && AdozoLekerdezesIndokolt(a, kenyszeritett))
-      FolyamatbanForm->Mutat(QStringLiteral("Online adószám ellenőrzés..."), this);
-    eredmeny = AdoszambolCimkitoltes(a, kenyszeritett);
-    if (FolyamatbanForm)
-      FolyamatbanForm->Bezar();
-  }
-  if (eredmeny == AdozoLekerdezesEredmeny::Letezik) {
+  TAdoszambolCimAdatok a{adoszam,
+                         DBEditSZLANEV->text(),
+                         Mezo(QStringLiteral("SZLAORSZAG"))->text(),
+                         Mezo(QStringLiteral("SZLAIRSZ"))->text(),
+                         Mezo(QStringLiteral("SZLAVAROS"))->text(),
+                         Mezo(QStringLiteral("SZLACIM"))->text()};
+  const QString eredmeny = PartnerAdozoLekerdezes(a, kenyszeritett);
+  if (eredmeny == QLatin1String("1")) {
     DBEditADOSZAM->setText(a.Adoszam);
     d->belepoAdoszam = a.Adoszam;
     DBEditSZLANEV->setText(a.Nev);
@@ -808,7 +800,7 @@ void TPartnerszerkForm::adoszamKilepes(bool kenyszeritett) {
                     [this](const char* o) { return Mezo(oszlopNev(o))->text().isEmpty(); }))
       postazasiKitoltes();
   }
-  if (eredmeny == AdozoLekerdezesEredmeny::Letezik || eredmeny == AdozoLekerdezesEredmeny::NemLetezik)
+  if (!eredmeny.isEmpty())
     DBEditSZLANEV->setFocus();
 }
 

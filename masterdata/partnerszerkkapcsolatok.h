@@ -7,31 +7,14 @@
 #include <QString>
 #include <functional>
 
-// The tax number and the billing data of a partner as the editor holds them;
-// the look-up fills what was blank.
-struct TAdozoAdatok {
-  QString Adoszam;
-  QString Nev;
-  QString Orszag;
-  QString Irsz;
-  QString Varos;
-  QString Cim;
-};
+#include "taxauthority/adoszambolcim.h"
 
-enum class AdozoLekerdezesEredmeny { NemFutott, Letezik, NemLetezik, Sikertelen };
-
-// The taxpayer look-up: it decides itself whether to query (Hungarian
-// partner, 8 or 11 digits, blank name or blank address, a tax-authority
-// user, the forced flag or the company's setting), shows its own failure
-// message, and fills only what was blank.
-using TAdozoLekerdezes = std::function<AdozoLekerdezesEredmeny(TAdozoAdatok& adatok, bool kenyszeritett)>;
+// The taxpayer look-up of a typed tax number ("1" valid and filled, "0"
+// not valid, empty when no query was made); unset, the tax authority's
+// own.
+using TAdozoLekerdezes = std::function<QString(TAdoszambolCimAdatok& adatok, bool kenyszeritett)>;
 TAdozoLekerdezes& AdozoLekerdezesSzolgaltatas();
-
-// Runs the installed look-up. Without one, a query that would have run
-// counts as failed: its warning is shown and nothing changes.
-AdozoLekerdezesEredmeny AdoszambolCimkitoltes(TAdozoAdatok& adatok, bool kenyszeritett);
-// The conditions under which the look-up queries the tax authority.
-bool AdozoLekerdezesIndokolt(const TAdozoAdatok& adatok, bool kenyszeritett);
+QString PartnerAdozoLekerdezes(TAdoszambolCimAdatok& adatok, bool kenyszeritett);
 
 // The customer typed in the order being recorded ("MegrendelesRogzitForm").
 struct TMegrendelesUgyfel {

@@ -40,7 +40,6 @@ const QString kModositotta =
     QStringLiteral("Az ügyfél adatait egy másik felhasználó módosította, így a mentés nem lehetséges!");
 const QString kKitorolte =
     QStringLiteral("Az ügyfél adatait egy másik felhasználó kitörölte, így a mentés nem lehetséges!");
-const QString kOnlineHiba = QStringLiteral("Az online adószám ellenőrzése nem sikerült!");
 
 }  // namespace
 
@@ -271,9 +270,10 @@ TEST_F(PartnerszerkTeszt, PostalCodesAndCitiesComplete) {
   EXPECT_EQ(meglevo->Mezo(QStringLiteral("POSORSZAG"))->text(), QStringLiteral("Magyarország"));
 }
 
-// The taxpayer look-up: unset, a query that would run warns only with a
-// tax-authority user set up; an installed one fills the blanks and the
-// mailing address, and is not asked again for the same number in other case.
+// The taxpayer look-up: the tax authority's own queries only with a
+// tax-authority user set up (a false check digit is refused before any
+// query); a valid answer fills the blanks and the mailing address, and is
+// not asked again for the same number in other case.
 TEST_F(PartnerszerkTeszt, TaxpayerLookUpContract) {
   auto ablak = szerkeszto(0);
   const auto kilepes = [&](const QString& adoszam) { adoszamBeiras(*ablak, adoszam); };
@@ -282,18 +282,18 @@ TEST_F(PartnerszerkTeszt, TaxpayerLookUpContract) {
   EXPECT_TRUE(Ui().szovegek().isEmpty());
   Sql(MainConnection, QStringLiteral("insert into beallitasok (cim, ertek) values ('NAVONLINE-USER', 'tech')"));
   kilepes(QStringLiteral("12345679"));
-  EXPECT_EQ(Ui().szovegek(), QStringList{kOnlineHiba});
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A megadott adószám (12345679) nem valódi!")});
   EXPECT_EQ(ablak->DBEditSZLANEV->text(), QString());
 
   int hivasok = 0;
-  AdozoLekerdezesSzolgaltatas() = [&](TAdozoAdatok& a, bool) {
+  AdozoLekerdezesSzolgaltatas() = [&](TAdoszambolCimAdatok& a, bool) {
     ++hivasok;
     a.Adoszam = QStringLiteral("12345670-2-41");
     a.Nev = QStringLiteral("Adózó Kft.");
     a.Irsz = QStringLiteral("6720");
     a.Varos = QStringLiteral("Szeged");
     a.Cim = QStringLiteral("Fő utca 1.");
-    return AdozoLekerdezesEredmeny::Letezik;
+    return QStringLiteral("1");
   };
   kilepes(QStringLiteral("12345670"));
   EXPECT_EQ(hivasok, 1);
@@ -340,10 +340,10 @@ TEST_F(PartnerszerkTeszt, OpenersPrefillTheNewPartnerAndCancelAsks) {
   EXPECT_TRUE(rendelesbol->isVisible());
 
   bool kenyszeritve = false;
-  AdozoLekerdezesSzolgaltatas() = [&](TAdozoAdatok& a, bool kenyszeritett) {
+  AdozoLekerdezesSzolgaltatas() = [&](TAdoszambolCimAdatok& a, bool kenyszeritett) {
     kenyszeritve = kenyszeritett;
     a.Nev = QStringLiteral("Szállító Zrt.");
-    return AdozoLekerdezesEredmeny::Letezik;
+    return QStringLiteral("1");
   };
   LetoltottBejovoSzamlaAdoszama() = [] { return QStringLiteral("87654321-2-13"); };
   auto bejovobol = szerkeszto(0, 0, QStringLiteral("BejovoszamlaRogzitForm"));
