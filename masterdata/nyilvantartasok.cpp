@@ -5,6 +5,7 @@
 #include "masterdata/partnernyilv.h"
 #include "masterdata/partnerszures.h"
 #include "masterdata/termeknyilv.h"
+#include "masterdata/termekszerk.h"
 #include "masterdata/termekszures.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -121,6 +122,7 @@ bool PartnerValasztas(TPartnerValasztas& v) {
 void NyilvantartasokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   FoablakAblakok().TermeknyilvantartasMegnyitasa = TermeknyilvantartasMegnyitasa;
+  TermekszerkTelepitese();
   parancsBeallitas(QStringLiteral("TermekekBtn"), [] { TermeknyilvantartasMegnyitasa(QString(), QString()); });
   parancsBeallitas(QStringLiteral("PartnerekBtn"), [] { PartnernyilvantartasMegnyitasa(); });
   parancsBeallitas(QStringLiteral("LabelDB6InfoPanel"),
