@@ -158,6 +158,8 @@ void TGyariszammegadasForm::FormShow() {
     KivalasztBtn->setFocusPolicy(Qt::ClickFocus);
   InfoFrissites();
   adjustSize();
+  if (!gyariszam)
+    resize(layout()->minimumSize().width(), height());
   FormPozicioVisszaallitas(this);
   Memo1->setFocus();
 }

@@ -5,6 +5,7 @@
 TSzamMezo::TSzamMezo(QWidget* parent, int tizedes, const QString& utotag)
     : QLineEdit(parent), m_tizedes(tizedes), m_utotag(utotag) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 14);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& szoveg) {
     QString tiszta = szoveg;
     tiszta.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));

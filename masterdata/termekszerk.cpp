@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -75,9 +77,11 @@ W* nevesitett(W* w, const char* nev) {
   return w;
 }
 
+// A text field wide enough for its length (at most 30 characters shown).
 QLineEdit* szovegMezo(QWidget* szulo, const char* nev, int hossz) {
   auto* e = nevesitett(new QLineEdit(szulo), nev);
   e->setMaxLength(hossz);
+  e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('W')) * std::min(hossz + 1, 30) * 2 / 3);
   return e;
 }
 
@@ -122,7 +126,7 @@ void TTermekszerkForm::felepites() {
   fej->addWidget(SorszamLabel);
 
   PageControl1 = nevesitett(new QTabWidget(this), "PageControl1");
-  auto* gorgeto = new QScrollArea(PageControl1);
+  auto* gorgeto = nevesitett(new QScrollArea(PageControl1), "AltalanosGorgeto");
   gorgeto->setWidgetResizable(true);
   gorgeto->setFrameShape(QFrame::NoFrame);
   gorgeto->setWidget(altalanosLap());
@@ -342,11 +346,11 @@ QWidget* TTermekszerkForm::keszletBlokk() {
   RMinKeszletCimke = cimke(w, QStringLiteral("Raktárankénti minimum:"), RMinKeszlet);
   f->addWidget(AktKeszletCimke, 0, 0);
   f->addWidget(AktKeszlet, 0, 1);
-  f->addWidget(KeszletInfo, 0, 2, 1, 2);
-  f->addWidget(MinKeszletCimke, 1, 0);
-  f->addWidget(MinKeszlet, 1, 1);
-  f->addWidget(RMinKeszletCimke, 1, 2);
-  f->addWidget(RMinKeszlet, 1, 3);
+  f->addWidget(KeszletInfo, 1, 1);
+  f->addWidget(MinKeszletCimke, 2, 0);
+  f->addWidget(MinKeszlet, 2, 1);
+  f->addWidget(RMinKeszletCimke, 3, 0);
+  f->addWidget(RMinKeszlet, 3, 1);
   connect(MinKeszlet, &TSzamMezo::kilepes, this, &TTermekszerkForm::FigyelemSzinOnOff);
 
   Garancia = nevesitett(new QSpinBox(w), "Garancia");
@@ -374,8 +378,8 @@ QWidget* TTermekszerkForm::keszletBlokk() {
   auto* garancia = new QHBoxLayout;
   garancia->addWidget(Garancia, 1);
   garancia->addWidget(GaranciaModeBtn);
-  f->addWidget(cimke(w, QStringLiteral("Garancia:"), Garancia), 2, 0);
-  f->addLayout(garancia, 2, 1);
+  f->addWidget(cimke(w, QStringLiteral("Garancia:"), Garancia), 4, 0);
+  f->addLayout(garancia, 4, 1);
   connect(Garancia, &QSpinBox::valueChanged, this, &TTermekszerkForm::modositas);
 
   Suly = new TSzamMezo(w, Foablak().SulyTizedes, QStringLiteral("kg"));
@@ -386,10 +390,10 @@ QWidget* TTermekszerkForm::keszletBlokk() {
   Terfogat->setObjectName(QStringLiteral("Terfogat"));
   Terfogat->setMaxLength(10);
   TerfogatCimke = cimke(w, QStringLiteral("Térfogat:"), Terfogat);
-  f->addWidget(SulyCimke, 2, 2);
-  f->addWidget(Suly, 2, 3);
-  f->addWidget(TerfogatCimke, 3, 2);
-  f->addWidget(Terfogat, 3, 3);
+  f->addWidget(SulyCimke, 5, 0);
+  f->addWidget(Suly, 5, 1);
+  f->addWidget(TerfogatCimke, 6, 0);
+  f->addWidget(Terfogat, 6, 1);
 
   const int kiszerelesTizedes = Foablak().MennyisegTizedes >= 5 ? Foablak().MennyisegTizedes : 4;
   KiszerelesMenny = new TSzamMezo(w, kiszerelesTizedes);
@@ -399,8 +403,8 @@ QWidget* TTermekszerkForm::keszletBlokk() {
   auto* kiszereles = new QHBoxLayout;
   kiszereles->addWidget(KiszerelesMenny, 2);
   kiszereles->addWidget(DBKiszerelesMee, 1);
-  f->addWidget(KiszerelesCimke, 3, 0);
-  f->addLayout(kiszereles, 3, 1);
+  f->addWidget(KiszerelesCimke, 7, 0);
+  f->addLayout(kiszereles, 7, 1);
 
   EditBetetDij = new TSzamMezo(w, 0, Foablak().FoDevizanem);
   EditBetetDij->setObjectName(QStringLiteral("EditBetetDij"));
@@ -408,9 +412,9 @@ QWidget* TTermekszerkForm::keszletBlokk() {
   BetetDijCimke = cimke(w, QStringLiteral("Bruttó betétdíj:"), EditBetetDij);
   BetetdijTypeCombo = nevesitett(new QComboBox(w), "BetetdijTypeCombo");
   BetetdijTypeCombo->addItems({QStringLiteral("Egyutas (nem újrahasználható)"), QStringLiteral("Többutas (újrahasználható)")});
-  f->addWidget(BetetDijCimke, 4, 0);
-  f->addWidget(EditBetetDij, 4, 1);
-  f->addWidget(BetetdijTypeCombo, 4, 2, 1, 2);
+  f->addWidget(BetetDijCimke, 8, 0);
+  f->addWidget(EditBetetDij, 8, 1);
+  f->addWidget(BetetdijTypeCombo, 9, 1);
   connect(EditBetetDij, &TSzamMezo::ertekValtozott, this, [this] {
     modositas();
     BetetdijTypeComboLathatosagAllitasa();
@@ -424,15 +428,14 @@ QWidget* TTermekszerkForm::keszletBlokk() {
   auto* polc = new QHBoxLayout;
   polc->addWidget(EditPolchely, 1);
   polc->addWidget(PolchelyTallozBtn);
-  f->addWidget(PolchelyCimke, 5, 0);
-  f->addLayout(polc, 5, 1);
+  f->addWidget(PolchelyCimke, 10, 0);
+  f->addLayout(polc, 10, 1);
   connect(EditPolchely, &QLineEdit::textEdited, this, &TTermekszerkForm::modositas);
   connect(PolchelyTallozBtn, &QPushButton::clicked, this, &TTermekszerkForm::PolchelyTallozBtnClick);
   for (TSzamMezo* m : {MinKeszlet, RMinKeszlet, Suly, Terfogat, KiszerelesMenny})
     connect(m, &TSzamMezo::ertekValtozott, this, &TTermekszerkForm::modositas);
   connect(DBKiszerelesMee, &QLineEdit::textEdited, this, &TTermekszerkForm::modositas);
   f->setColumnStretch(1, 1);
-  f->setColumnStretch(3, 1);
   return w;
 }
 
@@ -461,7 +464,21 @@ void TTermekszerkForm::FormShow() {
   PageControl1->setCurrentIndex(0);
   MentettID = 0;
   TermekAdatokbetoltese();
+  kezdoMeret();
   FormPozicioVisszaallitas(this);
+}
+
+// The whole general page when the screen has room for it; otherwise the
+// page scrolls.
+void TTermekszerkForm::kezdoMeret() {
+  const auto* gorgeto = findChild<QScrollArea*>(QStringLiteral("AltalanosGorgeto"));
+  const QSize lap = gorgeto->widget()->sizeHint();
+  const QSize keret = sizeHint() - gorgeto->sizeHint();
+  QSize meret = lap.expandedTo(QSize(lap.width(), 0)) + QSize(keret.width(), keret.height()) +
+                QSize(gorgeto->verticalScrollBar()->sizeHint().width() + 8, 8);
+  if (const QScreen* kepernyo = screen())
+    meret = meret.boundedTo(kepernyo->availableGeometry().size() - QSize(16, 48));
+  resize(meret);
 }
 
 void TTermekszerkForm::beallitasokOlvasasa() {
@@ -527,11 +544,10 @@ void TTermekszerkForm::beallitasokOlvasasa() {
     MinKeszlet->hide();
     MinKeszletCimke->setText(QStringLiteral("*Minimális készlet:"));
     AktKeszletCimke->setText(QStringLiteral("*Aktuális készlet:"));
-    RMinKeszletCimke->hide();
-    qobject_cast<QGridLayout*>(MinKeszlet->parentWidget()->layout())->addWidget(RMinKeszlet, 1, 1);
-    qobject_cast<QGridLayout*>(MinKeszlet->parentWidget()->layout())
-        ->addWidget(cimke(MinKeszlet->parentWidget(), QStringLiteral("(*") + RaktarNevLekerdezes(egyetlen) + QLatin1Char(')')),
-                    1, 2);
+    auto* racs = qobject_cast<QGridLayout*>(MinKeszlet->parentWidget()->layout());
+    racs->addWidget(RMinKeszlet, 2, 1);
+    racs->addWidget(RMinKeszletCimke, 3, 1);
+    RMinKeszletCimke->setText(QStringLiteral("(*") + RaktarNevLekerdezes(egyetlen) + QLatin1Char(')'));
   } else if (m_tobbRaktar) {
     AktKeszletCimke->setText(QStringLiteral("Globális készlet:"));
   }
@@ -869,6 +885,7 @@ void TTermekszerkForm::CBNincsKeszletkezelesClick() {
   if (erkezik != 0)
     info << QStringLiteral("Érkezik: ") + SzamFormazas(erkezik, KeszletMennyisegTizedes()) + mee;
   KeszletInfo->setText(info.isEmpty() ? QString() : QLatin1Char('(') + info.join(QStringLiteral(", ")) + QLatin1Char(')'));
+  KeszletInfo->setHidden(info.isEmpty());
   FigyelemSzinOnOff();
   modositas();
 }

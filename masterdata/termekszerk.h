@@ -139,6 +139,7 @@ class TTermekszerkForm : public TAdatlapForm {
   QWidget* keszletBlokk();
   QWidget* csoportBlokk();
   void FormShow();
+  void kezdoMeret();
   void beallitasokOlvasasa();
   void TermekAdatokbetoltese();
   void lookupokMegnyitasa();
