@@ -60,6 +60,8 @@ QString tiltasKulcs(const QString& tipus) {
 }  // namespace
 
 QString TermekAzonositoMasikTermeke(const QString& ertek, const QString& tipus, int termekId) {
+  if (ertek.trimmed().isEmpty())
+    return QString();
   QStringList where;
   QStringList leiras;
   const QString oszlop = tipus == QLatin1String("T") ? QStringLiteral("t.termekkod") : QStringLiteral("t.cikkszam");

@@ -1103,8 +1103,9 @@ bool TTermekszerkForm::iras() {
     for (const auto& [tipus, lista] : {std::pair{QStringLiteral("T"), AlternativTermekkodok},
                                        std::pair{QStringLiteral("C"), AlternativCikkszamok}})
       for (const QString& adat : lista)
-        q.ExecSQL(QStringLiteral("insert into termek_azonositok (termekid,tipus,adat) values (?,?,?)"),
-                  {id, tipus, adat.trimmed()});
+        if (!adat.trimmed().isEmpty())
+          q.ExecSQL(QStringLiteral("insert into termek_azonositok (termekid,tipus,adat) values (?,?,?)"),
+                    {id, tipus, adat.trimmed()});
     if (!m_polchelyKezeles)
       return;
     if (TermekID > 0)

@@ -16,6 +16,7 @@
 #include "common/foablakhivasok.h"
 #include "documents/gyariszammegadas.h"
 #include "masterdata/szammezo.h"
+#include "masterdata/termekelotoltes.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekpolchely.h"
 #include "masterdata/termekszerk.h"
@@ -357,6 +358,39 @@ TEST_F(TermekszerkTeszt, ShelfPlacesOfAProduct) {
   ASSERT_TRUE(egy->Adatmentes());
   EXPECT_EQ(ertek(QStringLiteral("select raktarid||azonosito from polchely where termekid=%1").arg(id)),
             QStringLiteral("1B-3"));
+}
+
+// A line editor's texts, unit, VAT key and gross forint price prefill a
+// new product; the incoming-invoice line editor's texts likewise.
+TEST_F(TermekszerkTeszt, LineEditorsPrefillANewProduct) {
+  TTermekElotoltes e;
+  e.Megnevezes = QStringLiteral("Tej");
+  e.Termekkod = QStringLiteral("5999");
+  e.Mee = QStringLiteral("l");
+  e.Afakod = 2;
+  e.Egysegar = 118;
+  e.BruttoEgysegar = true;
+  e.Forintban = true;
+  TermekElotoltesForrasok().BizonylatTetel = [e] { return e; };
+  auto a = std::make_unique<TTermekszerkForm>();
+  a->HivoForm = QStringLiteral("BizonylatKiallitTetelForm-Felajanlassal");
+  a->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(a->DBEditMegnevezes->text() + a->DBTermekkod->text() + a->DBMee->text(), QStringLiteral("Tej5999l"));
+  EXPECT_EQ(a->DBAfakod->currentText(), QStringLiteral("18%-os ÁFA"));
+  EXPECT_DOUBLE_EQ(a->BruttoAr[0]->Ertek(), 118.0);
+  EXPECT_DOUBLE_EQ(a->NettoAr[0]->Ertek(), 100.0);
+
+  e.Megnevezes = QStringLiteral("Vaj");
+  TermekElotoltesForrasok().BejovoszamlaTetel = [e] { return e; };
+  auto b = std::make_unique<TTermekszerkForm>();
+  b->HivoForm = QStringLiteral("BejovoszamlaRogzitTetelForm");
+  b->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(b->DBEditMegnevezes->text() + b->DBMee->text(), QStringLiteral("Vajl"));
+  EXPECT_EQ(b->DBAfakod->currentText(), QStringLiteral("27%-os ÁFA"));
+  EXPECT_DOUBLE_EQ(b->NettoAr[0]->Ertek(), 0.0);
+  TermekElotoltesForrasok() = {};
 }
 
 // The installed maker opens the editor from the register and from the
