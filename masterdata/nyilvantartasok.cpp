@@ -6,6 +6,7 @@
 #include "masterdata/partnerszerk.h"
 #include "masterdata/partnerszures.h"
 #include "masterdata/termeknyilv.h"
+#include "masterdata/termekszerk.h"
 #include "masterdata/termekszures.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -123,6 +124,7 @@ void NyilvantartasokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   FoablakAblakok().TermeknyilvantartasMegnyitasa = TermeknyilvantartasMegnyitasa;
   PartnerszerkTelepitese();
+  TermekszerkTelepitese();
   parancsBeallitas(QStringLiteral("TermekekBtn"), [] { TermeknyilvantartasMegnyitasa(QString(), QString()); });
   parancsBeallitas(QStringLiteral("PartnerekBtn"), [] { PartnernyilvantartasMegnyitasa(); });
   parancsBeallitas(QStringLiteral("LabelDB6InfoPanel"),
