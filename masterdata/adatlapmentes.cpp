@@ -1,28 +1,14 @@
 #include "masterdata/adatlapmentes.h"
 
-#include <QStringList>
-
 #include "common/beallitasok.h"
-#include "platform/db/lekerdezes.h"
+#include "common/soriras.h"
 
 int AdatlapSorIras(Lekerdezes& q, const QString& tabla, int id, int buildno, const QVariantMap& oszlopok) {
-  const QStringList mezok = oszlopok.keys();
-  QVariantList ertekek = oszlopok.values();
-  if (id > 0) {
-    ertekek << id << buildno;
-    if (q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set buildno=buildno+1, ") +
-                      mezok.join(QStringLiteral("=?, ")) + QStringLiteral("=? where id=? and buildno=?"),
-                  ertekek) == 0)
-      throw TAdatlapElavult{};
-    return id;
-  }
-  q.Open(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + mezok.join(QLatin1Char(',')) +
-             QStringLiteral(") values (?") + QStringLiteral(",?").repeated(mezok.size() - 1) +
-             QStringLiteral(") returning ID"),
-         ertekek);
-  const int uj = q.AsInteger(QStringLiteral("ID"));
-  q.Close();
-  return uj;
+  if (id <= 0)
+    return SorBeszuras(q, tabla, oszlopok);
+  if (BuildnoFeltetelesModositas(q, tabla, oszlopok, id, buildno) != BuildnoIrasEredmeny::Mentve)
+    throw TAdatlapElavult{};
+  return id;
 }
 
 QString AdatlapElavultUzenet(const QString& tabla, int id, const QString& alany) {
