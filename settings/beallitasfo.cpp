@@ -26,6 +26,7 @@
 #include "session/keptar.h"
 #include "settings/altalanoslap.h"
 #include "settings/beallitaslap.h"
+#include "settings/bizonylatlapok.h"
 #include "settings/cimadatoklap.h"
 #include "settings/kezeleslap.h"
 #include "settings/szamlazaslap.h"
@@ -120,9 +121,9 @@ TBeallitasFoForm::TBeallitasFoForm(QWidget* szulo) : QDialog(szulo) {
   layout->addWidget(fejlecLetrehozas());
   foPanelLetrehozas();
   layout->addWidget(FoPanel);
+  egyebMenuLetrehozas();
   lapokLetrehozasa(layout);
   layout->addWidget(alsoSavLetrehozas());
-  egyebMenuLetrehozas();
 }
 
 QFrame* TBeallitasFoForm::fejlecLetrehozas() {
@@ -273,8 +274,30 @@ void TBeallitasFoForm::lapokLetrehozasa(QLayout* layout) {
   AltBeallPanel = new TAltalanosLap(this);
   KezelesPanel = new TKezelesLap(this);
   m_lapok = {FoPanel, CimadatokPanel, AltBeallPanel, SzamlazasPanel, KezelesPanel, SzinPanel};
+  bizonylatLapokBekotese();
   for (QWidget* lap : m_lapok)
     layout->addWidget(lap);
+}
+
+// The document pages open from the menu button or pop-up item of their
+// caption.
+void TBeallitasFoForm::bizonylatLapokBekotese() {
+  for (const TLapMegnyito& m : BizonylatLapok(this)) {
+    m_lapok.push_back(m.lap);
+    const auto megnyitas = [this, m] { lapMegnyitas(m.lap, m.kep, m.felirat); };
+    for (QToolButton* b : FoPanel->findChildren<QToolButton*>())
+      if (b->text() == m.felirat) {
+        b->setEnabled(true);
+        b->setToolTip(QString());
+        connect(b, &QToolButton::clicked, this, megnyitas);
+      }
+    for (QAction* a : EgyebMenu->actions())
+      if (a->text() == m.felirat) {
+        a->setEnabled(true);
+        a->setToolTip(QString());
+        connect(a, &QAction::triggered, this, megnyitas);
+      }
+  }
 }
 
 void TBeallitasFoForm::szinPanelLetrehozas() {

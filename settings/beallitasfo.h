@@ -70,6 +70,7 @@ class TBeallitasFoForm : public QDialog {
   void egyebMenuLetrehozas();
   void szinPanelLetrehozas();
   void lapokLetrehozasa(QLayout* layout);
+  void bizonylatLapokBekotese();
   void alsoGombBeallitas();
   // Opens a page after its right: header, stored values, first field.
   void lapMegnyitas(TBeallitasLap* lap, const QString& kep, const QString& felirat);

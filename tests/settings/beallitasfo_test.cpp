@@ -67,7 +67,7 @@ TEST_F(BeallitasTeszt, MenuPageLeavingAndClosing) {
   EXPECT_EQ(ablak->MegseBtn->text(), QStringLiteral("Bezárás"));
   EXPECT_FALSE(ablak->OkBtn->isVisible());
   EXPECT_FALSE(ablak->RendbenAct->isEnabled());
-  for (const char* nev : {"SzallitolevelBeallBtn", "BevetelezesBeallBtn", "NyomtBeallBtn"}) {
+  for (const char* nev : {"NyomtBeallBtn"}) {
     SCOPED_TRACE(nev);
     auto* b = ablak->findChild<QToolButton*>(QString::fromLatin1(nev));
     ASSERT_TRUE(b);
