@@ -58,6 +58,14 @@ const std::vector<TValasztas>& arFelajanlasElemek() {
   return e;
 }
 
+// The list is as wide as its longest item, so the choice shows in full.
+void teljesSzelesseg(QComboBox* lista) {
+  int hossz = 0;
+  for (int i = 0; i < lista->count(); ++i)
+    hossz = std::max(hossz, static_cast<int>(lista->itemText(i).size()));
+  lista->setMinimumContentsLength(hossz);
+}
+
 }  // namespace
 
 TBizonylatLap::TBizonylatLap(const char* nev, const char* jog, const char* sugo, QWidget* szulo)
@@ -114,6 +122,7 @@ void TBizonylatLap::sor(QGroupBox* g, QGridLayout* racs, const TLapSor& s) {
     QComboBox* l = UjLista(g, QString::fromLatin1(s.nev));
     RacsSor(racs, r, utf(s.felirat), l);
     Valaszto(ceg, QString(), kulcs, alap, l, elemek, ismeretlen);
+    teljesSzelesseg(l);
   };
   switch (s.fajta) {
     case TSorFajta::Jelolo:
@@ -185,16 +194,18 @@ QLineEdit* TBizonylatLap::szamSor(QGroupBox* g, QGridLayout* racs, const TLapSor
   QLineEdit* m = UjMezo(g, QString::fromLatin1(s.nev), hossz);
   SzamMezo(m, hossz);
   m->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * (hossz + 1) + 14);
-  auto* sor = new QHBoxLayout;
-  sor->addWidget(m);
-  sor->addWidget(new QLabel(utotag, g), 1);
+  // Label, field and note in one line, so long labels do not widen the
+  // label column of the lists.
   auto* cimke = new QLabel(utf(s.felirat), g);
   cimke->setObjectName(QString::fromLatin1(s.nev) + QStringLiteral("Cimke"));
-  sor->itemAt(1)->widget()->setObjectName(QString::fromLatin1(s.nev) + QStringLiteral("Utotag"));
   cimke->setBuddy(m);
-  const int r = racs->rowCount();
-  racs->addWidget(cimke, r, 0);
-  racs->addLayout(sor, r, 1);
+  auto* megjegyzes = new QLabel(utotag, g);
+  megjegyzes->setObjectName(QString::fromLatin1(s.nev) + QStringLiteral("Utotag"));
+  auto* sor = new QHBoxLayout;
+  sor->addWidget(cimke);
+  sor->addWidget(m);
+  sor->addWidget(megjegyzes, 1);
+  racs->addLayout(sor, racs->rowCount(), 0, 1, 2);
   Szam(TBeallitasTarolo::Ceg, QString(), utf(s.kulcs), QString::fromLatin1(s.alap), m);
   return m;
 }
@@ -209,6 +220,7 @@ QComboBox* TBizonylatLap::ValasztoSor(QGroupBox* csoport, const char* nev, const
   auto* racs = static_cast<QGridLayout*>(csoport->layout());
   RacsSor(racs, racs->rowCount(), utf(felirat), l);
   Valaszto(TBeallitasTarolo::Ceg, QString(), utf(kulcs), utf(alap), l, elemek, ismeretlen);
+  teljesSzelesseg(l);
   return l;
 }
 
