@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/beallitasbekotes.h"
 #include "app/cegek.h"
 #include "app/foparancsok.h"
 #include "app/gombpanel.h"
@@ -199,6 +200,7 @@ void TMainForm::parancsokBekotese() {
   });
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
+  BeallitasHivasokTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)

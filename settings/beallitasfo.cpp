@@ -27,6 +27,7 @@
 #include "settings/altalanoslap.h"
 #include "settings/beallitasblokk.h"
 #include "settings/beallitaslap.h"
+#include "settings/bizonylatlapok.h"
 #include "settings/cimadatoklap.h"
 #include "settings/kezeleslap.h"
 #include "settings/nyomtatolap.h"
@@ -122,9 +123,9 @@ TBeallitasFoForm::TBeallitasFoForm(QWidget* szulo) : QDialog(szulo) {
   layout->addWidget(fejlecLetrehozas());
   foPanelLetrehozas();
   layout->addWidget(FoPanel);
+  egyebMenuLetrehozas();
   lapokLetrehozasa(layout);
   layout->addWidget(alsoSavLetrehozas());
-  egyebMenuLetrehozas();
 }
 
 QFrame* TBeallitasFoForm::fejlecLetrehozas() {
@@ -214,11 +215,11 @@ void TBeallitasFoForm::egyebMenuLetrehozas() {
   QAction* penztar = EgyebMenu->addAction(QStringLiteral("Házipénztár beállítások"));
   penztar->setEnabled(false);
   penztar->setToolTip(QStringLiteral("Hamarosan"));
-  egyebMenuPont(QStringLiteral("Nyugtás eladás beállításai"), &TBeallitasFoForm::Blokkbelltsok1Click);
-  egyebMenuPont(QStringLiteral("Házipénztár beállítások"), &TBeallitasFoForm::Hzipnztrbelltsok1Click);
+  egyebMenuPont(QStringLiteral("Nyugtás eladás beállításai"), [this] { Blokkbelltsok1Click(); });
+  egyebMenuPont(QStringLiteral("Házipénztár beállítások"), [this] { Hzipnztrbelltsok1Click(); });
 }
 
-void TBeallitasFoForm::egyebMenuPont(const QString& felirat, void (TBeallitasFoForm::*megnyitas)()) {
+void TBeallitasFoForm::egyebMenuPont(const QString& felirat, const std::function<void()>& megnyitas) {
   for (QAction* a : EgyebMenu->actions())
     if (a->text() == felirat) {
       a->setEnabled(true);
@@ -290,8 +291,25 @@ void TBeallitasFoForm::lapokLetrehozasa(QLayout* layout) {
   HazipenztarPanel = new THazipenztarLap(this);
   m_lapok = {FoPanel, CimadatokPanel, AltBeallPanel, SzamlazasPanel, KezelesPanel, SzinPanel,
              NyomtPanel, BlokkBeallPanel, HazipenztarPanel};
+  bizonylatLapokBekotese();
   for (QWidget* lap : m_lapok)
     layout->addWidget(lap);
+}
+
+// The document pages open from the menu button or pop-up item of their
+// caption.
+void TBeallitasFoForm::bizonylatLapokBekotese() {
+  for (const TLapMegnyito& m : BizonylatLapok(this)) {
+    m_lapok.push_back(m.lap);
+    const auto megnyitas = [this, m] { lapMegnyitas(m.lap, m.kep, m.felirat); };
+    for (QToolButton* b : FoPanel->findChildren<QToolButton*>())
+      if (b->text() == m.felirat) {
+        b->setEnabled(true);
+        b->setToolTip(QString());
+        connect(b, &QToolButton::clicked, this, megnyitas);
+      }
+    egyebMenuPont(m.felirat, megnyitas);
+  }
 }
 
 void TBeallitasFoForm::szinPanelLetrehozas() {

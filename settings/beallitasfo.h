@@ -4,6 +4,7 @@
 // without storing. The window closes only from the menu page.
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -81,9 +82,10 @@ class TBeallitasFoForm : public QDialog {
   void egyebMenuLetrehozas();
   void szinPanelLetrehozas();
   void lapokLetrehozasa(QLayout* layout);
+  void bizonylatLapokBekotese();
   void alsoGombBeallitas();
   // Enables an item of the "Egyéb beállítások" menu with its page.
-  void egyebMenuPont(const QString& felirat, void (TBeallitasFoForm::*megnyitas)());
+  void egyebMenuPont(const QString& felirat, const std::function<void()>& megnyitas);
   // Opens a page after its right: header, stored values, first field.
   void lapMegnyitas(TBeallitasLap* lap, const QString& kep, const QString& felirat);
 

@@ -13,6 +13,7 @@
 #include "common/helyimappak.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
+#include "settings/beallitaskapcsolatok.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ TKezelesLap::TKezelesLap(QWidget* szulo)
   sor->addWidget(jobb(), 1);
   Tomorites();
   kulcsokFelvetele();
+  AutMentesBekotese(ComboAutMentes, ComboAutMentesFajlok, EditAutMentesHelye);
   ElsoMezo = CBENTERKELL;
   BetoltesUtan = [this] {
     CBMouseWheelRouting->setEnabled(!CBMouseWheelRouting->isChecked());
@@ -130,7 +132,6 @@ QWidget* TKezelesLap::jobb() {
   ComboAutMentesFajlok = UjLista(mentes, QStringLiteral("ComboAutMentesFajlok"));
   EditAutMentesHelye = UjMezo(mentes, QStringLiteral("EditAutMentesHelye"), 255);
   EditAutMentesHelye->setReadOnly(true);
-  EditAutMentesHelye->setToolTip(QStringLiteral("Hamarosan"));
   const std::pair<const char*, QWidget*> sorok[] = {
       {"Biztonsági mentésre történő figyelmeztetés:", MentesFigyelemCombo},
       {"Automatikus biztonsági mentés funkció:", ComboAutMentes},

@@ -22,6 +22,8 @@
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
+#include "settings/beallitaskapcsolatok.h"
+#include "settings/bizonylatlap.h"
 #include "settings/stilusbeall.h"
 
 namespace {
@@ -100,6 +102,8 @@ TSzamlazasLap::TSzamlazasLap(QWidget* szulo)
     if (const auto& menu = FoablakFrissitok().KeziSzamlaMenu)
       menu(CBKeziSzamla->isChecked());
   };
+  new TAlairasForditasok(this, {EditAlairas1, findChild<QPushButton*>(QStringLiteral("IdegenAlairas1Btn")), 11},
+                         {EditAlairas2, findChild<QPushButton*>(QStringLiteral("IdegenAlairas2Btn")), 12});
 }
 
 QGroupBox* TSzamlazasLap::szamlazasCsoportLetrehozas() {
@@ -113,7 +117,7 @@ QGroupBox* TSzamlazasLap::szamlazasCsoportLetrehozas() {
   ComboSzamlazasiMod = UjLista(g, QStringLiteral("ComboSzamlazasiMod"));
   EszamlaBeallBtn = gomb(g, QStringLiteral("EszamlaBeallBtn"), QString());
   EszamlaBeallBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("beallitasok")));
-  Hamarosan(EszamlaBeallBtn);
+  ESzamlaGombBekotese(EszamlaBeallBtn);
   ComboEmailKuldesFormatum = UjLista(g, QStringLiteral("ComboEmailKuldesFormatum"));
   ComboArfolyamAlap = UjLista(g, QStringLiteral("ComboArfolyamAlap"));
   NyelvCombo1 = UjLista(g, QStringLiteral("NyelvCombo1"));
@@ -199,9 +203,7 @@ QGroupBox* TSzamlazasLap::nyomtatasCsoportLetrehozas() {
     cimke->setBuddy(mezo);
     r->addWidget(cimke, sor, 0, 1, 4);
     r->addWidget(mezo, sor + 1, 0, 1, 3);
-    QPushButton* idegen = gomb(g, nev, QStringLiteral("Idegen nyelven"));
-    Hamarosan(idegen);
-    r->addWidget(idegen, sor + 1, 3);
+    r->addWidget(gomb(g, nev, QStringLiteral("Idegen nyelven")), sor + 1, 3);
   };
   alairas(8, QStringLiteral("Aláírás a számla alján bal oldalon:"), EditAlairas1, QStringLiteral("IdegenAlairas1Btn"));
   alairas(10, QStringLiteral("Aláírás a számla alján jobb oldalon:"), EditAlairas2, QStringLiteral("IdegenAlairas2Btn"));

@@ -59,20 +59,18 @@ class BeallitasTeszt : public AdatbazisTeszt {
   std::unique_ptr<TBeallitasFoForm> ablak;
 };
 
-// The window opens on the menu; pages not built yet are disabled with the
-// hint; Esc leaves a page, Alt+F4 closes only the menu page.
+// The window opens on the menu, every page's button enabled; Esc leaves a
+// page, Alt+F4 closes only the menu page.
 TEST_F(BeallitasTeszt, MenuPageLeavingAndClosing) {
   EXPECT_EQ(ablak->AktualisLap(), ablak->FoPanel);
   EXPECT_EQ(ablak->AblakFejFelirat->text(), QStringLiteral("Beállítások"));
   EXPECT_EQ(ablak->MegseBtn->text(), QStringLiteral("Bezárás"));
   EXPECT_FALSE(ablak->OkBtn->isVisible());
   EXPECT_FALSE(ablak->RendbenAct->isEnabled());
-  for (const char* nev : {"SzallitolevelBeallBtn", "BevetelezesBeallBtn"}) {
-    SCOPED_TRACE(nev);
-    auto* b = ablak->findChild<QToolButton*>(QString::fromLatin1(nev));
-    ASSERT_TRUE(b);
-    EXPECT_FALSE(b->isEnabled());
-    EXPECT_EQ(b->toolTip(), HamarosanSzoveg);
+  for (QToolButton* b : ablak->FoPanel->findChildren<QToolButton*>()) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    EXPECT_TRUE(b->isEnabled());
+    EXPECT_NE(b->toolTip(), HamarosanSzoveg);
   }
   const QList<QAction*> egyeb = ablak->EgyebMenu->actions();
   EXPECT_EQ(egyeb.first()->text(), QStringLiteral("Kattintson a kívánt beállításra:"));

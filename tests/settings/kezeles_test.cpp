@@ -58,7 +58,6 @@ TEST_F(KezelesTeszt, SavesAndEnterNavigationTakesEffect) {
   // The radio pair shows the flag in force, not the file.
   EXPECT_TRUE(lap->CBENTERNEMKELL->isChecked());
   EXPECT_TRUE(lap->CBENTERNEMKELL->hasFocus());
-  EXPECT_EQ(lap->EditAutMentesHelye->toolTip(), QStringLiteral("Hamarosan"));
   lap->CBENTERKELL->setChecked(true);
   lap->CBRaktarNeKerdezz->setChecked(true);
   lap->CBTermekSzurMemo->setChecked(true);

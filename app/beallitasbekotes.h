@@ -1,0 +1,3 @@
+#pragma once
+// Installs the main window's work that the settings pages call.
+void BeallitasHivasokTelepitese();
