@@ -19,4 +19,10 @@ void BeallitasHivasokTelepitese() {
   };
   h.MegrendelesLetoltTimer = []() -> QTimer* { return MainForm ? MainForm->MegrendelesLetoltTimer : nullptr; };
   h.WebaruhazFeltoltesTimer = []() -> QTimer* { return MainForm ? MainForm->WebaruhazFeltoltesTimer : nullptr; };
+  h.BlokkosErtekesitesMenukOnOff = [](bool lathato) {
+    if (MainForm) MainForm->BlokkosErtekesitesMenukOnOff(lathato);
+  };
+  h.HazipenztarOnOff = [] {
+    if (MainForm) MainForm->HazipenztarOnOff();
+  };
 }

@@ -47,7 +47,6 @@
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
-#include "settings/beallitasblokk.h"
 #include "settings/beallitasfo.h"
 #include "taxauthority/navtelepites.h"
 
@@ -244,14 +243,6 @@ void TMainForm::parancsokBekotese() {
   FoablakFrissitok().TobbRaktarMenuOnOff = [] {
     if (MainForm)
       MainForm->TobbRaktarMenuOnOff();
-  };
-  BlokkBeallitasHivasok().BlokkosErtekesitesMenukOnOff = [](bool lathato) {
-    if (MainForm)
-      MainForm->BlokkosErtekesitesMenukOnOff(lathato);
-  };
-  BlokkBeallitasHivasok().HazipenztarOnOff = [] {
-    if (MainForm)
-      MainForm->HazipenztarOnOff();
   };
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   DokumentumAblakokTelepitese();

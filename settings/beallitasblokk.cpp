@@ -18,6 +18,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
+#include "settings/beallitashivasok.h"
 
 namespace {
 
@@ -105,11 +106,6 @@ bool profilMegvan(QComboBox* lista) {
 
 }  // namespace
 
-TBlokkBeallitasHivasok& BlokkBeallitasHivasok() {
-  static TBlokkBeallitasHivasok hivasok;
-  return hivasok;
-}
-
 TBlokkLap::TBlokkLap(QWidget* szulo)
     : TBeallitasLap(QStringLiteral("BlokkBeallPanel"), QStringLiteral("BEALLIT_BLOKK"),
                     QStringLiteral("beallitasok_nyugta.htm"), szulo) {
@@ -127,7 +123,7 @@ TBlokkLap::TBlokkLap(QWidget* szulo)
   };
   Ellenorzes = [this] { return ellenorzes(); };
   Utomunka = [this] {
-    if (const auto& menuk = BlokkBeallitasHivasok().BlokkosErtekesitesMenukOnOff)
+    if (const auto& menuk = BeallitasHivasok().BlokkosErtekesitesMenukOnOff)
       menuk(CBBlokkosErtekesites->isChecked());
   };
 }
@@ -291,7 +287,7 @@ bool TBlokkLap::ellenorzes() {
 }
 
 void TBlokkLap::PenztargepBtnClick() {
-  const auto& keszito = BlokkBeallitasHivasok().PenztargepBeallForm;
+  const auto& keszito = BeallitasHivasok().PenztargepBeallForm;
   if (!keszito)
     return;
   if (!CBBlokkosErtekesites->isChecked()) {
@@ -357,7 +353,7 @@ THazipenztarLap::THazipenztarLap(QWidget* szulo)
   ElsoMezo = CBHazipenztarKell;
   Ellenorzes = [this] { return ellenorzes(); };
   Utomunka = [] {
-    if (const auto& penztar = BlokkBeallitasHivasok().HazipenztarOnOff)
+    if (const auto& penztar = BeallitasHivasok().HazipenztarOnOff)
       penztar();
     if (const auto& info = FoablakFrissitok().InfoPanelFrissites)
       info();

@@ -2,8 +2,6 @@
 // The receipt-sale page (receipt annex and receipt-size simplified invoice,
 // the counter-sale switches) and the petty-cash page of the settings
 // window: company settings.
-#include <functional>
-#include <memory>
 
 #include "settings/beallitaslap.h"
 
@@ -13,18 +11,6 @@ class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-
-// Work of other parts that the two pages call; unset ones do nothing (the
-// cash-register button waits with "Hamarosan").
-struct TBlokkBeallitasHivasok {
-  // Shows or hides the main window's receipt-sale commands.
-  std::function<void(bool lathato)> BlokkosErtekesitesMenukOnOff;
-  // Shows or hides the main window's petty-cash commands after the setting.
-  std::function<void()> HazipenztarOnOff;
-  // The cash-register settings window.
-  std::function<std::unique_ptr<QDialog>()> PenztargepBeallForm;
-};
-TBlokkBeallitasHivasok& BlokkBeallitasHivasok();
 
 class TBlokkLap : public TBeallitasLap {
   Q_OBJECT

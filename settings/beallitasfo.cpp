@@ -26,6 +26,7 @@
 #include "session/keptar.h"
 #include "settings/altalanoslap.h"
 #include "settings/beallitasblokk.h"
+#include "settings/beallitashivasok.h"
 #include "settings/beallitaslap.h"
 #include "settings/bizonylatlapok.h"
 #include "settings/cimadatoklap.h"
@@ -446,7 +447,7 @@ void TBeallitasFoForm::alsoGombBeallitas() {
   AlsoButton1->setText(blokk ? QStringLiteral("&Pénztárgép") : QStringLiteral("&NAV bekötés"));
   AlsoButton1->setIcon(TKepTarForm::Ikon(blokk ? QStringLiteral("Ertekesites") : QStringLiteral("NavBekotes")));
   m_alsoGombCimke->setText(blokk ? QStringLiteral("[ Alt+P ]") : QStringLiteral("[ Alt+N ]"));
-  const bool van = blokk ? bool(BlokkBeallitasHivasok().PenztargepBeallForm) : bool(FoablakAblakok().NavBekotesForm);
+  const bool van = blokk ? bool(BeallitasHivasok().PenztargepBeallForm) : bool(FoablakAblakok().NavBekotesForm);
   AlsoButton1->setEnabled(van);
   AlsoButton1->setToolTip(van ? QString() : QStringLiteral("Hamarosan"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Work of the main window and windows of other parts that the settings
-// pages call: menu switches, the web-shop timers, the web-shop and
-// e-invoice settings windows. Their owners install them; an unset window
+// pages call: menu switches, the web-shop timers, the web-shop,
+// e-invoice and cash-register settings windows. Their owners install them; an unset window
 // maker leaves its button showing "Hamarosan".
 #include <QDialog>
 #include <QString>
@@ -23,5 +23,11 @@ struct TBeallitasHivasok {
   std::function<std::unique_ptr<QDialog>(const QString& kulcs)> BeallitasWebaruhazForm;
   std::function<std::unique_ptr<QDialog>(const QString& kulcs)> WebaruhazFeltoltesBeallForm;
   std::function<std::unique_ptr<QDialog>()> ESzamlaBeallForm;
+  // Shows or hides the main window's receipt-sale commands.
+  std::function<void(bool lathato)> BlokkosErtekesitesMenukOnOff;
+  // Shows or hides the main window's petty-cash commands after the setting.
+  std::function<void()> HazipenztarOnOff;
+  // The cash-register settings window.
+  std::function<std::unique_ptr<QDialog>()> PenztargepBeallForm;
 };
 TBeallitasHivasok& BeallitasHivasok();

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "settings/beallitasblokk.h"
+#include "settings/beallitashivasok.h"
 #include "tests/settings/lapteszt.h"
 
 namespace {
@@ -34,10 +35,10 @@ class EgyebLapTeszt : public LapTeszt {
  protected:
   void SetUp() override {
     LapTeszt::SetUp();
-    BlokkBeallitasHivasok() = {};
+    BeallitasHivasok() = {};
   }
   void TearDown() override {
-    BlokkBeallitasHivasok() = {};
+    BeallitasHivasok() = {};
     LapTeszt::TearDown();
   }
   void menuPont(const QString& felirat, QWidget* lap) {
@@ -66,7 +67,7 @@ class BlokkTeszt : public EgyebLapTeszt {
 // receipt-sale menus follow the switch.
 TEST_F(BlokkTeszt, DefaultsAreShownAndStored) {
   std::vector<bool> menuk;
-  BlokkBeallitasHivasok().BlokkosErtekesitesMenukOnOff = [&](bool l) { menuk.push_back(l); };
+  BeallitasHivasok().BlokkosErtekesitesMenukOnOff = [&](bool l) { menuk.push_back(l); };
   megnyitas();
   EXPECT_EQ(ablak->AblakFejFelirat->text(), QStringLiteral("Nyugtás eladás beállításai"));
   EXPECT_LE(ablak->width(), 1024);
@@ -200,7 +201,7 @@ TEST_F(BlokkTeszt, CashRegisterButton) {
   EXPECT_FALSE(ablak->AlsoButton1->isVisible());
 
   int megnyitva = 0;
-  BlokkBeallitasHivasok().PenztargepBeallForm = [&] {
+  BeallitasHivasok().PenztargepBeallForm = [&] {
     ++megnyitva;
     return std::make_unique<QDialog>();
   };
@@ -243,7 +244,7 @@ class HazipenztarTeszt : public EgyebLapTeszt {
 // cash has no movement; the same prefix may always be saved again.
 TEST_F(HazipenztarTeszt, SitePrefixRules) {
   int frissites = 0;
-  BlokkBeallitasHivasok().HazipenztarOnOff = [&] { ++frissites; };
+  BeallitasHivasok().HazipenztarOnOff = [&] { ++frissites; };
   for (const char* rossz : {"K", "b"}) {
     SCOPED_TRACE(rossz);
     EXPECT_FALSE(elotagMentes(rossz));
