@@ -4,7 +4,7 @@
 // is kept encrypted (platform/titok).
 #include <QString>
 
-#include "settings/levelkuldes.h"
+#include "platform/smtp/levelkuldes.h"
 
 // " CEG" and the current company's id.
 QString EmailUtotag();

@@ -269,6 +269,7 @@ void TEmailKuldesForm::SablonValtas() {
   if (q.Eof())
     return;
   TargyEdit->setText(MakrokFelismerese(q.AsString(QStringLiteral("targy")), Makrok));
+  AlapStilusBetoltese(Szoveg);
   AlairasMerge(*Szoveg->document(), q.AsString(QStringLiteral("szoveg")),
                EmailErtek(QStringLiteral("Feladó alairas"), BeallitasUtotag, QString()));
   MakrokFelismerese(*Szoveg->document(), Makrok);

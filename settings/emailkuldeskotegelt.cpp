@@ -290,6 +290,7 @@ void TEmailKuldesKotegeltForm::Frissites() {
       throw;
     FigyelmeztetoUzenet(QStringLiteral("Nem sikerült a kiküldendő elemek listájának frissítése!"));
   }
+  Lista->resizeColumnsToContents();
   if (Lista->currentRow() < 0 && Lista->rowCount() > 0)
     Lista->setCurrentCell(0, 1);
   const bool szamla = m_tipus == QLatin1String("SZAMLA");

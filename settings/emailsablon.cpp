@@ -18,12 +18,12 @@
 #include "common/megjelenites.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/richtext/rtf.h"
+#include "platform/smtp/levelkuldes.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "settings/levelformazo.h"
-#include "settings/levelkuldes.h"
 #include "settings/levelszoveg.h"
 
 namespace {
@@ -133,6 +133,7 @@ TEmailSablonSzerkForm::TEmailSablonSzerkForm(bool alairasMod, int sablonId, int 
   }
   NevEdit->setText(q.AsString(QStringLiteral("megnevezes")));
   TargyEdit->setText(q.AsString(QStringLiteral("targy")));
+  AlapStilusBetoltese(Szoveg);
   RTFBetoltes(*Szoveg->document(), q.AsString(QStringLiteral("szoveg")).replace(QLatin1String("\r\n"), QLatin1String("\n")));
   m_buildno = q.AsInteger(QStringLiteral("buildno"));
 }

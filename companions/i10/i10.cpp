@@ -1,5 +1,5 @@
 // The mail companion: i10 /f:"<request file>". Sends the message of the
-// request file (settings/levelkuldes.h) over SMTP with TLS 1.2 at least and
+// request file (platform/smtp/levelkuldes.h) over SMTP with TLS 1.2 at least and
 // the server checked, the password opened from its encrypted form with the
 // machine's key. On success it writes the answer file beside the request
 // ("set-N.dat" -> "set-N-ok.dat") and exits 0. OAuth 2.0 is refused: no
@@ -11,7 +11,7 @@
 #include "parancssor.h"
 #include "platform/registry/registry.h"
 #include "platform/titok/titok.h"
-#include "settings/levelkuldes.h"
+#include "platform/smtp/levelkuldes.h"
 
 namespace {
 

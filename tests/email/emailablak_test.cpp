@@ -1,5 +1,6 @@
 // The e-mail window, the templates and the batch window on a company
 // database, sending to the SMTP peer on loopback.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,9 +14,11 @@
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
 #include "common/nyomtatas.h"
+#include "common/szovegek.h"
 #include "platform/registry/registry.h"
 #include "settings/emailfiok.h"
 #include "settings/emailkuldes.h"
+#include "settings/emailkuldesbeall.h"
 #include "settings/emailkuldeskotegelt.h"
 #include "settings/emailsablon.h"
 #include "tests/common/cegteszt.h"
@@ -262,4 +265,40 @@ TEST_F(EmailAblakTeszt, BatchMarksSentAndKeepsFailed) {
   ASSERT_EQ(levelek.size(), 1u);
   EXPECT_EQ(levelek[0].value(QStringLiteral("cimzettek")).toArray(), QJsonArray({QStringLiteral("jo@pelda.hu")}));
   EXPECT_EQ(szoveg(levelek[0], 0), QStringLiteral("Kedves Kiss Anna!"));
+}
+
+// The account window: the domain presets, the checks, and a password that
+// is stored encrypted and shown again as typed.
+TEST_F(EmailAblakTeszt, AccountWindowPresetsChecksAndPassword) {
+  {
+    TEmailKuldesBeallForm a(EmailUtotag(), false);
+    a.show();
+    a.FeladoCimEdit->setText(QStringLiteral("iroda@freemail.hu"));
+    a.FeladoCimKilepes();
+    EXPECT_EQ(a.KiszolgaloCombo->currentText(), QStringLiteral("smtp.freemail.hu"));
+    EXPECT_EQ(a.PortEdit->text(), QStringLiteral("465"));
+    EXPECT_TRUE(a.SSLCheck->isChecked());
+    EXPECT_EQ(a.TLSCombo->currentIndex(), 1);
+    EXPECT_EQ(a.FelhasznaloEdit->text(), QStringLiteral("iroda@freemail.hu"));
+    a.HitelesitesCombo->setCurrentIndex(2);
+    a.RendbenBtnClick();
+    ASSERT_EQ(Ui().szovegek().size(), 1u);
+    EXPECT_TRUE(Ui().szovegek().first().startsWith(QStringLiteral("Az OAuth2.0 hitelesítés jelenleg csak Office 365-ös")));
+    a.HitelesitesCombo->setCurrentIndex(1);
+    a.PortEdit->setText(QStringLiteral("0"));
+    Ui().torles();
+    a.RendbenBtnClick();
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, adja meg a kiszolgáló portszámát (alapesetben: 25)!")});
+    a.PortEdit->setText(QStringLiteral("465"));
+    a.JelszoEdit->setText(QStringLiteral("Titok-123"));
+    a.RendbenBtnClick();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+  }
+  const QString tarolt = EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString());
+  EXPECT_FALSE(tarolt.isEmpty());
+  EXPECT_FALSE(tarolt.contains(QStringLiteral("Titok")));
+  EXPECT_NE(JelszoVisszaallitas(tarolt), QStringLiteral("Titok-123"));
+  TEmailKuldesBeallForm ujra(EmailUtotag(), false);
+  EXPECT_EQ(ujra.JelszoEdit->text(), QStringLiteral("Titok-123"));
+  EXPECT_EQ(ujra.JelszoEdit->echoMode(), QLineEdit::Password);
 }

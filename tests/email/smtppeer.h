@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "settings/levelkuldes.h"
+#include "platform/smtp/levelkuldes.h"
 
 class SmtpPeer {
  public:

@@ -1,4 +1,4 @@
-#include "settings/levelkuldes.h"
+#include "platform/smtp/levelkuldes.h"
 
 #include <curl/curl.h>
 #include <iconv.h>
