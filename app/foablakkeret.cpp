@@ -48,6 +48,7 @@
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
 #include "settings/beallitasfo.h"
+#include "settings/emailkuldes.h"
 #include "taxauthority/navtelepites.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
@@ -246,6 +247,7 @@ void TMainForm::parancsokBekotese() {
   };
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   DokumentumAblakokTelepitese();
+  EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
       MainForm->close();
