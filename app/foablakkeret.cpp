@@ -20,6 +20,7 @@
 #include "app/gombpanel.h"
 #include "app/infopanel.h"
 #include "app/kilepes.h"
+#include "app/listanyomtbekotes.h"
 #include "app/mainform.h"
 #include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
@@ -198,6 +199,7 @@ void TMainForm::parancsokBekotese() {
   });
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
+  ListaNyomtatasokTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)
