@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -31,6 +32,23 @@ const QString kNyomtatas = QStringLiteral("Nyomtatás");
 constexpr double kCimMagassag = 7;
 constexpr double kSorMagassag = 4.5;
 constexpr double kBetu = 9;
+
+// Restores the window's position of this run when it is activated and
+// remembers it when the window closes.
+class PozicioFigyelo : public QObject {
+ public:
+  explicit PozicioFigyelo(QWidget* ablak) : QObject(ablak), m_ablak(ablak) { ablak->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == m_ablak && e->type() == QEvent::ActivationChange && m_ablak->isActiveWindow())
+      FormPozicioVisszaallitas(m_ablak);
+    else if (o == m_ablak && e->type() == QEvent::Hide)
+      FormPozicioMegjegyzes(m_ablak);
+    return false;
+  }
+
+ private:
+  QWidget* m_ablak;
+};
 
 double oldalSzelesseg(const Riport& r) { return r.PapirMeret().width() - r.MargoBal - r.MargoJobb; }
 
@@ -125,6 +143,7 @@ TNyomtatasiGombok NyomtatasiGombsor(QDialog* ablak, QBoxLayout* elrendezes, cons
   QObject::connect(g.Rendben, &QPushButton::clicked, ablak, rendben);
   new QShortcut(QKeySequence(Qt::Key_F10), ablak, rendben);
   QObject::connect(g.Megse, &QPushButton::clicked, ablak, &QDialog::reject);
+  new PozicioFigyelo(ablak);
   return g;
 }
 
@@ -269,11 +288,6 @@ void TListanyomtKeret::showEvent(QShowEvent* e) {
   BeallitasokBetoltese();
   opciokBetoltese();
   NyomtatasiAblakIndulas(this, Gombok);
-}
-
-void TListanyomtKeret::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
 }
 
 TListaFej TListanyomtKeret::Fej(const QString& cim, const QString& darabSzo) const {

@@ -38,7 +38,8 @@ std::function<bool()>& NyomtatoTelepitve();
 bool NyomtatoEllenorzes();
 
 // "Segítség" (F1, the help page), "&Rendben" (F10) and "Mégse" (Esc) in a
-// row at the bottom of a print window.
+// row at the bottom of a print window; the window's position is kept while
+// the program runs.
 struct TNyomtatasiGombok {
   QPushButton* Rendben = nullptr;
   QPushButton* Megse = nullptr;
@@ -147,7 +148,6 @@ class TListanyomtKeret : public QDialog {
   static void ErtekIras(const QString& nev, const QString& ertek);
 
   void showEvent(QShowEvent* e) override;
-  void done(int r) override;
 
   TNyilvantartasKeret* Nyilvantartas;
   TNyomtatasiGombok Gombok;

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 
 namespace {
 
@@ -112,7 +111,3 @@ void TStilusBeallAlapForm::RendbenActExecute() {
   accept();
 }
 
-void TStilusBeallAlapForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
-}

@@ -37,7 +37,6 @@ class TStilusBeallAlapForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void done(int r) override;
 
  private:
   QCheckBox* stilusDoboz(const QString& nev, const QString& felirat);

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/etikettlap.h"
 #include "common/kozos.h"
@@ -103,10 +102,6 @@ void TPartnerEtikettForm::showEvent(QShowEvent* e) {
   Lap->elsopozoszlop->setFocus();
 }
 
-void TPartnerEtikettForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
-}
 
 QStringList TPartnerEtikettForm::szovegek() const {
   const RiportAdatok sorok = RiportAdatok::Modellbol(*m_forras->wwDBGrid1->model());

@@ -36,7 +36,6 @@ class TPartnerEtikettForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void done(int r) override;
 
  private:
   QStringList szovegek() const;

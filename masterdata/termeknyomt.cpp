@@ -185,7 +185,7 @@ std::unique_ptr<Riport> TTermeknyomtForm::RiportFelepites() {
   const QString cikkszamFelirat = polchely ? QStringLiteral("Polchely") : QStringLiteral("Cikkszám");
   const QString cikkszamMezo = polchely ? QStringLiteral("POLCHELYAZONOSITO") : QStringLiteral("CIKKSZAM");
   const int mennyisegTizedes = Foablak().MennyisegTizedes;
-  const TListaOszlop sorszam = oszlop(QStringLiteral("Sorsz."), 12, QStringLiteral("ID"), Qt::AlignRight);
+  const TListaOszlop sorszam = oszlop(QStringLiteral("Sorsz."), 14, QStringLiteral("ID"), Qt::AlignRight);
   const TListaOszlop keszlet = szamOszlop(QStringLiteral("Készlet"), 16, QStringLiteral("MENNYISEG"), mennyisegTizedes);
   const TListaOszlop mee = oszlop(QStringLiteral("Mee."), 9, QStringLiteral("MEE"));
   const TListaOszlop afa = oszlop(QStringLiteral("ÁFA"), 9, QStringLiteral("AFAKULCS"), Qt::AlignHCenter);
@@ -218,6 +218,7 @@ std::unique_ptr<Riport> TTermeknyomtForm::RiportFelepites() {
     valos.Sortores = false;
     TListaOszlop gepi = keszlet;
     gepi.Felirat = QStringLiteral("Gépi készlet");
+    gepi.Szelesseg = 22;
     oszlopok = {sorszam, oszlop(QStringLiteral("Termékkód"), 22, QStringLiteral("TERMEKKOD")),
                 oszlop(cikkszamFelirat, 20, cikkszamMezo), nev, gepi, mee, valos, mee};
   } else {

@@ -19,7 +19,6 @@
 #include <map>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/bevettermekvonalkod.h"
 #include "common/etikettlap.h"
@@ -432,10 +431,6 @@ void TVonalkodNyomtForm::showEvent(QShowEvent* e) {
   Lap->elsopozoszlop->setFocus();
 }
 
-void TVonalkodNyomtForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
-}
 
 void TVonalkodNyomtForm::RendbenActExecute() {
   EditFixSzoveg1->setText(EditFixSzoveg1->text().trimmed());
@@ -609,7 +604,12 @@ std::unique_ptr<Riport> TVonalkodNyomtForm::Riportkeszites() {
     }
   });
   riport->DokumentumNev = QStringLiteral("Vonalkód nyomtatás");
-  riport->Fekvo = TajolasCombo->currentIndex() == 1;
+  // Turned by 90 degrees: the sheet is laid out as entered and goes to the
+  // printer in landscape.
+  if (TajolasCombo->currentIndex() == 1) {
+    riport->Fekvo = true;
+    riport->EgyediPapir.transpose();
+  }
   riport->Nyomtato.nyomtatoNev =
       RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Boríték nyomtató"), QStringLiteral("Default"));
   riport->Nyomtato.talca = RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Boríték Tálca"), QStringLiteral("Default"));

@@ -68,7 +68,6 @@ class TVonalkodNyomtForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void done(int r) override;
 
  private:
   struct Adatok;

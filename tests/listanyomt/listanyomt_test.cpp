@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "common/bevettermekvonalkod.h"
 #include "common/etikettlap.h"
 #include "common/listanyomtkeret.h"
 #include "common/stilusbeallalap.h"
@@ -23,6 +24,7 @@
 #include "masterdata/termeknyomt.h"
 #include "masterdata/termekszures.h"
 #include "masterdata/vonalkodnyomt.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportoldal.h"
 #include "platform/report/szamformatum.h"
@@ -498,6 +500,7 @@ TEST_F(ListanyomtTeszt, BarcodeTallerThanTheLabelIsRefusedAndUnknownSymbologyIsC
     a.RendbenActExecute();
     EXPECT_EQ(d->result(), QDialog::Rejected);
     a.EditAbraMagassag->setValue(25);
+    a.TajolasCombo->setCurrentIndex(1);
     a.RendbenActExecute();
     return d->result();
   };
@@ -506,4 +509,30 @@ TEST_F(ListanyomtTeszt, BarcodeTallerThanTheLabelIsRefusedAndUnknownSymbologyIsC
   ASSERT_EQ(elonezetek, 1);
   EXPECT_EQ(elonezetMod, 3);
   EXPECT_EQ(RegistryOlvas(true, kNyomtatas, QStringLiteral("Vonalkodnyomt_abra_magassag"), {}), QStringLiteral("25"));
+  // Turned: laid out on the sheet as entered, printed in landscape.
+  EXPECT_TRUE(dokumentum.fekvo);
+  EXPECT_EQ(dokumentum.papir, QSizeF(210, 297));
+  EXPECT_EQ(RegistryOlvas(true, kNyomtatas, QStringLiteral("Vonalkodnyomt_tajolas"), {}), QStringLiteral("FEKVO"));
+}
+
+TEST_F(ListanyomtTeszt, GoodsReceiptLabelsOpenTheWindowWithOneLabelPerUnitArrived) {
+  termek(QStringLiteral("Alma"), {{"termekkod", "ALMA1"}});
+  Sor(QStringLiteral("biztetel"), {{"fejtipus", "+"}, {"fejid", 7}, {"raktarid", 1}, {"termekid", 1}, {"termeknev", "Alma"},
+                                   {"mee", "db"}, {"mennyiseg", 2.5}, {"keszletvaltozas", 2.5},
+                                   {"datum", QDateTime(QDate(2024, 1, 10), QTime(10, 0))}});
+  VonalkodNyomtatasTelepitese();
+  RegistryIr(true, kNyomtatas, QStringLiteral("Vonalkodnyomt_formátum"), QStringLiteral("CODE 128"));
+  Ui().ablakok[QStringLiteral("TVonalkodNyomtForm")] = [](QDialog* d) {
+    auto& a = static_cast<TVonalkodNyomtForm&>(*d);
+    EXPECT_TRUE(a.VonalkodPeldany->isHidden());
+    EXPECT_EQ(a.PeldanyFelirat->text(), QStringLiteral("Vonalkód példányszám a bevételezett mennyiség alapján!"));
+    a.RendbenActExecute();
+    return d->result();
+  };
+  Lekerdezes q(MainConnection);
+  BevetelezettTermekekVonalkodNyomtatasa(QStringLiteral("+"), 7, q, false);
+  VonalkodSzolgaltatasok() = {};
+  ASSERT_EQ(elonezetek, 1);
+  EXPECT_EQ(oszlopSzovegek(dokumentum, QStringLiteral("Termekkod")),
+            (QStringList{QStringLiteral("ALMA1"), QStringLiteral("ALMA1"), QStringLiteral("ALMA1")}));
 }
