@@ -21,6 +21,7 @@
 #include "app/gombpanel.h"
 #include "app/infopanel.h"
 #include "app/kilepes.h"
+#include "app/listanyomtbekotes.h"
 #include "app/mainform.h"
 #include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
@@ -201,6 +202,7 @@ void TMainForm::parancsokBekotese() {
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   BeallitasHivasokTelepitese();
+  ListaNyomtatasokTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)

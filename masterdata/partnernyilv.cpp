@@ -10,6 +10,8 @@
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
 #include "masterdata/partneregyediarak.h"
+#include "masterdata/partneretikett.h"
+#include "masterdata/partnernyomt.h"
 #include "masterdata/partnerszures.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -52,6 +54,7 @@ void TPartnernyilvForm::parancsok() {
     });
     UjAction->setToolTip(QStringLiteral("Új partner rögzítése"));
   }
+  PartnerListaNyomtatasBekotes(this);
   MenuCim(Jobbgombosmenu, QStringLiteral("Partnerhez kapcsolódó műveletek:"));
   Jobbgombosmenu->addAction(ModositAct);
   Jobbgombosmenu->addAction(MasolasAct);
@@ -66,6 +69,7 @@ void TPartnernyilvForm::parancsok() {
   for (const auto& [nev, billentyu] : {std::pair{"BoritekAct", QKeySequence(Qt::CTRL | Qt::Key_B)},
                                        std::pair{"PartnerSzamlaiAct", QKeySequence(Qt::CTRL | Qt::Key_S)}})
     KesobbiParancs(Parancs(QString::fromLatin1(nev), QString(), billentyu));
+  PartnerEtikettBekotes(this);
 }
 
 void TPartnernyilvForm::egyediArakMenupont(QMenu* menu) {

@@ -14,7 +14,9 @@
 #include "common/kereses.h"
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
+#include "masterdata/termeknyomt.h"
 #include "masterdata/termekszures.h"
+#include "masterdata/vonalkodnyomt.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
@@ -87,6 +89,7 @@ void TTermeknyilvForm::parancsok() {
         szerkesztes(0, AktualisID());
     });
   }
+  TermekListaNyomtatasBekotes(this);
   UjAction->setText(QStringLiteral("Új tétel"));
   UjAction->setToolTip(UjAction->isEnabled() ? QStringLiteral("Új tétel rögzítése") : UjAction->toolTip());
   for (QMenu* menu : {Jobbgombosmenu, EgyebMenu}) {
@@ -102,6 +105,7 @@ void TTermeknyilvForm::parancsok() {
   }
   for (const char* felirat : {"Új termékek beemelése", "Meglévő termékek adatainak frissítése"})
     KesobbiMenupont(EgyebMenu, QString::fromUtf8(felirat));
+  VonalkodNyomtatasBekotes(this);
   connect(DBComboRaktar, &QComboBox::currentIndexChanged, this, [this] {
     if (isVisible()) {
       PozicioID = 0;

@@ -1,0 +1,168 @@
+#pragma once
+// The frame of the register list prints: a small options window whose tick
+// boxes are kept per user in the registry section "Nyomtatás", and the
+// report it builds over the register's own list, in the register's order:
+// a title band with the company's list header lines, the date, the row
+// count and the filter description, column heads on every page, one line a
+// row with its rule and its shading (every second row of a page), the page
+// footer and a closing rule. The report goes to the shared preview; the
+// window closes after a print from there.
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/report/riport.h"
+
+class QBoxLayout;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QVBoxLayout;
+class TNyilvantartasKeret;
+
+// The shared preview, installed by the shell: shows the report modally in
+// the preview mode (0 normal, 3 margins locked, 4 barcode labels); true when
+// it ended with OK (printed).
+using TRiportElonezet = std::function<bool(Riport& riport, int elonezetMod)>;
+TRiportElonezet& RiportElonezet();
+// Shows the report in the installed preview; false without one.
+bool ElonezetMegjelenites(Riport& riport, int elonezetMod);
+
+// Whether the system has a printer; replaceable.
+std::function<bool()>& NyomtatoTelepitve();
+// The warning "Ez a funkció jelenleg nem használható, mert nincs nyomtató
+// telepítve!" and false when there is none.
+bool NyomtatoEllenorzes();
+
+// "Segítség" (F1, the help page), "&Rendben" (F10) and "Mégse" (Esc) in a
+// row at the bottom of a print window; the window's position is kept while
+// the program runs.
+struct TNyomtatasiGombok {
+  QPushButton* Rendben = nullptr;
+  QPushButton* Megse = nullptr;
+  QPushButton* Sugo = nullptr;
+};
+TNyomtatasiGombok NyomtatasiGombsor(QDialog* ablak, QBoxLayout* elrendezes, const QString& sugoOldal,
+                                    const std::function<void()>& rendben);
+// On first showing: the colours, Enter navigation (then "&Rendben" is not
+// the default button) and the focus on "&Rendben".
+void NyomtatasiAblakIndulas(QDialog* ablak, const TNyomtatasiGombok& gombok);
+
+// What the title band of a list print shows.
+struct TListaFej {
+  QString Cim;               // "Terméknyilvántartás"
+  QString DarabSzoveg;       // "( 12 tétel )"
+  bool Datum = true;         // the print date and time at the right
+  QStringList Szurofeltetelek;  // empty: an unfiltered list
+  QStringList TovabbiSorok;     // lines under the filter description
+};
+
+// One column of a list print: its head, width (mm) and value.
+struct TListaOszlop {
+  QString Felirat;
+  double Szelesseg = 20;
+  QString Mezo;
+  RiportErtek Ertek;  // instead of the field
+  QString Formatum;
+  Qt::Alignment Igazitas = Qt::AlignLeft;
+  bool Sortores = false;  // wraps and grows the row
+};
+
+struct TListaStilus {
+  bool Racsozas = false;   // a rule under every row
+  bool Satirozas = true;   // the 2nd, 4th, ... row of each page shaded
+};
+
+// The 1-based number of the row within its page, for the conditions of a
+// detail band; restarts on every page and with every layout.
+class TOldalSorSzamlalo {
+ public:
+  int SorAzOldalon(const RiportKornyezet& k);
+
+ private:
+  std::vector<int> m_elsoSor;  // per page: the first row laid out on it
+};
+
+// The list report: title band, column heads repeated on every page, a line
+// per row with rule and shading, page footer "n/m oldal" and a closing rule.
+// The columns fill the page width in their order.
+void ListaRiportFelepites(Riport& riport, const TListaFej& fej, const QList<TListaOszlop>& oszlopok,
+                          const TListaStilus& stilus);
+// The user's list shading colour ("Lista nyomtatás brush").
+QColor ListaSatirozasSzin();
+// "#,###0" with that many decimals.
+QString SzamMaszk(int tizedes);
+
+class TListanyomtKeret;
+// The register's "Nyomtatás" (F9): with rows, the right and a printer, the
+// list print window made by the maker, shown modally.
+void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jog,
+                           const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak);
+
+class TListanyomtKeret : public QDialog {
+  Q_OBJECT
+ public:
+  // The value names of the three common ticks are the prefix followed by
+  // "rácsozás", "satírozás" and "dátum".
+  TListanyomtKeret(const QString& nev, const QString& cim, const QString& sugoOldal, const QString& ertekElotag,
+                   TNyilvantartasKeret* nyilvantartas, QWidget* parent = nullptr);
+  ~TListanyomtKeret() override;
+
+  QPushButton* RendbenBtn;
+  QPushButton* MegseBtn;
+  QPushButton* HelpBtn;
+  QCheckBox* CBRacsozas;
+  QCheckBox* CBSatirozas;
+  QCheckBox* CBDatum;
+
+  // OK (F10): keeps the options, builds the report and shows it; closes
+  // when it was printed.
+  void RendbenActExecute();
+  // The report of the current options, as the preview gets it.
+  std::unique_ptr<Riport> Riportkeszites();
+
+ protected:
+  // A tick box of the member under "Tartalmi beállítások:", kept under the
+  // value name; a hidden box is neither read nor written.
+  QCheckBox* Opcio(const QString& objektumNev, const QString& felirat, const QString& ertekNev, const QString& alap,
+                   const QString& sugo = QString());
+  // The member's other choices: read on showing, written on OK.
+  virtual void BeallitasokBetoltese() {}
+  virtual void BeallitasokMentese() {}
+  // The member's report: its bands and columns (ListaRiportFelepites).
+  virtual std::unique_ptr<Riport> RiportFelepites() = 0;
+
+  // The title band of the register's list: its row count followed by the
+  // word, the date option and the filter description when filtered.
+  TListaFej Fej(const QString& cim, const QString& darabSzo) const;
+  TListaStilus Stilus() const;
+  // An A4 report with the user's printer set-up and margins for lists.
+  static std::unique_ptr<Riport> UjRiport(const QString& dokumentumNev, bool fekvo);
+  // The rows of the register's list, in its order.
+  std::shared_ptr<const RiportAdatok> Sorok() const;
+
+  static QString Ertek(const QString& nev, const QString& alap);
+  static void ErtekIras(const QString& nev, const QString& ertek);
+
+  void showEvent(QShowEvent* e) override;
+
+  TNyilvantartasKeret* Nyilvantartas;
+  TNyomtatasiGombok Gombok;
+  QGroupBox* TipusDoboz = nullptr;   // "Lista típusa:", filled by the member
+  QVBoxLayout* TartalmiSorok;        // "Tartalmi beállítások:"
+  QGroupBox* TartalmiDoboz;
+
+ private:
+  struct TOpcio {
+    QCheckBox* doboz;
+    QString ertekNev;
+    QString alap;
+  };
+  void opciokBetoltese();
+  void opciokMentese();
+  std::vector<TOpcio> m_opciok;
+  bool m_megnyitva = false;
+};
