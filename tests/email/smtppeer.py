@@ -8,12 +8,10 @@ signs it; ca.pem is written into the folder, then port. Every message and
 every AUTH goes as a JSON line into naplo.jsonl; messages are parsed with
 Python's email package.
 """
-import datetime
 import email
 import email.header
 import email.policy
 import hashlib
-import ipaddress
 import json
 import os
 import socket
@@ -25,9 +23,9 @@ import time
 from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import SMTP, AuthResult
 from cryptography import x509
-from cryptography.hazmat.primitives import hashes, serialization
-from cryptography.hazmat.primitives.asymmetric import ec
-from cryptography.x509.oid import NameOID
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "peer"))
+import tesztca  # noqa: E402
 
 mappa, mod, nev = sys.argv[1], sys.argv[2], sys.argv[3]
 zar = threading.Lock()
@@ -38,36 +36,6 @@ def naplo(bejegyzes):
         f.write(json.dumps(bejegyzes, ensure_ascii=False) + "\n")
 
 
-def tanusitvanyok():
-    ca_kulcs = ec.generate_private_key(ec.SECP256R1())
-    ca_nev = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "smtppeer throwaway CA")])
-    most = datetime.datetime.utcnow()
-    ca = (x509.CertificateBuilder().subject_name(ca_nev).issuer_name(ca_nev).public_key(ca_kulcs.public_key())
-          .serial_number(x509.random_serial_number()).not_valid_before(most - datetime.timedelta(days=1))
-          .not_valid_after(most + datetime.timedelta(days=2))
-          .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
-          .sign(ca_kulcs, hashes.SHA256()))
-    kulcs = ec.generate_private_key(ec.SECP256R1())
-    if nev == "jo":
-        nevek = [x509.DNSName("localhost"), x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]
-    else:
-        nevek = [x509.DNSName("mas.example")]
-    tanusitvany = (x509.CertificateBuilder()
-                   .subject_name(x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "smtppeer")]))
-                   .issuer_name(ca_nev).public_key(kulcs.public_key()).serial_number(x509.random_serial_number())
-                   .not_valid_before(most - datetime.timedelta(days=1)).not_valid_after(most + datetime.timedelta(days=2))
-                   .add_extension(x509.SubjectAlternativeName(nevek), critical=False)
-                   .sign(ca_kulcs, hashes.SHA256()))
-    with open(os.path.join(mappa, "ca.pem"), "wb") as f:
-        f.write(ca.public_bytes(serialization.Encoding.PEM))
-    lanc = os.path.join(mappa, "szerver.pem")
-    with open(lanc, "wb") as f:
-        f.write(kulcs.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
-                                    serialization.NoEncryption()))
-        f.write(tanusitvany.public_bytes(serialization.Encoding.PEM))
-    kontextus = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    kontextus.load_cert_chain(lanc)
-    return kontextus
 
 
 def fejlec(uzenet, nev):
@@ -141,7 +109,8 @@ class Vezerlo(Controller):
 
 
 def main():
-    kontextus = tanusitvanyok()
+    nevek = tesztca.LOOPBACK if nev == "jo" else [x509.DNSName("mas.example")]
+    kontextus = tesztca.szerver_kontextus(mappa, "smtppeer", nevek)
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         port = s.getsockname()[1]

@@ -4,10 +4,10 @@
 // throwaway CA that the machine settings make navcomm trust.
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 #include <vector>
+
+#include "tests/support/pythonpeer.h"
 
 struct NavPeerFelhasznalo {
   QString login;
@@ -17,11 +17,9 @@ struct NavPeerFelhasznalo {
   QString adoszam;
 };
 
-class NavPeer {
+class NavPeer : public PythonPeer {
  public:
   NavPeer();
-  ~NavPeer();
-  bool Fut() const { return m_port > 0; }
   // The interface's address and the CA go into the machine settings, the
   // companion's folder into the session.
   void Beallitas() const;
@@ -32,14 +30,7 @@ class NavPeer {
   void Adozok(const QJsonObject& adozok) const;
   void Kivonat(const QJsonArray& sorok) const;
   void Bejovok(const QJsonObject& szamlak) const;
-  // The request log: one object per request (and per kept transaction).
-  std::vector<QJsonObject> Naplo() const;
-  QString CaFajl() const;
-  int Port() const { return m_port; }
 
  private:
   void iras(const QString& nev, const QByteArray& tartalom) const;
-  QTemporaryDir m_mappa;
-  QProcess m_folyamat;
-  int m_port = 0;
 };

@@ -32,21 +32,18 @@ import gzip
 import hashlib
 import json
 import os
-import ssl
 import sys
 import threading
 import time
 import uuid
-import ipaddress
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
-from cryptography import x509
-from cryptography.hazmat.primitives import hashes, serialization
-from cryptography.hazmat.primitives.asymmetric import ec
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 from cryptography.hazmat.primitives import padding
-from cryptography.x509.oid import NameOID
 from lxml import etree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "peer"))
+import tesztca  # noqa: E402
 
 API = "http://schemas.nav.gov.hu/OSA/3.0/api"
 COMMON = "http://schemas.nav.gov.hu/NTCA/1.0/common"
@@ -342,38 +339,10 @@ class Kezelo(BaseHTTPRequestHandler):
         return gyoker
 
 
-def tanusitvanyok():
-    ca_kulcs = ec.generate_private_key(ec.SECP256R1())
-    nev = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "navpeer throwaway CA")])
-    most = datetime.datetime.utcnow()
-    ca = (x509.CertificateBuilder().subject_name(nev).issuer_name(nev).public_key(ca_kulcs.public_key())
-          .serial_number(x509.random_serial_number()).not_valid_before(most - datetime.timedelta(days=1))
-          .not_valid_after(most + datetime.timedelta(days=2))
-          .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
-          .sign(ca_kulcs, hashes.SHA256()))
-    kulcs = ec.generate_private_key(ec.SECP256R1())
-    tanusitvany = (x509.CertificateBuilder()
-                   .subject_name(x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")]))
-                   .issuer_name(nev).public_key(kulcs.public_key()).serial_number(x509.random_serial_number())
-                   .not_valid_before(most - datetime.timedelta(days=1)).not_valid_after(most + datetime.timedelta(days=2))
-                   .add_extension(x509.SubjectAlternativeName([x509.DNSName("localhost"),
-                                                               x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]),
-                                  critical=False)
-                   .sign(ca_kulcs, hashes.SHA256()))
-    with open(os.path.join(mappa, "ca.pem"), "wb") as f:
-        f.write(ca.public_bytes(serialization.Encoding.PEM))
-    lanc = os.path.join(mappa, "szerver.pem")
-    with open(lanc, "wb") as f:
-        f.write(kulcs.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.PKCS8,
-                                    serialization.NoEncryption()))
-        f.write(tanusitvany.public_bytes(serialization.Encoding.PEM))
-    return lanc
 
 
 def main():
-    lanc = tanusitvanyok()
-    kontextus = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    kontextus.load_cert_chain(lanc)
+    kontextus = tesztca.szerver_kontextus(mappa, "127.0.0.1")
     szerver = ThreadingHTTPServer(("127.0.0.1", 0), Kezelo)
     szerver.daemon_threads = True
     szerver.socket = kontextus.wrap_socket(szerver.socket, server_side=True)
