@@ -40,6 +40,7 @@
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/kepernyo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -464,8 +465,11 @@ void TTermekszerkForm::FormShow() {
   PageControl1->setCurrentIndex(0);
   MentettID = 0;
   TermekAdatokbetoltese();
+  // Sized only now: centred again for its full size, then onto the screen.
   kezdoMeret();
+  FormKozepre(this);
   FormPozicioVisszaallitas(this);
+  KepernyonTartas(this);
 }
 
 // The whole general page when the screen has room for it; otherwise the
