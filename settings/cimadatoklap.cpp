@@ -294,7 +294,8 @@ bool TCimadatokLap::ellenorzes() {
                         EditKiallitoMemo);
   const bool navUser = !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty();
   const bool valtozott = adoszam != RegiAdoszam;
-  if (valtozott && navUser && !ValosAdoszamEllenorzes(adoszam, false, false)) {
+  TNAVAdoszambolCim nav;
+  if (valtozott && navUser && !ValosAdoszamEllenorzes(adoszam, true, nav, false, false)) {
     EditAdoszam->setFocus();
     return false;
   }

@@ -7,6 +7,7 @@
 
 #include "common/cimblokk.h"
 #include "common/qvik.h"
+#include "platform/registry/registry.h"
 #include "platform/titok/titok.h"
 #include "settings/cimadatoklap.h"
 #include "tests/settings/lapteszt.h"
@@ -105,13 +106,16 @@ TEST_F(CimadatokTeszt, ChecksInOrderThenStoresTheWholePage) {
 TEST_F(CimadatokTeszt, TaxNumberQuestionsAndCheck) {
   const QString huKerdes = QStringLiteral("Figyelem! Az adószám mezőben csak akkor adjon meg magyar EU adószámot");
   const QString navKerdes = QStringLiteral("Figyelem! A NAV bekötés gombbal");
+  // Nothing listens there: the online check finds the service down.
+  RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("Interfesz"),
+             QStringLiteral("https://127.0.0.1:9/invoiceService/v3/"));
   struct Eset {
     const char* adoszam;
     const char* euAdoszam;
     bool navUser;
     std::vector<QMessageBox::StandardButton> valaszok;
     std::vector<QString> kerdesek;  // beginnings
-    QStringList uzenetek;
+    QStringList uzenetek;  // beginnings
     bool tarolva;
   };
   const Eset esetek[] = {
@@ -125,9 +129,13 @@ TEST_F(CimadatokTeszt, TaxNumberQuestionsAndCheck) {
       {"ATU1234567", "HU12345676", false, {}, {}, {}, true},
       {"HU12345676", "", false, {QMessageBox::Yes}, {huKerdes}, {}, true},
       {"HU12345676", "", false, {}, {}, {}, true},
-      // With the tax-authority user a changed number must be real.
+      // With the tax-authority user a changed number must be real; it is
+      // checked online, and an unreachable service accepts it.
       {"12345678", "", true, {}, {}, {QStringLiteral("A megadott adószám (12345678) nem valódi!")}, false},
-      {"12345676-2-06", "", true, {}, {}, {}, true},
+      {"12345676-2-06", "", true, {}, {},
+       {QStringLiteral("NAV ONLINE SZÁMLA KAPCSOLAT HIBA (queryTaxpayer)"),
+        QStringLiteral("A NAV online adószám ellenőrző szolgáltatás jelenleg nem elérhető!")},
+       true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.adoszam);
@@ -144,7 +152,10 @@ TEST_F(CimadatokTeszt, TaxNumberQuestionsAndCheck) {
     ASSERT_EQ(Ui().kerdesek.size(), e.kerdesek.size());
     for (size_t i = 0; i < e.kerdesek.size(); ++i)
       EXPECT_TRUE(Ui().kerdesek[i].startsWith(e.kerdesek[i])) << Ui().kerdesek[i].toStdString();
-    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+    const QStringList uzenetek = Ui().szovegek();
+    ASSERT_EQ(uzenetek.size(), e.uzenetek.size()) << uzenetek.join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < uzenetek.size(); ++i)
+      EXPECT_TRUE(uzenetek[i].startsWith(e.uzenetek[i])) << uzenetek[i].toStdString();
     if (!e.tarolva) {
       EXPECT_TRUE(lap->EditAdoszam->hasFocus());
       QTest::keyClick(ablak.get(), Qt::Key_Escape);
