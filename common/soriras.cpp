@@ -31,3 +31,17 @@ BuildnoIrasEredmeny BuildnoFeltetelesModositas(Lekerdezes& q, const QString& tab
   q.Close();
   return megvan ? BuildnoIrasEredmeny::Modositotta : BuildnoIrasEredmeny::Torolte;
 }
+
+BuildnoIrasEredmeny SorIras(Lekerdezes& q, const QString& tabla, const QVariantMap& oszlopok, int& id,
+                            int olvasottBuildno) {
+  if (id > 0)
+    return BuildnoFeltetelesModositas(q, tabla, oszlopok, id, olvasottBuildno);
+  id = SorBeszuras(q, tabla, oszlopok);
+  return BuildnoIrasEredmeny::Mentve;
+}
+
+QString BuildnoIrasUzenet(BuildnoIrasEredmeny eredmeny, const QString& alany) {
+  return alany + QStringLiteral(" egy másik felhasználó ") +
+         (eredmeny == BuildnoIrasEredmeny::Torolte ? QStringLiteral("kitörölte") : QStringLiteral("módosította")) +
+         QStringLiteral(", így a mentés nem lehetséges!");
+}

@@ -16,3 +16,10 @@ enum class BuildnoIrasEredmeny { Mentve, Modositotta, Torolte };
 // Table and column names are the program's own; values are bound.
 BuildnoIrasEredmeny BuildnoFeltetelesModositas(Lekerdezes& q, const QString& tabla, const QVariantMap& oszlopok,
                                               int id, int olvasottBuildno);
+// A new row (id 0: the server's id comes back in id) or the guarded update.
+BuildnoIrasEredmeny SorIras(Lekerdezes& q, const QString& tabla, const QVariantMap& oszlopok, int& id,
+                            int olvasottBuildno);
+// The refusal of a save that found the row changed or deleted: alany +
+// " egy másik felhasználó kitörölte" (or "módosította") + ", így a mentés nem
+// lehetséges!"; alany e.g. "Az ügyfél adatait".
+QString BuildnoIrasUzenet(BuildnoIrasEredmeny eredmeny, const QString& alany);

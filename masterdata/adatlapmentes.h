@@ -5,18 +5,15 @@
 #include <QString>
 #include <QVariantMap>
 
-class Lekerdezes;
+#include "common/soriras.h"
 
 // The row changed or vanished since the data sheet read it; thrown out of
 // the save transaction, which it rolls back.
-struct TAdatlapElavult {};
+struct TAdatlapElavult {
+  BuildnoIrasEredmeny eredmeny;
+};
 
 // Writes the columns of the row: id 0 inserts and gives the new id; an id
 // above 0 updates the row when its BUILDNO is still the one loaded, raising
 // it by one, and throws TAdatlapElavult when no row was updated.
 int AdatlapSorIras(Lekerdezes& q, const QString& tabla, int id, int buildno, const QVariantMap& oszlopok);
-
-// The refusal of a stale save: "<alany> adatait egy másik felhasználó
-// kitörölte, így a mentés nem lehetséges!" when the row is gone, else
-// "... módosította, ...". alany: "A termék", "A partner".
-QString AdatlapElavultUzenet(const QString& tabla, int id, const QString& alany);

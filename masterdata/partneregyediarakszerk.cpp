@@ -324,7 +324,7 @@ void TPartneregyediarakSzerkForm::arPanel() {
     setWindowTitle(QStringLiteral("Egyedi ár módosítása"));
     q.Open(QStringLiteral("select * from ugyfel_egyediarak where id=?"), {ModositandoID});
     if (q.Eof()) {
-      FigyelmeztetoUzenet(QStringLiteral("Ezt a beállítást egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+      FigyelmeztetoUzenet(BuildnoIrasUzenet(BuildnoIrasEredmeny::Torolte, QStringLiteral("Ezt a beállítást")));
       QTimer::singleShot(1, this, &QDialog::reject);
       return;
     }
@@ -519,7 +519,7 @@ void TPartneregyediarakSzerkForm::kedvezmenyPanel() {
       csoport = q.AsInteger(QStringLiteral("CSOPORTID"));
       m_buildno = q.AsInteger(QStringLiteral("BUILDNO"));
     } else if (ModositandoID != 0) {
-      FigyelmeztetoUzenet(QStringLiteral("Ezt a beállítást egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+      FigyelmeztetoUzenet(BuildnoIrasUzenet(BuildnoIrasEredmeny::Torolte, QStringLiteral("Ezt a beállítást")));
       QTimer::singleShot(1, this, &QDialog::reject);
       return;
     } else {
@@ -674,18 +674,11 @@ bool TPartneregyediarakSzerkForm::buildnoIras(const QString& tabla, const QVaria
   BuildnoIrasEredmeny eredmeny = BuildnoIrasEredmeny::Mentve;
   int id = ModositandoID;
   const bool sikerult = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    if (ModositandoID != 0)
-      eredmeny = BuildnoFeltetelesModositas(q, tabla, oszlopok, ModositandoID, m_buildno);
-    else
-      id = SorBeszuras(q, tabla, oszlopok);
+    eredmeny = SorIras(q, tabla, oszlopok, id, m_buildno);
   });
   if (sikerult && eredmeny != BuildnoIrasEredmeny::Mentve) {
     m_elavult = true;
-    FigyelmeztetoUzenet(eredmeny == BuildnoIrasEredmeny::Torolte
-                            ? QStringLiteral("Ezt a beállítást egy másik felhasználó kitörölte, így a mentés nem "
-                                             "lehetséges!")
-                            : QStringLiteral("Ezt a beállítást egy másik felhasználó módosította, így a mentés nem "
-                                             "lehetséges!"));
+    FigyelmeztetoUzenet(BuildnoIrasUzenet(eredmeny, QStringLiteral("Ezt a beállítást")));
     return false;
   }
   if (!sikerult)

@@ -672,21 +672,14 @@ bool TPartnerszerkForm::iras() {
   int id = UgyfelID;
   BuildnoIrasEredmeny eredmeny = BuildnoIrasEredmeny::Mentve;
   const bool sikerult = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    if (UgyfelID != 0)
-      eredmeny = BuildnoFeltetelesModositas(q, QStringLiteral("ugyfel"), oszlopok, UgyfelID, d->buildno);
-    else
-      id = SorBeszuras(q, QStringLiteral("ugyfel"), oszlopok);
+    eredmeny = SorIras(q, QStringLiteral("ugyfel"), oszlopok, id, d->buildno);
   });
   if (!sikerult) {
     FigyelmeztetoUzenet(QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!"));
     return false;
   }
   if (eredmeny != BuildnoIrasEredmeny::Mentve) {
-    FigyelmeztetoUzenet(eredmeny == BuildnoIrasEredmeny::Torolte
-                            ? QStringLiteral("Az ügyfél adatait egy másik felhasználó kitörölte, így a mentés nem "
-                                             "lehetséges!")
-                            : QStringLiteral("Az ügyfél adatait egy másik felhasználó módosította, így a mentés nem "
-                                             "lehetséges!"));
+    FigyelmeztetoUzenet(BuildnoIrasUzenet(eredmeny, QStringLiteral("Az ügyfél adatait")));
     return false;
   }
   if (UgyfelID != 0)

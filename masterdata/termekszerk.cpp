@@ -1148,8 +1148,8 @@ bool TTermekszerkForm::Adatmentes() {
   try {
     if (!iras())
       return false;
-  } catch (const TAdatlapElavult&) {
-    FigyelmeztetoUzenet(AdatlapElavultUzenet(QStringLiteral("termek"), TermekID, QStringLiteral("A termék")),
+  } catch (const TAdatlapElavult& e) {
+    FigyelmeztetoUzenet(BuildnoIrasUzenet(e.eredmeny, QStringLiteral("A termék adatait")),
                         kFigyelmeztetes);
     return false;
   }
