@@ -1,0 +1,91 @@
+#include "documents/szamlatetelkereses.h"
+
+#include "common/szovegek.h"
+#include "common/szurofeltetel.h"
+#include "platform/db/lekerdezes.h"
+
+namespace {
+
+const QString kTermekOszlopok = QStringLiteral(
+    "select t.id,t.megnevezes,t.termekkod,t.cikkszam,t.mee,t.vtsz,t.afakod,t.keszletkezeles,t.gyariszamos,"
+    "t.lotkezeles,t.szavatossag,t.suly,t.terfogat,t.megjegyzesszla,t.nincskedvezmeny from termek t ");
+
+bool igen(const Lekerdezes& q, const QString& mezo) { return q.AsString(mezo) == QLatin1String("T"); }
+
+// The text as a LIKE pattern matching it anywhere: its wildcards and the
+// escape character stand for themselves.
+QString tartalmazoMinta(const QString& szoveg) {
+  QString minta = szoveg;
+  minta.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+      .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+      .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  return QLatin1Char('%') + minta + QLatin1Char('%');
+}
+
+// The product of the newest item row whose serial list holds the text, and
+// the line of the list that holds it.
+TKodKereses gyariszamKereses(const QString& szoveg) {
+  TKodKereses k;
+  k.gyariszamKeresve = true;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select termekid,gyariszam from biztetel where gyariszam like ? escape '\\' "
+                        "order by id desc limit 1"),
+         {tartalmazoMinta(szoveg)});
+  if (!q.Eof()) {
+    k.termekId = q.AsInteger(QStringLiteral("termekid"));
+    k.gyariszam = TartalmazoSorKeresese(szoveg, q.AsString(QStringLiteral("gyariszam")));
+  }
+  return k;
+}
+
+}  // namespace
+
+bool TetelTermekOlvasas(int termekId, TTetelTermek& t) {
+  Lekerdezes q(MainConnection);
+  q.Open(kTermekOszlopok + QStringLiteral("where t.id=?"), {termekId});
+  if (q.Eof())
+    return false;
+  t.id = q.AsInteger(QStringLiteral("id"));
+  t.megnevezes = q.AsString(QStringLiteral("megnevezes"));
+  t.termekkod = q.AsString(QStringLiteral("termekkod"));
+  t.cikkszam = q.AsString(QStringLiteral("cikkszam"));
+  t.mee = q.AsString(QStringLiteral("mee"));
+  t.vtsz = q.AsString(QStringLiteral("vtsz"));
+  t.afakod = q.AsInteger(QStringLiteral("afakod"));
+  t.keszletkezeles = igen(q, QStringLiteral("keszletkezeles"));
+  t.gyariszamos = igen(q, QStringLiteral("gyariszamos"));
+  t.lotkezeles = igen(q, QStringLiteral("lotkezeles"));
+  t.szavatossag = igen(q, QStringLiteral("szavatossag"));
+  t.suly = q.AsFloat(QStringLiteral("suly"));
+  t.terfogat = q.AsFloat(QStringLiteral("terfogat"));
+  t.megjegyzes = q.AsString(QStringLiteral("megjegyzesszla"));
+  t.nincsKedvezmeny = igen(q, QStringLiteral("nincskedvezmeny"));
+  return true;
+}
+
+TKodKereses TermekKodKereses(const QString& szoveg, const QString& mod) {
+  const bool kod = mod == QLatin1String("TERMEKKOD");
+  const QString oszlop = kod ? QStringLiteral("t.termekkod") : QStringLiteral("t.cikkszam");
+  QStringList where, leiras;
+  TermekKodSzures(where, leiras, szoveg, 1, oszlop, QStringLiteral("t.id"), QString());
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select t.id,") + oszlop +
+         QStringLiteral(" as kod from termek t where coalesce(t.torolt,'')='' ") + where.join(QLatin1Char(' ')) +
+         QStringLiteral(" order by t.id"));
+  TKodKereses k;
+  for (; !q.Eof(); q.Next()) {
+    if (k.termekId == 0)
+      k.termekId = q.AsInteger(QStringLiteral("id"));
+    if (q.AsString(QStringLiteral("kod")).compare(szoveg, Qt::CaseInsensitive) == 0) {
+      k.termekId = q.AsInteger(QStringLiteral("id"));
+      break;
+    }
+  }
+  if (k.termekId == 0 && kod && szoveg.trimmed().size() > 6)
+    return gyariszamKereses(szoveg.trimmed());
+  return k;
+}
+
+QString MegtartottKod(const QString& gepelt, const QString& sajat) {
+  return gepelt.compare(sajat, Qt::CaseInsensitive) != 0 ? gepelt : sajat;
+}

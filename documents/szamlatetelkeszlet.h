@@ -1,0 +1,27 @@
+#pragma once
+// The line editor's stock figure: the product's stock in the line's
+// warehouse, corrected by the other lines of the document being edited, and
+// the free stock after the customer orders' reservations.
+#include <QString>
+
+struct TTetelKeszletAdatok {
+  QString fejTipus;
+  QString tempTabla;  // the working line table
+  int bizonylatId = 0;
+  int ugyfelId = 0;
+  int termekId = 0;
+  int raktarId = 0;
+  int sorId = 0;  // the edited row, left out; 0 for a new line
+};
+
+struct TTetelKeszlet {
+  bool keszletkezelt = false;
+  double keszlet = 0;  // the stock figure the checks compare with
+  double szabad = 0;   // after the reservations
+  QString mee;
+};
+// One query; a missing product gives zeros.
+TTetelKeszlet TetelKeszletSzamitas(const TTetelKeszletAdatok& a);
+
+// "(Szabad készlet: 1 234,00 db)".
+QString SzabadKeszletFelirat(double szabad, const QString& mee);

@@ -1,0 +1,418 @@
+#include "documents/szamlatetel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/scriptform.h"
+#include "documents/szamlatetelarak.h"
+#include "documents/szamlatetelellenorzes.h"
+#include "documents/szamlatetelkeszlet.h"
+#include "documents/termekdijtetel.h"
+#include "masterdata/szammezo.h"
+#include "tests/tetelek/tetelteszt.h"
+
+namespace {
+
+TEST(SzamlaTetelOsszegek, NetAndGrossBothWaysWithRounding) {
+  struct Eset {
+    double egysegar, kedvezmeny, mennyiseg, kulcs;
+    bool brutto;
+    quint8 tizEar, tizResz;
+    bool bruttoAlap;
+    double kedvezmenyesAr, netto, afa, bruttoOsszeg;
+  };
+  const Eset esetek[] = {
+      {10, 10, 3, 27, false, 2, 2, false, 9, 27, 7.29, 34.29},
+      // Gross forint line: the gross follows from the rounded net ...
+      {1000, 0, 1, 27, true, 0, 0, false, 1000, 787, 212, 999},
+      // ... unless gross prices are native (receipt sale).
+      {1000, 0, 1, 27, true, 0, 0, true, 1000, 787, 213, 1000},
+      {1.005, 0, 1, 27, false, 2, 2, false, 1.01, 1.01, 0.27, 1.28},  // half away from zero
+      {10, -10, 2, 27, false, 2, 2, false, 11, 22, 5.94, 27.94},       // surcharge
+      {10, 0, -3, 27, false, 2, 2, false, 10, -30, -8.1, -38.1},       // credit: same amounts, negative
+      {99.99, 0, 1, 0, false, 2, 2, false, 99.99, 99.99, 0, 99.99},
+  };
+  for (const Eset& e : esetek) {
+    const TTetelOsszegek o = TetelOsszegekEgysegarbol(e.egysegar, e.kedvezmeny, e.mennyiseg, e.kulcs, e.brutto,
+                                                      e.tizEar, e.tizResz, e.bruttoAlap);
+    EXPECT_FALSE(o.tulcsordulas);
+    EXPECT_DOUBLE_EQ(o.kedvezmenyesAr, e.kedvezmenyesAr) << e.egysegar;
+    EXPECT_DOUBLE_EQ(o.netto, e.netto) << e.egysegar;
+    EXPECT_NEAR(o.afa, e.afa, 1e-9) << e.egysegar;
+    EXPECT_DOUBLE_EQ(o.brutto, e.bruttoOsszeg) << e.egysegar;
+  }
+  EXPECT_TRUE(TetelOsszegekEgysegarbol(1e14, 0, 100, 27, false, 2, 2, false).tulcsordulas);
+}
+
+TEST(SzamlaTetelOsszegek, UnitPriceFromATypedTotal) {
+  struct Eset {
+    double osszeg, mennyiseg, kedvezmeny;
+    bool szamolhato;
+    double egysegar;
+  };
+  const Eset esetek[] = {
+      {100, 3, 0, true, 33.33}, {90, 1, 10, true, 100}, {-50, -2, 0, true, 25},
+      {100, 0, 0, false, 0},    {100, 2, 100, false, 0},
+  };
+  for (const Eset& e : esetek) {
+    double egysegar = 0;
+    EXPECT_EQ(EgysegarOsszegbol(e.osszeg, e.mennyiseg, e.kedvezmeny, 2, egysegar), e.szamolhato) << e.osszeg;
+    EXPECT_DOUBLE_EQ(egysegar, e.egysegar) << e.osszeg;
+  }
+  // The stored total is the one recomputed from the rounded unit price.
+  EXPECT_DOUBLE_EQ(TetelOsszegekEgysegarbol(33.33, 0, 3, 27, false, 2, 2, false).netto, 99.99);
+}
+
+TEST(SzamlaTetelOsszegek, SavedUnitPricesAndCategoryCodes) {
+  const TTetelEgysegarak netto = MentettEgysegarak(10, 9, 27, 34.29, 3, 27, false, 2);
+  EXPECT_DOUBLE_EQ(netto.origBrutto, 12.7);
+  EXPECT_DOUBLE_EQ(netto.netto, 9);
+  EXPECT_DOUBLE_EQ(netto.brutto, 11.43);
+  const TTetelEgysegarak brutto = MentettEgysegarak(1270, 1270, 1000, 1270, 1, 27, true, 0);
+  EXPECT_DOUBLE_EQ(brutto.origNetto, 1000);
+  EXPECT_DOUBLE_EQ(brutto.netto, 1000);
+  for (int p = 0; p < 9; ++p)
+    EXPECT_EQ(ArkategoriaPozicio(ArkategoriaKod(p)), p);
+  EXPECT_EQ(ArkategoriaKod(ArEgyedi), 255);
+  EXPECT_EQ(ArkategoriaPozicio(77), 0);
+  EXPECT_EQ(KedvezmenyesFelirat(-5, QStringLiteral("105 Ft")), QStringLiteral("(Feláras egységár: 105 Ft)"));
+  EXPECT_EQ(KedvezmenyesFelirat(0, QStringLiteral("1 Ft")), QString());
+}
+
+TEST(SzamlaTetelEllenorzes, VatAmountAgainstTheKey) {
+  struct Eset {
+    double kulcs, afa, netto;
+    bool megfelel;
+  };
+  const Eset esetek[] = {
+      {27, 30, 99, true},   {27, 28, 100, false}, {27, 27.6, 100, true}, {27, 26.39, 100, false},
+      {0, 0.004, 50, true}, {0, 0.01, 50, false}, {27, -27, -100, true}, {5, 5, 100, true},
+  };
+  for (const Eset& e : esetek)
+    EXPECT_EQ(AfaErtekMegfelel(e.kulcs, e.afa, e.netto), e.megfelel) << e.kulcs << " " << e.afa << " " << e.netto;
+}
+
+TEST(SzamlaTetelEllenorzes, NegativeStockMessages) {
+  struct Eset {
+    const char* fajta;
+    double mennyiseg, keszlet;
+    const char* uzenet;
+  };
+  const Eset esetek[] = {
+      {"S", 10, 4, "A maximum kiadható mennyiség: 4 db"},
+      {"S", 4, 4, ""},
+      {"S", 1, 0, "Ez a termék nem rendelkezik kiadható készlettel!"},
+      {"+", -5, 3, "A minimum megadható mennyiség: -3 db"},
+      {"+", -5, 0, "Adjon meg 0-nál nagyobb mennyiséget!"},
+      {"Y", -3, 3, ""},
+      {"S", 0.1 + 0.2, 0.3, ""},  // compared at six decimals
+  };
+  for (const Eset& e : esetek)
+    EXPECT_EQ(NegativKeszletUzenet(QString::fromLatin1(e.fajta), e.mennyiseg, e.keszlet, QStringLiteral("db")),
+              QString::fromUtf8(e.uzenet))
+        << e.fajta << " " << e.mennyiseg;
+}
+
+class SzamlaTetel : public TetelTeszt {
+ protected:
+  void SetUp() override {
+    TetelTeszt::SetUp();
+    UresTablak({QStringLiteral("Ugyfel"), QStringLiteral("Ugyfel_EgyediArak"), QStringLiteral("Termekdij_Torzs"),
+                QStringLiteral("Termekdij_Parositas")});
+    if (!TablaLetezik(MainConnection, QStringLiteral("TERMEK_AZONOSITOK")))
+      ASSERT_TRUE(SQLScriptFuttatas(MainConnection, TScriptForm().Script(QStringLiteral("CreateTableTermekAzonositok")),
+                                    true));
+    raktar = Raktar(QStringLiteral("Fő"));
+    SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempszamlatetel"), QStringLiteral("BIZTETEL"));
+    Ui().torles();
+  }
+  // The invoice's call, as the invoice window fills it.
+  TSzamlaTetelHivas SzamlaHivas(int ugyfel = 0) {
+    TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TSzamlaKiallitForm"));
+    h.UgyfelID = ugyfel;
+    h.Devizanem = QStringLiteral("HUF");
+    h.Kelt = QDate(2024, 6, 1);
+    h.TizedesEar = 2;
+    h.TizedesResz = 2;
+    h.Arfolyam = 1;
+    h.Keszletkezeles = true;
+    return h;
+  }
+  std::unique_ptr<TBizonylatKiallitTetelForm> Szerkeszto(const TSzamlaTetelHivas& h) {
+    auto f = std::make_unique<TBizonylatKiallitTetelForm>();
+    f->Hivas = h;
+    f->show();
+    return f;
+  }
+  static void Mennyiseg(TBizonylatKiallitTetelForm& f, double q) {
+    f.EditMennyiseg->setErtek(q);
+    emit f.EditMennyiseg->kilepes();
+  }
+  static void Kod(TBizonylatKiallitTetelForm& f, const QString& kod) {
+    f.DBTermekkod->setText(kod);
+    f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"), false);
+  }
+  int Ugyfel(const QString& nev, double kedvezmeny = 0) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("insert into UGYFEL (SZLANEV, KEDVEZMENY) values (?, ?) returning ID"), {nev, kedvezmeny});
+    return q.AsInteger(QStringLiteral("ID"));
+  }
+  int Sorok(const QString& tabla = QStringLiteral("tempszamlatetel")) {
+    return SqlSzam(MainConnection, QStringLiteral("select count(*) from ") + tabla);
+  }
+  int raktar = 0;
+};
+
+TEST_F(SzamlaTetel, SpecialPriceOfThePartnerWinsOverEveryDiscount) {
+  const int p = Ugyfel(QStringLiteral("Vevő"), 10);
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 800, CSOPORT1 = 3"));
+  const int korte = AfasTermek(QStringLiteral("Körte"), QStringLiteral("TERMEKKOD = 'KORTE', NETTOAR = 300, CSOPORT1 = 3"));
+  Sql(MainConnection, QStringLiteral("insert into UGYFEL_EGYEDIKEDV (UGYFELID, CSOPORTTIPUS, CSOPORTID, KEDVEZMENY) "
+                                     "values (%1, 'T1', 3, 15)").arg(p));
+  Sql(MainConnection, QStringLiteral("insert into UGYFEL_EGYEDIARAK (UGYFELID, TERMEKID, DEVIZANEM, ELADASIAR, ARTIPUS) "
+                                     "values (%1, %2, 'HUF', 500, 'N')").arg(p).arg(alma));
+  TSzamlaTetelHivas h = SzamlaHivas(p);
+  h.PartnerKedvezmeny = 10;
+  auto f = Szerkeszto(h);
+  Kod(*f, QStringLiteral("alma"));
+  EXPECT_EQ(f->EarCombo->currentText(), QStringLiteral("Egyedi ár"));
+  EXPECT_DOUBLE_EQ(f->EditKedvezmeny->Ertek(), 0);
+  EXPECT_DOUBLE_EQ(f->EditOrigEgysegar->Ertek(), 500);
+  EXPECT_DOUBLE_EQ(f->EditNetto->Ertek(), 500);
+
+  // Without a special price the group discount applies; "Egyedi ár" then gives 0.
+  Kod(*f, QStringLiteral("KORTE"));
+  EXPECT_EQ(f->EarCombo->currentIndex(), 0);
+  EXPECT_DOUBLE_EQ(f->EditOrigEgysegar->Ertek(), 300);
+  EXPECT_DOUBLE_EQ(f->EditKedvezmeny->Ertek(), 15);
+  EXPECT_DOUBLE_EQ(f->EditNetto->Ertek(), 255);
+  f->EarCombo->setCurrentIndex(ArEgyedi);
+  emit f->EarCombo->activated(ArEgyedi);
+  EXPECT_DOUBLE_EQ(f->EditOrigEgysegar->Ertek(), 0);
+  EXPECT_EQ(f->SorErtek(QStringLiteral("TERMEKID")).toInt(), korte);
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SzamlaTetel, CodesAlternativeCodesAndSerialNumbers) {
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA'"));
+  const int korte = AfasTermek(QStringLiteral("Körte"), QStringLiteral("TERMEKKOD = 'KORTE', GYARISZAMOS = 'T'"));
+  Sql(MainConnection, QStringLiteral("insert into TERMEK_AZONOSITOK (TERMEKID, TIPUS, ADAT) values (%1, 'T', 'ALT-55')")
+                          .arg(alma));
+  Mozgas({.raktar = raktar, .termek = korte, .valtozas = 2, .gyariszam = QStringLiteral("SN-1000001\r\nSN-7654321")});
+  auto f = Szerkeszto(SzamlaHivas());
+
+  Kod(*f, QStringLiteral("ALT-55"));
+  EXPECT_EQ(f->SorErtek(QStringLiteral("TERMEKID")).toInt(), alma);
+  EXPECT_EQ(f->DBTermekkod->text(), QStringLiteral("ALT-55"));
+
+  Kod(*f, QStringLiteral("7654321"));
+  EXPECT_EQ(f->SorErtek(QStringLiteral("TERMEKID")).toInt(), korte);
+  EXPECT_EQ(f->DBTermekkod->text(), QStringLiteral("KORTE"));
+  EXPECT_EQ(f->Editgyariszam->currentText(), QStringLiteral("SN-7654321"));
+  EXPECT_TRUE(f->Editgyariszam->isVisible());
+
+  struct Hiba {
+    const char* kod;
+    const char* uzenet;
+  };
+  const Hiba hibak[] = {
+      {"XYZ123", "Ilyen termékkód nem található a terméknyilvántartásban!"},
+      // The typed wildcards match only themselves.
+      {"%%%%%%%", "Ilyen termékkód vagy gyári szám nem található a terméknyilvántartásban!"},
+      {"SN_7654_21", "Ilyen termékkód vagy gyári szám nem található a terméknyilvántartásban!"},
+  };
+  for (const Hiba& h : hibak) {
+    Ui().torles();
+    Kod(*f, QString::fromUtf8(h.kod));
+    EXPECT_EQ(Ui().szovegek(), QStringList{QString::fromUtf8(h.uzenet)}) << h.kod;
+    EXPECT_EQ(f->SorErtek(QStringLiteral("TERMEKID")).toInt(), korte) << "the line stays as it was";
+  }
+}
+
+TEST_F(SzamlaTetel, NegativeStockIsRefusedBeforeAnythingIsWritten) {
+  Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 100"));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 4});
+  auto f = Szerkeszto(SzamlaHivas());
+  Kod(*f, QStringLiteral("ALMA"));
+  EXPECT_EQ(f->KeszletenFelirat->text(), SzabadKeszletFelirat(4, QStringLiteral("db")));
+  Mennyiseg(*f, 10);
+  f->ActRendbenExecute();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A maximum kiadható mennyiség: 4 db")});
+  EXPECT_EQ(Sorok(), 0);
+  EXPECT_TRUE(f->isVisible());
+
+  Mennyiseg(*f, 4);
+  f->ActRendbenExecute();
+  EXPECT_EQ(f->result(), QDialog::Accepted);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from tempszamlatetel"));
+  EXPECT_EQ(q.AsInteger(QStringLiteral("ID")), f->Hivas.TetelID);
+  EXPECT_EQ(q.AsString(QStringLiteral("FEJTIPUS")), QStringLiteral("S"));
+  EXPECT_TRUE(q.IsNull(QStringLiteral("DATUM")));
+  EXPECT_EQ(q.AsInteger(QStringLiteral("RAKTARID")), raktar);
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("NETTO")), 400);
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("BRUTTO")), 508);
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("ORIGEGYSEGARBRUTTO")), 127);
+  EXPECT_EQ(q.AsInteger(QStringLiteral("ARKATEGID")), 1);
+  EXPECT_EQ(q.AsInteger(QStringLiteral("AFAKOD")), 1);
+}
+
+TEST_F(SzamlaTetel, FreeStockLeavesOutThePartnersOwnReservationsAndTheSavedDocument) {
+  const int p = Ugyfel(QStringLiteral("P"));
+  const int masik = Ugyfel(QStringLiteral("Másik"));
+  const int alma = AfasTermek(QStringLiteral("Alma"));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 10});
+  Mozgas({.tipus = "S", .fejId = 7, .raktar = raktar, .termek = alma, .valtozas = -4});
+  Megrendeles(1, p, true, raktar, alma, 3);
+  Megrendeles(2, masik, true, raktar, alma, 2);
+  Mozgas({.tipus = "S", .raktar = raktar, .termek = alma, .valtozas = 0, .mennyiseg = 1,
+          .tabla = QStringLiteral("tempszamlatetel")});
+  TTetelKeszletAdatok a{.fejTipus = QStringLiteral("S"),
+                        .tempTabla = QStringLiteral("#tempszamlatetel"),
+                        .ugyfelId = p,
+                        .termekId = alma,
+                        .raktarId = raktar};
+  TTetelKeszlet k = TetelKeszletSzamitas(a);
+  EXPECT_DOUBLE_EQ(k.keszlet, 5);  // 10 - 4 saved - 1 on the working table
+  EXPECT_DOUBLE_EQ(k.szabad, 3);   // only the other partner's 2 reserved
+  a.bizonylatId = 7;
+  EXPECT_DOUBLE_EQ(TetelKeszletSzamitas(a).keszlet, 9);
+  a.fejTipus = QStringLiteral("+");
+  a.bizonylatId = 0;
+  k = TetelKeszletSzamitas(a);
+  EXPECT_DOUBLE_EQ(k.keszlet, 7);  // incoming: the working table's quantity adds
+  EXPECT_DOUBLE_EQ(k.szabad, 2);   // every reservation counts on a goods receipt
+}
+
+TEST_F(SzamlaTetel, GoodsReceiptTakesStockManagedProductsAtTheLastPurchasePrice) {
+  SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempbevetbiztetel"), QStringLiteral("BIZTETEL"));
+  AfasTermek(QStringLiteral("Szállítás"), QStringLiteral("TERMEKKOD = 'SZALL', KESZLETKEZELES = NULL"));
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA'"));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 5, .ar = 80});
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TBevetelezesKiallitForm"));
+  h.Kelt = QDate(2024, 6, 1);
+  h.Devizanem = QStringLiteral("HUF");
+  EXPECT_EQ(h.FejTipus, QStringLiteral("+"));
+  EXPECT_FALSE(h.VevoiArak);
+  auto f = Szerkeszto(h);
+  EXPECT_EQ(f->RaktarLabel->text(), QStringLiteral("Bevételező raktár:"));
+  EXPECT_EQ(f->EarTipusCombo->itemText(0), QStringLiteral("Nettó beszerzési ár:"));
+
+  Kod(*f, QStringLiteral("SZALL"));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A kiválasztott terméknél nincs bekapcsolva a "
+                                                        "készletkezelés! Válasszon másik terméket!")});
+  EXPECT_EQ(f->SorErtek(QStringLiteral("TERMEKID")).toInt(), 0);
+  EXPECT_TRUE(f->DBTermeknev->text().isEmpty());
+
+  Ui().torles();
+  Kod(*f, QStringLiteral("ALMA"));
+  EXPECT_EQ(f->EarTipusCombo->currentIndex(), 0);
+  EXPECT_DOUBLE_EQ(f->EditOrigEgysegar->Ertek(), 80);
+  Mennyiseg(*f, 2);
+  f->ActRendbenExecute();
+  EXPECT_EQ(f->result(), QDialog::Accepted) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from tempbevetbiztetel"));
+  EXPECT_EQ(q.AsString(QStringLiteral("FEJTIPUS")), QStringLiteral("+"));
+  EXPECT_EQ(q.AsInteger(QStringLiteral("ARKATEGID")), 0);
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("BRUTTO")), 203.2);
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("NETTO")), 160);
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("ORIGEGYSEGARNETTO")), 80);
+}
+
+TEST_F(SzamlaTetel, ContinuousEntryKeepsSavedLinesAfterCancelAndModifyUpdatesTheRow) {
+  AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 10"));
+  TSzamlaTetelHivas h = SzamlaHivas();
+  h.FolyamatosRogzites = true;
+  Ui().ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [](QDialog* d) {
+    auto* f = static_cast<TBizonylatKiallitTetelForm*>(d);
+    for (int i = 0; i < 2; ++i) {
+      Kod(*f, QStringLiteral("ALMA"));
+      f->ActRendbenExecute();
+      EXPECT_TRUE(f->isVisible());
+      EXPECT_TRUE(f->DBTermeknev->text().isEmpty()) << "a fresh line after each save";
+    }
+    f->MegseBtn->click();
+    return d->result();
+  };
+  TBizonylatKiallitTetelForm szerkeszto;
+  EXPECT_TRUE(SzamlaTetelSzerkesztes(szerkeszto, h)) << "the caller refreshes after Cancel too";
+  EXPECT_EQ(Sorok(), 2);
+  EXPECT_EQ(szerkeszto.MentettSorok, 2);
+
+  const int elso = SqlSzam(MainConnection, QStringLiteral("select min(id) from tempszamlatetel"));
+  h = SzamlaHivas();
+  h.UjTetel = false;
+  h.TetelID = elso;
+  auto f = Szerkeszto(h);
+  EXPECT_EQ(f->windowTitle(), QStringLiteral("Tétel módosítása"));
+  EXPECT_EQ(f->DBTermeknev->text(), QStringLiteral("Alma"));
+  Mennyiseg(*f, 3);
+  f->ActRendbenExecute();
+  EXPECT_EQ(Sorok(), 2);
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select netto from tempszamlatetel where id = ?"), {elso}), 30);
+}
+
+TEST_F(SzamlaTetel, ProductFeeRowsFollowTheLinesQuantity) {
+  const QString dijTabla = QStringLiteral("#tempszamlatetel_termekdij");
+  TermekdijMunkaTablaLetrehozas(dijTabla);
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 10"));
+  Sql(MainConnection, QStringLiteral("insert into TERMEKDIJ_TORZS (TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE) values "
+                                     "('C', '1101', 'Papír', 20, 'kg')"));
+  Sql(MainConnection,
+      QStringLiteral("insert into TERMEKDIJ_PAROSITAS (TERMEKID, TERMEKDIJID, MENNYISEG) values (%1, 1, 0.25)").arg(alma));
+  TSzamlaTetelHivas h = SzamlaHivas();
+  h.TermekdijTablaNev = dijTabla;
+  auto f = Szerkeszto(h);
+  EXPECT_TRUE(f->TermekdijBtn->isVisible());
+  Kod(*f, QStringLiteral("ALMA"));
+  Mennyiseg(*f, 8);
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select mennyiseg1re from tempszamlatetel_termekdij where tetelsorid = 0")),
+                   0.25);
+  f->ActRendbenExecute();
+  const int sor = f->Hivas.TetelID;
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select mennyiseg from tempszamlatetel_termekdij where tetelsorid = ?"), {sor}),
+                   2);
+
+  h.UjTetel = false;
+  h.TetelID = sor;
+  f->Hivas = h;
+  f->hide();
+  f->show();
+  Mennyiseg(*f, 10);
+  f->ActRendbenExecute();
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempszamlatetel_termekdij")), 1);
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select mennyiseg from tempszamlatetel_termekdij where tetelsorid = ?"), {sor}),
+                   2.5);
+
+  // A partner who refuses product fees gets no rows.
+  const int p = Ugyfel(QStringLiteral("Tiltó"));
+  Sql(MainConnection, QStringLiteral("update UGYFEL set TERMEKDIJTILT = 'T' where ID = %1").arg(p));
+  ASSERT_TRUE(TermekdijakBetoltese(dijTabla, alma, 0, p));
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempszamlatetel_termekdij where tetelsorid = 0")),
+            0);
+}
+
+TEST_F(SzamlaTetel, EveryControlFitsTheSmallestScreen) {
+  Raktar(QStringLiteral("Második raktár"));
+  Beallitas(QStringLiteral("Súly és térfogat kezelése"), QStringLiteral("Súly és térfogat"));
+  AfasTermek(QStringLiteral("Termék gyári számmal, LOT-tal és szavatossággal"),
+             QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 123456.78, GYARISZAMOS = 'T', LOTKEZELES = 'T', "
+                            "SZAVATOSSAG = 'T'"));
+  TSzamlaTetelHivas h = SzamlaHivas();
+  h.PartnerKedvezmeny = 12.5;
+  h.TermekdijTablaNev = QStringLiteral("#tempszamlatetel_termekdij");
+  auto f = Szerkeszto(h);
+  Kod(*f, QStringLiteral("ALMA"));
+  for (QWidget* w : std::initializer_list<QWidget*>{f->DBRaktarCombo, f->Editgyariszam, f->EditLotazonosito,
+                                                   f->SzavatossagIdoLabel2, f->EditSuly, f->EditTerfogat,
+                                                   f->KedvezmenyesLabel, f->TermekdijBtn, f->EarCombo})
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+  EXPECT_LE(f->sizeHint().width(), 1024);
+  EXPECT_LE(f->sizeHint().height(), 600);
+}
+
+}  // namespace
