@@ -94,6 +94,7 @@ TBizonylatKiallitTetelForm::TBizonylatKiallitTetelForm(QWidget* parent) : QDialo
   setWindowTitle(QStringLiteral("Számla tétel"));
   elrendezes();
   kapcsolatok();
+  setMinimumWidth(940);
 }
 
 TBizonylatKiallitTetelForm::~TBizonylatKiallitTetelForm() = default;
@@ -137,9 +138,13 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   GyariszamTallozBtn = new QPushButton(QStringLiteral("T&allózás..."), this);
   GyariszamTallozBtn->setObjectName(QStringLiteral("GyariszamTallozBtn"));
   GyariszamTallozBtn->setAutoDefault(false);
+  // One line holds the single serial field or the browse button.
+  auto* gyariszamSor = new QHBoxLayout;
+  gyariszamSor->addWidget(GyariszamTallozBtn);
+  gyariszamSor->addWidget(Editgyariszam, 1);
+  GyariszamTallozBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   racs->addWidget(GyariszamLabel, s, 0);
-  racs->addWidget(Editgyariszam, s, 1);
-  racs->addWidget(GyariszamTallozBtn, s++, 2);
+  racs->addLayout(gyariszamSor, s++, 1, 1, 2);
   LOTLabel = cimke(this, QStringLiteral("LOTLabel"), QStringLiteral("LOT azonosító:"));
   EditLotazonosito = elem<QComboBox>(this, QStringLiteral("EditLotazonosito"));
   EditLotazonosito->setEditable(true);
@@ -283,6 +288,7 @@ void TBizonylatKiallitTetelForm::kapcsolatok() {
   EditMennyiseg->installEventFilter(this);
   connect(EditMennyiseg, &TSzamMezo::kilepes, this, [this] {
     if (EditMennyiseg->Ertek() != m_belepoMennyiseg) {
+      GyariszamEditVagyTalloz();
       EditOrigEgysegarExit();
       SulyesTerfogatSzamitasa();
     }
@@ -861,6 +867,7 @@ void TBizonylatKiallitTetelForm::TermekAdatokBeallitasa(int termekId, const QStr
   m_termek = t;
   m_sor.insert(QStringLiteral("TERMEKID"), t.id);
   DBTermeknev->setText(t.megnevezes);
+  DBTermeknev->setCursorPosition(0);
   DBMee->setText(t.mee);
   DBTermeknev->setPalette(palette());
   EarCombo->setVisible(Hivas.VevoiArak);

@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "app/scriptform.h"
+#include "common/kiallitas.h"
 #include "documents/szamlatetelarak.h"
 #include "documents/szamlatetelellenorzes.h"
 #include "documents/szamlatetelkeszlet.h"
+#include "documents/termekdijbizszerk.h"
 #include "documents/termekdijtetel.h"
 #include "masterdata/szammezo.h"
 #include "tests/tetelek/tetelteszt.h"
@@ -413,6 +415,221 @@ TEST_F(SzamlaTetel, EveryControlFitsTheSmallestScreen) {
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
   EXPECT_LE(f->sizeHint().width(), 1024);
   EXPECT_LE(f->sizeHint().height(), 600);
+}
+
+TEST_F(SzamlaTetel, ChecksRunInOrderAndTheFirstFailureNamesItsField) {
+  const int alma = AfasTermek(QStringLiteral("Alma"));
+  const int nincsKedvezmeny = AfasTermek(QStringLiteral("Akciós"), QStringLiteral("NINCSKEDVEZMENY = 'T'"));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 5, .ar = 150});
+  using A = TTetelEllenorzesAdatok;
+  using M = TTetelMezo;
+  const auto Y = QMessageBox::Yes;
+  const auto N = QMessageBox::No;
+  struct Eset {
+    const char* nev;
+    std::function<void(A&)> modositas;
+    const char* szoveg;  // the message or question shown; empty: none
+    M mezo;
+    std::vector<QMessageBox::StandardButton> valaszok;
+  };
+  const Eset esetek[] = {
+      {"valid", [](A&) {}, "", M::Rendben, {}},
+      {"modified free-text line", [](A& a) { a.ujTetel = false, a.termekId = 0; },
+       "A termék pontos beazonosításához kézi beavatkozás szükséges!\rHasználja a Keresés és/vagy az Új termék "
+       "felvitele funkciót!", M::Nev, {}},
+      {"no name", [](A& a) { a.termeknev = QStringLiteral("  "); }, "Kérem, válasszon ki egy tételt!", M::Nev, {}},
+      {"no quantity", [](A& a) { a.mennyiseg = 0; }, "Kérem, adja meg a mennyiséget!", M::Mennyiseg, {}},
+      {"receipt without expiry", [](A& a) { a.fejTipus = QStringLiteral("+"), a.szavatossagLathato = true; },
+       "Kérem, adja meg a szavatossági időt!", M::Szavatossag, {}},
+      {"expired receipt declined",
+       [](A& a) {
+         a.fejTipus = QStringLiteral("+"), a.szavatossagLathato = true, a.szavatossag = QDate::currentDate().addDays(-1);
+       },
+       "Biztos benne, hogy lejárt szavatossági idejű terméket vételez be?", M::Szavatossag, {N}},
+      {"expired receipt accepted",
+       [](A& a) {
+         a.fejTipus = QStringLiteral("+"), a.szavatossagLathato = true, a.szavatossag = QDate::currentDate().addDays(-1);
+       },
+       "Biztos benne, hogy lejárt szavatossági idejű terméket vételez be?", M::Rendben, {Y}},
+      {"serial count",
+       [](A& a) { a.gyariszamLathato = true, a.mennyiseg = 3, a.gyariszamLista = QStringLiteral("A\nB"); },
+       "A mennyiség nem egyezik a gyári számok darabszámával!", M::GyariszamTalloz, {}},
+      {"no serials, optional", [](A& a) { a.gyariszamLathato = true, a.mennyiseg = 3; }, "", M::Rendben, {}},
+      {"negative transfer", [](A& a) { a.fejTipus = QStringLiteral("W"), a.mennyiseg = -1; },
+       "A mennyiség mezőben csak nullánál nagyobb értéket adhat meg!", M::Mennyiseg, {}},
+      {"unit price limit", [](A& a) { a.kedvezmenyesAr = -1e11; }, "A megadott egységár túl nagy!", M::Egysegar, {}},
+      {"gross limit", [](A& a) { a.brutto = 1e11; }, "A bruttó végösszeg túl nagy!", M::Brutto, {}},
+      {"no VAT key", [](A& a) { a.afaKod = 0; }, "Kérem, határozza meg a tételhez tartozó ÁFA kulcsot!", M::Afa, {}},
+      {"VAT off the key", [](A& a) { a.afa = 28; }, "A kiválasztott ÁFA kulcs nem felel meg a megadott ÁFA értéknek!",
+       M::Afa, {}},
+      {"negative weight", [](A& a) { a.sulyMezo = true, a.suly = -1; }, "0-nál kisebb érték nem adható meg!", M::Suly,
+       {}},
+      {"discount over 100", [](A& a) { a.kedvezmeny = 101; }, "100%-nál nagyobb kedvezmény nem adható meg!",
+       M::Kedvezmeny, {}},
+      {"no discount on the product",
+       [=](A& a) { a.termekId = nincsKedvezmeny, a.kedvezmenyMezo = true, a.kedvezmeny = 5; },
+       "Ennél a tételnél nem adható meg kedvezmény!", M::Kedvezmeny, {}},
+      {"surcharge on the same product",
+       [=](A& a) { a.termekId = nincsKedvezmeny, a.kedvezmenyMezo = true, a.kedvezmeny = -5; }, "", M::Rendben, {}},
+      {"zero price declined", [](A& a) { a.egysegar = a.kedvezmenyesAr = a.netto = a.afa = a.brutto = 0; },
+       "Biztosan 0-ás összeget kíván megadni?", M::Egyeb, {N}},
+  };
+  for (const Eset& e : esetek) {
+    A a;
+    a.fejTipus = QStringLiteral("S");
+    a.tempTabla = QStringLiteral("#tempszamlatetel");
+    a.kelt = QDate(2024, 6, 1);
+    a.termekId = alma;
+    a.raktarId = raktar;
+    a.termeknev = QStringLiteral("Alma");
+    a.mee = QStringLiteral("db");
+    a.mennyiseg = 1;
+    a.egysegar = a.kedvezmenyesAr = a.netto = 100;
+    a.afa = 27;
+    a.brutto = 127;
+    a.afaKod = 1;
+    a.afaKulcs = 27;
+    a.arfolyam = 1;
+    e.modositas(a);
+    Ui().torles();
+    Ui().valaszok.assign(e.valaszok.begin(), e.valaszok.end());
+    EXPECT_EQ(TetelEllenorzes(a), e.mezo) << e.nev;
+    QStringList lathato = Ui().szovegek();
+    for (const QString& k : Ui().kerdesek)
+      lathato << k;
+    EXPECT_EQ(lathato.join(QLatin1Char('|')), QString::fromUtf8(e.szoveg)) << e.nev;
+  }
+
+  // Selling below the last purchase price asks, when the company wants it.
+  Beallitas(QStringLiteral("Utbeszar alatti kiadas figyelmeztetes"), QStringLiteral("1"));
+  A a;
+  a.fejTipus = QStringLiteral("S");
+  a.tempTabla = QStringLiteral("#tempszamlatetel");
+  a.kelt = QDate(2024, 6, 1);
+  a.termekId = alma;
+  a.termeknev = QStringLiteral("Alma");
+  a.mennyiseg = 1;
+  a.egysegar = a.kedvezmenyesAr = 100;
+  a.arfolyam = 1;
+  a.keszletkezeles = a.keszletFelirat = true;
+  a.kedvezmenyMezo = true;
+  Ui().torles();
+  Ui().valaszok = {N};
+  EXPECT_EQ(TetelEllenorzes(a), M::Egysegar);
+  ASSERT_EQ(Ui().kerdesek.size(), 1u);
+  EXPECT_TRUE(Ui().kerdesek[0].startsWith(QStringLiteral("Az egységár kisebb, mint az utolsó beszerzési ár")))
+      << Ui().kerdesek[0].toStdString();
+  EXPECT_TRUE(Ui().kerdesek[0].endsWith(QStringLiteral("!\rBiztos benne, hogy folytatja?")));
+}
+
+TEST_F(SzamlaTetel, FeeRowEditorOfACreditAndThePartnersRefusal) {
+  const QString dijTabla = QStringLiteral("#tempszamlatetel_termekdij");
+  TermekdijMunkaTablaLetrehozas(dijTabla);
+  Sql(MainConnection, QStringLiteral("insert into TERMEKDIJ_TORZS (TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE) values "
+                                     "('C', '1101', 'Papír', 20, 'kg')"));
+  const int p = Ugyfel(QStringLiteral("Vevő"));
+  Ui().ablakok[QStringLiteral("TTermekdijbizTetelszerkForm")] = [](QDialog* d) {
+    auto* f = static_cast<TTermekdijbizTetelszerkForm*>(d);
+    f->DBTermekdij->setCurrentIndex(0);
+    emit f->DBTermekdij->activated(0);
+    f->EditMennyiseg->setErtek(1.5);
+    f->RendbenActExecute();
+    EXPECT_DOUBLE_EQ(f->EditMennyiseg->Ertek(), -1.5) << "a credit's fee quantity is negated for the user";
+    f->RendbenActExecute();
+    return d->result();
+  };
+  TTermekdijbizszerkForm lista;
+  lista.TermekdijTablaNev = dijTabla;
+  lista.UgyfelID = p;
+  lista.Mennyiseg = -3;
+  lista.show();
+  lista.Szerkesztes(0);
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Jóváírás esetén a mennyiséget negatív előjellel kell megadni!")});
+  EXPECT_EQ(lista.GridTermekdij->rowCount(), 1);
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select mennyiseg1re from tempszamlatetel_termekdij")), 0.5);
+  EXPECT_EQ(Ertek(QStringLiteral("select tablatipus from tempszamlatetel_termekdij")).toString(), QStringLiteral("K"));
+
+  // Deleting every row the line had at opening asks whether the partner refuses fees for good.
+  lista.hide();
+  lista.show();
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
+  lista.GridTermekdij->setCurrentCell(0, 0);
+  lista.Torles();
+  lista.reject();
+  EXPECT_EQ(Ui().kerdesek.size(), 2u);
+  EXPECT_EQ(Ertek(QStringLiteral("select termekdijtilt from ugyfel where id = ?"), {p}).toString(), QStringLiteral("T"));
+}
+
+TEST_F(SzamlaTetel, TypedTotalsModeSwitchCopiesAndTransfers) {
+  const int masik = Raktar(QStringLiteral("Második"));
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', GYARISZAMOS = 'T'"));
+  auto f = Szerkeszto(SzamlaHivas());
+  Kod(*f, QStringLiteral("ALMA"));
+  Mennyiseg(*f, 3);
+  f->EditNetto->setErtek(100);
+  emit f->EditNetto->kilepes();
+  EXPECT_DOUBLE_EQ(f->EditOrigEgysegar->Ertek(), 33.33);
+  EXPECT_DOUBLE_EQ(f->EditNetto->Ertek(), 99.99);
+  EXPECT_DOUBLE_EQ(f->EditBrutto->Ertek(), 126.99);
+  // Switching to gross keeps the line: the unit price becomes the gross one.
+  f->EarTipusCombo->setCurrentIndex(1);
+  emit f->EarTipusCombo->activated(1);
+  EXPECT_DOUBLE_EQ(f->EditOrigEgysegar->Ertek(), 42.33);
+  EXPECT_TRUE(f->EditBrutto->isEnabled());
+  EXPECT_FALSE(f->EditNetto->isEnabled());
+  EXPECT_TRUE(f->GyariszamTallozBtn->isVisible());
+  EXPECT_EQ(f->GyariszamLabel->text(), QStringLiteral("Gyári számok:"));
+  f->reject();
+
+  // A copied line of three serial numbers keeps them and offers the browse button.
+  const int forras = Mozgas({.tipus = "S", .raktar = raktar, .termek = alma, .valtozas = 0, .mennyiseg = 3,
+                             .gyariszam = QStringLiteral("A1\nA2\nA3"), .tabla = QStringLiteral("tempszamlatetel")});
+  TSzamlaTetelHivas h = SzamlaHivas();
+  h.MasolandoTetelID = forras;
+  f = Szerkeszto(h);
+  EXPECT_EQ(f->DBTermeknev->text(), QStringLiteral("Alma"));
+  EXPECT_DOUBLE_EQ(f->EditMennyiseg->Ertek(), 3);
+  EXPECT_EQ(f->SorErtek(QStringLiteral("GYARISZAM")).toString(), QStringLiteral("A1\nA2\nA3"));
+  EXPECT_TRUE(f->GyariszamTallozBtn->isVisible());
+  EXPECT_FALSE(f->Editgyariszam->isVisible());
+  f->reject();
+
+  // A transfer line always takes the header's source warehouse.
+  SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempatadasbiztetel"), QStringLiteral("BIZTETEL"));
+  h = SzamlaTetelHivasAblakhoz(QStringLiteral("TAtadasKiallitForm"));
+  h.ForrasRaktar = masik;
+  f = Szerkeszto(h);
+  EXPECT_EQ(f->DBRaktarCombo->currentData().toInt(), masik);
+  EXPECT_FALSE(f->DBRaktarCombo->isEnabled());
+}
+
+TEST_F(SzamlaTetel, ForeignEuPartnerGetsTheFixedReverseChargeKeyInNetPrices) {
+  Beallitas(QStringLiteral("EU adomentes eszleles"), QStringLiteral("1"));
+  Beallitas(QStringLiteral("CEG_EUADOSZAM"), QStringLiteral("HU12345678"));
+  Beallitas(QStringLiteral("Bruttóár használat"), QStringLiteral("1"));
+  Sql(MainConnection, QStringLiteral("insert into AFAKULCS (ROVIDNEV, HOSSZUNEV, KULCS) values ('EUA', 'EU adómentes', 0)"));
+  const int eua = SqlSzam(MainConnection, QStringLiteral("select id from afakulcs where rovidnev = 'EUA'"));
+  AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 100, BRUTTOAR = 127"));
+  SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempmegrendelestetel"), QStringLiteral("MEGRENDELESTETEL"));
+  BizonylatFejForrasBeallitas(QStringLiteral("#tempmegrendelestetel"), [] {
+    TBizonylatFejAdatok fej;
+    fej.EUAdoszam = QStringLiteral("DE123456789");
+    return fej;
+  });
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TMegrendelesRogzitForm"));
+  h.Devizanem = QStringLiteral("HUF");
+  h.Arfolyam = 1;
+  auto f = Szerkeszto(h);
+  EXPECT_EQ(f->DBAfakod->currentData().toInt(), eua);
+  EXPECT_FALSE(f->DBAfakod->isEnabled());
+  EXPECT_TRUE(f->AfafixBtn->isVisible());
+  EXPECT_EQ(f->EarTipusCombo->currentIndex(), 0) << "switched to net prices";
+  Kod(*f, QStringLiteral("ALMA"));
+  EXPECT_EQ(f->DBAfakod->currentData().toInt(), eua) << "the product's own key gives way to the fixed one";
+  EXPECT_DOUBLE_EQ(f->EditBrutto->Ertek(), 100);
+  BizonylatFejForrasBeallitas(QStringLiteral("#tempmegrendelestetel"), nullptr);
 }
 
 }  // namespace
