@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QCursor>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -149,8 +151,15 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   EditLotazonosito = elem<QComboBox>(this, QStringLiteral("EditLotazonosito"));
   EditLotazonosito->setEditable(true);
   EditLotazonosito->lineEdit()->setMaxLength(20);
+  LOTInfoBtn = KepesEszkozGomb(this, QStringLiteral("LOTInfoBtn"), QStringLiteral("ArInformacio"),
+                               QStringLiteral("LOT készletinformációk"));
+  LotMenu = new QMenu(this);
+  LotMenu->setObjectName(QStringLiteral("LotMenu"));
+  auto* lotSor = new QHBoxLayout;
+  lotSor->addWidget(EditLotazonosito, 1);
+  lotSor->addWidget(LOTInfoBtn);
   racs->addWidget(LOTLabel, s, 0);
-  racs->addWidget(EditLotazonosito, s++, 1, 1, 2);
+  racs->addLayout(lotSor, s++, 1, 1, 2);
   SzavatossagIdoLabel = cimke(this, QStringLiteral("SzavatossagIdoLabel"), QStringLiteral("Szavatosság:"));
   DBSzavatossagIdo = elem<QDateEdit>(this, QStringLiteral("DBSzavatossagIdo"));
   DBSzavatossagIdo->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
@@ -161,8 +170,13 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   SzavatossagIdoLabel2->setCursor(Qt::PointingHandCursor);
   SzavatossagIdoLabel2->installEventFilter(this);
   // The picker and the automatic label share the place; one is shown.
+  SzavIdoDatumokBtn = KepesEszkozGomb(this, QStringLiteral("SzavIdoDatumokBtn"), QStringLiteral("Naptar"),
+                                      QStringLiteral("Szavatossági idők felajánlása"));
+  SzavatossagMenu = new QMenu(this);
+  SzavatossagMenu->setObjectName(QStringLiteral("SzavatossagMenu"));
   auto* szavatossagSor = new QHBoxLayout;
   szavatossagSor->addWidget(DBSzavatossagIdo);
+  szavatossagSor->addWidget(SzavIdoDatumokBtn);
   szavatossagSor->addWidget(SzavatossagIdoLabel2);
   szavatossagSor->addStretch();
   racs->addWidget(SzavatossagIdoLabel, s, 0);
@@ -278,6 +292,8 @@ void TBizonylatKiallitTetelForm::kapcsolatok() {
   connect(GyariszamTallozBtn, &QPushButton::clicked, this, [this] { GyariszamTallozBtnClick(); });
   connect(ArHintBtn, &QToolButton::clicked, this, [this] { ArHintBtnClick(); });
   connect(AfafixBtn, &QToolButton::clicked, this, [this] { AfafixBtnClick(); });
+  connect(LOTInfoBtn, &QToolButton::clicked, this, [this] { LOTInfoBtnClick(); });
+  connect(SzavIdoDatumokBtn, &QToolButton::clicked, this, [this] { SzavIdoDatumokBtnClick(); });
   connect(DBTermekkod, &QLineEdit::textEdited, this, [this] { m_kodGepelt = true; });
   connect(DBCikkszam, &QLineEdit::textEdited, this, [this] { m_cikkGepelt = true; });
   connect(DBTermekkod, &QLineEdit::editingFinished, this,
@@ -316,8 +332,7 @@ void TBizonylatKiallitTetelForm::kapcsolatok() {
         !m_termek.szavatossag || !m_fajta.szavatossagKotott)
       return;
     const QDate datum = LOTSzavatossagiIdo(m_termek.id, lot);
-    DBSzavatossagIdo->show();
-    SzavatossagIdoLabel2->hide();
+    szavatossagValasztoMutatas();
     if (datum.isValid())
       DBSzavatossagIdo->setDate(datum);
   });
@@ -325,8 +340,7 @@ void TBizonylatKiallitTetelForm::kapcsolatok() {
 
 bool TBizonylatKiallitTetelForm::eventFilter(QObject* o, QEvent* e) {
   if (o == SzavatossagIdoLabel2 && e->type() == QEvent::MouseButtonRelease) {
-    SzavatossagIdoLabel2->hide();
-    DBSzavatossagIdo->show();
+    szavatossagValasztoMutatas();
     if (DBSzavatossagIdo->isEnabled())
       DBSzavatossagIdo->setFocus();
     return true;
@@ -1016,18 +1030,74 @@ void TBizonylatKiallitTetelForm::KeszletKijelzes() {
     return;
   }
   HomokoraKurzor homokora;
+  m_keszlet = TetelKeszletSzamitas(keszletAdatok());
+  KeszletenFelirat->setText(SzabadKeszletFelirat(m_keszlet.szabad, m_keszlet.mee));
+  KeszletenFelirat->setVisible(m_keszlet.keszletkezelt);
+  MezokElrendezese();
+}
+
+TTetelKeszletAdatok TBizonylatKiallitTetelForm::keszletAdatok() const {
   TTetelKeszletAdatok a;
   a.fejTipus = Hivas.FejTipus;
   a.tempTabla = Hivas.TempTablaNev;
   a.bizonylatId = Hivas.BizonylatID;
   a.ugyfelId = Hivas.UgyfelID;
-  a.termekId = termekId;
+  a.termekId = m_sor.value(QStringLiteral("TERMEKID")).toInt();
   a.raktarId = DBRaktarCombo->currentData().toInt();
   a.sorId = Hivas.UjTetel ? 0 : Hivas.TetelID;
-  m_keszlet = TetelKeszletSzamitas(a);
-  KeszletenFelirat->setText(SzabadKeszletFelirat(m_keszlet.szabad, m_keszlet.mee));
-  KeszletenFelirat->setVisible(m_keszlet.keszletkezelt);
-  MezokElrendezese();
+  return a;
+}
+
+void TBizonylatKiallitTetelForm::szavatossagValasztoMutatas() {
+  SzavatossagIdoLabel2->hide();
+  DBSzavatossagIdo->show();
+  SzavIdoDatumokBtn->setVisible(!m_fajta.bejovo && Hivas.BizonylatID == 0 && Hivas.Keszletkezeles &&
+                                !EditLotazonosito->isVisibleTo(this));
+}
+
+void TBizonylatKiallitTetelForm::ajanlatMenu(QMenu* menu, const QString& cim, const QString& ures,
+                                             const QList<TKeszletAjanlat>& ajanlatok,
+                                             const std::function<void(const TKeszletAjanlat&)>& valasztas) {
+  menu->clear();
+  if (ajanlatok.isEmpty()) {
+    menu->addAction(ures);
+  } else {
+    QAction* fej = menu->addAction(cim);
+    QFont betu = fej->font();
+    betu.setBold(true);
+    fej->setFont(betu);
+    menu->setDefaultAction(fej);
+    for (const TKeszletAjanlat& a : ajanlatok)
+      connect(menu->addAction(a.felirat), &QAction::triggered, this, [valasztas, a] { valasztas(a); });
+  }
+  menu->popup(QCursor::pos());
+}
+
+void TBizonylatKiallitTetelForm::LOTInfoBtnClick() {
+  const bool szavatossag = m_termek.szavatossag && m_fajta.szavatossagKotott;
+  ajanlatMenu(LotMenu, QStringLiteral("LOT azonosítók készleten:"),
+              QStringLiteral("Nincs megjeleníthető LOT készletinformáció"), LOTAjanlatok(keszletAdatok(), szavatossag),
+              [this](const TKeszletAjanlat& a) {
+                if (a.lot.isEmpty())
+                  return;
+                EditLotazonosito->setEditText(a.lot);
+                if (a.datum.isValid() && m_fajta.szavatossagKotott) {
+                  DBSzavatossagIdo->setDate(a.datum);
+                  szavatossagValasztoMutatas();
+                }
+              });
+}
+
+void TBizonylatKiallitTetelForm::SzavIdoDatumokBtnClick() {
+  ajanlatMenu(SzavatossagMenu, QStringLiteral("Szavatossági idők (mennyiségek):"),
+              QStringLiteral("Nincs felajánlható szavatossági idő"),
+              SzavatossagAjanlatok(keszletAdatok(), DBMee->text(), m_keszlet.keszlet, Hivas.Kelt),
+              [this](const TKeszletAjanlat& a) {
+                if (!a.datum.isValid())
+                  return;
+                DBSzavatossagIdo->setDate(a.datum);
+                DBSzavatossagIdo->setFocus();
+              });
 }
 
 void TBizonylatKiallitTetelForm::MezokElrendezese() {
@@ -1051,6 +1121,9 @@ void TBizonylatKiallitTetelForm::GyariszamesSzavatossagOnOff() {
   const bool valaszto = szavatossag && (m_fajta.csakKeszletkezelt || datumos);
   DBSzavatossagIdo->setVisible(valaszto);
   SzavatossagIdoLabel2->setVisible(szavatossag && !valaszto);
+  const bool ujKeszletes = Hivas.BizonylatID == 0 && Hivas.Keszletkezeles;
+  LOTInfoBtn->setVisible(lot && Hivas.FejTipus != QLatin1String("+") && ujKeszletes);
+  SzavIdoDatumokBtn->setVisible(valaszto && !m_fajta.bejovo && ujKeszletes && !lot);
   if (m_fajta.bejovo)
     return;
   const double q = Hivas.FejTipus == QLatin1String("G") ? -EditMennyiseg->Ertek() : EditMennyiseg->Ertek();

@@ -17,6 +17,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
@@ -64,9 +65,13 @@ class TBizonylatKiallitTetelForm : public QDialog {
   QPushButton* GyariszamTallozBtn;
   QLabel* LOTLabel;
   QComboBox* EditLotazonosito;
+  QToolButton* LOTInfoBtn;
+  QMenu* LotMenu;
   QLabel* SzavatossagIdoLabel;
   QDateEdit* DBSzavatossagIdo;
   QLabel* SzavatossagIdoLabel2;
+  QToolButton* SzavIdoDatumokBtn;
+  QMenu* SzavatossagMenu;
   QLabel* SulyLabel;
   TSzamMezo* EditSuly;
   QLabel* TerfogatLabel;
@@ -85,6 +90,9 @@ class TBizonylatKiallitTetelForm : public QDialog {
   void ActRendbenExecute();
   void TermekdijBtnClick();
   void GyariszamTallozBtnClick();
+  // The offers open at the mouse; choosing an item fills the line.
+  void LOTInfoBtnClick();
+  void SzavIdoDatumokBtnClick();
   // The fixed VAT key of the document (0 = none).
   int FixAfaKod() const { return m_fixAfaKod; }
   void AfafixBtnClick();
@@ -119,6 +127,10 @@ class TBizonylatKiallitTetelForm : public QDialog {
   void KeszletKijelzes();
   void GyariszamesSzavatossagOnOff();
   void GyariszamEditVagyTalloz();
+  void szavatossagValasztoMutatas();
+  void ajanlatMenu(QMenu* menu, const QString& cim, const QString& ures, const QList<TKeszletAjanlat>& ajanlatok,
+                   const std::function<void(const TKeszletAjanlat&)>& valasztas);
+  TTetelKeszletAdatok keszletAdatok() const;
   void SulyesTerfogatSzamitasa();
   void MezokElrendezese();
   void kodKilepes(QLineEdit* mezo, bool& gepelt, const QString& mod);

@@ -1,6 +1,8 @@
 #include "documents/szamlatetelkeszlet.h"
 
+#include "common/gyariszam.h"
 #include "common/keszlet.h"
+#include "common/szavatossag.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -71,4 +73,52 @@ TTetelKeszlet TetelKeszletSzamitas(const TTetelKeszletAdatok& a) {
 QString SzabadKeszletFelirat(double szabad, const QString& mee) {
   return QStringLiteral("(Szabad készlet: ") + SzamFormazas(szabad, KeszletMennyisegTizedes()) + QLatin1Char(' ') +
          mee + QLatin1Char(')');
+}
+
+namespace {
+
+QString datumSzoveg(const QDate& d) { return d.toString(QStringLiteral("yyyy.MM.dd.")); }
+
+}  // namespace
+
+QList<TKeszletAjanlat> LOTAjanlatok(const TTetelKeszletAdatok& a, bool szavatossaggal) {
+  QStringList lista;
+  if (!LOTKeszletLista(lista, a.tempTabla, a.sorId, a.termekId, a.raktarId, a.fejTipus, QDate(), false, true,
+                       szavatossaggal))
+    return {};
+  const quint8 tizedes = KeszletMennyisegTizedes();
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from templotkeszletcombo order by ") +
+         (szavatossaggal ? QStringLiteral("szavatossagido nulls first, lotazonosito") : QStringLiteral("lotazonosito")) +
+         QStringLiteral(" limit 254"));
+  QList<TKeszletAjanlat> ajanlatok;
+  for (; !q.Eof(); q.Next()) {
+    TKeszletAjanlat a;
+    a.lot = q.AsString(QStringLiteral("lotazonosito"));
+    if (szavatossaggal)
+      a.datum = q.AsDateTime(QStringLiteral("szavatossagido")).date();
+    a.felirat = a.lot + QStringLiteral(" (") + SzamFormazas(q.AsFloat(QStringLiteral("calckeszlet")), tizedes) +
+                QLatin1Char(' ') + q.AsString(QStringLiteral("mee")) + QLatin1Char(')') +
+                (a.datum.isValid() ? QStringLiteral(" - ") + datumSzoveg(a.datum) : QString());
+    ajanlatok << a;
+  }
+  return ajanlatok;
+}
+
+QList<TKeszletAjanlat> SzavatossagAjanlatok(const TTetelKeszletAdatok& a, const QString& mee, double keszlet,
+                                            const QDate& kelt) {
+  if (!SzavatossagiKeszletSzamitas(mee, a.termekId, a.raktarId, 0, keszlet, kelt, QDate(), a.tempTabla, a.sorId))
+    return {};
+  const quint8 tizedes = KeszletMennyisegTizedes();
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from tempszavsegedidokcombo order by szavatossagido limit 254"));
+  QList<TKeszletAjanlat> ajanlatok;
+  for (; !q.Eof(); q.Next()) {
+    TKeszletAjanlat a;
+    a.datum = q.AsDateTime(QStringLiteral("szavatossagido")).date();
+    a.felirat = datumSzoveg(a.datum) + QStringLiteral(" (") + SzamFormazas(q.AsFloat(QStringLiteral("mennyiseg")), tizedes) +
+                QLatin1Char(')');
+    ajanlatok << a;
+  }
+  return ajanlatok;
 }

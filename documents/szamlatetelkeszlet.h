@@ -2,6 +2,8 @@
 // The line editor's stock figure: the product's stock in the line's
 // warehouse, corrected by the other lines of the document being edited, and
 // the free stock after the customer orders' reservations.
+#include <QDate>
+#include <QList>
 #include <QString>
 
 struct TTetelKeszletAdatok {
@@ -25,3 +27,18 @@ TTetelKeszlet TetelKeszletSzamitas(const TTetelKeszletAdatok& a);
 
 // "(Szabad készlet: 1 234,00 db)".
 QString SzabadKeszletFelirat(double szabad, const QString& mee);
+
+// One item of the LOT and expiry offers.
+struct TKeszletAjanlat {
+  QString felirat;
+  QString lot;
+  QDate datum;
+};
+// The LOTs of the product on hand in the line's warehouse, the other lines
+// of the working table counted: "LOT (quantity unit)" and with expiry
+// " - date"; at most 254, empty when none.
+QList<TKeszletAjanlat> LOTAjanlatok(const TTetelKeszletAdatok& a, bool szavatossaggal);
+// The expiry dates with the quantity available of each: "date (quantity)";
+// empty when nothing can be offered.
+QList<TKeszletAjanlat> SzavatossagAjanlatok(const TTetelKeszletAdatok& a, const QString& mee, double keszlet,
+                                            const QDate& kelt);

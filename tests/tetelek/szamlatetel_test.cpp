@@ -1,12 +1,18 @@
 #include "documents/szamlatetel.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include "app/scriptform.h"
 #include "common/kiallitas.h"
+#include "common/szamok.h"
 #include "documents/szamlatetelarak.h"
 #include "documents/szamlatetelellenorzes.h"
 #include "documents/szamlatetelkeszlet.h"
@@ -123,9 +129,10 @@ class SzamlaTetel : public TetelTeszt {
     TetelTeszt::SetUp();
     UresTablak({QStringLiteral("Ugyfel"), QStringLiteral("Ugyfel_EgyediArak"), QStringLiteral("Termekdij_Torzs"),
                 QStringLiteral("Termekdij_Parositas")});
-    if (!TablaLetezik(MainConnection, QStringLiteral("TERMEK_AZONOSITOK")))
+    if (!TablaLetezik(MainConnection, QStringLiteral("TERMEK_AZONOSITOK"))) {
       ASSERT_TRUE(SQLScriptFuttatas(MainConnection, TScriptForm().Script(QStringLiteral("CreateTableTermekAzonositok")),
                                     true));
+    }
     raktar = Raktar(QStringLiteral("Fő"));
     SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempszamlatetel"), QStringLiteral("BIZTETEL"));
     Ui().torles();
@@ -630,6 +637,39 @@ TEST_F(SzamlaTetel, ForeignEuPartnerGetsTheFixedReverseChargeKeyInNetPrices) {
   EXPECT_EQ(f->DBAfakod->currentData().toInt(), eua) << "the product's own key gives way to the fixed one";
   EXPECT_DOUBLE_EQ(f->EditBrutto->Ertek(), 100);
   BizonylatFejForrasBeallitas(QStringLiteral("#tempmegrendelestetel"), nullptr);
+}
+
+TEST_F(SzamlaTetel, LotOffersFillTheLotAndItsExpiry) {
+  const int alma = Termek({.nev = QStringLiteral("Alma"), .lotkezeles = true, .szavatossagos = true});
+  Sql(MainConnection, QStringLiteral("update TERMEK set AFAKOD = 1, TERMEKKOD = 'ALMA' where ID = %1").arg(alma));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 5, .lot = QStringLiteral("L1"),
+          .szavatossag = QDate(2025, 1, 1)});
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 3, .lot = QStringLiteral("L2"),
+          .szavatossag = QDate(2024, 12, 1)});
+  auto f = Szerkeszto(SzamlaHivas());
+  Kod(*f, QStringLiteral("ALMA"));
+  EXPECT_TRUE(f->LOTInfoBtn->isVisible());
+  EXPECT_TRUE(f->SzavatossagIdoLabel2->isVisible()) << "an invoice line takes its expiry by FIFO";
+  EXPECT_FALSE(f->DBSzavatossagIdo->isVisible());
+  f->LOTInfoBtnClick();
+  const QList<QAction*> elemek = f->LotMenu->actions();
+  ASSERT_EQ(elemek.size(), 3);
+  EXPECT_EQ(elemek[0]->text(), QStringLiteral("LOT azonosítók készleten:"));
+  EXPECT_EQ(elemek[1]->text(), QStringLiteral("L2 (") + SzamFormazas(3, 2) + QStringLiteral(" db) - 2024.12.01."));
+  f->LotMenu->hide();
+  elemek[2]->trigger();
+  EXPECT_EQ(f->EditLotazonosito->currentText(), QStringLiteral("L1"));
+  EXPECT_EQ(f->DBSzavatossagIdo->date(), QDate(2025, 1, 1));
+  EXPECT_TRUE(f->DBSzavatossagIdo->isVisible());
+  f->reject();
+
+  // A saved document being modified offers neither the LOTs nor the expiry dates.
+  TSzamlaTetelHivas h = SzamlaHivas();
+  h.BizonylatID = 7;
+  f = Szerkeszto(h);
+  Kod(*f, QStringLiteral("ALMA"));
+  EXPECT_FALSE(f->LOTInfoBtn->isVisible());
+  EXPECT_FALSE(f->SzavIdoDatumokBtn->isVisible());
 }
 
 }  // namespace
