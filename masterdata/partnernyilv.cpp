@@ -11,6 +11,7 @@
 #include "common/foablakhivasok.h"
 #include "masterdata/partneregyediarak.h"
 #include "masterdata/partneretikett.h"
+#include "masterdata/partnernyilvmuveletek.h"
 #include "masterdata/partnernyomt.h"
 #include "masterdata/partnerszures.h"
 #include "session/adatmodul.h"
@@ -70,6 +71,7 @@ void TPartnernyilvForm::parancsok() {
                                        std::pair{"PartnerSzamlaiAct", QKeySequence(Qt::CTRL | Qt::Key_S)}})
     KesobbiParancs(Parancs(QString::fromLatin1(nev), QString(), billentyu));
   PartnerEtikettBekotes(this);
+  PartnerNyilvMuveletekBekotes(this);
 }
 
 void TPartnernyilvForm::egyediArakMenupont(QMenu* menu) {

@@ -14,6 +14,7 @@
 #include "common/kereses.h"
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
+#include "masterdata/termeknyilvmuveletek.h"
 #include "masterdata/termeknyomt.h"
 #include "masterdata/termekszures.h"
 #include "masterdata/vonalkodnyomt.h"
@@ -99,13 +100,11 @@ void TTermeknyilvForm::parancsok() {
       menu->addAction(MasolasAct);
       menu->addAction(ToroltAct);
     }
-    for (const char* felirat : {"Készlet-információ", "Számlák", "Bejövő számlák", "Gyári számok áttekintése",
-                                "Vonalkód nyomtatás a termékhez", "Rejtett állapot visszavonása"})
+    for (const char* felirat : {"Vonalkód nyomtatás a termékhez", "Rejtett állapot visszavonása"})
       KesobbiMenupont(menu, QString::fromUtf8(felirat));
   }
-  for (const char* felirat : {"Új termékek beemelése", "Meglévő termékek adatainak frissítése"})
-    KesobbiMenupont(EgyebMenu, QString::fromUtf8(felirat));
   VonalkodNyomtatasBekotes(this);
+  TermekNyilvMuveletekBekotes(this);
   connect(DBComboRaktar, &QComboBox::currentIndexChanged, this, [this] {
     if (isVisible()) {
       PozicioID = 0;

@@ -95,6 +95,11 @@ void XlsxIro::Felkover(int sor, int elsoOszlop, int utolsoOszlop) {
     cell(sor, c).bold = true;
 }
 
+void XlsxIro::Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin) {
+  for (int c = elsoOszlop; c <= utolsoOszlop; ++c)
+    cell(sor, c).fill = szin | 0xff000000u;
+}
+
 void XlsxIro::OszlopokIgazitasa() {
   Sheet& s = sheet();
   std::map<int, int> longest;
@@ -120,15 +125,15 @@ XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
       *hiba = QStringLiteral("A munkafüzet nem hozható létre.");
     return XlsxMentes::Hiba;
   }
-  // One format per column format, alignment and boldness.
-  std::map<std::tuple<QString, int, bool>, lxw_format*> formats;
+  // One format per column format, alignment, boldness and fill.
+  std::map<std::tuple<QString, int, bool, QRgb>, lxw_format*> formats;
   // Dates without a column format of their own show as dates all the same.
-  auto formatFor = [&](const Column* col, bool bold, bool date = false) -> lxw_format* {
+  auto formatFor = [&](const Column* col, bool bold, bool date = false, QRgb fill = 0) -> lxw_format* {
     QString numFormat = col ? col->numFormat : QString();
     if (numFormat.isEmpty() && date)
       numFormat = QStringLiteral("yyyy.mm.dd.");
-    const auto key = std::make_tuple(numFormat, col ? col->align : 0, bold);
-    if (!std::get<0>(key).isEmpty() || std::get<1>(key) || bold) {
+    const auto key = std::make_tuple(numFormat, col ? col->align : 0, bold, fill);
+    if (!std::get<0>(key).isEmpty() || std::get<1>(key) || bold || fill) {
       lxw_format*& f = formats[key];
       if (!f) {
         f = workbook_add_format(wb);
@@ -138,6 +143,10 @@ XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
           format_set_align(f, lxwAlign(std::get<1>(key)));
         if (bold)
           format_set_bold(f);
+        if (fill) {
+          format_set_pattern(f, LXW_PATTERN_SOLID);
+          format_set_bg_color(f, static_cast<lxw_color_t>(fill & 0xffffffu));
+        }
       }
       return f;
     }
@@ -151,10 +160,14 @@ XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
                            c.width < 0 ? LXW_DEF_COL_WIDTH : c.width, formatFor(&c, false));
     for (const auto& [pos, c] : s.cells) {
       const auto colIt = s.columns.find(pos.second);
-      lxw_format* f = formatFor(colIt == s.columns.end() ? nullptr : &colIt->second, c.bold, c.kind == Kind::Date);
+      lxw_format* f =
+          formatFor(colIt == s.columns.end() ? nullptr : &colIt->second, c.bold, c.kind == Kind::Date, c.fill);
       const auto row = static_cast<lxw_row_t>(pos.first);
       const auto col = static_cast<lxw_col_t>(pos.second);
       switch (c.kind) {
+        case Kind::Empty:
+          worksheet_write_blank(ws, row, col, f);
+          break;
         case Kind::Text:
           worksheet_write_string(ws, row, col, c.text.toUtf8().constData(), f);
           break;

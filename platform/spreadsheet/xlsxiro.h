@@ -1,6 +1,7 @@
 #pragma once
 // Writes .xlsx workbooks through libxlsxwriter. Cells are kept until the
 // save, so a cell can be made bold and columns fitted after writing.
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
@@ -31,6 +32,8 @@ class XlsxIro {
   void OszlopFormatum(int oszlop, const QString& szamFormatum);
   void OszlopIgazitas(int oszlop, int xlsIgazitas);
   void Felkover(int sor, int elsoOszlop, int utolsoOszlop);
+  // Fills the cells of the row between the columns (empty ones too).
+  void Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin);
   // Column widths from the longest text of each used column.
   void OszlopokIgazitasa();
 
@@ -39,13 +42,14 @@ class XlsxIro {
   XlsxMentes Mentes(const QString& fajl, QString* hiba = nullptr) const;
 
  private:
-  enum class Kind { Text, Number, Date, Formula };
+  enum class Kind { Empty, Text, Number, Date, Formula };
   struct Cell {
-    Kind kind = Kind::Text;
+    Kind kind = Kind::Empty;
     QString text;
     double number = 0;
     QDateTime date;
     bool bold = false;
+    QRgb fill = 0;  // 0: none
   };
   struct Column {
     QString numFormat;

@@ -25,6 +25,7 @@
 #include "platform/ui/linkcimke.h"
 #include "session/foablakablakok.h"
 #include "tests/common/cegteszt.h"
+#include "tests/masterdata/nyilvablakok.h"
 
 namespace {
 
@@ -83,29 +84,10 @@ class NyilvantartasTeszt : public CegTeszt {
     return SqlSzam(MainConnection, QStringLiteral("select max(id) from ugyfel"));
   }
 
-  // The register, shown, with its list built.
-  struct Termekek {
-    std::unique_ptr<TTermekSzuresForm> szuro = std::make_unique<TTermekSzuresForm>();
-    std::unique_ptr<TTermeknyilvForm> ablak = std::make_unique<TTermeknyilvForm>(szuro.get());
-  };
   std::unique_ptr<Termekek> termekek(const std::function<void(Termekek&)>& elotte = {}) {
-    auto t = std::make_unique<Termekek>();
-    if (elotte)
-      elotte(*t);
-    t->ablak->show();
-    QCoreApplication::processEvents();
-    return t;
+    return NyilvMegnyitas<Termekek>(elotte);
   }
-  struct Partnerek {
-    std::unique_ptr<TPartnerSzuresForm> szuro = std::make_unique<TPartnerSzuresForm>();
-    std::unique_ptr<TPartnernyilvForm> ablak = std::make_unique<TPartnernyilvForm>(szuro.get());
-  };
-  std::unique_ptr<Partnerek> partnerek() {
-    auto p = std::make_unique<Partnerek>();
-    p->ablak->show();
-    QCoreApplication::processEvents();
-    return p;
-  }
+  std::unique_ptr<Partnerek> partnerek() { return NyilvMegnyitas<Partnerek>(); }
 };
 
 TEST_F(NyilvantartasTeszt, StockReservedAndArrivingByWarehouseAndDate) {

@@ -1,0 +1,207 @@
+#include "masterdata/nyilvexport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSqlField>
+#include <QTableView>
+
+#include "common/kozos.h"
+#include "common/megjelenites.h"
+#include "common/nyilvantartaskeret_p.h"
+#include "common/nyomtatas.h"
+#include "masterdata/partnernyilv.h"
+#include "platform/registry/registry.h"
+#include "platform/spreadsheet/xlsxiro.h"
+#include "platform/ui/felulet.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+
+namespace {
+
+const QString kBeallitasok = QStringLiteral("Beállítások");
+const QString kXlsPath = QStringLiteral("XLS path");
+
+// Multi-line texts keep their lines inside the cell.
+bool tobbSoros(const QString& mezo) {
+  return mezo == QLatin1String("MEGJEGYZES") || mezo == QLatin1String("MEGJEGYZESSZLA") ||
+         mezo == QLatin1String("TTMEGJEGYZES");
+}
+
+void cellaIras(XlsxIro& xls, int sor, int oszlop, const TExportOszlop& o, const QVariant& ertek) {
+  if (ertek.isNull() || !ertek.isValid())
+    return;
+  if (o.Mezo == QLatin1String("TOROLT"))
+    xls.Szoveg(sor, oszlop, ertek.toString() == QLatin1String("T") ? QStringLiteral("Igen") : QString());
+  else if (o.Szazalek)
+    xls.Szam(sor, oszlop, ertek.toDouble() / 100);
+  else if (tobbSoros(o.Mezo))
+    xls.Szoveg(sor, oszlop, ertek.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  else
+    xls.Ertek(sor, oszlop, ertek);
+}
+
+bool xlsxIras(const TExportTabla& t, const QString& fajl, XlsxMentes& eredmeny) {
+  HomokoraKurzor homokora;
+  XlsxIro xls;
+  xls.Munkalap(QStringLiteral("Munka1"));
+  const int utolso = int(t.Oszlopok.size()) - 1;
+  for (int c = 0; c <= utolso; ++c) {
+    const TExportOszlop& o = t.Oszlopok[c];
+    xls.Szoveg(0, c, o.Felirat);
+    xls.OszlopFormatum(c, o.Szazalek ? QStringLiteral("0.00%") : o.Formatum);
+    if (o.Igazitas)
+      xls.OszlopIgazitas(c, o.Igazitas);
+  }
+  xls.Felkover(0, 0, utolso);
+  for (int sor = 0; sor < t.SorDarab; ++sor) {
+    for (int c = 0; c <= utolso; ++c)
+      cellaIras(xls, sor + 1, c, t.Oszlopok[c], t.Ertek(sor, t.Oszlopok[c].Mezo));
+    const QColor szin = t.SorSzin ? t.SorSzin(sor)
+                        : t.Ertek(sor, QStringLiteral("TOROLT")).toString() == QLatin1String("T")
+                            ? WinSzin(Szinek().SzinGridTorolt)
+                            : QColor();
+    if (szin.isValid())
+      xls.Hatterszin(sor + 1, 0, utolso, szin.rgb());
+  }
+  xls.OszlopokIgazitasa();
+  eredmeny = xls.Mentes(fajl);
+  return eredmeny == XlsxMentes::Rendben;
+}
+
+// The partner list, with the two comment columns when asked.
+void partnerExport(TPartnernyilvForm* nyilv, bool megjegyzesekkel) {
+  if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("PARTNERLISTA_NYOMTATAS")))
+    return;
+  if (megjegyzesekkel) {
+    nyilv->MegjegyzesekIs = true;
+    nyilv->PozicioID = nyilv->AktualisID();
+    nyilv->Frissites();
+  }
+  const QString fajl = ExportFajlValasztas(QStringLiteral("Partnerek"));
+  if (!fajl.isEmpty()) {
+    QStringList extra{QStringLiteral("POSNEV"), QStringLiteral("POSORSZAG"), QStringLiteral("POSIRSZ"),
+                      QStringLiteral("POSVAROS"), QStringLiteral("POSCIM"), QStringLiteral("TOROLT")};
+    if (megjegyzesekkel)
+      extra << QStringLiteral("MEGJEGYZES") << QStringLiteral("MEGJEGYZESSZLA");
+    const std::map<QString, QString> feliratok{{QStringLiteral("POSNEV"), QStringLiteral("Címzett neve")},
+                                               {QStringLiteral("POSORSZAG"), QStringLiteral("Ország (postázási)")},
+                                               {QStringLiteral("POSIRSZ"), QStringLiteral("Irsz. (postázási)")},
+                                               {QStringLiteral("POSVAROS"), QStringLiteral("Város (postázási)")},
+                                               {QStringLiteral("POSCIM"), QStringLiteral("Postázási cím")},
+                                               {QStringLiteral("TOROLT"), QStringLiteral("Törölt (inaktív)")},
+                                               {QStringLiteral("MEGJEGYZESSZLA"), QStringLiteral("Számla megjegyzés")},
+                                               {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés")}};
+    ExportIras(NyilvExportTabla(*nyilv, extra,
+                                {QStringLiteral("FIZMODKOD"), QStringLiteral("ARKATEGID"), QStringLiteral("SZAMLAZASIMOD")},
+                                feliratok, {QStringLiteral("KEDVEZMENY")}),
+               fajl);
+  }
+  nyilv->MegjegyzesekIs = false;
+  nyilv->wwDBGrid1->setCurrentIndex(nyilv->wwDBGrid1->model()->index(0, std::max(0, nyilv->wwDBGrid1->currentIndex().column())));
+}
+
+}  // namespace
+
+QVariant ExportMezoErtek(const QSqlField& mezo) {
+  if (mezo.isNull())
+    return {};
+  const int tipus = mezo.metaType().id();
+  if (tipus == QMetaType::Double || tipus == QMetaType::Float)
+    return mezo.value().toDouble();
+  return mezo.value();
+}
+
+QString ExportSzamFormatum(int tizedes, const QString& utotag) {
+  if (tizedes < 0)
+    return QString();
+  QString f = QStringLiteral("#,##0");
+  if (tizedes > 0)
+    f += QLatin1Char('.') + QString(tizedes, QLatin1Char('0'));
+  const QString deviza = utotag.trimmed();
+  if (!deviza.isEmpty() && deviza != QLatin1String("%"))
+    f += QStringLiteral(" [$") + deviza + QLatin1Char(']');
+  return f;
+}
+
+TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringList& extraMezok,
+                              const QStringList& kihagyottak, const std::map<QString, QString>& feliratok,
+                              const QStringList& szazalekMezok) {
+  const auto* modell = static_cast<const TNyilvantartasModell*>(nyilv.wwDBGrid1->model());
+  const QHeaderView* fejlec = nyilv.wwDBGrid1->horizontalHeader();
+  TExportTabla t;
+  QList<int> logikai;
+  for (int v = 0; v < fejlec->count(); ++v) {
+    const int o = fejlec->logicalIndex(v);
+    const QString mezo = modell->MezoNev(o);
+    if (kihagyottak.contains(mezo) || (fejlec->isSectionHidden(o) && !extraMezok.contains(mezo)))
+      continue;
+    const TNyilvOszlop* def = modell->Oszlop(o);
+    TExportOszlop e;
+    e.Mezo = mezo;
+    const auto felirat = feliratok.find(mezo);
+    e.Felirat = def ? def->Felirat : felirat != feliratok.end() ? felirat->second : mezo;
+    e.Szazalek = szazalekMezok.contains(mezo);
+    if (def) {
+      e.Formatum = ExportSzamFormatum(def->Tizedes, def->Utotag);
+      if (def->Igazitas)
+        e.Igazitas = ExcelIgazitas(def->Igazitas);
+      else if (def->Tizedes >= 0)
+        e.Igazitas = kXlsIgazitasJobb;
+    }
+    t.Oszlopok << e;
+    logikai << o;
+  }
+  t.SorDarab = modell->rowCount();
+  const int mezok = modell->record().count();
+  t.Ertek = [modell, mezok](int sor, const QString& mezo) -> QVariant {
+    const int o = modell->OszlopIndex(mezo);
+    if (o < 0)
+      return {};
+    if (o >= mezok)
+      return modell->data(modell->index(sor, o));
+    return ExportMezoErtek(modell->record(sor).field(o));
+  };
+  return t;
+}
+
+QString ExportFajlValasztas(const QString& alapNev) {
+  QString mappa = RegistryOlvas(true, kBeallitasok, kXlsPath, QString());
+  if (mappa.isEmpty() || !QDir(mappa).exists())
+    mappa = QDir::homePath();
+  const QString fajl = Felulet().fajlMentes(nullptr, QStringLiteral("Fájlnév megadása"),
+                                            QDir::cleanPath(mappa) + QLatin1Char('/') + alapNev + QStringLiteral(".xlsx"),
+                                            QStringLiteral("Excel fájlok (*.xlsx)"));
+  if (!fajl.isEmpty())
+    RegistryIr(true, kBeallitasok, kXlsPath, FajlKonyvtar(fajl));
+  return fajl;
+}
+
+bool ExportIras(const TExportTabla& tabla, const QString& fajl) {
+  XlsxMentes eredmeny = XlsxMentes::Hiba;
+  xlsxIras(tabla, fajl, eredmeny);
+  if (eredmeny == XlsxMentes::Elutasitva) {
+    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is "
+                                       "kapcsolódik a fájlhoz, vagy nincs jogosultsága a mentéshez!"));
+    return false;
+  }
+  if (eredmeny == XlsxMentes::Hiba) {
+    FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
+    return false;
+  }
+  if (Kerdes(QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"), QStringLiteral("Kérdés")) ==
+      QMessageBox::Yes)
+    FajlMegnyitas(fajl);
+  return true;
+}
+
+void PartnerExportBekotes(TPartnernyilvForm* nyilv) {
+  auto* menu = new QMenu(nyilv);
+  menu->setObjectName(QStringLiteral("ExcelMenu"));
+  TNyilvantartasKeret::MenuCim(menu, QStringLiteral("Excelbe menteni kívánt oszlopok:"));
+  menu->addAction(QStringLiteral("Csak a táblázatban látható oszlopok"), nyilv, [nyilv] { partnerExport(nyilv, false); });
+  menu->addAction(QStringLiteral("A táblázatban látható oszlopok és a partner adatlapján lévő megjegyzések"), nyilv,
+                  [nyilv] { partnerExport(nyilv, true); });
+  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu] { menu->popup(QCursor::pos()); });
+}

@@ -1,0 +1,56 @@
+#pragma once
+// Spreadsheet exports of the registers: a table of columns and values,
+// written as one sheet "Munka1" with bold titles, the columns' number
+// formats and alignments, hidden rows coloured, the columns fitted.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <map>
+
+class TNyilvantartasKeret;
+class QMenu;
+class QSqlField;
+class TPartnernyilvForm;
+
+struct TExportOszlop {
+  QString Mezo;  // upper case
+  QString Felirat;
+  QString Formatum;  // the spreadsheet's number format
+  int Igazitas = 0;  // kXlsIgazitas... or 0
+  bool Szazalek = false;  // the value divided by 100 ("0.00%")
+};
+
+struct TExportTabla {
+  QList<TExportOszlop> Oszlopok;
+  int SorDarab = 0;
+  std::function<QVariant(int sor, const QString& mezo)> Ertek;
+  // Background of a whole row; invalid = none. Hidden rows by default.
+  std::function<QColor(int sor)> SorSzin;
+};
+
+// The register's list in the grid's column order: the visible columns and
+// the extra fields (hidden ones), never the excluded ones. Captions of the
+// fields without a column come from the map. The percent fields get
+// "0.00%".
+TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringList& extraMezok,
+                              const QStringList& kihagyottak, const std::map<QString, QString>& feliratok,
+                              const QStringList& szazalekMezok);
+// A field's value for a cell: numbers as numbers, whatever form the driver
+// hands them in.
+QVariant ExportMezoErtek(const QSqlField& mezo);
+// "#,##0" with the decimals and, after a blank, the currency name as
+// "[$name]"; empty for a negative decimal count.
+QString ExportSzamFormatum(int tizedes, const QString& utotag);
+
+// The save dialog "Fájlnév megadása" in the folder of "XLS path", which then
+// keeps the chosen folder; empty when cancelled.
+QString ExportFajlValasztas(const QString& alapNev);
+// Writes the table into the file; the messages of a failed save or build,
+// then "Szeretné most megnyitni az XLS táblázatot?". True when written.
+bool ExportIras(const TExportTabla& tabla, const QString& fajl);
+
+// "Excelbe ment" of the partner register: the menu of the two exports.
+void PartnerExportBekotes(TPartnernyilvForm* nyilv);
