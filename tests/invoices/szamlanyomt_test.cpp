@@ -90,7 +90,8 @@ class SzamlaNyomtTeszt : public CegTeszt {
     tovabbi.insert(QStringLiteral("mee"), QStringLiteral("db"));
     tovabbi.insert(QStringLiteral("mennyiseg"), mennyiseg);
     tovabbi.insert(QStringLiteral("egysegarnetto"), ar);
-    tovabbi.insert(QStringLiteral("origegysegarnetto"), ar);
+    if (!tovabbi.contains(QStringLiteral("origegysegarnetto")))
+      tovabbi.insert(QStringLiteral("origegysegarnetto"), ar);
     tovabbi.insert(QStringLiteral("afakod"), afakod);
     tovabbi.insert(QStringLiteral("netto"), netto);
     tovabbi.insert(QStringLiteral("afa"), afa);
@@ -309,6 +310,39 @@ TEST_F(SzamlaNyomtTeszt, PrinterClaimsTheCopiesAroundThePrint) {
   QSqlDatabase::removeDatabase(QStringLiteral("MasikGep"));
   EXPECT_EQ(peldanyLista.last(), 1);
   EXPECT_EQ(peldanyszam(masik), 2);
+}
+
+// The item rows by the unit-price mode, the item's extra lines and the
+// totals of quantity and weight.
+TEST_F(SzamlaNyomtTeszt, ItemRowsFollowTheUnitPriceModeAndSettings) {
+  const int id = szamla(QStringLiteral("SZ-2026-30"), {{"netto", 19500}, {"afa", 5265}, {"brutto", 24765}, {"fizetendo", 24765}});
+  tetel(id, QStringLiteral("Fúró"), 10, 900, afaKulcs("27%"), 9000, 2430,
+        {{"origegysegarnetto", 1000}, {"egysegarbrutto", 1143}, {"kedvezmeny", 10}, {"gyariszam", "A1\nA2"},
+         {"lotazonosito", "L7"}, {"suly", 0.25}});
+  tetel(id, QStringLiteral("Véső"), 10, 1050, afaKulcs("27%"), 10500, 2835, {{"origegysegarnetto", 1000}, {"kedvezmeny", -5}});
+  BeallitasIr(QStringLiteral("Gyári szám nyomtatása a számlán"), QStringLiteral("1"));
+  BeallitasIr(QStringLiteral("LOT nyomtatása a számlán"), QStringLiteral("1"));
+  BeallitasIr(QStringLiteral("Súly és térfogat kezelése"), QStringLiteral("Súly"));
+  BeallitasIr(QStringLiteral("Súly nyomtatása a számlán"), QStringLiteral("1"));
+  BeallitasIr(QStringLiteral("Mennyisegek osszegzese"), QStringLiteral("1"));
+  struct Eset {
+    const char* mod;
+    QStringList van, nincs;
+  };
+  const std::vector<Eset> esetek = {
+      {"1", {"1 000,00 10,00% kedv. 900,00", "5,00% felár 1 050,00", "Nettó egységár"}, {"Kedv."}},
+      {"0", {"Kedv.", "10,00%", "900,00"}, {"kedv.", "felár", "1 000,00"}},
+      {"2", {"Egységár", "900,00", "1 143,00"}, {"kedv.", "Nettó egységár"}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.mod);
+    BeallitasIr(QStringLiteral("Számlán eredeti egységár feltüntetése"), QString::fromLatin1(e.mod));
+    const QString szoveg = elonezetSzoveg(id);
+    for (const QString& resz : e.van + QStringList{"Gyári szám: A1, A2", "LOT azonosító: L7", "Súly: 2,5000 kg", "20,00 db"})
+      EXPECT_TRUE(szoveg.contains(resz)) << resz.toStdString() << "\n" << szoveg.toStdString();
+    for (const QString& resz : e.nincs)
+      EXPECT_FALSE(szoveg.contains(resz)) << resz.toStdString() << "\n" << szoveg.toStdString();
+  }
 }
 
 TEST_F(SzamlaNyomtTeszt, WithoutPrinterOnlyPdfIsWritten) {
