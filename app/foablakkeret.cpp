@@ -22,6 +22,7 @@
 #include "app/infopanel.h"
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
+#include "app/szamlanyomtbekotes.h"
 #include "app/mainform.h"
 #include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
@@ -203,6 +204,7 @@ void TMainForm::parancsokBekotese() {
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
+  SzamlaNyomtatasBekotese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)

@@ -63,6 +63,12 @@ RiportAlriport& RiportSav::Alriport(std::shared_ptr<Riport> riport,
   return alriportok.emplace_back(RiportAlriport{std::move(riport), std::move(adatok)});
 }
 
+RiportSav& RiportSav::Regio(double magassagMm) {
+  RiportSav& r = regiok.emplace_back(fajta);
+  r.magassag = magassagMm;
+  return r;
+}
+
 Riport::Riport() = default;
 
 RiportCsoport& Riport::CsoportHozzaadas(const QString& mezo) {
@@ -79,19 +85,24 @@ QSizeF Riport::PapirMeret() const {
   return Fekvo ? allo.transposed() : allo;
 }
 
+namespace {
+
+void bandWalk(RiportSav& s, const std::function<void(RiportSav&)>& fv) {
+  fv(s);
+  for (RiportSav& r : s.regiok)
+    bandWalk(r, fv);
+  for (RiportAlriport& a : s.alriportok)
+    a.riport->SavokBejarasa(fv);
+}
+
+}  // namespace
+
 void Riport::SavokBejarasa(const std::function<void(RiportSav&)>& fv) {
-  for (RiportSav* s : {&Cim, &OldalFejlec, &OszlopFejlec, &Reszlet, &Osszesito, &OldalLablec}) {
-    fv(*s);
-    for (RiportAlriport& a : s->alriportok)
-      a.riport->SavokBejarasa(fv);
-  }
-  for (RiportCsoport& g : Csoportok) {
-    for (RiportSav* s : {&g.fejlec, &g.lablec}) {
-      fv(*s);
-      for (RiportAlriport& a : s->alriportok)
-        a.riport->SavokBejarasa(fv);
-    }
-  }
+  for (RiportSav* s : {&Cim, &OldalFejlec, &OszlopFejlec, &Reszlet, &Osszesito, &OldalLablec})
+    bandWalk(*s, fv);
+  for (RiportCsoport& g : Csoportok)
+    for (RiportSav* s : {&g.fejlec, &g.lablec})
+      bandWalk(*s, fv);
 }
 
 void Riport::ElemekBejarasa(const std::function<void(RiportElem&)>& fv) {

@@ -152,8 +152,18 @@ class RiportSav {
   bool lapAljara = false;     // summary: at the bottom of the last page
   std::deque<RiportElem> elemek;
   std::deque<RiportAlriport> alriportok;
+  // Regions stacked under the band's own items, each with its own height,
+  // visibility and condition: a hidden region takes no room, the regions
+  // below it move up.
+  std::deque<RiportSav> regiok;
+  // Before every layout of the band (again after a page break moved it),
+  // and once after it was placed, with the page it began on.
+  std::function<void(const RiportKornyezet&)> elotte;
+  std::function<void(const RiportKornyezet&)> utana;
 
-  bool Hasznalt() const { return lathato && (magassag > 0 || !elemek.empty() || !alriportok.empty()); }
+  bool Hasznalt() const {
+    return lathato && (magassag > 0 || !elemek.empty() || !alriportok.empty() || !regiok.empty());
+  }
 
   RiportElem& Elem(ElemFajta f, const QRectF& hely);
   RiportElem& Szoveg(const QRectF& hely, const QString& szoveg);
@@ -168,6 +178,7 @@ class RiportSav {
   RiportElem& QRKod(const QRectF& hely, const QString& mezo);
   RiportAlriport& Alriport(std::shared_ptr<Riport> riport,
                            std::function<std::shared_ptr<const RiportAdatok>(const RiportKornyezet&)> adatok);
+  RiportSav& Regio(double magassagMm);
 };
 
 struct RiportCsoport {
@@ -218,6 +229,8 @@ class Riport {
   RiportSav OldalLablec{SavFajta::OldalLablec};
   std::deque<RiportCsoport> Csoportok;  // outermost first
 
+  // At the start of every layout pass (the report's own state resets).
+  std::function<void()> RiportKezdet;
   // Called around every printing, PDF output included.
   std::function<void()> ElotteNyomtatas;
   std::function<void()> UtanaNyomtatas;

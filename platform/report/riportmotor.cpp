@@ -168,6 +168,8 @@ class Engine {
     m_doc.nev = m_riport.DokumentumNev;
     m_doc.papir = m_riport.PapirMeret();
     m_doc.fekvo = m_riport.Fekvo;
+    if (m_riport.RiportKezdet)
+      m_riport.RiportKezdet();
     Flow main = makeFlow(m_riport, m_riport.Adatok.get());
     m_main = &main;
     m_segmentSizes.push_back(0);
@@ -358,6 +360,18 @@ class Engine {
       QRectF rect = m.elem->hely.translated(0, m.shift);
       rect.setHeight(m.elem->savMagassag ? out.height - rect.top() : rect.height() + m.growth);
       emitItem(m, rect, out.elems);
+    }
+    for (const RiportSav& region : band.regiok) {
+      if (!visible(region, f, sor))
+        continue;
+      if (region.elotte)
+        region.elotte(k);
+      BandLayout part = layout(region, f, sor);
+      for (RajzoltElem& e : part.elems) {
+        e.hely.translate(0, out.height);
+        out.elems.push_back(std::move(e));
+      }
+      out.height += part.height;
     }
     return out;
   }
@@ -588,9 +602,14 @@ class Engine {
   void placeFixed(const RiportSav& band, const Flow& f, int sor) {
     if (!visible(band, f, sor))
       return;
+    const RiportKornyezet k = context(f, sor);
+    if (band.elotte)
+      band.elotte(k);
     const BandLayout l = layout(band, f, sor);
     put(l.elems, left(f), m_y);
     m_y += l.height;
+    if (band.utana)
+      band.utana(k);
   }
 
   // Where a band too tall for the room is cut: above the first line of text
@@ -636,11 +655,16 @@ class Engine {
       return;
     if (band.ujOldalElotte && m_pageHasBody)
       newPage(false);
+    if (band.elotte)
+      band.elotte(context(f, sor));
     BandLayout l = layout(band, f, sor);
     if (m_y + l.height > bodyBottom() + kEps && m_pageHasBody) {
       newPage(false);
+      if (band.elotte)
+        band.elotte(context(f, sor));
       l = layout(band, f, sor);
     }
+    const RiportKornyezet start = context(f, sor);
     double y = m_y;
     if (band.lapAljara && m_y + l.height <= bodyBottom() + kEps)
       y = bodyBottom() - l.height;
@@ -654,6 +678,8 @@ class Engine {
     put(l.elems, left(f), y);
     m_y = y + l.height;
     m_pageHasBody = true;
+    if (band.utana)
+      band.utana(start);
     for (const RiportAlriport& a : band.alriportok) {
       const std::shared_ptr<const RiportAdatok> rows = a.adatok ? a.adatok(context(f, sor)) : nullptr;
       Flow child = makeFlow(*a.riport, rows.get());

@@ -1,0 +1,3 @@
+#pragma once
+// Installs the invoice print over the shared preview.
+void SzamlaNyomtatasBekotese();
