@@ -81,6 +81,8 @@ const QHash<QString, QString>& ikonNevek() {
         {"MenuKep", "application-menu"},
         {"Xlskep", "x-office-spreadsheet"},
         {"Naptar", "view-calendar"},
+        {"smnaptar", "view-calendar"},
+        {"BigFeladas", "document-export"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)
