@@ -21,6 +21,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/ablakreszek.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -45,13 +46,6 @@ const QDate kUresDatum(1979, 12, 31);
 const QString kMinden = QStringLiteral("minden");
 const QString kElotagNelkul = QStringLiteral("előtag nélkül");
 
-const std::pair<const char*, const char*> kIdoszakok[] = {
-    {"HO01", "Január"},     {"HO02", "Február"},    {"HO03", "Március"},    {"HO04", "Április"},
-    {"HO05", "Május"},      {"HO06", "Június"},     {"HO07", "Július"},     {"HO08", "Augusztus"},
-    {"HO09", "Szeptember"}, {"HO10", "Október"},    {"HO11", "November"},   {"HO12", "December"},
-    {"N1", "1. negyedév"},  {"N2", "2. negyedév"},  {"N3", "3. negyedév"},  {"N4", "4. negyedév"},
-    {"F1", "1. félév"},     {"F2", "2. félév"},     {"EV", "Teljes év"},
-};
 
 QString utvonalKulcs() { return QStringLiteral("MainFile ") + QString::number(Foablak().CegID); }
 
@@ -85,32 +79,6 @@ QLabel* felirat(const QString& szoveg, QWidget* szulo, QWidget* mezo) {
   return l;
 }
 
-// The dotted notice on what the window is for.
-QFrame* tajekoztatoPanel(QWidget* szulo) {
-  auto* panel = new QFrame(szulo);
-  panel->setObjectName(QStringLiteral("MireSzolgalPanel"));
-  panel->setStyleSheet(QStringLiteral("QFrame#MireSzolgalPanel { background: %1; border: 1px dotted %2; }")
-                           .arg(WinSzin(Szinek().SzinFigyelemHatter).name(), WinSzin(Szinek().SzinFigyelemKeret).name()));
-  auto* cim = new QLabel(QStringLiteral("MIRE SZOLGÁL EZ A FUNKCIÓ?"), panel);
-  QFont vastag = cim->font();
-  vastag.setBold(true);
-  cim->setFont(vastag);
-  auto* szoveg = new QLabel(
-      QStringLiteral("2016.01.01-től kizárólag olyan számlázó programot szabad használni, ami tartalmazza ezt a "
-                     "funkciót!\n\nEzt az ablakot Önnek csak akkor kell használnia, ha a NAV erre külön felszólítja!\n"
-                     "Ez a funkció a programmal kiállított számlák adatait menti ki a jogszabály által előírt XML "
-                     "formátumban. A fájl kizárólag csak a számlák adatait tárolja, semmilyen más információt nem "
-                     "tartalmaz!"),
-      panel);
-  szoveg->setWordWrap(true);
-  constexpr int kSzelesseg = 560;
-  szoveg->setMinimumWidth(kSzelesseg);
-  szoveg->setMinimumHeight(szoveg->heightForWidth(kSzelesseg));
-  auto* l = new QVBoxLayout(panel);
-  l->addWidget(cim);
-  l->addWidget(szoveg);
-  return panel;
-}
 
 void sugo() {
   if (FoablakFrissitok().SugoTema)
@@ -142,7 +110,14 @@ TNavEllenorzesForm::TNavEllenorzesForm(QWidget* parent) : QDialog(parent) {
   HelpBtn->setAutoDefault(false);
   fej->addWidget(HelpBtn, 0, Qt::AlignTop);
   layout->addLayout(fej);
-  layout->addWidget(tajekoztatoPanel(this));
+  layout->addWidget(FigyelmeztetoKeret(
+      this, QStringLiteral("MireSzolgalPanel"), QStringLiteral("MIRE SZOLGÁL EZ A FUNKCIÓ?"),
+      QStringLiteral("2016.01.01-től kizárólag olyan számlázó programot szabad használni, ami tartalmazza ezt a "
+                     "funkciót!\n\nEzt az ablakot Önnek csak akkor kell használnia, ha a NAV erre külön felszólítja!\n"
+                     "Ez a funkció a programmal kiállított számlák adatait menti ki a jogszabály által előírt XML "
+                     "formátumban. A fájl kizárólag csak a számlák adatait tárolja, semmilyen más információt nem "
+                     "tartalmaz!"),
+      560));
 
   auto* szurok = new QGroupBox(QStringLiteral("Szűrőfeltételek"), this);
   auto* racs = new QGridLayout(szurok);
@@ -154,20 +129,8 @@ TNavEllenorzesForm::TNavEllenorzesForm(QWidget* parent) : QDialog(parent) {
   teljesitesig->hide();
   IdoszakBtn1 = KepesEszkozGomb(szurok, QStringLiteral("IdoszakBtn1"), QStringLiteral("smnaptar"),
                                 QStringLiteral("Gyakran használt időszakok"));
-  DatumMenu = new QMenu(this);
+  DatumMenu = IdoszakMenu(this, kelttol, keltig);
   DatumMenu->setObjectName(QStringLiteral("DatumMenu"));
-  for (const auto& [kod, nev] : kIdoszakok) {
-    const QString k = QString::fromLatin1(kod);
-    QAction* a = DatumMenu->addAction(QString::fromUtf8(nev));
-    a->setObjectName(QStringLiteral("DatumPopup_") + k);
-    connect(a, &QAction::triggered, this, [this, k] {
-      QDate tol = Datum(kelttol);
-      QDate ig;
-      IdoszakDatumok(tol, ig, k);
-      DatumBeallitas(kelttol, tol);
-      DatumBeallitas(keltig, ig);
-    });
-  }
   connect(IdoszakBtn1, &QToolButton::clicked, this, [this] { DatumMenu->popup(QCursor::pos()); });
   auto* datumSor = new QHBoxLayout;
   datumSor->addWidget(kelttol);
