@@ -51,6 +51,7 @@
 #include "session/keptar.h"
 #include "settings/beallitasfo.h"
 #include "settings/emailkuldes.h"
+#include "taxauthority/adoellenorzesexportform.h"
 #include "taxauthority/navtelepites.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
@@ -267,6 +268,7 @@ void TMainForm::parancsokBekotese() {
     MainForm->InfoPanelFrissites();
   });
   NyilvantartasokTelepitese(FoParancsMuveletBeallitas);
+  AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
       MainForm->InfoPanel->LabelDB5InfoPanelClick();

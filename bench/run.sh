@@ -20,7 +20,8 @@ while [ $# -gt 0 ]; do
 done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLOMVARA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_nagyceg lomvara_keszlet_bench lomvara_beallitas_bench
+cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_nagyceg lomvara_keszlet_bench lomvara_beallitas_bench \
+  lomvara_adoellenorzes_bench
 
 mkdir -p "$data"
 chmod 755 "$data"
@@ -41,3 +42,4 @@ echo "cores: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 "$build/bench/lomvara_keszlet_bench"
 LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"
 "$build/bench/lomvara_beallitas_bench"
+"$build/bench/lomvara_adoellenorzes_bench"

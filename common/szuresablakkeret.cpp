@@ -20,6 +20,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/ablakreszek.h"
 #include "common/datumido.h"
 #include "common/szamok.h"
 #include "common/szuresablakkeret_p.h"
@@ -48,15 +49,6 @@ QWidget* mezoSor(QWidget* szulo) {
   l->setContentsMargins(0, 0, 0, 0);
   return w;
 }
-
-// The period menu's codes and captions.
-const std::pair<const char*, const char*> kIdoszakok[] = {
-    {"HO01", "Január"},      {"HO02", "Február"},     {"HO03", "Március"},     {"HO04", "Április"},
-    {"HO05", "Május"},       {"HO06", "Június"},      {"HO07", "Július"},      {"HO08", "Augusztus"},
-    {"HO09", "Szeptember"},  {"HO10", "Október"},     {"HO11", "November"},    {"HO12", "December"},
-    {"N1", "1. negyedév"},   {"N2", "2. negyedév"},   {"N3", "3. negyedév"},   {"N4", "4. negyedév"},
-    {"F1", "1. félév"},      {"F2", "2. félév"},      {"EV", "Teljes év"},
-};
 
 }  // namespace
 
@@ -239,19 +231,7 @@ TDatumTartomany TSzuresAblakKeret::DatumTartomanySor(TLapSorok& lap, const QStri
   l->insertWidget(3, new QLabel(QStringLiteral("-ig"), sor));
   auto* naptar = KepesEszkozGomb(sor, nev + QStringLiteral("Naptar"), QStringLiteral("Naptar"),
                                  QStringLiteral("Gyakran használt időszakok"));
-  auto* menu = new QMenu(naptar);
-  for (const auto& [kod, cim] : kIdoszakok) {
-    const QString k = QString::fromLatin1(kod);
-    QAction* a = menu->addAction(QString::fromUtf8(cim));
-    a->setObjectName(QStringLiteral("DatumPopup_") + k);
-    connect(a, &QAction::triggered, this, [t, k] {
-      QDate tol = Datum(t.Tol);
-      QDate ig;
-      IdoszakDatumok(tol, ig, k);
-      DatumBeallitas(t.Tol, tol);
-      DatumBeallitas(t.Ig, ig);
-    });
-  }
+  auto* menu = IdoszakMenu(naptar, t.Tol, t.Ig);
   connect(naptar, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
   l->insertWidget(4, naptar);
   return t;

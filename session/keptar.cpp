@@ -82,6 +82,8 @@ const QHash<QString, QString>& ikonNevek() {
         {"Xlskep", "x-office-spreadsheet"},
         {"Naptar", "view-calendar"},
         {"ArInformacio", "dialog-information"},
+        {"smnaptar", "view-calendar"},
+        {"BigFeladas", "document-export"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)

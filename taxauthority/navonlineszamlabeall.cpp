@@ -14,6 +14,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/ablakreszek.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
 #include "platform/titok/titok.h"
@@ -54,33 +55,6 @@ QCheckBox* jelolo(QWidget* szulo, const char* nev, const QString& felirat) {
   return cb;
 }
 
-// The notice above the fields, in the scheme's warning colours.
-QFrame* figyelmeztetoPanel(QWidget* szulo) {
-  auto* panel = new QFrame(szulo);
-  panel->setObjectName(QStringLiteral("FigyelemPanel"));
-  panel->setStyleSheet(QStringLiteral("QFrame#FigyelemPanel { background: %1; border: 1px dotted %2; }")
-                           .arg(WinSzin(Szinek().SzinFigyelemHatter).name(), WinSzin(Szinek().SzinFigyelemKeret).name()));
-  auto* cim = new QLabel(QStringLiteral("FIGYELEM!"), panel);
-  QFont vastag = cim->font();
-  vastag.setBold(true);
-  cim->setFont(vastag);
-  auto* szoveg = new QLabel(
-      QStringLiteral("2021. január 4-től minden belföldi adóalany által kiállított számlát automatikusan fel kell adni "
-                     "a NAV számára!\n\nBelföldi adóalanyként regisztráljon a NAV Online Számla rendszerbe és töltse ki "
-                     "az alábbi adatokat,  ellenkező esetben nem lesz lehetősége a számlák kiállítására!\n\nBővebb "
-                     "útmutatást a bekötésről a jobb felül található Segítség gombra kattintva olvashat!"),
-      panel);
-  szoveg->setWordWrap(true);
-  // A wrapped label gets no room for its lines from the dialog's layout.
-  constexpr int kSzelesseg = 500;
-  szoveg->setMinimumWidth(kSzelesseg);
-  szoveg->setMinimumHeight(szoveg->heightForWidth(kSzelesseg));
-  auto* l = new QVBoxLayout(panel);
-  l->addWidget(cim);
-  l->addWidget(szoveg);
-  return panel;
-}
-
 bool csakBetuEsSzamjegy(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
@@ -96,7 +70,15 @@ TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : QDialog(
   kep->setPixmap(TKepTarForm::Kep(QStringLiteral("BigBejelentkezes")));
   kep->setAlignment(Qt::AlignTop);
   fej->addWidget(kep);
-  fej->addWidget(figyelmeztetoPanel(this), 1);
+  fej->addWidget(
+      FigyelmeztetoKeret(
+          this, QStringLiteral("FigyelemPanel"), QStringLiteral("FIGYELEM!"),
+          QStringLiteral("2021. január 4-től minden belföldi adóalany által kiállított számlát automatikusan fel kell adni "
+                         "a NAV számára!\n\nBelföldi adóalanyként regisztráljon a NAV Online Számla rendszerbe és töltse ki "
+                         "az alábbi adatokat,  ellenkező esetben nem lesz lehetősége a számlák kiállítására!\n\nBővebb "
+                         "útmutatást a bekötésről a jobb felül található Segítség gombra kattintva olvashat!"),
+          500),
+      1);
   HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
   HelpBtn->setAutoDefault(false);
   fej->addWidget(HelpBtn, 0, Qt::AlignTop);

@@ -1,0 +1,46 @@
+// Benchmark of the tax-audit export on the large company (see README.md): a
+// whole year's outgoing invoices into the file, selection included.
+//   lomvara_adoellenorzes_bench [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "bench/benchfuttatas.h"
+#include "session/adatmodul.h"
+#include "taxauthority/adoellenorzesexportform.h"
+
+namespace {
+
+void EvesExport(benchmark::State& state, int ev) {
+  QTemporaryDir mappa;
+  const QString fajl = mappa.filePath(QStringLiteral("szamlak.xml"));
+  for (auto _ : state)
+    if (!AdoellenorzesIdoszakExport(fajl, QDate(ev, 1, 1), QDate(ev, 12, 31), {}, {}))
+      state.SkipWithError("the export failed");
+  state.counters["MB"] = double(QFileInfo(fajl).size()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  BenchKornyezet kornyezet;
+  if (!NagyCegMegnyitasa())
+    return 1;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev, count(*) as db from szamla"));
+  const int ev = q.AsInteger(QStringLiteral("ev"));
+  benchmark::AddCustomContext("invoices", q.AsString(QStringLiteral("db")).toStdString());
+  q.Open(QStringLiteral("select count(*) as db from szamla where kelt >= make_date(?, 1, 1) and kelt < make_date(?, 1, 1)"),
+         {ev, ev + 1});
+  benchmark::AddCustomContext("invoices of the year", q.AsString(QStringLiteral("db")).toStdString());
+  q.Close();
+
+  Ismetlesek(benchmark::RegisterBenchmark("AdoellenorzesExport/ev", EvesExport, ev), 3);
+
+  BenchmarkokFuttatasa(argc, argv);
+  return 0;
+}

@@ -1,0 +1,467 @@
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "common/beallitasok.h"
+#include "session/foablakablakok.h"
+#include "taxauthority/adoellenorzesexport.h"
+#include "taxauthority/adoellenorzesexportform.h"
+#include "tests/support/teszt.h"
+
+namespace {
+
+// The element list of the 2013 invoice data file: order, required and
+// optional elements, value formats.
+const char* const kSema = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="http://schemas.nav.gov.hu/2013/szamla"
+  targetNamespace="http://schemas.nav.gov.hu/2013/szamla" elementFormDefault="qualified">
+  <xs:simpleType name="osszeg"><xs:restriction base="xs:decimal"><xs:pattern value="-?[0-9]+\.[0-9]{2}"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="datum"><xs:restriction base="xs:date"><xs:pattern value="[0-9]{4}-[0-9]{2}-[0-9]{2}"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="szoveg"><xs:restriction base="xs:string"><xs:minLength value="1"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="igaz"><xs:restriction base="xs:string"><xs:enumeration value="true"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="logikai"><xs:restriction base="xs:string"><xs:enumeration value="true"/><xs:enumeration value="false"/></xs:restriction></xs:simpleType>
+  <xs:simpleType name="adoszam"><xs:restriction base="xs:string"><xs:minLength value="8"/><xs:maxLength value="20"/></xs:restriction></xs:simpleType>
+  <xs:complexType name="cim"><xs:sequence>
+    <xs:element name="iranyitoszam"><xs:simpleType><xs:restriction base="xs:string"><xs:minLength value="4"/><xs:maxLength value="10"/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="telepules" type="szoveg"/>
+    <xs:element name="kerulet" type="xs:positiveInteger" minOccurs="0"/>
+    <xs:element name="kozterulet_neve" type="szoveg"/>
+    <xs:element name="kozterulet_jellege" type="szoveg" minOccurs="0"/>
+    <xs:element name="hazszam" type="szoveg" minOccurs="0"/>
+    <xs:element name="epulet" type="szoveg" minOccurs="0"/>
+    <xs:element name="lepcsohaz" type="szoveg" minOccurs="0"/>
+    <xs:element name="szint" type="szoveg" minOccurs="0"/>
+    <xs:element name="ajto" type="szoveg" minOccurs="0"/>
+  </xs:sequence></xs:complexType>
+  <xs:complexType name="tetel"><xs:sequence>
+    <xs:element name="termeknev" type="szoveg"/>
+    <xs:element name="eloleg" minOccurs="0"><xs:simpleType><xs:restriction base="xs:string"><xs:enumeration value="1"/><xs:enumeration value="2"/></xs:restriction></xs:simpleType></xs:element>
+    <xs:element name="besorszam" type="szoveg" minOccurs="0"/>
+    <xs:element name="menny" type="osszeg"/>
+    <xs:element name="mertekegys" type="xs:string"/>
+    <xs:element name="kozv_szolgaltatas" type="igaz" minOccurs="0"/>
+    <xs:element name="nettoar" type="osszeg"/>
+    <xs:element name="nettoegysar" type="osszeg"/>
+    <xs:element name="adokulcs" type="osszeg" minOccurs="0"/>
+    <xs:element name="adoertek" type="osszeg"/>
+    <xs:element name="szazalekertek" type="osszeg" minOccurs="0"/>
+    <xs:element name="bruttoar" type="osszeg"/>
+    <xs:element name="kozl_eszk_inf" minOccurs="0"><xs:complexType><xs:choice>
+      <xs:element name="foldikozl"><xs:complexType><xs:sequence>
+        <xs:element name="hengerur" type="osszeg"/><xs:element name="teljesitmeny" type="osszeg"/>
+        <xs:element name="forgba_datum" type="datum"/><xs:element name="futottkm" type="osszeg"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="legikozl"><xs:complexType><xs:sequence>
+        <xs:element name="felsztomeg" type="osszeg"/><xs:element name="legiker" type="igaz" minOccurs="0"/>
+        <xs:element name="forgba_datum" type="datum"/><xs:element name="repultora" type="osszeg"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="vizikozl"><xs:complexType><xs:sequence>
+        <xs:element name="hajo_hossz" type="osszeg"/><xs:element name="vizitev" type="szoveg"/>
+        <xs:element name="forgba_datum" type="datum"/><xs:element name="hajozott_ora" type="osszeg"/>
+      </xs:sequence></xs:complexType></xs:element>
+    </xs:choice></xs:complexType></xs:element>
+  </xs:sequence></xs:complexType>
+  <xs:element name="szamlak"><xs:complexType><xs:sequence>
+    <xs:element name="export_datuma" type="datum"/>
+    <xs:element name="export_szla_db" type="xs:positiveInteger"/>
+    <xs:element name="kezdo_ido" type="datum"/>
+    <xs:element name="zaro_ido" type="datum"/>
+    <xs:element name="kezdo_szla_szam" type="szoveg"/>
+    <xs:element name="zaro_szla_szam" type="szoveg"/>
+    <xs:element name="szamla" maxOccurs="unbounded"><xs:complexType><xs:sequence>
+      <xs:element name="fejlec"><xs:complexType><xs:sequence>
+        <xs:element name="szlasorszam" type="szoveg"/>
+        <xs:element name="szlatipus"><xs:simpleType><xs:restriction base="xs:integer"><xs:minInclusive value="1"/><xs:maxInclusive value="4"/></xs:restriction></xs:simpleType></xs:element>
+        <xs:element name="szladatum" type="datum"/>
+        <xs:element name="teljdatum" type="datum"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="szamlakibocsato"><xs:complexType><xs:sequence>
+        <xs:element name="adoszam" type="adoszam"/>
+        <xs:element name="kozadoszam" type="adoszam" minOccurs="0"/>
+        <xs:element name="kisadozo" type="igaz" minOccurs="0"/>
+        <xs:element name="nev" type="szoveg"/>
+        <xs:element name="cim" type="cim"/>
+        <xs:element name="egyeni_vallalkozo" type="igaz" minOccurs="0"/>
+        <xs:element name="ev_nyilv_tart_szam" type="szoveg" minOccurs="0"/>
+        <xs:element name="ev_neve" type="szoveg" minOccurs="0"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="vevo"><xs:complexType><xs:sequence>
+        <xs:element name="adoszam" type="adoszam" minOccurs="0"/>
+        <xs:element name="kozadoszam" type="adoszam" minOccurs="0"/>
+        <xs:element name="nev" type="szoveg"/>
+        <xs:element name="cim" type="cim"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="kepviselo" minOccurs="0"><xs:complexType><xs:sequence>
+        <xs:element name="adoszam" type="adoszam" minOccurs="0"/>
+        <xs:element name="nev" type="szoveg"/>
+        <xs:element name="cim" type="cim"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="termek_szolgaltatas_tetelek" type="tetel" minOccurs="0" maxOccurs="unbounded"/>
+      <xs:element name="modosito_szla" minOccurs="0"><xs:complexType><xs:sequence>
+        <xs:element name="eredeti_sorszam" type="szoveg"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="zaradekok" minOccurs="0"><xs:complexType><xs:sequence>
+        <xs:element name="penzforgelsz" type="igaz" minOccurs="0"/>
+        <xs:element name="onszamla" type="igaz" minOccurs="0"/>
+        <xs:element name="ford_ado" type="igaz" minOccurs="0"/>
+        <xs:element name="adoment_hiv" type="igaz" minOccurs="0"/>
+        <xs:element name="kulonb_szer_szab" minOccurs="0"><xs:simpleType><xs:restriction base="xs:integer"><xs:minInclusive value="1"/><xs:maxInclusive value="4"/></xs:restriction></xs:simpleType></xs:element>
+        <xs:element name="neta" type="igaz" minOccurs="0"/>
+        <xs:element name="betet_dij" type="osszeg" minOccurs="0"/>
+        <xs:element name="termekdij_szlas_atvallalas" type="osszeg" minOccurs="0"/>
+        <xs:element name="termekdij_szerzes_atvallalas" minOccurs="0"><xs:complexType><xs:sequence>
+          <xs:element name="bekezdes_pontja" type="szoveg"/><xs:element name="bekezdes_alpontja" type="szoveg"/>
+        </xs:sequence></xs:complexType></xs:element>
+        <xs:element name="csomszer_forg_hoz" minOccurs="0"><xs:complexType><xs:sequence>
+          <xs:element name="termek_dij" type="osszeg"/>
+          <xs:element name="reszenkent_forg_hoz" type="logikai"/>
+          <xs:element name="vevo_nyilatkozat" minOccurs="0"><xs:complexType><xs:sequence>
+            <xs:element name="vevo_nem_fizet" type="logikai"/><xs:element name="iktatott_idoszak" type="xs:string"/>
+          </xs:sequence></xs:complexType></xs:element>
+        </xs:sequence></xs:complexType></xs:element>
+        <xs:element name="reklam_papir" type="osszeg" minOccurs="0"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="nem_kotelezo"><xs:complexType><xs:sequence>
+        <xs:element name="fiz_hatarido" type="datum"/>
+        <xs:element name="fiz_mod" type="szoveg"/>
+        <xs:element name="penznem" type="szoveg"/>
+      </xs:sequence></xs:complexType></xs:element>
+      <xs:element name="osszesites"><xs:complexType><xs:sequence>
+        <xs:element name="afarovat" minOccurs="0" maxOccurs="unbounded"><xs:complexType><xs:sequence>
+          <xs:element name="nettoar" type="osszeg"/><xs:element name="adokulcs" type="osszeg"/>
+          <xs:element name="adoertek" type="osszeg"/><xs:element name="bruttoar" type="osszeg"/>
+        </xs:sequence></xs:complexType></xs:element>
+        <xs:element name="vegosszeg"><xs:complexType><xs:sequence>
+          <xs:element name="nettoarossz" type="osszeg" minOccurs="0"/>
+          <xs:element name="afaertekossz" type="osszeg" minOccurs="0"/>
+          <xs:element name="bruttoarossz" type="osszeg"/>
+        </xs:sequence></xs:complexType></xs:element>
+      </xs:sequence></xs:complexType></xs:element>
+    </xs:sequence></xs:complexType></xs:element>
+  </xs:sequence></xs:complexType></xs:element>
+</xs:schema>
+)";
+
+struct SzamlaFej {
+  const char* szam;
+  const char* tipus;  // TIPUSINFO
+  const char* kelt;
+  const char* deviza;
+  const char* kiallito;
+  const char* ugyfel;
+  const char* jelzo = nullptr;  // HIVATKOZASJELZO
+  const char* hivatkozas = nullptr;
+  const char* felso = nullptr;
+  const char* also = nullptr;
+};
+
+struct Tetel {
+  const char* nev;
+  const char* afa;  // ROVIDNEV of the VAT key
+  double mennyiseg;
+  double egysegar;
+  const char* megjegyzes = nullptr;
+};
+
+QVariant szoveg(const char* s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(QMetaType(QMetaType::QString)); }
+
+class AdoellenorzesExportTeszt : public AdatbazisTeszt {
+ protected:
+  void SetUp() override {
+    AdatbazisTeszt::SetUp();
+    RendszerAdatbazis();
+    Ceg(QStringLiteral("Adóteszt Kft."));
+    ASSERT_TRUE(mappa.isValid());
+    Szamlak();
+  }
+
+  int Szamla(const SzamlaFej& f, std::initializer_list<Tetel> tetelek) {
+    Lekerdezes q(MainConnection);
+    const QString szam = QString::fromUtf8(f.szam);
+    q.Open(QStringLiteral(
+               "insert into SZAMLA (SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELNEV, "
+               "UGYFELADATOK, FIZMODKOD, FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, NYELVELSO, "
+               "NYELVMASOD, DEVIZANEM, TIPUSINFO, HIVATKOZASJELZO, HIVATKOZASISZAM, FELSOMEGJEGYZES, ALSOMEGJEGYZES) "
+               "values (?, 2026, ?, 'Adóteszt Kft.', ?, 'Vevő & Társa', ?, "
+               "(select ID from FIZMOD where MEGNEVEZES='átutalás'), 'átutalás', ?::timestamp, ?::timestamp, "
+               "?::timestamp + interval '8 days', '2222', 1, 1, ?, ?, ?, ?, ?, ?) returning ID"),
+           {szam, szam.right(5).toInt(), szoveg(f.kiallito), szoveg(f.ugyfel), szoveg(f.kelt), szoveg(f.kelt),
+            szoveg(f.kelt), szoveg(f.deviza), szoveg(f.tipus), szoveg(f.jelzo), szoveg(f.hivatkozas), szoveg(f.felso),
+            szoveg(f.also)});
+    const int id = q.AsInteger(QStringLiteral("ID"));
+    double netto = 0, afa = 0;
+    for (const Tetel& t : tetelek) {
+      Lekerdezes k(MainConnection);
+      k.Open(QStringLiteral("select KULCS from AFAKULCS where ROVIDNEV=?"), {szoveg(t.afa)});
+      const double tn = t.mennyiseg * t.egysegar;
+      const double ta = tn * k.AsFloat(QStringLiteral("KULCS")) / 100;
+      netto += tn;
+      afa += ta;
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKNEV, MEE, MENNYISEG, "
+                                  "EGYSEGARNETTO, NETTO, AFA, BRUTTO, AFAKOD, MEGJEGYZES, DATUM) values ('S', ?, 1, ?, "
+                                  "'db', ?, ?, ?, ?, ?, (select ID from AFAKULCS where ROVIDNEV=?), ?, localtimestamp)"),
+                   {id, szoveg(t.nev), t.mennyiseg, t.egysegar, tn, ta, tn + ta, szoveg(t.afa), szoveg(t.megjegyzes)});
+    }
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("update SZAMLA set NETTO=?, AFA=?, BRUTTO=?, FIZETENDO=? where ID=?"),
+                 {netto, afa, netto + afa, netto + afa, id});
+    return id;
+  }
+
+  // Domestic, foreign-currency, simplified with its storno, a pad with a
+  // longer prefix, one without prefix, a receipt and one of April.
+  void Szamlak() {
+    const char* sajat = "6720 Szeged, Csongrád megye\nKárász utca 5. II. em. 3.";
+    const char* sajatAdoszammal = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06\nEU adószám: HU11111111";
+    Szamla({"SZ2026/00001", "G", "2026-03-02", "HUF", sajat, "1052 Budapest\nVáci utca 1.\nAdószám: 12345678-2-42"},
+           {{"Alma", "27%", 2, 1000}, {"Körte", "27%", 1, 500}, {"Könyv", "5%", 3, 200}});
+    Szamla({"SZ2026/00002", "G", "2026-03-05", "EUR", sajatAdoszammal,
+            "1010 Wien\nRingstrasse 1\nTax number: ATU12345678"},
+           {{"Személyautó", "EUA", 1, 12345.675,
+             "Első forgalomba helyezés: 2024.05.17.\nHengerűrtartalom: 1598 ccm\nTeljesítmény: 85 kW\n"
+             "Megtett távolság: 12000 km."}});
+    Szamla({"NY2026/00001", "E", "2026-03-10", "HUF", sajat, "6720 Szeged\nTisza Lajos krt. 2."},
+           {{"Kávé", "27%", 1, 1000}});
+    Szamla({"NY2026/00002", "E", "2026-03-11", "HUF", sajat, "6720 Szeged\nTisza Lajos krt. 2.", "S",
+            "NY2026/00001"},
+           {{"Kávé", "27%", -1, 1000}});
+    Szamla({"SZL2026/00001", "G", "2026-03-20", "HUF", sajat, "123 Falu\n\nAdószám: 1234567", nullptr, nullptr,
+            "Pénzforgalmi elszámolás", "Különbözet szerinti szabályozás - használt cikkek"},
+           {{"Motor", "27%", 1, 100000,
+             "Első forgalomba helyezés: 2024-01-02\nHengerűrtartalom: 125 ccm\nMegtett távolság: 5000 km."}});
+    Szamla({"2026/00001", "G", "2026-03-25", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Szolgáltatás", "27%", 1, 10}});
+    Szamla({"BLK2026/00001", "N", "2026-03-26", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Blokk", "27%", 1, 10}});
+    Szamla({"SZ2026/00003", "G", "2026-04-01", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Április", "27%", 1, 10}});
+  }
+
+  QString Fajl(const QString& nev = QStringLiteral("szamlak.xml")) const { return mappa.filePath(nev); }
+
+  // The file read back; it must pass the schema check and the byte rules.
+  QString Ellenorzott(const QString& fajl) {
+    QFile f(fajl);
+    if (!f.open(QIODevice::ReadOnly)) {
+      ADD_FAILURE() << "nincs fájl: " << fajl.toStdString();
+      return QString();
+    }
+    const QByteArray b = f.readAll();
+    EXPECT_TRUE(b.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<szamlak xmlns=\"http://schemas.nav.gov.hu/"
+                             "2013/szamla\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\r\n"));
+    EXPECT_EQ(b.count("\n"), b.count("\r\n"));
+    EXPECT_TRUE(b.endsWith("</szamlak>\r\n"));
+    const QString sema = mappa.filePath(QStringLiteral("szamla2013.xsd"));
+    QFile s(sema);
+    EXPECT_TRUE(s.open(QIODevice::WriteOnly));
+    s.write(kSema);
+    s.close();
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), sema, fajl});
+    EXPECT_TRUE(xmllint.waitForFinished(60000));
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+    return QString::fromUtf8(b);
+  }
+
+  // The invoice's element, one trimmed line each.
+  static QString SzamlaResz(const QString& xml, const QString& szam) {
+    for (const QString& resz : xml.split(QStringLiteral("<szamla>")))
+      if (resz.contains(QStringLiteral("<szlasorszam>") + szam + QStringLiteral("</szlasorszam>"))) {
+        QStringList sorok;
+        for (const QString& sor : resz.left(resz.indexOf(QStringLiteral("</szamla>"))).split(QStringLiteral("\r\n")))
+          sorok << sor.trimmed();
+        return sorok.join(QLatin1Char('\n'));
+      }
+    return QString();
+  }
+
+  static QStringList Szamok(const QString& xml) {
+    QStringList szamok;
+    static const QRegularExpression re(QStringLiteral("<szlasorszam>(.*)</szlasorszam>"));
+    for (auto it = re.globalMatch(xml); it.hasNext();)
+      szamok << it.next().captured(1);
+    return szamok;
+  }
+
+  QTemporaryDir mappa;
+};
+
+TEST_F(AdoellenorzesExportTeszt, PeriodFileFollowsTheSchemaAndTheInvoices) {
+  ASSERT_TRUE(AdoellenorzesIdoszakExport(Fajl(), QDate(2026, 3, 1), QDate(2026, 3, 31), {}, {}));
+  EXPECT_TRUE(Ui().uzenetek.empty());
+  const QString xml = Ellenorzott(Fajl());
+  EXPECT_EQ(Szamok(xml), QStringList({"SZ2026/00001", "SZ2026/00002", "NY2026/00001", "NY2026/00002",
+                                      "SZL2026/00001", "2026/00001"}));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<export_szla_db>6</export_szla_db>\r\n  <kezdo_ido>2026-03-01</kezdo_ido>\r\n"
+                                          "  <zaro_ido>2026-03-31</zaro_ido>\r\n  <kezdo_szla_szam>SZ2026/00001<")));
+
+  // Domestic: no tax label and no company number give zeros; two items of
+  // one VAT key make one summary row; the customer's Budapest district.
+  const QString hazai = SzamlaResz(xml, QStringLiteral("SZ2026/00001"));
+  for (const char* sor :
+       {"<szlatipus>1</szlatipus>", "<szamlakibocsato>\n<adoszam>00000000</adoszam>\n<nev>Adóteszt Kft.</nev>",
+        "<iranyitoszam>6720</iranyitoszam>\n<telepules>Szeged</telepules>\n<kozterulet_neve>Kárász</kozterulet_neve>\n"
+        "<kozterulet_jellege>utca</kozterulet_jellege>\n<hazszam>5</hazszam>\n<szint>II</szint>\n<ajto>3</ajto>",
+        "<vevo>\n<adoszam>12345678-2-42</adoszam>\n<nev>Vevő &amp; Társa</nev>",
+        "<telepules>Budapest</telepules>\n<kerulet>5</kerulet>",
+        "<afarovat>\n<nettoar>2500.00</nettoar>\n<adokulcs>27.00</adokulcs>\n<adoertek>675.00</adoertek>\n"
+        "<bruttoar>3175.00</bruttoar>\n</afarovat>\n<afarovat>\n<nettoar>600.00</nettoar>\n<adokulcs>5.00</adokulcs>\n"
+        "<adoertek>30.00</adoertek>\n<bruttoar>630.00</bruttoar>\n</afarovat>\n<vegosszeg>\n"
+        "<nettoarossz>3100.00</nettoarossz>\n<afaertekossz>705.00</afaertekossz>\n<bruttoarossz>3805.00</bruttoarossz>",
+        "<fiz_hatarido>2026-03-10</fiz_hatarido>\n<fiz_mod>átutalás</fiz_mod>\n<penznem>HUF</penznem>"})
+    EXPECT_TRUE(hazai.contains(QString::fromUtf8(sor))) << sor << "\n" << hazai.toStdString();
+  EXPECT_EQ(hazai.count(QStringLiteral("<afarovat>")), 2);
+  EXPECT_FALSE(hazai.contains(QStringLiteral("<zaradekok>")));
+
+  // Foreign currency: amounts to 2 decimals, the customer's foreign number
+  // as community number, the issuer's labels, the car block, exemption.
+  const QString deviza = SzamlaResz(xml, QStringLiteral("SZ2026/00002"));
+  for (const char* sor :
+       {"<adoszam>11111111-2-06</adoszam>\n<kozadoszam>HU11111111</kozadoszam>",
+        "<vevo>\n<kozadoszam>ATU12345678</kozadoszam>\n<nev>", "<nettoar>12345.68</nettoar>",
+        "<foldikozl>\n<hengerur>1598.00</hengerur>\n<teljesitmeny>85.00</teljesitmeny>\n"
+        "<forgba_datum>2024-05-17</forgba_datum>\n<futottkm>12000.00</futottkm>\n</foldikozl>",
+        "<zaradekok>\n<adoment_hiv>true</adoment_hiv>\n</zaradekok>", "<penznem>EUR</penznem>",
+        "<kozterulet_neve>Ringstrasse</kozterulet_neve>\n<hazszam>1</hazszam>"})
+    EXPECT_TRUE(deviza.contains(QString::fromUtf8(sor))) << sor << "\n" << deviza.toStdString();
+
+  // Simplified 27 %: the VAT share instead of the key, no summary rows.
+  const QString egyszerusitett = SzamlaResz(xml, QStringLiteral("NY2026/00001"));
+  EXPECT_TRUE(egyszerusitett.contains(QStringLiteral("<szlatipus>2</szlatipus>")));
+  EXPECT_TRUE(egyszerusitett.contains(QStringLiteral("<adoertek>270.00</adoertek>\n<szazalekertek>21.26</szazalekertek>")));
+  for (const char* nincs : {"<adokulcs>", "<afarovat>", "<nettoarossz>", "<afaertekossz>", "<modosito_szla>"})
+    EXPECT_FALSE(egyszerusitett.contains(QLatin1String(nincs))) << nincs;
+  EXPECT_TRUE(egyszerusitett.contains(QStringLiteral("<vegosszeg>\n<bruttoarossz>1270.00</bruttoarossz>")));
+
+  const QString storno = SzamlaResz(xml, QStringLiteral("NY2026/00002"));
+  EXPECT_TRUE(storno.contains(QStringLiteral("<szlatipus>4</szlatipus>")));
+  EXPECT_TRUE(storno.contains(QStringLiteral("<modosito_szla>\n<eredeti_sorszam>NY2026/00001</eredeti_sorszam>")));
+  EXPECT_TRUE(storno.contains(QStringLiteral("<bruttoarossz>-1270.00</bruttoarossz>")));
+
+  // A 7-character customer number and a 3-digit postal code are dropped;
+  // a car note without the power line gives no vehicle block; clauses from
+  // the notes.
+  const QString hosszu = SzamlaResz(xml, QStringLiteral("SZL2026/00001"));
+  EXPECT_TRUE(hosszu.contains(QStringLiteral("<vevo>\n<nev>")));
+  EXPECT_TRUE(hosszu.contains(QStringLiteral("<iranyitoszam>0000</iranyitoszam>\n<telepules>Falu</telepules>\n"
+                                             "<kozterulet_neve>-</kozterulet_neve>")));
+  EXPECT_FALSE(hosszu.contains(QStringLiteral("<kozl_eszk_inf>")));
+  EXPECT_TRUE(hosszu.contains(QStringLiteral(
+      "<zaradekok>\n<penzforgelsz>true</penzforgelsz>\n<kulonb_szer_szab>2</kulonb_szer_szab>\n</zaradekok>")));
+}
+
+TEST_F(AdoellenorzesExportTeszt, HiddenPeriodWithoutDatesWritesTheFirstAndLastIssueDates) {
+  ASSERT_TRUE(AdoellenorzesIdoszakExport(Fajl(), {}, {}, {}, {}));
+  const QString xml = Ellenorzott(Fajl());
+  EXPECT_TRUE(xml.contains(QStringLiteral("<kezdo_ido>2026-03-02</kezdo_ido>\r\n  <zaro_ido>2026-04-01</zaro_ido>")));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<zaro_szla_szam>SZ2026/00003</zaro_szla_szam>")));
+  EXPECT_FALSE(xml.contains(QStringLiteral("BLK2026/00001")));
+
+  // Fulfilment range only, from the accountant export.
+  ASSERT_TRUE(AdoellenorzesIdoszakExport(Fajl(), {}, {}, QDate(2026, 3, 20), QDate(2026, 3, 25)));
+  EXPECT_EQ(Szamok(Ellenorzott(Fajl())), QStringList({"SZL2026/00001", "2026/00001"}));
+}
+
+TEST_F(AdoellenorzesExportTeszt, SingleInvoiceModeServesTheEmail) {
+  AdoellenorzesExportTelepitese([](const QString&, std::function<void()>) {});
+  const auto& export_ = FoablakAblakok().SzamlaAdatExport;
+  ASSERT_TRUE(export_);
+  ASSERT_TRUE(export_(QStringLiteral("SZ2026/00002"), Fajl(QStringLiteral("SZ202600002._xml"))));
+  const QString xml = Ellenorzott(Fajl(QStringLiteral("SZ202600002._xml")));
+  EXPECT_EQ(Szamok(xml), QStringList({"SZ2026/00002"}));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<kezdo_ido>2026-03-05</kezdo_ido>\r\n  <zaro_ido>2026-03-05</zaro_ido>")));
+
+  // A receipt sale or an unknown number: false without a word, no file.
+  for (const char* szam : {"BLK2026/00001", "XX2026/00009", "SZ2026/00001' or ''='"}) {
+    EXPECT_FALSE(export_(QString::fromUtf8(szam), Fajl(QStringLiteral("nincs._xml")))) << szam;
+    EXPECT_FALSE(QFile::exists(Fajl(QStringLiteral("nincs._xml"))));
+  }
+  EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+TEST_F(AdoellenorzesExportTeszt, WindowChecksTheInputFirst) {
+  struct Eset {
+    QDate tol, ig;
+    QString utvonal;
+    const char* uzenet;
+  };
+  const QDate marc1(2026, 3, 1), marc31(2026, 3, 31);
+  const Eset esetek[] = {
+      {{}, marc31, Fajl(), "Kérem, adja meg az adatszolgáltatás intervallumának kezdő dátumát!"},
+      {marc1, {}, Fajl(), "Kérem, adja meg az adatszolgáltatás intervallumának záró dátumát!"},
+      {marc31, marc1, Fajl(), "Az adatszolgáltatás intervallumának záró dátuma nem lehett korábbi, mint a kezdő dátum!"},
+      {marc1, marc31, QStringLiteral("  "), "Kérem, adja meg a feladás fájl helyét és a fájl nevét!"},
+      {marc1, marc31, Fajl(QStringLiteral("szamlak.txt")), "A megadott fájl csak XML kiterjesztésű lehet!"},
+      {QDate(2027, 1, 1), QDate(2027, 1, 31), Fajl(), "Nincs feladható számla a megadott szűrőfeltételek szerint!"},
+  };
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    TNavEllenorzesForm ablak;
+    ablak.ShowEljaras(false, QString());
+    TNavEllenorzesForm::DatumBeallitas(ablak.kelttol, e.tol);
+    TNavEllenorzesForm::DatumBeallitas(ablak.keltig, e.ig);
+    ablak.EditUtvonal->setText(e.utvonal);
+    ablak.RendbenActExecute();
+    EXPECT_EQ(Ui().szovegek(), QStringList(QString::fromUtf8(e.uzenet)));
+    EXPECT_EQ(ablak.result(), 0);
+  }
+  EXPECT_FALSE(QFile::exists(Fajl()));
+}
+
+TEST_F(AdoellenorzesExportTeszt, WindowExportsOnePadByItsWholePrefix) {
+  TNavEllenorzesForm ablak;
+  ablak.ShowEljaras(false, QString());
+  QStringList elemek;
+  for (int i = 0; i < ablak.ComboElotag->count(); ++i)
+    elemek << ablak.ComboElotag->itemText(i);
+  EXPECT_EQ(elemek, QStringList({"minden", "előtag nélkül", "NY", "SZ", "SZL"}));
+  TNavEllenorzesForm::DatumBeallitas(ablak.kelttol, QDate(2026, 1, 1));
+  TNavEllenorzesForm::DatumBeallitas(ablak.keltig, QDate(2026, 12, 31));
+  ablak.EditUtvonal->setText(Fajl());
+
+  struct Eset {
+    const char* elotag;
+    const char* tol;
+    QStringList szamok;
+  };
+  const Eset esetek[] = {
+      {"SZ", "", {"SZ2026/00001", "SZ2026/00002", "SZ2026/00003"}},
+      {"SZ", "2", {"SZ2026/00002", "SZ2026/00003"}},
+      {"SZL", "", {"SZL2026/00001"}},
+      {"előtag nélkül", "", {"2026/00001"}},
+  };
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    ablak.ComboElotag->setCurrentText(QString::fromUtf8(e.elotag));
+    ablak.szamlasorszamtol->setText(QString::fromUtf8(e.tol));
+    ablak.RendbenActExecute();
+    ASSERT_EQ(Ui().kerdesek.size(), 1u) << e.elotag;
+    EXPECT_TRUE(Ui().kerdesek.front().contains(QStringLiteral("Kívánja más számlatömbre vonatkozóan is elkészíteni")));
+    EXPECT_EQ(Szamok(Ellenorzott(Fajl())), e.szamok) << e.elotag << " " << e.tol;
+    EXPECT_EQ(ablak.result(), 0);
+  }
+
+  // "minden" tells the count and closes the window.
+  Ui().torles();
+  ablak.ComboElotag->setCurrentIndex(0);
+  ablak.szamlasorszamtol->clear();
+  ablak.RendbenActExecute();
+  ASSERT_EQ(Ui().szovegek().size(), 1);
+  EXPECT_TRUE(Ui().szovegek().front().endsWith(QStringLiteral("A számlák száma: 7 db")));
+  EXPECT_EQ(ablak.result(), int(QDialog::Accepted));
+}
+
+TEST_F(AdoellenorzesExportTeszt, FailedWriteLeavesNoFile) {
+  const QString fajl = mappa.filePath(QStringLiteral("nincsilyen/szamlak.xml"));
+  EXPECT_FALSE(AdoellenorzesIdoszakExport(fajl, QDate(2026, 3, 1), QDate(2026, 3, 31), {}, {}));
+  EXPECT_EQ(Ui().szovegek(), QStringList(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!\rA fájl "
+                                                        "használatban van vagy a programnak nincs írási jogosultsága!")));
+  EXPECT_FALSE(QFile::exists(fajl));
+  EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files), QStringList());
+}
+
+}  // namespace
