@@ -20,6 +20,7 @@
 #include "app/foparancsok.h"
 #include "app/gombpanel.h"
 #include "app/infopanel.h"
+#include "app/kepgalleria.h"
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
 #include "app/mainform.h"
@@ -28,6 +29,7 @@
 #include "app/nevjegy.h"
 #include "app/sugo.h"
 #include "app/szotar.h"
+#include "app/termekdijbekotes.h"
 #include "app/uzemszunetpanel.h"
 #include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
@@ -36,6 +38,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "masterdata/nyilvantartasok.h"
+#include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "platform/db/lekerdezes.h"
@@ -201,6 +204,8 @@ void TMainForm::parancsokBekotese() {
   });
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
+  TermekKepMegtekintes() = KepMegtekintes;
+  TermekdijMennyisegBekeresTelepitese();
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {

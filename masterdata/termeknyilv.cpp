@@ -14,6 +14,7 @@
 #include "common/kereses.h"
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
+#include "masterdata/termekarmenu.h"
 #include "masterdata/termeknyomt.h"
 #include "masterdata/termekszures.h"
 #include "masterdata/vonalkodnyomt.h"
@@ -106,6 +107,7 @@ void TTermeknyilvForm::parancsok() {
   for (const char* felirat : {"Új termékek beemelése", "Meglévő termékek adatainak frissítése"})
     KesobbiMenupont(EgyebMenu, QString::fromUtf8(felirat));
   VonalkodNyomtatasBekotes(this);
+  TermekArMenupontokBekotese(this);
   connect(DBComboRaktar, &QComboBox::currentIndexChanged, this, [this] {
     if (isVisible()) {
       PozicioID = 0;

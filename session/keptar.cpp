@@ -81,6 +81,7 @@ const QHash<QString, QString>& ikonNevek() {
         {"MenuKep", "application-menu"},
         {"Xlskep", "x-office-spreadsheet"},
         {"Naptar", "view-calendar"},
+        {"NincsKep", "image-missing"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)
