@@ -197,10 +197,16 @@ void TTorzsfoForm::gridMenuKeszites() {
   GridMenu->addAction(QStringLiteral("Törlés"), this, &TTorzsfoForm::TorlesActExecute);
   BeallitMenu = TermekdijBeallitasMenu(
       this, [this] { return TorzsQ->rowCount() > 0 ? AktualisID() : 0; }, [this] { FrissitActExecute(); });
-  GridMenu->addActions(BeallitMenu->actions());
+  // The product-fee list's pop-up adds the items of its "Beállítások".
+  auto* termekdijMenu = new QMenu(this);
+  termekdijMenu->setObjectName(QStringLiteral("TermekdijGridMenu"));
+  termekdijMenu->addActions(GridMenu->actions());
+  termekdijMenu->addSeparator();
+  termekdijMenu->addActions(BeallitMenu->actions());
   wwDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(wwDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { GridMenu->popup(wwDBGrid1->viewport()->mapToGlobal(p)); });
+  connect(wwDBGrid1, &QWidget::customContextMenuRequested, this, [this, termekdijMenu](const QPoint& p) {
+    (termekdijLista() ? termekdijMenu : GridMenu)->popup(wwDBGrid1->viewport()->mapToGlobal(p));
+  });
 }
 
 void TTorzsfoForm::sugo() {
@@ -292,10 +298,6 @@ void TTorzsfoForm::nodeValtozas(QTreeWidgetItem* n) {
   for (QAction* a : GridMenu->actions().mid(1))
     a->setEnabled(panel);
   BeallitBtn->setVisible(termekdijLista());
-  for (QAction* a : BeallitMenu->actions()) {
-    a->setVisible(termekdijLista());
-    a->setEnabled(true);
-  }
   if (m_lista->Tabla == QLatin1String("Arfolyam")) {
     ArfolyamLetoltesPanel->Betoltes();
     ArfolyamLetoltesPanel->show();

@@ -3,8 +3,11 @@
 // new quantity, other items and other products untouched.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 
 #include "masterdata/termekdijhozzarendeles.h"
+#include "masterdata/torzsfo.h"
 #include "tests/masterdata/termekszatellitteszt.h"
 
 class TermekdijHozzarendelesTeszt : public TermekSzatellitTeszt {
@@ -74,4 +77,22 @@ TEST_F(TermekdijHozzarendelesTeszt, AddReplacesAndRemoveKeepsOtherItems) {
   EXPECT_FALSE(TermekdijTomegesHozzaadas(papir));
   EXPECT_TRUE(Ui().szovegek().last().startsWith(QStringLiteral("Ez a funkció jelenleg nem használható")));
   EXPECT_EQ(parositasok(), QStringLiteral("%1/%2:1 %3/%4:7").arg(a).arg(fem).arg(anya).arg(papir));
+}
+
+// "Beállítások" belongs to the product-fee list and wants an item first.
+TEST_F(TermekdijHozzarendelesTeszt, CodeListsOfferTheMenuOnTheProductFeeList) {
+  TTorzsfoForm ablak;
+  ablak.show();
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Pénznem")));
+  EXPECT_TRUE(ablak.BeallitBtn->isHidden());
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Környezetvédelmi termékdíj")));
+  EXPECT_FALSE(ablak.BeallitBtn->isHidden());
+  ablak.BeallitBtn->click();
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Rögzítsen fel legalább egy termékdíjtételt!"));
+  const QStringList feliratok{QStringLiteral("Termékdíj hozzáadása / módosítása a beszűrt termékekhez"),
+                              QStringLiteral("Termékdíj eltávolítása a beszűrt termékek adatlapjáról")};
+  QStringList kapott;
+  for (const QAction* a : ablak.BeallitMenu->actions())
+    kapott << a->text();
+  EXPECT_EQ(kapott, feliratok);
 }
