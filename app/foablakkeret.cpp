@@ -20,6 +20,7 @@
 #include "app/foparancsok.h"
 #include "app/gombpanel.h"
 #include "app/infopanel.h"
+#include "app/kepgalleria.h"
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
 #include "app/szamlanyomtbekotes.h"
@@ -29,6 +30,7 @@
 #include "app/nevjegy.h"
 #include "app/sugo.h"
 #include "app/szotar.h"
+#include "app/termekdijbekotes.h"
 #include "app/uzemszunetpanel.h"
 #include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
@@ -37,6 +39,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "masterdata/nyilvantartasok.h"
+#include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "platform/db/lekerdezes.h"
@@ -203,6 +206,8 @@ void TMainForm::parancsokBekotese() {
   });
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
+  TermekKepMegtekintes() = KepMegtekintes;
+  TermekdijMennyisegBekeresTelepitese();
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
   SzamlaNyomtatasBekotese();

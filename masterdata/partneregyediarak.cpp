@@ -23,6 +23,7 @@
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/szamok.h"
+#include "masterdata/egyediarlista.h"
 #include "masterdata/partneregyediarakszerk.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
@@ -39,38 +40,6 @@ namespace {
 const QString kAblakNev = QStringLiteral("PartneregyediarakForm");
 
 QString kedvezmenySzoveg(double ertek) { return SzamFormazas(ertek, 2) + QStringLiteral("%"); }
-
-
-QStandardItem* cella(const QString& szoveg, const QVariant& id = {}, Qt::Alignment igazitas = Qt::AlignLeft) {
-  auto* c = new QStandardItem(szoveg);
-  c->setEditable(false);
-  c->setData(id, Qt::UserRole);
-  c->setTextAlignment(igazitas | Qt::AlignVCenter);
-  return c;
-}
-
-QTableView* racs(QWidget* szulo, const QString& nev, QStandardItemModel* modell) {
-  auto* g = new QTableView(szulo);
-  g->setObjectName(nev);
-  g->setModel(modell);
-  g->setSelectionBehavior(QAbstractItemView::SelectRows);
-  g->setSelectionMode(QAbstractItemView::SingleSelection);
-  g->verticalHeader()->hide();
-  g->horizontalHeader()->setStretchLastSection(true);
-  TablazatBetuBeallitas(g);
-  return g;
-}
-
-void sorraAllas(QTableView* grid, int id) {
-  const QAbstractItemModel* m = grid->model();
-  for (int sor = 0; sor < m->rowCount(); ++sor)
-    if (m->index(sor, 0).data(Qt::UserRole).toInt() == id) {
-      grid->setCurrentIndex(m->index(sor, 0));
-      return;
-    }
-  if (m->rowCount() > 0)
-    grid->setCurrentIndex(m->index(0, 0));
-}
 
 
 // Replaces the target's rows of the table with the source's, in one
@@ -141,7 +110,7 @@ void TPartneregyediarakForm::felepites() {
   keresoSor->addWidget(ArakCimke);
   keresoSor->addWidget(KeresoMezo, 1);
   al->addLayout(keresoSor);
-  GridArak = racs(arLap, QStringLiteral("GridArak"), m_arak);
+  GridArak = EgyediArRacs(arLap, QStringLiteral("GridArak"), m_arak);
   al->addWidget(GridArak, 1);
   connect(KeresoMezo, &QLineEdit::textEdited, this, &TPartneregyediarakForm::kereses);
   Lapok->addTab(arLap, QStringLiteral("Partner egyedi árai [ Alt+A ]"));
@@ -160,7 +129,7 @@ void TPartneregyediarakForm::felepites() {
   connect(KedvPriorCombo, &QComboBox::activated, this, [this] { KedvPriorComboValtozas(true); });
   priorSor->addWidget(KedvPriorCombo);
   kl->addLayout(priorSor);
-  GridKedvezmenyek = racs(kedvLap, QStringLiteral("GridKedvezmenyek"), m_kedvezmenyek);
+  GridKedvezmenyek = EgyediArRacs(kedvLap, QStringLiteral("GridKedvezmenyek"), m_kedvezmenyek);
   kl->addWidget(GridKedvezmenyek, 1);
   Lapok->addTab(kedvLap, QStringLiteral("Partner egyedi kedvezményei [ Alt+K ]"));
   fo->addWidget(Lapok, 1);
@@ -254,10 +223,7 @@ void TPartneregyediarakForm::FormShow() {
   GenerateQueryArak();
 }
 
-int TPartneregyediarakForm::AktualisID(const QTableView* grid) const {
-  const QModelIndex i = grid->currentIndex();
-  return i.isValid() ? grid->model()->index(i.row(), 0).data(Qt::UserRole).toInt() : 0;
-}
+int TPartneregyediarakForm::AktualisID(const QTableView* grid) const { return EgyediArAktualisID(grid); }
 
 void TPartneregyediarakForm::GenerateQueryArak() {
   const int aktualis = AktualisID(GridArak);
@@ -283,9 +249,9 @@ void TPartneregyediarakForm::GenerateQueryArak() {
                                      netto ? QStringLiteral("Nettó egységár") : QStringLiteral("Bruttó egységár")});
   for (; !q.Eof(); q.Next()) {
     const int id = q.AsInteger(QStringLiteral("ID"));
-    m_arak->appendRow({cella(q.AsString(QStringLiteral("MEGNEVEZES")), id), cella(q.AsString(QStringLiteral("TERMEKKOD"))),
-                       cella(q.AsString(QStringLiteral("CIKKSZAM"))),
-                       cella(SzamFormazas(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes) + QLatin1Char(' ') + deviza,
+    m_arak->appendRow({EgyediArCella(q.AsString(QStringLiteral("MEGNEVEZES")), id), EgyediArCella(q.AsString(QStringLiteral("TERMEKKOD"))),
+                       EgyediArCella(q.AsString(QStringLiteral("CIKKSZAM"))),
+                       EgyediArCella(SzamFormazas(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes) + QLatin1Char(' ') + deviza,
                              {}, Qt::AlignRight)});
   }
   q.Close();
@@ -294,7 +260,7 @@ void TPartneregyediarakForm::GenerateQueryArak() {
   ArakCimke->setText(tobb ? QStringLiteral("Keresés:")
                           : QStringLiteral("Adott termékekre/szolgáltatásokra vonatkozó egyedi árak:"));
   GridArak->resizeColumnsToContents();
-  sorraAllas(GridArak, aktualis);
+  EgyediArSorraAllas(GridArak, aktualis);
 }
 
 void TPartneregyediarakForm::GenerateQueryKedv() {
@@ -328,12 +294,12 @@ void TPartneregyediarakForm::KedvPriorComboValtozas(bool felhasznalo) {
              rendezes + QStringLiteral(",cs.megnevezes"),
          {UgyfelID});
   for (; !q.Eof(); q.Next())
-    m_kedvezmenyek->appendRow({cella(q.AsString(QStringLiteral("CSOPORTTIPUSNEV")), q.AsInteger(QStringLiteral("ID"))),
-                               cella(q.AsString(QStringLiteral("MEGNEVEZES"))),
-                               cella(kedvezmenySzoveg(q.AsFloat(QStringLiteral("KEDVEZMENY"))), {}, Qt::AlignRight)});
+    m_kedvezmenyek->appendRow({EgyediArCella(q.AsString(QStringLiteral("CSOPORTTIPUSNEV")), q.AsInteger(QStringLiteral("ID"))),
+                               EgyediArCella(q.AsString(QStringLiteral("MEGNEVEZES"))),
+                               EgyediArCella(kedvezmenySzoveg(q.AsFloat(QStringLiteral("KEDVEZMENY"))), {}, Qt::AlignRight)});
   q.Close();
   GridKedvezmenyek->resizeColumnsToContents();
-  sorraAllas(GridKedvezmenyek, aktualis);
+  EgyediArSorraAllas(GridKedvezmenyek, aktualis);
   if (!felhasznalo)
     return;
   if (IgenNemKerdes(QStringLiteral("A prioritás módjának megváltoztatása az összes csoportkedvezmény kezelésére "
@@ -378,7 +344,7 @@ void TPartneregyediarakForm::Szerkesztes(char muvelet) {
     GenerateQueryArak();
   else
     KedvPriorComboValtozas(false);
-  sorraAllas(grid, szerk.MentettID);
+  EgyediArSorraAllas(grid, szerk.MentettID);
 }
 
 void TPartneregyediarakForm::Torles() {

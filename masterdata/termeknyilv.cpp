@@ -15,6 +15,7 @@
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
 #include "masterdata/termeknyilvmuveletek.h"
+#include "masterdata/termekarmenu.h"
 #include "masterdata/termeknyomt.h"
 #include "masterdata/termekszures.h"
 #include "masterdata/vonalkodnyomt.h"
@@ -105,6 +106,7 @@ void TTermeknyilvForm::parancsok() {
   }
   VonalkodNyomtatasBekotes(this);
   TermekNyilvMuveletekBekotes(this);
+  TermekArMenupontokBekotese(this);
   connect(DBComboRaktar, &QComboBox::currentIndexChanged, this, [this] {
     if (isVisible()) {
       PozicioID = 0;

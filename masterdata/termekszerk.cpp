@@ -24,6 +24,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/bekerulesiar.h"
 #include "common/betetdij.h"
@@ -34,8 +35,12 @@
 #include "common/szovegek.h"
 #include "masterdata/adatlapmentes.h"
 #include "masterdata/szammezo.h"
+#include "masterdata/termekegyediarak.h"
 #include "masterdata/termekelotoltes.h"
+#include "masterdata/termekfoto.h"
+#include "masterdata/termekosszetevok.h"
 #include "masterdata/termekpolchely.h"
+#include "masterdata/termektermekdij.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
@@ -142,9 +147,27 @@ void TTermekszerkForm::felepites() {
   ml->addWidget(cimke(megjegyzesLap, QStringLiteral("Egyéb általános megjegy&zés:"), DBMegjegyzes));
   ml->addWidget(DBMegjegyzes, 1);
   PageControl1->addTab(megjegyzesLap, QStringLiteral("Megjegyzések [ Alt+G ]"));
+  OsszetevokLap = new TTermekOsszetevokLap(PageControl1);
+  OsszetevokLap->Modositas = [this] { modositas(); };
+  OsszetevokLap->Megmutatas = [this] { PageControl1->setCurrentWidget(OsszetevokLap); };
+  PageControl1->addTab(OsszetevokLap, QStringLiteral("Összetevők [ Alt+V ]"));
+  PageControl1->setTabVisible(PageControl1->indexOf(OsszetevokLap), false);
+  TermekdijLap = new TTermekTermekdijLap(PageControl1);
+  TermekdijLap->Modositas = [this] { modositas(); };
+  TermekdijLap->Megmutatas = [this] { PageControl1->setCurrentWidget(TermekdijLap); };
+  PageControl1->addTab(TermekdijLap, QStringLiteral("Környezetvédelmi termékdíj [ Alt+T ]"));
+  PageControl1->setTabVisible(PageControl1->indexOf(TermekdijLap), false);
   fo->addWidget(PageControl1, 1);
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this, [this] { PageControl1->setCurrentIndex(0); });
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_G), this, [this] { PageControl1->setCurrentIndex(1); });
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_T), this, [this] {
+    if (termekdijLathato())
+      PageControl1->setCurrentWidget(TermekdijLap);
+  });
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_V), this, [this] {
+    if (CBOsszetevokbol->isChecked())
+      PageControl1->setCurrentWidget(OsszetevokLap);
+  });
 
   QHBoxLayout* gombok = MentesMegseSor(this, fo, RendbenBtn, MegseBtn);
   ElozoBtn = KepesGomb(this, QStringLiteral("ElozoBtn"), QStringLiteral("&Előző"), QStringLiteral("ElozoOldal"));
@@ -152,10 +175,8 @@ void TTermekszerkForm::felepites() {
       KepesGomb(this, QStringLiteral("KovetkezoBtn"), QStringLiteral("&Következő"), QStringLiteral("KovetkezoOldal"));
   EgyediArBtn = nevesitett(new QPushButton(QStringLiteral("Egyedi á&rak"), this), "EgyediArBtn");
   IdegenNyelvBtn = nevesitett(new QPushButton(QStringLiteral("&Idegen nyelven"), this), "IdegenNyelvBtn");
-  for (QPushButton* b : {EgyediArBtn, IdegenNyelvBtn}) {
-    b->setEnabled(false);
-    b->setToolTip(kHamarosan);
-  }
+  connect(IdegenNyelvBtn, &QPushButton::clicked, this, &TTermekszerkForm::NyelvBtnClick);
+  connect(EgyediArBtn, &QPushButton::clicked, this, &TTermekszerkForm::EgyediArBtnClick);
   int hely = 0;
   for (QPushButton* b : {ElozoBtn, KovetkezoBtn, EgyediArBtn, IdegenNyelvBtn}) {
     b->setAutoDefault(false);
@@ -182,6 +203,11 @@ QWidget* TTermekszerkForm::altalanosLap() {
   auto* jobb = new QVBoxLayout;
   jobb->addWidget(jellemzoBlokk());
   jobb->addWidget(keszletBlokk());
+  KepDoboz = new TTermekFotoKeret(lap);
+  KepDoboz->Modositas = [this] { modositas(); };
+  jobb->addWidget(KepDoboz, 0, Qt::AlignRight);
+  new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6), this, [this] { KepDoboz->KepMegadasaActExecute(); });
+  new QShortcut(QKeySequence(Qt::Key_F6), this, [this] { KepDoboz->KepMegnyitActExecute(); });
   jobb->addStretch(1);
   l->addLayout(bal, 1);
   l->addLayout(jobb, 1);
@@ -222,6 +248,10 @@ QWidget* TTermekszerkForm::azonositoBlokk() {
   for (QLineEdit* e : {DBEditMegnevezes, DBTermekkod, DBCikkszam, DBVtsz, DBMee})
     connect(e, &QLineEdit::textEdited, this, &TTermekszerkForm::modositas);
   connect(DBMee, &QLineEdit::textChanged, this, &TTermekszerkForm::keszletFormatok);
+  connect(DBMee, &QLineEdit::textChanged, this, [this](const QString& mee) {
+    for (TTermekTetelLap* lap : tetelLapok())
+      lap->setMee(mee);
+  });
   connect(DBMee, &QLineEdit::editingFinished, this, &TTermekszerkForm::DBMeeExit);
   connect(VonalkodBtn, &QToolButton::clicked, this, &TTermekszerkForm::VonalkodBtnClick);
   connect(AlternativTermekkodBtn, &QToolButton::clicked, this, [this] { AlternativKodokMeghivas(QStringLiteral("T")); });
@@ -316,8 +346,6 @@ QWidget* TTermekszerkForm::jellemzoBlokk() {
   CBNincsKeszletkezeles =
       tick("CBNincsKeszletkezeles", "Ennél a tételnél ne legyen készletkezelés (pl. szolgáltatás)");
   CBOsszetevokbol = tick("CBOsszetevokbol", "Ez a termék egy vagy több összetevőből áll");
-  CBOsszetevokbol->setEnabled(false);
-  CBOsszetevokbol->setToolTip(kHamarosan);
   CBGyariszamos = tick("CBGyariszamos", "Gyári (egyedi) szám kezelése");
   CBSzavatossag = tick("CBSzavatossag", "Szavatossági idő kezelése");
   CBLotkezeles = tick("CBLotkezeles", "LOT (köteg) azonosító kezelése");
@@ -327,6 +355,7 @@ QWidget* TTermekszerkForm::jellemzoBlokk() {
   CBNincsKedvezmeny = tick("CBNincsKedvezmeny", "Ennél a tételnél ne legyen kedvezmény (pl. szállítási költség)");
   connect(CBNincsKeszletkezeles, &QCheckBox::clicked, this, &TTermekszerkForm::CBNincsKeszletkezelesClick);
   connect(CBKiszereles, &QCheckBox::clicked, this, &TTermekszerkForm::CBKiszerelesClick);
+  connect(CBOsszetevokbol, &QCheckBox::clicked, this, &TTermekszerkForm::CBOsszetevokbolClick);
   return g;
 }
 
@@ -463,6 +492,7 @@ void TTermekszerkForm::FormShow() {
   ElozoBtn->setVisible(lepteto);
   KovetkezoBtn->setVisible(lepteto);
   PageControl1->setCurrentIndex(0);
+  PageControl1->setTabVisible(PageControl1->indexOf(TermekdijLap), TermekdijHasznalatban());
   MentettID = 0;
   TermekAdatokbetoltese();
   // Sized only now: centred again for its full size, then onto the screen.
@@ -628,7 +658,6 @@ void TTermekszerkForm::TermekAdatokbetoltese() {
   UtolsoBeszarInfoFrissitese(0, 0);
   AlternativTermekkodok.clear();
   AlternativCikkszamok.clear();
-  m_osszetevokbol.clear();
   m_taroltHaszonkulcs = 0;
   SorszamLabel->setText(QStringLiteral("Sorszám: ") + QString::number(TermekID));
   if (TermekID != 0) {
@@ -644,7 +673,6 @@ void TTermekszerkForm::TermekAdatokbetoltese() {
     }
     m_buildno = q.AsInteger(QStringLiteral("BUILDNO"));
     RejtettLabel->setVisible(q.AsString(QStringLiteral("TOROLT")) == QLatin1String("T"));
-    m_osszetevokbol = q.AsString(QStringLiteral("OSSZETEVOKBOL"));
     rekordBetoltes(q, false);
     if (m_beszarLathato) {
       double netto = 0;
@@ -654,6 +682,9 @@ void TTermekszerkForm::TermekAdatokbetoltese() {
     }
     polchelyBetoltes(TermekID, false);
     azonositokBetoltese(TermekID);
+    tetelLapokBetoltese(TermekID);
+    KepDoboz->Betoltes(TermekID, false);
+    Forditasok.Betoltes(TermekID, false);
   } else {
     setWindowTitle(QStringLiteral("Új termék rögzítése"));
     m_buildno = 0;
@@ -671,11 +702,14 @@ void TTermekszerkForm::TermekAdatokbetoltese() {
       ujTermekAlapadatai();
     polchelyBetoltes(MasolandoTermekID, masolva);
     azonositokBetoltese(MasolandoTermekID);
+    tetelLapokBetoltese(MasolandoTermekID);
+    KepDoboz->Betoltes(MasolandoTermekID, masolva);
+    Forditasok.Betoltes(MasolandoTermekID, masolva);
   }
   FejFelirat->setText(windowTitle());
   m_betoltottMee = DBMee->text().trimmed();
   m_meeBelepeskor = m_betoltottMee.toUpper();
-  CBOsszetevokbol->setChecked(m_osszetevokbol == QLatin1String("T"));
+  CBOsszetevokbolClick();
   CBKiszerelesClick();
   CBNincsKeszletkezelesClick();
   BetetdijTypeComboLathatosagAllitasa();
@@ -711,6 +745,7 @@ void TTermekszerkForm::rekordBetoltes(const Lekerdezes& q, bool masolat) {
   CBGyariszamos->setChecked(jelzo("GYARISZAMOS"));
   CBLotkezeles->setChecked(jelzo("LOTKEZELES"));
   CBSzavatossag->setChecked(jelzo("SZAVATOSSAG"));
+  CBOsszetevokbol->setChecked(jelzo("OSSZETEVOKBOL"));
   MinKeszlet->setErtek(q.AsFloat(QStringLiteral("MINKESZLET")));
   RMinKeszlet->setErtek(q.AsFloat(QStringLiteral("RMINKESZLET")));
   m_taroltHaszonkulcs = q.AsFloat(QStringLiteral("HASZONKULCS"));
@@ -794,6 +829,56 @@ void TTermekszerkForm::polchelyBetoltes(int forrasId, bool masolat) {
     q.Open(QStringLiteral("select azonosito from ") + kPolchelyTabla + QStringLiteral(" order by id limit 1"));
     if (!q.Eof())
       EditPolchely->setText(q.AsString(QStringLiteral("azonosito")));
+  }
+}
+
+// The working tables of the components and product-fee pages, from the
+// product or the copy source.
+void TTermekszerkForm::tetelLapokBetoltese(int forrasId) {
+  for (auto [lap, kell] : {std::pair<TTermekTetelLap*, bool>{OsszetevokLap, CBOsszetevokbol->isChecked()},
+                           std::pair<TTermekTetelLap*, bool>{TermekdijLap, termekdijLathato()}}) {
+    lap->TablaZarasa();
+    lap->TermekID = TermekID;
+    lap->setMee(DBMee->text());
+    if (kell)
+      lap->TablaLetrehozasa(forrasId);
+  }
+}
+
+std::array<TTermekTetelLap*, 2> TTermekszerkForm::tetelLapok() const { return {OsszetevokLap, TermekdijLap}; }
+
+bool TTermekszerkForm::termekdijLathato() const {
+  return PageControl1->isTabVisible(PageControl1->indexOf(TermekdijLap));
+}
+
+void TTermekszerkForm::CBOsszetevokbolClick() {
+  const bool osszetevokbol = CBOsszetevokbol->isChecked();
+  if (osszetevokbol && !OsszetevokLap->Nyitva())
+    OsszetevokLap->TablaLetrehozasa(TermekID);
+  PageControl1->setTabVisible(PageControl1->indexOf(OsszetevokLap), osszetevokbol);
+  modositas();
+}
+
+void TTermekszerkForm::NyelvBtnClick() {
+  if (DBEditMegnevezes->text().trimmed().isEmpty()) {
+    hiba(DBEditMegnevezes, QStringLiteral("Kérem, adja meg a szolgáltatás vagy termék megnevezését!"));
+    return;
+  }
+  if (Forditasok.Szerkesztes(DBEditMegnevezes->text()))
+    modositas();
+}
+
+void TTermekszerkForm::EgyediArBtnClick() {
+  if (TermekID == 0 && !(IgenNemKerdes(QStringLiteral("Az egyedi árak megadása előtt a termékadatok mentése "
+                                                      "szükséges!\nSzeretné elmenteni a megadott adatokat?"),
+                                       QStringLiteral("Kérdés")) &&
+                         Adatmentes()))
+    return;
+  TermekEgyediArakMegnyitasa(TermekID != 0 ? TermekID : MentettID, QStringLiteral("TermekszerkForm"),
+                             DBEditMegnevezes->text(), DBTermekkod->text(), DBCikkszam->text());
+  if (TermekID == 0) {
+    FormPozicioMegjegyzes(this);
+    done(QDialog::Accepted);
   }
 }
 
@@ -977,6 +1062,17 @@ bool TTermekszerkForm::Ellenorzesok() {
         return false;
       }
   }
+  if (CBOsszetevokbol->isChecked()) {
+    if (CBNincsKeszletkezeles->isChecked()) {
+      hiba(CBNincsKeszletkezeles,
+           QStringLiteral("Összetevőket tartalmazó termék esetén nem kapcsolható ki a készletkezelés!"));
+      return false;
+    }
+    if (!OsszetevokLap->Ellenorzes())
+      return false;
+  }
+  if (termekdijLathato() && TermekdijLap->SorDarab() > 0 && !TermekdijLap->Ellenorzes())
+    return false;
   if (BeallitasOlvas(QStringLiteral("Azonos terméknév tiltás"), QStringLiteral("0")) == QLatin1String("1")) {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select id from termek where id<>? and megnevezes=? limit 1"),
@@ -1077,7 +1173,7 @@ bool TTermekszerkForm::ertekek(QVariantMap& o) const {
   o[QStringLiteral("KESZLETKEZELES")] = szoveg(igen(!CBNincsKeszletkezeles->isChecked()));
   o[QStringLiteral("MINKESZLET")] = MinKeszlet->Ertek();
   o[QStringLiteral("RMINKESZLET")] = RMinKeszlet->Ertek();
-  o[QStringLiteral("OSSZETEVOKBOL")] = szoveg(m_osszetevokbol);
+  o[QStringLiteral("OSSZETEVOKBOL")] = szoveg(igen(CBOsszetevokbol->isChecked()));
   o[QStringLiteral("GYARISZAMOS")] = szoveg(igen(CBGyariszamos->isChecked()));
   o[QStringLiteral("LOTKEZELES")] = szoveg(igen(CBLotkezeles->isChecked()));
   o[QStringLiteral("SZAVATOSSAG")] = szoveg(igen(CBSzavatossag->isChecked()));
@@ -1110,6 +1206,11 @@ bool TTermekszerkForm::iras() {
         if (!adat.trimmed().isEmpty())
           q.ExecSQL(QStringLiteral("insert into termek_azonositok (termekid,tipus,adat) values (?,?,?)"),
                     {id, tipus, adat.trimmed()});
+    OsszetevokLap->Mentes(q, id, TermekID == 0, CBOsszetevokbol->isChecked());
+    if (termekdijLathato())
+      TermekdijLap->Mentes(q, id, TermekID == 0);
+    KepDoboz->Mentes(q, id);
+    Forditasok.Mentes(q, id);
     if (!m_polchelyKezeles)
       return;
     if (TermekID > 0)
@@ -1232,6 +1333,8 @@ void TTermekszerkForm::reject() {
 }
 
 void TTermekszerkForm::done(int r) {
+  for (TTermekTetelLap* lap : tetelLapok())
+    lap->TablaZarasa();
   if (m_polchelyKezeles)
     TempTablaTorles(MainConnection, kPolchelyTabla);
   TAdatlapForm::done(r);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "masterdata/termekforditas.h"
 #include "session/foablakablakok.h"
 
 class QCheckBox;
@@ -18,6 +19,10 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class TSzamMezo;
+class TTermekFotoKeret;
+class TTermekOsszetevokLap;
+class TTermekTetelLap;
+class TTermekTermekdijLap;
 
 class TTermekszerkForm : public TAdatlapForm {
   Q_OBJECT
@@ -91,6 +96,10 @@ class TTermekszerkForm : public TAdatlapForm {
   QPushButton* KovetkezoBtn;
   QPushButton* EgyediArBtn;
   QPushButton* IdegenNyelvBtn;
+  TTermekOsszetevokLap* OsszetevokLap;
+  TTermekTermekdijLap* TermekdijLap;
+  TTermekFotoKeret* KepDoboz;
+  TTermekForditasok Forditasok;
 
   bool Modositott = false;
   QStringList AlternativTermekkodok;
@@ -124,6 +133,12 @@ class TTermekszerkForm : public TAdatlapForm {
   QString GaranciaEgyseg() const { return m_garanciaEgyseg; }
   void GarMenuClick(const QString& egyseg);
   void PolchelyTallozBtnClick();
+  // Components page shown while ticked; the working table built once.
+  void CBOsszetevokbolClick();
+  // The product's special prices; a new product is saved first.
+  void EgyediArBtnClick();
+  // The name in other languages, through the dictionary dialog.
+  void NyelvBtnClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -148,6 +163,9 @@ class TTermekszerkForm : public TAdatlapForm {
   void rekordBetoltes(const class Lekerdezes& q, bool masolat);
   void elotoltes();
   void polchelyBetoltes(int forrasId, bool masolat);
+  void tetelLapokBetoltese(int forrasId);
+  bool termekdijLathato() const;
+  std::array<TTermekTetelLap*, 2> tetelLapok() const;
   void azonositokBetoltese(int forrasId);
   void AltervativKodokShowhint();
   bool alternativKodnalUresFoadatOK();
@@ -187,7 +205,6 @@ class TTermekszerkForm : public TAdatlapForm {
   int m_buildno = 0;
   double m_haszonkulcsEmlek = 0;
   double m_taroltHaszonkulcs = 0;
-  QString m_osszetevokbol;
   QString m_betoltottMee;
   QString m_meeBelepeskor;
   QString m_garanciaEgyseg = QStringLiteral("hónap");

@@ -25,6 +25,7 @@
 #include "common/gridbeallitas.h"
 #include "common/gridkereses.h"
 #include "common/megjelenites.h"
+#include "masterdata/termekdijhozzarendeles.h"
 #include "masterdata/torzsgepalap.h"
 #include "masterdata/torzsgrid.h"
 #include "masterdata/torzslistak.h"
@@ -133,8 +134,12 @@ TTorzsfoForm::TTorzsfoForm(QWidget* parent) : QDialog(parent) {
   ModositBtn = KepesGomb(this, QStringLiteral("ModositBtn"), QStringLiteral("Módosítás"), QStringLiteral("Modosit"));
   TorlesBtn = KepesGomb(this, QStringLiteral("TorlesBtn"), QStringLiteral("Törlés"), QStringLiteral("Torles"));
   FrissitBtn = KepesGomb(this, QStringLiteral("FrissitBtn"), QStringLiteral("Frissítés"), QStringLiteral("Frissit"));
+  BeallitBtn =
+      KepesGomb(this, QStringLiteral("BeallitBtn"), QStringLiteral("Beállítások"), QStringLiteral("beallitasok"));
+  BeallitBtn->setToolTip(QStringLiteral("Alt+B"));
+  BeallitBtn->hide();
   MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Bezárás"), QStringLiteral("Megse"));
-  for (QPushButton* b : {UjBtn, ModositBtn, TorlesBtn, FrissitBtn})
+  for (QPushButton* b : {UjBtn, ModositBtn, TorlesBtn, FrissitBtn, BeallitBtn})
     gombok->addWidget(b);
   gombok->addStretch();
   gombok->addWidget(MegseBtn);
@@ -144,6 +149,11 @@ TTorzsfoForm::TTorzsfoForm(QWidget* parent) : QDialog(parent) {
   connect(ModositBtn, &QPushButton::clicked, this, &TTorzsfoForm::ModositActExecute);
   connect(TorlesBtn, &QPushButton::clicked, this, &TTorzsfoForm::TorlesActExecute);
   connect(FrissitBtn, &QPushButton::clicked, this, &TTorzsfoForm::FrissitActExecute);
+  connect(BeallitBtn, &QPushButton::clicked, this, &TTorzsfoForm::BeallitBtnClick);
+  new QShortcut(QKeySequence(Qt::ALT | Qt::Key_B), this, [this] {
+    if (termekdijLista())
+      BeallitBtnClick();
+  });
   connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
   connect(fcTreeView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* n) { nodeValtozas(n); });
   connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TTorzsfoForm::fejlecKattintas);
@@ -185,9 +195,18 @@ void TTorzsfoForm::gridMenuKeszites() {
   cim->setEnabled(false);
   GridMenu->addAction(QStringLiteral("Módosítás"), this, &TTorzsfoForm::ModositActExecute);
   GridMenu->addAction(QStringLiteral("Törlés"), this, &TTorzsfoForm::TorlesActExecute);
+  BeallitMenu = TermekdijBeallitasMenu(
+      this, [this] { return TorzsQ->rowCount() > 0 ? AktualisID() : 0; }, [this] { FrissitActExecute(); });
+  // The product-fee list's pop-up adds the items of its "Beállítások".
+  auto* termekdijMenu = new QMenu(this);
+  termekdijMenu->setObjectName(QStringLiteral("TermekdijGridMenu"));
+  termekdijMenu->addActions(GridMenu->actions());
+  termekdijMenu->addSeparator();
+  termekdijMenu->addActions(BeallitMenu->actions());
   wwDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(wwDBGrid1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { GridMenu->popup(wwDBGrid1->viewport()->mapToGlobal(p)); });
+  connect(wwDBGrid1, &QWidget::customContextMenuRequested, this, [this, termekdijMenu](const QPoint& p) {
+    (termekdijLista() ? termekdijMenu : GridMenu)->popup(wwDBGrid1->viewport()->mapToGlobal(p));
+  });
 }
 
 void TTorzsfoForm::sugo() {
@@ -278,6 +297,7 @@ void TTorzsfoForm::nodeValtozas(QTreeWidgetItem* n) {
   }
   for (QAction* a : GridMenu->actions().mid(1))
     a->setEnabled(panel);
+  BeallitBtn->setVisible(termekdijLista());
   if (m_lista->Tabla == QLatin1String("Arfolyam")) {
     ArfolyamLetoltesPanel->Betoltes();
     ArfolyamLetoltesPanel->show();
@@ -393,6 +413,13 @@ void TTorzsfoForm::szerkesztes(int id) {
   valtozasUtan();
   GenerateQuery();
   SorKivalasztas(ablak.MentettID);
+}
+
+void TTorzsfoForm::BeallitBtnClick() {
+  if (TorzsQ->rowCount() == 0)
+    FigyelmeztetoUzenet(QStringLiteral("Rögzítsen fel legalább egy termékdíjtételt!"));
+  else
+    BeallitMenu->popup(QCursor::pos());
 }
 
 bool TTorzsfoForm::termekdijLista() const { return m_lista && m_lista->Tabla == QLatin1String("Termekdij_torzs"); }

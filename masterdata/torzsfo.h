@@ -36,6 +36,8 @@ class TTorzsfoForm : public QDialog {
   QPushButton* ModositBtn;
   QPushButton* TorlesBtn;
   QPushButton* FrissitBtn;
+  QPushButton* BeallitBtn;
+  QMenu* BeallitMenu;
   QPushButton* MegseBtn;
 
   // Chooses the tree node of the key; false when there is none.
@@ -50,6 +52,8 @@ class TTorzsfoForm : public QDialog {
   void ModositActExecute();
   void TorlesActExecute();
   void FrissitActExecute();
+  // The product-fee list's "Beállítások" menu (Alt+B).
+  void BeallitBtnClick();
 
  protected:
   void done(int r) override;

@@ -84,6 +84,7 @@ const QHash<QString, QString>& ikonNevek() {
         {"ArInformacio", "dialog-information"},
         {"smnaptar", "view-calendar"},
         {"BigFeladas", "document-export"},
+        {"NincsKep", "image-missing"},
     };
     QHash<QString, QString> h;
     for (const auto& [kep, ikon] : parok)
