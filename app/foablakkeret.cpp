@@ -50,6 +50,7 @@
 #include "session/keptar.h"
 #include "settings/beallitasfo.h"
 #include "settings/emailkuldes.h"
+#include "taxauthority/editelepites.h"
 #include "taxauthority/navtelepites.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
@@ -199,6 +200,7 @@ void TMainForm::parancsokBekotese() {
       MainForm->UzenetPanelekIgazitasa();
     }
   });
+  KilepesSzolgaltatasok().EDISzamlakUjrakuldese = EDITelepites();
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   BeallitasHivasokTelepitese();
