@@ -55,6 +55,7 @@
 #include "settings/beallitasfo.h"
 #include "settings/emailkuldes.h"
 #include "taxauthority/adoellenorzesexportform.h"
+#include "taxauthority/editelepites.h"
 #include "taxauthority/navtelepites.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
@@ -204,6 +205,7 @@ void TMainForm::parancsokBekotese() {
       MainForm->UzenetPanelekIgazitasa();
     }
   });
+  KilepesSzolgaltatasok().EDISzamlakUjrakuldese = EDITelepites();
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   TermekKepMegtekintes() = KepMegtekintes;

@@ -1,0 +1,204 @@
+// The sFTP companion: qxftp host:<host> port:<port> [remotedir:<folder>]
+// [file:<path>] [hostkey:<SHA-256 fingerprint>]. The user name and the
+// password come on standard input, one line each, never on the command line.
+// Without a file it only logs in (the connection test). The server's host
+// key fingerprint (Base64 SHA-256 of the key, as OpenSSH prints it) is
+// written to standard output as "HOSTKEY:<fingerprint>"; with hostkey given,
+// a server whose key differs is refused before the login.
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include <openssl/evp.h>
+
+#include "parancssor.h"
+
+namespace {
+
+enum Kilepes {
+  Siker = 0,
+  Parameterhiba = 1,
+  InicializalasHiba = 2,
+  SessionHiba = 3,
+  TCPHiba = 4,
+  HandshakeHiba = 5,
+  BejelentkezesHiba = 6,
+  SFTPSessionHiba = 7,
+  IrasiJogHiba = 8,
+  MegszakadtKapcsolat = 9,
+  FajlMegnyitasHiba = 10,
+  KulcsElteres = 11,
+};
+
+struct Parameterek {
+  std::string host, port, remotedir, file, hostkey, user, jelszo;
+};
+
+bool parameterOlvasas(int argc, char** argv, Parameterek& p) {
+  const std::pair<const char*, std::string*> kulcsok[] = {
+      {"host:", &p.host}, {"port:", &p.port}, {"remotedir:", &p.remotedir}, {"file:", &p.file}, {"hostkey:", &p.hostkey}};
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    bool ismert = false;
+    for (const auto& [kulcs, ertek] : kulcsok)
+      if (a.rfind(kulcs, 0) == 0) {
+        *ertek = idezojelNelkul(a.substr(std::strlen(kulcs)));
+        ismert = true;
+        break;
+      }
+    if (!ismert)
+      return false;
+  }
+  if (p.host.empty() || p.port.empty() || p.port.find_first_not_of("0123456789") != std::string::npos ||
+      p.port.size() > 5 || std::stoi(p.port) < 1 || std::stoi(p.port) > 65535)
+    return false;
+  if (!std::getline(std::cin, p.user) || !std::getline(std::cin, p.jelszo))
+    return false;
+  for (std::string* s : {&p.user, &p.jelszo})
+    if (!s->empty() && s->back() == '\r')
+      s->pop_back();
+  return !p.user.empty();
+}
+
+std::string ujjlenyomat(const char* kulcs, size_t hossz) {
+  unsigned char hash[EVP_MAX_MD_SIZE];
+  unsigned int hashHossz = 0;
+  EVP_Digest(kulcs, hossz, hash, &hashHossz, EVP_sha256(), nullptr);
+  std::string b64(4 * ((hashHossz + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(b64.data()), hash, int(hashHossz));
+  b64.resize(size_t(n));
+  while (!b64.empty() && b64.back() == '=')
+    b64.pop_back();
+  return "SHA256:" + b64;
+}
+
+struct KulcsEllenorzes {
+  std::string elvart;
+  std::string kapott;
+  bool elteres = false;
+};
+
+int kulcsVisszahivas(void* adat, int, const char* kulcs, size_t hossz) {
+  auto* e = static_cast<KulcsEllenorzes*>(adat);
+  e->kapott = ujjlenyomat(kulcs, hossz);
+  e->elteres = !e->elvart.empty() && e->elvart != e->kapott;
+  return e->elteres ? CURLKHMATCH_MISMATCH : CURLKHMATCH_OK;
+}
+
+// "sftp://host:port/~/folder/name": the parts set one by one and encoded, so
+// no value changes the address's shape.
+std::string cim(const Parameterek& p) {
+  std::string ut = "/~/";
+  std::string mappa = p.remotedir;
+  while (!mappa.empty() && mappa.front() == '/')
+    mappa.erase(0, 1);
+  if (!mappa.empty())
+    ut += mappa + (mappa.back() == '/' ? "" : "/");
+  if (!p.file.empty())
+    ut += p.file.substr(p.file.find_last_of('/') + 1);
+  CURLU* u = curl_url();
+  std::string eredmeny;
+  char* szoveg = nullptr;
+  if (u && curl_url_set(u, CURLUPART_SCHEME, "sftp", 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_HOST, p.host.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_PORT, p.port.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_PATH, ut.c_str(), CURLU_URLENCODE) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_URL, &szoveg, 0) == CURLUE_OK)
+    eredmeny = szoveg;
+  curl_free(szoveg);
+  curl_url_cleanup(u);
+  return eredmeny;
+}
+
+int hibakod(CURLcode c) {
+  switch (c) {
+    case CURLE_OK:
+      return Siker;
+    case CURLE_FAILED_INIT:
+    case CURLE_OUT_OF_MEMORY:
+      return SessionHiba;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+      return TCPHiba;
+    case CURLE_SSH:
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return HandshakeHiba;
+    case CURLE_LOGIN_DENIED:
+      return BejelentkezesHiba;
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_REMOTE_DISK_FULL:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_QUOTE_ERROR:
+      return IrasiJogHiba;
+    case CURLE_READ_ERROR:
+      return FajlMegnyitasHiba;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_ABORTED_BY_CALLBACK:
+      return MegszakadtKapcsolat;
+    default:
+      return 100 + int(c);
+  }
+}
+
+int atvitel(const Parameterek& p, FILE* fajl, KulcsEllenorzes& kulcs) {
+  const std::string url = cim(p);
+  if (url.empty())
+    return Parameterhiba;
+  CURL* curl = curl_easy_init();
+  if (!curl)
+    return SessionHiba;
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "sftp");
+  curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
+  curl_easy_setopt(curl, CURLOPT_USERNAME, p.user.c_str());
+  curl_easy_setopt(curl, CURLOPT_PASSWORD, p.jelszo.c_str());
+  curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYFUNCTION, kulcsVisszahivas);
+  curl_easy_setopt(curl, CURLOPT_SSH_HOSTKEYDATA, &kulcs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 60L);
+  if (fajl) {
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READDATA, fajl);
+  } else {
+    curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+  }
+  const CURLcode c = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  if (kulcs.elteres)
+    return KulcsElteres;
+  return hibakod(c);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Parameterek p;
+  if (!parameterOlvasas(argc, argv, p))
+    return Parameterhiba;
+  FILE* fajl = nullptr;
+  if (!p.file.empty() && !(fajl = std::fopen(p.file.c_str(), "rb")))
+    return FajlMegnyitasHiba;
+  if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    if (fajl)
+      std::fclose(fajl);
+    return InicializalasHiba;
+  }
+  KulcsEllenorzes kulcs;
+  kulcs.elvart = p.hostkey;
+  const int eredmeny = atvitel(p, fajl, kulcs);
+  if (fajl)
+    std::fclose(fajl);
+  curl_global_cleanup();
+  if (eredmeny == Siker && !kulcs.kapott.empty())
+    std::cout << "HOSTKEY:" << kulcs.kapott << std::endl;
+  return eredmeny;
+}

@@ -1,0 +1,196 @@
+#include <QProcess>
+#include <QSqlDatabase>
+
+#include "common/beallitasok.h"
+#include "taxauthority/edikuldes.h"
+#include "tests/edi/editesztkornyezet.h"
+
+namespace {
+
+const QString kRosszJelszo = QStringLiteral("sFTP kapcsolat sikertelen bejelentkezés: hibás felhasználónév vagy jelszó!");
+
+// The member names of the archive, in order.
+QStringList zipTartalom(const QString& zip) {
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"), QStringLiteral("import sys, zipfile; print('\\n'.join(zipfile.ZipFile(sys.argv[1]).namelist()))"), zip});
+  EXPECT_TRUE(p.waitForFinished(30000));
+  return QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+TEST_F(EdiTeszt, ZipModeDeliversPdfAndXmlAndMarksTheInvoice) {
+  const int id = Szamla({});
+  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), false, true, true));
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(peer.Fajlok(), QStringList{"INV_A2024_00012.zip"});
+  EXPECT_EQ(zipTartalom(peer.Gyoker() + QStringLiteral("/INV_A2024_00012.zip")),
+            QStringList({"INV_A2024_00012.pdf", "ATT1_A2024_00012.xml"}));
+  EXPECT_EQ(Kikuldve(id), QStringLiteral("T"));
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select buildno from szamla where id=%1").arg(id)), 1);
+  EXPECT_EQ(MaradtFajlok(), QStringList());
+  EXPECT_EQ(nyomtatasok, std::vector<QString>{"PDFFile"});
+  // Delivered once: a second send finds it marked and uploads nothing again.
+  QFile::remove(peer.Gyoker() + QStringLiteral("/INV_A2024_00012.zip"));
+  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+  EXPECT_EQ(peer.Fajlok(), QStringList());
+}
+
+TEST_F(EdiTeszt, DeliveryModesUploadOrPrintAsSet) {
+  struct Eset {
+    const char* mod;
+    QString eszamla;
+    bool nyomtatas;
+    bool vart;
+    QStringList fajlok;
+    std::vector<QString> eszkozok;
+  };
+  const Eset esetek[] = {
+      {"PDF", QStringLiteral("EDI-INVOICE"), true, true, {"Szamla_%1.pdf"}, {"PDFFile"}},
+      {"BASWARE", QStringLiteral("EDI-INVOICE"), true, true, {}, {"EDIPRINTER"}},
+      {"BASWARE", QStringLiteral("EDI-INVOICE"), false, false, {}, {"EDIPRINTER"}},
+      {"ZIP", QStringLiteral("EDI-INVOICE"), false, false, {}, {"PDFFile"}},
+      // An invoice not marked as EDI gets no PDF and cannot be delivered.
+      {"ZIP", QString(), true, false, {}, {}},
+  };
+  for (const Eset& e : esetek) {
+    Sql(MainConnection, QStringLiteral("delete from szamla"));
+    nyomtatasok.clear();
+    nyomtatasSikeres = e.nyomtatas;
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("EDI_SZAMLAZAS_KULDESIMOD"), QLatin1String(e.mod)));
+    const int id = Szamla({});
+    EXPECT_EQ(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), e.eszamla, true, false, false), e.vart) << e.mod;
+    QStringList fajlok;
+    for (const QString& f : e.fajlok)
+      fajlok << f.arg(id);
+    EXPECT_EQ(peer.Fajlok(), fajlok) << e.mod;
+    EXPECT_EQ(nyomtatasok, e.eszkozok) << e.mod;
+    EXPECT_EQ(Kikuldve(id), e.vart ? QStringLiteral("T") : QStringLiteral("NULL")) << e.mod;
+    EXPECT_EQ(MaradtFajlok(), QStringList()) << e.mod;
+    EXPECT_TRUE(Ui().uzenetek.empty()) << e.mod;
+    for (const QString& f : peer.Fajlok())
+      QFile::remove(peer.Gyoker() + QLatin1Char('/') + f);
+  }
+}
+
+TEST_F(EdiTeszt, FailuresLeaveTheInvoiceUndeliveredWithTheirMessages) {
+  // A customer without an e-mail address: the data file's message, nothing
+  // uploaded.
+  EdiSzamla sz;
+  sz.email = QString();
+  int id = Szamla(sz);
+  EXPECT_FALSE(EDISzamlaKuldes(id, sz.szam, QStringLiteral("EDI-INVOICE"), false, true, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{"Az EDI számlázáshoz adjon meg a partner adatlapján egy e-mail címet!"});
+  EXPECT_EQ(peer.Fajlok(), QStringList());
+  EXPECT_EQ(Kikuldve(id), QStringLiteral("NULL"));
+
+  // A wrong password: the sending path shows nothing, the test shows code 6.
+  Ui().torles();
+  Sql(MainConnection, QStringLiteral("delete from szamla"));
+  Fiok(kEdiFelhasznalo, QStringLiteral("rossz"));
+  id = Szamla({});
+  EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), false, true, false));
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Kikuldve(id), QStringLiteral("NULL"));
+  EXPECT_EQ(peer.Fajlok(), QStringList());
+  EXPECT_EQ(MaradtFajlok(), QStringList());
+  EXPECT_FALSE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, QStringLiteral("rossz"),
+                                QString::number(peer.Port()), QString(), QString(), false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{kRosszJelszo});
+
+  // A file that is not there, and a companion that is not there.
+  Ui().torles();
+  EXPECT_FALSE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo, QString::number(peer.Port()),
+                                QString(), ideiglenes.filePath(QStringLiteral("nincs.zip")), false));
+  Foablak().ProgramUtvonal = ideiglenes.path();
+  EXPECT_FALSE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo, QString::number(peer.Port()),
+                                QString(), QString(), false));
+  EXPECT_EQ(Ui().szovegek(), QStringList({QStringLiteral("A feltölteni kívánt fájl (") + ideiglenes.filePath(QStringLiteral("nincs.zip")) +
+                                              QStringLiteral(") nem elérhető!"),
+                                          QStringLiteral("Az QXFTP alkalmazás indítása nem sikerült!")}));
+}
+
+TEST_F(EdiTeszt, HostKeyIsPinnedAtTheFirstConnectionAndCheckedAfter) {
+  const QString port = QString::number(peer.Port());
+  EXPECT_TRUE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo, port, QString(), QString(), false));
+  ASSERT_FALSE(peer.Ujjlenyomat().isEmpty());
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"), QString()),
+            QStringLiteral("127.0.0.1|") + port + QLatin1Char('|') + peer.Ujjlenyomat());
+  const int id = Szamla({});
+  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+
+  // Another key at the same host and port: refused before the login.
+  Sql(MainConnection, QStringLiteral("update szamla set kikuldve=null"));
+  QFile::remove(peer.Gyoker() + QStringLiteral("/INV_A2024_00012.zip"));
+  const size_t bejelentkezesek = peer.Naplo().size();
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"),
+                          QStringLiteral("127.0.0.1|") + port + QStringLiteral("|SHA256:") + QString(43, QLatin1Char('A'))));
+  EXPECT_FALSE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo, port, QString(), QString(), false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{"sFTP kapcsolat hiba: A kiszolgáló kulcsa nem egyezik a korábban elfogadottal!"});
+  EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+  EXPECT_EQ(peer.Fajlok(), QStringList());
+  EXPECT_EQ(peer.Naplo().size(), bejelentkezesek) << "no password reached the other server";
+  EXPECT_EQ(Kikuldve(id), QStringLiteral("NULL"));
+}
+
+TEST_F(EdiTeszt, ResendDeliversOnlyInvoicesThatMayGo) {
+  struct Eset {
+    const char* szam;
+    QVariant navstatus;
+    const char* tipusinfo;
+    bool kuldheto;
+  };
+  const Eset esetek[] = {{"E1", QVariant(), "G", true},   {"E2", 0, "G", true},      {"E3", 1000, "G", true},
+                         {"E4", 1005, "G", true},        {"E5", 1010, "G", true},   {"E6", 200, "G", false},
+                         {"E7", QVariant(), "F", false}, {"E8", 500, "G", false}};
+  std::vector<int> idk;
+  for (const Eset& e : esetek) {
+    EdiSzamla sz;
+    sz.szam = QLatin1String(e.szam);
+    sz.navstatus = e.navstatus;
+    sz.tipusinfo = QLatin1String(e.tipusinfo);
+    idk.push_back(Szamla(sz));
+  }
+  EXPECT_EQ(EDISzamlakUjrakuldese(false), 0);
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  QStringList vartFajlok;
+  for (size_t i = 0; i < std::size(esetek); ++i) {
+    EXPECT_EQ(Kikuldve(idk[i]), esetek[i].kuldheto ? QStringLiteral("T") : QStringLiteral("NULL")) << esetek[i].szam;
+    if (esetek[i].kuldheto)
+      vartFajlok << QStringLiteral("INV_") + QLatin1String(esetek[i].szam) + QStringLiteral(".zip");
+  }
+  EXPECT_EQ(peer.Fajlok(), vartFajlok);
+
+  // Failures are counted and listed for a caller that asks for messages.
+  Fiok(kEdiFelhasznalo, QStringLiteral("rossz"));
+  EdiSzamla sz;
+  sz.szam = QStringLiteral("E9");
+  Szamla(sz);
+  sz.szam = QStringLiteral("E10");
+  Szamla(sz);
+  EXPECT_EQ(EDISzamlakUjrakuldese(false), 2);
+  EXPECT_EQ(Ui().szovegek(), QStringList{"Az alábbi EDI e-számlák elküldése nem sikerült, próbálja újra:\r\nE9,E10"});
+  Ui().torles();
+  EXPECT_EQ(EDISzamlakUjrakuldese(true), 2);
+  EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+TEST_F(EdiTeszt, ALockedOrAlreadyMarkedInvoiceIsNotUploadedTwice) {
+  const int id = Szamla({});
+  {
+    // Another workstation holds the invoice's lock.
+    QSqlDatabase masik = QSqlDatabase::cloneDatabase(MainConnection, QStringLiteral("masik"));
+    ASSERT_TRUE(masik.open());
+    Lekerdezes q(QStringLiteral("masik"));
+    q.Open(QStringLiteral("select pg_try_advisory_lock(%1, ?) as zar").arg(0x454449), {id});
+    ASSERT_TRUE(q.Ertek(QStringLiteral("zar")).toBool());
+    EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+    EXPECT_EQ(peer.Fajlok(), QStringList());
+    q.Close();
+    masik.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("masik"));
+  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+  EXPECT_EQ(peer.Fajlok(), QStringList{"INV_A2024_00012.zip"});
+}
