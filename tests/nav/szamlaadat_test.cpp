@@ -62,6 +62,11 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
   deviza.arfolyam = 390.5;
   deviza.ugyfelnev = QStringLiteral("Kunde GmbH");
   deviza.ugyfeladatok = QStringLiteral("10115 Berlin, Németország (DE)\r\nHauptstraße 1.\r\nEU tax number: DE123456789");
+  MintaSzamla harmadik = minta(QStringLiteral("O/1"), {{QStringLiteral("Szolgáltatás"), QStringLiteral("HO"), 1, 1000,
+                                                       QStringLiteral("db"), 12}});
+  harmadik.deviza = QStringLiteral("Ft");
+  harmadik.kiallitonev = QStringLiteral("Lomvara Bt (kisadózó)");
+  harmadik.ugyfeladatok = QStringLiteral("8000 Zürich, Svájc (CH)\r\nBahnhofstrasse 1.\r\nTax number: CHE-123.456.789");
   MintaSzamla ervenytelen = minta(QStringLiteral("T/1"), {{QStringLiteral("Hibás")}});
   ervenytelen.navstatus = 90;
 
@@ -104,6 +109,16 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
          EXPECT_TRUE(Ertekek(x, QStringLiteral("thirdStateTaxId")).isEmpty());
          EXPECT_EQ(Ertekek(x, QStringLiteral("base:countryCode")), (QStringList{"HU", "DE"}));
          EXPECT_EQ(Ertekek(x, QStringLiteral("case")), (QStringList{"KBAET", "KBAET"}));
+       }},
+      {"third-country customer, small business, forints stored as Ft", harmadik, QStringLiteral("CREATE"),
+       [](const QStringList& x) {
+         EXPECT_EQ(Ertekek(x, QStringLiteral("customerVatStatus")), QStringList{"OTHER"});
+         EXPECT_EQ(Ertekek(x, QStringLiteral("thirdStateTaxId")), QStringList{"CHE123.456.789"});
+         EXPECT_TRUE(Ertekek(x, QStringLiteral("communityVatNumber")).isEmpty());
+         EXPECT_EQ(Ertekek(x, QStringLiteral("smallBusinessIndicator")), QStringList{"true"});
+         EXPECT_EQ(Ertekek(x, QStringLiteral("currencyCode")), QStringList{"HUF"});
+         EXPECT_EQ(Ertekek(x, QStringLiteral("exchangeRate")), QStringList{"1"});
+         EXPECT_EQ(Ertekek(x, QStringLiteral("base:countryCode")), (QStringList{"HU", "CH"}));
        }},
       {"storno of a never reported invoice",
        hivatkozo(QStringLiteral("B/2"), QStringLiteral("S"), QStringLiteral("B/1"), QStringLiteral("2026-03-02"),
