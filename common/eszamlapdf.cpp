@@ -22,13 +22,6 @@ namespace {
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kEszamlaPath = QStringLiteral("E-szamla path");
 
-// The machine value "Eszamla" of "Szolgaltatasok" replaces the service's
-// address (a test server).
-QString szolgaltatasCim() {
-  return RegistryOlvas(false, QStringLiteral("Szolgaltatasok"), QStringLiteral("Eszamla"),
-                       QStringLiteral("https://eszamla.tervanix.hu"));
-}
-
 QString mappaPerjellel(const QString& mappa) {
   return mappa.endsWith(QLatin1Char('/')) || mappa.endsWith(QLatin1Char('\\')) ? mappa : mappa + QLatin1Char('/');
 }
@@ -59,6 +52,11 @@ void megtekintesFelajanlasa(const QString& fajl) {
 
 }  // namespace
 
+QString EszamlaSzolgaltatasCim() {
+  return RegistryOlvas(false, QStringLiteral("Szolgaltatasok"), QStringLiteral("Eszamla"),
+                       QStringLiteral("https://eszamla.tervanix.hu"));
+}
+
 bool EszamlaPDFFajlnevRendben(const QString& fajlnev) {
   static const QRegularExpression tiltott(QStringLiteral("[/\\\\:\\x00-\\x1f\\x7f]"));
   return fajlnev.size() > 4 && fajlnev.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) &&
@@ -66,7 +64,7 @@ bool EszamlaPDFFajlnevRendben(const QString& fajlnev) {
 }
 
 QString EszamlaPDFCim(const QString& fajlnev, int ev, int honap) {
-  return szolgaltatasCim() + QStringLiteral("/eszamladownload.php?celfilename=") +
+  return EszamlaSzolgaltatasCim() + QStringLiteral("/eszamladownload.php?celfilename=") +
          QString::fromLatin1(QUrl::toPercentEncoding(fajlnev)) + QStringLiteral("&ev=") + QString::number(ev) +
          QStringLiteral("&ho=") + QString::number(honap) + QStringLiteral("&dir=pdf");
 }

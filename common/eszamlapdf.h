@@ -2,6 +2,10 @@
 // The PDF of an issued e-invoice, downloaded from the e-invoice service.
 #include <QString>
 
+// The e-invoice service's address: the machine value "Eszamla" of
+// "Szolgaltatasok" (a test server) or the service's own.
+QString EszamlaSzolgaltatasCim();
+
 // A plain file name ending in ".pdf": no folder, no parent reference, no
 // control character; only such a name from the database builds a path.
 bool EszamlaPDFFajlnevRendben(const QString& fajlnev);

@@ -36,7 +36,6 @@ import sys
 import threading
 import time
 import uuid
-from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 from cryptography.hazmat.primitives import padding
@@ -112,19 +111,7 @@ def szamla_ellenorzes(sema, adat_b64):
         return False
 
 
-class Kezelo(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-
-    def log_message(self, *args):
-        pass
-
-    def kuld(self, statusz, test):
-        self.send_response(statusz)
-        self.send_header("Content-Type", "application/xml;charset=UTF-8")
-        self.send_header("Content-Length", str(len(test)))
-        self.end_headers()
-        self.wfile.write(test)
-
+class Kezelo(tesztca.XMLKezelo):
     def kuld_xml(self, gyoker, statusz=200):
         self.kuld(statusz, etree.tostring(gyoker, xml_declaration=True, encoding="UTF-8"))
 
@@ -210,7 +197,8 @@ class Kezelo(BaseHTTPRequestHandler):
             azonosito = "T%015d" % (len(tranzakciok) + 1)
             tranzakciok.append({"id": azonosito, "adat": adat, "muvelet": keres.findtext(muv_utvonal, "", NS),
                                 "jo": jo, "ido": datetime.datetime.utcnow()})
-        naplo({"tranzakcio": azonosito, "adatSema": jo})
+        naplo({"tranzakcio": azonosito, "adatSema": jo,
+               "hash": keres.findtext("a:invoiceOperations/a:invoiceOperation/a:electronicInvoiceHash", None, NS)})
         return azonosito
 
     def valasz_manageInvoice(self, keres, keres_id, mod):
@@ -339,19 +327,5 @@ class Kezelo(BaseHTTPRequestHandler):
         return gyoker
 
 
-
-
-def main():
-    kontextus = tesztca.szerver_kontextus(mappa, "127.0.0.1")
-    szerver = ThreadingHTTPServer(("127.0.0.1", 0), Kezelo)
-    szerver.daemon_threads = True
-    szerver.socket = kontextus.wrap_socket(szerver.socket, server_side=True)
-    ideiglenes = os.path.join(mappa, "port.tmp")
-    with open(ideiglenes, "w") as f:
-        f.write(str(szerver.server_address[1]))
-    os.rename(ideiglenes, os.path.join(mappa, "port"))
-    szerver.serve_forever()
-
-
 if __name__ == "__main__":
-    main()
+    tesztca.kiszolgalas(mappa, Kezelo)

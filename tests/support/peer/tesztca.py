@@ -3,6 +3,7 @@ import datetime
 import ipaddress
 import os
 import ssl
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from cryptography import x509
 from cryptography.hazmat.primitives import hashes, serialization
@@ -40,3 +41,32 @@ def szerver_kontextus(mappa, cimke, nevek=LOOPBACK):
     kontextus = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     kontextus.load_cert_chain(lanc)
     return kontextus
+
+
+def kiszolgalas(mappa, kezelo, cimke="127.0.0.1"):
+    """Serves HTTPS with the request handler on a free port of 127.0.0.1 for
+    ever: writes ca.pem into the folder, then port (the port number, last)."""
+    kontextus = szerver_kontextus(mappa, cimke)
+    szerver = ThreadingHTTPServer(("127.0.0.1", 0), kezelo)
+    szerver.daemon_threads = True
+    szerver.socket = kontextus.wrap_socket(szerver.socket, server_side=True)
+    ideiglenes = os.path.join(mappa, "port.tmp")
+    with open(ideiglenes, "w") as f:
+        f.write(str(szerver.server_address[1]))
+    os.rename(ideiglenes, os.path.join(mappa, "port"))
+    szerver.serve_forever()
+
+
+class XMLKezelo(BaseHTTPRequestHandler):
+    """A request handler of the peers: HTTP/1.1, no request log, XML answers."""
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def kuld(self, statusz, test):
+        self.send_response(statusz)
+        self.send_header("Content-Type", "application/xml;charset=UTF-8")
+        self.send_header("Content-Length", str(len(test)))
+        self.end_headers()
+        self.wfile.write(test)

@@ -1,0 +1,299 @@
+#include "taxauthority/szamlaadat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "common/kozos.h"
+#include "common/szamok.h"
+#include "platform/db/adatbazis.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
+#include "taxauthority/eszamlafeltoltes.h"
+#include "taxauthority/navcomm.h"
+#include "taxauthority/navsemaertek.h"
+#include "taxauthority/szamlaadat_p.h"
+
+namespace {
+
+const QString kNavSzekcio = QStringLiteral("NAVONLINESZAMLA");
+
+QString osszeallitasiHiba(const QString& szam) {
+  return QStringLiteral("Az XML fájl összeállítása során hiba lépett fel! Bizonylatszám: ") + szam;
+}
+
+QStringList mezok(const Lekerdezes& q, const char* elotag) {
+  QStringList ertekek;
+  for (const char* nev : {"orszag", "irsz", "varos", "utca", "adoszam", "euadoszam"})
+    ertekek << q.AsString(QLatin1String(elotag) + QLatin1String(nev)).trimmed();
+  return ertekek;
+}
+
+// Only machine and simplified invoices are reported.
+bool fejBetoltes(int szamlaId, const QString& szam, TSzamlaAdatFej& f) {
+  Lekerdezes q(MainConnection);
+  try {
+    q.Open(QStringLiteral(
+               "select sz.*, f.megnevezes as fizmodmegnevezes, c.kialladatok, c.kiall_orszag, c.kiall_irsz, "
+               "c.kiall_varos, c.kiall_utca, c.kiall_adoszam, c.kiall_euadoszam, c.vevoadatok, c.vevo_orszag, "
+               "c.vevo_irsz, c.vevo_varos, c.vevo_utca, c.vevo_adoszam, c.vevo_euadoszam "
+               "from szamla sz left outer join cimbontas c on sz.id=c.fejid and c.fejtipus='S' "
+               "join fizmod f on sz.fizmodkod=f.id where (sz.tipusinfo='G' or sz.tipusinfo='E') and sz.id=?"),
+           {szamlaId});
+  } catch (const AdatbazisHiba&) {
+    throw TSzamlaAdatHiba{QStringLiteral("A számla nem található: ") + szam};
+  }
+  if (q.Eof())
+    return false;
+  const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
+  f.id = szamlaId;
+  f.szamlaszam = s("szamlaszam");
+  f.kelt = q.AsDateTime(QStringLiteral("kelt")).date();
+  f.teljesites = q.AsDateTime(QStringLiteral("teljesites")).date();
+  f.esedekesseg = q.AsDateTime(QStringLiteral("esedekesseg")).date();
+  f.tipusinfo = s("tipusinfo").toUpper();
+  f.hivatkozasJelzo = s("hivatkozasjelzo").trimmed().toUpper();
+  f.hivatkozasiSzam = s("hivatkozasiszam").trimmed();
+  f.navstatus = q.AsInteger(QStringLiteral("navstatus"));
+  f.eszamlafile = s("eszamlafile").trimmed();
+  f.kiallitonev = s("kiallitonev");
+  f.kiallitoadatok = s("kiallitoadatok");
+  f.ugyfelnev = s("ugyfelnev");
+  f.ugyfeladatok = s("ugyfeladatok");
+  f.felsoMegjegyzes = RTFbolSimaSzoveg(s("felsomegjegyzes"));
+  f.alsoMegjegyzes = RTFbolSimaSzoveg(s("alsomegjegyzes"));
+  f.devizanem = s("devizanem").trimmed();
+  f.arfolyam = q.AsFloat(QStringLiteral("arfolyam"));
+  f.netto = q.AsFloat(QStringLiteral("netto"));
+  f.afa = q.AsFloat(QStringLiteral("afa"));
+  f.brutto = q.AsFloat(QStringLiteral("brutto"));
+  f.fizmodMegnevezes = s("fizmodmegnevezes");
+  f.kialladatok = s("kialladatok").trimmed().toUpper();
+  f.vevoadatok = s("vevoadatok").trimmed().toUpper();
+  f.kiall = mezok(q, "kiall_");
+  f.vevo = mezok(q, "vevo_");
+  return true;
+}
+
+// A line whose VAT key is gone fails the build rather than being left out.
+bool tetelekBetoltes(const QString& szam, TSzamlaAdatEpites& e) {
+  Lekerdezes q(MainConnection);
+  try {
+    q.Open(QStringLiteral("select szt.*, a.id as afakulcsid, a.kulcs, a.rovidnev as afakulcsrovidnev, "
+                          "a.hosszunev as afakulcshosszunev from biztetel szt left join afakulcs a on a.id=szt.afakod "
+                          "where szt.fejtipus='S' and szt.fejid=? order by szt.fejid, szt.id"),
+           {e.fej.id});
+  } catch (const AdatbazisHiba&) {
+    throw TSzamlaAdatHiba{QStringLiteral("A számla tételei nem találhatók: ") + szam};
+  }
+  for (; !q.Eof(); q.Next()) {
+    if (q.IsNull(QStringLiteral("afakulcsid")))
+      throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
+    const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
+    const auto d = [&q](const char* nev) { return q.AsFloat(QLatin1String(nev)); };
+    e.tetelek.push_back({s("termeknev"), s("termekkod"), s("cikkszam"), s("vtsz"), d("mennyiseg"), s("mee"),
+                         d("egysegarnetto"), d("egysegarbrutto"), d("netto"), d("afa"), d("brutto"),
+                         q.AsInteger(QStringLiteral("afakod")), q.AsInteger(QStringLiteral("navcaseid")),
+                         s("megjegyzes"), d("kulcs"), s("afakulcsrovidnev"), s("afakulcshosszunev")});
+  }
+  return !e.tetelek.empty();
+}
+
+struct TErvenytelenites {
+  QString kod;
+  QString ok;
+  QDateTime utcIdo;
+};
+
+bool ervenytelenitesBetoltes(int szamlaId, TErvenytelenites& t) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select transactionid, megjegyzes, logdatumutc from navlog where status='ANNULSELECTED' "
+                        "and szamlaid=? order by id desc limit 1"),
+         {szamlaId});
+  if (q.Eof())
+    return false;
+  t.kod = q.AsString(QStringLiteral("transactionid")).trimmed();
+  t.ok = q.AsString(QStringLiteral("megjegyzes"));
+  t.utcIdo = q.AsDateTime(QStringLiteral("logdatumutc"));
+  return true;
+}
+
+void megjelenes(TSzamlaAdatEpites& e, QString& hash) {
+  const QString fajl = e.fej.eszamlafile.toUpper();
+  if (fajl == QLatin1String("EDI-INVOICE"))
+    e.szamlaFajta = QStringLiteral("D");
+  else if (fajl.isEmpty())
+    e.szamlaFajta = QStringLiteral("P");
+  else
+    e.szamlaFajta = QStringLiteral("E");
+  if (e.szamlaFajta == QLatin1String("E") && fajl != QLatin1String("ELECTRONIC"))
+    hash = GetHashFromEszamlafilename(e.fej.eszamlafile);
+}
+
+void invoiceDataDokumentum(TSzamlaAdatEpites& e) {
+  e.sorok << QStringLiteral("<InvoiceData xmlns=\"%1\" xmlns:base=\"%2\" "
+                            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                            "xsi:schemaLocation=\"%1 invoiceData.xsd\">")
+                 .arg(QLatin1String(kNavAdatNevter), QLatin1String(kNavAlapNevter));
+  e.elem(1, QStringLiteral("invoiceNumber"), XmlSzoveg(e.fej.szamlaszam));
+  e.elem(1, QStringLiteral("invoiceIssueDate"), e.fej.kelt.toString(QStringLiteral("yyyy-MM-dd")));
+  e.elem(1, QStringLiteral("completenessIndicator"), QStringLiteral("false"));
+  e.nyito(1, QStringLiteral("invoiceMain"));
+  e.nyito(3, QStringLiteral("invoice"));
+  if (e.fej.hivatkozo())
+    SzamlaAdatHivatkozas(e);
+  SzamlaAdatFejresz(e);
+  SzamlaAdatTetelek(e);
+  SzamlaAdatOsszesites(e);
+  if (e.konyveles)
+    SzamlaAdatFizetesek(e);
+  e.zaro(3, QStringLiteral("invoice"));
+  e.zaro(1, QStringLiteral("invoiceMain"));
+  e.sorok << QStringLiteral("</InvoiceData>");
+}
+
+QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
+  if (ervenytelenites)
+    return QStringLiteral("ANNUL");
+  if (e.fej.hivatkozasJelzo == QLatin1String("H") || e.atiranyitott)
+    return QStringLiteral("MODIFY");
+  return e.fej.hivatkozasJelzo == QLatin1String("S") ? QStringLiteral("STORNO") : QStringLiteral("CREATE");
+}
+
+QByteArray dokumentumBajtok(const QStringList& sorok) { return sorok.join(QStringLiteral("\r\n")).toUtf8(); }
+
+bool jolFormalt(const QByteArray& xml) {
+  QXmlStreamReader r(xml);
+  while (!r.atEnd())
+    r.readNext();
+  return !r.hasError();
+}
+
+QString xmlMappa() {
+  return RegistryOlvas(true, kNavSzekcio, QStringLiteral("XML helye"), Foablak().ProgramUtvonal + QStringLiteral("/SSL"));
+}
+
+QString fajlUtvonal(const QString& szam) {
+  return QDir(xmlMappa()).filePath(QStringLiteral("SZLA-") + FajlnevTisztitas(szam) + QStringLiteral(".xml"));
+}
+
+bool mentes(const QString& fajl, const QByteArray& xml) {
+  QFile f(fajl);
+  return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(xml) == xml.size() && f.flush();
+}
+
+// The whole build; the result as the public entry gives it.
+QString epites(int szamlaId, const QString& szam, bool konyveles, QStringList& sorok, QString& fajta, QString& hash) {
+  TSzamlaAdatEpites e;
+  e.konyveles = konyveles;
+  if (!fejBetoltes(szamlaId, szam, e.fej))
+    throw TSzamlaAdatHiba{};
+  TErvenytelenites ervenytelenites;
+  const bool ervenyteleniteni = !konyveles && e.fej.navstatus == 90;
+  if (ervenyteleniteni && !ervenytelenitesBetoltes(szamlaId, ervenytelenites))
+    throw TSzamlaAdatHiba{QStringLiteral("Technikai érvénytelenítés XML összeállítás, hiányzó LOG bejegyzés!")};
+  const bool annul = ervenyteleniteni && !ervenytelenites.kod.isEmpty();
+  if (!tetelekBetoltes(szam, e))
+    throw TSzamlaAdatHiba{};
+  megjelenes(e, hash);
+  fajta = e.szamlaFajta;
+  if (!konyveles && !annul && e.fej.eszamlafile.compare(QLatin1String("ELECTRONIC"), Qt::CaseInsensitive) == 0) {
+    QString hiba;
+    if (!EszamlaPDFElokeszites(szamlaId, e.fej.szamlaszam, e.fej.kelt, hash, hiba)) {
+      hash.clear();
+      throw TSzamlaAdatHiba{hiba};
+    }
+  }
+  try {
+    e.sorok << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    if (annul)
+      SzamlaAdatErvenytelenites(e, ervenytelenites.kod, ervenytelenites.ok, ervenytelenites.utcIdo);
+    else
+      invoiceDataDokumentum(e);
+  } catch (const std::exception&) {
+    throw TSzamlaAdatHiba{osszeallitasiHiba(szam)};
+  }
+  const QByteArray xml = dokumentumBajtok(e.sorok);
+  if (!jolFormalt(xml))
+    throw TSzamlaAdatHiba{osszeallitasiHiba(szam)};
+  sorok = e.sorok;
+  const QString fajl = fajlUtvonal(szam);
+  const bool megtartas = RegistryOlvas(true, kNavSzekcio, QStringLiteral("XML delete"), QStringLiteral("1")) !=
+                         QLatin1String("1");
+  if (konyveles) {
+    if (!mentes(fajl, xml))
+      throw TSzamlaAdatHiba{};
+    return fajl;
+  }
+  if (megtartas)
+    mentes(fajl, xml);
+  return muvelet(e, annul);
+}
+
+QString hibaEredmeny(const QString& uzenet, bool konyveles) {
+  if (konyveles) {
+    FigyelmeztetoUzenet(QStringLiteral("CASHBOOK SZÁMLA FELADÁS HIBA: ") + uzenet);
+    return QString();
+  }
+  NavKomm().ESzamlaHash.clear();
+  return QStringLiteral("HIBA|") + uzenet;
+}
+
+}  // namespace
+
+double TSzamlaAdatEpites::arfolyam() const { return devizaKod() == QLatin1String("HUF") ? 1.0 : fej.arfolyam; }
+
+QString TSzamlaAdatEpites::devizaKod() const {
+  const QString d = fej.devizanem.toUpper();
+  if (d == QLatin1String("FT"))
+    return QStringLiteral("HUF");
+  return CurrencyType(d);
+}
+
+void TSzamlaAdatEpites::elem(int behuzas, const QString& nev, const QString& ertek) {
+  sorok << QString(behuzas, QLatin1Char(' ')) + QLatin1Char('<') + nev + QLatin1Char('>') + ertek + QStringLiteral("</") +
+               nev + QLatin1Char('>');
+}
+
+void TSzamlaAdatEpites::nyito(int behuzas, const QString& nev) {
+  sorok << QString(behuzas, QLatin1Char(' ')) + QLatin1Char('<') + nev + QLatin1Char('>');
+}
+
+void TSzamlaAdatEpites::zaro(int behuzas, const QString& nev) {
+  sorok << QString(behuzas, QLatin1Char(' ')) + QStringLiteral("</") + nev + QLatin1Char('>');
+}
+
+QString XmlSzoveg(const QString& szoveg) { return szoveg.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;")); }
+
+QString NavSzam(double ertek, int tizedes) {
+  return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, quint8(tizedes)), quint8(tizedes)));
+}
+
+void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg) {
+  e.elem(behuzas, nev, NavSzam(osszeg, 2));
+  e.elem(behuzas, nev + QStringLiteral("HUF"), NavSzam(osszeg * e.arfolyam(), 2));
+}
+
+QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool konyveles) {
+  QStringList sorok;
+  QString fajta = QStringLiteral("P");
+  QString hash;
+  QString eredmeny;
+  try {
+    eredmeny = epites(szamlaId, szamlaszam, konyveles, sorok, fajta, hash);
+  } catch (const TSzamlaAdatHiba& h) {
+    return hibaEredmeny(h.uzenet, konyveles);
+  } catch (const AdatbazisHiba&) {
+    return hibaEredmeny(osszeallitasiHiba(szamlaszam), konyveles);
+  }
+  if (!konyveles) {
+    TNavKommunikacio& k = NavKomm();
+    k.SzamlaXML = sorok;
+    k.SzamlaFajta = fajta;
+    k.ESzamlaHash = hash;
+  }
+  return eredmeny;
+}

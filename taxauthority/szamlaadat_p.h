@@ -1,0 +1,131 @@
+#pragma once
+// The pieces of the invoice data document's builder: the loaded invoice,
+// the line writers and the VAT groups that the summary sums up.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The invoice row with its payment method and address-split columns.
+struct TSzamlaAdatFej {
+  int id = 0;
+  QString szamlaszam;
+  QDate kelt;
+  QDate teljesites;
+  QDate esedekesseg;
+  QString tipusinfo;
+  QString hivatkozasJelzo;
+  QString hivatkozasiSzam;
+  int navstatus = 0;
+  QString eszamlafile;
+  QString kiallitonev;
+  QString kiallitoadatok;
+  QString ugyfelnev;
+  QString ugyfeladatok;
+  // The comments' plain texts.
+  QString felsoMegjegyzes;
+  QString alsoMegjegyzes;
+  QString devizanem;
+  double arfolyam = 1;
+  double netto = 0;
+  double afa = 0;
+  double brutto = 0;
+  QString fizmodMegnevezes;
+  // Address split, by the column names without their prefix ("ORSZAG"...):
+  // "T" in kialladatok/vevoadatok when stored in parts.
+  QString kialladatok;
+  QString vevoadatok;
+  QStringList kiall;  // orszag, irsz, varos, utca, adoszam, euadoszam
+  QStringList vevo;
+
+  bool egyszerusitett() const { return tipusinfo == QLatin1String("E"); }
+  bool hivatkozo() const { return hivatkozasJelzo == QLatin1String("S") || hivatkozasJelzo == QLatin1String("H"); }
+};
+
+struct TSzamlaAdatTetel {
+  QString termeknev;
+  QString termekkod;
+  QString cikkszam;
+  QString vtsz;
+  double mennyiseg = 0;
+  QString mee;
+  double egysegarNetto = 0;
+  double egysegarBrutto = 0;
+  double netto = 0;
+  double afa = 0;
+  double brutto = 0;
+  int afakod = 0;
+  int navCaseId = 0;
+  QString megjegyzes;
+  double kulcs = 0;
+  QString afakulcsRovidnev;
+  QString afakulcsHosszunev;
+};
+
+// One VAT group of the summary, in the order the groups first occur.
+struct TAfaCsoport {
+  QString kulcs;
+  int afakod = 0;
+  int esetId = 0;
+  double netto = 0;
+  double afa = 0;
+  double kulcsErtek = 0;
+};
+
+// The state of one build.
+struct TSzamlaAdatEpites {
+  TSzamlaAdatFej fej;
+  std::vector<TSzamlaAdatTetel> tetelek;
+  bool konyveles = false;
+  // The appearance letter: "P", "E" or "D".
+  QString szamlaFajta = QStringLiteral("P");
+  // Reference block: the number referred to, and whether a storno of a
+  // modification was re-pointed to its base.
+  QString hivatkozottSzam;
+  bool atiranyitott = false;
+  int sorEltolas = 0;
+  // The customer's tax number as the head found it ("-" private person).
+  QString vevoAdoszam;
+  QString penzugyiMod;  // paymentMethod written in the head
+  std::vector<TAfaCsoport> csoportok;
+  QStringList sorok;
+
+  // The HUF rate: ARFOLYAM, or 1 for HUF.
+  double arfolyam() const;
+  QString devizaKod() const;
+  // One element on one line; the value is written as it is given.
+  void elem(int behuzas, const QString& nev, const QString& ertek);
+  void nyito(int behuzas, const QString& nev);
+  void zaro(int behuzas, const QString& nev);
+};
+
+// The five XML entities.
+QString XmlSzoveg(const QString& szoveg);
+// Rounded half away from zero, exactly that many decimals, "." sign.
+QString NavSzam(double ertek, int tizedes);
+// Amount and its HUF value as two elements.
+void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg);
+
+// The reference block's referred number, modification index and line
+// offset (writes the block).
+void SzamlaAdatHivatkozas(TSzamlaAdatEpites& e);
+// invoiceHead: supplier, customer, invoice detail.
+void SzamlaAdatFejresz(TSzamlaAdatEpites& e);
+// invoiceLines, collecting the VAT groups.
+void SzamlaAdatTetelek(TSzamlaAdatEpites& e);
+// The VAT case element of a case id at the indent.
+void AfaEsetElem(TSzamlaAdatEpites& e, int behuzas, int esetId);
+// The rate (percent) as a fraction in the element of the name when it is
+// not 0 % or the case is 19; otherwise the case's element at indent 10.
+void AfaMertekElem(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double szazalek, int esetId);
+// invoiceSummary, and in bookkeeping mode invoicePayments.
+void SzamlaAdatOsszesites(TSzamlaAdatEpites& e);
+void SzamlaAdatFizetesek(TSzamlaAdatEpites& e);
+// The annulment document after the declaration.
+void SzamlaAdatErvenytelenites(TSzamlaAdatEpites& e, const QString& kod, const QString& ok, const QDateTime& utcIdo);
+
+// Ends the build with the message.
+struct TSzamlaAdatHiba {
+  QString uzenet;
+};
