@@ -86,7 +86,7 @@ bool ervenyesPort(const QString& port) {
 
 }  // namespace
 
-TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : QDialog(parent) {
+TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) {
   setObjectName(QStringLiteral("ESzamlaBeallForm"));
   setWindowTitle(QStringLiteral("E-számla beállítások"));
   auto* layout = new QVBoxLayout(this);
@@ -311,26 +311,6 @@ void TESzamlaBeallForm::RendbenActExecute() {
   if (!EllenorzesOK() || !mentes())
     return;
   accept();
-}
-
-void TESzamlaBeallForm::done(int r) {
-  if (m_foglalt)
-    return;
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
-}
-
-void TESzamlaBeallForm::closeEvent(QCloseEvent* e) {
-  if (m_foglalt)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
-void TESzamlaBeallForm::changeEvent(QEvent* e) {
-  QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow())
-    FormPozicioVisszaallitas(this);
 }
 
 std::unique_ptr<QDialog> ESzamlaBeallFormKeszites() {

@@ -3,7 +3,7 @@
 // e-invoices (information only) and the EDI e-invoicing set-up: on or off,
 // delivery mode, the service's sFTP account (proved by a live connection
 // test before it is saved, stored encrypted) and the virtual printer.
-#include <QDialog>
+#include "taxauthority/fiokbeallablak.h"
 #include <memory>
 
 class QCheckBox;
@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TESzamlaBeallForm : public QDialog {
+class TESzamlaBeallForm : public TFiokBeallAblak {
   Q_OBJECT
  public:
   explicit TESzamlaBeallForm(QWidget* parent = nullptr);
@@ -38,18 +38,14 @@ class TESzamlaBeallForm : public QDialog {
   void KiszolgaloMutatas();
   bool EllenorzesOK();
   void RendbenActExecute();
-  void done(int r) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   void FormShow();
   void felsoResz();
   bool mentes();
-  bool m_foglalt = false;
 };
 
 // The window when the user has the right BEALLIT_SZAMLAZAS; nullptr (after

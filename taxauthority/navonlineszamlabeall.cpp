@@ -61,7 +61,7 @@ bool csakBetuEsSzamjegy(const QString& s) {
 
 }  // namespace
 
-TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : QDialog(parent) {
+TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) {
   setObjectName(QStringLiteral("NAVOnlineszamlaBeallForm"));
   setWindowTitle(QStringLiteral("NAV Online Számla fiók beállítása"));
   auto* layout = new QVBoxLayout(this);
@@ -184,9 +184,9 @@ bool TNAVOnlineszamlaBeallForm::EllenorzesOK() {
     const QList<QLineEdit*> mezok{EditTechUser, EditTechPass, EditXMLAlairokulcs, EditXMLCserekulcs};
     for (QLineEdit* m : mezok)
       m->setEnabled(false);
-    m_tesztFut = true;
+    m_foglalt = true;
     const auto vissza = qScopeGuard([this, mezok] {
-      m_tesztFut = false;
+      m_foglalt = false;
       for (QLineEdit* m : mezok)
         m->setEnabled(true);
     });
@@ -221,31 +221,11 @@ bool TNAVOnlineszamlaBeallForm::mentes() {
 }
 
 void TNAVOnlineszamlaBeallForm::RendbenActExecute() {
-  if (m_tesztFut)
+  if (m_foglalt)
     return;
   RendbenBtn->setFocus();
   if (!EllenorzesOK() || !mentes())
     return;
   TajekoztatoUzenet(QStringLiteral("A NAV bekötés sikeresen befejeződött!"), QStringLiteral("Információ"));
   accept();
-}
-
-void TNAVOnlineszamlaBeallForm::done(int r) {
-  if (m_tesztFut)
-    return;
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
-}
-
-void TNAVOnlineszamlaBeallForm::closeEvent(QCloseEvent* e) {
-  if (m_tesztFut)
-    e->ignore();
-  else
-    QDialog::closeEvent(e);
-}
-
-void TNAVOnlineszamlaBeallForm::changeEvent(QEvent* e) {
-  QDialog::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow())
-    FormPozicioVisszaallitas(this);
 }

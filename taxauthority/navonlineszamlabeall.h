@@ -2,13 +2,13 @@
 // The account set-up of the online invoice service: the technical user's
 // credentials, proved by a live token exchange before they are stored
 // (encrypted) among the company settings.
-#include <QDialog>
+#include "taxauthority/fiokbeallablak.h"
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-class TNAVOnlineszamlaBeallForm : public QDialog {
+class TNAVOnlineszamlaBeallForm : public TFiokBeallAblak {
   Q_OBJECT
  public:
   explicit TNAVOnlineszamlaBeallForm(QWidget* parent = nullptr);
@@ -27,17 +27,13 @@ class TNAVOnlineszamlaBeallForm : public QDialog {
   QString CegAdoszam;
 
   void RendbenActExecute();
-  void done(int r) override;
 
  protected:
   void showEvent(QShowEvent* e) override;
-  void changeEvent(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
 
  private:
   void FormShow();
   bool mezoEllenorzes(QLineEdit* mezo, const QString& felirat);
   bool EllenorzesOK();
   bool mentes();
-  bool m_tesztFut = false;
 };
