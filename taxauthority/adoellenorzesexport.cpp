@@ -79,6 +79,8 @@ QString szam(double ertek) {
   return QString::number(kerekitett == 0 ? 0.0 : kerekitett, 'f', 2);
 }
 
+QString igazHamis(bool ertek) { return ertek ? QStringLiteral("true") : QStringLiteral("false"); }
+
 QString beallitas(const char* kulcs) { return BeallitasOlvas(QLatin1String(kulcs), QString()).trimmed(); }
 
 // The lines of the file, one element or closing tag each, indented two
@@ -553,10 +555,10 @@ void termekdijZaradekok(TXmlSorok& z, int szamlaId) {
   if (d.csomagolas != 0 || d.reszenkent || nyilatkozat) {
     z.nyit(QStringLiteral("csomszer_forg_hoz"));
     z.elem(QStringLiteral("termek_dij"), szam(d.csomagolas));
-    z.elem(QStringLiteral("reszenkent_forg_hoz"), LogikaiSzoveg(d.reszenkent));
+    z.elem(QStringLiteral("reszenkent_forg_hoz"), igazHamis(d.reszenkent));
     if (nyilatkozat) {
       z.nyit(QStringLiteral("vevo_nyilatkozat"));
-      z.elem(QStringLiteral("vevo_nem_fizet"), LogikaiSzoveg(d.vevoNemFizet));
+      z.elem(QStringLiteral("vevo_nem_fizet"), igazHamis(d.vevoNemFizet));
       z.elem(QStringLiteral("iktatott_idoszak"),
              d.idoszakNyilatkozat.isEmpty() ? QString() : iktatottIdoszak(d.idoszakNyilatkozat));
       z.zar(QStringLiteral("vevo_nyilatkozat"));
