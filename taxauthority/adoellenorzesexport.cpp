@@ -671,8 +671,6 @@ void szamlaIras(TXmlSorok& x, const TSor& sz, const std::vector<const TSor*>& te
 }
 
 void folyamatJelzes(int ertek) {
-  if (!FolyamatbanForm)
-    return;
   FolyamatbanForm->ProgressBar1->setValue(ertek);
   QCoreApplication::processEvents();
 }
@@ -683,14 +681,11 @@ QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoelle
   QHash<int, std::vector<const TSor*>> szamlaTetelei;
   for (const TSor& t : tetelSorok)
     szamlaTetelei[t.i("fejid")].push_back(&t);
-  if (FolyamatbanForm) {
+  const bool folyamat = adatok.folyamat && FolyamatbanForm;
+  if (folyamat) {
     FolyamatbanForm->ProgressBar1->setRange(0, int(szamlaSorok.size()));
     FolyamatbanForm->ProgressBar1->setVisible(true);
-    const QString szoveg = QStringLiteral("Számlák feldolgozása folyamatban...");
-    if (FolyamatbanForm->isVisible())
-      FolyamatbanForm->UzenetLabel->setText(szoveg);
-    else
-      FolyamatbanForm->Mutat(szoveg);
+    FolyamatbanForm->UzenetLabel->setText(QStringLiteral("Számlák feldolgozása folyamatban..."));
   }
   TXmlSorok x;
   x.sor(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
@@ -705,7 +700,8 @@ QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoelle
   x.elem(QStringLiteral("zaro_szla_szam"), szamlaSorok.back().s("szamlaszam"));
   int kesz = 0;
   for (const TSor& sz : szamlaSorok) {
-    folyamatJelzes(++kesz);
+    if (folyamat)
+      folyamatJelzes(++kesz);
     szamlaIras(x, sz, szamlaTetelei.value(sz.i("id")), adatok.termekdij);
   }
   x.zar(QStringLiteral("szamlak"));
@@ -727,8 +723,6 @@ bool AdoellenorzesXMLKeszit(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdo
   } catch (const std::exception&) {
     kesz = false;
   }
-  if (FolyamatbanForm)
-    FolyamatbanForm->Bezar();
   if (!kesz) {
     fajl.cancelWriting();
     FigyelmeztetoUzenet(kHiba);
