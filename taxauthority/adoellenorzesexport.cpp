@@ -79,6 +79,8 @@ QString szam(double ertek) {
   return QString::number(kerekitett == 0 ? 0.0 : kerekitett, 'f', 2);
 }
 
+QString igazHamis(bool ertek) { return ertek ? QStringLiteral("true") : QStringLiteral("false"); }
+
 QString beallitas(const char* kulcs) { return BeallitasOlvas(QLatin1String(kulcs), QString()).trimmed(); }
 
 // The lines of the file, one element or closing tag each, indented two
@@ -553,10 +555,10 @@ void termekdijZaradekok(TXmlSorok& z, int szamlaId) {
   if (d.csomagolas != 0 || d.reszenkent || nyilatkozat) {
     z.nyit(QStringLiteral("csomszer_forg_hoz"));
     z.elem(QStringLiteral("termek_dij"), szam(d.csomagolas));
-    z.elem(QStringLiteral("reszenkent_forg_hoz"), LogikaiSzoveg(d.reszenkent));
+    z.elem(QStringLiteral("reszenkent_forg_hoz"), igazHamis(d.reszenkent));
     if (nyilatkozat) {
       z.nyit(QStringLiteral("vevo_nyilatkozat"));
-      z.elem(QStringLiteral("vevo_nem_fizet"), LogikaiSzoveg(d.vevoNemFizet));
+      z.elem(QStringLiteral("vevo_nem_fizet"), igazHamis(d.vevoNemFizet));
       z.elem(QStringLiteral("iktatott_idoszak"),
              d.idoszakNyilatkozat.isEmpty() ? QString() : iktatottIdoszak(d.idoszakNyilatkozat));
       z.zar(QStringLiteral("vevo_nyilatkozat"));
@@ -669,8 +671,6 @@ void szamlaIras(TXmlSorok& x, const TSor& sz, const std::vector<const TSor*>& te
 }
 
 void folyamatJelzes(int ertek) {
-  if (!FolyamatbanForm)
-    return;
   FolyamatbanForm->ProgressBar1->setValue(ertek);
   QCoreApplication::processEvents();
 }
@@ -681,14 +681,11 @@ QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoelle
   QHash<int, std::vector<const TSor*>> szamlaTetelei;
   for (const TSor& t : tetelSorok)
     szamlaTetelei[t.i("fejid")].push_back(&t);
-  if (FolyamatbanForm) {
+  const bool folyamat = adatok.folyamat && FolyamatbanForm;
+  if (folyamat) {
     FolyamatbanForm->ProgressBar1->setRange(0, int(szamlaSorok.size()));
     FolyamatbanForm->ProgressBar1->setVisible(true);
-    const QString szoveg = QStringLiteral("Számlák feldolgozása folyamatban...");
-    if (FolyamatbanForm->isVisible())
-      FolyamatbanForm->UzenetLabel->setText(szoveg);
-    else
-      FolyamatbanForm->Mutat(szoveg);
+    FolyamatbanForm->UzenetLabel->setText(QStringLiteral("Számlák feldolgozása folyamatban..."));
   }
   TXmlSorok x;
   x.sor(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"));
@@ -703,7 +700,8 @@ QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoelle
   x.elem(QStringLiteral("zaro_szla_szam"), szamlaSorok.back().s("szamlaszam"));
   int kesz = 0;
   for (const TSor& sz : szamlaSorok) {
-    folyamatJelzes(++kesz);
+    if (folyamat)
+      folyamatJelzes(++kesz);
     szamlaIras(x, sz, szamlaTetelei.value(sz.i("id")), adatok.termekdij);
   }
   x.zar(QStringLiteral("szamlak"));
@@ -725,8 +723,6 @@ bool AdoellenorzesXMLKeszit(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdo
   } catch (const std::exception&) {
     kesz = false;
   }
-  if (FolyamatbanForm)
-    FolyamatbanForm->Bezar();
   if (!kesz) {
     fajl.cancelWriting();
     FigyelmeztetoUzenet(kHiba);

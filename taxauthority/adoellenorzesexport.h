@@ -16,6 +16,9 @@ struct TAdoellenorzesExportAdatok {
   QDate keltig;
   // The product-fee rows of the invoices are read (the fee table is in use).
   bool termekdij = false;
+  // The caller shows the progress window, whose bar then counts the
+  // invoices; otherwise (an invoice for the e-mail) it is left alone.
+  bool folyamat = false;
 };
 
 // Writes the file from the open queries: the invoices (SZAMLA columns,

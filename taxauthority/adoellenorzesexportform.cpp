@@ -338,7 +338,8 @@ void TNavEllenorzesForm::szamlakLekerdezese() {
 
 bool TNavEllenorzesForm::SzamlakFeladasaOk() {
   const bool egySzamla = !m_szamlaszam.isEmpty();
-  const bool folyamat = !egySzamla && FolyamatbanForm;
+  // A caller's progress window that is already up is left to its caller.
+  const bool folyamat = !egySzamla && FolyamatbanForm && !FolyamatbanForm->isVisible();
   m_dolgozik = true;
   HomokoraKurzor homokora;
   setEnabled(false);
@@ -355,6 +356,7 @@ bool TNavEllenorzesForm::SzamlakFeladasaOk() {
   };
   TAdoellenorzesExportAdatok adatok;
   adatok.fajl = EditUtvonal->text();
+  adatok.folyamat = folyamat;
   try {
     szamlakLekerdezese();
     SzamlaDarab = SzamlaQ.RecordCount();

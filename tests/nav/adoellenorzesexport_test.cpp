@@ -455,6 +455,43 @@ TEST_F(AdoellenorzesExportTeszt, WindowExportsOnePadByItsWholePrefix) {
   EXPECT_EQ(ablak.result(), int(QDialog::Accepted));
 }
 
+TEST_F(AdoellenorzesExportTeszt, ClausesRepresentativeAndSoleTraderFromTheTexts) {
+  const int id = Szamla({"KP2026/00001", "G", "2026-05-04", "HUF",
+                         "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06\nNyilvántartási szám: 54321\n"
+                         "Pénzügyi képviselő: Képviselő Kft.\nAdószám: 22222222-2-42\n"
+                         "Cím: 1111 Budapest, Bartók Béla út 10.",
+                         "6720 Szeged\nFő tér 1.", nullptr, nullptr,
+                         "Különbözet szerinti szabályozás - használt cikkek",
+                         "Különbözet szerinti szabályozás - utazási irodák"},
+                        {{"Előleg a szerződés alapján", "27%", 1, 10000},
+                         {"Közvetítés", "5%", 1, 1000, "Közvetített szolgáltatás"}});
+  Sql(MainConnection, QStringLiteral("update SZAMLA set KIALLITONEV='Kis Péter E.V.' where ID=%1").arg(id));
+  for (const char* megjegyzes : {"A csomagolószer termékdíj összege bruttó árból került felszámításra.",
+                                 "A csomagolószer termékdíja a vevő eseti nyilatkozata alapján nem kerül "
+                                 "megfizetésre."})
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("insert into TERMEKDIJ_SZAMLA (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, KTKOD, "
+                                "MEGNEVEZES, DIJTETEL, MEGJEGYZES, MENNYISEG, MEE) select 'K', min(ID), 1, 'C', "
+                                "'1234', 'Csomagolás', 57.6, ?, 2, 'kg' from BIZTETEL where FEJID=?"),
+                 {QString::fromUtf8(megjegyzes), id});
+  ASSERT_TRUE(AdoellenorzesSzamlaExport(QStringLiteral("KP2026/00001"), Fajl()));
+  const QString szamla = SzamlaResz(Ellenorzott(Fajl()), QStringLiteral("KP2026/00001"));
+  for (const char* sor :
+       {"<adoszam>11111111-2-06</adoszam>\n<nev>Kis Péter E.V.</nev>",
+        "</cim>\n<egyeni_vallalkozo>true</egyeni_vallalkozo>\n<ev_nyilv_tart_szam>54321</ev_nyilv_tart_szam>\n"
+        "<ev_neve>Kis Péter E.V.</ev_neve>\n</szamlakibocsato>",
+        "<kepviselo>\n<adoszam>22222222-2-42</adoszam>\n<nev>Képviselő Kft.</nev>\n<cim>\n"
+        "<iranyitoszam>1111</iranyitoszam>\n<telepules>Budapest</telepules>\n<kerulet>11</kerulet>\n"
+        "<kozterulet_neve>Bartók Béla</kozterulet_neve>\n<kozterulet_jellege>út</kozterulet_jellege>\n"
+        "<hazszam>10</hazszam>\n</cim>\n</kepviselo>",
+        "<termeknev>Előleg a szerződés alapján</termeknev>\n<eloleg>1</eloleg>",
+        "<mertekegys>db</mertekegys>\n<kozv_szolgaltatas>true</kozv_szolgaltatas>",
+        "<zaradekok>\n<kulonb_szer_szab>1</kulonb_szer_szab>\n<csomszer_forg_hoz>\n<termek_dij>115.20</termek_dij>\n"
+        "<reszenkent_forg_hoz>false</reszenkent_forg_hoz>\n<vevo_nyilatkozat>\n<vevo_nem_fizet>true</vevo_nem_fizet>\n"
+        "<iktatott_idoszak></iktatott_idoszak>\n</vevo_nyilatkozat>\n</csomszer_forg_hoz>\n</zaradekok>"})
+    EXPECT_TRUE(szamla.contains(QString::fromUtf8(sor))) << sor << "\n" << szamla.toStdString();
+}
+
 TEST_F(AdoellenorzesExportTeszt, FailedWriteLeavesNoFile) {
   const QString fajl = mappa.filePath(QStringLiteral("nincsilyen/szamlak.xml"));
   EXPECT_FALSE(AdoellenorzesIdoszakExport(fajl, QDate(2026, 3, 1), QDate(2026, 3, 31), {}, {}));
