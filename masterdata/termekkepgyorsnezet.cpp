@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
 #include <QTimer>
 
 #include "common/adatlekerdezesek.h"
 #include "common/helyimappak.h"
+#include "masterdata/termekfoto.h"
 #include "masterdata/termeknyilv.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -42,6 +44,12 @@ TTermekKepGyorsnezet::TTermekKepGyorsnezet(TTermeknyilvForm* nyilv) : QObject(ny
   menu->setObjectName(QStringLiteral("KepPopup"));
   QAction* ki = menu->addAction(QStringLiteral("Kép gyorsnézet kikapcsolása"));
   connect(ki, &QAction::triggered, this, &TTermekKepGyorsnezet::Kikapcsolas);
+  KepMegnyitAct = new QAction(QStringLiteral("Kép megnyitása"), nyilv);
+  KepMegnyitAct->setObjectName(QStringLiteral("KepMegnyitAct"));
+  KepMegnyitAct->setShortcut(Qt::Key_F6);
+  nyilv->addAction(KepMegnyitAct);
+  connect(KepMegnyitAct, &QAction::triggered, this, &TTermekKepGyorsnezet::KepMegnyitas);
+  KepPanel->installEventFilter(this);
   connect(KepPanel, &QWidget::customContextMenuRequested, menu, [menu] { menu->popup(QCursor::pos()); });
   connect(KepTimer, &QTimer::timeout, this, &TTermekKepGyorsnezet::Frissites);
   // A rebuilt list loads the photo again.
@@ -62,7 +70,8 @@ void TTermekKepGyorsnezet::Frissites() {
     QLabel betoltott;
     Lekerdezes q(MainConnection);
     if (TermekKepBetoltes(betoltott, termek, q)) {
-      KepPanel->setPixmap(betoltott.pixmap().scaled(kPanelMeret - 2 * kMargo, kPanelMeret - 2 * kMargo,
+      m_kep = betoltott.pixmap();
+      KepPanel->setPixmap(m_kep.scaled(kPanelMeret - 2 * kMargo, kPanelMeret - 2 * kMargo,
                                                     Qt::KeepAspectRatio, Qt::SmoothTransformation));
       KepPanel->show();
       KepPanel->raise();
@@ -88,6 +97,19 @@ void TTermekKepGyorsnezet::elhelyezes() {
   const int x = terulet.right() - KepPanel->width() - kTavolsag;
   const int y = felul ? terulet.top() + kTavolsag : terulet.bottom() - KepPanel->height() - kTavolsag;
   KepPanel->move(x, y);
+}
+
+// F6 or a click on the panel: the shown photo in the picture viewer.
+void TTermekKepGyorsnezet::KepMegnyitas() {
+  if (KepPanel->isVisible() && !m_kep.isNull() && TermekKepMegtekintes())
+    TermekKepMegtekintes()(m_kep);
+}
+
+bool TTermekKepGyorsnezet::eventFilter(QObject* objektum, QEvent* esemeny) {
+  if (objektum == KepPanel && esemeny->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(esemeny)->button() == Qt::LeftButton)
+    KepMegnyitas();
+  return QObject::eventFilter(objektum, esemeny);
 }
 
 void TTermekKepGyorsnezet::Kikapcsolas() {

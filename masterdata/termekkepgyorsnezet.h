@@ -4,7 +4,9 @@
 // current row. On by the user value "Kép gyorsnézet terméktörzs", by default
 // only on the database server's computer.
 #include <QObject>
+#include <QPixmap>
 
+class QAction;
 class QLabel;
 class QTimer;
 class TTermeknyilvForm;
@@ -15,15 +17,21 @@ class TTermekKepGyorsnezet : public QObject {
 
   QTimer* KepTimer;
   QLabel* KepPanel;
+  QAction* KepMegnyitAct;
   // One tick: the photo of a newly current product, and the panel's place.
   void Frissites();
   // "Kép gyorsnézet kikapcsolása".
   void Kikapcsolas();
+  void KepMegnyitas();
+
+ protected:
+  bool eventFilter(QObject* objektum, QEvent* esemeny) override;
 
  private:
   void elhelyezes();
   TTermeknyilvForm* m_nyilv;
   int m_utolsoTermek = -1;
+  QPixmap m_kep;
 };
 
 void TermekKepGyorsnezetBekotes(TTermeknyilvForm* nyilv);

@@ -84,6 +84,7 @@ const QHash<QString, QString>& ikonNevek() {
         {"ArInformacio", "dialog-information"},
         {"smnaptar", "view-calendar"},
         {"BigFeladas", "document-export"},
+        {"BigSzamlaSet", "configure"},
         {"NincsKep", "image-missing"},
     };
     QHash<QString, QString> h;

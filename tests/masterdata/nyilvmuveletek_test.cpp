@@ -27,6 +27,7 @@
 #include "masterdata/nyilvtorles.h"
 #include "masterdata/partnernyilv.h"
 #include "masterdata/partnerszures.h"
+#include "masterdata/termekfoto.h"
 #include "masterdata/termekkepgyorsnezet.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
@@ -603,6 +604,13 @@ TEST_F(NyilvMuveletTeszt, PhotoQuickViewFollowsTheCurrentProduct) {
   EXPECT_TRUE(gyorsnezet->KepPanel->isVisible());
   const QRect grid(t->ablak->wwDBGrid1->mapTo(t->ablak.get(), QPoint()), t->ablak->wwDBGrid1->size());
   EXPECT_TRUE(grid.contains(gyorsnezet->KepPanel->geometry()));
+  // F6 opens the shown photo at its own size in the picture viewer.
+  QSize megnyitott;
+  const auto regiNezo = TermekKepMegtekintes();
+  TermekKepMegtekintes() = [&megnyitott](const QPixmap& p) { megnyitott = p.size(); };
+  gyorsnezet->KepMegnyitAct->trigger();
+  TermekKepMegtekintes() = regiNezo;
+  EXPECT_EQ(megnyitott, QSize(40, 20));
   ASSERT_TRUE(t->ablak->SorraAllas(fotonelkuli));
   gyorsnezet->Frissites();
   EXPECT_FALSE(gyorsnezet->KepPanel->isVisible());
