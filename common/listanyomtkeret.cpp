@@ -19,12 +19,12 @@
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyomtatas.h"
+#include "common/sugobillentyu.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -134,12 +134,8 @@ TNyomtatasiGombok NyomtatasiGombsor(QDialog* ablak, QBoxLayout* elrendezes, cons
   sor->addWidget(g.Rendben);
   sor->addWidget(g.Megse);
   elrendezes->addLayout(sor);
-  const auto sugo = [sugoOldal] {
-    if (const auto& tema = FoablakFrissitok().SugoTema)
-      tema(sugoOldal);
-  };
-  QObject::connect(g.Sugo, &QPushButton::clicked, ablak, sugo);
-  new QShortcut(QKeySequence(Qt::Key_F1), ablak, sugo);
+  QObject::connect(g.Sugo, &QPushButton::clicked, ablak, [sugoOldal] { SugoMegnyitas(sugoOldal); });
+  SugoBillentyu(ablak, sugoOldal);
   QObject::connect(g.Rendben, &QPushButton::clicked, ablak, rendben);
   new QShortcut(QKeySequence(Qt::Key_F10), ablak, rendben);
   QObject::connect(g.Megse, &QPushButton::clicked, ablak, &QDialog::reject);

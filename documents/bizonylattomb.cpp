@@ -18,12 +18,12 @@
 #include "common/ablakhelyzet.h"
 #include "common/gridbeallitas.h"
 #include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "documents/bizonylattombszerk.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -103,10 +103,7 @@ TBizonylattombForm::TBizonylattombForm(QWidget* parent) : QDialog(parent) {
   BizonylattombGrid->installEventFilter(this);
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this, [this] { ToroltActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F5), this, [this] { FrissitActExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("bizonylattomb.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("bizonylattomb.htm"));
   resize(520 * logicalDpiX() / 96, 360 * logicalDpiY() / 96);
 }
 

@@ -17,13 +17,13 @@
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
+#include "common/sugobillentyu.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -142,10 +142,7 @@ TBizonylattombSzerkForm::TBizonylattombSzerkForm(QWidget* parent) : QDialog(pare
   connect(MindBtn, &QPushButton::clicked, this, [jeloles] { jeloles(false); });
   connect(InverzBtn, &QPushButton::clicked, this, [jeloles] { jeloles(true); });
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { MentesActExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("bizonylattomb_rogzites.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("bizonylattomb_rogzites.htm"));
 }
 
 void TBizonylattombSzerkForm::showEvent(QShowEvent* e) {

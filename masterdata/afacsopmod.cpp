@@ -12,6 +12,7 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "masterdata/termekarszamitas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 TAfacsopmodForm::TAfacsopmodForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("AfacsopmodForm"));
@@ -60,10 +60,7 @@ void TAfacsopmodForm::felepites() {
   RendbenBtn->setText(QStringLiteral("&Rendben"));
   connect(RendbenBtn, &QPushButton::clicked, this, &TAfacsopmodForm::RendbenActExecute);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("termek_csopafakulcs.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("termek_csopafakulcs.htm"));
 }
 
 void TAfacsopmodForm::showEvent(QShowEvent* e) {

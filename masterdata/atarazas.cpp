@@ -16,6 +16,7 @@
 #include "common/beallitasok.h"
 #include "common/eladasiar.h"
 #include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "masterdata/szammezo.h"
 #include "masterdata/termekarszamitas.h"
 #include "platform/db/lekerdezes.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 #include "session/folyamatban.h"
 
 namespace {
@@ -115,10 +115,7 @@ void TAtarazasForm::felepites() {
   connect(ModCombo, &QComboBox::activated, this, &TAtarazasForm::ModChange);
   connect(IranyCombo, &QComboBox::activated, this, &TAtarazasForm::IranyChange);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("termek_atarazas.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("termek_atarazas.htm"));
 }
 
 void TAtarazasForm::showEvent(QShowEvent* e) {

@@ -15,6 +15,7 @@
 #include "common/keszlet.h"
 #include "common/kereses.h"
 #include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -110,10 +110,7 @@ void TOsszetevokTetelForm::felepites() {
   RendbenBtn->setText(QStringLiteral("&Rendben"));
   connect(RendbenBtn, &QPushButton::clicked, this, &TOsszetevokTetelForm::ActRendbenExecute);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { ActRendbenExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("osszetevok_tetel.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("osszetevok_tetel.htm"));
   connect(DBTermeknev, &QComboBox::currentIndexChanged, this, &TOsszetevokTetelForm::DBTermeknevChange);
   TermekkodEdit->installEventFilter(new KilepesFigyelo(
       this, [this] { m_kodBelepeskor = TermekkodEdit->text(); },

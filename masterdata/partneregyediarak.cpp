@@ -22,6 +22,7 @@
 #include "common/devizatizedes.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
+#include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "masterdata/egyediarlista.h"
 #include "masterdata/partneregyediarakszerk.h"
@@ -32,7 +33,6 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 #include "session/folyamatban.h"
 
 namespace {
@@ -190,10 +190,7 @@ void TPartneregyediarakForm::felepites() {
   connect(AtvetelAct, &QAction::triggered, this, &TPartneregyediarakForm::PartnerAtvetel);
   connect(TomegesArAct, &QAction::triggered, this, [this] { TomegesAdatAtvetel('A'); });
   connect(TomegesKedvAct, &QAction::triggered, this, [this] { TomegesAdatAtvetel('K'); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("partner_egyediarak.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("partner_egyediarak.htm"));
   resize(760, 520);
 }
 

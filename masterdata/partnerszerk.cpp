@@ -24,6 +24,7 @@
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/soriras.h"
+#include "common/sugobillentyu.h"
 #include "common/szovegek.h"
 #include "masterdata/partneregyediarak.h"
 #include "masterdata/partnerszerkkapcsolatok.h"
@@ -33,7 +34,6 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 #include "session/folyamatban.h"
 
 namespace {
@@ -315,10 +315,7 @@ void TPartnerszerkForm::felepites() {
   MentesMegseSor(this, gombok, RendbenBtn, MegseBtn);
   connect(RendbenBtn, &QPushButton::clicked, this, &TPartnerszerkForm::RendbenActionExecute);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActionExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("partner_rogzites.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("partner_rogzites.htm"));
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* regi, QWidget* uj) {
     if (!isVisible())
       return;

@@ -17,6 +17,7 @@
 #include "common/devizatizedes.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
+#include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "masterdata/egyediarlista.h"
 #include "masterdata/partneregyediarakszerk.h"
@@ -26,7 +27,6 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -122,10 +122,7 @@ void TTermekegyediarakForm::felepites() {
       EgyebMenu->addAction(QStringLiteral("Itt megadott árak alkalmazása a beszűrt terméklista termékeihez"));
   connect(AtvetelAct, &QAction::triggered, this, &TTermekegyediarakForm::TermekAtvetel);
   connect(TomegesAct, &QAction::triggered, this, &TTermekegyediarakForm::MenuArCsopAtvetClick);
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("termek_egyediarak.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("termek_egyediarak.htm"));
   resize(760, 480);
 }
 

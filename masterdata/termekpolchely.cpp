@@ -14,13 +14,13 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -102,10 +102,7 @@ TTermekPolchelyForm::TTermekPolchelyForm(QWidget* parent) : QDialog(parent) {
     if (!ModositasPanel->isVisible())
       ToroltActExecute();
   });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("termekpolchely.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("termekpolchely.htm"));
 }
 
 void TTermekPolchelyForm::showEvent(QShowEvent* e) {

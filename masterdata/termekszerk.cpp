@@ -31,6 +31,7 @@
 #include "common/kereses.h"
 #include "common/keszlet.h"
 #include "common/nyilvantartaskeret.h"
+#include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "masterdata/adatlapmentes.h"
@@ -49,7 +50,6 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 
 namespace {
 
@@ -186,10 +186,7 @@ void TTermekszerkForm::felepites() {
   connect(ElozoBtn, &QPushButton::clicked, this, &TTermekszerkForm::ElozoBtnClick);
   connect(KovetkezoBtn, &QPushButton::clicked, this, &TTermekszerkForm::KovetkezoBtnClick);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActionExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(QStringLiteral("termek_rogzites.htm"));
-  });
+  SugoBillentyu(this, QStringLiteral("termek_rogzites.htm"));
 }
 
 QWidget* TTermekszerkForm::altalanosLap() {
