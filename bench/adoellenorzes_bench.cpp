@@ -3,7 +3,6 @@
 //   lomvara_adoellenorzes_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -25,9 +24,7 @@ void EvesExport(benchmark::State& state, int ev) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  BenchKornyezet kornyezet;
+  BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
   Lekerdezes q(MainConnection);

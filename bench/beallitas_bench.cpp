@@ -4,7 +4,6 @@
 //   lomvara_beallitas_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdio>
 
 #include "bench/benchfuttatas.h"
@@ -31,9 +30,7 @@ void AzonosAdat(benchmark::State& state, const QString& oszlop) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  BenchKornyezet kornyezet;
+  BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
   Lekerdezes q(MainConnection);

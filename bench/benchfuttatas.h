@@ -2,6 +2,8 @@
 // What every benchmark program does around its own benchmarks.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include <cstdio>
 
 #include "bench/benchceg.h"
@@ -19,6 +21,22 @@ inline bool NagyCegMegnyitasa() {
   std::fprintf(stderr, "No large company: run lomvara_nagyceg first.\n");
   return false;
 }
+
+// The application object on the offscreen platform with the benchmark
+// environment inside it, for the lifetime of a benchmark program's main().
+class BenchAlkalmazas {
+ public:
+  BenchAlkalmazas(int& argc, char** argv) : m_app(offscreen(argc), argv) {}
+
+ private:
+  // The platform must be chosen before the application object exists.
+  static int& offscreen(int& argc) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+  }
+  QApplication m_app;
+  BenchKornyezet m_kornyezet;
+};
 
 // Runs the registered benchmarks as the arguments select them.
 inline void BenchmarkokFuttatasa(int& argc, char** argv) {

@@ -4,7 +4,6 @@
 // are dropped for the run and rebuilt at its end.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <atomic>
@@ -131,9 +130,7 @@ void Elegendoseg100Sor(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  BenchKornyezet kornyezet;
+  BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
   const bool indexNelkul = qEnvironmentVariable("LOMVARA_BENCH_INDEX") == QLatin1String("nelkul");
