@@ -187,6 +187,9 @@ TEST_F(EdiTeszt, ALockedOrAlreadyMarkedInvoiceIsNotUploadedTwice) {
     ASSERT_TRUE(q.Ertek(QStringLiteral("zar")).toBool());
     EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
     EXPECT_EQ(peer.Fajlok(), QStringList());
+    // Unlock explicitly: a closed connection's backend may release it only later.
+    q.Open(QStringLiteral("select pg_advisory_unlock(%1, ?) as zar").arg(0x454449), {id});
+    ASSERT_TRUE(q.Ertek(QStringLiteral("zar")).toBool());
     q.Close();
     masik.close();
   }
