@@ -27,3 +27,11 @@ void TNavUnit::StatuszTimerBeallitas() {
   NavStatusTimerTag =
       !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty() && !f.HelpdeskGep && !f.OktatasiCeg ? 1 : 0;
 }
+
+// Filled by the reporting-run work in progress.
+void SzamlaFeladas(int, bool) {}
+void NAVSTATUSLekerdezesFrissites(int, bool, bool) {}
+bool NavFeladasFolyamatban() { return false; }
+QString GetNAVStatusAllapot(int) { return {}; }
+void NAVSTATUSCheckboxFeltoltes(TSzuresCsopLista&, QListWidget*, bool) {}
+bool OnlineKovSorszamEllenorzesMehet() { return true; }

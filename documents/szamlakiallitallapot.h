@@ -1,0 +1,70 @@
+#pragma once
+// The invoice being issued: the opener's fields, the result and the state
+// that the issuing window, its loading and its saving share. The header row
+// in "#tempszamla" is the one truth for the header columns: a control writes
+// its column as soon as it changes, and the routines read and write the row
+// by SQL.
+#include <QDate>
+#include <QString>
+
+// The working tables of the invoice window.
+inline const QString SzamlaFejMunkaTabla = QStringLiteral("#tempszamla");
+inline const QString SzamlaTetelMunkaTabla = QStringLiteral("#tempszamlatetel");
+inline const QString SzamlaCimbontasMunkaTabla = QStringLiteral("#tempszamlacimbontas");
+inline const QString SzamlaTermekdijMunkaTabla = QStringLiteral("#tempszamlatetel_termekdij");
+
+// Issuing modes.
+enum : quint8 { KiallitasUj = 0, KiallitasBeszamitas = 1, KiallitasStorno = 2, KiallitasHelyesbites = 3 };
+
+struct TSzamlaKiallitAllapot {
+  // Set by the opener.
+  int ForrasID = 0;
+  QString ForrasTipus;    // "", "SZALLITOLEVEL", "MUNKALAP", "ARAJANLAT", "DIJBEKERO", "TELJIGAZOLAS", "MEGRENDELES"
+  QString ForrasIDLista;  // "(1,2,3)" or empty
+  quint8 KiallitasMod = KiallitasUj;
+  // The saved or parked invoice; 0 = nothing saved.
+  int MentettID = 0;
+
+  // Controls that are not header columns.
+  QString SzamlazasiMod = QStringLiteral("Papír");  // "Papír", "NAV e-számla", "EDI e-számla"
+  double Arfolyam = 0;                              // the rate field
+  bool DevizaCsoportEngedelyezve = true;
+  QDate LegkorabbiKelt;                             // earliest issue date the field accepts
+  QString Felirat;                                  // window caption and heading
+  int SzallitoiProfilID = 0;                        // profile of the issuer block; -1 = not known
+
+  // Window state.
+  QString ArfolyamDatumMod = QStringLiteral("KELT");
+  QString TeljesitesDatumMod = QStringLiteral("ESEDEKESSEG");
+  QString ElozoDevizanem;
+  double BelepesiArfolyam = 0;
+  bool ArfolyamRogzitesTiltva = false;
+  QString CimkePostazasiCim;
+  QString CimkeAdoszam;
+  QString CimkeEUAdoszam;
+  QString SzarmaztatasSzoveg;
+  QString ForrasHivatkozas;
+  QString ForrasMegjegyzes;
+  QString BetoltottEgyebInfo;
+  QString BetoltottElotag;
+  QString FelsoSablonRTF;
+  bool FelretettBetoltve = false;
+  bool ForrasKeszletmozgato = false;
+  bool Betoltes = false;
+  bool TombRogzitett = false;
+  bool KeszletFigyelmeztetesElfogadva = false;
+  bool AzonnaliBezarasKert = false;
+  QDate BelepesiDatum;
+  QDate AlapTeljesites;
+  QString TermekdijTempTabla;  // SzamlaTermekdijMunkaTabla when the fee module holds data
+  QString TermekdijTabla;      // "termekdij_szamla" then
+  int KiemeltTetelID = 0;
+  bool AlapszamlaNavos = false;
+  QString ForrasFizetesiAzonosito;
+  int ElozmenyUtolsoTetelID = -1;
+  int ElozmenyTetelekSzama = 0;
+  bool OsszesitesSzunetel = false;
+  bool KiallitoAdatokRogzitve = false;
+  QString BetetdijMod = QStringLiteral("0");
+  QString BeszamitottSzamlak;  // "|number|number|"
+};
