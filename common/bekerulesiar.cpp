@@ -98,25 +98,28 @@ double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum) {
       arOszlop(netto) + QStringLiteral("from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid=") +
       QString::number(termekId) + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
       QStringLiteral(" order by datum,calcsorrend,fejtipus,id"));
-  double mennyiseg = 0;
-  double ertek = 0;
-  double atlag = 0;
-  for (; !q.Eof(); q.Next()) {
-    const double valtozas = q.AsFloat(QStringLiteral("keszletvaltozas"));
-    if (sajatAronErtekelt(q.AsString(QStringLiteral("fejtipus")), valtozas))
-      ertek += valtozas * q.AsFloat(QStringLiteral("ear"));
-    else
-      ertek += valtozas * (mennyiseg != 0 ? ertek / mennyiseg : atlag);
-    mennyiseg = KerekitesTizedesre(mennyiseg + valtozas, 6);
-    if (mennyiseg > 0) {
-      atlag = ertek / mennyiseg;
-    } else if (mennyiseg < 0) {
-      mennyiseg = 0;
-      ertek = 0;
-    }
-  }
+  TCsusztatottAtlag atlag;
+  for (; !q.Eof(); q.Next())
+    atlag.Mozgas(q.AsString(QStringLiteral("fejtipus")), q.AsFloat(QStringLiteral("keszletvaltozas")),
+                 q.AsFloat(QStringLiteral("ear")));
   q.Close();
-  return atlag;
+  return atlag.Atlag;
+}
+
+void TCsusztatottAtlag::Mozgas(const QString& fejTipus, double valtozas, double ar) {
+  if (valtozas == 0)
+    return;
+  if (sajatAronErtekelt(fejTipus, valtozas))
+    Ertek += valtozas * ar;
+  else
+    Ertek += valtozas * (Mennyiseg != 0 ? Ertek / Mennyiseg : Atlag);
+  Mennyiseg = KerekitesTizedesre(Mennyiseg + valtozas, 6);
+  if (Mennyiseg > 0) {
+    Atlag = Ertek / Mennyiseg;
+  } else if (Mennyiseg < 0) {
+    Mennyiseg = 0;
+    Ertek = 0;
+  }
 }
 
 double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum) {

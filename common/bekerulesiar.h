@@ -22,6 +22,17 @@ double FIFOAr(int termekId, bool netto, const QDate& datum = QDate());
 // Moving average: every movement replayed in date order (on one day
 // incoming rows first), issues valued at the current average.
 double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum = QDate());
+// The moving average's running state of one product, fed one movement at a
+// time in date order. Receipts ("+"), assemblies adding stock and
+// dismantlings taking stock ("Y" with a negative change) enter at their own
+// price, every other change at the current average; a stock driven below
+// zero starts again from zero and keeps the last average.
+struct TCsusztatottAtlag {
+  double Mennyiseg = 0;
+  double Ertek = 0;
+  double Atlag = 0;
+  void Mozgas(const QString& fejTipus, double valtozas, double ar);
+};
 // Weighted average of the receipts' line totals ("NETTO" or "BRUTTO") over
 // their quantity; not rounded.
 double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum = QDate());

@@ -320,6 +320,8 @@ std::unique_ptr<Riport> TListanyomtKeret::Riportkeszites() {
 }
 
 void TListanyomtKeret::RendbenActExecute() {
+  if (!EllenorzesOk())
+    return;
   BeallitasokMentese();
   opciokMentese();
   QTableView* lista = Nyilvantartas->wwDBGrid1;

@@ -132,6 +132,8 @@ class TListanyomtKeret : public QDialog {
   // The member's other choices: read on showing, written on OK.
   virtual void BeallitasokBetoltese() {}
   virtual void BeallitasokMentese() {}
+  // Before anything is kept or built: false leaves the window as it is.
+  virtual bool EllenorzesOk() { return true; }
   // The member's report: its bands and columns (ListaRiportFelepites).
   virtual std::unique_ptr<Riport> RiportFelepites() = 0;
 

@@ -42,6 +42,21 @@ void cellaIras(XlsxIro& xls, int sor, int oszlop, const TExportOszlop& o, const 
     xls.Ertek(sor, oszlop, ertek);
 }
 
+void osszesitoSor(XlsxIro& xls, const TExportTabla& t) {
+  const int sor = t.SorDarab + 1;
+  QString betu;
+  for (int c = 0; c < t.Oszlopok.size(); ++c) {
+    betu = ExcelOszlopKovetkezo(betu);
+    const QVariant ertek = t.Osszesito(t.Oszlopok[c], betu + QLatin1Char('2') + QLatin1Char(':') + betu +
+                                                            QString::number(std::max(2, t.SorDarab + 1)));
+    if (ertek.typeId() == QMetaType::QString && ertek.toString().startsWith(QLatin1Char('=')))
+      xls.Keplet(sor, c, ertek.toString());
+    else
+      xls.Ertek(sor, c, ertek);
+  }
+  xls.Felkover(sor, 0, int(t.Oszlopok.size()) - 1);
+}
+
 bool xlsxIras(const TExportTabla& t, const QString& fajl, XlsxMentes& eredmeny) {
   HomokoraKurzor homokora;
   XlsxIro xls;
@@ -65,6 +80,8 @@ bool xlsxIras(const TExportTabla& t, const QString& fajl, XlsxMentes& eredmeny) 
     if (szin.isValid())
       xls.Hatterszin(sor + 1, 0, utolso, szin.rgb());
   }
+  if (t.Osszesito)
+    osszesitoSor(xls, t);
   xls.OszlopokIgazitasa();
   eredmeny = xls.Mentes(fajl);
   return eredmeny == XlsxMentes::Rendben;

@@ -29,6 +29,10 @@ struct TExportTabla {
   std::function<QVariant(int sor, const QString& mezo)> Ertek;
   // Background of a whole row; invalid = none. Hidden rows by default.
   std::function<QColor(int sor)> SorSzin;
+  // A bold total row under the rows when set: the cell of each column, given
+  // the column's range of rows ("C2:C9"); a text starting with "=" is
+  // written as a formula, null leaves the cell empty.
+  std::function<QVariant(const TExportOszlop& oszlop, const QString& tartomany)> Osszesito;
 };
 
 // The register's list in the grid's column order: the visible columns and

@@ -1,0 +1,500 @@
+#include "invoices/szamlateteleslista.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+
+#include "common/beallitasok.h"
+#include "common/datumido.h"
+#include "common/devizatizedes.h"
+#include "common/foablakhivasok.h"
+#include "common/keszlet.h"
+#include "common/listanyomtkeret.h"
+#include "common/szamok.h"
+#include "invoices/elabeszamitas.h"
+#include "invoices/szamlateteleslistanyomt.h"
+#include "masterdata/nyilvexport.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kBeallitasok = QStringLiteral("Beállítások");
+const QString kBeszarMod = QStringLiteral("ELÁBÉ beszár mód");
+const QString kNyomtatasJog = QStringLiteral("SZAMLATETELLISTA_NYOMTATAS");
+
+QString szam(int n) { return QString::number(n); }
+
+// "round(<expr>,<decimals>) as <name>, " over exact numbers.
+QString kerekitett(const QString& kifejezes, int tizedes, const QString& nev) {
+  return QStringLiteral("round((") + kifejezes + QStringLiteral(")::numeric,") + szam(tizedes) + QStringLiteral(") as ") +
+         nev + QStringLiteral(", ");
+}
+
+// The unit cost of a row by the method, before the row-by-row pass.
+QString beszarKifejezes(int mod) {
+  const int e = Foablak().FoDevizaEgysegarTizedes;
+  QString kifejezes;
+  switch (mod) {
+    case 5:
+    case 6:
+      kifejezes = QStringLiteral("coalesce((select round(sum(bt2.") +
+                  (mod == 5 ? QStringLiteral("netto") : QStringLiteral("brutto")) +
+                  QStringLiteral(")/(CASE WHEN sum(bt2.mennyiseg)<>0 THEN sum(bt2.mennyiseg::numeric) ELSE NULL END),") +
+                  szam(e) +
+                  QStringLiteral(") from biztetel bt2 where ((bt2.fejtipus='+') or (bt2.fejtipus='G' and "
+                                 "bt2.keszletvaltozas>0) or (bt2.fejtipus='Y' and bt2.keszletvaltozas<0)) "
+                                 "and bt2.termekid=szt.termekid and bt2.datum<=sz.kelt),0)");
+      break;
+    case 7:
+    case 8:
+      kifejezes = QStringLiteral("coalesce((select round(bt2.") +
+                  (mod == 7 ? QStringLiteral("egysegarnetto") : QStringLiteral("egysegarbrutto")) + QLatin1Char(',') +
+                  szam(e) +
+                  QStringLiteral(") from biztetel bt2 where (bt2.fejtipus='+' or bt2.fejtipus='G') and "
+                                 "bt2.keszletvaltozas>0 and bt2.termekid=szt.termekid and bt2.datum<=sz.kelt "
+                                 "order by bt2.datum DESC, bt2.fejid DESC, bt2.id DESC LIMIT 1),0)");
+      break;
+    default:
+      kifejezes = QStringLiteral("0");
+  }
+  if (mod == 0)
+    return QStringLiteral("0::numeric as beszar ");
+  // A product without margin costs its own selling price.
+  return QStringLiteral("CASE WHEN t.nincsarres='T' THEN round(szt.") +
+         (ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto")) +
+         QStringLiteral("*sz.arfolyam::numeric,") + szam(e) + QStringLiteral(") ELSE (") + kifejezes +
+         QStringLiteral(")::numeric END as beszar ");
+}
+
+// The derived columns of the list: cost value, margin, margin % and markup %.
+QString arresSQL(bool brutto) {
+  const QString p = brutto ? QStringLiteral("bruttobase") : QStringLiteral("nettobase");
+  const QString d = szam(Foablak().FoDevizaReszTizedes);
+  const QString e = szam(Foablak().FoDevizaEgysegarTizedes);
+  const QString arres = QStringLiteral("round(egysegar") + p + QStringLiteral("-beszar,") + e + QLatin1Char(')');
+  return QStringLiteral("create temp table tempeladotttetelek as select *,round(mennyiseg*beszar,") + d +
+         QStringLiteral(") beszertek,round(") + p + QStringLiteral("-round(mennyiseg*beszar,") + d + QStringLiteral("),") +
+         d + QStringLiteral(") arresertek, ") + arres + QStringLiteral(" arres, CASE WHEN egysegar") + p +
+         QStringLiteral("=0 THEN 0 ELSE (") + arres + QStringLiteral("/egysegar") + p +
+         QStringLiteral(")*100 END as arresszazalek, CASE WHEN beszar=0 THEN 100 ELSE (") + arres +
+         QStringLiteral("/beszar)*100 END as haszonszazalek from tempszamlatetelek");
+}
+
+bool vanKijelolt(const TSzuresCsopLista& lista) {
+  return std::any_of(lista.begin(), lista.end(), [](const TSzuresCsopRecord& r) { return r.Kijelolve; });
+}
+
+QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
+  return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
+}
+
+}  // namespace
+
+std::function<void(const QString&)>& NyugtaEladasMegnyitas() {
+  static std::function<void(const QString&)> megnyitas;
+  return megnyitas;
+}
+
+double TEladottOsszesenek::ArresSzazalek() const {
+  const double ar = ArresErtek + BeszerzesiErtek;
+  return ar == 0 ? 0 : ArresErtek / ar * 100;
+}
+
+double TEladottOsszesenek::HaszonSzazalek() const {
+  return BeszerzesiErtek > 0 ? ArresErtek / BeszerzesiErtek * 100 : 100;
+}
+
+TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
+    : TNyilvantartasKeret(
+          [] {
+            TNyilvantartasBeallitas b;
+            b.AblakNev = QStringLiteral("SzamlateteleslistaForm");
+            b.Cim = QStringLiteral("Eladott tételek listája");
+            b.DarabSzo = QStringLiteral("tétel");
+            b.TempTabla = QStringLiteral("tempeladotttetelek");
+            b.GridKulcs = QStringLiteral("Eladott tételek listája V2");
+            b.SugoLap = QStringLiteral("kimutatas_teteleslista.htm");
+            b.KezdoRendezoMezo = QStringLiteral("KELT");
+            b.NevMezo = QStringLiteral("TERMEKNEV");
+            b.FelajanlasKulcs = QStringLiteral("Termék felajánlás mező");
+            b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
+            b.Osszesito = true;
+            return b;
+          }(),
+          nullptr, parent) {
+  auto* cimke = new QLabel(QStringLiteral("Beszerzési ár számítása:"), this);
+  ComboBeszarCalc = new QComboBox(this);
+  ComboBeszarCalc->setObjectName(QStringLiteral("ComboBeszarCalc"));
+  ComboBeszarCalc->addItems(ElabeModok());
+  const int tarolt =
+      int(ElabeModok().indexOf(RegistryOlvas(true, kBeallitasok, kBeszarMod, ElabeModok().constFirst())));
+  ComboBeszarCalc->setCurrentIndex(std::max(0, tarolt));
+  KeresoPanel->addWidget(cimke);
+  KeresoPanel->addWidget(ComboBeszarCalc);
+  OsszesitoSor->setWordWrap(true);
+  TobbRaktar = TobbRaktarVan(true);
+  QString felajanlas = RegistryOlvas(true, kBeallitasok, QStringLiteral("Termék felajánlás mező"),
+                                     QStringLiteral("MEGNEVEZES"));
+  KeresoOszlop = felajanlas == QLatin1String("MEGNEVEZES") ? QStringLiteral("TERMEKNEV") : felajanlas;
+  SzuroAlaphelyzet();
+  parancsok();
+  connect(ComboBeszarCalc, &QComboBox::activated, this, [this] { beszarModValtas(); });
+}
+
+TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
+  try {
+    TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
+  } catch (const AdatbazisHiba&) {
+    // The connection is gone: so is its temporary table.
+  }
+}
+
+void TSzamlateteleslistaForm::parancsok() {
+  for (const char* nev : {"UjBtn", "MasolasBtn", "ToroltBtn", "UjBtnBillentyu", "MasolasBtnBillentyu",
+                          "ToroltBtnBillentyu"})
+    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
+      w->hide();
+  SzamlakAttekintesAct = ModositAct;
+  ModositAct->setText(QStringLiteral("Számla további adatai"));
+  if (auto* gomb = findChild<QPushButton*>(QStringLiteral("ModositBtn")))
+    gomb->setText(QStringLiteral("Bizonylat"));
+  ParancsBekotes(ModositAct, [this] { SzamlakAttekintes(); });
+  TermekAdatlapAct = Parancs(QStringLiteral("TermekAdatlapAct"), QStringLiteral("Termék adatlapjának megtekintése"),
+                             Qt::CTRL | Qt::Key_A);
+  UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"),
+                        Qt::CTRL | Qt::Key_P);
+  const auto adatlap = [this](const QString& jog, const QString& mezo, const QString& hiany,
+                              int (*meghivas)(const QString&, int, int)) {
+    if (SorDarab() == 0 || !JogosultsagEllenorzes(jog))
+      return;
+    const int id = AktualisErtek(mezo).toInt();
+    if (id == 0)
+      FigyelmeztetoUzenet(hiany);
+    else
+      meghivas(objectName(), id, 0);
+  };
+  ParancsBekotes(TermekAdatlapAct, [adatlap] {
+    adatlap(QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
+            QStringLiteral("Ennek a tételnek nincs adatlapja!"), &TermekAdatlapMeghivas);
+  });
+  ParancsBekotes(UAdatlapAct, [adatlap] {
+    adatlap(QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
+            QStringLiteral("Ennek a partnernek nincs adatlapja!"), &PartnerAdatlapMeghivas);
+  });
+  EgyebMenu->addAction(UAdatlapAct);
+  EgyebMenu->addAction(TermekAdatlapAct);
+  MenuCim(Jobbgombosmenu, QStringLiteral("Tételhez kapcsolódó műveletek:"));
+  Jobbgombosmenu->addAction(QStringLiteral("Bizonylat további adatai"), this, [this] { SzamlakAttekintes(); });
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addAction(UAdatlapAct);
+  Jobbgombosmenu->addAction(TermekAdatlapAct);
+  // The invoice filter dialog is not built yet: the filter stays the
+  // starting one until then.
+  KesobbiParancs(SzuresAct);
+  ParancsBekotes(SzuresKiAct, [this] {
+    SzuroAlaphelyzet();
+    PozicioID = 0;
+    Frissites();
+  });
+  ParancsBekotes(ExcelAct, [this] { ExcelExport(); });
+  ListaNyomtatasParancs(this, kNyomtatasJog, [this] { return std::make_unique<TSzamlateteleslistanyomtForm>(this); });
+}
+
+void TSzamlateteleslistaForm::SzuroAlaphelyzet() {
+  TSzuresCsopLista* c = SzuroCsoportok;
+  SzamlaSzuroAdatokAlaphelyzet(SzuroAdatok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11],
+                               c[12]);
+}
+
+void TSzamlateteleslistaForm::InduloElsoalaphelyzet() {
+  const QString idoszak = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
+                                        QStringLiteral("EV"));
+  const bool teljesites = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés felajánlás mező"),
+                                        QStringLiteral("UGYFELNEV")) == QLatin1String("TELJESITES");
+  QDate tol;
+  QDate ig;
+  try {
+    IdoszakDatumok(tol, ig, idoszak);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  (teljesites ? SzuroAdatok.TeljesitesTol : SzuroAdatok.KeltTol) = tol;
+  (teljesites ? SzuroAdatok.TeljesitesIg : SzuroAdatok.KeltIg) = ig;
+}
+
+int TSzamlateteleslistaForm::BeszarMod() const { return std::max(0, ComboBeszarCalc->currentIndex()); }
+
+bool TSzamlateteleslistaForm::NettoEgysegar() const {
+  if (BeszarMod() > 0)
+    return !ElabeBruttoMod(BeszarMod());
+  return BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("0");
+}
+
+void TSzamlateteleslistaForm::beszarModValtas() {
+  RegistryIr(true, kBeallitasok, kBeszarMod, ComboBeszarCalc->currentText());
+  PozicioID = AktualisID();
+  Frissites();
+}
+
+QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
+  const TMainFormAdatok& f = Foablak();
+  const int mod = BeszarMod();
+  const TSzuresCsopLista* c = SzuroCsoportok;
+  const bool partnercsoport = vanKijelolt(c[4]) || vanKijelolt(c[5]) || vanKijelolt(c[6]);
+  QStringList sql{
+      QStringLiteral("create temp table tempszamlatetelek as "
+                     "select sz.ugyfelid,sz.ugyfelnev,sz.szamlaszam,sz.kelt,szt.id,szt.termekid,szt.termeknev,"
+                     "szt.termekkod,szt.cikkszam,szt.vtsz,szt.mee,t.nincsarres,t.keszletkezeles,"
+                     "szt.kedvezmeny,substring(szt.megjegyzes,1,255) as megjegyzes, sz.devizanem, sz.arfolyam,"
+                     "sz.tipusinfo, ") +
+      kerekitett(QStringLiteral("szt.mennyiseg"), f.MennyisegTizedes, QStringLiteral("mennyiseg")) +
+      kerekitett(QStringLiteral("szt.egysegarnetto"), EgysegarTizedesek, QStringLiteral("egysegarnetto")) +
+      kerekitett(QStringLiteral("szt.egysegarbrutto"), EgysegarTizedesek, QStringLiteral("egysegarbrutto")) +
+      kerekitett(QStringLiteral("szt.netto"), OsszegTizedesek, QStringLiteral("netto")) +
+      kerekitett(QStringLiteral("szt.afa"), OsszegTizedesek, QStringLiteral("afa")) +
+      kerekitett(QStringLiteral("szt.brutto"), OsszegTizedesek, QStringLiteral("brutto")) +
+      kerekitett(QStringLiteral("szt.egysegarnetto*sz.arfolyam::numeric"), f.FoDevizaEgysegarTizedes,
+                 QStringLiteral("egysegarnettobase")) +
+      kerekitett(QStringLiteral("szt.egysegarbrutto*sz.arfolyam::numeric"), f.FoDevizaEgysegarTizedes,
+                 QStringLiteral("egysegarbruttobase")) +
+      kerekitett(QStringLiteral("szt.netto*sz.arfolyam::numeric"), f.FoDevizaReszTizedes, QStringLiteral("nettobase")) +
+      kerekitett(QStringLiteral("szt.afa*sz.arfolyam::numeric"), f.FoDevizaReszTizedes, QStringLiteral("afabase")) +
+      kerekitett(QStringLiteral("szt.brutto*sz.arfolyam::numeric"), f.FoDevizaReszTizedes, QStringLiteral("bruttobase")) +
+      QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afakulcs, "
+                     "(select r.megnevezes from raktar r where r.id=szt.raktarid) raktarneve, ") +
+      beszarKifejezes(mod) + QStringLiteral("from biztetel szt, szamla sz, termek t ") +
+      (partnercsoport ? QStringLiteral(",ugyfel u ") : QString()) +
+      QStringLiteral("where sz.id=szt.fejid and szt.fejtipus='S' AND t.id=szt.termekid ") +
+      (partnercsoport ? QStringLiteral("AND u.id=sz.ugyfelid ") : QString())};
+  SzamlaSzuroFeltetelek(sql, leiras, SzuroAdatok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[12], false);
+  TetelSzuroFeltetelek(sql, leiras, QStringLiteral("szt"), SzuroAdatok.Tetel, c[7], c[8], c[9], c[10], c[11]);
+  return sql.join(QLatin1Char(' '));
+}
+
+// Builds the rows with their costs; the frame then makes the list of
+// derived columns from them.
+QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
+  const TMainFormAdatok& f = Foablak();
+  TobbDeviza = RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("devizanem"), QString()) > 1;
+  OsszegTizedesek = TobbDeviza ? 2 : f.FoDevizaReszTizedes;
+  EgysegarTizedesek = TobbDeviza ? MaxDevizaTizedesjegy() : f.FoDevizaEgysegarTizedes;
+  m_netto = NettoEgysegar();
+  const QString sql = tetelekSQL(leiras);
+  TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
+  if (!SzuroAdatok.Ervenytelenitett)
+    StornozottSzamlakTempTabla();
+  if (!SzuroAdatok.Modositott)
+    HelyesbitettSzamlakTempTabla();
+  IdokorlatNelkuliUtasitas(sql);
+  if (ElabeSoronkent(BeszarMod())) {
+    setEnabled(false);
+    struct Visszakapcsolas {
+      QWidget* w;
+      ~Visszakapcsolas() { w->setEnabled(true); }
+    } visszakapcsolas{this};
+    SoronkentiBeszarSzamitas(BeszarMod());
+  }
+  return {arresSQL(ElabeBruttoMod(BeszarMod()))};
+}
+
+QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
+  const TMainFormAdatok& f = Foablak();
+  const int mod = BeszarMod();
+  const bool beszar = mod > 0;
+  const bool brutto = ElabeBruttoMod(mod);
+  const QString hazai = QStringLiteral(" (") + f.FoDevizanem + QLatin1Char(')');
+  const QString koltsegUtotag = TobbDeviza ? hazai : QString();
+  const auto koltsegFelirat = [&](const QString& netto, const QString& br) {
+    return (brutto ? br : netto) + koltsegUtotag;
+  };
+  const int ear = f.FoDevizaEgysegarTizedes;
+  const int resz = f.FoDevizaReszTizedes;
+  const Qt::Alignment kozep = Qt::AlignHCenter;
+  return {
+      {QStringLiteral("SZAMLASZAM"), QStringLiteral("Bizonylatszám"), 14},
+      {QStringLiteral("KELT"), QStringLiteral("Kelt"), 10, true, kozep},
+      {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 35},
+      {QStringLiteral("TERMEKNEV"), QStringLiteral("Termék neve"), 35},
+      {QStringLiteral("TERMEKKOD"), QStringLiteral("Termékkód"), 13},
+      {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 13},
+      {QStringLiteral("VTSZ"), QStringLiteral("Vtsz/Szj/Teszor"), 10},
+      {QStringLiteral("RAKTARNEVE"), QStringLiteral("Érintett raktár"), 20, TobbRaktar},
+      {QStringLiteral("MENNYISEG"), QStringLiteral("Mennyiség"), 7, true, {}, f.MennyisegTizedes},
+      {QStringLiteral("MEE"), QStringLiteral("Mee."), 5},
+      {QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv."), 8, true, {}, 2, QStringLiteral("%")},
+      {QStringLiteral("EGYSEGARNETTO"), QStringLiteral("Egységár"), 14, m_netto, {}, EgysegarTizedesek},
+      {QStringLiteral("EGYSEGARBRUTTO"), QStringLiteral("Br. egységár"), 14, !m_netto, {}, EgysegarTizedesek},
+      {QStringLiteral("DEVIZANEM"), QStringLiteral("Pénzn."), 3, true, kozep},
+      {QStringLiteral("AFAKULCS"), QStringLiteral("ÁFA"), 3},
+      {QStringLiteral("NETTO"), QStringLiteral("Nettó"), 14, true, {}, OsszegTizedesek},
+      {QStringLiteral("AFA"), QStringLiteral("Áfa"), 14, true, {}, OsszegTizedesek},
+      {QStringLiteral("BRUTTO"), QStringLiteral("Bruttó"), 14, true, {}, OsszegTizedesek},
+      {QStringLiteral("ARFOLYAM"), QStringLiteral("Árfolyam") + hazai, 10, TobbDeviza, {}, 4},
+      {QStringLiteral("EGYSEGARNETTOBASE"), QStringLiteral("Egységár") + hazai, 14, m_netto && TobbDeviza, {}, ear},
+      {QStringLiteral("EGYSEGARBRUTTOBASE"), QStringLiteral("Br. egységár") + hazai, 14, !m_netto && TobbDeviza, {},
+       ear},
+      {QStringLiteral("BESZAR"), koltsegFelirat(QStringLiteral("Beszerzési ár"), QStringLiteral("Br. beszerzési ár")),
+       14, beszar, {}, ear},
+      {QStringLiteral("ARRES"), koltsegFelirat(QStringLiteral("Árrés"), QStringLiteral("Br. árrés")), 14, beszar, {},
+       ear},
+      {QStringLiteral("NETTOBASE"), QStringLiteral("Nettó") + hazai, 14, TobbDeviza, {}, resz},
+      {QStringLiteral("AFABASE"), QStringLiteral("Áfa") + hazai, 14, TobbDeviza, {}, resz},
+      {QStringLiteral("BRUTTOBASE"), QStringLiteral("Bruttó") + hazai, 14, TobbDeviza, {}, resz},
+      {QStringLiteral("BESZERTEK"),
+       koltsegFelirat(QStringLiteral("Beszerzés értéke"), QStringLiteral("Br. beszerzés értéke")), 14, beszar, {},
+       resz},
+      {QStringLiteral("ARRESERTEK"), koltsegFelirat(QStringLiteral("Árrés összesen"), QStringLiteral("Br. árrés összesen")),
+       14, beszar, {}, resz},
+      {QStringLiteral("ARRESSZAZALEK"), QStringLiteral("Árrés %"), 10, beszar, {}, 2, QStringLiteral("%")},
+      {QStringLiteral("HASZONSZAZALEK"), QStringLiteral("Haszon %"), 10, beszar, {}, 2, QStringLiteral("%")},
+      {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés (részlet)"), 50},
+  };
+}
+
+void TSzamlateteleslistaForm::CalcOsszesen() const {
+  TEladottOsszesenek o;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select mee,devizanem,mennyiseg,netto,afa,brutto,nettobase,afabase,bruttobase,beszertek,"
+                        "arresertek from tempeladotttetelek"));
+  if (!q.Eof()) {
+    o.Mee = q.AsString(QStringLiteral("mee"));
+    o.Devizanem = q.AsString(QStringLiteral("devizanem"));
+  }
+  for (; !q.Eof(); q.Next()) {
+    if (o.Mee.trimmed().toUpper() == q.AsString(QStringLiteral("mee")).trimmed().toUpper())
+      o.Mennyiseg += q.AsFloat(QStringLiteral("mennyiseg"));
+    else
+      o.Mee.clear();
+    if (o.Devizanem.toUpper() == q.AsString(QStringLiteral("devizanem")).toUpper()) {
+      o.Netto += q.AsFloat(QStringLiteral("netto"));
+      o.Afa += q.AsFloat(QStringLiteral("afa"));
+      o.Brutto += q.AsFloat(QStringLiteral("brutto"));
+    } else {
+      o.Devizanem.clear();
+    }
+    o.NettoBase += q.AsFloat(QStringLiteral("nettobase"));
+    o.AfaBase += q.AsFloat(QStringLiteral("afabase"));
+    o.BruttoBase += q.AsFloat(QStringLiteral("bruttobase"));
+    o.BeszerzesiErtek += q.AsFloat(QStringLiteral("beszertek"));
+    o.ArresErtek += q.AsFloat(QStringLiteral("arresertek"));
+  }
+  if (o.Mee.trimmed().isEmpty())
+    o.Mennyiseg = 0;
+  if (o.Devizanem.trimmed().isEmpty())
+    o.Netto = o.Afa = o.Brutto = 0;
+  m_osszesen = o;
+}
+
+// The footer: the totals of the columns shown.
+QString TSzamlateteleslistaForm::Osszesites() const {
+  CalcOsszesen();
+  const TMainFormAdatok& f = Foablak();
+  const TEladottOsszesenek& o = m_osszesen;
+  QStringList reszek;
+  if (!o.Mee.trimmed().isEmpty())
+    reszek << QStringLiteral("Mennyiség: ") + szamEsDeviza(o.Mennyiseg, f.MennyisegTizedes, o.Mee);
+  if (!o.Devizanem.trimmed().isEmpty()) {
+    reszek << QStringLiteral("Nettó: ") + szamEsDeviza(o.Netto, OsszegTizedesek, o.Devizanem)
+           << QStringLiteral("Áfa: ") + szamEsDeviza(o.Afa, OsszegTizedesek, o.Devizanem)
+           << QStringLiteral("Bruttó: ") + szamEsDeviza(o.Brutto, OsszegTizedesek, o.Devizanem);
+    if (TobbDeviza && o.Netto != 0)
+      reszek << QStringLiteral("Árfolyam: ") + SzamFormazas(o.NettoBase / o.Netto, 4);
+  }
+  const QString hazai = QStringLiteral(" (") + f.FoDevizanem + QStringLiteral("): ");
+  if (TobbDeviza)
+    reszek << QStringLiteral("Nettó") + hazai + szamEsDeviza(o.NettoBase, f.FoDevizaReszTizedes, f.FoDevizanem)
+           << QStringLiteral("Áfa") + hazai + szamEsDeviza(o.AfaBase, f.FoDevizaReszTizedes, f.FoDevizanem)
+           << QStringLiteral("Bruttó") + hazai + szamEsDeviza(o.BruttoBase, f.FoDevizaReszTizedes, f.FoDevizanem);
+  if (BeszarMod() > 0) {
+    reszek << Felirat(QStringLiteral("BESZERTEK")) + QStringLiteral(": ") +
+                  szamEsDeviza(o.BeszerzesiErtek, f.FoDevizaReszTizedes, f.FoDevizanem)
+           << Felirat(QStringLiteral("ARRESERTEK")) + QStringLiteral(": ") +
+                  szamEsDeviza(o.ArresErtek, f.FoDevizaReszTizedes, f.FoDevizanem)
+           << QStringLiteral("Árrés %: ") + SzamFormazas(o.ArresSzazalek(), 2) + QLatin1Char('%')
+           << QStringLiteral("Haszon %: ") + SzamFormazas(o.HaszonSzazalek(), 2) + QLatin1Char('%');
+  }
+  return reszek.join(QStringLiteral("   "));
+}
+
+void TSzamlateteleslistaForm::SzamlakAttekintes() {
+  if (SorDarab() == 0)
+    return;
+  const QString szamlaszam = AktualisErtek(QStringLiteral("szamlaszam")).toString();
+  if (AktualisErtek(QStringLiteral("tipusinfo")).toString() == QLatin1String("N")) {
+    if (!JogosultsagEllenorzes(QStringLiteral("NYUGTA_BELEP")))
+      return;
+    if (NyugtaEladasMegnyitas())
+      NyugtaEladasMegnyitas()(szamlaszam);
+    else
+      TajekoztatoUzenet(QStringLiteral("Hamarosan"));
+    return;
+  }
+  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLANYILV_BELEP")) || !FoablakAblakok().SzamlaNyomtatas)
+    return;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select id from szamla where szamlaszam=?"), {szamlaszam});
+  if (!q.Eof())
+    FoablakAblakok().SzamlaNyomtatas(SzamlaNyomtatasAdatok(q.AsInteger(QStringLiteral("id")), QStringLiteral("Screen"), true));
+}
+
+void TSzamlateteleslistaForm::ExcelExport() {
+  if (SorDarab() == 0 || !JogosultsagEllenorzes(kNyomtatasJog))
+    return;
+  const QString fajl = ExportFajlValasztas(QStringLiteral("Eladott tételek listája"));
+  if (fajl.isEmpty())
+    return;
+  TExportTabla t = NyilvExportTabla(*this, {}, {}, {},
+                                    {QStringLiteral("KEDVEZMENY"), QStringLiteral("ARRESSZAZALEK"),
+                                     QStringLiteral("HASZONSZAZALEK")});
+  t.SorSzin = [](int) { return QColor(); };
+  const TEladottOsszesenek o = m_osszesen;
+  t.Osszesito = [o](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    const QString& m = oszlop.Mezo;
+    const QString osszeg = QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    const bool egyDeviza = !o.Devizanem.trimmed().isEmpty();
+    if (m == QLatin1String("NETTOBASE") || m == QLatin1String("AFABASE") || m == QLatin1String("BRUTTOBASE") ||
+        m == QLatin1String("BESZERTEK") || m == QLatin1String("ARRESERTEK"))
+      return osszeg;
+    if (m == QLatin1String("NETTO") || m == QLatin1String("AFA") || m == QLatin1String("BRUTTO"))
+      return egyDeviza ? QVariant(osszeg) : QVariant();
+    if (m == QLatin1String("MENNYISEG"))
+      return o.Mee.isEmpty() ? QVariant() : QVariant(osszeg);
+    if (m == QLatin1String("MEE"))
+      return o.Mee.isEmpty() ? QVariant() : QVariant(o.Mee);
+    if (m == QLatin1String("ARFOLYAM"))
+      return egyDeviza && o.Netto != 0 ? QVariant(KerekitesTizedesre(o.NettoBase / o.Netto, 4)) : QVariant();
+    if (m == QLatin1String("ARRESSZAZALEK"))
+      return o.ArresSzazalek() / 100;
+    if (m == QLatin1String("HASZONSZAZALEK"))
+      return o.HaszonSzazalek() / 100;
+    return {};
+  };
+  ExportIras(t, fajl);
+  if (SorDarab() > 0)
+    wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, std::max(0, wwDBGrid1->currentIndex().column())));
+}
+
+void EladottTetelekMegnyitasa(const QString& tipusok) {
+  TSzamlateteleslistaForm ablak;
+  if (!tipusok.isEmpty())
+    ablak.SzuroAdatok.Tipusok = tipusok;
+  ablak.InduloElsoalaphelyzet();
+  ModalMutat(&ablak);
+}
+
+void EladottTetelekTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
+  parancsBeallitas(QStringLiteral("Szmlatteleklistja2"), [] { EladottTetelekMegnyitasa(QString()); });
+  parancsBeallitas(QStringLiteral("Szmlkttelei1"), [] { EladottTetelekMegnyitasa(QStringLiteral("G12EK")); });
+  parancsBeallitas(QStringLiteral("Nyugtseladsokttelei1"), [] { EladottTetelekMegnyitasa(QStringLiteral("N")); });
+}

@@ -1,0 +1,84 @@
+#pragma once
+// "Eladott tételek listája": the item rows of the outgoing invoices the
+// filter selects, in the invoice currency and in the home currency, with the
+// cost of goods sold, margin and markup by the chosen cost method; opens the
+// document behind a row, prints the list or the cost report and saves it as
+// a spreadsheet.
+#include <functional>
+
+#include "common/nyilvantartaskeret.h"
+#include "common/szurescommon.h"
+
+class QComboBox;
+
+// Totals of the listed rows (home-currency amounts in the home currency).
+struct TEladottOsszesenek {
+  double Mennyiseg = 0;
+  QString Mee;        // empty when the rows carry different units
+  QString Devizanem;  // empty when the rows carry different currencies
+  double Netto = 0, Afa = 0, Brutto = 0;
+  double NettoBase = 0, AfaBase = 0, BruttoBase = 0;
+  double BeszerzesiErtek = 0, ArresErtek = 0;
+  // Ratios of the totals, in percent: margin over price, margin over cost
+  // (100 when the cost total is not above 0).
+  double ArresSzazalek() const;
+  double HaszonSzazalek() const;
+};
+
+class TSzamlateteleslistaForm : public TNyilvantartasKeret {
+  Q_OBJECT
+ public:
+  explicit TSzamlateteleslistaForm(QWidget* parent = nullptr);
+  ~TSzamlateteleslistaForm() override;
+
+  TSzamlaSzuroAdatok SzuroAdatok;
+  // Currencies, payment methods, NAV statuses, invoice groups, partner
+  // groups 1-3, warehouses, VAT keys, product groups 1-3, users.
+  TSzuresCsopLista SzuroCsoportok[13];
+  QComboBox* ComboBeszarCalc;
+  QAction* SzamlakAttekintesAct;
+  QAction* TermekAdatlapAct;
+  QAction* UAdatlapAct;
+
+  // Decimals of the invoice-currency amounts and unit prices of the list.
+  int OsszegTizedesek = 0;
+  int EgysegarTizedesek = 0;
+  bool TobbDeviza = false;
+  bool TobbRaktar = false;
+  const TEladottOsszesenek& Osszesen() const { return m_osszesen; }
+
+  int BeszarMod() const;
+  // The net unit price column is shown (else the gross one).
+  bool NettoEgysegar() const;
+  // Resets the filter (all invoice kinds) and sets the starting period.
+  void SzuroAlaphelyzet();
+  void InduloElsoalaphelyzet();
+  // Totals from the listed rows.
+  void CalcOsszesen() const;
+  void SzamlakAttekintes();
+  void ExcelExport();
+
+ protected:
+  QStringList ListaSQL(QStringList& leiras) override;
+  QList<TNyilvOszlop> Oszlopok() const override;
+  QColor SorSzin(const QSqlRecord&) const override { return {}; }
+  QString Osszesites() const override;
+
+ private:
+  void parancsok();
+  void beszarModValtas();
+  QString tetelekSQL(QStringList& leiras);
+  bool m_netto = true;
+  mutable TEladottOsszesenek m_osszesen;
+};
+
+// The receipt-sale register of the receipt number, installed by the retail
+// subsystem; unset, the document action shows "Hamarosan".
+std::function<void(const QString& bizonylatszam)>& NyugtaEladasMegnyitas();
+
+// Opens the list for the invoice kinds ("" all, "G12EK" invoices, "N"
+// receipt sales), modally.
+void EladottTetelekMegnyitasa(const QString& tipusok);
+// The main window's three commands through the shell's command setter.
+void EladottTetelekTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas);

@@ -1,0 +1,468 @@
+// The sold-items list over a small company: the cost methods row by row
+// (moving average, FIFO with returns, assemblies and invoices made from a
+// delivery note) and in SQL (weighted average, last price), the no-margin
+// rule, the totals and footer ratios, the spreadsheet read back by openpyxl,
+// the prints read from their rendered pages, the receipt and invoice row
+// sets and the cost method kept per user.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "common/listanyomtkeret.h"
+#include "invoices/elabeszamitas.h"
+#include "invoices/szamlateteleslista.h"
+#include "invoices/szamlateteleslistanyomt.h"
+#include "platform/db/adatbazis.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/report/riportoldal.h"
+#include "session/foablakablakok.h"
+#include "tests/common/cegteszt.h"
+#include "tests/common/teruletibeallitas.h"
+
+namespace {
+
+QDateTime nap(int n) { return QDateTime(QDate(2026, 1, n), QTime()); }
+
+// Grouping blanks of any kind as one space.
+QString egyszeru(QString s) {
+  return s.replace(QChar(0x00a0), QLatin1Char(' ')).replace(QChar(0x202f), QLatin1Char(' '));
+}
+
+// Cells of the first sheet as openpyxl reads them: value by coordinate.
+QJsonObject openpyxlCellak(const QString& fajl) {
+  const QString script = QStringLiteral(
+      "import json, sys, openpyxl\n"
+      "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+      "print(json.dumps({c.coordinate: c.value for row in ws.iter_rows() for c in row if c.value is not None}, default=str))\n");
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, fajl});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+}  // namespace
+
+class EladottTetelekTeszt : public CegTeszt {
+ protected:
+  void SetUp() override {
+    CegTeszt::SetUp();
+    Foablak().FelhasznaloID = 1;
+    Foablak().FoDevizaEgysegarTizedes = 2;
+    Foablak().FoDevizaReszTizedes = 2;
+    Foablak().MennyisegTizedes = 2;
+    Urites({QStringLiteral("termek"), QStringLiteral("biztetel"), QStringLiteral("szamla")});
+    NyomtatoTelepitve() = [] { return true; };
+    RiportElonezet() = [this](Riport& riport, int) {
+      dokumentum = riport.Generalas();
+      return false;
+    };
+  }
+  void TearDown() override {
+    RiportElonezet() = {};
+    NyugtaEladasMegnyitas() = {};
+    CegTeszt::TearDown();
+  }
+
+  int termek(const QString& nev, QVariantMap tovabbi = {}) {
+    tovabbi.insert(QStringLiteral("megnevezes"), nev);
+    if (!tovabbi.contains(QStringLiteral("mee")))
+      tovabbi.insert(QStringLiteral("mee"), QStringLiteral("db"));
+    if (!tovabbi.contains(QStringLiteral("keszletkezeles")))
+      tovabbi.insert(QStringLiteral("keszletkezeles"), QStringLiteral("T"));
+    Sor(QStringLiteral("termek"), tovabbi);
+    return SqlSzam(MainConnection, QStringLiteral("select max(id) from termek"));
+  }
+  // A movement row of another document (receipt "+", assembly "G", delivery
+  // note "Z", transfer "W"), its gross price 1.27 times the net one.
+  void mozgas(const QString& fejTipus, int fejId, int termekId, int n, double valtozas, double ar) {
+    Sor(QStringLiteral("biztetel"),
+        {{"fejtipus", fejTipus}, {"fejid", fejId}, {"termekid", termekId}, {"termeknev", "x"}, {"mee", "db"},
+         {"mennyiseg", std::fabs(valtozas)}, {"keszletvaltozas", valtozas}, {"egysegarnetto", ar},
+         {"egysegarbrutto", ar * 1.27}, {"netto", std::fabs(valtozas) * ar}, {"brutto", std::fabs(valtozas) * ar * 1.27},
+         {"datum", nap(n)}});
+  }
+  int szamla(const QString& szam, int n, QVariantMap tovabbi = {}) {
+    tovabbi.insert(QStringLiteral("szamlaszam"), szam);
+    tovabbi.insert(QStringLiteral("kelt"), nap(n));
+    tovabbi.insert(QStringLiteral("ugyfelnev"), QStringLiteral("Vevő Bt"));
+    for (const auto& [k, v] :
+         std::initializer_list<std::pair<const char*, QVariant>>{{"devizanem", "HUF"}, {"arfolyam", 1}, {"tipusinfo", "G"}})
+      if (!tovabbi.contains(QString::fromLatin1(k)))
+        tovabbi.insert(QString::fromLatin1(k), v);
+    Sor(QStringLiteral("szamla"), tovabbi);
+    return SqlSzam(MainConnection, QStringLiteral("select max(id) from szamla"));
+  }
+  // An invoice of one item row; the row's id. Without a change the row
+  // takes its quantity out of stock.
+  int eladas(const QString& szam, int n, int termekId, double mennyiseg, double ar, QVariantMap tovabbi = {},
+             QVariantMap fej = {}) {
+    const int id = szamla(szam, n, fej);
+    if (!tovabbi.contains(QStringLiteral("keszletvaltozas")))
+      tovabbi.insert(QStringLiteral("keszletvaltozas"), -mennyiseg);
+    if (!tovabbi.contains(QStringLiteral("mee")))
+      tovabbi.insert(QStringLiteral("mee"), QStringLiteral("db"));
+    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"fejtipus", "S"}, {"fejid", id}, {"termekid", termekId}, {"termeknev", "x"}, {"mennyiseg", mennyiseg},
+             {"egysegarnetto", ar}, {"egysegarbrutto", ar * 1.27}, {"netto", mennyiseg * ar},
+             {"afa", mennyiseg * ar * 0.27}, {"brutto", mennyiseg * ar * 1.27}, {"datum", nap(n)}})
+      tovabbi.insert(QString::fromLatin1(k), v);
+    Sor(QStringLiteral("biztetel"), tovabbi);
+    return SqlSzam(MainConnection, QStringLiteral("select max(id) from biztetel"));
+  }
+
+  // The list shown, built with the method.
+  std::unique_ptr<TSzamlateteleslistaForm> lista(int mod, const QString& tipusok = QString()) {
+    auto l = std::make_unique<TSzamlateteleslistaForm>();
+    if (!tipusok.isEmpty())
+      l->SzuroAdatok.Tipusok = tipusok;
+    l->ComboBeszarCalc->setCurrentIndex(mod);
+    l->show();
+    QCoreApplication::processEvents();
+    return l;
+  }
+  double ertek(int id, const QString& mezo) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select ") + mezo + QStringLiteral(" from tempeladotttetelek where id=?"), {id});
+    EXPECT_FALSE(q.Eof()) << id;
+    return q.AsFloat(mezo);
+  }
+  QString oldalak() const {
+    QStringList t;
+    for (const RiportOldal& o : dokumentum.oldalak)
+      t << o.Szovegek();
+    return t.join(QLatin1Char('|'));
+  }
+
+  RiportDokumentum dokumentum;
+  TeruletiBeallitas magyar{Magyar()};
+};
+
+// Each case: a sale and its unit cost by the moving average (1), FIFO (3)
+// and FIFO on gross prices (4).
+TEST_F(EladottTetelekTeszt, SoronkentiModszerekEsetei) {
+  // A: 8 at 100, 10 at 120; sales of 10 then 5; transfers change nothing.
+  const int a = termek(QStringLiteral("A"));
+  mozgas(QStringLiteral("+"), 1, a, 1, 8, 100);
+  mozgas(QStringLiteral("+"), 2, a, 2, 10, 120);
+  mozgas(QStringLiteral("W"), 3, a, 2, -5, 999);
+  mozgas(QStringLiteral("W"), 3, a, 2, 5, 999);
+  const int a10 = eladas(QStringLiteral("A-1"), 3, a, 10, 200);
+  const int a5 = eladas(QStringLiteral("A-2"), 4, a, 5, 200);
+  // B: a sale before any receipt.
+  const int b = termek(QStringLiteral("B"));
+  const int b1 = eladas(QStringLiteral("B-1"), 1, b, 2, 200);
+  mozgas(QStringLiteral("+"), 4, b, 5, 5, 50);
+  // C: 10 at 100, 10 at 130; a sale of 25 drives the stock below zero, a
+  // later sale finds no stock.
+  const int c = termek(QStringLiteral("C"));
+  mozgas(QStringLiteral("+"), 5, c, 1, 10, 100);
+  mozgas(QStringLiteral("+"), 6, c, 2, 10, 130);
+  const int c25 = eladas(QStringLiteral("C-1"), 3, c, 25, 200);
+  const int c1 = eladas(QStringLiteral("C-2"), 4, c, 1, 200);
+  // D: a cancelling invoice returns 5 of a sale of 15.
+  const int d = termek(QStringLiteral("D"));
+  mozgas(QStringLiteral("+"), 7, d, 1, 10, 100);
+  mozgas(QStringLiteral("+"), 8, d, 2, 10, 200);
+  const int d15 = eladas(QStringLiteral("D-1"), 3, d, 15, 300);
+  const int dVissza = eladas(QStringLiteral("D-2"), 4, d, -5, 300, {{"keszletvaltozas", 5}});
+  // E: a delivery note takes 12 before a receipt at 300; the invoice made
+  // from it moves no stock.
+  const int e = termek(QStringLiteral("E"));
+  mozgas(QStringLiteral("+"), 9, e, 1, 10, 100);
+  mozgas(QStringLiteral("+"), 10, e, 2, 10, 200);
+  mozgas(QStringLiteral("Z"), 11, e, 3, -12, 500);
+  mozgas(QStringLiteral("+"), 12, e, 4, 10, 300);
+  const int eSzla = eladas(QStringLiteral("E-1"), 5, e, 12, 500, {{"keszletvaltozas", 0}});
+  // F: an assembly adds 4 at 50, a receipt 4 at 70; a sale of 6.
+  const int f = termek(QStringLiteral("F"));
+  mozgas(QStringLiteral("G"), 13, f, 1, 4, 50);
+  mozgas(QStringLiteral("+"), 14, f, 2, 4, 70);
+  const int f6 = eladas(QStringLiteral("F-1"), 3, f, 6, 100);
+  // A parked invoice's row and a row without a product never appear.
+  const int parkolt = eladas(QStringLiteral("P-1"), 3, a, 1, 200, {{"keszletvaltozas", 0}}, {{"tipusinfo", "F"}});
+  const int termekNelkul = eladas(QStringLiteral("X-1"), 3, 999, 1, 200);
+
+  struct Eset {
+    const char* nev;
+    int sor;
+    double csusztatott, fifo, fifoBrutto;
+  };
+  const Eset esetek[] = {
+      {"két réteg, első eladás", a10, 2000.0 / 18, 104, 104 * 1.27},
+      {"két réteg, második eladás", a5, 2000.0 / 18, 120, 120 * 1.27},
+      {"eladás bevétel előtt", b1, 0, 0, 0},
+      {"készlet alá vivő eladás", c25, 115, 118, 118 * 1.27},
+      {"eladás üres készletre", c1, 115, 0, 0},
+      {"eladás visszáru előtt", d15, 150, 2000.0 / 15, 2000.0 / 15 * 1.27},
+      {"sztornó visszáru", dVissza, 150, 200, 200 * 1.27},
+      {"szállítólevél alapján", eSzla, 4200.0 / 18, 1400.0 / 12, 1400.0 / 12 * 1.27},
+      {"összeszerelés rétege", f6, 60, 340.0 / 6, 340.0 / 6 * 1.27},
+  };
+  for (const auto& [mod, oszlop] : std::initializer_list<std::pair<int, double Eset::*>>{
+           {1, &Eset::csusztatott}, {3, &Eset::fifo}, {4, &Eset::fifoBrutto}}) {
+    auto l = lista(mod);
+    EXPECT_EQ(l->SorDarab(), 9) << mod;
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempeladotttetelek where id in (%1,%2)")
+                                          .arg(parkolt)
+                                          .arg(termekNelkul)),
+              0);
+    for (const Eset& eset : esetek)
+      EXPECT_NEAR(ertek(eset.sor, QStringLiteral("beszar")), eset.*oszlop, 1e-6) << eset.nev << " mód " << mod;
+  }
+  // The pass leaves no work table behind.
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from pg_tables where tablename='tempfifolista'")), 0);
+}
+
+// A no-margin product costs its own home unit price under every method; a
+// product without receipt costs 0 by the weighted average and the last
+// price; of two receipts of one day the last price takes the higher
+// document's.
+TEST_F(EladottTetelekTeszt, SqlModszerekEsArresNelkuliTermek) {
+  const int arresNelkul = termek(QStringLiteral("Posta"), {{"nincsarres", "T"}});
+  mozgas(QStringLiteral("+"), 1, arresNelkul, 1, 10, 10);
+  const int posta = eladas(QStringLiteral("P-1"), 2, arresNelkul, 2, 250);
+  const int ingyen = eladas(QStringLiteral("P-2"), 2, arresNelkul, 1, 0);
+  const int uj = termek(QStringLiteral("Új"));
+  const int bevetelNelkul = eladas(QStringLiteral("U-1"), 2, uj, 1, 80);
+  mozgas(QStringLiteral("+"), 3, uj, 3, 1, 50);
+  const int h = termek(QStringLiteral("H"));
+  mozgas(QStringLiteral("+"), 7, h, 1, 1, 90);
+  mozgas(QStringLiteral("+"), 5, h, 1, 3, 100);
+  mozgas(QStringLiteral("+"), 6, h, 2, 1, 10);
+  const int hEladas = eladas(QStringLiteral("H-1"), 1, h, 1, 120);
+  for (int mod = 1; mod <= 8; ++mod) {
+    auto l = lista(mod);
+    const double ar = ElabeBruttoMod(mod) ? 250 * 1.27 : 250;
+    EXPECT_NEAR(ertek(posta, QStringLiteral("beszar")), ar, 1e-9) << mod;
+    EXPECT_EQ(ertek(posta, QStringLiteral("arres")), 0) << mod;
+    EXPECT_EQ(ertek(posta, QStringLiteral("arresertek")), 0) << mod;
+    EXPECT_EQ(ertek(posta, QStringLiteral("arresszazalek")), 0) << mod;
+    EXPECT_EQ(ertek(posta, QStringLiteral("haszonszazalek")), 0) << mod;
+    EXPECT_EQ(ertek(ingyen, QStringLiteral("haszonszazalek")), 100) << mod;
+  }
+  for (int mod : {5, 7}) {
+    auto l = lista(mod);
+    EXPECT_EQ(ertek(bevetelNelkul, QStringLiteral("beszar")), 0) << mod;
+    EXPECT_EQ(ertek(bevetelNelkul, QStringLiteral("haszonszazalek")), 100) << mod;
+    EXPECT_EQ(ertek(bevetelNelkul, QStringLiteral("arresszazalek")), 100) << mod;
+  }
+  auto utolso = lista(7);
+  EXPECT_EQ(utolso->SorDarab(), 4);
+  EXPECT_EQ(ertek(hEladas, QStringLiteral("beszar")), 90);
+  EXPECT_NEAR(ertek(hEladas, QStringLiteral("arresszazalek")), 25, 1e-9);
+  utolso.reset();
+  auto sulyozott = lista(5);
+  EXPECT_EQ(ertek(hEladas, QStringLiteral("beszar")), 97.5);
+}
+
+// Footer ratios come from the totals; mixed units give no quantity total,
+// mixed currencies no currency totals and no rate, the home totals stay.
+TEST_F(EladottTetelekTeszt, OsszesitokEsLablec) {
+  const int t = termek(QStringLiteral("T"));
+  mozgas(QStringLiteral("+"), 1, t, 1, 100, 60);
+  eladas(QStringLiteral("T-1"), 2, t, 1, 100);
+  eladas(QStringLiteral("T-2"), 2, t, 3, 80);
+  {
+    auto l = lista(7);
+    const TEladottOsszesenek& o = l->Osszesen();
+    EXPECT_EQ(o.Mee, QStringLiteral("db"));
+    EXPECT_EQ(o.Mennyiseg, 4);
+    EXPECT_EQ(o.Devizanem, QStringLiteral("HUF"));
+    EXPECT_EQ(o.BeszerzesiErtek, 240);
+    EXPECT_EQ(o.ArresErtek, 100);
+    // 100/340, not the mean of 40 % and 25 %.
+    EXPECT_NEAR(o.ArresSzazalek(), 100.0 / 340 * 100, 1e-9);
+    EXPECT_NEAR(o.HaszonSzazalek(), 100.0 / 240 * 100, 1e-9);
+    EXPECT_TRUE(egyszeru(l->OsszesitoSor->text()).contains(QStringLiteral("Árrés %: 29,41%")))
+        << l->OsszesitoSor->text().toStdString();
+  }
+  Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesear, tizedesresz, tizedesveg) "
+                                     "values ('EUR', 2, 2, 2)"));
+  eladas(QStringLiteral("T-3"), 2, t, 2, 10, {{"mee", "kg"}}, {{"devizanem", "EUR"}, {"arfolyam", 400}});
+  auto l = lista(0);
+  const TEladottOsszesenek& o = l->Osszesen();
+  EXPECT_TRUE(o.Mee.isEmpty());
+  EXPECT_EQ(o.Mennyiseg, 0);
+  EXPECT_TRUE(o.Devizanem.isEmpty());
+  EXPECT_EQ(o.Netto, 0);
+  EXPECT_EQ(o.NettoBase, 100 + 240 + 8000);
+  const QString lablec = egyszeru(l->OsszesitoSor->text());
+  EXPECT_FALSE(lablec.contains(QStringLiteral("Árfolyam"))) << lablec.toStdString();
+  EXPECT_FALSE(lablec.contains(QStringLiteral("Mennyiség")));
+  EXPECT_TRUE(lablec.contains(QStringLiteral("Nettó (HUF): 8 340,00 HUF"))) << lablec.toStdString();
+  EXPECT_FALSE(lablec.contains(QStringLiteral("Beszerzés")));
+}
+
+// The spreadsheet read back: ratios in the percent totals, sums under the
+// home amounts, none under the amounts of mixed currencies.
+TEST_F(EladottTetelekTeszt, TablazatVisszaolvasva) {
+  const int t = termek(QStringLiteral("T"));
+  mozgas(QStringLiteral("+"), 1, t, 1, 10, 75);
+  eladas(QStringLiteral("T-1"), 2, t, 2, 100, {{"kedvezmeny", 12.5}});
+  eladas(QStringLiteral("T-2"), 2, t, 1, 100);
+  QTemporaryDir dir;
+  const QString fajl = dir.filePath(QStringLiteral("eladott.xlsx"));
+  const auto mentes = [&](TSzamlateteleslistaForm& l) {
+    Ui().torles();
+    Ui().fajlValaszok.push_back(fajl);
+    Ui().valaszok.push_back(QMessageBox::No);
+    l.ExcelAct->trigger();
+    EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Szeretné most megnyitni az XLS táblázatot?")});
+    const QJsonObject cellak = openpyxlCellak(fajl);
+    // Column by title, the cell of the row.
+    return [cellak](const QString& cim, int sor) -> QVariant {
+      for (auto it = cellak.begin(); it != cellak.end(); ++it)
+        if (it.key().endsWith(QLatin1String("1")) && it.key().size() <= 3 && it.value().toString() == cim) {
+          const QString oszlop = it.key().chopped(1);
+          return cellak.value(oszlop + QString::number(sor)).toVariant();
+        }
+      ADD_FAILURE() << cim.toStdString();
+      return {};
+    };
+  };
+  {
+    auto l = lista(5);
+    const auto cella = mentes(*l);
+    EXPECT_EQ(cella(QStringLiteral("Termék neve"), 2), QStringLiteral("x"));
+    EXPECT_DOUBLE_EQ(cella(QStringLiteral("Kedv."), 2).toDouble(), 0.125);
+    EXPECT_DOUBLE_EQ(cella(QStringLiteral("Árrés %"), 4).toDouble(), 0.25);
+    EXPECT_NEAR(cella(QStringLiteral("Haszon %"), 4).toDouble(), 1.0 / 3, 1e-9);
+    EXPECT_TRUE(cella(QStringLiteral("Beszerzés értéke"), 4).toString().startsWith(QStringLiteral("=SUM(")));
+    EXPECT_TRUE(cella(QStringLiteral("Nettó"), 4).toString().startsWith(QStringLiteral("=SUM(")));
+    EXPECT_TRUE(cella(QStringLiteral("Mennyiség"), 4).toString().startsWith(QStringLiteral("=SUM(")));
+    EXPECT_EQ(cella(QStringLiteral("Mee."), 4), QStringLiteral("db"));
+  }
+  // No cost: the markup total is 100 %.
+  Sql(MainConnection, QStringLiteral("delete from biztetel where fejtipus='+'"));
+  Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesear, tizedesresz, tizedesveg) "
+                                     "values ('EUR', 2, 2, 2)"));
+  eladas(QStringLiteral("T-3"), 2, t, 1, 10, {}, {{"devizanem", "EUR"}, {"arfolyam", 400}});
+  auto l = lista(5);
+  const auto cella = mentes(*l);
+  EXPECT_DOUBLE_EQ(cella(QStringLiteral("Haszon %"), 5).toDouble(), 1);
+  EXPECT_DOUBLE_EQ(cella(QStringLiteral("Árrés %"), 5).toDouble(), 1);
+  EXPECT_FALSE(cella(QStringLiteral("Nettó"), 5).isValid());
+  EXPECT_TRUE(cella(QStringLiteral("Nettó (HUF)"), 5).toString().startsWith(QStringLiteral("=SUM(")));
+}
+
+// Both reports from their rendered pages; the cost report without a cost
+// method is refused and the window stays open.
+TEST_F(EladottTetelekTeszt, NyomtatasOldalai) {
+  const int t = termek(QStringLiteral("T"));
+  mozgas(QStringLiteral("+"), 1, t, 1, 10, 75);
+  eladas(QStringLiteral("T-1"), 2, t, 2, 100, {{"megjegyzes", "Első megjegyzés"}});
+  Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesear, tizedesresz, tizedesveg) "
+                                     "values ('EUR', 2, 2, 2)"));
+  eladas(QStringLiteral("T-2"), 2, t, 1, 10, {}, {{"devizanem", "EUR"}, {"arfolyam", 400}});
+  const auto nyomtat = [](TSzamlateteleslistaForm& l, const std::function<void(TSzamlateteleslistanyomtForm&)>& script) {
+    int eredmeny = -1;
+    Ui().ablakok[QStringLiteral("TSzamlateteleslistanyomtForm")] = [&](QDialog* d) {
+      auto& ablak = static_cast<TSzamlateteleslistanyomtForm&>(*d);
+      ablak.show();
+      script(ablak);
+      ablak.RendbenActExecute();
+      eredmeny = d->result();
+      return eredmeny;
+    };
+    l.NyomtatasAct->trigger();
+    return eredmeny;
+  };
+  {
+    auto l = lista(0);
+    Ui().torles();
+    EXPECT_EQ(nyomtat(*l, [](TSzamlateteleslistanyomtForm& a) { a.RB2->setChecked(true); }), QDialog::Rejected);
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("ELÁBÉ és árrés kimutatás nyomtatásához kapcsolja be az "
+                                                          "Eladott tételek lista ablak jobb felső sarkában a "
+                                                          "beszerzési ár számítását!")});
+    EXPECT_TRUE(dokumentum.oldalak.isEmpty());
+    nyomtat(*l, [](TSzamlateteleslistanyomtForm& a) {
+      a.RB1->setChecked(true);
+      EXPECT_TRUE(a.CBAlapvalutaKell->isVisible());
+      a.CBMegjegyzes->setChecked(true);
+    });
+    const QString lap = egyszeru(oldalak());
+    for (const char* szoveg : {"Eladott tételek listája", "( 2 tétel )", "Első megjegyzés", "Végösszesen (HUF): 4 200,00 / 1 134,00 / 5 334,00",
+                               "Összesen:", "EUR: 10,00 / 2,70 / 12,70", "HUF: 200,00 / 54,00 / 254,00", "árfolyam=400"})
+      EXPECT_TRUE(lap.contains(QString::fromUtf8(szoveg))) << szoveg << "\n" << lap.toStdString();
+  }
+  auto l = lista(3);
+  nyomtat(*l, [](TSzamlateteleslistanyomtForm& a) { a.RB2->setChecked(true); });
+  const QString lap = egyszeru(oldalak());
+  for (const char* szoveg : {"ELÁBÉ és árrés kimutatás", "Beszerzési ár számítás alapja: FIFO (nettó)", "Besz. ár (HUF)",
+                             "Összesen: 3,00 db", "Besz. érték: 225,00 HUF"})
+    EXPECT_TRUE(lap.contains(QString::fromUtf8(szoveg))) << szoveg << "\n" << lap.toStdString();
+  // The choice is offered again.
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Nyomtatás"), QStringLiteral("Eladotttételeklista_fajta"), QString()),
+            QStringLiteral("2"));
+}
+
+// "Nyugtás eladások tételei" lists receipt sales only, "Számlák tételei"
+// none; a receipt row opens the receipt register through its hook.
+TEST_F(EladottTetelekTeszt, NyugtaEsSzamlaSorok) {
+  const int t = termek(QStringLiteral("T"));
+  const int szamlaSor = eladas(QStringLiteral("SZ-1"), 2, t, 1, 100);
+  const int nyugtaSor = eladas(QStringLiteral("NY-1"), 2, t, 1, 100, {}, {{"tipusinfo", "N"}});
+  const auto sorok = [&](const QString& tipusok) {
+    auto l = lista(0, tipusok);
+    return QList<int>{SqlSzam(MainConnection, QStringLiteral("select coalesce(min(id),0) from tempeladotttetelek")),
+                      SqlSzam(MainConnection, QStringLiteral("select coalesce(max(id),0) from tempeladotttetelek"))};
+  };
+  EXPECT_EQ(sorok(QStringLiteral("N")), (QList<int>{nyugtaSor, nyugtaSor}));
+  EXPECT_EQ(sorok(QStringLiteral("G12EK")), (QList<int>{szamlaSor, szamlaSor}));
+  EXPECT_EQ(sorok(QString()), (QList<int>{szamlaSor, nyugtaSor}));
+
+  auto l = lista(0, QStringLiteral("N"));
+  Ui().torles();
+  l->SzamlakAttekintesAct->trigger();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Hamarosan")});
+  QString megnyitott;
+  NyugtaEladasMegnyitas() = [&](const QString& szam) { megnyitott = szam; };
+  l->SzamlakAttekintesAct->trigger();
+  EXPECT_EQ(megnyitott, QStringLiteral("NY-1"));
+}
+
+// The method chosen is kept as its text and offered next time; a text that
+// is no longer an item selects "kikapcsolva". Statement 1 runs without a
+// time limit and leaves the connection's own limit in place, also when it
+// fails.
+TEST_F(EladottTetelekTeszt, BeszarModMegorzeseEsIdokorlat) {
+  const int t = termek(QStringLiteral("T"));
+  eladas(QStringLiteral("SZ-1"), 2, t, 1, 100);
+  Sql(MainConnection, QStringLiteral("set statement_timeout = '7s'"));
+  {
+    auto l = lista(0);
+    l->ComboBeszarCalc->setCurrentIndex(4);
+    emit l->ComboBeszarCalc->activated(4);
+    EXPECT_FALSE(l->Felirat(QStringLiteral("BESZAR")).isEmpty());
+  }
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("ELÁBÉ beszár mód"), QString()),
+            QStringLiteral("FIFO (bruttó)"));
+  EXPECT_EQ(TSzamlateteleslistaForm().BeszarMod(), 4);
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("ELÁBÉ beszár mód"), QStringLiteral("régi mód"));
+  EXPECT_EQ(TSzamlateteleslistaForm().BeszarMod(), 0);
+
+  const auto korlat = [] {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("show statement_timeout"));
+    return q.AsString(QStringLiteral("statement_timeout"));
+  };
+  EXPECT_EQ(korlat(), QStringLiteral("7s"));
+  Sql(MainConnection, QStringLiteral("alter table afakulcs rename to afakulcs_el"));
+  Ui().torles();
+  auto l = lista(0);
+  EXPECT_EQ(Ui().szovegek().size(), 1);
+  EXPECT_EQ(l->SorDarab(), 0);
+  EXPECT_EQ(korlat(), QStringLiteral("7s"));
+  EXPECT_FALSE(TranzakcioNyitva(MainConnection));
+  Sql(MainConnection, QStringLiteral("alter table afakulcs_el rename to afakulcs"));
+}
