@@ -38,6 +38,7 @@
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
+#include "invoices/szamlanyilv.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -275,6 +276,10 @@ void TMainForm::parancsokBekotese() {
     MainForm->InfoPanelFrissites();
   });
   NyilvantartasokTelepitese(FoParancsMuveletBeallitas);
+  SzamlanyilvTelepitese(FoParancsMuveletBeallitas, [] {
+    if (MainForm)
+      MainForm->InfopanelNavStatusFrissites(false);
+  });
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
