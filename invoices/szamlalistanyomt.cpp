@@ -109,7 +109,7 @@ std::unique_ptr<Riport> TSzamlalistanyomtForm::RiportFelepites() {
 
   RiportSav& alapSor = riport->Reszlet.Regio(kSor);
   const QString alap = alapDeviza();
-  const bool alapKell = !CBAlapvalutaKell->isHidden() && CBAlapvalutaKell->isChecked();
+  const bool alapKell = CBAlapvalutaKell->isVisibleTo(this) && CBAlapvalutaKell->isChecked();
   alapSor.lathato = alapKell;
   alapSor.feltetel = [alap](const RiportKornyezet& k) {
     return k.Mezo(QStringLiteral("DEVIZANEM")).toString().compare(alap, Qt::CaseInsensitive) != 0;

@@ -404,6 +404,7 @@ void TSzamlaSzuresForm::mezokBetoltese(const TSzamlaSzuroAdatok& a) {
 void TSzamlaSzuresForm::SzuresAdatokBetoltese(const TSzamlaSzuroAdatok& adatok, const TSzamlaSzuroListak& listak) {
   listakBetoltese(listak);
   mezokBetoltese(adatok);
+  lathatosagok();
 }
 
 void TSzamlaSzuresForm::SzuresAdatokElmentese(TSzamlaSzuroAdatok& a, TSzamlaSzuroListak& listak) {
@@ -517,19 +518,22 @@ void TSzamlaSzuresForm::SzuresTorlese() {
 void TSzamlaSzuresForm::fuggosegek() {
   SorLathatosag(KeszultSzallitolevelSzam, SzallitolevelKeszultCombo->currentIndex() == 0);
   SorLathatosag(AlapSzallitolevelSzam, SzallitolevelAlapjanCombo->currentIndex() == 0);
-  const bool termekdij = !TermekdijCombo->isHidden() && TermekdijCombo->currentIndex() == 0;
-  for (TSzovegMezo* m : {termekdijkod, termekdijnev, termekdijzaradek}) {
+  const bool termekdij = TermekdijCombo->isVisibleTo(this) && TermekdijCombo->currentIndex() == 0;
+  for (TSzovegMezo* m : {termekdijkod, termekdijnev, termekdijzaradek})
     SorLathatosag(m->Szoveg, termekdij);
-    m->Felirat->setVisible(termekdij);
-  }
 }
 
-void TSzamlaSzuresForm::showEvent(QShowEvent* e) {
+// What the company, the opener and the lists allow to show.
+void TSzamlaSzuresForm::lathatosagok() {
   GBNavStatus->setVisible(!BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty());
   Tipusok[5]->setVisible(!NyugtasEladasRejtve);
   GBRaktar->setVisible(Listak.Raktarak.size() > 1);
   SorLathatosag(TermekdijCombo, TermekdijHasznalatban());
   fuggosegek();
+}
+
+void TSzamlaSzuresForm::showEvent(QShowEvent* e) {
+  lathatosagok();
   const bool enter = Foablak().EnterNavigacio;
   RendbenBtn->setDefault(!enter);
   for (QPushButton* b : {PartnerKeresesBtn, TermekKeresesBtn})

@@ -83,6 +83,7 @@ class TSzamlaSzuresForm : public TSzuresAblakKeret {
   void listakBetoltese(const TSzamlaSzuroListak& hivo);
   void mezokBetoltese(const TSzamlaSzuroAdatok& adatok);
   void fuggosegek();
+  void lathatosagok();
   void partnerKereses();
   void termekKereses();
   // The check lists in the order of the arrays.
