@@ -38,6 +38,7 @@
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
+#include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
@@ -276,6 +277,10 @@ void TMainForm::parancsokBekotese() {
     MainForm->InfoPanelFrissites();
   });
   NyilvantartasokTelepitese(FoParancsMuveletBeallitas);
+  SzamlanyilvTelepitese(FoParancsMuveletBeallitas, [] {
+    if (MainForm)
+      MainForm->InfopanelNavStatusFrissites(false);
+  });
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {

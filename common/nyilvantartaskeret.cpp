@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QPainter>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlField>
@@ -40,6 +42,14 @@ const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kSzamitottElotag = QStringLiteral("CALC");
 
 bool szamitottMezo(const QString& mezo) { return mezo.startsWith(kSzamitottElotag, Qt::CaseInsensitive); }
+
+// Dates as "yyyy.MM.dd.", with the time only when there is one.
+QString DatumSzoveg(const QVariant& ertek) {
+  if (ertek.isNull())
+    return QString();
+  const QDateTime ido = ertek.toDateTime();
+  return ido.time() == QTime(0, 0) ? ido.toString(QStringLiteral("yyyy.MM.dd.")) : ido.toString(QStringLiteral("yyyy.MM.dd. hh:mm"));
+}
 
 }  // namespace
 
@@ -94,6 +104,8 @@ QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
       if (index.column() >= mezok)
         return Szamitas ? Szamitas(MezoNev(index.column()), record(index.row())) : QVariant();
       const QVariant ertek = QSqlQueryModel::data(index, role);
+      if (ertek.typeId() == QMetaType::QDateTime || ertek.typeId() == QMetaType::QDate)
+        return DatumSzoveg(ertek);
       if (!def || def->Tizedes < 0)
         return ertek;
       if (record(index.row()).isNull(index.column()))
@@ -131,6 +143,42 @@ QVariant TNyilvantartasModell::headerData(int section, Qt::Orientation orientati
     return def ? def->Felirat : MezoNev(section);
   }
   return QSqlQueryModel::headerData(section, orientation, role);
+}
+
+// ---- the footer row ----
+
+TOszlopLablec::TOszlopLablec(QTableView* grid, TNyilvantartasModell* modell, QWidget* parent)
+    : QWidget(parent), m_grid(grid), m_modell(modell) {
+  setObjectName(QStringLiteral("OszlopLablec"));
+  setFixedHeight(fontMetrics().height() + 8);
+  QHeaderView* fejlec = grid->horizontalHeader();
+  const auto frissit = [this] { update(); };
+  connect(fejlec, &QHeaderView::sectionResized, this, frissit);
+  connect(fejlec, &QHeaderView::sectionMoved, this, frissit);
+  connect(fejlec, &QHeaderView::geometriesChanged, this, frissit);
+  connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, frissit);
+}
+
+void TOszlopLablec::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().button());
+  p.setPen(palette().color(QPalette::Mid));
+  p.drawLine(0, 0, width(), 0);
+  const QHeaderView* fejlec = m_grid->horizontalHeader();
+  const int eltolas = m_grid->viewport()->mapTo(this, QPoint(0, 0)).x();
+  QFont felkover = font();
+  felkover.setBold(true);
+  p.setFont(felkover);
+  p.setPen(palette().color(QPalette::ButtonText));
+  for (int i = 0; i < m_modell->columnCount(); ++i) {
+    if (fejlec->isSectionHidden(i))
+      continue;
+    const QString szoveg = Szovegek.value(m_modell->MezoNev(i));
+    if (szoveg.isEmpty())
+      continue;
+    const QRect hely(eltolas + fejlec->sectionViewportPosition(i) + 3, 0, fejlec->sectionSize(i) - 6, height());
+    p.drawText(hely, Qt::AlignRight | Qt::AlignVCenter, p.fontMetrics().elidedText(szoveg, Qt::ElideLeft, hely.width()));
+  }
 }
 
 // ---- the frame ----
@@ -213,6 +261,10 @@ void TNyilvantartasKeret::felepites() {
   wwDBGrid1->verticalHeader()->hide();
   wwDBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
   fo->addWidget(wwDBGrid1, 1);
+  if (d->beallitas.OszlopLablec) {
+    d->lablec = new TOszlopLablec(wwDBGrid1, d->modell, this);
+    fo->addWidget(d->lablec);
+  }
   OsszesitoSor = new QLabel(this);
   OsszesitoSor->setObjectName(QStringLiteral("OsszesitoSor"));
   OsszesitoSor->setVisible(d->beallitas.Osszesito);
@@ -272,7 +324,8 @@ QAction* TNyilvantartasKeret::Parancs(const QString& nev, const QString& felirat
   return a;
 }
 
-QPushButton* TNyilvantartasKeret::ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu) {
+QPushButton* TNyilvantartasKeret::ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu,
+                                              int hely) {
   auto* oszlop = new QVBoxLayout;
   oszlop->setSpacing(0);
   QString nev = parancs->objectName();
@@ -285,7 +338,7 @@ QPushButton* TNyilvantartasKeret::ParancsGomb(QAction* parancs, const QString& k
   cimke->setAlignment(Qt::AlignCenter);
   oszlop->addWidget(gomb);
   oszlop->addWidget(cimke);
-  d->gombok->addLayout(oszlop);
+  d->gombok->insertLayout(hely, oszlop);
   connect(gomb, &QPushButton::clicked, parancs, &QAction::trigger);
   const auto igazitas = [gomb, parancs] {
     gomb->setEnabled(parancs->isEnabled());
@@ -441,6 +494,7 @@ void TNyilvantartasKeret::indulas() {
 
 bool TNyilvantartasKeret::GenerateQuery() {
   HomokoraKurzor homokora;
+  ListaEpitesElott();
   szurtlistajelzo->hide();
   labelszureskikapcs->hide();
   szurtlistajelzo->setToolTip(QString());
@@ -489,10 +543,17 @@ void TNyilvantartasKeret::megnyitas() {
     rendezes = rendezoKifejezes(RendezoMezo);
   }
   const int oszlop = wwDBGrid1->currentIndex().column();
-  const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla +
-                      QStringLiteral(" where id>0 order by ") + rendezes + QLatin1Char(' ') + RendezesIrany +
-                      (RendezesIrany == QLatin1String("ASC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST")) +
-                      QStringLiteral(", id");
+  d->rendezes = rendezes + QLatin1Char(' ') + RendezesIrany +
+                (RendezesIrany == QLatin1String("ASC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+  const QString& masodik = d->beallitas.MasodikRendezoMezo;
+  if (!masodik.isEmpty() && masodik.compare(RendezoMezo, Qt::CaseInsensitive) != 0) {
+    const QString masodikKifejezes = rendezoKifejezes(masodik);
+    if (!masodikKifejezes.isEmpty())
+      d->rendezes += QStringLiteral(", ") + masodikKifejezes + QLatin1Char(' ') + RendezesIrany;
+  }
+  d->rendezes += QStringLiteral(", id");
+  const QString sql =
+      QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0 order by ") + d->rendezes;
   d->modell->setQuery(sql, Kapcsolat(MainConnection));
   if (d->modell->lastError().isValid()) {
     HibaUzenet(d->modell->lastError().text());
@@ -508,6 +569,10 @@ void TNyilvantartasKeret::megnyitas() {
   AblakFejFelirat->setText(windowTitle());
   if (d->beallitas.Osszesito)
     OsszesitoSor->setText(Osszesites());
+  if (d->lablec) {
+    d->lablec->Szovegek = OszlopLablecek();
+    d->lablec->update();
+  }
   const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
   d->modell->AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
   if (id > 0)
@@ -549,6 +614,20 @@ void TNyilvantartasKeret::Frissites() {
 
 bool TNyilvantartasKeret::szamitott(const QString& mezo) const { return szamitottMezo(mezo); }
 
+QString TNyilvantartasKeret::rendezoMezoja(const QString& mezo) const {
+  if (!szamitott(mezo))
+    return mezo;
+  const int o = d->modell->OszlopIndex(mezo);
+  const TNyilvOszlop* def = o < 0 ? nullptr : d->modell->Oszlop(o);
+  return def ? def->RendezoMezo : QString();
+}
+
+QString TNyilvantartasKeret::Lablec(const QString& mezo) const {
+  return d->lablec ? d->lablec->Szovegek.value(mezo.toUpper()) : QString();
+}
+
+QString TNyilvantartasKeret::ListaRendezes() const { return d->rendezes; }
+
 // Only a field of the built list may order it. Texts are ordered as text:
 // the collation orders them without case already, and the case-insensitive
 // type would lower every value at every comparison. Empty when the field is
@@ -568,8 +647,9 @@ QString TNyilvantartasKeret::rendezoKifejezes(const QString& mezo) const {
   }
 }
 
-void TNyilvantartasKeret::Rendezes(const QString& mezo, const QString& irany) {
-  if (szamitott(mezo) || rendezoKifejezes(mezo).isEmpty())
+void TNyilvantartasKeret::Rendezes(const QString& oszlopMezo, const QString& irany) {
+  const QString mezo = rendezoMezoja(oszlopMezo);
+  if (mezo.isEmpty() || rendezoKifejezes(mezo).isEmpty())
     return;
   RendezoMezo = mezo.toUpper();
   RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
@@ -577,8 +657,8 @@ void TNyilvantartasKeret::Rendezes(const QString& mezo, const QString& irany) {
 }
 
 void TNyilvantartasKeret::fejlecKattintas(int oszlop) {
-  const QString mezo = d->modell->MezoNev(oszlop);
-  if (szamitott(mezo))
+  const QString mezo = rendezoMezoja(d->modell->MezoNev(oszlop));
+  if (mezo.isEmpty())
     return;
   // A title clicked the first time sorts ascending; the next click on it
   // turns the direction.
@@ -592,9 +672,19 @@ void TNyilvantartasKeret::rendezesFeliratFrissites() {
                           (RendezesIrany == QLatin1String("ASC") ? QStringLiteral("növekvő") : QStringLiteral("csökkenő")));
   RendezesMenuFeltoltes(*d->rendezesMenu, *wwDBGrid1, RendezoMezo, RendezesIrany,
                         [this](const QString& mezo, const QString& irany) { Rendezes(mezo, irany); });
-  for (QAction* a : d->rendezesMenu->actions())
-    if (szamitott(a->data().toString()))
+  const QString irany = RendezesIrany == QLatin1String("ASC") ? QStringLiteral("(növekvő)") : QStringLiteral("(csökkenő)");
+  for (QAction* a : d->rendezesMenu->actions()) {
+    const QString mezo = a->data().toString();
+    if (!szamitott(mezo))
+      continue;
+    const QString rendezo = rendezoMezoja(mezo);
+    if (rendezo.isEmpty()) {
       d->rendezesMenu->removeAction(a);
+      continue;
+    }
+    a->setData(rendezo);
+    a->setChecked(rendezo.compare(RendezoMezo, Qt::CaseInsensitive) == 0 && a->text().endsWith(irany));
+  }
 }
 
 QString TNyilvantartasKeret::Felirat(const QString& mezo) const {

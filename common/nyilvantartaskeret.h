@@ -7,6 +7,7 @@
 // fill its temporary table, its columns and its commands; its filter dialog
 // (a TSzuresAblakKeret) is the filter record.
 #include <QDialog>
+#include <QHash>
 #include <QKeySequence>
 #include <QStringList>
 #include <functional>
@@ -33,6 +34,9 @@ struct TNyilvOszlop {
   Qt::Alignment Igazitas = {};
   int Tizedes = -1;  // numbers shown grouped with these decimals; -1 as read
   QString Utotag;    // after a formatted number (" Ft", "%")
+  // A calculated column sorted by this field of the list (its title click
+  // and its sort-menu items sort by the field).
+  QString RendezoMezo;
 };
 
 // What differs between the registers of the frame.
@@ -55,6 +59,12 @@ struct TNyilvantartasBeallitas {
   bool TobbKijeloles = false;
   // A footer line under the grid with the register's totals (Osszesites).
   bool Osszesito = false;
+  // Sorting by any other field also orders by this one in the same
+  // direction.
+  QString MasodikRendezoMezo;
+  // A footer row under the grid, a text under each column
+  // (OszlopLablecek).
+  bool OszlopLablec = false;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -90,6 +100,10 @@ class TNyilvantartasKeret : public QDialog {
   int SorDarab() const;
   QList<int> KijeloltAzonositok() const;
   QString Felirat(const QString& mezo) const;
+  // The footer text under the field's column.
+  QString Lablec(const QString& mezo) const;
+  // The ORDER BY terms of the open list.
+  QString ListaRendezes() const;
 
   QLabel* AblakFejFelirat;
   QLabel* szurtlistajelzo;
@@ -146,14 +160,19 @@ class TNyilvantartasKeret : public QDialog {
   // Before "Szűrés kikapcsolása" rebuilds.
   virtual void SzuresKikapcsolasElott() {}
   virtual QString Osszesites() const { return QString(); }
+  // The footer texts by field, asked whenever the list is opened.
+  virtual QHash<QString, QString> OszlopLablecek() { return {}; }
+  // First step of every rebuild, before the list's statements.
+  virtual void ListaEpitesElott() {}
 
   // New (id 0), modify or copy (the copied id) through the data sheet; the
   // rights are the prefix + "_UJ" / "_MEGTEKINT". The saved row becomes
   // current; returns its id, 0 when nothing was saved.
   int AdatlapSzerkesztes(const QString& jogElotag, const std::function<int(const QString&, int, int)>& adatlap,
                          int id, int masolandoId);
-  // A button of the panel for the command, with its key hint under it.
-  QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu);
+  // A button of the panel for the command, with its key hint under it; at
+  // the end, or at that place among the panel's buttons.
+  QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu, int hely = -1);
   // Adds the command to the window, with its shortcut.
   QAction* Parancs(const QString& nev, const QString& felirat, const QKeySequence& billentyu = {});
 
@@ -177,5 +196,8 @@ class TNyilvantartasKeret : public QDialog {
   void villamSzures(const QString& szoveg);
   bool szamitott(const QString& mezo) const;
   QString rendezoKifejezes(const QString& mezo) const;
+  // The field a column sorts by: itself, the field of a calculated column
+  // (RendezoMezo), empty for other calculated columns.
+  QString rendezoMezoja(const QString& mezo) const;
   std::unique_ptr<TNyilvantartasKeretPrivat> d;
 };

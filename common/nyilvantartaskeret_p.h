@@ -4,12 +4,14 @@
 #include <QColor>
 #include <QHash>
 #include <QSqlQueryModel>
+#include <QWidget>
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
 
 class TGridKereses;
 class QHBoxLayout;
+class QTableView;
 
 class TNyilvantartasModell : public QSqlQueryModel {
  public:
@@ -39,6 +41,21 @@ class TNyilvantartasModell : public QSqlQueryModel {
   int m_idOszlop = -1;
 };
 
+// The footer row: each text under its column, following the grid's
+// column positions.
+class TOszlopLablec : public QWidget {
+ public:
+  TOszlopLablec(QTableView* grid, TNyilvantartasModell* modell, QWidget* parent);
+  QHash<QString, QString> Szovegek;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QTableView* m_grid;
+  TNyilvantartasModell* m_modell;
+};
+
 class TNyilvantartasKeretPrivat {
  public:
   TNyilvantartasBeallitas beallitas;
@@ -46,6 +63,8 @@ class TNyilvantartasKeretPrivat {
   TGridKereses* kereses = nullptr;
   QHBoxLayout* gombok = nullptr;
   QMenu* rendezesMenu = nullptr;
+  TOszlopLablec* lablec = nullptr;
+  QString rendezes;  // ORDER BY terms of the open list
   QString kattintottMezo;  // the title clicked last
   bool villamszures = false;
   bool elsoMegnyitas = true;

@@ -1,0 +1,43 @@
+// Benchmark of the invoice register on the large company (see README.md):
+// the newest year's invoices opened as the menu opens them, the list built
+// into its temporary table by one statement, the grid filled and the
+// per-currency totals summed from the table.
+//   lomvara_szamlanyilv_bench [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include "bench/benchfuttatas.h"
+#include "invoices/szamlanyilv.h"
+#include "platform/db/lekerdezes.h"
+#include "session/adatmodul.h"
+
+namespace {
+
+void EvesNyilvantartas(benchmark::State& state, int ev) {
+  int sorok = 0;
+  for (auto _ : state) {
+    TSzamlanyilvForm ablak;
+    ablak.KivalasztasID = -1;
+    ablak.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
+    ablak.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
+    ablak.show();
+    sorok = ablak.SorDarab();
+    if (sorok == 0)
+      state.SkipWithError("the list is empty");
+  }
+  state.counters["rows"] = sorok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa())
+    return 1;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from szamla"));
+  const int ev = q.AsInteger(QStringLiteral("ev"));
+  q.Close();
+  Ismetlesek(benchmark::RegisterBenchmark("Szamlanyilvantartas/ev", EvesNyilvantartas, ev), 5);
+  BenchmarkokFuttatasa(argc, argv);
+  return 0;
+}

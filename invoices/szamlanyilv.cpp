@@ -1,0 +1,414 @@
+#include "invoices/szamlanyilv.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTimer>
+#include <stdexcept>
+
+#include "common/beallitasok.h"
+#include "common/datumido.h"
+#include "common/megjelenites.h"
+#include "common/szamok.h"
+#include "invoices/szamlalistanyomt.h"
+#include "masterdata/nyilvmegnyitok.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
+#include "taxauthority/edikuldes.h"
+#include "taxauthority/navunit.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("SzamlanyilvForm");
+const QString kBeallitasok = QStringLiteral("Beállítások");
+const char* const kOsszegMezok[] = {"NETTO", "AFA", "BRUTTO", "KINTLEVOSEG"};
+
+TNyilvantartasBeallitas beallitas() {
+  TNyilvantartasBeallitas b;
+  b.AblakNev = kAblakNev;
+  b.Cim = QStringLiteral("Számlák áttekintése");
+  b.DarabSzo = QStringLiteral("számla");
+  b.TempTabla = QStringLiteral("tempszamlak");
+  b.GridKulcs = QStringLiteral("Szamlanyilvantartas");
+  b.SugoLap = QStringLiteral("szamlak.htm");
+  b.KezdoRendezoMezo = QStringLiteral("KELT");
+  b.MasodikRendezoMezo = QStringLiteral("SZAMLASZAM");
+  b.NevMezo = QStringLiteral("UGYFELNEV");
+  b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
+                              QStringLiteral("0")) == QLatin1String("1");
+  b.OszlopLablec = true;
+  return b;
+}
+
+QString alapDeviza() { return Foablak().FoDevizanem; }
+int alapTizedes() { return Foablak().FoDevizaVegTizedes; }
+
+bool devizanemekSzama(int& db) {
+  try {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select count(*) db from devizanem"));
+    db = q.AsInteger(QStringLiteral("db"));
+    return true;
+  } catch (const AdatbazisHiba&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TSzamlanyilvForm::TSzamlanyilvForm(QWidget* parent) : TNyilvantartasKeret(beallitas(), nullptr, parent) {
+  KeresoOszlop = QStringLiteral("UGYFELNEV");
+  SzamlaSzuroAlaphelyzet(SzuroAdatok, SzuroListak);
+  parancsok();
+}
+
+std::function<void()>& TSzamlanyilvForm::NavInfoFrissites() {
+  static std::function<void()> frissites;
+  return frissites;
+}
+
+void TSzamlanyilvForm::parancsok() {
+  const auto felirat = [this](QAction* a, const QString& szoveg) {
+    a->setText(szoveg);
+    QString nev = a->objectName();
+    nev.replace(QStringLiteral("Action"), QStringLiteral("Btn")).replace(QStringLiteral("Act"), QStringLiteral("Btn"));
+    if (auto* gomb = findChild<QPushButton*>(nev))
+      gomb->setText(szoveg);
+  };
+  felirat(UjAction, QStringLiteral("Új számla"));
+  felirat(ModositAct, QStringLiteral("Megtekintés"));
+  felirat(ToroltAct, QStringLiteral("Érvénytelenít"));
+  felirat(NyomtatasAct, QStringLiteral("Lista nyomt."));
+  QAction* kiegyenlites = Parancs(QStringLiteral("KiegyenlitesAct"), QStringLiteral("Kiegyenlítés"), Qt::ALT | Qt::Key_K);
+  KesobbiParancs(kiegyenlites);
+  ParancsGomb(kiegyenlites, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
+  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
+  ParancsBekotes(SzuresKiAct, [this] {
+    SzuroAlaphelyzet();
+    PozicioID = 0;
+    Frissites();
+  });
+  SzamlaListaNyomtatasBekotes(this);
+  MenuCim(Jobbgombosmenu, QStringLiteral("Számlához kapcsolódó műveletek:"));
+  Jobbgombosmenu->addAction(ModositAct);
+  Jobbgombosmenu->addAction(kiegyenlites);
+  for (const char* cim : {"Pénzügyi levelezés", "Garancialevél nyomtatása", "Etikett nyomtatás a partnernek",
+                          "E-mail küldése"})
+    KesobbiMenupont(Jobbgombosmenu, QString::fromUtf8(cim));
+  for (const char* cim :
+       {"Új kézi (számlatömbös) számla rögzítése", "Félretett számla folytatása", "Módosító (helyesbítő) számla kiállítása",
+        "Számla beszámítása (pl. előleg)", "Számlából szállítólevél készítése", "Kapcsolódó szállítólevél megtekintése",
+        "Számlák kötegelt nyomtatása", "Számlák kötegelt e-mail küldése", "Számlák kötegelt mentése PDF-be",
+        "Garancialevél nyomtatása", "Pénzügyi levelezés", "Partner adatlapjának megtekintése",
+        "Érintett termékek megtekintése", "Boríték címzése", "Etikett nyomtatás", "E-mail küldése",
+        "Banki kiegyenlítések beemelése fájlból", "Csoport besorolás módosítása", "Készletmozgás megváltoztatása",
+        "NAV bekötés eseménynapló"})
+    KesobbiMenupont(EgyebMenu, QString::fromUtf8(cim));
+  for (QAction* a : EgyebMenu->actions())
+    if (a->text() == QLatin1String("Félretett számla folytatása"))
+      a->setVisible(BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) ==
+                    QLatin1String("1"));
+}
+
+void TSzamlanyilvForm::SzuroAlaphelyzet() { SzamlaSzuroAlaphelyzet(SzuroAdatok, SzuroListak); }
+
+void TSzamlanyilvForm::InduloElsoalaphelyzet() {
+  const QString kod = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV"));
+  const QString mezo =
+      RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés felajánlás mező"), QStringLiteral("UGYFELNEV"));
+  QDate tol, ig;
+  try {
+    IdoszakDatumok(tol, ig, kod);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  if (!tol.isValid() || !ig.isValid())
+    return;
+  if (mezo == QLatin1String("TELJESITES")) {
+    SzuroAdatok.TeljesitesTol = tol;
+    SzuroAdatok.TeljesitesIg = ig;
+  } else {
+    SzuroAdatok.KeltTol = tol;
+    SzuroAdatok.KeltIg = ig;
+  }
+}
+
+bool TSzamlanyilvForm::SzuresMeghivasa(bool nincsFrissites) {
+  if (!SzamlaSzuresDialogus(SzuroAdatok, SzuroListak, true, this))
+    return false;
+  if (!nincsFrissites) {
+    PozicioID = 0;
+    Frissites();
+    wwDBGrid1->setFocus();
+  }
+  return true;
+}
+
+QStringList TSzamlanyilvForm::ListaSQL(QStringList& leiras) {
+  const QString d = QString::number(alapTizedes());
+  const auto alap = [&d](const char* kifejezes, const char* nev) {
+    return QStringLiteral("round((") + QString::fromLatin1(kifejezes) + QStringLiteral("*sz.arfolyam)::numeric,") + d +
+           QStringLiteral(") as ") + QString::fromLatin1(nev) + QStringLiteral(", ");
+  };
+  QStringList sql{
+      QStringLiteral("create temp table tempszamlak as "),
+      QStringLiteral("select sz.id,sz.szamlaszam,sz.tipusinfo,sz.ugyfelid,sz.ugyfelnev,sz.kelt,sz.teljesites,"
+                     "sz.esedekesseg,sz.kiegyenlites,sz.keszletkezeles,sz.szallitokeszult,sz.devizanem,sz.arfolyam,"
+                     "sz.felhasznalonev,"),
+      QStringLiteral("sz.netto,sz.afa,sz.brutto,sz.fizetendo,(sz.fizetendo-sz.kiegyenlitve) kintlevoseg,"
+                     "sz.peldanyszam,sz.hivatkozasiszam,sz.hivatkozasjelzo,sz.buildno,sz.tizedesbeallitasok,"
+                     "sz.navstatus,sz.eszamlafile,sz.kikuldve,"),
+      alap("sz.netto", "nettobase") + alap("sz.afa", "afabase") + alap("sz.brutto", "bruttobase") +
+          alap("(sz.fizetendo-sz.kiegyenlitve)", "kintlevosegbase"),
+      QStringLiteral("(select f.megnevezes from fizmod f where f.id=sz.fizmodkod) fizetesimod, sz.fizmodnyomt, "),
+      QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=sz.csoport1) csoport1nev "),
+      QStringLiteral("from szamla sz "),
+      PartnercsoportKijelolve(SzuroListak) ? QStringLiteral(",ugyfel u where u.id=sz.ugyfelid ")
+                                           : QStringLiteral("where sz.id>0 "),
+      QStringLiteral("and sz.tipusinfo<>'N' ")};
+  SzamlaFeltetelek(sql, leiras, SzuroAdatok, SzuroListak, true);
+  QStringList tetel;
+  if (SzamlaTetelFeltetelek(tetel, leiras, QStringLiteral("szt"), SzuroAdatok, SzuroListak)) {
+    sql << QStringLiteral("AND (sz.id in (select szt.fejid from biztetel szt ")
+        << (TermekcsoportKijelolve(SzuroListak)
+                ? QStringLiteral(",termek t where t.id=szt.termekid and szt.fejtipus='S' ")
+                : QStringLiteral("where szt.fejid>0 and szt.fejtipus='S' "))
+        << tetel << QStringLiteral(")) ");
+  }
+  if (!SzuroAdatok.Ervenytelenitett)
+    StornozottSzamlakTempTabla();
+  if (!SzuroAdatok.Modositott)
+    HelyesbitettSzamlakTempTabla();
+  int devizak = 1;
+  m_tobbDeviza = devizanemekSzama(devizak) && devizak > 1;
+  OsszegTizedesek = m_tobbDeviza ? 2 : alapTizedes();
+  return {sql.join(QLatin1Char('\n'))};
+}
+
+QList<TNyilvOszlop> TSzamlanyilvForm::Oszlopok() const {
+  const auto o = [](const char* mezo, const char* felirat, int szelesseg, bool lathato = true) {
+    return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg, lathato};
+  };
+  const QString alap = QStringLiteral(" (") + alapDeviza() + QLatin1Char(')');
+  QList<TNyilvOszlop> l{o("SZAMLASZAM", "Számlaszám", 12),     o("UGYFELNEV", "Partner neve", 40),
+                        o("FIZETESIMOD", "Fizetési mód", 16),  o("KELT", "Kelt", 12),
+                        o("TELJESITES", "Teljesítés", 12),     o("ESEDEKESSEG", "Fiz. határidő", 12),
+                        o("KIEGYENLITES", "Kiegyenlítés", 12), o("DEVIZANEM", "Pénzn.", 3)};
+  for (int i : {3, 4, 5, 6, 7})
+    l[i].Igazitas = Qt::AlignHCenter;
+  const char* osszegFeliratok[] = {"Nettó", "ÁFA", "Bruttó", "Kintlévőség"};
+  for (int i = 0; i < 4; ++i)
+    l << TNyilvOszlop{QString::fromLatin1(kOsszegMezok[i]), QString::fromUtf8(osszegFeliratok[i]), 13, true, {},
+                      OsszegTizedesek};
+  l << TNyilvOszlop{QStringLiteral("ARFOLYAM"), QStringLiteral("Árfolyam") + alap, 10, m_tobbDeviza, {}, 4};
+  for (int i = 0; i < 4; ++i)
+    l << TNyilvOszlop{QString::fromLatin1(kOsszegMezok[i]) + QStringLiteral("BASE"),
+                      QString::fromUtf8(osszegFeliratok[i]) + alap, 13, m_tobbDeviza, {}, alapTizedes()};
+  TNyilvOszlop nav = o("CALCNAVSTATUS", "NAV állapot", 28,
+                       !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty());
+  nav.RendezoMezo = QStringLiteral("NAVSTATUS");
+  l << o("CALCALLAPOT", "Megjegyzés", 38) << nav << o("CSOPORT1NEV", "Csoport", 30)
+    << o("CALCKESZLETKEZELES", "Készletről", 5) << o("SZALLITOKESZULT", "Számlából szállítólevél", 13)
+    << o("CALCSZLATIPUS", "Számla típusa", 18) << o("NAVSTATUS", "NAV állapot", 10, false)
+    << o("UGYFELID", "Ügyfélkód", 8, false);
+  return l;
+}
+
+SzamlaAllapotAdatok TSzamlanyilvForm::AllapotAdatok(const std::function<QVariant(const QString&)>& mezo) {
+  const auto nap = [&mezo](const char* nev) {
+    const QVariant v = mezo(QString::fromLatin1(nev));
+    return v.isNull() ? QDate() : v.toDateTime().date();
+  };
+  SzamlaAllapotAdatok a;
+  a.eszamla = !mezo(QStringLiteral("eszamlafile")).toString().trimmed().isEmpty();
+  a.kikuldve = mezo(QStringLiteral("kikuldve")).toString() == QLatin1String("T");
+  a.peldanyszam = mezo(QStringLiteral("peldanyszam")).toInt();
+  a.kintlevoseg = mezo(QStringLiteral("kintlevoseg")).toDouble();
+  a.kiegyenlites = nap("kiegyenlites");
+  a.hatarido = nap("esedekesseg");
+  a.hivatkozottSzam = mezo(QStringLiteral("hivatkozasiszam")).toString();
+  a.hivatkozasJelzo = mezo(QStringLiteral("hivatkozasjelzo")).toString();
+  a.navStatusz = mezo(QStringLiteral("navstatus")).toInt();
+  return a;
+}
+
+SzamlaAllapotAdatok TSzamlanyilvForm::AllapotAdatok(const QSqlRecord& sor) {
+  return AllapotAdatok([&sor](const QString& mezo) { return sor.value(mezo); });
+}
+
+QVariant TSzamlanyilvForm::SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const {
+  if (mezo == QLatin1String("CALCALLAPOT"))
+    return SzamlaAllapotSzoveg(AllapotAdatok(sor));
+  if (mezo == QLatin1String("CALCKESZLETKEZELES"))
+    return sor.value(QStringLiteral("keszletkezeles")).toString() == QLatin1String("T") ? QStringLiteral("Igen")
+                                                                                         : QStringLiteral("Nem");
+  if (mezo == QLatin1String("CALCNAVSTATUS"))
+    return sor.value(QStringLiteral("navstatus")).isNull()
+               ? QString()
+               : GetNAVStatusAllapot(sor.value(QStringLiteral("navstatus")).toInt());
+  if (mezo == QLatin1String("CALCSZLATIPUS")) {
+    const QString tipus = sor.value(QStringLiteral("tipusinfo")).toString();
+    const QString eszamla = sor.value(QStringLiteral("eszamlafile")).toString();
+    if (tipus == QLatin1String("K"))
+      return QStringLiteral("Kézi számla");
+    if (tipus == QLatin1String("E"))
+      return QStringLiteral("Papír (egyszerűsített)");
+    if (eszamla == QLatin1String("EDI-INVOICE"))
+      return QStringLiteral("EDI e-számla");
+    return eszamla.trimmed().isEmpty() ? QStringLiteral("Papír") : QStringLiteral("NAV e-számla");
+  }
+  return {};
+}
+
+QColor TSzamlanyilvForm::SorSzin(const QSqlRecord& sor) const {
+  if (sor.value(QStringLiteral("id")).toInt() == 0)
+    return {};
+  QColor betu, hatter;
+  SzamlaSorSzinezes(betu, hatter, AllapotAdatok(sor));
+  return hatter;
+}
+
+void TSzamlanyilvForm::calcOsszesen() {
+  OsszesenNetto = OsszesenAfa = OsszesenBrutto = OsszesenKintlevoseg = 0;
+  OsszesenNettoBase = OsszesenAfaBase = OsszesenBruttoBase = OsszesenKintlevosegBase = 0;
+  OsszesenDevizanem.clear();
+  try {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select devizanem,sum(netto) sumnetto,sum(afa) sumafa,sum(brutto) sumbrutto,"
+                          "sum(kintlevoseg) sumkintlevoseg,sum(nettobase) sumnettobase,sum(afabase) sumafabase,"
+                          "sum(bruttobase) sumbruttobase,sum(kintlevosegbase) sumkintlevosegbase "
+                          "from tempszamlak group by devizanem"));
+    const bool egy = q.RecordCount() == 1;
+    for (; !q.Eof(); q.Next()) {
+      if (egy) {
+        OsszesenNetto = q.AsFloat(QStringLiteral("sumnetto"));
+        OsszesenAfa = q.AsFloat(QStringLiteral("sumafa"));
+        OsszesenBrutto = q.AsFloat(QStringLiteral("sumbrutto"));
+        OsszesenKintlevoseg = q.AsFloat(QStringLiteral("sumkintlevoseg"));
+        OsszesenDevizanem = q.AsString(QStringLiteral("devizanem"));
+      }
+      OsszesenNettoBase += q.AsFloat(QStringLiteral("sumnettobase"));
+      OsszesenAfaBase += q.AsFloat(QStringLiteral("sumafabase"));
+      OsszesenBruttoBase += q.AsFloat(QStringLiteral("sumbruttobase"));
+      OsszesenKintlevosegBase += q.AsFloat(QStringLiteral("sumkintlevosegbase"));
+    }
+  } catch (const AdatbazisHiba&) {
+    // No list: no totals.
+  }
+}
+
+QHash<QString, QString> TSzamlanyilvForm::OszlopLablecek() {
+  calcOsszesen();
+  QHash<QString, QString> l;
+  const double deviza[] = {OsszesenNetto, OsszesenAfa, OsszesenBrutto, OsszesenKintlevoseg};
+  const double alap[] = {OsszesenNettoBase, OsszesenAfaBase, OsszesenBruttoBase, OsszesenKintlevosegBase};
+  const QString devizanem = OsszesenDevizanem.trimmed();
+  for (int i = 0; i < 4; ++i) {
+    const QString mezo = QString::fromLatin1(kOsszegMezok[i]);
+    if (!devizanem.isEmpty())
+      l.insert(mezo, SzamFormazas(deviza[i], quint8(OsszegTizedesek)) + QLatin1Char(' ') + devizanem);
+    l.insert(mezo + QStringLiteral("BASE"), SzamFormazas(alap[i], quint8(alapTizedes())) + QLatin1Char(' ') + alapDeviza());
+  }
+  if (!devizanem.isEmpty() && OsszesenNetto != 0)
+    l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(OsszesenNettoBase / OsszesenNetto, 4));
+  return l;
+}
+
+void TSzamlanyilvForm::ListaEpitesElott() {
+  if (!NavUnit || NavUnit->NavStatusTimerTag != 1 || NavFeladasFolyamatban())
+    return;
+  navLepes();
+  if (BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS"), QStringLiteral("0")) == QLatin1String("1"))
+    EDISzamlakUjrakuldese(true);
+}
+
+// The due status poll and reporting run, with the window disabled under
+// the progress window; the mark is cleared first, so it runs once.
+void TSzamlanyilvForm::navLepes() {
+  setEnabled(false);
+  if (FolyamatbanForm) {
+    FolyamatbanForm->ProgressBar1->setVisible(false);
+    FolyamatbanForm->Mutat(QStringLiteral("NAV számla lekérdezés..."));
+  }
+  QApplication::processEvents();
+  const auto vissza = qScopeGuard([this] {
+    setEnabled(true);
+    if (FolyamatbanForm)
+      FolyamatbanForm->Bezar();
+  });
+  NavUnit->NavStatusTimerTag = 0;
+  NavUnit->NavStatusTimer->stop();
+  NAVSTATUSLekerdezesFrissites(0, true, false);
+  SzamlaFeladas(0, false);
+  if (NavInfoFrissites())
+    NavInfoFrissites()();
+}
+
+// ---- opening ----
+
+namespace {
+
+bool kimutatasElottSzures() {
+  return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
+         QLatin1String("0");
+}
+
+void megnyitas(const std::function<bool(TSzamlanyilvForm&)>& elokeszites) {
+  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLANYILV_BELEP")) || AblakHatterbenNyitva({kAblakNev}))
+    return;
+  TSzamlanyilvForm ablak;
+  ablak.KivalasztasID = -1;
+  if (elokeszites && !elokeszites(ablak))
+    return;
+  ModalMutat(&ablak);
+}
+
+}  // namespace
+
+void SzamlakNyilvantartasa(int mod) {
+  megnyitas([mod](TSzamlanyilvForm& ablak) {
+    TSzamlaSzuroAdatok& a = ablak.SzuroAdatok;
+    switch (mod) {
+      case 1:
+        a.Ervenytelenito = a.Ervenytelenitett = false;
+        a.HataridonBelulKiegyenlitett = a.KesedelmesenKiegyenlitett = a.HataridonBeluliKintlevoseg = false;
+        a.Tulfizetes = false;
+        return true;
+      case 2: {
+        QListWidget ideiglenes;
+        NAVSTATUSCheckboxFeltoltes(ablak.SzuroListak.NavStatuszok, &ideiglenes, true);
+        return true;
+      }
+      default:
+        ablak.InduloElsoalaphelyzet();
+        return !kimutatasElottSzures() || ablak.SzuresMeghivasa(true);
+    }
+  });
+}
+
+void SzamlanyilvTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas,
+    std::function<void()> navInfoFrissites) {
+  TSzamlanyilvForm::NavInfoFrissites() = std::move(navInfoFrissites);
+  parancsBeallitas(QStringLiteral("Szmlk1"), [] { SzamlakNyilvantartasa(0); });
+  parancsBeallitas(QStringLiteral("LabelDB1InfoPanel"), [] { SzamlakNyilvantartasa(1); });
+  parancsBeallitas(QStringLiteral("LabelDB10InfoPanel"), [] { SzamlakNyilvantartasa(2); });
+  NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
+    megnyitas([&m](TSzamlanyilvForm& ablak) {
+      SzuroRekordElotoltes(ablak.SzuroAdatok, m);
+      return true;
+    });
+    return false;
+  };
+}
