@@ -38,6 +38,7 @@
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
+#include "documents/szamlakiallit.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -259,6 +260,7 @@ void TMainForm::parancsokBekotese() {
   };
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   DokumentumAblakokTelepitese();
+  SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
