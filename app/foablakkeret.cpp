@@ -40,6 +40,7 @@
 #include "documents/dokumentumablakok.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
+#include "documents/szamlakiallit.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -261,6 +262,7 @@ void TMainForm::parancsokBekotese() {
   };
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   DokumentumAblakokTelepitese();
+  SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -1,0 +1,779 @@
+#include "common/kiallitaskeret.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEventLoop>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
+#include "common/beallitasok.h"
+#include "common/cimblokk.h"
+#include "common/kiallitaskeret_p.h"
+#include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
+#include "common/nyomtatas.h"
+#include "common/sugobillentyu.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/enternavigacio.h"
+#include "platform/ui/uzenetek.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+QString sqlTabla(const QString& munkaTabla) {
+  return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
+}
+
+QPlainTextEdit* adatMezo(QWidget* szulo, const QString& nev, int sorok) {
+  auto* m = new QPlainTextEdit(szulo);
+  m->setObjectName(nev);
+  m->setReadOnly(true);
+  m->setTabChangesFocus(true);
+  m->setFixedHeight(m->fontMetrics().lineSpacing() * sorok + 10);
+  return m;
+}
+
+QToolButton* torlesGomb(QWidget* szulo, const QString& nev) {
+  return KepesEszkozGomb(szulo, nev, QStringLiteral("ComboClear"), QStringLiteral("Kiválasztás törlése"));
+}
+
+}  // namespace
+
+TKiallitasKeret::TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* parent)
+    : QDialog(parent), d(std::make_unique<TKiallitasKeretPrivat>()) {
+  d->beallitas = beallitas;
+  setObjectName(beallitas.AblakNev);
+  setWindowTitle(beallitas.Cim);
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  AzonnaliBezaras = new QTimer(this);
+  AzonnaliBezaras->setObjectName(QStringLiteral("AzonnaliBezaras"));
+  AzonnaliBezaras->setInterval(1);
+  AzonnaliBezaras->setSingleShot(true);
+  RaktarValasztoTimer = new QTimer(this);
+  RaktarValasztoTimer->setObjectName(QStringLiteral("RaktarValasztoTimer"));
+  RaktarValasztoTimer->setInterval(1);
+  RaktarValasztoTimer->setSingleShot(true);
+  felepites();
+  parancsok();
+  kapcsolatok();
+}
+
+TKiallitasKeret::~TKiallitasKeret() = default;
+
+const TKiallitasBeallitas& TKiallitasKeret::Beallitas() const { return d->beallitas; }
+
+// ---- layout ----
+
+void TKiallitasKeret::felepites() {
+  auto* fo = new QVBoxLayout(this);
+  fo->setContentsMargins(6, 4, 6, 6);
+  fo->setSpacing(4);
+  fo->addWidget(fejlecSor());
+  // Header, lines and comments scroll together on a low screen; the button
+  // row stays in sight.
+  auto* gorgeto = new QScrollArea(this);
+  gorgeto->setObjectName(QStringLiteral("KiallitasGorgeto"));
+  gorgeto->setWidgetResizable(true);
+  gorgeto->setFrameShape(QFrame::NoFrame);
+  auto* tartalom = new QWidget(gorgeto);
+  auto* oszlop = new QVBoxLayout(tartalom);
+  oszlop->setContentsMargins(0, 0, 0, 0);
+  oszlop->setSpacing(4);
+  oszlop->addWidget(fejReszek());
+  oszlop->addWidget(tetelResz(), 1);
+  oszlop->addWidget(megjegyzesResz());
+  tartalom->setMinimumHeight(470);
+  gorgeto->setWidget(tartalom);
+  fo->addWidget(gorgeto, 1);
+  gombSor(fo);
+}
+
+QWidget* TKiallitasKeret::fejlecSor() {
+  auto* panel = new QWidget(this);
+  auto* sor = new QHBoxLayout(panel);
+  sor->setContentsMargins(0, 0, 0, 0);
+  auto* oszlop = new QVBoxLayout;
+  AblakFejFelirat = FejFeliratKeszites(panel, oszlop, d->beallitas.Cim);
+  sor->addLayout(oszlop);
+  BizonylattombFelirat = new QLabel(panel);
+  BizonylattombFelirat->setObjectName(QStringLiteral("BizonylattombFelirat"));
+  BizonylattombFelirat->setVisible(false);
+  sor->addSpacing(20);
+  sor->addWidget(BizonylattombFelirat);
+  sor->addStretch();
+  HelpBtn = KepesGomb(panel, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
+  HelpBtn->setToolTip(QStringLiteral("Segítség az ablak használatához"));
+  HelpBtn->setAutoDefault(false);
+  HelpBtn->setFocusPolicy(Qt::NoFocus);
+  sor->addWidget(HelpBtn);
+  return panel;
+}
+
+QWidget* TKiallitasKeret::fejReszek() {
+  auto* panel = new QWidget(this);
+  auto* sor = new QHBoxLayout(panel);
+  sor->setContentsMargins(0, 0, 0, 0);
+  sor->setSpacing(6);
+
+  KiallitoPanel = new QGroupBox(d->beallitas.KiallitoFelirat, panel);
+  KiallitoPanel->setObjectName(QStringLiteral("KiallitoPanel"));
+  auto* kiallito = new QFormLayout(KiallitoPanel);
+  kiallito->setContentsMargins(6, 4, 6, 4);
+  DBKiallitonev = new QLineEdit(KiallitoPanel);
+  DBKiallitonev->setObjectName(QStringLiteral("DBKiallitonev"));
+  DBKiallitonev->setReadOnly(true);
+  DBKiallitoadatok = adatMezo(KiallitoPanel, QStringLiteral("DBKiallitoadatok"), 5);
+  DBKiallitoadatok->setToolTip(QStringLiteral("Kattintson ide a szállítói profil megváltoztatásához!"));
+  DBKiallitoadatok->viewport()->installEventFilter(this);
+  kiallito->addRow(QStringLiteral("Név:"), DBKiallitonev);
+  kiallito->addRow(QStringLiteral("Adatok:"), DBKiallitoadatok);
+  SzallitoProfilMenu = new QMenu(this);
+  SzallitoProfilMenu->setObjectName(QStringLiteral("SzallitoProfilMenu"));
+  sor->addWidget(KiallitoPanel, 3);
+
+  auto* kozep = new QVBoxLayout;
+  kozep->setSpacing(2);
+  DokumentumMezok = new QFormLayout;
+  DokumentumMezok->setVerticalSpacing(2);
+  DokumentumMezok->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  kozep->addLayout(DokumentumMezok);
+  DevizaPanel = new QGroupBox(QStringLiteral("Pénznem és nyelv"), panel);
+  DevizaPanel->setObjectName(QStringLiteral("DevizaPanel"));
+  auto* deviza = new QGridLayout(DevizaPanel);
+  deviza->setContentsMargins(6, 2, 6, 2);
+  deviza->setVerticalSpacing(2);
+  DBDevizanem = new QComboBox(DevizaPanel);
+  DBDevizanem->setObjectName(QStringLiteral("DBDevizanem"));
+  EditArfolyam = new QDoubleSpinBox(DevizaPanel);
+  EditArfolyam->setObjectName(QStringLiteral("EditArfolyam"));
+  EditArfolyam->setDecimals(4);
+  EditArfolyam->setRange(0, 999999);
+  EditArfolyam->setGroupSeparatorShown(true);
+  EditArfolyam->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  EditArfolyam->setContextMenuPolicy(Qt::CustomContextMenu);
+  EditArfolyam->installEventFilter(this);
+  UjArfolyamBtn = KepesEszkozGomb(DevizaPanel, QStringLiteral("UjArfolyamBtn"), QStringLiteral("Uj"),
+                                  QStringLiteral("Árfolyam rögzítése"));
+  PopupArfolyam = new QMenu(this);
+  PopupArfolyam->setObjectName(QStringLiteral("PopupArfolyam"));
+  NyelvCombo1 = new QComboBox(DevizaPanel);
+  NyelvCombo1->setObjectName(QStringLiteral("NyelvCombo1"));
+  NyelvCombo1->setToolTip(QStringLiteral("Elsődleges nyelv"));
+  NyelvCombo2 = new QComboBox(DevizaPanel);
+  NyelvCombo2->setObjectName(QStringLiteral("NyelvCombo2"));
+  NyelvCombo2->setToolTip(QStringLiteral("Másodlagos nyelv"));
+  deviza->addWidget(new QLabel(QStringLiteral("Pénznem:"), DevizaPanel), 0, 0);
+  deviza->addWidget(DBDevizanem, 0, 1);
+  deviza->addWidget(new QLabel(QStringLiteral("Árfolyam:"), DevizaPanel), 0, 2);
+  auto* arfolyamSor = new QHBoxLayout;
+  arfolyamSor->setSpacing(1);
+  arfolyamSor->addWidget(EditArfolyam, 1);
+  arfolyamSor->addWidget(UjArfolyamBtn);
+  deviza->addLayout(arfolyamSor, 0, 3);
+  deviza->addWidget(new QLabel(QStringLiteral("1. nyelv:"), DevizaPanel), 1, 0);
+  deviza->addWidget(NyelvCombo1, 1, 1);
+  deviza->addWidget(new QLabel(QStringLiteral("2. nyelv:"), DevizaPanel), 1, 2);
+  deviza->addWidget(NyelvCombo2, 1, 3);
+  kozep->addWidget(DevizaPanel);
+  auto* csoport = new QHBoxLayout;
+  csoport->addWidget(new QLabel(QStringLiteral("Csoport besorolás:"), panel));
+  DBCsoport1 = new QComboBox(panel);
+  DBCsoport1->setObjectName(QStringLiteral("DBCsoport1"));
+  DBCsoport1->setMaxVisibleItems(8);
+  csoport->addWidget(DBCsoport1, 1);
+  Csoport1ClearBtn = torlesGomb(panel, QStringLiteral("Csoport1ClearBtn"));
+  csoport->addWidget(Csoport1ClearBtn);
+  kozep->addLayout(csoport);
+  kozep->addStretch();
+  sor->addLayout(kozep, 3);
+
+  PartnerPanel = new QGroupBox(d->beallitas.PartnerFelirat, panel);
+  PartnerPanel->setObjectName(QStringLiteral("PartnerPanel"));
+  auto* partner = new QFormLayout(PartnerPanel);
+  partner->setContentsMargins(6, 4, 6, 4);
+  DBUgyfelnev = new QLineEdit(PartnerPanel);
+  DBUgyfelnev->setObjectName(QStringLiteral("DBUgyfelnev"));
+  DBUgyfelnev->setReadOnly(true);
+  DBUgyfelnev->installEventFilter(this);
+  DBUgyfeladatok = adatMezo(PartnerPanel, QStringLiteral("DBUgyfeladatok"), 4);
+  DBUgyfeladatok->setToolTip(
+      QStringLiteral("Az alapértelmezettként felajánlott adatok a Partnernyilvántartásban adhatók meg!"));
+  DBUgyfeladatok->viewport()->installEventFilter(this);
+  DBUgyfeladatok->installEventFilter(this);
+  partner->addRow(QStringLiteral("Név:"), DBUgyfelnev);
+  partner->addRow(QStringLiteral("Adatok:"), DBUgyfeladatok);
+  auto* gombok = new QHBoxLayout;
+  PartnerTallozBtn = KepesGomb(PartnerPanel, QStringLiteral("PartnerTallozBtn"), QStringLiteral("Keresés [F3]"),
+                               QStringLiteral("SMKereses"));
+  UjPartnerBtn = KepesGomb(PartnerPanel, QStringLiteral("UjPartnerBtn"), d->beallitas.UjPartnerFelirat,
+                           QStringLiteral("Uj"));
+  PartnerAdatlapBtn = KepesGomb(PartnerPanel, QStringLiteral("PartnerAdatlapBtn"), QStringLiteral("Adatlap [F6]"),
+                                QStringLiteral("Partnerek"));
+  for (QPushButton* b : {PartnerTallozBtn, UjPartnerBtn, PartnerAdatlapBtn}) {
+    b->setAutoDefault(false);
+    gombok->addWidget(b);
+  }
+  partner->addRow(gombok);
+  sor->addWidget(PartnerPanel, 3);
+  return panel;
+}
+
+QWidget* TKiallitasKeret::megjegyzesResz() {
+  auto* panel = new QWidget(this);
+  auto* racs = new QGridLayout(panel);
+  racs->setContentsMargins(0, 0, 0, 0);
+  racs->setVerticalSpacing(1);
+  DBFelsoMemo = new QTextEdit(panel);
+  DBFelsoMemo->setObjectName(QStringLiteral("DBFelsoMemo"));
+  DBAlsoMemo = new QTextEdit(panel);
+  DBAlsoMemo->setObjectName(QStringLiteral("DBAlsoMemo"));
+  for (QTextEdit* m : {DBFelsoMemo, DBAlsoMemo}) {
+    m->setAcceptRichText(true);
+    m->setTabChangesFocus(true);
+    m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 12);
+    m->installEventFilter(this);
+    m->viewport()->installEventFilter(this);
+  }
+  auto* felso = new QLabel(d->beallitas.FelsoMegjegyzesFelirat, panel);
+  felso->setBuddy(DBFelsoMemo);
+  auto* also = new QLabel(d->beallitas.AlsoMegjegyzesFelirat, panel);
+  also->setBuddy(DBAlsoMemo);
+  racs->addWidget(felso, 0, 0);
+  racs->addWidget(DBFelsoMemo, 1, 0);
+  racs->addWidget(also, 0, 1);
+  racs->addWidget(DBAlsoMemo, 1, 1);
+  auto* sablon = new QHBoxLayout;
+  SablonLabel = new QLabel(QStringLiteral("Megjegyzés &sablon:"), panel);
+  SablonLabel->setObjectName(QStringLiteral("SablonLabel"));
+  SablonValasztasCombo = new QComboBox(panel);
+  SablonValasztasCombo->setObjectName(QStringLiteral("SablonValasztasCombo"));
+  SablonLabel->setBuddy(SablonValasztasCombo);
+  SablonValasztasClearBtn = torlesGomb(panel, QStringLiteral("SablonValasztasClearBtn"));
+  sablon->addWidget(SablonLabel);
+  sablon->addWidget(SablonValasztasCombo, 1);
+  sablon->addWidget(SablonValasztasClearBtn);
+  sablon->addStretch(1);
+  racs->addLayout(sablon, 2, 0, 1, 2);
+  return panel;
+}
+
+void TKiallitasKeret::gombSor(QVBoxLayout* elrendezes) {
+  auto* sor = new QHBoxLayout;
+  MentesBtn = KepesGomb(this, QStringLiteral("MentesBtn"), QStringLiteral("&Mentés"), QStringLiteral("Rendben"));
+  FelreteszBtn = KepesGomb(this, QStringLiteral("FelreteszBtn"), QStringLiteral("Félretesz"), QStringLiteral("safe"));
+  PreviewBtn = KepesGomb(this, QStringLiteral("PreviewBtn"), QStringLiteral("Előnézet"), QStringLiteral("BigElokep"));
+  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
+  for (QPushButton* b : {FelreteszBtn, PreviewBtn, MegseBtn})
+    b->setAutoDefault(false);
+  sor->addWidget(new QLabel(QStringLiteral("[ F10 ]"), this));
+  sor->addWidget(MentesBtn);
+  sor->addWidget(FelreteszBtn);
+  sor->addWidget(PreviewBtn);
+  sor->addStretch();
+  sor->addWidget(MegseBtn);
+  elrendezes->addLayout(sor);
+}
+
+static QAction* keszitParancs(QWidget* ablak, const QString& nev, const QString& felirat, const QKeySequence& billentyu) {
+  auto* a = new QAction(felirat, ablak);
+  a->setObjectName(nev);
+  a->setShortcut(billentyu);
+  a->setShortcutContext(Qt::WindowShortcut);
+  ablak->addAction(a);
+  return a;
+}
+
+void TKiallitasKeret::parancsok() {
+  ActPartnerTalloz = keszitParancs(this, QStringLiteral("ActPartnerTalloz"), QStringLiteral("Keresés [F3]"), Qt::Key_F3);
+  ActUjPartner = keszitParancs(this, QStringLiteral("ActUjPartner"), d->beallitas.UjPartnerFelirat, Qt::Key_F2);
+  ActPartnerAdatlap = keszitParancs(this, QStringLiteral("ActPartnerAdatlap"), QStringLiteral("Adatlap [F6]"), Qt::Key_F6);
+  ActElonezet = keszitParancs(this, QStringLiteral("ActElonezet"), QStringLiteral("Előnézet"), Qt::Key_F9);
+  ActFelretesz = keszitParancs(this, QStringLiteral("ActFelretesz"), QStringLiteral("Félretesz"), Qt::SHIFT | Qt::Key_F10);
+  ActMentes = keszitParancs(this, QStringLiteral("ActMentes"), QStringLiteral("&Mentés"), Qt::Key_F10);
+  connect(PartnerTallozBtn, &QPushButton::clicked, ActPartnerTalloz, &QAction::trigger);
+  connect(UjPartnerBtn, &QPushButton::clicked, ActUjPartner, &QAction::trigger);
+  connect(PartnerAdatlapBtn, &QPushButton::clicked, ActPartnerAdatlap, &QAction::trigger);
+  connect(PreviewBtn, &QPushButton::clicked, ActElonezet, &QAction::trigger);
+  connect(FelreteszBtn, &QPushButton::clicked, ActFelretesz, &QAction::trigger);
+  connect(MentesBtn, &QPushButton::clicked, ActMentes, &QAction::trigger);
+  d->gombok.insert(ActPartnerTalloz, PartnerTallozBtn);
+  d->gombok.insert(ActUjPartner, UjPartnerBtn);
+  d->gombok.insert(ActPartnerAdatlap, PartnerAdatlapBtn);
+  d->gombok.insert(ActElonezet, PreviewBtn);
+  d->gombok.insert(ActFelretesz, FelreteszBtn);
+  d->gombok.insert(ActMentes, MentesBtn);
+  // The save commands belong to the document's save; until it is connected
+  // they stay disabled.
+  for (QAction* a : {ActElonezet, ActFelretesz, ActMentes})
+    KesobbiParancs(a);
+  ParancsBekotes(ActPartnerTalloz, [this] { tetelMuvelet([this] { UgyfelTallozas(QString()); }); });
+  ParancsBekotes(ActUjPartner, [this] { tetelMuvelet([this] { UjPartner(); }); });
+  ParancsBekotes(ActPartnerAdatlap, [this] {
+    if (PartnerAdatlapBtn->isVisible())
+      tetelMuvelet([this] { PartnerAdatlap(); });
+  });
+}
+
+void TKiallitasKeret::ParancsBekotes(QAction* parancs, std::function<void()> munka) {
+  TNyilvantartasKeret::ParancsBekotes(parancs, std::move(munka));
+}
+
+void TKiallitasKeret::KesobbiParancs(QAction* parancs) { TNyilvantartasKeret::KesobbiParancs(parancs); }
+
+void TKiallitasKeret::ParancsLathato(QAction* parancs, bool lathato) {
+  parancs->setVisible(lathato);
+  if (QPushButton* gomb = d->gombok.value(parancs))
+    gomb->setVisible(lathato);
+  if (QLabel* cimke = d->cimkek.value(parancs))
+    cimke->setVisible(lathato);
+}
+
+QLabel* TKiallitasKeret::ParancsCimke(QAction* parancs) const { return d->cimkek.value(parancs); }
+
+void TKiallitasKeret::kapcsolatok() {
+  connect(AzonnaliBezaras, &QTimer::timeout, this, [this] {
+    AzonnaliBezaras->stop();
+    AzonnaliBezarasKert = true;
+    reject();
+  });
+  connect(RaktarValasztoTimer, &QTimer::timeout, this, &TKiallitasKeret::RaktarValasztoTimerTimer);
+  connect(HelpBtn, &QPushButton::clicked, this, [this] { SugoMegnyitas(d->beallitas.SugoLap); });
+  SugoBillentyu(this, d->beallitas.SugoLap);
+  connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Csoport1ClearBtn, &QToolButton::clicked, this, [this] {
+    DBCsoport1->setCurrentIndex(0);
+    FejIras(QStringLiteral("CSOPORT1"), 0);
+  });
+  connect(DBCsoport1, &QComboBox::activated, this,
+          [this] { FejIras(QStringLiteral("CSOPORT1"), DBCsoport1->currentData().toInt()); });
+  connect(DBDevizanem, &QComboBox::currentIndexChanged, this, [this] {
+    if (Betoltes || DBDevizanem->currentIndex() < 0)
+      return;
+    FejIras(QStringLiteral("DEVIZANEM"), DBDevizanem->currentText());
+    DevizanemValtozas();
+  });
+  const auto nyelv = [this](QComboBox* combo, const QString& mezo) {
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, mezo] {
+      if (Betoltes || combo->currentIndex() < 0)
+        return;
+      FejIras(mezo, combo->currentData().toInt());
+      NyelvValtozas();
+    });
+  };
+  nyelv(NyelvCombo1, QStringLiteral("NYELVELSO"));
+  nyelv(NyelvCombo2, QStringLiteral("NYELVMASOD"));
+  connect(UjArfolyamBtn, &QToolButton::clicked, this, [this] { UjArfolyam(); });
+  connect(EditArfolyam, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& p) { PopupArfolyam->popup(EditArfolyam->mapToGlobal(p)); });
+  connect(SablonValasztasCombo, &QComboBox::activated, this, [this] { SablonValasztas(); });
+  connect(SablonValasztasClearBtn, &QToolButton::clicked, this, [this] {
+    if (SablonValasztasCombo->currentIndex() > 0) {
+      SablonValasztasCombo->setCurrentIndex(0);
+      SablonValasztas();
+    }
+  });
+  connect(DBFelsoMemo, &QTextEdit::textChanged, this,
+          [this] { megjegyzesIras(DBFelsoMemo, QStringLiteral("FELSOMEGJEGYZES")); });
+  connect(DBAlsoMemo, &QTextEdit::textChanged, this,
+          [this] { megjegyzesIras(DBAlsoMemo, QStringLiteral("ALSOMEGJEGYZES")); });
+}
+
+// ---- the working copy ----
+
+namespace {
+
+// The one row of a working table: a column's value, and writing it.
+QVariant munkaSorErtek(const QString& tabla, const QString& mezo) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ") + mezo + QStringLiteral(" from ") + sqlTabla(tabla));
+  return q.Eof() ? QVariant() : q.Ertek(mezo);
+}
+
+void munkaSorIras(const QString& tabla, const QString& mezo, const QVariant& ertek) {
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("update ") + sqlTabla(tabla) + QStringLiteral(" set ") + mezo + QStringLiteral(" = ?"),
+               {ertek});
+}
+
+}  // namespace
+
+QVariant TKiallitasKeret::FejErtek(const QString& mezo) const { return munkaSorErtek(d->beallitas.FejTabla, mezo); }
+
+void TKiallitasKeret::FejIras(const QString& mezo, const QVariant& ertek) {
+  munkaSorIras(d->beallitas.FejTabla, mezo, ertek);
+}
+
+QVariant TKiallitasKeret::CimbontasErtek(const QString& mezo) const {
+  return munkaSorErtek(d->beallitas.CimbontasTabla, mezo);
+}
+
+void TKiallitasKeret::CimbontasIras(const QString& mezo, const QVariant& ertek) {
+  munkaSorIras(d->beallitas.CimbontasTabla, mezo, ertek);
+}
+
+void TKiallitasKeret::megjegyzesBetoltes(QTextEdit* memo, const QString& mezo) {
+  const QSignalBlocker tilt(memo);
+  RTFBetoltes(*memo->document(), FejErtek(mezo).toString());
+}
+
+void TKiallitasKeret::megjegyzesIras(QTextEdit* memo, const QString& mezo) {
+  if (Betoltes)
+    return;
+  const QString szoveg = memo->document()->isEmpty() ? QString() : RTFMentes(*memo->document());
+  FejIras(mezo, szoveg);
+}
+
+namespace {
+
+void comboErtek(QComboBox* combo, const QVariant& ertek) {
+  const QSignalBlocker tilt(combo);
+  combo->setCurrentIndex(combo->findData(ertek));
+}
+
+}  // namespace
+
+void TKiallitasKeret::FejMegjelenites() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from ") + sqlTabla(d->beallitas.FejTabla));
+  if (q.Eof())
+    return;
+  DBKiallitonev->setText(q.AsString(QStringLiteral("KIALLITONEV")));
+  DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
+  DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
+  DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
+  {
+    const QSignalBlocker tilt(DBDevizanem);
+    DBDevizanem->setCurrentIndex(DBDevizanem->findText(q.AsString(QStringLiteral("DEVIZANEM")), Qt::MatchFixedString));
+  }
+  comboErtek(NyelvCombo1, q.AsInteger(QStringLiteral("NYELVELSO")));
+  comboErtek(NyelvCombo2, q.AsInteger(QStringLiteral("NYELVMASOD")));
+  comboErtek(DBCsoport1, q.AsInteger(QStringLiteral("CSOPORT1")));
+  if (DBCsoport1->currentIndex() < 0)
+    comboErtek(DBCsoport1, 0);
+  megjegyzesBetoltes(DBFelsoMemo, QStringLiteral("FELSOMEGJEGYZES"));
+  megjegyzesBetoltes(DBAlsoMemo, QStringLiteral("ALSOMEGJEGYZES"));
+}
+
+double TKiallitasKeret::Arfolyam() const { return EditArfolyam->value(); }
+
+void TKiallitasKeret::setArfolyam(double ertek) {
+  const QSignalBlocker tilt(EditArfolyam);
+  EditArfolyam->setValue(ertek);
+}
+
+// ---- lists ----
+
+void TKiallitasKeret::DevizaLista() {
+  const QSignalBlocker tilt(DBDevizanem);
+  DBDevizanem->clear();
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select MEGNEVEZES from DEVIZANEM order by MEGNEVEZES")); !q.Eof(); q.Next())
+    DBDevizanem->addItem(q.AsString(QStringLiteral("MEGNEVEZES")));
+  for (QComboBox* nyelv : {NyelvCombo1, NyelvCombo2}) {
+    const QSignalBlocker tiltNyelv(nyelv);
+    nyelv->clear();
+    nyelv->setMaxVisibleItems(10);
+  }
+  for (q.Open(QStringLiteral("select ID, MEGNEVEZES from NYELVEK order by SORREND, MEGNEVEZES")); !q.Eof(); q.Next())
+    for (QComboBox* nyelv : {NyelvCombo1, NyelvCombo2}) {
+      const QSignalBlocker tiltNyelv(nyelv);
+      nyelv->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID")));
+    }
+}
+
+namespace {
+
+// Refills the combo with the rows' names and ids after an empty item of id 0.
+void nevLista(QComboBox* combo, const QString& sql, const QVariantList& ertekek) {
+  const QSignalBlocker tilt(combo);
+  combo->clear();
+  combo->addItem(QString(), 0);
+  Lekerdezes q(MainConnection);
+  for (q.Open(sql, ertekek); !q.Eof(); q.Next())
+    combo->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID")));
+}
+
+}  // namespace
+
+void TKiallitasKeret::CsoportLista() {
+  // Hidden groups only when the document refers to them.
+  nevLista(DBCsoport1,
+           QStringLiteral("select ID, MEGNEVEZES from CSOPORTOK where TIPUS = ? and (coalesce(TOROLT, '') <> 'T' or ID = ?) "
+                          "order by MEGNEVEZES"),
+           {d->beallitas.CsoportTipus, FejErtek(QStringLiteral("CSOPORT1")).toInt()});
+}
+
+bool TKiallitasKeret::SablonValasztasKell() {
+  nevLista(SablonValasztasCombo,
+           QStringLiteral("select ID, MEGNEVEZES from MEGJEGYSABLON where TIPUS = ? order by MEGNEVEZES"),
+           {d->beallitas.SablonTipus});
+  const int darab = SablonValasztasCombo->count() - 1;
+  if (darab != 1)
+    return darab > 1;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ALAPERTELMEZETT from MEGJEGYSABLON where ID = ?"), {SablonValasztasCombo->itemData(1)});
+  return q.Eof() || q.AsString(QStringLiteral("ALAPERTELMEZETT")) != QLatin1String("T");
+}
+
+void TKiallitasKeret::SablonValasztas() {
+  if (Betoltes)
+    return;
+  const int id = SablonValasztasCombo->currentData().toInt();
+  if (id == 0) {
+    FejIras(QStringLiteral("FELSOMEGJEGYZES"), QString());
+    FejIras(QStringLiteral("ALSOMEGJEGYZES"), QString());
+  } else {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select FELSOSABLON, ALSOSABLON from MEGJEGYSABLON where ID = ?"), {id});
+    if (q.Eof())
+      return;
+    const auto egysoros = [](QString s) { return RTFbolSimaSzoveg(s).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(); };
+    const QString szarmaztatas = SzarmaztatasSzoveg();
+    const bool megtart = !szarmaztatas.isEmpty() &&
+                         egysoros(FejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString()) == egysoros(szarmaztatas);
+    if (megtart)
+      RTFBetutipusBeallitas(DBFelsoMemo, q.AsString(QStringLiteral("FELSOSABLON")));
+    else
+      FejIras(QStringLiteral("FELSOMEGJEGYZES"), q.AsString(QStringLiteral("FELSOSABLON")));
+    FejIras(QStringLiteral("ALSOMEGJEGYZES"), q.AsString(QStringLiteral("ALSOSABLON")));
+  }
+  megjegyzesBetoltes(DBFelsoMemo, QStringLiteral("FELSOMEGJEGYZES"));
+  megjegyzesBetoltes(DBAlsoMemo, QStringLiteral("ALSOMEGJEGYZES"));
+}
+
+bool TKiallitasKeret::SzallitoiProfilMenuFeltoltese() {
+  Lekerdezes q(MainConnection);
+  q.SQL = QStringList{QStringLiteral("select * from SZALLITOIPROFIL order by MEGNEVEZES")};
+  SzallitoiProfilMenuFeltoltes(SzallitoProfilMenu, q, AzonnaliBezaras,
+                               [this](int id) { SzallitoiprofilValasztas(id); }, false);
+  QAction* cim = new QAction(QStringLiteral("Választható szállítói profilok:"), SzallitoProfilMenu);
+  QFont felkover = cim->font();
+  felkover.setBold(true);
+  cim->setFont(felkover);
+  cim->setEnabled(false);
+  SzallitoProfilMenu->insertAction(SzallitoProfilMenu->actions().value(0), cim);
+  return !AzonnaliBezaras->isActive();
+}
+
+// ---- showing and closing ----
+
+void TKiallitasKeret::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (d->megnyitva)
+    return;
+  d->megnyitva = true;
+  FormShow();
+}
+
+void TKiallitasKeret::FormShow() {
+  AzonnaliBezaras->stop();
+  AblakSzinezes(this);
+  AblakMeretBetoltes(this);
+  MinimalisMeretBeallitas(this, d->beallitas.MinSzelesseg, d->beallitas.MinMagassag);
+  const QString betu = BeallitasOlvas(QStringLiteral("Bizonylat font name"), QStringLiteral("Trebuchet MS"));
+  for (QTextEdit* m : {DBFelsoMemo, DBAlsoMemo}) {
+    QFont f = m->font();
+    f.setFamily(betu);
+    m->setFont(f);
+  }
+  const bool enter = Foablak().EnterNavigacio;
+  EnterNavigacioBeallitas(this, enter);
+  MentesBtn->setDefault(!enter);
+  for (QWidget* w : std::initializer_list<QWidget*>{SablonValasztasCombo, DBFelsoMemo, DBAlsoMemo, PartnerTallozBtn,
+                                                     UjPartnerBtn, PartnerAdatlapBtn})
+    w->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
+  const bool sablon = SablonValasztasKell();
+  for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
+    w->setVisible(sablon);
+  DevizaLista();
+  if (!SzallitoiProfilMenuFeltoltese())
+    return;
+  if (!CegCimEllenorzes()) {
+    AzonnaliBezaras->start();
+    return;
+  }
+  BetoltesElott();
+  if (AzonnaliBezaras->isActive())
+    return;
+  Betoltes = true;
+  OsszesitesSzunetel = true;
+  bool rendben = false;
+  try {
+    rendben = BizonylatAdatokBetoltese();
+  } catch (...) {
+    Betoltes = false;
+    OsszesitesSzunetel = false;
+    throw;
+  }
+  if (rendben) {
+    CsoportLista();
+    FejMegjelenites();
+    tetelModellMegnyitas();
+  }
+  Betoltes = false;
+  OsszesitesSzunetel = false;
+  if (!rendben) {
+    AzonnaliBezaras->start();
+    return;
+  }
+  CalcOsszesen();
+  BetoltesUtan();
+}
+
+void TKiallitasKeret::done(int r) {
+  if (!isEnabled())
+    return;
+  if (r == QDialog::Rejected && !AzonnaliBezarasKert) {
+    MegseBtn->setFocus();
+    if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy nem menti el az adatokat?"), QStringLiteral("Kérdés")))
+      return;
+  }
+  AblakMeretMentes(this);
+  FormClose();
+  QDialog::done(r);
+}
+
+void TKiallitasKeret::closeEvent(QCloseEvent* e) {
+  if (!isEnabled()) {
+    e->ignore();
+    return;
+  }
+  QDialog::closeEvent(e);
+}
+
+void TKiallitasKeret::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  lablecIgazitas();
+}
+
+bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease && o == DBKiallitoadatok->viewport() && isEnabled()) {
+    SzallitoProfilMenu->popup(QCursor::pos());
+    return true;
+  }
+  if (e->type() == QEvent::MouseButtonDblClick && isEnabled()) {
+    if (o == DBUgyfeladatok->viewport()) {
+      UgyfelcimSzerkesztes();
+      return true;
+    }
+    if (o == DBUgyfelnev) {
+      ActPartnerTalloz->trigger();
+      return true;
+    }
+    for (QTextEdit* m : {DBFelsoMemo, DBAlsoMemo})
+      if (o == m->viewport() && FoablakAblakok().MegjegyzesSzerkesztes) {
+        MegseBtn->setFocus();
+        FoablakAblakok().MegjegyzesSzerkesztes(m);
+        m->setFocus();
+        return true;
+      }
+  }
+  if (o == wwDBGrid1) {
+    if (e->type() == QEvent::FocusIn)
+      MentesBtn->setDefault(false);
+    if (e->type() == QEvent::FocusOut)
+      MentesBtn->setDefault(!Foablak().EnterNavigacio);
+    if (e->type() == QEvent::KeyPress) {
+      const int billentyu = static_cast<QKeyEvent*>(e)->key();
+      if ((billentyu == Qt::Key_Return || billentyu == Qt::Key_Enter) && Foablak().EnterNavigacio) {
+        ActModositas->trigger();
+        return true;
+      }
+    }
+  }
+  if (e->type() == QEvent::MouseButtonPress && o == EditArfolyam)
+    EditArfolyam->setFocus();
+  if (e->type() == QEvent::FocusIn && o == EditArfolyam)
+    ArfolyamBelepes();
+  if (e->type() == QEvent::FocusOut && o == EditArfolyam)
+    ArfolyamKilepes();
+  if (e->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (o == EditArfolyam && k->text() == QLatin1String("-"))
+      return true;
+    if (o == DBUgyfelnev && isEnabled() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
+      if (enter && Foablak().EnterNavigacio && !DBUgyfelnev->text().trimmed().isEmpty())
+        return false;
+      if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+        UgyfelTallozas(k->text());
+        return true;
+      }
+      if (enter) {
+        UgyfelTallozas(QString());
+        return true;
+      }
+    }
+    if (o == DBUgyfeladatok && isEnabled()) {
+      if (k->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+      }
+      if (enter && Foablak().EnterNavigacio && !DBUgyfeladatok->toPlainText().trimmed().isEmpty())
+        return false;
+      if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && !k->text().isEmpty()) {
+        UgyfelcimSzerkesztes();
+        return true;
+      }
+    }
+    if ((o == DBFelsoMemo || o == DBAlsoMemo) && k->key() == Qt::Key_Escape) {
+      reject();
+      return true;
+    }
+    if (o == DBFelsoMemo && !Betoltes && !k->text().isEmpty())
+      FelsoMegjegyzesGepeles();
+  }
+  return QDialog::eventFilter(o, e);
+}
+
+void TKiallitasKeret::OnExitFigyelo() {
+  QWidget* fokusz = focusWidget();
+  for (QWidget* w : KilepoMezok)
+    if (fokusz && (fokusz == w || w->isAncestorOf(fokusz))) {
+      MentesBtn->setFocus();
+      return;
+    }
+}
+
+// ---- the save chain ----
+
+int TKiallitasKeret::VeglegesMentes(const std::function<bool(int fazis)>& ellenorzes, const std::function<int()>& iras,
+                                    const QString& hibaUzenet) {
+  int mentett = 0;
+  for (int kiserlet = 1; kiserlet <= 3 && mentett == 0; ++kiserlet) {
+    if (kiserlet > 1) {
+      QEventLoop varakozas;
+      QTimer::singleShot(1000, &varakozas, &QEventLoop::quit);
+      varakozas.exec();
+    }
+    if (!ellenorzes(kiserlet))
+      return 0;
+    int id = 0;
+    if (EgysegkentFut(MainConnection, [&](Lekerdezes&) { id = iras(); }))
+      mentett = id;
+  }
+  if (mentett == 0)
+    FigyelmeztetoUzenet(hibaUzenet);
+  return mentett;
+}

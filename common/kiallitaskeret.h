@@ -1,0 +1,282 @@
+#pragma once
+// The frame of the issuing windows: the document in working tables of the
+// company connection, the show sequence with the immediate-close timer, the
+// issuer and partner blocks, currency, rate, languages, comment templates
+// and comments, group, the line grid with its layout key and totals footer,
+// the line commands, the warehouse-chooser timer, the save chain's shape and
+// the closing question. A document window supplies its loading, its own
+// header fields, the line editor and the partner picker through the virtual
+// members; the values that differ between windows are settings.
+#include <QDialog>
+#include <QKeySequence>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTableView;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class TKiallitasKeretPrivat;
+
+// What differs between the issuing windows.
+struct TKiallitasBeallitas {
+  QString AblakNev;        // objectName: "SzamlaKiallitForm"
+  QString Cim;             // "Számla kiállítása"
+  QString FejTabla;        // working copies: "#tempszamla", ...
+  QString TetelTabla;
+  QString CimbontasTabla;
+  QString TermekdijTabla;  // product-fee rows of the lines; empty = none
+  QString FejTipus;        // kind letter of the lines: "S"
+  QString SablonTipus;     // MEGJEGYSABLON.TIPUS
+  QString CsoportTipus;    // CSOPORTOK.TIPUS
+  QString GridKulcs;       // "Szamlazas_tetelek"
+  QString SugoLap;         // "szamlakiallitas.htm"
+  int MinSzelesseg = 1024; // at 96 dots per inch
+  int MinMagassag = 630;
+  QString KiallitoFelirat;  // "Számla kiállító adatai"
+  QString PartnerFelirat;   // "Vevő"
+  QString UjPartnerFelirat; // "Új vevő [F2]"
+  QString FelsoMegjegyzesFelirat;
+  QString AlsoMegjegyzesFelirat;
+  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...).
+  QString VtszBeallitas;
+  QString CikkszamBeallitas;
+  QString TermekkodBeallitas;
+};
+
+// A column of the line grid.
+struct TTetelOszlop {
+  QString Mezo;  // upper case
+  QString Felirat;
+  int Szelesseg = 10;  // characters
+};
+
+class TKiallitasKeret : public QDialog {
+  Q_OBJECT
+ public:
+  ~TKiallitasKeret() override;
+
+  const TKiallitasBeallitas& Beallitas() const;
+
+  // Title strip.
+  QLabel* AblakFejFelirat;
+  QLabel* BizonylattombFelirat;
+  QPushButton* HelpBtn;
+  // Issuer block.
+  QGroupBox* KiallitoPanel;
+  QLineEdit* DBKiallitonev;
+  QPlainTextEdit* DBKiallitoadatok;
+  QMenu* SzallitoProfilMenu;
+  // The document's own header fields go into this form (dates, payment).
+  QFormLayout* DokumentumMezok;
+  // Currency and languages.
+  QGroupBox* DevizaPanel;
+  QComboBox* DBDevizanem;
+  QDoubleSpinBox* EditArfolyam;
+  QToolButton* UjArfolyamBtn;
+  QMenu* PopupArfolyam;
+  QComboBox* NyelvCombo1;
+  QComboBox* NyelvCombo2;
+  QComboBox* DBCsoport1;
+  QToolButton* Csoport1ClearBtn;
+  // Partner block.
+  QGroupBox* PartnerPanel;
+  QLineEdit* DBUgyfelnev;
+  QPlainTextEdit* DBUgyfeladatok;
+  QPushButton* PartnerTallozBtn;
+  QPushButton* UjPartnerBtn;
+  QPushButton* PartnerAdatlapBtn;
+  // Lines.
+  QTableView* wwDBGrid1;
+  QTableWidget* Lablec;
+  QMenu* EgyebMenu;
+  // Comments.
+  QTextEdit* DBFelsoMemo;
+  QTextEdit* DBAlsoMemo;
+  QLabel* SablonLabel;
+  QComboBox* SablonValasztasCombo;
+  QToolButton* SablonValasztasClearBtn;
+  // Bottom row.
+  QPushButton* MentesBtn;
+  QPushButton* FelreteszBtn;
+  QPushButton* PreviewBtn;
+  QPushButton* MegseBtn;
+
+  QAction* ActPartnerTalloz;
+  QAction* ActUjPartner;
+  QAction* ActPartnerAdatlap;
+  QAction* ActUjTetel;
+  QAction* ActModositas;
+  QAction* ActMasolas;
+  QAction* ActTorles;
+  QAction* EgyebAct;
+  QAction* SorrendFelAct;
+  QAction* SorrendLeAct;
+  QAction* KedvezmenyAct;
+  QAction* ExcelImportAct;
+  QAction* AdatgyujtoAct;
+  QAction* ExcelbeMentAct;
+  QAction* ActElonezet;
+  QAction* ActFelretesz;
+  QAction* ActMentes;
+
+  QTimer* AzonnaliBezaras;
+  QTimer* RaktarValasztoTimer;
+
+  // The header row of the working copy: one column's value, and writing it.
+  QVariant FejErtek(const QString& mezo) const;
+  void FejIras(const QString& mezo, const QVariant& ertek);
+  // The address row of the working copy.
+  QVariant CimbontasErtek(const QString& mezo) const;
+  void CimbontasIras(const QString& mezo, const QVariant& ertek);
+
+  // The controls of the frame show the header row again.
+  virtual void FejMegjelenites();
+  // Reopens the lines and stays on the line (by id; -1 the current one).
+  void TeteladatokFrissitese(int id = -1);
+  // Recomputes the totals and the footer unless they are suspended.
+  void CalcOsszesen();
+  // The footer's text under the column.
+  QString LablecSzoveg(const QString& mezo) const;
+  int AktualisTetelID() const;
+  QVariant AktualisTetelErtek(const QString& mezo) const;
+  int TetelSzam() const;
+  bool SorraAllas(int id);
+  // The currency's decimals and name used by the formats and the footer.
+  void DevizaFormatumok(quint8 egysegar, quint8 resz, quint8 veg, const QString& devizanem);
+  quint8 TizedesEar() const;
+  quint8 TizedesResz() const;
+  quint8 TizedesVeg() const;
+  // The rate field.
+  double Arfolyam() const;
+  void setArfolyam(double ertek);
+  // Loading or an import is running: totals are not recomputed.
+  bool OsszesitesSzunetel = false;
+  // The immediate close asks nothing.
+  bool AzonnaliBezarasKert = false;
+  // Lines up to this id are the negated copy: drawn silver, kept.
+  int ElozmenyUtolsoTetelID = -1;
+
+  // Gives the command its work, or marks it for later ("Hamarosan").
+  static void ParancsBekotes(QAction* parancs, std::function<void()> munka);
+  static void KesobbiParancs(QAction* parancs);
+  // Shows or hides a command with its button and key label.
+  void ParancsLathato(QAction* parancs, bool lathato);
+
+  // The save chain's final part: attempts 1 to 3, one second apart, while
+  // nothing is saved; before each the checks of that phase (a refused check
+  // stops without retry), then the writing in one transaction. The saved id,
+  // 0 when nothing was saved (after three failures with the message).
+  int VeglegesMentes(const std::function<bool(int fazis)>& ellenorzes, const std::function<int()>& iras,
+                     const QString& hibaUzenet);
+
+ protected:
+  TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* parent);
+
+  // Fills the working tables; false when loading failed.
+  virtual bool BizonylatAdatokBetoltese() = 0;
+  // Steps of the show sequence around the loading: before (pads), after
+  // (warnings, warehouse question, next-number check, focus).
+  virtual void BetoltesElott() {}
+  virtual void BetoltesUtan() {}
+  // The window closes (after the question): datasets and working tables go.
+  virtual void FormClose() {}
+  // The columns of the grid in default order.
+  virtual QList<TTetelOszlop> TetelOszlopok() const;
+  // The line editor: a new line (copying the line when given) or the
+  // current one.
+  virtual void TetelMeghivas(bool uj, int masolandoId) = 0;
+  // A line that may not be changed or deleted gets the refusal; true goes on.
+  virtual bool TetelValtoztathato(int id, bool torles);
+  // The stock warning before a line changes; true goes on.
+  virtual bool KeszletkezelesFigyelmeztetes() { return true; }
+  // Deposit-fee lines for the product (0 all); true when lines changed.
+  virtual bool Betetdijszamitasmeghivasa(int termekId);
+  // The deposit-fee product's id (0 none) and whether the mode is on.
+  virtual int BetetdijTermekID() const { return 0; }
+  // Discount on all lines; true when lines changed.
+  virtual bool AtarazasAblak() { return false; }
+  // The warehouse chooser for all lines; true when lines changed.
+  virtual bool RaktarValasztas() { return false; }
+  // Partner commands.
+  virtual void UgyfelTallozas(const QString& keresoSzoveg) = 0;
+  virtual void UjPartner() = 0;
+  virtual void PartnerAdatlap() = 0;
+  virtual void UgyfelcimSzerkesztes() {}
+  virtual void SzallitoiprofilValasztas(int profilId) = 0;
+  // Header changes the document reacts to.
+  virtual void DevizanemValtozas() {}
+  virtual void NyelvValtozas() {}
+  virtual void ArfolyamBelepes() {}
+  virtual void ArfolyamKilepes() {}
+  virtual void UjArfolyam() {}
+  virtual void ArfolyamDatumModValasztas(const QString& mod) { Q_UNUSED(mod) }
+  // The origin note in the upper comment that a template keeps.
+  virtual QString SzarmaztatasSzoveg() const { return QString(); }
+  // Any key in the upper comment (outside loading).
+  virtual void FelsoMegjegyzesGepeles() {}
+  // Moves the focus off a date or rate field, so its exit handling runs
+  // before a command.
+  void OnExitFigyelo();
+  // The fields whose exit handling must run before a command.
+  QList<QWidget*> KilepoMezok;
+
+  // Builds the supplier-profile menu; false when the window closes (a
+  // profile without postal code).
+  bool SzallitoiProfilMenuFeltoltese();
+  // The comment templates: shown only when there is a choice; resets it.
+  bool SablonValasztasKell();
+  void SablonValasztas();
+  // Lists of the combos (id or code as item data).
+  void DevizaLista();
+  void CsoportLista();
+  // The header row is being loaded (no automatic reactions).
+  bool Betoltes = false;
+  // The key label of a command's button.
+  QLabel* ParancsCimke(QAction* parancs) const;
+
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void felepites();
+  QWidget* fejlecSor();
+  QWidget* fejReszek();
+  QWidget* tetelResz();
+  QWidget* megjegyzesResz();
+  void gombSor(QVBoxLayout* elrendezes);
+  void parancsok();
+  QPushButton* parancsGomb(QVBoxLayout* oszlop, QAction* parancs, const QString& kep, const QString& billentyu);
+  void kapcsolatok();
+  void FormShow();
+  void tetelModellMegnyitas();
+  void oszlopokBeallitasa();
+  void lablecIgazitas();
+  void tetelMuvelet(const std::function<void()>& munka);
+  void ModositasExecute();
+  void MasolasExecute();
+  void TorlesExecute();
+  void SorrendAllitas(const QString& irany);
+  void KedvezmenyExecute();
+  void RaktarValasztoTimerTimer();
+  void megjegyzesIras(QTextEdit* memo, const QString& mezo);
+  void megjegyzesBetoltes(QTextEdit* memo, const QString& mezo);
+  std::unique_ptr<TKiallitasKeretPrivat> d;
+};

@@ -1,0 +1,311 @@
+#include "documents/szamlakiallit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/bizonylattomb.h"
+#include "common/keszlet.h"
+#include "common/megjelenites.h"
+#include "common/kintlevoseg.h"
+#include "documents/raktarvalaszto.h"
+#include "documents/szamlabetoltes.h"
+#include "documents/szamlatetel.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+#include "taxauthority/navunit.h"
+
+namespace {
+
+TKiallitasBeallitas szamlaBeallitas() {
+  TKiallitasBeallitas b;
+  b.AblakNev = QStringLiteral("SzamlaKiallitForm");
+  b.Cim = QStringLiteral("Számla kiállítása");
+  b.FejTabla = SzamlaFejMunkaTabla;
+  b.TetelTabla = SzamlaTetelMunkaTabla;
+  b.CimbontasTabla = SzamlaCimbontasMunkaTabla;
+  b.FejTipus = QStringLiteral("S");
+  b.SablonTipus = QStringLiteral("S");
+  b.CsoportTipus = QStringLiteral("K");
+  b.GridKulcs = QStringLiteral("Szamlazas_tetelek");
+  b.SugoLap = QStringLiteral("szamlakiallitas.htm");
+  b.MinSzelesseg = 1024;
+  b.MinMagassag = 630;
+  b.KiallitoFelirat = QStringLiteral("Számla kiállító adatai");
+  b.PartnerFelirat = QStringLiteral("Vevő");
+  b.UjPartnerFelirat = QStringLiteral("Új vevő [F2]");
+  b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a számlához &felül (formázás dupla kattintással!)");
+  b.AlsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a számlához &alul (formázás dupla kattintással!)");
+  b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a számlán");
+  b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a számlán");
+  b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a számlán");
+  return b;
+}
+
+bool storno(const TSzamlaKiallitAllapot& a) { return a.KiallitasMod == KiallitasStorno; }
+
+}  // namespace
+
+TSzamlaKiallitForm::TSzamlaKiallitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
+    : TKiallitasKeret(szamlaBeallitas(), parent), m_tetelSzerkeszto(tetelSzerkeszto) {
+  fejMezok();
+  fejKapcsolatok();
+  arfolyamMenu();
+}
+
+TSzamlaKiallitForm::~TSzamlaKiallitForm() = default;
+
+void TSzamlaKiallitForm::FormClose() {
+  Allapot.AzonnaliBezarasKert = AzonnaliBezarasKert;
+  SzamlaMunkaTablakTorlese();
+}
+
+// ---- showing ----
+
+void TSzamlaKiallitForm::BetoltesElott() {
+  Allapot.AzonnaliBezarasKert = false;
+  Allapot.OsszesitesSzunetel = false;
+  Allapot.KiallitoAdatokRogzitve = false;
+  const bool termekdij = TermekdijHasznalatban();
+  Allapot.TermekdijTempTabla = termekdij ? SzamlaTermekdijMunkaTabla : QString();
+  Allapot.TermekdijTabla = termekdij ? QStringLiteral("termekdij_szamla") : QString();
+  Allapot.BetetdijMod = BeallitasOlvas(QStringLiteral("Betetdij szamolasa"), QStringLiteral("0"));
+  Allapot.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
+  Allapot.TeljesitesDatumMod = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
+  Allapot.BelepesiArfolyam = 0;
+  Allapot.ArfolyamRogzitesTiltva =
+      !JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("ARFOLYAM_UJ"), Foablak().CegID, Foablak().FelhasznaloID, true);
+  Allapot.FelsoSablonRTF.clear();
+
+  const bool enter = Foablak().EnterNavigacio;
+  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
+  if (QLabel* cimke = ParancsCimke(ActModositas))
+    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
+
+  const bool nyomtatasNelkul =
+      BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("1");
+  const QString mentes = nyomtatasNelkul ? QStringLiteral("&Mentés") : QStringLiteral("&Tovább");
+  MentesBtn->setText(mentes);
+  ActMentes->setText(mentes);
+  ParancsLathato(ActElonezet, nyomtatasNelkul);
+  ParancsLathato(ActFelretesz, nyomtatasNelkul && Allapot.KiallitasMod < KiallitasStorno);
+
+  keltBeallitas();
+
+  {
+    const QSignalBlocker tilt(ComboSzamlazasiMod);
+    const bool nav = !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty();
+    const bool elektronikus =
+        BeallitasOlvas(QStringLiteral("Szamlazasi mod"), QStringLiteral("PAPER")).contains(QLatin1String("ELECTRONIC"));
+    ComboSzamlazasiMod->setCurrentText(!elektronikus ? QStringLiteral("Papír")
+                                       : nav         ? QStringLiteral("NAV e-számla")
+                                                     : QStringLiteral("EDI e-számla"));
+    Allapot.SzamlazasiMod = ComboSzamlazasiMod->currentText();
+  }
+
+  FizmodLista();
+  Lekerdezes tombok(MainConnection);
+  BizonylattombMenuFeltoltes(*BizonylattombMenu, tombok, QStringLiteral("S"), [](int) {});
+  BizonylattombFelirat->setText(QStringLiteral("<a href=\"#\">Számlatömb kiválasztása</a>"));
+  BizonylattombFelirat->setVisible(tombok.RecordCount() > 1);
+}
+
+bool TSzamlaKiallitForm::BizonylatAdatokBetoltese() {
+  Allapot.Betoltes = true;
+  Allapot.OsszesitesSzunetel = true;
+  bool rendben = false;
+  try {
+    rendben = SzamlaAdatokBetoltese(Allapot);
+  } catch (...) {
+    Allapot.Betoltes = false;
+    throw;
+  }
+  Allapot.Betoltes = false;
+  Allapot.OsszesitesSzunetel = false;
+  ElozmenyUtolsoTetelID = Allapot.ElozmenyUtolsoTetelID;
+  if (!rendben)
+    return false;
+  uresFejKitoltese();
+  setArfolyam(Allapot.Arfolyam);
+  return true;
+}
+
+// What the loading left empty on the header row gets the defaults of a new
+// invoice: currency, payment method, languages, group, issuer.
+void TSzamlaKiallitForm::uresFejKitoltese() {
+  const auto ures = [this](const QString& mezo) {
+    const QVariant v = FejErtek(mezo);
+    return v.isNull() || v.toString().trimmed().isEmpty();
+  };
+  const auto alapertelmezett = [](const QString& sql) {
+    Lekerdezes q(MainConnection);
+    q.Open(sql);
+    return q.Eof() ? QVariant() : q.Ertek(q.Rekord().fieldName(0));
+  };
+  if (ures(QStringLiteral("DEVIZANEM")))
+    FejIras(QStringLiteral("DEVIZANEM"),
+            alapertelmezett(QStringLiteral("select MEGNEVEZES from DEVIZANEM order by case when ALAPERTELMEZETT = 'T' "
+                                           "then 0 else 1 end, MEGNEVEZES limit 1")));
+  if (FejErtek(QStringLiteral("FIZMODKOD")).toInt() <= 0)
+    FejIras(QStringLiteral("FIZMODKOD"),
+            alapertelmezett(QStringLiteral("select ID from FIZMOD order by case when ALAPERTELMEZETT = 'T' then 0 "
+                                           "else 1 end, MEGNEVEZES limit 1")));
+  if (FejErtek(QStringLiteral("NYELVELSO")).toInt() <= 0)
+    FejIras(QStringLiteral("NYELVELSO"), BeallitasOlvas(QStringLiteral("Elsődleges nyelv"), QStringLiteral("1")).toInt());
+  if (FejErtek(QStringLiteral("NYELVMASOD")).toInt() <= 0)
+    FejIras(QStringLiteral("NYELVMASOD"), BeallitasOlvas(QStringLiteral("Másodlagos nyelv"), QStringLiteral("1")).toInt());
+  if (FejErtek(QStringLiteral("CSOPORT1")).isNull())
+    FejIras(QStringLiteral("CSOPORT1"),
+            alapertelmezett(QStringLiteral("select coalesce(max(ID), 0) from CSOPORTOK where TIPUS = 'K' and "
+                                           "ALAPERTELMEZETT = 'T'")));
+  if (ures(QStringLiteral("KIALLITONEV")))
+    FejIras(QStringLiteral("KIALLITONEV"),
+            CegnevLekerdezes(Foablak().CegID) +
+                KisadozoFelirat(BeallitasOlvas(QStringLiteral("KATA alany"), QStringLiteral("0")) == QLatin1String("1")));
+  if (ures(QStringLiteral("KIALLITOADATOK")))
+    SzallitoiprofilBeallitasa(0);
+}
+
+void TSzamlaKiallitForm::BetoltesUtan() {
+  setWindowTitle(Allapot.Felirat.isEmpty() ? QStringLiteral("Számla kiállítása") : Allapot.Felirat);
+  AblakFejFelirat->setText(windowTitle());
+  Betoltes = true;
+  Allapot.ElozoDevizanem = FejErtek(QStringLiteral("DEVIZANEM")).toString();
+  devizaAllapot();
+  Betoltes = false;
+  modSzerintiVezerlok();
+  if (Allapot.KiallitasMod != KiallitasStorno && Allapot.KiallitasMod != KiallitasHelyesbites)
+    VevoKintlevosegFigyelmeztetes(FejErtek(QStringLiteral("UGYFELID")).toInt(),
+                                  Allapot.ForrasTipus == QLatin1String("DIJBEKERO") ? Allapot.ForrasID : 0);
+  const QString forras = Allapot.ForrasTipus;
+  if ((forras == QLatin1String("ARAJANLAT") || forras == QLatin1String("DIJBEKERO") ||
+       forras == QLatin1String("TELJIGAZOLAS")) &&
+      RaktarvalasztasKell(SzamlaTetelMunkaTabla))
+    RaktarValasztoTimer->start();
+  if (!OnlineKovSorszamEllenorzesMehet()) {
+    AzonnaliBezaras->start();
+    return;
+  }
+  fokuszBeallitas();
+}
+
+void TSzamlaKiallitForm::modSzerintiVezerlok() {
+  const bool st = storno(Allapot);
+  for (QAction* a : {ActUjTetel, ActModositas, ActMasolas, ActTorles, ExcelbeMentAct, ActPartnerTalloz, ActUjPartner,
+                     ActPartnerAdatlap})
+    ParancsLathato(a, !st);
+  for (QWidget* w : std::initializer_list<QWidget*>{DBUgyfelnev, DBUgyfeladatok, DBFizmodkod, DBTeljesites, DBEsedekesseg})
+    w->setEnabled(!st);
+  const bool egyeb = Allapot.KiallitasMod <= KiallitasBeszamitas;
+  ParancsLathato(EgyebAct, egyeb);
+  for (QAction* a : {SorrendFelAct, SorrendLeAct, KedvezmenyAct})
+    a->setEnabled(egyeb);
+  const bool deviza = Allapot.DevizaCsoportEngedelyezve;
+  for (QWidget* w : std::initializer_list<QWidget*>{DBDevizanem, NyelvCombo1, NyelvCombo2})
+    w->setEnabled(deviza);
+}
+
+void TSzamlaKiallitForm::fokuszBeallitas() {
+  if (Arfolyam() == 0 && EditArfolyam->isEnabled())
+    EditArfolyam->setFocus();
+  else if (Allapot.ForrasID == 0)
+    DBUgyfelnev->setFocus();
+  else if (storno(Allapot))
+    MentesBtn->setFocus();
+  else if (!Allapot.ForrasTipus.isEmpty())
+    DBFizmodkod->setFocus();
+  else if (TetelSzam() > 0)
+    wwDBGrid1->setFocus();
+  else
+    MentesBtn->setFocus();
+}
+
+// ---- lines ----
+
+void TSzamlaKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
+  if (!KeszletkezelesFigyelmeztetes())
+    return;
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TSzamlaKiallitForm"));
+  h.UjTetel = uj;
+  h.MasolandoTetelID = masolandoId;
+  h.TetelID = uj ? 0 : AktualisTetelID();
+  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számlázás folyamatos rögzítéssel"), QStringLiteral("0")) == QLatin1String("1");
+  h.UgyfelID = FejErtek(QStringLiteral("UGYFELID")).toInt();
+  h.Devizanem = FejErtek(QStringLiteral("DEVIZANEM")).toString();
+  h.Kelt = FejErtek(QStringLiteral("KELT")).toDate();
+  h.TizedesEar = TizedesEar();
+  h.TizedesResz = TizedesResz();
+  h.FejTipus = QStringLiteral("S");
+  h.TempTablaNev = SzamlaTetelMunkaTabla;
+  h.BizonylatID = 0;
+  h.Arfolyam = Arfolyam();
+  h.Keszletkezeles = FejErtek(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T");
+  h.BruttoArAlapertelmezett = false;
+  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
+  h.ArkategoriaFokusz = false;
+  h.KezdoTermekID = 0;
+  h.ArTipusValaszthato = true;
+  h.VevoiArak = true;
+  h.KedvezmenyMegadhato = true;
+  h.GyariszamKezeles = true;
+  h.TermekdijTablaNev = Allapot.TermekdijTempTabla;
+  if (!SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
+    return;
+  const int sor = m_tetelSzerkeszto.Hivas.TetelID;
+  if (!h.FolyamatosRogzites) {
+    const int betetdij = BetetdijTermekID();
+    int termek = 0;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select TERMEKID from tempszamlatetel where ID = ?"), {sor});
+    if (!q.Eof())
+      termek = q.AsInteger(QStringLiteral("TERMEKID"));
+    if (uj && betetdij > 0 && termek == betetdij)
+      FigyelmeztetoUzenet(QStringLiteral(
+          "FIGYELEM! A betétdíjat jelenleg a program számolja, így nem javasolt kézzel külön rátenni a bizonylatra, "
+          "mivel az a táblázat következő módosulásakor automatikusan el fog tűnni, ha a program azt érzékeli, hogy nem "
+          "tartozik hozzá termék!\r\nAmennyiben mindenképp manuálisan szeretné rátenni a betétdíjat a bizonylatra, úgy "
+          "kapcsolja ki az automatikus felajánlást vagy használjon erre a célra a cikktörzsben egy külön felrögzített "
+          "terméket!"));
+    Betetdijszamitasmeghivasa(termek);
+  } else {
+    Betetdijszamitasmeghivasa(0);
+  }
+  TeteladatokFrissitese(sor > 0 ? sor : -1);
+  CalcOsszesen();
+}
+
+// ---- closing and the opener ----
+
+int SzamlaKiallitas(int forrasId, const QString& forrasTipus, const QString& forrasIdLista, quint8 kiallitasMod) {
+  if (AblakHatterbenNyitva({QStringLiteral("SzamlaKiallitForm"), QStringLiteral("BizonylatKiallitTetelForm")}))
+    return 0;
+  TBizonylatKiallitTetelForm szerkeszto;
+  TSzamlaKiallitForm ablak(szerkeszto);
+  ablak.Allapot.ForrasID = forrasId;
+  ablak.Allapot.ForrasTipus = forrasTipus;
+  ablak.Allapot.ForrasIDLista = forrasIdLista;
+  ablak.Allapot.KiallitasMod = kiallitasMod;
+  const int eredmeny = ModalMutat(&ablak);
+  return eredmeny == QDialog::Accepted ? ablak.Allapot.MentettID : 0;
+}
+
+void SzamlaKiallitasTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas) {
+  beallitas(QStringLiteral("jszmlakilltsa1"), [] { SzamlaKiallitas(0, QString(), QString(), KiallitasUj); });
+}

@@ -1,0 +1,82 @@
+// The invoice window's line rules around the frame's line commands: the
+// stock warning, deposit-fee lines, the discount on all lines and the
+// warehouse chooser.
+#include <QAction>
+
+#include "common/beallitasok.h"
+#include "common/betetdij.h"
+#include "common/tetelszabalyok.h"
+#include "documents/bizonylatatarazas.h"
+#include "documents/raktarvalaszto.h"
+#include "documents/szamlakiallit.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+
+namespace {
+
+QString keszletSzoveg(const QString& forras) {
+  return QStringLiteral("FIGYELEM!\r\rA számla forrásául szolgáló ") + forras +
+         QStringLiteral(" készletkezeléssel történt, ezért ez a számla már nem okoz ismételt készletváltozást!\rA számla "
+                        "jelenlegi tartalmának megváltoztatása (pl. mennyiség módosítása, újabb tételek felvitele, tétel "
+                        "törlése) nem javasolt!\r\rBiztos benne, hogy folytatja?");
+}
+
+}  // namespace
+
+bool TSzamlaKiallitForm::KeszletkezelesFigyelmeztetes() {
+  if (Allapot.KeszletFigyelmeztetesElfogadva)
+    return true;
+  QString forras;
+  if (Allapot.ForrasTipus == QLatin1String("MUNKALAP"))
+    forras = QStringLiteral("munkalap");
+  else if (Allapot.ForrasTipus == QLatin1String("SZALLITOLEVEL") && Allapot.ForrasKeszletmozgato &&
+           FejErtek(QStringLiteral("KESZLETKEZELES")).toString() != QLatin1String("T"))
+    forras = QStringLiteral("szállítólevél");
+  if (forras.isEmpty())
+    return true;
+  if (!IgenNemKerdes(keszletSzoveg(forras), QStringLiteral("Figyelmeztetés")))
+    return false;
+  Allapot.KeszletFigyelmeztetesElfogadva = true;
+  return true;
+}
+
+int TSzamlaKiallitForm::BetetdijTermekID() const {
+  return Allapot.BetetdijMod == QLatin1String("0") ? 0 : BetetdijTermekAzonosito(false, false, true);
+}
+
+bool TSzamlaKiallitForm::Betetdijszamitasmeghivasa(int termekId) {
+  if (Allapot.BetetdijMod == QLatin1String("0"))
+    return false;
+  TBetetdijTetelek p;
+  p.mod = Allapot.BetetdijMod;
+  p.tabla = SzamlaTetelMunkaTabla;
+  p.fejTipus = QStringLiteral("S");
+  p.hozzaadottTermekId = termekId;
+  p.kuszobId = Allapot.ElozmenyUtolsoTetelID;
+  p.egysegarTizedes = TizedesEar();
+  p.sorTizedes = TizedesResz();
+  p.elsoNyelv = FejErtek(QStringLiteral("NYELVELSO")).toInt();
+  p.masodikNyelv = FejErtek(QStringLiteral("NYELVMASOD")).toInt();
+  p.arfolyam = Arfolyam();
+  const bool valtozott = BetetdijTetelekHozzaadasa(p);
+  if (valtozott)
+    CalcOsszesen();
+  return valtozott;
+}
+
+bool TSzamlaKiallitForm::AtarazasAblak() {
+  if (!JogosultsagEllenorzes(QStringLiteral("KEDVEZMENYMODOSITAS")))
+    return false;
+  TBizonylatAtarazasForm ablak(this);
+  ablak.TempTablaNev = SzamlaTetelMunkaTabla;
+  ablak.TizedesEar = TizedesEar();
+  ablak.TizedesResz = TizedesResz();
+  ModalMutat(&ablak);
+  if (!ablak.Modositva)
+    return false;
+  BeszerzesiAralattiEladasFigyelmeztetes(SzamlaTetelMunkaTabla, 0, FejErtek(QStringLiteral("KELT")).toDate(), false,
+                                         Arfolyam());
+  return true;
+}
+
+bool TSzamlaKiallitForm::RaktarValasztas() { return RaktarvalasztasMunkaTablara(SzamlaTetelMunkaTabla); }

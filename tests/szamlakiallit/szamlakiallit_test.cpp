@@ -1,0 +1,297 @@
+#include "documents/szamlakiallit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "app/scriptform.h"
+#include "documents/arfolyammegad.h"
+#include "documents/szamlatetel.h"
+#include "common/szamok.h"
+#include "masterdata/szammezo.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "session/foablakadatok.h"
+#include "tests/tetelek/tetelteszt.h"
+
+namespace {
+
+const QString kAblak = QStringLiteral("TSzamlaKiallitForm");
+const QString kSzerkeszto = QStringLiteral("TBizonylatKiallitTetelForm");
+
+class SzamlaKiallit : public TetelTeszt {
+ protected:
+  void SetUp() override {
+    TetelTeszt::SetUp();
+    UresTablak({QStringLiteral("Ugyfel"), QStringLiteral("Ugyfel_EgyediArak"), QStringLiteral("Termekdij_Torzs"),
+                QStringLiteral("Termekdij_Parositas"), QStringLiteral("Termekdij_Szamla"), QStringLiteral("Fizmod"),
+                QStringLiteral("Nyelvek"), QStringLiteral("Csoportok"), QStringLiteral("MegjegySablon"),
+                QStringLiteral("SzallitoiProfil"), QStringLiteral("Bizonylattomb"), QStringLiteral("Arfolyam"),
+                QStringLiteral("Forditas")});
+    if (!TablaLetezik(MainConnection, QStringLiteral("TERMEK_AZONOSITOK"))) {
+      ASSERT_TRUE(SQLScriptFuttatas(MainConnection, TScriptForm().Script(QStringLiteral("CreateTableTermekAzonositok")),
+                                    true));
+    }
+    // The placeholder loading leaves the header's text columns empty until
+    // the full loading lands; the working copy takes SZAMLA's constraints.
+    Lekerdezes q(MainConnection);
+    QStringList kotelezok;
+    for (q.Open(QStringLiteral("select column_name from information_schema.columns where table_name = 'szamla' and "
+                               "is_nullable = 'NO' and column_default is null and column_name <> 'id'"));
+         !q.Eof(); q.Next())
+      kotelezok << q.AsString(QStringLiteral("column_name"));
+    for (const QString& oszlop : kotelezok)
+      Sql(MainConnection, QStringLiteral("alter table SZAMLA alter column ") + oszlop + QStringLiteral(" drop not null"));
+    Sql(MainConnection, QStringLiteral("insert into FIZMOD (MEGNEVEZES, ALAPERTELMEZETT, ESEDEKESSEG) "
+                                       "values ('Átutalás', 'T', 8), ('Készpénz', null, 0)"));
+    Sql(MainConnection, QStringLiteral("insert into NYELVEK (ID, MEGNEVEZES, SORREND) values (1, 'Magyar', 1)"));
+    Sql(MainConnection, QStringLiteral("update DEVIZANEM set ALAPERTELMEZETT = 'T' where MEGNEVEZES = 'HUF'"));
+    for (const auto& [kulcs, ertek] : {std::pair{"CEG_CIM", "Fő utca 1."}, std::pair{"CEG_IRSZ", "1011"},
+                                       std::pair{"CEG_VAROS", "Budapest"}, std::pair{"CEG_ADOSZAM", "12345678-2-41"}})
+      Beallitas(QString::fromLatin1(kulcs), QString::fromUtf8(ertek));
+    raktar = Raktar(QStringLiteral("Fő"));
+    alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 100"));
+    korte = AfasTermek(QStringLiteral("Körte"), QStringLiteral("TERMEKKOD = 'KORTE', NETTOAR = 50"));
+    Foablak().EnterNavigacio = false;
+    Ui().torles();
+  }
+
+  // Opens the window through the opener; the work drives it while shown.
+  int Megnyitas(const std::function<void(TSzamlaKiallitForm&)>& munka, quint8 mod = KiallitasUj) {
+    Ui().ablakok[kAblak] = [munka](QDialog* d) {
+      auto& ablak = *static_cast<TSzamlaKiallitForm*>(d);
+      QCoreApplication::processEvents();
+      if (ablak.isVisible())
+        munka(ablak);
+      QCoreApplication::processEvents();
+      return ablak.result();
+    };
+    return SzamlaKiallitas(0, QString(), QString(), mod);
+  }
+  // A line through the editor: product code (empty: as proposed) and
+  // quantity (NAN: as proposed), then OK.
+  static void Tetel(TSzamlaKiallitForm& ablak, QAction* parancs, const QString& kod, double mennyiseg) {
+    Ui().ablakok[kSzerkeszto] = [kod, mennyiseg](QDialog* d) {
+      auto& f = *static_cast<TBizonylatKiallitTetelForm*>(d);
+      if (!kod.isEmpty()) {
+        f.DBTermekkod->setText(kod);
+        f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"), false);
+      }
+      if (!std::isnan(mennyiseg)) {
+        f.EditMennyiseg->setErtek(mennyiseg);
+        emit f.EditMennyiseg->kilepes();
+      }
+      f.ActRendbenExecute();
+      return f.result();
+    };
+    parancs->trigger();
+  }
+  static void Bezaras(TSzamlaKiallitForm& ablak) {
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    ablak.MegseBtn->click();
+  }
+  int raktar = 0, alma = 0, korte = 0;
+};
+
+TEST_F(SzamlaKiallit, NewInvoiceTakesLinesThroughTheEditorWithRunningTotals) {
+  bool futott = false;
+  const int mentett = Megnyitas([&](TSzamlaKiallitForm& a) {
+    futott = true;
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Új számla kiállítása"));
+    EXPECT_EQ(a.DBDevizanem->currentText(), QStringLiteral("HUF"));
+    EXPECT_EQ(a.DBFizmodkod->currentText(), QStringLiteral("Átutalás"));
+    EXPECT_EQ(a.DBKelt->date(), QDate::currentDate());
+    EXPECT_EQ(a.DBKiallitonev->text(), QStringLiteral("Keszlet Kft"));
+    EXPECT_TRUE(a.DBKiallitoadatok->toPlainText().contains(QStringLiteral("Budapest")))
+        << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    for (QAction* mentes : {a.ActMentes, a.ActFelretesz, a.ActElonezet}) {
+      EXPECT_FALSE(mentes->isEnabled());
+      EXPECT_EQ(mentes->toolTip(), QStringLiteral("Hamarosan"));
+    }
+    // "Módosítás" on an empty grid starts a new line.
+    Tetel(a, a.ActModositas, QStringLiteral("ALMA"), 2);
+    Tetel(a, a.ActUjTetel, QStringLiteral("KORTE"), 3);
+    EXPECT_EQ(a.TetelSzam(), 2);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("TERMEKNEV")), QStringLiteral("Összesen 2 tétel"));
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("MENNYISEG")), SzamFormazas(5, 2));
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("MEE")), QStringLiteral("db"));
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("NETTO")), QStringLiteral("350 HUF"));
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("AFA")), QStringLiteral("95 HUF"));
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("BRUTTO")), QStringLiteral("445 HUF"));
+
+    // A copy of the current line, then one in another unit: no quantity sum.
+    Tetel(a, a.ActMasolas, QString(), NAN);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("NETTO")), QStringLiteral("500 HUF"));
+    Sql(MainConnection, QStringLiteral("update TERMEK set MEE = 'kg' where ID = %1").arg(alma));
+    Tetel(a, a.ActUjTetel, QStringLiteral("ALMA"), 1);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("MENNYISEG")), QString());
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("TERMEKNEV")), QStringLiteral("Összesen 4 tétel"));
+
+    // Changing the current (last) line, then deleting it after the question.
+    Tetel(a, a.ActModositas, QString(), 4);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("NETTO")), QStringLiteral("900 HUF"));
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    a.ActTorles->trigger();
+    EXPECT_EQ(Ui().kerdesek.back(), QStringLiteral("Biztos benne, hogy törölni szeretné ezt a tételt?"));
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("NETTO")), QStringLiteral("500 HUF"));
+    EXPECT_EQ(a.TetelSzam(), 3);
+
+    // The copy, now last, moves up to the second place.
+    const int utolso = a.AktualisTetelID();
+    a.SorrendFelAct->trigger();
+    EXPECT_EQ(a.wwDBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(a.AktualisTetelErtek(QStringLiteral("TERMEKNEV")).toString(), QStringLiteral("Körte"));
+    EXPECT_NE(a.AktualisTetelID(), utolso);
+
+    Bezaras(a);
+  });
+  EXPECT_TRUE(futott);
+  EXPECT_EQ(mentett, 0);
+  EXPECT_EQ(Ui().kerdesek.back(), QStringLiteral("Biztos benne, hogy nem menti el az adatokat?"));
+  EXPECT_FALSE(TablaLetezik(MainConnection, QStringLiteral("tempszamla")));
+}
+
+TEST_F(SzamlaKiallit, NoSecondWindowWhileAnInvoiceWindowOrALineEditorIsOpen) {
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    Ui().torles();
+    EXPECT_EQ(SzamlaKiallitas(0, QString(), QString(), KiallitasUj), 0);
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"Új számla "
+                                                          "kiállítása\" ablak a háttérben nyitva van!")});
+    EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+    Bezaras(a);
+  });
+  Ui().torles();
+  {
+    TBizonylatKiallitTetelForm szerkeszto;
+    EXPECT_EQ(SzamlaKiallitas(0, QString(), QString(), KiallitasUj), 0);
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"Számla "
+                                                          "tétel\" ablak a háttérben nyitva van!")});
+    EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  }
+}
+
+TEST_F(SzamlaKiallit, MissingCompanyAddressClosesTheWindowWithoutTheQuestion) {
+  Beallitas(QStringLiteral("CEG_ADOSZAM"), QString());
+  bool lathato = true;
+  Ui().ablakok[kAblak] = [&](QDialog* d) {
+    QTest::qWaitFor([d] { return !d->isVisible(); }, 2000);
+    lathato = d->isVisible();
+    return d->result();
+  };
+  EXPECT_EQ(SzamlaKiallitas(0, QString(), QString(), KiallitasUj), 0);
+  EXPECT_FALSE(lathato);
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Kérem, adja meg a beállításoknál a cég számlázási címét és adószámát!")});
+  EXPECT_TRUE(Ui().kerdesek.empty());
+}
+
+TEST_F(SzamlaKiallit, ControlsFollowTheModeAndTheSaveSetting) {
+  struct Eset {
+    quint8 mod;
+    const char* nyomtatasNelkul;
+    bool sorok, egyeb, felretesz, elonezet;
+    const char* mentes;
+  };
+  const Eset esetek[] = {
+      {KiallitasUj, "1", true, true, true, true, "&Mentés"},
+      {KiallitasBeszamitas, "1", true, true, true, true, "&Mentés"},
+      {KiallitasStorno, "1", false, false, false, true, "&Mentés"},
+      {KiallitasHelyesbites, "1", true, false, false, true, "&Mentés"},
+      {KiallitasUj, "0", true, true, false, false, "&Tovább"},
+  };
+  for (const Eset& e : esetek) {
+    Beallitas(QStringLiteral("Számla mentése nyomtatás nélkül"), QString::fromLatin1(e.nyomtatasNelkul));
+    Megnyitas(
+        [&](TSzamlaKiallitForm& a) {
+          for (QPushButton* b : {a.findChild<QPushButton*>(QStringLiteral("UjTetelBtn")),
+                                 a.findChild<QPushButton*>(QStringLiteral("TorlesBtn")), a.PartnerTallozBtn})
+            EXPECT_EQ(b->isVisible(), e.sorok) << int(e.mod) << b->objectName().toStdString();
+          EXPECT_EQ(a.ActUjTetel->isVisible(), e.sorok) << int(e.mod);
+          EXPECT_EQ(a.DBUgyfelnev->isEnabled(), e.sorok) << int(e.mod);
+          EXPECT_EQ(a.DBEsedekesseg->isEnabled(), e.sorok) << int(e.mod);
+          EXPECT_EQ(a.findChild<QPushButton*>(QStringLiteral("EgyebBtn"))->isVisible(), e.egyeb) << int(e.mod);
+          EXPECT_EQ(a.FelreteszBtn->isVisible(), e.felretesz) << int(e.mod);
+          EXPECT_EQ(a.PreviewBtn->isVisible(), e.elonezet) << int(e.mod);
+          EXPECT_EQ(a.MentesBtn->text(), QString::fromUtf8(e.mentes)) << int(e.mod);
+          Bezaras(a);
+        },
+        e.mod);
+  }
+}
+
+TEST_F(SzamlaKiallit, ACancelledCurrencyChangeKeepsCurrencyAndLines) {
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    Tetel(a, a.ActUjTetel, QStringLiteral("ALMA"), 2);
+    const auto valtas = [&a](const QString& deviza, std::function<int(QDialog*)> dialogus) {
+      Ui().ablakok[QStringLiteral("TArfolyammegadForm")] = std::move(dialogus);
+      a.DBDevizanem->setCurrentIndex(a.DBDevizanem->findText(deviza));
+    };
+    valtas(QStringLiteral("EUR"), [](QDialog*) { return int(QDialog::Rejected); });
+    EXPECT_EQ(a.DBDevizanem->currentText(), QStringLiteral("HUF"));
+    EXPECT_EQ(a.FejErtek(QStringLiteral("DEVIZANEM")).toString(), QStringLiteral("HUF"));
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select EGYSEGARNETTO from tempszamlatetel")), 100);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("NETTO")), QStringLiteral("200 HUF"));
+
+    valtas(QStringLiteral("EUR"), [](QDialog* d) {
+      auto* f = static_cast<TArfolyammegadForm*>(d);
+      f->EditArfolyam1->setValue(400);
+      f->RendbenActExecute();
+      return f->result();
+    });
+    EXPECT_EQ(a.FejErtek(QStringLiteral("DEVIZANEM")).toString(), QStringLiteral("EUR"));
+    EXPECT_DOUBLE_EQ(a.Arfolyam(), 400);
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select EGYSEGARNETTO from tempszamlatetel")), 0.25);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("NETTO")), SzamFormazas(0.5, 2) + QStringLiteral(" EUR"));
+    EXPECT_EQ(a.FejErtek(QStringLiteral("TIZEDESBEALLITASOK")).toString(), QStringLiteral("2222"));
+    Bezaras(a);
+  });
+}
+
+TEST_F(SzamlaKiallit, DueAndFulfilmentDatesFollowTheRule) {
+  // An 8-day payment term; the new date lies in the past, as the issue date
+  // field accepts no later day than today.
+  const QDate ma = QDate::currentDate();
+  const QDate uj = ma.addDays(-30);
+  struct Eset {
+    const char* szabaly;
+    bool keltValtozik;  // else the fulfilment date is changed
+    QDate teljesites, esedekesseg;  // invalid: as loaded
+  };
+  const Eset esetek[] = {
+      {"ESEDEKESSEG", true, uj.addDays(8), uj.addDays(8)},
+      {"KELT", true, uj, uj.addDays(8)},
+      // A new fulfilment date moves the due date, a new issue date does not.
+      {"TELJBOLFIZHAT", false, uj, uj.addDays(8)},
+      {"TELJBOLFIZHAT", true, QDate(), QDate()},
+  };
+  for (const Eset& e : esetek) {
+    Beallitas(QStringLiteral("Teljesítés felajánlás dátuma"), QString::fromLatin1(e.szabaly));
+    Megnyitas([&](TSzamlaKiallitForm& a) {
+      const QDate teljesites = a.FejErtek(QStringLiteral("TELJESITES")).toDate();
+      const QDate esedekesseg = a.FejErtek(QStringLiteral("ESEDEKESSEG")).toDate();
+      if (e.keltValtozik) {
+        a.DBKelt->setDate(uj);
+        a.DBKeltExit();
+      } else {
+        a.DBTeljesites->setDate(uj);
+        a.DBTeljesitesExit();
+      }
+      const QDate vartTeljesites = e.teljesites.isValid() ? e.teljesites : teljesites;
+      const QDate vartEsedekesseg = e.esedekesseg.isValid() ? e.esedekesseg : esedekesseg;
+      EXPECT_EQ(a.FejErtek(QStringLiteral("TELJESITES")).toDate(), vartTeljesites) << e.szabaly;
+      EXPECT_EQ(a.FejErtek(QStringLiteral("ESEDEKESSEG")).toDate(), vartEsedekesseg) << e.szabaly;
+      EXPECT_EQ(a.DBEsedekesseg->date(), vartEsedekesseg) << e.szabaly;
+      Bezaras(a);
+    });
+  }
+}
+
+}  // namespace
