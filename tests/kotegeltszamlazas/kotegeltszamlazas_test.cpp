@@ -1,0 +1,446 @@
+// Batch invoicing from customer orders, driven through the opener over a
+// company with fixture orders: the window's set-up, the up-front and
+// per-invoice checks, the dates, numbers and pads of the saved invoices, a
+// failing save in the middle of a run, the orders' status, and the order of
+// printing and reporting.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QToolButton>
+#include <QTest>
+#include <thread>
+
+#include "common/beallitasok.h"
+#include "common/sorszamok.h"
+#include "invoices/kotegeltszamlazas.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "session/foablakablakok.h"
+#include "tests/common/cegteszt.h"
+
+namespace {
+
+const QString kAblak = QStringLiteral("TKotegeltSzamlazasForm");
+const QString kAdoszam = QStringLiteral("12345676-2-42");
+using Ablak = TKotegeltSzamlazasForm;
+
+}  // namespace
+
+class KotegeltSzamlazasTeszt : public CegTeszt {
+ protected:
+  void SetUp() override {
+    CegTeszt::SetUp();
+    Foablak().FelhasznaloID = 1;
+    for (const auto& [kulcs, ertek] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CEG_ADOSZAM", "12345676-2-42"},
+             {"CEG_IRSZ", "1111"},
+             {"CEG_VAROS", "Budapest"},
+             {"CEG_CIM", "Fő utca 1."},
+             {"NAVONLINE-USER", "tesztfelhasznalo"},
+             {"NAVONLINE-VEVOTAXCHECKINV", "0"}})
+      BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek));
+    for (const char* d : {"EUR", "USD", "GBP", "CHF"})
+      Sor(QStringLiteral("devizanem"), {{"megnevezes", QString::fromLatin1(d)}});
+    atutalas = SqlSzam(MainConnection, QStringLiteral("select id from fizmod where megnevezes='átutalás'"));
+    afakod = SqlSzam(MainConnection, QStringLiteral("select id from afakulcs where rovidnev='27%'"));
+    KotegeltSzamlazasSzolgaltatasok().NavFeladas = [this] { esemenyek << QStringLiteral("feladás"); };
+    FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
+      esemenyek << QStringLiteral("nyomtatás ") + QString::number(a.BizonylatID);
+      return true;
+    };
+  }
+  void TearDown() override {
+    KotegeltSzamlazasSzolgaltatasok() = {};
+    FoablakAblakok().SzamlaNyomtatas = {};
+    CegTeszt::TearDown();
+  }
+
+  int ugyfel(const QString& nev, const QVariantMap& tobb = {}) {
+    QVariantMap sor{{"szlanev", nev}, {"fizmodkod", atutalas}, {"email", "vevo@pelda.hu"}};
+    sor.insert(tobb);
+    Sor(QStringLiteral("ugyfel"), sor);
+    return SqlSzam(MainConnection, QStringLiteral("select max(id) from ugyfel"));
+  }
+
+  // An order of one line for the customer (a new customer when 0).
+  int rendeles(int id, QVariantMap mezok = {}) {
+    if (!mezok.contains(QStringLiteral("ugyfelid")))
+      mezok.insert(QStringLiteral("ugyfelid"), ugyfel(QStringLiteral("Vevő ") + QString::number(id)));
+    QVariantMap sor{{"id", id},
+                    {"ugyfelnev", QStringLiteral("Vevő ") + QString::number(id)},
+                    {"szlaorszag", "Magyarország"},
+                    {"szlairsz", "6720"},
+                    {"szlavaros", "Szeged"},
+                    {"szlacim", "Kárász utca 2."},
+                    {"fizmodkod", atutalas},
+                    {"kelt", QDateTime(QDate::currentDate(), QTime())},
+                    {"netto", 1000},
+                    {"afa", 270},
+                    {"brutto", 1270},
+                    {"fizetendo", 1270},
+                    {"tizedesbeallitasok", "2200"},
+                    {"devizanem", "Ft"},
+                    {"statusz", "F"},
+                    {"foglalas", "T"}};
+    for (auto it = mezok.begin(); it != mezok.end(); ++it)
+      sor.insert(it.key(), it.value());
+    Sor(QStringLiteral("megrendeles"), sor);
+    Sor(QStringLiteral("megrendelestetel"), {{"fejid", id},
+                                             {"raktarid", 1},
+                                             {"termekid", 1},
+                                             {"termeknev", "Csavar"},
+                                             {"mee", "db"},
+                                             {"mennyiseg", 2},
+                                             {"egysegarnetto", 500},
+                                             {"netto", 1000},
+                                             {"afa", 270},
+                                             {"brutto", 1270},
+                                             {"afakod", afakod}});
+    idk << id;
+    return id;
+  }
+
+  // Opens the window through the opener over the register's working table;
+  // the handler works on the shown window and gives its result.
+  int megnyitas(const std::function<int(Ablak&)>& kezelo) {
+    Sql(MainConnection, QStringLiteral("drop table if exists tempmegrendelesek"));
+    Sql(MainConnection, QStringLiteral("create temp table tempmegrendelesek as select * from megrendeles"));
+    Ui().ablakok[kAblak] = [&](QDialog* d) { return kezelo(*static_cast<Ablak*>(d)); };
+    TKotegeltSzamlazasNyitas nyitas;
+    nyitas.RendelesIDk = idk;
+    nyitas.WebshopRendelesSzamlazva = [this](const QString& lista) { esemenyek << QStringLiteral("webshop ") + lista; };
+    return KotegeltSzamlazasMegnyitasa(nyitas);
+  }
+
+  // A run with OK and the answers given.
+  int futtatas(std::initializer_list<QMessageBox::StandardButton> valaszok,
+               const std::function<void(Ablak&)>& beallitas = {}) {
+    Ui().valaszok.assign(valaszok);
+    return megnyitas([&](Ablak& a) {
+      if (beallitas)
+        beallitas(a);
+      a.RendbenActExecute();
+      return a.result();
+    });
+  }
+
+  // The up-front checks on the window after the set-up.
+  bool elozetesEllenorzes(const std::function<void(Ablak&)>& beallitas) {
+    bool eredmeny = false;
+    megnyitas([&](Ablak& a) {
+      beallitas(a);
+      eredmeny = a.EllenorzesOK(0);
+      a.reject();
+      return a.result();
+    });
+    return eredmeny;
+  }
+
+  QStringList szamlaszamok() {
+    QStringList l;
+    Lekerdezes q(MainConnection);
+    for (q.Open(QStringLiteral("select szamlaszam from szamla order by id")); !q.Eof(); q.Next())
+      l << q.AsString(QStringLiteral("szamlaszam"));
+    return l;
+  }
+
+  QString ma() const { return QString::number(QDate::currentDate().year()); }
+
+  int atutalas = 0;
+  int afakod = 0;
+  QList<int> idk;
+  QStringList esemenyek;
+};
+
+TEST_F(KotegeltSzamlazasTeszt, ArfolyamSorokDevizanemenkent) {
+  struct Eset {
+    QStringList devizanemek;
+    int lathato;
+    bool bezar;
+  };
+  const std::vector<Eset> esetek{{{"Ft", "Ft"}, 0, false},
+                                 {{"EUR", "USD", "GBP", "Ft"}, 3, false},
+                                 {{"EUR", "USD", "GBP", "CHF"}, 0, true}};
+  int id = 0;
+  for (const Eset& e : esetek) {
+    Sql(MainConnection, QStringLiteral("delete from megrendeles"));
+    idk.clear();
+    Ui().torles();
+    for (const QString& d : e.devizanemek)
+      rendeles(++id, {{"devizanem", d}});
+    int lathato = 0;
+    bool nyitva = true;
+    megnyitas([&](Ablak& a) {
+      for (auto* mezo : a.EditArfolyam)
+        lathato += mezo->isVisibleTo(&a);
+      QTest::qWait(30);
+      nyitva = a.isVisible();
+      a.reject();
+      return a.result();
+    });
+    EXPECT_EQ(lathato, e.lathato) << e.devizanemek.join(',').toStdString();
+    EXPECT_EQ(!nyitva, e.bezar);
+    EXPECT_EQ(Ui().szovegek().contains(QStringLiteral("Ez a funkció jelenleg nem indítható, mert a listában 3-nál "
+                                                       "több különböző külföldi pénznemű megrendelés van beszűrve!")),
+              e.bezar);
+  }
+}
+
+TEST_F(KotegeltSzamlazasTeszt, NavBekotesselAKeltMaiEsNemModosithato) {
+  rendeles(1);
+  rendeles(2);
+  megnyitas([&](Ablak& a) {
+    EXPECT_EQ(a.DatumKelt->date(), QDate::currentDate());
+    EXPECT_TRUE(a.DatumKelt->isReadOnly());
+    QTest::mouseClick(a.DatumKelt, Qt::LeftButton);
+    EXPECT_EQ(a.ComboBizonylatTomb->currentText(), QStringLiteral("Automatikus (beállítások szerint)"));
+    a.reject();
+    return a.result();
+  });
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A NAV online kapcsolat miatt a számla kelte módosítása nem engedélyezett!")});
+}
+
+TEST_F(KotegeltSzamlazasTeszt, ElozetesEllenorzesek) {
+  rendeles(1);
+  rendeles(2, {{"devizanem", "EUR"}});
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Számla 15 napos teljesítés ellenőrzése"),
+             QStringLiteral("1"));
+  const QDate kelt = QDate::currentDate();
+  struct Eset {
+    const char* nev;
+    QDate teljesites;  // own delivery date; null: the issue date
+    double arfolyam;
+    bool kerdes;  // the 8-day question, answered Yes
+    bool jo;
+    QString uzenet;
+  };
+  const std::vector<Eset> esetek{
+      {"9 nap", kelt.addDays(-9), 400, true, false, {}},
+      {"8 nap", kelt.addDays(-8), 400, false, true, {}},
+      {"5 év", kelt.addYears(5), 400, false, true, {}},
+      {"5 év + 1 nap", kelt.addYears(5).addDays(1), 400, false, false,
+       QStringLiteral("A teljesítés dátuma nem lehet 5 évnél későbbi, mint a számla kelte!")},
+      {"árfolyam 0", {}, 0, false, false, QStringLiteral("Kérem, adja meg az árfolyamot!")},
+  };
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    if (e.kerdes)
+      Ui().valaszok.push_back(QMessageBox::Yes);
+    const bool jo = elozetesEllenorzes([&](Ablak& a) {
+      if (e.teljesites.isValid()) {
+        a.ComboTeljesitesAlap->setCurrentIndex(2);
+        a.EgyeniTeljesitesDatum->setDate(e.teljesites);
+      }
+      a.EditArfolyam[0]->setValue(e.arfolyam);
+    });
+    EXPECT_EQ(jo, e.jo) << e.nev;
+    EXPECT_EQ(Ui().kerdesek.size(), e.kerdes ? 1u : 0u) << e.nev;
+    EXPECT_EQ(Ui().szovegek(), e.uzenet.isEmpty() ? QStringList() : QStringList{e.uzenet}) << e.nev;
+  }
+}
+
+TEST_F(KotegeltSzamlazasTeszt, PapirSzamlazasEgyetlenEszamlasUgyfelletElutasitva) {
+  rendeles(1);
+  rendeles(2, {{"ugyfelid", ugyfel(QStringLiteral("E-vevő"), {{"szamlazasimod", "E"}})}});
+  EXPECT_FALSE(elozetesEllenorzes([](Ablak&) {}));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A folytatáshoz engedélyezze a Beállítások \\ Számlázási "
+                                                        "beállításoknál az elektronikus vagy vegyes számlázást!")});
+}
+
+// A payment method of 2000 days: the delivery follows the due date (at most
+// five years on) or the issue date; the default template's texts, none when
+// the choice is cleared.
+TEST_F(KotegeltSzamlazasTeszt, EsedekessegEsSablonAFuttatasBeallitasaiSzerint) {
+  Sql(MainConnection, QStringLiteral("insert into fizmod (megnevezes, esedekesseg) values ('hosszú', 2000)"));
+  const int hosszu = SqlSzam(MainConnection, QStringLiteral("select id from fizmod where megnevezes='hosszú'"));
+  Sor(QStringLiteral("megjegysablon"), {{"tipus", "S"}, {"megnevezes", "Alap"}, {"alapertelmezett", "T"},
+                                        {"felsosablon", "Felső szöveg"}, {"alsosablon", "Alsó szöveg"}});
+  rendeles(1, {{"fizmodkod", hosszu}});
+  rendeles(2, {{"fizmodkod", hosszu}});
+  BeallitasIr(QStringLiteral("Megrendelés hivatkozás feltüntetése"), QStringLiteral("NINCS"));
+  const QDate kelt = QDate::currentDate();
+  for (int alap : {0, 1}) {
+    Sql(MainConnection, QStringLiteral("truncate szamla, biztetel, cimbontas, navlog"));
+    EXPECT_EQ(futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No},
+                       [alap](Ablak& a) {
+                         a.ComboTeljesitesAlap->setCurrentIndex(alap);
+                         if (alap == 1)
+                           a.SablonValasztasClearBtn->click();
+                       }),
+              QDialog::Accepted);
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select * from szamla order by id"));
+    ASSERT_EQ(q.RecordCount(), 2) << Ui().szovegek().join('|').toStdString();
+    EXPECT_EQ(q.AsDateTime(QStringLiteral("kelt")).date(), kelt);
+    EXPECT_EQ(q.AsDateTime(QStringLiteral("esedekesseg")).date(), kelt.addDays(alap == 0 ? 1825 : 2000));
+    EXPECT_EQ(q.AsDateTime(QStringLiteral("teljesites")).date(), alap == 0 ? kelt.addDays(1825) : kelt);
+    EXPECT_EQ(q.AsString(QStringLiteral("felsomegjegyzes")), alap == 0 ? QStringLiteral("Felső szöveg") : QString());
+    EXPECT_EQ(q.AsString(QStringLiteral("alsomegjegyzes")), alap == 0 ? QStringLiteral("Alsó szöveg") : QString());
+  }
+}
+
+TEST_F(KotegeltSzamlazasTeszt, AutomatikusTombAFizetesiModSzerint) {
+  Sql(MainConnection, QStringLiteral("insert into fizmod (megnevezes, esedekesseg) values ('kártya', 0)"));
+  const int kartya = SqlSzam(MainConnection, QStringLiteral("select id from fizmod where megnevezes='kártya'"));
+  Sql(MainConnection, QStringLiteral("update bizonylattomb set alapertelmezett=null"));
+  Sor(QStringLiteral("bizonylattomb"), {{"tipus", "S"}, {"elotag", "KA"}, {"nyitosorszam", 1},
+                                        {"felajanlastipus", "F"}, {"felajanlasidk", "," + QString::number(kartya) + ","}});
+  Sor(QStringLiteral("bizonylattomb"), {{"tipus", "S"}, {"elotag", "AL"}, {"nyitosorszam", 7}, {"alapertelmezett", "T"}});
+  rendeles(1);
+  rendeles(2, {{"fizmodkod", kartya}});
+  rendeles(3);
+  EXPECT_EQ(futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}), QDialog::Accepted);
+  EXPECT_EQ(szamlaszamok(), (QStringList{"AL" + ma() + "/00007", "KA" + ma() + "/00001", "AL" + ma() + "/00008"}))
+      << Ui().szovegek().join('|').toStdString();
+}
+
+TEST_F(KotegeltSzamlazasTeszt, AzonosAdoszamElsoNyolcKaraktere) {
+  struct Eset {
+    QString ceg, vevo, uzenet;
+  };
+  const std::vector<Eset> esetek{
+      {kAdoszam, "12345676-2-13", "A kiállító és a vevő adószáma (első 8 karakter) nem lehet azonos!"},
+      {"17712345-5-44", "17712345-5-44",
+       "Csoportos adóalany csoporton belül számlát nem állíthat ki, csak számviteli bizonylatot!\r\n\r\nAz ÁFA törvény "
+       "alapján kizárólag adóalanyok között állítható ki számla, egy adóalanyon belül nem történhet számla kiállítás! "
+       "ÁFA csoport esetében maga az ÁFA csoport minősül adóalanynak, ezért a csoporton belül nem lehet számlát "
+       "kiállítani!"},
+  };
+  int id = 0;
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    BeallitasIr(QStringLiteral("CEG_ADOSZAM"), e.ceg);
+    Sql(MainConnection, QStringLiteral("delete from megrendeles"));
+    idk.clear();
+    rendeles(++id, {{"adoszam", e.vevo}});
+    rendeles(++id);
+    // Start, no printing, go on after the refused order, status unchanged.
+    futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No, QMessageBox::No});
+    EXPECT_EQ(Ui().szovegek().value(0), e.uzenet);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where ugyfelnev='Vevő ") +
+                                          QString::number(id - 1) + "'"),
+              0);
+  }
+}
+
+TEST_F(KotegeltSzamlazasTeszt, MentesiHibaAHarmadikRendelesnelNemSzakitjaMegAFutast) {
+  Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}});
+  Sor(QStringLiteral("termekdij_torzs"), {{"tipus", "C"}, {"ktkod", "1234"}, {"megnevezes", "Csomagolás"},
+                                          {"dijtetel", 19}, {"mee", "kg"}});
+  Sor(QStringLiteral("termekdij_parositas"), {{"termekid", 1}, {"termekdijid", 1}, {"mennyiseg", 0.5}});
+  for (int id = 1; id <= 5; ++id)
+    rendeles(id);
+  Sql(MainConnection, QStringLiteral(
+                          "create function harmadik_hiba() returns trigger language plpgsql as $$ begin "
+                          "if new.id=3 and new.szamlakeszult is not null then raise exception 'teszt'; end if; "
+                          "return new; end $$"));
+  Sql(MainConnection, QStringLiteral("create trigger harmadik_hiba before update on megrendeles for each row "
+                                     "execute function harmadik_hiba()"));
+  QString szamlaIdk;
+  Ui().valaszok.assign({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No, QMessageBox::No, QMessageBox::No});
+  megnyitas([&](Ablak& a) {
+    a.RendbenActExecute();
+    szamlaIdk = a.SzamlaIDLista;
+    return a.result();
+  });
+  EXPECT_EQ(szamlaIdk.split(',').size(), 4) << szamlaIdk.toStdString();
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A bizonylat mentése során hiba lépett fel! A művelet visszavonva!")));
+  EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(),
+                       QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?")),
+            1);
+  EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002", ma() + "/00003", ma() + "/00004"}));
+  const QString idk = QStringLiteral("(select id from szamla)");
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from szamla where ugyfelnev='Vevő 3'"), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from biztetel where fejid not in " + idk), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from biztetel"), 4);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from cimbontas where fejid not in " + idk), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from termekdij_szamla"), 4);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from termekdij_szamla where tetelsorid not in "
+                                    "(select id from biztetel)"),
+            0);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from navlog where status='ISSUED'"), 4);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from megrendeles where id=3 and szamlakeszult is null and "
+                                    "statusz='F' and buildno=0"),
+            1);
+}
+
+TEST_F(KotegeltSzamlazasTeszt, RendelesekAllapotaEsAFeladasSorrendje) {
+  struct Eset {
+    const char* keszletmod;
+    QMessageBox::StandardButton allapot;
+    const char* statusz;
+    bool foglalas;
+    bool elintezve;
+  };
+  const std::vector<Eset> esetek{{"Intelligens", QMessageBox::Yes, "E", false, true},
+                                 {"Intelligens", QMessageBox::No, "K", false, false},
+                                 {"Nincs", QMessageBox::No, "F", true, false}};
+  int id = 0;
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    esemenyek.clear();
+    idk.clear();
+    Sql(MainConnection, QStringLiteral("delete from megrendeles"));
+    BeallitasIr(QStringLiteral("Számla készletkezelés módja"), QString::fromUtf8(e.keszletmod));
+    rendeles(++id);
+    rendeles(++id);
+    EXPECT_EQ(futtatas({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No, e.allapot}), QDialog::Accepted);
+    const QStringList szamlak = [&] {
+      QStringList l;
+      Lekerdezes q(MainConnection);
+      for (q.Open(QStringLiteral("select s.id from szamla s join megrendeles m on m.szamlakeszult=s.szamlaszam "
+                                 "order by s.id"));
+           !q.Eof(); q.Next())
+        l << QStringLiteral("nyomtatás ") + q.AsString(QStringLiteral("id"));
+      return l;
+    }();
+    QStringList vart = szamlak;
+    vart << QStringLiteral("feladás");
+    if (e.elintezve)
+      vart << QStringLiteral("webshop %1,%2").arg(id - 1).arg(id);
+    EXPECT_EQ(esemenyek, vart) << e.keszletmod;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select * from megrendeles order by id"));
+    for (; !q.Eof(); q.Next()) {
+      EXPECT_EQ(q.AsString(QStringLiteral("statusz")), QString::fromLatin1(e.statusz));
+      EXPECT_EQ(q.AsString(QStringLiteral("foglalas")) == QLatin1String("T"), e.foglalas);
+      EXPECT_EQ(!q.IsNull(QStringLiteral("elintezve")), e.elintezve);
+    }
+  }
+}
+
+TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasMenteseAlattAKovetkezoSzamotKapja) {
+  rendeles(1);
+  rendeles(2);
+  const KapcsolatAdatok adatok = CegKapcsolatAdatok();
+  std::atomic<bool> zarolva = false;
+  std::thread masik([&] {
+    const QString nev = QStringLiteral("MasikMunkaallomas");
+    {
+      KapcsolatMegnyitas(nev, adatok);
+      QSqlDatabase db = Kapcsolat(nev);
+      db.transaction();
+      Lekerdezes q(nev);
+      const int ev = QDate::currentDate().year();
+      const int sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, QString(), 1, nev);
+      q.ExecSQL(QStringLiteral("insert into szamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
+                               "ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
+                               "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem) values "
+                               "(?, ?, ?, 'Másik', '', 'Más vevő', '', 1, '', now(), now(), now(), '2200', 1, 1, 'Ft')"),
+                {BizonylatszamKepzes(ev, sorszam, QString()), ev, sorszam});
+      zarolva = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      db.commit();
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
+  });
+  while (!zarolva)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No});
+  masik.join();
+  EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002", ma() + "/00003"}))
+      << Ui().szovegek().join('|').toStdString();
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from szamla where kiallitonev='Másik' and szamlasorszam=1"), 1);
+}
