@@ -10,3 +10,25 @@ bool SzamlaAdatokBetoltese(TSzamlaKiallitAllapot& allapot);
 void SzarmaztatasMegjelenitese(TSzamlaKiallitAllapot& allapot);
 // Drops the four working tables.
 void SzamlaMunkaTablakTorlese();
+
+// The source kinds an invoice is made from; each names its header table
+// (and, followed by "TETEL", its item table). Nothing else names a table.
+bool SzamlaForrasTipusErvenyes(const QString& forrasTipus);
+
+// The control that gets the focus after loading.
+enum class TSzamlaKezdoFokusz { Arfolyam, UgyfelNev, Mentes, Fizmod, TetelRacs, UjTetel };
+TSzamlaKezdoFokusz SzamlaKezdoFokusz(const TSzamlaKiallitAllapot& allapot);
+
+// What the mode lets the user reach after loading.
+struct TSzamlaModVezerlok {
+  // "Új tétel", "Módosítás", "Másolás", "Törlés", "Excelbe ment" and the
+  // three partner buttons, with their key labels: hidden in storno mode.
+  bool TetelEsPartnerGombok = true;
+  // Customer name and data, payment method, fulfilment and due date.
+  bool UgyfelFizmodDatumok = true;
+  // The "Egyéb" button (F12) and its menu actions.
+  bool Egyeb = true;
+  // Currency and both language combos (the currency group).
+  bool DevizaNyelvek = true;
+};
+TSzamlaModVezerlok SzamlaModVezerlok(const TSzamlaKiallitAllapot& allapot);

@@ -6,6 +6,7 @@
 // by SQL.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 // The working tables of the invoice window.
 inline const QString SzamlaFejMunkaTabla = QStringLiteral("#tempszamla");
@@ -67,4 +68,11 @@ struct TSzamlaKiallitAllapot {
   bool KiallitoAdatokRogzitve = false;
   QString BetetdijMod = QStringLiteral("0");
   QString BeszamitottSzamlak;  // "|number|number|"
+
+  // Hooks of the window, called by the header routines when set: the
+  // automatic pad offer and the renumbering after the issue year changed;
+  // the line list reopened and the totals recomputed after the lines were
+  // converted.
+  std::function<void()> Szamozas;
+  std::function<void()> TetelekFrissitese;
 };
