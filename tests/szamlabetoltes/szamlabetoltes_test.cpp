@@ -224,3 +224,58 @@ TEST_F(SzamlaBetoltes, UnknownSourcesAreRefusedVanishedOnesGiveANewInvoice) {
     EXPECT_EQ(Ui().szovegek(), QStringList{"A számla forrásbizonylata nem értelmezhető!"});
   }
 }
+
+// Quotes and customer orders: lines from their item tables in the default
+// warehouse (an order keeps its own), merged; the order's billing data and
+// comment; the origin note in the upper comment.
+TEST_F(SzamlaBetoltes, QuotesAndOrdersGiveLinesNoteAndBillingData) {
+  const int ugyfel = Partner("Ajánlat Kft.");
+  const int raktar = SqlSzam(MainConnection, "select min(ID) from RAKTAR");
+  ASSERT_TRUE(BeallitasIr("Megrendeles megjegyzesenek atvetele", "1"));
+  for (int id : {1, 2}) {
+    Sor("ARAJANLAT", {{"ID", id}, {"UGYFELID", ugyfel}, {"UGYFELNEV", "Ajánlat Kft."},
+                      {"KELT", QDate(2026, 3, id).startOfDay()}, {"NYELVELSO", 1}, {"NYELVMASOD", 1},
+                      {"DEVIZANEM", "Ft"}});
+    Sor("ARAJANLATTETEL", {{"FEJID", id}, {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1.0 * id},
+                           {"EGYSEGARNETTO", 100.0}, {"EGYSEGARBRUTTO", 127.0}, {"NETTO", 100.0 * id},
+                           {"AFA", 27.0 * id}, {"BRUTTO", 127.0 * id}, {"AFAKOD", 1}});
+    Sor("MEGRENDELES", {{"ID", id}, {"UGYFELID", ugyfel}, {"UGYFELNEV", "Rendelő Bt."}, {"SZLAIRSZ", "9700"},
+                        {"SZLAVAROS", "Szombathely"}, {"SZLACIM", "Fő tér 2."}, {"SZLAORSZAG", "Magyarország"},
+                        {"KELT", QDate(2026, 3, id).startOfDay()}, {"DEVIZANEM", "Ft"},
+                        {"MEGJEGYZES", QStringLiteral(" Sürgős %1 ").arg(id)}});
+    Sor("MEGRENDELESTETEL", {{"FEJID", id}, {"RAKTARID", 7}, {"TERMEKNEV", "Körte"}, {"MEE", "db"},
+                             {"MENNYISEG", 2.0}, {"EGYSEGARNETTO", 50.0}, {"AFAKOD", 1}});
+  }
+  ASSERT_TRUE(Betolt(1, "ARAJANLAT", "(1,2)"));
+  EXPECT_EQ(Tetelek("MENNYISEG"), QVariantList{3.0});
+  EXPECT_EQ(Tetelek("RAKTARID"), QVariantList{raktar});
+  EXPECT_EQ(Tetelek("FEJTIPUS"), QVariantList{"S"});
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(), "Ez a számla a(z) 1., 2. sorszámú árajánlatok alapján készült.");
+  EXPECT_EQ(Fej("TELJESITES").toDate(), kMa.addDays(8));
+
+  ASSERT_TRUE(Betolt(1, "MEGRENDELES", "(1,2)"));
+  EXPECT_EQ(Tetelek("MENNYISEG"), QVariantList{4.0});
+  EXPECT_EQ(Tetelek("RAKTARID"), QVariantList{7});
+  EXPECT_EQ(Fej("UGYFELID").toInt(), ugyfel);
+  EXPECT_EQ(Fej("UGYFELNEV").toString(), "Rendelő Bt.");
+  EXPECT_EQ(Fej("UGYFELADATOK").toString(), "9700 Szombathely\r\nFő tér 2.");
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(),
+            "Megrendelés száma: 1, 2\r\n\r\nMegjegyzés:\r\nSürgős 1\r\nSürgős 2");
+}
+
+// A storno of an invoice made from a stock-moving delivery note asks
+// whether the goods come back; Yes leaves the stock alone.
+TEST_F(SzamlaBetoltes, StornoOfAnInvoiceFromAStockMovingNoteAsks) {
+  const int id = Szamla(Partner("Vevő"), {{"KESZLETKEZELES", ""}});
+  Tetel("S", id, "Alma", 1, 100);
+  const int szl = Szallitolevel(Partner("Másik"), "SZL-1", "T", "Alma");
+  Sql(MainConnection, QStringLiteral("update SZALLITOLEVEL set SZAMLAKESZULT = 'SZ2026/%1' where ID = %2").arg(id).arg(szl));
+  for (const auto& [valasz, keszlet] : {std::pair{QMessageBox::Yes, ""}, {QMessageBox::No, "T"}}) {
+    Ui().torles();
+    Ui().valaszok.push_back(valasz);
+    ASSERT_TRUE(Betolt(id, QString(), QString(), KiallitasStorno));
+    EXPECT_EQ(Fej("KESZLETKEZELES").toString(), keszlet);
+    ASSERT_EQ(Ui().kerdesek.size(), 1u);
+    EXPECT_TRUE(Ui().kerdesek[0].startsWith("FIGYELEM!\r\rAz érvényteleníteni kívánt számla készletmozgással"));
+  }
+}

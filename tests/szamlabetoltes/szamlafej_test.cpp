@@ -171,3 +171,35 @@ TEST_F(SzamlaFej, CurrencyChangeConvertsOrKeepsTheLines) {
   EXPECT_EQ(a.Arfolyam, 1);
   EXPECT_EQ(frissites, 2);
 }
+
+// A language change rewrites the labels of the customer text (typed text
+// without an address row, or the address row's postal label) and the
+// origin note; a template keeps a matching origin note in the upper
+// comment.
+TEST_F(SzamlaFej, LanguageChangeRewritesLabelsAndNote) {
+  SzamlaFejIras("UGYFELADATOK", "Fő utca 1.\r\nAdószám: 123\r\nEU adószám: HU123");
+  a.CimkeAdoszam = "Adószám:";
+  a.CimkeEUAdoszam = "EU adószám:";
+  a.ForrasTipus = "SZALLITOLEVEL";
+  a.ForrasHivatkozas = "SZL-1 (2026.03.01.)";
+  ASSERT_TRUE(NyelvValtozas(a, 2, 2));
+  EXPECT_EQ(Fej("UGYFELADATOK").toString(), "Fő utca 1.\r\nTax number: 123\r\nEU tax number: HU123");
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(), "Delivery note number: SZL-1 (2026.03.01.)");
+
+  ASSERT_TRUE(NyelvValtozas(a, 1, 1));
+  EXPECT_EQ(Fej("UGYFELADATOK").toString(), "Fő utca 1.\r\nAdószám: 123\r\nEU adószám: HU123");
+  const QString megjegyzes = "A számla a következő szállítólevél alapján készült: SZL-1 (2026.03.01.)";
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(), megjegyzes);
+
+  Sql(MainConnection, "insert into MEGJEGYSABLON (MEGNEVEZES, TIPUS, FELSOSABLON, ALSOSABLON) "
+                      "values ('Export', 'S', 'felső sablon', 'alsó sablon')");
+  ASSERT_TRUE(SablonValasztas(a, UtolsoID("MEGJEGYSABLON")));
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(), megjegyzes);
+  EXPECT_EQ(Fej("ALSOMEGJEGYZES").toString(), "alsó sablon");
+  EXPECT_EQ(a.FelsoSablonRTF, "felső sablon");
+  SablonTorles(a);
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(), "");
+  EXPECT_EQ(a.ForrasHivatkozas, "");
+  ASSERT_TRUE(SablonValasztas(a, UtolsoID("MEGJEGYSABLON")));
+  EXPECT_EQ(Fej("FELSOMEGJEGYZES").toString(), "felső sablon");
+}
