@@ -279,3 +279,37 @@ TEST_F(SzamlaBetoltes, StornoOfAnInvoiceFromAStockMovingNoteAsks) {
     EXPECT_TRUE(Ui().kerdesek[0].startsWith("FIGYELEM!\r\rAz érvényteleníteni kívánt számla készletmozgással"));
   }
 }
+
+// A parked invoice keeps its dates and rate while its issue date may be
+// edited; otherwise it gets today's date and, unless the fulfilment rule
+// is blank, dates recomputed from it.
+TEST_F(SzamlaBetoltes, ParkedInvoiceKeepsOrRecomputesItsDates) {
+  const QDate tegnap = kMa.addDays(-1);
+  const int id = Szamla(Partner("Vevő"), {{"TIPUSINFO", "F"}, {"KELT", tegnap.startOfDay()},
+                                          {"TELJESITES", tegnap.startOfDay()}, {"ESEDEKESSEG", tegnap.startOfDay()},
+                                          {"DEVIZANEM", "EUR"}, {"ARFOLYAM", 390.0}, {"KESZLETKEZELES", ""}});
+  struct Eset {
+    const char* keltAllithato;
+    const char* teljesitesMod;
+    QDate kelt, teljesites, esedekesseg;
+    double arfolyam;
+  };
+  const Eset esetek[] = {
+      {"1", "ESEDEKESSEG", tegnap, tegnap, tegnap, 390},
+      {"0", "ESEDEKESSEG", kMa, kMa.addDays(8), kMa.addDays(8), 0},
+      {"0", "", kMa, tegnap, tegnap, 0},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::string(e.keltAllithato) + " " + e.teljesitesMod);
+    ASSERT_TRUE(BeallitasIr("Számla kelte állítható", e.keltAllithato));
+    a.TeljesitesDatumMod = e.teljesitesMod;
+    ASSERT_TRUE(Betolt(id));
+    EXPECT_TRUE(a.FelretettBetoltve);
+    EXPECT_EQ(Fej("KELT").toDate(), e.kelt);
+    EXPECT_EQ(Fej("TELJESITES").toDate(), e.teljesites);
+    EXPECT_EQ(Fej("ESEDEKESSEG").toDate(), e.esedekesseg);
+    EXPECT_EQ(a.Arfolyam, e.arfolyam);
+    EXPECT_EQ(Fej("ARFOLYAM").toDouble(), 0);
+    EXPECT_EQ(Fej("KESZLETKEZELES").toString(), "");
+  }
+}

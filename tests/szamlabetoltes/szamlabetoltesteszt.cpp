@@ -85,7 +85,6 @@ bool SzamlaBetoltesTeszt::Betolt(int forrasId, const QString& forrasTipus, const
 
 bool SzamlaBetoltesTeszt::BetoltesKiserlet(int forrasId, const QString& forrasTipus, const QString& lista,
                                            quint8 mod) {
-  a = TSzamlaKiallitAllapot();
   a.ForrasID = forrasId;
   a.ForrasTipus = forrasTipus;
   a.ForrasIDLista = lista;

@@ -23,7 +23,8 @@ class SzamlaBetoltesTeszt : public CegTeszt {
             const QVariantMap& oszlopok = {});
   // The id of the newest row of the table.
   int UtolsoID(const QString& tabla);
-  // Loads with the opener's four fields; a failure fails the test.
+  // Loads with the opener's four fields (the window's settings in the
+  // state stay as the test set them); a failure fails the test.
   bool Betolt(int forrasId, const QString& forrasTipus = QString(), const QString& lista = QString(),
               quint8 mod = KiallitasUj);
   // The same where a refusal is expected.
