@@ -53,3 +53,7 @@ bool ArfolyamBeiras(TSzamlaKiallitAllapot& allapot, double arfolyam, bool* rogzi
 // Before recording a rate: the rule's date, or false with "Az árfolyamtörzsben
 // jővőbeli dátumra nem rögzíthető árfolyam!" when it is after today.
 bool ArfolyamRogzitesDatum(const TSzamlaKiallitAllapot& allapot, QDate& datum);
+
+// The issue-date field may be edited: no tax-authority user is set up
+// ("NAVONLINE-USER") and "Számla kelte állítható" is "1".
+bool SzamlaKeltSzerkesztheto();

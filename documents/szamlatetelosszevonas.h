@@ -15,3 +15,7 @@ bool TobbtetelGongyolese();
 // zero-quantity lines dropped when asked. All or nothing: a failure leaves
 // the lines as they were and gives false.
 bool TablaTetelSorrendAllitas(const QString& rendezes, bool nullasTorles);
+
+// Moves the identity of the working table ("#tempszamlatetel" ...) past its
+// highest id, after rows were copied in with their own ids.
+void MunkaTablaAzonositoIgazitas(const QString& munkaTabla);

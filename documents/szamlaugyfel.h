@@ -26,3 +26,7 @@ bool SzallitoiProfilLetezik(int profilId);
 // in the languages given.
 void SzamlaCimkekForditasa(int elsoNyelv, int masodikNyelv, QString& postazasiCim, QString& adoszam,
                            QString& euAdoszam);
+// The invoice's address row in its working table ("#tempszamlacimbontas"):
+// the one row, kept with FEJID 0 and FEJTIPUS "S" until it is saved.
+struct TCimbontasSor;
+const TCimbontasSor& SzamlaCimbontasSor();
