@@ -67,4 +67,8 @@ struct TSzamlaKiallitAllapot {
   bool KiallitoAdatokRogzitve = false;
   QString BetetdijMod = QStringLiteral("0");
   QString BeszamitottSzamlak;  // "|number|number|"
+  // The current row of the window's pad list (BIZONYLATTOMB id); 0 = none.
+  int BizonylattombID = 0;
+  // The issue-date field is editable.
+  bool KeltModosithato = true;
 };
