@@ -45,7 +45,7 @@ void munkaSzamla(const QString& kapcsolat, int sorok) {
                            "ugyfelid, ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
                            "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem, keszletkezeles, tipusinfo, navstatus) "
                            "select '', 0, 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, u.szlanev, "
-                           "'2000 Szentendre, Fő tér 2.', fm.id, fm.megnevezes, ?, ?, ? + fm.esedekesseg, '2200', 1, 0, "
+                           "'2000 Szentendre, Fő tér 2.', fm.id, fm.megnevezes, ?, ?, ?::date + fm.esedekesseg, '2200', 1, 0, "
                            "'Ft', 'T', 'G', 1 from ugyfel u, fizmod fm where fm.megnevezes = 'átutalás' "
                            "order by u.id limit 1"),
             {ma, ma, ma});
@@ -162,7 +162,7 @@ void takaritas() {
 
 int main(int argc, char** argv) {
   BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
     return 1;
   takaritas();
   for (const auto& [kulcs, ertek] : kBeallitasok) {

@@ -572,7 +572,7 @@ bool Ellenorzo::elsoProbalkozas() {
     const double foglalt = q.AsFloat(QStringLiteral("foglalt"));
     if (foglalt > 0 && foglalt > q.AsFloat(QStringLiteral("keszlet")) - q.AsFloat(QStringLiteral("summennyiseg")))
       sorok << q.AsString(QStringLiteral("termeknev")) +
-                   (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("raktarnev")) +
+                   (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) +
                                      QLatin1Char(')')
                                : QString());
   }

@@ -87,7 +87,7 @@ QString SzamlaElotagKeltHiba(const QString& kapcsolat) {
   const QDate kelt = q.AsDateTime(QStringLiteral("kelt")).date();
   const qsizetype per = szam.indexOf(QLatin1Char('/'));
   const QString resz = per < 0 ? QString() : szam.left(per + 1);
-  q.Open(QStringLiteral("select max(kelt) as kelt from szamla where szamlaszam like ? "
+  q.Open(QStringLiteral("select max(kelt) as kelt from szamla where upper(szamlaszam::text) like upper(?) "
                         "and (tipusinfo = 'G' or tipusinfo = 'E')"),
          {likeEleje(resz)});
   if (q.IsNull(QStringLiteral("kelt")))

@@ -257,3 +257,14 @@ TEST_F(SzamlaMentesTeszt, KeszpenzesSzamlaAutomatikusKiegyenlitese) {
     EXPECT_EQ(visszajaroFizetendo, 1005);
   }
 }
+
+TEST_F(SzamlaMentesTeszt, MasokFoglalasaAlaKerulKeszletRakerdez) {
+  Sor(QStringLiteral("megrendeles"), {{"id", 1}, {"ugyfelid", 2}, {"foglalas", "T"}});
+  Sor(QStringLiteral("megrendelestetel"), {{"fejid", 1}, {"termekid", 1}, {"raktarid", 1}, {"mennyiseg", 5}});
+  Tetel(1, 100);
+  Ui().valaszok = {QMessageBox::No};
+  EXPECT_FALSE(SzamlaMentes(allapot, false, fokusz));
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>({QStringLiteral("A készletfoglalások alapján az alábbi termékek "
+                                                                "készlete nem lesz elegendő:\rCsavar\r\rBiztosan folytatja?")}));
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), 0);
+}
