@@ -441,6 +441,10 @@ int VeglegesMentes(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz
   for (int probalkozas = 1; probalkozas <= 3 && proba.SzamlaID == 0; ++probalkozas) {
     if (probalkozas > 1)
       QThread::msleep(1000);
+    // The number on offer, so that the pad's date rule of the checks reads
+    // the pad in use; the attempt takes it again under the lock.
+    if (!felretesz)
+      SzamlaszamBeallitas(allapot, false);
     if (!Ellenorzesok(allapot, probalkozas, felretesz, fokusz))
       return 0;
     proba = SzamlaMentesProbalkozas(allapot, felretesz);
