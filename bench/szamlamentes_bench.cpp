@@ -154,6 +154,9 @@ void takaritas() {
   q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid in ") + sajat);
   q.ExecSQL(QStringLiteral("delete from szamla where kiallitonev = 'Bench Kft'"));
   q.ExecSQL(QStringLiteral("delete from bizonylattomb where tipus = 'S' and elotag in (?, ?)"), {kEgyElotag, kTizElotag});
+  // The next run finds the tables as generated, not behind the dead rows of
+  // this one.
+  q.ExecSQL(QStringLiteral("vacuum (analyze) szamla, biztetel, cimbontas, navlog, penzmozgasok, bizonylattomb"));
   for (qsizetype i = 0; i < g_regiBeallitasok.size(); ++i)
     BeallitasIr(kBeallitasok[i].first, g_regiBeallitasok[i]);
 }
