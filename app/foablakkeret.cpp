@@ -24,6 +24,7 @@
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
 #include "app/szamlanyomtbekotes.h"
+#include "app/szamlazarobekotes.h"
 #include "app/mainform.h"
 #include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
@@ -216,6 +217,7 @@ void TMainForm::parancsokBekotese() {
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
   SzamlaNyomtatasBekotese();
+  SzamlaZaroPanelTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
     FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
       if (arfolyam)

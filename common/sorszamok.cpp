@@ -33,7 +33,7 @@ int KovetkezoSorszam(const QString& fajta, int ev, const QString& elotag, int ke
   const QString szamOszlop = szallitolevel ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("SZAMLASZAM");
   const QString eleje = elotag + QString::number(ev) + QLatin1Char('/');
   QString sql = QStringLiteral("select max(sz.") + sorszamOszlop + QStringLiteral(") as maxsorszam from ") + tabla +
-                QStringLiteral(" sz where sz.") + szamOszlop + QStringLiteral(" like ?");
+                QStringLiteral(" sz where upper(sz.") + szamOszlop + QStringLiteral("::text) like upper(?)");
   if (fajta == QLatin1String("SZAMLA"))
     sql += QStringLiteral(" and (sz.TIPUSINFO = 'G' or sz.TIPUSINFO = 'E')");
   else if (fajta == QLatin1String("NYUGTA"))

@@ -75,4 +75,8 @@ struct TSzamlaKiallitAllapot {
   // converted.
   std::function<void()> Szamozas;
   std::function<void()> TetelekFrissitese;
+  // The current row of the window's pad list (BIZONYLATTOMB id); 0 = none.
+  int BizonylattombID = 0;
+  // The issue-date field is editable.
+  bool KeltModosithato = true;
 };

@@ -1,0 +1,4 @@
+#pragma once
+// Installs the finish panel that the invoice save asks before it stores the
+// invoice.
+void SzamlaZaroPanelTelepitese();

@@ -1,0 +1,187 @@
+// Benchmarks of the invoice save on the large company (see README.md):
+//   lomvara_szamlamentes_bench [Google Benchmark flags]
+// The invoices, pad and settings a run makes are removed at its end.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "bench/benchfuttatas.h"
+#include "common/beallitasok.h"
+#include "documents/szamlamentes.h"
+#include "platform/db/lekerdezes.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+// The benchmarks' own pads: one for the single saves, one for the ten
+// workstations.
+const QString kEgyElotag = QStringLiteral("BM");
+const QString kTizElotag = QStringLiteral("BZ");
+constexpr int kMunkaallomasok = 10;
+constexpr int kSzamlakMunkaallomasonkent = 100;
+
+std::atomic<qint64> g_hivas{0};
+int g_egyTomb = 0;
+int g_tizTomb = 0;
+
+// The working copy of a stock-moving, reported invoice with n lines of
+// stock-managed products without serials, LOTs or expiry dates (a new set
+// of products at each call), on the connection.
+void munkaSzamla(const QString& kapcsolat, int sorok) {
+  Lekerdezes q(kapcsolat);
+  for (const char* tabla : {"tempszamla", "tempszamlatetel", "tempszamlacimbontas"})
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
+  q.ExecSQL(QStringLiteral("create temp table tempszamla (like SZAMLA including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("create temp table tempszamlacimbontas (like CIMBONTAS including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("create temp table tempszamlatetel (like BIZTETEL including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("alter table tempszamlatetel alter column DATUM drop not null"));
+  const QDate ma = QDate::currentDate();
+  q.ExecSQL(QStringLiteral("insert into tempszamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
+                           "ugyfelid, ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
+                           "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem, keszletkezeles, tipusinfo, navstatus) "
+                           "select '', 0, 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, u.szlanev, "
+                           "'2000 Szentendre, Fő tér 2.', fm.id, fm.megnevezes, ?, ?, ?::date + fm.esedekesseg, '2200', 1, 0, "
+                           "'Ft', 'T', 'G', 1 from ugyfel u, fizmod fm where fm.megnevezes = 'átutalás' "
+                           "order by u.id limit 1"),
+            {ma, ma, ma});
+  q.ExecSQL(QStringLiteral("insert into tempszamlacimbontas (fejid, fejtipus, kialladatok, kiall_orszag, kiall_irsz, "
+                           "kiall_varos, kiall_utca, kiall_adoszam, vevoadatok, vevo_orszag, vevo_irsz, vevo_varos, "
+                           "vevo_utca, vevo_adoszam) values (0, 'S', 'T', 'Magyarország', '1111', 'Budapest', "
+                           "'Fő utca 1.', '12345676-2-42', 'T', 'Magyarország', '2000', 'Szentendre', 'Fő tér 2.', "
+                           "'23456787-2-13')"));
+  q.ExecSQL(QStringLiteral("insert into tempszamlatetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
+                           "egysegarnetto, netto, afa, brutto, afakod) "
+                           "select 'S', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id "
+                           "from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
+                           "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
+                           "t.szavatossag is null and t.id > ? order by t.id limit ?"),
+            {int((g_hivas.fetch_add(1) * 7919) % 40000), sorok});
+}
+
+TSzamlaKiallitAllapot allapot(int tombId) {
+  TSzamlaKiallitAllapot a;
+  a.Arfolyam = 1;
+  a.BizonylattombID = tombId;
+  return a;
+}
+
+int tombLetrehozas(const QString& elotag) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("insert into bizonylattomb (tipus, elotag, nyitosorszam) values ('S', ?, 1) returning id"),
+         {elotag});
+  return q.AsInteger(QStringLiteral("id"));
+}
+
+// The final save as the save button runs it, without the windows around
+// it: first-stage checks and preparation, second-stage checks, the saving
+// transaction and the settlement.
+void VeglegesMentes100Sor(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    munkaSzamla(MainConnection, 100);
+    TSzamlaKiallitAllapot a = allapot(g_egyTomb);
+    TSzamlaFokusz fokusz;
+    state.ResumeTiming();
+    if (!AdatmentesElokeszitese(a, false, fokusz) || VeglegesMentes(a, false, fokusz) == 0) {
+      state.SkipWithError("nem mentve");
+      break;
+    }
+  }
+}
+
+// Ten workstations, each on its own connection and thread, save 100
+// invoices each into one pad; a failed attempt is retried with the next
+// number. Counters: invoices saved, distinct numbers, the serials' span.
+void TizMunkaallomasEgyTombbe(benchmark::State& state) {
+  const TMainFormAdatok& f = Foablak();
+  const KapcsolatAdatok adatok =
+      KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis);
+  std::atomic<int> elveszett{0};
+  for (auto _ : state) {
+    std::vector<std::thread> szalak;
+    for (int i = 0; i < kMunkaallomasok; ++i)
+      szalak.emplace_back([&, i] {
+        const QString nev = QStringLiteral("Bench%1").arg(i);
+        {
+          KapcsolatMegnyitas(nev, adatok);
+          for (int n = 0; n < kSzamlakMunkaallomasonkent; ++n) {
+            munkaSzamla(nev, 3);
+            TSzamlaKiallitAllapot a = allapot(g_tizTomb);
+            bool mentve = false;
+            for (int proba = 0; proba < 3 && !mentve; ++proba)
+              mentve = SzamlaMentesProbalkozas(a, false, nev).SzamlaID > 0;
+            if (!mentve)
+              ++elveszett;
+          }
+          KapcsolatBontas(nev);
+        }
+        QSqlDatabase::removeDatabase(nev);
+      });
+    for (std::thread& t : szalak)
+      t.join();
+  }
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db, count(distinct szamlaszam) as kulonbozo, "
+                        "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ?"),
+         {kTizElotag + QStringLiteral("%")});
+  state.counters["szamlak"] = q.AsInteger(QStringLiteral("db"));
+  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
+  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
+  state.counters["elveszett"] = elveszett.load();
+}
+
+// A company that reports online, with its tax number, without the taxpayer
+// query; the values before the run.
+const std::pair<QString, QString> kBeallitasok[] = {
+    {QStringLiteral("NAVONLINE-USER"), QStringLiteral("bench")},
+    {QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("0")},
+    {QStringLiteral("CEG_ADOSZAM"), QStringLiteral("12345676-2-42")}};
+QStringList g_regiBeallitasok;
+
+// What a run made: its invoices with their rows, the pads; the settings as
+// they were.
+void takaritas() {
+  Lekerdezes q(MainConnection);
+  const QString sajat = QStringLiteral("(select id from szamla where kiallitonev = 'Bench Kft')");
+  q.ExecSQL(QStringLiteral("delete from navlog where szamlaid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus = 'K' and szamlaid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from szamla where kiallitonev = 'Bench Kft'"));
+  q.ExecSQL(QStringLiteral("delete from bizonylattomb where tipus = 'S' and elotag in (?, ?)"), {kEgyElotag, kTizElotag});
+  // The next run finds the tables as generated, not behind the dead rows of
+  // this one.
+  q.ExecSQL(QStringLiteral("vacuum (analyze) szamla, biztetel, cimbontas, navlog, penzmozgasok, bizonylattomb"));
+  for (qsizetype i = 0; i < g_regiBeallitasok.size(); ++i)
+    BeallitasIr(kBeallitasok[i].first, g_regiBeallitasok[i]);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
+    return 1;
+  takaritas();
+  for (const auto& [kulcs, ertek] : kBeallitasok) {
+    g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
+    BeallitasIr(kulcs, ertek);
+  }
+  g_egyTomb = tombLetrehozas(kEgyElotag);
+  g_tizTomb = tombLetrehozas(kTizElotag);
+
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+  benchmark::RegisterBenchmark("SzamlaMentes/10_munkaallomas_1000_szamla", TizMunkaallomasEgyTombbe)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  BenchmarkokFuttatasa(argc, argv);
+  takaritas();
+  return 0;
+}

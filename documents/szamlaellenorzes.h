@@ -1,0 +1,56 @@
+#pragma once
+// The checks an invoice passes before it is stored or parked, over the
+// working tables of the invoice window. A refusal shows its reason, keeps
+// every data and names the control the window focuses.
+#include <QString>
+
+#include "documents/szamlakiallitallapot.h"
+
+class Lekerdezes;
+
+// The controls a refused check points at.
+enum class TSzamlaMezo {
+  Nincs,
+  KiallitoNev,
+  KiallitoAdatok,
+  UgyfelNev,
+  UgyfelAdatok,
+  Kelt,
+  Teljesites,
+  Esedekesseg,
+  Arfolyam,
+  Fizmod,
+  SzamlazasiMod,
+  FelsoMegjegyzes,
+  Tetelek,
+};
+
+// Where the window puts the focus after a refusal: the control, and for the
+// line grid the working line (ID of "#tempszamlatetel") to make current.
+struct TSzamlaFokusz {
+  TSzamlaMezo Mezo = TSzamlaMezo::Nincs;
+  int TetelID = 0;
+};
+
+// Stage 0: the interactive checks and the reporting decision (NAVSTATUS 1 or
+// empty, the lines' VAT exemption cases); stage 1, 2 or 3: the checks of
+// save attempt n that depend on other users' data (the questions on
+// discounts, serial numbers and reservations at attempt 1 only). Parking
+// skips most checks and fills a missing customer with one blank. False when
+// the invoice may not go on; fokusz names the control.
+bool Ellenorzesok(TSzamlaKiallitAllapot& allapot, int szakasz, bool felretesz, TSzamlaFokusz& fokusz);
+
+// The working header row with its payment method's columns (FMNEV, KP,
+// AUTOKIEGY, FMESEDEKESSEG, QRCODE, FMPECSET) and the currency's total
+// decimals (VEGTIZEDES).
+void SzamlaFejMegnyitas(Lekerdezes& fej);
+// The customer's (blokk "V") or issuer's ("K") tax number and EU tax number
+// from the address row's block, or found in the data text; the block's
+// country.
+struct TSzamlaAdoszamok {
+  QString Adoszam;
+  QString EUAdoszam;
+  QString Orszag;
+  bool Blokk = false;
+};
+TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat);

@@ -1,0 +1,626 @@
+#include "documents/szamlamentes.h"
+
+#include <QDate>
+#include <QDoubleSpinBox>
+#include <QTextDocument>
+#include <QThread>
+#include <memory>
+
+#include "common/adatlekerdezesek.h"
+#include "common/automataosszeszereles.h"
+#include "common/beallitasok.h"
+#include "common/foablakhivasok.h"
+#include "common/forditas.h"
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
+#include "common/kiegyenlites.h"
+#include "common/kozos.h"
+#include "documents/qvik.h"
+#include "common/szamlaemail.h"
+#include "common/szamok.h"
+#include "documents/szamlaszamozas.h"
+#include "documents/visszajaro.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/richtext/rtf.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+#include "taxauthority/edikuldes.h"
+#include "taxauthority/navlog.h"
+#include "taxauthority/navunit.h"
+
+std::function<bool(const QString&, TSzamlaZarasValasztas&)>& SzamlaZaroPanel() {
+  static std::function<bool(const QString&, TSzamlaZarasValasztas&)> panel;
+  return panel;
+}
+
+namespace {
+
+const QString kFejOszlopok = QStringLiteral(
+    "SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, FIZMODKOD, "
+    "FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, KIEGYENLITES, NETTO, AFA, BRUTTO, FIZETENDO, KIEGYENLITVE, "
+    "SZALLITOKESZULT, FELSOMEGJEGYZES, ALSOMEGJEGYZES, PELDANYSZAM, HIVATKOZASISZAM, HIVATKOZASJELZO, BUILDNO, "
+    "TIZEDESBEALLITASOK, LOGOID, KESZLETKEZELES, NYELVELSO, NYELVMASOD, DEVIZANEM, ARFOLYAM, CSOPORT1, TIPUSINFO, "
+    "FELHASZNALONEV, EGYEBINFO, FIZETVEPECSET, NAVSTATUS, ESZAMLAFILE, KIKULDVE, PAYMENTURL, PAYMENTREFERENCE");
+const QString kTetelOszlopok = QStringLiteral(
+    "FEJID, FEJTIPUS, RAKTARID, TERMEKID, TERMEKNEV, TERMEKNEVNYOMT, TERMEKKOD, CIKKSZAM, VTSZ, MEE, MENNYISEG, "
+    "EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, ORIGEGYSEGARNETTO, ORIGEGYSEGARBRUTTO, AFAKOD, MEGJEGYZES, "
+    "KEDVEZMENY, ARKATEGID, SULY, TERFOGAT, DATUM, KESZLETVALTOZAS, GYARISZAM, LOTAZONOSITO, SZAVATOSSAGIDO, NAVCASEID");
+const QString kDijOszlopok = QStringLiteral(
+    "TERMEKDIJID, TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE, MEGJEGYZES, MENNYISEG, MENNYISEG1RE, NYOMTREJT");
+const QString kCimOszlopok = QStringLiteral(
+    "KIALLADATOK, KPROFILID, VEVOADATOK, KIALL_ORSZAG, KIALL_IRSZ, KIALL_VAROS, KIALL_UTCA, KIALL_ADOSZAM, "
+    "KIALL_EUADOSZAM, KIALL_CSOPADOSZAM, KIALL_EGYEBFENT, KIALL_EGYEBLENT, VEVO_ORSZAG, VEVO_IRSZ, VEVO_VAROS, "
+    "VEVO_UTCA, VEVO_ADOSZAM, VEVO_EUADOSZAM, VEVO_CSOPADOSZAM, VEVO_EGYEBFENT, VEVO_EGYEBLENT");
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+
+// A reason that ends the attempt and the retries: rolled back, then shown.
+class Megallitas {
+ public:
+  explicit Megallitas(TSzamlaMentesProba& proba) : m_proba(proba) {}
+  [[noreturn]] void operator()(const QString& uzenet, TSzamlaMezo mezo = TSzamlaMezo::Nincs) const {
+    m_proba.Megallitva = true;
+    m_proba.Uzenet = uzenet;
+    m_proba.Fokusz = mezo;
+    throw AdatbazisHiba(uzenet, QString(), false);
+  }
+
+ private:
+  TSzamlaMentesProba& m_proba;
+};
+
+// The upper comment of the assembly documents made for an invoice.
+QString gyartasMegjegyzes() {
+  QTextDocument dokumentum;
+  dokumentum.setPlainText(QStringLiteral("Automatikus gyártás számla alapján"));
+  return RTFMentes(dokumentum);
+}
+
+bool keszletmozgato(Lekerdezes& fej) { return fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T"); }
+
+// The table and the condition of the source documents to mark; empty when
+// nothing is marked.
+struct TForrasJeloles {
+  QString Tabla;
+  QString Azonositok;  // "(1,2)"
+};
+
+QString egesz(const QString& szoveg) {
+  bool ok = false;
+  const int id = szoveg.trimmed().toInt(&ok);
+  return ok ? QString::number(id) : QString();
+}
+
+// "(1,2,3)" with integers only; empty when the text is not such a list.
+QString azonositoLista(const QString& lista) {
+  QString belso = lista.trimmed();
+  if (!belso.startsWith(QLatin1Char('(')) || !belso.endsWith(QLatin1Char(')')))
+    return QString();
+  QStringList szamok;
+  for (const QString& resz : belso.mid(1, belso.size() - 2).split(QLatin1Char(','))) {
+    const QString szam = egesz(resz);
+    if (szam.isEmpty())
+      return QString();
+    szamok << szam;
+  }
+  return QLatin1Char('(') + szamok.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+TForrasJeloles forrasJeloles(TSzamlaKiallitAllapot& a) {
+  static const QStringList jelolhetok{QStringLiteral("SZALLITOLEVEL"), QStringLiteral("TELJIGAZOLAS"),
+                                      QStringLiteral("MEGRENDELES")};
+  if (a.FelretettBetoltve) {
+    const QString szo = KarakterElottiResz(a.BetoltottEgyebInfo, QLatin1Char('|'));
+    const QString ertek = KarakterUtaniResz(a.BetoltottEgyebInfo, QLatin1Char('|'));
+    if (szo == QLatin1String("ORIGPAYMENTREFERENCE")) {
+      a.ForrasFizetesiAzonosito = ertek;
+      return {};
+    }
+    const QString tabla = szo.mid(szo.indexOf(QLatin1Char('_')) + 1);
+    if (!jelolhetok.contains(tabla))
+      return {};
+    if (szo.startsWith(QLatin1String("TOBB_")))
+      return {tabla, azonositoLista(ertek)};
+    const QString id = egesz(ertek);
+    return {tabla, id.isEmpty() ? QString() : QLatin1Char('(') + id + QLatin1Char(')')};
+  }
+  if (!jelolhetok.contains(a.ForrasTipus) || a.ForrasID <= 0)
+    return {};
+  const QString lista = azonositoLista(a.ForrasIDLista);
+  return {a.ForrasTipus, lista.isEmpty() ? QStringLiteral("(%1)").arg(a.ForrasID) : lista};
+}
+
+QString forrasNeve(const QString& tabla) {
+  if (tabla == QLatin1String("SZALLITOLEVEL"))
+    return QStringLiteral("szállítólevél");
+  if (tabla == QLatin1String("TELJIGAZOLAS"))
+    return QStringLiteral("teljesítésigazolás");
+  return QStringLiteral("megrendelés");
+}
+
+// Marks the source documents not yet invoiced; any other fails the attempt.
+void forrasokJelolese(Lekerdezes& q, const TForrasJeloles& f, const QString& szamlaszam, const Megallitas& allj) {
+  if (f.Tabla.isEmpty() || f.Azonositok.isEmpty())
+    return;
+  const QString feltetel = QStringLiteral(" where id in ") + f.Azonositok;
+  q.Open(QStringLiteral("select count(*) as db from ") + f.Tabla + feltetel);
+  const int vart = q.AsInteger(QStringLiteral("db"));
+  const int jelolt = q.ExecSQL(QStringLiteral("update ") + f.Tabla +
+                                   QStringLiteral(" set buildno = buildno + 1, szamlakeszult = ?") + feltetel +
+                                   QStringLiteral(" and szamlakeszult is null"),
+                               {szamlaszam});
+  if (jelolt == vart)
+    return;
+  const QString szam = f.Tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("bizonylatszam")
+                                                                  : QStringLiteral("id::text");
+  q.Open(QStringLiteral("select string_agg(") + szam + QStringLiteral(" || ' (' || szamlakeszult || ')', ', ') as lista from ") +
+         f.Tabla + feltetel + QStringLiteral(" and szamlakeszult is not null and szamlakeszult <> ?"),
+         {szamlaszam});
+  allj(QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + forrasNeve(f.Tabla) +
+       QStringLiteral(" alapján időközben már számla készült: ") + q.AsString(QStringLiteral("lista")) +
+       (jelolt < vart && vart > 0 && q.AsString(QStringLiteral("lista")).isEmpty()
+            ? QStringLiteral("(a bizonylatot egy másik felhasználó törölte)")
+            : QString()));
+}
+
+// Lines in working order; with product-fee rows each fee row follows its
+// stored line.
+void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla) {
+  q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = 'S', fejid = ?, datum = (select kelt from tempszamla)"),
+            {szamlaId});
+  bool dijak = false;
+  if (!dijTabla.isEmpty()) {
+    q.Open(QStringLiteral("select to_regclass('pg_temp.' || ?) is not null as van"), {MunkaTablaNev(dijTabla)});
+    if (q.AsInteger(QStringLiteral("van")) != 0) {
+      q.Open(QStringLiteral("select exists (select 1 from ") + MunkaTablaNev(dijTabla) + QStringLiteral(") as van"));
+      dijak = q.AsInteger(QStringLiteral("van")) != 0;
+    }
+    q.Close();
+  }
+  if (!dijak) {
+    q.ExecSQL(QStringLiteral("insert into biztetel (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
+              QStringLiteral(" from tempszamlatetel order by id"));
+    return;
+  }
+  // New ids first, so every fee row can point at its stored line.
+  q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempszamlatetelujid"));
+  q.ExecSQL(QStringLiteral("create temp table tempszamlatetelujid as select s.regi, "
+                           "nextval(pg_get_serial_sequence('biztetel', 'id')) as uj "
+                           "from (select id as regi from tempszamlatetel order by id) s"));
+  q.ExecSQL(QStringLiteral("insert into biztetel (ID, ") + kTetelOszlopok + QStringLiteral(") select u.uj, ") +
+            kTetelOszlopok + QStringLiteral(" from tempszamlatetel t join tempszamlatetelujid u on u.regi = t.id "
+                                            "order by u.uj"));
+  q.ExecSQL(QStringLiteral("insert into termekdij_szamla (TABLATIPUS, TETELSORID, ") + kDijOszlopok +
+            QStringLiteral(") select 'K', u.uj, ") + kDijOszlopok + QStringLiteral(" from ") + MunkaTablaNev(dijTabla) +
+            QStringLiteral(" d join tempszamlatetelujid u on u.regi = d.tetelsorid order by d.id"));
+}
+
+// A loaded parked invoice goes with its lines, fee rows and address row;
+// one that is no longer there (issued or removed by another workstation)
+// stops the attempt.
+void felretettTorlese(Lekerdezes& q, int felretettId, const Megallitas& allj) {
+  q.Open(QStringLiteral("delete from szamla where id = ? and tipusinfo = 'F' returning id"), {felretettId});
+  if (q.Eof())
+    allj(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
+                        "másik felhasználó törölte vagy módosította!"));
+  q.Close();
+  q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus = 'K' and tetelsorid in "
+                           "(select id from biztetel where fejtipus = 'S' and fejid = ?)"),
+            {felretettId});
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid = ?"), {felretettId});
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid = ?"), {felretettId});
+}
+
+// Negative stock of a stock-moving invoice, under the stock lock of the
+// saving transaction.
+void minuszKeszletEllenorzes(const QString& kapcsolat, const Megallitas& allj) {
+  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(kapcsolat, QStringLiteral("S"), 0,
+                                                                      SzamlaTetelMunkaTabla, false, 0, QString()))
+    if (sor.KeszletHiany())
+      allj(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+           QStringLiteral(" nevű raktárban nem mehet mínuszba!"));
+}
+
+void szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felretesz, const Megallitas& allj,
+                            int& szamlaId) {
+  SzamlaszamBeallitas(a, felretesz, q.kapcsolat());
+  if (!felretesz) {
+    const QString datumHiba = SzamlaElotagKeltHiba(q.kapcsolat());
+    if (!datumHiba.isEmpty())
+      allj(datumHiba, TSzamlaMezo::Kelt);
+  }
+  Lekerdezes fej(q.kapcsolat());
+  fej.Open(QStringLiteral("select szamlaszam, kelt, keszletkezeles, navstatus, kiallitonev, kiallitoadatok from tempszamla"));
+  const QString szamlaszam = fej.AsString(QStringLiteral("szamlaszam"));
+  if (keszletmozgato(fej) && !felretesz) {
+    AutomataGyartasParameterek p;
+    p.mod = QStringLiteral("GYARTAS");
+    p.tetelTabla = SzamlaTetelMunkaTabla;
+    p.cimTabla = SzamlaCimbontasMunkaTabla;
+    p.datum = fej.AsDateTime(QStringLiteral("kelt")).date();
+    p.kapcsolat = q.kapcsolat();
+    p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
+    p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
+    const QString gyartas = AutomataGyartas(p);
+    if (gyartas == AutomataGyartasHiba)
+      allj(QString());
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      minuszKeszletEllenorzes(q.kapcsolat(), allj);
+    // The assembly documents name the invoice; a failure here does not stop it.
+    if (!gyartas.isEmpty())
+      EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
+        g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = ? where id in ") +
+                      azonositoLista(gyartas),
+                  {gyartasMegjegyzes(), szamlaszam});
+      });
+  }
+  q.Open(QStringLiteral("insert into szamla (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
+         QStringLiteral(" from tempszamla returning id"));
+  szamlaId = q.AsInteger(QStringLiteral("id"));
+  q.Close();
+  tetelekBeszurasa(q, szamlaId, a.TermekdijTempTabla);
+  q.ExecSQL(QStringLiteral("insert into cimbontas (FEJID, FEJTIPUS, ") + kCimOszlopok + QStringLiteral(") select ?, 'S', ") +
+                kCimOszlopok + QStringLiteral(" from tempszamlacimbontas limit 1"),
+            {szamlaId});
+  if (!felretesz) {
+    forrasokJelolese(q, forrasJeloles(a), szamlaszam, allj);
+    if (!fej.IsNull(QStringLiteral("navstatus")) && fej.AsInteger(QStringLiteral("navstatus")) == 1)
+      NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), szamlaId, QStringLiteral("ISSUED"), QString());
+  }
+  if (a.FelretettBetoltve)
+    felretettTorlese(q, a.ForrasID, allj);
+}
+
+// Settlement of an invoice payable by a self-settling method: one money
+// movement and the recomputed paid amount, committed together.
+bool automatikusKiegyenlites(const TAutomatikusKiegyenlites& k) {
+  return EgysegkentFut(MainConnection, [&](Lekerdezes&) {
+    if (AutomatikusKiegyenlites(k) == 0 || !SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), k.SzamlaID, false))
+      throw AdatbazisHiba(QStringLiteral("kiegyenlítés"), QString(), false);
+  });
+}
+
+TAutomatikusKiegyenlites kiegyenlitesAdatok(Lekerdezes& szamla, const QString& pVagyB, const QDate& datum) {
+  TAutomatikusKiegyenlites k;
+  k.PVagyB = pVagyB;
+  k.Devizanem = szamla.AsString(QStringLiteral("devizanem"));
+  k.Bizonylatszam = szamla.AsString(QStringLiteral("szamlaszam"));
+  k.SzamlaID = szamla.AsInteger(QStringLiteral("id"));
+  k.SzamlaTipus = QStringLiteral("K");
+  k.UgyfelNev = szamla.AsString(QStringLiteral("ugyfelnev"));
+  k.UgyfelID = szamla.AsInteger(QStringLiteral("ugyfelid"));
+  k.Szoveg = QStringLiteral("kimenő számla kiegyenlítése");
+  k.Datum = datum;
+  k.KerekitesElottiOsszeg = szamla.AsFloat(QStringLiteral("brutto"));
+  k.Osszeg = szamla.AsFloat(QStringLiteral("fizetendo"));
+  return k;
+}
+
+void szamlaMegnyitas(Lekerdezes& q, int szamlaId) {
+  q.Open(QStringLiteral("select sz.*, coalesce(fm.kp, '') as kp, coalesce(fm.autokiegy, '') as autokiegy, "
+                        "coalesce(fm.qrcode, '') as qrcode from szamla sz left join fizmod fm on fm.id = sz.fizmodkod "
+                        "where sz.id = ?"),
+         {szamlaId});
+}
+
+void kiegyenlitesMentesUtan(int szamlaId) {
+  Lekerdezes sz(MainConnection);
+  szamlaMegnyitas(sz, szamlaId);
+  if (sz.AsFloat(QStringLiteral("fizetendo")) == 0) {
+    SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), szamlaId, true);
+    return;
+  }
+  if (sz.AsString(QStringLiteral("autokiegy")) != QLatin1String("T"))
+    return;
+  const bool hazipenztar =
+      sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
+      BeallitasOlvas(QStringLiteral("Házipénztár számlás eladás kihagy"), QStringLiteral("0")) != QLatin1String("1");
+  if (!automatikusKiegyenlites(kiegyenlitesAdatok(sz, hazipenztar ? QStringLiteral("P") : QStringLiteral("B"),
+                                                  sz.AsDateTime(QStringLiteral("kelt")).date())))
+    FigyelmeztetoUzenet(QStringLiteral("A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így "
+                                       "a számla kiegyenlítetlen marad!"),
+                        kFigyelmeztetes);
+}
+
+void qvikMentesUtan(const TSzamlaKiallitAllapot& a, int szamlaId) {
+  Lekerdezes sz(MainConnection);
+  szamlaMegnyitas(sz, szamlaId);
+  if (a.KiallitasMod == KiallitasStorno) {
+    if (!a.ForrasFizetesiAzonosito.isEmpty())
+      QvikFizetesiKerelemVisszavonas(QStringLiteral("STORNO"), a.ForrasFizetesiAzonosito, a.ForrasID, true);
+    return;
+  }
+  if (!a.ForrasFizetesiAzonosito.isEmpty() || !sz.AsString(QStringLiteral("paymentreference")).isEmpty() ||
+      KerekitesEgeszre(sz.AsFloat(QStringLiteral("brutto"))) <= 0 ||
+      sz.AsString(QStringLiteral("qrcode")) != QLatin1String("T") ||
+      !DevizanemForint(sz.AsString(QStringLiteral("devizanem"))))
+    return;
+  QvikFizetesiKerelemGeneralas(QStringLiteral("SZAMLA"), sz.AsString(QStringLiteral("szamlaszam")),
+                               sz.AsString(QStringLiteral("ugyfelid")), sz.AsFloat(QStringLiteral("brutto")), szamlaId,
+                               false);
+}
+
+QString felretettEgyebInfo(const TSzamlaKiallitAllapot& a) {
+  if (a.ForrasTipus == QLatin1String("DIJBEKERO") && a.ForrasID > 0 && !a.ForrasFizetesiAzonosito.isEmpty())
+    return QStringLiteral("ORIGPAYMENTREFERENCE|") + a.ForrasFizetesiAzonosito;
+  if (a.ForrasTipus == QLatin1String("TELJIGAZOLAS"))
+    return QStringLiteral("EGY_TELJIGAZOLAS|%1").arg(a.ForrasID);
+  if ((a.ForrasTipus == QLatin1String("SZALLITOLEVEL") || a.ForrasTipus == QLatin1String("MEGRENDELES")) &&
+      a.ForrasID > 0)
+    return a.ForrasIDLista.isEmpty() ? QStringLiteral("EGY_") + a.ForrasTipus + QStringLiteral("|%1").arg(a.ForrasID)
+                                     : QStringLiteral("TOBB_") + a.ForrasTipus + QLatin1Char('|') + a.ForrasIDLista;
+  return a.BetoltottEgyebInfo;
+}
+
+// The header's computed columns.
+void fejElokeszites(Lekerdezes& q, const TSzamlaKiallitAllapot& a, bool felretesz) {
+  Lekerdezes fej(MainConnection);
+  SzamlaFejMegnyitas(fej);
+  const quint8 veg = quint8(fej.AsInteger(QStringLiteral("vegtizedes")));
+  q.Open(QStringLiteral("select coalesce(sum(netto), 0) as netto, coalesce(sum(afa), 0) as afa from tempszamlatetel"));
+  const double netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), veg);
+  const double afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), veg);
+  const double brutto = KerekitesTizedesre(netto + afa, veg);
+  const QString deviza = fej.AsString(QStringLiteral("devizanem"));
+  const bool kp = fej.AsString(QStringLiteral("kp")) == QLatin1String("T");
+  const double fizetendo = !DevizanemForint(deviza) ? brutto
+                           : kp                     ? KeszpenzKerekites(brutto)
+                                                    : KerekitesTizedesre(brutto, quint8(Foablak().FoDevizaVegTizedes));
+  const QString eszamla = a.SzamlazasiMod == QStringLiteral("NAV e-számla")   ? QStringLiteral("ELECTRONIC")
+                          : a.SzamlazasiMod == QStringLiteral("EDI e-számla") ? QStringLiteral("EDI-INVOICE")
+                                                                             : QString();
+  const QString felhasznalo = Foablak().FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA")
+                                  ? QString(QLatin1String(""))
+                                  : Foablak().FelhasznaloLoginNev;
+  const int nyelv1 = fej.AsInteger(QStringLiteral("nyelvelso"));
+  const int nyelv2 = fej.AsInteger(QStringLiteral("nyelvmasod"));
+  q.ExecSQL(QStringLiteral("update tempszamla set arfolyam = ?, eszamlafile = ?, netto = ?, afa = ?, brutto = ?, "
+                           "fizetendo = ?, fizetvepecset = ?, logoid = ?, fizmodnyomt = ?, felhasznalonev = ?, "
+                           "tipusinfo = ?, egyebinfo = ?"),
+            {a.Arfolyam, eszamla.isEmpty() ? QVariant() : QVariant(eszamla), netto, afa, brutto, fizetendo,
+             fej.AsString(QStringLiteral("fmpecset")) == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant(),
+             LogoAzonositoLekerdezes(),
+             TorzsadatForditas(QStringLiteral("F"), fej.AsString(QStringLiteral("fmnev")),
+                               fej.AsInteger(QStringLiteral("fizmodkod")), nyelv1, nyelv2).left(43),
+             felhasznalo, felretesz ? QStringLiteral("F") : QStringLiteral("G"),
+             felretesz ? QVariant(felretettEgyebInfo(a)) : QVariant()});
+}
+
+void tetelekElokeszitese(Lekerdezes& q, bool felretesz) {
+  Lekerdezes fej(MainConnection);
+  fej.Open(QStringLiteral("select id, nyelvelso, nyelvmasod, keszletkezeles from tempszamla"));
+  const int nyelv1 = fej.AsInteger(QStringLiteral("nyelvelso"));
+  const int nyelv2 = fej.AsInteger(QStringLiteral("nyelvmasod"));
+  if (nyelv1 <= 1 && nyelv2 <= 1) {
+    q.ExecSQL(QStringLiteral("update tempszamlatetel set termeknevnyomt = null"));
+  } else {
+    Lekerdezes t(MainConnection);
+    t.Open(QStringLiteral("select id, termekid, termeknev from tempszamlatetel order by id"));
+    for (; !t.Eof(); t.Next()) {
+      const QString nev = t.AsString(QStringLiteral("termeknev"));
+      const QString nyomt = TorzsadatForditas(QStringLiteral("T"), nev, t.AsInteger(QStringLiteral("termekid")), nyelv1,
+                                              nyelv2);
+      q.ExecSQL(QStringLiteral("update tempszamlatetel set termeknevnyomt = ? where id = ?"),
+                {nyomt == nev ? QVariant() : QVariant(nyomt.left(203)), t.AsInteger(QStringLiteral("id"))});
+    }
+  }
+  q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = 'S', fejid = ?, keszletvaltozas = ") +
+                (keszletmozgato(fej) && !felretesz ? QStringLiteral("0 - mennyiseg") : QStringLiteral("0")),
+            {fej.AsInteger(QStringLiteral("id"))});
+}
+
+}  // namespace
+
+bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
+  if (!Ellenorzesok(allapot, 0, felretesz, fokusz))
+    return false;
+  const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    fejElokeszites(q, allapot, felretesz);
+    tetelekElokeszitese(q, felretesz);
+  });
+  if (!kesz)
+    FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet "
+                                       "visszavonva!"),
+                        kFigyelmeztetes);
+  return kesz;
+}
+
+TSzamlaMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz, const QString& kapcsolat) {
+  TSzamlaMentesProba proba;
+  const Megallitas allj(proba);
+  int szamlaId = 0;
+  if (EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { szamlaMentesTranzakcio(q, allapot, felretesz, allj, szamlaId); }))
+    proba.SzamlaID = szamlaId;
+  return proba;
+}
+
+int VeglegesMentes(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
+  TSzamlaMentesProba proba;
+  for (int probalkozas = 1; probalkozas <= 3 && proba.SzamlaID == 0; ++probalkozas) {
+    if (probalkozas > 1)
+      QThread::msleep(1000);
+    // The number on offer, so that the pad's date rule of the checks reads
+    // the pad in use; the attempt takes it again under the lock.
+    if (!felretesz)
+      SzamlaszamBeallitas(allapot, false);
+    if (!Ellenorzesok(allapot, probalkozas, felretesz, fokusz))
+      return 0;
+    proba = SzamlaMentesProbalkozas(allapot, felretesz);
+    if (proba.Megallitva) {
+      if (!proba.Uzenet.isEmpty())
+        FigyelmeztetoUzenet(proba.Uzenet, kFigyelmeztetes);
+      fokusz.Mezo = proba.Fokusz;
+      return 0;
+    }
+  }
+  if (proba.SzamlaID == 0) {
+    FigyelmeztetoUzenet(QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!"),
+                        kFigyelmeztetes);
+    return 0;
+  }
+  if (!felretesz) {
+    kiegyenlitesMentesUtan(proba.SzamlaID);
+    qvikMentesUtan(allapot, proba.SzamlaID);
+  }
+  return proba.SzamlaID;
+}
+
+namespace {
+
+bool nyomtatasMentesElott(const TSzamlaKiallitAllapot& a, int modPapir, int modEszamla) {
+  TNyomtatasAdatok n;
+  Lekerdezes fej(MainConnection);
+  fej.Open(QStringLiteral("select id from tempszamla"));
+  n.BizonylatID = fej.AsInteger(QStringLiteral("id"));
+  n.Eszkoz = QStringLiteral("Screen");
+  n.Mod = a.SzamlazasiMod == QStringLiteral("Papír") ? modPapir : modEszamla;
+  n.FejTabla = SzamlaFejMunkaTabla;
+  n.TetelTabla = SzamlaTetelMunkaTabla;
+  n.TermekdijTabla = a.TermekdijTempTabla;
+  const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
+  return nyomtatas && nyomtatas(n);
+}
+
+// The choice of printing and e-mail before the save; false = do not save.
+bool zarasDontes(const TSzamlaKiallitAllapot& a, bool tovabbGomb, TSzamlaZarasValasztas& v) {
+  if (tovabbGomb) {
+    if (!nyomtatasMentesElott(a, 2, 12))
+      return false;
+    v.Nyomtatas = a.SzamlazasiMod == QStringLiteral("Papír");
+    v.Email = a.SzamlazasiMod == QStringLiteral("NAV e-számla");
+    return true;
+  }
+  if (a.SzamlazasiMod == QStringLiteral("EDI e-számla"))
+    return IgenNemKerdes(QStringLiteral("Véglegesíthető a számla kiállítása?\r\n( FIGYELEM! A számla a kiállítást "
+                                        "követően már nem módosítható! )"),
+                         QStringLiteral("Kérdés"));
+  const auto& panel = SzamlaZaroPanel();
+  if (!panel)
+    return true;
+  return panel(a.SzamlazasiMod == QStringLiteral("NAV e-számla") ? QStringLiteral("|ESZAMLA|") : QString(), v);
+}
+
+void navFeladas(int szamlaId) {
+  HomokoraKurzor homokora;
+  try {
+    SzamlaFeladas(szamlaId, false);
+  } catch (const std::exception&) {
+    FigyelmeztetoUzenet(QStringLiteral("Hiba történt a számla NAV-nak történő feladása kapcsán!"), kFigyelmeztetes);
+  }
+}
+
+// The accounting hand-over of one invoice; it has no service to post to
+// yet, so it answers with the hand-over's failure text.
+void cashBookFeladas() {
+  if (BeallitasOlvas(QStringLiteral("Cashbook kulcs"), QString()).trimmed().isEmpty())
+    return;
+  FigyelmeztetoUzenet(QStringLiteral("A számla Cashbooknak történő feladása nem sikerült!\r\nA számla bármikor "
+                                     "utólag feladható a Főképernyő\\Kimutatások\\Általános feladás könyvelő "
+                                     "programoknak menüpontban!"),
+                      kFigyelmeztetes);
+}
+
+void visszajaroSzamitas(Lekerdezes& sz) {
+  TVisszajaroForm ablak;
+  ablak.Devizanem = sz.AsString(QStringLiteral("devizanem"));
+  ablak.VegosszegTizedes = quint8(Foablak().FoDevizaVegTizedes);
+  ablak.Fizetendo->setValue(sz.AsFloat(QStringLiteral("fizetendo")));
+  ModalMutat(&ablak);
+}
+
+// A storno of an invoice without money movements may settle both.
+void sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
+  if (a.KiallitasMod != KiallitasStorno || a.ForrasID <= 0 || sz.AsString(QStringLiteral("autokiegy")) == "T" ||
+      sz.AsFloat(QStringLiteral("fizetendo")) == 0 ||
+      RekordSzam(MainConnection, QStringLiteral("*"), QStringLiteral("penzmozgasok"),
+                 QStringLiteral("szamlatipus = 'K' and szamlaid = %1").arg(a.ForrasID)) > 0 ||
+      !IgenNemKerdes(QStringLiteral("Szeretné, hogy a program automatikusan kiegyenlítettnek tekintse az "
+                                    "érvénytelenített számlát, valamint ezt a számlát?"),
+                     QStringLiteral("Kérdés")))
+    return;
+  const QDate kelt = sz.AsDateTime(QStringLiteral("kelt")).date();
+  const bool sztornoRendben = automatikusKiegyenlites(kiegyenlitesAdatok(sz, QStringLiteral("B"), kelt));
+  Lekerdezes eredeti(MainConnection);
+  szamlaMegnyitas(eredeti, a.ForrasID);
+  const bool eredetiRendben =
+      eredeti.Eof() || eredeti.AsFloat(QStringLiteral("kiegyenlitve")) != 0 ||
+      automatikusKiegyenlites(kiegyenlitesAdatok(eredeti, QStringLiteral("B"), kelt));
+  if (!sztornoRendben || !eredetiRendben)
+    FigyelmeztetoUzenet(QStringLiteral("A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így "
+                                       "a számla kiegyenlítetlen marad!"),
+                        kFigyelmeztetes);
+}
+
+void mentesUtaniLepesek(const TSzamlaKiallitAllapot& a, int szamlaId, const TSzamlaZarasValasztas& v) {
+  Lekerdezes sz(MainConnection);
+  szamlaMegnyitas(sz, szamlaId);
+  if (v.Nyomtatas) {
+    const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
+    if (!nyomtatas || !nyomtatas(SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("Printer"), true)))
+      FigyelmeztetoUzenet(QStringLiteral("A számla sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
+                                         "elhárította a nyomtatást akadályozó problémát, úgy a számlát bármikor "
+                                         "utólag kinyomtathatja!"),
+                          kFigyelmeztetes);
+  }
+  const int navStatus = sz.IsNull(QStringLiteral("navstatus")) ? 0 : sz.AsInteger(QStringLiteral("navstatus"));
+  if (!Foablak().HelpdeskGep && navStatus > 0)
+    navFeladas(szamlaId);
+  if (navStatus == 0 && sz.AsString(QStringLiteral("eszamlafile")) == QLatin1String("EDI-INVOICE"))
+    EDISzamlaKuldes(szamlaId, sz.AsString(QStringLiteral("szamlaszam")), QStringLiteral("EDI-INVOICE"), false, true,
+                    true);
+  if (!Foablak().HelpdeskGep &&
+      BeallitasOlvas(QStringLiteral("CBCashBookSingleFeladas"), QStringLiteral("0")) == QLatin1String("1"))
+    cashBookFeladas();
+  if (sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
+      sz.AsString(QStringLiteral("autokiegy")) == QLatin1String("T") &&
+      RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Visszajáró számítása"), QStringLiteral("1")) ==
+          QLatin1String("1"))
+    visszajaroSzamitas(sz);
+  const QString garancia = BeallitasOlvas(QStringLiteral("Garancialevél automata"), QString());
+  if ((garancia.contains(QLatin1String("SZAMLA")) || garancia.startsWith(QLatin1String("BE"))) &&
+      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("GARANCIALEVEL_NYOMTATAS"), Foablak().CegID,
+                                          Foablak().FelhasznaloID, true))
+    GarancialevelMeghivas(QStringLiteral("S"), szamlaId, sz.AsDateTime(QStringLiteral("kelt")).date(),
+                          sz.AsDateTime(QStringLiteral("teljesites")).date(), true);
+  if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1") &&
+      sz.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T"))
+    MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(szamlaId), QString());
+  sztornoKiegyenlites(a, sz);
+  if (v.Email) {
+    Lekerdezes email(MainConnection);
+    SzamlaEmailKuldes(szamlaId, email);
+  }
+}
+
+}  // namespace
+
+bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz& fokusz) {
+  fokusz = TSzamlaFokusz();
+  if ((allapot.KiallitasMod == KiallitasUj || allapot.KiallitasMod == KiallitasBeszamitas) &&
+      !JogosultsagEllenorzes(QStringLiteral("SZAMLA_UJ")))
+    return false;
+  if (!AdatmentesElokeszitese(allapot, false, fokusz))
+    return false;
+  TSzamlaZarasValasztas valasztas;
+  if (!zarasDontes(allapot, tovabbGomb, valasztas))
+    return false;
+  allapot.MentettID = VeglegesMentes(allapot, false, fokusz);
+  if (allapot.MentettID == 0)
+    return false;
+  mentesUtaniLepesek(allapot, allapot.MentettID, valasztas);
+  return true;
+}
+
+bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz) {
+  if (!AdatmentesElokeszitese(allapot, false, fokusz))
+    return false;
+  if (allapot.KiallitasMod != KiallitasStorno && allapot.ForrasFizetesiAzonosito.isEmpty()) {
+    Lekerdezes fej(MainConnection);
+    SzamlaFejMegnyitas(fej);
+    QvikElokepFigyelmeztetes(fej.AsString(QStringLiteral("paymentreference")), fej.AsString(QStringLiteral("devizanem")),
+                             fej.AsString(QStringLiteral("qrcode")), fej.AsFloat(QStringLiteral("brutto")));
+  }
+  return nyomtatasMentesElott(allapot, 1, 1);
+}

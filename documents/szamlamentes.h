@@ -1,0 +1,62 @@
+#pragma once
+// Saving the invoice of the issuing window: the preparation of the working
+// copy, the saving transaction with its retries, and what follows the
+// commit (settlement, QVik request, printing, reporting, EDI, accounting
+// hand-over, change calculator, warranty letter, minimum stock, e-mail).
+// None of the steps after the commit undoes the invoice.
+#include <QString>
+#include <functional>
+
+#include "documents/szamlaellenorzes.h"
+#include "platform/db/adatbazis.h"
+
+// What the finish panel decided before the save.
+struct TSzamlaZarasValasztas {
+  bool Nyomtatas = false;
+  bool Email = false;
+};
+// The finish panel ("BizonylatZarPanel" of the calling "SzamlaKiallitForm"
+// with the options "|ESZAMLA|" or none): true = save, with the choices.
+// Installed by the shell; unset, the invoice is saved without printing or
+// e-mail.
+std::function<bool(const QString& opciok, TSzamlaZarasValasztas& valasztas)>& SzamlaZaroPanel();
+
+// First-stage checks, then totals, payable amount, stamps, logo, payment
+// method text, user, kind and origin of the working header, and the lines'
+// printed names, header and stock changes (negated quantities on a stock-
+// moving invoice that is not parked). False when refused or failed.
+bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
+
+// The result of one save attempt.
+struct TSzamlaMentesProba {
+  int SzamlaID = 0;  // the stored invoice; 0 = nothing stored
+  // A rule stopped it (no retry): the reason the caller shows (empty when
+  // already shown) and the control to focus. Otherwise a failure may pass
+  // at the next attempt.
+  bool Megallitva = false;
+  QString Uzenet;
+  TSzamlaMezo Fokusz = TSzamlaMezo::Nincs;
+};
+// One attempt as one unit of work on the connection (whose working tables
+// hold the invoice): numbered inside it under the pad's series lock, the
+// pad's date rule, automatic assembly and the negative-stock rule, then
+// header, lines, product-fee rows, address row, source marks, the "ISSUED"
+// log row and the removal of a loaded parked invoice. Any failure rolls it
+// all back.
+TSzamlaMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz,
+                                           const QString& kapcsolat = MainConnection);
+
+// The save with up to three attempts one second apart, each after the
+// second-stage checks; after the commit the settlement (not parked) and the
+// QVik request. The new id, 0 when nothing was saved (the reason shown).
+int VeglegesMentes(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
+
+// "&Mentés" / "&Tovább" (F10): the right, the preparation, the finish
+// decision (preview with "&Tovább", the EDI question, or the finish panel),
+// the save and the after-save sequence. True when saved (allapot.MentettID;
+// the window closes with OK); false keeps it open, fokusz naming the control.
+bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz& fokusz);
+
+// "Előnézet" (F9): the preparation, the QVik warning and the preview of the
+// working copy.
+bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz);
