@@ -21,7 +21,7 @@ done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLOMVARA_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_nagyceg lomvara_keszlet_bench lomvara_beallitas_bench \
-  lomvara_adoellenorzes_bench
+  lomvara_adoellenorzes_bench lomvara_navfeladas_bench navcomm
 
 mkdir -p "$data"
 chmod 755 "$data"
@@ -43,3 +43,4 @@ echo "cores: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"
 "$build/bench/lomvara_beallitas_bench"
 "$build/bench/lomvara_adoellenorzes_bench"
+"$build/bench/lomvara_navfeladas_bench"
