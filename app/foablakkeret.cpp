@@ -60,6 +60,7 @@
 #include "settings/emailkuldes.h"
 #include "taxauthority/adoellenorzesexportform.h"
 #include "taxauthority/editelepites.h"
+#include "taxauthority/navfeladas.h"
 #include "taxauthority/navtelepites.h"
 
 TFoablakSzolgaltatasok& FoablakSzolgaltatasok() {
@@ -210,6 +211,7 @@ void TMainForm::parancsokBekotese() {
     }
   });
   KilepesSzolgaltatasok().EDISzamlakUjrakuldese = EDITelepites();
+  NavFeladasTelepitese(KilepesSzolgaltatasok().SzamlaFeladas, KilepesSzolgaltatasok().NAVSTATUSLekerdezesFrissites);
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   TermekKepMegtekintes() = KepMegtekintes;

@@ -135,18 +135,21 @@ bool NagyCegKapcsolodas() {
       MainConnection, KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
 }
 
-bool NagyCegGeneralas(quint64 mag, const NagyCegMeret& meret) {
+bool UjCegAdatbazis(const QString& adatbazis) {
   const TMainFormAdatok& f = Foablak();
   if (!KapcsolatMegnyitas(SzerverConnection,
                           KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, SzerverAdatbazis)))
     return false;
-  Lekerdezes(SzerverConnection)
-      .ExecSQL(QStringLiteral("drop database if exists ") + NagyCegAdatbazis + QStringLiteral(" with (force)"));
+  Lekerdezes(SzerverConnection).ExecSQL(QStringLiteral("drop database if exists ") + adatbazis + QStringLiteral(" with (force)"));
   KapcsolatBontas(SzerverConnection);
+  return AdatbazisKapcsolodasVagyLetrehozas(MainConnection, adatbazis, nullptr) &&
+         CegesAdatbazisEllenorzes(MainConnection, nullptr, true);
+}
+
+bool NagyCegGeneralas(quint64 mag, const NagyCegMeret& meret) {
   QElapsedTimer ido;
   ido.start();
-  if (!AdatbazisKapcsolodasVagyLetrehozas(MainConnection, NagyCegAdatbazis, nullptr) ||
-      !CegesAdatbazisEllenorzes(MainConnection, nullptr, true) || !tablakLetrehozasa())
+  if (!UjCegAdatbazis(NagyCegAdatbazis) || !tablakLetrehozasa())
     return false;
   std::printf("%8.1f s  company database and its tables\n", ido.elapsed() / 1000.0);
 

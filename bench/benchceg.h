@@ -39,6 +39,9 @@ class BenchKornyezet {
 };
 // MainConnection on the large company; false when it does not exist.
 bool NagyCegKapcsolodas();
+// Drops and creates a company database of that name with the program's own
+// company check; MainConnection stays open on it.
+bool UjCegAdatbazis(const QString& adatbazis);
 // Drops and creates the company database with the program's own company
 // check, then fills it from the seed. Prints each step with its time.
 bool NagyCegGeneralas(quint64 mag, const NagyCegMeret& meret);

@@ -160,26 +160,26 @@ bool jolFormalt(const QByteArray& xml) {
   return jo && !r.hasError();
 }
 
-// The transaction list's time window from the invoice's failed reports;
-// false when the last one is less than 5 minutes old.
+// The transaction list's time window (UTC) around the invoice's failed
+// reports and its attempts since it was last sent; false when the last
+// failed report is less than 5 minutes old by the server's clock.
 bool tranzakcioListaIdoszak(int szamlaId, QDateTime& tol, QDateTime& ig) {
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select logdatum, logdatumutc from navlog where szamlaid=? and (status='ERROR' and "
-                        "transactionid='MANAGEINVOICE') order by logdatumutc"),
-         {szamlaId});
+  q.Open(QStringLiteral("select min(logdatumutc) tol, max(logdatumutc) ig, "
+                        "coalesce(max(logdatum) filter (where status='ERROR') > localtimestamp - interval '5 minutes', "
+                        "false) korai from navlog where szamlaid=? and ((status='ERROR' and "
+                        "transactionid='MANAGEINVOICE') or (status='TRYSEND' and megjegyzes is null and id > "
+                        "coalesce((select max(id) from navlog where szamlaid=? and status='SENT'), 0)))"),
+         {szamlaId, szamlaId});
   const QDateTime mostUtc = QDateTime::currentDateTimeUtc();
-  if (q.Eof()) {
+  if (q.IsNull(QStringLiteral("tol"))) {
     tol = mostUtc.addSecs(-60);
     ig = mostUtc.addSecs(6 * 60);
     return true;
   }
-  tol = q.AsDateTime(QStringLiteral("logdatumutc")).addSecs(-60);
-  QDateTime utolsoHelyi;
-  for (; !q.Eof(); q.Next()) {
-    utolsoHelyi = q.AsDateTime(QStringLiteral("logdatum"));
-    ig = q.AsDateTime(QStringLiteral("logdatumutc")).addSecs(6 * 60);
-  }
-  return QDateTime::currentDateTime() >= utolsoHelyi.addSecs(5 * 60);
+  tol = q.AsDateTime(QStringLiteral("tol")).addSecs(-60);
+  ig = q.AsDateTime(QStringLiteral("ig")).addSecs(6 * 60);
+  return !q.Ertek(QStringLiteral("korai")).toBool();
 }
 
 void statuszLekerdezesTorzs(QXmlStreamWriter& w, const QString& parameter) {
@@ -509,9 +509,9 @@ void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
     h.hibas(QStringLiteral("Hiányzó invoiceStatus bejegyzés!"));
 }
 
-// Outside a reporting run: the original request and the transaction list
-// have no invoice to be compared with, and a looked-up transaction id is
-// reported as "1" or "0".
+// Outside a reporting run (no comparison set): the original request and the
+// transaction list have no invoice to be compared with, and a looked-up
+// transaction id is reported as "1" or "0".
 QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
   const Muvelet& m = h.m;
   if (muvelet(m, "manageInvoice") || muvelet(m, "manageAnnulment"))
@@ -522,8 +522,15 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
       ExchangeToken = token;
     return token;
   }
+  if (muvelet(m, "queryTransactionStatus") && h.eredetiKeres) {
+    const QString eredeti = v.ertek(QStringLiteral("originalRequest"));
+    return BekuldottSzamlaEllenorzes && !eredeti.isEmpty() &&
+                   BekuldottSzamlaEllenorzes(QByteArray::fromBase64(eredeti.toLatin1()))
+               ? QStringLiteral("1")
+               : QString();
+  }
   if (muvelet(m, "queryTransactionStatus"))
-    return h.eredetiKeres ? QString() : NavTranzakcioStatusz(v);
+    return NavTranzakcioStatusz(v);
   if (muvelet(m, "queryTaxpayer"))
     return NavAdozoEredmeny(v);
   if (muvelet(m, "queryInvoiceDigest")) {
@@ -533,6 +540,11 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return QStringLiteral("availablePage:") + oldalak;
   }
   if (muvelet(m, "queryInvoiceData")) {
+    if (h.szam == QLatin1String("GETTRANSID") && BekuldottSzamlaEllenorzes) {
+      const QString azonosito = v.ertek(QStringLiteral("transactionId"));
+      const QByteArray adat = QByteArray::fromBase64(v.ertek(QStringLiteral("invoiceData")).toLatin1());
+      return !azonosito.isEmpty() && BekuldottSzamlaEllenorzes(adat) ? azonosito : QString();
+    }
     if (h.szam == QLatin1String("GETTRANSID"))
       return v.elso(QStringLiteral("transactionId")) ? QStringLiteral("1") : QStringLiteral("0");
     if (h.szam != QLatin1String("BEJSZLAIMP"))
@@ -544,6 +556,12 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     const QString tomoritett = v.ertek(QStringLiteral("compressedContentIndicator")).toUpper();
     BejovoSzamlaTomoritett = tomoritett == QLatin1String("TRUE") || tomoritett == QLatin1String("1");
     return QStringLiteral("1");
+  }
+  if (muvelet(m, "queryTransactionList") && BekuldottSzamlaEllenorzes) {
+    QString azonositok;
+    for (const NavElem* e : v.mind(QStringLiteral("transactionId")))
+      azonositok += e->szoveg.trimmed() + QLatin1Char(';');
+    return azonositok;
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "taxauthority/navkeres.h"
@@ -62,6 +63,13 @@ class TNavKommunikacio {
   QByteArray BejovoSzamlaAdat;
   QString BejovoSzamlaVerzio;
   bool BejovoSzamlaTomoritett = false;
+
+  // Set while a reporting run handles an invoice: whether the authority's
+  // copy of an invoice (its data XML) is that invoice. Then queryInvoiceData
+  // "GETTRANSID" gives the matching copy's transaction id (else empty), the
+  // original request of queryTransactionStatus "1" on a match, and
+  // queryTransactionList the ids of the answer, each followed by ";".
+  std::function<bool(const QByteArray& szamlaXml)> BekuldottSzamlaEllenorzes;
 
   // Loads the connection state from the company settings. Without a login:
   // the warning (unless silent) and false. A secret the key cannot open:

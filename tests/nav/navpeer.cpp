@@ -50,3 +50,18 @@ void NavPeer::Kivonat(const QJsonArray& sorok) const {
 void NavPeer::Bejovok(const QJsonObject& szamlak) const {
   iras(QStringLiteral("bejovok.json"), QJsonDocument(szamlak).toJson());
 }
+
+void NavPeer::Zavar(int eldobas, int idotullepes, double kesleltetes) const {
+  iras(QStringLiteral("zavar.json"), QJsonDocument(QJsonObject{{QStringLiteral("eldobas"), eldobas},
+                                                               {QStringLiteral("idotullepes"), idotullepes},
+                                                               {QStringLiteral("kesleltetes"), kesleltetes}})
+                                         .toJson());
+}
+
+QStringList NavPeer::BekuldottSzamlak() const {
+  QStringList szamok;
+  for (const QJsonObject& o : Naplo())
+    if (o.contains(QStringLiteral("tranzakcio")) && o.value(QStringLiteral("operacio")).toString() != QLatin1String("ANNUL"))
+      szamok << o.value(QStringLiteral("szamlaszam")).toString();
+  return szamok;
+}

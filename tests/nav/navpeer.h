@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "tests/support/pythonpeer.h"
@@ -30,6 +31,13 @@ class NavPeer : public PythonPeer {
   void Adozok(const QJsonObject& adozok) const;
   void Kivonat(const QJsonArray& sorok) const;
   void Bejovok(const QJsonObject& szamlak) const;
+  // Faults over all requests: every idotullepes-th is held for the delay,
+  // every other eldobas-th dropped (0 = never); both are processed and get
+  // no answer.
+  void Zavar(int eldobas, int idotullepes, double kesleltetes) const;
+  // The invoice numbers of the reports (not annulments) that reached it, in
+  // order.
+  QStringList BekuldottSzamlak() const;
 
  private:
   void iras(const QString& nev, const QByteArray& tartalom) const;

@@ -16,6 +16,11 @@ number, written last). It reads from the folder at every request:
                      fields "nincs" (an answer without validity: unknown)
                      or "leallt" (the endpoint is currently down)
   kivonat.json       [{digest fields}], answered two a page
+  zavar.json         {"eldobas": n, "idotullepes": m, "kesleltetes": seconds}:
+                     of all requests counted together, every m-th is held
+                     for the delay (the caller gives up meanwhile) and every
+                     other n-th dropped, both without an answer; both are
+                     processed
   bejovok.json       {"<invoice number>": {"fajl": invoice data file or
                       "xml": its text, "verzio": originalRequestVersion,
                       "tomoritett": gzip it}}, the INBOUND invoice data
@@ -55,6 +60,7 @@ sema_ervenytelenites = etree.XMLSchema(etree.parse(os.path.join(xsd, "invoiceAnn
 zar = threading.Lock()
 tokenek = {}
 tranzakciok = []
+keresek_szama = [0]
 
 
 def olvas(nev, alap):
@@ -111,6 +117,18 @@ def szamla_ellenorzes(sema, adat_b64):
         return False
 
 
+def szamlaszam(adat_b64):
+    """The invoice number of an invoice data document, or the reference of an annulment."""
+    try:
+        gyoker = etree.fromstring(base64.b64decode(adat_b64))
+    except (etree.XMLSyntaxError, ValueError):
+        return None
+    for e in gyoker.iter():
+        if etree.QName(e).localname in ("invoiceNumber", "annulmentReference"):
+            return e.text
+    return None
+
+
 class Kezelo(tesztca.XMLKezelo):
     def kuld_xml(self, gyoker, statusz=200):
         self.kuld(statusz, etree.tostring(gyoker, xml_declaration=True, encoding="UTF-8"))
@@ -146,6 +164,16 @@ class Kezelo(tesztca.XMLKezelo):
             return self.kuld(200, b"<?xml version=\"1.0\"?><ns2:TokenExchangeResponse xmlns:ns2=\"" +
                              API.encode() + b"\"><ns2:encodedExchangeToken>abc</ns2:encoded")
         gyoker = getattr(self, "valasz_" + muvelet)(keres, keres_id, mod)
+        zavar = olvas("zavar.json", {})
+        with zar:
+            keresek_szama[0] += 1
+            sorszam = keresek_szama[0]
+        idotullepes = zavar.get("idotullepes") and sorszam % zavar["idotullepes"] == 0
+        if idotullepes:
+            time.sleep(zavar.get("kesleltetes", 3))
+        if idotullepes or (zavar.get("eldobas") and sorszam % zavar["eldobas"] == 0):
+            self.close_connection = True
+            return
         if mod.get("eldob"):
             self.close_connection = True
             return
@@ -197,8 +225,8 @@ class Kezelo(tesztca.XMLKezelo):
             azonosito = "T%015d" % (len(tranzakciok) + 1)
             tranzakciok.append({"id": azonosito, "adat": adat, "muvelet": keres.findtext(muv_utvonal, "", NS),
                                 "jo": jo, "ido": datetime.datetime.utcnow()})
-        naplo({"tranzakcio": azonosito, "adatSema": jo,
-               "hash": keres.findtext("a:invoiceOperations/a:invoiceOperation/a:electronicInvoiceHash", None, NS)})
+        naplo({"tranzakcio": azonosito, "adatSema": jo, "operacio": keres.findtext(muv_utvonal, "", NS),
+               "szamlaszam": szamlaszam(adat), "hash": keres.findtext("a:invoiceOperations/a:invoiceOperation/a:electronicInvoiceHash", None, NS)})
         return azonosito
 
     def valasz_manageInvoice(self, keres, keres_id, mod):

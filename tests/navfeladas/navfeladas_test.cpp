@@ -1,0 +1,189 @@
+// The reporting run and the status poll against the interface's stand-in:
+// states and log words, lost transaction ids, the wait of a storno for its
+// base, the end of a run after communication errors.
+#include <QJsonArray>
+
+#include "platform/db/lekerdezes.h"
+#include "taxauthority/navcomm.h"
+#include "taxauthority/navfeladas.h"
+#include "taxauthority/navlog.h"
+#include "taxauthority/navunit.h"
+#include "taxauthority/szamlaadat.h"
+#include "tests/navfeladas/navfeladasteszt.h"
+
+namespace {
+
+QString tranzakcio(const std::vector<NavlogSor>& naplo, const QString& szo, int szamlaId) {
+  for (const NavlogSor& s : naplo)
+    if (s.status == szo && s.szamlaId == szamlaId)
+      return s.transactionId;
+  return {};
+}
+
+}  // namespace
+
+TEST_F(NavFeladasTeszt, ReportRunSendsAndPollMovesToTheAuthoritysAnswer) {
+  struct Eset {
+    const char* nev;
+    QJsonObject mod;
+    int allapot;
+    QString szo;
+  };
+  const std::vector<Eset> esetek = {
+      {"done", {}, 1000, QStringLiteral("DONE")},
+      {"done with a warning",
+       {{QStringLiteral("uzenetek"),
+         QJsonArray{QJsonArray{QStringLiteral("WARN"), QStringLiteral("INVALID_VAT_DATA"), QStringLiteral("Rossz kulcs")}}}},
+       1005,
+       QStringLiteral("DONE")},
+      {"aborted", {{QStringLiteral("statusz"), QStringLiteral("ABORTED")}}, 500, QStringLiteral("ABORTED")},
+      {"received", {{QStringLiteral("statusz"), QStringLiteral("RECEIVED")}}, 300, QStringLiteral("RECEIVED")},
+  };
+  int n = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const QString szam = QStringLiteral("R/%1").arg(++n);
+    const int id = Szamla(szam);
+    SzamlaFeladas(id, false);
+    ASSERT_EQ(Allapot(id), 200);
+    const auto naplo = Navlog();
+    const QString t = tranzakcio(naplo, QStringLiteral("SENT"), id);
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_EQ(Szavak(id), (QStringList{QStringLiteral("TRYSEND"), QStringLiteral("SENT")}));
+    EXPECT_EQ(naplo.back().megjegyzes.toStdString(), (QStringLiteral("Tranzakció azonosító: ") + t).toStdString());
+    EXPECT_EQ(Kuldesek(szam), 1);
+
+    // An automatic poll waits three minutes after the sending.
+    peer.Mod({{QStringLiteral("queryTransactionStatus"), e.mod}});
+    NAVSTATUSLekerdezesFrissites(0, true, false);
+    EXPECT_EQ(Allapot(id), 200);
+    Oregites(QStringLiteral("true"), QStringLiteral("4 minutes"));
+    NAVSTATUSLekerdezesFrissites(0, true, false);
+    EXPECT_EQ(Allapot(id), e.allapot);
+    EXPECT_EQ(Szavak(id).mid(2), (QStringList{QStringLiteral("QSTATUSBEGIN"), e.szo}));
+    Sql(MainConnection, QStringLiteral("update szamla set navstatus=1000 where navstatus=300"));
+  }
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(NavFeladasTeszt, AnnulmentAnsweredReceivedStaysSent) {
+  const int id = Szamla(QStringLiteral("A/1"));
+  SzamlaFeladas(id, false);
+  ASSERT_EQ(Allapot(id), 200);
+  Sql(MainConnection, QStringLiteral("update szamla set navstatus=90"));
+  NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("DATA"), id, QStringLiteral("ANNULSELECTED"),
+                  QStringLiteral("Adatszolgáltatás érvénytelenítése téves adattartalom miatt"));
+  SzamlaFeladas(id, false);
+  ASSERT_EQ(Allapot(id), 210);
+  EXPECT_EQ(Szavak(id).last(), QStringLiteral("ANNULSENT"));
+  peer.Mod({{QStringLiteral("queryTransactionStatus"), QJsonObject{{QStringLiteral("statusz"), QStringLiteral("RECEIVED")}}}});
+  NAVSTATUSLekerdezesFrissites(id, false, true);
+  EXPECT_EQ(Szavak(id).last(), QStringLiteral("RECEIVED"));
+  EXPECT_EQ(Allapot(id), 210);
+  EXPECT_EQ(Kuldesek(QStringLiteral("A/1")), 1);
+}
+
+// The report reached the stand-in but its answer was lost: the next run
+// finds it by the invoice number (state 80) or by the attempt left in the
+// log (the id could not be stored), and never reports it twice.
+TEST_F(NavFeladasTeszt, LostTransactionIdIsRecoveredWithoutASecondReport) {
+  const int elveszett = Szamla(QStringLiteral("L/1"));
+  peer.Mod({{QStringLiteral("manageInvoice"), QJsonObject{{QStringLiteral("eldob"), true}}}});
+  SzamlaFeladas(elveszett, false);
+  ASSERT_EQ(Allapot(elveszett), 80);
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  peer.Mod({});
+  SzamlaFeladas(elveszett, false);
+  EXPECT_EQ(Allapot(elveszett), 200);
+  EXPECT_EQ(Kuldesek(QStringLiteral("L/1")), 1);
+  EXPECT_EQ(tranzakcio(Navlog(), QStringLiteral("SENT"), elveszett), QStringLiteral("T000000000000001"));
+
+  // Reported by an attempt whose id was not stored: the state never moved.
+  const int tarolatlan = Szamla(QStringLiteral("L/2"));
+  ASSERT_EQ(NavOnlineSzamlaXMLGenerate(tarolatlan, QStringLiteral("L/2"), false), QStringLiteral("CREATE"));
+  ASSERT_TRUE(Bekuldes(QStringLiteral("CREATE"), tarolatlan, QStringLiteral("L/2")));
+  NAVLOGBejegyzes(MainConnection, 0, QString(), tarolatlan, QStringLiteral("TRYSEND"), QString());
+  Oregites(QStringLiteral("status='TRYSEND'"), QStringLiteral("2 minutes"));
+  SzamlaFeladas(tarolatlan, false);
+  EXPECT_EQ(Allapot(tarolatlan), 200);
+  EXPECT_EQ(Kuldesek(QStringLiteral("L/2")), 1);
+}
+
+TEST_F(NavFeladasTeszt, NothingIsSentWithinFiveMinutesOfAFailedReport) {
+  const int id = Szamla(QStringLiteral("F/1"));
+  peer.Mod({{QStringLiteral("manageInvoice"), QJsonObject{{QStringLiteral("hiba"), QStringLiteral("OPERATION_FAILED")}}}});
+  SzamlaFeladas(id, false);
+  ASSERT_EQ(Allapot(id), 80);
+  peer.Mod({});
+  Oregites(QStringLiteral("true"), QStringLiteral("4 minutes"));
+  SzamlaFeladas(id, false);
+  EXPECT_EQ(Allapot(id), 80);
+  EXPECT_EQ(KeresDb(QStringLiteral("queryTransactionList")), 0);
+  EXPECT_EQ(KeresDb(QStringLiteral("manageInvoice")), 1);
+
+  Oregites(QStringLiteral("true"), QStringLiteral("2 minutes"));
+  SzamlaFeladas(id, false);
+  EXPECT_EQ(KeresDb(QStringLiteral("queryTransactionList")), 1);
+  EXPECT_EQ(Allapot(id), 200);
+  EXPECT_EQ(Kuldesek(QStringLiteral("F/1")), 1);
+}
+
+TEST_F(NavFeladasTeszt, StornoOfACorrectionWaitsForTheOriginal) {
+  const int alap = Szamla(QStringLiteral("B/1"), 200);
+  Szamla(QStringLiteral("B/2"), 1000, QStringLiteral("H"), QStringLiteral("B/1"));
+  const int storno = Szamla(QStringLiteral("B/3"), 1, QStringLiteral("S"), QStringLiteral("B/2"));
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(Allapot(storno), 1);
+  EXPECT_EQ(Kuldesek(QStringLiteral("B/3")), 0);
+  ASSERT_EQ(Navlog().size(), 1u);
+  EXPECT_EQ(Navlog()[0].status, QStringLiteral("TRYSEND"));
+  EXPECT_EQ(Navlog()[0].megjegyzes, QStringLiteral("Várakozik, mert az érvénytelenítés/helyesbítés alapbizonylatának "
+                                                   "(B/1) NAV adatszolgáltatása még nincs feldolgozva!"));
+  // Within the minute of the waiting row nothing is looked at again.
+  Sql(MainConnection, QStringLiteral("update szamla set navstatus=1000 where id=") + QString::number(alap));
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(Navlog().size(), 1u);
+  Oregites(QStringLiteral("true"), QStringLiteral("2 minutes"));
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(Allapot(storno), 200);
+  EXPECT_EQ(Kuldesek(QStringLiteral("B/3")), 1);
+
+  // A storno of an invoice never reported goes at once.
+  Szamla(QStringLiteral("C/1"), 0);
+  const int azonnal = Szamla(QStringLiteral("C/2"), 1, QStringLiteral("S"), QStringLiteral("C/1"));
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(Allapot(azonnal), 200);
+}
+
+TEST_F(NavFeladasTeszt, FourthCommunicationErrorEndsTheRun) {
+  std::vector<int> szamlak;
+  for (int i = 1; i <= 6; ++i)
+    szamlak.push_back(Szamla(QStringLiteral("K/%1").arg(i)));
+  peer.Mod({{QStringLiteral("tokenExchange"), QJsonObject{{QStringLiteral("eldob"), true}}}});
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(KeresDb(QStringLiteral("tokenExchange")), 4);
+  for (size_t i = 0; i < szamlak.size(); ++i)
+    EXPECT_EQ(Allapot(szamlak[i]), i < 4 ? 60 : 1) << i;
+  EXPECT_TRUE(Szavak(szamlak[4]).isEmpty());
+  EXPECT_EQ(Ui().uzenetek.size(), 4u);
+}
+
+TEST_F(NavFeladasTeszt, RunStartedDuringARunIsDeferredAndMarksThePollDue) {
+  TNavUnit unit;
+  unit.NavStatusTimerTag = 0;
+  const int id = Szamla(QStringLiteral("D/1"));
+  {
+    const NavFutas futas;
+    ASSERT_TRUE(futas.Indulhat());
+    EXPECT_TRUE(NavFeladasFolyamatban());
+    SzamlaFeladas(id, false);
+    NAVSTATUSLekerdezesFrissites(0, true, false);
+  }
+  EXPECT_FALSE(NavFeladasFolyamatban());
+  EXPECT_EQ(Allapot(id), 1);
+  EXPECT_EQ(unit.NavStatusTimerTag, 1);
+  EXPECT_TRUE(Navlog().empty());
+  SzamlaFeladas(id, false);
+  EXPECT_EQ(Allapot(id), 200);
+  EXPECT_TRUE(unit.NavStatusTimer->isActive());
+}
