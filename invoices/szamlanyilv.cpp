@@ -93,6 +93,11 @@ void TSzamlanyilvForm::parancsok() {
   QAction* kiegyenlites = Parancs(QStringLiteral("KiegyenlitesAct"), QStringLiteral("Kiegyenlítés"), Qt::ALT | Qt::Key_K);
   KesobbiParancs(kiegyenlites);
   ParancsGomb(kiegyenlites, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
+  // Twelve commands side by side on a screen 1024 pixels wide.
+  if (auto* panel = findChild<QWidget*>(QStringLiteral("GombPanel"))) {
+    panel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 1px; }"));
+    panel->layout()->setSpacing(1);
+  }
   ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
   ParancsBekotes(SzuresKiAct, [this] {
     SzuroAlaphelyzet();

@@ -182,6 +182,9 @@ void TSzamlaSzuresForm::szamlaLap() {
   kintlevoseg = TartomanySor(lap, QStringLiteral("Kintlévőség értéke:"), QStringLiteral("kintlevoseg"), 14, false);
   auto* megjegyzes = new QLabel(QStringLiteral("Az összegek a számla eredeti devizanemében értendők!"), lap.Racs->parentWidget());
   lap.Racs->addWidget(megjegyzes, lap.Sor++, 0, 1, 2);
+  // Room for the ticks and lists beside the fields on a 1024 pixel screen.
+  for (TSzovegMezo* m : {szamlaszam, ugyfelnev, felsomegjegyzes, alsomegjegyzes})
+    m->Szoveg->setMinimumWidth(fontMetrics().averageCharWidth() * 18);
 
   auto* jobb = new QGridLayout;
   lap.Racs->addLayout(jobb, 0, 2, lap.Sor + 1, 1, Qt::AlignTop);

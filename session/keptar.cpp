@@ -44,6 +44,7 @@ const QHash<QString, QString>& ikonNevek() {
         {"cegmentes", "document-save"},
         {"cegtoltes", "document-revert"},
         {"Frissit", "view-refresh"},
+        {"Kiegyenlit", "view-financial-account-cash"},
         {"ElsoOldal", "go-first"},
         {"ElozoOldal", "go-previous"},
         {"KovetkezoOldal", "go-next"},
