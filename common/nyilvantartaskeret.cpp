@@ -165,7 +165,7 @@ void TOszlopLablec::paintEvent(QPaintEvent*) {
   p.setPen(palette().color(QPalette::Mid));
   p.drawLine(0, 0, width(), 0);
   const QHeaderView* fejlec = m_grid->horizontalHeader();
-  const int eltolas = m_grid->viewport()->mapTo(this, QPoint(0, 0)).x();
+  const int eltolas = m_grid->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
   QFont felkover = font();
   felkover.setBold(true);
   p.setFont(felkover);
