@@ -17,6 +17,7 @@
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "invoices/elabeszamitas.h"
+#include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslistanyomt.h"
 #include "masterdata/nyilvexport.h"
 #include "platform/db/lekerdezes.h"
@@ -90,10 +91,6 @@ QString arresSQL(bool brutto) {
          QStringLiteral("/beszar)*100 END as haszonszazalek from tempszamlatetelek");
 }
 
-bool vanKijelolt(const TSzuresCsopLista& lista) {
-  return std::any_of(lista.begin(), lista.end(), [](const TSzuresCsopRecord& r) { return r.Kijelolve; });
-}
-
 QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
   return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
 }
@@ -128,7 +125,8 @@ TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
             b.NevMezo = QStringLiteral("TERMEKNEV");
             b.FelajanlasKulcs = QStringLiteral("Termék felajánlás mező");
             b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
-            b.Osszesito = true;
+            b.MasodikRendezoMezo = QStringLiteral("SZAMLASZAM");
+            b.OszlopLablec = true;
             return b;
           }(),
           nullptr, parent) {
@@ -141,7 +139,6 @@ TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
   ComboBeszarCalc->setCurrentIndex(std::max(0, tarolt));
   KeresoPanel->addWidget(cimke);
   KeresoPanel->addWidget(ComboBeszarCalc);
-  OsszesitoSor->setWordWrap(true);
   TobbRaktar = TobbRaktarVan(true);
   QString felajanlas = RegistryOlvas(true, kBeallitasok, QStringLiteral("Termék felajánlás mező"),
                                      QStringLiteral("MEGNEVEZES"));
@@ -198,22 +195,29 @@ void TSzamlateteleslistaForm::parancsok() {
   Jobbgombosmenu->addSeparator();
   Jobbgombosmenu->addAction(UAdatlapAct);
   Jobbgombosmenu->addAction(TermekAdatlapAct);
-  // The invoice filter dialog is not built yet: the filter stays the
-  // starting one until then.
-  KesobbiParancs(SzuresAct);
+  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
   ParancsBekotes(SzuresKiAct, [this] {
     SzuroAlaphelyzet();
-    PozicioID = 0;
-    Frissites();
+    ujListaElejen();
   });
   ParancsBekotes(ExcelAct, [this] { ExcelExport(); });
   ListaNyomtatasParancs(this, kNyomtatasJog, [this] { return std::make_unique<TSzamlateteleslistanyomtForm>(this); });
 }
 
-void TSzamlateteleslistaForm::SzuroAlaphelyzet() {
-  TSzuresCsopLista* c = SzuroCsoportok;
-  SzamlaSzuroAdatokAlaphelyzet(SzuroAdatok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11],
-                               c[12]);
+void TSzamlateteleslistaForm::SzuroAlaphelyzet() { SzamlaSzuroAlaphelyzet(SzuroAdatok, SzuroListak); }
+
+bool TSzamlateteleslistaForm::SzuresMeghivasa(bool nincsFrissites) {
+  const bool rendben = SzamlaSzuresDialogus(SzuroAdatok, SzuroListak, false, this);
+  if (rendben && !nincsFrissites)
+    ujListaElejen();
+  return rendben;
+}
+
+// A new filter starts at the first row.
+void TSzamlateteleslistaForm::ujListaElejen() {
+  PozicioID = 0;
+  Frissites();
+  wwDBGrid1->setFocus();
 }
 
 void TSzamlateteleslistaForm::InduloElsoalaphelyzet() {
@@ -249,8 +253,7 @@ void TSzamlateteleslistaForm::beszarModValtas() {
 QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
   const TMainFormAdatok& f = Foablak();
   const int mod = BeszarMod();
-  const TSzuresCsopLista* c = SzuroCsoportok;
-  const bool partnercsoport = vanKijelolt(c[4]) || vanKijelolt(c[5]) || vanKijelolt(c[6]);
+  const bool partnercsoport = PartnercsoportKijelolve(SzuroListak);
   QStringList sql{
       QStringLiteral("create temp table tempszamlatetelek as "
                      "select sz.ugyfelid,sz.ugyfelnev,sz.szamlaszam,sz.kelt,szt.id,szt.termekid,szt.termeknev,"
@@ -276,8 +279,8 @@ QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
       (partnercsoport ? QStringLiteral(",ugyfel u ") : QString()) +
       QStringLiteral("where sz.id=szt.fejid and szt.fejtipus='S' AND t.id=szt.termekid ") +
       (partnercsoport ? QStringLiteral("AND u.id=sz.ugyfelid ") : QString())};
-  SzamlaSzuroFeltetelek(sql, leiras, SzuroAdatok, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[12], false);
-  TetelSzuroFeltetelek(sql, leiras, QStringLiteral("szt"), SzuroAdatok.Tetel, c[7], c[8], c[9], c[10], c[11]);
+  SzamlaFeltetelek(sql, leiras, SzuroAdatok, SzuroListak, false);
+  SzamlaTetelFeltetelek(sql, leiras, QStringLiteral("szt"), SzuroAdatok, SzuroListak);
   return sql.join(QLatin1Char(' '));
 }
 
@@ -322,7 +325,7 @@ QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
   const Qt::Alignment kozep = Qt::AlignHCenter;
   return {
       {QStringLiteral("SZAMLASZAM"), QStringLiteral("Bizonylatszám"), 14},
-      {QStringLiteral("KELT"), QStringLiteral("Kelt"), 10, true, kozep},
+      {QStringLiteral("KELT"), QStringLiteral("Kelt"), 12, true, kozep},
       {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 35},
       {QStringLiteral("TERMEKNEV"), QStringLiteral("Termék neve"), 35},
       {QStringLiteral("TERMEKKOD"), QStringLiteral("Termékkód"), 13},
@@ -361,7 +364,7 @@ QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
   };
 }
 
-void TSzamlateteleslistaForm::CalcOsszesen() const {
+void TSzamlateteleslistaForm::CalcOsszesen() {
   TEladottOsszesenek o;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select mee,devizanem,mennyiseg,netto,afa,brutto,nettobase,afabase,bruttobase,beszertek,"
@@ -395,35 +398,35 @@ void TSzamlateteleslistaForm::CalcOsszesen() const {
   m_osszesen = o;
 }
 
-// The footer: the totals of the columns shown.
-QString TSzamlateteleslistaForm::Osszesites() const {
+// The footer texts under the columns: totals, the rate of a one-currency
+// list, and the margin and markup as ratios of the totals.
+QHash<QString, QString> TSzamlateteleslistaForm::OszlopLablecek() {
   CalcOsszesen();
   const TMainFormAdatok& f = Foablak();
   const TEladottOsszesenek& o = m_osszesen;
-  QStringList reszek;
-  if (!o.Mee.trimmed().isEmpty())
-    reszek << QStringLiteral("Mennyiség: ") + szamEsDeviza(o.Mennyiseg, f.MennyisegTizedes, o.Mee);
+  QHash<QString, QString> l;
+  if (!o.Mee.trimmed().isEmpty()) {
+    l.insert(QStringLiteral("MENNYISEG"), SzamFormazas(o.Mennyiseg, quint8(f.MennyisegTizedes)));
+    l.insert(QStringLiteral("MEE"), o.Mee);
+  }
   if (!o.Devizanem.trimmed().isEmpty()) {
-    reszek << QStringLiteral("Nettó: ") + szamEsDeviza(o.Netto, OsszegTizedesek, o.Devizanem)
-           << QStringLiteral("Áfa: ") + szamEsDeviza(o.Afa, OsszegTizedesek, o.Devizanem)
-           << QStringLiteral("Bruttó: ") + szamEsDeviza(o.Brutto, OsszegTizedesek, o.Devizanem);
-    if (TobbDeviza && o.Netto != 0)
-      reszek << QStringLiteral("Árfolyam: ") + SzamFormazas(o.NettoBase / o.Netto, 4);
+    l.insert(QStringLiteral("NETTO"), szamEsDeviza(o.Netto, OsszegTizedesek, o.Devizanem));
+    l.insert(QStringLiteral("AFA"), szamEsDeviza(o.Afa, OsszegTizedesek, o.Devizanem));
+    l.insert(QStringLiteral("BRUTTO"), szamEsDeviza(o.Brutto, OsszegTizedesek, o.Devizanem));
+    if (o.Netto != 0)
+      l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(o.NettoBase / o.Netto, 4));
   }
-  const QString hazai = QStringLiteral(" (") + f.FoDevizanem + QStringLiteral("): ");
-  if (TobbDeviza)
-    reszek << QStringLiteral("Nettó") + hazai + szamEsDeviza(o.NettoBase, f.FoDevizaReszTizedes, f.FoDevizanem)
-           << QStringLiteral("Áfa") + hazai + szamEsDeviza(o.AfaBase, f.FoDevizaReszTizedes, f.FoDevizanem)
-           << QStringLiteral("Bruttó") + hazai + szamEsDeviza(o.BruttoBase, f.FoDevizaReszTizedes, f.FoDevizanem);
+  const int d = f.FoDevizaReszTizedes;
+  l.insert(QStringLiteral("NETTOBASE"), szamEsDeviza(o.NettoBase, d, f.FoDevizanem));
+  l.insert(QStringLiteral("AFABASE"), szamEsDeviza(o.AfaBase, d, f.FoDevizanem));
+  l.insert(QStringLiteral("BRUTTOBASE"), szamEsDeviza(o.BruttoBase, d, f.FoDevizanem));
   if (BeszarMod() > 0) {
-    reszek << Felirat(QStringLiteral("BESZERTEK")) + QStringLiteral(": ") +
-                  szamEsDeviza(o.BeszerzesiErtek, f.FoDevizaReszTizedes, f.FoDevizanem)
-           << Felirat(QStringLiteral("ARRESERTEK")) + QStringLiteral(": ") +
-                  szamEsDeviza(o.ArresErtek, f.FoDevizaReszTizedes, f.FoDevizanem)
-           << QStringLiteral("Árrés %: ") + SzamFormazas(o.ArresSzazalek(), 2) + QLatin1Char('%')
-           << QStringLiteral("Haszon %: ") + SzamFormazas(o.HaszonSzazalek(), 2) + QLatin1Char('%');
+    l.insert(QStringLiteral("BESZERTEK"), szamEsDeviza(o.BeszerzesiErtek, d, f.FoDevizanem));
+    l.insert(QStringLiteral("ARRESERTEK"), szamEsDeviza(o.ArresErtek, d, f.FoDevizanem));
+    l.insert(QStringLiteral("ARRESSZAZALEK"), SzamFormazas(o.ArresSzazalek(), 2) + QLatin1Char('%'));
+    l.insert(QStringLiteral("HASZONSZAZALEK"), SzamFormazas(o.HaszonSzazalek(), 2) + QLatin1Char('%'));
   }
-  return reszek.join(QStringLiteral("   "));
+  return l;
 }
 
 void TSzamlateteleslistaForm::SzamlakAttekintes() {
@@ -439,12 +442,14 @@ void TSzamlateteleslistaForm::SzamlakAttekintes() {
       TajekoztatoUzenet(QStringLiteral("Hamarosan"));
     return;
   }
-  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLANYILV_BELEP")) || !FoablakAblakok().SzamlaNyomtatas)
+  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLANYILV_BELEP")) ||
+      AblakHatterbenNyitva({QStringLiteral("SzamlanyilvForm")}))
     return;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select id from szamla where szamlaszam=?"), {szamlaszam});
-  if (!q.Eof())
-    FoablakAblakok().SzamlaNyomtatas(SzamlaNyomtatasAdatok(q.AsInteger(QStringLiteral("id")), QStringLiteral("Screen"), true));
+  TSzamlanyilvForm szamlak;
+  szamlak.SzuroAlaphelyzet();
+  szamlak.SzuroAdatok.Szamlaszam = szamlaszam;
+  szamlak.SzuroAdatok.SzamlaszamSzurMod = 1;
+  ModalMutat(&szamlak);
 }
 
 void TSzamlateteleslistaForm::ExcelExport() {
@@ -489,6 +494,10 @@ void EladottTetelekMegnyitasa(const QString& tipusok) {
   if (!tipusok.isEmpty())
     ablak.SzuroAdatok.Tipusok = tipusok;
   ablak.InduloElsoalaphelyzet();
+  if (RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
+          QLatin1String("0") &&
+      !ablak.SzuresMeghivasa(true))
+    return;
   ModalMutat(&ablak);
 }
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
-#include "common/szurescommon.h"
+#include "invoices/szamlaszures.h"
 
 class QComboBox;
 
@@ -32,9 +32,7 @@ class TSzamlateteleslistaForm : public TNyilvantartasKeret {
   ~TSzamlateteleslistaForm() override;
 
   TSzamlaSzuroAdatok SzuroAdatok;
-  // Currencies, payment methods, NAV statuses, invoice groups, partner
-  // groups 1-3, warehouses, VAT keys, product groups 1-3, users.
-  TSzuresCsopLista SzuroCsoportok[13];
+  TSzamlaSzuroListak SzuroListak;
   QComboBox* ComboBeszarCalc;
   QAction* SzamlakAttekintesAct;
   QAction* TermekAdatlapAct;
@@ -53,8 +51,12 @@ class TSzamlateteleslistaForm : public TNyilvantartasKeret {
   // Resets the filter (all invoice kinds) and sets the starting period.
   void SzuroAlaphelyzet();
   void InduloElsoalaphelyzet();
+  // The invoice filter dialog over the list's filter (receipt sales
+  // offered); true when it closed with OK. Without nincsFrissites the list
+  // is rebuilt from its first row.
+  bool SzuresMeghivasa(bool nincsFrissites);
   // Totals from the listed rows.
-  void CalcOsszesen() const;
+  void CalcOsszesen();
   void SzamlakAttekintes();
   void ExcelExport();
 
@@ -62,14 +64,15 @@ class TSzamlateteleslistaForm : public TNyilvantartasKeret {
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
   QColor SorSzin(const QSqlRecord&) const override { return {}; }
-  QString Osszesites() const override;
+  QHash<QString, QString> OszlopLablecek() override;
 
  private:
   void parancsok();
+  void ujListaElejen();
   void beszarModValtas();
   QString tetelekSQL(QStringList& leiras);
   bool m_netto = true;
-  mutable TEladottOsszesenek m_osszesen;
+  TEladottOsszesenek m_osszesen;
 };
 
 // The receipt-sale register of the receipt number, installed by the retail

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "common/listanyomtkeret.h"
 #include "invoices/elabeszamitas.h"
 #include "invoices/szamlateteleslista.h"
+#include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslistanyomt.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
@@ -283,8 +285,11 @@ TEST_F(EladottTetelekTeszt, OsszesitokEsLablec) {
     // 100/340, not the mean of 40 % and 25 %.
     EXPECT_NEAR(o.ArresSzazalek(), 100.0 / 340 * 100, 1e-9);
     EXPECT_NEAR(o.HaszonSzazalek(), 100.0 / 240 * 100, 1e-9);
-    EXPECT_TRUE(egyszeru(l->OsszesitoSor->text()).contains(QStringLiteral("Árrés %: 29,41%")))
-        << l->OsszesitoSor->text().toStdString();
+    EXPECT_EQ(egyszeru(l->Lablec(QStringLiteral("ARRESSZAZALEK"))), QStringLiteral("29,41%"));
+    EXPECT_EQ(egyszeru(l->Lablec(QStringLiteral("HASZONSZAZALEK"))), QStringLiteral("41,67%"));
+    EXPECT_EQ(egyszeru(l->Lablec(QStringLiteral("BESZERTEK"))), QStringLiteral("240,00 HUF"));
+    EXPECT_EQ(egyszeru(l->Lablec(QStringLiteral("MENNYISEG"))), QStringLiteral("4,00"));
+    EXPECT_EQ(egyszeru(l->Lablec(QStringLiteral("NETTO"))), QStringLiteral("340,00 HUF"));
   }
   Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesear, tizedesresz, tizedesveg) "
                                      "values ('EUR', 2, 2, 2)"));
@@ -296,11 +301,9 @@ TEST_F(EladottTetelekTeszt, OsszesitokEsLablec) {
   EXPECT_TRUE(o.Devizanem.isEmpty());
   EXPECT_EQ(o.Netto, 0);
   EXPECT_EQ(o.NettoBase, 100 + 240 + 8000);
-  const QString lablec = egyszeru(l->OsszesitoSor->text());
-  EXPECT_FALSE(lablec.contains(QStringLiteral("Árfolyam"))) << lablec.toStdString();
-  EXPECT_FALSE(lablec.contains(QStringLiteral("Mennyiség")));
-  EXPECT_TRUE(lablec.contains(QStringLiteral("Nettó (HUF): 8 340,00 HUF"))) << lablec.toStdString();
-  EXPECT_FALSE(lablec.contains(QStringLiteral("Beszerzés")));
+  for (const char* ures : {"ARFOLYAM", "MENNYISEG", "MEE", "NETTO", "BRUTTO", "BESZERTEK", "ARRESSZAZALEK"})
+    EXPECT_TRUE(l->Lablec(QString::fromLatin1(ures)).isEmpty()) << ures;
+  EXPECT_EQ(egyszeru(l->Lablec(QStringLiteral("NETTOBASE"))), QStringLiteral("8 340,00 HUF"));
 }
 
 // The spreadsheet read back: ratios in the percent totals, sums under the
@@ -429,6 +432,39 @@ TEST_F(EladottTetelekTeszt, NyugtaEsSzamlaSorok) {
   NyugtaEladasMegnyitas() = [&](const QString& szam) { megnyitott = szam; };
   l->SzamlakAttekintesAct->trigger();
   EXPECT_EQ(megnyitott, QStringLiteral("NY-1"));
+
+  // An invoice row opens the invoice register on that number.
+  auto szamlak = lista(0, QStringLiteral("G12EK"));
+  Ui().ablakok[QStringLiteral("TSzamlanyilvForm")] = [&megnyitott](QDialog* d) {
+    const auto& nyilv = static_cast<TSzamlanyilvForm&>(*d);
+    megnyitott = nyilv.SzuroAdatok.Szamlaszam + QString::number(nyilv.SzuroAdatok.SzamlaszamSzurMod);
+    return int(QDialog::Rejected);
+  };
+  szamlak->SzamlakAttekintesAct->trigger();
+  EXPECT_EQ(megnyitott, QStringLiteral("SZ-11"));
+}
+
+// The invoice filter dialog narrows the list; switching the filter off
+// lists every kind again.
+TEST_F(EladottTetelekTeszt, SzuresAblak) {
+  const int t = termek(QStringLiteral("T"));
+  eladas(QStringLiteral("SZ-1"), 2, t, 1, 100);
+  const int masik = eladas(QStringLiteral("SZ-2"), 3, t, 1, 100);
+  eladas(QStringLiteral("NY-1"), 3, t, 1, 100, {}, {{"tipusinfo", "N"}});
+  auto l = lista(0, QStringLiteral("G12EK"));
+  EXPECT_EQ(l->SorDarab(), 2);
+  Ui().ablakok[QStringLiteral("TSzamlaSzuresForm")] = [](QDialog* d) {
+    auto& szuro = static_cast<TSzamlaSzuresForm&>(*d);
+    szuro.szamlaszam->Szoveg->setText(QStringLiteral("SZ-2"));
+    return int(QDialog::Accepted);
+  };
+  l->SzuresAct->trigger();
+  EXPECT_EQ(l->SorDarab(), 1);
+  EXPECT_EQ(l->AktualisID(), masik);
+  EXPECT_TRUE(l->szurtlistajelzo->isVisibleTo(l.get()));
+  l->SzuresKiAct->trigger();
+  EXPECT_EQ(l->SorDarab(), 3);
+  EXPECT_FALSE(l->szurtlistajelzo->isVisibleTo(l.get()));
 }
 
 // The method chosen is kept as its text and offered next time; a text that
