@@ -6,6 +6,7 @@
 
 #include "common/adoszamszoveg.h"
 #include "common/automataosszeszereles.h"
+#include "common/afacase.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
 #include "common/szovegek.h"
@@ -208,11 +209,61 @@ bool TKotegeltSzamlazasForm::kiallitoEllenorzes() {
     adoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()).trimmed();
     orszag = BeallitasOlvas(QStringLiteral("CEG_ORSZAG"), QStringLiteral("Magyarország")).trimmed();
   }
-  if (NavEszamlaDarab > 0 && !IsMagyarAdoszam(adoszam, orszag))
+  const bool magyar = IsMagyarAdoszam(adoszam, orszag);
+  if (NavEszamlaDarab > 0 && !magyar)
     return megallit(QStringLiteral("A számlázás NAV e-számla kiállítást is tartalmaz, viszont ez a számlázási mód csak "
                                    "csak NAV érintett számlák esetén választható!\rKülföldi szállítói profil esetén "
                                    "válassza a papír vagy az EDI elektronikus számlázást!"));
+  return !NavBekotve || !magyar || mentessegEllenorzes();
+}
+
+// The exemption cases of the 0 % VAT keys on the orders' lines, against
+// each customer's VAT status.
+bool TKotegeltSzamlazasForm::mentessegEllenorzes() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select a.hosszunev, a.navcaseid, m.id, m.adoszam, m.euadoszam, m.szlaorszag from "
+                        "tempszamlazandorendelesek m, megrendelestetel mt, afakulcs a where m.id=mt.fejid and "
+                        "mt.afakod=a.id and a.kulcs=0 order by m.id"));
+  for (; !q.Eof(); q.Next()) {
+    QString adoszam = q.AsString(QStringLiteral("adoszam"));
+    QString euAdoszam = q.AsString(QStringLiteral("euadoszam"));
+    const QString orszag = q.AsString(QStringLiteral("szlaorszag"));
+    AdoszamDetektFromBox(QStringLiteral("V"), QString(), orszag, true, euAdoszam, adoszam);
+    const QString statusz = GetCustomerVatStatus(adoszam, orszag, euAdoszam);
+    const QString rendeles = QStringLiteral("\rMegrendelés sorszáma: ") + QString::number(q.AsInteger(QStringLiteral("id")));
+    const int eset = q.AsInteger(QStringLiteral("navcaseid"));
+    if (eset == 0)
+      return megallit(QStringLiteral("Az alábbi ÁFA kulcsnál nem adta meg a Törzsadatoknál az adómentesség okát:\r") +
+                      q.AsString(QStringLiteral("hosszunev")));
+    if (eset == 8)
+      return megallit(QStringLiteral("A Területi hatályon kívül adómentességi ok már nem használható!") + rendeles);
+    if (eset == 13 && statusz != QLatin1String("DOMESTIC"))
+      return megallit(QStringLiteral("A Belföldi fordított adózás adómentességi csak belföldi adóalany esetén "
+                                     "választható!") +
+                      rendeles);
+    if ((eset == 3 || eset == 9 || eset == 10) && statusz != QLatin1String("OTHER"))
+      return megallit(QStringLiteral("A(z) ") + GetAfaCaseReason(eset, false, false, true) +
+                      QStringLiteral(" adómentességi ok nem választható magánszemély, illetve belföldi adóalany "
+                                     "esetén!") +
+                      rendeles);
+    if (eset == 4 && statusz == QLatin1String("DOMESTIC"))
+      return megallit(QStringLiteral("Az EU-s új közlekedési eszköz értékesítés adómentességi ok nem választható "
+                                     "belföldi adóalany esetén!") +
+                      rendeles);
+  }
   return true;
+}
+
+bool TKotegeltSzamlazasForm::kedvezmenyEllenorzes() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select tmp.fejid from megrendelestetel tmp, termek t where t.id=tmp.termekid and "
+                        "t.nincskedvezmeny='T' and tmp.kedvezmeny<>0 and tmp.fejid in (select id from "
+                        "tempszamlazandorendelesek) order by tmp.fejid limit 1"));
+  if (q.Eof())
+    return true;
+  return megallit(QStringLiteral("A(z) ") + QString::number(q.AsInteger(QStringLiteral("fejid"))) +
+                  QStringLiteral(". sorszámú megrendelésen olyan tételhez adott meg kedvezményt, ahol a kedvezmény "
+                                 "letiltásra került a tétel adatlapján!"));
 }
 
 QString TKotegeltSzamlazasForm::MegrendelesNegativKeszletSQLScript(bool foglalassal, const QString& kizartLista) const {
@@ -354,7 +405,7 @@ bool TKotegeltSzamlazasForm::EllenorzesOK(int mod) {
         break;
       }
   }
-  return keszletEllenorzes() && szamlazasiModEllenorzes() && kiallitoEllenorzes() && SzamlaElotagKeltVizsgalat(0) &&
+  return kedvezmenyEllenorzes() && keszletEllenorzes() && szamlazasiModEllenorzes() && kiallitoEllenorzes() && SzamlaElotagKeltVizsgalat(0) &&
          keltNemJovobeli();
 }
 

@@ -161,6 +161,8 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   bool tombKerdes();
   bool szamlazasiModEllenorzes();
   bool kiallitoEllenorzes();
+  bool mentessegEllenorzes();
+  bool kedvezmenyEllenorzes();
   bool szamlaEllenorzes();
   bool adoszamEllenorzes(const QString& kiallitoAdoszam, const QString& vevoAdoszam, const QString& vevoOrszag);
   bool keltNemJovobeli();

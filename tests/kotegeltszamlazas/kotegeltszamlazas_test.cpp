@@ -201,6 +201,40 @@ TEST_F(KotegeltSzamlazasTeszt, NavBekotesselAKeltMaiEsNemModosithato) {
             QStringList{QStringLiteral("A NAV online kapcsolat miatt a számla kelte módosítása nem engedélyezett!")});
 }
 
+// A rate typed into a row the look-up left empty opens the rate editor once
+// for the rate's date; for a future delivery date it opens nothing, silently.
+TEST_F(KotegeltSzamlazasTeszt, BeirtArfolyamRogzitese) {
+  rendeles(1, {{"devizanem", "EUR"}});
+  rendeles(2);
+  for (const int nap : {0, 1}) {
+    Ui().torles();
+    int megnyitva = 0;
+    Ui().ablakok[QStringLiteral("TTorzsModForm")] = [&](QDialog*) {
+      ++megnyitva;
+      return int(QDialog::Rejected);
+    };
+    megnyitas([&](Ablak& a) {
+      if (nap > 0) {
+        a.ArfolyamModBeallitas(QStringLiteral("TELJESITES"));
+        a.ComboTeljesitesAlap->setCurrentIndex(2);
+        a.EgyeniTeljesitesDatum->setDate(QDate::currentDate().addDays(nap));
+      }
+      QDoubleSpinBox* mezo = a.EditArfolyam[0];
+      QFocusEvent be(QEvent::FocusIn);
+      QCoreApplication::sendEvent(mezo, &be);
+      mezo->setValue(395.5);
+      QFocusEvent ki(QEvent::FocusOut);
+      QCoreApplication::sendEvent(mezo, &ki);
+      QCoreApplication::sendEvent(mezo, &be);
+      QCoreApplication::sendEvent(mezo, &ki);
+      a.reject();
+      return a.result();
+    });
+    EXPECT_EQ(megnyitva, nap == 0 ? 1 : 0) << nap;
+    EXPECT_EQ(Ui().szovegek(), QStringList()) << nap;
+  }
+}
+
 TEST_F(KotegeltSzamlazasTeszt, ElozetesEllenorzesek) {
   rendeles(1);
   rendeles(2, {{"devizanem", "EUR"}});
@@ -237,6 +271,34 @@ TEST_F(KotegeltSzamlazasTeszt, ElozetesEllenorzesek) {
     EXPECT_EQ(jo, e.jo) << e.nev;
     EXPECT_EQ(Ui().kerdesek.size(), e.kerdes ? 1u : 0u) << e.nev;
     EXPECT_EQ(Ui().szovegek(), e.uzenet.isEmpty() ? QStringList() : QStringList{e.uzenet}) << e.nev;
+  }
+}
+
+// Lines of the second order that the up-front checks refuse: an exemption
+// case no longer allowed, and a discount on a product that refuses one.
+TEST_F(KotegeltSzamlazasTeszt, RendelesTetelekElozetesEllenorzese) {
+  Sql(MainConnection, QStringLiteral("insert into afakulcs (rovidnev, hosszunev, kulcs, navcaseid) values "
+                                     "('THK', 'THK 0%', 0, 8)"));
+  Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}, {"nincskedvezmeny", "T"}});
+  struct Eset {
+    QString sql;
+    QString uzenet;
+  };
+  const std::vector<Eset> esetek{
+      {"update megrendelestetel set afakod=(select id from afakulcs where rovidnev='THK') where fejid=2",
+       "A Területi hatályon kívül adómentességi ok már nem használható!\rMegrendelés sorszáma: 2"},
+      {"update megrendelestetel set kedvezmeny=10 where fejid=2",
+       "A(z) 2. sorszámú megrendelésen olyan tételhez adott meg kedvezményt, ahol a kedvezmény letiltásra került a "
+       "tétel adatlapján!"},
+  };
+  rendeles(1);
+  rendeles(2);
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    Sql(MainConnection, e.sql);
+    EXPECT_FALSE(elozetesEllenorzes([](Ablak&) {}));
+    EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet});
+    Sql(MainConnection, QStringLiteral("update megrendelestetel set afakod=%1, kedvezmeny=0").arg(afakod));
   }
 }
 
@@ -337,6 +399,7 @@ TEST_F(KotegeltSzamlazasTeszt, MentesiHibaAHarmadikRendelesnelNemSzakitjaMegAFut
                           "return new; end $$"));
   Sql(MainConnection, QStringLiteral("create trigger harmadik_hiba before update on megrendeles for each row "
                                      "execute function harmadik_hiba()"));
+  BeallitasIr(QStringLiteral("CBCashBookSingleFeladas"), QStringLiteral("1"));
   QString szamlaIdk;
   Ui().valaszok.assign({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No, QMessageBox::No, QMessageBox::No});
   megnyitas([&](Ablak& a) {
@@ -346,6 +409,8 @@ TEST_F(KotegeltSzamlazasTeszt, MentesiHibaAHarmadikRendelesnelNemSzakitjaMegAFut
   });
   EXPECT_EQ(szamlaIdk.split(',').size(), 4) << szamlaIdk.toStdString();
   EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A bizonylat mentése során hiba lépett fel! A művelet visszavonva!")));
+  // Postings switched on without the Cashbook link: said once for the run.
+  EXPECT_EQ(Ui().szovegek().filter(QStringLiteral("Cashbook")).size(), 1);
   EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(),
                        QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?")),
             1);
