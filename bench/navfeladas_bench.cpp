@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   }
   szamlak();
   benchmark::AddCustomContext("invoices", std::to_string(kSzamlak));
-  Ismetlesek(benchmark::RegisterBenchmark("SzamlaFeladas/1000", Feladas), 3);
+  Ismetlesek(benchmark::RegisterBenchmark("SzamlaFeladas/1000", Feladas), 1);
   BenchmarkokFuttatasa(argc, argv);
   return 0;
 }
