@@ -91,7 +91,11 @@ int main(int argc, char** argv) {
   }
   szamlak();
   benchmark::AddCustomContext("invoices", std::to_string(kSzamlak));
-  Ismetlesek(benchmark::RegisterBenchmark("SzamlaFeladas/1000", Feladas), 3);
+  benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark("SzamlaFeladas/1000", Feladas);
+  Ismetlesek(b, 1);
+  // The run mostly waits for the companion and the stand-in: the rate is per
+  // second of the clock.
+  b->UseRealTime();
   BenchmarkokFuttatasa(argc, argv);
   return 0;
 }

@@ -20,8 +20,7 @@ while [ $# -gt 0 ]; do
 done
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DLOMVARA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_nagyceg lomvara_keszlet_bench lomvara_beallitas_bench \
-  lomvara_adoellenorzes_bench lomvara_szamlanyilv_bench lomvara_eladotttetelek_bench
+cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-3}" --target lomvara_benchmarks navcomm
 
 mkdir -p "$data"
 chmod 755 "$data"
@@ -39,9 +38,8 @@ port=$(pg_start_free_port "$data/pg" -c shared_buffers=2GB -c work_mem=64MB -c m
 export LOMVARA_BENCH_PGPORT=$port LOMVARA_BENCH_SQLUSER=sa LOMVARA_BENCH_SQLPASS=$(cat "$data/jelszo")
 [ "$generalas" = 1 ] && "$build/bench/lomvara_nagyceg" "${gen_args[@]}"
 echo "cores: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
-"$build/bench/lomvara_keszlet_bench"
+for program in "$build"/bench/lomvara_*_bench; do
+  "$program"
+done
+# The stock sums once more without their covering indexes.
 LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"
-"$build/bench/lomvara_beallitas_bench"
-"$build/bench/lomvara_adoellenorzes_bench"
-"$build/bench/lomvara_szamlanyilv_bench"
-"$build/bench/lomvara_eladotttetelek_bench"
