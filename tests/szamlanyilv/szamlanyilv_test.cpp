@@ -19,6 +19,8 @@
 #include "invoices/szamlalistanyomt.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlaszures.h"
+#include "masterdata/nyilvmegnyitok.h"
+#include "platform/registry/registry.h"
 #include "platform/report/riportoldal.h"
 #include "platform/report/szamformatum.h"
 #include "platform/ui/linkcimke.h"
@@ -425,4 +427,43 @@ TEST_F(SzamlanyilvTeszt, ListPrintPages) {
   EXPECT_TRUE(szovegek.contains(QStringLiteral("árfolyam=") + SzamFormazas(400, 4)));
   EXPECT_TRUE(szovegek.contains(SzamMaszkkal(4000, SzamMaszk(0))));
   EXPECT_TRUE(szovegek.contains(QStringLiteral("Végösszesen (HUF):")));
+}
+
+// The main window's "Számlák" and the two counters open the register with
+// their presets; from the menu the filter dialog may come first, and its
+// "Mégse" then opens nothing.
+TEST_F(SzamlanyilvTeszt, OpenersPresetTheFilter) {
+  std::map<QString, std::function<void()>> parancsok;
+  SzamlanyilvTelepitese([&](const QString& nev, std::function<void()> munka) { parancsok[nev] = std::move(munka); },
+                        nullptr);
+  ASSERT_EQ(parancsok.size(), 3u);
+  szamla(QStringLiteral("L-1"), {{"kiegyenlites", QVariant()}, {"kiegyenlitve", 0}, {"esedekesseg", QDate(2020, 1, 1)},
+                                 {"kelt", QDate(2020, 1, 1)}});
+  szamla(QStringLiteral("R-1"), {{"kelt", QDate::currentDate()}, {"teljesites", QDate::currentDate()}});
+  QStringList latott;
+  Ui().ablakok[QStringLiteral("TSzamlanyilvForm")] = [&](QDialog* d) {
+    auto* ablak = static_cast<TSzamlanyilvForm*>(d);
+    ablak->show();
+    QCoreApplication::processEvents();
+    latott << oszlop(*ablak, QStringLiteral("SZAMLASZAM")).join(QLatin1Char(','));
+    return int(QDialog::Rejected);
+  };
+  parancsok[QStringLiteral("LabelDB1InfoPanel")]();
+  parancsok[QStringLiteral("Szmlk1")]();  // the current year's issue dates
+  EXPECT_EQ(latott, QStringList({"L-1", "R-1"}));
+
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
+             QStringLiteral("1"));
+  int szurok = 0;
+  Ui().ablakok[QStringLiteral("TSzamlaSzuresForm")] = [&](QDialog*) {
+    ++szurok;
+    return int(QDialog::Rejected);
+  };
+  parancsok[QStringLiteral("Szmlk1")]();
+  EXPECT_EQ(szurok, 1);
+  EXPECT_EQ(latott.size(), 2);
+  parancsok[QStringLiteral("LabelDB10InfoPanel")]();  // counters open without the dialog
+  EXPECT_EQ(szurok, 1);
+  EXPECT_EQ(latott.size(), 3);
+  EXPECT_TRUE(NyilvMegnyitok().count(QStringLiteral("SzamlanyilvForm")));
 }
