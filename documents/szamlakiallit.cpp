@@ -67,6 +67,14 @@ TSzamlaKiallitForm::TSzamlaKiallitForm(TBizonylatKiallitTetelForm& tetelSzerkesz
   fejMezok();
   fejKapcsolatok();
   arfolyamMenu();
+  // The offset of an advance invoice comes with its own work.
+  BeszamitasAct = new QAction(QStringLiteral("Számla beszámítása (pl. előleg)"), this);
+  BeszamitasAct->setObjectName(QStringLiteral("BeszamitasAct"));
+  BeszamitasAct->setShortcut(Qt::CTRL | Qt::Key_E);
+  BeszamitasAct->setShortcutContext(Qt::WindowShortcut);
+  addAction(BeszamitasAct);
+  EgyebMenu->insertAction(ExcelImportAct, BeszamitasAct);
+  KesobbiParancs(BeszamitasAct);
 }
 
 TSzamlaKiallitForm::~TSzamlaKiallitForm() = default;

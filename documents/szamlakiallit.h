@@ -26,6 +26,7 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   QComboBox* DBFizmodkod;
   QComboBox* ComboSzamlazasiMod;
   QMenu* BizonylattombMenu;
+  QAction* BeszamitasAct;
 
   // The customer and issuer (taking a partner, the customer text, the
   // issuer block by supplier profile or company settings, the partner's

@@ -12,6 +12,9 @@
 #include <QTableView>
 #include <QTest>
 
+#include "app/foablakkeret.h"
+#include "app/foparancsok.h"
+#include "app/mainform.h"
 #include "app/scriptform.h"
 #include "documents/arfolyammegad.h"
 #include "documents/szamlatetel.h"
@@ -159,6 +162,27 @@ TEST_F(SzamlaKiallit, NewInvoiceTakesLinesThroughTheEditorWithRunningTotals) {
   EXPECT_FALSE(TablaLetezik(MainConnection, QStringLiteral("tempszamla")));
 }
 
+TEST_F(SzamlaKiallit, MainWindowCommandOpensANewInvoice) {
+  TMainForm main;
+  const QAction* parancs = main.Menuk->Akcio(QStringLiteral("jszmlakilltsa1"));
+  ASSERT_TRUE(parancs);
+  EXPECT_TRUE(parancs->isEnabled());
+  EXPECT_NE(parancs->toolTip(), QStringLiteral("Hamarosan"));
+  quint8 mod = 9;
+  int forras = -1;
+  Ui().ablakok[kAblak] = [&](QDialog* d) {
+    auto& a = *static_cast<TSzamlaKiallitForm*>(d);
+    mod = a.Allapot.KiallitasMod;
+    forras = a.Allapot.ForrasID;
+    Bezaras(a);
+    return a.result();
+  };
+  EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("jszmlakilltsa1")));
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{kAblak});
+  EXPECT_EQ(mod, KiallitasUj);
+  EXPECT_EQ(forras, 0);
+}
+
 TEST_F(SzamlaKiallit, NoSecondWindowWhileAnInvoiceWindowOrALineEditorIsOpen) {
   Megnyitas([&](TSzamlaKiallitForm& a) {
     Ui().torles();
@@ -182,8 +206,7 @@ TEST_F(SzamlaKiallit, MissingCompanyAddressClosesTheWindowWithoutTheQuestion) {
   Beallitas(QStringLiteral("CEG_ADOSZAM"), QString());
   bool lathato = true;
   Ui().ablakok[kAblak] = [&](QDialog* d) {
-    QTest::qWaitFor([d] { return !d->isVisible(); }, 2000);
-    lathato = d->isVisible();
+    lathato = !QTest::qWaitFor([d] { return !d->isVisible(); }, 2000);
     return d->result();
   };
   EXPECT_EQ(SzamlaKiallitas(0, QString(), QString(), KiallitasUj), 0);
