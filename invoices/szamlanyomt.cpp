@@ -164,7 +164,7 @@ bool TSzamlaNyomtForm::Nyomtatas(int szamlaId, const QString& eszkoz, int mod, c
   if (!pdf && !NyomtatoEllenorzes())
     return false;
   if (!ismertTabla(fejTabla, {"szamla", "#tempszamla"}) || !ismertTabla(tetelTabla, {"biztetel", "#tempszamlatetel"}) ||
-      !(termekdijTabla.isEmpty() || ismertTabla(termekdijTabla, {"termekdij_szamla", "#temptermekdij"}))) {
+      !(termekdijTabla.isEmpty() || ismertTabla(termekdijTabla, {"termekdij_szamla", "#temptermekdij", "#tempszamlatetel_termekdij"}))) {
     HibaUzenet(QStringLiteral("A számla nem nyomtatható: ismeretlen adattábla!"));
     return false;
   }

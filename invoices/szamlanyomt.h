@@ -31,8 +31,8 @@ class TSzamlaNyomtForm {
   // Devices "Screen", "Printer", "EDIPRINTER", "PDFFile", "PDFFile-CashBook"
   // (any other: preview). Modes: the preview's (0, 1, 2, 5, 10, 12), 100 a
   // sample. Tables: "szamla"/"#tempszamla", "biztetel"/"#tempszamlatetel",
-  // "termekdij_szamla", "#temptermekdij" or empty. True when printed,
-  // confirmed or written.
+  // "termekdij_szamla", "#temptermekdij", "#tempszamlatetel_termekdij" or
+  // empty. True when printed, confirmed or written.
   bool Nyomtatas(int szamlaId, const QString& eszkoz, int mod, const QString& fejTabla, const QString& tetelTabla,
                  const QString& termekdijTabla, const QString& pdfMappa);
   QString GetSpecForditas(int tag, const QString& oszlop) const;
