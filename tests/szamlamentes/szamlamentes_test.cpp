@@ -107,7 +107,7 @@ TEST_F(SzamlaMentesTeszt, FelretettSzamlaNemMozgatKeszletetEsKiallitaskorTorlodi
                   .hasMatch());
   EXPECT_EQ(Szoveg(QStringLiteral("select string_agg(keszletvaltozas::text, ' ') from biztetel where fejid = ?"), {felretett}),
             QStringLiteral("0"));
-  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from navlog")), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from navlog where szamlaid > 0")), 0);
 
   // Parked again after loading: replaced.
   MunkaSzamla();

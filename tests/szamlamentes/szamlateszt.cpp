@@ -3,6 +3,7 @@
 #include "common/beallitasok.h"
 #include "documents/szamlamentes.h"
 #include "platform/registry/registry.h"
+#include "taxauthority/navlog.h"
 
 void SzamlaTeszt::SetUp() {
   CegTeszt::SetUp();
@@ -13,6 +14,10 @@ void SzamlaTeszt::SetUp() {
                                      std::pair{"CEG_ADOSZAM", "12345676-2-42"}})
     ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek)));
   RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Visszajáró számítása"), QStringLiteral("0"));
+  // The service is down: the reporting run after a save leaves the invoice
+  // in the state its saving transaction gave it.
+  for (int i = 0; i < 3; ++i)
+    NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("MANAGEINVOICE"), 0, QStringLiteral("ERROR"), QString());
   Foablak().HelpdeskGep = false;
   Sor(QStringLiteral("ugyfel"), {{"id", 1}, {"szlanev", "Vevő Bt"}});
   Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "kg"}, {"afakod", 1}, {"keszletkezeles", "T"}});

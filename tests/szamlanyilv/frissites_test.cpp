@@ -20,6 +20,8 @@ class SzamlanyilvFrissitesTeszt : public EdiTeszt {
 };
 
 TEST_F(SzamlanyilvFrissitesTeszt, DuePollRunsOnceAndResendsEdiInvoices) {
+  // Only a company that reports online ever has its poll marked due.
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"), QStringLiteral("teszt")));
   const int elso = Szamla({});
   TNavUnit nav;
   int infoFrissitesek = 0;
