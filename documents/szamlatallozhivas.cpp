@@ -1,0 +1,6 @@
+#include "documents/szamlatallozhivas.h"
+
+TSzamlaTallozasSzolgaltatas& SzamlaTallozasSzolgaltatas() {
+  static TSzamlaTallozasSzolgaltatas szolgaltatas;
+  return szolgaltatas;
+}
