@@ -14,6 +14,7 @@
 #include "common/tetelszabalyok.h"
 #include "documents/szamlaszamozas.h"
 #include "common/kozos.h"
+#include "documents/szamlaugyfel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/felulet.h"
@@ -199,6 +200,8 @@ bool Ellenorzo::vevoNavEllenorzes() {
   });
   if (!frissitve)
     return allj(QStringLiteral("A cím frissítése nem sikerült a partnernyilvántartásban, próbálja újra!"));
+  // The invoice takes the updated partner; invoice type and payment method stay.
+  UgyfelAdatokBeallitasa(m_a, i("ugyfelid"), 0, false, false);
   frissites();
   return true;
 }

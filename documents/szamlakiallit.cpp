@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QToolButton>
 
@@ -22,6 +23,8 @@
 #include "common/kintlevoseg.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamlabetoltes.h"
+#include "documents/szamlamentes.h"
+#include "documents/szamlaszamozas.h"
 #include "documents/szamlatetel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -58,15 +61,19 @@ TKiallitasBeallitas szamlaBeallitas() {
   return b;
 }
 
-bool storno(const TSzamlaKiallitAllapot& a) { return a.KiallitasMod == KiallitasStorno; }
-
 }  // namespace
 
 TSzamlaKiallitForm::TSzamlaKiallitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
     : TKiallitasKeret(szamlaBeallitas(), parent), m_tetelSzerkeszto(tetelSzerkeszto) {
   fejMezok();
   fejKapcsolatok();
+  mentesKapcsolatok();
   arfolyamMenu();
+  Allapot.Szamozas = [this] { szamozas(); };
+  Allapot.TetelekFrissitese = [this] {
+    TeteladatokFrissitese();
+    CalcOsszesen();
+  };
   // The offset of an advance invoice comes with its own work.
   BeszamitasAct = new QAction(QStringLiteral("Számla beszámítása (pl. előleg)"), this);
   BeszamitasAct->setObjectName(QStringLiteral("BeszamitasAct"));
@@ -129,74 +136,29 @@ void TSzamlaKiallitForm::BetoltesElott() {
 
   FizmodLista();
   Lekerdezes tombok(MainConnection);
-  BizonylattombMenuFeltoltes(*BizonylattombMenu, tombok, QStringLiteral("S"), [](int) {});
+  BizonylattombMenuFeltoltes(*BizonylattombMenu, tombok, QStringLiteral("S"), [this](int id) { tombValasztas(id); });
+  Allapot.BizonylattombID = tombok.Eof() ? 0 : tombok.AsInteger(QStringLiteral("ID"));
   BizonylattombFelirat->setText(QStringLiteral("<a href=\"#\">Számlatömb kiválasztása</a>"));
   BizonylattombFelirat->setVisible(tombok.RecordCount() > 1);
 }
 
 bool TSzamlaKiallitForm::BizonylatAdatokBetoltese() {
-  Allapot.Betoltes = true;
   Allapot.OsszesitesSzunetel = true;
-  bool rendben = false;
-  try {
-    rendben = SzamlaAdatokBetoltese(Allapot);
-  } catch (...) {
-    Allapot.Betoltes = false;
-    throw;
-  }
-  Allapot.Betoltes = false;
+  const bool rendben = SzamlaAdatokBetoltese(Allapot);
   Allapot.OsszesitesSzunetel = false;
   ElozmenyUtolsoTetelID = Allapot.ElozmenyUtolsoTetelID;
   if (!rendben)
     return false;
-  uresFejKitoltese();
-  setArfolyam(Allapot.Arfolyam);
+  // The pad offer of the loading: a pad fixed by the loaded invoice stays.
+  Allapot.Betoltes = true;
+  const auto vege = qScopeGuard([this] { Allapot.Betoltes = false; });
+  BizonylatTombFelajanlasMeghivasa(Allapot);
   return true;
-}
-
-// What the loading left empty on the header row gets the defaults of a new
-// invoice: currency, payment method, languages, group, issuer.
-void TSzamlaKiallitForm::uresFejKitoltese() {
-  const auto ures = [this](const QString& mezo) {
-    const QVariant v = FejErtek(mezo);
-    return v.isNull() || v.toString().trimmed().isEmpty();
-  };
-  const auto alapertelmezett = [](const QString& sql) {
-    Lekerdezes q(MainConnection);
-    q.Open(sql);
-    return q.Eof() ? QVariant() : q.Ertek(q.Rekord().fieldName(0));
-  };
-  if (ures(QStringLiteral("DEVIZANEM")))
-    FejIras(QStringLiteral("DEVIZANEM"),
-            alapertelmezett(QStringLiteral("select MEGNEVEZES from DEVIZANEM order by case when ALAPERTELMEZETT = 'T' "
-                                           "then 0 else 1 end, MEGNEVEZES limit 1")));
-  if (FejErtek(QStringLiteral("FIZMODKOD")).toInt() <= 0)
-    FejIras(QStringLiteral("FIZMODKOD"),
-            alapertelmezett(QStringLiteral("select ID from FIZMOD order by case when ALAPERTELMEZETT = 'T' then 0 "
-                                           "else 1 end, MEGNEVEZES limit 1")));
-  if (FejErtek(QStringLiteral("NYELVELSO")).toInt() <= 0)
-    FejIras(QStringLiteral("NYELVELSO"), BeallitasOlvas(QStringLiteral("Elsődleges nyelv"), QStringLiteral("1")).toInt());
-  if (FejErtek(QStringLiteral("NYELVMASOD")).toInt() <= 0)
-    FejIras(QStringLiteral("NYELVMASOD"), BeallitasOlvas(QStringLiteral("Másodlagos nyelv"), QStringLiteral("1")).toInt());
-  if (FejErtek(QStringLiteral("CSOPORT1")).isNull())
-    FejIras(QStringLiteral("CSOPORT1"),
-            alapertelmezett(QStringLiteral("select coalesce(max(ID), 0) from CSOPORTOK where TIPUS = 'K' and "
-                                           "ALAPERTELMEZETT = 'T'")));
-  if (ures(QStringLiteral("KIALLITONEV")))
-    FejIras(QStringLiteral("KIALLITONEV"),
-            CegnevLekerdezes(Foablak().CegID) +
-                KisadozoFelirat(BeallitasOlvas(QStringLiteral("KATA alany"), QStringLiteral("0")) == QLatin1String("1")));
-  if (ures(QStringLiteral("KIALLITOADATOK")))
-    SzallitoiprofilBeallitasa(0);
 }
 
 void TSzamlaKiallitForm::BetoltesUtan() {
   setWindowTitle(Allapot.Felirat.isEmpty() ? QStringLiteral("Számla kiállítása") : Allapot.Felirat);
   AblakFejFelirat->setText(windowTitle());
-  Betoltes = true;
-  Allapot.ElozoDevizanem = FejErtek(QStringLiteral("DEVIZANEM")).toString();
-  devizaAllapot();
-  Betoltes = false;
   modSzerintiVezerlok();
   if (Allapot.KiallitasMod != KiallitasStorno && Allapot.KiallitasMod != KiallitasHelyesbites)
     VevoKintlevosegFigyelmeztetes(FejErtek(QStringLiteral("UGYFELID")).toInt(),
@@ -210,38 +172,100 @@ void TSzamlaKiallitForm::BetoltesUtan() {
     AzonnaliBezaras->start();
     return;
   }
-  fokuszBeallitas();
+  kezdoFokusz();
 }
 
 void TSzamlaKiallitForm::modSzerintiVezerlok() {
-  const bool st = storno(Allapot);
+  const TSzamlaModVezerlok v = SzamlaModVezerlok(Allapot);
   for (QAction* a : {ActUjTetel, ActModositas, ActMasolas, ActTorles, ExcelbeMentAct, ActPartnerTalloz, ActUjPartner,
                      ActPartnerAdatlap})
-    ParancsLathato(a, !st);
+    ParancsLathato(a, v.TetelEsPartnerGombok);
   for (QWidget* w : std::initializer_list<QWidget*>{DBUgyfelnev, DBUgyfeladatok, DBFizmodkod, DBTeljesites, DBEsedekesseg})
-    w->setEnabled(!st);
-  const bool egyeb = Allapot.KiallitasMod <= KiallitasBeszamitas;
-  ParancsLathato(EgyebAct, egyeb);
+    w->setEnabled(v.UgyfelFizmodDatumok);
+  ParancsLathato(EgyebAct, v.Egyeb);
   for (QAction* a : {SorrendFelAct, SorrendLeAct, KedvezmenyAct})
-    a->setEnabled(egyeb);
-  const bool deviza = Allapot.DevizaCsoportEngedelyezve;
+    a->setEnabled(v.Egyeb);
   for (QWidget* w : std::initializer_list<QWidget*>{DBDevizanem, NyelvCombo1, NyelvCombo2})
-    w->setEnabled(deviza);
+    w->setEnabled(v.DevizaNyelvek);
 }
 
-void TSzamlaKiallitForm::fokuszBeallitas() {
-  if (Arfolyam() == 0 && EditArfolyam->isEnabled())
-    EditArfolyam->setFocus();
-  else if (Allapot.ForrasID == 0)
-    DBUgyfelnev->setFocus();
-  else if (storno(Allapot))
-    MentesBtn->setFocus();
-  else if (!Allapot.ForrasTipus.isEmpty())
-    DBFizmodkod->setFocus();
-  else if (TetelSzam() > 0)
-    wwDBGrid1->setFocus();
-  else
-    MentesBtn->setFocus();
+void TSzamlaKiallitForm::kezdoFokusz() {
+  const std::pair<TSzamlaKezdoFokusz, QWidget*> vezerlok[] = {
+      {TSzamlaKezdoFokusz::Arfolyam, EditArfolyam},
+      {TSzamlaKezdoFokusz::UgyfelNev, DBUgyfelnev},
+      {TSzamlaKezdoFokusz::Mentes, MentesBtn},
+      {TSzamlaKezdoFokusz::Fizmod, DBFizmodkod},
+      {TSzamlaKezdoFokusz::TetelRacs, wwDBGrid1},
+      {TSzamlaKezdoFokusz::UjTetel, findChild<QPushButton*>(QStringLiteral("UjTetelBtn"))}};
+  const TSzamlaKezdoFokusz fokusz = SzamlaKezdoFokusz(Allapot);
+  for (const auto& [hely, vezerlo] : vezerlok)
+    if (hely == fokusz && vezerlo)
+      vezerlo->setFocus();
+}
+
+// ---- saving ----
+
+void TSzamlaKiallitForm::mentesKapcsolatok() {
+  ParancsBekotes(ActMentes, [this] {
+    mentesMuvelet([this](TSzamlaFokusz& f) { return SzamlaMentes(Allapot, MentesBtn->text() == QLatin1String("&Tovább"), f); },
+                  true);
+  });
+  ParancsBekotes(ActFelretesz,
+                 [this] { mentesMuvelet([this](TSzamlaFokusz& f) { return SzamlaFelretesz(Allapot, f); }, true); });
+  ParancsBekotes(ActElonezet,
+                 [this] { mentesMuvelet([this](TSzamlaFokusz& f) { return SzamlaElonezet(Allapot, f); }, false); });
+}
+
+void TSzamlaKiallitForm::mentesMuvelet(const std::function<bool(TSzamlaFokusz&)>& muvelet, bool bezaras) {
+  if (!isEnabled())
+    return;
+  OnExitFigyelo();
+  TSzamlaFokusz fokusz;
+  bool rendben = false;
+  setEnabled(false);
+  {
+    const auto vege = qScopeGuard([this] { setEnabled(true); });
+    rendben = muvelet(fokusz);
+  }
+  if (rendben && bezaras) {
+    accept();
+    return;
+  }
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+  FokuszBeallitas(fokusz);
+}
+
+void TSzamlaKiallitForm::FokuszBeallitas(const TSzamlaFokusz& fokusz) {
+  const std::pair<TSzamlaMezo, QWidget*> mezok[] = {
+      {TSzamlaMezo::KiallitoNev, DBKiallitonev},   {TSzamlaMezo::KiallitoAdatok, DBKiallitoadatok},
+      {TSzamlaMezo::UgyfelNev, DBUgyfelnev},       {TSzamlaMezo::UgyfelAdatok, DBUgyfeladatok},
+      {TSzamlaMezo::Kelt, DBKelt},                 {TSzamlaMezo::Teljesites, DBTeljesites},
+      {TSzamlaMezo::Esedekesseg, DBEsedekesseg},   {TSzamlaMezo::Arfolyam, EditArfolyam},
+      {TSzamlaMezo::Fizmod, DBFizmodkod},          {TSzamlaMezo::SzamlazasiMod, ComboSzamlazasiMod},
+      {TSzamlaMezo::FelsoMegjegyzes, DBFelsoMemo}, {TSzamlaMezo::Tetelek, wwDBGrid1}};
+  if (fokusz.Mezo == TSzamlaMezo::Tetelek && fokusz.TetelID > 0)
+    SorraAllas(fokusz.TetelID);
+  for (const auto& [mezo, vezerlo] : mezok)
+    if (mezo == fokusz.Mezo)
+      vezerlo->setFocus();
+}
+
+// ---- numbering ----
+
+void TSzamlaKiallitForm::szamozas() {
+  BizonylatTombFelajanlasMeghivasa(Allapot);
+  szamlaszamMegjelenites();
+}
+
+void TSzamlaKiallitForm::tombValasztas(int bizonylattombId) {
+  if (!isEnabled() || bizonylattombId <= 0)
+    return;
+  Allapot.BizonylattombID = bizonylattombId;
+  Allapot.TombRogzitett = false;
+  SzamlaszamBeallitas(Allapot, false);
+  szamlaszamMegjelenites();
 }
 
 // ---- lines ----

@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "common/kiallitaskeret.h"
+#include "documents/szamlaellenorzes.h"
 #include "documents/szamlakiallitallapot.h"
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
+class QLineEdit;
 class TBizonylatKiallitTetelForm;
 
 class TSzamlaKiallitForm : public TKiallitasKeret {
@@ -25,29 +28,17 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   QDateEdit* DBEsedekesseg;
   QComboBox* DBFizmodkod;
   QComboBox* ComboSzamlazasiMod;
+  QLabel* SzamlaszamFelirat;
+  QLineEdit* DBSzamlaszam;
   QMenu* BizonylattombMenu;
   QAction* BeszamitasAct;
 
-  // The customer and issuer (taking a partner, the customer text, the
-  // issuer block by supplier profile or company settings, the partner's
-  // last languages and currency).
-  void UgyfelAdatokBeallitasa(int ugyfelId, int rendelesId, bool tipusBeallitas, bool fizmodBeallitas);
-  void Ugyfelcimkijelzes();
-  void SzallitoiprofilBeallitasa(int profilId);
-  void KiallitoAdatokErtekadasa();
-  void IntelligensFelajanlasFunkcio(int ugyfelId);
-  // Dates, payment method and rate.
-  void SzamlaEsedekessegBealitas();
+  // The date fields left: the header routines' rules, then the controls.
   void DBKeltExit();
   void DBTeljesitesExit();
   void DBEsedekessegExit();
-  void DBFizmodkodChange();
-  void ArfolyamErtekadasa(const QString& datumMod);
-  // The currency change with the line conversion; false when cancelled
-  // (currency and lines stay).
-  bool DBDevizanemChange();
-  // The header's payment-method term in days.
-  int FizmodEsedekesseg() const;
+  // The control a refused check names gets the focus.
+  void FokuszBeallitas(const TSzamlaFokusz& fokusz);
 
  protected:
   bool BizonylatAdatokBetoltese() override;
@@ -79,19 +70,22 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
  private:
   void fejMezok();
   void fejKapcsolatok();
+  void mentesKapcsolatok();
   void arfolyamMenu();
   void FizmodLista();
-  void uresFejKitoltese();
   void modSzerintiVezerlok();
-  void fokuszBeallitas();
+  void kezdoFokusz();
   void keltBeallitas();
-  void datumIras(QDateEdit* mezo, const QString& oszlop);
-  void szamlazasiModIras();
+  void fizmodValasztas();
+  void ugyfelAtvetel(int ugyfelId, bool felajanlas);
+  void szamozas();
+  void tombValasztas(int bizonylattombId);
+  void szamlaszamMegjelenites();
   void devizaAllapot();
-  QDate arfolyamDatum() const;
+  // Runs a save command with the window disabled; success closes it with
+  // OK, a refusal shows the header again and focuses the named control.
+  void mentesMuvelet(const std::function<bool(TSzamlaFokusz&)>& muvelet, bool bezaras);
   TBizonylatKiallitTetelForm& m_tetelSzerkeszto;
-  int m_fizmodIndex = -1;
-  bool m_devizaValtasFolyik = false;
 };
 
 // Opens an invoice window with its line editor for the opener's four

@@ -8,23 +8,19 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QToolButton>
 
 #include "common/beallitasok.h"
-#include "common/devizatizedes.h"
-#include "common/devizavaltas.h"
-#include "common/kozos.h"
-#include "documents/arfolyammegad.h"
-#include "documents/szamlabetoltes.h"
+#include "documents/szamladatumok.h"
+#include "documents/szamladeviza.h"
 #include "documents/szamlakiallit.h"
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -51,6 +47,11 @@ void TSzamlaKiallitForm::fejMezok() {
   ComboSzamlazasiMod = new QComboBox(this);
   ComboSzamlazasiMod->setObjectName(QStringLiteral("ComboSzamlazasiMod"));
   ComboSzamlazasiMod->addItems({QStringLiteral("Papír"), QStringLiteral("NAV e-számla"), QStringLiteral("EDI e-számla")});
+  DBSzamlaszam = new QLineEdit(this);
+  DBSzamlaszam->setObjectName(QStringLiteral("DBSzamlaszam"));
+  DBSzamlaszam->setReadOnly(true);
+  DBSzamlaszam->setFocusPolicy(Qt::NoFocus);
+  SzamlaszamFelirat = new QLabel(QStringLiteral("Számlaszám:"), this);
   auto* datumok = new QHBoxLayout;
   datumok->setSpacing(4);
   datumok->addWidget(DBKelt);
@@ -63,27 +64,42 @@ void TSzamlaKiallitForm::fejMezok() {
   fizetes->addWidget(new QLabel(QStringLiteral("Fizetési mód:"), this));
   fizetes->addWidget(DBFizmodkod, 1);
   DokumentumMezok->addRow(QStringLiteral("Fizetési határidő:"), fizetes);
-  DokumentumMezok->addRow(QStringLiteral("Számla típusa:"), ComboSzamlazasiMod);
+  auto* tipus = new QHBoxLayout;
+  tipus->setSpacing(4);
+  tipus->addWidget(ComboSzamlazasiMod, 1);
+  tipus->addWidget(SzamlaszamFelirat);
+  tipus->addWidget(DBSzamlaszam, 1);
+  DokumentumMezok->addRow(QStringLiteral("Számla típusa:"), tipus);
   BizonylattombMenu = new QMenu(this);
   BizonylattombMenu->setObjectName(QStringLiteral("BizonylattombMenu"));
   KilepoMezok = {DBKelt, DBTeljesites, DBEsedekesseg, EditArfolyam};
-  DBDevizanem->installEventFilter(this);
 }
 
 void TSzamlaKiallitForm::fejKapcsolatok() {
-  connect(DBKelt, &QDateEdit::dateChanged, this, [this] { datumIras(DBKelt, QStringLiteral("KELT")); });
-  connect(DBTeljesites, &QDateEdit::dateChanged, this, [this] { datumIras(DBTeljesites, QStringLiteral("TELJESITES")); });
-  connect(DBEsedekesseg, &QDateEdit::dateChanged, this,
-          [this] { datumIras(DBEsedekesseg, QStringLiteral("ESEDEKESSEG")); });
   connect(DBFizmodkod, &QComboBox::currentIndexChanged, this, [this] {
-    if (Betoltes || DBFizmodkod->currentIndex() < 0)
-      return;
-    FejIras(QStringLiteral("FIZMODKOD"), DBFizmodkod->currentData());
-    DBFizmodkodChange();
+    if (!Betoltes && DBFizmodkod->currentIndex() >= 0)
+      fizmodValasztas();
   });
-  connect(ComboSzamlazasiMod, &QComboBox::currentTextChanged, this, [this] { szamlazasiModIras(); });
+  connect(ComboSzamlazasiMod, &QComboBox::currentTextChanged, this,
+          [this] { Allapot.SzamlazasiMod = ComboSzamlazasiMod->currentText(); });
   connect(BizonylattombFelirat, &QLabel::linkActivated, this,
           [this] { BizonylattombMenu->popup(BizonylattombFelirat->mapToGlobal(QPoint(0, BizonylattombFelirat->height()))); });
+  connect(BizonylattombMenu, &QMenu::aboutToShow, this, [this] {
+    // The pad in use is ticked: with a fixed pad the one of the loaded prefix.
+    int hasznalt = Allapot.BizonylattombID;
+    if (Allapot.TombRogzitett) {
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select id from bizonylattomb where tipus = 'S' and upper(coalesce(elotag, '')) = upper(?) "
+                            "order by id limit 1"),
+             {Allapot.BetoltottElotag});
+      hasznalt = q.Eof() ? 0 : q.AsInteger(QStringLiteral("id"));
+    }
+    for (QAction* a : BizonylattombMenu->actions())
+      if (a->data().toInt() > 0) {
+        a->setCheckable(true);
+        a->setChecked(a->data().toInt() == hasznalt);
+      }
+  });
 }
 
 void TSzamlaKiallitForm::arfolyamMenu() {
@@ -107,9 +123,8 @@ void TSzamlaKiallitForm::FizmodLista() {
 }
 
 void TSzamlaKiallitForm::keltBeallitas() {
-  const bool nav = !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty();
-  const bool zart =
-      nav || BeallitasOlvas(QStringLiteral("Számla kelte állítható"), QStringLiteral("1")) != QLatin1String("1");
+  Allapot.KeltModosithato = SzamlaKeltSzerkesztheto();
+  const bool zart = !Allapot.KeltModosithato;
   DBKelt->setReadOnly(zart);
   DBKelt->setButtonSymbols(zart ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
   DBKelt->setCalendarPopup(!zart);
@@ -118,6 +133,7 @@ void TSzamlaKiallitForm::keltBeallitas() {
   DBKelt->setMaximumDate(QDate::currentDate());
 }
 
+// The controls show the header row, the rate, the invoice type and number.
 void TSzamlaKiallitForm::FejMegjelenites() {
   TKiallitasKeret::FejMegjelenites();
   Lekerdezes q(MainConnection);
@@ -136,29 +152,42 @@ void TSzamlaKiallitForm::FejMegjelenites() {
   {
     const QSignalBlocker tilt(DBFizmodkod);
     DBFizmodkod->setCurrentIndex(DBFizmodkod->findData(q.AsInteger(QStringLiteral("FIZMODKOD"))));
-    m_fizmodIndex = DBFizmodkod->currentIndex();
   }
   {
     const QSignalBlocker tilt(ComboSzamlazasiMod);
     ComboSzamlazasiMod->setCurrentText(Allapot.SzamlazasiMod);
   }
+  devizaAllapot();
+  szamlaszamMegjelenites();
 }
 
-void TSzamlaKiallitForm::datumIras(QDateEdit* mezo, const QString& oszlop) {
-  if (!Betoltes)
-    FejIras(oszlop, mezo->date().startOfDay());
+void TSzamlaKiallitForm::szamlaszamMegjelenites() {
+  const QString szam = FejErtek(QStringLiteral("SZAMLASZAM")).toString();
+  const bool lathato = !szam.startsWith(QLatin1String("FELRE-"));
+  DBSzamlaszam->setText(szam);
+  DBSzamlaszam->setVisible(lathato);
+  SzamlaszamFelirat->setVisible(lathato);
 }
 
-void TSzamlaKiallitForm::szamlazasiModIras() {
-  Allapot.SzamlazasiMod = ComboSzamlazasiMod->currentText();
+// The rate field and the currency's formats.
+void TSzamlaKiallitForm::devizaAllapot() {
+  const bool arfolyam = ArfolyamMezoEngedelyezett(Allapot);
+  EditArfolyam->setEnabled(arfolyam);
+  UjArfolyamBtn->setEnabled(arfolyam);
+  setArfolyam(Allapot.Arfolyam);
+  const QString deviza = FejErtek(QStringLiteral("DEVIZANEM")).toString();
+  const TSzamlaTizedesek t = SzamlaTizedesek(deviza);
+  DevizaFormatumok(t.Egysegar, t.Resz, t.Veg, deviza);
 }
 
 bool TSzamlaKiallitForm::eventFilter(QObject* o, QEvent* e) {
   auto* datum = qobject_cast<QDateEdit*>(o);
   if (datum && (datum == DBKelt || datum == DBTeljesites || datum == DBEsedekesseg)) {
-    if (e->type() == QEvent::FocusIn)
+    const bool felugro = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+                         static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
+    if (e->type() == QEvent::FocusIn && !felugro)
       Allapot.BelepesiDatum = datum->date();
-    if (e->type() == QEvent::FocusOut) {
+    if (e->type() == QEvent::FocusOut && !felugro && isEnabled()) {
       if (datum == DBKelt)
         DBKeltExit();
       else if (datum == DBTeljesites)
@@ -173,197 +202,77 @@ bool TSzamlaKiallitForm::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
   }
-  if (o == DBDevizanem && e->type() == QEvent::FocusIn)
-    Allapot.ElozoDevizanem = DBDevizanem->currentText();
   return TKiallitasKeret::eventFilter(o, e);
 }
 
 // ---- dates and payment ----
 
-int TSzamlaKiallitForm::FizmodEsedekesseg() const {
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ESEDEKESSEG from FIZMOD where ID = ?"), {FejErtek(QStringLiteral("FIZMODKOD")).toInt()});
-  return q.Eof() ? 0 : q.AsInteger(QStringLiteral("ESEDEKESSEG"));
-}
-
-void TSzamlaKiallitForm::SzamlaEsedekessegBealitas() {
-  const QDate kelt = FejErtek(QStringLiteral("KELT")).toDate();
-  if (!kelt.isValid() || Allapot.KiallitasMod == KiallitasStorno || Allapot.KiallitasMod == KiallitasHelyesbites)
-    return;
-  const int napok = FizmodEsedekesseg();
-  if (Allapot.TeljesitesDatumMod == QLatin1String("TELJBOLFIZHAT")) {
-    FejIras(QStringLiteral("ESEDEKESSEG"), FejErtek(QStringLiteral("TELJESITES")).toDate().addDays(napok).startOfDay());
-  } else {
-    const QDate esedekesseg = kelt.addDays(napok);
-    FejIras(QStringLiteral("ESEDEKESSEG"), esedekesseg.startOfDay());
-    if (!(Allapot.TeljesitesDatumMod.trimmed().isEmpty() && FejErtek(QStringLiteral("TELJESITES")).toDate().isValid())) {
-      FejIras(QStringLiteral("TELJESITES"),
-              (Allapot.TeljesitesDatumMod == QLatin1String("ESEDEKESSEG") ? esedekesseg : kelt).startOfDay());
-      if (Allapot.ArfolyamDatumMod.contains(QLatin1String("TELJESITES")))
-        ArfolyamErtekadasa(Allapot.ArfolyamDatumMod);
-    }
-  }
-  FejMegjelenites();
-}
-
 void TSzamlaKiallitForm::DBKeltExit() {
-  const QDate kelt = DBKelt->date();
-  if (kelt == Allapot.BelepesiDatum && kelt.isValid())
-    return;
-  Allapot.BelepesiDatum = kelt;
-  if (Allapot.TeljesitesDatumMod != QLatin1String("TELJBOLFIZHAT"))
-    SzamlaEsedekessegBealitas();
-  if (Allapot.ArfolyamDatumMod.contains(QLatin1String("KELT")))
-    ArfolyamErtekadasa(Allapot.ArfolyamDatumMod);
+  if (!DBKelt->isReadOnly())
+    KeltValtozas(Allapot, DBKelt->date());
+  FejMegjelenites();
 }
 
 void TSzamlaKiallitForm::DBTeljesitesExit() {
-  const QDate teljesites = DBTeljesites->date();
-  if (teljesites == Allapot.BelepesiDatum && teljesites.isValid())
-    return;
-  Allapot.BelepesiDatum = teljesites;
-  if (Allapot.TeljesitesDatumMod == QLatin1String("TELJBOLFIZHAT"))
-    SzamlaEsedekessegBealitas();
-  if (Allapot.ArfolyamDatumMod.contains(QLatin1String("TELJESITES")))
-    ArfolyamErtekadasa(Allapot.ArfolyamDatumMod);
-}
-
-void TSzamlaKiallitForm::DBEsedekessegExit() {
-  if (FejErtek(QStringLiteral("ESEDEKESSEG")).toDate().isValid())
-    return;
-  const QString alap =
-      Allapot.TeljesitesDatumMod == QLatin1String("TELJBOLFIZHAT") ? QStringLiteral("TELJESITES") : QStringLiteral("KELT");
-  FejIras(QStringLiteral("ESEDEKESSEG"), FejErtek(alap).toDate().addDays(FizmodEsedekesseg()).startOfDay());
+  TeljesitesValtozas(Allapot, DBTeljesites->date());
   FejMegjelenites();
 }
 
-void TSzamlaKiallitForm::DBFizmodkodChange() {
-  m_fizmodIndex = DBFizmodkod->currentIndex();
-  SzamlaEsedekessegBealitas();
+void TSzamlaKiallitForm::DBEsedekessegExit() {
+  EsedekessegValtozas(Allapot, DBEsedekesseg->date());
+  FejMegjelenites();
+}
+
+void TSzamlaKiallitForm::fizmodValasztas() {
+  FizmodValtozas(Allapot, DBFizmodkod->currentData().toInt());
+  FejMegjelenites();
 }
 
 // ---- currency and rate ----
 
-QDate TSzamlaKiallitForm::arfolyamDatum() const {
-  return FejErtek(Allapot.ArfolyamDatumMod.contains(QLatin1String("TELJESITES")) ? QStringLiteral("TELJESITES")
-                                                                                   : QStringLiteral("KELT"))
-      .toDate();
-}
-
-void TSzamlaKiallitForm::ArfolyamErtekadasa(const QString& datumMod) {
-  if (!Allapot.DevizaCsoportEngedelyezve)
-    return;
-  const QString deviza = FejErtek(QStringLiteral("DEVIZANEM")).toString();
-  double ertek = 1;
-  if (deviza.compare(Foablak().FoDevizanem, Qt::CaseInsensitive) != 0) {
-    const QDate datum = FejErtek(datumMod.contains(QLatin1String("TELJESITES")) ? QStringLiteral("TELJESITES")
-                                                                               : QStringLiteral("KELT"))
-                            .toDate();
-    ertek = ArfolyamLekerdezes(deviza, datum, datumMod.contains(QLatin1String("ELOTTI")));
-  }
-  setArfolyam(ertek);
-  Allapot.Arfolyam = ertek;
-}
-
 void TSzamlaKiallitForm::ArfolyamDatumModValasztas(const QString& mod) {
-  Allapot.ArfolyamDatumMod = mod;
-  ArfolyamErtekadasa(mod);
+  ArfolyamDatumModBeallitas(Allapot, mod);
+  setArfolyam(Allapot.Arfolyam);
 }
 
 void TSzamlaKiallitForm::ArfolyamBelepes() { Allapot.BelepesiArfolyam = Arfolyam(); }
 
 void TSzamlaKiallitForm::ArfolyamKilepes() {
-  const double uj = Arfolyam();
-  Allapot.Arfolyam = uj;
-  if (Allapot.ArfolyamRogzitesTiltva || Allapot.BelepesiArfolyam != 0 || uj == Allapot.BelepesiArfolyam ||
-      arfolyamDatum() > QDate::currentDate())
+  bool rogzites = false;
+  if (!ArfolyamBeiras(Allapot, Arfolyam(), &rogzites)) {
+    setArfolyam(Allapot.Arfolyam);
     return;
-  Allapot.BelepesiArfolyam = uj;
+  }
+  if (!rogzites)
+    return;
+  Allapot.BelepesiArfolyam = Allapot.Arfolyam;
   UjArfolyam();
 }
 
 void TSzamlaKiallitForm::UjArfolyam() {
+  QDate datum;
+  if (!ArfolyamRogzitesDatum(Allapot, datum))
+    return;
   double ertek = Arfolyam();
-  if (UjArfolyamRogzitese(arfolyamDatum(), FejErtek(QStringLiteral("DEVIZANEM")).toString(), ertek)) {
-    setArfolyam(ertek);
+  if (UjArfolyamRogzitese(datum, FejErtek(QStringLiteral("DEVIZANEM")).toString(), ertek)) {
     Allapot.Arfolyam = ertek;
+    setArfolyam(ertek);
   }
 }
 
-void TSzamlaKiallitForm::devizaAllapot() {
-  const QString deviza = FejErtek(QStringLiteral("DEVIZANEM")).toString();
-  const bool alap = deviza.compare(Foablak().FoDevizanem, Qt::CaseInsensitive) == 0;
-  EditArfolyam->setEnabled(!alap && Allapot.DevizaCsoportEngedelyezve);
-  UjArfolyamBtn->setEnabled(!alap && Allapot.DevizaCsoportEngedelyezve);
-  if (alap && Allapot.DevizaCsoportEngedelyezve) {
-    setArfolyam(1);
-    Allapot.Arfolyam = 1;
-  }
-  const quint8 ear = DevizaTizedesBeallitas(0, deviza, QStringLiteral("TIZEDESEAR"));
-  const quint8 resz = DevizaTizedesBeallitas(0, deviza, QStringLiteral("TIZEDESRESZ"));
-  const quint8 veg = DevizaTizedesBeallitas(0, deviza, QStringLiteral("TIZEDESVEG"));
-  DevizaFormatumok(ear, resz, veg, deviza);
-  FejIras(QStringLiteral("TIZEDESBEALLITASOK"), QString::number(Foablak().MennyisegTizedes) + QString::number(ear) +
-                                                    QString::number(resz) + QString::number(veg));
-}
-
+// The frame wrote the chosen code; the routine takes the previous one from
+// ElozoDevizanem, and a refused or cancelled change puts it back.
 void TSzamlaKiallitForm::DevizanemValtozas() {
-  if (!DBDevizanemChange()) {
-    // Cancelled: the previous currency stays, the lines as they were.
-    const QSignalBlocker tilt(DBDevizanem);
-    DBDevizanem->setCurrentIndex(DBDevizanem->findText(Allapot.ElozoDevizanem, Qt::MatchFixedString));
+  if (!::DevizanemValtozas(Allapot, DBDevizanem->currentText()))
     FejIras(QStringLiteral("DEVIZANEM"), Allapot.ElozoDevizanem);
-  }
-}
-
-bool TSzamlaKiallitForm::DBDevizanemChange() {
-  if (m_devizaValtasFolyik)
-    return true;
-  m_devizaValtasFolyik = true;
-  const auto vege = qScopeGuard([this] { m_devizaValtasFolyik = false; });
-  const QString uj = FejErtek(QStringLiteral("DEVIZANEM")).toString();
-  bool arfolyamDontott = false;
-  if (uj.compare(Allapot.ElozoDevizanem, Qt::CaseInsensitive) != 0 && TetelSzam() > 0 && !Allapot.ElozoDevizanem.isEmpty()) {
-    double szorzo = 0;
-    if (!DevizanemForint(Allapot.ElozoDevizanem) && DevizanemForint(uj) && Arfolyam() != 0) {
-      szorzo = Arfolyam();
-    } else {
-      TArfolyammegadForm ablak(this);
-      ablak.ArfolyamDatumMod = Allapot.ArfolyamDatumMod;
-      ablak.ArfolyamDatum = arfolyamDatum();
-      ablak.RegiDevizanem = Allapot.ElozoDevizanem;
-      ablak.UjDevizanem = uj;
-      if (!AtvaltasiSzorzoBekerese(ablak) || ablak.AtvaltasiSzorzo == 0)
-        return false;
-      szorzo = ablak.AtvaltasiSzorzo;
-      const bool ketDeviza = !DevizanemForint(Allapot.ElozoDevizanem) && !DevizanemForint(uj);
-      setArfolyam(ketDeviza ? ablak.EditArfolyam2->value() : ablak.EditArfolyam1->value());
-      Allapot.Arfolyam = Arfolyam();
-      arfolyamDontott = true;
-    }
-    const quint8 ear = DevizaTizedesBeallitas(0, uj, QStringLiteral("TIZEDESEAR"));
-    const quint8 resz = DevizaTizedesBeallitas(0, uj, QStringLiteral("TIZEDESRESZ"));
-    if (!TetelekDevizaAtvaltasa(QStringLiteral("BIZTETEL"), SzamlaTetelMunkaTabla, ear, szorzo, resz))
-      return false;
-    TeteladatokFrissitese();
-  }
-  Allapot.ElozoDevizanem = uj;
-  devizaAllapot();
-  if (!Betoltes && Allapot.SzallitoiProfilID == 0)
-    KiallitoAdatokErtekadasa();
-  if (!arfolyamDontott)
-    ArfolyamErtekadasa(Allapot.ArfolyamDatumMod);
+  FejMegjelenites();
   CalcOsszesen();
-  return true;
 }
 
 // ---- languages ----
 
 void TSzamlaKiallitForm::NyelvValtozas() {
-  if (!Betoltes && Allapot.SzallitoiProfilID >= 0)
-    SzallitoiprofilBeallitasa(Allapot.SzallitoiProfilID);
-  Ugyfelcimkijelzes();
-  SzarmaztatasMegjelenitese(Allapot);
+  ::NyelvValtozas(Allapot, FejErtek(QStringLiteral("NYELVELSO")).toInt(), FejErtek(QStringLiteral("NYELVMASOD")).toInt());
   FejMegjelenites();
 }
 

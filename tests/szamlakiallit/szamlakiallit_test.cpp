@@ -19,10 +19,12 @@
 #include "documents/arfolyammegad.h"
 #include "documents/szamlatetel.h"
 #include "common/szamok.h"
+#include "masterdata/partnernyilv.h"
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "session/foablakadatok.h"
+#include "taxauthority/navlog.h"
 #include "tests/tetelek/tetelteszt.h"
 
 namespace {
@@ -43,16 +45,6 @@ class SzamlaKiallit : public TetelTeszt {
       ASSERT_TRUE(SQLScriptFuttatas(MainConnection, TScriptForm().Script(QStringLiteral("CreateTableTermekAzonositok")),
                                     true));
     }
-    // The placeholder loading leaves the header's text columns empty until
-    // the full loading lands; the working copy takes SZAMLA's constraints.
-    Lekerdezes q(MainConnection);
-    QStringList kotelezok;
-    for (q.Open(QStringLiteral("select column_name from information_schema.columns where table_name = 'szamla' and "
-                               "is_nullable = 'NO' and column_default is null and column_name <> 'id'"));
-         !q.Eof(); q.Next())
-      kotelezok << q.AsString(QStringLiteral("column_name"));
-    for (const QString& oszlop : kotelezok)
-      Sql(MainConnection, QStringLiteral("alter table SZAMLA alter column ") + oszlop + QStringLiteral(" drop not null"));
     Sql(MainConnection, QStringLiteral("insert into FIZMOD (MEGNEVEZES, ALAPERTELMEZETT, ESEDEKESSEG) "
                                        "values ('Átutalás', 'T', 8), ('Készpénz', null, 0)"));
     Sql(MainConnection, QStringLiteral("insert into NYELVEK (ID, MEGNEVEZES, SORREND) values (1, 'Magyar', 1)"));
@@ -60,6 +52,11 @@ class SzamlaKiallit : public TetelTeszt {
     for (const auto& [kulcs, ertek] : {std::pair{"CEG_CIM", "Fő utca 1."}, std::pair{"CEG_IRSZ", "1011"},
                                        std::pair{"CEG_VAROS", "Budapest"}, std::pair{"CEG_ADOSZAM", "12345678-2-41"}})
       Beallitas(QString::fromLatin1(kulcs), QString::fromUtf8(ertek));
+    Sql(MainConnection, QStringLiteral("insert into UGYFEL (SZLANEV, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM, ADOSZAM) "
+                                       "values ('Vevő Bt', 'Magyarország', '2000', 'Szentendre', 'Fő tér 2.', "
+                                       "'23456787-2-13')"));
+    Sql(MainConnection, QStringLiteral("insert into BIZONYLATTOMB (TIPUS, ELOTAG, NYITOSORSZAM, ALAPERTELMEZETT) "
+                                       "values ('S', 'A', 1, 'T')"));
     raktar = Raktar(QStringLiteral("Fő"));
     alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 100"));
     korte = AfasTermek(QStringLiteral("Körte"), QStringLiteral("TERMEKKOD = 'KORTE', NETTOAR = 50"));
@@ -97,6 +94,15 @@ class SzamlaKiallit : public TetelTeszt {
     };
     parancs->trigger();
   }
+  // The partner picker of the window takes the first partner.
+  static void Vevo(TSzamlaKiallitForm& ablak) {
+    Ui().ablakok[QStringLiteral("TPartnernyilvForm")] = [](QDialog* d) {
+      auto* nyilv = static_cast<TPartnernyilvForm*>(d);
+      nyilv->wwDBGrid1->setCurrentIndex(nyilv->wwDBGrid1->model()->index(0, 0));
+      return int(QDialog::Accepted);
+    };
+    ablak.ActPartnerTalloz->trigger();
+  }
   static void Bezaras(TSzamlaKiallitForm& ablak) {
     Ui().valaszok.push_back(QMessageBox::Yes);
     ablak.MegseBtn->click();
@@ -116,8 +122,8 @@ TEST_F(SzamlaKiallit, NewInvoiceTakesLinesThroughTheEditorWithRunningTotals) {
     EXPECT_TRUE(a.DBKiallitoadatok->toPlainText().contains(QStringLiteral("Budapest")))
         << Ui().szovegek().join(QLatin1Char('|')).toStdString();
     for (QAction* mentes : {a.ActMentes, a.ActFelretesz, a.ActElonezet}) {
-      EXPECT_FALSE(mentes->isEnabled());
-      EXPECT_EQ(mentes->toolTip(), QStringLiteral("Hamarosan"));
+      EXPECT_TRUE(mentes->isEnabled());
+      EXPECT_NE(mentes->toolTip(), QStringLiteral("Hamarosan"));
     }
     // "Módosítás" on an empty grid starts a new line.
     Tetel(a, a.ActModositas, QStringLiteral("ALMA"), 2);
@@ -314,6 +320,105 @@ TEST_F(SzamlaKiallit, DueAndFulfilmentDatesFollowTheRule) {
       EXPECT_EQ(a.DBEsedekesseg->date(), vartEsedekesseg) << e.szabaly;
       Bezaras(a);
     });
+  }
+}
+
+TEST_F(SzamlaKiallit, SavingANewInvoiceStoresItNumberedWithLinesAndStock) {
+  // A company that reports online; the service is down, so the reporting
+  // run after the save leaves the invoice as its saving transaction stored it.
+  for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", "tesztfelhasznalo"},
+                                     std::pair{"NAVONLINE-VEVOTAXCHECKINV", "0"},
+                                     std::pair{"NAVONLINE-VEVOCIMCHECKINV", "0"}})
+    Beallitas(QString::fromLatin1(kulcs), QString::fromLatin1(ertek));
+  for (int i = 0; i < 3; ++i)
+    NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("MANAGEINVOICE"), 0, QStringLiteral("ERROR"), QString());
+  const QString szam = QStringLiteral("A%1/00001").arg(QDate::currentDate().year());
+  const int mentett = Megnyitas([&](TSzamlaKiallitForm& a) {
+    EXPECT_EQ(a.DBSzamlaszam->text(), szam);
+    Vevo(a);
+    EXPECT_EQ(a.DBUgyfelnev->text(), QStringLiteral("Vevő Bt"));
+    EXPECT_TRUE(a.DBUgyfeladatok->toPlainText().contains(QStringLiteral("2000 Szentendre")));
+    Tetel(a, a.ActUjTetel, QStringLiteral("ALMA"), 2);
+    Tetel(a, a.ActUjTetel, QStringLiteral("KORTE"), 3);
+    a.MentesBtn->click();
+    EXPECT_FALSE(a.isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  });
+  ASSERT_GT(mentett, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Ertek(QStringLiteral("select SZAMLASZAM || '|' || TIPUSINFO || '|' || UGYFELNEV || '|' || KESZLETKEZELES "
+                                 "from SZAMLA where ID = ?"),
+                  {mentett})
+                .toString(),
+            szam + QStringLiteral("|G|Vevő Bt|T"));
+  EXPECT_EQ(Szam(QStringLiteral("select NAVSTATUS from SZAMLA where ID = ?"), {mentett}), 1);
+  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(STATUS, ',') from NAVLOG where SZAMLAID = ?"), {mentett}).toString(),
+            QStringLiteral("ISSUED"));
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select BRUTTO from SZAMLA where ID = ?"), {mentett}), 445);
+  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(TERMEKNEV || ':' || KESZLETVALTOZAS::text, ' ' order by ID) "
+                                 "from BIZTETEL where FEJTIPUS = 'S' and FEJID = ?"),
+                  {mentett})
+                .toString(),
+            QStringLiteral("Alma:-2 Körte:-3"));
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(KESZLETVALTOZAS) from BIZTETEL where TERMEKID = ?"), {alma}), -2);
+  EXPECT_FALSE(TablaLetezik(MainConnection, QStringLiteral("tempszamla")));
+}
+
+TEST_F(SzamlaKiallit, ParkingStoresADraftThatMovesNoStock) {
+  const int felretett = Megnyitas([&](TSzamlaKiallitForm& a) {
+    Vevo(a);
+    Tetel(a, a.ActUjTetel, QStringLiteral("ALMA"), 2);
+    a.FelreteszBtn->click();
+  });
+  ASSERT_GT(felretett, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(Ui().szovegek().back().startsWith(QStringLiteral("A számla piszkozatként félretéve")));
+  EXPECT_EQ(Ertek(QStringLiteral("select TIPUSINFO from SZAMLA where ID = ?"), {felretett}).toString(),
+            QStringLiteral("F"));
+  EXPECT_TRUE(Ertek(QStringLiteral("select SZAMLASZAM from SZAMLA where ID = ?"), {felretett})
+                  .toString()
+                  .startsWith(QStringLiteral("FELRE-")));
+  EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select coalesce(sum(abs(KESZLETVALTOZAS)), 0) from BIZTETEL")), 0);
+}
+
+TEST_F(SzamlaKiallit, ARefusedCheckKeepsTheWindowOpenOnTheNamedControl) {
+  const QDate ma = QDate::currentDate();
+  struct Eset {
+    bool vevo, tetel;
+    int teljesitesElott;  // days the fulfilment lies before the issue date
+    const char* uzenet;
+    const char* vezerlo;
+  };
+  const Eset esetek[] = {
+      {false, true, 0, "Kérem, válasszon ki egy partnert!", "DBUgyfelnev"},
+      {true, false, 0, "Kérem, rögzítsen legalább egy számlatételt a számlához!", "wwDBGrid1"},
+      {true, true, 9,
+       "A teljesítés napja 8 nappal korábbi, mint a számla kelte!\rSzeretné javítani a teljesítés dátumát?",
+       "DBTeljesites"},
+  };
+  for (const Eset& e : esetek) {
+    Ui().torles();
+    Megnyitas([&](TSzamlaKiallitForm& a) {
+      if (e.vevo)
+        Vevo(a);
+      if (e.tetel)
+        Tetel(a, a.ActUjTetel, QStringLiteral("ALMA"), 1);
+      if (e.teljesitesElott > 0) {
+        a.DBTeljesites->setDate(ma.addDays(-e.teljesitesElott));
+        a.DBTeljesitesExit();
+        Ui().valaszok.push_back(QMessageBox::Yes);
+      }
+      a.ActMentes->trigger();
+      EXPECT_TRUE(a.isVisible()) << e.uzenet;
+      EXPECT_TRUE(a.isEnabled()) << e.uzenet;
+      EXPECT_TRUE(Ui().szovegek().contains(QString::fromUtf8(e.uzenet)) ||
+                  (!Ui().kerdesek.empty() && Ui().kerdesek.back() == QString::fromUtf8(e.uzenet)))
+          << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+      ASSERT_TRUE(a.focusWidget()) << e.uzenet;
+      EXPECT_EQ(a.focusWidget()->objectName(), QString::fromLatin1(e.vezerlo)) << e.uzenet;
+      EXPECT_EQ(a.TetelSzam(), e.tetel ? 1 : 0);
+      if (e.teljesitesElott > 0)
+        EXPECT_EQ(a.DBTeljesites->date(), ma.addDays(-e.teljesitesElott));
+      Bezaras(a);
+    });
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select count(*) from SZAMLA")), 0) << e.uzenet;
   }
 }
 

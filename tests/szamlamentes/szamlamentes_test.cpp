@@ -268,3 +268,77 @@ TEST_F(SzamlaMentesTeszt, MasokFoglalasaAlaKerulKeszletRakerdez) {
                                                                 "készlete nem lesz elegendő:\rCsavar\r\rBiztosan folytatja?")}));
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), 0);
 }
+
+TEST_F(SzamlaMentesTeszt, SzamlaTipusEsEdiAgakMegallitjakVagyAtallitjak) {
+  const QString papirraKerdes = QStringLiteral("A számla nem NAV bekötés érintett, így e-számla helyett papír alapon "
+                                               "kerül kiállításra!\rBiztosan folytatja a számla kiállítását?");
+  const auto kulfoldiKiallito = [this] {
+    Sql(MainConnection, QStringLiteral("update tempszamlacimbontas set kiall_orszag = 'Ausztria', "
+                                       "kiall_adoszam = 'ATU12345678'"));
+  };
+  struct Eset {
+    const char* nev;
+    const char* beallitas;  // "Szamlazasi mod"
+    const char* edi;        // "EDI_SZAMLAZAS"
+    const char* tipus;      // the invoice type chosen in the window
+    std::function<void()> elokeszites;
+    std::vector<QMessageBox::StandardButton> valaszok;
+    QStringList uzenetek;
+    bool mentve;
+    TSzamlaMezo mezo;
+    const char* vegsoTipus;
+  };
+  const std::vector<Eset> esetek = {
+      {"nem bekuldendo e-szamla papirra valt", "MIXED-ELECTRONIC", "0", "NAV e-számla", kulfoldiKiallito,
+       {QMessageBox::Yes}, {}, true, TSzamlaMezo::Nincs, "Papír"},
+      {"nem bekuldendo e-szamla nem", "MIXED-ELECTRONIC", "0", "NAV e-számla", kulfoldiKiallito, {QMessageBox::No}, {},
+       false, TSzamlaMezo::SzamlazasiMod, "NAV e-számla"},
+      {"edi kiallito cim nelkul", "MIXED-ELECTRONIC", "1", "EDI e-számla",
+       [this] { Sql(MainConnection, QStringLiteral("update tempszamlacimbontas set kialladatok = null")); },
+       {},
+       {QStringLiteral("EDI számla kiállítása esetén kötelező a kiállító címének pontos megadása a címszerkesztő "
+                       "használatával!\rA funkció használatához kattintson a kiállító neve alatti adatmezőre és "
+                       "válassza ki a címzést!")},
+       false, TSzamlaMezo::SzamlazasiMod, "EDI e-számla"},
+      {"edi vevo e-mail nelkul", "MIXED-ELECTRONIC", "1", "EDI e-számla", [] {}, {},
+       {QStringLiteral("Az EDI számla kiállítása előtt az ügyfél adatlapján adjon meg legalább egy e-mail címet!")},
+       false, TSzamlaMezo::Nincs, "EDI e-számla"},
+      {"edi beallitas nelkul", "MIXED-ELECTRONIC", "0", "EDI e-számla",
+       [this] { Sql(MainConnection, QStringLiteral("update ugyfel set email = 'vevo@pelda.hu'")); },
+       {},
+       {QStringLiteral("EDI számla kiállításához állítsa be a Beállítások \\ Számlázási beállításoknál az EDI "
+                       "számlázást!")},
+       false, TSzamlaMezo::Nincs, "EDI e-számla"},
+      {"papir beallitas e-szamlaval", "PAPER", "0", "NAV e-számla", [] {}, {},
+       {QStringLiteral("A folytatáshoz engedélyezze a Beállítások \\ Számlázási beállításoknál az elektronikus vagy "
+                       "vegyes számlázást!")},
+       false, TSzamlaMezo::Nincs, "NAV e-számla"},
+      {"elektronikus beallitas papirral", "ELECTRONIC", "0", "Papír", [] {}, {},
+       {QStringLiteral("A folytatáshoz engedélyezze a Beállítások \\ Számlázási beállításoknál a papír alapú vagy "
+                       "vegyes számlázást!")},
+       false, TSzamlaMezo::Nincs, "Papír"},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("Szamlazasi mod"), QString::fromLatin1(e.beallitas)));
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("EDI_SZAMLAZAS"), QString::fromLatin1(e.edi)));
+    const int elotte = SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla"));
+    MunkaSzamla();
+    Tetel(1, 100);
+    e.elokeszites();
+    allapot.SzamlazasiMod = QString::fromUtf8(e.tipus);
+    Ui().torles();
+    Ui().valaszok.assign(e.valaszok.begin(), e.valaszok.end());
+    EXPECT_EQ(SzamlaMentes(allapot, false, fokusz), e.mentve);
+    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+    EXPECT_EQ(Ui().kerdesek.size(), e.valaszok.size());
+    if (!e.valaszok.empty())
+      EXPECT_EQ(Ui().kerdesek.front(), papirraKerdes);
+    EXPECT_EQ(fokusz.Mezo, e.mezo);
+    EXPECT_EQ(allapot.SzamlazasiMod, QString::fromUtf8(e.vegsoTipus));
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), elotte + (e.mentve ? 1 : 0));
+    if (e.mentve)
+      EXPECT_EQ(Szoveg(QStringLiteral("select coalesce(eszamlafile, '') from szamla where id = ?"), {allapot.MentettID}),
+                QString());
+  }
+}
