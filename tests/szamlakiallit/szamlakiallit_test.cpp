@@ -422,4 +422,35 @@ TEST_F(SzamlaKiallit, ARefusedCheckKeepsTheWindowOpenOnTheNamedControl) {
   }
 }
 
+TEST_F(SzamlaKiallit, ThePadFollowsTheMenuAndThePaymentMethod) {
+  const int keszpenz = int(Szam(QStringLiteral("select ID from FIZMOD where MEGNEVEZES = 'Készpénz'")));
+  Sql(MainConnection, QStringLiteral("insert into BIZONYLATTOMB (TIPUS, ELOTAG, NYITOSORSZAM, FELAJANLASTIPUS, "
+                                     "FELAJANLASIDK) values ('S', 'B', 1, null, null), ('S', 'K', 1, 'F', ',%1,')")
+                          .arg(keszpenz));
+  const int b = int(Szam(QStringLiteral("select ID from BIZONYLATTOMB where ELOTAG = 'B'")));
+  const QString ev = QString::number(QDate::currentDate().year());
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    EXPECT_TRUE(a.BizonylattombFelirat->isVisibleTo(&a));
+    EXPECT_EQ(a.DBSzamlaszam->text(), QStringLiteral("A") + ev + QStringLiteral("/00001"));
+    // The menu ticks the pad in use; a choice renumbers.
+    const auto menuElem = [&a](int id) -> QAction* {
+      for (QAction* elem : a.BizonylattombMenu->actions())
+        if (elem->data().toInt() == id)
+          return elem;
+      return nullptr;
+    };
+    ASSERT_TRUE(menuElem(b));
+    menuElem(b)->trigger();
+    EXPECT_EQ(a.DBSzamlaszam->text(), QStringLiteral("B") + ev + QStringLiteral("/00001"));
+    EXPECT_EQ(a.FejErtek(QStringLiteral("SZAMLASZAM")).toString(), a.DBSzamlaszam->text());
+    emit a.BizonylattombMenu->aboutToShow();
+    EXPECT_TRUE(menuElem(b)->isChecked());
+    // The cash payment method offers its bound pad.
+    a.DBFizmodkod->setCurrentIndex(a.DBFizmodkod->findData(keszpenz));
+    EXPECT_EQ(a.DBSzamlaszam->text(), QStringLiteral("K") + ev + QStringLiteral("/00001"));
+    EXPECT_FALSE(a.Allapot.TombRogzitett);
+    Bezaras(a);
+  });
+}
+
 }  // namespace
