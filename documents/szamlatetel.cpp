@@ -39,6 +39,7 @@
 #include "masterdata/szammezo.h"
 #include "masterdata/termekelotoltes.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
@@ -144,6 +145,7 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   auto* gyariszamSor = new QHBoxLayout;
   gyariszamSor->addWidget(GyariszamTallozBtn);
   gyariszamSor->addWidget(Editgyariszam, 1);
+  gyariszamSor->addStretch();  // keeps the lone browse button at the left
   GyariszamTallozBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   racs->addWidget(GyariszamLabel, s, 0);
   racs->addLayout(gyariszamSor, s++, 1, 1, 2);
@@ -165,6 +167,7 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   DBSzavatossagIdo->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
   DBSzavatossagIdo->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
   DBSzavatossagIdo->setCalendarPopup(true);
+  DBSzavatossagIdo->setSpecialValueText(QStringLiteral(" "));  // the lowest date stands for none
   SzavatossagIdoLabel2 = cimke(this, QStringLiteral("SzavatossagIdoLabel2"), QStringLiteral("<u>Automatikus (FIFO)</u>"));
   SzavatossagIdoLabel2->setToolTip(QStringLiteral("Automatikus meghatározás FIFO elv szerint"));
   SzavatossagIdoLabel2->setCursor(Qt::PointingHandCursor);
@@ -220,6 +223,7 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   auto* kategoriaSor = new QHBoxLayout;
   kategoriaSor->addWidget(EarCombo, 1);
   kategoriaSor->addWidget(ArHintBtn);
+  kategoriaSor->addStretch();  // without categories the button stands beside the unit price
   racs->addLayout(kategoriaSor, j++, 5);
   EditNetto = szamMezo(this, QStringLiteral("EditNetto"), 2);
   racs->addWidget(cimke(this, QStringLiteral("NettoLabel"), QStringLiteral("Nettó érték:")), j, 3);
@@ -369,6 +373,7 @@ bool TBizonylatKiallitTetelForm::eventFilter(QObject* o, QEvent* e) {
 void TBizonylatKiallitTetelForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   MentettSorok = 0;
+  FormPozicioVisszaallitas(this);
   FormShow();
 }
 
@@ -1234,6 +1239,7 @@ bool TBizonylatKiallitTetelForm::Adatmentes() {
   a.szavatossagLathato = SzavatossagIdoLabel->isVisibleTo(this);
   if (DBSzavatossagIdo->isVisibleTo(this) && DBSzavatossagIdo->date() > DBSzavatossagIdo->minimumDate())
     a.szavatossag = DBSzavatossagIdo->date();
+  a.szavatossagAjanlas = SzavIdoDatumokBtn->isVisibleTo(this);
   a.gyariszamLathato = GyariszamLabel->isVisibleTo(this);
   a.gyariszamMezo = Editgyariszam->isVisibleTo(this);
   a.gyariszam = Editgyariszam->currentText();
@@ -1264,16 +1270,14 @@ bool TBizonylatKiallitTetelForm::Adatmentes() {
     fokusz(m);
     return false;
   }
-  try {
-    sorIras();
-  } catch (const AdatbazisHiba&) {
+  if (!sorIras()) {
     FigyelmeztetoUzenet(kMentesHiba);
     return false;
   }
   return true;
 }
 
-void TBizonylatKiallitTetelForm::sorIras() {
+bool TBizonylatKiallitTetelForm::sorIras() {
   const double q = EditMennyiseg->Ertek();
   const double orig = EditOrigEgysegar->Ertek();
   const double kedvezmenyes = KerekitesTizedesre(orig - orig * EditKedvezmeny->Ertek() / 100, Hivas.TizedesEar);
@@ -1333,25 +1337,31 @@ void TBizonylatKiallitTetelForm::sorIras() {
       oszlopok << it.key();
       ertekek << it.value();
     }
+  // The row and its fee rows go in together, or nothing does: a second OK
+  // after a failure must not post the line twice.
   const QString tabla = MunkaTablaNev(Hivas.TempTablaNev);
-  Lekerdezes q2(MainConnection);
-  if (Hivas.UjTetel) {
-    q2.Open(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + oszlopok.join(QLatin1Char(',')) +
-                QStringLiteral(") values (") + QStringLiteral("?,").repeated(oszlopok.size()).chopped(1) +
-                QStringLiteral(") returning ID"),
-            ertekek);
-    Hivas.TetelID = q2.AsInteger(QStringLiteral("ID"));
-  } else {
-    QStringList beallitasok;
-    for (const QString& o : oszlopok)
-      beallitasok << o + QStringLiteral("=?");
-    ertekek << Hivas.TetelID;
-    q2.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set ") + beallitasok.join(QLatin1Char(',')) +
-                   QStringLiteral(" where ID=?"),
-               ertekek);
-  }
-  if (termekdijKezeles())
-    TermekdijTetelhezKotes(Hivas.TermekdijTablaNev, Hivas.TetelID);
+  int sorId = Hivas.TetelID;
+  const bool sikerult = EgysegkentFut(MainConnection, [&](Lekerdezes& q2) {
+    if (Hivas.UjTetel) {
+      q2.Open(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + oszlopok.join(QLatin1Char(',')) +
+                  QStringLiteral(") values (") + QStringLiteral("?,").repeated(oszlopok.size()).chopped(1) +
+                  QStringLiteral(") returning ID"),
+              ertekek);
+      sorId = q2.AsInteger(QStringLiteral("ID"));
+    } else {
+      QStringList beallitasok;
+      for (const QString& o : oszlopok)
+        beallitasok << o + QStringLiteral("=?");
+      q2.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set ") + beallitasok.join(QLatin1Char(',')) +
+                     QStringLiteral(" where ID=?"),
+                 ertekek + QVariantList{sorId});
+    }
+    if (termekdijKezeles())
+      TermekdijTetelhezKotes(Hivas.TermekdijTablaNev, sorId);
+  });
+  if (sikerult)
+    Hivas.TetelID = sorId;
+  return sikerult;
 }
 
 void TBizonylatKiallitTetelForm::ActRendbenExecute() {

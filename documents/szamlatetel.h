@@ -140,7 +140,9 @@ class TBizonylatKiallitTetelForm : public QDialog {
   void EUAfaFelajanlas();
   void fokusz(TTetelMezo mezo);
   bool Adatmentes();
-  void sorIras();
+  // Posts the pending row and ties its fee rows, as one unit; false when
+  // nothing was written.
+  bool sorIras();
   double afaKulcs() const;
   int afaKod() const;
   void afaBeallitas(int id);

@@ -1,7 +1,6 @@
 #include "documents/szamlatetelkereses.h"
 
 #include "common/szovegek.h"
-#include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
 
 namespace {
@@ -23,13 +22,14 @@ QString tartalmazoMinta(const QString& szoveg) {
 }
 
 // The product of the newest item row whose serial list holds the text, and
-// the line of the list that holds it.
+// the line of the list that holds it. The case-blind match on the text form
+// is what the trigram index of the serial lists serves.
 TKodKereses gyariszamKereses(const QString& szoveg) {
   TKodKereses k;
   k.gyariszamKeresve = true;
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select termekid,gyariszam from biztetel where gyariszam like ? escape '\\' "
-                        "order by id desc limit 1"),
+  q.Open(QStringLiteral("select termekid,gyariszam from biztetel where gyariszam is not null and "
+                        "gyariszam::text ilike ? escape '\\' order by id desc limit 1"),
          {tartalmazoMinta(szoveg)});
   if (!q.Eof()) {
     k.termekId = q.AsInteger(QStringLiteral("termekid"));
@@ -65,13 +65,20 @@ bool TetelTermekOlvasas(int termekId, TTetelTermek& t) {
 
 TKodKereses TermekKodKereses(const QString& szoveg, const QString& mod) {
   const bool kod = mod == QLatin1String("TERMEKKOD");
-  const QString oszlop = kod ? QStringLiteral("t.termekkod") : QStringLiteral("t.cikkszam");
-  QStringList where, leiras;
-  TermekKodSzures(where, leiras, szoveg, 1, oszlop, QStringLiteral("t.id"), QString());
+  const QString oszlop = kod ? QStringLiteral("termekkod") : QStringLiteral("cikkszam");
+  // The exact code, and over four characters the alternative identifiers of
+  // that type: one arm each, so that each is an index look-up.
+  QString azonositok = QStringLiteral("select id from termek where ") + oszlop + QStringLiteral("=?");
+  QVariantList ertekek{szoveg};
+  if (szoveg.trimmed().size() > 4) {
+    azonositok += QStringLiteral(" union all select termekid from termek_azonositok where tipus=? and adat=?");
+    ertekek << (kod ? QStringLiteral("T") : QStringLiteral("C")) << szoveg;
+  }
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select t.id,") + oszlop +
-         QStringLiteral(" as kod from termek t where coalesce(t.torolt,'')='' ") + where.join(QLatin1Char(' ')) +
-         QStringLiteral(" order by t.id"));
+  q.Open(QStringLiteral("select t.id,t.") + oszlop +
+             QStringLiteral(" as kod from termek t where coalesce(t.torolt,'')='' and t.id in (") + azonositok +
+             QStringLiteral(") order by t.id"),
+         ertekek);
   TKodKereses k;
   for (; !q.Eof(); q.Next()) {
     if (k.termekId == 0)

@@ -14,6 +14,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/gridbeallitas.h"
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
@@ -69,6 +70,9 @@ TTermekdijbizszerkForm::TTermekdijbizszerkForm(QWidget* parent) : QDialog(parent
   new QShortcut(QKeySequence(Qt::Key_Insert), this, [this] { Szerkesztes(0); });
   new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this, [this] { Torles(); });
   new QShortcut(QKeySequence(Qt::Key_Return), GridTermekdij, [this] { Szerkesztes(AktualisID()); });
+  new QShortcut(QKeySequence(Qt::Key_Home), GridTermekdij, [this] { GridTermekdij->setCurrentCell(0, 0); });
+  new QShortcut(QKeySequence(Qt::Key_End), GridTermekdij,
+                [this] { GridTermekdij->setCurrentCell(GridTermekdij->rowCount() - 1, 0); });
 }
 
 bool TTermekdijbizszerkForm::nyomtatasOszlop() const {
@@ -82,25 +86,32 @@ int TTermekdijbizszerkForm::AktualisID() const {
   return sor < 0 ? 0 : GridTermekdij->item(sor, 0)->data(Qt::UserRole).toInt();
 }
 
+QString TTermekdijbizszerkForm::oszlopKulcs() const {
+  return QStringLiteral("TermekdijParositasBizonylaton_V3_") + (nyomtatasOszlop() ? QLatin1Char('1') : QLatin1Char('0'));
+}
+
 void TTermekdijbizszerkForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   AblakSzinezes(this);
+  AblakMeretBetoltes(this);
   MinimalisMeretBeallitas(this, 600);
   FejLabel->setText(SzamFormazas(Mennyiseg, quint8(MennyisegTizedes)) + QLatin1Char(' ') + Mee + QLatin1Char(' ') +
                     TermekNev + QStringLiteral(" termékdíja:"));
+  QStringList fejlec{QStringLiteral("Díjkód"), QStringLiteral("Megnevezés"), QStringLiteral("Mennyiség"),
+                     QStringLiteral("Mee."), QStringLiteral("Díjtétel"), QStringLiteral("Termékdíj")};
+  if (nyomtatasOszlop())
+    fejlec << QStringLiteral("Nyomtatás");
+  GridTermekdij->setRowCount(0);
+  GridTermekdij->setColumnCount(fejlec.size());
+  GridTermekdij->setHorizontalHeaderLabels(fejlec);
   Betoltes();
+  if (GridOszlopokBetoltese(*GridTermekdij, oszlopKulcs()).isEmpty())
+    GridTermekdij->resizeColumnsToContents();
   m_nyitoSorok = GridTermekdij->rowCount();
 }
 
 void TTermekdijbizszerkForm::Betoltes() {
   const int aktualis = AktualisID();
-  QStringList fejlec{QStringLiteral("Díjkód"), QStringLiteral("Megnevezés"), QStringLiteral("Mennyiség"),
-                     QStringLiteral("Mee."), QStringLiteral("Díjtétel"), QStringLiteral("Termékdíj")};
-  if (nyomtatasOszlop())
-    fejlec << QStringLiteral("Nyomtatás");
-  GridTermekdij->clear();
-  GridTermekdij->setColumnCount(fejlec.size());
-  GridTermekdij->setHorizontalHeaderLabels(fejlec);
   GridTermekdij->setRowCount(0);
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select id,ktkod,megnevezes,mennyiseg,mee,dijtetel,nyomtrejt,"
@@ -119,8 +130,12 @@ void TTermekdijbizszerkForm::Betoltes() {
                               SzamFormazas(q.AsFloat(QStringLiteral("osszeg")), 2) + QLatin1Char(' ') + fodeviza(),
                               q.AsString(QStringLiteral("nyomtrejt")) == QLatin1String("T") ? QStringLiteral("Nem")
                                                                                             : QStringLiteral("Igen")};
-    for (int o = 0; o < GridTermekdij->columnCount(); ++o)
-      GridTermekdij->setItem(sor, o, new QTableWidgetItem(ertekek[o]));
+    for (int o = 0; o < GridTermekdij->columnCount(); ++o) {
+      auto* cella = new QTableWidgetItem(ertekek[o]);
+      if (o == 2 || o == 4 || o == 5)  // quantity, rate, fee
+        cella->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      GridTermekdij->setItem(sor, o, cella);
+    }
     GridTermekdij->item(sor, 0)->setData(Qt::UserRole, q.AsInteger(QStringLiteral("id")));
     if (q.AsInteger(QStringLiteral("id")) == aktualis)
       GridTermekdij->setCurrentCell(sor, 0);
@@ -130,7 +145,6 @@ void TTermekdijbizszerkForm::Betoltes() {
       kozosMee = mee;
     egyMee = egyMee && mee.compare(kozosMee, Qt::CaseInsensitive) == 0;
   }
-  GridTermekdij->resizeColumnsToContents();
   OsszesitoLabel->setText(QStringLiteral("Összesen: ") +
                           (egyMee && !kozosMee.isEmpty() ? SzamFormazas(mennyiseg, suly) + QLatin1Char(' ') + kozosMee +
                                                                QStringLiteral(", ")
@@ -204,6 +218,8 @@ bool TTermekdijbizszerkForm::partnerTiltasKerdes() {
 void TTermekdijbizszerkForm::done(int r) {
   if (!partnerTiltasKerdes())
     return;
+  AblakMeretMentes(this);
+  GridOszlopokMentese(*GridTermekdij, oszlopKulcs());
   QDialog::done(r);
 }
 

@@ -45,6 +45,8 @@ class TTermekdijbizszerkForm : public QDialog {
 
  private:
   bool nyomtatasOszlop() const;
+  // The user's column layout, kept apart with and without the print column.
+  QString oszlopKulcs() const;
   bool partnerTiltasKerdes();
   int m_nyitoSorok = 0;
 };

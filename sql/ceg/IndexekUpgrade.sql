@@ -92,3 +92,22 @@ GO
 -- One special price per partner and product (a database holding duplicates keeps them until they are resolved).
 CREATE UNIQUE INDEX IF NOT EXISTS IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID ON UGYFEL_EGYEDIARAK (UGYFELID, TERMEKID)
 GO
+-- The line editor's look-up of a typed product code, article number or alternative identifier.
+CREATE INDEX IF NOT EXISTS IX_TERMEK_TERMEKKOD ON TERMEK (TERMEKKOD)
+GO
+CREATE INDEX IF NOT EXISTS IX_TERMEK_CIKKSZAM ON TERMEK (CIKKSZAM)
+GO
+DO $$
+BEGIN
+  IF to_regclass('termek_azonositok') IS NOT NULL THEN
+    CREATE INDEX IF NOT EXISTS IX_TERMEK_AZONOSITOK_ADAT ON TERMEK_AZONOSITOK (ADAT);
+  END IF;
+END
+$$
+GO
+-- Serial lists searched for any part of a typed serial number (trigrams of the text, case-blind).
+CREATE EXTENSION IF NOT EXISTS pg_trgm
+GO
+CREATE INDEX IF NOT EXISTS IX_BIZTETEL_GYARISZAM_RESZLET ON BIZTETEL USING gin ((GYARISZAM::text) gin_trgm_ops)
+  WHERE GYARISZAM IS NOT NULL
+GO

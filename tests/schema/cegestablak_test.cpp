@@ -300,6 +300,9 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_BEVETBIZONYLAT_BEJSZLAID", "(bejszlaid)"},
     {"IX_GYARTASBIZONYLAT_TERMEKID", "(termekid)"},
     {"IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID", "(ugyfelid, termekid)"},
+    {"IX_TERMEK_TERMEKKOD", "(termekkod)"},
+    {"IX_TERMEK_CIKKSZAM", "(cikkszam)"},
+    {"IX_BIZTETEL_GYARISZAM_RESZLET", "USING gin (((gyariszam)::text) gin_trgm_ops) WHERE (gyariszam IS NOT NULL)"},
 };
 
 // The PostgreSQL form of a listed type; character types become citext

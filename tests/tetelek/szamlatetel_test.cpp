@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -167,6 +169,18 @@ class SzamlaTetel : public TetelTeszt {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("insert into UGYFEL (SZLANEV, KEDVEZMENY) values (?, ?) returning ID"), {nev, kedvezmeny});
     return q.AsInteger(QStringLiteral("ID"));
+  }
+  // The fee working table and "ALMA" (net 10) paired with 0.25 kg of paper
+  // at 20 a kg.
+  int PapirdijasAlma(const QString& dijTabla) {
+    TermekdijMunkaTablaLetrehozas(dijTabla);
+    const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 10"));
+    Sql(MainConnection, QStringLiteral("insert into TERMEKDIJ_TORZS (TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE) values "
+                                       "('C', '1101', 'Papír', 20, 'kg')"));
+    Sql(MainConnection,
+        QStringLiteral("insert into TERMEKDIJ_PAROSITAS (TERMEKID, TERMEKDIJID, MENNYISEG) values (%1, 1, 0.25)")
+            .arg(alma));
+    return alma;
   }
   int Sorok(const QString& tabla = QStringLiteral("tempszamlatetel")) {
     return SqlSzam(MainConnection, QStringLiteral("select count(*) from ") + tabla);
@@ -367,12 +381,7 @@ TEST_F(SzamlaTetel, ContinuousEntryKeepsSavedLinesAfterCancelAndModifyUpdatesThe
 
 TEST_F(SzamlaTetel, ProductFeeRowsFollowTheLinesQuantity) {
   const QString dijTabla = QStringLiteral("#tempszamlatetel_termekdij");
-  TermekdijMunkaTablaLetrehozas(dijTabla);
-  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 10"));
-  Sql(MainConnection, QStringLiteral("insert into TERMEKDIJ_TORZS (TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE) values "
-                                     "('C', '1101', 'Papír', 20, 'kg')"));
-  Sql(MainConnection,
-      QStringLiteral("insert into TERMEKDIJ_PAROSITAS (TERMEKID, TERMEKDIJID, MENNYISEG) values (%1, 1, 0.25)").arg(alma));
+  const int alma = PapirdijasAlma(dijTabla);
   TSzamlaTetelHivas h = SzamlaHivas();
   h.TermekdijTablaNev = dijTabla;
   auto f = Szerkeszto(h);
@@ -670,6 +679,107 @@ TEST_F(SzamlaTetel, LotOffersFillTheLotAndItsExpiry) {
   Kod(*f, QStringLiteral("ALMA"));
   EXPECT_FALSE(f->LOTInfoBtn->isVisible());
   EXPECT_FALSE(f->SzavIdoDatumokBtn->isVisible());
+}
+
+TEST_F(SzamlaTetel, AlternativeCodesCountFromFiveCharacters) {
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA'"));
+  for (const char* alt : {"AB-12", "AB12"})
+    Sql(MainConnection, QStringLiteral("insert into TERMEK_AZONOSITOK (TERMEKID, TIPUS, ADAT) values (%1, 'T', '%2')")
+                            .arg(alma)
+                            .arg(QLatin1String(alt)));
+  struct Eset {
+    const char* kod;
+    int termek;          // 0: not found
+    const char* marad;   // TERMEKKOD of the line afterwards
+  };
+  const Eset esetek[] = {
+      {"ab-12", alma, "ab-12"},  // five characters: the alternative code stays on the line
+      {"AB12", 0, "AB12"},       // four: only product codes count
+      {"alma", alma, "ALMA"},    // the product's own code, its own spelling
+  };
+  for (const Eset& e : esetek) {
+    auto f = Szerkeszto(SzamlaHivas());
+    Ui().torles();
+    Kod(*f, QString::fromLatin1(e.kod));
+    EXPECT_EQ(f->SorErtek(QStringLiteral("TERMEKID")).toInt(), e.termek) << e.kod;
+    EXPECT_EQ(f->DBTermekkod->text(), QString::fromLatin1(e.marad)) << e.kod;
+    EXPECT_EQ(Ui().szovegek(), e.termek ? QStringList{}
+                                        : QStringList{QStringLiteral("Ilyen termékkód nem található a terméknyilvántartásban!")})
+        << e.kod;
+  }
+}
+
+TEST_F(SzamlaTetel, TooLargeNumbersResetTheLine) {
+  AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 100"));
+  auto f = Szerkeszto(SzamlaHivas());
+  Kod(*f, QStringLiteral("ALMA"));
+  f->EditOrigEgysegar->setErtek(1e9);
+  emit f->EditOrigEgysegar->kilepes();
+  Mennyiseg(*f, 1e7);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Túl nagy számokat adott meg!")});
+  EXPECT_DOUBLE_EQ(f->EditMennyiseg->Ertek(), 1);
+  for (TSzamMezo* m : {f->EditOrigEgysegar, f->EditNetto, f->EditAFA, f->EditBrutto})
+    EXPECT_DOUBLE_EQ(m->Ertek(), 0) << m->objectName().toStdString();
+  EXPECT_EQ(Sorok(), 0);
+}
+
+TEST_F(SzamlaTetel, ChosenExpiryDateIsCheckedAgainstItsQuantity) {
+  const int alma = Termek({.nev = QStringLiteral("Alma"), .szavatossagos = true});
+  Sql(MainConnection, QStringLiteral("update TERMEK set AFAKOD = 1, TERMEKKOD = 'ALMA', NETTOAR = 100 where ID = %1")
+                          .arg(alma));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 5, .szavatossag = QDate(2025, 1, 1)});
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 3, .szavatossag = QDate(2024, 12, 1)});
+  auto f = Szerkeszto(SzamlaHivas());
+  Kod(*f, QStringLiteral("ALMA"));
+  ASSERT_TRUE(f->SzavatossagIdoLabel2->isVisible());
+  QMouseEvent katt(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(f->SzavatossagIdoLabel2, &katt);
+  ASSERT_TRUE(f->SzavIdoDatumokBtn->isVisible());
+  f->DBSzavatossagIdo->setDate(QDate(2024, 12, 1));
+  Mennyiseg(*f, 4);
+  Ui().valaszok = {QMessageBox::No};
+  f->ActRendbenExecute();
+  ASSERT_EQ(Ui().kerdesek.size(), 1u);
+  EXPECT_TRUE(Ui().kerdesek[0].contains(QStringLiteral("szavatossággal max. ") + SzamFormazas(3, 2) +
+                                        QStringLiteral(" db áll rendelkezésre!")))
+      << Ui().kerdesek[0].toStdString();
+  EXPECT_EQ(Sorok(), 0);
+  EXPECT_TRUE(f->isVisible());
+
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  f->ActRendbenExecute();
+  EXPECT_EQ(f->result(), QDialog::Accepted);
+  EXPECT_EQ(Ertek(QStringLiteral("select szavatossagido from tempszamlatetel")).toDate(), QDate(2024, 12, 1));
+}
+
+TEST_F(SzamlaTetel, AFailedFeeTieLeavesNoLineBehind) {
+  const QString dijTabla = QStringLiteral("#tempszamlatetel_termekdij");
+  PapirdijasAlma(dijTabla);
+  // Tying the fee rows to the posted line fails once.
+  Sql(MainConnection, QStringLiteral("create function pg_temp.kotes_hiba() returns trigger language plpgsql as "
+                                     "$$begin raise exception 'kötés'; end$$"));
+  Sql(MainConnection, QStringLiteral("create trigger kotes_hiba before update on tempszamlatetel_termekdij for each row "
+                                     "when (new.tetelsorid <> 0) execute function pg_temp.kotes_hiba()"));
+  TSzamlaTetelHivas h = SzamlaHivas();
+  h.TermekdijTablaNev = dijTabla;
+  auto f = Szerkeszto(h);
+  Kod(*f, QStringLiteral("ALMA"));
+  f->ActRendbenExecute();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!")});
+  EXPECT_EQ(Sorok(), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempszamlatetel_termekdij where tetelsorid = 0")),
+            1);
+  EXPECT_TRUE(f->isVisible());
+
+  Sql(MainConnection, QStringLiteral("drop trigger kotes_hiba on tempszamlatetel_termekdij"));
+  f->ActRendbenExecute();
+  EXPECT_EQ(f->result(), QDialog::Accepted);
+  EXPECT_EQ(Sorok(), 1) << "the second OK posts the line once";
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from tempszamlatetel_termekdij where tetelsorid = ?"), {f->Hivas.TetelID}),
+            1);
 }
 
 }  // namespace
