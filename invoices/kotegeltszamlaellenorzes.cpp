@@ -18,6 +18,7 @@
 #include "session/foablakadatok.h"
 #include "taxauthority/adoszamellenorzes.h"
 #include "taxauthority/bejovoszamla.h"
+#include "taxauthority/navsemaertek.h"
 
 namespace {
 
@@ -58,6 +59,18 @@ Adoszamok cimSorAdoszamai(const QString& fajta, const QString& memo) {
   }
   AdoszamDetektFromBox(fajta, memo, a.orszag, megadott, a.euAdoszam, a.adoszam);
   return a;
+}
+
+// The reporting check of the built invoice's VAT keys, silent: "1", "0" or
+// "N" (the invoice is not reported).
+QString afakulcsokJelenthetok(const Adoszamok& vevo, const QDate& teljesites) {
+  TAfakulcsEllenorzes e;
+  e.tetelTabla = QStringLiteral("tempbizonylattetel");
+  e.datum = teljesites;
+  e.csendes = true;
+  e.vevoOrszag = vevo.orszag;
+  e.vevoAdoszam = vevo.adoszam;
+  return NavOnlineSzamlaErvenyesAfakulcsok(e);
 }
 
 }  // namespace
@@ -514,7 +527,15 @@ bool TKotegeltSzamlazasForm::szamlaEllenorzes() {
   if (kiallito.adoszam.isEmpty() && kiallito.euAdoszam.isEmpty())
     return megallit(QStringLiteral("A kiállító adószáma nem állapítható meg automatikusan!\rA Törzsadatok\\Szállítói "
                                    "profil menüpontban az irányelveknek megfelelően adja meg az adószámot!"));
-  const bool jelentendo = IsMagyarAdoszam(kiallito.adoszam, kiallito.orszag);
+  bool jelentendo = IsMagyarAdoszam(kiallito.adoszam, kiallito.orszag);
+  if (jelentendo) {
+    const QString kulcsok =
+        afakulcsokJelenthetok(vevo, EgyeniTeljesites() ? EgyeniTeljesitesDatum->date() : DatumKelt->date());
+    if (kulcsok == QLatin1String("0"))
+      return megallit(QStringLiteral("A vevő (") + Fej.value(QStringLiteral("UGYFELNEV")).toString() +
+                      QStringLiteral(") számlája kihagyásra került nem megfelelően megadott ÁFA kulcs miatt!"));
+    jelentendo = kulcsok != QLatin1String("N");
+  }
   if (jelentendo) {
     if (!adoszamEllenorzes(kiallito.adoszam, vevo.adoszam, vevo.orszag))
       return false;

@@ -160,8 +160,8 @@ QString TSzamlaNyomtForm::GetSpecForditas(int tag, const QString& oszlop) const 
 bool TSzamlaNyomtForm::Nyomtatas(int szamlaId, const QString& eszkoz, int mod, const QString& fejTabla,
                                  const QString& tetelTabla, const QString& termekdijTabla, const QString& pdfMappa) {
   const bool pdf = eszkoz == QLatin1String("PDFFile") || eszkoz == QLatin1String("PDFFile-CashBook");
-  // PDF files are written without a printer; everything else needs one.
-  if (!pdf && !NyomtatoEllenorzes())
+  // The report takes its page set-up from the printer, on every device.
+  if (!NyomtatoEllenorzes())
     return false;
   if (!ismertTabla(fejTabla, {"szamla", "#tempszamla"}) || !ismertTabla(tetelTabla, {"biztetel", "#tempszamlatetel"}) ||
       !(termekdijTabla.isEmpty() || ismertTabla(termekdijTabla, {"termekdij_szamla", "#temptermekdij", "#tempszamlatetel_termekdij"}))) {

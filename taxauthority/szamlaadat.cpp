@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlRecord>
 #include <QXmlStreamReader>
 
 #include "common/kozos.h"
@@ -82,22 +83,26 @@ bool fejBetoltes(int szamlaId, const QString& szam, TSzamlaAdatFej& f) {
 bool tetelekBetoltes(const QString& szam, TSzamlaAdatEpites& e) {
   Lekerdezes q(MainConnection);
   try {
-    q.Open(QStringLiteral("select szt.*, a.id as afakulcsid, a.kulcs, a.rovidnev as afakulcsrovidnev, "
+    q.Open(QStringLiteral("select szt.termeknev, szt.termekkod, szt.cikkszam, szt.vtsz, szt.mennyiseg, szt.mee, "
+                          "szt.egysegarnetto, szt.egysegarbrutto, szt.netto, szt.afa, szt.brutto, szt.afakod, "
+                          "szt.navcaseid, szt.megjegyzes, a.id as afakulcsid, a.kulcs, a.rovidnev as afakulcsrovidnev, "
                           "a.hosszunev as afakulcshosszunev from biztetel szt left join afakulcs a on a.id=szt.afakod "
                           "where szt.fejtipus='S' and szt.fejid=? order by szt.fejid, szt.id"),
            {e.fej.id});
   } catch (const AdatbazisHiba&) {
     throw TSzamlaAdatHiba{QStringLiteral("A számla tételei nem találhatók: ") + szam};
   }
+  // One record per row: each read by name would build the row's record again.
   for (; !q.Eof(); q.Next()) {
-    if (q.IsNull(QStringLiteral("afakulcsid")))
+    const QSqlRecord r = q.Rekord();
+    if (r.isNull(QStringLiteral("afakulcsid")))
       throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
-    const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
-    const auto d = [&q](const char* nev) { return q.AsFloat(QLatin1String(nev)); };
+    const auto s = [&r](const char* nev) { return r.value(QLatin1String(nev)).toString(); };
+    const auto d = [&r](const char* nev) { return r.value(QLatin1String(nev)).toDouble(); };
+    const auto n = [&r](const char* nev) { return r.value(QLatin1String(nev)).toInt(); };
     e.tetelek.push_back({s("termeknev"), s("termekkod"), s("cikkszam"), s("vtsz"), d("mennyiseg"), s("mee"),
-                         d("egysegarnetto"), d("egysegarbrutto"), d("netto"), d("afa"), d("brutto"),
-                         q.AsInteger(QStringLiteral("afakod")), q.AsInteger(QStringLiteral("navcaseid")),
-                         s("megjegyzes"), d("kulcs"), s("afakulcsrovidnev"), s("afakulcshosszunev")});
+                         d("egysegarnetto"), d("egysegarbrutto"), d("netto"), d("afa"), d("brutto"), n("afakod"),
+                         n("navcaseid"), s("megjegyzes"), d("kulcs"), s("afakulcsrovidnev"), s("afakulcshosszunev")});
   }
   return !e.tetelek.empty();
 }
@@ -165,8 +170,11 @@ QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
 
 QByteArray dokumentumBajtok(const QStringList& sorok) { return sorok.join(QStringLiteral("\r\n")).toUtf8(); }
 
+// Well-formedness only: the prefixes are fixed by the builder, so the
+// namespaces need not be resolved.
 bool jolFormalt(const QByteArray& xml) {
   QXmlStreamReader r(xml);
+  r.setNamespaceProcessing(false);
   while (!r.atEnd())
     r.readNext();
   return !r.hasError();

@@ -2,9 +2,11 @@
 // poppler, captions by language, currency and document kind, the copies
 // recorded by the first print, the printer's claim, and the page logic of a
 // long invoice.
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
@@ -169,6 +171,22 @@ TEST_F(SzamlaNyomtTeszt, PdfHoldsEveryBandOfTheInvoice) {
   EXPECT_EQ(peldanyszam(id), 0) << "a PDF is not a print";
 }
 
+// The PDF's name comes from the customer's name, cleaned, in the folder given.
+TEST_F(SzamlaNyomtTeszt, PdfNameStaysInTheFolder) {
+  const std::pair<const char*, const char*> esetek[] = {
+      {"../../tmp/Vevő", "Számla (SZ-2026-40) - __tmp_Vevő.pdf"},
+      {"A\\B: *?<>|\"C\"", "Számla (SZ-2026-41) - A_B_ ______C_.pdf"},
+  };
+  int n = 40;
+  for (const auto& [vevo, fajl] : esetek) {
+    const int id = szamla(QStringLiteral("SZ-2026-%1").arg(n++), {{"ugyfelnev", QString::fromUtf8(vevo)}});
+    ASSERT_TRUE(nyomtatas(id, QStringLiteral("PDFFile"), 0, mappa.path())) << vevo;
+    EXPECT_EQ(EmailPDFFajlNev(), mappa.filePath(QString::fromUtf8(fajl)));
+    EXPECT_TRUE(QFile::exists(EmailPDFFajlNev()));
+  }
+  EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files).size(), 2);
+}
+
 // Captions, titles and lines by the invoice's languages, currency and kind.
 TEST_F(SzamlaNyomtTeszt, CaptionsFollowLanguageCurrencyAndKind) {
   const int forint = forintSzamla();
@@ -272,6 +290,48 @@ TEST_F(SzamlaNyomtTeszt, FirstPrintRecordsTheCopies) {
   EXPECT_EQ(peldanyok, 2) << "the setting's copies";
 }
 
+// Mode 10: the preview's PDF button downloads the e-invoice's own PDF and
+// records nothing; an OK without it records the copies (1 for an e-invoice).
+TEST_F(SzamlaNyomtTeszt, EInvoicePdfButtonDownloadsItsOwnPdf) {
+  const int eszamla = szamla(QStringLiteral("SZ-2026-11"), {{"eszamlafile", "SZ-2026-11_HASHAB.pdf"}});
+  QList<int> letoltesek;
+  FoablakAblakok().EszamlaPDFLetoltes = [&](int id, bool emailhez, const QString&) {
+    EXPECT_FALSE(emailhez);
+    letoltesek << id;
+    return true;
+  };
+  valasz = {true, true};
+  EXPECT_TRUE(nyomtatas(eszamla, QStringLiteral("Screen"), 10));
+  EXPECT_EQ(elonezetMod, 10);
+  EXPECT_EQ(letoltesek, QList<int>{eszamla});
+  EXPECT_EQ(peldanyszam(eszamla), 0);
+  valasz = {true, false};
+  EXPECT_TRUE(nyomtatas(eszamla, QStringLiteral("Screen"), 10));
+  EXPECT_EQ(letoltesek.size(), 1);
+  EXPECT_EQ(peldanyszam(eszamla), 1);
+  FoablakAblakok().EszamlaPDFLetoltes = {};
+}
+
+// The payment link's QR code shows only when the link is there and its code
+// could be drawn (4,096 bytes do not fit in a QR code).
+TEST_F(SzamlaNyomtTeszt, QrCodeOnlyForADrawnPaymentLink) {
+  const std::pair<QString, bool> esetek[] = {
+      {QString(), false},
+      {QStringLiteral("https://qvik.example/p/AB"), true},
+      {QString(2048, QChar(0x0151)), false},
+  };
+  int n = 50;
+  for (const auto& [link, lathato] : esetek) {
+    const int id = szamla(QStringLiteral("SZ-2026-%1").arg(n++), {{"paymenturl", link}});
+    elonezetSzoveg(id);
+    const auto van = [&](const char* nev) {
+      const auto& elemek = dokumentum.oldalak.first().elemek;
+      return std::any_of(elemek.begin(), elemek.end(), [nev](const RajzoltElem& e) { return e.elemNev == QLatin1String(nev); });
+    };
+    EXPECT_EQ(van("ppQRKod"), lathato) << link.left(30).toStdString();
+  }
+}
+
 // A print to a printer claims the copies in the transaction around it.
 TEST_F(SzamlaNyomtTeszt, PrinterClaimsTheCopiesAroundThePrint) {
   const int id = forintSzamla();
@@ -345,16 +405,21 @@ TEST_F(SzamlaNyomtTeszt, ItemRowsFollowTheUnitPriceModeAndSettings) {
   }
 }
 
-TEST_F(SzamlaNyomtTeszt, WithoutPrinterOnlyPdfIsWritten) {
+// Without a printer nothing is printed, previewed or written, on any device.
+TEST_F(SzamlaNyomtTeszt, WithoutPrinterNothingIsPrinted) {
   const int id = forintSzamla();
   NyomtatoTelepitve() = [] { return false; };
-  for (const char* eszkoz : {"Screen", "Printer", "EDIPRINTER"}) {
+  valasz.rendben = true;
+  for (const char* eszkoz : {"Screen", "Printer", "EDIPRINTER", "PDFFile", "PDFFile-CashBook"}) {
     Ui().torles();
-    EXPECT_FALSE(nyomtatas(id, QString::fromLatin1(eszkoz), 0));
+    EmailPDFFajlNev().clear();
+    EXPECT_FALSE(nyomtatas(id, QString::fromLatin1(eszkoz), 0, mappa.path())) << eszkoz;
     EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
+    EXPECT_TRUE(EmailPDFFajlNev().isEmpty()) << eszkoz;
   }
-  EXPECT_TRUE(nyomtatas(id, QStringLiteral("PDFFile"), 0, mappa.path()));
-  EXPECT_TRUE(QFile::exists(EmailPDFFajlNev()));
+  EXPECT_EQ(elonezetMod, -1);
+  EXPECT_TRUE(QDir(mappa.path()).isEmpty());
+  EXPECT_EQ(peldanyszam(id), 0);
 }
 
 TEST_F(SzamlaNyomtTeszt, OnlyKnownTablesArePrinted) {

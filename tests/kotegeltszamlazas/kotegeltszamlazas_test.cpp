@@ -386,6 +386,26 @@ TEST_F(KotegeltSzamlazasTeszt, AzonosAdoszamElsoNyolcKaraktere) {
   }
 }
 
+// The reporting check of each invoice's VAT keys: a 20 % key refuses a
+// Hungarian customer's invoice and leaves a foreign customer's unreported.
+TEST_F(KotegeltSzamlazasTeszt, AfakulcsokJelenthetoseg) {
+  Sql(MainConnection, QStringLiteral("insert into afakulcs (rovidnev, hosszunev, kulcs) values ('20%', '20%-os ÁFA', 20)"));
+  rendeles(1);
+  rendeles(2);
+  rendeles(3, {{"szlaorszag", "Németország"}, {"szlairsz", "10115"}, {"szlavaros", "Berlin"}, {"euadoszam", "DE123456789"}});
+  Sql(MainConnection, QStringLiteral("update megrendelestetel set afakod=(select id from afakulcs where rovidnev='20%') "
+                                     "where fejid in (2,3)"));
+  futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No, QMessageBox::No, QMessageBox::No});
+  EXPECT_TRUE(Ui().szovegek().contains(
+      QStringLiteral("A vevő (Vevő 2) számlája kihagyásra került nem megfelelően megadott ÁFA kulcs miatt!")))
+      << Ui().szovegek().join('|').toStdString();
+  const QString jelentendo = QStringLiteral("select count(*) from szamla where navstatus=1 and ugyfelnev='Vevő %1'");
+  const QString nemJelentendo = QStringLiteral("select count(*) from szamla where navstatus is null and ugyfelnev='Vevő %1'");
+  EXPECT_EQ(SqlSzam(MainConnection, jelentendo.arg(1)), 1);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where ugyfelnev='Vevő 2'")), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, nemJelentendo.arg(3)), 1);
+}
+
 TEST_F(KotegeltSzamlazasTeszt, MentesiHibaAHarmadikRendelesnelNemSzakitjaMegAFutast) {
   Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}});
   Sor(QStringLiteral("termekdij_torzs"), {{"tipus", "C"}, {"ktkod", "1234"}, {"megnevezes", "Csomagolás"},
