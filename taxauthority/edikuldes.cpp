@@ -189,6 +189,14 @@ bool szamlaZarolas(int szamlaId, bool zar) {
   return q.Ertek(QStringLiteral("zar")).toBool();
 }
 
+// Releases the invoice's lock; a lost connection has released it already.
+void zarFeloldas(int szamlaId) noexcept {
+  try {
+    szamlaZarolas(szamlaId, false);
+  } catch (const std::exception&) {
+  }
+}
+
 bool kikuldve(int szamlaId) {
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select kikuldve from szamla where id=?"), {szamlaId});
@@ -310,7 +318,7 @@ bool EDISzamlaKuldes(int szamlaId, const QString& szamlaszam, const QString& esz
   });
   if (!szamlaZarolas(szamlaId, true))
     return false;
-  const auto feloldas = qScopeGuard([szamlaId] { szamlaZarolas(szamlaId, false); });
+  const auto feloldas = qScopeGuard([szamlaId] { zarFeloldas(szamlaId); });
   if (kikuldve(szamlaId))
     return true;
   return kezbesites(szamlaId, szamlaszam, eszamla, csendes) && kikuldveJeloles(szamlaId, szamlaszam, csendes);

@@ -18,20 +18,14 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
-#include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportkimenet.h"
-#include "platform/titok/titok.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
-#include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 #include "session/keptar.h"
 #include "taxauthority/adoszamellenorzes.h"
 #include "taxauthority/edikuldes.h"
-#include "taxauthority/navcomm.h"
 
 namespace {
 
@@ -40,21 +34,6 @@ const QString kSorvege = QStringLiteral("\r\n");
 const QString kNyomtatoSzekcio = QStringLiteral("Beállítások");
 const QString kNyomtatoErtek = QStringLiteral("EDI Printer");
 const QStringList kKuldesiModok{QStringLiteral("ZIP"), QStringLiteral("PDF"), QStringLiteral("BASWARE")};
-
-struct TitkosMezo {
-  const char* kulcs;
-  QLineEdit* TESzamlaBeallForm::*mezo;
-};
-
-const TitkosMezo kTitkosMezok[] = {{"EDI_SZAMLAZAS-USER", &TESzamlaBeallForm::EDIUser},
-                                   {"EDI_SZAMLAZAS-PASSWORD", &TESzamlaBeallForm::EDIPassword}};
-
-QLineEdit* mezo(QWidget* szulo, const char* nev, int hossz) {
-  auto* m = new QLineEdit(szulo);
-  m->setObjectName(QLatin1String(nev));
-  m->setMaxLength(hossz);
-  return m;
-}
 
 QLabel* szovegCimke(QWidget* szulo, const char* nev) {
   auto* l = new QLabel(szulo);
@@ -97,9 +76,7 @@ TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) 
   auto* cim = FejFeliratKeszites(this, fej, QStringLiteral("E-számla beállítások"));
   cim->setObjectName(QStringLiteral("FejlecLabel"));
   fej->addStretch(1);
-  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
-  HelpBtn->setAutoDefault(false);
-  fej->addWidget(HelpBtn, 0, Qt::AlignTop);
+  sugoGombKeszites(fej, kSugoOldal);
   layout->addLayout(fej);
 
   auto* nav = new QGroupBox(QStringLiteral("Elektronikus számlázás NAV hitelesítéssel"), this);
@@ -129,11 +106,12 @@ TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) 
   KuldesiModCombo->setObjectName(QStringLiteral("KuldesiModCombo"));
   KuldesiModCombo->addItems({QStringLiteral("sFTP kapcsolat (ZIP fájl: PDF + XML)"), QStringLiteral("sFTP kapcsolat (PDF fájl)"),
                              QStringLiteral("Basware Message")});
-  EDIUser = mezo(edi, "EDIUser", 50);
-  EDIPassword = mezo(edi, "EDIPassword", 50);
+  EDIUser = szovegMezo(edi, "EDIUser", 50);
+  EDIPassword = szovegMezo(edi, "EDIPassword", 50);
   EDIPassword->setEchoMode(QLineEdit::Password);
-  EdiHost = mezo(edi, "EdiHost", 100);
-  EdiPort = mezo(edi, "EdiPort", 5);
+  m_titkok = {{"EDI_SZAMLAZAS-USER", EDIUser}, {"EDI_SZAMLAZAS-PASSWORD", EDIPassword}};
+  EdiHost = szovegMezo(edi, "EdiHost", 100);
+  EdiPort = szovegMezo(edi, "EdiPort", 5);
   EdiPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdiPort));
   NyomtatoCombo = new QComboBox(edi);
   NyomtatoCombo->setObjectName(QStringLiteral("NyomtatoCombo"));
@@ -149,13 +127,9 @@ TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) 
   layout->addWidget(edi);
   layout->addStretch(1);
 
-  MentesMegseSor(this, layout, RendbenBtn, MegseBtn);
-  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
-  RendbenBtn->setText(QStringLiteral("&Rendben"));
-  RendbenBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Rendben")));
+  gombsorKeszites(layout);
   MinimalisMeretBeallitas(this, 560);
 
-  connect(RendbenBtn, &QPushButton::clicked, this, &TESzamlaBeallForm::RendbenActExecute);
   connect(CBEdi, &QCheckBox::clicked, this, &TESzamlaBeallForm::ElemekLathatosaganakFrissitese);
   connect(KuldesiModCombo, &QComboBox::currentIndexChanged, this, [this] {
     ElemekLathatosaganakFrissitese();
@@ -168,13 +142,6 @@ TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) 
     if (EdiPort->text().trimmed().isEmpty())
       EdiPort->setText(QStringLiteral("22"));
   });
-  const auto sugo = [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(kSugoOldal);
-  };
-  connect(HelpBtn, &QPushButton::clicked, this, sugo);
-  new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, sugo);
   new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H), this, [this] { KiszolgaloMutatas(); });
 }
 
@@ -201,10 +168,7 @@ void TESzamlaBeallForm::felsoResz() {
 }
 
 void TESzamlaBeallForm::FormShow() {
-  AblakSzinezes(this);
-  const bool enterNavigacio = Foablak().EnterNavigacio;
-  EnterNavigacioBeallitas(this, enterNavigacio);
-  RendbenBtn->setDefault(!enterNavigacio);
+  megjelenesBeallitas();
   felsoResz();
   EdiHost->setText(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), EDIAlapHost()));
   EdiPort->setText(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-PORT"), QStringLiteral("22")));
@@ -221,15 +185,7 @@ void TESzamlaBeallForm::FormShow() {
   }
   CBEdi->setChecked(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS"), QStringLiteral("0")) == QLatin1String("1"));
   ElemekLathatosaganakFrissitese();
-  QString hiba;
-  for (const TitkosMezo& t : kTitkosMezok) {
-    QString ertek;
-    if (!CBEdi->isChecked() || !NavTitokOlvasas(QLatin1String(t.kulcs), ertek, hiba))
-      ertek.clear();
-    (this->*t.mezo)->setText(ertek);
-  }
-  if (!hiba.isEmpty())
-    FigyelmeztetoUzenet(hiba);
+  titkokBetoltese(!CBEdi->isChecked());
   RendbenBtn->setFocus();
 }
 
@@ -280,14 +236,8 @@ bool TESzamlaBeallForm::EllenorzesOK() {
 // cannot be made stores nothing.
 bool TESzamlaBeallForm::mentes() {
   std::vector<std::pair<QString, QString>> titkok;
-  for (const TitkosMezo& t : kTitkosMezok) {
-    const TitokEredmeny e = TitokElrejtes((this->*t.mezo)->text());
-    if (!e.sikeres) {
-      FigyelmeztetoUzenet(e.hiba);
-      return false;
-    }
-    titkok.emplace_back(QLatin1String(t.kulcs), e.ertek);
-  }
+  if (!titkokTitkositasa(titkok))
+    return false;
   HomokoraKurzor kurzor;
   m_foglalt = true;
   const auto vege = qScopeGuard([this] { m_foglalt = false; });

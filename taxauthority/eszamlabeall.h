@@ -10,7 +10,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 class TESzamlaBeallForm : public TFiokBeallAblak {
   Q_OBJECT
@@ -29,15 +28,12 @@ class TESzamlaBeallForm : public TFiokBeallAblak {
   QLabel* EdiPortLabel;
   QLineEdit* EdiPort;
   QComboBox* NyomtatoCombo;
-  QPushButton* RendbenBtn;
-  QPushButton* MegseBtn;
-  QPushButton* HelpBtn;
 
   void ElemekLathatosaganakFrissitese();
   // Ctrl+Alt+H: the host and port fields, while EDI is ticked.
   void KiszolgaloMutatas();
   bool EllenorzesOK();
-  void RendbenActExecute();
+  void RendbenActExecute() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -8,20 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/ablakreszek.h"
 #include "common/beallitasok.h"
-#include "common/megjelenites.h"
-#include "platform/titok/titok.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
-#include "session/foablakadatok.h"
-#include "session/foablakfrissitok.h"
 #include "session/keptar.h"
 #include "taxauthority/navcomm.h"
 
@@ -29,25 +21,6 @@ namespace {
 
 const QString kSugoOldal = QStringLiteral("navonlineszamlabeall.htm");
 const QString kKisNagybetu = QStringLiteral(" Az adatok begépelésénél ügyeljen a kis- és nagybetűk helyes megadására!");
-
-struct TitkosMezo {
-  const char* kulcs;
-  QLineEdit* TNAVOnlineszamlaBeallForm::*mezo;
-};
-
-const TitkosMezo kTitkosMezok[] = {
-    {"NAVONLINE-USER", &TNAVOnlineszamlaBeallForm::EditTechUser},
-    {"NAVONLINE-PASSWORD", &TNAVOnlineszamlaBeallForm::EditTechPass},
-    {"NAVONLINE-XMLALAIRO", &TNAVOnlineszamlaBeallForm::EditXMLAlairokulcs},
-    {"NAVONLINE-XMLCSERE", &TNAVOnlineszamlaBeallForm::EditXMLCserekulcs},
-};
-
-QLineEdit* mezo(QWidget* szulo, const char* nev, int hossz) {
-  auto* m = new QLineEdit(szulo);
-  m->setObjectName(QLatin1String(nev));
-  m->setMaxLength(hossz);
-  return m;
-}
 
 QCheckBox* jelolo(QWidget* szulo, const char* nev, const QString& felirat) {
   auto* cb = new QCheckBox(felirat, szulo);
@@ -79,23 +52,25 @@ TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : TFiokBea
                          "útmutatást a bekötésről a jobb felül található Segítség gombra kattintva olvashat!"),
           500),
       1);
-  HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
-  HelpBtn->setAutoDefault(false);
-  fej->addWidget(HelpBtn, 0, Qt::AlignTop);
+  sugoGombKeszites(fej, kSugoOldal);
   layout->addLayout(fej);
   layout->addWidget(new QLabel(QStringLiteral("Adja meg a NAV Online Számla rendszerben lévő technikai felhasználó adatait:"), this));
 
   auto* adatok = new QGroupBox(QStringLiteral("Technikai felhasználó adatai"), this);
   auto* urlap = new QFormLayout(adatok);
-  EditTechUser = mezo(adatok, "EditTechUser", 15);
-  EditTechPass = mezo(adatok, "EditTechPass", 32767);
+  EditTechUser = szovegMezo(adatok, "EditTechUser", 15);
+  EditTechPass = szovegMezo(adatok, "EditTechPass", 32767);
   EditTechPass->setEchoMode(QLineEdit::Password);
-  EditXMLAlairokulcs = mezo(adatok, "EditXMLAlairokulcs", 32);
-  EditXMLCserekulcs = mezo(adatok, "EditXMLCserekulcs", 16);
+  EditXMLAlairokulcs = szovegMezo(adatok, "EditXMLAlairokulcs", 32);
+  EditXMLCserekulcs = szovegMezo(adatok, "EditXMLCserekulcs", 16);
   urlap->addRow(QStringLiteral("Technikai felhasználó neve:"), EditTechUser);
   urlap->addRow(QStringLiteral("Technikai felhasználó jelszava:"), EditTechPass);
   urlap->addRow(QStringLiteral("XML aláírókulcs:"), EditXMLAlairokulcs);
   urlap->addRow(QStringLiteral("XML cserekulcs:"), EditXMLCserekulcs);
+  m_titkok = {{"NAVONLINE-USER", EditTechUser},
+              {"NAVONLINE-PASSWORD", EditTechPass},
+              {"NAVONLINE-XMLALAIRO", EditXMLAlairokulcs},
+              {"NAVONLINE-XMLCSERE", EditXMLCserekulcs}};
   layout->addWidget(adatok);
 
   auto* beallitasok = new QGroupBox(QStringLiteral("Beállítások"), this);
@@ -109,19 +84,7 @@ TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : TFiokBea
   layout->addWidget(beallitasok);
   layout->addStretch(1);
 
-  MentesMegseSor(this, layout, RendbenBtn, MegseBtn);
-  RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
-  RendbenBtn->setText(QStringLiteral("&Rendben"));
-  RendbenBtn->setIcon(TKepTarForm::Ikon(QStringLiteral("Rendben")));
-
-  connect(RendbenBtn, &QPushButton::clicked, this, &TNAVOnlineszamlaBeallForm::RendbenActExecute);
-  const auto sugo = [] {
-    if (FoablakFrissitok().SugoTema)
-      FoablakFrissitok().SugoTema(kSugoOldal);
-  };
-  connect(HelpBtn, &QPushButton::clicked, this, sugo);
-  new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
-  new QShortcut(QKeySequence(Qt::Key_F1), this, sugo);
+  gombsorKeszites(layout);
 }
 
 void TNAVOnlineszamlaBeallForm::showEvent(QShowEvent* e) {
@@ -131,21 +94,10 @@ void TNAVOnlineszamlaBeallForm::showEvent(QShowEvent* e) {
 }
 
 void TNAVOnlineszamlaBeallForm::FormShow() {
-  AblakSzinezes(this);
-  const bool enterNavigacio = Foablak().EnterNavigacio;
-  EnterNavigacioBeallitas(this, enterNavigacio);
-  RendbenBtn->setDefault(!enterNavigacio);
+  megjelenesBeallitas();
   const QVariant nyito = property("CegAdoszam");
   CegAdoszam = nyito.isValid() ? nyito.toString() : BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString());
-  QString hiba;
-  for (const TitkosMezo& t : kTitkosMezok) {
-    QString ertek;
-    if (!NavTitokOlvasas(QLatin1String(t.kulcs), ertek, hiba))
-      ertek.clear();
-    (this->*t.mezo)->setText(ertek);
-  }
-  if (!hiba.isEmpty())
-    FigyelmeztetoUzenet(hiba);
+  titkokBetoltese();
   CBVevoTaxOnline->setChecked(BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("1")) == QLatin1String("1"));
   CBVevoCimOnline->setChecked(BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), QStringLiteral("1")) == QLatin1String("1"));
   EditTechUser->setFocus();
@@ -204,14 +156,8 @@ bool TNAVOnlineszamlaBeallForm::EllenorzesOK() {
 // cannot be made stores nothing.
 bool TNAVOnlineszamlaBeallForm::mentes() {
   std::vector<std::pair<QString, QString>> ertekek;
-  for (const TitkosMezo& t : kTitkosMezok) {
-    const TitokEredmeny e = TitokElrejtes((this->*t.mezo)->text());
-    if (!e.sikeres) {
-      FigyelmeztetoUzenet(e.hiba);
-      return false;
-    }
-    ertekek.emplace_back(QLatin1String(t.kulcs), e.ertek);
-  }
+  if (!titkokTitkositasa(ertekek))
+    return false;
   ertekek.emplace_back(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), CBVevoTaxOnline->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   ertekek.emplace_back(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), CBVevoCimOnline->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   ertekek.emplace_back(QStringLiteral("CEG_ADOSZAM"), CegAdoszam.trimmed());

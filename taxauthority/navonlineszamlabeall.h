@@ -6,7 +6,6 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
 
 class TNAVOnlineszamlaBeallForm : public TFiokBeallAblak {
   Q_OBJECT
@@ -19,14 +18,11 @@ class TNAVOnlineszamlaBeallForm : public TFiokBeallAblak {
   QLineEdit* EditXMLCserekulcs;
   QCheckBox* CBVevoTaxOnline;
   QCheckBox* CBVevoCimOnline;
-  QPushButton* RendbenBtn;
-  QPushButton* MegseBtn;
-  QPushButton* HelpBtn;
   // The company's tax number from the opener's field (the dynamic property
   // "CegAdoszam" when the opener sets it; the stored one otherwise).
   QString CegAdoszam;
 
-  void RendbenActExecute();
+  void RendbenActExecute() override;
 
  protected:
   void showEvent(QShowEvent* e) override;

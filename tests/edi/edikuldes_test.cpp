@@ -1,7 +1,13 @@
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTcpServer>
+#include <QTimer>
 
 #include "common/beallitasok.h"
+#include "platform/registry/registry.h"
+#include "session/folyamatban.h"
 #include "taxauthority/edikuldes.h"
 #include "tests/edi/editesztkornyezet.h"
 
@@ -35,6 +41,53 @@ TEST_F(EdiTeszt, ZipModeDeliversPdfAndXmlAndMarksTheInvoice) {
   QFile::remove(peer.Gyoker() + QStringLiteral("/INV_A2024_00012.zip"));
   EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
   EXPECT_EQ(peer.Fajlok(), QStringList());
+
+  // "EDI ZIP Debug" keeps the archive in its private working folder.
+  RegistryIr(false, QString(), QStringLiteral("EDI ZIP Debug"), QStringLiteral("1"));
+  Sql(MainConnection, QStringLiteral("update szamla set kikuldve=null"));
+  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+  RegistryIr(false, QString(), QStringLiteral("EDI ZIP Debug"), QStringLiteral("0"));
+  const QStringList maradt = MaradtFajlok();
+  ASSERT_EQ(maradt.size(), 1);
+  const QFileInfo archivum(maradt.front());
+  EXPECT_EQ(archivum.fileName(), QStringLiteral("INV_A2024_00012.zip"));
+  EXPECT_TRUE(archivum.dir().dirName().startsWith(QStringLiteral("edi-")));
+  EXPECT_EQ(QFileInfo(archivum.path()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+TEST_F(EdiTeszt, AMarkingThatMatchesNoRowIsReported) {
+  const int id = Szamla({});
+  // The register's e-mail action of another workstation marks it meanwhile.
+  nyomtataskor = [id] {
+    QSqlDatabase masik = QSqlDatabase::cloneDatabase(MainConnection, QStringLiteral("masik"));
+    ASSERT_TRUE(masik.open());
+    Lekerdezes(QStringLiteral("masik")).ExecSQL(QStringLiteral("update szamla set kikuldve='T' where id=?"), {id});
+    masik.close();
+  };
+  EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), false, false, false));
+  QSqlDatabase::removeDatabase(QStringLiteral("masik"));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{"A(z) A2024/00012 EDI e-számla elküldése után a kiküldés jelölése nem sikerült!"});
+  EXPECT_EQ(peer.Fajlok(), QStringList{"INV_A2024_00012.zip"});
+}
+
+TEST_F(EdiTeszt, ACancelledUploadCountsAsABrokenConnection) {
+  // A server that takes the connection and never greets.
+  QTcpServer nema;
+  ASSERT_TRUE(nema.listen(QHostAddress::LocalHost));
+  TFolyamatbanForm folyamatban;
+  folyamatban.Mutat(QStringLiteral("EDI"));
+  QTimer::singleShot(500, &folyamatban, [&folyamatban] {
+    EXPECT_TRUE(folyamatban.MegszakitasBtn->isVisible());
+    folyamatban.MegszakitasBtn->click();
+  });
+  QElapsedTimer ido;
+  ido.start();
+  EXPECT_FALSE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo,
+                                QString::number(nema.serverPort()), QString(), QString(), false));
+  EXPECT_LT(ido.elapsed(), 10000);
+  EXPECT_EQ(Ui().szovegek(), QStringList{"sFTP kapcsolat hiba: A feltöltés közben megszakadt a kapcsolat!"});
+  EXPECT_FALSE(folyamatban.MegszakitasBtn->isVisible());
 }
 
 TEST_F(EdiTeszt, DeliveryModesUploadOrPrintAsSet) {
@@ -196,4 +249,27 @@ TEST_F(EdiTeszt, ALockedOrAlreadyMarkedInvoiceIsNotUploadedTwice) {
   QSqlDatabase::removeDatabase(QStringLiteral("masik"));
   EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
   EXPECT_EQ(peer.Fajlok(), QStringList{"INV_A2024_00012.zip"});
+}
+
+TEST_F(EdiTeszt, ALostConnectionEndsTheSendingWithoutAMark) {
+  const int id = Szamla({});
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select pg_backend_pid() as pid"));
+  const int backend = q.AsInteger(QStringLiteral("pid"));
+  q.Close();
+  // The server ends the session while the PDF is made; the call waits until
+  // the backend is gone.
+  nyomtataskor = [this, backend] {
+    Sql(AdminKapcsolat(), QStringLiteral("select pg_terminate_backend(%1, 30000)").arg(backend));
+  };
+  bool kesz = true;
+  try {
+    kesz = EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false);
+  } catch (const AdatbazisHiba& e) {
+    EXPECT_TRUE(e.kapcsolatMegszakadt());
+    kesz = false;
+  }
+  EXPECT_FALSE(kesz);
+  EXPECT_EQ(peer.Fajlok(), QStringList());
+  EXPECT_EQ(MaradtFajlok(), QStringList());
 }

@@ -34,6 +34,8 @@ void EdiTeszt::SetUp() {
   Fiok(kEdiFelhasznalo, kEdiJelszo);
   FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
     nyomtatasok.push_back(a.Eszkoz);
+    if (nyomtataskor)
+      nyomtataskor();
     if (nyomtatasSikeres && a.Eszkoz.startsWith(QLatin1String("PDFFile"))) {
       QFile f(a.Mappa + QStringLiteral("/Szamla_") + QString::number(a.BizonylatID) + QStringLiteral(".pdf"));
       EXPECT_TRUE(f.open(QIODevice::WriteOnly));

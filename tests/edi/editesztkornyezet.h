@@ -2,6 +2,7 @@
 // A company that delivers EDI e-invoices to the loopback sFTP server, with
 // the invoice print replaced by a small stand-in that writes a PDF.
 #include <QTemporaryDir>
+#include <functional>
 #include <vector>
 
 #include "tests/support/pythonpeer.h"
@@ -47,4 +48,6 @@ class EdiTeszt : public AdatbazisTeszt {
   // The devices the invoice print was called with, and its answer.
   std::vector<QString> nyomtatasok;
   bool nyomtatasSikeres = true;
+  // Runs inside every print call (another workstation acting meanwhile).
+  std::function<void()> nyomtataskor;
 };

@@ -109,7 +109,7 @@ TEST_F(EdiTeszt, SettingsWindowWritesHostAndPortOnlyWhenShown) {
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("127.0.0.1"));
 
   // A port that is not one becomes 22 before the test (nothing listens there).
-  for (const char* rossz : {"0", "", "65536", "99999"}) {
+  for (const char* rossz : {"0", "", "65536", "99999", "abc", "2x2"}) {
     Ui().torles();
     ablak = ablakNyitas();
     QTest::keyClick(ablak.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
@@ -147,4 +147,14 @@ TEST_F(EdiTeszt, SettingsWindowSavesEdiOffWithoutATest) {
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS"), QString()), QStringLiteral("0"));
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS_KULDESIMOD"), QString()), QStringLiteral("BASWARE"));
   EXPECT_EQ(taroltTitok("EDI_SZAMLAZAS-USER"), QString());
+}
+
+TEST_F(EdiTeszt, SettingsWindowNeedsItsRight) {
+  Foablak().FelhasznaloID = 2;
+  Sql(RendszerConnection, QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) "
+                                         "values (%1, 2, 'BEALLIT_SZAMLAZAS')")
+                              .arg(Foablak().CegID));
+  EDITelepites();
+  EXPECT_EQ(BeallitasHivasok().ESzamlaBeallForm(), nullptr);
+  EXPECT_EQ(Ui().szovegek(), QStringList(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
 }

@@ -215,7 +215,8 @@ class AdoellenorzesExportTeszt : public AdatbazisTeszt {
   }
 
   // Domestic, foreign-currency, simplified with its storno, a pad with a
-  // longer prefix, one without prefix, a receipt and one of April.
+  // longer prefix, one without prefix, a receipt, a parked one and one of
+  // April.
   void Szamlak() {
     const char* sajat = "6720 Szeged, Csongrád megye\nKárász utca 5. II. em. 3.";
     const char* sajatAdoszammal = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06\nEU adószám: HU11111111";
@@ -237,6 +238,7 @@ class AdoellenorzesExportTeszt : public AdatbazisTeszt {
              "Első forgalomba helyezés: 2024-01-02\nHengerűrtartalom: 125 ccm\nMegtett távolság: 5000 km."}});
     Szamla({"2026/00001", "G", "2026-03-25", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Szolgáltatás", "27%", 1, 10}});
     Szamla({"BLK2026/00001", "N", "2026-03-26", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Blokk", "27%", 1, 10}});
+    Szamla({"PK2026/00001", "F", "2026-03-27", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Parkolt", "27%", 1, 10}});
     Szamla({"SZ2026/00003", "G", "2026-04-01", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {{"Április", "27%", 1, 10}});
   }
 
@@ -374,8 +376,9 @@ TEST_F(AdoellenorzesExportTeszt, SingleInvoiceModeServesTheEmail) {
   EXPECT_EQ(Szamok(xml), QStringList({"SZ2026/00002"}));
   EXPECT_TRUE(xml.contains(QStringLiteral("<kezdo_ido>2026-03-05</kezdo_ido>\r\n  <zaro_ido>2026-03-05</zaro_ido>")));
 
-  // A receipt sale or an unknown number: false without a word, no file.
-  for (const char* szam : {"BLK2026/00001", "XX2026/00009", "SZ2026/00001' or ''='"}) {
+  // A receipt sale, a parked invoice or an unknown number: false without a
+  // word, no file.
+  for (const char* szam : {"BLK2026/00001", "PK2026/00001", "XX2026/00009", "SZ2026/00001' or ''='"}) {
     EXPECT_FALSE(export_(QString::fromUtf8(szam), Fajl(QStringLiteral("nincs._xml")))) << szam;
     EXPECT_FALSE(QFile::exists(Fajl(QStringLiteral("nincs._xml"))));
   }

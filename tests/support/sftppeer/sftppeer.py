@@ -5,6 +5,8 @@ Files land under <folder>/root, each login's home. A fresh throwaway host
 key of the given name is kept in <folder>/<name>.key, so a test switches keys
 by starting the peer again with another name. The port goes to <folder>/port
 once the server listens; every login attempt is logged in naplo.jsonl.
+The server ends with the test program that started it, also when that one
+crashed (a peer left running would hold the test's output open).
 """
 import asyncio
 import json
@@ -43,7 +45,14 @@ def sftp_szerver(chan):
     return asyncssh.SFTPServer(chan, chroot=gyoker)
 
 
+async def szulo_figyelese(szulo):
+    while os.getppid() == szulo:
+        await asyncio.sleep(0.5)
+    os._exit(0)
+
+
 async def main():
+    figyelo = asyncio.create_task(szulo_figyelese(os.getppid()))
     kulcsfajl = os.path.join(mappa, kulcsnev + ".key")
     if not os.path.exists(kulcsfajl):
         asyncssh.generate_private_key("ecdsa-sha2-nistp256").write_private_key(kulcsfajl)
@@ -57,7 +66,7 @@ async def main():
     with open(os.path.join(mappa, "port.tmp"), "w") as f:
         f.write(str(port))
     os.replace(os.path.join(mappa, "port.tmp"), os.path.join(mappa, "port"))
-    await asyncio.Event().wait()
+    await figyelo
 
 
 asyncio.run(main())
