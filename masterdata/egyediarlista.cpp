@@ -76,6 +76,7 @@ void EgyediArGombsor(QDialog* ablak, QBoxLayout* fo, const std::array<QPushButto
       {"EgyebBtn", "Egyéb", "MenuKep", QKeySequence(Qt::Key_F12), p.Egyeb},
       {"BezarBtn", "Bezárás", "Kilep", QKeySequence(), [ablak] { ablak->reject(); }},
   };
+  constexpr size_t kExcel = 5;
   for (size_t i = 0; i < gombok.size(); ++i) {
     if (i + 1 == gombok.size())
       sor->addStretch();
@@ -83,8 +84,8 @@ void EgyediArGombsor(QDialog* ablak, QBoxLayout* fo, const std::array<QPushButto
     *gombok[i] = ParancsGomb(ablak, sor, l.nev, QString::fromUtf8(l.felirat), l.kep, l.billentyu, l.munka);
   }
   if (!p.Excel) {
-    (*gombok[5])->setEnabled(false);
-    (*gombok[5])->setToolTip(QStringLiteral("Hamarosan"));
+    (*gombok[kExcel])->setEnabled(false);
+    (*gombok[kExcel])->setToolTip(QStringLiteral("Hamarosan"));
   }
   fo->addLayout(sor);
 }

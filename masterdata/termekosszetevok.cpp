@@ -12,8 +12,8 @@
 #include "masterdata/egyediarlista.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/osszetevoktetel.h"
-#include "platform/spreadsheet/xlsxiro.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -77,7 +77,8 @@ void TTermekOsszetevokLap::listaToltes(QStandardItemModel* m) {
     osszeg.Hozzaad(sorMee, menny);
     m->appendRow({EgyediArCella(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID"))),
                   EgyediArCella(q.AsString(QStringLiteral("TERMEKKOD")), q.AsInteger(QStringLiteral("ALTERMEKID"))),
-                  EgyediArCella(q.AsString(QStringLiteral("CIKKSZAM"))), EgyediArSzamCella(menny, tizedes), EgyediArCella(sorMee),
+                  EgyediArCella(q.AsString(QStringLiteral("CIKKSZAM"))), EgyediArSzamCella(menny, tizedes),
+                  EgyediArCella(sorMee),
                   EgyediArCella(q.AsString(QStringLiteral("RAKTARNEVE")), q.AsInteger(QStringLiteral("RAKTARID")))});
   }
   q.Close();
