@@ -10,21 +10,18 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
-#include "common/megjelenites.h"
 #include "common/sugobillentyu.h"
 #include "masterdata/termekarszamitas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
-#include "session/foablakadatok.h"
 
-TAfacsopmodForm::TAfacsopmodForm(QWidget* parent) : QDialog(parent) {
+TAfacsopmodForm::TAfacsopmodForm(QWidget* parent) : TParbeszedKeret(parent) {
   setObjectName(QStringLiteral("AfacsopmodForm"));
   setWindowTitle(QStringLiteral("ÁFA kulcs csoportos módosítása"));
   felepites();
+  BeviteliAblak(RendbenBtn);
 }
 
 void TAfacsopmodForm::felepites() {
@@ -63,27 +60,12 @@ void TAfacsopmodForm::felepites() {
   SugoBillentyu(this, QStringLiteral("termek_csopafakulcs.htm"));
 }
 
-void TAfacsopmodForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (m_megnyitva)
-    return;
-  m_megnyitva = true;
-  AblakSzinezes(this);
-  GombokFormazasa(this);
-  EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
-  RendbenBtn->setDefault(!Foablak().EnterNavigacio);
+void TAfacsopmodForm::ElsoMegjelenes() {
   kulcsokBetoltese();
   ArModCombo->setCurrentIndex(0);
   (SzurtLista ? SzurtRadio : OsszesRadio)->setChecked(true);
   Afakulcsrol->setFocus();
-  adjustSize();
-  FormKozepre(this);
-  FormPozicioVisszaallitas(this);
-}
-
-void TAfacsopmodForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
+  Elhelyezes();
 }
 
 // Active keys only; a key deleted meanwhile drops out of the choice.

@@ -2,14 +2,14 @@
 // "ÁFA kulcs csoportos módosítása": every product (or every product of the
 // product register's list) with one VAT key gets another, its net or gross
 // prices kept and the other side recomputed, in one transaction.
-#include <QDialog>
+#include "common/parbeszedkeret.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class TAfacsopmodForm : public QDialog {
+class TAfacsopmodForm : public TParbeszedKeret {
   Q_OBJECT
  public:
   explicit TAfacsopmodForm(QWidget* parent = nullptr);
@@ -29,15 +29,13 @@ class TAfacsopmodForm : public QDialog {
   void RendbenActExecute();
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int r) override;
+  void ElsoMegjelenes() override;
 
  private:
   void felepites();
   void kulcsokBetoltese();
   // Rewrites the products; the ids skipped for a too large price come back.
   bool modositas(QList<int>& kihagyottak);
-  bool m_megnyitva = false;
 };
 
 // Opens the dialog over the product register's list; true after a run.

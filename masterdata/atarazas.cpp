@@ -12,20 +12,16 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/eladasiar.h"
-#include "common/megjelenites.h"
 #include "common/sugobillentyu.h"
 #include "masterdata/szammezo.h"
 #include "masterdata/termekarszamitas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
-#include "session/foablakadatok.h"
 #include "session/folyamatban.h"
 
 namespace {
@@ -52,10 +48,11 @@ double arszorzo(int szint) {
 
 }  // namespace
 
-TAtarazasForm::TAtarazasForm(QWidget* parent) : QDialog(parent) {
+TAtarazasForm::TAtarazasForm(QWidget* parent) : TParbeszedKeret(parent) {
   setObjectName(QStringLiteral("AtarazasForm"));
   setWindowTitle(QStringLiteral("Tömeges átárazás"));
   felepites();
+  BeviteliAblak(RendbenBtn);
 }
 
 void TAtarazasForm::felepites() {
@@ -118,15 +115,7 @@ void TAtarazasForm::felepites() {
   SugoBillentyu(this, QStringLiteral("termek_atarazas.htm"));
 }
 
-void TAtarazasForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (m_megnyitva)
-    return;
-  m_megnyitva = true;
-  AblakSzinezes(this);
-  GombokFormazasa(this);
-  EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
-  RendbenBtn->setDefault(!Foablak().EnterNavigacio);
+void TAtarazasForm::ElsoMegjelenes() {
   for (int szint = 1; szint <= 4; ++szint)
     ArkategoriaCombo->addItem(BeallitasOlvas(QString::number(szint) + QStringLiteral(".egységár név"),
                                              QString::number(szint) + QStringLiteral(". egységár")));
@@ -143,14 +132,7 @@ void TAtarazasForm::showEvent(QShowEvent* e) {
       BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0") ? 1 : 0);
   (SzurtLista ? SzurtRadio : OsszesRadio)->setChecked(true);
   ArkategoriaChange();
-  adjustSize();
-  FormKozepre(this);
-  FormPozicioVisszaallitas(this);
-}
-
-void TAtarazasForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
+  Elhelyezes();
 }
 
 bool TAtarazasForm::szazalek() const { return ModCombo->currentIndex() == 1; }

@@ -3,7 +3,7 @@
 // register's list) changed on one or all price levels by an amount or a
 // percentage, or one fixed markup set and priced from the cost; each run in
 // one transaction.
-#include <QDialog>
+#include "common/parbeszedkeret.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 class TSzamMezo;
 
-class TAtarazasForm : public QDialog {
+class TAtarazasForm : public TParbeszedKeret {
   Q_OBJECT
  public:
   explicit TAtarazasForm(QWidget* parent = nullptr);
@@ -41,8 +41,7 @@ class TAtarazasForm : public QDialog {
   void RendbenActExecute();
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int r) override;
+  void ElsoMegjelenes() override;
 
  private:
   void felepites();
@@ -53,7 +52,6 @@ class TAtarazasForm : public QDialog {
   int termekDarab() const;
   bool szazalek() const;
   bool emeles() const;
-  bool m_megnyitva = false;
 };
 
 // Opens the dialog over the product register's list; true after a run.

@@ -1,16 +1,29 @@
 #include "masterdata/egyediarlista.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 
 #include "common/megjelenites.h"
+#include "common/parbeszedkeret.h"
+#include "common/szamok.h"
+#include "masterdata/nyilvexport.h"
 
 QStandardItem* EgyediArCella(const QString& szoveg, const QVariant& id, Qt::Alignment igazitas) {
   auto* c = new QStandardItem(szoveg);
   c->setEditable(false);
   c->setData(id, Qt::UserRole);
   c->setTextAlignment(igazitas | Qt::AlignVCenter);
+  return c;
+}
+
+QStandardItem* EgyediArSzamCella(double ertek, int tizedes) {
+  QStandardItem* c = EgyediArCella(SzamFormazas(ertek, tizedes), {}, Qt::AlignRight);
+  c->setData(ertek, kExportErtek);
   return c;
 }
 
@@ -40,4 +53,39 @@ void EgyediArSorraAllas(QTableView* grid, int id) {
 int EgyediArAktualisID(const QTableView* grid) {
   const QModelIndex i = grid->currentIndex();
   return i.isValid() ? grid->model()->index(i.row(), 0).data(Qt::UserRole).toInt() : 0;
+}
+
+void EgyediArGombsor(QDialog* ablak, QBoxLayout* fo, const std::array<QPushButton**, 8>& gombok,
+                     const TEgyediArParancsok& p) {
+  auto* sor = new QHBoxLayout;
+  const auto szerkesztes = [&p](char muvelet) { return [f = p.Szerkesztes, muvelet] { f(muvelet); }; };
+  const struct {
+    const char* nev;
+    const char* felirat;
+    const char* kep;
+    QKeySequence billentyu;
+    std::function<void()> munka;
+  } leirasok[] = {
+      {"UjBtn", "Új sor", "Uj", QKeySequence(Qt::Key_Insert), szerkesztes('U')},
+      {"ModositBtn", "Módosítás", "Modosit", QKeySequence(), szerkesztes('M')},
+      {"MasolBtn", "Másolás", "Masolas", QKeySequence(Qt::CTRL | Qt::Key_Insert), szerkesztes('C')},
+      {"TorolBtn", "Törlés", "Torles", QKeySequence(Qt::CTRL | Qt::Key_Delete), p.Torles},
+      {"FrissitBtn", "Frissítés", "Frissit", QKeySequence(Qt::Key_F5), p.Frissites},
+      {"ExcelBtn", "Excelbe ment", "Xlskep", p.Excel ? QKeySequence(Qt::ALT | Qt::Key_X) : QKeySequence(),
+       p.Excel ? p.Excel : [] {}},
+      {"EgyebBtn", "Egyéb", "MenuKep", QKeySequence(Qt::Key_F12), p.Egyeb},
+      {"BezarBtn", "Bezárás", "Kilep", QKeySequence(), [ablak] { ablak->reject(); }},
+  };
+  constexpr size_t kExcel = 5;
+  for (size_t i = 0; i < gombok.size(); ++i) {
+    if (i + 1 == gombok.size())
+      sor->addStretch();
+    const auto& l = leirasok[i];
+    *gombok[i] = ParancsGomb(ablak, sor, l.nev, QString::fromUtf8(l.felirat), l.kep, l.billentyu, l.munka);
+  }
+  if (!p.Excel) {
+    (*gombok[kExcel])->setEnabled(false);
+    (*gombok[kExcel])->setToolTip(QStringLiteral("Hamarosan"));
+  }
+  fo->addLayout(sor);
 }

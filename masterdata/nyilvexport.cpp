@@ -183,6 +183,53 @@ TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringLis
   return t;
 }
 
+TExportTabla RacsExportTabla(const QTableView& grid, const std::map<int, QString>& szamFormatumok,
+                             const QList<TExportElsoOszlop>& elsoOszlopok) {
+  const QAbstractItemModel* modell = grid.model();
+  const QHeaderView* fejlec = grid.horizontalHeader();
+  TExportTabla t;
+  std::map<QString, std::function<QVariant(int)>> ertekek;
+  for (const TExportElsoOszlop& e : elsoOszlopok) {
+    t.Oszlopok << e.Oszlop;
+    ertekek[e.Oszlop.Mezo] = e.Ertek;
+  }
+  for (int v = 0; v < fejlec->count(); ++v) {
+    const int o = fejlec->logicalIndex(v);
+    if (grid.isColumnHidden(o))
+      continue;
+    TExportOszlop e;
+    e.Mezo = QString::number(o);
+    e.Felirat = modell->headerData(o, Qt::Horizontal).toString();
+    const auto formatum = szamFormatumok.find(o);
+    if (formatum != szamFormatumok.end())
+      e.Formatum = formatum->second;
+    if (modell->rowCount() > 0)
+      e.Igazitas = ExcelIgazitas(Qt::Alignment(modell->index(0, o).data(Qt::TextAlignmentRole).toInt()));
+    t.Oszlopok << e;
+    ertekek[e.Mezo] = [modell, o](int sor) {
+      const QModelIndex i = modell->index(sor, o);
+      const QVariant szam = i.data(kExportErtek);
+      return szam.isValid() ? szam : i.data();
+    };
+  }
+  t.SorDarab = modell->rowCount();
+  t.Ertek = [ertekek](int sor, const QString& mezo) -> QVariant {
+    const auto e = ertekek.find(mezo);
+    return e == ertekek.end() ? QVariant() : e->second(sor);
+  };
+  t.SorSzin = [](int) { return QColor(); };
+  return t;
+}
+
+void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<int, QString>& szamFormatumok,
+                const QList<TExportElsoOszlop>& elsoOszlopok) {
+  if (grid.model()->rowCount() == 0)
+    return;
+  const QString fajl = ExportFajlValasztas(alapNev);
+  if (!fajl.isEmpty())
+    ExportIras(RacsExportTabla(grid, szamFormatumok, elsoOszlopok), fajl);
+}
+
 QString ExportFajlValasztas(const QString& alapNev) {
   QString mappa = RegistryOlvas(true, kBeallitasok, kXlsPath, QString());
   if (mappa.isEmpty() || !QDir(mappa).exists())

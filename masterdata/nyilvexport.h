@@ -13,6 +13,7 @@
 class TNyilvantartasKeret;
 class QMenu;
 class QSqlField;
+class QTableView;
 class TPartnernyilvForm;
 
 struct TExportOszlop {
@@ -42,6 +43,22 @@ struct TExportTabla {
 TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringList& extraMezok,
                               const QStringList& kihagyottak, const std::map<QString, QString>& feliratok,
                               const QStringList& szazalekMezok);
+// A grid's rows as the user sees them: the visible columns in their shown
+// order, with the header's titles and the cells' alignments; a cell's value
+// is its kExportErtek data when set (numbers), else its text. A column of
+// the map gets that number format; the leading columns come first, their
+// values from their own function.
+constexpr int kExportErtek = Qt::UserRole + 1;
+struct TExportElsoOszlop {
+  TExportOszlop Oszlop;
+  std::function<QVariant(int sor)> Ertek;
+};
+TExportTabla RacsExportTabla(const QTableView& grid, const std::map<int, QString>& szamFormatumok,
+                             const QList<TExportElsoOszlop>& elsoOszlopok = {});
+// A grid export: the save dialog with the proposed name, then the file
+// written with its messages; nothing without rows.
+void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<int, QString>& szamFormatumok,
+                const QList<TExportElsoOszlop>& elsoOszlopok = {});
 // A field's value for a cell: numbers as numbers, whatever form the driver
 // hands them in.
 QVariant ExportMezoErtek(const QSqlField& mezo);

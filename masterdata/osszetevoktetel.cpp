@@ -11,15 +11,12 @@
 #include <functional>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/keszlet.h"
 #include "common/kereses.h"
-#include "common/megjelenites.h"
 #include "common/sugobillentyu.h"
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -66,10 +63,11 @@ int OsszetevoKorTetel(int termekId) {
   return q.Eof() ? 0 : q.AsInteger(QStringLiteral("tetel"));
 }
 
-TOsszetevokTetelForm::TOsszetevokTetelForm(QWidget* parent) : QDialog(parent) {
+TOsszetevokTetelForm::TOsszetevokTetelForm(QWidget* parent) : TParbeszedKeret(parent) {
   setObjectName(QStringLiteral("OsszetevokTetelForm"));
   setWindowTitle(QStringLiteral("Összetevő megadása"));
   felepites();
+  BeviteliAblak(RendbenBtn);
 }
 
 void TOsszetevokTetelForm::felepites() {
@@ -126,23 +124,7 @@ void TOsszetevokTetelForm::felepites() {
       }));
 }
 
-void TOsszetevokTetelForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!m_megnyitva)
-    FormShow();
-  m_megnyitva = true;
-}
-
-void TOsszetevokTetelForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
-}
-
-void TOsszetevokTetelForm::FormShow() {
-  AblakSzinezes(this);
-  GombokFormazasa(this);
-  EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
-  RendbenBtn->setDefault(!Foablak().EnterNavigacio);
+void TOsszetevokTetelForm::ElsoMegjelenes() {
   {
     const QSignalBlocker csend(DBTermeknev);
     Lekerdezes q(MainConnection);
@@ -180,9 +162,7 @@ void TOsszetevokTetelForm::FormShow() {
    : felajanlas == QLatin1String("CIKKSZAM") ? static_cast<QWidget*>(CikkszamEdit)
                                              : static_cast<QWidget*>(DBTermeknev))
       ->setFocus();
-  adjustSize();
-  FormKozepre(this, parentWidget() ? parentWidget()->window() : nullptr);
-  FormPozicioVisszaallitas(this);
+  Elhelyezes(parentWidget() ? parentWidget()->window() : nullptr);
 }
 
 void TOsszetevokTetelForm::Adatokbetoltese() {

@@ -1,7 +1,7 @@
 #pragma once
 // "Összetevő megadása": one line of a product's component list, written
 // into the editor's working table temposszetevok.
-#include <QDialog>
+#include "common/parbeszedkeret.h"
 
 class QComboBox;
 class QLabel;
@@ -9,7 +9,7 @@ class QLineEdit;
 class QPushButton;
 class TSzamMezo;
 
-class TOsszetevokTetelForm : public QDialog {
+class TOsszetevokTetelForm : public TParbeszedKeret {
   Q_OBJECT
  public:
   explicit TOsszetevokTetelForm(QWidget* parent = nullptr);
@@ -35,16 +35,13 @@ class TOsszetevokTetelForm : public QDialog {
   void TermekkodCikkszamKereses(const QString& mezo);
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int r) override;
+  void ElsoMegjelenes() override;
 
  private:
   void felepites();
-  void FormShow();
   void Adatokbetoltese();
   int valasztottTermek() const;
   int talalat(const QString& mezo, const QString& szoveg) const;
-  bool m_megnyitva = false;
   QString m_kodBelepeskor;
   QString m_cikkszamBelepeskor;
 };

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -17,10 +16,8 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
-#include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/sugobillentyu.h"
 #include "common/szamok.h"
@@ -71,8 +68,9 @@ const QStringList& KedvezmenyPrioritasok() {
 }
 
 TPartneregyediarakForm::TPartneregyediarakForm(QWidget* parent)
-    : QDialog(parent), m_arak(new QStandardItemModel(this)), m_kedvezmenyek(new QStandardItemModel(this)) {
+    : TParbeszedKeret(parent), m_arak(new QStandardItemModel(this)), m_kedvezmenyek(new QStandardItemModel(this)) {
   setObjectName(kAblakNev);
+  ListaAblak(708);
   felepites();
 }
 
@@ -143,39 +141,11 @@ void TPartneregyediarakForm::felepites() {
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_A), this, [this] { Lapok->setCurrentIndex(0); });
   new QShortcut(QKeySequence(Qt::ALT | Qt::Key_K), this, [this] { Lapok->setCurrentIndex(1); });
 
-  auto* gombok = new QHBoxLayout;
-  const auto gomb = [&](const char* nev, const QString& felirat, const char* kep, const QKeySequence& billentyu,
-                        auto munka) {
-    QPushButton* b = KepesGomb(this, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
-    b->setToolTip(billentyu.toString(QKeySequence::NativeText));
-    connect(b, &QPushButton::clicked, this, munka);
-    if (!billentyu.isEmpty())
-      new QShortcut(billentyu, this, munka);
-    gombok->addWidget(b);
-    return b;
-  };
-  UjBtn = gomb("UjBtn", QStringLiteral("Új sor"), "Uj", QKeySequence(Qt::Key_Insert), [this] { Szerkesztes('U'); });
-  ModositBtn =
-      gomb("ModositBtn", QStringLiteral("Módosítás"), "Modosit", QKeySequence(), [this] { Szerkesztes('M'); });
-  MasolBtn = gomb("MasolBtn", QStringLiteral("Másolás"), "Masolas", QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                  [this] { Szerkesztes('C'); });
-  TorolBtn = gomb("TorolBtn", QStringLiteral("Törlés"), "Torles", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                  [this] { Torles(); });
-  FrissitBtn =
-      gomb("FrissitBtn", QStringLiteral("Frissítés"), "Frissit", QKeySequence(Qt::Key_F5), [this] { Frissites(); });
-  ExcelBtn = gomb("ExcelBtn", QStringLiteral("Excelbe ment"), "Xlskep", QKeySequence(), [] {});
-  ExcelBtn->setEnabled(false);
-  ExcelBtn->setToolTip(QStringLiteral("Hamarosan"));
-  EgyebBtn = gomb("EgyebBtn", QStringLiteral("Egyéb"), "MenuKep", QKeySequence(Qt::Key_F12),
-                  [this] { EgyebMenuMutatas(); });
-  gombok->addStretch();
-  BezarBtn = gomb("BezarBtn", QStringLiteral("Bezárás"), "Kilep", QKeySequence(), [this] { reject(); });
-  fo->addLayout(gombok);
-  for (QTableView* g : {GridArak, GridKedvezmenyek}) {
-    connect(g, &QTableView::doubleClicked, this, [this] { Szerkesztes('M'); });
-    auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), g, [this] { Szerkesztes('M'); });
-    enter->setContext(Qt::WidgetShortcut);
-  }
+  EgyediArGombsor(this, fo, {&UjBtn, &ModositBtn, &MasolBtn, &TorolBtn, &FrissitBtn, &ExcelBtn, &EgyebBtn, &BezarBtn},
+                  {[this](char muvelet) { Szerkesztes(muvelet); }, [this] { Torles(); }, [this] { Frissites(); }, {},
+                   [this] { EgyebMenuMutatas(); }});
+  for (QTableView* g : {GridArak, GridKedvezmenyek})
+    RacsEnterParancs(g, [this] { Szerkesztes('M'); });
 
   EgyebMenu = new QMenu(this);
   AtvetelAct = EgyebMenu->addAction(QStringLiteral("Árak/kedvezmények átvétele másik partner adatlapjáról"));
@@ -194,23 +164,7 @@ void TPartneregyediarakForm::felepites() {
   resize(760, 520);
 }
 
-void TPartneregyediarakForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!m_megnyitva)
-    FormShow();
-  m_megnyitva = true;
-}
-
-void TPartneregyediarakForm::done(int r) {
-  AblakMeretMentes(this);
-  QDialog::done(r);
-}
-
-void TPartneregyediarakForm::FormShow() {
-  MinimalisMeretBeallitas(this, 708);
-  AblakMeretBetoltes(this);
-  AblakSzinezes(this);
-  GombokFormazasa(this);
+void TPartneregyediarakForm::ElsoMegjelenes() {
   NevLabel->setText(PartnerNev);
   ArkategLabel->setText(ArkategoriaNev);
   KedvezmenyLabel->setText(kedvezmenySzoveg(Kedvezmeny));

@@ -3,7 +3,7 @@
 // and group discounts (UGYFEL_EGYEDIKEDV) of one partner, the company-wide
 // priority of the group discounts, deleting, copying another partner's and
 // applying them to the partner register's filtered list.
-#include <QDialog>
+#include "common/parbeszedkeret.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
-class TPartneregyediarakForm : public QDialog {
+class TPartneregyediarakForm : public TParbeszedKeret {
   Q_OBJECT
  public:
   explicit TPartneregyediarakForm(QWidget* parent = nullptr);
@@ -72,18 +72,15 @@ class TPartneregyediarakForm : public QDialog {
   int AktualisID(const QTableView* grid) const;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int r) override;
+  void ElsoMegjelenes() override;
 
  private:
   void felepites();
-  void FormShow();
   void kereses(const QString& szoveg);
   bool jogok() const;
   QStandardItemModel* m_arak;
   QStandardItemModel* m_kedvezmenyek;
   bool m_kedvBetoltve = false;
-  bool m_megnyitva = false;
 };
 
 // Opens the window for the partner (the opener's right and single-instance

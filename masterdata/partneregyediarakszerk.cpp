@@ -14,22 +14,18 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/adatlekerdezesek.h"
 #include "common/bekerulesiar.h"
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
-#include "common/megjelenites.h"
 #include "common/soriras.h"
 #include "common/szamok.h"
 #include "masterdata/partneregyediarak.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -70,9 +66,10 @@ QString szintDeviza(int szint) {
 
 }  // namespace
 
-TPartneregyediarakSzerkForm::TPartneregyediarakSzerkForm(QWidget* parent) : QDialog(parent) {
+TPartneregyediarakSzerkForm::TPartneregyediarakSzerkForm(QWidget* parent) : TParbeszedKeret(parent) {
   setObjectName(QStringLiteral("PartneregyediarakSzerkForm"));
   felepites();
+  BeviteliAblak(OKBtn);
 }
 
 void TPartneregyediarakSzerkForm::felepites() {
@@ -211,18 +208,7 @@ void TPartneregyediarakSzerkForm::felepites() {
   });
 }
 
-void TPartneregyediarakSzerkForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!m_megnyitva)
-    FormShow();
-  m_megnyitva = true;
-}
-
-void TPartneregyediarakSzerkForm::FormShow() {
-  AblakSzinezes(this);
-  GombokFormazasa(this);
-  EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
-  OKBtn->setDefault(!Foablak().EnterNavigacio);
+void TPartneregyediarakSzerkForm::ElsoMegjelenes() {
   MentettID = 0;
   if (arMod(Funkcio)) {
     Panelek->setCurrentIndex(0);
@@ -256,17 +242,11 @@ void TPartneregyediarakSzerkForm::FormShow() {
   for (int i = 0; i < Panelek->count(); ++i)
     Panelek->widget(i)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   Panelek->currentWidget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-  adjustSize();
   const QWidget* felett = nullptr;
   for (const char* nev : {"PartneregyediarakForm", "TermekegyediarakForm", "TermekszerkForm"})
     if (!felett)
       felett = NyitottAblak(QString::fromLatin1(nev));
-  FormKozepre(this, felett);
-}
-
-void TPartneregyediarakSzerkForm::done(int r) {
-  FormPozicioMegjegyzes(this);
-  QDialog::done(r);
+  Elhelyezes(felett, false);
 }
 
 int TPartneregyediarakSzerkForm::valasztott(const QComboBox* combo) const {

@@ -3,7 +3,7 @@
 // or the product fixed), one group discount ("K"), or the chooser that takes
 // settings over from another partner ("P") or another product ("T", "O",
 // "E"; the opener supplies the take-over).
-#include <QDialog>
+#include "common/parbeszedkeret.h"
 #include <functional>
 
 class QCheckBox;
@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 
-class TPartneregyediarakSzerkForm : public QDialog {
+class TPartneregyediarakSzerkForm : public TParbeszedKeret {
   Q_OBJECT
  public:
   explicit TPartneregyediarakSzerkForm(QWidget* parent = nullptr);
@@ -69,12 +69,10 @@ class TPartneregyediarakSzerkForm : public QDialog {
   void Kereses(int mezo);
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int r) override;
+  void ElsoMegjelenes() override;
 
  private:
   void felepites();
-  void FormShow();
   void arPanel();
   void kedvezmenyPanel();
   void csoportLista();
@@ -92,6 +90,5 @@ class TPartneregyediarakSzerkForm : public QDialog {
   int m_buildno = 0;
   int m_sajatSorok = 0;
   QString m_elsoArtipus;
-  bool m_megnyitva = false;
   bool m_elavult = false;  // the save met another user's change, told already
 };

@@ -2,24 +2,20 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
-#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
-#include "common/megjelenites.h"
+#include "common/kozos.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/sugobillentyu.h"
-#include "common/szamok.h"
 #include "masterdata/egyediarlista.h"
+#include "masterdata/nyilvexport.h"
 #include "masterdata/partneregyediarakszerk.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
@@ -50,8 +46,10 @@ bool TermekEgyediArakMasolasa(int forras, int cel, bool masolas) {
   });
 }
 
-TTermekegyediarakForm::TTermekegyediarakForm(QWidget* parent) : QDialog(parent), m_arak(new QStandardItemModel(this)) {
+TTermekegyediarakForm::TTermekegyediarakForm(QWidget* parent)
+    : TParbeszedKeret(parent), m_arak(new QStandardItemModel(this)) {
   setObjectName(kAblakNev);
+  ListaAblak(708);
   felepites();
 }
 
@@ -83,38 +81,10 @@ void TTermekegyediarakForm::felepites() {
   GridArak = EgyediArRacs(this, QStringLiteral("GridArak"), m_arak);
   fo->addWidget(GridArak, 1);
 
-  auto* gombok = new QHBoxLayout;
-  const auto gomb = [&](const char* nev, const QString& felirat, const char* kep, const QKeySequence& billentyu,
-                        auto munka) {
-    QPushButton* b = KepesGomb(this, QString::fromLatin1(nev), felirat, QString::fromLatin1(kep));
-    b->setToolTip(billentyu.toString(QKeySequence::NativeText));
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, munka);
-    if (!billentyu.isEmpty())
-      new QShortcut(billentyu, this, munka);
-    gombok->addWidget(b);
-    return b;
-  };
-  UjBtn = gomb("UjBtn", QStringLiteral("Új sor"), "Uj", QKeySequence(Qt::Key_Insert), [this] { Szerkesztes('U'); });
-  ModositBtn =
-      gomb("ModositBtn", QStringLiteral("Módosítás"), "Modosit", QKeySequence(), [this] { Szerkesztes('M'); });
-  MasolBtn = gomb("MasolBtn", QStringLiteral("Másolás"), "Masolas", QKeySequence(Qt::CTRL | Qt::Key_Insert),
-                  [this] { Szerkesztes('C'); });
-  TorolBtn = gomb("TorolBtn", QStringLiteral("Törlés"), "Torles", QKeySequence(Qt::CTRL | Qt::Key_Delete),
-                  [this] { Torles(); });
-  FrissitBtn =
-      gomb("FrissitBtn", QStringLiteral("Frissítés"), "Frissit", QKeySequence(Qt::Key_F5), [this] { Frissites(); });
-  ExcelBtn = gomb("ExcelBtn", QStringLiteral("Excelbe ment"), "Xlskep", QKeySequence(), [] {});
-  ExcelBtn->setEnabled(false);
-  ExcelBtn->setToolTip(QStringLiteral("Hamarosan"));
-  EgyebBtn = gomb("EgyebBtn", QStringLiteral("Egyéb"), "MenuKep", QKeySequence(Qt::Key_F12),
-                  [this] { EgyebMenu->popup(QCursor::pos()); });
-  gombok->addStretch();
-  BezarBtn = gomb("BezarBtn", QStringLiteral("Bezárás"), "Kilep", QKeySequence(), [this] { reject(); });
-  fo->addLayout(gombok);
-  connect(GridArak, &QTableView::doubleClicked, this, [this] { Szerkesztes('M'); });
-  auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), GridArak, [this] { Szerkesztes('M'); });
-  enter->setContext(Qt::WidgetShortcut);
+  EgyediArGombsor(this, fo, {&UjBtn, &ModositBtn, &MasolBtn, &TorolBtn, &FrissitBtn, &ExcelBtn, &EgyebBtn, &BezarBtn},
+                  {[this](char muvelet) { Szerkesztes(muvelet); }, [this] { Torles(); }, [this] { Frissites(); },
+                   [this] { ExcelExport(); }, [this] { EgyebMenu->popup(QCursor::pos()); }});
+  RacsEnterParancs(GridArak, [this] { Szerkesztes('M'); });
 
   EgyebMenu = new QMenu(this);
   AtvetelAct = EgyebMenu->addAction(QStringLiteral("Árak átvétele másik termék adatlapjáról"));
@@ -126,23 +96,7 @@ void TTermekegyediarakForm::felepites() {
   resize(760, 480);
 }
 
-void TTermekegyediarakForm::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!m_megnyitva)
-    FormShow();
-  m_megnyitva = true;
-}
-
-void TTermekegyediarakForm::done(int r) {
-  AblakMeretMentes(this);
-  QDialog::done(r);
-}
-
-void TTermekegyediarakForm::FormShow() {
-  MinimalisMeretBeallitas(this, 708);
-  AblakMeretBetoltes(this);
-  AblakSzinezes(this);
-  GombokFormazasa(this);
+void TTermekegyediarakForm::ElsoMegjelenes() {
   NevLabel->setText(TermekNev);
   KodLabel->setText(Termekkod);
   CikkszamLabel->setText(Cikkszam);
@@ -169,17 +123,28 @@ void TTermekegyediarakForm::GenerateQueryArak() {
                         "order by u.SZLANEV,ea.ID"),
          {TermekID});
   const int tizedes = q.Eof() ? Foablak().FoDevizaEgysegarTizedes : MaxDevizaTizedesjegy();
+  m_arTizedes = tizedes;
   for (; !q.Eof(); q.Next())
     m_arak->appendRow(
         {EgyediArCella(QString::number(q.AsInteger(QStringLiteral("UGYFELID"))), q.AsInteger(QStringLiteral("ID")),
                        Qt::AlignRight),
          EgyediArCella(q.AsString(QStringLiteral("SZLANEV"))),
          EgyediArCella(q.AsString(QStringLiteral("CALCARTIPUS")), {}, Qt::AlignHCenter),
-         EgyediArCella(SzamFormazas(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes), {}, Qt::AlignRight),
+         EgyediArSzamCella(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes),
          EgyediArCella(q.AsString(QStringLiteral("DEVIZANEM")), {}, Qt::AlignHCenter)});
   q.Close();
   GridArak->resizeColumnsToContents();
   EgyediArSorraAllas(GridArak, aktualis);
+}
+
+void TTermekegyediarakForm::ExcelExport() {
+  if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("TERMEKLISTA_NYOMTATAS")))
+    return;
+  const QString nev = FajlnevTisztitas(TermekNev).remove(QLatin1Char('.'));
+  RacsExport(*GridArak,
+             QStringLiteral("Partnerek egyedi árai") +
+                 (nev.isEmpty() ? QString() : QStringLiteral(" (") + nev + QLatin1Char(')')),
+             {{Egysegar, ExportSzamFormatum(m_arTizedes, QString())}});
 }
 
 bool TTermekegyediarakForm::jogok() const {

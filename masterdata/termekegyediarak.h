@@ -3,7 +3,7 @@
 // that partners have for one product, edited through the special-price
 // entry dialog, taken over from another product or applied to the product
 // register's filtered list.
-#include <QDialog>
+#include "common/parbeszedkeret.h"
 
 class QLabel;
 class QMenu;
@@ -12,7 +12,7 @@ class QStandardItemModel;
 class QTableView;
 class TTermeknyilvForm;
 
-class TTermekegyediarakForm : public QDialog {
+class TTermekegyediarakForm : public TParbeszedKeret {
   Q_OBJECT
  public:
   explicit TTermekegyediarakForm(QWidget* parent = nullptr);
@@ -40,6 +40,7 @@ class TTermekegyediarakForm : public QDialog {
   QMenu* EgyebMenu;
   QAction* AtvetelAct;
   QAction* TomegesAct;
+  enum Oszlop { Kod, Nev, Artipus, Egysegar, Penznem };
 
   void GenerateQueryArak();
   // New ('U'), modify ('M') or copy ('C') through the entry dialog.
@@ -47,21 +48,21 @@ class TTermekegyediarakForm : public QDialog {
   void Torles();
   void Frissites();
   void TermekAtvetel();
+  // "Excelbe ment": the list as shown, the price as a number.
+  void ExcelExport();
   // Overwrites the special prices of every other product of the product
   // register's list with this product's, in one transaction.
   void MenuArCsopAtvetClick();
   int SorDarab() const;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void done(int r) override;
+  void ElsoMegjelenes() override;
 
  private:
   void felepites();
-  void FormShow();
   bool jogok() const;
   QStandardItemModel* m_arak;
-  bool m_megnyitva = false;
+  int m_arTizedes = 0;
 };
 
 // Replaces the target product's special prices with the source's (only

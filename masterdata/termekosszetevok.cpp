@@ -8,10 +8,12 @@
 
 #include "common/ablakelemek.h"
 #include "common/keszlet.h"
-#include "common/szamok.h"
+#include "common/kozos.h"
 #include "masterdata/egyediarlista.h"
+#include "masterdata/nyilvexport.h"
 #include "masterdata/osszetevoktetel.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -43,9 +45,21 @@ TTermekOsszetevokLap::TTermekOsszetevokLap(QWidget* parent) : TTermekTetelLap(le
   ImportAct->setToolTip(kHamarosan);
   ExcelBtn = KepesGomb(this, QStringLiteral("OTExcelExportBtn"), QStringLiteral("Excelbe ment"),
                        QStringLiteral("Xlskep"));
-  ExcelBtn->setEnabled(false);
-  ExcelBtn->setToolTip(kHamarosan);
+  connect(ExcelBtn, &QPushButton::clicked, this, &TTermekOsszetevokLap::ExcelExport);
   m_gombok->insertWidget(m_gombok->indexOf(EgyebBtn), ExcelBtn);
+}
+
+void TTermekOsszetevokLap::ExcelExport() {
+  const QString nev = FajlnevTisztitas((TermekNev ? TermekNev() : QString()).left(50));
+  const QString alapNev = QStringLiteral("Összetevők listája") +
+                          (nev.isEmpty() ? QString() : QStringLiteral(" (") + nev + QLatin1Char(')'));
+  TExportOszlop id;
+  id.Mezo = QStringLiteral("ALTERMEKID");
+  id.Felirat = QStringLiteral("Sorszám");
+  id.Formatum = ExportSzamFormatum(0, QString());
+  id.Igazitas = kXlsIgazitasJobb;
+  RacsExport(*Grid, alapNev, {{Mennyiseg, ExportSzamFormatum(Foablak().MennyisegTizedes, QString())}},
+             {{id, [this](int sor) { return m_modell->index(sor, Termekkod).data(Qt::UserRole); }}});
 }
 
 void TTermekOsszetevokLap::listaToltes(QStandardItemModel* m) {
@@ -62,9 +76,9 @@ void TTermekOsszetevokLap::listaToltes(QStandardItemModel* m) {
     const QString sorMee = q.AsString(QStringLiteral("MEE"));
     osszeg.Hozzaad(sorMee, menny);
     m->appendRow({EgyediArCella(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID"))),
-                  EgyediArCella(q.AsString(QStringLiteral("TERMEKKOD"))),
-                  EgyediArCella(q.AsString(QStringLiteral("CIKKSZAM"))),
-                  EgyediArCella(SzamFormazas(menny, tizedes), {}, Qt::AlignRight), EgyediArCella(sorMee),
+                  EgyediArCella(q.AsString(QStringLiteral("TERMEKKOD")), q.AsInteger(QStringLiteral("ALTERMEKID"))),
+                  EgyediArCella(q.AsString(QStringLiteral("CIKKSZAM"))), EgyediArSzamCella(menny, tizedes),
+                  EgyediArCella(sorMee),
                   EgyediArCella(q.AsString(QStringLiteral("RAKTARNEVE")), q.AsInteger(QStringLiteral("RAKTARID")))});
   }
   q.Close();

@@ -16,6 +16,11 @@ class TTermekOsszetevokLap : public TTermekTetelLap {
 
   QAction* ImportAct;
   QPushButton* ExcelBtn;
+  // The edited product's name, for the export's file name.
+  std::function<QString()> TermekNev;
+
+  // "Excelbe ment": the list with the components' ids first.
+  void ExcelExport();
 
   // The checks of a product made of components (empty list, automatic and
   // concrete warehouse together, a vanished product or warehouse, a

@@ -150,6 +150,7 @@ void TTermekszerkForm::felepites() {
   OsszetevokLap = new TTermekOsszetevokLap(PageControl1);
   OsszetevokLap->Modositas = [this] { modositas(); };
   OsszetevokLap->Megmutatas = [this] { PageControl1->setCurrentWidget(OsszetevokLap); };
+  OsszetevokLap->TermekNev = [this] { return DBEditMegnevezes->text(); };
   PageControl1->addTab(OsszetevokLap, QStringLiteral("Összetevők [ Alt+V ]"));
   PageControl1->setTabVisible(PageControl1->indexOf(OsszetevokLap), false);
   TermekdijLap = new TTermekTermekdijLap(PageControl1);

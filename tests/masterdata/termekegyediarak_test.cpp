@@ -80,6 +80,39 @@ TEST_F(TermekEgyediArakTeszt, ListShowsPartnersWithTheLargestDecimals) {
   EXPECT_EQ(ablak(ures, QStringLiteral("TermekszerkForm"))->SorDarab(), 0);
 }
 
+// "Excelbe ment" writes the list as shown, the price as a number, under a
+// name without the product name's dots; it needs the list-print right.
+TEST_F(TermekEgyediArakTeszt, ExportWritesTheListAsShown) {
+  const int csavar = termek(QStringLiteral("Csavar"));
+  ar(m_bela, csavar, 1500);
+  ar(m_anna, csavar, 2.5, QStringLiteral("EUR"));
+  auto a = ablak(csavar, QStringLiteral("TermeknyilvForm"));
+  a->TermekNev = QStringLiteral("Csavar 4.8/M6");
+  QString javasolt;
+  const Munkafuzet m = exportalas([&a] { a->ExcelBtn->click(); }, javasolt);
+  EXPECT_EQ(javasolt, QStringLiteral("Partnerek egyedi árai (Csavar 48_M6).xlsx"));
+  EXPECT_EQ(m.Munkalapok(), QStringList{QStringLiteral("Munka1")});
+  ASSERT_EQ(m.SorSzam(), 3);
+  QStringList cimek;
+  for (int o = 0; o < m.OszlopSzam(); ++o)
+    cimek << m.Ertek(0, o).ertek.toString();
+  EXPECT_EQ(cimek, (QStringList{"Kód", "Név", "Ártípus", "Egységár", "Pénznem"}));
+  EXPECT_EQ(m.Ertek(1, 1).ertek.toString(), QStringLiteral("Anna Kft."));
+  EXPECT_EQ(m.Ertek(1, 3).tipus, CellaTipus::Szam);
+  EXPECT_DOUBLE_EQ(m.Ertek(1, 3).ertek.toDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(m.Ertek(2, 3).ertek.toDouble(), 1500);
+  EXPECT_EQ(m.Ertek(2, 4).ertek.toString(), QStringLiteral("HUF"));
+
+  Foablak().FelhasznaloID = 2;
+  Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid,felhasznaloid,letiltottfunkcio) "
+                                         "values (%1,2,'TERMEKLISTA_NYOMTATAS')")
+                              .arg(Foablak().CegID));
+  Ui().torles();
+  a->ExcelBtn->click();
+  EXPECT_EQ(Ui().szovegek().size(), 1);
+  EXPECT_TRUE(Ui().fajlKezdopontok.empty());
+}
+
 // The mass application over the register's list: the listed products get
 // this product's rows, its own rows stay; an empty own list deletes every
 // listed product's special prices after both questions.

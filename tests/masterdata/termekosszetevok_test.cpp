@@ -218,3 +218,32 @@ TEST_F(TermekOsszetevokTeszt, LineDialogSearchesCodes) {
   t.ActRendbenExecute();
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("A mennyiség nem lehet negatív szám!"));
 }
+
+// "Excelbe ment" of the components: the components' ids first, then the
+// shown columns with the quantity as a number; no file without lines.
+TEST_F(TermekOsszetevokTeszt, ExportStartsWithTheComponentIds) {
+  const int csavar = termek(QStringLiteral("Csavar"), {{"termekkod", "CS-6"}});
+  const int olaj = termek(QStringLiteral("Olaj"), {{"mee", "kg"}});
+  auto a = szerkeszto();
+  a->DBEditMegnevezes->setText(QStringLiteral("Szerelvény: \"A\""));
+  a->CBOsszetevokbol->click();
+  Ui().torles();
+  a->OsszetevokLap->ExcelBtn->click();
+  EXPECT_TRUE(Ui().fajlKezdopontok.empty());
+  sor(*a, csavar, 2);
+  sor(*a, olaj, 0.25);
+  QString javasolt;
+  const Munkafuzet m = exportalas([&a] { a->OsszetevokLap->ExcelBtn->click(); }, javasolt);
+  EXPECT_EQ(javasolt, QStringLiteral("Összetevők listája (Szerelvény_ _A_).xlsx"));
+  ASSERT_EQ(m.SorSzam(), 3);
+  QStringList cimek;
+  for (int o = 0; o < m.OszlopSzam(); ++o)
+    cimek << m.Ertek(0, o).ertek.toString();
+  EXPECT_EQ(cimek, (QStringList{"Sorszám", "Megnevezés", "Termékkód", "Cikkszám", "Mennyiség", "Mee."}));
+  EXPECT_DOUBLE_EQ(m.Ertek(1, 0).ertek.toDouble(), csavar);
+  EXPECT_EQ(m.Ertek(1, 2).ertek.toString(), QStringLiteral("CS-6"));
+  EXPECT_DOUBLE_EQ(m.Ertek(2, 0).ertek.toDouble(), olaj);
+  EXPECT_EQ(m.Ertek(2, 4).tipus, CellaTipus::Szam);
+  EXPECT_DOUBLE_EQ(m.Ertek(2, 4).ertek.toDouble(), 0.25);
+  EXPECT_EQ(m.Ertek(2, 5).ertek.toString(), QStringLiteral("kg"));
+}

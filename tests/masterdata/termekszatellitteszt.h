@@ -3,11 +3,15 @@
 // the bulk product tools: product rows, the product register whose list
 // (temptermekek) the tools work on, and single values read back.
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/spreadsheet/munkafuzet.h"
 #include "session/foablakablakok.h"
 #include "tests/common/cegteszt.h"
 
@@ -43,6 +47,21 @@ class TermekSzatellitTeszt : public CegTeszt {
     Lekerdezes q(MainConnection);
     q.Open(sql);
     return q.Eof() ? QStringLiteral("<nincs>") : q.Ertek(q.Rekord().fieldName(0)).toString();
+  }
+
+  // An "Excelbe ment" into a scratch file, the opening question answered
+  // No: the workbook read back and the file name the dialog proposed.
+  Munkafuzet exportalas(const std::function<void()>& inditas, QString& javasolt) {
+    QTemporaryDir mappa;
+    const QString fajl = mappa.filePath(QStringLiteral("export.xlsx"));
+    Ui().fajlKezdopontok.clear();
+    Ui().fajlValaszok.push_back(fajl);
+    Ui().valaszok.push_back(QMessageBox::No);
+    inditas();
+    javasolt = Ui().fajlKezdopontok.empty() ? QString() : QFileInfo(Ui().fajlKezdopontok.back()).fileName();
+    Munkafuzet m;
+    EXPECT_TRUE(m.Megnyitas(fajl));
+    return m;
   }
 
   // The product register shown, its list narrowed to the names containing
