@@ -21,6 +21,7 @@
 #include "common/megjelenites.h"
 #include "common/kintlevoseg.h"
 #include "documents/raktarvalaszto.h"
+#include "documents/szamlabeszamitas.h"
 #include "documents/szamlabetoltes.h"
 #include "documents/szamlatetel.h"
 #include "platform/db/lekerdezes.h"
@@ -74,7 +75,7 @@ TSzamlaKiallitForm::TSzamlaKiallitForm(TBizonylatKiallitTetelForm& tetelSzerkesz
   BeszamitasAct->setShortcutContext(Qt::WindowShortcut);
   addAction(BeszamitasAct);
   EgyebMenu->insertAction(ExcelImportAct, BeszamitasAct);
-  KesobbiParancs(BeszamitasAct);
+  BeszamitasBekotes(*this);
 }
 
 TSzamlaKiallitForm::~TSzamlaKiallitForm() = default;
