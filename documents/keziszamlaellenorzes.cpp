@@ -107,11 +107,7 @@ bool KeziszamlaEllenorzo::masodikCsoport() {
                 TKeziszamlaMezo::Devizanem);
   if (!RekordLetezik(MainConnection, i("ugyfelid"), QStringLiteral("ugyfel"), QStringLiteral("id")))
     return allj(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TKeziszamlaMezo::UgyfelNev);
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select (select count(*) from tempszamlatetel) as osszes, (select count(*) from "
-                        "tempszamlatetel tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and "
-                        "tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
-  if (q.AsInteger(QStringLiteral("osszes")) != q.AsInteger(QStringLiteral("ervenyes")))
+  if (!SzamlaTetelTorzsadatokMegvannak())
     return allj(QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, "
                                "áfakulcs) egy másik felhasználó kitörölte!"));
   return true;

@@ -569,11 +569,7 @@ bool Ellenorzo::tovabbiSzakasz(int szakasz) {
       !RekordLetezik(MainConnection, m_a.ForrasID, QStringLiteral("szamla"), QStringLiteral("id")))
     return allj(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
                                "másik felhasználó törölte vagy módosította!"));
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select (select count(*) from tempszamlatetel) as osszes, (select count(*) from "
-                        "tempszamlatetel tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and "
-                        "tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
-  if (q.AsInteger(QStringLiteral("osszes")) != q.AsInteger(QStringLiteral("ervenyes")))
+  if (!SzamlaTetelTorzsadatokMegvannak())
     return allj(QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, "
                                "áfakulcs) egy másik felhasználó kitörölte!"));
   if ((storno() || helyesbites()) &&
@@ -608,6 +604,14 @@ QStringList SzamlaFoglalasHianyok(int szamlaId, int ugyfelId) {
 }
 
 }  // namespace
+
+bool SzamlaTetelTorzsadatokMegvannak() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select (select count(*) from tempszamlatetel) as osszes, (select count(*) from "
+                        "tempszamlatetel tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and "
+                        "tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
+  return q.AsInteger(QStringLiteral("osszes")) == q.AsInteger(QStringLiteral("ervenyes"));
+}
 
 bool SzamlaTetelSzabalyok(int szamlaId, int ugyfelId, bool felretesz, TSzamlaFokusz& fokusz) {
   const auto allj = [&fokusz](const QString& uzenet, int tetel) {
