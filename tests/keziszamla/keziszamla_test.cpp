@@ -287,6 +287,30 @@ TEST_F(Keziszamla, ModificationFollowsMovementsAndLosesRaces) {
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL where FEJID = ?"), {id}), 1);
 }
 
+// A copy starts from the source's header and lines under the same number,
+// which the save refuses until the user changes it; the source stays.
+TEST_F(Keziszamla, ACopyKeepsTheNumberUntilTheUserChangesIt) {
+  TKeziszamla eredeti;
+  UjKeziszamla(eredeti, QStringLiteral("KC 1"), 4);
+  TKeziszamlaFokusz fokusz;
+  ASSERT_TRUE(KeziszamlaMentes(eredeti, fokusz));
+  TKeziszamla masolat;
+  masolat.ForrasID = eredeti.MentettID;
+  ASSERT_TRUE(KeziszamlaBetoltese(masolat));
+  EXPECT_EQ(SzamlaFejErtek(QStringLiteral("SZAMLASZAM")).toString(), QStringLiteral("KC 1"));
+  EXPECT_EQ(SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt(), vevo);
+  EXPECT_DOUBLE_EQ(SzamlaFejErtek(QStringLiteral("BRUTTO")).toDouble(), 0);
+  EXPECT_EQ(Sorok(QStringLiteral("select count(*) from tempszamlatetel where FEJID = 0")), 1);
+  Ui().torles();
+  EXPECT_FALSE(KeziszamlaMentes(masolat, fokusz));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A megadott számlaszámmal már szerepel számla a nyilvántartásban!")});
+  SzamlaFejIras(QStringLiteral("SZAMLASZAM"), QStringLiteral("KC 2"));
+  ASSERT_TRUE(KeziszamlaMentes(masolat, fokusz));
+  EXPECT_NE(masolat.MentettID, eredeti.MentettID);
+  for (const int id : {eredeti.MentettID, masolat.MentettID})
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(MENNYISEG) from BIZTETEL where FEJID = ?"), {id}), 4);
+}
+
 // Both workstations passed the number check: the unique key refuses the
 // second insert and its whole transaction goes back.
 TEST_F(Keziszamla, SameNumberAtTwoWorkstationsRollsTheSecondBackWhole) {
