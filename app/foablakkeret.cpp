@@ -39,6 +39,7 @@
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
+#include "documents/keziszamlarogzit.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
@@ -267,6 +268,7 @@ void TMainForm::parancsokBekotese() {
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   DokumentumAblakokTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
+  KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -12,6 +12,7 @@
 #include "common/kiallitas.h"
 #include "common/megjelenites.h"
 #include "common/sorszamok.h"
+#include "documents/szamlabeszamitas.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
 #include "documents/szamlatetelfajtak.h"
@@ -440,6 +441,7 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, true);
     if (const int sablon = AlapertelmezettSablon())
       SablonValasztas(a, sablon);
+    BeszamitasBetoltese(a, f.AsString(QStringLiteral("SZAMLASZAM")));
   } else {
     if (a.KiallitasMod == KiallitasHelyesbites)
       a.AlapTeljesites = f.AsDateTime(QStringLiteral("TELJESITES")).date();
@@ -760,3 +762,15 @@ TSzamlaModVezerlok SzamlaModVezerlok(const TSzamlaKiallitAllapot& allapot) {
   v.DevizaNyelvek = allapot.DevizaCsoportEngedelyezve;
   return v;
 }
+
+bool SzamlaMunkaPeldany(int szamlaId) {
+  SzamlaMunkaTablakTorlese();
+  SzamlaMasolasa(szamlaId);
+  const bool megvan = szamlaId != 0 && SorVan(QStringLiteral("select 1 from tempszamla"));
+  if (!megvan)
+    UjFejSor(0, QString(), AlapDevizanem(), QString(), QString(), 1, 1);
+  CimbontasSzamlahoz();
+  return megvan;
+}
+
+int SzamlaAlapProfil() { return FelhasznaloiAlapProfil(); }

@@ -32,3 +32,12 @@ struct TSzamlaModVezerlok {
   bool DevizaNyelvek = true;
 };
 TSzamlaModVezerlok SzamlaModVezerlok(const TSzamlaKiallitAllapot& allapot);
+
+// The stored invoice (0: none) copied into fresh working tables with its
+// ids; without it an empty header row in the base currency. The address
+// row stands for the invoice being edited. True when the invoice was found.
+bool SzamlaMunkaPeldany(int szamlaId);
+
+// The supplier profile a new invoice starts from: the user's default for
+// the company, else the default profile, else 0 (the company's data).
+int SzamlaAlapProfil();

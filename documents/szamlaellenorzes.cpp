@@ -546,49 +546,7 @@ bool Ellenorzo::elsoSzakasz() {
          szamlaTipus();
 }
 
-bool Ellenorzo::elsoProbalkozas() {
-  const int kedvezmenyes = NincsKedvezmenyEllenorzes(0, SzamlaTetelMunkaTabla, QStringLiteral("ID"), QString());
-  if (kedvezmenyes > 0) {
-    m_f.TetelID = kedvezmenyes;
-    return allj(QStringLiteral("A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel "
-                               "adatlapján!"),
-                TSzamlaMezo::Tetelek);
-  }
-  if (m_felretesz)
-    return true;
-  for (const bool lot : {false, true}) {
-    const int hibas = GyariszamLOTEllenorzes(SzamlaTetelMunkaTabla, nullptr, QString(), QStringLiteral("S"), 0, lot);
-    if (hibas > 0) {
-      m_f.TetelID = hibas;
-      return allj(QString(), TSzamlaMezo::Tetelek);
-    }
-  }
-  if (!KeszletFoglalasErintett(QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, true))
-    return true;
-  Lekerdezes q(MainConnection);
-  q.Open(KeszletElegendosegSQL(QStringLiteral("S"), 0, false, SzamlaTetelMunkaTabla, true, i("ugyfelid"), QString()));
-  Lekerdezes raktarak(MainConnection);
-  raktarak.Open(QStringLiteral("select count(*) as db from raktar"));
-  const bool tobbRaktar = raktarak.AsInteger(QStringLiteral("db")) > 1;
-  QStringList sorok;
-  for (; !q.Eof(); q.Next()) {
-    const double foglalt = q.AsFloat(QStringLiteral("foglalt"));
-    if (foglalt > 0 && foglalt > q.AsFloat(QStringLiteral("keszlet")) - q.AsFloat(QStringLiteral("summennyiseg")))
-      sorok << q.AsString(QStringLiteral("termeknev")) +
-                   (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) +
-                                     QLatin1Char(')')
-                               : QString());
-  }
-  if (!sorok.isEmpty() &&
-      !kerdesNemAllj(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
-                     sorok.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?")))
-    return false;
-  AutomataGyartasParameterek p;
-  p.mod = QStringLiteral("FOGLALAS");
-  p.tetelTabla = SzamlaTetelMunkaTabla;
-  p.partnerId = i("ugyfelid");
-  return AutomataGyartas(p).isEmpty() || allj(QString());
-}
+bool Ellenorzo::elsoProbalkozas() { return SzamlaTetelSzabalyok(0, i("ugyfelid"), m_felretesz, m_f); }
 
 bool Ellenorzo::mindenSzakaszVegen() {
   Lekerdezes q(MainConnection);
@@ -614,11 +572,7 @@ bool Ellenorzo::tovabbiSzakasz(int szakasz) {
       !RekordLetezik(MainConnection, m_a.ForrasID, QStringLiteral("szamla"), QStringLiteral("id")))
     return allj(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
                                "másik felhasználó törölte vagy módosította!"));
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select (select count(*) from tempszamlatetel) as osszes, (select count(*) from "
-                        "tempszamlatetel tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and "
-                        "tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
-  if (q.AsInteger(QStringLiteral("osszes")) != q.AsInteger(QStringLiteral("ervenyes")))
+  if (!SzamlaTetelTorzsadatokMegvannak())
     return allj(QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, "
                                "áfakulcs) egy másik felhasználó kitörölte!"));
   if ((storno() || helyesbites()) &&
@@ -628,6 +582,76 @@ bool Ellenorzo::tovabbiSzakasz(int szakasz) {
 }
 
 }  // namespace
+
+namespace {
+
+// The products whose stock, less the working lines' quantities, would not
+// cover other partners' reservations, with the warehouse when there are
+// several; the stored rows of the invoice being modified are left out.
+QStringList SzamlaFoglalasHianyok(int szamlaId, int ugyfelId) {
+  Lekerdezes q(MainConnection);
+  q.Open(KeszletElegendosegSQL(QStringLiteral("S"), szamlaId, false, SzamlaTetelMunkaTabla, true, ugyfelId, QString()));
+  Lekerdezes raktarak(MainConnection);
+  raktarak.Open(QStringLiteral("select count(*) as db from raktar"));
+  const bool tobbRaktar = raktarak.AsInteger(QStringLiteral("db")) > 1;
+  QStringList sorok;
+  for (; !q.Eof(); q.Next()) {
+    const double foglalt = q.AsFloat(QStringLiteral("foglalt"));
+    if (foglalt > 0 && foglalt > q.AsFloat(QStringLiteral("keszlet")) - q.AsFloat(QStringLiteral("summennyiseg")))
+      sorok << q.AsString(QStringLiteral("termeknev")) +
+                   (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) +
+                                     QLatin1Char(')')
+                               : QString());
+  }
+  return sorok;
+}
+
+}  // namespace
+
+bool SzamlaTetelTorzsadatokMegvannak() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select (select count(*) from tempszamlatetel) as osszes, (select count(*) from "
+                        "tempszamlatetel tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and "
+                        "tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
+  return q.AsInteger(QStringLiteral("osszes")) == q.AsInteger(QStringLiteral("ervenyes"));
+}
+
+bool SzamlaTetelSzabalyok(int szamlaId, int ugyfelId, bool felretesz, TSzamlaFokusz& fokusz) {
+  const auto allj = [&fokusz](const QString& uzenet, int tetel) {
+    if (!uzenet.isEmpty())
+      FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
+    fokusz.Mezo = tetel > 0 ? TSzamlaMezo::Tetelek : TSzamlaMezo::Nincs;
+    fokusz.TetelID = tetel;
+    return false;
+  };
+  const int kedvezmenyes = NincsKedvezmenyEllenorzes(0, SzamlaTetelMunkaTabla, QStringLiteral("ID"), QString());
+  if (kedvezmenyes > 0)
+    return allj(QStringLiteral("A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel "
+                               "adatlapján!"),
+                kedvezmenyes);
+  if (felretesz)
+    return true;
+  for (const bool lot : {false, true}) {
+    const int hibas = GyariszamLOTEllenorzes(SzamlaTetelMunkaTabla, nullptr, QString(), QStringLiteral("S"), szamlaId, lot);
+    if (hibas > 0)
+      return allj(QString(), hibas);
+  }
+  if (!KeszletFoglalasErintett(QStringLiteral("S"), szamlaId, SzamlaTetelMunkaTabla, szamlaId == 0))
+    return true;
+  const QStringList sorok = SzamlaFoglalasHianyok(szamlaId, ugyfelId);
+  if (!sorok.isEmpty() &&
+      !IgenNemKerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
+                         sorok.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
+                     kFigyelmeztetes))
+    return allj(QString(), 0);
+  if (szamlaId != 0)
+    return true;
+  AutomataGyartasParameterek p;
+  p.mod = QStringLiteral("FOGLALAS");
+  p.tetelTabla = SzamlaTetelMunkaTabla;
+  p.partnerId = ugyfelId;
+  return AutomataGyartas(p).isEmpty() || allj(QString(), 0);
+}
 
 bool Ellenorzesok(TSzamlaKiallitAllapot& allapot, int szakasz, bool felretesz, TSzamlaFokusz& fokusz) {
   fokusz = TSzamlaFokusz();

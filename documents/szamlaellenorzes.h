@@ -54,3 +54,12 @@ struct TSzamlaAdoszamok {
   bool Blokk = false;
 };
 TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat);
+
+// The line rules of a save's first attempt over the working lines: the
+// discount ban, serial numbers and LOTs (not when parking), other partners'
+// reservations (a question) and, for a new invoice (id 0), the reservations
+// automatic assembly would use. False stops the save; fokusz names the
+// refused line.
+bool SzamlaTetelSzabalyok(int szamlaId, int ugyfelId, bool felretesz, TSzamlaFokusz& fokusz);
+// Every working line's warehouse, product and VAT key still exist.
+bool SzamlaTetelTorzsadatokMegvannak();

@@ -22,6 +22,7 @@
 #include "common/megjelenites.h"
 #include "common/kintlevoseg.h"
 #include "documents/raktarvalaszto.h"
+#include "documents/szamlabeszamitas.h"
 #include "documents/szamlabetoltes.h"
 #include "documents/szamlamentes.h"
 #include "documents/szamlaszamozas.h"
@@ -81,7 +82,7 @@ TSzamlaKiallitForm::TSzamlaKiallitForm(TBizonylatKiallitTetelForm& tetelSzerkesz
   BeszamitasAct->setShortcutContext(Qt::WindowShortcut);
   addAction(BeszamitasAct);
   EgyebMenu->insertAction(ExcelImportAct, BeszamitasAct);
-  KesobbiParancs(BeszamitasAct);
+  BeszamitasBekotes(*this);
 }
 
 TSzamlaKiallitForm::~TSzamlaKiallitForm() = default;

@@ -261,9 +261,7 @@ void szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felret
   szamlaId = q.AsInteger(QStringLiteral("id"));
   q.Close();
   tetelekBeszurasa(q, szamlaId, a.TermekdijTempTabla);
-  q.ExecSQL(QStringLiteral("insert into cimbontas (FEJID, FEJTIPUS, ") + kCimOszlopok + QStringLiteral(") select ?, 'S', ") +
-                kCimOszlopok + QStringLiteral(" from tempszamlacimbontas limit 1"),
-            {szamlaId});
+  SzamlaCimbontasBeszurasa(q, szamlaId);
   if (!felretesz) {
     forrasokJelolese(q, forrasJeloles(a), szamlaszam, allj);
     if (!fej.IsNull(QStringLiteral("navstatus")) && fej.AsInteger(QStringLiteral("navstatus")) == 1)
@@ -624,3 +622,17 @@ bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz) {
   }
   return nyomtatasMentesElott(allapot, 1, 1);
 }
+
+void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla) {
+  tetelekBeszurasa(q, szamlaId, dijTabla);
+}
+
+void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId) {
+  q.ExecSQL(QStringLiteral("insert into cimbontas (FEJID, FEJTIPUS, ") + kCimOszlopok + QStringLiteral(") select ?, 'S', ") +
+                kCimOszlopok + QStringLiteral(" from tempszamlacimbontas limit 1"),
+            {szamlaId});
+}
+
+void SzamlaKiegyenlitesMentesUtan(int szamlaId) { kiegyenlitesMentesUtan(szamlaId); }
+
+QString AutomataGyartasMegjegyzes() { return gyartasMegjegyzes(); }

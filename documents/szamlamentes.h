@@ -60,3 +60,18 @@ bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz
 // "Előnézet" (F9): the preparation, the QVik warning and the preview of the
 // working copy.
 bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz);
+
+class Lekerdezes;
+
+// Pieces of the save that the pad-invoice save shares, on the working
+// tables of the connection of q: the lines (with their product-fee rows)
+// under the stored header, and the address row.
+void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla);
+void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId);
+// The upper comment of the assembly documents made for an invoice.
+QString AutomataGyartasMegjegyzes();
+// After the commit of a new invoice: the payable amount settled by a
+// self-settling payment method (petty cash or bank), or the paid amount
+// recomputed when nothing is payable; a failed settlement warns that the
+// invoice stays unpaid.
+void SzamlaKiegyenlitesMentesUtan(int szamlaId);

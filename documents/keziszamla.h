@@ -1,0 +1,80 @@
+#pragma once
+// Pad invoices: invoices written by hand on a printed invoice pad and
+// recorded afterwards, new, copied or modified. They live in the invoice
+// window's working tables ("#tempszamla" ...), so the header routines of the
+// invoice serve them; the number is typed by the user, the kind is "K", and
+// the system never numbers, prints, e-mails or reports them.
+#include <QString>
+
+#include "documents/szamlakiallitallapot.h"
+#include "platform/db/adatbazis.h"
+
+// The controls a refused check points at, and for the grid the working line.
+enum class TKeziszamlaMezo { Nincs, KiallitoNev, Szamlaszam, Arfolyam, UgyfelNev, UgyfelAdatok, Fizmod, Devizanem, Tetelek };
+struct TKeziszamlaFokusz {
+  TKeziszamlaMezo Mezo = TKeziszamlaMezo::Nincs;
+  int TetelID = 0;
+};
+
+struct TKeziszamla {
+  // Set by the opener: the pad invoice modified (0 = new) and the invoice
+  // loaded into the working tables (the modified one, the copied one, or 0).
+  int BizonylatID = 0;
+  int ForrasID = 0;
+  // The saved invoice; 0 = nothing saved.
+  int MentettID = 0;
+  // The stored currency of a modified invoice.
+  QString EredetiDevizanem;
+  // The header state the invoice's header routines share.
+  TSzamlaKiallitAllapot Allapot;
+  bool Modositas() const { return BizonylatID != 0; }
+};
+
+// Builds the working tables for the opener's fields and sets the header of
+// a new or copied pad invoice (kind "K", copies 2, stock movement by the
+// company setting, dates, defaults); a modified one keeps its header and
+// rate. False when the modified invoice is gone (the message was shown).
+bool KeziszamlaBetoltese(TKeziszamla& k);
+
+// The line editor writes the lines of a pad invoice through the view
+// "#tempkeziszamlatetel" of the working lines; the view goes first when the
+// working tables are dropped.
+inline const QString KeziszamlaTetelNezet = QStringLiteral("#tempkeziszamlatetel");
+void KeziszamlaMunkaTablakTorlese();
+
+// The serial read from the number's tail: the longest tail that reads as a
+// whole number with an optional sign; 0 when none does ("A-123" -> -123,
+// "2/15" -> 15).
+int KeziszamlaSorszam(const QString& szamlaszam);
+// The number's refusal text: a year 1980-2099 followed by "/", or
+// "FELRE-"; empty when the number may be used.
+QString KeziszamlaSzamHiba(const QString& szamlaszam);
+
+// Stage 0 (before the preparation) or 1 (in the final save): the checks of
+// the working copy. A refusal shows its reason, keeps every data and names
+// the control to focus.
+bool KeziszamlaEllenorzesok(TKeziszamla& k, int szakasz, TKeziszamlaFokusz& fokusz);
+
+// Stage-0 checks, then totals, payable amount, logo, payment-method text,
+// user, kind, year and serial, and the lines' header and stock changes.
+bool KeziszamlaAdatmentesElokeszitese(TKeziszamla& k, TKeziszamlaFokusz& fokusz);
+
+// One save transaction on the connection whose working tables hold the
+// invoice: a modification updates the header in place only while its
+// BUILDNO is the one loaded, renumbers its money movements and replaces its
+// lines and address row; a new one is inserted. Any failure rolls it all
+// back; Megallitva with the reason when a rule stopped it.
+struct TKeziszamlaMentesProba {
+  int SzamlaID = 0;  // 0 = nothing stored
+  bool Megallitva = false;
+  QString Uzenet;
+};
+TKeziszamlaMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat = MainConnection);
+
+// Stage-1 checks and one save attempt (no retry); a new invoice is then
+// settled. The saved id, 0 when nothing was saved (the reason shown).
+int KeziszamlaVeglegesMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz);
+
+// "&Mentés": the preparation and the final save, then the minimum-stock
+// warning. True when saved (k.MentettID).
+bool KeziszamlaMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz);

@@ -1,0 +1,445 @@
+#include "documents/keziszamlarogzit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/cimbontas.h"
+#include "common/foablakhivasok.h"
+#include "common/keszlet.h"
+#include "common/kiallitas.h"
+#include "documents/szamladatumok.h"
+#include "documents/szamladeviza.h"
+#include "documents/szamlatetel.h"
+#include "documents/szamlatetelfajtak.h"
+#include "documents/szamlaugyfel.h"
+#include "masterdata/nyilvantartasok.h"
+#include "masterdata/torzsarfolyam.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("KeziszamlaRogzitForm");
+
+TKiallitasBeallitas keziszamlaBeallitas() {
+  TKiallitasBeallitas b;
+  b.AblakNev = kAblakNev;
+  b.Cim = QStringLiteral("Kézi (számlatömbös) számla rögzítése");
+  b.FejTabla = SzamlaFejMunkaTabla;
+  b.TetelTabla = SzamlaTetelMunkaTabla;
+  b.CimbontasTabla = SzamlaCimbontasMunkaTabla;
+  b.FejTipus = QStringLiteral("S");
+  b.SablonTipus = QStringLiteral("S");
+  b.CsoportTipus = QStringLiteral("K");
+  b.GridKulcs = QStringLiteral("Keziszamla_tetelek");
+  b.SugoLap = QStringLiteral("keziszamlarogzites.htm");
+  b.MinSzelesseg = 1024;
+  b.MinMagassag = 600;
+  b.KiallitoFelirat = QStringLiteral("Számla kiállító adatai");
+  b.PartnerFelirat = QStringLiteral("Vevő");
+  b.UjPartnerFelirat = QStringLiteral("Új vevő [F2]");
+  b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a számlához [ Alt+F ]");
+  b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a számlán");
+  b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a számlán");
+  b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a számlán");
+  return b;
+}
+
+QDateEdit* datumMezo(QWidget* ablak, const QString& nev) {
+  auto* m = new QDateEdit(ablak);
+  m->setObjectName(nev);
+  m->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+  m->setCalendarPopup(true);
+  m->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
+  m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
+  m->installEventFilter(ablak);
+  return m;
+}
+
+QHBoxLayout* mezoSor(QWidget* bal, const QString& felirat, QWidget* jobb, QWidget* szulo) {
+  auto* sor = new QHBoxLayout;
+  sor->setSpacing(4);
+  sor->addWidget(bal);
+  sor->addWidget(new QLabel(felirat, szulo));
+  sor->addWidget(jobb, 1);
+  return sor;
+}
+
+TCimbontasSor cimbontasSor() { return {MunkaTablaNev(SzamlaCimbontasMunkaTabla), 0, QStringLiteral("S")}; }
+
+}  // namespace
+
+TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
+    : TKiallitasKeret(keziszamlaBeallitas(), parent), m_tetelSzerkeszto(tetelSzerkeszto) {
+  fejMezok();
+  keretIgazitas();
+  fejKapcsolatok();
+  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, [] {
+    TBizonylatFejAdatok f;
+    f.KiallitoAdatok = SzamlaFejErtek(QStringLiteral("KIALLITOADATOK")).toString();
+    f.UgyfelAdatok = SzamlaFejErtek(QStringLiteral("UGYFELADATOK")).toString();
+    f.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
+    return f;
+  });
+}
+
+TKeziszamlaRogzitForm::~TKeziszamlaRogzitForm() { BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, nullptr); }
+
+void TKeziszamlaRogzitForm::fejMezok() {
+  DBSzamlaszam = new QLineEdit(this);
+  DBSzamlaszam->setObjectName(QStringLiteral("DBSzamlaszam"));
+  DBSzamlaszam->setMaxLength(13);
+  DBKelt = datumMezo(this, QStringLiteral("DBKelt"));
+  DBTeljesites = datumMezo(this, QStringLiteral("DBTeljesites"));
+  DBEsedekesseg = datumMezo(this, QStringLiteral("DBEsedekesseg"));
+  DBFizmodkod = new QComboBox(this);
+  DBFizmodkod->setObjectName(QStringLiteral("DBFizmodkod"));
+  DokumentumMezok->addRow(QStringLiteral("Számla száma:"), DBSzamlaszam);
+  DokumentumMezok->addRow(QStringLiteral("Számla kelte:"), mezoSor(DBKelt, QStringLiteral("Teljesítés:"), DBTeljesites, this));
+  DokumentumMezok->addRow(QStringLiteral("Fizetési határidő:"),
+                          mezoSor(DBEsedekesseg, QStringLiteral("Fizetési mód:"), DBFizmodkod, this));
+  KilepoMezok = {DBKelt, DBTeljesites, DBEsedekesseg, EditArfolyam};
+  ActFelsoMemoFocus = new QAction(this);
+  ActFelsoMemoFocus->setObjectName(QStringLiteral("ActFelsoMemoFocus"));
+  ActFelsoMemoFocus->setShortcut(Qt::ALT | Qt::Key_F);
+  addAction(ActFelsoMemoFocus);
+}
+
+// What a pad invoice does not have: languages, comment templates, the
+// lower comment, parking, preview, line order and the collector import.
+void TKeziszamlaRogzitForm::keretIgazitas() {
+  DevizaPanel->setTitle(QStringLiteral("Pénznem"));
+  for (QLabel* cimke : DevizaPanel->findChildren<QLabel*>())
+    if (cimke->text().endsWith(QLatin1String("nyelv:")))
+      cimke->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{NyelvCombo1, NyelvCombo2, DBAlsoMemo})
+    w->hide();
+  for (QLabel* cimke : findChildren<QLabel*>())
+    if (cimke->buddy() == DBAlsoMemo)
+      cimke->hide();
+  for (QAction* a : {ActFelretesz, ActElonezet})
+    ParancsLathato(a, false);
+  for (QAction* a : {SorrendFelAct, SorrendLeAct, KedvezmenyAct, AdatgyujtoAct})
+    a->setVisible(false);
+  DevizaPanel->setMaximumHeight(DevizaPanel->sizeHint().height());
+}
+
+void TKeziszamlaRogzitForm::fejKapcsolatok() {
+  connect(DBSzamlaszam, &QLineEdit::textEdited, this, [this](const QString& szam) { FejIras(QStringLiteral("SZAMLASZAM"), szam); });
+  connect(DBFizmodkod, &QComboBox::currentIndexChanged, this, [this] {
+    if (Betoltes || DBFizmodkod->currentIndex() < 0)
+      return;
+    FizmodValtozas(Keziszamla.Allapot, DBFizmodkod->currentData().toInt());
+    FejMegjelenites();
+  });
+  connect(ActFelsoMemoFocus, &QAction::triggered, DBFelsoMemo, [this] { DBFelsoMemo->setFocus(); });
+  ParancsBekotes(ActMentes, [this] { ActMentesExecute(); });
+  for (QDateEdit* d : {DBKelt, DBTeljesites, DBEsedekesseg})
+    connect(d, &QDateEdit::editingFinished, this, [this, d] { datumKilepes(d); });
+}
+
+// ---- showing ----
+
+void TKeziszamlaRogzitForm::BetoltesElott() {
+  for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
+    w->hide();
+  DBKelt->setMaximumDate(QDate::currentDate());
+  const bool enter = Foablak().EnterNavigacio;
+  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
+  if (QLabel* cimke = ParancsCimke(ActModositas))
+    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
+}
+
+bool TKeziszamlaRogzitForm::BizonylatAdatokBetoltese() {
+  Keziszamla.Allapot.TetelekFrissitese = [this] {
+    TeteladatokFrissitese();
+    CalcOsszesen();
+  };
+  if (!KeziszamlaBetoltese(Keziszamla))
+    return false;
+  const QSignalBlocker tilt(DBFizmodkod);
+  DBFizmodkod->clear();
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select ID, MEGNEVEZES from FIZMOD where TOROLT is null or ID = (select FIZMODKOD from "
+                             "tempszamla) order by MEGNEVEZES"));
+       !q.Eof(); q.Next())
+    DBFizmodkod->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID")));
+  return true;
+}
+
+void TKeziszamlaRogzitForm::BetoltesUtan() {
+  setWindowTitle(Keziszamla.Allapot.Felirat);
+  AblakFejFelirat->setText(windowTitle());
+  devizaAllapot();
+  DBSzamlaszam->setFocus();
+}
+
+void TKeziszamlaRogzitForm::FejMegjelenites() {
+  TKiallitasKeret::FejMegjelenites();
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select SZAMLASZAM, KELT, TELJESITES, ESEDEKESSEG, FIZMODKOD from tempszamla"));
+  if (q.Eof())
+    return;
+  DBSzamlaszam->setText(q.AsString(QStringLiteral("SZAMLASZAM")));
+  const std::pair<QDateEdit*, const char*> datumok[] = {
+      {DBKelt, "KELT"}, {DBTeljesites, "TELJESITES"}, {DBEsedekesseg, "ESEDEKESSEG"}};
+  for (const auto& [mezo, oszlop] : datumok) {
+    const QSignalBlocker tilt(mezo);
+    mezo->setDate(q.AsDateTime(QString::fromLatin1(oszlop)).date());
+  }
+  const QSignalBlocker tilt(DBFizmodkod);
+  DBFizmodkod->setCurrentIndex(DBFizmodkod->findData(q.AsInteger(QStringLiteral("FIZMODKOD"))));
+  setArfolyam(Keziszamla.Allapot.Arfolyam);
+}
+
+void TKeziszamlaRogzitForm::done(int r) {
+  if (r == QDialog::Rejected && Keziszamla.Modositas())
+    AzonnaliBezarasKert = true;
+  TKiallitasKeret::done(r);
+}
+
+void TKeziszamlaRogzitForm::FormClose() { KeziszamlaMunkaTablakTorlese(); }
+
+// ---- dates, currency and rate ----
+
+bool TKeziszamlaRogzitForm::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::FocusIn && (o == DBKelt || o == DBTeljesites || o == DBEsedekesseg))
+    Keziszamla.Allapot.BelepesiDatum = static_cast<QDateEdit*>(o)->date();
+  return TKiallitasKeret::eventFilter(o, e);
+}
+
+void TKeziszamlaRogzitForm::datumKilepes(QDateEdit* mezo) {
+  auto& a = Keziszamla.Allapot;
+  if (Betoltes || mezo->date() == a.BelepesiDatum)
+    return;
+  a.BelepesiDatum = mezo->date();
+  if (mezo == DBKelt)
+    KeltValtozas(a, mezo->date());
+  else if (mezo == DBTeljesites)
+    TeljesitesValtozas(a, mezo->date());
+  else
+    EsedekessegValtozas(a, mezo->date());
+  FejMegjelenites();
+}
+
+void TKeziszamlaRogzitForm::devizaAllapot() {
+  auto& a = Keziszamla.Allapot;
+  const bool mezo = ArfolyamMezoEngedelyezett(a);
+  EditArfolyam->setEnabled(mezo);
+  UjArfolyamBtn->setEnabled(mezo);
+  const QString devizanem = SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString();
+  const TSzamlaTizedesek t = SzamlaTizedesek(devizanem);
+  DevizaFormatumok(t.Egysegar, t.Resz, t.Veg, devizanem);
+  setArfolyam(a.Arfolyam);
+}
+
+void TKeziszamlaRogzitForm::DevizanemValtozas() {
+  auto& a = Keziszamla.Allapot;
+  const QString uj = DBDevizanem->currentText();
+  FejIras(QStringLiteral("DEVIZANEM"), a.ElozoDevizanem);
+  if (!::DevizanemValtozas(a, uj)) {
+    // Cancelled: the previous currency stays, the lines as they were.
+    const QSignalBlocker tilt(DBDevizanem);
+    DBDevizanem->setCurrentIndex(DBDevizanem->findText(a.ElozoDevizanem, Qt::MatchFixedString));
+  }
+  TeteladatokFrissitese();
+  FejMegjelenites();
+  devizaAllapot();
+  CalcOsszesen();
+}
+
+void TKeziszamlaRogzitForm::ArfolyamBelepes() { Keziszamla.Allapot.BelepesiArfolyam = Arfolyam(); }
+
+void TKeziszamlaRogzitForm::ArfolyamKilepes() {
+  bool rogzites = false;
+  if (ArfolyamBeiras(Keziszamla.Allapot, Arfolyam(), &rogzites) && rogzites)
+    UjArfolyam();
+  setArfolyam(Keziszamla.Allapot.Arfolyam);
+}
+
+void TKeziszamlaRogzitForm::UjArfolyam() {
+  auto& a = Keziszamla.Allapot;
+  QDate datum;
+  if (!ArfolyamRogzitesDatum(a, datum))
+    return;
+  double ertek = Arfolyam();
+  if (UjArfolyamRogzitese(datum, SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString(), ertek))
+    a.Arfolyam = ertek;
+  setArfolyam(a.Arfolyam);
+}
+
+void TKeziszamlaRogzitForm::ArfolyamDatumModValasztas(const QString& mod) {
+  ArfolyamDatumModBeallitas(Keziszamla.Allapot, mod);
+  setArfolyam(Keziszamla.Allapot.Arfolyam);
+}
+
+// ---- customer and issuer ----
+
+void TKeziszamlaRogzitForm::ugyfelAtvetel(int ugyfelId) {
+  if (!UgyfelAdatokBeallitasa(Keziszamla.Allapot, ugyfelId, 0, false, true))
+    return;
+  IntelligensFelajanlasFunkcio(Keziszamla.Allapot, ugyfelId);
+  FejMegjelenites();
+  devizaAllapot();
+  DBFizmodkod->setFocus();
+}
+
+void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
+  if (!JogosultsagEllenorzes(QStringLiteral("PARTNERNYILV_BELEP")))
+    return;
+  TPartnerValasztas v;
+  v.KivalasztasID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
+  v.KeresoSzoveg = keresoSzoveg;
+  if (v.KivalasztasID <= 0)
+    v.KeresettNev = DBUgyfelnev->text();
+  if (PartnerValasztas(v))
+    ugyfelAtvetel(v.ID);
+}
+
+void TKeziszamlaRogzitForm::UjPartner() {
+  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_UJ")))
+    return;
+  const int id = PartnerAdatlapMeghivas(kAblakNev, 0, 0);
+  if (id > 0)
+    ugyfelAtvetel(id);
+}
+
+void TKeziszamlaRogzitForm::PartnerAdatlap() {
+  const int id = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
+  if (id <= 0) {
+    FigyelmeztetoUzenet(!DBUgyfelnev->text().trimmed().isEmpty()
+                            ? QStringLiteral("Ennek a partnernek jelenleg nincs adatlapja!")
+                            : QStringLiteral("A Keresés gombra kattintva előbb válasszon ki egy partnert!"));
+    return;
+  }
+  if (JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")) && PartnerAdatlapMeghivas(kAblakNev, id, 0) > 0)
+    ugyfelAtvetel(id);
+}
+
+void TKeziszamlaRogzitForm::UgyfelcimSzerkesztes() {
+  if (!isEnabled())
+    return;
+  if (DBUgyfelnev->text().trimmed().isEmpty()) {
+    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
+    return;
+  }
+  QVariantMap rekord;
+  const TCimbontasSor sor = cimbontasSor();
+  if (!CimbontasSzerkesztes(QStringLiteral("V"), rekord, SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt(),
+                            DBUgyfeladatok->toPlainText(), &sor))
+    return;
+  Ugyfelcimkijelzes(Keziszamla.Allapot);
+  FejMegjelenites();
+}
+
+void TKeziszamlaRogzitForm::SzallitoiprofilValasztas(int profilId) {
+  Keziszamla.Allapot.KiallitoAdatokRogzitve = false;
+  SzallitoiprofilBeallitasa(Keziszamla.Allapot, profilId);
+  FejMegjelenites();
+}
+
+// ---- lines ----
+
+void TKeziszamlaRogzitForm::TetelMeghivas(bool uj, int masolandoId) {
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TKeziszamlaRogzitForm"));
+  h.UjTetel = uj;
+  h.MasolandoTetelID = masolandoId;
+  h.TetelID = uj ? 0 : AktualisTetelID();
+  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
+                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
+                                             QStringLiteral("0")) == QLatin1String("1");
+  h.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
+  h.Devizanem = SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString();
+  h.Kelt = SzamlaFejErtek(QStringLiteral("KELT")).toDate();
+  h.TizedesEar = TizedesEar();
+  h.TizedesResz = TizedesResz();
+  h.TempTablaNev = KeziszamlaTetelNezet;
+  h.BizonylatID = Keziszamla.BizonylatID;
+  h.Arfolyam = Arfolyam();
+  h.Keszletkezeles = SzamlaFejErtek(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T");
+  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
+  h.ArkategoriaFokusz = false;
+  h.KezdoTermekID = 0;
+  h.TermekdijTablaNev = Keziszamla.Allapot.TermekdijTempTabla;
+  if (!SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
+    return;
+  const int sor = m_tetelSzerkeszto.Hivas.TetelID;
+  TeteladatokFrissitese(sor > 0 ? sor : -1);
+  CalcOsszesen();
+}
+
+// ---- saving ----
+
+void TKeziszamlaRogzitForm::fokusz(const TKeziszamlaFokusz& f) {
+  switch (f.Mezo) {
+    case TKeziszamlaMezo::KiallitoNev: DBKiallitonev->setFocus(); break;
+    case TKeziszamlaMezo::Szamlaszam: DBSzamlaszam->setFocus(); break;
+    case TKeziszamlaMezo::Arfolyam: EditArfolyam->setFocus(); break;
+    case TKeziszamlaMezo::UgyfelNev: DBUgyfelnev->setFocus(); break;
+    case TKeziszamlaMezo::UgyfelAdatok: DBUgyfeladatok->setFocus(); break;
+    case TKeziszamlaMezo::Fizmod: DBFizmodkod->setFocus(); break;
+    case TKeziszamlaMezo::Devizanem: DBDevizanem->setFocus(); break;
+    case TKeziszamlaMezo::Tetelek:
+      if (f.TetelID > 0)
+        SorraAllas(f.TetelID);
+      wwDBGrid1->setFocus();
+      break;
+    case TKeziszamlaMezo::Nincs: break;
+  }
+}
+
+void TKeziszamlaRogzitForm::ActMentesExecute() {
+  if (!isEnabled())
+    return;
+  MentesBtn->setFocus();
+  Keziszamla.Allapot.Arfolyam = Arfolyam();
+  TKeziszamlaFokusz f;
+  setEnabled(false);
+  const bool mentve = KeziszamlaMentes(Keziszamla, f);
+  setEnabled(true);
+  if (mentve) {
+    AzonnaliBezarasKert = true;
+    accept();
+    return;
+  }
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+  fokusz(f);
+}
+
+// ---- the opener ----
+
+int KeziszamlaRogzites(int bizonylatId, int forrasId) {
+  if (AblakHatterbenNyitva({kAblakNev, QStringLiteral("SzamlaKiallitForm"), QStringLiteral("BizonylatKiallitTetelForm")}))
+    return 0;
+  TBizonylatKiallitTetelForm szerkeszto;
+  TKeziszamlaRogzitForm ablak(szerkeszto);
+  ablak.Keziszamla.BizonylatID = bizonylatId;
+  ablak.Keziszamla.ForrasID = forrasId;
+  return ModalMutat(&ablak) == QDialog::Accepted ? ablak.Keziszamla.MentettID : 0;
+}
+
+void KeziszamlaRogzitesTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas) {
+  beallitas(QStringLiteral("KeziSzamlaMenu"), [] { KeziszamlaRogzites(0, 0); });
+}

@@ -1,0 +1,2 @@
+// The stock company fixture, built into this program too.
+#include "tests/keszlet/keszletteszt.cpp"
