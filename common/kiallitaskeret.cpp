@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QEventLoop>
 #include <QFormLayout>
@@ -26,6 +27,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
+#include "common/foablakhivasok.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
@@ -36,6 +38,7 @@
 #include "platform/richtext/rtf.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 
@@ -419,6 +422,57 @@ void munkaSorIras(const QString& tabla, const QString& mezo, const QVariant& ert
 }  // namespace
 
 QVariant TKiallitasKeret::FejErtek(const QString& mezo) const { return munkaSorErtek(d->beallitas.FejTabla, mezo); }
+
+QDateEdit* TKiallitasKeret::DatumMezo(const QString& nev) {
+  auto* m = new QDateEdit(this);
+  m->setObjectName(nev);
+  m->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+  m->setCalendarPopup(true);
+  m->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
+  m->installEventFilter(this);
+  m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
+  return m;
+}
+
+bool TKiallitasKeret::DatumokMegjelenitese(QDateEdit* kelt, QDateEdit* teljesites, QDateEdit* esedekesseg,
+                                           QComboBox* fizmod) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select KELT, TELJESITES, ESEDEKESSEG, FIZMODKOD from ") + sqlTabla(d->beallitas.FejTabla));
+  if (q.Eof())
+    return false;
+  const std::pair<QDateEdit*, QString> datumok[] = {{kelt, QStringLiteral("KELT")},
+                                                    {teljesites, QStringLiteral("TELJESITES")},
+                                                    {esedekesseg, QStringLiteral("ESEDEKESSEG")}};
+  for (const auto& [mezo, oszlop] : datumok) {
+    const QSignalBlocker tilt(mezo);
+    const QDate d = q.AsDateTime(oszlop).date();
+    mezo->setDate(d.isValid() ? d : mezo->minimumDate());
+  }
+  const QSignalBlocker tilt(fizmod);
+  fizmod->setCurrentIndex(fizmod->findData(q.AsInteger(QStringLiteral("FIZMODKOD"))));
+  return true;
+}
+
+void TKiallitasKeret::UjPartner() {
+  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_UJ")))
+    return;
+  const int id = PartnerAdatlapMeghivas(d->beallitas.AblakNev, 0, 0);
+  if (id > 0)
+    UgyfelAtvetelAdatlapbol(id);
+}
+
+void TKiallitasKeret::PartnerAdatlap() {
+  const int id = FejErtek(QStringLiteral("UGYFELID")).toInt();
+  if (id <= 0) {
+    FigyelmeztetoUzenet(!DBUgyfelnev->text().trimmed().isEmpty()
+                            ? QStringLiteral("Ennek a partnernek jelenleg nincs adatlapja!")
+                            : QStringLiteral("A Keresés gombra kattintva előbb válasszon ki egy partnert!"));
+    return;
+  }
+  if (JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")) &&
+      PartnerAdatlapMeghivas(d->beallitas.AblakNev, id, 0) > 0)
+    UgyfelAtvetelAdatlapbol(id);
+}
 
 void TKiallitasKeret::FejIras(const QString& mezo, const QVariant& ertek) {
   munkaSorIras(d->beallitas.FejTabla, mezo, ertek);

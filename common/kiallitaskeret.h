@@ -15,6 +15,7 @@
 
 class QAction;
 class QComboBox;
+class QDateEdit;
 class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
@@ -139,6 +140,14 @@ class TKiallitasKeret : public QDialog {
 
   // The header row of the working copy: one column's value, and writing it.
   QVariant FejErtek(const QString& mezo) const;
+  // A header date field: Hungarian format, calendar, 1980 to 2099.
+  QDateEdit* DatumMezo(const QString& nev);
+  // The header row's three dates and payment method into their controls;
+  // false when there is no header row.
+  bool DatumokMegjelenitese(QDateEdit* kelt, QDateEdit* teljesites, QDateEdit* esedekesseg, QComboBox* fizmod);
+  // "Új partner" and the current customer's data sheet.
+  void UjPartner();
+  void PartnerAdatlap();
   void FejIras(const QString& mezo, const QVariant& ertek);
   // The address row of the working copy.
   QVariant CimbontasErtek(const QString& mezo) const;
@@ -214,8 +223,9 @@ class TKiallitasKeret : public QDialog {
   virtual bool RaktarValasztas() { return false; }
   // Partner commands.
   virtual void UgyfelTallozas(const QString& keresoSzoveg) = 0;
-  virtual void UjPartner() = 0;
-  virtual void PartnerAdatlap() = 0;
+  // The customer the partner data sheet gave (a new partner or the current
+  // one saved) becomes the document's.
+  virtual void UgyfelAtvetelAdatlapbol(int ugyfelId) = 0;
   virtual void UgyfelcimSzerkesztes() {}
   virtual void SzallitoiprofilValasztas(int profilId) = 0;
   // Header changes the document reacts to.

@@ -24,6 +24,7 @@
 #include "common/kiallitas.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
+#include "documents/szamlakiallit.h"
 #include "documents/szamlatetel.h"
 #include "documents/szamlatetelfajtak.h"
 #include "documents/szamlaugyfel.h"
@@ -41,38 +42,15 @@ namespace {
 const QString kAblakNev = QStringLiteral("KeziszamlaRogzitForm");
 
 TKiallitasBeallitas keziszamlaBeallitas() {
-  TKiallitasBeallitas b;
+  TKiallitasBeallitas b = SzamlaKiallitasBeallitas();
   b.AblakNev = kAblakNev;
   b.Cim = QStringLiteral("Kézi (számlatömbös) számla rögzítése");
-  b.FejTabla = SzamlaFejMunkaTabla;
-  b.TetelTabla = SzamlaTetelMunkaTabla;
-  b.CimbontasTabla = SzamlaCimbontasMunkaTabla;
-  b.FejTipus = QStringLiteral("S");
-  b.SablonTipus = QStringLiteral("S");
-  b.CsoportTipus = QStringLiteral("K");
   b.GridKulcs = QStringLiteral("Keziszamla_tetelek");
   b.SugoLap = QStringLiteral("keziszamlarogzites.htm");
-  b.MinSzelesseg = 1024;
   b.MinMagassag = 600;
-  b.KiallitoFelirat = QStringLiteral("Számla kiállító adatai");
-  b.PartnerFelirat = QStringLiteral("Vevő");
-  b.UjPartnerFelirat = QStringLiteral("Új vevő [F2]");
   b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a számlához [ Alt+F ]");
-  b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a számlán");
-  b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a számlán");
-  b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a számlán");
+  b.AlsoMegjegyzesFelirat.clear();
   return b;
-}
-
-QDateEdit* datumMezo(QWidget* ablak, const QString& nev) {
-  auto* m = new QDateEdit(ablak);
-  m->setObjectName(nev);
-  m->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  m->setCalendarPopup(true);
-  m->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
-  m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
-  m->installEventFilter(ablak);
-  return m;
 }
 
 QHBoxLayout* mezoSor(QWidget* bal, const QString& felirat, QWidget* jobb, QWidget* szulo) {
@@ -108,9 +86,9 @@ void TKeziszamlaRogzitForm::fejMezok() {
   DBSzamlaszam = new QLineEdit(this);
   DBSzamlaszam->setObjectName(QStringLiteral("DBSzamlaszam"));
   DBSzamlaszam->setMaxLength(13);
-  DBKelt = datumMezo(this, QStringLiteral("DBKelt"));
-  DBTeljesites = datumMezo(this, QStringLiteral("DBTeljesites"));
-  DBEsedekesseg = datumMezo(this, QStringLiteral("DBEsedekesseg"));
+  DBKelt = DatumMezo(QStringLiteral("DBKelt"));
+  DBTeljesites = DatumMezo(QStringLiteral("DBTeljesites"));
+  DBEsedekesseg = DatumMezo(QStringLiteral("DBEsedekesseg"));
   DBFizmodkod = new QComboBox(this);
   DBFizmodkod->setObjectName(QStringLiteral("DBFizmodkod"));
   DokumentumMezok->addRow(QStringLiteral("Számla száma:"), DBSzamlaszam);
@@ -195,19 +173,9 @@ void TKeziszamlaRogzitForm::BetoltesUtan() {
 
 void TKeziszamlaRogzitForm::FejMegjelenites() {
   TKiallitasKeret::FejMegjelenites();
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select SZAMLASZAM, KELT, TELJESITES, ESEDEKESSEG, FIZMODKOD from tempszamla"));
-  if (q.Eof())
+  if (!DatumokMegjelenitese(DBKelt, DBTeljesites, DBEsedekesseg, DBFizmodkod))
     return;
-  DBSzamlaszam->setText(q.AsString(QStringLiteral("SZAMLASZAM")));
-  const std::pair<QDateEdit*, const char*> datumok[] = {
-      {DBKelt, "KELT"}, {DBTeljesites, "TELJESITES"}, {DBEsedekesseg, "ESEDEKESSEG"}};
-  for (const auto& [mezo, oszlop] : datumok) {
-    const QSignalBlocker tilt(mezo);
-    mezo->setDate(q.AsDateTime(QString::fromLatin1(oszlop)).date());
-  }
-  const QSignalBlocker tilt(DBFizmodkod);
-  DBFizmodkod->setCurrentIndex(DBFizmodkod->findData(q.AsInteger(QStringLiteral("FIZMODKOD"))));
+  DBSzamlaszam->setText(FejErtek(QStringLiteral("SZAMLASZAM")).toString());
   setArfolyam(Keziszamla.Allapot.Arfolyam);
 }
 
@@ -315,25 +283,7 @@ void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
     ugyfelAtvetel(v.ID);
 }
 
-void TKeziszamlaRogzitForm::UjPartner() {
-  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_UJ")))
-    return;
-  const int id = PartnerAdatlapMeghivas(kAblakNev, 0, 0);
-  if (id > 0)
-    ugyfelAtvetel(id);
-}
-
-void TKeziszamlaRogzitForm::PartnerAdatlap() {
-  const int id = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-  if (id <= 0) {
-    FigyelmeztetoUzenet(!DBUgyfelnev->text().trimmed().isEmpty()
-                            ? QStringLiteral("Ennek a partnernek jelenleg nincs adatlapja!")
-                            : QStringLiteral("A Keresés gombra kattintva előbb válasszon ki egy partnert!"));
-    return;
-  }
-  if (JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")) && PartnerAdatlapMeghivas(kAblakNev, id, 0) > 0)
-    ugyfelAtvetel(id);
-}
+void TKeziszamlaRogzitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
 
 void TKeziszamlaRogzitForm::UgyfelcimSzerkesztes() {
   if (!isEnabled())

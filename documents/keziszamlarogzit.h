@@ -37,8 +37,7 @@ class TKeziszamlaRogzitForm : public TKiallitasKeret {
   void FormClose() override;
   void TetelMeghivas(bool uj, int masolandoId) override;
   void UgyfelTallozas(const QString& keresoSzoveg) override;
-  void UjPartner() override;
-  void PartnerAdatlap() override;
+  void UgyfelAtvetelAdatlapbol(int ugyfelId) override;
   void UgyfelcimSzerkesztes() override;
   void SzallitoiprofilValasztas(int profilId) override;
   void DevizanemValtozas() override;

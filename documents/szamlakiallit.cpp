@@ -35,9 +35,7 @@
 #include "session/foablakadatok.h"
 #include "taxauthority/navunit.h"
 
-namespace {
-
-TKiallitasBeallitas szamlaBeallitas() {
+TKiallitasBeallitas SzamlaKiallitasBeallitas() {
   TKiallitasBeallitas b;
   b.AblakNev = QStringLiteral("SzamlaKiallitForm");
   b.Cim = QStringLiteral("Számla kiállítása");
@@ -62,10 +60,8 @@ TKiallitasBeallitas szamlaBeallitas() {
   return b;
 }
 
-}  // namespace
-
 TSzamlaKiallitForm::TSzamlaKiallitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
-    : TKiallitasKeret(szamlaBeallitas(), parent), m_tetelSzerkeszto(tetelSzerkeszto) {
+    : TKiallitasKeret(SzamlaKiallitasBeallitas(), parent), m_tetelSzerkeszto(tetelSzerkeszto) {
   fejMezok();
   fejKapcsolatok();
   mentesKapcsolatok();

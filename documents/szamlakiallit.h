@@ -14,6 +14,10 @@ class QLabel;
 class QLineEdit;
 class TBizonylatKiallitTetelForm;
 
+// The invoice window's description over the issuing-window frame; the
+// pad-invoice window starts from it.
+TKiallitasBeallitas SzamlaKiallitasBeallitas();
+
 class TSzamlaKiallitForm : public TKiallitasKeret {
   Q_OBJECT
  public:
@@ -53,8 +57,7 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   bool AtarazasAblak() override;
   bool RaktarValasztas() override;
   void UgyfelTallozas(const QString& keresoSzoveg) override;
-  void UjPartner() override;
-  void PartnerAdatlap() override;
+  void UgyfelAtvetelAdatlapbol(int ugyfelId) override;
   void UgyfelcimSzerkesztes() override;
   void SzallitoiprofilValasztas(int profilId) override;
   void DevizanemValtozas() override;

@@ -22,26 +22,10 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
-namespace {
-
-QDateEdit* datumMezo(QWidget* szulo, const QString& nev) {
-  auto* m = new QDateEdit(szulo);
-  m->setObjectName(nev);
-  m->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  m->setCalendarPopup(true);
-  m->setMinimumDate(QDate(1980, 1, 1));
-  m->setMaximumDate(QDate(2099, 12, 31));
-  m->installEventFilter(szulo);
-  m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
-  return m;
-}
-
-}  // namespace
-
 void TSzamlaKiallitForm::fejMezok() {
-  DBKelt = datumMezo(this, QStringLiteral("DBKelt"));
-  DBTeljesites = datumMezo(this, QStringLiteral("DBTeljesites"));
-  DBEsedekesseg = datumMezo(this, QStringLiteral("DBEsedekesseg"));
+  DBKelt = DatumMezo(QStringLiteral("DBKelt"));
+  DBTeljesites = DatumMezo(QStringLiteral("DBTeljesites"));
+  DBEsedekesseg = DatumMezo(QStringLiteral("DBEsedekesseg"));
   DBFizmodkod = new QComboBox(this);
   DBFizmodkod->setObjectName(QStringLiteral("DBFizmodkod"));
   ComboSzamlazasiMod = new QComboBox(this);
@@ -136,23 +120,10 @@ void TSzamlaKiallitForm::keltBeallitas() {
 // The controls show the header row, the rate, the invoice type and number.
 void TSzamlaKiallitForm::FejMegjelenites() {
   TKiallitasKeret::FejMegjelenites();
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select KELT, TELJESITES, ESEDEKESSEG, FIZMODKOD from tempszamla"));
-  if (q.Eof())
-    return;
   if (Allapot.LegkorabbiKelt.isValid())
     DBKelt->setMinimumDate(Allapot.LegkorabbiKelt);
-  const std::pair<QDateEdit*, const char*> datumok[] = {
-      {DBKelt, "KELT"}, {DBTeljesites, "TELJESITES"}, {DBEsedekesseg, "ESEDEKESSEG"}};
-  for (const auto& [mezo, oszlop] : datumok) {
-    const QSignalBlocker tilt(mezo);
-    const QDate d = q.AsDateTime(QString::fromLatin1(oszlop)).date();
-    mezo->setDate(d.isValid() ? d : mezo->minimumDate());
-  }
-  {
-    const QSignalBlocker tilt(DBFizmodkod);
-    DBFizmodkod->setCurrentIndex(DBFizmodkod->findData(q.AsInteger(QStringLiteral("FIZMODKOD"))));
-  }
+  if (!DatumokMegjelenitese(DBKelt, DBTeljesites, DBEsedekesseg, DBFizmodkod))
+    return;
   {
     const QSignalBlocker tilt(ComboSzamlazasiMod);
     ComboSzamlazasiMod->setCurrentText(Allapot.SzamlazasiMod);

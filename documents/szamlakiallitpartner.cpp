@@ -14,12 +14,6 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 
-namespace {
-
-const QString kHivoNev = QStringLiteral("SzamlaKiallitForm");
-
-}  // namespace
-
 // ---- partner commands ----
 
 void TSzamlaKiallitForm::ugyfelAtvetel(int ugyfelId, bool felajanlas) {
@@ -43,27 +37,7 @@ void TSzamlaKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
   VevoKintlevosegFigyelmeztetes(v.ID, Allapot.ForrasTipus == QLatin1String("DIJBEKERO") ? Allapot.ForrasID : 0);
 }
 
-void TSzamlaKiallitForm::UjPartner() {
-  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_UJ")))
-    return;
-  const int id = PartnerAdatlapMeghivas(kHivoNev, 0, 0);
-  if (id > 0)
-    ugyfelAtvetel(id, false);
-}
-
-void TSzamlaKiallitForm::PartnerAdatlap() {
-  const int id = FejErtek(QStringLiteral("UGYFELID")).toInt();
-  if (id <= 0) {
-    FigyelmeztetoUzenet(!DBUgyfelnev->text().trimmed().isEmpty()
-                            ? QStringLiteral("Ennek a partnernek jelenleg nincs adatlapja!")
-                            : QStringLiteral("A Keresés gombra kattintva előbb válasszon ki egy partnert!"));
-    return;
-  }
-  if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
-    return;
-  if (PartnerAdatlapMeghivas(kHivoNev, id, 0) > 0)
-    ugyfelAtvetel(id, false);
-}
+void TSzamlaKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId, false); }
 
 void TSzamlaKiallitForm::UgyfelcimSzerkesztes() {
   if (!isEnabled() || Allapot.KiallitasMod == KiallitasStorno)

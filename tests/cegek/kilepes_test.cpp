@@ -296,9 +296,10 @@ class KapcsolatVesztes : public CegekTeszt {
     CegekTeszt::SetUp();
     UjCeg(QStringLiteral("Alfa"));
   }
-  // Ends the program's sessions from the server side, as a restart would.
+  // Ends the program's sessions from the server side, as a restart would,
+  // and waits until each one is gone.
   void megszakitas() {
-    Sql(AdminKapcsolat(), QStringLiteral("select pg_terminate_backend(pid) from pg_stat_activity "
+    Sql(AdminKapcsolat(), QStringLiteral("select pg_terminate_backend(pid, 30000) from pg_stat_activity "
                                          "where datname like 'qx\\_lomvaprg\\_%' and pid <> pg_backend_pid()"));
   }
   void lekerdezesHibaval() {

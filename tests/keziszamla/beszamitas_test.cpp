@@ -9,6 +9,7 @@
 #include "documents/szamladatumok.h"
 #include "documents/szamlakiallit.h"
 #include "documents/szamlatallozhivas.h"
+#include "documents/szamlaugyfel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
@@ -144,7 +145,7 @@ TEST_F(Beszamitas, WindowActionUsesTheInstalledPicker) {
     a.BeszamitasAct->trigger();
     EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A funkció használata előtt válasszon ki egy vevőt!")});
     EXPECT_TRUE(keresek.empty());
-    a.UgyfelAdatokBeallitasa(vevo, 0, false, false);
+    ASSERT_TRUE(UgyfelAdatokBeallitasa(a.Allapot, vevo, 0, false, false));
     nyitott = QStringLiteral("Számla kiválasztása");
     Ui().torles();
     a.BeszamitasAct->trigger();
