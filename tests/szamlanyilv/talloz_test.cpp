@@ -2,6 +2,7 @@
 // lists only the settled ordinary invoices of the customer and currency,
 // and the choice is refused for kind, currency and lowered decimals.
 #include <QAction>
+#include <QHeaderView>
 #include <QPushButton>
 
 #include "documents/szamlatallozhivas.h"
@@ -63,6 +64,9 @@ TEST_F(SzamlaTallozTeszt, PresetListsOnlySettledOrdinaryInvoicesOfTheCustomer) {
   EXPECT_TRUE(tallozas(
       [&](TSzamlaTallozForm& f) {
         lista = oszlop(f, QStringLiteral("SZAMLASZAM"));
+        // The calculated state column shows from the first opening.
+        EXPECT_EQ(f.wwDBGrid1->horizontalHeader()->count(), f.wwDBGrid1->model()->columnCount());
+        EXPECT_FALSE(rejtett(f, QStringLiteral("CALCALLAPOT")));
         EXPECT_TRUE(f.Lablec(QStringLiteral("BRUTTO")).endsWith(QStringLiteral(" HUF")));
         f.SorraAllas(jo);
         f.KivalasztBtn->click();
