@@ -23,6 +23,7 @@
 #include "app/kepgalleria.h"
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
+#include "app/szamlanyilvbekotes.h"
 #include "app/szamlanyomtbekotes.h"
 #include "app/szamlazarobekotes.h"
 #include "app/mainform.h"
@@ -289,6 +290,7 @@ void TMainForm::parancsokBekotese() {
     if (MainForm)
       MainForm->InfopanelNavStatusFrissites(false);
   });
+  SzamlanyilvHivasokTelepitese();
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {

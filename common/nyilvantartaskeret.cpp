@@ -56,15 +56,22 @@ QString DatumSzoveg(const QVariant& ertek) {
 // ---- the list model ----
 
 void TNyilvantartasModell::Oszlopok(const QList<TNyilvOszlop>& oszlopok) {
+  QStringList szamitottak;
+  for (const TNyilvOszlop& o : oszlopok)
+    if (szamitottMezo(o.Mezo))
+      szamitottak << o.Mezo.toUpper();
+  // The views learn of calculated columns that came or went.
+  const bool ujOszlopok = szamitottak != m_szamitottak;
+  if (ujOszlopok)
+    beginResetModel();
   m_oszlopok = oszlopok;
+  m_szamitottak = szamitottak;
   m_definiciok.clear();
-  m_szamitottak.clear();
-  for (qsizetype i = 0; i < m_oszlopok.size(); ++i) {
+  for (qsizetype i = 0; i < m_oszlopok.size(); ++i)
     m_definiciok.insert(m_oszlopok[i].Mezo.toUpper(), int(i));
-    if (szamitottMezo(m_oszlopok[i].Mezo))
-      m_szamitottak << m_oszlopok[i].Mezo.toUpper();
-  }
   m_idOszlop = record().indexOf(QStringLiteral("id"));
+  if (ujOszlopok)
+    endResetModel();
 }
 
 QString TNyilvantartasModell::MezoNev(int oszlop) const {

@@ -17,6 +17,7 @@
 #include "common/megjelenites.h"
 #include "common/szamok.h"
 #include "invoices/szamlalistanyomt.h"
+#include "invoices/szamlanyilvmuveletek.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -34,23 +35,6 @@ const QString kAblakNev = QStringLiteral("SzamlanyilvForm");
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const char* const kOsszegMezok[] = {"NETTO", "AFA", "BRUTTO", "KINTLEVOSEG"};
 
-TNyilvantartasBeallitas beallitas() {
-  TNyilvantartasBeallitas b;
-  b.AblakNev = kAblakNev;
-  b.Cim = QStringLiteral("Számlák áttekintése");
-  b.DarabSzo = QStringLiteral("számla");
-  b.TempTabla = QStringLiteral("tempszamlak");
-  b.GridKulcs = QStringLiteral("Szamlanyilvantartas");
-  b.SugoLap = QStringLiteral("szamlak.htm");
-  b.KezdoRendezoMezo = QStringLiteral("KELT");
-  b.MasodikRendezoMezo = QStringLiteral("SZAMLASZAM");
-  b.NevMezo = QStringLiteral("UGYFELNEV");
-  b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
-                              QStringLiteral("0")) == QLatin1String("1");
-  b.OszlopLablec = true;
-  return b;
-}
-
 QString alapDeviza() { return Foablak().FoDevizanem; }
 int alapTizedes() { return Foablak().FoDevizaVegTizedes; }
 
@@ -67,7 +51,34 @@ bool devizanemekSzama(int& db) {
 
 }  // namespace
 
-TSzamlanyilvForm::TSzamlanyilvForm(QWidget* parent) : TNyilvantartasKeret(beallitas(), nullptr, parent) {
+TNyilvantartasBeallitas SzamlaListaBeallitas(const QString& ablakNev, const QString& cim, const QString& tempTabla,
+                                             const QString& gridKulcs, const QString& sugoLap) {
+  TNyilvantartasBeallitas b;
+  b.AblakNev = ablakNev;
+  b.Cim = cim;
+  b.DarabSzo = QStringLiteral("számla");
+  b.TempTabla = tempTabla;
+  b.GridKulcs = gridKulcs;
+  b.SugoLap = sugoLap;
+  b.KezdoRendezoMezo = QStringLiteral("KELT");
+  b.MasodikRendezoMezo = QStringLiteral("SZAMLASZAM");
+  b.NevMezo = QStringLiteral("UGYFELNEV");
+  b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
+                              QStringLiteral("0")) == QLatin1String("1");
+  b.OszlopLablec = true;
+  return b;
+}
+
+bool TobbDevizanem() {
+  int db = 1;
+  return devizanemekSzama(db) && db > 1;
+}
+
+TSzamlanyilvForm::TSzamlanyilvForm(QWidget* parent)
+    : TNyilvantartasKeret(SzamlaListaBeallitas(kAblakNev, QStringLiteral("Számlák áttekintése"),
+                                               QStringLiteral("tempszamlak"), QStringLiteral("Szamlanyilvantartas"),
+                                               QStringLiteral("szamlak.htm")),
+                          nullptr, parent) {
   KeresoOszlop = QStringLiteral("UGYFELNEV");
   SzamlaSzuroAlaphelyzet(SzuroAdatok, SzuroListak);
   parancsok();
@@ -90,9 +101,8 @@ void TSzamlanyilvForm::parancsok() {
   felirat(ModositAct, QStringLiteral("Megtekintés"));
   felirat(ToroltAct, QStringLiteral("Érvénytelenít"));
   felirat(NyomtatasAct, QStringLiteral("Lista nyomt."));
-  QAction* kiegyenlites = Parancs(QStringLiteral("KiegyenlitesAct"), QStringLiteral("Kiegyenlítés"), Qt::ALT | Qt::Key_K);
-  KesobbiParancs(kiegyenlites);
-  ParancsGomb(kiegyenlites, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
+  KiegyenlitesAct = Parancs(QStringLiteral("KiegyenlitesAct"), QStringLiteral("Kiegyenlítés"), Qt::ALT | Qt::Key_K);
+  ParancsGomb(KiegyenlitesAct, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
   // Twelve commands side by side on a screen 1024 pixels wide.
   if (auto* panel = findChild<QWidget*>(QStringLiteral("GombPanel"))) {
     panel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 1px; }"));
@@ -105,25 +115,7 @@ void TSzamlanyilvForm::parancsok() {
     Frissites();
   });
   SzamlaListaNyomtatasBekotes(this);
-  MenuCim(Jobbgombosmenu, QStringLiteral("Számlához kapcsolódó műveletek:"));
-  Jobbgombosmenu->addAction(ModositAct);
-  Jobbgombosmenu->addAction(kiegyenlites);
-  for (const char* cim : {"Pénzügyi levelezés", "Garancialevél nyomtatása", "Etikett nyomtatás a partnernek",
-                          "E-mail küldése"})
-    KesobbiMenupont(Jobbgombosmenu, QString::fromUtf8(cim));
-  for (const char* cim :
-       {"Új kézi (számlatömbös) számla rögzítése", "Félretett számla folytatása", "Módosító (helyesbítő) számla kiállítása",
-        "Számla beszámítása (pl. előleg)", "Számlából szállítólevél készítése", "Kapcsolódó szállítólevél megtekintése",
-        "Számlák kötegelt nyomtatása", "Számlák kötegelt e-mail küldése", "Számlák kötegelt mentése PDF-be",
-        "Garancialevél nyomtatása", "Pénzügyi levelezés", "Partner adatlapjának megtekintése",
-        "Érintett termékek megtekintése", "Boríték címzése", "Etikett nyomtatás", "E-mail küldése",
-        "Banki kiegyenlítések beemelése fájlból", "Csoport besorolás módosítása", "Készletmozgás megváltoztatása",
-        "NAV bekötés eseménynapló"})
-    KesobbiMenupont(EgyebMenu, QString::fromUtf8(cim));
-  for (QAction* a : EgyebMenu->actions())
-    if (a->text() == QLatin1String("Félretett számla folytatása"))
-      a->setVisible(BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) ==
-                    QLatin1String("1"));
+  SzamlanyilvMuveletekBekotese(*this);
 }
 
 void TSzamlanyilvForm::SzuroAlaphelyzet() { SzamlaSzuroAlaphelyzet(SzuroAdatok, SzuroListak); }
@@ -177,28 +169,48 @@ QStringList TSzamlanyilvForm::ListaSQL(QStringList& leiras) {
       alap("sz.netto", "nettobase") + alap("sz.afa", "afabase") + alap("sz.brutto", "bruttobase") +
           alap("(sz.fizetendo-sz.kiegyenlitve)", "kintlevosegbase"),
       QStringLiteral("(select f.megnevezes from fizmod f where f.id=sz.fizmodkod) fizetesimod, sz.fizmodnyomt, "),
-      QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=sz.csoport1) csoport1nev "),
-      QStringLiteral("from szamla sz "),
-      PartnercsoportKijelolve(SzuroListak) ? QStringLiteral(",ugyfel u where u.id=sz.ugyfelid ")
-                                           : QStringLiteral("where sz.id>0 "),
-      QStringLiteral("and sz.tipusinfo<>'N' ")};
-  SzamlaFeltetelek(sql, leiras, SzuroAdatok, SzuroListak, true);
-  QStringList tetel;
-  if (SzamlaTetelFeltetelek(tetel, leiras, QStringLiteral("szt"), SzuroAdatok, SzuroListak)) {
-    sql << QStringLiteral("AND (sz.id in (select szt.fejid from biztetel szt ")
-        << (TermekcsoportKijelolve(SzuroListak)
-                ? QStringLiteral(",termek t where t.id=szt.termekid and szt.fejtipus='S' ")
-                : QStringLiteral("where szt.fejid>0 and szt.fejtipus='S' "))
-        << tetel << QStringLiteral(")) ");
-  }
-  if (!SzuroAdatok.Ervenytelenitett)
-    StornozottSzamlakTempTabla();
-  if (!SzuroAdatok.Modositott)
-    HelyesbitettSzamlakTempTabla();
-  int devizak = 1;
-  m_tobbDeviza = devizanemekSzama(devizak) && devizak > 1;
+      QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=sz.csoport1) csoport1nev ")};
+  SzamlaSzurtListaSQL(sql, leiras, SzuroAdatok, SzuroListak);
+  m_tobbDeviza = TobbDevizanem();
   OsszegTizedesek = m_tobbDeviza ? 2 : alapTizedes();
   return {sql.join(QLatin1Char('\n'))};
+}
+
+void SzamlaSzurtListaSQL(QStringList& sql, QStringList& leiras, const TSzamlaSzuroAdatok& adatok,
+                         const TSzamlaSzuroListak& listak) {
+  sql << QStringLiteral("from szamla sz ")
+      << (PartnercsoportKijelolve(listak) ? QStringLiteral(",ugyfel u where u.id=sz.ugyfelid ")
+                                          : QStringLiteral("where sz.id>0 "))
+      << QStringLiteral("and sz.tipusinfo<>'N' ");
+  SzamlaFeltetelek(sql, leiras, adatok, listak, true);
+  QStringList tetel;
+  if (SzamlaTetelFeltetelek(tetel, leiras, QStringLiteral("szt"), adatok, listak)) {
+    sql << QStringLiteral("AND (sz.id in (select szt.fejid from biztetel szt ")
+        << (TermekcsoportKijelolve(listak) ? QStringLiteral(",termek t where t.id=szt.termekid and szt.fejtipus='S' ")
+                                           : QStringLiteral("where szt.fejid>0 and szt.fejtipus='S' "))
+        << tetel << QStringLiteral(")) ");
+  }
+  if (!adatok.Ervenytelenitett)
+    StornozottSzamlakTempTabla();
+  if (!adatok.Modositott)
+    HelyesbitettSzamlakTempTabla();
+}
+
+QList<TNyilvOszlop> SzamlaAlapOszlopok(int osszegTizedesek) {
+  const auto o = [](const char* mezo, const char* felirat, int szelesseg) {
+    return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg};
+  };
+  QList<TNyilvOszlop> l{o("SZAMLASZAM", "Számlaszám", 12),     o("UGYFELNEV", "Partner neve", 40),
+                        o("FIZETESIMOD", "Fizetési mód", 16),  o("KELT", "Kelt", 12),
+                        o("TELJESITES", "Teljesítés", 12),     o("ESEDEKESSEG", "Fiz. határidő", 12),
+                        o("KIEGYENLITES", "Kiegyenlítés", 12), o("DEVIZANEM", "Pénzn.", 3)};
+  for (int i : {3, 4, 5, 6, 7})
+    l[i].Igazitas = Qt::AlignHCenter;
+  const char* feliratok[] = {"Nettó", "ÁFA", "Bruttó", "Kintlévőség"};
+  for (int i = 0; i < 4; ++i)
+    l << TNyilvOszlop{QString::fromLatin1(kOsszegMezok[i]), QString::fromUtf8(feliratok[i]), 13, true, {},
+                      osszegTizedesek};
+  return l;
 }
 
 QList<TNyilvOszlop> TSzamlanyilvForm::Oszlopok() const {
@@ -206,16 +218,8 @@ QList<TNyilvOszlop> TSzamlanyilvForm::Oszlopok() const {
     return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg, lathato};
   };
   const QString alap = QStringLiteral(" (") + alapDeviza() + QLatin1Char(')');
-  QList<TNyilvOszlop> l{o("SZAMLASZAM", "Számlaszám", 12),     o("UGYFELNEV", "Partner neve", 40),
-                        o("FIZETESIMOD", "Fizetési mód", 16),  o("KELT", "Kelt", 12),
-                        o("TELJESITES", "Teljesítés", 12),     o("ESEDEKESSEG", "Fiz. határidő", 12),
-                        o("KIEGYENLITES", "Kiegyenlítés", 12), o("DEVIZANEM", "Pénzn.", 3)};
-  for (int i : {3, 4, 5, 6, 7})
-    l[i].Igazitas = Qt::AlignHCenter;
+  QList<TNyilvOszlop> l = SzamlaAlapOszlopok(OsszegTizedesek);
   const char* osszegFeliratok[] = {"Nettó", "ÁFA", "Bruttó", "Kintlévőség"};
-  for (int i = 0; i < 4; ++i)
-    l << TNyilvOszlop{QString::fromLatin1(kOsszegMezok[i]), QString::fromUtf8(osszegFeliratok[i]), 13, true, {},
-                      OsszegTizedesek};
   l << TNyilvOszlop{QStringLiteral("ARFOLYAM"), QStringLiteral("Árfolyam") + alap, 10, m_tobbDeviza, {}, 4};
   for (int i = 0; i < 4; ++i)
     l << TNyilvOszlop{QString::fromLatin1(kOsszegMezok[i]) + QStringLiteral("BASE"),

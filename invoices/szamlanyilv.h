@@ -45,6 +45,17 @@ class TSzamlanyilvForm : public TNyilvantartasKeret {
   // reporting step of a refresh; installed by the shell.
   static std::function<void()>& NavInfoFrissites();
 
+  // The register's own commands beside the frame's (UjAction new invoice,
+  // ModositAct view, MasolasAct copy, ToroltAct storno).
+  QAction* KiegyenlitesAct;
+  QAction* HelyesbitAct;
+  QAction* BeszamitasAct;
+  QAction* UjKeziSzamlaAct;
+  QAction* FelretettSzamlaAct;
+  // The action files add their commands and buttons through these.
+  using TNyilvantartasKeret::Parancs;
+  using TNyilvantartasKeret::ParancsGomb;
+
  protected:
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
@@ -59,6 +70,27 @@ class TSzamlanyilvForm : public TNyilvantartasKeret {
   void navLepes();
   bool m_tobbDeviza = false;
 };
+
+// The frame settings the invoice lists share: sorted by issue date, then
+// number; the current row first or last by the user's setting; totals
+// under the columns.
+TNyilvantartasBeallitas SzamlaListaBeallitas(const QString& ablakNev, const QString& cim, const QString& tempTabla,
+                                             const QString& gridKulcs, const QString& sugoLap);
+
+// The leading columns of the invoice lists: number, partner, payment
+// method, the four dates, currency and the four amounts.
+QList<TNyilvOszlop> SzamlaAlapOszlopok(int osszegTizedesek);
+
+// More than one currency in the company's currency table: the lists then
+// show the rate and home-currency columns.
+bool TobbDevizanem();
+
+// Appends to the select list of "szamla sz" the filter's tables and
+// conditions (receipt sales and parked drafts never listed) and readable
+// lines; builds the session lists of cancelled and corrected invoices the
+// conditions read.
+void SzamlaSzurtListaSQL(QStringList& sql, QStringList& leiras, const TSzamlaSzuroAdatok& adatok,
+                         const TSzamlaSzuroListak& listak);
 
 // Opens the register: mode 0 from the menu (starting period, the filter
 // dialog first when the user asks for it), 1 the overdue invoices, 2 the

@@ -31,6 +31,8 @@ const QHash<QString, QString>& ikonNevek() {
         {"smhelp16", "help-contents"},
         {"MainImageClose", "window-close"},
         {"BigElokep", "document-preview"},
+        {"blueelokep", "document-preview"},
+        {"Email", "mail-send"},
         {"BigBeallitasok", "configure"},
         {"BigSzotar", "language-chooser"},
         {"BigCegek", "view-institution"},
