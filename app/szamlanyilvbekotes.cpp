@@ -1,12 +1,17 @@
 #include "app/szamlanyilvbekotes.h"
 
 #include "app/adatmod.h"
+#include "documents/keziszamlarogzit.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "invoices/szamlatalloz.h"
 #include "platform/ui/uzenetek.h"
 
 void SzamlanyilvHivasokTelepitese() {
   SzamlaTallozasTelepitese();
+  // A modified pad invoice is also the source of its working copy.
+  SzamlanyilvHivasok().KeziszamlaRogzites = [](int modositandoId, int masolandoId) {
+    return KeziszamlaRogzites(modositandoId, modositandoId > 0 ? modositandoId : masolandoId);
+  };
   SzamlanyilvHivasok().CsoportModositas = [](int szamlaId) {
     TAdatmodForm ablak;
     ablak.AdatmodID = szamlaId;
