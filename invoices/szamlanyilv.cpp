@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -105,8 +106,10 @@ void TSzamlanyilvForm::parancsok() {
   ParancsGomb(KiegyenlitesAct, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
   // Twelve commands side by side on a screen 1024 pixels wide.
   if (auto* panel = findChild<QWidget*>(QStringLiteral("GombPanel"))) {
-    panel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 1px; }"));
+    panel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 0px; }"));
     panel->layout()->setSpacing(1);
+    const QMargins m = layout()->contentsMargins();
+    layout()->setContentsMargins(2, m.top(), 2, m.bottom());
   }
   ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
   ParancsBekotes(SzuresKiAct, [this] {
