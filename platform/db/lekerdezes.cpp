@@ -49,6 +49,7 @@ void Lekerdezes::Close() {
     m_query.finish();
   m_query = QSqlQuery();
   m_active = false;
+  m_mezoIndexek.clear();
 }
 
 bool Lekerdezes::Eof() const { return !m_active || !m_query.isValid(); }
@@ -76,14 +77,23 @@ bool Lekerdezes::Locate(const QString& mezo, const QVariant& ertek) {
   return false;
 }
 
-int Lekerdezes::fieldIndex(const QString& mezo) const {
+int Lekerdezes::mezoIndex(const QString& mezo) const {
+  const auto talalat = m_mezoIndexek.constFind(mezo);
+  if (talalat != m_mezoIndexek.constEnd())
+    return *talalat;
   const int i = m_query.record().indexOf(mezo);
+  m_mezoIndexek.insert(mezo, i);
+  return i;
+}
+
+int Lekerdezes::fieldIndex(const QString& mezo) const {
+  const int i = mezoIndex(mezo);
   if (i < 0)
     throw AdatbazisHiba(QStringLiteral("Nincs ilyen mező: ") + mezo, QString(), false);
   return i;
 }
 
-bool Lekerdezes::VanMezo(const QString& mezo) const { return m_query.record().indexOf(mezo) >= 0; }
+bool Lekerdezes::VanMezo(const QString& mezo) const { return mezoIndex(mezo) >= 0; }
 
 QVariant Lekerdezes::Ertek(const QString& mezo) const {
   const int i = fieldIndex(mezo);

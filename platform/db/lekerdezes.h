@@ -2,6 +2,7 @@
 // A query on one of the named connections, in the shape the windows use:
 // SQL text lines, open and read row by row, fields by name. Errors throw
 // AdatbazisHiba.
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -48,10 +49,14 @@ class Lekerdezes {
  private:
   void run(const QString& sql, const QVariantList& ertekek);
   int fieldIndex(const QString& mezo) const;
+  int mezoIndex(const QString& mezo) const;
 
   QString m_kapcsolat;
   QSqlQuery m_query;
   bool m_active = false;
+  // Field positions by the names asked for, for the statement last run:
+  // building the result's record for every read by name is costly.
+  mutable QHash<QString, int> m_mezoIndexek;
 };
 
 // count(column) of the table, with an optional condition (SQL text).
