@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
+  const int ev = LegujabbSzamlaEv();
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev, count(*) as db from szamla"));
-  const int ev = q.AsInteger(QStringLiteral("ev"));
+  q.Open(QStringLiteral("select count(*) as db from szamla"));
   benchmark::AddCustomContext("invoices", q.AsString(QStringLiteral("db")).toStdString());
   q.Open(QStringLiteral("select count(*) as db from szamla where kelt >= make_date(?, 1, 1) and kelt < make_date(?, 1, 1)"),
          {ev, ev + 1});

@@ -178,3 +178,9 @@ bool IndexekLetrehozasa() {
   std::printf("%8.1f s  indexes (IndexekUpgrade)\n", ido.elapsed() / 1000.0);
   return ok;
 }
+
+int LegujabbSzamlaEv() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from szamla"));
+  return q.AsInteger(QStringLiteral("ev"));
+}

@@ -47,3 +47,6 @@ bool UjCegAdatbazis(const QString& adatbazis);
 bool NagyCegGeneralas(quint64 mag, const NagyCegMeret& meret);
 // The company's index script: creates the indexes that are missing.
 bool IndexekLetrehozasa();
+
+// The year of the newest invoice of the open company.
+int LegujabbSzamlaEv();

@@ -34,9 +34,8 @@ int main(int argc, char** argv) {
   BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
+  const int ev = LegujabbSzamlaEv();
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from szamla"));
-  const int ev = q.AsInteger(QStringLiteral("ev"));
   q.Open(QStringLiteral("select count(*) as db from biztetel where termekid=1"));
   benchmark::AddCustomContext("movements of product 1", q.AsString(QStringLiteral("db")).toStdString());
   q.Close();

@@ -7,7 +7,6 @@
 
 #include "bench/benchfuttatas.h"
 #include "invoices/szamlanyilv.h"
-#include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
 
 namespace {
@@ -33,10 +32,7 @@ int main(int argc, char** argv) {
   BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from szamla"));
-  const int ev = q.AsInteger(QStringLiteral("ev"));
-  q.Close();
+  const int ev = LegujabbSzamlaEv();
   Ismetlesek(benchmark::RegisterBenchmark("Szamlanyilvantartas/ev", EvesNyilvantartas, ev), 5);
   BenchmarkokFuttatasa(argc, argv);
   return 0;
