@@ -28,6 +28,7 @@
 #include "common/megjelenites.h"
 #include "common/szurofeltetel.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QString kTempTabla = QStringLiteral("tempnavellszamlak");
 const QString kSugoOldal = QStringLiteral("navellenorzes.htm");
-const QDate kUresDatum(1979, 12, 31);
 const QString kMinden = QStringLiteral("minden");
 const QString kElotagNelkul = QStringLiteral("előtag nélkül");
 
@@ -53,16 +53,7 @@ QString alapUtvonal() {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/szamlak.xml");
 }
 
-QDateEdit* datumMezo(QWidget* szulo, const char* nev) {
-  auto* d = new QDateEdit(szulo);
-  d->setObjectName(QLatin1String(nev));
-  d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  d->setCalendarPopup(true);
-  d->setDateRange(kUresDatum, QDate(2099, 12, 31));
-  d->setSpecialValueText(QStringLiteral(" "));
-  d->setDate(kUresDatum);
-  return d;
-}
+QDateEdit* datumMezo(QWidget* szulo, const char* nev) { return UjDatumMezo(szulo, QLatin1String(nev), true); }
 
 QLineEdit* sorszamMezo(QWidget* szulo, const char* nev) {
   auto* m = new QLineEdit(szulo);
@@ -192,11 +183,11 @@ TNavEllenorzesForm::TNavEllenorzesForm(QWidget* parent) : QDialog(parent) {
 TNavEllenorzesForm::~TNavEllenorzesForm() = default;
 
 QDate TNavEllenorzesForm::Datum(const QDateEdit* mezo) {
-  return mezo->date() <= kUresDatum ? QDate() : mezo->date();
+  return mezo->date() <= DatumMezo::UresDatum ? QDate() : mezo->date();
 }
 
 void TNavEllenorzesForm::DatumBeallitas(QDateEdit* mezo, const QDate& datum) {
-  mezo->setDate(datum.isValid() ? datum : kUresDatum);
+  mezo->setDate(datum.isValid() ? datum : DatumMezo::UresDatum);
 }
 
 void TNavEllenorzesForm::showEvent(QShowEvent* e) {
