@@ -27,6 +27,9 @@ class TGridKereses : public QObject {
   std::function<void(const QString& mezo)> RendezesMezore;
   // Enter or double click in the grid.
   std::function<void()> EnterMuvelet;
+  // Enter in the field runs the Enter action too, after the search (a
+  // picker picks with one press).
+  bool EnterKivalaszt = false;
   // Optional: a calculated field cannot be searched (the field is read-only
   // and empty, the hint warns).
   std::function<bool(const QString& mezo)> SzamitottMezo;

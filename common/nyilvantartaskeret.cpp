@@ -30,6 +30,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -495,8 +496,12 @@ void TNyilvantartasKeret::indulas() {
   const int sor = std::max(0, wwDBGrid1->currentIndex().row());
   if (o >= 0 && d->modell->rowCount() > 0)
     wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
-  if (KivalasztasID >= 0 && !KeresoSzoveg.trimmed().isEmpty())
+  d->kereses->EnterKivalaszt = valaszto;
+  if (valaszto && !KeresoSzoveg.trimmed().isEmpty()) {
     d->kereses->KeresesSzoveggel(KeresoSzoveg);
+    // The letters typed on while the picker opened belong to the search.
+    VarakozoGepelesAtvetele(this, KeresoMezo);
+  }
 }
 
 bool TNyilvantartasKeret::GenerateQuery() {
