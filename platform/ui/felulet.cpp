@@ -3,10 +3,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QTimer>
 
 #include "platform/ui/kepernyo.h"
 
 namespace {
+
+// A message comes in front of every window of the program, a progress
+// window among them, once it shows.
+void elol(QMessageBox& box) {
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
+}
 
 class ValodiFelulet final : public FeluletKezelo {
  public:
@@ -15,6 +25,7 @@ class ValodiFelulet final : public FeluletKezelo {
                                    : fajta == UzenetFajta::Hiba       ? QMessageBox::Critical
                                                                       : QMessageBox::Warning;
     QMessageBox box(icon, cim, SortoresekEgysegesitese(szoveg), QMessageBox::Ok, QApplication::activeWindow());
+    elol(box);
     box.exec();
   }
 
@@ -22,6 +33,7 @@ class ValodiFelulet final : public FeluletKezelo {
                                      QMessageBox::StandardButton alapGomb) override {
     QMessageBox box(QMessageBox::Question, cim, SortoresekEgysegesitese(szoveg), gombok, QApplication::activeWindow());
     box.setDefaultButton(alapGomb);
+    elol(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
   }
 
