@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "common/beallitasok.h"
+#include "common/helyimappak.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
@@ -38,13 +39,8 @@ int wholeSetting(const QString& nev, const QString& alap) {
   return v;
 }
 
-// The folder a save dialog starts in: the stored one, else the home folder.
-QString startFolder(const QString& nev) {
-  QString folder = userSetting(nev, QString());
-  if (folder.isEmpty() || !QDir(folder).exists())
-    folder = QDir::homePath();
-  return QDir::cleanPath(folder) + QLatin1Char('/');
-}
+// The folder a save dialog starts in: the stored one while it exists.
+QString startFolder(const QString& nev) { return ExportMappa(userSetting(nev, QString())) + QLatin1Char('/'); }
 
 QString withoutDots(QString s) { return s.remove(QLatin1Char('.')); }
 

@@ -7,6 +7,7 @@
 #include <QSqlField>
 #include <QTableView>
 
+#include "common/helyimappak.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret_p.h"
@@ -231,9 +232,7 @@ void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<i
 }
 
 QString ExportFajlValasztas(const QString& alapNev) {
-  QString mappa = RegistryOlvas(true, kBeallitasok, kXlsPath, QString());
-  if (mappa.isEmpty() || !QDir(mappa).exists())
-    mappa = QDir::homePath();
+  const QString mappa = ExportMappa(RegistryOlvas(true, kBeallitasok, kXlsPath, QString()));
   const QString fajl = Felulet().fajlMentes(nullptr, QStringLiteral("Fájlnév megadása"),
                                             QDir::cleanPath(mappa) + QLatin1Char('/') + alapNev + QStringLiteral(".xlsx"),
                                             QStringLiteral("Excel fájlok (*.xlsx)"));

@@ -25,6 +25,7 @@
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "common/helyimappak.h"
 #include "common/megjelenites.h"
 #include "common/szurofeltetel.h"
 #include "platform/registry/registry.h"
@@ -49,8 +50,12 @@ const QString kElotagNelkul = QStringLiteral("előtag nélkül");
 
 QString utvonalKulcs() { return QStringLiteral("MainFile ") + QString::number(Foablak().CegID); }
 
-QString alapUtvonal() {
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/szamlak.xml");
+QString alapUtvonal() { return ExportMappa() + QStringLiteral("/szamlak.xml"); }
+
+// The stored path while its folder exists, else the default one.
+QString taroltUtvonal() {
+  const QString tarolt = RegistryOlvas(true, QStringLiteral("NAV ELL"), utvonalKulcs(), QString());
+  return !tarolt.isEmpty() && QFileInfo(tarolt).absoluteDir().exists() ? tarolt : alapUtvonal();
 }
 
 QDateEdit* datumMezo(QWidget* szulo, const char* nev) { return UjDatumMezo(szulo, QLatin1String(nev), true); }
@@ -207,7 +212,7 @@ void TNavEllenorzesForm::ShowEljaras(bool rejtett, const QString& szamlaszam) {
     const bool enterNavigacio = Foablak().EnterNavigacio;
     EnterNavigacioBeallitas(this, enterNavigacio);
     RendbenBtn->setDefault(!enterNavigacio);
-    EditUtvonal->setText(RegistryOlvas(true, QStringLiteral("NAV ELL"), utvonalKulcs(), alapUtvonal()));
+    EditUtvonal->setText(taroltUtvonal());
   }
   elotagokBetoltese();
   if (!rejtett)
