@@ -438,6 +438,6 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
     return;
   }
-  if (Kerdes(QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
+  if (Kerdes(QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
     FajlMegnyitas(fajl);
 }

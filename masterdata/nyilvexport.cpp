@@ -253,7 +253,7 @@ bool ExportIras(const TExportTabla& tabla, const QString& fajl) {
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
     return false;
   }
-  if (Kerdes(QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"), QStringLiteral("Kérdés")) ==
+  if (Kerdes(QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"), QStringLiteral("Kérdés")) ==
       QMessageBox::Yes)
     FajlMegnyitas(fajl);
   return true;
