@@ -31,6 +31,7 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/gepelesatvetel.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -376,7 +377,7 @@ void TNyilvantartasKeret::gombPanel() {
     PozicioID = AktualisID();
     Frissites();
   });
-  ParancsBekotes(EgyebAct, [this] { EgyebMenu->popup(QCursor::pos()); });
+  ParancsBekotes(EgyebAct, [this] { MenuGombnal(EgyebMenu, findChild<QWidget*>(QStringLiteral("EgyebBtn"))); });
   connect(labelszureskikapcs, &LinkCimke::Click, SzuresKiAct, &QAction::trigger);
 
   ParancsGomb(UjAction, QStringLiteral("Uj"), QStringLiteral("[ Ins ]"));

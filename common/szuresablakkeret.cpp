@@ -25,6 +25,7 @@
 #include "common/szamok.h"
 #include "common/szuresablakkeret_p.h"
 #include "platform/ui/datummezo.h"
+#include "platform/ui/gombmenu.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -220,7 +221,7 @@ TDatumTartomany TSzuresAblakKeret::DatumTartomanySor(TLapSorok& lap, const QStri
   auto* naptar = KepesEszkozGomb(sor, nev + QStringLiteral("Naptar"), QStringLiteral("Naptar"),
                                  QStringLiteral("Gyakran használt időszakok"));
   auto* menu = IdoszakMenu(naptar, t.Tol, t.Ig);
-  connect(naptar, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+  connect(naptar, &QToolButton::clicked, this, [menu, naptar] { MenuGombnal(menu, naptar); });
   l->insertWidget(4, naptar);
   return t;
 }

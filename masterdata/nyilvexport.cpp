@@ -16,6 +16,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 
@@ -266,5 +267,7 @@ void PartnerExportBekotes(TPartnernyilvForm* nyilv) {
   menu->addAction(QStringLiteral("Csak a táblázatban látható oszlopok"), nyilv, [nyilv] { partnerExport(nyilv, false); });
   menu->addAction(QStringLiteral("A táblázatban látható oszlopok és a partner adatlapján lévő megjegyzések"), nyilv,
                   [nyilv] { partnerExport(nyilv, true); });
-  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu] { menu->popup(QCursor::pos()); });
+  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu, nyilv] {
+    MenuGombnal(menu, nyilv->findChild<QWidget*>(QStringLiteral("ExcelBtn")));
+  });
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/felulet.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -127,7 +128,7 @@ TNavEllenorzesForm::TNavEllenorzesForm(QWidget* parent) : QDialog(parent) {
                                 QStringLiteral("Gyakran használt időszakok"));
   DatumMenu = IdoszakMenu(this, kelttol, keltig);
   DatumMenu->setObjectName(QStringLiteral("DatumMenu"));
-  connect(IdoszakBtn1, &QToolButton::clicked, this, [this] { DatumMenu->popup(QCursor::pos()); });
+  connect(IdoszakBtn1, &QToolButton::clicked, this, [this] { MenuGombnal(DatumMenu, IdoszakBtn1); });
   auto* datumSor = new QHBoxLayout;
   datumSor->addWidget(kelttol);
   datumSor->addWidget(new QLabel(QStringLiteral("-"), szurok));
