@@ -39,9 +39,6 @@ class ValodiFelulet final : public FeluletKezelo {
 
   int modal(QDialog* ablak) override {
     KepernyonTartas(ablak);
-    // Once shown: a window that grew or was placed while showing goes back
-    // onto the screen.
-    QTimer::singleShot(0, ablak, [ablak] { KepernyonTartas(ablak); });
     return ablak->exec();
   }
 

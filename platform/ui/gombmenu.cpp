@@ -1,5 +1,6 @@
 #include "platform/ui/gombmenu.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QMenu>
 #include <QScreen>
@@ -17,4 +18,10 @@ void MenuGombnal(QMenu* menu, const QWidget* gomb) {
       hely.setY(gomb->mapToGlobal(QPoint(0, 0)).y() - magassag);
   }
   menu->popup(hely);
+  // Enter runs the first command at once, as in a menu opened by its key.
+  for (QAction* a : menu->actions())
+    if (a->isVisible() && a->isEnabled() && !a->isSeparator() && !a->menu()) {
+      menu->setActiveAction(a);
+      break;
+    }
 }
