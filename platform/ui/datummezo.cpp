@@ -115,6 +115,10 @@ void DatumMezo::keyPressEvent(QKeyEvent* e) {
       e->accept();
     return;
   }
+  if (e->matches(QKeySequence::SelectAll)) {
+    lineEdit()->selectAll();
+    return;
+  }
   // Typed text goes to the field as it is; the parts of the display format
   // would swallow the separators.
   const QString szoveg = e->text();

@@ -22,9 +22,13 @@ class MegjelenesFigyelo final : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::Show || !o->isWidgetType())
+    // A window that grows while shown (a larger page) may reach past the
+    // screen as well as one placed off it.
+    if ((e->type() != QEvent::Show && e->type() != QEvent::Resize) || !o->isWidgetType())
       return false;
     auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::Resize && !w->isVisible())
+      return false;
     const Qt::WindowType tipus = w->windowType();
     if (w->isWindow() && (tipus == Qt::Window || tipus == Qt::Dialog))
       QTimer::singleShot(0, w, [w] { KepernyonTartas(w); });

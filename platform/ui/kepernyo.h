@@ -11,5 +11,6 @@ QSize KepernyoTerulet(const QWidget* ablak);
 // onto the screen.
 void KepernyonTartas(QWidget* ablak);
 // Every window of the program, modal or not, is kept on the screen once it
-// has shown (after its own sizing and placing while showing).
+// has shown (after its own sizing and placing while showing) and whenever
+// it grows.
 void AblakokKepernyonTartasa();

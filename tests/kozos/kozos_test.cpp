@@ -94,6 +94,13 @@ TEST(Ablakhelyzet, WindowsAreKeptOnTheScreenOnceShown) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(kepernyo.contains(ablak.frameGeometry())) << ablak.frameGeometry().y() << " " << ablak.frameGeometry().height();
   EXPECT_GE(ablak.frameGeometry().top(), kepernyo.top());
+  // Growing while shown keeps it on the screen too.
+  ablak.resize(300, 200);
+  ablak.move(kepernyo.left(), kepernyo.bottom() - 250);
+  QCoreApplication::processEvents();
+  ablak.resize(300, kepernyo.height() - 60);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(kepernyo.contains(ablak.frameGeometry())) << ablak.frameGeometry().y();
 }
 
 TEST(GridBeallitas, LayoutRoundTripAndSortMenu) {
