@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QTimer>
 
 #include "platform/ui/kepernyo.h"
@@ -10,8 +11,12 @@
 namespace {
 
 // A message comes in front of every window of the program, a progress
-// window among them, once it shows.
+// window among them, once it shows. Its text gets room above the first
+// line, where the accents of capitals ("Ö", "É") stand above the font's
+// ascent.
 void elol(QMessageBox& box) {
+  if (auto* szoveg = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    szoveg->setContentsMargins(0, szoveg->fontMetrics().height() / 3, 0, 0);
   QTimer::singleShot(0, &box, [&box] {
     box.raise();
     box.activateWindow();
