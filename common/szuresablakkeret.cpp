@@ -26,6 +26,7 @@
 #include "common/szuresablakkeret_p.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/gombmenu.h"
+#include "platform/ui/kepernyo.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -295,6 +296,16 @@ void TSzuresAblakKeret::SzuresTorlese() {
   }
 }
 
+// Every tab caption and the rows of the first tab in sight, within the
+// screen: the scroll bars stay for a screen too small.
+void TSzuresAblakKeret::meretTartalomhoz() {
+  layout()->activate();
+  QSize hiany(Lapok->tabBar()->sizeHint().width() + 40 - width(), 0);
+  if (const auto* gorgeto = qobject_cast<QScrollArea*>(Lapok->currentWidget()))
+    hiany = hiany.expandedTo(gorgeto->widget()->sizeHint() - gorgeto->viewport()->size());
+  resize((size() + hiany.expandedTo(QSize(0, 0))).boundedTo(KepernyoTerulet(this)));
+}
+
 void TSzuresAblakKeret::showEvent(QShowEvent* e) {
   for (TCheckLista& c : d->listak) {
     if (c.Tombok->isEmpty() && c.Betoltes)
@@ -304,10 +315,7 @@ void TSzuresAblakKeret::showEvent(QShowEvent* e) {
     CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
   }
   Lapok->setCurrentIndex(0);
-  // Every tab caption in sight, within the screen.
-  if (const QScreen* kepernyo = screen())
-    resize(std::min(kepernyo->availableGeometry().width(), std::max(width(), Lapok->tabBar()->sizeHint().width() + 40)),
-           height());
+  meretTartalomhoz();
   FormPozicioVisszaallitas(this);
   QDialog::showEvent(e);
   if (KezdoMezo)
