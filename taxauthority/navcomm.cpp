@@ -32,6 +32,8 @@ const QString kNemElerheto = QStringLiteral("A NAV Online számla rendszer jelen
 const QString kRegiVerzio =
     QStringLiteral("Régi - már nem támogatott - programverzióval próbál csatlakozni a NAV szerveréhez! Frissítse a programot!");
 const QString kReturnOriginal = QStringLiteral("RETURNORIGINALREQUEST");
+// The exit code of navcomm for an answer past its limit.
+constexpr int kTulNagyValasz = 3;
 
 struct Muvelet {
   QString nev;
@@ -473,6 +475,10 @@ bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl
   // A cancelled, timed-out or failed companion leaves no answer to read.
   if (!vegzett || m_megszakitva || folyamat.exitCode() != 0)
     QFile::remove(keresFajl.left(keresFajl.size() - 4) + QStringLiteral("-ok.xml"));
+  if (vegzett && !m_megszakitva && folyamat.exitCode() == kTulNagyValasz) {
+    h.hibas(QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!"), kKommunikaciosHiba);
+    return false;
+  }
   return true;
 }
 
@@ -535,8 +541,8 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return NavAdozoEredmeny(v);
   if (muvelet(m, "queryInvoiceDigest")) {
     const QString oldalak = v.ertek(QStringLiteral("availablePage"));
-    if (oldalak != QLatin1String("0"))
-      NavSzamlaFejek(v, BejovoFejek);
+    if (oldalak != QLatin1String("0") && !NavSzamlaFejek(v, BejovoFejek))
+      return NavKivonatMentesiHiba;
     return QStringLiteral("availablePage:") + oldalak;
   }
   if (muvelet(m, "queryInvoiceData")) {

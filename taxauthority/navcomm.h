@@ -108,6 +108,9 @@ class TNavKommunikacio {
 
 TNavKommunikacio& NavKomm();
 
+// The queryInvoiceDigest result when a row of the answer cannot be kept.
+inline const QString NavKivonatMentesiHiba = QStringLiteral("POSTERROR");
+
 // Machine settings of the interface (section "NAVONLINESZAMLA" of the
 // machine hive): the address the operation name is appended to, the
 // companion's time-out in seconds and an optional certificate file that

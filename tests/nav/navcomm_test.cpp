@@ -418,3 +418,48 @@ TEST_F(NavTeszt, FailedReportsSetTheInvoiceStateWhenAsked) {
   for (const NavlogSor& s : Navlog())
     EXPECT_EQ(s.megjegyzes, kNemElerheto);
 }
+
+namespace {
+
+QString korpusz(const char* nev) { return QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/navxml/") + QLatin1String(nev); }
+
+// A document nested 300,000 deep: the shape that overflowed the stack.
+QString melyDokumentum(const QTemporaryDir& mappa) {
+  const QString fajl = mappa.filePath(QStringLiteral("mely.xml"));
+  QFile f(fajl);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("<?xml version=\"1.0\"?>") + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000));
+  return fajl;
+}
+
+}  // namespace
+
+// Hostile answers (tests/fuzz/korpusz/navxml) end as failures with a
+// message: entities, nesting past every schema, an answer past navcomm's cap.
+TEST_F(NavTeszt, HostileAnswersAreRefusedWithAMessage) {
+  Bekotes(NavTesztFelhasznalo());
+  QTemporaryDir mappa;
+  const QString altalanos = QStringLiteral("Általános kommunikációs hiba");
+  const struct {
+    QJsonObject mod;
+    QString eredmeny;
+    QString uzenet;
+  } esetek[] = {
+      {{{QStringLiteral("fajl"), korpusz("valasz_entitas.xml")}}, QString(), altalanos},
+      {{{QStringLiteral("fajl"), korpusz("valasz_melyseg.xml")}}, QString(), altalanos},
+      {{{QStringLiteral("fajl"), melyDokumentum(mappa)}}, QString(), altalanos},
+      {{{QStringLiteral("meret"), 17 << 20}}, QStringLiteral("COMMUNICATION_ERROR"),
+       QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!")},
+  };
+  for (const auto& e : esetek) {
+    const QString nev = QString::fromUtf8(QJsonDocument(e.mod).toJson(QJsonDocument::Compact));
+    SCOPED_TRACE(nev.toStdString());
+    peer.Mod({{QStringLiteral("tokenExchange"), e.mod}});
+    Ui().torles();
+    ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(false));
+    EXPECT_EQ(token(), e.eredmeny);
+    EXPECT_EQ(Ui().szovegek(), QStringList{kHibaFej + e.uzenet});
+    EXPECT_EQ(Navlog().back().megjegyzes, e.uzenet);
+  }
+  EXPECT_TRUE(csereMappak().isEmpty());
+}

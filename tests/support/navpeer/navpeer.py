@@ -11,7 +11,9 @@ number, written last). It reads from the folder at every request:
                      {"hiba": errorCode, "http": status with a body that has
                       no funcCode, "torott": broken XML, "kesleltetes": seconds,
                       "eldob": keep but drop the answer, "statusz": invoice
-                      status, "uzenetek": [[resultCode, errorCode, message]]}
+                      status, "uzenetek": [[resultCode, errorCode, message]],
+                      "fajl": a file whose bytes are the answer, "meret": an
+                      answer of that many bytes}
   adozok.json        {"<tax number>": {taxpayer fields}}; instead of the
                      fields "nincs" (an answer without validity: unknown)
                      or "leallt" (the endpoint is currently down)
@@ -163,6 +165,11 @@ class Kezelo(tesztca.XMLKezelo):
         if mod.get("torott"):
             return self.kuld(200, b"<?xml version=\"1.0\"?><ns2:TokenExchangeResponse xmlns:ns2=\"" +
                              API.encode() + b"\"><ns2:encodedExchangeToken>abc</ns2:encoded")
+        if mod.get("fajl"):
+            with open(mod["fajl"], "rb") as f:
+                return self.kuld(200, f.read())
+        if mod.get("meret"):
+            return self.kuld(200, b"<a>" + b"x" * mod["meret"] + b"</a>")
         gyoker = getattr(self, "valasz_" + muvelet)(keres, keres_id, mod)
         zavar = olvas("zavar.json", {})
         with zar:
