@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/kisegitoprogram.h"
 #include "common/nyomtatas.h"
 #include "common/szamlaemail.h"
@@ -133,8 +134,8 @@ std::optional<QString> zipFeltoltendo(int szamlaId, const QString& szamlaszam, c
 
 bool feltoltesBeallitasokSzerint(const QString& fajl) {
   QString felhasznalo, jelszo, hiba;
-  if (!NavTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-USER"), felhasznalo, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-PASSWORD"), jelszo, hiba))
+  if (!CegTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-USER"), felhasznalo, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-PASSWORD"), jelszo, hiba))
     return false;
   return EDIFajlFeltoltes(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), EDIAlapHost()), felhasznalo, jelszo,
                           BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-PORT"), QStringLiteral("22")), QString(), fajl, true);

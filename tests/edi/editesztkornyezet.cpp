@@ -6,8 +6,8 @@
 #include <QFile>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/nyomtatas.h"
-#include "platform/titok/titok.h"
 #include "session/foablakablakok.h"
 
 SftpPeer::SftpPeer() : PythonPeer(QStringLiteral(LOMVARA_SFTPPEER), {kEdiFelhasznalo, kEdiJelszo}) {}
@@ -54,7 +54,7 @@ void EdiTeszt::TearDown() {
 
 void EdiTeszt::Fiok(const QString& felhasznalo, const QString& jelszo) {
   for (const auto& [kulcs, ertek] : {std::pair{"EDI_SZAMLAZAS-USER", felhasznalo}, std::pair{"EDI_SZAMLAZAS-PASSWORD", jelszo}}) {
-    const TitokEredmeny e = TitokElrejtes(ertek);
+    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
     ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
     ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
   }

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "settings/beallitashivasok.h"
 #include "taxauthority/editelepites.h"
 #include "taxauthority/eszamlabeall.h"
@@ -30,7 +30,7 @@ std::unique_ptr<TESzamlaBeallForm> ablakNyitas() {
 
 QString taroltTitok(const char* kulcs) {
   const QString tarolt = BeallitasOlvas(QLatin1String(kulcs), QString());
-  const TitokEredmeny e = TitokFeltaras(tarolt);
+  const TitokEredmeny e = TitokFeltaras(tarolt, CegTitokKotes(QLatin1String(kulcs)));
   EXPECT_TRUE(e.sikeres && !e.regiForma) << kulcs;
   return e.ertek;
 }
