@@ -9,6 +9,7 @@
 #include "common/cegtitok.h"
 #include "common/nyomtatas.h"
 #include "session/foablakablakok.h"
+#include "taxauthority/edikuldes.h"
 
 SftpPeer::SftpPeer() : PythonPeer(QStringLiteral(LOMVARA_SFTPPEER), {kEdiFelhasznalo, kEdiJelszo}) {}
 
@@ -32,6 +33,8 @@ void EdiTeszt::SetUp() {
                                      std::pair{"EDI_SZAMLAZAS-PORT", QString::number(peer.Port())}})
     ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), ertek));
   Fiok(kEdiFelhasznalo, kEdiJelszo);
+  // The server's key as the connection test accepts it.
+  ASSERT_TRUE(EDIKulcsRogzites(QStringLiteral("127.0.0.1"), QString::number(peer.Port()), peer.Ujjlenyomat()));
   FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
     nyomtatasok.push_back(a.Eszkoz);
     if (nyomtataskor)

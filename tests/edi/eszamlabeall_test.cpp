@@ -9,6 +9,7 @@
 #include "common/cegtitok.h"
 #include "platform/registry/registry.h"
 #include "settings/beallitashivasok.h"
+#include "taxauthority/edikuldes.h"
 #include "taxauthority/editelepites.h"
 #include "taxauthority/eszamlabeall.h"
 #include "tests/edi/editesztkornyezet.h"
@@ -102,9 +103,12 @@ TEST_F(EdiTeszt, SettingsWindowSavesOnlyAfterAPassedConnectionTest) {
 TEST_F(EdiTeszt, SettingsWindowWritesHostAndPortOnlyWhenShown) {
   const QString port = QString::number(peer.Port());
   auto ablak = ablakNyitas();
-  // Hidden, the field is tested but not written.
+  // Hidden, the field is tested but not written; the test's first contact
+  // with that host asks for its key.
   ablak->EdiHost->setText(QStringLiteral("localhost"));
+  Ui().valaszok = {QMessageBox::Yes};
   ablak->RendbenActExecute();
+  EXPECT_EQ(Ui().kerdesek.size(), 1u);
   EXPECT_FALSE(ablak->isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("127.0.0.1"));
 
@@ -130,7 +134,8 @@ TEST_F(EdiTeszt, SettingsWindowWritesHostAndPortOnlyWhenShown) {
   EXPECT_FALSE(ablak->isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("localhost"));
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-PORT"), QString()), port);
-  EXPECT_TRUE(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"), QString()).startsWith(QStringLiteral("localhost|")));
+  EXPECT_TRUE(EDIKulcsElfogadva(QStringLiteral("localhost"), port));
+  EXPECT_TRUE(Ui().kerdesek.empty()) << "accepted once";
 }
 
 TEST_F(EdiTeszt, SettingsWindowSavesEdiOffWithoutATest) {
