@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <optional>
 
 #include "common/beallitasok.h"
@@ -53,19 +52,20 @@ QString pinOlvasas(const QString& kulcs, const QString& host, const QString& por
   return e.sikeres && !e.regiForma ? e.ertek : QString();
 }
 
-// Runs qxftp; its exit code (9 when it was ended or timed out). The
-// credentials go on its standard input only with a key to check; without
-// one it only reports the server's key, left in kapottKulcs.
-int qxftpFuttatas(const QStringList& parameterek, const QString& felhasznalo, const QString& jelszo,
-                  QString& kapottKulcs) {
-  const bool bejelentkezes = std::any_of(parameterek.begin(), parameterek.end(),
-                                         [](const QString& p) { return p.startsWith(QLatin1String("hostkey:")); });
+// Runs qxftp; its exit code (9 when it was ended or timed out). With the
+// pinned key's fingerprint it logs in with the credentials (on its standard
+// input) once the server showed that key; without one it never logs in and
+// only reports the server's key into kapottKulcs.
+int qxftpFuttatas(QStringList parameterek, const QString& pin, const QString& felhasznalo, const QString& jelszo,
+                  QString* kapottKulcs = nullptr) {
+  if (!pin.isEmpty())
+    parameterek << QStringLiteral("hostkey:") + pin;
   QProcess folyamat;
   folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   folyamat.start(KisegitoProgramUtvonal(QStringLiteral("qxftp")), parameterek);
   if (!folyamat.waitForStarted(30000))
     return -1;
-  if (bejelentkezes)
+  if (!pin.isEmpty())
     folyamat.write((felhasznalo + QLatin1Char('\n') + jelszo + QLatin1Char('\n')).toUtf8());
   folyamat.closeWriteChannel();
   bool megszakitva = false;
@@ -80,8 +80,8 @@ int qxftpFuttatas(const QStringList& parameterek, const QString& felhasznalo, co
   if (!vegzett || megszakitva)
     return kMegszakitva;
   for (const QByteArray& sor : folyamat.readAllStandardOutput().split('\n'))
-    if (sor.startsWith("HOSTKEY:"))
-      kapottKulcs = QString::fromLatin1(sor.mid(8).trimmed());
+    if (sor.startsWith("HOSTKEY:") && kapottKulcs)
+      *kapottKulcs = QString::fromLatin1(sor.mid(8).trimmed());
   return folyamat.exitCode();
 }
 
@@ -90,7 +90,7 @@ int qxftpFuttatas(const QStringList& parameterek, const QString& felhasznalo, co
 // message of a failure).
 QString kulcsElfogadas(const QStringList& parameterek, const QString& host, const QString& port) {
   QString kulcs;
-  const int kod = qxftpFuttatas(parameterek, QString(), QString(), kulcs);
+  const int kod = qxftpFuttatas(parameterek, QString(), QString(), QString(), &kulcs);
   if (kod < 0) {
     FigyelmeztetoUzenet(QStringLiteral("Az QXFTP alkalmazás indítása nem sikerült!"));
     return QString();
@@ -311,9 +311,7 @@ bool EDIFajlFeltoltes(const QString& host, const QString& felhasznalo, const QSt
   // user about its key before the credentials leave.
   if (ujPin && (csendes || (pin = kulcsElfogadas(parameterek, host, port)).isEmpty()))
     return false;
-  parameterek << QStringLiteral("hostkey:") + pin;
-  QString kapottKulcs;
-  const int kod = qxftpFuttatas(parameterek, felhasznalo, jelszo, kapottKulcs);
+  const int kod = qxftpFuttatas(parameterek, pin, felhasznalo, jelszo);
   if (kod < 0) {
     figyelmeztetes(csendes, QStringLiteral("Az QXFTP alkalmazás indítása nem sikerült!"));
     return false;
