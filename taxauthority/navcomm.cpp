@@ -11,10 +11,10 @@
 #include <map>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/kisegitoprogram.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
@@ -265,16 +265,6 @@ int NavIdokorlatMasodperc() {
 
 QString NavTanusitvanyFajl() { return RegistryOlvas(false, kGepSzekcio, QStringLiteral("Tanusitvanyok"), QString()); }
 
-bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba) {
-  const TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()));
-  if (!e.sikeres) {
-    hiba = e.hiba;
-    return false;
-  }
-  ertek = e.regiForma ? QString::fromUtf8(QByteArray::fromBase64(e.ertek.toLatin1())) : e.ertek;
-  return true;
-}
-
 TNavKommunikacio& NavKomm() {
   static TNavKommunikacio komm;
   return komm;
@@ -283,7 +273,7 @@ TNavKommunikacio& NavKomm() {
 bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
   QString hiba;
   QString login;
-  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
+  if (!CegTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
     if (!csendes)
       FigyelmeztetoUzenet(hiba);
     return false;
@@ -298,9 +288,9 @@ bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
   f.login = login;
   f.adoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString());
   QString csere;
-  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
+  if (!CegTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
     if (!csendes)
       FigyelmeztetoUzenet(hiba);
     return false;

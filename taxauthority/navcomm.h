@@ -119,7 +119,3 @@ QString NavInterfeszCim();
 int NavIdokorlatMasodperc();
 QString NavTanusitvanyFajl();
 
-// A secret of the company settings in clear: the encrypted form, or the
-// older Base64 form (encrypted at the next save). False with the reason when
-// the key cannot open it.
-bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba);

@@ -8,9 +8,10 @@
 #include <optional>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
+#include "common/qvik.h"
 #include "documents/qvik.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -55,7 +56,7 @@ class QvikTeszt : public CegTeszt {
   }
   void Azonositok(const QString& tid, const QString& titok) {
     ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment TID"), tid));
-    ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment SECRET"), TitokElrejtes(titok).ertek));
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment SECRET"), CegTitokElrejtes(QvikTitokKulcs, titok).ertek));
   }
   // A script in place of the companion: it records its arguments, the
   // permissions of the request file and of its folder, and the request, and

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "platform/registry/registry.h"
 #include "platform/titok/titok.h"
 #include "session/folyamatban.h"
@@ -210,10 +211,11 @@ TEST_F(NavTeszt, SecondCallWhileOneWaitsIsRefusedAndCancelEndsTheWait) {
 TEST_F(NavTeszt, SecretsAreStoredEncryptedAndAKeyThatCannotOpenThemReportsNothing) {
   Bekotes(NavTesztFelhasznalo());
   for (const char* kulcs : {"NAVONLINE-USER", "NAVONLINE-PASSWORD", "NAVONLINE-XMLALAIRO", "NAVONLINE-XMLCSERE"})
-    EXPECT_TRUE(BeallitasOlvas(QLatin1String(kulcs), QString()).startsWith(QLatin1String("aes256gcm:"))) << kulcs;
-  // An older Base64 value is read as it is.
+    EXPECT_TRUE(BeallitasOlvas(QLatin1String(kulcs), QString()).startsWith(QLatin1String("aes256gcm2:"))) << kulcs;
+  // An older Base64 value is encrypted by the migration at company entry.
   ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-PASSWORD"),
                           QString::fromLatin1(NavTesztFelhasznalo().jelszo.toUtf8().toBase64())));
+  CegTitkokAtalakitasa({});
   ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(true));
   EXPECT_EQ(NavKomm().Felhasznalo.jelszo, NavTesztFelhasznalo().jelszo);
   EXPECT_FALSE(token().isEmpty());
@@ -221,7 +223,7 @@ TEST_F(NavTeszt, SecretsAreStoredEncryptedAndAKeyThatCannotOpenThemReportsNothin
   // Another workstation's key.
   NavKomm() = TNavKommunikacio{};
   QFile::remove(titok::kulcsFajl());
-  ASSERT_TRUE(TitokElrejtes(QStringLiteral("x")).sikeres);
+  ASSERT_TRUE(CegTitokElrejtes(QStringLiteral("x"), QStringLiteral("x")).sikeres);
   Ui().torles();
   EXPECT_FALSE(NavKomm().FuncNAVCOMMInit(false));
   ASSERT_EQ(Ui().uzenetek.size(), 1u);
