@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlRecord>
-#include <QXmlStreamReader>
+#include <libxml/parser.h>
 
 #include "common/kozos.h"
 #include "common/szamok.h"
@@ -170,14 +170,19 @@ QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
 
 QByteArray dokumentumBajtok(const QStringList& sorok) { return sorok.join(QStringLiteral("\r\n")).toUtf8(); }
 
-// Well-formedness only: the prefixes are fixed by the builder, so the
-// namespaces need not be resolved.
+// Well-formedness only, by libxml2's parser without a tree, without
+// entities from outside and without messages: the prefixes are fixed by the
+// builder, so the namespaces need not be resolved.
 bool jolFormalt(const QByteArray& xml) {
-  QXmlStreamReader r(xml);
-  r.setNamespaceProcessing(false);
-  while (!r.atEnd())
-    r.readNext();
-  return !r.hasError();
+  xmlSAXHandler kezelo{};
+  kezelo.initialized = XML_SAX2_MAGIC;
+  xmlParserCtxtPtr c = xmlCreatePushParserCtxt(&kezelo, nullptr, nullptr, 0, nullptr);
+  if (c == nullptr)
+    return false;
+  xmlCtxtUseOptions(c, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const bool jo = xmlParseChunk(c, xml.constData(), int(xml.size()), 1) == 0 && c->wellFormed != 0;
+  xmlFreeParserCtxt(c);
+  return jo;
 }
 
 QString xmlMappa() {
