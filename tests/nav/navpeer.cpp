@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
-#include <QTest>
+#include <QtCore/qtestsupport_core.h>
 
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
