@@ -190,7 +190,7 @@ void TEmailKuldesBeallForm::betoltes() {
   HitelesitesCombo->setCurrentIndex(hit >= 0 && hit <= 2 ? hit : 0);
   FelhasznaloEdit->setText(e("Felhasználó", QString()));
   QString jelszo;
-  EmailJelszoFeltaras(e("Jelszó", QString()), jelszo);
+  EmailJelszoFeltaras(e("Jelszó", QString()), m_utotag, jelszo);
   JelszoEdit->setText(jelszo);
   PortEdit->setText(e("Port", QStringLiteral("25")));
   TimeoutEdit->setText(e("Timeout", QStringLiteral("20")));
@@ -293,7 +293,7 @@ void TEmailKuldesBeallForm::mentes() {
   ir("Kiszolgáló", KiszolgaloCombo->currentText());
   ir("Hitelesítés", QString::number(HitelesitesCombo->currentIndex()));
   ir("Felhasználó", FelhasznaloEdit->text());
-  ir("Jelszó", EmailJelszoTarolas(JelszoEdit->text()));
+  ir("Jelszó", EmailJelszoTarolas(JelszoEdit->text(), m_utotag));
   ir("Port", PortEdit->text());
   ir("Timeout", TimeoutEdit->text());
   ir("SSL", SSLCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));

@@ -11,10 +11,10 @@
 #include <map>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/kisegitoprogram.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
@@ -32,6 +32,8 @@ const QString kNemElerheto = QStringLiteral("A NAV Online számla rendszer jelen
 const QString kRegiVerzio =
     QStringLiteral("Régi - már nem támogatott - programverzióval próbál csatlakozni a NAV szerveréhez! Frissítse a programot!");
 const QString kReturnOriginal = QStringLiteral("RETURNORIGINALREQUEST");
+// The exit code of navcomm for an answer past its limit.
+constexpr int kTulNagyValasz = 3;
 
 struct Muvelet {
   QString nev;
@@ -269,16 +271,6 @@ int NavIdokorlatMasodperc() {
 
 QString NavTanusitvanyFajl() { return RegistryOlvas(false, kGepSzekcio, QStringLiteral("Tanusitvanyok"), QString()); }
 
-bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba) {
-  const TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()));
-  if (!e.sikeres) {
-    hiba = e.hiba;
-    return false;
-  }
-  ertek = e.regiForma ? QString::fromUtf8(QByteArray::fromBase64(e.ertek.toLatin1())) : e.ertek;
-  return true;
-}
-
 TNavKommunikacio& NavKomm() {
   static TNavKommunikacio komm;
   return komm;
@@ -287,7 +279,7 @@ TNavKommunikacio& NavKomm() {
 bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
   QString hiba;
   QString login;
-  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
+  if (!CegTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
     if (!csendes)
       FigyelmeztetoUzenet(hiba);
     return false;
@@ -302,9 +294,9 @@ bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
   f.login = login;
   f.adoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString());
   QString csere;
-  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
+  if (!CegTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
     if (!csendes)
       FigyelmeztetoUzenet(hiba);
     return false;
@@ -479,6 +471,10 @@ bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl
   // A cancelled, timed-out or failed companion leaves no answer to read.
   if (!vegzett || m_megszakitva || folyamat.exitCode() != 0)
     QFile::remove(keresFajl.left(keresFajl.size() - 4) + QStringLiteral("-ok.xml"));
+  if (vegzett && !m_megszakitva && folyamat.exitCode() == kTulNagyValasz) {
+    h.hibas(QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!"), kKommunikaciosHiba);
+    return false;
+  }
   return true;
 }
 
@@ -543,8 +539,8 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return NavAdozoEredmeny(v);
   if (muvelet(m, "queryInvoiceDigest")) {
     const QString oldalak = v.ertek(QStringLiteral("availablePage"));
-    if (oldalak != QLatin1String("0"))
-      NavSzamlaFejek(v, BejovoFejek);
+    if (oldalak != QLatin1String("0") && !NavSzamlaFejek(v, BejovoFejek))
+      return NavKivonatMentesiHiba;
     return QStringLiteral("availablePage:") + oldalak;
   }
   if (muvelet(m, "queryInvoiceData")) {

@@ -115,6 +115,9 @@ class TNavKommunikacio {
 
 TNavKommunikacio& NavKomm();
 
+// The queryInvoiceDigest result when a row of the answer cannot be kept.
+inline const QString NavKivonatMentesiHiba = QStringLiteral("POSTERROR");
+
 // Machine settings of the interface (section "NAVONLINESZAMLA" of the
 // machine hive): the address the operation name is appended to, the
 // companion's time-out in seconds and an optional certificate file that
@@ -123,7 +126,3 @@ QString NavInterfeszCim();
 int NavIdokorlatMasodperc();
 QString NavTanusitvanyFajl();
 
-// A secret of the company settings in clear: the encrypted form, or the
-// older Base64 form (encrypted at the next save). False with the reason when
-// the key cannot open it.
-bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba);

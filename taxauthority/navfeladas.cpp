@@ -162,10 +162,11 @@ bool BekuldottSzamlaEllenorzesOk(const QByteArray& xml, const QString& hash, con
       !hash.isEmpty() && hash.compare(GetHashFromEszamlafilename(fajl), Qt::CaseInsensitive) != 0)
     return false;
   const auto szazszoros = [](double ertek) { return qint64(std::trunc(ertek * 100)); };
-  return gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
+  const double brutto = gyoker.ertek(QStringLiteral("invoiceGrossAmount")).toDouble();
+  return NavOsszegErvenyes(brutto) && gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
          gyoker.ertek(QStringLiteral("invoiceIssueDate")) == sz.kelt.toString(QStringLiteral("yyyy-MM-dd")) &&
          gyoker.ertek(QStringLiteral("invoiceDeliveryDate")) == sz.teljesites.toString(QStringLiteral("yyyy-MM-dd")) &&
-         szazszoros(gyoker.ertek(QStringLiteral("invoiceGrossAmount")).toDouble()) == szazszoros(sz.brutto);
+         szazszoros(brutto) == szazszoros(sz.brutto);
 }
 
 class FeladasiFutas {

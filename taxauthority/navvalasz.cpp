@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <utility>
 
 #include "taxauthority/navcomm.h"
@@ -221,6 +222,8 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
   std::vector<NavElem*> ut{&gyoker};
   while (!r.atEnd()) {
     r.readNext();
+    if (r.isDTD() || (r.isStartElement() && ut.size() > NavElemMelyseg))
+      return false;
     if (r.isStartElement()) {
       NavElem uj;
       uj.nev = r.name().toString();
@@ -316,10 +319,13 @@ QString NavAdozoEredmeny(const NavElem& valasz) {
   return eredmeny;
 }
 
-void NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
+bool NavOsszegErvenyes(double ertek) { return std::isfinite(ertek) && std::abs(ertek) < 1e15; }
+
+bool NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
+  std::vector<NavSzamlaFej> oldal;
   for (const NavElem* d : valasz.mind(QStringLiteral("invoiceDigest"))) {
     NavSzamlaFej f;
-    f.ID = int(fejek.size()) + 1;
+    f.ID = int(fejek.size() + oldal.size()) + 1;
     f.ADOSZAM = egySor(d->ertek(QStringLiteral("supplierTaxNumber")));
     f.UGYFELNEV = egySor(d->ertek(QStringLiteral("supplierName")));
     f.SZAMLASZAM = d->ertek(QStringLiteral("invoiceNumber"));
@@ -336,6 +342,11 @@ void NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
       f.ARFOLYAM = 1;
     else
       f.ARFOLYAM = f.NETTO != 0 ? f.NETTOBASE / f.NETTO : 0;
-    fejek.push_back(f);
+    if (!NavOsszegErvenyes(f.NETTO) || !NavOsszegErvenyes(f.NETTOBASE) || !NavOsszegErvenyes(f.AFA) ||
+        !NavOsszegErvenyes(f.AFABASE) || !std::isfinite(f.ARFOLYAM))
+      return false;
+    oldal.push_back(f);
   }
+  fejek.insert(fejek.end(), oldal.begin(), oldal.end());
+  return true;
 }

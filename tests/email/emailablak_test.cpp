@@ -59,7 +59,7 @@ class EmailAblakTeszt : public CegTeszt {
     e("Port", QString::number(peer.Port()));
     e("Hitelesítés", QStringLiteral("1"));
     e("Felhasználó", QStringLiteral("kuldo@teszt.hu"));
-    e("Jelszó", EmailJelszoTarolas(QStringLiteral("Titok-123")));
+    e("Jelszó", EmailJelszoTarolas(QStringLiteral("Titok-123"), EmailUtotag()));
     e("Feladó e-mail", QStringLiteral("kuldo@teszt.hu"));
     e("Feladó neve", QStringLiteral("Teszt Küldő"));
     RegistryIr(false, EmailSzekcio, QStringLiteral("Tanusitvanyok"), peer.CaFajl());

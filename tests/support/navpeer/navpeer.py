@@ -12,12 +12,14 @@ number, written last). It reads from the folder at every request:
                       no funcCode, "torott": broken XML, "kesleltetes": seconds
                       (before the request is processed), "eldob": keep but
                       drop the answer, "statusz": invoice status, "uzenetek":
-                      [[resultCode, errorCode, message]]}; for manageInvoice
-                     "kotegben": n, the report lands in a transaction after n
-                     invoices of another program (all aborted); for
-                     queryInvoiceData "ures": no invoice found (not processed
-                     yet); for queryTransactionList "lapmeret": transactions
-                     a page (default 100)
+                      [[resultCode, errorCode, message]], "fajl": a file
+                      whose bytes are the answer, "meret": an answer of that
+                      many bytes}; for manageInvoice "kotegben": n, the
+                     report lands in a transaction after n invoices of
+                     another program (all aborted); for queryInvoiceData
+                     "ures": no invoice found (not processed yet); for
+                     queryTransactionList "lapmeret": transactions a page
+                     (default 100)
   adozok.json        {"<tax number>": {taxpayer fields}}; instead of the
                      fields "nincs" (an answer without validity: unknown)
                      or "leallt" (the endpoint is currently down)
@@ -180,6 +182,11 @@ class Kezelo(tesztca.XMLKezelo):
         if mod.get("torott"):
             return self.kuld(200, b"<?xml version=\"1.0\"?><ns2:TokenExchangeResponse xmlns:ns2=\"" +
                              API.encode() + b"\"><ns2:encodedExchangeToken>abc</ns2:encoded")
+        if mod.get("fajl"):
+            with open(mod["fajl"], "rb") as f:
+                return self.kuld(200, f.read())
+        if mod.get("meret"):
+            return self.kuld(200, b"<a>" + b"x" * mod["meret"] + b"</a>")
         gyoker = getattr(self, "valasz_" + muvelet)(keres, keres_id, mod)
         zavar = olvas("zavar.json", {})
         with zar:
