@@ -39,7 +39,7 @@ bool NavOsszegErvenyes(double ertek);
 // status and its text, or the status of the invoice of the index in the
 // transaction, "|" and, for ABORTED and DONE, the text of its validation
 // messages.
-QString NavTranzakcioStatusz(const NavElem& valasz, int index);
+QString NavTranzakcioStatusz(const NavElem& valasz, int index = 1);
 
 // The queryTaxpayer result: "-1|" unknown, "0|" invalid, "1|" and the
 // elements vatcode, countycode, nev, orszag, irsz, varos, cim (values
