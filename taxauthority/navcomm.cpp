@@ -140,6 +140,12 @@ std::map<QString, QString> toredekElemei(const QString& toredek) {
   return elemek;
 }
 
+// The index of an invoice inside its transaction; 1 when the answer has none.
+QString indexSzoveg(const NavElem& e) {
+  const QString index = e.ertek(QStringLiteral("index"));
+  return index.isEmpty() ? QStringLiteral("1") : index;
+}
+
 bool xmlKarakterek(QStringView szoveg) {
   return std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) {
     const char16_t k = c.unicode();
@@ -162,16 +168,16 @@ bool jolFormalt(const QByteArray& xml) {
   return jo && !r.hasError();
 }
 
-// The transaction list's time window (UTC) around the invoice's failed
-// reports and its attempts since it was last sent; false when the last
-// failed report is less than 5 minutes old by the server's clock.
+// The transaction list's time window (UTC) around the invoice's attempts and
+// failed reports or annulments since its last stored transaction id; false
+// when the last failed one is less than 5 minutes old by the server's clock.
 bool tranzakcioListaIdoszak(int szamlaId, QDateTime& tol, QDateTime& ig) {
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select min(logdatumutc) tol, max(logdatumutc) ig, "
                         "coalesce(max(logdatum) filter (where status='ERROR') > localtimestamp - interval '5 minutes', "
-                        "false) korai from navlog where szamlaid=? and ((status='ERROR' and "
-                        "transactionid='MANAGEINVOICE') or (status='TRYSEND' and megjegyzes is null and id > "
-                        "coalesce((select max(id) from navlog where szamlaid=? and status='SENT'), 0)))"),
+                        "false) korai from navlog where szamlaid=? and id > coalesce((select max(id) from navlog where "
+                        "szamlaid=? and status in ('SENT','ANNULSENT')), 0) and ((status='ERROR' and transactionid in "
+                        "('MANAGEINVOICE','MANAGEANNULMENT')) or (status='TRYSEND' and megjegyzes is null))"),
          {szamlaId, szamlaId});
   const QDateTime mostUtc = QDateTime::currentDateTimeUtc();
   if (q.IsNull(QStringLiteral("tol"))) {
@@ -393,7 +399,7 @@ QByteArray TNavKommunikacio::keresXml(const NavHivas& h, QString& azonosito) con
         w.writeTextElement(QStringLiteral("supplierTaxNumber"), BejovoSzallitoAdoszam);
       w.writeEndElement();
     } else if (muvelet(m, "queryTransactionList")) {
-      w.writeTextElement(QStringLiteral("page"), QStringLiteral("1"));
+      w.writeTextElement(QStringLiteral("page"), QString::number(std::max(1, h.parameter.toInt())));
       w.writeStartElement(QStringLiteral("insDate"));
       w.writeTextElement(QStringLiteral("dateTimeFrom"), xmlIdo(h.listaTol));
       w.writeTextElement(QStringLiteral("dateTimeTo"), xmlIdo(h.listaIg));
@@ -519,14 +525,16 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return token;
   }
   if (muvelet(m, "queryTransactionStatus") && h.eredetiKeres) {
-    const QString eredeti = v.ertek(QStringLiteral("originalRequest"));
-    return BekuldottSzamlaEllenorzes && !eredeti.isEmpty() &&
-                   BekuldottSzamlaEllenorzes(QByteArray::fromBase64(eredeti.toLatin1()))
-               ? QStringLiteral("1")
-               : QString();
+    for (const NavElem* e : v.mind(QStringLiteral("processingResult"))) {
+      const QString eredeti = e->ertek(QStringLiteral("originalRequest"));
+      if (BekuldottSzamlaEllenorzes && !eredeti.isEmpty() &&
+          BekuldottSzamlaEllenorzes(QByteArray::fromBase64(eredeti.toLatin1()), QString()))
+        return indexSzoveg(*e);
+    }
+    return {};
   }
   if (muvelet(m, "queryTransactionStatus"))
-    return NavTranzakcioStatusz(v);
+    return NavTranzakcioStatusz(v, TranzakcioIndex);
   if (muvelet(m, "queryTaxpayer"))
     return NavAdozoEredmeny(v);
   if (muvelet(m, "queryInvoiceDigest")) {
@@ -537,9 +545,12 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
   }
   if (muvelet(m, "queryInvoiceData")) {
     if (h.szam == QLatin1String("GETTRANSID") && BekuldottSzamlaEllenorzes) {
-      const QString azonosito = v.ertek(QStringLiteral("transactionId"));
+      const NavElem* audit = v.elso(QStringLiteral("auditData"));
+      const QString azonosito = audit ? audit->ertek(QStringLiteral("transactionId")) : QString();
       const QByteArray adat = QByteArray::fromBase64(v.ertek(QStringLiteral("invoiceData")).toLatin1());
-      return !azonosito.isEmpty() && BekuldottSzamlaEllenorzes(adat) ? azonosito : QString();
+      return !azonosito.isEmpty() && BekuldottSzamlaEllenorzes(adat, v.ertek(QStringLiteral("electronicInvoiceHash")))
+                 ? azonosito + QLatin1Char(':') + indexSzoveg(*audit)
+                 : QString();
     }
     if (h.szam == QLatin1String("GETTRANSID"))
       return v.elso(QStringLiteral("transactionId")) ? QStringLiteral("1") : QStringLiteral("0");
@@ -554,7 +565,7 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return QStringLiteral("1");
   }
   if (muvelet(m, "queryTransactionList") && BekuldottSzamlaEllenorzes) {
-    QString azonositok;
+    QString azonositok = QString::number(v.ertek(QStringLiteral("availablePage")).toInt()) + QLatin1Char('|');
     for (const NavElem* e : v.mind(QStringLiteral("transactionId")))
       azonositok += e->szoveg.trimmed() + QLatin1Char(';');
     return azonositok;

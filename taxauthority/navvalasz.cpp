@@ -181,6 +181,15 @@ QString elem(const char* nev, const QString& ertek) {
 
 QString egySor(QString s) { return s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(); }
 
+// The processing result of the invoice of the index; the whole answer when
+// it has no such result.
+const NavElem& feldolgozasiEredmeny(const NavElem& valasz, int index) {
+  for (const NavElem* e : valasz.mind(QStringLiteral("processingResult")))
+    if (e->ertek(QStringLiteral("index")).toInt() == index)
+      return *e;
+  return valasz;
+}
+
 double szam(const NavElem& e, const char* nev) { return e.ertek(QLatin1String(nev)).toDouble(); }
 
 QDate datum(const NavElem& e, const char* nev) { return QDate::fromString(e.ertek(QLatin1String(nev)), Qt::ISODate); }
@@ -229,19 +238,20 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
   return !r.hasError();
 }
 
-QString NavTranzakcioStatusz(const NavElem& valasz) {
+QString NavTranzakcioStatusz(const NavElem& valasz, int index) {
   const QString ervenytelenites = valasz.ertek(QStringLiteral("annulmentVerificationStatus")).toUpper();
   if (!ervenytelenites.isEmpty())
     return ervenytelenites + QLatin1Char('|') + annulmentSzoveg(ervenytelenites);
-  const QString statusz = valasz.ertek(QStringLiteral("invoiceStatus")).toUpper();
+  const NavElem& feldolgozas = feldolgozasiEredmeny(valasz, index);
+  const QString statusz = feldolgozas.ertek(QStringLiteral("invoiceStatus")).toUpper();
   if (statusz.isEmpty())
     return {};
   QString eredmeny = statusz + QLatin1Char('|');
   if (statusz != QLatin1String("ABORTED") && statusz != QLatin1String("DONE"))
     return eredmeny;
-  for (const NavElem* u : valasz.mind(QStringLiteral("technicalValidationMessages")))
+  for (const NavElem* u : feldolgozas.mind(QStringLiteral("technicalValidationMessages")))
     eredmeny += technikaiUzenet(*u);
-  for (const NavElem* u : valasz.mind(QStringLiteral("businessValidationMessages")))
+  for (const NavElem* u : feldolgozas.mind(QStringLiteral("businessValidationMessages")))
     eredmeny += uzletiUzenet(*u);
   return eredmeny;
 }

@@ -36,9 +36,10 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker);
 bool NavOsszegErvenyes(double ertek);
 
 // The plain queryTransactionStatus result: the annulment's verification
-// status and its text, or the invoice status, "|" and, for ABORTED and DONE,
-// the text of the validation messages.
-QString NavTranzakcioStatusz(const NavElem& valasz);
+// status and its text, or the status of the invoice of the index in the
+// transaction, "|" and, for ABORTED and DONE, the text of its validation
+// messages.
+QString NavTranzakcioStatusz(const NavElem& valasz, int index = 1);
 
 // The queryTaxpayer result: "-1|" unknown, "0|" invalid, "1|" and the
 // elements vatcode, countycode, nev, orszag, irsz, varos, cim (values

@@ -143,7 +143,7 @@ void invoiceDataDokumentum(TSzamlaAdatEpites& e) {
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                             "xsi:schemaLocation=\"%1 invoiceData.xsd\">")
                  .arg(QLatin1String(kNavAdatNevter), QLatin1String(kNavAlapNevter));
-  e.elem(1, QStringLiteral("invoiceNumber"), XmlSzoveg(e.fej.szamlaszam));
+  e.elem(1, QStringLiteral("invoiceNumber"), XMLSzovegKodolas(e.fej.szamlaszam));
   e.elem(1, QStringLiteral("invoiceIssueDate"), e.fej.kelt.toString(QStringLiteral("yyyy-MM-dd")));
   e.elem(1, QStringLiteral("completenessIndicator"), QStringLiteral("false"));
   e.nyito(1, QStringLiteral("invoiceMain"));
@@ -278,8 +278,6 @@ void TSzamlaAdatEpites::nyito(int behuzas, const QString& nev) {
 void TSzamlaAdatEpites::zaro(int behuzas, const QString& nev) {
   sorok << QString(behuzas, QLatin1Char(' ')) + QStringLiteral("</") + nev + QLatin1Char('>');
 }
-
-QString XmlSzoveg(const QString& szoveg) { return szoveg.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;")); }
 
 QString NavSzam(double ertek, int tizedes) {
   return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, quint8(tizedes)), quint8(tizedes)));
