@@ -31,10 +31,13 @@ QString EmailJelszoTarolas(const QString& jelszo) {
   return e.sikeres ? e.ertek : QString();
 }
 
-bool EmailJelszoFeltaras(const QString& tarolt, QString& jelszo) {
+bool EmailJelszoFeltaras(const QString& tarolt, QString& jelszo, QString* hiba) {
   const TitokEredmeny e = TitokFeltaras(tarolt);
-  if (!e.sikeres)
+  if (!e.sikeres) {
+    if (hiba)
+      *hiba = e.hiba;
     return false;
+  }
   jelszo = e.regiForma ? JelszoVisszaallitas(e.ertek) : e.ertek;
   return true;
 }

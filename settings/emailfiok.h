@@ -33,8 +33,9 @@ void EmailErtekIras(const QString& nev, const QString& utotag, const QString& er
 // The stored form of a password: encrypted; empty stays empty.
 QString EmailJelszoTarolas(const QString& jelszo);
 // The password of a stored value; a value of the older hidden form is
-// restored (and encrypted at the next save). False when it cannot be opened.
-bool EmailJelszoFeltaras(const QString& tarolt, QString& jelszo);
+// restored (and encrypted at the next save). False when it cannot be opened,
+// with the reason in hiba.
+bool EmailJelszoFeltaras(const QString& tarolt, QString& jelszo, QString* hiba = nullptr);
 
 // The mail agent "TERVANIX Lomvara" without accents.
 QString LevelezoProgramNev();
