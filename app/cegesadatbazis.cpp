@@ -492,7 +492,7 @@ bool CegEllenorzes::tablak() {
                 mezo(szamla, QStringLiteral("NAVSTATUS"), QStringLiteral("int NULL")) &&
                 hozzaadas(szamla, {{QStringLiteral("ESZAMLAFILE"), QStringLiteral("varchar(128) NULL")},
                                    {QStringLiteral("KIKULDVE"), QStringLiteral("char(1) NULL")}}) &&
-                szamlaFizetes(szamla);
+                szamlaFizetes(szamla) && mezo(szamla, QStringLiteral("MENTESAZONOSITO"), QStringLiteral("uuid NULL"));
        }},
       {QStringLiteral("SZMEGRENDELES"), QStringLiteral("CreateTableSzMegrendeles"),
        [&] {

@@ -524,9 +524,12 @@ int TKotegeltSzamlazasForm::VeglegesMentes() {
         p.datum = Fej.value(QStringLiteral("KELT")).toDate();
         p.kiallitoNev = Fej.value(QStringLiteral("KIALLITONEV")).toString();
         p.kiallitoAdatok = Fej.value(QStringLiteral("KIALLITOADATOK")).toString();
+        QString gyartasUzenet;
+        p.uzenet = &gyartasUzenet;
         gyartasok = AutomataGyartas(p);
         if (gyartasok == AutomataGyartasHiba) {
           db.rollback();
+          FigyelmeztetoUzenet(gyartasUzenet);
           return 0;
         }
       }

@@ -504,14 +504,24 @@ void TTorzsfoForm::hivatkozottTorles(int id) {
                              : kHivatkozott);
 }
 
+// The row is locked first: a save that uses it holds it until it ends, and
+// the references are read once that save's lines are there.
 void TTorzsfoForm::torles(int id) {
   const QString feltetel = termekdijLista() ? QStringLiteral(" where id=?") : QStringLiteral(" where id=? and alapertelmezett is null");
+  bool hivatkozva = false;
   if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+        q.ExecSQL(QStringLiteral("select id from ") + m_lista->TablaNev() + QStringLiteral(" where id=? for update"),
+                  {id});
+        hivatkozva = hivatkozott(id);
+        if (hivatkozva)
+          return;
         if (m_lista->TorlesMellett)
           m_lista->TorlesMellett(q, id);
         q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + feltetel, {id});
       }))
     FigyelmeztetoUzenet(QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!"));
+  else if (hivatkozva)
+    hivatkozottTorles(id);
 }
 
 bool TTorzsfoForm::hivatkozott(int id) const {
@@ -531,10 +541,7 @@ void TTorzsfoForm::TorlesActExecute() {
   const int id = AktualisID();
   if (!torlesElott(id))
     return;
-  if (hivatkozott(id))
-    hivatkozottTorles(id);
-  else
-    torles(id);
+  torles(id);
   valtozasUtan();
   GenerateQuery();
   SorKivalasztas(id);

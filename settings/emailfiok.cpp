@@ -26,28 +26,27 @@ void EmailErtekIras(const QString& nev, const QString& utotag, const QString& er
   RegistryIr(true, EmailSzekcio, nev + utotag, ertek);
 }
 
-namespace {
-
-QString jelszoKotes(const QString& utotag) { return EmailSzekcio + QStringLiteral("/Jelszó") + utotag; }
-
-}  // namespace
+QString EmailJelszoKotes(const QString& utotag) { return EmailSzekcio + QStringLiteral("/Jelszó") + utotag; }
 
 QString EmailJelszoTarolas(const QString& jelszo, const QString& utotag) {
-  const TitokEredmeny e = TitokElrejtes(jelszo, jelszoKotes(utotag));
+  const TitokEredmeny e = TitokElrejtes(jelszo, EmailJelszoKotes(utotag));
   return e.sikeres ? e.ertek : QString();
 }
 
-bool EmailJelszoFeltaras(const QString& tarolt, const QString& utotag, QString& jelszo) {
-  const TitokEredmeny e = TitokFeltaras(tarolt, jelszoKotes(utotag));
-  if (!e.sikeres)
+bool EmailJelszoFeltaras(const QString& tarolt, const QString& utotag, QString& jelszo, QString* hiba) {
+  const TitokEredmeny e = TitokFeltaras(tarolt, EmailJelszoKotes(utotag));
+  if (!e.sikeres) {
+    if (hiba)
+      *hiba = e.hiba;
     return false;
+  }
   jelszo = e.ertek;
   return true;
 }
 
 TitkositatlanTitok EmailJelszoAtalakitando() {
   const QString u = EmailUtotag();
-  return {EmailErtek(QStringLiteral("Jelszó"), u, QString()), jelszoKotes(u), JelszoVisszaallitas,
+  return {EmailErtek(QStringLiteral("Jelszó"), u, QString()), EmailJelszoKotes(u), JelszoVisszaallitas,
           [u](const QString& ertek) { EmailErtekIras(QStringLiteral("Jelszó"), u, ertek); }};
 }
 

@@ -72,3 +72,9 @@ int SzamlaTeszt::Tetel(double mennyiseg, double netto, const QString& kapcsolat)
          {mennyiseg, netto / mennyiseg, netto, netto * 0.27, netto * 1.27});
   return q.AsInteger(QStringLiteral("id"));
 }
+
+QString SzamlaTeszt::Szoveg(const QString& sql, const QVariantList& ertekek) {
+  Lekerdezes q(MainConnection);
+  q.Open(sql, ertekek);
+  return q.Eof() ? QString() : q.Ertek(q.Rekord().fieldName(0)).toString();
+}
