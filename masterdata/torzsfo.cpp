@@ -429,12 +429,16 @@ bool TTorzsfoForm::szerkesztheto() const {
   return m_lista && (termekdijLista() ? bool(TorzsSzolgaltatasok().TermekdijForm) : bool(m_lista->Panel));
 }
 
+// A new item may be the first data of the product-fee module, whose
+// statement menu the main window then shows.
 void TTorzsfoForm::termekdijSzerkesztes(int id) {
-  std::unique_ptr<TAdatlapForm> ablak = TorzsSzolgaltatasok().TermekdijForm(id);
-  if (!ablak || ModalMutat(ablak.get()) != QDialog::Accepted)
+  const int mentett = TorzsSzolgaltatasok().TermekdijForm(id, this);
+  if (mentett == 0)
     return;
   GenerateQuery();
-  SorKivalasztas(ablak->MentettID);
+  SorKivalasztas(mentett);
+  if (id == 0 && FoablakFrissitok().TermekdijMenuOnOff)
+    FoablakFrissitok().TermekdijMenuOnOff();
 }
 
 void TTorzsfoForm::UjActExecute() {
