@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QtCore/qtestsupport_core.h>
 
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
@@ -64,4 +65,16 @@ QStringList NavPeer::BekuldottSzamlak() const {
     if (o.contains(QStringLiteral("tranzakcio")) && o.value(QStringLiteral("operacio")).toString() != QLatin1String("ANNUL"))
       szamok << o.value(QStringLiteral("szamlaszam")).toString();
   return szamok;
+}
+
+QStringList NavPeer::Tranzakciok(const QString& szam, const QString& operacio) const {
+  QStringList azonositok;
+  for (const QJsonObject& o : Naplo())
+    if (o.value(QStringLiteral("szamlaszam")).toString() == szam && o.value(QStringLiteral("operacio")).toString() == operacio)
+      azonositok << o.value(QStringLiteral("tranzakcio")).toString();
+  return azonositok;
+}
+
+bool NavPeer::TranzakciokraVar(const QString& szam, const QString& operacio, int db) const {
+  return QTest::qWaitFor([&] { return Tranzakciok(szam, operacio).size() >= db; }, 10000);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common/cegtitok.h"
 #include "common/cimblokk.h"
 #include "common/qvik.h"
 #include "platform/registry/registry.h"
@@ -142,7 +143,8 @@ TEST_F(CimadatokTeszt, TaxNumberQuestionsAndCheck) {
     SCOPED_TRACE(e.adoszam);
     Sql(MainConnection, QStringLiteral("delete from BEALLITASOK where CIM='NAVONLINE-USER'"));
     if (e.navUser)
-      ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"), QStringLiteral("tesztuser")));
+      ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"),
+                              CegTitokElrejtes(QStringLiteral("NAVONLINE-USER"), QStringLiteral("tesztuser")).ertek));
     ablak->CegesBeallBtnClick();
     kitoltes();
     lap->EditAdoszam->setText(QString::fromLatin1(e.adoszam));
