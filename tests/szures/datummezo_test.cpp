@@ -5,6 +5,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <memory>
 
 #include "common/szuresablakkeret.h"
 #include "platform/ui/datummezo.h"
@@ -32,14 +33,25 @@ void gepeles(QDateEdit* mezo, const QString& szoveg) {
 
 }  // namespace
 
-class DatumMezoTeszt : public SzuresCegTeszt {};
+// The filter dialog with one date range, shown and active.
+class DatumMezoTeszt : public SzuresCegTeszt {
+ protected:
+  void SetUp() override {
+    SzuresCegTeszt::SetUp();
+    szuro = std::make_unique<TeljesitesSzures>();
+    szuro->show();
+    QApplication::setActiveWindow(szuro.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(szuro.get()));
+  }
+  void TearDown() override {
+    szuro.reset();
+    SzuresCegTeszt::TearDown();
+  }
+  std::unique_ptr<TeljesitesSzures> szuro;
+};
 
 TEST_F(DatumMezoTeszt, TypedDatesAreReadInTheHungarianForms) {
-  TeljesitesSzures szuro;
-  szuro.show();
-  QApplication::setActiveWindow(&szuro);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&szuro));
-  QDateEdit* tol = szuro.Teljesites.Tol;
+  QDateEdit* tol = szuro->Teljesites.Tol;
   struct Eset {
     const char* gepelt;
     QDate datum;
@@ -66,18 +78,14 @@ TEST_F(DatumMezoTeszt, TypedDatesAreReadInTheHungarianForms) {
   gepeles(tol, QStringLiteral("2026.12.24."));
   QTest::keyClick(tol, Qt::Key_Return);
   QStringList where, leiras;
-  ASSERT_TRUE(TSzuresAblakKeret::DatumFeltetel(where, leiras, szuro.Teljesites, QStringLiteral("sz.teljesites"),
+  ASSERT_TRUE(TSzuresAblakKeret::DatumFeltetel(where, leiras, szuro->Teljesites, QStringLiteral("sz.teljesites"),
                                                QStringLiteral("a teljesítés")));
   EXPECT_TRUE(where.join(QLatin1Char(' ')).contains(QStringLiteral("'2026-12-24'")));
   EXPECT_TRUE(leiras.join(QLatin1Char(' ')).contains(QStringLiteral("2026.12.24.")));
 }
 
 TEST_F(DatumMezoTeszt, UnreadableDatesAreRefusedAndKeepTheFocus) {
-  TeljesitesSzures szuro;
-  szuro.show();
-  QApplication::setActiveWindow(&szuro);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&szuro));
-  QDateEdit* tol = szuro.Teljesites.Tol;
+  QDateEdit* tol = szuro->Teljesites.Tol;
   struct Eset {
     const char* gepelt;
     Qt::Key billentyu;
@@ -106,11 +114,7 @@ TEST_F(DatumMezoTeszt, UnreadableDatesAreRefusedAndKeepTheFocus) {
 }
 
 TEST_F(DatumMezoTeszt, TheCalendarOfAnEmptyFieldOpensAtToday) {
-  TeljesitesSzures szuro;
-  szuro.show();
-  QApplication::setActiveWindow(&szuro);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&szuro));
-  QDateEdit* ig = szuro.Teljesites.Ig;
+  QDateEdit* ig = szuro->Teljesites.Ig;
   const auto naptarNyitas = [ig] { QTest::mouseClick(ig, Qt::LeftButton, {}, QPoint(ig->width() - 6, ig->height() / 2)); };
   naptarNyitas();
   QCalendarWidget* naptar = ig->calendarWidget();
