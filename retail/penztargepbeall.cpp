@@ -201,7 +201,7 @@ void TPenztargepBeallForm::felepites() {
   // A footer line of the register (32 characters) fits without wrapping.
   LablecMemo->setMinimumWidth(betu.horizontalAdvance(QString(34, QLatin1Char('M'))) +
                               LablecMemo->verticalScrollBar()->sizeHint().width());
-  LablecMemo->setFixedHeight(betu.lineSpacing() * 8 + 12);
+  LablecMemo->setFixedHeight(betu.lineSpacing() * 6 + 12);
   GyujtokodokMemo = memo(BeallGroupBASENEON, "GyujtokodokMemo", true);
   GyujtokodokMemo->setFixedHeight(LablecMemo->height());
   GyujtokodokMemo->setContextMenuPolicy(Qt::CustomContextMenu);
