@@ -15,8 +15,8 @@
 #include <QtGlobal>
 
 inline const QString PenztargepSzekcio = QStringLiteral("Penztargep");
-// The namespace line the registers expect before every command.
-// TODO(register): confirm the text on each supported model.
+// The namespace line the registers expect before every command; its text
+// is still to be confirmed on each supported model.
 inline const QString PenztargepNevterFejlec = QStringLiteral("urn:aee:protocol:penztargep:1.0");
 
 // The supported models as the settings window lists them.

@@ -173,9 +173,11 @@ TEST_F(PenztargepKuldes, CounterSaleBeforeAndAfterItsSave) {
   PenztargepNyugtaNyomtatas(Nyugta(), true);
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Üsse be kézzel az eladást a pénztárgépbe (többféle ÁFA kulcs "
                                                         "esetén ÁFA-gyűjtők szerint)!")});
+  // A failure text is never sent to the register.
   Ui().torles();
   PenztargepNyugtaNyomtatas(Nyugta(), false);
   EXPECT_EQ(Ui().szovegek().last(), kKezzel);
+  EXPECT_TRUE(Ui().kerdesek.empty());
   Tetelek({});
   EXPECT_EQ(PenztargepNyugtaEllenorzes(Nyugta()), TPenztargepEllenorzes::Rendben);
   Ui().torles();
