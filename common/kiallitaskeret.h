@@ -60,6 +60,18 @@ struct TKiallitasBeallitas {
   QString UjPartnerFelirat; // "Új vevő [F2]"
   QString FelsoMegjegyzesFelirat;
   QString AlsoMegjegyzesFelirat;
+  // The issuer block with its supplier profiles and the company's address
+  // check; the rate field; the two language choices.
+  bool KiallitoBlokk = true;
+  bool ArfolyamMezo = true;
+  bool Nyelvek = true;
+  // The partner's data text under its name.
+  bool UgyfelAdatokMezo = true;
+  // The header columns of the two comments (an empty lower one: no lower
+  // comment) and whether they are kept as rich text or plain text.
+  QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
+  QString AlsoMegjegyzesMezo = QStringLiteral("ALSOMEGJEGYZES");
+  bool MegjegyzesRtf = true;
   // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...).
   QString VtszBeallitas;
   QString CikkszamBeallitas;
