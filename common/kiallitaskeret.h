@@ -72,7 +72,10 @@ struct TKiallitasBeallitas {
   QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
   QString AlsoMegjegyzesMezo = QStringLiteral("ALSOMEGJEGYZES");
   bool MegjegyzesRtf = true;
-  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...).
+  // Lines without a product (TERMEKID 0) drawn in the "GridTörölt" colour.
+  bool AzonositatlanTetelSzin = false;
+  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...);
+  // without one the column stays as the grid's columns list it.
   QString VtszBeallitas;
   QString CikkszamBeallitas;
   QString TermekkodBeallitas;
