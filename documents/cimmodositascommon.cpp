@@ -47,25 +47,157 @@ QString kotojelNelkul(const QString& s) { return QString(s).remove(QLatin1Char('
 
 }  // namespace
 
+// ---- the billing fields ----
+
+TSzamlazasiCimMezok::TSzamlazasiCimMezok(QWidget* szulo, QFormLayout* urlap) : QObject(szulo) {
+  EditSZLAORSZAG = mezo(szulo, QStringLiteral("EditSZLAORSZAG"), 40);
+  EditSZLAIRSZ = mezo(szulo, QStringLiteral("EditSZLAIRSZ"), 10);
+  EditSZLAVAROS = mezo(szulo, QStringLiteral("EditSZLAVAROS"), 40);
+  EditSZLACIM = mezo(szulo, QStringLiteral("EditSZLACIM"), 100);
+  EditADOSZAM = mezo(szulo, QStringLiteral("EditADOSZAM"), 20);
+  EditEUAdoszam = mezo(szulo, QStringLiteral("EditEUAdoszam"), 20);
+  urlap->addRow(QStringLiteral("Ország:"), EditSZLAORSZAG);
+  urlap->addRow(QStringLiteral("Irányítószám:"), EditSZLAIRSZ);
+  urlap->addRow(QStringLiteral("Város:"), EditSZLAVAROS);
+  urlap->addRow(QStringLiteral("Cím:"), EditSZLACIM);
+  urlap->addRow(QStringLiteral("Adószám:"), EditADOSZAM);
+  urlap->addRow(QStringLiteral("EU adószám:"), EditEUAdoszam);
+  CBMaganszemely = new QCheckBox(QStringLiteral("A vevő magánszemély"), szulo);
+  CBMaganszemely->setObjectName(QStringLiteral("CBMaganszemely"));
+  connect(CBMaganszemely, &QCheckBox::clicked, this, &TSzamlazasiCimMezok::CBMaganszemelyClick);
+  for (QLineEdit* m : {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam})
+    m->installEventFilter(this);
+}
+
+void TSzamlazasiCimMezok::CBMaganszemelyClick() {
+  const bool magan = CBMaganszemely->isChecked();
+  if (magan) {
+    EditADOSZAM->setText(QStringLiteral("-"));
+    EditEUAdoszam->clear();
+  }
+  for (QLineEdit* m : {EditADOSZAM, EditEUAdoszam}) {
+    m->setEnabled(!magan);
+    m->setStyleSheet(magan ? QStringLiteral("background-color: silver;") : QString());
+  }
+}
+
+void TSzamlazasiCimMezok::Tisztitas() {
+  for (QLineEdit* m : {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam})
+    m->setText(SortoresekSzokozre(m->text()).trimmed());
+}
+
+bool TSzamlazasiCimMezok::AdoszamRendben(const QString& uzenet) {
+  if (CBMaganszemely->isChecked() || EditADOSZAM->text() != QLatin1String("-"))
+    return true;
+  FigyelmeztetoUzenet(uzenet);
+  EditADOSZAM->setFocus();
+  return false;
+}
+
+bool TSzamlazasiCimMezok::eventFilter(QObject* o, QEvent* e) {
+  auto* m = qobject_cast<QLineEdit*>(o);
+  if (m && e->type() == QEvent::FocusIn) {
+    m_belepesi.insert(o, m->text().trimmed());
+  } else if (m && e->type() == QEvent::FocusOut) {
+    const QString most = m->text().trimmed();
+    const QString belepesi = m_belepesi.value(o);
+    const bool valtozott = m == EditSZLAIRSZ ? most != belepesi : most.compare(belepesi, Qt::CaseInsensitive) != 0;
+    m_belepesi.insert(o, most);
+    if (m == EditSZLAIRSZ)
+      irszKilepes(valtozott);
+    else if (m == EditSZLAVAROS)
+      varosKilepes();
+    else if (m == EditADOSZAM)
+      adoszamKilepes(valtozott);
+    emit Elhagyva(m, valtozott);
+  }
+  return QObject::eventFilter(o, e);
+}
+
+void TSzamlazasiCimMezok::irszKilepes(bool valtozott) {
+  const QString irsz = EditSZLAIRSZ->text().trimmed();
+  if (irsz.isEmpty() || !valtozott || !MagyarorszagE(EditSZLAORSZAG->text()))
+    return;
+  const QString varos = IranyitoszamVarosa(irsz);
+  if (!varos.isEmpty())
+    EditSZLAVAROS->setText(varos);
+}
+
+void TSzamlazasiCimMezok::varosKilepes() {
+  if (EditSZLAVAROS->text().trimmed().isEmpty() || !EditSZLAIRSZ->text().trimmed().isEmpty())
+    return;
+  EditSZLAIRSZ->setText(VarosIranyitoszama(EditSZLAVAROS->text().trimmed()));
+}
+
+// The taxpayer query fills a wholly blank address (or, given a blank name,
+// the name's record) and completes an 8-digit tax number.
+void TSzamlazasiCimMezok::adoszamKilepes(bool valtozott) {
+  if (!valtozott)
+    return;
+  if (EditADOSZAM->text() == QLatin1String("-") && !CBMaganszemely->isHidden() &&
+      !CBMaganszemely->isChecked()) {
+    CBMaganszemely->setChecked(true);
+    CBMaganszemelyClick();
+    emit MaganszemelyBejelolve();
+    return;
+  }
+  TAdoszambolCimAdatok a{EditADOSZAM->text(), AdozoNev, EditSZLAORSZAG->text(), EditSZLAIRSZ->text(),
+                         EditSZLAVAROS->text(), EditSZLACIM->text()};
+  const QString eredmeny = AdoszambolCimkitoltes(a, false);
+  if (eredmeny == QLatin1String("1")) {
+    EditADOSZAM->setText(a.Adoszam);
+    EditSZLAORSZAG->setText(a.Orszag);
+    EditSZLAIRSZ->setText(a.Irsz);
+    EditSZLAVAROS->setText(a.Varos);
+    EditSZLACIM->setText(a.Cim);
+    m_belepesi.insert(EditADOSZAM, a.Adoszam.trimmed());
+    emit AdozoAtveve();
+  }
+  if (!eredmeny.isEmpty())
+    EditADOSZAM->setFocus();
+}
+
+bool PartnerCimAdatokSzinkronizalasa(int partnerId, int buildno, const QList<std::pair<QString, QString>>& ertekek) {
+  if (BuildnoLekerdezes(MainConnection, partnerId, QStringLiteral("UGYFEL")) == -1) {
+    FigyelmeztetoUzenet(QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem lehetséges, mert az "
+                                       "ügyfelet egy másik felhasználó törölte a rendszerből!"));
+    return false;
+  }
+  QStringList beallitas;
+  QVariantList parameterek;
+  for (const auto& [oszlop, ertek] : ertekek) {
+    beallitas << oszlop + QStringLiteral("=?");
+    parameterek << ertek;
+  }
+  int sorok = 0;
+  const bool sikerult = HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
+    sorok = q.ExecSQL(QStringLiteral("update UGYFEL set ") + beallitas.join(QStringLiteral(", ")) +
+                          QStringLiteral(", BUILDNO=BUILDNO+1 where ID=? and BUILDNO=?"),
+                      parameterek << partnerId << buildno);
+  });
+  if (sikerult && sorok == 1)
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem sikerült, próbálja újra!"));
+  return false;
+}
+
+// ---- the document address editor ----
+
 TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CimModositasCommonForm"));
   setWindowTitle(QStringLiteral("Cím adatok"));
   auto* l = new QVBoxLayout(this);
   FejFelirat = FejFeliratKeszites(this, l, windowTitle());
   auto* f = new QFormLayout;
-  EditSZLAORSZAG = mezo(this, QStringLiteral("EditSZLAORSZAG"), 40);
-  EditSZLAIRSZ = mezo(this, QStringLiteral("EditSZLAIRSZ"), 10);
-  EditSZLAVAROS = mezo(this, QStringLiteral("EditSZLAVAROS"), 40);
-  EditSZLACIM = mezo(this, QStringLiteral("EditSZLACIM"), 100);
-  EditADOSZAM = mezo(this, QStringLiteral("EditADOSZAM"), 20);
-  EditEUAdoszam = mezo(this, QStringLiteral("EditEUAdoszam"), 20);
+  Cim = new TSzamlazasiCimMezok(this, f);
+  EditSZLAORSZAG = Cim->EditSZLAORSZAG;
+  EditSZLAIRSZ = Cim->EditSZLAIRSZ;
+  EditSZLAVAROS = Cim->EditSZLAVAROS;
+  EditSZLACIM = Cim->EditSZLACIM;
+  EditADOSZAM = Cim->EditADOSZAM;
+  EditEUAdoszam = Cim->EditEUAdoszam;
+  CBMaganszemely = Cim->CBMaganszemely;
   EditSZLACIM->setMinimumWidth(380);
-  f->addRow(QStringLiteral("Ország:"), EditSZLAORSZAG);
-  f->addRow(QStringLiteral("Irányítószám:"), EditSZLAIRSZ);
-  f->addRow(QStringLiteral("Város:"), EditSZLAVAROS);
-  f->addRow(QStringLiteral("Cím:"), EditSZLACIM);
-  f->addRow(QStringLiteral("Adószám:"), EditADOSZAM);
-  f->addRow(QStringLiteral("EU adószám:"), EditEUAdoszam);
   l->addLayout(f);
   MemoFentCimke =
       new QLabel(QStringLiteral("Egyéb tetszőleges adat a címzés felett (pl. a cég neve idegen nyelven)"), this);
@@ -75,8 +207,6 @@ TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(pare
   l->addWidget(new QLabel(QStringLiteral("Egyéb tetszőleges adat a címzés alatt"), this));
   MemoLent = memo(this, QStringLiteral("MemoLent"));
   l->addWidget(MemoLent, 1);
-  CBMaganszemely = new QCheckBox(QStringLiteral("A vevő magánszemély"), this);
-  CBMaganszemely->setObjectName(QStringLiteral("CBMaganszemely"));
   CBPartnerupdate = new QCheckBox(
       QStringLiteral("Partnernyilvántartásban szereplő adatok frissítése a fenti adatokkal (cím és adószámok)"), this);
   CBPartnerupdate->setObjectName(QStringLiteral("CBPartnerupdate"));
@@ -86,14 +216,14 @@ TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(pare
   RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
   RendbenBtn->setText(QStringLiteral("&Rendben"));
   connect(RendbenBtn, &QPushButton::clicked, this, &TCimModositasCommonForm::RendbenActExecute);
-  connect(CBMaganszemely, &QCheckBox::clicked, this, &TCimModositasCommonForm::CBMaganszemelyClick);
+  connect(Cim, &TSzamlazasiCimMezok::MaganszemelyBejelolve, this, [this] { MemoLent->setFocus(); });
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F1), this, [this] {
     if (FoablakFrissitok().SugoTema)
       FoablakFrissitok().SugoTema(CimTipus == QLatin1String("V") ? QStringLiteral("cimmodositas-vevo.htm")
                                                                 : QStringLiteral("cimmodositas-kiallito.htm"));
   });
-  for (QWidget* w : std::initializer_list<QWidget*>{EditSZLAIRSZ, EditSZLAVAROS, EditADOSZAM, MemoFent, MemoLent})
+  for (QWidget* w : std::initializer_list<QWidget*>{MemoFent, MemoLent})
     w->installEventFilter(this);
 }
 
@@ -119,7 +249,7 @@ void TCimModositasCommonForm::FormShow() {
   MemoFent->setVisible(!vevo);
   CBMaganszemely->setVisible(vevo);
   CBMaganszemely->setChecked(vevo && EditADOSZAM->text().trimmed() == QLatin1String("-"));
-  CBMaganszemelyClick();
+  Cim->CBMaganszemelyClick();
   CBPartnerupdate->setVisible(vevo && PartnerID > 0);
   CBPartnerupdate->setChecked(false);
   if (!CBPartnerupdate->isHidden())
@@ -132,86 +262,13 @@ void TCimModositasCommonForm::FormShow() {
     (vevo ? MemoLent : MemoFent)->setFocus();
 }
 
-void TCimModositasCommonForm::CBMaganszemelyClick() {
-  const bool magan = CBMaganszemely->isChecked();
-  if (magan) {
-    EditADOSZAM->setText(QStringLiteral("-"));
-    EditEUAdoszam->clear();
-  }
-  for (QLineEdit* m : {EditADOSZAM, EditEUAdoszam}) {
-    m->setEnabled(!magan);
-    m->setStyleSheet(magan ? QStringLiteral("background-color: silver;") : QString());
-  }
-}
-
 bool TCimModositasCommonForm::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress && (o == MemoFent || o == MemoLent) &&
       static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
     reject();
     return true;
   }
-  if (e->type() == QEvent::FocusIn) {
-    if (o == EditSZLAIRSZ)
-      m_irsz = EditSZLAIRSZ->text().trimmed();
-    else if (o == EditADOSZAM)
-      m_adoszam = EditADOSZAM->text();
-  } else if (e->type() == QEvent::FocusOut) {
-    if (o == EditSZLAIRSZ)
-      EditSZLAIRSZExit();
-    else if (o == EditSZLAVAROS)
-      EditSZLAVAROSExit();
-    else if (o == EditADOSZAM)
-      EditADOSZAMExit();
-  }
   return QDialog::eventFilter(o, e);
-}
-
-void TCimModositasCommonForm::EditSZLAIRSZExit() {
-  const QString irsz = EditSZLAIRSZ->text().trimmed();
-  if (irsz.isEmpty() || irsz == m_irsz || !MagyarorszagE(EditSZLAORSZAG->text()))
-    return;
-  m_irsz = irsz;
-  const QString varos = IranyitoszamVarosa(irsz);
-  if (!varos.isEmpty())
-    EditSZLAVAROS->setText(varos);
-}
-
-void TCimModositasCommonForm::EditSZLAVAROSExit() {
-  if (EditSZLAVAROS->text().trimmed().isEmpty() || !EditSZLAIRSZ->text().trimmed().isEmpty())
-    return;
-  EditSZLAIRSZ->setText(VarosIranyitoszama(EditSZLAVAROS->text().trimmed()));
-}
-
-void TCimModositasCommonForm::EditADOSZAMExit() {
-  const QString adoszam = EditADOSZAM->text();
-  if (adoszam.toUpper() == m_adoszam.toUpper())
-    return;
-  m_adoszam = adoszam;
-  if (adoszam == QLatin1String("-") && !CBMaganszemely->isHidden() && !CBMaganszemely->isChecked()) {
-    CBMaganszemely->setChecked(true);
-    CBMaganszemelyClick();
-    MemoLent->setFocus();
-    return;
-  }
-  adoszamLekerdezes();
-}
-
-// The taxpayer query fills a wholly blank address (the name "-" is never
-// blank here) and completes an 8-digit tax number.
-void TCimModositasCommonForm::adoszamLekerdezes() {
-  TAdoszambolCimAdatok a{EditADOSZAM->text(), QStringLiteral("-"), EditSZLAORSZAG->text(), EditSZLAIRSZ->text(),
-                         EditSZLAVAROS->text(), EditSZLACIM->text()};
-  const QString eredmeny = AdoszambolCimkitoltes(a, false);
-  if (eredmeny == QLatin1String("1")) {
-    EditADOSZAM->setText(a.Adoszam);
-    EditSZLAORSZAG->setText(a.Orszag);
-    EditSZLAIRSZ->setText(a.Irsz);
-    EditSZLAVAROS->setText(a.Varos);
-    EditSZLACIM->setText(a.Cim);
-    m_adoszam = a.Adoszam;
-  }
-  if (!eredmeny.isEmpty())
-    EditADOSZAM->setFocus();
 }
 
 bool TCimModositasCommonForm::kotelezo(QLineEdit* mezo, const QString& uzenet) {
@@ -238,8 +295,7 @@ bool TCimModositasCommonForm::szabadSorokEllenorzes() {
 
 bool TCimModositasCommonForm::RendbenActExecute() {
   RendbenBtn->setFocus();
-  for (QLineEdit* m : {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam})
-    m->setText(SortoresekSzokozre(m->text()).trimmed());
+  Cim->Tisztitas();
   const bool kiallito = CimTipus != QLatin1String("V");
   if ((kiallito && !kotelezo(EditSZLAORSZAG, QStringLiteral("Kérem, adja meg az országot!"))) ||
       !kotelezo(EditSZLAIRSZ, QStringLiteral("Kérem, adja meg az irányítószámot!")) ||
@@ -253,39 +309,19 @@ bool TCimModositasCommonForm::RendbenActExecute() {
   }
   if (!szabadSorokEllenorzes())
     return false;
-  if (!kiallito && !CBMaganszemely->isChecked() && EditADOSZAM->text() == QLatin1String("-")) {
-    FigyelmeztetoUzenet(QStringLiteral("Cég esetén adja meg az adószámot vagy hagyja üresen az adószám mezőt!\rMagánszemély "
-                                       "esetén jelölje be a képernyő bal alsó sarkában, hogy a partner magánszemély!"));
-    EditADOSZAM->setFocus();
+  if (!kiallito && !Cim->AdoszamRendben(QStringLiteral("Cég esetén adja meg az adószámot vagy hagyja üresen az adószám "
+                                                       "mezőt!\rMagánszemély esetén jelölje be a képernyő bal alsó "
+                                                       "sarkában, hogy a partner magánszemély!")))
     return false;
-  }
-  if (!CBPartnerupdate->isHidden() && CBPartnerupdate->isChecked() && !PartnerCimAdatokSzinkronizalasa())
+  if (!CBPartnerupdate->isHidden() && CBPartnerupdate->isChecked() &&
+      !PartnerCimAdatokSzinkronizalasa(
+          PartnerID, m_partnerBuildno,
+          {{QStringLiteral("SZLAORSZAG"), EditSZLAORSZAG->text()}, {QStringLiteral("SZLAIRSZ"), EditSZLAIRSZ->text()},
+           {QStringLiteral("SZLAVAROS"), EditSZLAVAROS->text()}, {QStringLiteral("SZLACIM"), EditSZLACIM->text()},
+           {QStringLiteral("ADOSZAM"), EditADOSZAM->text()}, {QStringLiteral("EUADOSZAM"), EditEUAdoszam->text()}}))
     return false;
   accept();
   return true;
-}
-
-// One update guarded by the partner's BUILDNO read when the editor opened:
-// a change made meanwhile on another workstation is not overwritten.
-bool TCimModositasCommonForm::PartnerCimAdatokSzinkronizalasa() {
-  const QString sikertelen =
-      QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem sikerült, próbálja újra!");
-  if (BuildnoLekerdezes(MainConnection, PartnerID, QStringLiteral("UGYFEL")) == -1) {
-    FigyelmeztetoUzenet(QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem lehetséges, mert az "
-                                       "ügyfelet egy másik felhasználó törölte a rendszerből!"));
-    return false;
-  }
-  int sorok = 0;
-  const bool sikerult = HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
-    sorok = q.ExecSQL(QStringLiteral("update UGYFEL set SZLAORSZAG=?, SZLAIRSZ=?, SZLAVAROS=?, SZLACIM=?, ADOSZAM=?, "
-                                     "EUADOSZAM=?, BUILDNO=BUILDNO+1 where ID=? and BUILDNO=?"),
-                      {EditSZLAORSZAG->text(), EditSZLAIRSZ->text(), EditSZLAVAROS->text(), EditSZLACIM->text(),
-                       EditADOSZAM->text(), EditEUAdoszam->text(), PartnerID, m_partnerBuildno});
-  });
-  if (sikerult && sorok == 1)
-    return true;
-  FigyelmeztetoUzenet(sikertelen);
-  return false;
 }
 
 bool CimModositasAblak(TCimAblakAdatok& a) {

@@ -3,13 +3,72 @@
 // ("V") block, with the check of its parts and the customer's write-back
 // into the partner register.
 #include <QDialog>
+#include <QHash>
+#include <QList>
+#include <utility>
 
 class QCheckBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct TCimAblakAdatok;
+
+// A customer's billing address and tax numbers with the private-person box,
+// as the address editors keep them: a changed Hungarian postal code gives
+// its city, a city without postal code gives its code, "-" typed as tax
+// number ticks the box, another changed tax number goes to the taxpayer
+// query.
+class TSzamlazasiCimMezok : public QObject {
+  Q_OBJECT
+ public:
+  // The edits go into the form under their labels; the box is the caller's
+  // to place.
+  TSzamlazasiCimMezok(QWidget* szulo, QFormLayout* urlap);
+
+  QLineEdit* EditSZLAORSZAG;
+  QLineEdit* EditSZLAIRSZ;
+  QLineEdit* EditSZLAVAROS;
+  QLineEdit* EditSZLACIM;
+  QLineEdit* EditADOSZAM;
+  QLineEdit* EditEUAdoszam;
+  QCheckBox* CBMaganszemely;
+  // The name handed to the taxpayer query; "-" never lets it fill a name.
+  QString AdozoNev = QStringLiteral("-");
+
+  // Ticked: the tax number "-", no EU tax number, both disabled.
+  void CBMaganszemelyClick();
+  // Line breaks become blanks; every edit is trimmed.
+  void Tisztitas();
+  // "-" as tax number with the box off: the message, the tax number gets
+  // the focus, false.
+  bool AdoszamRendben(const QString& uzenet);
+
+ signals:
+  // An edit was left after its rule; changed: its trimmed text differs
+  // from the one at entry (letter case aside, postal codes exactly).
+  void Elhagyva(QLineEdit* mezo, bool valtozott);
+  // "-" typed as tax number ticked the box.
+  void MaganszemelyBejelolve();
+  // The taxpayer query's address and number were taken over.
+  void AdozoAtveve();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void irszKilepes(bool valtozott);
+  void varosKilepes();
+  void adoszamKilepes(bool valtozott);
+  QHash<QObject*, QString> m_belepesi;
+};
+
+// Writes the values (column, text) into the partner's record in one update
+// while its BUILDNO is the one read, raising it. A partner deleted or changed
+// meanwhile is left alone with the message; false then.
+bool PartnerCimAdatokSzinkronizalasa(int partnerId, int buildno,
+                                     const QList<std::pair<QString, QString>>& ertekek);
 
 class TCimModositasCommonForm : public QDialog {
   Q_OBJECT
@@ -31,12 +90,12 @@ class TCimModositasCommonForm : public QDialog {
   QPlainTextEdit* MemoLent;
   QCheckBox* CBMaganszemely;
   QCheckBox* CBPartnerupdate;
+  TSzamlazasiCimMezok* Cim;
   QPushButton* RendbenBtn;
   QPushButton* MegseBtn;
 
   // Runs the checks and the partner write-back; closes with OK on success.
   bool RendbenActExecute();
-  void CBMaganszemelyClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -44,16 +103,9 @@ class TCimModositasCommonForm : public QDialog {
 
  private:
   void FormShow();
-  void EditSZLAIRSZExit();
-  void EditSZLAVAROSExit();
-  void EditADOSZAMExit();
-  void adoszamLekerdezes();
   bool szabadSorokEllenorzes();
-  bool PartnerCimAdatokSzinkronizalasa();
   bool kotelezo(QLineEdit* mezo, const QString& uzenet);
 
-  QString m_irsz;
-  QString m_adoszam;
   int m_partnerBuildno = 0;
   bool m_megnyitva = false;
 };
