@@ -843,6 +843,24 @@ void TKiallitasKeret::OnExitFigyelo() {
 
 // ---- the save chain ----
 
+void TKiallitasKeret::MentesFuttatas(const std::function<bool()>& mentes, const std::function<void()>& elutasitva) {
+  if (!isEnabled())
+    return;
+  MentesBtn->setFocus();
+  setEnabled(false);
+  const bool mentve = mentes();
+  setEnabled(true);
+  if (mentve) {
+    AzonnaliBezarasKert = true;
+    accept();
+    return;
+  }
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+  elutasitva();
+}
+
 int TKiallitasKeret::VeglegesMentes(const std::function<bool(int)>& ellenorzes,
                                     const std::function<int(Lekerdezes&)>& iras,
                                     const std::function<void(TKiallitasMentes&)>& mentesUtan) {

@@ -181,6 +181,11 @@ class TKiallitasKeret : public QDialog {
   virtual void FejMegjelenites();
   // Reopens the lines and stays on the line (by id; -1 the current one).
   void TeteladatokFrissitese(int id = -1);
+  // After the line editor posted the line (0: none) or, in continuous
+  // entry, lines: the deposit-fee lines of its product (of all lines) with
+  // the warning for a deposit-fee product added by hand, then the lines and
+  // totals anew on that line.
+  void TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId);
   // Recomputes the totals and the footer unless they are suspended.
   void CalcOsszesen();
   // The footer's text under the column.
@@ -213,6 +218,10 @@ class TKiallitasKeret : public QDialog {
   // The stored document; 0 = nothing saved. Once set the window is
   // finished and saves nothing again.
   int MentettID = 0;
+  // "&Mentés" of a document kind: the save runs with the window disabled;
+  // saved, the window closes with OK; refused, the window shows the
+  // working copy again and `elutasitva` points at the reason.
+  void MentesFuttatas(const std::function<bool()>& mentes, const std::function<void()>& elutasitva);
   // The save chain's final part through the save unit: while nothing is
   // saved, the attempts; before each its checks (a refused check stops
   // without retry), then `iras` writes inside the attempt's transaction (a

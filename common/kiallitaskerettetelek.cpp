@@ -484,6 +484,30 @@ bool TKiallitasKeret::TetelValtoztathato(int id, bool torles) {
 
 bool TKiallitasKeret::Betetdijszamitasmeghivasa(int) { return false; }
 
+void TKiallitasKeret::TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId) {
+  if (folyamatos) {
+    Betetdijszamitasmeghivasa(0);
+  } else {
+    int termek = 0;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select TERMEKID from ") + sqlTabla(d->beallitas.TetelTabla) + QStringLiteral(" where ID = ?"),
+           {sorId});
+    if (!q.Eof())
+      termek = q.AsInteger(QStringLiteral("TERMEKID"));
+    const int betetdij = BetetdijTermekID();
+    if (uj && betetdij > 0 && termek == betetdij)
+      FigyelmeztetoUzenet(QStringLiteral(
+          "FIGYELEM! A betétdíjat jelenleg a program számolja, így nem javasolt kézzel külön rátenni a bizonylatra, "
+          "mivel az a táblázat következő módosulásakor automatikusan el fog tűnni, ha a program azt érzékeli, hogy nem "
+          "tartozik hozzá termék!\r\nAmennyiben mindenképp manuálisan szeretné rátenni a betétdíjat a bizonylatra, úgy "
+          "kapcsolja ki az automatikus felajánlást vagy használjon erre a célra a cikktörzsben egy külön felrögzített "
+          "terméket!"));
+    Betetdijszamitasmeghivasa(termek);
+  }
+  TeteladatokFrissitese(sorId > 0 ? sorId : -1);
+  CalcOsszesen();
+}
+
 void TKiallitasKeret::ModositasExecute() {
   if (TetelSzam() == 0) {
     TetelMeghivas(true, 0);
