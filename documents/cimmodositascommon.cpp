@@ -47,6 +47,30 @@ QString kotojelNelkul(const QString& s) { return QString(s).remove(QLatin1Char('
 
 }  // namespace
 
+// ---- watching edits ----
+
+void TMezoValtozasFigyelo::Figyeles(QLineEdit* mezo, bool pontosan) {
+  m_pontos.insert(mezo, pontosan);
+  mezo->installEventFilter(this);
+}
+
+void TMezoValtozasFigyelo::BelepesiErtek(QLineEdit* mezo, const QString& szoveg) {
+  m_belepesi.insert(mezo, szoveg.trimmed());
+}
+
+bool TMezoValtozasFigyelo::eventFilter(QObject* o, QEvent* e) {
+  auto* m = qobject_cast<QLineEdit*>(o);
+  if (m && e->type() == QEvent::FocusIn) {
+    BelepesiErtek(m, m->text());
+  } else if (m && e->type() == QEvent::FocusOut) {
+    const QString most = m->text().trimmed();
+    const QString belepesi = m_belepesi.value(o);
+    BelepesiErtek(m, most);
+    emit Elhagyva(m, m_pontos.value(o) ? most != belepesi : most.compare(belepesi, Qt::CaseInsensitive) != 0);
+  }
+  return QObject::eventFilter(o, e);
+}
+
 // ---- the billing fields ----
 
 TSzamlazasiCimMezok::TSzamlazasiCimMezok(QWidget* szulo, QFormLayout* urlap) : QObject(szulo) {
@@ -65,8 +89,20 @@ TSzamlazasiCimMezok::TSzamlazasiCimMezok(QWidget* szulo, QFormLayout* urlap) : Q
   CBMaganszemely = new QCheckBox(QStringLiteral("A vevő magánszemély"), szulo);
   CBMaganszemely->setObjectName(QStringLiteral("CBMaganszemely"));
   connect(CBMaganszemely, &QCheckBox::clicked, this, &TSzamlazasiCimMezok::CBMaganszemelyClick);
-  for (QLineEdit* m : {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam})
-    m->installEventFilter(this);
+  m_figyelo = new TMezoValtozasFigyelo(this);
+  for (QLineEdit* m : Mezok())
+    m_figyelo->Figyeles(m, m == EditSZLAIRSZ);
+  connect(m_figyelo, &TMezoValtozasFigyelo::Elhagyva, this, &TSzamlazasiCimMezok::kilepes);
+}
+
+const QStringList& TSzamlazasiCimMezok::Oszlopok() {
+  static const QStringList oszlopok =
+      QStringLiteral("SZLAORSZAG,SZLAIRSZ,SZLAVAROS,SZLACIM,ADOSZAM,EUADOSZAM").split(QLatin1Char(','));
+  return oszlopok;
+}
+
+QList<QLineEdit*> TSzamlazasiCimMezok::Mezok() const {
+  return {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam};
 }
 
 void TSzamlazasiCimMezok::CBMaganszemelyClick() {
@@ -82,7 +118,7 @@ void TSzamlazasiCimMezok::CBMaganszemelyClick() {
 }
 
 void TSzamlazasiCimMezok::Tisztitas() {
-  for (QLineEdit* m : {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam})
+  for (QLineEdit* m : Mezok())
     m->setText(SortoresekSzokozre(m->text()).trimmed());
 }
 
@@ -94,24 +130,14 @@ bool TSzamlazasiCimMezok::AdoszamRendben(const QString& uzenet) {
   return false;
 }
 
-bool TSzamlazasiCimMezok::eventFilter(QObject* o, QEvent* e) {
-  auto* m = qobject_cast<QLineEdit*>(o);
-  if (m && e->type() == QEvent::FocusIn) {
-    m_belepesi.insert(o, m->text().trimmed());
-  } else if (m && e->type() == QEvent::FocusOut) {
-    const QString most = m->text().trimmed();
-    const QString belepesi = m_belepesi.value(o);
-    const bool valtozott = m == EditSZLAIRSZ ? most != belepesi : most.compare(belepesi, Qt::CaseInsensitive) != 0;
-    m_belepesi.insert(o, most);
-    if (m == EditSZLAIRSZ)
-      irszKilepes(valtozott);
-    else if (m == EditSZLAVAROS)
-      varosKilepes();
-    else if (m == EditADOSZAM)
-      adoszamKilepes(valtozott);
-    emit Elhagyva(m, valtozott);
-  }
-  return QObject::eventFilter(o, e);
+void TSzamlazasiCimMezok::kilepes(QLineEdit* mezo, bool valtozott) {
+  if (mezo == EditSZLAIRSZ)
+    irszKilepes(valtozott);
+  else if (mezo == EditSZLAVAROS)
+    varosKilepes();
+  else if (mezo == EditADOSZAM)
+    adoszamKilepes(valtozott);
+  emit Elhagyva(mezo, valtozott);
 }
 
 void TSzamlazasiCimMezok::irszKilepes(bool valtozott) {
@@ -150,11 +176,19 @@ void TSzamlazasiCimMezok::adoszamKilepes(bool valtozott) {
     EditSZLAIRSZ->setText(a.Irsz);
     EditSZLAVAROS->setText(a.Varos);
     EditSZLACIM->setText(a.Cim);
-    m_belepesi.insert(EditADOSZAM, a.Adoszam.trimmed());
+    m_figyelo->BelepesiErtek(EditADOSZAM, a.Adoszam);
     emit AdozoAtveve();
   }
   if (!eredmeny.isEmpty())
     EditADOSZAM->setFocus();
+}
+
+QList<std::pair<QString, QString>> SzamlazasiErtekek(const TSzamlazasiCimMezok& cim) {
+  QList<std::pair<QString, QString>> ertekek;
+  const QList<QLineEdit*> mezok = cim.Mezok();
+  for (qsizetype i = 0; i < mezok.size(); ++i)
+    ertekek.append({TSzamlazasiCimMezok::Oszlopok()[i], mezok[i]->text()});
+  return ertekek;
 }
 
 bool PartnerCimAdatokSzinkronizalasa(int partnerId, int buildno, const QList<std::pair<QString, QString>>& ertekek) {
@@ -190,14 +224,7 @@ TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(pare
   FejFelirat = FejFeliratKeszites(this, l, windowTitle());
   auto* f = new QFormLayout;
   Cim = new TSzamlazasiCimMezok(this, f);
-  EditSZLAORSZAG = Cim->EditSZLAORSZAG;
-  EditSZLAIRSZ = Cim->EditSZLAIRSZ;
-  EditSZLAVAROS = Cim->EditSZLAVAROS;
-  EditSZLACIM = Cim->EditSZLACIM;
-  EditADOSZAM = Cim->EditADOSZAM;
-  EditEUAdoszam = Cim->EditEUAdoszam;
-  CBMaganszemely = Cim->CBMaganszemely;
-  EditSZLACIM->setMinimumWidth(380);
+  Cim->EditSZLACIM->setMinimumWidth(380);
   l->addLayout(f);
   MemoFentCimke =
       new QLabel(QStringLiteral("Egyéb tetszőleges adat a címzés felett (pl. a cég neve idegen nyelven)"), this);
@@ -210,7 +237,7 @@ TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(pare
   CBPartnerupdate = new QCheckBox(
       QStringLiteral("Partnernyilvántartásban szereplő adatok frissítése a fenti adatokkal (cím és adószámok)"), this);
   CBPartnerupdate->setObjectName(QStringLiteral("CBPartnerupdate"));
-  l->addWidget(CBMaganszemely);
+  l->addWidget(Cim->CBMaganszemely);
   l->addWidget(CBPartnerupdate);
   MentesMegseSor(this, l, RendbenBtn, MegseBtn);
   RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
@@ -243,12 +270,12 @@ void TCimModositasCommonForm::FormShow() {
   RendbenBtn->setDefault(!enter);
   for (QPlainTextEdit* m : {MemoFent, MemoLent})
     m->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
-  if (EditSZLAORSZAG->text().trimmed().isEmpty())
-    EditSZLAORSZAG->setText(BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")));
+  if (Cim->EditSZLAORSZAG->text().trimmed().isEmpty())
+    Cim->EditSZLAORSZAG->setText(BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")));
   MemoFentCimke->setVisible(!vevo);
   MemoFent->setVisible(!vevo);
-  CBMaganszemely->setVisible(vevo);
-  CBMaganszemely->setChecked(vevo && EditADOSZAM->text().trimmed() == QLatin1String("-"));
+  Cim->CBMaganszemely->setVisible(vevo);
+  Cim->CBMaganszemely->setChecked(vevo && Cim->EditADOSZAM->text().trimmed() == QLatin1String("-"));
   Cim->CBMaganszemelyClick();
   CBPartnerupdate->setVisible(vevo && PartnerID > 0);
   CBPartnerupdate->setChecked(false);
@@ -256,8 +283,8 @@ void TCimModositasCommonForm::FormShow() {
     m_partnerBuildno = BuildnoLekerdezes(MainConnection, PartnerID, QStringLiteral("UGYFEL"));
   layout()->activate();
   adjustSize();
-  if (EditSZLAIRSZ->text().trimmed().isEmpty())
-    EditSZLAIRSZ->setFocus();
+  if (Cim->EditSZLAIRSZ->text().trimmed().isEmpty())
+    Cim->EditSZLAIRSZ->setFocus();
   else
     (vevo ? MemoLent : MemoFent)->setFocus();
 }
@@ -283,8 +310,8 @@ bool TCimModositasCommonForm::szabadSorokEllenorzes() {
   int sorok = SorokSzama(MemoLent->toPlainText());
   if (CimTipus != QLatin1String("V"))
     sorok += SorokSzama(MemoFent->toPlainText());
-  const int hatar = 10 - (kotojelNelkul(EditADOSZAM->text()).isEmpty() ? 0 : 1) -
-                    (kotojelNelkul(EditEUAdoszam->text()).isEmpty() ? 0 : 1);
+  const int hatar = 10 - (kotojelNelkul(Cim->EditADOSZAM->text()).isEmpty() ? 0 : 1) -
+                    (kotojelNelkul(Cim->EditEUAdoszam->text()).isEmpty() ? 0 : 1);
   if (sorok <= hatar)
     return true;
   FigyelmeztetoUzenet(QStringLiteral("A helyes számlakép érdekében az egyéb tetszőleges adatok összesen maximum ") +
@@ -297,14 +324,14 @@ bool TCimModositasCommonForm::RendbenActExecute() {
   RendbenBtn->setFocus();
   Cim->Tisztitas();
   const bool kiallito = CimTipus != QLatin1String("V");
-  if ((kiallito && !kotelezo(EditSZLAORSZAG, QStringLiteral("Kérem, adja meg az országot!"))) ||
-      !kotelezo(EditSZLAIRSZ, QStringLiteral("Kérem, adja meg az irányítószámot!")) ||
-      !kotelezo(EditSZLAVAROS, QStringLiteral("Kérem, adja meg a várost!")) ||
-      !kotelezo(EditSZLACIM, QStringLiteral("Kérem, adja meg a címet!")))
+  if ((kiallito && !kotelezo(Cim->EditSZLAORSZAG, QStringLiteral("Kérem, adja meg az országot!"))) ||
+      !kotelezo(Cim->EditSZLAIRSZ, QStringLiteral("Kérem, adja meg az irányítószámot!")) ||
+      !kotelezo(Cim->EditSZLAVAROS, QStringLiteral("Kérem, adja meg a várost!")) ||
+      !kotelezo(Cim->EditSZLACIM, QStringLiteral("Kérem, adja meg a címet!")))
     return false;
-  if (kiallito && kotojelNelkul(EditADOSZAM->text()).isEmpty() && kotojelNelkul(EditEUAdoszam->text()).isEmpty()) {
+  if (kiallito && kotojelNelkul(Cim->EditADOSZAM->text()).isEmpty() && kotojelNelkul(Cim->EditEUAdoszam->text()).isEmpty()) {
     FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg az adószámot!"));
-    EditADOSZAM->setFocus();
+    Cim->EditADOSZAM->setFocus();
     return false;
   }
   if (!szabadSorokEllenorzes())
@@ -314,11 +341,7 @@ bool TCimModositasCommonForm::RendbenActExecute() {
                                                        "sarkában, hogy a partner magánszemély!")))
     return false;
   if (!CBPartnerupdate->isHidden() && CBPartnerupdate->isChecked() &&
-      !PartnerCimAdatokSzinkronizalasa(
-          PartnerID, m_partnerBuildno,
-          {{QStringLiteral("SZLAORSZAG"), EditSZLAORSZAG->text()}, {QStringLiteral("SZLAIRSZ"), EditSZLAIRSZ->text()},
-           {QStringLiteral("SZLAVAROS"), EditSZLAVAROS->text()}, {QStringLiteral("SZLACIM"), EditSZLACIM->text()},
-           {QStringLiteral("ADOSZAM"), EditADOSZAM->text()}, {QStringLiteral("EUADOSZAM"), EditEUAdoszam->text()}}))
+      !PartnerCimAdatokSzinkronizalasa(PartnerID, m_partnerBuildno, SzamlazasiErtekek(*Cim)))
     return false;
   accept();
   return true;
@@ -328,22 +351,22 @@ bool CimModositasAblak(TCimAblakAdatok& a) {
   TCimModositasCommonForm ablak;
   ablak.CimTipus = a.fajta;
   ablak.PartnerID = a.partnerId;
-  ablak.EditSZLAORSZAG->setText(a.orszag);
-  ablak.EditSZLAIRSZ->setText(a.irsz);
-  ablak.EditSZLAVAROS->setText(a.varos);
-  ablak.EditSZLACIM->setText(a.utca);
-  ablak.EditADOSZAM->setText(a.adoszam);
-  ablak.EditEUAdoszam->setText(a.euAdoszam);
+  ablak.Cim->EditSZLAORSZAG->setText(a.orszag);
+  ablak.Cim->EditSZLAIRSZ->setText(a.irsz);
+  ablak.Cim->EditSZLAVAROS->setText(a.varos);
+  ablak.Cim->EditSZLACIM->setText(a.utca);
+  ablak.Cim->EditADOSZAM->setText(a.adoszam);
+  ablak.Cim->EditEUAdoszam->setText(a.euAdoszam);
   ablak.MemoFent->setPlainText(a.fent);
   ablak.MemoLent->setPlainText(a.lent);
   if (ModalMutat(&ablak) != QDialog::Accepted)
     return false;
-  a.orszag = ablak.EditSZLAORSZAG->text();
-  a.irsz = ablak.EditSZLAIRSZ->text();
-  a.varos = ablak.EditSZLAVAROS->text();
-  a.utca = ablak.EditSZLACIM->text();
-  a.adoszam = ablak.EditADOSZAM->text();
-  a.euAdoszam = ablak.EditEUAdoszam->text();
+  a.orszag = ablak.Cim->EditSZLAORSZAG->text();
+  a.irsz = ablak.Cim->EditSZLAIRSZ->text();
+  a.varos = ablak.Cim->EditSZLAVAROS->text();
+  a.utca = ablak.Cim->EditSZLACIM->text();
+  a.adoszam = ablak.Cim->EditADOSZAM->text();
+  a.euAdoszam = ablak.Cim->EditEUAdoszam->text();
   a.lent = ablak.MemoLent->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   if (a.fajta != QLatin1String("V"))
     a.fent = ablak.MemoFent->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <utility>
 
 class QCheckBox;
@@ -14,6 +15,27 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 struct TCimAblakAdatok;
+
+// Watches line edits: the trimmed text at entry and, on leaving, whether it
+// changed (letter case aside; exactly for the edits watched exactly).
+class TMezoValtozasFigyelo : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  void Figyeles(QLineEdit* mezo, bool pontosan = false);
+  // The text the edit counts as its entry text from now on.
+  void BelepesiErtek(QLineEdit* mezo, const QString& szoveg);
+
+ signals:
+  void Elhagyva(QLineEdit* mezo, bool valtozott);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QHash<QObject*, QString> m_belepesi;
+  QHash<QObject*, bool> m_pontos;
+};
 
 // A customer's billing address and tax numbers with the private-person box,
 // as the address editors keep them: a changed Hungarian postal code gives
@@ -34,6 +56,10 @@ class TSzamlazasiCimMezok : public QObject {
   QLineEdit* EditADOSZAM;
   QLineEdit* EditEUAdoszam;
   QCheckBox* CBMaganszemely;
+  // The billing columns of a partner (tax numbers included) and their
+  // edits in that order.
+  static const QStringList& Oszlopok();
+  QList<QLineEdit*> Mezok() const;
   // The name handed to the taxpayer query; "-" never lets it fill a name.
   QString AdozoNev = QStringLiteral("-");
 
@@ -54,15 +80,16 @@ class TSzamlazasiCimMezok : public QObject {
   // The taxpayer query's address and number were taken over.
   void AdozoAtveve();
 
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-
  private:
+  void kilepes(QLineEdit* mezo, bool valtozott);
   void irszKilepes(bool valtozott);
   void varosKilepes();
   void adoszamKilepes(bool valtozott);
-  QHash<QObject*, QString> m_belepesi;
+  TMezoValtozasFigyelo* m_figyelo;
 };
+
+// The billing columns with the edits' texts.
+QList<std::pair<QString, QString>> SzamlazasiErtekek(const TSzamlazasiCimMezok& cim);
 
 // Writes the values (column, text) into the partner's record in one update
 // while its BUILDNO is the one read, raising it. A partner deleted or changed
@@ -79,16 +106,9 @@ class TCimModositasCommonForm : public QDialog {
   int PartnerID = 0;
 
   QLabel* FejFelirat;
-  QLineEdit* EditSZLAORSZAG;
-  QLineEdit* EditSZLAIRSZ;
-  QLineEdit* EditSZLAVAROS;
-  QLineEdit* EditSZLACIM;
-  QLineEdit* EditADOSZAM;
-  QLineEdit* EditEUAdoszam;
   QLabel* MemoFentCimke;
   QPlainTextEdit* MemoFent;
   QPlainTextEdit* MemoLent;
-  QCheckBox* CBMaganszemely;
   QCheckBox* CBPartnerupdate;
   TSzamlazasiCimMezok* Cim;
   QPushButton* RendbenBtn;
