@@ -205,8 +205,11 @@ QWidget* TKiallitasKeret::fejReszek() {
     w->setVisible(d->beallitas.ArfolyamMezo);
   for (QWidget* w : std::initializer_list<QWidget*>{nyelv1Cimke, NyelvCombo1, nyelv2Cimke, NyelvCombo2})
     w->setVisible(d->beallitas.Nyelvek);
-  if (!d->beallitas.Nyelvek)
-    DevizaPanel->setTitle(QStringLiteral("Pénznem"));
+  // The currency alone needs no frame of its own.
+  if (!d->beallitas.Nyelvek) {
+    DevizaPanel->setTitle(d->beallitas.ArfolyamMezo ? QStringLiteral("Pénznem") : QString());
+    DevizaPanel->setFlat(!d->beallitas.ArfolyamMezo);
+  }
   kozep->addWidget(DevizaPanel);
   auto* csoport = new QHBoxLayout;
   csoport->addWidget(new QLabel(QStringLiteral("Csoport besorolás:"), panel));
