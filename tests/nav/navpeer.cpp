@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QtCore/qtestsupport_core.h>
-#include <gtest/gtest.h>
 
 #include "common/beallitasok.h"
 #include "common/cegtitok.h"
@@ -41,14 +40,14 @@ void NavPeer::Felhasznalok(const std::vector<NavPeerFelhasznalo>& lista) const {
   iras(QStringLiteral("felhasznalok.json"), QJsonDocument(a).toJson());
 }
 
-void NavPeer::CegBekotes(const NavPeerFelhasznalo& f) {
+bool NavPeer::CegBekotes(const NavPeerFelhasznalo& f) {
   for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", f.login}, std::pair{"NAVONLINE-PASSWORD", f.jelszo},
                                      std::pair{"NAVONLINE-XMLALAIRO", f.alairo}, std::pair{"NAVONLINE-XMLCSERE", f.csere}}) {
     const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
-    ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
-    ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
+    if (!e.sikeres || !BeallitasIr(QLatin1String(kulcs), e.ertek))
+      return false;
   }
-  ASSERT_TRUE(BeallitasIr(QStringLiteral("CEG_ADOSZAM"), f.adoszam));
+  return BeallitasIr(QStringLiteral("CEG_ADOSZAM"), f.adoszam);
 }
 
 QJsonObject NavPeer::MintaAdozo() {

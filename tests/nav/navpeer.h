@@ -26,8 +26,8 @@ class NavPeer : public PythonPeer {
   void Beallitas() const;
   void Felhasznalok(const std::vector<NavPeerFelhasznalo>& f) const;
   // The company's technical user stored as the settings window stores it
-  // (encrypted), with the company's tax number.
-  static void CegBekotes(const NavPeerFelhasznalo& f);
+  // (encrypted), with the company's tax number; false when not stored.
+  static bool CegBekotes(const NavPeerFelhasznalo& f);
   // A taxpayer for Adozok(): "23456787", VEVŐ BT, 2000 Szentendre, Duna
   // korzó 5., VAT code 2, county 13.
   static QJsonObject MintaAdozo();

@@ -21,7 +21,7 @@ void NavTeszt::TearDown() {
   AdatbazisTeszt::TearDown();
 }
 
-void NavTeszt::Bekotes(const NavPeerFelhasznalo& f) { NavPeer::CegBekotes(f); }
+void NavTeszt::Bekotes(const NavPeerFelhasznalo& f) { ASSERT_TRUE(NavPeer::CegBekotes(f)); }
 
 std::vector<NavlogSor> NavTeszt::Navlog() {
   std::vector<NavlogSor> sorok;

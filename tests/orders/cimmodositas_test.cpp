@@ -190,7 +190,7 @@ TEST_F(CimModositas, TaxNumberFillsABlankAddressFromTheTaxAuthority) {
   peer.Beallitas();
   peer.Felhasznalok({felhasznalo});
   NavKomm() = TNavKommunikacio{};
-  NavPeer::CegBekotes(felhasznalo);
+  ASSERT_TRUE(NavPeer::CegBekotes(felhasznalo));
   peer.Adozok(NavPeer::MintaAdozo());
   auto a = ablak(false);
   a->setUgyfelNev(QStringLiteral("Kiss Anna"));

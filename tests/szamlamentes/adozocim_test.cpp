@@ -25,7 +25,7 @@ class AdozoCimTeszt : public SzamlaTeszt {
     peer.Felhasznalok({kFelhasznalo});
     NavKomm() = TNavKommunikacio{};
     Sql(MainConnection, QStringLiteral("delete from navlog"));
-    NavPeer::CegBekotes(kFelhasznalo);
+    ASSERT_TRUE(NavPeer::CegBekotes(kFelhasznalo));
     for (const char* kulcs : {"NAVONLINE-VEVOTAXCHECKINV", "NAVONLINE-VEVOCIMCHECKINV"})
       ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), QStringLiteral("1")));
     Lekerdezes(MainConnection)
