@@ -263,6 +263,7 @@ bool TMegrendelesRogzitForm::BizonylatAdatokBetoltese() {
   AblakFejFelirat->setText(felirat);
   for (QWidget* w : std::initializer_list<QWidget*>{ElintezveLabel, DBElintezve})
     w->setVisible(Megrendeles.Modositas());
+  EmailBtn->setFocusPolicy(Foablak().EnterNavigacio ? Qt::ClickFocus : Qt::StrongFocus);
   m_devizanem = MegrendelesFejErtek(QStringLiteral("DEVIZANEM")).toString();
   devizaFormatumok();
   return true;

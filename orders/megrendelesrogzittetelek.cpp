@@ -103,7 +103,7 @@ void TMegrendelesRogzitForm::ExcelbeMentExecute() {
     if (m.mezo == QLatin1String("MENNYISEG"))
       m.formatum = szam(Foablak().MennyisegTizedes, QString());
     else if (m.mezo == QLatin1String("KEDVEZMENY"))
-      m.formatum = QStringLiteral("#,##0.00\"%\"");
+      m.formatum = QStringLiteral("#,##0.00%");
     else if (m.mezo.contains(QLatin1String("EGYSEGAR")))
       m.formatum = szam(TizedesEar(), deviza);
     else if (m.mezo == QLatin1String("NETTO") || m.mezo == QLatin1String("AFA") || m.mezo == QLatin1String("BRUTTO"))

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "app/foparancsok.h"
 #include "app/mainform.h"
@@ -20,6 +21,7 @@
 #include "masterdata/szammezo.h"
 #include "orders/megrendelesrogzit.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/spreadsheet/munkafuzet.h"
 #include "session/foablakablakok.h"
 #include "tests/orders/megrendelesteszt.h"
 
@@ -90,6 +92,21 @@ TEST_F(MegrendelesRogzit, MainWindowCommandOpensANewOrder) {
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{kAblak});
   EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Biztos benne, hogy nem menti el az adatokat?")});
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from pg_tables where tablename like 'tempmegrendeles%'")).toInt(), 0);
+}
+
+// An order deleted before its window opened: the message, and the window
+// closes itself without asking.
+TEST_F(MegrendelesRogzit, DeletedOrderClosesTheWindow) {
+  TMegrendeles m;
+  m.BizonylatID = m.ForrasID = 99;
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    for (int i = 0; i < 5 && d->result() == 0; ++i)
+      QCoreApplication::processEvents();
+    return d->result();
+  };
+  EXPECT_EQ(MegrendelesRogzites(m), 0);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!")});
+  EXPECT_TRUE(Ui().kerdesek.empty());
 }
 
 // A new order: the customer from the picker, a line through the line
@@ -204,4 +221,48 @@ TEST_F(MegrendelesRogzit, AddressEditorEditsTheOrdersAddresses) {
     EXPECT_EQ(MegrendelesFejErtek(QStringLiteral("POSCIM")).toString(), QStringLiteral("Új út 3."));
     a.reject();
   });
+}
+
+// The lines' spreadsheet export of an unsaved order is named without a
+// number and, with one warehouse, has no warehouse column; the e-mail
+// button addresses the order's contact with its filing reference.
+TEST_F(MegrendelesRogzit, ExportAndEmailOfTheOrder) {
+  QTemporaryDir mappa;
+  const QString fajl = mappa.filePath(QStringLiteral("rendeles.xlsx"));
+  TEmailKuldesAdatok email;
+  FoablakAblakok().EmailKuldesForm = [&email](const TEmailKuldesAdatok& adatok) {
+    email = adatok;
+    return std::make_unique<QDialog>();
+  };
+  Ui().ablakok[QStringLiteral("QDialog")] = [](QDialog*) { return int(QDialog::Rejected); };
+  Megnyitas({}, [&](TMegrendelesRogzitForm& a) {
+    MegrendelesUgyfelAdatokBeallitasa(1, false);
+    MunkaTetel(1, 2, 100);
+    a.TeteladatokFrissitese();
+    Ui().fajlValaszok.push_back(fajl);
+    Ui().valaszok.push_back(QMessageBox::No);
+    a.ExcelbeMentAct->trigger();
+    a.FejIras(QStringLiteral("IKTATOSZAM"), QStringLiteral("W-9"));
+    a.EmailBtn->click();
+    a.AzonnaliBezarasKert = true;
+    a.reject();
+  });
+  ASSERT_FALSE(Ui().fajlKezdopontok.empty());
+  EXPECT_TRUE(Ui().fajlKezdopontok.back().endsWith(QStringLiteral("/Vevői megrendelés tételek listája.xlsx")))
+      << Ui().fajlKezdopontok.back().toStdString();
+  Munkafuzet f;
+  ASSERT_TRUE(f.Megnyitas(fajl));
+  QStringList fejlec;
+  for (int o = 0; o < f.OszlopSzam(); ++o)
+    fejlec << f.Ertek(0, o).ertek.toString();
+  EXPECT_TRUE(fejlec.contains(QStringLiteral("Megnevezés")));
+  EXPECT_FALSE(fejlec.contains(QStringLiteral("Raktár")));
+  EXPECT_EQ(f.Ertek(1, fejlec.indexOf(QStringLiteral("Megnevezés"))).ertek.toString(), QStringLiteral("Alma"));
+  EXPECT_EQ(email.Cel, QStringLiteral("Megrendelés adatlap"));
+  EXPECT_EQ(email.Cimzett, QStringLiteral("anna@vevo.hu"));
+  EXPECT_EQ(email.Kapcsolattarto, QStringLiteral("Kiss Anna"));
+  EXPECT_EQ(email.PartnerNev, QStringLiteral("Vevő Kft"));
+  EXPECT_EQ(email.Bizonylatszam, QStringLiteral("W-9"));
+  EXPECT_EQ(email.PartnerID, 0);
+  FoablakAblakok().EmailKuldesForm = nullptr;
 }
