@@ -26,6 +26,18 @@ QString orszagResz(const QString& orszag) {
   return QStringLiteral(" (") + orszag + QLatin1Char(')');
 }
 
+// Postal code and city, the country when not the default, then the
+// street, each part only when given.
+QString cimSzoveg(const Lekerdezes& q, const QString& elotag) {
+  const QString hely = (q.AsString(elotag + QStringLiteral("IRSZ")) + QLatin1Char(' ') +
+                        q.AsString(elotag + QStringLiteral("VAROS")))
+                           .trimmed() +
+                       orszagResz(q.AsString(elotag + QStringLiteral("ORSZAG")));
+  QStringList reszek{hely, q.AsString(elotag + QStringLiteral("CIM"))};
+  reszek.removeAll(QString());
+  return reszek.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 bool MegrendelesUgyfelAdatokBeallitasa(int partnerId, bool csakNev) {
@@ -80,14 +92,13 @@ QString MegrendelesSzamlazasiCim() {
   q.Open(QStringLiteral("select * from tempmegrendeles"));
   if (q.Eof())
     return QString();
-  QString s = q.AsString(QStringLiteral("SZLAIRSZ")) + QLatin1Char(' ') + q.AsString(QStringLiteral("SZLAVAROS")) +
-              orszagResz(q.AsString(QStringLiteral("SZLAORSZAG"))) + QStringLiteral(", ") +
-              q.AsString(QStringLiteral("SZLACIM"));
+  QStringList reszek{cimSzoveg(q, QStringLiteral("SZLA"))};
   if (!q.AsString(QStringLiteral("ADOSZAM")).isEmpty())
-    s += QStringLiteral(", Adószám: ") + q.AsString(QStringLiteral("ADOSZAM"));
+    reszek << QStringLiteral("Adószám: ") + q.AsString(QStringLiteral("ADOSZAM"));
   if (!q.AsString(QStringLiteral("EUADOSZAM")).isEmpty())
-    s += QStringLiteral(", EU adószám: ") + q.AsString(QStringLiteral("EUADOSZAM"));
-  return s;
+    reszek << QStringLiteral("EU adószám: ") + q.AsString(QStringLiteral("EUADOSZAM"));
+  reszek.removeAll(QString());
+  return reszek.join(QStringLiteral(", "));
 }
 
 QString MegrendelesSzallitasiCim() {
@@ -96,9 +107,7 @@ QString MegrendelesSzallitasiCim() {
   if (q.Eof())
     return QString();
   const QString nev = q.AsString(QStringLiteral("POSNEV"));
-  QString s;
-  if (!nev.isEmpty() && nev != q.AsString(QStringLiteral("UGYFELNEV")))
-    s = nev + QStringLiteral(", ");
-  return s + q.AsString(QStringLiteral("POSIRSZ")) + QLatin1Char(' ') + q.AsString(QStringLiteral("POSVAROS")) +
-         orszagResz(q.AsString(QStringLiteral("POSORSZAG"))) + QStringLiteral(", ") + q.AsString(QStringLiteral("POSCIM"));
+  QStringList reszek{nev != q.AsString(QStringLiteral("UGYFELNEV")) ? nev : QString(), cimSzoveg(q, QStringLiteral("POS"))};
+  reszek.removeAll(QString());
+  return reszek.join(QStringLiteral(", "));
 }

@@ -453,6 +453,9 @@ TEST_F(Megrendeles, AddressTexts) {
   Fej({{"POSNEV", "Vevő Kft"}, {"POSORSZAG", "Ausztria"}, {"SZLAORSZAG", "Ausztria"}, {"ADOSZAM", ""}, {"EUADOSZAM", ""}});
   EXPECT_EQ(MegrendelesSzamlazasiCim(), QStringLiteral("1111 Budapest (Ausztria), Fő utca 1."));
   EXPECT_EQ(MegrendelesSzallitasiCim(), QStringLiteral("2000 Szentendre (Ausztria), Duna korzó 5."));
+  Fej({{"SZLAIRSZ", ""}, {"SZLAVAROS", ""}, {"SZLAORSZAG", ""}, {"SZLACIM", ""}, {"POSCIM", ""}});
+  EXPECT_EQ(MegrendelesSzamlazasiCim(), QString());
+  EXPECT_EQ(MegrendelesSzallitasiCim(), QStringLiteral("2000 Szentendre (Ausztria)"));
 }
 
 // With "EU adomentes eszleles" a new empty order is offered the currency
