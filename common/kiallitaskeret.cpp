@@ -441,8 +441,8 @@ void munkaSorIras(const QString& tabla, const QString& mezo, const QVariant& ert
 
 QVariant TKiallitasKeret::FejErtek(const QString& mezo) const { return munkaSorErtek(d->beallitas.FejTabla, mezo); }
 
-QDateEdit* TKiallitasKeret::DatumMezo(const QString& nev) {
-  QDateEdit* m = UjDatumMezo(this, nev);
+QDateEdit* TKiallitasKeret::DatumMezo(const QString& nev, bool uresLehet) {
+  QDateEdit* m = UjDatumMezo(this, nev, uresLehet);
   m->installEventFilter(this);
   return m;
 }

@@ -164,8 +164,9 @@ class TKiallitasKeret : public QDialog {
 
   // The header row of the working copy: one column's value, and writing it.
   QVariant FejErtek(const QString& mezo) const;
-  // A header date field: Hungarian format, calendar, 1980 to 2099.
-  QDateEdit* DatumMezo(const QString& nev);
+  // A header date field: Hungarian format, calendar, 1980 to 2099; with
+  // uresLehet it may be left empty.
+  QDateEdit* DatumMezo(const QString& nev, bool uresLehet = false);
   // The header row's three dates and payment method into their controls;
   // false when there is no header row.
   bool DatumokMegjelenitese(QDateEdit* kelt, QDateEdit* teljesites, QDateEdit* esedekesseg, QComboBox* fizmod);

@@ -26,6 +26,7 @@
 #include "documents/szamlatetel.h"
 #include "masterdata/partnerszerkkapcsolatok.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -33,8 +34,6 @@
 namespace {
 
 const QString kAblakNev = QStringLiteral("MegrendelesRogzitForm");
-// The lowest date of an empty deadline or settled date, shown blank.
-const QDate kUresDatum(1979, 12, 31);
 
 TKiallitasBeallitas megrendelesBeallitas() {
   TKiallitasBeallitas b;
@@ -90,7 +89,8 @@ void datumErtek(QDateEdit* mezo, const QVariant& ertek) {
 }
 
 QVariant datumMezoErtek(const QDateEdit* mezo) {
-  return mezo->date() <= kUresDatum ? QVariant(QMetaType::fromType<QDateTime>()) : QVariant(mezo->date().startOfDay());
+  return static_cast<const DatumMezo*>(mezo)->Ures() ? QVariant(QMetaType::fromType<QDateTime>())
+                                                      : QVariant(mezo->date().startOfDay());
 }
 
 }  // namespace
@@ -132,12 +132,8 @@ void TMegrendelesRogzitForm::fejMezok() {
   DBID->setReadOnly(true);
   DBID->setMaximumWidth(DBID->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
   DBKelt = DatumMezo(QStringLiteral("DBKelt"));
-  DBHatarido = DatumMezo(QStringLiteral("DBHatarido"));
-  DBElintezve = DatumMezo(QStringLiteral("DBElintezve"));
-  for (QDateEdit* d : {DBHatarido, DBElintezve}) {
-    d->setMinimumDate(kUresDatum);
-    d->setSpecialValueText(QStringLiteral(" "));
-  }
+  DBHatarido = DatumMezo(QStringLiteral("DBHatarido"), true);
+  DBElintezve = DatumMezo(QStringLiteral("DBElintezve"), true);
   DBIktatoszam = szovegMezoKeszites(this, QStringLiteral("DBIktatoszam"), 15);
   DBKuponkod = szovegMezoKeszites(this, QStringLiteral("DBKuponkod"), 20);
   DBFizmodkod = new QComboBox(this);
