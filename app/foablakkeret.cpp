@@ -41,6 +41,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
+#include "orders/megrendelesrogzit.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
@@ -279,6 +280,7 @@ void TMainForm::parancsokBekotese() {
   DokumentumAblakokTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
+  MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -57,10 +57,10 @@ void IntelligensFelajanlasLekerdezes(Lekerdezes& q, const QString& tablak, int u
       const QString tabla = lista.at(i).trimmed();
       const QString nyelvek = tabla.toUpper() == QLatin1String("MEGRENDELES")
                                   ? QStringLiteral("1 as NYELVELSO, 1 as NYELVMASOD, ")
-                                  : QStringLiteral("NYELVELSO, NYELVMASOD, ");
-      q.SQL << (i > 0 ? QStringLiteral("union ") : QString()) + QStringLiteral("select %1 as UNIONPRIO, ID, KELT, ")
-                                                                     .arg(i + 1) +
-                   nyelvek + QStringLiteral("DEVIZANEM from ") + tabla + QStringLiteral(" where UGYFELID = ?");
+                                  : QStringLiteral("NYELVELSO::integer, NYELVMASOD::integer, ");
+      q.SQL << (i > 0 ? QStringLiteral("union all ") : QString()) +
+                   QStringLiteral("select %1 as UNIONPRIO, ID::integer, KELT::timestamp, ").arg(i + 1) + nyelvek +
+                   QStringLiteral("DEVIZANEM::text from ") + tabla + QStringLiteral(" where UGYFELID = ?");
       ertekek << ugyfelId;
     }
     q.SQL << QStringLiteral("order by KELT desc, UNIONPRIO, ID desc");

@@ -60,7 +60,22 @@ struct TKiallitasBeallitas {
   QString UjPartnerFelirat; // "Új vevő [F2]"
   QString FelsoMegjegyzesFelirat;
   QString AlsoMegjegyzesFelirat;
-  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...).
+  // The issuer block with its supplier profiles and the company's address
+  // check; the rate field; the two language choices.
+  bool KiallitoBlokk = true;
+  bool ArfolyamMezo = true;
+  bool Nyelvek = true;
+  // The partner's data text under its name.
+  bool UgyfelAdatokMezo = true;
+  // The header columns of the two comments (an empty lower one: no lower
+  // comment) and whether they are kept as rich text or plain text.
+  QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
+  QString AlsoMegjegyzesMezo = QStringLiteral("ALSOMEGJEGYZES");
+  bool MegjegyzesRtf = true;
+  // Lines without a product (TERMEKID 0) drawn in the "GridTörölt" colour.
+  bool AzonositatlanTetelSzin = false;
+  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...);
+  // without one the column stays as the grid's columns list it.
   QString VtszBeallitas;
   QString CikkszamBeallitas;
   QString TermekkodBeallitas;
@@ -149,8 +164,9 @@ class TKiallitasKeret : public QDialog {
 
   // The header row of the working copy: one column's value, and writing it.
   QVariant FejErtek(const QString& mezo) const;
-  // A header date field: Hungarian format, calendar, 1980 to 2099.
-  QDateEdit* DatumMezo(const QString& nev);
+  // A header date field: Hungarian format, calendar, 1980 to 2099; with
+  // uresLehet it may be left empty.
+  QDateEdit* DatumMezo(const QString& nev, bool uresLehet = false);
   // The header row's three dates and payment method into their controls;
   // false when there is no header row.
   bool DatumokMegjelenitese(QDateEdit* kelt, QDateEdit* teljesites, QDateEdit* esedekesseg, QComboBox* fizmod);
@@ -166,6 +182,11 @@ class TKiallitasKeret : public QDialog {
   virtual void FejMegjelenites();
   // Reopens the lines and stays on the line (by id; -1 the current one).
   void TeteladatokFrissitese(int id = -1);
+  // After the line editor posted the line (0: none) or, in continuous
+  // entry, lines: the deposit-fee lines of its product (of all lines) with
+  // the warning for a deposit-fee product added by hand, then the lines and
+  // totals anew on that line.
+  void TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId);
   // Recomputes the totals and the footer unless they are suspended.
   void CalcOsszesen();
   // The footer's text under the column.
@@ -198,6 +219,10 @@ class TKiallitasKeret : public QDialog {
   // The stored document; 0 = nothing saved. Once set the window is
   // finished and saves nothing again.
   int MentettID = 0;
+  // "&Mentés" of a document kind: the save runs with the window disabled;
+  // saved, the window closes with OK; refused, the window shows the
+  // working copy again and `elutasitva` points at the reason.
+  void MentesFuttatas(const std::function<bool()>& mentes, const std::function<void()>& elutasitva);
   // The save chain's final part through the save unit: while nothing is
   // saved, the attempts; before each its checks (a refused check stops
   // without retry), then `iras` writes inside the attempt's transaction (a

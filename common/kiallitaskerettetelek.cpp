@@ -38,9 +38,7 @@ QString sqlTabla(const QString& munkaTabla) {
   return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
 }
 
-bool beallitasBe(const QString& kulcs) {
-  return !kulcs.isEmpty() && BeallitasOlvas(kulcs, QStringLiteral("0")) == QLatin1String("1");
-}
+bool beallitasBe(const QString& kulcs) { return BeallitasOlvas(kulcs, QStringLiteral("0")) == QLatin1String("1"); }
 
 }  // namespace
 
@@ -76,6 +74,8 @@ QVariant TKiallitasTetelModell::data(const QModelIndex& index, int role) const {
   const int id = SorID(index.row());
   const bool elozmeny = id <= ElozmenyUtolsoTetelID;
   const bool kiemelt = AktualisSorSzin.isValid() && id == KiemeltTetelID;
+  const bool azonositatlan = AzonositatlanSzin.isValid() && TermekIDOszlop >= 0 &&
+                             QSqlQueryModel::data(this->index(index.row(), TermekIDOszlop)).toInt() == 0;
   switch (role) {
     case Qt::DisplayRole: {
       const QVariant ertek = QSqlQueryModel::data(index, role);
@@ -88,9 +88,11 @@ QVariant TKiallitasTetelModell::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (elozmeny)
         return QColor(0xC0, 0xC0, 0xC0);
-      return kiemelt ? QVariant(AktualisSorSzin) : QVariant();
+      if (kiemelt)
+        return AktualisSorSzin;
+      return azonositatlan ? QVariant(AzonositatlanSzin) : QVariant();
     case Qt::ForegroundRole:
-      return elozmeny || kiemelt ? QVariant(QColor(Qt::black)) : QVariant();
+      return elozmeny || kiemelt || azonositatlan ? QVariant(QColor(Qt::black)) : QVariant();
     default:
       return QSqlQueryModel::data(index, role);
   }
@@ -283,6 +285,7 @@ void TKiallitasKeret::tetelModellMegnyitas() {
                                          "left join RAKTAR r on r.ID = t.RAKTARID order by t.ID"),
                       Kapcsolat(MainConnection));
   d->modell->IDOszlop = d->modell->record().indexOf(QStringLiteral("id"));
+  d->modell->TermekIDOszlop = d->modell->record().indexOf(QStringLiteral("termekid"));
   d->modell->ElozmenyUtolsoTetelID = ElozmenyUtolsoTetelID;
   if (elso)
     oszlopokBeallitasa();
@@ -294,6 +297,7 @@ void TKiallitasKeret::oszlopokBeallitasa() {
   m.MennyisegTizedes = quint8(Foablak().MennyisegTizedes);
   const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
   m.AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
+  m.AzonositatlanSzin = d->beallitas.AzonositatlanTetelSzin ? WinSzin(Szinek().SzinGridTorolt) : QColor();
   QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
   const QSignalBlocker tilt(fejlec);
   TablazatBetuBeallitas(wwDBGrid1);
@@ -325,9 +329,12 @@ void TKiallitasKeret::oszlopokBeallitasa() {
   const bool brutto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0");
   mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, QStringLiteral("KEDVEZMENY"));
   mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, QStringLiteral("KEDVEZMENY"));
-  mutat(QStringLiteral("VTSZ"), beallitasBe(d->beallitas.VtszBeallitas), QStringLiteral("TERMEKNEV"));
-  mutat(QStringLiteral("CIKKSZAM"), beallitasBe(d->beallitas.CikkszamBeallitas), QStringLiteral("TERMEKNEV"));
-  mutat(QStringLiteral("TERMEKKOD"), beallitasBe(d->beallitas.TermekkodBeallitas), QStringLiteral("TERMEKNEV"));
+  const std::pair<const char*, QString> kodok[] = {{"VTSZ", d->beallitas.VtszBeallitas},
+                                                   {"CIKKSZAM", d->beallitas.CikkszamBeallitas},
+                                                   {"TERMEKKOD", d->beallitas.TermekkodBeallitas}};
+  for (const auto& [mezo, kulcs] : kodok)
+    if (!kulcs.isEmpty())
+      mutat(QString::fromLatin1(mezo), beallitasBe(kulcs), QStringLiteral("TERMEKNEV"));
   mutat(QStringLiteral("RAKTARNEVE"), TobbRaktarVan(true), QStringLiteral("BRUTTO"));
   if (mentett.isEmpty()) {
     const int nev = m.OszlopIndex(QStringLiteral("TERMEKNEV"));
@@ -476,6 +483,30 @@ bool TKiallitasKeret::TetelValtoztathato(int id, bool torles) {
 }
 
 bool TKiallitasKeret::Betetdijszamitasmeghivasa(int) { return false; }
+
+void TKiallitasKeret::TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId) {
+  if (folyamatos) {
+    Betetdijszamitasmeghivasa(0);
+  } else {
+    int termek = 0;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select TERMEKID from ") + sqlTabla(d->beallitas.TetelTabla) + QStringLiteral(" where ID = ?"),
+           {sorId});
+    if (!q.Eof())
+      termek = q.AsInteger(QStringLiteral("TERMEKID"));
+    const int betetdij = BetetdijTermekID();
+    if (uj && betetdij > 0 && termek == betetdij)
+      FigyelmeztetoUzenet(QStringLiteral(
+          "FIGYELEM! A betétdíjat jelenleg a program számolja, így nem javasolt kézzel külön rátenni a bizonylatra, "
+          "mivel az a táblázat következő módosulásakor automatikusan el fog tűnni, ha a program azt érzékeli, hogy nem "
+          "tartozik hozzá termék!\r\nAmennyiben mindenképp manuálisan szeretné rátenni a betétdíjat a bizonylatra, úgy "
+          "kapcsolja ki az automatikus felajánlást vagy használjon erre a célra a cikktörzsben egy külön felrögzített "
+          "terméket!"));
+    Betetdijszamitasmeghivasa(termek);
+  }
+  TeteladatokFrissitese(sorId > 0 ? sorId : -1);
+  CalcOsszesen();
+}
 
 void TKiallitasKeret::ModositasExecute() {
   if (TetelSzam() == 0) {

@@ -14,7 +14,8 @@ const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 // The master rows the lines name stay until the transaction ends; a row
 // deleted meanwhile is not there to lock. In id order, as every save locks
 // them, so two saves never wait for each other in a circle.
-void torzsadatokZarolasa(Lekerdezes& q, const QString& tetelTabla) {
+void torzsadatokZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l) {
+  const QString& tetelTabla = l.TetelMunkaTabla;
   const std::pair<const char*, const char*> hivatkozasok[] = {
       {"termek", "termekid"}, {"raktar", "raktarid"}, {"afakulcs", "afakod"}};
   for (const auto& [tabla, oszlop] : hivatkozasok)
@@ -22,7 +23,7 @@ void torzsadatokZarolasa(Lekerdezes& q, const QString& tetelTabla) {
               QString::fromLatin1(oszlop) + QStringLiteral(" from ") + tetelTabla +
               QStringLiteral(") order by id for key share"));
   if (!TetelTorzsadatokMegvannak(tetelTabla, q.kapcsolat()))
-    throw TMentesElutasitas{TorzsadatTorolveUzenet()};
+    throw TMentesElutasitas{l.TorzsadatUzenet.isEmpty() ? TorzsadatTorolveUzenet() : l.TorzsadatUzenet};
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ TMentesProba KiallitasMentesProba(const TKiallitasMentesLeiras& l, const QString
     const bool kesz = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
       ZarVarakozasKorlat(q);
       if (!l.TetelMunkaTabla.isEmpty())
-        torzsadatokZarolasa(q, l.TetelMunkaTabla);
+        torzsadatokZarolasa(q, l);
       id = iras(q);
     });
     if (kesz)

@@ -36,6 +36,9 @@ struct TKiallitasMentesLeiras {
   QString AzonositoOszlop;  // "mentesazonosito": the token (uuid); empty = none
   int Probalkozasok = 3;
   QString HibaUzenet;  // after the last failed attempt
+  // The refusal when a line's product, warehouse or VAT key is gone; empty:
+  // TorzsadatTorolveUzenet().
+  QString TorzsadatUzenet;
 };
 
 // Thrown by an attempt's writing work to refuse the save: rolled back, then

@@ -16,7 +16,6 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
@@ -32,11 +31,9 @@
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -143,10 +140,6 @@ void TKeziszamlaRogzitForm::BetoltesElott() {
   for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
     w->hide();
   DBKelt->setMaximumDate(QDate::currentDate());
-  const bool enter = Foablak().EnterNavigacio;
-  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
-  if (QLabel* cimke = ParancsCimke(ActModositas))
-    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
 }
 
 bool TKeziszamlaRogzitForm::BizonylatAdatokBetoltese() {
@@ -312,31 +305,13 @@ void TKeziszamlaRogzitForm::SzallitoiprofilValasztas(int profilId) {
 // ---- lines ----
 
 void TKeziszamlaRogzitForm::TetelMeghivas(bool uj, int masolandoId) {
-  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TKeziszamlaRogzitForm"));
-  h.UjTetel = uj;
-  h.MasolandoTetelID = masolandoId;
-  h.TetelID = uj ? 0 : AktualisTetelID();
-  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
-                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
-                                             QStringLiteral("0")) == QLatin1String("1");
-  h.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-  h.Devizanem = SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString();
-  h.Kelt = SzamlaFejErtek(QStringLiteral("KELT")).toDate();
-  h.TizedesEar = TizedesEar();
-  h.TizedesResz = TizedesResz();
-  h.TempTablaNev = KeziszamlaTetelNezet;
+  TSzamlaTetelHivas h = KiallitasTetelHivas(*this, uj, masolandoId);
   h.BizonylatID = Keziszamla.BizonylatID;
   h.Arfolyam = Arfolyam();
   h.Keszletkezeles = SzamlaFejErtek(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T");
-  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
-  h.ArkategoriaFokusz = false;
-  h.KezdoTermekID = 0;
   h.TermekdijTablaNev = Keziszamla.Allapot.TermekdijTempTabla;
-  if (!SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
-    return;
-  const int sor = m_tetelSzerkeszto.Hivas.TetelID;
-  TeteladatokFrissitese(sor > 0 ? sor : -1);
-  CalcOsszesen();
+  if (SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
+    TetelSzerkesztesUtan(uj, h.FolyamatosRogzites, m_tetelSzerkeszto.Hivas.TetelID);
 }
 
 // ---- saving ----
@@ -360,23 +335,13 @@ void TKeziszamlaRogzitForm::fokusz(const TKeziszamlaFokusz& f) {
 }
 
 void TKeziszamlaRogzitForm::ActMentesExecute() {
-  if (!isEnabled())
-    return;
-  MentesBtn->setFocus();
-  Keziszamla.Allapot.Arfolyam = Arfolyam();
   TKeziszamlaFokusz f;
-  setEnabled(false);
-  const bool mentve = KeziszamlaMentes(Keziszamla, f);
-  setEnabled(true);
-  if (mentve) {
-    AzonnaliBezarasKert = true;
-    accept();
-    return;
-  }
-  FejMegjelenites();
-  TeteladatokFrissitese();
-  CalcOsszesen();
-  fokusz(f);
+  MentesFuttatas(
+      [&] {
+        Keziszamla.Allapot.Arfolyam = Arfolyam();
+        return KeziszamlaMentes(Keziszamla, f);
+      },
+      [&] { fokusz(f); });
 }
 
 // ---- the opener ----

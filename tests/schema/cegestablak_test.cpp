@@ -292,6 +292,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_NAVLOG_SZAMLAID", "(szamlaid)"},
     {"IX_TERMEKDIJ_SZAMLA_TABLATIPUS_ES_TETELSORID", "(tablatipus, tetelsorid)"},
     {"IX_MEGRENDELES_UGYFELID", "(ugyfelid)"},
+    {"IX_MEGRENDELES_IKTATOSZAM", "(iktatoszam)"},
     {"IX_MEGRENDELESTETEL_FEJID", "(fejid)"},
     {"IX_MEGRENDELESTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
     {"IX_SZMEGRENDELES_UGYFELID", "(ugyfelid)"},
