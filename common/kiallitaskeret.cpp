@@ -515,12 +515,16 @@ void TKiallitasKeret::FejMegjelenites() {
   DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
   DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
   DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
-  {
+  // Documents always in the home currency have neither currency nor
+  // languages in their header.
+  if (q.VanMezo(QStringLiteral("DEVIZANEM"))) {
     const QSignalBlocker tilt(DBDevizanem);
     DBDevizanem->setCurrentIndex(DBDevizanem->findText(q.AsString(QStringLiteral("DEVIZANEM")), Qt::MatchFixedString));
   }
-  comboErtek(NyelvCombo1, q.AsInteger(QStringLiteral("NYELVELSO")));
-  comboErtek(NyelvCombo2, q.AsInteger(QStringLiteral("NYELVMASOD")));
+  if (q.VanMezo(QStringLiteral("NYELVELSO"))) {
+    comboErtek(NyelvCombo1, q.AsInteger(QStringLiteral("NYELVELSO")));
+    comboErtek(NyelvCombo2, q.AsInteger(QStringLiteral("NYELVMASOD")));
+  }
   comboErtek(DBCsoport1, q.AsInteger(QStringLiteral("CSOPORT1")));
   if (DBCsoport1->currentIndex() < 0)
     comboErtek(DBCsoport1, 0);

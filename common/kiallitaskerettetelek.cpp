@@ -1,5 +1,7 @@
 // The line grid of the issuing-window frame: columns, formats and colours,
 // the totals footer, and the line commands.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -323,8 +325,12 @@ void TKiallitasKeret::oszlopokBeallitasa() {
       fejlec->moveSection(fejlec->visualIndex(i), fejlec->visualIndex(m.OszlopIndex(horgony)) + 1);
   };
   const bool brutto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0");
-  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, QStringLiteral("KEDVEZMENY"));
-  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, QStringLiteral("KEDVEZMENY"));
+  // A unit price follows the discount, or the unit where lines have none.
+  const bool kedvezmeny = std::any_of(m.Oszlopok.cbegin(), m.Oszlopok.cend(),
+                                      [](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
+  const QString arHorgony = kedvezmeny ? QStringLiteral("KEDVEZMENY") : QStringLiteral("MEE");
+  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, arHorgony);
+  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, arHorgony);
   mutat(QStringLiteral("VTSZ"), beallitasBe(d->beallitas.VtszBeallitas), QStringLiteral("TERMEKNEV"));
   mutat(QStringLiteral("CIKKSZAM"), beallitasBe(d->beallitas.CikkszamBeallitas), QStringLiteral("TERMEKNEV"));
   mutat(QStringLiteral("TERMEKKOD"), beallitasBe(d->beallitas.TermekkodBeallitas), QStringLiteral("TERMEKNEV"));
