@@ -76,6 +76,10 @@ TKiallitasKeret::TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* 
   RaktarValasztoTimer->setObjectName(QStringLiteral("RaktarValasztoTimer"));
   RaktarValasztoTimer->setInterval(1);
   RaktarValasztoTimer->setSingleShot(true);
+  AutomataUjTetel = new QTimer(this);
+  AutomataUjTetel->setObjectName(QStringLiteral("AutomataUjTetel"));
+  AutomataUjTetel->setInterval(1);
+  AutomataUjTetel->setSingleShot(true);
   felepites();
   parancsok();
   kapcsolatok();
@@ -360,6 +364,7 @@ void TKiallitasKeret::kapcsolatok() {
     reject();
   });
   connect(RaktarValasztoTimer, &QTimer::timeout, this, &TKiallitasKeret::RaktarValasztoTimerTimer);
+  connect(AutomataUjTetel, &QTimer::timeout, this, &TKiallitasKeret::AutomataUjTetelTimer);
   connect(HelpBtn, &QPushButton::clicked, this, [this] { SugoMegnyitas(d->beallitas.SugoLap); });
   SugoBillentyu(this, d->beallitas.SugoLap);
   connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -696,6 +701,8 @@ void TKiallitasKeret::FormShow() {
   }
   CalcOsszesen();
   BetoltesUtan();
+  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
+    AutomataUjTetel->start();
 }
 
 void TKiallitasKeret::done(int r) {

@@ -146,6 +146,10 @@ class TKiallitasKeret : public QDialog {
 
   QTimer* AzonnaliBezaras;
   QTimer* RaktarValasztoTimer;
+  // The first new line opens by itself once the document is loaded, with
+  // this product preset (0 = none); the line takes it, later ones do not.
+  int KezdoTermekID = 0;
+  QTimer* AutomataUjTetel;
 
   // The header row of the working copy: one column's value, and writing it.
   QVariant FejErtek(const QString& mezo) const;
@@ -301,6 +305,7 @@ class TKiallitasKeret : public QDialog {
   void SorrendAllitas(const QString& irany);
   void KedvezmenyExecute();
   void RaktarValasztoTimerTimer();
+  void AutomataUjTetelTimer();
   void megjegyzesIras(QTextEdit* memo, const QString& mezo);
   void megjegyzesBetoltes(QTextEdit* memo, const QString& mezo);
   std::unique_ptr<TKiallitasKeretPrivat> d;

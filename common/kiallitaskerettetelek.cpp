@@ -572,3 +572,9 @@ void TKiallitasKeret::RaktarValasztoTimerTimer() {
   if (RaktarValasztas())
     TeteladatokFrissitese();
 }
+
+void TKiallitasKeret::AutomataUjTetelTimer() {
+  AutomataUjTetel->stop();
+  ActUjTetel->trigger();
+  KezdoTermekID = 0;
+}
