@@ -66,6 +66,13 @@ struct TKiallitasBeallitas {
   QString TermekkodBeallitas;
   // The save unit's description: working tables, stored table, token.
   TKiallitasMentesLeiras Mentes;
+  // "Excelbe ment" (Alt+X): the lines into a spreadsheet under this title
+  // ("Bevételezés"), with these columns (the warehouse's name joins them
+  // while its grid column shows) and the header column as the number;
+  // without a title the command waits for its document ("Hamarosan").
+  QString XLSCim;
+  QString XLSOszlopok;
+  QString XLSSzamOszlop;
 };
 
 // A column of the line grid.
@@ -228,6 +235,8 @@ class TKiallitasKeret : public QDialog {
   // The line editor: a new line (copying the line when given) or the
   // current one.
   virtual void TetelMeghivas(bool uj, int masolandoId) = 0;
+  // The document is new, not a stored one modified.
+  virtual bool UjBizonylat() const { return true; }
   // A line that may not be changed or deleted gets the refusal; true goes on.
   virtual bool TetelValtoztathato(int id, bool torles);
   // The stock warning before a line changes; true goes on.
@@ -304,6 +313,7 @@ class TKiallitasKeret : public QDialog {
   void TorlesExecute();
   void SorrendAllitas(const QString& irany);
   void KedvezmenyExecute();
+  void ExcelbeMentExecute();
   void RaktarValasztoTimerTimer();
   void AutomataUjTetelTimer();
   void megjegyzesIras(QTextEdit* memo, const QString& mezo);
