@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/megjelenites.h"
@@ -809,6 +811,40 @@ bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
       FelsoMegjegyzesGepeles();
   }
   return QDialog::eventFilter(o, e);
+}
+
+bool TKiallitasKeret::UgyfelcimAblak() {
+  if (!isEnabled())
+    return false;
+  if (DBUgyfelnev->text().trimmed().isEmpty()) {
+    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
+    return false;
+  }
+  QVariantMap rekord;
+  const TCimbontasSor sor{sqlTabla(d->beallitas.CimbontasTabla), 0, d->beallitas.FejTipus};
+  return CimbontasSzerkesztes(QStringLiteral("V"), rekord, FejErtek(QStringLiteral("UGYFELID")).toInt(),
+                              DBUgyfeladatok->toPlainText(), &sor);
+}
+
+void TKiallitasKeret::MentesMuvelet(const std::function<bool()>& muvelet, bool bezaras,
+                                    const std::function<void()>& utana) {
+  if (!isEnabled())
+    return;
+  OnExitFigyelo();
+  bool rendben = false;
+  setEnabled(false);
+  {
+    const auto vege = qScopeGuard([this] { setEnabled(true); });
+    rendben = muvelet();
+  }
+  if (rendben && bezaras) {
+    accept();
+    return;
+  }
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+  utana();
 }
 
 void TKiallitasKeret::OnExitFigyelo() {

@@ -255,6 +255,9 @@ class TKiallitasKeret : public QDialog {
   // one saved) becomes the document's.
   virtual void UgyfelAtvetelAdatlapbol(int ugyfelId) = 0;
   virtual void UgyfelcimSzerkesztes() {}
+  // The partner block of the address row in the address editor (refused
+  // without a partner name); true when it was saved.
+  bool UgyfelcimAblak();
   virtual void SzallitoiprofilValasztas(int profilId) = 0;
   // Header changes the document reacts to.
   virtual void DevizanemValtozas() {}
@@ -270,6 +273,10 @@ class TKiallitasKeret : public QDialog {
   // Moves the focus off a date or rate field, so its exit handling runs
   // before a command.
   void OnExitFigyelo();
+  // Runs a save command (the save, parking, the preview) with the window
+  // disabled: true with `bezaras` closes it with OK; otherwise the header
+  // and lines show again and `utana` focuses the control a refusal named.
+  void MentesMuvelet(const std::function<bool()>& muvelet, bool bezaras, const std::function<void()>& utana);
   // The fields whose exit handling must run before a command.
   QList<QWidget*> KilepoMezok;
 

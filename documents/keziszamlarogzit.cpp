@@ -18,9 +18,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
-#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
-#include "common/keszlet.h"
 #include "common/kiallitas.h"
 #include "documents/keziszamla.h"
 #include "documents/szamladatumok.h"
@@ -34,7 +32,6 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
-#include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 
@@ -64,8 +61,6 @@ QHBoxLayout* mezoSor(QWidget* bal, const QString& felirat, QWidget* jobb, QWidge
   return sor;
 }
 
-TCimbontasSor cimbontasSor() { return {MunkaTablaNev(SzamlaCimbontasMunkaTabla), 0, QStringLiteral("S")}; }
-
 }  // namespace
 
 TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
@@ -73,13 +68,7 @@ TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSz
   fejMezok();
   keretIgazitas();
   fejKapcsolatok();
-  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, [] {
-    TBizonylatFejAdatok f;
-    f.KiallitoAdatok = SzamlaFejErtek(QStringLiteral("KIALLITOADATOK")).toString();
-    f.UgyfelAdatok = SzamlaFejErtek(QStringLiteral("UGYFELADATOK")).toString();
-    f.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-    return f;
-  });
+  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, MunkaFejForras(SzamlaFejMunkaTabla));
 }
 
 TKeziszamlaRogzitForm::~TKeziszamlaRogzitForm() { BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, nullptr); }
@@ -274,13 +263,8 @@ void TKeziszamlaRogzitForm::ugyfelAtvetel(int ugyfelId) {
 }
 
 void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
-  if (!JogosultsagEllenorzes(QStringLiteral("PARTNERNYILV_BELEP")))
-    return;
-  TPartnerValasztas v;
-  v.KivalasztasID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-  v.KeresoSzoveg = keresoSzoveg;
-  if (v.KivalasztasID <= 0)
-    v.KeresettNev = DBUgyfelnev->text();
+  TPartnerValasztas v =
+      DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
   if (PartnerValasztas(v))
     ugyfelAtvetel(v.ID);
 }
@@ -288,16 +272,7 @@ void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
 void TKeziszamlaRogzitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
 
 void TKeziszamlaRogzitForm::UgyfelcimSzerkesztes() {
-  if (!isEnabled())
-    return;
-  if (DBUgyfelnev->text().trimmed().isEmpty()) {
-    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
-    return;
-  }
-  QVariantMap rekord;
-  const TCimbontasSor sor = cimbontasSor();
-  if (!CimbontasSzerkesztes(QStringLiteral("V"), rekord, SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt(),
-                            DBUgyfeladatok->toPlainText(), &sor))
+  if (!UgyfelcimAblak())
     return;
   Ugyfelcimkijelzes(Keziszamla.Allapot);
   FejMegjelenites();
@@ -365,18 +340,7 @@ void TKeziszamlaRogzitForm::ActMentesExecute() {
   MentesBtn->setFocus();
   Keziszamla.Allapot.Arfolyam = Arfolyam();
   TKeziszamlaFokusz f;
-  setEnabled(false);
-  const bool mentve = KeziszamlaMentes(Keziszamla, f);
-  setEnabled(true);
-  if (mentve) {
-    AzonnaliBezarasKert = true;
-    accept();
-    return;
-  }
-  FejMegjelenites();
-  TeteladatokFrissitese();
-  CalcOsszesen();
-  fokusz(f);
+  MentesMuvelet([this, &f] { return KeziszamlaMentes(Keziszamla, f); }, true, [this, &f] { fokusz(f); });
 }
 
 // ---- the opener ----
