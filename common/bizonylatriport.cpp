@@ -12,10 +12,9 @@ constexpr double kSor = 3.6;  // one 8 pt line
 void BizonylatRiportAllapot(Riport& r, const TBizonylatRiportAllapotMutato& allapot) {
   r.RiportKezdet = [allapot] { *allapot = TBizonylatRiportAllapot{}; };
   r.OldalFejlec.elotte = [allapot](const RiportKornyezet&) { allapot->elvalaszto = false; };
-  r.Osszesito.utana = [allapot](const RiportKornyezet& k) {
-    if (allapot->osszesitoOldal == 0)
-      allapot->osszesitoOldal = k.oldalszam;
-  };
+  // Again when a page break moved the summary: the page it begins on, known
+  // before a summary too tall for its page is cut.
+  r.Osszesito.elotte = [allapot](const RiportKornyezet& k) { allapot->osszesitoOldal = k.oldalszam; };
 }
 
 void BizonylatLogo(RiportSav& sav, const QImage& logo, const QSizeF& legnagyobb) {
