@@ -48,6 +48,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bevetelezeskiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -276,6 +277,7 @@ void TMainForm::parancsokBekotese() {
   DokumentumAblakokTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
+  BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
