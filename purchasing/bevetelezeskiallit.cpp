@@ -46,6 +46,7 @@ TKiallitasBeallitas bevetelezesBeallitas() {
   b.CsoportTipus = QStringLiteral("+");
   b.GridKulcs = QStringLiteral("Bevetbizonylat_tetelek");
   b.SugoLap = QStringLiteral("bevetelezeskiallitas.htm");
+  b.MinMagassag = 600;  // a 1024 x 600 screen holds it
   b.KiallitoFelirat = QStringLiteral("Kiállító adatai");
   b.PartnerFelirat = QStringLiteral("Partner adatai");
   b.UjPartnerFelirat = QStringLiteral("Új partner felvitele [F2]");
@@ -120,6 +121,11 @@ void TBevetelezesKiallitForm::keretIgazitas() {
   SorrendFelAct->setShortcut(Qt::CTRL | Qt::Key_PageUp);
   SorrendLeAct->setShortcut(Qt::CTRL | Qt::Key_PageDown);
   ExcelImportAct->setShortcut(Qt::CTRL | Qt::Key_E);
+  // The long comment captions wrap, so that the window fits a 1024-pixel
+  // screen.
+  for (QLabel* cimke : findChildren<QLabel*>())
+    if (cimke->buddy() == DBFelsoMemo || cimke->buddy() == DBAlsoMemo)
+      cimke->setWordWrap(true);
 }
 
 void TBevetelezesKiallitForm::fejKapcsolatok() {
