@@ -2,6 +2,7 @@
 // transaction that checks what binds under its locks and writes header,
 // lines and address row; what follows the commit reports its own failure.
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 
 #include "common/adatlekerdezesek.h"
@@ -70,11 +71,31 @@ void partnerMegvan(Lekerdezes& q) {
     megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TBevetelezesMezo::UgyfelNev);
 }
 
-// Receiving a negative quantity may not take a stock below zero.
-void minuszKeszlet(const QString& kapcsolat, int bizonylatId) {
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(kapcsolat, QStringLiteral("+"), bizonylatId,
+// A receipt may not take a stock below zero: a negative line of a new one,
+// or a modification that lowers a line. One that raises a stock already
+// below zero is let through, so that received goods can mend it.
+void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
+  QList<KeszletElegendosegSor> hianyok;
+  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), bizonylatId,
                                                                       BevetelezesTetelMunkaTabla, false, 0, QString()))
     if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) < 0)
+      hianyok << sor;
+  if (hianyok.isEmpty())
+    return;
+  // The stock as saved now, from the balances the save's locks hold still.
+  QStringList parok;
+  for (const KeszletElegendosegSor& sor : hianyok)
+    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
+  QHash<QPair<int, int>, double> mostani;
+  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
+              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
+       !q.Eof(); q.Next())
+    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
+                   q.AsFloat(QStringLiteral("keszlet")));
+  q.Close();
+  for (const KeszletElegendosegSor& sor : hianyok)
+    if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) <
+        KerekitesTizedesre(mostani.value({sor.raktarId, sor.termekId}), 6))
       megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
                      QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
                  TBevetelezesMezo::Tetelek);
@@ -115,7 +136,7 @@ int beszuras(Lekerdezes& q) {
 int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
   partnerMegvan(q);
   if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(q.kapcsolat(), b.BizonylatID);
+    minuszKeszlet(q, b.BizonylatID);
   int id = b.BizonylatID;
   if (b.Modositas())
     modositas(q, id);

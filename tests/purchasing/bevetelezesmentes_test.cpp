@@ -379,6 +379,12 @@ TEST_F(Bevetelezes, AStornoCopyNegatesAndMayNotTakeTheStockBelowZero) {
   EXPECT_TRUE(BevetelezesMentes(b, fokusz));
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), -2);
   EXPECT_DOUBLE_EQ(Ertek(QStringLiteral("select netto from bevetbizonylat where id = ?"), {id + 1}).toDouble(), -500);
+
+  // Goods received into a stock already below zero are no refusal.
+  Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  Ui().torles();
+  EXPECT_GT(UjBevetelezes({{alma, 1, 100}}), 0);
+  EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), -1);
 }
 
 // Every refusal names its reason, points at its control, keeps the entries
