@@ -7,9 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -17,7 +15,6 @@
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
-#include "common/cimbontas.h"
 #include "common/kiallitas.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladatumok.h"

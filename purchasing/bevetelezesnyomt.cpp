@@ -11,10 +11,8 @@
 #include "common/nyomtatas.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
-#include "platform/db/lekerdezes.h"
 #include "platform/report/riport.h"
 #include "platform/ui/uzenetek.h"
-#include "session/adatmodul.h"
 
 namespace {
 
