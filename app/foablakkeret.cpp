@@ -53,6 +53,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -205,7 +206,9 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
   parancsokBekotese();
 }
 
-void TMainForm::menuMutatas(const QString& menu) { Menuk->Menu(menu)->popup(QCursor::pos()); }
+void TMainForm::menuMutatas(const QString& menu, const QString& gomb) {
+  MenuGombnal(Menuk->Menu(menu), findChild<QWidget*>(gomb));
+}
 
 void TMainForm::parancsokBekotese() {
   KilepesSzolgaltatasok().NavlogSzerintUzemszunet = NavBekotesTelepitese([](bool lathato) {
@@ -226,11 +229,11 @@ void TMainForm::parancsokBekotese() {
   SzamlaNyomtatasBekotese();
   SzamlaZaroPanelTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
-    FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
+    FoParancsMuveletBeallitas(gomb, [gomb, menu, arfolyam] {
       if (arfolyam)
         AutomatikusArfolyamLetoltes(false);
       if (MainForm)
-        MainForm->menuMutatas(menu);
+        MainForm->menuMutatas(menu, gomb);
     });
   };
   menuGomb(QStringLiteral("ErtekesitesBtn"), QStringLiteral("ErtekesitesMenu"), true);

@@ -37,6 +37,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -430,13 +431,8 @@ void munkaSorIras(const QString& tabla, const QString& mezo, const QVariant& ert
 QVariant TKiallitasKeret::FejErtek(const QString& mezo) const { return munkaSorErtek(d->beallitas.FejTabla, mezo); }
 
 QDateEdit* TKiallitasKeret::DatumMezo(const QString& nev) {
-  auto* m = new QDateEdit(this);
-  m->setObjectName(nev);
-  m->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  m->setCalendarPopup(true);
-  m->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
+  QDateEdit* m = UjDatumMezo(this, nev);
   m->installEventFilter(this);
-  m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
   return m;
 }
 

@@ -15,6 +15,7 @@
 
 #include "common/adatbazismunka.h"
 #include "common/beallitasok.h"
+#include "common/helyimappak.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
@@ -45,13 +46,8 @@ int wholeSetting(const QString& nev, const QString& alap) {
   return v;
 }
 
-// The folder a save dialog starts in: the stored one, else the home folder.
-QString startFolder(const QString& nev) {
-  QString folder = userSetting(nev, QString());
-  if (folder.isEmpty() || !QDir(folder).exists())
-    folder = QDir::homePath();
-  return QDir::cleanPath(folder) + QLatin1Char('/');
-}
+// The folder a save dialog starts in: the stored one while it exists.
+QString startFolder(const QString& nev) { return ExportMappa(userSetting(nev, QString())) + QLatin1Char('/'); }
 
 QString withoutDots(QString s) { return s.remove(QLatin1Char('.')); }
 
@@ -475,7 +471,7 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
     return;
   }
-  if (Kerdes(QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
+  if (Kerdes(QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
     FajlMegnyitas(fajl);
 }
 

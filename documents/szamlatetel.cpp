@@ -41,6 +41,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -163,11 +164,9 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   racs->addWidget(LOTLabel, s, 0);
   racs->addLayout(lotSor, s++, 1, 1, 2);
   SzavatossagIdoLabel = cimke(this, QStringLiteral("SzavatossagIdoLabel"), QStringLiteral("Szavatosság:"));
-  DBSzavatossagIdo = elem<QDateEdit>(this, QStringLiteral("DBSzavatossagIdo"));
-  DBSzavatossagIdo->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+  // The lowest date stands for none.
+  DBSzavatossagIdo = UjDatumMezo(this, QStringLiteral("DBSzavatossagIdo"), true);
   DBSzavatossagIdo->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
-  DBSzavatossagIdo->setCalendarPopup(true);
-  DBSzavatossagIdo->setSpecialValueText(QStringLiteral(" "));  // the lowest date stands for none
   SzavatossagIdoLabel2 = cimke(this, QStringLiteral("SzavatossagIdoLabel2"), QStringLiteral("<u>Automatikus (FIFO)</u>"));
   SzavatossagIdoLabel2->setToolTip(QStringLiteral("Automatikus meghatározás FIFO elv szerint"));
   SzavatossagIdoLabel2->setCursor(Qt::PointingHandCursor);

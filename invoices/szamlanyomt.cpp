@@ -128,8 +128,9 @@ QString TSzamlaNyomtForm::GetSpecForditas(int tag, const QString& oszlop) const 
 bool TSzamlaNyomtForm::Nyomtatas(int szamlaId, const QString& eszkoz, int mod, const QString& fejTabla,
                                  const QString& tetelTabla, const QString& termekdijTabla, const QString& pdfMappa) {
   const bool pdf = eszkoz == QLatin1String("PDFFile") || eszkoz == QLatin1String("PDFFile-CashBook");
-  // The report takes its page set-up from the printer, on every device.
-  if (!NyomtatoEllenorzes())
+  // The preview and PDF files need no printer.
+  const bool nyomtatora = eszkoz == QLatin1String("Printer") || eszkoz == QLatin1String("EDIPRINTER");
+  if (nyomtatora && !NyomtatoEllenorzes())
     return false;
   if (!ismertTabla(fejTabla, {"szamla", "#tempszamla"}) || !ismertTabla(tetelTabla, {"biztetel", "#tempszamlatetel"}) ||
       !(termekdijTabla.isEmpty() || ismertTabla(termekdijTabla, {"termekdij_szamla", "#temptermekdij", "#tempszamlatetel_termekdij"}))) {
