@@ -387,7 +387,8 @@ std::function<void(Riport&)>& TBevetelezesNyomtForm::NyomtatoElott() {
 
 bool TBevetelezesNyomtForm::Nyomtatas(int bizonylatId, bool kepernyo, int elonezetMod, const QString& fejTabla,
                                       const QString& tetelTabla) {
-  if (!NyomtatoEllenorzes())
+  // A preview needs no printer; printing on one does.
+  if (!kepernyo && !NyomtatoEllenorzes())
     return false;
   if (!ismertTablak(fejTabla, tetelTabla)) {
     HibaUzenet(QStringLiteral("A bevételezési bizonylat nem nyomtatható: ismeretlen adattábla!"));

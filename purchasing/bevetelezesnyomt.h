@@ -18,8 +18,8 @@ class TBevetelezesNyomtForm {
   // window's "#tempbevetbizonylat" and "#tempbevetbiztetel"; on the screen
   // (one copy, the preview in the mode: 1 views only) or on the printer
   // (the copies of "Bevételezési bizonylat példányszáma"). True when printed
-  // or the preview closed with OK; false with a warning when there is no
-  // printer or no such receipt.
+  // or the preview closed with OK; false with a warning when printing finds
+  // no printer, or there is no such receipt.
   bool Nyomtatas(int bizonylatId, bool kepernyo, int elonezetMod, const QString& fejTabla, const QString& tetelTabla);
 
   // The report of the last call, laid out as it printed.

@@ -155,15 +155,15 @@ TEST_F(BevetelezesNyomt, ColumnHeadsEndOnThePageTheSummaryBegan) {
   }
 }
 
-// No printer, an unknown table, or a receipt deleted meanwhile: a warning
-// and nothing printed.
+// Printing without a printer, an unknown table, or a receipt deleted
+// meanwhile: a warning and nothing printed; a preview needs no printer.
 TEST_F(BevetelezesNyomt, RefusalsPrintNothing) {
   const int id = UjBevetelezes({{alma, 1, 80}});
   const struct {
     const char* nev;
     int id;
     QString tabla;
-    bool nyomtato;
+    bool kepernyo;
     QString uzenet;
   } esetek[] = {
       {"no printer", id, QStringLiteral("bevetbizonylat"), false,
@@ -173,14 +173,17 @@ TEST_F(BevetelezesNyomt, RefusalsPrintNothing) {
       {"deleted", id + 1, QStringLiteral("bevetbizonylat"), true,
        QStringLiteral("Ezt a bevételezési bizonylatot egy másik felhasználó törölte a rendszerből!")},
   };
+  NyomtatoTelepitve() = [] { return false; };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
-    NyomtatoTelepitve() = [&e] { return e.nyomtato; };
     Ui().torles();
     elonezetMod = -1;
     TBevetelezesNyomtForm nyomtatas;
-    EXPECT_FALSE(nyomtatas.Nyomtatas(e.id, true, 0, e.tabla, QStringLiteral("biztetel")));
+    EXPECT_FALSE(nyomtatas.Nyomtatas(e.id, e.kepernyo, 0, e.tabla, QStringLiteral("biztetel")));
     EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet});
     EXPECT_EQ(elonezetMod, -1);
   }
+  Ui().torles();
+  EXPECT_TRUE(elonezet(id));
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
