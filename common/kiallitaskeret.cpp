@@ -660,6 +660,10 @@ void TKiallitasKeret::FormShow() {
   const bool enter = Foablak().EnterNavigacio;
   EnterNavigacioBeallitas(this, enter);
   MentesBtn->setDefault(!enter);
+  // With Enter navigation Enter modifies the line, and Alt+D does not.
+  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
+  if (QLabel* cimke = ParancsCimke(ActModositas))
+    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
   for (QWidget* w : std::initializer_list<QWidget*>{SablonValasztasCombo, DBFelsoMemo, DBAlsoMemo, PartnerTallozBtn,
                                                      UjPartnerBtn, PartnerAdatlapBtn})
     w->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);

@@ -33,7 +33,6 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -132,10 +131,6 @@ void TKeziszamlaRogzitForm::BetoltesElott() {
   for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
     w->hide();
   DBKelt->setMaximumDate(QDate::currentDate());
-  const bool enter = Foablak().EnterNavigacio;
-  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
-  if (QLabel* cimke = ParancsCimke(ActModositas))
-    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
 }
 
 bool TKeziszamlaRogzitForm::BizonylatAdatokBetoltese() {

@@ -106,11 +106,6 @@ void TSzamlaKiallitForm::BetoltesElott() {
       !JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("ARFOLYAM_UJ"), Foablak().CegID, Foablak().FelhasznaloID, true);
   Allapot.FelsoSablonRTF.clear();
 
-  const bool enter = Foablak().EnterNavigacio;
-  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
-  if (QLabel* cimke = ParancsCimke(ActModositas))
-    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
-
   const bool nyomtatasNelkul =
       BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("1");
   const QString mentes = nyomtatasNelkul ? QStringLiteral("&Mentés") : QStringLiteral("&Tovább");

@@ -25,7 +25,6 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -147,10 +146,6 @@ void TBevetelezesKiallitForm::fejKapcsolatok() {
 // ---- showing ----
 
 void TBevetelezesKiallitForm::BetoltesElott() {
-  const bool enter = Foablak().EnterNavigacio;
-  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
-  if (QLabel* cimke = ParancsCimke(ActModositas))
-    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
   DBKelt->setEnabled(keltAllithato());
   DBKelt->setMaximumDate(QDate::currentDate());
   KezdoTermekID = Bevetelezes.MeghivasMod == QLatin1String("SOLO") ? Bevetelezes.KezdoTermekID : 0;

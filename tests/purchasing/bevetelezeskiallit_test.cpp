@@ -128,7 +128,7 @@ TEST_F(BevetelezesAblak, WindowRecordsAReceiptThroughTheLineEditor) {
   };
   EXPECT_EQ(BevetelezesKiallitas(TBevetelezesAdatok()), 1);
   EXPECT_TRUE(QFile::exists(xls));
-  EXPECT_EQ(Ui().kerdesek, (std::vector<QString>{QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"),
+  EXPECT_EQ(Ui().kerdesek, (std::vector<QString>{QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"),
                                                  QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?")}));
   EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from biztetel where fejtipus = '+' and fejid = 1 and termekid = ? "
@@ -142,12 +142,13 @@ TEST_F(BevetelezesAblak, WindowRecordsAReceiptThroughTheLineEditor) {
 // at once with the product; the register is told to refresh.
 TEST_F(BevetelezesAblak, OneProductStartOpensTheLineEditorWithTheProduct) {
   QString termek;
+  // The line editor may open before the window's own handler runs.
+  Ui().ablakok[kSzerkeszto] = [&termek](QDialog* f) {
+    termek = static_cast<TBizonylatKiallitTetelForm*>(f)->DBTermeknev->text();
+    return sorFelvetel(f, QString(), 2, 120);
+  };
   Ui().ablakok[kAblak] = [&](QDialog* d) {
     auto& a = *static_cast<TBevetelezesKiallitForm*>(d);
-    Ui().ablakok[kSzerkeszto] = [&termek](QDialog* f) {
-      termek = static_cast<TBizonylatKiallitTetelForm*>(f)->DBTermeknev->text();
-      return sorFelvetel(f, QString(), 2, 120);
-    };
     EXPECT_TRUE(QTest::qWaitFor([&a] { return a.TetelSzam() == 1; }));
     Ui().valaszok.push_back(QMessageBox::No);
     a.MentesBtn->click();
@@ -220,7 +221,6 @@ TEST_F(BevetelezesAblak, ADeletedReceiptClosesTheWindowWithoutAQuestion) {
 // The preview shows the working copy in the view-only mode and stores
 // nothing.
 TEST_F(BevetelezesAblak, ThePreviewIsViewOnlyAndStoresNothing) {
-  NyomtatoTelepitve() = [] { return true; };
   int mod = -1;
   QString szoveg;
   RiportElonezet() = [&](Riport& riport, int elonezetMod) {
