@@ -49,6 +49,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bevetelezeskiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -281,6 +282,7 @@ void TMainForm::parancsokBekotese() {
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
+  BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -91,6 +91,20 @@ void BizonylatFejForrasBeallitas(const QString& munkaTabla, std::function<TBizon
     fejForrasok().remove(nev);
 }
 
+std::function<TBizonylatFejAdatok()> MunkaFejForras(const QString& fejTabla) {
+  return [tabla = MunkaTablaNev(fejTabla)] {
+    TBizonylatFejAdatok f;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select KIALLITOADATOK, UGYFELADATOK, UGYFELID from ") + tabla);
+    if (!q.Eof()) {
+      f.KiallitoAdatok = q.AsString(QStringLiteral("KIALLITOADATOK"));
+      f.UgyfelAdatok = q.AsString(QStringLiteral("UGYFELADATOK"));
+      f.UgyfelID = q.AsInteger(QStringLiteral("UGYFELID"));
+    }
+    return f;
+  };
+}
+
 void BizonylatEUAdoszamok(const QString& munkaTabla, QString& kiallitoEUAdoszam, QString& ugyfelEUAdoszam) {
   kiallitoEUAdoszam.clear();
   ugyfelEUAdoszam.clear();

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/megjelenites.h"
@@ -77,6 +79,10 @@ TKiallitasKeret::TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* 
   RaktarValasztoTimer->setObjectName(QStringLiteral("RaktarValasztoTimer"));
   RaktarValasztoTimer->setInterval(1);
   RaktarValasztoTimer->setSingleShot(true);
+  AutomataUjTetel = new QTimer(this);
+  AutomataUjTetel->setObjectName(QStringLiteral("AutomataUjTetel"));
+  AutomataUjTetel->setInterval(1);
+  AutomataUjTetel->setSingleShot(true);
   felepites();
   parancsok();
   kapcsolatok();
@@ -377,6 +383,7 @@ void TKiallitasKeret::kapcsolatok() {
     reject();
   });
   connect(RaktarValasztoTimer, &QTimer::timeout, this, &TKiallitasKeret::RaktarValasztoTimerTimer);
+  connect(AutomataUjTetel, &QTimer::timeout, this, &TKiallitasKeret::AutomataUjTetelTimer);
   connect(HelpBtn, &QPushButton::clicked, this, [this] { SugoMegnyitas(d->beallitas.SugoLap); });
   SugoBillentyu(this, d->beallitas.SugoLap);
   connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -538,11 +545,13 @@ void TKiallitasKeret::FejMegjelenites() {
   DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
   if (d->beallitas.UgyfelAdatokMezo)
     DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
-  {
+  // Documents always in the home currency have neither currency nor
+  // languages in their header.
+  if (q.VanMezo(QStringLiteral("DEVIZANEM"))) {
     const QSignalBlocker tilt(DBDevizanem);
     DBDevizanem->setCurrentIndex(DBDevizanem->findText(q.AsString(QStringLiteral("DEVIZANEM")), Qt::MatchFixedString));
   }
-  if (d->beallitas.Nyelvek) {
+  if (d->beallitas.Nyelvek && q.VanMezo(QStringLiteral("NYELVELSO"))) {
     comboErtek(NyelvCombo1, q.AsInteger(QStringLiteral("NYELVELSO")));
     comboErtek(NyelvCombo2, q.AsInteger(QStringLiteral("NYELVMASOD")));
   }
@@ -679,6 +688,7 @@ void TKiallitasKeret::FormShow() {
   const bool enter = Foablak().EnterNavigacio;
   EnterNavigacioBeallitas(this, enter);
   MentesBtn->setDefault(!enter);
+  // With Enter navigation Enter modifies the line, and Alt+D does not.
   ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
   if (QLabel* cimke = ParancsCimke(ActModositas))
     cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
@@ -723,6 +733,8 @@ void TKiallitasKeret::FormShow() {
   }
   CalcOsszesen();
   BetoltesUtan();
+  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
+    AutomataUjTetel->start();
 }
 
 void TKiallitasKeret::done(int r) {
@@ -831,6 +843,40 @@ bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
+bool TKiallitasKeret::UgyfelcimAblak() {
+  if (!isEnabled())
+    return false;
+  if (DBUgyfelnev->text().trimmed().isEmpty()) {
+    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
+    return false;
+  }
+  QVariantMap rekord;
+  const TCimbontasSor sor{sqlTabla(d->beallitas.CimbontasTabla), 0, d->beallitas.FejTipus};
+  return CimbontasSzerkesztes(QStringLiteral("V"), rekord, FejErtek(QStringLiteral("UGYFELID")).toInt(),
+                              DBUgyfeladatok->toPlainText(), &sor);
+}
+
+void TKiallitasKeret::MentesMuvelet(const std::function<bool()>& muvelet, bool bezaras,
+                                    const std::function<void()>& utana) {
+  if (!isEnabled())
+    return;
+  OnExitFigyelo();
+  bool rendben = false;
+  setEnabled(false);
+  {
+    const auto vege = qScopeGuard([this] { setEnabled(true); });
+    rendben = muvelet();
+  }
+  if (rendben && bezaras) {
+    accept();
+    return;
+  }
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+  utana();
+}
+
 void TKiallitasKeret::OnExitFigyelo() {
   QWidget* fokusz = focusWidget();
   for (QWidget* w : KilepoMezok)
@@ -841,24 +887,6 @@ void TKiallitasKeret::OnExitFigyelo() {
 }
 
 // ---- the save chain ----
-
-void TKiallitasKeret::MentesFuttatas(const std::function<bool()>& mentes, const std::function<void()>& elutasitva) {
-  if (!isEnabled())
-    return;
-  MentesBtn->setFocus();
-  setEnabled(false);
-  const bool mentve = mentes();
-  setEnabled(true);
-  if (mentve) {
-    AzonnaliBezarasKert = true;
-    accept();
-    return;
-  }
-  FejMegjelenites();
-  TeteladatokFrissitese();
-  CalcOsszesen();
-  elutasitva();
-}
 
 int TKiallitasKeret::VeglegesMentes(const std::function<bool(int)>& ellenorzes,
                                     const std::function<int(Lekerdezes&)>& iras,

@@ -81,6 +81,13 @@ struct TKiallitasBeallitas {
   QString TermekkodBeallitas;
   // The save unit's description: working tables, stored table, token.
   TKiallitasMentesLeiras Mentes;
+  // "Excelbe ment" (Alt+X): the lines into a spreadsheet under this title
+  // ("Bevételezés"), with these columns (the warehouse's name joins them
+  // while its grid column shows) and the header column as the number;
+  // without a title the command waits for its document ("Hamarosan").
+  QString XLSCim;
+  QString XLSOszlopok;
+  QString XLSSzamOszlop;
 };
 
 // A column of the line grid.
@@ -161,6 +168,10 @@ class TKiallitasKeret : public QDialog {
 
   QTimer* AzonnaliBezaras;
   QTimer* RaktarValasztoTimer;
+  // The first new line opens by itself once the document is loaded, with
+  // this product preset (0 = none); the line takes it, later ones do not.
+  int KezdoTermekID = 0;
+  QTimer* AutomataUjTetel;
 
   // The header row of the working copy: one column's value, and writing it.
   QVariant FejErtek(const QString& mezo) const;
@@ -219,10 +230,6 @@ class TKiallitasKeret : public QDialog {
   // The stored document; 0 = nothing saved. Once set the window is
   // finished and saves nothing again.
   int MentettID = 0;
-  // "&Mentés" of a document kind: the save runs with the window disabled;
-  // saved, the window closes with OK; refused, the window shows the
-  // working copy again and `elutasitva` points at the reason.
-  void MentesFuttatas(const std::function<bool()>& mentes, const std::function<void()>& elutasitva);
   // The save chain's final part through the save unit: while nothing is
   // saved, the attempts; before each its checks (a refused check stops
   // without retry), then `iras` writes inside the attempt's transaction (a
@@ -249,6 +256,8 @@ class TKiallitasKeret : public QDialog {
   // The line editor: a new line (copying the line when given) or the
   // current one.
   virtual void TetelMeghivas(bool uj, int masolandoId) = 0;
+  // The document is new, not a stored one modified.
+  virtual bool UjBizonylat() const { return true; }
   // A line that may not be changed or deleted gets the refusal; true goes on.
   virtual bool TetelValtoztathato(int id, bool torles);
   // The stock warning before a line changes; true goes on.
@@ -267,6 +276,9 @@ class TKiallitasKeret : public QDialog {
   // one saved) becomes the document's.
   virtual void UgyfelAtvetelAdatlapbol(int ugyfelId) = 0;
   virtual void UgyfelcimSzerkesztes() {}
+  // The partner block of the address row in the address editor (refused
+  // without a partner name); true when it was saved.
+  bool UgyfelcimAblak();
   virtual void SzallitoiprofilValasztas(int profilId) = 0;
   // Header changes the document reacts to.
   virtual void DevizanemValtozas() {}
@@ -282,6 +294,10 @@ class TKiallitasKeret : public QDialog {
   // Moves the focus off a date or rate field, so its exit handling runs
   // before a command.
   void OnExitFigyelo();
+  // Runs a save command (the save, parking, the preview) with the window
+  // disabled: true with `bezaras` closes it with OK; otherwise the header
+  // and lines show again and `utana` focuses the control a refusal named.
+  void MentesMuvelet(const std::function<bool()>& muvelet, bool bezaras, const std::function<void()>& utana);
   // The fields whose exit handling must run before a command.
   QList<QWidget*> KilepoMezok;
 
@@ -325,7 +341,9 @@ class TKiallitasKeret : public QDialog {
   void TorlesExecute();
   void SorrendAllitas(const QString& irany);
   void KedvezmenyExecute();
+  void ExcelbeMentExecute();
   void RaktarValasztoTimerTimer();
+  void AutomataUjTetelTimer();
   void megjegyzesIras(QTextEdit* memo, const QString& mezo);
   void megjegyzesBetoltes(QTextEdit* memo, const QString& mezo);
   std::unique_ptr<TKiallitasKeretPrivat> d;

@@ -1,5 +1,7 @@
 // The line grid of the issuing-window frame: columns, formats and colours,
 // the totals footer, and the line commands.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlRecord>
 #include <QTableView>
@@ -21,7 +24,9 @@
 #include "common/keszlet.h"
 #include "common/kiallitaskeret.h"
 #include "common/kiallitaskeret_p.h"
+#include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
+#include "common/nyomtatas.h"
 #include "common/szamok.h"
 #include "common/tetelszabalyok.h"
 #include "platform/db/lekerdezes.h"
@@ -38,7 +43,15 @@ QString sqlTabla(const QString& munkaTabla) {
   return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
 }
 
-bool beallitasBe(const QString& kulcs) { return BeallitasOlvas(kulcs, QStringLiteral("0")) == QLatin1String("1"); }
+// The lines with their VAT key's short name and warehouse name, in order.
+QString tetelekSQL(const QString& tabla) {
+  return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs, r.MEGNEVEZES as raktarneve from ") + tabla +
+         QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD left join RAKTAR r on r.ID = t.RAKTARID order by t.ID");
+}
+
+bool beallitasBe(const QString& kulcs) {
+  return !kulcs.isEmpty() && BeallitasOlvas(kulcs, QStringLiteral("0")) == QLatin1String("1");
+}
 
 }  // namespace
 
@@ -214,9 +227,13 @@ QWidget* TKiallitasKeret::tetelResz() {
   ParancsBekotes(SorrendFelAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("FEL")); }); });
   ParancsBekotes(SorrendLeAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("LE")); }); });
   ParancsBekotes(KedvezmenyAct, [this] { tetelMuvelet([this] { KedvezmenyExecute(); }); });
-  // Imports and the export come with the spreadsheet and data-collector work.
-  for (QAction* a : {ExcelImportAct, AdatgyujtoAct, ExcelbeMentAct})
+  // The imports come with the spreadsheet and data-collector work.
+  for (QAction* a : {ExcelImportAct, AdatgyujtoAct})
     KesobbiParancs(a);
+  if (d->beallitas.XLSCim.isEmpty())
+    KesobbiParancs(ExcelbeMentAct);
+  else
+    ParancsBekotes(ExcelbeMentAct, [this] { tetelMuvelet([this] { ExcelbeMentExecute(); }); });
 
   connect(wwDBGrid1, &QTableView::doubleClicked, ActModositas, &QAction::trigger);
   QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
@@ -280,10 +297,7 @@ QList<TTetelOszlop> TKiallitasKeret::TetelOszlopok() const {
 void TKiallitasKeret::tetelModellMegnyitas() {
   const bool elso = d->modell->columnCount() == 0;
   const QString tabla = sqlTabla(d->beallitas.TetelTabla);
-  d->modell->setQuery(QStringLiteral("select t.*, a.ROVIDNEV as afakulcs, r.MEGNEVEZES as raktarneve from ") + tabla +
-                          QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD "
-                                         "left join RAKTAR r on r.ID = t.RAKTARID order by t.ID"),
-                      Kapcsolat(MainConnection));
+  d->modell->setQuery(tetelekSQL(tabla), Kapcsolat(MainConnection));
   d->modell->IDOszlop = d->modell->record().indexOf(QStringLiteral("id"));
   d->modell->TermekIDOszlop = d->modell->record().indexOf(QStringLiteral("termekid"));
   d->modell->ElozmenyUtolsoTetelID = ElozmenyUtolsoTetelID;
@@ -327,8 +341,12 @@ void TKiallitasKeret::oszlopokBeallitasa() {
       fejlec->moveSection(fejlec->visualIndex(i), fejlec->visualIndex(m.OszlopIndex(horgony)) + 1);
   };
   const bool brutto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0");
-  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, QStringLiteral("KEDVEZMENY"));
-  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, QStringLiteral("KEDVEZMENY"));
+  // A unit price follows the discount, or the unit where lines have none.
+  const bool kedvezmeny = std::any_of(m.Oszlopok.cbegin(), m.Oszlopok.cend(),
+                                      [](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
+  const QString arHorgony = kedvezmeny ? QStringLiteral("KEDVEZMENY") : QStringLiteral("MEE");
+  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, arHorgony);
+  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, arHorgony);
   const std::pair<const char*, QString> kodok[] = {{"VTSZ", d->beallitas.VtszBeallitas},
                                                    {"CIKKSZAM", d->beallitas.CikkszamBeallitas},
                                                    {"TERMEKKOD", d->beallitas.TermekkodBeallitas}};
@@ -592,8 +610,49 @@ void TKiallitasKeret::KedvezmenyExecute() {
   }
 }
 
+void TKiallitasKeret::ExcelbeMentExecute() {
+  const TKiallitasBeallitas& b = d->beallitas;
+  const TKiallitasTetelModell& m = *d->modell;
+  BizonylatTetelekXLS x;
+  x.tipusFelirat = b.XLSCim;
+  x.bizonylatSzam = FejErtek(b.XLSSzamOszlop).toString();
+  x.ujBizonylat = UjBizonylat();
+  x.devizanem = m.Devizanem;
+  x.exportOszlopok = b.XLSOszlopok;
+  const int raktar = m.OszlopIndex(QStringLiteral("RAKTARNEVE"));
+  if (raktar >= 0 && !wwDBGrid1->isColumnHidden(raktar))
+    x.exportOszlopok += QStringLiteral(",RAKTARNEVE");
+  x.mennyisegOszlop = QStringLiteral("MENNYISEG");
+  x.mertekegysegOszlop = QStringLiteral("MEE");
+  x.osszegOszlopok = QStringLiteral("MENNYISEG,NETTO,AFA,BRUTTO");
+  QList<MezoMegjelenes> mezok{{QStringLiteral("TERMEKID"), QStringLiteral("Azonosító"), {}, Qt::AlignRight},
+                              {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés"), {}, Qt::AlignLeft}};
+  for (const TTetelOszlop& o : m.Oszlopok) {
+    const bool menny = kMennyisegMezok.contains(o.Mezo);
+    const bool ar = kEgysegarMezok.contains(o.Mezo);
+    const bool penz = ar || kOsszegMezok.contains(o.Mezo);
+    const QString formatum = menny ? SzamMaszk(m.MennyisegTizedes)
+                             : penz ? SzamMaszk(ar ? m.TizedesEar : m.TizedesResz) + QLatin1Char(' ') + m.Devizanem
+                                    : QString();
+    mezok << MezoMegjelenes{o.Mezo, o.Felirat, formatum, menny || penz ? Qt::AlignRight : Qt::AlignLeft};
+  }
+  Lekerdezes q(MainConnection);
+  q.Open(tetelekSQL(sqlTabla(b.TetelTabla)));
+  const RiportAdatok tetelek = RiportAdatok::Lekerdezesbol(q);
+  q.Close();
+  setEnabled(false);
+  const auto vege = qScopeGuard([this] { setEnabled(true); });
+  BizonylatTetelekXLSExport(x, tetelek, mezok);
+}
+
 void TKiallitasKeret::RaktarValasztoTimerTimer() {
   RaktarValasztoTimer->stop();
   if (RaktarValasztas())
     TeteladatokFrissitese();
+}
+
+void TKiallitasKeret::AutomataUjTetelTimer() {
+  AutomataUjTetel->stop();
+  ActUjTetel->trigger();
+  KezdoTermekID = 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include "common/beallitasok.h"
+#include "common/keszletellenorzes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
@@ -133,4 +135,15 @@ void TKiallitasMentes::Lepes(const QString& hibaUzenet, const std::function<bool
   // A step that failed inside a transaction of its own leaves none open.
   NyitottTranzakciokVisszagorgetese();
   FigyelmeztetoUzenet(hibaUzenet, kFigyelmeztetes);
+}
+
+void TKiallitasMentes::MinimumKeszletLepes(const QString& fejTipus, int id) {
+  if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) != QLatin1String("1"))
+    return;
+  Lepes(QStringLiteral("A ") + m_leiras.Megnevezes +
+            QStringLiteral(" sikeresen el lett mentve, de a minimális készlet ellenőrzése nem sikerült!"),
+        [&] {
+          MinimumKeszletFigyelmeztetes(fejTipus, QString::number(id), QString());
+          return true;
+        });
 }

@@ -97,6 +97,9 @@ class TKiallitasMentes {
   // shows and the next step runs. A lost connection is passed on, the save
   // kept for the answer after the reconnect.
   void Lepes(const QString& hibaUzenet, const std::function<bool()>& lepes);
+  // The minimum-stock warning of the stored document (kind letter, id) as a
+  // step, when the company asks for it ("Minimális készlet figyelmeztetés").
+  void MinimumKeszletLepes(const QString& fejTipus, int id);
 
  private:
   TKiallitasMentesLeiras m_leiras;

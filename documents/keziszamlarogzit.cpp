@@ -17,9 +17,7 @@
 #include <QToolButton>
 
 #include "common/beallitasok.h"
-#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
-#include "common/keszlet.h"
 #include "common/kiallitas.h"
 #include "documents/keziszamla.h"
 #include "documents/szamladatumok.h"
@@ -32,7 +30,6 @@
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
-#include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 
 namespace {
@@ -61,8 +58,6 @@ QHBoxLayout* mezoSor(QWidget* bal, const QString& felirat, QWidget* jobb, QWidge
   return sor;
 }
 
-TCimbontasSor cimbontasSor() { return {MunkaTablaNev(SzamlaCimbontasMunkaTabla), 0, QStringLiteral("S")}; }
-
 }  // namespace
 
 TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
@@ -70,13 +65,7 @@ TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSz
   fejMezok();
   keretIgazitas();
   fejKapcsolatok();
-  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, [] {
-    TBizonylatFejAdatok f;
-    f.KiallitoAdatok = SzamlaFejErtek(QStringLiteral("KIALLITOADATOK")).toString();
-    f.UgyfelAdatok = SzamlaFejErtek(QStringLiteral("UGYFELADATOK")).toString();
-    f.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-    return f;
-  });
+  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, MunkaFejForras(SzamlaFejMunkaTabla));
 }
 
 TKeziszamlaRogzitForm::~TKeziszamlaRogzitForm() { BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, nullptr); }
@@ -267,13 +256,8 @@ void TKeziszamlaRogzitForm::ugyfelAtvetel(int ugyfelId) {
 }
 
 void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
-  if (!JogosultsagEllenorzes(QStringLiteral("PARTNERNYILV_BELEP")))
-    return;
-  TPartnerValasztas v;
-  v.KivalasztasID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-  v.KeresoSzoveg = keresoSzoveg;
-  if (v.KivalasztasID <= 0)
-    v.KeresettNev = DBUgyfelnev->text();
+  TPartnerValasztas v =
+      DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
   if (PartnerValasztas(v))
     ugyfelAtvetel(v.ID);
 }
@@ -281,16 +265,7 @@ void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
 void TKeziszamlaRogzitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
 
 void TKeziszamlaRogzitForm::UgyfelcimSzerkesztes() {
-  if (!isEnabled())
-    return;
-  if (DBUgyfelnev->text().trimmed().isEmpty()) {
-    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
-    return;
-  }
-  QVariantMap rekord;
-  const TCimbontasSor sor = cimbontasSor();
-  if (!CimbontasSzerkesztes(QStringLiteral("V"), rekord, SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt(),
-                            DBUgyfeladatok->toPlainText(), &sor))
+  if (!UgyfelcimAblak())
     return;
   Ugyfelcimkijelzes(Keziszamla.Allapot);
   FejMegjelenites();
@@ -336,12 +311,12 @@ void TKeziszamlaRogzitForm::fokusz(const TKeziszamlaFokusz& f) {
 
 void TKeziszamlaRogzitForm::ActMentesExecute() {
   TKeziszamlaFokusz f;
-  MentesFuttatas(
+  MentesMuvelet(
       [&] {
         Keziszamla.Allapot.Arfolyam = Arfolyam();
         return KeziszamlaMentes(Keziszamla, f);
       },
-      [&] { fokusz(f); });
+      true, [&] { fokusz(f); });
 }
 
 // ---- the opener ----

@@ -209,24 +209,8 @@ void TSzamlaKiallitForm::mentesKapcsolatok() {
 }
 
 void TSzamlaKiallitForm::mentesMuvelet(const std::function<bool(TSzamlaFokusz&)>& muvelet, bool bezaras) {
-  if (!isEnabled())
-    return;
-  OnExitFigyelo();
   TSzamlaFokusz fokusz;
-  bool rendben = false;
-  setEnabled(false);
-  {
-    const auto vege = qScopeGuard([this] { setEnabled(true); });
-    rendben = muvelet(fokusz);
-  }
-  if (rendben && bezaras) {
-    accept();
-    return;
-  }
-  FejMegjelenites();
-  TeteladatokFrissitese();
-  CalcOsszesen();
-  FokuszBeallitas(fokusz);
+  MentesMuvelet([&] { return muvelet(fokusz); }, bezaras, [&] { FokuszBeallitas(fokusz); });
 }
 
 void TSzamlaKiallitForm::FokuszBeallitas(const TSzamlaFokusz& fokusz) {

@@ -391,13 +391,13 @@ void TMegrendelesRogzitForm::fokusz(const TMegrendelesFokusz& f) {
 
 void TMegrendelesRogzitForm::ActMentesExecute() {
   TMegrendelesFokusz f;
-  MentesFuttatas(
+  MentesMuvelet(
       [&] {
         const bool mentve = MegrendelesMentes(Megrendeles, f);
         MentettID = Megrendeles.MentettID;
         return mentve;
       },
-      [&] { fokusz(f); });
+      true, [&] { fokusz(f); });
 }
 
 // ---- the opener ----

@@ -94,6 +94,9 @@ GO
 -- The token a save leaves in its invoice, looked up after a connection lost during the commit.
 CREATE UNIQUE INDEX IF NOT EXISTS UX_SZAMLA_MENTESAZONOSITO ON SZAMLA (MENTESAZONOSITO) WHERE MENTESAZONOSITO IS NOT NULL
 GO
+-- The same token of a goods receipt.
+CREATE UNIQUE INDEX IF NOT EXISTS UX_BEVETBIZONYLAT_MENTESAZONOSITO ON BEVETBIZONYLAT (MENTESAZONOSITO) WHERE MENTESAZONOSITO IS NOT NULL
+GO
 -- An invoice is cancelled at most once (a database that already holds a double storno keeps it without the rule).
 DO $$
 BEGIN

@@ -301,6 +301,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_BEJOVOSZAMLATETEL_FEJID", "(fejid)"},
     {"IX_BEVETBIZONYLAT_UGYFELID", "(ugyfelid)"},
     {"IX_BEVETBIZONYLAT_BEJSZLAID", "(bejszlaid)"},
+    {"UX_BEVETBIZONYLAT_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
     {"IX_GYARTASBIZONYLAT_TERMEKID", "(termekid)"},
     {"IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID", "(ugyfelid, termekid)"},
     {"IX_TERMEK_TERMEKKOD", "(termekkod)"},
