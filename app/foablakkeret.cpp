@@ -41,6 +41,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
+#include "orders/megrendelesrogzit.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
@@ -48,6 +49,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bevetelezeskiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -279,6 +281,8 @@ void TMainForm::parancsokBekotese() {
   DokumentumAblakokTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
+  MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
+  BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

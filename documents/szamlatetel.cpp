@@ -25,6 +25,7 @@
 #include "common/gyariszam.h"
 #include "common/keszlet.h"
 #include "common/kiallitas.h"
+#include "common/kiallitaskeret.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
@@ -1392,4 +1393,21 @@ void TBizonylatKiallitTetelForm::done(int r) {
 bool SzamlaTetelSzerkesztes(TBizonylatKiallitTetelForm& szerkeszto, const TSzamlaTetelHivas& hivas) {
   szerkeszto.Hivas = hivas;
   return ModalMutat(&szerkeszto) == QDialog::Accepted || hivas.FolyamatosRogzites;
+}
+
+TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId) {
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak.metaObject()->className()));
+  h.UjTetel = uj;
+  h.MasolandoTetelID = masolandoId;
+  h.TetelID = uj ? 0 : ablak.AktualisTetelID();
+  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
+                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
+                                             QStringLiteral("0")) == QLatin1String("1");
+  h.UgyfelID = ablak.FejErtek(QStringLiteral("UGYFELID")).toInt();
+  h.Devizanem = ablak.FejErtek(QStringLiteral("DEVIZANEM")).toString();
+  h.Kelt = ablak.FejErtek(QStringLiteral("KELT")).toDate();
+  h.TizedesEar = ablak.TizedesEar();
+  h.TizedesResz = ablak.TizedesResz();
+  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
+  return h;
 }
