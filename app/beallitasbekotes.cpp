@@ -1,6 +1,7 @@
 #include "app/beallitasbekotes.h"
 
 #include "app/mainform.h"
+#include "retail/penztargeptelepites.h"
 #include "settings/beallitashivasok.h"
 
 void BeallitasHivasokTelepitese() {
@@ -25,4 +26,5 @@ void BeallitasHivasokTelepitese() {
   h.HazipenztarOnOff = [] {
     if (MainForm) MainForm->HazipenztarOnOff();
   };
+  PenztargepTelepitese();
 }

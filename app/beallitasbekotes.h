@@ -1,3 +1,4 @@
 #pragma once
-// Installs the main window's work that the settings pages call.
+// Installs the main window's work and the other parts' windows that the
+// settings pages call.
 void BeallitasHivasokTelepitese();

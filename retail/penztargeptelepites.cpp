@@ -1,0 +1,6 @@
+#include "retail/penztargeptelepites.h"
+
+#include "retail/penztargepbeall.h"
+#include "settings/beallitashivasok.h"
+
+void PenztargepTelepitese() { BeallitasHivasok().PenztargepBeallForm = PenztargepBeallFormKeszites; }
