@@ -145,9 +145,28 @@ class CegesAdatbazis : public AdatbazisTeszt {
     return a;
   }
 
+  // The state with what a copy of a database could lose: triggers, functions,
+  // sequence positions and the database's own settings.
+  QStringList teljesAllapot() {
+    QStringList a = allapot();
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral(
+        "select pg_get_triggerdef(oid) as sor from pg_trigger where not tgisinternal "
+        "union all select format('%s %s', p.oid::regprocedure, md5(p.prosrc)) from pg_proc p "
+        "where p.pronamespace = 'public'::regnamespace "
+        "union all select format('%s %s', sequencename, last_value) from pg_sequences where schemaname = 'public' "
+        "union all select unnest(s.setconfig) from pg_db_role_setting s join pg_database d on d.oid = s.setdatabase "
+        "where d.datname = current_database() "
+        "union all select format('%s %s %s %s %s', pg_encoding_to_char(encoding), datcollate, datctype, datlocprovider, "
+        "daticulocale) from pg_database where datname = current_database() "
+        "order by 1"));
+    for (; !q.Eof(); q.Next())
+      a << q.AsString(QStringLiteral("sor"));
+    return a;
+  }
+
   // Fails with the lines that differ from the earlier state.
-  void valtozatlan(const QStringList& elotte) {
-    const QStringList utana = allapot();
+  void valtozatlan(const QStringList& elotte, const QStringList& utana) {
     QStringList elteres;
     for (const QString& sor : elotte)
       if (!utana.contains(sor))
@@ -157,6 +176,7 @@ class CegesAdatbazis : public AdatbazisTeszt {
         elteres << QStringLiteral("+ ") + sor;
     EXPECT_TRUE(elteres.isEmpty()) << elteres.join(QLatin1Char('\n')).toStdString();
   }
+  void valtozatlan(const QStringList& elotte) { valtozatlan(elotte, allapot()); }
 
   std::unique_ptr<TScriptForm> scripts;
 };
@@ -516,4 +536,30 @@ TEST(AfaCaseReasonID, CodesMapToTheTaxAuthoritysCases) {
                                                         {"", 0}};
   for (const auto& [kod, id] : esetek)
     EXPECT_EQ(AfaCaseReasonIDKodbol(QString::fromUtf8(kod)), id) << kod;
+}
+
+// A test's company is a copy of the template the company check made once:
+// the copy is what a fresh check makes, and the template takes no connection,
+// so no test changes what the next one gets.
+TEST_F(CegesAdatbazis, ATestCompanyIsWhatAFreshCheckMakes) {
+  Ceg(QStringLiteral("Sablon Kft"));
+  const QStringList masolat = teljesAllapot();
+  ujAdatbazis();
+  ASSERT_TRUE(ellenorzes());
+  valtozatlan(teljesAllapot(), masolat);
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
+
+  QString hiba;
+  EXPECT_FALSE(KapcsolatMegnyitas(QStringLiteral("Sablon"), KapcsolatAdatokAdatforrasbol(Foablak().Adatforras,
+                                  TesztSQLFelhasznalo(), TesztSQLJelszo(), TesztCegSablon), &hiba));
+  EXPECT_TRUE(hiba.contains(QStringLiteral("not currently accepting connections"))) << hiba.toStdString();
+}
+
+TEST_F(CegesAdatbazis, TestCompaniesStayApart) {
+  Ceg(QStringLiteral("Egyik Kft"));
+  Sql(MainConnection, QStringLiteral("delete from AFAKULCS where ALAPERTELMEZETT <> 'T'"));
+  Sql(MainConnection, QStringLiteral("alter table RAKTAR add column PROBA integer"));
+  Ceg(QStringLiteral("Masik Kft"));
+  EXPECT_EQ(szam(QStringLiteral("select count(*) from AFAKULCS")), 8);
+  EXPECT_FALSE(MezoLetezik(MainConnection, QStringLiteral("RAKTAR"), QStringLiteral("PROBA")));
 }

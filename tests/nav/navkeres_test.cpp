@@ -5,6 +5,7 @@
 #include <map>
 
 #include "taxauthority/navkeres.h"
+#include "tests/nav/navpeer.h"
 #include "tests/support/teszt.h"
 
 namespace {
@@ -82,6 +83,8 @@ TEST(NavKeres, HashesMatchIndependentlyComputedValues) {
 }
 
 TEST(NavKeres, TokenExchangeRequestValidatesAgainstTheSchemaAndIsSigned) {
+  if (!NavCsomagMegvan())
+    GTEST_SKIP();
   NavFelhasznalo f;
   f.login = QStringLiteral("teszt01user");
   f.jelszo = QStringLiteral("Jó&<j>'\"elszó");
