@@ -3,9 +3,7 @@
 // one is upgraded once, and workstations run the check one at a time.
 #include "app/cegesadatbazis.h"
 
-#include <libpq-fe.h>
-
-#include <QElapsedTimer>
+#include <QSqlDatabase>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -462,28 +460,27 @@ TEST_F(CegesAdatbazis, OwnerMovesFromUserIdToLoginName) {
 // has let go of the database.
 TEST_F(CegesAdatbazis, ChecksOfOneDatabaseRunOneAtATime) {
   ujAdatbazis();
-  const QByteArray kapcsolat = QStringLiteral("host=127.0.0.1 port=%1 user=%2 password=%3 dbname=%4")
-                                   .arg(TesztPort())
-                                   .arg(TesztSQLFelhasznalo(), TesztSQLJelszo(), kAdatbazis)
-                                   .toUtf8();
   std::atomic<bool> zarolva{false};
+  std::atomic<bool> ellenorzesVart{false};
   std::thread masikGep([&] {
-    PGconn* c = PQconnectdb(kapcsolat.constData());
-    const QByteArray kulcs = QByteArray::number(CegesAdatbazisZar);
-    PQclear(PQexec(c, "select pg_advisory_lock(" + kulcs + ")"));
-    zarolva = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    PQclear(PQexec(c, "select pg_advisory_unlock(" + kulcs + ")"));
-    PQfinish(c);
+    const QString nev = QStringLiteral("MasikGep");
+    {
+      masikKapcsolat(nev);
+      Lekerdezes(nev).ExecSQL(QStringLiteral("select pg_advisory_lock(?)"), {CegesAdatbazisZar});
+      zarolva = true;
+      // The lock is let go once the check is seen waiting for it.
+      ellenorzesVart = ZarraVaroMunkamenet(nev);
+      Lekerdezes(nev).ExecSQL(QStringLiteral("select pg_advisory_unlock(?)"), {CegesAdatbazisZar});
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
   });
   while (!zarolva)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  QElapsedTimer ido;
-  ido.start();
   const bool ok = ellenorzes();
   masikGep.join();
   EXPECT_TRUE(ok);
-  EXPECT_GE(ido.elapsed(), 1400);
+  EXPECT_TRUE(ellenorzesVart);
   // The lock is given back when the check ends.
   EXPECT_EQ(SqlSzam(masikKapcsolat(QStringLiteral("Harmadik")),
                     QStringLiteral("select pg_try_advisory_lock(%1)::integer").arg(CegesAdatbazisZar)),

@@ -1,9 +1,11 @@
 #include "tests/support/teszt.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -204,6 +206,19 @@ QString AdatbazisTeszt::AdminKapcsolat() {
                                error.toStdString());
   }
   return name;
+}
+
+bool ZarraVaroMunkamenet(const QString& kapcsolat) {
+  const QDeadlineTimer hatarido(10000);
+  Lekerdezes q(kapcsolat);
+  while (!hatarido.hasExpired()) {
+    q.Open(QStringLiteral("select count(*) as varo from pg_locks where not granted"));
+    if (q.AsInteger(QStringLiteral("varo")) > 0)
+      return true;
+    q.Close();
+    QThread::msleep(10);
+  }
+  return false;
 }
 
 int FajlJogok(const QString& fajl) {

@@ -59,6 +59,11 @@ int TesztPort();
 QString TesztSQLFelhasznalo();
 QString TesztSQLJelszo();
 
+// Waits until a session of the test server waits for a lock that another
+// holds (a second workstation blocked by an open transaction); false when
+// none does within ten seconds. Runs on the connection's own thread.
+bool ZarraVaroMunkamenet(const QString& kapcsolat);
+
 // The file's permission bits (0600 ...); -1 when it is missing.
 int FajlJogok(const QString& fajl);
 
