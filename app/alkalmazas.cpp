@@ -15,6 +15,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/fuggomentesek.h"
 #include "session/keptar.h"
 
 namespace {
@@ -77,6 +78,9 @@ void kapcsolatHelyreallitas() {
     return;
   }
   TajekoztatoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása sikeresen befejeződött!"));
+  // A save the loss cut off: stored or not, so that nothing is entered twice.
+  for (const QString& uzenet : FuggoMentesekEredmenye(MainConnection))
+    FigyelmeztetoUzenet(uzenet);
   FigyelmeztetoUzenet(QStringLiteral("A munka folytatásához kérem, feltétlen zárja be a program minden ablakát és "
                                      "lépjen vissza a program főképernyőjére!"));
   munkatablasAblakokBezarasa();

@@ -14,6 +14,8 @@
 #include "app/jelszo.h"
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/ablakreszek.h"
+#include "platform/db/titkositas.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
@@ -55,6 +57,12 @@ TBejelentkezesForm::TBejelentkezesForm(QWidget* parent) : QDialog(parent) {
   f.setBold(true);
   FejFelirat->setFont(f);
   layout->addWidget(FejFelirat);
+  TitkositasFigyelmeztetes = FigyelmeztetoKeret(
+      this, QStringLiteral("TitkositasFigyelmeztetes"), QStringLiteral("FIGYELEM!"),
+      QStringLiteral("Az adatbázis-kiszolgáló tanúsítványa nincs ellenőrizve, a kapcsolat lehallgatható vagy "
+                     "eltéríthető! Adja meg a gép beállításaiban a kiszolgáló CA fájlját (SQLSSLROOTCERT)!"),
+      340);
+  layout->addWidget(TitkositasFigyelmeztetes);
 
   JelszoPanel = new QWidget(this);
   JelszoPanel->setObjectName(QStringLiteral("JelszoPanel"));
@@ -105,6 +113,8 @@ void TBejelentkezesForm::FormShow() {
   EnterNavigacioBeallitas(this, enterNav);
   JelszoPanel->hide();
   CegvalPanel->hide();
+  TitkositasFigyelmeztetes->setVisible(
+      EllenorizetlenKapcsolat(KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, QString(), QString(), QString())));
   FormPozicioVisszaallitas(this);
   if (Mod != QLatin1String("FELHASZNALOK")) {
     FejFelirat->setText(QStringLiteral("Cég kiválasztása"));

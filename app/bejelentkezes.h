@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -19,6 +20,8 @@ class TBejelentkezesForm : public QDialog {
   QString Mod;
 
   QLabel* FejFelirat;
+  // Shown when the database server's certificate is not checked.
+  QFrame* TitkositasFigyelmeztetes;
   QWidget* JelszoPanel;
   QLineEdit* EditLogin;
   QLineEdit* EditPassword;

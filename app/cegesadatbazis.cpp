@@ -11,6 +11,7 @@
 #include "app/scriptform.h"
 #include "common/afacase.h"
 #include "common/beallitasok.h"
+#include "common/keszlet.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
@@ -178,6 +179,8 @@ class CegEllenorzes {
   void iranyitoszamokFeltoltese() const;
   void adatjavitasok() const;
   bool webaruhazBeallitasok() const;
+  bool keszletTriggerekMegvannak() const;
+  bool keszletEgyenlegek() const;
   bool buildMentes() const;
 
   QString m_kapcsolat;
@@ -372,7 +375,7 @@ bool CegEllenorzes::futtatas() {
     return false;
   felirat(QStringLiteral("Indexállományok ellenőrzése"));
   script(QStringLiteral("IndexekUpgrade"), false);
-  return buildMentes();
+  return keszletEgyenlegek() && buildMentes();
 }
 
 // The tables in order: each missing one is created, an existing one gets the
@@ -437,6 +440,7 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("FORDITASTORZS"), QStringLiteral("CreateTableForditasTorzs"), {}},
       {QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("CreateTableGyartasbizonylat"),
        [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")); }},
+      {QStringLiteral("KESZLETEGYENLEG"), QStringLiteral("CreateTableKeszletegyenleg"), {}},
       {QStringLiteral("LELTAR"), QStringLiteral("CreateTableLeltar"),
        [&] { return tulajdonos(QStringLiteral("LELTAR")); }},
       {QStringLiteral("LOGO"), QStringLiteral("CreateTableLogo"), {}},
@@ -488,7 +492,7 @@ bool CegEllenorzes::tablak() {
                 mezo(szamla, QStringLiteral("NAVSTATUS"), QStringLiteral("int NULL")) &&
                 hozzaadas(szamla, {{QStringLiteral("ESZAMLAFILE"), QStringLiteral("varchar(128) NULL")},
                                    {QStringLiteral("KIKULDVE"), QStringLiteral("char(1) NULL")}}) &&
-                szamlaFizetes(szamla);
+                szamlaFizetes(szamla) && mezo(szamla, QStringLiteral("MENTESAZONOSITO"), QStringLiteral("uuid NULL"));
        }},
       {QStringLiteral("SZMEGRENDELES"), QStringLiteral("CreateTableSzMegrendeles"),
        [&] {
@@ -896,6 +900,31 @@ bool CegEllenorzes::webaruhazBeallitasok() const {
                       .arg(SQLIdezet(regi), SQLIdezet(uj));
   return feltoltes(QStringLiteral("Webáruház beállítások frissítése"), utasitasok, true,
                    QStringLiteral("A webáruház beállítások frissítése nem sikerült!"));
+}
+
+bool CegEllenorzes::keszletTriggerekMegvannak() const {
+  return RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
+                    QStringLiteral("tgrelid='biztetel'::regclass and tgname like 'tr_biztetel_keszletegyenleg_%' "
+                                   "and tgenabled<>'D'")) == 4;
+}
+
+// The stock balances: their triggers after an upgrade or when one is
+// missing, then every balance compared with the sum of its item rows and set
+// again where they differ (a new table is filled so).
+bool CegEllenorzes::keszletEgyenlegek() const {
+  felirat(QStringLiteral("Készletegyenlegek ellenőrzése"));
+  if ((regebbi(m_programBuild) || !keszletTriggerekMegvannak()) &&
+      !script(QStringLiteral("TriggerKeszletegyenleg"), true)) {
+    FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek frissítésének beállítása nem sikerült!"));
+    return false;
+  }
+  if (KeszletEgyenlegElteresek(m_kapcsolat) == 0)
+    return true;
+  felirat(QStringLiteral("Készletegyenlegek javítása"));
+  if (KeszletEgyenlegJavitas(m_kapcsolat))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek javítása nem sikerült!"));
+  return false;
 }
 
 bool CegEllenorzes::buildMentes() const {

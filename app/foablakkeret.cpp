@@ -48,6 +48,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -218,6 +219,7 @@ void TMainForm::parancsokBekotese() {
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   TermekKepMegtekintes() = KepMegtekintes;
   TermekdijMennyisegBekeresTelepitese();
+  TermekdijAblakokTelepitese();
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
   SzamlaNyomtatasBekotese();
@@ -265,6 +267,10 @@ void TMainForm::parancsokBekotese() {
   FoablakFrissitok().TobbRaktarMenuOnOff = [] {
     if (MainForm)
       MainForm->TobbRaktarMenuOnOff();
+  };
+  FoablakFrissitok().TermekdijMenuOnOff = [] {
+    if (MainForm)
+      MainForm->TermekdijMenuOnOff();
   };
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   DokumentumAblakokTelepitese();

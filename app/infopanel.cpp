@@ -110,15 +110,15 @@ int MinimumAlattiTermekekDb(const QString& raktarak, bool tobbRaktarMenu, bool r
   const bool raktari = tobbRaktarMenu && !lista.isEmpty() && !lista.contains(QLatin1Char(','));
   const QString oszlop = raktari ? QStringLiteral("t.rminkeszlet") : QStringLiteral("t.minkeszlet");
   QStringList sql{QStringLiteral("select count(*) as db from (select t.id from termek t "
-                                 "left outer join biztetel bt on bt.termekid=t.id ")};
+                                 "left outer join keszletegyenleg e on e.termekid=t.id ")};
   if (raktari)
-    sql << QStringLiteral("and bt.raktarid=") + lista + QLatin1Char(' ');
+    sql << QStringLiteral("and e.raktarid=") + lista + QLatin1Char(' ');
   sql << QStringLiteral("where t.keszletkezeles='T' and t.torolt is null ");
   if (raktari && raktariTermekek)
     RaktariTermekekSQLFeltetel(sql, lista, QStringLiteral("t"), QStringLiteral("bt3"), QStringLiteral("mt"),
                                QStringLiteral("szmt"));
   sql << QStringLiteral("group by t.id,") + oszlop +
-             QStringLiteral(" having coalesce(round(sum(bt.keszletvaltozas)::numeric,6),0)<") + oszlop +
+             QStringLiteral(" having coalesce(round(sum(e.keszlet),6),0)<") + oszlop +
              QStringLiteral(") x");
   return darab(sql.join(QString()));
 }

@@ -22,6 +22,7 @@
 #include "app/verzioinfo.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
@@ -30,6 +31,7 @@
 #include "session/adatmodul.h"
 #include "session/folyamatban.h"
 #include "session/keptar.h"
+#include "settings/emailfiok.h"
 #include "taxauthority/navunit.h"
 
 TMainForm* MainForm = nullptr;
@@ -382,6 +384,7 @@ bool TMainForm::Cegbelepes() {
   FigyelemShape->setVisible(BeallitasOlvas(QStringLiteral("CEG_CIM"), QString()).trimmed().isEmpty());
 
   AlabeallitasokEGYSZERIBetoltese();
+  CegTitkokAtalakitasa({EmailJelszoAtalakitando()});
   if (NavUnit)
     NavUnit->StatuszTimerBeallitas();
   ArfolyamLetoltesAllapot = 0;

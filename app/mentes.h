@@ -3,10 +3,10 @@
 // database (".grm", ".grs") with its information file (".gri") beside it.
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include "app/informaciosfajl.h"
 #include "common/helyimappak.h"
 
 // The progress window of long work, when the program has one: the message
@@ -24,29 +24,6 @@ struct TCegAdat {
 
 // The company's row of CEGEK; ID 0 when it is missing.
 TCegAdat CegAdatLekerdezes(int cegId);
-
-// The information file of a backup: a Windows INI file whose section and key
-// names compare without letter case. Keys keep the order they were written in.
-class TInformaciosFajl {
- public:
-  void Ir(const QString& szekcio, const QString& kulcs, const QString& ertek);
-  QString Olvas(const QString& szekcio, const QString& kulcs, const QString& alap = QString()) const;
-  // The section's "key=value" lines in file order.
-  QStringList SzekcioSorai(const QString& szekcio) const;
-  QString Szoveg() const;
-  bool Mentes(const QString& fajl) const;
-  // False when the file cannot be read.
-  bool Betoltes(const QString& fajl);
-
- private:
-  struct Szekcio {
-    QString nev;
-    QList<QPair<QString, QString>> kulcsok;
-  };
-  Szekcio* szekcio(const QString& nev);
-  const Szekcio* szekcio(const QString& nev) const;
-  QList<Szekcio> m_szekciok;
-};
 
 inline const QString MentesInfoSzekcio = QStringLiteral("Mentés információ");
 

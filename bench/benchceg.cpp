@@ -131,8 +131,14 @@ BenchKornyezet::~BenchKornyezet() {
 
 bool NagyCegKapcsolodas() {
   const TMainFormAdatok& f = Foablak();
-  return KapcsolatMegnyitas(
-      MainConnection, KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
+  if (!KapcsolatMegnyitas(MainConnection, KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo,
+                                                                       NagyCegAdatbazis)))
+    return false;
+  QElapsedTimer ido;
+  ido.start();
+  const bool ok = CegesAdatbazisEllenorzes(MainConnection, nullptr, true);
+  std::printf("%8.1f s  company check\n", ido.elapsed() / 1000.0);
+  return ok;
 }
 
 bool UjCegAdatbazis(const QString& adatbazis) {

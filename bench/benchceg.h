@@ -37,7 +37,9 @@ class BenchKornyezet {
  private:
   std::unique_ptr<BenchKornyezetAdatok> m_adatok;
 };
-// MainConnection on the large company; false when it does not exist.
+// MainConnection on the large company, brought to this build's schema by the
+// program's own company check, as an entry brings it; false when it does
+// not exist.
 bool NagyCegKapcsolodas();
 // Drops and creates a company database of that name with the program's own
 // company check; MainConnection stays open on it.

@@ -66,17 +66,22 @@ void EgyTermekKeszleteMindenRaktar(benchmark::State& state) {
 }
 
 // The stock column of the product register: one query into the register's
-// temporary table, the stock as a correlated subquery.
+// temporary table, the balances joined. The counter "elteres" counts the
+// products whose stock differs from the sum of their item rows (the column
+// as a correlated subquery through the covering index); 0 when exact.
 void RegiszterKeszletOszlop(benchmark::State& state) {
   const QString raktar = state.range(0) > 0 ? QString::number(state.range(0)) : QString();
   Lekerdezes q(MainConnection);
   for (auto _ : state) {
     q.ExecSQL(TempTablaTorlesSQL(QStringLiteral("tempkeszletlista")));
-    q.ExecSQL(QStringLiteral("create temp table tempkeszletlista as select t.id,t.megnevezes,") +
-              KeszletOszlopSQL(QStringLiteral("t.id"), raktar) +
-              QStringLiteral(" as keszlet from termek t where t.torolt is null and t.keszletkezeles='T'"));
+    q.ExecSQL(QStringLiteral("create temp table tempkeszletlista as select t.id,t.megnevezes,"
+                             "coalesce(kesz.keszlet,0) as keszlet from termek t left join (") +
+              AktualisKeszletekSQL(raktar) +
+              QStringLiteral(") kesz on kesz.termekid=t.id where t.torolt is null and t.keszletkezeles='T'"));
   }
   state.counters["termekek"] = egesz(QStringLiteral("select count(*) from tempkeszletlista"));
+  state.counters["elteres"] = egesz(QStringLiteral("select count(*) from tempkeszletlista l where l.keszlet<>") +
+                                    KeszletOszlopSQL(QStringLiteral("l.id"), raktar));
 }
 
 // The product register opened as the main window opens it, whole: the

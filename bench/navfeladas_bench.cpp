@@ -10,8 +10,8 @@
 
 #include "bench/benchfuttatas.h"
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/titok/titok.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "taxauthority/navunit.h"
@@ -30,7 +30,7 @@ bool bekotes() {
   for (const auto& [kulcs, ertek] :
        {std::pair{"NAVONLINE-USER", kFelhasznalo.login}, std::pair{"NAVONLINE-PASSWORD", kFelhasznalo.jelszo},
         std::pair{"NAVONLINE-XMLALAIRO", kFelhasznalo.alairo}, std::pair{"NAVONLINE-XMLCSERE", kFelhasznalo.csere}}) {
-    const TitokEredmeny e = TitokElrejtes(ertek);
+    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
     if (!e.sikeres || !BeallitasIr(QLatin1String(kulcs), e.ertek))
       return false;
   }

@@ -87,7 +87,12 @@ void VeglegesMentes100Sor(benchmark::State& state) {
     TSzamlaKiallitAllapot a = allapot(g_egyTomb);
     TSzamlaFokusz fokusz;
     state.ResumeTiming();
-    if (!AdatmentesElokeszitese(a, false, fokusz) || VeglegesMentes(a, false, fokusz) == 0) {
+    if (!AdatmentesElokeszitese(a, false, fokusz)) {
+      state.SkipWithError("nem mentve");
+      break;
+    }
+    TKiallitasMentes mentes(SzamlaMentesLeiras());
+    if (VeglegesMentes(mentes, a, false, fokusz) == 0) {
       state.SkipWithError("nem mentve");
       break;
     }
@@ -114,7 +119,7 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
             TSzamlaKiallitAllapot a = allapot(g_tizTomb);
             bool mentve = false;
             for (int proba = 0; proba < 3 && !mentve; ++proba)
-              mentve = SzamlaMentesProbalkozas(a, false, nev).SzamlaID > 0;
+              mentve = SzamlaMentesProbalkozas(a, false, nev).ID > 0;
             if (!mentve)
               ++elveszett;
           }

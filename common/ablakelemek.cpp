@@ -4,8 +4,10 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
+#include "common/sugobillentyu.h"
 #include "session/keptar.h"
 
 QLabel* FejFeliratKeszites(QWidget* ablak, QBoxLayout* elrendezes, const QString& szoveg) {
@@ -43,4 +45,18 @@ QHBoxLayout* MentesMegseSor(QDialog* ablak, QBoxLayout* elrendezes, QPushButton*
   elrendezes->addLayout(sor);
   QObject::connect(megse, &QPushButton::clicked, ablak, &QDialog::reject);
   return sor;
+}
+
+QPushButton* MentesMegseSugoSor(QDialog* ablak, QBoxLayout* elrendezes, QPushButton*& ok, QPushButton*& megse,
+                                const QString& sugoTema, const std::function<void()>& mentes) {
+  QHBoxLayout* sor = MentesMegseSor(ablak, elrendezes, ok, megse);
+  QPushButton* sugo =
+      KepesGomb(ablak, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
+  sugo->setAutoDefault(false);
+  sor->insertWidget(0, sugo);
+  QObject::connect(sugo, &QPushButton::clicked, ablak, [sugoTema] { SugoMegnyitas(sugoTema); });
+  SugoBillentyu(ablak, sugoTema);
+  QObject::connect(ok, &QPushButton::clicked, ablak, [mentes] { mentes(); });
+  new QShortcut(QKeySequence(Qt::Key_F10), ablak, [mentes] { mentes(); });
+  return sugo;
 }

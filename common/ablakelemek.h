@@ -2,6 +2,7 @@
 // Parts that the dialogs build alike: the header line, pictured buttons and
 // the save/cancel button row.
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
 class QDialog;
@@ -23,3 +24,8 @@ QToolButton* KepesEszkozGomb(QWidget* szulo, const QString& nev, const QString& 
 // pictures at the right end of a new row of the layout. Returns the row, so
 // the window can put buttons of its own at its left.
 QHBoxLayout* MentesMegseSor(QDialog* ablak, QBoxLayout* elrendezes, QPushButton*& ok, QPushButton*& megse);
+// The same row with "Segítség [F1]" (HelpBtn) at its left, which opens the
+// help topic as F1 does anywhere in the dialog; the save button and F10 run
+// the save. Returns the help button.
+QPushButton* MentesMegseSugoSor(QDialog* ablak, QBoxLayout* elrendezes, QPushButton*& ok, QPushButton*& megse,
+                                const QString& sugoTema, const std::function<void()>& mentes);

@@ -424,7 +424,11 @@ QString AutomataGyartas(AutomataGyartasParameterek p) {
       throw;
   }
   if (hiba) {
-    FigyelmeztetoUzenet(figyelmeztetes.isEmpty() ? altalanosHibaUzenet(p.mod) : figyelmeztetes);
+    const QString uzenet = figyelmeztetes.isEmpty() ? altalanosHibaUzenet(p.mod) : figyelmeztetes;
+    if (p.uzenet)
+      *p.uzenet = uzenet;
+    else
+      FigyelmeztetoUzenet(uzenet);
     return AutomataGyartasHiba;
   }
   if (p.mod == kFoglalas) {

@@ -14,7 +14,8 @@
 
 #include "platform/db/adatbazis.h"
 
-// Result that tells the caller to stop: the message has already been shown.
+// Result that tells the caller to stop: the message has been shown, or left
+// for the caller (AutomataGyartasParameterek::uzenet).
 inline const QString AutomataGyartasHiba = QStringLiteral("HIBA");
 
 struct AutomataGyartasParameterek {
@@ -35,6 +36,10 @@ struct AutomataGyartasParameterek {
   int raktarId = 0;
   double mennyiseg = 0;
   QString kapcsolat = MainConnection;
+  // Inside a transaction (GYARTAS): the stop's message is left here, for
+  // the caller to show once its transaction has ended, instead of shown
+  // while the transaction holds its locks.
+  QString* uzenet = nullptr;
 };
 
 // Empty: nothing to do (or FOGLALAS: the user goes on); "HIBA": stop;

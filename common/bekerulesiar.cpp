@@ -3,12 +3,11 @@
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tomegesolvasas.h"
 
 namespace {
 
-QString arOszlop(bool netto) {
-  return netto ? QStringLiteral(",egysegarnetto as ear ") : QStringLiteral(",egysegarbrutto as ear ");
-}
+QString arOszlop(bool netto) { return netto ? QStringLiteral("egysegarnetto") : QStringLiteral("egysegarbrutto"); }
 
 // Rows that bring the product in at their own price. The receipt index
 // (IX_BIZTETEL_BEVETEL_TERMEKID_DATUM) has this condition as its predicate:
@@ -68,7 +67,7 @@ double FIFOAr(int termekId, bool netto, const QDate& datum) {
   if (keszlet == 0)
     return 0;
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select keszletvaltozas") + arOszlop(netto) + QStringLiteral("from biztetel where ") +
+  q.Open(QStringLiteral("select keszletvaltozas,") + arOszlop(netto) + QStringLiteral(" as ear from biztetel where ") +
          kBevetelSorok + QStringLiteral(" and termekid=") + QString::number(termekId) +
          DatumHatarFeltetel(QStringLiteral("datum"), datum) +
          QStringLiteral(" order by datum desc,fejid desc,id desc"));
@@ -92,17 +91,16 @@ double FIFOAr(int termekId, bool netto, const QDate& datum) {
 double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum) {
   if (termekId == 0)
     return 0;
-  Lekerdezes q(MainConnection);
-  q.Open(
-      QStringLiteral("select fejtipus,keszletvaltozas,(CASE WHEN keszletvaltozas>0 THEN 1 ELSE 2 END) as calcsorrend") +
-      arOszlop(netto) + QStringLiteral("from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid=") +
-      QString::number(termekId) + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
-      QStringLiteral(" order by datum,calcsorrend,fejtipus,id"));
   TCsusztatottAtlag atlag;
-  for (; !q.Eof(); q.Next())
-    atlag.Mozgas(q.AsString(QStringLiteral("fejtipus")), q.AsFloat(QStringLiteral("keszletvaltozas")),
-                 q.AsFloat(QStringLiteral("ear")));
-  q.Close();
+  TomegesOlvasas(MainConnection,
+                 QStringLiteral("select fejtipus::text,keszletvaltozas,") +
+                     arOszlop(netto) +
+                     QStringLiteral("::float8 from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid=") +
+                     QString::number(termekId) + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+                     QStringLiteral(" order by datum,(CASE WHEN keszletvaltozas>0 THEN 1 ELSE 2 END),fejtipus,id"),
+                 [&atlag](const TTomegesSor& s) {
+                   atlag.Mozgas(QString::fromUtf8(s.Szoveg(0)), s.Valos(1), s.Valos(2));
+                 });
   return atlag.Atlag;
 }
 

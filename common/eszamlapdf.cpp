@@ -89,7 +89,9 @@ bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa) {
   }
   QString cel;
   if (emailhez) {
-    cel = emailMappa(celMappa) + fajlnev;
+    const QString mappa = emailMappa(celMappa);
+    if (mappa.isEmpty()) return false;
+    cel = mappa + fajlnev;
     EmailPDFFajlNev() = cel;
   } else {
     cel = mentesHelye(fajlnev);
@@ -101,7 +103,10 @@ bool EszamlaPDFLetoltes(int szamlaId, bool emailhez, const QString& celMappa) {
     HomokoraKurzor kurzor;
     letoltve = URLLetoltes(cel, EszamlaPDFCim(fajlnev, kelt.year(), kelt.month()));
   }
-  if (emailhez) return letoltve;
+  if (emailhez) {
+    if (letoltve) SajatFajl(cel);
+    return letoltve;
+  }
   if (!letoltve)
     FigyelmeztetoUzenet(QStringLiteral("A kiválasztott elektronikus számla PDF letöltése nem sikerült!"));
   else

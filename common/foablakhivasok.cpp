@@ -27,16 +27,6 @@ bool szamlaAdatFajlKell(const QString& cel, const QString& csatolmany) {
              QLatin1String("PDF-XML");
 }
 
-// The invoice's data file for the message; empty when it was not written.
-QString szamlaAdatFajl(const QString& bizonylatszam) {
-  const auto& export_ = FoablakAblakok().SzamlaAdatExport;
-  if (!export_)
-    return QString();
-  const QString fajl = SzamlaAdatFajlNev(bizonylatszam);
-  FajlTorlesHaLetezik(fajl);
-  return export_(bizonylatszam, fajl) ? fajl : QString();
-}
-
 int adatlapMeghivas(const std::function<std::unique_ptr<TAdatlapForm>(const TAdatlapAdatok&)>& gyar,
                     const QString& ablakNev, const TAdatlapAdatok& adatok) {
   if (!gyar || AblakHatterbenNyitva({ablakNev}))
@@ -83,7 +73,20 @@ TNyomtatasAdatok SzamlaNyomtatasAdatok(int szamlaId, const QString& eszkoz, bool
 }
 
 QString SzamlaAdatFajlNev(const QString& bizonylatszam) {
-  return EmailFajlMappa() + FajlnevTisztitas(bizonylatszam).remove(QLatin1Char('.')) + QStringLiteral("._xml");
+  const QString mappa = EmailFajlMappa();
+  return mappa.isEmpty() ? QString() : mappa + FajlnevTisztitas(bizonylatszam).remove(QLatin1Char('.')) + QStringLiteral("._xml");
+}
+
+QString SzamlaAdatFajl(const QString& bizonylatszam) {
+  const auto& export_ = FoablakAblakok().SzamlaAdatExport;
+  const QString fajl = SzamlaAdatFajlNev(bizonylatszam);
+  if (!export_ || fajl.isEmpty())
+    return QString();
+  FajlTorlesHaLetezik(fajl);
+  if (!export_(bizonylatszam, fajl))
+    return QString();
+  SajatFajl(fajl);
+  return fajl;
 }
 
 bool EmailKuldes(int partnerId, const QString& cimzett, const QString& kapcsolattarto, const QString& partnerNev,
@@ -106,7 +109,7 @@ bool EmailKuldes(int partnerId, const QString& cimzett, const QString& kapcsolat
   if (!csatolmany.trimmed().isEmpty())
     adatok.Csatolmanyok << csatolmany;
   if (szamlaAdatFajlKell(cel, csatolmany)) {
-    const QString fajl = szamlaAdatFajl(adatok.Bizonylatszam);
+    const QString fajl = SzamlaAdatFajl(adatok.Bizonylatszam);
     if (!fajl.isEmpty())
       adatok.Csatolmanyok << fajl;
   }
@@ -144,6 +147,7 @@ void KotegeltEmailKuldes(bool kihagyottFigyelmeztetes, bool sorKell, int vartDar
   const std::unique_ptr<QDialog> emailAblak = a.EmailKuldesForm(rejtett);
   const std::unique_ptr<QDialog> kotegelt = a.EmailKuldesKotegeltForm(fajta);
   ModalMutat(kotegelt.get());
+  EmailFajlMappaTorles();
 }
 
 void GarancialevelMeghivas(const QString& fajta, int bizonylatId, const QDate& kelt, const QDate& masodikDatum,

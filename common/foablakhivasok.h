@@ -23,11 +23,16 @@ bool EmailKuldes(int partnerId, const QString& cimzett, const QString& kapcsolat
                  const QString& cel, const QString& targy, const QString& csatolmany, const QString& bizonylatszam,
                  const QString& fizetendo, const QString& fizmod, const QString& hatarido);
 // The data file of an e-mailed invoice: the folder of e-mail files, the
-// number made safe for file names without dots, then "._xml".
+// number made safe for file names without dots, then "._xml"; empty without
+// the folder.
 QString SzamlaAdatFajlNev(const QString& bizonylatszam);
+// Writes the invoice's data file for e-mail (owner-only, in the folder of
+// e-mail files); its path, or empty when it was not written.
+QString SzamlaAdatFajl(const QString& bizonylatszam);
 
 // Batch e-mail of the documents the select statement gives (kind "SZAMLA"
-// or "DIJBEKERO"); they are kept in the temporary table
+// or "DIJBEKERO"); the files made for it go when its window closes. They
+// are kept in the temporary table
 // "tempkotegeltemailkuldes". The statement selects id, bizonylatszam,
 // eszamlafile, fizetendo, devizanem, tizedesbeallitasok, fizmodnyomt,
 // esedekesseg, ugyfelid, ugyfelnev and hibanaplo.

@@ -5,6 +5,7 @@
 #include "common/beallitasok.h"
 #include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ double rendelesMennyiseg(const QString& tetelTabla, const QString& fejTabla, con
       .toDouble();
 }
 
+// The current stock of every pair from its item rows, joined to its balance:
+// "<sum>" stands for the sum's expression.
+QString egyenlegOsszevetesSQL(const QString& osszeg) {
+  return QStringLiteral("from (select termekid,raktarid,") + osszeg +
+         QStringLiteral(" as keszlet from biztetel group by termekid,raktarid) s full join keszletegyenleg e "
+                        "on e.termekid=s.termekid and e.raktarid=s.raktarid ");
+}
+
 }  // namespace
 
 QString KerekitettOsszegSQL(const QString& kifejezes, int tizedes) {
@@ -51,6 +60,37 @@ QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKi
          QStringLiteral(",0) from biztetel bt where bt.termekid=") + termekKifejezes +
          (raktarKifejezes.isEmpty() ? QString() : QStringLiteral(" and bt.raktarid=") + raktarKifejezes) + feltetel +
          QLatin1Char(')');
+}
+
+QString AktualisKeszletekSQL(const QString& raktarId) {
+  return QStringLiteral("select termekid,") + KerekitettOsszegSQL(QStringLiteral("keszlet")) +
+         QStringLiteral(" as keszlet from keszletegyenleg ") +
+         (raktarId.isEmpty() ? QString() : QStringLiteral("where raktarid=") + raktarId + QLatin1Char(' ')) +
+         QStringLiteral("group by termekid");
+}
+
+int KeszletEgyenlegElteresek(const QString& kapcsolat) {
+  // As the stock reads: the float sum rounded, through the covering index.
+  Lekerdezes q(kapcsolat);
+  q.Open(QStringLiteral("select count(*) as db ") +
+         egyenlegOsszevetesSQL(KerekitettOsszegSQL(QStringLiteral("keszletvaltozas"))) +
+         QStringLiteral("where coalesce(s.keszlet,0)<>coalesce(round(e.keszlet,6),0)"));
+  return q.AsInteger(QStringLiteral("db"));
+}
+
+bool KeszletEgyenlegJavitas(const QString& kapcsolat) {
+  // Saves wait at their balance rows until the commit; the exact sums see
+  // every save committed before the lock.
+  return SQLScriptFuttatas(
+      kapcsolat,
+      {QStringLiteral("lock table keszletegyenleg in share row exclusive mode"), QStringLiteral("GO"),
+       QStringLiteral("insert into keszletegyenleg (termekid,raktarid,keszlet) select coalesce(s.termekid,e.termekid),"
+                      "coalesce(s.raktarid,e.raktarid),coalesce(s.keszlet,0) ") +
+           egyenlegOsszevetesSQL(QStringLiteral("sum(keszletvaltozas::numeric)")) +
+           QStringLiteral("where coalesce(s.keszlet,0)<>coalesce(e.keszlet,0) "
+                          "on conflict (termekid,raktarid) do update set keszlet=excluded.keszlet"),
+       QStringLiteral("GO")},
+      true);
 }
 
 bool SorVan(const QString& sql) {
@@ -72,6 +112,11 @@ quint8 KeszletMennyisegTizedes() {
 }
 
 double KeszletLekerdezes(int raktarId, int termekId, const QDate& datum) {
+  if (datum.isNull())
+    return egyErtek(QStringLiteral("select ") + KerekitettOsszegSQL(QStringLiteral("keszlet")) +
+                    QStringLiteral(" as keszlet from keszletegyenleg where termekid=") + QString::number(termekId) +
+                    raktarFeltetel(QStringLiteral("raktarid"), raktarId))
+        .toDouble();
   return egyErtek(QStringLiteral("select ") + KerekitettOsszegSQL(QStringLiteral("keszletvaltozas")) +
                   QStringLiteral(" as keszlet from biztetel where termekid=") + QString::number(termekId) +
                   raktarFeltetel(QStringLiteral("raktarid"), raktarId) +
@@ -90,11 +135,10 @@ double BeerkezoMennyiseg(int raktarId, int termekId) {
 }
 
 bool NegativKeszletVan(int termekId) {
-  const QString termekFeltetel = termekId != 0 ? QStringLiteral("and bt.termekid=") + QString::number(termekId)
+  const QString termekFeltetel = termekId != 0 ? QStringLiteral("and e.termekid=") + QString::number(termekId)
                                                : QStringLiteral("and t.keszletkezeles='T'");
-  return SorVan(QStringLiteral("select bt.raktarid,bt.termekid from biztetel bt, termek t where t.id=bt.termekid ") +
-                termekFeltetel + QStringLiteral(" group by bt.raktarid,bt.termekid having ") +
-                KerekitettOsszegSQL(QStringLiteral("bt.keszletvaltozas")) + QStringLiteral("<0 limit 1"));
+  return SorVan(QStringLiteral("select e.raktarid,e.termekid from keszletegyenleg e, termek t where t.id=e.termekid ") +
+                termekFeltetel + QStringLiteral(" and round(e.keszlet,6)<0 limit 1"));
 }
 
 QString BizonylatTermekeiLista(const QString& fejTipus, int fejId) {

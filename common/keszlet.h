@@ -1,8 +1,10 @@
 #pragma once
-// Stock quantities. Stock is never stored: the stock of a product in a
-// warehouse at a date is the sum of the signed stock changes (KESZLETVALTOZAS)
-// of its item rows in BIZTETEL dated up to that day. Every sum is rounded by
-// the server to six decimals; an empty sum reads as 0.
+// Stock quantities. The stock of a product in a warehouse at a date is the
+// sum of the signed stock changes (KESZLETVALTOZAS) of its item rows in
+// BIZTETEL dated up to that day. The current stock (no date) is also kept in
+// KESZLETEGYENLEG by the triggers of BIZTETEL, in the transaction of the
+// rows. Every sum is rounded by the server to six decimals; an empty sum
+// reads as 0.
 //
 // Warehouse id 0 means every warehouse (hidden ones included); a null date
 // means no cut-off, so rows dated in the future count too.
@@ -21,6 +23,18 @@ QString DatumHatarFeltetel(const QString& oszlop, const QDate& datum);
 // warehouse. The extra condition is SQL text on alias "bt".
 QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKifejezes,
                          const QString& feltetel = QString());
+// The current stock of every product that has a balance, for a join on
+// "termekid": one warehouse, or every warehouse for an empty warehouse id.
+// Columns termekid and keszlet (rounded to six decimals).
+QString AktualisKeszletekSQL(const QString& raktarId);
+
+// Pairs of product and warehouse whose balance differs from the sum of
+// their item rows, both rounded to six decimals as the stock reads.
+int KeszletEgyenlegElteresek(const QString& kapcsolat);
+// Sets every balance that differs from the exact sum of its item rows to
+// that sum, in one statement, while no save can change them; false when it
+// failed.
+bool KeszletEgyenlegJavitas(const QString& kapcsolat);
 
 // The connection's name of a document's working table: "#tempszamlatetel"
 // is the temporary table tempszamlatetel.
@@ -32,6 +46,7 @@ bool SorVan(const QString& sql);
 // The company's quantity decimals (setting "Mennyiség tizedes", default 2).
 quint8 KeszletMennyisegTizedes();
 
+// Without a date from the balances.
 double KeszletLekerdezes(int raktarId, int termekId, const QDate& datum = QDate());
 // Lines of customer orders that reserve stock (FOGLALAS = 'T').
 double FoglaltMennyiseg(int raktarId, int termekId);

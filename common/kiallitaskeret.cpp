@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -812,22 +811,15 @@ void TKiallitasKeret::OnExitFigyelo() {
 
 // ---- the save chain ----
 
-int TKiallitasKeret::VeglegesMentes(const std::function<bool(int fazis)>& ellenorzes, const std::function<int()>& iras,
-                                    const QString& hibaUzenet) {
-  int mentett = 0;
-  for (int kiserlet = 1; kiserlet <= 3 && mentett == 0; ++kiserlet) {
-    if (kiserlet > 1) {
-      QEventLoop varakozas;
-      QTimer::singleShot(1000, &varakozas, &QEventLoop::quit);
-      varakozas.exec();
-    }
-    if (!ellenorzes(kiserlet))
-      return 0;
-    int id = 0;
-    if (EgysegkentFut(MainConnection, [&](Lekerdezes&) { id = iras(); }))
-      mentett = id;
-  }
-  if (mentett == 0)
-    FigyelmeztetoUzenet(hibaUzenet);
-  return mentett;
+int TKiallitasKeret::VeglegesMentes(const std::function<bool(int)>& ellenorzes,
+                                    const std::function<int(Lekerdezes&)>& iras,
+                                    const std::function<void(TKiallitasMentes&)>& mentesUtan) {
+  if (MentettID != 0)
+    return MentettID;
+  TKiallitasMentes mentes(d->beallitas.Mentes);
+  mentes.Mentes(MentettID, ellenorzes,
+                [&] { return KiallitasMentesProba(d->beallitas.Mentes, MainConnection, iras); });
+  if (MentettID != 0 && mentesUtan)
+    mentesUtan(mentes);
+  return MentettID;
 }

@@ -7,11 +7,18 @@
 // the closing question. A document window supplies its loading, its own
 // header fields, the line editor and the partner picker through the virtual
 // members; the values that differ between windows are settings.
+//
+// Saving goes through the shared save unit (common/kiallitasmentes.h),
+// described by the setting Mentes: binding checks inside the transaction,
+// the lines' master rows locked, a lock wait limit, a token for a lost
+// connection, and MentettID: once it is set the window is finished.
 #include <QDialog>
 #include <QKeySequence>
 #include <QVariant>
 #include <functional>
 #include <memory>
+
+#include "common/kiallitasmentes.h"
 
 class QAction;
 class QComboBox;
@@ -57,6 +64,8 @@ struct TKiallitasBeallitas {
   QString VtszBeallitas;
   QString CikkszamBeallitas;
   QString TermekkodBeallitas;
+  // The save unit's description: working tables, stored table, token.
+  TKiallitasMentesLeiras Mentes;
 };
 
 // A column of the line grid.
@@ -186,12 +195,18 @@ class TKiallitasKeret : public QDialog {
   // Shows or hides a command with its button and key label.
   void ParancsLathato(QAction* parancs, bool lathato);
 
-  // The save chain's final part: attempts 1 to 3, one second apart, while
-  // nothing is saved; before each the checks of that phase (a refused check
-  // stops without retry), then the writing in one transaction. The saved id,
-  // 0 when nothing was saved (after three failures with the message).
-  int VeglegesMentes(const std::function<bool(int fazis)>& ellenorzes, const std::function<int()>& iras,
-                     const QString& hibaUzenet);
+  // The stored document; 0 = nothing saved. Once set the window is
+  // finished and saves nothing again.
+  int MentettID = 0;
+  // The save chain's final part through the save unit: while nothing is
+  // saved, the attempts; before each its checks (a refused check stops
+  // without retry), then `iras` writes inside the attempt's transaction (a
+  // refusal throws TMentesElutasitas). After the commit `mentesUtan` runs
+  // its steps (TKiallitasMentes::Lepes). The saved id, 0 when nothing was
+  // saved (the reason shown).
+  int VeglegesMentes(const std::function<bool(int probalkozas)>& ellenorzes,
+                     const std::function<int(Lekerdezes&)>& iras,
+                     const std::function<void(TKiallitasMentes&)>& mentesUtan = {});
 
  protected:
   TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* parent);

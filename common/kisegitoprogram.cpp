@@ -1,6 +1,5 @@
 #include "common/kisegitoprogram.h"
 
-#include <QFile>
 #include <QProcess>
 
 #include "platform/ui/folyamatvaras.h"
@@ -20,13 +19,12 @@ bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek,
   folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   folyamat.setStandardOutputFile(QProcess::nullDevice());
   folyamat.start(KisegitoProgramUtvonal(nev), parameterek);
-  return FolyamatVarakozas(folyamat, idokorlatMs);
+  return FolyamatVarakozas(folyamat, idokorlatMs) && folyamat.exitCode() == 0;
 }
 
 bool URLLetoltes(const QString& fajl, const QString& cim, const QString& tlsVerzio) {
   QStringList parameterek{QStringLiteral("file:") + fajl, QStringLiteral("url:") + cim};
   if (!tlsVerzio.isEmpty())
     parameterek << QStringLiteral("tls:") + tlsVerzio;
-  KisegitoProgramFuttatas(QStringLiteral("httpsurl"), parameterek);
-  return QFile::exists(fajl);
+  return KisegitoProgramFuttatas(QStringLiteral("httpsurl"), parameterek);
 }

@@ -20,10 +20,12 @@ QString KisegitoProgramUtvonal(const QString& nev);
 
 // Starts the companion with the arguments and waits until it ends, the
 // program is closing or the time-out passes; a child still running then is
-// ended. True when it started and ended by itself within the time.
+// ended. True when it started and ended by itself within the time with exit
+// code 0.
 bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek,
                              int idokorlatMs = KisegitoProgramIdokorlat);
 
 // Downloads the address into the file with "httpsurl"; a TLS version ("1.2")
-// is passed on when given. True when the file exists afterwards.
+// is passed on when given. True when the companion reported success (a file
+// of that name left from before proves nothing).
 bool URLLetoltes(const QString& fajl, const QString& cim, const QString& tlsVerzio = QString());

@@ -4,10 +4,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
+#include <memory>
 
 #include "common/beallitasok.h"
 #include "common/kozos.h"
@@ -258,12 +261,16 @@ QString& EmailPDFFajlNev() {
 
 bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa) {
   QString folder = mappa.trimmed().isEmpty() ? EmailFajlMappa() : mappa;
-  if (!folder.endsWith(QLatin1Char('/')))
+  if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
     folder += QLatin1Char('/');
   EmailPDFFajlNev() = folder + withoutDots(FajlnevTisztitas(riport.DokumentumNev)) + QStringLiteral(".pdf");
-  FajlTorlesHaLetezik(EmailPDFFajlNev());
-  if (printPdf(riport, EmailPDFFajlNev()))
-    return true;
+  if (!folder.isEmpty()) {
+    FajlTorlesHaLetezik(EmailPDFFajlNev());
+    if (printPdf(riport, EmailPDFFajlNev())) {
+      SajatFajl(EmailPDFFajlNev());
+      return true;
+    }
+  }
   if (!csendes)
     FigyelmeztetoUzenet(QStringLiteral("A PDF fájl elkészítése nem sikerült! Valószínűleg egy másik alkalmazás is kapcsolódik "
                                        "a fájlhoz, vagy nincs jogosultsága a mentéshez!\r") +
@@ -272,11 +279,33 @@ bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa) {
   return false;
 }
 
+namespace {
+
+std::unique_ptr<QTemporaryDir>& emailMappa() {
+  static std::unique_ptr<QTemporaryDir> mappa;
+  return mappa;
+}
+
+}  // namespace
+
 QString EmailFajlMappa() {
-  QString mappa = RegistryOlvas(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), QString());
-  if (mappa.trimmed().isEmpty())
-    return TempKonyvtar();
-  return mappa.endsWith(QLatin1Char('/')) ? mappa : mappa + QLatin1Char('/');
+  std::unique_ptr<QTemporaryDir>& mappa = emailMappa();
+  if (!mappa || !mappa->isValid() || !QFileInfo(mappa->path()).isDir()) {
+    QString hely = RegistryOlvas(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), QString());
+    if (hely.trimmed().isEmpty())
+      hely = TempKonyvtar();
+    else if (!hely.endsWith(QLatin1Char('/')))
+      hely += QLatin1Char('/');
+    mappa = std::make_unique<QTemporaryDir>(hely + QStringLiteral("lomvara-email-XXXXXX"));
+  }
+  return mappa->isValid() ? mappa->path() + QLatin1Char('/') : QString();
+}
+
+void EmailFajlMappaTorles() { emailMappa().reset(); }
+
+void SajatFajl(const QString& fajl) {
+  if (QFileInfo(fajl).isFile())
+    QFile::setPermissions(fajl, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 QString TempKonyvtar() {

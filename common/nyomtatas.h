@@ -34,9 +34,16 @@ bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa);
 QString& EmailPDFFajlNev();
 // The temporary folder, with its closing "/".
 QString TempKonyvtar();
-// The folder of files made for e-mail: the user value "Force temp path" of
-// "E-mail" when not blank, else the temporary folder; with its closing "/".
+// The private folder (0700) of the files made for e-mail, with its closing
+// "/": made at first need under a random name in the user value "Force temp
+// path" of "E-mail" when not blank, else in the temporary folder; empty when
+// it cannot be made. It stays, with every file in it, until
+// EmailFajlMappaTorles (the e-mail windows call it when they close) or the
+// end of the program.
 QString EmailFajlMappa();
+void EmailFajlMappaTorles();
+// A file made for e-mail: readable and writable by its owner only.
+void SajatFajl(const QString& fajl);
 void FajlTorlesHaLetezik(const QString& fajl);
 // Opens a document with the desktop's program for it; throws
 // std::runtime_error when none opens it.

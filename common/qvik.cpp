@@ -1,7 +1,8 @@
 #include "common/qvik.h"
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 
 QString QvikPartnerAzonosito() { return BeallitasOlvas(QvikPartnerKulcs, QString()).trimmed(); }
 
-TitokEredmeny QvikTitkosKulcs() { return TitokFeltaras(BeallitasOlvas(QvikTitokKulcs, QString())); }
+TitokEredmeny QvikTitkosKulcs() { return TitokFeltaras(BeallitasOlvas(QvikTitokKulcs, QString()), CegTitokKotes(QvikTitokKulcs)); }

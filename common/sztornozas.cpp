@@ -3,32 +3,29 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
-namespace {
-
-bool tiltas(const QString& uzenet) {
-  FigyelmeztetoUzenet(uzenet);
-  return false;
-}
-
-}  // namespace
-
-bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString& muvelet) {
+bool SzamlaErvenytelenitheto(const QString& szamlaszam, const QString& muvelet, QString& tiltas,
+                             const QString& kapcsolat) {
   const bool sztorno = muvelet == QLatin1String("S");
-  Lekerdezes q(MainConnection);
+  const auto tiltva = [&tiltas](const QString& uzenet) {
+    tiltas = uzenet;
+    return false;
+  };
+  tiltas.clear();
+  Lekerdezes q(kapcsolat);
   q.Open(QStringLiteral("select HIVATKOZASJELZO from SZAMLA where SZAMLASZAM = ?"), {szamlaszam});
   if (q.Eof())
     return false;
   const QString jelzo = q.AsString(QStringLiteral("HIVATKOZASJELZO"));
   if (jelzo == QLatin1String("S"))
-    return tiltas(sztorno ? QStringLiteral("Érvénytelenítő számlát nem lehet érvényteleníteni!")
+    return tiltva(sztorno ? QStringLiteral("Érvénytelenítő számlát nem lehet érvényteleníteni!")
                           : QStringLiteral("Érvénytelenítő számlát nem lehet módosítani (helyesbíteni)!"));
   if (!sztorno && jelzo == QLatin1String("H"))
-    return tiltas(QStringLiteral("Módosító (helyesbítő) számlát nem lehet módosítani (helyesbíteni)!"));
+    return tiltva(QStringLiteral("Módosító (helyesbítő) számlát nem lehet módosítani (helyesbíteni)!"));
 
   q.Open(QStringLiteral("select 1 from SZAMLA where HIVATKOZASISZAM = ? and HIVATKOZASJELZO = 'S' limit 1"),
          {szamlaszam});
   if (!q.Eof())
-    return tiltas(sztorno ? QStringLiteral("Már érvénytelenített számlát nem lehet ismét érvényteleníteni!")
+    return tiltva(sztorno ? QStringLiteral("Már érvénytelenített számlát nem lehet ismét érvényteleníteni!")
                           : QStringLiteral("Már érvénytelenített számlát nem lehet módosítani (helyesbíteni)!"));
 
   // A correcting invoice of this one that no invoice cancels.
@@ -37,9 +34,18 @@ bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString&
                         "and s.HIVATKOZASJELZO = 'S') order by h.ID limit 1"),
          {szamlaszam});
   if (!q.Eof())
-    return tiltas(QStringLiteral("Ezt a számlát nem lehet ") +
+    return tiltva(QStringLiteral("Ezt a számlát nem lehet ") +
                   (sztorno ? QStringLiteral("érvényteleníteni") : QStringLiteral("módosítani (helyesbíteni)")) +
                   QStringLiteral(", ameddig a számlát érintő helyesbítő számlát (") +
                   q.AsString(QStringLiteral("SZAMLASZAM")) + QStringLiteral(") nem érvényteleníti!"));
   return true;
+}
+
+bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString& muvelet) {
+  QString tiltas;
+  if (SzamlaErvenytelenitheto(szamlaszam, muvelet, tiltas))
+    return true;
+  if (!tiltas.isEmpty())
+    FigyelmeztetoUzenet(tiltas);
+  return false;
 }

@@ -3,9 +3,16 @@
 // corrected.
 #include <QString>
 
+#include "platform/db/adatbazis.h"
+
 // True when the invoice of the number may be cancelled (action "S") or
 // corrected ("H"). A cancelling invoice may be neither, a correcting one may
 // not be corrected, a cancelled one may be neither again, and an invoice
 // with a correcting invoice that is not itself cancelled may be neither.
-// Each refusal shows its warning; an unknown number gives false silently.
+// A refusal's warning goes into tiltas (empty for an unknown number, which
+// is refused silently); nothing is shown, so a save may ask it under its
+// locks.
+bool SzamlaErvenytelenitheto(const QString& szamlaszam, const QString& muvelet, QString& tiltas,
+                             const QString& kapcsolat = MainConnection);
+// The same, showing the refusal's warning.
 bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString& muvelet);

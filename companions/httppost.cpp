@@ -10,19 +10,22 @@ namespace {
 struct Gyujto {
   std::string* valasz;
   size_t korlat;
+  bool tulNagy = false;
 };
 
 size_t gyujtes(char* adat, size_t meret, size_t db, void* cel) {
   auto* g = static_cast<Gyujto*>(cel);
-  if (g->korlat && g->valasz->size() + meret * db > g->korlat)
+  if (g->korlat && g->valasz->size() + meret * db > g->korlat) {
+    g->tulNagy = true;
     return 0;
+  }
   g->valasz->append(adat, meret * db);
   return meret * db;
 }
 
 }  // namespace
 
-bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz, std::string& valasz) {
+bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz, std::string& valasz, bool* tulNagy) {
   CURL* curl = curl_easy_init();
   if (!curl)
     return false;
@@ -54,6 +57,8 @@ bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz,
     std::fprintf(stderr, "%s: %s\n", b.program.c_str(), curl_easy_strerror(eredmeny));
   curl_slist_free_all(fejlecek);
   curl_easy_cleanup(curl);
+  if (tulNagy)
+    *tulNagy = gyujto.tulNagy;
   return eredmeny == CURLE_OK;
 }
 

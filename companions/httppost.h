@@ -19,8 +19,10 @@ struct PostBeallitasok {
 };
 
 // Posts the body; the HTTP status and the answer's body come back. False
-// when no answer came (the reason goes to the standard error).
-bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz, std::string& valasz);
+// when no answer came (the reason goes to the standard error); tulNagy then
+// tells whether it was an answer past valaszKorlat.
+bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz, std::string& valasz,
+              bool* tulNagy = nullptr);
 
 // Writes the file through a private temporary file beside it and a rename.
 bool atomiIras(const std::string& fajl, const std::string& szoveg);

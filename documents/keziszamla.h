@@ -6,6 +6,7 @@
 // the system never numbers, prints, e-mails or reports them.
 #include <QString>
 
+#include "common/kiallitasmentes.h"
 #include "documents/szamlakiallitallapot.h"
 #include "platform/db/adatbazis.h"
 
@@ -59,22 +60,22 @@ bool KeziszamlaEllenorzesok(TKeziszamla& k, int szakasz, TKeziszamlaFokusz& foku
 // user, kind, year and serial, and the lines' header and stock changes.
 bool KeziszamlaAdatmentesElokeszitese(TKeziszamla& k, TKeziszamlaFokusz& fokusz);
 
+// The save unit of a pad invoice: the invoice's, with one attempt.
+const TKiallitasMentesLeiras& KeziszamlaMentesLeiras();
+
 // One save transaction on the connection whose working tables hold the
 // invoice: a modification updates the header in place only while its
 // BUILDNO is the one loaded, renumbers its money movements and replaces its
 // lines and address row; a new one is inserted. Any failure rolls it all
-// back; Megallitva with the reason when a rule stopped it.
-struct TKeziszamlaMentesProba {
-  int SzamlaID = 0;  // 0 = nothing stored
-  bool Megallitva = false;
-  QString Uzenet;
-};
-TKeziszamlaMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat = MainConnection);
+// back; a refusal carries its reason.
+TMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat = MainConnection);
 
 // Stage-1 checks and one save attempt (no retry); a new invoice is then
-// settled. The saved id, 0 when nothing was saved (the reason shown).
-int KeziszamlaVeglegesMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz);
+// settled as a step of the save. The saved id (also k.MentettID), 0 when
+// nothing was saved (the reason shown).
+int KeziszamlaVeglegesMentes(TKiallitasMentes& mentes, TKeziszamla& k, TKeziszamlaFokusz& fokusz);
 
 // "&Mentés": the preparation and the final save, then the minimum-stock
-// warning. True when saved (k.MentettID).
+// warning. True when saved (k.MentettID), and at once when it was saved
+// before: a saved window saves nothing again.
 bool KeziszamlaMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz);

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/beallitasok.h"
+#include "common/kiallitasmentes.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "documents/keziszamla.h"
@@ -107,9 +108,8 @@ bool KeziszamlaEllenorzo::masodikCsoport() {
                 TKeziszamlaMezo::Devizanem);
   if (!RekordLetezik(MainConnection, i("ugyfelid"), QStringLiteral("ugyfel"), QStringLiteral("id")))
     return allj(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TKeziszamlaMezo::UgyfelNev);
-  if (!SzamlaTetelTorzsadatokMegvannak())
-    return allj(QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, "
-                               "áfakulcs) egy másik felhasználó kitörölte!"));
+  if (!TetelTorzsadatokMegvannak(QStringLiteral("tempszamlatetel")))
+    return allj(TorzsadatTorolveUzenet());
   return true;
 }
 

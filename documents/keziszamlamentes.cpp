@@ -7,6 +7,7 @@
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
 #include "common/szamok.h"
@@ -27,39 +28,23 @@ const QStringList kFejOszlopok = QStringLiteral(
     "SZAMLASZAM,SZAMLAEV,SZAMLASORSZAM,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,FIZMODKOD,"
     "FIZMODNYOMT,KELT,TELJESITES,ESEDEKESSEG,KIEGYENLITES,NETTO,AFA,BRUTTO,FIZETENDO,KIEGYENLITVE,SZALLITOKESZULT,"
     "FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,HIVATKOZASJELZO,TIZEDESBEALLITASOK,LOGOID,"
-    "KESZLETKEZELES,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,TIPUSINFO,FELHASZNALONEV")
+    "KESZLETKEZELES,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,TIPUSINFO,FELHASZNALONEV,MENTESAZONOSITO")
                                         .split(QLatin1Char(','));
 
 // A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(TKeziszamlaMentesProba& proba, const QString& uzenet) {
-  proba.Megallitva = true;
-  proba.Uzenet = uzenet;
-  throw AdatbazisHiba(uzenet, QString(), false);
-}
+[[noreturn]] void megallitas(const QString& uzenet) { throw TMentesElutasitas{uzenet}; }
 
 void fejElokeszites(Lekerdezes& q, const TKeziszamla& k) {
   Lekerdezes fej(MainConnection);
   SzamlaFejMegnyitas(fej);
-  const quint8 veg = quint8(fej.AsInteger(QStringLiteral("vegtizedes")));
-  Lekerdezes t(MainConnection);
-  t.Open(QStringLiteral("select coalesce(sum(netto), 0) as netto, coalesce(sum(afa), 0) as afa from tempszamlatetel"));
-  const double netto = KerekitesTizedesre(t.AsFloat(QStringLiteral("netto")), veg);
-  const double afa = KerekitesTizedesre(t.AsFloat(QStringLiteral("afa")), veg);
-  const double brutto = KerekitesTizedesre(netto + afa, veg);
-  const bool kp = fej.AsString(QStringLiteral("kp")) == QLatin1String("T");
-  const double fizetendo = !DevizanemForint(fej.AsString(QStringLiteral("devizanem"))) ? brutto
-                           : kp ? KeszpenzKerekites(brutto)
-                                : KerekitesTizedesre(brutto, quint8(Foablak().FoDevizaVegTizedes));
-  const QString felhasznalo = Foablak().FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA")
-                                  ? QString(QLatin1String(""))
-                                  : Foablak().FelhasznaloLoginNev;
+  const TSzamlaVegosszegek v = SzamlaVegosszegek(fej);
   const QString szam = fej.AsString(QStringLiteral("szamlaszam")).trimmed();
   q.ExecSQL(QStringLiteral("update tempszamla set arfolyam = ?, netto = ?, afa = ?, brutto = ?, fizetendo = ?, "
                            "logoid = 0, fizmodnyomt = ?, felhasznalonev = ?, szamlaev = ?, szamlasorszam = ?, "
                            "tipusinfo = 'K', egyebinfo = null, fizetvepecset = null, navstatus = null, "
                            "eszamlafile = null, kikuldve = null, paymenturl = null, paymentreference = null"),
-            {k.Allapot.Arfolyam, netto, afa, brutto, fizetendo, fej.AsString(QStringLiteral("fmnev")).left(43),
-             felhasznalo, fej.AsDateTime(QStringLiteral("kelt")).date().year(), KeziszamlaSorszam(szam)});
+            {k.Allapot.Arfolyam, v.Netto, v.Afa, v.Brutto, v.Fizetendo, fej.AsString(QStringLiteral("fmnev")).left(43),
+             SzamlaFelhasznaloNev(), fej.AsDateTime(QStringLiteral("kelt")).date().year(), KeziszamlaSorszam(szam)});
   q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = 'S', fejid = ?, termeknevnyomt = null, suly = default, "
                            "terfogat = default, navcaseid = null, keszletvaltozas = ") +
                 (fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T") ? QStringLiteral("0 - mennyiseg")
@@ -67,17 +52,17 @@ void fejElokeszites(Lekerdezes& q, const TKeziszamla& k) {
             {fej.AsInteger(QStringLiteral("id"))});
 }
 
-void minuszKeszlet(const QString& kapcsolat, int bizonylatId, TKeziszamlaMentesProba& proba) {
+void minuszKeszlet(const QString& kapcsolat, int bizonylatId) {
   for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(kapcsolat, QStringLiteral("S"), bizonylatId,
                                                                       SzamlaTetelMunkaTabla, false, 0, QString()))
     if (sor.KeszletHiany())
-      megallitas(proba, sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                            QStringLiteral(" nevű raktárban nem mehet mínuszba!"));
+      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+                 QStringLiteral(" nevű raktárban nem mehet mínuszba!"));
 }
 
 // Automatic assembly of a new stock-moving invoice; the list of documents
 // made ("(1,2)") or empty.
-QString gyartas(Lekerdezes& fej, const QString& kapcsolat, TKeziszamlaMentesProba& proba) {
+QString gyartas(Lekerdezes& fej, const QString& kapcsolat) {
   AutomataGyartasParameterek p;
   p.mod = QStringLiteral("GYARTAS");
   p.tetelTabla = SzamlaTetelMunkaTabla;
@@ -86,15 +71,17 @@ QString gyartas(Lekerdezes& fej, const QString& kapcsolat, TKeziszamlaMentesProb
   p.kapcsolat = kapcsolat;
   p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
   p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
+  QString uzenet;
+  p.uzenet = &uzenet;
   const QString lista = AutomataGyartas(p);
   if (lista == AutomataGyartasHiba)
-    megallitas(proba, QString());
+    megallitas(uzenet);
   return lista;
 }
 
 // The stored header takes the working one while its BUILDNO is the one
 // loaded; its money movements follow the number and the customer.
-void modositas(Lekerdezes& q, const TKeziszamla& k, TKeziszamlaMentesProba& proba) {
+void modositas(Lekerdezes& q, const TKeziszamla& k) {
   QStringList beallitas;
   for (const QString& o : kFejOszlopok)
     beallitas << o + QStringLiteral(" = tmp.") + o;
@@ -105,9 +92,9 @@ void modositas(Lekerdezes& q, const TKeziszamla& k, TKeziszamlaMentesProba& prob
   if (q.Eof()) {
     q.Close();
     q.Open(QStringLiteral("select count(*) as db from szamla where id = ?"), {k.BizonylatID});
-    megallitas(proba, q.AsInteger(QStringLiteral("db")) == 0
-                          ? QStringLiteral("Ezt a számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!")
-                          : QStringLiteral("Ezt a számlát egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+    megallitas(q.AsInteger(QStringLiteral("db")) == 0
+                   ? QStringLiteral("Ezt a számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!")
+                   : QStringLiteral("Ezt a számlát egy másik felhasználó módosította, így a mentés nem lehetséges!"));
   }
   q.Close();
   q.ExecSQL(QStringLiteral("update penzmozgasok pm set buildno = pm.buildno + 1, bizonylatszam = sz.szamlaszam, "
@@ -115,7 +102,7 @@ void modositas(Lekerdezes& q, const TKeziszamla& k, TKeziszamlaMentesProba& prob
                            "and pm.szamlaid = sz.id and sz.id = ?"),
             {k.BizonylatID});
   if (!SzamlaKiegyenlitesFrissites(q.kapcsolat(), QStringLiteral("K"), k.BizonylatID, false))
-    megallitas(proba, QString());
+    megallitas(QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!"));
   q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus = 'K' and tetelsorid in "
                            "(select id from biztetel where fejtipus = 'S' and fejid = ?)"),
             {k.BizonylatID});
@@ -132,22 +119,21 @@ int beszuras(Lekerdezes& q) {
   return id;
 }
 
-void mentesTranzakcio(Lekerdezes& q, TKeziszamla& k, TKeziszamlaMentesProba& proba, int& szamlaId) {
+int mentesTranzakcio(Lekerdezes& q, TKeziszamla& k) {
   const QString kapcsolat = q.kapcsolat();
   Lekerdezes fej(kapcsolat);
   fej.Open(QStringLiteral("select szamlaszam, kelt, keszletkezeles, kiallitonev, kiallitoadatok from tempszamla"));
   const bool keszlet = fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T");
   QString gyartasok;
   if (keszlet && !k.Modositas())
-    gyartasok = gyartas(fej, kapcsolat, proba);
+    gyartasok = gyartas(fej, kapcsolat);
   if (keszlet && BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(kapcsolat, k.BizonylatID, proba);
-  if (k.Modositas()) {
-    modositas(q, k, proba);
-    szamlaId = k.BizonylatID;
-  } else {
+    minuszKeszlet(kapcsolat, k.BizonylatID);
+  int szamlaId = k.BizonylatID;
+  if (k.Modositas())
+    modositas(q, k);
+  else
     szamlaId = beszuras(q);
-  }
   SzamlaTetelekBeszurasa(q, szamlaId, k.Allapot.TermekdijTempTabla);
   SzamlaCimbontasBeszurasa(q, szamlaId);
   static const QRegularExpression lista(QStringLiteral("^\\([0-9]+(,[0-9]+)*\\)$"));
@@ -157,6 +143,7 @@ void mentesTranzakcio(Lekerdezes& q, TKeziszamla& k, TKeziszamlaMentesProba& pro
                     gyartasok,
                 {AutomataGyartasMegjegyzes(), fej.AsString(QStringLiteral("szamlaszam"))});
     });
+  return szamlaId;
 }
 
 }  // namespace
@@ -171,38 +158,44 @@ bool KeziszamlaAdatmentesElokeszitese(TKeziszamla& k, TKeziszamlaFokusz& fokusz)
   return false;
 }
 
-TKeziszamlaMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat) {
-  TKeziszamlaMentesProba proba;
-  int szamlaId = 0;
-  if (EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { mentesTranzakcio(q, k, proba, szamlaId); }))
-    proba.SzamlaID = szamlaId;
-  return proba;
+const TKiallitasMentesLeiras& KeziszamlaMentesLeiras() {
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras leiras = SzamlaMentesLeiras();
+    leiras.Probalkozasok = 1;
+    return leiras;
+  }();
+  return l;
 }
 
-int KeziszamlaVeglegesMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
-  if (!KeziszamlaEllenorzesok(k, 1, fokusz))
-    return 0;
-  const TKeziszamlaMentesProba proba = KeziszamlaMentesProbalkozas(k);
-  if (proba.SzamlaID == 0) {
-    FigyelmeztetoUzenet(!proba.Uzenet.isEmpty()
-                            ? proba.Uzenet
-                            : QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!"),
-                        kFigyelmeztetes);
-    return 0;
-  }
-  if (!k.Modositas())
-    SzamlaKiegyenlitesMentesUtan(proba.SzamlaID);
-  return proba.SzamlaID;
+TMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat) {
+  return KiallitasMentesProba(KeziszamlaMentesLeiras(), kapcsolat,
+                              [&](Lekerdezes& q) { return mentesTranzakcio(q, k); });
+}
+
+int KeziszamlaVeglegesMentes(TKiallitasMentes& mentes, TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
+  mentes.Mentes(
+      k.MentettID, [&](int) { return KeziszamlaEllenorzesok(k, 1, fokusz); },
+      [&] { return KeziszamlaMentesProbalkozas(k); });
+  if (k.MentettID != 0 && !k.Modositas())
+    mentes.Lepes(SzamlaKiegyenlitesHiba(), [&k] { return SzamlaKiegyenlitesMentesUtan(k.MentettID); });
+  return k.MentettID;
 }
 
 bool KeziszamlaMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
   fokusz = TKeziszamlaFokusz();
+  // A stored invoice's window is finished: it saves nothing again.
+  if (k.MentettID != 0)
+    return true;
   if (!KeziszamlaAdatmentesElokeszitese(k, fokusz))
     return false;
-  k.MentettID = KeziszamlaVeglegesMentes(k, fokusz);
-  if (k.MentettID == 0)
+  TKiallitasMentes mentes(KeziszamlaMentesLeiras());
+  if (KeziszamlaVeglegesMentes(mentes, k, fokusz) == 0)
     return false;
   if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1"))
-    MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(k.MentettID), QString());
+    mentes.Lepes(QStringLiteral("A számla sikeresen el lett mentve, de a minimális készlet ellenőrzése nem sikerült!"),
+                 [&k] {
+                   MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(k.MentettID), QString());
+                   return true;
+                 });
   return true;
 }

@@ -22,6 +22,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/kiallitas.h"
+#include "documents/keziszamla.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
 #include "documents/szamlakiallit.h"
@@ -50,6 +51,7 @@ TKiallitasBeallitas keziszamlaBeallitas() {
   b.MinMagassag = 600;
   b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a számlához [ Alt+F ]");
   b.AlsoMegjegyzesFelirat.clear();
+  b.Mentes = KeziszamlaMentesLeiras();
   return b;
 }
 

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QJsonDocument>
 #include <QPainter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -17,7 +16,6 @@
 #include "common/kozos.h"
 #include "common/qvik.h"
 #include "common/szamok.h"
-#include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riport.h"
@@ -123,29 +121,30 @@ Futas kisegitoFuttatas(const QStringList& parameterek) {
   return vegzett && folyamat.exitCode() == 0 ? Futas::Rendben : Futas::Sikertelen;
 }
 
-// The answer's text; empty when it is missing, unreadable or not a JSON object.
-QString valaszOlvasas(const QString& fajl) {
+// False when the answer is missing, unreadable or not a JSON object.
+bool valaszOlvasas(const QString& fajl, TQvikValasz& valasz) {
   QFile f(fajl);
-  if (!f.open(QIODevice::ReadOnly))
-    return QString();
-  const QByteArray tartalom = f.readAll();
-  return QJsonDocument::fromJson(tartalom).isObject() ? QString::fromUtf8(tartalom) : QString();
+  return f.open(QIODevice::ReadOnly) && QvikValaszOlvasas(f.readAll(), valasz);
 }
 
-QString valaszErtelmezes(const QString& valasz, TQvikHivas& h) {
-  if (!valasz.toUpper().contains(QLatin1String("\"SUCCESS\":TRUE")))
+// A payment URL that is empty, or longer than the document keeps, makes
+// no request.
+QString valaszErtelmezes(const TQvikValasz& valasz, TQvikHivas& h) {
+  if (!valasz.Siker)
     return QString();
-  const QString statusz = JSONErtekKiolvasas(valasz, QStringLiteral("status")).toUpper();
+  const QString statusz = valasz.Statusz.toUpper();
   if (h.Akcio != QLatin1String("generate_eam"))
     return statusz;
   if (statusz != QLatin1String("RECEIVED"))
     return QString();
-  h.PaymentReference = JSONErtekKiolvasas(valasz, QStringLiteral("paymentreference"));
+  h.PaymentReference = valasz.PaymentReference;
   if (h.PaymentReference.isEmpty())
     return QString();
-  const QString url = QvikURLTisztitas(JSONErtekKiolvasas(valasz, QStringLiteral("paymentUrl")));
-  if (url.isEmpty())
+  const QString url = QvikURLTisztitas(valasz.PaymentUrl);
+  if (url.isEmpty() || url.size() > QvikURLHossz) {
     h.PaymentReference.clear();
+    return QString();
+  }
   return url;
 }
 
@@ -244,26 +243,6 @@ QString QvikJSONErtekKeszites(const QString& ertek, const QString& mezoNev) {
   return ki;
 }
 
-QString QvikURLTisztitas(const QString& szoveg) {
-  QString s = szoveg;
-  s.replace(QStringLiteral("\\/"), QStringLiteral("/"))
-      .replace(QStringLiteral("\\\\"), QStringLiteral("\\"))
-      .replace(QStringLiteral("\\_"), QStringLiteral("_"))
-      .replace(QStringLiteral("\\*"), QStringLiteral("*"))
-      .replace(QStringLiteral("\\\""), QStringLiteral("\""));
-  for (;;) {
-    const qsizetype zaro = s.indexOf(QLatin1String("]("));
-    const qsizetype nyito = s.indexOf(QLatin1Char('['));
-    if (zaro < 0 || nyito < 0 || nyito > zaro)
-      break;
-    s.remove(nyito, zaro + 2 - nyito);
-    const qsizetype zarojel = s.indexOf(QLatin1Char(')'));
-    if (zarojel >= 0)
-      s.remove(zarojel, 1);
-  }
-  return s.trimmed();
-}
-
 QString QvikHivas(TQvikHivas& h) {
   const QString cim = relayCim();
   const QString akcio = h.Akcio;
@@ -298,8 +277,8 @@ QString QvikHivas(TQvikHivas& h) {
       FigyelmeztetoUzenet(QStringLiteral("QVik hívás során a Cashbook kommunikátor alkalmazás indítása nem sikerült"));
     return QString();
   }
-  const QString valasz = futas == Futas::Rendben ? valaszOlvasas(valaszUtvonal) : QString();
-  if (valasz.isEmpty()) {
+  TQvikValasz valasz;
+  if (futas != Futas::Rendben || !valaszOlvasas(valaszUtvonal, valasz)) {
     if (!h.Csendes && futas != Futas::Megszakitva)
       FigyelmeztetoUzenet(QStringLiteral("QVik hívás során a fájl megnyitása nem sikerült: ") + valaszUtvonal +
                           QStringLiteral("\r\rEllenőrizze az internetkapcsolatot, valamint, hogy a tűzfal nem "

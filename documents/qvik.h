@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include "documents/qvikvalasz.h"
+
 struct RiportElem;
 
 // One relay call.
@@ -36,9 +38,6 @@ QString QvikJSONErtekKeszites(const QString& ertek, const QString& mezoNev);
 // Every backslash written as two (a pair already present stays a pair), a
 // double quote as backslash and quote.
 QString QvikBackslashKettozes(const QString& ertek);
-// The payment URL of the answer: JSON escapes undone, a Markdown link
-// "[label](address)" reduced to its address, trimmed.
-QString QvikURLTisztitas(const QString& szoveg);
 
 // Runs the call: for "generate_eam" the cleaned payment URL (empty on any
 // failure) with the reference in h.PaymentReference; for the others the

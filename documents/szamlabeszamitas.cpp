@@ -151,10 +151,15 @@ bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId) {
     return false;
   const QString szamlaszam = q.AsString(QStringLiteral("szamlaszam"));
   q.Close();
-  const QString elozo = GenerateElolegszamlaMegjegyzes(allapot);
   const QString jel = QLatin1Char('|') + szamlaszam + QLatin1Char('|');
-  if (!allapot.BeszamitottSzamlak.toUpper().contains(jel.toUpper()))
-    allapot.BeszamitottSzamlak += (allapot.BeszamitottSzamlak.isEmpty() ? jel : szamlaszam + QLatin1Char('|'));
+  if (allapot.BeszamitottSzamlak.contains(jel, Qt::CaseInsensitive)) {
+    FigyelmeztetoUzenet(QStringLiteral("A(z) ") + szamlaszam +
+                            QStringLiteral(" számú számla már be van számítva ebbe a számlába!"),
+                        kFigyelmeztetes);
+    return false;
+  }
+  const QString elozo = GenerateElolegszamlaMegjegyzes(allapot);
+  allapot.BeszamitottSzamlak += (allapot.BeszamitottSzamlak.isEmpty() ? jel : szamlaszam + QLatin1Char('|'));
   megjegyzesFrissites(allapot, elozo);
   negaltTetelekHozzafuzese(allapot, szamlaId);
   return true;

@@ -14,10 +14,10 @@ struct TSzamlaTallozasKeres;
 QString GenerateElolegszamlaMegjegyzes(const TSzamlaKiallitAllapot& allapot);
 
 // Offsets the stored invoice into the working tables: its number joins
-// BeszamitottSzamlak once, the upper comment becomes the offset note unless
-// the user wrote an own one, and its lines (with their product-fee rows)
-// are appended negated. False when the invoice is not there (nothing
-// changes).
+// BeszamitottSzamlak, the upper comment becomes the offset note unless the
+// user wrote an own one, and its lines (with their product-fee rows) are
+// appended negated. False when the invoice is not there, or is already
+// offset on this invoice (refused with a warning); nothing changes then.
 bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId);
 
 // Mode 1: the loaded advance invoice names itself in the offset note, which

@@ -453,30 +453,40 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
   }
 }
 
+// A storno gives back what the cancelled invoice moved, whatever the stock
+// setting says now: its stock effect when it moved stock, none when it did
+// not, unless it was made from a stock-moving delivery note and the user
+// wants the goods back.
+bool sztornoKeszletmozgato(const QString& eredetiKeszlet, const QString& eredetiSzam) {
+  if (eredetiKeszlet == QLatin1String("T"))
+    return true;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select KESZLETKEZELES from SZALLITOLEVEL where SZAMLAKESZULT = ? "
+                        "order by KESZLETKEZELES nulls first, ID limit 1"),
+         {eredetiSzam});
+  return !q.Eof() && q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T") &&
+         !IgenNemKerdes(
+             QStringLiteral("FIGYELEM!\r\rAz érvényteleníteni kívánt számla készletmozgással járó szállítólevélből "
+                            "készült!\rKívánja később a szállítólevélből megismételni a számla kiállítását?\r\rIgen "
+                            "válasz esetén az érvénytelenítő számla már nem fogja érinteni a készletet,\rNem válasz "
+                            "esetén az érvénytelenítő számlán lévő termékek visszakerülnek a raktárba!"),
+             QStringLiteral("Kérdés"));
+}
+
 void KeszletkezelesDontes(TSzamlaKiallitAllapot& a, const QString& eredetiKeszlet, const QString& eredetiSzam) {
   if (a.FelretettBetoltve || a.ForrasTipus == kMunkalap)
     return;
   const QString mod = BeallitasOlvas(QStringLiteral("Számla készletkezelés módja"), QStringLiteral("Intelligens"));
   bool mozgat = true;
-  if (mod == QStringLiteral("Kérdéses")) {
+  if (a.KiallitasMod == KiallitasStorno) {
+    mozgat = sztornoKeszletmozgato(eredetiKeszlet, eredetiSzam);
+  } else if (mod == QStringLiteral("Kérdéses")) {
     mozgat = IgenNemKerdes(QStringLiteral("A kiállítani kívánt számla mozgassa a raktárkészletet?"),
                            QStringLiteral("Kérdés"));
   } else if (mod == QStringLiteral("Állandó")) {
     mozgat = true;
   } else if (mod == QLatin1String("Nincs")) {
     mozgat = false;
-  } else if (a.KiallitasMod == KiallitasStorno && eredetiKeszlet != QLatin1String("T")) {
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select KESZLETKEZELES from SZALLITOLEVEL where SZAMLAKESZULT = ? "
-                          "order by KESZLETKEZELES nulls first, ID limit 1"),
-           {eredetiSzam});
-    if (!q.Eof() && q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T"))
-      mozgat = !IgenNemKerdes(
-          QStringLiteral("FIGYELEM!\r\rAz érvényteleníteni kívánt számla készletmozgással járó szállítólevélből "
-                         "készült!\rKívánja később a szállítólevélből megismételni a számla kiállítását?\r\rIgen válasz "
-                         "esetén az érvénytelenítő számla már nem fogja érinteni a készletet,\rNem válasz esetén az "
-                         "érvénytelenítő számlán lévő termékek visszakerülnek a raktárba!"),
-          QStringLiteral("Kérdés"));
   } else {
     mozgat = a.ForrasTipus != kSzallitolevel;
   }

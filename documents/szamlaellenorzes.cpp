@@ -8,6 +8,7 @@
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/keszpenzlimit.h"
+#include "common/kiallitasmentes.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "common/sztornozas.h"
@@ -572,9 +573,8 @@ bool Ellenorzo::tovabbiSzakasz(int szakasz) {
       !RekordLetezik(MainConnection, m_a.ForrasID, QStringLiteral("szamla"), QStringLiteral("id")))
     return allj(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
                                "másik felhasználó törölte vagy módosította!"));
-  if (!SzamlaTetelTorzsadatokMegvannak())
-    return allj(QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, "
-                               "áfakulcs) egy másik felhasználó kitörölte!"));
+  if (!TetelTorzsadatokMegvannak(QStringLiteral("tempszamlatetel")))
+    return allj(TorzsadatTorolveUzenet());
   if ((storno() || helyesbites()) &&
       !SzamlaErvenytelenithetoEllenorzes(s("hivatkozasiszam"), storno() ? QStringLiteral("S") : QStringLiteral("H")))
     return allj(QString());
@@ -607,14 +607,6 @@ QStringList SzamlaFoglalasHianyok(int szamlaId, int ugyfelId) {
 }
 
 }  // namespace
-
-bool SzamlaTetelTorzsadatokMegvannak() {
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select (select count(*) from tempszamlatetel) as osszes, (select count(*) from "
-                        "tempszamlatetel tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and "
-                        "tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
-  return q.AsInteger(QStringLiteral("osszes")) == q.AsInteger(QStringLiteral("ervenyes"));
-}
 
 bool SzamlaTetelSzabalyok(int szamlaId, int ugyfelId, bool felretesz, TSzamlaFokusz& fokusz) {
   const auto allj = [&fokusz](const QString& uzenet, int tetel) {

@@ -61,5 +61,3 @@ TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, co
 // automatic assembly would use. False stops the save; fokusz names the
 // refused line.
 bool SzamlaTetelSzabalyok(int szamlaId, int ugyfelId, bool felretesz, TSzamlaFokusz& fokusz);
-// Every working line's warehouse, product and VAT key still exist.
-bool SzamlaTetelTorzsadatokMegvannak();

@@ -57,6 +57,7 @@ TKiallitasBeallitas SzamlaKiallitasBeallitas() {
   b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a számlán");
   b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a számlán");
   b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a számlán");
+  b.Mentes = SzamlaMentesLeiras();
   return b;
 }
 

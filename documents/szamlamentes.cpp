@@ -1,9 +1,25 @@
+// Saving an invoice. Which checks bind: only those that run inside the
+// saving transaction, on its connection and under its locks:
+// - the number, taken under the pad series' lock and backed by the unique
+//   number; the pad's date rule read under that lock;
+// - a storno or correction: the referenced invoice's row locked, and
+//   whether it may still be cancelled or corrected read again under it,
+//   backed by the unique storno reference;
+// - the products, warehouses and VAT keys of the lines, locked FOR KEY
+//   SHARE by the save unit and checked again;
+// - automatic assembly and negative stock, under the stock locks;
+// - the source documents not invoiced meanwhile, the parked invoice still
+//   there.
+// The checks before the transaction (Ellenorzesok, stages 0 to 3) are early
+// warnings that ask and explain while nothing is locked. A refusal inside
+// rolls back before its message shows. Delivery notes, receipts, goods
+// receipts and orders follow the same rule through the save unit of the
+// issuing frame (common/kiallitasmentes.h).
 #include "documents/szamlamentes.h"
 
 #include <QDate>
 #include <QDoubleSpinBox>
 #include <QTextDocument>
-#include <QThread>
 #include <memory>
 
 #include "common/adatlekerdezesek.h"
@@ -13,11 +29,13 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
-#include "documents/qvik.h"
 #include "common/szamlaemail.h"
 #include "common/szamok.h"
+#include "common/sztornozas.h"
+#include "documents/qvik.h"
 #include "documents/szamlaszamozas.h"
 #include "documents/visszajaro.h"
 #include "platform/db/lekerdezes.h"
@@ -43,7 +61,8 @@ const QString kFejOszlopok = QStringLiteral(
     "FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, KIEGYENLITES, NETTO, AFA, BRUTTO, FIZETENDO, KIEGYENLITVE, "
     "SZALLITOKESZULT, FELSOMEGJEGYZES, ALSOMEGJEGYZES, PELDANYSZAM, HIVATKOZASISZAM, HIVATKOZASJELZO, BUILDNO, "
     "TIZEDESBEALLITASOK, LOGOID, KESZLETKEZELES, NYELVELSO, NYELVMASOD, DEVIZANEM, ARFOLYAM, CSOPORT1, TIPUSINFO, "
-    "FELHASZNALONEV, EGYEBINFO, FIZETVEPECSET, NAVSTATUS, ESZAMLAFILE, KIKULDVE, PAYMENTURL, PAYMENTREFERENCE");
+    "FELHASZNALONEV, EGYEBINFO, FIZETVEPECSET, NAVSTATUS, ESZAMLAFILE, KIKULDVE, PAYMENTURL, PAYMENTREFERENCE, "
+    "MENTESAZONOSITO");
 const QString kTetelOszlopok = QStringLiteral(
     "FEJID, FEJTIPUS, RAKTARID, TERMEKID, TERMEKNEV, TERMEKNEVNYOMT, TERMEKKOD, CIKKSZAM, VTSZ, MEE, MENNYISEG, "
     "EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, ORIGEGYSEGARNETTO, ORIGEGYSEGARBRUTTO, AFAKOD, MEGJEGYZES, "
@@ -55,21 +74,18 @@ const QString kCimOszlopok = QStringLiteral(
     "KIALL_EUADOSZAM, KIALL_CSOPADOSZAM, KIALL_EGYEBFENT, KIALL_EGYEBLENT, VEVO_ORSZAG, VEVO_IRSZ, VEVO_VAROS, "
     "VEVO_UTCA, VEVO_ADOSZAM, VEVO_EUADOSZAM, VEVO_CSOPADOSZAM, VEVO_EGYEBFENT, VEVO_EGYEBLENT");
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+const QString kKiegyenlitesHiba = QStringLiteral(
+    "A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így a számla kiegyenlítetlen marad!");
 
 // A reason that ends the attempt and the retries: rolled back, then shown.
-class Megallitas {
- public:
-  explicit Megallitas(TSzamlaMentesProba& proba) : m_proba(proba) {}
-  [[noreturn]] void operator()(const QString& uzenet, TSzamlaMezo mezo = TSzamlaMezo::Nincs) const {
-    m_proba.Megallitva = true;
-    m_proba.Uzenet = uzenet;
-    m_proba.Fokusz = mezo;
-    throw AdatbazisHiba(uzenet, QString(), false);
-  }
+[[noreturn]] void allj(const QString& uzenet, TSzamlaMezo mezo = TSzamlaMezo::Nincs) {
+  throw TMentesElutasitas{uzenet, int(mezo)};
+}
 
- private:
-  TSzamlaMentesProba& m_proba;
-};
+// The failure of a step after the commit, in its own words.
+QString mentveDe(const QString& lepes) {
+  return QStringLiteral("A számla sikeresen el lett mentve, de ") + lepes + QStringLiteral(" nem sikerült!");
+}
 
 // The upper comment of the assembly documents made for an invoice.
 QString gyartasMegjegyzes() {
@@ -141,7 +157,7 @@ QString forrasNeve(const QString& tabla) {
 }
 
 // Marks the source documents not yet invoiced; any other fails the attempt.
-void forrasokJelolese(Lekerdezes& q, const TForrasJeloles& f, const QString& szamlaszam, const Megallitas& allj) {
+void forrasokJelolese(Lekerdezes& q, const TForrasJeloles& f, const QString& szamlaszam) {
   if (f.Tabla.isEmpty() || f.Azonositok.isEmpty())
     return;
   const QString feltetel = QStringLiteral(" where id in ") + f.Azonositok;
@@ -200,7 +216,7 @@ void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla) {
 // A loaded parked invoice goes with its lines, fee rows and address row;
 // one that is no longer there (issued or removed by another workstation)
 // stops the attempt.
-void felretettTorlese(Lekerdezes& q, int felretettId, const Megallitas& allj) {
+void felretettTorlese(Lekerdezes& q, int felretettId) {
   q.Open(QStringLiteral("delete from szamla where id = ? and tipusinfo = 'F' returning id"), {felretettId});
   if (q.Eof())
     allj(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
@@ -215,7 +231,7 @@ void felretettTorlese(Lekerdezes& q, int felretettId, const Megallitas& allj) {
 
 // Negative stock of a stock-moving invoice, under the stock lock of the
 // saving transaction.
-void minuszKeszletEllenorzes(const QString& kapcsolat, const Megallitas& allj) {
+void minuszKeszletEllenorzes(const QString& kapcsolat) {
   for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(kapcsolat, QStringLiteral("S"), 0,
                                                                       SzamlaTetelMunkaTabla, false, 0, QString()))
     if (sor.KeszletHiany())
@@ -223,8 +239,25 @@ void minuszKeszletEllenorzes(const QString& kapcsolat, const Megallitas& allj) {
            QStringLiteral(" nevű raktárban nem mehet mínuszba!"));
 }
 
-void szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felretesz, const Megallitas& allj,
-                            int& szamlaId) {
+// A storno or a correction: the referenced invoice's row stays locked until
+// the transaction ends, and whether it may still be cancelled or corrected
+// is read under that lock, so of two racing the second sees the first.
+void hivatkozottSzamlaZarolasa(Lekerdezes& q) {
+  Lekerdezes fej(q.kapcsolat());
+  fej.Open(QStringLiteral("select upper(coalesce(hivatkozasjelzo, '')) as jelzo, hivatkozasiszam from tempszamla"));
+  const QString jelzo = fej.AsString(QStringLiteral("jelzo"));
+  if (jelzo != QLatin1String("S") && jelzo != QLatin1String("H"))
+    return;
+  const QString szam = fej.AsString(QStringLiteral("hivatkozasiszam"));
+  q.ExecSQL(QStringLiteral("select id from szamla where szamlaszam = ? for update"), {szam});
+  QString tiltas;
+  if (!SzamlaErvenytelenitheto(szam, jelzo, tiltas, q.kapcsolat()))
+    allj(tiltas);
+}
+
+int szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felretesz) {
+  if (!felretesz)
+    hivatkozottSzamlaZarolasa(q);
   SzamlaszamBeallitas(a, felretesz, q.kapcsolat());
   if (!felretesz) {
     const QString datumHiba = SzamlaElotagKeltHiba(q.kapcsolat());
@@ -243,11 +276,13 @@ void szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felret
     p.kapcsolat = q.kapcsolat();
     p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
     p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
+    QString gyartasUzenet;
+    p.uzenet = &gyartasUzenet;
     const QString gyartas = AutomataGyartas(p);
     if (gyartas == AutomataGyartasHiba)
-      allj(QString());
+      allj(gyartasUzenet);
     if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-      minuszKeszletEllenorzes(q.kapcsolat(), allj);
+      minuszKeszletEllenorzes(q.kapcsolat());
     // The assembly documents name the invoice; a failure here does not stop it.
     if (!gyartas.isEmpty())
       EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
@@ -258,17 +293,18 @@ void szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felret
   }
   q.Open(QStringLiteral("insert into szamla (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
          QStringLiteral(" from tempszamla returning id"));
-  szamlaId = q.AsInteger(QStringLiteral("id"));
+  const int szamlaId = q.AsInteger(QStringLiteral("id"));
   q.Close();
   tetelekBeszurasa(q, szamlaId, a.TermekdijTempTabla);
   SzamlaCimbontasBeszurasa(q, szamlaId);
   if (!felretesz) {
-    forrasokJelolese(q, forrasJeloles(a), szamlaszam, allj);
+    forrasokJelolese(q, forrasJeloles(a), szamlaszam);
     if (!fej.IsNull(QStringLiteral("navstatus")) && fej.AsInteger(QStringLiteral("navstatus")) == 1)
       NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), szamlaId, QStringLiteral("ISSUED"), QString());
   }
   if (a.FelretettBetoltve)
-    felretettTorlese(q, a.ForrasID, allj);
+    felretettTorlese(q, a.ForrasID);
+  return szamlaId;
 }
 
 // Settlement of an invoice payable by a self-settling method: one money
@@ -303,23 +339,19 @@ void szamlaMegnyitas(Lekerdezes& q, int szamlaId) {
          {szamlaId});
 }
 
-void kiegyenlitesMentesUtan(int szamlaId) {
+// False when the settlement failed (the invoice stays unpaid).
+bool kiegyenlitesMentesUtan(int szamlaId) {
   Lekerdezes sz(MainConnection);
   szamlaMegnyitas(sz, szamlaId);
-  if (sz.AsFloat(QStringLiteral("fizetendo")) == 0) {
-    SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), szamlaId, true);
-    return;
-  }
+  if (sz.AsFloat(QStringLiteral("fizetendo")) == 0)
+    return SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), szamlaId, true);
   if (sz.AsString(QStringLiteral("autokiegy")) != QLatin1String("T"))
-    return;
+    return true;
   const bool hazipenztar =
       sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
       BeallitasOlvas(QStringLiteral("Házipénztár számlás eladás kihagy"), QStringLiteral("0")) != QLatin1String("1");
-  if (!automatikusKiegyenlites(kiegyenlitesAdatok(sz, hazipenztar ? QStringLiteral("P") : QStringLiteral("B"),
-                                                  sz.AsDateTime(QStringLiteral("kelt")).date())))
-    FigyelmeztetoUzenet(QStringLiteral("A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így "
-                                       "a számla kiegyenlítetlen marad!"),
-                        kFigyelmeztetes);
+  return automatikusKiegyenlites(kiegyenlitesAdatok(sz, hazipenztar ? QStringLiteral("P") : QStringLiteral("B"),
+                                                    sz.AsDateTime(QStringLiteral("kelt")).date()));
 }
 
 void qvikMentesUtan(const TSzamlaKiallitAllapot& a, int szamlaId) {
@@ -356,33 +388,21 @@ QString felretettEgyebInfo(const TSzamlaKiallitAllapot& a) {
 void fejElokeszites(Lekerdezes& q, const TSzamlaKiallitAllapot& a, bool felretesz) {
   Lekerdezes fej(MainConnection);
   SzamlaFejMegnyitas(fej);
-  const quint8 veg = quint8(fej.AsInteger(QStringLiteral("vegtizedes")));
-  q.Open(QStringLiteral("select coalesce(sum(netto), 0) as netto, coalesce(sum(afa), 0) as afa from tempszamlatetel"));
-  const double netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), veg);
-  const double afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), veg);
-  const double brutto = KerekitesTizedesre(netto + afa, veg);
-  const QString deviza = fej.AsString(QStringLiteral("devizanem"));
-  const bool kp = fej.AsString(QStringLiteral("kp")) == QLatin1String("T");
-  const double fizetendo = !DevizanemForint(deviza) ? brutto
-                           : kp                     ? KeszpenzKerekites(brutto)
-                                                    : KerekitesTizedesre(brutto, quint8(Foablak().FoDevizaVegTizedes));
+  const TSzamlaVegosszegek v = SzamlaVegosszegek(fej);
   const QString eszamla = a.SzamlazasiMod == QStringLiteral("NAV e-számla")   ? QStringLiteral("ELECTRONIC")
                           : a.SzamlazasiMod == QStringLiteral("EDI e-számla") ? QStringLiteral("EDI-INVOICE")
                                                                              : QString();
-  const QString felhasznalo = Foablak().FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA")
-                                  ? QString(QLatin1String(""))
-                                  : Foablak().FelhasznaloLoginNev;
   const int nyelv1 = fej.AsInteger(QStringLiteral("nyelvelso"));
   const int nyelv2 = fej.AsInteger(QStringLiteral("nyelvmasod"));
   q.ExecSQL(QStringLiteral("update tempszamla set arfolyam = ?, eszamlafile = ?, netto = ?, afa = ?, brutto = ?, "
                            "fizetendo = ?, fizetvepecset = ?, logoid = ?, fizmodnyomt = ?, felhasznalonev = ?, "
                            "tipusinfo = ?, egyebinfo = ?"),
-            {a.Arfolyam, eszamla.isEmpty() ? QVariant() : QVariant(eszamla), netto, afa, brutto, fizetendo,
+            {a.Arfolyam, eszamla.isEmpty() ? QVariant() : QVariant(eszamla), v.Netto, v.Afa, v.Brutto, v.Fizetendo,
              fej.AsString(QStringLiteral("fmpecset")) == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant(),
              LogoAzonositoLekerdezes(),
              TorzsadatForditas(QStringLiteral("F"), fej.AsString(QStringLiteral("fmnev")),
                                fej.AsInteger(QStringLiteral("fizmodkod")), nyelv1, nyelv2).left(43),
-             felhasznalo, felretesz ? QStringLiteral("F") : QStringLiteral("G"),
+             SzamlaFelhasznaloNev(), felretesz ? QStringLiteral("F") : QStringLiteral("G"),
              felretesz ? QVariant(felretettEgyebInfo(a)) : QVariant()});
 }
 
@@ -425,44 +445,50 @@ bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSza
   return kesz;
 }
 
-TSzamlaMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz, const QString& kapcsolat) {
-  TSzamlaMentesProba proba;
-  const Megallitas allj(proba);
-  int szamlaId = 0;
-  if (EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { szamlaMentesTranzakcio(q, allapot, felretesz, allj, szamlaId); }))
-    proba.SzamlaID = szamlaId;
-  return proba;
+const TKiallitasMentesLeiras& SzamlaMentesLeiras() {
+  static const TKiallitasMentesLeiras l{QStringLiteral("számla"),
+                                        QStringLiteral("tempszamla"),
+                                        QStringLiteral("tempszamlatetel"),
+                                        QStringLiteral("szamla"),
+                                        QStringLiteral("szamlaszam"),
+                                        QStringLiteral("mentesazonosito"),
+                                        3,
+                                        QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!")};
+  return l;
 }
 
-int VeglegesMentes(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
-  TSzamlaMentesProba proba;
-  for (int probalkozas = 1; probalkozas <= 3 && proba.SzamlaID == 0; ++probalkozas) {
-    if (probalkozas > 1)
-      QThread::msleep(1000);
-    // The number on offer, so that the pad's date rule of the checks reads
-    // the pad in use; the attempt takes it again under the lock.
-    if (!felretesz)
-      SzamlaszamBeallitas(allapot, false);
-    if (!Ellenorzesok(allapot, probalkozas, felretesz, fokusz))
-      return 0;
-    proba = SzamlaMentesProbalkozas(allapot, felretesz);
-    if (proba.Megallitva) {
-      if (!proba.Uzenet.isEmpty())
-        FigyelmeztetoUzenet(proba.Uzenet, kFigyelmeztetes);
-      fokusz.Mezo = proba.Fokusz;
-      return 0;
-    }
-  }
-  if (proba.SzamlaID == 0) {
-    FigyelmeztetoUzenet(QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!"),
-                        kFigyelmeztetes);
-    return 0;
-  }
-  if (!felretesz) {
-    kiegyenlitesMentesUtan(proba.SzamlaID);
-    qvikMentesUtan(allapot, proba.SzamlaID);
-  }
-  return proba.SzamlaID;
+TMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz, const QString& kapcsolat) {
+  return KiallitasMentesProba(SzamlaMentesLeiras(), kapcsolat,
+                              [&](Lekerdezes& q) { return szamlaMentesTranzakcio(q, allapot, felretesz); });
+}
+
+int VeglegesMentes(TKiallitasMentes& mentes, TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
+  mentes.Mentes(
+      allapot.MentettID,
+      [&](int probalkozas) {
+        // The number on offer, so that the pad's date rule of the checks
+        // reads the pad in use; the attempt takes it again under the lock.
+        if (!felretesz)
+          SzamlaszamBeallitas(allapot, false);
+        return Ellenorzesok(allapot, probalkozas, felretesz, fokusz);
+      },
+      [&] {
+        const TMentesProba proba = SzamlaMentesProbalkozas(allapot, felretesz);
+        if (proba.Elutasitva)
+          fokusz.Mezo = TSzamlaMezo(proba.Mezo);
+        return proba;
+      });
+  const int id = allapot.MentettID;
+  if (id == 0 || felretesz)
+    return id;
+  mentes.Lepes(kKiegyenlitesHiba, [id] { return kiegyenlitesMentesUtan(id); });
+  mentes.Lepes(mentveDe(allapot.KiallitasMod == KiallitasStorno ? QStringLiteral("a QVik fizetési kérelem visszavonása")
+                                                                 : QStringLiteral("a QVik fizetési kérelem elkészítése")),
+               [&] {
+                 qvikMentesUtan(allapot, id);
+                 return true;
+               });
+  return id;
 }
 
 namespace {
@@ -500,15 +526,6 @@ bool zarasDontes(const TSzamlaKiallitAllapot& a, bool tovabbGomb, TSzamlaZarasVa
   return panel(a.SzamlazasiMod == QStringLiteral("NAV e-számla") ? QStringLiteral("|ESZAMLA|") : QString(), v);
 }
 
-void navFeladas(int szamlaId) {
-  HomokoraKurzor homokora;
-  try {
-    SzamlaFeladas(szamlaId, false);
-  } catch (const std::exception&) {
-    FigyelmeztetoUzenet(QStringLiteral("Hiba történt a számla NAV-nak történő feladása kapcsán!"), kFigyelmeztetes);
-  }
-}
-
 // The accounting hand-over of one invoice; it has no service to post to
 // yet, so it answers with the hand-over's failure text.
 void cashBookFeladas() {
@@ -528,8 +545,9 @@ void visszajaroSzamitas(Lekerdezes& sz) {
   ModalMutat(&ablak);
 }
 
-// A storno of an invoice without money movements may settle both.
-void sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
+// A storno of an invoice without money movements may settle both; false
+// when a settlement failed.
+bool sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
   if (a.KiallitasMod != KiallitasStorno || a.ForrasID <= 0 || sz.AsString(QStringLiteral("autokiegy")) == "T" ||
       sz.AsFloat(QStringLiteral("fizetendo")) == 0 ||
       RekordSzam(MainConnection, QStringLiteral("*"), QStringLiteral("penzmozgasok"),
@@ -537,7 +555,7 @@ void sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
       !IgenNemKerdes(QStringLiteral("Szeretné, hogy a program automatikusan kiegyenlítettnek tekintse az "
                                     "érvénytelenített számlát, valamint ezt a számlát?"),
                      QStringLiteral("Kérdés")))
-    return;
+    return true;
   const QDate kelt = sz.AsDateTime(QStringLiteral("kelt")).date();
   const bool sztornoRendben = automatikusKiegyenlites(kiegyenlitesAdatok(sz, QStringLiteral("B"), kelt));
   Lekerdezes eredeti(MainConnection);
@@ -545,57 +563,81 @@ void sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
   const bool eredetiRendben =
       eredeti.Eof() || eredeti.AsFloat(QStringLiteral("kiegyenlitve")) != 0 ||
       automatikusKiegyenlites(kiegyenlitesAdatok(eredeti, QStringLiteral("B"), kelt));
-  if (!sztornoRendben || !eredetiRendben)
-    FigyelmeztetoUzenet(QStringLiteral("A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így "
-                                       "a számla kiegyenlítetlen marad!"),
-                        kFigyelmeztetes);
+  return sztornoRendben && eredetiRendben;
 }
 
-void mentesUtaniLepesek(const TSzamlaKiallitAllapot& a, int szamlaId, const TSzamlaZarasValasztas& v) {
+// The steps after the commit, each on its own: a failure says which step
+// failed, and the invoice stays saved.
+void mentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaKiallitAllapot& a, int szamlaId,
+                        const TSzamlaZarasValasztas& v) {
   Lekerdezes sz(MainConnection);
-  szamlaMegnyitas(sz, szamlaId);
-  if (v.Nyomtatas) {
-    const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
-    if (!nyomtatas || !nyomtatas(SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("Printer"), true)))
-      FigyelmeztetoUzenet(QStringLiteral("A számla sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
-                                         "elhárította a nyomtatást akadályozó problémát, úgy a számlát bármikor "
-                                         "utólag kinyomtathatja!"),
-                          kFigyelmeztetes);
-  }
+  bool olvasva = false;
+  m.Lepes(mentveDe(QStringLiteral("a mentést követő lépések indítása")), [&] {
+    szamlaMegnyitas(sz, szamlaId);
+    return olvasva = !sz.Eof();
+  });
+  if (!olvasva)
+    return;
+  const auto kesz = [](const std::function<void()>& lepes) {
+    return [lepes] {
+      lepes();
+      return true;
+    };
+  };
+  if (v.Nyomtatas)
+    m.Lepes(QStringLiteral("A számla sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
+                           "nyomtatást akadályozó problémát, úgy a számlát bármikor utólag kinyomtathatja!"),
+            [szamlaId] {
+              const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
+              return nyomtatas && nyomtatas(SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("Printer"), true));
+            });
   const int navStatus = sz.IsNull(QStringLiteral("navstatus")) ? 0 : sz.AsInteger(QStringLiteral("navstatus"));
   if (!Foablak().HelpdeskGep && navStatus > 0)
-    navFeladas(szamlaId);
+    m.Lepes(QStringLiteral("Hiba történt a számla NAV-nak történő feladása kapcsán!"), kesz([szamlaId] {
+              HomokoraKurzor homokora;
+              SzamlaFeladas(szamlaId, false);
+            }));
   if (navStatus == 0 && sz.AsString(QStringLiteral("eszamlafile")) == QLatin1String("EDI-INVOICE"))
-    EDISzamlaKuldes(szamlaId, sz.AsString(QStringLiteral("szamlaszam")), QStringLiteral("EDI-INVOICE"), false, true,
-                    true);
+    m.Lepes(mentveDe(QStringLiteral("az EDI e-számla küldése")), kesz([&] {
+              EDISzamlaKuldes(szamlaId, sz.AsString(QStringLiteral("szamlaszam")), QStringLiteral("EDI-INVOICE"),
+                              false, true, true);
+            }));
   if (!Foablak().HelpdeskGep &&
       BeallitasOlvas(QStringLiteral("CBCashBookSingleFeladas"), QStringLiteral("0")) == QLatin1String("1"))
-    cashBookFeladas();
+    m.Lepes(mentveDe(QStringLiteral("a könyvelő programnak történő feladás")), kesz(cashBookFeladas));
   if (sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
       sz.AsString(QStringLiteral("autokiegy")) == QLatin1String("T") &&
       RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Visszajáró számítása"), QStringLiteral("1")) ==
           QLatin1String("1"))
-    visszajaroSzamitas(sz);
+    m.Lepes(mentveDe(QStringLiteral("a visszajáró számítása")), kesz([&] { visszajaroSzamitas(sz); }));
   const QString garancia = BeallitasOlvas(QStringLiteral("Garancialevél automata"), QString());
   if ((garancia.contains(QLatin1String("SZAMLA")) || garancia.startsWith(QLatin1String("BE"))) &&
       JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("GARANCIALEVEL_NYOMTATAS"), Foablak().CegID,
                                           Foablak().FelhasznaloID, true))
-    GarancialevelMeghivas(QStringLiteral("S"), szamlaId, sz.AsDateTime(QStringLiteral("kelt")).date(),
-                          sz.AsDateTime(QStringLiteral("teljesites")).date(), true);
+    m.Lepes(mentveDe(QStringLiteral("a garancialevél nyomtatása")), kesz([&] {
+              GarancialevelMeghivas(QStringLiteral("S"), szamlaId, sz.AsDateTime(QStringLiteral("kelt")).date(),
+                                    sz.AsDateTime(QStringLiteral("teljesites")).date(), true);
+            }));
   if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1") &&
       sz.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T"))
-    MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(szamlaId), QString());
-  sztornoKiegyenlites(a, sz);
-  if (v.Email) {
-    Lekerdezes email(MainConnection);
-    SzamlaEmailKuldes(szamlaId, email);
-  }
+    m.Lepes(mentveDe(QStringLiteral("a minimális készlet ellenőrzése")), kesz([szamlaId] {
+              MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(szamlaId), QString());
+            }));
+  m.Lepes(kKiegyenlitesHiba, [&] { return sztornoKiegyenlites(a, sz); });
+  if (v.Email)
+    m.Lepes(mentveDe(QStringLiteral("a számla e-mailben történő küldése")), kesz([szamlaId] {
+              Lekerdezes email(MainConnection);
+              SzamlaEmailKuldes(szamlaId, email);
+            }));
 }
 
 }  // namespace
 
 bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz& fokusz) {
   fokusz = TSzamlaFokusz();
+  // A stored invoice's window is finished: it saves nothing again.
+  if (allapot.MentettID != 0)
+    return true;
   if ((allapot.KiallitasMod == KiallitasUj || allapot.KiallitasMod == KiallitasBeszamitas) &&
       !JogosultsagEllenorzes(QStringLiteral("SZAMLA_UJ")))
     return false;
@@ -604,10 +646,10 @@ bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz
   TSzamlaZarasValasztas valasztas;
   if (!zarasDontes(allapot, tovabbGomb, valasztas))
     return false;
-  allapot.MentettID = VeglegesMentes(allapot, false, fokusz);
-  if (allapot.MentettID == 0)
+  TKiallitasMentes mentes(SzamlaMentesLeiras());
+  if (VeglegesMentes(mentes, allapot, false, fokusz) == 0)
     return false;
-  mentesUtaniLepesek(allapot, allapot.MentettID, valasztas);
+  mentesUtaniLepesek(mentes, allapot, allapot.MentettID, valasztas);
   return true;
 }
 
@@ -633,6 +675,28 @@ void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId) {
             {szamlaId});
 }
 
-void SzamlaKiegyenlitesMentesUtan(int szamlaId) { kiegyenlitesMentesUtan(szamlaId); }
+bool SzamlaKiegyenlitesMentesUtan(int szamlaId) { return kiegyenlitesMentesUtan(szamlaId); }
+
+QString SzamlaKiegyenlitesHiba() { return kKiegyenlitesHiba; }
 
 QString AutomataGyartasMegjegyzes() { return gyartasMegjegyzes(); }
+
+TSzamlaVegosszegek SzamlaVegosszegek(Lekerdezes& fej) {
+  const quint8 veg = quint8(fej.AsInteger(QStringLiteral("vegtizedes")));
+  Lekerdezes q(fej.kapcsolat());
+  q.Open(QStringLiteral("select coalesce(sum(netto), 0) as netto, coalesce(sum(afa), 0) as afa from tempszamlatetel"));
+  TSzamlaVegosszegek v;
+  v.Netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), veg);
+  v.Afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), veg);
+  v.Brutto = KerekitesTizedesre(v.Netto + v.Afa, veg);
+  const bool kp = fej.AsString(QStringLiteral("kp")) == QLatin1String("T");
+  v.Fizetendo = !DevizanemForint(fej.AsString(QStringLiteral("devizanem"))) ? v.Brutto
+                : kp ? KeszpenzKerekites(v.Brutto)
+                     : KerekitesTizedesre(v.Brutto, quint8(Foablak().FoDevizaVegTizedes));
+  return v;
+}
+
+QString SzamlaFelhasznaloNev() {
+  return Foablak().FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA") ? QString(QLatin1String(""))
+                                                                                     : Foablak().FelhasznaloLoginNev;
+}

@@ -3,10 +3,12 @@
 // copy, the saving transaction with its retries, and what follows the
 // commit (settlement, QVik request, printing, reporting, EDI, accounting
 // hand-over, change calculator, warranty letter, minimum stock, e-mail).
-// None of the steps after the commit undoes the invoice.
+// None of the steps after the commit undoes or repeats the invoice; each
+// reports its own failure.
 #include <QString>
 #include <functional>
 
+#include "common/kiallitasmentes.h"
 #include "documents/szamlaellenorzes.h"
 #include "platform/db/adatbazis.h"
 
@@ -27,34 +29,32 @@ std::function<bool(const QString& opciok, TSzamlaZarasValasztas& valasztas)>& Sz
 // moving invoice that is not parked). False when refused or failed.
 bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
 
-// The result of one save attempt.
-struct TSzamlaMentesProba {
-  int SzamlaID = 0;  // the stored invoice; 0 = nothing stored
-  // A rule stopped it (no retry): the reason the caller shows (empty when
-  // already shown) and the control to focus. Otherwise a failure may pass
-  // at the next attempt.
-  bool Megallitva = false;
-  QString Uzenet;
-  TSzamlaMezo Fokusz = TSzamlaMezo::Nincs;
-};
+// The save unit of an invoice in the working tables (common/kiallitasmentes.h).
+const TKiallitasMentesLeiras& SzamlaMentesLeiras();
+
 // One attempt as one unit of work on the connection (whose working tables
-// hold the invoice): numbered inside it under the pad's series lock, the
-// pad's date rule, automatic assembly and the negative-stock rule, then
-// header, lines, product-fee rows, address row, source marks, the "ISSUED"
-// log row and the removal of a loaded parked invoice. Any failure rolls it
-// all back.
-TSzamlaMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz,
-                                           const QString& kapcsolat = MainConnection);
+// hold the invoice): a storno or correction locks the referenced invoice and
+// asks again whether it may be cancelled or corrected; the number taken
+// inside it under the pad's series lock, the pad's date rule, automatic
+// assembly and the negative-stock rule, then header, lines, product-fee
+// rows, address row, source marks, the "ISSUED" log row and the removal of
+// a loaded parked invoice. Any failure rolls it all back; a refusal's
+// Mezo is a TSzamlaMezo.
+TMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz,
+                                     const QString& kapcsolat = MainConnection);
 
 // The save with up to three attempts one second apart, each after the
-// second-stage checks; after the commit the settlement (not parked) and the
-// QVik request. The new id, 0 when nothing was saved (the reason shown).
-int VeglegesMentes(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
+// second-stage checks; after the commit (not parked) the settlement and the
+// QVik request as steps of the save. The new id, also in
+// allapot.MentettID; 0 when nothing was saved (the reason shown).
+int VeglegesMentes(TKiallitasMentes& mentes, TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
 
 // "&Mentés" / "&Tovább" (F10): the right, the preparation, the finish
 // decision (preview with "&Tovább", the EDI question, or the finish panel),
 // the save and the after-save sequence. True when saved (allapot.MentettID;
-// the window closes with OK); false keeps it open, fokusz naming the control.
+// the window closes with OK), and at once when the invoice was saved
+// before: a saved window saves nothing again. False keeps it open, fokusz
+// naming the control.
 bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz& fokusz);
 
 // "Előnézet" (F9): the preparation, the QVik warning and the preview of the
@@ -72,6 +72,23 @@ void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId);
 QString AutomataGyartasMegjegyzes();
 // After the commit of a new invoice: the payable amount settled by a
 // self-settling payment method (petty cash or bank), or the paid amount
-// recomputed when nothing is payable; a failed settlement warns that the
-// invoice stays unpaid.
-void SzamlaKiegyenlitesMentesUtan(int szamlaId);
+// recomputed when nothing is payable. False when the settlement failed;
+// SzamlaKiegyenlitesHiba() then says the invoice stays unpaid.
+bool SzamlaKiegyenlitesMentesUtan(int szamlaId);
+QString SzamlaKiegyenlitesHiba();
+
+// The totals of the working lines, each rounded to the currency's total
+// decimals, and the payable amount: cash-rounded for a forint invoice paid
+// in cash, to the base currency's total decimals for another forint
+// invoice, the gross otherwise. fej is the working header as
+// SzamlaFejMegnyitas opens it.
+struct TSzamlaVegosszegek {
+  double Netto = 0;
+  double Afa = 0;
+  double Brutto = 0;
+  double Fizetendo = 0;
+};
+TSzamlaVegosszegek SzamlaVegosszegek(Lekerdezes& fej);
+// FELHASZNALONEV of a new invoice: the login name, empty for the
+// administrator.
+QString SzamlaFelhasznaloNev();

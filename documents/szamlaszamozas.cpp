@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "common/bizonylattomb.h"
+#include "common/kiallitasmentes.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlaellenorzes.h"
@@ -26,12 +27,14 @@ TSzamlaTomb tombSorbol(Lekerdezes& q) {
 }
 
 // The number with its serial, when a transaction is open; otherwise the
-// offer is read in a unit of its own.
+// offer is read in a unit of its own, waiting for the series no longer
+// than a save would (a busy series offers the opening serial).
 int kovetkezoSorszam(int ev, const TSzamlaTomb& tomb, const QString& kapcsolat) {
   if (TranzakcioNyitva(kapcsolat))
     return KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, tomb.Elotag, tomb.NyitoSorszam, kapcsolat);
   int sorszam = tomb.NyitoSorszam;
-  EgysegkentFut(kapcsolat, [&](Lekerdezes&) {
+  EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+    ZarVarakozasKorlat(q);
     sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, tomb.Elotag, tomb.NyitoSorszam, kapcsolat);
   });
   return sorszam;
@@ -133,12 +136,15 @@ void BizonylatTombFelajanlasMeghivasa(TSzamlaKiallitAllapot& allapot) {
 }
 
 bool SzamlaFelretesz(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz) {
+  // A stored invoice's window is finished: it saves nothing again.
+  if (allapot.MentettID != 0)
+    return true;
   if (!JogosultsagEllenorzes(QStringLiteral("SZAMLA_FELRETESZ")))
     return false;
   if (!AdatmentesElokeszitese(allapot, true, fokusz))
     return false;
-  allapot.MentettID = VeglegesMentes(allapot, true, fokusz);
-  if (allapot.MentettID == 0)
+  TKiallitasMentes mentes(SzamlaMentesLeiras());
+  if (VeglegesMentes(mentes, allapot, true, fokusz) == 0)
     return false;
   TajekoztatoUzenet(QStringLiteral("A számla piszkozatként félretéve, így annak tartalma a számla lementéséig, "
                                    "nyomtatásáig még módosítható!\rA félretett számlákat a Számlák áttekintése ablak "

@@ -2,27 +2,26 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <tuple>
 #include <vector>
 
 #include "common/bekerulesiar.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/sqlszoveg.h"
+#include "platform/db/tomegesolvasas.h"
 #include "session/adatmodul.h"
 #include "session/folyamatban.h"
 
 namespace {
 
-const QString kFifoLista = QStringLiteral("tempfifolista");
-
-// The movements of the listed products that the pass replays: every row that
-// moves stock and every invoice row, transfers never, of the stock-managed
-// products with a margin, up to the list's latest issue date.
+// The movements of the listed products that the moving average replays:
+// every row that moves stock and every invoice row, transfers never, of the
+// stock-managed products with a margin, up to the list's latest issue date.
 const QString kMozgasFeltetel = QStringLiteral(
     "where (keszletvaltozas<>0 or fejtipus='S') and fejtipus<>'W' "
     "and termekid in (select termekid from tempszamlatetelek where coalesce(nincsarres,'')<>'T' "
@@ -69,7 +68,7 @@ class TFolyamatKijelzes {
       FolyamatbanForm->Bezar();
   }
   void Lepes() {
-    if (++m_lepes % 256 != 0)
+    if (++m_lepes % 4096 != 0)
       return;
     if (FolyamatbanForm)
       FolyamatbanForm->ProgressBar1->setValue(m_lepes);
@@ -120,148 +119,324 @@ void CsusztatottAtlagSzamitas(int mod) {
   iras.Iras();
 }
 
-// A receipt or assembly row's stock layer.
-struct TFifoReteg {
-  double Mennyiseg = 0;  // may be raised by an over-return
-  double Ear = 0;
-  double Keszlet = 0;    // still in stock
+// A movement of the FIFO pass with the keys of its order: product, day,
+// incoming rows first (0), then issues (1), the return (2) and the issue (3)
+// of an invoice made from a delivery note, document type in the server's
+// order, document, row (the return has none and comes last).
+struct TFifoMozgas {
+  qint64 datum = 0;
+  double valtozas = 0;
+  double ertek = 0;  // a receipt's unit price; the quantity of a row that moves nothing
+  qint32 termekId = 0;
+  qint32 fejId = 0;
+  quint32 id = 0;
+  quint8 sorrend = 0;
+  quint8 tipusRang = 0;
+  quint8 tipus = 0;  // index into the document types met
+  bool reteg = false;
+  bool irando = false;
+  bool piszkozat = false;  // a row of a draft invoice ("F") that moves nothing
 };
 
-// The layers of one product, oldest first.
-class TFifoRetegek {
+bool fifoElobb(const TFifoMozgas& a, const TFifoMozgas& b) {
+  return std::tie(a.datum, a.sorrend, a.tipusRang, a.fejId, a.id) <
+         std::tie(b.datum, b.sorrend, b.tipusRang, b.fejId, b.id);
+}
+
+// A document type as the stream gives it. Its exact text decides receipts
+// and listed invoice rows, as the pass always did; the case-blind text (the
+// column's citext) decides which rows are taken and their order.
+struct TFifoTipus {
+  QByteArray szoveg;
+  bool szamla = false;     // "S"
+  bool bevetel = false;    // "+" or "G"
+  bool szamlaCi = false;
+  bool atadasCi = false;
+  bool bevetelCi = false;
+  quint8 rang = 0;  // place in the server's order of the column
+};
+
+// The case-blind kinds of the document types met and their ranks in the
+// server's order of FEJTIPUS, in one query.
+void tipusokOsszevetese(std::vector<TFifoTipus>& tipusok) {
+  if (tipusok.empty())
+    return;
+  QStringList sorok;
+  QVariantList ertekek;
+  for (std::size_t i = 0; i < tipusok.size(); ++i) {
+    sorok << QStringLiteral("(?::citext,%1)").arg(i);
+    ertekek << QString::fromUtf8(tipusok[i].szoveg);
+  }
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select n,f='S' as s,f='W' as w,f in ('+','G') as b,dense_rank() over (order by f) as rang "
+                        "from (values ") +
+             sorok.join(QLatin1Char(',')) + QStringLiteral(") v(f,n)"),
+         ertekek);
+  for (; !q.Eof(); q.Next()) {
+    TFifoTipus& t = tipusok[std::size_t(q.AsInteger(QStringLiteral("n")))];
+    t.szamlaCi = q.Ertek(QStringLiteral("s")).toBool();
+    t.atadasCi = q.Ertek(QStringLiteral("w")).toBool();
+    t.bevetelCi = q.Ertek(QStringLiteral("b")).toBool();
+    t.rang = quint8(q.AsInteger(QStringLiteral("rang")));
+  }
+}
+
+// The ids that a query's one integer column gives, as flags by id.
+class TAzonositok {
  public:
-  void Uj(double mennyiseg, double ear) {
-    m_retegek.push_back({mennyiseg, ear, mennyiseg});
-    if (m_kezdo < 0)
-      m_kezdo = 0;
+  explicit TAzonositok(const QString& sql) {
+    TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) {
+      const qint32 id = s.Egesz(0);
+      if (id < 0)
+        return;
+      if (std::size_t(id) >= m_jelzok.size())
+        m_jelzok.resize(std::size_t(id) + 1);
+      m_jelzok[std::size_t(id)] = true;
+    });
   }
-
-  // Value of an outflow, oldest layers first; a quantity left over takes the
-  // price of the last layer that gave stock.
-  double Kiadas(double y) {
-    if (m_kezdo < 0)
-      return 0;
-    double w = 0;
-    double utolsoAr = 0;
-    for (int i = m_kezdo; i < int(m_retegek.size()) && y != 0; ++i) {
-      TFifoReteg& r = m_retegek[i];
-      if (r.Keszlet == 0)
-        continue;
-      utolsoAr = r.Ear;
-      if (r.Keszlet > y) {
-        w += y * r.Ear;
-        r.Keszlet -= y;
-        y = 0;
-      } else {
-        w += r.Keszlet * r.Ear;
-        y -= r.Keszlet;
-        r.Keszlet = 0;
-        m_kezdo = i;
-      }
-    }
-    return w + y * utolsoAr;
-  }
-
-  // Value of a return: it refills the newest layers that are not full; what
-  // is left goes into the oldest one.
-  double Visszavet(double y) {
-    if (m_retegek.empty())
-      return 0;
-    double w = 0;
-    for (int i = int(m_retegek.size()) - 1; i >= 0 && y != 0; --i) {
-      TFifoReteg& r = m_retegek[i];
-      if (r.Keszlet >= r.Mennyiseg)
-        continue;
-      const double hely = r.Mennyiseg - r.Keszlet;
-      if (y > hely) {
-        w += hely * r.Ear;
-        y -= hely;
-        r.Keszlet = r.Mennyiseg;
-      } else {
-        w += y * r.Ear;
-        r.Keszlet += y;
-        y = 0;
-      }
-      m_kezdo = 0;
-    }
-    if (y != 0) {
-      TFifoReteg& legregebbi = m_retegek.front();
-      w += y * legregebbi.Ear;
-      legregebbi.Keszlet += y;
-      legregebbi.Mennyiseg = std::max(legregebbi.Mennyiseg, legregebbi.Keszlet);
-    }
-    return w;
+  bool Van(qint64 id) const { return id >= 0 && std::size_t(id) < m_jelzok.size() && m_jelzok[std::size_t(id)]; }
+  // The ids as an SQL array of integers.
+  QString Tomb() const {
+    QString tomb = QStringLiteral("'{");
+    for (std::size_t id = 0; id < m_jelzok.size(); ++id)
+      if (m_jelzok[id])
+        tomb += QString::number(id) + QLatin1Char(',');
+    if (tomb.endsWith(QLatin1Char(',')))
+      tomb.chop(1);
+    return tomb + QStringLiteral("}'::integer[]");
   }
 
  private:
-  std::vector<TFifoReteg> m_retegek;
-  int m_kezdo = -1;
+  std::vector<bool> m_jelzok;
 };
 
-// The movements in the order of the pass: an invoice made from a delivery
+// The movements of the pass: every row that moves stock and every invoice
+// row, transfers never, of the listed stock-managed products with a margin,
+// up to the list's latest issue date, leaving out the rows of invoices
+// parked as drafts ("F") that move nothing. An invoice made from a delivery
 // note (no movement of its own) first puts its quantity back on its day,
-// then takes it again.
-void FifoListaKeszites(int mod) {
-  Lekerdezes q(MainConnection);
-  q.ExecSQL(TempTablaTorlesSQL(kFifoLista));
-  IdokorlatNelkuliUtasitas(
-      QStringLiteral("create temp table tempfifolista as select id,fejtipus,fejid,termekid,datum,mennyiseg,"
-                     "keszletvaltozas,1 as beszurttetel,0 as eredmenybenszerepel,"
-                     "(CASE WHEN ((fejtipus='+') or (fejtipus='G' and keszletvaltozas>0) or "
-                     "(fejtipus='Y' and keszletvaltozas<0)) THEN keszletvaltozas ELSE 0 END) as vanmegkeszlet") +
-      arOszlop(mod) + QStringLiteral("from biztetel ") + kMozgasFeltetel);
-  q.ExecSQL(QStringLiteral("delete from tempfifolista where keszletvaltozas=0 and fejtipus='S' "
-                           "and fejid in (select sz.id from szamla sz where sz.tipusinfo='F')"));
-  q.ExecSQL(QStringLiteral("update tempfifolista set eredmenybenszerepel=1 where id in (select id from tempszamlatetelek)"));
-  q.ExecSQL(QStringLiteral("update tempfifolista set beszurttetel=0 "
-                           "where ((fejtipus='+') or (fejtipus='G') or (keszletvaltozas>0))"));
-  q.ExecSQL(QStringLiteral("insert into tempfifolista (fejtipus,fejid,termekid,datum,mennyiseg,keszletvaltozas,"
-                           "beszurttetel,eredmenybenszerepel,vanmegkeszlet,ear) "
-                           "select tmp.fejtipus,tmp.fejid,tmp.termekid,tmp.datum,0-tmp.mennyiseg,tmp.mennyiseg,2,0,"
-                           "tmp.vanmegkeszlet,tmp.ear from tempfifolista tmp "
-                           "where tmp.fejtipus='S' and tmp.keszletvaltozas=0"));
-  q.ExecSQL(QStringLiteral("update tempfifolista set keszletvaltozas=(0-mennyiseg),beszurttetel=3 "
-                           "where fejtipus='S' and keszletvaltozas=0 and beszurttetel<>2"));
-}
+// then takes it again. Read in one stream, then sorted here by product and
+// in the order of the pass.
+class TFifoMozgasok {
+ public:
+  explicit TFifoMozgasok(int mod)
+      : m_termekek(QStringLiteral("select termekid from tempszamlatetelek "
+                                  "where coalesce(nincsarres,'')<>'T' and keszletkezeles='T'")),
+        m_listazott(QStringLiteral("select id from tempszamlatetelek")) {
+    m_mozgasok.reserve(becsultSorok());
+    const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
+    IdokorlatNelkul([&] {
+      TomegesOlvasas(MainConnection,
+                     QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
+                                    "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
+                         ear +
+                         QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
+                                        "keszletvaltozas=0 and exists(select 1 from szamla sz where sz.id=fejid "
+                                        "and sz.tipusinfo='F') from biztetel where termekid=any(") +
+                         m_termekek.Tomb() +
+                         QStringLiteral(") and datum<=(select max(kelt) from tempszamlatetelek)"),
+                     [this](const TTomegesSor& s) { sor(s); });
+    });
+    tipusokOsszevetese(m_tipusok);
+    valogatas();
+    termekenkent();
+  }
+
+  std::size_t Darab() const { return m_mozgasok.size(); }
+  // Calls the function with the range of each product's movement indexes,
+  // in the order of the pass.
+  template <typename F>
+  void Bejaras(F&& f) const {
+    for (std::size_t i = 0; i + 1 < m_hatarok.size(); ++i)
+      f(m_sorrend.begin() + m_hatarok[i], m_sorrend.begin() + m_hatarok[i + 1]);
+  }
+  const TFifoMozgas& operator[](quint32 i) const { return m_mozgasok[i]; }
+
+ private:
+  static std::size_t becsultSorok() {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select greatest(reltuples,0)::bigint as n from pg_class where oid='biztetel'::regclass"));
+    return std::size_t(q.Eof() ? 0 : q.AsInt64(QStringLiteral("n")));
+  }
+
+  quint8 tipusIndex(QByteArrayView szoveg) {
+    for (std::size_t i = 0; i < m_tipusok.size(); ++i)
+      if (m_tipusok[i].szoveg == szoveg)
+        return quint8(i);
+    if (m_tipusok.size() == 255)
+      throw AdatbazisHiba(QStringLiteral("Túl sok bizonylattípus a tételek között."), QString(), false);
+    TFifoTipus t;
+    t.szoveg = szoveg.toByteArray();
+    t.szamla = szoveg == "S";
+    t.bevetel = szoveg == "+" || szoveg == "G";
+    m_tipusok.push_back(t);
+    return quint8(m_tipusok.size() - 1);
+  }
+
+  void sor(const TTomegesSor& s) {
+    TFifoMozgas m;
+    m.termekId = s.Egesz(0);
+    m.datum = s.Idopont(1);
+    m.tipus = tipusIndex(s.Szoveg(2));
+    m.fejId = s.Egesz(3);
+    m.id = quint32(s.Egesz(4));
+    m.valtozas = s.Valos(5);
+    m.ertek = s.IsNull(6) ? 0 : s.Valos(6);
+    m.piszkozat = s.Logikai(7);
+    m_mozgasok.push_back(m);
+  }
+
+  // Drops the rows the pass does not take, in place, and adds the returns
+  // of invoices made from a delivery note at the end.
+  void valogatas() {
+    std::size_t marad = 0;
+    const std::size_t n = m_mozgasok.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      TFifoMozgas m = m_mozgasok[i];
+      const TFifoTipus& t = m_tipusok[m.tipus];
+      const bool nemMozgat = m.valtozas == 0;
+      if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)))
+        continue;
+      m.tipusRang = t.rang;
+      m.irando = t.szamla && m_listazott.Van(m.id);
+      if (t.bevetelCi || m.valtozas > 0) {
+        m.sorrend = 0;
+      } else if (nemMozgat) {
+        TFifoMozgas vissza = m;
+        vissza.sorrend = 2;
+        vissza.id = std::numeric_limits<quint32>::max();
+        vissza.valtozas = m.ertek;
+        vissza.irando = false;
+        m_mozgasok.push_back(vissza);
+        m.sorrend = 3;
+        m.valtozas = 0 - m.ertek;
+      } else {
+        m.sorrend = 1;
+      }
+      m.reteg = t.bevetel && m.valtozas > 0;
+      m_mozgasok[marad++] = m;
+    }
+    // The returns added go down behind the rows kept.
+    std::move(m_mozgasok.begin() + qsizetype(n), m_mozgasok.end(), m_mozgasok.begin() + qsizetype(marad));
+    m_mozgasok.resize(marad + (m_mozgasok.size() - n));
+  }
+
+  // The indexes of the rows by product (a counting sort), each product's in
+  // the order of the pass.
+  void termekenkent() {
+    qint32 legnagyobb = 0;
+    for (const TFifoMozgas& m : m_mozgasok)
+      legnagyobb = std::max(legnagyobb, m.termekId);
+    std::vector<quint32> kezdet(std::size_t(legnagyobb) + 2, 0);
+    for (const TFifoMozgas& m : m_mozgasok)
+      ++kezdet[std::size_t(m.termekId) + 1];
+    for (std::size_t i = 1; i < kezdet.size(); ++i)
+      kezdet[i] += kezdet[i - 1];
+    m_sorrend.resize(m_mozgasok.size());
+    std::vector<quint32> hely(kezdet.begin(), kezdet.end() - 1);
+    for (quint32 i = 0; i < quint32(m_mozgasok.size()); ++i)
+      m_sorrend[hely[std::size_t(m_mozgasok[i].termekId)]++] = i;
+    for (std::size_t i = 0; i + 1 < kezdet.size(); ++i) {
+      if (kezdet[i] == kezdet[i + 1])
+        continue;
+      m_hatarok.push_back(kezdet[i]);
+      std::sort(m_sorrend.begin() + kezdet[i], m_sorrend.begin() + kezdet[i + 1],
+                [this](quint32 a, quint32 b) { return fifoElobb(m_mozgasok[a], m_mozgasok[b]); });
+    }
+    m_hatarok.push_back(quint32(m_mozgasok.size()));
+  }
+
+  TAzonositok m_termekek;
+  TAzonositok m_listazott;
+  std::vector<TFifoTipus> m_tipusok;
+  std::vector<TFifoMozgas> m_mozgasok;
+  std::vector<quint32> m_sorrend;
+  std::vector<quint32> m_hatarok;
+};
 
 void FifoSzamitas(int mod) {
-  const auto torles = qScopeGuard([] {
-    try {
-      Lekerdezes(MainConnection).ExecSQL(TempTablaTorlesSQL(kFifoLista));
-    } catch (const AdatbazisHiba&) {
-      // The connection is gone, and its temporary table with it.
+  const int listazott = ListazottSorok();
+  const TFifoMozgasok mozgasok(mod);
+  TFolyamatKijelzes folyamat(QString::number(listazott) + QStringLiteral(" tétel FIFO ár számítása"),
+                             int(mozgasok.Darab()));
+  TBeszarIras iras;
+  mozgasok.Bejaras([&](auto eleje, auto vege) {
+    TFifoRetegek retegek;
+    for (auto i = eleje; i != vege; ++i, folyamat.Lepes()) {
+      const TFifoMozgas& m = mozgasok[*i];
+      const double k = m.valtozas;
+      if (m.reteg) {
+        retegek.Uj(k, m.ertek);
+        continue;
+      }
+      const double w = k < 0 ? retegek.Kiadas(-k) : retegek.Visszavet(k);
+      if (m.irando && k != 0 && w != 0)
+        iras.Hozzaad(int(m.id), w / std::fabs(k));
     }
   });
-  const int listazott = ListazottSorok();
-  FifoListaKeszites(mod);
-  TFolyamatKijelzes folyamat(QString::number(listazott) + QStringLiteral(" tétel FIFO ár számítása"),
-                             MozgasokSzama(kFifoLista));
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select id,fejtipus,termekid,keszletvaltozas,ear,eredmenybenszerepel from tempfifolista "
-                        "order by termekid,datum,beszurttetel,fejtipus,fejid,id"));
-  TBeszarIras iras;
-  TFifoRetegek retegek;
-  int termekId = -1;
-  for (; !q.Eof(); q.Next(), folyamat.Lepes()) {
-    if (q.AsInteger(QStringLiteral("termekid")) != termekId) {
-      termekId = q.AsInteger(QStringLiteral("termekid"));
-      retegek = TFifoRetegek();
-    }
-    const QString fejTipus = q.AsString(QStringLiteral("fejtipus"));
-    const double k = q.AsFloat(QStringLiteral("keszletvaltozas"));
-    if ((fejTipus == QLatin1String("+") || fejTipus == QLatin1String("G")) && k > 0) {
-      retegek.Uj(k, q.AsFloat(QStringLiteral("ear")));
-      continue;
-    }
-    const double w = k < 0 ? retegek.Kiadas(-k) : retegek.Visszavet(k);
-    if (fejTipus == QLatin1String("S") && k != 0 && w != 0 && q.AsInteger(QStringLiteral("eredmenybenszerepel")) == 1)
-      iras.Hozzaad(q.AsInteger(QStringLiteral("id")), w / std::fabs(k));
-  }
-  q.Close();
   iras.Iras();
 }
 
 }  // namespace
+
+void TFifoRetegek::Uj(double mennyiseg, double ear) {
+  m_retegek.push_back({mennyiseg, ear, mennyiseg});
+  if (m_kezdo < 0)
+    m_kezdo = 0;
+}
+
+double TFifoRetegek::Kiadas(double y) {
+  if (m_kezdo < 0)
+    return 0;
+  double w = 0;
+  double utolsoAr = 0;
+  for (int i = m_kezdo; i < int(m_retegek.size()) && y != 0; ++i) {
+    TFifoReteg& r = m_retegek[i];
+    if (r.Keszlet == 0)
+      continue;
+    utolsoAr = r.Ear;
+    if (r.Keszlet > y) {
+      w += y * r.Ear;
+      r.Keszlet -= y;
+      y = 0;
+    } else {
+      w += r.Keszlet * r.Ear;
+      y -= r.Keszlet;
+      r.Keszlet = 0;
+      m_kezdo = i;
+    }
+  }
+  return w + y * utolsoAr;
+}
+
+double TFifoRetegek::Visszavet(double y) {
+  if (m_retegek.empty())
+    return 0;
+  double w = 0;
+  for (int i = int(m_retegek.size()) - 1; i >= 0 && y != 0; --i) {
+    TFifoReteg& r = m_retegek[i];
+    if (r.Keszlet >= r.Mennyiseg)
+      continue;
+    const double hely = r.Mennyiseg - r.Keszlet;
+    if (y > hely) {
+      w += hely * r.Ear;
+      y -= hely;
+      r.Keszlet = r.Mennyiseg;
+    } else {
+      w += y * r.Ear;
+      r.Keszlet += y;
+      y = 0;
+    }
+    m_kezdo = 0;
+  }
+  if (y != 0) {
+    TFifoReteg& legregebbi = m_retegek.front();
+    w += y * legregebbi.Ear;
+    legregebbi.Keszlet += y;
+    legregebbi.Mennyiseg = std::max(legregebbi.Mennyiseg, legregebbi.Keszlet);
+  }
+  return w;
+}
 
 const QStringList& ElabeModok() {
   static const QStringList modok{QStringLiteral("kikapcsolva"),
@@ -280,20 +455,23 @@ bool ElabeBruttoMod(int mod) { return ElabeModok().value(mod).contains(QStringLi
 
 bool ElabeSoronkent(int mod) { return mod >= 1 && mod <= 4; }
 
-void IdokorlatNelkuliUtasitas(const QString& sql) {
+void IdokorlatNelkul(const std::function<void()>& munka) {
   QSqlDatabase db = Kapcsolat(MainConnection);
   if (!db.transaction())
     throw AdatbazisHibaKeszites(db.lastError(), MainConnection);
   try {
-    Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("set local statement_timeout = 0"));
-    q.ExecSQL(sql);
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("set local statement_timeout = 0"));
+    munka();
   } catch (...) {
     db.rollback();
     throw;
   }
   if (!db.commit())
     throw AdatbazisHibaKeszites(db.lastError(), MainConnection);
+}
+
+void IdokorlatNelkuliUtasitas(const QString& sql) {
+  IdokorlatNelkul([&sql] { Lekerdezes(MainConnection).ExecSQL(sql); });
 }
 
 void SoronkentiBeszarSzamitas(int mod) {

@@ -5,6 +5,8 @@
 // item's ID); the pass writes the unit cost BESZAR of its rows.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 // The nine items of "Beszerzési ár számítása:", in order: 0 "kikapcsolva",
 // 1-2 moving average, 3-4 FIFO, 5-6 weighted average, 7-8 last purchase
@@ -17,11 +19,37 @@ bool ElabeSoronkent(int mod);
 
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
 // stock-managed products that have a margin, up to the list's latest issue
-// date, read in one ordered query; the costs written in one statement.
-// Rows without a cost keep 0.
+// date, read in one pass (FIFO: one binary stream, ordered here); the costs
+// written in one statement. Rows without a cost keep 0.
 void SoronkentiBeszarSzamitas(int mod);
 
-// Runs the statement in a transaction of its own without the statement time
-// limit; the connection's limit holds again afterwards, also on an error
-// (thrown as AdatbazisHiba).
+// A receipt or assembly row's stock layer.
+struct TFifoReteg {
+  double Mennyiseg = 0;  // may be raised by an over-return
+  double Ear = 0;
+  double Keszlet = 0;    // still in stock
+};
+
+// The FIFO layers of one product, oldest first, fed its movements in the
+// order of the pass.
+class TFifoRetegek {
+ public:
+  void Uj(double mennyiseg, double ear);
+  // Value of an outflow, oldest layers first; a quantity left over takes the
+  // price of the last layer that gave stock.
+  double Kiadas(double y);
+  // Value of a return: it refills the newest layers that are not full; what
+  // is left goes into the oldest one.
+  double Visszavet(double y);
+
+ private:
+  std::vector<TFifoReteg> m_retegek;
+  int m_kezdo = -1;
+};
+
+// Runs the work in a transaction of its own on MainConnection without the
+// statement time limit; the connection's limit holds again afterwards, also
+// on an error (thrown on).
+void IdokorlatNelkul(const std::function<void()>& munka);
+// The statement so.
 void IdokorlatNelkuliUtasitas(const QString& sql);

@@ -156,6 +156,8 @@ bool TKotegeltSzamlazasForm::rendelesMentese(int rendelesId, QString& papirLista
       !MegrendelesGyariszamosTermekekOK(rendelesId, true, LotKezelesMod) || !BizonylatMintaBetolteseSikeres(rendelesId))
     return true;
   const int id = VeglegesMentes();
+  if (id == kRendelesMarSzamlazva)
+    return true;
   if (id <= 0)
     return !IgenNemKerdes(QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?"), kKerdes);
   const QString idSzoveg = QString::number(id);

@@ -69,6 +69,8 @@ const QString kTermekdijOszlopok = QStringLiteral(
 // A save refused inside its transaction: rolled back, told, not retried.
 struct MentesElutasitva {
   QString uzenet;
+  // The order was invoiced meanwhile: it is skipped, the run goes on.
+  bool rendelesSzamlazva = false;
 };
 
 bool egyezik(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
@@ -428,6 +430,23 @@ void TKotegeltSzamlazasForm::SzamlaszamBeallitas(Lekerdezes& q) {
   Fej.insert(QStringLiteral("SZAMLASZAM"), BizonylatszamKepzes(ev, sorszam, tomb.elotag));
 }
 
+// The order marked with the invoice's number unless another invoice was
+// made of it meanwhile.
+void TKotegeltSzamlazasForm::rendelesJelolese(Lekerdezes& q) {
+  const QVariant rendeles = Fej.value(QStringLiteral("RENDELESID"));
+  if (q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, szamlakeszult=? where id=? and "
+                               "szamlakeszult is null"),
+                {Fej.value(QStringLiteral("SZAMLASZAM")), rendeles}) == 1)
+    return;
+  q.Open(QStringLiteral("select id::text || ' (' || szamlakeszult || ')' as szamla from megrendeles where id=?"),
+         {rendeles});
+  throw MentesElutasitva{QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján "
+                                        "időközben már számla készült: ") +
+                             (q.Eof() ? QStringLiteral("(a bizonylatot egy másik felhasználó törölte)")
+                                      : q.AsString(QStringLiteral("szamla"))),
+                         true};
+}
+
 // The invoice, its lines, fee rows and address row, the order's mark and
 // the log row, inside the open transaction; the new id.
 int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
@@ -472,8 +491,7 @@ int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
   q.ExecSQL(QStringLiteral("update tempbizonylatcimbontas set fejtipus='S', fejid=?"), {id});
   q.ExecSQL(QStringLiteral("insert into cimbontas (") + kCimOszlopok + QStringLiteral(") select ") + kCimOszlopok +
             QStringLiteral(" from tempbizonylatcimbontas"));
-  q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, szamlakeszult=? where id=?"),
-            {Fej.value(QStringLiteral("SZAMLASZAM")), Fej.value(QStringLiteral("RENDELESID"))});
+  rendelesJelolese(q);
   if (Fej.value(QStringLiteral("NAVSTATUS")).toInt() == 1)
     NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), id, QStringLiteral("ISSUED"), QString());
   return id;
@@ -506,9 +524,12 @@ int TKotegeltSzamlazasForm::VeglegesMentes() {
         p.datum = Fej.value(QStringLiteral("KELT")).toDate();
         p.kiallitoNev = Fej.value(QStringLiteral("KIALLITONEV")).toString();
         p.kiallitoAdatok = Fej.value(QStringLiteral("KIALLITOADATOK")).toString();
+        QString gyartasUzenet;
+        p.uzenet = &gyartasUzenet;
         gyartasok = AutomataGyartas(p);
         if (gyartasok == AutomataGyartasHiba) {
           db.rollback();
+          FigyelmeztetoUzenet(gyartasUzenet);
           return 0;
         }
       }
@@ -532,7 +553,7 @@ int TKotegeltSzamlazasForm::VeglegesMentes() {
     } catch (const MentesElutasitva& e) {
       db.rollback();
       FigyelmeztetoUzenet(e.uzenet);
-      return 0;
+      return e.rendelesSzamlazva ? kRendelesMarSzamlazva : 0;
     }
   }
   FigyelmeztetoUzenet(QStringLiteral("A bizonylat mentése során hiba lépett fel! A művelet visszavonva!"));

@@ -113,6 +113,9 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   // Building and saving the invoice of one order.
   bool BizonylatMintaBetolteseSikeres(int rendelesId);
   void SzamlaszamBeallitas(Lekerdezes& q);
+  // The new invoice's id; 0 when the save failed, kRendelesMarSzamlazva when
+  // the order was invoiced meanwhile (told, nothing saved).
+  static constexpr int kRendelesMarSzamlazva = -1;
   int VeglegesMentes();
   // The head row of the invoice being built (upper-case column names).
   QVariantMap Fej;
@@ -152,6 +155,7 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   };
   Tomb szamlaTomb() const;
   Tomb automatikusTomb() const;
+  void rendelesJelolese(Lekerdezes& q);
   int mentesTranzakcioban(Lekerdezes& q);
   void mentesUtan(int szamlaId);
   bool lezartMentes(int szamlaId);

@@ -364,37 +364,41 @@ QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
   };
 }
 
+// One pass of the server over the list. The units and currencies count as
+// one when every row's equals the first row's (the unit trimmed, either
+// without regard to case); the doubles are added in the table's order, as a
+// pass of the program adds them.
 void TSzamlateteleslistaForm::CalcOsszesen() {
-  TEladottOsszesenek o;
+  const auto osszeg = [](const char* mezo) {
+    return QStringLiteral("coalesce(sum(%1::float8),0) as %1,").arg(QLatin1String(mezo));
+  };
+  QString sql = QStringLiteral("select (select mee from tempeladotttetelek limit 1) as mee,"
+                               "(select devizanem from tempeladotttetelek limit 1) as devizanem,"
+                               "count(distinct upper(btrim(mee::text,E' \\t\\n\\r\\f\\v'))) as mertekegysegek,"
+                               "count(distinct upper(devizanem::text)) as devizanemek,");
+  for (const char* mezo : {"mennyiseg", "netto", "afa", "brutto", "nettobase", "afabase", "bruttobase", "beszertek"})
+    sql += osszeg(mezo);
+  sql += osszeg("arresertek").chopped(1) + QStringLiteral(" from tempeladotttetelek");
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select mee,devizanem,mennyiseg,netto,afa,brutto,nettobase,afabase,bruttobase,beszertek,"
-                        "arresertek from tempeladotttetelek"));
-  if (!q.Eof()) {
+  q.Open(sql);
+  TEladottOsszesenek o;
+  const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
+  if (q.AsInteger(QStringLiteral("mertekegysegek")) == 1 && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {
     o.Mee = q.AsString(QStringLiteral("mee"));
+    o.Mennyiseg = f("mennyiseg");
+  }
+  if (q.AsInteger(QStringLiteral("devizanemek")) == 1 &&
+      !q.AsString(QStringLiteral("devizanem")).trimmed().isEmpty()) {
     o.Devizanem = q.AsString(QStringLiteral("devizanem"));
+    o.Netto = f("netto");
+    o.Afa = f("afa");
+    o.Brutto = f("brutto");
   }
-  for (; !q.Eof(); q.Next()) {
-    if (o.Mee.trimmed().toUpper() == q.AsString(QStringLiteral("mee")).trimmed().toUpper())
-      o.Mennyiseg += q.AsFloat(QStringLiteral("mennyiseg"));
-    else
-      o.Mee.clear();
-    if (o.Devizanem.toUpper() == q.AsString(QStringLiteral("devizanem")).toUpper()) {
-      o.Netto += q.AsFloat(QStringLiteral("netto"));
-      o.Afa += q.AsFloat(QStringLiteral("afa"));
-      o.Brutto += q.AsFloat(QStringLiteral("brutto"));
-    } else {
-      o.Devizanem.clear();
-    }
-    o.NettoBase += q.AsFloat(QStringLiteral("nettobase"));
-    o.AfaBase += q.AsFloat(QStringLiteral("afabase"));
-    o.BruttoBase += q.AsFloat(QStringLiteral("bruttobase"));
-    o.BeszerzesiErtek += q.AsFloat(QStringLiteral("beszertek"));
-    o.ArresErtek += q.AsFloat(QStringLiteral("arresertek"));
-  }
-  if (o.Mee.trimmed().isEmpty())
-    o.Mennyiseg = 0;
-  if (o.Devizanem.trimmed().isEmpty())
-    o.Netto = o.Afa = o.Brutto = 0;
+  o.NettoBase = f("nettobase");
+  o.AfaBase = f("afabase");
+  o.BruttoBase = f("bruttobase");
+  o.BeszerzesiErtek = f("beszertek");
+  o.ArresErtek = f("arresertek");
   m_osszesen = o;
 }
 

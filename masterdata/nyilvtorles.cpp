@@ -41,6 +41,11 @@ QString hivatkozatlan(const TNyilvTorlesLeiras& l) {
 int torles(Lekerdezes& q, const TNyilvTorlesLeiras& l, const QString& kivalasztas, const QVariantList& ertekek) {
   q.ExecSQL(TempTablaTorlesSQL(kToroltek));
   q.ExecSQL(QStringLiteral("create temp table ") + kToroltek + QStringLiteral(" (id integer) on commit drop"));
+  // Locked first: a save that uses a record holds it until it ends, and the
+  // references are read once that save's lines are there.
+  q.ExecSQL(QStringLiteral("select r.id from ") + l.Tabla + QStringLiteral(" r where ") + kivalasztas +
+                QStringLiteral(" order by r.id for update"),
+            ertekek);
   const int torolt = q.ExecSQL(QStringLiteral("with t as (delete from ") + l.Tabla + QStringLiteral(" r where ") +
                                    kivalasztas + QStringLiteral(" and ") + hivatkozatlan(l) +
                                    QStringLiteral(" returning r.id) insert into ") + kToroltek +

@@ -10,6 +10,8 @@ TSzamMezo::TSzamMezo(QWidget* parent, int tizedes, const QString& utotag)
     QString tiszta = szoveg;
     tiszta.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
     m_ertek = TizedesjelFuggetlenSzam(tiszta);
+    if (m_felsoHatar)
+      m_ertek = std::min(m_ertek, *m_felsoHatar);
     emit ertekValtozott();
   });
   megjelenites();
@@ -29,6 +31,8 @@ void TSzamMezo::setUtotag(const QString& utotag) {
   m_utotag = utotag;
   megjelenites();
 }
+
+void TSzamMezo::setFelsoHatar(double hatar) { m_felsoHatar = hatar; }
 
 void TSzamMezo::megjelenites() {
   const quint8 t = static_cast<quint8>(m_tizedes);

@@ -3,6 +3,7 @@
 // number is typed, otherwise the value shows grouped in thousands with its
 // decimals and unit ("1 234,50 Ft"). Either decimal sign is read.
 #include <QLineEdit>
+#include <optional>
 
 class TSzamMezo : public QLineEdit {
   Q_OBJECT
@@ -15,6 +16,8 @@ class TSzamMezo : public QLineEdit {
   int Tizedes() const { return m_tizedes; }
   void setTizedes(int tizedes);
   void setUtotag(const QString& utotag);
+  // Larger values typed are taken as the limit.
+  void setFelsoHatar(double hatar);
 
  signals:
   // The user typed (each keystroke).
@@ -31,4 +34,5 @@ class TSzamMezo : public QLineEdit {
   double m_ertek = 0;
   int m_tizedes;
   QString m_utotag;
+  std::optional<double> m_felsoHatar;
 };

@@ -98,10 +98,18 @@ void TTermekFotoKeret::Betoltes(int termekId, bool masolat) {
 }
 
 bool TTermekFotoKeret::KepFajlBetoltes(const QString& fajl) {
+  const auto elutasitas = [](const QString& hiba) {
+    FigyelmeztetoUzenet(hiba + QLatin1Char('\n') + kMasikKep);
+    return false;
+  };
+  // The size is known before the file is read whole; a refused picture
+  // leaves the current one in place.
   QFile f(fajl);
+  if (f.open(QIODevice::ReadOnly) && f.size() > kMaxBajt)
+    return elutasitas(QStringLiteral("A kép mérete nem haladhatja meg a 200 kByte-ot!"));
   QByteArray adat;
-  if (f.open(QIODevice::ReadOnly))
-    adat = f.readAll();
+  if (f.isOpen())
+    adat = f.read(kMaxBajt + 1);
   QBuffer puffer(&adat);
   puffer.open(QIODevice::ReadOnly);
   QImageReader olvaso(&puffer, "jpeg");
@@ -110,16 +118,10 @@ bool TTermekFotoKeret::KepFajlBetoltes(const QString& fajl) {
     FigyelmeztetoUzenet(QStringLiteral("A kép betöltése nem sikerült!"));
     return false;
   }
-  QString hiba;
   if (meret.width() > kMaxSzelesseg || meret.height() > kMaxMagassag)
-    hiba = QStringLiteral("A kép mérete nem haladhatja meg a 1024x768 pixel méretet!");
-  else if (adat.size() > kMaxBajt)
-    hiba = QStringLiteral("A kép mérete nem haladhatja meg a 200 kByte-ot!");
-  if (!hiba.isEmpty()) {
-    KepTorleseMenuClick();
-    FigyelmeztetoUzenet(hiba + QLatin1Char('\n') + kMasikKep);
-    return false;
-  }
+    return elutasitas(QStringLiteral("A kép mérete nem haladhatja meg a 1024x768 pixel méretet!"));
+  if (adat.size() > kMaxBajt)
+    return elutasitas(QStringLiteral("A kép mérete nem haladhatja meg a 200 kByte-ot!"));
   m_jpeg = adat;
   m_allapot = Uj;
   kepMutatas();

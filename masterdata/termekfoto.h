@@ -31,8 +31,8 @@ class TTermekFotoKeret : public QFrame {
 
   // The product's photo; a copy's gets stored for the new product.
   void Betoltes(int termekId, bool masolat);
-  // Takes the JPEG file within the limits; otherwise the picture goes as
-  // by "Kép törlése" (an unreadable file changes nothing) after the message.
+  // Takes the JPEG file within the limits; otherwise the message, and the
+  // current picture stays. A file over the byte limit is not read whole.
   bool KepFajlBetoltes(const QString& fajl);
   void KepMegadasaActExecute();
   void KepTorleseMenuClick();

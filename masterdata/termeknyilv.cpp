@@ -221,9 +221,9 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   const QDate fordulonap = SzuresForm->Fordulonap();
   if (fordulonap.isValid())
     leiras << QStringLiteral("fordulónap: ") + fordulonap.toString(QStringLiteral("yyyy.MM.dd.")) + QLatin1Char(',');
-  // Quantities only for stock-managed products. The stock is summed per
-  // product through the covering index; the few order lines are summed once
-  // and joined.
+  // Quantities only for stock-managed products. The current stock comes
+  // from the balances, the stock at a date is summed per product through the
+  // covering index; the few order lines are summed once and joined.
   const auto kezelt = [](const QString& kifejezes, const QString& nev) {
     return QStringLiteral("case when t.keszletkezeles='T' then ") + kifejezes + QStringLiteral(" end as ") + nev +
            QLatin1Char(',');
@@ -241,8 +241,10 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
                         "t.kiszerelesmee,t.betetdij,t.betetdijtype,")
       << (raktar > 0 ? QStringLiteral("t.rminkeszlet as minkeszlet,") : QStringLiteral("t.minkeszlet,"))
       << kezelt(QStringLiteral("round(") +
-                    KeszletOszlopSQL(QStringLiteral("t.id"), raktarSzoveg,
-                                     DatumHatarFeltetel(QStringLiteral("bt.datum"), fordulonap)) +
+                    (fordulonap.isValid()
+                         ? KeszletOszlopSQL(QStringLiteral("t.id"), raktarSzoveg,
+                                            DatumHatarFeltetel(QStringLiteral("bt.datum"), fordulonap))
+                         : QStringLiteral("coalesce(kesz.keszlet,0)")) +
                     QLatin1Char(',') + qd + QLatin1Char(')'),
                 QStringLiteral("mennyiseg"))
       << kezelt(QStringLiteral("coalesce(fog.osszeg,0)"), QStringLiteral("foglalt"))
@@ -258,6 +260,9 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
                                  polcRaktar + QStringLiteral(") polchelyazonosito ")
                            : QStringLiteral(",cast('' as varchar(20)) as polchelyazonosito "))
       << QStringLiteral("from termek t ")
+      << (fordulonap.isValid() ? QString()
+                               : QStringLiteral("left join (") + AktualisKeszletekSQL(raktarSzoveg) +
+                                     QStringLiteral(") kesz on kesz.termekid=t.id "))
       << rendelesek(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"), QStringLiteral("y.foglalas='T'"),
                     QStringLiteral("fog"))
       << rendelesek(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),

@@ -429,12 +429,16 @@ bool TTorzsfoForm::szerkesztheto() const {
   return m_lista && (termekdijLista() ? bool(TorzsSzolgaltatasok().TermekdijForm) : bool(m_lista->Panel));
 }
 
+// A new item may be the first data of the product-fee module, whose
+// statement menu the main window then shows.
 void TTorzsfoForm::termekdijSzerkesztes(int id) {
-  std::unique_ptr<TAdatlapForm> ablak = TorzsSzolgaltatasok().TermekdijForm(id);
-  if (!ablak || ModalMutat(ablak.get()) != QDialog::Accepted)
+  const int mentett = TorzsSzolgaltatasok().TermekdijForm(id, this);
+  if (mentett == 0)
     return;
   GenerateQuery();
-  SorKivalasztas(ablak->MentettID);
+  SorKivalasztas(mentett);
+  if (id == 0 && FoablakFrissitok().TermekdijMenuOnOff)
+    FoablakFrissitok().TermekdijMenuOnOff();
 }
 
 void TTorzsfoForm::UjActExecute() {
@@ -504,14 +508,24 @@ void TTorzsfoForm::hivatkozottTorles(int id) {
                              : kHivatkozott);
 }
 
+// The row is locked first: a save that uses it holds it until it ends, and
+// the references are read once that save's lines are there.
 void TTorzsfoForm::torles(int id) {
   const QString feltetel = termekdijLista() ? QStringLiteral(" where id=?") : QStringLiteral(" where id=? and alapertelmezett is null");
+  bool hivatkozva = false;
   if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+        q.ExecSQL(QStringLiteral("select id from ") + m_lista->TablaNev() + QStringLiteral(" where id=? for update"),
+                  {id});
+        hivatkozva = hivatkozott(id);
+        if (hivatkozva)
+          return;
         if (m_lista->TorlesMellett)
           m_lista->TorlesMellett(q, id);
         q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + feltetel, {id});
       }))
     FigyelmeztetoUzenet(QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!"));
+  else if (hivatkozva)
+    hivatkozottTorles(id);
 }
 
 bool TTorzsfoForm::hivatkozott(int id) const {
@@ -531,10 +545,7 @@ void TTorzsfoForm::TorlesActExecute() {
   const int id = AktualisID();
   if (!torlesElott(id))
     return;
-  if (hivatkozott(id))
-    hivatkozottTorles(id);
-  else
-    torles(id);
+  torles(id);
   valtozasUtan();
   GenerateQuery();
   SorKivalasztas(id);

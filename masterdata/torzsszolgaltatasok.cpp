@@ -1,7 +1,5 @@
 #include "masterdata/torzsszolgaltatasok.h"
 
-#include "session/foablakablakok.h"
-
 TTorzsSzolgaltatasok& TorzsSzolgaltatasok() {
   static TTorzsSzolgaltatasok s;
   return s;

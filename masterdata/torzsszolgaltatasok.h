@@ -6,9 +6,8 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <memory>
 
-class TAdatlapForm;
+class QWidget;
 
 struct TTorzsSzolgaltatasok {
   // Downloads the year's rates; true when rows were added.
@@ -16,8 +15,9 @@ struct TTorzsSzolgaltatasok {
   // Edits the translations of a name (indexed by language id 2 to 10);
   // true on OK.
   std::function<bool(const QString& forras, int maxHossz, std::array<QString, 11>& szovegek)> SzotarSzerkesztes;
-  // The product-fee master editor of an item (0 = new).
-  std::function<std::unique_ptr<TAdatlapForm>(int id)> TermekdijForm;
+  // Shows the product-fee master editor of an item (0 = new) modally; the
+  // saved item's id, 0 when cancelled.
+  std::function<int(int id, QWidget* szulo)> TermekdijForm;
 };
 TTorzsSzolgaltatasok& TorzsSzolgaltatasok();
 

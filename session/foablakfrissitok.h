@@ -1,8 +1,9 @@
 #pragma once
 // Work of the main window that windows below the shell call after they
 // changed what it shows: the colour scheme reload, the help opener, the
-// hand-written invoice menu, the information panel and the warehouse
-// commands. The shell installs them; unset ones do nothing.
+// hand-written invoice menu, the information panel, the warehouse
+// commands and the product-fee statement menu. The shell installs them;
+// unset ones do nothing.
 #include <QString>
 #include <functional>
 
@@ -18,5 +19,7 @@ struct TFoablakFrissitok {
   // Shows or hides the commands of several warehouses after the warehouses
   // changed.
   std::function<void()> TobbRaktarMenuOnOff;
+  // Shows the product-fee statement menu when the fee module holds data.
+  std::function<void()> TermekdijMenuOnOff;
 };
 TFoablakFrissitok& FoablakFrissitok();

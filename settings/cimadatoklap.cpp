@@ -12,6 +12,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/qvik.h"
 #include "common/szovegek.h"
 #include "platform/ui/uzenetek.h"
@@ -200,7 +201,7 @@ void TCimadatokLap::qvikTitokFelvetele() {
   k.Ertek = [this] {
     if (!m_olvashatatlanTitok.isEmpty() && !EditQvikSecret->isModified())
       return m_olvashatatlanTitok;
-    const TitokEredmeny rejtett = TitokElrejtes(t(EditQvikSecret));
+    const TitokEredmeny rejtett = CegTitokElrejtes(QvikTitokKulcs, t(EditQvikSecret));
     if (!rejtett.sikeres)
       throw TLapHiba{rejtett.hiba};
     return rejtett.ertek;

@@ -26,17 +26,28 @@ void EmailErtekIras(const QString& nev, const QString& utotag, const QString& er
   RegistryIr(true, EmailSzekcio, nev + utotag, ertek);
 }
 
-QString EmailJelszoTarolas(const QString& jelszo) {
-  const TitokEredmeny e = TitokElrejtes(jelszo);
+QString EmailJelszoKotes(const QString& utotag) { return EmailSzekcio + QStringLiteral("/Jelszó") + utotag; }
+
+QString EmailJelszoTarolas(const QString& jelszo, const QString& utotag) {
+  const TitokEredmeny e = TitokElrejtes(jelszo, EmailJelszoKotes(utotag));
   return e.sikeres ? e.ertek : QString();
 }
 
-bool EmailJelszoFeltaras(const QString& tarolt, QString& jelszo) {
-  const TitokEredmeny e = TitokFeltaras(tarolt);
-  if (!e.sikeres)
+bool EmailJelszoFeltaras(const QString& tarolt, const QString& utotag, QString& jelszo, QString* hiba) {
+  const TitokEredmeny e = TitokFeltaras(tarolt, EmailJelszoKotes(utotag));
+  if (!e.sikeres) {
+    if (hiba)
+      *hiba = e.hiba;
     return false;
-  jelszo = e.regiForma ? JelszoVisszaallitas(e.ertek) : e.ertek;
+  }
+  jelszo = e.ertek;
   return true;
+}
+
+TitkositatlanTitok EmailJelszoAtalakitando() {
+  const QString u = EmailUtotag();
+  return {EmailErtek(QStringLiteral("Jelszó"), u, QString()), EmailJelszoKotes(u), JelszoVisszaallitas,
+          [u](const QString& ertek) { EmailErtekIras(QStringLiteral("Jelszó"), u, ertek); }};
 }
 
 QString LevelezoProgramNev() { return EkezetekNelkul(QStringLiteral("TERVANIX Lomvara")); }
@@ -47,7 +58,7 @@ TEmailFiok EmailFiokBetoltes(const QString& u) {
   s.Kiszolgalo = EmailErtek(QStringLiteral("Kiszolgáló"), u, QString()).trimmed();
   s.Felhasznalo = EmailErtek(QStringLiteral("Felhasználó"), u, QString());
   f.TaroltJelszo = EmailErtek(QStringLiteral("Jelszó"), u, QString());
-  f.JelszoHiba = !EmailJelszoFeltaras(f.TaroltJelszo, s.Jelszo);
+  f.JelszoHiba = !EmailJelszoFeltaras(f.TaroltJelszo, u, s.Jelszo);
   s.Port = EmailErtek(QStringLiteral("Port"), u, QStringLiteral("25")).toInt();
   f.Hitelesites = EmailErtek(QStringLiteral("Hitelesítés"), u, QStringLiteral("1")).toInt();
   s.Hitelesites = f.Hitelesites == 1;

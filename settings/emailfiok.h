@@ -4,6 +4,7 @@
 // is kept encrypted (platform/titok).
 #include <QString>
 
+#include "common/cegtitok.h"
 #include "platform/smtp/levelkuldes.h"
 
 // " CEG" and the current company's id.
@@ -30,11 +31,18 @@ bool KisegitoProgrammal(const TEmailFiok& fiok);
 QString EmailErtek(const QString& nev, const QString& utotag, const QString& alap);
 void EmailErtekIras(const QString& nev, const QString& utotag, const QString& ertek);
 
-// The stored form of a password: encrypted; empty stays empty.
-QString EmailJelszoTarolas(const QString& jelszo);
-// The password of a stored value; a value of the older hidden form is
-// restored (and encrypted at the next save). False when it cannot be opened.
-bool EmailJelszoFeltaras(const QString& tarolt, QString& jelszo);
+// What the password of the account with the suffix is bound to.
+QString EmailJelszoKotes(const QString& utotag);
+// The stored form of the password of the account with the suffix:
+// encrypted, bound to its value name and suffix; empty stays empty.
+QString EmailJelszoTarolas(const QString& jelszo, const QString& utotag);
+// The password of a stored value of the account with the suffix; false when
+// it cannot be opened (another key or binding, or unencrypted), with the
+// reason in hiba.
+bool EmailJelszoFeltaras(const QString& tarolt, const QString& utotag, QString& jelszo, QString* hiba = nullptr);
+// The current company's password of the older hidden form, for the
+// migration at company entry.
+TitkositatlanTitok EmailJelszoAtalakitando();
 
 // The mail agent "TERVANIX Lomvara" without accents.
 QString LevelezoProgramNev();

@@ -63,15 +63,6 @@ QString nemSikerultUzenet(const QString& felado) {
   return u + QStringLiteral("A Beállítások gombra kattintva ellenőrizze a levélfiók beállításait!");
 }
 
-// A file the program made for the message: in the e-mail or the temporary
-// folder. Files the user attached from elsewhere are never deleted.
-bool programFajl(const QString& fajl) {
-  const QString mappa = QFileInfo(fajl).absolutePath() + QLatin1Char('/');
-  return mappa == QFileInfo(EmailFajlMappa()).absoluteFilePath() + QLatin1Char('/') ||
-         mappa == QDir(EmailFajlMappa()).absolutePath() + QLatin1Char('/') ||
-         mappa == QDir(TempKonyvtar()).absolutePath() + QLatin1Char('/');
-}
-
 }  // namespace
 
 TEmailKuldesForm::TEmailKuldesForm(const TEmailKuldesAdatok& adatok, QWidget* parent)
@@ -193,9 +184,6 @@ void TEmailKuldesForm::FormShow() {
         EmailErtek(QStringLiteral("Olvasási visszaigazolás"), BeallitasUtotag, QStringLiteral("0")) ==
         QLatin1String("1"));
     Szoveg->clear();
-    m_torlendoFajlok.clear();
-    for (int i = 0; i < ListBox1->count(); ++i)
-      m_torlendoFajlok << ListBox1->item(i)->text();
     SablonokBetoltese();
     const int alap = BeallitasOlvas(QStringLiteral("Emailsablon ") + m_adatok.Cel, QStringLiteral("0")).toInt();
     const int index = alap > 0 ? SablonCombo->findData(alap) : -1;
@@ -459,10 +447,9 @@ bool TEmailKuldesForm::bezarhato() {
 void TEmailKuldesForm::done(int r) {
   if (r != QDialog::Accepted && isVisible() && !bezarhato())
     return;
-  for (const QString& f : std::as_const(m_torlendoFajlok))
-    if (programFajl(f))
-      QFile::remove(f);
-  m_torlendoFajlok.clear();
+  // The files the program made for the message go with their private
+  // folder; files the user attached from elsewhere stay.
+  EmailFajlMappaTorles();
   if (isVisible())
     AblakMeretMentes(this);
   QDialog::done(r);

@@ -61,7 +61,6 @@ class TEmailKuldesForm : public QDialog {
   bool bezarhato();
 
   TEmailKuldesAdatok m_adatok;
-  QStringList m_torlendoFajlok;
   bool m_kuldesFut = false;
   bool m_elkuldve = false;
 };

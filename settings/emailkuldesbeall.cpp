@@ -14,6 +14,7 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
+#include "platform/titok/titok.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -189,8 +190,16 @@ void TEmailKuldesBeallForm::betoltes() {
   const int hit = e("Hitelesítés", QStringLiteral("1")).toInt();
   HitelesitesCombo->setCurrentIndex(hit >= 0 && hit <= 2 ? hit : 0);
   FelhasznaloEdit->setText(e("Felhasználó", QString()));
+  const QString taroltJelszo = e("Jelszó", QString());
   QString jelszo;
-  EmailJelszoFeltaras(e("Jelszó", QString()), jelszo);
+  QString hiba;
+  m_olvashatatlanJelszo.clear();
+  JelszoEdit->setPlaceholderText(QString());
+  if (!EmailJelszoFeltaras(taroltJelszo, m_utotag, jelszo, &hiba)) {
+    m_olvashatatlanJelszo = taroltJelszo;
+    JelszoEdit->setPlaceholderText(QStringLiteral("(a tárolt jelszó nem olvasható)"));
+    FigyelmeztetoUzenet(hiba);
+  }
   JelszoEdit->setText(jelszo);
   PortEdit->setText(e("Port", QStringLiteral("25")));
   TimeoutEdit->setText(e("Timeout", QStringLiteral("20")));
@@ -274,7 +283,7 @@ bool TEmailKuldesBeallForm::EllenorzesOk() {
   if (!jo)
     return hiba(TitkosEdit, QStringLiteral("Kérem, hogy a mezőbe csak valós e-mail címet adjon meg!\rTöbb e-mail cím "
                                            "esetén vesszővel vagy pontosvesszővel válassza el a címeket!"));
-  if (hit == 1 && JelszoEdit->text().isEmpty() &&
+  if (hit == 1 && JelszoEdit->text().isEmpty() && m_olvashatatlanJelszo.isEmpty() &&
       !IgenNemKerdes(QStringLiteral("Nem adta meg az e-mail címhez tartozó jelszót!\rBiztos benne, hogy a megadott "
                                     "e-mail címhez nem tartozik jelszó?"),
                      QStringLiteral("Figyelem"))) {
@@ -284,7 +293,7 @@ bool TEmailKuldesBeallForm::EllenorzesOk() {
   return true;
 }
 
-void TEmailKuldesBeallForm::mentes() {
+void TEmailKuldesBeallForm::mentes(const QString& jelszo) {
   const auto ir = [this](const char* nev, const QString& ertek) { EmailErtekIras(QString::fromUtf8(nev), m_utotag, ertek); };
   ir("Feladó e-mail", FeladoCimEdit->text());
   ir("Feladó neve", FeladoNevEdit->text());
@@ -293,7 +302,7 @@ void TEmailKuldesBeallForm::mentes() {
   ir("Kiszolgáló", KiszolgaloCombo->currentText());
   ir("Hitelesítés", QString::number(HitelesitesCombo->currentIndex()));
   ir("Felhasználó", FelhasznaloEdit->text());
-  ir("Jelszó", EmailJelszoTarolas(JelszoEdit->text()));
+  ir("Jelszó", jelszo);
   ir("Port", PortEdit->text());
   ir("Timeout", TimeoutEdit->text());
   ir("SSL", SSLCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -306,7 +315,19 @@ void TEmailKuldesBeallForm::RendbenBtnClick() {
   RendbenBtn->setFocus();
   if (!EllenorzesOk())
     return;
-  mentes();
+  // A typed password is stored encrypted; an unreadable stored one stays
+  // while the field is empty; a failed encryption stores nothing.
+  QString jelszo = m_olvashatatlanJelszo;
+  if (m_olvashatatlanJelszo.isEmpty() || !JelszoEdit->text().isEmpty()) {
+    const TitokEredmeny rejtett = TitokElrejtes(JelszoEdit->text(), EmailJelszoKotes(m_utotag));
+    if (!rejtett.sikeres) {
+      FigyelmeztetoUzenet(rejtett.hiba);
+      JelszoEdit->setFocus();
+      return;
+    }
+    jelszo = rejtett.ertek;
+  }
+  mentes(jelszo);
   accept();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window "E-mail küldés beállítása": the outgoing mail account of the
 // user for the company (registry section "E-mail" with the company
-// suffix), the password kept encrypted.
+// suffix), the password kept encrypted. A stored password that cannot be
+// opened is shown as unreadable and kept unless a new one is typed.
 #include <QDialog>
 
 class QCheckBox;
@@ -31,9 +32,13 @@ class TEmailKuldesBeallForm : public QDialog {
  private:
   void betoltes();
   bool EllenorzesOk();
-  void mentes();
+  // jelszo: the stored form of the password.
+  void mentes(const QString& jelszo);
   QString m_utotag;
   bool m_kotegeltbolHivva;
+  // The stored password this workstation cannot open: kept while the field
+  // stays empty.
+  QString m_olvashatatlanJelszo;
 };
 
 // The hosts of the server list and the host of a mail domain.

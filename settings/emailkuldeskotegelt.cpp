@@ -481,10 +481,9 @@ bool TEmailKuldesKotegeltForm::sorKuldes(int sor, const TKotegeltKozos& k) {
   }
   TLevel l;
   l.Csatolmanyok << pdf;
-  if (szamla && k.xml && FoablakAblakok().SzamlaAdatExport) {
-    const QString xml = SzamlaAdatFajlNev(bizonylatszam);
-    FajlTorlesHaLetezik(xml);
-    if (FoablakAblakok().SzamlaAdatExport(bizonylatszam, xml))
+  if (szamla && k.xml) {
+    const QString xml = SzamlaAdatFajl(bizonylatszam);
+    if (!xml.isEmpty())
       l.Csatolmanyok << xml;
   }
   TLevelMakrok m;

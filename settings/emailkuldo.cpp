@@ -7,6 +7,7 @@
 
 #include "common/kisegitoprogram.h"
 #include "common/nyomtatas.h"
+#include "platform/titok/titok.h"
 
 namespace {
 
@@ -17,13 +18,14 @@ bool kisegitoKuldes(const TEmailFiok& fiok, const TLevel& level, bool masolattal
   if (!mappa.isValid())
     return false;
   const QString keres = mappa.filePath(QStringLiteral("set-%1.dat").arg(QRandomGenerator::system()->bounded(999999999)));
-  // A password of the older hidden form goes encrypted all the same.
-  const QString jelszo = fiok.Smtp.Jelszo.isEmpty() ? QString() : EmailJelszoTarolas(fiok.Smtp.Jelszo);
+  const TitokEredmeny jelszo = TitokElrejtes(fiok.Smtp.Jelszo, KeresJelszoKotes);
+  if (!jelszo.sikeres)
+    return false;
   {
     QFile f(keres);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
         !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write(KeresFajlTartalom(fiok.Smtp, jelszo, level, masolattal)) < 0)
+        f.write(KeresFajlTartalom(fiok.Smtp, jelszo.ertek, level, masolattal)) < 0)
       return false;
   }
   QProcess p;

@@ -32,19 +32,20 @@ double kerekit(double ertek, int tizedes) { return KerekitesTizedesre(ertek, qui
 
 QString datumSzoveg(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
-void tablaUjra(Lekerdezes& q, const QString& tabla, const QString& select) {
+// The session table made anew by its definition: "as select ..." or "(like ...)".
+void tablaUjra(Lekerdezes& q, const QString& tabla, const QString& definicio) {
   q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + tabla);
-  q.ExecSQL(QStringLiteral("create temp table ") + tabla + QStringLiteral(" as ") + select + QStringLiteral(" with no data"));
+  q.ExecSQL(QStringLiteral("create temp table ") + tabla + QLatin1Char(' ') + definicio);
 }
 
 bool fejTablaLetrehozas() {
   try {
     Lekerdezes q(MainConnection);
     tablaUjra(q, kFejTabla,
-              QStringLiteral("select b.id,b.id as matchid,b.ugyfelid,u.adoszam,u.szlanev as ugyfelnev,b.szamlaszam,"
+              QStringLiteral("as select b.id,b.id as matchid,b.ugyfelid,u.adoszam,u.szlanev as ugyfelnev,b.szamlaszam,"
                              "b.fizmodkod,f.megnevezes as fizetesimod,b.kelt,b.teljesites,b.esedekesseg,b.devizanem,"
                              "b.arfolyam,b.netto,b.afa,b.netto as nettobase,b.afa as afabase from bejovoszamla b, ugyfel u, "
-                             "fizmod f where b.id=0 and b.ugyfelid=u.id and b.fizmodkod=f.id"));
+                             "fizmod f where b.id=0 and b.ugyfelid=u.id and b.fizmodkod=f.id with no data"));
     return true;
   } catch (const std::exception&) {
     return false;
@@ -93,7 +94,7 @@ bool kivonatLetoltes(const QString& toredek, bool teljesitesSzerint) {
                : QString()));
       return false;
     }
-    if (!fejekMentese({k.BejovoFejek.begin() + qsizetype(eddig), k.BejovoFejek.end()})) {
+    if (valasz == NavKivonatMentesiHiba || !fejekMentese({k.BejovoFejek.begin() + qsizetype(eddig), k.BejovoFejek.end()})) {
       FigyelmeztetoUzenet(QStringLiteral("A bejövő számlák lementése nem sikerült!"));
       return false;
     }
@@ -270,10 +271,14 @@ struct Olvasas {
   bool regiVerzio() const { return verzio == QLatin1String("1.0") || verzio == QLatin1String("1.1"); }
 };
 
-void osszegekEgyszerusitett(const Olvasas& o, const NavElem& sor, Tetel& t, bool& vanKulcs, double& kulcs) {
+// False when the VAT content is no share below 1 (a content of 1 would
+// leave no net amount to divide by).
+bool osszegekEgyszerusitett(const Olvasas& o, const NavElem& sor, Tetel& t, bool& vanKulcs, double& kulcs) {
   const bool regiTartalom = o.regiVerzio() || o.verzio == QLatin1String("2.0");
   const QString tartalom = sor.ertek(regiTartalom ? QStringLiteral("lineVatContent") : QStringLiteral("vatContent"));
   const double v = XMLSzamErtek(tartalom);
+  if (!(v >= 0 && v < 1))
+    return false;
   vanKulcs = !tartalom.isEmpty();
   kulcs = v != 0 ? kerekit(v * 100 / (100 - v * 100) * 100, 2) : 0;
   t.brutto = kerekit(XMLSzamErtek(sor.ertek(o.huf && !o.regiVerzio() ? QStringLiteral("lineGrossAmountSimplifiedHUF")
@@ -281,12 +286,17 @@ void osszegekEgyszerusitett(const Olvasas& o, const NavElem& sor, Tetel& t, bool
                      2);
   t.afa = kerekit(t.brutto * v, 2);
   t.netto = kerekit(t.brutto - t.afa, 2);
+  return true;
 }
 
-void osszegekNormal(const Olvasas& o, const NavElem& sor, Tetel& t, bool& vanKulcs, double& kulcs) {
+// False when the VAT rate is no share from 0 to 1.
+bool osszegekNormal(const Olvasas& o, const NavElem& sor, Tetel& t, bool& vanKulcs, double& kulcs) {
   const QString szazalek = sor.ertek(QStringLiteral("vatPercentage"));
+  const double arany = XMLSzamErtek(szazalek);
+  if (!(arany >= 0 && arany <= 1))
+    return false;
   vanKulcs = !szazalek.isEmpty();
-  kulcs = vanKulcs ? kerekit(XMLSzamErtek(szazalek) * 100, 2) : 0;
+  kulcs = vanKulcs ? kerekit(arany * 100, 2) : 0;
   const bool hufOszlop = o.huf && !o.regiVerzio();
   t.netto = XMLSzamErtek(sor.ertek(hufOszlop ? QStringLiteral("lineNetAmountHUF") : QStringLiteral("lineNetAmount")));
   if (vanKulcs) {
@@ -296,30 +306,40 @@ void osszegekNormal(const Olvasas& o, const NavElem& sor, Tetel& t, bool& vanKul
   t.netto = kerekit(t.netto, 2);
   t.afa = kerekit(t.afa, 2);
   t.brutto = kerekit(t.netto + t.afa, 2);
+  return true;
 }
 
-Tetel tetelOlvasas(const Olvasas& o, const NavElem& sor) {
-  Tetel t;
-  termekKereses(sor, o.fej.ugyfelId, t);
-  t.mee = mennyisegiEgyseg(sor);
+// The line's numbers fit their columns.
+bool tetelSzamokErvenyesek(const Tetel& t) {
+  return NavOsszegErvenyes(t.mennyiseg) && NavOsszegErvenyes(t.egysegarNetto) && NavOsszegErvenyes(t.egysegarBrutto) &&
+         NavOsszegErvenyes(t.netto) && NavOsszegErvenyes(t.afa) && NavOsszegErvenyes(t.brutto);
+}
+
+// False when the line's numbers are no valid rate, quantity or amounts.
+bool tetelOlvasas(const Olvasas& o, const NavElem& sor, Tetel& t) {
   const QString mennyiseg = sor.ertek(QStringLiteral("quantity"));
   t.mennyiseg = mennyiseg.isEmpty() ? 1 : kerekit(XMLSzamErtek(mennyiseg), Foablak().MennyisegTizedes);
   bool vanKulcs = false;
   double kulcs = 0;
-  if (o.egyszerusitett)
-    osszegekEgyszerusitett(o, sor, t, vanKulcs, kulcs);
-  else
-    osszegekNormal(o, sor, t, vanKulcs, kulcs);
-  t.afaKod = afaKod(sor, vanKulcs, kulcs);
+  if (!(o.egyszerusitett ? osszegekEgyszerusitett(o, sor, t, vanKulcs, kulcs)
+                         : osszegekNormal(o, sor, t, vanKulcs, kulcs)))
+    return false;
   if (t.mennyiseg != 0) {
     t.egysegarNetto = t.netto / t.mennyiseg;
     t.egysegarBrutto = t.brutto / t.mennyiseg;
   }
-  return t;
+  if (!tetelSzamokErvenyesek(t))
+    return false;
+  termekKereses(sor, o.fej.ugyfelId, t);
+  t.mee = mennyisegiEgyseg(sor);
+  t.afaKod = afaKod(sor, vanKulcs, kulcs);
+  return true;
 }
 
+// The item table with the columns and checks of BEJOVOSZAMLATETEL, so that a
+// text too long for them is refused here and not when the invoice is saved.
 void tetelekMentese(Lekerdezes& q, const Olvasas& o, const std::vector<Tetel>& tetelek) {
-  tablaUjra(q, kTetelTabla, QStringLiteral("select * from bejovoszamlatetel where id=0"));
+  tablaUjra(q, kTetelTabla, QStringLiteral("(like bejovoszamlatetel including defaults including constraints)"));
   int id = 0;
   for (const Tetel& t : tetelek)
     q.ExecSQL(QStringLiteral("insert into ") + kTetelTabla +
@@ -329,6 +349,8 @@ void tetelekMentese(Lekerdezes& q, const Olvasas& o, const std::vector<Tetel>& t
                t.mee, t.mennyiseg, t.egysegarNetto, t.egysegarBrutto, t.netto, t.afa, t.brutto, t.afaKod});
 }
 
+// Every line of the invoice; of a batch modification the lines of every
+// batch. False when a number of the document is not valid.
 bool feldolgozas(Olvasas& o, const QByteArray& adat) {
   NavElem gyoker;
   if (!NavValaszOlvasas(adat, gyoker) || gyoker.gyerekek.empty())
@@ -336,22 +358,29 @@ bool feldolgozas(Olvasas& o, const QByteArray& adat) {
   double arfolyam = o.fej.arfolyam;
   if (arfolyam == 0)
     arfolyam = XMLSzamErtek(gyoker.ertek(QStringLiteral("exchangeRate")));
+  if (!(arfolyam >= 0 && NavOsszegErvenyes(arfolyam)))
+    return false;
   o.egyszerusitett = gyoker.ertek(QStringLiteral("invoiceCategory")).toUpper() == QLatin1String("SIMPLIFIED");
   std::vector<Tetel> tetelek;
   double nettoOsszeg = 0;
   double afaOsszeg = 0;
-  if (const NavElem* sorok = gyoker.elso(QStringLiteral("invoiceLines"))) {
+  for (const NavElem* sorok : gyoker.mind(QStringLiteral("invoiceLines"))) {
     for (const NavElem& sor : sorok->gyerekek) {
       if (sor.nev != QLatin1String("line"))
         continue;
-      const Tetel t = tetelOlvasas(o, sor);
-      if (int(t.mennyiseg * 100) == 0)
+      Tetel t;
+      if (!tetelOlvasas(o, sor, t))
+        return false;
+      if (std::trunc(t.mennyiseg * 100) == 0)
         continue;
       tetelek.push_back(t);
       nettoOsszeg += t.netto;
       afaOsszeg += t.afa;
     }
   }
+  for (const double osszeg : {nettoOsszeg, afaOsszeg, arfolyam * nettoOsszeg, arfolyam * afaOsszeg})
+    if (o.egyszerusitett && !NavOsszegErvenyes(osszeg))
+      return false;
   return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
     tetelekMentese(q, o, tetelek);
     q.ExecSQL(QStringLiteral("update ") + kFejTabla + QStringLiteral(" set szamlaszam=?, arfolyam=? where id=?"),

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/kisegitoprogram.h"
 #include "common/nyomtatas.h"
 #include "common/szamlaemail.h"
@@ -22,11 +23,10 @@
 #include "platform/ui/uzenetek.h"
 #include "session/folyamatban.h"
 #include "taxauthority/edixml.h"
-#include "taxauthority/navcomm.h"
 
 namespace {
 
-constexpr int kKulcsElteres = 11;
+constexpr int kKulcsIsmeretlen = 12;
 constexpr int kMegszakitva = 9;
 // The first key of the invoice locks of the EDI sending (pg_try_advisory_lock).
 constexpr int kEdiZarOsztaly = 0x454449;
@@ -39,25 +39,34 @@ void figyelmeztetes(bool csendes, const QString& uzenet) {
     FigyelmeztetoUzenet(uzenet);
 }
 
-// The pin of one host and port: "host|port|fingerprint".
-QString pinOlvasas(const QString& kulcs, const QString& host, const QString& port) {
-  const QString tarolt = BeallitasOlvas(kulcs, QString());
-  const qsizetype vegso = tarolt.lastIndexOf(QLatin1Char('|'));
-  const qsizetype kozepso = vegso > 0 ? tarolt.lastIndexOf(QLatin1Char('|'), vegso - 1) : -1;
-  if (kozepso < 0 || tarolt.left(kozepso) != host || tarolt.mid(kozepso + 1, vegso - kozepso - 1) != port)
-    return QString();
-  return tarolt.mid(vegso + 1);
+// The pin is the key's fingerprint, encrypted bound to the setting, the
+// company, the host (in lower case: host names compare case-blind) and the
+// port: it opens only for the host and port it was accepted for, and no
+// database writer can make one.
+QString pinKotes(const QString& kulcs, const QString& host, const QString& port) {
+  return CegTitokKotes(kulcs) + QLatin1Char('|') + host.trimmed().toLower() + QLatin1Char('|') + port.trimmed();
 }
 
-// Runs qxftp; its exit code (9 when it was ended or timed out). A new
-// server key is left in ujKulcs.
-int qxftpFuttatas(const QStringList& parameterek, const QString& felhasznalo, const QString& jelszo, QString& ujKulcs) {
+QString pinOlvasas(const QString& kulcs, const QString& host, const QString& port) {
+  const TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()), pinKotes(kulcs, host, port));
+  return e.sikeres && !e.regiForma ? e.ertek : QString();
+}
+
+// Runs qxftp; its exit code (9 when it was ended or timed out). With the
+// pinned key's fingerprint it logs in with the credentials (on its standard
+// input) once the server showed that key; without one it never logs in and
+// only reports the server's key into kapottKulcs.
+int qxftpFuttatas(QStringList parameterek, const QString& pin, const QString& felhasznalo, const QString& jelszo,
+                  QString* kapottKulcs = nullptr) {
+  if (!pin.isEmpty())
+    parameterek << QStringLiteral("hostkey:") + pin;
   QProcess folyamat;
   folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   folyamat.start(KisegitoProgramUtvonal(QStringLiteral("qxftp")), parameterek);
   if (!folyamat.waitForStarted(30000))
     return -1;
-  folyamat.write((felhasznalo + QLatin1Char('\n') + jelszo + QLatin1Char('\n')).toUtf8());
+  if (!pin.isEmpty())
+    folyamat.write((felhasznalo + QLatin1Char('\n') + jelszo + QLatin1Char('\n')).toUtf8());
   folyamat.closeWriteChannel();
   bool megszakitva = false;
   if (FolyamatbanForm && FolyamatbanForm->isVisible())
@@ -71,9 +80,32 @@ int qxftpFuttatas(const QStringList& parameterek, const QString& felhasznalo, co
   if (!vegzett || megszakitva)
     return kMegszakitva;
   for (const QByteArray& sor : folyamat.readAllStandardOutput().split('\n'))
-    if (sor.startsWith("HOSTKEY:"))
-      ujKulcs = QString::fromLatin1(sor.mid(8).trimmed());
+    if (sor.startsWith("HOSTKEY:") && kapottKulcs)
+      *kapottKulcs = QString::fromLatin1(sor.mid(8).trimmed());
   return folyamat.exitCode();
+}
+
+// The connection test's first contact: the server's key shown to the user;
+// its fingerprint when the user accepts it, empty otherwise (after the
+// message of a failure).
+QString kulcsElfogadas(const QStringList& parameterek, const QString& host, const QString& port) {
+  QString kulcs;
+  const int kod = qxftpFuttatas(parameterek, QString(), QString(), QString(), &kulcs);
+  if (kod < 0) {
+    FigyelmeztetoUzenet(QStringLiteral("Az QXFTP alkalmazás indítása nem sikerült!"));
+    return QString();
+  }
+  if (kod != kKulcsIsmeretlen || kulcs.isEmpty()) {
+    FigyelmeztetoUzenet(EDIFeltoltesHibaUzenet(kod));
+    return QString();
+  }
+  const bool elfogadva = IgenNemKerdes(
+      QStringLiteral("Az sFTP kiszolgáló (") + host + QLatin1Char(':') + port +
+          QStringLiteral(") most először jelentkezik, kulcsának ujjlenyomata:\r\r") + kulcs +
+          QStringLiteral("\r\rCsak akkor fogadja el, ha megegyezik a szolgáltatótól kapott ujjlenyomattal! "
+                         "Elfogadja a kiszolgáló kulcsát?"),
+      QStringLiteral("Kérdés"));
+  return elfogadva ? kulcs : QString();
 }
 
 // The invoice's PDF (only of an EDI invoice) through the invoice print, its
@@ -131,13 +163,22 @@ std::optional<QString> zipFeltoltendo(int szamlaId, const QString& szamlaszam, c
   return zip;
 }
 
-bool feltoltesBeallitasokSzerint(const QString& fajl) {
+// The upload itself never shows a message; a server whose key no one has
+// accepted yet is named unless silent.
+bool feltoltesBeallitasokSzerint(const QString& fajl, bool csendes) {
   QString felhasznalo, jelszo, hiba;
-  if (!NavTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-USER"), felhasznalo, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-PASSWORD"), jelszo, hiba))
+  if (!CegTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-USER"), felhasznalo, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("EDI_SZAMLAZAS-PASSWORD"), jelszo, hiba))
     return false;
-  return EDIFajlFeltoltes(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), EDIAlapHost()), felhasznalo, jelszo,
-                          BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-PORT"), QStringLiteral("22")), QString(), fajl, true);
+  const QString host = BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), EDIAlapHost());
+  const QString port = BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-PORT"), QStringLiteral("22"));
+  if (!EDIKulcsElfogadva(host, port)) {
+    figyelmeztetes(csendes, QStringLiteral("Az EDI sFTP kiszolgáló (") + host + QLatin1Char(':') + port +
+                                QStringLiteral(") kulcsa még nincs elfogadva! Az E-számla beállításoknál a "
+                                               "Rendben gombbal tesztelje a kapcsolatot és fogadja el a kulcsot!"));
+    return false;
+  }
+  return EDIFajlFeltoltes(host, felhasznalo, jelszo, port, QString(), fajl, true);
 }
 
 // Uploads by the mode (or prints on the virtual printer); true when the
@@ -155,11 +196,11 @@ bool kezbesites(int szamlaId, const QString& szamlaszam, const QString& eszamla,
     return false;
   }
   if (mod != QLatin1String("ZIP"))
-    return feltoltesBeallitasokSzerint(*pdf);
+    return feltoltesBeallitasokSzerint(*pdf, csendes);
   const std::optional<QString> zip = zipFeltoltendo(szamlaId, szamlaszam, *pdf, mappa.path(), csendes);
   if (!zip)
     return false;
-  const bool kesz = feltoltesBeallitasokSzerint(*zip);
+  const bool kesz = feltoltesBeallitasokSzerint(*zip, csendes);
   if (RegistryOlvas(false, QString(), QStringLiteral("EDI ZIP Debug"), QStringLiteral("0")) == QLatin1String("1"))
     mappa.setAutoRemove(false);
   return kesz;
@@ -244,6 +285,7 @@ QString EDIFeltoltesHibaUzenet(int kod) {
       "sFTP kapcsolat hiba: A feltöltés közben megszakadt a kapcsolat!",
       "sFTP kapcsolat hiba: A feltölteni kívánt fájl megnyitása nem lehetséges!",
       "sFTP kapcsolat hiba: A kiszolgáló kulcsa nem egyezik a korábban elfogadottal!",
+      "sFTP kapcsolat hiba: A kiszolgáló kulcsa még nincs elfogadva!",
   };
   if (kod >= 0 && kod < int(std::size(uzenetek)))
     return QString::fromUtf8(uzenetek[kod]);
@@ -263,11 +305,13 @@ bool EDIFajlFeltoltes(const QString& host, const QString& felhasznalo, const QSt
     parameterek << QStringLiteral("remotedir:") + mappa;
   if (!fajl.trimmed().isEmpty())
     parameterek << QStringLiteral("file:") + fajl;
-  const QString pin = pinOlvasas(pinKulcs, host, port);
-  if (!pin.isEmpty())
-    parameterek << QStringLiteral("hostkey:") + pin;
-  QString ujKulcs;
-  const int kod = qxftpFuttatas(parameterek, felhasznalo, jelszo, ujKulcs);
+  QString pin = pinOlvasas(pinKulcs, host, port);
+  const bool ujPin = pin.isEmpty();
+  // Silent runs never meet a server for the first time; the test asks the
+  // user about its key before the credentials leave.
+  if (ujPin && (csendes || (pin = kulcsElfogadas(parameterek, host, port)).isEmpty()))
+    return false;
+  const int kod = qxftpFuttatas(parameterek, pin, felhasznalo, jelszo);
   if (kod < 0) {
     figyelmeztetes(csendes, QStringLiteral("Az QXFTP alkalmazás indítása nem sikerült!"));
     return false;
@@ -276,9 +320,18 @@ bool EDIFajlFeltoltes(const QString& host, const QString& felhasznalo, const QSt
     figyelmeztetes(csendes, EDIFeltoltesHibaUzenet(kod));
     return false;
   }
-  if (pin.isEmpty() && !ujKulcs.isEmpty())
-    BeallitasIr(pinKulcs, host + QLatin1Char('|') + port + QLatin1Char('|') + ujKulcs);
-  return true;
+  return !ujPin || EDIKulcsRogzites(host, port, pin, pinKulcs);
+}
+
+bool EDIKulcsElfogadva(const QString& host, const QString& port, const QString& pinKulcs) {
+  return !pinOlvasas(pinKulcs, host, port).isEmpty();
+}
+
+bool EDIKulcsRogzites(const QString& host, const QString& port, const QString& ujjlenyomat, const QString& pinKulcs) {
+  const TitokEredmeny e = TitokElrejtes(ujjlenyomat, pinKotes(pinKulcs, host, port));
+  if (!e.sikeres)
+    FigyelmeztetoUzenet(e.hiba);
+  return e.sikeres && BeallitasIr(pinKulcs, e.ertek);
 }
 
 QString EDIZipKeszites(const QString& szamlaszam, const QString& pdf, const QString& xml, const QString& mappa,

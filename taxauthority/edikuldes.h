@@ -9,13 +9,23 @@
 QString EDIAlapHost();
 
 // One sFTP upload through qxftp (an empty file: a connection test). User
-// name and password reach the companion on its standard input. The server's
-// host key is pinned per host and port in the company setting of pinKulcs:
-// the first successful run stores it, a later run with another key fails
-// (exit code 11). True on exit code 0; otherwise the code's message unless
-// silent.
+// name and password reach the companion on its standard input, and only
+// with the server's key to check before the login. The key is pinned per
+// host (case-blind) and port in the company setting of pinKulcs, encrypted
+// and bound to them: a server with no pin is refused when silent; the
+// connection test (not silent) shows its key's fingerprint and goes on only
+// when the user accepts it, and pins it when the login succeeded. A server
+// that shows another key is refused before the login (exit code 11). True
+// on exit code 0; otherwise the code's message unless silent.
 bool EDIFajlFeltoltes(const QString& host, const QString& felhasznalo, const QString& jelszo, const QString& port,
                       const QString& taviMappa, const QString& fajl, bool csendes,
+                      const QString& pinKulcs = QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"));
+// A key is pinned for the host and port.
+bool EDIKulcsElfogadva(const QString& host, const QString& port,
+                       const QString& pinKulcs = QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"));
+// Pins the accepted key's fingerprint for the host and port; false after
+// the message when it could not be stored.
+bool EDIKulcsRogzites(const QString& host, const QString& port, const QString& ujjlenyomat,
                       const QString& pinKulcs = QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"));
 
 // The message of a qxftp exit code ("sFTP kapcsolat hiba: ..."); empty for 0.

@@ -31,11 +31,14 @@ QString valaszFajlNev(const QString& pdf) {
 }
 
 // The upload service's answer: all its text and the stored file's name.
-// False when it is not well-formed XML.
+// False when it is not well-formed XML or has a DTD (whose entities could
+// expand without end).
 bool valaszOlvasas(const QByteArray& valasz, QString& szoveg, QString& celFajl) {
   QXmlStreamReader r(valasz);
   while (!r.atEnd()) {
     r.readNext();
+    if (r.isDTD())
+      return false;
     if (r.isStartElement() && r.name() == QLatin1String("targetfile")) {
       celFajl = r.readElementText().trimmed();
       szoveg += celFajl;

@@ -8,14 +8,13 @@
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
+#include "common/cegtitok.h"
 #include "common/megjelenites.h"
-#include "platform/titok/titok.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/keptar.h"
-#include "taxauthority/navcomm.h"
 
 void TFiokBeallAblak::done(int r) {
   if (m_foglalt)
@@ -76,7 +75,7 @@ void TFiokBeallAblak::titkokBetoltese(bool uresen) {
   QString hiba;
   for (const TitkosMezo& t : m_titkok) {
     QString ertek;
-    if (uresen || !NavTitokOlvasas(QLatin1String(t.kulcs), ertek, hiba))
+    if (uresen || !CegTitokOlvasas(QLatin1String(t.kulcs), ertek, hiba))
       ertek.clear();
     t.mezo->setText(ertek);
   }
@@ -86,7 +85,7 @@ void TFiokBeallAblak::titkokBetoltese(bool uresen) {
 
 bool TFiokBeallAblak::titkokTitkositasa(std::vector<std::pair<QString, QString>>& ertekek) const {
   for (const TitkosMezo& t : m_titkok) {
-    const TitokEredmeny e = TitokElrejtes(t.mezo->text());
+    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(t.kulcs), t.mezo->text());
     if (!e.sikeres) {
       FigyelmeztetoUzenet(e.hiba);
       return false;

@@ -11,10 +11,10 @@
 #include <map>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/kisegitoprogram.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
@@ -32,6 +32,8 @@ const QString kNemElerheto = QStringLiteral("A NAV Online számla rendszer jelen
 const QString kRegiVerzio =
     QStringLiteral("Régi - már nem támogatott - programverzióval próbál csatlakozni a NAV szerveréhez! Frissítse a programot!");
 const QString kReturnOriginal = QStringLiteral("RETURNORIGINALREQUEST");
+// The exit code of navcomm for an answer past its limit.
+constexpr int kTulNagyValasz = 3;
 
 struct Muvelet {
   QString nev;
@@ -138,6 +140,12 @@ std::map<QString, QString> toredekElemei(const QString& toredek) {
   return elemek;
 }
 
+// The index of an invoice inside its transaction; 1 when the answer has none.
+QString indexSzoveg(const NavElem& e) {
+  const QString index = e.ertek(QStringLiteral("index"));
+  return index.isEmpty() ? QStringLiteral("1") : index;
+}
+
 bool xmlKarakterek(QStringView szoveg) {
   return std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) {
     const char16_t k = c.unicode();
@@ -160,16 +168,16 @@ bool jolFormalt(const QByteArray& xml) {
   return jo && !r.hasError();
 }
 
-// The transaction list's time window (UTC) around the invoice's failed
-// reports and its attempts since it was last sent; false when the last
-// failed report is less than 5 minutes old by the server's clock.
+// The transaction list's time window (UTC) around the invoice's attempts and
+// failed reports or annulments since its last stored transaction id; false
+// when the last failed one is less than 5 minutes old by the server's clock.
 bool tranzakcioListaIdoszak(int szamlaId, QDateTime& tol, QDateTime& ig) {
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select min(logdatumutc) tol, max(logdatumutc) ig, "
                         "coalesce(max(logdatum) filter (where status='ERROR') > localtimestamp - interval '5 minutes', "
-                        "false) korai from navlog where szamlaid=? and ((status='ERROR' and "
-                        "transactionid='MANAGEINVOICE') or (status='TRYSEND' and megjegyzes is null and id > "
-                        "coalesce((select max(id) from navlog where szamlaid=? and status='SENT'), 0)))"),
+                        "false) korai from navlog where szamlaid=? and id > coalesce((select max(id) from navlog where "
+                        "szamlaid=? and status in ('SENT','ANNULSENT')), 0) and ((status='ERROR' and transactionid in "
+                        "('MANAGEINVOICE','MANAGEANNULMENT')) or (status='TRYSEND' and megjegyzes is null))"),
          {szamlaId, szamlaId});
   const QDateTime mostUtc = QDateTime::currentDateTimeUtc();
   if (q.IsNull(QStringLiteral("tol"))) {
@@ -263,16 +271,6 @@ int NavIdokorlatMasodperc() {
 
 QString NavTanusitvanyFajl() { return RegistryOlvas(false, kGepSzekcio, QStringLiteral("Tanusitvanyok"), QString()); }
 
-bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba) {
-  const TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()));
-  if (!e.sikeres) {
-    hiba = e.hiba;
-    return false;
-  }
-  ertek = e.regiForma ? QString::fromUtf8(QByteArray::fromBase64(e.ertek.toLatin1())) : e.ertek;
-  return true;
-}
-
 TNavKommunikacio& NavKomm() {
   static TNavKommunikacio komm;
   return komm;
@@ -281,7 +279,7 @@ TNavKommunikacio& NavKomm() {
 bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
   QString hiba;
   QString login;
-  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
+  if (!CegTitokOlvasas(QStringLiteral("NAVONLINE-USER"), login, hiba)) {
     if (!csendes)
       FigyelmeztetoUzenet(hiba);
     return false;
@@ -296,9 +294,9 @@ bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
   f.login = login;
   f.adoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString());
   QString csere;
-  if (!NavTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
-      !NavTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
+  if (!CegTitokOlvasas(QStringLiteral("NAVONLINE-PASSWORD"), f.jelszo, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("NAVONLINE-XMLALAIRO"), f.alairoKulcs, hiba) ||
+      !CegTitokOlvasas(QStringLiteral("NAVONLINE-XMLCSERE"), csere, hiba)) {
     if (!csendes)
       FigyelmeztetoUzenet(hiba);
     return false;
@@ -401,7 +399,7 @@ QByteArray TNavKommunikacio::keresXml(const NavHivas& h, QString& azonosito) con
         w.writeTextElement(QStringLiteral("supplierTaxNumber"), BejovoSzallitoAdoszam);
       w.writeEndElement();
     } else if (muvelet(m, "queryTransactionList")) {
-      w.writeTextElement(QStringLiteral("page"), QStringLiteral("1"));
+      w.writeTextElement(QStringLiteral("page"), QString::number(std::max(1, h.parameter.toInt())));
       w.writeStartElement(QStringLiteral("insDate"));
       w.writeTextElement(QStringLiteral("dateTimeFrom"), xmlIdo(h.listaTol));
       w.writeTextElement(QStringLiteral("dateTimeTo"), xmlIdo(h.listaIg));
@@ -473,6 +471,10 @@ bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl
   // A cancelled, timed-out or failed companion leaves no answer to read.
   if (!vegzett || m_megszakitva || folyamat.exitCode() != 0)
     QFile::remove(keresFajl.left(keresFajl.size() - 4) + QStringLiteral("-ok.xml"));
+  if (vegzett && !m_megszakitva && folyamat.exitCode() == kTulNagyValasz) {
+    h.hibas(QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!"), kKommunikaciosHiba);
+    return false;
+  }
   return true;
 }
 
@@ -523,27 +525,32 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return token;
   }
   if (muvelet(m, "queryTransactionStatus") && h.eredetiKeres) {
-    const QString eredeti = v.ertek(QStringLiteral("originalRequest"));
-    return BekuldottSzamlaEllenorzes && !eredeti.isEmpty() &&
-                   BekuldottSzamlaEllenorzes(QByteArray::fromBase64(eredeti.toLatin1()))
-               ? QStringLiteral("1")
-               : QString();
+    for (const NavElem* e : v.mind(QStringLiteral("processingResult"))) {
+      const QString eredeti = e->ertek(QStringLiteral("originalRequest"));
+      if (BekuldottSzamlaEllenorzes && !eredeti.isEmpty() &&
+          BekuldottSzamlaEllenorzes(QByteArray::fromBase64(eredeti.toLatin1()), QString()))
+        return indexSzoveg(*e);
+    }
+    return {};
   }
   if (muvelet(m, "queryTransactionStatus"))
-    return NavTranzakcioStatusz(v);
+    return NavTranzakcioStatusz(v, TranzakcioIndex);
   if (muvelet(m, "queryTaxpayer"))
     return NavAdozoEredmeny(v);
   if (muvelet(m, "queryInvoiceDigest")) {
     const QString oldalak = v.ertek(QStringLiteral("availablePage"));
-    if (oldalak != QLatin1String("0"))
-      NavSzamlaFejek(v, BejovoFejek);
+    if (oldalak != QLatin1String("0") && !NavSzamlaFejek(v, BejovoFejek))
+      return NavKivonatMentesiHiba;
     return QStringLiteral("availablePage:") + oldalak;
   }
   if (muvelet(m, "queryInvoiceData")) {
     if (h.szam == QLatin1String("GETTRANSID") && BekuldottSzamlaEllenorzes) {
-      const QString azonosito = v.ertek(QStringLiteral("transactionId"));
+      const NavElem* audit = v.elso(QStringLiteral("auditData"));
+      const QString azonosito = audit ? audit->ertek(QStringLiteral("transactionId")) : QString();
       const QByteArray adat = QByteArray::fromBase64(v.ertek(QStringLiteral("invoiceData")).toLatin1());
-      return !azonosito.isEmpty() && BekuldottSzamlaEllenorzes(adat) ? azonosito : QString();
+      return !azonosito.isEmpty() && BekuldottSzamlaEllenorzes(adat, v.ertek(QStringLiteral("electronicInvoiceHash")))
+                 ? azonosito + QLatin1Char(':') + indexSzoveg(*audit)
+                 : QString();
     }
     if (h.szam == QLatin1String("GETTRANSID"))
       return v.elso(QStringLiteral("transactionId")) ? QStringLiteral("1") : QStringLiteral("0");
@@ -558,7 +565,7 @@ QString TNavKommunikacio::valaszEredmeny(const NavHivas& h, const NavElem& v) {
     return QStringLiteral("1");
   }
   if (muvelet(m, "queryTransactionList") && BekuldottSzamlaEllenorzes) {
-    QString azonositok;
+    QString azonositok = QString::number(v.ertek(QStringLiteral("availablePage")).toInt()) + QLatin1Char('|');
     for (const NavElem* e : v.mind(QStringLiteral("transactionId")))
       azonositok += e->szoveg.trimmed() + QLatin1Char(';');
     return azonositok;

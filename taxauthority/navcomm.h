@@ -65,11 +65,18 @@ class TNavKommunikacio {
   bool BejovoSzamlaTomoritett = false;
 
   // Set while a reporting run handles an invoice: whether the authority's
-  // copy of an invoice (its data XML) is that invoice. Then queryInvoiceData
-  // "GETTRANSID" gives the matching copy's transaction id (else empty), the
-  // original request of queryTransactionStatus "1" on a match, and
-  // queryTransactionList the ids of the answer, each followed by ";".
-  std::function<bool(const QByteArray& szamlaXml)> BekuldottSzamlaEllenorzes;
+  // copy (the data XML of an invoice or annulment, with the e-invoice hash
+  // the service returned beside it, empty where it returns none) is the one
+  // being reported. Then queryInvoiceData "GETTRANSID" gives the matching
+  // copy's transaction id, ":" and its index in the transaction (else
+  // empty); queryTransactionStatus "RETURNORIGINALREQUEST:" the index of the
+  // first invoice of the transaction whose original request matches (else
+  // empty); queryTransactionList, asked for the page given as its parameter,
+  // the number of pages, "|" and the page's ids, each followed by ";".
+  std::function<bool(const QByteArray& szamlaXml, const QString& eszamlaHash)> BekuldottSzamlaEllenorzes;
+  // The index of the invoice in its transaction that a plain
+  // queryTransactionStatus reports on.
+  int TranzakcioIndex = 1;
 
   // Loads the connection state from the company settings. Without a login:
   // the warning (unless silent) and false. A secret the key cannot open:
@@ -108,6 +115,9 @@ class TNavKommunikacio {
 
 TNavKommunikacio& NavKomm();
 
+// The queryInvoiceDigest result when a row of the answer cannot be kept.
+inline const QString NavKivonatMentesiHiba = QStringLiteral("POSTERROR");
+
 // Machine settings of the interface (section "NAVONLINESZAMLA" of the
 // machine hive): the address the operation name is appended to, the
 // companion's time-out in seconds and an optional certificate file that
@@ -116,7 +126,3 @@ QString NavInterfeszCim();
 int NavIdokorlatMasodperc();
 QString NavTanusitvanyFajl();
 
-// A secret of the company settings in clear: the encrypted form, or the
-// older Base64 form (encrypted at the next save). False with the reason when
-// the key cannot open it.
-bool NavTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QScopeGuard>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/db/lekerdezes.h"
@@ -29,6 +30,14 @@ struct FeladandoSzamla {
   QString hivatkozasiSzam;
   QString hivatkozasJelzo;
   QString eszamlaFajl;
+
+  bool ervenytelenites() const { return navstatus == 90; }
+};
+
+// A transaction id in hand and the invoice's index inside the transaction.
+struct Tranzakcio {
+  QString azonosito;
+  int index = 1;
 };
 
 // The invoice claimed for one attempt on this connection: a session lock,
@@ -90,14 +99,16 @@ bool frissKiserlet(int szamlaId) {
   return !q.Eof() && q.Ertek(QStringLiteral("friss")).toBool();
 }
 
-// An earlier attempt reached the sending and no transaction id was stored
-// after it: its report may be at the authority. Attempts whose next row is
-// their failed build or token exchange never sent anything.
+// An earlier attempt reached the sending and no transaction id (of a report
+// or an annulment) was stored after it: its report may be at the authority.
+// Attempts whose next row is their failed build or token exchange never sent
+// anything.
 bool korabbiKiserletAzonositoNelkul(int szamlaId) {
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral(
              "select count(*) db from navlog t where t.szamlaid=? and t.status='TRYSEND' and t.megjegyzes is null "
-             "and not exists (select 1 from navlog s where s.szamlaid=t.szamlaid and s.status='SENT' and s.id>t.id) "
+             "and not exists (select 1 from navlog s where s.szamlaid=t.szamlaid and s.status in ('SENT','ANNULSENT') "
+             "and s.id>t.id) "
              "and not exists (select 1 from (select n.status, n.transactionid from navlog n where "
              "n.szamlaid=t.szamlaid and n.id>t.id order by n.id limit 1) k where k.status='XMLGENERROR' or "
              "(k.status='ERROR' and k.transactionid='TOKENEXCHANGE'))"),
@@ -125,21 +136,37 @@ bool alapbizonylatraVar(const FeladandoSzamla& sz) {
   return true;
 }
 
-// The authority's copy (its invoice data XML) is this invoice.
-bool BekuldottSzamlaEllenorzesOk(const QByteArray& xml, const FeladandoSzamla& sz) {
+// The authority's copy of an annulment is the annulment built for this
+// attempt: the same invoice, request time, code and reason.
+bool ervenytelenitesEgyezik(const NavElem& masolat) {
+  NavElem sajat;
+  NavValaszOlvasas(NavKomm().SzamlaXML.join(QStringLiteral("\r\n")).toUtf8(), sajat);
+  const QStringList elemek{QStringLiteral("annulmentReference"), QStringLiteral("annulmentTimestamp"),
+                           QStringLiteral("annulmentCode"), QStringLiteral("annulmentReason")};
+  return !masolat.ertek(elemek.front()).isEmpty() &&
+         std::all_of(elemek.begin(), elemek.end(),
+                     [&](const QString& nev) { return masolat.ertek(nev) == sajat.ertek(nev); });
+}
+
+// The authority's copy (the invoice data XML, and the e-invoice hash the
+// service returned beside it) is this invoice, or for an annulment the
+// annulment being sent.
+bool BekuldottSzamlaEllenorzesOk(const QByteArray& xml, const QString& hash, const FeladandoSzamla& sz) {
   NavElem gyoker;
   if (xml.trimmed().isEmpty() || !NavValaszOlvasas(xml, gyoker))
     return false;
+  if (sz.ervenytelenites())
+    return ervenytelenitesEgyezik(gyoker);
   const QString fajl = sz.eszamlaFajl.trimmed();
-  const QString hash = gyoker.ertek(QStringLiteral("electronicInvoiceHash"));
   if (!fajl.isEmpty() && fajl.toUpper() != QLatin1String("ELECTRONIC") && fajl.toUpper() != QLatin1String("EDI-INVOICE") &&
       !hash.isEmpty() && hash.compare(GetHashFromEszamlafilename(fajl), Qt::CaseInsensitive) != 0)
     return false;
   const auto szazszoros = [](double ertek) { return qint64(std::trunc(ertek * 100)); };
-  return gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
+  const double brutto = gyoker.ertek(QStringLiteral("invoiceGrossAmount")).toDouble();
+  return NavOsszegErvenyes(brutto) && gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
          gyoker.ertek(QStringLiteral("invoiceIssueDate")) == sz.kelt.toString(QStringLiteral("yyyy-MM-dd")) &&
          gyoker.ertek(QStringLiteral("invoiceDeliveryDate")) == sz.teljesites.toString(QStringLiteral("yyyy-MM-dd")) &&
-         szazszoros(gyoker.ertek(QStringLiteral("invoiceGrossAmount")).toDouble()) == szazszoros(sz.brutto);
+         szazszoros(brutto) == szazszoros(sz.brutto);
 }
 
 class FeladasiFutas {
@@ -152,12 +179,14 @@ class FeladasiFutas {
     if (!zar.Zarolt() || !szamlaBetoltes(szamlaId, sz) || frissKiserlet(szamlaId) || alapbizonylatraVar(sz))
       return;
     TNavKommunikacio& k = NavKomm();
-    k.BekuldottSzamlaEllenorzes = [&sz](const QByteArray& xml) { return BekuldottSzamlaEllenorzesOk(xml, sz); };
+    k.BekuldottSzamlaEllenorzes = [&sz](const QByteArray& xml, const QString& hash) {
+      return BekuldottSzamlaEllenorzesOk(xml, hash, sz);
+    };
     const auto vege = qScopeGuard([&k] { k.BekuldottSzamlaEllenorzes = nullptr; });
     const bool korabbiKiserlet = korabbiKiserletAzonositoNelkul(szamlaId);
-    const QString azonosito = kiserlet(sz, korabbiKiserlet);
-    if (!azonosito.isEmpty())
-      azonositoTarolas(sz, azonosito);
+    const Tranzakcio t = kiserlet(sz, korabbiKiserlet);
+    if (!t.azonosito.isEmpty())
+      azonositoTarolas(sz, t);
   }
 
  private:
@@ -169,9 +198,11 @@ class FeladasiFutas {
   }
 
   // The attempt up to the transaction id in hand; empty when there is none.
-  QString kiserlet(const FeladandoSzamla& sz, bool korabbiKiserlet) {
+  // An earlier report or annulment that may have reached the authority is
+  // looked for first, whatever the operation.
+  Tranzakcio kiserlet(const FeladandoSzamla& sz, bool korabbiKiserlet) {
     TNavKommunikacio& k = NavKomm();
-    const bool ervenytelenites = sz.navstatus == 90;
+    const bool ervenytelenites = sz.ervenytelenites();
     k.SzamlaXML.clear();
     NavNaploBejegyzes(sz.id, QStringLiteral("TRYSEND"));
     k.SzamlaFajta = QStringLiteral("P");
@@ -187,18 +218,16 @@ class FeladasiFutas {
       k.ExchangeToken.clear();
     if (token.isEmpty() || token == kNavKommunikaciosHiba)
       return {};
-    if (ervenytelenites) {
-      const QString e = k.FuncNAVCOMM(QStringLiteral("manageAnnulment"), QStringLiteral("ANNUL"), sz.szam, sz.id, false, false);
-      return kommunikaciosHiba(e) ? QString() : e;
-    }
-    QString azonosito;
-    if (muvelet == QLatin1String("CREATE") && (sz.navstatus == 80 || korabbiKiserlet) &&
-        !elveszettAzonosito(sz, azonosito))
+    Tranzakcio t;
+    if ((sz.navstatus == 80 || korabbiKiserlet) && !elveszettAzonosito(sz, t))
       return {};
-    if (!azonosito.isEmpty())
-      return azonosito;
-    const QString e = k.FuncNAVCOMM(QStringLiteral("manageInvoice"), muvelet, sz.szam, sz.id, true, false);
-    return kommunikaciosHiba(e) ? QString() : e;
+    if (!t.azonosito.isEmpty())
+      return t;
+    const QString e =
+        ervenytelenites
+            ? k.FuncNAVCOMM(QStringLiteral("manageAnnulment"), QStringLiteral("ANNUL"), sz.szam, sz.id, false, false)
+            : k.FuncNAVCOMM(QStringLiteral("manageInvoice"), muvelet, sz.szam, sz.id, true, false);
+    return {kommunikaciosHiba(e) ? QString() : e};
   }
 
   void xmlHiba(const FeladandoSzamla& sz, bool ervenytelenites, const QString& uzenet) {
@@ -213,39 +242,49 @@ class FeladasiFutas {
     }
   }
 
-  // The id of an earlier report of this invoice that reached the authority.
-  // False when it cannot be told now (a communication error, or the last
-  // failed report is too recent): nothing is sent in this run.
-  bool elveszettAzonosito(const FeladandoSzamla& sz, QString& azonosito) {
+  // The transaction of an earlier report or annulment of this invoice that
+  // reached the authority and is stored for no invoice: an invoice's copy
+  // is looked up by its number, then every page of the transaction list
+  // around the attempts is walked, each transaction's every invoice
+  // compared. False when it cannot be told now (a communication error, or
+  // the last failed attempt is too recent): nothing is sent in this run.
+  bool elveszettAzonosito(const FeladandoSzamla& sz, Tranzakcio& t) {
     TNavKommunikacio& k = NavKomm();
-    const QString talalat =
-        k.FuncNAVCOMM(QStringLiteral("queryInvoiceData"), sz.szam, QStringLiteral("GETTRANSID"), sz.id, false, true);
-    if (kommunikaciosHiba(talalat))
-      return false;
-    if (!talalat.isEmpty()) {
-      azonosito = talalat;
-      return true;
-    }
-    const QString lista =
-        k.FuncNAVCOMM(QStringLiteral("queryTransactionList"), QString(), sz.szam, sz.id, false, true);
-    if (kommunikaciosHiba(lista) || lista == QLatin1String("TOOSOON"))
-      return false;
-    for (const QString& t : ismeretlenTranzakciok(lista)) {
-      const QString e = k.FuncNAVCOMM(QStringLiteral("queryTransactionStatus"),
-                                      QStringLiteral("RETURNORIGINALREQUEST:") + t, sz.szam, sz.id, false, true);
-      if (kommunikaciosHiba(e))
+    if (!sz.ervenytelenites()) {
+      const QString talalat =
+          k.FuncNAVCOMM(QStringLiteral("queryInvoiceData"), sz.szam, QStringLiteral("GETTRANSID"), sz.id, false, true);
+      if (kommunikaciosHiba(talalat))
         return false;
-      if (e == QLatin1String("1")) {
-        azonosito = t;
+      const QString azonosito = talalat.section(QLatin1Char(':'), 0, 0);
+      if (!azonosito.isEmpty() && !ismeretlenTranzakciok({azonosito}).isEmpty()) {
+        t = {azonosito, std::max(1, talalat.section(QLatin1Char(':'), 1).toInt())};
         return true;
+      }
+    }
+    for (int oldal = 1, oldalak = 1; oldal <= oldalak; ++oldal) {
+      const QString lista = k.FuncNAVCOMM(QStringLiteral("queryTransactionList"), QString::number(oldal), sz.szam,
+                                          sz.id, false, true);
+      if (kommunikaciosHiba(lista) || lista == QLatin1String("TOOSOON"))
+        return false;
+      oldalak = lista.section(QLatin1Char('|'), 0, 0).toInt();
+      const QStringList azonositok = lista.section(QLatin1Char('|'), 1).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+      for (const QString& azonosito : ismeretlenTranzakciok(azonositok)) {
+        const QString index = k.FuncNAVCOMM(QStringLiteral("queryTransactionStatus"),
+                                            QStringLiteral("RETURNORIGINALREQUEST:") + azonosito, sz.szam, sz.id, false, true);
+        if (kommunikaciosHiba(index))
+          return false;
+        if (!index.isEmpty()) {
+          t = {azonosito, std::max(1, index.toInt())};
+          return true;
+        }
       }
     }
     return true;
   }
 
-  // The listed transactions not stored for an invoice yet, in list order.
-  static QStringList ismeretlenTranzakciok(const QString& lista) {
-    const QStringList azonositok = lista.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  // The transactions not stored for an invoice yet, in the order given: an
+  // id in the log is never taken again.
+  static QStringList ismeretlenTranzakciok(const QStringList& azonositok) {
     if (azonositok.isEmpty())
       return {};
     Lekerdezes q(MainConnection);
@@ -262,13 +301,13 @@ class FeladasiFutas {
     return ismeretlen;
   }
 
-  static bool tarolas(const FeladandoSzamla& sz, const QString& azonosito) {
-    const bool ervenytelenites = sz.navstatus == 90;
+  static bool tarolas(const FeladandoSzamla& sz, const Tranzakcio& t) {
+    const bool ervenytelenites = sz.ervenytelenites();
     try {
       return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-        NAVLOGBejegyzes(MainConnection, 1, azonosito, sz.id,
+        NAVLOGBejegyzes(MainConnection, t.index, t.azonosito, sz.id,
                         ervenytelenites ? QStringLiteral("ANNULSENT") : QStringLiteral("SENT"),
-                        TranzakcioMegjegyzes(azonosito));
+                        TranzakcioMegjegyzes(t.azonosito));
         q.ExecSQL(QStringLiteral("update SZAMLA set NAVSTATUS=?, buildno=buildno+1 where id=?"),
                   {ervenytelenites ? 210 : 200, sz.id});
       });
@@ -279,15 +318,15 @@ class FeladasiFutas {
 
   // Retried while the user asks; a given-up id is found again by the next
   // run through the attempt it leaves in the log.
-  static void azonositoTarolas(const FeladandoSzamla& sz, const QString& azonosito) {
+  static void azonositoTarolas(const FeladandoSzamla& sz, const Tranzakcio& t) {
     const QString hiba =
         QStringLiteral("A számla feladása a NAV-nak megtörtént, de a tranzakció azonosító letárolása nem sikerült!");
-    while (!tarolas(sz, azonosito)) {
+    while (!tarolas(sz, t)) {
       if (!IgenNemKerdes(hiba + QStringLiteral("\rKívánja újra megismételni az azonosító letárolását? (javasolt)"),
                          QStringLiteral("Figyelem"), QMessageBox::Yes)) {
         FigyelmeztetoUzenet(hiba + QStringLiteral("\rJegyezze fel a következő adatokat és hívja fel ügyfélszolgálatunkat: "
                                                   "\r\rAzonosító: ") +
-                            azonosito + QStringLiteral("\rSzámla bizonylatszáma: ") + sz.szam);
+                            t.azonosito + QStringLiteral("\rSzámla bizonylatszáma: ") + sz.szam);
         return;
       }
     }

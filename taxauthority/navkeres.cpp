@@ -4,19 +4,27 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include "platform/registry/registry.h"
+
 namespace {
 
 const QString kApiNevter = QStringLiteral("http://schemas.nav.gov.hu/OSA/3.0/api");
 const QString kCommonNevter = QStringLiteral("http://schemas.nav.gov.hu/NTCA/1.0/common");
 constexpr int kAzonositoHossz = 30;
 
-// The developer's data of the software block.
+// The developer's data of the software block; tax number and contact are
+// machine values of "NAVONLINESZAMLA", these their defaults.
 const QString kFejlesztoOrszag = QStringLiteral("HU");
 const QString kFejlesztoAdoszam = QStringLiteral("00000000");
 const QString kTermekKod = QStringLiteral("LV");
 const QString kTermekNev = QStringLiteral("Lomvara");
 const QString kFejlesztoNev = QStringLiteral("TERVANIX");
 const QString kFejlesztoElerhetoseg = QStringLiteral("TERVANIX");
+
+QString fejlesztoBeallitas(const char* nev, const QString& alap) {
+  const QString ertek = RegistryOlvas(false, QStringLiteral("NAVONLINESZAMLA"), QLatin1String(nev), alap).trimmed();
+  return ertek.isEmpty() ? alap : ertek;
+}
 
 QString nagyHex(const QByteArray& bajtok, QCryptographicHash::Algorithm algoritmus) {
   return QString::fromLatin1(QCryptographicHash::hash(bajtok, algoritmus).toHex().toUpper());
@@ -69,15 +77,18 @@ void felhasznaloBlokk(QXmlStreamWriter& w, const NavKeres& keres, const NavFelha
 }
 
 void szoftverBlokk(QXmlStreamWriter& w, const QString& programVerzio) {
+  // Anything but 8 digits gives "00000000", as the issuer's number does.
+  const QString adoszam = NavAdoszamTorzs(fejlesztoBeallitas("FejlesztoAdoszam", kFejlesztoAdoszam));
   w.writeStartElement(QStringLiteral("software"));
-  w.writeTextElement(QStringLiteral("softwareId"), kFejlesztoOrszag + kFejlesztoAdoszam + kTermekKod + programEpites(programVerzio));
+  w.writeTextElement(QStringLiteral("softwareId"), kFejlesztoOrszag + adoszam + kTermekKod + programEpites(programVerzio));
   w.writeTextElement(QStringLiteral("softwareName"), kTermekNev);
   w.writeTextElement(QStringLiteral("softwareOperation"), QStringLiteral("LOCAL_SOFTWARE"));
   w.writeTextElement(QStringLiteral("softwareMainVersion"), programVerzio);
   w.writeTextElement(QStringLiteral("softwareDevName"), kFejlesztoNev);
-  w.writeTextElement(QStringLiteral("softwareDevContact"), kFejlesztoElerhetoseg);
+  w.writeTextElement(QStringLiteral("softwareDevContact"),
+                     fejlesztoBeallitas("FejlesztoElerhetoseg", kFejlesztoElerhetoseg).left(200));
   w.writeTextElement(QStringLiteral("softwareDevCountryCode"), kFejlesztoOrszag);
-  w.writeTextElement(QStringLiteral("softwareDevTaxNumber"), kFejlesztoAdoszam);
+  w.writeTextElement(QStringLiteral("softwareDevTaxNumber"), adoszam);
   w.writeEndElement();
 }
 

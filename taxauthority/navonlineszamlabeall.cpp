@@ -60,9 +60,10 @@ TNAVOnlineszamlaBeallForm::TNAVOnlineszamlaBeallForm(QWidget* parent) : TFiokBea
   auto* urlap = new QFormLayout(adatok);
   EditTechUser = szovegMezo(adatok, "EditTechUser", 15);
   EditTechPass = szovegMezo(adatok, "EditTechPass", 32767);
-  EditTechPass->setEchoMode(QLineEdit::Password);
   EditXMLAlairokulcs = szovegMezo(adatok, "EditXMLAlairokulcs", 32);
   EditXMLCserekulcs = szovegMezo(adatok, "EditXMLCserekulcs", 16);
+  for (QLineEdit* titkos : {EditTechPass, EditXMLAlairokulcs, EditXMLCserekulcs})
+    titkos->setEchoMode(QLineEdit::Password);
   urlap->addRow(QStringLiteral("Technikai felhasználó neve:"), EditTechUser);
   urlap->addRow(QStringLiteral("Technikai felhasználó jelszava:"), EditTechPass);
   urlap->addRow(QStringLiteral("XML aláírókulcs:"), EditXMLAlairokulcs);

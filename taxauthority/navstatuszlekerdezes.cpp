@@ -20,8 +20,9 @@ struct Lepes {
   bool ujrainditas;
 };
 
-// The answer's word; nullptr for a word that changes nothing.
-const Lepes* lepes(const QString& szo, const QString& uzenet) {
+// The answer's word; nullptr for a word that changes nothing. An aborted
+// annulment is a failed annulment, not a failed report.
+const Lepes* lepes(const QString& szo, const QString& uzenet, bool ervenytelenites) {
   static const std::map<QString, Lepes> lepesek = {
       {QStringLiteral("NOT_VERIFIABLE"), {QStringLiteral("ANNULABORTED"), 510, false}},
       {QStringLiteral("VERIFICATION_PENDING"), {QStringLiteral("ANNULWAITING"), 360, true}},
@@ -34,6 +35,8 @@ const Lepes* lepes(const QString& szo, const QString& uzenet) {
       {QStringLiteral("DONE"), {QStringLiteral("DONE"), 1000, false}},
   };
   static const Lepes figyelmeztetessel{QStringLiteral("DONE"), 1005, false};
+  if (ervenytelenites && szo == QLatin1String("ABORTED"))
+    return &lepesek.at(QStringLiteral("NOT_VERIFIABLE"));
   const auto talalat = lepesek.find(szo);
   if (talalat == lepesek.end())
     return nullptr;
@@ -54,6 +57,7 @@ struct KerdezettSzamla {
   int id = 0;
   QString szam;
   QString tranzakcio;
+  int index = 1;
   bool ervenytelenites = false;
 };
 
@@ -68,6 +72,7 @@ class StatuszLekerdezes {
     if (!tranzakcioKereses(sz))
       return;
     NavNaploBejegyzes(sz.id, QStringLiteral("QSTATUSBEGIN"), TranzakcioMegjegyzes(sz.tranzakcio));
+    NavKomm().TranzakcioIndex = sz.index;
     const QString eredmeny = NavKomm().FuncNAVCOMM(QStringLiteral("queryTransactionStatus"), sz.tranzakcio, sz.szam,
                                                    sz.id, false, true);
     if (eredmeny == kNavKommunikaciosHiba) {
@@ -76,7 +81,7 @@ class StatuszLekerdezes {
     }
     const QString szo = eredmeny.section(QLatin1Char('|'), 0, 0).trimmed().toUpper();
     const QString uzenet = eredmeny.section(QLatin1Char('|'), 1).trimmed();
-    const Lepes* l = lepes(szo, uzenet);
+    const Lepes* l = lepes(szo, uzenet, sz.ervenytelenites);
     if (!l || l->ujrainditas)
       ujrainditas = true;
     if (l)
@@ -88,7 +93,8 @@ class StatuszLekerdezes {
   // asked about now.
   bool tranzakcioKereses(KerdezettSzamla& sz) {
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select status, transactionid, logdatum > localtimestamp - interval '1 minute' perc1, "
+    q.Open(QStringLiteral("select status, transactionid, coalesce(trindex, 1) trindex, "
+                          "logdatum > localtimestamp - interval '1 minute' perc1, "
                           "logdatum > localtimestamp - interval '3 minutes' perc3 from navlog where szamlaid=? "
                           "order by id desc"),
            {sz.id});
@@ -105,6 +111,7 @@ class StatuszLekerdezes {
         return false;
       }
       sz.tranzakcio = q.AsString(QStringLiteral("transactionid"));
+      sz.index = q.AsInteger(QStringLiteral("trindex"));
       sz.ervenytelenites = status == QLatin1String("ANNULSENT");
       return !sz.tranzakcio.isEmpty();
     }

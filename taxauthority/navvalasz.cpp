@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <utility>
 
 #include "taxauthority/navcomm.h"
@@ -180,6 +181,15 @@ QString elem(const char* nev, const QString& ertek) {
 
 QString egySor(QString s) { return s.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(); }
 
+// The processing result of the invoice of the index; the whole answer when
+// it has no such result.
+const NavElem& feldolgozasiEredmeny(const NavElem& valasz, int index) {
+  for (const NavElem* e : valasz.mind(QStringLiteral("processingResult")))
+    if (e->ertek(QStringLiteral("index")).toInt() == index)
+      return *e;
+  return valasz;
+}
+
 double szam(const NavElem& e, const char* nev) { return e.ertek(QLatin1String(nev)).toDouble(); }
 
 QDate datum(const NavElem& e, const char* nev) { return QDate::fromString(e.ertek(QLatin1String(nev)), Qt::ISODate); }
@@ -212,6 +222,8 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
   std::vector<NavElem*> ut{&gyoker};
   while (!r.atEnd()) {
     r.readNext();
+    if (r.isDTD() || (r.isStartElement() && ut.size() > NavElemMelyseg))
+      return false;
     if (r.isStartElement()) {
       NavElem uj;
       uj.nev = r.name().toString();
@@ -226,19 +238,20 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
   return !r.hasError();
 }
 
-QString NavTranzakcioStatusz(const NavElem& valasz) {
+QString NavTranzakcioStatusz(const NavElem& valasz, int index) {
   const QString ervenytelenites = valasz.ertek(QStringLiteral("annulmentVerificationStatus")).toUpper();
   if (!ervenytelenites.isEmpty())
     return ervenytelenites + QLatin1Char('|') + annulmentSzoveg(ervenytelenites);
-  const QString statusz = valasz.ertek(QStringLiteral("invoiceStatus")).toUpper();
+  const NavElem& feldolgozas = feldolgozasiEredmeny(valasz, index);
+  const QString statusz = feldolgozas.ertek(QStringLiteral("invoiceStatus")).toUpper();
   if (statusz.isEmpty())
     return {};
   QString eredmeny = statusz + QLatin1Char('|');
   if (statusz != QLatin1String("ABORTED") && statusz != QLatin1String("DONE"))
     return eredmeny;
-  for (const NavElem* u : valasz.mind(QStringLiteral("technicalValidationMessages")))
+  for (const NavElem* u : feldolgozas.mind(QStringLiteral("technicalValidationMessages")))
     eredmeny += technikaiUzenet(*u);
-  for (const NavElem* u : valasz.mind(QStringLiteral("businessValidationMessages")))
+  for (const NavElem* u : feldolgozas.mind(QStringLiteral("businessValidationMessages")))
     eredmeny += uzletiUzenet(*u);
   return eredmeny;
 }
@@ -306,10 +319,13 @@ QString NavAdozoEredmeny(const NavElem& valasz) {
   return eredmeny;
 }
 
-void NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
+bool NavOsszegErvenyes(double ertek) { return std::isfinite(ertek) && std::abs(ertek) < 1e15; }
+
+bool NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
+  std::vector<NavSzamlaFej> oldal;
   for (const NavElem* d : valasz.mind(QStringLiteral("invoiceDigest"))) {
     NavSzamlaFej f;
-    f.ID = int(fejek.size()) + 1;
+    f.ID = int(fejek.size() + oldal.size()) + 1;
     f.ADOSZAM = egySor(d->ertek(QStringLiteral("supplierTaxNumber")));
     f.UGYFELNEV = egySor(d->ertek(QStringLiteral("supplierName")));
     f.SZAMLASZAM = d->ertek(QStringLiteral("invoiceNumber"));
@@ -326,6 +342,11 @@ void NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
       f.ARFOLYAM = 1;
     else
       f.ARFOLYAM = f.NETTO != 0 ? f.NETTOBASE / f.NETTO : 0;
-    fejek.push_back(f);
+    if (!NavOsszegErvenyes(f.NETTO) || !NavOsszegErvenyes(f.NETTOBASE) || !NavOsszegErvenyes(f.AFA) ||
+        !NavOsszegErvenyes(f.AFABASE) || !std::isfinite(f.ARFOLYAM))
+      return false;
+    oldal.push_back(f);
   }
+  fejek.insert(fejek.end(), oldal.begin(), oldal.end());
+  return true;
 }

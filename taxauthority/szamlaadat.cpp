@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlRecord>
-#include <QXmlStreamReader>
+#include <libxml/parser.h>
 
 #include "common/kozos.h"
 #include "common/szamok.h"
@@ -143,7 +143,7 @@ void invoiceDataDokumentum(TSzamlaAdatEpites& e) {
                             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
                             "xsi:schemaLocation=\"%1 invoiceData.xsd\">")
                  .arg(QLatin1String(kNavAdatNevter), QLatin1String(kNavAlapNevter));
-  e.elem(1, QStringLiteral("invoiceNumber"), XmlSzoveg(e.fej.szamlaszam));
+  e.elem(1, QStringLiteral("invoiceNumber"), XMLSzovegKodolas(e.fej.szamlaszam));
   e.elem(1, QStringLiteral("invoiceIssueDate"), e.fej.kelt.toString(QStringLiteral("yyyy-MM-dd")));
   e.elem(1, QStringLiteral("completenessIndicator"), QStringLiteral("false"));
   e.nyito(1, QStringLiteral("invoiceMain"));
@@ -170,14 +170,19 @@ QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
 
 QByteArray dokumentumBajtok(const QStringList& sorok) { return sorok.join(QStringLiteral("\r\n")).toUtf8(); }
 
-// Well-formedness only: the prefixes are fixed by the builder, so the
-// namespaces need not be resolved.
+// Well-formedness only, by libxml2's parser without a tree, without
+// entities from outside and without messages: the prefixes are fixed by the
+// builder, so the namespaces need not be resolved.
 bool jolFormalt(const QByteArray& xml) {
-  QXmlStreamReader r(xml);
-  r.setNamespaceProcessing(false);
-  while (!r.atEnd())
-    r.readNext();
-  return !r.hasError();
+  xmlSAXHandler kezelo{};
+  kezelo.initialized = XML_SAX2_MAGIC;
+  xmlParserCtxtPtr c = xmlCreatePushParserCtxt(&kezelo, nullptr, nullptr, 0, nullptr);
+  if (c == nullptr)
+    return false;
+  xmlCtxtUseOptions(c, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  const bool jo = xmlParseChunk(c, xml.constData(), int(xml.size()), 1) == 0 && c->wellFormed != 0;
+  xmlFreeParserCtxt(c);
+  return jo;
 }
 
 QString xmlMappa() {
@@ -273,8 +278,6 @@ void TSzamlaAdatEpites::nyito(int behuzas, const QString& nev) {
 void TSzamlaAdatEpites::zaro(int behuzas, const QString& nev) {
   sorok << QString(behuzas, QLatin1Char(' ')) + QStringLiteral("</") + nev + QLatin1Char('>');
 }
-
-QString XmlSzoveg(const QString& szoveg) { return szoveg.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&apos;")); }
 
 QString NavSzam(double ertek, int tizedes) {
   return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, quint8(tizedes)), quint8(tizedes)));

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "common/kodlap.h"
+
 // The invoice row with its payment method and address-split columns.
 struct TSzamlaAdatFej {
   int id = 0;
@@ -100,8 +102,6 @@ struct TSzamlaAdatEpites {
   void zaro(int behuzas, const QString& nev);
 };
 
-// The five XML entities.
-QString XmlSzoveg(const QString& szoveg);
 // Rounded half away from zero, exactly that many decimals, "." sign.
 QString NavSzam(double ertek, int tizedes);
 // Amount and its HUF value as two elements.

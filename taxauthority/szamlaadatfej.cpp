@@ -113,9 +113,9 @@ void cimElemek(TSzamlaAdatEpites& e, const QString& nev, const TFelAdatok& f) {
   e.nyito(8, nev);
   e.nyito(10, QStringLiteral("base:simpleAddress"));
   e.elem(12, QStringLiteral("base:countryCode"), CountryCodeType(f.orszag, f.iso));
-  e.elem(12, QStringLiteral("base:postalCode"), XmlSzoveg(PostalCodeType(f.irsz)));
-  e.elem(12, QStringLiteral("base:city"), XmlSzoveg(SimpleText255NotBlankType(CorrectVarosresz(f.varos))));
-  e.elem(12, QStringLiteral("base:additionalAddressDetail"), XmlSzoveg(SimpleText255NotBlankType(f.utca)));
+  e.elem(12, QStringLiteral("base:postalCode"), XMLSzovegKodolas(PostalCodeType(f.irsz)));
+  e.elem(12, QStringLiteral("base:city"), XMLSzovegKodolas(SimpleText255NotBlankType(CorrectVarosresz(f.varos))));
+  e.elem(12, QStringLiteral("base:additionalAddressDetail"), XMLSzovegKodolas(SimpleText255NotBlankType(f.utca)));
   e.zaro(10, QStringLiteral("base:simpleAddress"));
   e.zaro(8, nev);
 }
@@ -139,7 +139,7 @@ void kiallito(TSzamlaAdatEpites& e) {
   const QString eu = CommunityVatNumberType(f.euAdoszam);
   if (!eu.isEmpty())
     e.elem(8, QStringLiteral("communityVatNumber"), eu);
-  e.elem(8, QStringLiteral("supplierName"), XmlSzoveg(SortoresekSzokozre(sz.kiallitonev)));
+  e.elem(8, QStringLiteral("supplierName"), XMLSzovegKodolas(SortoresekSzokozre(sz.kiallitonev)));
   cimElemek(e, QStringLiteral("supplierAddress"), f);
   e.zaro(6, QStringLiteral("supplierInfo"));
 }
@@ -163,7 +163,7 @@ void vevoAdoszamAdatok(TSzamlaAdatEpites& e, const QString& statusz, const TFelA
   } else if (!eu.isEmpty()) {
     e.elem(8, QStringLiteral("communityVatNumber"), eu);
   } else {
-    e.elem(8, QStringLiteral("thirdStateTaxId"), XmlSzoveg(f.adoszam));
+    e.elem(8, QStringLiteral("thirdStateTaxId"), XMLSzovegKodolas(f.adoszam));
   }
   e.zaro(8, QStringLiteral("customerVatData"));
 }
@@ -179,7 +179,7 @@ void vevo(TSzamlaAdatEpites& e) {
   e.elem(8, QStringLiteral("customerVatStatus"), statusz);
   vevoAdoszamAdatok(e, statusz, f);
   if (e.konyveles || f.adoszam != QLatin1String("-")) {
-    e.elem(8, QStringLiteral("customerName"), XmlSzoveg(SortoresekSzokozre(sz.ugyfelnev)));
+    e.elem(8, QStringLiteral("customerName"), XMLSzovegKodolas(SortoresekSzokozre(sz.ugyfelnev)));
     cimElemek(e, QStringLiteral("customerAddress"), f);
   }
   e.zaro(6, QStringLiteral("customerInfo"));
@@ -219,7 +219,7 @@ QString adatSzoveg(const QString& szoveg) { return SimpleText512NotBlankType(szo
 void tovabbiAdat(TSzamlaAdatEpites& e, const QString& nev, const QString& leiras, const QString& ertek) {
   e.nyito(8, QStringLiteral("additionalInvoiceData"));
   e.elem(10, QStringLiteral("dataName"), nev);
-  e.elem(10, QStringLiteral("dataDescription"), XmlSzoveg(leiras));
+  e.elem(10, QStringLiteral("dataDescription"), XMLSzovegKodolas(leiras));
   e.elem(10, QStringLiteral("dataValue"), ertek);
   e.zaro(8, QStringLiteral("additionalInvoiceData"));
 }
@@ -245,7 +245,7 @@ void konyvelesiAdatok(TSzamlaAdatEpites& e) {
   const QString megjegyzes =
       SortoresekSzokozre(sz.felsoMegjegyzes) + QLatin1Char(' ') + SortoresekSzokozre(sz.alsoMegjegyzes);
   if (!megjegyzes.trimmed().isEmpty())
-    tovabbiAdat(e, QStringLiteral("INVOICE_COMMENT"), QStringLiteral("Invoice comment"), XmlSzoveg(megjegyzes));
+    tovabbiAdat(e, QStringLiteral("INVOICE_COMMENT"), QStringLiteral("Invoice comment"), XMLSzovegKodolas(megjegyzes));
   const QString tovabbi = e.penzugyiMod == QLatin1String("OTHER") ? tovabbiFizetesiMod(sz.fizmodMegnevezes) : QString();
   if (!tovabbi.isEmpty())
     tovabbiAdat(e, QStringLiteral("ADDITIONAL_PAYMENT_METHOD"), QStringLiteral("Additional payment methods"), tovabbi);
@@ -271,15 +271,15 @@ void reszletek(TSzamlaAdatEpites& e) {
   e.elem(8, QStringLiteral("invoiceAppearance"),
          e.szamlaFajta == QLatin1String("P") ? QStringLiteral("PAPER") : QStringLiteral("ELECTRONIC"));
   tovabbiAdat(e, QStringLiteral("X00001_KIALLITOADATOK"), QStringLiteral("Számla kiállító adatai"),
-              XmlSzoveg(adatSzoveg(sz.kiallitoadatok)));
+              XMLSzovegKodolas(adatSzoveg(sz.kiallitoadatok)));
   if (e.vevoAdoszam != QLatin1String("-"))
-    tovabbiAdat(e, QStringLiteral("X00002_VEVOADATOK"), QStringLiteral("Vevő adatai"), XmlSzoveg(adatSzoveg(sz.ugyfeladatok)));
+    tovabbiAdat(e, QStringLiteral("X00002_VEVOADATOK"), QStringLiteral("Vevő adatai"), XMLSzovegKodolas(adatSzoveg(sz.ugyfeladatok)));
   for (const auto& [nev, leiras, szoveg] :
        {std::tuple{"X00003_FELSOMEGJEGYZES", "Számla megjegyzés fent", sz.felsoMegjegyzes},
         std::tuple{"X00004_ALSOMEGJEGYZES", "Számla megjegyzés lent", sz.alsoMegjegyzes}}) {
     const QString s = adatSzoveg(szoveg);
     if (!s.isEmpty())
-      tovabbiAdat(e, QLatin1String(nev), QString::fromUtf8(leiras), XmlSzoveg(s));
+      tovabbiAdat(e, QLatin1String(nev), QString::fromUtf8(leiras), XMLSzovegKodolas(s));
   }
   if (e.konyveles)
     konyvelesiAdatok(e);
@@ -368,7 +368,7 @@ void SzamlaAdatHivatkozas(TSzamlaAdatEpites& e) {
   const bool mesterNelkul = !alapBekuldve(e.hivatkozottSzam);
   const int index = modositasIndex(e);
   e.nyito(4, QStringLiteral("invoiceReference"));
-  e.elem(6, QStringLiteral("originalInvoiceNumber"), XmlSzoveg(e.hivatkozottSzam));
+  e.elem(6, QStringLiteral("originalInvoiceNumber"), XMLSzovegKodolas(e.hivatkozottSzam));
   e.elem(6, QStringLiteral("modifyWithoutMaster"), mesterNelkul ? QStringLiteral("true") : QStringLiteral("false"));
   e.elem(6, QStringLiteral("modificationIndex"), QString::number(index));
   e.zaro(4, QStringLiteral("invoiceReference"));

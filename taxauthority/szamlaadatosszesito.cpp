@@ -84,7 +84,7 @@ void SzamlaAdatFizetesek(TSzamlaAdatEpites& e) {
     const QDate datum = q.AsDateTime(QStringLiteral("datum")).date();
     const double osszeg = q.AsFloat(QStringLiteral("osszeg1"));
     e.nyito(6, QStringLiteral("payment"));
-    e.elem(8, QStringLiteral("locationCode"), XmlSzoveg(hely));
+    e.elem(8, QStringLiteral("locationCode"), XMLSzovegKodolas(hely));
     const QString mod = e.penzugyiMod == QLatin1String("CASH") ? QStringLiteral("TRANSFER") : e.penzugyiMod;
     e.elem(8, QStringLiteral("paymentMethod"), penztar ? QStringLiteral("CASH") : mod);
     e.elem(8, QStringLiteral("paymentDate"), XMLDatumSzoveg(datum));
@@ -92,8 +92,8 @@ void SzamlaAdatFizetesek(TSzamlaAdatEpites& e) {
     e.elem(8, QStringLiteral("currencyCode"), deviza);
     e.elem(8, QStringLiteral("exchangeRate"), arfolyam);
     e.elem(8, QStringLiteral("warrantNumber"),
-           penztar ? XmlSzoveg(bizonylatszam(elotag, datum, q.AsInteger(QStringLiteral("sorszam")))) : QStringLiteral("-"));
-    e.elem(8, QStringLiteral("paymentComment"), XmlSzoveg(SimpleText255NotBlankType(q.AsString(QStringLiteral("szoveg")))));
+           penztar ? XMLSzovegKodolas(bizonylatszam(elotag, datum, q.AsInteger(QStringLiteral("sorszam")))) : QStringLiteral("-"));
+    e.elem(8, QStringLiteral("paymentComment"), XMLSzovegKodolas(SimpleText255NotBlankType(q.AsString(QStringLiteral("szoveg")))));
     e.zaro(6, QStringLiteral("payment"));
   }
   e.zaro(4, QStringLiteral("invoicePayments"));
@@ -101,9 +101,9 @@ void SzamlaAdatFizetesek(TSzamlaAdatEpites& e) {
 
 void SzamlaAdatErvenytelenites(TSzamlaAdatEpites& e, const QString& kod, const QString& ok, const QDateTime& utcIdo) {
   e.sorok << QStringLiteral("<InvoiceAnnulment xmlns=\"%1\">").arg(QLatin1String(kNavErvenytelenitesNevter));
-  e.elem(2, QStringLiteral("annulmentReference"), XmlSzoveg(e.fej.szamlaszam));
+  e.elem(2, QStringLiteral("annulmentReference"), XMLSzovegKodolas(e.fej.szamlaszam));
   e.elem(2, QStringLiteral("annulmentTimestamp"), XMLIdopontSzoveg(utcIdo) + QLatin1Char('Z'));
-  e.elem(2, QStringLiteral("annulmentCode"), QStringLiteral("ERRATIC_") + XmlSzoveg(kod));
-  e.elem(2, QStringLiteral("annulmentReason"), XmlSzoveg(ok));
+  e.elem(2, QStringLiteral("annulmentCode"), QStringLiteral("ERRATIC_") + XMLSzovegKodolas(kod));
+  e.elem(2, QStringLiteral("annulmentReason"), XMLSzovegKodolas(ok));
   e.sorok << QStringLiteral("</InvoiceAnnulment>");
 }

@@ -86,7 +86,7 @@ void termekkodok(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t) {
   for (const QString& kod : kodok) {
     e.nyito(11, QStringLiteral("productCode"));
     e.elem(13, QStringLiteral("productCodeCategory"), QStringLiteral("OWN"));
-    e.elem(13, QStringLiteral("productCodeOwnValue"), XmlSzoveg(kod));
+    e.elem(13, QStringLiteral("productCodeOwnValue"), XMLSzovegKodolas(kod));
     e.zaro(11, QStringLiteral("productCode"));
   }
   e.zaro(8, QStringLiteral("productCodes"));
@@ -126,8 +126,8 @@ void normalOsszegek(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t) {
 void tovabbiSorAdat(TSzamlaAdatEpites& e, const QString& nev, const QString& leiras, const QString& ertek) {
   e.nyito(8, QStringLiteral("additionalLineData"));
   e.elem(10, QStringLiteral("dataName"), nev);
-  e.elem(10, QStringLiteral("dataDescription"), XmlSzoveg(leiras));
-  e.elem(10, QStringLiteral("dataValue"), XmlSzoveg(ertek));
+  e.elem(10, QStringLiteral("dataDescription"), XMLSzovegKodolas(leiras));
+  e.elem(10, QStringLiteral("dataValue"), XMLSzovegKodolas(ertek));
   e.zaro(8, QStringLiteral("additionalLineData"));
 }
 
@@ -189,11 +189,11 @@ void sor(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t, int sorszam) {
   }
   termekkodok(e, t);
   e.elem(8, QStringLiteral("lineExpressionIndicator"), QStringLiteral("true"));
-  e.elem(8, QStringLiteral("lineDescription"), XmlSzoveg(SortoresekSzokozre(t.termeknev)));
+  e.elem(8, QStringLiteral("lineDescription"), XMLSzovegKodolas(SortoresekSzokozre(t.termeknev)));
   e.elem(8, QStringLiteral("quantity"), NavSzam(t.mennyiseg, 6));
   e.elem(8, QStringLiteral("unitOfMeasure"), mertekegyseg(t.mee));
   const QString sajatEgyseg = SortoresekSzokozre(t.mee.trimmed());
-  e.elem(8, QStringLiteral("unitOfMeasureOwn"), sajatEgyseg.isEmpty() ? QStringLiteral("-") : XmlSzoveg(sajatEgyseg));
+  e.elem(8, QStringLiteral("unitOfMeasureOwn"), sajatEgyseg.isEmpty() ? QStringLiteral("-") : XMLSzovegKodolas(sajatEgyseg));
   const double egysegar = KerekitesTizedesre(f.egyszerusitett() ? t.egysegarBrutto : t.egysegarNetto, 4);
   e.elem(8, QStringLiteral("unitPrice"), NavSzam(egysegar, 4));
   e.elem(8, QStringLiteral("unitPriceHUF"), NavSzam(egysegar * e.arfolyam(), 4));
@@ -226,8 +226,8 @@ void AfaEsetElem(TSzamlaAdatEpites& e, int behuzas, int esetId) {
   else if (nev == QLatin1String("marginSchemeIndicator"))
     tartalom = GetAfaCaseReason(esetId, false, true, false);
   else
-    tartalom = QStringLiteral("<case>") + XmlSzoveg(GetAfaCaseReason(esetId, false, true, false)) +
-               QStringLiteral("</case><reason>") + XmlSzoveg(GetAfaCaseReason(esetId, false, false, false)) +
+    tartalom = QStringLiteral("<case>") + XMLSzovegKodolas(GetAfaCaseReason(esetId, false, true, false)) +
+               QStringLiteral("</case><reason>") + XMLSzovegKodolas(GetAfaCaseReason(esetId, false, false, false)) +
                QStringLiteral("</reason>");
   e.elem(behuzas, nev, tartalom);
 }

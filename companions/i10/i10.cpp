@@ -1,7 +1,7 @@
 // The mail companion: i10 /f:"<request file>". Sends the message of the
 // request file (platform/smtp/levelkuldes.h) over SMTP with TLS 1.2 at least and
 // the server checked, the password opened from its encrypted form with the
-// machine's key. On success it writes the answer file beside the request
+// machine's key, bound to the request. On success it writes the answer file beside the request
 // ("set-N.dat" -> "set-N-ok.dat") and exits 0. OAuth 2.0 is refused: no
 // token service is configured for it.
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   if (fiok.OAuth2)
     return Elutasitva;
   if (!fiok.Jelszo.isEmpty()) {
-    const TitokEredmeny jelszo = TitokFeltaras(fiok.Jelszo);
+    const TitokEredmeny jelszo = TitokFeltaras(fiok.Jelszo, KeresJelszoKotes);
     if (!jelszo.sikeres || jelszo.regiForma)
       return Kereshiba;
     fiok.Jelszo = jelszo.ertek;

@@ -9,8 +9,10 @@
 // checked (against the system's certificates, or only those of the
 // certificate file when given); plain HTTP is accepted only on a loopback
 // address. The answer file is written to a temporary file and renamed at the
-// end, so a half answer never appears.
-// Exit code 0: answered (any HTTP status); 1: bad command line; 2: no answer.
+// end, so a half answer never appears. An answer past 16 MB is not kept:
+// the program would read it whole into memory.
+// Exit code 0: answered (any HTTP status); 1: bad command line; 2: no answer;
+// 3: the answer is too large.
 #include <curl/curl.h>
 
 #include <cstdio>
@@ -24,6 +26,9 @@
 #include "parancssor.h"
 
 namespace {
+
+constexpr size_t kValaszKorlat = 16 << 20;
+constexpr int kTulNagyValasz = 3;
 
 struct Parameterek {
   std::string karakterkeszlet;
@@ -54,7 +59,7 @@ bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
 }
 
 // The HTTP status and the body; false when no answer came.
-bool kuldes(const Parameterek& p, const std::string& keres, long& statusz, std::string& valasz) {
+bool kuldes(const Parameterek& p, const std::string& keres, long& statusz, std::string& valasz, bool& tulNagy) {
   PostBeallitasok b;
   b.cim = p.cim;
   b.tartalomTipus = "application/xml; charset=UTF-8";
@@ -64,7 +69,8 @@ bool kuldes(const Parameterek& p, const std::string& keres, long& statusz, std::
   b.program = "navcomm";
   b.kapcsolodasiIdo = 30;
   b.idokorlat = 600;
-  return httpPost(b, keres, statusz, valasz);
+  b.valaszKorlat = kValaszKorlat;
+  return httpPost(b, keres, statusz, valasz, &tulNagy);
 }
 
 }  // namespace
@@ -91,8 +97,11 @@ int main(int argc, char** argv) {
   }
   long statusz = 0;
   std::string valasz;
-  const bool valaszolt = kuldes(p, keres, statusz, valasz);
+  bool tulNagy = false;
+  const bool valaszolt = kuldes(p, keres, statusz, valasz, tulNagy);
   curl_global_cleanup();
+  if (tulNagy)
+    return kTulNagyValasz;
   const std::string valaszFajl = p.fajl.substr(0, p.fajl.size() - 4) + "-ok.xml";
   if (!valaszolt || !atomiIras(valaszFajl, "Response Code: " + std::to_string(statusz) + "\r\n" + valasz))
     return 2;

@@ -1,10 +1,12 @@
 // The sFTP companion: qxftp host:<host> port:<port> [remotedir:<folder>]
-// [file:<path>] [hostkey:<SHA-256 fingerprint>]. The user name and the
-// password come on standard input, one line each, never on the command line.
-// Without a file it only logs in (the connection test). The server's host
-// key fingerprint (Base64 SHA-256 of the key, as OpenSSH prints it) is
-// written to standard output as "HOSTKEY:<fingerprint>"; with hostkey given,
-// a server whose key differs is refused before the login.
+// [file:<path>] [hostkey:<SHA-256 fingerprint>]. With hostkey given, the
+// user name and the password come on standard input, one line each, never
+// on the command line; a server whose key differs from it is refused before
+// the login, otherwise it logs in and uploads the file (without a file it
+// only logs in: the connection test). Without hostkey it only asks the
+// server for its key and never logs in: the key's fingerprint (Base64
+// SHA-256 of the key, as OpenSSH prints it) is written to standard output as
+// "HOSTKEY:<fingerprint>" and the exit code is 12.
 #include <curl/curl.h>
 
 #include <cstdio>
@@ -31,6 +33,7 @@ enum Kilepes {
   MegszakadtKapcsolat = 9,
   FajlMegnyitasHiba = 10,
   KulcsElteres = 11,
+  KulcsIsmeretlen = 12,
 };
 
 struct Parameterek {
@@ -55,6 +58,8 @@ bool parameterOlvasas(int argc, char** argv, Parameterek& p) {
   if (p.host.empty() || p.port.empty() || p.port.find_first_not_of("0123456789") != std::string::npos ||
       p.port.size() > 5 || std::stoi(p.port) < 1 || std::stoi(p.port) > 65535)
     return false;
+  if (p.hostkey.empty())
+    return true;
   if (!std::getline(std::cin, p.user) || !std::getline(std::cin, p.jelszo))
     return false;
   for (std::string* s : {&p.user, &p.jelszo})
@@ -78,14 +83,14 @@ std::string ujjlenyomat(const char* kulcs, size_t hossz) {
 struct KulcsEllenorzes {
   std::string elvart;
   std::string kapott;
-  bool elteres = false;
 };
 
+// Runs after the handshake, before any authentication: only the expected
+// key lets the session go on to the login.
 int kulcsVisszahivas(void* adat, int, const char* kulcs, size_t hossz) {
   auto* e = static_cast<KulcsEllenorzes*>(adat);
   e->kapott = ujjlenyomat(kulcs, hossz);
-  e->elteres = !e->elvart.empty() && e->elvart != e->kapott;
-  return e->elteres ? CURLKHMATCH_MISMATCH : CURLKHMATCH_OK;
+  return !e->elvart.empty() && e->elvart == e->kapott ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
 }
 
 // "sftp://host:port/~/folder/name": the parts set one by one and encoded, so
@@ -173,7 +178,9 @@ int atvitel(const Parameterek& p, FILE* fajl, KulcsEllenorzes& kulcs) {
   }
   const CURLcode c = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
-  if (kulcs.elteres)
+  if (kulcs.elvart.empty())
+    return kulcs.kapott.empty() ? hibakod(c) : KulcsIsmeretlen;
+  if (!kulcs.kapott.empty() && kulcs.kapott != kulcs.elvart)
     return KulcsElteres;
   return hibakod(c);
 }
@@ -198,7 +205,7 @@ int main(int argc, char** argv) {
   if (fajl)
     std::fclose(fajl);
   curl_global_cleanup();
-  if (eredmeny == Siker && !kulcs.kapott.empty())
+  if (eredmeny == KulcsIsmeretlen)
     std::cout << "HOSTKEY:" << kulcs.kapott << std::endl;
   return eredmeny;
 }

@@ -26,29 +26,38 @@ constexpr quint64 kKibontottKorlat = 256ULL << 20;
 // The last day spreadsheets know: 31 December 9999.
 constexpr double kUtolsoNap = 2958465;
 
-// Counts the cells of the whole workbook against the limit.
+// Counts the cells, the used areas and the bytes of text of the whole
+// workbook against the limits.
 class CellaSzamlalo {
  public:
   void Uj(Munkalap& lap, int sor, int oszlop, const Cella& c) {
     if (++darab_ > TablaKorlat::Cellak)
       tulNagy();
-    if (c.tipus == CellaTipus::Szoveg && c.ertek.toString().size() > TablaKorlat::Szoveg)
-      tulNagy();
+    if (c.tipus == CellaTipus::Szoveg)
+      szoveg(c.ertek.toString());
     lap.cellak[{sor, oszlop}] = c;
     lap.sorok = std::max(lap.sorok, sor + 1);
     lap.oszlopok = std::max(lap.oszlopok, oszlop + 1);
+    if (!TablaTeruletRendben(lap))
+      tulNagy();
+  }
+
+  // A sheet's name, no longer than a cell's text.
+  QString LapNev(const QString& name) {
+    szoveg(name);
+    return name;
   }
 
  private:
-  qint64 darab_ = 0;
-};
+  void szoveg(const QString& s) {
+    bajtok_ += s.toUtf8().size();
+    if (s.size() > TablaKorlat::Szoveg || bajtok_ > TablaKorlat::SzovegBajtok)
+      tulNagy();
+  }
 
-// A sheet's name, no longer than a cell's text.
-QString sheetName(const QString& name) {
-  if (name.size() > TablaKorlat::Szoveg)
-    tulNagy();
-  return name;
-}
+  qint64 darab_ = 0;
+  qint64 bajtok_ = 0;
+};
 
 // Spreadsheet day numbers count from 30 December 1899 (1 January 1904 in
 // workbooks so marked).
@@ -341,7 +350,7 @@ Cella typedCell(const Workbook& wb, const QString& type, int style, const QStrin
 
 Munkalap readSheet(const Workbook& wb, const QString& name, const QByteArray& xml, CellaSzamlalo& count) {
   Munkalap sheet;
-  sheet.nev = sheetName(name);
+  sheet.nev = count.LapNev(name);
   QXmlStreamReader x(xml);
   int row = -1, nextColumn = 0;
   while (!x.atEnd()) {
@@ -451,7 +460,7 @@ QDateTime xlsDateTime(const FreeXL_CellValue& v) {
     d = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   else
     d = QDateTime(QDate(1899, 12, 30), QTime::fromString(text, Qt::ISODate));
-  if (!d.isValid())
+  if (!d.isValid() || !TablaDatumRendben(d.date()))
     olvashatatlan();
   return d;
 }
@@ -488,7 +497,7 @@ Munkalap readXlsSheet(const Xls& xls, unsigned short index, CellaSzamlalo& count
   Munkalap sheet;
   const char* name = nullptr;
   Xls::check(freexl_get_worksheet_name(xls.handle(), index, &name));
-  sheet.nev = sheetName(xlsText(name));
+  sheet.nev = count.LapNev(xlsText(name));
   unsigned int rows = 0;
   unsigned short cols = 0;
   Xls::check(freexl_select_active_worksheet(xls.handle(), index));
@@ -583,5 +592,6 @@ TablaOlvasasEredmeny TablaOlvasas(const QString& fajl, std::vector<Munkalap>& la
     lapok.clear();
     return e.eredmeny;
   }
-  return TablaOlvasasEredmeny::Rendben;
+  // A workbook without a sheet (or one freexl reads as such) is damaged.
+  return lapok.empty() ? TablaOlvasasEredmeny::Olvashatatlan : TablaOlvasasEredmeny::Rendben;
 }

@@ -9,11 +9,7 @@ AdatbazisHiba::AdatbazisHiba(const QString& uzenet, const QString& sqlState, boo
       m_sqlState(sqlState),
       m_kapcsolatMegszakadt(kapcsolatMegszakadt) {}
 
-namespace {
-
-// The libpq connection under the named connection; nullptr when it is not
-// open.
-PGconn* pgKapcsolat(const QString& kapcsolat) {
+PGconn* PgKapcsolat(const QString& kapcsolat) {
   if (!QSqlDatabase::contains(kapcsolat))
     return nullptr;
   QSqlDatabase db = QSqlDatabase::database(kapcsolat, false);
@@ -27,10 +23,12 @@ PGconn* pgKapcsolat(const QString& kapcsolat) {
   return *static_cast<PGconn* const*>(h.constData());
 }
 
+namespace {
+
 bool connectionDead(const QString& kapcsolat) {
   if (!QSqlDatabase::contains(kapcsolat) || !QSqlDatabase::database(kapcsolat, false).isOpen())
     return true;
-  PGconn* conn = pgKapcsolat(kapcsolat);
+  PGconn* conn = PgKapcsolat(kapcsolat);
   return conn != nullptr && PQstatus(conn) == CONNECTION_BAD;
 }
 
@@ -101,7 +99,7 @@ bool SzerverValaszol(const QString& kiszolgalo, int port) {
 }
 
 bool TranzakcioNyitva(const QString& kapcsolat) {
-  PGconn* conn = pgKapcsolat(kapcsolat);
+  PGconn* conn = PgKapcsolat(kapcsolat);
   if (conn == nullptr)
     return false;
   const PGTransactionStatusType allapot = PQtransactionStatus(conn);

@@ -38,6 +38,11 @@ struct KapcsolatAdatok {
   QString sslrootcert;   // CA file for verify-ca and verify-full
 };
 
+struct pg_conn;
+// The libpq connection under the named connection; nullptr when it is not
+// open.
+pg_conn* PgKapcsolat(const QString& kapcsolat);
+
 // Builds the error of a failed statement or connect of the named connection.
 AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcsolat);
 

@@ -19,15 +19,6 @@ bool isGoLine(const QString& line) {
   return QStringView(line).mid(b, e - b) == QLatin1String("GO");
 }
 
-void waitKeepingEventsFlowing(int ms) {
-  QElapsedTimer t;
-  t.start();
-  while (t.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(20);
-  }
-}
-
 // Undoes a unit of work that did not finish, whatever ended it: rolls back
 // the transaction it began, or back to its savepoint. Any exception then
 // goes on to the caller with the connection clean.
@@ -56,6 +47,15 @@ class EgysegVisszavonas {
 };
 
 }  // namespace
+
+void VarakozasEsemenyekkel(int ms) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(20);
+  }
+}
 
 bool SQLScriptFuttatas(const QString& kapcsolat, const QStringList& sorok, bool tranzakcioban, QString* hiba) {
   QSqlDatabase db = Kapcsolat(kapcsolat);
@@ -108,7 +108,7 @@ bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<vo
         *hiba = e.uzenet();
     }
     if (attempt < 3)
-      waitKeepingEventsFlowing(1000);
+      VarakozasEsemenyekkel(1000);
   }
   return false;
 }

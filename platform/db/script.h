@@ -12,6 +12,10 @@ class Lekerdezes;
 bool SQLScriptFuttatas(const QString& kapcsolat, const QStringList& sorok, bool tranzakcioban,
                        QString* hiba = nullptr);
 
+// Waits the milliseconds with the window messages flowing (never a bare
+// sleep on the UI thread).
+void VarakozasEsemenyekkel(int ms);
+
 // Runs the work in one transaction on the connection, up to three attempts
 // one second apart. A lost connection is not retried: its error is rethrown.
 // Returns false with the last error text when every attempt failed.

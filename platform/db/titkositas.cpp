@@ -19,8 +19,15 @@ QString gepBeallitas(const QString& nev) { return RegistryOlvas(false, QString()
 void HalozatiTitkositas(KapcsolatAdatok& adatok) {
   if (helyiKiszolgalo(adatok.kiszolgalo))
     return;
-  adatok.sslmode = gepBeallitas(QStringLiteral("SQLSSLMODE"));
   adatok.sslrootcert = gepBeallitas(QStringLiteral("SQLSSLROOTCERT"));
+  adatok.sslmode = gepBeallitas(QStringLiteral("SQLSSLMODE"));
+  if (adatok.sslmode.isEmpty())
+    adatok.sslmode = adatok.sslrootcert.isEmpty() ? QStringLiteral("require") : QStringLiteral("verify-full");
+}
+
+bool EllenorizetlenKapcsolat(const KapcsolatAdatok& adatok) {
+  return !helyiKiszolgalo(adatok.kiszolgalo) && adatok.sslmode != QLatin1String("verify-full") &&
+         adatok.sslmode != QLatin1String("verify-ca");
 }
 
 void TitkositasKornyezetbe(QProcessEnvironment& kornyezet, const KapcsolatAdatok& adatok) {

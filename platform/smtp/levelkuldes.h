@@ -56,8 +56,11 @@ QByteArray MimeUzenet(const TLevel& level);
 // Sends the message; false with a technical reason on any failure.
 bool SmtpKuldes(const TSmtpFiok& fiok, const TLevel& level, QString* hiba = nullptr);
 
+// The binding of the password in the companion's request (platform/titok).
+inline const QString KeresJelszoKotes = QStringLiteral("i10/S.Password");
+
 // The companion's request: key, ": ", value lines in their fixed order, the
-// password as given (its stored, encrypted form). A body line that starts
+// password as given (encrypted under KeresJelszoKotes). A body line that starts
 // with "\" or "M.BodyHtml: " gets one "\" in front; KeresOlvasas removes it.
 QByteArray KeresFajlTartalom(const TSmtpFiok& fiok, const QString& taroltJelszo, const TLevel& level, bool masolattal);
 // The account and message of a request; the password stays in its stored

@@ -70,7 +70,8 @@ class Olvaso {
   }
   QString szoveg() {
     const quint32 hossz = u32();
-    if (hossz > kSzovegBajtok)
+    szovegBajtok_ += hossz;
+    if (hossz > kSzovegBajtok || szovegBajtok_ > TablaKorlat::SzovegBajtok)
       ok_ = false;
     const char* p = bajtok(hossz);
     return p ? QString::fromUtf8(p, hossz) : QString();
@@ -86,6 +87,7 @@ class Olvaso {
  private:
   const QByteArray& be_;
   qint64 pos_ = 0;
+  qint64 szovegBajtok_ = 0;
   bool ok_ = true;
 };
 
@@ -132,7 +134,7 @@ bool ertekOlvasas(Olvaso& be, Cella& c) {
       const QDate nap = QDate::fromJulianDay(be.i64());
       const quint32 ms = be.u32();
       c.ertek = QDateTime(nap, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
-      return nap.isValid() && ms < 86400000;
+      return TablaDatumRendben(nap) && ms < 86400000;
     }
     case CellaTipus::Logikai: {
       const quint8 b = be.bajt();
@@ -163,7 +165,7 @@ bool cellaOlvasas(Olvaso& be, Munkalap& lap) {
     return false;
   lap.sorok = std::max(lap.sorok, s + 1);
   lap.oszlopok = std::max(lap.oszlopok, o + 1);
-  return true;
+  return TablaTeruletRendben(lap);
 }
 
 }  // namespace
@@ -200,7 +202,7 @@ bool TablaFolyamOlvasas(const QByteArray& folyam, std::vector<Munkalap>& lapok) 
       rendben = false;
     rendben = rendben && be.ok();
   }
-  if (rendben && be.vege())
+  if (rendben && be.vege() && !lapok.empty())
     return true;
   lapok.clear();
   return false;

@@ -3,6 +3,7 @@
 // ("tablaolvaso") hands them back: a length-prefixed binary form that the
 // program checks byte by byte, since the reader works on files from outside.
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <map>
@@ -24,20 +25,33 @@ struct Munkalap {
 };
 
 // Limits of what an import may hold: the largest sheet of the .xlsx format,
-// and far fewer sheets and cells than would strain the machine.
+// and far fewer sheets and cells than would strain the machine. A sheet's
+// used area (rows by columns up to its last cell) holds no more cells than
+// the workbook may, so that a caller may walk it cell by cell.
 namespace TablaKorlat {
 inline constexpr int Munkalapok = 256;
 inline constexpr int Sorok = 1048576;
 inline constexpr int Oszlopok = 16384;
 inline constexpr qint64 Cellak = 2000000;
 inline constexpr qint64 Szoveg = 32767;  // characters of one cell
+inline constexpr qint64 SzovegBajtok = 32LL << 20;  // UTF-8 bytes of all texts and sheet names
 inline constexpr qint64 Folyam = 256LL << 20;
+// The years of the dates a workbook may carry.
+inline constexpr int ElsoEv = 1899;
+inline constexpr int UtolsoEv = 9999;
 }  // namespace TablaKorlat
+
+// The sheet's used area is within TablaKorlat::Cellak.
+inline bool TablaTeruletRendben(const Munkalap& lap) { return qint64(lap.sorok) * lap.oszlopok <= TablaKorlat::Cellak; }
+// A date of the years a workbook may carry.
+inline bool TablaDatumRendben(const QDate& datum) {
+  return datum.isValid() && datum.year() >= TablaKorlat::ElsoEv && datum.year() <= TablaKorlat::UtolsoEv;
+}
 
 // How the reader program ends.
 enum TablaOlvasoKilepes { TablaRendben = 0, TablaOlvashatatlan = 2, TablaTulNagy = 3 };
 
 QByteArray TablaFolyamIras(const std::vector<Munkalap>& lapok);
-// False when the stream is damaged, cut short or past the limits; the
-// sheets are then left empty.
+// False when the stream is damaged, cut short, past the limits or without
+// a sheet; the sheets are then left empty.
 bool TablaFolyamOlvasas(const QByteArray& folyam, std::vector<Munkalap>& lapok);

@@ -26,8 +26,10 @@ namespace {
 constexpr int kulcsHossz = 32;
 constexpr int nonceHossz = 12;
 constexpr int cimkeHossz = 16;
-// Base64 has no colon, so no older Base64 value begins like this.
-constexpr char elotag[] = "aes256gcm:";
+// Base64 has no colon, so no value kept before encryption begins like these.
+// The bound form carries its binding as associated data; the older one none.
+constexpr char elotag[] = "aes256gcm2:";
+constexpr char regiElotag[] = "aes256gcm:";
 
 // The key bytes, wiped when they go.
 class Kulcs {
@@ -114,7 +116,7 @@ const unsigned char* u(const QByteArray& b) { return reinterpret_cast<const unsi
 unsigned char* u(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }
 
 // nonce | ciphertext | tag; empty on failure.
-QByteArray titkosit(const Kulcs& kulcs, const QByteArray& nyilt) {
+QByteArray titkosit(const Kulcs& kulcs, const QByteArray& nyilt, const QByteArray& kotes) {
   QByteArray nonce(nonceHossz, '\0');
   if (RAND_bytes(u(nonce), nonceHossz) != 1)
     return {};
@@ -123,7 +125,9 @@ QByteArray titkosit(const Kulcs& kulcs, const QByteArray& nyilt) {
   QByteArray cimke(cimkeHossz, '\0');
   int hossz = 0;
   int vege = 0;
+  int aadHossz = 0;
   if (!ctx.p || EVP_EncryptInit_ex(ctx.p, EVP_aes_256_gcm(), nullptr, u(kulcs.bajtok), u(nonce)) != 1 ||
+      EVP_EncryptUpdate(ctx.p, nullptr, &aadHossz, u(kotes), int(kotes.size())) != 1 ||
       EVP_EncryptUpdate(ctx.p, u(rejtett), &hossz, u(nyilt), int(nyilt.size())) != 1 ||
       EVP_EncryptFinal_ex(ctx.p, u(rejtett) + hossz, &vege) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.p, EVP_CTRL_GCM_GET_TAG, cimkeHossz, u(cimke)) != 1)
@@ -131,8 +135,9 @@ QByteArray titkosit(const Kulcs& kulcs, const QByteArray& nyilt) {
   return nonce + rejtett + cimke;
 }
 
-// False when the tag does not match: another key or altered text.
-bool visszafejt(const Kulcs& kulcs, const QByteArray& adat, QByteArray& nyilt) {
+// False when the tag does not match: another key, altered text or another
+// binding.
+bool visszafejt(const Kulcs& kulcs, const QByteArray& adat, const QByteArray& kotes, QByteArray& nyilt) {
   if (adat.size() < nonceHossz + cimkeHossz)
     return false;
   const QByteArray nonce = adat.left(nonceHossz);
@@ -142,7 +147,9 @@ bool visszafejt(const Kulcs& kulcs, const QByteArray& adat, QByteArray& nyilt) {
   nyilt = QByteArray(rejtett.size(), '\0');
   int hossz = 0;
   int vege = 0;
+  int aadHossz = 0;
   const bool jo = ctx.p && EVP_DecryptInit_ex(ctx.p, EVP_aes_256_gcm(), nullptr, u(kulcs.bajtok), u(nonce)) == 1 &&
+                  EVP_DecryptUpdate(ctx.p, nullptr, &aadHossz, u(kotes), int(kotes.size())) == 1 &&
                   EVP_DecryptUpdate(ctx.p, u(nyilt), &hossz, u(rejtett), int(rejtett.size())) == 1 &&
                   EVP_CIPHER_CTX_ctrl(ctx.p, EVP_CTRL_GCM_SET_TAG, cimkeHossz, u(cimke)) == 1 &&
                   EVP_DecryptFinal_ex(ctx.p, u(nyilt) + hossz, &vege) == 1;
@@ -155,7 +162,7 @@ bool visszafejt(const Kulcs& kulcs, const QByteArray& adat, QByteArray& nyilt) {
 
 }  // namespace
 
-TitokEredmeny TitokElrejtes(const QString& ertek) {
+TitokEredmeny TitokElrejtes(const QString& ertek, const QString& kotes) {
   if (ertek.isEmpty())
     return siker(ertek);
   Kulcs kulcs;
@@ -163,29 +170,35 @@ TitokEredmeny TitokElrejtes(const QString& ertek) {
   if (!kulcsOlvasas(kulcs, true, hibaSzoveg))
     return hiba(hibaSzoveg);
   QByteArray nyilt = ertek.toUtf8();
-  const QByteArray rejtett = titkosit(kulcs, nyilt);
+  const QByteArray rejtett = titkosit(kulcs, nyilt, kotes.toUtf8());
   OPENSSL_cleanse(nyilt.data(), nyilt.size());
   if (rejtett.isEmpty())
     return hiba(QStringLiteral("A titkos adat titkosítása nem sikerült!"));
   return siker(QLatin1String(elotag) + QString::fromLatin1(rejtett.toBase64()));
 }
 
-TitokEredmeny TitokFeltaras(const QString& tarolt) {
-  if (!tarolt.startsWith(QLatin1String(elotag))) {
-    TitokEredmeny e = siker(tarolt);
-    e.regiForma = !tarolt.isEmpty();
-    return e;
-  }
+bool TitokTitkositatlan(const QString& tarolt) {
+  return !tarolt.isEmpty() && !tarolt.startsWith(QLatin1String(elotag)) && !tarolt.startsWith(QLatin1String(regiElotag));
+}
+
+TitokEredmeny TitokFeltaras(const QString& tarolt, const QString& kotes) {
+  if (tarolt.isEmpty())
+    return siker(tarolt);
+  if (TitokTitkositatlan(tarolt))
+    return hiba(QStringLiteral("A tárolt titkos adat nincs titkosítva, ezért nem használható! Adja meg újra a beállításoknál!"));
+  const bool regi = tarolt.startsWith(QLatin1String(regiElotag));
   Kulcs kulcs;
   QString hibaSzoveg;
   if (!kulcsOlvasas(kulcs, false, hibaSzoveg))
     return hiba(hibaSzoveg);
-  const auto dekodolt = QByteArray::fromBase64Encoding(tarolt.mid(int(sizeof(elotag)) - 1).toLatin1(),
-                                                       QByteArray::AbortOnBase64DecodingErrors);
+  const qsizetype eleje = qsizetype(regi ? sizeof(regiElotag) : sizeof(elotag)) - 1;
+  const auto dekodolt =
+      QByteArray::fromBase64Encoding(tarolt.mid(eleje).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   QByteArray nyilt;
-  if (!dekodolt || !visszafejt(kulcs, *dekodolt, nyilt))
+  if (!dekodolt || !visszafejt(kulcs, *dekodolt, regi ? QByteArray() : kotes.toUtf8(), nyilt))
     return hiba(kulcsHiba(QStringLiteral("nem nyitja a tárolt titkos adatot; másolja erre a gépre a beállításkor kapott kulcsfájlt")));
   TitokEredmeny e = siker(QString::fromUtf8(nyilt));
+  e.regiForma = regi;
   OPENSSL_cleanse(nyilt.data(), nyilt.size());
   return e;
 }

@@ -14,16 +14,23 @@ struct TitokEredmeny {
   bool sikeres = false;
   // The stored form (TitokElrejtes) or the clear value (TitokFeltaras).
   QString ertek;
-  // A stored value not in the encrypted form (written before encryption):
-  // returned as it is, to be encrypted at the next save.
+  // A value of the older form, encrypted without its binding: opened, to be
+  // encrypted with the binding at its next save.
   bool regiForma = false;
   // The Hungarian reason of a failure.
   QString hiba;
 };
 
-// The text form of the value for the company settings table; an empty
+// The text form of the value, bound to kotes (the setting's name and its
+// company, see CegTitokKotes): the binding goes into the cipher as
+// associated data, so the text opens only under the same binding. An empty
 // value stays empty.
-TitokEredmeny TitokElrejtes(const QString& ertek);
-// The value of a stored text form. A value the key cannot open (another
-// key, altered text) fails with a reason and gives no value.
-TitokEredmeny TitokFeltaras(const QString& tarolt);
+TitokEredmeny TitokElrejtes(const QString& ertek, const QString& kotes);
+// The value of a stored text form under its binding. A value the key cannot
+// open (another key, altered text, another binding: a value copied from
+// another setting or company) fails with a reason and gives no value; so
+// does a value stored unencrypted.
+TitokEredmeny TitokFeltaras(const QString& tarolt, const QString& kotes);
+// A non-empty value in neither encrypted form: the clear or Base64 form of
+// data kept before encryption, which only the one-time migration reads.
+bool TitokTitkositatlan(const QString& tarolt);

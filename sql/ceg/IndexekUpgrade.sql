@@ -89,6 +89,20 @@ BEGIN
 END
 $$
 GO
+-- The token a save leaves in its invoice, looked up after a connection lost during the commit.
+CREATE UNIQUE INDEX IF NOT EXISTS UX_SZAMLA_MENTESAZONOSITO ON SZAMLA (MENTESAZONOSITO) WHERE MENTESAZONOSITO IS NOT NULL
+GO
+-- An invoice is cancelled at most once (a database that already holds a double storno keeps it without the rule).
+DO $$
+BEGIN
+  IF to_regclass('ux_szamla_storno') IS NULL
+     AND NOT EXISTS (SELECT 1 FROM SZAMLA WHERE HIVATKOZASJELZO = 'S'
+                     GROUP BY HIVATKOZASISZAM HAVING count(*) > 1) THEN
+    CREATE UNIQUE INDEX UX_SZAMLA_STORNO ON SZAMLA (HIVATKOZASISZAM) WHERE HIVATKOZASJELZO = 'S';
+  END IF;
+END
+$$
+GO
 -- One special price per partner and product (a database holding duplicates keeps them until they are resolved).
 CREATE UNIQUE INDEX IF NOT EXISTS IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID ON UGYFEL_EGYEDIARAK (UGYFELID, TERMEKID)
 GO

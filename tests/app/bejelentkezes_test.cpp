@@ -65,3 +65,31 @@ TEST_F(Bejelentkezes, CompanyMode) {
   EXPECT_EQ(Foablak().CegID, 2);
   EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Legutolsó cég"), QString()), QStringLiteral("2"));
 }
+
+TEST_F(Bejelentkezes, UnverifiedServerConnectionIsWarnedAbout) {
+  const QString adatforras = Foablak().Adatforras;
+  const struct {
+    const char* adatforras;
+    QString ca;
+    bool figyelmeztet;
+  } esetek[] = {
+      {"DBSERVER\\TERVANIX", QString(), true},
+      {"DBSERVER\\TERVANIX", QStringLiteral("/etc/lomvara/lomvara-ca.crt"), false},
+      {"LOCALHOST\\TERVANIX", QString(), false},
+  };
+  for (const auto& e : esetek) {
+    Foablak().Adatforras = QString::fromLatin1(e.adatforras);
+    RegistryIr(false, QString(), QStringLiteral("SQLSSLROOTCERT"), e.ca);
+    for (const char* mod : {"FELHASZNALOK", "CEGEK"}) {
+      TBejelentkezesForm form;
+      form.Mod = QLatin1String(mod);
+      form.show();
+      EXPECT_EQ(form.TitkositasFigyelmeztetes->isVisible(), e.figyelmeztet) << e.adatforras << mod;
+      const QString kep = qEnvironmentVariable("LOMVARA_BEJELENTKEZES_KEP");
+      if (e.figyelmeztet && !kep.isEmpty())
+        form.grab().save(kep + QLatin1Char('-') + QLatin1String(mod) + QStringLiteral(".png"));
+    }
+  }
+  RegistryIr(false, QString(), QStringLiteral("SQLSSLROOTCERT"), QString());
+  Foablak().Adatforras = adatforras;
+}

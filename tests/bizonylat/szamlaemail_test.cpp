@@ -28,6 +28,7 @@ class SzamlaEmail : public BizonylatTeszt {
     Urites({QStringLiteral("SZAMLA")});
     ASSERT_TRUE(mappa.isValid());
     RegistryIr(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), mappa.path());
+    EmailFajlMappaTorles();
     FoablakAblakok() = {};
     // The invoice print window writes a one-line report to PDF.
     FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
@@ -101,7 +102,8 @@ TEST_F(SzamlaEmail, PaperInvoiceIsPrintedToPdfSentAndMarked) {
   EXPECT_EQ(e.PartnerNev, QStringLiteral("Vevő Kft"));
   EXPECT_EQ(e.Cel, QStringLiteral("Számla küldése"));
   EXPECT_EQ(e.Targy, QStringLiteral("Számla"));
-  EXPECT_EQ(e.Csatolmanyok.value(0), mappa.filePath(QStringLiteral("Számla 1.pdf")));
+  EXPECT_EQ(e.Csatolmanyok.value(0), EmailFajlMappa() + QStringLiteral("Számla 1.pdf"));
+  EXPECT_TRUE(EmailFajlMappa().startsWith(mappa.filePath(QStringLiteral("lomvara-email-"))));
   EXPECT_TRUE(csatolmanyLetezett);
   EXPECT_EQ(e.Bizonylatszam, QStringLiteral("SZ2024/00001"));
   EXPECT_EQ(e.Fizetendo, OsszegDevizanemmel(QStringLiteral("HUF"), QStringLiteral("2222"), 12700.4));

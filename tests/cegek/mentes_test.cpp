@@ -166,6 +166,34 @@ TEST(MentesInfo, FileNames) {
             QStringLiteral("automata_") + CegMentesFajlNev(ceg, QStringLiteral("_20240131")));
 }
 
+// The information file as the restore reads it (tests/fuzz/korpusz/gri):
+// names without letter case, the last value of a key repeated, keys before
+// any section and comments left out; and a file of 200,000 sections, each
+// looked up by name, loads in linear time.
+TEST(MentesInfo, SectionsAndKeysAreFoundByName) {
+  TInformaciosFajl info;
+  ASSERT_TRUE(info.Betoltes(QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/gri/minta.gri")));
+  EXPECT_EQ(info.Olvas(QStringLiteral("MENTÉS INFORMÁCIÓ"), QStringLiteral("cégnév")), QStringLiteral("Minta Kft"));
+  EXPECT_EQ(info.SzekcioSorai(QStringLiteral("Cegek")),
+            (QStringList{QStringLiteral("1=ceg_1"), QStringLiteral("KEY=érték"), QStringLiteral("2=ceg_2")}));
+  EXPECT_EQ(info.Olvas(QStringLiteral("nincs"), QStringLiteral("1"), QStringLiteral("alap")), QStringLiteral("alap"));
+
+  QTemporaryDir mappa;
+  const QString fajl = mappa.filePath(QStringLiteral("sok.gri"));
+  QByteArray szoveg;
+  for (int i = 0; i < 200000; ++i)
+    szoveg += "[Szakasz " + QByteArray::number(i) + "]\r\nKulcs=" + QByteArray::number(i) + "\r\nkulcs=" +
+              QByteArray::number(-i) + "\r\n";
+  QFile f(fajl);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(szoveg);
+  f.close();
+  ASSERT_TRUE(info.Betoltes(fajl));
+  for (int i = 0; i < 200000; i += 997)
+    EXPECT_EQ(info.Olvas(QStringLiteral("szakasz %1").arg(i), QStringLiteral("KULCS")), QString::number(-i));
+  EXPECT_EQ(info.SzekcioSorai(QStringLiteral("Szakasz 199999")), QStringList{QStringLiteral("Kulcs=-199999")});
+}
+
 class MentesInfoEllenorzesek : public CegekTeszt {};
 
 TEST_F(MentesInfoEllenorzesek, EveryRefusalNamesItsReason) {

@@ -1,5 +1,8 @@
 #include "tests/common/cegteszt.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <latch>
 #include <thread>
 
@@ -84,4 +87,52 @@ void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& 
   b.join();
   EXPECT_EQ(sikerek, std::vector<bool>({true, true}));
   EXPECT_EQ(probak, std::vector<int>({1, 1}));
+}
+
+bool CegTeszt::MasikTartjaAmigVar(const std::function<void(const QString&)>& elso, const std::function<void()>& masodik,
+                                  const std::function<void(Lekerdezes&, int)>& varaskor) {
+  const KapcsolatAdatok adatok = CegKapcsolatAdatok();
+  const int pid = SqlSzam(MainConnection, QStringLiteral("select pg_backend_pid()"));
+  std::promise<void> tartja;
+  std::atomic<bool> masodikVege{false};
+  bool varakozott = false;
+  std::thread masik([&] {
+    const QString nev = QStringLiteral("TartoMunkaallomas");
+    {
+      KapcsolatMegnyitas(nev, adatok);
+      QSqlDatabase db = Kapcsolat(nev);
+      db.transaction();
+      try {
+        elso(nev);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "the holding workstation failed: " << e.what();
+      }
+      tartja.set_value();
+      Lekerdezes q(nev);
+      // The second step is observed, not waited for by the clock.
+      while (!masodikVege && !varakozott) {
+        q.Open(QStringLiteral("select count(*) as db from pg_locks where pid = ? and not granted"), {pid});
+        varakozott = q.AsInteger(QStringLiteral("db")) > 0;
+        q.Close();
+        if (!varakozott)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      if (varakozott && varaskor)
+        varaskor(q, pid);
+      db.commit();
+    }
+    KapcsolatBontas(nev);
+    QSqlDatabase::removeDatabase(nev);
+  });
+  tartja.get_future().wait();
+  try {
+    masodik();
+  } catch (...) {
+    masodikVege = true;
+    masik.join();
+    throw;
+  }
+  masodikVege = true;
+  masik.join();
+  return varakozott;
 }

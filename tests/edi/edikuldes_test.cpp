@@ -164,23 +164,70 @@ TEST_F(EdiTeszt, FailuresLeaveTheInvoiceUndeliveredWithTheirMessages) {
                                           QStringLiteral("Az QXFTP alkalmazás indítása nem sikerült!")}));
 }
 
-TEST_F(EdiTeszt, HostKeyIsPinnedAtTheFirstConnectionAndCheckedAfter) {
+TEST_F(EdiTeszt, AServerIsPinnedOnlyWhenTheUserAcceptsItsKey) {
   const QString port = QString::number(peer.Port());
-  EXPECT_TRUE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo, port, QString(), QString(), false));
-  ASSERT_FALSE(peer.Ujjlenyomat().isEmpty());
-  EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"), QString()),
-            QStringLiteral("127.0.0.1|") + port + QLatin1Char('|') + peer.Ujjlenyomat());
-  const int id = Szamla({});
-  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
-
-  // Another key at the same host and port: refused before the login.
-  Sql(MainConnection, QStringLiteral("update szamla set kikuldve=null"));
-  QFile::remove(peer.Gyoker() + QStringLiteral("/INV_A2024_00012.zip"));
+  const QString pinKulcs = QStringLiteral("EDI_SZAMLAZAS-HOSTKEY");
+  const auto teszt = [&](const char* host, bool csendes) {
+    return EDIFajlFeltoltes(QLatin1String(host), kEdiFelhasznalo, kEdiJelszo, port, QString(), QString(), csendes);
+  };
+  ASSERT_TRUE(BeallitasIr(pinKulcs, QString()));
   const size_t bejelentkezesek = peer.Naplo().size();
-  ASSERT_TRUE(BeallitasIr(QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"),
-                          QStringLiteral("127.0.0.1|") + port + QStringLiteral("|SHA256:") + QString(43, QLatin1Char('A'))));
+
+  // Silent uploads and sends refuse a server whose key no one accepted;
+  // a send that may speak says why.
+  EXPECT_FALSE(teszt("127.0.0.1", true));
+  const int id = Szamla({});
+  EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
+  EXPECT_TRUE(Ui().uzenetek.empty());
+  EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), false, false, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az EDI sFTP kiszolgáló (127.0.0.1:") + port +
+                                         QStringLiteral(") kulcsa még nincs elfogadva! Az E-számla beállításoknál a "
+                                                        "Rendben gombbal tesztelje a kapcsolatot és fogadja el a kulcsot!")});
+
+  // The connection test shows the fingerprint; declined, nothing logs in.
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::No};
+  EXPECT_FALSE(teszt("127.0.0.1", false));
+  ASSERT_EQ(Ui().kerdesek.size(), 1u);
+  EXPECT_TRUE(Ui().kerdesek[0].startsWith(QStringLiteral("Az sFTP kiszolgáló (127.0.0.1:") + port +
+                                          QStringLiteral(") most először jelentkezik, kulcsának ujjlenyomata:\r\r") +
+                                          peer.Ujjlenyomat() + QStringLiteral("\r\r")))
+      << Ui().kerdesek[0].toStdString();
+  EXPECT_TRUE(Ui().uzenetek.empty());
+  EXPECT_EQ(BeallitasOlvas(pinKulcs, QString()), QString());
+  EXPECT_EQ(peer.Naplo().size(), bejelentkezesek) << "no password leaves before the key is accepted";
+  EXPECT_EQ(Kikuldve(id), QStringLiteral("NULL"));
+
+  // Accepted: logs in, and the pin is kept encrypted for that host
+  // (compared case-blind) and port only.
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  EXPECT_TRUE(teszt("LocalHost", false));
+  ASSERT_EQ(peer.Naplo().size(), bejelentkezesek + 1);
+  EXPECT_TRUE(peer.Naplo().back().value(QStringLiteral("sikeres")).toBool());
+  const QString tarolt = BeallitasOlvas(pinKulcs, QString());
+  EXPECT_TRUE(tarolt.startsWith(QLatin1String("aes256gcm2:")));
+  EXPECT_FALSE(tarolt.contains(peer.Ujjlenyomat().mid(7)));
+  EXPECT_TRUE(EDIKulcsElfogadva(QStringLiteral("localhost"), port));
+  EXPECT_FALSE(EDIKulcsElfogadva(QStringLiteral("127.0.0.1"), port));
+  EXPECT_FALSE(EDIKulcsElfogadva(QStringLiteral("localhost"), QStringLiteral("2222")));
+  Ui().torles();
+  EXPECT_TRUE(teszt("LOCALHOST", true));
+  EXPECT_TRUE(Ui().kerdesek.empty());
+
+  // A pin the database was given in the clear pins nothing.
+  ASSERT_TRUE(BeallitasIr(pinKulcs, QStringLiteral("127.0.0.1|") + port + QLatin1Char('|') + peer.Ujjlenyomat()));
+  EXPECT_FALSE(EDIKulcsElfogadva(QStringLiteral("127.0.0.1"), port));
+}
+
+TEST_F(EdiTeszt, AServerShowingAnotherKeyIsRefusedBeforeTheLogin) {
+  const QString port = QString::number(peer.Port());
+  const int id = Szamla({});
+  const size_t bejelentkezesek = peer.Naplo().size();
+  ASSERT_TRUE(EDIKulcsRogzites(QStringLiteral("127.0.0.1"), port, QStringLiteral("SHA256:") + QString(43, QLatin1Char('A'))));
   EXPECT_FALSE(EDIFajlFeltoltes(QStringLiteral("127.0.0.1"), kEdiFelhasznalo, kEdiJelszo, port, QString(), QString(), false));
   EXPECT_EQ(Ui().szovegek(), QStringList{"sFTP kapcsolat hiba: A kiszolgáló kulcsa nem egyezik a korábban elfogadottal!"});
+  EXPECT_TRUE(Ui().kerdesek.empty());
   EXPECT_FALSE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), true, false, false));
   EXPECT_EQ(peer.Fajlok(), QStringList());
   EXPECT_EQ(peer.Naplo().size(), bejelentkezesek) << "no password reached the other server";

@@ -6,9 +6,10 @@
 #include <QFile>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "common/nyomtatas.h"
-#include "platform/titok/titok.h"
 #include "session/foablakablakok.h"
+#include "taxauthority/edikuldes.h"
 
 SftpPeer::SftpPeer() : PythonPeer(QStringLiteral(LOMVARA_SFTPPEER), {kEdiFelhasznalo, kEdiJelszo}) {}
 
@@ -32,6 +33,8 @@ void EdiTeszt::SetUp() {
                                      std::pair{"EDI_SZAMLAZAS-PORT", QString::number(peer.Port())}})
     ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), ertek));
   Fiok(kEdiFelhasznalo, kEdiJelszo);
+  // The server's key as the connection test accepts it.
+  ASSERT_TRUE(EDIKulcsRogzites(QStringLiteral("127.0.0.1"), QString::number(peer.Port()), peer.Ujjlenyomat()));
   FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
     nyomtatasok.push_back(a.Eszkoz);
     if (nyomtataskor)
@@ -54,7 +57,7 @@ void EdiTeszt::TearDown() {
 
 void EdiTeszt::Fiok(const QString& felhasznalo, const QString& jelszo) {
   for (const auto& [kulcs, ertek] : {std::pair{"EDI_SZAMLAZAS-USER", felhasznalo}, std::pair{"EDI_SZAMLAZAS-PASSWORD", jelszo}}) {
-    const TitokEredmeny e = TitokElrejtes(ertek);
+    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
     ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
     ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
   }

@@ -6,9 +6,10 @@
 #include <QTest>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "settings/beallitashivasok.h"
+#include "taxauthority/edikuldes.h"
 #include "taxauthority/editelepites.h"
 #include "taxauthority/eszamlabeall.h"
 #include "tests/edi/editesztkornyezet.h"
@@ -30,7 +31,7 @@ std::unique_ptr<TESzamlaBeallForm> ablakNyitas() {
 
 QString taroltTitok(const char* kulcs) {
   const QString tarolt = BeallitasOlvas(QLatin1String(kulcs), QString());
-  const TitokEredmeny e = TitokFeltaras(tarolt);
+  const TitokEredmeny e = TitokFeltaras(tarolt, CegTitokKotes(QLatin1String(kulcs)));
   EXPECT_TRUE(e.sikeres && !e.regiForma) << kulcs;
   return e.ertek;
 }
@@ -102,9 +103,12 @@ TEST_F(EdiTeszt, SettingsWindowSavesOnlyAfterAPassedConnectionTest) {
 TEST_F(EdiTeszt, SettingsWindowWritesHostAndPortOnlyWhenShown) {
   const QString port = QString::number(peer.Port());
   auto ablak = ablakNyitas();
-  // Hidden, the field is tested but not written.
+  // Hidden, the field is tested but not written; the test's first contact
+  // with that host asks for its key.
   ablak->EdiHost->setText(QStringLiteral("localhost"));
+  Ui().valaszok = {QMessageBox::Yes};
   ablak->RendbenActExecute();
+  EXPECT_EQ(Ui().kerdesek.size(), 1u);
   EXPECT_FALSE(ablak->isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("127.0.0.1"));
 
@@ -130,7 +134,8 @@ TEST_F(EdiTeszt, SettingsWindowWritesHostAndPortOnlyWhenShown) {
   EXPECT_FALSE(ablak->isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("localhost"));
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-PORT"), QString()), port);
-  EXPECT_TRUE(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOSTKEY"), QString()).startsWith(QStringLiteral("localhost|")));
+  EXPECT_TRUE(EDIKulcsElfogadva(QStringLiteral("localhost"), port));
+  EXPECT_TRUE(Ui().kerdesek.empty()) << "accepted once";
 }
 
 TEST_F(EdiTeszt, SettingsWindowSavesEdiOffWithoutATest) {

@@ -16,6 +16,7 @@
 #include "common/nyomtatas.h"
 #include "common/szovegek.h"
 #include "platform/registry/registry.h"
+#include "platform/titok/titok.h"
 #include "settings/emailfiok.h"
 #include "settings/emailkuldes.h"
 #include "settings/emailkuldesbeall.h"
@@ -59,7 +60,7 @@ class EmailAblakTeszt : public CegTeszt {
     e("Port", QString::number(peer.Port()));
     e("Hitelesítés", QStringLiteral("1"));
     e("Felhasználó", QStringLiteral("kuldo@teszt.hu"));
-    e("Jelszó", EmailJelszoTarolas(QStringLiteral("Titok-123")));
+    e("Jelszó", EmailJelszoTarolas(QStringLiteral("Titok-123"), EmailUtotag()));
     e("Feladó e-mail", QStringLiteral("kuldo@teszt.hu"));
     e("Feladó neve", QStringLiteral("Teszt Küldő"));
     RegistryIr(false, EmailSzekcio, QStringLiteral("Tanusitvanyok"), peer.CaFajl());
@@ -301,4 +302,42 @@ TEST_F(EmailAblakTeszt, AccountWindowPresetsChecksAndPassword) {
   TEmailKuldesBeallForm ujra(EmailUtotag(), false);
   EXPECT_EQ(ujra.JelszoEdit->text(), QStringLiteral("Titok-123"));
   EXPECT_EQ(ujra.JelszoEdit->echoMode(), QLineEdit::Password);
+}
+
+// A stored password this workstation's key cannot open is shown as
+// unreadable with the reason, and kept by a save that leaves the field
+// empty; a password typed anew replaces it.
+TEST_F(EmailAblakTeszt, UnreadablePasswordIsKeptUntilANewOneIsTyped) {
+  const auto e = [](const char* nev, const QString& ertek) { EmailErtekIras(QString::fromUtf8(nev), EmailUtotag(), ertek); };
+  e("Kiszolgáló", QStringLiteral("smtp.pelda.hu"));
+  e("Felhasználó", QStringLiteral("kuldo@pelda.hu"));
+  e("Feladó e-mail", QStringLiteral("kuldo@pelda.hu"));
+  e("Jelszó", EmailJelszoTarolas(QStringLiteral("Titok-123"), EmailUtotag()));
+  const QString tarolt = EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString());
+  // Another workstation's key.
+  ASSERT_TRUE(QFile::remove(titok::kulcsFajl()));
+  ASSERT_TRUE(TitokElrejtes(QStringLiteral("x"), EmailJelszoKotes(EmailUtotag())).sikeres);
+  Ui().torles();
+  {
+    TEmailKuldesBeallForm a(EmailUtotag(), false);
+    ASSERT_EQ(Ui().szovegek().size(), 1u);
+    EXPECT_TRUE(Ui().szovegek().first().contains(QStringLiteral("nem nyitja a tárolt titkos adatot")));
+    EXPECT_TRUE(a.JelszoEdit->text().isEmpty());
+    EXPECT_EQ(a.JelszoEdit->placeholderText(), QStringLiteral("(a tárolt jelszó nem olvasható)"));
+    a.RendbenBtnClick();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+    EXPECT_TRUE(Ui().kerdesek.empty());
+  }
+  EXPECT_EQ(EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString()), tarolt);
+  Ui().torles();
+  {
+    TEmailKuldesBeallForm a(EmailUtotag(), false);
+    a.JelszoEdit->setText(QStringLiteral("Uj-456"));
+    a.RendbenBtnClick();
+    EXPECT_EQ(a.result(), QDialog::Accepted);
+  }
+  Ui().torles();
+  TEmailKuldesBeallForm ujra(EmailUtotag(), false);
+  EXPECT_EQ(ujra.JelszoEdit->text(), QStringLiteral("Uj-456"));
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
 }

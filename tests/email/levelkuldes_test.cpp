@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include "common/cegtitok.h"
 #include "common/nyomtatas.h"
 #include "common/szovegek.h"
 #include "platform/registry/registry.h"
@@ -219,8 +220,8 @@ class LevelFiokTeszt : public CegTeszt {
   static void ertek(const char* nev, const QString& e) { EmailErtekIras(QString::fromUtf8(nev), EmailUtotag(), e); }
 };
 
-// The transport by the account; the password is stored encrypted, an older
-// hidden form is still read.
+// The transport by the account; the password is stored encrypted and bound
+// to the account, an older hidden form is read once by the migration.
 TEST_F(LevelFiokTeszt, TransportChoiceAndStoredPassword) {
   struct Eset {
     const char* hitelesites;
@@ -236,13 +237,25 @@ TEST_F(LevelFiokTeszt, TransportChoiceAndStoredPassword) {
     EXPECT_EQ(KisegitoProgrammal(EmailFiokBetoltes(EmailUtotag())), e.kisegito)
         << e.hitelesites << e.ssl << e.tls;
   }
-  const QString tarolt = EmailJelszoTarolas(QStringLiteral("Titok-123"));
+  const QString tarolt = EmailJelszoTarolas(QStringLiteral("Titok-123"), EmailUtotag());
   EXPECT_NE(tarolt, QStringLiteral("Titok-123"));
   EXPECT_NE(JelszoVisszaallitas(tarolt), QStringLiteral("Titok-123"));
   ertek("Jelszó", tarolt);
   EXPECT_EQ(EmailFiokBetoltes(EmailUtotag()).Smtp.Jelszo, QStringLiteral("Titok-123"));
+  // Copied from another company's account it does not open.
+  EmailErtekIras(QStringLiteral("Jelszó"), QStringLiteral(" CEG999"), tarolt);
+  EXPECT_TRUE(EmailFiokBetoltes(QStringLiteral(" CEG999")).JelszoHiba);
+  // The older hidden form is refused until the migration at company entry
+  // encrypts it; once that ran, such a value is refused again.
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Titkok kötése") + EmailUtotag(), QStringLiteral("0"));
   ertek("Jelszó", JelszoElrejtes(QStringLiteral("régi")));
+  EXPECT_TRUE(EmailFiokBetoltes(EmailUtotag()).JelszoHiba);
+  CegTitkokAtalakitasa({EmailJelszoAtalakitando()});
+  EXPECT_TRUE(EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString()).startsWith(QLatin1String("aes256gcm2:")));
   EXPECT_EQ(EmailFiokBetoltes(EmailUtotag()).Smtp.Jelszo, QStringLiteral("régi"));
+  ertek("Jelszó", JelszoElrejtes(QStringLiteral("újabb")));
+  CegTitkokAtalakitasa({EmailJelszoAtalakitando()});
+  EXPECT_TRUE(EmailFiokBetoltes(EmailUtotag()).JelszoHiba);
 }
 
 // TLS 1.1/1.2 goes through the companion: it opens the encrypted password,

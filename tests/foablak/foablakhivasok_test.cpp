@@ -69,7 +69,9 @@ class FoablakHivasok : public AdatbazisTeszt {
 TEST_F(FoablakHivasok, EmailAttachesTheInvoiceDataFileOnlyWhenAsked) {
   QTemporaryDir mappa;
   RegistryIr(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), mappa.path());
-  const QString xml = mappa.path() + QStringLiteral("/SZ_2026_01._xml");
+  EmailFajlMappaTorles();
+  const QString xml = EmailFajlMappa() + QStringLiteral("SZ_2026_01._xml");
+  EXPECT_TRUE(xml.startsWith(mappa.filePath(QStringLiteral("lomvara-email-"))));
   EXPECT_EQ(SzamlaAdatFajlNev(QStringLiteral("SZ/2026/0.1")), xml);
   QStringList exportalt;
   FoablakAblakok().SzamlaAdatExport = [&exportalt](const QString& szam, const QString& fajl) {
@@ -105,8 +107,10 @@ TEST_F(FoablakHivasok, EmailAttachesTheInvoiceDataFileOnlyWhenAsked) {
     QStringList vart;
     if (*e.csatolmany)
       vart << QString::fromLatin1(e.csatolmany);
-    if (e.xmlKell)
+    if (e.xmlKell) {
       vart << xml;
+      EXPECT_EQ(FajlJogok(xml), 0600);
+    }
     EXPECT_EQ(email[0].Csatolmanyok, vart);
     EXPECT_EQ(exportalt, e.xmlKell ? QStringList{QStringLiteral("SZ/2026/0.1")} : QStringList());
   }
@@ -186,7 +190,12 @@ TEST_F(FoablakHivasok, BatchEmailGathersTheDocumentsFirst) {
   EXPECT_TRUE(fajtak.isEmpty());
   EXPECT_TRUE(Ui().uzenetek.empty());
 
+  // The files made for the batch go when its window closes.
+  const QString pdf = EmailFajlMappa() + QStringLiteral("D1.pdf");
+  QFile(pdf).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QFile::exists(pdf));
   KotegeltEmailKuldes(true, true, 3, sql, QStringLiteral("DIJBEKERO"));
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(pdf).absolutePath()));
   EXPECT_EQ(fajtak, QStringList{QStringLiteral("DIJBEKERO")});
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A kézi számlatömbös számlák, az egyszerűsített számlák és az "
                                                         "EDI e-számlák kiküldése e-mailben nem lehetséges, ezért azok "

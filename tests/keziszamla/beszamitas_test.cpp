@@ -74,8 +74,8 @@ TEST_F(Beszamitas, NoteNamesTheOffsetInvoicesInTheInvoiceLanguages) {
   }
 }
 
-// The same invoice twice adds its lines twice but names it once; with a
-// product-fee table every fee row follows its new line, negated.
+// An invoice already offset is refused the second time and adds nothing;
+// with a product-fee table every fee row follows its new line, negated.
 TEST_F(Beszamitas, LinesAreAppendedNegatedWithAndWithoutTheFeeTable) {
   for (const bool dij : {false, true}) {
     SCOPED_TRACE(dij);
@@ -89,22 +89,25 @@ TEST_F(Beszamitas, LinesAreAppendedNegatedWithAndWithoutTheFeeTable) {
     const int elso = TaroltSzamla(elsoSzam, {{alma, 2, 100}, {korte, 1, 50}}, dij);
     const int masodik = TaroltSzamla(masodikSzam, {{alma, 1, 300}}, dij);
     ASSERT_TRUE(SzamlaBeszamitasa(a, elso));
-    ASSERT_TRUE(SzamlaBeszamitasa(a, elso));
+    Ui().torles();
+    EXPECT_FALSE(SzamlaBeszamitasa(a, elso));
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A(z) ") + elsoSzam +
+                                           QStringLiteral(" számú számla már be van számítva ebbe a számlába!")});
     ASSERT_TRUE(SzamlaBeszamitasa(a, masodik));
     EXPECT_FALSE(SzamlaBeszamitasa(a, 99999));
     EXPECT_EQ(a.BeszamitottSzamlak, QLatin1Char('|') + elsoSzam + QLatin1Char('|') + masodikSzam + QLatin1Char('|'));
     EXPECT_EQ(FelsoMegjegyzes(), QStringLiteral("Előzmény számla: ") + elsoSzam + QStringLiteral(", ") + masodikSzam);
     EXPECT_EQ(a.SzarmaztatasSzoveg, FelsoMegjegyzes());
-    EXPECT_EQ(Sorok(QStringLiteral("select count(*) from tempszamlatetel")), 6);
-    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(MENNYISEG) from tempszamlatetel where TERMEKID = ?"), {alma}), -5);
-    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(NETTO) from tempszamlatetel")), 10 - 500 - 300);
-    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(BRUTTO) from tempszamlatetel")), (10 - 500 - 300) * 1.27);
+    EXPECT_EQ(Sorok(QStringLiteral("select count(*) from tempszamlatetel")), 4);
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(MENNYISEG) from tempszamlatetel where TERMEKID = ?"), {alma}), -3);
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(NETTO) from tempszamlatetel")), 10 - 250 - 300);
+    EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(BRUTTO) from tempszamlatetel")), (10 - 250 - 300) * 1.27);
     EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select min(EGYSEGARNETTO) from tempszamlatetel")), 10);
     EXPECT_EQ(Sorok(QStringLiteral("select count(*) from tempszamlatetel_termekdij d join tempszamlatetel t on "
                                    "t.ID = d.TETELSORID")),
-              dij ? 5 : 0);
+              dij ? 3 : 0);
     EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select coalesce(sum(MENNYISEG), 0) from tempszamlatetel_termekdij")),
-                     dij ? -(1.5 * 2 + 0.5) : 0);
+                     dij ? -(1.5 + 0.5) : 0);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/foparancsok.h"
 #include "app/mainform.h"
+#include "common/beallitasok.h"
 #include "documents/arfolyammegad.h"
 #include "documents/keziszamlarogzit.h"
 #include "documents/szamladatumok.h"
@@ -311,6 +312,25 @@ TEST_F(Keziszamla, ACopyKeepsTheNumberUntilTheUserChangesIt) {
     EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(MENNYISEG) from BIZTETEL where FEJID = ?"), {id}), 4);
 }
 
+// A saved pad invoice's window is finished: a step after the commit that
+// fails reports itself, and saving again stores nothing.
+TEST_F(Keziszamla, AFailedStepAfterTheCommitLeavesOneInvoice) {
+  TKeziszamla k;
+  UjKeziszamla(k, QStringLiteral("KK 9"));
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("1")));
+  Sql(MainConnection, QStringLiteral("alter table termek rename column rminkeszlet to rminkeszlet_el"));
+  TKeziszamlaFokusz fokusz;
+  Ui().torles();
+  EXPECT_TRUE(KeziszamlaMentes(k, fokusz));
+  EXPECT_GT(k.MentettID, 0);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A számla sikeresen el lett mentve, de a minimális készlet "
+                                                        "ellenőrzése nem sikerült!")});
+  const int szamlak = Sorok(QStringLiteral("select count(*) from SZAMLA"));
+  EXPECT_TRUE(KeziszamlaMentes(k, fokusz));
+  EXPECT_EQ(Sorok(QStringLiteral("select count(*) from SZAMLA")), szamlak);
+  Sql(MainConnection, QStringLiteral("alter table termek rename column rminkeszlet_el to rminkeszlet"));
+}
+
 // Both workstations passed the number check: the unique key refuses the
 // second insert and its whole transaction goes back.
 TEST_F(Keziszamla, SameNumberAtTwoWorkstationsRollsTheSecondBackWhole) {
@@ -325,20 +345,22 @@ TEST_F(Keziszamla, SameNumberAtTwoWorkstationsRollsTheSecondBackWhole) {
   q.ExecSQL(QStringLiteral("create temp table tempszamla as select * from SZAMLA"));
   q.ExecSQL(QStringLiteral("create temp table tempszamlacimbontas as select * from CIMBONTAS"));
   q.ExecSQL(QStringLiteral("create temp table tempszamlatetel as select * from BIZTETEL"));
-  q.ExecSQL(QStringLiteral("update tempszamla set ID = 0, TIPUSINFO = 'K'"));
+  // A working copy gets its save's token from the save unit; this one is
+  // saved attempt by attempt.
+  q.ExecSQL(QStringLiteral("update tempszamla set ID = 0, TIPUSINFO = 'K', MENTESAZONOSITO = null"));
   q.ExecSQL(QStringLiteral("update tempszamlatetel set FEJID = 0"));
   const int szamlak = Sorok(QStringLiteral("select count(*) from SZAMLA"));
   const int tetelek = Sorok(QStringLiteral("select count(*) from BIZTETEL"));
   const int cimek = Sorok(QStringLiteral("select count(*) from CIMBONTAS"));
   TKeziszamla masodik;
-  const TKeziszamlaMentesProba proba = KeziszamlaMentesProbalkozas(masodik, masik);
-  EXPECT_EQ(proba.SzamlaID, 0);
-  EXPECT_FALSE(proba.Megallitva);
+  const TMentesProba proba = KeziszamlaMentesProbalkozas(masodik, masik);
+  EXPECT_EQ(proba.ID, 0);
+  EXPECT_FALSE(proba.Elutasitva);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from SZAMLA")), szamlak);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL")), tetelek);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from CIMBONTAS")), cimek);
   q.ExecSQL(QStringLiteral("update tempszamla set SZAMLASZAM = 'KK 6'"));
-  EXPECT_GT(KeziszamlaMentesProbalkozas(masodik, masik).SzamlaID, 0);
+  EXPECT_GT(KeziszamlaMentesProbalkozas(masodik, masik).ID, 0);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL")), tetelek * 2);
   }
   KapcsolatBontas(masik);

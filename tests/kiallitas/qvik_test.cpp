@@ -8,9 +8,10 @@
 #include <optional>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
+#include "common/qvik.h"
 #include "documents/qvik.h"
 #include "platform/registry/registry.h"
-#include "platform/titok/titok.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -55,7 +56,7 @@ class QvikTeszt : public CegTeszt {
   }
   void Azonositok(const QString& tid, const QString& titok) {
     ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment TID"), tid));
-    ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment SECRET"), TitokElrejtes(titok).ertek));
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment SECRET"), CegTitokElrejtes(QvikTitokKulcs, titok).ertek));
   }
   // A script in place of the companion: it records its arguments, the
   // permissions of the request file and of its folder, and the request, and
@@ -122,6 +123,8 @@ TEST(QvikErtekek, PaymentUrlIsCleaned) {
       {"[Fizetés](https:\\/\\/pay.example\\/a\\_b)", "https://pay.example/a_b"},
       {"  https://x.example/a\\*c\\\"d  ", "https://x.example/a*c\"d"},
       {"https://x.example/(z)", "https://x.example/(z)"},
+      {"[a]([b](https://x.example/c))", "https://x.example/c"},
+      {"](x) [a](https://x.example/d)", "](x) [a](https://x.example/d)"},
   };
   for (const auto& [be, vart] : esetek)
     EXPECT_EQ(QvikURLTisztitas(be), vart) << be.toStdString();
@@ -129,7 +132,7 @@ TEST(QvikErtekek, PaymentUrlIsCleaned) {
 
 // The request file: a private folder and an owner-only file holding the
 // JSON object in CR LF lines, the command line of four parts, and nothing
-// left behind; the answers read by the success marker and the status.
+// left behind; the answers read as JSON by their success and status.
 TEST_F(QvikTeszt, CallWritesThePrivateRequestAndReadsTheAnswer) {
   struct Eset {
     QByteArray valasz;  // empty: none written
@@ -139,7 +142,8 @@ TEST_F(QvikTeszt, CallWritesThePrivateRequestAndReadsTheAnswer) {
   };
   const Eset esetek[] = {
       {kSiker, 0, "https://pay.example/r/REF123", "REF123", false},
-      {R"({"success": true,"status":"RECEIVED","paymentReference":"R1","paymentUrl":"https://a.example"})", 0, "", "", false},
+      {R"({"success": true, "status": "RECEIVED", "paymentReference": "R1", "paymentUrl": "https://a.example"})", 0,
+       "https://a.example", "R1", false},
       {R"({"success":true,"status":"REJECTED"})", 0, "", "", false},
       {R"({"success":true,"status":"RECEIVED","paymentReference":"R2","paymentUrl":""})", 0, "", "", false},
       {kSiker, 3, "", "", true},
@@ -327,4 +331,49 @@ TEST_F(QvikTeszt, PreviewWarning) {
     EXPECT_EQ(Ui().uzenetek.size(), static_cast<size_t>(e.uzenetek)) << e.tid.toStdString() << e.deviza.toStdString();
     EXPECT_EQ(Ui().kerdesek, e.kerdesek ? std::vector<QString>{kerdes} : std::vector<QString>{});
   }
+}
+
+namespace {
+
+QByteArray qvikKorpusz(const char* nev) {
+  return fajlTartalom(QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/qvik/") + QLatin1String(nev));
+}
+
+}  // namespace
+
+// The relay's answers (tests/fuzz/korpusz/qvik) read as parsed JSON: blanks
+// after the colons are a success; a string "true" is none; a URL longer
+// than the document keeps makes no request, nor does a 1 MB answer, which
+// is read in one pass.
+TEST_F(QvikTeszt, AnswersAreReadAsJsonAndLongUrlsRefused) {
+  HamisKisegito();
+  const QByteArray megabajt = R"({"success":true,"status":"RECEIVED","paymentReference":"REF-M1","paymentUrl":")" +
+                              QByteArray("[\\\\_](").repeated(170000) + R"("})";
+  const struct {
+    QByteArray valasz;
+    QString url, referencia;
+  } esetek[] = {
+      {qvikKorpusz("szokozok.json"), "https://pay.example/r/REF-SZ1", "REF-SZ1"},
+      {qvikKorpusz("linkek.json"), "https://pay.example/r/REF-L1", "REF-L1"},
+      {qvikKorpusz("hosszu_url.json"), "", ""},
+      {qvikKorpusz("siker_szoveg.json"), "", ""},
+      {megabajt, "", ""},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.valasz.left(80).toStdString());
+    Valasz(e.valasz);
+    TQvikHivas h;
+    h.Akcio = QStringLiteral("generate_eam");
+    EXPECT_EQ(QvikHivas(h), e.url);
+    EXPECT_EQ(h.PaymentReference, e.referencia);
+  }
+  EXPECT_TRUE(Ui().uzenetek.empty());
+
+  // Such a success is stored at the first call: no retry, no second request.
+  Valasz(qvikKorpusz("szokozok.json"));
+  EXPECT_TRUE(QvikFizetesiKerelemGeneralas(QStringLiteral("SZAMLA"), QStringLiteral("SZ-2026/7"), QStringLiteral("42"),
+                                           100, szamla, false));
+  EXPECT_TRUE(Ui().kerdesek.empty());
+  EXPECT_EQ(Szamla("PAYMENTREFERENCE"), QStringLiteral("REF-SZ1"));
+  EXPECT_EQ(Szamla("PAYMENTURL"), QStringLiteral("https://pay.example/r/REF-SZ1"));
 }

@@ -15,10 +15,11 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
+#include "common/qvik.h"
 #include "documents/qvik.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riport.h"
-#include "platform/titok/titok.h"
 #include "session/keptar.h"
 #include "tests/common/cegteszt.h"
 
@@ -109,7 +110,7 @@ class QvikRelayTeszt : public CegTeszt {
     RegistryIr(false, kSzolgaltatasok, QStringLiteral("QVikCA"), mappa.filePath(QStringLiteral("ca.pem")));
     Foablak().ProgramUtvonal = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
     ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment TID"), QStringLiteral("QV-PARTNER-1")));
-    ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment SECRET"), TitokElrejtes(QStringLiteral("s3cr3t")).ertek));
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("QVIK Payment SECRET"), CegTitokElrejtes(QvikTitokKulcs, QStringLiteral("s3cr3t")).ertek));
     Sor(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), QStringLiteral("SZ-2026/8")}});
     szamla = SqlSzam(MainConnection, QStringLiteral("select max(ID) from SZAMLA"));
     fajlIras(mappa.filePath(QStringLiteral("valasz")),

@@ -324,6 +324,7 @@ TEST_F(KotegeltSzamlazasTeszt, EsedekessegEsSablonAFuttatasBeallitasaiSzerint) {
   const QDate kelt = QDate::currentDate();
   for (int alap : {0, 1}) {
     Sql(MainConnection, QStringLiteral("truncate szamla, biztetel, cimbontas, navlog"));
+    Sql(MainConnection, QStringLiteral("update megrendeles set szamlakeszult=null"));
     EXPECT_EQ(futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No},
                        [alap](Ablak& a) {
                          a.ComboTeljesitesAlap->setCurrentIndex(alap);
@@ -529,4 +530,30 @@ TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasMenteseAlattAKovetkezoSzamotKapj
   EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002", ma() + "/00003"}))
       << Ui().szovegek().join('|').toStdString();
   EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from szamla where kiallitonev='Másik' and szamlasorszam=1"), 1);
+}
+
+// An order invoiced meanwhile on another workstation gets no second invoice:
+// its link stays, the user is told, and the run goes on with the next order
+// without asking whether to stop.
+TEST_F(KotegeltSzamlazasTeszt, KozbenMasholSzamlazottRendelesKimarad) {
+  for (int id = 1; id <= 3; ++id)
+    rendeles(id);
+  Ui().valaszok.assign({QMessageBox::Yes, QMessageBox::No, QMessageBox::No, QMessageBox::No});
+  megnyitas([&](Ablak& a) {
+    Sql(MainConnection, QStringLiteral("update megrendeles set szamlakeszult='MÁS/00007' where id=2"));
+    a.RendbenActExecute();
+    return a.result();
+  });
+  EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002"}));
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés "
+                                                      "alapján időközben már számla készült: 2 (MÁS/00007)")))
+      << Ui().szovegek().join('|').toStdString();
+  EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(),
+                       QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?")),
+            0);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from megrendeles m join szamla s on s.szamlaszam=m.szamlakeszult"), 2);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from megrendeles where id=2 and szamlakeszult='MÁS/00007' and "
+                                    "buildno=0"),
+            1);
+  EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from biztetel"), 2);
 }

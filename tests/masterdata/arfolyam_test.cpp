@@ -147,7 +147,7 @@ TEST_F(ArfolyamTeszt, EditorClosesWithoutForeignCurrency) {
 
 // The download panel of the rate list: the bank's page from a loopback peer
 // adds the missing rates and refreshes the list; only the home currency is
-// refused before any request; an unreadable page writes nothing.
+// refused before any request; a page without rates writes nothing and says so.
 TEST_F(ArfolyamTeszt, DownloadPanelOfTheRateList) {
   TesztHTTPSzerver szerver;
   QTemporaryDir mappa;
@@ -165,8 +165,13 @@ TEST_F(ArfolyamTeszt, DownloadPanelOfTheRateList) {
 
   szerver.Oldalak.insert(QStringLiteral("/arfolyam-tablazat"), QByteArray("<html>nincs táblázat</html>"));
   panel->MNBBtnClick();
-  EXPECT_TRUE(Ui().szovegek().isEmpty());
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az árfolyam frissítés a letöltött táblázat alapján nem "
+                                                        "lehetséges!\rA %1/arfolyam%2.htm fájl sérült, vagy formátuma "
+                                                        "nem megfelelő!")
+                                             .arg(mappa.path())
+                                             .arg(QDate::currentDate().year())});
   EXPECT_EQ(arfolyamok(), 1);
+  Ui().torles();
 
   szerver.Oldalak.insert(QStringLiteral("/arfolyam-tablazat"), QByteArray(MNBTesztOldal));
   panel->EvCombo->setCurrentText(QStringLiteral("2024"));

@@ -54,7 +54,8 @@ class TermekFotoTeszt : public TermekSzatellitTeszt {
 
 // The limits by a table: 1024x768 of 204,800 bytes is taken; one pixel
 // wider, one pixel higher or one byte more is refused with its message and
-// leaves no picture; a file that is no JPEG changes nothing.
+// keeps the picture there was; a file that is no JPEG changes nothing, and
+// one over the byte limit is refused by its size before it is read.
 TEST_F(TermekFotoTeszt, PictureLimits) {
   const QString masik = QStringLiteral("\nKérem, adjon meg egy másik képet!");
   struct Eset {
@@ -75,11 +76,21 @@ TEST_F(TermekFotoTeszt, PictureLimits) {
     keret.KepFajlBetoltes(jpeg(QStringLiteral("jo.jpg"), 20, 20));
     ASSERT_TRUE(keret.VanKep());
     Ui().torles();
+    const QByteArray elotte = keret.Jpeg();
     EXPECT_EQ(keret.KepFajlBetoltes(jpeg(QString::fromLatin1(e.nev), e.szel, e.mag, e.bajt)), e.uzenet.isEmpty());
     EXPECT_EQ(Ui().szovegek().value(0), e.uzenet);
-    EXPECT_EQ(keret.VanKep(), e.uzenet.isEmpty());
-    EXPECT_EQ(keret.Allapot(), e.uzenet.isEmpty() ? TTermekFotoKeret::Uj : TTermekFotoKeret::Torolt);
+    EXPECT_TRUE(keret.VanKep());
+    EXPECT_EQ(keret.Allapot(), TTermekFotoKeret::Uj);
+    EXPECT_EQ(keret.Jpeg() == elotte, !e.uzenet.isEmpty());
   }
+  const QString nagy = m_mappa.filePath(QStringLiteral("nagy.jpg"));
+  QFile n(nagy);
+  ASSERT_TRUE(n.open(QIODevice::WriteOnly));
+  n.write(QByteArray(300000, 'x'));
+  n.close();
+  Ui().torles();
+  EXPECT_FALSE(keret.KepFajlBetoltes(nagy));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A kép mérete nem haladhatja meg a 200 kByte-ot!") + masik});
   const QString szoveg = m_mappa.filePath(QStringLiteral("nem.jpg"));
   QFile f(szoveg);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -123,13 +123,9 @@ TEST_F(TorzsAblakTeszt, ProductFeeListUsesTheInstalledEditor) {
     EXPECT_EQ(ablak.ModositBtn->toolTip(), QStringLiteral("Hamarosan"));
   }
   QList<int> megnyitott;
-  TorzsSzolgaltatasok().TermekdijForm = [&megnyitott](int id) {
+  TorzsSzolgaltatasok().TermekdijForm = [&megnyitott](int id, QWidget*) {
     megnyitott << id;
-    return std::make_unique<TAdatlapForm>();
-  };
-  Ui().ablakok[QStringLiteral("QDialog")] = [](QDialog* d) {
-    static_cast<TAdatlapForm*>(d)->MentettID = 1;
-    return int(QDialog::Accepted);
+    return 1;
   };
   TTorzsfoForm ablak;
   ablak.show();

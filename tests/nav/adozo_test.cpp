@@ -333,3 +333,55 @@ TEST_F(BejovoTeszt, CompressedDataAreInflatedWithinALimit) {
     EXPECT_EQ(Tetelek().size(), 1u);
   }
 }
+
+namespace {
+
+QByteArray korpuszFajl(const char* nev) {
+  QFile f(QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/navxml/") + QLatin1String(nev));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nev;
+  return f.readAll();
+}
+
+}  // namespace
+
+// A digest page whose amounts are no amounts is not kept.
+TEST_F(BejovoTeszt, DigestRowsWithoutValidAmountsAreNotKept) {
+  for (const char* fajl : {"kivonat_inf.xml", "kivonat_nagy.xml", "kivonat_nan.xml"}) {
+    SCOPED_TRACE(fajl);
+    peer.Mod({{QStringLiteral("queryInvoiceDigest"),
+               QJsonObject{{QStringLiteral("fajl"), QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/navxml/") + QLatin1String(fajl)}}}});
+    Ui().torles();
+    EXPECT_FALSE(BejovoSzamlaImport(QDate(2026, 2, 1), QDate(2026, 2, 28), QDate(), QDate()));
+    EXPECT_EQ(Ui().szovegek(), QStringList{u("A bejövő számlák lementése nem sikerült!")});
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempnavbejszamlafejimport")), 0);
+  }
+}
+
+// Every batch of a batch modification gives its lines; hostile invoice data
+// (tests/fuzz/korpusz/navxml) is refused whole and leaves the items as they
+// were.
+TEST_F(BejovoTeszt, BatchesAreReadWholeAndHostileDataRefused) {
+  // No rate in the digest: the invoice data's own is read.
+  peer.Kivonat({kivonat("H-1", "22222222", "EUR", "0", "0")});
+  ASSERT_TRUE(BejovoSzamlaImport(QDate(2026, 2, 1), QDate(2026, 2, 28), QDate(), QDate()));
+  ASSERT_TRUE(BejovoszamlaFeldolgozas(1, korpuszFajl("szamla_koteg.xml"), QStringLiteral("3.0"), false));
+  QStringList nevek;
+  for (const TetelSor& t : Tetelek())
+    nevek << t.termeknev;
+  EXPECT_EQ(nevek, (QStringList{u("Köteg 1/1"), u("Köteg 1/2"), u("Köteg 2/1"), u("Köteg 2/2"), u("Köteg 3/1"),
+                                u("Köteg 3/2")}));
+
+  const QByteArray mely = "<InvoiceData><invoiceLines><line><lineDescription>" + QByteArray("<a>").repeated(300000) +
+                          QByteArray("</a>").repeated(300000) + "</lineDescription></line></invoiceLines></InvoiceData>";
+  const QString kihagyva = u("A bejövő számla feldolgozása nem sikerült, így kihagyásra került:\rPartner neve: Szállító\r"
+                             "Bizonylatszám: H-1");
+  for (const char* fajl : {"szamla_entitas.xml", "szamla_melyseg.xml", "szamla_mennyiseg.xml", "szamla_afakulcs.xml",
+                           "szamla_osszeg.xml", "szamla_egysegar.xml", "szamla_arfolyam.xml", "szamla_afatartalom.xml",
+                           "szamla_hosszu_nev.xml", ""}) {
+    SCOPED_TRACE(fajl);
+    Ui().torles();
+    EXPECT_FALSE(BejovoszamlaFeldolgozas(1, *fajl ? korpuszFajl(fajl) : mely, QStringLiteral("3.0"), false));
+    EXPECT_EQ(Ui().szovegek(), QStringList{kihagyva});
+    EXPECT_EQ(Tetelek().size(), 6u);
+  }
+}

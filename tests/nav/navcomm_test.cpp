@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "platform/registry/registry.h"
 #include "platform/titok/titok.h"
 #include "session/folyamatban.h"
@@ -210,10 +211,11 @@ TEST_F(NavTeszt, SecondCallWhileOneWaitsIsRefusedAndCancelEndsTheWait) {
 TEST_F(NavTeszt, SecretsAreStoredEncryptedAndAKeyThatCannotOpenThemReportsNothing) {
   Bekotes(NavTesztFelhasznalo());
   for (const char* kulcs : {"NAVONLINE-USER", "NAVONLINE-PASSWORD", "NAVONLINE-XMLALAIRO", "NAVONLINE-XMLCSERE"})
-    EXPECT_TRUE(BeallitasOlvas(QLatin1String(kulcs), QString()).startsWith(QLatin1String("aes256gcm:"))) << kulcs;
-  // An older Base64 value is read as it is.
+    EXPECT_TRUE(BeallitasOlvas(QLatin1String(kulcs), QString()).startsWith(QLatin1String("aes256gcm2:"))) << kulcs;
+  // An older Base64 value is encrypted by the migration at company entry.
   ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-PASSWORD"),
                           QString::fromLatin1(NavTesztFelhasznalo().jelszo.toUtf8().toBase64())));
+  CegTitkokAtalakitasa({});
   ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(true));
   EXPECT_EQ(NavKomm().Felhasznalo.jelszo, NavTesztFelhasznalo().jelszo);
   EXPECT_FALSE(token().isEmpty());
@@ -221,7 +223,7 @@ TEST_F(NavTeszt, SecretsAreStoredEncryptedAndAKeyThatCannotOpenThemReportsNothin
   // Another workstation's key.
   NavKomm() = TNavKommunikacio{};
   QFile::remove(titok::kulcsFajl());
-  ASSERT_TRUE(TitokElrejtes(QStringLiteral("x")).sikeres);
+  ASSERT_TRUE(CegTitokElrejtes(QStringLiteral("x"), QStringLiteral("x")).sikeres);
   Ui().torles();
   EXPECT_FALSE(NavKomm().FuncNAVCOMMInit(false));
   ASSERT_EQ(Ui().uzenetek.size(), 1u);
@@ -417,4 +419,49 @@ TEST_F(NavTeszt, FailedReportsSetTheInvoiceStateWhenAsked) {
   EXPECT_EQ(Navlog().size(), 4u);
   for (const NavlogSor& s : Navlog())
     EXPECT_EQ(s.megjegyzes, kNemElerheto);
+}
+
+namespace {
+
+QString korpusz(const char* nev) { return QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/navxml/") + QLatin1String(nev); }
+
+// A document nested 300,000 deep: the shape that overflowed the stack.
+QString melyDokumentum(const QTemporaryDir& mappa) {
+  const QString fajl = mappa.filePath(QStringLiteral("mely.xml"));
+  QFile f(fajl);
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(QByteArray("<?xml version=\"1.0\"?>") + QByteArray("<a>").repeated(300000) + QByteArray("</a>").repeated(300000));
+  return fajl;
+}
+
+}  // namespace
+
+// Hostile answers (tests/fuzz/korpusz/navxml) end as failures with a
+// message: entities, nesting past every schema, an answer past navcomm's cap.
+TEST_F(NavTeszt, HostileAnswersAreRefusedWithAMessage) {
+  Bekotes(NavTesztFelhasznalo());
+  QTemporaryDir mappa;
+  const QString altalanos = QStringLiteral("Általános kommunikációs hiba");
+  const struct {
+    QJsonObject mod;
+    QString eredmeny;
+    QString uzenet;
+  } esetek[] = {
+      {{{QStringLiteral("fajl"), korpusz("valasz_entitas.xml")}}, QString(), altalanos},
+      {{{QStringLiteral("fajl"), korpusz("valasz_melyseg.xml")}}, QString(), altalanos},
+      {{{QStringLiteral("fajl"), melyDokumentum(mappa)}}, QString(), altalanos},
+      {{{QStringLiteral("meret"), 17 << 20}}, QStringLiteral("COMMUNICATION_ERROR"),
+       QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!")},
+  };
+  for (const auto& e : esetek) {
+    const QString nev = QString::fromUtf8(QJsonDocument(e.mod).toJson(QJsonDocument::Compact));
+    SCOPED_TRACE(nev.toStdString());
+    peer.Mod({{QStringLiteral("tokenExchange"), e.mod}});
+    Ui().torles();
+    ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(false));
+    EXPECT_EQ(token(), e.eredmeny);
+    EXPECT_EQ(Ui().szovegek(), QStringList{kHibaFej + e.uzenet});
+    EXPECT_EQ(Navlog().back().megjegyzes, e.uzenet);
+  }
+  EXPECT_TRUE(csereMappak().isEmpty());
 }

@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 #include <map>
 
+#include "platform/registry/registry.h"
 #include "taxauthority/navkeres.h"
 #include "tests/nav/navpeer.h"
 #include "tests/support/teszt.h"
@@ -40,6 +41,23 @@ QString sha3Pythonnal(const QString& szoveg) {
   p.closeWriteChannel();
   EXPECT_TRUE(p.waitForFinished(30000));
   return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+// xmllint's complaint about the request against the interface's schema;
+// empty when it is valid.
+QString semaHiba(const QByteArray& xml) {
+  QTemporaryDir mappa;
+  const QString fajl = mappa.filePath(QStringLiteral("keres.xml"));
+  QFile ki(fajl);
+  if (!ki.open(QIODevice::WriteOnly) || ki.write(xml) != xml.size())
+    return QStringLiteral("not written");
+  ki.close();
+  QProcess xmllint;
+  xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
+                                            QStringLiteral(LOMVARA_NAV_XSD "/invoiceApi.xsd"), fajl});
+  if (!xmllint.waitForFinished(60000))
+    return QStringLiteral("xmllint did not end");
+  return xmllint.exitCode() == 0 ? QString() : QString::fromUtf8(xmllint.readAllStandardError());
 }
 
 }  // namespace
@@ -92,18 +110,7 @@ TEST(NavKeres, TokenExchangeRequestValidatesAgainstTheSchemaAndIsSigned) {
   f.adoszam = QStringLiteral("12345678-2-42");
   const NavKeres k = NavTokenExchange(QStringLiteral("TESZTBEALL"), QDateTime::currentDateTime());
   const QByteArray xml = NavKeresXml(k, f, QStringLiteral("1.0.0.170"));
-
-  QTemporaryDir mappa;
-  const QString fajl = mappa.filePath(k.azonosito + QStringLiteral(".xml"));
-  QFile ki(fajl);
-  ASSERT_TRUE(ki.open(QIODevice::WriteOnly));
-  ki.write(xml);
-  ki.close();
-  QProcess xmllint;
-  xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"),
-                                            QStringLiteral(LOMVARA_NAV_XSD "/invoiceApi.xsd"), fajl});
-  ASSERT_TRUE(xmllint.waitForFinished(60000));
-  EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString() << xml.toStdString();
+  EXPECT_EQ(semaHiba(xml), QString()) << xml.toStdString();
 
   auto e = elemek(xml);
   EXPECT_TRUE(e["requestId"].startsWith(QLatin1String("TOK")));
@@ -119,4 +126,33 @@ TEST(NavKeres, TokenExchangeRequestValidatesAgainstTheSchemaAndIsSigned) {
   EXPECT_TRUE(e["timestamp"].endsWith(QLatin1Char('Z')));
   EXPECT_FALSE(xml.contains(f.jelszo.toUtf8()));
   EXPECT_FALSE(xml.contains(f.alairoKulcs.toUtf8()));
+}
+
+TEST(NavKeres, DevelopersTaxNumberAndContactComeFromTheMachineSettings) {
+  const auto beallitas = [](const char* nev, const QString& ertek) {
+    RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QLatin1String(nev), ertek);
+  };
+  const struct {
+    QString adoszam, elerhetoseg, vartAdoszam, vartElerhetoseg;
+  } esetek[] = {
+      {QString(), QString(), QStringLiteral("00000000"), QStringLiteral("TERVANIX")},
+      {QStringLiteral("87654321-2-13"), QStringLiteral("ugyfelszolgalat@fejleszto.hu & <1234>"), QStringLiteral("87654321"),
+       QStringLiteral("ugyfelszolgalat@fejleszto.hu & <1234>")},
+      {QStringLiteral("1234x678"), QStringLiteral("   "), QStringLiteral("00000000"), QStringLiteral("TERVANIX")},
+  };
+  NavFelhasznalo f;
+  f.login = QStringLiteral("teszt01user");
+  f.adoszam = QStringLiteral("12345678-2-42");
+  for (const auto& e : esetek) {
+    beallitas("FejlesztoAdoszam", e.adoszam);
+    beallitas("FejlesztoElerhetoseg", e.elerhetoseg);
+    const QByteArray xml = NavKeresXml(NavTokenExchange(QStringLiteral("X"), kHelyi), f, QStringLiteral("1.0.0.170"));
+    EXPECT_EQ(semaHiba(xml), QString()) << xml.toStdString();
+    auto m = elemek(xml);
+    EXPECT_EQ(m["softwareDevTaxNumber"], e.vartAdoszam) << e.adoszam.toStdString();
+    EXPECT_EQ(m["softwareId"], QStringLiteral("HU") + e.vartAdoszam + QStringLiteral("LV000170"));
+    EXPECT_EQ(m["softwareDevContact"], e.vartElerhetoseg);
+  }
+  beallitas("FejlesztoAdoszam", QString());
+  beallitas("FejlesztoElerhetoseg", QString());
 }

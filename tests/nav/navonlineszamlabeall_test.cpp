@@ -88,7 +88,7 @@ TEST_F(NavTeszt, SettingsWindowChecksFieldsAndStoresOnlyAfterAPassedTest) {
   EXPECT_EQ(Ui().uzenetek[0].szoveg, QStringLiteral("A NAV bekötés sikeresen befejeződött!"));
   EXPECT_EQ(Ui().uzenetek[0].cim, QStringLiteral("Információ"));
   for (const char* kulcs : {"NAVONLINE-USER", "NAVONLINE-PASSWORD", "NAVONLINE-XMLALAIRO", "NAVONLINE-XMLCSERE"})
-    EXPECT_TRUE(BeallitasOlvas(QLatin1String(kulcs), QString()).startsWith(QLatin1String("aes256gcm:"))) << kulcs;
+    EXPECT_TRUE(BeallitasOlvas(QLatin1String(kulcs), QString()).startsWith(QLatin1String("aes256gcm2:"))) << kulcs;
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()), QStringLiteral("12345678-2-42"));
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QString()), QStringLiteral("1"));
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), QString()), QStringLiteral("0"));
@@ -98,10 +98,13 @@ TEST_F(NavTeszt, SettingsWindowChecksFieldsAndStoresOnlyAfterAPassedTest) {
   EXPECT_EQ(NavKomm().Felhasznalo.jelszo, jo.jelszo);
   EXPECT_EQ(NavKomm().NavXMLCsere, jo.csere);
 
-  // Opened again: the stored values, the password masked.
+  // Opened again: the stored values, the password and both keys masked.
   auto masodik = ablakNyitas();
   EXPECT_EQ(masodik->EditTechUser->text(), jo.login);
-  EXPECT_EQ(masodik->EditTechPass->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(masodik->EditTechUser->echoMode(), QLineEdit::Normal);
+  for (const QLineEdit* titkos : {masodik->EditTechPass, masodik->EditXMLAlairokulcs, masodik->EditXMLCserekulcs})
+    EXPECT_EQ(titkos->echoMode(), QLineEdit::Password) << titkos->objectName().toStdString();
+  EXPECT_EQ(masodik->EditXMLCserekulcs->text(), jo.csere);
   EXPECT_FALSE(masodik->CBVevoCimOnline->isChecked());
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QtCore/qtestsupport_core.h>
 
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
@@ -68,4 +69,16 @@ QStringList NavPeer::BekuldottSzamlak() const {
     if (o.contains(QStringLiteral("tranzakcio")) && o.value(QStringLiteral("operacio")).toString() != QLatin1String("ANNUL"))
       szamok << o.value(QStringLiteral("szamlaszam")).toString();
   return szamok;
+}
+
+QStringList NavPeer::Tranzakciok(const QString& szam, const QString& operacio) const {
+  QStringList azonositok;
+  for (const QJsonObject& o : Naplo())
+    if (o.value(QStringLiteral("szamlaszam")).toString() == szam && o.value(QStringLiteral("operacio")).toString() == operacio)
+      azonositok << o.value(QStringLiteral("tranzakcio")).toString();
+  return azonositok;
+}
+
+bool NavPeer::TranzakciokraVar(const QString& szam, const QString& operacio, int db) const {
+  return QTest::qWaitFor([&] { return Tranzakciok(szam, operacio).size() >= db; }, 10000);
 }

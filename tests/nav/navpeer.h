@@ -42,6 +42,11 @@ class NavPeer : public PythonPeer {
   // The invoice numbers of the reports (not annulments) that reached it, in
   // order.
   QStringList BekuldottSzamlak() const;
+  // The transactions taken for the invoice number (an annulment's is its
+  // reference) and operation ("CREATE", "ANNUL"...), in order.
+  QStringList Tranzakciok(const QString& szam, const QString& operacio) const;
+  // Waits (10 seconds at most) until that many such transactions are taken.
+  bool TranzakciokraVar(const QString& szam, const QString& operacio, int db) const;
 
  private:
   void iras(const QString& nev, const QByteArray& tartalom) const;

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "common/beallitasok.h"
-#include "platform/titok/titok.h"
+#include "common/cegtitok.h"
 #include "taxauthority/navlog.h"
 
 void NavTeszt::SetUp() {
@@ -28,7 +28,7 @@ void NavTeszt::TearDown() {
 void NavTeszt::Bekotes(const NavPeerFelhasznalo& f) {
   for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", f.login}, std::pair{"NAVONLINE-PASSWORD", f.jelszo},
                                      std::pair{"NAVONLINE-XMLALAIRO", f.alairo}, std::pair{"NAVONLINE-XMLCSERE", f.csere}}) {
-    const TitokEredmeny e = TitokElrejtes(ertek);
+    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
     ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
     ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
   }

@@ -235,14 +235,12 @@ TEST_F(SzamlaAdatTeszt, NotReportableOrBrokenInvoicesFailWithTheirMessage) {
   MintaSzamla naploNelkul = minta(QStringLiteral("T/2"), {{QStringLiteral("Alma")}});
   naploNelkul.navstatus = 90;
   MintaSzamla tetelNelkul = minta(QStringLiteral("U/1"), {});
-  MintaSzamla vezerlokarakter = minta(QStringLiteral("R/1"), {{QStringLiteral("Alma") + QChar(1)}});
   const std::pair<MintaSzamla, QString> esetek[] = {
       {tomb, QStringLiteral("HIBA|")},
       {parkolt, QStringLiteral("HIBA|")},
       {tetelNelkul, QStringLiteral("HIBA|")},
       {kulcsNelkul, QStringLiteral("HIBA|A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: H/1")},
       {naploNelkul, QStringLiteral("HIBA|Technikai érvénytelenítés XML összeállítás, hiányzó LOG bejegyzés!")},
-      {vezerlokarakter, QStringLiteral("HIBA|Az XML fájl összeállítása során hiba lépett fel! Bizonylatszám: R/1")},
   };
   for (const auto& [szamla, vart] : esetek) {
     NavKomm().SzamlaXML = QStringList{QStringLiteral("előző")};

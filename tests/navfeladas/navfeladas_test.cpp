@@ -1,7 +1,9 @@
 // The reporting run and the status poll against the interface's stand-in:
-// states and log words, lost transaction ids, the wait of a storno for its
-// base, the end of a run after communication errors.
+// states and log words, lost transaction ids, texts with control
+// characters, the wait of a storno for its base, the end of a run after
+// communication errors.
 #include <QJsonArray>
+#include <algorithm>
 
 #include "platform/db/lekerdezes.h"
 #include "taxauthority/navcomm.h"
@@ -10,17 +12,6 @@
 #include "taxauthority/navunit.h"
 #include "taxauthority/szamlaadat.h"
 #include "tests/navfeladas/navfeladasteszt.h"
-
-namespace {
-
-QString tranzakcio(const std::vector<NavlogSor>& naplo, const QString& szo, int szamlaId) {
-  for (const NavlogSor& s : naplo)
-    if (s.status == szo && s.szamlaId == szamlaId)
-      return s.transactionId;
-  return {};
-}
-
-}  // namespace
 
 TEST_F(NavFeladasTeszt, ReportRunSendsAndPollMovesToTheAuthoritysAnswer) {
   struct Eset {
@@ -46,11 +37,10 @@ TEST_F(NavFeladasTeszt, ReportRunSendsAndPollMovesToTheAuthoritysAnswer) {
     const int id = Szamla(szam);
     SzamlaFeladas(id, false);
     ASSERT_EQ(Allapot(id), 200);
-    const auto naplo = Navlog();
-    const QString t = tranzakcio(naplo, QStringLiteral("SENT"), id);
+    const QString t = Tranzakcio(id, QStringLiteral("SENT"));
     ASSERT_FALSE(t.isEmpty());
     EXPECT_EQ(Szavak(id), (QStringList{QStringLiteral("TRYSEND"), QStringLiteral("SENT")}));
-    EXPECT_EQ(naplo.back().megjegyzes.toStdString(), (QStringLiteral("Tranzakció azonosító: ") + t).toStdString());
+    EXPECT_EQ(Navlog().back().megjegyzes.toStdString(), (QStringLiteral("Tranzakció azonosító: ") + t).toStdString());
     EXPECT_EQ(Kuldesek(szam), 1);
 
     // An automatic poll waits three minutes after the sending.
@@ -66,21 +56,34 @@ TEST_F(NavFeladasTeszt, ReportRunSendsAndPollMovesToTheAuthoritysAnswer) {
   EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(NavFeladasTeszt, AnnulmentAnsweredReceivedStaysSent) {
-  const int id = Szamla(QStringLiteral("A/1"));
-  SzamlaFeladas(id, false);
-  ASSERT_EQ(Allapot(id), 200);
-  Sql(MainConnection, QStringLiteral("update szamla set navstatus=90"));
-  NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("DATA"), id, QStringLiteral("ANNULSELECTED"),
-                  QStringLiteral("Adatszolgáltatás érvénytelenítése téves adattartalom miatt"));
-  SzamlaFeladas(id, false);
-  ASSERT_EQ(Allapot(id), 210);
-  EXPECT_EQ(Szavak(id).last(), QStringLiteral("ANNULSENT"));
-  peer.Mod({{QStringLiteral("queryTransactionStatus"), QJsonObject{{QStringLiteral("statusz"), QStringLiteral("RECEIVED")}}}});
-  NAVSTATUSLekerdezesFrissites(id, false, true);
-  EXPECT_EQ(Szavak(id).last(), QStringLiteral("RECEIVED"));
-  EXPECT_EQ(Allapot(id), 210);
-  EXPECT_EQ(Kuldesek(QStringLiteral("A/1")), 1);
+// An annulment received stays sent; one the authority aborted is a failed
+// annulment, not a failed report.
+TEST_F(NavFeladasTeszt, AnnulmentAnsweredReceivedStaysSentAbortedFails) {
+  struct Eset {
+    const char* statusz;
+    int allapot;
+    const char* szo;
+  };
+  const Eset esetek[] = {{"RECEIVED", 210, "RECEIVED"}, {"ABORTED", 510, "ANNULABORTED"}};
+  int n = 0;
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.statusz);
+    const QString szam = QStringLiteral("A/%1").arg(++n);
+    const int id = Szamla(szam);
+    peer.Mod({});
+    SzamlaFeladas(id, false);
+    ASSERT_EQ(Allapot(id), 200);
+    ErvenytelenitesJeloles(id);
+    SzamlaFeladas(id, false);
+    ASSERT_EQ(Allapot(id), 210);
+    EXPECT_EQ(Szavak(id).last(), QStringLiteral("ANNULSENT"));
+    peer.Mod({{QStringLiteral("queryTransactionStatus"), QJsonObject{{QStringLiteral("statusz"), QLatin1String(e.statusz)}}}});
+    NAVSTATUSLekerdezesFrissites(id, false, true);
+    EXPECT_EQ(Szavak(id).last(), QLatin1String(e.szo));
+    EXPECT_EQ(Allapot(id), e.allapot);
+    EXPECT_EQ(Kuldesek(szam), 1);
+    EXPECT_EQ(peer.Tranzakciok(szam, QStringLiteral("ANNUL")).size(), 1);
+  }
 }
 
 // The report reached the stand-in but its answer was lost: the next run
@@ -96,7 +99,7 @@ TEST_F(NavFeladasTeszt, LostTransactionIdIsRecoveredWithoutASecondReport) {
   SzamlaFeladas(elveszett, false);
   EXPECT_EQ(Allapot(elveszett), 200);
   EXPECT_EQ(Kuldesek(QStringLiteral("L/1")), 1);
-  EXPECT_EQ(tranzakcio(Navlog(), QStringLiteral("SENT"), elveszett), QStringLiteral("T000000000000001"));
+  EXPECT_EQ(Tranzakcio(elveszett, QStringLiteral("SENT")), QStringLiteral("T000000000000001"));
 
   // Reported by an attempt whose id was not stored: the state never moved.
   const int tarolatlan = Szamla(QStringLiteral("L/2"));
@@ -107,6 +110,37 @@ TEST_F(NavFeladasTeszt, LostTransactionIdIsRecoveredWithoutASecondReport) {
   SzamlaFeladas(tarolatlan, false);
   EXPECT_EQ(Allapot(tarolatlan), 200);
   EXPECT_EQ(Kuldesek(QStringLiteral("L/2")), 1);
+}
+
+// Control characters in the invoice's texts become "?" by the shared XML
+// text encoder: the invoice is reported and passes the schema check, not
+// left unbuildable.
+TEST_F(NavFeladasTeszt, ControlCharactersInTextsDoNotBlockTheReport) {
+  MintaSzamla m;
+  m.szam = QStringLiteral("X/1");
+  m.navstatus = 1;
+  m.ugyfelnev = QStringLiteral("Vevő\x01 & Társa Kft");
+  MintaTetel t{QStringLiteral("Alma\vkörte")};
+  t.mee = QStringLiteral("láda\x1F");
+  t.megjegyzes = QStringLiteral("Friss\x07 áru");
+  t.termekkod = QStringLiteral("K\x02" "D");
+  m.tetelek = {t};
+  const int id = MintaFelvetel(m);
+  ASSERT_EQ(NavOnlineSzamlaXMLGenerate(id, m.szam, false), QStringLiteral("CREATE"));
+  const QStringList& xml = NavKomm().SzamlaXML;
+  EXPECT_EQ(Ertekek(xml, QStringLiteral("lineDescription")), QStringList{QStringLiteral("Alma?körte")});
+  EXPECT_EQ(Ertekek(xml, QStringLiteral("customerName")), QStringList{QStringLiteral("Vevő? & Társa Kft")});
+  EXPECT_EQ(Ertekek(xml, QStringLiteral("unitOfMeasureOwn")), QStringList{QStringLiteral("láda?")});
+  EXPECT_EQ(Ertekek(xml, QStringLiteral("productCodeOwnValue")), QStringList{QStringLiteral("K?D")});
+  EXPECT_TRUE(Ertekek(xml, QStringLiteral("dataValue")).contains(QStringLiteral("Friss? áru")));
+  SzamlaFeladas(id, false);
+  EXPECT_EQ(Allapot(id), 200);
+  const auto naplo = peer.Naplo();
+  const auto tranzakcio = std::find_if(naplo.begin(), naplo.end(), [](const QJsonObject& o) {
+    return o.value(QStringLiteral("szamlaszam")).toString() == QLatin1String("X/1");
+  });
+  ASSERT_NE(tranzakcio, naplo.end());
+  EXPECT_TRUE(tranzakcio->value(QStringLiteral("adatSema")).toBool());
 }
 
 TEST_F(NavFeladasTeszt, NothingIsSentWithinFiveMinutesOfAFailedReport) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "taxauthority/navlog.h"
 
 void NavFeladasTeszt::SetUp() {
   SzamlaAdatTeszt::SetUp();
@@ -48,4 +49,18 @@ int NavFeladasTeszt::KeresDb(const QString& muvelet) const {
     if (o.value(QStringLiteral("muvelet")).toString() == muvelet)
       ++db;
   return db;
+}
+
+QString NavFeladasTeszt::Tranzakcio(int szamlaId, const QString& szo) {
+  QString azonosito;
+  for (const NavlogSor& s : Navlog())
+    if (s.status == szo && s.szamlaId == szamlaId)
+      azonosito = s.transactionId;
+  return azonosito;
+}
+
+void NavFeladasTeszt::ErvenytelenitesJeloles(int szamlaId) {
+  Sql(MainConnection, QStringLiteral("update szamla set navstatus=90 where id=") + QString::number(szamlaId));
+  NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("DATA"), szamlaId, QStringLiteral("ANNULSELECTED"),
+                  QStringLiteral("Adatszolgáltatás érvénytelenítése téves adattartalom miatt"));
 }

@@ -19,6 +19,11 @@ class NavFeladasTeszt : public SzamlaAdatTeszt {
   void Oregites(const QString& feltetel, const QString& ido);
   // How many reports of the invoice number reached the stand-in.
   int Kuldesek(const QString& szam) const;
+  // The transaction id of the invoice's last log row of the word.
+  QString Tranzakcio(int szamlaId, const QString& szo);
+  // The invoice as the log window leaves it after the technical annulment
+  // was asked for.
+  void ErvenytelenitesJeloles(int szamlaId);
   // How many requests of the operation reached the stand-in.
   int KeresDb(const QString& muvelet) const;
 };

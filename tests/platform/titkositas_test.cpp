@@ -1,6 +1,7 @@
 // TLS settings of the connections: a server on the network follows the
-// machine settings, in the program and in the child programs alike; this
-// computer keeps libpq's default.
+// machine settings, in the program and in the child programs alike, and is
+// checked against the CA file by default; this computer keeps libpq's
+// default.
 #include "platform/db/titkositas.h"
 
 #include <QProcessEnvironment>
@@ -40,16 +41,32 @@ TEST(HalozatiTitkositas, OnlyServersOnTheNetworkFollowTheMachineSettings) {
     EXPECT_EQ(kornyezet.value(QStringLiteral("PGSSLROOTCERT")), a.sslrootcert) << e.kiszolgalo;
   }
 
-  // Without the settings nothing changes, and an inherited PGSSLMODE stays.
+  // Without a mode: verify-full with a CA file, require without one; the
+  // program's mode replaces an inherited PGSSLMODE in the child programs.
+  const struct {
+    const char* kiszolgalo;
+    const char* mod;
+    QString ca;
+    const char* vart;
+    bool ellenorizetlen;
+  } alapok[] = {
+      {"DBSERVER", "", ca, "verify-full", false},       {"DBSERVER", "", QString(), "require", true},
+      {"DBSERVER", "verify-ca", ca, "verify-ca", false}, {"DBSERVER", "prefer", ca, "prefer", true},
+      {"localhost", "", QString(), "", false},
+  };
+  for (const auto& e : alapok) {
+    gepBeallitas("SQLSSLMODE", QString::fromLatin1(e.mod));
+    gepBeallitas("SQLSSLROOTCERT", e.ca);
+    KapcsolatAdatok a;
+    a.kiszolgalo = QString::fromLatin1(e.kiszolgalo);
+    HalozatiTitkositas(a);
+    QProcessEnvironment kornyezet;
+    kornyezet.insert(QStringLiteral("PGSSLMODE"), QStringLiteral("disable"));
+    TitkositasKornyezetbe(kornyezet, a);
+    EXPECT_EQ(a.sslmode, QLatin1String(e.vart)) << e.kiszolgalo << e.mod;
+    EXPECT_EQ(kornyezet.value(QStringLiteral("PGSSLMODE")), *e.vart ? QLatin1String(e.vart) : QLatin1String("disable"));
+    EXPECT_EQ(EllenorizetlenKapcsolat(a), e.ellenorizetlen) << e.kiszolgalo << e.mod;
+  }
   gepBeallitas("SQLSSLMODE", QString());
   gepBeallitas("SQLSSLROOTCERT", QString());
-  KapcsolatAdatok a;
-  a.kiszolgalo = QStringLiteral("DBSERVER");
-  HalozatiTitkositas(a);
-  QProcessEnvironment kornyezet;
-  kornyezet.insert(QStringLiteral("PGSSLMODE"), QStringLiteral("require"));
-  TitkositasKornyezetbe(kornyezet, a);
-  EXPECT_TRUE(a.sslmode.isEmpty());
-  EXPECT_EQ(kornyezet.value(QStringLiteral("PGSSLMODE")), QStringLiteral("require"));
-  EXPECT_FALSE(kornyezet.contains(QStringLiteral("PGSSLROOTCERT")));
 }

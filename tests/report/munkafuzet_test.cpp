@@ -166,6 +166,7 @@ TEST(Munkafuzet, HostileFilesAreRefused) {
       {"bomba_meret.xlsx", kTulNagy},      {"entitas.xlsx", kOlvashatatlan}, {"cellahely.xlsx", kOlvashatatlan},
       {"nan.xlsx", kOlvashatatlan},        {"hianyzo_lap.xlsx", kOlvashatatlan}, {"crc.xlsx", kOlvashatatlan},
       {"xml.xlsx", kOlvashatatlan},        {"utf8.xlsx", kOlvashatatlan},    {"ures.xlsx", kOlvashatatlan},
+      {"nincs_lap.xlsx", kOlvashatatlan},  {"utolso_cella.xlsx", kTulNagy},  {"sok_szoveg.xlsx", kTulNagy},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.fajl);
@@ -225,6 +226,19 @@ TEST(Munkafuzet, ReaderStreamIsCheckedThroughout) {
   for (qsizetype hossz = 0; hossz < folyam.size(); ++hossz)
     EXPECT_FALSE(TablaFolyamOlvasas(folyam.left(hossz), lapok)) << hossz;
   EXPECT_FALSE(TablaFolyamOlvasas(folyam + 'Z', lapok));
+  // No sheet; a date before 1899; a used area past the cell limit; more
+  // text than the limit.
+  Munkalap regi{QStringLiteral("Régi"), {}, 0, 0};
+  regi.cellak[{0, 0}] = {CellaTipus::Datum, QDateTime(QDate(1800, 1, 1), QTime(0, 0))};
+  Munkalap tavoli{QStringLiteral("Távoli"), {}, 0, 0};
+  tavoli.cellak[{TablaKorlat::Sorok - 1, TablaKorlat::Oszlopok - 1}] = {CellaTipus::Szam, 1.0};
+  Munkalap szoveges{QStringLiteral("Szöveg"), {}, 0, 0};
+  for (int sor = 0; sor < 600; ++sor)
+    szoveges.cellak[{sor, 0}] = {CellaTipus::Szoveg, QString(32000, QChar(0x151))};
+  for (const std::vector<Munkalap>& rossz : {std::vector<Munkalap>{}, {regi}, {tavoli}, {szoveges}}) {
+    EXPECT_FALSE(TablaFolyamOlvasas(TablaFolyamIras(rossz), lapok)) << rossz.size();
+    EXPECT_TRUE(lapok.empty());
+  }
   // The header, then the first cell: its row past the limit, an unknown
   // type, a percentage flag that is no flag.
   const qsizetype cella = 5 + 1 + 4 + QByteArray("Lap ő").size();

@@ -267,16 +267,27 @@ TEST_F(Nyomtatas, PdfForTheUserAndForEmail) {
   ASSERT_EQ(Ui().uzenetek.size(), 1u);
   EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("A PDF fájl mentése nem sikerült!")));
 
-  // For e-mail: the temporary folder and the document name without dots.
+  // For e-mail: a private folder of random name in the temporary folder
+  // (0700, the file 0600), the document name without dots; the folder goes
+  // with its files when the e-mail is done.
   Ui().torles();
+  EmailFajlMappaTorles();
   EXPECT_TRUE(PDFKeszitesEmailhez(*r, false, QString()));
-  EXPECT_EQ(EmailPDFFajlNev(), TempKonyvtar() + QStringLiteral("Termék lista 202405.pdf"));
+  const QFileInfo elso(EmailPDFFajlNev());
+  EXPECT_EQ(elso.fileName(), QStringLiteral("Termék lista 202405.pdf"));
+  EXPECT_EQ(elso.absolutePath() + QLatin1Char('/'), EmailFajlMappa());
+  EXPECT_TRUE(EmailFajlMappa().startsWith(TempKonyvtar() + QStringLiteral("lomvara-email-")));
+  EXPECT_EQ(FajlJogok(elso.absolutePath()), 0700);
+  EXPECT_EQ(FajlJogok(EmailPDFFajlNev()), 0600);
   EXPECT_TRUE(pdfText(EmailPDFFajlNev()).contains(QStringLiteral("Terméklista")));
-  QFile::remove(EmailPDFFajlNev());
+  EmailFajlMappaTorles();
+  EXPECT_FALSE(QFileInfo::exists(elso.absolutePath()));
   RegistryIr(true, QStringLiteral("E-mail"), QStringLiteral("Force temp path"), dir.path());
   r->DokumentumNev = QStringLiteral("Számla: SZ/2024.7");
   EXPECT_TRUE(PDFKeszitesEmailhez(*r, false, QString()));
-  EXPECT_EQ(EmailPDFFajlNev(), dir.filePath(QStringLiteral("Számla_ SZ_20247.pdf")));
+  EXPECT_EQ(EmailPDFFajlNev(), EmailFajlMappa() + QStringLiteral("Számla_ SZ_20247.pdf"));
+  EXPECT_TRUE(EmailFajlMappa().startsWith(dir.filePath(QStringLiteral("lomvara-email-"))));
+  EmailFajlMappaTorles();
   EXPECT_TRUE(PDFKeszitesEmailhez(*r, true, dir.path() + QStringLiteral("/")));
   EXPECT_FALSE(PDFKeszitesEmailhez(*r, true, dir.filePath(QStringLiteral("nincs"))));
   EXPECT_TRUE(EmailPDFFajlNev().isEmpty());

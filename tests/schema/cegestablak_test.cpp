@@ -176,6 +176,8 @@ const std::vector<TablaOszlopai> MintaTablak = {
          {"KIKULDVE", "char(1)", "NULL", ""},
          {"PAYMENTREFERENCE", "varchar(17)", "NULL", ""},
          {"PAYMENTURL", "varchar(2048)", "NULL", ""},
+         // The save's token, for the answer after a lost connection.
+         {"MENTESAZONOSITO", "uuid", "NULL", ""},
      }},
     {"BIZTETEL",
      {
@@ -320,6 +322,7 @@ std::string pgTipus(const QString& tipus) {
       {QStringLiteral("float"), "double precision"},
       {QStringLiteral("datetime"), "timestamp(3) without time zone"},
       {QStringLiteral("image"), "bytea"},
+      {QStringLiteral("uuid"), "uuid"},
   };
   return tipusok.at(tipus);
 }

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "common/cegtitok.h"
 #include "common/cimblokk.h"
 #include "common/qvik.h"
 #include "platform/registry/registry.h"
@@ -141,7 +142,8 @@ TEST_F(CimadatokTeszt, TaxNumberQuestionsAndCheck) {
     SCOPED_TRACE(e.adoszam);
     Sql(MainConnection, QStringLiteral("delete from BEALLITASOK where CIM='NAVONLINE-USER'"));
     if (e.navUser)
-      ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"), QStringLiteral("tesztuser")));
+      ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"),
+                              CegTitokElrejtes(QStringLiteral("NAVONLINE-USER"), QStringLiteral("tesztuser")).ertek));
     ablak->CegesBeallBtnClick();
     kitoltes();
     lap->EditAdoszam->setText(QString::fromLatin1(e.adoszam));

@@ -118,6 +118,7 @@ void TesztFelulet::torles() {
   megnyitottAblakok.clear();
   fajlValaszok.clear();
   fajlKezdopontok.clear();
+  tranzakciobanMutatott = 0;
 }
 
 QStringList TesztFelulet::szovegek() const {
@@ -129,11 +130,15 @@ QStringList TesztFelulet::szovegek() const {
 
 void TesztFelulet::uzenet(UzenetFajta fajta, const QString& szoveg, const QString& cim) {
   uzenetek.push_back({fajta, szoveg, cim});
+  if (TranzakcioNyitva(MainConnection))
+    ++tranzakciobanMutatott;
 }
 
 QMessageBox::StandardButton TesztFelulet::kerdes(const QString& szoveg, const QString& cim, QMessageBox::StandardButtons,
                                                  QMessageBox::StandardButton alapGomb) {
   kerdesek.push_back(szoveg);
+  if (TranzakcioNyitva(MainConnection))
+    ++tranzakciobanMutatott;
   if (valaszok.empty()) {
     ADD_FAILURE() << "Unscripted question (" << cim.toStdString() << "): " << szoveg.toStdString();
     return alapGomb;

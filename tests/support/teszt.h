@@ -35,6 +35,9 @@ class TesztFelulet : public FeluletKezelo {
   std::deque<QString> fajlValaszok;
   // The folder or path each file dialog started from.
   std::vector<QString> fajlKezdopontok;
+  // Messages and questions shown while a transaction was open on the
+  // company connection: a user would hold its locks until answering.
+  int tranzakciobanMutatott = 0;
 
   void torles();
   // Texts of the messages shown, in order.

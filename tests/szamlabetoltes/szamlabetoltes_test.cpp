@@ -280,6 +280,22 @@ TEST_F(SzamlaBetoltes, StornoOfAnInvoiceFromAStockMovingNoteAsks) {
   }
 }
 
+// A storno gives back what the cancelled invoice moved, whatever the stock
+// setting says now: stock when it moved stock, none when it did not.
+TEST_F(SzamlaBetoltes, StornoMirrorsTheStockEffectOfTheCancelledInvoice) {
+  const int ugyfel = Partner("Vevő");
+  for (const auto& [eredeti, beallitas] : {std::pair{"T", "Nincs"}, {"T", "Kérdéses"}, {"", "Állandó"}, {"", "Intelligens"}}) {
+    SCOPED_TRACE(std::string(eredeti) + " " + beallitas);
+    const int id = Szamla(ugyfel, {{"KESZLETKEZELES", QString::fromLatin1(eredeti)}});
+    Tetel("S", id, "Alma", 1, 100);
+    ASSERT_TRUE(BeallitasIr("Számla készletkezelés módja", QString::fromUtf8(beallitas)));
+    Ui().torles();
+    ASSERT_TRUE(Betolt(id, QString(), QString(), KiallitasStorno));
+    EXPECT_EQ(Fej("KESZLETKEZELES").toString(), QString::fromLatin1(eredeti));
+    EXPECT_TRUE(Ui().kerdesek.empty());
+  }
+}
+
 // A parked invoice keeps its dates and rate while its issue date may be
 // edited; otherwise it gets today's date and, unless the fulfilment rule
 // is blank, dates recomputed from it.

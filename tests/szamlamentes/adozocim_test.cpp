@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "common/beallitasok.h"
-#include "platform/titok/titok.h"
+#include "common/cegtitok.h"
 #include "taxauthority/navcomm.h"
 #include "tests/nav/navpeer.h"
 #include "tests/szamlamentes/szamlateszt.h"
@@ -32,7 +32,7 @@ class AdozoCimTeszt : public SzamlaTeszt {
     for (const auto& [kulcs, ertek] :
          {std::pair{"NAVONLINE-USER", kFelhasznalo.login}, std::pair{"NAVONLINE-PASSWORD", kFelhasznalo.jelszo},
           std::pair{"NAVONLINE-XMLALAIRO", kFelhasznalo.alairo}, std::pair{"NAVONLINE-XMLCSERE", kFelhasznalo.csere}}) {
-      const TitokEredmeny e = TitokElrejtes(ertek);
+      const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
       ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
       ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
     }

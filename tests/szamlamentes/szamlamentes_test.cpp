@@ -33,11 +33,6 @@ class SzamlaMentesTeszt : public SzamlaTeszt {
         {{"id", id}, {"bizonylatszam", QStringLiteral("SL%1").arg(id)}, {"szamlakeszult", szamlakeszult.isEmpty() ? QVariant() : szamlakeszult}});
     return id;
   }
-  QString Szoveg(const QString& sql, const QVariantList& ertekek = {}) {
-    Lekerdezes q(MainConnection);
-    q.Open(sql, ertekek);
-    return q.Eof() ? QString() : q.Ertek(q.Rekord().fieldName(0)).toString();
-  }
 };
 
 TEST_F(SzamlaMentesTeszt, KeszletmozgatoSzamlaJeloliForrasaitEsBekuldendo) {
@@ -66,7 +61,7 @@ TEST_F(SzamlaMentesTeszt, KeszletmozgatoSzamlaJeloliForrasaitEsBekuldendo) {
 
   // A second invoice of the same notes: one was invoiced meanwhile, so
   // nothing is stored and the other note stays unmarked.
-  MunkaSzamla();
+  UjSzamla();
   Tetel(1, 100);
   const int sl3 = Szallitolevel();
   allapot.ForrasIDLista = QStringLiteral("(%1,%2)").arg(sl1).arg(sl3);
@@ -110,7 +105,7 @@ TEST_F(SzamlaMentesTeszt, FelretettSzamlaNemMozgatKeszletetEsKiallitaskorTorlodi
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from navlog where szamlaid > 0")), 0);
 
   // Parked again after loading: replaced.
-  MunkaSzamla();
+  UjSzamla();
   Tetel(3, 900);
   allapot.FelretettBetoltve = true;
   allapot.ForrasID = felretett;
@@ -121,7 +116,7 @@ TEST_F(SzamlaMentesTeszt, FelretettSzamlaNemMozgatKeszletetEsKiallitaskorTorlodi
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from biztetel where fejid = %1").arg(felretett)), 0);
 
   // Issued: the first serial of the pad, the parked rows gone.
-  MunkaSzamla();
+  UjSzamla();
   Tetel(3, 900);
   allapot.ForrasID = masodik;
   Ui().torles();
@@ -139,10 +134,10 @@ TEST_F(SzamlaMentesTeszt, KetMunkaallomasEgyTombbeKetEgymastKovetoSzamot) {
     Fej({{"navstatus", 1}}, kapcsolat);
     TSzamlaKiallitAllapot a;
     a.Arfolyam = 1;
-    const TSzamlaMentesProba proba = SzamlaMentesProbalkozas(a, false, kapcsolat);
-    if (proba.SzamlaID == 0)
+    const TMentesProba proba = SzamlaMentesProbalkozas(a, false, kapcsolat);
+    if (proba.ID == 0)
       throw AdatbazisHiba(QStringLiteral("nem mentve"), QString(), false);
-    szamlak[size_t(i)] = proba.SzamlaID;
+    szamlak[size_t(i)] = proba.ID;
   });
   EXPECT_EQ(Szoveg(QStringLiteral("select string_agg(szamlaszam, ' ' order by szamlaszam) from szamla")),
             evSzam(1) + QStringLiteral(" ") + evSzam(2));
@@ -179,7 +174,7 @@ TEST_F(SzamlaMentesTeszt, ElutasitottEllenorzesMegneveziOkatEsMegtartjaAzAdatoka
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    MunkaSzamla();
+    UjSzamla();
     Tetel(1, 100);
     e.elokeszites();
     Ui().torles();
@@ -216,7 +211,7 @@ TEST_F(SzamlaMentesTeszt, KilencNapostTeljesitesRakerdezNyolcNapostNem) {
                                         "a teljesítés dátumát?");
   for (const int napok : {9, 8}) {
     SCOPED_TRACE(napok);
-    MunkaSzamla();
+    UjSzamla();
     Tetel(1, 100);
     Fej({{"teljesites", QDate::currentDate().addDays(-napok)}});
     Ui().torles();
@@ -232,7 +227,7 @@ TEST_F(SzamlaMentesTeszt, KeszpenzesSzamlaAutomatikusKiegyenlitese) {
   for (const bool bankba : {false, true}) {
     SCOPED_TRACE(bankba);
     ASSERT_TRUE(BeallitasIr(QStringLiteral("Házipénztár számlás eladás kihagy"), bankba ? "1" : "0"));
-    MunkaSzamla();
+    UjSzamla();
     // 790 + 213.3: gross 1,003 in whole forints, 1,005 in cash.
     Tetel(1, 790);
     const QDate ma = QDate::currentDate();
@@ -323,7 +318,7 @@ TEST_F(SzamlaMentesTeszt, SzamlaTipusEsEdiAgakMegallitjakVagyAtallitjak) {
     ASSERT_TRUE(BeallitasIr(QStringLiteral("Szamlazasi mod"), QString::fromLatin1(e.beallitas)));
     ASSERT_TRUE(BeallitasIr(QStringLiteral("EDI_SZAMLAZAS"), QString::fromLatin1(e.edi)));
     const int elotte = SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla"));
-    MunkaSzamla();
+    UjSzamla();
     Tetel(1, 100);
     e.elokeszites();
     allapot.SzamlazasiMod = QString::fromUtf8(e.tipus);

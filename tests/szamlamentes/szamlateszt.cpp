@@ -1,6 +1,7 @@
 #include "tests/szamlamentes/szamlateszt.h"
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "documents/szamlamentes.h"
 #include "platform/registry/registry.h"
 #include "taxauthority/navlog.h"
@@ -8,8 +9,9 @@
 void SzamlaTeszt::SetUp() {
   CegTeszt::SetUp();
   Ui().torles();
-  for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", "tesztfelhasznalo"},
-                                     std::pair{"NAVONLINE-VEVOTAXCHECKINV", "0"},
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"),
+                          CegTitokElrejtes(QStringLiteral("NAVONLINE-USER"), QStringLiteral("tesztfelhasznalo")).ertek));
+  for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-VEVOTAXCHECKINV", "0"},
                                      std::pair{"NAVONLINE-VEVOCIMCHECKINV", "0"},
                                      std::pair{"CEG_ADOSZAM", "12345676-2-42"}})
     ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek)));
@@ -69,4 +71,10 @@ int SzamlaTeszt::Tetel(double mennyiseg, double netto, const QString& kapcsolat)
                         "1) returning id"),
          {mennyiseg, netto / mennyiseg, netto, netto * 0.27, netto * 1.27});
   return q.AsInteger(QStringLiteral("id"));
+}
+
+QString SzamlaTeszt::Szoveg(const QString& sql, const QVariantList& ertekek) {
+  Lekerdezes q(MainConnection);
+  q.Open(sql, ertekek);
+  return q.Eof() ? QString() : q.Ertek(q.Rekord().fieldName(0)).toString();
 }

@@ -21,8 +21,15 @@ class SzamlaTeszt : public CegTeszt {
 
   // The four working tables of the connection, the header and address rows.
   static void MunkaSzamla(const QString& kapcsolat = MainConnection, const QString& vevoAdoszam = VevoAdoszam);
+  // A new invoice window: its working tables anew and nothing saved yet.
+  void UjSzamla() {
+    MunkaSzamla();
+    allapot.MentettID = 0;
+  }
   // Header columns changed by name.
   static void Fej(const QVariantMap& ertekek, const QString& kapcsolat = MainConnection);
+  // The first column of the first row as text; empty without a row.
+  static QString Szoveg(const QString& sql, const QVariantList& ertekek = {});
   // A line of product 1 ("Csavar", 27 %) in warehouse 1; its working id.
   static int Tetel(double mennyiseg, double netto, const QString& kapcsolat = MainConnection);
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "invoices/szamlanyilv.h"
 #include "taxauthority/navunit.h"
 #include "tests/edi/editesztkornyezet.h"
@@ -21,7 +22,8 @@ class SzamlanyilvFrissitesTeszt : public EdiTeszt {
 
 TEST_F(SzamlanyilvFrissitesTeszt, DuePollRunsOnceAndResendsEdiInvoices) {
   // Only a company that reports online ever has its poll marked due.
-  ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"), QStringLiteral("teszt")));
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-USER"),
+                          CegTitokElrejtes(QStringLiteral("NAVONLINE-USER"), QStringLiteral("teszt01")).ertek));
   const int elso = Szamla({});
   TNavUnit nav;
   int infoFrissitesek = 0;

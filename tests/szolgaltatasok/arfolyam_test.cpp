@@ -119,3 +119,26 @@ TEST_F(Arfolyam, OnlyForintMeansNoDownload) {
   EXPECT_TRUE(szerver.Keresek.isEmpty());
   EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
+
+// Hostile pages (tests/fuzz/korpusz/mnb): cells that are no plausible rate
+// on a date of 1900-9999 are skipped; a page left without any is refused.
+TEST_F(Arfolyam, OnlyPlausibleRatesAreStored) {
+  const auto oldal = [](const char* nev) {
+    QFile f(QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/mnb/") + QLatin1String(nev));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nev;
+    return f.readAll();
+  };
+  szerver.Oldalak.insert(QStringLiteral("/arfolyam-tablazat"), oldal("rossz_cellak.htm"));
+  EXPECT_FALSE(MNBArfolyamokLetoltese(2024, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az árfolyam frissítés a letöltött táblázat alapján nem "
+                                                        "lehetséges!\rA ") +
+                                         mappa.filePath(QStringLiteral("arfolyam2024.htm")) +
+                                         QStringLiteral(" fájl sérült, vagy formátuma nem megfelelő!")});
+  EXPECT_TRUE(Arfolyamok().isEmpty());
+
+  Ui().torles();
+  szerver.Oldalak.insert(QStringLiteral("/arfolyam-tablazat"), oldal("vegyes.htm"));
+  EXPECT_TRUE(MNBArfolyamokLetoltese(2024, false));
+  EXPECT_EQ(Arfolyamok(), (QStringList{QStringLiteral("EUR 2024-01-09 381.25"), QStringLiteral("JPY 2024-01-09 2.451")}));
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+}

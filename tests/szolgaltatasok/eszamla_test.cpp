@@ -64,6 +64,7 @@ TEST_F(EszamlaPDF, DownloadForEmailAndRefusals) {
   EmailPDFFajlNev().clear();
   EXPECT_TRUE(EszamlaPDFLetoltes(Szamla(QStringLiteral("E2024_00001.pdf")), true, mappa.path()));
   EXPECT_EQ(EmailPDFFajlNev(), mappa.filePath(QStringLiteral("E2024_00001.pdf")));
+  EXPECT_EQ(FajlJogok(EmailPDFFajlNev()), 0600);
   QFile pdf(EmailPDFFajlNev());
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-1.4 teszt"));

@@ -1,5 +1,6 @@
-// Waiting for a companion: a normal end, a missing program, a child that
-// outlives the time-out is ended, and an end already handled is seen.
+// Waiting for a companion: a normal end, a failing or missing program, a
+// child that outlives the time-out is ended, and an end already handled is
+// seen.
 #include "common/kisegitoprogram.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,14 @@ TEST(KisegitoProgram, EndsTheChildAfterTheTimeOut) {
   EXPECT_EQ(f.readAll(), QByteArray("file:\"a b\"\n"));
 
   EXPECT_FALSE(KisegitoProgramFuttatas(QStringLiteral("nincs"), {}));
+
+  // The download's answer is the companion's exit code, whatever file is
+  // there: a failed run beside a file left from before is a failure.
+  program("httpsurl", "[ \"$3\" = tls:hiba ] && exit 2\necho ok > \"${1#file:}\"\n");
+  const QString letoltott = mappa.filePath(QStringLiteral("letoltott.pdf"));
+  EXPECT_TRUE(URLLetoltes(letoltott, QStringLiteral("https://pelda.hu/a.pdf")));
+  EXPECT_TRUE(QFile::exists(letoltott));
+  EXPECT_FALSE(URLLetoltes(letoltott, QStringLiteral("https://pelda.hu/a.pdf"), QStringLiteral("hiba")));
 
   QElapsedTimer ido;
   ido.start();

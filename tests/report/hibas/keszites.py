@@ -86,3 +86,12 @@ xlsx('utf8.xlsx', base(**{'xl/sharedStrings.xml': b'<?xml version="1.0" encoding
      'xl/worksheets/sheet1.xml': sheet('<c r="A1" t="s"><v>0</v></c>')}))
 xlsx('ures.xlsx', base(**{'xl/sharedStrings.xml': '',
      'xl/worksheets/sheet1.xml': sheet('<c r="A1" t="s"><v>0</v></c>')}))
+
+# A workbook without a sheet.
+xlsx('nincs_lap.xlsx', base(**{'xl/workbook.xml': WB.replace('<sheet name="Lap" sheetId="1" r:id="rId1"/>', ''),
+     'xl/worksheets/sheet1.xml': None}))
+# One cell in the last row and column: a used area of 1,048,576 by 16,384.
+xlsx('utolso_cella.xlsx', base(**{'xl/worksheets/sheet1.xml': sheet('<c r="XFD1048576"><v>1</v></c>')}))
+# One shared string of 32,000 two-byte letters in 600 cells: 38 MB of text.
+xlsx('sok_szoveg.xlsx', base(**{'xl/sharedStrings.xml': '<?xml version="1.0" encoding="UTF-8"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>' + 'ő' * 32000 + '</t></si></sst>',
+     'xl/worksheets/sheet1.xml': sheet(''.join('<c r="A%d" t="s"><v>0</v></c>' % (i + 1) for i in range(600)))}))

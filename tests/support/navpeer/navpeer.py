@@ -9,9 +9,17 @@ number, written last). It reads from the folder at every request:
   felhasznalok.json  [{"login", "jelszo", "alairo", "csere", "adoszam"}]
   mod.json           answers on demand by operation name (or "*"):
                      {"hiba": errorCode, "http": status with a body that has
-                      no funcCode, "torott": broken XML, "kesleltetes": seconds,
-                      "eldob": keep but drop the answer, "statusz": invoice
-                      status, "uzenetek": [[resultCode, errorCode, message]]}
+                      no funcCode, "torott": broken XML, "kesleltetes": seconds
+                      (before the request is processed), "eldob": keep but
+                      drop the answer, "statusz": invoice status, "uzenetek":
+                      [[resultCode, errorCode, message]], "fajl": a file
+                      whose bytes are the answer, "meret": an answer of that
+                      many bytes}; for manageInvoice "kotegben": n, the
+                     report lands in a transaction after n invoices of
+                     another program (all aborted); for queryInvoiceData
+                     "ures": no invoice found (not processed yet); for
+                     queryTransactionList "lapmeret": transactions a page
+                     (default 100)
   adozok.json        {"<tax number>": {taxpayer fields}}; instead of the
                      fields "nincs" (an answer without validity: unknown)
                      or "leallt" (the endpoint is currently down)
@@ -26,7 +34,11 @@ number, written last). It reads from the folder at every request:
                       "tomoritett": gzip it}}, the INBOUND invoice data
                      (other numbers are looked up among the reported ones)
 and appends one JSON line per request to naplo.jsonl: the operation and what
-the checks found. Every request is checked against invoiceApi.xsd, its
+the checks found, and one per transaction taken. The transaction list
+answers the transactions taken inside the request's insDate window, page by
+page; queryInvoiceData and queryTransactionStatus answer every invoice of a
+transaction by its index, the former with the e-invoice hash the report
+carried. Every request is checked against invoiceApi.xsd, its
 password hash and its signature recomputed (with the invoice hash for the
 manage operations), its exchange token checked; invoice data and annulments
 against invoiceData.xsd and invoiceAnnulment.xsd.
@@ -129,6 +141,13 @@ def szamlaszam(adat_b64):
     return None
 
 
+def idegen_szamla(adat_b64, szam, sorszam):
+    """Another program's invoice: the data with another invoice number."""
+    adat = base64.b64decode(adat_b64).replace(("<invoiceNumber>%s</invoiceNumber>" % szam).encode("utf-8"),
+                                             ("<invoiceNumber>IDEGEN-%d</invoiceNumber>" % sorszam).encode("utf-8"))
+    return base64.b64encode(adat).decode("ascii")
+
+
 class Kezelo(tesztca.XMLKezelo):
     def kuld_xml(self, gyoker, statusz=200):
         self.kuld(statusz, etree.tostring(gyoker, xml_declaration=True, encoding="UTF-8"))
@@ -163,6 +182,11 @@ class Kezelo(tesztca.XMLKezelo):
         if mod.get("torott"):
             return self.kuld(200, b"<?xml version=\"1.0\"?><ns2:TokenExchangeResponse xmlns:ns2=\"" +
                              API.encode() + b"\"><ns2:encodedExchangeToken>abc</ns2:encoded")
+        if mod.get("fajl"):
+            with open(mod["fajl"], "rb") as f:
+                return self.kuld(200, f.read())
+        if mod.get("meret"):
+            return self.kuld(200, b"<a>" + b"x" * mod["meret"] + b"</a>")
         gyoker = getattr(self, "valasz_" + muvelet)(keres, keres_id, mod)
         zavar = olvas("zavar.json", {})
         with zar:
@@ -218,30 +242,34 @@ class Kezelo(tesztca.XMLKezelo):
         elem(gyoker, "encodedExchangeToken", token_titkositas(token, self.felhasznalo["csere"]))
         return gyoker
 
-    def tranzakcio(self, keres, adat_utvonal, muv_utvonal, sema):
-        adat = keres.findtext(adat_utvonal, "", NS)
-        jo = szamla_ellenorzes(sema, adat)
+    def tranzakcio(self, keres, muvelet_nev, adat_nev, sema, mod):
+        """Takes the report (of the invoice or annulment operation named) as one
+        transaction; its invoices are those of "kotegben", then this one."""
+        ut = "a:%ss/a:%s/a:" % (muvelet_nev, muvelet_nev)
+        adat = keres.findtext(ut + adat_nev, "", NS)
+        muvelet = keres.findtext(ut + muvelet_nev, "", NS)
+        hash_ = keres.findtext(ut + "electronicInvoiceHash", None, NS)
+        szam = szamlaszam(adat)
+        sajat = {"adat": adat, "muvelet": muvelet, "jo": szamla_ellenorzes(sema, adat), "hash": hash_, "idegen": False}
+        idegenek = [{"adat": idegen_szamla(adat, szam, i), "muvelet": muvelet, "jo": False, "hash": None, "idegen": True}
+                    for i in range(1, mod.get("kotegben", 0) + 1)]
         with zar:
             azonosito = "T%015d" % (len(tranzakciok) + 1)
-            tranzakciok.append({"id": azonosito, "adat": adat, "muvelet": keres.findtext(muv_utvonal, "", NS),
-                                "jo": jo, "ido": datetime.datetime.utcnow()})
-        naplo({"tranzakcio": azonosito, "adatSema": jo, "operacio": keres.findtext(muv_utvonal, "", NS),
-               "szamlaszam": szamlaszam(adat), "hash": keres.findtext("a:invoiceOperations/a:invoiceOperation/a:electronicInvoiceHash", None, NS)})
+            tranzakciok.append({"id": azonosito, "szamlak": idegenek + [sajat], "ido": datetime.datetime.utcnow(),
+                                "ervenytelenites": muvelet_nev == "annulmentOperation"})
+        naplo({"tranzakcio": azonosito, "adatSema": sajat["jo"], "operacio": muvelet, "szamlaszam": szam,
+               "hash": hash_})
         return azonosito
 
     def valasz_manageInvoice(self, keres, keres_id, mod):
         gyoker = valasz("ManageInvoiceResponse", keres_id)
-        elem(gyoker, "transactionId", self.tranzakcio(keres, "a:invoiceOperations/a:invoiceOperation/a:invoiceData",
-                                                      "a:invoiceOperations/a:invoiceOperation/a:invoiceOperation",
-                                                      sema_adat))
+        elem(gyoker, "transactionId", self.tranzakcio(keres, "invoiceOperation", "invoiceData", sema_adat, mod))
         return gyoker
 
     def valasz_manageAnnulment(self, keres, keres_id, mod):
         gyoker = valasz("ManageAnnulmentResponse", keres_id)
         elem(gyoker, "transactionId",
-             self.tranzakcio(keres, "a:annulmentOperations/a:annulmentOperation/a:invoiceAnnulment",
-                             "a:annulmentOperations/a:annulmentOperation/a:annulmentOperation",
-                             sema_ervenytelenites))
+             self.tranzakcio(keres, "annulmentOperation", "invoiceAnnulment", sema_ervenytelenites, mod))
         return gyoker
 
     def valasz_queryTransactionStatus(self, keres, keres_id, mod):
@@ -250,23 +278,29 @@ class Kezelo(tesztca.XMLKezelo):
         gyoker = valasz("QueryTransactionStatusResponse", keres_id)
         if t is None:
             return gyoker
-        eredmenyek = elem(elem(gyoker, "processingResults"), "processingResult")
-        elem(eredmenyek, "index", 1)
-        elem(eredmenyek, "invoiceStatus", mod.get("statusz", "DONE" if t["jo"] else "ABORTED"))
-        if not t["jo"]:
-            u = elem(eredmenyek, "technicalValidationMessages")
+        eredmenyek = elem(gyoker, "processingResults")
+        for index, sz in enumerate(t["szamlak"], 1):
+            self.feldolgozasi_eredmeny(elem(eredmenyek, "processingResult"), index, sz, keres, mod)
+        elem(eredmenyek, "originalRequestVersion", "3.0")
+        return gyoker
+
+    @staticmethod
+    def feldolgozasi_eredmeny(eredmeny, index, sz, keres, mod):
+        elem(eredmeny, "index", index)
+        elem(eredmeny, "invoiceStatus", "ABORTED" if sz["idegen"] else mod.get("statusz", "DONE" if sz["jo"] else "ABORTED"))
+        if not sz["jo"]:
+            u = elem(eredmeny, "technicalValidationMessages")
             elem(u, "validationResultCode", "ERROR", COMMON)
             elem(u, "validationErrorCode", "SCHEMA_VIOLATION", COMMON)
             elem(u, "message", "A számla adat nem felel meg a sémának", COMMON)
-        for kod, hibakod, szoveg in mod.get("uzenetek", []):
-            u = elem(eredmenyek, "businessValidationMessages")
+        for kod, hibakod, szoveg in [] if sz["idegen"] else mod.get("uzenetek", []):
+            u = elem(eredmeny, "businessValidationMessages")
             elem(u, "validationResultCode", kod)
             elem(u, "validationErrorCode", hibakod)
             elem(u, "message", szoveg)
-        elem(eredmenyek, "compressedContentIndicator", "false")
+        elem(eredmeny, "compressedContentIndicator", "false")
         if keres.findtext("a:returnOriginalRequest", "", NS) == "true":
-            elem(eredmenyek, "originalRequest", t["adat"])
-        return gyoker
+            elem(eredmeny, "originalRequest", sz["adat"])
 
     def valasz_queryTaxpayer(self, keres, keres_id, mod):
         adoszam = keres.findtext("a:taxNumber", "", NS)
@@ -313,16 +347,22 @@ class Kezelo(tesztca.XMLKezelo):
         bejovo = olvas("bejovok.json", {}).get(szam)
         if bejovo is not None and keres.findtext("a:invoiceNumberQuery/a:invoiceDirection", "", NS) == "INBOUND":
             return self.bejovo_szamla(gyoker, bejovo)
-        for t in tranzakciok:
-            adat = base64.b64decode(t["adat"])
-            if b"<invoiceNumber>" + szam.encode("utf-8") + b"</invoiceNumber>" in adat:
-                eredmeny = elem(gyoker, "invoiceDataResult")
-                elem(eredmeny, "invoiceData", t["adat"])
-                audit = elem(eredmeny, "auditData")
-                elem(audit, "transactionId", t["id"])
-                elem(audit, "originalRequestVersion", "3.0")
-                elem(eredmeny, "compressedContentIndicator", "false")
-                break
+        talalat = None if mod.get("ures") else next(
+            ((t, index, sz) for t in tranzakciok if not t["ervenytelenites"]
+             for index, sz in enumerate(t["szamlak"], 1)
+             if b"<invoiceNumber>" + szam.encode("utf-8") + b"</invoiceNumber>" in base64.b64decode(sz["adat"])),
+            None)
+        if talalat:
+            t, index, sz = talalat
+            eredmeny = elem(gyoker, "invoiceDataResult")
+            elem(eredmeny, "invoiceData", sz["adat"])
+            audit = elem(eredmeny, "auditData")
+            elem(audit, "transactionId", t["id"])
+            elem(audit, "index", index)
+            elem(audit, "originalRequestVersion", "3.0")
+            elem(eredmeny, "compressedContentIndicator", "false")
+            if sz["hash"]:
+                elem(eredmeny, "electronicInvoiceHash", sz["hash"]).set("cryptoType", "SHA-256")
         return gyoker
 
     def bejovo_szamla(self, gyoker, bejovo):
@@ -346,12 +386,21 @@ class Kezelo(tesztca.XMLKezelo):
         return gyoker
 
     def valasz_queryTransactionList(self, keres, keres_id, mod):
+        oldal = int(keres.findtext("a:page", "1", NS))
+        tol, ig = (datetime.datetime.strptime(keres.findtext("a:insDate/a:" + nev, "", NS), "%Y-%m-%dT%H:%M:%S.%fZ")
+                   for nev in ("dateTimeFrom", "dateTimeTo"))
+        lapmeret = mod.get("lapmeret", 100)
+        talalatok = [t for t in tranzakciok if tol <= t["ido"] <= ig]
         gyoker = valasz("QueryTransactionListResponse", keres_id)
         eredmeny = elem(gyoker, "transactionListResult")
-        elem(eredmeny, "currentPage", 1)
-        elem(eredmeny, "availablePage", 1)
-        for t in tranzakciok:
-            elem(elem(eredmeny, "transaction"), "transactionId", t["id"])
+        elem(eredmeny, "currentPage", oldal)
+        elem(eredmeny, "availablePage", (len(talalatok) + lapmeret - 1) // lapmeret)
+        for t in talalatok[(oldal - 1) * lapmeret:oldal * lapmeret]:
+            tr = elem(eredmeny, "transaction")
+            elem(tr, "insDate", t["ido"].strftime("%Y-%m-%dT%H:%M:%S.%f")[:-3] + "Z")
+            elem(tr, "transactionId", t["id"])
+            elem(tr, "technicalAnnulment", "true" if t["ervenytelenites"] else "false")
+            elem(tr, "itemCount", len(t["szamlak"]))
         return gyoker
 
 

@@ -1,0 +1,30 @@
+#pragma once
+// Bulk reads: the rows of a query streamed from the server in its binary
+// COPY format, for passes over millions of rows that must not pay a text
+// conversion or a look-up by name per value. Fields are read by position,
+// in the type the query gives them.
+#include <QByteArrayView>
+#include <QString>
+#include <QVarLengthArray>
+#include <functional>
+
+class TTomegesSor {
+ public:
+  int MezoSzam() const { return int(m_mezok.size()); }
+  bool IsNull(int mezo) const { return m_mezok[mezo].data() == nullptr; }
+  qint32 Egesz(int mezo) const;      // integer
+  double Valos(int mezo) const;      // double precision
+  qint64 Idopont(int mezo) const;    // timestamp: microseconds from 2000-01-01
+  bool Logikai(int mezo) const;      // boolean
+  QByteArrayView Szoveg(int mezo) const { return m_mezok[mezo]; }  // text: its UTF-8 bytes
+
+ private:
+  friend class TTomegesOlvaso;
+  QVarLengthArray<QByteArrayView, 16> m_mezok;
+};
+
+// Runs the query (SQL text without parameters) on the named connection and
+// calls the function with each row, in the order the server sends them.
+// Errors of the server throw AdatbazisHiba; an exception of the function
+// ends the read and goes on to the caller, the connection left usable.
+void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::function<void(const TTomegesSor&)>& sor);
