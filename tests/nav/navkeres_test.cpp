@@ -129,6 +129,8 @@ TEST(NavKeres, TokenExchangeRequestValidatesAgainstTheSchemaAndIsSigned) {
 }
 
 TEST(NavKeres, DevelopersTaxNumberAndContactComeFromTheMachineSettings) {
+  if (!NavCsomagMegvan())
+    GTEST_SKIP();
   const auto beallitas = [](const char* nev, const QString& ertek) {
     RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QLatin1String(nev), ertek);
   };
