@@ -31,7 +31,8 @@ cleanup() {
 trap cleanup EXIT
 
 resources=()
-if ctest -N -L '^adatbazis$' "$@" | grep -q '^Total Tests: [1-9]'; then
+adatbazisos=$(ctest -N -L '^adatbazis$' "$@" | sed -n 's/^Total Tests: //p')
+if [ "${adatbazisos:-0}" -gt 0 ]; then
   password=$(pg_new_password)
   pg_init "$work/template" sa "$password"
   slots=()
