@@ -102,10 +102,7 @@ bool createDatabase(const QString& nev) {
   } catch (const AdatbazisHiba&) {
     return false;
   }
-  QStringList script = SQLScript(QStringLiteral("ScriptAdatbazisLetrehozasUtan"));
-  for (QString& line : script)
-    line.replace(QStringLiteral("++ADATBAZISNEV++"), nev);
-  return SQLScriptFuttatas(SzerverConnection, script, false);
+  return AdatbazisBeallitasa(SzerverConnection, nev);
 }
 
 // Every database of the program has the case-insensitive text type.
@@ -141,6 +138,13 @@ int SQLPeldanyInditas(QLabel* statusz) {
                                 QStringLiteral("-p ") + QString::number(port.toInt()), QStringLiteral("start")},
                                90000);
   return started == 0 ? 1 : 0;
+}
+
+bool AdatbazisBeallitasa(const QString& kapcsolat, const QString& adatbazisNev) {
+  QStringList script = SQLScript(QStringLiteral("ScriptAdatbazisLetrehozasUtan"));
+  for (QString& line : script)
+    line.replace(QStringLiteral("++ADATBAZISNEV++"), adatbazisNev);
+  return SQLScriptFuttatas(kapcsolat, script, false);
 }
 
 bool AdatbazisKapcsolodasVagyLetrehozas(const QString& kapcsolat, const QString& adatbazisNev, QLabel* statusz) {

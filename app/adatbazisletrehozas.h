@@ -16,6 +16,10 @@ int SQLPeldanyInditas(QLabel* statusz);
 // it cannot be opened. Reports its own failures.
 bool AdatbazisKapcsolodasVagyLetrehozas(const QString& kapcsolat, const QString& adatbazisNev, QLabel* statusz);
 
+// The settings every database of the program gets once created (date style,
+// number format), set on the server connection.
+bool AdatbazisBeallitasa(const QString& kapcsolat, const QString& adatbazisNev);
+
 // The accent check; false when the user chose not to go on.
 bool EkezetVizsgalat(const QString& kapcsolat);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test against throwaway
-# PostgreSQL clusters on loopback (one per parallel test slot).
+# PostgreSQL clusters on loopback (one per parallel test slot). Clusters are
+# started only when a selected test reaches the database.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -11,6 +12,14 @@ build=${LOMVARA_BUILD_DIR:-$root/build}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-$(nproc)}"
+cd "$build"
+
+osa=$(sed -n 's/^LOMVARA_NAV_OSA:PATH=//p' CMakeCache.txt)
+if [ ! -f "$osa/xsd/invoiceApi.xsd" ]; then
+  echo "The online invoice interface package is missing ($osa): the tests that need its schemas and samples" \
+    "are skipped. Put the package (nav-osa-3.0, with its xsd and samples folders) beside the source tree as" \
+    "../shared/nav-osa-3.0, or name its folder in LOMVARA_NAV_OSA."
+fi
 
 work=$(mktemp -d /tmp/lomvara-test.XXXXXX)
 chmod 755 "$work"
@@ -21,19 +30,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-password=$(pg_new_password)
-pg_init "$work/template" sa "$password"
-slots=()
-for i in $(seq 1 "$jobs"); do
-  d="$work/pg$i"
-  cp -a "$work/template" "$d"
-  dirs+=("$d")
-  port=$(pg_start_free_port "$d" -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=40)
-  slots+=("{\"id\":\"$port\",\"slots\":1}")
-done
-spec="$work/resources.json"
-printf '{"version":{"major":1,"minor":0},"local":[{"pg":[%s]}]}\n' "$(IFS=,; echo "${slots[*]}")" >"$spec"
+resources=()
+adatbazisos=$(ctest -N -L '^adatbazis$' "$@" | sed -n 's/^Total Tests: //p')
+if [ "${adatbazisos:-0}" -gt 0 ]; then
+  password=$(pg_new_password)
+  pg_init "$work/template" sa "$password"
+  slots=()
+  for i in $(seq 1 "$jobs"); do
+    d="$work/pg$i"
+    cp -a "$work/template" "$d"
+    dirs+=("$d")
+    port=$(pg_start_free_port "$d" -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=40)
+    slots+=("{\"id\":\"$port\",\"slots\":1}")
+  done
+  spec="$work/resources.json"
+  printf '{"version":{"major":1,"minor":0},"local":[{"pg":[%s]}]}\n' "$(IFS=,; echo "${slots[*]}")" >"$spec"
+  resources=(--resource-spec-file "$spec")
+  export LOMVARA_TEST_SQLUSER=sa LOMVARA_TEST_SQLPASS="$password"
+fi
 
-export LOMVARA_TEST_SQLUSER=sa LOMVARA_TEST_SQLPASS="$password" QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest --resource-spec-file "$spec" -j "$jobs" --output-on-failure "$@"
+export QT_QPA_PLATFORM=offscreen
+ctest "${resources[@]}" -j "$jobs" --output-on-failure "$@"

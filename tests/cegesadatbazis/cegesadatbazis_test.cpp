@@ -3,9 +3,7 @@
 // one is upgraded once, and workstations run the check one at a time.
 #include "app/cegesadatbazis.h"
 
-#include <libpq-fe.h>
-
-#include <QElapsedTimer>
+#include <QSqlDatabase>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -145,9 +143,28 @@ class CegesAdatbazis : public AdatbazisTeszt {
     return a;
   }
 
+  // The state with what a copy of a database could lose: triggers, functions,
+  // sequence positions and the database's own settings.
+  QStringList teljesAllapot() {
+    QStringList a = allapot();
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral(
+        "select pg_get_triggerdef(oid) as sor from pg_trigger where not tgisinternal "
+        "union all select format('%s %s', p.oid::regprocedure, md5(p.prosrc)) from pg_proc p "
+        "where p.pronamespace = 'public'::regnamespace "
+        "union all select format('%s %s', sequencename, last_value) from pg_sequences where schemaname = 'public' "
+        "union all select unnest(s.setconfig) from pg_db_role_setting s join pg_database d on d.oid = s.setdatabase "
+        "where d.datname = current_database() "
+        "union all select format('%s %s %s %s %s', pg_encoding_to_char(encoding), datcollate, datctype, datlocprovider, "
+        "daticulocale) from pg_database where datname = current_database() "
+        "order by 1"));
+    for (; !q.Eof(); q.Next())
+      a << q.AsString(QStringLiteral("sor"));
+    return a;
+  }
+
   // Fails with the lines that differ from the earlier state.
-  void valtozatlan(const QStringList& elotte) {
-    const QStringList utana = allapot();
+  void valtozatlan(const QStringList& elotte, const QStringList& utana) {
     QStringList elteres;
     for (const QString& sor : elotte)
       if (!utana.contains(sor))
@@ -157,6 +174,7 @@ class CegesAdatbazis : public AdatbazisTeszt {
         elteres << QStringLiteral("+ ") + sor;
     EXPECT_TRUE(elteres.isEmpty()) << elteres.join(QLatin1Char('\n')).toStdString();
   }
+  void valtozatlan(const QStringList& elotte) { valtozatlan(elotte, allapot()); }
 
   std::unique_ptr<TScriptForm> scripts;
 };
@@ -442,28 +460,27 @@ TEST_F(CegesAdatbazis, OwnerMovesFromUserIdToLoginName) {
 // has let go of the database.
 TEST_F(CegesAdatbazis, ChecksOfOneDatabaseRunOneAtATime) {
   ujAdatbazis();
-  const QByteArray kapcsolat = QStringLiteral("host=127.0.0.1 port=%1 user=%2 password=%3 dbname=%4")
-                                   .arg(TesztPort())
-                                   .arg(TesztSQLFelhasznalo(), TesztSQLJelszo(), kAdatbazis)
-                                   .toUtf8();
   std::atomic<bool> zarolva{false};
+  std::atomic<bool> ellenorzesVart{false};
   std::thread masikGep([&] {
-    PGconn* c = PQconnectdb(kapcsolat.constData());
-    const QByteArray kulcs = QByteArray::number(CegesAdatbazisZar);
-    PQclear(PQexec(c, "select pg_advisory_lock(" + kulcs + ")"));
-    zarolva = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    PQclear(PQexec(c, "select pg_advisory_unlock(" + kulcs + ")"));
-    PQfinish(c);
+    const QString nev = QStringLiteral("MasikGep");
+    {
+      masikKapcsolat(nev);
+      Lekerdezes(nev).ExecSQL(QStringLiteral("select pg_advisory_lock(?)"), {CegesAdatbazisZar});
+      zarolva = true;
+      // The lock is let go once the check is seen waiting for it.
+      ellenorzesVart = ZarraVaroMunkamenet(nev);
+      Lekerdezes(nev).ExecSQL(QStringLiteral("select pg_advisory_unlock(?)"), {CegesAdatbazisZar});
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
   });
   while (!zarolva)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  QElapsedTimer ido;
-  ido.start();
   const bool ok = ellenorzes();
   masikGep.join();
   EXPECT_TRUE(ok);
-  EXPECT_GE(ido.elapsed(), 1400);
+  EXPECT_TRUE(ellenorzesVart);
   // The lock is given back when the check ends.
   EXPECT_EQ(SqlSzam(masikKapcsolat(QStringLiteral("Harmadik")),
                     QStringLiteral("select pg_try_advisory_lock(%1)::integer").arg(CegesAdatbazisZar)),
@@ -516,4 +533,30 @@ TEST(AfaCaseReasonID, CodesMapToTheTaxAuthoritysCases) {
                                                         {"", 0}};
   for (const auto& [kod, id] : esetek)
     EXPECT_EQ(AfaCaseReasonIDKodbol(QString::fromUtf8(kod)), id) << kod;
+}
+
+// A test's company is a copy of the template the company check made once:
+// the copy is what a fresh check makes, and the template takes no connection,
+// so no test changes what the next one gets.
+TEST_F(CegesAdatbazis, ATestCompanyIsWhatAFreshCheckMakes) {
+  Ceg(QStringLiteral("Sablon Kft"));
+  const QStringList masolat = teljesAllapot();
+  ujAdatbazis();
+  ASSERT_TRUE(ellenorzes());
+  valtozatlan(teljesAllapot(), masolat);
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
+
+  QString hiba;
+  EXPECT_FALSE(KapcsolatMegnyitas(QStringLiteral("Sablon"), KapcsolatAdatokAdatforrasbol(Foablak().Adatforras,
+                                  TesztSQLFelhasznalo(), TesztSQLJelszo(), TesztCegSablon), &hiba));
+  EXPECT_TRUE(hiba.contains(QStringLiteral("not currently accepting connections"))) << hiba.toStdString();
+}
+
+TEST_F(CegesAdatbazis, TestCompaniesStayApart) {
+  Ceg(QStringLiteral("Egyik Kft"));
+  Sql(MainConnection, QStringLiteral("delete from AFAKULCS where ALAPERTELMEZETT <> 'T'"));
+  Sql(MainConnection, QStringLiteral("alter table RAKTAR add column PROBA integer"));
+  Ceg(QStringLiteral("Masik Kft"));
+  EXPECT_EQ(szam(QStringLiteral("select count(*) from AFAKULCS")), 8);
+  EXPECT_FALSE(MezoLetezik(MainConnection, QStringLiteral("RAKTAR"), QStringLiteral("PROBA")));
 }

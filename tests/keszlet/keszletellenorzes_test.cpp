@@ -187,6 +187,8 @@ TEST_F(Keszletellenorzes, TwoWorkstationsCannotBothTakeTheLastPiece) {
   const KapcsolatAdatok adatok = CegKapcsolat();
   std::atomic<int> vegzett{0};
   std::atomic<bool> elsoMentett{false};
+  std::atomic<bool> masodikVart{false};
+  std::atomic<int> vegzettVarakozaskor{-1};
   std::vector<QList<KeszletElegendosegSor>> eredmenyek(2);
   std::vector<bool> sikerek(2, false);
   auto munkaallomas = [&](int i) {
@@ -206,8 +208,10 @@ TEST_F(Keszletellenorzes, TwoWorkstationsCannotBothTakeTheLastPiece) {
       sikerek[i] = TranzakcioHaromProbalkozas(nev, [&] {
         eredmenyek[i] = KeszletElegendosegMenteskor(nev, QStringLiteral("Z"), 0, kMunka, false, 0, QString());
         if (i == 0) {
+          // While the first holds its transaction open, the second waits in its check.
           elsoMentett = true;
-          QThread::msleep(1500);
+          masodikVart = ZarraVaroMunkamenet(nev);
+          vegzettVarakozaskor = vegzett.load();
         }
         if (!eredmenyek[i].front().KeszletHiany())
           Lekerdezes(nev).ExecSQL(
@@ -225,13 +229,10 @@ TEST_F(Keszletellenorzes, TwoWorkstationsCannotBothTakeTheLastPiece) {
   };
   std::thread elso(munkaallomas, 0);
   std::thread masodik(munkaallomas, 1);
-  // While the first holds its transaction open, the second waits in its check.
-  while (!elsoMentett)
-    QThread::msleep(10);
-  QThread::msleep(500);
-  EXPECT_EQ(vegzett, 0);
   elso.join();
   masodik.join();
+  EXPECT_TRUE(masodikVart);
+  EXPECT_EQ(vegzettVarakozaskor, 0);
   EXPECT_EQ(sikerek, std::vector<bool>({true, true}));
   ASSERT_EQ(eredmenyek[0].size(), 1);
   ASSERT_EQ(eredmenyek[1].size(), 1);

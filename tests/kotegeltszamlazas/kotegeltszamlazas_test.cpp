@@ -516,7 +516,8 @@ TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasMenteseAlattAKovetkezoSzamotKapj
                                "(?, ?, ?, 'Másik', '', 'Más vevő', '', 1, '', now(), now(), now(), '2200', 1, 1, 'Ft')"),
                 {BizonylatszamKepzes(ev, sorszam, QString()), ev, sorszam});
       zarolva = true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      // The save ends once the batch run is seen waiting for the number.
+      EXPECT_TRUE(ZarraVaroMunkamenet(nev));
       db.commit();
       KapcsolatBontas(nev);
     }

@@ -108,6 +108,8 @@ class BejovoTeszt : public NavTeszt {
  protected:
   void SetUp() override {
     NavTeszt::SetUp();
+    if (IsSkipped())
+      return;
     Bekotes(NavTesztFelhasznalo());
     Sql(MainConnection, QStringLiteral("delete from afakulcs"));
     Sql(MainConnection,

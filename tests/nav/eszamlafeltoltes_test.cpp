@@ -22,6 +22,8 @@ class EszamlaFeltoltes : public SzamlaAdatTeszt {
  protected:
   void SetUp() override {
     SzamlaAdatTeszt::SetUp();
+    if (IsSkipped())
+      return;
     ASSERT_TRUE(szolgaltatas.Fut());
     szolgaltatas.Beallitas();
     // The invoice print's PDF: a file of the size asked for in the folder it is given.

@@ -6,6 +6,7 @@
 
 #include "platform/registry/registry.h"
 #include "taxauthority/navkeres.h"
+#include "tests/nav/navpeer.h"
 #include "tests/support/teszt.h"
 
 namespace {
@@ -100,6 +101,8 @@ TEST(NavKeres, HashesMatchIndependentlyComputedValues) {
 }
 
 TEST(NavKeres, TokenExchangeRequestValidatesAgainstTheSchemaAndIsSigned) {
+  if (!NavCsomagMegvan())
+    GTEST_SKIP();
   NavFelhasznalo f;
   f.login = QStringLiteral("teszt01user");
   f.jelszo = QStringLiteral("Jó&<j>'\"elszó");
@@ -126,6 +129,8 @@ TEST(NavKeres, TokenExchangeRequestValidatesAgainstTheSchemaAndIsSigned) {
 }
 
 TEST(NavKeres, DevelopersTaxNumberAndContactComeFromTheMachineSettings) {
+  if (!NavCsomagMegvan())
+    GTEST_SKIP();
   const auto beallitas = [](const char* nev, const QString& ertek) {
     RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QLatin1String(nev), ertek);
   };

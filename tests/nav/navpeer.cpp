@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QtCore/qtestsupport_core.h>
 
@@ -11,7 +12,10 @@
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
 
-NavPeer::NavPeer() : PythonPeer(QStringLiteral(LOMVARA_NAVPEER), {QStringLiteral(LOMVARA_NAV_XSD)}) {}
+bool NavCsomagMegvan() { return QFileInfo::exists(QStringLiteral(LOMVARA_NAV_XSD "/invoiceApi.xsd")); }
+
+NavPeer::NavPeer()
+    : PythonPeer(NavCsomagMegvan() ? QStringLiteral(LOMVARA_NAVPEER) : QString(), {QStringLiteral(LOMVARA_NAV_XSD)}) {}
 
 void NavPeer::Beallitas() const {
   RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("Interfesz"),

@@ -18,6 +18,10 @@ struct NavPeerFelhasznalo {
   QString adoszam;
 };
 
+// The interface package (its schemas and samples) is in place; the tests
+// that need it are skipped without it, and no stand-in is started.
+bool NavCsomagMegvan();
+
 class NavPeer : public PythonPeer {
  public:
   NavPeer();

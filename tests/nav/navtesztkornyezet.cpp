@@ -5,6 +5,8 @@
 #include "taxauthority/navlog.h"
 
 void NavTeszt::SetUp() {
+  if (!NavCsomagMegvan())
+    GTEST_SKIP();
   AdatbazisTeszt::SetUp();
   qputenv("TMPDIR", QFile::encodeName(ideiglenes.path()));
   RendszerAdatbazis();

@@ -22,6 +22,8 @@ double kulcs(const QString& rovidnev) {
 
 void SzamlaAdatTeszt::SetUp() {
   NavTeszt::SetUp();
+  if (IsSkipped())
+    return;
   Bekotes(NavTesztFelhasznalo());
   Sql(MainConnection, QStringLiteral("insert into afakulcs (rovidnev, hosszunev, kulcs, navcaseid) values "
                                      "('THK', 'Területen kívüli', 0, 8), ('HO', 'Harmadik ország', 0, 12), "

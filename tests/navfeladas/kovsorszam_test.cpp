@@ -27,6 +27,8 @@ class KovSorszamTeszt : public NavFeladasTeszt {
  protected:
   void SetUp() override {
     NavFeladasTeszt::SetUp();
+    if (IsSkipped())
+      return;
     Sql(MainConnection, QStringLiteral("delete from bizonylattomb where tipus='S'"));
   }
   // An invoice of the number reported to the stand-in by another program.

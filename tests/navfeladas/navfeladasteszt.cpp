@@ -6,6 +6,8 @@
 
 void NavFeladasTeszt::SetUp() {
   SzamlaAdatTeszt::SetUp();
+  if (IsSkipped())
+    return;
   RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("Idokorlat"), QStringLiteral("5"));
 }
 

@@ -5,6 +5,8 @@
 #include <QThread>
 
 PythonPeer::PythonPeer(const QString& script, const QStringList& argumentumok) {
+  if (script.isEmpty())
+    return;
   m_folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   m_folyamat.start(QStringLiteral("/usr/bin/python3"), QStringList{script, m_mappa.path()} + argumentumok);
   const QString portFajl = m_mappa.filePath(QStringLiteral("port"));

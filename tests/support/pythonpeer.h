@@ -1,6 +1,7 @@
 #pragma once
 // A loopback peer script run by python3 with a private folder as its first
-// argument; it writes its port into <folder>/port once it listens.
+// argument; it writes its port into <folder>/port once it listens. Without a
+// script nothing is started.
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>

@@ -1,8 +1,12 @@
 #include "tests/support/teszt.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include "app/adatbazisletrehozas.h"
@@ -10,6 +14,7 @@
 #include "app/scriptform.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
 
@@ -18,6 +23,88 @@ namespace {
 TesztFelulet g_ui;
 
 QString nameOf(QDialog* d) { return QString::fromLatin1(d->metaObject()->className()); }
+
+// The templates each test's system and company databases are copied from:
+// made once per server by the program's own scripts and company check, then
+// closed to connections, so no test can write them.
+const QString kRendszerSablon = QStringLiteral("lomvara_teszt_rendszersablon");
+const QString kSablonKapcsolat = QStringLiteral("TesztSablon");
+constexpr qint64 kSablonZar = 0x4C4D5653424C;
+
+// The build that the templates belong to: the library with the scripts and
+// the company check. A template of another build is made again.
+QString sablonKulcs() {
+  Dl_info info{};
+  dladdr(reinterpret_cast<void*>(&CegesAdatbazisEllenorzes), &info);
+  const QFileInfo konyvtar(QFile::decodeName(info.dli_fname));
+  return QStringLiteral(LOMVARA_VERSION " %1 %2")
+      .arg(konyvtar.size())
+      .arg(konyvtar.lastModified().toMSecsSinceEpoch());
+}
+
+bool sablonKesz(const QString& admin, const QString& sablon) {
+  Lekerdezes q(admin);
+  q.Open(QStringLiteral("select count(*) as db from pg_database d join pg_shdescription s "
+                        "on s.objoid = d.oid and s.classoid = 'pg_database'::regclass "
+                        "where d.datname = ? and d.datistemplate and not d.datallowconn and s.description = ?"),
+         {sablon, sablonKulcs()});
+  return q.AsInteger(QStringLiteral("db")) == 1;
+}
+
+// Builds the template the way the program builds a database, with a silent
+// user interface and an empty postal-code file; the test's own state is kept.
+void sablonKeszites(const QString& admin, const QString& sablon, const std::function<bool(const QString&)>& epites) {
+  Lekerdezes q(admin);
+  q.Open(QStringLiteral("select count(*) as db from pg_database where datname = ?"), {sablon});
+  if (q.AsInteger(QStringLiteral("db")) > 0) {
+    q.ExecSQL(QStringLiteral("ALTER DATABASE \"%1\" WITH IS_TEMPLATE false").arg(sablon));
+    q.ExecSQL(QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(sablon));
+  }
+  TMainFormAdatok& f = Foablak();
+  const TMainFormAdatok tesztAdatok = f;
+  QTemporaryDir programMappa;
+  ProgramMappaIranyitoszamokkal(programMappa.path());
+  f.ProgramUtvonal = programMappa.path();
+  const size_t uzenetek = Ui().uzenetek.size();
+  const bool kesz = AdatbazisKapcsolodasVagyLetrehozas(kSablonKapcsolat, sablon, nullptr) && epites(kSablonKapcsolat);
+  KapcsolatBontas(kSablonKapcsolat);
+  f = tesztAdatok;
+  const QStringList szovegek = Ui().szovegek().mid(static_cast<qsizetype>(uzenetek));
+  Ui().uzenetek.resize(uzenetek);
+  if (!kesz || !szovegek.isEmpty())
+    throw std::runtime_error("The test template " + sablon.toStdString() +
+                             " could not be made: " + szovegek.join(QLatin1Char(' ')).toStdString());
+  q.ExecSQL(QStringLiteral("ALTER DATABASE \"%1\" WITH IS_TEMPLATE true ALLOW_CONNECTIONS false").arg(sablon));
+  q.ExecSQL(QStringLiteral("COMMENT ON DATABASE \"%1\" IS %2").arg(sablon, SQLIdezet(sablonKulcs())));
+}
+
+// Test programs sharing a server make a missing template one at a time.
+class SablonZar {
+ public:
+  explicit SablonZar(QString admin) : m_admin(std::move(admin)) {
+    Lekerdezes(m_admin).ExecSQL(QStringLiteral("select pg_advisory_lock(?)"), {kSablonZar});
+  }
+  ~SablonZar() { Lekerdezes(m_admin).ExecSQL(QStringLiteral("select pg_advisory_unlock(?)"), {kSablonZar}); }
+  SablonZar(const SablonZar&) = delete;
+  SablonZar& operator=(const SablonZar&) = delete;
+
+ private:
+  QString m_admin;
+};
+
+// A new database as a copy of the template, with the settings of a
+// database of the program (which a copy does not take over).
+void sablonMasolat(const QString& admin, const QString& sablon, const QString& adatbazis,
+                   const std::function<bool(const QString&)>& epites) {
+  if (!sablonKesz(admin, sablon)) {
+    SablonZar zar(admin);
+    if (!sablonKesz(admin, sablon))
+      sablonKeszites(admin, sablon, epites);
+  }
+  Lekerdezes(admin).ExecSQL(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(adatbazis, sablon));
+  if (!AdatbazisBeallitasa(admin, adatbazis))
+    throw std::runtime_error("The settings of " + adatbazis.toStdString() + " could not be set");
+}
 
 }  // namespace
 
@@ -126,6 +213,19 @@ QString AdatbazisTeszt::AdminKapcsolat() {
   return name;
 }
 
+bool ZarraVaroMunkamenet(const QString& kapcsolat) {
+  const QDeadlineTimer hatarido(10000);
+  Lekerdezes q(kapcsolat);
+  while (!hatarido.hasExpired()) {
+    q.Open(QStringLiteral("select count(*) as varo from pg_locks where not granted"));
+    if (q.AsInteger(QStringLiteral("varo")) > 0)
+      return true;
+    q.Close();
+    QThread::msleep(10);
+  }
+  return false;
+}
+
 int FajlJogok(const QString& fajl) {
   struct stat st;
   return ::stat(QFile::encodeName(fajl).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
@@ -183,22 +283,27 @@ void AdatbazisTeszt::TearDown() {
 }
 
 void AdatbazisTeszt::RendszerAdatbazis() {
-  TScriptForm scripts;
+  sablonMasolat(AdminKapcsolat(), kRendszerSablon, RendszerAdatbazisNev, [](const QString& kapcsolat) {
+    for (const QString& s : {QStringLiteral("CreateTableRendszerCegek"), QStringLiteral("CreateTableRendszerFelhasznalok"),
+                             QStringLiteral("CreateTableRendszerJogosultsagok"), QStringLiteral("FeltoltesFelhasznalok")})
+      if (!SQLScriptFuttatas(kapcsolat, SQLScript(s), true))
+        return false;
+    return true;
+  });
   ASSERT_TRUE(AdatbazisKapcsolodasVagyLetrehozas(RendszerConnection, RendszerAdatbazisNev, nullptr));
-  for (const QString& s : {QStringLiteral("CreateTableRendszerCegek"), QStringLiteral("CreateTableRendszerFelhasznalok"),
-                           QStringLiteral("CreateTableRendszerJogosultsagok"), QStringLiteral("FeltoltesFelhasznalok")})
-    ASSERT_TRUE(SQLScriptFuttatas(RendszerConnection, scripts.Script(s), true)) << s.toStdString();
 }
 
 int AdatbazisTeszt::Ceg(const QString& nev) {
-  TScriptForm scripts;
   const QString adatbazis = CegAdatbazisNevKepzes(nev);
   Lekerdezes q(RendszerConnection);
   q.Open(QStringLiteral("insert into CEGEK (CEGNEV, ADATBAZIS) values (?, ?) returning ID"), {nev, adatbazis});
   const int id = q.AsInteger(QStringLiteral("ID"));
   q.Close();
+  sablonMasolat(AdminKapcsolat(), TesztCegSablon, adatbazis, [](const QString& kapcsolat) {
+    TScriptForm scripts;
+    return CegesAdatbazisEllenorzes(kapcsolat, nullptr, true);
+  });
   EXPECT_TRUE(AdatbazisKapcsolodasVagyLetrehozas(MainConnection, adatbazis, nullptr));
-  EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
   Foablak().CegID = id;
   return id;
 }

@@ -62,12 +62,20 @@ int TesztPort();
 QString TesztSQLFelhasznalo();
 QString TesztSQLJelszo();
 
+// Waits until a session of the test server waits for a lock that another
+// holds (a second workstation blocked by an open transaction); false when
+// none does within ten seconds. Runs on the connection's own thread.
+bool ZarraVaroMunkamenet(const QString& kapcsolat);
+
 // The file's permission bits (0600 ...); -1 when it is missing.
 int FajlJogok(const QString& fajl);
 
 // An empty postal-code file in the folder, so company checks that use it
 // as the program folder load it without a word.
 void ProgramMappaIranyitoszamokkal(const QString& mappa);
+
+// The template every test company is copied from (AdatbazisTeszt::Ceg).
+inline const QString TesztCegSablon = QStringLiteral("lomvara_teszt_cegsablon");
 
 // A test on the real server: every database of the program is dropped
 // before it, the registry folder is emptied and the machine settings point
@@ -80,8 +88,11 @@ class AdatbazisTeszt : public ::testing::Test {
   // Creates the system database with its tables and the administrator, and
   // leaves RendszerConnection open on it.
   void RendszerAdatbazis();
-  // Creates a company row and its database with the settings table, and
-  // leaves MainConnection open on it. Returns the company id.
+  // Creates a company row and its database as the company check makes it,
+  // and leaves MainConnection open on it. Returns the company id. The system
+  // and company databases are copies of templates made once per server by
+  // the program's scripts and company check; a test of the check itself
+  // runs it on a database of its own.
   int Ceg(const QString& nev);
   // Runs SQL on the given connection; fails the test on error.
   void Sql(const QString& kapcsolat, const QString& sql);

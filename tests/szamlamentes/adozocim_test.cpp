@@ -18,6 +18,8 @@ const NavPeerFelhasznalo kFelhasznalo{QStringLiteral("teszt01user"), QStringLite
 class AdozoCimTeszt : public SzamlaTeszt {
  protected:
   void SetUp() override {
+    if (!NavCsomagMegvan())
+      GTEST_SKIP();
     SzamlaTeszt::SetUp();
     qputenv("TMPDIR", QFile::encodeName(ideiglenes.path()));
     ASSERT_TRUE(peer.Fut());
