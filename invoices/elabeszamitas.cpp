@@ -268,14 +268,13 @@ class TFifoMozgasok {
 
   std::size_t Darab() const { return m_mozgasok.size(); }
   int ListazottDarab() const { return m_listazott.darab; }
-  // Calls the function with the range of each product's movement indexes,
-  // in the order of the pass.
+  // Calls the function with the range of each product's movements, in the
+  // order of the pass.
   template <typename F>
   void Bejaras(F&& f) const {
     for (std::size_t i = 0; i + 1 < m_hatarok.size(); ++i)
-      f(m_sorrend.begin() + m_hatarok[i], m_sorrend.begin() + m_hatarok[i + 1]);
+      f(m_mozgasok.begin() + m_hatarok[i], m_mozgasok.begin() + m_hatarok[i + 1]);
   }
-  const TFifoMozgas& operator[](quint32 i) const { return m_mozgasok[i]; }
 
  private:
   static std::size_t becsultSorok() {
@@ -346,8 +345,9 @@ class TFifoMozgasok {
     m_mozgasok.resize(marad + (m_mozgasok.size() - n));
   }
 
-  // The indexes of the rows by product (a counting sort), each product's in
-  // the order of the pass.
+  // The rows moved together by product (a counting sort, which keeps their
+  // order), each product's then put in the order of the pass: the rows come
+  // mostly in date order already, so most products need no sort.
   void termekenkent() {
     qint32 legnagyobb = 0;
     for (const TFifoMozgas& m : m_mozgasok)
@@ -357,16 +357,20 @@ class TFifoMozgasok {
       ++kezdet[std::size_t(m.termekId) + 1];
     for (std::size_t i = 1; i < kezdet.size(); ++i)
       kezdet[i] += kezdet[i - 1];
-    m_sorrend.resize(m_mozgasok.size());
+    std::vector<TFifoMozgas> termekenkent(m_mozgasok.size());
     std::vector<quint32> hely(kezdet.begin(), kezdet.end() - 1);
-    for (quint32 i = 0; i < quint32(m_mozgasok.size()); ++i)
-      m_sorrend[hely[std::size_t(m_mozgasok[i].termekId)]++] = i;
+    for (const TFifoMozgas& m : m_mozgasok)
+      termekenkent[hely[std::size_t(m.termekId)]++] = m;
+    m_mozgasok.swap(termekenkent);
+    termekenkent = {};
     for (std::size_t i = 0; i + 1 < kezdet.size(); ++i) {
       if (kezdet[i] == kezdet[i + 1])
         continue;
       m_hatarok.push_back(kezdet[i]);
-      std::sort(m_sorrend.begin() + kezdet[i], m_sorrend.begin() + kezdet[i + 1],
-                [this](quint32 a, quint32 b) { return fifoElobb(m_mozgasok[a], m_mozgasok[b]); });
+      const auto eleje = m_mozgasok.begin() + kezdet[i];
+      const auto vege = m_mozgasok.begin() + kezdet[i + 1];
+      if (!std::is_sorted(eleje, vege, fifoElobb))
+        std::sort(eleje, vege, fifoElobb);
     }
     m_hatarok.push_back(quint32(m_mozgasok.size()));
   }
@@ -374,7 +378,6 @@ class TFifoMozgasok {
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TFifoMozgas> m_mozgasok;
-  std::vector<quint32> m_sorrend;
   std::vector<quint32> m_hatarok;
 };
 
@@ -386,7 +389,7 @@ void FifoSzamitas(int mod) {
   mozgasok.Bejaras([&](auto eleje, auto vege) {
     TFifoRetegek retegek;
     for (auto i = eleje; i != vege; ++i, folyamat.Lepes()) {
-      const TFifoMozgas& m = mozgasok[*i];
+      const TFifoMozgas& m = *i;
       const double k = m.valtozas;
       if (m.reteg) {
         retegek.Uj(k, m.ertek);

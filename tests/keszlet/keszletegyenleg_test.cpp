@@ -80,11 +80,17 @@ class Munkaallomas {
     return sorok;
   }
 
-  // A save that fails after its rows: nothing of it may stay.
+  // A save that fails after its rows: nothing of it may stay. It takes no
+  // stock locks, so a save of several statements may meet it in a deadlock,
+  // which ends it as well.
   void visszavontMentes() {
     QSqlDatabase db = Kapcsolat(m_kapcsolat);
     ASSERT_TRUE(db.transaction());
-    beszuras(bizonylatSorai("Z", -1));
+    try {
+      beszuras(bizonylatSorai("Z", -1));
+    } catch (const AdatbazisHiba& e) {
+      EXPECT_EQ(e.sqlState(), QStringLiteral("40P01")) << e.what();
+    }
     db.rollback();
   }
 
