@@ -20,6 +20,7 @@
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -27,19 +28,10 @@
 
 namespace {
 
-const QDate kUresDatum(1979, 12, 31);
 const QDate kLegkorabbiSzamla(2010, 1, 1);
 constexpr int kTeljesitesTureshatar = 8;
 
-QDateEdit* datumMezo(QWidget* szulo, const char* nev) {
-  auto* d = new QDateEdit(szulo);
-  d->setObjectName(QString::fromLatin1(nev));
-  d->setCalendarPopup(true);
-  d->setDateRange(kUresDatum, QDate(2099, 12, 31));
-  d->setSpecialValueText(QStringLiteral(" "));
-  d->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-  return d;
-}
+QDateEdit* datumMezo(QWidget* szulo, const char* nev) { return UjDatumMezo(szulo, QString::fromLatin1(nev), true); }
 
 QWidget* panel(QWidget* szulo, const char* nev) {
   auto* p = new QWidget(szulo);
@@ -96,7 +88,7 @@ TAdatmodForm::TAdatmodForm(QWidget* parent) : QDialog(parent) {
   new QShortcut(QKeySequence(Qt::Key_F1), this, [] { ShowHelpTopic(QString()); });
 }
 
-bool TAdatmodForm::DatumUres(const QDateEdit* datum) { return datum->date() <= kUresDatum; }
+bool TAdatmodForm::DatumUres(const QDateEdit* datum) { return datum->date() <= DatumMezo::UresDatum; }
 
 void TAdatmodForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

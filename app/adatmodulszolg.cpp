@@ -1,5 +1,6 @@
 #include "app/adatmodulszolg.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -37,11 +38,19 @@ QString iranyitoszamokBeszurasa(const QStringList& sorok) {
 
 }  // namespace
 
+QString IranyitoszamFajlHianyzik(const QString& fajlnev) {
+  return QStringLiteral("Az irányítószámokat tartalmazó fájl (") + fajlnev +
+         QStringLiteral(") megnyitása nem sikerült!\r\rA fájlt a program mappájába tegye (") +
+         QDir::toNativeSeparators(Foablak().ProgramUtvonal) +
+         QStringLiteral("): szövegfájl Windows-1250 kódolásban, soronként egy irányítószám és a település "
+                        "az első „|” jellel elválasztva (például 1011|Budapest), fejléc nélkül. A program a cég "
+                        "következő megnyitásakor betölti.");
+}
+
 bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev, QString* hiba) {
   QFile fajl(Foablak().ProgramUtvonal + QLatin1Char('/') + fajlnev);
   if (!fajl.open(QIODevice::ReadOnly)) {
-    const QString uzenet =
-        QStringLiteral("Az irányítószámokat tartalmazó fájl (") + fajlnev + QStringLiteral(") megnyitása nem sikerült!");
+    const QString uzenet = IranyitoszamFajlHianyzik(fajlnev);
     if (hiba)
       *hiba = uzenet;
     else

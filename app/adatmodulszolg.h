@@ -8,6 +8,8 @@
 // (the whole line without one). A file that cannot be opened is warned about,
 // or its message goes to hiba when one is given; any failure loads nothing and
 // gives false.
+// The warning of a missing postal-code file: where it goes and its form.
+QString IranyitoszamFajlHianyzik(const QString& fajlnev);
 bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev, QString* hiba = nullptr);
 
 // The FULLNAME of the login; the login name itself when none is found.

@@ -12,6 +12,7 @@
 #include "app/mainform.h"
 #include "common/megjelenites.h"
 #include "platform/db/adatbazis.h"
+#include "platform/ui/kepernyo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -101,6 +102,7 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
     installTranslator(forditas);
   TKepTarForm::IkonkeszletBeallitas();
   AlkalmazasSzinezes();
+  AblakokKepernyonTartasa();
 }
 
 bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {

@@ -86,7 +86,8 @@ TBejelentkezesForm::TBejelentkezesForm(QWidget* parent) : QDialog(parent) {
   CegekLista->setObjectName(QStringLiteral("CegekLista"));
   cegLayout->addWidget(CegekLista);
   layout->addWidget(CegvalPanel);
-  connect(CegekLista, &QListWidget::itemDoubleClicked, this, [this] { RendbenActExecute(); });
+  // Enter and a double click pick the company.
+  connect(CegekLista, &QListWidget::activated, this, [this] { RendbenActExecute(); });
 
   auto* buttons = new QHBoxLayout;
   RendbenBtn = KepesGomb(this, QStringLiteral("RendbenBtn"), QStringLiteral("&Rendben"), QStringLiteral("Rendben"));

@@ -420,7 +420,10 @@ bool CegEllenorzes::tablak() {
                      QStringLiteral("varchar(100) NULL"));
        }},
       {QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("CreateTableBevetbizonylat"),
-       [&] { return tulajdonos(QStringLiteral("BEVETBIZONYLAT")); }},
+       [&] {
+         return tulajdonos(QStringLiteral("BEVETBIZONYLAT")) &&
+                mezo(QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("MENTESAZONOSITO"), QStringLiteral("uuid NULL"));
+       }},
       {bizTetel, QStringLiteral("CreateTableBiztetel"),
        [&] {
          return mezo(bizTetel, QStringLiteral("SZAVATOSSAGIDO"), QStringLiteral("datetime NULL")) &&

@@ -41,6 +41,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
+#include "orders/megrendelesrogzit.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
@@ -48,10 +49,12 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bevetelezeskiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -204,7 +207,9 @@ void TMainForm::keretLetrehozas(QVBoxLayout* layout) {
   parancsokBekotese();
 }
 
-void TMainForm::menuMutatas(const QString& menu) { Menuk->Menu(menu)->popup(QCursor::pos()); }
+void TMainForm::menuMutatas(const QString& menu, const QString& gomb) {
+  MenuGombnal(Menuk->Menu(menu), findChild<QWidget*>(gomb));
+}
 
 void TMainForm::parancsokBekotese() {
   KilepesSzolgaltatasok().NavlogSzerintUzemszunet = NavBekotesTelepitese([](bool lathato) {
@@ -225,11 +230,11 @@ void TMainForm::parancsokBekotese() {
   SzamlaNyomtatasBekotese();
   SzamlaZaroPanelTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
-    FoParancsMuveletBeallitas(gomb, [menu, arfolyam] {
+    FoParancsMuveletBeallitas(gomb, [gomb, menu, arfolyam] {
       if (arfolyam)
         AutomatikusArfolyamLetoltes(false);
       if (MainForm)
-        MainForm->menuMutatas(menu);
+        MainForm->menuMutatas(menu, gomb);
     });
   };
   menuGomb(QStringLiteral("ErtekesitesBtn"), QStringLiteral("ErtekesitesMenu"), true);
@@ -276,6 +281,8 @@ void TMainForm::parancsokBekotese() {
   DokumentumAblakokTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
+  MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
+  BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -17,6 +17,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -194,7 +195,7 @@ bool MentesFigyelmeztetes() {
   if (utolso.isValid() && utolso.secsTo(QDateTime::currentDateTime()) / 86400 < napok)
     return true;
   const QString datum = utolso.isValid() ? QStringLiteral("\r\rAz utolsó mentés dátuma: ") +
-                                               QLocale().toString(utolso, QLocale::ShortFormat)
+                                               DatumSzoveg(utolso.date()) + utolso.toString(QStringLiteral(" H:mm"))
                                          : QString();
   const QString visszaallithato =
       QStringLiteral("\rA mentésállomány alapján a jelenlegi állapot a későbbiekben bármikor visszaállítható!");

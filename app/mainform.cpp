@@ -149,9 +149,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   FigyelemShape->setFrameShape(QFrame::Box);
   FigyelemShape->setStyleSheet(QStringLiteral("QFrame#FigyelemShape { background: #FFF2C0; border: 1px solid #C08000; }"));
   auto* warnLayout = new QHBoxLayout(FigyelemShape);
-  FigyelemLabel = new QLabel(QStringLiteral("A program használata előtt feltétlen tekintse át a cégre vonatkozó "
-                                            "beállításokat a Beállítások gombra kattintva!"),
-                             FigyelemShape);
+  FigyelemLabel = new QLabel(FigyelemShape);
   FigyelemLabel->setObjectName(QStringLiteral("FigyelemLabel"));
   FigyelemLabel->setWordWrap(true);
   warnLayout->addWidget(FigyelemLabel);
@@ -382,6 +380,15 @@ bool TMainForm::Cegbelepes() {
   ModulFuggoEljaras();
   FigyelemShape->setProperty("Tag", 1);
   FigyelemShape->setVisible(BeallitasOlvas(QStringLiteral("CEG_CIM"), QString()).trimmed().isEmpty());
+  // A new company cannot invoice a Hungarian customer before the link with
+  // the tax authority: the banner names where it is made.
+  QString figyelem = QStringLiteral("A program használata előtt feltétlen tekintse át a cégre vonatkozó beállításokat "
+                                    "a Beállítások gombra kattintva!");
+  if (BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).trimmed().isEmpty())
+    figyelem += QStringLiteral("\nSzámla kiállítása előtt kösse össze a programot a NAV-val: Beállítások \\ Céges "
+                               "címadatok \\ NAV bekötés. A számlatömböket a Beállítások \\ Számlázási beállítások "
+                               "alatt adhatja meg.");
+  FigyelemLabel->setText(figyelem);
 
   AlabeallitasokEGYSZERIBetoltese();
   CegTitkokAtalakitasa({EmailJelszoAtalakitando()});

@@ -93,7 +93,7 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   QLabel* statuszCimke() const;
   void keretLetrehozas(QVBoxLayout* layout);
   void parancsokBekotese();
-  void menuMutatas(const QString& menu);
+  void menuMutatas(const QString& menu, const QString& gomb);
   void modulKapcsolas(TModul modul, bool lathato);
   bool m_elsoMegjelenes = true;
 

@@ -15,6 +15,7 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/kozos.h"
+#include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "platform/registry/registry.h"
@@ -213,8 +214,11 @@ void TPreviewForm::OldalTartomanyBeallitas(const QString& oldalak) {
 }
 
 void TPreviewForm::NyomtatasActExecute() {
+  const bool nyomtatora = ElonezetMod != 2 && ElonezetMod != 12 && riport();
+  if (nyomtatora && !NyomtatoEllenorzes())
+    return;
   NyomtatasAct->setEnabled(false);
-  if (ElonezetMod != 2 && ElonezetMod != 12 && riport()) {
+  if (nyomtatora) {
     // A failed printing leaves the window open and the print action usable.
     try {
       DuplexNyomtatas(*riport());

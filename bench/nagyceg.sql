@@ -133,11 +133,14 @@ LATERAL (SELECT CASE WHEN s.fejtipus = '+' THEN round(pg_temp.ar(s.termekid) * (
                      ELSE pg_temp.ar(s.termekid) * 1.3 END AS ar) e
 ORDER BY s.kelt, s.fejtipus, s.fejid
 GO
--- Customer orders of the last year, the newest tenth still reserving stock;
+-- Customer orders of the last year, the newest tenth still reserving stock,
+-- every third downloaded from the web shop with the shop's order number;
 -- supplier orders, the newest tenth not arrived yet.
-INSERT INTO MEGRENDELES (ID, UGYFELID, UGYFELNEV, FIZMODKOD, SZALLMODKOD, KELT, TIZEDESBEALLITASOK, DEVIZANEM, FOGLALAS)
+INSERT INTO MEGRENDELES (ID, UGYFELID, UGYFELNEV, FIZMODKOD, SZALLMODKOD, KELT, TIZEDESBEALLITASOK, DEVIZANEM, FOGLALAS,
+  WEBSHOPBOL, IKTATOSZAM, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM)
 SELECT n, u, 'Partner ' || u, 1, 1, TIMESTAMP '2024-01-01' + (n * 365 / {MEGRENDELES}) * interval '1 day', '2222', 'HUF',
-  CASE WHEN n > {MEGRENDELES} * 9 / 10 THEN 'T' END
+  CASE WHEN n > {MEGRENDELES} * 9 / 10 THEN 'T' END, CASE WHEN n % 3 = 0 THEN 1 END,
+  CASE WHEN n % 3 = 0 THEN 'W' || n END, 'Magyarország', '1011', 'Budapest', 'Fő utca ' || n % 200
 FROM generate_series(1, {MEGRENDELES}) n, LATERAL (SELECT 1 + floor(pg_temp.v(n, 13) * {UGYFEL})::integer AS u) x
 GO
 INSERT INTO MEGRENDELESTETEL (FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, MENNYISEG, EGYSEGARNETTO, AFAKOD)

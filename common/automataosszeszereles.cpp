@@ -15,6 +15,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
+#include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -27,8 +28,6 @@ const QString kFoglalas = QStringLiteral("FOGLALAS");
 const QString kSortores = QStringLiteral("\r\n");
 const QString kKeszTermekek = QStringLiteral("tempautogyartaskesztermek");
 const QString kMentesipont = QStringLiteral("automatagyartas");
-// SQLSTATE of a savepoint outside a transaction block.
-const QString kNincsTranzakcio = QStringLiteral("25P01");
 
 const QString kBiztetelOszlopok = QStringLiteral(
     "fejtipus,fejid,raktarid,termekid,termeknev,termekkod,cikkszam,vtsz,mee,mennyiseg,egysegarnetto,egysegarbrutto,"
@@ -336,14 +335,10 @@ Beallitasok beallitasokOlvasasa(Lekerdezes& q, const QString& mod) {
 
 // A savepoint when the connection is inside a transaction; false outside one.
 bool mentesipontNyitas(Lekerdezes& q) {
-  try {
-    q.ExecSQL(QStringLiteral("savepoint ") + kMentesipont);
-    return true;
-  } catch (const AdatbazisHiba& e) {
-    if (e.sqlState() != kNincsTranzakcio)
-      throw;
+  if (!TranzakcioNyitva(q.kapcsolat()))
     return false;
-  }
+  q.ExecSQL(QStringLiteral("savepoint ") + kMentesipont);
+  return true;
 }
 
 QString altalanosHibaUzenet(const QString& mod) {

@@ -50,6 +50,7 @@ void TGridKereses::OszlopokBetoltese(const std::function<void()>& alapBeallitas)
   if (alapBeallitas)
     alapBeallitas();
   GridOszlopokBetoltese(*m_grid, m_gridKulcs);
+  SzabadSzelessegKiosztas();
 }
 
 int TGridKereses::Oszlop(const QString& mezo) const {
@@ -145,7 +146,49 @@ bool TGridKereses::gridBillentyu(QKeyEvent* e) {
   return true;
 }
 
+// The width the shown rows' texts of the column need.
+int TGridKereses::tartalomSzelesseg(int oszlop) const {
+  const QAbstractItemModel* model = m_grid->model();
+  const int elso = std::max(0, m_grid->rowAt(0));
+  int utolso = m_grid->rowAt(m_grid->viewport()->height() - 1);
+  if (utolso < 0)
+    utolso = model->rowCount() - 1;
+  const QFontMetrics betu(m_grid->font());
+  int szelesseg = 0;
+  for (int sor = elso; sor <= utolso; ++sor)
+    szelesseg = std::max(szelesseg, betu.horizontalAdvance(model->index(sor, oszlop).data().toString()));
+  return szelesseg > 0 ? szelesseg + 2 * betu.averageCharWidth() : 0;
+}
+
+void TGridKereses::SzabadSzelessegKiosztas() {
+  QHeaderView* fejlec = m_grid->horizontalHeader();
+  const int szabad = m_grid->viewport()->width() - fejlec->length();
+  if (szabad <= 0 || !m_grid->isVisible())
+    return;
+  std::vector<std::pair<int, int>> hianyok;  // logical column, missing width
+  int osszesHiany = 0;
+  for (int v = 0; v < fejlec->count(); ++v) {
+    const int o = fejlec->logicalIndex(v);
+    if (fejlec->isSectionHidden(o))
+      continue;
+    const int hiany = std::max(tartalomSzelesseg(o), fejlec->sectionSizeHint(o)) - fejlec->sectionSize(o);
+    if (hiany > 0) {
+      hianyok.emplace_back(o, hiany);
+      osszesHiany += hiany;
+    }
+  }
+  if (osszesHiany == 0)
+    return;
+  m_betoltes = true;
+  const auto vege = qScopeGuard([this] { m_betoltes = false; });
+  for (const auto& [o, hiany] : hianyok)
+    fejlec->resizeSection(o, fejlec->sectionSize(o) +
+                                 (osszesHiany <= szabad ? hiany : int(qint64(hiany) * szabad / osszesHiany)));
+}
+
 bool TGridKereses::eventFilter(QObject* o, QEvent* e) {
+  if (o == m_grid && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+    SzabadSzelessegKiosztas();
   if (o == m_grid && e->type() == QEvent::KeyPress)
     return gridBillentyu(static_cast<QKeyEvent*>(e));
   if (o != m_kereso)
@@ -158,6 +201,8 @@ bool TGridKereses::eventFilter(QObject* o, QEvent* e) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
       m_grid->setFocus();
+      if (key != Qt::Key_Escape && EnterKivalaszt && EnterMuvelet)
+        EnterMuvelet();
       return true;
     }
   }

@@ -27,6 +27,9 @@ class TGridKereses : public QObject {
   std::function<void(const QString& mezo)> RendezesMezore;
   // Enter or double click in the grid.
   std::function<void()> EnterMuvelet;
+  // Enter in the field runs the Enter action too, after the search (a
+  // picker picks with one press).
+  bool EnterKivalaszt = false;
   // Optional: a calculated field cannot be searched (the field is read-only
   // and empty, the hint warns).
   std::function<bool(const QString& mezo)> SzamitottMezo;
@@ -42,6 +45,10 @@ class TGridKereses : public QObject {
   // Applies the stored column layout (a rebuilt list calls it), after the
   // window's own defaults when given; the layout is not saved meanwhile.
   void OszlopokBetoltese(const std::function<void()>& alapBeallitas = {});
+  // Gives the grid's free width to the columns whose shown content is cut,
+  // up to what it needs (shared out by the need when the room is short);
+  // runs after every layout and when the grid is resized, never saved.
+  void SzabadSzelessegKiosztas();
   // A window that shows several lists keeps each layout under its own key.
   void GridKulcsBeallitas(const QString& gridKulcs) { m_gridKulcs = gridKulcs; }
   // Positions on the first row whose sort field begins with the text.
@@ -59,6 +66,7 @@ class TGridKereses : public QObject {
   void keresoBelepes();
   void keresoKilepes();
   int aktualisOszlop() const;
+  int tartalomSzelesseg(int oszlop) const;
 
   QTableView* m_grid;
   QLineEdit* m_kereso;

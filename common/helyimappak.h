@@ -10,5 +10,12 @@ QString FelhasznaloiAdatMappa();
 // The default folder of the automatic backups, inside the user's data folder.
 QString AutomataMentesAlapMappa();
 
+// The folder an export proposes: the stored folder when it still exists,
+// else the user's documents folder when there is one, else the home folder.
+QString ExportMappa(const QString& taroltMappa = QString());
+// Why the file cannot be written, in a sentence for the user: the folder is
+// missing, not writable, the file is read-only, or the system's reason.
+QString FajlIrasHibaOka(const QString& fajl, const QString& rendszerOk = QString());
+
 // This computer runs the database server of the data source.
 bool KiszolgaloGepE();

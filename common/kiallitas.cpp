@@ -57,10 +57,10 @@ void IntelligensFelajanlasLekerdezes(Lekerdezes& q, const QString& tablak, int u
       const QString tabla = lista.at(i).trimmed();
       const QString nyelvek = tabla.toUpper() == QLatin1String("MEGRENDELES")
                                   ? QStringLiteral("1 as NYELVELSO, 1 as NYELVMASOD, ")
-                                  : QStringLiteral("NYELVELSO, NYELVMASOD, ");
-      q.SQL << (i > 0 ? QStringLiteral("union ") : QString()) + QStringLiteral("select %1 as UNIONPRIO, ID, KELT, ")
-                                                                     .arg(i + 1) +
-                   nyelvek + QStringLiteral("DEVIZANEM from ") + tabla + QStringLiteral(" where UGYFELID = ?");
+                                  : QStringLiteral("NYELVELSO::integer, NYELVMASOD::integer, ");
+      q.SQL << (i > 0 ? QStringLiteral("union all ") : QString()) +
+                   QStringLiteral("select %1 as UNIONPRIO, ID::integer, KELT::timestamp, ").arg(i + 1) + nyelvek +
+                   QStringLiteral("DEVIZANEM::text from ") + tabla + QStringLiteral(" where UGYFELID = ?");
       ertekek << ugyfelId;
     }
     q.SQL << QStringLiteral("order by KELT desc, UNIONPRIO, ID desc");
@@ -89,6 +89,20 @@ void BizonylatFejForrasBeallitas(const QString& munkaTabla, std::function<TBizon
     fejForrasok().insert(nev, std::move(forras));
   else
     fejForrasok().remove(nev);
+}
+
+std::function<TBizonylatFejAdatok()> MunkaFejForras(const QString& fejTabla) {
+  return [tabla = MunkaTablaNev(fejTabla)] {
+    TBizonylatFejAdatok f;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select KIALLITOADATOK, UGYFELADATOK, UGYFELID from ") + tabla);
+    if (!q.Eof()) {
+      f.KiallitoAdatok = q.AsString(QStringLiteral("KIALLITOADATOK"));
+      f.UgyfelAdatok = q.AsString(QStringLiteral("UGYFELADATOK"));
+      f.UgyfelID = q.AsInteger(QStringLiteral("UGYFELID"));
+    }
+    return f;
+  };
 }
 
 void BizonylatEUAdoszamok(const QString& munkaTabla, QString& kiallitoEUAdoszam, QString& ugyfelEUAdoszam) {

@@ -33,6 +33,9 @@ struct TBizonylatFejAdatok {
 // An issue window registers the source of its header data under its line
 // table ("#tempszamlatetel") while it is open; an empty source removes it.
 void BizonylatFejForrasBeallitas(const QString& munkaTabla, std::function<TBizonylatFejAdatok()> forras);
+// The source that reads the data texts and partner from the window's
+// working header table ("#tempbevetbizonylat").
+std::function<TBizonylatFejAdatok()> MunkaFejForras(const QString& fejTabla);
 // The issuer's and the customer's EU tax numbers of the document edited in
 // the window of the line table: from its data texts for sales documents and
 // goods receipts; the company setting "CEG_EUADOSZAM" and the order header's

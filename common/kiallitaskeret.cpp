@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/megjelenites.h"
@@ -35,6 +37,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -76,6 +79,10 @@ TKiallitasKeret::TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* 
   RaktarValasztoTimer->setObjectName(QStringLiteral("RaktarValasztoTimer"));
   RaktarValasztoTimer->setInterval(1);
   RaktarValasztoTimer->setSingleShot(true);
+  AutomataUjTetel = new QTimer(this);
+  AutomataUjTetel->setObjectName(QStringLiteral("AutomataUjTetel"));
+  AutomataUjTetel->setInterval(1);
+  AutomataUjTetel->setSingleShot(true);
   felepites();
   parancsok();
   kapcsolatok();
@@ -152,6 +159,7 @@ QWidget* TKiallitasKeret::fejReszek() {
   kiallito->addRow(QStringLiteral("Adatok:"), DBKiallitoadatok);
   SzallitoProfilMenu = new QMenu(this);
   SzallitoProfilMenu->setObjectName(QStringLiteral("SzallitoProfilMenu"));
+  KiallitoPanel->setVisible(d->beallitas.KiallitoBlokk);
   sor->addWidget(KiallitoPanel, 3);
 
   auto* kozep = new QVBoxLayout;
@@ -187,16 +195,28 @@ QWidget* TKiallitasKeret::fejReszek() {
   NyelvCombo2->setToolTip(QStringLiteral("Másodlagos nyelv"));
   deviza->addWidget(new QLabel(QStringLiteral("Pénznem:"), DevizaPanel), 0, 0);
   deviza->addWidget(DBDevizanem, 0, 1);
-  deviza->addWidget(new QLabel(QStringLiteral("Árfolyam:"), DevizaPanel), 0, 2);
+  auto* arfolyamCimke = new QLabel(QStringLiteral("Árfolyam:"), DevizaPanel);
+  deviza->addWidget(arfolyamCimke, 0, 2);
   auto* arfolyamSor = new QHBoxLayout;
   arfolyamSor->setSpacing(1);
   arfolyamSor->addWidget(EditArfolyam, 1);
   arfolyamSor->addWidget(UjArfolyamBtn);
   deviza->addLayout(arfolyamSor, 0, 3);
-  deviza->addWidget(new QLabel(QStringLiteral("1. nyelv:"), DevizaPanel), 1, 0);
+  auto* nyelv1Cimke = new QLabel(QStringLiteral("1. nyelv:"), DevizaPanel);
+  auto* nyelv2Cimke = new QLabel(QStringLiteral("2. nyelv:"), DevizaPanel);
+  deviza->addWidget(nyelv1Cimke, 1, 0);
   deviza->addWidget(NyelvCombo1, 1, 1);
-  deviza->addWidget(new QLabel(QStringLiteral("2. nyelv:"), DevizaPanel), 1, 2);
+  deviza->addWidget(nyelv2Cimke, 1, 2);
   deviza->addWidget(NyelvCombo2, 1, 3);
+  for (QWidget* w : std::initializer_list<QWidget*>{arfolyamCimke, EditArfolyam, UjArfolyamBtn})
+    w->setVisible(d->beallitas.ArfolyamMezo);
+  for (QWidget* w : std::initializer_list<QWidget*>{nyelv1Cimke, NyelvCombo1, nyelv2Cimke, NyelvCombo2})
+    w->setVisible(d->beallitas.Nyelvek);
+  // The currency alone needs no frame of its own.
+  if (!d->beallitas.Nyelvek) {
+    DevizaPanel->setTitle(d->beallitas.ArfolyamMezo ? QStringLiteral("Pénznem") : QString());
+    DevizaPanel->setFlat(!d->beallitas.ArfolyamMezo);
+  }
   kozep->addWidget(DevizaPanel);
   auto* csoport = new QHBoxLayout;
   csoport->addWidget(new QLabel(QStringLiteral("Csoport besorolás:"), panel));
@@ -225,6 +245,7 @@ QWidget* TKiallitasKeret::fejReszek() {
   DBUgyfeladatok->installEventFilter(this);
   partner->addRow(QStringLiteral("Név:"), DBUgyfelnev);
   partner->addRow(QStringLiteral("Adatok:"), DBUgyfeladatok);
+  partner->setRowVisible(DBUgyfeladatok, d->beallitas.UgyfelAdatokMezo);
   auto* gombok = new QHBoxLayout;
   PartnerTallozBtn = KepesGomb(PartnerPanel, QStringLiteral("PartnerTallozBtn"), QStringLiteral("Keresés [F3]"),
                                QStringLiteral("SMKereses"));
@@ -251,7 +272,7 @@ QWidget* TKiallitasKeret::megjegyzesResz() {
   DBAlsoMemo = new QTextEdit(panel);
   DBAlsoMemo->setObjectName(QStringLiteral("DBAlsoMemo"));
   for (QTextEdit* m : {DBFelsoMemo, DBAlsoMemo}) {
-    m->setAcceptRichText(true);
+    m->setAcceptRichText(d->beallitas.MegjegyzesRtf);
     m->setTabChangesFocus(true);
     m->setFixedHeight(m->fontMetrics().lineSpacing() * 3 + 12);
     m->installEventFilter(this);
@@ -265,6 +286,8 @@ QWidget* TKiallitasKeret::megjegyzesResz() {
   racs->addWidget(DBFelsoMemo, 1, 0);
   racs->addWidget(also, 0, 1);
   racs->addWidget(DBAlsoMemo, 1, 1);
+  also->setVisible(!d->beallitas.AlsoMegjegyzesMezo.isEmpty());
+  DBAlsoMemo->setVisible(!d->beallitas.AlsoMegjegyzesMezo.isEmpty());
   auto* sablon = new QHBoxLayout;
   SablonLabel = new QLabel(QStringLiteral("Megjegyzés &sablon:"), panel);
   SablonLabel->setObjectName(QStringLiteral("SablonLabel"));
@@ -360,6 +383,7 @@ void TKiallitasKeret::kapcsolatok() {
     reject();
   });
   connect(RaktarValasztoTimer, &QTimer::timeout, this, &TKiallitasKeret::RaktarValasztoTimerTimer);
+  connect(AutomataUjTetel, &QTimer::timeout, this, &TKiallitasKeret::AutomataUjTetelTimer);
   connect(HelpBtn, &QPushButton::clicked, this, [this] { SugoMegnyitas(d->beallitas.SugoLap); });
   SugoBillentyu(this, d->beallitas.SugoLap);
   connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -396,9 +420,11 @@ void TKiallitasKeret::kapcsolatok() {
     }
   });
   connect(DBFelsoMemo, &QTextEdit::textChanged, this,
-          [this] { megjegyzesIras(DBFelsoMemo, QStringLiteral("FELSOMEGJEGYZES")); });
-  connect(DBAlsoMemo, &QTextEdit::textChanged, this,
-          [this] { megjegyzesIras(DBAlsoMemo, QStringLiteral("ALSOMEGJEGYZES")); });
+          [this] { megjegyzesIras(DBFelsoMemo, d->beallitas.FelsoMegjegyzesMezo); });
+  connect(DBAlsoMemo, &QTextEdit::textChanged, this, [this] {
+    if (!d->beallitas.AlsoMegjegyzesMezo.isEmpty())
+      megjegyzesIras(DBAlsoMemo, d->beallitas.AlsoMegjegyzesMezo);
+  });
 }
 
 // ---- the working copy ----
@@ -422,14 +448,9 @@ void munkaSorIras(const QString& tabla, const QString& mezo, const QVariant& ert
 
 QVariant TKiallitasKeret::FejErtek(const QString& mezo) const { return munkaSorErtek(d->beallitas.FejTabla, mezo); }
 
-QDateEdit* TKiallitasKeret::DatumMezo(const QString& nev) {
-  auto* m = new QDateEdit(this);
-  m->setObjectName(nev);
-  m->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  m->setCalendarPopup(true);
-  m->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
+QDateEdit* TKiallitasKeret::DatumMezo(const QString& nev, bool uresLehet) {
+  QDateEdit* m = UjDatumMezo(this, nev, uresLehet);
   m->installEventFilter(this);
-  m->setMinimumWidth(m->fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
   return m;
 }
 
@@ -487,13 +508,19 @@ void TKiallitasKeret::CimbontasIras(const QString& mezo, const QVariant& ertek) 
 
 void TKiallitasKeret::megjegyzesBetoltes(QTextEdit* memo, const QString& mezo) {
   const QSignalBlocker tilt(memo);
-  RTFBetoltes(*memo->document(), FejErtek(mezo).toString());
+  if (d->beallitas.MegjegyzesRtf)
+    RTFBetoltes(*memo->document(), FejErtek(mezo).toString());
+  else
+    memo->setPlainText(FejErtek(mezo).toString());
 }
 
 void TKiallitasKeret::megjegyzesIras(QTextEdit* memo, const QString& mezo) {
   if (Betoltes)
     return;
-  const QString szoveg = memo->document()->isEmpty() ? QString() : RTFMentes(*memo->document());
+  QString szoveg;
+  if (!memo->document()->isEmpty())
+    szoveg = d->beallitas.MegjegyzesRtf ? RTFMentes(*memo->document())
+                                        : memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   FejIras(mezo, szoveg);
 }
 
@@ -511,21 +538,29 @@ void TKiallitasKeret::FejMegjelenites() {
   q.Open(QStringLiteral("select * from ") + sqlTabla(d->beallitas.FejTabla));
   if (q.Eof())
     return;
-  DBKiallitonev->setText(q.AsString(QStringLiteral("KIALLITONEV")));
-  DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
+  if (d->beallitas.KiallitoBlokk) {
+    DBKiallitonev->setText(q.AsString(QStringLiteral("KIALLITONEV")));
+    DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
+  }
   DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
-  DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
-  {
+  if (d->beallitas.UgyfelAdatokMezo)
+    DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
+  // Documents always in the home currency have neither currency nor
+  // languages in their header.
+  if (q.VanMezo(QStringLiteral("DEVIZANEM"))) {
     const QSignalBlocker tilt(DBDevizanem);
     DBDevizanem->setCurrentIndex(DBDevizanem->findText(q.AsString(QStringLiteral("DEVIZANEM")), Qt::MatchFixedString));
   }
-  comboErtek(NyelvCombo1, q.AsInteger(QStringLiteral("NYELVELSO")));
-  comboErtek(NyelvCombo2, q.AsInteger(QStringLiteral("NYELVMASOD")));
+  if (d->beallitas.Nyelvek && q.VanMezo(QStringLiteral("NYELVELSO"))) {
+    comboErtek(NyelvCombo1, q.AsInteger(QStringLiteral("NYELVELSO")));
+    comboErtek(NyelvCombo2, q.AsInteger(QStringLiteral("NYELVMASOD")));
+  }
   comboErtek(DBCsoport1, q.AsInteger(QStringLiteral("CSOPORT1")));
   if (DBCsoport1->currentIndex() < 0)
     comboErtek(DBCsoport1, 0);
-  megjegyzesBetoltes(DBFelsoMemo, QStringLiteral("FELSOMEGJEGYZES"));
-  megjegyzesBetoltes(DBAlsoMemo, QStringLiteral("ALSOMEGJEGYZES"));
+  megjegyzesBetoltes(DBFelsoMemo, d->beallitas.FelsoMegjegyzesMezo);
+  if (!d->beallitas.AlsoMegjegyzesMezo.isEmpty())
+    megjegyzesBetoltes(DBAlsoMemo, d->beallitas.AlsoMegjegyzesMezo);
 }
 
 double TKiallitasKeret::Arfolyam() const { return EditArfolyam->value(); }
@@ -594,8 +629,8 @@ void TKiallitasKeret::SablonValasztas() {
     return;
   const int id = SablonValasztasCombo->currentData().toInt();
   if (id == 0) {
-    FejIras(QStringLiteral("FELSOMEGJEGYZES"), QString());
-    FejIras(QStringLiteral("ALSOMEGJEGYZES"), QString());
+    FejIras(d->beallitas.FelsoMegjegyzesMezo, QString());
+    FejIras(d->beallitas.AlsoMegjegyzesMezo, QString());
   } else {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select FELSOSABLON, ALSOSABLON from MEGJEGYSABLON where ID = ?"), {id});
@@ -604,15 +639,15 @@ void TKiallitasKeret::SablonValasztas() {
     const auto egysoros = [](QString s) { return RTFbolSimaSzoveg(s).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed(); };
     const QString szarmaztatas = SzarmaztatasSzoveg();
     const bool megtart = !szarmaztatas.isEmpty() &&
-                         egysoros(FejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString()) == egysoros(szarmaztatas);
+                         egysoros(FejErtek(d->beallitas.FelsoMegjegyzesMezo).toString()) == egysoros(szarmaztatas);
     if (megtart)
       RTFBetutipusBeallitas(DBFelsoMemo, q.AsString(QStringLiteral("FELSOSABLON")));
     else
-      FejIras(QStringLiteral("FELSOMEGJEGYZES"), q.AsString(QStringLiteral("FELSOSABLON")));
-    FejIras(QStringLiteral("ALSOMEGJEGYZES"), q.AsString(QStringLiteral("ALSOSABLON")));
+      FejIras(d->beallitas.FelsoMegjegyzesMezo, q.AsString(QStringLiteral("FELSOSABLON")));
+    FejIras(d->beallitas.AlsoMegjegyzesMezo, q.AsString(QStringLiteral("ALSOSABLON")));
   }
-  megjegyzesBetoltes(DBFelsoMemo, QStringLiteral("FELSOMEGJEGYZES"));
-  megjegyzesBetoltes(DBAlsoMemo, QStringLiteral("ALSOMEGJEGYZES"));
+  megjegyzesBetoltes(DBFelsoMemo, d->beallitas.FelsoMegjegyzesMezo);
+  megjegyzesBetoltes(DBAlsoMemo, d->beallitas.AlsoMegjegyzesMezo);
 }
 
 bool TKiallitasKeret::SzallitoiProfilMenuFeltoltese() {
@@ -653,6 +688,10 @@ void TKiallitasKeret::FormShow() {
   const bool enter = Foablak().EnterNavigacio;
   EnterNavigacioBeallitas(this, enter);
   MentesBtn->setDefault(!enter);
+  // With Enter navigation Enter modifies the line, and Alt+D does not.
+  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
+  if (QLabel* cimke = ParancsCimke(ActModositas))
+    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
   for (QWidget* w : std::initializer_list<QWidget*>{SablonValasztasCombo, DBFelsoMemo, DBAlsoMemo, PartnerTallozBtn,
                                                      UjPartnerBtn, PartnerAdatlapBtn})
     w->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
@@ -660,11 +699,13 @@ void TKiallitasKeret::FormShow() {
   for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
     w->setVisible(sablon);
   DevizaLista();
-  if (!SzallitoiProfilMenuFeltoltese())
-    return;
-  if (!CegCimEllenorzes()) {
-    AzonnaliBezaras->start();
-    return;
+  if (d->beallitas.KiallitoBlokk) {
+    if (!SzallitoiProfilMenuFeltoltese())
+      return;
+    if (!CegCimEllenorzes()) {
+      AzonnaliBezaras->start();
+      return;
+    }
   }
   BetoltesElott();
   if (AzonnaliBezaras->isActive())
@@ -692,6 +733,8 @@ void TKiallitasKeret::FormShow() {
   }
   CalcOsszesen();
   BetoltesUtan();
+  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
+    AutomataUjTetel->start();
 }
 
 void TKiallitasKeret::done(int r) {
@@ -798,6 +841,40 @@ bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
       FelsoMegjegyzesGepeles();
   }
   return QDialog::eventFilter(o, e);
+}
+
+bool TKiallitasKeret::UgyfelcimAblak() {
+  if (!isEnabled())
+    return false;
+  if (DBUgyfelnev->text().trimmed().isEmpty()) {
+    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
+    return false;
+  }
+  QVariantMap rekord;
+  const TCimbontasSor sor{sqlTabla(d->beallitas.CimbontasTabla), 0, d->beallitas.FejTipus};
+  return CimbontasSzerkesztes(QStringLiteral("V"), rekord, FejErtek(QStringLiteral("UGYFELID")).toInt(),
+                              DBUgyfeladatok->toPlainText(), &sor);
+}
+
+void TKiallitasKeret::MentesMuvelet(const std::function<bool()>& muvelet, bool bezaras,
+                                    const std::function<void()>& utana) {
+  if (!isEnabled())
+    return;
+  OnExitFigyelo();
+  bool rendben = false;
+  setEnabled(false);
+  {
+    const auto vege = qScopeGuard([this] { setEnabled(true); });
+    rendben = muvelet();
+  }
+  if (rendben && bezaras) {
+    accept();
+    return;
+  }
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+  utana();
 }
 
 void TKiallitasKeret::OnExitFigyelo() {

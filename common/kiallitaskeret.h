@@ -60,12 +60,34 @@ struct TKiallitasBeallitas {
   QString UjPartnerFelirat; // "Új vevő [F2]"
   QString FelsoMegjegyzesFelirat;
   QString AlsoMegjegyzesFelirat;
-  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...).
+  // The issuer block with its supplier profiles and the company's address
+  // check; the rate field; the two language choices.
+  bool KiallitoBlokk = true;
+  bool ArfolyamMezo = true;
+  bool Nyelvek = true;
+  // The partner's data text under its name.
+  bool UgyfelAdatokMezo = true;
+  // The header columns of the two comments (an empty lower one: no lower
+  // comment) and whether they are kept as rich text or plain text.
+  QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
+  QString AlsoMegjegyzesMezo = QStringLiteral("ALSOMEGJEGYZES");
+  bool MegjegyzesRtf = true;
+  // Lines without a product (TERMEKID 0) drawn in the "GridTörölt" colour.
+  bool AzonositatlanTetelSzin = false;
+  // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...);
+  // without one the column stays as the grid's columns list it.
   QString VtszBeallitas;
   QString CikkszamBeallitas;
   QString TermekkodBeallitas;
   // The save unit's description: working tables, stored table, token.
   TKiallitasMentesLeiras Mentes;
+  // "Excelbe ment" (Alt+X): the lines into a spreadsheet under this title
+  // ("Bevételezés"), with these columns (the warehouse's name joins them
+  // while its grid column shows) and the header column as the number;
+  // without a title the command waits for its document ("Hamarosan").
+  QString XLSCim;
+  QString XLSOszlopok;
+  QString XLSSzamOszlop;
 };
 
 // A column of the line grid.
@@ -146,11 +168,16 @@ class TKiallitasKeret : public QDialog {
 
   QTimer* AzonnaliBezaras;
   QTimer* RaktarValasztoTimer;
+  // The first new line opens by itself once the document is loaded, with
+  // this product preset (0 = none); the line takes it, later ones do not.
+  int KezdoTermekID = 0;
+  QTimer* AutomataUjTetel;
 
   // The header row of the working copy: one column's value, and writing it.
   QVariant FejErtek(const QString& mezo) const;
-  // A header date field: Hungarian format, calendar, 1980 to 2099.
-  QDateEdit* DatumMezo(const QString& nev);
+  // A header date field: Hungarian format, calendar, 1980 to 2099; with
+  // uresLehet it may be left empty.
+  QDateEdit* DatumMezo(const QString& nev, bool uresLehet = false);
   // The header row's three dates and payment method into their controls;
   // false when there is no header row.
   bool DatumokMegjelenitese(QDateEdit* kelt, QDateEdit* teljesites, QDateEdit* esedekesseg, QComboBox* fizmod);
@@ -166,6 +193,11 @@ class TKiallitasKeret : public QDialog {
   virtual void FejMegjelenites();
   // Reopens the lines and stays on the line (by id; -1 the current one).
   void TeteladatokFrissitese(int id = -1);
+  // After the line editor posted the line (0: none) or, in continuous
+  // entry, lines: the deposit-fee lines of its product (of all lines) with
+  // the warning for a deposit-fee product added by hand, then the lines and
+  // totals anew on that line.
+  void TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId);
   // Recomputes the totals and the footer unless they are suspended.
   void CalcOsszesen();
   // The footer's text under the column.
@@ -224,6 +256,8 @@ class TKiallitasKeret : public QDialog {
   // The line editor: a new line (copying the line when given) or the
   // current one.
   virtual void TetelMeghivas(bool uj, int masolandoId) = 0;
+  // The document is new, not a stored one modified.
+  virtual bool UjBizonylat() const { return true; }
   // A line that may not be changed or deleted gets the refusal; true goes on.
   virtual bool TetelValtoztathato(int id, bool torles);
   // The stock warning before a line changes; true goes on.
@@ -242,6 +276,9 @@ class TKiallitasKeret : public QDialog {
   // one saved) becomes the document's.
   virtual void UgyfelAtvetelAdatlapbol(int ugyfelId) = 0;
   virtual void UgyfelcimSzerkesztes() {}
+  // The partner block of the address row in the address editor (refused
+  // without a partner name); true when it was saved.
+  bool UgyfelcimAblak();
   virtual void SzallitoiprofilValasztas(int profilId) = 0;
   // Header changes the document reacts to.
   virtual void DevizanemValtozas() {}
@@ -257,6 +294,10 @@ class TKiallitasKeret : public QDialog {
   // Moves the focus off a date or rate field, so its exit handling runs
   // before a command.
   void OnExitFigyelo();
+  // Runs a save command (the save, parking, the preview) with the window
+  // disabled: true with `bezaras` closes it with OK; otherwise the header
+  // and lines show again and `utana` focuses the control a refusal named.
+  void MentesMuvelet(const std::function<bool()>& muvelet, bool bezaras, const std::function<void()>& utana);
   // The fields whose exit handling must run before a command.
   QList<QWidget*> KilepoMezok;
 
@@ -300,7 +341,9 @@ class TKiallitasKeret : public QDialog {
   void TorlesExecute();
   void SorrendAllitas(const QString& irany);
   void KedvezmenyExecute();
+  void ExcelbeMentExecute();
   void RaktarValasztoTimerTimer();
+  void AutomataUjTetelTimer();
   void megjegyzesIras(QTextEdit* memo, const QString& mezo);
   void megjegyzesBetoltes(QTextEdit* memo, const QString& mezo);
   std::unique_ptr<TKiallitasKeretPrivat> d;

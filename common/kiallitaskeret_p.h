@@ -13,6 +13,7 @@ class TKiallitasTetelModell : public QSqlQueryModel {
 
   QList<TTetelOszlop> Oszlopok;
   int IDOszlop = -1;
+  int TermekIDOszlop = -1;
   quint8 MennyisegTizedes = 2;
   quint8 TizedesEar = 2;
   quint8 TizedesResz = 2;
@@ -20,6 +21,7 @@ class TKiallitasTetelModell : public QSqlQueryModel {
   int ElozmenyUtolsoTetelID = -1;
   int KiemeltTetelID = 0;
   QColor AktualisSorSzin;  // invalid: the current line is not marked
+  QColor AzonositatlanSzin;  // lines without a product; invalid: not marked
 
   QString MezoNev(int oszlop) const;
   int OszlopIndex(const QString& mezo) const;

@@ -1,5 +1,7 @@
 // The line grid of the issuing-window frame: columns, formats and colours,
 // the totals footer, and the line commands.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSqlRecord>
 #include <QTableView>
@@ -21,7 +24,9 @@
 #include "common/keszlet.h"
 #include "common/kiallitaskeret.h"
 #include "common/kiallitaskeret_p.h"
+#include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
+#include "common/nyomtatas.h"
 #include "common/szamok.h"
 #include "common/tetelszabalyok.h"
 #include "platform/db/lekerdezes.h"
@@ -36,6 +41,12 @@ const QStringList kOsszegMezok{QStringLiteral("NETTO"), QStringLiteral("AFA"), Q
 
 QString sqlTabla(const QString& munkaTabla) {
   return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
+}
+
+// The lines with their VAT key's short name and warehouse name, in order.
+QString tetelekSQL(const QString& tabla) {
+  return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs, r.MEGNEVEZES as raktarneve from ") + tabla +
+         QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD left join RAKTAR r on r.ID = t.RAKTARID order by t.ID");
 }
 
 bool beallitasBe(const QString& kulcs) {
@@ -76,6 +87,8 @@ QVariant TKiallitasTetelModell::data(const QModelIndex& index, int role) const {
   const int id = SorID(index.row());
   const bool elozmeny = id <= ElozmenyUtolsoTetelID;
   const bool kiemelt = AktualisSorSzin.isValid() && id == KiemeltTetelID;
+  const bool azonositatlan = AzonositatlanSzin.isValid() && TermekIDOszlop >= 0 &&
+                             QSqlQueryModel::data(this->index(index.row(), TermekIDOszlop)).toInt() == 0;
   switch (role) {
     case Qt::DisplayRole: {
       const QVariant ertek = QSqlQueryModel::data(index, role);
@@ -88,9 +101,11 @@ QVariant TKiallitasTetelModell::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
       if (elozmeny)
         return QColor(0xC0, 0xC0, 0xC0);
-      return kiemelt ? QVariant(AktualisSorSzin) : QVariant();
+      if (kiemelt)
+        return AktualisSorSzin;
+      return azonositatlan ? QVariant(AzonositatlanSzin) : QVariant();
     case Qt::ForegroundRole:
-      return elozmeny || kiemelt ? QVariant(QColor(Qt::black)) : QVariant();
+      return elozmeny || kiemelt || azonositatlan ? QVariant(QColor(Qt::black)) : QVariant();
     default:
       return QSqlQueryModel::data(index, role);
   }
@@ -212,9 +227,13 @@ QWidget* TKiallitasKeret::tetelResz() {
   ParancsBekotes(SorrendFelAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("FEL")); }); });
   ParancsBekotes(SorrendLeAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("LE")); }); });
   ParancsBekotes(KedvezmenyAct, [this] { tetelMuvelet([this] { KedvezmenyExecute(); }); });
-  // Imports and the export come with the spreadsheet and data-collector work.
-  for (QAction* a : {ExcelImportAct, AdatgyujtoAct, ExcelbeMentAct})
+  // The imports come with the spreadsheet and data-collector work.
+  for (QAction* a : {ExcelImportAct, AdatgyujtoAct})
     KesobbiParancs(a);
+  if (d->beallitas.XLSCim.isEmpty())
+    KesobbiParancs(ExcelbeMentAct);
+  else
+    ParancsBekotes(ExcelbeMentAct, [this] { tetelMuvelet([this] { ExcelbeMentExecute(); }); });
 
   connect(wwDBGrid1, &QTableView::doubleClicked, ActModositas, &QAction::trigger);
   QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
@@ -278,11 +297,9 @@ QList<TTetelOszlop> TKiallitasKeret::TetelOszlopok() const {
 void TKiallitasKeret::tetelModellMegnyitas() {
   const bool elso = d->modell->columnCount() == 0;
   const QString tabla = sqlTabla(d->beallitas.TetelTabla);
-  d->modell->setQuery(QStringLiteral("select t.*, a.ROVIDNEV as afakulcs, r.MEGNEVEZES as raktarneve from ") + tabla +
-                          QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD "
-                                         "left join RAKTAR r on r.ID = t.RAKTARID order by t.ID"),
-                      Kapcsolat(MainConnection));
+  d->modell->setQuery(tetelekSQL(tabla), Kapcsolat(MainConnection));
   d->modell->IDOszlop = d->modell->record().indexOf(QStringLiteral("id"));
+  d->modell->TermekIDOszlop = d->modell->record().indexOf(QStringLiteral("termekid"));
   d->modell->ElozmenyUtolsoTetelID = ElozmenyUtolsoTetelID;
   if (elso)
     oszlopokBeallitasa();
@@ -294,6 +311,7 @@ void TKiallitasKeret::oszlopokBeallitasa() {
   m.MennyisegTizedes = quint8(Foablak().MennyisegTizedes);
   const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
   m.AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
+  m.AzonositatlanSzin = d->beallitas.AzonositatlanTetelSzin ? WinSzin(Szinek().SzinGridTorolt) : QColor();
   QHeaderView* fejlec = wwDBGrid1->horizontalHeader();
   const QSignalBlocker tilt(fejlec);
   TablazatBetuBeallitas(wwDBGrid1);
@@ -323,11 +341,18 @@ void TKiallitasKeret::oszlopokBeallitasa() {
       fejlec->moveSection(fejlec->visualIndex(i), fejlec->visualIndex(m.OszlopIndex(horgony)) + 1);
   };
   const bool brutto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0");
-  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, QStringLiteral("KEDVEZMENY"));
-  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, QStringLiteral("KEDVEZMENY"));
-  mutat(QStringLiteral("VTSZ"), beallitasBe(d->beallitas.VtszBeallitas), QStringLiteral("TERMEKNEV"));
-  mutat(QStringLiteral("CIKKSZAM"), beallitasBe(d->beallitas.CikkszamBeallitas), QStringLiteral("TERMEKNEV"));
-  mutat(QStringLiteral("TERMEKKOD"), beallitasBe(d->beallitas.TermekkodBeallitas), QStringLiteral("TERMEKNEV"));
+  // A unit price follows the discount, or the unit where lines have none.
+  const bool kedvezmeny = std::any_of(m.Oszlopok.cbegin(), m.Oszlopok.cend(),
+                                      [](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
+  const QString arHorgony = kedvezmeny ? QStringLiteral("KEDVEZMENY") : QStringLiteral("MEE");
+  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, arHorgony);
+  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, arHorgony);
+  const std::pair<const char*, QString> kodok[] = {{"VTSZ", d->beallitas.VtszBeallitas},
+                                                   {"CIKKSZAM", d->beallitas.CikkszamBeallitas},
+                                                   {"TERMEKKOD", d->beallitas.TermekkodBeallitas}};
+  for (const auto& [mezo, kulcs] : kodok)
+    if (!kulcs.isEmpty())
+      mutat(QString::fromLatin1(mezo), beallitasBe(kulcs), QStringLiteral("TERMEKNEV"));
   mutat(QStringLiteral("RAKTARNEVE"), TobbRaktarVan(true), QStringLiteral("BRUTTO"));
   if (mentett.isEmpty()) {
     const int nev = m.OszlopIndex(QStringLiteral("TERMEKNEV"));
@@ -477,6 +502,30 @@ bool TKiallitasKeret::TetelValtoztathato(int id, bool torles) {
 
 bool TKiallitasKeret::Betetdijszamitasmeghivasa(int) { return false; }
 
+void TKiallitasKeret::TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId) {
+  if (folyamatos) {
+    Betetdijszamitasmeghivasa(0);
+  } else {
+    int termek = 0;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select TERMEKID from ") + sqlTabla(d->beallitas.TetelTabla) + QStringLiteral(" where ID = ?"),
+           {sorId});
+    if (!q.Eof())
+      termek = q.AsInteger(QStringLiteral("TERMEKID"));
+    const int betetdij = BetetdijTermekID();
+    if (uj && betetdij > 0 && termek == betetdij)
+      FigyelmeztetoUzenet(QStringLiteral(
+          "FIGYELEM! A betétdíjat jelenleg a program számolja, így nem javasolt kézzel külön rátenni a bizonylatra, "
+          "mivel az a táblázat következő módosulásakor automatikusan el fog tűnni, ha a program azt érzékeli, hogy nem "
+          "tartozik hozzá termék!\r\nAmennyiben mindenképp manuálisan szeretné rátenni a betétdíjat a bizonylatra, úgy "
+          "kapcsolja ki az automatikus felajánlást vagy használjon erre a célra a cikktörzsben egy külön felrögzített "
+          "terméket!"));
+    Betetdijszamitasmeghivasa(termek);
+  }
+  TeteladatokFrissitese(sorId > 0 ? sorId : -1);
+  CalcOsszesen();
+}
+
 void TKiallitasKeret::ModositasExecute() {
   if (TetelSzam() == 0) {
     TetelMeghivas(true, 0);
@@ -561,8 +610,49 @@ void TKiallitasKeret::KedvezmenyExecute() {
   }
 }
 
+void TKiallitasKeret::ExcelbeMentExecute() {
+  const TKiallitasBeallitas& b = d->beallitas;
+  const TKiallitasTetelModell& m = *d->modell;
+  BizonylatTetelekXLS x;
+  x.tipusFelirat = b.XLSCim;
+  x.bizonylatSzam = FejErtek(b.XLSSzamOszlop).toString();
+  x.ujBizonylat = UjBizonylat();
+  x.devizanem = m.Devizanem;
+  x.exportOszlopok = b.XLSOszlopok;
+  const int raktar = m.OszlopIndex(QStringLiteral("RAKTARNEVE"));
+  if (raktar >= 0 && !wwDBGrid1->isColumnHidden(raktar))
+    x.exportOszlopok += QStringLiteral(",RAKTARNEVE");
+  x.mennyisegOszlop = QStringLiteral("MENNYISEG");
+  x.mertekegysegOszlop = QStringLiteral("MEE");
+  x.osszegOszlopok = QStringLiteral("MENNYISEG,NETTO,AFA,BRUTTO");
+  QList<MezoMegjelenes> mezok{{QStringLiteral("TERMEKID"), QStringLiteral("Azonosító"), {}, Qt::AlignRight},
+                              {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés"), {}, Qt::AlignLeft}};
+  for (const TTetelOszlop& o : m.Oszlopok) {
+    const bool menny = kMennyisegMezok.contains(o.Mezo);
+    const bool ar = kEgysegarMezok.contains(o.Mezo);
+    const bool penz = ar || kOsszegMezok.contains(o.Mezo);
+    const QString formatum = menny ? SzamMaszk(m.MennyisegTizedes)
+                             : penz ? SzamMaszk(ar ? m.TizedesEar : m.TizedesResz) + QLatin1Char(' ') + m.Devizanem
+                                    : QString();
+    mezok << MezoMegjelenes{o.Mezo, o.Felirat, formatum, menny || penz ? Qt::AlignRight : Qt::AlignLeft};
+  }
+  Lekerdezes q(MainConnection);
+  q.Open(tetelekSQL(sqlTabla(b.TetelTabla)));
+  const RiportAdatok tetelek = RiportAdatok::Lekerdezesbol(q);
+  q.Close();
+  setEnabled(false);
+  const auto vege = qScopeGuard([this] { setEnabled(true); });
+  BizonylatTetelekXLSExport(x, tetelek, mezok);
+}
+
 void TKiallitasKeret::RaktarValasztoTimerTimer() {
   RaktarValasztoTimer->stop();
   if (RaktarValasztas())
     TeteladatokFrissitese();
+}
+
+void TKiallitasKeret::AutomataUjTetelTimer() {
+  AutomataUjTetel->stop();
+  ActUjTetel->trigger();
+  KezdoTermekID = 0;
 }

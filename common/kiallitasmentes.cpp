@@ -2,6 +2,8 @@
 
 #include <QUuid>
 
+#include "common/beallitasok.h"
+#include "common/keszletellenorzes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
@@ -14,7 +16,8 @@ const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 // The master rows the lines name stay until the transaction ends; a row
 // deleted meanwhile is not there to lock. In id order, as every save locks
 // them, so two saves never wait for each other in a circle.
-void torzsadatokZarolasa(Lekerdezes& q, const QString& tetelTabla) {
+void torzsadatokZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l) {
+  const QString& tetelTabla = l.TetelMunkaTabla;
   const std::pair<const char*, const char*> hivatkozasok[] = {
       {"termek", "termekid"}, {"raktar", "raktarid"}, {"afakulcs", "afakod"}};
   for (const auto& [tabla, oszlop] : hivatkozasok)
@@ -22,7 +25,7 @@ void torzsadatokZarolasa(Lekerdezes& q, const QString& tetelTabla) {
               QString::fromLatin1(oszlop) + QStringLiteral(" from ") + tetelTabla +
               QStringLiteral(") order by id for key share"));
   if (!TetelTorzsadatokMegvannak(tetelTabla, q.kapcsolat()))
-    throw TMentesElutasitas{TorzsadatTorolveUzenet()};
+    throw TMentesElutasitas{l.TorzsadatUzenet.isEmpty() ? TorzsadatTorolveUzenet() : l.TorzsadatUzenet};
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ TMentesProba KiallitasMentesProba(const TKiallitasMentesLeiras& l, const QString
     const bool kesz = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
       ZarVarakozasKorlat(q);
       if (!l.TetelMunkaTabla.isEmpty())
-        torzsadatokZarolasa(q, l.TetelMunkaTabla);
+        torzsadatokZarolasa(q, l);
       id = iras(q);
     });
     if (kesz)
@@ -132,4 +135,15 @@ void TKiallitasMentes::Lepes(const QString& hibaUzenet, const std::function<bool
   // A step that failed inside a transaction of its own leaves none open.
   NyitottTranzakciokVisszagorgetese();
   FigyelmeztetoUzenet(hibaUzenet, kFigyelmeztetes);
+}
+
+void TKiallitasMentes::MinimumKeszletLepes(const QString& fejTipus, int id) {
+  if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) != QLatin1String("1"))
+    return;
+  Lepes(QStringLiteral("A ") + m_leiras.Megnevezes +
+            QStringLiteral(" sikeresen el lett mentve, de a minimális készlet ellenőrzése nem sikerült!"),
+        [&] {
+          MinimumKeszletFigyelmeztetes(fejTipus, QString::number(id), QString());
+          return true;
+        });
 }

@@ -36,6 +36,9 @@ struct TKiallitasMentesLeiras {
   QString AzonositoOszlop;  // "mentesazonosito": the token (uuid); empty = none
   int Probalkozasok = 3;
   QString HibaUzenet;  // after the last failed attempt
+  // The refusal when a line's product, warehouse or VAT key is gone; empty:
+  // TorzsadatTorolveUzenet().
+  QString TorzsadatUzenet;
 };
 
 // Thrown by an attempt's writing work to refuse the save: rolled back, then
@@ -94,6 +97,9 @@ class TKiallitasMentes {
   // shows and the next step runs. A lost connection is passed on, the save
   // kept for the answer after the reconnect.
   void Lepes(const QString& hibaUzenet, const std::function<bool()>& lepes);
+  // The minimum-stock warning of the stored document (kind letter, id) as a
+  // step, when the company asks for it ("Minimális készlet figyelmeztetés").
+  void MinimumKeszletLepes(const QString& fejTipus, int id);
 
  private:
   TKiallitasMentesLeiras m_leiras;

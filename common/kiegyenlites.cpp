@@ -6,6 +6,7 @@
 #include "common/hazipenztar.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -63,7 +64,7 @@ int AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& ka
     if (zaras.isValid() && k.Datum <= zaras) {
       FigyelmeztetoUzenet(
           QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
-          QLocale().toString(zaras, QLocale::ShortFormat) + QStringLiteral("-ig már le van zárva!"));
+          DatumSzoveg(zaras) + QStringLiteral("-ig már le van zárva!"));
       return 0;
     }
   }

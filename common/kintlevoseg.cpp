@@ -6,6 +6,7 @@
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 
@@ -28,7 +29,7 @@ void tetelek(Lekerdezes& q, const QString& cim, const QString& szamOszlop, const
     lista += kCR + q.AsString(szamOszlop) + QStringLiteral(": ") +
              SzamFormazas(osszeg, static_cast<quint8>(q.AsInteger(QStringLiteral("TIZEDESVEG")))) +
              QLatin1Char(' ') + q.AsString(QStringLiteral("DEVIZANEM")) + QStringLiteral("\t(fizetési határidő: ") +
-             QLocale().toString(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date(), QLocale::ShortFormat) +
+             DatumSzoveg(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date()) +
              QLatin1Char(')');
     osszesen += KerekitesTizedesre(q.AsFloat(QStringLiteral("ARFOLYAM")) * osszeg, veg);
   }

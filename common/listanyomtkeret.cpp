@@ -335,7 +335,7 @@ void TListanyomtKeret::RendbenActExecute() {
 void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jog,
                            const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak) {
   TNyilvantartasKeret::ParancsBekotes(nyilvantartas->NyomtatasAct, [nyilvantartas, jog, ablak] {
-    if (nyilvantartas->SorDarab() == 0 || !JogosultsagEllenorzes(jog) || !NyomtatoEllenorzes())
+    if (nyilvantartas->SorDarab() == 0 || !JogosultsagEllenorzes(jog))
       return;
     const std::unique_ptr<TListanyomtKeret> nyomtatas = ablak();
     ModalMutat(nyomtatas.get());

@@ -34,7 +34,8 @@ bool ElonezetMegjelenites(Riport& riport, int elonezetMod);
 // Whether the system has a printer; replaceable.
 std::function<bool()>& NyomtatoTelepitve();
 // The warning "Ez a funkció jelenleg nem használható, mert nincs nyomtató
-// telepítve!" and false when there is none.
+// telepítve!" and false when there is none. Only printing on a printer asks
+// it: previews and PDF files need none.
 bool NyomtatoEllenorzes();
 
 // "Segítség" (F1, the help page), "&Rendben" (F10) and "Mégse" (Esc) in a
@@ -97,8 +98,8 @@ QColor ListaSatirozasSzin();
 QString SzamMaszk(int tizedes);
 
 class TListanyomtKeret;
-// The register's "Nyomtatás" (F9): with rows, the right and a printer, the
-// list print window made by the maker, shown modally.
+// The register's "Nyomtatás" (F9): with rows and the right, the list print
+// window made by the maker, shown modally; its preview needs no printer.
 void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jog,
                            const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak);
 

@@ -30,6 +30,8 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/gepelesatvetel.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -375,7 +377,7 @@ void TNyilvantartasKeret::gombPanel() {
     PozicioID = AktualisID();
     Frissites();
   });
-  ParancsBekotes(EgyebAct, [this] { EgyebMenu->popup(QCursor::pos()); });
+  ParancsBekotes(EgyebAct, [this] { MenuGombnal(EgyebMenu, findChild<QWidget*>(QStringLiteral("EgyebBtn"))); });
   connect(labelszureskikapcs, &LinkCimke::Click, SzuresKiAct, &QAction::trigger);
 
   ParancsGomb(UjAction, QStringLiteral("Uj"), QStringLiteral("[ Ins ]"));
@@ -495,8 +497,12 @@ void TNyilvantartasKeret::indulas() {
   const int sor = std::max(0, wwDBGrid1->currentIndex().row());
   if (o >= 0 && d->modell->rowCount() > 0)
     wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
-  if (KivalasztasID >= 0 && !KeresoSzoveg.trimmed().isEmpty())
+  d->kereses->EnterKivalaszt = valaszto;
+  if (valaszto && !KeresoSzoveg.trimmed().isEmpty()) {
     d->kereses->KeresesSzoveggel(KeresoSzoveg);
+    // The letters typed on while the picker opened belong to the search.
+    VarakozoGepelesAtvetele(this, KeresoMezo);
+  }
 }
 
 bool TNyilvantartasKeret::GenerateQuery() {

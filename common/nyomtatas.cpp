@@ -7,19 +7,24 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
 #include <memory>
 
+#include "common/adatbazismunka.h"
 #include "common/beallitasok.h"
+#include "common/helyimappak.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/report/betuk.h"
 #include "platform/report/riportkimenet.h"
+#include "platform/richtext/rtf.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
@@ -41,13 +46,8 @@ int wholeSetting(const QString& nev, const QString& alap) {
   return v;
 }
 
-// The folder a save dialog starts in: the stored one, else the home folder.
-QString startFolder(const QString& nev) {
-  QString folder = userSetting(nev, QString());
-  if (folder.isEmpty() || !QDir(folder).exists())
-    folder = QDir::homePath();
-  return QDir::cleanPath(folder) + QLatin1Char('/');
-}
+// The folder a save dialog starts in: the stored one while it exists.
+QString startFolder(const QString& nev) { return ExportMappa(userSetting(nev, QString())) + QLatin1Char('/'); }
 
 QString withoutDots(QString s) { return s.remove(QLatin1Char('.')); }
 
@@ -471,6 +471,48 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
     return;
   }
-  if (Kerdes(QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
+  if (Kerdes(QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
     FajlMegnyitas(fajl);
+}
+
+QImage LogoKep(int logoId) {
+  if (logoId <= 0)
+    return {};
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select logokep from logo where id=?"), {logoId});
+  return q.Eof() ? QImage() : QImage::fromData(q.Ertek(QStringLiteral("LOGOKEP")).toByteArray());
+}
+
+RiportAdatok RiportLekerdezes(const QString& sql, const QVariantList& ertekek) {
+  Lekerdezes q(MainConnection);
+  q.Open(sql, ertekek);
+  RiportAdatok adatok = RiportAdatok::Lekerdezesbol(q);
+  q.Close();
+  return adatok;
+}
+
+QVariantMap RiportElsoSor(const RiportAdatok& adatok) {
+  QVariantMap sor;
+  if (adatok.SorSzam() > 0)
+    for (int i = 0; i < adatok.OszlopSzam(); ++i)
+      sor.insert(adatok.Mezok().at(i).toUpper(), adatok.Ertek(0, i));
+  return sor;
+}
+
+QString KeszitoTeljesNev(const QString& loginNev) {
+  return HibaEsetenAlapertek(QString(), [&] {
+    Lekerdezes q(RendszerConnection);
+    q.Open(QStringLiteral("select fullname from felhasznalok where loginname=?"), {loginNev});
+    return q.Eof() ? QString() : q.AsString(QStringLiteral("FULLNAME"));
+  });
+}
+
+RiportElem& MegjegyzesElem(RiportSav& sav, const QRectF& hely, const QString& szoveg) {
+  if (!RTFSzovegE(szoveg))
+    return sav.Szoveg(hely, szoveg).Meret(9).Nyujthato();
+  QTextDocument doc;
+  RTFBetoltes(doc, szoveg);
+  RiportElem& e = sav.Elem(ElemFajta::Rich, hely).Meret(9).Nyujthato();
+  e.szoveg = doc.toHtml();
+  return e;
 }

@@ -55,6 +55,19 @@ QString OsszegDevizanemmel(const QString& devizanem, const QString& tizedesBeall
 // "" -> "A", "Z" -> "AA", "AZ" -> "BA"; only the first two letters count.
 QString ExcelOszlopKovetkezo(const QString& oszlop);
 
+// The pieces of a printed document: the logo's picture (null for 0 or a
+// missing row), the full name of the user who recorded it (empty when the
+// system database has none), and a comment item: stored rich text prints
+// as rich text, plain text line by line, so that it may run onto the next
+// page.
+QImage LogoKep(int logoId);
+// The rows of the statement on the company connection, as a print reads them.
+RiportAdatok RiportLekerdezes(const QString& sql, const QVariantList& ertekek = {});
+// The first row by upper-case field names; empty without a row.
+QVariantMap RiportElsoSor(const RiportAdatok& adatok);
+QString KeszitoTeljesNev(const QString& loginNev);
+RiportElem& MegjegyzesElem(RiportSav& sav, const QRectF& hely, const QString& szoveg);
+
 // How a field of the item query shows: caption, display format, alignment.
 struct MezoMegjelenes {
   QString mezo;

@@ -8,6 +8,7 @@
 #include "common/foablakhivasok.h"
 #include "common/nyomtatas.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEmailKuldesAdatok emailAdatok(const Lekerdezes& q) {
                                    q.AsString(QStringLiteral("TIZEDESBEALLITASOK")),
                                    q.AsFloat(QStringLiteral("FIZETENDO")));
   a.Fizmod = q.AsString(QStringLiteral("FIZMODNYOMT"));
-  a.Hatarido = QLocale().toString(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date(), QLocale::ShortFormat);
+  a.Hatarido = DatumSzoveg(q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date());
   return a;
 }
 

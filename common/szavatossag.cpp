@@ -7,6 +7,7 @@
 #include "common/szamok.h"
 #include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -197,7 +198,7 @@ bool SzavatossagiKeszletSzamitas(const QString& mee, int termekId, int raktarId,
     const double elerheto = valasztottMennyiseg(valasztottSzavatossag);
     if (KerekitesTizedesre(elerheto, tizedes) >= KerekitesTizedesre(mennyiseg, tizedes))
       return true;
-    return Kerdes(QStringLiteral("FIGYELEM! ") + QLocale().toString(valasztottSzavatossag, QLocale::ShortFormat) +
+    return Kerdes(QStringLiteral("FIGYELEM! ") + DatumSzoveg(valasztottSzavatossag) +
                       QStringLiteral(" szavatossággal max. ") + SzamFormazas(elerheto, tizedes) + QLatin1Char(' ') +
                       mee + QStringLiteral(" áll rendelkezésre!\r\nBiztos benne, hogy folytatni kívánja?"),
                   QStringLiteral("Figyelem")) == QMessageBox::Yes;

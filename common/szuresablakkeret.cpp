@@ -24,11 +24,13 @@
 #include "common/datumido.h"
 #include "common/szamok.h"
 #include "common/szuresablakkeret_p.h"
+#include "platform/ui/datummezo.h"
+#include "platform/ui/gombmenu.h"
+#include "platform/ui/kepernyo.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
 
-const QDate kUresDatum(1979, 12, 31);
 
 // A zero amount reads as no bound.
 QString hatar(const QLineEdit* mezo, bool nullaUres) {
@@ -194,13 +196,7 @@ QDateEdit* TSzuresAblakKeret::DatumSor(TLapSorok& lap, const QString& felirat, c
                                        const QString& megjegyzes) {
   QWidget* tartalom = lap.Racs->parentWidget();
   QWidget* sor = mezoSor(tartalom);
-  auto* datum = new QDateEdit(sor);
-  datum->setObjectName(nev);
-  datum->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  datum->setCalendarPopup(true);
-  datum->setDateRange(kUresDatum, QDate(2099, 12, 31));
-  datum->setSpecialValueText(QStringLiteral(" "));
-  datum->setDate(kUresDatum);
+  QDateEdit* datum = UjDatumMezo(sor, nev, true);
   d->datumok.append(datum);
   sor->layout()->addWidget(datum);
   if (!megjegyzes.isEmpty())
@@ -219,20 +215,14 @@ TDatumTartomany TSzuresAblakKeret::DatumTartomanySor(TLapSorok& lap, const QStri
   QWidget* sor = t.Tol->parentWidget();
   auto* l = static_cast<QHBoxLayout*>(sor->layout());
   l->insertWidget(1, new QLabel(QStringLiteral("-tól"), sor));
-  t.Ig = new QDateEdit(sor);
-  t.Ig->setObjectName(nev + QStringLiteral("ig"));
-  t.Ig->setDisplayFormat(t.Tol->displayFormat());
-  t.Ig->setCalendarPopup(true);
-  t.Ig->setDateRange(t.Tol->minimumDate(), t.Tol->maximumDate());
-  t.Ig->setSpecialValueText(QStringLiteral(" "));
-  t.Ig->setDate(kUresDatum);
+  t.Ig = UjDatumMezo(sor, nev + QStringLiteral("ig"), true);
   d->datumok.append(t.Ig);
   l->insertWidget(2, t.Ig);
   l->insertWidget(3, new QLabel(QStringLiteral("-ig"), sor));
   auto* naptar = KepesEszkozGomb(sor, nev + QStringLiteral("Naptar"), QStringLiteral("Naptar"),
                                  QStringLiteral("Gyakran használt időszakok"));
   auto* menu = IdoszakMenu(naptar, t.Tol, t.Ig);
-  connect(naptar, &QToolButton::clicked, this, [menu] { menu->popup(QCursor::pos()); });
+  connect(naptar, &QToolButton::clicked, this, [menu, naptar] { MenuGombnal(menu, naptar); });
   l->insertWidget(4, naptar);
   return t;
 }
@@ -298,12 +288,22 @@ void TSzuresAblakKeret::SzuresTorlese() {
   for (const auto& [combo, alap] : std::as_const(d->valasztok))
     combo->setCurrentIndex(alap);
   for (QDateEdit* datum : std::as_const(d->datumok))
-    datum->setDate(kUresDatum);
+    datum->setDate(DatumMezo::UresDatum);
   for (TCheckLista& c : d->listak) {
     for (TSzuresCsopRecord& e : *c.Tombok)
       e.Kijelolve = false;
     CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
   }
+}
+
+// Every tab caption and the rows of the first tab in sight, within the
+// screen: the scroll bars stay for a screen too small.
+void TSzuresAblakKeret::meretTartalomhoz() {
+  layout()->activate();
+  QSize hiany(Lapok->tabBar()->sizeHint().width() + 40 - width(), 0);
+  if (const auto* gorgeto = qobject_cast<QScrollArea*>(Lapok->currentWidget()))
+    hiany = hiany.expandedTo(gorgeto->widget()->sizeHint() - gorgeto->viewport()->size());
+  resize((size() + hiany.expandedTo(QSize(0, 0))).boundedTo(KepernyoTerulet(this)));
 }
 
 void TSzuresAblakKeret::showEvent(QShowEvent* e) {
@@ -315,10 +315,7 @@ void TSzuresAblakKeret::showEvent(QShowEvent* e) {
     CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
   }
   Lapok->setCurrentIndex(0);
-  // Every tab caption in sight, within the screen.
-  if (const QScreen* kepernyo = screen())
-    resize(std::min(kepernyo->availableGeometry().width(), std::max(width(), Lapok->tabBar()->sizeHint().width() + 40)),
-           height());
+  meretTartalomhoz();
   FormPozicioVisszaallitas(this);
   QDialog::showEvent(e);
   if (KezdoMezo)
@@ -367,11 +364,11 @@ bool TSzuresAblakKeret::DatumFeltetel(QStringList& where, QStringList& leiras, c
 }
 
 QDate TSzuresAblakKeret::Datum(const QDateEdit* mezo) {
-  return mezo->date() <= kUresDatum ? QDate() : mezo->date();
+  return mezo->date() <= DatumMezo::UresDatum ? QDate() : mezo->date();
 }
 
 void TSzuresAblakKeret::DatumBeallitas(QDateEdit* mezo, const QDate& datum) {
-  mezo->setDate(datum.isValid() ? datum : kUresDatum);
+  mezo->setDate(datum.isValid() ? datum : DatumMezo::UresDatum);
 }
 
 void TSzuresAblakKeret::TorzsbolValasztas(TSzovegMezo& mezo, int id, const QString& nev) {

@@ -132,5 +132,6 @@ class TSzuresAblakKeret : public QDialog {
 
  private:
   void rendben();
+  void meretTartalomhoz();
   std::unique_ptr<TSzuresAblakKeretPrivat> d;
 };

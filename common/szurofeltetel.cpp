@@ -9,6 +9,7 @@
 #include "common/szamok.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/richtext/rtf.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -61,7 +62,7 @@ bool szamLiteral(const QString& szoveg, QString& literal) {
   return true;
 }
 
-QString rovidDatum(const QDate& datum) { return QLocale().toString(datum, QLocale::ShortFormat); }
+QString rovidDatum(const QDate& datum) { return DatumSzoveg(datum); }
 
 bool raktarOszlop(const QString& oszlop, const QString& felirat) {
   const QString nagy = oszlop.toUpper();

@@ -10,6 +10,7 @@
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "platform/db/script.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -27,9 +28,7 @@ const QString kUtolsoBeszerzesFeltetel =
     QStringLiteral("(bt.fejtipus='+' or bt.fejtipus='G') and bt.keszletvaltozas>0 ");
 const QString kUtolsoBeszerzesRendezes = QStringLiteral(" order by bt.datum desc, bt.fejid desc, bt.id desc limit 1");
 
-QString rovidDatum(const QDateTime& ido) {
-  return QLocale().toString(ido.date(), QLocale::ShortFormat);
-}
+QString rovidDatum(const QDateTime& ido) { return DatumSzoveg(ido.date()); }
 
 // The unit-price decimals of a document's decimal settings (second digit).
 quint8 egysegarTizedes(const QString& tizedesBeallitasok) {

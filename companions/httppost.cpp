@@ -54,7 +54,7 @@ bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz,
   if (eredmeny == CURLE_OK)
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &statusz);
   else
-    std::fprintf(stderr, "%s: %s\n", b.program.c_str(), curl_easy_strerror(eredmeny));
+    std::fprintf(stderr, "%s: CURLE %d: %s\n", b.program.c_str(), static_cast<int>(eredmeny), curl_easy_strerror(eredmeny));
   curl_slist_free_all(fejlecek);
   curl_easy_cleanup(curl);
   if (tulNagy)

@@ -12,6 +12,7 @@
 #include "common/keszlet.h"
 #include "common/munkatablairas.h"
 #include "common/szamok.h"
+#include "common/tetelszabalyok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
@@ -159,4 +160,19 @@ int TBizonylatAtarazasForm::AtarazasFunc(double kedvezmeny) {
     MunkaTablaSorokIrasa(q, tabla, kOszlopok, sorok);
   });
   return sikerult ? elutasitott : -1;
+}
+
+bool KedvezmenyOsszesTetelre(QWidget* szulo, const QString& tempTabla, quint8 tizedesEar, quint8 tizedesResz,
+                             const QDate& kelt, double arfolyam) {
+  if (!JogosultsagEllenorzes(QStringLiteral("KEDVEZMENYMODOSITAS")))
+    return false;
+  TBizonylatAtarazasForm ablak(szulo);
+  ablak.TempTablaNev = tempTabla;
+  ablak.TizedesEar = tizedesEar;
+  ablak.TizedesResz = tizedesResz;
+  ModalMutat(&ablak);
+  if (!ablak.Modositva)
+    return false;
+  BeszerzesiAralattiEladasFigyelmeztetes(tempTabla, 0, kelt, false, arfolyam);
+  return true;
 }

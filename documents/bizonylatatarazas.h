@@ -1,6 +1,7 @@
 #pragma once
 // "Kedvezmény az összes tételre": one discount (or, negative, a surcharge)
 // on every line of the document being edited, the lines recomputed.
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,3 +35,9 @@ class TBizonylatAtarazasForm : public TKisAblak {
   // refuses discounts, -1 on a failure.
   int AtarazasFunc(double kedvezmeny);
 };
+
+// "Kedvezmény az összes tételre" of an issuing window on its working line
+// table: the right, the dialog, then the warning about lines below the
+// purchase price (at the rate; 0 = unknown). True when lines changed.
+bool KedvezmenyOsszesTetelre(QWidget* szulo, const QString& tempTabla, quint8 tizedesEar, quint8 tizedesResz,
+                             const QDate& kelt, double arfolyam);

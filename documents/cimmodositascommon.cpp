@@ -47,25 +47,184 @@ QString kotojelNelkul(const QString& s) { return QString(s).remove(QLatin1Char('
 
 }  // namespace
 
+// ---- watching edits ----
+
+void TMezoValtozasFigyelo::Figyeles(QLineEdit* mezo, bool pontosan) {
+  m_pontos.insert(mezo, pontosan);
+  mezo->installEventFilter(this);
+}
+
+void TMezoValtozasFigyelo::BelepesiErtek(QLineEdit* mezo, const QString& szoveg) {
+  m_belepesi.insert(mezo, szoveg.trimmed());
+}
+
+bool TMezoValtozasFigyelo::eventFilter(QObject* o, QEvent* e) {
+  auto* m = qobject_cast<QLineEdit*>(o);
+  if (m && e->type() == QEvent::FocusIn) {
+    BelepesiErtek(m, m->text());
+  } else if (m && e->type() == QEvent::FocusOut) {
+    const QString most = m->text().trimmed();
+    const QString belepesi = m_belepesi.value(o);
+    BelepesiErtek(m, most);
+    emit Elhagyva(m, m_pontos.value(o) ? most != belepesi : most.compare(belepesi, Qt::CaseInsensitive) != 0);
+  }
+  return QObject::eventFilter(o, e);
+}
+
+// ---- the billing fields ----
+
+TSzamlazasiCimMezok::TSzamlazasiCimMezok(QWidget* szulo, QFormLayout* urlap) : QObject(szulo) {
+  EditSZLAORSZAG = mezo(szulo, QStringLiteral("EditSZLAORSZAG"), 40);
+  EditSZLAIRSZ = mezo(szulo, QStringLiteral("EditSZLAIRSZ"), 10);
+  EditSZLAVAROS = mezo(szulo, QStringLiteral("EditSZLAVAROS"), 40);
+  EditSZLACIM = mezo(szulo, QStringLiteral("EditSZLACIM"), 100);
+  EditADOSZAM = mezo(szulo, QStringLiteral("EditADOSZAM"), 20);
+  EditEUAdoszam = mezo(szulo, QStringLiteral("EditEUAdoszam"), 20);
+  urlap->addRow(QStringLiteral("Ország:"), EditSZLAORSZAG);
+  urlap->addRow(QStringLiteral("Irányítószám:"), EditSZLAIRSZ);
+  urlap->addRow(QStringLiteral("Város:"), EditSZLAVAROS);
+  urlap->addRow(QStringLiteral("Cím:"), EditSZLACIM);
+  urlap->addRow(QStringLiteral("Adószám:"), EditADOSZAM);
+  urlap->addRow(QStringLiteral("EU adószám:"), EditEUAdoszam);
+  CBMaganszemely = new QCheckBox(QStringLiteral("A vevő magánszemély"), szulo);
+  CBMaganszemely->setObjectName(QStringLiteral("CBMaganszemely"));
+  connect(CBMaganszemely, &QCheckBox::clicked, this, &TSzamlazasiCimMezok::CBMaganszemelyClick);
+  m_figyelo = new TMezoValtozasFigyelo(this);
+  for (QLineEdit* m : Mezok())
+    m_figyelo->Figyeles(m, m == EditSZLAIRSZ);
+  connect(m_figyelo, &TMezoValtozasFigyelo::Elhagyva, this, &TSzamlazasiCimMezok::kilepes);
+}
+
+const QStringList& TSzamlazasiCimMezok::Oszlopok() {
+  static const QStringList oszlopok =
+      QStringLiteral("SZLAORSZAG,SZLAIRSZ,SZLAVAROS,SZLACIM,ADOSZAM,EUADOSZAM").split(QLatin1Char(','));
+  return oszlopok;
+}
+
+QList<QLineEdit*> TSzamlazasiCimMezok::Mezok() const {
+  return {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam};
+}
+
+void TSzamlazasiCimMezok::CBMaganszemelyClick() {
+  const bool magan = CBMaganszemely->isChecked();
+  if (magan) {
+    EditADOSZAM->setText(QStringLiteral("-"));
+    EditEUAdoszam->clear();
+  }
+  for (QLineEdit* m : {EditADOSZAM, EditEUAdoszam}) {
+    m->setEnabled(!magan);
+    m->setStyleSheet(magan ? QStringLiteral("background-color: silver;") : QString());
+  }
+}
+
+void TSzamlazasiCimMezok::Tisztitas() {
+  for (QLineEdit* m : Mezok())
+    m->setText(SortoresekSzokozre(m->text()).trimmed());
+}
+
+bool TSzamlazasiCimMezok::AdoszamRendben(const QString& uzenet) {
+  if (CBMaganszemely->isChecked() || EditADOSZAM->text() != QLatin1String("-"))
+    return true;
+  FigyelmeztetoUzenet(uzenet);
+  EditADOSZAM->setFocus();
+  return false;
+}
+
+void TSzamlazasiCimMezok::kilepes(QLineEdit* mezo, bool valtozott) {
+  if (mezo == EditSZLAIRSZ)
+    irszKilepes(valtozott);
+  else if (mezo == EditSZLAVAROS)
+    varosKilepes();
+  else if (mezo == EditADOSZAM)
+    adoszamKilepes(valtozott);
+  emit Elhagyva(mezo, valtozott);
+}
+
+void TSzamlazasiCimMezok::irszKilepes(bool valtozott) {
+  const QString irsz = EditSZLAIRSZ->text().trimmed();
+  if (irsz.isEmpty() || !valtozott || !MagyarorszagE(EditSZLAORSZAG->text()))
+    return;
+  const QString varos = IranyitoszamVarosa(irsz);
+  if (!varos.isEmpty())
+    EditSZLAVAROS->setText(varos);
+}
+
+void TSzamlazasiCimMezok::varosKilepes() {
+  if (EditSZLAVAROS->text().trimmed().isEmpty() || !EditSZLAIRSZ->text().trimmed().isEmpty())
+    return;
+  EditSZLAIRSZ->setText(VarosIranyitoszama(EditSZLAVAROS->text().trimmed()));
+}
+
+// The taxpayer query fills a wholly blank address (or, given a blank name,
+// the name's record) and completes an 8-digit tax number.
+void TSzamlazasiCimMezok::adoszamKilepes(bool valtozott) {
+  if (!valtozott)
+    return;
+  if (EditADOSZAM->text() == QLatin1String("-") && !CBMaganszemely->isHidden() &&
+      !CBMaganszemely->isChecked()) {
+    CBMaganszemely->setChecked(true);
+    CBMaganszemelyClick();
+    emit MaganszemelyBejelolve();
+    return;
+  }
+  TAdoszambolCimAdatok a{EditADOSZAM->text(), AdozoNev, EditSZLAORSZAG->text(), EditSZLAIRSZ->text(),
+                         EditSZLAVAROS->text(), EditSZLACIM->text()};
+  const QString eredmeny = AdoszambolCimkitoltes(a, false);
+  if (eredmeny == QLatin1String("1")) {
+    EditADOSZAM->setText(a.Adoszam);
+    EditSZLAORSZAG->setText(a.Orszag);
+    EditSZLAIRSZ->setText(a.Irsz);
+    EditSZLAVAROS->setText(a.Varos);
+    EditSZLACIM->setText(a.Cim);
+    m_figyelo->BelepesiErtek(EditADOSZAM, a.Adoszam);
+    emit AdozoAtveve();
+  }
+  if (!eredmeny.isEmpty())
+    EditADOSZAM->setFocus();
+}
+
+QList<std::pair<QString, QString>> SzamlazasiErtekek(const TSzamlazasiCimMezok& cim) {
+  QList<std::pair<QString, QString>> ertekek;
+  const QList<QLineEdit*> mezok = cim.Mezok();
+  for (qsizetype i = 0; i < mezok.size(); ++i)
+    ertekek.append({TSzamlazasiCimMezok::Oszlopok()[i], mezok[i]->text()});
+  return ertekek;
+}
+
+bool PartnerCimAdatokSzinkronizalasa(int partnerId, int buildno, const QList<std::pair<QString, QString>>& ertekek) {
+  if (BuildnoLekerdezes(MainConnection, partnerId, QStringLiteral("UGYFEL")) == -1) {
+    FigyelmeztetoUzenet(QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem lehetséges, mert az "
+                                       "ügyfelet egy másik felhasználó törölte a rendszerből!"));
+    return false;
+  }
+  QStringList beallitas;
+  QVariantList parameterek;
+  for (const auto& [oszlop, ertek] : ertekek) {
+    beallitas << oszlop + QStringLiteral("=?");
+    parameterek << ertek;
+  }
+  int sorok = 0;
+  const bool sikerult = HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
+    sorok = q.ExecSQL(QStringLiteral("update UGYFEL set ") + beallitas.join(QStringLiteral(", ")) +
+                          QStringLiteral(", BUILDNO=BUILDNO+1 where ID=? and BUILDNO=?"),
+                      parameterek << partnerId << buildno);
+  });
+  if (sikerult && sorok == 1)
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem sikerült, próbálja újra!"));
+  return false;
+}
+
+// ---- the document address editor ----
+
 TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CimModositasCommonForm"));
   setWindowTitle(QStringLiteral("Cím adatok"));
   auto* l = new QVBoxLayout(this);
   FejFelirat = FejFeliratKeszites(this, l, windowTitle());
   auto* f = new QFormLayout;
-  EditSZLAORSZAG = mezo(this, QStringLiteral("EditSZLAORSZAG"), 40);
-  EditSZLAIRSZ = mezo(this, QStringLiteral("EditSZLAIRSZ"), 10);
-  EditSZLAVAROS = mezo(this, QStringLiteral("EditSZLAVAROS"), 40);
-  EditSZLACIM = mezo(this, QStringLiteral("EditSZLACIM"), 100);
-  EditADOSZAM = mezo(this, QStringLiteral("EditADOSZAM"), 20);
-  EditEUAdoszam = mezo(this, QStringLiteral("EditEUAdoszam"), 20);
-  EditSZLACIM->setMinimumWidth(380);
-  f->addRow(QStringLiteral("Ország:"), EditSZLAORSZAG);
-  f->addRow(QStringLiteral("Irányítószám:"), EditSZLAIRSZ);
-  f->addRow(QStringLiteral("Város:"), EditSZLAVAROS);
-  f->addRow(QStringLiteral("Cím:"), EditSZLACIM);
-  f->addRow(QStringLiteral("Adószám:"), EditADOSZAM);
-  f->addRow(QStringLiteral("EU adószám:"), EditEUAdoszam);
+  Cim = new TSzamlazasiCimMezok(this, f);
+  Cim->EditSZLACIM->setMinimumWidth(380);
   l->addLayout(f);
   MemoFentCimke =
       new QLabel(QStringLiteral("Egyéb tetszőleges adat a címzés felett (pl. a cég neve idegen nyelven)"), this);
@@ -75,25 +234,23 @@ TCimModositasCommonForm::TCimModositasCommonForm(QWidget* parent) : QDialog(pare
   l->addWidget(new QLabel(QStringLiteral("Egyéb tetszőleges adat a címzés alatt"), this));
   MemoLent = memo(this, QStringLiteral("MemoLent"));
   l->addWidget(MemoLent, 1);
-  CBMaganszemely = new QCheckBox(QStringLiteral("A vevő magánszemély"), this);
-  CBMaganszemely->setObjectName(QStringLiteral("CBMaganszemely"));
   CBPartnerupdate = new QCheckBox(
       QStringLiteral("Partnernyilvántartásban szereplő adatok frissítése a fenti adatokkal (cím és adószámok)"), this);
   CBPartnerupdate->setObjectName(QStringLiteral("CBPartnerupdate"));
-  l->addWidget(CBMaganszemely);
+  l->addWidget(Cim->CBMaganszemely);
   l->addWidget(CBPartnerupdate);
   MentesMegseSor(this, l, RendbenBtn, MegseBtn);
   RendbenBtn->setObjectName(QStringLiteral("RendbenBtn"));
   RendbenBtn->setText(QStringLiteral("&Rendben"));
   connect(RendbenBtn, &QPushButton::clicked, this, &TCimModositasCommonForm::RendbenActExecute);
-  connect(CBMaganszemely, &QCheckBox::clicked, this, &TCimModositasCommonForm::CBMaganszemelyClick);
+  connect(Cim, &TSzamlazasiCimMezok::MaganszemelyBejelolve, this, [this] { MemoLent->setFocus(); });
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F1), this, [this] {
     if (FoablakFrissitok().SugoTema)
       FoablakFrissitok().SugoTema(CimTipus == QLatin1String("V") ? QStringLiteral("cimmodositas-vevo.htm")
                                                                 : QStringLiteral("cimmodositas-kiallito.htm"));
   });
-  for (QWidget* w : std::initializer_list<QWidget*>{EditSZLAIRSZ, EditSZLAVAROS, EditADOSZAM, MemoFent, MemoLent})
+  for (QWidget* w : std::initializer_list<QWidget*>{MemoFent, MemoLent})
     w->installEventFilter(this);
 }
 
@@ -113,35 +270,23 @@ void TCimModositasCommonForm::FormShow() {
   RendbenBtn->setDefault(!enter);
   for (QPlainTextEdit* m : {MemoFent, MemoLent})
     m->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
-  if (EditSZLAORSZAG->text().trimmed().isEmpty())
-    EditSZLAORSZAG->setText(BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")));
+  if (Cim->EditSZLAORSZAG->text().trimmed().isEmpty())
+    Cim->EditSZLAORSZAG->setText(BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")));
   MemoFentCimke->setVisible(!vevo);
   MemoFent->setVisible(!vevo);
-  CBMaganszemely->setVisible(vevo);
-  CBMaganszemely->setChecked(vevo && EditADOSZAM->text().trimmed() == QLatin1String("-"));
-  CBMaganszemelyClick();
+  Cim->CBMaganszemely->setVisible(vevo);
+  Cim->CBMaganszemely->setChecked(vevo && Cim->EditADOSZAM->text().trimmed() == QLatin1String("-"));
+  Cim->CBMaganszemelyClick();
   CBPartnerupdate->setVisible(vevo && PartnerID > 0);
   CBPartnerupdate->setChecked(false);
   if (!CBPartnerupdate->isHidden())
     m_partnerBuildno = BuildnoLekerdezes(MainConnection, PartnerID, QStringLiteral("UGYFEL"));
   layout()->activate();
   adjustSize();
-  if (EditSZLAIRSZ->text().trimmed().isEmpty())
-    EditSZLAIRSZ->setFocus();
+  if (Cim->EditSZLAIRSZ->text().trimmed().isEmpty())
+    Cim->EditSZLAIRSZ->setFocus();
   else
     (vevo ? MemoLent : MemoFent)->setFocus();
-}
-
-void TCimModositasCommonForm::CBMaganszemelyClick() {
-  const bool magan = CBMaganszemely->isChecked();
-  if (magan) {
-    EditADOSZAM->setText(QStringLiteral("-"));
-    EditEUAdoszam->clear();
-  }
-  for (QLineEdit* m : {EditADOSZAM, EditEUAdoszam}) {
-    m->setEnabled(!magan);
-    m->setStyleSheet(magan ? QStringLiteral("background-color: silver;") : QString());
-  }
 }
 
 bool TCimModositasCommonForm::eventFilter(QObject* o, QEvent* e) {
@@ -150,68 +295,7 @@ bool TCimModositasCommonForm::eventFilter(QObject* o, QEvent* e) {
     reject();
     return true;
   }
-  if (e->type() == QEvent::FocusIn) {
-    if (o == EditSZLAIRSZ)
-      m_irsz = EditSZLAIRSZ->text().trimmed();
-    else if (o == EditADOSZAM)
-      m_adoszam = EditADOSZAM->text();
-  } else if (e->type() == QEvent::FocusOut) {
-    if (o == EditSZLAIRSZ)
-      EditSZLAIRSZExit();
-    else if (o == EditSZLAVAROS)
-      EditSZLAVAROSExit();
-    else if (o == EditADOSZAM)
-      EditADOSZAMExit();
-  }
   return QDialog::eventFilter(o, e);
-}
-
-void TCimModositasCommonForm::EditSZLAIRSZExit() {
-  const QString irsz = EditSZLAIRSZ->text().trimmed();
-  if (irsz.isEmpty() || irsz == m_irsz || !MagyarorszagE(EditSZLAORSZAG->text()))
-    return;
-  m_irsz = irsz;
-  const QString varos = IranyitoszamVarosa(irsz);
-  if (!varos.isEmpty())
-    EditSZLAVAROS->setText(varos);
-}
-
-void TCimModositasCommonForm::EditSZLAVAROSExit() {
-  if (EditSZLAVAROS->text().trimmed().isEmpty() || !EditSZLAIRSZ->text().trimmed().isEmpty())
-    return;
-  EditSZLAIRSZ->setText(VarosIranyitoszama(EditSZLAVAROS->text().trimmed()));
-}
-
-void TCimModositasCommonForm::EditADOSZAMExit() {
-  const QString adoszam = EditADOSZAM->text();
-  if (adoszam.toUpper() == m_adoszam.toUpper())
-    return;
-  m_adoszam = adoszam;
-  if (adoszam == QLatin1String("-") && !CBMaganszemely->isHidden() && !CBMaganszemely->isChecked()) {
-    CBMaganszemely->setChecked(true);
-    CBMaganszemelyClick();
-    MemoLent->setFocus();
-    return;
-  }
-  adoszamLekerdezes();
-}
-
-// The taxpayer query fills a wholly blank address (the name "-" is never
-// blank here) and completes an 8-digit tax number.
-void TCimModositasCommonForm::adoszamLekerdezes() {
-  TAdoszambolCimAdatok a{EditADOSZAM->text(), QStringLiteral("-"), EditSZLAORSZAG->text(), EditSZLAIRSZ->text(),
-                         EditSZLAVAROS->text(), EditSZLACIM->text()};
-  const QString eredmeny = AdoszambolCimkitoltes(a, false);
-  if (eredmeny == QLatin1String("1")) {
-    EditADOSZAM->setText(a.Adoszam);
-    EditSZLAORSZAG->setText(a.Orszag);
-    EditSZLAIRSZ->setText(a.Irsz);
-    EditSZLAVAROS->setText(a.Varos);
-    EditSZLACIM->setText(a.Cim);
-    m_adoszam = a.Adoszam;
-  }
-  if (!eredmeny.isEmpty())
-    EditADOSZAM->setFocus();
 }
 
 bool TCimModositasCommonForm::kotelezo(QLineEdit* mezo, const QString& uzenet) {
@@ -226,8 +310,8 @@ bool TCimModositasCommonForm::szabadSorokEllenorzes() {
   int sorok = SorokSzama(MemoLent->toPlainText());
   if (CimTipus != QLatin1String("V"))
     sorok += SorokSzama(MemoFent->toPlainText());
-  const int hatar = 10 - (kotojelNelkul(EditADOSZAM->text()).isEmpty() ? 0 : 1) -
-                    (kotojelNelkul(EditEUAdoszam->text()).isEmpty() ? 0 : 1);
+  const int hatar = 10 - (kotojelNelkul(Cim->EditADOSZAM->text()).isEmpty() ? 0 : 1) -
+                    (kotojelNelkul(Cim->EditEUAdoszam->text()).isEmpty() ? 0 : 1);
   if (sorok <= hatar)
     return true;
   FigyelmeztetoUzenet(QStringLiteral("A helyes számlakép érdekében az egyéb tetszőleges adatok összesen maximum ") +
@@ -238,76 +322,51 @@ bool TCimModositasCommonForm::szabadSorokEllenorzes() {
 
 bool TCimModositasCommonForm::RendbenActExecute() {
   RendbenBtn->setFocus();
-  for (QLineEdit* m : {EditSZLAORSZAG, EditSZLAIRSZ, EditSZLAVAROS, EditSZLACIM, EditADOSZAM, EditEUAdoszam})
-    m->setText(SortoresekSzokozre(m->text()).trimmed());
+  Cim->Tisztitas();
   const bool kiallito = CimTipus != QLatin1String("V");
-  if ((kiallito && !kotelezo(EditSZLAORSZAG, QStringLiteral("Kérem, adja meg az országot!"))) ||
-      !kotelezo(EditSZLAIRSZ, QStringLiteral("Kérem, adja meg az irányítószámot!")) ||
-      !kotelezo(EditSZLAVAROS, QStringLiteral("Kérem, adja meg a várost!")) ||
-      !kotelezo(EditSZLACIM, QStringLiteral("Kérem, adja meg a címet!")))
+  if ((kiallito && !kotelezo(Cim->EditSZLAORSZAG, QStringLiteral("Kérem, adja meg az országot!"))) ||
+      !kotelezo(Cim->EditSZLAIRSZ, QStringLiteral("Kérem, adja meg az irányítószámot!")) ||
+      !kotelezo(Cim->EditSZLAVAROS, QStringLiteral("Kérem, adja meg a várost!")) ||
+      !kotelezo(Cim->EditSZLACIM, QStringLiteral("Kérem, adja meg a címet!")))
     return false;
-  if (kiallito && kotojelNelkul(EditADOSZAM->text()).isEmpty() && kotojelNelkul(EditEUAdoszam->text()).isEmpty()) {
+  if (kiallito && kotojelNelkul(Cim->EditADOSZAM->text()).isEmpty() && kotojelNelkul(Cim->EditEUAdoszam->text()).isEmpty()) {
     FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg az adószámot!"));
-    EditADOSZAM->setFocus();
+    Cim->EditADOSZAM->setFocus();
     return false;
   }
   if (!szabadSorokEllenorzes())
     return false;
-  if (!kiallito && !CBMaganszemely->isChecked() && EditADOSZAM->text() == QLatin1String("-")) {
-    FigyelmeztetoUzenet(QStringLiteral("Cég esetén adja meg az adószámot vagy hagyja üresen az adószám mezőt!\rMagánszemély "
-                                       "esetén jelölje be a képernyő bal alsó sarkában, hogy a partner magánszemély!"));
-    EditADOSZAM->setFocus();
+  if (!kiallito && !Cim->AdoszamRendben(QStringLiteral("Cég esetén adja meg az adószámot vagy hagyja üresen az adószám "
+                                                       "mezőt!\rMagánszemély esetén jelölje be a képernyő bal alsó "
+                                                       "sarkában, hogy a partner magánszemély!")))
     return false;
-  }
-  if (!CBPartnerupdate->isHidden() && CBPartnerupdate->isChecked() && !PartnerCimAdatokSzinkronizalasa())
+  if (!CBPartnerupdate->isHidden() && CBPartnerupdate->isChecked() &&
+      !PartnerCimAdatokSzinkronizalasa(PartnerID, m_partnerBuildno, SzamlazasiErtekek(*Cim)))
     return false;
   accept();
   return true;
-}
-
-// One update guarded by the partner's BUILDNO read when the editor opened:
-// a change made meanwhile on another workstation is not overwritten.
-bool TCimModositasCommonForm::PartnerCimAdatokSzinkronizalasa() {
-  const QString sikertelen =
-      QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem sikerült, próbálja újra!");
-  if (BuildnoLekerdezes(MainConnection, PartnerID, QStringLiteral("UGYFEL")) == -1) {
-    FigyelmeztetoUzenet(QStringLiteral("A partnernyilvántartásban szereplő adatok frissítése nem lehetséges, mert az "
-                                       "ügyfelet egy másik felhasználó törölte a rendszerből!"));
-    return false;
-  }
-  int sorok = 0;
-  const bool sikerult = HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
-    sorok = q.ExecSQL(QStringLiteral("update UGYFEL set SZLAORSZAG=?, SZLAIRSZ=?, SZLAVAROS=?, SZLACIM=?, ADOSZAM=?, "
-                                     "EUADOSZAM=?, BUILDNO=BUILDNO+1 where ID=? and BUILDNO=?"),
-                      {EditSZLAORSZAG->text(), EditSZLAIRSZ->text(), EditSZLAVAROS->text(), EditSZLACIM->text(),
-                       EditADOSZAM->text(), EditEUAdoszam->text(), PartnerID, m_partnerBuildno});
-  });
-  if (sikerult && sorok == 1)
-    return true;
-  FigyelmeztetoUzenet(sikertelen);
-  return false;
 }
 
 bool CimModositasAblak(TCimAblakAdatok& a) {
   TCimModositasCommonForm ablak;
   ablak.CimTipus = a.fajta;
   ablak.PartnerID = a.partnerId;
-  ablak.EditSZLAORSZAG->setText(a.orszag);
-  ablak.EditSZLAIRSZ->setText(a.irsz);
-  ablak.EditSZLAVAROS->setText(a.varos);
-  ablak.EditSZLACIM->setText(a.utca);
-  ablak.EditADOSZAM->setText(a.adoszam);
-  ablak.EditEUAdoszam->setText(a.euAdoszam);
+  ablak.Cim->EditSZLAORSZAG->setText(a.orszag);
+  ablak.Cim->EditSZLAIRSZ->setText(a.irsz);
+  ablak.Cim->EditSZLAVAROS->setText(a.varos);
+  ablak.Cim->EditSZLACIM->setText(a.utca);
+  ablak.Cim->EditADOSZAM->setText(a.adoszam);
+  ablak.Cim->EditEUAdoszam->setText(a.euAdoszam);
   ablak.MemoFent->setPlainText(a.fent);
   ablak.MemoLent->setPlainText(a.lent);
   if (ModalMutat(&ablak) != QDialog::Accepted)
     return false;
-  a.orszag = ablak.EditSZLAORSZAG->text();
-  a.irsz = ablak.EditSZLAIRSZ->text();
-  a.varos = ablak.EditSZLAVAROS->text();
-  a.utca = ablak.EditSZLACIM->text();
-  a.adoszam = ablak.EditADOSZAM->text();
-  a.euAdoszam = ablak.EditEUAdoszam->text();
+  a.orszag = ablak.Cim->EditSZLAORSZAG->text();
+  a.irsz = ablak.Cim->EditSZLAIRSZ->text();
+  a.varos = ablak.Cim->EditSZLAVAROS->text();
+  a.utca = ablak.Cim->EditSZLACIM->text();
+  a.adoszam = ablak.Cim->EditADOSZAM->text();
+  a.euAdoszam = ablak.Cim->EditEUAdoszam->text();
   a.lent = ablak.MemoLent->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
   if (a.fajta != QLatin1String("V"))
     a.fent = ablak.MemoFent->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));

@@ -191,11 +191,6 @@ bool KeziszamlaMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
   TKiallitasMentes mentes(KeziszamlaMentesLeiras());
   if (KeziszamlaVeglegesMentes(mentes, k, fokusz) == 0)
     return false;
-  if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1"))
-    mentes.Lepes(QStringLiteral("A számla sikeresen el lett mentve, de a minimális készlet ellenőrzése nem sikerült!"),
-                 [&k] {
-                   MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(k.MentettID), QString());
-                   return true;
-                 });
+  mentes.MinimumKeszletLepes(QStringLiteral("S"), k.MentettID);
   return true;
 }

@@ -16,11 +16,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
-#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
-#include "common/keszlet.h"
 #include "common/kiallitas.h"
 #include "documents/keziszamla.h"
 #include "documents/szamladatumok.h"
@@ -32,11 +29,8 @@
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
-#include "session/adatmodul.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -64,8 +58,6 @@ QHBoxLayout* mezoSor(QWidget* bal, const QString& felirat, QWidget* jobb, QWidge
   return sor;
 }
 
-TCimbontasSor cimbontasSor() { return {MunkaTablaNev(SzamlaCimbontasMunkaTabla), 0, QStringLiteral("S")}; }
-
 }  // namespace
 
 TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
@@ -73,13 +65,7 @@ TKeziszamlaRogzitForm::TKeziszamlaRogzitForm(TBizonylatKiallitTetelForm& tetelSz
   fejMezok();
   keretIgazitas();
   fejKapcsolatok();
-  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, [] {
-    TBizonylatFejAdatok f;
-    f.KiallitoAdatok = SzamlaFejErtek(QStringLiteral("KIALLITOADATOK")).toString();
-    f.UgyfelAdatok = SzamlaFejErtek(QStringLiteral("UGYFELADATOK")).toString();
-    f.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-    return f;
-  });
+  BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, MunkaFejForras(SzamlaFejMunkaTabla));
 }
 
 TKeziszamlaRogzitForm::~TKeziszamlaRogzitForm() { BizonylatFejForrasBeallitas(KeziszamlaTetelNezet, nullptr); }
@@ -143,10 +129,6 @@ void TKeziszamlaRogzitForm::BetoltesElott() {
   for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
     w->hide();
   DBKelt->setMaximumDate(QDate::currentDate());
-  const bool enter = Foablak().EnterNavigacio;
-  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
-  if (QLabel* cimke = ParancsCimke(ActModositas))
-    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
 }
 
 bool TKeziszamlaRogzitForm::BizonylatAdatokBetoltese() {
@@ -274,13 +256,8 @@ void TKeziszamlaRogzitForm::ugyfelAtvetel(int ugyfelId) {
 }
 
 void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
-  if (!JogosultsagEllenorzes(QStringLiteral("PARTNERNYILV_BELEP")))
-    return;
-  TPartnerValasztas v;
-  v.KivalasztasID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-  v.KeresoSzoveg = keresoSzoveg;
-  if (v.KivalasztasID <= 0)
-    v.KeresettNev = DBUgyfelnev->text();
+  TPartnerValasztas v =
+      DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
   if (PartnerValasztas(v))
     ugyfelAtvetel(v.ID);
 }
@@ -288,16 +265,7 @@ void TKeziszamlaRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
 void TKeziszamlaRogzitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
 
 void TKeziszamlaRogzitForm::UgyfelcimSzerkesztes() {
-  if (!isEnabled())
-    return;
-  if (DBUgyfelnev->text().trimmed().isEmpty()) {
-    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
-    return;
-  }
-  QVariantMap rekord;
-  const TCimbontasSor sor = cimbontasSor();
-  if (!CimbontasSzerkesztes(QStringLiteral("V"), rekord, SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt(),
-                            DBUgyfeladatok->toPlainText(), &sor))
+  if (!UgyfelcimAblak())
     return;
   Ugyfelcimkijelzes(Keziszamla.Allapot);
   FejMegjelenites();
@@ -312,31 +280,13 @@ void TKeziszamlaRogzitForm::SzallitoiprofilValasztas(int profilId) {
 // ---- lines ----
 
 void TKeziszamlaRogzitForm::TetelMeghivas(bool uj, int masolandoId) {
-  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TKeziszamlaRogzitForm"));
-  h.UjTetel = uj;
-  h.MasolandoTetelID = masolandoId;
-  h.TetelID = uj ? 0 : AktualisTetelID();
-  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
-                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
-                                             QStringLiteral("0")) == QLatin1String("1");
-  h.UgyfelID = SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt();
-  h.Devizanem = SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString();
-  h.Kelt = SzamlaFejErtek(QStringLiteral("KELT")).toDate();
-  h.TizedesEar = TizedesEar();
-  h.TizedesResz = TizedesResz();
-  h.TempTablaNev = KeziszamlaTetelNezet;
+  TSzamlaTetelHivas h = KiallitasTetelHivas(*this, uj, masolandoId);
   h.BizonylatID = Keziszamla.BizonylatID;
   h.Arfolyam = Arfolyam();
   h.Keszletkezeles = SzamlaFejErtek(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T");
-  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
-  h.ArkategoriaFokusz = false;
-  h.KezdoTermekID = 0;
   h.TermekdijTablaNev = Keziszamla.Allapot.TermekdijTempTabla;
-  if (!SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
-    return;
-  const int sor = m_tetelSzerkeszto.Hivas.TetelID;
-  TeteladatokFrissitese(sor > 0 ? sor : -1);
-  CalcOsszesen();
+  if (SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
+    TetelSzerkesztesUtan(uj, h.FolyamatosRogzites, m_tetelSzerkeszto.Hivas.TetelID);
 }
 
 // ---- saving ----
@@ -360,23 +310,13 @@ void TKeziszamlaRogzitForm::fokusz(const TKeziszamlaFokusz& f) {
 }
 
 void TKeziszamlaRogzitForm::ActMentesExecute() {
-  if (!isEnabled())
-    return;
-  MentesBtn->setFocus();
-  Keziszamla.Allapot.Arfolyam = Arfolyam();
   TKeziszamlaFokusz f;
-  setEnabled(false);
-  const bool mentve = KeziszamlaMentes(Keziszamla, f);
-  setEnabled(true);
-  if (mentve) {
-    AzonnaliBezarasKert = true;
-    accept();
-    return;
-  }
-  FejMegjelenites();
-  TeteladatokFrissitese();
-  CalcOsszesen();
-  fokusz(f);
+  MentesMuvelet(
+      [&] {
+        Keziszamla.Allapot.Arfolyam = Arfolyam();
+        return KeziszamlaMentes(Keziszamla, f);
+      },
+      true, [&] { fokusz(f); });
 }
 
 // ---- the opener ----

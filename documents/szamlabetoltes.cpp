@@ -134,7 +134,7 @@ void ForrasMunkaTablak(const TSzamlaKiallitAllapot& a, const QList<int>& idk) {
                {BizonylatTipusBetu(a.ForrasTipus)});
   MunkaTablaAzonositoIgazitas(SzamlaTetelMunkaTabla);
   if (idk.size() > 1)
-    TablaTetelSorrendAllitas(QStringLiteral("fejid,id"), false);
+    TablaTetelSorrendAllitas(SzamlaTetelMunkaTabla, QStringLiteral("fejid,id"), false);
 }
 
 // A text bound as empty rather than NULL.
@@ -326,7 +326,7 @@ void ForrasTetelekOsszevonasa(const TSzamlaKiallitAllapot& a) {
   if (kulcs.isEmpty() || RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("tempszamlatetel"), QString()) < 2)
     return;
   if (BeallitasOlvas(kulcs, QStringLiteral("1")) == QLatin1String("1"))
-    TobbtetelGongyolese();
+    TobbtetelGongyolese(SzamlaTetelMunkaTabla, SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString());
 }
 
 void SulyTerfogat() {

@@ -28,7 +28,6 @@
 #include "documents/szamlaszamozas.h"
 #include "documents/szamlatetel.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -105,11 +104,6 @@ void TSzamlaKiallitForm::BetoltesElott() {
   Allapot.ArfolyamRogzitesTiltva =
       !JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("ARFOLYAM_UJ"), Foablak().CegID, Foablak().FelhasznaloID, true);
   Allapot.FelsoSablonRTF.clear();
-
-  const bool enter = Foablak().EnterNavigacio;
-  ActModositas->setShortcut(enter ? QKeySequence() : QKeySequence(Qt::ALT | Qt::Key_D));
-  if (QLabel* cimke = ParancsCimke(ActModositas))
-    cimke->setText(enter ? QStringLiteral("[ Enter ]") : QStringLiteral("[ Alt+D ]"));
 
   const bool nyomtatasNelkul =
       BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("1");
@@ -215,24 +209,8 @@ void TSzamlaKiallitForm::mentesKapcsolatok() {
 }
 
 void TSzamlaKiallitForm::mentesMuvelet(const std::function<bool(TSzamlaFokusz&)>& muvelet, bool bezaras) {
-  if (!isEnabled())
-    return;
-  OnExitFigyelo();
   TSzamlaFokusz fokusz;
-  bool rendben = false;
-  setEnabled(false);
-  {
-    const auto vege = qScopeGuard([this] { setEnabled(true); });
-    rendben = muvelet(fokusz);
-  }
-  if (rendben && bezaras) {
-    accept();
-    return;
-  }
-  FejMegjelenites();
-  TeteladatokFrissitese();
-  CalcOsszesen();
-  FokuszBeallitas(fokusz);
+  MentesMuvelet([&] { return muvelet(fokusz); }, bezaras, [&] { FokuszBeallitas(fokusz); });
 }
 
 void TSzamlaKiallitForm::FokuszBeallitas(const TSzamlaFokusz& fokusz) {
@@ -271,53 +249,13 @@ void TSzamlaKiallitForm::tombValasztas(int bizonylattombId) {
 void TSzamlaKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
   if (!KeszletkezelesFigyelmeztetes())
     return;
-  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TSzamlaKiallitForm"));
-  h.UjTetel = uj;
-  h.MasolandoTetelID = masolandoId;
-  h.TetelID = uj ? 0 : AktualisTetelID();
-  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számlázás folyamatos rögzítéssel"), QStringLiteral("0")) == QLatin1String("1");
-  h.UgyfelID = FejErtek(QStringLiteral("UGYFELID")).toInt();
-  h.Devizanem = FejErtek(QStringLiteral("DEVIZANEM")).toString();
-  h.Kelt = FejErtek(QStringLiteral("KELT")).toDate();
-  h.TizedesEar = TizedesEar();
-  h.TizedesResz = TizedesResz();
-  h.FejTipus = QStringLiteral("S");
-  h.TempTablaNev = SzamlaTetelMunkaTabla;
+  TSzamlaTetelHivas h = KiallitasTetelHivas(*this, uj, masolandoId);
   h.BizonylatID = 0;
   h.Arfolyam = Arfolyam();
   h.Keszletkezeles = FejErtek(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T");
-  h.BruttoArAlapertelmezett = false;
-  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
-  h.ArkategoriaFokusz = false;
-  h.KezdoTermekID = 0;
-  h.ArTipusValaszthato = true;
-  h.VevoiArak = true;
-  h.KedvezmenyMegadhato = true;
-  h.GyariszamKezeles = true;
   h.TermekdijTablaNev = Allapot.TermekdijTempTabla;
-  if (!SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
-    return;
-  const int sor = m_tetelSzerkeszto.Hivas.TetelID;
-  if (!h.FolyamatosRogzites) {
-    const int betetdij = BetetdijTermekID();
-    int termek = 0;
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select TERMEKID from tempszamlatetel where ID = ?"), {sor});
-    if (!q.Eof())
-      termek = q.AsInteger(QStringLiteral("TERMEKID"));
-    if (uj && betetdij > 0 && termek == betetdij)
-      FigyelmeztetoUzenet(QStringLiteral(
-          "FIGYELEM! A betétdíjat jelenleg a program számolja, így nem javasolt kézzel külön rátenni a bizonylatra, "
-          "mivel az a táblázat következő módosulásakor automatikusan el fog tűnni, ha a program azt érzékeli, hogy nem "
-          "tartozik hozzá termék!\r\nAmennyiben mindenképp manuálisan szeretné rátenni a betétdíjat a bizonylatra, úgy "
-          "kapcsolja ki az automatikus felajánlást vagy használjon erre a célra a cikktörzsben egy külön felrögzített "
-          "terméket!"));
-    Betetdijszamitasmeghivasa(termek);
-  } else {
-    Betetdijszamitasmeghivasa(0);
-  }
-  TeteladatokFrissitese(sor > 0 ? sor : -1);
-  CalcOsszesen();
+  if (SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
+    TetelSzerkesztesUtan(uj, h.FolyamatosRogzites, m_tetelSzerkeszto.Hivas.TetelID);
 }
 
 // ---- closing and the opener ----

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/kintlevoseg.h"
 #include "documents/szamlakiallit.h"
@@ -26,11 +25,8 @@ void TSzamlaKiallitForm::ugyfelAtvetel(int ugyfelId, bool felajanlas) {
 }
 
 void TSzamlaKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
-  TPartnerValasztas v;
-  v.KivalasztasID = FejErtek(QStringLiteral("UGYFELID")).toInt();
-  v.KeresoSzoveg = keresoSzoveg;
-  if (v.KivalasztasID <= 0)
-    v.KeresettNev = DBUgyfelnev->text();
+  TPartnerValasztas v =
+      DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
   if (!PartnerValasztas(v))
     return;
   ugyfelAtvetel(v.ID, true);
@@ -40,15 +36,7 @@ void TSzamlaKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
 void TSzamlaKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId, false); }
 
 void TSzamlaKiallitForm::UgyfelcimSzerkesztes() {
-  if (!isEnabled() || Allapot.KiallitasMod == KiallitasStorno)
-    return;
-  if (DBUgyfelnev->text().trimmed().isEmpty()) {
-    FigyelmeztetoUzenet(QStringLiteral("Kérem, először adja meg a partner nevét!"));
-    return;
-  }
-  QVariantMap rekord;
-  if (!CimbontasSzerkesztes(QStringLiteral("V"), rekord, FejErtek(QStringLiteral("UGYFELID")).toInt(),
-                            DBUgyfeladatok->toPlainText(), &SzamlaCimbontasSor()))
+  if (Allapot.KiallitasMod == KiallitasStorno || !UgyfelcimAblak())
     return;
   Ugyfelcimkijelzes(Allapot);
   FejMegjelenites();

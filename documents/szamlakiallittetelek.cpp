@@ -5,12 +5,10 @@
 
 #include "common/beallitasok.h"
 #include "common/betetdij.h"
-#include "common/tetelszabalyok.h"
 #include "documents/bizonylatatarazas.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamlakiallit.h"
 #include "platform/ui/uzenetek.h"
-#include "session/adatmodul.h"
 
 namespace {
 
@@ -65,18 +63,8 @@ bool TSzamlaKiallitForm::Betetdijszamitasmeghivasa(int termekId) {
 }
 
 bool TSzamlaKiallitForm::AtarazasAblak() {
-  if (!JogosultsagEllenorzes(QStringLiteral("KEDVEZMENYMODOSITAS")))
-    return false;
-  TBizonylatAtarazasForm ablak(this);
-  ablak.TempTablaNev = SzamlaTetelMunkaTabla;
-  ablak.TizedesEar = TizedesEar();
-  ablak.TizedesResz = TizedesResz();
-  ModalMutat(&ablak);
-  if (!ablak.Modositva)
-    return false;
-  BeszerzesiAralattiEladasFigyelmeztetes(SzamlaTetelMunkaTabla, 0, FejErtek(QStringLiteral("KELT")).toDate(), false,
-                                         Arfolyam());
-  return true;
+  return KedvezmenyOsszesTetelre(this, SzamlaTetelMunkaTabla, TizedesEar(), TizedesResz(),
+                                 FejErtek(QStringLiteral("KELT")).toDate(), Arfolyam());
 }
 
 bool TSzamlaKiallitForm::RaktarValasztas() { return RaktarvalasztasMunkaTablara(SzamlaTetelMunkaTabla); }

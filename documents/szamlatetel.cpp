@@ -25,6 +25,7 @@
 #include "common/gyariszam.h"
 #include "common/keszlet.h"
 #include "common/kiallitas.h"
+#include "common/kiallitaskeret.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
@@ -41,6 +42,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -163,11 +165,9 @@ void TBizonylatKiallitTetelForm::elrendezes() {
   racs->addWidget(LOTLabel, s, 0);
   racs->addLayout(lotSor, s++, 1, 1, 2);
   SzavatossagIdoLabel = cimke(this, QStringLiteral("SzavatossagIdoLabel"), QStringLiteral("Szavatosság:"));
-  DBSzavatossagIdo = elem<QDateEdit>(this, QStringLiteral("DBSzavatossagIdo"));
-  DBSzavatossagIdo->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+  // The lowest date stands for none.
+  DBSzavatossagIdo = UjDatumMezo(this, QStringLiteral("DBSzavatossagIdo"), true);
   DBSzavatossagIdo->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
-  DBSzavatossagIdo->setCalendarPopup(true);
-  DBSzavatossagIdo->setSpecialValueText(QStringLiteral(" "));  // the lowest date stands for none
   SzavatossagIdoLabel2 = cimke(this, QStringLiteral("SzavatossagIdoLabel2"), QStringLiteral("<u>Automatikus (FIFO)</u>"));
   SzavatossagIdoLabel2->setToolTip(QStringLiteral("Automatikus meghatározás FIFO elv szerint"));
   SzavatossagIdoLabel2->setCursor(Qt::PointingHandCursor);
@@ -1393,4 +1393,21 @@ void TBizonylatKiallitTetelForm::done(int r) {
 bool SzamlaTetelSzerkesztes(TBizonylatKiallitTetelForm& szerkeszto, const TSzamlaTetelHivas& hivas) {
   szerkeszto.Hivas = hivas;
   return ModalMutat(&szerkeszto) == QDialog::Accepted || hivas.FolyamatosRogzites;
+}
+
+TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId) {
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak.metaObject()->className()));
+  h.UjTetel = uj;
+  h.MasolandoTetelID = masolandoId;
+  h.TetelID = uj ? 0 : ablak.AktualisTetelID();
+  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
+                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
+                                             QStringLiteral("0")) == QLatin1String("1");
+  h.UgyfelID = ablak.FejErtek(QStringLiteral("UGYFELID")).toInt();
+  h.Devizanem = ablak.FejErtek(QStringLiteral("DEVIZANEM")).toString();
+  h.Kelt = ablak.FejErtek(QStringLiteral("KELT")).toDate();
+  h.TizedesEar = ablak.TizedesEar();
+  h.TizedesResz = ablak.TizedesResz();
+  h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
+  return h;
 }

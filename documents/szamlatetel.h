@@ -21,6 +21,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class TKiallitasKeret;
 class TSzamMezo;
 enum class TTetelMezo;
 
@@ -185,3 +186,9 @@ class TBizonylatKiallitTetelForm : public QDialog {
 // and totals (the line was saved, or continuous entry may have saved some
 // before Cancel). The editor keeps the posted row's id in Hivas.TetelID.
 bool SzamlaTetelSzerkesztes(TBizonylatKiallitTetelForm& szerkeszto, const TSzamlaTetelHivas& hivas);
+
+// The call of an issuing window's line command (new, copy or modify): the
+// window kind's fixed part, continuous entry for new lines by the user's
+// "Számlázás folyamatos rögzítéssel", the header's partner with its
+// discount, currency and date, and the decimals the window shows.
+TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId);

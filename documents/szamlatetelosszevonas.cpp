@@ -1,5 +1,6 @@
 #include "documents/szamlatetelosszevonas.h"
 
+#include <QSqlRecord>
 #include <QStringList>
 
 #include "common/beallitasok.h"
@@ -13,35 +14,39 @@
 
 namespace {
 
-const QString kTetelTabla = QStringLiteral("tempszamlatetel");
-const QString kSorrendTabla = QStringLiteral("tempszamlatetelsorrend");
-
-const QString kOszlopok = QStringLiteral(
-    "FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, TERMEKNEVNYOMT, TERMEKKOD, CIKKSZAM, VTSZ, MEE, MENNYISEG, "
-    "EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, ORIGEGYSEGARNETTO, ORIGEGYSEGARBRUTTO, AFAKOD, MEGJEGYZES, "
-    "KEDVEZMENY, KESZLETVALTOZAS, DATUM, ARKATEGID, SULY, TERFOGAT, GYARISZAM, LOTAZONOSITO, SZAVATOSSAGIDO, "
-    "NAVCASEID");
+// The columns of the working table, upper case.
+QStringList munkaTablaOszlopok(const QString& tabla) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from ") + tabla + QStringLiteral(" limit 0"));
+  const QSqlRecord r = q.Rekord();
+  QStringList oszlopok;
+  for (int i = 0; i < r.count(); ++i)
+    oszlopok << r.fieldName(i).toUpper();
+  return oszlopok;
+}
 
 // The kept line (a) like the line b: same product, warehouse, codes, prices,
-// VAT key, discount, comment (trimmed, any case) and serial-number presence;
-// the first by id.
-QString OsszevonhatoSQL(bool bruttoMod, const QString& megtartottak) {
-  return QStringLiteral(
-             "select a.*, (select k.KULCS from AFAKULCS k where k.ID = a.AFAKOD) as kulcs "
-             "from tempszamlatetel a, tempszamlatetel b where b.ID = ? "
-             "and a.TERMEKID = b.TERMEKID and a.TERMEKNEV = b.TERMEKNEV and a.MEE = b.MEE and a.RAKTARID = b.RAKTARID "
-             "and a.TERMEKKOD is not distinct from b.TERMEKKOD and a.CIKKSZAM is not distinct from b.CIKKSZAM "
-             "and a.VTSZ is not distinct from b.VTSZ and a.LOTAZONOSITO is not distinct from b.LOTAZONOSITO "
-             "and a.SZAVATOSSAGIDO is not distinct from b.SZAVATOSSAGIDO ") +
-         (bruttoMod ? QStringLiteral("and a.EGYSEGARBRUTTO = b.EGYSEGARBRUTTO ")
-                    : QStringLiteral("and a.EGYSEGARNETTO = b.EGYSEGARNETTO ")) +
-         QStringLiteral(
-             "and a.ORIGEGYSEGARNETTO = b.ORIGEGYSEGARNETTO and a.ORIGEGYSEGARBRUTTO = b.ORIGEGYSEGARBRUTTO "
-             "and a.AFAKOD = b.AFAKOD and a.KEDVEZMENY = b.KEDVEZMENY "
-             "and upper(trim(coalesce(a.MEGJEGYZES, ''))) = upper(trim(coalesce(b.MEGJEGYZES, ''))) "
-             "and (trim(coalesce(a.GYARISZAM, '')) = '') = (trim(coalesce(b.GYARISZAM, '')) = '') "
-             "and a.ID in (") +
-         megtartottak + QStringLiteral(") order by a.ID limit 1");
+// VAT key, discount, comment (trimmed, any case) and, where kept, LOT,
+// expiry and serial-number presence; the first by id.
+QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool bruttoMod, const QString& megtartottak) {
+  QString sql = QStringLiteral("select a.*, (select k.KULCS from AFAKULCS k where k.ID = a.AFAKOD) as kulcs from ") +
+                tabla + QStringLiteral(" a, ") + tabla +
+                QStringLiteral(" b where b.ID = ? "
+                               "and a.TERMEKID = b.TERMEKID and a.TERMEKNEV = b.TERMEKNEV and a.MEE = b.MEE "
+                               "and a.RAKTARID = b.RAKTARID and a.TERMEKKOD is not distinct from b.TERMEKKOD "
+                               "and a.CIKKSZAM is not distinct from b.CIKKSZAM and a.VTSZ is not distinct from b.VTSZ ");
+  for (const char* oszlop : {"LOTAZONOSITO", "SZAVATOSSAGIDO"})
+    if (oszlopok.contains(QLatin1String(oszlop)))
+      sql += QStringLiteral("and a.%1 is not distinct from b.%1 ").arg(QLatin1String(oszlop));
+  sql += bruttoMod ? QStringLiteral("and a.EGYSEGARBRUTTO = b.EGYSEGARBRUTTO ")
+                   : QStringLiteral("and a.EGYSEGARNETTO = b.EGYSEGARNETTO ");
+  sql += QStringLiteral(
+      "and a.ORIGEGYSEGARNETTO = b.ORIGEGYSEGARNETTO and a.ORIGEGYSEGARBRUTTO = b.ORIGEGYSEGARBRUTTO "
+      "and a.AFAKOD = b.AFAKOD and a.KEDVEZMENY = b.KEDVEZMENY "
+      "and upper(trim(coalesce(a.MEGJEGYZES, ''))) = upper(trim(coalesce(b.MEGJEGYZES, ''))) ");
+  if (oszlopok.contains(QLatin1String("GYARISZAM")))
+    sql += QStringLiteral("and (trim(coalesce(a.GYARISZAM, '')) = '') = (trim(coalesce(b.GYARISZAM, '')) = '') ");
+  return sql + QStringLiteral("and a.ID in (") + megtartottak + QStringLiteral(") order by a.ID limit 1");
 }
 
 struct TOsszeg {
@@ -69,51 +74,50 @@ TOsszeg UjOsszegek(const Lekerdezes& a, double mennyiseg, bool bruttoMod, quint8
   return o;
 }
 
-// Adds line b into the kept line a and deletes b.
-void Osszevonas(Lekerdezes& q, const Lekerdezes& a, int bId, double bMennyiseg, const QString& bGyariszam,
-                bool bruttoMod, quint8 tizedes) {
-  const double mennyiseg = a.AsFloat(QStringLiteral("MENNYISEG")) + bMennyiseg;
+// Adds line b into the kept line a and deletes b; serial numbers, where
+// kept, are joined.
+void Osszevonas(Lekerdezes& q, const QString& tabla, const Lekerdezes& a, const Lekerdezes& b, bool bruttoMod,
+                quint8 tizedes) {
+  const double mennyiseg = a.AsFloat(QStringLiteral("MENNYISEG")) + b.AsFloat(QStringLiteral("MENNYISEG"));
   const TOsszeg o = UjOsszegek(a, mennyiseg, bruttoMod, tizedes);
-  QString gyariszam = a.AsString(QStringLiteral("GYARISZAM"));
-  if (!gyariszam.trimmed().isEmpty())
-    gyariszam += QStringLiteral("\r\n") + bGyariszam;
-  q.ExecSQL(QStringLiteral("update tempszamlatetel set MENNYISEG = ?, NETTO = ?, BRUTTO = ?, AFA = ?, "
-                           "EGYSEGARNETTO = ?, EGYSEGARBRUTTO = ?, GYARISZAM = ? where ID = ?"),
-            {mennyiseg, o.netto, o.brutto, o.brutto - o.netto, o.egysegarNetto, o.egysegarBrutto,
-             a.IsNull(QStringLiteral("GYARISZAM")) ? a.Ertek(QStringLiteral("GYARISZAM")) : QVariant(gyariszam),
-             a.AsInteger(QStringLiteral("ID"))});
-  q.ExecSQL(QStringLiteral("delete from tempszamlatetel where ID = ?"), {bId});
-}
-
-quint8 SzamlaReszTizedes() {
-  QString devizanem = SzamlaFejErtek(QStringLiteral("DEVIZANEM")).toString();
-  if (devizanem.isEmpty())
-    devizanem = AlapDevizanem();
-  return DevizaTizedesBeallitas(0, devizanem, QStringLiteral("tizedesresz"));
+  QString sql = QStringLiteral("update ") + tabla +
+                QStringLiteral(" set MENNYISEG = ?, NETTO = ?, BRUTTO = ?, AFA = ?, EGYSEGARNETTO = ?, EGYSEGARBRUTTO = ?");
+  QVariantList ertekek{mennyiseg, o.netto, o.brutto, o.brutto - o.netto, o.egysegarNetto, o.egysegarBrutto};
+  if (b.VanMezo(QStringLiteral("GYARISZAM"))) {
+    QString gyariszam = a.AsString(QStringLiteral("GYARISZAM"));
+    if (!gyariszam.trimmed().isEmpty())
+      gyariszam += QStringLiteral("\r\n") + b.AsString(QStringLiteral("GYARISZAM"));
+    sql += QStringLiteral(", GYARISZAM = ?");
+    ertekek << (a.IsNull(QStringLiteral("GYARISZAM")) ? a.Ertek(QStringLiteral("GYARISZAM")) : QVariant(gyariszam));
+  }
+  q.ExecSQL(sql + QStringLiteral(" where ID = ?"), ertekek << a.AsInteger(QStringLiteral("ID")));
+  q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {b.AsInteger(QStringLiteral("ID"))});
 }
 
 }  // namespace
 
-bool TobbtetelGongyolese() {
+bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem) {
+  const QString tabla = MunkaTablaNev(munkaTabla);
   const bool bruttoMod = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
-  const quint8 tizedes = SzamlaReszTizedes();
+  const quint8 tizedes = DevizaTizedesBeallitas(0, devizanem.isEmpty() ? AlapDevizanem() : devizanem,
+                                                QStringLiteral("tizedesresz"));
+  const QStringList oszlopok = munkaTablaOszlopok(tabla);
   bool volt = false;
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
     Lekerdezes sorok(MainConnection);
-    sorok.Open(QStringLiteral("select ID, MENNYISEG, GYARISZAM from tempszamlatetel order by ID"));
+    sorok.Open(QStringLiteral("select * from ") + tabla + QStringLiteral(" order by ID"));
     if (sorok.Eof())
       return;
     QStringList megtartottak{QString::number(sorok.AsInteger(QStringLiteral("ID")))};
     for (sorok.Next(); !sorok.Eof(); sorok.Next()) {
       const int bId = sorok.AsInteger(QStringLiteral("ID"));
       Lekerdezes a(MainConnection);
-      a.Open(OsszevonhatoSQL(bruttoMod, megtartottak.join(QLatin1Char(','))), {bId});
+      a.Open(OsszevonhatoSQL(tabla, oszlopok, bruttoMod, megtartottak.join(QLatin1Char(','))), {bId});
       if (a.Eof()) {
         megtartottak << QString::number(bId);
         continue;
       }
-      Osszevonas(q, a, bId, sorok.AsFloat(QStringLiteral("MENNYISEG")), sorok.AsString(QStringLiteral("GYARISZAM")),
-                 bruttoMod, tizedes);
+      Osszevonas(q, tabla, a, sorok, bruttoMod, tizedes);
       volt = true;
     }
   });
@@ -121,11 +125,11 @@ bool TobbtetelGongyolese() {
     FigyelmeztetoUzenet(QStringLiteral("A bizonylaton lévő tételek összevonása nem sikerült! Ellenőrizze a tételeket!"),
                         QStringLiteral("Figyelmeztetés"));
   if (volt || !sikeres)
-    TablaTetelSorrendAllitas(QStringLiteral("termeknev"), true);
+    TablaTetelSorrendAllitas(munkaTabla, QStringLiteral("termeknev"), true);
   return volt && sikeres;
 }
 
-bool TablaTetelSorrendAllitas(const QString& rendezes, bool nullasTorles) {
+bool TablaTetelSorrendAllitas(const QString& munkaTabla, const QString& rendezes, bool nullasTorles) {
   QString sorrend;
   if (rendezes == QLatin1String("termeknev"))
     sorrend = QStringLiteral("TERMEKNEV, ID");
@@ -133,18 +137,23 @@ bool TablaTetelSorrendAllitas(const QString& rendezes, bool nullasTorles) {
     sorrend = QStringLiteral("FEJID, ID");
   else
     return false;
-  TempTablaTorles(MainConnection, kSorrendTabla);
+  const QString tabla = MunkaTablaNev(munkaTabla);
+  const QString sorrendTabla = tabla + QStringLiteral("sorrend");
+  QStringList oszlopok = munkaTablaOszlopok(tabla);
+  oszlopok.removeAll(QStringLiteral("ID"));
+  QStringList forrasok = oszlopok;
+  forrasok.replace(forrasok.indexOf(QStringLiteral("FEJID")), QStringLiteral("0"));
+  TempTablaTorles(MainConnection, sorrendTabla);
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    q.ExecSQL(QStringLiteral("create temp table tempszamlatetelsorrend as select * from tempszamlatetel") +
+    q.ExecSQL(QStringLiteral("create temp table ") + sorrendTabla + QStringLiteral(" as select * from ") + tabla +
               (nullasTorles ? QStringLiteral(" where MENNYISEG <> 0") : QString()));
-    q.ExecSQL(QStringLiteral("delete from tempszamlatetel"));
-    q.ExecSQL(QStringLiteral("insert into tempszamlatetel (ID, ") + kOszlopok +
+    q.ExecSQL(QStringLiteral("delete from ") + tabla);
+    q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (ID, ") + oszlopok.join(QStringLiteral(", ")) +
               QStringLiteral(") overriding system value select row_number() over (order by ") + sorrend +
-              QStringLiteral("), ") + QString(kOszlopok).replace(QStringLiteral("FEJID,"), QStringLiteral("0,")) +
-              QStringLiteral(" from tempszamlatetelsorrend"));
-    MunkaTablaAzonositoIgazitas(kTetelTabla);
+              QStringLiteral("), ") + forrasok.join(QStringLiteral(", ")) + QStringLiteral(" from ") + sorrendTabla);
+    MunkaTablaAzonositoIgazitas(munkaTabla);
   });
-  TempTablaTorles(MainConnection, kSorrendTabla);
+  TempTablaTorles(MainConnection, sorrendTabla);
   return sikeres;
 }
 

@@ -22,6 +22,7 @@
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -42,14 +43,6 @@ QComboBox* lista(QWidget* szulo, const QString& nev) {
   l->setObjectName(nev);
   l->setMinimumWidth(260);
   return l;
-}
-
-QDateEdit* datumMezo(QWidget* szulo, const QString& nev) {
-  auto* d = new QDateEdit(szulo);
-  d->setObjectName(nev);
-  d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  d->setCalendarPopup(true);
-  return d;
 }
 
 // Fills the list with the query's ID and MEGNEVEZES, after the optional
@@ -137,12 +130,12 @@ void TKotegeltSzamlazasForm::vezerlokKeszitese() {
   racs->addLayout(sablonSor, sor++, 1, 1, 2);
   ComboBizonylatTomb = lista(this, QStringLiteral("ComboBizonylatTomb"));
   LabelBizonylatTomb = sorba(QStringLiteral("Számlatömb:"), ComboBizonylatTomb);
-  DatumKelt = datumMezo(this, QStringLiteral("DatumKelt"));
+  DatumKelt = UjDatumMezo(this, QStringLiteral("DatumKelt"));
   sorba(QStringLiteral("Számla kelte:"), DatumKelt);
   ComboTeljesitesAlap = lista(this, QStringLiteral("ComboTeljesitesAlap"));
   ComboTeljesitesAlap->addItems({QStringLiteral("Számla esedékességével megegyező"),
                                  QStringLiteral("Számla keltével megegyező"), QStringLiteral("Egyéni dátumot adok meg:")});
-  EgyeniTeljesitesDatum = datumMezo(this, QStringLiteral("EgyeniTeljesitesDatum"));
+  EgyeniTeljesitesDatum = UjDatumMezo(this, QStringLiteral("EgyeniTeljesitesDatum"));
   sorba(QStringLiteral("Teljesítés dátuma:"), ComboTeljesitesAlap, EgyeniTeljesitesDatum);
 
   PopupArfolyam = new QMenu(this);

@@ -117,7 +117,7 @@ void elsoSorra(TSzamlanyilvForm& nyilv) {
 }  // namespace
 
 void KotegeltSzamlaNyomtatas(TSzamlanyilvForm& nyilv, bool pdf) {
-  if (nyilv.SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")) || !NyomtatoEllenorzes())
+  if (nyilv.SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")) || (!pdf && !NyomtatoEllenorzes()))
     return;
   QString mappa;
   if (pdf && (mappa = pdfMappaValasztas(&nyilv)).isEmpty())

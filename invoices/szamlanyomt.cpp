@@ -28,48 +28,16 @@ bool ismertTabla(const QString& tabla, std::initializer_list<const char*> nevek)
   return false;
 }
 
-RiportAdatok lekerdezes(const QString& sql, const QVariantList& ertekek) {
-  Lekerdezes q(MainConnection);
-  q.Open(sql, ertekek);
-  RiportAdatok adatok = RiportAdatok::Lekerdezesbol(q);
-  q.Close();
-  return adatok;
-}
-
-QVariantMap elsoSor(const RiportAdatok& adatok) {
-  QVariantMap sor;
-  if (adatok.SorSzam() > 0)
-    for (int i = 0; i < adatok.OszlopSzam(); ++i)
-      sor.insert(adatok.Mezok().at(i).toUpper(), adatok.Ertek(0, i));
-  return sor;
-}
-
-QString felhasznaloTeljesNev(const QString& login) {
-  return HibaEsetenAlapertek(QString(), [&] {
-    Lekerdezes q(RendszerConnection);
-    q.Open(QStringLiteral("select fullname from felhasznalok where loginname=?"), {login});
-    return q.Eof() ? QString() : q.AsString(QStringLiteral("FULLNAME"));
-  });
-}
-
-QImage logo(int logoId) {
-  if (logoId <= 0)
-    return {};
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select logokep from logo where id=?"), {logoId});
-  return q.Eof() ? QImage() : QImage::fromData(q.Ertek(QStringLiteral("LOGOKEP")).toByteArray());
-}
-
 TSzamlaNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const QString& dijTabla) {
   TSzamlaNyomtAdatok a;
   const QString h = MunkaTablaNev(fejTabla), t = MunkaTablaNev(tetelTabla), f = MunkaTablaNev(dijTabla);
-  a.fej = elsoSor(lekerdezes(QStringLiteral("select sz.* from ") + h + QStringLiteral(" sz where sz.id=?"), {id}));
-  a.tetelek = std::make_shared<RiportAdatok>(lekerdezes(
+  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select sz.* from ") + h + QStringLiteral(" sz where sz.id=?"), {id}));
+  a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
       QStringLiteral("select szt.*, coalesce(szt.termeknevnyomt,szt.termeknev) calctermeknev,"
                      " (select a.rovidnev from afakulcs a where a.id=szt.afakod) afabetukod from ") +
           t + QStringLiteral(" szt where szt.fejtipus='S' and szt.fejid=? order by szt.id"),
       {id}));
-  a.afabont = std::make_shared<RiportAdatok>(lekerdezes(
+  a.afabont = std::make_shared<RiportAdatok>(RiportLekerdezes(
       QStringLiteral("select szt.afakod,szt.navcaseid,a.rovidnev,a.hosszunev,sum(szt.netto) sumnetto,sum(szt.afa) sumafa,"
                      "sum(szt.brutto) sumbrutto from ") +
           t + QStringLiteral(" szt, afakulcs a where szt.afakod=a.id and szt.fejtipus='S' and szt.fejid=? "
@@ -79,12 +47,12 @@ TSzamlaNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QStrin
     const QString tetelek = QStringLiteral("td.tablatipus='K' and td.nyomtrejt is null and td.tetelsorid in (select szt.id from ") +
                             t + QStringLiteral(" szt where szt.fejtipus='S' and szt.fejid=?) ");
     auto dijak = std::make_shared<RiportAdatok>(
-        lekerdezes(QStringLiteral("select td.* from ") + f + QStringLiteral(" td where ") + tetelek +
+        RiportLekerdezes(QStringLiteral("select td.* from ") + f + QStringLiteral(" td where ") + tetelek +
                        QStringLiteral("order by td.tetelsorid,td.id"),
                    {id}));
     if (dijak->SorSzam() > 0) {
       a.termekdijak = dijak;
-      a.termekdijBont = std::make_shared<RiportAdatok>(lekerdezes(
+      a.termekdijBont = std::make_shared<RiportAdatok>(RiportLekerdezes(
           QStringLiteral("select td.ktkod,td.megnevezes,td.dijtetel,td.mee,sum(td.mennyiseg) summennyiseg,"
                          "round((sum(td.mennyiseg)*td.dijtetel)::numeric,0) sumtermekdij from ") +
               f + QStringLiteral(" td where ") + tetelek +
@@ -92,9 +60,9 @@ TSzamlaNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QStrin
           {id}));
     }
   }
-  a.logo = logo(a.fej.value(QStringLiteral("LOGOID")).toInt());
+  a.logo = LogoKep(a.fej.value(QStringLiteral("LOGOID")).toInt());
   const int elso = a.fej.value(QStringLiteral("NYELVELSO")).toInt(), masod = a.fej.value(QStringLiteral("NYELVMASOD")).toInt();
-  const RiportAdatok forditas = lekerdezes(
+  const RiportAdatok forditas = RiportLekerdezes(
       QStringLiteral("select nyelvid, megnevezes, tag from forditas where nyelvid in (?,?) order by nyelvid,tag"), {elso, masod});
   for (int i = 0; i < forditas.SorSzam(); ++i)
     a.forditasok.insert({forditas.Ertek(i, QStringLiteral("NYELVID")).toInt(), forditas.Ertek(i, QStringLiteral("TAG")).toInt()},
@@ -103,7 +71,7 @@ TSzamlaNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QStrin
                                         QStringLiteral("S"), id);
   const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
   if (!login.isEmpty())
-    a.keszitoNev = felhasznaloTeljesNev(login);
+    a.keszitoNev = KeszitoTeljesNev(login);
   a.qrUrl = a.fej.value(QStringLiteral("PAYMENTURL")).toString().trimmed();
   return a;
 }
@@ -160,8 +128,9 @@ QString TSzamlaNyomtForm::GetSpecForditas(int tag, const QString& oszlop) const 
 bool TSzamlaNyomtForm::Nyomtatas(int szamlaId, const QString& eszkoz, int mod, const QString& fejTabla,
                                  const QString& tetelTabla, const QString& termekdijTabla, const QString& pdfMappa) {
   const bool pdf = eszkoz == QLatin1String("PDFFile") || eszkoz == QLatin1String("PDFFile-CashBook");
-  // The report takes its page set-up from the printer, on every device.
-  if (!NyomtatoEllenorzes())
+  // The preview and PDF files need no printer.
+  const bool nyomtatora = eszkoz == QLatin1String("Printer") || eszkoz == QLatin1String("EDIPRINTER");
+  if (nyomtatora && !NyomtatoEllenorzes())
     return false;
   if (!ismertTabla(fejTabla, {"szamla", "#tempszamla"}) || !ismertTabla(tetelTabla, {"biztetel", "#tempszamlatetel"}) ||
       !(termekdijTabla.isEmpty() || ismertTabla(termekdijTabla, {"termekdij_szamla", "#temptermekdij", "#tempszamlatetel_termekdij"}))) {

@@ -1,7 +1,5 @@
 #include "invoices/szamlariport.h"
 
-#include <QTextDocument>
-
 #include "common/afacase.h"
 #include "common/beallitasok.h"
 #include "common/forditas.h"
@@ -13,7 +11,6 @@
 #include "common/szamszoveg.h"
 #include "common/szovegek.h"
 #include "documents/qvik.h"
-#include "platform/richtext/rtf.h"
 
 namespace {
 
@@ -39,30 +36,12 @@ bool beallitasIgaz(const QString& kulcs, const QString& alap) { return Beallitas
 
 QString datum(const QVariant& v) { return v.toDateTime().toString(QStringLiteral("yyyy.MM.dd.")); }
 
-// A note: RTF prints as rich text, plain text line by line (so that it
-// may run onto the next page).
-RiportElem& megjegyzes(RiportSav& s, const QRectF& hely, const QString& szoveg) {
-  if (!RTFSzovegE(szoveg))
-    return s.Szoveg(hely, szoveg).Meret(9).Nyujthato();
-  QTextDocument doc;
-  RTFBetoltes(doc, szoveg);
-  RiportElem& e = s.Elem(ElemFajta::Rich, hely).Meret(9).Nyujthato();
-  e.szoveg = doc.toHtml();
-  return e;
-}
-
 // A text of the item's significant decimals, at most the given ones.
 QString jelentosTizedesekkel(double ertek, int maximum) {
   return SzamFormazas(ertek, static_cast<quint8>(TizedesjegyekSzama(static_cast<quint8>(maximum), ertek)));
 }
 
 }  // namespace
-
-// What the band logic keeps during one layout pass.
-struct TSzamlaRiport::Allapot {
-  int osszesitoOldal = 0;     // page on which the summary began
-  bool elvalaszto = false;    // the rule above the next item row
-};
 
 TSzamlaNyomtBeallitasok SzamlaNyomtBeallitasokOlvasasa() {
   TSzamlaNyomtBeallitasok b;
@@ -98,7 +77,7 @@ TSzamlaNyomtBeallitasok SzamlaNyomtBeallitasokOlvasasa() {
 }
 
 TSzamlaRiport::TSzamlaRiport(TSzamlaNyomtAdatok adatok, TSzamlaNyomtBeallitasok beallitasok)
-    : m_adatok(std::move(adatok)), m_b(std::move(beallitasok)), m_all(std::make_shared<Allapot>()) {
+    : m_adatok(std::move(adatok)), m_b(std::move(beallitasok)), m_all(std::make_shared<TBizonylatRiportAllapot>()) {
   m_elso = fej("NYELVELSO").toInt();
   m_masod = fej("NYELVMASOD").toInt();
   m_ketNyelv = m_elso != m_masod;
@@ -158,8 +137,7 @@ std::unique_ptr<Riport> TSzamlaRiport::Felepites() {
   auto r = std::make_unique<Riport>();
   r->DokumentumNev = DokumentumNev();
   r->Adatok = m_adatok.tetelek;
-  const std::shared_ptr<Allapot> all = m_all;
-  r->RiportKezdet = [all] { *all = Allapot{}; };
+  BizonylatRiportAllapot(*r, m_all);
   fejlecSav(*r);
   reszletSav(*r);
   osszesitoSav(*r);
@@ -171,28 +149,16 @@ std::unique_ptr<Riport> TSzamlaRiport::Felepites() {
 
 void TSzamlaRiport::fejlecSav(Riport& r) {
   RiportSav& fejlec = r.OldalFejlec;
-  const std::shared_ptr<Allapot> all = m_all;
-  // The first item row of every page has no rule above it.
-  fejlec.elotte = [all](const RiportKornyezet&) { all->elvalaszto = false; };
   cimRegio(fejlec);
   partnerRegio(fejlec);
   datumRegio(fejlec);
-  RiportSav& felso = fejlec.Regio(0);
-  felso.feltetel = [](const RiportKornyezet& k) { return k.oldalszam == 1; };
-  felso.lathato = !fejSzoveg("FELSOMEGJEGYZES").trimmed().isEmpty();
-  megjegyzes(felso, {0, 1, kSzel, 3}, fejSzoveg("FELSOMEGJEGYZES")).Nev(QStringLiteral("ppFelsoMegjegyzes"));
+  BizonylatFelsoMegjegyzes(fejlec, fejSzoveg("FELSOMEGJEGYZES"));
   oszlopFejRegio(fejlec);
 }
 
 void TSzamlaRiport::cimRegio(RiportSav& fejlec) {
   RiportSav& s = fejlec.Regio(14);
-  if (!m_adatok.logo.isNull()) {
-    const QSizeF sajat(m_adatok.logo.width() / 3.78, m_adatok.logo.height() / 3.78);
-    const bool nyujt = sajat.width() > 50 || sajat.height() > 23;
-    const QRectF hely = nyujt ? QRectF(0, 0, 50, 23) : QRectF(QPointF(0, 0), sajat);
-    s.Kep(hely, m_adatok.logo).Nev(QStringLiteral("ppLogo"));
-    s.magassag = std::max(s.magassag, hely.bottom() + 1);
-  }
+  BizonylatLogo(s, m_adatok.logo, {50, 23});
   const QString jelzo = fejSzoveg("HIVATKOZASJELZO").trimmed().toUpper();
   const bool modosito = jelzo == QLatin1String("H"), stornozo = jelzo == QLatin1String("S");
   if (modosito || stornozo) {
@@ -323,12 +289,7 @@ void TSzamlaRiport::oszlopFejRegio(RiportSav& fejlec) {
   const int elsoSorok = o.VanKod() ? 2 : 1;
   const int nyelvSorok = m_ketNyelv ? 1 : 0;
   const double devizaY = 1 + (elsoSorok + nyelvSorok) * kSor;
-  RiportSav& s = fejlec.Regio(devizaY + kSor + 2 * kRes + 0.5);
-  const std::shared_ptr<Allapot> all = m_all;
-  s.feltetel = [all](const RiportKornyezet& k) { return all->osszesitoOldal == 0 || k.oldalszam <= all->osszesitoOldal; };
-  const double frame = devizaY + kSor + 2 * kRes;
-  s.Doboz({0, 0.5, kSzel, frame}).Nev(QStringLiteral("ppOszlopfejKeret")).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  s.Vonal({0, 0.5, kSzel, frame - kRes}, VonalPozicio::Also).Nev(QStringLiteral("ppOszlopfejVonal"));
+  RiportSav& s = BizonylatOszlopfejRegio(fejlec, devizaY + kSor + 2 * kRes, m_b.FejlecSzin, m_all);
 
   // One heading in the first-language row and its second-language copy.
   const auto fej = [&](double x, double w, int tag, int sor, Qt::Alignment a, bool masodikIs) {
@@ -425,14 +386,7 @@ QString TSzamlaRiport::tetelSzoveg(const RiportKornyezet& k) const {
 
 void TSzamlaRiport::reszletSav(Riport& r) {
   RiportSav& s = r.Reszlet;
-  const std::shared_ptr<Allapot> all = m_all;
-  const bool racs = m_b.Racsozas;
-  s.utana = [all, racs](const RiportKornyezet&) { all->elvalaszto = racs; };
-  s.Vonal({0, 0, kSzel, 0.1}, VonalPozicio::Felso)
-      .Nev(QStringLiteral("ppTetelVonal"))
-      .Stilus(Qt::DotLine)
-      .Vastagsag(0.1)
-      .Feltetel([all](const RiportKornyezet&) { return all->elvalaszto; });
+  BizonylatTetelVonal(s, m_b.Racsozas, m_all);
 
   const Oszlopok o = oszlopok();
   const bool kedvOszlop = o.kedvezmeny;
@@ -514,11 +468,6 @@ void TSzamlaRiport::osszesitoSav(Riport& r) {
   RiportSav& s = r.Osszesito;
   s.magassag = 2;
   s.Vonal({0, 0.5, kSzel, 1}, VonalPozicio::Felso).Nev(QStringLiteral("ppDuplaVonal")).Dupla();
-  const std::shared_ptr<Allapot> all = m_all;
-  s.utana = [all](const RiportKornyezet& k) {
-    if (all->osszesitoOldal == 0)
-      all->osszesitoOldal = k.oldalszam;
-  };
   s.Alriport(afaBontasRiport(), [a = m_adatok.afabont](const RiportKornyezet&) { return a; });
   s.Alriport(fizetendoRiport(), nullptr);
   if (m_adatok.termekdijBont)
@@ -734,19 +683,10 @@ std::shared_ptr<Riport> TSzamlaRiport::megjegyzesRiport() {
   const QString also = fejSzoveg("ALSOMEGJEGYZES").trimmed();
   if (!also.trimmed().isEmpty()) {
     RiportSav& reg = s.Regio(0);
-    megjegyzes(reg, {0, 2, kSzel, 3}, also).Nev(QStringLiteral("ppAlsoMegjegyzes"));
+    MegjegyzesElem(reg, {0, 2, kSzel, 3}, also).Nev(QStringLiteral("ppAlsoMegjegyzes"));
   }
-  if (m_eszamla || (m_b.Alairas1.trimmed().isEmpty() && m_b.Alairas2.trimmed().isEmpty()))
-    return r;
-  RiportSav& alairas = s.Regio(18);
-  const auto egy = [&](double x, const QString& felirat) {
-    if (felirat.trimmed().isEmpty())
-      return;
-    alairas.Vonal({x, 12, 60, 0.1}, VonalPozicio::Felso).Nev(QStringLiteral("ppAlairasVonal"));
-    alairas.Szoveg({x, 12.5, 60, 4}, felirat).Meret(8).Kozepre();
-  };
-  egy(10, m_b.Alairas1);
-  egy(kSzel - 70, m_b.Alairas2);
+  if (!m_eszamla)
+    BizonylatAlairasok(s, m_b.Alairas1, m_b.Alairas2);
   return r;
 }
 
@@ -754,15 +694,10 @@ std::shared_ptr<Riport> TSzamlaRiport::megjegyzesRiport() {
 
 void TSzamlaRiport::lablecSav(Riport& r) {
   RiportSav& s = r.OldalLablec;
-  s.Vonal({0, 0, kSzel, 0.1}, VonalPozicio::Felso).Nev(QStringLiteral("ppFooterVonal"));
   const QString keszito = m_b.Keszito && !fejSzoveg("FELHASZNALONEV").trimmed().isEmpty() && !m_adatok.keszitoNev.trimmed().isEmpty()
                               ? cim(49) + QStringLiteral(": ") + m_adatok.keszitoNev
                               : QString();
-  s.Szoveg({0, 0.5, 120, kSor}, keszito).Nev(QStringLiteral("ppKeszito")).Meret(8);
-  s.Szoveg({kSzel - 72, 0.5, 60, kSor}, ketPont(cim(19))).Nev(QStringLiteral("ppOldalFelirat")).Meret(8).Jobbra();
-  s.Valtozo({kSzel - 11.5, 0.5, 11.5, kSor}, RendszerValtozo::OldalPerOsszes).Nev(QStringLiteral("ppOldal")).Meret(8);
-  s.Szoveg({0, 0.5 + kSor, kSzel, kSor}, NyomtatasLablecSzoveg()).Nev(QStringLiteral("ppProgramSor")).Meret(7).Kozepre();
-  double also = 0.5 + 2 * kSor;
+  double also = BizonylatLablec(s, keszito, ketPont(cim(19)));
   if (magyarEgynyelvu() && m_b.JogszabalyLablec) {
     s.Szoveg({0, also, kSzel, kSor}, QStringLiteral("A program a verzió kiadásakor hatályos magyar jogszabályoknak megfelel."))
         .Nev(QStringLiteral("ppJogszabaly"))

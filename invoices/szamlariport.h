@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "common/bizonylatriport.h"
 #include "platform/report/riport.h"
 
 // The company settings that shape an invoice print.
@@ -70,7 +71,6 @@ class TSzamlaRiport {
   bool QRLathato() const { return m_qrLathato; }
 
  private:
-  struct Allapot;
   struct Oszlopok;
 
   QVariant fej(const char* mezo) const;
@@ -107,7 +107,7 @@ class TSzamlaRiport {
 
   TSzamlaNyomtAdatok m_adatok;
   TSzamlaNyomtBeallitasok m_b;
-  std::shared_ptr<Allapot> m_all;
+  TBizonylatRiportAllapotMutato m_all;
   int m_elso = 1, m_masod = 1;
   bool m_ketNyelv = false, m_eszamla = false, m_forditott = false, m_epr = false, m_qrLathato = false;
   quint8 m_mennyTiz = 2, m_arTiz = 2, m_reszTiz = 0, m_vegTiz = 0;

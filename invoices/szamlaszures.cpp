@@ -223,6 +223,13 @@ void TSzamlaSzuresForm::szamlaLap() {
   GBNavStatus = static_cast<QGroupBox*>(cl[2]->Lista->parentWidget());
   for (int i : {0, 1, 2})
     cl[i]->Lista->setMaximumHeight(fontMetrics().height() * 6);
+  // The states fill the width of both columns in columns of their own, so
+  // that every state shows at once.
+  jobb->addWidget(GBNavStatus, 3, 0, 1, 2);
+  cl[2]->Lista->setFlow(QListView::TopToBottom);
+  cl[2]->Lista->setWrapping(true);
+  cl[2]->Lista->setResizeMode(QListView::Adjust);
+  cl[2]->Lista->setFixedHeight(fontMetrics().height() * 9);
 }
 
 void TSzamlaSzuresForm::tetelLap() {

@@ -120,6 +120,15 @@ bool PartnerValasztas(TPartnerValasztas& v) {
   return true;
 }
 
+TPartnerValasztas DokumentumPartnerValasztas(int ugyfelId, const QString& keresoSzoveg, const QString& beirtNev) {
+  TPartnerValasztas v;
+  v.KivalasztasID = ugyfelId;
+  v.KeresoSzoveg = keresoSzoveg;
+  if (ugyfelId <= 0)
+    v.KeresettNev = beirtNev;
+  return v;
+}
+
 void NyilvantartasokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   FoablakAblakok().TermeknyilvantartasMegnyitasa = TermeknyilvantartasMegnyitasa;

@@ -49,6 +49,10 @@ struct TPartnerValasztas {
   QString Nev;
 };
 bool PartnerValasztas(TPartnerValasztas& valasztas);
+// The picking of an issuing window's partner: the document's partner (0 =
+// none) preselected, the typed character searched, and without a partner
+// the name typed into the document located.
+TPartnerValasztas DokumentumPartnerValasztas(int ugyfelId, const QString& keresoSzoveg, const QString& beirtNev);
 
 // Installs the register opener among the window makers and the work of the
 // main window's "&Termékek", "&Partnerek" and minimum-stock commands through

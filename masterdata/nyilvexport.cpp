@@ -7,6 +7,7 @@
 #include <QSqlField>
 #include <QTableView>
 
+#include "common/helyimappak.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret_p.h"
@@ -15,6 +16,7 @@
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 
@@ -231,9 +233,7 @@ void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<i
 }
 
 QString ExportFajlValasztas(const QString& alapNev) {
-  QString mappa = RegistryOlvas(true, kBeallitasok, kXlsPath, QString());
-  if (mappa.isEmpty() || !QDir(mappa).exists())
-    mappa = QDir::homePath();
+  const QString mappa = ExportMappa(RegistryOlvas(true, kBeallitasok, kXlsPath, QString()));
   const QString fajl = Felulet().fajlMentes(nullptr, QStringLiteral("Fájlnév megadása"),
                                             QDir::cleanPath(mappa) + QLatin1Char('/') + alapNev + QStringLiteral(".xlsx"),
                                             QStringLiteral("Excel fájlok (*.xlsx)"));
@@ -254,7 +254,7 @@ bool ExportIras(const TExportTabla& tabla, const QString& fajl) {
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
     return false;
   }
-  if (Kerdes(QStringLiteral("Szeretné most megnyitni az XLS táblázatot?"), QStringLiteral("Kérdés")) ==
+  if (Kerdes(QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"), QStringLiteral("Kérdés")) ==
       QMessageBox::Yes)
     FajlMegnyitas(fajl);
   return true;
@@ -267,5 +267,7 @@ void PartnerExportBekotes(TPartnernyilvForm* nyilv) {
   menu->addAction(QStringLiteral("Csak a táblázatban látható oszlopok"), nyilv, [nyilv] { partnerExport(nyilv, false); });
   menu->addAction(QStringLiteral("A táblázatban látható oszlopok és a partner adatlapján lévő megjegyzések"), nyilv,
                   [nyilv] { partnerExport(nyilv, true); });
-  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu] { menu->popup(QCursor::pos()); });
+  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu, nyilv] {
+    MenuGombnal(menu, nyilv->findChild<QWidget*>(QStringLiteral("ExcelBtn")));
+  });
 }

@@ -26,6 +26,7 @@
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -327,7 +328,7 @@ void TPartneregyediarakForm::Frissites() {
     KedvPriorComboValtozas(false);
 }
 
-void TPartneregyediarakForm::EgyebMenuMutatas() { EgyebMenu->popup(QCursor::pos()); }
+void TPartneregyediarakForm::EgyebMenuMutatas() { MenuGombnal(EgyebMenu, EgyebBtn); }
 
 void TPartneregyediarakForm::PartnerAtvetel() {
   if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_EGYEDIAR_SZERK")))

@@ -16,6 +16,7 @@
 #include "masterdata/termekszures.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/spreadsheet/xlsxiro.h"
+#include "platform/ui/gombmenu.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
@@ -219,5 +220,7 @@ void TermekExportBekotes(TTermeknyilvForm* nyilv) {
     osszetevok->setVisible(nyilv->SzuresForm->OsszetevokCombo->currentIndex() == 0);
     termekdij->setVisible(nyilv->SzuresForm->TermekdijCombo->currentIndex() == 0);
   });
-  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu] { menu->popup(QCursor::pos()); });
+  TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu, nyilv] {
+    MenuGombnal(menu, nyilv->findChild<QWidget*>(QStringLiteral("ExcelBtn")));
+  });
 }

@@ -114,7 +114,6 @@ TTermekSzuresForm::TTermekSzuresForm(QWidget* parent)
   keszlet = TartomanySor(lap, QStringLiteral("Készlet:"), QStringLiteral("keszlet"), 14, false);
   fordulonap = DatumSor(lap, QStringLiteral("Fordulónap:"), QStringLiteral("fordulonap"),
                         QStringLiteral("(készletmennyiség ezen a napon)"));
-  fordulonap->setMinimumDate(QDate(1979, 12, 31));
   foglalt = TartomanySor(lap, QStringLiteral("Foglalt:"), QStringLiteral("foglalt"), 14, false);
   erkezik = TartomanySor(lap, QStringLiteral("Érkezik:"), QStringLiteral("erkezik"), 14, false);
   MinKeszletCombo = ValasztoSor(lap, QStringLiteral("Minimális készlet:"), QStringLiteral("MinKeszletCombo"),

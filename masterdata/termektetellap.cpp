@@ -16,6 +16,7 @@
 #include "masterdata/partneregyediarakszerk.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -66,7 +67,7 @@ void TTermekTetelLap::felepites() {
   ModositBtn = gomb("ModositBtn", QStringLiteral("Módosítás"), "Modosit", [this] { ModositExecute(); });
   TorlesBtn = gomb("TorlesBtn", QStringLiteral("Törlés"), "Torles", [this] { TorlesExecute(); });
   gombok->addStretch(1);
-  EgyebBtn = gomb("EgyebBtn", QStringLiteral("Egyéb"), "MenuKep", [this] { EgyebMenu->popup(QCursor::pos()); });
+  EgyebBtn = gomb("EgyebBtn", QStringLiteral("Egyéb"), "MenuKep", [this] { MenuGombnal(EgyebMenu, EgyebBtn); });
   fo->addLayout(gombok);
   UjBtn->setToolTip(QKeySequence(Qt::Key_Insert).toString(QKeySequence::NativeText));
   TorlesBtn->setToolTip(QKeySequence(Qt::CTRL | Qt::Key_Delete).toString(QKeySequence::NativeText));

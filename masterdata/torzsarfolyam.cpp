@@ -9,16 +9,14 @@
 
 #include "masterdata/torzsellenorzes.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 
 TArfolyamPanel::TArfolyamPanel(QWidget* szulo) : TTorzsPanel(szulo) {
   setObjectName(QStringLiteral("ArfolyamPanel"));
   auto* f = new QFormLayout(this);
-  DBArfolyamDatum = new QDateEdit(this);
-  DBArfolyamDatum->setObjectName(QStringLiteral("DBArfolyamDatum"));
-  DBArfolyamDatum->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  DBArfolyamDatum->setCalendarPopup(true);
+  DBArfolyamDatum = UjDatumMezo(this, QStringLiteral("DBArfolyamDatum"));
   DBArfolyamDatum->setDateRange(QDate(1980, 1, 1), QDate::currentDate());
   DBArfolyamDevizanem = new QComboBox(this);
   DBArfolyamDevizanem->setObjectName(QStringLiteral("DBArfolyamDevizanem"));

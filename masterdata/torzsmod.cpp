@@ -21,6 +21,14 @@ namespace {
 // The row changed or vanished since the editor read it.
 struct ElavultSor {};
 
+// Captions in sentence case: the list's name starts a caption with a
+// capital and stands lower case inside one; an abbreviation ("ÁFA kulcs")
+// keeps its capitals.
+QString mondatEleje(const QString& nev) { return nev.isEmpty() ? nev : nev.at(0).toUpper() + nev.mid(1); }
+QString mondatBelseje(const QString& nev) {
+  return nev.size() > 1 && nev.at(1).isLower() ? nev.at(0).toLower() + nev.mid(1) : nev;
+}
+
 }  // namespace
 
 TTorzsModForm::TTorzsModForm(QWidget* parent) : QDialog(parent) {
@@ -59,7 +67,7 @@ void TTorzsModForm::FormShow() {
     return;
   }
   if (TorzsID != 0) {
-    setWindowTitle(TorzsFelirat + QStringLiteral(" módosítása"));
+    setWindowTitle(mondatEleje(TorzsFelirat) + QStringLiteral(" módosítása"));
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select * from ") + m_lista->TablaNev() + QStringLiteral(" where id=?"), {TorzsID});
     if (q.Eof()) {
@@ -74,10 +82,25 @@ void TTorzsModForm::FormShow() {
       Panel->Torolt->setChecked(q.AsString(QStringLiteral("TOROLT")) == QLatin1String("T"));
     Panel->Betoltes(q);
   } else {
-    setWindowTitle(QStringLiteral("Új ") + TorzsFelirat + QStringLiteral(" rögzítése"));
+    setWindowTitle(QStringLiteral("Új ") + mondatBelseje(TorzsFelirat) + QStringLiteral(" rögzítése"));
   }
   FejFelirat->setText(windowTitle());
   adjustSize();
+  mezokElore();
+}
+
+// The panel came after the buttons: its fields go first in the Tab order,
+// and the first of them takes the focus.
+void TTorzsModForm::mezokElore() {
+  QList<QWidget*> mezok;
+  for (QWidget* w = Panel->nextInFocusChain(); w != Panel && Panel->isAncestorOf(w); w = w->nextInFocusChain())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this))
+      mezok << w;
+  if (mezok.isEmpty())
+    return;
+  setTabOrder(mezok.back(), MentesBtn);
+  setTabOrder(MentesBtn, MegseBtn);
+  mezok.front()->setFocus();
 }
 
 bool TTorzsModForm::kozosEllenorzes() {

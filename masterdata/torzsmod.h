@@ -70,6 +70,7 @@ class TTorzsModForm : public QDialog {
  private:
   void FormShow();
   bool kozosEllenorzes();
+  void mezokElore();
   bool iras(const QVariantMap& oszlopok);
 
   const TTorzsLista* m_lista = nullptr;

@@ -3,12 +3,31 @@
 # none runs, and starts the program. Arguments go to the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/deps.sh"
+build=${LOMVARA_BUILD_DIR:-$root/build}
+
+# The package check runs when the list changed or packages were installed or
+# removed since it last passed; the build when a file of the tree is newer
+# than the last build that passed.
+deps_stamp=$build/.run-deps
+build_stamp=$build/.run-build
+packages_sum=$(sha256sum "$root/scripts/packages.txt" | cut -d' ' -f1)
+if [ "$(cat "$deps_stamp" 2>/dev/null)" != "$packages_sum" ] || [ /var/lib/dpkg/status -nt "$deps_stamp" ]; then
+  "$root/scripts/deps.sh"
+  mkdir -p "$build"
+  echo "$packages_sum" >"$deps_stamp"
+fi
 . "$root/scripts/pg.sh"
 
-build=${LOMVARA_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target lomvara
+tree_changed() {
+  [ ! -x "$build/lomvara" ] || [ ! -f "$build_stamp" ] ||
+    [ -n "$(find "$root" \( -path "$build" -o -name '.git' -o -name 'build*' \) -prune -o -type f \
+      -newer "$build_stamp" -print -quit)" ]
+}
+if tree_changed; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target lomvara
+  touch "$build_stamp"
+fi
 
 export LOMVARA_CONFIG_DIR=${LOMVARA_CONFIG_DIR:-$HOME/.config/lomvara}
 mkdir -p "$LOMVARA_CONFIG_DIR"

@@ -117,6 +117,12 @@ struct TFoablakAblakok {
   // The larger editor of a rich-text comment on the caller's text; returns
   // the dialog's result.
   std::function<int(QTextEdit* megjegyzes)> MegjegyzesSzerkesztes;
+  // The customer-order window with its line editor: a new order (0, 0), a
+  // modified one (its id twice), a copy (0, the order) or one made from
+  // quotes (0, the quote under the cursor, "ARAJANLAT", the quotes'
+  // "(12,13)" or empty). The saved order's id; 0 when nothing was saved.
+  std::function<int(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista)>
+      MegrendelesRogzites;
 };
 TFoablakAblakok& FoablakAblakok();
 

@@ -16,8 +16,12 @@ const QString kAlapUzenet = QStringLiteral("Kis türelmét kérem...");
 }
 
 TFolyamatbanForm::TFolyamatbanForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("FolyamatbanForm"));
+  // Not above everything and never active: a question or a warning shown
+  // while it is up comes in front of it, and the keys stay with the window
+  // at work.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   setFixedSize(376, 97);
   setStyleSheet(QStringLiteral("QDialog { background: #F9F8F2; border: 1px solid #808080; }"));
   auto* row = new QHBoxLayout;

@@ -18,11 +18,12 @@
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
-#include "session/foablakablakok.h"
 #include "session/keptar.h"
 #include "settings/altalanoslap.h"
 #include "settings/beallitasblokk.h"
@@ -179,7 +180,7 @@ void TBeallitasFoForm::foPanelLetrehozas() {
   QToolButton* egyeb = kategoriaGomb(egyebKategoria, this, fo);
   egyeb->setEnabled(true);
   egyeb->setToolTip(QString());
-  connect(egyeb, &QToolButton::clicked, this, [this] { EgyebMenu->popup(QCursor::pos()); });
+  connect(egyeb, &QToolButton::clicked, this, [this, egyeb] { MenuGombnal(EgyebMenu, egyeb); });
   foRacs->addWidget(egyeb, i / 3, i % 3);
   layout->addWidget(fo);
 

@@ -50,9 +50,9 @@ TCimadatokLap::TCimadatokLap(QWidget* szulo)
     if (t(EditPosNev).isEmpty())
       EditPosNev->setText(EditCegNev->text());
     RegiAdoszam = t(EditAdoszam);
-    const Qt::FocusPolicy gombok = Foablak().EnterNavigacio ? Qt::NoFocus : Qt::StrongFocus;
-    BtnCimatvet->setFocusPolicy(gombok);
-    EditKiallitoMemo->setFocusPolicy(gombok);
+    // The button is left out of the Enter path; the text box of other data
+    // is a field to fill and takes clicks and Tab.
+    BtnCimatvet->setFocusPolicy(Foablak().EnterNavigacio ? Qt::NoFocus : Qt::StrongFocus);
   };
 }
 
@@ -141,6 +141,14 @@ void TCimadatokLap::feluletLetrehozas() {
   er->addWidget(CBKATA, 4, 0, 1, 2);
   RacsSor(er, 5, QStringLiteral("Qvik fizetési mód partnerazonosító:"), EditQvikTID);
   RacsSor(er, 6, QStringLiteral("Qvik fizetési mód titkos kulcs:"), EditQvikSecret);
+
+  // Tab goes the way the page reads: down each box, then to the next box.
+  const QList<QWidget*> sorrend{EditCegOrszag, EditCegIrsz,      EditCegVaros,     EditCegCim,    CBKiallitoOrszag,
+                                EditPosNev,    EditPosOrszag,    EditPosIrsz,      EditPosVaros,  EditPosCim,
+                                BtnCimatvet,   EditAdoszam,      EditEUAdoszam,    EditKiallitoMemo, EditListaSor1,
+                                EditListaSor2, CBFelhasznaloNyomt, CBKATA,         EditQvikTID,   EditQvikSecret};
+  for (qsizetype i = 1; i < sorrend.size(); ++i)
+    setTabOrder(sorrend[i - 1], sorrend[i]);
 
   auto* racs = new QGridLayout(this);
   racs->addWidget(szamlaCsoport, 0, 0);

@@ -1,6 +1,7 @@
 #include "taxauthority/adoellenorzesexport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,6 +15,7 @@
 #include "common/adoszamszoveg.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "common/helyimappak.h"
 #include "common/kodlap.h"
 #include "common/kozos.h"
 #include "common/szamok.h"
@@ -712,8 +714,13 @@ QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoelle
 
 bool AdoellenorzesXMLKeszit(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoellenorzesExportAdatok& adatok) {
   QSaveFile fajl(adatok.fajl);
+  const auto irasHiba = [&] {
+    FigyelmeztetoUzenet(kHiba + QStringLiteral("\rA fájl (") + QDir::toNativeSeparators(adatok.fajl) +
+                        QStringLiteral(") nem írható: ") + FajlIrasHibaOka(adatok.fajl, fajl.errorString()) +
+                        QLatin1Char('.'));
+  };
   if (!fajl.open(QIODevice::WriteOnly)) {
-    FigyelmeztetoUzenet(kHiba + QStringLiteral("\rA fájl használatban van vagy a programnak nincs írási jogosultsága!"));
+    irasHiba();
     return false;
   }
   bool kesz = false;
@@ -725,7 +732,7 @@ bool AdoellenorzesXMLKeszit(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdo
   }
   if (!kesz) {
     fajl.cancelWriting();
-    FigyelmeztetoUzenet(kHiba);
+    irasHiba();
   }
   return kesz;
 }

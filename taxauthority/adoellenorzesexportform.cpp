@@ -25,11 +25,14 @@
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "common/helyimappak.h"
 #include "common/megjelenites.h"
 #include "common/szurofeltetel.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/felulet.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -42,27 +45,21 @@ namespace {
 
 const QString kTempTabla = QStringLiteral("tempnavellszamlak");
 const QString kSugoOldal = QStringLiteral("navellenorzes.htm");
-const QDate kUresDatum(1979, 12, 31);
 const QString kMinden = QStringLiteral("minden");
 const QString kElotagNelkul = QStringLiteral("előtag nélkül");
 
 
 QString utvonalKulcs() { return QStringLiteral("MainFile ") + QString::number(Foablak().CegID); }
 
-QString alapUtvonal() {
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/szamlak.xml");
+QString alapUtvonal() { return ExportMappa() + QStringLiteral("/szamlak.xml"); }
+
+// The stored path while its folder exists, else the default one.
+QString taroltUtvonal() {
+  const QString tarolt = RegistryOlvas(true, QStringLiteral("NAV ELL"), utvonalKulcs(), QString());
+  return !tarolt.isEmpty() && QFileInfo(tarolt).absoluteDir().exists() ? tarolt : alapUtvonal();
 }
 
-QDateEdit* datumMezo(QWidget* szulo, const char* nev) {
-  auto* d = new QDateEdit(szulo);
-  d->setObjectName(QLatin1String(nev));
-  d->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  d->setCalendarPopup(true);
-  d->setDateRange(kUresDatum, QDate(2099, 12, 31));
-  d->setSpecialValueText(QStringLiteral(" "));
-  d->setDate(kUresDatum);
-  return d;
-}
+QDateEdit* datumMezo(QWidget* szulo, const char* nev) { return UjDatumMezo(szulo, QLatin1String(nev), true); }
 
 QLineEdit* sorszamMezo(QWidget* szulo, const char* nev) {
   auto* m = new QLineEdit(szulo);
@@ -131,7 +128,7 @@ TNavEllenorzesForm::TNavEllenorzesForm(QWidget* parent) : QDialog(parent) {
                                 QStringLiteral("Gyakran használt időszakok"));
   DatumMenu = IdoszakMenu(this, kelttol, keltig);
   DatumMenu->setObjectName(QStringLiteral("DatumMenu"));
-  connect(IdoszakBtn1, &QToolButton::clicked, this, [this] { DatumMenu->popup(QCursor::pos()); });
+  connect(IdoszakBtn1, &QToolButton::clicked, this, [this] { MenuGombnal(DatumMenu, IdoszakBtn1); });
   auto* datumSor = new QHBoxLayout;
   datumSor->addWidget(kelttol);
   datumSor->addWidget(new QLabel(QStringLiteral("-"), szurok));
@@ -192,11 +189,11 @@ TNavEllenorzesForm::TNavEllenorzesForm(QWidget* parent) : QDialog(parent) {
 TNavEllenorzesForm::~TNavEllenorzesForm() = default;
 
 QDate TNavEllenorzesForm::Datum(const QDateEdit* mezo) {
-  return mezo->date() <= kUresDatum ? QDate() : mezo->date();
+  return mezo->date() <= DatumMezo::UresDatum ? QDate() : mezo->date();
 }
 
 void TNavEllenorzesForm::DatumBeallitas(QDateEdit* mezo, const QDate& datum) {
-  mezo->setDate(datum.isValid() ? datum : kUresDatum);
+  mezo->setDate(datum.isValid() ? datum : DatumMezo::UresDatum);
 }
 
 void TNavEllenorzesForm::showEvent(QShowEvent* e) {
@@ -216,7 +213,7 @@ void TNavEllenorzesForm::ShowEljaras(bool rejtett, const QString& szamlaszam) {
     const bool enterNavigacio = Foablak().EnterNavigacio;
     EnterNavigacioBeallitas(this, enterNavigacio);
     RendbenBtn->setDefault(!enterNavigacio);
-    EditUtvonal->setText(RegistryOlvas(true, QStringLiteral("NAV ELL"), utvonalKulcs(), alapUtvonal()));
+    EditUtvonal->setText(taroltUtvonal());
   }
   elotagokBetoltese();
   if (!rejtett)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -232,6 +233,43 @@ void kivonatTorzs(QXmlStreamWriter& w, const QString& parameter, int oldal) {
   w.writeEndElement();
 }
 
+// The cause of a companion run without an answer, by the libcurl code that
+// it printed ("navcomm: CURLE 6: ...").
+QString KapcsolatHibaOka(const QByteArray& hibaKimenet) {
+  static const QRegularExpression kod(QStringLiteral("CURLE (\\d+)"));
+  switch (kod.match(QString::fromUtf8(hibaKimenet)).captured(1).toInt()) {
+    case 5:
+    case 6:
+      return QStringLiteral("a szerver neve nem oldható fel");
+    case 7:
+      return QStringLiteral("a szerver elutasította a kapcsolódást");
+    case 28:
+      return QStringLiteral("időtúllépés");
+    case 35:
+    case 51:
+    case 53:
+    case 54:
+    case 58:
+    case 59:
+    case 60:
+    case 64:
+    case 66:
+    case 77:
+    case 80:
+    case 82:
+    case 83:
+    case 90:
+    case 91:
+      return QStringLiteral("a szerver tanúsítványa nem ellenőrizhető");
+    case 52:
+    case 55:
+    case 56:
+      return QStringLiteral("a kapcsolat megszakadt");
+    default:
+      return QStringLiteral("hálózati hiba");
+  }
+}
+
 }  // namespace
 
 // One call's working state.
@@ -245,6 +283,8 @@ struct NavHivas {
   QString eredmeny;
   bool sikertelen = false;
   QString hiba;
+  // Why the companion brought no answer, for the user.
+  QString elerhetetlensegOka;
   // queryTransactionStatus with "RETURNORIGINALREQUEST:".
   bool eredetiKeres = false;
   // The time window of queryTransactionList (UTC).
@@ -312,7 +352,9 @@ int TNavKommunikacio::Tokentesztbeall(const QString& adoszam, const QString& log
   NavXMLCsere = cserekulcs;
   const QString token =
       FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), QStringLiteral("TESZTBEALL"), 0, false, false);
-  if (token.isEmpty() || token == kKommunikaciosHiba)
+  if (token == kKommunikaciosHiba)
+    return -1;
+  if (token.isEmpty())
     return 0;
   const bool jo = token.size() <= 50 && std::all_of(token.begin(), token.end(), [](QChar c) {
                     return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('-'));
@@ -435,8 +477,8 @@ void TNavKommunikacio::kuldesEsValasz(NavHivas& h) {
     return;
   QFile be(valaszFajl);
   if (!be.open(QIODevice::ReadOnly)) {
-    h.hibas(QStringLiteral("Fájl megnyitása nem sikerült: ") + QDir::toNativeSeparators(valaszFajl) +
-                QStringLiteral("\r\rEllenőrizze az internetkapcsolatot, valamint, hogy nincs-e kihirdetve NAV "
+    h.hibas(QStringLiteral("A NAV szervere nem érhető el (") + h.elerhetetlensegOka +
+                QStringLiteral(").\r\rEllenőrizze az internetkapcsolatot, valamint, hogy nincs-e kihirdetve NAV "
                                "üzemszünet!\r\rNAV rendszer lassulás és NAV üzemszünet alatt is tud számlázni, így "
                                "kérjük, hogy ennek kapcsán megkeresésével külön ne terhelje az ügyfélszolgálatot! A "
                                "számlák automatikusan beküldésre kerülnek, amint a NAV kapcsolat ismét helyreáll!"),
@@ -452,7 +494,6 @@ bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl
   if (!NavTanusitvanyFajl().isEmpty())
     parameterek << QStringLiteral("ca:") + NavTanusitvanyFajl();
   QProcess folyamat;
-  folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   folyamat.setStandardInputFile(QProcess::nullDevice());
   folyamat.setStandardOutputFile(QProcess::nullDevice());
   folyamat.start(KisegitoProgramUtvonal(QStringLiteral("navcomm")), parameterek);
@@ -468,6 +509,12 @@ bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl
   if (FolyamatbanForm)
     FolyamatbanForm->MegszakitasBeallitas({});
   m_folyamat = nullptr;
+  const QByteArray hibaKimenet = folyamat.readAllStandardError();
+  if (!hibaKimenet.isEmpty())
+    qWarning("%s", hibaKimenet.trimmed().constData());
+  h.elerhetetlensegOka = m_megszakitva ? QStringLiteral("a kérés megszakítva")
+                         : !vegzett    ? QStringLiteral("időtúllépés")
+                                       : KapcsolatHibaOka(hibaKimenet);
   // A cancelled, timed-out or failed companion leaves no answer to read.
   if (!vegzett || m_megszakitva || folyamat.exitCode() != 0)
     QFile::remove(keresFajl.left(keresFajl.size() - 4) + QStringLiteral("-ok.xml"));

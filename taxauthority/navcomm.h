@@ -89,8 +89,9 @@ class TNavKommunikacio {
   QString FuncNAVCOMM(const QString& muvelet, const QString& parameter, const QString& szamVagyJelolo, int szamlaId,
                       bool allapotBeallitas, bool csendes);
 
-  // The connection test with values not yet saved: 0 the test connection
-  // failed, 1 the exchange key is wrong, 2 correct.
+  // The connection test with values not yet saved: -1 the server was not
+  // reached (the call said why), 0 the test connection failed, 1 the
+  // exchange key is wrong, 2 correct.
   int Tokentesztbeall(const QString& adoszam, const QString& login, const QString& jelszo, const QString& alairoKulcs,
                       const QString& cserekulcs);
 

@@ -150,6 +150,7 @@ bool TNAVOnlineszamlaBeallForm::EllenorzesOK() {
     FigyelmeztetoUzenet(QStringLiteral("A megadott XML cserekulcs nem megfelelő!") + kKisNagybetu);
   else if (eredmeny == 0)
     FigyelmeztetoUzenet(QStringLiteral("A tesztkapcsolat nem sikerült!") + kKisNagybetu);
+  // -1: the server was not reached; the call told why.
   return eredmeny == 2;
 }
 

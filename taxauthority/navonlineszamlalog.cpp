@@ -29,6 +29,7 @@
 #include "common/sugobillentyu.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
@@ -195,12 +196,12 @@ void TNAVOnlineszamlaLogForm::felepites() {
 
   connect(ElozoBtn, &QPushButton::clicked, this, [this] { Lepes(false); });
   connect(KovetkezoBtn, &QPushButton::clicked, this, [this] { Lepes(true); });
-  connect(EgyebBtn, &QPushButton::clicked, this, [this] { EgyebMenu->popup(QCursor::pos()); });
+  connect(EgyebBtn, &QPushButton::clicked, this, [this] { MenuGombnal(EgyebMenu, EgyebBtn); });
   connect(BezarasBtn, &QPushButton::clicked, this, &QDialog::reject);
   auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
   connect(f12, &QShortcut::activated, this, [this] {
     if (EgyebBtn->isVisible())
-      EgyebMenu->popup(QCursor::pos());
+      MenuGombnal(EgyebMenu, EgyebBtn);
   });
 }
 

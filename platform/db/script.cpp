@@ -130,14 +130,10 @@ namespace {
 // Sets a savepoint when a transaction is open on the connection; false
 // when none is (the server refuses savepoints outside a transaction).
 bool mentesiPont(Lekerdezes& q) {
-  try {
-    q.ExecSQL(QStringLiteral("savepoint egyseg"));
-    return true;
-  } catch (const AdatbazisHiba& e) {
-    if (e.sqlState() != QLatin1String("25P01"))
-      throw;
+  if (!TranzakcioNyitva(q.kapcsolat()))
     return false;
-  }
+  q.ExecSQL(QStringLiteral("savepoint egyseg"));
+  return true;
 }
 
 }  // namespace

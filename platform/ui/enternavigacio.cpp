@@ -2,47 +2,55 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace {
 
+bool enterBillentyu(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier);
+}
+
+// The fields whose Enter is their own: buttons press, grids and lists run
+// their action.
+bool sajatEnter(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w))
+      return true;
+    if (w->isWindow())
+      break;
+  }
+  return false;
+}
+
+QWidget* kovetkezoMezo(QWidget* w) {
+  QWidget* ablak = w->window();
+  QWidget* next = w->nextInFocusChain();
+  while (next && next != w &&
+         (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) || next->window() != ablak))
+    next = next->nextInFocusChain();
+  return next;
+}
+
+// Sits on the window: a key press reaches it only when the focused field
+// and the handlers on the way did not take it.
 class EnterFilter final : public QObject {
  public:
   using QObject::QObject;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress || !enterBillentyu(static_cast<QKeyEvent*>(event)))
       return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
+    QWidget* fokusz = QApplication::focusWidget();
+    if (!fokusz || fokusz->window() != watched || sajatEnter(fokusz))
       return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || qobject_cast<QAbstractButton*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
-      return false;
-    if (w->parentWidget() && (qobject_cast<QTextEdit*>(w->parentWidget()) ||
-                              qobject_cast<QPlainTextEdit*>(w->parentWidget())))
-      return false;
-    if (w->parentWidget() && qobject_cast<QAbstractItemView*>(w->parentWidget()->parentWidget()))
-      return false;  // an editor open inside a grid cell
-    auto* window = w->window();
-    QWidget* next = w->nextInFocusChain();
-    while (next && next != w && (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) ||
-                                 next->window() != window))
-      next = next->nextInFocusChain();
-    if (next)
+    if (QWidget* next = kovetkezoMezo(fokusz))
       next->setFocus(Qt::TabFocusReason);
     return true;
   }
 };
-
-void installOnChildren(QWidget* ablak, QObject* filter) {
-  for (QWidget* child : ablak->findChildren<QWidget*>())
-    child->installEventFilter(filter);
-}
 
 }  // namespace
 
@@ -56,5 +64,5 @@ void EnterNavigacioBeallitas(QWidget* ablak, bool bekapcsolva) {
     return;
   auto* filter = new EnterFilter(ablak);
   filter->setObjectName(QStringLiteral("EnterNavigacio"));
-  installOnChildren(ablak, filter);
+  ablak->window()->installEventFilter(filter);
 }

@@ -2,6 +2,7 @@
 class QWidget;
 
 // With Enter navigation on, Enter in a field of the window moves to the next
-// field instead of pressing the default button; buttons and multi-line
-// editors keep their own Enter.
+// field instead of pressing the default button. Only an Enter that no field
+// and no handler of the window took moves on: buttons, multi-line editors,
+// grids and lists, and whatever the window binds to Enter keep their own.
 void EnterNavigacioBeallitas(QWidget* ablak, bool bekapcsolva);

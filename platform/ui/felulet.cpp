@@ -3,10 +3,25 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 
 #include "platform/ui/kepernyo.h"
 
 namespace {
+
+// A message comes in front of every window of the program, a progress
+// window among them, once it shows. Its text gets room above the first
+// line, where the accents of capitals ("Ö", "É") stand above the font's
+// ascent.
+void elol(QMessageBox& box) {
+  if (auto* szoveg = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    szoveg->setContentsMargins(0, szoveg->fontMetrics().height() / 3, 0, 0);
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
+}
 
 class ValodiFelulet final : public FeluletKezelo {
  public:
@@ -15,6 +30,7 @@ class ValodiFelulet final : public FeluletKezelo {
                                    : fajta == UzenetFajta::Hiba       ? QMessageBox::Critical
                                                                       : QMessageBox::Warning;
     QMessageBox box(icon, cim, SortoresekEgysegesitese(szoveg), QMessageBox::Ok, QApplication::activeWindow());
+    elol(box);
     box.exec();
   }
 
@@ -22,6 +38,7 @@ class ValodiFelulet final : public FeluletKezelo {
                                      QMessageBox::StandardButton alapGomb) override {
     QMessageBox box(QMessageBox::Question, cim, SortoresekEgysegesitese(szoveg), gombok, QApplication::activeWindow());
     box.setDefaultButton(alapGomb);
+    elol(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
   }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -15,7 +16,35 @@ QScreen* kepernyo(const QWidget* ablak) {
   return s ? s : QGuiApplication::primaryScreen();
 }
 
+class MegjelenesFigyelo final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    // A window that grows while shown (a larger page) may reach past the
+    // screen as well as one placed off it.
+    if ((e->type() != QEvent::Show && e->type() != QEvent::Resize) || !o->isWidgetType())
+      return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::Resize && !w->isVisible())
+      return false;
+    const Qt::WindowType tipus = w->windowType();
+    if (w->isWindow() && (tipus == Qt::Window || tipus == Qt::Dialog))
+      QTimer::singleShot(0, w, [w] { KepernyonTartas(w); });
+    return false;
+  }
+};
+
 }  // namespace
+
+void AblakokKepernyonTartasa() {
+  static MegjelenesFigyelo* figyelo = nullptr;
+  if (!figyelo && QCoreApplication::instance()) {
+    figyelo = new MegjelenesFigyelo(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(figyelo);
+  }
+}
 
 QSize KepernyoTerulet(const QWidget* ablak) {
   const QScreen* s = kepernyo(ablak);

@@ -10,3 +10,7 @@ QSize KepernyoTerulet(const QWidget* ablak);
 // Bounds the window's minimum size and size by that room and moves it back
 // onto the screen.
 void KepernyonTartas(QWidget* ablak);
+// Every window of the program, modal or not, is kept on the screen once it
+// has shown (after its own sizing and placing while showing) and whenever
+// it grows.
+void AblakokKepernyonTartasa();

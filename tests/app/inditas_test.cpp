@@ -59,8 +59,10 @@ TEST_F(Inditas, EmptyServerCreatesSystemDatabaseAndFirstCompany) {
   EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from FELHASZNALOK where PASSWORD = ''")), 1);
   EXPECT_EQ(Kapcsolat(MainConnection).databaseName(), QStringLiteral("qx_lomvaprg_ElsKft"));
   EXPECT_TRUE(TablaLetezik(MainConnection, QStringLiteral("BEALLITASOK")));
-  // No company address yet: the settings reminder shows.
+  // No company address yet: the settings reminder shows, and names where
+  // the link with the tax authority is made.
   EXPECT_TRUE(main.FigyelemShape->isVisibleTo(&main));
+  EXPECT_TRUE(main.FigyelemLabel->text().contains(QStringLiteral("Beállítások \\ Céges címadatok \\ NAV bekötés")));
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TCegekModForm")});
 }
 

@@ -54,3 +54,16 @@ TEST(Folyamatban, EveryShowStartsWithTheDefaultTextAndNoBar) {
   f.show();
   EXPECT_EQ(f.UzenetLabel->text(), QStringLiteral("Kis türelmét kérem..."));
 }
+
+// The progress window stays behind messages and leaves the activation with
+// the window at work (the offscreen platform activates every window shown,
+// so the flags are what can be read here).
+TEST(Folyamatban, NeverAboveMessagesNorActive) {
+  QWidget hivo;
+  TFolyamatbanForm f(&hivo);
+  f.Mutat(QStringLiteral("Mentés..."));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_TRUE(f.testAttribute(Qt::WA_ShowWithoutActivating));
+  f.Bezar();
+}

@@ -7,6 +7,7 @@
 #include "common/foablakhivasok.h"
 #include "common/nyomtatas.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "tests/bizonylat/bizonylatteszt.h"
 
 namespace {
@@ -108,7 +109,7 @@ TEST_F(SzamlaEmail, PaperInvoiceIsPrintedToPdfSentAndMarked) {
   EXPECT_EQ(e.Bizonylatszam, QStringLiteral("SZ2024/00001"));
   EXPECT_EQ(e.Fizetendo, OsszegDevizanemmel(QStringLiteral("HUF"), QStringLiteral("2222"), 12700.4));
   EXPECT_EQ(e.Fizmod, QStringLiteral("átutalás"));
-  EXPECT_EQ(e.Hatarido, QLocale().toString(QDate(2024, 5, 8), QLocale::ShortFormat));
+  EXPECT_EQ(e.Hatarido, DatumSzoveg(QDate(2024, 5, 8)));
   EXPECT_EQ(Kikuldve(id), QStringLiteral("T/5"));
   EXPECT_FALSE(q.Active());
   EXPECT_TRUE(Ui().uzenetek.empty());

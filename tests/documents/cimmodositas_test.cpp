@@ -22,9 +22,9 @@ class CimModositasTeszt : public CegTeszt {
     auto a = std::make_unique<TCimModositasCommonForm>();
     a->CimTipus = tipus;
     a->PartnerID = partnerId;
-    a->EditSZLAIRSZ->setText(QStringLiteral("6720"));
-    a->EditSZLAVAROS->setText(QStringLiteral("Szeged"));
-    a->EditSZLACIM->setText(QStringLiteral("Fő utca 1."));
+    a->Cim->EditSZLAIRSZ->setText(QStringLiteral("6720"));
+    a->Cim->EditSZLAVAROS->setText(QStringLiteral("Szeged"));
+    a->Cim->EditSZLACIM->setText(QStringLiteral("Fő utca 1."));
     a->show();
     return a;
   }
@@ -75,8 +75,8 @@ TEST_F(CimModositasTeszt, TaxNumbersAndFreeLines) {
     SCOPED_TRACE((e.tipus + e.adoszam + e.euAdoszam + QString::number(e.fent + e.lent)).toStdString());
     Ui().torles();
     auto a = ablak(e.tipus);
-    a->EditADOSZAM->setText(e.adoszam);
-    a->EditEUAdoszam->setText(e.euAdoszam);
+    a->Cim->EditADOSZAM->setText(e.adoszam);
+    a->Cim->EditEUAdoszam->setText(e.euAdoszam);
     a->MemoFent->setPlainText(sorok(e.fent));
     a->MemoLent->setPlainText(sorok(e.lent));
     EXPECT_EQ(a->RendbenActExecute(), e.uzenet.isEmpty());
@@ -91,9 +91,9 @@ TEST_F(CimModositasTeszt, PrivatePersonAndShownBoxes) {
   auto k = ablak(QStringLiteral("K"), 5);
   EXPECT_EQ(k->windowTitle(), QStringLiteral("Kiállító cím adatai"));
   EXPECT_TRUE(k->MemoFent->isVisible());
-  EXPECT_FALSE(k->CBMaganszemely->isVisible());
+  EXPECT_FALSE(k->Cim->CBMaganszemely->isVisible());
   EXPECT_FALSE(k->CBPartnerupdate->isVisible());
-  EXPECT_EQ(k->EditSZLAORSZAG->text(), QStringLiteral("Magyarország"));
+  EXPECT_EQ(k->Cim->EditSZLAORSZAG->text(), QStringLiteral("Magyarország"));
   EXPECT_FALSE(ablak(QStringLiteral("V"))->CBPartnerupdate->isVisible());
 
   auto v = ablak(QStringLiteral("V"), 5);
@@ -101,11 +101,11 @@ TEST_F(CimModositasTeszt, PrivatePersonAndShownBoxes) {
   EXPECT_FALSE(v->MemoFent->isVisible());
   EXPECT_TRUE(v->CBPartnerupdate->isVisible());
   EXPECT_FALSE(v->CBPartnerupdate->isChecked());
-  v->EditEUAdoszam->setText(QStringLiteral("HU12345678"));
-  belepKilep(v->EditADOSZAM, [&] { v->EditADOSZAM->setText(QStringLiteral("-")); });
-  EXPECT_TRUE(v->CBMaganszemely->isChecked());
-  EXPECT_TRUE(v->EditEUAdoszam->text().isEmpty());
-  EXPECT_FALSE(v->EditADOSZAM->isEnabled());
+  v->Cim->EditEUAdoszam->setText(QStringLiteral("HU12345678"));
+  belepKilep(v->Cim->EditADOSZAM, [&] { v->Cim->EditADOSZAM->setText(QStringLiteral("-")); });
+  EXPECT_TRUE(v->Cim->CBMaganszemely->isChecked());
+  EXPECT_TRUE(v->Cim->EditEUAdoszam->text().isEmpty());
+  EXPECT_FALSE(v->Cim->EditADOSZAM->isEnabled());
   EXPECT_TRUE(v->RendbenActExecute());
   EXPECT_EQ(Ui().szovegek(), QStringList());
 }
@@ -126,12 +126,12 @@ TEST_F(CimModositasTeszt, PostalCodeAndCity) {
   for (const Eset& e : esetek) {
     SCOPED_TRACE((e.orszag + e.irsz).toStdString());
     auto a = ablak(QStringLiteral("V"));
-    a->EditSZLAORSZAG->setText(e.orszag);
-    a->EditSZLAVAROS->setText(e.varos);
-    belepKilep(a->EditSZLAIRSZ, [&] { a->EditSZLAIRSZ->setText(e.irsz); });
-    belepKilep(a->EditSZLAVAROS, [] {});
-    EXPECT_EQ(a->EditSZLAIRSZ->text(), e.utana_irsz);
-    EXPECT_EQ(a->EditSZLAVAROS->text(), e.utana_varos);
+    a->Cim->EditSZLAORSZAG->setText(e.orszag);
+    a->Cim->EditSZLAVAROS->setText(e.varos);
+    belepKilep(a->Cim->EditSZLAIRSZ, [&] { a->Cim->EditSZLAIRSZ->setText(e.irsz); });
+    belepKilep(a->Cim->EditSZLAVAROS, [] {});
+    EXPECT_EQ(a->Cim->EditSZLAIRSZ->text(), e.utana_irsz);
+    EXPECT_EQ(a->Cim->EditSZLAVAROS->text(), e.utana_varos);
   }
 }
 
@@ -148,12 +148,12 @@ TEST_F(CimModositasTeszt, TaxpayerQueryOnlyForABlankAddress) {
       Ui().torles();
       auto a = ablak(QStringLiteral("V"));
       if (uresCim)
-        for (QLineEdit* m : {a->EditSZLAIRSZ, a->EditSZLAVAROS, a->EditSZLACIM})
+        for (QLineEdit* m : {a->Cim->EditSZLAIRSZ, a->Cim->EditSZLAVAROS, a->Cim->EditSZLACIM})
           m->clear();
-      belepKilep(a->EditADOSZAM, [&] { a->EditADOSZAM->setText(QStringLiteral("12345678")); });
+      belepKilep(a->Cim->EditADOSZAM, [&] { a->Cim->EditADOSZAM->setText(QStringLiteral("12345678")); });
       EXPECT_EQ(Ui().szovegek(), navFelhasznalo && uresCim ? QStringList{hiba} : QStringList());
-      EXPECT_EQ(a->EditADOSZAM->text(), QStringLiteral("12345678"));
-      EXPECT_EQ(a->EditSZLAVAROS->text().isEmpty(), uresCim);
+      EXPECT_EQ(a->Cim->EditADOSZAM->text(), QStringLiteral("12345678"));
+      EXPECT_EQ(a->Cim->EditSZLAVAROS->text().isEmpty(), uresCim);
     }
   }
 }
@@ -180,7 +180,7 @@ TEST_F(CimModositasTeszt, PartnerWriteBack) {
     SCOPED_TRACE(e.kozben.toStdString());
     Ui().torles();
     auto a = ablak(QStringLiteral("V"), 1);
-    a->EditADOSZAM->setText(QStringLiteral("12345678-2-06"));
+    a->Cim->EditADOSZAM->setText(QStringLiteral("12345678-2-06"));
     a->CBPartnerupdate->setChecked(true);
     if (!e.kozben.isEmpty())
       Sql(MainConnection, e.kozben);
@@ -202,10 +202,10 @@ TEST_F(CimModositasTeszt, SharedOpenerWritesTheAddressRow) {
   for (const bool rendben : {false, true}) {
     Ui().ablakok[QStringLiteral("TCimModositasCommonForm")] = [rendben](QDialog* d) {
       auto* c = static_cast<TCimModositasCommonForm*>(d);
-      EXPECT_EQ(c->EditSZLAVAROS->text(), QStringLiteral("Régi"));
-      c->EditSZLAIRSZ->setText(QStringLiteral("6720"));
-      c->EditSZLAVAROS->setText(QStringLiteral("Szeged"));
-      c->EditSZLACIM->setText(QStringLiteral("Fő utca 1."));
+      EXPECT_EQ(c->Cim->EditSZLAVAROS->text(), QStringLiteral("Régi"));
+      c->Cim->EditSZLAIRSZ->setText(QStringLiteral("6720"));
+      c->Cim->EditSZLAVAROS->setText(QStringLiteral("Szeged"));
+      c->Cim->EditSZLACIM->setText(QStringLiteral("Fő utca 1."));
       c->MemoLent->setPlainText(QStringLiteral("a\nb"));
       return rendben && c->RendbenActExecute() ? QDialog::Accepted : QDialog::Rejected;
     };

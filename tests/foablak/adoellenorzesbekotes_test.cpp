@@ -1,5 +1,7 @@
 // The main window's tax-audit export command and the e-mail's XML copy.
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include "app/foablakkeret.h"
@@ -40,6 +42,8 @@ TEST_F(AdoellenorzesBekotesTeszt, CommandOpensTheWindowWithItsRight) {
   EXPECT_TRUE(FoParancsFuttatas(kParancs));
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TNavEllenorzesForm")});
   EXPECT_TRUE(utvonal.endsWith(QStringLiteral("/szamlak.xml"))) << utvonal.toStdString();
+  // The proposed folder exists.
+  EXPECT_TRUE(QFileInfo(utvonal).absoluteDir().exists()) << utvonal.toStdString();
   EXPECT_TRUE(Ui().uzenetek.empty());
 
   Sql(RendszerConnection, QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) "

@@ -405,21 +405,27 @@ TEST_F(SzamlaNyomtTeszt, ItemRowsFollowTheUnitPriceModeAndSettings) {
   }
 }
 
-// Without a printer nothing is printed, previewed or written, on any device.
-TEST_F(SzamlaNyomtTeszt, WithoutPrinterNothingIsPrinted) {
+// Without a printer the preview and the PDF files work; only a printer
+// device is refused, and nothing is claimed for it.
+TEST_F(SzamlaNyomtTeszt, WithoutPrinterOnlyPrintingIsRefused) {
   const int id = forintSzamla();
   NyomtatoTelepitve() = [] { return false; };
-  valasz.rendben = true;
-  for (const char* eszkoz : {"Screen", "Printer", "EDIPRINTER", "PDFFile", "PDFFile-CashBook"}) {
+  for (const char* eszkoz : {"Printer", "EDIPRINTER"}) {
     Ui().torles();
-    EmailPDFFajlNev().clear();
     EXPECT_FALSE(nyomtatas(id, QString::fromLatin1(eszkoz), 0, mappa.path())) << eszkoz;
     EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
-    EXPECT_TRUE(EmailPDFFajlNev().isEmpty()) << eszkoz;
   }
-  EXPECT_EQ(elonezetMod, -1);
-  EXPECT_TRUE(QDir(mappa.path()).isEmpty());
   EXPECT_EQ(peldanyszam(id), 0);
+  Ui().torles();
+  valasz.rendben = true;
+  EXPECT_TRUE(nyomtatas(id, QStringLiteral("Screen"), 1, mappa.path()));
+  EXPECT_EQ(elonezetMod, 1);
+  for (const char* eszkoz : {"PDFFile", "PDFFile-CashBook"}) {
+    EmailPDFFajlNev().clear();
+    EXPECT_TRUE(nyomtatas(id, QString::fromLatin1(eszkoz), 0, mappa.path())) << eszkoz;
+    EXPECT_TRUE(QFile::exists(EmailPDFFajlNev())) << eszkoz;
+  }
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SzamlaNyomtTeszt, OnlyKnownTablesArePrinted) {

@@ -4,6 +4,7 @@
 
 #include "common/beallitasok.h"
 #include "common/szamok.h"
+#include "platform/ui/datummezo.h"
 #include "session/adatmodul.h"
 #include "tests/keszlet/keszletteszt.h"
 
@@ -99,7 +100,7 @@ TEST_F(Szavatossag, ChosenDateWithTooLittleAsks) {
   Be(10, kJunius, QDate(2024, 1, 20));
   Ki(12, QDate(), QDate(2024, 2, 1));
   const auto kerdes = [](const QDate& d, double max) {
-    return QStringLiteral("FIGYELEM! ") + QLocale().toString(d, QLocale::ShortFormat) +
+    return QStringLiteral("FIGYELEM! ") + DatumSzoveg(d) +
            QStringLiteral(" szavatossággal max. ") + SzamFormazas(max, 2) +
            QStringLiteral(" l áll rendelkezésre!\r\nBiztos benne, hogy folytatni kívánja?");
   };

@@ -1,6 +1,9 @@
 // General helpers: texts, files, window placement, grid layouts.
+#include <QDialog>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -73,6 +76,31 @@ TEST(Ablakhelyzet, SizesAndPositions) {
   c.setObjectName(QStringLiteral("ListaForm"));
   FormPozicioVisszaallitas(&c);
   EXPECT_EQ(c.pos(), QPoint(50, 60));
+}
+
+// A window stored at a larger screen, or placed off it while showing, is
+// back on the screen once shown: its title bar and its whole frame.
+TEST(Ablakhelyzet, WindowsAreKeptOnTheScreenOnceShown) {
+  AblakokKepernyonTartasa();
+  const QRect kepernyo = QGuiApplication::primaryScreen()->availableGeometry();
+  QFile::remove(registry::userFile());
+  QDialog ablak;
+  ablak.setObjectName(QStringLiteral("SzamlazasiBeallitasok"));
+  RegistryIr(true, QStringLiteral("AblakMeret"), ablak.objectName(),
+             QStringLiteral("%1x%2").arg(kepernyo.width() + 400).arg(kepernyo.height() + 300));
+  AblakMeretBetoltes(&ablak);
+  ablak.move(kepernyo.left() + 50, kepernyo.top() - 40);
+  ablak.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(kepernyo.contains(ablak.frameGeometry())) << ablak.frameGeometry().y() << " " << ablak.frameGeometry().height();
+  EXPECT_GE(ablak.frameGeometry().top(), kepernyo.top());
+  // Growing while shown keeps it on the screen too.
+  ablak.resize(300, 200);
+  ablak.move(kepernyo.left(), kepernyo.bottom() - 250);
+  QCoreApplication::processEvents();
+  ablak.resize(300, kepernyo.height() - 60);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(kepernyo.contains(ablak.frameGeometry())) << ablak.frameGeometry().y();
 }
 
 TEST(GridBeallitas, LayoutRoundTripAndSortMenu) {

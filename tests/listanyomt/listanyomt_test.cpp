@@ -222,15 +222,15 @@ TEST_F(ListanyomtTeszt, ShadingRestartsOnEveryPageAndTheFooterCountsPages) {
   }
 }
 
-TEST_F(ListanyomtTeszt, RegisterRefusesWithoutPrinterOrRows) {
+// The list print goes to the preview without a printer too.
+TEST_F(ListanyomtTeszt, ListPrintPreviewsWithoutPrinter) {
   termek(QStringLiteral("Csavar"));
   const auto lista = megnyitas<Termekek>();
   TTermeknyilvForm& nyilv = lista->ablak;
   NyomtatoTelepitve() = [] { return false; };
-  nyilv.NyomtatasAct->trigger();
-  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
-  EXPECT_EQ(Ui().uzenetek.back().cim, QStringLiteral("Figyelmeztetés"));
-  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  nyomtat<TTermeknyomtForm>(nyilv, QStringLiteral("TTermeknyomtForm"), [](TTermeknyomtForm&) {});
+  EXPECT_EQ(elonezetek, 1);
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(ListanyomtTeszt, AddressAndTelephoneTexts) {

@@ -7,7 +7,11 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -282,6 +286,26 @@ TEST_F(NyilvantartasTeszt, PickerStartsWithTheTypedTextAndReturnsTheChosenRow) {
   ASSERT_TRUE(TermekValasztas(v));
   EXPECT_EQ(v.ID, korte);
   EXPECT_EQ(v.Megnevezes, QStringLiteral("Körte"));
+}
+
+// F12 opens "Egyéb" under its button wherever the mouse is.
+TEST_F(NyilvantartasTeszt, OtherMenuOpensAtItsButton) {
+  termek(QStringLiteral("Alma"));
+  auto tp = termekek();
+  TTermeknyilvForm& ablak = *tp->ablak;
+  const QRect kepernyo = QGuiApplication::primaryScreen()->availableGeometry();
+  ablak.setGeometry(kepernyo.x(), kepernyo.y(), kepernyo.width(), kepernyo.height() / 2);
+  QCoreApplication::processEvents();
+  QCursor::setPos(kepernyo.bottomRight() - QPoint(5, 5));
+  ablak.EgyebAct->trigger();
+  const QWidget* gomb = ablak.findChild<QWidget*>(QStringLiteral("EgyebBtn"));
+  ASSERT_TRUE(gomb);
+  ASSERT_TRUE(ablak.EgyebMenu->isVisible());
+  const QRect menu = ablak.EgyebMenu->geometry();
+  const QRect gombHely(gomb->mapToGlobal(QPoint(0, 0)), gomb->size());
+  EXPECT_EQ(menu.top(), gombHely.bottom() + 1);
+  EXPECT_TRUE(menu.left() <= gombHely.left() && menu.right() >= gombHely.left()) << menu.left();
+  ablak.EgyebMenu->hide();
 }
 
 TEST_F(NyilvantartasTeszt, SecondOpeningIsRefused) {

@@ -427,7 +427,7 @@ TEST_F(NyilvMuveletTeszt, PartnerExportReadBack) {
   menupont(p->ablak.get(), QStringLiteral("ExcelMenu"),
            QStringLiteral("A táblázatban látható oszlopok és a partner adatlapján lévő megjegyzések"))
       ->trigger();
-  EXPECT_EQ(Ui().kerdesek, (std::vector<QString>{QStringLiteral("Szeretné most megnyitni az XLS táblázatot?")}));
+  EXPECT_EQ(Ui().kerdesek, (std::vector<QString>{QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?")}));
   EXPECT_FALSE(p->ablak->MegjegyzesekIs);
   Munkafuzet m;
   ASSERT_TRUE(m.Megnyitas(fajl));

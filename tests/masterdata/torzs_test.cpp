@@ -1,11 +1,13 @@
 // The code lists window and the item editor on the VAT keys of a seeded
 // company: the default rule, the lock on BUILDNO, the delete rules and the
 // VAT keys' own checks.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "masterdata/torzsafakulcs.h"
 #include "masterdata/torzsfo.h"
@@ -63,6 +65,37 @@ class TorzsTeszt : public CegTeszt {
     Sor(QStringLiteral("TERMEK"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Csavar")}, {QStringLiteral("AFAKOD"), afakod}});
   }
 };
+
+// Editors open on their first field with sentence-case captions; the
+// buttons come after the fields.
+TEST_F(TorzsTeszt, EditorsOpenOnTheFirstFieldWithSentenceCaseCaptions) {
+  const struct {
+    const char* tabla;
+    const char* felirat;
+    int id;
+    const char* cim;
+  } esetek[] = {
+      {"Raktar", "Raktár", 0, "Új raktár rögzítése"},
+      {"Fizmod", "Fizetési mód", 0, "Új fizetési mód rögzítése"},
+      {"Afakulcs", "ÁFA kulcs", 0, "Új ÁFA kulcs rögzítése"},
+      {"Afakulcs", "ÁFA kulcs", 2, "ÁFA kulcs módosítása"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.cim);
+    auto ablak = std::make_unique<TTorzsModForm>();
+    ablak->TorzsTabla = QString::fromLatin1(e.tabla);
+    ablak->TorzsFelirat = QString::fromUtf8(e.felirat);
+    ablak->TorzsID = e.id;
+    ablak->show();
+    QApplication::setActiveWindow(ablak.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ablak.get()));
+    EXPECT_EQ(ablak->windowTitle(), QString::fromUtf8(e.cim));
+    QWidget* fokusz = ablak->focusWidget();
+    ASSERT_TRUE(fokusz);
+    EXPECT_TRUE(ablak->Panel->isAncestorOf(fokusz)) << fokusz->objectName().toStdString();
+    EXPECT_NE(fokusz, ablak->MentesBtn);
+  }
+}
 
 // Ticking the default moves it in the same save; default and hidden together
 // are refused before anything is written and the entries stay.

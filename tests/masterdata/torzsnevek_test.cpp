@@ -69,10 +69,10 @@ class TorzsNevekTeszt : public CegTeszt {
   void cimMegadas(TSzallitoiprofilPanel& p, const QString& adoszam, const QString& lent) {
     Ui().ablakok[QStringLiteral("TCimModositasCommonForm")] = [adoszam, lent](QDialog* d) {
       auto* c = static_cast<TCimModositasCommonForm*>(d);
-      c->EditSZLAIRSZ->setText(QStringLiteral("6720"));
-      c->EditSZLAVAROS->setText(QStringLiteral("Szeged"));
-      c->EditSZLACIM->setText(QStringLiteral("Fő utca 1."));
-      c->EditADOSZAM->setText(adoszam);
+      c->Cim->EditSZLAIRSZ->setText(QStringLiteral("6720"));
+      c->Cim->EditSZLAVAROS->setText(QStringLiteral("Szeged"));
+      c->Cim->EditSZLACIM->setText(QStringLiteral("Fő utca 1."));
+      c->Cim->EditADOSZAM->setText(adoszam);
       c->MemoLent->setPlainText(lent);
       return c->RendbenActExecute() ? QDialog::Accepted : QDialog::Rejected;
     };

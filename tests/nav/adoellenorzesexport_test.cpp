@@ -498,8 +498,10 @@ TEST_F(AdoellenorzesExportTeszt, ClausesRepresentativeAndSoleTraderFromTheTexts)
 TEST_F(AdoellenorzesExportTeszt, FailedWriteLeavesNoFile) {
   const QString fajl = mappa.filePath(QStringLiteral("nincsilyen/szamlak.xml"));
   EXPECT_FALSE(AdoellenorzesIdoszakExport(fajl, QDate(2026, 3, 1), QDate(2026, 3, 31), {}, {}));
-  EXPECT_EQ(Ui().szovegek(), QStringList(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!\rA fájl "
-                                                        "használatban van vagy a programnak nincs írási jogosultsága!")));
+  // The message names the file and the reason.
+  EXPECT_EQ(Ui().szovegek(), QStringList(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!\rA fájl (") + fajl +
+                                         QStringLiteral(") nem írható: a mappa nem létezik: ") +
+                                         mappa.filePath(QStringLiteral("nincsilyen")) + QLatin1Char('.')));
   EXPECT_FALSE(QFile::exists(fajl));
   EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files), QStringList());
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QFile>
@@ -115,8 +116,8 @@ TEST_F(NavTeszt, FailedAnswersEndAsLoggedFailuresNeverAHang) {
       {{{QStringLiteral("hiba"), QStringLiteral("SERVICE_UNAVAILABLE")}}, QString(), kNemElerheto},
       {{{QStringLiteral("hiba"), QStringLiteral("MAINTANCE_MODE")}}, QString(), kNemElerheto},
       {{{QStringLiteral("hiba"), QStringLiteral("SOMETHING_NEW")}}, QString(), QStringLiteral("Hibakód: SOMETHING_NEW")},
-      {{{QStringLiteral("kesleltetes"), 6}}, kapcsolat, QStringLiteral("Fájl megnyitása nem sikerült: ")},
-      {{{QStringLiteral("eldob"), true}}, kapcsolat, QStringLiteral("Fájl megnyitása nem sikerült: ")},
+      {{{QStringLiteral("kesleltetes"), 6}}, kapcsolat, QStringLiteral("A NAV szervere nem érhető el (időtúllépés).")},
+      {{{QStringLiteral("eldob"), true}}, kapcsolat, QStringLiteral("A NAV szervere nem érhető el (a kapcsolat megszakadt).")},
   };
   int sorok = 0;
   for (const auto& e : esetek) {
@@ -135,6 +136,35 @@ TEST_F(NavTeszt, FailedAnswersEndAsLoggedFailuresNeverAHang) {
     ASSERT_EQ(log.size(), size_t(++sorok)) << nev.toStdString();
     EXPECT_EQ(log.back().transactionId, QStringLiteral("TOKENEXCHANGE"));
     EXPECT_TRUE(kHibaFej.endsWith(QLatin1Char('\r')) && log.back().megjegyzes.startsWith(e.uzenetEleje));
+  }
+}
+
+// A server that cannot be reached is named with the cause, never with the
+// request's private files.
+TEST_F(NavTeszt, UnreachableServerIsExplainedByItsCause) {
+  Bekotes(NavTesztFelhasznalo());
+  QTcpServer zart;
+  ASSERT_TRUE(zart.listen(QHostAddress::LocalHost));
+  const quint16 zartPort = zart.serverPort();
+  zart.close();
+  const struct {
+    QString ca, cim, ok;
+  } esetek[] = {
+      {QString(), QStringLiteral("http://127.0.0.1:%1/invoiceService/v3/").arg(zartPort),
+       QStringLiteral("a szerver elutasította a kapcsolódást")},
+      {QString(), QStringLiteral("https://127.0.0.1:%1/invoiceService/v3/").arg(peer.Port()),
+       QStringLiteral("a szerver tanúsítványa nem ellenőrizhető")},
+  };
+  for (const auto& e : esetek) {
+    RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("Tanusitvanyok"), e.ca);
+    RegistryIr(false, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("Interfesz"), e.cim);
+    Ui().torles();
+    ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(false));
+    EXPECT_EQ(token(), QStringLiteral("COMMUNICATION_ERROR"));
+    ASSERT_EQ(Ui().uzenetek.size(), 1u);
+    const QString& uzenet = Ui().uzenetek[0].szoveg;
+    EXPECT_TRUE(uzenet.startsWith(kHibaFej + QStringLiteral("A NAV szervere nem érhető el (") + e.ok + QStringLiteral(")."))) << uzenet.toStdString();
+    EXPECT_FALSE(uzenet.contains(QDir::tempPath())) << uzenet.toStdString();
   }
 }
 

@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QtCore/qtestsupport_core.h>
 
+#include "common/beallitasok.h"
+#include "common/cegtitok.h"
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
 
@@ -36,6 +38,31 @@ void NavPeer::Felhasznalok(const std::vector<NavPeerFelhasznalo>& lista) const {
                          {QStringLiteral("csere"), f.csere},
                          {QStringLiteral("adoszam"), f.adoszam}});
   iras(QStringLiteral("felhasznalok.json"), QJsonDocument(a).toJson());
+}
+
+bool NavPeer::CegBekotes(const NavPeerFelhasznalo& f) {
+  for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", f.login}, std::pair{"NAVONLINE-PASSWORD", f.jelszo},
+                                     std::pair{"NAVONLINE-XMLALAIRO", f.alairo}, std::pair{"NAVONLINE-XMLCSERE", f.csere}}) {
+    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
+    if (!e.sikeres || !BeallitasIr(QLatin1String(kulcs), e.ertek))
+      return false;
+  }
+  return BeallitasIr(QStringLiteral("CEG_ADOSZAM"), f.adoszam);
+}
+
+QJsonObject NavPeer::MintaAdozo() {
+  const QJsonObject cim{{QStringLiteral("tipus"), QStringLiteral("HQ")},
+                        {QStringLiteral("countryCode"), QStringLiteral("HU")},
+                        {QStringLiteral("postalCode"), QStringLiteral("2000")},
+                        {QStringLiteral("city"), QStringLiteral("Szentendre")},
+                        {QStringLiteral("streetName"), QStringLiteral("Duna")},
+                        {QStringLiteral("publicPlaceCategory"), QStringLiteral("korzó")},
+                        {QStringLiteral("number"), QStringLiteral("5")}};
+  return {{QStringLiteral("23456787"),
+           QJsonObject{{QStringLiteral("taxpayerName"), QStringLiteral("VEVŐ BT")},
+                       {QStringLiteral("vatCode"), QStringLiteral("2")},
+                       {QStringLiteral("countyCode"), QStringLiteral("13")},
+                       {QStringLiteral("cimek"), QJsonArray{cim}}}}};
 }
 
 void NavPeer::Mod(const QJsonObject& mod) const { iras(QStringLiteral("mod.json"), QJsonDocument(mod).toJson()); }

@@ -25,6 +25,12 @@ class NavPeer : public PythonPeer {
   // companion's folder into the session.
   void Beallitas() const;
   void Felhasznalok(const std::vector<NavPeerFelhasznalo>& f) const;
+  // The company's technical user stored as the settings window stores it
+  // (encrypted), with the company's tax number; false when not stored.
+  static bool CegBekotes(const NavPeerFelhasznalo& f);
+  // A taxpayer for Adozok(): "23456787", VEVŐ BT, 2000 Szentendre, Duna
+  // korzó 5., VAT code 2, county 13.
+  static QJsonObject MintaAdozo();
   // Answers on demand (mod.json), taxpayers (adozok.json), digests
   // (kivonat.json), inbound invoice data (bejovok.json).
   void Mod(const QJsonObject& mod) const;

@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include "common/beallitasok.h"
-#include "common/cegtitok.h"
 #include "taxauthority/navlog.h"
 
 void NavTeszt::SetUp() {
@@ -23,15 +21,7 @@ void NavTeszt::TearDown() {
   AdatbazisTeszt::TearDown();
 }
 
-void NavTeszt::Bekotes(const NavPeerFelhasznalo& f) {
-  for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", f.login}, std::pair{"NAVONLINE-PASSWORD", f.jelszo},
-                                     std::pair{"NAVONLINE-XMLALAIRO", f.alairo}, std::pair{"NAVONLINE-XMLCSERE", f.csere}}) {
-    const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
-    ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
-    ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
-  }
-  ASSERT_TRUE(BeallitasIr(QStringLiteral("CEG_ADOSZAM"), f.adoszam));
-}
+void NavTeszt::Bekotes(const NavPeerFelhasznalo& f) { ASSERT_TRUE(NavPeer::CegBekotes(f)); }
 
 std::vector<NavlogSor> NavTeszt::Navlog() {
   std::vector<NavlogSor> sorok;

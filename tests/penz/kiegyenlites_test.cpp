@@ -87,7 +87,7 @@ TEST_F(Kiegyenlites, PettyCashSettlementRespectsTheClosingDate) {
   Sql(MainConnection, QStringLiteral("update DEVIZANEM set HPZARAS = '2024-05-10' where MEGNEVEZES = 'Ft'"));
   EXPECT_EQ(AutomatikusKiegyenlites(Penztar(1230, QDate(2024, 5, 10))), 0);
   EXPECT_EQ(Ui().szovegek(), QStringList({QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert "
-                                                         "a házipénztár 2024. 05. 10.-ig már le van zárva!")}));
+                                                         "a házipénztár 2024.05.10.-ig már le van zárva!")}));
   EXPECT_EQ(Ui().uzenetek.at(0).cim, QStringLiteral("Figyelmeztetés"));
   EXPECT_TRUE(Konyv().empty());
 

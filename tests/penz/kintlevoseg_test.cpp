@@ -58,10 +58,10 @@ TEST_F(Kintlevoseg, ListsUnpaidInvoicesAndOpenPaymentRequests) {
   EXPECT_EQ(QString(Ui().uzenetek.at(0).szoveg).replace(QChar(0xA0), QLatin1Char(' ')),
             QStringLiteral("Figyelem! Az ügyfélnek 58 150 Ft kintlévősége van!\r"
                            "\rSzámlák kintlévősége:"
-                           "\rSZ2024/00001: 15 000 Ft\t(fizetési határidő: 2024. 09. 15.)"
-                           "\rSZ2024/00002: 100,25 EUR\t(fizetési határidő: 2024. 09. 15.)\r"
+                           "\rSZ2024/00001: 15 000 Ft\t(fizetési határidő: 2024.09.15.)"
+                           "\rSZ2024/00002: 100,25 EUR\t(fizetési határidő: 2024.09.15.)\r"
                            "\rRendezetlen díjbekérők sorszáma:"
-                           "\r11: 3 000 Ft\t(fizetési határidő: 2024. 10. 01.)"));
+                           "\r11: 3 000 Ft\t(fizetési határidő: 2024.10.01.)"));
 }
 
 TEST_F(Kintlevoseg, NothingToSayOrNotAsked) {

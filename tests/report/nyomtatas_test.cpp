@@ -384,7 +384,7 @@ TEST_F(Nyomtatas, LinesExportReadBackByOpenpyxl) {
   Ui().valaszok.push_back(QMessageBox::No);
   BizonylatTetelekXLSExport(exportBeallitas(), tetelek({QStringLiteral("db"), QStringLiteral("DB"), QStringLiteral("db")}),
                             kMezok);
-  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Szeretné most megnyitni az XLS táblázatot?")});
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?")});
   EXPECT_EQ(RegistryOlvas(true, kBeallitasok, QStringLiteral("XLS path"), QString()), dir.path() + QLatin1Char('/'));
 
   const QJsonObject book = openpyxlCells(file);

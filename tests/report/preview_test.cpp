@@ -13,6 +13,7 @@
 
 #include "app/nyomtbeall.h"
 #include "app/preview.h"
+#include "common/listanyomtkeret.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportnezo.h"
 #include "platform/ui/uzenetek.h"
@@ -27,6 +28,7 @@ class Elokep : public AdatbazisTeszt {
  protected:
   void SetUp() override {
     AdatbazisTeszt::SetUp();
+    NyomtatoTelepitve() = [] { return true; };
     riport = MintaLista(150);
     riport->Nyomtato.fajlba = dir.filePath(QStringLiteral("nyomtato.pdf"));
     riport->NyomtatasiFeladat = [this](const NyomtatoBeallitas& b) {
@@ -34,6 +36,11 @@ class Elokep : public AdatbazisTeszt {
       oldalListak << b.oldalLista;
     };
     preview.ppViewer1->setRiport(riport.get());
+  }
+
+  void TearDown() override {
+    NyomtatoTelepitve() = [] { return true; };
+    AdatbazisTeszt::TearDown();
   }
 
   // Shows the preview modally; the script runs while it is open.
@@ -144,6 +151,26 @@ TEST_F(Elokep, PdfButtonByMode) {
   EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(QStringLiteral("Figyelem, EDI típus esetén")));
   EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Terméklista")));
   EXPECT_FALSE(preview.PdfKert);
+}
+
+// A machine without a print queue previews and writes PDF; "Nyomtatás"
+// says why it cannot print and the preview stays open.
+TEST_F(Elokep, WithoutPrinterOnlyPrintingIsRefused) {
+  NyomtatoTelepitve() = [] { return false; };
+  const QString file = dir.filePath(QStringLiteral("lista.pdf"));
+  Ui().fajlValaszok.push_back(file);
+  Ui().valaszok.push_back(QMessageBox::No);
+  const int eredmeny = mutat(0, [&] {
+    QTest::keyClick(&preview, Qt::Key_F9);
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_TRUE(preview.NyomtatasAct->isEnabled());
+    preview.PDFBtn->click();
+    QTest::keyClick(&preview, Qt::Key_Escape);
+  });
+  EXPECT_EQ(eredmeny, QDialog::Rejected);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
+  EXPECT_TRUE(peldanyok.isEmpty());
+  EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Terméklista")));
 }
 
 TEST_F(Elokep, ZoomStepsLimitsAndOrientation) {

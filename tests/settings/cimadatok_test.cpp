@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/cegtitok.h"
 #include "common/cimblokk.h"
@@ -242,4 +243,22 @@ TEST_F(CimadatokTeszt, QvikSecretIsStoredEncrypted) {
   EXPECT_TRUE(mentes());
   EXPECT_TRUE(Ui().uzenetek.empty());
   EXPECT_EQ(ceg(QvikTitokKulcs), tarolt);
+}
+
+// With Enter navigation the box of other data (bank account, phone) still
+// takes clicks, Tab and what is typed there.
+TEST_F(CimadatokTeszt, OtherDataBoxTakesClicksTabAndTyping) {
+  Foablak().EnterNavigacio = true;
+  lap->BetoltesUtan();
+  QPlainTextEdit* egyeb = lap->EditKiallitoMemo;
+  EXPECT_EQ(egyeb->focusPolicy(), Qt::StrongFocus);
+  const QString adoszam = lap->EditAdoszam->text();
+  QTest::mouseClick(egyeb->viewport(), Qt::LeftButton);
+  EXPECT_TRUE(egyeb->hasFocus());
+  QTest::keyClicks(egyeb, QStringLiteral("Bank: 11111111-22222222"));
+  EXPECT_TRUE(egyeb->toPlainText().contains(QStringLiteral("Bank: 11111111-22222222")));
+  EXPECT_EQ(lap->EditAdoszam->text(), adoszam);
+  lap->EditEUAdoszam->setFocus();
+  QTest::keyClick(lap->EditEUAdoszam, Qt::Key_Tab);
+  EXPECT_TRUE(egyeb->hasFocus());
 }

@@ -70,7 +70,7 @@ TEST_F(Osszevonas, LikeLinesMergeOthersStayApart) {
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     Sorok(e.sorok);
-    EXPECT_EQ(TobbtetelGongyolese(), e.valtozott);
+    EXPECT_EQ(TobbtetelGongyolese(SzamlaTetelMunkaTabla, "EUR"), e.valtozott);
     EXPECT_EQ(Eredmeny(), e.eredmeny);
   }
   EXPECT_TRUE(Ui().uzenetek.empty());
@@ -81,7 +81,7 @@ TEST_F(Osszevonas, LikeLinesMergeOthersStayApart) {
 TEST_F(Osszevonas, AmountsAreRecomputedAndIdsRenumbered) {
   Sorok({{"Alma", 1}, {"Körte", 1}, {"Alma", 2}});
   Sql(MainConnection, "update tempszamlatetel set BRUTTO = 999 where TERMEKNEV = 'Alma'");
-  ASSERT_TRUE(TobbtetelGongyolese());
+  ASSERT_TRUE(TobbtetelGongyolese(SzamlaTetelMunkaTabla, "EUR"));
   EXPECT_EQ(Tetelek("ID"), (QVariantList{1, 2}));
   EXPECT_EQ(Tetelek("MENNYISEG").first().toDouble(), 3);
   EXPECT_EQ(Tetelek("NETTO").first().toDouble(), 300);
@@ -95,7 +95,7 @@ TEST_F(Osszevonas, AmountsAreRecomputedAndIdsRenumbered) {
   EXPECT_GT(Tetelek("ID").first().toInt(), 2);
 
   // Only the two orders are accepted.
-  EXPECT_FALSE(TablaTetelSorrendAllitas("id; drop table SZAMLA", false));
-  EXPECT_TRUE(TablaTetelSorrendAllitas("fejid,id", false));
+  EXPECT_FALSE(TablaTetelSorrendAllitas(SzamlaTetelMunkaTabla, "id; drop table SZAMLA", false));
+  EXPECT_TRUE(TablaTetelSorrendAllitas(SzamlaTetelMunkaTabla, "fejid,id", false));
   EXPECT_EQ(Tetelek("ID"), QVariantList{1});
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -449,6 +450,46 @@ TEST_F(SzamlaKiallit, ThePadFollowsTheMenuAndThePaymentMethod) {
     a.DBFizmodkod->setCurrentIndex(a.DBFizmodkod->findData(keszpenz));
     EXPECT_EQ(a.DBSzamlaszam->text(), QStringLiteral("K") + ev + QStringLiteral("/00001"));
     EXPECT_FALSE(a.Allapot.TombRogzitett);
+    Bezaras(a);
+  });
+}
+
+// With Enter navigation on, as a new user has it: the keys do what the
+// captions say, and a name typed fast reaches the picker whole.
+TEST_F(SzamlaKiallit, KeysFollowTheCaptionsWithEnterNavigation) {
+  Sql(MainConnection, QStringLiteral("insert into UGYFEL (SZLANEV, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM) "
+                                     "values ('Minta Kft', 'Magyarország', '1011', 'Budapest', 'Fő utca 3.')"));
+  Foablak().EnterNavigacio = true;
+  QString keresett;
+  Ui().ablakok[QStringLiteral("TPartnernyilvForm")] = [&keresett](QDialog* d) {
+    auto* nyilv = static_cast<TPartnernyilvForm*>(d);
+    QCoreApplication::processEvents();
+    keresett = nyilv->KeresoMezo->text();
+    // "Kiválasztás [Enter]": one press in the search picks the row found.
+    QTest::keyClick(nyilv->KeresoMezo, Qt::Key_Return);
+    return nyilv->result();
+  };
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    QApplication::setActiveWindow(&a);
+    a.DBUgyfelnev->setFocus();
+    // The letters wait in the queue while the first one opens the picker.
+    for (const QChar c : QStringLiteral("Minta"))
+      QCoreApplication::postEvent(a.DBUgyfelnev, new QKeyEvent(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, c));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(keresett, QStringLiteral("Minta"));
+    EXPECT_EQ(std::count(Ui().megnyitottAblakok.begin(), Ui().megnyitottAblakok.end(), QStringLiteral("TPartnernyilvForm")), 1);
+    EXPECT_EQ(a.DBUgyfelnev->text(), QStringLiteral("Minta Kft"));
+
+    // "Módosítás [Enter]" on the line grid opens the line.
+    Tetel(a, a.ActUjTetel, QStringLiteral("ALMA"), 2);
+    bool megnyitva = false;
+    Ui().ablakok[kSzerkeszto] = [&megnyitva](QDialog*) {
+      megnyitva = true;
+      return int(QDialog::Rejected);
+    };
+    a.wwDBGrid1->setFocus();
+    QTest::keyClick(a.wwDBGrid1, Qt::Key_Return);
+    EXPECT_TRUE(megnyitva);
     Bezaras(a);
   });
 }

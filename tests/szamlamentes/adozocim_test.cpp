@@ -2,11 +2,9 @@
 // loopback: a differing address or tax number updates the partner and the
 // invoice takes the partner's new data.
 #include <QFile>
-#include <QJsonArray>
 #include <QTemporaryDir>
 
 #include "common/beallitasok.h"
-#include "common/cegtitok.h"
 #include "taxauthority/navcomm.h"
 #include "tests/nav/navpeer.h"
 #include "tests/szamlamentes/szamlateszt.h"
@@ -27,31 +25,14 @@ class AdozoCimTeszt : public SzamlaTeszt {
     peer.Felhasznalok({kFelhasznalo});
     NavKomm() = TNavKommunikacio{};
     Sql(MainConnection, QStringLiteral("delete from navlog"));
-    for (const auto& [kulcs, ertek] :
-         {std::pair{"NAVONLINE-USER", kFelhasznalo.login}, std::pair{"NAVONLINE-PASSWORD", kFelhasznalo.jelszo},
-          std::pair{"NAVONLINE-XMLALAIRO", kFelhasznalo.alairo}, std::pair{"NAVONLINE-XMLCSERE", kFelhasznalo.csere}}) {
-      const TitokEredmeny e = CegTitokElrejtes(QLatin1String(kulcs), ertek);
-      ASSERT_TRUE(e.sikeres) << e.hiba.toStdString();
-      ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), e.ertek));
-    }
+    ASSERT_TRUE(NavPeer::CegBekotes(kFelhasznalo));
     for (const char* kulcs : {"NAVONLINE-VEVOTAXCHECKINV", "NAVONLINE-VEVOCIMCHECKINV"})
       ASSERT_TRUE(BeallitasIr(QLatin1String(kulcs), QStringLiteral("1")));
     Lekerdezes(MainConnection)
         .ExecSQL(QStringLiteral("update ugyfel set szlaorszag = 'Magyarország', szlairsz = '2000', "
                                 "szlavaros = 'Szentendre', szlacim = 'Fő tér 2.', adoszam = ? where id = 1"),
                  {VevoAdoszam});
-    peer.Adozok({{QStringLiteral("23456787"),
-                  QJsonObject{{QStringLiteral("taxpayerName"), QStringLiteral("VEVŐ BT")},
-                              {QStringLiteral("vatCode"), QStringLiteral("2")},
-                              {QStringLiteral("countyCode"), QStringLiteral("13")},
-                              {QStringLiteral("cimek"),
-                               QJsonArray{QJsonObject{{QStringLiteral("tipus"), QStringLiteral("HQ")},
-                                                      {QStringLiteral("countryCode"), QStringLiteral("HU")},
-                                                      {QStringLiteral("postalCode"), QStringLiteral("2000")},
-                                                      {QStringLiteral("city"), QStringLiteral("Szentendre")},
-                                                      {QStringLiteral("streetName"), QStringLiteral("Duna")},
-                                                      {QStringLiteral("publicPlaceCategory"), QStringLiteral("korzó")},
-                                                      {QStringLiteral("number"), QStringLiteral("5")}}}}}}});
+    peer.Adozok(NavPeer::MintaAdozo());
   }
   void TearDown() override {
     qunsetenv("TMPDIR");

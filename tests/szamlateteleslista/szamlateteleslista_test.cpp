@@ -320,7 +320,7 @@ TEST_F(EladottTetelekTeszt, TablazatVisszaolvasva) {
     Ui().fajlValaszok.push_back(fajl);
     Ui().valaszok.push_back(QMessageBox::No);
     l.ExcelAct->trigger();
-    EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Szeretné most megnyitni az XLS táblázatot?")});
+    EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?")});
     const QJsonObject cellak = openpyxlCellak(fajl);
     // Column by title, the cell of the row.
     return [cellak](const QString& cim, int sor) -> QVariant {

@@ -1,4 +1,5 @@
 // Postal codes from the cp1250 file, loaded into IRSZ in one transaction.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -65,8 +66,13 @@ TEST_F(Iranyitoszam, AFailingLineLoadsNothing) {
 
 TEST_F(Iranyitoszam, AMissingFileIsWarnedAbout) {
   EXPECT_FALSE(IranyitoszamokBetoltese(MainConnection, QStringLiteral("nincs.dat")));
-  EXPECT_EQ(Ui().szovegek(),
-            QStringList{QStringLiteral("Az irányítószámokat tartalmazó fájl (nincs.dat) megnyitása nem sikerült!")});
+  EXPECT_EQ(Ui().szovegek(), QStringList{IranyitoszamFajlHianyzik(QStringLiteral("nincs.dat"))});
+  // It tells where the file goes and its form.
+  const QString& uzenet = Ui().uzenetek.at(0).szoveg;
+  EXPECT_TRUE(uzenet.startsWith(QStringLiteral("Az irányítószámokat tartalmazó fájl (nincs.dat) megnyitása nem sikerült!")));
+  for (const QString& resz : {QDir::toNativeSeparators(Foablak().ProgramUtvonal), QStringLiteral("Windows-1250"),
+                              QStringLiteral("1011|Budapest")})
+    EXPECT_TRUE(uzenet.contains(resz)) << resz.toStdString();
   EXPECT_TRUE(Sorok().isEmpty());
 }
 
@@ -81,7 +87,7 @@ TEST_F(Iranyitoszam, TheCompanyCheckLoadsAnEmptyTable) {
 // only when the table is empty.
 TEST_F(Iranyitoszam, TheCompanyCheckTellsAFailedLoadOnceARun) {
   TScriptForm scripts;
-  const QString hianyzik = QStringLiteral("Az irányítószámokat tartalmazó fájl (irsz.dat) megnyitása nem sikerült!");
+  const QString hianyzik = IranyitoszamFajlHianyzik(QStringLiteral("irsz.dat"));
   const QString sikertelen = QStringLiteral("Az irányítószámok feltöltése nem sikerült!");
   const struct {
     QString fajl;  // empty: no file

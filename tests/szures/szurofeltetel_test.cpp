@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "common/beallitasok.h"
+#include "platform/ui/datummezo.h"
 #include "session/foablakadatok.h"
 #include "tests/common/teruletibeallitas.h"
 #include "tests/szures/szurescegteszt.h"
@@ -121,7 +122,7 @@ TEST_F(SzuroFeltetel, DateRangesKeepTheWholeEndDay) {
   const int d = Szamla(QStringLiteral("A/4"), QStringLiteral("kelt='2024-03-06'"));
   const QString select = QStringLiteral("select sz.id from szamla sz");
   const QDate marc5(2024, 3, 5);
-  const QString nap = QLocale().toString(marc5, QLocale::ShortFormat);
+  const QString nap = DatumSzoveg(marc5);
 
   QStringList where, leiras;
   EXPECT_FALSE(DatumTartomanySzures(where, leiras, QStringLiteral("sz.kelt"), QDate(), QDate(), QStringLiteral("x")));
@@ -134,7 +135,7 @@ TEST_F(SzuroFeltetel, DateRangesKeepTheWholeEndDay) {
   leiras.clear();
   DatumTartomanySzures(where, leiras, QStringLiteral("sz.kelt"), marc5, QDate(2024, 3, 6), QStringLiteral("a kelte"));
   EXPECT_EQ(leiras, QStringList{QStringLiteral("a kelte ") + nap + QStringLiteral(" - ") +
-                                QLocale().toString(QDate(2024, 3, 6), QLocale::ShortFormat) + QLatin1Char(',')});
+                                DatumSzoveg(QDate(2024, 3, 6)) + QLatin1Char(',')});
   EXPECT_EQ(Azonositok(select, where), (QList<int>{b, c, d}));
   EXPECT_EQ(SQLDatum(QDate(2024, 3, 5)), QStringLiteral("'2024-03-05'"));
 }

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "common/szamok.h"
+#include "platform/ui/datummezo.h"
 #include "session/foablakadatok.h"
 #include "tests/tetelek/tetelteszt.h"
 
@@ -149,7 +150,7 @@ TEST_F(Tetelszabalyok, PriceInformation) {
   const int termek = AfasTermek(QStringLiteral("Lámpa"), QStringLiteral("nettoar = 1000, bruttoar = 1270"));
   const QDate kelt(2024, 5, 6);
   const QDate beszerzes(2024, 3, 1);
-  const auto datum = [](const QDate& d) { return QLocale().toString(d, QLocale::ShortFormat); };
+  const auto datum = [](const QDate& d) { return DatumSzoveg(d); };
   const QString nincs = QStringLiteral("Nincs megjeleníthető árinformáció!");
   EXPECT_EQ(ArInformacioSzoveg(0, termek, QDate()), nincs);
   EXPECT_EQ(ArInformacioSzoveg(5, 0, QDate()), nincs);

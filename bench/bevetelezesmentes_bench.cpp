@@ -1,0 +1,94 @@
+// Benchmark of the goods-receipt save on the large company (see README.md):
+//   lomvara_bevetelezesmentes_bench [Google Benchmark flags]
+// The receipts a run makes are removed at its end.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <atomic>
+#include <thread>
+
+#include "bench/benchfuttatas.h"
+#include "common/beallitasok.h"
+#include "platform/db/lekerdezes.h"
+#include "purchasing/bevetelezes.h"
+
+namespace {
+
+const QString kKiallito = QStringLiteral("Bench Kft");
+std::atomic<qint64> g_hivas{0};
+
+// The working copy of a new receipt of a supplier with n lines of
+// stock-managed products without serials, LOTs or expiry dates (a new set
+// of products at each call), in quantities that cover every reservation,
+// so that the checks run to the end and ask nothing.
+void munkaBevetelezes(int sorok) {
+  Lekerdezes q(MainConnection);
+  BevetelezesMunkaTablakTorlese();
+  q.ExecSQL(QStringLiteral("create temp table tempbevetbizonylat (like BEVETBIZONYLAT including defaults)"));
+  q.ExecSQL(QStringLiteral("create temp table tempbevetbizonylatcimbontas (like CIMBONTAS including defaults)"));
+  q.ExecSQL(QStringLiteral("create temp table tempbevetbiztetel (like BIZTETEL including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("alter table tempbevetbiztetel alter column DATUM drop not null"));
+  q.ExecSQL(QStringLiteral("insert into tempbevetbizonylat (id, kiallitonev, kiallitoadatok, ugyfelid, ugyfelnev, "
+                           "ugyfeladatok, kelt, tizedesbeallitasok) select 0, ?, 'Adószám: 12345676-2-42', u.id, "
+                           "u.szlanev, '2000 Szentendre, Fő tér 2.', ?, '2000' from ugyfel u order by u.id limit 1"),
+            {kKiallito, QDate::currentDate().startOfDay()});
+  q.ExecSQL(QStringLiteral("insert into tempbevetbizonylatcimbontas (fejid, fejtipus, kialladatok, vevoadatok) "
+                           "values (0, '+', 'T', 'T')"));
+  q.ExecSQL(QStringLiteral("insert into tempbevetbiztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
+                           "egysegarnetto, egysegarbrutto, netto, afa, brutto, origegysegarnetto, afakod) "
+                           "select '+', 0, 1, t.id, t.megnevezes, t.mee, 100000, 10, 12.7, 1000000, 270000, 1270000, 10, a.id "
+                           "from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
+                           "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
+                           "t.szavatossag is null and t.id > ? order by t.id limit ?"),
+            {int((g_hivas.fetch_add(1) * 7919) % 40000), sorok});
+}
+
+// The final save as the save button runs it, without the windows around
+// it: the first-stage checks and the preparation, then the checks of the
+// attempt and the saving transaction with its locks and the negative-stock
+// check; the margin repricing after the commit.
+void VeglegesMentes100Sor(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    munkaBevetelezes(100);
+    TBevetelezes b;
+    TBevetelezesFokusz fokusz;
+    state.ResumeTiming();
+    if (!BevetelezesAdatmentesElokeszitese(b, fokusz)) {
+      state.SkipWithError("nem előkészítve");
+      break;
+    }
+    TKiallitasMentes mentes(BevetelezesMentesLeiras());
+    if (BevetelezesVeglegesMentes(mentes, b, fokusz) == 0) {
+      state.SkipWithError("nem mentve");
+      break;
+    }
+  }
+}
+
+// What a run made: its receipts with their rows.
+void takaritas() {
+  Lekerdezes q(MainConnection);
+  const QString sajat = QStringLiteral("(select id from bevetbizonylat where kiallitonev = 'Bench Kft')");
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = '+' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = '+' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from bevetbizonylat where kiallitonev = 'Bench Kft'"));
+  q.ExecSQL(QStringLiteral("vacuum (analyze) bevetbizonylat, biztetel, cimbontas"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
+    return 1;
+  takaritas();
+  const QString negativ = BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0"));
+  BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  Ismetlesek(benchmark::RegisterBenchmark("BevetelezesVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+  BenchmarkokFuttatasa(argc, argv);
+  BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), negativ);
+  takaritas();
+  return 0;
+}

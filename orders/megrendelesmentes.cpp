@@ -1,0 +1,333 @@
+// The checks and the save of a customer order: the entries are checked
+// before the save, the rules other workstations can break inside each
+// attempt, under its locks.
+#include <QDate>
+
+#include "common/beallitasok.h"
+#include "common/devizatizedes.h"
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
+#include "common/kozos.h"
+#include "common/sorszamok.h"
+#include "common/szamok.h"
+#include "common/tetelszabalyok.h"
+#include "orders/megrendeles.h"
+#include "orders/rendelesmentes.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+
+bool elutasitas(TMegrendelesFokusz& fokusz, TMegrendelesMezo mezo, const QString& uzenet, int tetelId = 0) {
+  FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
+  fokusz = {mezo, tetelId};
+  return false;
+}
+
+// A rule broken inside the attempt: rolled back, then shown.
+[[noreturn]] void megallitas(const QString& uzenet, TMegrendelesMezo mezo = TMegrendelesMezo::Nincs) {
+  throw TMentesElutasitas{uzenet, int(mezo)};
+}
+
+quint8 vegTizedes(const QString& kapcsolat = MainConnection) {
+  return DevizaTizedesBeallitas(0, MegrendelesFejErtek(QStringLiteral("DEVIZANEM"), kapcsolat).toString(),
+                                QStringLiteral("tizedesveg"));
+}
+
+struct TVegosszeg {
+  double netto = 0, afa = 0;
+};
+
+TVegosszeg vegosszeg() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(sum(NETTO), 0) as netto, coalesce(sum(AFA), 0) as afa from "
+                        "tempmegrendelestetel"));
+  const quint8 veg = vegTizedes();
+  return {KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), veg),
+          KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), veg)};
+}
+
+// Line breaks become blanks in the one-line texts, which are trimmed.
+void szovegekTisztitasa() {
+  QStringList beallitas;
+  for (const char* oszlop : {"IKTATOSZAM", "UGYFELNEV", "KAPCSOLATTARTO", "TELEFON", "FAX", "EMAIL", "KUPONKOD"})
+    beallitas << QStringLiteral("%1 = trim(translate(%1, E'\\r\\n', '  '))").arg(QLatin1String(oszlop));
+  Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempmegrendeles set ") + beallitas.join(QStringLiteral(", ")));
+}
+
+// The filing reference belongs to another order: asked once.
+bool iktatoszamRendben(const TMegrendeles& m) {
+  const QString iktatoszam = MegrendelesFejErtek(QStringLiteral("IKTATOSZAM")).toString().trimmed();
+  if (iktatoszam.isEmpty() || (m.Modositas() && iktatoszam == m.BetoltottIktatoszam))
+    return true;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db from MEGRENDELES where ID <> ? and IKTATOSZAM = ?"),
+         {m.BizonylatID, iktatoszam});
+  if (q.AsInteger(QStringLiteral("db")) == 0)
+    return true;
+  return IgenNemKerdes(QStringLiteral("A megadott iktatószám egy másik megrendeléshez tartozik!\rBiztos benne, hogy ezt "
+                                      "az iktatószámot szeretné megadni ehhez a rendeléshez is?"),
+                       QStringLiteral("Kérdés"));
+}
+
+// The group, payment and shipping method must still be listed: a group
+// that is not becomes none, a missing method is refused (the message only
+// while no earlier check failed).
+bool listakEllenorzese(bool rendben, TMegrendelesFokusz& fokusz) {
+  Lekerdezes q(MainConnection);
+  q.ExecSQL(QStringLiteral("update tempmegrendeles set CSOPORT1 = 0 where not exists (select 1 from CSOPORTOK c where "
+                           "c.ID = tempmegrendeles.CSOPORT1 and c.TIPUS = 'M')"));
+  q.Open(QStringLiteral("select exists (select 1 from FIZMOD f where f.ID = m.FIZMODKOD) as fizmod, exists (select 1 "
+                        "from SZALLMOD s where s.ID = m.SZALLMODKOD) as szallmod from tempmegrendeles m"));
+  const bool fizmod = q.AsInteger(QStringLiteral("fizmod")) != 0;
+  const bool szallmod = q.AsInteger(QStringLiteral("szallmod")) != 0;
+  q.Close();
+  if (!fizmod)
+    q.ExecSQL(QStringLiteral("update tempmegrendeles set FIZMODKOD = 0"));
+  if (!szallmod)
+    q.ExecSQL(QStringLiteral("update tempmegrendeles set SZALLMODKOD = 0"));
+  if (rendben && !fizmod)
+    return elutasitas(fokusz, TMegrendelesMezo::Fizmod, QStringLiteral("Kérem, adja meg a fizetési módot!"));
+  if (rendben && !szallmod)
+    return elutasitas(fokusz, TMegrendelesMezo::Szallmod, QStringLiteral("Kérem, adja meg a szállítási módot!"));
+  return rendben;
+}
+
+bool mezoEllenorzesek(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
+  szovegekTisztitasa();
+  if (m.Modositas() && !MegrendelesAzonositasEllenorzes(m, fokusz))
+    return false;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select UGYFELID, UGYFELNEV, KELT, HATARIDO, ELINTEZVE, FOGLALAS from tempmegrendeles"));
+  const bool foglalas = q.AsString(QStringLiteral("FOGLALAS")) == QLatin1String("T");
+  if (q.AsInteger(QStringLiteral("UGYFELID")) == 0 || q.AsString(QStringLiteral("UGYFELNEV")).trimmed().isEmpty())
+    return elutasitas(fokusz, TMegrendelesMezo::UgyfelNev, QStringLiteral("Kérem, válasszon ki egy partnert!"));
+  if (!q.IsNull(QStringLiteral("HATARIDO")) &&
+      q.AsDateTime(QStringLiteral("HATARIDO")).date() < q.AsDateTime(QStringLiteral("KELT")).date())
+    return elutasitas(fokusz, TMegrendelesMezo::Hatarido,
+                      QStringLiteral("A vállalási határidő nem lehet korábbi a megrendelés dátumánál!"));
+  if (!q.IsNull(QStringLiteral("ELINTEZVE")) && foglalas)
+    return elutasitas(fokusz, TMegrendelesMezo::Foglalas,
+                      QStringLiteral("Elintézett állapotú rendelés esetén nem lehet bekapcsolva a készletfoglalás!"));
+  if (m.BetoltottStatusz == QLatin1String("K") && foglalas)
+    return elutasitas(fokusz, TMegrendelesMezo::Foglalas,
+                      QStringLiteral("Kiadva állapotú rendelés esetén nem lehet bekapcsolva a készletfoglalás!"));
+  if (MegrendelesTetelSzam() == 0)
+    return elutasitas(fokusz, TMegrendelesMezo::Tetelek,
+                      QStringLiteral("Kérem, rögzítsen legalább egy tételt a megrendeléshez!"));
+  const TVegosszeg v = vegosszeg();
+  if (qAbs(v.netto + v.afa) >= 100000000000.0)
+    return elutasitas(fokusz, TMegrendelesMezo::Tetelek, QStringLiteral("A bruttó végösszeg túl nagy!"));
+  if (!iktatoszamRendben(m)) {
+    fokusz = {TMegrendelesMezo::Iktatoszam, 0};
+    return false;
+  }
+  return true;
+}
+
+// A line that gives a discount on a product whose data sheet forbids it.
+bool kedvezmenyRendben(TMegrendelesFokusz& fokusz) {
+  const int sor = NincsKedvezmenyEllenorzes(0, MegrendelesTetelMunkaTabla, QString(), QString());
+  if (sor == 0)
+    return true;
+  return elutasitas(fokusz, TMegrendelesMezo::Tetelek,
+                    QStringLiteral("A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel "
+                                   "adatlapján!"),
+                    sor);
+}
+
+QVariant felhasznaloNev() {
+  return Foablak().FelhasznaloID == 1 ? QVariant(QMetaType::fromType<QString>())
+                                      : QVariant(Foablak().FelhasznaloLoginNev);
+}
+
+// Totals, amount payable, the user and the status into the working header;
+// the lines take the header's id.
+void fejElokeszites(Lekerdezes& q, const TMegrendeles& m) {
+  const TVegosszeg v = vegosszeg();
+  const quint8 veg = vegTizedes();
+  const double brutto = KerekitesTizedesre(v.netto + v.afa, veg);
+  Lekerdezes fej(MainConnection);
+  fej.Open(QStringLiteral("select m.DEVIZANEM, m.ELINTEZVE, m.ID, coalesce(f.KP, '') as kp from tempmegrendeles m "
+                          "left join FIZMOD f on f.ID = m.FIZMODKOD"));
+  double fizetendo = brutto;
+  if (DevizanemForint(fej.AsString(QStringLiteral("DEVIZANEM"))))
+    fizetendo = fej.AsString(QStringLiteral("kp")) == QLatin1String("T") ? KeszpenzKerekites(brutto)
+                                                                          : KerekitesTizedesre(brutto, 0);
+  QString statusz = m.BetoltottStatusz;
+  if (!fej.IsNull(QStringLiteral("ELINTEZVE")))
+    statusz = QStringLiteral("E");
+  else if (statusz == QLatin1String("E"))
+    statusz = QStringLiteral("K");
+  // Issued and settled orders never reserve.
+  const bool lezart = statusz == QLatin1String("K") || statusz == QLatin1String("E");
+  q.ExecSQL(QStringLiteral("update tempmegrendeles set NETTO = ?, AFA = ?, BRUTTO = ?, FIZETENDO = ?, "
+                           "FELHASZNALONEV = ?, STATUSZ = ?") +
+                (lezart ? QStringLiteral(", FOGLALAS = null") : QString()),
+            {v.netto, v.afa, brutto, fizetendo, felhasznaloNev(),
+             statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz)});
+  q.ExecSQL(QStringLiteral("update tempmegrendelestetel set FEJID = ?"),
+            {m.Modositas() ? m.BizonylatID : fej.AsInteger(QStringLiteral("ID"))});
+}
+
+// A modified order takes the working header in place while its BUILDNO is
+// the one loaded; its lines are written anew.
+void modositas(Lekerdezes& q, const TMegrendeles& m) {
+  QStringList beallitas;
+  for (const QString& o : RendelesFejOszlopok(QStringLiteral("V")))
+    if (o != QLatin1String("id") && o != QLatin1String("buildno"))
+      beallitas << o + QStringLiteral(" = tmp.") + o;
+  q.Open(QStringLiteral("update MEGRENDELES m set ") + beallitas.join(QStringLiteral(", ")) +
+             QStringLiteral(", BUILDNO = m.BUILDNO + 1 from tempmegrendeles tmp where m.ID = ? and "
+                            "m.BUILDNO = tmp.BUILDNO returning m.ID"),
+         {m.BizonylatID});
+  if (q.Eof()) {
+    q.Close();
+    megallitas(RekordLetezik(q.kapcsolat(), m.BizonylatID, QStringLiteral("MEGRENDELES"), QStringLiteral("ID"))
+                   ? QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította, így a mentés nem lehetséges!")
+                   : QStringLiteral("Ezt a megrendelést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+  }
+  q.Close();
+  q.ExecSQL(QStringLiteral("delete from MEGRENDELESTETEL where FEJID = ?"), {m.BizonylatID});
+}
+
+// A new order takes the next number under the lock of the order numbers.
+int ujMegrendeles(Lekerdezes& q) {
+  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("MEGRENDELES"), QStringLiteral("ID"), q.kapcsolat());
+  q.ExecSQL(QStringLiteral("update tempmegrendeles set ID = ?, BUILDNO = 0"), {id});
+  q.ExecSQL(QStringLiteral("update tempmegrendelestetel set FEJID = ?"), {id});
+  q.ExecSQL(RendelesMentesTempbol(MegrendelesFejMunkaTabla, true, QStringLiteral("V")));
+  return id;
+}
+
+int mentesTranzakcio(Lekerdezes& q, const TMegrendeles& m) {
+  q.Open(QStringLiteral("select u.ID from UGYFEL u, tempmegrendeles m where u.ID = m.UGYFELID for key share of u"));
+  const bool ugyfel = !q.Eof();
+  q.Close();
+  if (!ugyfel)
+    megallitas(QStringLiteral("A kiválasztott vevőt egy másik felhasználó kitörölte!"), TMegrendelesMezo::UgyfelNev);
+  int id = m.BizonylatID;
+  if (m.Modositas())
+    modositas(q, m);
+  else
+    id = ujMegrendeles(q);
+  q.ExecSQL(RendelesMentesTempbol(MegrendelesTetelMunkaTabla, false, QStringLiteral("V")));
+  return id;
+}
+
+// The reservation of the saved order against the stock.
+void foglalasFigyelmeztetes(int id) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from (") +
+         KeszletElegendosegSQL(QStringLiteral("M"), id, false, QString(), true, 0, QString()) +
+         QStringLiteral(") k order by termeknev, megnevezes"));
+  const bool raktarNev = TobbRaktarVan(true);
+  QString lista;
+  for (; !q.Eof(); q.Next()) {
+    const double foglalt = q.AsFloat(QStringLiteral("foglalt"));
+    if (foglalt <= 0 || foglalt <= q.AsFloat(QStringLiteral("keszlet")))
+      continue;
+    lista += QStringLiteral("\r") + q.AsString(QStringLiteral("termeknev"));
+    if (raktarNev)
+      lista += QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')');
+  }
+  if (!lista.isEmpty())
+    FigyelmeztetoUzenet(QStringLiteral("A készletfoglalás alapján az alábbi termékek készlete nem lesz elegendő:\r") +
+                        lista);
+}
+
+}  // namespace
+
+bool MegrendelesAzonositasEllenorzes(const TMegrendeles& m, TMegrendelesFokusz& fokusz) {
+  if (!m.Modositas())
+    return true;
+  bool rendben = true;
+  if (MegrendelesFejErtek(QStringLiteral("UGYFELID")).toInt() == 0)
+    rendben = elutasitas(fokusz, TMegrendelesMezo::UgyfelNev,
+                         QStringLiteral("A vevő pontos beazonosításához kézi beavatkozás szükséges!\rHasználja a "
+                                        "Keresés és/vagy az Új vevő felvitele funkciót!"));
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db, min(ID) as elso from tempmegrendelestetel where TERMEKID = 0"));
+  const int db = q.AsInteger(QStringLiteral("db"));
+  if (db == 0)
+    return rendben;
+  FigyelmeztetoUzenet(QStringLiteral("A megrendelés ") + QString::number(db) +
+                          QStringLiteral(" azonosítatlan tételt tartalmaz!\rKattintson duplán a termékre, majd "
+                                         "használja a Keresés és/vagy az Új termék felvitele funkciót!"),
+                      kFigyelmeztetes);
+  if (rendben)
+    fokusz = {TMegrendelesMezo::Tetelek, q.AsInteger(QStringLiteral("elso"))};
+  return false;
+}
+
+bool MegrendelesEllenorzesok(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
+  fokusz = TMegrendelesFokusz();
+  const bool rendben = mezoEllenorzesek(m, fokusz);
+  return listakEllenorzese(rendben, fokusz);
+}
+
+bool MegrendelesAdatmentesElokeszitese(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
+  if (!MegrendelesEllenorzesok(m, fokusz))
+    return false;
+  if (EgysegkentFut(MainConnection, [&](Lekerdezes& q) { fejElokeszites(q, m); }))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
+                      kFigyelmeztetes);
+  return false;
+}
+
+const TKiallitasMentesLeiras& MegrendelesMentesLeiras() {
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras leiras;
+    leiras.Megnevezes = QStringLiteral("megrendelés");
+    leiras.FejMunkaTabla = QStringLiteral("tempmegrendeles");
+    leiras.TetelMunkaTabla = QStringLiteral("tempmegrendelestetel");
+    leiras.Tabla = QStringLiteral("megrendeles");
+    leiras.SzamOszlop = QStringLiteral("id");
+    leiras.HibaUzenet = QStringLiteral("A megrendelés mentése során hiba lépett fel! A művelet visszavonva!");
+    leiras.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a megrendelést érintő adatokat (pl. raktár, "
+                                            "termék, áfakulcs) egy másik felhasználó kitörölte!");
+    return leiras;
+  }();
+  return l;
+}
+
+TMentesProba MegrendelesMentesProbalkozas(TMegrendeles& m, const QString& kapcsolat) {
+  return KiallitasMentesProba(MegrendelesMentesLeiras(), kapcsolat,
+                              [&](Lekerdezes& q) { return mentesTranzakcio(q, m); });
+}
+
+bool MegrendelesMentes(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
+  fokusz = TMegrendelesFokusz();
+  // A stored order's window is finished: it saves nothing again.
+  if (m.MentettID != 0)
+    return true;
+  if (m.Modositas() &&
+      (!JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MODOSIT")) ||
+       !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
+                                  MegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false)))
+    return false;
+  if (!MegrendelesAdatmentesElokeszitese(m, fokusz))
+    return false;
+  TKiallitasMentes mentes(MegrendelesMentesLeiras());
+  const TMentesProba proba = mentes.Mentes(
+      m.MentettID, [&](int) { return listakEllenorzese(true, fokusz) && kedvezmenyRendben(fokusz); },
+      [&] { return MegrendelesMentesProbalkozas(m); });
+  if (m.MentettID == 0) {
+    if (proba.Elutasitva && proba.Mezo != 0)
+      fokusz = {TMegrendelesMezo(proba.Mezo), 0};
+    return false;
+  }
+  if (MegrendelesFejErtek(QStringLiteral("FOGLALAS")).toString() == QLatin1String("T"))
+    mentes.Lepes(QStringLiteral("A megrendelés sikeresen el lett mentve, de a készletfoglalás ellenőrzése nem sikerült!"),
+                 [&m] {
+                   foglalasFigyelmeztetes(m.MentettID);
+                   return true;
+                 });
+  return true;
+}

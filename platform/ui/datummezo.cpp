@@ -1,0 +1,160 @@
+#include "platform/ui/datummezo.h"
+
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+const QString kFormatum = QStringLiteral("yyyy.MM.dd.");
+constexpr int kLeghosszabbSzoveg = 16;
+
+// What may stand in a date being typed: digits and the separators.
+bool datumKarakterek(const QString& szoveg) {
+  static const QRegularExpression minta(QStringLiteral("^[0-9. /\\-]*$"));
+  return szoveg.size() <= kLeghosszabbSzoveg && minta.match(szoveg).hasMatch();
+}
+
+bool enterBillentyu(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+const QDate DatumMezo::UresDatum(1979, 12, 31);
+
+QString DatumSzoveg(const QDate& datum) { return datum.isValid() ? datum.toString(kFormatum) : QString(); }
+
+QDate DatumBeolvasas(const QString& szoveg) {
+  static const QRegularExpression tagolt(
+      QStringLiteral("^(\\d{4})\\s*[./\\- ]\\s*(\\d{1,2})\\s*[./\\- ]\\s*(\\d{1,2})\\s*\\.?$"));
+  static const QRegularExpression egyben(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  const QString s = szoveg.trimmed();
+  QRegularExpressionMatch m = tagolt.match(s);
+  if (!m.hasMatch())
+    m = egyben.match(s);
+  if (!m.hasMatch())
+    return {};
+  return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+}
+
+DatumMezo* UjDatumMezo(QWidget* szulo, const QString& nev, bool uresLehet) {
+  auto* d = new DatumMezo(szulo, uresLehet);
+  d->setObjectName(nev);
+  return d;
+}
+
+DatumMezo::DatumMezo(QWidget* szulo, bool uresLehet) : QDateEdit(szulo) {
+  setDisplayFormat(kFormatum);
+  setCalendarPopup(true);
+  // The value changes when the date is whole: on Enter or on leaving.
+  setKeyboardTracking(false);
+  setDateRange(uresLehet ? UresDatum : QDate(1980, 1, 1), QDate(2099, 12, 31));
+  if (uresLehet) {
+    setSpecialValueText(QStringLiteral(" "));
+    setDate(UresDatum);
+  }
+  setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
+  calendarWidget()->installEventFilter(this);
+}
+
+bool DatumMezo::Ures() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
+
+void DatumMezo::Urites() { setDate(minimumDate()); }
+
+bool DatumMezo::uresSzoveg(const QString& szoveg) const {
+  return !specialValueText().isEmpty() && szoveg.trimmed().isEmpty();
+}
+
+QValidator::State DatumMezo::validate(QString& szoveg, int&) const {
+  if (uresSzoveg(szoveg))
+    return QValidator::Acceptable;
+  const QDate d = DatumBeolvasas(szoveg);
+  if (d.isValid() && d >= minimumDate() && d <= maximumDate())
+    return QValidator::Acceptable;
+  return datumKarakterek(szoveg) ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+void DatumMezo::fixup(QString&) const {}
+
+QDateTime DatumMezo::dateTimeFromText(const QString& szoveg) const {
+  if (uresSzoveg(szoveg))
+    return minimumDateTime();
+  const QDate d = DatumBeolvasas(szoveg);
+  return d.isValid() ? QDateTime(d, QTime(0, 0)) : dateTime();
+}
+
+QString DatumMezo::textFromDateTime(const QDateTime& ido) const { return DatumSzoveg(ido.date()); }
+
+bool DatumMezo::szovegRendben() {
+  QString szoveg = lineEdit()->text();
+  int pos = 0;
+  if (validate(szoveg, pos) == QValidator::Acceptable)
+    return true;
+  const QDate d = DatumBeolvasas(szoveg);
+  const QString uzenet =
+      d.isValid() ? QStringLiteral("A dátum nem lehet korábbi, mint ") + DatumSzoveg(minimumDate()) +
+                        QStringLiteral(", és nem lehet későbbi, mint ") + DatumSzoveg(maximumDate()) + QStringLiteral("!")
+                  : QStringLiteral("Érvénytelen dátum: ") + szoveg.trimmed() +
+                        QStringLiteral("\rKérem, a dátumot ÉÉÉÉ.HH.NN. formában adja meg (például 2026.12.15.)!");
+  m_uzenetFolyamatban = true;
+  FigyelmeztetoUzenet(uzenet);
+  m_uzenetFolyamatban = false;
+  setFocus(Qt::OtherFocusReason);
+  lineEdit()->selectAll();
+  return false;
+}
+
+void DatumMezo::keyPressEvent(QKeyEvent* e) {
+  if (enterBillentyu(e)) {
+    if (szovegRendben())
+      QDateEdit::keyPressEvent(e);
+    else
+      e->accept();
+    return;
+  }
+  if (e->matches(QKeySequence::SelectAll)) {
+    lineEdit()->selectAll();
+    return;
+  }
+  // Typed text goes to the field as it is; the parts of the display format
+  // would swallow the separators.
+  const QString szoveg = e->text();
+  if (!szoveg.isEmpty() && szoveg.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    if (lineEdit()->text() == specialValueText())
+      lineEdit()->selectAll();
+    QAbstractSpinBox::keyPressEvent(e);
+    return;
+  }
+  QDateEdit::keyPressEvent(e);
+}
+
+void DatumMezo::focusOutEvent(QFocusEvent* e) {
+  // A pop-up, another window or a message box takes the focus for a while:
+  // the text stays as typed.
+  const bool atmeneti = e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
+  QString szoveg = lineEdit()->text();
+  int pos = 0;
+  if (!m_uzenetFolyamatban && validate(szoveg, pos) != QValidator::Acceptable) {
+    if (!atmeneti)
+      QTimer::singleShot(0, this, [this] {
+        if (!hasFocus())
+          szovegRendben();
+      });
+    QWidget::focusOutEvent(e);
+    return;
+  }
+  QDateEdit::focusOutEvent(e);
+}
+
+bool DatumMezo::focusNextPrevChild(bool kovetkezo) { return QAbstractSpinBox::focusNextPrevChild(kovetkezo); }
+
+bool DatumMezo::eventFilter(QObject* o, QEvent* e) {
+  if (o == calendarWidget() && e->type() == QEvent::Show && Ures()) {
+    const QDate ma = QDate::currentDate();
+    calendarWidget()->setCurrentPage(ma.year(), ma.month());
+  }
+  return QDateEdit::eventFilter(o, e);
+}

@@ -1,0 +1,325 @@
+#include "purchasing/bevetelezeskiallit.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "common/ablakelemek.h"
+#include "common/beallitasok.h"
+#include "common/kiallitas.h"
+#include "documents/raktarvalaszto.h"
+#include "documents/szamladatumok.h"
+#include "documents/szamladeviza.h"
+#include "documents/szamlatetel.h"
+#include "masterdata/nyilvantartasok.h"
+#include "masterdata/nyilvmegnyitok.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/foablakablakok.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("BevetelezesKiallitForm");
+
+TKiallitasBeallitas bevetelezesBeallitas() {
+  TKiallitasBeallitas b;
+  b.AblakNev = kAblakNev;
+  b.Cim = QStringLiteral("Bevételezés kiállítása");
+  b.FejTabla = BevetelezesFejMunkaTabla;
+  b.TetelTabla = BevetelezesTetelMunkaTabla;
+  b.CimbontasTabla = BevetelezesCimbontasMunkaTabla;
+  b.FejTipus = QStringLiteral("+");
+  b.SablonTipus = QStringLiteral("+");
+  b.CsoportTipus = QStringLiteral("+");
+  b.GridKulcs = QStringLiteral("Bevetbizonylat_tetelek");
+  b.SugoLap = QStringLiteral("bevetelezeskiallitas.htm");
+  b.MinMagassag = 600;  // a 1024 x 600 screen holds it
+  b.KiallitoFelirat = QStringLiteral("Kiállító adatai");
+  b.PartnerFelirat = QStringLiteral("Partner adatai");
+  b.UjPartnerFelirat = QStringLiteral("Új partner felvitele [F2]");
+  b.FelsoMegjegyzesFelirat =
+      QStringLiteral("Tetszőleges megjegyzés a bevételezési bizonylaton &felül (formázás dupla kattintással!)");
+  b.AlsoMegjegyzesFelirat =
+      QStringLiteral("Tetszőleges megjegyzés a bevételezési bizonylaton &alul (formázás dupla kattintással!)");
+  b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása bevételezésnél");
+  b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása bevételezésnél");
+  b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása bevételezésnél");
+  b.Mentes = BevetelezesMentesLeiras();
+  b.XLSCim = QStringLiteral("Bevételezés");
+  b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
+                                 "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
+  b.XLSSzamOszlop = QStringLiteral("ID");
+  return b;
+}
+
+bool keltAllithato() {
+  return BeallitasOlvas(QStringLiteral("Bevételezés kelte állítható"), QStringLiteral("1")) == QLatin1String("1");
+}
+
+}  // namespace
+
+TBevetelezesKiallitForm::TBevetelezesKiallitForm(QWidget* parent)
+    : TKiallitasKeret(bevetelezesBeallitas(), parent), m_tetelSzerkeszto(std::make_unique<TBizonylatKiallitTetelForm>()) {
+  fejMezok();
+  keretIgazitas();
+  fejKapcsolatok();
+  BizonylatFejForrasBeallitas(BevetelezesTetelMunkaTabla, MunkaFejForras(BevetelezesFejMunkaTabla));
+}
+
+TBevetelezesKiallitForm::~TBevetelezesKiallitForm() { BizonylatFejForrasBeallitas(BevetelezesTetelMunkaTabla, nullptr); }
+
+void TBevetelezesKiallitForm::fejMezok() {
+  SorszamFelirat = new QLabel(this);
+  SorszamFelirat->setObjectName(QStringLiteral("SorszamFelirat"));
+  QFont felkover = SorszamFelirat->font();
+  felkover.setBold(true);
+  SorszamFelirat->setFont(felkover);
+  DBKelt = DatumMezo(QStringLiteral("DBKelt"));
+  DBHivatkozasiszam = new QLineEdit(this);
+  DBHivatkozasiszam->setObjectName(QStringLiteral("DBHivatkozasiszam"));
+  DBHivatkozasiszam->setMaxLength(15);
+  DBHivatkozasiszam->setMinimumWidth(DBHivatkozasiszam->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
+  DokumentumMezok->addRow(QStringLiteral("Sorszám:"), SorszamFelirat);
+  DokumentumMezok->addRow(QStringLiteral("Bizonylat kelte:"), DBKelt);
+  DokumentumMezok->addRow(QStringLiteral("Hivatkozási szám:"), DBHivatkozasiszam);
+  KilepoMezok = {DBKelt};
+  // The partner's clear button beside its name.
+  auto* urlap = qobject_cast<QFormLayout*>(PartnerPanel->layout());
+  int sor = 0;
+  QFormLayout::ItemRole szerep = QFormLayout::FieldRole;
+  urlap->getWidgetPosition(DBUgyfelnev, &sor, &szerep);
+  urlap->removeWidget(DBUgyfelnev);
+  auto* nevSor = new QHBoxLayout;
+  nevSor->setSpacing(1);
+  nevSor->addWidget(DBUgyfelnev, 1);
+  UgyfelClearBtn =
+      KepesEszkozGomb(PartnerPanel, QStringLiteral("UgyfelClearBtn"), QStringLiteral("ComboClear"),
+                      QStringLiteral("Kiválasztás törlése"));
+  nevSor->addWidget(UgyfelClearBtn);
+  urlap->setLayout(sor, QFormLayout::FieldRole, nevSor);
+}
+
+// What a goods receipt does not have: currency and languages, parking, the
+// discount on all lines.
+void TBevetelezesKiallitForm::keretIgazitas() {
+  DevizaPanel->hide();
+  ParancsLathato(ActFelretesz, false);
+  KedvezmenyAct->setVisible(false);
+  SorrendFelAct->setShortcut(Qt::CTRL | Qt::Key_PageUp);
+  SorrendLeAct->setShortcut(Qt::CTRL | Qt::Key_PageDown);
+  ExcelImportAct->setShortcut(Qt::CTRL | Qt::Key_E);
+  // The long comment captions wrap, so that the window fits a 1024-pixel
+  // screen.
+  for (QLabel* cimke : findChildren<QLabel*>())
+    if (cimke->buddy() == DBFelsoMemo || cimke->buddy() == DBAlsoMemo)
+      cimke->setWordWrap(true);
+}
+
+void TBevetelezesKiallitForm::fejKapcsolatok() {
+  connect(DBHivatkozasiszam, &QLineEdit::textEdited, this,
+          [this](const QString& szoveg) { FejIras(QStringLiteral("HIVATKOZASISZAM"), szoveg); });
+  connect(DBKelt, &QDateEdit::dateChanged, this, [this](const QDate& datum) {
+    if (!Betoltes)
+      FejIras(QStringLiteral("KELT"), datum.startOfDay());
+  });
+  connect(UgyfelClearBtn, &QToolButton::clicked, this, [this] {
+    if (isEnabled() && BevetelezesUgyfelTorles())
+      FejMegjelenites();
+  });
+  ParancsBekotes(ActMentes, [this] {
+    mentesMuvelet([this](TBevetelezesFokusz& f) { return BevetelezesMentes(Bevetelezes, f); }, true);
+  });
+  ParancsBekotes(ActElonezet, [this] {
+    mentesMuvelet([this](TBevetelezesFokusz& f) { return BevetelezesElonezet(Bevetelezes, f); }, false);
+  });
+}
+
+// ---- showing ----
+
+void TBevetelezesKiallitForm::BetoltesElott() {
+  DBKelt->setEnabled(keltAllithato());
+  DBKelt->setMaximumDate(QDate::currentDate());
+  KezdoTermekID = Bevetelezes.MeghivasMod == QLatin1String("SOLO") ? Bevetelezes.KezdoTermekID : 0;
+}
+
+bool TBevetelezesKiallitForm::BizonylatAdatokBetoltese() {
+  if (!BevetelezesBetoltese(Bevetelezes))
+    return false;
+  const QString devizanem = AlapDevizanem();
+  const TSzamlaTizedesek t = SzamlaTizedesek(devizanem);
+  DevizaFormatumok(t.Egysegar, t.Resz, t.Veg, devizanem);
+  return true;
+}
+
+void TBevetelezesKiallitForm::BetoltesUtan() {
+  setWindowTitle(Bevetelezes.Felirat);
+  AblakFejFelirat->setText(Bevetelezes.Felirat);
+  if (Bevetelezes.AlapSablonID > 0) {
+    const QSignalBlocker tilt(SablonValasztasCombo);
+    SablonValasztasCombo->setCurrentIndex(qMax(0, SablonValasztasCombo->findData(Bevetelezes.AlapSablonID)));
+  }
+  if (KezdoTermekID == 0 && Bevetelezes.ForrasTipus == BevetelezesForrasBejovoSzamla &&
+      RaktarvalasztasKell(BevetelezesTetelMunkaTabla))
+    RaktarValasztoTimer->start();
+  if (Bevetelezes.ForrasID == 0)
+    DBUgyfelnev->setFocus();
+  else if (!Bevetelezes.ForrasTipus.isEmpty())
+    MentesBtn->setFocus();
+  else
+    wwDBGrid1->setFocus();
+}
+
+void TBevetelezesKiallitForm::FejMegjelenites() {
+  TKiallitasKeret::FejMegjelenites();
+  SorszamFelirat->setText(FejErtek(QStringLiteral("ID")).toString());
+  {
+    const QSignalBlocker tilt(DBKelt);
+    DBKelt->setDate(FejErtek(QStringLiteral("KELT")).toDate());
+  }
+  DBHivatkozasiszam->setText(FejErtek(QStringLiteral("HIVATKOZASISZAM")).toString());
+}
+
+void TBevetelezesKiallitForm::done(int r) {
+  if (r == QDialog::Rejected && Bevetelezes.Modositas())
+    AzonnaliBezarasKert = true;
+  TKiallitasKeret::done(r);
+}
+
+void TBevetelezesKiallitForm::FormClose() { BevetelezesMunkaTablakTorlese(); }
+
+// ---- lines ----
+
+// The frame's columns without the discount, the name narrower.
+QList<TTetelOszlop> TBevetelezesKiallitForm::TetelOszlopok() const {
+  QList<TTetelOszlop> oszlopok = TKiallitasKeret::TetelOszlopok();
+  oszlopok.removeIf([](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
+  oszlopok.first().Szelesseg = 77;
+  return oszlopok;
+}
+
+void TBevetelezesKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
+  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TBevetelezesKiallitForm"));
+  h.UjTetel = uj;
+  h.MasolandoTetelID = masolandoId;
+  h.TetelID = uj ? 0 : AktualisTetelID();
+  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
+                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
+                                             QStringLiteral("0")) == QLatin1String("1");
+  h.UgyfelID = FejErtek(QStringLiteral("UGYFELID")).toInt();
+  h.Devizanem = AlapDevizanem();
+  h.Kelt = FejErtek(QStringLiteral("KELT")).toDate();
+  h.TizedesEar = TizedesEar();
+  h.TizedesResz = TizedesResz();
+  h.BizonylatID = Bevetelezes.BizonylatID;
+  h.PartnerKedvezmeny = 0;
+  h.ArkategoriaFokusz = false;
+  h.KezdoTermekID = KezdoTermekID;
+  h.KedvezmenyMegadhato = false;
+  if (!SzamlaTetelSzerkesztes(*m_tetelSzerkeszto, h))
+    return;
+  const int sor = m_tetelSzerkeszto->Hivas.TetelID;
+  TeteladatokFrissitese(sor > 0 ? sor : -1);
+  CalcOsszesen();
+}
+
+bool TBevetelezesKiallitForm::RaktarValasztas() { return RaktarvalasztasMunkaTablara(BevetelezesTetelMunkaTabla); }
+
+// ---- partner and issuer ----
+
+void TBevetelezesKiallitForm::ugyfelAtvetel(int ugyfelId) {
+  if (!BevetelezesUgyfelAdatokBeallitasa(ugyfelId))
+    return;
+  FejMegjelenites();
+  setEnabled(true);
+  if (DBKelt->isEnabled())
+    DBKelt->setFocus();
+  else
+    DBHivatkozasiszam->setFocus();
+}
+
+void TBevetelezesKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
+  TPartnerValasztas v =
+      DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
+  if (PartnerValasztas(v))
+    ugyfelAtvetel(v.ID);
+}
+
+void TBevetelezesKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
+
+void TBevetelezesKiallitForm::UgyfelcimSzerkesztes() {
+  if (!UgyfelcimAblak())
+    return;
+  BevetelezesUgyfelcimkijelzes();
+  FejMegjelenites();
+  focusNextChild();
+}
+
+void TBevetelezesKiallitForm::SzallitoiprofilValasztas(int profilId) {
+  BevetelezesSzallitoiprofil(profilId);
+  FejMegjelenites();
+}
+
+// ---- saving ----
+
+void TBevetelezesKiallitForm::fokusz(const TBevetelezesFokusz& f) {
+  const std::pair<TBevetelezesMezo, QWidget*> mezok[] = {
+      {TBevetelezesMezo::KiallitoNev, DBKiallitonev},   {TBevetelezesMezo::UgyfelNev, DBUgyfelnev},
+      {TBevetelezesMezo::UgyfelAdatok, DBUgyfeladatok}, {TBevetelezesMezo::Kelt, DBKelt},
+      {TBevetelezesMezo::FelsoMegjegyzes, DBFelsoMemo}, {TBevetelezesMezo::Tetelek, wwDBGrid1}};
+  if (f.Mezo == TBevetelezesMezo::Tetelek && f.TetelID > 0)
+    SorraAllas(f.TetelID);
+  for (const auto& [mezo, vezerlo] : mezok)
+    if (mezo == f.Mezo)
+      vezerlo->setFocus();
+}
+
+void TBevetelezesKiallitForm::mentesMuvelet(const std::function<bool(TBevetelezesFokusz&)>& muvelet, bool bezaras) {
+  MentesBtn->setFocus();
+  TBevetelezesFokusz f;
+  MentesMuvelet([&] { return muvelet(f); }, bezaras, [&] { fokusz(f); });
+}
+
+// ---- openers ----
+
+std::unique_ptr<TBevetelezesKiallitForm> BevetelezesKiallitAblak(const TBevetelezesAdatok& adatok) {
+  auto ablak = std::make_unique<TBevetelezesKiallitForm>();
+  TBevetelezes& b = ablak->Bevetelezes;
+  b.BizonylatID = adatok.BizonylatID;
+  b.ForrasID = adatok.ForrasID;
+  b.ForrasTipus = adatok.ForrasTipus;
+  b.ForrasArfolyam = adatok.Arfolyam;
+  b.KiallitasMod = adatok.KiallitasMod;
+  b.MeghivasMod = adatok.Mod;
+  b.KezdoTermekID = adatok.KezdoTermekID;
+  return ablak;
+}
+
+int BevetelezesKiallitas(const TBevetelezesAdatok& adatok) {
+  if (AblakHatterbenNyitva({kAblakNev, QStringLiteral("BizonylatKiallitTetelForm")}))
+    return 0;
+  const std::unique_ptr<TBevetelezesKiallitForm> ablak = BevetelezesKiallitAblak(adatok);
+  return ModalMutat(ablak.get()) == QDialog::Accepted ? ablak->Bevetelezes.MentettID : 0;
+}
+
+void BevetelezesKiallitasTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas) {
+  FoablakAblakok().BevetelezesKiallitForm = [](const TBevetelezesAdatok& adatok) -> std::unique_ptr<QDialog> {
+    return BevetelezesKiallitAblak(adatok);
+  };
+  NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
+    TBevetelezesAdatok adatok;
+    adatok.Mod = QStringLiteral("SOLO");
+    adatok.KezdoTermekID = m.TermekID;
+    return BevetelezesKiallitas(adatok) > 0;
+  };
+  beallitas(QStringLiteral("jbevtelezsrgztse1"), [] { BevetelezesKiallitas(TBevetelezesAdatok()); });
+}

@@ -1,0 +1,244 @@
+// Preparing and saving a goods receipt: up to three attempts, each one
+// transaction that checks what binds under its locks and writes header,
+// lines and address row; what follows the commit reports its own failure.
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/eladasiar.h"
+#include "common/keszletellenorzes.h"
+#include "common/sorszamok.h"
+#include "common/szamok.h"
+#include "documents/szamlamentes.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/ui/uzenetek.h"
+#include "purchasing/bevetelezes.h"
+#include "purchasing/bevetelezesnyomt.h"
+
+namespace {
+
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+
+// The columns written: the header's besides ID and BUILDNO, the lines' and
+// the address row's.
+const QStringList kFejOszlopok =
+    QStringLiteral("KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
+                   "ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,TIZEDESBEALLITASOK,LOGOID,CSOPORT1,BEJSZLAID,"
+                   "FELHASZNALONEV,MENTESAZONOSITO")
+        .split(QLatin1Char(','));
+const QString kTetelOszlopok = QStringLiteral(
+    "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,"
+    "AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,DATUM,ARKATEGID,"
+    "GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
+const QString kCimbontasOszlopok = QStringLiteral(
+    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
+    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
+    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
+
+// A rule that ends the save: rolled back, then shown.
+[[noreturn]] void megallitas(const QString& uzenet, TBevetelezesMezo mezo = TBevetelezesMezo::Nincs) {
+  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
+}
+
+void fejElokeszites(Lekerdezes& q) {
+  q.Open(QStringLiteral("select h.ID, h.TIZEDESBEALLITASOK, coalesce(sum(t.NETTO), 0) as NETTO, "
+                        "coalesce(sum(t.AFA), 0) as AFA from tempbevetbizonylat h left join tempbevetbiztetel t on true "
+                        "group by h.ID, h.TIZEDESBEALLITASOK"));
+  quint8 menny = 0, ear = 0, resz = 0, veg = 0;
+  TizedesBeallitasokBontasa(q.AsString(QStringLiteral("TIZEDESBEALLITASOK")), menny, ear, resz, veg);
+  const int id = q.AsInteger(QStringLiteral("ID"));
+  const double netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("NETTO")), veg);
+  const double afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("AFA")), veg);
+  q.Close();
+  q.ExecSQL(QStringLiteral("update tempbevetbizonylat set NETTO = ?, AFA = ?, BRUTTO = ?, LOGOID = ?, FELHASZNALONEV = ?"),
+            {netto, afa, KerekitesTizedesre(netto + afa, veg), LogoAzonositoLekerdezes(), SzamlaFelhasznaloNev()});
+  q.ExecSQL(QStringLiteral("update tempbevetbiztetel set FEJID = ?, FEJTIPUS = '+', KESZLETVALTOZAS = MENNYISEG"), {id});
+}
+
+void partnerMegvan(Lekerdezes& q) {
+  q.Open(QStringLiteral("select UGYFELID from tempbevetbizonylat"));
+  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
+  q.Close();
+  if (ugyfel <= 0)
+    return;
+  q.Open(QStringLiteral("select ID from UGYFEL where ID = ? for key share"), {ugyfel});
+  const bool megvan = !q.Eof();
+  q.Close();
+  if (!megvan)
+    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TBevetelezesMezo::UgyfelNev);
+}
+
+// A receipt may not take a stock below zero: a negative line of a new one,
+// or a modification that lowers a line. One that raises a stock already
+// below zero is let through, so that received goods can mend it.
+void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
+  QList<KeszletElegendosegSor> hianyok;
+  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), bizonylatId,
+                                                                      BevetelezesTetelMunkaTabla, false, 0, QString()))
+    if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) < 0)
+      hianyok << sor;
+  if (hianyok.isEmpty())
+    return;
+  // The stock as saved now, from the balances the save's locks hold still.
+  QStringList parok;
+  for (const KeszletElegendosegSor& sor : hianyok)
+    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
+  QHash<QPair<int, int>, double> mostani;
+  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
+              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
+       !q.Eof(); q.Next())
+    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
+                   q.AsFloat(QStringLiteral("keszlet")));
+  q.Close();
+  for (const KeszletElegendosegSor& sor : hianyok)
+    if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) <
+        KerekitesTizedesre(mostani.value({sor.raktarId, sor.termekId}), 6))
+      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
+                 TBevetelezesMezo::Tetelek);
+}
+
+// The stored header, locked, takes the working one while its BUILDNO is
+// the one loaded; the old lines and address row go.
+void modositas(Lekerdezes& q, int id) {
+  q.Open(QStringLiteral("select BUILDNO from BEVETBIZONYLAT where ID = ? for update"), {id});
+  if (q.Eof())
+    megallitas(QStringLiteral("Ezt a bevételezést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  q.Open(QStringLiteral("select BUILDNO from tempbevetbizonylat"));
+  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  if (tarolt != betoltott)
+    megallitas(QStringLiteral("Ezt a bevételezést egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+  QStringList beallitas;
+  for (const QString& o : kFejOszlopok)
+    beallitas << o + QStringLiteral(" = tmp.") + o;
+  q.ExecSQL(QStringLiteral("update BEVETBIZONYLAT b set ") + beallitas.join(QStringLiteral(", ")) +
+                QStringLiteral(", BUILDNO = ? from tempbevetbizonylat tmp where b.ID = ?"),
+            {tarolt + 1, id});
+  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = '+' and FEJID = ?"), {id});
+  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = '+' and FEJID = ?"), {id});
+}
+
+int beszuras(Lekerdezes& q) {
+  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("ID"), q.kapcsolat());
+  q.ExecSQL(QStringLiteral("update tempbevetbizonylat set ID = ?, BUILDNO = 0"), {id});
+  const QString oszlopok = QStringLiteral("ID,BUILDNO,") + kFejOszlopok.join(QLatin1Char(','));
+  q.ExecSQL(QStringLiteral("insert into BEVETBIZONYLAT (") + oszlopok + QStringLiteral(") select ") + oszlopok +
+            QStringLiteral(" from tempbevetbizonylat"));
+  return id;
+}
+
+int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
+  partnerMegvan(q);
+  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    minuszKeszlet(q, b.BizonylatID);
+  int id = b.BizonylatID;
+  if (b.Modositas())
+    modositas(q, id);
+  else
+    id = beszuras(q);
+  q.ExecSQL(QStringLiteral("update tempbevetbiztetel set FEJTIPUS = '+', FEJID = ?, DATUM = "
+                           "(select date_trunc('day', KELT) from tempbevetbizonylat)"),
+            {id});
+  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
+            QStringLiteral(" from tempbevetbiztetel order by ID"));
+  q.ExecSQL(QStringLiteral("update tempbevetbizonylatcimbontas set FEJTIPUS = '+', FEJID = ?"), {id});
+  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimbontasOszlopok + QStringLiteral(") select ") +
+            kCimbontasOszlopok + QStringLiteral(" from tempbevetbizonylatcimbontas"));
+  return id;
+}
+
+}  // namespace
+
+bool BevetelezesAdatmentesElokeszitese(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
+  if (!BevetelezesEllenorzesok(b, 0, fokusz))
+    return false;
+  if (EgysegkentFut(MainConnection, [](Lekerdezes& q) { fejElokeszites(q); }))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
+                      kFigyelmeztetes);
+  return false;
+}
+
+const TKiallitasMentesLeiras& BevetelezesMentesLeiras() {
+  static const TKiallitasMentesLeiras l{QStringLiteral("bevételezés"),
+                                        QStringLiteral("tempbevetbizonylat"),
+                                        QStringLiteral("tempbevetbiztetel"),
+                                        QStringLiteral("bevetbizonylat"),
+                                        QStringLiteral("id"),
+                                        QStringLiteral("mentesazonosito"),
+                                        3,
+                                        QStringLiteral("A bevételezés mentése során hiba lépett fel! A művelet visszavonva!")};
+  return l;
+}
+
+TMentesProba BevetelezesMentesProbalkozas(TBevetelezes& b, const QString& kapcsolat) {
+  return KiallitasMentesProba(BevetelezesMentesLeiras(), kapcsolat,
+                              [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
+}
+
+int BevetelezesVeglegesMentes(TKiallitasMentes& mentes, TBevetelezes& b, TBevetelezesFokusz& fokusz) {
+  mentes.Mentes(
+      b.MentettID, [&](int probalkozas) { return BevetelezesEllenorzesok(b, probalkozas, fokusz); },
+      [&] {
+        const TMentesProba proba = BevetelezesMentesProbalkozas(b);
+        if (proba.Elutasitva)
+          fokusz.Mezo = static_cast<TBevetelezesMezo>(proba.Mezo);
+        return proba;
+      });
+  if (b.MentettID == 0)
+    return 0;
+  b.MentettKelt = BevetelezesFejErtek(QStringLiteral("KELT")).toDate();
+  mentes.Lepes(QStringLiteral("A bevételezés sikeresen el lett mentve, de a termékek eladási árainak újraszámítása "
+                              "nem sikerült!"),
+               [] {
+                 HaszonkulcsArazas(QStringLiteral("select tbt.termekid from tempbevetbiztetel tbt"), true, false);
+                 return true;
+               });
+  return b.MentettID;
+}
+
+bool BevetelezesMentes(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
+  fokusz = TBevetelezesFokusz();
+  // A stored receipt's window is finished: it saves nothing again.
+  if (b.MentettID != 0)
+    return true;
+  if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
+    return false;
+  QMessageBox::StandardButton nyomtatas = QMessageBox::No;
+  if (BeallitasOlvas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1")) != QLatin1String("0")) {
+    nyomtatas = Kerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"), QStringLiteral("Kérdés"),
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (nyomtatas == QMessageBox::Cancel)
+      return false;
+  }
+  TKiallitasMentes mentes(BevetelezesMentesLeiras());
+  if (BevetelezesVeglegesMentes(mentes, b, fokusz) == 0)
+    return false;
+  const int id = b.MentettID;
+  if (nyomtatas == QMessageBox::Yes)
+    mentes.Lepes(QStringLiteral("A bevételezés sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
+                                "elhárította a nyomtatást akadályozó problémát, úgy a bevételezési bizonylatot bármikor "
+                                "utólag kinyomtathatja!"),
+                 [id] {
+                   TBevetelezesNyomtForm nyomtatas;
+                   return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
+                 });
+  mentes.MinimumKeszletLepes(QStringLiteral("+"), id);
+  return true;
+}
+
+bool BevetelezesElonezet(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
+  fokusz = TBevetelezesFokusz();
+  if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
+    return false;
+  TBevetelezesNyomtForm nyomtatas;
+  nyomtatas.Nyomtatas(BevetelezesFejErtek(QStringLiteral("ID")).toInt(), true, 1, BevetelezesFejMunkaTabla,
+                      BevetelezesTetelMunkaTabla);
+  return true;
+}

@@ -1,0 +1,104 @@
+// Two workstations on the real server, the second save started while the
+// first holds its transaction: new receipts, one modification, and the
+// stock of a storno.
+#include "common/beallitasok.h"
+#include "common/keszlet.h"
+#include "platform/db/lekerdezes.h"
+#include "tests/purchasing/bevetelezesteszt.h"
+
+namespace {
+
+TMentesProba mentes(const QString& kapcsolat, int bizonylatId) {
+  TBevetelezes b;
+  b.BizonylatID = bizonylatId;
+  return BevetelezesMentesProbalkozas(b, kapcsolat);
+}
+
+}  // namespace
+
+class BevetelezesVerseny : public BevetelezesTeszt {
+ protected:
+  // A workstation's working copy on its connection: a new receipt (id 0) or
+  // the stored one, with one line of the product added.
+  static void munkaPeldany(const QString& kapcsolat, int id, int termek, double mennyiseg) {
+    Lekerdezes q(kapcsolat);
+    for (const char* tabla : {"tempbevetbizonylat", "tempbevetbiztetel", "tempbevetbizonylatcimbontas"})
+      q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
+    q.ExecSQL(QStringLiteral("create temp table tempbevetbizonylat (like bevetbizonylat including defaults)"));
+    q.ExecSQL(QStringLiteral("create temp table tempbevetbiztetel (like biztetel including defaults including identity)"));
+    q.ExecSQL(QStringLiteral("alter table tempbevetbiztetel alter column datum drop not null"));
+    q.ExecSQL(QStringLiteral("create temp table tempbevetbizonylatcimbontas (like cimbontas including defaults)"));
+    if (id > 0) {
+      q.ExecSQL(QStringLiteral("insert into tempbevetbizonylat select * from bevetbizonylat where id = ?"), {id});
+      q.ExecSQL(QStringLiteral("insert into tempbevetbizonylatcimbontas select * from cimbontas where fejtipus = '+' "
+                               "and fejid = ?"),
+                {id});
+    } else {
+      q.ExecSQL(QStringLiteral("insert into tempbevetbizonylat (id, kiallitonev, kiallitoadatok, kelt, "
+                               "tizedesbeallitasok) values (0, 'Teszt Kft', '', ?, '2000')"),
+                {QDate::currentDate().startOfDay()});
+      q.ExecSQL(QStringLiteral("insert into tempbevetbizonylatcimbontas (fejid, fejtipus) values (0, '+')"));
+    }
+    MunkaTetel(termek, mennyiseg, 100, 1, kapcsolat);
+    q.ExecSQL(QStringLiteral("update tempbevetbiztetel set keszletvaltozas = mennyiseg"));
+  }
+};
+
+// The second workstation waits for the first's number series and then takes
+// the next number: both receipts are stored, under different numbers.
+TEST_F(BevetelezesVerseny, TwoWorkstationsSavingNewReceiptsBothSucceed) {
+  munkaPeldany(MainConnection, 0, alma, 2);
+  TMentesProba elso, masodik;
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [&](const QString& k) {
+        munkaPeldany(k, 0, korte, 3);
+        elso = mentes(k, 0);
+      },
+      [&] { masodik = mentes(MainConnection, 0); }));
+  EXPECT_GT(elso.ID, 0);
+  EXPECT_GT(masodik.ID, 0);
+  EXPECT_NE(elso.ID, masodik.ID);
+  EXPECT_EQ(Darab(QStringLiteral("select count(distinct id) from bevetbizonylat")), 2);
+  EXPECT_EQ(Darab(QStringLiteral("select count(*) from biztetel where fejtipus = '+'")), 2);
+}
+
+// Of two saves of one modification exactly one succeeds: the second waits
+// for the first's lock on the header and then finds it changed.
+TEST_F(BevetelezesVerseny, OfTwoSavesOfOneModificationExactlyOneSucceeds) {
+  const int id = UjBevetelezes({{alma, 5, 100}});
+  munkaPeldany(MainConnection, id, korte, 1);
+  TMentesProba elso, masodik;
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [&](const QString& k) {
+        munkaPeldany(k, id, alma, 9);
+        elso = mentes(k, id);
+      },
+      [&] { masodik = mentes(MainConnection, id); }));
+  EXPECT_EQ(elso.ID, id);
+  EXPECT_EQ(masodik.ID, 0);
+  EXPECT_TRUE(masodik.Elutasitva);
+  EXPECT_EQ(masodik.Uzenet, QStringLiteral("Ezt a bevételezést egy másik felhasználó módosította, így a mentés nem "
+                                           "lehetséges!"));
+  EXPECT_EQ(Darab(QStringLiteral("select buildno from bevetbizonylat where id = ?"), {id}), 1);
+  EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 9);
+  EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, korte), 0);
+}
+
+// Two storno receipts of the same stock: the second waits for the first's
+// stock lock, then sees the stock the first left and is refused.
+TEST_F(BevetelezesVerseny, NegativeStockIsCheckedUnderTheStockLock) {
+  UjBevetelezes({{alma, 3, 100}});
+  Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  munkaPeldany(MainConnection, 0, alma, -2);
+  TMentesProba elso, masodik;
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [&](const QString& k) {
+        munkaPeldany(k, 0, alma, -2);
+        elso = mentes(k, 0);
+      },
+      [&] { masodik = mentes(MainConnection, 0); }));
+  EXPECT_GT(elso.ID, 0);
+  EXPECT_EQ(masodik.ID, 0);
+  EXPECT_EQ(masodik.Uzenet, QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!"));
+  EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 1);
+}
