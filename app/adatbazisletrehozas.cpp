@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unistd.h>
 
+#include "app/cegesadatbazis.h"
 #include "app/scriptform.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -269,5 +270,5 @@ bool IndexKarbantartas(const QString& kapcsolat, QLabel* statusz) {
     }
   }
   IndexOptimalizalas(kapcsolat, statusz);
-  return true;
+  return KeszletEgyenlegekEgyeztetese(kapcsolat, statusz);
 }

@@ -26,6 +26,8 @@ bool EkezetVizsgalat(const QString& kapcsolat);
 // Rebuilds the fragmented indexes of the company database.
 void IndexOptimalizalas(const QString& kapcsolat, QLabel* statusz);
 
-// Company entry's decision: true when entry may go on (the rebuild ran or
-// was not due); false when another workstation is rebuilding right now.
+// Company entry's decision: true when entry may go on (the rebuild and the
+// comparison of the stock balances with their item rows ran, or were not
+// due); false when another workstation is rebuilding right now, or the
+// balances could not be repaired.
 bool IndexKarbantartas(const QString& kapcsolat, QLabel* statusz);

@@ -911,23 +911,18 @@ bool CegEllenorzes::keszletTriggerekMegvannak() const {
                                    "and tgenabled<>'D'")) == 4;
 }
 
-// The stock balances: their triggers after an upgrade or when one is
-// missing, then every balance compared with the sum of its item rows and set
-// again where they differ (a new table is filled so).
+// The stock balances' triggers, put in place after an upgrade or when one
+// is missing; only then are the balances compared with their item rows (a
+// new table is filled so). Otherwise the periodic maintenance compares them.
 bool CegEllenorzes::keszletEgyenlegek() const {
   felirat(QStringLiteral("Készletegyenlegek ellenőrzése"));
-  if ((regebbi(m_programBuild) || !keszletTriggerekMegvannak()) &&
-      !script(QStringLiteral("TriggerKeszletegyenleg"), true)) {
+  if (!regebbi(m_programBuild) && keszletTriggerekMegvannak())
+    return true;
+  if (!script(QStringLiteral("TriggerKeszletegyenleg"), true)) {
     FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek frissítésének beállítása nem sikerült!"));
     return false;
   }
-  if (KeszletEgyenlegElteresek(m_kapcsolat) == 0)
-    return true;
-  felirat(QStringLiteral("Készletegyenlegek javítása"));
-  if (KeszletEgyenlegJavitas(m_kapcsolat))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek javítása nem sikerült!"));
-  return false;
+  return KeszletEgyenlegekEgyeztetese(m_kapcsolat, m_statusz);
 }
 
 bool CegEllenorzes::buildMentes() const {
@@ -944,6 +939,17 @@ bool CegEllenorzes::buildMentes() const {
 }  // namespace
 
 int ProgramBuild() { return BuildSzamVerziobol(Foablak().ProgramVerzio); }
+
+bool KeszletEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz) {
+  StatuszKiiras(statusz, QStringLiteral("Készletegyenlegek ellenőrzése"));
+  if (KeszletEgyenlegElteresek(kapcsolat) == 0)
+    return true;
+  StatuszKiiras(statusz, QStringLiteral("Készletegyenlegek javítása"));
+  if (KeszletEgyenlegJavitas(kapcsolat))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek javítása nem sikerült!"));
+  return false;
+}
 
 bool CegesAdatbazisEllenorzes(const QString& kapcsolat, QLabel* statusz, bool alapadatokkal) {
   HomokoraKurzor kurzor;

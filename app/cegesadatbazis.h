@@ -22,5 +22,9 @@ bool FelhasznaloNevMezoAtallitas(const QString& kapcsolat, const QString& tabla,
 // other work that changes a company's schema waits on the same key.
 inline constexpr qint64 CegesAdatbazisZar = 0x4C4D56434547;
 
+// Compares every stock balance with the sum of its item rows and sets the
+// differing ones again in one statement. False after its message.
+bool KeszletEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz);
+
 // The program's build: the last dotted part of its version.
 int ProgramBuild();

@@ -63,10 +63,11 @@ QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKi
 }
 
 QString AktualisKeszletekSQL(const QString& raktarId) {
+  // A warehouse has one balance per product: nothing to add up.
+  if (!raktarId.isEmpty())
+    return QStringLiteral("select termekid,round(keszlet,6) as keszlet from keszletegyenleg where raktarid=") + raktarId;
   return QStringLiteral("select termekid,") + KerekitettOsszegSQL(QStringLiteral("keszlet")) +
-         QStringLiteral(" as keszlet from keszletegyenleg ") +
-         (raktarId.isEmpty() ? QString() : QStringLiteral("where raktarid=") + raktarId + QLatin1Char(' ')) +
-         QStringLiteral("group by termekid");
+         QStringLiteral(" as keszlet from keszletegyenleg group by termekid");
 }
 
 int KeszletEgyenlegElteresek(const QString& kapcsolat) {

@@ -13,6 +13,7 @@
 #include "common/bekerulesiar.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tomegesiras.h"
 #include "platform/db/tomegesolvasas.h"
 #include "session/adatmodul.h"
 #include "session/folyamatban.h"
@@ -32,26 +33,24 @@ QString arOszlop(int mod) {
   return ElabeBruttoMod(mod) ? QStringLiteral(",egysegarbrutto as ear ") : QStringLiteral(",egysegarnetto as ear ");
 }
 
-// The costs found, written in one statement by row id.
+// The costs found, by row id, copied into tempbeszar in one stream.
 class TBeszarIras {
  public:
   void Hozzaad(int id, double beszar) {
-    m_azonositok << QString::number(id);
-    m_arak << QString::number(beszar, 'g', 17);
+    m_sorok.Sor(2);
+    m_sorok.Egesz(id);
+    m_sorok.Valos(beszar);
   }
   void Iras() const {
-    if (m_azonositok.isEmpty())
-      return;
-    Lekerdezes(MainConnection)
-        .ExecSQL(QStringLiteral("update tempszamlatetelek t set beszar=v.beszar "
-                                "from unnest(?::integer[], ?::float8[]) as v(id,beszar) where t.id=v.id"),
-                 {QLatin1Char('{') + m_azonositok.join(QLatin1Char(',')) + QLatin1Char('}'),
-                  QLatin1Char('{') + m_arak.join(QLatin1Char(',')) + QLatin1Char('}')});
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + ElabeBeszarTabla);
+    q.ExecSQL(QStringLiteral("create temp table ") + ElabeBeszarTabla + QStringLiteral(" (id integer, beszar float8)"));
+    if (m_sorok.Darab() > 0)
+      TomegesIras(MainConnection, ElabeBeszarTabla + QStringLiteral(" (id, beszar)"), m_sorok);
   }
 
  private:
-  QStringList m_azonositok;
-  QStringList m_arak;
+  TTomegesSorok m_sorok;
 };
 
 // The progress window over the pass; the window messages keep flowing.
@@ -181,20 +180,18 @@ void tipusokOsszevetese(std::vector<TFifoTipus>& tipusok) {
   }
 }
 
-// The ids that a query's one integer column gives, as flags by id.
+// A set of ids, as flags by id.
 class TAzonositok {
  public:
-  explicit TAzonositok(const QString& sql) {
-    TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) {
-      const qint32 id = s.Egesz(0);
-      if (id < 0)
-        return;
-      if (std::size_t(id) >= m_jelzok.size())
-        m_jelzok.resize(std::size_t(id) + 1);
-      m_jelzok[std::size_t(id)] = true;
-    });
+  void Jeloles(qint32 id) {
+    if (id < 0)
+      return;
+    if (std::size_t(id) >= m_jelzok.size())
+      m_jelzok.resize(std::size_t(id) + 1);
+    m_jelzok[std::size_t(id)] = true;
   }
   bool Van(qint64 id) const { return id >= 0 && std::size_t(id) < m_jelzok.size() && m_jelzok[std::size_t(id)]; }
+  bool Ures() const { return m_jelzok.empty(); }
   // The ids as an SQL array of integers.
   QString Tomb() const {
     QString tomb = QStringLiteral("'{");
@@ -210,6 +207,33 @@ class TAzonositok {
   std::vector<bool> m_jelzok;
 };
 
+// The listed rows in one read: their ids, the stock-managed products with a
+// margin among them, and the latest issue date (microseconds from 2000).
+struct TListazottSorok {
+  TAzonositok sorok;
+  TAzonositok termekek;
+  int darab = 0;
+  qint64 utolsoKelt = std::numeric_limits<qint64>::min();
+
+  TListazottSorok() {
+    TomegesOlvasas(MainConnection,
+                   QStringLiteral("select id,termekid,coalesce(nincsarres,'')<>'T' and keszletkezeles='T',kelt "
+                                  "from tempszamlatetelek"),
+                   [this](const TTomegesSor& s) {
+                     ++darab;
+                     sorok.Jeloles(s.Egesz(0));
+                     if (!s.IsNull(2) && s.Logikai(2))
+                       termekek.Jeloles(s.Egesz(1));
+                     if (!s.IsNull(3))
+                       utolsoKelt = std::max(utolsoKelt, s.Idopont(3));
+                   });
+  }
+  // The latest issue date as an exact SQL timestamp.
+  QString UtolsoKeltSQL() const {
+    return QStringLiteral("(timestamp '2000-01-01' + %1 * interval '1 microsecond')").arg(utolsoKelt);
+  }
+};
+
 // The movements of the pass: every row that moves stock and every invoice
 // row, transfers never, of the listed stock-managed products with a margin,
 // up to the list's latest issue date, leaving out the rows of invoices
@@ -219,22 +243,22 @@ class TAzonositok {
 // in the order of the pass.
 class TFifoMozgasok {
  public:
-  explicit TFifoMozgasok(int mod)
-      : m_termekek(QStringLiteral("select termekid from tempszamlatetelek "
-                                  "where coalesce(nincsarres,'')<>'T' and keszletkezeles='T'")),
-        m_listazott(QStringLiteral("select id from tempszamlatetelek")) {
+  explicit TFifoMozgasok(int mod) {
+    if (m_listazott.termekek.Ures())
+      return;
     m_mozgasok.reserve(becsultSorok());
     const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
+    // The drafts' ids are looked up once, in a hashed set.
     IdokorlatNelkul([&] {
       TomegesOlvasas(MainConnection,
                      QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
                                     "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
                          ear +
                          QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                                        "keszletvaltozas=0 and exists(select 1 from szamla sz where sz.id=fejid "
-                                        "and sz.tipusinfo='F') from biztetel where termekid=any(") +
-                         m_termekek.Tomb() +
-                         QStringLiteral(") and datum<=(select max(kelt) from tempszamlatetelek)"),
+                                        "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
+                                        "where sz.tipusinfo='F') from biztetel where termekid=any(") +
+                         m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") +
+                         m_listazott.UtolsoKeltSQL(),
                      [this](const TTomegesSor& s) { sor(s); });
     });
     tipusokOsszevetese(m_tipusok);
@@ -243,14 +267,14 @@ class TFifoMozgasok {
   }
 
   std::size_t Darab() const { return m_mozgasok.size(); }
-  // Calls the function with the range of each product's movement indexes,
-  // in the order of the pass.
+  int ListazottDarab() const { return m_listazott.darab; }
+  // Calls the function with the range of each product's movements, in the
+  // order of the pass.
   template <typename F>
   void Bejaras(F&& f) const {
     for (std::size_t i = 0; i + 1 < m_hatarok.size(); ++i)
-      f(m_sorrend.begin() + m_hatarok[i], m_sorrend.begin() + m_hatarok[i + 1]);
+      f(m_mozgasok.begin() + m_hatarok[i], m_mozgasok.begin() + m_hatarok[i + 1]);
   }
-  const TFifoMozgas& operator[](quint32 i) const { return m_mozgasok[i]; }
 
  private:
   static std::size_t becsultSorok() {
@@ -298,7 +322,7 @@ class TFifoMozgasok {
       if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)))
         continue;
       m.tipusRang = t.rang;
-      m.irando = t.szamla && m_listazott.Van(m.id);
+      m.irando = t.szamla && m_listazott.sorok.Van(m.id);
       if (t.bevetelCi || m.valtozas > 0) {
         m.sorrend = 0;
       } else if (nemMozgat) {
@@ -321,8 +345,9 @@ class TFifoMozgasok {
     m_mozgasok.resize(marad + (m_mozgasok.size() - n));
   }
 
-  // The indexes of the rows by product (a counting sort), each product's in
-  // the order of the pass.
+  // The rows moved together by product (a counting sort, which keeps their
+  // order), each product's then put in the order of the pass: the rows come
+  // mostly in date order already, so most products need no sort.
   void termekenkent() {
     qint32 legnagyobb = 0;
     for (const TFifoMozgas& m : m_mozgasok)
@@ -332,38 +357,39 @@ class TFifoMozgasok {
       ++kezdet[std::size_t(m.termekId) + 1];
     for (std::size_t i = 1; i < kezdet.size(); ++i)
       kezdet[i] += kezdet[i - 1];
-    m_sorrend.resize(m_mozgasok.size());
+    std::vector<TFifoMozgas> termekenkent(m_mozgasok.size());
     std::vector<quint32> hely(kezdet.begin(), kezdet.end() - 1);
-    for (quint32 i = 0; i < quint32(m_mozgasok.size()); ++i)
-      m_sorrend[hely[std::size_t(m_mozgasok[i].termekId)]++] = i;
+    for (const TFifoMozgas& m : m_mozgasok)
+      termekenkent[hely[std::size_t(m.termekId)]++] = m;
+    m_mozgasok.swap(termekenkent);
+    termekenkent = {};
     for (std::size_t i = 0; i + 1 < kezdet.size(); ++i) {
       if (kezdet[i] == kezdet[i + 1])
         continue;
       m_hatarok.push_back(kezdet[i]);
-      std::sort(m_sorrend.begin() + kezdet[i], m_sorrend.begin() + kezdet[i + 1],
-                [this](quint32 a, quint32 b) { return fifoElobb(m_mozgasok[a], m_mozgasok[b]); });
+      const auto eleje = m_mozgasok.begin() + kezdet[i];
+      const auto vege = m_mozgasok.begin() + kezdet[i + 1];
+      if (!std::is_sorted(eleje, vege, fifoElobb))
+        std::sort(eleje, vege, fifoElobb);
     }
     m_hatarok.push_back(quint32(m_mozgasok.size()));
   }
 
-  TAzonositok m_termekek;
-  TAzonositok m_listazott;
+  TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TFifoMozgas> m_mozgasok;
-  std::vector<quint32> m_sorrend;
   std::vector<quint32> m_hatarok;
 };
 
 void FifoSzamitas(int mod) {
-  const int listazott = ListazottSorok();
   const TFifoMozgasok mozgasok(mod);
-  TFolyamatKijelzes folyamat(QString::number(listazott) + QStringLiteral(" tétel FIFO ár számítása"),
+  TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"),
                              int(mozgasok.Darab()));
   TBeszarIras iras;
   mozgasok.Bejaras([&](auto eleje, auto vege) {
     TFifoRetegek retegek;
     for (auto i = eleje; i != vege; ++i, folyamat.Lepes()) {
-      const TFifoMozgas& m = mozgasok[*i];
+      const TFifoMozgas& m = *i;
       const double k = m.valtozas;
       if (m.reteg) {
         retegek.Uj(k, m.ertek);

@@ -17,10 +17,15 @@ bool ElabeBruttoMod(int mod);
 // Methods 1-4 are computed row by row.
 bool ElabeSoronkent(int mod);
 
+// The temporary table of the costs that methods 1-4 found: ID of the
+// listed row, BESZAR (double precision).
+inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
+
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
 // stock-managed products that have a margin, up to the list's latest issue
 // date, read in one pass (FIFO: one binary stream, ordered here); the costs
-// written in one statement. Rows without a cost keep 0.
+// copied into ElabeBeszarTabla in one stream. Rows without a cost have no
+// row there.
 void SoronkentiBeszarSzamitas(int mod);
 
 // A receipt or assembly row's stock layer.

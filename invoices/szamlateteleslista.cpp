@@ -35,10 +35,9 @@ const QString kNyomtatasJog = QStringLiteral("SZAMLATETELLISTA_NYOMTATAS");
 
 QString szam(int n) { return QString::number(n); }
 
-// "round(<expr>,<decimals>) as <name>, " over exact numbers.
-QString kerekitett(const QString& kifejezes, int tizedes, const QString& nev) {
-  return QStringLiteral("round((") + kifejezes + QStringLiteral(")::numeric,") + szam(tizedes) + QStringLiteral(") as ") +
-         nev + QStringLiteral(", ");
+// "round(<expr>,<decimals>)" over exact numbers.
+QString kerekitett(const QString& kifejezes, int tizedes) {
+  return QStringLiteral("round((") + kifejezes + QStringLiteral(")::numeric,") + szam(tizedes) + QLatin1Char(')');
 }
 
 // The unit cost of a row by the method, before the row-by-row pass.
@@ -69,16 +68,17 @@ QString beszarKifejezes(int mod) {
       kifejezes = QStringLiteral("0");
   }
   if (mod == 0)
-    return QStringLiteral("0::numeric as beszar ");
+    return QStringLiteral("0::numeric");
   // A product without margin costs its own selling price.
   return QStringLiteral("CASE WHEN t.nincsarres='T' THEN round(szt.") +
          (ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto")) +
          QStringLiteral("*sz.arfolyam::numeric,") + szam(e) + QStringLiteral(") ELSE (") + kifejezes +
-         QStringLiteral(")::numeric END as beszar ");
+         QStringLiteral(")::numeric END");
 }
 
-// The derived columns of the list: cost value, margin, margin % and markup %.
-QString arresSQL(bool brutto) {
+// The list from its rows (a table or a sub-select with the column BESZAR)
+// and their derived columns: cost value, margin, margin % and markup %.
+QString arresSQL(const QString& forras, bool brutto) {
   const QString p = brutto ? QStringLiteral("bruttobase") : QStringLiteral("nettobase");
   const QString d = szam(Foablak().FoDevizaReszTizedes);
   const QString e = szam(Foablak().FoDevizaEgysegarTizedes);
@@ -88,7 +88,7 @@ QString arresSQL(bool brutto) {
          d + QStringLiteral(") arresertek, ") + arres + QStringLiteral(" arres, CASE WHEN egysegar") + p +
          QStringLiteral("=0 THEN 0 ELSE (") + arres + QStringLiteral("/egysegar") + p +
          QStringLiteral(")*100 END as arresszazalek, CASE WHEN beszar=0 THEN 100 ELSE (") + arres +
-         QStringLiteral("/beszar)*100 END as haszonszazalek from tempszamlatetelek");
+         QStringLiteral("/beszar)*100 END as haszonszazalek from ") + forras;
 }
 
 QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
@@ -151,6 +151,7 @@ TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
 TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
   try {
     TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
+    TempTablaTorles(MainConnection, ElabeBeszarTabla);
   } catch (const AdatbazisHiba&) {
     // The connection is gone: so is its temporary table.
   }
@@ -250,38 +251,87 @@ void TSzamlateteleslistaForm::beszarModValtas() {
   Frissites();
 }
 
-QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
+// A column of the list before the cost: its name and its expression over
+// the item row (szt), the invoice (sz), the product (t), the VAT key (afk)
+// and the warehouse (rkt).
+struct TTetelOszlop {
+  QString nev;
+  QString kifejezes;
+};
+
+QList<TTetelOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
   const TMainFormAdatok& f = Foablak();
-  const int mod = BeszarMod();
+  const auto sz = [](const char* nev) { return TTetelOszlop{QLatin1String(nev), QStringLiteral("sz.") + QLatin1String(nev)}; };
+  const auto szt = [](const char* nev) {
+    return TTetelOszlop{QLatin1String(nev), QStringLiteral("szt.") + QLatin1String(nev)};
+  };
+  const auto t = [](const char* nev) { return TTetelOszlop{QLatin1String(nev), QStringLiteral("t.") + QLatin1String(nev)}; };
+  const auto ker = [](const char* nev, const QString& kifejezes, int tizedes) {
+    return TTetelOszlop{QLatin1String(nev), kerekitett(kifejezes, tizedes)};
+  };
+  const auto hazai = [&](const char* nev, const char* oszlop, int tizedes) {
+    return ker(nev, QStringLiteral("szt.") + QLatin1String(oszlop) + QStringLiteral("*sz.arfolyam::numeric"), tizedes);
+  };
+  return {sz("ugyfelid"),
+          sz("ugyfelnev"),
+          sz("szamlaszam"),
+          sz("kelt"),
+          szt("id"),
+          szt("termekid"),
+          szt("termeknev"),
+          szt("termekkod"),
+          szt("cikkszam"),
+          szt("vtsz"),
+          szt("mee"),
+          t("nincsarres"),
+          t("keszletkezeles"),
+          szt("kedvezmeny"),
+          {QStringLiteral("megjegyzes"), QStringLiteral("substring(szt.megjegyzes,1,255)")},
+          sz("devizanem"),
+          sz("arfolyam"),
+          sz("tipusinfo"),
+          ker("mennyiseg", QStringLiteral("szt.mennyiseg"), f.MennyisegTizedes),
+          ker("egysegarnetto", QStringLiteral("szt.egysegarnetto"), EgysegarTizedesek),
+          ker("egysegarbrutto", QStringLiteral("szt.egysegarbrutto"), EgysegarTizedesek),
+          ker("netto", QStringLiteral("szt.netto"), OsszegTizedesek),
+          ker("afa", QStringLiteral("szt.afa"), OsszegTizedesek),
+          ker("brutto", QStringLiteral("szt.brutto"), OsszegTizedesek),
+          hazai("egysegarnettobase", "egysegarnetto", f.FoDevizaEgysegarTizedes),
+          hazai("egysegarbruttobase", "egysegarbrutto", f.FoDevizaEgysegarTizedes),
+          hazai("nettobase", "netto", f.FoDevizaReszTizedes),
+          hazai("afabase", "afa", f.FoDevizaReszTizedes),
+          hazai("bruttobase", "brutto", f.FoDevizaReszTizedes),
+          {QStringLiteral("afakulcs"), QStringLiteral("afk.rovidnev")},
+          {QStringLiteral("raktarneve"), QStringLiteral("rkt.megnevezes")}};
+}
+
+QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
   const bool partnercsoport = PartnercsoportKijelolve(SzuroListak);
-  QStringList sql{
-      QStringLiteral("create temp table tempszamlatetelek as "
-                     "select sz.ugyfelid,sz.ugyfelnev,sz.szamlaszam,sz.kelt,szt.id,szt.termekid,szt.termeknev,"
-                     "szt.termekkod,szt.cikkszam,szt.vtsz,szt.mee,t.nincsarres,t.keszletkezeles,"
-                     "szt.kedvezmeny,substring(szt.megjegyzes,1,255) as megjegyzes, sz.devizanem, sz.arfolyam,"
-                     "sz.tipusinfo, ") +
-      kerekitett(QStringLiteral("szt.mennyiseg"), f.MennyisegTizedes, QStringLiteral("mennyiseg")) +
-      kerekitett(QStringLiteral("szt.egysegarnetto"), EgysegarTizedesek, QStringLiteral("egysegarnetto")) +
-      kerekitett(QStringLiteral("szt.egysegarbrutto"), EgysegarTizedesek, QStringLiteral("egysegarbrutto")) +
-      kerekitett(QStringLiteral("szt.netto"), OsszegTizedesek, QStringLiteral("netto")) +
-      kerekitett(QStringLiteral("szt.afa"), OsszegTizedesek, QStringLiteral("afa")) +
-      kerekitett(QStringLiteral("szt.brutto"), OsszegTizedesek, QStringLiteral("brutto")) +
-      kerekitett(QStringLiteral("szt.egysegarnetto*sz.arfolyam::numeric"), f.FoDevizaEgysegarTizedes,
-                 QStringLiteral("egysegarnettobase")) +
-      kerekitett(QStringLiteral("szt.egysegarbrutto*sz.arfolyam::numeric"), f.FoDevizaEgysegarTizedes,
-                 QStringLiteral("egysegarbruttobase")) +
-      kerekitett(QStringLiteral("szt.netto*sz.arfolyam::numeric"), f.FoDevizaReszTizedes, QStringLiteral("nettobase")) +
-      kerekitett(QStringLiteral("szt.afa*sz.arfolyam::numeric"), f.FoDevizaReszTizedes, QStringLiteral("afabase")) +
-      kerekitett(QStringLiteral("szt.brutto*sz.arfolyam::numeric"), f.FoDevizaReszTizedes, QStringLiteral("bruttobase")) +
-      QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afakulcs, "
-                     "(select r.megnevezes from raktar r where r.id=szt.raktarid) raktarneve, ") +
-      beszarKifejezes(mod) + QStringLiteral("from biztetel szt, szamla sz, termek t ") +
-      (partnercsoport ? QStringLiteral(",ugyfel u ") : QString()) +
-      QStringLiteral("where sz.id=szt.fejid and szt.fejtipus='S' AND t.id=szt.termekid ") +
-      (partnercsoport ? QStringLiteral("AND u.id=sz.ugyfelid ") : QString())};
+  QStringList oszlopok;
+  for (const TTetelOszlop& o : tetelOszlopok())
+    oszlopok << o.kifejezes + QStringLiteral(" as ") + o.nev;
+  QStringList sql{QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
+                  QLatin1Char(',') + beszarKifejezes(BeszarMod()) +
+                  QStringLiteral(" as beszar from biztetel szt join szamla sz on sz.id=szt.fejid "
+                                 "join termek t on t.id=szt.termekid left join afakulcs afk on afk.id=szt.afakod "
+                                 "left join raktar rkt on rkt.id=szt.raktarid ") +
+                  (partnercsoport ? QStringLiteral("join ugyfel u on u.id=sz.ugyfelid ") : QString()) +
+                  QStringLiteral("where szt.fejtipus='S' ")};
   SzamlaFeltetelek(sql, leiras, SzuroAdatok, SzuroListak, false);
   SzamlaTetelFeltetelek(sql, leiras, QStringLiteral("szt"), SzuroAdatok, SzuroListak);
   return sql.join(QLatin1Char(' '));
+}
+
+// The listed rows with the costs that the row-by-row pass found in place of
+// their first ones ("offset 0" keeps the cost converted once per row, not in
+// each derived column).
+QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
+  QStringList oszlopok;
+  for (const TTetelOszlop& o : tetelOszlopok())
+    oszlopok << QStringLiteral("l.") + o.nev;
+  return QStringLiteral("(select ") + oszlopok.join(QLatin1Char(',')) +
+         QStringLiteral(",coalesce(b.beszar::numeric,l.beszar) as beszar from tempszamlatetelek l left join ") +
+         ElabeBeszarTabla + QStringLiteral(" b on b.id=l.id offset 0) l");
 }
 
 // Builds the rows with their costs; the frame then makes the list of
@@ -299,15 +349,15 @@ QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
   if (!SzuroAdatok.Modositott)
     HelyesbitettSzamlakTempTabla();
   IdokorlatNelkuliUtasitas(sql);
-  if (ElabeSoronkent(BeszarMod())) {
-    setEnabled(false);
-    struct Visszakapcsolas {
-      QWidget* w;
-      ~Visszakapcsolas() { w->setEnabled(true); }
-    } visszakapcsolas{this};
-    SoronkentiBeszarSzamitas(BeszarMod());
-  }
-  return {arresSQL(ElabeBruttoMod(BeszarMod()))};
+  if (!ElabeSoronkent(BeszarMod()))
+    return {arresSQL(QStringLiteral("tempszamlatetelek"), ElabeBruttoMod(BeszarMod()))};
+  setEnabled(false);
+  struct Visszakapcsolas {
+    QWidget* w;
+    ~Visszakapcsolas() { w->setEnabled(true); }
+  } visszakapcsolas{this};
+  SoronkentiBeszarSzamitas(BeszarMod());
+  return {arresSQL(soronkentiBeszarForras(), ElabeBruttoMod(BeszarMod()))};
 }
 
 QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
@@ -364,18 +414,24 @@ QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
   };
 }
 
-// One pass of the server over the list. The units and currencies count as
-// one when every row's equals the first row's (the unit trimmed, either
-// without regard to case); the doubles are added in the table's order, as a
-// pass of the program adds them.
+// The totals summed exactly by the server, once turned into doubles. The
+// units and currencies count as one when every row's equals the first row's
+// (the unit trimmed, either without regard to case): the distinct values so
+// written are one.
 void TSzamlateteleslistaForm::CalcOsszesen() {
   const auto osszeg = [](const char* mezo) {
-    return QStringLiteral("coalesce(sum(%1::float8),0) as %1,").arg(QLatin1String(mezo));
+    return QStringLiteral("coalesce(sum(%1),0)::float8 as %1,").arg(QLatin1String(mezo));
+  };
+  // The case is folded only on the few distinct values.
+  const auto egyfele = [](const char* mezo, const QString& alak, const char* nev) {
+    return QStringLiteral("(select coalesce(min(u)=max(u),false) from (select ") + alak +
+           QStringLiteral(" collate \"C\" as u from (select distinct %1::text as m from tempeladotttetelek) d) x) as %2,")
+               .arg(QLatin1String(mezo), QLatin1String(nev));
   };
   QString sql = QStringLiteral("select (select mee from tempeladotttetelek limit 1) as mee,"
-                               "(select devizanem from tempeladotttetelek limit 1) as devizanem,"
-                               "count(distinct upper(btrim(mee::text,E' \\t\\n\\r\\f\\v'))) as mertekegysegek,"
-                               "count(distinct upper(devizanem::text)) as devizanemek,");
+                               "(select devizanem from tempeladotttetelek limit 1) as devizanem,") +
+                egyfele("mee", QStringLiteral("upper(btrim(m,E' \\t\\n\\r\\f\\v'))"), "egymertekegyseg") +
+                egyfele("devizanem", QStringLiteral("upper(m)"), "egydevizanem");
   for (const char* mezo : {"mennyiseg", "netto", "afa", "brutto", "nettobase", "afabase", "bruttobase", "beszertek"})
     sql += osszeg(mezo);
   sql += osszeg("arresertek").chopped(1) + QStringLiteral(" from tempeladotttetelek");
@@ -383,11 +439,11 @@ void TSzamlateteleslistaForm::CalcOsszesen() {
   q.Open(sql);
   TEladottOsszesenek o;
   const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
-  if (q.AsInteger(QStringLiteral("mertekegysegek")) == 1 && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {
+  if (q.Ertek(QStringLiteral("egymertekegyseg")).toBool() && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {
     o.Mee = q.AsString(QStringLiteral("mee"));
     o.Mennyiseg = f("mennyiseg");
   }
-  if (q.AsInteger(QStringLiteral("devizanemek")) == 1 &&
+  if (q.Ertek(QStringLiteral("egydevizanem")).toBool() &&
       !q.AsString(QStringLiteral("devizanem")).trimmed().isEmpty()) {
     o.Devizanem = q.AsString(QStringLiteral("devizanem"));
     o.Netto = f("netto");

@@ -10,6 +10,7 @@
 #include "invoices/szamlaszures.h"
 
 class QComboBox;
+struct TTetelOszlop;
 
 // Totals of the listed rows (home-currency amounts in the home currency).
 struct TEladottOsszesenek {
@@ -70,7 +71,9 @@ class TSzamlateteleslistaForm : public TNyilvantartasKeret {
   void parancsok();
   void ujListaElejen();
   void beszarModValtas();
+  QList<TTetelOszlop> tetelOszlopok() const;
   QString tetelekSQL(QStringList& leiras);
+  QString soronkentiBeszarForras() const;
   bool m_netto = true;
   TEladottOsszesenek m_osszesen;
 };

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSqlRecord>
 #include <libxml/parser.h>
 
 #include "common/kozos.h"
@@ -92,14 +91,13 @@ bool tetelekBetoltes(const QString& szam, TSzamlaAdatEpites& e) {
   } catch (const AdatbazisHiba&) {
     throw TSzamlaAdatHiba{QStringLiteral("A számla tételei nem találhatók: ") + szam};
   }
-  // One record per row: each read by name would build the row's record again.
+  // Each field by its position, which the query keeps per name.
   for (; !q.Eof(); q.Next()) {
-    const QSqlRecord r = q.Rekord();
-    if (r.isNull(QStringLiteral("afakulcsid")))
+    if (q.IsNull(QStringLiteral("afakulcsid")))
       throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
-    const auto s = [&r](const char* nev) { return r.value(QLatin1String(nev)).toString(); };
-    const auto d = [&r](const char* nev) { return r.value(QLatin1String(nev)).toDouble(); };
-    const auto n = [&r](const char* nev) { return r.value(QLatin1String(nev)).toInt(); };
+    const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
+    const auto d = [&q](const char* nev) { return q.AsFloat(QLatin1String(nev)); };
+    const auto n = [&q](const char* nev) { return q.AsInteger(QLatin1String(nev)); };
     e.tetelek.push_back({s("termeknev"), s("termekkod"), s("cikkszam"), s("vtsz"), d("mennyiseg"), s("mee"),
                          d("egysegarnetto"), d("egysegarbrutto"), d("netto"), d("afa"), d("brutto"), n("afakod"),
                          n("navcaseid"), s("megjegyzes"), d("kulcs"), s("afakulcsrovidnev"), s("afakulcshosszunev")});
@@ -139,10 +137,10 @@ void megjelenes(TSzamlaAdatEpites& e, QString& hash) {
 }
 
 void invoiceDataDokumentum(TSzamlaAdatEpites& e) {
-  e.sorok << QStringLiteral("<InvoiceData xmlns=\"%1\" xmlns:base=\"%2\" "
-                            "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                            "xsi:schemaLocation=\"%1 invoiceData.xsd\">")
-                 .arg(QLatin1String(kNavAdatNevter), QLatin1String(kNavAlapNevter));
+  e.sor(QStringLiteral("<InvoiceData xmlns=\"%1\" xmlns:base=\"%2\" "
+                       "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                       "xsi:schemaLocation=\"%1 invoiceData.xsd\">")
+            .arg(QLatin1String(kNavAdatNevter), QLatin1String(kNavAlapNevter)));
   e.elem(1, QStringLiteral("invoiceNumber"), XMLSzovegKodolas(e.fej.szamlaszam));
   e.elem(1, QStringLiteral("invoiceIssueDate"), e.fej.kelt.toString(QStringLiteral("yyyy-MM-dd")));
   e.elem(1, QStringLiteral("completenessIndicator"), QStringLiteral("false"));
@@ -157,7 +155,7 @@ void invoiceDataDokumentum(TSzamlaAdatEpites& e) {
     SzamlaAdatFizetesek(e);
   e.zaro(3, QStringLiteral("invoice"));
   e.zaro(1, QStringLiteral("invoiceMain"));
-  e.sorok << QStringLiteral("</InvoiceData>");
+  e.sor(u"</InvoiceData>");
 }
 
 QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
@@ -167,8 +165,6 @@ QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
     return QStringLiteral("MODIFY");
   return e.fej.hivatkozasJelzo == QLatin1String("S") ? QStringLiteral("STORNO") : QStringLiteral("CREATE");
 }
-
-QByteArray dokumentumBajtok(const QStringList& sorok) { return sorok.join(QStringLiteral("\r\n")).toUtf8(); }
 
 // Well-formedness only, by libxml2's parser without a tree, without
 // entities from outside and without messages: the prefixes are fixed by the
@@ -199,7 +195,7 @@ bool mentes(const QString& fajl, const QByteArray& xml) {
 }
 
 // The whole build; the result as the public entry gives it.
-QString epites(int szamlaId, const QString& szam, bool konyveles, QStringList& sorok, QString& fajta, QString& hash) {
+QString epites(int szamlaId, const QString& szam, bool konyveles, QByteArray& xml, QString& fajta, QString& hash) {
   TSzamlaAdatEpites e;
   e.konyveles = konyveles;
   if (!fejBetoltes(szamlaId, szam, e.fej))
@@ -221,7 +217,9 @@ QString epites(int szamlaId, const QString& szam, bool konyveles, QStringList& s
     }
   }
   try {
-    e.sorok << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
+    // About 35 lines of 30 bytes a line of the invoice.
+    e.xml.reserve(8192 + qsizetype(e.tetelek.size()) * 1100);
+    e.sor(u"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>");
     if (annul)
       SzamlaAdatErvenytelenites(e, ervenytelenites.kod, ervenytelenites.ok, ervenytelenites.utcIdo);
     else
@@ -229,10 +227,9 @@ QString epites(int szamlaId, const QString& szam, bool konyveles, QStringList& s
   } catch (const std::exception&) {
     throw TSzamlaAdatHiba{osszeallitasiHiba(szam)};
   }
-  const QByteArray xml = dokumentumBajtok(e.sorok);
-  if (!jolFormalt(xml))
+  if (!jolFormalt(e.xml))
     throw TSzamlaAdatHiba{osszeallitasiHiba(szam)};
-  sorok = e.sorok;
+  xml = e.xml;
   const QString fajl = fajlUtvonal(szam);
   const bool megtartas = RegistryOlvas(true, kNavSzekcio, QStringLiteral("XML delete"), QStringLiteral("1")) !=
                          QLatin1String("1");
@@ -266,17 +263,55 @@ QString TSzamlaAdatEpites::devizaKod() const {
   return CurrencyType(d);
 }
 
-void TSzamlaAdatEpites::elem(int behuzas, const QString& nev, const QString& ertek) {
-  sorok << QString(behuzas, QLatin1Char(' ')) + QLatin1Char('<') + nev + QLatin1Char('>') + ertek + QStringLiteral("</") +
-               nev + QLatin1Char('>');
+void TSzamlaAdatEpites::szoveg(QStringView s) {
+  // Names and most values are ASCII: copied without a conversion.
+  const qsizetype eleje = xml.size();
+  xml.resize(eleje + s.size());
+  char* p = xml.data() + eleje;
+  for (const QChar c : s) {
+    if (c.unicode() >= 0x80) {
+      xml.truncate(eleje);
+      xml.append(s.toUtf8());
+      return;
+    }
+    *p++ = char(c.unicode());
+  }
 }
 
-void TSzamlaAdatEpites::nyito(int behuzas, const QString& nev) {
-  sorok << QString(behuzas, QLatin1Char(' ')) + QLatin1Char('<') + nev + QLatin1Char('>');
+void TSzamlaAdatEpites::sorKezdet(int behuzas) {
+  if (!xml.isEmpty())
+    xml.append("\r\n", 2);
+  xml.append(behuzas, ' ');
 }
 
-void TSzamlaAdatEpites::zaro(int behuzas, const QString& nev) {
-  sorok << QString(behuzas, QLatin1Char(' ')) + QStringLiteral("</") + nev + QLatin1Char('>');
+void TSzamlaAdatEpites::sor(QStringView s) {
+  sorKezdet(0);
+  szoveg(s);
+}
+
+void TSzamlaAdatEpites::elem(int behuzas, QStringView nev, QStringView ertek) {
+  sorKezdet(behuzas);
+  xml.append('<');
+  szoveg(nev);
+  xml.append('>');
+  szoveg(ertek);
+  xml.append("</", 2);
+  szoveg(nev);
+  xml.append('>');
+}
+
+void TSzamlaAdatEpites::nyito(int behuzas, QStringView nev) {
+  sorKezdet(behuzas);
+  xml.append('<');
+  szoveg(nev);
+  xml.append('>');
+}
+
+void TSzamlaAdatEpites::zaro(int behuzas, QStringView nev) {
+  sorKezdet(behuzas);
+  xml.append("</", 2);
+  szoveg(nev);
+  xml.append('>');
 }
 
 QString NavSzam(double ertek, int tizedes) {
@@ -289,12 +324,12 @@ void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double 
 }
 
 QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool konyveles) {
-  QStringList sorok;
+  QByteArray xml;
   QString fajta = QStringLiteral("P");
   QString hash;
   QString eredmeny;
   try {
-    eredmeny = epites(szamlaId, szamlaszam, konyveles, sorok, fajta, hash);
+    eredmeny = epites(szamlaId, szamlaszam, konyveles, xml, fajta, hash);
   } catch (const TSzamlaAdatHiba& h) {
     return hibaEredmeny(h.uzenet, konyveles);
   } catch (const AdatbazisHiba&) {
@@ -302,7 +337,7 @@ QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool
   }
   if (!konyveles) {
     TNavKommunikacio& k = NavKomm();
-    k.SzamlaXML = sorok;
+    k.SzamlaXML = QString::fromUtf8(xml).split(QStringLiteral("\r\n"));
     k.SzamlaFajta = fajta;
     k.ESzamlaHash = hash;
   }

@@ -91,15 +91,22 @@ struct TSzamlaAdatEpites {
   QString vevoAdoszam;
   QString penzugyiMod;  // paymentMethod written in the head
   std::vector<TAfaCsoport> csoportok;
-  QStringList sorok;
+  // The document's UTF-8 bytes, its lines separated by CR LF.
+  QByteArray xml;
 
   // The HUF rate: ARFOLYAM, or 1 for HUF.
   double arfolyam() const;
   QString devizaKod() const;
+  // One line as it is given.
+  void sor(QStringView szoveg);
   // One element on one line; the value is written as it is given.
-  void elem(int behuzas, const QString& nev, const QString& ertek);
-  void nyito(int behuzas, const QString& nev);
-  void zaro(int behuzas, const QString& nev);
+  void elem(int behuzas, QStringView nev, QStringView ertek);
+  void nyito(int behuzas, QStringView nev);
+  void zaro(int behuzas, QStringView nev);
+
+ private:
+  void sorKezdet(int behuzas);
+  void szoveg(QStringView s);
 };
 
 // Rounded half away from zero, exactly that many decimals, "." sign.

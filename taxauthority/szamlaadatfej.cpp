@@ -236,11 +236,12 @@ void konyvelesiAdatok(TSzamlaAdatEpites& e) {
   const TSzamlaAdatFej& sz = e.fej;
   const QString pdf = CashBookSzamlaPDFExport(sz.id, sz.tipusinfo, sz.eszamlafile);
   if (!pdf.isEmpty()) {
-    e.sorok << QStringLiteral("        <additionalInvoiceData>")
-            << QStringLiteral("          <dataName>BASE64_PDF</dataName>")
-            << QStringLiteral("          <dataDescription>PDF</dataDescription>")
-            << QStringLiteral("          <dataValue>") + pdf << QStringLiteral("          </dataValue>")
-            << QStringLiteral("        </additionalInvoiceData>");
+    e.nyito(8, u"additionalInvoiceData");
+    e.elem(10, u"dataName", u"BASE64_PDF");
+    e.elem(10, u"dataDescription", u"PDF");
+    e.sor(QStringLiteral("          <dataValue>") + pdf);
+    e.zaro(10, u"dataValue");
+    e.zaro(8, u"additionalInvoiceData");
   }
   const QString megjegyzes =
       SortoresekSzokozre(sz.felsoMegjegyzes) + QLatin1Char(' ') + SortoresekSzokozre(sz.alsoMegjegyzes);

@@ -100,10 +100,10 @@ void SzamlaAdatFizetesek(TSzamlaAdatEpites& e) {
 }
 
 void SzamlaAdatErvenytelenites(TSzamlaAdatEpites& e, const QString& kod, const QString& ok, const QDateTime& utcIdo) {
-  e.sorok << QStringLiteral("<InvoiceAnnulment xmlns=\"%1\">").arg(QLatin1String(kNavErvenytelenitesNevter));
+  e.sor(QStringLiteral("<InvoiceAnnulment xmlns=\"%1\">").arg(QLatin1String(kNavErvenytelenitesNevter)));
   e.elem(2, QStringLiteral("annulmentReference"), XMLSzovegKodolas(e.fej.szamlaszam));
   e.elem(2, QStringLiteral("annulmentTimestamp"), XMLIdopontSzoveg(utcIdo) + QLatin1Char('Z'));
   e.elem(2, QStringLiteral("annulmentCode"), QStringLiteral("ERRATIC_") + XMLSzovegKodolas(kod));
   e.elem(2, QStringLiteral("annulmentReason"), XMLSzovegKodolas(ok));
-  e.sorok << QStringLiteral("</InvoiceAnnulment>");
+  e.sor(u"</InvoiceAnnulment>");
 }

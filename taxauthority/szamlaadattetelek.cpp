@@ -170,7 +170,14 @@ void tetelMegjegyzesek(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t) {
     tovabbiSorAdat(e, QStringLiteral("A10000_VEGLEGES_ADATTORLO_KOD"), QStringLiteral("Adattörlő kód"), kod);
 }
 
-void sor(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t, int sorszam) {
+const QString kNeta = QStringLiteral("A NÉPEGÉSZSÉGÜGYI TERMÉKADÓ KÖTELEZETTSÉG AZ ELADÓT TERHELI");
+
+// The public health product tax statement in the invoice's comments.
+bool netaAMegjegyzesekben(const TSzamlaAdatFej& f) {
+  return f.felsoMegjegyzes.toUpper().contains(kNeta) || f.alsoMegjegyzes.toUpper().contains(kNeta);
+}
+
+void sor(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t, int sorszam, bool netaFejben) {
   const TSzamlaAdatFej& f = e.fej;
   const QString nevNagy = t.termeknev.toUpper();
   const QString megjegyzesNagy = t.megjegyzes.toUpper();
@@ -206,9 +213,7 @@ void sor(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t, int sorszam) {
     e.elem(8, QStringLiteral("intermediatedService"), QStringLiteral("true"));
   if (nevNagy.contains(QStringLiteral("BETÉTDÍJ")))
     e.elem(8, QStringLiteral("depositIndicator"), QStringLiteral("true"));
-  const QString neta = QStringLiteral("A NÉPEGÉSZSÉGÜGYI TERMÉKADÓ KÖTELEZETTSÉG AZ ELADÓT TERHELI");
-  if (megjegyzesNagy.contains(neta) || f.felsoMegjegyzes.toUpper().contains(neta) ||
-      f.alsoMegjegyzes.toUpper().contains(neta))
+  if (netaFejben || megjegyzesNagy.contains(kNeta))
     e.elem(8, QStringLiteral("netaDeclaration"), QStringLiteral("true"));
   tetelMegjegyzesek(e, t);
   e.zaro(6, QStringLiteral("line"));
@@ -242,10 +247,11 @@ void AfaMertekElem(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double
 void SzamlaAdatTetelek(TSzamlaAdatEpites& e) {
   e.nyito(4, QStringLiteral("invoiceLines"));
   e.elem(6, QStringLiteral("mergedItemIndicator"), QStringLiteral("false"));
+  const bool netaFejben = netaAMegjegyzesekben(e.fej);
   int sorszam = 0;
   for (const TSzamlaAdatTetel& t : e.tetelek) {
     afaCsoport(e, t);
-    sor(e, t, ++sorszam);
+    sor(e, t, ++sorszam, netaFejben);
   }
   e.zaro(4, QStringLiteral("invoiceLines"));
 }

@@ -23,6 +23,29 @@ PGconn* PgKapcsolat(const QString& kapcsolat) {
   return *static_cast<PGconn* const*>(h.constData());
 }
 
+AdatbazisHiba PgHiba(PGconn* c, const PGresult* r, const QString& kapcsolat) {
+  const char* allapot = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+  const QString szoveg = QString::fromUtf8(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(c)).trimmed();
+  const QString sqlState = allapot != nullptr ? QString::fromLatin1(allapot) : QString();
+  return AdatbazisHiba(szoveg.isEmpty() ? QStringLiteral("Adatbázis hiba (") + kapcsolat + QLatin1Char(')') : szoveg,
+                       sqlState, PQstatus(c) == CONNECTION_BAD || sqlState.startsWith(QLatin1String("08")));
+}
+
+PGconn* PgMasolasKezdes(const QString& kapcsolat, const QString& sql) {
+  PGconn* c = PgKapcsolat(kapcsolat);
+  if (c == nullptr)
+    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
+  PGresult* r = PQexec(c, sql.toUtf8().constData());
+  const ExecStatusType allapot = PQresultStatus(r);
+  if (allapot != PGRES_COPY_OUT && allapot != PGRES_COPY_IN) {
+    const AdatbazisHiba h = PgHiba(c, r, kapcsolat);
+    PQclear(r);
+    throw h;
+  }
+  PQclear(r);
+  return c;
+}
+
 namespace {
 
 bool connectionDead(const QString& kapcsolat) {

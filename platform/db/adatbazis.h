@@ -42,6 +42,13 @@ struct pg_conn;
 // The libpq connection under the named connection; nullptr when it is not
 // open.
 pg_conn* PgKapcsolat(const QString& kapcsolat);
+struct pg_result;
+// The error of a libpq call on the named connection: the result's message
+// and state, or the connection's message without a result.
+AdatbazisHiba PgHiba(pg_conn* c, const pg_result* r, const QString& kapcsolat);
+// Runs the COPY statement on the named connection and returns its libpq
+// connection, in the copy state; throws AdatbazisHiba.
+pg_conn* PgMasolasKezdes(const QString& kapcsolat, const QString& sql);
 
 // Builds the error of a failed statement or connect of the named connection.
 AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcsolat);

@@ -50,6 +50,7 @@ void Lekerdezes::Close() {
   m_query = QSqlQuery();
   m_active = false;
   m_mezoIndexek.clear();
+  m_mezoRekord.clear();
 }
 
 bool Lekerdezes::Eof() const { return !m_active || !m_query.isValid(); }
@@ -81,7 +82,11 @@ int Lekerdezes::mezoIndex(const QString& mezo) const {
   const auto talalat = m_mezoIndexek.constFind(mezo);
   if (talalat != m_mezoIndexek.constEnd())
     return *talalat;
-  const int i = m_query.record().indexOf(mezo);
+  // The result's record once per statement run: a wide one costs a field
+  // object per column each time it is built.
+  if (m_mezoIndexek.isEmpty())
+    m_mezoRekord = m_query.record();
+  const int i = m_mezoRekord.indexOf(mezo);
   m_mezoIndexek.insert(mezo, i);
   return i;
 }

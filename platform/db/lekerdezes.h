@@ -57,6 +57,7 @@ class Lekerdezes {
   // Field positions by the names asked for, for the statement last run:
   // building the result's record for every read by name is costly.
   mutable QHash<QString, int> m_mezoIndexek;
+  mutable QSqlRecord m_mezoRekord;
 };
 
 // count(column) of the table, with an optional condition (SQL text).

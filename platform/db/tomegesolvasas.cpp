@@ -18,14 +18,6 @@ T halozati(const char* p) {
   return qFromBigEndian<T>(p);
 }
 
-AdatbazisHiba hiba(PGconn* c, const PGresult* r, const QString& kapcsolat) {
-  const char* allapot = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-  const QString szoveg = QString::fromUtf8(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(c)).trimmed();
-  const QString sqlState = allapot != nullptr ? QString::fromLatin1(allapot) : QString();
-  return AdatbazisHiba(szoveg.isEmpty() ? QStringLiteral("Adatbázis hiba (") + kapcsolat + QLatin1Char(')') : szoveg,
-                       sqlState, PQstatus(c) == CONNECTION_BAD || sqlState.startsWith(QLatin1String("08")));
-}
-
 }  // namespace
 
 // The rows of the stream, message by message: the server sends each row in
@@ -91,16 +83,8 @@ qint64 TTomegesSor::Idopont(int mezo) const { return halozati<qint64>(m_mezok[me
 bool TTomegesSor::Logikai(int mezo) const { return m_mezok[mezo].data()[0] != 0; }
 
 void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::function<void(const TTomegesSor&)>& sor) {
-  PGconn* c = PgKapcsolat(kapcsolat);
-  if (c == nullptr)
-    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
-  PGresult* r = PQexec(c, (QStringLiteral("copy (") + sql + QStringLiteral(") to stdout (format binary)")).toUtf8().constData());
-  if (PQresultStatus(r) != PGRES_COPY_OUT) {
-    const AdatbazisHiba h = hiba(c, r, kapcsolat);
-    PQclear(r);
-    throw h;
-  }
-  PQclear(r);
+  PGconn* c = PgMasolasKezdes(kapcsolat, QStringLiteral("copy (") + sql + QStringLiteral(") to stdout (format binary)"));
+  PGresult* r = nullptr;
   TTomegesOlvaso olvaso(sor);
   bool rendben = true;
   std::exception_ptr kivetel;
@@ -120,10 +104,10 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
   }
   std::optional<AdatbazisHiba> szerverHiba;
   if (n == -2)
-    szerverHiba = hiba(c, nullptr, kapcsolat);
+    szerverHiba = PgHiba(c, nullptr, kapcsolat);
   while ((r = PQgetResult(c)) != nullptr) {
     if (!szerverHiba && PQresultStatus(r) != PGRES_COMMAND_OK)
-      szerverHiba = hiba(c, r, kapcsolat);
+      szerverHiba = PgHiba(c, r, kapcsolat);
     PQclear(r);
   }
   if (kivetel)

@@ -207,7 +207,7 @@ TEST_F(MentesInfoEllenorzesek, EveryRefusalNamesItsReason) {
       {MentesFajta::Ceg, nullptr, "A mentésállományt kísérő GRI kiterjesztésű információs fájl hiányzik vagy érvénytelen!"},
       {MentesFajta::Ceg, "[Mentés információ]\nProgram neve=x\n", "A mentésállományt kísérő GRI"},
       {MentesFajta::Ceg, "[mentés INFORMÁCIÓ]\nprogram típus=X1\n", "nem kompatilibis ezzel a programmal!"},
-      {MentesFajta::Ceg, "Program verzió=1.0.0.171\nMentett cég neve=Alfa\n", "mert a program egy frissebb verziójával készült!"},
+      {MentesFajta::Ceg, "Program verzió=1.0.0.9999\nMentett cég neve=Alfa\n", "mert a program egy frissebb verziójával készült!"},
       {MentesFajta::Ceg, "Program verzió=0.0.0.0\nMentett cég neve=Alfa\n", nullptr},
       {MentesFajta::Ceg, "Mentett cég neve=Alfa\n", nullptr},
       {MentesFajta::RendszerCege, "Adatbázis eredeti neve= \n", "az adatbázis eredeti nevét tároló bejegyzés hiányos!"},

@@ -6,7 +6,10 @@
 #include <random>
 #include <thread>
 
+#include "app/adatbazisletrehozas.h"
 #include "app/cegesadatbazis.h"
+#include "common/beallitasok.h"
+#include "common/datumido.h"
 #include "common/keszlet.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -77,11 +80,17 @@ class Munkaallomas {
     return sorok;
   }
 
-  // A save that fails after its rows: nothing of it may stay.
+  // A save that fails after its rows: nothing of it may stay. It takes no
+  // stock locks, so a save of several statements may meet it in a deadlock,
+  // which ends it as well.
   void visszavontMentes() {
     QSqlDatabase db = Kapcsolat(m_kapcsolat);
     ASSERT_TRUE(db.transaction());
-    beszuras(bizonylatSorai("Z", -1));
+    try {
+      beszuras(bizonylatSorai("Z", -1));
+    } catch (const AdatbazisHiba& e) {
+      EXPECT_EQ(e.sqlState(), QStringLiteral("40P01")) << e.what();
+    }
     db.rollback();
   }
 
@@ -185,8 +194,9 @@ TEST_F(KeszletEgyenlegTeszt, KetMunkaallomasVegyesTerhelese) {
 }
 
 // A balance changed, removed or added behind the triggers' back is found
-// and set again by one statement; the company check does both and puts back
-// a missing trigger.
+// and set again by one statement. The company check compares and repairs
+// only when it had to put back a trigger or the build is newer than the
+// database's; otherwise the periodic maintenance does, when it is due.
 TEST_F(KeszletEgyenlegTeszt, EllenorzesEsJavitas) {
   Mozgas({.tipus = QStringLiteral("+"), .raktar = 1, .termek = 1, .valtozas = 10.1});
   Mozgas({.tipus = QStringLiteral("S"), .raktar = 1, .termek = 1, .valtozas = -0.2});
@@ -207,5 +217,21 @@ TEST_F(KeszletEgyenlegTeszt, EllenorzesEsJavitas) {
   EgyenlegekRendben();
   Sql(MainConnection, QStringLiteral("delete from biztetel where termekid=1"));
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(1, 1), 0);
+  EgyenlegekRendben();
+
+  const auto elrontas = [this] { Sql(MainConnection, QStringLiteral("update keszletegyenleg set keszlet=keszlet+1")); };
+  elrontas();
+  ASSERT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+  EXPECT_GT(KeszletEgyenlegElteresek(MainConnection), 0);
+  BeallitasIr(QStringLiteral("Build"), QString::number(ProgramBuild() - 1));
+  ASSERT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+  EgyenlegekRendben();
+
+  elrontas();
+  BeallitasIr(QStringLiteral("Index last check"), NapszamSzoveg(QDateTime::currentDateTime()));
+  ASSERT_TRUE(IndexKarbantartas(MainConnection, nullptr));
+  EXPECT_GT(KeszletEgyenlegElteresek(MainConnection), 0);
+  BeallitasIr(QStringLiteral("Index last check"), QStringLiteral("0"));
+  ASSERT_TRUE(IndexKarbantartas(MainConnection, nullptr));
   EgyenlegekRendben();
 }
