@@ -49,6 +49,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
@@ -283,6 +284,7 @@ void TMainForm::parancsokBekotese() {
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
+  BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
