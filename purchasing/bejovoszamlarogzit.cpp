@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -342,6 +343,16 @@ void TBejovoszamlaRogzitForm::TetelMeghivas(bool uj, int masolandoId) {
     return;
   TeteladatokFrissitese(t.MentettTetelID > 0 ? t.MentettTetelID : -1);
   CalcOsszesen();
+}
+
+// The user entering the empty grid starts a new line at once.
+bool TBejovoszamlaRogzitForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == wwDBGrid1 && e->type() == QEvent::FocusIn && !Betoltes && isEnabled() && TetelSzam() == 0) {
+    const Qt::FocusReason ok = static_cast<QFocusEvent*>(e)->reason();
+    if (ok == Qt::TabFocusReason || ok == Qt::BacktabFocusReason || ok == Qt::MouseFocusReason)
+      QTimer::singleShot(0, ActUjTetel, &QAction::trigger);
+  }
+  return TKiallitasKeret::eventFilter(o, e);
 }
 
 // ---- partner ----

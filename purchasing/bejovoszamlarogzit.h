@@ -55,6 +55,7 @@ class TBejovoszamlaRogzitForm : public TKiallitasKeret {
   void SzallitoiprofilValasztas(int) override {}
   void DevizanemValtozas() override;
   void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void fejMezok();

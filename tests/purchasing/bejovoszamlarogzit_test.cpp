@@ -67,8 +67,8 @@ TEST_F(BejovoszamlaAblak, MainWindowCommandOpensANewInvoice) {
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from bejovoszamla")), 0);
 }
 
-// A product line by its net total with a typed VAT, a typed-name line by
-// its gross total, the deductible share checked, the save with the goods
+// A product line by its net total with a typed VAT (started by entering the
+// empty grid), a typed-name line by its gross total, the deductible share checked, the save with the goods
 // receipt offered.
 TEST_F(BejovoszamlaAblak, WindowRecordsAnInvoiceThroughItsLineWindow) {
   const auto termekSor = [](QDialog* d) {
@@ -124,8 +124,12 @@ TEST_F(BejovoszamlaAblak, WindowRecordsAnInvoiceThroughItsLineWindow) {
     a.FejMegjelenites();
     EXPECT_EQ(a.DBUgyfelnev->text(), QStringLiteral("Szállító Kft"));
     QTest::keyClicks(a.DBSzamlaszam, QStringLiteral("W-1"));
+    // Tabbing into the empty grid starts the first line.
     Ui().ablakok[kTetel] = termekSor;
-    a.ActUjTetel->trigger();
+    QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(a.wwDBGrid1, &tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(a.TetelSzam(), 1);
     Ui().ablakok[kTetel] = szabadSor;
     a.ActUjTetel->trigger();
     EXPECT_EQ(a.TetelSzam(), 2);
