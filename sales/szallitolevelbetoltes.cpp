@@ -99,8 +99,8 @@ int forrasRaktar() {
 
 // The lines of an invoice or of work sheets as stored; of quotes, payment
 // requests and orders by their line columns, each in a warehouse (orders
-// keep theirs). A line without its net unit price takes it from its gross
-// one, never by dividing by a quantity of 0.
+// keep theirs). A line with a gross unit price only takes its net one from
+// its net amount, or from the gross unit price when its quantity is 0.
 void forrasTetelek(const TSzallitolevel& b) {
   const QString& t = b.ForrasTipus;
   if (t == SzallitolevelForrasSzamla || t == SzallitolevelForrasMunkalap) {
@@ -126,7 +126,8 @@ void forrasTetelek(const TSzallitolevel& b) {
                              "bt.NETTO / bt.MENNYISEG else ") +
                   NettoBruttobolSQL(QStringLiteral("coalesce(bt.EGYSEGARBRUTTO, 0)"), QStringLiteral("a.KULCS"),
                                     SzamlaTizedesek(SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString()).Egysegar) +
-                  QStringLiteral(" end from AFAKULCS a where a.ID = bt.AFAKOD and bt.EGYSEGARNETTO is null"));
+                  QStringLiteral(" end from AFAKULCS a where a.ID = bt.AFAKOD and coalesce(bt.EGYSEGARNETTO, 0) = 0 and "
+                                 "coalesce(bt.EGYSEGARBRUTTO, 0) <> 0"));
   vegrehajtas(QStringLiteral("update tempszallitobiztetel set FEJID = 0, FEJTIPUS = 'Z', DATUM = null, KESZLETVALTOZAS = 0"));
 }
 
@@ -156,14 +157,15 @@ bool forrasFejek(TSzallitolevel& b) {
     return false;
   uresFej();
   const int ugyfel = f.AsInteger(QStringLiteral("UGYFELID"));
-  fejIras(QStringLiteral("UGYFELID = ?, UGYFELNEV = ?, DEVIZANEM = ?"),
+  fejIras(QStringLiteral("UGYFELID = ?, UGYFELNEV = coalesce(?, ''), DEVIZANEM = coalesce(?, DEVIZANEM)"),
           {ugyfel, f.AsString(QStringLiteral("UGYFELNEV")), f.AsString(QStringLiteral("DEVIZANEM"))});
   QStringList szamok;
   QStringList megjegyzesek;
   if (megrendeles) {
     SzallitolevelUgyfelAdatokBeallitasa(b, ugyfel, f.AsInteger(QStringLiteral("ID")));
   } else {
-    fejIras(QStringLiteral("KIALLITOADATOK = ?, UGYFELADATOK = ?, NYELVELSO = ?, NYELVMASOD = ?"),
+    fejIras(QStringLiteral("KIALLITOADATOK = coalesce(?, ''), UGYFELADATOK = coalesce(?, ''), NYELVELSO = coalesce(?, 1), "
+                           "NYELVMASOD = coalesce(?, 1)"),
             {f.AsString(QStringLiteral("KIALLITOADATOK")), f.AsString(QStringLiteral("UGYFELADATOK")),
              f.AsInteger(QStringLiteral("NYELVELSO")), f.AsInteger(QStringLiteral("NYELVMASOD"))});
     vegrehajtas(QStringLiteral("delete from tempszallitolevelcimbontas"));
@@ -274,8 +276,10 @@ void ujFej(TSzallitolevel& b, bool masolat) {
     if (b.AlapSablonID > 0) {
       Lekerdezes s(MainConnection);
       s.Open(QStringLiteral("select FELSOSABLON, ALSOSABLON from MEGJEGYSABLON where ID = ?"), {b.AlapSablonID});
+      // The origin note stays on top.
       fejIras(QStringLiteral("FELSOMEGJEGYZES = ?, ALSOMEGJEGYZES = ?"),
-              {s.Ertek(QStringLiteral("FELSOSABLON")), s.Ertek(QStringLiteral("ALSOSABLON"))});
+              {b.SzarmaztatasSzoveg.isEmpty() ? s.Ertek(QStringLiteral("FELSOSABLON")) : QVariant(b.SzarmaztatasSzoveg),
+               s.Ertek(QStringLiteral("ALSOSABLON"))});
     }
     fejIras(QStringLiteral("CSOPORT1 = ?"), {elsoId(QStringLiteral("select ID from CSOPORTOK where TIPUS = 'Z' and "
                                                                    "ALAPERTELMEZETT = 'T' order by ID limit 1"))});
@@ -352,8 +356,6 @@ bool betoltes(TSzallitolevel& b) {
       b.ForrasTipus.clear();
       b.ForrasID = 0;
     }
-  } else if (!b.Modositas() && b.ForrasID != 0 && !SorVan(QStringLiteral("select 1 from tempszallitolevel"))) {
-    b.ForrasID = 0;
   }
   if (b.Modositas()) {
     b.Felirat = QStringLiteral("Szállítólevél módosítása");
@@ -363,15 +365,16 @@ bool betoltes(TSzallitolevel& b) {
     return true;
   }
   b.Felirat = QStringLiteral("Új szállítólevél kiállítása");
-  const bool masolat = !masik && b.ForrasID != 0;
-  if (!masik && !masolat)
+  // A source or note that no longer exists gives an empty note.
+  if (!SorVan(QStringLiteral("select 1 from tempszallitolevel"))) {
+    b.ForrasID = 0;
     uresFej();
+  }
+  const bool masolat = b.ForrasTipus.isEmpty() && b.ForrasID != 0;
   cimbontasSzallitolevelhez();
   if (masolat)
     masolatFej(b);
   ujFej(b, masolat);
-  if (!masik || b.ForrasTipus.isEmpty())
-    b.SzarmaztatasSzoveg.clear();
   fejIras(QStringLiteral("TIZEDESBEALLITASOK = ?"),
           {SzamlaTizedesek(SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString()).Szoveg()});
   kiallito(b, masolat);
