@@ -238,11 +238,11 @@ QString keszletkezeles(const TSzallitolevel& b) {
   if (b.ForrasTipus == SzallitolevelForrasMunkalap)
     return QString();
   const QString mod = BeallitasOlvas(QStringLiteral("Szállítólevél készletkezelés módja"), QStringLiteral("Intelligens"));
-  if (mod == QLatin1String("Állandó"))
+  if (mod == QStringLiteral("Állandó"))
     return QStringLiteral("T");
   if (mod == QLatin1String("Nincs"))
     return QString();
-  if (mod == QLatin1String("Kérdéses"))
+  if (mod == QStringLiteral("Kérdéses"))
     return IgenNemKerdes(QStringLiteral("A kiállítani kívánt szállítólevél mozgassa a raktárkészletet?"),
                          QStringLiteral("Kérdés"))
                ? QStringLiteral("T")

@@ -1,13 +1,17 @@
 #include "sales/szallitolevelkiallit.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>

@@ -13,6 +13,7 @@
 #include "documents/szamlatetel.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "masterdata/nyilvmegnyitok.h"
+#include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "sales/szallitolevelkiallit.h"
 #include "tests/sales/szallitolevelteszt.h"
@@ -77,7 +78,7 @@ TEST_F(SzallitolevelAblak, RegistersOpenTheWindowAndSavingClosesIt) {
   };
   Ui().ablakok[kAblak] = [](QDialog* d) {
     auto& a = *static_cast<TSzallitolevelKiallitForm*>(d);
-    EXPECT_TRUE(QTest::qWaitFor([&a] { return a.TetelSzam() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&a] { return a.TetelSzam() == 1; })) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
     a.MentesBtn->click();
     return a.result();
   };
@@ -96,8 +97,8 @@ TEST_F(SzallitolevelAblak, RegistersOpenTheWindowAndSavingClosesIt) {
                                  {"devizanem", "HUF"}, {"nyelvelso", 1}, {"nyelvmasod", 1}});
   const int szamla = Ertek(QStringLiteral("select id from szamla")).toInt();
   Sql(MainConnection, QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
-                                     "netto, afa, brutto, egysegarnetto, egysegarbrutto, afakod, keszletvaltozas) values "
-                                     "('S', %1, 1, %2, 'Alma', 'db', 1, 100, 27, 127, 100, 127, 1, 0)")
+                                     "netto, afa, brutto, egysegarnetto, egysegarbrutto, afakod, keszletvaltozas, datum) values "
+                                     "('S', %1, 1, %2, 'Alma', 'db', 1, 100, 27, 127, 100, 127, 1, 0, '2026-01-02')")
                           .arg(szamla)
                           .arg(alma));
   Ui().ablakok[kAblak] = [](QDialog* d) {
