@@ -50,8 +50,8 @@ TKiallitasBeallitas szallitolevelBeallitas() {
   b.CsoportTipus = QStringLiteral("Z");
   b.GridKulcs = QStringLiteral("Szallitolevel_kiallitas_tetelek");
   b.SugoLap = QStringLiteral("szallitolevelkiallitas.htm");
-  b.MinSzelesseg = 1032;
-  b.MinMagassag = 600;  // a 1024 x 600 screen holds it
+  b.MinSzelesseg = 1024;  // a 1024-pixel screen holds it
+  b.MinMagassag = 600;
   b.KiallitoFelirat = QStringLiteral("Szállítólevél kiállító adatai");
   b.PartnerFelirat = QStringLiteral("Partner");
   b.UjPartnerFelirat = QStringLiteral("Új partner felvitele [F2]");

@@ -264,3 +264,32 @@ TEST_F(Szallitolevel, StockMayNotGoBelowZeroWhenTheCompanyForbidsIt) {
   EXPECT_TRUE(Mentes(b)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 0);
 }
+
+// With "Szállítólevél szigorú" a new note may not be dated before the latest
+// note of its pad and year; a modified one is not checked.
+TEST_F(Szallitolevel, AStrictPadKeepsItsDatesInOrder) {
+  Beallitas(QStringLiteral("Szállítólevél szigorú"), QStringLiteral("1"));
+  const int elso = UjSzallitolevel({{alma, 1, 100}});
+  const QDate ma = QDate::currentDate();
+  if (ma.dayOfYear() == 1)
+    GTEST_SKIP() << "no earlier day in this year";
+  TSzallitolevel b;
+  Betoltes(b);
+  SzallitolevelFejIras(QStringLiteral("KELT"), ma.addDays(-1).startOfDay());
+  MunkaTetel(alma, 1, 100);
+  EXPECT_FALSE(Mentes(b));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A(z) \"SZ%1/\" tömbben kiállított szállítólevelek miatt a szállítólevél kelte nem "
+                                       "lehet korábbi a következő dátumnál: %2")
+                            .arg(ev)
+                            .arg(ma.toString(QStringLiteral("yyyy.MM.dd.")))});
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szallitolevel")).toInt(), 1);
+
+  TSzallitolevel c;
+  c.BizonylatID = elso;
+  c.ForrasID = elso;
+  Betoltes(c);
+  SzallitolevelFejIras(QStringLiteral("KELT"), ma.addDays(-1).startOfDay());
+  Ui().torles();
+  EXPECT_TRUE(Mentes(c)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}
