@@ -101,9 +101,9 @@ TTomb hasznaltTomb(const TSzallitolevel& b, const QString& kapcsolat) {
 // dated before the latest one of its prefix and year. The refusal, empty
 // when the date is allowed.
 QString elotagKeltHiba(const QString& kapcsolat) {
-  if (BeallitasOlvas(QStringLiteral("Szállítólevél szigorú"), QStringLiteral("0")) != QLatin1String("1"))
-    return QString();
   Lekerdezes q(kapcsolat);
+  if (BeallitasOlvas(q, QStringLiteral("Szállítólevél szigorú"), QStringLiteral("0")) != QLatin1String("1"))
+    return QString();
   q.Open(QStringLiteral("select bizonylatszam, kelt from tempszallitolevel"));
   const QString szam = q.AsString(QStringLiteral("bizonylatszam"));
   const QDate kelt = q.AsDateTime(QStringLiteral("kelt")).date();

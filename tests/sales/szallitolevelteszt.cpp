@@ -70,8 +70,8 @@ void SzallitolevelTeszt::Betoltes(TSzallitolevel& b) {
     SzallitolevelFejIras(QStringLiteral("ARFOLYAM"), SzallitolevelArfolyamFelajanlas());
 }
 
-int SzallitolevelTeszt::MunkaTetel(int termek, double mennyiseg, double ar, int raktar) {
-  Lekerdezes q(MainConnection);
+int SzallitolevelTeszt::MunkaTetel(int termek, double mennyiseg, double ar, int raktar, const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
   q.Open(QStringLiteral("insert into tempszallitobiztetel (fejtipus, fejid, raktarid, termekid, termeknev, termekkod, mee, "
                         "mennyiseg, egysegarnetto, egysegarbrutto, netto, afa, brutto, origegysegarnetto, afakod, "
                         "keszletvaltozas) select 'Z', 0, ?, id, megnevezes, termekkod, 'db', ?, ?, ?, ?, ?, ?, ?, 1, 0 "

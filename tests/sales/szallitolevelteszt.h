@@ -15,8 +15,9 @@ class SzallitolevelTeszt : public CegTeszt {
 
   // A note loaded from the opener's fields; the loading must succeed.
   void Betoltes(TSzallitolevel& b);
-  // A line of the working copy (27 %, net unit price); its id.
-  static int MunkaTetel(int termek, double mennyiseg, double ar, int raktar = 1);
+  // A line of the working copy (27 %, net unit price) on the connection; its id.
+  static int MunkaTetel(int termek, double mennyiseg, double ar, int raktar = 1,
+                        const QString& kapcsolat = MainConnection);
   // Saved without the closing panel; the reason shown on failure.
   static bool Mentes(TSzallitolevel& b);
   // A new note of the partner with the lines (product, quantity, price); its id.
