@@ -22,6 +22,7 @@
 #include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
 #include "common/kiallitas.h"
+#include "common/kintlevoseg.h"
 #include "documents/arfolyammegad.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladeviza.h"
@@ -198,6 +199,8 @@ void TSzallitolevelKiallitForm::BetoltesUtan() {
     SablonValasztasCombo->setCurrentIndex(qMax(0, SablonValasztasCombo->findData(Szallitolevel.AlapSablonID)));
   }
   const QString& forras = Szallitolevel.ForrasTipus;
+  VevoKintlevosegFigyelmeztetes(FejErtek(QStringLiteral("UGYFELID")).toInt(),
+                                forras == SzallitolevelForrasDijbekero ? Szallitolevel.ForrasID : 0);
   if (KezdoTermekID == 0 && (forras == SzallitolevelForrasArajanlat || forras == SzallitolevelForrasDijbekero) &&
       RaktarvalasztasKell(SzallitolevelTetelMunkaTabla))
     RaktarValasztoTimer->start();
