@@ -293,3 +293,29 @@ TEST_F(Szallitolevel, AStrictPadKeepsItsDatesInOrder) {
   Ui().torles();
   EXPECT_TRUE(Mentes(c)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
 }
+
+// A copy with opposite sign negates quantities and amounts, keeps the
+// unit prices and partner, and is a new note with the next number.
+TEST_F(Szallitolevel, ACopyWithOppositeSignNegatesItsLines) {
+  const int id = UjSzallitolevel({{alma, 5, 100}}, vevo);
+  TSzallitolevel b;
+  b.ForrasID = id;
+  b.KiallitasMod = 1;
+  Betoltes(b);
+  EXPECT_EQ(b.Felirat, QStringLiteral("Új szállítólevél kiállítása"));
+  EXPECT_EQ(fej("UGYFELID").toInt(), vevo);
+  Lekerdezes t(MainConnection);
+  t.Open(QStringLiteral("select mennyiseg, netto, afa, brutto, egysegarnetto, fejid from tempszallitobiztetel"));
+  ASSERT_EQ(t.RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("mennyiseg")), -5);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("netto")), -500);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("afa")), -135);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("brutto")), -635);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("egysegarnetto")), 100);
+  EXPECT_EQ(t.AsInteger(QStringLiteral("fejid")), 0);
+  t.Close();
+  ASSERT_TRUE(Mentes(b)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_NE(b.MentettID, id);
+  EXPECT_EQ(Szoveg(QStringLiteral("select bizonylatszam from szallitolevel where id = ?"), {b.MentettID}), szam(ev, 2));
+  EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 100);
+}
