@@ -146,6 +146,7 @@ class TEllenorzo {
   bool szamValtozas();
   bool tombDeviza();
   bool tetelek();
+  bool foglalasok();
 
   TSzallitolevel& m_b;
   TSzallitolevelFokusz& m_f;
@@ -240,7 +241,42 @@ bool TEllenorzo::mentesiSzabalyok() {
     if (hibas != 0)
       return allj(QString(), TSzallitolevelMezo::Tetelek, hibas);
   }
-  return true;
+  return foglalasok();
+}
+
+// Other partners' reservations the stock will not cover after the note: a
+// question, No refuses; a new note's automatic assembly may not use
+// reserved components.
+bool TEllenorzo::foglalasok() {
+  if (!KeszletFoglalasErintett(QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla, !m_b.Modositas()))
+    return true;
+  const int ugyfel = m_fej.AsInteger(QStringLiteral("UGYFELID"));
+  const bool tobbRaktar = TobbRaktarVan(true);
+  QStringList lista;
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from tempszallitobiztetel tmp where tmp.TERMEKID = "
+                             "e.termekid order by tmp.ID limit 1), e.termeknev) as nev, e.megnevezes from (") +
+              KeszletElegendosegSQL(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(), SzallitolevelTetelMunkaTabla,
+                                    true, ugyfel, QString()) +
+              QStringLiteral(") e where round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, 6) < "
+                             "round(e.foglalt::numeric, 6) order by 1, 2"));
+       !q.Eof(); q.Next())
+    lista << q.AsString(QStringLiteral("nev")) +
+                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
+                             : QString());
+  q.Close();
+  if (!lista.isEmpty() &&
+      Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
+                 lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
+             kFigyelmeztetes, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return allj(QString(), TSzallitolevelMezo::Tetelek);
+  if (m_b.Modositas())
+    return true;
+  AutomataGyartasParameterek p;
+  p.mod = QStringLiteral("FOGLALAS");
+  p.tetelTabla = SzallitolevelTetelMunkaTabla;
+  p.partnerId = ugyfel;
+  return AutomataGyartas(p).isEmpty() || allj(QString(), TSzallitolevelMezo::Tetelek);
 }
 
 // ---- the attempt ----

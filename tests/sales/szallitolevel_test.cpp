@@ -319,3 +319,21 @@ TEST_F(Szallitolevel, ACopyWithOppositeSignNegatesItsLines) {
   EXPECT_EQ(Szoveg(QStringLiteral("select bizonylatszam from szallitolevel where id = ?"), {b.MentettID}), szam(ev, 2));
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 100);
 }
+
+// Another partner's reservation the stock would no longer cover asks first;
+// No refuses and saves nothing.
+TEST_F(Szallitolevel, AReservationOfAnotherPartnerAsksBeforeTheSave) {
+  Sor(QStringLiteral("megrendeles"), {{"id", 1}, {"ugyfelid", masikVevo}, {"foglalas", "T"}});
+  Sor(QStringLiteral("megrendelestetel"), {{"fejid", 1}, {"termekid", alma}, {"raktarid", fo}, {"mennyiseg", 5}});
+  TSzallitolevel b;
+  Betoltes(b);
+  MunkaTetel(alma, 98, 10, fo);
+  Ui().valaszok.push_back(QMessageBox::No);
+  EXPECT_FALSE(Mentes(b));
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete "
+                                                               "nem lesz elegendő:\rAlma (Raktár: Főraktár)\r\rBiztosan "
+                                                               "folytatja?")});
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szallitolevel")).toInt(), 0);
+  Ui().valaszok.push_back(QMessageBox::Yes);
+  EXPECT_TRUE(Mentes(b)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}

@@ -11,7 +11,8 @@ void SzallitolevelTeszt::SetUp() {
   Urites({QStringLiteral("devizanem"), QStringLiteral("raktar"), QStringLiteral("termek"), QStringLiteral("ugyfel"),
           QStringLiteral("afakulcs"), QStringLiteral("biztetel"), QStringLiteral("keszletegyenleg"), QStringLiteral("szallitolevel"),
           QStringLiteral("cimbontas"), QStringLiteral("szamla"), QStringLiteral("arajanlat"),
-          QStringLiteral("arajanlattetel"), QStringLiteral("bizonylattomb"), QStringLiteral("szallitoiprofil"),
+          QStringLiteral("arajanlattetel"), QStringLiteral("megrendeles"), QStringLiteral("megrendelestetel"),
+          QStringLiteral("bizonylattomb"), QStringLiteral("szallitoiprofil"),
           QStringLiteral("megjegysablon"), QStringLiteral("csoportok")});
   for (const auto& [kulcs, ertek] : {std::pair{"CEG_CIM", "Fő utca 1."}, std::pair{"CEG_IRSZ", "1011"},
                                      std::pair{"CEG_VAROS", "Budapest"}, std::pair{"CEG_ADOSZAM", "12345676-2-42"}})
