@@ -51,6 +51,7 @@
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "sales/szallitolevelkiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -285,6 +286,7 @@ void TMainForm::parancsokBekotese() {
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
+  SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
