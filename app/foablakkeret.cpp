@@ -49,6 +49,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "reports/termekdijablakok.h"
@@ -284,6 +285,7 @@ void TMainForm::parancsokBekotese() {
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
+  BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {

@@ -1,0 +1,258 @@
+// Loading an incoming invoice into its working tables, and the header's
+// partner, dates and currency while it is edited.
+#include <QDate>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/devizavaltas.h"
+#include "common/keszlet.h"
+#include "common/kiallitas.h"
+#include "documents/szamladatumok.h"
+#include "documents/szamlatetelosszevonas.h"
+#include "documents/termekdijtetel.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/ui/uzenetek.h"
+#include "purchasing/bejovoszamla.h"
+
+namespace {
+
+void vegrehajtas(const QString& sql, const QVariantList& ertekek = {}) {
+  Lekerdezes(MainConnection).ExecSQL(sql, ertekek);
+}
+
+void fejIras(const QString& beallitas, const QVariantList& ertekek = {}) {
+  vegrehajtas(QStringLiteral("update tempbejovoszamla set ") + beallitas, ertekek);
+}
+
+int elsoAzonosito(const QString& sql) {
+  Lekerdezes q(MainConnection);
+  q.Open(sql);
+  return q.Eof() ? 0 : q.AsInteger(QStringLiteral("ID"));
+}
+
+QString elsoSzoveg(const QString& sql) {
+  Lekerdezes q(MainConnection);
+  q.Open(sql);
+  return q.Eof() ? QString() : q.AsString(q.Rekord().fieldName(0));
+}
+
+void munkaTablakLetrehozasa(const TBejovoszamla& b) {
+  BejovoszamlaMunkaTablakTorlese();
+  vegrehajtas(QStringLiteral("create temp table tempbejovoszamla (like BEJOVOSZAMLA including defaults)"));
+  vegrehajtas(QStringLiteral("alter table tempbejovoszamla add column UGYFELNEV citext"));
+  vegrehajtas(QStringLiteral(
+      "create temp table tempbejovoszamlatetel (like BEJOVOSZAMLATETEL including defaults including identity)"));
+  if (!b.TermekdijTablaNev.isEmpty())
+    TermekdijMunkaTablaLetrehozas(b.TermekdijTablaNev);
+}
+
+// The stored invoice with its lines and fee rows (their ids kept); true when
+// it was found.
+bool masolat(const TBejovoszamla& b, int id) {
+  vegrehajtas(QStringLiteral("insert into tempbejovoszamla select * from BEJOVOSZAMLA where ID = ?"), {id});
+  vegrehajtas(QStringLiteral("insert into tempbejovoszamlatetel overriding system value select * from "
+                             "BEJOVOSZAMLATETEL where FEJID = ? order by ID"),
+              {id});
+  MunkaTablaAzonositoIgazitas(BejovoszamlaTetelMunkaTabla);
+  if (!b.TermekdijTablaNev.isEmpty()) {
+    const QString t = MunkaTablaNev(b.TermekdijTablaNev);
+    vegrehajtas(QStringLiteral("insert into ") + t +
+                QStringLiteral(" overriding system value select * from TERMEKDIJ_SZAMLA where TABLATIPUS = 'B' and "
+                               "TETELSORID in (select ID from tempbejovoszamlatetel) order by ID"));
+    MunkaTablaAzonositoIgazitas(b.TermekdijTablaNev);
+  }
+  return SorVan(QStringLiteral("select 1 from tempbejovoszamla"));
+}
+
+void csatolmanyokBetoltese(TBejovoszamla& b, int id) {
+  b.Csatolmanyok.clear();
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select FILEPATH from CSATOLMANYOK where FEJTIPUS = 'B' and FEJID = ? order by ID"), {id});
+       !q.Eof(); q.Next())
+    b.Csatolmanyok << q.AsString(QStringLiteral("FILEPATH"));
+}
+
+// An empty new invoice: the default payment method and currency, rate 0.
+void uresFej() {
+  const int fizmod = elsoAzonosito(QStringLiteral(
+      "select ID from FIZMOD where coalesce(TOROLT, '') <> 'T' order by (ALAPERTELMEZETT = 'T') desc nulls last, "
+      "MEGNEVEZES limit 1"));
+  const QString deviza = elsoSzoveg(QStringLiteral(
+      "select MEGNEVEZES from DEVIZANEM order by (ALAPERTELMEZETT = 'T') desc nulls last, MEGNEVEZES limit 1"));
+  const QDateTime ma = QDate::currentDate().startOfDay();
+  vegrehajtas(QStringLiteral("insert into tempbejovoszamla (ID, SZAMLASZAM, UGYFELID, FIZMODKOD, KELT, TELJESITES, "
+                             "ESEDEKESSEG, TIZEDESBEALLITASOK, DEVIZANEM, ARFOLYAM) values (0, '', 0, ?, ?, ?, ?, '', ?, 0)"),
+              {fizmod, ma, ma, ma, deviza.isEmpty() ? AlapDevizanem() : deviza});
+}
+
+// A new invoice (not a copy): the default group, dated today, the due and
+// fulfilment dates from the payment method.
+void ujFejDatumai(const TBejovoszamla& b) {
+  const int csoport = elsoAzonosito(QStringLiteral(
+      "select ID from CSOPORTOK where TIPUS = 'B' and ALAPERTELMEZETT = 'T' and coalesce(TOROLT, '') <> 'T' limit 1"));
+  const QDate ma = QDate::currentDate();
+  const QDate esedekesseg = ma.addDays(FizmodEsedekessegNapok(BejovoszamlaFejErtek(QStringLiteral("FIZMODKOD")).toInt()));
+  fejIras(QStringLiteral("CSOPORT1 = ?, KELT = ?, ESEDEKESSEG = ?, TELJESITES = ?"),
+          {csoport, ma.startOfDay(), esedekesseg.startOfDay(),
+           (b.TeljesitesFelajanlas == QLatin1String("ESEDEKESSEG") ? esedekesseg : ma).startOfDay()});
+}
+
+QDate fejDatum(const QString& mezo) { return BejovoszamlaFejErtek(mezo).toDate(); }
+
+int fizmodNapok() { return FizmodEsedekessegNapok(BejovoszamlaFejErtek(QStringLiteral("FIZMODKOD")).toInt()); }
+
+bool teljesitesbolFizethato(const TBejovoszamla& b) {
+  return b.TeljesitesFelajanlas == QLatin1String("TELJBOLFIZHAT");
+}
+
+}  // namespace
+
+void BejovoszamlaMunkaTablakTorlese() {
+  for (const char* t : {"tempbejovoszamla", "tempbejovoszamlatetel", "tempbejovoszamlatetel_termekdij"})
+    vegrehajtas(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(t));
+}
+
+QVariant BejovoszamlaFejErtek(const QString& mezo) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from tempbejovoszamla"));
+  return q.Eof() ? QVariant() : q.Ertek(mezo);
+}
+
+void BejovoszamlaFejIras(const QString& mezo, const QVariant& ertek) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from tempbejovoszamla limit 0"));
+  if (!q.VanMezo(mezo))
+    return;
+  q.Close();
+  fejIras(mezo + QStringLiteral(" = ?"), {ertek});
+}
+
+bool BejovoszamlaBetoltese(TBejovoszamla& b) {
+  b.EredetiDevizanem.clear();
+  b.EredetiSzamlaszam.clear();
+  b.Csatolmanyok.clear();
+  b.TermekdijTablaNev = TermekdijHasznalatban() ? BejovoszamlaTermekdijMunkaTabla : QString();
+  b.TeljesitesFelajanlas = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
+  // Invoices made from goods receipts or supplier orders start empty until
+  // their sources are read.
+  if (!b.ForrasTipus.isEmpty()) {
+    b.ForrasTipus.clear();
+    b.ForrasIDLista.clear();
+    b.ForrasID = 0;
+  }
+  munkaTablakLetrehozasa(b);
+  const bool megvan = b.ForrasID > 0 && masolat(b, b.ForrasID);
+  if (b.Modositas()) {
+    b.Felirat = QStringLiteral("Bejövő számla módosítása");
+    if (!megvan) {
+      FigyelmeztetoUzenet(QStringLiteral("Ezt a számlát egy másik felhasználó törölte a rendszerből!"));
+      return false;
+    }
+    b.EredetiDevizanem = BejovoszamlaFejErtek(QStringLiteral("DEVIZANEM")).toString();
+    b.EredetiSzamlaszam = BejovoszamlaFejErtek(QStringLiteral("SZAMLASZAM")).toString().trimmed();
+    csatolmanyokBetoltese(b, b.BizonylatID);
+  } else {
+    b.Felirat = QStringLiteral("Új bejövő számla rögzítése");
+    if (megvan) {
+      vegrehajtas(QStringLiteral("update tempbejovoszamlatetel set FEJID = 0"));
+      fejIras(QStringLiteral("ID = 0, NETTO = 0, AFA = 0, BRUTTO = 0, FIZETENDO = 0, TIZEDESBEALLITASOK = ''"));
+      csatolmanyokBetoltese(b, b.ForrasID);
+    } else {
+      b.ForrasID = 0;
+      uresFej();
+      ujFejDatumai(b);
+    }
+    fejIras(QStringLiteral("BUILDNO = 0, KIEGYENLITVE = 0, KIEGYENLITES = NULL"));
+  }
+  BejovoszamlaUgyfelBeallitas(BejovoszamlaFejErtek(QStringLiteral("UGYFELID")).toInt(), false);
+  fejIras(QStringLiteral("TIZEDESBEALLITASOK = ?"), {BejovoszamlaTizedesbeallitasok()});
+  return true;
+}
+
+bool BejovoszamlaUgyfelBeallitas(int ugyfelId, bool fizmodAtvetel) {
+  if (ugyfelId <= 0) {
+    fejIras(QStringLiteral("UGYFELNEV = ''"));
+    return false;
+  }
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ID, SZLANEV, FIZMODKOD from UGYFEL where ID = ?"), {ugyfelId});
+  if (q.Eof())
+    return false;
+  fejIras(QStringLiteral("UGYFELID = ?, UGYFELNEV = ?"), {ugyfelId, q.AsString(QStringLiteral("SZLANEV"))});
+  const int fizmod = q.AsInteger(QStringLiteral("FIZMODKOD"));
+  if (fizmodAtvetel && fizmod != 0 && fizmod != BejovoszamlaFejErtek(QStringLiteral("FIZMODKOD")).toInt())
+    fejIras(QStringLiteral("FIZMODKOD = ?"), {fizmod});
+  return true;
+}
+
+QString BejovoszamlaIntelligensFelajanlas(const TBejovoszamla& b, int ugyfelId) {
+  if (b.ForrasID != 0 || ugyfelId <= 0 ||
+      BeallitasOlvas(QStringLiteral("EU adomentes eszleles"), QStringLiteral("0")) != QLatin1String("1"))
+    return QString();
+  Lekerdezes q(MainConnection);
+  IntelligensFelajanlasLekerdezes(q, QStringLiteral("BEJOVOSZAMLA"), ugyfelId);
+  if (!q.Active() || q.Eof())
+    return QString();
+  const int fizmod = q.AsInteger(QStringLiteral("FIZMODKOD"));
+  if (fizmod != BejovoszamlaFejErtek(QStringLiteral("FIZMODKOD")).toInt())
+    BejovoszamlaFizmodValtozas(b, fizmod);
+  const QString deviza = q.AsString(QStringLiteral("DEVIZANEM")).toUpper();
+  return deviza != BejovoszamlaFejErtek(QStringLiteral("DEVIZANEM")).toString().toUpper() ? deviza : QString();
+}
+
+void BejovoszamlaEsedekessegAllitas(const TBejovoszamla& b) {
+  const QDate kelt = fejDatum(QStringLiteral("KELT"));
+  if (!kelt.isValid() || b.ImportMod())
+    return;
+  if (teljesitesbolFizethato(b)) {
+    const QDate teljesites = fejDatum(QStringLiteral("TELJESITES"));
+    if (teljesites.isValid())
+      fejIras(QStringLiteral("ESEDEKESSEG = ?"), {teljesites.addDays(fizmodNapok()).startOfDay()});
+    return;
+  }
+  const QDate esedekesseg = kelt.addDays(fizmodNapok());
+  fejIras(QStringLiteral("ESEDEKESSEG = ?"), {esedekesseg.startOfDay()});
+  if (b.TeljesitesFelajanlas.isEmpty() && fejDatum(QStringLiteral("TELJESITES")).isValid())
+    return;
+  fejIras(QStringLiteral("TELJESITES = ?"),
+          {(b.TeljesitesFelajanlas == QLatin1String("ESEDEKESSEG") ? esedekesseg : kelt).startOfDay()});
+}
+
+void BejovoszamlaFizmodValtozas(const TBejovoszamla& b, int fizmodId) {
+  fejIras(QStringLiteral("FIZMODKOD = ?"), {fizmodId});
+  BejovoszamlaEsedekessegAllitas(b);
+}
+
+void BejovoszamlaKeltValtozas(const TBejovoszamla& b, const QDate& kelt) {
+  if (kelt.isValid() && kelt == fejDatum(QStringLiteral("KELT")))
+    return;
+  fejIras(QStringLiteral("KELT = ?"), {(kelt.isValid() ? kelt : QDate::currentDate()).startOfDay()});
+  if (!teljesitesbolFizethato(b))
+    BejovoszamlaEsedekessegAllitas(b);
+}
+
+void BejovoszamlaTeljesitesValtozas(const TBejovoszamla& b, const QDate& teljesites) {
+  if (teljesites.isValid() && teljesites == fejDatum(QStringLiteral("TELJESITES")))
+    return;
+  const QDate uj = teljesites.isValid() ? teljesites
+                   : b.TeljesitesFelajanlas == QLatin1String("ESEDEKESSEG") ? fejDatum(QStringLiteral("ESEDEKESSEG"))
+                                                                            : fejDatum(QStringLiteral("KELT"));
+  fejIras(QStringLiteral("TELJESITES = ?"), {uj.startOfDay()});
+  if (teljesitesbolFizethato(b))
+    BejovoszamlaEsedekessegAllitas(b);
+}
+
+void BejovoszamlaEsedekessegValtozas(const TBejovoszamla& b, const QDate& esedekesseg) {
+  if (esedekesseg.isValid()) {
+    fejIras(QStringLiteral("ESEDEKESSEG = ?"), {esedekesseg.startOfDay()});
+    return;
+  }
+  const QDate alap = fejDatum(teljesitesbolFizethato(b) ? QStringLiteral("TELJESITES") : QStringLiteral("KELT"));
+  fejIras(QStringLiteral("ESEDEKESSEG = ?"), {alap.addDays(fizmodNapok()).startOfDay()});
+}
+
+QString BejovoszamlaTizedesbeallitasok() { return QString::number(KeszletMennyisegTizedes()) + QStringLiteral("922"); }
+
+bool BejovoszamlaTetelekAtvaltasa(double szorzo) {
+  return TetelekDevizaAtvaltasa(QStringLiteral("BEJOVOSZAMLATETEL"), BejovoszamlaTetelMunkaTabla, 9, szorzo, 2);
+}
