@@ -16,10 +16,11 @@ const QString kNevKulcs = QStringLiteral("RendXML webshopname");
 const QString kFtpSzekcio = QStringLiteral("FTP upload");
 
 // The connection's keys: the two families and the file encoding, whose
-// derived suffix is exactly the given one.
+// derived suffix is exactly the given one (bound after a "#", so that the
+// first connection's empty suffix is not bound as NULL).
 const QString kKapcsolatKulcsai = QStringLiteral(
     "(cim like 'RendXML %' or cim like 'Webáruház upload %' or cim like 'Webaruhaz upload kodolas%') "
-    "and coalesce(substr(cim::text, nullif(strpos(cim::text, '_'), 0)), '') = ?");
+    "and '#' || coalesce(substr(cim::text, nullif(strpos(cim::text, '_'), 0)), '') = ?");
 
 bool titokOlvasas(const QString& tarolt, const QString& kotes, QString& ertek, QString& hiba) {
   if (tarolt.isEmpty() || TitokTitkositatlan(tarolt)) {
@@ -58,7 +59,7 @@ bool WebshopKapcsolatTorles(const QString& utotag) {
   QString hiba;
   const bool rendben = TranzakcioHaromProbalkozas(MainConnection, [&] {
     Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("delete from beallitasok where ") + kKapcsolatKulcsai, {utotag});
+    q.ExecSQL(QStringLiteral("delete from beallitasok where ") + kKapcsolatKulcsai, {QLatin1Char('#') + utotag});
     if (utotag.isEmpty())
       q.ExecSQL(QStringLiteral("delete from parositas where webtag is null"));
     else

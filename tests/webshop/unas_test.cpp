@@ -16,6 +16,8 @@
 #include "tests/common/cegteszt.h"
 #include "tests/webshop/webshoppeer.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace {
 
 const QString kNincsJog = QStringLiteral("Nincs jogosultsága a következő UNAS művelethez: ");
@@ -32,6 +34,10 @@ class Unas : public CegTeszt {
     FoablakAblakok().GorgetettUzenet = [this](const QString& cim, const QString& szoveg) {
       gorgetett << cim << szoveg;
     };
+    // The token cache lives as long as the program: each test's connections
+    // get suffixes of their own.
+    static int sorszam = 100;
+    u = QStringLiteral("_") + QString::number(sorszam++);
   }
   void TearDown() override {
     FoablakAblakok().GorgetettUzenet = nullptr;
@@ -40,7 +46,7 @@ class Unas : public CegTeszt {
 
   // A UNAS connection with the suffix and the test key.
   void Kapcsolat(const QString& utotag, const QString& kulcs = TesztApiKulcs) {
-    BeallitasIr(QStringLiteral("RendXML webshopname") + utotag, QStringLiteral("Bolt") + utotag);
+    BeallitasIr(QStringLiteral("RendXML webshopname") + utotag, QStringLiteral("Bolt"));
     BeallitasIr(QStringLiteral("RendXML webshoptype") + utotag, QStringLiteral("UNAS"));
     ASSERT_TRUE(WebshopTitokIras(QStringLiteral("RendXML útvonal"), utotag, kulcs));
   }
@@ -50,8 +56,8 @@ class Unas : public CegTeszt {
     Sor(QStringLiteral("biztetel"), {{"fejtipus", "S"}, {"fejid", 1}, {"termekid", termek}, {"raktarid", raktar},
                                      {"keszletvaltozas", mennyiseg}});
     if (foglalt != 0) {
-      Sor(QStringLiteral("megrendeles"), {{"foglalas", "T"}});
-      const int fej = SqlSzam(MainConnection, QStringLiteral("select max(id) from megrendeles"));
+      const int fej = SqlSzam(MainConnection, QStringLiteral("select coalesce(max(id), 0) + 1 from megrendeles"));
+      Sor(QStringLiteral("megrendeles"), {{"id", fej}, {"foglalas", "T"}});
       Sor(QStringLiteral("megrendelestetel"),
           {{"fejid", fej}, {"termekid", termek}, {"raktarid", raktar}, {"mennyiseg", foglalt}});
     }
@@ -72,6 +78,7 @@ class Unas : public CegTeszt {
 
   WebshopPeer bolt;
   QStringList gorgetett;
+  QString u;
 };
 
 QString lejaratMostol(int masodperc) {
@@ -90,7 +97,7 @@ TEST_F(Unas, TokenIsReusedUntilFiveMinutesBeforeItsExpiry) {
   int n = 0;
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    const QString utotag = QStringLiteral("_3") + QString::number(n++);
+    const QString utotag = u + QString::number(n++);
     bolt.Mod({{QStringLiteral("login"), QJsonObject{{QStringLiteral("expire"), e.expire}}}});
     const size_t elotte = bolt.Keresek(QStringLiteral("login")).size();
     EXPECT_TRUE(UnasBejelentkezes(utotag, TesztApiKulcs, false));
@@ -101,16 +108,17 @@ TEST_F(Unas, TokenIsReusedUntilFiveMinutesBeforeItsExpiry) {
 }
 
 TEST_F(Unas, TwoConnectionsKeepTheirOwnTokens) {
-  ASSERT_TRUE(UnasBejelentkezes(QString(), TesztApiKulcs, false));
-  ASSERT_TRUE(UnasBejelentkezes(QStringLiteral("_2"), TesztApiKulcs, false));
-  EXPECT_NE(UnasTokenIndex(QString()), UnasTokenIndex(QStringLiteral("_2")));
-  ASSERT_TRUE(UnasBejelentkezes(QStringLiteral("_2"), TesztApiKulcs, true));
+  const QString u2 = u + QStringLiteral("2");
+  ASSERT_TRUE(UnasBejelentkezes(u, TesztApiKulcs, false));
+  ASSERT_TRUE(UnasBejelentkezes(u2, TesztApiKulcs, false));
+  EXPECT_NE(UnasTokenIndex(u), UnasTokenIndex(u2));
+  ASSERT_TRUE(UnasBejelentkezes(u2, TesztApiKulcs, true));
   // The first connection still posts its own token; the peer knows only the
   // newest, so it refuses it while the second one's is taken.
   QString lista;
-  UnasRaktarLista(QStringLiteral("_2"), TesztApiKulcs, lista, false);
+  UnasRaktarLista(u2, TesztApiKulcs, lista, false);
   EXPECT_TRUE(lista.startsWith(QStringLiteral("\"")));
-  UnasRaktarLista(QString(), TesztApiKulcs, lista, false);
+  UnasRaktarLista(u, TesztApiKulcs, lista, false);
   EXPECT_TRUE(lista.startsWith(QStringLiteral("*HIBA*|")));
   const auto keresek = bolt.Keresek(QStringLiteral("getWarehouse"));
   ASSERT_EQ(keresek.size(), 2u);
@@ -120,14 +128,14 @@ TEST_F(Unas, TwoConnectionsKeepTheirOwnTokens) {
 
 TEST_F(Unas, RefusedKeyAndMissingPermissionSendNothingFurther) {
   Ui().torles();
-  EXPECT_FALSE(UnasBejelentkezes(QStringLiteral("_40"), QStringLiteral("rossz-kulcs"), false));
+  EXPECT_FALSE(UnasBejelentkezes(u, QStringLiteral("rossz-kulcs"), false));
   EXPECT_EQ(Ui().szovegek(),
             QStringList{QStringLiteral("A megadott API hitelesítő kulcs nem megfelelő, valószínűleg el van gépelve!")});
   bolt.Mod({{QStringLiteral("login"), QJsonObject{{QStringLiteral("jogok"), QStringLiteral("getOrder,getWarehouse")}}}});
-  Kapcsolat(QStringLiteral("_41"));
+  Kapcsolat(u + QStringLiteral("1"));
   Termek(QStringLiteral("A-1"));
   Ui().torles();
-  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, false, QStringLiteral("_41")));
+  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, false, u + QStringLiteral("1")));
   ASSERT_GE(Ui().szovegek().size(), 1);
   EXPECT_EQ(Ui().szovegek()[0], kNincsJog + QStringLiteral("setStock"));
   EXPECT_TRUE(bolt.Keresek(QStringLiteral("setStock")).empty());
@@ -135,8 +143,8 @@ TEST_F(Unas, RefusedKeyAndMissingPermissionSendNothingFurther) {
 }
 
 TEST_F(Unas, ErrorAnswersOfSetStock) {
-  Kapcsolat(QString());
-  ASSERT_TRUE(UnasBejelentkezes(QString(), TesztApiKulcs, false));
+  Kapcsolat(u);
+  ASSERT_TRUE(UnasBejelentkezes(u, TesztApiKulcs, false));
   Termek(QStringLiteral("A-1"));
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select termekkod, 1 as mennyiseg, 0 as foglalt from termek"));
@@ -167,10 +175,10 @@ TEST_F(Unas, ErrorAnswersOfSetStock) {
                QJsonObject{{QStringLiteral("statusz"), 400}, {QStringLiteral("valasz"), e.valasz}}}});
     Ui().torles();
     QString keres;
-    UnasKeresFajlKeszites(QString(), QStringLiteral("setStock"), QStringLiteral("TERMEKKOD"), keres, &q, true,
+    UnasKeresFajlKeszites(u, QStringLiteral("setStock"), QStringLiteral("TERMEKKOD"), keres, &q, true,
                           QString(), QString());
     ASSERT_FALSE(keres.isEmpty());
-    const QString valasz = UnasKommunikacio(QString(), keres, QStringLiteral("setStock"), false);
+    const QString valasz = UnasKommunikacio(u, keres, QStringLiteral("setStock"), false);
     EXPECT_EQ(!valasz.isEmpty(), e.atadva);
     EXPECT_EQ(Ui().szovegek(), e.uzenet.isEmpty() ? QStringList() : QStringList{e.uzenet});
     EXPECT_FALSE(QFile::exists(keres));
@@ -185,15 +193,15 @@ TEST_F(Unas, ErrorAnswersOfSetStock) {
 }
 
 TEST_F(Unas, SilentPeerEndsAsFailureAfterTheTimeOut) {
-  Kapcsolat(QString());
-  ASSERT_TRUE(UnasBejelentkezes(QString(), TesztApiKulcs, false));
+  Kapcsolat(u);
+  ASSERT_TRUE(UnasBejelentkezes(u, TesztApiKulcs, false));
   WebshopApiIdokorlat() = 1000;
   bolt.Mod({{QStringLiteral("getWarehouse"), QJsonObject{{QStringLiteral("kesleltetes"), 4}}}});
   QElapsedTimer ido;
   ido.start();
   Ui().torles();
   QString lista;
-  UnasRaktarLista(QString(), TesztApiKulcs, lista, false);
+  UnasRaktarLista(u, TesztApiKulcs, lista, false);
   EXPECT_LT(ido.elapsed(), 4000);
   EXPECT_EQ(lista, QStringLiteral("*HIBA*|Nem sikerült a kommunikáció a webáruházzal, próbálja újra!"));
   ASSERT_EQ(Ui().szovegek().size(), 1);
@@ -208,18 +216,18 @@ TEST_F(Unas, SilentPeerEndsAsFailureAfterTheTimeOut) {
 TEST_F(Unas, StockPerWarehouseSendsTheMainWarehouseFirstAndSkipsUnknownOnes) {
   for (const char* nev : {"Fő raktár", "Bolt Pest", "Külső", "Szerviz"})
     Sor(QStringLiteral("raktar"), {{"megnevezes", QString::fromUtf8(nev)}});
-  Kapcsolat(QString());
-  BeallitasIr(QStringLiteral("Webáruház upload raktarankent"), QStringLiteral("1"));
-  BeallitasIr(QStringLiteral("Webáruház upload UNAS API foraktar"), QStringLiteral("3"));
-  BeallitasIr(QStringLiteral("Webáruház upload raktárak"), QStringLiteral("[2][4][3][1]"));
-  BeallitasIr(QStringLiteral("Webáruház upload negativ keszlet lehet"), QStringLiteral("0"));
+  Kapcsolat(u);
+  BeallitasIr(QStringLiteral("Webáruház upload raktarankent") + u, QStringLiteral("1"));
+  BeallitasIr(QStringLiteral("Webáruház upload UNAS API foraktar") + u, QStringLiteral("3"));
+  BeallitasIr(QStringLiteral("Webáruház upload raktárak") + u, QStringLiteral("[2][4][3][1]"));
+  BeallitasIr(QStringLiteral("Webáruház upload negativ keszlet lehet") + u, QStringLiteral("0"));
   Termek(QStringLiteral("A&1"), QStringLiteral("Körte <friss>"));
   Termek(QString());
   Keszlet(1, 1, 5);
   Keszlet(1, 2, 3, 1);
   Keszlet(1, 3, 1, 3);
   Keszlet(1, 4, 9);
-  ASSERT_TRUE(UnasTermekKeszletFeltoltes(false, false, QString())) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  ASSERT_TRUE(UnasTermekKeszletFeltoltes(false, false, u)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   const auto keresek = bolt.Keresek(QStringLiteral("setStock"));
   ASSERT_EQ(keresek.size(), 1u);
   EXPECT_TRUE(keresek[0].value(QStringLiteral("xml")).toBool());
@@ -234,21 +242,21 @@ TEST_F(Unas, StockPerWarehouseSendsTheMainWarehouseFirstAndSkipsUnknownOnes) {
 
   // Without a warehouse list: one figure over every warehouse, negative
   // stock allowed.
-  BeallitasIr(QStringLiteral("Webáruház upload raktárak"), QString());
-  BeallitasIr(QStringLiteral("Webáruház upload negativ keszlet lehet"), QStringLiteral("1"));
+  BeallitasIr(QStringLiteral("Webáruház upload raktárak") + u, QString());
+  BeallitasIr(QStringLiteral("Webáruház upload negativ keszlet lehet") + u, QStringLiteral("1"));
   Keszlet(1, 1, -18);
-  ASSERT_TRUE(UnasTermekKeszletFeltoltes(false, false, QString()));
+  ASSERT_TRUE(UnasTermekKeszletFeltoltes(false, false, u));
   EXPECT_TRUE(UtolsoTorzs(QStringLiteral("setStock")).contains(QStringLiteral("<Stocks><Stock><Qty>-4.00</Qty></Stock></Stocks>")))
       << UtolsoTorzs(QStringLiteral("setStock")).toStdString();
 }
 
 TEST_F(Unas, FailedProductsAreReported) {
-  Kapcsolat(QString());
-  BeallitasIr(QStringLiteral("RendXML termekazonosito"), QStringLiteral("CIKKSZAM"));
+  Kapcsolat(u);
+  BeallitasIr(QStringLiteral("RendXML termekazonosito") + u, QStringLiteral("CIKKSZAM"));
   Sor(QStringLiteral("termek"), {{"megnevezes", "Alma"}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"},
                                  {"cikkszam", "HIBAS-1"}, {"nettoar", 100}, {"bruttoar", 127}});
   Ui().torles();
-  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, true, QString()));
+  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, true, u));
   EXPECT_EQ(Ui().szovegek(),
             QStringList{QStringLiteral("A webáruháznak (Bolt) nem (vagy csak részben) sikerült feltölteni az árakat: "
                                        "\r\nCikkszám (Sku): HIBAS-1\r\nHibaüzenet: Nincs ilyen cikkszámmal termék a "
@@ -262,7 +270,7 @@ TEST_F(Unas, FailedProductsAreReported) {
   Sor(QStringLiteral("termek"), {{"megnevezes", "Körte"}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"},
                                  {"cikkszam", "HIBAS-2"}});
   Ui().torles();
-  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, false, QString()));
+  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, false, u));
   EXPECT_EQ(Ui().szovegek(),
             QStringList{QStringLiteral("A webáruháznak (Bolt) nem (vagy csak részben) sikerült feltölteni a "
                                        "készlet-információkat!")});
@@ -272,18 +280,18 @@ TEST_F(Unas, FailedProductsAreReported) {
 
   // Silent: the answer is not examined.
   Ui().torles();
-  EXPECT_TRUE(UnasTermekKeszletFeltoltes(true, false, QString()));
+  EXPECT_TRUE(UnasTermekKeszletFeltoltes(true, false, u));
   EXPECT_TRUE(Ui().szovegek().isEmpty());
   EXPECT_TRUE(WebshopPeer::KeresMappaFajljai().isEmpty());
 }
 
 TEST_F(Unas, InvoicedStatusOfABatchShowsTheFirstFailedOrder) {
-  Kapcsolat(QString());
+  Kapcsolat(u);
   SzamlazottWebshopRendelesek() = {QStringLiteral("R-1|E/1"), QStringLiteral("HIBAS-2|E/2"),
                                    QStringLiteral("HIBAS-3|  ")};
   Lekerdezes beall(MainConnection);
   Ui().torles();
-  EXPECT_FALSE(UnasSzamlazvaStatuszFeltoltes(QString(), QStringLiteral("BATCHORDERIDS"), QString(), beall, true, false));
+  EXPECT_FALSE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("BATCHORDERIDS"), QString(), beall, true, false));
   EXPECT_EQ(Ui().szovegek(),
             QStringList{QStringLiteral("A webáruháznak (Bolt) nem (vagy csak részben) sikerült feltölteni a számlázva "
                                        "státuszt, mert a feldolgozást a webáruház megszakította a következő üzenettel: "
@@ -295,8 +303,8 @@ TEST_F(Unas, InvoicedStatusOfABatchShowsTheFirstFailedOrder) {
   EXPECT_TRUE(torzs.contains(QStringLiteral("<Key>HIBAS-3</Key><Invoice><Status>2</Status></Invoice>")));
 
   Ui().torles();
-  EXPECT_TRUE(UnasSzamlazvaStatuszFeltoltes(QString(), QStringLiteral("BATCHORDERIDS"), QString(), beall, true, true));
-  EXPECT_TRUE(UnasSzamlazvaStatuszFeltoltes(QString(), QStringLiteral("R&1"), QStringLiteral("E/9"), beall, false, false));
+  EXPECT_TRUE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("BATCHORDERIDS"), QString(), beall, true, true));
+  EXPECT_TRUE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("R&1"), QStringLiteral("E/9"), beall, false, false));
   EXPECT_TRUE(UtolsoTorzs(QStringLiteral("setOrder")).contains(QStringLiteral("    <Key>R&amp;1</Key>\r\n    <Invoice><Status>2</Status><Number>E/9</Number></Invoice>")));
   EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
@@ -307,9 +315,9 @@ TEST_F(Unas, WarehouseListCleansTheNames) {
                           QJsonArray{QJsonArray{3, QStringLiteral("Bolt_\"Pest\"|2")}, QJsonArray{4, QStringLiteral(" ")},
                                      QJsonArray{5, QStringLiteral("Fő & mellék")}}}}}});
   QString lista;
-  UnasRaktarLista(QString(), TesztApiKulcs, lista, true);
+  UnasRaktarLista(u, TesztApiKulcs, lista, true);
   EXPECT_EQ(lista, QStringLiteral("\"Bolt  Pest  2\"_3|\"Fő & mellék\"_5|"));
-  UnasRaktarLista(QString(), QStringLiteral("rossz"), lista, true);
+  UnasRaktarLista(u, QStringLiteral("rossz"), lista, true);
   EXPECT_EQ(lista, QStringLiteral("*HIBA*|Nem sikerült a csatlakozás a webáruházhoz!"));
 }
 

@@ -31,9 +31,9 @@ class WebshopKapcsolat : public CegTeszt {
   static int Kulcsok(const QString& utotag) {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select (select count(*) from beallitasok where (cim like 'RendXML%' or cim like 'Web%') and "
-                          "coalesce(substr(cim::text, nullif(strpos(cim::text, '_'), 0)), '') = ?) + "
-                          "(select count(*) from parositas where coalesce(webtag::text, '') = ?) as db"),
-           {utotag, utotag});
+                          "'#' || coalesce(substr(cim::text, nullif(strpos(cim::text, '_'), 0)), '') = ?) + "
+                          "(select count(*) from parositas where '#' || coalesce(webtag::text, '') = ?) as db"),
+           {QLatin1Char('#') + utotag, QLatin1Char('#') + utotag});
     return q.AsInteger(QStringLiteral("db"));
   }
 };

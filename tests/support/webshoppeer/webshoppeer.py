@@ -83,7 +83,7 @@ def tetel_valasz(gyoker, tetel, kulcsok, hiba):
         sorok.append("<Action>modify</Action>")
         sorok.append("<Status>%s</Status>" % ("error" if rossz else "ok"))
         if rossz:
-            sorok.append("<Error><![CDATA[%s]]></Error>" % hiba)
+            sorok.append("<Error><![CDATA[%s]]></Error>" % hiba(azonositok))
         sorok.append("</%s>" % tetel)
     return sorok
 
@@ -106,10 +106,9 @@ def unas_valasz(muvelet, gyoker, m):
     if muvelet == "getOrder":
         return 200, "<Orders>\n</Orders>"
     if muvelet == "setOrder":
-        sorok = tetel_valasz(gyoker, "Order", ["Key"], "No such order key")
+        sorok = tetel_valasz(gyoker, "Order", ["Key"], lambda _: "No such order key")
         return 200, "<Orders>\n%s\n</Orders>" % "\n".join(sorok)
-    hiba = "No such sku" if any(p.find("Sku") is not None for p in gyoker.iter("Product")) else "No such id"
-    sorok = tetel_valasz(gyoker, "Product", ["Id", "Sku"], hiba)
+    sorok = tetel_valasz(gyoker, "Product", ["Id", "Sku"], lambda a: "No such sku" if "Sku" in a else "No such id")
     return 200, "<Products>\n%s\n</Products>" % "\n".join(sorok)
 
 
