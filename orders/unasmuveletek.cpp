@@ -221,9 +221,9 @@ void feltoltesHibaJelzes(const QString& webshop, bool arakkal, int hibak, const 
   }
 }
 
-// Sends the rows and reads the shop's verdict; the answer file goes in any
-// case.
-bool termekKuldes(const QString& utotag, bool arakkal, bool csendes, const TFeltoltesBeallitas& b, Lekerdezes& q,
+// Sends the rows and reads the shop's verdict, silent or not; the answer
+// file goes in any case.
+bool termekKuldes(const QString& utotag, bool arakkal, const TFeltoltesBeallitas& b, Lekerdezes& q,
                   const QString& aliasLista, int& hibak, QString& jelentes) {
   const QString muvelet = arakkal ? QStringLiteral("setProduct") : QStringLiteral("setStock");
   QString keres;
@@ -234,10 +234,9 @@ bool termekKuldes(const QString& utotag, bool arakkal, bool csendes, const TFelt
   const QString valasz = UnasKommunikacio(utotag, keres, muvelet, false);
   if (valasz.isEmpty())
     return false;
-  if (!csendes)
-    jelentes = termekHibak(valasz, hibak);
+  jelentes = termekHibak(valasz, hibak);
   QFile::remove(valasz);
-  return csendes || hibak == 0;
+  return hibak == 0;
 }
 
 }  // namespace
@@ -283,7 +282,7 @@ bool UnasTermekKeszletFeltoltes(bool csendes, bool arakkal, const QString& utota
     return true;
   int hibak = 0;
   QString jelentes;
-  const bool sikerult = termekKuldes(utotag, arakkal, csendes, b, q, aliasLista, hibak, jelentes);
+  const bool sikerult = termekKuldes(utotag, arakkal, b, q, aliasLista, hibak, jelentes);
   if (!sikerult && !csendes)
     feltoltesHibaJelzes(b.Webshop, arakkal, hibak, jelentes);
   return sikerult;
@@ -311,7 +310,7 @@ bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendele
   if (!valasz.isEmpty()) {
     sikerult = true;
     std::vector<TUnasXmlElem> elemek;
-    if (!csendes && UnasValaszElemek(valasz, elemek)) {
+    if (UnasValaszElemek(valasz, elemek)) {
       for (size_t i = 0; i < elemek.size() && sikerult; ++i) {
         if (elemek[i].Nev != QLatin1String("Order") ||
             UnasGyermekSzoveg(elemek, int(i), QStringLiteral("Status")).toUpper() != QLatin1String("ERROR"))
@@ -324,7 +323,7 @@ bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendele
           jelentes = QStringLiteral("UNAS webáruház hibaüzenet: ") + szoveg;
         }
       }
-    } else if (!csendes) {
+    } else {
       sikerult = false;
     }
     QFile::remove(valasz);

@@ -8,13 +8,13 @@ class Lekerdezes;
 
 // Uploads the prices (setProduct) or the free stock (setStock) of the
 // stock-kept products that have the shop's identifier. True when the shop
-// took them or there was nothing to send; unless silent, a failure is told
-// with the failed products.
+// took them all or there was nothing to send; a failure is told with the
+// failed products unless silent.
 bool UnasTermekKeszletFeltoltes(bool csendes, bool arakkal, const QString& utotag);
 // Sets one order ("rendeles": its key; batch off) or a list
 // ("DOWNLOADEDORDERS", "BATCHORDERIDS"; batch on) to invoiced in the shop.
 // The settings are read through the given query. True when the call went
-// through and, unless silent, no order came back with an error.
+// through and no order came back with an error; silent: nothing is told.
 bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendeles, const QString& szamlaszam,
                                    Lekerdezes& beallitasok, bool batch, bool csendes);
 // The shop's warehouses as text: per warehouse a double quote, its cleaned

@@ -278,9 +278,11 @@ TEST_F(Unas, FailedProductsAreReported) {
   EXPECT_EQ(gorgetett[0], QStringLiteral("UNAS webáruház hibaüzenet"));
   EXPECT_TRUE(gorgetett[1].contains(QStringLiteral("HIBAS-1")) && gorgetett[1].contains(QStringLiteral("HIBAS-2")));
 
-  // Silent: the answer is not examined.
+  // Silent: the failure is told to the caller only.
   Ui().torles();
-  EXPECT_TRUE(UnasTermekKeszletFeltoltes(true, false, u));
+  gorgetett.clear();
+  EXPECT_FALSE(UnasTermekKeszletFeltoltes(true, false, u));
+  EXPECT_TRUE(gorgetett.isEmpty());
   EXPECT_TRUE(Ui().szovegek().isEmpty());
   EXPECT_TRUE(WebshopPeer::KeresMappaFajljai().isEmpty());
 }
@@ -303,7 +305,7 @@ TEST_F(Unas, InvoicedStatusOfABatchShowsTheFirstFailedOrder) {
   EXPECT_TRUE(torzs.contains(QStringLiteral("<Key>HIBAS-3</Key><Invoice><Status>2</Status></Invoice>")));
 
   Ui().torles();
-  EXPECT_TRUE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("BATCHORDERIDS"), QString(), beall, true, true));
+  EXPECT_FALSE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("BATCHORDERIDS"), QString(), beall, true, true));
   EXPECT_TRUE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("R&1"), QStringLiteral("E/9"), beall, false, false));
   EXPECT_TRUE(UtolsoTorzs(QStringLiteral("setOrder")).contains(QStringLiteral("    <Key>R&amp;1</Key>\r\n    <Invoice><Status>2</Status><Number>E/9</Number></Invoice>")));
   EXPECT_TRUE(Ui().szovegek().isEmpty());
