@@ -2,6 +2,7 @@
 // token cache, permissions, the answers of the shop, the stock, price and
 // invoiced-status uploads and the warehouse list.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -139,6 +140,35 @@ TEST_F(Unas, RefusedKeyAndMissingPermissionSendNothingFurther) {
   ASSERT_GE(Ui().szovegek().size(), 1);
   EXPECT_EQ(Ui().szovegek()[0], kNincsJog + QStringLiteral("setStock"));
   EXPECT_TRUE(bolt.Keresek(QStringLiteral("setStock")).empty());
+  EXPECT_TRUE(WebshopPeer::KeresMappaFajljai().isEmpty());
+}
+
+TEST_F(Unas, GetOrderSendsOnlyTheValuesGivenAndHandsOverTheBody) {
+  ASSERT_TRUE(UnasBejelentkezes(u, TesztApiKulcs, false));
+  const QString datum = QDate::currentDate().addDays(-3).toString(QStringLiteral("yyyy.MM.dd"));
+  const struct {
+    QString elsoSor, napok, vart;
+  } esetek[] = {
+      {QString(), QString(), QStringLiteral("<Params>\r\n  <InvoiceStatus>1</InvoiceStatus>\r\n  <LimitNum>500</LimitNum>\r\n"
+                                            "</Params>\r\n")},
+      {QStringLiteral("500"), QStringLiteral("3"),
+       QStringLiteral("<Params>\r\n  <InvoiceStatus>1</InvoiceStatus>\r\n  <DateStart>") + datum +
+           QStringLiteral("</DateStart>\r\n  <LimitStart>500</LimitStart>\r\n  <LimitNum>500</LimitNum>\r\n</Params>\r\n")}};
+  for (const auto& e : esetek) {
+    QString keres;
+    UnasKeresFajlKeszites(u, QStringLiteral("getOrder"), QStringLiteral("1"), keres, nullptr, false, e.elsoSor, e.napok);
+    QFile f(keres);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()),
+              QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n") + e.vart);
+    f.close();
+    const QString valasz = UnasKommunikacio(u, keres, QStringLiteral("getOrder"), false);
+    ASSERT_FALSE(valasz.isEmpty());
+    QFile v(valasz);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(v.readAll().contains("<Orders>"));
+    QFile::remove(valasz);
+  }
   EXPECT_TRUE(WebshopPeer::KeresMappaFajljai().isEmpty());
 }
 
