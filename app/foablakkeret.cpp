@@ -30,6 +30,7 @@
 #include "app/memoszerkeszt.h"
 #include "app/mnbarfolyam.h"
 #include "app/nevjegy.h"
+#include "app/scrollmessage.h"
 #include "app/sugo.h"
 #include "app/szotar.h"
 #include "app/termekdijbekotes.h"
@@ -280,6 +281,7 @@ void TMainForm::parancsokBekotese() {
       MainForm->TermekdijMenuOnOff();
   };
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
+  FoablakAblakok().GorgetettUzenet = ::GorgetettUzenet;
   DokumentumAblakokTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);

@@ -31,6 +31,10 @@ bool httpPost(const PostBeallitasok& b, const std::string& torzs, long& statusz,
     return false;
   curl_slist* fejlecek = curl_slist_append(nullptr, ("Content-Type: " + b.tartalomTipus).c_str());
   fejlecek = curl_slist_append(fejlecek, ("Accept: " + b.elfogadott).c_str());
+  if (!b.bearer.empty()) {
+    curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BEARER);
+    curl_easy_setopt(curl, CURLOPT_XOAUTH2_BEARER, b.bearer.c_str());
+  }
   Gyujto gyujto{&valasz, b.valaszKorlat};
   curl_easy_setopt(curl, CURLOPT_URL, b.cim.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, b.protokollok.c_str());

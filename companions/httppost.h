@@ -9,6 +9,7 @@ struct PostBeallitasok {
   std::string cim;
   std::string tartalomTipus;  // "Content-Type" header
   std::string elfogadott;     // "Accept" header
+  std::string bearer;         // bearer credential; empty: none
   std::string protokollok;    // "https", or "http,https" where the address was checked
   std::string caFajl;         // empty: the system's certificates
   std::string program;        // user agent and prefix of the error line

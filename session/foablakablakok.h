@@ -123,6 +123,8 @@ struct TFoablakAblakok {
   // "(12,13)" or empty). The saved order's id; 0 when nothing was saved.
   std::function<int(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista)>
       MegrendelesRogzites;
+  // The scrolling message window: its title and the long text, shown modally.
+  std::function<void(const QString& cim, const QString& szoveg)> GorgetettUzenet;
 };
 TFoablakAblakok& FoablakAblakok();
 

@@ -1,21 +1,28 @@
-// cbcomm: posts a JSON request file to the QVik relay and leaves the
-// relay's answer beside it.
+// cbcomm: posts a request file over HTTPS and leaves the answer beside it,
+// under the request's path with its first ".xml" replaced by "-ok.xml".
 //
 //   cbcomm method:POST bearer:*QVIK-JSON* file:<request file> url:<relay address> [cafile:<CA file>]
+//   cbcomm method:POST bearer:*STDIN* file:<request file> timeout:<ms> url:<shop address> [cafile:<CA file>]
 //
-// Values may stand in double quotes. The bearer marker "*QVIK-JSON*" posts
-// the file's content as JSON; no other marker is known. The answer goes to
-// the request's path with its first ".xml" replaced by "-ok.xml", and
-// appears only when the relay answered with a success status. Only HTTPS,
-// the relay's certificate checked against the system's certificates or the
-// CA file given; no redirect is followed, so the request never reaches
-// another host. The request is never written anywhere else.
+// Values may stand in double quotes. "*QVIK-JSON*" posts the file's content
+// as JSON to the QVik relay; the answer appears only when the relay answered
+// with a success status. "*STDIN*" posts the web shop's XML request with the
+// bearer credential read as the first line of the standard input ("-": none),
+// so it never stands on a command line; it waits at most the time-out (0:
+// 60 seconds) and answers any HTTP status: a line "RESPONSE CODE: <status>"
+// (below 400) or "ERRORCODE: <status>", the line
+// "<<<<<<<<<<RESPONSE BODY>>>>>>>>>>", then the body. Only HTTPS, the
+// certificate and host checked against the system's certificates or the CA
+// file given; no redirect is followed, so the request never reaches another
+// host. The request is never written anywhere else.
 // Exit code 0: answered; 1: bad command line or request file; 2: the call failed.
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -26,6 +33,11 @@ namespace {
 
 constexpr size_t kValaszKorlat = 1 << 20;
 constexpr size_t kKeresKorlat = 1 << 16;
+constexpr size_t kWebshopValaszKorlat = 32 << 20;
+constexpr size_t kWebshopKeresKorlat = 32 << 20;
+constexpr long kWebshopIdokorlatAlap = 60;
+const std::string kQvik = "*QVIK-JSON*";
+const std::string kWebshop = "*STDIN*";
 
 struct Parameterek {
   std::string metodus;
@@ -33,12 +45,14 @@ struct Parameterek {
   std::string fajl;
   std::string cim;
   std::string caFajl;
+  std::string idokorlat;
+  bool webshop() const { return bearer == kWebshop; }
 };
 
 bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
   const std::pair<const char*, std::string Parameterek::*> nevek[] = {
       {"method:", &Parameterek::metodus}, {"bearer:", &Parameterek::bearer}, {"file:", &Parameterek::fajl},
-      {"url:", &Parameterek::cim},        {"cafile:", &Parameterek::caFajl}};
+      {"url:", &Parameterek::cim},        {"cafile:", &Parameterek::caFajl}, {"timeout:", &Parameterek::idokorlat}};
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     bool ismert = false;
@@ -50,17 +64,35 @@ bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
     if (!ismert)
       return false;
   }
-  return p.metodus == "POST" && p.bearer == "*QVIK-JSON*" && !p.fajl.empty() && p.cim.rfind("https://", 0) == 0;
+  const bool idokorlatSzam = p.idokorlat.find_first_not_of("0123456789") == std::string::npos && p.idokorlat.size() < 10;
+  return p.metodus == "POST" && (p.bearer == kQvik || (p.webshop() && idokorlatSzam)) && !p.fajl.empty() &&
+         p.cim.rfind("https://", 0) == 0;
 }
 
-bool fajlOlvasas(const std::string& fajl, std::string& tartalom) {
+// The first line of the standard input, without its line end; a line with
+// control characters (a header of its own) gives none.
+std::string bearerOlvasas() {
+  std::string sor;
+  std::getline(std::cin, sor);
+  if (!sor.empty() && sor.back() == '\r')
+    sor.pop_back();
+  const bool tiszta = std::none_of(sor.begin(), sor.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+  return sor == "-" || !tiszta ? std::string() : sor;
+}
+
+long webshopIdokorlat(const std::string& ms) {
+  const long ertek = ms.empty() ? 0 : std::stol(ms);
+  return ertek <= 0 ? kWebshopIdokorlatAlap : std::max(1L, (ertek + 999) / 1000);
+}
+
+bool fajlOlvasas(const std::string& fajl, size_t korlat, std::string& tartalom) {
   std::ifstream be(fajl, std::ios::binary);
   if (!be)
     return false;
   std::ostringstream s;
   s << be.rdbuf();
   tartalom = s.str();
-  return tartalom.size() <= kKeresKorlat;
+  return tartalom.size() <= korlat;
 }
 
 std::string valaszFajl(const std::string& keres) {
@@ -70,20 +102,43 @@ std::string valaszFajl(const std::string& keres) {
   return keres.substr(0, hely) + "-ok.xml" + keres.substr(hely + 4);
 }
 
-bool kuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
+PostBeallitasok alapBeallitasok(const Parameterek& p) {
   PostBeallitasok b;
   b.cim = p.cim;
-  b.tartalomTipus = "application/json; charset=utf-8";
-  b.elfogadott = "application/json";
   b.protokollok = "https";
   b.caFajl = p.caFajl;
   b.program = "cbcomm";
   b.kapcsolodasiIdo = 20;
+  return b;
+}
+
+bool qvikKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
+  PostBeallitasok b = alapBeallitasok(p);
+  b.tartalomTipus = "application/json; charset=utf-8";
+  b.elfogadott = "application/json";
   b.idokorlat = 60;
   b.valaszKorlat = kValaszKorlat;
   b.hibaKodSikertelen = true;
   long statusz = 0;
   return httpPost(b, torzs, statusz, valasz);
+}
+
+// The answer with its status line; false when none came.
+bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
+  PostBeallitasok b = alapBeallitasok(p);
+  b.tartalomTipus = "application/xml; charset=UTF-8";
+  b.elfogadott = "application/xml";
+  b.bearer = bearerOlvasas();
+  b.idokorlat = webshopIdokorlat(p.idokorlat);
+  b.kapcsolodasiIdo = std::min(b.kapcsolodasiIdo, b.idokorlat);
+  b.valaszKorlat = kWebshopValaszKorlat;
+  long statusz = 0;
+  std::string test;
+  if (!httpPost(b, torzs, statusz, test))
+    return false;
+  valasz = (statusz < 400 ? "RESPONSE CODE: " : "ERRORCODE: ") + std::to_string(statusz) +
+           "\r\n<<<<<<<<<<RESPONSE BODY>>>>>>>>>>\r\n" + test;
+  return true;
 }
 
 }  // namespace
@@ -92,17 +147,19 @@ int main(int argc, char** argv) {
   Parameterek p;
   std::string torzs;
   if (!parameterekOlvasasa(argc, argv, p)) {
-    std::fprintf(stderr, "cbcomm method:POST bearer:*QVIK-JSON* file:<file> url:<https address> [cafile:<file>]\n");
+    std::fprintf(stderr, "cbcomm method:POST bearer:*QVIK-JSON*|*STDIN* file:<file> [timeout:<ms>] url:<https address> "
+                         "[cafile:<file>]\n");
     return 1;
   }
-  if (!fajlOlvasas(p.fajl, torzs)) {
+  if (!fajlOlvasas(p.fajl, p.webshop() ? kWebshopKeresKorlat : kKeresKorlat, torzs)) {
     std::fprintf(stderr, "cbcomm: the request file cannot be read\n");
     return 1;
   }
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
     return 2;
   std::string valasz;
-  const bool sikerult = kuldes(p, torzs, valasz) && atomiIras(valaszFajl(p.fajl), valasz);
+  const bool kuldve = p.webshop() ? webshopKuldes(p, torzs, valasz) : qvikKuldes(p, torzs, valasz);
+  const bool sikerult = kuldve && atomiIras(valaszFajl(p.fajl), valasz);
   curl_global_cleanup();
   return sikerult ? 0 : 2;
 }

@@ -32,3 +32,13 @@ std::vector<QJsonObject> PythonPeer::Naplo() const {
       sorok.push_back(QJsonDocument::fromJson(sor).object());
   return sorok;
 }
+
+void PythonPeer::Mod(const QJsonObject& mod) const {
+  QFile f(m_mappa.filePath(QStringLiteral("mod.json.tmp")));
+  if (!f.open(QIODevice::WriteOnly))
+    return;
+  f.write(QJsonDocument(mod).toJson());
+  f.close();
+  QFile::remove(m_mappa.filePath(QStringLiteral("mod.json")));
+  QFile::rename(f.fileName(), m_mappa.filePath(QStringLiteral("mod.json")));
+}

@@ -17,6 +17,8 @@ class PythonPeer {
   QString CaFajl() const { return m_mappa.filePath(QStringLiteral("ca.pem")); }
   // The peer's log (naplo.jsonl): one object per line, in order.
   std::vector<QJsonObject> Naplo() const;
+  // Answers on demand: mod.json, replaced whole at once.
+  void Mod(const QJsonObject& mod) const;
 
  protected:
   QTemporaryDir m_mappa;
