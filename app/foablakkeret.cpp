@@ -50,6 +50,7 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "sales/szallitolevelkiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -283,6 +284,7 @@ void TMainForm::parancsokBekotese() {
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
+  SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -3,19 +3,22 @@
 #include <QCheckBox>
 
 #include "app/simplepanel.h"
+#include "common/kozos.h"
 #include "documents/szamlamentes.h"
 #include "platform/ui/uzenetek.h"
 
 void SzamlaZaroPanelTelepitese() {
-  SzamlaZaroPanel() = [](const QString& opciok, TSzamlaZarasValasztas& valasztas) {
+  SzamlaZaroPanel() = [](const QString& hivoForm, const QString& opciok, TSzamlaZarasValasztas& valasztas) {
     TSimplePanelForm panel;
     panel.PanelNev = QStringLiteral("BizonylatZarPanel");
-    panel.HivoForm = QStringLiteral("SzamlaKiallitForm");
+    panel.HivoForm = hivoForm;
     panel.Opciok = opciok;
     if (ModalMutat(&panel) != QDialog::Accepted)
       return false;
     valasztas.Nyomtatas = panel.CBNyomtatasKell->isChecked();
     valasztas.Email = panel.CBEmailKell->isChecked();
+    if (!panel.CBKieg1->isHidden())
+      valasztas.Kieg1 = LogikaiSzoveg(panel.CBKieg1->isChecked());
     return true;
   };
 }
