@@ -1,12 +1,18 @@
 // Benchmark of the reporting run (see README.md): 1,000 invoices of a
 // company of their own reported in one run to the online invoice
 // interface's stand-in on loopback (tests/support/navpeer), each through a
-// token exchange and a manageInvoice of the companion navcomm.
+// token exchange and a manageInvoice of the companion navcomm. The processor
+// time per invoice is split between the program, the companion and the
+// stand-in.
 //   lomvara_navfeladas_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <optional>
 
 #include "bench/benchfuttatas.h"
 #include "common/beallitasok.h"
@@ -14,6 +20,7 @@
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "taxauthority/navcomm.h"
 #include "taxauthority/navunit.h"
 #include "tests/nav/navpeer.h"
 
@@ -57,21 +64,90 @@ void szamlak() {
                            "localtimestamp, 0 from szamla"));
 }
 
-void Feladas(benchmark::State& state) {
+double ms(const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; }
+
+// Processor time so far in ms: the program's own, that of its ended
+// children (the companions) and the stand-in's.
+struct Processzoridok {
+  double program = 0;
+  double tarsprogram = 0;
+  double standin = 0;
+};
+
+double folyamatIdo(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!f.open(QIODevice::ReadOnly))
+    return 0;
+  const QByteArray stat = f.readAll();
+  // The fields after the command's closing parenthesis: utime and stime
+  // are the 12th and 13th.
+  const QList<QByteArray> mezok = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+  return mezok.size() > 12 ? (mezok[11].toDouble() + mezok[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK)) : 0;
+}
+
+Processzoridok processzoridok(qint64 standin) {
+  rusage sajat{};
+  rusage gyerekek{};
+  getrusage(RUSAGE_SELF, &sajat);
+  getrusage(RUSAGE_CHILDREN, &gyerekek);
+  return {ms(sajat.ru_utime) + ms(sajat.ru_stime), ms(gyerekek.ru_utime) + ms(gyerekek.ru_stime), folyamatIdo(standin)};
+}
+
+// Each iteration: the untimed preparation, then the timed step; the
+// counters per item (invoice or call) of the step.
+template <typename Elokeszites, typename Lepes>
+void megosztva(benchmark::State& state, qint64 standin, int tetelek, Elokeszites elokeszites, Lepes lepes) {
+  Processzoridok osszes;
   for (auto _ : state) {
     state.PauseTiming();
+    elokeszites();
+    const Processzoridok elotte = processzoridok(standin);
+    state.ResumeTiming();
+    if (!lepes())
+      state.SkipWithError("a request failed");
+    state.PauseTiming();
+    const Processzoridok utana = processzoridok(standin);
+    osszes.program += utana.program - elotte.program;
+    osszes.tarsprogram += utana.tarsprogram - elotte.tarsprogram;
+    osszes.standin += utana.standin - elotte.standin;
+    state.ResumeTiming();
+  }
+  const double db = double(tetelek) * double(state.iterations());
+  state.counters["db/s"] = benchmark::Counter(db, benchmark::Counter::kIsRate);
+  state.counters["program_ms"] = osszes.program / db;
+  state.counters["navcomm_ms"] = osszes.tarsprogram / db;
+  state.counters["standin_ms"] = osszes.standin / db;
+}
+
+void Feladas(benchmark::State& state, qint64 standin) {
+  const auto elokeszites = [] {
     Lekerdezes q(MainConnection);
     q.ExecSQL(QStringLiteral("delete from navlog"));
     q.ExecSQL(QStringLiteral("update szamla set navstatus=1"));
-    state.ResumeTiming();
+  };
+  megosztva(state, standin, kSzamlak, elokeszites, [] {
     SzamlaFeladas(0, true);
-    state.PauseTiming();
+    Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select count(*) db from szamla where navstatus=200"));
-    if (q.AsInteger(QStringLiteral("db")) != kSzamlak)
-      state.SkipWithError("not every invoice was reported");
-    state.ResumeTiming();
-  }
-  state.counters["szamla/s"] = benchmark::Counter(double(kSzamlak) * double(state.iterations()), benchmark::Counter::kIsRate);
+    return q.AsInteger(QStringLiteral("db")) == kSzamlak;
+  });
+}
+
+// Token exchanges outside a run, each by a companion started for it (as
+// every call of a run was made before), and inside one, all by one
+// companion over one kept connection.
+void Tokencsere(benchmark::State& state, qint64 standin, bool kozos) {
+  constexpr int kHivasok = 200;
+  megosztva(state, standin, kHivasok, [] {}, [kozos] {
+    std::optional<NavKozosTarsprogram> tarsprogram;
+    if (kozos)
+      tarsprogram.emplace();
+    bool jo = NavKomm().FuncNAVCOMMInit(true);
+    for (int i = 0; i < kHivasok && jo; ++i)
+      jo = !NavKomm().FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), QStringLiteral("BENCH"), 0, false, true)
+                .isEmpty();
+    return jo;
+  });
 }
 
 }  // namespace
@@ -91,11 +167,16 @@ int main(int argc, char** argv) {
   }
   szamlak();
   benchmark::AddCustomContext("invoices", std::to_string(kSzamlak));
-  benchmark::internal::Benchmark* b = benchmark::RegisterBenchmark("SzamlaFeladas/1000", Feladas);
-  Ismetlesek(b, 1);
-  // The run mostly waits for the companion and the stand-in: the rate is per
-  // second of the clock.
-  b->UseRealTime();
+  const qint64 standin = peer.Folyamatazonosito();
+  // The runs mostly wait for the companion and the stand-in: the rates are
+  // per second of the clock.
+  for (benchmark::internal::Benchmark* b :
+       {benchmark::RegisterBenchmark("Tokencsere/200/egyenkent", Tokencsere, standin, false),
+        benchmark::RegisterBenchmark("Tokencsere/200/kozos", Tokencsere, standin, true),
+        benchmark::RegisterBenchmark("SzamlaFeladas/1000", Feladas, standin)}) {
+    Ismetlesek(b, 1);
+    b->UseRealTime();
+  }
   BenchmarkokFuttatasa(argc, argv);
   return 0;
 }

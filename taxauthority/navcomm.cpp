@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -13,12 +12,12 @@
 
 #include "common/beallitasok.h"
 #include "common/cegtitok.h"
-#include "common/kisegitoprogram.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "taxauthority/navcommfolyamat.h"
 #include "taxauthority/navlog.h"
 #include "taxauthority/navtoken.h"
 #include "taxauthority/navvalasz.h"
@@ -110,13 +109,18 @@ QString hibakodUzenet(const QString& kod) {
       {QStringLiteral("INVALID_REQUEST_SIGNATURE"), QStringLiteral("A beállításoknál megadott XML aláírókulcs érvénytelen!")},
       {QStringLiteral("REQUEST_VERSION_NOT_ALLOWED"), kRegiVerzio},
       {QStringLiteral("STATUS_QUERY_NOT_ALLOWED"), kRegiVerzio},
-      {QStringLiteral("MAINTANCE_MODE"), kNemElerheto},
       {QStringLiteral("OPERATION_FAILED"), kNemElerheto},
-      // The published message list's name of the maintenance.
-      {QStringLiteral("SERVICE_UNAVAILABLE"), kNemElerheto},
   };
   const auto talalat = uzenetek.find(kod.toUpper());
   return talalat != uzenetek.end() ? talalat->second : QStringLiteral("Hibakód: ") + kod;
+}
+
+// The codes of the service's maintenance: both spellings, and the published
+// message list's name.
+bool uzemszunetKod(const QString& kod) {
+  static const QStringList kodok{QStringLiteral("MAINTENANCE_MODE"), QStringLiteral("MAINTANCE_MODE"),
+                                 QStringLiteral("SERVICE_UNAVAILABLE")};
+  return kodok.contains(kod.trimmed(), Qt::CaseInsensitive);
 }
 
 QString szamlaSzoveg(const QStringList& sorok) {
@@ -264,6 +268,7 @@ QString KapcsolatHibaOka(const QByteArray& hibaKimenet) {
     case 52:
     case 55:
     case 56:
+    case 65:
       return QStringLiteral("a kapcsolat megszakadt");
     default:
       return QStringLiteral("hálózati hiba");
@@ -314,6 +319,16 @@ QString NavTanusitvanyFajl() { return RegistryOlvas(false, kGepSzekcio, QStringL
 TNavKommunikacio& NavKomm() {
   static TNavKommunikacio komm;
   return komm;
+}
+
+NavKozosTarsprogram::NavKozosTarsprogram() : m_sajat(!NavKomm().m_kozosFolyamat) {
+  if (m_sajat)
+    NavKomm().m_kozosFolyamat = std::make_shared<NavCommFolyamat>();
+}
+
+NavKozosTarsprogram::~NavKozosTarsprogram() {
+  if (m_sajat)
+    NavKomm().m_kozosFolyamat.reset();
 }
 
 bool TNavKommunikacio::FuncNAVCOMMInit(bool csendes) {
@@ -493,32 +508,31 @@ bool TNavKommunikacio::tarsprogramFuttatas(NavHivas& h, const QString& keresFajl
                           QStringLiteral("url:") + NavInterfeszCim() + h.m.nev};
   if (!NavTanusitvanyFajl().isEmpty())
     parameterek << QStringLiteral("ca:") + NavTanusitvanyFajl();
-  QProcess folyamat;
-  folyamat.setStandardInputFile(QProcess::nullDevice());
-  folyamat.setStandardOutputFile(QProcess::nullDevice());
-  folyamat.start(KisegitoProgramUtvonal(QStringLiteral("navcomm")), parameterek);
-  if (!folyamat.waitForStarted(30000)) {
-    h.hibas(QStringLiteral("navcomm alkalmazás indítása nem sikerült"), kKommunikaciosHiba);
-    return false;
-  }
-  m_folyamat = &folyamat;
+  const int idokorlat = NavIdokorlatMasodperc() * 1000;
+  QProcess egyszeri;
+  const std::shared_ptr<NavCommFolyamat> kozos = m_kozosFolyamat;
+  m_folyamat = kozos ? &kozos->Folyamat() : &egyszeri;
   m_megszakitva = false;
   if (FolyamatbanForm)
     FolyamatbanForm->MegszakitasBeallitas([this] { Megszakitas(); });
-  const bool vegzett = FolyamatVarakozas(folyamat, NavIdokorlatMasodperc() * 1000);
+  const NavCommFutas f =
+      kozos ? kozos->Keres(parameterek, idokorlat) : NavCommEgyKeres(egyszeri, parameterek, idokorlat);
   if (FolyamatbanForm)
     FolyamatbanForm->MegszakitasBeallitas({});
   m_folyamat = nullptr;
-  const QByteArray hibaKimenet = folyamat.readAllStandardError();
-  if (!hibaKimenet.isEmpty())
-    qWarning("%s", hibaKimenet.trimmed().constData());
+  if (!f.elindult) {
+    h.hibas(QStringLiteral("navcomm alkalmazás indítása nem sikerült"), kKommunikaciosHiba);
+    return false;
+  }
+  if (!f.hibaKimenet.isEmpty())
+    qWarning("%s", f.hibaKimenet.constData());
   h.elerhetetlensegOka = m_megszakitva ? QStringLiteral("a kérés megszakítva")
-                         : !vegzett    ? QStringLiteral("időtúllépés")
-                                       : KapcsolatHibaOka(hibaKimenet);
+                         : !f.vegzett  ? QStringLiteral("időtúllépés")
+                                       : KapcsolatHibaOka(f.hibaKimenet);
   // A cancelled, timed-out or failed companion leaves no answer to read.
-  if (!vegzett || m_megszakitva || folyamat.exitCode() != 0)
+  if (!f.vegzett || m_megszakitva || f.kilepesiKod != 0)
     QFile::remove(keresFajl.left(keresFajl.size() - 4) + QStringLiteral("-ok.xml"));
-  if (vegzett && !m_megszakitva && folyamat.exitCode() == kTulNagyValasz) {
+  if (f.vegzett && !m_megszakitva && f.kilepesiKod == kTulNagyValasz) {
     h.hibas(QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!"), kKommunikaciosHiba);
     return false;
   }
@@ -533,17 +547,21 @@ void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
   const int statusz =
       statuszSor.startsWith(elotag, Qt::CaseInsensitive) ? statuszSor.mid(elotag.size()).toInt() : 0;
   NavElem v;
-  if (!NavValaszOlvasas(torzs, v)) {
+  const bool olvashato = NavValaszOlvasas(torzs, v);
+  const QString funcCode = v.ertek(QStringLiteral("funcCode")).toUpper();
+  const QString hibakod = funcCode == QLatin1String("ERROR") ? v.ertek(QStringLiteral("errorCode")) : QString();
+  // The service in maintenance: a communication error, which the outage
+  // handling counts.
+  if (statusz == 503 || (statusz != 200 && uzemszunetKod(hibakod))) {
+    h.hibas(kNemElerheto, kKommunikaciosHiba);
+    return;
+  }
+  if (!olvashato) {
     h.hibas(QStringLiteral("Általános kommunikációs hiba"));
     return;
   }
-  const QString funcCode = v.ertek(QStringLiteral("funcCode")).toUpper();
   if (statusz != 200) {
-    const QString hibakod = v.ertek(QStringLiteral("errorCode"));
-    QString uzenet = funcCode == QLatin1String("ERROR") && !hibakod.isEmpty() ? hibakodUzenet(hibakod) : QString();
-    if (uzenet.isEmpty())
-      uzenet = statusz == 503 ? kNemElerheto : QStringLiteral("Általános kommunikációs hiba");
-    h.hibas(uzenet);
+    h.hibas(hibakod.isEmpty() ? QStringLiteral("Általános kommunikációs hiba") : hibakodUzenet(hibakod));
     return;
   }
   if (funcCode == QLatin1String("OK"))

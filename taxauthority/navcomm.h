@@ -9,10 +9,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "taxauthority/navkeres.h"
 
+class NavCommFolyamat;
 class QProcess;
 struct NavElem;
 struct NavHivas;
@@ -112,6 +114,24 @@ class TNavKommunikacio {
 
   QProcess* m_folyamat = nullptr;
   bool m_megszakitva = false;
+  // The companion that serves the calls of a NavKozosTarsprogram's lifetime.
+  std::shared_ptr<NavCommFolyamat> m_kozosFolyamat;
+  friend class NavKozosTarsprogram;
+};
+
+// The calls of the object's lifetime (one reporting run, one status poll)
+// are served in turn by one companion process over one kept connection,
+// instead of a start and a TLS handshake per call. Inside another one it
+// changes nothing.
+class NavKozosTarsprogram {
+ public:
+  NavKozosTarsprogram();
+  ~NavKozosTarsprogram();
+  NavKozosTarsprogram(const NavKozosTarsprogram&) = delete;
+  NavKozosTarsprogram& operator=(const NavKozosTarsprogram&) = delete;
+
+ private:
+  bool m_sajat;
 };
 
 TNavKommunikacio& NavKomm();

@@ -349,6 +349,7 @@ void SzamlaFeladas(int szamlaId, bool eroltetett) {
   if (szamlak.empty())
     return;
   NavStatusTimerEngedelyezes();
+  const NavKozosTarsprogram tarsprogram;
   FeladasiFutas f;
   for (const auto& [id, szam] : szamlak) {
     if (f.hibak >= kNavMaxKommunikaciosHiba)

@@ -153,6 +153,7 @@ void NAVSTATUSLekerdezesFrissites(int szamlaId, bool automatikus, bool eroltetet
     return;
   }
   const auto szamlak = NavSzamlak(QStringLiteral("navstatus in (200,300,350,210,360)"), szamlaId);
+  const NavKozosTarsprogram tarsprogram;
   StatuszLekerdezes l(automatikus);
   for (const auto& [id, szam] : szamlak) {
     if (l.hibak >= kNavMaxKommunikaciosHiba)

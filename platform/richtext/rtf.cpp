@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -129,11 +130,16 @@ class RTFOlvaso {
  public:
   explicit RTFOlvaso(QTextDocument& dokumentum) : kurzor_(&dokumentum) {}
 
-  // One edit block: the document lays itself out once, not after every run.
+  // One pass, in one edit block, with no undo steps recorded: the document
+  // lays itself out once, and each paragraph and run costs one insertion.
   void Olvas(const QString& rtf) {
+    QTextDocument& d = *kurzor_.document();
+    const bool visszavonhato = d.isUndoRedoEnabled();
+    d.setUndoRedoEnabled(false);
     kurzor_.beginEditBlock();
     Elemzes(rtf);
     kurzor_.endEditBlock();
+    d.setUndoRedoEnabled(visszavonhato);
   }
 
  private:
@@ -293,6 +299,7 @@ class RTFOlvaso {
           if (betuk_.size() < kLegtobbBetu || betuk_.contains(tablaBetu_))
             betuk_[tablaBetu_] = {tablaNev_.trimmed(), KarakterkeszletKodlap(tablaKarakterkeszlet_, ansiKodlap_)};
           tablaNev_.clear();
+          formatumKulcs_.reset();
         } else {
           tablaNev_ += c;
         }
@@ -302,6 +309,7 @@ class RTFOlvaso {
           szinek_.push_back(piros_ < 0 && zold_ < 0 && kek_ < 0 ? QColor()
                                                                 : QColor(qMax(0, piros_), qMax(0, zold_), qMax(0, kek_)));
           piros_ = zold_ = kek_ = -1;
+          formatumKulcs_.reset();
         }
         break;
       case Cel::Kihagy:
@@ -309,7 +317,18 @@ class RTFOlvaso {
     }
   }
 
-  QTextCharFormat Formatum() const {
+  // The character format of the state, made again only when it changed.
+  const QTextCharFormat& Formatum() {
+    const FormatumKulcs kulcs{a_.betu < 0 ? alapBetu_ : a_.betu, a_.meret, a_.szin, a_.felkover, a_.dolt,
+                              a_.alahuzott, a_.athuzott};
+    if (!formatumKulcs_ || !(*formatumKulcs_ == kulcs)) {
+      formatum_ = FormatumKeszites();
+      formatumKulcs_ = kulcs;
+    }
+    return formatum_;
+  }
+
+  QTextCharFormat FormatumKeszites() const {
     QTextCharFormat f;
     const QString nev = betuk_.value(a_.betu < 0 ? alapBetu_ : a_.betu).nev;
     if (!nev.isEmpty())
@@ -324,13 +343,17 @@ class RTFOlvaso {
     return f;
   }
 
+  // The paragraph takes the alignment in force when its text or its end is
+  // read.
   void BekezdesKezdes() {
-    if (fuggoBekezdes_)
-      kurzor_.insertBlock(QTextBlockFormat(), Formatum());
-    fuggoBekezdes_ = false;
     QTextBlockFormat bf;
     bf.setAlignment(a_.igazitas);
-    kurzor_.setBlockFormat(bf);
+    if (fuggoBekezdes_)
+      kurzor_.insertBlock(bf, Formatum());
+    else if (blokkIgazitas_ != a_.igazitas)
+      kurzor_.setBlockFormat(bf);
+    fuggoBekezdes_ = false;
+    blokkIgazitas_ = a_.igazitas;
   }
 
   // Writes the text gathered so far in the current format.
@@ -354,7 +377,17 @@ class RTFOlvaso {
   // of the table read as the default one.
   static constexpr int kLegtobbBetu = 64;
 
+  struct FormatumKulcs {
+    int betu, meret, szin;
+    bool felkover, dolt, alahuzott, athuzott;
+    bool operator==(const FormatumKulcs&) const = default;
+  };
+
   QTextCursor kurzor_;
+  std::optional<FormatumKulcs> formatumKulcs_;
+  QTextCharFormat formatum_;
+  // The alignment set on the current paragraph; none yet on the first.
+  std::optional<Qt::Alignment> blokkIgazitas_;
   Kodtablak kodtablak_;
   QString forras_;
   qsizetype pos_ = 0;

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <memory>
 
+#include "platform/tls/tanusitvanyok.h"
+
 namespace {
 
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
@@ -291,8 +293,7 @@ bool SmtpKuldes(const TSmtpFiok& f, const TLevel& l, QString* hiba) {
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   const QByteArray ca = f.CaFajl.toLocal8Bit();
-  if (!ca.isEmpty())
-    curl_easy_setopt(h, CURLOPT_CAINFO, ca.constData());
+  TanusitvanyokBeallitasa(h, ca.constData());
   const QByteArray felhasznalo = f.Felhasznalo.toUtf8();
   const QByteArray jelszo = f.Jelszo.toUtf8();
   if (f.Hitelesites && !felhasznalo.isEmpty()) {

@@ -5,10 +5,12 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QTimer>
 
 #include "common/beallitasok.h"
 #include "common/cegtitok.h"
+#include "common/kisegitoprogram.h"
 #include "platform/registry/registry.h"
 #include "platform/titok/titok.h"
 #include "session/folyamatban.h"
@@ -112,9 +114,16 @@ TEST_F(NavTeszt, FailedAnswersEndAsLoggedFailuresNeverAHang) {
       {{{QStringLiteral("http"), 500}}, QString(), altalanos},
       {{{QStringLiteral("http"), 404}}, QString(), altalanos},
       {{{QStringLiteral("torott"), true}}, QString(), altalanos},
-      {{{QStringLiteral("http"), 503}}, QString(), kNemElerheto},
-      {{{QStringLiteral("hiba"), QStringLiteral("SERVICE_UNAVAILABLE")}}, QString(), kNemElerheto},
-      {{{QStringLiteral("hiba"), QStringLiteral("MAINTANCE_MODE")}}, QString(), kNemElerheto},
+      // The maintenance, by either spelling, its other name or any 503: a
+      // communication error.
+      {{{QStringLiteral("http"), 503}}, kapcsolat, kNemElerheto},
+      {{{QStringLiteral("hiba"), QStringLiteral("SERVICE_UNAVAILABLE")}}, kapcsolat, kNemElerheto},
+      {{{QStringLiteral("hiba"), QStringLiteral("MAINTANCE_MODE")}}, kapcsolat, kNemElerheto},
+      {{{QStringLiteral("hiba"), QStringLiteral("MAINTENANCE_MODE")}, {QStringLiteral("hibaStatusz"), 503}}, kapcsolat,
+       kNemElerheto},
+      {{{QStringLiteral("hiba"), QStringLiteral("INVALID_REQUEST")}, {QStringLiteral("hibaStatusz"), 503}}, kapcsolat,
+       kNemElerheto},
+      {{{QStringLiteral("hiba"), QStringLiteral("OPERATION_FAILED")}}, QString(), kNemElerheto},
       {{{QStringLiteral("hiba"), QStringLiteral("SOMETHING_NEW")}}, QString(), QStringLiteral("Hibakód: SOMETHING_NEW")},
       {{{QStringLiteral("kesleltetes"), 6}}, kapcsolat, QStringLiteral("A NAV szervere nem érhető el (időtúllépés).")},
       {{{QStringLiteral("eldob"), true}}, kapcsolat, QStringLiteral("A NAV szervere nem érhető el (a kapcsolat megszakadt).")},
@@ -183,6 +192,45 @@ TEST_F(NavTeszt, CompanionChecksTheServersCertificate) {
     EXPECT_EQ(t.isEmpty() || t == QLatin1String("COMMUNICATION_ERROR"), !jo) << cim.toStdString();
   }
   EXPECT_EQ(Keresek().size(), 1u);
+}
+
+// A certificate file given is the only trust: the system's certificate
+// folder is not asked then. The companion runs in a mount namespace of its
+// own whose system folder holds the stand-in's CA.
+TEST_F(NavTeszt, CertificateFileReplacesTheSystemsTrust) {
+  if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("true")}) != 0)
+    GTEST_SKIP() << "no mount namespace for the companion";
+  QTemporaryDir rendszer;
+  QTemporaryDir masik;
+  for (const char* nev : {"nav.pem", "ca-certificates.crt"})
+    ASSERT_TRUE(QFile::copy(peer.CaFajl(), rendszer.filePath(QLatin1String(nev))));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"), {QStringLiteral("rehash"), rendszer.path()}), 0);
+  const QString masikCa = masik.filePath(QStringLiteral("ca.pem"));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("openssl"),
+                              {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                               QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                               QStringLiteral("-nodes"), QStringLiteral("-subj"), QStringLiteral("/CN=masik"),
+                               QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-keyout"),
+                               masik.filePath(QStringLiteral("kulcs.pem")), QStringLiteral("-out"), masikCa}),
+            0);
+  const QString keres = masik.filePath(QStringLiteral("keres.xml"));
+  QFile f(keres);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("<a/>") == 4);
+  f.close();
+  const auto futas = [&](const QString& ca) {
+    QStringList parameterek{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                            QStringLiteral("mount --bind \"$1\" /etc/ssl/certs && shift && exec \"$@\""),
+                            QStringLiteral("sh"), rendszer.path(), KisegitoProgramUtvonal(QStringLiteral("navcomm")),
+                            QStringLiteral("charset:UTF-8"), QStringLiteral("file:") + keres,
+                            NavInterfeszCim().prepend(QStringLiteral("url:")) + QStringLiteral("tokenExchange")};
+    if (!ca.isEmpty())
+      parameterek << QStringLiteral("ca:") + ca;
+    return QProcess::execute(QStringLiteral("unshare"), parameterek);
+  };
+  EXPECT_EQ(futas(QString()), 0);
+  EXPECT_EQ(futas(masikCa), 2);
+  EXPECT_EQ(futas(peer.CaFajl()), 0);
+  EXPECT_EQ(Keresek().size(), 2u);
 }
 
 TEST_F(NavTeszt, MalformedRequestIsNotSent) {

@@ -4,6 +4,8 @@
 // communication errors.
 #include <QJsonArray>
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "platform/db/lekerdezes.h"
 #include "taxauthority/navcomm.h"
@@ -200,6 +202,78 @@ TEST_F(NavFeladasTeszt, FourthCommunicationErrorEndsTheRun) {
     EXPECT_EQ(Allapot(szamlak[i]), i < 4 ? 60 : 1) << i;
   EXPECT_TRUE(Szavak(szamlak[4]).isEmpty());
   EXPECT_EQ(Ui().uzenetek.size(), 4u);
+}
+
+// A maintenance answer is an outage: counted as a communication error, so
+// the fourth ends the run; the next automatic run is held back, a lost id
+// is not looked for and nothing is sent while the queries answer it.
+TEST_F(NavFeladasTeszt, MaintenanceAnswersAreAnOutage) {
+  const QString nemElerheto = QStringLiteral("A NAV Online számla rendszer jelenleg nem elérhető, próbálja később!");
+  const auto karbantartas = [](const char* kod) {
+    return QJsonObject{{QStringLiteral("hiba"), QLatin1String(kod)}, {QStringLiteral("hibaStatusz"), 503}};
+  };
+  std::vector<int> szamlak;
+  for (int i = 1; i <= 6; ++i)
+    szamlak.push_back(Szamla(QStringLiteral("U/%1").arg(i)));
+  peer.Mod({{QStringLiteral("manageInvoice"), karbantartas("MAINTENANCE_MODE")}});
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(KeresDb(QStringLiteral("manageInvoice")), 4);
+  for (size_t i = 0; i < szamlak.size(); ++i)
+    EXPECT_EQ(Allapot(szamlak[i]), i < 4 ? 80 : 1) << i;
+  EXPECT_EQ(Ui().uzenetek.size(), 4u);
+  for (const NavlogSor& s : Navlog())
+    if (s.status == QLatin1String("ERROR"))
+      EXPECT_EQ(s.megjegyzes, nemElerheto);
+
+  SzamlaFeladas(0, false);
+  EXPECT_EQ(KeresDb(QStringLiteral("tokenExchange")), 4);
+
+  // Forced (the exit sequence's insisting), the recovery's queries in
+  // maintenance: nothing is sent again.
+  peer.Mod({{QStringLiteral("queryInvoiceData"), karbantartas("MAINTANCE_MODE")},
+            {QStringLiteral("queryTransactionList"), karbantartas("SERVICE_UNAVAILABLE")}});
+  Oregites(QStringLiteral("true"), QStringLiteral("6 minutes"));
+  SzamlaFeladas(szamlak[0], true);
+  EXPECT_EQ(KeresDb(QStringLiteral("queryInvoiceData")), 1);
+  EXPECT_EQ(KeresDb(QStringLiteral("manageInvoice")), 4);
+  EXPECT_EQ(Allapot(szamlak[0]), 80);
+
+  peer.Mod({});
+  Oregites(QStringLiteral("true"), QStringLiteral("1 hour"));
+  SzamlaFeladas(0, false);
+  for (size_t i = 0; i < szamlak.size(); ++i) {
+    EXPECT_EQ(Allapot(szamlak[i]), 200) << i;
+    EXPECT_EQ(Kuldesek(QStringLiteral("U/%1").arg(i + 1)), 1) << i;
+  }
+}
+
+// The requests of a run, and those of a poll, go through one companion over
+// one kept connection each; a call outside them has one of its own.
+TEST_F(NavFeladasTeszt, RunAndPollEachKeepOneConnection) {
+  for (int i = 1; i <= 3; ++i)
+    Szamla(QStringLiteral("KA/%1").arg(i));
+  SzamlaFeladas(0, false);
+  Oregites(QStringLiteral("true"), QStringLiteral("4 minutes"));
+  NAVSTATUSLekerdezesFrissites(0, true, false);
+  ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(true));
+  EXPECT_FALSE(NavKomm().FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), QString(), 0, false, true).isEmpty());
+  std::map<QString, std::set<int>> kapcsolatok;
+  std::vector<int> sorrend;
+  for (const QJsonObject& o : Keresek()) {
+    const int port = o.value(QStringLiteral("kapcsolat")).toInt();
+    kapcsolatok[o.value(QStringLiteral("muvelet")).toString()].insert(port);
+    if (sorrend.empty() || sorrend.back() != port)
+      sorrend.push_back(port);
+  }
+  EXPECT_EQ(KeresDb(QStringLiteral("manageInvoice")), 3);
+  EXPECT_EQ(KeresDb(QStringLiteral("queryTransactionStatus")), 3);
+  EXPECT_EQ(kapcsolatok[QStringLiteral("manageInvoice")].size(), 1u);
+  EXPECT_EQ(kapcsolatok[QStringLiteral("queryTransactionStatus")].size(), 1u);
+  // The run's connection, the poll's, the single call's.
+  EXPECT_EQ(sorrend.size(), 3u);
+  EXPECT_EQ(std::set<int>(sorrend.begin(), sorrend.end()).size(), 3u);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(Kuldesek(QStringLiteral("KA/%1").arg(i)), 1);
 }
 
 TEST_F(NavFeladasTeszt, RunStartedDuringARunIsDeferredAndMarksThePollDue) {

@@ -157,6 +157,15 @@ TEST(RTF, GroupsAndResetsScopeTheCharacterFormat) {
                                     "e||12|0000|-", "f||12|0010|-", "g||12|0000|-", "P4", "h||12|0000|-"}));
 }
 
+// A paragraph takes the alignment in force at its end; a colour table read
+// late colours what follows it; loading is no step for the editor's undo.
+TEST(RTF, LateAlignmentAndColourTableApplyFromWhereTheyAreRead) {
+  QTextDocument d;
+  RTFBetoltes(d, QStringLiteral("{\\rtf1\\fs20\\cf1 a{\\colortbl ;\\red0\\green0\\blue255;}b\\qr\\par c\\par}"));
+  EXPECT_EQ(Leiras(d), (QStringList{"P2", "a||10|0000|-", "b||10|0000|#0000ff", "P2", "c||10|0000|#0000ff"}));
+  EXPECT_FALSE(d.isUndoAvailable());
+}
+
 // Hostile text loads quickly: many formatting changes, fonts, colours and
 // code pages, each a few thousand times over.
 TEST(RTF, HostileTextLoadsQuickly) {

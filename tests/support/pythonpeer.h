@@ -15,6 +15,7 @@ class PythonPeer {
   bool Fut() const { return m_port > 0; }
   int Port() const { return m_port; }
   QString CaFajl() const { return m_mappa.filePath(QStringLiteral("ca.pem")); }
+  qint64 Folyamatazonosito() const { return m_folyamat.processId(); }
   // The peer's log (naplo.jsonl): one object per line, in order.
   std::vector<QJsonObject> Naplo() const;
   // Answers on demand: mod.json, replaced whole at once.

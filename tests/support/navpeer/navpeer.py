@@ -8,7 +8,8 @@ CA. Writes into the folder: ca.pem (the CA to trust), then port (the port
 number, written last). It reads from the folder at every request:
   felhasznalok.json  [{"login", "jelszo", "alairo", "csere", "adoszam"}]
   mod.json           answers on demand by operation name (or "*"):
-                     {"hiba": errorCode, "http": status with a body that has
+                     {"hiba": errorCode (with "hibaStatusz": its HTTP
+                      status, default 400), "http": status with a body that has
                       no funcCode, "torott": broken XML, "kesleltetes": seconds
                       (before the request is processed), "eldob": keep but
                       drop the answer, "statusz": invoice status, "uzenetek":
@@ -33,8 +34,9 @@ number, written last). It reads from the folder at every request:
                       "xml": its text, "verzio": originalRequestVersion,
                       "tomoritett": gzip it}}, the INBOUND invoice data
                      (other numbers are looked up among the reported ones)
-and appends one JSON line per request to naplo.jsonl: the operation and what
-the checks found, and one per transaction taken. The transaction list
+and appends one JSON line per request to naplo.jsonl: the operation, the
+client's port (one per connection) and what the checks found, and one per
+transaction taken. The transaction list
 answers the transactions taken inside the request's insDate window, page by
 page; queryInvoiceData and queryTransactionStatus answer every invoice of a
 transaction by its index, the former with the e-invoice hash the report
@@ -149,6 +151,11 @@ def idegen_szamla(adat_b64, szam, sorszam):
 
 
 class Kezelo(tesztca.XMLKezelo):
+    # TCP_NODELAY: the answer's header and body go in two writes, and the
+    # second one waited for the client's delayed acknowledgement (about
+    # 40 ms a request on a kept connection).
+    disable_nagle_algorithm = True
+
     def kuld_xml(self, gyoker, statusz=200):
         self.kuld(statusz, etree.tostring(gyoker, xml_declaration=True, encoding="UTF-8"))
 
@@ -157,7 +164,8 @@ class Kezelo(tesztca.XMLKezelo):
         test = self.rfile.read(int(self.headers.get("Content-Length", "0")))
         mod = olvas("mod.json", {})
         mod = mod.get(muvelet, mod.get("*", {}))
-        bejegyzes = {"muvelet": muvelet, "tartalomTipus": self.headers.get("Content-Type", "")}
+        bejegyzes = {"muvelet": muvelet, "tartalomTipus": self.headers.get("Content-Type", ""),
+                     "kapcsolat": self.client_address[1]}
         try:
             keres = etree.fromstring(test)
         except etree.XMLSyntaxError as e:
@@ -176,7 +184,7 @@ class Kezelo(tesztca.XMLKezelo):
             time.sleep(mod["kesleltetes"])
         if hibakod or mod.get("hiba"):
             return self.kuld_xml(valasz("GeneralErrorResponse", keres_id, "ERROR", mod.get("hiba") or hibakod,
-                                        "hiba"), 400)
+                                        "hiba"), mod.get("hibaStatusz", 400) if mod.get("hiba") else 400)
         if mod.get("http"):
             return self.kuld(mod["http"], b"<html><body>Service Unavailable</body></html>")
         if mod.get("torott"):
