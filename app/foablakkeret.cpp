@@ -50,6 +50,7 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "reports/mozgaslista.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -305,6 +306,7 @@ void TMainForm::parancsokBekotese() {
   });
   SzamlanyilvHivasokTelepitese();
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
+  MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)

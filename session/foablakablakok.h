@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 class QTextEdit;
@@ -123,6 +124,12 @@ struct TFoablakAblakok {
   // "(12,13)" or empty). The saved order's id; 0 when nothing was saved.
   std::function<int(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista)>
       MegrendelesRogzites;
+  // A register opened on one document, by the document's kind letter ("S"
+  // invoices, "N" receipt sales, "Z", "+", "W", "G", "Y", "L", "U"), each
+  // installed by its register's owner: the register's filter reset and set
+  // to the document's number (the header id as text where the kind has no
+  // number), shown modally. The owner checks that it is not open already.
+  std::map<QString, std::function<void(const QString& bizonylat)>> BizonylatNyilvantartas;
 };
 TFoablakAblakok& FoablakAblakok();
 
