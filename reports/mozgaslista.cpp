@@ -240,7 +240,7 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
       feltetelLeiras = sorok;
     selectek << sql.join(QLatin1Char(' '));
   }
-  leiras << feltetelLeiras << atadasLeiras;
+  leiras << atadasLeiras << feltetelLeiras;
   return {QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") +
           selectek.join(QStringLiteral(" UNION ALL "))};
 }

@@ -58,6 +58,8 @@ class MozgaslistaTeszt : public CegTeszt {
     for (int i = 1; i <= 3; ++i)
       Sor(QStringLiteral("raktar"), {{"id", i}, {"megnevezes", QStringLiteral("Raktár %1").arg(i)}});
     BeallitasIr(QStringLiteral("Gyártás funkció"), QStringLiteral("1"));
+    // The home currency of the session is the company's first.
+    Sql(MainConnection, QStringLiteral("update devizanem set megnevezes='HUF' where id=1"));
     NyomtatoTelepitve() = [] { return true; };
     RiportElonezet() = [this](Riport& riport, int) {
       dokumentum = riport.Generalas();
@@ -383,7 +385,7 @@ TEST_F(MozgaslistaTeszt, BizonylatMegnyitasaEsTetellista) {
   const int zSor = sor(QStringLiteral("Z"), z, p, 3, -1, 10);
   Lista l = lista();
   const auto megnyitas = [&l](const QString& tipus) {
-    Ui().torles();
+    Ui().uzenetek.clear();
     for (int i = 0; i < l.ablak->SorDarab(); ++i) {
       l.ablak->wwDBGrid1->setCurrentIndex(l.ablak->wwDBGrid1->model()->index(i, 0));
       if (l.ablak->AktualisErtek(QStringLiteral("fejtipus")).toString() == tipus)
