@@ -286,6 +286,18 @@ void TListanyomtKeret::showEvent(QShowEvent* e) {
   NyomtatasiAblakIndulas(this, Gombok);
 }
 
+TListaOszlop ListaOszlop(const QString& felirat, double szelesseg, const QString& mezo, int tizedes) {
+  TListaOszlop o;
+  o.Felirat = felirat;
+  o.Szelesseg = szelesseg;
+  o.Mezo = mezo;
+  if (tizedes >= 0) {
+    o.Formatum = SzamMaszk(tizedes);
+    o.Igazitas = Qt::AlignRight;
+  }
+  return o;
+}
+
 TListaFej TListanyomtKeret::Fej(const QString& cim, const QString& darabSzo) const {
   TListaFej fej;
   fej.Cim = cim;

@@ -72,6 +72,10 @@ struct TListaOszlop {
   bool Sortores = false;  // wraps and grows the row
 };
 
+// A column of the field; with decimals a number right-aligned in that
+// format.
+TListaOszlop ListaOszlop(const QString& felirat, double szelesseg, const QString& mezo, int tizedes = -1);
+
 struct TListaStilus {
   bool Racsozas = false;   // a rule under every row
   bool Satirozas = true;   // the 2nd, 4th, ... row of each page shaded

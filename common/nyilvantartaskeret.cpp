@@ -333,6 +333,34 @@ QAction* TNyilvantartasKeret::Parancs(const QString& nev, const QString& felirat
   return a;
 }
 
+TNyilvantartasKeret::TTetelListaParancsok TNyilvantartasKeret::TetelListaParancsok(
+    const QString& bizonylatFelirat, const std::function<void()>& bizonylat,
+    const std::function<void()>& partnerAdatlap, const std::function<void()>& termekAdatlap) {
+  for (const char* nev : {"UjBtn", "MasolasBtn", "ToroltBtn", "UjBtnBillentyu", "MasolasBtnBillentyu",
+                          "ToroltBtnBillentyu"})
+    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
+      w->hide();
+  ModositAct->setText(bizonylatFelirat);
+  if (auto* gomb = findChild<QPushButton*>(QStringLiteral("ModositBtn")))
+    gomb->setText(QStringLiteral("Bizonylat"));
+  ParancsBekotes(ModositAct, bizonylat);
+  const TTetelListaParancsok p{
+      ModositAct,
+      Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P),
+      Parancs(QStringLiteral("TermekAdatlapAct"), QStringLiteral("Termék adatlapjának megtekintése"),
+              Qt::CTRL | Qt::Key_A)};
+  ParancsBekotes(p.PartnerAdatlap, partnerAdatlap);
+  ParancsBekotes(p.TermekAdatlap, termekAdatlap);
+  EgyebMenu->addAction(p.PartnerAdatlap);
+  EgyebMenu->addAction(p.TermekAdatlap);
+  MenuCim(Jobbgombosmenu, QStringLiteral("Tételhez kapcsolódó műveletek:"));
+  Jobbgombosmenu->addAction(QStringLiteral("Bizonylat további adatai"), this, bizonylat);
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addAction(p.PartnerAdatlap);
+  Jobbgombosmenu->addAction(p.TermekAdatlap);
+  return p;
+}
+
 QPushButton* TNyilvantartasKeret::ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu,
                                               int hely) {
   auto* oszlop = new QVBoxLayout;
@@ -529,6 +557,7 @@ bool TNyilvantartasKeret::GenerateQuery() {
     });
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
+    ListaEpitesUtan();
   } catch (const AdatbazisHiba& e) {
     HibaUzenet(QString::fromUtf8(e.what()));
     return false;
@@ -558,8 +587,9 @@ void TNyilvantartasKeret::megnyitas() {
   const int oszlop = wwDBGrid1->currentIndex().column();
   d->rendezes = rendezes + QLatin1Char(' ') + RendezesIrany +
                 (RendezesIrany == QLatin1String("ASC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
-  const QString& masodik = d->beallitas.MasodikRendezoMezo;
-  if (!masodik.isEmpty() && masodik.compare(RendezoMezo, Qt::CaseInsensitive) != 0) {
+  for (const QString& masodik : d->beallitas.MasodikRendezoMezo.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    if (masodik.compare(RendezoMezo, Qt::CaseInsensitive) == 0)
+      continue;
     const QString masodikKifejezes = rendezoKifejezes(masodik);
     if (!masodikKifejezes.isEmpty())
       d->rendezes += QStringLiteral(", ") + masodikKifejezes + QLatin1Char(' ') + RendezesIrany;

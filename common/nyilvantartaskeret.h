@@ -59,8 +59,8 @@ struct TNyilvantartasBeallitas {
   bool TobbKijeloles = false;
   // A footer line under the grid with the register's totals (Osszesites).
   bool Osszesito = false;
-  // Sorting by any other field also orders by this one in the same
-  // direction.
+  // Sorting by any other field also orders by this one (or these, separated
+  // by commas) in the same direction.
   QString MasodikRendezoMezo;
   // A footer row under the grid, a text under each column
   // (OszlopLablecek).
@@ -164,6 +164,8 @@ class TNyilvantartasKeret : public QDialog {
   virtual QHash<QString, QString> OszlopLablecek() { return {}; }
   // First step of every rebuild, before the list's statements.
   virtual void ListaEpitesElott() {}
+  // After the list's statements ran, before the list is opened.
+  virtual void ListaEpitesUtan() {}
 
   // New (id 0), modify or copy (the copied id) through the data sheet; the
   // rights are the prefix + "_UJ" / "_MEGTEKINT". The saved row becomes
@@ -175,6 +177,18 @@ class TNyilvantartasKeret : public QDialog {
   QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu, int hely = -1);
   // Adds the command to the window, with its shortcut.
   QAction* Parancs(const QString& nev, const QString& felirat, const QKeySequence& billentyu = {});
+  // The commands of an item list: no new, copy or delete; the modify
+  // command, captioned so, opens the row's document (button "Bizonylat");
+  // the partner's and the product's data sheets (Ctrl+P, Ctrl+A) in
+  // "Egyéb" and, after the document, in the right-button menu.
+  struct TTetelListaParancsok {
+    QAction* Bizonylat;
+    QAction* PartnerAdatlap;
+    QAction* TermekAdatlap;
+  };
+  TTetelListaParancsok TetelListaParancsok(const QString& bizonylatFelirat, const std::function<void()>& bizonylat,
+                                           const std::function<void()>& partnerAdatlap,
+                                           const std::function<void()>& termekAdatlap);
 
   void showEvent(QShowEvent* e) override;
   void done(int r) override;

@@ -275,6 +275,17 @@ void TSzuresAblakKeret::F3Kereses(int lap, QPushButton* gomb, std::function<void
   d->keresesek.insert(lap, std::move(kereses));
 }
 
+TSzovegMezo* TSzuresAblakKeret::KeresoSor(TLapSorok& lap, int lapIndex, const QString& felirat, const QString& nev,
+                                          int maxHossz, const QString& gombNev, QPushButton*& gomb,
+                                          std::function<void()> kereses) {
+  TSzovegMezo* mezo = SzovegSor(lap, felirat, nev, maxHossz, TorzsSzurModok);
+  gomb = KepesGomb(this, gombNev, QStringLiteral("Keresés [F3]"), QStringLiteral("SMKereses"));
+  gomb->setAutoDefault(false);
+  mezo->Szoveg->parentWidget()->layout()->addWidget(gomb);
+  F3Kereses(lapIndex, gomb, std::move(kereses));
+  return mezo;
+}
+
 void TSzuresAblakKeret::SzuresTorlese() {
   for (TSzovegMezo& m : d->szovegek) {
     m.Szoveg->clear();

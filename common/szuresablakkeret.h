@@ -122,6 +122,11 @@ class TSzuresAblakKeret : public QDialog {
                                  TSzuresCsopLista& tomb, const QString& tipus);
   // F3 runs the search of the tab while that tab is active.
   void F3Kereses(int lap, QPushButton* gomb, std::function<void()> kereses);
+  // A name picked from master data: the text row with the modes and
+  // "törzsből:", and its button "Keresés [F3]" that runs the search (F3 on
+  // that tab).
+  TSzovegMezo* KeresoSor(TLapSorok& lap, int lapIndex, const QString& felirat, const QString& nev, int maxHossz,
+                         const QString& gombNev, QPushButton*& gomb, std::function<void()> kereses);
   // The field that gets the focus when the dialog is shown.
   std::function<QWidget*()> KezdoMezo;
   // Checks of "&Rendben"; false keeps the dialog open.

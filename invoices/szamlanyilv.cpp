@@ -416,6 +416,14 @@ void SzamlanyilvTelepitese(
   parancsBeallitas(QStringLiteral("Szmlk1"), [] { SzamlakNyilvantartasa(0); });
   parancsBeallitas(QStringLiteral("LabelDB1InfoPanel"), [] { SzamlakNyilvantartasa(1); });
   parancsBeallitas(QStringLiteral("LabelDB10InfoPanel"), [] { SzamlakNyilvantartasa(2); });
+  FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("S")] = [](const QString& szamlaszam) {
+    megnyitas([&szamlaszam](TSzamlanyilvForm& ablak) {
+      ablak.SzuroAlaphelyzet();
+      ablak.SzuroAdatok.Szamlaszam = szamlaszam;
+      ablak.SzuroAdatok.SzamlaszamSzurMod = 1;
+      return true;
+    });
+  };
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
     megnyitas([&m](TSzamlanyilvForm& ablak) {
       SzuroRekordElotoltes(ablak.SzuroAdatok, m);

@@ -161,12 +161,8 @@ TSzamlaSzuresForm::~TSzamlaSzuresForm() = default;
 void TSzamlaSzuresForm::szamlaLap() {
   TLapSorok lap = Lap(QStringLiteral("&Számla szerint [ Alt+S ]"));
   szamlaszam = SzovegSor(lap, QStringLiteral("Számlaszám:"), QStringLiteral("szamlaszam"), 15, SzurModok, 1);
-  ugyfelnev = SzovegSor(lap, QStringLiteral("Partner neve:"), QStringLiteral("ugyfelnev"), 100, TorzsSzurModok);
-  PartnerKeresesBtn = KepesGomb(this, QStringLiteral("PartnerKeresesBtn"), QStringLiteral("Keresés [F3]"),
-                                QStringLiteral("SMKereses"));
-  PartnerKeresesBtn->setAutoDefault(false);
-  ugyfelnev->Szoveg->parentWidget()->layout()->addWidget(PartnerKeresesBtn);
-  F3Kereses(0, PartnerKeresesBtn, [this] { partnerKereses(); });
+  ugyfelnev = KeresoSor(lap, 0, QStringLiteral("Partner neve:"), QStringLiteral("ugyfelnev"), 100,
+                        QStringLiteral("PartnerKeresesBtn"), PartnerKeresesBtn, [this] { partnerKereses(); });
   sorszam = TartomanySor(lap, QStringLiteral("Számla sorszám:"), QStringLiteral("sorszam"), 7, true);
   felsomegjegyzes = SzovegSor(lap, QStringLiteral("Számla felső megjegyzés:"), QStringLiteral("felsomegjegyzes"), 255,
                               ReszletModok, 1);
@@ -234,12 +230,8 @@ void TSzamlaSzuresForm::szamlaLap() {
 
 void TSzamlaSzuresForm::tetelLap() {
   TLapSorok lap = Lap(QStringLiteral("Számla&tétel szerint [ Alt+T ]"));
-  termeknev = SzovegSor(lap, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100, TorzsSzurModok);
-  TermekKeresesBtn = KepesGomb(this, QStringLiteral("TermekKeresesBtn"), QStringLiteral("Keresés [F3]"),
-                               QStringLiteral("SMKereses"));
-  TermekKeresesBtn->setAutoDefault(false);
-  termeknev->Szoveg->parentWidget()->layout()->addWidget(TermekKeresesBtn);
-  F3Kereses(1, TermekKeresesBtn, [this] { termekKereses(); });
+  termeknev = KeresoSor(lap, 1, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100,
+                        QStringLiteral("TermekKeresesBtn"), TermekKeresesBtn, [this] { termekKereses(); });
   termekkod = SzovegSor(lap, QStringLiteral("Termékkód:"), QStringLiteral("termekkod"), 20, SzurModok, 1);
   cikkszam = SzovegSor(lap, QStringLiteral("Cikkszám:"), QStringLiteral("cikkszam"), 20, SzurModok);
   vtsz = SzovegSor(lap, QStringLiteral("Vtsz/Szj/Teszor:"), QStringLiteral("vtsz"), 15, SzurModok);

@@ -16,6 +16,7 @@
 #include "common/keszlet.h"
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
+#include "common/tetelosszesites.h"
 #include "invoices/elabeszamitas.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslistanyomt.h"
@@ -158,19 +159,6 @@ TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
 }
 
 void TSzamlateteleslistaForm::parancsok() {
-  for (const char* nev : {"UjBtn", "MasolasBtn", "ToroltBtn", "UjBtnBillentyu", "MasolasBtnBillentyu",
-                          "ToroltBtnBillentyu"})
-    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
-      w->hide();
-  SzamlakAttekintesAct = ModositAct;
-  ModositAct->setText(QStringLiteral("Számla további adatai"));
-  if (auto* gomb = findChild<QPushButton*>(QStringLiteral("ModositBtn")))
-    gomb->setText(QStringLiteral("Bizonylat"));
-  ParancsBekotes(ModositAct, [this] { SzamlakAttekintes(); });
-  TermekAdatlapAct = Parancs(QStringLiteral("TermekAdatlapAct"), QStringLiteral("Termék adatlapjának megtekintése"),
-                             Qt::CTRL | Qt::Key_A);
-  UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"),
-                        Qt::CTRL | Qt::Key_P);
   const auto adatlap = [this](const QString& jog, const QString& mezo, const QString& hiany,
                               int (*meghivas)(const QString&, int, int)) {
     if (SorDarab() == 0 || !JogosultsagEllenorzes(jog))
@@ -181,21 +169,19 @@ void TSzamlateteleslistaForm::parancsok() {
     else
       meghivas(objectName(), id, 0);
   };
-  ParancsBekotes(TermekAdatlapAct, [adatlap] {
-    adatlap(QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
-            QStringLiteral("Ennek a tételnek nincs adatlapja!"), &TermekAdatlapMeghivas);
-  });
-  ParancsBekotes(UAdatlapAct, [adatlap] {
-    adatlap(QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
-            QStringLiteral("Ennek a partnernek nincs adatlapja!"), &PartnerAdatlapMeghivas);
-  });
-  EgyebMenu->addAction(UAdatlapAct);
-  EgyebMenu->addAction(TermekAdatlapAct);
-  MenuCim(Jobbgombosmenu, QStringLiteral("Tételhez kapcsolódó műveletek:"));
-  Jobbgombosmenu->addAction(QStringLiteral("Bizonylat további adatai"), this, [this] { SzamlakAttekintes(); });
-  Jobbgombosmenu->addSeparator();
-  Jobbgombosmenu->addAction(UAdatlapAct);
-  Jobbgombosmenu->addAction(TermekAdatlapAct);
+  const TTetelListaParancsok p = TetelListaParancsok(
+      QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); },
+      [adatlap] {
+        adatlap(QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
+                QStringLiteral("Ennek a partnernek nincs adatlapja!"), &PartnerAdatlapMeghivas);
+      },
+      [adatlap] {
+        adatlap(QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
+                QStringLiteral("Ennek a tételnek nincs adatlapja!"), &TermekAdatlapMeghivas);
+      });
+  SzamlakAttekintesAct = p.Bizonylat;
+  TermekAdatlapAct = p.TermekAdatlap;
+  UAdatlapAct = p.PartnerAdatlap;
   ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
   ParancsBekotes(SzuresKiAct, [this] {
     SzuroAlaphelyzet();
@@ -414,47 +400,15 @@ QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
   };
 }
 
-// The totals summed exactly by the server, once turned into doubles. The
-// units and currencies count as one when every row's equals the first row's
-// (the unit trimmed, either without regard to case): the distinct values so
-// written are one.
+// The totals summed exactly by the server, once turned into doubles.
 void TSzamlateteleslistaForm::CalcOsszesen() {
-  const auto osszeg = [](const char* mezo) {
-    return QStringLiteral("coalesce(sum(%1),0)::float8 as %1,").arg(QLatin1String(mezo));
-  };
-  // The case is folded only on the few distinct values.
-  const auto egyfele = [](const char* mezo, const QString& alak, const char* nev) {
-    return QStringLiteral("(select coalesce(min(u)=max(u),false) from (select ") + alak +
-           QStringLiteral(" collate \"C\" as u from (select distinct %1::text as m from tempeladotttetelek) d) x) as %2,")
-               .arg(QLatin1String(mezo), QLatin1String(nev));
-  };
-  QString sql = QStringLiteral("select (select mee from tempeladotttetelek limit 1) as mee,"
-                               "(select devizanem from tempeladotttetelek limit 1) as devizanem,") +
-                egyfele("mee", QStringLiteral("upper(btrim(m,E' \\t\\n\\r\\f\\v'))"), "egymertekegyseg") +
-                egyfele("devizanem", QStringLiteral("upper(m)"), "egydevizanem");
-  for (const char* mezo : {"mennyiseg", "netto", "afa", "brutto", "nettobase", "afabase", "bruttobase", "beszertek"})
-    sql += osszeg(mezo);
-  sql += osszeg("arresertek").chopped(1) + QStringLiteral(" from tempeladotttetelek");
-  Lekerdezes q(MainConnection);
-  q.Open(sql);
+  QHash<QString, double> tovabbi;
   TEladottOsszesenek o;
-  const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
-  if (q.Ertek(QStringLiteral("egymertekegyseg")).toBool() && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {
-    o.Mee = q.AsString(QStringLiteral("mee"));
-    o.Mennyiseg = f("mennyiseg");
-  }
-  if (q.Ertek(QStringLiteral("egydevizanem")).toBool() &&
-      !q.AsString(QStringLiteral("devizanem")).trimmed().isEmpty()) {
-    o.Devizanem = q.AsString(QStringLiteral("devizanem"));
-    o.Netto = f("netto");
-    o.Afa = f("afa");
-    o.Brutto = f("brutto");
-  }
-  o.NettoBase = f("nettobase");
-  o.AfaBase = f("afabase");
-  o.BruttoBase = f("bruttobase");
-  o.BeszerzesiErtek = f("beszertek");
-  o.ArresErtek = f("arresertek");
+  static_cast<TTetelOsszesenek&>(o) = TetelOsszesitesOlvasas(
+      QStringLiteral("tempeladotttetelek"), QStringLiteral("1"),
+      {QStringLiteral("beszertek"), QStringLiteral("arresertek")}, tovabbi);
+  o.BeszerzesiErtek = tovabbi.value(QStringLiteral("beszertek"));
+  o.ArresErtek = tovabbi.value(QStringLiteral("arresertek"));
   m_osszesen = o;
 }
 
@@ -464,23 +418,9 @@ QHash<QString, QString> TSzamlateteleslistaForm::OszlopLablecek() {
   CalcOsszesen();
   const TMainFormAdatok& f = Foablak();
   const TEladottOsszesenek& o = m_osszesen;
-  QHash<QString, QString> l;
-  if (!o.Mee.trimmed().isEmpty()) {
-    l.insert(QStringLiteral("MENNYISEG"), SzamFormazas(o.Mennyiseg, quint8(f.MennyisegTizedes)));
-    l.insert(QStringLiteral("MEE"), o.Mee);
-  }
-  if (!o.Devizanem.trimmed().isEmpty()) {
-    l.insert(QStringLiteral("NETTO"), szamEsDeviza(o.Netto, OsszegTizedesek, o.Devizanem));
-    l.insert(QStringLiteral("AFA"), szamEsDeviza(o.Afa, OsszegTizedesek, o.Devizanem));
-    l.insert(QStringLiteral("BRUTTO"), szamEsDeviza(o.Brutto, OsszegTizedesek, o.Devizanem));
-    if (o.Netto != 0)
-      l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(o.NettoBase / o.Netto, 4));
-  }
-  const int d = f.FoDevizaReszTizedes;
-  l.insert(QStringLiteral("NETTOBASE"), szamEsDeviza(o.NettoBase, d, f.FoDevizanem));
-  l.insert(QStringLiteral("AFABASE"), szamEsDeviza(o.AfaBase, d, f.FoDevizanem));
-  l.insert(QStringLiteral("BRUTTOBASE"), szamEsDeviza(o.BruttoBase, d, f.FoDevizanem));
+  QHash<QString, QString> l = TetelOsszesitoLablecek(o, OsszegTizedesek);
   if (BeszarMod() > 0) {
+    const int d = f.FoDevizaReszTizedes;
     l.insert(QStringLiteral("BESZERTEK"), szamEsDeviza(o.BeszerzesiErtek, d, f.FoDevizanem));
     l.insert(QStringLiteral("ARRESERTEK"), szamEsDeviza(o.ArresErtek, d, f.FoDevizanem));
     l.insert(QStringLiteral("ARRESSZAZALEK"), SzamFormazas(o.ArresSzazalek(), 2) + QLatin1Char('%'));

@@ -7,18 +7,15 @@
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
+#include "common/tetelosszesites.h"
 #include "invoices/szamlaszures.h"
 
 class QComboBox;
 struct TTetelOszlop;
 
-// Totals of the listed rows (home-currency amounts in the home currency).
-struct TEladottOsszesenek {
-  double Mennyiseg = 0;
-  QString Mee;        // empty when the rows carry different units
-  QString Devizanem;  // empty when the rows carry different currencies
-  double Netto = 0, Afa = 0, Brutto = 0;
-  double NettoBase = 0, AfaBase = 0, BruttoBase = 0;
+// Totals of the listed rows with the cost and the margin (home-currency
+// amounts in the home currency).
+struct TEladottOsszesenek : TTetelOsszesenek {
   double BeszerzesiErtek = 0, ArresErtek = 0;
   // Ratios of the totals, in percent: margin over price, margin over cost
   // (100 when the cost total is not above 0).

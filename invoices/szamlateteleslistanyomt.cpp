@@ -19,20 +19,8 @@ const QString kElotag = QStringLiteral("Eladotttételeklista_");
 
 QString ertekNev(const char* nev) { return kElotag + QString::fromUtf8(nev); }
 
-TListaOszlop oszlop(const QString& felirat, double szelesseg, const QString& mezo, int tizedes = -1) {
-  TListaOszlop o;
-  o.Felirat = felirat;
-  o.Szelesseg = szelesseg;
-  o.Mezo = mezo;
-  if (tizedes >= 0) {
-    o.Formatum = SzamMaszk(tizedes);
-    o.Igazitas = Qt::AlignRight;
-  }
-  return o;
-}
-
 TListaOszlop keltOszlop() {
-  TListaOszlop o = oszlop(QStringLiteral("Kelt"), 18, QStringLiteral("KELT"));
+  TListaOszlop o = ListaOszlop(QStringLiteral("Kelt"), 18, QStringLiteral("KELT"));
   o.Ertek = [](const RiportKornyezet& k) { return k.Mezo(QStringLiteral("KELT")).toDate().toString(QStringLiteral("yyyy.MM.dd.")); };
   return o;
 }
@@ -91,7 +79,7 @@ bool TSzamlateteleslistanyomtForm::EllenorzesOk() {
 // The product name with the lines under the row: the extra line the report
 // gives, the partner and the comment, each when asked for.
 TListaOszlop TSzamlateteleslistanyomtForm::nevOszlop(const std::function<QString(const RiportKornyezet&)>& extra) const {
-  TListaOszlop nev = oszlop(QStringLiteral("Termék neve"), 60, QStringLiteral("TERMEKNEV"));
+  TListaOszlop nev = ListaOszlop(QStringLiteral("Termék neve"), 60, QStringLiteral("TERMEKNEV"));
   nev.Sortores = true;
   const bool partner = CBPartner->isChecked();
   const bool megjegyzes = CBMegjegyzes->isChecked();
@@ -128,41 +116,41 @@ QList<TListaOszlop> TSzamlateteleslistanyomtForm::listaOszlopok() const {
            QStringLiteral(" / ") + ertek("BRUTTOBASE", osszeg) + QStringLiteral(" árfolyam=") +
            k.Mezo(QStringLiteral("ARFOLYAM")).toString();
   };
-  TListaOszlop kedvezmeny = oszlop(QStringLiteral("Kedv."), 14, QStringLiteral("KEDVEZMENY"), 2);
+  TListaOszlop kedvezmeny = ListaOszlop(QStringLiteral("Kedv."), 14, QStringLiteral("KEDVEZMENY"), 2);
   kedvezmeny.Ertek = [](const RiportKornyezet& k) {
     return SzamFormazas(k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble(), 2) + QLatin1Char('%');
   };
-  return {oszlop(QStringLiteral("Bizonylatszám"), 24, QStringLiteral("SZAMLASZAM")),
+  return {ListaOszlop(QStringLiteral("Bizonylatszám"), 24, QStringLiteral("SZAMLASZAM")),
           keltOszlop(),
-          oszlop(QStringLiteral("Termékkód"), 20, QStringLiteral("TERMEKKOD")),
-          oszlop(QStringLiteral("Vtsz/Szj/T."), 16, QStringLiteral("VTSZ")),
+          ListaOszlop(QStringLiteral("Termékkód"), 20, QStringLiteral("TERMEKKOD")),
+          ListaOszlop(QStringLiteral("Vtsz/Szj/T."), 16, QStringLiteral("VTSZ")),
           nevOszlop(hazaiSor),
-          oszlop(QStringLiteral("Mee."), 9, QStringLiteral("MEE")),
-          oszlop(QStringLiteral("Menny."), 14, QStringLiteral("MENNYISEG"), f.MennyisegTizedes),
-          oszlop(QStringLiteral("ÁFA"), 9, QStringLiteral("AFAKULCS")),
+          ListaOszlop(QStringLiteral("Mee."), 9, QStringLiteral("MEE")),
+          ListaOszlop(QStringLiteral("Menny."), 14, QStringLiteral("MENNYISEG"), f.MennyisegTizedes),
+          ListaOszlop(QStringLiteral("ÁFA"), 9, QStringLiteral("AFAKULCS")),
           kedvezmeny,
-          oszlop(netto ? QStringLiteral("Egységár") : QStringLiteral("Br. egységár"), 20,
+          ListaOszlop(netto ? QStringLiteral("Egységár") : QStringLiteral("Br. egységár"), 20,
                  netto ? QStringLiteral("EGYSEGARNETTO") : QStringLiteral("EGYSEGARBRUTTO"), ear),
-          oszlop(QStringLiteral("Pénzn."), 9, QStringLiteral("DEVIZANEM")),
-          oszlop(QStringLiteral("Nettó"), 22, QStringLiteral("NETTO"), osszeg),
-          oszlop(QStringLiteral("ÁFA"), 20, QStringLiteral("AFA"), osszeg),
-          oszlop(QStringLiteral("Bruttó"), 22, QStringLiteral("BRUTTO"), osszeg)};
+          ListaOszlop(QStringLiteral("Pénzn."), 9, QStringLiteral("DEVIZANEM")),
+          ListaOszlop(QStringLiteral("Nettó"), 22, QStringLiteral("NETTO"), osszeg),
+          ListaOszlop(QStringLiteral("ÁFA"), 20, QStringLiteral("AFA"), osszeg),
+          ListaOszlop(QStringLiteral("Bruttó"), 22, QStringLiteral("BRUTTO"), osszeg)};
 }
 
 QList<TListaOszlop> TSzamlateteleslistanyomtForm::koltsegOszlopok() const {
   const TMainFormAdatok& f = Foablak();
   const QString hazai = QStringLiteral(" (") + f.FoDevizanem + QLatin1Char(')');
-  return {oszlop(QStringLiteral("Bizonylatszám"), 24, QStringLiteral("SZAMLASZAM")),
+  return {ListaOszlop(QStringLiteral("Bizonylatszám"), 24, QStringLiteral("SZAMLASZAM")),
           keltOszlop(),
-          oszlop(QStringLiteral("Termékkód"), 20, QStringLiteral("TERMEKKOD")),
-          oszlop(QStringLiteral("Cikkszám"), 20, QStringLiteral("CIKKSZAM")),
+          ListaOszlop(QStringLiteral("Termékkód"), 20, QStringLiteral("TERMEKKOD")),
+          ListaOszlop(QStringLiteral("Cikkszám"), 20, QStringLiteral("CIKKSZAM")),
           nevOszlop({}),
-          oszlop(QStringLiteral("Mee."), 9, QStringLiteral("MEE")),
-          oszlop(QStringLiteral("Menny."), 14, QStringLiteral("MENNYISEG"), f.MennyisegTizedes),
-          oszlop(QStringLiteral("Besz. ár") + hazai, 22, QStringLiteral("BESZAR"), f.FoDevizaEgysegarTizedes),
-          oszlop(QStringLiteral("Árrés") + hazai, 22, QStringLiteral("ARRES"), f.FoDevizaEgysegarTizedes),
-          oszlop(QStringLiteral("Besz. érték") + hazai, 24, QStringLiteral("BESZERTEK"), f.FoDevizaReszTizedes),
-          oszlop(QStringLiteral("Árrés össz.") + hazai, 24, QStringLiteral("ARRESERTEK"), f.FoDevizaReszTizedes)};
+          ListaOszlop(QStringLiteral("Mee."), 9, QStringLiteral("MEE")),
+          ListaOszlop(QStringLiteral("Menny."), 14, QStringLiteral("MENNYISEG"), f.MennyisegTizedes),
+          ListaOszlop(QStringLiteral("Besz. ár") + hazai, 22, QStringLiteral("BESZAR"), f.FoDevizaEgysegarTizedes),
+          ListaOszlop(QStringLiteral("Árrés") + hazai, 22, QStringLiteral("ARRES"), f.FoDevizaEgysegarTizedes),
+          ListaOszlop(QStringLiteral("Besz. érték") + hazai, 24, QStringLiteral("BESZERTEK"), f.FoDevizaReszTizedes),
+          ListaOszlop(QStringLiteral("Árrés össz.") + hazai, 24, QStringLiteral("ARRESERTEK"), f.FoDevizaReszTizedes)};
 }
 
 // "Összesen:" with the quantity when the rows share one unit.

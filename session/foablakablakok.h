@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 
 class QTextEdit;
@@ -125,6 +126,12 @@ struct TFoablakAblakok {
       MegrendelesRogzites;
   // The scrolling message window: its title and the long text, shown modally.
   std::function<void(const QString& cim, const QString& szoveg)> GorgetettUzenet;
+  // A register opened on one document, by the document's kind letter ("S"
+  // invoices, "N" receipt sales, "Z", "+", "W", "G", "Y", "L", "U"), each
+  // installed by its register's owner: the register's filter reset and set
+  // to the document's number (the header id as text where the kind has no
+  // number), shown modally. The owner checks that it is not open already.
+  std::map<QString, std::function<void(const QString& bizonylat)>> BizonylatNyilvantartas;
 };
 TFoablakAblakok& FoablakAblakok();
 

@@ -1,0 +1,69 @@
+// Benchmarks of the stock movement list on the large company (see
+// README.md): the whole history of one busy product with its running
+// balance, as the product register opens it; a month and the newest year of
+// every product's moving rows, as the menu opens the list. Each shows the
+// window: the rows built into the temporary table, the grid filled, the
+// totals summed.
+//   lomvara_mozgaslista_bench [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <QComboBox>
+#include <functional>
+
+#include "bench/benchfuttatas.h"
+#include "reports/mozgaslista.h"
+#include "reports/mozgaslistaszures.h"
+#include "session/adatmodul.h"
+
+namespace {
+
+void Lista(benchmark::State& state, const std::function<void(TMozgaslistaSzuresForm&)>& szures) {
+  int sorok = 0;
+  bool egyenleg = false;
+  for (auto _ : state) {
+    TMozgaslistaSzuresForm szuro;
+    szuro.SzuresTorlese();
+    szures(szuro);
+    TMozgaslistaForm lista(&szuro);
+    lista.show();
+    sorok = lista.SorDarab();
+    egyenleg = lista.OsszvaltozasKesz;
+    if (sorok == 0)
+      state.SkipWithError("the list is empty");
+  }
+  state.counters["sorok"] = sorok;
+  state.counters["egyenleg"] = egyenleg;
+}
+
+void Idoszak(TMozgaslistaSzuresForm& szuro, const QDate& tol, const QDate& ig) {
+  TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Tol, tol);
+  TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Ig, ig);
+  szuro.combokeszletkezeles->setCurrentIndex(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa())
+    return 1;
+  const int ev = LegujabbSzamlaEv();
+  Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/egy_termek_egyenleggel", Lista,
+                                          [](TMozgaslistaSzuresForm& s) {
+                                            TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
+                                            s.combokeszletkezeles->setCurrentIndex(0);
+                                          }),
+             5);
+  Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/honap", Lista,
+                                          [ev](TMozgaslistaSzuresForm& s) {
+                                            Idoszak(s, QDate(ev, 6, 1), QDate(ev, 6, 30));
+                                          }),
+             3);
+  Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/ev", Lista,
+                                          [ev](TMozgaslistaSzuresForm& s) {
+                                            Idoszak(s, QDate(ev, 1, 1), QDate(ev, 12, 31));
+                                          }),
+             3);
+  BenchmarkokFuttatasa(argc, argv);
+  return 0;
+}

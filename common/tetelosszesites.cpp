@@ -1,0 +1,73 @@
+#include "common/tetelosszesites.h"
+
+#include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+QString osszeg(const QString& mezo, const QString& szorzo) {
+  return QStringLiteral("coalesce(sum(") + szorzo + mezo + QStringLiteral("),0)::float8 as ") + mezo;
+}
+
+QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
+  return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
+}
+
+}  // namespace
+
+TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
+                                         QHash<QString, double>& tovabbi) {
+  QStringList mezok{
+      QStringLiteral("coalesce(min(upper(btrim(mee::text)))=max(upper(btrim(mee::text))),false) as egymee"),
+      QStringLiteral("min(mee::text) as mee"),
+      QStringLiteral("coalesce(min(upper(devizanem::text))=max(upper(devizanem::text)),false) as egydeviza"),
+      QStringLiteral("min(devizanem::text) as devizanem"), osszeg(QStringLiteral("mennyiseg"), QString())};
+  for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"})
+    mezok << osszeg(QLatin1String(mezo), QStringLiteral("e*"));
+  for (const QString& mezo : tovabbiMezok)
+    mezok << osszeg(mezo, QString());
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select *,") + elojel +
+         QStringLiteral(" as e from ") + tabla + QStringLiteral(") l"));
+  TTetelOsszesenek o;
+  const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
+  if (q.Ertek(QStringLiteral("egymee")).toBool() && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {
+    o.Mee = q.AsString(QStringLiteral("mee"));
+    o.Mennyiseg = f("mennyiseg");
+  }
+  if (q.Ertek(QStringLiteral("egydeviza")).toBool() && !q.AsString(QStringLiteral("devizanem")).trimmed().isEmpty()) {
+    o.Devizanem = q.AsString(QStringLiteral("devizanem"));
+    o.Netto = f("netto");
+    o.Afa = f("afa");
+    o.Brutto = f("brutto");
+  }
+  o.NettoBase = f("nettobase");
+  o.AfaBase = f("afabase");
+  o.BruttoBase = f("bruttobase");
+  for (const QString& mezo : tovabbiMezok)
+    tovabbi.insert(mezo, q.AsFloat(mezo));
+  return o;
+}
+
+QHash<QString, QString> TetelOsszesitoLablecek(const TTetelOsszesenek& o, int osszegTizedes) {
+  const TMainFormAdatok& f = Foablak();
+  QHash<QString, QString> l;
+  if (!o.Mee.isEmpty()) {
+    l.insert(QStringLiteral("MENNYISEG"), SzamFormazas(o.Mennyiseg, quint8(f.MennyisegTizedes)));
+    l.insert(QStringLiteral("MEE"), o.Mee);
+  }
+  if (!o.Devizanem.isEmpty()) {
+    l.insert(QStringLiteral("NETTO"), szamEsDeviza(o.Netto, osszegTizedes, o.Devizanem));
+    l.insert(QStringLiteral("AFA"), szamEsDeviza(o.Afa, osszegTizedes, o.Devizanem));
+    l.insert(QStringLiteral("BRUTTO"), szamEsDeviza(o.Brutto, osszegTizedes, o.Devizanem));
+    if (o.Netto != 0)
+      l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(o.NettoBase / o.Netto, 4));
+  }
+  const int d = f.FoDevizaReszTizedes;
+  l.insert(QStringLiteral("NETTOBASE"), szamEsDeviza(o.NettoBase, d, f.FoDevizanem));
+  l.insert(QStringLiteral("AFABASE"), szamEsDeviza(o.AfaBase, d, f.FoDevizanem));
+  l.insert(QStringLiteral("BRUTTOBASE"), szamEsDeviza(o.BruttoBase, d, f.FoDevizanem));
+  return l;
+}
