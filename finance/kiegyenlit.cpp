@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
@@ -75,6 +76,13 @@ void TKiegyenlitForm::felepites() {
   Grid->horizontalHeader()->setSectionsMovable(true);
   fo->addWidget(Grid, 1);
   RacsEnterParancs(Grid, [this] { Szerkesztes(false); });
+  for (const auto& [billentyu, elso] : {std::pair{Qt::Key_Home, true}, std::pair{Qt::Key_End, false}}) {
+    auto* ugras = new QShortcut(QKeySequence(billentyu), Grid, [this, elso = elso] {
+      if (SorDarab() > 0)
+        Grid->setCurrentIndex(m_modell->index(elso ? 0 : SorDarab() - 1, std::max(0, Grid->currentIndex().column())));
+    });
+    ugras->setContext(Qt::WidgetShortcut);
+  }
 
   auto* osszegek = new QGridLayout;
   FizetendoLabel = new QLabel(this);
