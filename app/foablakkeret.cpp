@@ -50,6 +50,8 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "sales/dijbekerokiallit.h"
+#include "sales/tigkiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -283,6 +285,8 @@ void TMainForm::parancsokBekotese() {
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
+  DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
+  TigKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

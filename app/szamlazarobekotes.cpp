@@ -4,6 +4,7 @@
 
 #include "app/simplepanel.h"
 #include "documents/szamlamentes.h"
+#include "sales/szolgbizonylat.h"
 #include "platform/ui/uzenetek.h"
 
 void SzamlaZaroPanelTelepitese() {
@@ -11,6 +12,17 @@ void SzamlaZaroPanelTelepitese() {
     TSimplePanelForm panel;
     panel.PanelNev = QStringLiteral("BizonylatZarPanel");
     panel.HivoForm = QStringLiteral("SzamlaKiallitForm");
+    panel.Opciok = opciok;
+    if (ModalMutat(&panel) != QDialog::Accepted)
+      return false;
+    valasztas.Nyomtatas = panel.CBNyomtatasKell->isChecked();
+    valasztas.Email = panel.CBEmailKell->isChecked();
+    return true;
+  };
+  SzolgZaroPanel() = [](const QString& hivoForm, const QString& opciok, TSzolgZarasValasztas& valasztas) {
+    TSimplePanelForm panel;
+    panel.PanelNev = QStringLiteral("BizonylatZarPanel");
+    panel.HivoForm = hivoForm;
     panel.Opciok = opciok;
     if (ModalMutat(&panel) != QDialog::Accepted)
       return false;

@@ -2,6 +2,7 @@
 
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "common/szamok.h"
 
 namespace {
 
@@ -77,4 +78,12 @@ double BizonylatLablec(RiportSav& sav, const QString& keszito, const QString& ol
   sav.Valtozo({w - 11.5, 0.5, 11.5, kSor}, RendszerValtozo::OldalPerOsszes).Nev(QStringLiteral("ppOldal")).Meret(8);
   sav.Szoveg({0, 0.5 + kSor, w, kSor}, NyomtatasLablecSzoveg()).Nev(QStringLiteral("ppProgramSor")).Meret(7).Kozepre();
   return 0.5 + 2 * kSor;
+}
+
+QString BizonylatKedvezmenySzoveg(double d, bool magyarEgynyelvu) {
+  if (d == 0)
+    return {};
+  if (magyarEgynyelvu)
+    return d > 0 ? SzamFormazas(d, 2) + QStringLiteral("% kedv.") : SzamFormazas(-d, 2) + QStringLiteral("% felár");
+  return d > 0 ? QStringLiteral("-") + SzamFormazas(d, 2) + QLatin1Char('%') : QStringLiteral("+") + SzamFormazas(-d, 2) + QLatin1Char('%');
 }

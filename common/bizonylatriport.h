@@ -40,3 +40,7 @@ void BizonylatAlairasok(RiportSav& sav, const QString& elso, const QString& maso
 // The page footer: its rule, who made the document (when given), the page
 // number after its caption and the program's line; the height used.
 double BizonylatLablec(RiportSav& sav, const QString& keszito, const QString& oldalFelirat);
+// The discount text of a line's second price row: "12,50% kedv." and
+// "5,00% felár" on a Hungarian-only document, else "-12,50%" and "+5,00%";
+// empty for no discount.
+QString BizonylatKedvezmenySzoveg(double kedvezmeny, bool magyarEgynyelvu);

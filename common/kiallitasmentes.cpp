@@ -7,6 +7,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
 
 namespace {
@@ -39,6 +40,10 @@ void ZarVarakozasKorlat(Lekerdezes& q) {
   q.Open(QStringLiteral("select set_config('lock_timeout', ?, true)"),
          {QString::number(KiallitasZarVarakozasMs()) + QStringLiteral("ms")});
   q.Close();
+}
+
+QVariant BizonylatFelhasznaloNev() {
+  return Foablak().FelhasznaloID == 1 ? QVariant(QMetaType::fromType<QString>()) : QVariant(Foablak().FelhasznaloLoginNev);
 }
 
 QString TorzsadatTorolveUzenet() {

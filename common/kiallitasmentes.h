@@ -18,6 +18,7 @@
 //   further save runs, and every step after the commit reports its own
 //   failure without undoing or repeating the save.
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,10 @@ void ZarVarakozasKorlat(Lekerdezes& q);
 
 // Every line of the working line table still has its product, warehouse
 // and VAT key; the refusal when not.
+// FELHASZNALONEV of a saved document: the login name, NULL for the
+// administrator (user id 1).
+QVariant BizonylatFelhasznaloNev();
+
 bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat = MainConnection);
 QString TorzsadatTorolveUzenet();
 

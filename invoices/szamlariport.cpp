@@ -327,13 +327,7 @@ void TSzamlaRiport::oszlopFejRegio(RiportSav& fejlec) {
 
 // ---------------------------------------------------------------- items
 
-QString TSzamlaRiport::kedvezmenySzoveg(double d) const {
-  if (d == 0)
-    return {};
-  if (magyarEgynyelvu())
-    return d > 0 ? SzamFormazas(d, 2) + QStringLiteral("% kedv.") : SzamFormazas(-d, 2) + QStringLiteral("% felár");
-  return d > 0 ? QStringLiteral("-") + SzamFormazas(d, 2) + QLatin1Char('%') : QStringLiteral("+") + SzamFormazas(-d, 2) + QLatin1Char('%');
-}
+QString TSzamlaRiport::kedvezmenySzoveg(double d) const { return BizonylatKedvezmenySzoveg(d, magyarEgynyelvu()); }
 
 QString TSzamlaRiport::termekdijSzoveg(int sor) const {
   const RiportAdatok& d = *m_adatok.termekdijak;

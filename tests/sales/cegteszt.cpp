@@ -1,0 +1,2 @@
+// The company fixture, built into this program too.
+#include "tests/common/cegteszt.cpp"
