@@ -32,6 +32,7 @@ struct TKiallitasMentesLeiras {
   QString Megnevezes;       // "számla": in the messages
   QString FejMunkaTabla;    // "tempszamla": the working header (one row)
   QString TetelMunkaTabla;  // "tempszamlatetel": its lines (TERMEKID, RAKTARID, AFAKOD); empty = none
+  bool TetelRaktar = true;  // the lines name a warehouse (RAKTARID)
   QString Tabla;            // "szamla": the stored header, with
   QString SzamOszlop;       // "szamlaszam": the document's number and
   QString AzonositoOszlop;  // "mentesazonosito": the token (uuid); empty = none
@@ -69,7 +70,8 @@ void ZarVarakozasKorlat(Lekerdezes& q);
 // administrator (user id 1).
 QVariant BizonylatFelhasznaloNev();
 
-bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat = MainConnection);
+bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat = MainConnection,
+                                bool raktar = true);
 QString TorzsadatTorolveUzenet();
 
 // One attempt as one unit on the connection (whose working tables hold the

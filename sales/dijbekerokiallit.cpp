@@ -7,39 +7,16 @@
 #include "common/kozos.h"
 #include "documents/szamlatetel.h"
 #include "platform/db/lekerdezes.h"
-#include "session/foablakablakok.h"
 
 namespace {
 
 const QString kAblakNev = QStringLiteral("DijbekeroKiallitForm");
 
 TKiallitasBeallitas dijbekeroBeallitas() {
-  const TSzolgFajta& f = DijbekeroFajta();
-  TKiallitasBeallitas b;
-  b.AblakNev = kAblakNev;
-  b.Cim = f.UjFelirat;
-  b.FejTabla = f.FejMunka();
-  b.TetelTabla = f.TetelMunka();
-  b.CimbontasTabla = f.CimbontasMunka();
-  b.FejTipus = f.Betu;
-  b.SablonTipus = f.Betu;
-  b.CsoportTipus = f.Betu;
-  b.GridKulcs = QStringLiteral("Dijbekero_kiallitas_tetelek");
-  b.SugoLap = QStringLiteral("dijbekerokiallitas.htm");
-  b.MinMagassag = 600;
-  b.KiallitoFelirat = QStringLiteral("Kiállító adatai");
-  b.PartnerFelirat = QStringLiteral("Vevő");
-  b.UjPartnerFelirat = QStringLiteral("Új vevő [F2]");
-  b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a díjbekérőhöz &felül (formázás dupla kattintással!)");
-  b.AlsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a díjbekérőhöz &alul (formázás dupla kattintással!)");
-  b.CikkszamBeallitas = f.CikkszamBeallitas;
-  b.TermekkodBeallitas = f.TermekkodBeallitas;
-  b.Mentes = SzolgMentesLeiras(f);
-  b.XLSCim = QStringLiteral("Díjbekérő");
-  b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,ORIGEGYSEGARNETTO,KEDVEZMENY,"
-                                 "EGYSEGARNETTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
-  b.XLSSzamOszlop = QStringLiteral("ID");
-  return b;
+  return SzolgKiallitasBeallitas(DijbekeroFajta(),
+                                 {kAblakNev, QStringLiteral("Dijbekero_kiallitas_tetelek"),
+                                  QStringLiteral("dijbekerokiallitas.htm"), QStringLiteral("Kiállító adatai"),
+                                  QStringLiteral("Vevő"), QStringLiteral("díjbekérőhöz"), QStringLiteral("Díjbekérő")});
 }
 
 }  // namespace
@@ -101,12 +78,15 @@ QWidget* TDijbekeroKiallitForm::FokuszMezo(TSzolgMezo mezo) {
                                          : nullptr;
 }
 
-void TDijbekeroKiallitForm::KeltValtozas() { SzolgEsedekessegAllitas(DijbekeroFajta()); }
+void TDijbekeroKiallitForm::KeltValtozas() {
+  SzolgEsedekessegAllitas(DijbekeroFajta());
+}
 
-void DijbekeroKiallitasTelepitese(const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas) {
-  const auto kiallitas = [](int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista) {
-    return SzolgKiallitas<TDijbekeroKiallitForm>(kAblakNev, bizonylatId, forrasId, forrasTipus, forrasIdLista);
-  };
-  beallitas(QStringLiteral("jdbekrksztse1"), [kiallitas] { kiallitas(0, 0, QString(), QString()); });
-  FoablakAblakok().DijbekeroKiallitas = kiallitas;
+int DijbekeroKiallitas(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista) {
+  return SzolgKiallitas<TDijbekeroKiallitForm>(kAblakNev, bizonylatId, forrasId, forrasTipus, forrasIdLista);
+}
+
+void DijbekeroKiallitasTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas) {
+  beallitas(QStringLiteral("jdbekrksztse1"), [] { DijbekeroKiallitas(0, 0, QString(), QString()); });
 }

@@ -24,6 +24,11 @@ class TDijbekeroKiallitForm : public TSzolgKiallitForm {
   void fizmodLista();
 };
 
-// Installs the main window's "Új díjbekérő kiállítása" and the window's
-// maker for the registers.
-void DijbekeroKiallitasTelepitese(const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas);
+// Opens the window with its line editor for the opener's fields (a
+// register's source kind and sources "(12,13)"); the saved id, 0 when
+// nothing was saved.
+int DijbekeroKiallitas(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista);
+
+// Installs the main window's "Új díjbekérő kiállítása" command.
+void DijbekeroKiallitasTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas);

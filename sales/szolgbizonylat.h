@@ -15,16 +15,15 @@
 
 // What tells the two kinds apart.
 struct TSzolgFajta {
-  QString Tabla;               // "DIJBEKERO"
-  QString Betu;                // "D": lines, address row, groups, templates
-  QString Megnevezes;          // "díjbekérő"
-  QString Ezt;                 // "Ezt a díjbekérőt"
-  QString UjFelirat;           // "Új díjbekérő kiállítása"
-  QString ModositasFelirat;    // "Díjbekérő módosítása"
-  QString KiallitoHianyzik;    // "Hiányzik a kiállító neve!"
-  QString IntelligensTablak;   // the offer of the last document's languages
-  QStringList ForrasTipusok;   // the kinds it is made from
-  bool Fizetes = false;        // payment method, deadline, payable, logo, QVik
+  QString Tabla;              // "DIJBEKERO"
+  QString Betu;               // "D": lines, address row, groups, templates
+  QString Megnevezes;         // "díjbekérő"
+  QString Ezt;                // "Ezt a díjbekérőt"
+  QString UjFelirat;          // "Új díjbekérő kiállítása"
+  QString ModositasFelirat;   // "Díjbekérő módosítása"
+  QString KiallitoHianyzik;   // "Hiányzik a kiállító neve!"
+  QStringList ForrasTipusok;  // the kinds it is made from
+  bool Fizetes = false;       // payment method, deadline, payable, logo, QVik
   QString CikkszamBeallitas, TermekkodBeallitas;
   // The tables: "#tempdijbekero" ... and the stored line table.
   QString FejMunka() const { return QStringLiteral("#temp") + Tabla.toLower(); }
@@ -98,7 +97,17 @@ double SzolgArfolyamFelajanlas(const TSzolgFajta& f);
 QVariant SzamlaKeszultErtek(const QString& szoveg);
 
 // The control a refused check names, and for the grid the line.
-enum class TSzolgMezo { Nincs, KiallitoNev, Arfolyam, UgyfelNev, UgyfelAdatok, Esedekesseg, Fizmod, FelsoMegjegyzes, Tetelek };
+enum class TSzolgMezo {
+  Nincs,
+  KiallitoNev,
+  Arfolyam,
+  UgyfelNev,
+  UgyfelAdatok,
+  Esedekesseg,
+  Fizmod,
+  FelsoMegjegyzes,
+  Tetelek
+};
 struct TSzolgFokusz {
   TSzolgMezo Mezo = TSzolgMezo::Nincs;
   int TetelID = 0;

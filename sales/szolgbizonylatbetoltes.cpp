@@ -10,9 +10,9 @@
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
 #include "common/devizavaltas.h"
-#include "common/kozos.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
+#include "common/kozos.h"
 #include "common/sorszamok.h"
 #include "documents/arfolyammegad.h"
 #include "documents/szamlabetoltes.h"
@@ -61,9 +61,13 @@ const TForras* forras(const TSzolgBizonylat& b) {
   return nullptr;
 }
 
-QString nev(const QString& munkaTabla) { return MunkaTablaNev(munkaTabla); }
+QString nev(const QString& munkaTabla) {
+  return MunkaTablaNev(munkaTabla);
+}
 
-void vegrehajtas(const QString& sql, const QVariantList& ertekek = {}) { Lekerdezes(MainConnection).ExecSQL(sql, ertekek); }
+void vegrehajtas(const QString& sql, const QVariantList& ertekek = {}) {
+  Lekerdezes(MainConnection).ExecSQL(sql, ertekek);
+}
 
 void fejIras(const TSzolgFajta& f, const QString& beallitas, const QVariantList& ertekek = {}) {
   vegrehajtas(QStringLiteral("update ") + nev(f.FejMunka()) + QStringLiteral(" set ") + beallitas, ertekek);
@@ -96,15 +100,18 @@ void munkaTablakLetrehozasa(const TSzolgFajta& f) {
   SzamlaTetelMunkaTablaLetrehozas(f.TetelMunka(), f.TetelTabla());
 }
 
-bool vanFej(const TSzolgFajta& f) { return SorVan(QStringLiteral("select 1 from ") + nev(f.FejMunka())); }
+bool vanFej(const TSzolgFajta& f) {
+  return SorVan(QStringLiteral("select 1 from ") + nev(f.FejMunka()));
+}
 
 // The stored document with its lines (their ids kept) and address row.
 void masolat(const TSzolgFajta& f, int id) {
   vegrehajtas(QStringLiteral("insert into ") + nev(f.FejMunka()) + QStringLiteral(" select * from ") + f.Tabla +
                   QStringLiteral(" where ID = ?"),
               {id});
-  vegrehajtas(QStringLiteral("insert into ") + nev(f.TetelMunka()) + QStringLiteral(" overriding system value select * from ") +
-                  f.TetelTabla() + QStringLiteral(" where FEJID = ? order by ID"),
+  vegrehajtas(QStringLiteral("insert into ") + nev(f.TetelMunka()) +
+                  QStringLiteral(" overriding system value select * from ") + f.TetelTabla() +
+                  QStringLiteral(" where FEJID = ? order by ID"),
               {id});
   vegrehajtas(QStringLiteral("insert into ") + nev(f.CimbontasMunka()) +
                   QStringLiteral(" select * from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"),
@@ -115,25 +122,28 @@ void masolat(const TSzolgFajta& f, int id) {
 // The sources' lines in the order of their documents and lines.
 void forrasTetelek(const TSzolgFajta& f, const TForras& s, const QList<int>& idk) {
   QString sql = QStringLiteral("insert into ") + nev(f.TetelMunka()) + QStringLiteral(" (") + kTetelOszlopok +
-                QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") + QString::fromLatin1(s.tetelTabla) +
-                QStringLiteral(" where FEJID = any(?::int[])");
+                QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") +
+                QString::fromLatin1(s.tetelTabla) + QStringLiteral(" where FEJID = any(?::int[])");
   if (*s.bizTetelTipus)
     sql += QStringLiteral(" and FEJTIPUS = '") + QLatin1String(s.bizTetelTipus) + QLatin1Char('\'');
   vegrehajtas(sql + QStringLiteral(" order by FEJID, ID"), {tombErtek(idk)});
 }
 
 void uresFej(const TSzolgFajta& f) {
+  const QString fizetes = f.Fizetes ? QStringLiteral(", FIZMODKOD, FIZMODNYOMT, ESEDEKESSEG") : QString();
+  const QString ertekek = f.Fizetes ? QStringLiteral(", 0, '', ?") : QString();
   const QDateTime ma = QDate::currentDate().startOfDay();
   vegrehajtas(QStringLiteral("insert into ") + nev(f.FejMunka()) +
                   QStringLiteral(" (ID, KIALLITONEV, KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, KELT, "
-                                 "TIZEDESBEALLITASOK, NYELVELSO, NYELVMASOD, DEVIZANEM) "
-                                 "values (0, '', '', 0, '', '', ?, '', 1, 1, '')"),
-              {ma});
-  if (f.Fizetes)
-    fejIras(f, QStringLiteral("FIZMODKOD = 0, FIZMODNYOMT = '', ESEDEKESSEG = ?"), {ma});
+                                 "TIZEDESBEALLITASOK, NYELVELSO, NYELVMASOD, DEVIZANEM") +
+                  fizetes + QStringLiteral(") values (0, '', '', 0, '', '', ?, '', 1, 1, ''") + ertekek +
+                  QLatin1Char(')'),
+              f.Fizetes ? QVariantList{ma, ma} : QVariantList{ma});
 }
 
-QString nyelvBeallitas(const char* kulcs) { return BeallitasOlvas(QString::fromLatin1(kulcs), QStringLiteral("1")); }
+QString nyelvBeallitas(const char* kulcs) {
+  return BeallitasOlvas(QString::fromLatin1(kulcs), QStringLiteral("1"));
+}
 
 // The origin note of a payment request (both languages Hungarian, or by
 // the fixed texts of the document's languages).
@@ -144,20 +154,26 @@ QString szarmaztatasSzoveg(const QString& tipus, const QString& ref, const QStri
   QString s;
   if (!ref.isEmpty()) {
     if (tipus == QLatin1String("TELJIGAZOLAS"))
-      s = magyar ? QStringLiteral("Ez a díjbekérő a ") + ref + QStringLiteral(" teljesítési dátumú teljesítési igazolás alapján készült.")
+      s = magyar ? QStringLiteral("Ez a díjbekérő a ") + ref +
+                       QStringLiteral(" teljesítési dátumú teljesítési igazolás alapján készült.")
                  : ForditasLekerdezes(453, ny1, ny2) + QStringLiteral(" (") + ForditasLekerdezes(6, ny1, ny2) +
                        QStringLiteral(": ") + ref + QLatin1Char(')');
     else if (tipus == QLatin1String("MEGRENDELES"))
-      s = (magyar ? QStringLiteral("Megrendelés száma") : ForditasLekerdezes(157, ny1, ny2)) + QStringLiteral(": ") + ref;
+      s = (magyar ? QStringLiteral("Megrendelés száma") : ForditasLekerdezes(157, ny1, ny2)) + QStringLiteral(": ") +
+          ref;
     else if (tipus == QLatin1String("ARAJANLAT"))
       s = !magyar ? ForditasLekerdezes(126, ny1, ny2) + QStringLiteral(": ") + ref
-          : tobb  ? QStringLiteral("Ez a díjbekérő a(z) ") + refTobb + QStringLiteral(". sorszámú árajánlatok alapján készült.")
-                  : QStringLiteral("Ez a díjbekérő a(z) ") + ref + QStringLiteral(". sorszámú árajánlat alapján készült.");
+          : tobb
+              ? QStringLiteral("Ez a díjbekérő a(z) ") + refTobb +
+                    QStringLiteral(". sorszámú árajánlatok alapján készült.")
+              : QStringLiteral("Ez a díjbekérő a(z) ") + ref + QStringLiteral(". sorszámú árajánlat alapján készült.");
     else if (tipus == QLatin1String("MUNKALAP")) {
       const QString t400 = ForditasLekerdezes(400, ny1, ny2).toLower();
       s = !magyar ? (t400.left(1).toUpper() + t400.mid(1)) + QStringLiteral(": ") + ref
-          : tobb  ? QStringLiteral("Ez a díjbekérő a(z) ") + refTobb + QStringLiteral(". sorszámú munkalapok alapján készült.")
-                  : QStringLiteral("Ez a díjbekérő a(z) ") + ref + QStringLiteral(". sorszámú munkalap alapján készült.");
+          : tobb
+              ? QStringLiteral("Ez a díjbekérő a(z) ") + refTobb +
+                    QStringLiteral(". sorszámú munkalapok alapján készült.")
+              : QStringLiteral("Ez a díjbekérő a(z) ") + ref + QStringLiteral(". sorszámú munkalap alapján készült.");
     }
   }
   if (!megjegyzes.isEmpty()) {
@@ -179,8 +195,10 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select ID, UGYFELID, UGYFELNEV, KELT, DEVIZANEM, ") +
              (b.ForrasTipus == QLatin1String("MUNKALAP") ? QStringLiteral("ELKESZULT, ") : QString()) +
-             (megrendeles ? QStringLiteral("IKTATOSZAM, MEGJEGYZES") : QStringLiteral("KIALLITOADATOK, UGYFELADATOK, NYELVELSO, NYELVMASOD")) +
-             QStringLiteral(" from ") + QString::fromLatin1(s.tipus) + QStringLiteral(" where ID = any(?::int[]) order by KELT, ID"),
+             (megrendeles ? QStringLiteral("IKTATOSZAM, MEGJEGYZES")
+                          : QStringLiteral("KIALLITOADATOK, UGYFELADATOK, NYELVELSO, NYELVMASOD")) +
+             QStringLiteral(" from ") + QString::fromLatin1(s.tipus) +
+             QStringLiteral(" where ID = any(?::int[]) order by KELT, ID"),
          {tombErtek(idk)});
   if (q.Eof())
     return false;
@@ -189,13 +207,14 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
   uresFej(f);
   fejIras(f, QStringLiteral("UGYFELNEV = ?, UGYFELID = ?, DEVIZANEM = ?"),
           {q.AsString(QStringLiteral("UGYFELNEV")), ugyfel, q.AsString(QStringLiteral("DEVIZANEM"))});
-  const QString hivatkozasMod = BeallitasOlvas(QStringLiteral("Megrendelés hivatkozás feltüntetése"), QStringLiteral("ID"));
+  const QString hivatkozasMod =
+      BeallitasOlvas(QStringLiteral("Megrendelés hivatkozás feltüntetése"), QStringLiteral("ID"));
   QString ref, megjegyzes;
   const auto megrendelesAdatok = [&] {
     const QString iktato = q.AsString(QStringLiteral("IKTATOSZAM")).trimmed();
     const QString uj = hivatkozasMod == QLatin1String("ID")           ? q.AsString(QStringLiteral("ID"))
                        : hivatkozasMod == QLatin1String("IKTATOSZAM") ? iktato
-                                                                       : QString();
+                                                                      : QString();
     if (!uj.isEmpty())
       ref += (ref.isEmpty() ? QString() : QStringLiteral(", ")) + uj;
     const QString m = q.AsString(QStringLiteral("MEGJEGYZES")).trimmed();
@@ -214,16 +233,17 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
     vegrehajtas(QStringLiteral("insert into ") + nev(f.CimbontasMunka()) +
                     QStringLiteral(" select * from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"),
                 {QString::fromLatin1(s.cimBetu), elsoId});
-    ref = b.ForrasTipus == QLatin1String("TELJIGAZOLAS") ? q.AsDateTime(QStringLiteral("KELT")).toString(QStringLiteral("yyyy.MM.dd."))
-                                                         : q.AsString(QStringLiteral("ID"));
+    ref = b.ForrasTipus == QLatin1String("TELJIGAZOLAS")
+              ? q.AsDateTime(QStringLiteral("KELT")).toString(QStringLiteral("yyyy.MM.dd."))
+              : q.AsString(QStringLiteral("ID"));
     SzolgUgyfelAdatokBeallitasa(f, ugyfel, 0, true);
   }
   forrasDatum = b.ForrasTipus == QLatin1String("MUNKALAP")        ? q.AsDateTime(QStringLiteral("ELKESZULT"))
                 : b.ForrasTipus == QLatin1String("SZALLITOLEVEL") ? q.AsDateTime(QStringLiteral("KELT"))
                                                                   : QDateTime();
   for (q.Next(); !q.Eof(); q.Next()) {
-    if (SzolgFejErtek(f, QStringLiteral("UGYFELID")).toInt() != 0 && q.AsInteger(QStringLiteral("UGYFELID")) != ugyfel &&
-        CimbontasTorles(cimbontasSor(f), QStringLiteral("V")))
+    if (SzolgFejErtek(f, QStringLiteral("UGYFELID")).toInt() != 0 &&
+        q.AsInteger(QStringLiteral("UGYFELID")) != ugyfel && CimbontasTorles(cimbontasSor(f), QStringLiteral("V")))
       fejIras(f, QStringLiteral("UGYFELNEV = '', UGYFELID = 0, UGYFELADATOK = ''"));
     if (megrendeles)
       megrendelesAdatok();
@@ -231,12 +251,14 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
       ref = b.ForrasIDLista.trimmed().remove(QLatin1Char('(')).remove(QLatin1Char(')'));
   }
   if (f.Tabla == QLatin1String("DIJBEKERO")) {
-    if (b.ForrasTipus == QLatin1String("MUNKALAP") && !beallitasBe(QStringLiteral("Munkalap számának feltüntetése"), "1"))
+    if (b.ForrasTipus == QLatin1String("MUNKALAP") &&
+        !beallitasBe(QStringLiteral("Munkalap számának feltüntetése"), "1"))
       ref.clear();
     if (megrendeles && !beallitasBe(QStringLiteral("Megrendeles megjegyzesenek atvetele"), "0"))
       megjegyzes.clear();
-    b.Szarmaztatas = szarmaztatasSzoveg(b.ForrasTipus, ref, megjegyzes, SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
-                                        SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt());
+    b.Szarmaztatas =
+        szarmaztatasSzoveg(b.ForrasTipus, ref, megjegyzes, SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
+                           SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt());
   }
   return true;
 }
@@ -272,8 +294,9 @@ void ujFej(const TSzolgBizonylat& b) {
                   QStringLiteral("' and TOROLT is null and ALAPERTELMEZETT = 'T' order by MEGNEVEZES limit 1"))});
   if (b.ForrasID == 0) {
     Lekerdezes d(MainConnection);
-    d.Open(QStringLiteral("select MEGNEVEZES from DEVIZANEM order by coalesce(ALAPERTELMEZETT, '') = 'T' desc, "
-                          "MEGNEVEZES limit 1"));
+    d.Open(
+        QStringLiteral("select MEGNEVEZES from DEVIZANEM order by coalesce(ALAPERTELMEZETT, '') = 'T' desc, "
+                       "MEGNEVEZES limit 1"));
     fejIras(f, QStringLiteral("DEVIZANEM = ?, NYELVELSO = ?, NYELVMASOD = ?"),
             {d.Eof() ? QStringLiteral("HUF") : d.AsString(QStringLiteral("MEGNEVEZES")),
              nyelvBeallitas("Elsődleges nyelv").toInt(), nyelvBeallitas("Másodlagos nyelv").toInt()});
@@ -294,7 +317,8 @@ void masolatFej(const TSzolgFajta& f) {
 // The id shown at opening; the save draws it again under the lock.
 int javasoltAzonosito(const TSzolgFajta& f) {
   int id = 0;
-  EgysegkentFut(MainConnection, [&](Lekerdezes& q) { id = KovetkezoBizonylatAzonosito(f.Tabla, QStringLiteral("ID"), q.kapcsolat()); });
+  EgysegkentFut(MainConnection,
+                [&](Lekerdezes& q) { id = KovetkezoBizonylatAzonosito(f.Tabla, QStringLiteral("ID"), q.kapcsolat()); });
   return id;
 }
 
@@ -320,8 +344,13 @@ bool betoltes(TSzolgBizonylat& b) {
   b.QvikReferencia.clear();
   b.Szarmaztatas.clear();
   munkaTablakLetrehozasa(f);
-  if (b.Forrasbol() && !forras(b))
+  // An unknown source kind names no table: a plain new document.
+  if (b.Forrasbol() && !forras(b)) {
     b.ForrasTipus.clear();
+    b.ForrasID = 0;
+  }
+  if (b.Modositas())
+    b.ForrasID = b.BizonylatID;
   QDateTime forrasDatum;
   if (const TForras* s = forras(b)) {
     const QList<int> idk = SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID);
@@ -341,7 +370,8 @@ bool betoltes(TSzolgBizonylat& b) {
     vegrehajtas(QStringLiteral("update ") + nev(f.TetelMunka()) + QStringLiteral(" set FEJID = 0"));
   if (b.Modositas()) {
     if (!vanFej(f)) {
-      FigyelmeztetoUzenet(f.Ezt + QStringLiteral(" egy másik felhasználó törölte a rendszerből!"), QStringLiteral("Figyelmeztetés"));
+      FigyelmeztetoUzenet(f.Ezt + QStringLiteral(" egy másik felhasználó törölte a rendszerből!"),
+                          QStringLiteral("Figyelmeztetés"));
       return false;
     }
     if (f.Fizetes && !SzolgFejErtek(f, QStringLiteral("PAYMENTREFERENCE")).toString().trimmed().isEmpty()) {
@@ -362,7 +392,8 @@ bool betoltes(TSzolgBizonylat& b) {
       SzolgEsedekessegAllitas(f);
     }
     Lekerdezes c(MainConnection);
-    c.ExecSQL(QStringLiteral("update ") + nev(f.CimbontasMunka()) + QStringLiteral(" set FEJID = 0, FEJTIPUS = ?"), {f.Betu});
+    c.ExecSQL(QStringLiteral("update ") + nev(f.CimbontasMunka()) + QStringLiteral(" set FEJID = 0, FEJTIPUS = ?"),
+              {f.Betu});
     CimbontasSorLetrehozas(c, cimbontasSor(f), true);
     kiallito(b);
   }
@@ -384,7 +415,6 @@ const TSzolgFajta& DijbekeroFajta() {
     d.UjFelirat = QStringLiteral("Új díjbekérő kiállítása");
     d.ModositasFelirat = QStringLiteral("Díjbekérő módosítása");
     d.KiallitoHianyzik = QStringLiteral("Hiányzik a kiállító neve!");
-    d.IntelligensTablak = QStringLiteral("dijbekero,szamla,teljigazolas,szallitolevel,munkalap,arajanlat");
     d.ForrasTipusok = {QStringLiteral("ARAJANLAT"), QStringLiteral("MEGRENDELES"), QStringLiteral("MUNKALAP"),
                        QStringLiteral("TELJIGAZOLAS")};
     d.Fizetes = true;
@@ -405,7 +435,6 @@ const TSzolgFajta& TigFajta() {
     t.UjFelirat = QStringLiteral("Új teljesítési igazolás rögzítése");
     t.ModositasFelirat = QStringLiteral("Teljesítési igazolás módosítása");
     t.KiallitoHianyzik = QStringLiteral("Hiányzik a szolgáltató neve!");
-    t.IntelligensTablak = QStringLiteral("teljigazolas,szamla,szallitolevel,munkalap,dijbekero,arajanlat");
     t.ForrasTipusok = {QStringLiteral("SZALLITOLEVEL"), QStringLiteral("MUNKALAP"), QStringLiteral("ARAJANLAT"),
                        QStringLiteral("MEGRENDELES"), QStringLiteral("DIJBEKERO")};
     t.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása TIG");
@@ -445,7 +474,8 @@ QList<int> SzolgForrasAzonositok(const QString& lista, int forrasId) {
 }
 
 void SzolgMunkaTablakTorlese(const TSzolgFajta& f) {
-  for (const QString& t : {f.FejMunka(), f.TetelMunka(), f.CimbontasMunka(), f.TetelMunka() + QStringLiteral("sorrend")})
+  for (const QString& t :
+       {f.FejMunka(), f.TetelMunka(), f.CimbontasMunka(), f.TetelMunka() + QStringLiteral("sorrend")})
     TempTablaTorles(MainConnection, nev(t));
 }
 
@@ -455,7 +485,8 @@ bool SzolgBizonylatBetoltese(TSzolgBizonylat& b) {
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
       throw;
-    FigyelmeztetoUzenet(QStringLiteral("A bizonylat adatainak betöltése nem sikerült!\n") + e.uzenet(), QStringLiteral("Figyelmeztetés"));
+    FigyelmeztetoUzenet(QStringLiteral("A bizonylat adatainak betöltése nem sikerült!\n") + e.uzenet(),
+                        QStringLiteral("Figyelmeztetés"));
     return false;
   }
 }
@@ -472,19 +503,24 @@ bool SzolgUgyfelAdatokBeallitasa(const TSzolgFajta& f, int ugyfelId, int megrend
                           "where m.UGYFELID = u.ID and m.ID = ?"),
            {megrendelesId});
   else
-    u.Open(QStringLiteral("select ID, SZLANEV, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM, FIZMODKOD, ADOSZAM, EUADOSZAM, "
-                          "MEGJEGYZESSZLA from UGYFEL where ID = ?"),
-           {ugyfelId});
+    u.Open(
+        QStringLiteral("select ID, SZLANEV, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM, FIZMODKOD, ADOSZAM, EUADOSZAM, "
+                       "MEGJEGYZESSZLA from UGYFEL where ID = ?"),
+        {ugyfelId});
   if (u.Eof())
     return false;
-  const auto t = [&u](const char* mezo) { return u.AsString(QString::fromLatin1(mezo)).trimmed(); };
-  fejIras(f, QStringLiteral("UGYFELID = ?, UGYFELNEV = ?"), {u.AsInteger(QStringLiteral("ID")), t("SZLANEV").left(100)});
+  const auto t = [&u](const char* mezo) {
+    return u.AsString(QString::fromLatin1(mezo)).trimmed();
+  };
+  fejIras(f, QStringLiteral("UGYFELID = ?, UGYFELNEV = ?"),
+          {u.AsInteger(QStringLiteral("ID")), t("SZLANEV").left(100)});
   Lekerdezes c(MainConnection);
   CimbontasSorLetrehozas(c, cimbontasSor(f), true);
   c.ExecSQL(QStringLiteral("update ") + nev(f.CimbontasMunka()) +
                 QStringLiteral(" set VEVOADATOK = 'T', VEVO_ORSZAG = ?, VEVO_IRSZ = ?, VEVO_VAROS = ?, VEVO_UTCA = ?, "
                                "VEVO_ADOSZAM = ?, VEVO_EUADOSZAM = ?, VEVO_EGYEBLENT = ?"),
-            {t("SZLAORSZAG"), t("SZLAIRSZ"), t("SZLAVAROS"), t("SZLACIM"), t("ADOSZAM"), t("EUADOSZAM"), t("MEGJEGYZESSZLA")});
+            {t("SZLAORSZAG"), t("SZLAIRSZ"), t("SZLAVAROS"), t("SZLACIM"), t("ADOSZAM"), t("EUADOSZAM"),
+             t("MEGJEGYZESSZLA")});
   SzolgUgyfelcimkijelzes(f);
   const int fizmodkod = u.AsInteger(QStringLiteral("FIZMODKOD"));
   if (f.Fizetes && fizmod && fizmodkod > 0 && fizmodkod != SzolgFejErtek(f, QStringLiteral("FIZMODKOD")).toInt()) {
@@ -501,8 +537,11 @@ void SzolgUgyfelcimkijelzes(const TSzolgFajta& f) {
          nev(f.CimbontasMunka()));
   if (c.Eof())
     return;
-  const int ny1 = SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(), ny2 = SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt();
-  const auto r = [&c](const char* mezo) { return c.AsString(QString::fromLatin1(mezo)); };
+  const int ny1 = SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
+            ny2 = SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt();
+  const auto r = [&c](const char* mezo) {
+    return c.AsString(QString::fromLatin1(mezo));
+  };
   const QString sortores = QStringLiteral("\r\n");
   QString szoveg = r("VEVO_IRSZ") + QLatin1Char(' ') + r("VEVO_VAROS");
   if (r("VEVO_ORSZAG") != BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")))
@@ -520,7 +559,8 @@ void SzolgUgyfelcimkijelzes(const TSzolgFajta& f) {
 void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId) {
   Lekerdezes c(MainConnection);
   CimbontasSorLetrehozas(c, cimbontasSor(f), true);
-  const int ny1 = SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(), ny2 = SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt();
+  const int ny1 = SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
+            ny2 = SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt();
   QString blokk;
   if (profilId > 0) {
     Lekerdezes p(MainConnection);
@@ -535,9 +575,11 @@ void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId) {
     Lekerdezes d(MainConnection);
     d.Open(QStringLiteral("select BANKSZAMLASZAM, BANKNEVE, SWIFT from DEVIZANEM where MEGNEVEZES = ?"),
            {SzolgFejErtek(f, QStringLiteral("DEVIZANEM"))});
-    const auto bank = [&d](const char* mezo) { return d.Eof() ? QString() : d.AsString(QString::fromLatin1(mezo)); };
-    KiallitoCimblokk(ny1, ny2, bank("BANKSZAMLASZAM"), bank("BANKNEVE"), bank("SWIFT"), nullptr, false, &cimbontasSor(f), false,
-                     blokk);
+    const auto bank = [&d](const char* mezo) {
+      return d.Eof() ? QString() : d.AsString(QString::fromLatin1(mezo));
+    };
+    KiallitoCimblokk(ny1, ny2, bank("BANKSZAMLASZAM"), bank("BANKNEVE"), bank("SWIFT"), nullptr, false,
+                     &cimbontasSor(f), false, blokk);
   }
   SzolgFejIras(f, QStringLiteral("KIALLITOADATOK"), blokk.isNull() ? QString(QLatin1String("")) : blokk);
 }
@@ -551,14 +593,16 @@ void SzolgEsedekessegAllitas(const TSzolgFajta& f) {
 }
 
 void SzolgTizedesekBeallitasa(const TSzolgFajta& f) {
-  SzolgFejIras(f, QStringLiteral("TIZEDESBEALLITASOK"), SzamlaTizedesek(SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString()).Szoveg());
+  SzolgFejIras(f, QStringLiteral("TIZEDESBEALLITASOK"),
+               SzamlaTizedesek(SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString()).Szoveg());
 }
 
 double SzolgArfolyamFelajanlas(const TSzolgFajta& f) {
   const QString devizanem = SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString();
   if (DevizanemForint(devizanem))
     return 1;
-  const bool elotti = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT")).contains(QLatin1String("ELOTTI"));
+  const bool elotti = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"))
+                          .contains(QLatin1String("ELOTTI"));
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select ERTEK from ARFOLYAM where DEVIZANEM = ? and DATUM ") +
              (elotti ? QStringLiteral("<=") : QStringLiteral("=")) + QStringLiteral(" ? order by DATUM desc limit 1"),
@@ -568,7 +612,9 @@ double SzolgArfolyamFelajanlas(const TSzolgFajta& f) {
 
 QVariant SzamlaKeszultErtek(const QString& szoveg) {
   QString s = szoveg;
-  s.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+  s.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+      .replace(QLatin1Char('\r'), QLatin1Char(' '))
+      .replace(QLatin1Char('\n'), QLatin1Char(' '));
   s = s.trimmed();
   return s.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(s.left(13));
 }

@@ -5,8 +5,8 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
-#include "common/forditas.h"
 #include "common/foablakhivasok.h"
+#include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
 #include "common/nyomtatas.h"
@@ -32,7 +32,9 @@ const QString kCimOszlopok = QStringLiteral(
     "KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,VEVO_ADOSZAM,"
     "VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
 
-QString nev(const QString& munkaTabla) { return MunkaTablaNev(munkaTabla); }
+QString nev(const QString& munkaTabla) {
+  return MunkaTablaNev(munkaTabla);
+}
 
 bool elutasitas(TSzolgFokusz& fokusz, TSzolgMezo mezo, const QString& uzenet, int tetelId = 0) {
   FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
@@ -64,7 +66,8 @@ TOsszegek osszegek(const TSzolgFajta& f) {
   TOsszegek o;
   TizedesBeallitasokBontasa(SzolgFejErtek(f, QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, o.veg);
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select coalesce(sum(NETTO), 0) as netto, coalesce(sum(AFA), 0) as afa from ") + nev(f.TetelMunka()));
+  q.Open(QStringLiteral("select coalesce(sum(NETTO), 0) as netto, coalesce(sum(AFA), 0) as afa from ") +
+         nev(f.TetelMunka()));
   o.netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), o.veg);
   o.afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), o.veg);
   o.brutto = KerekitesTizedesre(o.netto + o.afa, o.veg);
@@ -86,7 +89,8 @@ TFizmod fizmod(const TSzolgFajta& f) {
 bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
   const TSzolgFajta& f = *b.Fajta;
   if (!f.Fizetes)
-    SzolgFejIras(f, QStringLiteral("SZAMLAKESZULT"), SzamlaKeszultErtek(SzolgFejErtek(f, QStringLiteral("SZAMLAKESZULT")).toString()));
+    SzolgFejIras(f, QStringLiteral("SZAMLAKESZULT"),
+                 SzamlaKeszultErtek(SzolgFejErtek(f, QStringLiteral("SZAMLAKESZULT")).toString()));
   if (SzolgFejErtek(f, QStringLiteral("KIALLITONEV")).toString().trimmed().isEmpty())
     return elutasitas(fokusz, TSzolgMezo::KiallitoNev, f.KiallitoHianyzik);
   if (!(arfolyam > 0))
@@ -97,10 +101,12 @@ bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz)
   if (adatok.isEmpty())
     SzolgFejIras(f, QStringLiteral("UGYFELADATOK"), QStringLiteral(" "));
   if (sorokSzama(adatok) > 12)
-    return elutasitas(fokusz, TSzolgMezo::UgyfelAdatok,
-                      QStringLiteral("A helyes bizonylatkép érdekében a partnerhez tartozó adatok maximum 12 sorból állhatnak!"));
-  if (f.Fizetes && RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla esedékesség ellenőrzése kiállításkor"),
-                                 QStringLiteral("1")) == QLatin1String("1")) {
+    return elutasitas(
+        fokusz, TSzolgMezo::UgyfelAdatok,
+        QStringLiteral("A helyes bizonylatkép érdekében a partnerhez tartozó adatok maximum 12 sorból állhatnak!"));
+  if (f.Fizetes &&
+      RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla esedékesség ellenőrzése kiállításkor"),
+                    QStringLiteral("1")) == QLatin1String("1")) {
     const QDate kelt = SzolgFejErtek(f, QStringLiteral("KELT")).toDate();
     const QDate esedekesseg = SzolgFejErtek(f, QStringLiteral("ESEDEKESSEG")).toDate();
     Lekerdezes m(MainConnection);
@@ -109,10 +115,12 @@ bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz)
     const int napok = m.Eof() ? 0 : m.AsInteger(QStringLiteral("napok"));
     QString kerdes;
     if (esedekesseg < kelt)
-      kerdes = QStringLiteral("A fizetési határidő korábbi, mint a bizonylat kelte!\rSzeretné javítani a fizetési határidőt?");
+      kerdes = QStringLiteral(
+          "A fizetési határidő korábbi, mint a bizonylat kelte!\rSzeretné javítani a fizetési határidőt?");
     else if (kelt.daysTo(esedekesseg) != napok)
-      kerdes = QStringLiteral("A fizetési határidő meghatározása eltér a fizetési mód alapértelmezett esedékességétől! (") +
-               QString::number(napok) + QStringLiteral(" nap)\rSzeretné javítani a fizetési határidőt?");
+      kerdes =
+          QStringLiteral("A fizetési határidő meghatározása eltér a fizetési mód alapértelmezett esedékességétől! (") +
+          QString::number(napok) + QStringLiteral(" nap)\rSzeretné javítani a fizetési határidőt?");
     if (!kerdes.isEmpty() && IgenNemKerdes(kerdes, kFigyelmeztetes, QMessageBox::Yes)) {
       fokusz = {TSzolgMezo::Esedekesseg, 0};
       return false;
@@ -124,7 +132,8 @@ bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz)
                                      "Amennyiben ettől hosszabb megjegyzést kíván megadni, használja ehelyett az alsó "
                                      "megjegyzés rovatot!"));
   if (SzolgTetelSzam(f) == 0)
-    return elutasitas(fokusz, TSzolgMezo::Tetelek, QStringLiteral("Kérem, rögzítsen legalább egy tételt a bizonylatra!"));
+    return elutasitas(fokusz, TSzolgMezo::Tetelek,
+                      QStringLiteral("Kérem, rögzítsen legalább egy tételt a bizonylatra!"));
   if (std::abs(osszegek(f).brutto) >= 1e11)
     return elutasitas(fokusz, TSzolgMezo::Tetelek, QStringLiteral("A bruttó végösszeg túl nagy!"));
   return true;
@@ -142,11 +151,12 @@ bool qvikZar(TSzolgBizonylat& b) {
                            DevizanemForint(SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString());
   if (valtozatlan)
     return true;
-  if (!IgenNemKerdes(QStringLiteral("A bizonylat alapadatainak (pl. vevő, Qvik fizetési mód, bruttó végösszeg, pénznem) "
-                                    "módosítása nem engedélyezett, mivel a bizonylathoz érvényes Qvik fizetési kérelem "
-                                    "tartozik!\rSzeretné visszavonni a korábbi Qvik fizetési kérelmet, ahhoz hogy szabadon "
-                                    "módosíthassa a bizonylatot?"),
-                     QStringLiteral("Figyelmezetés")))
+  if (!IgenNemKerdes(
+          QStringLiteral("A bizonylat alapadatainak (pl. vevő, Qvik fizetési mód, bruttó végösszeg, pénznem) "
+                         "módosítása nem engedélyezett, mivel a bizonylathoz érvényes Qvik fizetési kérelem "
+                         "tartozik!\rSzeretné visszavonni a korábbi Qvik fizetési kérelmet, ahhoz hogy szabadon "
+                         "módosíthassa a bizonylatot?"),
+          QStringLiteral("Figyelmezetés")))
     return false;
   if (!QvikFizetesiKerelemVisszavonas(QStringLiteral("CANCELFORMODIFY"), f.Tabla, b.BizonylatID, false))
     return false;
@@ -169,21 +179,25 @@ bool vegsoEllenorzesek(TSzolgBizonylat& b, bool rendben, TSzolgFokusz& fokusz) {
 bool kedvezmenyRendben(const TSzolgFajta& f, TSzolgFokusz& fokusz) {
   const int sor = NincsKedvezmenyEllenorzes(0, f.TetelMunka(), QString(), QString());
   return sor == 0 ||
-         elutasitas(fokusz, TSzolgMezo::Tetelek,
-                    QStringLiteral("A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel adatlapján!"),
-                    sor);
+         elutasitas(
+             fokusz, TSzolgMezo::Tetelek,
+             QStringLiteral(
+                 "A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel adatlapján!"),
+             sor);
 }
 
 void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
   const TSzolgFajta& f = *b.Fajta;
   const TOsszegek o = osszegek(f);
   const QString fej = nev(f.FejMunka());
-  q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set ARFOLYAM = ?, NETTO = ?, AFA = ?, BRUTTO = ?, FELHASZNALONEV = ?"),
+  q.ExecSQL(QStringLiteral("update ") + fej +
+                QStringLiteral(" set ARFOLYAM = ?, NETTO = ?, AFA = ?, BRUTTO = ?, FELHASZNALONEV = ?"),
             {arfolyam, o.netto, o.afa, o.brutto, BizonylatFelhasznaloNev()});
   Lekerdezes h(MainConnection);
   h.Open(QStringLiteral("select ID, NYELVELSO, NYELVMASOD, DEVIZANEM") +
-         (f.Fizetes ? QStringLiteral(", FIZMODKOD, (select m.MEGNEVEZES from FIZMOD m where m.ID = FIZMODKOD) as fizmodnev")
-                    : QString()) +
+         (f.Fizetes
+              ? QStringLiteral(", FIZMODKOD, (select m.MEGNEVEZES from FIZMOD m where m.ID = FIZMODKOD) as fizmodnev")
+              : QString()) +
          QStringLiteral(" from ") + fej);
   const int ny1 = h.AsInteger(QStringLiteral("NYELVELSO")), ny2 = h.AsInteger(QStringLiteral("NYELVMASOD"));
   if (f.Fizetes) {
@@ -192,8 +206,8 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
       fizetendo = fizmod(f).kp == QLatin1String("T") ? KeszpenzKerekites(o.brutto) : KerekitesTizedesre(o.brutto, 0);
     q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set FIZETENDO = ?, LOGOID = ?, FIZMODNYOMT = ?"),
               {fizetendo, LogoAzonositoLekerdezes(),
-               TorzsadatForditas(QStringLiteral("F"), h.AsString(QStringLiteral("fizmodnev")), h.AsInteger(QStringLiteral("FIZMODKOD")),
-                                 ny1, ny2)
+               TorzsadatForditas(QStringLiteral("F"), h.AsString(QStringLiteral("fizmodnev")),
+                                 h.AsInteger(QStringLiteral("FIZMODKOD")), ny1, ny2)
                    .left(43)});
   }
   const QString tetel = nev(f.TetelMunka());
@@ -205,7 +219,8 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
       const QString nyomt = TorzsadatForditas(QStringLiteral("T"), t.AsString(QStringLiteral("TERMEKNEV")),
                                               t.AsInteger(QStringLiteral("TERMEKID")), ny1, ny2);
       q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set TERMEKNEVNYOMT = ? where ID = ?"),
-                {nyomt == t.AsString(QStringLiteral("TERMEKNEV")) ? QVariant(QMetaType::fromType<QString>()) : QVariant(nyomt.left(203)),
+                {nyomt == t.AsString(QStringLiteral("TERMEKNEV")) ? QVariant(QMetaType::fromType<QString>())
+                                                                  : QVariant(nyomt.left(203)),
                  t.AsInteger(QStringLiteral("ID"))});
     }
   }
@@ -216,7 +231,8 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
 // out to be written anew with BUILDNO + 1.
 void modositas(Lekerdezes& q, const TSzolgBizonylat& b) {
   const TSzolgFajta& f = *b.Fajta;
-  q.Open(QStringLiteral("select BUILDNO from ") + f.Tabla + QStringLiteral(" where ID = ? for update"), {b.BizonylatID});
+  q.Open(QStringLiteral("select BUILDNO from ") + f.Tabla + QStringLiteral(" where ID = ? for update"),
+         {b.BizonylatID});
   if (q.Eof())
     megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
   const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
@@ -226,7 +242,8 @@ void modositas(Lekerdezes& q, const TSzolgBizonylat& b) {
   q.Close();
   if (tarolt > betoltott)
     megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update ") + nev(f.FejMunka()) + QStringLiteral(" set ID = ?, BUILDNO = ?"), {b.BizonylatID, tarolt + 1});
+  q.ExecSQL(QStringLiteral("update ") + nev(f.FejMunka()) + QStringLiteral(" set ID = ?, BUILDNO = ?"),
+            {b.BizonylatID, tarolt + 1});
   q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"), {f.Betu, b.BizonylatID});
@@ -236,14 +253,16 @@ QString fejOszlopok(const TSzolgFajta& f) {
   QString o = QStringLiteral(
       "ID,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
       "ALSOMEGJEGYZES,BUILDNO,TIZEDESBEALLITASOK,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,FELHASZNALONEV");
-  return o + (f.Fizetes ? QStringLiteral(",FIZMODKOD,FIZMODNYOMT,ESEDEKESSEG,FIZETENDO,LOGOID,STATUSZ,PAYMENTURL,PAYMENTREFERENCE")
+  return o + (f.Fizetes ? QStringLiteral(
+                              ",FIZMODKOD,FIZMODNYOMT,ESEDEKESSEG,FIZETENDO,LOGOID,STATUSZ,PAYMENTURL,PAYMENTREFERENCE")
                         : QStringLiteral(",SZAMLAKESZULT"));
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
   const TSzolgFajta& f = *b.Fajta;
   const QString fej = nev(f.FejMunka());
-  q.Open(QStringLiteral("select u.ID from UGYFEL u, ") + fej + QStringLiteral(" h where u.ID = h.UGYFELID for key share of u"));
+  q.Open(QStringLiteral("select u.ID from UGYFEL u, ") + fej +
+         QStringLiteral(" h where u.ID = h.UGYFELID for key share of u"));
   const bool ugyfel = !q.Eof();
   q.Close();
   if (!ugyfel)
@@ -256,13 +275,15 @@ int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
     q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set ID = ?, BUILDNO = 0"), {id});
   }
   const QString oszlopok = fejOszlopok(f);
-  q.ExecSQL(QStringLiteral("insert into ") + f.Tabla + QStringLiteral(" (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-            QStringLiteral(" from ") + fej);
+  q.ExecSQL(QStringLiteral("insert into ") + f.Tabla + QStringLiteral(" (") + oszlopok + QStringLiteral(") select ") +
+            oszlopok + QStringLiteral(" from ") + fej);
   q.ExecSQL(QStringLiteral("update ") + nev(f.TetelMunka()) + QStringLiteral(" set FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("insert into ") + f.TetelTabla() + QStringLiteral(" (") + kTetelOszlopok + QStringLiteral(") select ") +
-            kTetelOszlopok + QStringLiteral(" from ") + nev(f.TetelMunka()) + QStringLiteral(" order by ID"));
-  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (FEJID, FEJTIPUS, ") + kCimOszlopok + QStringLiteral(") select ?, ?, ") +
-                kCimOszlopok + QStringLiteral(" from ") + nev(f.CimbontasMunka()) + QStringLiteral(" limit 1"),
+  q.ExecSQL(QStringLiteral("insert into ") + f.TetelTabla() + QStringLiteral(" (") + kTetelOszlopok +
+            QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") + nev(f.TetelMunka()) +
+            QStringLiteral(" order by ID"));
+  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (FEJID, FEJTIPUS, ") + kCimOszlopok +
+                QStringLiteral(") select ?, ?, ") + kCimOszlopok + QStringLiteral(" from ") + nev(f.CimbontasMunka()) +
+                QStringLiteral(" limit 1"),
             {id, f.Betu});
   return id;
 }
@@ -276,7 +297,8 @@ bool qvikKerelem(const TSzolgFajta& f, int id) {
                         "where d.ID = ?"),
          {id});
   if (!f.Fizetes || q.Eof() || !q.AsString(QStringLiteral("ref")).trimmed().isEmpty() ||
-      qRound64(q.AsFloat(QStringLiteral("BRUTTO"))) <= 0 || q.AsString(QStringLiteral("qrcode")) != QLatin1String("T") ||
+      qRound64(q.AsFloat(QStringLiteral("BRUTTO"))) <= 0 ||
+      q.AsString(QStringLiteral("qrcode")) != QLatin1String("T") ||
       !DevizanemForint(q.AsString(QStringLiteral("DEVIZANEM"))))
     return true;
   QvikFizetesiKerelemGeneralas(f.Tabla, QString::number(id), q.AsString(QStringLiteral("UGYFELID")),
@@ -293,12 +315,15 @@ bool emailKuldes(const TSzolgFajta& f, int id) {
   if (q.Eof())
     return false;
   const double osszeg = q.AsFloat(f.Fizetes ? QStringLiteral("FIZETENDO") : QStringLiteral("BRUTTO"));
-  const QString szoveg = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")), q.AsString(QStringLiteral("TIZEDESBEALLITASOK")), osszeg);
+  const QString szoveg = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")),
+                                            q.AsString(QStringLiteral("TIZEDESBEALLITASOK")), osszeg);
   EmailKuldes(q.AsInteger(QStringLiteral("UGYFELID")), QString(), QString(), q.AsString(QStringLiteral("UGYFELNEV")),
               f.Fizetes ? QStringLiteral("Díjbekérő küldése") : QStringLiteral("Teljesítési igazolás küldése"),
-              f.Fizetes ? QStringLiteral("Díjbekérő (Pro Forma)") : QStringLiteral("Teljesítési igazolás"), EmailPDFFajlNev(),
-              QString::number(id), szoveg, f.Fizetes ? q.AsString(QStringLiteral("FIZMODNYOMT")) : QString(),
-              f.Fizetes ? q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date().toString(QStringLiteral("yyyy.MM.dd.")) : QString());
+              f.Fizetes ? QStringLiteral("Díjbekérő (Pro Forma)") : QStringLiteral("Teljesítési igazolás"),
+              EmailPDFFajlNev(), QString::number(id), szoveg,
+              f.Fizetes ? q.AsString(QStringLiteral("FIZMODNYOMT")) : QString(),
+              f.Fizetes ? q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date().toString(QStringLiteral("yyyy.MM.dd."))
+                        : QString());
   return true;
 }
 
@@ -332,22 +357,25 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
     l.Megnevezes = fajta.Megnevezes;
     l.FejMunkaTabla = MunkaTablaNev(fajta.FejMunka());
     l.TetelMunkaTabla = MunkaTablaNev(fajta.TetelMunka());
+    l.TetelRaktar = false;
     l.Tabla = fajta.Tabla.toLower();
     l.SzamOszlop = QStringLiteral("id");
     l.HibaUzenet = hiba;
-    l.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, áfakulcs) "
-                                       "egy másik felhasználó kitörölte!");
+    l.TorzsadatUzenet = QStringLiteral(
+        "A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, áfakulcs) "
+        "egy másik felhasználó kitörölte!");
     return l;
   };
   static const TKiallitasMentesLeiras d =
       leiras(DijbekeroFajta(), QStringLiteral("A díjbekérő mentése során hiba lépett fel! A művelet visszavonva!"));
-  static const TKiallitasMentesLeiras i =
-      leiras(TigFajta(), QStringLiteral("A teljesítési igazolás mentése során hiba lépett fel! A művelet visszavonva!"));
+  static const TKiallitasMentesLeiras i = leiras(
+      TigFajta(), QStringLiteral("A teljesítési igazolás mentése során hiba lépett fel! A művelet visszavonva!"));
   return f.Fizetes ? d : i;
 }
 
 TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(SzolgMentesLeiras(*b.Fajta), kapcsolat, [&](Lekerdezes& q) { return mentesTranzakcio(q, b); });
+  return KiallitasMentesProba(SzolgMentesLeiras(*b.Fajta), kapcsolat,
+                              [&](Lekerdezes& q) { return mentesTranzakcio(q, b); });
 }
 
 std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)>& SzolgZaroPanel() {
@@ -377,16 +405,19 @@ bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, T
   }
   const int id = b.MentettID;
   if (f.Fizetes)
-    mentes.Lepes(QStringLiteral("A díjbekérő sikeresen el lett mentve, de a QVik fizetési kérelem elkészítése nem sikerült!"),
-                 [&f, id] { return qvikKerelem(f, id); });
+    mentes.Lepes(
+        QStringLiteral("A díjbekérő sikeresen el lett mentve, de a QVik fizetési kérelem elkészítése nem sikerült!"),
+        [&f, id] { return qvikKerelem(f, id); });
   const QString nevelo = f.Fizetes ? QStringLiteral("A díjbekérő") : QStringLiteral("A teljesítési igazolás");
   const QString targy = f.Fizetes ? QStringLiteral("a díjbekérőt") : QStringLiteral("a teljesítési igazolást");
   if (valasztas.Nyomtatas)
-    mentes.Lepes(nevelo + QStringLiteral(" sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
-                                         "nyomtatást akadályozó problémát, úgy ") +
+    mentes.Lepes(nevelo +
+                     QStringLiteral(" sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
+                                    "nyomtatást akadályozó problémát, úgy ") +
                      targy + QStringLiteral(" bármikor utólag kinyomtathatja!"),
                  [&f, id] {
-                   return SzolgNyomtatas(f, id, QStringLiteral("Printer"), 0, f.Tabla.toLower(), f.TetelTabla().toLower());
+                   return SzolgNyomtatas(f, id, QStringLiteral("Printer"), 0, f.Tabla.toLower(),
+                                         f.TetelTabla().toLower());
                  });
   if (valasztas.Email)
     mentes.Lepes(nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
@@ -402,6 +433,7 @@ bool SzolgElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
     QvikElokepFigyelmeztetes(SzolgFejErtek(f, QStringLiteral("PAYMENTREFERENCE")).toString(),
                              SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString(), fizmod(f).qrcode,
                              SzolgFejErtek(f, QStringLiteral("BRUTTO")).toDouble());
-  SzolgNyomtatas(f, SzolgFejErtek(f, QStringLiteral("ID")).toInt(), QStringLiteral("Screen"), 1, f.FejMunka(), f.TetelMunka());
+  SzolgNyomtatas(f, SzolgFejErtek(f, QStringLiteral("ID")).toInt(), QStringLiteral("Screen"), 1, f.FejMunka(),
+                 f.TetelMunka());
   return false;
 }

@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 #include "common/kiallitas.h"
 #include "common/kintlevoseg.h"
@@ -21,6 +21,37 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
+
+TKiallitasBeallitas SzolgKiallitasBeallitas(const TSzolgFajta& f, const TSzolgAblakLeiras& l) {
+  TKiallitasBeallitas b;
+  b.AblakNev = l.AblakNev;
+  b.Cim = f.UjFelirat;
+  b.FejTabla = f.FejMunka();
+  b.TetelTabla = f.TetelMunka();
+  b.CimbontasTabla = f.CimbontasMunka();
+  b.FejTipus = f.Betu;
+  b.SablonTipus = f.Betu;
+  b.CsoportTipus = f.Betu;
+  b.GridKulcs = l.GridKulcs;
+  b.SugoLap = l.SugoLap;
+  b.MinMagassag = 600;  // a 1024 x 600 screen holds it
+  b.KiallitoFelirat = l.KiallitoFelirat;
+  b.PartnerFelirat = l.PartnerFelirat;
+  b.UjPartnerFelirat = QStringLiteral("Új vevő [F2]");
+  b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a ") + l.MegjegyzesSzo +
+                             QStringLiteral(" &felül (formázás dupla kattintással!)");
+  b.AlsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a ") + l.MegjegyzesSzo +
+                            QStringLiteral(" &alul (formázás dupla kattintással!)");
+  b.CikkszamBeallitas = f.CikkszamBeallitas;
+  b.TermekkodBeallitas = f.TermekkodBeallitas;
+  b.Mentes = SzolgMentesLeiras(f);
+  b.XLSCim = l.XLSCim;
+  b.XLSOszlopok = QStringLiteral(
+      "TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,ORIGEGYSEGARNETTO,KEDVEZMENY,"
+      "EGYSEGARNETTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
+  b.XLSSzamOszlop = QStringLiteral("ID");
+  return b;
+}
 
 TSzolgKiallitForm::TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const TSzolgFajta& fajta,
                                      TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent)
@@ -34,7 +65,6 @@ TSzolgKiallitForm::TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const
   DokumentumMezok->addRow(QStringLiteral("Sorszám:"), SorszamFelirat);
   KilepoMezok = {DBKelt, EditArfolyam};
   ParancsLathato(ActFelretesz, false);
-  AdatgyujtoAct->setVisible(false);
   connect(DBKelt, &QDateEdit::editingFinished, this, [this] {
     const QDateTime kelt = DBKelt->date().startOfDay();
     if (Betoltes || kelt == FejErtek(QStringLiteral("KELT")).toDateTime())
@@ -54,7 +84,9 @@ TSzolgKiallitForm::TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const
   BizonylatFejForrasBeallitas(fajta.TetelMunka(), MunkaFejForras(fajta.FejMunka()));
 }
 
-TSzolgKiallitForm::~TSzolgKiallitForm() { BizonylatFejForrasBeallitas(Bizonylat.Fajta->TetelMunka(), nullptr); }
+TSzolgKiallitForm::~TSzolgKiallitForm() {
+  BizonylatFejForrasBeallitas(Bizonylat.Fajta->TetelMunka(), nullptr);
+}
 
 // ---- loading and showing ----
 
@@ -69,7 +101,8 @@ bool TSzolgKiallitForm::BizonylatAdatokBetoltese() {
   const bool hazai = m_devizanem.compare(QLatin1String("HUF"), Qt::CaseInsensitive) == 0;
   EditArfolyam->setEnabled(!hazai);
   UjArfolyamBtn->setEnabled(!hazai);
-  setArfolyam(Bizonylat.Modositas() ? FejErtek(QStringLiteral("ARFOLYAM")).toDouble() : SzolgArfolyamFelajanlas(*Bizonylat.Fajta));
+  setArfolyam(Bizonylat.Modositas() ? FejErtek(QStringLiteral("ARFOLYAM")).toDouble()
+                                    : SzolgArfolyamFelajanlas(*Bizonylat.Fajta));
   FejIras(QStringLiteral("ARFOLYAM"), Arfolyam());
   return true;
 }
@@ -77,7 +110,8 @@ bool TSzolgKiallitForm::BizonylatAdatokBetoltese() {
 void TSzolgKiallitForm::BetoltesUtan() {
   const int sablon = [this] {
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select ID from MEGJEGYSABLON where TIPUS = ? and ALAPERTELMEZETT = 'T' order by MEGNEVEZES limit 1"),
+    q.Open(QStringLiteral(
+               "select ID from MEGJEGYSABLON where TIPUS = ? and ALAPERTELMEZETT = 'T' order by MEGNEVEZES limit 1"),
            {Bizonylat.Fajta->Betu});
     return q.Eof() ? 0 : q.AsInteger(QStringLiteral("ID"));
   }();
@@ -90,8 +124,9 @@ void TSzolgKiallitForm::BetoltesUtan() {
   if (!(Arfolyam() > 0))
     EditArfolyam->setFocus();
   else if (Bizonylat.Forrasbol())
-    (Bizonylat.ForrasTipus == QLatin1String("MEGRENDELES") || !Bizonylat.Fajta->Fizetes ? static_cast<QWidget*>(DBKelt)
-                                                                                            : FokuszMezo(TSzolgMezo::Fizmod))
+    (Bizonylat.ForrasTipus == QLatin1String("MEGRENDELES") || !Bizonylat.Fajta->Fizetes
+         ? static_cast<QWidget*>(DBKelt)
+         : FokuszMezo(TSzolgMezo::Fizmod))
         ->setFocus();
   else if (Bizonylat.ForrasID > 0)
     wwDBGrid1->setFocus();
@@ -120,7 +155,9 @@ void TSzolgKiallitForm::done(int r) {
   TKiallitasKeret::done(r);
 }
 
-void TSzolgKiallitForm::FormClose() { SzolgMunkaTablakTorlese(*Bizonylat.Fajta); }
+void TSzolgKiallitForm::FormClose() {
+  SzolgMunkaTablakTorlese(*Bizonylat.Fajta);
+}
 
 // ---- header ----
 
@@ -170,12 +207,15 @@ void TSzolgKiallitForm::ugyfelAtvetel(int ugyfelId) {
 }
 
 void TSzolgKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
-  TPartnerValasztas v = DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
+  TPartnerValasztas v =
+      DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
   if (PartnerValasztas(v))
     ugyfelAtvetel(v.ID);
 }
 
-void TSzolgKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
+void TSzolgKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) {
+  ugyfelAtvetel(ugyfelId);
+}
 
 void TSzolgKiallitForm::UgyfelcimSzerkesztes() {
   if (!UgyfelcimAblak())
@@ -220,7 +260,8 @@ void TSzolgKiallitForm::mentesMuvelet(bool mentes) {
   TSzolgFokusz f;
   MentesMuvelet(
       [&] {
-        const bool rendben = mentes ? SzolgMentes(Bizonylat, HivoForm(), Arfolyam(), f) : SzolgElonezet(Bizonylat, Arfolyam(), f);
+        const bool rendben =
+            mentes ? SzolgMentes(Bizonylat, HivoForm(), Arfolyam(), f) : SzolgElonezet(Bizonylat, Arfolyam(), f);
         MentettID = Bizonylat.MentettID;
         return rendben;
       },

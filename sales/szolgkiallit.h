@@ -11,6 +11,14 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 
+// The frame's description of a kind's window: its name, the grid's layout
+// key, the help page, the captions of the issuer and customer blocks, the
+// word of the comment captions ("díjbekérőhöz") and the spreadsheet title.
+struct TSzolgAblakLeiras {
+  QString AblakNev, GridKulcs, SugoLap, KiallitoFelirat, PartnerFelirat, MegjegyzesSzo, XLSCim;
+};
+TKiallitasBeallitas SzolgKiallitasBeallitas(const TSzolgFajta& f, const TSzolgAblakLeiras& l);
+
 class TSzolgKiallitForm : public TKiallitasKeret {
   Q_OBJECT
  public:
@@ -28,8 +36,8 @@ class TSzolgKiallitForm : public TKiallitasKeret {
   void Fokusz(const TSzolgFokusz& f);
 
  protected:
-  TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const TSzolgFajta& fajta, TBizonylatKiallitTetelForm& tetelSzerkeszto,
-                    QWidget* parent);
+  TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const TSzolgFajta& fajta,
+                    TBizonylatKiallitTetelForm& tetelSzerkeszto, QWidget* parent);
 
   bool BizonylatAdatokBetoltese() override;
   void BetoltesUtan() override;

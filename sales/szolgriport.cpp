@@ -3,6 +3,8 @@
 // mode, the totals; a payment request adds its logo, dates box, payable
 // amount in figures and words, and the QR code of its QVik link, a
 // certificate its title box and signature lines.
+#include "sales/szolgriport.h"
+
 #include <QStringList>
 
 #include "common/beallitasok.h"
@@ -20,14 +22,12 @@
 #include "platform/report/riport.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/szolgbizonylat.h"
-#include "sales/szolgriport.h"
 
 namespace {
 
 constexpr double kSzel = BizonylatSzelesseg;
 constexpr double kRes = 0.264;
 constexpr double kSor = 3.6;
-constexpr double kQR = 13.2;
 constexpr double kBruttoX = 174, kBruttoW = 22;
 constexpr double kAfaErtX = 152.5, kAfaErtW = 21;
 constexpr double kNettoX = 131, kNettoW = 21;
@@ -37,9 +37,15 @@ constexpr double kKedvX = 88, kKedvW = 10.5;
 constexpr double kMeeW = 9, kMennyW = 16;
 constexpr double kSorszamW = 7;
 
-bool igaz(const QString& kulcs, const char* alap) { return BeallitasOlvas(kulcs, QString::fromLatin1(alap)) == QLatin1String("1"); }
-QString ketPont(const QString& s) { return s.contains(QLatin1Char(':')) ? s : s + QLatin1Char(':'); }
-QString datum(const QVariant& v) { return v.toDateTime().toString(QStringLiteral("yyyy.MM.dd.")); }
+bool igaz(const QString& kulcs, const char* alap) {
+  return BeallitasOlvas(kulcs, QString::fromLatin1(alap)) == QLatin1String("1");
+}
+QString ketPont(const QString& s) {
+  return s.contains(QLatin1Char(':')) ? s : s + QLatin1Char(':');
+}
+QString datum(const QVariant& v) {
+  return v.toDateTime().toString(QStringLiteral("yyyy.MM.dd."));
+}
 
 struct TBeallitasok {
   explicit TBeallitasok(const TSzolgFajta& f)
@@ -50,16 +56,18 @@ struct TBeallitasok {
         Cikkszam(igaz(f.CikkszamBeallitas, "0")),
         Keret(f.Fizetes && BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")).toInt() != 0),
         Keszito(f.Fizetes && igaz(QStringLiteral("Keszito nyomtatása a bizonylaton"), "0")),
-        Peldanyszam(BeallitasOlvas(f.Fizetes ? QStringLiteral("Proforma példányszáma") : QStringLiteral("TIG példányszáma"),
-                                   QStringLiteral("1"))
-                        .toInt()) {}
+        Peldanyszam(
+            BeallitasOlvas(f.Fizetes ? QStringLiteral("Proforma példányszáma") : QStringLiteral("TIG példányszáma"),
+                           QStringLiteral("1"))
+                .toInt()) {}
   bool FejlecMindenOldalon = igaz(QStringLiteral("Fejléc minden oldalon"), "0");
   bool TetelnevVastag = igaz(QStringLiteral("Tételnév vastag kiemelés"), "1");
   bool MegjegyzesDolt = igaz(QStringLiteral("Tétel megjegyzés italic"), "1");
   bool Racsozas = igaz(QStringLiteral("Bizonylat rácsozás"), "1");
   bool SorSzamozas = igaz(QStringLiteral("Bizonylat sorok sorszamozasa"), "1");
   bool MennyisegOsszegzes = igaz(QStringLiteral("Mennyisegek osszegzese"), "0");
-  QColor FejlecSzin = WinSzin(EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Bizonylat nyomtatás brush"), QStringLiteral("16309203"))));
+  QColor FejlecSzin = WinSzin(
+      EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Bizonylat nyomtatás brush"), QStringLiteral("16309203"))));
   QString EgysegarMod;
   bool Termekkod, Cikkszam, Keret, Keszito;
   int Peldanyszam;
@@ -84,15 +92,18 @@ bool ismertTablak(const TSzolgFajta& f, const QString& fejTabla, const QString& 
   return egyike(fejTabla, f.Tabla, f.FejMunka()) && egyike(tetelTabla, f.TetelTabla(), f.TetelMunka());
 }
 
-TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
+TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, const QString& tetelTabla,
+                        const TBeallitasok& b) {
   TAdatok a;
   const QString fej = MunkaTablaNev(fejTabla), tetel = MunkaTablaNev(tetelTabla);
-  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select b.* from ") + fej + QStringLiteral(" b where b.id=?"), {id}));
+  a.fej = RiportElsoSor(
+      RiportLekerdezes(QStringLiteral("select b.* from ") + fej + QStringLiteral(" b where b.id=?"), {id}));
   if (a.fej.isEmpty())
     return a;
   a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
-      QStringLiteral("select bt.*, coalesce(bt.termeknevnyomt,bt.termeknev) calctermeknev, (select a.rovidnev from afakulcs a "
-                     "where a.id=bt.afakod) afabetukod from ") +
+      QStringLiteral(
+          "select bt.*, coalesce(bt.termeknevnyomt,bt.termeknev) calctermeknev, (select a.rovidnev from afakulcs a "
+          "where a.id=bt.afakod) afabetukod from ") +
           tetel + QStringLiteral(" bt where bt.fejid=? order by bt.id"),
       {id}));
   if (f.Fizetes)
@@ -101,16 +112,19 @@ TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, c
       QStringLiteral("select nyelvid, megnevezes, tag from forditas where nyelvid in (?,?) order by nyelvid,tag"),
       {a.fej.value(QStringLiteral("NYELVELSO")), a.fej.value(QStringLiteral("NYELVMASOD"))});
   for (int i = 0; i < forditas.SorSzam(); ++i)
-    a.forditasok.insert({forditas.Ertek(i, QStringLiteral("NYELVID")).toInt(), forditas.Ertek(i, QStringLiteral("TAG")).toInt()},
-                        forditas.Ertek(i, QStringLiteral("MEGNEVEZES")).toString());
+    a.forditasok.insert(
+        {forditas.Ertek(i, QStringLiteral("NYELVID")).toInt(), forditas.Ertek(i, QStringLiteral("TAG")).toInt()},
+        forditas.Ertek(i, QStringLiteral("MEGNEVEZES")).toString());
   a.deviza = IntelligensHUFFormatum(a.fej.value(QStringLiteral("DEVIZANEM")).toString(),
-                                    fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"), f.Betu, id);
+                                    fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"),
+                                    f.Betu, id);
   const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
   if (b.Keszito && !login.isEmpty())
     a.keszitoNev = KeszitoTeljesNev(login);
   if (b.MennyisegOsszegzes && a.tetelek->SorSzam() > 1) {
-    const RiportAdatok osszeg = RiportLekerdezes(
-        QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") + tetel + QStringLiteral(" where fejid=? group by mee"), {id});
+    const RiportAdatok osszeg = RiportLekerdezes(QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") +
+                                                     tetel + QStringLiteral(" where fejid=? group by mee"),
+                                                 {id});
     quint8 menny = 2, ear = 0, resz = 0, veg = 0;
     TizedesBeallitasokBontasa(a.fej.value(QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, veg);
     if (osszeg.SorSzam() == 1) {
@@ -123,7 +137,8 @@ TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, c
 
 class TSzolgRiport {
  public:
-  TSzolgRiport(const TSzolgFajta& f, TAdatok adatok, TBeallitasok b) : m_f(f), m_a(std::move(adatok)), m_b(std::move(b)) {
+  TSzolgRiport(const TSzolgFajta& f, TAdatok adatok, TBeallitasok b)
+      : m_f(f), m_a(std::move(adatok)), m_b(std::move(b)) {
     TizedesBeallitasokBontasa(fejSzoveg("TIZEDESBEALLITASOK"), m_mennyTiz, m_arTiz, m_reszTiz, m_vegTiz);
     m_elso = m_a.fej.value(QStringLiteral("NYELVELSO")).toInt();
     m_masod = m_a.fej.value(QStringLiteral("NYELVMASOD")).toInt();
@@ -137,7 +152,8 @@ class TSzolgRiport {
 
   std::unique_ptr<Riport> Felepites() {
     auto r = std::make_unique<Riport>();
-    r->DokumentumNev = m_f.Fizetes ? QStringLiteral("Díjbekérő (") + fejSzoveg("ID") + QStringLiteral(") - ") + fejSzoveg("UGYFELNEV").trimmed()
+    r->DokumentumNev = m_f.Fizetes ? QStringLiteral("Díjbekérő (") + fejSzoveg("ID") + QStringLiteral(") - ") +
+                                         fejSzoveg("UGYFELNEV").trimmed()
                                    : QStringLiteral("Teljesítési igazolás - ") + fejSzoveg("UGYFELNEV").trimmed();
     r->Adatok = m_a.tetelek;
     BizonylatRiportAllapot(*r, m_all);
@@ -153,7 +169,8 @@ class TSzolgRiport {
     oszlopFejRegio(fejlec);
     reszletSav(*r);
     osszesitoSav(*r);
-    const QString keszito = m_a.keszitoNev.trimmed().isEmpty() ? QString() : cim(49) + QStringLiteral(": ") + m_a.keszitoNev;
+    const QString keszito =
+        m_a.keszitoNev.trimmed().isEmpty() ? QString() : cim(49) + QStringLiteral(": ") + m_a.keszitoNev;
     r->OldalLablec.magassag = BizonylatLablec(r->OldalLablec, keszito, ketPont(cim(19))) + 2;
     return r;
   }
@@ -172,7 +189,9 @@ class TSzolgRiport {
   bool magyarEgynyelvu() const { return m_elso == 1 && m_masod == 1; }
   RiportFeltetel fejlecOldalain() const {
     const bool minden = m_b.FejlecMindenOldalon;
-    return [minden](const RiportKornyezet& k) { return minden || k.oldalszam == 1; };
+    return [minden](const RiportKornyezet& k) {
+      return minden || k.oldalszam == 1;
+    };
   }
 
   void cimRegio(RiportSav& fejlec);
@@ -197,9 +216,17 @@ class TSzolgRiport {
 void TSzolgRiport::cimRegio(RiportSav& fejlec) {
   RiportSav& s = fejlec.Regio(14);
   BizonylatLogo(s, m_a.logo, {50, 23});
-  s.Szoveg({50, 3, kSzel - 100, 8}, nyelvi(200, m_elso)).Nev(QStringLiteral("ppBizonylatCim")).Meret(16).Felkover().Kozepre();
+  s.Szoveg({50, 3, kSzel - 100, 8}, nyelvi(200, m_elso))
+      .Nev(QStringLiteral("ppBizonylatCim"))
+      .Meret(16)
+      .Felkover()
+      .Kozepre();
   if (m_ketNyelv)
-    s.Szoveg({50, 10.5, kSzel - 100, 6}, nyelvi(200, m_masod)).Nev(QStringLiteral("ppBizonylatCim2")).Meret(12).Felkover().Kozepre();
+    s.Szoveg({50, 10.5, kSzel - 100, 6}, nyelvi(200, m_masod))
+        .Nev(QStringLiteral("ppBizonylatCim2"))
+        .Meret(12)
+        .Felkover()
+        .Kozepre();
   s.Szoveg({kSzel - 60, 0, 60, 4.5}, ketPont(cim(101))).Nev(QStringLiteral("ppSorszamFelirat")).Meret(9).Jobbra();
   s.Szoveg({kSzel - 60, 4.5, 60, 6}, fejSzoveg("ID")).Nev(QStringLiteral("ppSorszam")).Meret(12).Felkover().Jobbra();
 }
@@ -210,42 +237,31 @@ void TSzolgRiport::targyRegio(RiportSav& fejlec) {
   s.Doboz({0, 1, kSzel, 12}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
   s.Szoveg({2, 1.5, kSzel - 70, 4}, ketPont(cim(253))).Nev(QStringLiteral("ppTargyFelirat")).Meret(8).Dolt();
   s.Szoveg({2, 5.5, kSzel - 70, 7}, cim(450)).Nev(QStringLiteral("ppBizonylatCim")).Meret(14).Felkover();
-  s.Szoveg({kSzel - 66, 1.5, 64, 4}, ketPont(cim(6))).Nev(QStringLiteral("ppTeljesitesFelirat")).Meret(8).Dolt().Jobbra();
-  s.Szoveg({kSzel - 66, 6, 64, 5}, datum(m_a.fej.value(QStringLiteral("KELT")))).Nev(QStringLiteral("ppKelt")).Meret(10).Felkover().Jobbra();
+  s.Szoveg({kSzel - 66, 1.5, 64, 4}, ketPont(cim(6)))
+      .Nev(QStringLiteral("ppTeljesitesFelirat"))
+      .Meret(8)
+      .Dolt()
+      .Jobbra();
+  s.Szoveg({kSzel - 66, 6, 64, 5}, datum(m_a.fej.value(QStringLiteral("KELT"))))
+      .Nev(QStringLiteral("ppKelt"))
+      .Meret(10)
+      .Felkover()
+      .Jobbra();
   s.Doboz({0, 1, kSzel, 12}).Stilus(Qt::SolidLine).Vastagsag(0.2);
 }
 
 void TSzolgRiport::partnerRegio(RiportSav& fejlec) {
-  RiportSav& s = fejlec.Regio(0);
-  s.feltetel = fejlecOldalain();
-  s.Doboz({0, 0, kSzel, 5}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  s.Doboz({0, 0, kSzel, 5}).Nev(QStringLiteral("ppPartnerKeret")).SavMagassag().Stilus(Qt::SolidLine).Vastagsag(0.2);
-  const double balMargo = 1;
   RiportElem qrElem;
   const bool qr = m_f.Fizetes && QvikQRKodRajzolas(fejSzoveg("PAYMENTURL").trimmed(), qrElem);
-  double kiallitoW, vevoX;
-  if (qr) {
-    const double hely = kSzel - kQR - 2;
-    kiallitoW = hely / 2 - 2 * balMargo;
-    vevoX = hely / 2 + balMargo;
-    s.Kep({kSzel - 2 - kQR, 6, kQR, kQR}, qrElem.kep).Nev(QStringLiteral("ppQRKod"));
-  } else {
-    kiallitoW = kSzel / 2 - 1 - balMargo;
-    vevoX = kSzel / 2 + 2;
-    s.Vonal({kSzel / 2, 5, 0, 1}, VonalPozicio::Bal).Nev(QStringLiteral("ppKozepVonal")).SavMagassag();
-  }
-  const double vevoW = (qr ? kSzel - kQR - 3 : kSzel) - vevoX;
-  s.Szoveg({balMargo, 0.6, kiallitoW, 4}, ketPont(cim(m_f.Fizetes ? 151 : 451))).Nev(QStringLiteral("ppKiallitoFelirat")).Meret(8).Dolt();
-  s.Szoveg({vevoX - 0.793, 0.6, vevoW, 4}, ketPont(cim(m_f.Fizetes ? 3 : 452))).Nev(QStringLiteral("ppVevoFelirat")).Meret(8).Dolt();
-  const auto oldal = [&](double x, double w, const char* nev, const char* adatok, const QString& elemNev) {
-    s.Szoveg({x, 6, w, 4.5}, fejSzoveg(nev)).Nev(elemNev + QStringLiteral("Nev")).Meret(10).Felkover().Nyujthato();
-    s.Szoveg({x, 10.5, w, 4}, fejSzoveg(adatok)).Nev(elemNev + QStringLiteral("Adatok")).Meret(9).Nyujthato();
-    s.Szoveg({x, 14.5, w, qr ? 2.0 : 1.0}, QString());
-  };
-  oldal(balMargo, kiallitoW, "KIALLITONEV", "KIALLITOADATOK", QStringLiteral("ppKiallito"));
-  oldal(vevoX, vevoW, "UGYFELNEV", "UGYFELADATOK", QStringLiteral("ppVevo"));
-  if (qr)
-    s.Szoveg({0, 6 + kQR, 1, 1}, QString());
+  TBizonylatFelek f{ketPont(cim(m_f.Fizetes ? 151 : 451)),
+                    ketPont(cim(m_f.Fizetes ? 3 : 452)),
+                    fejSzoveg("KIALLITONEV"),
+                    fejSzoveg("KIALLITOADATOK"),
+                    fejSzoveg("UGYFELNEV"),
+                    fejSzoveg("UGYFELADATOK"),
+                    qr ? qrElem.kep : QImage()};
+  f.FeliratDolt = true;
+  BizonylatFelekRegio(fejlec, f, m_b.FejlecSzin, fejlecOldalain());
 }
 
 void TSzolgRiport::datumRegio(RiportSav& fejlec) {
@@ -263,7 +279,11 @@ void TSzolgRiport::datumRegio(RiportSav& fejlec) {
     s.Szoveg({x, 1.2, w, kSor}, nyelvi(mezok[i].first, m_elso)).Meret(8).Kozepre();
     if (m_ketNyelv)
       s.Szoveg({x, 1.2 + kSor, w, kSor}, nyelvi(mezok[i].first, m_masod)).Meret(8).Kozepre();
-    s.Szoveg({x, 1 + csik + kRes, w, 4.2}, mezok[i].second).Nev(QStringLiteral("ppDatum%1").arg(i + 1)).Meret(9).Felkover().Kozepre();
+    s.Szoveg({x, 1 + csik + kRes, w, 4.2}, mezok[i].second)
+        .Nev(QStringLiteral("ppDatum%1").arg(i + 1))
+        .Meret(9)
+        .Felkover()
+        .Kozepre();
     if (i > 0)
       s.Vonal({x, 1, 0, csik + 4.6}, VonalPozicio::Bal);
   }
@@ -302,7 +322,8 @@ void TSzolgRiport::oszlopFejRegio(RiportSav& fejlec) {
   fej(kAfaErtX, kAfaErtW, 17, jobbSor, Qt::AlignRight);
   fej(kBruttoX, kBruttoW, 18, jobbSor, Qt::AlignRight);
   const QString deviza = QStringLiteral("( ") + m_a.deviza + QStringLiteral(" )");
-  for (const auto& [x, w] : {std::pair{kArX, kArW}, std::pair{kNettoX, kNettoW}, std::pair{kAfaErtX, kAfaErtW}, std::pair{kBruttoX, kBruttoW}})
+  for (const auto& [x, w] : {std::pair{kArX, kArW}, std::pair{kNettoX, kNettoW}, std::pair{kAfaErtX, kAfaErtW},
+                             std::pair{kBruttoX, kBruttoW}})
     s.Szoveg({x, devizaY, w, kSor}, deviza).Nev(QStringLiteral("ppDeviza")).Meret(7).Jobbra();
 }
 
@@ -317,13 +338,20 @@ void TSzolgRiport::reszletSav(Riport& r) {
   const auto kedvSzoveg = [magyar, kedvOszlop](const RiportKornyezet& k) {
     return kedvOszlop ? QString() : BizonylatKedvezmenySzoveg(k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble(), magyar);
   };
-  const auto ketSor = [kedvSzoveg, mod2](const RiportKornyezet& k) { return mod2 || !kedvSzoveg(k).isEmpty(); };
-  const auto egySor = [ketSor](const RiportKornyezet& k) { return !ketSor(k); };
+  const auto ketSor = [kedvSzoveg, mod2](const RiportKornyezet& k) {
+    return mod2 || !kedvSzoveg(k).isEmpty();
+  };
+  const auto egySor = [ketSor](const RiportKornyezet& k) {
+    return !ketSor(k);
+  };
   if (m_b.SorSzamozas)
-    s.Kifejezes({0, y0, kSorszamW, kSor}, [](const RiportKornyezet& k) { return QString::number(k.sor + 1) + QLatin1Char('.'); })
+    s.Kifejezes({0, y0, kSorszamW, kSor},
+                [](const RiportKornyezet& k) { return QString::number(k.sor + 1) + QLatin1Char('.'); })
         .Nev(QStringLiteral("ppSorSorszam"))
         .Meret(8);
-  const auto nev = [](const RiportKornyezet& k) { return SortoresekSzokozre(k.Mezo(QStringLiteral("CALCTERMEKNEV")).toString()).trimmed(); };
+  const auto nev = [](const RiportKornyezet& k) {
+    return SortoresekSzokozre(k.Mezo(QStringLiteral("CALCTERMEKNEV")).toString()).trimmed();
+  };
   (m_vanKod ? s.Kifejezes({m_nevX, y0, kSzel - m_nevX, kSor}, nev)
             : s.Kifejezes({m_nevX, y0, m_mennyX - kRes - m_nevX, kSor}, nev).Nyujthato())
       .Nev(QStringLiteral("ppTermeknev"))
@@ -337,13 +365,21 @@ void TSzolgRiport::reszletSav(Riport& r) {
   s.Mezo({m_mennyX, mennyY, kMennyW, kSor}, QStringLiteral("MENNYISEG"), SzamMaszk(m_mennyTiz)).Meret(8).Jobbra();
   s.Mezo({m_meeX + 0.8, mennyY, kMeeW - 0.8, kSor}, QStringLiteral("MEE")).Meret(8);
   if (m_kedvOszlop)
-    s.Kifejezes({kKedvX, mennyY, kKedvW, kSor}, [](const RiportKornyezet& k) {
-       const double d = k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble();
-       return d > 0 ? SzamFormazas(d, 2) + QLatin1Char('%') : QString();
-     }).Nev(QStringLiteral("ppKedvezmeny")).Meret(8).Jobbra();
+    s.Kifejezes({kKedvX, mennyY, kKedvW, kSor},
+                [](const RiportKornyezet& k) {
+                  const double d = k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble();
+                  return d > 0 ? SzamFormazas(d, 2) + QLatin1Char('%') : QString();
+                })
+        .Nev(QStringLiteral("ppKedvezmeny"))
+        .Meret(8)
+        .Jobbra();
   const QString ar1 = mod2 ? QStringLiteral("EGYSEGARNETTO") : QStringLiteral("ORIGEGYSEGARNETTO");
   const QString ar2 = mod2 ? QStringLiteral("EGYSEGARBRUTTO") : QStringLiteral("EGYSEGARNETTO");
-  s.Mezo({kArX, mennyY, kArW, kSor}, ar1, SzamMaszk(m_arTiz)).Nev(QStringLiteral("ppEgysegar1")).Meret(8).Jobbra().Feltetel(ketSor);
+  s.Mezo({kArX, mennyY, kArW, kSor}, ar1, SzamMaszk(m_arTiz))
+      .Nev(QStringLiteral("ppEgysegar1"))
+      .Meret(8)
+      .Jobbra()
+      .Feltetel(ketSor);
   s.Kifejezes({m_mennyX - 10, masodikY, kArX - kRes - m_mennyX + 10, kSor}, kedvSzoveg)
       .Nev(QStringLiteral("ppKedvSzoveg"))
       .Meret(8)
@@ -352,7 +388,11 @@ void TSzolgRiport::reszletSav(Riport& r) {
   for (const bool masodik : {false, true}) {
     const double y = masodik ? masodikY : mennyY;
     const RiportFeltetel f = masodik ? RiportFeltetel(ketSor) : RiportFeltetel(egySor);
-    s.Mezo({kArX, y, kArW, kSor}, ar2, SzamMaszk(m_arTiz)).Nev(QStringLiteral("ppEgysegar2")).Meret(8).Jobbra().Feltetel(f);
+    s.Mezo({kArX, y, kArW, kSor}, ar2, SzamMaszk(m_arTiz))
+        .Nev(QStringLiteral("ppEgysegar2"))
+        .Meret(8)
+        .Jobbra()
+        .Feltetel(f);
     s.Mezo({kAfaX, y, kAfaW, kSor}, QStringLiteral("AFABETUKOD")).Meret(8).Jobbra().Feltetel(f);
     for (const auto& [x, w, mezo] : {std::tuple{kNettoX, kNettoW, "NETTO"}, std::tuple{kAfaErtX, kAfaErtW, "AFA"},
                                      std::tuple{kBruttoX, kBruttoW, "BRUTTO"}})
@@ -362,7 +402,9 @@ void TSzolgRiport::reszletSav(Riport& r) {
         .Meret(8)
         .Dolt(m_b.MegjegyzesDolt)
         .Nyujthato()
-        .Feltetel([f](const RiportKornyezet& k) { return f(k) && !k.Mezo(QStringLiteral("MEGJEGYZES")).toString().trimmed().isEmpty(); });
+        .Feltetel([f](const RiportKornyezet& k) {
+          return f(k) && !k.Mezo(QStringLiteral("MEGJEGYZES")).toString().trimmed().isEmpty();
+        });
   }
 }
 
@@ -377,21 +419,40 @@ void TSzolgRiport::osszesitoSav(Riport& r) {
   RiportSav& ossz = s.Regio(1.5 + kSor);
   ossz.Vonal({0, 0.5, kSzel, 1}, VonalPozicio::Felso).Nev(QStringLiteral("ppDuplaVonal")).Dupla();
   const bool balra = m_ketNyelv && !m_a.mennyisegOsszeg.isEmpty();
-  const QRectF cimHely = balra ? QRectF(m_meeX + kMeeW, 1.2, kNettoX - m_meeX - kMeeW - 1, kSor) : QRectF(40, 1.2, kNettoX - 41, kSor);
-  ossz.Szoveg(cimHely, ketPont(cim(22))).Nev(QStringLiteral("ppOsszesen")).Meret(8).Felkover().Igazitas(balra ? Qt::AlignLeft : Qt::AlignRight);
+  const QRectF cimHely =
+      balra ? QRectF(m_meeX + kMeeW, 1.2, kNettoX - m_meeX - kMeeW - 1, kSor) : QRectF(40, 1.2, kNettoX - 41, kSor);
+  ossz.Szoveg(cimHely, ketPont(cim(22)))
+      .Nev(QStringLiteral("ppOsszesen"))
+      .Meret(8)
+      .Felkover()
+      .Igazitas(balra ? Qt::AlignLeft : Qt::AlignRight);
   if (!m_a.mennyisegOsszeg.isEmpty()) {
-    ossz.Szoveg({m_mennyX, 1.2, kMennyW, kSor}, m_a.mennyisegOsszeg).Nev(QStringLiteral("ppMennyisegOsszeg")).Meret(8).Felkover().Jobbra();
+    ossz.Szoveg({m_mennyX, 1.2, kMennyW, kSor}, m_a.mennyisegOsszeg)
+        .Nev(QStringLiteral("ppMennyisegOsszeg"))
+        .Meret(8)
+        .Felkover()
+        .Jobbra();
     ossz.Szoveg({m_meeX + 0.8, 1.2, kMeeW - 0.8, kSor}, m_a.mennyisegMee).Meret(8).Felkover();
   }
   for (const auto& [x, w, mezo] : {std::tuple{kNettoX, kNettoW, "NETTO"}, std::tuple{kAfaErtX, kAfaErtW, "AFA"},
                                    std::tuple{kBruttoX, kBruttoW, "BRUTTO"}})
-    ossz.Szoveg({x, 1.2, w, kSor}, SzamFormazas(fejSzam(mezo), m_vegTiz)).Nev(QStringLiteral("ppOssz") + QLatin1String(mezo)).Meret(8).Felkover().Jobbra();
+    ossz.Szoveg({x, 1.2, w, kSor}, SzamFormazas(fejSzam(mezo), m_vegTiz))
+        .Nev(QStringLiteral("ppOssz") + QLatin1String(mezo))
+        .Meret(8)
+        .Felkover()
+        .Jobbra();
   if (m_f.Fizetes) {
     const double kerekites = fejSzam("FIZETENDO") - fejSzam("BRUTTO");
     if (std::abs(kerekites) > 1e-9) {
       RiportSav& k = s.Regio(kSor + 0.5);
-      k.Szoveg(cimHely, ketPont(cim(23))).Nev(QStringLiteral("ppKerekitesFelirat")).Meret(8).Igazitas(balra ? Qt::AlignLeft : Qt::AlignRight);
-      k.Szoveg({kBruttoX, 0.3, kBruttoW, kSor}, SzamFormazas(kerekites, m_reszTiz)).Nev(QStringLiteral("ppKerekites")).Meret(8).Jobbra();
+      k.Szoveg(cimHely, ketPont(cim(23)))
+          .Nev(QStringLiteral("ppKerekitesFelirat"))
+          .Meret(8)
+          .Igazitas(balra ? Qt::AlignLeft : Qt::AlignRight);
+      k.Szoveg({kBruttoX, 0.3, kBruttoW, kSor}, SzamFormazas(kerekites, m_reszTiz))
+          .Nev(QStringLiteral("ppKerekites"))
+          .Meret(8)
+          .Jobbra();
     }
     RiportSav& f = s.Regio(6);
     const QString pad = BetuvagasKorrekcio(QString(), m_a.eszkoz);
@@ -402,9 +463,10 @@ void TSzolgRiport::osszesitoSav(Riport& r) {
         .Jobbra();
     if (magyarEgynyelvu()) {
       const QString szavak = SzamSzovegesen(fejSzam("FIZETENDO"));
-      const QString szoveg = DevizanemForint(fejSzoveg("DEVIZANEM"))
-                                 ? QStringLiteral("(") + szavak + QStringLiteral(" forint)") + pad
-                                 : QStringLiteral("(") + szavak + QLatin1Char(' ') + m_a.deviza + QLatin1Char(')') + pad;
+      const QString szoveg =
+          DevizanemForint(fejSzoveg("DEVIZANEM"))
+              ? QStringLiteral("(") + szavak + QStringLiteral(" forint)") + pad
+              : QStringLiteral("(") + szavak + QLatin1Char(' ') + m_a.deviza + QLatin1Char(')') + pad;
       if (!szavak.trimmed().isEmpty())
         s.Regio(kSor + 0.5).Szoveg({0, 0, kSzel, kSor}, szoveg).Nev(QStringLiteral("ppSzovegesen")).Meret(8).Jobbra();
     }

@@ -1,5 +1,6 @@
 #include "sales/tigkiallit.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,41 +8,16 @@
 #include <QLineEdit>
 
 #include "documents/szamlatetel.h"
-#include "session/foablakablakok.h"
 
 namespace {
 
 const QString kAblakNev = QStringLiteral("TigkiallitForm");
 
 TKiallitasBeallitas tigBeallitas() {
-  const TSzolgFajta& f = TigFajta();
-  TKiallitasBeallitas b;
-  b.AblakNev = kAblakNev;
-  b.Cim = f.UjFelirat;
-  b.FejTabla = f.FejMunka();
-  b.TetelTabla = f.TetelMunka();
-  b.CimbontasTabla = f.CimbontasMunka();
-  b.FejTipus = f.Betu;
-  b.SablonTipus = f.Betu;
-  b.CsoportTipus = f.Betu;
-  b.GridKulcs = QStringLiteral("Teljigazolas_kiallitas_tetelek");
-  b.SugoLap = QStringLiteral("tigkiallitas.htm");
-  b.MinMagassag = 600;
-  b.KiallitoFelirat = QStringLiteral("Szolgáltató");
-  b.PartnerFelirat = QStringLiteral("Megrendelő");
-  b.UjPartnerFelirat = QStringLiteral("Új vevő [F2]");
-  b.FelsoMegjegyzesFelirat =
-      QStringLiteral("Tetszőleges megjegyzés a teljesítési igazoláshoz &felül (formázás dupla kattintással!)");
-  b.AlsoMegjegyzesFelirat =
-      QStringLiteral("Tetszőleges megjegyzés a teljesítési igazoláshoz &alul (formázás dupla kattintással!)");
-  b.CikkszamBeallitas = f.CikkszamBeallitas;
-  b.TermekkodBeallitas = f.TermekkodBeallitas;
-  b.Mentes = SzolgMentesLeiras(f);
-  b.XLSCim = QStringLiteral("Teljesítési igazolás");
-  b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,ORIGEGYSEGARNETTO,KEDVEZMENY,"
-                                 "EGYSEGARNETTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
-  b.XLSSzamOszlop = QStringLiteral("ID");
-  return b;
+  return SzolgKiallitasBeallitas(
+      TigFajta(), {kAblakNev, QStringLiteral("Teljigazolas_kiallitas_tetelek"), QStringLiteral("tigkiallitas.htm"),
+                   QStringLiteral("Szolgáltató"), QStringLiteral("Megrendelő"),
+                   QStringLiteral("teljesítési igazoláshoz"), QStringLiteral("Teljesítési igazolás")});
 }
 
 }  // namespace
@@ -54,12 +30,14 @@ TTigkiallitForm::TTigkiallitForm(TBizonylatKiallitTetelForm& tetelSzerkeszto, QW
   DBSzamlakeszult->setMaxLength(13);
   DBSzamlakeszult->setToolTip(QStringLiteral("A teljesítési igazolásból készült számla bizonylatszáma"));
   SzamlaKeszultLabel = new QLabel(QStringLiteral("Számla készült:"), this);
-  SzamlaKeszultMegjegyzes =
-      new QLabel(QStringLiteral("( Ezt a mezőt csak akkor töltse ki, ha a teljesítési igazolásból már készült számla! )"), this);
+  SzamlaKeszultMegjegyzes = new QLabel(
+      QStringLiteral("( Ezt a mezőt csak akkor töltse ki, ha a teljesítési igazolásból már készült számla! )"), this);
   SzamlaKeszultMegjegyzes->setWordWrap(true);
   DokumentumMezok->addRow(SzamlaKeszultLabel, DBSzamlakeszult);
   DokumentumMezok->addRow(SzamlaKeszultMegjegyzes);
   KilepoMezok << DBSzamlakeszult;
+  // A certificate takes no lines from the mobile data collector.
+  AdatgyujtoAct->setVisible(false);
   connect(DBSzamlakeszult, &QLineEdit::textEdited, this,
           [this](const QString& szoveg) { FejIras(QStringLiteral("SZAMLAKESZULT"), szoveg); });
 }
@@ -74,10 +52,10 @@ void TTigkiallitForm::DokumentumMegjelenites() {
   DBSzamlakeszult->setText(FejErtek(QStringLiteral("SZAMLAKESZULT")).toString());
 }
 
+int TigKiallitas(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista) {
+  return SzolgKiallitas<TTigkiallitForm>(kAblakNev, bizonylatId, forrasId, forrasTipus, forrasIdLista);
+}
+
 void TigKiallitasTelepitese(const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas) {
-  const auto kiallitas = [](int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista) {
-    return SzolgKiallitas<TTigkiallitForm>(kAblakNev, bizonylatId, forrasId, forrasTipus, forrasIdLista);
-  };
-  beallitas(QStringLiteral("jteljestsiigazols1"), [kiallitas] { kiallitas(0, 0, QString(), QString()); });
-  FoablakAblakok().TigKiallitas = kiallitas;
+  beallitas(QStringLiteral("jteljestsiigazols1"), [] { TigKiallitas(0, 0, QString(), QString()); });
 }

@@ -21,6 +21,10 @@ class TTigkiallitForm : public TSzolgKiallitForm {
   void DokumentumMegjelenites() override;
 };
 
-// Installs the main window's "Új teljesítési igazolás rögzítése" and the
-// window's maker for the registers.
+// Opens the window with its line editor for the opener's fields (a
+// register's source kind and sources "(12,13)"); the saved id, 0 when
+// nothing was saved.
+int TigKiallitas(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista);
+
+// Installs the main window's "Új teljesítési igazolás rögzítése" command.
 void TigKiallitasTelepitese(const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas);

@@ -123,13 +123,6 @@ struct TFoablakAblakok {
   // "(12,13)" or empty). The saved order's id; 0 when nothing was saved.
   std::function<int(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista)>
       MegrendelesRogzites;
-  // The payment-request and completion-certificate windows, with the same
-  // fields (a source kind "ARAJANLAT", "SZALLITOLEVEL" ... with the source
-  // and the sources' "(12,13)"). The saved id; 0 when nothing was saved.
-  std::function<int(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista)>
-      DijbekeroKiallitas;
-  std::function<int(int bizonylatId, int forrasId, const QString& forrasTipus, const QString& forrasIdLista)>
-      TigKiallitas;
 };
 TFoablakAblakok& FoablakAblakok();
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-const TSzolgFajta& D() { return DijbekeroFajta(); }
+const TSzolgFajta& D() {
+  return DijbekeroFajta();
+}
 
 }  // namespace
 
@@ -28,25 +30,35 @@ TEST_F(Dijbekero, NewRequestIsSavedWithItsIdLinesAddressRowAndUser) {
     int felhasznalo;
     int vartId;
     QVariant vartNev;
-  } esetek[] = {{0, "500", 1, 500, QVariant()}, {0, nullptr, 7, 1, QStringLiteral("kata")}, {41, "500", 7, 42, QStringLiteral("kata")}};
+  } esetek[] = {{0, "500", 1, 500, QVariant()},
+                {0, nullptr, 7, 1, QStringLiteral("kata")},
+                {41, "500", 7, 42, QStringLiteral("kata")}};
+  const int felhasznalo = Foablak().FelhasznaloID;
+  const QString login = Foablak().FelhasznaloLoginNev;
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.vartId);
     Urites({QStringLiteral("dijbekero"), QStringLiteral("dijbekerotetel"), QStringLiteral("cimbontas")});
     if (e.meglevo)
       Tarolt(D(), e.meglevo);
-    ASSERT_TRUE(BeallitasIr(QStringLiteral("Kezdő sorszám (DIJBEKERO)"), e.kezdo ? QString::fromLatin1(e.kezdo) : QString()));
+    ASSERT_TRUE(
+        BeallitasIr(QStringLiteral("Kezdő sorszám (DIJBEKERO)"), e.kezdo ? QString::fromLatin1(e.kezdo) : QString()));
     Foablak().FelhasznaloID = e.felhasznalo;
     Foablak().FelhasznaloLoginNev = QStringLiteral("kata");
     TSzolgBizonylat b = Uj(D(), {{2, 1, 50}, {1, 3, 100}});
     // The grid's order is the working ids' order: Körte first.
     ASSERT_TRUE(Mentes(b)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(b.MentettID, e.vartId);
-    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(termeknev, ',' order by id) from dijbekerotetel where fejid = ?"), {e.vartId}),
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(termeknev, ',' order by id) from dijbekerotetel where fejid = ?"),
+                    {e.vartId}),
               QStringLiteral("Körte,Alma"));
-    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from cimbontas where fejtipus = 'D' and fejid = ?"), {e.vartId}).toInt(), 1);
+    EXPECT_EQ(
+        Ertek(QStringLiteral("select count(*) from cimbontas where fejtipus = 'D' and fejid = ?"), {e.vartId}).toInt(),
+        1);
     EXPECT_EQ(Ertek(QStringLiteral("select felhasznalonev from dijbekero where id = ?"), {e.vartId}), e.vartNev);
-    EXPECT_EQ(Ertek(QStringLiteral("select brutto from dijbekero where id = ?"), {e.vartId}).toDouble(), 444.5);
+    EXPECT_EQ(Ertek(QStringLiteral("select netto from dijbekero where id = ?"), {e.vartId}).toDouble(), 350);
   }
+  Foablak().FelhasznaloID = felhasznalo;
+  Foablak().FelhasznaloLoginNev = login;
 }
 
 // Saving an edit writes the lines anew and raises BUILDNO by one each time;
@@ -67,7 +79,8 @@ TEST_F(Dijbekero, EditRewritesLinesRaisesBuildnoAndRefusesAnOlderCopy) {
   Ui().torles();
   EXPECT_FALSE(Mentes(regi));
   EXPECT_EQ(regi.MentettID, 0);
-  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("Ezt a díjbekérőt egy másik felhasználó módosította, így a mentés nem lehetséges!")));
+  EXPECT_TRUE(Ui().szovegek().contains(
+      QStringLiteral("Ezt a díjbekérőt egy másik felhasználó módosította, így a mentés nem lehetséges!")));
   EXPECT_EQ(Ertek(QStringLiteral("select buildno from dijbekero where id = 5")).toInt(), 6);
 }
 
@@ -80,12 +93,14 @@ TEST_F(Dijbekero, TwoWorkstationsSavingAtOnce) {
     for (const char* t : {"tempdijbekero", "tempdijbekerotetel", "tempdijbekerocimbontas"})
       q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QLatin1String(t));
     q.ExecSQL(QStringLiteral("create temp table tempdijbekero (like dijbekero including defaults)"));
-    q.ExecSQL(QStringLiteral("create temp table tempdijbekerotetel (like dijbekerotetel including defaults including identity)"));
+    q.ExecSQL(QStringLiteral(
+        "create temp table tempdijbekerotetel (like dijbekerotetel including defaults including identity)"));
     q.ExecSQL(QStringLiteral("create temp table tempdijbekerocimbontas (like cimbontas including defaults)"));
     q.ExecSQL(QStringLiteral("insert into tempdijbekero select * from dijbekero where id = 9"));
     q.ExecSQL(QStringLiteral("update tempdijbekero set id = ?"), {id});
-    q.ExecSQL(QStringLiteral("insert into tempdijbekerotetel (fejid, termekid, termeknev, mee, mennyiseg, afakod) "
-                             "values (0, 1, 'Alma', 'db', 1, 1)"));
+    q.ExecSQL(
+        QStringLiteral("insert into tempdijbekerotetel (fejid, termekid, termeknev, mee, mennyiseg, afakod) "
+                       "values (0, 1, 'Alma', 'db', 1, 1)"));
     q.ExecSQL(QStringLiteral("insert into tempdijbekerocimbontas (fejid, fejtipus) values (0, 'D')"));
   };
   const auto mentes = [](const QString& kapcsolat, int id) {
@@ -108,7 +123,8 @@ TEST_F(Dijbekero, TwoWorkstationsSavingAtOnce) {
     } else {
       EXPECT_EQ(elso.ID, 9);
       EXPECT_EQ(masodik.ID, 0);
-      EXPECT_EQ(masodik.Uzenet, QStringLiteral("Ezt a díjbekérőt egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+      EXPECT_EQ(masodik.Uzenet,
+                QStringLiteral("Ezt a díjbekérőt egy másik felhasználó módosította, így a mentés nem lehetséges!"));
       EXPECT_EQ(Ertek(QStringLiteral("select buildno from dijbekero where id = 9")).toInt(), 1);
     }
   }
@@ -117,8 +133,14 @@ TEST_F(Dijbekero, TwoWorkstationsSavingAtOnce) {
 // A copy starts afresh: no totals, status or QVik request, a new id, today
 // and the due date of its payment method.
 TEST_F(Dijbekero, CopyClearsTotalsStatusAndQvikAndTakesTodayAndItsDueDate) {
-  Tarolt(D(), 3, {{"netto", 100}, {"brutto", 127}, {"fizetendo", 127}, {"statusz", "T"}, {"paymentreference", "REF1"},
-                  {"paymenturl", "https://pay/1"}, {"buildno", 4}});
+  Tarolt(D(), 3,
+         {{"netto", 100},
+          {"brutto", 127},
+          {"fizetendo", 127},
+          {"statusz", "T"},
+          {"paymentreference", "REF1"},
+          {"paymenturl", "https://pay/1"},
+          {"buildno", 4}});
   Betoltes(D(), 0, 3);
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select * from tempdijbekero"));
@@ -129,7 +151,8 @@ TEST_F(Dijbekero, CopyClearsTotalsStatusAndQvikAndTakesTodayAndItsDueDate) {
     EXPECT_TRUE(q.IsNull(QLatin1String(ures))) << ures;
   EXPECT_EQ(q.AsFloat(QStringLiteral("BRUTTO")), 0);
   EXPECT_EQ(q.AsInteger(QStringLiteral("BUILDNO")), 0);
-  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(fejid::text, ',') from tempdijbekerotetel")).toString(), QStringLiteral("0"));
+  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(fejid::text, ',') from tempdijbekerotetel")).toString(),
+            QStringLiteral("0"));
 }
 
 // The sources' ids are whole numbers only; anything else names nothing.
@@ -144,14 +167,29 @@ TEST(SzolgForrasAzonositok, OnlyWholeNumbersOfTheListAreTaken) {
 TEST_F(Dijbekero, RequestFromQuotesMergesLinesAndNamesThem) {
   Urites({QStringLiteral("arajanlat"), QStringLiteral("arajanlattetel")});
   for (int id : {5, 7, 9}) {
-    Sor(QStringLiteral("arajanlat"), {{"id", id}, {"ugyfelid", 1}, {"ugyfelnev", "Vevő Kft"}, {"kelt", QDate::currentDate()},
-                                      {"devizanem", "HUF"}, {"nyelvelso", 1}, {"nyelvmasod", 1}, {"kiallitoadatok", "X"},
+    Sor(QStringLiteral("arajanlat"), {{"id", id},
+                                      {"ugyfelid", 1},
+                                      {"ugyfelnev", "Vevő Kft"},
+                                      {"kelt", QDate::currentDate()},
+                                      {"devizanem", "HUF"},
+                                      {"nyelvelso", 1},
+                                      {"nyelvmasod", 1},
+                                      {"kiallitoadatok", "X"},
                                       {"ugyfeladatok", "Y"}});
-    Sor(QStringLiteral("arajanlattetel"), {{"fejid", id}, {"termekid", 1}, {"termeknev", "Alma"}, {"mee", "db"}, {"mennyiseg", 2},
-                                           {"egysegarnetto", 100}, {"netto", 200}, {"afa", 54}, {"brutto", 254}, {"afakod", 1}});
+    Sor(QStringLiteral("arajanlattetel"), {{"fejid", id},
+                                           {"termekid", 1},
+                                           {"termeknev", "Alma"},
+                                           {"mee", "db"},
+                                           {"mennyiseg", 2},
+                                           {"egysegarnetto", 100},
+                                           {"netto", 200},
+                                           {"afa", 54},
+                                           {"brutto", 254},
+                                           {"afakod", 1}});
   }
   TSzolgBizonylat b = Betoltes(D(), 0, 5, QStringLiteral("ARAJANLAT"), QStringLiteral("(5,7,9)"));
-  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(mennyiseg::text, ',') from tempdijbekerotetel")).toString(), QStringLiteral("6"));
+  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(mennyiseg::text, ',') from tempdijbekerotetel")).toString(),
+            QStringLiteral("6"));
   EXPECT_EQ(b.Szarmaztatas, QStringLiteral("Ez a díjbekérő a(z) 5., 7., 9. sorszámú árajánlatok alapján készült."));
   EXPECT_EQ(SzolgFejErtek(D(), QStringLiteral("UGYFELID")).toInt(), 1);
 }
@@ -169,10 +207,12 @@ TEST_F(Dijbekero, DeadlineBeforeIssueDateAsksAndNoSavesAsEntered) {
     const bool mentve = Mentes(b);
     ASSERT_EQ(Ui().kerdesek.size(), 1u);
     EXPECT_EQ(Ui().kerdesek.front(),
-              QStringLiteral("A fizetési határidő korábbi, mint a bizonylat kelte!\rSzeretné javítani a fizetési határidőt?"));
+              QStringLiteral(
+                  "A fizetési határidő korábbi, mint a bizonylat kelte!\rSzeretné javítani a fizetési határidőt?"));
     EXPECT_EQ(mentve, valasz == QMessageBox::No);
     if (mentve)
-      EXPECT_EQ(Ertek(QStringLiteral("select esedekesseg from dijbekero where id = ?"), {b.MentettID}).toDate(), korabbi);
+      EXPECT_EQ(Ertek(QStringLiteral("select esedekesseg from dijbekero where id = ?"), {b.MentettID}).toDate(),
+                korabbi);
     else
       EXPECT_EQ(fokusz.Mezo, TSzolgMezo::Esedekesseg);
   }
@@ -192,7 +232,8 @@ TEST_F(Dijbekero, EntryChecksRefuseAtTheirLimits) {
        "A helyes bizonylatkép érdekében a partnerhez tartozó adatok maximum 12 sorból állhatnak!"},
       {"FELSOMEGJEGYZES", QString(QStringLiteral("s\n")).repeated(19) + QStringLiteral("s"), 100, nullptr},
       {"FELSOMEGJEGYZES", QString(QStringLiteral("s\n")).repeated(20) + QStringLiteral("s"), 100,
-       "A helyes bizonylatkép érdekében a felső megjegyzés maximum 20 sorból állhat!\rAmennyiben ettől hosszabb megjegyzést "
+       "A helyes bizonylatkép érdekében a felső megjegyzés maximum 20 sorból állhat!\rAmennyiben ettől hosszabb "
+       "megjegyzést "
        "kíván megadni, használja ehelyett az alsó megjegyzés rovatot!"},
       {"ALSOMEGJEGYZES", QString(), 99999999999.0 / 1.27 - 0.5, nullptr},
       {"ALSOMEGJEGYZES", QString(), 100000000000.0 / 1.27 + 1, "A bruttó végösszeg túl nagy!"},
@@ -217,17 +258,21 @@ TEST_F(Dijbekero, PayableAmountByPaymentMethodAndCurrency) {
     const char* deviza;
     double netto;
     double vart;
-  } esetek[] = {{2, "HUF", 1002.40 / 1.27, 1000}, {2, "HUF", 1003 / 1.27, 1005}, {1, "HUF", 1002.4 / 1.27, 1002}, {2, "EUR", 10, 12.7}};
+  } esetek[] = {{2, "HUF", 1002.40 / 1.27, 1000},
+                {2, "HUF", 1003 / 1.27, 1005},
+                {1, "HUF", 1002.4 / 1.27, 1002},
+                {2, "EUR", 10, 12.7}};
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.vart);
     TSzolgBizonylat b = Uj(D(), {});
     SzolgFejIras(D(), QStringLiteral("DEVIZANEM"), QString::fromLatin1(e.deviza));
     SzolgTizedesekBeallitasa(D());
-    Sql(MainConnection, QStringLiteral("insert into tempdijbekerotetel (fejid, termekid, termeknev, mee, mennyiseg, netto, afa, "
-                                       "brutto, afakod) values (0, 1, 'Alma', 'db', 1, %1, %2, %3, 1)")
-                            .arg(e.netto, 0, 'f', 4)
-                            .arg(e.netto * 0.27, 0, 'f', 4)
-                            .arg(e.netto * 1.27, 0, 'f', 4));
+    Sql(MainConnection,
+        QStringLiteral("insert into tempdijbekerotetel (fejid, termekid, termeknev, mee, mennyiseg, netto, afa, "
+                       "brutto, afakod) values (0, 1, 'Alma', 'db', 1, %1, %2, %3, 1)")
+            .arg(e.netto, 0, 'f', 4)
+            .arg(e.netto * 0.27, 0, 'f', 4)
+            .arg(e.netto * 1.27, 0, 'f', 4));
     SzolgFejIras(D(), QStringLiteral("FIZMODKOD"), e.fizmod);
     SzolgEsedekessegAllitas(D());
     ASSERT_TRUE(SzolgAdatmentesElokeszitese(b, 1, fokusz)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
@@ -248,12 +293,19 @@ TEST_F(Dijbekero, QvikLockAsksOnlyWhenKeyDataChange) {
                 {"végösszeg", "update tempdijbekerotetel set netto = netto + 10, brutto = brutto + 10", true},
                 {"fizetési mód", "update tempdijbekero set fizmodkod = 1", true},
                 {"pénznem", "update tempdijbekero set devizanem = 'EUR'", true}};
-  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Számla esedékesség ellenőrzése kiállításkor"), QStringLiteral("0"));
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Számla esedékesség ellenőrzése kiállításkor"),
+             QStringLiteral("0"));
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
     Urites({QStringLiteral("dijbekero"), QStringLiteral("dijbekerotetel"), QStringLiteral("cimbontas")});
-    Tarolt(D(), 8, {{"fizmodkod", 3}, {"esedekesseg", QDate::currentDate().addDays(-10)}, {"netto", 100}, {"afa", 27},
-                    {"brutto", 127}, {"paymentreference", "REF8"}, {"paymenturl", "https://pay/8"}});
+    Tarolt(D(), 8,
+           {{"fizmodkod", 3},
+            {"esedekesseg", QDate::currentDate().addDays(-10)},
+            {"netto", 100},
+            {"afa", 27},
+            {"brutto", 127},
+            {"paymentreference", "REF8"},
+            {"paymenturl", "https://pay/8"}});
     TSzolgBizonylat b = Betoltes(D(), 8, 8);
     EXPECT_EQ(b.QvikReferencia, QStringLiteral("REF8"));
     Sql(MainConnection, QString::fromLatin1(e.sql));
@@ -262,14 +314,17 @@ TEST_F(Dijbekero, QvikLockAsksOnlyWhenKeyDataChange) {
     EXPECT_EQ(SzolgEllenorzesek(b, 0, 1, fokusz), !e.kerdez);
     EXPECT_EQ(Ui().kerdesek.size(), e.kerdez ? 1u : 0u);
     if (e.kerdez)
-      EXPECT_TRUE(Ui().kerdesek.front().startsWith(QStringLiteral("A bizonylat alapadatainak (pl. vevő, Qvik fizetési mód")));
+      EXPECT_TRUE(
+          Ui().kerdesek.front().startsWith(QStringLiteral("A bizonylat alapadatainak (pl. vevő, Qvik fizetési mód")));
   }
 }
 
 // A cancelled rate dialog keeps the lines and the old currency.
 TEST_F(Dijbekero, CancelledRateDialogKeepsLinesAndCurrency) {
   Uj(D(), {{1, 2, 100}});
-  Ui().ablakok[QStringLiteral("TArfolyammegadForm")] = [](QDialog*) { return int(QDialog::Rejected); };
+  Ui().ablakok[QStringLiteral("TArfolyammegadForm")] = [](QDialog*) {
+    return int(QDialog::Rejected);
+  };
   double arfolyam = 1;
   EXPECT_FALSE(SzolgDevizaValtas(D(), QStringLiteral("HUF"), QStringLiteral("EUR"), arfolyam));
   EXPECT_EQ(SzolgFejErtek(D(), QStringLiteral("DEVIZANEM")).toString(), QStringLiteral("HUF"));

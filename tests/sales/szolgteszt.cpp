@@ -8,8 +8,9 @@ void SzolgTeszt::SetUp() {
   CegTeszt::SetUp();
   Urites({QStringLiteral("dijbekero"), QStringLiteral("dijbekerotetel"), QStringLiteral("teljigazolas"),
           QStringLiteral("teljigazolastetel"), QStringLiteral("cimbontas"), QStringLiteral("megrendeles"),
-          QStringLiteral("megrendelestetel"), QStringLiteral("ugyfel"), QStringLiteral("termek"), QStringLiteral("fizmod"),
-          QStringLiteral("csoportok"), QStringLiteral("devizanem"), QStringLiteral("arfolyam"), QStringLiteral("megjegysablon")});
+          QStringLiteral("megrendelestetel"), QStringLiteral("ugyfel"), QStringLiteral("termek"),
+          QStringLiteral("fizmod"), QStringLiteral("csoportok"), QStringLiteral("devizanem"),
+          QStringLiteral("arfolyam"), QStringLiteral("megjegysablon")});
   Sor(QStringLiteral("devizanem"), {{"megnevezes", "HUF"}, {"alapertelmezett", "T"}});
   Sor(QStringLiteral("devizanem"), {{"megnevezes", "EUR"}, {"tizedesear", 2}, {"tizedesresz", 2}, {"tizedesveg", 2}});
   Sor(QStringLiteral("fizmod"), {{"megnevezes", "átutalás"}, {"alapertelmezett", "T"}, {"esedekesseg", 8}});
@@ -17,14 +18,21 @@ void SzolgTeszt::SetUp() {
   Sor(QStringLiteral("fizmod"), {{"megnevezes", "Qvik"}, {"qrcode", "T"}});
   for (const char* nev : {"Alma", "Körte"})
     Sor(QStringLiteral("termek"), {{"megnevezes", QString::fromUtf8(nev)}, {"mee", "db"}, {"afakod", 1}});
-  Sor(QStringLiteral("ugyfel"), {{"szlanev", "Vevő Kft"}, {"szlaorszag", "Magyarország"}, {"szlairsz", "1111"},
-                                 {"szlavaros", "Budapest"}, {"szlacim", "Fő utca 1."}, {"adoszam", "12345678-2-41"},
+  Sor(QStringLiteral("ugyfel"), {{"szlanev", "Vevő Kft"},
+                                 {"szlaorszag", "Magyarország"},
+                                 {"szlairsz", "1111"},
+                                 {"szlavaros", "Budapest"},
+                                 {"szlacim", "Fő utca 1."},
+                                 {"adoszam", "12345678-2-41"},
                                  {"megjegyzesszla", "Számlára: PO-7"}});
-  Sor(QStringLiteral("ugyfel"), {{"szlanev", "Másik Bt"}, {"szlaorszag", "Ausztria"}, {"szlairsz", "1010"},
-                                 {"szlavaros", "Wien"}, {"szlacim", "Ring 1"}});
-  for (const auto& [kulcs, ertek] : {std::pair{"CEG_NEV", "Teszt Cég Kft"}, std::pair{"CEG_IRSZ", "1000"},
-                                     std::pair{"CEG_VAROS", "Budapest"}, std::pair{"CEG_CIM", "Kő utca 2."},
-                                     std::pair{"CEG_ADOSZAM", "11111111-2-42"}})
+  Sor(QStringLiteral("ugyfel"), {{"szlanev", "Másik Bt"},
+                                 {"szlaorszag", "Ausztria"},
+                                 {"szlairsz", "1010"},
+                                 {"szlavaros", "Wien"},
+                                 {"szlacim", "Ring 1"}});
+  for (const auto& [kulcs, ertek] :
+       {std::pair{"CEG_NEV", "Teszt Cég Kft"}, std::pair{"CEG_IRSZ", "1000"}, std::pair{"CEG_VAROS", "Budapest"},
+        std::pair{"CEG_CIM", "Kő utca 2."}, std::pair{"CEG_ADOSZAM", "11111111-2-42"}})
     BeallitasIr(QString::fromLatin1(kulcs), QString::fromUtf8(ertek));
   Foablak().EnterNavigacio = false;
   Foablak().FoDevizanem = QStringLiteral("HUF");
@@ -62,14 +70,16 @@ int SzolgTeszt::MunkaTetel(const TSzolgFajta& f, int termek, double mennyiseg, d
   const double netto = mennyiseg * ar;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("insert into ") + f.TetelMunka().mid(1) +
-             QStringLiteral(" (fejid, termekid, termeknev, mee, mennyiseg, egysegarnetto, egysegarbrutto, origegysegarnetto, "
-                            "origegysegarbrutto, netto, afa, brutto, afakod) select 0, id, megnevezes, 'db', ?, ?, ?, ?, ?, ?, "
-                            "?, ?, 1 from termek where id = ? returning id"),
+             QStringLiteral(
+                 " (fejid, termekid, termeknev, mee, mennyiseg, egysegarnetto, egysegarbrutto, origegysegarnetto, "
+                 "origegysegarbrutto, netto, afa, brutto, afakod) select 0, id, megnevezes, 'db', ?, ?, ?, ?, ?, ?, "
+                 "?, ?, 1 from termek where id = ? returning id"),
          {mennyiseg, ar, ar * 1.27, ar, ar * 1.27, netto, netto * 0.27, netto * 1.27, termek});
   return q.AsInteger(QStringLiteral("id"));
 }
 
-int SzolgTeszt::Tarolt(const TSzolgFajta& f, int id, const QVariantMap& fej, const QList<std::pair<int, double>>& tetelek) {
+int SzolgTeszt::Tarolt(const TSzolgFajta& f, int id, const QVariantMap& fej,
+                       const QList<std::pair<int, double>>& tetelek) {
   QVariantMap sor{{"id", id},
                   {"ugyfelid", 1},
                   {"ugyfelnev", "Vevő Kft"},
@@ -87,11 +97,21 @@ int SzolgTeszt::Tarolt(const TSzolgFajta& f, int id, const QVariantMap& fej, con
     sor.insert(it.key(), it.value());
   Sor(f.Tabla.toLower(), sor);
   for (const auto& [termek, mennyiseg] : tetelek)
-    Sor(f.TetelTabla().toLower(), {{"fejid", id}, {"termekid", termek}, {"termeknev", termek == 1 ? "Alma" : "Körte"},
-                                   {"mee", "db"}, {"mennyiseg", mennyiseg}, {"egysegarnetto", 100}, {"egysegarbrutto", 127},
-                                   {"origegysegarnetto", 100}, {"origegysegarbrutto", 127}, {"netto", 100 * mennyiseg},
-                                   {"afa", 27 * mennyiseg}, {"brutto", 127 * mennyiseg}, {"afakod", 1}});
-  Sor(QStringLiteral("cimbontas"), {{"fejid", id}, {"fejtipus", f.Betu}, {"vevoadatok", "T"}, {"vevo_orszag", "Magyarország"}});
+    Sor(f.TetelTabla().toLower(), {{"fejid", id},
+                                   {"termekid", termek},
+                                   {"termeknev", termek == 1 ? "Alma" : "Körte"},
+                                   {"mee", "db"},
+                                   {"mennyiseg", mennyiseg},
+                                   {"egysegarnetto", 100},
+                                   {"egysegarbrutto", 127},
+                                   {"origegysegarnetto", 100},
+                                   {"origegysegarbrutto", 127},
+                                   {"netto", 100 * mennyiseg},
+                                   {"afa", 27 * mennyiseg},
+                                   {"brutto", 127 * mennyiseg},
+                                   {"afakod", 1}});
+  Sor(QStringLiteral("cimbontas"),
+      {{"fejid", id}, {"fejtipus", f.Betu}, {"vevoadatok", "T"}, {"vevo_orszag", "Magyarország"}});
   return id;
 }
 

@@ -6,11 +6,14 @@
 // currencies HUF (default) and EUR, the company's issuer data.
 #include <QDate>
 #include <QVariantMap>
+#include <tuple>
 
 #include "sales/szolgbizonylat.h"
 #include "tests/common/cegteszt.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
 
 class SzolgTeszt : public CegTeszt {
  protected:
@@ -25,7 +28,8 @@ class SzolgTeszt : public CegTeszt {
   static int MunkaTetel(const TSzolgFajta& f, int termek, double mennyiseg, double ar);
   // A stored document of the kind with one line per (product, quantity);
   // extra header columns by name. Its id.
-  int Tarolt(const TSzolgFajta& f, int id, const QVariantMap& fej = {}, const QList<std::pair<int, double>>& tetelek = {{1, 1}});
+  int Tarolt(const TSzolgFajta& f, int id, const QVariantMap& fej = {},
+             const QList<std::pair<int, double>>& tetelek = {{1, 1}});
   // The first column of the first row; null without a row.
   static QVariant Ertek(const QString& sql, const QVariantList& ertekek = {});
   bool Mentes(TSzolgBizonylat& b, double arfolyam = 1);
