@@ -44,7 +44,11 @@ QString sqlTabla(const QString& munkaTabla) {
 }
 
 // The lines with their VAT key's short name and warehouse name, in order.
-QString tetelekSQL(const QString& tabla) {
+// Lines without a warehouse column (raktar false) name none.
+QString tetelekSQL(const QString& tabla, bool raktar) {
+  if (!raktar)
+    return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs from ") + tabla +
+           QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD order by t.ID");
   return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs, r.MEGNEVEZES as raktarneve from ") + tabla +
          QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD left join RAKTAR r on r.ID = t.RAKTARID order by t.ID");
 }
@@ -297,7 +301,7 @@ QList<TTetelOszlop> TKiallitasKeret::TetelOszlopok() const {
 void TKiallitasKeret::tetelModellMegnyitas() {
   const bool elso = d->modell->columnCount() == 0;
   const QString tabla = sqlTabla(d->beallitas.TetelTabla);
-  d->modell->setQuery(tetelekSQL(tabla), Kapcsolat(MainConnection));
+  d->modell->setQuery(tetelekSQL(tabla, d->beallitas.Mentes.TetelRaktar), Kapcsolat(MainConnection));
   d->modell->IDOszlop = d->modell->record().indexOf(QStringLiteral("id"));
   d->modell->TermekIDOszlop = d->modell->record().indexOf(QStringLiteral("termekid"));
   d->modell->ElozmenyUtolsoTetelID = ElozmenyUtolsoTetelID;
@@ -637,7 +641,7 @@ void TKiallitasKeret::ExcelbeMentExecute() {
     mezok << MezoMegjelenes{o.Mezo, o.Felirat, formatum, menny || penz ? Qt::AlignRight : Qt::AlignLeft};
   }
   Lekerdezes q(MainConnection);
-  q.Open(tetelekSQL(sqlTabla(b.TetelTabla)));
+  q.Open(tetelekSQL(sqlTabla(b.TetelTabla), b.Mentes.TetelRaktar));
   const RiportAdatok tetelek = RiportAdatok::Lekerdezesbol(q);
   q.Close();
   setEnabled(false);

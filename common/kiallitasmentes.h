@@ -32,7 +32,6 @@ struct TKiallitasMentesLeiras {
   QString Megnevezes;       // "számla": in the messages
   QString FejMunkaTabla;    // "tempszamla": the working header (one row)
   QString TetelMunkaTabla;  // "tempszamlatetel": its lines (TERMEKID, RAKTARID, AFAKOD); empty = none
-  bool TetelRaktar = true;  // the lines name a warehouse (RAKTARID)
   QString Tabla;            // "szamla": the stored header, with
   QString SzamOszlop;       // "szamlaszam": the document's number and
   QString AzonositoOszlop;  // "mentesazonosito": the token (uuid); empty = none
@@ -41,6 +40,7 @@ struct TKiallitasMentesLeiras {
   // The refusal when a line's product, warehouse or VAT key is gone; empty:
   // TorzsadatTorolveUzenet().
   QString TorzsadatUzenet;
+  bool TetelRaktar = true;  // the lines name a warehouse (RAKTARID)
 };
 
 // Thrown by an attempt's writing work to refuse the save: rolled back, then

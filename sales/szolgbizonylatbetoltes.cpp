@@ -142,7 +142,7 @@ void uresFej(const TSzolgFajta& f) {
 }
 
 QString nyelvBeallitas(const char* kulcs) {
-  return BeallitasOlvas(QString::fromLatin1(kulcs), QStringLiteral("1"));
+  return BeallitasOlvas(QString::fromUtf8(kulcs), QStringLiteral("1"));
 }
 
 // The origin note of a payment request (both languages Hungarian, or by
@@ -358,7 +358,7 @@ bool betoltes(TSzolgBizonylat& b) {
     if (!forrasFej(b, *s, idk, forrasDatum)) {
       b.ForrasTipus.clear();
       b.ForrasID = 0;
-    } else if (*s->osszevonas && SzolgTetelSzam(f) > 1 && beallitasBe(QString::fromLatin1(s->osszevonas), "1")) {
+    } else if (*s->osszevonas && SzolgTetelSzam(f) > 1 && beallitasBe(QString::fromUtf8(s->osszevonas), "1")) {
       TobbtetelGongyolese(f.TetelMunka(), SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString());
     }
   } else if (b.ForrasID > 0) {
@@ -385,7 +385,7 @@ bool betoltes(TSzolgBizonylat& b) {
     else
       ujFej(b);
     const QDateTime kelt = forrasDatum.isValid() ? forrasDatum : QDate::currentDate().startOfDay();
-    fejIras(f, QStringLiteral("ID = ?, BUILDNO = 0, ARFOLYAM = 0, KELT = ?, KIALLITONEV = ?"),
+    fejIras(f, QStringLiteral("ID = ?, BUILDNO = 0, ARFOLYAM = 0, KELT = ?, KIALLITONEV = coalesce(?, '')"),
             {javasoltAzonosito(f), kelt, CegnevLekerdezes(Foablak().CegID).left(100)});
     if (f.Fizetes) {
       fejIras(f, QStringLiteral("PAYMENTURL = null, PAYMENTREFERENCE = null"));

@@ -231,8 +231,12 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
 // out to be written anew with BUILDNO + 1.
 void modositas(Lekerdezes& q, const TSzolgBizonylat& b) {
   const TSzolgFajta& f = *b.Fajta;
-  q.Open(QStringLiteral("select BUILDNO from ") + f.Tabla + QStringLiteral(" where ID = ? for update"),
-         {b.BizonylatID});
+  const QString zar = QStringLiteral("select BUILDNO from ") + f.Tabla + QStringLiteral(" where ID = ? for update");
+  q.Open(zar, {b.BizonylatID});
+  // A save that rewrote it meanwhile left a new row: the next statement
+  // sees and locks that one.
+  if (q.Eof())
+    q.Open(zar, {b.BizonylatID});
   if (q.Eof())
     megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
   const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));

@@ -31,7 +31,7 @@ TEST_F(Dijbekero, NewRequestIsSavedWithItsIdLinesAddressRowAndUser) {
     int vartId;
     QVariant vartNev;
   } esetek[] = {{0, "500", 1, 500, QVariant()},
-                {0, nullptr, 7, 1, QStringLiteral("kata")},
+                {0, "1", 7, 1, QStringLiteral("kata")},
                 {41, "500", 7, 42, QStringLiteral("kata")}};
   const int felhasznalo = Foablak().FelhasznaloID;
   const QString login = Foablak().FelhasznaloLoginNev;
@@ -54,7 +54,9 @@ TEST_F(Dijbekero, NewRequestIsSavedWithItsIdLinesAddressRowAndUser) {
     EXPECT_EQ(
         Ertek(QStringLiteral("select count(*) from cimbontas where fejtipus = 'D' and fejid = ?"), {e.vartId}).toInt(),
         1);
-    EXPECT_EQ(Ertek(QStringLiteral("select felhasznalonev from dijbekero where id = ?"), {e.vartId}), e.vartNev);
+    const QVariant nev = Ertek(QStringLiteral("select felhasznalonev from dijbekero where id = ?"), {e.vartId});
+    EXPECT_EQ(nev.isNull(), e.vartNev.isNull());
+    EXPECT_EQ(nev.toString(), e.vartNev.toString());
     EXPECT_EQ(Ertek(QStringLiteral("select netto from dijbekero where id = ?"), {e.vartId}).toDouble(), 350);
   }
   Foablak().FelhasznaloID = felhasznalo;

@@ -35,7 +35,7 @@ TEST_F(SzolgKiallit, MainWindowCommandsOpenNewDocuments) {
       futott = true;
       auto& a = *static_cast<TSzolgKiallitForm*>(d);
       EXPECT_EQ(a.windowTitle(), QString::fromUtf8(e.cim));
-      EXPECT_EQ(a.DBKelt->date(), QDate::currentDate());
+      EXPECT_EQ(a.DBKelt->date(), QDate::currentDate()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
       EXPECT_EQ(a.SorszamFelirat->text(), QStringLiteral("1"));
       EXPECT_EQ(a.DBDevizanem->currentText(), QStringLiteral("HUF"));
       a.AzonnaliBezarasKert = true;

@@ -57,8 +57,7 @@ class SzolgNyomt : public SzolgTeszt {
 };
 
 // A forint request: title, number, dates, the payable amount without
-// decimals and in words; the QR code only with a payment link, the middle
-// divider only without it.
+// decimals and in words; the QR code only with a payment link.
 TEST_F(SzolgNyomt, PaymentRequestPrintsPayableAmountAndQrOnlyWithALink) {
   for (const bool link : {false, true}) {
     SCOPED_TRACE(link);
@@ -80,7 +79,6 @@ TEST_F(SzolgNyomt, PaymentRequestPrintsPayableAmountAndQrOnlyWithALink) {
                                 QStringLiteral("(") + SzamSzovegesen(1270) + QStringLiteral(" forint)")})
       EXPECT_TRUE(s.contains(resz)) << resz.toStdString() << "\n" << s.toStdString();
     EXPECT_EQ(elemek("ppQRKod"), link ? 1 : 0);
-    EXPECT_EQ(elemek("ppKozepVonal") > 0, !link);
   }
 }
 

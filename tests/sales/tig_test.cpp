@@ -34,7 +34,7 @@ TEST_F(Tig, CertificateFromAnOrderTakesItsBillingDataNoteAndLanguages) {
   Betoltes(I(), 0, 30, QStringLiteral("MEGRENDELES"));
   EXPECT_EQ(SzolgFejErtek(I(), QStringLiteral("UGYFELNEV")).toString(), QStringLiteral("Rendelő Zrt"));
   EXPECT_EQ(SzolgFejErtek(I(), QStringLiteral("UGYFELID")).toInt(), 1);
-  EXPECT_EQ(SzolgFejErtek(I(), QStringLiteral("NYELVMASOD")).toInt(), 2);
+  EXPECT_EQ(SzolgFejErtek(I(), QStringLiteral("NYELVMASOD")).toInt(), 2) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   const QString adatok = SzolgFejErtek(I(), QStringLiteral("UGYFELADATOK")).toString();
   EXPECT_TRUE(adatok.startsWith(QStringLiteral("6720 Szeged\r\nTisza 3."))) << adatok.toStdString();
   EXPECT_TRUE(adatok.endsWith(QStringLiteral("Számlára: PO-7"))) << adatok.toStdString();
@@ -74,7 +74,9 @@ TEST_F(Tig, InvoiceNumberTypedByHandIsStoredCleaned) {
     SzolgFejIras(I(), QStringLiteral("SZAMLAKESZULT"), QString::fromLatin1(beirt));
     ASSERT_TRUE(SzolgMentes(b, QStringLiteral("TigkiallitForm"), 1, fokusz))
         << Ui().szovegek().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(Ertek(QStringLiteral("select szamlakeszult from teljigazolas where id = 6")), vart);
+    const QVariant tarolt = Ertek(QStringLiteral("select szamlakeszult from teljigazolas where id = 6"));
+    EXPECT_EQ(tarolt.isNull(), vart.isNull());
+    EXPECT_EQ(tarolt.toString(), vart.toString());
   }
   EXPECT_EQ(Ertek(QStringLiteral("select buildno from teljigazolas where id = 6")).toInt(), 3);
 }
