@@ -52,6 +52,7 @@
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/tigkiallit.h"
+#include "sales/szallitolevelkiallit.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -287,6 +288,7 @@ void TMainForm::parancsokBekotese() {
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
+  SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

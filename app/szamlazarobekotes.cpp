@@ -3,33 +3,32 @@
 #include <QCheckBox>
 
 #include "app/simplepanel.h"
+#include "common/kozos.h"
 #include "documents/szamlamentes.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/szolgbizonylat.h"
 
-namespace {
-
-// The finish panel of the calling window: true = save, with whether to
-// print and to e-mail now.
-bool zaroPanel(const QString& hivoForm, const QString& opciok, bool& nyomtatas, bool& email) {
-  TSimplePanelForm panel;
-  panel.PanelNev = QStringLiteral("BizonylatZarPanel");
-  panel.HivoForm = hivoForm;
-  panel.Opciok = opciok;
-  if (ModalMutat(&panel) != QDialog::Accepted)
-    return false;
-  nyomtatas = panel.CBNyomtatasKell->isChecked();
-  email = panel.CBEmailKell->isChecked();
-  return true;
-}
-
-}  // namespace
-
 void SzamlaZaroPanelTelepitese() {
-  SzamlaZaroPanel() = [](const QString& opciok, TSzamlaZarasValasztas& v) {
-    return zaroPanel(QStringLiteral("SzamlaKiallitForm"), opciok, v.Nyomtatas, v.Email);
+  SzamlaZaroPanel() = [](const QString& hivoForm, const QString& opciok, TSzamlaZarasValasztas& valasztas) {
+    TSimplePanelForm panel;
+    panel.PanelNev = QStringLiteral("BizonylatZarPanel");
+    panel.HivoForm = hivoForm;
+    panel.Opciok = opciok;
+    if (ModalMutat(&panel) != QDialog::Accepted)
+      return false;
+    valasztas.Nyomtatas = panel.CBNyomtatasKell->isChecked();
+    valasztas.Email = panel.CBEmailKell->isChecked();
+    if (!panel.CBKieg1->isHidden())
+      valasztas.Kieg1 = LogikaiSzoveg(panel.CBKieg1->isChecked());
+    return true;
   };
+  // The service documents' saves take the same panel.
   SzolgZaroPanel() = [](const QString& hivoForm, const QString& opciok, TSzolgZarasValasztas& v) {
-    return zaroPanel(hivoForm, opciok, v.Nyomtatas, v.Email);
+    TSzamlaZarasValasztas valasztas;
+    if (!SzamlaZaroPanel()(hivoForm, opciok, valasztas))
+      return false;
+    v.Nyomtatas = valasztas.Nyomtatas;
+    v.Email = valasztas.Email;
+    return true;
   };
 }

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "common/beallitasok.h"
+#include "common/kiallitasmentes.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
 
 void SorozatZarolas(Lekerdezes& q, const QString& sorozat) {
   // The lock lasts until the transaction ends; without one it would end with
@@ -43,6 +45,18 @@ int KovetkezoSorszam(const QString& fajta, int ev, const QString& elotag, int ke
   SorozatZarolas(q, QStringLiteral("sorszam|") + tabla + QLatin1Char('|') + eleje);
   q.Open(sql, {likeSzoveg(eleje) + QLatin1Char('%')});
   return q.IsNull(QStringLiteral("maxsorszam")) ? kezdoErtek : q.AsInteger(QStringLiteral("maxsorszam")) + 1;
+}
+
+int KovetkezoSorszamFelajanlas(const QString& fajta, int ev, const QString& elotag, int kezdoErtek,
+                               const QString& kapcsolat) {
+  if (TranzakcioNyitva(kapcsolat))
+    return KovetkezoSorszam(fajta, ev, elotag, kezdoErtek, kapcsolat);
+  int sorszam = kezdoErtek;
+  EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+    ZarVarakozasKorlat(q);
+    sorszam = KovetkezoSorszam(fajta, ev, elotag, kezdoErtek, kapcsolat);
+  });
+  return sorszam;
 }
 
 QString BizonylatszamKepzes(int ev, int sorszam, const QString& elotag) {

@@ -20,6 +20,11 @@ void SorozatZarolas(Lekerdezes& q, const QString& sorozat);
 // receipts (kind N); the start value when the series is empty.
 int KovetkezoSorszam(const QString& fajta, int ev, const QString& elotag, int kezdoErtek,
                      const QString& kapcsolat = MainConnection);
+// The serial to show: inside a transaction KovetkezoSorszam; outside one it
+// is read in a unit of its own, waiting for the series no longer than a
+// save would (a busy series offers the start value).
+int KovetkezoSorszamFelajanlas(const QString& fajta, int ev, const QString& elotag, int kezdoErtek,
+                               const QString& kapcsolat = MainConnection);
 // Prefix + year + "/" + serial padded to five digits (SZ2024/00042).
 QString BizonylatszamKepzes(int ev, int sorszam, const QString& elotag);
 QString SorszamOtJegyre(int szam);

@@ -49,8 +49,8 @@
 #include "taxauthority/navlog.h"
 #include "taxauthority/navunit.h"
 
-std::function<bool(const QString&, TSzamlaZarasValasztas&)>& SzamlaZaroPanel() {
-  static std::function<bool(const QString&, TSzamlaZarasValasztas&)> panel;
+std::function<bool(const QString&, const QString&, TSzamlaZarasValasztas&)>& SzamlaZaroPanel() {
+  static std::function<bool(const QString&, const QString&, TSzamlaZarasValasztas&)> panel;
   return panel;
 }
 
@@ -523,7 +523,8 @@ bool zarasDontes(const TSzamlaKiallitAllapot& a, bool tovabbGomb, TSzamlaZarasVa
   const auto& panel = SzamlaZaroPanel();
   if (!panel)
     return true;
-  return panel(a.SzamlazasiMod == QStringLiteral("NAV e-számla") ? QStringLiteral("|ESZAMLA|") : QString(), v);
+  return panel(QStringLiteral("SzamlaKiallitForm"),
+               a.SzamlazasiMod == QStringLiteral("NAV e-számla") ? QStringLiteral("|ESZAMLA|") : QString(), v);
 }
 
 // The accounting hand-over of one invoice; it has no service to post to

@@ -16,12 +16,16 @@
 struct TSzamlaZarasValasztas {
   bool Nyomtatas = false;
   bool Email = false;
+  // The panel's extra tick ("1" / "0"), empty when it was not shown.
+  QString Kieg1;
 };
-// The finish panel ("BizonylatZarPanel" of the calling "SzamlaKiallitForm"
-// with the options "|ESZAMLA|" or none): true = save, with the choices.
-// Installed by the shell; unset, the invoice is saved without printing or
+// The finish panel ("BizonylatZarPanel") of the calling window
+// ("SzamlaKiallitForm", "SzallitolevelKiallitForm") with its options
+// ("|ESZAMLA|", "|MODOSITASMODE|" ...): true = save, with the choices.
+// Installed by the shell; unset, the document is saved without printing or
 // e-mail.
-std::function<bool(const QString& opciok, TSzamlaZarasValasztas& valasztas)>& SzamlaZaroPanel();
+std::function<bool(const QString& hivoForm, const QString& opciok, TSzamlaZarasValasztas& valasztas)>&
+SzamlaZaroPanel();
 
 // First-stage checks, then totals, payable amount, stamps, logo, payment
 // method text, user, kind and origin of the working header, and the lines'

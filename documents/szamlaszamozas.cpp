@@ -26,20 +26,6 @@ TSzamlaTomb tombSorbol(Lekerdezes& q) {
   return t;
 }
 
-// The number with its serial, when a transaction is open; otherwise the
-// offer is read in a unit of its own, waiting for the series no longer
-// than a save would (a busy series offers the opening serial).
-int kovetkezoSorszam(int ev, const TSzamlaTomb& tomb, const QString& kapcsolat) {
-  if (TranzakcioNyitva(kapcsolat))
-    return KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, tomb.Elotag, tomb.NyitoSorszam, kapcsolat);
-  int sorszam = tomb.NyitoSorszam;
-  EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-    ZarVarakozasKorlat(q);
-    sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, tomb.Elotag, tomb.NyitoSorszam, kapcsolat);
-  });
-  return sorszam;
-}
-
 // A LIKE pattern of the texts that begin with the text.
 QString likeEleje(QString szoveg) {
   szoveg.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
@@ -78,7 +64,8 @@ void SzamlaszamBeallitas(const TSzamlaKiallitAllapot& allapot, bool felretesz, c
               {ev, kFelretettElotag + VeletlenKod(7), tomb.Elotag + QString::number(ev) + QLatin1Char('/')});
     return;
   }
-  const int sorszam = kovetkezoSorszam(ev, tomb, kapcsolat);
+  const int sorszam =
+      KovetkezoSorszamFelajanlas(QStringLiteral("SZAMLA"), ev, tomb.Elotag, tomb.NyitoSorszam, kapcsolat);
   q.ExecSQL(QStringLiteral("update tempszamla set szamlaev = ?, szamlasorszam = ?, szamlaszam = ?"),
             {ev, sorszam, BizonylatszamKepzes(ev, sorszam, tomb.Elotag)});
 }

@@ -43,7 +43,7 @@ TEST_F(MentesUtan, AFailedStepLeavesOneSavedInvoiceAndAFinishedWindow) {
   const std::vector<Eset> esetek = {
       {"nyomtatas",
        [] {
-         SzamlaZaroPanel() = [](const QString&, TSzamlaZarasValasztas& v) {
+         SzamlaZaroPanel() = [](const QString&, const QString&, TSzamlaZarasValasztas& v) {
            v.Nyomtatas = true;
            return true;
          };
@@ -132,7 +132,7 @@ TEST_F(MentesUtan, ALostConnectionIsAnsweredFromTheSavesToken) {
   };
 
   Tetel(1, 100);
-  SzamlaZaroPanel() = [](const QString&, TSzamlaZarasValasztas& v) {
+  SzamlaZaroPanel() = [](const QString&, const QString&, TSzamlaZarasValasztas& v) {
     v.Nyomtatas = true;
     return true;
   };

@@ -1,0 +1,163 @@
+// Benchmarks of the delivery-note save on the large company (see README.md):
+//   lomvara_szallitolevelmentes_bench [Google Benchmark flags]
+// The notes and pads a run makes are removed at its end.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "bench/benchfuttatas.h"
+#include "platform/db/lekerdezes.h"
+#include "sales/szallitolevel.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+// The benchmarks' own pads: one for the single saves, one for the ten
+// workstations.
+const QString kEgyElotag = QStringLiteral("BM");
+const QString kTizElotag = QStringLiteral("BZ");
+constexpr int kMunkaallomasok = 10;
+constexpr int kSzallitolevelekMunkaallomasonkent = 100;
+
+std::atomic<qint64> g_hivas{0};
+int g_egyTomb = 0;
+int g_tizTomb = 0;
+
+// The working copy of a stock-moving note with n lines of stock-managed
+// products without serials, LOTs or expiry dates (a new set of products at
+// each call), on the connection.
+void munkaSzallitolevel(const QString& kapcsolat, int sorok) {
+  Lekerdezes q(kapcsolat);
+  for (const char* tabla : {"tempszallitolevel", "tempszallitobiztetel", "tempszallitolevelcimbontas"})
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
+  q.ExecSQL(QStringLiteral("create temp table tempszallitolevel (like SZALLITOLEVEL including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("create temp table tempszallitolevelcimbontas (like CIMBONTAS including defaults)"));
+  q.ExecSQL(QStringLiteral("create temp table tempszallitobiztetel (like BIZTETEL including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("alter table tempszallitobiztetel alter column DATUM drop not null"));
+  q.ExecSQL(QStringLiteral("insert into tempszallitolevel (id, bizonylatszam, ev, sorszam, kiallitonev, kiallitoadatok, "
+                           "ugyfelid, ugyfelnev, ugyfeladatok, kelt, tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem, "
+                           "arfolyam, keszletkezeles) select 0, '', 0, 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, "
+                           "u.szlanev, '2000 Szentendre, Fő tér 2.', ?, '2200', 1, 1, 'Ft', 1, 'T' from ugyfel u "
+                           "order by u.id limit 1"),
+            {QDate::currentDate().startOfDay()});
+  q.ExecSQL(QStringLiteral("insert into tempszallitolevelcimbontas (fejid, fejtipus, kialladatok, vevoadatok) "
+                           "values (0, 'Z', 'T', 'T')"));
+  q.ExecSQL(QStringLiteral("insert into tempszallitobiztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                           "mennyiseg, egysegarnetto, netto, afa, brutto, afakod, keszletvaltozas) "
+                           "select 'Z', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id, -1 "
+                           "from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
+                           "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
+                           "t.szavatossag is null and t.id > ? order by t.id limit ?"),
+            {int((g_hivas.fetch_add(1) * 7919) % 40000), sorok});
+}
+
+int tombLetrehozas(const QString& elotag) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("insert into bizonylattomb (tipus, elotag, nyitosorszam) values ('Z', ?, 1) returning id"),
+         {elotag});
+  return q.AsInteger(QStringLiteral("id"));
+}
+
+TSzallitolevel szallitolevel(int tombId) {
+  TSzallitolevel b;
+  b.BizonylattombID = tombId;
+  return b;
+}
+
+// The final save as the save button runs it, without the windows around
+// it: the checks and the preparation, then the attempt's checks and the
+// saving transaction with its locks and the negative-stock check.
+void VeglegesMentes100Sor(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    munkaSzallitolevel(MainConnection, 100);
+    TSzallitolevel b = szallitolevel(g_egyTomb);
+    TSzallitolevelFokusz fokusz;
+    state.ResumeTiming();
+    if (!SzallitolevelAdatmentesElokeszitese(b, fokusz)) {
+      state.SkipWithError("nem előkészítve");
+      break;
+    }
+    TKiallitasMentes mentes(SzallitolevelMentesLeiras());
+    if (SzallitolevelVeglegesMentes(mentes, b, fokusz) == 0) {
+      state.SkipWithError("nem mentve");
+      break;
+    }
+  }
+}
+
+// Ten workstations, each on its own connection and thread, save 100 notes
+// each into one pad; a failed attempt is retried with the next number.
+// Counters: notes saved, distinct numbers, the serials' span.
+void TizMunkaallomasEgyTombbe(benchmark::State& state) {
+  const TMainFormAdatok& f = Foablak();
+  const KapcsolatAdatok adatok =
+      KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis);
+  std::atomic<int> elveszett{0};
+  for (auto _ : state) {
+    std::vector<std::thread> szalak;
+    for (int i = 0; i < kMunkaallomasok; ++i)
+      szalak.emplace_back([&, i] {
+        const QString nev = QStringLiteral("Bench%1").arg(i);
+        {
+          KapcsolatMegnyitas(nev, adatok);
+          for (int n = 0; n < kSzallitolevelekMunkaallomasonkent; ++n) {
+            munkaSzallitolevel(nev, 3);
+            TSzallitolevel b = szallitolevel(g_tizTomb);
+            bool mentve = false;
+            for (int proba = 0; proba < 3 && !mentve; ++proba)
+              mentve = SzallitolevelMentesProbalkozas(b, nev).ID > 0;
+            if (!mentve)
+              ++elveszett;
+          }
+          KapcsolatBontas(nev);
+        }
+        QSqlDatabase::removeDatabase(nev);
+      });
+    for (std::thread& t : szalak)
+      t.join();
+  }
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db, count(distinct bizonylatszam) as kulonbozo, "
+                        "max(sorszam) - min(sorszam) + 1 as terjedelem from szallitolevel where bizonylatszam like ?"),
+         {kTizElotag + QStringLiteral("%")});
+  state.counters["szallitolevelek"] = q.AsInteger(QStringLiteral("db"));
+  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
+  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
+  state.counters["elveszett"] = elveszett.load();
+}
+
+// What a run made: its notes with their rows, the pads.
+void takaritas() {
+  Lekerdezes q(MainConnection);
+  const QString sajat = QStringLiteral("(select id from szallitolevel where kiallitonev = 'Bench Kft')");
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'Z' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'Z' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from szallitolevel where kiallitonev = 'Bench Kft'"));
+  q.ExecSQL(QStringLiteral("delete from bizonylattomb where tipus = 'Z' and elotag in (?, ?)"), {kEgyElotag, kTizElotag});
+  q.ExecSQL(QStringLiteral("vacuum (analyze) szallitolevel, biztetel, cimbontas, bizonylattomb"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
+    return 1;
+  takaritas();
+  g_egyTomb = tombLetrehozas(kEgyElotag);
+  g_tizTomb = tombLetrehozas(kTizElotag);
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  Ismetlesek(benchmark::RegisterBenchmark("SzallitolevelVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+  benchmark::RegisterBenchmark("SzallitolevelMentes/10_munkaallomas_1000_szallitolevel", TizMunkaallomasEgyTombbe)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  BenchmarkokFuttatasa(argc, argv);
+  takaritas();
+  return 0;
+}

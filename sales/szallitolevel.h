@@ -1,0 +1,135 @@
+#pragma once
+// Delivery notes: issued with or without stock movement, numbered from the
+// pads of kind "Z" (prefix + year of KELT + "/" + five digits). A note is
+// edited in the working tables "#tempszallitolevel", "#tempszallitobiztetel"
+// and "#tempszallitolevelcimbontas" of the company connection and stored as
+// one SZALLITOLEVEL row, one BIZTETEL row of kind "Z" per line (dated with
+// the note; its stock change is minus its quantity when the note moves
+// stock) and one CIMBONTAS row "Z".
+#include <QString>
+
+#include "common/kiallitasmentes.h"
+#include "platform/db/adatbazis.h"
+
+inline const QString SzallitolevelFejMunkaTabla = QStringLiteral("#tempszallitolevel");
+inline const QString SzallitolevelTetelMunkaTabla = QStringLiteral("#tempszallitobiztetel");
+inline const QString SzallitolevelCimbontasMunkaTabla = QStringLiteral("#tempszallitolevelcimbontas");
+
+// The source kinds a note is made from: the header tables they name.
+inline const QString SzallitolevelForrasSzamla = QStringLiteral("SZAMLA");
+inline const QString SzallitolevelForrasDijbekero = QStringLiteral("DIJBEKERO");
+inline const QString SzallitolevelForrasArajanlat = QStringLiteral("ARAJANLAT");
+inline const QString SzallitolevelForrasMegrendeles = QStringLiteral("MEGRENDELES");
+inline const QString SzallitolevelForrasMunkalap = QStringLiteral("MUNKALAP");
+
+struct TCimbontasSor;
+const TCimbontasSor& SzallitolevelCimbontasSor();
+
+struct TSzallitolevel {
+  // Set by the opener: the note modified (0 = new); the note copied (with
+  // ForrasTipus empty) or the first source; the sources as "(1,2)"; 1 = a
+  // copy with opposite sign; the product of the first new line.
+  int BizonylatID = 0;
+  int ForrasID = 0;
+  QString ForrasTipus;
+  QString ForrasIDLista;
+  int KiallitasMod = 0;
+  int KezdoTermekID = 0;
+  // The stored note; 0 = nothing stored.
+  int MentettID = 0;
+
+  // Loading: the caption, the source invoice moved stock, the stock
+  // warning accepted, the origin note and what it is built from, the
+  // default template applied (0 = none).
+  QString Felirat;
+  bool TelefonszamKell = false;
+  bool ForrasKeszletmozgato = false;
+  bool KeszletFigyelmeztetesElfogadva = false;
+  QString ForrasSzamok;
+  QString ForrasMegjegyzes;
+  QString SzarmaztatasSzoveg;
+  int AlapSablonID = 0;
+  // Numbering: the pad in use; the loaded note's prefix and number stay
+  // (a modification, or a copy while pads can be chosen).
+  int BizonylattombID = 0;
+  bool TombValaszthato = false;
+  bool ElotagMegtartas = false;
+  QString EredetiElotag;
+  int EredetiEv = 0;
+  int EredetiSorszam = 0;
+  QString EredetiBizonylatszam;
+
+  bool Modositas() const { return BizonylatID > 0; }
+};
+
+// The controls a refused check points at.
+enum class TSzallitolevelMezo { Nincs, KiallitoNev, Arfolyam, UgyfelNev, UgyfelAdatok, Kelt, FelsoMegjegyzes, Tetelek };
+struct TSzallitolevelFokusz {
+  TSzallitolevelMezo Mezo = TSzallitolevelMezo::Nincs;
+  int TetelID = 0;
+};
+
+// The working tables for the opener's fields: a stored note, a copy, the
+// sources' partner, languages, origin note and lines, or an empty note.
+// A missing source gives an empty new note. False when the modified note
+// is gone, or the user keeps a note already invoiced (the messages shown).
+bool SzallitolevelBetoltese(TSzallitolevel& b);
+void SzallitolevelMunkaTablakTorlese();
+
+QVariant SzallitolevelFejErtek(const QString& mezo, const QString& kapcsolat = MainConnection);
+void SzallitolevelFejIras(const QString& mezo, const QVariant& ertek);
+
+// "(1,2,3)" with integers only, from a list or one id; empty when the text
+// is no such list.
+QString SzallitolevelAzonositoLista(const QString& lista);
+
+// The partner into the header and the address row: from the partner
+// master, or with an order id from the order; the delivery address when it
+// differs, the telephone when asked. False when there is no such partner.
+bool SzallitolevelUgyfelAdatokBeallitasa(TSzallitolevel& b, int ugyfelId, int megrendelesId = 0);
+// Clears the partner; false (after the warning) when it failed.
+bool SzallitolevelUgyfelTorles();
+// The issuer block from the supplier profile, or the company's data for 0.
+void SzallitolevelSzallitoiprofil(int profilId);
+// The origin note of the sources in the document languages.
+QString SzallitolevelSzarmaztatas(const TSzallitolevel& b);
+// Before a line changes: a note made from work sheets, or from a
+// stock-moving invoice while it moves no stock, asks once. True goes on.
+bool SzallitolevelKeszletkezelesFigyelmeztetes(TSzallitolevel& b);
+
+// The number of the note on the connection: kept for a modification whose
+// year and pad stay, else the pad's next serial for the year of KELT.
+void SzallitolevelBizonylatszamBeallitas(const TSzallitolevel& b, const QString& kapcsolat = MainConnection);
+// The currency chosen: the lines converted by the factor asked (false, and
+// nothing changed, when cancelled), the decimals, the rate and the pad
+// offered for the currency.
+bool SzallitolevelDevizanemValtozas(TSzallitolevel& b, const QString& devizanem);
+// The rate of the note's currency for its date ("Árfolyam felajánlás
+// dátuma"); 1 for the forint.
+double SzallitolevelArfolyamFelajanlas();
+
+// Run 0 (before the closing panel and the preview) or the attempt's
+// number. A refusal shows its reason, keeps every entry and names the
+// control.
+bool SzallitolevelEllenorzesok(TSzallitolevel& b, int fazis, TSzallitolevelFokusz& fokusz);
+// Run 0, then totals, logo, user, the lines' printed names, header and
+// stock change. False when refused or failed.
+bool SzallitolevelAdatmentesElokeszitese(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
+
+const TKiallitasMentesLeiras& SzallitolevelMentesLeiras();
+// One attempt as one unit on the connection whose working tables hold the
+// note: the partner still there, a modified note locked and unchanged
+// since loaded, the number drawn under the series lock, the strict date
+// rule, automatic assembly and the negative-stock rule, then header, lines,
+// address row and the invoices' marks. Any failure rolls it all back.
+TMentesProba SzallitolevelMentesProbalkozas(TSzallitolevel& b, const QString& kapcsolat = MainConnection);
+// The attempts with their checks; the stored id (also b.MentettID), 0 when
+// nothing was stored (the reason shown).
+int SzallitolevelVeglegesMentes(TKiallitasMentes& mentes, TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
+
+// "&Mentés" (F10): preparation, the closing panel (Cancel saves nothing),
+// the save, then print, warranty letters, minimum stock and e-mail as
+// chosen. True when stored, at once when stored before.
+bool SzallitolevelMentes(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
+// "Előnézet" (F9): preparation and the view-only preview of the working copy.
+bool SzallitolevelElonezet(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);

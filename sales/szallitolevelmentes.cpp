@@ -1,0 +1,640 @@
+// Numbering, checking and saving a delivery note: up to three attempts,
+// each one transaction that numbers the note under its series lock, checks
+// what binds under its locks and writes header, lines, address row and the
+// invoices' marks; what follows the commit reports its own failure.
+#include <QDate>
+#include <QStringList>
+#include <QTextDocument>
+
+#include "common/adatlekerdezesek.h"
+#include "common/automataosszeszereles.h"
+#include "common/beallitasok.h"
+#include "common/bizonylattomb.h"
+#include "common/foablakhivasok.h"
+#include "common/forditas.h"
+#include "common/gyariszam.h"
+#include "common/keszletellenorzes.h"
+#include "common/keszlet.h"
+#include "common/kozos.h"
+#include "common/nyomtatas.h"
+#include "common/sorszamok.h"
+#include "common/szamok.h"
+#include "common/szovegek.h"
+#include "common/tetelszabalyok.h"
+#include "common/devizavaltas.h"
+#include "documents/arfolyammegad.h"
+#include "documents/szamladeviza.h"
+#include "documents/szamlamentes.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/uzenetek.h"
+#include "sales/szallitolevel.h"
+#include "sales/szallitolevelnyomt.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+
+const QString kFejOszlopok = QStringLiteral(
+    "BIZONYLATSZAM,EV,SORSZAM,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,"
+    "FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,MEGRENDELESSZAMA,BUILDNO,TIZEDESBEALLITASOK,LOGOID,KESZLETKEZELES,"
+    "SZAMLAKESZULT,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,FELHASZNALONEV");
+const QString kTetelOszlopok = QStringLiteral(
+    "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
+    "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
+    "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
+const QString kCimbontasOszlopok = QStringLiteral(
+    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
+    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
+    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
+
+// A rule that ends the save: rolled back, then shown.
+[[noreturn]] void megallitas(const QString& uzenet, TSzallitolevelMezo mezo = TSzallitolevelMezo::Nincs) {
+  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
+}
+
+bool beallitasIgaz(const QString& kulcs, const QString& alap) { return BeallitasOlvas(kulcs, alap) == QLatin1String("1"); }
+
+// ---- numbering ----
+
+struct TTomb {
+  QString Elotag;
+  int NyitoSorszam = 1;
+  QString FelajanlasTipus;
+  QString FelajanlasIdk;
+};
+
+TTomb tombSorbol(const Lekerdezes& q) {
+  TTomb t;
+  if (!q.Eof()) {
+    t.Elotag = q.AsString(QStringLiteral("elotag"));
+    t.NyitoSorszam = q.AsInteger(QStringLiteral("nyitosorszam"));
+    t.FelajanlasTipus = q.AsString(QStringLiteral("felajanlastipus"));
+    t.FelajanlasIdk = q.AsString(QStringLiteral("felajanlasidk"));
+  }
+  return t;
+}
+
+// The pad in use: the loaded prefix while it stays (its pad's first serial,
+// 1 without one), else the chosen pad, else the default.
+TTomb hasznaltTomb(const TSzallitolevel& b, const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  const QString oszlopok = QStringLiteral("select coalesce(elotag, '') as elotag, nyitosorszam, felajanlastipus, "
+                                          "felajanlasidk from bizonylattomb where tipus = 'Z' ");
+  if (b.ElotagMegtartas) {
+    q.Open(oszlopok + QStringLiteral("and upper(coalesce(elotag, '')) = upper(?) order by id limit 1"), {b.EredetiElotag});
+    TTomb t = tombSorbol(q);
+    t.Elotag = b.EredetiElotag;
+    if (q.Eof())
+      t.NyitoSorszam = 1;
+    return t;
+  }
+  q.Open(oszlopok + QStringLiteral("order by (id = ?) desc, (alapertelmezett = 'T') desc, elotag nulls first limit 1"),
+         {b.BizonylattombID});
+  return tombSorbol(q);
+}
+
+// The strict pad rule ("Szállítólevél szigorú"): a new note may not be
+// dated before the latest one of its prefix and year. The refusal, empty
+// when the date is allowed.
+QString elotagKeltHiba(const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  if (BeallitasOlvas(q, QStringLiteral("Szállítólevél szigorú"), QStringLiteral("0")) != QLatin1String("1"))
+    return QString();
+  q.Open(QStringLiteral("select bizonylatszam, kelt from tempszallitolevel"));
+  const QString szam = q.AsString(QStringLiteral("bizonylatszam"));
+  const QDate kelt = q.AsDateTime(QStringLiteral("kelt")).date();
+  const QString kulcs = szam.left(szam.indexOf(QLatin1Char('/')) + 1);
+  q.Open(QStringLiteral("select max(kelt) as kelt from szallitolevel where upper(left(bizonylatszam::text, ?)) = upper(?)"),
+         {kulcs.size(), kulcs});
+  if (q.IsNull(QStringLiteral("kelt")) || kelt >= q.AsDateTime(QStringLiteral("kelt")).date())
+    return QString();
+  return QStringLiteral("A(z) \"") + kulcs +
+         QStringLiteral("\" tömbben kiállított szállítólevelek miatt a szállítólevél kelte nem lehet korábbi a következő "
+                        "dátumnál: ") +
+         q.AsDateTime(QStringLiteral("kelt")).date().toString(QStringLiteral("yyyy.MM.dd."));
+}
+
+// ---- checks ----
+
+class TEllenorzo {
+ public:
+  TEllenorzo(TSzallitolevel& b, TSzallitolevelFokusz& f) : m_b(b), m_f(f) { frissites(); }
+  bool elsoFutas();
+  bool mentesiSzabalyok();
+
+ private:
+  void frissites() {
+    m_fej.Close();
+    m_fej.Open(QStringLiteral("select * from tempszallitolevel"));
+  }
+  QString s(const char* mezo) const { return m_fej.AsString(QString::fromLatin1(mezo)); }
+  bool allj(const QString& uzenet, TSzallitolevelMezo mezo, int tetelId = 0) {
+    if (!uzenet.isEmpty())
+      FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
+    m_f.Mezo = mezo;
+    m_f.TetelID = tetelId;
+    return false;
+  }
+  void fejIras(const QString& beallitas, const QVariantList& ertekek = {}) {
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszallitolevel set ") + beallitas, ertekek);
+    frissites();
+  }
+  bool szamValtozas();
+  bool tombDeviza();
+  bool tetelek();
+  bool foglalasok();
+
+  TSzallitolevel& m_b;
+  TSzallitolevelFokusz& m_f;
+  Lekerdezes m_fej{MainConnection};
+};
+
+bool TEllenorzo::elsoFutas() {
+  fejIras(QStringLiteral("MEGRENDELESSZAMA = ?"), {SortoresekSzokozre(s("MEGRENDELESSZAMA")).trimmed()});
+  if (s("KIALLITONEV").trimmed().isEmpty())
+    return allj(QStringLiteral("Hiányzik a szállítólevél kiállítójának neve!"), TSzallitolevelMezo::KiallitoNev);
+  if (m_fej.AsFloat(QStringLiteral("ARFOLYAM")) <= 0)
+    return allj(QStringLiteral("Kérem, adja meg az árfolyamot!"), TSzallitolevelMezo::Arfolyam);
+  if (!s("UGYFELADATOK").trimmed().isEmpty() && m_fej.AsInteger(QStringLiteral("UGYFELID")) == 0)
+    return allj(QStringLiteral("Kérem, válasszon ki egy partnert!"), TSzallitolevelMezo::UgyfelNev);
+  fejIras(QStringLiteral("UGYFELNEV = case when coalesce(UGYFELNEV, '') = '' then ' ' else UGYFELNEV end, "
+                         "UGYFELADATOK = case when coalesce(UGYFELADATOK, '') = '' then ' ' else UGYFELADATOK end"));
+  if (SorokSzama(s("UGYFELADATOK")) > 12)
+    return allj(QStringLiteral("A helyes bizonylatkép érdekében a partnerhez tartozó adatok maximum 12 sorból állhatnak!"),
+                TSzallitolevelMezo::UgyfelAdatok);
+  if (!szamValtozas() || !tombDeviza())
+    return false;
+  if (SorokSzama(RTFbolSimaSzoveg(s("FELSOMEGJEGYZES"))) > 20)
+    return allj(QStringLiteral("A helyes bizonylatkép érdekében a felső megjegyzés maximum 20 sorból állhat!\r"
+                               "Amennyiben ettől hosszabb megjegyzést kíván megadni, használja ehelyett az alsó "
+                               "megjegyzés rovatot!"),
+                TSzallitolevelMezo::FelsoMegjegyzes);
+  return tetelek();
+}
+
+// A modified note whose number would change asks with both numbers.
+bool TEllenorzo::szamValtozas() {
+  if (!m_b.Modositas())
+    return true;
+  SzallitolevelBizonylatszamBeallitas(m_b);
+  frissites();
+  const QString uj = s("BIZONYLATSZAM").trimmed();
+  if (uj.compare(m_b.EredetiBizonylatszam.trimmed(), Qt::CaseInsensitive) == 0)
+    return true;
+  const QString eleje = m_b.TombValaszthato
+                            ? QStringLiteral("Másik szállítólevéltömb kiválasztása miatt az eredeti bizonylatszám (")
+                            : QStringLiteral("Az aktuális szállítólevéltömb beállítás miatt az eredeti bizonylatszám (");
+  if (IgenNemKerdes(eleje + m_b.EredetiBizonylatszam + QStringLiteral(") erre fog változni: ") + uj +
+                        QStringLiteral("\rBiztos benne, hogy módosítani kívánja a szállítólevél bizonylatszámát? "
+                                       "(Nem javasolt!)"),
+                    kFigyelmeztetes))
+    return true;
+  return allj(QString(), TSzallitolevelMezo::Kelt);
+}
+
+// A pad bound to other currencies asks before it is used.
+bool TEllenorzo::tombDeviza() {
+  if (m_b.ElotagMegtartas || !m_b.TombValaszthato)
+    return true;
+  const TTomb t = hasznaltTomb(m_b, MainConnection);
+  if (t.FelajanlasTipus != QLatin1String("D"))
+    return true;
+  Lekerdezes d(MainConnection);
+  d.Open(QStringLiteral("select ID from DEVIZANEM where MEGNEVEZES = ?"), {s("DEVIZANEM")});
+  const QString id = d.Eof() ? QStringLiteral("0") : d.AsString(QStringLiteral("ID"));
+  if (t.FelajanlasIdk.contains(QLatin1Char(',') + id + QLatin1Char(',')) ||
+      IgenNemKerdes(QStringLiteral("Ez a bizonylattömb egy másik pénznemhez van rendelve!\rBiztos benne, hogy ezt a "
+                                   "bizonylattömböt kívánja megadni?"),
+                    kFigyelmeztetes))
+    return true;
+  return allj(QString(), TSzallitolevelMezo::Nincs);
+}
+
+bool TEllenorzo::tetelek() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db, coalesce(sum(netto), 0) as netto, coalesce(sum(afa), 0) as afa "
+                        "from tempszallitobiztetel"));
+  if (q.AsInteger(QStringLiteral("db")) == 0)
+    return allj(QStringLiteral("Kérem, rögzítsen legalább egy tételt a szállítólevélre!"), TSzallitolevelMezo::Tetelek);
+  const quint8 veg = SzamlaTizedesek(s("DEVIZANEM")).Veg;
+  if (qAbs(KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), veg) +
+           KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), veg)) >= 100000000000.0)
+    return allj(QStringLiteral("A bruttó végösszeg túl nagy!"), TSzallitolevelMezo::Tetelek);
+  return true;
+}
+
+// The first attempt's rules on the lines: no discount where the product
+// forbids it, serial numbers and LOTs.
+bool TEllenorzo::mentesiSzabalyok() {
+  const int kedvezmeny = NincsKedvezmenyEllenorzes(0, QStringLiteral("tempszallitobiztetel"), QStringLiteral("ID"), QString());
+  if (kedvezmeny > 0)
+    return allj(QStringLiteral("A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel "
+                               "adatlapján!"),
+                TSzallitolevelMezo::Tetelek, kedvezmeny);
+  for (const bool lot : {false, true}) {
+    const int hibas =
+        GyariszamLOTEllenorzes(SzallitolevelTetelMunkaTabla, nullptr, QString(), QStringLiteral("Z"), m_b.BizonylatID, lot);
+    if (hibas != 0)
+      return allj(QString(), TSzallitolevelMezo::Tetelek, hibas);
+  }
+  return foglalasok();
+}
+
+// Other partners' reservations the stock will not cover after the note: a
+// question, No refuses; a new note's automatic assembly may not use
+// reserved components.
+bool TEllenorzo::foglalasok() {
+  if (!KeszletFoglalasErintett(QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla, !m_b.Modositas()))
+    return true;
+  const int ugyfel = m_fej.AsInteger(QStringLiteral("UGYFELID"));
+  const bool tobbRaktar = TobbRaktarVan(true);
+  QStringList lista;
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from tempszallitobiztetel tmp where tmp.TERMEKID = "
+                             "e.termekid order by tmp.ID limit 1), e.termeknev) as nev, e.megnevezes from (") +
+              KeszletElegendosegSQL(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(), SzallitolevelTetelMunkaTabla,
+                                    true, ugyfel, QString()) +
+              QStringLiteral(") e where round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, 6) < "
+                             "round(e.foglalt::numeric, 6) order by 1, 2"));
+       !q.Eof(); q.Next())
+    lista << q.AsString(QStringLiteral("nev")) +
+                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
+                             : QString());
+  q.Close();
+  if (!lista.isEmpty() &&
+      Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
+                 lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
+             kFigyelmeztetes, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    return allj(QString(), TSzallitolevelMezo::Tetelek);
+  if (m_b.Modositas())
+    return true;
+  AutomataGyartasParameterek p;
+  p.mod = QStringLiteral("FOGLALAS");
+  p.tetelTabla = SzallitolevelTetelMunkaTabla;
+  p.partnerId = ugyfel;
+  return AutomataGyartas(p).isEmpty() || allj(QString(), TSzallitolevelMezo::Tetelek);
+}
+
+// ---- the attempt ----
+
+void partnerMegvan(Lekerdezes& q) {
+  q.Open(QStringLiteral("select UGYFELID from tempszallitolevel"));
+  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
+  q.Close();
+  if (ugyfel <= 0)
+    return;
+  q.Open(QStringLiteral("select ID from UGYFEL where ID = ? for key share"), {ugyfel});
+  const bool megvan = !q.Eof();
+  q.Close();
+  if (!megvan)
+    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TSzallitolevelMezo::UgyfelNev);
+}
+
+// The stored note, locked, is the one loaded: its BUILDNO goes up by one.
+void modositasZarolas(Lekerdezes& q, int id) {
+  q.Open(QStringLiteral("select BUILDNO from SZALLITOLEVEL where ID = ? for update"), {id});
+  if (q.Eof())
+    megallitas(QStringLiteral("Ezt a szállítólevelet egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  q.Open(QStringLiteral("select BUILDNO from tempszallitolevel"));
+  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  if (tarolt > betoltott)
+    megallitas(QStringLiteral("Ezt a szállítólevelet egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+  q.ExecSQL(QStringLiteral("update tempszallitolevel set BUILDNO = ?"), {tarolt + 1});
+}
+
+// Automatic assembly of what the stock does not cover; the assembly
+// documents name the note.
+void automataGyartas(Lekerdezes& q) {
+  Lekerdezes fej(q.kapcsolat());
+  fej.Open(QStringLiteral("select bizonylatszam, kelt, kiallitonev, kiallitoadatok from tempszallitolevel"));
+  AutomataGyartasParameterek p;
+  p.mod = QStringLiteral("GYARTAS");
+  p.tetelTabla = SzallitolevelTetelMunkaTabla;
+  p.cimTabla = SzallitolevelCimbontasMunkaTabla;
+  p.datum = fej.AsDateTime(QStringLiteral("kelt")).date();
+  p.kapcsolat = q.kapcsolat();
+  p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
+  p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
+  QString uzenet;
+  p.uzenet = &uzenet;
+  const QString gyartas = AutomataGyartas(p);
+  if (gyartas == AutomataGyartasHiba)
+    megallitas(uzenet);
+  const QString lista = SzallitolevelAzonositoLista(gyartas);
+  if (lista.isEmpty())
+    return;
+  QTextDocument megjegyzes;
+  megjegyzes.setPlainText(QStringLiteral("Automatikus gyártás szállítólevél alapján"));
+  EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
+    g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = ? where id in ") + lista,
+              {RTFMentes(megjegyzes), fej.AsString(QStringLiteral("bizonylatszam"))});
+  });
+}
+
+void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
+  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("Z"), bizonylatId,
+                                                                      SzallitolevelTetelMunkaTabla, false, 0, QString()))
+    if (sor.KeszletHiany())
+      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
+                 TSzallitolevelMezo::Tetelek);
+}
+
+int fejIras(Lekerdezes& q, const TSzallitolevel& b) {
+  if (b.Modositas()) {
+    QStringList beallitas;
+    for (const QString& o : kFejOszlopok.split(QLatin1Char(',')))
+      beallitas << o + QStringLiteral(" = tmp.") + o;
+    q.ExecSQL(QStringLiteral("update SZALLITOLEVEL sz set ") + beallitas.join(QStringLiteral(", ")) +
+                  QStringLiteral(" from tempszallitolevel tmp where sz.ID = ?"),
+              {b.BizonylatID});
+    q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'Z' and FEJID = ?"), {b.BizonylatID});
+    q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'Z' and FEJID = ?"), {b.BizonylatID});
+    return b.BizonylatID;
+  }
+  q.Open(QStringLiteral("insert into SZALLITOLEVEL (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
+         QStringLiteral(" from tempszallitolevel returning ID"));
+  const int id = q.AsInteger(QStringLiteral("ID"));
+  q.Close();
+  return id;
+}
+
+// A note from an invoice marks it; a renumbered note moves the marks of
+// the invoices made from it.
+void szamlaJeloles(Lekerdezes& q, const TSzallitolevel& b, const QString& szam) {
+  if (b.ForrasTipus == SzallitolevelForrasSzamla && b.ForrasID > 0)
+    q.ExecSQL(QStringLiteral("update SZAMLA set BUILDNO = BUILDNO + 1, SZALLITOKESZULT = ? where ID = ?"), {szam, b.ForrasID});
+  else if (b.ForrasTipus.isEmpty() && b.Modositas() &&
+           szam.trimmed().toUpper() != b.EredetiBizonylatszam.trimmed().toUpper())
+    q.ExecSQL(QStringLiteral("update SZAMLA set BUILDNO = BUILDNO + 1, SZALLITOKESZULT = ? where SZALLITOKESZULT = ?"),
+              {szam, b.EredetiBizonylatszam});
+}
+
+int mentesTranzakcio(Lekerdezes& q, TSzallitolevel& b) {
+  partnerMegvan(q);
+  if (b.Modositas())
+    modositasZarolas(q, b.BizonylatID);
+  SzallitolevelBizonylatszamBeallitas(b, q.kapcsolat());
+  if (!b.Modositas()) {
+    const QString datumHiba = elotagKeltHiba(q.kapcsolat());
+    if (!datumHiba.isEmpty())
+      megallitas(datumHiba, TSzallitolevelMezo::Kelt);
+  }
+  q.Open(QStringLiteral("select BIZONYLATSZAM, KESZLETKEZELES from tempszallitolevel"));
+  const QString szam = q.AsString(QStringLiteral("BIZONYLATSZAM"));
+  const bool keszletmozgato = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+  q.Close();
+  if (keszletmozgato) {
+    if (!b.Modositas())
+      automataGyartas(q);
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      minuszKeszlet(q, b.BizonylatID);
+  }
+  const int id = fejIras(q, b);
+  q.ExecSQL(QStringLiteral("update tempszallitobiztetel set FEJTIPUS = 'Z', FEJID = ?, DATUM = "
+                           "(select date_trunc('day', KELT) from tempszallitolevel)"),
+            {id});
+  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
+            QStringLiteral(" from tempszallitobiztetel order by ID"));
+  q.ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set FEJTIPUS = 'Z', FEJID = ?"), {id});
+  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimbontasOszlopok + QStringLiteral(") select ") +
+            kCimbontasOszlopok + QStringLiteral(" from tempszallitolevelcimbontas limit 1"));
+  szamlaJeloles(q, b, szam);
+  return id;
+}
+
+// Totals, logo, user; the lines' printed names in the document languages,
+// header and stock change.
+void elokeszites(Lekerdezes& q) {
+  q.Open(QStringLiteral("select h.DEVIZANEM, h.NYELVELSO, h.NYELVMASOD, h.KESZLETKEZELES, coalesce(sum(t.NETTO), 0) as "
+                        "NETTO, coalesce(sum(t.AFA), 0) as AFA from tempszallitolevel h left join tempszallitobiztetel t "
+                        "on true group by h.DEVIZANEM, h.NYELVELSO, h.NYELVMASOD, h.KESZLETKEZELES"));
+  const quint8 veg = SzamlaTizedesek(q.AsString(QStringLiteral("DEVIZANEM"))).Veg;
+  const double netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("NETTO")), veg);
+  const double afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("AFA")), veg);
+  const int elso = q.AsInteger(QStringLiteral("NYELVELSO")), masod = q.AsInteger(QStringLiteral("NYELVMASOD"));
+  const bool keszlet = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+  q.Close();
+  q.ExecSQL(QStringLiteral("update tempszallitolevel set NETTO = ?, AFA = ?, BRUTTO = ?, LOGOID = ?, FELHASZNALONEV = ?"),
+            {netto, afa, KerekitesTizedesre(netto + afa, veg), LogoAzonositoLekerdezes(), SzamlaFelhasznaloNev()});
+  QList<std::pair<int, QString>> nevek;
+  for (q.Open(QStringLiteral("select ID, TERMEKNEV, TERMEKID from tempszallitobiztetel")); !q.Eof(); q.Next()) {
+    const QString nev = q.AsString(QStringLiteral("TERMEKNEV"));
+    const QString nyomtatott =
+        TorzsadatForditas(QStringLiteral("T"), nev, q.AsInteger(QStringLiteral("TERMEKID")), elso, masod);
+    nevek << std::pair{q.AsInteger(QStringLiteral("ID")), nyomtatott == nev ? QString() : nyomtatott};
+  }
+  q.Close();
+  for (const auto& [id, nev] : nevek)
+    q.ExecSQL(QStringLiteral("update tempszallitobiztetel set TERMEKNEVNYOMT = nullif(?, '') where ID = ?"), {nev, id});
+  q.ExecSQL(QStringLiteral("update tempszallitobiztetel set FEJID = (select ID from tempszallitolevel), FEJTIPUS = 'Z', "
+                           "KESZLETVALTOZAS = ") +
+            (keszlet ? QStringLiteral("0 - MENNYISEG") : QStringLiteral("0")));
+}
+
+QString mentveDe(const QString& lepes) {
+  return QStringLiteral("A szállítólevél sikeresen el lett mentve, de ") + lepes + QStringLiteral(" nem sikerült!");
+}
+
+// What the closing panel chose; false = do not save.
+bool zarasDontes(const TSzallitolevel& b, TSzamlaZarasValasztas& v) {
+  const auto& panel = SzamlaZaroPanel();
+  if (!panel)
+    return true;
+  QString opciok = b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString();
+  if (SzallitolevelFejErtek(QStringLiteral("UGYFELID")).toInt() == 0)
+    opciok += QStringLiteral("|UGYFELID_0|");
+  return panel(QStringLiteral("SzallitolevelKiallitForm"), opciok, v);
+}
+
+void mentesUtaniLepesek(TKiallitasMentes& m, int id, const TSzamlaZarasValasztas& v) {
+  const auto kesz = [](const std::function<void()>& lepes) {
+    return [lepes] {
+      lepes();
+      return true;
+    };
+  };
+  if (v.Nyomtatas)
+    m.Lepes(QStringLiteral("A szállítólevél sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
+                           "a nyomtatást akadályozó problémát, úgy a szállítólevelet bármikor utólag kinyomtathatja!"),
+            [id, &v] {
+              TSzallitolevelNyomtForm nyomtatas;
+              return nyomtatas.Nyomtatas(id, QStringLiteral("Printer"), 0, QStringLiteral("szallitolevel"),
+                                         QStringLiteral("biztetel"), v.Kieg1);
+            });
+  Lekerdezes sz(MainConnection);
+  sz.Open(QStringLiteral("select * from SZALLITOLEVEL where ID = ?"), {id});
+  if (sz.Eof())
+    return;
+  const QString garancia = BeallitasOlvas(QStringLiteral("Garancialevél automata"), QString());
+  const QDate kelt = sz.AsDateTime(QStringLiteral("KELT")).date();
+  if (garancia != QLatin1String("BE-OFFSZALLITOLEVEL") &&
+      (garancia.contains(QLatin1String("SZALLITOLEVEL")) || garancia == QLatin1String("BE")) &&
+      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("GARANCIALEVEL_NYOMTATAS"), Foablak().CegID,
+                                          Foablak().FelhasznaloID, true))
+    m.Lepes(mentveDe(QStringLiteral("a garancialevél nyomtatása")),
+            kesz([id, kelt] { GarancialevelMeghivas(QStringLiteral("Z"), id, kelt, kelt, true); }));
+  if (sz.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T"))
+    m.MinimumKeszletLepes(QStringLiteral("Z"), id);
+  if (v.Email)
+    m.Lepes(mentveDe(QStringLiteral("a szállítólevél e-mailben történő küldése")), [&] {
+      EmailPDFFajlNev().clear();
+      TSzallitolevelNyomtForm nyomtatas;
+      if (!nyomtatas.Nyomtatas(id, QStringLiteral("PDFFile"), 0, QStringLiteral("szallitolevel"),
+                               QStringLiteral("biztetel"), v.Kieg1))
+        return false;
+      EmailKuldes(sz.AsInteger(QStringLiteral("UGYFELID")), QString(), QString(), sz.AsString(QStringLiteral("UGYFELNEV")),
+                  QStringLiteral("Szállítólevél küldése"), QStringLiteral("Szállítólevél"), EmailPDFFajlNev(),
+                  sz.AsString(QStringLiteral("BIZONYLATSZAM")),
+                  OsszegDevizanemmel(sz.AsString(QStringLiteral("DEVIZANEM")),
+                                     sz.AsString(QStringLiteral("TIZEDESBEALLITASOK")), sz.AsFloat(QStringLiteral("BRUTTO"))),
+                  QString(), QString());
+      return true;
+    });
+}
+
+}  // namespace
+
+void SzallitolevelBizonylatszamBeallitas(const TSzallitolevel& b, const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  q.Open(QStringLiteral("select KELT from tempszallitolevel"));
+  if (q.Eof())
+    return;
+  const int ev = q.AsDateTime(QStringLiteral("KELT")).date().year();
+  q.Close();
+  const TTomb t = hasznaltTomb(b, kapcsolat);
+  if (b.Modositas() && ev == b.EredetiEv && t.Elotag.compare(b.EredetiElotag, Qt::CaseInsensitive) == 0) {
+    q.ExecSQL(QStringLiteral("update tempszallitolevel set EV = ?, SORSZAM = ?, BIZONYLATSZAM = ?"),
+              {b.EredetiEv, b.EredetiSorszam, b.EredetiBizonylatszam});
+    return;
+  }
+  const int sorszam = KovetkezoSorszamFelajanlas(QStringLiteral("SZALLITOLEVEL"), ev, t.Elotag, t.NyitoSorszam, kapcsolat);
+  q.ExecSQL(QStringLiteral("update tempszallitolevel set EV = ?, SORSZAM = ?, BIZONYLATSZAM = ?"),
+            {ev, sorszam, BizonylatszamKepzes(ev, sorszam, t.Elotag)});
+}
+
+double SzallitolevelArfolyamFelajanlas() {
+  const QString devizanem = SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString();
+  if (DevizanemForint(devizanem))
+    return 1;
+  const QString mod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
+  return ArfolyamLekerdezes(devizanem, SzallitolevelFejErtek(QStringLiteral("KELT")).toDate(),
+                            mod.contains(QLatin1String("ELOTTI")));
+}
+
+bool SzallitolevelDevizanemValtozas(TSzallitolevel& b, const QString& devizanem) {
+  const QString regi = SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString();
+  Lekerdezes d(MainConnection);
+  d.Open(QStringLiteral("select ID, MEGNEVEZES from DEVIZANEM where MEGNEVEZES = ?"), {devizanem});
+  if (d.Eof()) {
+    FigyelmeztetoUzenet(QStringLiteral("A megadott pénznem nem található!"), kFigyelmeztetes);
+    return false;
+  }
+  const TSzamlaTizedesek t = SzamlaTizedesek(devizanem);
+  if (devizanem.compare(regi, Qt::CaseInsensitive) != 0 && SorVan(QStringLiteral("select 1 from tempszallitobiztetel"))) {
+    TArfolyammegadForm ablak;
+    ablak.RegiDevizanem = regi;
+    ablak.UjDevizanem = devizanem;
+    ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
+    ablak.ArfolyamDatum = SzallitolevelFejErtek(QStringLiteral("KELT")).toDate();
+    if (!AtvaltasiSzorzoBekerese(ablak) ||
+        !TetelekDevizaAtvaltasa(QStringLiteral("BIZTETEL"), SzallitolevelTetelMunkaTabla, t.Egysegar,
+                                ablak.AtvaltasiSzorzo, t.Resz))
+      return false;
+  }
+  SzallitolevelFejIras(QStringLiteral("DEVIZANEM"), d.AsString(QStringLiteral("MEGNEVEZES")));
+  SzallitolevelFejIras(QStringLiteral("TIZEDESBEALLITASOK"), t.Szoveg());
+  SzallitolevelFejIras(QStringLiteral("ARFOLYAM"), SzallitolevelArfolyamFelajanlas());
+  if (!b.ElotagMegtartas || !b.Modositas()) {
+    const int tomb = BizonylattombFelajanlas(QStringLiteral("Z"), QStringLiteral("D"), d.AsInteger(QStringLiteral("ID")));
+    if (tomb > 0) {
+      b.BizonylattombID = tomb;
+      b.ElotagMegtartas = false;
+    }
+  }
+  SzallitolevelBizonylatszamBeallitas(b);
+  return true;
+}
+
+bool SzallitolevelEllenorzesok(TSzallitolevel& b, int fazis, TSzallitolevelFokusz& fokusz) {
+  fokusz = TSzallitolevelFokusz();
+  TEllenorzo e(b, fokusz);
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("update tempszallitolevel set CSOPORT1 = 0 where CSOPORT1 is null or (CSOPORT1 <> 0 and not "
+                              "exists (select 1 from CSOPORTOK c where c.ID = tempszallitolevel.CSOPORT1))"));
+  if (fazis == 0)
+    return e.elsoFutas();
+  return fazis != 1 || e.mentesiSzabalyok();
+}
+
+bool SzallitolevelAdatmentesElokeszitese(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
+  if (!SzallitolevelEllenorzesok(b, 0, fokusz))
+    return false;
+  if (EgysegkentFut(MainConnection, [](Lekerdezes& q) { elokeszites(q); }))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
+                      kFigyelmeztetes);
+  return false;
+}
+
+const TKiallitasMentesLeiras& SzallitolevelMentesLeiras() {
+  static const TKiallitasMentesLeiras l{QStringLiteral("szállítólevél"),
+                                        QStringLiteral("tempszallitolevel"),
+                                        QStringLiteral("tempszallitobiztetel"),
+                                        QStringLiteral("szallitolevel"),
+                                        QStringLiteral("bizonylatszam"),
+                                        QString(),
+                                        3,
+                                        QStringLiteral("A szállítólevél mentése során hiba lépett fel! A művelet visszavonva!")};
+  return l;
+}
+
+TMentesProba SzallitolevelMentesProbalkozas(TSzallitolevel& b, const QString& kapcsolat) {
+  return KiallitasMentesProba(SzallitolevelMentesLeiras(), kapcsolat, [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
+}
+
+int SzallitolevelVeglegesMentes(TKiallitasMentes& mentes, TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
+  mentes.Mentes(
+      b.MentettID, [&](int probalkozas) { return SzallitolevelEllenorzesok(b, probalkozas, fokusz); },
+      [&] {
+        const TMentesProba proba = SzallitolevelMentesProbalkozas(b);
+        if (proba.Elutasitva)
+          fokusz.Mezo = static_cast<TSzallitolevelMezo>(proba.Mezo);
+        return proba;
+      });
+  return b.MentettID;
+}
+
+bool SzallitolevelMentes(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
+  fokusz = TSzallitolevelFokusz();
+  // A stored note's window is finished: it saves nothing again.
+  if (b.MentettID != 0)
+    return true;
+  if (!SzallitolevelAdatmentesElokeszitese(b, fokusz))
+    return false;
+  TSzamlaZarasValasztas valasztas;
+  if (!zarasDontes(b, valasztas))
+    return false;
+  TKiallitasMentes mentes(SzallitolevelMentesLeiras());
+  if (SzallitolevelVeglegesMentes(mentes, b, fokusz) == 0)
+    return false;
+  mentesUtaniLepesek(mentes, b.MentettID, valasztas);
+  return true;
+}
+
+bool SzallitolevelElonezet(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
+  fokusz = TSzallitolevelFokusz();
+  if (!SzallitolevelAdatmentesElokeszitese(b, fokusz))
+    return false;
+  TSzallitolevelNyomtForm nyomtatas;
+  nyomtatas.Nyomtatas(SzallitolevelFejErtek(QStringLiteral("ID")).toInt(), QStringLiteral("Screen"), 1,
+                      SzallitolevelFejMunkaTabla, SzallitolevelTetelMunkaTabla, QString());
+  return true;
+}

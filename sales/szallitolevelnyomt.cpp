@@ -1,0 +1,529 @@
+#include "sales/szallitolevelnyomt.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "common/beallitasok.h"
+#include "common/bizonylatriport.h"
+#include "common/cimbontas.h"
+#include "common/forditas.h"
+#include "common/keszlet.h"
+#include "common/kozos.h"
+#include "common/listanyomtkeret.h"
+#include "common/megjelenites.h"
+#include "common/nyomtatas.h"
+#include "common/szamok.h"
+#include "common/szamszoveg.h"
+#include "common/szovegek.h"
+#include "platform/report/riport.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+constexpr double kSzel = BizonylatSzelesseg;
+constexpr double kRes = 0.264;  // the gap between columns
+constexpr double kSor = 3.6;    // one 8 pt line
+
+// The amount columns, shared by the column heads, the lines and the totals.
+constexpr double kBruttoX = 174, kBruttoW = 22;
+constexpr double kAfaErtX = 152.5, kAfaErtW = 21;
+constexpr double kNettoX = 131, kNettoW = 21;
+constexpr double kAfaX = 122, kAfaW = 8.5;
+constexpr double kArX = 99, kArW = 22.5;
+constexpr double kKedvW = 11;
+constexpr double kKedvX = kArX - kRes - kKedvW;
+constexpr double kMeeW = 9, kMennyW = 16;
+constexpr double kSorszamW = 7;
+
+bool beallitasIgaz(const QString& kulcs, const QString& alap) { return BeallitasOlvas(kulcs, alap) == QLatin1String("1"); }
+bool igaz(const char* kulcs, const char* alap) { return beallitasIgaz(QString::fromUtf8(kulcs), QString::fromUtf8(alap)); }
+
+// The company settings that shape the print, and the caller's price choice.
+struct TBeallitasok {
+  explicit TBeallitasok(const QString& arValasztas) {
+    ArRejtett = arValasztas.isEmpty() ? !igaz("Ár nyomtatása a szállítólevélen", "1") : arValasztas == QLatin1String("1");
+    EgysegarMod = BeallitasOlvas(QStringLiteral("Szállítólevélen eredeti egységár feltüntetése"), QStringLiteral("0"));
+    if (EgysegarMod == QLatin1String("2") && ArRejtett)
+      EgysegarMod = QStringLiteral("1");
+  }
+  bool FejlecMindenOldalon = igaz("Fejléc minden oldalon", "0");
+  bool TetelnevVastag = igaz("Tételnév vastag kiemelés", "1");
+  bool MegjegyzesDolt = igaz("Tétel megjegyzés italic", "1");
+  bool Racsozas = igaz("Bizonylat rácsozás", "1");
+  bool Keret = BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) != QLatin1String("0");
+  bool ArRejtett = false;
+  QString EgysegarMod;
+  bool Polchely = igaz("Polchely kezelése", "0") && igaz("Polchely nyomtatása szállítólevélen", "1");
+  bool SorSzamozas = igaz("Bizonylat sorok sorszamozasa", "1");
+  bool Termekkod = igaz("Termékkód nyomtatása a szállítólevélen", "0");
+  bool Cikkszam = igaz("Cikkszám nyomtatása a szállítólevélen", "0");
+  bool Vtsz = igaz("VTSZ nyomtatása a szállítólevélen", "0");
+  bool Raktar = igaz("Raktár nyomtatása a szállítólevélen", "0");
+  bool Gyariszam = igaz("Gyári szám nyomtatása a szállítólevélen", "0");
+  bool Lot = igaz("LOT nyomtatása a szállítólevélen", "0");
+  bool Szavatossag = igaz("Szavatosság nyomtatása a szállítólevélen", "0");
+  bool Keszito = igaz("Keszito nyomtatása a bizonylaton", "0");
+  QColor FejlecSzin = WinSzin(EgeszSzamSzovegbol(
+      BeallitasOlvas(QStringLiteral("Bizonylat nyomtatás brush"), QStringLiteral("16309203"))));
+  QString Alairas1 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás1"), QString());
+  QString Alairas2 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás2"), QString());
+  bool MennyisegOsszegzes = igaz("Mennyisegek osszegzese", "0");
+  int Peldanyszam = EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Szállítólevél példányszáma"), QStringLiteral("2")));
+  bool KedvOszlop() const { return !ArRejtett && EgysegarMod != QLatin1String("1"); }
+};
+
+// What one print reads.
+struct TAdatok {
+  QVariantMap fej;  // upper-case column names
+  std::shared_ptr<RiportAdatok> tetelek;
+  QImage logo;
+  QString deviza;
+  QString keszitoNev;
+  QString mennyisegOsszeg;  // "12,00|db" when the lines share one unit
+  int elso = 1, masod = 1;
+  QHash<QPair<int, int>, QString> feliratok;  // (language, tag)
+
+  bool Ketnyelvu() const { return elso != masod; }
+  // The caption in one language, or with nyelv 0 in both joined by " / ".
+  QString Felirat(int tag, int nyelv = 0) const {
+    if (nyelv != 0)
+      return feliratok.value({nyelv, tag});
+    const QString e = feliratok.value({elso, tag});
+    return Ketnyelvu() && feliratok.contains({masod, tag}) ? e + QStringLiteral(" / ") + feliratok.value({masod, tag}) : e;
+  }
+  QString Kettosponttal(int tag) const {
+    const QString s = Felirat(tag);
+    return s.contains(QLatin1Char(':')) ? s : s + QLatin1Char(':');
+  }
+};
+
+// The tables a note prints from: the stored note or the issuing window's
+// working copy. Nothing else reaches the statements.
+bool ismertTablak(const QString& fejTabla, const QString& tetelTabla) {
+  const auto egyike = [](const QString& tabla, const char* tarolt, const char* munka) {
+    return tabla.compare(QLatin1String(tarolt), Qt::CaseInsensitive) == 0 ||
+           tabla.compare(QLatin1String(munka), Qt::CaseInsensitive) == 0;
+  };
+  return egyike(fejTabla, "szallitolevel", "#tempszallitolevel") && egyike(tetelTabla, "biztetel", "#tempszallitobiztetel");
+}
+
+TAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
+  TAdatok a;
+  const QString fej = MunkaTablaNev(fejTabla), tetel = MunkaTablaNev(tetelTabla);
+  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select * from ") + fej + QStringLiteral(" where id=?"), {id}));
+  if (a.fej.isEmpty())
+    return a;
+  a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
+      QStringLiteral("select szt.*, coalesce(szt.termeknevnyomt, szt.termeknev) calctermeknev, ") +
+          (b.Polchely ? QStringLiteral("(select p.azonosito from polchely p where p.raktarid=szt.raktarid and "
+                                       "p.termekid=szt.termekid) as polchelyazonosito, ")
+                      : QStringLiteral("szt.termekkod as polchelyazonosito, ")) +
+          QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afabetukod, (select r.megnevezes "
+                         "from raktar r where r.id=szt.raktarid) raktarneve from ") +
+          tetel + QStringLiteral(" szt where szt.fejtipus='Z' and szt.fejid=? order by szt.id"),
+      {id}));
+  a.logo = LogoKep(a.fej.value(QStringLiteral("LOGOID")).toInt());
+  a.deviza = IntelligensHUFFormatum(a.fej.value(QStringLiteral("DEVIZANEM")).toString(),
+                                    fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"),
+                                    QStringLiteral("Z"), id);
+  a.elso = a.fej.value(QStringLiteral("NYELVELSO")).toInt();
+  a.masod = a.fej.value(QStringLiteral("NYELVMASOD")).toInt();
+  const RiportAdatok feliratok = RiportLekerdezes(
+      QStringLiteral("select NYELVID, MEGNEVEZES, TAG from FORDITAS where NYELVID in (?, ?) order by NYELVID, TAG"),
+      {a.elso, a.masod});
+  for (int i = 0; i < feliratok.SorSzam(); ++i)
+    a.feliratok.insert({feliratok.Ertek(i, QStringLiteral("NYELVID")).toInt(), feliratok.Ertek(i, QStringLiteral("TAG")).toInt()},
+                       feliratok.Ertek(i, QStringLiteral("MEGNEVEZES")).toString());
+  const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
+  if (!login.isEmpty() && b.Keszito)
+    a.keszitoNev = KeszitoTeljesNev(login);
+  if (b.MennyisegOsszegzes && a.tetelek->SorSzam() > 1) {
+    const RiportAdatok osszeg = RiportLekerdezes(QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") + tetel +
+                                                     QStringLiteral(" where fejtipus='Z' and fejid=? group by mee"),
+                                                 {id});
+    quint8 menny = 2, ear = 0, resz = 0, veg = 0;
+    TizedesBeallitasokBontasa(a.fej.value(QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, veg);
+    if (osszeg.SorSzam() == 1)
+      a.mennyisegOsszeg = SzamFormazas(osszeg.Ertek(0, QStringLiteral("SUMMENNYISEG")).toDouble(), menny) +
+                          QLatin1Char('|') + osszeg.Ertek(0, QStringLiteral("MEE")).toString();
+  }
+  return a;
+}
+
+// The line's detail text: its comment, then by the settings its serial
+// numbers, LOT, expiry date, warehouse and shelf location.
+QString tetelSzoveg(const TBeallitasok& b, const TAdatok& a, const RiportKornyezet& k) {
+  const auto ertek = [&](const char* mezo) { return k.Mezo(QString::fromLatin1(mezo)); };
+  const auto kitoltott = [&](const char* mezo) { return !ertek(mezo).toString().trimmed().isEmpty(); };
+  QStringList sorok;
+  if (kitoltott("MEGJEGYZES"))
+    sorok << ertek("MEGJEGYZES").toString().trimmed();
+  if (b.Gyariszam && kitoltott("GYARISZAM"))
+    sorok << a.Felirat(164) + QStringLiteral(": ") + SorokOsszefuzeseVesszovel(ertek("GYARISZAM").toString());
+  if (b.Lot && kitoltott("LOTAZONOSITO"))
+    sorok << a.Felirat(166) + QStringLiteral(": ") + ertek("LOTAZONOSITO").toString();
+  if (b.Szavatossag && !ertek("SZAVATOSSAGIDO").isNull())
+    sorok << a.Felirat(90) + QStringLiteral(": ") + ertek("SZAVATOSSAGIDO").toDateTime().toString(QStringLiteral("yyyy.MM.dd."));
+  const bool polchely = b.Polchely && kitoltott("POLCHELYAZONOSITO");
+  const QString polc = ertek("POLCHELYAZONOSITO").toString().trimmed();
+  if (b.Raktar) {
+    QString raktar = a.Felirat(161);
+    const qsizetype hol = raktar.indexOf(QStringLiteral("Raktár"));
+    if (hol >= 0)
+      raktar.replace(hol, 6, QStringLiteral("Árukiadó raktár"));
+    sorok << raktar + QStringLiteral(": ") + ertek("RAKTARNEVE").toString() +
+                 (polchely ? QStringLiteral(" (") + a.Felirat(165).toLower() + QStringLiteral(": ") + polc + QLatin1Char(')')
+                           : QString());
+  } else if (polchely) {
+    sorok << a.Felirat(165) + QStringLiteral(": ") + polc;
+  }
+  return sorok.join(QStringLiteral("\r\n"));
+}
+
+// The discount label under the quantity when the discount has no column.
+QString kedvezmenyCimke(const TAdatok& a, double kedvezmeny) {
+  const QString szam = SzamFormazas(qAbs(kedvezmeny), 2);
+  if (a.Ketnyelvu() || a.elso != 1)
+    return (kedvezmeny > 0 ? QStringLiteral("-") : QStringLiteral("+")) + szam + QLatin1Char('%');
+  return szam + (kedvezmeny > 0 ? QStringLiteral("% kedv.") : QStringLiteral("% felár"));
+}
+
+class TSzallitolevelRiport {
+ public:
+  TSzallitolevelRiport(TAdatok adatok, TBeallitasok beallitasok) : m_a(std::move(adatok)), m_b(std::move(beallitasok)) {
+    TizedesBeallitasokBontasa(fejSzoveg("TIZEDESBEALLITASOK"), m_mennyTiz, m_arTiz, m_reszTiz, m_vegTiz);
+    m_nevX = m_b.SorSzamozas ? kSorszamW + 1 : 5 * kRes;
+    m_vanKod = m_b.Termekkod || m_b.Cikkszam || m_b.Vtsz;
+    m_meeX = (m_b.KedvOszlop() ? kKedvX : kArX) - kRes - kMeeW;
+    m_mennyX = m_meeX - 2 * kRes - kMennyW;
+  }
+
+  std::unique_ptr<Riport> Felepites() {
+    auto r = std::make_unique<Riport>();
+    const bool partner = m_a.fej.value(QStringLiteral("UGYFELID")).toInt() != 0;
+    r->DokumentumNev = (partner ? QStringLiteral("Szállítólevél") : QStringLiteral("Kiadási bizonylat")) +
+                       QStringLiteral(" (") + fejSzoveg("BIZONYLATSZAM") + QStringLiteral(") - ") +
+                       (partner ? fejSzoveg("UGYFELNEV").trimmed() : QString());
+    r->Adatok = m_a.tetelek;
+    BizonylatRiportAllapot(*r, m_allapot);
+    fejlecSav(*r);
+    reszletSav(*r);
+    osszesitoSav(*r);
+    const QString keszito = m_a.keszitoNev.trimmed().isEmpty()
+                                ? QString()
+                                : m_a.Felirat(49) + QStringLiteral(": ") + m_a.keszitoNev;
+    r->OldalLablec.magassag = BizonylatLablec(r->OldalLablec, keszito, m_a.Kettosponttal(19)) + 2;
+    return r;
+  }
+
+ private:
+  QString fejSzoveg(const char* mezo) const { return m_a.fej.value(QString::fromLatin1(mezo)).toString(); }
+  double fejSzam(const char* mezo) const { return m_a.fej.value(QString::fromLatin1(mezo)).toDouble(); }
+  RiportFeltetel fejlecOldalain() const {
+    const bool mindenOldalon = m_b.FejlecMindenOldalon;
+    return [mindenOldalon](const RiportKornyezet& k) { return mindenOldalon || k.oldalszam == 1; };
+  }
+  void fejlecSav(Riport& r);
+  void partnerRegio(RiportSav& fejlec);
+  void datumRegio(RiportSav& fejlec);
+  void oszlopFejRegio(RiportSav& fejlec);
+  void reszletSav(Riport& r);
+  void osszesitoSav(Riport& r);
+  QList<std::pair<QString, double>> kodOszlopok(double& szelesseg) const;
+
+  TAdatok m_a;
+  TBeallitasok m_b;
+  TBizonylatRiportAllapotMutato m_allapot = std::make_shared<TBizonylatRiportAllapot>();
+  quint8 m_mennyTiz = 2, m_arTiz = 2, m_reszTiz = 0, m_vegTiz = 0;
+  double m_nevX = 0, m_meeX = 0, m_mennyX = 0;
+  bool m_vanKod = false;
+};
+
+void TSzallitolevelRiport::fejlecSav(Riport& r) {
+  RiportSav& fejlec = r.OldalFejlec;
+  RiportSav& s = fejlec.Regio(m_a.Ketnyelvu() ? 19 : 14);
+  BizonylatLogo(s, m_a.logo, {50, 23.3});
+  const int cim = m_a.fej.value(QStringLiteral("UGYFELID")).toInt() != 0 ? 150 : 160;
+  s.Szoveg({50, 3, kSzel - 100, 8}, m_a.Felirat(cim, m_a.elso)).Nev(QStringLiteral("ppBizonylatCim")).Meret(16).Felkover().Kozepre();
+  if (m_a.Ketnyelvu())
+    s.Szoveg({50, 11, kSzel - 100, 6}, m_a.Felirat(cim, m_a.masod)).Nev(QStringLiteral("ppBizonylatCim2")).Meret(11).Kozepre();
+  s.Szoveg({kSzel - 45, 0, 45, 4.5}, m_a.Kettosponttal(51)).Nev(QStringLiteral("ppBizonylatszamFelirat")).Meret(9).Jobbra();
+  s.Szoveg({kSzel - 45, 4.5, 45, 6}, fejSzoveg("BIZONYLATSZAM")).Nev(QStringLiteral("ppBizonylatszam")).Meret(12).Felkover().Jobbra();
+  partnerRegio(fejlec);
+  datumRegio(fejlec);
+  BizonylatFelsoMegjegyzes(fejlec, fejSzoveg("FELSOMEGJEGYZES"));
+  oszlopFejRegio(fejlec);
+}
+
+void TSzallitolevelRiport::partnerRegio(RiportSav& fejlec) {
+  RiportSav& s = fejlec.Regio(0);
+  s.feltetel = fejlecOldalain();
+  s.Doboz({0, 0, kSzel, 5}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
+  s.Doboz({0, 0, kSzel, 5}).SavMagassag().Stilus(Qt::SolidLine).Vastagsag(0.2);
+  s.Vonal({kSzel / 2, 5, 0, 1}, VonalPozicio::Bal).SavMagassag();
+  const double w = kSzel / 2 - 2;
+  const auto oldal = [&](double x, int tag, const char* nev, const char* adatok, const QString& elem) {
+    s.Szoveg({x, 0.6, w, 4}, m_a.Kettosponttal(tag)).Nev(elem + QStringLiteral("Felirat")).Meret(8).Felkover();
+    s.Szoveg({x, 6, w, 4.5}, fejSzoveg(nev)).Nev(elem + QStringLiteral("Nev")).Meret(10).Felkover().Nyujthato();
+    s.Szoveg({x, 10.5, w, 4}, fejSzoveg(adatok)).Nev(elem + QStringLiteral("Adatok")).Meret(9).Nyujthato();
+    s.Szoveg({x, 14.5, w, 1}, QString());
+  };
+  oldal(1, 151, "KIALLITONEV", "KIALLITOADATOK", QStringLiteral("ppKiallito"));
+  oldal(kSzel / 2 + 2, 156, "UGYFELNEV", "UGYFELADATOK", QStringLiteral("ppPartner"));
+}
+
+void TSzallitolevelRiport::datumRegio(RiportSav& fejlec) {
+  const bool ket = m_a.Ketnyelvu();
+  const double csik = (ket ? 2 : 1) * kSor + 0.8;
+  RiportSav& s = fejlec.Regio(csik + 5.7);
+  s.feltetel = fejlecOldalain();
+  s.Doboz({0, 1, kSzel, csik}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
+  const std::pair<int, QString> mezok[] = {
+      {152, m_a.fej.value(QStringLiteral("KELT")).toDateTime().toString(QStringLiteral("yyyy.MM.dd."))},
+      {157, fejSzoveg("MEGRENDELESSZAMA")}};
+  const double w = kSzel / 2;
+  for (int i = 0; i < 2; ++i) {
+    const double x = i * w;
+    s.Szoveg({x, 1.2, w, kSor}, m_a.Felirat(mezok[i].first, m_a.elso)).Meret(8).Kozepre();
+    if (ket)
+      s.Szoveg({x, 1.2 + kSor, w, kSor}, m_a.Felirat(mezok[i].first, m_a.masod)).Meret(7).Dolt().Kozepre();
+    s.Szoveg({x, 1 + csik + kRes, w, 4.2}, mezok[i].second).Nev(QStringLiteral("ppDatum%1").arg(i + 1)).Meret(9).Felkover().Kozepre();
+  }
+  s.Vonal({w, 1, 0, csik + 4.6}, VonalPozicio::Bal);
+  s.Doboz({0, 1, kSzel, csik + 4.6}).Stilus(Qt::SolidLine).Vastagsag(0.2);
+}
+
+QList<std::pair<QString, double>> TSzallitolevelRiport::kodOszlopok(double& szelesseg) const {
+  QList<std::pair<QString, double>> kodok;
+  const std::pair<bool, const char*> lathatok[] = {{m_b.Termekkod, "TERMEKKOD"}, {m_b.Cikkszam, "CIKKSZAM"}, {m_b.Vtsz, "VTSZ"}};
+  int darab = 0;
+  for (const auto& [lathato, mezo] : lathatok)
+    darab += lathato ? 1 : 0;
+  szelesseg = darab == 0 ? 0 : (m_mennyX - kRes - m_nevX) / darab - kRes;
+  double x = m_nevX;
+  for (const auto& [lathato, mezo] : lathatok)
+    if (lathato) {
+      kodok << std::pair{QString::fromLatin1(mezo), x};
+      x += szelesseg + kRes;
+    }
+  return kodok;
+}
+
+void TSzallitolevelRiport::oszlopFejRegio(RiportSav& fejlec) {
+  const bool ket = m_a.Ketnyelvu();
+  const int sorok = 1 + (m_vanKod ? 1 : 0) + (ket ? 1 : 0);
+  const double devizaY = 1 + sorok * kSor;
+  RiportSav& s = BizonylatOszlopfejRegio(fejlec, devizaY + kSor + 2 * kRes, m_b.FejlecSzin, m_allapot);
+  const double jobbY = 1 + (m_vanKod ? kSor : 0);
+  const auto fej = [&](double x, double y, double w, int tag, Qt::Alignment a) {
+    s.Szoveg({x, y, w, kSor}, m_a.Felirat(tag, m_a.elso)).Meret(7).Felkover().Igazitas(a);
+    if (ket)
+      s.Szoveg({x, y + kSor, w, kSor}, m_a.Felirat(tag, m_a.masod)).Meret(7).Dolt().Igazitas(a);
+  };
+  if (m_b.SorSzamozas)
+    s.Szoveg({0, 1, kSorszamW, kSor}, QStringLiteral("#")).Meret(7).Felkover();
+  s.Szoveg({m_nevX, 1, m_mennyX - m_nevX, kSor}, ket && m_vanKod ? m_a.Felirat(8) : m_a.Felirat(8, m_a.elso))
+      .Nev(QStringLiteral("ppMegnevezesFej"))
+      .Meret(7)
+      .Felkover();
+  if (ket && !m_vanKod)
+    s.Szoveg({m_nevX, 1 + kSor, m_mennyX - m_nevX, kSor}, m_a.Felirat(8, m_a.masod)).Meret(7).Dolt();
+  const std::map<QString, int> kodTagok{{QStringLiteral("TERMEKKOD"), 9}, {QStringLiteral("CIKKSZAM"), 50}, {QStringLiteral("VTSZ"), 10}};
+  double kodW = 0;
+  for (const auto& [mezo, x] : kodOszlopok(kodW))
+    fej(x, 1 + kSor, kodW, kodTagok.at(mezo), Qt::AlignLeft);
+  fej(m_mennyX, jobbY, kMennyW, 11, Qt::AlignRight);
+  fej(m_meeX + 0.8, jobbY, kMeeW - 0.8, 12, Qt::AlignLeft);
+  if (m_b.KedvOszlop())
+    fej(kKedvX, jobbY, kKedvW, 13, Qt::AlignRight);
+  fej(kArX, jobbY, kArW, m_b.EgysegarMod == QLatin1String("2") ? 37 : 14, Qt::AlignRight);
+  if (!m_b.ArRejtett)
+    fej(kAfaX, jobbY, kAfaW, 15, Qt::AlignRight);
+  fej(kNettoX, jobbY, kNettoW, 16, Qt::AlignRight);
+  fej(kAfaErtX, jobbY, kAfaErtW, 17, Qt::AlignRight);
+  fej(kBruttoX, jobbY, kBruttoW, 18, Qt::AlignRight);
+  const QString deviza = QStringLiteral("( ") + m_a.deviza + QStringLiteral(" )");
+  for (const auto& [x, w] : std::initializer_list<std::pair<double, double>>{
+           {kArX, kArW}, {kNettoX, kNettoW}, {kAfaErtX, kAfaErtW}, {kBruttoX, kBruttoW}})
+    s.Szoveg({x, devizaY + kRes, w, kSor}, deviza).Nev(QStringLiteral("ppDeviza")).Meret(7).Jobbra();
+}
+
+void TSzallitolevelRiport::reszletSav(Riport& r) {
+  RiportSav& s = r.Reszlet;
+  BizonylatTetelVonal(s, m_b.Racsozas, m_allapot);
+  const double y0 = 0.6;
+  const double sorY = y0 + (m_vanKod ? kSor : 0);
+  if (m_b.SorSzamozas)
+    s.Kifejezes({0, y0, kSorszamW, kSor}, [](const RiportKornyezet& k) { return QString::number(k.sor + 1) + QLatin1Char('.'); })
+        .Nev(QStringLiteral("ppSorSorszam"))
+        .Meret(8);
+  const auto nev = [](const RiportKornyezet& k) { return SortoresekSzokozre(k.Mezo(QStringLiteral("CALCTERMEKNEV")).toString()); };
+  RiportElem& nevElem = m_vanKod ? s.Kifejezes({m_nevX, y0, kSzel - m_nevX, kSor}, nev)
+                                 : s.Kifejezes({m_nevX, y0, m_mennyX - kRes - m_nevX, kSor}, nev).Nyujthato();
+  nevElem.Nev(QStringLiteral("ppTermeknev")).Meret(8).Felkover(m_b.TetelnevVastag);
+  double kodW = 0;
+  for (const auto& [mezo, x] : kodOszlopok(kodW))
+    s.Mezo({x, y0 + kSor, kodW, kSor}, mezo).Nev(QStringLiteral("pp") + mezo).Meret(8);
+  s.Mezo({m_mennyX, sorY, kMennyW, kSor}, QStringLiteral("MENNYISEG"), SzamMaszk(m_mennyTiz)).Meret(8).Jobbra();
+  s.Mezo({m_meeX + 0.8, sorY, kMeeW - 0.8, kSor}, QStringLiteral("MEE")).Meret(8);
+  const auto kedvezmeny = [](const RiportKornyezet& k) { return k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble(); };
+  // Mode "1" and a discount, or mode "2": the prices and amounts on the line
+  // below the quantity.
+  const QString mod = m_b.EgysegarMod;
+  const auto alsoSor = [mod, kedvezmeny](const RiportKornyezet& k) {
+    return mod == QLatin1String("2") || (mod == QLatin1String("1") && kedvezmeny(k) != 0);
+  };
+  const auto ar = [&](double x, double w, const char* mezo, quint8 tiz, const QString& elemNev, bool lent) {
+    s.Mezo({x, lent ? sorY + kSor : sorY, w, kSor}, QString::fromLatin1(mezo), SzamMaszk(tiz))
+        .Nev(elemNev)
+        .Meret(8)
+        .Jobbra()
+        .Feltetel([alsoSor, lent](const RiportKornyezet& k) { return alsoSor(k) == lent; });
+  };
+  if (m_b.ArRejtett) {
+    for (const auto& [x, w] : {std::pair{kArX, kArW}, std::pair{kNettoX, kNettoW}, std::pair{kAfaErtX, kAfaErtW},
+                               std::pair{kBruttoX, kBruttoW}})
+      s.Szoveg({x, sorY, w, kSor}, QStringLiteral("-")).Nev(QStringLiteral("ppNincsAr")).Meret(8).Jobbra();
+  } else {
+    if (m_b.KedvOszlop())
+      s.Kifejezes({kKedvX, sorY, kKedvW, kSor},
+                  [kedvezmeny](const RiportKornyezet& k) {
+                    return kedvezmeny(k) > 0 ? SzamFormazas(kedvezmeny(k), 2) + QLatin1Char('%') : QString();
+                  })
+          .Nev(QStringLiteral("ppKedvezmeny"))
+          .Meret(8)
+          .Jobbra();
+    else
+      s.Kifejezes({m_meeX - 10, sorY + kSor, kArX - m_meeX + 9, kSor},
+                  [a = m_a, kedvezmeny](const RiportKornyezet& k) { return kedvezmenyCimke(a, kedvezmeny(k)); })
+          .Nev(QStringLiteral("ppKedvezmenyCimke"))
+          .Meret(8)
+          .Jobbra()
+          .Feltetel([kedvezmeny](const RiportKornyezet& k) { return kedvezmeny(k) != 0; });
+    if (mod == QLatin1String("2")) {
+      s.Mezo({kArX, sorY, kArW, kSor}, QStringLiteral("EGYSEGARNETTO"), SzamMaszk(m_arTiz)).Nev(QStringLiteral("ppEgysegar")).Meret(8).Jobbra();
+      s.Mezo({kArX, sorY + kSor, kArW, kSor}, QStringLiteral("EGYSEGARBRUTTO"), SzamMaszk(m_arTiz)).Meret(8).Jobbra();
+    } else {
+      s.Mezo({kArX, sorY, kArW, kSor}, QStringLiteral("ORIGEGYSEGARNETTO"), SzamMaszk(m_arTiz))
+          .Meret(8)
+          .Jobbra()
+          .Feltetel([alsoSor, mod](const RiportKornyezet& k) { return mod == QLatin1String("1") && alsoSor(k); });
+      for (const bool lent : {false, true})
+        ar(kArX, kArW, "EGYSEGARNETTO", m_arTiz, QStringLiteral("ppEgysegar"), lent);
+    }
+    for (const bool lent : {false, true}) {
+      s.Mezo({kAfaX, lent ? sorY + kSor : sorY, kAfaW, kSor}, QStringLiteral("AFABETUKOD"))
+          .Meret(8)
+          .Jobbra()
+          .Feltetel([alsoSor, lent](const RiportKornyezet& k) { return alsoSor(k) == lent; });
+      ar(kNettoX, kNettoW, "NETTO", m_reszTiz, QStringLiteral("ppNetto"), lent);
+      ar(kAfaErtX, kAfaErtW, "AFA", m_reszTiz, QStringLiteral("ppAfa"), lent);
+      ar(kBruttoX, kBruttoW, "BRUTTO", m_reszTiz, QStringLiteral("ppBrutto"), lent);
+    }
+  }
+  const bool ketSor = !m_b.ArRejtett && (mod != QLatin1String("0") || !m_b.KedvOszlop());
+  s.Kifejezes({m_nevX, sorY + (ketSor ? 2 : 1) * kSor, kSzel - m_nevX, kSor},
+              [b = m_b, a = m_a](const RiportKornyezet& k) { return tetelSzoveg(b, a, k); })
+      .Nev(QStringLiteral("ppTetelSzoveg"))
+      .Meret(8)
+      .Dolt(m_b.MegjegyzesDolt)
+      .Nyujthato()
+      .Feltetel([b = m_b, a = m_a](const RiportKornyezet& k) { return !tetelSzoveg(b, a, k).isEmpty(); });
+}
+
+void TSzallitolevelRiport::osszesitoSav(Riport& r) {
+  RiportSav& s = r.Osszesito;
+  const bool arak = !m_b.ArRejtett;
+  if (arak || !m_a.mennyisegOsszeg.isEmpty()) {
+    RiportSav& ossz = s.Regio(1.5 + kSor);
+    ossz.Vonal({0, 0.5, kSzel, 1}, VonalPozicio::Felso).Nev(QStringLiteral("ppDuplaVonal")).Dupla(m_b.Keret);
+    if (!m_a.mennyisegOsszeg.isEmpty()) {
+      ossz.Szoveg({m_mennyX, 1.2, kMennyW, kSor}, m_a.mennyisegOsszeg.section(QLatin1Char('|'), 0, 0))
+          .Nev(QStringLiteral("ppMennyisegOsszeg"))
+          .Meret(8)
+          .Felkover()
+          .Jobbra();
+      ossz.Szoveg({m_meeX + 0.8, 1.2, kMeeW - 0.8, kSor}, m_a.mennyisegOsszeg.section(QLatin1Char('|'), 1)).Meret(8).Felkover();
+    }
+    if (arak) {
+      ossz.Szoveg({60, 1.2, kNettoX - 61, kSor}, m_a.Kettosponttal(22)).Nev(QStringLiteral("ppOsszesen")).Meret(8).Felkover().Jobbra();
+      for (const auto& [x, w, mezo] : {std::tuple{kNettoX, kNettoW, "NETTO"}, std::tuple{kAfaErtX, kAfaErtW, "AFA"},
+                                       std::tuple{kBruttoX, kBruttoW, "BRUTTO"}})
+        ossz.Szoveg({x, 1.2, w, kSor}, SzamFormazas(fejSzam(mezo), m_vegTiz)).Meret(8).Felkover().Jobbra();
+    }
+  }
+  if (arak) {
+    RiportSav& fizetendo = s.Regio(2 * kSor + 2);
+    const double brutto = fejSzam("BRUTTO");
+    fizetendo.Szoveg({60, 1, kSzel - 60, 5},
+                     m_a.Felirat(254) + QStringLiteral(": ") +
+                         SzamFormazas(brutto, quint8(DevizaTizedesSzam(m_vegTiz, m_a.deviza))) + QLatin1Char(' ') + m_a.deviza)
+        .Nev(QStringLiteral("ppFizetendo"))
+        .Meret(11)
+        .Felkover()
+        .Jobbra();
+    QString szoveg;
+    if (!m_a.Ketnyelvu() && m_a.elso == 1)
+      szoveg = DevizanemForint(m_a.deviza)
+                   ? QStringLiteral("(") + SzamSzovegesen(KerekitesTizedesre(brutto, 0)) + QStringLiteral(" forint)")
+                   : QStringLiteral("(") + SzamSzovegesen(brutto) + QLatin1Char(' ') + m_a.deviza + QLatin1Char(')');
+    fizetendo.Szoveg({0, 1 + kSor + 2, kSzel, kSor}, szoveg).Nev(QStringLiteral("ppSzovegesen")).Meret(8).Jobbra();
+  }
+  const QString also = fejSzoveg("ALSOMEGJEGYZES");
+  if (!also.trimmed().isEmpty())
+    MegjegyzesElem(s.Regio(0), {0, 2, kSzel, 3}, also).Nev(QStringLiteral("ppAlsoMegjegyzes"));
+  const auto alairas = [this](const QString& szoveg, int forras) {
+    return TorzsadatForditas(QStringLiteral("B"), szoveg, forras, m_a.elso, m_a.masod);
+  };
+  BizonylatAlairasok(s, alairas(m_b.Alairas1, 21), alairas(m_b.Alairas2, 22));
+}
+
+}  // namespace
+
+TSzallitolevelNyomtForm::TSzallitolevelNyomtForm() = default;
+TSzallitolevelNyomtForm::~TSzallitolevelNyomtForm() = default;
+
+std::function<void(Riport&)>& TSzallitolevelNyomtForm::NyomtatoElott() {
+  static std::function<void(Riport&)> elott;
+  return elott;
+}
+
+bool TSzallitolevelNyomtForm::Nyomtatas(int bizonylatId, const QString& eszkoz, int elonezetMod, const QString& fejTabla,
+                                        const QString& tetelTabla, const QString& arValasztas) {
+  const bool kepernyo = eszkoz != QLatin1String("Printer") && eszkoz != QLatin1String("PDFFile");
+  // A preview needs no printer; printing on one does.
+  if (eszkoz == QLatin1String("Printer") && !NyomtatoEllenorzes())
+    return false;
+  if (!ismertTablak(fejTabla, tetelTabla)) {
+    HibaUzenet(QStringLiteral("A szállítólevél nem nyomtatható: ismeretlen adattábla!"));
+    return false;
+  }
+  {
+    HomokoraKurzor homokora;
+    const TBeallitasok beallitasok(arValasztas);
+    TAdatok adatok = adatokBetoltese(bizonylatId, fejTabla, tetelTabla, beallitasok);
+    if (adatok.fej.isEmpty()) {
+      FigyelmeztetoUzenet(QStringLiteral("Ezt a bizonylatot egy másik felhasználó törölte a rendszerből!"));
+      return false;
+    }
+    m_report = TSzallitolevelRiport(std::move(adatok), beallitasok).Felepites();
+    NyomtatoBeallitasBetoltes(*m_report, true);
+    NyomtatasiBetutipusBeallitas(*m_report, true);
+    KeretVonalakBeallitasa(*m_report, beallitasok.Keret);
+    m_report->Nyomtato.peldanyszam = eszkoz == QLatin1String("Printer") ? qMax(1, beallitasok.Peldanyszam) : 1;
+  }
+  Riport& r = *m_report;
+  if (kepernyo)
+    return ElonezetMegjelenites(r, elonezetMod);
+  if (eszkoz == QLatin1String("PDFFile"))
+    return PDFKeszitesEmailhez(r, false, QString());
+  r.Eszkoz = RiportEszkoz::Nyomtato;
+  if (const auto& elott = NyomtatoElott())
+    elott(r);
+  try {
+    DuplexNyomtatas(r);
+  } catch (const RiportHiba&) {
+    return false;
+  }
+  return true;
+}
