@@ -52,6 +52,8 @@
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "sales/dijbekerokiallit.h"
+#include "sales/tigkiallit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "reports/mozgaslista.h"
 #include "reports/termekdijablakok.h"
@@ -289,6 +291,8 @@ void TMainForm::parancsokBekotese() {
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
   BevetelezesKiallitasTelepitese(FoParancsMuveletBeallitas);
   BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
+  DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
+  TigKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {

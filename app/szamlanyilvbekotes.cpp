@@ -2,6 +2,7 @@
 
 #include "app/adatmod.h"
 #include "documents/keziszamlarogzit.h"
+#include "finance/kiegyenlit.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "invoices/szamlatalloz.h"
 #include "platform/ui/uzenetek.h"
@@ -11,6 +12,9 @@ void SzamlanyilvHivasokTelepitese() {
   // A modified pad invoice is also the source of its working copy.
   SzamlanyilvHivasok().KeziszamlaRogzites = [](int modositandoId, int masolandoId) {
     return KeziszamlaRogzites(modositandoId, modositandoId > 0 ? modositandoId : masolandoId);
+  };
+  SzamlanyilvHivasok().Kiegyenlites = [](int szamlaId) {
+    return KiegyenlitesKezelese(QStringLiteral("K"), szamlaId);
   };
   SzamlanyilvHivasok().CsoportModositas = [](int szamlaId) {
     TAdatmodForm ablak;

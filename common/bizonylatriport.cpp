@@ -2,6 +2,7 @@
 
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
+#include "common/szamok.h"
 
 namespace {
 
@@ -77,4 +78,44 @@ double BizonylatLablec(RiportSav& sav, const QString& keszito, const QString& ol
   sav.Valtozo({w - 11.5, 0.5, 11.5, kSor}, RendszerValtozo::OldalPerOsszes).Nev(QStringLiteral("ppOldal")).Meret(8);
   sav.Szoveg({0, 0.5 + kSor, w, kSor}, NyomtatasLablecSzoveg()).Nev(QStringLiteral("ppProgramSor")).Meret(7).Kozepre();
   return 0.5 + 2 * kSor;
+}
+
+QString BizonylatKedvezmenySzoveg(double d, bool magyarEgynyelvu) {
+  if (d == 0)
+    return {};
+  if (magyarEgynyelvu)
+    return d > 0 ? SzamFormazas(d, 2) + QStringLiteral("% kedv.") : SzamFormazas(-d, 2) + QStringLiteral("% felár");
+  return d > 0 ? QStringLiteral("-") + SzamFormazas(d, 2) + QLatin1Char('%') : QStringLiteral("+") + SzamFormazas(-d, 2) + QLatin1Char('%');
+}
+
+void BizonylatFelekRegio(RiportSav& fejlec, const TBizonylatFelek& f, const QColor& szin, RiportFeltetel feltetel) {
+  constexpr double kSzel = BizonylatSzelesseg, kQR = 13.2, balMargo = 1;
+  RiportSav& s = fejlec.Regio(0);
+  s.feltetel = std::move(feltetel);
+  s.Doboz({0, 0, kSzel, 5}).Hatter(szin).Stilus(Qt::NoPen);
+  s.Doboz({0, 0, kSzel, 5}).Nev(QStringLiteral("ppPartnerKeret")).SavMagassag().Stilus(Qt::SolidLine).Vastagsag(0.2);
+  const bool qr = !f.QR.isNull();
+  double kiallitoW, vevoX;
+  if (qr) {
+    const double hely = kSzel - kQR - 2;
+    kiallitoW = hely / 2 - 2 * balMargo;
+    vevoX = hely / 2 + balMargo;
+    s.Kep({kSzel - 2 - kQR, 6, kQR, kQR}, f.QR).Nev(QStringLiteral("ppQRKod"));
+  } else {
+    kiallitoW = kSzel / 2 - 1 - balMargo;
+    vevoX = kSzel / 2 + 2;
+    s.Vonal({kSzel / 2, 5, 0, 1}, VonalPozicio::Bal).Nev(QStringLiteral("ppKozepVonal")).SavMagassag();
+  }
+  const double vevoW = (qr ? kSzel - kQR - 3 : kSzel) - vevoX;
+  s.Szoveg({balMargo, 0.6, kiallitoW, 4}, f.KiallitoFelirat).Nev(QStringLiteral("ppKiallitoFelirat")).Meret(8).Felkover(!f.FeliratDolt).Dolt(f.FeliratDolt);
+  s.Szoveg({vevoX - 0.793, 0.6, vevoW, 4}, f.VevoFelirat).Nev(QStringLiteral("ppVevoFelirat")).Meret(8).Felkover(!f.FeliratDolt).Dolt(f.FeliratDolt);
+  const auto oldal = [&](double x, double w, const QString& nev, const QString& adatok, const QString& elemNev) {
+    s.Szoveg({x, 6, w, 4.5}, nev).Nev(elemNev + QStringLiteral("Nev")).Meret(10).Felkover().Nyujthato();
+    s.Szoveg({x, 10.5, w, 4}, adatok).Nev(elemNev + QStringLiteral("Adatok")).Meret(9).Nyujthato();
+    s.Szoveg({x, 14.5, w, qr ? 2.0 : 1.0}, QString());
+  };
+  oldal(balMargo, kiallitoW, f.KiallitoNev, f.KiallitoAdatok, QStringLiteral("ppKiallito"));
+  oldal(vevoX, vevoW, f.VevoNev, f.VevoAdatok, QStringLiteral("ppVevo"));
+  if (qr)
+    s.Szoveg({0, 6 + kQR, 1, 1}, QString());
 }

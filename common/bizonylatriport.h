@@ -40,3 +40,19 @@ void BizonylatAlairasok(RiportSav& sav, const QString& elso, const QString& maso
 // The page footer: its rule, who made the document (when given), the page
 // number after its caption and the program's line; the height used.
 double BizonylatLablec(RiportSav& sav, const QString& keszito, const QString& oldalFelirat);
+// The discount text of a line's second price row: "12,50% kedv." and
+// "5,00% felár" on a Hungarian-only document, else "-12,50%" and "+5,00%";
+// empty for no discount.
+QString BizonylatKedvezmenySzoveg(double kedvezmeny, bool magyarEgynyelvu);
+
+// The parties box: a shaded heading strip in a frame, the issuer on the
+// left and the customer on the right, each with its caption, name in bold
+// and data. Without a QR picture a middle divider parts them; with one the
+// picture stands at the right edge and the two columns share what is left.
+struct TBizonylatFelek {
+  QString KiallitoFelirat, VevoFelirat;
+  QString KiallitoNev, KiallitoAdatok, VevoNev, VevoAdatok;
+  QImage QR;                   // null: none
+  bool FeliratDolt = false;    // the captions in italics, else bold
+};
+void BizonylatFelekRegio(RiportSav& fejlec, const TBizonylatFelek& f, const QColor& szin, RiportFeltetel feltetel);

@@ -72,8 +72,6 @@ struct TKiallitasBeallitas {
   QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
   QString AlsoMegjegyzesMezo = QStringLiteral("ALSOMEGJEGYZES");
   bool MegjegyzesRtf = true;
-  // The lines name a warehouse (RAKTARID).
-  bool TetelRaktar = true;
   // Lines without a product (TERMEKID 0) drawn in the "GridTörölt" colour.
   bool AzonositatlanTetelSzin = false;
   // Settings that show the code columns ("VTSZ nyomtatása a számlán" ...);

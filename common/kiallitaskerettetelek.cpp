@@ -43,14 +43,14 @@ QString sqlTabla(const QString& munkaTabla) {
   return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
 }
 
-// The lines with their VAT key's short name and, when they name one, their
-// warehouse's name, in order.
+// The lines with their VAT key's short name and warehouse name, in order.
+// Lines without a warehouse column (raktar false) name none.
 QString tetelekSQL(const QString& tabla, bool raktar) {
-  return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs") +
-         (raktar ? QStringLiteral(", r.MEGNEVEZES as raktarneve") : QString()) + QStringLiteral(" from ") + tabla +
-         QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD") +
-         (raktar ? QStringLiteral(" left join RAKTAR r on r.ID = t.RAKTARID") : QString()) +
-         QStringLiteral(" order by t.ID");
+  if (!raktar)
+    return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs from ") + tabla +
+           QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD order by t.ID");
+  return QStringLiteral("select t.*, a.ROVIDNEV as afakulcs, r.MEGNEVEZES as raktarneve from ") + tabla +
+         QStringLiteral(" t left join AFAKULCS a on a.ID = t.AFAKOD left join RAKTAR r on r.ID = t.RAKTARID order by t.ID");
 }
 
 bool beallitasBe(const QString& kulcs) {
@@ -301,7 +301,7 @@ QList<TTetelOszlop> TKiallitasKeret::TetelOszlopok() const {
 void TKiallitasKeret::tetelModellMegnyitas() {
   const bool elso = d->modell->columnCount() == 0;
   const QString tabla = sqlTabla(d->beallitas.TetelTabla);
-  d->modell->setQuery(tetelekSQL(tabla, d->beallitas.TetelRaktar), Kapcsolat(MainConnection));
+  d->modell->setQuery(tetelekSQL(tabla, d->beallitas.Mentes.TetelRaktar), Kapcsolat(MainConnection));
   d->modell->IDOszlop = d->modell->record().indexOf(QStringLiteral("id"));
   d->modell->TermekIDOszlop = d->modell->record().indexOf(QStringLiteral("termekid"));
   d->modell->ElozmenyUtolsoTetelID = ElozmenyUtolsoTetelID;
@@ -641,7 +641,7 @@ void TKiallitasKeret::ExcelbeMentExecute() {
     mezok << MezoMegjelenes{o.Mezo, o.Felirat, formatum, menny || penz ? Qt::AlignRight : Qt::AlignLeft};
   }
   Lekerdezes q(MainConnection);
-  q.Open(tetelekSQL(sqlTabla(b.TetelTabla), b.TetelRaktar));
+  q.Open(tetelekSQL(sqlTabla(b.TetelTabla), b.Mentes.TetelRaktar));
   const RiportAdatok tetelek = RiportAdatok::Lekerdezesbol(q);
   q.Close();
   setEnabled(false);

@@ -1,12 +1,14 @@
 #include "common/kiallitasmentes.h"
 
 #include <QUuid>
+#include <string_view>
 
 #include "common/beallitasok.h"
 #include "common/keszletellenorzes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
 
 namespace {
@@ -21,10 +23,11 @@ void torzsadatokZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l) {
   const std::pair<const char*, const char*> hivatkozasok[] = {
       {"termek", "termekid"}, {"raktar", "raktarid"}, {"afakulcs", "afakod"}};
   for (const auto& [tabla, oszlop] : hivatkozasok)
-    q.ExecSQL(QStringLiteral("select id from ") + QString::fromLatin1(tabla) + QStringLiteral(" where id in (select ") +
-              QString::fromLatin1(oszlop) + QStringLiteral(" from ") + tetelTabla +
-              QStringLiteral(") order by id for key share"));
-  if (!TetelTorzsadatokMegvannak(tetelTabla, q.kapcsolat()))
+    if (l.TetelRaktar || std::string_view(tabla) != "raktar")
+      q.ExecSQL(QStringLiteral("select id from ") + QString::fromLatin1(tabla) + QStringLiteral(" where id in (select ") +
+                QString::fromLatin1(oszlop) + QStringLiteral(" from ") + tetelTabla +
+                QStringLiteral(") order by id for key share"));
+  if (!TetelTorzsadatokMegvannak(tetelTabla, q.kapcsolat(), l.TetelRaktar))
     throw TMentesElutasitas{l.TorzsadatUzenet.isEmpty() ? TorzsadatTorolveUzenet() : l.TorzsadatUzenet};
 }
 
@@ -41,17 +44,22 @@ void ZarVarakozasKorlat(Lekerdezes& q) {
   q.Close();
 }
 
+QVariant BizonylatFelhasznaloNev() {
+  return Foablak().FelhasznaloID == 1 ? QVariant(QMetaType::fromType<QString>()) : QVariant(Foablak().FelhasznaloLoginNev);
+}
+
 QString TorzsadatTorolveUzenet() {
   return QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, áfakulcs) "
                         "egy másik felhasználó kitörölte!");
 }
 
-bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat) {
+bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat, bool raktar) {
   Lekerdezes q(kapcsolat);
   q.Open(QStringLiteral("select (select count(*) from ") + tetelTabla +
          QStringLiteral(") as osszes, (select count(*) from ") + tetelTabla +
-         QStringLiteral(" tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and tmp.termekid = t.id and "
-                        "tmp.afakod = a.id) as ervenyes"));
+         (raktar ? QStringLiteral(" tmp, raktar r, termek t, afakulcs a where tmp.raktarid = r.id and ")
+                 : QStringLiteral(" tmp, termek t, afakulcs a where ")) +
+         QStringLiteral("tmp.termekid = t.id and tmp.afakod = a.id) as ervenyes"));
   return q.AsInteger(QStringLiteral("osszes")) == q.AsInteger(QStringLiteral("ervenyes"));
 }
 

@@ -18,6 +18,7 @@
 //   further save runs, and every step after the commit reports its own
 //   failure without undoing or repeating the save.
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,7 @@ struct TKiallitasMentesLeiras {
   // The refusal when a line's product, warehouse or VAT key is gone; empty:
   // TorzsadatTorolveUzenet().
   QString TorzsadatUzenet;
+  bool TetelRaktar = true;  // the lines name a warehouse (RAKTARID)
 };
 
 // Thrown by an attempt's writing work to refuse the save: rolled back, then
@@ -64,7 +66,12 @@ void ZarVarakozasKorlat(Lekerdezes& q);
 
 // Every line of the working line table still has its product, warehouse
 // and VAT key; the refusal when not.
-bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat = MainConnection);
+// FELHASZNALONEV of a saved document: the login name, NULL for the
+// administrator (user id 1).
+QVariant BizonylatFelhasznaloNev();
+
+bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsolat = MainConnection,
+                                bool raktar = true);
 QString TorzsadatTorolveUzenet();
 
 // One attempt as one unit on the connection (whose working tables hold the

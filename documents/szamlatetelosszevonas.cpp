@@ -25,7 +25,7 @@ QStringList munkaTablaOszlopok(const QString& tabla) {
   return oszlopok;
 }
 
-// The kept line (a) like the line b: same product, warehouse, codes, prices,
+// The kept line (a) like the line b: same product, warehouse (where kept), codes, prices,
 // VAT key, discount, comment (trimmed, any case) and, where kept, LOT,
 // expiry and serial-number presence; the first by id.
 QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool bruttoMod, const QString& megtartottak) {
@@ -33,9 +33,9 @@ QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool 
                 tabla + QStringLiteral(" a, ") + tabla +
                 QStringLiteral(" b where b.ID = ? "
                                "and a.TERMEKID = b.TERMEKID and a.TERMEKNEV = b.TERMEKNEV and a.MEE = b.MEE "
-                               "and a.RAKTARID = b.RAKTARID and a.TERMEKKOD is not distinct from b.TERMEKKOD "
+                               "and a.TERMEKKOD is not distinct from b.TERMEKKOD "
                                "and a.CIKKSZAM is not distinct from b.CIKKSZAM and a.VTSZ is not distinct from b.VTSZ ");
-  for (const char* oszlop : {"LOTAZONOSITO", "SZAVATOSSAGIDO"})
+  for (const char* oszlop : {"RAKTARID", "LOTAZONOSITO", "SZAVATOSSAGIDO"})
     if (oszlopok.contains(QLatin1String(oszlop)))
       sql += QStringLiteral("and a.%1 is not distinct from b.%1 ").arg(QLatin1String(oszlop));
   sql += bruttoMod ? QStringLiteral("and a.EGYSEGARBRUTTO = b.EGYSEGARBRUTTO ")

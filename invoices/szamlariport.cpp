@@ -17,7 +17,6 @@ namespace {
 constexpr double kSzel = 196;     // page body width (A4, 7 mm side margins)
 constexpr double kRes = 0.264;    // the gap between columns
 constexpr double kSor = 3.6;      // one 8 pt line
-constexpr double kQR = 13.2;
 
 // The amount columns, shared by headings, item rows and the VAT breakdown.
 constexpr double kBruttoX = 174, kBruttoW = 22;
@@ -193,37 +192,13 @@ void TSzamlaRiport::cimRegio(RiportSav& fejlec) {
 }
 
 void TSzamlaRiport::partnerRegio(RiportSav& fejlec) {
-  RiportSav& s = fejlec.Regio(0);
-  const bool mindenOldalon = m_b.FejlecMindenOldalon;
-  s.feltetel = [mindenOldalon](const RiportKornyezet& k) { return mindenOldalon || k.oldalszam == 1; };
-  s.Doboz({0, 0, kSzel, 5}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  s.Doboz({0, 0, kSzel, 5}).Nev(QStringLiteral("ppPartnerKeret")).SavMagassag().Stilus(Qt::SolidLine).Vastagsag(0.2);
-  const double balMargo = 1;
   RiportElem qrElem;
   m_qrLathato = QvikQRKodRajzolas(m_adatok.qrUrl, qrElem);
-  double kiallitoW, vevoX;
-  if (m_qrLathato) {
-    const double hely = kSzel - kQR - 2;
-    kiallitoW = hely / 2 - 2 * balMargo;
-    vevoX = hely / 2 + balMargo;
-    s.Kep({kSzel - 2 - kQR, 6, kQR, kQR}, qrElem.kep).Nev(QStringLiteral("ppQRKod"));
-  } else {
-    kiallitoW = kSzel / 2 - 1 - balMargo;
-    vevoX = kSzel / 2 + 2;
-    s.Vonal({kSzel / 2, 5, 0, 1}, VonalPozicio::Bal).Nev(QStringLiteral("ppKozepVonal")).SavMagassag();
-  }
-  const double vevoW = (m_qrLathato ? kSzel - kQR - 3 : kSzel) - vevoX;
-  s.Szoveg({balMargo, 0.6, kiallitoW, 4}, ketPont(cim(2))).Nev(QStringLiteral("ppKiallitoFelirat")).Meret(8).Felkover();
-  s.Szoveg({vevoX - 0.793, 0.6, vevoW, 4}, ketPont(cim(3))).Nev(QStringLiteral("ppVevoFelirat")).Meret(8).Felkover();
-  const auto oldal = [&](double x, double w, const char* nev, const char* adatok, const QString& elemNev) {
-    s.Szoveg({x, 6, w, 4.5}, fejSzoveg(nev)).Nev(elemNev + QStringLiteral("Nev")).Meret(10).Felkover().Nyujthato();
-    s.Szoveg({x, 10.5, w, 4}, fejSzoveg(adatok)).Nev(elemNev + QStringLiteral("Adatok")).Meret(9).Nyujthato();
-    s.Szoveg({x, 14.5, w, m_qrLathato ? 2.0 : 1.0}, QString());
-  };
-  oldal(balMargo, kiallitoW, "KIALLITONEV", "KIALLITOADATOK", QStringLiteral("ppKiallito"));
-  oldal(vevoX, vevoW, "UGYFELNEV", "UGYFELADATOK", QStringLiteral("ppVevo"));
-  if (m_qrLathato)
-    s.Szoveg({0, 6 + kQR, 1, 1}, QString());
+  const bool mindenOldalon = m_b.FejlecMindenOldalon;
+  BizonylatFelekRegio(fejlec,
+                      {ketPont(cim(2)), ketPont(cim(3)), fejSzoveg("KIALLITONEV"), fejSzoveg("KIALLITOADATOK"),
+                       fejSzoveg("UGYFELNEV"), fejSzoveg("UGYFELADATOK"), m_qrLathato ? qrElem.kep : QImage()},
+                      m_b.FejlecSzin, [mindenOldalon](const RiportKornyezet& k) { return mindenOldalon || k.oldalszam == 1; });
 }
 
 void TSzamlaRiport::datumRegio(RiportSav& fejlec) {
@@ -327,13 +302,7 @@ void TSzamlaRiport::oszlopFejRegio(RiportSav& fejlec) {
 
 // ---------------------------------------------------------------- items
 
-QString TSzamlaRiport::kedvezmenySzoveg(double d) const {
-  if (d == 0)
-    return {};
-  if (magyarEgynyelvu())
-    return d > 0 ? SzamFormazas(d, 2) + QStringLiteral("% kedv.") : SzamFormazas(-d, 2) + QStringLiteral("% felár");
-  return d > 0 ? QStringLiteral("-") + SzamFormazas(d, 2) + QLatin1Char('%') : QStringLiteral("+") + SzamFormazas(-d, 2) + QLatin1Char('%');
-}
+QString TSzamlaRiport::kedvezmenySzoveg(double d) const { return BizonylatKedvezmenySzoveg(d, magyarEgynyelvu()); }
 
 QString TSzamlaRiport::termekdijSzoveg(int sor) const {
   const RiportAdatok& d = *m_adatok.termekdijak;

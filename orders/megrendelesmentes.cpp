@@ -141,11 +141,6 @@ bool kedvezmenyRendben(TMegrendelesFokusz& fokusz) {
                     sor);
 }
 
-QVariant felhasznaloNev() {
-  return Foablak().FelhasznaloID == 1 ? QVariant(QMetaType::fromType<QString>())
-                                      : QVariant(Foablak().FelhasznaloLoginNev);
-}
-
 // Totals, amount payable, the user and the status into the working header;
 // the lines take the header's id.
 void fejElokeszites(Lekerdezes& q, const TMegrendeles& m) {
@@ -169,7 +164,7 @@ void fejElokeszites(Lekerdezes& q, const TMegrendeles& m) {
   q.ExecSQL(QStringLiteral("update tempmegrendeles set NETTO = ?, AFA = ?, BRUTTO = ?, FIZETENDO = ?, "
                            "FELHASZNALONEV = ?, STATUSZ = ?") +
                 (lezart ? QStringLiteral(", FOGLALAS = null") : QString()),
-            {v.netto, v.afa, brutto, fizetendo, felhasznaloNev(),
+            {v.netto, v.afa, brutto, fizetendo, BizonylatFelhasznaloNev(),
              statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz)});
   q.ExecSQL(QStringLiteral("update tempmegrendelestetel set FEJID = ?"),
             {m.Modositas() ? m.BizonylatID : fej.AsInteger(QStringLiteral("ID"))});

@@ -56,9 +56,9 @@ TKiallitasBeallitas bejovoszamlaBeallitas() {
   b.FelsoMegjegyzesMezo = QStringLiteral("MEGJEGYZES");
   b.AlsoMegjegyzesMezo.clear();
   b.MegjegyzesRtf = false;
-  b.TetelRaktar = false;
   b.AzonositatlanTetelSzin = true;
   b.Mentes = BejovoszamlaMentesLeiras();
+  b.Mentes.TetelRaktar = false;  // the grid shows no warehouse
   b.XLSCim = QStringLiteral("Bejövő számla");
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");

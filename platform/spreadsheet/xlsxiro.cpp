@@ -2,7 +2,10 @@
 
 #include <xlsxwriter.h>
 
+#include <QFileInfo>
 #include <QFontMetricsF>
+#include <QTemporaryFile>
+#include <cstdio>
 
 namespace {
 
@@ -119,6 +122,30 @@ void XlsxIro::OszlopokIgazitasa() {
 }
 
 XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
+  // Written beside the target and renamed over it: a failed save leaves
+  // neither a half file nor a damaged older one.
+  const QFileInfo cel(fajl);
+  QTemporaryFile ideiglenes(cel.absolutePath() + QStringLiteral("/.") + cel.fileName() + QStringLiteral(".XXXXXX"));
+  if ((cel.exists() && !cel.isWritable()) || !ideiglenes.open()) {
+    if (hiba)
+      *hiba = QStringLiteral("A fájl nem írható: ") + fajl;
+    return XlsxMentes::Elutasitva;
+  }
+  ideiglenes.close();
+  const XlsxMentes eredmeny = munkafuzetIras(ideiglenes.fileName(), hiba);
+  if (eredmeny != XlsxMentes::Rendben)
+    return eredmeny;
+  ideiglenes.setPermissions(cel.exists() ? cel.permissions()
+                                         : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+  if (std::rename(QFile::encodeName(ideiglenes.fileName()).constData(), QFile::encodeName(fajl).constData()) != 0) {
+    if (hiba)
+      *hiba = QStringLiteral("A fájl nem írható: ") + fajl;
+    return XlsxMentes::Elutasitva;
+  }
+  return XlsxMentes::Rendben;
+}
+
+XlsxMentes XlsxIro::munkafuzetIras(const QString& fajl, QString* hiba) const {
   lxw_workbook* wb = workbook_new(QFile::encodeName(fajl).constData());
   if (!wb) {
     if (hiba)

@@ -62,6 +62,7 @@ class XlsxIro {
     std::map<int, Column> columns;
   };
   Sheet& sheet();
+  XlsxMentes munkafuzetIras(const QString& fajl, QString* hiba) const;
   Cell& cell(int sor, int oszlop);
 
   std::vector<Sheet> m_sheets;

@@ -1,0 +1,150 @@
+#pragma once
+// Payment requests ("DIJBEKERO") and completion certificates
+// ("TELJIGAZOLAS"): service documents that move no stock and take their id
+// as their number. One is edited in the working tables "#tempdijbekero",
+// "#tempdijbekerotetel", "#tempdijbekerocimbontas" (or the "teljigazolas"
+// trio) of the company connection and stored as one header row, its lines
+// and one CIMBONTAS row of its kind letter.
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+#include "common/kiallitasmentes.h"
+#include "platform/db/adatbazis.h"
+
+// What tells the two kinds apart.
+struct TSzolgFajta {
+  QString Tabla;              // "DIJBEKERO"
+  QString Betu;               // "D": lines, address row, groups, templates
+  QString Megnevezes;         // "díjbekérő"
+  QString Ezt;                // "Ezt a díjbekérőt"
+  QString UjFelirat;          // "Új díjbekérő kiállítása"
+  QString ModositasFelirat;   // "Díjbekérő módosítása"
+  QString KiallitoHianyzik;   // "Hiányzik a kiállító neve!"
+  QStringList ForrasTipusok;  // the kinds it is made from
+  bool Fizetes = false;       // payment method, deadline, payable, logo, QVik
+  QString CikkszamBeallitas, TermekkodBeallitas;
+  // The tables: "#tempdijbekero" ... and the stored line table.
+  QString FejMunka() const { return QStringLiteral("#temp") + Tabla.toLower(); }
+  QString TetelMunka() const { return FejMunka() + QStringLiteral("tetel"); }
+  QString CimbontasMunka() const { return FejMunka() + QStringLiteral("cimbontas"); }
+  QString TetelTabla() const { return Tabla + QStringLiteral("TETEL"); }
+};
+const TSzolgFajta& DijbekeroFajta();
+const TSzolgFajta& TigFajta();
+
+struct TSzolgBizonylat {
+  explicit TSzolgBizonylat(const TSzolgFajta& f) : Fajta(&f) {}
+  const TSzolgFajta* Fajta;
+  // Set by the opener: the document edited (0 = new); the one copied or the
+  // first source; the source kind; several sources as "(5,7,9)".
+  int BizonylatID = 0;
+  int ForrasID = 0;
+  QString ForrasTipus;
+  QString ForrasIDLista;
+  // The stored document; 0 = nothing stored. Once set, nothing saves again.
+  int MentettID = 0;
+  // The QVik request of the loaded payment request: customer, whole-forint
+  // gross and reference; an empty reference = none.
+  QString QvikUgyfel;
+  qint64 QvikOsszeg = 0;
+  QString QvikReferencia;
+  // The origin note written into the upper comment.
+  QString Szarmaztatas;
+  bool Modositas() const { return BizonylatID > 0; }
+  bool Forrasbol() const { return !ForrasTipus.isEmpty(); }
+};
+
+// The header row of the working copy.
+QVariant SzolgFejErtek(const TSzolgFajta& f, const QString& mezo);
+void SzolgFejIras(const TSzolgFajta& f, const QString& mezo, const QVariant& ertek);
+int SzolgTetelSzam(const TSzolgFajta& f);
+
+// The sources' ids: the list "(5,7,9)" or, empty, the one id; only whole
+// numbers are kept.
+QList<int> SzolgForrasAzonositok(const QString& lista, int forrasId);
+
+// Builds the working tables for the opener's fields: the edited or copied
+// document, the sources' lines and header data (the fixed tables of the
+// source kinds only; like lines merged as the kind's setting says, a
+// payment request's never), or an empty one with its defaults. A new one
+// gets the next id to show, today's date, the due date, the company name,
+// the issuer block. False when the edited document is gone (told).
+bool SzolgBizonylatBetoltese(TSzolgBizonylat& b);
+void SzolgMunkaTablakTorlese(const TSzolgFajta& f);
+
+// The partner (with an order id its billing data on the order) into the
+// header and the address row, the partner's invoice note below; with
+// fizmod its payment method when set, which moves the due date. False for
+// no such partner.
+bool SzolgUgyfelAdatokBeallitasa(const TSzolgFajta& f, int ugyfelId, int megrendelesId, bool fizmod);
+// Rebuilds the customer text from the address row.
+void SzolgUgyfelcimkijelzes(const TSzolgFajta& f);
+// The issuer block from the supplier profile, or the company's data with
+// the bank data of the document's currency for 0.
+void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId);
+// ESEDEKESSEG = KELT + the payment method's days.
+void SzolgEsedekessegAllitas(const TSzolgFajta& f);
+// TIZEDESBEALLITASOK for the currency.
+void SzolgTizedesekBeallitasa(const TSzolgFajta& f);
+// A new currency: with lines the rate dialog's factor converts them; a
+// cancelled dialog or a factor of 0 keeps lines and currency (false).
+bool SzolgDevizaValtas(const TSzolgFajta& f, const QString& regi, const QString& uj, double& arfolyam);
+// The rate of the currency on the issue date (1 for the forint, 0 none).
+double SzolgArfolyamFelajanlas(const TSzolgFajta& f);
+// "Számla készült:" as stored: line breaks as blanks, trimmed, empty NULL.
+QVariant SzamlaKeszultErtek(const QString& szoveg);
+
+// The control a refused check names, and for the grid the line.
+enum class TSzolgMezo {
+  Nincs,
+  KiallitoNev,
+  Arfolyam,
+  UgyfelNev,
+  UgyfelAdatok,
+  Esedekesseg,
+  Fizmod,
+  FelsoMegjegyzes,
+  Tetelek
+};
+struct TSzolgFokusz {
+  TSzolgMezo Mezo = TSzolgMezo::Nincs;
+  int TetelID = 0;
+};
+
+// The checks of the entries (szint 0) or against the database (1); both
+// levels end with the payment method and the QVik lock. A refusal shows its
+// reason and names the control; nothing is changed.
+bool SzolgEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFokusz& fokusz);
+// Level-0 checks, then rate, totals, payable amount, logo, payment method
+// text, user, the lines' printed names and header id.
+bool SzolgAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);
+
+const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f);
+// One attempt on the connection whose working tables hold the document:
+// the partner still there; an edited one locked, its BUILDNO compared and
+// raised, then written anew; a new one numbered under the lock of its ids.
+// Lines in their grid order, the address row of the kind.
+TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat = MainConnection);
+
+// What the finish panel decided (printing, e-mail); installed by the shell
+// with the calling window's name; unset, the document saves without either.
+struct TSzolgZarasValasztas {
+  bool Nyomtatas = false;
+  bool Email = false;
+};
+std::function<bool(const QString& hivoForm, const QString& opciok, TSzolgZarasValasztas& valasztas)>& SzolgZaroPanel();
+
+// "&Mentés" (F10): preparation, finish panel, the attempts, the QVik request
+// of a forint payment request with a QVik method, the print and the e-mail.
+// True when stored (b.MentettID); a stored document saves nothing again.
+bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz);
+// "Előnézet" (F9): preparation and the view-only preview of the working copy.
+bool SzolgElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);
+
+// The print of a stored document or of the working copy: "Printer",
+// "PDFFile" (the path left in EmailPDFFajlNev()), any other text the
+// preview in its mode. True when printed, written or confirmed.
+bool SzolgNyomtatas(const TSzolgFajta& f, int id, const QString& eszkoz, int mod, const QString& fejTabla,
+                    const QString& tetelTabla);

@@ -1,0 +1,443 @@
+// The checks and the save of a payment request or completion certificate,
+// and what follows the commit: the QVik request, the print and the e-mail.
+#include <QDate>
+#include <QThread>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/foablakhivasok.h"
+#include "common/forditas.h"
+#include "common/keszlet.h"
+#include "common/kozos.h"
+#include "common/nyomtatas.h"
+#include "common/sorszamok.h"
+#include "common/szamok.h"
+#include "common/tetelszabalyok.h"
+#include "documents/qvik.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/registry/registry.h"
+#include "platform/richtext/rtf.h"
+#include "platform/ui/uzenetek.h"
+#include "sales/szolgbizonylat.h"
+
+namespace {
+
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+const QString kTetelOszlopok = QStringLiteral(
+    "FEJID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,"
+    "AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,ARKATEGID");
+const QString kCimOszlopok = QStringLiteral(
+    "KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,KIALL_EUADOSZAM,"
+    "KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,VEVO_ADOSZAM,"
+    "VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
+
+QString nev(const QString& munkaTabla) {
+  return MunkaTablaNev(munkaTabla);
+}
+
+bool elutasitas(TSzolgFokusz& fokusz, TSzolgMezo mezo, const QString& uzenet, int tetelId = 0) {
+  FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
+  fokusz = {mezo, tetelId};
+  return false;
+}
+
+// A refusal inside the attempt: rolled back, then told.
+[[noreturn]] void megallitas(const QString& uzenet, TSzolgMezo mezo = TSzolgMezo::Nincs) {
+  throw TMentesElutasitas{uzenet, int(mezo)};
+}
+
+int sorokSzama(const QString& szoveg) {
+  QString s = szoveg;
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return s.split(QLatin1Char('\n')).size();
+}
+
+// The upper comment as plain text (stored as rich text).
+int megjegyzesSorai(const QString& rtf);
+
+struct TOsszegek {
+  double netto = 0, afa = 0, brutto = 0;
+  quint8 veg = 2;
+};
+
+TOsszegek osszegek(const TSzolgFajta& f) {
+  quint8 menny = 2, ear = 2, resz = 2;
+  TOsszegek o;
+  TizedesBeallitasokBontasa(SzolgFejErtek(f, QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, o.veg);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(sum(NETTO), 0) as netto, coalesce(sum(AFA), 0) as afa from ") +
+         nev(f.TetelMunka()));
+  o.netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("netto")), o.veg);
+  o.afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("afa")), o.veg);
+  o.brutto = KerekitesTizedesre(o.netto + o.afa, o.veg);
+  return o;
+}
+
+struct TFizmod {
+  bool van = false;
+  QString qrcode, kp;
+};
+
+TFizmod fizmod(const TSzolgFajta& f) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(m.QRCODE, '') as qrcode, coalesce(m.KP, '') as kp from FIZMOD m, ") +
+         nev(f.FejMunka()) + QStringLiteral(" h where m.ID = h.FIZMODKOD"));
+  return q.Eof() ? TFizmod() : TFizmod{true, q.AsString(QStringLiteral("qrcode")), q.AsString(QStringLiteral("kp"))};
+}
+
+bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
+  const TSzolgFajta& f = *b.Fajta;
+  if (!f.Fizetes)
+    SzolgFejIras(f, QStringLiteral("SZAMLAKESZULT"),
+                 SzamlaKeszultErtek(SzolgFejErtek(f, QStringLiteral("SZAMLAKESZULT")).toString()));
+  if (SzolgFejErtek(f, QStringLiteral("KIALLITONEV")).toString().trimmed().isEmpty())
+    return elutasitas(fokusz, TSzolgMezo::KiallitoNev, f.KiallitoHianyzik);
+  if (!(arfolyam > 0))
+    return elutasitas(fokusz, TSzolgMezo::Arfolyam, QStringLiteral("Kérem, adja meg az árfolyamot!"));
+  if (SzolgFejErtek(f, QStringLiteral("UGYFELID")).toInt() == 0)
+    return elutasitas(fokusz, TSzolgMezo::UgyfelNev, QStringLiteral("Kérem, válasszon ki egy partnert!"));
+  const QString adatok = SzolgFejErtek(f, QStringLiteral("UGYFELADATOK")).toString();
+  if (adatok.isEmpty())
+    SzolgFejIras(f, QStringLiteral("UGYFELADATOK"), QStringLiteral(" "));
+  if (sorokSzama(adatok) > 12)
+    return elutasitas(
+        fokusz, TSzolgMezo::UgyfelAdatok,
+        QStringLiteral("A helyes bizonylatkép érdekében a partnerhez tartozó adatok maximum 12 sorból állhatnak!"));
+  if (f.Fizetes &&
+      RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla esedékesség ellenőrzése kiállításkor"),
+                    QStringLiteral("1")) == QLatin1String("1")) {
+    const QDate kelt = SzolgFejErtek(f, QStringLiteral("KELT")).toDate();
+    const QDate esedekesseg = SzolgFejErtek(f, QStringLiteral("ESEDEKESSEG")).toDate();
+    Lekerdezes m(MainConnection);
+    m.Open(QStringLiteral("select coalesce(ESEDEKESSEG, 0) as napok from FIZMOD where ID = ?"),
+           {SzolgFejErtek(f, QStringLiteral("FIZMODKOD"))});
+    const int napok = m.Eof() ? 0 : m.AsInteger(QStringLiteral("napok"));
+    QString kerdes;
+    if (esedekesseg < kelt)
+      kerdes = QStringLiteral(
+          "A fizetési határidő korábbi, mint a bizonylat kelte!\rSzeretné javítani a fizetési határidőt?");
+    else if (kelt.daysTo(esedekesseg) != napok)
+      kerdes =
+          QStringLiteral("A fizetési határidő meghatározása eltér a fizetési mód alapértelmezett esedékességétől! (") +
+          QString::number(napok) + QStringLiteral(" nap)\rSzeretné javítani a fizetési határidőt?");
+    if (!kerdes.isEmpty() && IgenNemKerdes(kerdes, kFigyelmeztetes, QMessageBox::Yes)) {
+      fokusz = {TSzolgMezo::Esedekesseg, 0};
+      return false;
+    }
+  }
+  if (megjegyzesSorai(SzolgFejErtek(f, QStringLiteral("FELSOMEGJEGYZES")).toString()) > 20)
+    return elutasitas(fokusz, TSzolgMezo::FelsoMegjegyzes,
+                      QStringLiteral("A helyes bizonylatkép érdekében a felső megjegyzés maximum 20 sorból állhat!\r"
+                                     "Amennyiben ettől hosszabb megjegyzést kíván megadni, használja ehelyett az alsó "
+                                     "megjegyzés rovatot!"));
+  if (SzolgTetelSzam(f) == 0)
+    return elutasitas(fokusz, TSzolgMezo::Tetelek,
+                      QStringLiteral("Kérem, rögzítsen legalább egy tételt a bizonylatra!"));
+  if (std::abs(osszegek(f).brutto) >= 1e11)
+    return elutasitas(fokusz, TSzolgMezo::Tetelek, QStringLiteral("A bruttó végösszeg túl nagy!"));
+  return true;
+}
+
+// The payment request's QVik request stays valid while customer, whole
+// gross, QVik method and forint are unchanged; otherwise it is withdrawn
+// on the user's word, or the save is refused.
+bool qvikZar(TSzolgBizonylat& b) {
+  const TSzolgFajta& f = *b.Fajta;
+  if (!f.Fizetes || !b.Modositas() || b.QvikReferencia.isEmpty())
+    return true;
+  const bool valtozatlan = SzolgFejErtek(f, QStringLiteral("UGYFELID")).toString() == b.QvikUgyfel &&
+                           qRound64(osszegek(f).brutto) == b.QvikOsszeg && !fizmod(f).qrcode.trimmed().isEmpty() &&
+                           DevizanemForint(SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString());
+  if (valtozatlan)
+    return true;
+  if (!IgenNemKerdes(
+          QStringLiteral("A bizonylat alapadatainak (pl. vevő, Qvik fizetési mód, bruttó végösszeg, pénznem) "
+                         "módosítása nem engedélyezett, mivel a bizonylathoz érvényes Qvik fizetési kérelem "
+                         "tartozik!\rSzeretné visszavonni a korábbi Qvik fizetési kérelmet, ahhoz hogy szabadon "
+                         "módosíthassa a bizonylatot?"),
+          QStringLiteral("Figyelmezetés")))
+    return false;
+  if (!QvikFizetesiKerelemVisszavonas(QStringLiteral("CANCELFORMODIFY"), f.Tabla, b.BizonylatID, false))
+    return false;
+  b.QvikReferencia.clear();
+  SzolgFejIras(f, QStringLiteral("PAYMENTREFERENCE"), QVariant(QMetaType::fromType<QString>()));
+  SzolgFejIras(f, QStringLiteral("PAYMENTURL"), QVariant(QMetaType::fromType<QString>()));
+  return true;
+}
+
+bool vegsoEllenorzesek(TSzolgBizonylat& b, bool rendben, TSzolgFokusz& fokusz) {
+  const TSzolgFajta& f = *b.Fajta;
+  if (!rendben)
+    return false;
+  if (f.Fizetes && !fizmod(f).van)
+    return elutasitas(fokusz, TSzolgMezo::Fizmod, QStringLiteral("Kérem, adja meg a fizetési módot!"));
+  return qvikZar(b);
+}
+
+// Level 1 before each attempt: no discount on a product that forbids it.
+bool kedvezmenyRendben(const TSzolgFajta& f, TSzolgFokusz& fokusz) {
+  const int sor = NincsKedvezmenyEllenorzes(0, f.TetelMunka(), QString(), QString());
+  return sor == 0 ||
+         elutasitas(
+             fokusz, TSzolgMezo::Tetelek,
+             QStringLiteral(
+                 "A megadott tételhez nem adható meg kedvezmény, mivel az letiltásra került a tétel adatlapján!"),
+             sor);
+}
+
+void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
+  const TSzolgFajta& f = *b.Fajta;
+  const TOsszegek o = osszegek(f);
+  const QString fej = nev(f.FejMunka());
+  q.ExecSQL(QStringLiteral("update ") + fej +
+                QStringLiteral(" set ARFOLYAM = ?, NETTO = ?, AFA = ?, BRUTTO = ?, FELHASZNALONEV = ?"),
+            {arfolyam, o.netto, o.afa, o.brutto, BizonylatFelhasznaloNev()});
+  Lekerdezes h(MainConnection);
+  h.Open(QStringLiteral("select ID, NYELVELSO, NYELVMASOD, DEVIZANEM") +
+         (f.Fizetes
+              ? QStringLiteral(", FIZMODKOD, (select m.MEGNEVEZES from FIZMOD m where m.ID = FIZMODKOD) as fizmodnev")
+              : QString()) +
+         QStringLiteral(" from ") + fej);
+  const int ny1 = h.AsInteger(QStringLiteral("NYELVELSO")), ny2 = h.AsInteger(QStringLiteral("NYELVMASOD"));
+  if (f.Fizetes) {
+    double fizetendo = o.brutto;
+    if (DevizanemForint(h.AsString(QStringLiteral("DEVIZANEM"))))
+      fizetendo = fizmod(f).kp == QLatin1String("T") ? KeszpenzKerekites(o.brutto) : KerekitesTizedesre(o.brutto, 0);
+    q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set FIZETENDO = ?, LOGOID = ?, FIZMODNYOMT = ?"),
+              {fizetendo, LogoAzonositoLekerdezes(),
+               TorzsadatForditas(QStringLiteral("F"), h.AsString(QStringLiteral("fizmodnev")),
+                                 h.AsInteger(QStringLiteral("FIZMODKOD")), ny1, ny2)
+                   .left(43)});
+  }
+  const QString tetel = nev(f.TetelMunka());
+  if (ny1 <= 1 && ny2 <= 1) {
+    q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set TERMEKNEVNYOMT = null"));
+  } else {
+    Lekerdezes t(MainConnection);
+    for (t.Open(QStringLiteral("select ID, TERMEKID, TERMEKNEV from ") + tetel); !t.Eof(); t.Next()) {
+      const QString nyomt = TorzsadatForditas(QStringLiteral("T"), t.AsString(QStringLiteral("TERMEKNEV")),
+                                              t.AsInteger(QStringLiteral("TERMEKID")), ny1, ny2);
+      q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set TERMEKNEVNYOMT = ? where ID = ?"),
+                {nyomt == t.AsString(QStringLiteral("TERMEKNEV")) ? QVariant(QMetaType::fromType<QString>())
+                                                                  : QVariant(nyomt.left(203)),
+                 t.AsInteger(QStringLiteral("ID"))});
+    }
+  }
+  q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set FEJID = ?"), {h.AsInteger(QStringLiteral("ID"))});
+}
+
+// An edited document: locked, unchanged since it was loaded, then taken
+// out to be written anew with BUILDNO + 1.
+void modositas(Lekerdezes& q, const TSzolgBizonylat& b) {
+  const TSzolgFajta& f = *b.Fajta;
+  const QString zar = QStringLiteral("select BUILDNO from ") + f.Tabla + QStringLiteral(" where ID = ? for update");
+  q.Open(zar, {b.BizonylatID});
+  // A save that rewrote it meanwhile left a new row: the next statement
+  // sees and locks that one.
+  if (q.Eof())
+    q.Open(zar, {b.BizonylatID});
+  if (q.Eof())
+    megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  q.Open(QStringLiteral("select BUILDNO from ") + nev(f.FejMunka()));
+  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  if (tarolt > betoltott)
+    megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+  q.ExecSQL(QStringLiteral("update ") + nev(f.FejMunka()) + QStringLiteral(" set ID = ?, BUILDNO = ?"),
+            {b.BizonylatID, tarolt + 1});
+  q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), {b.BizonylatID});
+  q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), {b.BizonylatID});
+  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"), {f.Betu, b.BizonylatID});
+}
+
+QString fejOszlopok(const TSzolgFajta& f) {
+  QString o = QStringLiteral(
+      "ID,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
+      "ALSOMEGJEGYZES,BUILDNO,TIZEDESBEALLITASOK,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,FELHASZNALONEV");
+  return o + (f.Fizetes ? QStringLiteral(
+                              ",FIZMODKOD,FIZMODNYOMT,ESEDEKESSEG,FIZETENDO,LOGOID,STATUSZ,PAYMENTURL,PAYMENTREFERENCE")
+                        : QStringLiteral(",SZAMLAKESZULT"));
+}
+
+int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
+  const TSzolgFajta& f = *b.Fajta;
+  const QString fej = nev(f.FejMunka());
+  q.Open(QStringLiteral("select u.ID from UGYFEL u, ") + fej +
+         QStringLiteral(" h where u.ID = h.UGYFELID for key share of u"));
+  const bool ugyfel = !q.Eof();
+  q.Close();
+  if (!ugyfel)
+    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TSzolgMezo::UgyfelNev);
+  int id = b.BizonylatID;
+  if (b.Modositas()) {
+    modositas(q, b);
+  } else {
+    id = KovetkezoBizonylatAzonosito(f.Tabla, QStringLiteral("ID"), q.kapcsolat());
+    q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set ID = ?, BUILDNO = 0"), {id});
+  }
+  const QString oszlopok = fejOszlopok(f);
+  q.ExecSQL(QStringLiteral("insert into ") + f.Tabla + QStringLiteral(" (") + oszlopok + QStringLiteral(") select ") +
+            oszlopok + QStringLiteral(" from ") + fej);
+  q.ExecSQL(QStringLiteral("update ") + nev(f.TetelMunka()) + QStringLiteral(" set FEJID = ?"), {id});
+  q.ExecSQL(QStringLiteral("insert into ") + f.TetelTabla() + QStringLiteral(" (") + kTetelOszlopok +
+            QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") + nev(f.TetelMunka()) +
+            QStringLiteral(" order by ID"));
+  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (FEJID, FEJTIPUS, ") + kCimOszlopok +
+                QStringLiteral(") select ?, ?, ") + kCimOszlopok + QStringLiteral(" from ") + nev(f.CimbontasMunka()) +
+                QStringLiteral(" limit 1"),
+            {id, f.Betu});
+  return id;
+}
+
+// After the commit: a forint payment request with a QVik method and a
+// positive gross gets its payment request.
+bool qvikKerelem(const TSzolgFajta& f, int id) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select d.UGYFELID, d.BRUTTO, d.DEVIZANEM, coalesce(d.PAYMENTREFERENCE, '') as ref, "
+                        "coalesce(m.QRCODE, '') as qrcode from DIJBEKERO d left join FIZMOD m on m.ID = d.FIZMODKOD "
+                        "where d.ID = ?"),
+         {id});
+  if (!f.Fizetes || q.Eof() || !q.AsString(QStringLiteral("ref")).trimmed().isEmpty() ||
+      qRound64(q.AsFloat(QStringLiteral("BRUTTO"))) <= 0 ||
+      q.AsString(QStringLiteral("qrcode")) != QLatin1String("T") ||
+      !DevizanemForint(q.AsString(QStringLiteral("DEVIZANEM"))))
+    return true;
+  QvikFizetesiKerelemGeneralas(f.Tabla, QString::number(id), q.AsString(QStringLiteral("UGYFELID")),
+                               q.AsFloat(QStringLiteral("BRUTTO")), id, false);
+  return true;
+}
+
+bool emailKuldes(const TSzolgFajta& f, int id) {
+  EmailPDFFajlNev().clear();
+  if (!SzolgNyomtatas(f, id, QStringLiteral("PDFFile"), 0, f.Tabla.toLower(), f.TetelTabla().toLower()))
+    return false;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from ") + f.Tabla + QStringLiteral(" where ID = ?"), {id});
+  if (q.Eof())
+    return false;
+  const double osszeg = q.AsFloat(f.Fizetes ? QStringLiteral("FIZETENDO") : QStringLiteral("BRUTTO"));
+  const QString szoveg = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")),
+                                            q.AsString(QStringLiteral("TIZEDESBEALLITASOK")), osszeg);
+  EmailKuldes(q.AsInteger(QStringLiteral("UGYFELID")), QString(), QString(), q.AsString(QStringLiteral("UGYFELNEV")),
+              f.Fizetes ? QStringLiteral("Díjbekérő küldése") : QStringLiteral("Teljesítési igazolás küldése"),
+              f.Fizetes ? QStringLiteral("Díjbekérő (Pro Forma)") : QStringLiteral("Teljesítési igazolás"),
+              EmailPDFFajlNev(), QString::number(id), szoveg,
+              f.Fizetes ? q.AsString(QStringLiteral("FIZMODNYOMT")) : QString(),
+              f.Fizetes ? q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date().toString(QStringLiteral("yyyy.MM.dd."))
+                        : QString());
+  return true;
+}
+
+int megjegyzesSorai(const QString& rtf) {
+  if (rtf.trimmed().isEmpty())
+    return 0;
+  return sorokSzama(RTFbolSimaSzoveg(rtf).trimmed());
+}
+
+}  // namespace
+
+bool SzolgEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFokusz& fokusz) {
+  fokusz = TSzolgFokusz();
+  const bool rendben = szint == 0 ? mezoEllenorzesek(b, arfolyam, fokusz) : kedvezmenyRendben(*b.Fajta, fokusz);
+  return vegsoEllenorzesek(b, rendben, fokusz);
+}
+
+bool SzolgAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
+  if (!SzolgEllenorzesek(b, 0, arfolyam, fokusz))
+    return false;
+  if (EgysegkentFut(MainConnection, [&](Lekerdezes& q) { elokeszites(q, b, arfolyam); }))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
+                      kFigyelmeztetes);
+  return false;
+}
+
+const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
+  const auto leiras = [](const TSzolgFajta& fajta, const QString& hiba) {
+    TKiallitasMentesLeiras l;
+    l.Megnevezes = fajta.Megnevezes;
+    l.FejMunkaTabla = MunkaTablaNev(fajta.FejMunka());
+    l.TetelMunkaTabla = MunkaTablaNev(fajta.TetelMunka());
+    l.TetelRaktar = false;
+    l.Tabla = fajta.Tabla.toLower();
+    l.SzamOszlop = QStringLiteral("id");
+    l.HibaUzenet = hiba;
+    l.TorzsadatUzenet = QStringLiteral(
+        "A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, áfakulcs) "
+        "egy másik felhasználó kitörölte!");
+    return l;
+  };
+  static const TKiallitasMentesLeiras d =
+      leiras(DijbekeroFajta(), QStringLiteral("A díjbekérő mentése során hiba lépett fel! A művelet visszavonva!"));
+  static const TKiallitasMentesLeiras i = leiras(
+      TigFajta(), QStringLiteral("A teljesítési igazolás mentése során hiba lépett fel! A művelet visszavonva!"));
+  return f.Fizetes ? d : i;
+}
+
+TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat) {
+  return KiallitasMentesProba(SzolgMentesLeiras(*b.Fajta), kapcsolat,
+                              [&](Lekerdezes& q) { return mentesTranzakcio(q, b); });
+}
+
+std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)>& SzolgZaroPanel() {
+  static std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)> panel;
+  return panel;
+}
+
+bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz) {
+  fokusz = TSzolgFokusz();
+  if (b.MentettID != 0)
+    return true;
+  const TSzolgFajta& f = *b.Fajta;
+  if (!SzolgAdatmentesElokeszitese(b, arfolyam, fokusz))
+    return false;
+  TSzolgZarasValasztas valasztas;
+  if (const auto& panel = SzolgZaroPanel();
+      panel && !panel(hivoForm, b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), valasztas))
+    return false;
+  TKiallitasMentes mentes(SzolgMentesLeiras(f));
+  const TMentesProba proba = mentes.Mentes(
+      b.MentettID, [&](int) { return SzolgEllenorzesek(b, 1, arfolyam, fokusz); },
+      [&] { return SzolgMentesProbalkozas(b); });
+  if (b.MentettID == 0) {
+    if (proba.Elutasitva && proba.Mezo != 0)
+      fokusz = {TSzolgMezo(proba.Mezo), 0};
+    return false;
+  }
+  const int id = b.MentettID;
+  if (f.Fizetes)
+    mentes.Lepes(
+        QStringLiteral("A díjbekérő sikeresen el lett mentve, de a QVik fizetési kérelem elkészítése nem sikerült!"),
+        [&f, id] { return qvikKerelem(f, id); });
+  const QString nevelo = f.Fizetes ? QStringLiteral("A díjbekérő") : QStringLiteral("A teljesítési igazolás");
+  const QString targy = f.Fizetes ? QStringLiteral("a díjbekérőt") : QStringLiteral("a teljesítési igazolást");
+  if (valasztas.Nyomtatas)
+    mentes.Lepes(nevelo +
+                     QStringLiteral(" sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
+                                    "nyomtatást akadályozó problémát, úgy ") +
+                     targy + QStringLiteral(" bármikor utólag kinyomtathatja!"),
+                 [&f, id] {
+                   return SzolgNyomtatas(f, id, QStringLiteral("Printer"), 0, f.Tabla.toLower(),
+                                         f.TetelTabla().toLower());
+                 });
+  if (valasztas.Email)
+    mentes.Lepes(nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
+                 [&f, id] { return emailKuldes(f, id); });
+  return true;
+}
+
+bool SzolgElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
+  const TSzolgFajta& f = *b.Fajta;
+  if (!SzolgAdatmentesElokeszitese(b, arfolyam, fokusz))
+    return false;
+  if (f.Fizetes)
+    QvikElokepFigyelmeztetes(SzolgFejErtek(f, QStringLiteral("PAYMENTREFERENCE")).toString(),
+                             SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString(), fizmod(f).qrcode,
+                             SzolgFejErtek(f, QStringLiteral("BRUTTO")).toDouble());
+  SzolgNyomtatas(f, SzolgFejErtek(f, QStringLiteral("ID")).toInt(), QStringLiteral("Screen"), 1, f.FejMunka(),
+                 f.TetelMunka());
+  return false;
+}
