@@ -110,12 +110,11 @@ bool raktarAliasok(const TFeltoltesBeallitas& b, const QString& utotag, bool cse
   return !aliasok.isEmpty();
 }
 
-// Sums per product of the stock and the reserving orders' quantities, one
-// column per warehouse group: each group is one warehouse, or all of the
-// list (an empty list: every warehouse).
-QString osszegAllekerdezes(const QString& tabla, const QString& ertek, const QString& raktar, const QString& termek,
-                           const QString& tovabbi, const QList<QList<int>>& csoportok, QVariantList& kotesek) {
-  QString oszlopok;
+// The sums of a value, one column "o<n>" per warehouse group: each group is
+// one warehouse, or all of the list (an empty list: every warehouse).
+QString csoportOsszegek(const QString& ertek, const QString& raktar, const QList<QList<int>>& csoportok,
+                        QVariantList& kotesek) {
+  QStringList oszlopok;
   for (qsizetype i = 0; i < csoportok.size(); ++i) {
     QString feltetel = QStringLiteral("true");
     if (!csoportok[i].isEmpty()) {
@@ -123,45 +122,9 @@ QString osszegAllekerdezes(const QString& tabla, const QString& ertek, const QSt
       for (int id : csoportok[i])
         kotesek << id;
     }
-    oszlopok += QStringLiteral(",sum(case when %1 then %2 end) as o%3").arg(feltetel, ertek, QString::number(i));
+    oszlopok << QStringLiteral("sum(case when %1 then %2 end) as o%3").arg(feltetel, ertek, QString::number(i));
   }
-  return QStringLiteral("(select ") + termek + QStringLiteral(" as termekid") + oszlopok + QStringLiteral(" from ") +
-         tabla + tovabbi + QStringLiteral(" group by ") + termek + QLatin1Char(')');
-}
-
-// The products to send: stock-kept, not deleted, with the identifier;
-// prices, or per warehouse group the stock ("MENNYISEG<n>") and the
-// reserved quantity ("FOGLALT<n>"), one group "MENNYISEG"/"FOGLALT" for one
-// figure.
-void termekLekerdezes(Lekerdezes& q, const TFeltoltesBeallitas& b, bool arakkal, const QList<QList<int>>& csoportok,
-                      bool egyOsszeg) {
-  QString sql = QStringLiteral("select t.id,t.megnevezes,t.termekkod,t.cikkszam,t.vtsz,t.mee ");
-  QVariantList kotesek;
-  QString forras = QStringLiteral("from termek t ");
-  if (arakkal) {
-    sql += QStringLiteral(",t.nettoar,t.bruttoar,a.kulcs ");
-    forras += QStringLiteral(",afakulcs a where t.afakod=a.id and t.torolt is null ");
-  } else {
-    const auto oszlopNev = [egyOsszeg](const char* nev, qsizetype i) {
-      return QLatin1String(nev) + (egyOsszeg ? QString() : QString::number(i));
-    };
-    const QString tizedes = QString::number(Foablak().MennyisegTizedes);
-    for (qsizetype i = 0; i < csoportok.size(); ++i)
-      sql += QStringLiteral(",round(coalesce(k.o%1,0)::numeric,%2) as %3,round(coalesce(f.o%1,0)::numeric,%2) as %4 ")
-                 .arg(QString::number(i), tizedes, oszlopNev("mennyiseg", i), oszlopNev("foglalt", i));
-    forras += QStringLiteral("left join ") +
-              osszegAllekerdezes(QStringLiteral("keszletegyenleg"), QStringLiteral("keszlet"), QStringLiteral("raktarid"),
-                                 QStringLiteral("termekid"), QString(), csoportok, kotesek) +
-              QStringLiteral(" k on k.termekid=t.id left join ") +
-              osszegAllekerdezes(QStringLiteral("megrendelestetel mt join megrendeles m on m.id=mt.fejid"),
-                                 QStringLiteral("mt.mennyiseg"), QStringLiteral("mt.raktarid"), QStringLiteral("mt.termekid"),
-                                 QStringLiteral(" where m.foglalas='T'"), csoportok, kotesek) +
-              QStringLiteral(" f on f.termekid=t.id where t.torolt is null ");
-  }
-  const QString oszlop = QStringLiteral("t.") + b.Oszlop.toLower();
-  sql += forras + QStringLiteral("and t.keszletkezeles='T' and ") + oszlop + QStringLiteral(" is not null and length(") +
-         oszlop + QStringLiteral(")>0 order by t.id");
-  q.Open(sql, kotesek);
+  return oszlopok.join(QLatin1Char(','));
 }
 
 QString termekHibaSzoveg(const QString& hiba) {
@@ -248,6 +211,38 @@ QString UnasNevTisztitas(const QString& nev) {
   return s;
 }
 
+void UnasTermekLekerdezes(Lekerdezes& q, const QString& azonositoOszlop, bool arakkal, const QList<QList<int>>& csoportok,
+                          bool egyOsszeg) {
+  QString sql = QStringLiteral("select t.id,t.megnevezes,t.termekkod,t.cikkszam,t.vtsz,t.mee ");
+  QVariantList kotesek;
+  QString forras = QStringLiteral("from termek t ");
+  if (arakkal) {
+    sql += QStringLiteral(",t.nettoar,t.bruttoar,a.kulcs ");
+    forras += QStringLiteral(",afakulcs a where t.afakod=a.id and t.torolt is null ");
+  } else {
+    const auto oszlopNev = [egyOsszeg](const char* nev, qsizetype i) {
+      return QLatin1String(nev) + (egyOsszeg ? QString() : QString::number(i));
+    };
+    const QString tizedes = QString::number(Foablak().MennyisegTizedes);
+    for (qsizetype i = 0; i < csoportok.size(); ++i)
+      sql += QStringLiteral(",round(coalesce(k.o%1,0)::numeric,%2) as %3,round(coalesce(f.o%1,0)::numeric,%2) as %4 ")
+                 .arg(QString::number(i), tizedes, oszlopNev("mennyiseg", i), oszlopNev("foglalt", i));
+    // The balances of each product through their key, one product at a
+    // time: one grouping of every product keeps a sum per group and
+    // product at once, tens of megabytes on a large company.
+    forras += QStringLiteral("left join lateral (select ") +
+              csoportOsszegek(QStringLiteral("keszlet"), QStringLiteral("raktarid"), csoportok, kotesek) +
+              QStringLiteral(" from keszletegyenleg where termekid=t.id) k on true left join (select mt.termekid,") +
+              csoportOsszegek(QStringLiteral("mt.mennyiseg"), QStringLiteral("mt.raktarid"), csoportok, kotesek) +
+              QStringLiteral(" from megrendelestetel mt join megrendeles m on m.id=mt.fejid where m.foglalas='T' "
+                             "group by mt.termekid) f on f.termekid=t.id where t.torolt is null ");
+  }
+  const QString oszlop = QStringLiteral("t.") + WebshopTermekazonosito(azonositoOszlop).toLower();
+  sql += forras + QStringLiteral("and t.keszletkezeles='T' and ") + oszlop + QStringLiteral(" is not null and length(") +
+         oszlop + QStringLiteral(")>0 order by t.id");
+  q.Open(sql, kotesek);
+}
+
 bool UnasTermekKeszletFeltoltes(bool csendes, bool arakkal, const QString& utotag) {
   TFeltoltesBeallitas b;
   if (!beallitasOlvasas(utotag, arakkal, csendes, b) || b.ApiKulcs.trimmed().isEmpty())
@@ -271,7 +266,7 @@ bool UnasTermekKeszletFeltoltes(bool csendes, bool arakkal, const QString& utota
     csoportok << b.Raktarak;
   Lekerdezes q(MainConnection);
   try {
-    termekLekerdezes(q, b, arakkal, csoportok, aliasok.isEmpty());
+    UnasTermekLekerdezes(q, b.Oszlop, arakkal, csoportok, aliasok.isEmpty());
   } catch (const AdatbazisHiba&) {
     if (!csendes)
       FigyelmeztetoUzenet(QStringLiteral("A webáruház (") + b.Webshop +

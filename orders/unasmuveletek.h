@@ -2,6 +2,7 @@
 // The UNAS shop's operations over its interface client: prices and free
 // stock of the products (one figure or one per shop warehouse), the
 // invoiced status of orders, and the shop's warehouse list.
+#include <QList>
 #include <QString>
 
 class Lekerdezes;
@@ -11,6 +12,15 @@ class Lekerdezes;
 // took them all or there was nothing to send; a failure is told with the
 // failed products unless silent.
 bool UnasTermekKeszletFeltoltes(bool csendes, bool arakkal, const QString& utotag);
+// The products an upload sends, in id order: stock-kept, not deleted, with
+// a value in the identifier column (one of the connection's four names,
+// anything else read as "TERMEKKOD");
+// their prices, or per warehouse group the stock ("MENNYISEG<n>") and the
+// reserving orders' quantity ("FOGLALT<n>"), "MENNYISEG"/"FOGLALT" for one
+// group. A group is one warehouse or all of a list; an empty list is every
+// warehouse.
+void UnasTermekLekerdezes(Lekerdezes& q, const QString& azonositoOszlop, bool arakkal, const QList<QList<int>>& csoportok,
+                          bool egyOsszeg);
 // Sets one order ("rendeles": its key; batch off) or a list
 // ("DOWNLOADEDORDERS", "BATCHORDERIDS"; batch on) to invoiced in the shop.
 // The settings are read through the given query. True when the call went
