@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <atomic>
 #include <thread>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "common/beallitasok.h"
 #include "platform/db/lekerdezes.h"
 #include "purchasing/bevetelezes.h"
@@ -15,7 +15,6 @@
 namespace {
 
 const QString kKiallito = QStringLiteral("Bench Kft");
-std::atomic<qint64> g_hivas{0};
 
 // The working copy of a new receipt of a supplier with n lines of
 // stock-managed products without serials, LOTs or expiry dates (a new set
@@ -36,11 +35,9 @@ void munkaBevetelezes(int sorok) {
                            "values (0, '+', 'T', 'T')"));
   q.ExecSQL(QStringLiteral("insert into tempbevetbiztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
                            "egysegarnetto, egysegarbrutto, netto, afa, brutto, origegysegarnetto, afakod) "
-                           "select '+', 0, 1, t.id, t.megnevezes, t.mee, 100000, 10, 12.7, 1000000, 270000, 1270000, 10, a.id "
-                           "from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
-                           "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
-                           "t.szavatossag is null and t.id > ? order by t.id limit ?"),
-            {int((g_hivas.fetch_add(1) * 7919) % 40000), sorok});
+                           "select '+', 0, 1, t.id, t.megnevezes, t.mee, 100000, 10, 12.7, 1000000, 270000, 1270000, 10, a.id") +
+                               BenchKeszletesTermekek,
+            {BenchTermekEltolas(), sorok});
 }
 
 // The final save as the save button runs it, without the windows around

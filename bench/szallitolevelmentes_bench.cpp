@@ -4,11 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <atomic>
 #include <thread>
-#include <vector>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "platform/db/lekerdezes.h"
 #include "sales/szallitolevel.h"
 #include "session/adatmodul.h"
@@ -23,7 +22,6 @@ const QString kTizElotag = QStringLiteral("BZ");
 constexpr int kMunkaallomasok = 10;
 constexpr int kSzallitolevelekMunkaallomasonkent = 100;
 
-std::atomic<qint64> g_hivas{0};
 int g_egyTomb = 0;
 int g_tizTomb = 0;
 
@@ -48,18 +46,9 @@ void munkaSzallitolevel(const QString& kapcsolat, int sorok) {
                            "values (0, 'Z', 'T', 'T')"));
   q.ExecSQL(QStringLiteral("insert into tempszallitobiztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
                            "mennyiseg, egysegarnetto, netto, afa, brutto, afakod, keszletvaltozas) "
-                           "select 'Z', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id, -1 "
-                           "from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
-                           "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
-                           "t.szavatossag is null and t.id > ? order by t.id limit ?"),
-            {int((g_hivas.fetch_add(1) * 7919) % 40000), sorok});
-}
-
-int tombLetrehozas(const QString& elotag) {
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("insert into bizonylattomb (tipus, elotag, nyitosorszam) values ('Z', ?, 1) returning id"),
-         {elotag});
-  return q.AsInteger(QStringLiteral("id"));
+                           "select 'Z', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id, -1") +
+                               BenchKeszletesTermekek,
+            {BenchTermekEltolas(), sorok});
 }
 
 TSzallitolevel szallitolevel(int tombId) {
@@ -94,33 +83,12 @@ void VeglegesMentes100Sor(benchmark::State& state) {
 // each into one pad; a failed attempt is retried with the next number.
 // Counters: notes saved, distinct numbers, the serials' span.
 void TizMunkaallomasEgyTombbe(benchmark::State& state) {
-  const TMainFormAdatok& f = Foablak();
-  const KapcsolatAdatok adatok =
-      KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis);
-  std::atomic<int> elveszett{0};
-  for (auto _ : state) {
-    std::vector<std::thread> szalak;
-    for (int i = 0; i < kMunkaallomasok; ++i)
-      szalak.emplace_back([&, i] {
-        const QString nev = QStringLiteral("Bench%1").arg(i);
-        {
-          KapcsolatMegnyitas(nev, adatok);
-          for (int n = 0; n < kSzallitolevelekMunkaallomasonkent; ++n) {
-            munkaSzallitolevel(nev, 3);
-            TSzallitolevel b = szallitolevel(g_tizTomb);
-            bool mentve = false;
-            for (int proba = 0; proba < 3 && !mentve; ++proba)
-              mentve = SzallitolevelMentesProbalkozas(b, nev).ID > 0;
-            if (!mentve)
-              ++elveszett;
-          }
-          KapcsolatBontas(nev);
-        }
-        QSqlDatabase::removeDatabase(nev);
-      });
-    for (std::thread& t : szalak)
-      t.join();
-  }
+  int elveszett = 0;
+  for (auto _ : state)
+    elveszett += BenchMunkaallomasokMentese(kMunkaallomasok, kSzallitolevelekMunkaallomasonkent, [](const QString& nev) {
+      munkaSzallitolevel(nev, 3);
+      return [b = szallitolevel(g_tizTomb), nev]() mutable { return SzallitolevelMentesProbalkozas(b, nev).ID > 0; };
+    });
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) as db, count(distinct bizonylatszam) as kulonbozo, "
                         "max(sorszam) - min(sorszam) + 1 as terjedelem from szallitolevel where bizonylatszam like ?"),
@@ -128,7 +96,7 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
   state.counters["szallitolevelek"] = q.AsInteger(QStringLiteral("db"));
   state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
   state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
-  state.counters["elveszett"] = elveszett.load();
+  state.counters["elveszett"] = elveszett;
 }
 
 // What a run made: its notes with their rows, the pads.
@@ -149,8 +117,8 @@ int main(int argc, char** argv) {
   if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
     return 1;
   takaritas();
-  g_egyTomb = tombLetrehozas(kEgyElotag);
-  g_tizTomb = tombLetrehozas(kTizElotag);
+  g_egyTomb = BenchTombLetrehozas(QStringLiteral("Z"), kEgyElotag);
+  g_tizTomb = BenchTombLetrehozas(QStringLiteral("Z"), kTizElotag);
   benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
   Ismetlesek(benchmark::RegisterBenchmark("SzallitolevelVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
   benchmark::RegisterBenchmark("SzallitolevelMentes/10_munkaallomas_1000_szallitolevel", TizMunkaallomasEgyTombbe)

@@ -4,12 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <atomic>
 #include <cstdio>
 #include <thread>
-#include <vector>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "common/beallitasok.h"
 #include "documents/szamlamentes.h"
 #include "platform/db/lekerdezes.h"
@@ -25,7 +24,6 @@ const QString kTizElotag = QStringLiteral("BZ");
 constexpr int kMunkaallomasok = 10;
 constexpr int kSzamlakMunkaallomasonkent = 100;
 
-std::atomic<qint64> g_hivas{0};
 int g_egyTomb = 0;
 int g_tizTomb = 0;
 
@@ -56,11 +54,9 @@ void munkaSzamla(const QString& kapcsolat, int sorok) {
                            "'23456787-2-13')"));
   q.ExecSQL(QStringLiteral("insert into tempszamlatetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
                            "egysegarnetto, netto, afa, brutto, afakod) "
-                           "select 'S', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id "
-                           "from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
-                           "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
-                           "t.szavatossag is null and t.id > ? order by t.id limit ?"),
-            {int((g_hivas.fetch_add(1) * 7919) % 40000), sorok});
+                           "select 'S', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id") +
+                               BenchKeszletesTermekek,
+            {BenchTermekEltolas(), sorok});
 }
 
 TSzamlaKiallitAllapot allapot(int tombId) {
@@ -68,13 +64,6 @@ TSzamlaKiallitAllapot allapot(int tombId) {
   a.Arfolyam = 1;
   a.BizonylattombID = tombId;
   return a;
-}
-
-int tombLetrehozas(const QString& elotag) {
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("insert into bizonylattomb (tipus, elotag, nyitosorszam) values ('S', ?, 1) returning id"),
-         {elotag});
-  return q.AsInteger(QStringLiteral("id"));
 }
 
 // The final save as the save button runs it, without the windows around
@@ -103,33 +92,12 @@ void VeglegesMentes100Sor(benchmark::State& state) {
 // invoices each into one pad; a failed attempt is retried with the next
 // number. Counters: invoices saved, distinct numbers, the serials' span.
 void TizMunkaallomasEgyTombbe(benchmark::State& state) {
-  const TMainFormAdatok& f = Foablak();
-  const KapcsolatAdatok adatok =
-      KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis);
-  std::atomic<int> elveszett{0};
-  for (auto _ : state) {
-    std::vector<std::thread> szalak;
-    for (int i = 0; i < kMunkaallomasok; ++i)
-      szalak.emplace_back([&, i] {
-        const QString nev = QStringLiteral("Bench%1").arg(i);
-        {
-          KapcsolatMegnyitas(nev, adatok);
-          for (int n = 0; n < kSzamlakMunkaallomasonkent; ++n) {
-            munkaSzamla(nev, 3);
-            TSzamlaKiallitAllapot a = allapot(g_tizTomb);
-            bool mentve = false;
-            for (int proba = 0; proba < 3 && !mentve; ++proba)
-              mentve = SzamlaMentesProbalkozas(a, false, nev).ID > 0;
-            if (!mentve)
-              ++elveszett;
-          }
-          KapcsolatBontas(nev);
-        }
-        QSqlDatabase::removeDatabase(nev);
-      });
-    for (std::thread& t : szalak)
-      t.join();
-  }
+  int elveszett = 0;
+  for (auto _ : state)
+    elveszett += BenchMunkaallomasokMentese(kMunkaallomasok, kSzamlakMunkaallomasonkent, [](const QString& nev) {
+      munkaSzamla(nev, 3);
+      return [a = allapot(g_tizTomb), nev]() mutable { return SzamlaMentesProbalkozas(a, false, nev).ID > 0; };
+    });
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) as db, count(distinct szamlaszam) as kulonbozo, "
                         "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ?"),
@@ -137,7 +105,7 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
   state.counters["szamlak"] = q.AsInteger(QStringLiteral("db"));
   state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
   state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
-  state.counters["elveszett"] = elveszett.load();
+  state.counters["elveszett"] = elveszett;
 }
 
 // A company that reports online, with its tax number, without the taxpayer
@@ -177,8 +145,8 @@ int main(int argc, char** argv) {
     g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
     BeallitasIr(kulcs, ertek);
   }
-  g_egyTomb = tombLetrehozas(kEgyElotag);
-  g_tizTomb = tombLetrehozas(kTizElotag);
+  g_egyTomb = BenchTombLetrehozas(QStringLiteral("S"), kEgyElotag);
+  g_tizTomb = BenchTombLetrehozas(QStringLiteral("S"), kTizElotag);
 
   benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
   Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);

@@ -437,3 +437,17 @@ QString AutomataGyartas(AutomataGyartasParameterek p) {
   }
   return azonositok.isEmpty() ? QString() : QLatin1Char('(') + azonositok.join(QLatin1Char(',')) + QLatin1Char(')');
 }
+
+QString AutomataGyartasBizonylathoz(const Lekerdezes& fej, const QString& tetelTabla, const QString& cimTabla,
+                                    QString* uzenet) {
+  AutomataGyartasParameterek p;
+  p.mod = QStringLiteral("GYARTAS");
+  p.tetelTabla = tetelTabla;
+  p.cimTabla = cimTabla;
+  p.datum = fej.AsDateTime(QStringLiteral("kelt")).date();
+  p.kapcsolat = fej.kapcsolat();
+  p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
+  p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
+  p.uzenet = uzenet;
+  return AutomataGyartas(p);
+}

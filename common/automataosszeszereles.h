@@ -46,3 +46,9 @@ struct AutomataGyartasParameterek {
 // otherwise "(id,id,...)": the assembly documents written (GYARTAS) or the
 // short products covered (MINUSZ).
 QString AutomataGyartas(AutomataGyartasParameterek p);
+
+class Lekerdezes;
+// GYARTAS for a sale whose working header row fej holds KELT, KIALLITONEV
+// and KIALLITOADATOK, on fej's connection; a stop's message left in *uzenet.
+QString AutomataGyartasBizonylathoz(const Lekerdezes& fej, const QString& tetelTabla, const QString& cimTabla,
+                                    QString* uzenet);

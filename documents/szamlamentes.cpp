@@ -29,6 +29,7 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
@@ -268,17 +269,9 @@ int szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felrete
   fej.Open(QStringLiteral("select szamlaszam, kelt, keszletkezeles, navstatus, kiallitonev, kiallitoadatok from tempszamla"));
   const QString szamlaszam = fej.AsString(QStringLiteral("szamlaszam"));
   if (keszletmozgato(fej) && !felretesz) {
-    AutomataGyartasParameterek p;
-    p.mod = QStringLiteral("GYARTAS");
-    p.tetelTabla = SzamlaTetelMunkaTabla;
-    p.cimTabla = SzamlaCimbontasMunkaTabla;
-    p.datum = fej.AsDateTime(QStringLiteral("kelt")).date();
-    p.kapcsolat = q.kapcsolat();
-    p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
-    p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
     QString gyartasUzenet;
-    p.uzenet = &gyartasUzenet;
-    const QString gyartas = AutomataGyartas(p);
+    const QString gyartas =
+        AutomataGyartasBizonylathoz(fej, SzamlaTetelMunkaTabla, SzamlaCimbontasMunkaTabla, &gyartasUzenet);
     if (gyartas == AutomataGyartasHiba)
       allj(gyartasUzenet);
     if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
@@ -434,15 +427,10 @@ void tetelekElokeszitese(Lekerdezes& q, bool felretesz) {
 bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
   if (!Ellenorzesok(allapot, 0, felretesz, fokusz))
     return false;
-  const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+  return KiallitasMentesElokeszites([&](Lekerdezes& q) {
     fejElokeszites(q, allapot, felretesz);
     tetelekElokeszitese(q, felretesz);
   });
-  if (!kesz)
-    FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet "
-                                       "visszavonva!"),
-                        kFigyelmeztetes);
-  return kesz;
 }
 
 const TKiallitasMentesLeiras& SzamlaMentesLeiras() {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 
+#include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 
@@ -54,10 +55,7 @@ struct TBevetelezes {
 
 // The controls a refused check points at, and for the grid the line.
 enum class TBevetelezesMezo { Nincs, KiallitoNev, UgyfelNev, UgyfelAdatok, Kelt, FelsoMegjegyzes, Tetelek };
-struct TBevetelezesFokusz {
-  TBevetelezesMezo Mezo = TBevetelezesMezo::Nincs;
-  int TetelID = 0;
-};
+using TBevetelezesFokusz = TKiallitasFokusz<TBevetelezesMezo>;
 
 // The working tables for the opener's fields: a modified receipt as
 // stored, a copy (negated for a storno copy) as new, a source's partner,

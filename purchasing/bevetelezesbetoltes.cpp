@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "common/adatlekerdezesek.h"
+#include "common/kiallitasbetoltes.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
@@ -140,16 +141,6 @@ void kiallito(const TBevetelezes& b, bool masolatE) {
 
 // ---- sources ----
 
-// The warehouse of an incoming invoice's lines: the user's default, or the
-// first of the warehouses the user may use.
-int bejovoSzamlaRaktar() {
-  const QString engedelyezett = Foablak().EngedelyezettRaktarak.trimmed();
-  if (!engedelyezett.isEmpty())
-    return engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
-  Lekerdezes q(MainConnection);
-  return AlapertelmezettIdLekerdezes(q, QStringLiteral("RAKTAR"));
-}
-
 // The stock-managed lines of the source, their prices in the home currency;
 // the rounding warning when a unit price loses decimals.
 void forrasTetelek(const TBevetelezes& b) {
@@ -167,7 +158,7 @@ void forrasTetelek(const TBevetelezes& b) {
                   b.ForrasTipus +
                   QStringLiteral("TETEL bt, TERMEK t, AFAKULCS a where bt.TERMEKID = t.ID and bt.FEJID = ? and "
                                  "bt.TERMEKID > 0 and t.KESZLETKEZELES = 'T' and a.ID = bt.AFAKOD order by bt.ID"),
-              megrendeles ? QVariantList{b.ForrasID} : QVariantList{bejovoSzamlaRaktar(), b.ForrasID});
+              megrendeles ? QVariantList{b.ForrasID} : QVariantList{ForrasTetelRaktar(), b.ForrasID});
   const TSzamlaTizedesek t = SzamlaTizedesek(AlapDevizanem());
   const bool brutto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
   Lekerdezes q(MainConnection);
@@ -367,14 +358,10 @@ bool BevetelezesUgyfelAdatokBeallitasa(int ugyfelId) {
          {ugyfelId});
   if (u.Eof())
     return false;
-  const auto t = [&u](const char* mezo) { return u.AsString(QString::fromLatin1(mezo)).trimmed(); };
   fejIras(QStringLiteral("UGYFELID = ?, UGYFELNEV = ?"), {ugyfelId, u.AsString(QStringLiteral("SZLANEV")).left(100)});
-  Lekerdezes c(MainConnection);
-  CimbontasSorLetrehozas(c, BevetelezesCimbontasSor(), true);
-  c.ExecSQL(QStringLiteral("update tempbevetbizonylatcimbontas set VEVOADATOK = 'T', VEVO_ORSZAG = ?, VEVO_IRSZ = ?, "
-                           "VEVO_VAROS = ?, VEVO_UTCA = ?, VEVO_ADOSZAM = ?, VEVO_EUADOSZAM = ?, VEVO_EGYEBLENT = ?"),
-            {t("SZLAORSZAG"), t("SZLAIRSZ"), t("SZLAVAROS"), t("SZLACIM"), t("ADOSZAM"), t("EUADOSZAM"),
-             t("MEGJEGYZESSZLA").isEmpty() ? QString(QLatin1String("")) : u.AsString(QStringLiteral("MEGJEGYZESSZLA"))});
+  const bool megjegyzes = !u.AsString(QStringLiteral("MEGJEGYZESSZLA")).trimmed().isEmpty();
+  UgyfelCimbontasIras(BevetelezesCimbontasSor(), u,
+                      megjegyzes ? u.AsString(QStringLiteral("MEGJEGYZESSZLA")) : QString(QLatin1String("")));
   BevetelezesUgyfelcimkijelzes();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "common/gyariszam.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/munkafejellenorzo.h"
 #include "common/szamok.h"
 #include "common/szavatossag.h"
 #include "common/szovegek.h"
@@ -19,36 +20,19 @@ namespace {
 
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 
-class BevetelezesEllenorzo {
+class BevetelezesEllenorzo : TMunkaFejEllenorzo<TBevetelezesMezo> {
  public:
-  BevetelezesEllenorzo(TBevetelezes& b, TBevetelezesFokusz& f) : m_b(b), m_f(f) { frissites(); }
+  BevetelezesEllenorzo(TBevetelezes& b, TBevetelezesFokusz& f)
+      : TMunkaFejEllenorzo(QStringLiteral("tempbevetbizonylat"), f), m_b(b) {}
 
   bool elsoSzakasz();
   bool mindenSzakaszban();
   bool mentesiSzabalyok();
 
  private:
-  void frissites() {
-    m_fej.Close();
-    m_fej.Open(QStringLiteral("select * from tempbevetbizonylat"));
-  }
-  QString s(const char* mezo) const { return m_fej.AsString(QString::fromLatin1(mezo)); }
-  bool allj(const QString& uzenet, TBevetelezesMezo mezo, int tetelId = 0) {
-    if (!uzenet.isEmpty())
-      FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
-    m_f.Mezo = mezo;
-    m_f.TetelID = tetelId;
-    return false;
-  }
-  void fejIras(const QString& beallitas, const QVariantList& ertekek = {}) {
-    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempbevetbizonylat set ") + beallitas, ertekek);
-    frissites();
-  }
   bool foglalasok();
 
   TBevetelezes& m_b;
-  TBevetelezesFokusz& m_f;
-  Lekerdezes m_fej{MainConnection};
 };
 
 bool BevetelezesEllenorzo::elsoSzakasz() {

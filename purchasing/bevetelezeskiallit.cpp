@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QDateEdit>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +14,7 @@
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
 #include "common/kiallitas.h"
+#include "common/kiallitasmezok.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
@@ -78,34 +77,14 @@ TBevetelezesKiallitForm::TBevetelezesKiallitForm(QWidget* parent)
 TBevetelezesKiallitForm::~TBevetelezesKiallitForm() { BizonylatFejForrasBeallitas(BevetelezesTetelMunkaTabla, nullptr); }
 
 void TBevetelezesKiallitForm::fejMezok() {
-  SorszamFelirat = new QLabel(this);
-  SorszamFelirat->setObjectName(QStringLiteral("SorszamFelirat"));
-  QFont felkover = SorszamFelirat->font();
-  felkover.setBold(true);
-  SorszamFelirat->setFont(felkover);
+  SorszamFelirat = KiallitasSzamFelirat(this, QStringLiteral("SorszamFelirat"));
   DBKelt = DatumMezo(QStringLiteral("DBKelt"));
-  DBHivatkozasiszam = new QLineEdit(this);
-  DBHivatkozasiszam->setObjectName(QStringLiteral("DBHivatkozasiszam"));
-  DBHivatkozasiszam->setMaxLength(15);
-  DBHivatkozasiszam->setMinimumWidth(DBHivatkozasiszam->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
+  DBHivatkozasiszam = KiallitasHivatkozasMezo(this, QStringLiteral("DBHivatkozasiszam"));
   DokumentumMezok->addRow(QStringLiteral("Sorszám:"), SorszamFelirat);
   DokumentumMezok->addRow(QStringLiteral("Bizonylat kelte:"), DBKelt);
   DokumentumMezok->addRow(QStringLiteral("Hivatkozási szám:"), DBHivatkozasiszam);
   KilepoMezok = {DBKelt};
-  // The partner's clear button beside its name.
-  auto* urlap = qobject_cast<QFormLayout*>(PartnerPanel->layout());
-  int sor = 0;
-  QFormLayout::ItemRole szerep = QFormLayout::FieldRole;
-  urlap->getWidgetPosition(DBUgyfelnev, &sor, &szerep);
-  urlap->removeWidget(DBUgyfelnev);
-  auto* nevSor = new QHBoxLayout;
-  nevSor->setSpacing(1);
-  nevSor->addWidget(DBUgyfelnev, 1);
-  UgyfelClearBtn =
-      KepesEszkozGomb(PartnerPanel, QStringLiteral("UgyfelClearBtn"), QStringLiteral("ComboClear"),
-                      QStringLiteral("Kiválasztás törlése"));
-  nevSor->addWidget(UgyfelClearBtn);
-  urlap->setLayout(sor, QFormLayout::FieldRole, nevSor);
+  UgyfelClearBtn = PartnerTorlesGomb(PartnerPanel, DBUgyfelnev);
 }
 
 // What a goods receipt does not have: currency and languages, parking, the
@@ -117,11 +96,7 @@ void TBevetelezesKiallitForm::keretIgazitas() {
   SorrendFelAct->setShortcut(Qt::CTRL | Qt::Key_PageUp);
   SorrendLeAct->setShortcut(Qt::CTRL | Qt::Key_PageDown);
   ExcelImportAct->setShortcut(Qt::CTRL | Qt::Key_E);
-  // The long comment captions wrap, so that the window fits a 1024-pixel
-  // screen.
-  for (QLabel* cimke : findChildren<QLabel*>())
-    if (cimke->buddy() == DBFelsoMemo || cimke->buddy() == DBAlsoMemo)
-      cimke->setWordWrap(true);
+  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 void TBevetelezesKiallitForm::fejKapcsolatok() {

@@ -9,6 +9,7 @@
 #include "common/beallitasok.h"
 #include "common/eladasiar.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitaslepesek.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -19,8 +20,6 @@
 #include "purchasing/bevetelezesnyomt.h"
 
 namespace {
-
-const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 
 // The columns written: the header's besides ID and BUILDNO, the lines' and
 // the address row's.
@@ -56,19 +55,6 @@ void fejElokeszites(Lekerdezes& q) {
   q.ExecSQL(QStringLiteral("update tempbevetbizonylat set NETTO = ?, AFA = ?, BRUTTO = ?, LOGOID = ?, FELHASZNALONEV = ?"),
             {netto, afa, KerekitesTizedesre(netto + afa, veg), LogoAzonositoLekerdezes(), SzamlaFelhasznaloNev()});
   q.ExecSQL(QStringLiteral("update tempbevetbiztetel set FEJID = ?, FEJTIPUS = '+', KESZLETVALTOZAS = MENNYISEG"), {id});
-}
-
-void partnerMegvan(Lekerdezes& q) {
-  q.Open(QStringLiteral("select UGYFELID from tempbevetbizonylat"));
-  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
-  q.Close();
-  if (ugyfel <= 0)
-    return;
-  q.Open(QStringLiteral("select ID from UGYFEL where ID = ? for key share"), {ugyfel});
-  const bool megvan = !q.Eof();
-  q.Close();
-  if (!megvan)
-    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TBevetelezesMezo::UgyfelNev);
 }
 
 // A receipt may not take a stock below zero: a negative line of a new one,
@@ -134,7 +120,7 @@ int beszuras(Lekerdezes& q) {
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
-  partnerMegvan(q);
+  KiallitasPartnerMegvan(q, QStringLiteral("tempbevetbizonylat"), static_cast<int>(TBevetelezesMezo::UgyfelNev));
   if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
     minuszKeszlet(q, b.BizonylatID);
   int id = b.BizonylatID;
@@ -158,11 +144,7 @@ int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
 bool BevetelezesAdatmentesElokeszitese(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
   if (!BevetelezesEllenorzesok(b, 0, fokusz))
     return false;
-  if (EgysegkentFut(MainConnection, [](Lekerdezes& q) { fejElokeszites(q); }))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      kFigyelmeztetes);
-  return false;
+  return KiallitasMentesElokeszites([](Lekerdezes& q) { fejElokeszites(q); });
 }
 
 const TKiallitasMentesLeiras& BevetelezesMentesLeiras() {

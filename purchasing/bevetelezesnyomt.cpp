@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/beallitasok.h"
+#include "common/bizonylatnyomt.h"
 #include "common/bizonylatriport.h"
 #include "common/cimbontas.h"
 #include "common/keszlet.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr double kSzel = BizonylatSzelesseg;
-constexpr double kRes = 0.264;  // the gap between columns
+constexpr double kRes = BizonylatOszlopkoz;
 constexpr double kSor = 3.6;    // one 8 pt line
 
 // The amount columns, shared by the column heads, the lines and the totals.
@@ -36,86 +37,31 @@ bool beallitasIgaz(const QString& kulcs, const QString& alap) { return Beallitas
 QString datum(const QVariant& v) { return v.toDateTime().toString(QStringLiteral("yyyy.MM.dd.")); }
 
 // The company settings that shape the print.
-struct TBeallitasok {
-  bool FejlecMindenOldalon = beallitasIgaz(QStringLiteral("Fejléc minden oldalon"), QStringLiteral("0"));
-  bool TetelnevVastag = beallitasIgaz(QStringLiteral("Tételnév vastag kiemelés"), QStringLiteral("1"));
-  bool MegjegyzesDolt = beallitasIgaz(QStringLiteral("Tétel megjegyzés italic"), QStringLiteral("1"));
-  bool Racsozas = beallitasIgaz(QStringLiteral("Bizonylat rácsozás"), QStringLiteral("1"));
-  bool Keret = BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) != QLatin1String("0");
+struct TBeallitasok : TBizonylatNyomtBeallitasok {
   bool Polchely = beallitasIgaz(QStringLiteral("Polchely kezelése"), QStringLiteral("0")) &&
                   beallitasIgaz(QStringLiteral("Polchely nyomtatása bevételezésnél"), QStringLiteral("1"));
-  bool Keszito = beallitasIgaz(QStringLiteral("Keszito nyomtatása a bizonylaton"), QStringLiteral("0"));
-  QColor FejlecSzin = WinSzin(EgeszSzamSzovegbol(
-      BeallitasOlvas(QStringLiteral("Bizonylat nyomtatás brush"), QStringLiteral("16309203"))));
   bool Gyariszam = beallitasIgaz(QStringLiteral("Gyári szám nyomtatása bevételezésnél"), QStringLiteral("0"));
   bool Lot = beallitasIgaz(QStringLiteral("LOT nyomtatása bevételezésnél"), QStringLiteral("0"));
   bool Szavatossag = beallitasIgaz(QStringLiteral("Szavatosság nyomtatása bevételezésnél"), QStringLiteral("0"));
   bool Raktar = beallitasIgaz(QStringLiteral("Raktár nyomtatása bevételezésnél"), QStringLiteral("0"));
   bool Ar = beallitasIgaz(QStringLiteral("Ár nyomtatása bevételezésnél"), QStringLiteral("1"));
   bool BruttoEgysegar = beallitasIgaz(QStringLiteral("Bruttó egységár nyomtatása bevételezésnél"), QStringLiteral("0"));
-  bool SorSzamozas = beallitasIgaz(QStringLiteral("Bizonylat sorok sorszamozasa"), QStringLiteral("1"));
   bool Termekkod = beallitasIgaz(QStringLiteral("Termékkód nyomtatása bevételezésnél"), QStringLiteral("0"));
   bool Cikkszam = beallitasIgaz(QStringLiteral("Cikkszám nyomtatása bevételezésnél"), QStringLiteral("0"));
   bool Vtsz = beallitasIgaz(QStringLiteral("VTSZ nyomtatása bevételezésnél"), QStringLiteral("0"));
   QString Alairas1 = BeallitasOlvas(QStringLiteral("Bevételezés aláírás1"), QStringLiteral("Bevételező"));
   QString Alairas2 = BeallitasOlvas(QStringLiteral("Bevételezés aláírás2"), QStringLiteral("Átadó"));
-  bool MennyisegOsszegzes = beallitasIgaz(QStringLiteral("Mennyisegek osszegzese"), QStringLiteral("0"));
   int Peldanyszam =
       EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Bevételezési bizonylat példányszáma"), QStringLiteral("2")));
 };
 
-// What one print reads.
-struct TAdatok {
-  QVariantMap fej;  // upper-case column names
-  std::shared_ptr<RiportAdatok> tetelek;
-  QImage logo;
-  QString deviza;
-  QString keszitoNev;
-  QString mennyisegOsszeg;  // "12,00 db" when the lines share one unit
-};
-
-// The tables a receipt prints from: the stored receipt or the entry
-// window's working copy. Nothing else reaches the statements.
-bool ismertTablak(const QString& fejTabla, const QString& tetelTabla) {
-  const auto egyike = [](const QString& tabla, const char* tarolt, const char* munka) {
-    return tabla.compare(QLatin1String(tarolt), Qt::CaseInsensitive) == 0 ||
-           tabla.compare(QLatin1String(munka), Qt::CaseInsensitive) == 0;
-  };
-  return egyike(fejTabla, "bevetbizonylat", "#tempbevetbizonylat") && egyike(tetelTabla, "biztetel", "#tempbevetbiztetel");
-}
-
-TAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
-  TAdatok a;
-  const QString fej = MunkaTablaNev(fejTabla), tetel = MunkaTablaNev(tetelTabla);
-  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select b.* from ") + fej + QStringLiteral(" b where b.id=?"), {id}));
-  if (a.fej.isEmpty())
+TBizonylatNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
+  TBizonylatNyomtAdatok a;
+  if (!BizonylatNyomtAdatokBetoltese(a, id, fejTabla, tetelTabla, QStringLiteral("+"), QString(), b.Polchely, b))
     return a;
-  a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
-      QStringLiteral("select bt.*, ") +
-          (b.Polchely ? QStringLiteral("(select p.azonosito from polchely p where p.raktarid=bt.raktarid and "
-                                       "p.termekid=bt.termekid) as polchelyazonosito, ")
-                      : QStringLiteral("bt.termekkod as polchelyazonosito, ")) +
-          QStringLiteral("(select a.rovidnev from afakulcs a where a.id=bt.afakod) afabetukod, (select r.megnevezes "
-                         "from raktar r where r.id=bt.raktarid) raktarneve from ") +
-          tetel + QStringLiteral(" bt where bt.fejtipus='+' and bt.fejid=? order by bt.id"),
-      {id}));
-  a.logo = LogoKep(a.fej.value(QStringLiteral("LOGOID")).toInt());
   a.deviza = IntelligensHUFFormatum(QStringLiteral("HUF"),
                                     fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"),
                                     QStringLiteral("+"), id);
-  const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
-  if (!login.isEmpty() && b.Keszito)
-    a.keszitoNev = KeszitoTeljesNev(login);
-  if (b.MennyisegOsszegzes && a.tetelek->SorSzam() > 1) {
-    const RiportAdatok osszeg = RiportLekerdezes(QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") + tetel +
-                                               QStringLiteral(" where fejtipus='+' and fejid=? group by mee"),
-                                           {id});
-    quint8 menny = 2, ear = 0, resz = 0, veg = 0;
-    TizedesBeallitasokBontasa(a.fej.value(QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, veg);
-    if (osszeg.SorSzam() == 1)
-      a.mennyisegOsszeg = SzamFormazas(osszeg.Ertek(0, QStringLiteral("SUMMENNYISEG")).toDouble(), menny) +
-                          QLatin1Char('|') + osszeg.Ertek(0, QStringLiteral("MEE")).toString();
-  }
   return a;
 }
 
@@ -146,7 +92,7 @@ QString tetelSzoveg(const TBeallitasok& b, const RiportKornyezet& k) {
 // The report of one receipt: bands and their page logic.
 class TBevetelezesRiport {
  public:
-  TBevetelezesRiport(TAdatok adatok, TBeallitasok beallitasok)
+  TBevetelezesRiport(TBizonylatNyomtAdatok adatok, TBeallitasok beallitasok)
       : m_a(std::move(adatok)), m_b(std::move(beallitasok)) {
     TizedesBeallitasokBontasa(fejSzoveg("TIZEDESBEALLITASOK"), m_mennyTiz, m_arTiz, m_reszTiz, m_vegTiz);
     m_nevX = m_b.SorSzamozas ? kSorszamW + 1 : 5 * kRes;
@@ -168,7 +114,6 @@ class TBevetelezesRiport {
 
  private:
   QString fejSzoveg(const char* mezo) const { return m_a.fej.value(QString::fromLatin1(mezo)).toString(); }
-  double fejSzam(const char* mezo) const { return m_a.fej.value(QString::fromLatin1(mezo)).toDouble(); }
   RiportFeltetel fejlecOldalain() const {
     const bool mindenOldalon = m_b.FejlecMindenOldalon;
     return [mindenOldalon](const RiportKornyezet& k) { return mindenOldalon || k.oldalszam == 1; };
@@ -186,7 +131,7 @@ class TBevetelezesRiport {
   // left edges and the common width.
   QList<std::pair<QString, double>> kodOszlopok(double& szelesseg) const;
 
-  TAdatok m_a;
+  TBizonylatNyomtAdatok m_a;
   TBeallitasok m_b;
   TBizonylatRiportAllapotMutato m_allapot = std::make_shared<TBizonylatRiportAllapot>();
   quint8 m_mennyTiz = 2, m_arTiz = 2, m_reszTiz = 0, m_vegTiz = 0;
@@ -216,20 +161,8 @@ void TBevetelezesRiport::cimRegio(RiportSav& fejlec) {
 }
 
 void TBevetelezesRiport::partnerRegio(RiportSav& fejlec) {
-  RiportSav& s = fejlec.Regio(0);
-  s.feltetel = fejlecOldalain();
-  s.Doboz({0, 0, kSzel, 5}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  s.Doboz({0, 0, kSzel, 5}).Nev(QStringLiteral("ppPartnerKeret")).SavMagassag().Stilus(Qt::SolidLine).Vastagsag(0.2);
-  s.Vonal({kSzel / 2, 5, 0, 1}, VonalPozicio::Bal).Nev(QStringLiteral("ppKozepVonal")).SavMagassag();
-  const double w = kSzel / 2 - 2;
-  const auto oldal = [&](double x, const QString& felirat, const char* nev, const char* adatok, const QString& elem) {
-    s.Szoveg({x, 0.6, w, 4}, felirat).Nev(elem + QStringLiteral("Felirat")).Meret(8).Felkover();
-    s.Szoveg({x, 6, w, 4.5}, fejSzoveg(nev)).Nev(elem + QStringLiteral("Nev")).Meret(10).Felkover().Nyujthato();
-    s.Szoveg({x, 10.5, w, 4}, fejSzoveg(adatok)).Nev(elem + QStringLiteral("Adatok")).Meret(9).Nyujthato();
-    s.Szoveg({x, 14.5, w, 1}, QString());
-  };
-  oldal(1, QStringLiteral("Kiállító adatai:"), "KIALLITONEV", "KIALLITOADATOK", QStringLiteral("ppKiallito"));
-  oldal(kSzel / 2 + 2, QStringLiteral("Partner adatai:"), "UGYFELNEV", "UGYFELADATOK", QStringLiteral("ppPartner"));
+  BizonylatPartnerRegio(fejlec, fejlecOldalain(), m_b.FejlecSzin, m_a.fej, QStringLiteral("Kiállító adatai:"),
+                        QStringLiteral("Partner adatai:"));
 }
 
 void TBevetelezesRiport::datumRegio(RiportSav& fejlec) {
@@ -250,20 +183,7 @@ void TBevetelezesRiport::datumRegio(RiportSav& fejlec) {
 }
 
 QList<std::pair<QString, double>> TBevetelezesRiport::kodOszlopok(double& szelesseg) const {
-  QList<std::pair<QString, double>> kodok;
-  const std::pair<bool, const char*> lathatok[] = {
-      {m_b.Termekkod, "TERMEKKOD"}, {m_b.Cikkszam, "CIKKSZAM"}, {m_b.Vtsz, "VTSZ"}};
-  int darab = 0;
-  for (const auto& [lathato, mezo] : lathatok)
-    darab += lathato ? 1 : 0;
-  szelesseg = darab == 0 ? 0 : (kMennyX - kRes - m_nevX) / darab - kRes;
-  double x = m_nevX;
-  for (const auto& [lathato, mezo] : lathatok)
-    if (lathato) {
-      kodok << std::pair{QString::fromLatin1(mezo), x};
-      x += szelesseg + kRes;
-    }
-  return kodok;
+  return BizonylatKodOszlopok(m_b.Termekkod, m_b.Cikkszam, m_b.Vtsz, m_nevX, kMennyX, szelesseg);
 }
 
 void TBevetelezesRiport::oszlopFejRegio(RiportSav& fejlec) {
@@ -298,22 +218,10 @@ void TBevetelezesRiport::oszlopFejRegio(RiportSav& fejlec) {
 
 void TBevetelezesRiport::reszletSav(Riport& r) {
   RiportSav& s = r.Reszlet;
-  BizonylatTetelVonal(s, m_b.Racsozas, m_allapot);
-  const double y0 = 0.6;
-  const double sorY = y0 + (m_vanKod ? kSor : 0);
-  if (m_b.SorSzamozas)
-    s.Kifejezes({0, y0, kSorszamW, kSor}, [](const RiportKornyezet& k) { return QString::number(k.sor + 1) + QLatin1Char('.'); })
-        .Nev(QStringLiteral("ppSorSorszam"))
-        .Meret(8);
-  const auto nev = [](const RiportKornyezet& k) { return SortoresekSzokozre(k.Mezo(QStringLiteral("TERMEKNEV")).toString()); };
-  RiportElem& nevElem = m_vanKod ? s.Kifejezes({m_nevX, y0, kSzel - m_nevX, kSor}, nev)
-                                 : s.Kifejezes({m_nevX, y0, kMennyX - kRes - m_nevX, kSor}, nev).Nyujthato();
-  nevElem.Nev(QStringLiteral("ppTermeknev")).Meret(8).Felkover(m_b.TetelnevVastag);
   double kodW = 0;
-  for (const auto& [mezo, x] : kodOszlopok(kodW))
-    s.Mezo({x, y0 + kSor, kodW, kSor}, mezo).Nev(QStringLiteral("pp") + mezo).Meret(8);
-  s.Mezo({kMennyX, sorY, kMennyW, kSor}, QStringLiteral("MENNYISEG"), SzamMaszk(m_mennyTiz)).Meret(8).Jobbra();
-  s.Mezo({kMeeX + 0.8, sorY, kMeeW - 0.8, kSor}, QStringLiteral("MEE")).Meret(8);
+  QList<std::pair<QString, double>> kodok = kodOszlopok(kodW);
+  const double sorY = BizonylatTetelEleje(s, {kSorszamW, m_nevX, kMennyX, kMennyW, kMeeX, kMeeW, std::move(kodok), kodW},
+                                          m_b, m_allapot, QStringLiteral("TERMEKNEV"), m_mennyTiz);
   double alatta = sorY + kSor;
   if (m_b.Ar) {
     s.Mezo({kArX, sorY, kArW, kSor}, QStringLiteral("EGYSEGARNETTO"), SzamMaszk(m_arTiz)).Nev(QStringLiteral("ppEgysegar")).Meret(8).Jobbra();
@@ -343,24 +251,8 @@ void TBevetelezesRiport::reszletSav(Riport& r) {
 
 void TBevetelezesRiport::osszesitoSav(Riport& r) {
   RiportSav& s = r.Osszesito;
-  if (m_b.Ar || !m_a.mennyisegOsszeg.isEmpty()) {
-    RiportSav& ossz = s.Regio(1.5 + kSor);
-    ossz.Vonal({0, 0.5, kSzel, 1}, VonalPozicio::Felso).Nev(QStringLiteral("ppDuplaVonal")).Dupla();
-    if (!m_a.mennyisegOsszeg.isEmpty()) {
-      ossz.Szoveg({kMennyX, 1.2, kMennyW, kSor}, m_a.mennyisegOsszeg.section(QLatin1Char('|'), 0, 0))
-          .Nev(QStringLiteral("ppMennyisegOsszeg"))
-          .Meret(8)
-          .Felkover()
-          .Jobbra();
-      ossz.Szoveg({kMeeX + 0.8, 1.2, kMeeW - 0.8, kSor}, m_a.mennyisegOsszeg.section(QLatin1Char('|'), 1)).Meret(8).Felkover();
-    }
-    if (m_b.Ar) {
-      ossz.Szoveg({60, 1.2, kNettoX - 61, kSor}, QStringLiteral("Összesen:")).Nev(QStringLiteral("ppOsszesen")).Meret(8).Felkover().Jobbra();
-      for (const auto& [x, w, mezo] : {std::tuple{kNettoX, kNettoW, "NETTO"}, std::tuple{kAfaErtX, kAfaErtW, "AFA"},
-                                       std::tuple{kBruttoX, kBruttoW, "BRUTTO"}})
-        ossz.Szoveg({x, 1.2, w, kSor}, SzamFormazas(fejSzam(mezo), m_vegTiz)).Meret(8).Felkover().Jobbra();
-    }
-  }
+  BizonylatOsszesenSor(s, {kMennyX, kMennyW, kMeeX, kMeeW, {{kNettoX, kNettoW}, {kAfaErtX, kAfaErtW}, {kBruttoX, kBruttoW}}},
+                       true, m_a, m_b.Ar ? QStringLiteral("Összesen:") : QString(), m_vegTiz);
   const QString also = fejSzoveg("ALSOMEGJEGYZES");
   if (!also.trimmed().isEmpty()) {
     RiportSav& reg = s.Regio(0);
@@ -390,14 +282,14 @@ bool TBevetelezesNyomtForm::Nyomtatas(int bizonylatId, bool kepernyo, int elonez
   // A preview needs no printer; printing on one does.
   if (!kepernyo && !NyomtatoEllenorzes())
     return false;
-  if (!ismertTablak(fejTabla, tetelTabla)) {
+  if (!BizonylatNyomtTablakIsmertek(fejTabla, tetelTabla, "bevetbizonylat", "#tempbevetbizonylat", "#tempbevetbiztetel")) {
     HibaUzenet(QStringLiteral("A bevételezési bizonylat nem nyomtatható: ismeretlen adattábla!"));
     return false;
   }
   {
     HomokoraKurzor homokora;
     const TBeallitasok beallitasok;
-    TAdatok adatok = adatokBetoltese(bizonylatId, fejTabla, tetelTabla, beallitasok);
+    TBizonylatNyomtAdatok adatok = adatokBetoltese(bizonylatId, fejTabla, tetelTabla, beallitasok);
     if (adatok.fej.isEmpty()) {
       FigyelmeztetoUzenet(QStringLiteral("Ezt a bevételezési bizonylatot egy másik felhasználó törölte a rendszerből!"));
       return false;
@@ -405,21 +297,7 @@ bool TBevetelezesNyomtForm::Nyomtatas(int bizonylatId, bool kepernyo, int elonez
     const bool keret = beallitasok.Keret;
     const int peldany = beallitasok.Peldanyszam;
     m_report = TBevetelezesRiport(std::move(adatok), beallitasok).Felepites();
-    NyomtatoBeallitasBetoltes(*m_report, true);
-    NyomtatasiBetutipusBeallitas(*m_report, true);
-    KeretVonalakBeallitasa(*m_report, keret);
-    m_report->Nyomtato.peldanyszam = kepernyo ? 1 : qMax(1, peldany);
+    BizonylatNyomtatoBeallitas(*m_report, keret, kepernyo ? 1 : qMax(1, peldany));
   }
-  Riport& r = *m_report;
-  if (kepernyo)
-    return ElonezetMegjelenites(r, elonezetMod);
-  r.Eszkoz = RiportEszkoz::Nyomtato;
-  if (const auto& elott = NyomtatoElott())
-    elott(r);
-  try {
-    DuplexNyomtatas(r);
-  } catch (const RiportHiba&) {
-    return false;
-  }
-  return true;
+  return BizonylatNyomtatasKiadas(*m_report, kepernyo, elonezetMod, NyomtatoElott());
 }

@@ -8,6 +8,7 @@
 // stock) and one CIMBONTAS row "Z".
 #include <QString>
 
+#include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 
@@ -64,10 +65,7 @@ struct TSzallitolevel {
 
 // The controls a refused check points at.
 enum class TSzallitolevelMezo { Nincs, KiallitoNev, Arfolyam, UgyfelNev, UgyfelAdatok, Kelt, FelsoMegjegyzes, Tetelek };
-struct TSzallitolevelFokusz {
-  TSzallitolevelMezo Mezo = TSzallitolevelMezo::Nincs;
-  int TetelID = 0;
-};
+using TSzallitolevelFokusz = TKiallitasFokusz<TSzallitolevelMezo>;
 
 // The working tables for the opener's fields: a stored note, a copy, the
 // sources' partner, languages, origin note and lines, or an empty note.

@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "common/adatlekerdezesek.h"
+#include "common/kiallitasbetoltes.h"
 #include "common/beallitasok.h"
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
@@ -87,16 +88,6 @@ QString forrasFeltetel(const TSzallitolevel& b, const QString& oszlop) {
                          : oszlop + QStringLiteral(" in ") + lista;
 }
 
-// The warehouse of lines from sources without one: the user's first
-// permitted warehouse, or the default.
-int forrasRaktar() {
-  const QString engedelyezett = Foablak().EngedelyezettRaktarak.trimmed();
-  if (!engedelyezett.isEmpty())
-    return engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
-  Lekerdezes q(MainConnection);
-  return AlapertelmezettIdLekerdezes(q, QStringLiteral("RAKTAR"));
-}
-
 // The lines of an invoice or of work sheets as stored; of quotes, payment
 // requests and orders by their line columns, each in a warehouse (orders
 // keep theirs). A line with a gross unit price only takes its net one from
@@ -120,7 +111,7 @@ void forrasTetelek(const TSzallitolevel& b) {
                     (megrendeles ? QStringLiteral("RAKTARID") : QStringLiteral("?::integer")) +
                     QStringLiteral(", 0, 0, 0, ") + oszlopok + QStringLiteral(" from ") + t + QStringLiteral("TETEL where ") +
                     forrasFeltetel(b, QStringLiteral("FEJID")) + QStringLiteral(" order by FEJID, ID"),
-                megrendeles ? QVariantList{} : QVariantList{forrasRaktar()});
+                megrendeles ? QVariantList{} : QVariantList{ForrasTetelRaktar()});
   }
   vegrehajtas(QStringLiteral("update tempszallitobiztetel bt set EGYSEGARNETTO = case when bt.MENNYISEG <> 0 then "
                              "bt.NETTO / bt.MENNYISEG else ") +
@@ -496,14 +487,8 @@ bool SzallitolevelUgyfelAdatokBeallitasa(TSzallitolevel& b, int ugyfelId, int me
            {ugyfelId});
   if (u.Eof())
     return false;
-  const auto t = [&u](const char* mezo) { return u.AsString(QString::fromLatin1(mezo)).trimmed(); };
   fejIras(QStringLiteral("UGYFELID = ?, UGYFELNEV = ?"), {ugyfelId, u.AsString(QStringLiteral("SZLANEV")).left(100)});
-  Lekerdezes c(MainConnection);
-  CimbontasSorLetrehozas(c, SzallitolevelCimbontasSor(), true);
-  c.ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set VEVOADATOK = 'T', VEVO_ORSZAG = ?, VEVO_IRSZ = ?, "
-                           "VEVO_VAROS = ?, VEVO_UTCA = ?, VEVO_ADOSZAM = ?, VEVO_EUADOSZAM = ?, VEVO_EGYEBLENT = ?"),
-            {t("SZLAORSZAG"), t("SZLAIRSZ"), t("SZLAVAROS"), t("SZLACIM"), t("ADOSZAM"), t("EUADOSZAM"),
-             u.AsString(QStringLiteral("MEGJEGYZESSZLA")) + szallitasiBlokk(b, u)});
+  UgyfelCimbontasIras(SzallitolevelCimbontasSor(), u, u.AsString(QStringLiteral("MEGJEGYZESSZLA")) + szallitasiBlokk(b, u));
   ugyfelcimkijelzes();
   return true;
 }

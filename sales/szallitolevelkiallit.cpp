@@ -5,9 +5,7 @@
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
-#include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +20,7 @@
 #include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
 #include "common/kiallitas.h"
+#include "common/kiallitasmezok.h"
 #include "common/kintlevoseg.h"
 #include "documents/arfolyammegad.h"
 #include "documents/raktarvalaszto.h"
@@ -86,40 +85,20 @@ TSzallitolevelKiallitForm::~TSzallitolevelKiallitForm() {
 }
 
 void TSzallitolevelKiallitForm::fejMezok() {
-  DBBizonylatszam = new QLabel(this);
-  DBBizonylatszam->setObjectName(QStringLiteral("DBBizonylatszam"));
-  QFont felkover = DBBizonylatszam->font();
-  felkover.setBold(true);
-  DBBizonylatszam->setFont(felkover);
+  DBBizonylatszam = KiallitasSzamFelirat(this, QStringLiteral("DBBizonylatszam"));
   TombKivalLabel = BizonylattombFelirat;
   TombKivalLabel->setText(QStringLiteral("<a href=\"#\">Bizonylattömb kiválasztása</a>"));
   TombMenu = new QMenu(this);
   TombMenu->setObjectName(QStringLiteral("TombMenu"));
   DBKelt = DatumMezo(QStringLiteral("DBKelt"));
-  DBMegrendelesszama = new QLineEdit(this);
-  DBMegrendelesszama->setObjectName(QStringLiteral("DBMegrendelesszama"));
-  DBMegrendelesszama->setMaxLength(15);
-  DBMegrendelesszama->setMinimumWidth(DBMegrendelesszama->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('W'))));
+  DBMegrendelesszama = KiallitasHivatkozasMezo(this, QStringLiteral("DBMegrendelesszama"));
   DokumentumMezok->addRow(QStringLiteral("Bizonylatszám:"), DBBizonylatszam);
   DokumentumMezok->addRow(QStringLiteral("Bizonylat kelte:"), DBKelt);
   DokumentumMezok->addRow(QStringLiteral("Megrendelés száma:"), DBMegrendelesszama);
   KilepoMezok = {DBKelt, EditArfolyam};
-  auto* urlap = qobject_cast<QFormLayout*>(PartnerPanel->layout());
-  int sor = 0;
-  QFormLayout::ItemRole szerep = QFormLayout::FieldRole;
-  urlap->getWidgetPosition(DBUgyfelnev, &sor, &szerep);
-  urlap->removeWidget(DBUgyfelnev);
-  auto* nevSor = new QHBoxLayout;
-  nevSor->setSpacing(1);
-  nevSor->addWidget(DBUgyfelnev, 1);
-  UgyfelClearBtn = KepesEszkozGomb(PartnerPanel, QStringLiteral("UgyfelClearBtn"), QStringLiteral("ComboClear"),
-                                   QStringLiteral("Kiválasztás törlése"));
-  nevSor->addWidget(UgyfelClearBtn);
-  urlap->setLayout(sor, QFormLayout::FieldRole, nevSor);
+  UgyfelClearBtn = PartnerTorlesGomb(PartnerPanel, DBUgyfelnev);
   ParancsLathato(ActFelretesz, false);
-  for (QLabel* cimke : findChildren<QLabel*>())
-    if (cimke->buddy() == DBFelsoMemo || cimke->buddy() == DBAlsoMemo)
-      cimke->setWordWrap(true);
+  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 void TSzallitolevelKiallitForm::fejKapcsolatok() {

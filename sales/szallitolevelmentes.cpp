@@ -15,7 +15,9 @@
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/keszlet.h"
+#include "common/kiallitaslepesek.h"
 #include "common/kozos.h"
+#include "common/munkafejellenorzo.h"
 #include "common/nyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -120,37 +122,19 @@ QString elotagKeltHiba(const QString& kapcsolat) {
 
 // ---- checks ----
 
-class TEllenorzo {
+class TEllenorzo : TMunkaFejEllenorzo<TSzallitolevelMezo> {
  public:
-  TEllenorzo(TSzallitolevel& b, TSzallitolevelFokusz& f) : m_b(b), m_f(f) { frissites(); }
+  TEllenorzo(TSzallitolevel& b, TSzallitolevelFokusz& f) : TMunkaFejEllenorzo(QStringLiteral("tempszallitolevel"), f), m_b(b) {}
   bool elsoFutas();
   bool mentesiSzabalyok();
 
  private:
-  void frissites() {
-    m_fej.Close();
-    m_fej.Open(QStringLiteral("select * from tempszallitolevel"));
-  }
-  QString s(const char* mezo) const { return m_fej.AsString(QString::fromLatin1(mezo)); }
-  bool allj(const QString& uzenet, TSzallitolevelMezo mezo, int tetelId = 0) {
-    if (!uzenet.isEmpty())
-      FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
-    m_f.Mezo = mezo;
-    m_f.TetelID = tetelId;
-    return false;
-  }
-  void fejIras(const QString& beallitas, const QVariantList& ertekek = {}) {
-    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszallitolevel set ") + beallitas, ertekek);
-    frissites();
-  }
   bool szamValtozas();
   bool tombDeviza();
   bool tetelek();
   bool foglalasok();
 
   TSzallitolevel& m_b;
-  TSzallitolevelFokusz& m_f;
-  Lekerdezes m_fej{MainConnection};
 };
 
 bool TEllenorzo::elsoFutas() {
@@ -281,19 +265,6 @@ bool TEllenorzo::foglalasok() {
 
 // ---- the attempt ----
 
-void partnerMegvan(Lekerdezes& q) {
-  q.Open(QStringLiteral("select UGYFELID from tempszallitolevel"));
-  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
-  q.Close();
-  if (ugyfel <= 0)
-    return;
-  q.Open(QStringLiteral("select ID from UGYFEL where ID = ? for key share"), {ugyfel});
-  const bool megvan = !q.Eof();
-  q.Close();
-  if (!megvan)
-    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TSzallitolevelMezo::UgyfelNev);
-}
-
 // The stored note, locked, is the one loaded: its BUILDNO goes up by one.
 void modositasZarolas(Lekerdezes& q, int id) {
   q.Open(QStringLiteral("select BUILDNO from SZALLITOLEVEL where ID = ? for update"), {id});
@@ -314,17 +285,9 @@ void modositasZarolas(Lekerdezes& q, int id) {
 void automataGyartas(Lekerdezes& q) {
   Lekerdezes fej(q.kapcsolat());
   fej.Open(QStringLiteral("select bizonylatszam, kelt, kiallitonev, kiallitoadatok from tempszallitolevel"));
-  AutomataGyartasParameterek p;
-  p.mod = QStringLiteral("GYARTAS");
-  p.tetelTabla = SzallitolevelTetelMunkaTabla;
-  p.cimTabla = SzallitolevelCimbontasMunkaTabla;
-  p.datum = fej.AsDateTime(QStringLiteral("kelt")).date();
-  p.kapcsolat = q.kapcsolat();
-  p.kiallitoNev = fej.AsString(QStringLiteral("kiallitonev"));
-  p.kiallitoAdatok = fej.AsString(QStringLiteral("kiallitoadatok"));
   QString uzenet;
-  p.uzenet = &uzenet;
-  const QString gyartas = AutomataGyartas(p);
+  const QString gyartas =
+      AutomataGyartasBizonylathoz(fej, SzallitolevelTetelMunkaTabla, SzallitolevelCimbontasMunkaTabla, &uzenet);
   if (gyartas == AutomataGyartasHiba)
     megallitas(uzenet);
   const QString lista = SzallitolevelAzonositoLista(gyartas);
@@ -378,7 +341,7 @@ void szamlaJeloles(Lekerdezes& q, const TSzallitolevel& b, const QString& szam) 
 }
 
 int mentesTranzakcio(Lekerdezes& q, TSzallitolevel& b) {
-  partnerMegvan(q);
+  KiallitasPartnerMegvan(q, QStringLiteral("tempszallitolevel"), static_cast<int>(TSzallitolevelMezo::UgyfelNev));
   if (b.Modositas())
     modositasZarolas(q, b.BizonylatID);
   SzallitolevelBizonylatszamBeallitas(b, q.kapcsolat());
@@ -577,11 +540,7 @@ bool SzallitolevelEllenorzesok(TSzallitolevel& b, int fazis, TSzallitolevelFokus
 bool SzallitolevelAdatmentesElokeszitese(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
   if (!SzallitolevelEllenorzesok(b, 0, fokusz))
     return false;
-  if (EgysegkentFut(MainConnection, [](Lekerdezes& q) { elokeszites(q); }))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      kFigyelmeztetes);
-  return false;
+  return KiallitasMentesElokeszites([](Lekerdezes& q) { elokeszites(q); });
 }
 
 const TKiallitasMentesLeiras& SzallitolevelMentesLeiras() {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/beallitasok.h"
+#include "common/bizonylatnyomt.h"
 #include "common/bizonylatriport.h"
 #include "common/cimbontas.h"
 #include "common/forditas.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr double kSzel = BizonylatSzelesseg;
-constexpr double kRes = 0.264;  // the gap between columns
+constexpr double kRes = BizonylatOszlopkoz;
 constexpr double kSor = 3.6;    // one 8 pt line
 
 // The amount columns, shared by the column heads, the lines and the totals.
@@ -39,22 +40,16 @@ bool beallitasIgaz(const QString& kulcs, const QString& alap) { return Beallitas
 bool igaz(const char* kulcs, const char* alap) { return beallitasIgaz(QString::fromUtf8(kulcs), QString::fromUtf8(alap)); }
 
 // The company settings that shape the print, and the caller's price choice.
-struct TBeallitasok {
+struct TBeallitasok : TBizonylatNyomtBeallitasok {
   explicit TBeallitasok(const QString& arValasztas) {
     ArRejtett = arValasztas.isEmpty() ? !igaz("Ár nyomtatása a szállítólevélen", "1") : arValasztas == QLatin1String("1");
     EgysegarMod = BeallitasOlvas(QStringLiteral("Szállítólevélen eredeti egységár feltüntetése"), QStringLiteral("0"));
     if (EgysegarMod == QLatin1String("2") && ArRejtett)
       EgysegarMod = QStringLiteral("1");
   }
-  bool FejlecMindenOldalon = igaz("Fejléc minden oldalon", "0");
-  bool TetelnevVastag = igaz("Tételnév vastag kiemelés", "1");
-  bool MegjegyzesDolt = igaz("Tétel megjegyzés italic", "1");
-  bool Racsozas = igaz("Bizonylat rácsozás", "1");
-  bool Keret = BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) != QLatin1String("0");
   bool ArRejtett = false;
   QString EgysegarMod;
   bool Polchely = igaz("Polchely kezelése", "0") && igaz("Polchely nyomtatása szállítólevélen", "1");
-  bool SorSzamozas = igaz("Bizonylat sorok sorszamozasa", "1");
   bool Termekkod = igaz("Termékkód nyomtatása a szállítólevélen", "0");
   bool Cikkszam = igaz("Cikkszám nyomtatása a szállítólevélen", "0");
   bool Vtsz = igaz("VTSZ nyomtatása a szállítólevélen", "0");
@@ -62,24 +57,14 @@ struct TBeallitasok {
   bool Gyariszam = igaz("Gyári szám nyomtatása a szállítólevélen", "0");
   bool Lot = igaz("LOT nyomtatása a szállítólevélen", "0");
   bool Szavatossag = igaz("Szavatosság nyomtatása a szállítólevélen", "0");
-  bool Keszito = igaz("Keszito nyomtatása a bizonylaton", "0");
-  QColor FejlecSzin = WinSzin(EgeszSzamSzovegbol(
-      BeallitasOlvas(QStringLiteral("Bizonylat nyomtatás brush"), QStringLiteral("16309203"))));
   QString Alairas1 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás1"), QString());
   QString Alairas2 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás2"), QString());
-  bool MennyisegOsszegzes = igaz("Mennyisegek osszegzese", "0");
   int Peldanyszam = EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Szállítólevél példányszáma"), QStringLiteral("2")));
   bool KedvOszlop() const { return !ArRejtett && EgysegarMod != QLatin1String("1"); }
 };
 
 // What one print reads.
-struct TAdatok {
-  QVariantMap fej;  // upper-case column names
-  std::shared_ptr<RiportAdatok> tetelek;
-  QImage logo;
-  QString deviza;
-  QString keszitoNev;
-  QString mennyisegOsszeg;  // "12,00|db" when the lines share one unit
+struct TAdatok : TBizonylatNyomtAdatok {
   int elso = 1, masod = 1;
   QHash<QPair<int, int>, QString> feliratok;  // (language, tag)
 
@@ -97,32 +82,11 @@ struct TAdatok {
   }
 };
 
-// The tables a note prints from: the stored note or the issuing window's
-// working copy. Nothing else reaches the statements.
-bool ismertTablak(const QString& fejTabla, const QString& tetelTabla) {
-  const auto egyike = [](const QString& tabla, const char* tarolt, const char* munka) {
-    return tabla.compare(QLatin1String(tarolt), Qt::CaseInsensitive) == 0 ||
-           tabla.compare(QLatin1String(munka), Qt::CaseInsensitive) == 0;
-  };
-  return egyike(fejTabla, "szallitolevel", "#tempszallitolevel") && egyike(tetelTabla, "biztetel", "#tempszallitobiztetel");
-}
-
 TAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
   TAdatok a;
-  const QString fej = MunkaTablaNev(fejTabla), tetel = MunkaTablaNev(tetelTabla);
-  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select * from ") + fej + QStringLiteral(" where id=?"), {id}));
-  if (a.fej.isEmpty())
+  if (!BizonylatNyomtAdatokBetoltese(a, id, fejTabla, tetelTabla, QStringLiteral("Z"),
+                                     QStringLiteral("coalesce(t.termeknevnyomt, t.termeknev) calctermeknev, "), b.Polchely, b))
     return a;
-  a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
-      QStringLiteral("select szt.*, coalesce(szt.termeknevnyomt, szt.termeknev) calctermeknev, ") +
-          (b.Polchely ? QStringLiteral("(select p.azonosito from polchely p where p.raktarid=szt.raktarid and "
-                                       "p.termekid=szt.termekid) as polchelyazonosito, ")
-                      : QStringLiteral("szt.termekkod as polchelyazonosito, ")) +
-          QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afabetukod, (select r.megnevezes "
-                         "from raktar r where r.id=szt.raktarid) raktarneve from ") +
-          tetel + QStringLiteral(" szt where szt.fejtipus='Z' and szt.fejid=? order by szt.id"),
-      {id}));
-  a.logo = LogoKep(a.fej.value(QStringLiteral("LOGOID")).toInt());
   a.deviza = IntelligensHUFFormatum(a.fej.value(QStringLiteral("DEVIZANEM")).toString(),
                                     fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"),
                                     QStringLiteral("Z"), id);
@@ -134,19 +98,6 @@ TAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTab
   for (int i = 0; i < feliratok.SorSzam(); ++i)
     a.feliratok.insert({feliratok.Ertek(i, QStringLiteral("NYELVID")).toInt(), feliratok.Ertek(i, QStringLiteral("TAG")).toInt()},
                        feliratok.Ertek(i, QStringLiteral("MEGNEVEZES")).toString());
-  const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
-  if (!login.isEmpty() && b.Keszito)
-    a.keszitoNev = KeszitoTeljesNev(login);
-  if (b.MennyisegOsszegzes && a.tetelek->SorSzam() > 1) {
-    const RiportAdatok osszeg = RiportLekerdezes(QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") + tetel +
-                                                     QStringLiteral(" where fejtipus='Z' and fejid=? group by mee"),
-                                                 {id});
-    quint8 menny = 2, ear = 0, resz = 0, veg = 0;
-    TizedesBeallitasokBontasa(a.fej.value(QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, veg);
-    if (osszeg.SorSzam() == 1)
-      a.mennyisegOsszeg = SzamFormazas(osszeg.Ertek(0, QStringLiteral("SUMMENNYISEG")).toDouble(), menny) +
-                          QLatin1Char('|') + osszeg.Ertek(0, QStringLiteral("MEE")).toString();
-  }
   return a;
 }
 
@@ -256,20 +207,7 @@ void TSzallitolevelRiport::fejlecSav(Riport& r) {
 }
 
 void TSzallitolevelRiport::partnerRegio(RiportSav& fejlec) {
-  RiportSav& s = fejlec.Regio(0);
-  s.feltetel = fejlecOldalain();
-  s.Doboz({0, 0, kSzel, 5}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  s.Doboz({0, 0, kSzel, 5}).SavMagassag().Stilus(Qt::SolidLine).Vastagsag(0.2);
-  s.Vonal({kSzel / 2, 5, 0, 1}, VonalPozicio::Bal).SavMagassag();
-  const double w = kSzel / 2 - 2;
-  const auto oldal = [&](double x, int tag, const char* nev, const char* adatok, const QString& elem) {
-    s.Szoveg({x, 0.6, w, 4}, m_a.Kettosponttal(tag)).Nev(elem + QStringLiteral("Felirat")).Meret(8).Felkover();
-    s.Szoveg({x, 6, w, 4.5}, fejSzoveg(nev)).Nev(elem + QStringLiteral("Nev")).Meret(10).Felkover().Nyujthato();
-    s.Szoveg({x, 10.5, w, 4}, fejSzoveg(adatok)).Nev(elem + QStringLiteral("Adatok")).Meret(9).Nyujthato();
-    s.Szoveg({x, 14.5, w, 1}, QString());
-  };
-  oldal(1, 151, "KIALLITONEV", "KIALLITOADATOK", QStringLiteral("ppKiallito"));
-  oldal(kSzel / 2 + 2, 156, "UGYFELNEV", "UGYFELADATOK", QStringLiteral("ppPartner"));
+  BizonylatPartnerRegio(fejlec, fejlecOldalain(), m_b.FejlecSzin, m_a.fej, m_a.Kettosponttal(151), m_a.Kettosponttal(156));
 }
 
 void TSzallitolevelRiport::datumRegio(RiportSav& fejlec) {
@@ -294,19 +232,7 @@ void TSzallitolevelRiport::datumRegio(RiportSav& fejlec) {
 }
 
 QList<std::pair<QString, double>> TSzallitolevelRiport::kodOszlopok(double& szelesseg) const {
-  QList<std::pair<QString, double>> kodok;
-  const std::pair<bool, const char*> lathatok[] = {{m_b.Termekkod, "TERMEKKOD"}, {m_b.Cikkszam, "CIKKSZAM"}, {m_b.Vtsz, "VTSZ"}};
-  int darab = 0;
-  for (const auto& [lathato, mezo] : lathatok)
-    darab += lathato ? 1 : 0;
-  szelesseg = darab == 0 ? 0 : (m_mennyX - kRes - m_nevX) / darab - kRes;
-  double x = m_nevX;
-  for (const auto& [lathato, mezo] : lathatok)
-    if (lathato) {
-      kodok << std::pair{QString::fromLatin1(mezo), x};
-      x += szelesseg + kRes;
-    }
-  return kodok;
+  return BizonylatKodOszlopok(m_b.Termekkod, m_b.Cikkszam, m_b.Vtsz, m_nevX, m_mennyX, szelesseg);
 }
 
 void TSzallitolevelRiport::oszlopFejRegio(RiportSav& fejlec) {
@@ -350,22 +276,10 @@ void TSzallitolevelRiport::oszlopFejRegio(RiportSav& fejlec) {
 
 void TSzallitolevelRiport::reszletSav(Riport& r) {
   RiportSav& s = r.Reszlet;
-  BizonylatTetelVonal(s, m_b.Racsozas, m_allapot);
-  const double y0 = 0.6;
-  const double sorY = y0 + (m_vanKod ? kSor : 0);
-  if (m_b.SorSzamozas)
-    s.Kifejezes({0, y0, kSorszamW, kSor}, [](const RiportKornyezet& k) { return QString::number(k.sor + 1) + QLatin1Char('.'); })
-        .Nev(QStringLiteral("ppSorSorszam"))
-        .Meret(8);
-  const auto nev = [](const RiportKornyezet& k) { return SortoresekSzokozre(k.Mezo(QStringLiteral("CALCTERMEKNEV")).toString()); };
-  RiportElem& nevElem = m_vanKod ? s.Kifejezes({m_nevX, y0, kSzel - m_nevX, kSor}, nev)
-                                 : s.Kifejezes({m_nevX, y0, m_mennyX - kRes - m_nevX, kSor}, nev).Nyujthato();
-  nevElem.Nev(QStringLiteral("ppTermeknev")).Meret(8).Felkover(m_b.TetelnevVastag);
   double kodW = 0;
-  for (const auto& [mezo, x] : kodOszlopok(kodW))
-    s.Mezo({x, y0 + kSor, kodW, kSor}, mezo).Nev(QStringLiteral("pp") + mezo).Meret(8);
-  s.Mezo({m_mennyX, sorY, kMennyW, kSor}, QStringLiteral("MENNYISEG"), SzamMaszk(m_mennyTiz)).Meret(8).Jobbra();
-  s.Mezo({m_meeX + 0.8, sorY, kMeeW - 0.8, kSor}, QStringLiteral("MEE")).Meret(8);
+  QList<std::pair<QString, double>> kodok = kodOszlopok(kodW);
+  const double sorY = BizonylatTetelEleje(s, {kSorszamW, m_nevX, m_mennyX, kMennyW, m_meeX, kMeeW, std::move(kodok), kodW},
+                                          m_b, m_allapot, QStringLiteral("CALCTERMEKNEV"), m_mennyTiz);
   const auto kedvezmeny = [](const RiportKornyezet& k) { return k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble(); };
   // Mode "1" and a discount, or mode "2": the prices and amounts on the line
   // below the quantity.
@@ -434,24 +348,8 @@ void TSzallitolevelRiport::reszletSav(Riport& r) {
 void TSzallitolevelRiport::osszesitoSav(Riport& r) {
   RiportSav& s = r.Osszesito;
   const bool arak = !m_b.ArRejtett;
-  if (arak || !m_a.mennyisegOsszeg.isEmpty()) {
-    RiportSav& ossz = s.Regio(1.5 + kSor);
-    ossz.Vonal({0, 0.5, kSzel, 1}, VonalPozicio::Felso).Nev(QStringLiteral("ppDuplaVonal")).Dupla(m_b.Keret);
-    if (!m_a.mennyisegOsszeg.isEmpty()) {
-      ossz.Szoveg({m_mennyX, 1.2, kMennyW, kSor}, m_a.mennyisegOsszeg.section(QLatin1Char('|'), 0, 0))
-          .Nev(QStringLiteral("ppMennyisegOsszeg"))
-          .Meret(8)
-          .Felkover()
-          .Jobbra();
-      ossz.Szoveg({m_meeX + 0.8, 1.2, kMeeW - 0.8, kSor}, m_a.mennyisegOsszeg.section(QLatin1Char('|'), 1)).Meret(8).Felkover();
-    }
-    if (arak) {
-      ossz.Szoveg({60, 1.2, kNettoX - 61, kSor}, m_a.Kettosponttal(22)).Nev(QStringLiteral("ppOsszesen")).Meret(8).Felkover().Jobbra();
-      for (const auto& [x, w, mezo] : {std::tuple{kNettoX, kNettoW, "NETTO"}, std::tuple{kAfaErtX, kAfaErtW, "AFA"},
-                                       std::tuple{kBruttoX, kBruttoW, "BRUTTO"}})
-        ossz.Szoveg({x, 1.2, w, kSor}, SzamFormazas(fejSzam(mezo), m_vegTiz)).Meret(8).Felkover().Jobbra();
-    }
-  }
+  BizonylatOsszesenSor(s, {m_mennyX, kMennyW, m_meeX, kMeeW, {{kNettoX, kNettoW}, {kAfaErtX, kAfaErtW}, {kBruttoX, kBruttoW}}},
+                       m_b.Keret, m_a, arak ? m_a.Kettosponttal(22) : QString(), m_vegTiz);
   if (arak) {
     RiportSav& fizetendo = s.Regio(2 * kSor + 2);
     const double brutto = fejSzam("BRUTTO");
@@ -494,7 +392,7 @@ bool TSzallitolevelNyomtForm::Nyomtatas(int bizonylatId, const QString& eszkoz, 
   // A preview needs no printer; printing on one does.
   if (eszkoz == QLatin1String("Printer") && !NyomtatoEllenorzes())
     return false;
-  if (!ismertTablak(fejTabla, tetelTabla)) {
+  if (!BizonylatNyomtTablakIsmertek(fejTabla, tetelTabla, "szallitolevel", "#tempszallitolevel", "#tempszallitobiztetel")) {
     HibaUzenet(QStringLiteral("A szállítólevél nem nyomtatható: ismeretlen adattábla!"));
     return false;
   }
@@ -507,23 +405,10 @@ bool TSzallitolevelNyomtForm::Nyomtatas(int bizonylatId, const QString& eszkoz, 
       return false;
     }
     m_report = TSzallitolevelRiport(std::move(adatok), beallitasok).Felepites();
-    NyomtatoBeallitasBetoltes(*m_report, true);
-    NyomtatasiBetutipusBeallitas(*m_report, true);
-    KeretVonalakBeallitasa(*m_report, beallitasok.Keret);
-    m_report->Nyomtato.peldanyszam = eszkoz == QLatin1String("Printer") ? qMax(1, beallitasok.Peldanyszam) : 1;
+    BizonylatNyomtatoBeallitas(*m_report, beallitasok.Keret,
+                               eszkoz == QLatin1String("Printer") ? qMax(1, beallitasok.Peldanyszam) : 1);
   }
-  Riport& r = *m_report;
-  if (kepernyo)
-    return ElonezetMegjelenites(r, elonezetMod);
   if (eszkoz == QLatin1String("PDFFile"))
-    return PDFKeszitesEmailhez(r, false, QString());
-  r.Eszkoz = RiportEszkoz::Nyomtato;
-  if (const auto& elott = NyomtatoElott())
-    elott(r);
-  try {
-    DuplexNyomtatas(r);
-  } catch (const RiportHiba&) {
-    return false;
-  }
-  return true;
+    return PDFKeszitesEmailhez(*m_report, false, QString());
+  return BizonylatNyomtatasKiadas(*m_report, kepernyo, elonezetMod, NyomtatoElott());
 }

@@ -1,58 +1,21 @@
 // The goods-receipt print over a real company: the pages the preview shows,
 // the settings that change them, and the refusals.
-#include <QRegularExpression>
-#include <algorithm>
-
-#include "common/listanyomtkeret.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/report/riport.h"
-#include "platform/report/riportoldal.h"
 #include "purchasing/bevetelezesnyomt.h"
+#include "tests/common/bizonylatelonezet.h"
 #include "tests/common/teruletibeallitas.h"
 #include "tests/purchasing/bevetelezesteszt.h"
 
-namespace {
-
-// Blanks of any kind as one space, so grouped numbers read "1 040".
-QString oldalSzoveg(const RiportOldal& oldal) {
-  return oldal.Szovegek().join(QLatin1Char(' ')).replace(
-      QRegularExpression(QStringLiteral("[\\s\\x{00a0}\\x{202f}]+")), QStringLiteral(" "));
-}
-
-}  // namespace
-
-class BevetelezesNyomt : public BevetelezesTeszt {
+class BevetelezesNyomt : public BevetelezesTeszt, protected TBizonylatElonezet {
  protected:
-  void SetUp() override {
-    BevetelezesTeszt::SetUp();
-    NyomtatoTelepitve() = [] { return true; };
-    RiportElonezet() = [this](Riport& riport, int mod) {
-      elonezetMod = mod;
-      dokumentum = riport.Generalas();
-      return true;
-    };
-  }
-  void TearDown() override {
-    RiportElonezet() = {};
-    NyomtatoTelepitve() = [] { return true; };
-    BevetelezesTeszt::TearDown();
-  }
+  BevetelezesNyomt() : TBizonylatElonezet(true) {}
 
   bool elonezet(int id) {
     TBevetelezesNyomtForm nyomtatas;
     return nyomtatas.Nyomtatas(id, true, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
   }
-  int elemek(const char* nev) const {
-    int db = 0;
-    for (const RiportOldal& o : dokumentum.oldalak)
-      db += int(std::count_if(o.elemek.begin(), o.elemek.end(),
-                              [nev](const RajzoltElem& e) { return e.elemNev == QLatin1String(nev); }));
-    return db;
-  }
 
   TeruletiBeallitas magyar{Magyar()};
-  RiportDokumentum dokumentum;
-  int elonezetMod = -1;
 };
 
 // The title, number, parties, reference and date, the lines with their
@@ -65,7 +28,7 @@ TEST_F(BevetelezesNyomt, ThePrintShowsTheReceiptWithItsLinesAndTotals) {
   EXPECT_EQ(elonezetMod, 0);
   ASSERT_EQ(dokumentum.oldalak.size(), 1);
   EXPECT_EQ(dokumentum.nev, QStringLiteral("Bevételezési bizonylat (%1) - Szállító Kft").arg(id));
-  const QString s = oldalSzoveg(dokumentum.oldalak.first());
+  const QString s = OldalSzoveg(dokumentum.oldalak.first());
   for (const QString& resz :
        {QStringLiteral("BEVÉTELEZÉSI BIZONYLAT"), QStringLiteral("Sorszám:"), QStringLiteral("Kiállító adatai:"),
         QStringLiteral("Teszt Kft"), QStringLiteral("Partner adatai:"), QStringLiteral("Szállító Kft"),
@@ -111,7 +74,7 @@ TEST_F(BevetelezesNyomt, SettingsHidePricesQuantityTotalsAndSignatures) {
     Urites({QStringLiteral("beallitasok")});
     Beallitas(QString::fromUtf8(e.kulcs), QString::fromUtf8(e.ertek));
     ASSERT_TRUE(elonezet(id));
-    e.ellenorzes(oldalSzoveg(dokumentum.oldalak.first()));
+    e.ellenorzes(OldalSzoveg(dokumentum.oldalak.first()));
   }
 }
 

@@ -1,59 +1,23 @@
 // The delivery-note print over a real company: title and job name by the
 // partner, hidden prices, the bilingual captions and the totals.
-#include <QRegularExpression>
-#include <algorithm>
-
-#include "common/listanyomtkeret.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/report/riport.h"
-#include "platform/report/riportoldal.h"
 #include "sales/szallitolevelnyomt.h"
+#include "tests/common/bizonylatelonezet.h"
 #include "tests/common/teruletibeallitas.h"
 #include "tests/sales/szallitolevelteszt.h"
 
-namespace {
-
-// Blanks of any kind as one space, so grouped numbers read "1 040".
-QString oldalSzoveg(const RiportOldal& oldal) {
-  return oldal.Szovegek().join(QLatin1Char(' ')).replace(
-      QRegularExpression(QStringLiteral("[\\s\\x{00a0}\\x{202f}]+")), QStringLiteral(" "));
-}
-
-}  // namespace
-
-class SzallitolevelNyomt : public SzallitolevelTeszt {
+class SzallitolevelNyomt : public SzallitolevelTeszt, protected TBizonylatElonezet {
  protected:
-  void SetUp() override {
-    SzallitolevelTeszt::SetUp();
-    NyomtatoTelepitve() = [] { return true; };
-    RiportElonezet() = [this](Riport& riport, int mod) {
-      elonezetMod = mod;
-      dokumentum = riport.Generalas();
-      return false;
-    };
-  }
-  void TearDown() override {
-    RiportElonezet() = {};
-    SzallitolevelTeszt::TearDown();
-  }
+  SzallitolevelNyomt() : TBizonylatElonezet(false) {}
 
   QString elonezet(int id, const QString& arValasztas = QString()) {
     TSzallitolevelNyomtForm nyomtatas;
     nyomtatas.Nyomtatas(id, QStringLiteral("Screen"), 0, QStringLiteral("szallitolevel"), QStringLiteral("biztetel"),
                         arValasztas);
-    return dokumentum.oldalak.isEmpty() ? QString() : oldalSzoveg(dokumentum.oldalak.first());
-  }
-  int elemek(const char* nev) const {
-    int db = 0;
-    for (const RiportOldal& o : dokumentum.oldalak)
-      db += int(std::count_if(o.elemek.begin(), o.elemek.end(),
-                              [nev](const RajzoltElem& e) { return e.elemNev == QLatin1String(nev); }));
-    return db;
+    return dokumentum.oldalak.isEmpty() ? QString() : OldalSzoveg(dokumentum.oldalak.first());
   }
 
   TeruletiBeallitas magyar{Magyar()};
-  RiportDokumentum dokumentum;
-  int elonezetMod = -1;
 };
 
 // With a partner: "SZÁLLÍTÓLEVÉL", the job named after the partner, the
