@@ -569,23 +569,9 @@ bool TSzamlaSzuresForm::RendbenEllenorzes() {
   return false;
 }
 
-void TSzamlaSzuresForm::partnerKereses() {
-  TPartnerValasztas v;
-  v.KivalasztasID = ugyfelnev->TorzsID;
-  if (ugyfelnev->TorzsID <= 0)
-    v.KeresettNev = ugyfelnev->Szoveg->text();
-  if (PartnerValasztas(v))
-    TorzsbolValasztas(*ugyfelnev, v.ID, v.Nev);
-}
+void TSzamlaSzuresForm::partnerKereses() { PartnerMezoValasztas(*ugyfelnev); }
 
-void TSzamlaSzuresForm::termekKereses() {
-  TTermekValasztas v;
-  v.KivalasztasID = termeknev->TorzsID;
-  if (termeknev->TorzsID <= 0)
-    v.KeresettNev = termeknev->Szoveg->text();
-  if (TermekValasztas(v))
-    TorzsbolValasztas(*termeknev, v.ID, v.Megnevezes);
-}
+void TSzamlaSzuresForm::termekKereses() { TermekMezoValasztas(*termeknev); }
 
 bool SzamlaSzuresDialogus(TSzamlaSzuroAdatok& adatok, TSzamlaSzuroListak& listak, bool nyugtasEladasRejtve,
                           QWidget* szulo) {

@@ -8,6 +8,7 @@
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszerk.h"
 #include "masterdata/termekszures.h"
+#include "common/szuresablakkeret.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -138,4 +139,29 @@ void NyilvantartasokTelepitese(
   parancsBeallitas(QStringLiteral("PartnerekBtn"), [] { PartnernyilvantartasMegnyitasa(); });
   parancsBeallitas(QStringLiteral("LabelDB6InfoPanel"),
                    [] { TermeknyilvantartasMegnyitasa(QStringLiteral("INFOPULT"), QString()); });
+}
+
+namespace {
+
+template <typename TValasztas>
+TValasztas MezoValasztasa(const TSzovegMezo& mezo) {
+  TValasztas v;
+  v.KivalasztasID = mezo.TorzsID;
+  if (mezo.TorzsID <= 0)
+    v.KeresettNev = mezo.Szoveg->text();
+  return v;
+}
+
+}  // namespace
+
+void PartnerMezoValasztas(TSzovegMezo& mezo) {
+  auto v = MezoValasztasa<TPartnerValasztas>(mezo);
+  if (PartnerValasztas(v))
+    TSzuresAblakKeret::TorzsbolValasztas(mezo, v.ID, v.Nev);
+}
+
+void TermekMezoValasztas(TSzovegMezo& mezo) {
+  auto v = MezoValasztasa<TTermekValasztas>(mezo);
+  if (TermekValasztas(v))
+    TSzuresAblakKeret::TorzsbolValasztas(mezo, v.ID, v.Megnevezes);
 }

@@ -49,6 +49,11 @@ struct TPartnerValasztas {
   QString Nev;
 };
 bool PartnerValasztas(TPartnerValasztas& valasztas);
+// A filter dialog's "törzsből:" field picked from the register: its master
+// row preselected, or without one the typed name searched.
+struct TSzovegMezo;
+void PartnerMezoValasztas(TSzovegMezo& mezo);
+void TermekMezoValasztas(TSzovegMezo& mezo);
 // The picking of an issuing window's partner: the document's partner (0 =
 // none) preselected, the typed character searched, and without a partner
 // the name typed into the document located.

@@ -280,23 +280,9 @@ void TMozgaslistaSzuresForm::done(int r) {
   TSzuresAblakKeret::done(r);
 }
 
-void TMozgaslistaSzuresForm::partnerKereses() {
-  TPartnerValasztas v;
-  v.KivalasztasID = ugyfelnev->TorzsID;
-  if (ugyfelnev->TorzsID <= 0)
-    v.KeresettNev = ugyfelnev->Szoveg->text();
-  if (PartnerValasztas(v))
-    TorzsbolValasztas(*ugyfelnev, v.ID, v.Nev);
-}
+void TMozgaslistaSzuresForm::partnerKereses() { PartnerMezoValasztas(*ugyfelnev); }
 
-void TMozgaslistaSzuresForm::termekKereses() {
-  TTermekValasztas v;
-  v.KivalasztasID = termeknev->TorzsID;
-  if (termeknev->TorzsID <= 0)
-    v.KeresettNev = termeknev->Szoveg->text();
-  if (TermekValasztas(v))
-    TorzsbolValasztas(*termeknev, v.ID, v.Megnevezes);
-}
+void TMozgaslistaSzuresForm::termekKereses() { TermekMezoValasztas(*termeknev); }
 
 bool TMozgaslistaSzuresForm::PolchelyKell() const {
   return PolchelyLathato && !polchely->Szoveg->text().isEmpty();
