@@ -91,6 +91,13 @@ TToplistaKeret::TToplistaKeret(const TToplistaBeallitas& beallitas, const QStrin
                     ? QStringLiteral("BRUTTO")
                     : QStringLiteral("NETTO");
   RendezesIrany = QStringLiteral("DESC");
+  // The long captions get a row of their own above the filter marker and
+  // the sort caption, so a screen 1024 pixels wide shows them whole.
+  if (auto* fo = qobject_cast<QBoxLayout*>(layout())) {
+    if (QLayout* fej = fo->itemAt(0)->layout())
+      fej->removeWidget(AblakFejFelirat);
+    fo->insertWidget(0, AblakFejFelirat);
+  }
   CBAtszamolasTilt = new QCheckBox(QStringLiteral("A külföldi pénznem ne legyen forintra átszámolva"), this);
   CBAtszamolasTilt->setObjectName(QStringLiteral("CBAtszamolasTilt"));
   CBAtszamolasTilt->setChecked(RegistryOlvas(true, kBeallitasok, Beallitas.AtszamolasKulcs, QStringLiteral("0")) ==
@@ -584,7 +591,7 @@ void TToplistaKeret::Boritek() {
 void TToplistaKeret::ExcelExport() {
   if (SorDarab() == 0 || !JogosultsagEllenorzes(Beallitas.NyomtatasJog))
     return;
-  const QString fajl = ExportFajlValasztas(windowTitle());
+  const QString fajl = ExportFajlValasztas(ListaCim());
   if (fajl.isEmpty())
     return;
   TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {});
