@@ -296,3 +296,18 @@ TEST_F(WebshopLetoltes, TooFastAnswerIsToldUnlessSilentAndATimerTickDuringARunDo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebshopLetoltes, BrokenFileKeepsTheOrdersReadBeforeAndEndsTheConnectionWithItsMessage) {
+  const QString jo = Rendeles(QStringLiteral("T-1"), QStringLiteral("Vevő"), QString(),
+                              Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")));
+  EgyebKapcsolat(QString(), HelyiFajl(QStringLiteral("torott.xml"),
+                                      QStringLiteral("<Orders>") + jo + QStringLiteral("<Order><Id>T-2</Id><Items>")));
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!"),
+                                          kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")}));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
+}
+
+}  // namespace
