@@ -205,7 +205,7 @@ struct TOsszesitok {
 class TRendelesOlvaso {
  public:
   TRendelesOlvaso(TWebshopFutas& f, Lekerdezes& b, const QString& tipus, const QString& napok, TWebshopOldal& oldal)
-      : m_f(f), m_tipus(tipus), m_napok(napok), m_oldal(oldal) {
+      : m_f(f), m_napok(napok), m_oldal(oldal) {
     for (const QString& nev : elemBeallitasok())
       m_tag.insert(nev, beallitas(b, QStringLiteral("RendXML ") + nev, f.Utotag).trimmed().toUpper());
     m_shoprenter = tipus == QLatin1String("Shoprenter");
@@ -597,7 +597,6 @@ class TRendelesOlvaso {
   }
 
   TWebshopFutas& m_f;
-  QString m_tipus;
   QString m_napok;
   TWebshopOldal& m_oldal;
   QHash<QString, QString> m_tag;
@@ -791,6 +790,17 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
   }
   std::vector<TXmlJel> jelek;
   const bool ep = xmlJelek(tartalom, jelek);
+  // The working tables of the orders live as long as the call.
+  struct TMunkaTablak {
+    ~TMunkaTablak() {
+      try {
+        TempTablaTorles(MainConnection, WebshopFejMunkaTabla);
+        TempTablaTorles(MainConnection, WebshopTetelMunkaTabla);
+      } catch (const AdatbazisHiba&) {
+        // A lost connection took its temporary tables with it.
+      }
+    }
+  } munkaTablak;
   try {
     TRendelesOlvaso olvaso(f, b, tipus, napok, oldal);
     olvaso.Feldolgozas(jelek);
