@@ -792,7 +792,9 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
   const bool ep = xmlJelek(tartalom, jelek);
   // The working tables of the orders live as long as the call.
   struct TMunkaTablak {
+    TWebshopFutas& f;
     ~TMunkaTablak() {
+      f.MunkaTablak = false;
       try {
         TempTablaTorles(MainConnection, WebshopFejMunkaTabla);
         TempTablaTorles(MainConnection, WebshopTetelMunkaTabla);
@@ -800,7 +802,7 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
         // A lost connection took its temporary tables with it.
       }
     }
-  } munkaTablak;
+  } munkaTablak{f};
   try {
     TRendelesOlvaso olvaso(f, b, tipus, napok, oldal);
     olvaso.Feldolgozas(jelek);

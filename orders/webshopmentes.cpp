@@ -25,10 +25,24 @@ bool elutasitas(const TWebshopFutas& f, const TWebshopRendeles& r, const QString
   return false;
 }
 
-bool letezik(const QString& kapcsolat, const QString& tabla, int id) {
-  Lekerdezes q(kapcsolat);
-  q.Open(QStringLiteral("select 1 from ") + tabla + QStringLiteral(" where id = ?"), {id});
-  return !q.Eof();
+// The code-list record exists (looked up once a run); its cash mark ("T"
+// for a cash payment method) in kp.
+bool letezik(TWebshopFutas& f, const QString& tabla, int id, QString* kp = nullptr) {
+  const QString kulcs = tabla + QLatin1Char('|') + QString::number(id);
+  auto it = f.Kodlistak.constFind(kulcs);
+  if (it == f.Kodlistak.constEnd()) {
+    Lekerdezes q(f.Kapcsolat);
+    // The table comes from the fixed names of the checks.
+    q.Open(QStringLiteral("select ") + (tabla == QLatin1String("fizmod") ? QStringLiteral("coalesce(kp, '')") : QStringLiteral("''")) +
+               QStringLiteral(" as kp from ") + tabla + QStringLiteral(" where id = ?"),
+           {id});
+    if (q.Eof())
+      return false;
+    it = f.Kodlistak.insert(kulcs, q.AsString(QStringLiteral("kp")));
+  }
+  if (kp)
+    *kp = *it;
+  return true;
 }
 
 bool egyenlo(const QString& a, const QString& b) { return a.trimmed().toUpper() == b.trimmed().toUpper(); }
@@ -75,7 +89,9 @@ void ugyfelBeallitas(const QString& kapcsolat, TWebshopRendeles& r, int ugyfelId
 bool ugyfelAzonositas(TWebshopFutas& f, TWebshopRendeles& r) {
   const int meglevo = r.Fej.value(QStringLiteral("ugyfelid")).toInt();
   if (meglevo > 0) {
-    if (!letezik(f.Kapcsolat, QStringLiteral("ugyfel"), meglevo))
+    Lekerdezes q(f.Kapcsolat);
+    q.Open(QStringLiteral("select 1 from ugyfel where id = ?"), {meglevo});
+    if (q.Eof())
       r.Fej.insert(QStringLiteral("ugyfelid"), 0);
     return true;
   }
@@ -87,12 +103,10 @@ bool ugyfelAzonositas(TWebshopFutas& f, TWebshopRendeles& r) {
 
 bool fizmodEllenorzes(TWebshopFutas& f, TWebshopRendeles& r) {
   const int id = r.Fej.value(QStringLiteral("fizmodkod")).toInt();
-  Lekerdezes q(f.Kapcsolat);
-  if (id >= 1)
-    q.Open(QStringLiteral("select id, kp from fizmod where id = ?"), {id});
-  if (id < 1 || q.Eof())
+  QString kp;
+  if (id < 1 || !letezik(f, QStringLiteral("fizmod"), id, &kp))
     return elutasitas(f, r, QStringLiteral("Ismeretlen fizetési mód: ") + r.FizmodSzoveg);
-  if (q.AsString(QStringLiteral("kp")) == QLatin1String("T") && DevizanemForint(szoveg(r.Fej, "devizanem")))
+  if (kp == QLatin1String("T") && DevizanemForint(szoveg(r.Fej, "devizanem")))
     r.Fej.insert(QStringLiteral("fizetendo"), KeszpenzKerekites(r.Fej.value(QStringLiteral("brutto")).toDouble()));
   return true;
 }
@@ -134,11 +148,14 @@ int ugyfelRogzites(const TWebshopFutas& f, const TWebshopRendeles& r, Lekerdezes
   return id;
 }
 
-void munkaTablak(Lekerdezes& q) {
+void munkaTablak(TWebshopFutas& f, Lekerdezes& q) {
+  if (f.MunkaTablak)
+    return;
   q.ExecSQL(QStringLiteral("create temp table if not exists ") + WebshopFejMunkaTabla +
             QStringLiteral(" (like megrendeles including defaults)"));
   q.ExecSQL(QStringLiteral("create temp table if not exists ") + WebshopTetelMunkaTabla +
             QStringLiteral(" (like megrendelestetel including defaults including identity)"));
+  f.MunkaTablak = true;
 }
 
 QString beszuras(const QString& tabla, const QStringList& oszlopok, int sorok) {
@@ -149,8 +166,8 @@ QString beszuras(const QString& tabla, const QStringList& oszlopok, int sorok) {
 }
 
 // The order into its working tables, emptied first.
-void munkaTablakIrasa(Lekerdezes& q, const TWebshopRendeles& r) {
-  munkaTablak(q);
+void munkaTablakIrasa(TWebshopFutas& f, Lekerdezes& q, const TWebshopRendeles& r) {
+  munkaTablak(f, q);
   q.ExecSQL(QStringLiteral("delete from ") + WebshopFejMunkaTabla);
   q.ExecSQL(QStringLiteral("delete from ") + WebshopTetelMunkaTabla);
   const QStringList fej = r.Fej.keys();
@@ -312,10 +329,10 @@ bool WebshopRendelesEllenorzes(TWebshopFutas& f, TWebshopRendeles& r) {
   if (!fizmodEllenorzes(f, r) || !ugyfelAzonositas(f, r))
     return false;
   const int szallmod = r.Fej.value(QStringLiteral("szallmodkod")).toInt();
-  if (szallmod < 1 || !letezik(f.Kapcsolat, QStringLiteral("szallmod"), szallmod))
+  if (szallmod < 1 || !letezik(f, QStringLiteral("szallmod"), szallmod))
     return elutasitas(f, r, QStringLiteral("Ismeretlen szállítási mód: ") + r.SzallmodSzoveg);
   const int csoport = r.Fej.value(QStringLiteral("csoport1")).toInt();
-  if (csoport > 0 && !letezik(f.Kapcsolat, QStringLiteral("csoportok"), csoport))
+  if (csoport > 0 && !letezik(f, QStringLiteral("csoportok"), csoport))
     return elutasitas(f, r, QStringLiteral("Ismeretlen csoportbesorolás: ") + r.CsoportSzoveg);
   return true;
 }
@@ -337,7 +354,7 @@ int WebshopRendelesMentes(TWebshopFutas& f, TWebshopRendeles& r) {
                         !szoveg(r.Fej, "ugyfelnev").trimmed().isEmpty() &&
                         szoveg(r.Fej, "ugyfelnev") != QLatin1String("<ismeretlen vevő>");
   Lekerdezes q(f.Kapcsolat);
-  munkaTablakIrasa(q, r);
+  munkaTablakIrasa(f, q, r);
   if (!torzsadatokRendben(q))
     return elutasitas(f, r, QStringLiteral("A törzsadatok időközben megváltoztak, próbálja újra!"));
   int id = 0;

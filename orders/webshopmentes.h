@@ -28,8 +28,12 @@ struct TWebshopFutas {
   // columns the connection reads from the shop (those stay the shop's).
   QString Termekazonosito = QStringLiteral("TERMEKKOD");
   QStringList OlvasottTetelOszlopok;
-  // Pairings found in this run, by table and text.
+  // Pairings found in this run, by table and text; code-list records
+  // found, by table and id, with their cash mark.
   QHash<QString, int> Parositasok;
+  QHash<QString, QString> Kodlistak;
+  // The working tables exist on the connection.
+  bool MunkaTablak = false;
 };
 
 // One order as read from the shop: the header's and lines' columns by
