@@ -43,6 +43,7 @@
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
 #include "orders/megrendelesrogzit.h"
+#include "orders/webshopletoltes.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
@@ -227,6 +228,7 @@ void TMainForm::parancsokBekotese() {
   KilepesSzolgaltatasok().EDISzamlakUjrakuldese = EDITelepites();
   NavFeladasTelepitese(KilepesSzolgaltatasok().SzamlaFeladas, KilepesSzolgaltatasok().NAVSTATUSLekerdezesFrissites);
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
+  FoablakSzolgaltatasok().WebshopRendelesekLetoltese = WebshopRendelesekLetoltese;
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   TermekKepMegtekintes() = KepMegtekintes;
   TermekdijMennyisegBekeresTelepitese();
