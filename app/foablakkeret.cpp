@@ -46,6 +46,7 @@
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
+#include "finance/hazipenztarnyilv.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -317,6 +318,7 @@ void TMainForm::parancsokBekotese() {
   SzamlanyilvHivasokTelepitese();
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
+  HazipenztarTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
