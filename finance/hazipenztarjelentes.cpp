@@ -190,7 +190,7 @@ void THazipenztarjelentesForm::ElsoMegjelenes() {
   setWindowTitle(cim);
   FejFelirat->setText(cim);
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select egyenleg from ") + TempTablaNev + QStringLiteral(" order by calcsorszam desc limit 1"));
+  q.Open(QStringLiteral("select egyenleg from ") + TempTablaNev + QStringLiteral(" order by sorszamszoveg desc limit 1"));
   ZaroEgyenleg = KerekitesTizedesre(q.Eof() ? NyitoEgyenleg : q.AsFloat(QStringLiteral("egyenleg")), quint8(TizedesVeg));
   ZaroLabel->setText(QStringLiteral("Záró egyenleg (") + DatumSzoveg(DatumIg) + QStringLiteral("): ") +
                      SzamFormazas(ZaroEgyenleg, quint8(TizedesVeg)) + QLatin1Char(' ') + DevizaNev);
@@ -306,9 +306,9 @@ std::unique_ptr<Riport> THazipenztarjelentesForm::Riportkeszites() const {
   riport->Papir = QPageSize::A4;
   riport->Fekvo = false;
   riport->Adatok = std::make_shared<RiportAdatok>(
-      RiportLekerdezes(QStringLiteral("select datum,calcsorszam,ugyfelnev,szoveg,bizonylatszam,bevetel,kiadas,egyenleg "
+      RiportLekerdezes(QStringLiteral("select datum,sorszamszoveg as calcsorszam,ugyfelnev,szoveg,bizonylatszam,bevetel,kiadas,egyenleg "
                                       "from ") +
-                       TempTablaNev + QStringLiteral(" order by calcsorszam")));
+                       TempTablaNev + QStringLiteral(" order by sorszamszoveg")));
   const QString maszk = SzamMaszk(TizedesVeg);
   const bool bizonylatszam = CBBizonylatszam->isChecked();
   TListaOszlop datum = ListaOszlop(QStringLiteral("Dátum"), 20, QStringLiteral("DATUM"));

@@ -37,6 +37,8 @@
 namespace {
 
 const QString kTabla = QStringLiteral("temphazipenztar");
+// The shown voucher number (CALCSORSZAM) is the list's field SORSZAMSZOVEG:
+// the frame keeps the names beginning "CALC" for columns it computes.
 // The currency and the number prefix of the list, bound into a table of
 // the connection that the list's statement joins.
 const QString kParameterTabla = QStringLiteral("temphazipenztarparam");
@@ -61,7 +63,7 @@ THazipenztarnyilvForm::THazipenztarnyilvForm(THazipenztarSzuresForm* szuro, QWid
             b.TempTabla = kTabla;
             b.GridKulcs = QStringLiteral("Hazipenztar V2");
             b.SugoLap = QStringLiteral("hazipenztar.htm");
-            b.KezdoRendezoMezo = QStringLiteral("CALCSORSZAM");
+            b.KezdoRendezoMezo = QStringLiteral("SORSZAMSZOVEG");
             b.NevMezo = QStringLiteral("UGYFELNEV");
             b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
                                         QStringLiteral("0")) == QLatin1String("1");
@@ -188,7 +190,7 @@ QStringList THazipenztarnyilvForm::ListaSQL(QStringList& leiras) {
   QStringList sql{QStringLiteral("create temp table ") + kTabla +
                   QStringLiteral(" as select hp.*,(abs(hp.bevetel-hp.kiadas)-hp.osszeg1) as kerekites,"
                                  "(hp.bevetel-hp.kiadas) as egyenleg,") +
-                  sorszam + QStringLiteral("::varchar(40) as calcsorszam,'0'::varchar(1) as calcmezo from penzmozgasok hp "
+                  sorszam + QStringLiteral("::varchar(40) as sorszamszoveg,'0'::varchar(1) as calcmezo from penzmozgasok hp "
                                            "join ") +
                   kParameterTabla + QStringLiteral(" p on hp.devizanem=p.devizanem where hp.pvagyb='P' ")};
   Szurt = SzuresForm->Feltetelek(sql, leiras);
@@ -256,7 +258,7 @@ QList<TNyilvOszlop> THazipenztarnyilvForm::Oszlopok() const {
   const int t = TizedesVeg();
   const QString utotag = QLatin1Char(' ') + Devizanem();
   const Qt::Alignment kozep = Qt::AlignHCenter;
-  QList<TNyilvOszlop> l{{QStringLiteral("CALCSORSZAM"), QStringLiteral("Sorszám"), 14, true, kozep},
+  QList<TNyilvOszlop> l{{QStringLiteral("SORSZAMSZOVEG"), QStringLiteral("Sorszám"), 14, true, kozep},
                         {QStringLiteral("DATUM"), QStringLiteral("Dátum"), 11, true, kozep},
                         {QStringLiteral("UGYFELNEV"), QStringLiteral("Név"), 28},
                         {QStringLiteral("BIZONYLATSZAM"), QStringLiteral("Bizonylatszám"), 14},
@@ -342,7 +344,7 @@ void THazipenztarnyilvForm::Torles() {
       zartSor(QStringLiteral("A kijelölt tétel lezárt időszakot érint, ezért nem törölhető!")))
     return;
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a tételt?"),
-                     QStringLiteral("Törlés (") + AktualisErtek(QStringLiteral("calcsorszam")).toString() +
+                     QStringLiteral("Törlés (") + AktualisErtek(QStringLiteral("sorszamszoveg")).toString() +
                          QLatin1Char(')')))
     return;
   QString hiba;

@@ -91,9 +91,9 @@ class HazipenztarKonyv : public PenzTeszt {
   std::vector<std::tuple<QString, double, QString>> Lista() {
     std::vector<std::tuple<QString, double, QString>> l;
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select calcsorszam,egyenleg,calcmezo from temphazipenztar order by datum,sorszam"));
+    q.Open(QStringLiteral("select sorszamszoveg,egyenleg,calcmezo from temphazipenztar order by datum,sorszam"));
     for (; !q.Eof(); q.Next())
-      l.emplace_back(q.AsString(QStringLiteral("calcsorszam")), q.AsFloat(QStringLiteral("egyenleg")),
+      l.emplace_back(q.AsString(QStringLiteral("sorszamszoveg")), q.AsFloat(QStringLiteral("egyenleg")),
                      q.AsString(QStringLiteral("calcmezo")));
     return l;
   }
