@@ -314,14 +314,11 @@ bool HazipenztarZaras(const QString& devizanem, const QDate& datum, QString& hib
         MentesElutasitas(hiba, QStringLiteral("A zárás nem lehetséges, mert az egyenleg az alábbi napon mínuszba fordult:\r") +
                              DatumSzoveg(q.AsDateTime(QStringLiteral("datum")).date()));
       q.Close();
-      q.Open(QStringLiteral("select count(*) db from penzmozgasok where pvagyb='P' and devizanem=? and datum>=? "
-                            "and datum<?"),
-             {devizanem, kezdet, datum.addDays(1)});
-      const bool uresIdoszak = q.AsInteger(QStringLiteral("db")) == 0;
-      q.Close();
-      if (limitFelett || (uresIdoszak && limit > 0 && kezdoEgyenleg > limit))
-        MentesElutasitas(hiba, QStringLiteral("A zárás nem lehetséges, mert a zárni kívánt időszakban a pénztár napi záró "
-                                        "egyenlege meghaladta a beállításokban megadott határértéket!"));
+      // An empty period (a partial reopening too) has no day to check: the
+      // days before it passed the earlier closing.
+      if (limitFelett)
+        MentesElutasitas(hiba, QStringLiteral("A zárás nem lehetséges, mert a zárni kívánt időszakban a pénztár napi "
+                                              "záró egyenlege meghaladta a beállításokban megadott határértéket!"));
       try {
         ujrasorszamozas(q, devizanem);
       } catch (const AdatbazisHiba&) {

@@ -1,6 +1,7 @@
 #include "finance/hazipenztarszerk.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,6 +115,7 @@ void THazipenztarszerkForm::felepites() {
   new QShortcut(QKeySequence(Qt::Key_F3), this, [this] { PartnerKereses(); });
   new QShortcut(QKeySequence(Qt::Key_F2), this, [this] { UjPartner(); });
   connect(NevEdit, &QLineEdit::textEdited, this, [this] { m_ugyfelId = 0; });
+  NevEdit->installEventFilter(this);
   connect(DatumEdit, &QDateEdit::editingFinished, this, [this] {
     if (DatumEdit->Ures())
       DatumEdit->setDate(QDate::currentDate());
@@ -334,6 +336,14 @@ void THazipenztarszerkForm::RendbenActionExecute() {
     nyomt.SzimplaBizonylatNyomtatas(MentettID, QStringLiteral("penzmozgasok"), true);
   }
   done(QDialog::Accepted);
+}
+
+bool THazipenztarszerkForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == NevEdit && e->type() == QEvent::MouseButtonDblClick) {
+    PartnerKereses();
+    return true;
+  }
+  return TParbeszedKeret::eventFilter(o, e);
 }
 
 // A new entry or copy asks before its data is dropped; a loading failure

@@ -53,6 +53,8 @@ class THazipenztarszerkForm : public TParbeszedKeret {
  protected:
   void ElsoMegjelenes() override;
   void reject() override;
+  // A double click on the name starts the partner search.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void felepites();

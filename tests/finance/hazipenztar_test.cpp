@@ -324,6 +324,12 @@ TEST_F(HazipenztarKonyv, ClosingChecks) {
     EXPECT_EQ(hiba, vart);
     EXPECT_EQ(HazipenztarZarasDatum(kFt), vart.isEmpty() ? M9 : QDate());
   }
+  // An empty period, and a partial reopening, have no day to check.
+  Urites({QStringLiteral("PENZMOZGASOK")});
+  Beallitas(QStringLiteral("hpzaras=NULL, hpnyitoegyenleg=5000, hpmaxnapizaro=1000"));
+  EXPECT_TRUE(HazipenztarZaras(kFt, M9, hiba)) << hiba.toStdString();
+  EXPECT_TRUE(HazipenztarZaras(kFt, M2, hiba)) << hiba.toStdString();
+  EXPECT_EQ(HazipenztarZarasDatum(kFt), M2);
   ASSERT_TRUE(HazipenztarZaras(kFt, QDate(), hiba));
   EXPECT_FALSE(HazipenztarZarasDatum(kFt).isValid());
 }
