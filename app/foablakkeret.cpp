@@ -58,6 +58,7 @@
 #include "sales/tigkiallit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "reports/mozgaslista.h"
+#include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -322,6 +323,8 @@ void TMainForm::parancsokBekotese() {
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
+  // After every subsystem installed its filter dialogs.
+  ToplistakTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
       MainForm->InfoPanel->LabelDB5InfoPanelClick();

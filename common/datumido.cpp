@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/szamok.h"
+#include "platform/registry/registry.h"
 
 namespace {
 
@@ -180,4 +181,15 @@ QString XMLIdopontSzoveg(const QDateTime& ido) {
   if (!ido.isValid())
     return QString();
   return XMLDatumSzoveg(ido.date()) + ido.time().toString(QStringLiteral("'T'HH:mm:ss.zzz"));
+}
+
+bool KimutatasIdoszak(QDate& kezdo, QDate& veg) {
+  try {
+    IdoszakDatumok(kezdo, veg,
+                   RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla szűrés dátum intervallum"),
+                                 QStringLiteral("EV")));
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+  return true;
 }

@@ -29,6 +29,10 @@ QString DatumSzovegFormatumSzerint(const QString& formatum, const QDate& datum);
 // nothing; a "HO" month outside 1 to 12 throws std::invalid_argument.
 void IdoszakDatumok(QDate& kezdo, QDate& veg, const QString& idoszakKod);
 void IdoszakDatumokBeallitasa(QDateEdit& tol, QDateEdit& ig, const QString& idoszakKod);
+// The user's starting period of the lists and reports (registry value
+// "Számla szűrés dátum intervallum", default "EV"); false when its code is
+// broken.
+bool KimutatasIdoszak(QDate& kezdo, QDate& veg);
 // Last day of a period of count units ("N" days, "H" months, "E" years)
 // from the start date (twelve months from 1 March 2024 end on 28 February
 // 2025); any other unit gives the start date.

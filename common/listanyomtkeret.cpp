@@ -191,10 +191,20 @@ void ListaRiportFelepites(Riport& riport, const TListaFej& fej, const QList<TLis
         .SavMagassag()
         .Feltetel([szamlalo](const RiportKornyezet& k) { return szamlalo->SorAzOldalon(k) % 2 == 0; });
   }
+  riport.Osszesito.magassag = 2;
+  riport.Osszesito.Vonal({0, 0, w, 1}, VonalPozicio::Felso).Nev(QStringLiteral("Zaro")).Vastagsag(0.3);
   double x = 0;
   for (int i = 0; i < oszlopok.size(); ++i) {
     const TListaOszlop& o = oszlopok[i];
     const QRectF hely(x + 0.5, 0.5, szelessegek[i] - 1, kSorMagassag - 1);
+    if (!o.Osszesen.isEmpty()) {
+      riport.Osszesito.Szoveg({hely.x(), 1, hely.width(), kSorMagassag}, o.Osszesen)
+          .Nev(QStringLiteral("Osszesen") + o.Mezo)
+          .Meret(8)
+          .Felkover()
+          .Jobbra();
+      riport.Osszesito.magassag = kSorMagassag + 2;
+    }
     fejlec.Szoveg({hely.x(), 0.5, hely.width(), 4.5}, o.Felirat).Meret(8).Felkover().Igazitas(o.Igazitas | Qt::AlignTop);
     RiportElem& e = o.Ertek ? sor.Kifejezes(hely, o.Ertek) : sor.Mezo(hely, o.Mezo);
     e.Formatum(o.Formatum).Meret(8).Igazitas(o.Igazitas | Qt::AlignTop).Nev(o.Mezo);
@@ -211,8 +221,6 @@ void ListaRiportFelepites(Riport& riport, const TListaFej& fej, const QList<TLis
   }).Nev(QStringLiteral("Oldalszam")).Meret(8).Jobbra();
   // The page count is known from the first pass.
   riport.OldalLablec.Valtozo({0, 0, 0, 0}, RendszerValtozo::OldalOsszes).lathato = false;
-  riport.Osszesito.magassag = 2;
-  riport.Osszesito.Vonal({0, 0, w, 1}, VonalPozicio::Felso).Nev(QStringLiteral("Zaro")).Vastagsag(0.3);
 }
 
 TListanyomtKeret::TListanyomtKeret(const QString& nev, const QString& cim, const QString& sugoOldal,

@@ -70,6 +70,7 @@ struct TListaOszlop {
   QString Formatum;
   Qt::Alignment Igazitas = Qt::AlignLeft;
   bool Sortores = false;  // wraps and grows the row
+  QString Osszesen;       // bold in the summary band under the column, to its right
 };
 
 // A column of the field; with decimals a number right-aligned in that
@@ -92,8 +93,9 @@ class TOldalSorSzamlalo {
 };
 
 // The list report: title band, column heads repeated on every page, a line
-// per row with rule and shading, page footer "n/m oldal" and a closing rule.
-// The columns fill the page width in their order.
+// per row with rule and shading, page footer "n/m oldal" and a closing rule
+// with the columns' totals under it. The columns fill the page width in
+// their order.
 void ListaRiportFelepites(Riport& riport, const TListaFej& fej, const QList<TListaOszlop>& oszlopok,
                           const TListaStilus& stilus);
 // The user's list shading colour ("Lista nyomtatás brush").

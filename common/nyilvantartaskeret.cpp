@@ -333,13 +333,17 @@ QAction* TNyilvantartasKeret::Parancs(const QString& nev, const QString& felirat
   return a;
 }
 
-TNyilvantartasKeret::TTetelListaParancsok TNyilvantartasKeret::TetelListaParancsok(
-    const QString& bizonylatFelirat, const std::function<void()>& bizonylat,
-    const std::function<void()>& partnerAdatlap, const std::function<void()>& termekAdatlap) {
+void TNyilvantartasKeret::SzerkesztoGombokElrejtese() {
   for (const char* nev : {"UjBtn", "MasolasBtn", "ToroltBtn", "UjBtnBillentyu", "MasolasBtnBillentyu",
                           "ToroltBtnBillentyu"})
     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
       w->hide();
+}
+
+TNyilvantartasKeret::TTetelListaParancsok TNyilvantartasKeret::TetelListaParancsok(
+    const QString& bizonylatFelirat, const std::function<void()>& bizonylat,
+    const std::function<void()>& partnerAdatlap, const std::function<void()>& termekAdatlap) {
+  SzerkesztoGombokElrejtese();
   ModositAct->setText(bizonylatFelirat);
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("ModositBtn")))
     gomb->setText(QStringLiteral("Bizonylat"));

@@ -177,6 +177,8 @@ class TNyilvantartasKeret : public QDialog {
   QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu, int hely = -1);
   // Adds the command to the window, with its shortcut.
   QAction* Parancs(const QString& nev, const QString& felirat, const QKeySequence& billentyu = {});
+  // Lists that change nothing: the new, copy and delete buttons go.
+  void SzerkesztoGombokElrejtese();
   // The commands of an item list: no new, copy or delete; the modify
   // command, captioned so, opens the row's document (button "Bizonylat");
   // the partner's and the product's data sheets (Ctrl+P, Ctrl+A) in

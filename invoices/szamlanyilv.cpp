@@ -409,6 +409,14 @@ void SzamlakNyilvantartasa(int mod) {
   });
 }
 
+void SzamlakSzurtNyilvantartasa(const TSzamlaSzuroAdatok& adatok, const TSzamlaSzuroListak& listak) {
+  megnyitas([&](TSzamlanyilvForm& ablak) {
+    ablak.SzuroAdatok = adatok;
+    ablak.SzuroListak = listak;
+    return true;
+  });
+}
+
 void SzamlanyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas,
     std::function<void()> navInfoFrissites) {

@@ -96,6 +96,8 @@ void SzamlaSzurtListaSQL(QStringList& sql, QStringList& leiras, const TSzamlaSzu
 // dialog first when the user asks for it), 1 the overdue invoices, 2 the
 // unfinished reports.
 void SzamlakNyilvantartasa(int mod);
+// Opens the register over a copy of a list's filter.
+void SzamlakSzurtNyilvantartasa(const TSzamlaSzuroAdatok& adatok, const TSzamlaSzuroListak& listak);
 
 // Installs the work of the main window's "Számlák" and of the information
 // panel's overdue and reporting counters, the register's opener for the

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -178,12 +177,8 @@ bool TMozgaslistaForm::OsszvaltozasLathato() const {
 void TMozgaslistaForm::InduloElsoalaphelyzet() {
   QDate tol;
   QDate ig;
-  try {
-    IdoszakDatumok(tol, ig,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
+  if (!KimutatasIdoszak(tol, ig))
     return;
-  }
   TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Tol, tol);
   TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Ig, ig);
   SzuresForm->combokeszletkezeles->setCurrentIndex(0);

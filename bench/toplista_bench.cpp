@@ -1,0 +1,44 @@
+// Benchmarks of the turnover lists on the large company (see README.md):
+// the partners of the newest year summed from the invoice headers, and the
+// products of that year summed from its invoice lines (about 350,000). Each
+// shows the window: the rows built into the temporary table, the grid
+// filled, the totals summed.
+//   lomvara_toplista_bench [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include "bench/benchfuttatas.h"
+#include "reports/partnertoplista.h"
+#include "reports/termektoplista.h"
+
+namespace {
+
+template <typename Lista>
+void Ev(benchmark::State& state, int ev) {
+  int sorok = 0;
+  bool fejosszeg = false;
+  for (auto _ : state) {
+    Lista lista(kForrasSzamla);
+    lista.SzamlaSzuro.KeltTol = QDate(ev, 1, 1);
+    lista.SzamlaSzuro.KeltIg = QDate(ev, 12, 31);
+    lista.show();
+    sorok = lista.SorDarab();
+    fejosszeg = lista.Fejosszeg;
+    if (sorok == 0)
+      state.SkipWithError("the list is empty");
+  }
+  state.counters["sorok"] = sorok;
+  state.counters["fejosszeg"] = fejosszeg;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa())
+    return 1;
+  const int ev = LegujabbSzamlaEv();
+  Ismetlesek(benchmark::RegisterBenchmark("Toplista/partnerek_ev", Ev<TPartnertoplistaForm>, ev), 5);
+  Ismetlesek(benchmark::RegisterBenchmark("Toplista/termekek_ev", Ev<TTermektoplistaForm>, ev), 5);
+  BenchmarkokFuttatasa(argc, argv);
+  return 0;
+}
