@@ -50,6 +50,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bejovoszamlanyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/dijbekerokiallit.h"
@@ -315,6 +316,7 @@ void TMainForm::parancsokBekotese() {
       MainForm->InfopanelNavStatusFrissites(false);
   });
   SzamlanyilvHivasokTelepitese();
+  BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
