@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "common/datumido.h"
+#include "common/devizaosszesites.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/megjelenites.h"
@@ -212,53 +213,16 @@ QColor TBejovoSzamlanyilvForm::SorSzin(const QSqlRecord& sor) const {
   return BejovoszamlaSorSzin(nap(sor.value(QStringLiteral("kiegyenlites"))), nap(sor.value(QStringLiteral("esedekesseg"))));
 }
 
-// One grouped query over the list: per-currency totals when it holds one
-// currency, home totals over all rows.
-void TBejovoSzamlanyilvForm::calcOsszesen() {
-  OsszNetto = OsszAfa = OsszBrutto = OsszTartozas = 0;
-  OsszNettoBase = OsszAfaBase = OsszBruttoBase = OsszTartozasBase = 0;
-  OsszesitoDevizanem.clear();
-  try {
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select devizanem,sum(netto) sumnetto,sum(afa) sumafa,sum(brutto) sumbrutto,"
-                          "sum(tartozas) sumtartozas,sum(nettobase) sumnettobase,sum(afabase) sumafabase,"
-                          "sum(bruttobase) sumbruttobase,sum(tartozasbase) sumtartozasbase "
-                          "from tempbejovoszamlak group by devizanem"));
-    const bool egy = q.RecordCount() == 1;
-    for (; !q.Eof(); q.Next()) {
-      if (egy) {
-        OsszNetto = q.AsFloat(QStringLiteral("sumnetto"));
-        OsszAfa = q.AsFloat(QStringLiteral("sumafa"));
-        OsszBrutto = q.AsFloat(QStringLiteral("sumbrutto"));
-        OsszTartozas = q.AsFloat(QStringLiteral("sumtartozas"));
-        OsszesitoDevizanem = q.AsString(QStringLiteral("devizanem"));
-      }
-      OsszNettoBase += q.AsFloat(QStringLiteral("sumnettobase"));
-      OsszAfaBase += q.AsFloat(QStringLiteral("sumafabase"));
-      OsszBruttoBase += q.AsFloat(QStringLiteral("sumbruttobase"));
-      OsszTartozasBase += q.AsFloat(QStringLiteral("sumtartozasbase"));
-    }
-  } catch (const AdatbazisHiba&) {
-    // No list: no totals.
-  }
-}
-
 QHash<QString, QString> TBejovoSzamlanyilvForm::OszlopLablecek() {
-  calcOsszesen();
-  QHash<QString, QString> l;
-  const double deviza[] = {OsszNetto, OsszAfa, OsszBrutto, OsszTartozas};
-  const double alap[] = {OsszNettoBase, OsszAfaBase, OsszBruttoBase, OsszTartozasBase};
-  const QString devizanem = OsszesitoDevizanem.trimmed();
-  if (!devizanem.isEmpty())
-    l.insert(QStringLiteral("DEVIZANEM"), devizanem);
-  for (int i = 0; i < 4; ++i) {
-    const QString mezo = QString::fromLatin1(kOsszegMezok[i]);
-    if (!devizanem.isEmpty())
-      l.insert(mezo, SzamFormazas(deviza[i], quint8(OsszegTizedes)));
-    l.insert(mezo + QStringLiteral("BASE"), SzamFormazas(alap[i], quint8(alapTizedes())) + QLatin1Char(' ') + alapDeviza());
-  }
-  if (!devizanem.isEmpty() && OsszNetto != 0)
-    l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(OsszNettoBase / OsszNetto, 4));
+  const QStringList mezok{QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO"), QStringLiteral("TARTOZAS")};
+  const TDevizaOsszesenek o = DevizaOsszesites(kTabla, mezok);
+  OsszesitoDevizanem = o.Devizanem;
+  OsszNetto = o.Osszegek[0], OsszAfa = o.Osszegek[1], OsszBrutto = o.Osszegek[2], OsszTartozas = o.Osszegek[3];
+  OsszNettoBase = o.AlapOsszegek[0], OsszAfaBase = o.AlapOsszegek[1], OsszBruttoBase = o.AlapOsszegek[2];
+  OsszTartozasBase = o.AlapOsszegek[3];
+  QHash<QString, QString> l = DevizaOsszesitoLablecek(o, mezok, OsszegTizedes, false);
+  if (!o.Devizanem.trimmed().isEmpty())
+    l.insert(QStringLiteral("DEVIZANEM"), o.Devizanem.trimmed());
   return l;
 }
 

@@ -71,7 +71,6 @@ class TBejovoSzamlanyilvForm : public TNyilvantartasKeret {
  private:
   void parancsok();
   void menuk();
-  void calcOsszesen();
   bool tizedesekJok();
   bool m_tobbDeviza = false;
 };
