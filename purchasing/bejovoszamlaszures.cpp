@@ -64,6 +64,8 @@ TBejovoszamlaSzuresForm::TBejovoszamlaSzuresForm(QWidget* parent)
     return mezo == QLatin1String("TELJESITES") ? teljesites.Tol : kelt.Tol;
   };
   SzuresTorlese();
+  // The header tab's fields and its lists side by side.
+  resize(1000 * logicalDpiX() / 96, 560 * logicalDpiY() / 96);
 }
 
 TBejovoszamlaSzuresForm::~TBejovoszamlaSzuresForm() = default;
