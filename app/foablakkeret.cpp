@@ -43,9 +43,11 @@
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
 #include "orders/megrendelesrogzit.h"
+#include "orders/webshopletoltes.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
+#include "finance/hazipenztarnyilv.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -228,6 +230,7 @@ void TMainForm::parancsokBekotese() {
   KilepesSzolgaltatasok().EDISzamlakUjrakuldese = EDITelepites();
   NavFeladasTelepitese(KilepesSzolgaltatasok().SzamlaFeladas, KilepesSzolgaltatasok().NAVSTATUSLekerdezesFrissites);
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
+  FoablakSzolgaltatasok().WebshopRendelesekLetoltese = WebshopRendelesekLetoltese;
   TorzsSzolgaltatasokTelepitese(MNBArfolyamokLetoltese, SzotarSzerkesztes);
   TermekKepMegtekintes() = KepMegtekintes;
   TermekdijMennyisegBekeresTelepitese();
@@ -319,6 +322,7 @@ void TMainForm::parancsokBekotese() {
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
+  HazipenztarTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)

@@ -116,6 +116,12 @@ bool HazipenztarSorszamokAtrendezese(bool modositas, const QString& devizanem, i
   });
 }
 
+void HazipenztarEvekZarolasa(const QString& devizanem, int elsoEv, int utolsoEv, const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  for (int ev = elsoEv; ev <= utolsoEv; ++ev)
+    evZarolas(q, devizanem, ev);
+}
+
 bool HazipenztarSorszamokTorlesUtan(const QString& devizanem, int toroltSorszam, const QDate& datum,
                                     const QString& kapcsolat) {
   return HibaNelkulFut(kapcsolat, [&](Lekerdezes& q) {

@@ -42,6 +42,11 @@ int HazipenztarMentendoSorszam(const QString& devizanem, const QDate& datum, boo
 bool HazipenztarSorszamokAtrendezese(bool modositas, const QString& devizanem, int sorId, const QDate& regiDatum,
                                      const QDate& ujDatum, int regiSorszam, int ujSorszam,
                                      const QString& kapcsolat = MainConnection);
+// Locks the voucher numbers of the currency's years from the first to the
+// last (ascending, as every writer takes them) until the caller's
+// transaction ends; the closing date read afterwards is final for them.
+void HazipenztarEvekZarolasa(const QString& devizanem, int elsoEv, int utolsoEv,
+                             const QString& kapcsolat = MainConnection);
 // Closes the gap a deleted row left in its year; false on failure.
 bool HazipenztarSorszamokTorlesUtan(const QString& devizanem, int toroltSorszam, const QDate& datum,
                                     const QString& kapcsolat = MainConnection);

@@ -15,10 +15,18 @@ bool FolyamatVarakozas(QProcess& folyamat, int idokorlatMs) {
 }
 
 bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek, int idokorlatMs) {
+  return KisegitoProgramFuttatas(nev, parameterek, idokorlatMs, QByteArray());
+}
+
+bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek, int idokorlatMs,
+                             const QByteArray& bemenet) {
   QProcess folyamat;
   folyamat.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   folyamat.setStandardOutputFile(QProcess::nullDevice());
   folyamat.start(KisegitoProgramUtvonal(nev), parameterek);
+  if (!bemenet.isEmpty() && folyamat.waitForStarted(30000))
+    folyamat.write(bemenet);
+  folyamat.closeWriteChannel();
   return FolyamatVarakozas(folyamat, idokorlatMs) && folyamat.exitCode() == 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The companion programs of the "SSL" folder beside the program: started
 // without a shell, awaited with the window messages flowing.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ QString KisegitoProgramUtvonal(const QString& nev);
 // code 0.
 bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek,
                              int idokorlatMs = KisegitoProgramIdokorlat);
+// The same with the bytes on the companion's standard input (secrets that
+// must not stand on a command line).
+bool KisegitoProgramFuttatas(const QString& nev, const QStringList& parameterek, int idokorlatMs,
+                             const QByteArray& bemenet);
 
 // Downloads the address into the file with "httpsurl"; a TLS version ("1.2")
 // is passed on when given. True when the companion reported success (a file

@@ -16,13 +16,6 @@ const QString kTorlesHiba = QStringLiteral(
     "Nem sikerült a kiegyenlítés törlése!\rNyomja meg a Frissítés gombot, majd szükség esetén ismételje meg a "
     "funkciót újra!");
 
-// Ends the unit of work with a refusal: everything is rolled back and the
-// message is shown afterwards.
-[[noreturn]] void elutasitas(QString& hiba, const QString& uzenet) {
-  hiba = uzenet;
-  throw AdatbazisHiba(uzenet, QString(), false);
-}
-
 // Money in for an outgoing invoice paid, or an incoming one refunded.
 bool bevetel(const TKiegyenlitesAdatok& a) { return (a.Irany == QLatin1String("K")) == (a.Osszeg > 0); }
 
@@ -54,27 +47,26 @@ int sorIras(Lekerdezes& q, const TKiegyenlitesAdatok& a, int sorszam, QString& h
                              jogcim,
                              a.Szoveg,
                              a.Irany,
-                             a.SzamlaID};
-  if (a.ID == 0) {
-    q.Open(QStringLiteral("insert into penzmozgasok (pvagyb,sorszam,devizanem,bevetel,kiadas,osszeg1,datum,jogcim,"
-                          "szoveg,szamlatipus,szamlaid,bizonylatszam,ugyfelid,ugyfelnev,melleklet) "
-                          "values (?,?,?,?,?,?,?,?,?,?,?,' ',0,' ',1) returning id"),
-           ertekek);
-    const int id = q.AsInteger(QStringLiteral("id"));
-    q.Close();
-    return id;
-  }
-  if (q.ExecSQL(QStringLiteral("update penzmozgasok set pvagyb=?,sorszam=?,devizanem=?,bevetel=?,kiadas=?,osszeg1=?,"
-                               "datum=?,jogcim=?,szoveg=?,szamlatipus=?,szamlaid=?,bizonylatszam=' ',ugyfelid=0,"
-                               "ugyfelnev=' ',melleklet=1,buildno=buildno+1 where id=? and buildno=?"),
-                ertekek + QVariantList{a.ID, a.Buildno}) == 0) {
+                             a.SzamlaID,
+                             QStringLiteral(" "),
+                             0,
+                             QStringLiteral(" "),
+                             1};
+  const int id = PenzmozgasIras(q, a.ID, a.Buildno,
+                                {QStringLiteral("pvagyb"), QStringLiteral("sorszam"), QStringLiteral("devizanem"),
+                                 QStringLiteral("bevetel"), QStringLiteral("kiadas"), QStringLiteral("osszeg1"),
+                                 QStringLiteral("datum"), QStringLiteral("jogcim"), QStringLiteral("szoveg"),
+                                 QStringLiteral("szamlatipus"), QStringLiteral("szamlaid"), QStringLiteral("bizonylatszam"),
+                                 QStringLiteral("ugyfelid"), QStringLiteral("ugyfelnev"), QStringLiteral("melleklet")},
+                                ertekek);
+  if (id == 0) {
     q.Open(QStringLiteral("select 1 as van from penzmozgasok where id=?"), {a.ID});
-    elutasitas(hiba, q.Eof() ? QStringLiteral("A tétel adatait egy másik felhasználó kitörölte, így a mentés nem "
+    MentesElutasitas(hiba, q.Eof() ? QStringLiteral("A tétel adatait egy másik felhasználó kitörölte, így a mentés nem "
                                               "lehetséges!")
                              : QStringLiteral("A tétel adatait egy másik felhasználó módosította, így a mentés nem "
                                               "lehetséges!"));
   }
-  return a.ID;
+  return id;
 }
 
 // The invoice's number and partner copied into the row.
@@ -88,10 +80,42 @@ void szamlaAdatok(Lekerdezes& q, const TKiegyenlitesAdatok& a, int id, QString& 
                            "ugyfelnev=u.szlanev from bejovoszamla sz, ugyfel u where u.id=sz.ugyfelid and "
                            "pm.szamlatipus='B' and pm.szamlaid=sz.id and pm.id=?");
   if (q.ExecSQL(sql, {id}) == 0)
-    elutasitas(hiba, QStringLiteral("A számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+    MentesElutasitas(hiba, QStringLiteral("A számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
 }
 
 }  // namespace
+
+void MentesElutasitas(QString& hiba, const QString& uzenet) {
+  hiba = uzenet;
+  throw AdatbazisHiba(uzenet, QString(), false);
+}
+
+bool MentesEgysegben(const QString& kapcsolat, QString& hiba, const QString& alapHiba,
+                     const std::function<void(Lekerdezes&)>& munka) {
+  hiba.clear();
+  if (EgysegkentFut(kapcsolat, munka))
+    return true;
+  if (hiba.isEmpty())
+    hiba = alapHiba;
+  return false;
+}
+
+int PenzmozgasIras(Lekerdezes& q, int id, int buildno, const QStringList& oszlopok, const QVariantList& ertekek) {
+  if (id == 0) {
+    q.Open(QStringLiteral("insert into penzmozgasok (") + oszlopok.join(QLatin1Char(',')) + QStringLiteral(") values (") +
+               QStringList(oszlopok.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QStringLiteral(") returning id"),
+           ertekek);
+    const int uj = q.AsInteger(QStringLiteral("id"));
+    q.Close();
+    return uj;
+  }
+  const QString beallitasok = oszlopok.join(QStringLiteral("=?,")) + QStringLiteral("=?");
+  return q.ExecSQL(QStringLiteral("update penzmozgasok set ") + beallitasok +
+                       QStringLiteral(",buildno=buildno+1 where id=? and buildno=?"),
+                   ertekek + QVariantList{id, buildno}) == 1
+             ? id
+             : 0;
+}
 
 bool ForintDevizanem(const QString& devizanem) {
   const QString d = devizanem.trimmed().toUpper();
@@ -114,9 +138,8 @@ QString KiegyenlitesZarasHiba(const TKiegyenlitesAdatok& a, const QDate& zaras) 
 }
 
 int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QString& kapcsolat) {
-  hiba.clear();
   int id = 0;
-  const bool mentve = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+  const bool mentve = MentesEgysegben(kapcsolat, hiba, kMentesHiba, [&](Lekerdezes& q) {
     // The number locks the book's year; the closing date is read under it.
     const int sorszam =
         a.Hazipenztar ? HazipenztarMentendoSorszam(a.Devizanem, a.Datum, a.ID != 0 && a.RegiHazipenztar, a.RegiDatum,
@@ -124,30 +147,25 @@ int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QStrin
                       : 1;
     id = sorIras(q, a, sorszam, hiba);
     if (!sorszamokRendezese(a, id, sorszam, kapcsolat))
-      elutasitas(hiba, kMentesHiba);
+      MentesElutasitas(hiba, kMentesHiba);
     if (a.Hazipenztar || a.RegiHazipenztar) {
       const QString zarva = KiegyenlitesZarasHiba(a, HazipenztarZarasDatum(a.Devizanem, kapcsolat));
       if (!zarva.isEmpty())
-        elutasitas(hiba, zarva);
+        MentesElutasitas(hiba, zarva);
     }
     szamlaAdatok(q, a, id, hiba);
     if (!SzamlaKiegyenlitesFrissites(kapcsolat, a.Irany, a.SzamlaID, false))
-      elutasitas(hiba, kMentesHiba);
+      MentesElutasitas(hiba, kMentesHiba);
   });
-  if (mentve)
-    return id;
-  if (hiba.isEmpty())
-    hiba = kMentesHiba;
-  return 0;
+  return mentve ? id : 0;
 }
 
 bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QString& kapcsolat) {
-  hiba.clear();
-  const bool torolve = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+  return MentesEgysegben(kapcsolat, hiba, kTorlesHiba, [&](Lekerdezes& q) {
     q.Open(QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid from penzmozgasok where id=? for update"),
            {id});
     if (q.Eof())
-      elutasitas(hiba, QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!"));
+      MentesElutasitas(hiba, QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!"));
     const QString devizanem = q.AsString(QStringLiteral("devizanem"));
     const bool hazipenztar = q.AsString(QStringLiteral("pvagyb")).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
     const QDate datum = q.AsDateTime(QStringLiteral("datum")).date();
@@ -157,15 +175,12 @@ bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QStri
     q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=?"), {id});
     if (hazipenztar) {
       if (!HazipenztarSorszamokTorlesUtan(devizanem, sorszam, datum, kapcsolat))
-        elutasitas(hiba, kTorlesHiba);
+        MentesElutasitas(hiba, kTorlesHiba);
       const QDate zaras = HazipenztarZarasDatum(devizanem, kapcsolat);
       if (zaras.isValid() && datum <= zaras)
-        elutasitas(hiba, QStringLiteral("A kijelölt tétel lezárt házipénztár időszakot érint, ezért nem törölhető!"));
+        MentesElutasitas(hiba, QStringLiteral("A kijelölt tétel lezárt házipénztár időszakot érint, ezért nem törölhető!"));
     }
     if (!SzamlaKiegyenlitesFrissites(kapcsolat, irany, szamlaId, false))
-      elutasitas(hiba, kTorlesHiba);
+      MentesElutasitas(hiba, kTorlesHiba);
   });
-  if (!torolve && hiba.isEmpty())
-    hiba = kTorlesHiba;
-  return torolve;
 }

@@ -5,8 +5,24 @@
 // recomputed, all in one unit of work under the book's lock.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 #include "platform/db/adatbazis.h"
+
+class Lekerdezes;
+
+// Ends a unit of work with a refusal: everything is rolled back and the
+// message, left in hiba, is shown afterwards.
+[[noreturn]] void MentesElutasitas(QString& hiba, const QString& uzenet);
+// Runs the work as one unit of work (EgysegkentFut); a failure without a
+// refusal of its own leaves the default message. False on failure.
+bool MentesEgysegben(const QString& kapcsolat, QString& hiba, const QString& alapHiba,
+                     const std::function<void(Lekerdezes&)>& munka);
+// Writes one money movement with the columns' values: a new one (id 0) is
+// inserted and its id returned; an existing one is updated, its build
+// counter raised, only while it still holds the build counter read: its id,
+// or 0 when no row matched.
+int PenzmozgasIras(Lekerdezes& q, int id, int buildno, const QStringList& oszlopok, const QVariantList& ertekek);
 
 // Forint invoices ("FT" or "HUF", any case) are settled in whole forints and
 // cash-rounded through the petty-cash book.

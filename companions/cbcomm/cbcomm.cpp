@@ -53,18 +53,9 @@ bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
   const std::pair<const char*, std::string Parameterek::*> nevek[] = {
       {"method:", &Parameterek::metodus}, {"bearer:", &Parameterek::bearer}, {"file:", &Parameterek::fajl},
       {"url:", &Parameterek::cim},        {"cafile:", &Parameterek::caFajl}, {"timeout:", &Parameterek::idokorlat}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    bool ismert = false;
-    for (const auto& [elotag, mezo] : nevek)
-      if (arg.rfind(elotag, 0) == 0) {
-        p.*mezo = idezojelNelkul(arg.substr(std::strlen(elotag)));
-        ismert = true;
-      }
-    if (!ismert)
-      return false;
-  }
-  const bool idokorlatSzam = p.idokorlat.find_first_not_of("0123456789") == std::string::npos && p.idokorlat.size() < 10;
+  if (!nevesParameterek(argc, argv, nevek, p))
+    return false;
+  const bool idokorlatSzam = idokorlatSzoveg(p.idokorlat);
   return p.metodus == "POST" && (p.bearer == kQvik || (p.webshop() && idokorlatSzam)) && !p.fajl.empty() &&
          p.cim.rfind("https://", 0) == 0;
 }
@@ -78,11 +69,6 @@ std::string bearerOlvasas() {
     sor.pop_back();
   const bool tiszta = std::none_of(sor.begin(), sor.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
   return sor == "-" || !tiszta ? std::string() : sor;
-}
-
-long webshopIdokorlat(const std::string& ms) {
-  const long ertek = ms.empty() ? 0 : std::stol(ms);
-  return ertek <= 0 ? kWebshopIdokorlatAlap : std::max(1L, (ertek + 999) / 1000);
 }
 
 bool fajlOlvasas(const std::string& fajl, size_t korlat, std::string& tartalom) {
@@ -129,7 +115,7 @@ bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& 
   b.tartalomTipus = "application/xml; charset=UTF-8";
   b.elfogadott = "application/xml";
   b.bearer = bearerOlvasas();
-  b.idokorlat = webshopIdokorlat(p.idokorlat);
+  b.idokorlat = idokorlatMasodperc(p.idokorlat, kWebshopIdokorlatAlap);
   b.kapcsolodasiIdo = std::min(b.kapcsolodasiIdo, b.idokorlat);
   b.valaszKorlat = kWebshopValaszKorlat;
   long statusz = 0;

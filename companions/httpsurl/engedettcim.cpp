@@ -17,21 +17,37 @@ bool loopbackCim(const std::string& host) {
          inet_pton(AF_INET6, host.substr(1, host.size() - 2).c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
+// The scheme and host of the address; false when it has no host.
+bool semaEsHost(const std::string& cim, std::string& sema, std::string& host) {
+  CURLU* url = curl_url();
+  char* s = nullptr;
+  char* h = nullptr;
+  const bool rendben = curl_url_set(url, CURLUPART_URL, cim.c_str(), 0) == CURLUE_OK &&
+                       curl_url_get(url, CURLUPART_SCHEME, &s, 0) == CURLUE_OK &&
+                       curl_url_get(url, CURLUPART_HOST, &h, 0) == CURLUE_OK;
+  if (rendben) {
+    sema = s;
+    host = h;
+  }
+  curl_free(s);
+  curl_free(h);
+  curl_url_cleanup(url);
+  return rendben;
+}
+
 }  // namespace
 
 bool engedettCim(const std::string& cim) {
-  CURLU* url = curl_url();
-  bool engedett = false;
-  char* sema = nullptr;
-  char* host = nullptr;
-  if (curl_url_set(url, CURLUPART_URL, cim.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(url, CURLUPART_SCHEME, &sema, 0) == CURLUE_OK &&
-      curl_url_get(url, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-    const std::string s = sema;
-    engedett = s == "https" || (s == "http" && loopbackCim(host));
-  }
-  curl_free(sema);
-  curl_free(host);
-  curl_url_cleanup(url);
-  return engedett;
+  std::string sema, host;
+  return semaEsHost(cim, sema, host) && (sema == "https" || (sema == "http" && loopbackCim(host)));
+}
+
+bool webshopForrasCim(const std::string& cim) {
+  std::string sema, host;
+  return semaEsHost(cim, sema, host) && !host.empty() && (sema == "https" || sema == "http" || sema == "ftp");
+}
+
+std::string cimSema(const std::string& cim) {
+  std::string sema, host;
+  return semaEsHost(cim, sema, host) ? sema : std::string();
 }

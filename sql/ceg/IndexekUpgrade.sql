@@ -133,3 +133,16 @@ GO
 CREATE INDEX IF NOT EXISTS IX_BIZTETEL_GYARISZAM_RESZLET ON BIZTETEL USING gin ((GYARISZAM::text) gin_trgm_ops)
   WHERE GYARISZAM IS NOT NULL
 GO
+-- A web-shop order is saved once: its connection and its number (trimmed, letter case ignored). Made once no
+-- duplicates of earlier builds stand in the way; the download checks them under the order-number lock anyway.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM MEGRENDELES WHERE WEBSHOPBOL IS NOT NULL AND btrim(IKTATOSZAM::text) <> ''
+                 GROUP BY WEBSHOPBOL, lower(btrim(IKTATOSZAM::text)) HAVING count(*) > 1) THEN
+    CREATE UNIQUE INDEX IF NOT EXISTS UX_MEGRENDELES_WEBSHOP_IKTATOSZAM
+      ON MEGRENDELES (WEBSHOPBOL, (lower(btrim(IKTATOSZAM::text))))
+      WHERE WEBSHOPBOL IS NOT NULL AND btrim(IKTATOSZAM::text) <> '';
+  END IF;
+END
+$$
+GO

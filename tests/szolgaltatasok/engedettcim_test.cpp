@@ -34,3 +34,23 @@ TEST(HttpsurlCim, PlainHttpOnlyToLoopbackAddresses) {
   for (const auto& e : esetek)
     EXPECT_EQ(engedettCim(e.cim), e.engedett) << e.cim;
 }
+
+TEST(HttpsurlCim, WebShopSourcesAnyHostOverHttpsHttpOrFtp) {
+  const struct {
+    const char* cim;
+    bool engedett;
+  } esetek[] = {
+      {"https://bolt.example.net/rendelesek.xml", true},
+      {"http://bolt.example.net/rendelesek.xml?a=1", true},
+      {"ftp://bolt.example.net/export/rendelesek.xml", true},
+      {"ftp://felhasznalo:jelszo@127.0.0.1:2121/r.xml", true},
+      {"HTTPS://BOLT.EXAMPLE.NET/", true},
+      {"file:///etc/passwd", false},
+      {"sftp://bolt.example.net/r.xml", false},
+      {"gopher://bolt.example.net/", false},
+      {"/home/bolt/rendelesek.xml", false},
+      {"", false},
+  };
+  for (const auto& e : esetek)
+    EXPECT_EQ(webshopForrasCim(e.cim), e.engedett) << e.cim;
+}

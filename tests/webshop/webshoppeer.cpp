@@ -13,6 +13,7 @@ void WebshopPeer::Beallitas() const {
   Foablak().ProgramUtvonal = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
   RegistryIr(false, QStringLiteral("Szolgaltatasok"), QStringLiteral("UNAS"), QStringLiteral("https://127.0.0.1:%1").arg(Port()));
   RegistryIr(false, QStringLiteral("Szolgaltatasok"), QStringLiteral("UNASCA"), CaFajl());
+  RegistryIr(false, QStringLiteral("Szolgaltatasok"), QStringLiteral("WebshopCA"), CaFajl());
   RegistryIr(true, QStringLiteral("WEBSHOPAPI"), QStringLiteral("API XML helye"), TesztKonfigMappa());
 }
 

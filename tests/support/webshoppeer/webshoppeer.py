@@ -15,6 +15,11 @@ warehouses whose identifier begins with "HIBAS" come back with status
 "error" and the shop's error text.
 Shoprenter: GET /shoprenter/orders?page=<n> with basic authentication
 ("shopuser", "shoppass"); GET /rendeles.xml: a plain order XML.
+"getOrder" answers the orders of mod.json's "oldalak", keyed by
+"<InvoiceStatus>|<LimitStart>" (LimitStart "1" when not sent), else no
+order. A GET of a path that mod.json names answers its "valasz", or of its
+"oldalak" the one of the "page" query item; with "basic" (the Base64
+credential) only to that basic authentication, else status 401.
 
 mod.json in the folder answers on demand, per operation or "*" for all:
 {"statusz": an HTTP status, "valasz": a body answered as it stands,
@@ -104,7 +109,8 @@ def unas_valasz(muvelet, gyoker, m):
             "<Warehouse><Id>%s</Id><Name><![CDATA[%s]]></Name></Warehouse>" % (escape(str(i)), n)
             for i, n in m.get("raktarak", RAKTARAK))
     if muvelet == "getOrder":
-        return 200, "<Orders>\n</Orders>"
+        kulcs = "%s|%s" % (szoveg(gyoker, "InvoiceStatus"), szoveg(gyoker, "LimitStart") or "1")
+        return 200, m.get("oldalak", {}).get(kulcs, "<Orders>\n</Orders>")
     if muvelet == "setOrder":
         sorok = tetel_valasz(gyoker, "Order", ["Key"], lambda _: "No such order key")
         return 200, "<Orders>\n%s\n</Orders>" % "\n".join(sorok)
@@ -145,9 +151,19 @@ class Kezelo(tesztca.XMLKezelo):
     def do_GET(self):
         cim = urlsplit(self.path)
         m = mod(cim.path)
-        naplo({"ut": cim.path, "lekerdezes": cim.query})
+        fejlec = self.headers.get("Authorization", "")
+        naplo({"ut": cim.path, "lekerdezes": cim.query, "hitelesites": fejlec})
         if m.get("kesleltetes"):
             time.sleep(m["kesleltetes"])
+        if "valasz" in m or "oldalak" in m:
+            if "basic" in m and fejlec != "Basic " + m["basic"]:
+                return self.kuld(401, b"<error>Unauthorized</error>")
+            if "oldalak" in m:
+                oldal = parse_qs(cim.query).get("page", ["0"])[0]
+                test = m["oldalak"].get(oldal, "<response><items></items><pageCount>0</pageCount></response>")
+            else:
+                test = m["valasz"]
+            return self.kuld(m.get("statusz", 200), test.encode("utf-8"))
         if cim.path == "/rendeles.xml":
             return self.kuld(200, b'<?xml version="1.0" encoding="UTF-8"?>\n<Orders><Order><Key>R-1</Key>'
                                   b"<Customer>Minta Kft.</Customer><Items><Item><Name>Alma</Name><Qty>2</Qty>"

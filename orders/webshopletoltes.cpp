@@ -1,0 +1,914 @@
+#include "orders/webshopletoltes.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <optional>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/kisegitoprogram.h"
+#include "common/kozos.h"
+#include "common/datumido.h"
+#include "common/szamok.h"
+#include "common/szovegek.h"
+#include "orders/unas.h"
+#include "orders/unasmuveletek.h"
+#include "orders/webshopkapcsolat.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+const QString kIsmeretlenVevo = QStringLiteral("<ismeretlen vevő>");
+const QString kIsmeretlenTermek = QStringLiteral("<ismeretlen termék>");
+const QString kTulGyors = QStringLiteral("TOO FAST, SLOW DOWN!");
+constexpr qint64 kForrasKorlat = 64 << 20;
+constexpr int kXmlMelyseg = 64;
+constexpr int kAlapIdokorlatMs = 120000;
+constexpr int kUnasOldal = 500;
+
+// The connection's element settings, upper-cased, by their name after
+// "RendXML ".
+const QStringList& elemBeallitasok() {
+  static const QStringList nevek{
+      QStringLiteral("TagOrder"),       QStringLiteral("TagIktatoszam"),   QStringLiteral("TagUgyfelnev"),
+      QStringLiteral("TagSzlaorszag"),  QStringLiteral("TagSzlairsz"),     QStringLiteral("TagSzlavaros"),
+      QStringLiteral("TagSzlacim"),     QStringLiteral("TagPosnev"),       QStringLiteral("TagPosorszag"),
+      QStringLiteral("TagPosirsz"),     QStringLiteral("TagPosvaros"),     QStringLiteral("TagPoscim"),
+      QStringLiteral("TagKapcsolattarto"), QStringLiteral("TagTelefon"),   QStringLiteral("TagFax"),
+      QStringLiteral("TagEmail"),       QStringLiteral("TagAdoszam"),      QStringLiteral("TagEuadoszam"),
+      QStringLiteral("TagFizmod"),      QStringLiteral("TagSzallmod"),     QStringLiteral("TagCsoport1"),
+      QStringLiteral("TagKuponkod"),    QStringLiteral("TagKelt"),         QStringLiteral("TagDevizanem"),
+      QStringLiteral("TagMegjegyzes"),  QStringLiteral("TagItem"),         QStringLiteral("TagTermeknev"),
+      QStringLiteral("TagTermekkod"),   QStringLiteral("TagCikkszam"),     QStringLiteral("TagVtsz"),
+      QStringLiteral("TagMee"),         QStringLiteral("TagMennyiseg"),    QStringLiteral("TagEarnetto"),
+      QStringLiteral("TagEarbrutto"),   QStringLiteral("TagKedvezmeny"),   QStringLiteral("TagAfa"),
+      QStringLiteral("TagTetelmegjegyzes")};
+  return nevek;
+}
+
+const QStringList& kotelezoElemek() {
+  static const QStringList nevek{QStringLiteral("TagOrder"), QStringLiteral("TagIktatoszam"),
+                                 QStringLiteral("TagUgyfelnev"), QStringLiteral("TagItem"),
+                                 QStringLiteral("TagTermeknev")};
+  return nevek;
+}
+
+// Order columns read as they stand, after the Shoprenter names detected.
+const std::pair<const char*, const char*> kFejSzovegek1[] = {
+    {"TagUgyfelnev", "ugyfelnev"}, {"TagSzlaorszag", "szlaorszag"}, {"TagSzlairsz", "szlairsz"},
+    {"TagSzlavaros", "szlavaros"}};
+const std::pair<const char*, const char*> kFejSzovegek2[] = {
+    {"TagPosnev", "posnev"}, {"TagPosorszag", "posorszag"}, {"TagPosirsz", "posirsz"}, {"TagPosvaros", "posvaros"}};
+const std::pair<const char*, const char*> kFejSzovegek3[] = {
+    {"TagKapcsolattarto", "kapcsolattarto"}, {"TagTelefon", "telefon"}, {"TagFax", "fax"},
+    {"TagEmail", "email"},                   {"TagAdoszam", "adoszam"}, {"TagEuadoszam", "euadoszam"}};
+const std::pair<const char*, const char*> kSzlacim[] = {{"TagSzlacim", "szlacim"}};
+const std::pair<const char*, const char*> kPoscim[] = {{"TagPoscim", "poscim"}};
+const std::pair<const char*, const char*> kKuponkod[] = {{"TagKuponkod", "kuponkod"}};
+const std::pair<const char*, const char*> kTetelSzovegek[] = {
+    {"TagTermeknev", "termeknev"}, {"TagTermekkod", "termekkod"}, {"TagCikkszam", "cikkszam"},
+    {"TagVtsz", "vtsz"},           {"TagMee", "mee"}};
+
+QString beallitas(Lekerdezes& b, const QString& kulcs, const QString& utotag) { return WebshopBeallitas(b, kulcs, utotag); }
+
+QString hivatkozottUt(const QString& beallitas) {
+  const qsizetype per = beallitas.lastIndexOf(QLatin1Char('/'));
+  return per < 0 ? QString() : beallitas.left(per + 1);
+}
+
+bool tulGyors(const QString& szoveg) { return szoveg.trimmed().toUpper().startsWith(kTulGyors); }
+
+void tulGyorsUzenet(const TWebshopFutas& f) {
+  if (!f.Csendes)
+    FigyelmeztetoUzenet(QStringLiteral("A webáruház pár percre átmenetileg letiltotta a kapcsolatot, mivel Ön túl "
+                                       "sűrűn próbált hozzá kapcsolódni!"),
+                        kFigyelmeztetes);
+}
+
+void letoltesHiba(const TWebshopFutas& f) {
+  if (!f.Csendes)
+    FigyelmeztetoUzenet(QStringLiteral("A webáruházas (") + f.ShopNev +
+                            QStringLiteral(") megrendelések letöltése nem sikerült!"),
+                        kFigyelmeztetes);
+}
+
+// One token of the order file.
+struct TXmlJel {
+  enum Fajta { Kezdet, Veg, Szoveg } fajta;
+  QString nev;  // upper-cased element name
+  QString szoveg;
+  bool ures = false;  // a self-closing element: ignored
+};
+
+// The tokens in document order; false at the first fault (a DTD, too deep,
+// not well-formed), the tokens read until then kept.
+bool xmlJelek(const QByteArray& tartalom, std::vector<TXmlJel>& jelek) {
+  QXmlStreamReader r(tartalom);
+  std::vector<std::pair<size_t, qint64>> nyitott;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (r.isDTD() || (r.isStartElement() && nyitott.size() >= size_t(kXmlMelyseg)))
+      return false;
+    if (r.isStartElement()) {
+      nyitott.emplace_back(jelek.size(), r.characterOffset());
+      jelek.push_back({TXmlJel::Kezdet, r.name().toString().toUpper(), QString()});
+    } else if (r.isEndElement()) {
+      const auto [hely, eltolas] = nyitott.back();
+      nyitott.pop_back();
+      if (r.characterOffset() == eltolas)
+        jelek[hely].ures = true;
+      else
+        jelek.push_back({TXmlJel::Veg, r.name().toString().toUpper(), QString()});
+    } else if (r.isCharacters() && !r.isWhitespace()) {
+      jelek.push_back({TXmlJel::Szoveg, QString(), r.text().toString()});
+    }
+  }
+  return !r.hasError();
+}
+
+// The prices of a line from its list prices, quantity, discount and VAT
+// rate at the unit-price (u) and line-total (l) decimals.
+void tetelArak(QVariantMap& t, double kulcs, quint8 u, quint8 l, bool bruttoVezet) {
+  const auto e = [&t](const char* o) { return t.value(QLatin1String(o)).toDouble(); };
+  const auto ir = [&t](const char* o, double v) { t.insert(QLatin1String(o), v); };
+  const double menny = e("mennyiseg");
+  const double szorzo = 1 - e("kedvezmeny") / 100;
+  if (e("origegysegarbrutto") != 0 && (e("origegysegarnetto") == 0 || bruttoVezet)) {
+    ir("origegysegarnetto", NettoBruttobol(e("origegysegarbrutto"), kulcs, u));
+    ir("egysegarbrutto", KerekitesTizedesre(e("origegysegarbrutto") * szorzo, u));
+    ir("brutto", KerekitesTizedesre(e("egysegarbrutto") * menny, l));
+    ir("netto", NettoBruttobol(e("brutto"), kulcs, l));
+    if (l == 0)
+      ir("brutto", KerekitesTizedesre(e("netto") + SzazalekErtek(e("netto"), kulcs, l), l));
+    ir("afa", e("brutto") - e("netto"));
+    ir("egysegarnetto", e("netto") / menny);
+  } else {
+    ir("origegysegarbrutto", KerekitesTizedesre(e("origegysegarnetto") + SzazalekErtek(e("origegysegarnetto"), kulcs, u), u));
+    ir("egysegarnetto", KerekitesTizedesre(e("origegysegarnetto") * szorzo, u));
+    ir("netto", KerekitesTizedesre(e("egysegarnetto") * menny, l));
+    ir("afa", SzazalekErtek(e("netto"), kulcs, l));
+    ir("brutto", e("netto") + e("afa"));
+    ir("egysegarbrutto", e("brutto") / menny);
+  }
+}
+
+// VAT keys looked up in one run, by text ("#" + id for ids).
+class TAfakulcsok {
+ public:
+  TAfakulcs Keres(const QString& szoveg, bool azonositoSzerint) {
+    const QString kulcs = (azonositoSzerint ? QStringLiteral("#") : QString()) + szoveg;
+    auto it = m_kulcsok.find(kulcs);
+    if (it == m_kulcsok.end()) {
+      TAfakulcs a;
+      AfakulcsKeresesQueryvel(szoveg, azonositoSzerint, m_q, a);
+      it = m_kulcsok.insert(kulcs, a);
+    }
+    return *it;
+  }
+  TAfakulcs Alapertelmezett() { return Keres(QStringLiteral("0"), true); }
+
+ private:
+  Lekerdezes m_q{MainConnection};
+  QHash<QString, TAfakulcs> m_kulcsok;
+};
+
+TAfakulcs osszesitoAfakulcs(TAfakulcsok& kulcsok, const TWebshopRendeles& r, const QString& afaSzoveg) {
+  TAfakulcs a;
+  if (!afaSzoveg.startsWith(QLatin1Char('-')))
+    a = kulcsok.Keres(afaSzoveg, false);
+  else if (!r.Tetelek.empty())
+    a = kulcsok.Keres(r.Tetelek.back().value(QStringLiteral("afakod")).toString(), true);
+  return a.ID > 0 ? a : kulcsok.Alapertelmezett();
+}
+
+// The collected order totals of a Shoprenter order.
+struct TOsszesitok {
+  double ertek = 0;
+  QString tipus;
+  QHash<QString, double> osszeg;   // by kind of the total line
+  QHash<QString, QString> afa;     // VAT rate texts by kind
+};
+
+// Reads the tokens of one page or file of a connection and saves its orders.
+class TRendelesOlvaso {
+ public:
+  TRendelesOlvaso(TWebshopFutas& f, Lekerdezes& b, const QString& tipus, const QString& napok, TWebshopOldal& oldal)
+      : m_f(f), m_napok(napok), m_oldal(oldal) {
+    for (const QString& nev : elemBeallitasok())
+      m_tag.insert(nev, beallitas(b, QStringLiteral("RendXML ") + nev, f.Utotag).trimmed().toUpper());
+    m_shoprenter = tipus == QLatin1String("Shoprenter");
+    m_unas = tipus == QLatin1String("UNAS");
+    if (m_shoprenter && !tag("TagDevizanem").isEmpty())
+      m_arfolyamUt = hivatkozottUt(tag("TagDevizanem")) + QStringLiteral("VALUE");
+    if (m_shoprenter && beallitas(b, QStringLiteral("RendXML orderTotalsAutodetect"), f.Utotag) != QLatin1String("0"))
+      m_osszesitoUt = QStringLiteral("/RESPONSE/ITEMS/ITEM/ORDERTOTALS");
+    m_nullasAfa = beallitas(b, QStringLiteral("RendXML Shoprenter 0asAFAKOD"), f.Utotag).toInt();
+    m_datumformatum = beallitas(b, QStringLiteral("RendXML dátumformátum"), f.Utotag);
+    m_alapMee = BeallitasKeresesAdathalmazban(b, QStringLiteral("Alapértelmezett mee"), QStringLiteral("db")).trimmed();
+    if (m_alapMee.isEmpty())
+      m_alapMee = QStringLiteral("db");
+    m_bruttoVezet = BeallitasKeresesAdathalmazban(b, QStringLiteral("Bruttóár használat"), QStringLiteral("0")) ==
+                    QLatin1String("1");
+    m_foglalas = BeallitasKeresesAdathalmazban(b, QStringLiteral("Automatikus foglalás megrendelésnél"),
+                                               QStringLiteral("0")) == QLatin1String("1");
+    Lekerdezes q(MainConnection);
+    m_alapFizmod = AlapertelmezettIdLekerdezes(q, QStringLiteral("FIZMOD"));
+    m_alapSzallmod = AlapertelmezettIdLekerdezes(q, QStringLiteral("SZALLMOD"));
+    m_raktar = raktar(beallitas(b, QStringLiteral("RendXML raktarid"), f.Utotag));
+    f.OlvasottTetelOszlopok.clear();
+    for (const auto& [beall, oszlop] : kTetelSzovegek)
+      if (!tag(beall).isEmpty())
+        f.OlvasottTetelOszlopok << QLatin1String(oszlop);
+    if (!tag("TagTetelmegjegyzes").isEmpty())
+      f.OlvasottTetelOszlopok << QStringLiteral("megjegyzes");
+  }
+
+  void Feldolgozas(const std::vector<TXmlJel>& jelek) {
+    for (const TXmlJel& j : jelek) {
+      if (j.ures)
+        continue;
+      if (j.fajta == TXmlJel::Kezdet)
+        kezdet(j.nev);
+      else if (j.fajta == TXmlJel::Veg)
+        veg();
+      else
+        szoveg(j.szoveg);
+    }
+  }
+
+ private:
+  QString tag(const char* nev) const { return m_tag.value(QLatin1String(nev)); }
+  bool illik(const char* nev) const {
+    const QString t = tag(nev);
+    return !t.isEmpty() && (t == m_ut || t == m_nevek.back());
+  }
+  bool megjegyzesIllik(const char* nev) const { return illik(nev) || (!tag(nev).isEmpty() && m_ut.contains(tag(nev))); }
+
+  // The warehouse of the lines: the setting's (an id), else the default, else the first.
+  static int raktar(const QString& beallitott) {
+    bool szam = false;
+    const int id = beallitott.trimmed().toInt(&szam);
+    const bool van = szam && id != 0;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select id, alapertelmezett from raktar where torolt is null") +
+               (van ? QStringLiteral(" or id = ?") : QString()) + QStringLiteral(" order by megnevezes"),
+           van ? QVariantList{id} : QVariantList{});
+    if (q.Eof())
+      return 0;
+    if ((van && q.Locate(QStringLiteral("id"), id)) || q.Locate(QStringLiteral("alapertelmezett"), QStringLiteral("T")))
+      return q.AsInteger(QStringLiteral("id"));
+    q.First();
+    return q.AsInteger(QStringLiteral("id"));
+  }
+
+  void tizedesekAlap() {
+    m_u = quint8(Foablak().FoDevizaEgysegarTizedes);
+    m_l = quint8(Foablak().FoDevizaReszTizedes);
+    m_v = quint8(Foablak().FoDevizaVegTizedes);
+  }
+
+  void kezdet(const QString& nev) {
+    m_nevek << nev;
+    m_ut += QLatin1Char('/') + nev;
+    if (illik("TagOrder") && !m_r)
+      rendelesKezdet();
+    else if (illik("TagItem") && m_r && !m_tetel)
+      tetelKezdet();
+  }
+
+  void veg() {
+    if (illik("TagItem") && m_tetel)
+      tetelVeg();
+    else if (illik("TagOrder") && m_r)
+      rendelesVeg();
+    m_ut.chop(m_nevek.takeLast().size() + 1);
+  }
+
+  void rendelesKezdet() {
+    m_r.emplace();
+    QVariantMap& fej = m_r->Fej;
+    fej.insert(QStringLiteral("webshopbol"), m_f.WebshopSzam);
+    fej.insert(QStringLiteral("id"), 0);
+    fej.insert(QStringLiteral("ugyfelid"), 0);
+    fej.insert(QStringLiteral("ugyfelnev"), kIsmeretlenVevo);
+    if (!m_f.AlapOrszag.trimmed().isEmpty())
+      fej.insert(QStringLiteral("szlaorszag"), m_f.AlapOrszag);
+    fej.insert(QStringLiteral("fizmodkod"), tag("TagFizmod").isEmpty() ? m_alapFizmod : 0);
+    fej.insert(QStringLiteral("szallmodkod"), tag("TagSzallmod").isEmpty() ? m_alapSzallmod : 0);
+    fej.insert(QStringLiteral("buildno"), 0);
+    fej.insert(QStringLiteral("devizanem"), Foablak().FoDevizanem);
+    fej.insert(QStringLiteral("csoport1"), 0);
+    if (m_foglalas)
+      fej.insert(QStringLiteral("foglalas"), QStringLiteral("T"));
+    m_maganszemely = false;
+    m_arfolyam = 1;
+    m_osszesitok = TOsszesitok();
+    tizedesekAlap();
+  }
+
+  void tetelKezdet() {
+    m_tetel = QVariantMap{{QStringLiteral("fejid"), 0},
+                          {QStringLiteral("raktarid"), m_raktar},
+                          {QStringLiteral("termekid"), 0},
+                          {QStringLiteral("termeknev"), kIsmeretlenTermek},
+                          {QStringLiteral("mee"), m_alapMee},
+                          {QStringLiteral("mennyiseg"), 1.0},
+                          {QStringLiteral("origegysegarnetto"), 0.0},
+                          {QStringLiteral("origegysegarbrutto"), 0.0},
+                          {QStringLiteral("kedvezmeny"), 0.0},
+                          {QStringLiteral("arkategid"), 1}};
+    m_tetelAfa = TAfakulcs();
+  }
+
+  void tetelVeg() {
+    QVariantMap& t = *m_tetel;
+    if (m_tetelAfa.ID == 0)
+      m_tetelAfa = m_afakulcsok.Alapertelmezett();
+    t.insert(QStringLiteral("afakod"), m_tetelAfa.ID);
+    if (t.value(QStringLiteral("mennyiseg")).toDouble() == 0)
+      t.insert(QStringLiteral("mennyiseg"), 1.0);
+    tetelArak(t, m_tetelAfa.Kulcs, m_u, m_l, m_bruttoVezet);
+    WebshopTetelAzonositas(m_f, t);
+    m_r->Tetelek.push_back(t);
+    m_tetel.reset();
+  }
+
+  void osszesitoSorok() {
+    const std::pair<const char*, const char*> fajtak[] = {
+        {"AMDISCOUNT", nullptr}, {"COUPON", "COUPON"}, {"SHIPPING", "SHIPPING"}, {"LOYALTY", "LOYALTY"},
+        {"PAYMENT", "PAYMENT"}};
+    for (const auto& [fajta, afa] : fajtak) {
+      const double osszeg = m_osszesitok.osszeg.value(QLatin1String(fajta)) * m_arfolyam;
+      if (qint64(100 * osszeg) == 0)
+        continue;
+      const QString afaSzoveg = afa ? m_osszesitok.afa.value(QLatin1String(afa)) : QStringLiteral("-");
+      WebshopOsszesitoTetelek(m_f, *m_r, QLatin1String(fajta), afaSzoveg, m_raktar, m_l, m_u, osszeg);
+    }
+  }
+
+  void rendelesVeg() {
+    if (m_shoprenter && !m_osszesitoUt.isEmpty())
+      osszesitoSorok();
+    QVariantMap& fej = m_r->Fej;
+    double netto = 0, afa = 0;
+    for (const QVariantMap& t : m_r->Tetelek) {
+      netto += t.value(QStringLiteral("netto")).toDouble();
+      afa += t.value(QStringLiteral("afa")).toDouble();
+    }
+    netto = KerekitesTizedesre(netto, m_v);
+    afa = KerekitesTizedesre(afa, m_v);
+    const double brutto = KerekitesTizedesre(netto + afa, m_v);
+    fej.insert(QStringLiteral("netto"), netto);
+    fej.insert(QStringLiteral("afa"), afa);
+    fej.insert(QStringLiteral("brutto"), brutto);
+    fej.insert(QStringLiteral("fizetendo"),
+               DevizanemForint(fej.value(QStringLiteral("devizanem")).toString())
+                   ? KerekitesTizedesre(brutto, quint8(Foablak().ForintKerekitesTizedes))
+                   : brutto);
+    fej.insert(QStringLiteral("tizedesbeallitasok"),
+               QStringLiteral("%1%2%3%4").arg(Foablak().MennyisegTizedes).arg(m_u).arg(m_l).arg(m_v));
+    if (!fej.value(QStringLiteral("kelt")).toDateTime().isValid())
+      fej.insert(QStringLiteral("kelt"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    if (m_maganszemely) {
+      fej.insert(QStringLiteral("adoszam"), QStringLiteral("-"));
+      fej.insert(QStringLiteral("euadoszam"), QString());
+    }
+    TWebshopRendeles r = std::move(*m_r);
+    m_r.reset();
+    if (m_unas && !m_napok.trimmed().isEmpty() &&
+        r.Fej.value(QStringLiteral("kelt")).toDateTime().date() < QDate::currentDate().addDays(-m_napok.trimmed().toInt())) {
+      ++m_oldal.TulRegi;
+      return;
+    }
+    const int id = WebshopRendelesMentes(m_f, r);
+    if (id > 0) {
+      ++m_oldal.Mentett;
+      LetoltottWebshopRendelesek() << r.Fej.value(QStringLiteral("iktatoszam")).toString();
+    } else if (id == 0) {
+      ++m_oldal.Hibas;
+    }
+  }
+
+  void osszesitoSzoveg(const QString& nev, const QString& tiszta) {
+    static const QHash<QString, QString> afaElemek{{QStringLiteral("SHIPPINGMETHODTAXRATE"), QStringLiteral("SHIPPING")},
+                                                  {QStringLiteral("PAYMENTMETHODTAXRATE"), QStringLiteral("PAYMENT")},
+                                                  {QStringLiteral("COUPONTAXRATE"), QStringLiteral("COUPON")},
+                                                  {QStringLiteral("LOYALTYPOINTSTAXRATE"), QStringLiteral("LOYALTY")}};
+    static const QHash<QString, QString> tipusok{{QStringLiteral("SHIPPING"), QStringLiteral("SHIPPING")},
+                                                {QStringLiteral("LOYALTYPOINTS_TO_USE"), QStringLiteral("LOYALTY")},
+                                                {QStringLiteral("PAYMENT"), QStringLiteral("PAYMENT")},
+                                                {QStringLiteral("COUPON"), QStringLiteral("COUPON")}};
+    TOsszesitok& o = m_osszesitok;
+    if (afaElemek.contains(nev))
+      o.afa.insert(afaElemek.value(nev), tiszta);
+    if (m_ut == m_osszesitoUt + QStringLiteral("/VALUE")) {
+      o.ertek = KerekitesTizedesre(TizedesSzamSzovegbol(tiszta), m_u);
+    } else if (m_ut == m_osszesitoUt + QStringLiteral("/TYPE")) {
+      o.tipus = tiszta.toUpper();
+      if (tipusok.contains(o.tipus))
+        o.osszeg.insert(tipusok.value(o.tipus), o.ertek);
+    } else if (m_ut == m_osszesitoUt + QStringLiteral("/KEY") && o.tipus == QLatin1String("TOTAL") &&
+               tiszta.toUpper() == QLatin1String("CART_AMOUNT_DISCOUNT")) {
+      o.osszeg.insert(QStringLiteral("AMDISCOUNT"), o.ertek);
+    } else if (m_ut == m_osszesitoUt + QStringLiteral("/DATECREATED")) {
+      o.ertek = 0;
+    }
+  }
+
+  void szoveg(const QString& nyers) {
+    const QString tiszta = SortoresekSzokozre(nyers).trimmed();
+    const QString nev = m_nevek.isEmpty() ? QString() : m_nevek.back();
+    if (tulGyors(nyers))
+      tulGyorsUzenet(m_f);
+    if (m_shoprenter && m_ut == QLatin1String("/RESPONSE/PAGECOUNT") && !tiszta.isEmpty())
+      m_oldal.Oldalszam = tiszta.toInt();
+    if (!m_osszesitoUt.isEmpty() && !tiszta.isEmpty())
+      osszesitoSzoveg(nev, tiszta);
+    if (tiszta.isEmpty() || !m_r)
+      return;
+    fejSzoveg(nev, nyers, tiszta);
+  }
+
+  bool felismert(const char* beall, const QString& nev, const QString& tiszta,
+                 std::initializer_list<std::tuple<const char*, const char*, bool>> elemek) {
+    if (!m_shoprenter || tag(beall) != QLatin1String("AUTODETECT"))
+      return false;
+    for (const auto& [elem, oszlop, hozzafuz] : elemek)
+      if (nev == QLatin1String(elem) || m_ut == QLatin1String(elem)) {
+        const QString regi = m_r->Fej.value(QLatin1String(oszlop)).toString();
+        m_r->Fej.insert(QLatin1String(oszlop), hozzafuz ? regi + QLatin1Char(' ') + tiszta : tiszta);
+        return true;
+      }
+    return false;
+  }
+
+  template <size_t N>
+  bool oszlopokba(const std::pair<const char*, const char*> (&parok)[N], QVariantMap& sor, const QString& tiszta) {
+    for (const auto& [beall, oszlop] : parok)
+      if (illik(beall)) {
+        sor.insert(QLatin1String(oszlop), tiszta);
+        return true;
+      }
+    return false;
+  }
+
+  void fejSzoveg(const QString& nev, const QString& nyers, const QString& tiszta) {
+    QVariantMap& fej = m_r->Fej;
+    if (illik("TagIktatoszam")) {
+      fej.insert(QStringLiteral("iktatoszam"), tiszta);
+      if (WebshopRendelesMentett(m_f.WebshopSzam, tiszta)) {
+        LetoltottWebshopRendelesek() << tiszta;
+        m_r.reset();
+        m_tetel.reset();
+      }
+      return;
+    }
+    if (!m_arfolyamUt.isEmpty() && m_ut == m_arfolyamUt) {
+      m_arfolyam = KerekitesTizedesre(TizedesSzamSzovegbol(tiszta), 4);
+      if (m_arfolyam == 0)
+        m_arfolyam = 1;
+      return;
+    }
+    if (m_shoprenter && tag("TagUgyfelnev") == QLatin1String("AUTODETECT")) {
+      if (nev == QLatin1String("PAYMENTFIRSTNAME") || nev == QLatin1String("PAYMENTLASTNAME")) {
+        fej.insert(QStringLiteral("ugyfelnev"), nev == QLatin1String("PAYMENTFIRSTNAME")
+                                                    ? tiszta
+                                                    : fej.value(QStringLiteral("ugyfelnev")).toString() +
+                                                          QLatin1Char(' ') + tiszta);
+        m_maganszemely = true;
+        return;
+      }
+      if (nev == QLatin1String("PAYMENTCOMPANY")) {
+        fej.insert(QStringLiteral("ugyfelnev"), tiszta);
+        m_maganszemely = false;
+        return;
+      }
+    }
+    if (oszlopokba(kFejSzovegek1, fej, tiszta) ||
+        felismert("TagSzlacim", nev, tiszta, {{"PAYMENTADDRESS1", "szlacim", false}, {"PAYMENTADDRESS2", "szlacim", true}}) ||
+        oszlopokba(kSzlacim, fej, tiszta) ||
+        felismert("TagPosnev", nev, tiszta,
+                  {{"SHIPPINGFIRSTNAME", "posnev", false}, {"SHIPPINGLASTNAME", "posnev", true},
+                   {"SHIPPINGCOMPANY", "posnev", true}}) ||
+        oszlopokba(kFejSzovegek2, fej, tiszta) ||
+        felismert("TagPoscim", nev, tiszta,
+                  {{"SHIPPINGADDRESS1", "poscim", false}, {"SHIPPINGADDRESS2", "poscim", true}}) ||
+        oszlopokba(kPoscim, fej, tiszta) ||
+        felismert("TagKapcsolattarto", nev, tiszta,
+                  {{"/RESPONSE/ITEMS/ITEM/FIRSTNAME", "kapcsolattarto", false},
+                   {"/RESPONSE/ITEMS/ITEM/LASTNAME", "kapcsolattarto", true}}) ||
+        oszlopokba(kFejSzovegek3, fej, tiszta))
+      return;
+    if (m_unas && m_ut == QLatin1String("/ORDERS/ORDER/CUSTOMER/ADDRESSES/INVOICE/CUSTOMERTYPE")) {
+      if (tiszta.toUpper() == QLatin1String("PRIVATE"))
+        m_maganszemely = true;
+      return;
+    }
+    if (oszlopokba(kKuponkod, fej, tiszta))
+      return;
+    if (megjegyzesIllik("TagMegjegyzes")) {
+      fej.insert(QStringLiteral("megjegyzes"), fej.value(QStringLiteral("megjegyzes")).toString() + nyers + QLatin1Char('\r'));
+      return;
+    }
+    if (illik("TagKelt")) {
+      const QDate d = DatumSzovegbolFormatumSzerint(tiszta, m_datumformatum);
+      if (d.isValid())
+        fej.insert(QStringLiteral("kelt"), QDateTime(d, QTime(0, 0)));
+      return;
+    }
+    if (parositas("TagFizmod", "FIZMOD", "F", "fizmodkod", m_r->FizmodSzoveg, nyers) ||
+        parositas("TagSzallmod", "SZALLMOD", "Z", "szallmodkod", m_r->SzallmodSzoveg, nyers) ||
+        parositas("TagCsoport1", "CSOPORTOK", "M", "csoport1", m_r->CsoportSzoveg, nyers))
+      return;
+    if (illik("TagDevizanem")) {
+      devizanem(tiszta, nyers);
+      return;
+    }
+    if (m_tetel)
+      tetelSzoveg(nyers, tiszta);
+  }
+
+  bool parositas(const char* beall, const char* tabla, const char* fajta, const char* oszlop, QString& szoveg,
+                 const QString& nyers) {
+    if (!illik(beall))
+      return false;
+    szoveg = nyers;
+    const int id = WebshopParositasKereses(m_f, nyers, QLatin1String(tabla), QLatin1String(fajta));
+    if (id > 0)
+      m_r->Fej.insert(QLatin1String(oszlop), id);
+    return true;
+  }
+
+  void devizanem(const QString& tiszta, const QString& nyers) {
+    tizedesekAlap();
+    m_r->IsmeretlenDevizanem.clear();
+    m_r->Fej.insert(QStringLiteral("devizanem"), Foablak().FoDevizanem);
+    if (DevizanemForint(tiszta))
+      return;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select megnevezes, tizedesear, tizedesresz, tizedesveg from devizanem where megnevezes = ?"),
+           {nyers.trimmed()});
+    if (q.Eof()) {
+      // Foreign amounts are never stored as the home currency's.
+      m_r->IsmeretlenDevizanem = tiszta;
+      return;
+    }
+    m_r->Fej.insert(QStringLiteral("devizanem"), q.AsString(QStringLiteral("megnevezes")));
+    m_u = quint8(q.AsInteger(QStringLiteral("tizedesear")));
+    m_l = quint8(q.AsInteger(QStringLiteral("tizedesresz")));
+    m_v = quint8(q.AsInteger(QStringLiteral("tizedesveg")));
+  }
+
+  void tetelSzoveg(const QString& nyers, const QString& tiszta) {
+    QVariantMap& t = *m_tetel;
+    if (oszlopokba(kTetelSzovegek, t, tiszta))
+      return;
+    const double szam = TizedesSzamSzovegbol(tiszta);
+    if (illik("TagMennyiseg")) {
+      t.insert(QStringLiteral("mennyiseg"), KerekitesTizedesre(szam, quint8(Foablak().MennyisegTizedes)));
+    } else if (illik("TagEarnetto") || illik("TagEarbrutto")) {
+      t.insert(illik("TagEarnetto") ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"),
+               KerekitesTizedesre(szam * m_arfolyam, m_u));
+    } else if (illik("TagKedvezmeny")) {
+      t.insert(QStringLiteral("kedvezmeny"), KerekitesTizedesre(szam, 2));
+    } else if (illik("TagAfa")) {
+      m_tetelAfa = m_afakulcsok.Keres(nyers, false);
+      if (m_tetelAfa.ID == 0 && tiszta == QLatin1String("0%") &&
+          t.value(QStringLiteral("termeknev")).toString().toUpper().contains(QStringLiteral("BETÉTDÍJ")))
+        m_tetelAfa = m_afakulcsok.Keres(QStringLiteral("ÁKK"), false);
+      if (m_tetelAfa.ID == 0 && m_nullasAfa >= 1 &&
+          (tiszta == QLatin1String("0") || tiszta == QLatin1String("0.00") || tiszta == QLatin1String("0.0000")))
+        m_tetelAfa = m_afakulcsok.Keres(QString::number(m_nullasAfa), true);
+    } else if (megjegyzesIllik("TagTetelmegjegyzes")) {
+      t.insert(QStringLiteral("megjegyzes"), t.value(QStringLiteral("megjegyzes")).toString() + nyers + QLatin1Char('\r'));
+    }
+  }
+
+  TWebshopFutas& m_f;
+  QString m_napok;
+  TWebshopOldal& m_oldal;
+  QHash<QString, QString> m_tag;
+  bool m_shoprenter = false, m_unas = false;
+  QString m_arfolyamUt, m_osszesitoUt, m_datumformatum, m_alapMee;
+  int m_nullasAfa = 0;
+  bool m_bruttoVezet = false, m_foglalas = false;
+  int m_alapFizmod = 0, m_alapSzallmod = 0, m_raktar = 0;
+  QStringList m_nevek;
+  QString m_ut;
+  std::optional<TWebshopRendeles> m_r;
+  std::optional<QVariantMap> m_tetel;
+  TAfakulcs m_tetelAfa;
+  TAfakulcsok m_afakulcsok;
+  bool m_maganszemely = false;
+  double m_arfolyam = 1;
+  TOsszesitok m_osszesitok;
+  quint8 m_u = 0, m_l = 0, m_v = 0;
+};
+
+// The source and the required element settings are set; unless silent the
+// set-up message tells otherwise.
+bool kapcsolatBeallitva(const TWebshopFutas& f, Lekerdezes& b, const QString& forras) {
+  bool rendben = !forras.trimmed().isEmpty();
+  for (const QString& nev : kotelezoElemek())
+    rendben = rendben && !beallitas(b, QStringLiteral("RendXML ") + nev, f.Utotag).trimmed().isEmpty();
+  if (!rendben && !f.Csendes)
+    FigyelmeztetoUzenet(QStringLiteral("A funkció használata előtt állítsa be a webáruház (") + f.ShopNev +
+                            QStringLiteral(") kapcsolat tulajdonságait!\r(Menüpont: Főképernyő\\Beállítások\\Egyéb "
+                                           "beállítások\\Megrendelés beállításai)"),
+                        kFigyelmeztetes);
+  return rendben;
+}
+
+// The page or file of the connection; false after its message.
+bool forrasLetoltes(const TWebshopFutas& f, Lekerdezes& b, const QString& tipus, const QString& forras,
+                    const QString& kezdet, const QString& napok, const QString& szamlaStatusz, QByteArray& tartalom) {
+  bool sikerult = false;
+  if (tipus == QLatin1String("UNAS")) {
+    QString keres;
+    if (UnasBejelentkezes(f.Utotag, forras, false))
+      UnasKeresFajlKeszites(f.Utotag, QStringLiteral("getOrder"), szamlaStatusz, keres, nullptr, false, kezdet, napok);
+    const QString valasz = keres.isEmpty() ? QString() : UnasKommunikacio(f.Utotag, keres, QStringLiteral("getOrder"), false);
+    sikerult = !valasz.isEmpty() && WebshopFajlLetoltes(tartalom, valasz, QString());
+    if (!valasz.isEmpty())
+      QFile::remove(valasz);
+  } else if (tipus == QLatin1String("Shoprenter")) {
+    QString jelszo, hiba;
+    WebshopTitokOlvasas(b, QStringLiteral("RendXML Shoprenter pass"), f.Utotag, jelszo, hiba);
+    const QByteArray hitelesites =
+        (beallitas(b, QStringLiteral("RendXML Shoprenter user"), f.Utotag) + QLatin1Char(':') + jelszo).toUtf8().toBase64();
+    sikerult = WebshopFajlLetoltes(tartalom, ShoprenterRendelesUrl(forras, napok, kezdet.toInt()),
+                                   QString::fromLatin1(hitelesites));
+  } else {
+    sikerult = WebshopFajlLetoltes(tartalom, forras, QString());
+  }
+  if (!sikerult && !f.Csendes)
+    FigyelmeztetoUzenet(tipus == QLatin1String("UNAS")
+                            ? QStringLiteral("A webáruházas (") + f.ShopNev +
+                                  QStringLiteral(") megrendelések letöltése nem sikerült!")
+                            : QStringLiteral("A webáruházas (") + f.ShopNev +
+                                  QStringLiteral(") megrendeléseket tartalmazó fájl nem elérhető!\r") +
+                                  QUrl(forras).toString(QUrl::RemovePassword),
+                        kFigyelmeztetes);
+  return sikerult;
+}
+
+// Unidentified customers are registered only with the setting; then the
+// default country and the default partner groups (the highest id per kind).
+void ugyfelRogzitesBeallitasai(TWebshopFutas& f, Lekerdezes& b) {
+  f.UgyfelRogzites = BeallitasKeresesAdathalmazban(b, QStringLiteral("Azonositatlan ugyfelek automatikus rogzitese"),
+                                                   QStringLiteral("0")) == QLatin1String("1");
+  if (!f.UgyfelRogzites)
+    return;
+  f.AlapOrszag = BeallitasKeresesAdathalmazban(b, QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország"));
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select tipus, max(id) as id from csoportok where alapertelmezett = 'T' and tipus in ('P1', "
+                        "'P2', 'P3') group by tipus"));
+  for (; !q.Eof(); q.Next())
+    f.AlapCsoportok[q.AsString(QStringLiteral("tipus")).right(1).toInt() - 1] = q.AsInteger(QStringLiteral("id"));
+}
+
+TWebshopOldal kapcsolatLetoltese(const QString& kulcs, bool csendes) {
+  TWebshopOldal osszes;
+  Lekerdezes b(MainConnection);
+  b.Open(QStringLiteral("select * from beallitasok"));
+  TWebshopFutas f;
+  f.Csendes = csendes;
+  f.Utotag = WebshopUtotag(kulcs);
+  f.WebshopSzam = f.Utotag.isEmpty() ? 1 : f.Utotag.mid(1).toInt();
+  f.Termekazonosito = WebshopTermekazonosito(beallitas(b, QStringLiteral("RendXML termekazonosito"), f.Utotag));
+  LetoltottWebshopRendelesek().clear();
+  const QString tipus = beallitas(b, QStringLiteral("RendXML webshoptype"), f.Utotag);
+  ugyfelRogzitesBeallitasai(f, b);
+  const auto hivas = [&](const QString& kezdet, const QString& napok, const QString& statusz) {
+    TWebshopOldal oldal;
+    WebshopXmlFeldolgozas(f, tipus, kezdet, napok, statusz, oldal);
+    osszes.Mentett += oldal.Mentett;
+    osszes.Hibas += oldal.Hibas;
+    return oldal;
+  };
+  if (tipus == QLatin1String("UNAS")) {
+    const QString mod = beallitas(b, QStringLiteral("RendXML UNAS mode"), f.Utotag);
+    const QString napok = beallitas(b, QStringLiteral("RendXML UNAS napok"), f.Utotag);
+    QStringList statuszok{QStringLiteral("0")};
+    if (mod == QLatin1String("MINDEN_RENDELES"))
+      statuszok = {QStringLiteral("0"), QStringLiteral("1")};
+    else if (mod == QLatin1String("SZAMLAZHATO_RENDELESEK"))
+      statuszok = {QStringLiteral("1")};
+    for (const QString& statusz : statuszok)
+      for (int kezdet = 1;; kezdet += kUnasOldal) {
+        const TWebshopOldal o = hivas(QString::number(kezdet), napok, statusz);
+        if (o.Mentett + o.Hibas + o.TulRegi < kUnasOldal)
+          break;
+      }
+    if (beallitas(b, QStringLiteral("RendXML UNAS szamlazva mode"), f.Utotag) == QLatin1String("LETOLTES_KESZ") &&
+        !LetoltottWebshopRendelesek().isEmpty())
+      UnasSzamlazvaStatuszFeltoltes(f.Utotag, QStringLiteral("DOWNLOADEDORDERS"), QString(), b, true, true);
+  } else if (tipus == QLatin1String("Shoprenter")) {
+    const QString napok = beallitas(b, QStringLiteral("RendXML Shoprenter napok"), f.Utotag);
+    for (int oldal = 0;; ++oldal)
+      if (oldal + 1 >= hivas(QString::number(oldal), napok, QString()).Oldalszam)
+        break;
+  } else {
+    hivas(QString(), QString(), QString());
+  }
+  return osszes;
+}
+
+bool& futasFolyamatban() {
+  static bool fut = false;
+  return fut;
+}
+
+}  // namespace
+
+void WebshopRendelesekLetoltese(bool csendes) {
+  const TMainFormAdatok& fo = Foablak();
+  if (futasFolyamatban() || !KapcsolatNyitva(MainConnection) ||
+      !JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("V_MEGRENDELES_LETOLTES"), fo.CegID, fo.FelhasznaloID, true))
+    return;
+  futasFolyamatban() = true;
+  struct TVege {
+    ~TVege() { futasFolyamatban() = false; }
+  } vege;
+  Lekerdezes kapcsolatok(MainConnection);
+  kapcsolatok.Open(QStringLiteral("select cim, ertek from beallitasok where cim like 'RendXML útvonal%' order by cim"));
+  QStringList kulcsok;
+  for (; !kapcsolatok.Eof(); kapcsolatok.Next())
+    if (!kapcsolatok.AsString(QStringLiteral("ertek")).trimmed().isEmpty())
+      kulcsok << kapcsolatok.AsString(QStringLiteral("cim"));
+  int mentett = 0, hibas = 0;
+  for (const QString& kulcs : kulcsok) {
+    const TWebshopOldal o = kapcsolatLetoltese(kulcs, csendes);
+    mentett += o.Mentett;
+    hibas += o.Hibas;
+  }
+  if (csendes)
+    return;
+  if (mentett == 0 && hibas == 0) {
+    TajekoztatoUzenet(QStringLiteral("Jelenleg nincs letölthető webáruházas megrendelés!"));
+    return;
+  }
+  QString uzenet = QStringLiteral("A webáruházas megrendelések letöltése befejeződött!\r\rSikeresen beemelt rendelések: ") +
+                   QString::number(mentett) + QStringLiteral(" db");
+  if (hibas > 0)
+    uzenet += QStringLiteral("\rHiba miatt kihagyott rendelések: ") + QString::number(hibas) + QStringLiteral(" db");
+  TajekoztatoUzenet(uzenet);
+}
+
+void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString& kezdet, const QString& napok,
+                           const QString& szamlaStatusz, TWebshopOldal& oldal) {
+  if (!KapcsolatNyitva(MainConnection))
+    return;
+  Lekerdezes b(MainConnection);
+  b.Open(QStringLiteral("select * from beallitasok"));
+  f.ShopNev = beallitas(b, QStringLiteral("RendXML webshopname"), f.Utotag);
+  QString forras, hiba;
+  if (!WebshopTitokOlvasas(b, QStringLiteral("RendXML útvonal"), f.Utotag, forras, hiba)) {
+    if (!f.Csendes)
+      FigyelmeztetoUzenet(hiba, kFigyelmeztetes);
+    return;
+  }
+  forras = forras.trimmed();
+  QByteArray tartalom;
+  if (!kapcsolatBeallitva(f, b, forras) || !forrasLetoltes(f, b, tipus, forras, kezdet, napok, szamlaStatusz, tartalom))
+    return;
+  if (tulGyors(QString::fromUtf8(tartalom.left(64)))) {
+    tulGyorsUzenet(f);
+    return;
+  }
+  std::vector<TXmlJel> jelek;
+  const bool ep = xmlJelek(tartalom, jelek);
+  // The working tables of the orders live as long as the call.
+  struct TMunkaTablak {
+    TWebshopFutas& f;
+    ~TMunkaTablak() {
+      f.MunkaTablak = false;
+      try {
+        TempTablaTorles(MainConnection, WebshopFejMunkaTabla);
+        TempTablaTorles(MainConnection, WebshopTetelMunkaTabla);
+      } catch (const AdatbazisHiba&) {
+        // A lost connection took its temporary tables with it.
+      }
+    }
+  } munkaTablak{f};
+  try {
+    TRendelesOlvaso olvaso(f, b, tipus, napok, oldal);
+    olvaso.Feldolgozas(jelek);
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    letoltesHiba(f);
+    return;
+  }
+  if (!ep)
+    letoltesHiba(f);
+}
+
+bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites) {
+  tartalom.clear();
+  const QString nagy = forras.trimmed().toUpper();
+  const bool tavoli = nagy.startsWith(QLatin1String("HTTP")) || nagy.startsWith(QLatin1String("FTP"));
+  QString fajl = forras.trimmed();
+  QTemporaryDir mappa;
+  if (tavoli) {
+    QString cim = fajl;
+    if (nagy.startsWith(QLatin1String("HTTPSS://")))
+      cim = QStringLiteral("https://") + cim.mid(9);
+    const QString nev = QStringLiteral("tmp_webaruhazasrendeles_") + QString::number(Foablak().CegID) +
+                        QString::number(QRandomGenerator::global()->bounded(1410065407)) + QStringLiteral(".xml");
+    if (!mappa.isValid())
+      return false;
+    fajl = mappa.filePath(nev);
+    QUrl url(cim);
+    const QString sema = url.scheme().toLower();
+    // The basic credential only over https; an ftp link's own login goes
+    // on the standard input too.
+    QByteArray bemenet;
+    if (!hitelesites.isEmpty()) {
+      if (sema != QLatin1String("https"))
+        return false;
+      bemenet = hitelesites.toLatin1();
+    } else if (sema == QLatin1String("ftp") && !url.userName().isEmpty()) {
+      bemenet = (url.userName() + QLatin1Char(':') + url.password()).toUtf8().toBase64();
+      url.setUserInfo(QString());
+    }
+    if (sema.startsWith(QLatin1String("http")) && hitelesites.isEmpty())
+      url.setQuery(url.query(QUrl::FullyEncoded) + (url.hasQuery() ? QStringLiteral("&") : QString()) +
+                       QStringLiteral("tervanixfilename=") + nev,
+                   QUrl::StrictMode);
+    QStringList parameterek{QStringLiteral("file:") + fajl, QStringLiteral("url:") + url.toString(QUrl::FullyEncoded),
+                            QStringLiteral("plain:1"), QStringLiteral("tls:1.2")};
+    if (!bemenet.isEmpty())
+      parameterek << QStringLiteral("auth:*STDIN*");
+    const int idokorlat = WebshopApiIdokorlat() > 0 ? WebshopApiIdokorlat() : kAlapIdokorlatMs;
+    parameterek << QStringLiteral("timeout:") + QString::number(idokorlat);
+    const QString ca = RegistryOlvas(false, QStringLiteral("Szolgaltatasok"), QStringLiteral("WebshopCA"), QString()).trimmed();
+    if (!ca.isEmpty())
+      parameterek << QStringLiteral("cafile:") + ca;
+    if (!KisegitoProgramFuttatas(QStringLiteral("httpsurl"), parameterek, idokorlat + 15000,
+                                 bemenet.isEmpty() ? QByteArray() : bemenet + '\n'))
+      return false;
+  }
+  QFile f(fajl);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > kForrasKorlat)
+    return false;
+  tartalom = f.readAll();
+  return true;
+}
+
+QString ShoprenterRendelesUrl(const QString& alap, const QString& napok, int oldal) {
+  QString url = alap.trimmed();
+  if (!url.endsWith(QLatin1Char('/')))
+    url += QLatin1Char('/');
+  return url + QStringLiteral("orderExtend?full=1&page=") + QString::number(oldal) +
+         QStringLiteral("&limit=200&excludeAbandonedCart=1&excludeStorno=1&createdAtMin=") +
+         QDate::currentDate().addDays(-napok.trimmed().toInt()).toString(QStringLiteral("yyyy-MM-dd")) +
+         QStringLiteral("T00:00:00");
+}
+
+void WebshopOsszesitoTetelek(const TWebshopFutas& f, TWebshopRendeles& r, const QString& fajta,
+                             const QString& afaSzoveg, int raktarId, quint8 sorTizedes, quint8 arTizedes,
+                             double brutto) {
+  static const QHash<QString, QString> nevek{{QStringLiteral("SHIPPING"), QStringLiteral("Szállítási költség")},
+                                             {QStringLiteral("LOYALTY"), QStringLiteral("Hűségpont kedvezmény")},
+                                             {QStringLiteral("PAYMENT"), QStringLiteral("Fizetési mód kezelési díj")},
+                                             {QStringLiteral("COUPON"), QStringLiteral("Kuponkód kedvezmény")},
+                                             {QStringLiteral("AMDISCOUNT"), QStringLiteral("Mennyiségi kedvezmény")}};
+  if (!nevek.contains(fajta))
+    return;
+  const QString nev = nevek.value(fajta);
+  TAfakulcsok kulcsok;
+  const TAfakulcs afa = osszesitoAfakulcs(kulcsok, r, afaSzoveg);
+  QVariantMap t{{QStringLiteral("fejid"), 0},          {QStringLiteral("raktarid"), raktarId},
+                {QStringLiteral("arkategid"), 1},      {QStringLiteral("afakod"), afa.ID},
+                {QStringLiteral("mennyiseg"), 1.0},    {QStringLiteral("origegysegarnetto"), 0.0},
+                {QStringLiteral("origegysegarbrutto"), brutto}, {QStringLiteral("kedvezmeny"), 0.0}};
+  tetelArak(t, afa.Kulcs, arTizedes, sorTizedes, true);
+  TWebshopTermek termek;
+  if (WebshopTermekKereses(f.Termekazonosito, f.Termekazonosito == QLatin1String("MEGNEVEZES") ? nev : fajta, termek)) {
+    t.insert(QStringLiteral("termekid"), termek.ID);
+    t.insert(QStringLiteral("termeknev"), termek.Megnevezes);
+    t.insert(QStringLiteral("mee"), termek.Mee);
+    t.insert(QStringLiteral("termekkod"), termek.Termekkod);
+    t.insert(QStringLiteral("cikkszam"), termek.Cikkszam);
+    t.insert(QStringLiteral("vtsz"), termek.Vtsz);
+    t.insert(QStringLiteral("megjegyzes"), termek.Megjegyzes);
+  } else {
+    t.insert(QStringLiteral("termekid"), 0);
+    t.insert(QStringLiteral("termeknev"), nev);
+    t.insert(QStringLiteral("mee"), QStringLiteral("db"));
+  }
+  r.Tetelek.push_back(t);
+}

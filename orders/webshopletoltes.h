@@ -1,0 +1,45 @@
+#pragma once
+// The web-shop order download: every configured connection (any XML
+// source, UNAS or Shoprenter) is fetched, its XML read with the
+// connection's element settings, and each order checked and saved as a
+// customer order.
+#include <QByteArray>
+#include <QString>
+
+#include "orders/webshopmentes.h"
+
+// Visits every web-shop connection and saves its new orders; unless silent
+// the result, and every failure, is told. Does nothing without the company
+// connection, without the user's right "V_MEGRENDELES_LETOLTES" or while a
+// run is in progress.
+void WebshopRendelesekLetoltese(bool csendes);
+
+// The counts of one page or file.
+struct TWebshopOldal {
+  int Oldalszam = 0;  // Shoprenter: the pages the answer announces
+  int TulRegi = 0;    // UNAS orders older than the days asked for
+  int Hibas = 0;
+  int Mentett = 0;
+};
+// Reads one page (UNAS: from the first row; Shoprenter: the page number) or
+// the file of one connection and saves its orders. The counts are added to
+// the page's.
+void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString& kezdet, const QString& napok,
+                           const QString& szamlaStatusz, TWebshopOldal& oldal);
+
+// Fetches the source into the content: a local file, or an http, https or
+// ftp address downloaded by httpsurl into a private temporary folder (the
+// folder goes with it). The basic credential (Base64 "user:password") goes
+// only over https, on the companion's standard input; "httpss" reads as
+// https. False when nothing was fetched or the content is too large.
+bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites);
+
+// The Shoprenter page address of the orders of the last days.
+QString ShoprenterRendelesUrl(const QString& alap, const QString& napok, int oldal);
+
+// The line of one order total ("SHIPPING", "PAYMENT", "COUPON", "LOYALTY",
+// "AMDISCOUNT") at the gross amount; the VAT key by the rate text ("-": the
+// last line's key), else the default one.
+void WebshopOsszesitoTetelek(const TWebshopFutas& f, TWebshopRendeles& r, const QString& fajta,
+                             const QString& afaSzoveg, int raktarId, quint8 sorTizedes, quint8 arTizedes,
+                             double brutto);

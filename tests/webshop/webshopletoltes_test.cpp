@@ -1,0 +1,313 @@
+// The web-shop order download against the shops' stand-in, a local file
+// and a loopback FTP server: connections, sources, element matching, line
+// prices, paging, and the run's messages.
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include "orders/unas.h"
+#include "platform/db/lekerdezes.h"
+#include "tests/support/pythonpeer.h"
+#include "tests/webshop/webshopteszt.h"
+
+namespace {
+
+const QString kKesz = QStringLiteral("A webáruházas megrendelések letöltése befejeződött!\r\r");
+const QString kNincs = QStringLiteral("Jelenleg nincs letölthető webáruházas megrendelés!");
+
+class FtpPeer : public PythonPeer {
+ public:
+  FtpPeer() : PythonPeer(QStringLiteral(LOMVARA_FTPPEER), {QStringLiteral("bolt"), QStringLiteral("ftp-jelszo")}) {}
+  QString Gyoker() const { return m_mappa.filePath(QStringLiteral("root")); }
+};
+
+using WebshopLetoltes = WebshopTeszt;
+
+TEST_F(WebshopLetoltes, LocalFileSavesEachOrderOnceWithItsLinesAndPrices) {
+  const QString fajl = HelyiFajl(
+      QStringLiteral("rendelesek.xml"),
+      Rendelesek({Rendeles(QStringLiteral("W-1"), QStringLiteral("Minta Kft"),
+                           QStringLiteral("<Contact><Email>info@minta.hu</Email></Contact><Payment>Készpénz</Payment>"
+                                          "<Shipping>Futár</Shipping><Date>2026-11-30</Date><Note>Csengessen</Note>"),
+                           Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma a boltból"),
+                                 QStringLiteral("<Qty>2</Qty><Price>100</Price><Vat>27</Vat>")) +
+                               Tetel(QStringLiteral("NINCS-9"), QStringLiteral("Ismeretlen cikk"),
+                                     QStringLiteral("<Price>10</Price>"))),
+                  Rendeles(QStringLiteral("W-2"), QStringLiteral("Másik Bt"), QStringLiteral("<Payment>Bankkártya</Payment>"),
+                           Tetel(QStringLiteral("KORTE-2"), QStringLiteral("Körte"), QStringLiteral("<Qty>3</Qty>")))}));
+  EgyebKapcsolat(QString(), fajl);
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles where webshopbol = 1")), 2);
+
+  Lekerdezes fej(MainConnection);
+  fej.Open(QStringLiteral("select * from megrendeles where iktatoszam = 'W-1'"));
+  EXPECT_EQ(fej.AsString(QStringLiteral("ugyfelnev")), QStringLiteral("Minta Kft"));
+  // A bare element name matches at any depth.
+  EXPECT_EQ(fej.AsString(QStringLiteral("email")), QStringLiteral("info@minta.hu"));
+  EXPECT_EQ(fej.AsInteger(QStringLiteral("fizmodkod")), 2);
+  EXPECT_EQ(fej.AsInteger(QStringLiteral("szallmodkod")), 1);
+  EXPECT_EQ(fej.AsDateTime(QStringLiteral("kelt")).date(), QDate(2026, 11, 30));
+  EXPECT_EQ(fej.AsString(QStringLiteral("megjegyzes")), QStringLiteral("Csengessen\r"));
+  // 2 x 100 + 27 % and 1 x 10 + 27 %: 267 gross, paid in cash rounded to 265.
+  EXPECT_DOUBLE_EQ(fej.AsFloat(QStringLiteral("netto")), 210);
+  EXPECT_DOUBLE_EQ(fej.AsFloat(QStringLiteral("afa")), 57);
+  EXPECT_DOUBLE_EQ(fej.AsFloat(QStringLiteral("brutto")), 267);
+  EXPECT_DOUBLE_EQ(fej.AsFloat(QStringLiteral("fizetendo")), 265);
+  EXPECT_EQ(fej.AsString(QStringLiteral("tizedesbeallitasok")), QStringLiteral("2000"));
+
+  Lekerdezes t(MainConnection);
+  t.Open(QStringLiteral("select * from megrendelestetel where fejid = ? order by id"), {fej.AsInteger(QStringLiteral("id"))});
+  ASSERT_EQ(t.RecordCount(), 2);
+  EXPECT_EQ(t.AsInteger(QStringLiteral("termekid")), 1);
+  EXPECT_EQ(t.AsString(QStringLiteral("termeknev")), QStringLiteral("Alma"));
+  EXPECT_EQ(t.AsString(QStringLiteral("mee")), QStringLiteral("kg"));
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("brutto")), 254);
+  t.Next();
+  // No product, no quantity and no VAT element: the shop's texts, 1 and the default key.
+  EXPECT_EQ(t.AsInteger(QStringLiteral("termekid")), 0);
+  EXPECT_EQ(t.AsString(QStringLiteral("termeknev")), QStringLiteral("Ismeretlen cikk"));
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("mennyiseg")), 1);
+  EXPECT_EQ(t.AsInteger(QStringLiteral("afakod")), 1);
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("origegysegarbrutto")), 13);
+
+  // The same file again saves nothing.
+  Ui().torles();
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kNincs});
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 2);
+}
+
+TEST_F(WebshopLetoltes, ConnectionWithoutRequiredElementIsSkippedAndTheNextOneRead) {
+  EgyebKapcsolat(QString(), HelyiFajl(QStringLiteral("a.xml"), Rendelesek({})), {{"RendXML TagItem", ""}});
+  EgyebKapcsolat(QStringLiteral("_2"),
+                 HelyiFajl(QStringLiteral("b.xml"),
+                           Rendelesek({Rendeles(QStringLiteral("B-1"), QStringLiteral("Vevő"), QString(),
+                                                Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")))})));
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(),
+            (QStringList{QStringLiteral("A funkció használata előtt állítsa be a webáruház (Bolt) kapcsolat tulajdonságait!"
+                                        "\r(Menüpont: Főképernyő\\Beállítások\\Egyéb beállítások\\Megrendelés beállításai)"),
+                         kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")}));
+  EXPECT_EQ(Szam(QStringLiteral("select webshopbol from megrendeles where iktatoszam = 'B-1'")), 2);
+}
+
+TEST_F(WebshopLetoltes, FailingOrdersAreToldAndCountedWhileTheRunGoesOn) {
+  const QString ok = Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma"));
+  EgyebKapcsolat(
+      QString(),
+      HelyiFajl(QStringLiteral("r.xml"),
+                Rendelesek({Rendeles(QStringLiteral("H-1"), QStringLiteral("Vevő"), QString(), QString()),
+                            Rendeles(QStringLiteral("H-2"), QStringLiteral("Vevő"), QStringLiteral("<Shipping>Teleport</Shipping>"), ok),
+                            Rendeles(QStringLiteral("H-3"), QStringLiteral("Vevő"), QStringLiteral("<Payment>Csekk</Payment>"), ok),
+                            Rendeles(QStringLiteral("H-4"), QStringLiteral("Vevő"), QStringLiteral("<Currency>XYZ</Currency>"), ok),
+                            Rendeles(QStringLiteral("H-5"), QStringLiteral("Vevő"), QStringLiteral("<Currency>EUR</Currency>"),
+                                     Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma"), QStringLiteral("<Price>1.255</Price>")))})));
+  WebshopRendelesekLetoltese(false);
+  const QString ref = QStringLiteral("\r(Bolt, rendelés azonosító: %1)");
+  EXPECT_EQ(Ui().szovegek(),
+            (QStringList{QStringLiteral("A megrendeléshez nem tartoznak tételadatok!") + ref.arg(QLatin1String("H-1")),
+                         QStringLiteral("Ismeretlen szállítási mód: Teleport") + ref.arg(QLatin1String("H-2")),
+                         QStringLiteral("Ismeretlen fizetési mód: Csekk") + ref.arg(QLatin1String("H-3")),
+                         QStringLiteral("Ismeretlen pénznem: XYZ") + ref.arg(QLatin1String("H-4")),
+                         kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db\rHiba miatt kihagyott rendelések: 4 db")}));
+  // A foreign order keeps its currency and decimals.
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select m.devizanem, m.tizedesbeallitasok, t.origegysegarnetto from megrendeles m join "
+                        "megrendelestetel t on t.fejid = m.id"));
+  EXPECT_EQ(q.AsString(QStringLiteral("devizanem")), QStringLiteral("EUR"));
+  EXPECT_EQ(q.AsString(QStringLiteral("tizedesbeallitasok")), QStringLiteral("2222"));
+  EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("origegysegarnetto")), 1.26);
+  // Silent, nothing is shown.
+  Ui().torles();
+  WebshopRendelesekLetoltese(true);
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+}
+
+TEST_F(WebshopLetoltes, UnasAllOrdersFetchesStatusZeroThenOneAndPagesWhileFull) {
+  Beallitasok(QStringLiteral("_5"), {{"RendXML útvonal", TesztApiKulcs},
+                                     {"RendXML webshopname", "Unas bolt"},
+                                     {"RendXML webshoptype", "UNAS"},
+                                     {"RendXML UNAS mode", "MINDEN_RENDELES"},
+                                     {"RendXML UNAS szamlazva mode", "LETOLTES_KESZ"},
+                                     {"RendXML UNAS napok", "7"},
+                                     {"RendXML TagOrder", "/Orders/Order"},
+                                     {"RendXML TagIktatoszam", "/Orders/Order/Key"},
+                                     {"RendXML TagKelt", "/Orders/Order/Date"},
+                                     {"RendXML TagUgyfelnev", "/Orders/Order/Customer/Addresses/Invoice/Name"},
+                                     {"RendXML TagItem", "/Orders/Order/Items/Item"},
+                                     {"RendXML TagTermeknev", "/Orders/Order/Items/Item/Name"},
+                                     {"RendXML TagTermekkod", "/Orders/Order/Items/Item/Id"},
+                                     {"RendXML TagMennyiseg", "/Orders/Order/Items/Item/Quantity"},
+                                     {"RendXML TagEarbrutto", "/Orders/Order/Items/Item/PriceGross"},
+                                     {"RendXML TagAfa", "/Orders/Order/Items/Item/Vat"}});
+  const auto rendeles = [](const QString& kulcs, const QDate& datum, const QString& tipus) {
+    return QStringLiteral("<Order><Key>%1</Key><Date>%2</Date><Customer><Addresses><Invoice><Name>Vevő</Name>"
+                          "<CustomerType>%3</CustomerType></Invoice></Addresses></Customer><Items><Item><Id>ALMA-1</Id>"
+                          "<Name>Alma</Name><Quantity>1</Quantity><PriceGross>127</PriceGross><Vat>27%</Vat></Item>"
+                          "</Items></Order>")
+        .arg(kulcs, datum.toString(QStringLiteral("yyyy.MM.dd")), tipus);
+  };
+  QString regiek;
+  for (int i = 0; i < 500; ++i)
+    regiek += rendeles(QStringLiteral("R-%1").arg(i), QDate::currentDate().addDays(-30), QStringLiteral("company"));
+  const QDate ma = QDate::currentDate();
+  bolt.Mod({{"getOrder",
+             QJsonObject{{"oldalak",
+                          QJsonObject{{"0|1", "<Orders>" + regiek + "</Orders>"},
+                                      {"0|501", "<Orders>" + rendeles("U-1", ma, "private") + "</Orders>"},
+                                      {"1|1", "<Orders>" + rendeles("U-2", ma, "company") + "</Orders>"}}}}}});
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  QStringList lapok;
+  for (const QJsonObject& k : bolt.Keresek(QStringLiteral("getOrder"))) {
+    const QString torzs = k.value(QStringLiteral("torzs")).toString();
+    lapok << torzs.section(QStringLiteral("<InvoiceStatus>"), 1).section(QLatin1Char('<'), 0, 0) + QLatin1Char('|') +
+                 torzs.section(QStringLiteral("<LimitStart>"), 1).section(QLatin1Char('<'), 0, 0);
+  }
+  EXPECT_EQ(lapok, (QStringList{QStringLiteral("0|1"), QStringLiteral("0|501"), QStringLiteral("1|1")}));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles where webshopbol = 5")), 2);
+  EXPECT_EQ(Ertek(QStringLiteral("select adoszam from megrendeles where iktatoszam = 'U-1'")).toString(), QStringLiteral("-"));
+  // Marked invoiced in the shop right after the download.
+  const auto setOrder = bolt.Keresek(QStringLiteral("setOrder"));
+  ASSERT_EQ(setOrder.size(), 1u);
+  EXPECT_TRUE(setOrder[0].value(QStringLiteral("torzs")).toString().contains(QLatin1String("<Key>U-1</Key>")));
+  EXPECT_TRUE(setOrder[0].value(QStringLiteral("torzs")).toString().contains(QLatin1String("<Key>U-2</Key>")));
+}
+
+TEST_F(WebshopLetoltes, ShoprenterPagesWithBasicCredentialNamesCurrencyAndTotals) {
+  Beallitasok(QString(), {{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(bolt.Port())},
+                          {"RendXML webshopname", "SR"},
+                          {"RendXML webshoptype", "Shoprenter"},
+                          {"RendXML Shoprenter user", "shopuser"},
+                          {"RendXML Shoprenter pass", "shoppass"},
+                          {"RendXML orderTotalsAutodetect", "1"},
+                          {"RendXML TagOrder", "/response/items/item"},
+                          {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                          {"RendXML TagUgyfelnev", "Autodetect"},
+                          {"RendXML TagSzlavaros", "paymentCity"},
+                          {"RendXML TagDevizanem", "/response/items/item/currency/code"},
+                          {"RendXML TagSzallmod", "shippingMethodLocalizedName"},
+                          {"RendXML TagItem", "/response/items/item/orderProducts"},
+                          {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
+                          {"RendXML TagCikkszam", "/response/items/item/orderProducts/sku"},
+                          {"RendXML TagMennyiseg", "/response/items/item/orderProducts/stock1"},
+                          {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"},
+                          {"RendXML TagAfa", "/response/items/item/orderProducts/taxRate"}});
+  const auto oldal = [](const QString& rendeles) {
+    return QStringLiteral("<response><items><item>%1</item></items><pageCount>2</pageCount></response>").arg(rendeles);
+  };
+  const QString elso = oldal(
+      "<innerId>SR-1</innerId><paymentFirstName>Kiss</paymentFirstName><paymentLastName>Anna</paymentLastName>"
+      "<paymentCity>Győr</paymentCity><shippingMethodLocalizedName>Futár</shippingMethodLocalizedName>"
+      "<currency><code>EUR</code><value>0.00263</value></currency>"
+      "<orderProducts><name>Kosár</name><sku>K-1</sku><stock1>2</stock1><price>1000</price><taxRate>27</taxRate></orderProducts>"
+      "<orderTotals><value>500</value><type>SHIPPING</type></orderTotals>"
+      "<shippingMethodTaxRate>27</shippingMethodTaxRate>");
+  const QString masodik = oldal(
+      "<innerId>SR-2</innerId><paymentCompany>Cég Zrt</paymentCompany>"
+      "<shippingMethodLocalizedName>Futár</shippingMethodLocalizedName>"
+      "<orderProducts><name>Alma</name><price>100</price></orderProducts>");
+  bolt.Mod({{"/sr/api/orderExtend",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
+                         {"oldalak", QJsonObject{{"0", elso}, {"1", masodik}}}}}});
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  std::vector<QString> oldalak;
+  for (const QJsonObject& k : bolt.Naplo())
+    if (k.value(QStringLiteral("ut")).toString() == QLatin1String("/sr/api/orderExtend"))
+      oldalak.push_back(QUrlQuery(k.value(QStringLiteral("lekerdezes")).toString()).queryItemValue(QStringLiteral("page")));
+  EXPECT_EQ(oldalak, (std::vector<QString>{QStringLiteral("0"), QStringLiteral("1")}));
+
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select * from megrendeles where iktatoszam = 'SR-1'"));
+  EXPECT_EQ(q.AsString(QStringLiteral("ugyfelnev")), QStringLiteral("Kiss Anna"));
+  EXPECT_EQ(q.AsString(QStringLiteral("adoszam")), QStringLiteral("-"));
+  EXPECT_EQ(q.AsString(QStringLiteral("szlavaros")), QStringLiteral("Győr"));
+  EXPECT_EQ(q.AsString(QStringLiteral("devizanem")), QStringLiteral("EUR"));
+  Lekerdezes t(MainConnection);
+  t.Open(QStringLiteral("select termeknev, origegysegarnetto, origegysegarbrutto from megrendelestetel where fejid = ? "
+                        "order by id"),
+         {q.AsInteger(QStringLiteral("id"))});
+  ASSERT_EQ(t.RecordCount(), 2);
+  // The prices times the rate rounded to 4 decimals (0.0026).
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("origegysegarnetto")), 2.6);
+  t.Next();
+  EXPECT_EQ(t.AsString(QStringLiteral("termeknev")), QStringLiteral("Szállítási költség"));
+  EXPECT_DOUBLE_EQ(t.AsFloat(QStringLiteral("origegysegarbrutto")), 1.3);
+  EXPECT_EQ(Ertek(QStringLiteral("select ugyfelnev from megrendeles where iktatoszam = 'SR-2'")).toString(),
+            QStringLiteral("Cég Zrt"));
+}
+
+TEST_F(WebshopLetoltes, HttpsAndFtpSourcesCarryOnlyTheBareFileNameAndNoCredentialInTheClear) {
+  FtpPeer ftp;
+  ASSERT_TRUE(ftp.Fut());
+  const QString xml = Rendelesek({Rendeles(QStringLiteral("F-1"), QStringLiteral("Vevő"), QString(),
+                                           Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")))});
+  QFile f(ftp.Gyoker() + QStringLiteral("/export.xml"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(xml.toUtf8());
+  f.close();
+  bolt.Mod({{"/bolt/rendelesek.xml",
+             QJsonObject{{"valasz", Rendelesek({Rendeles(QStringLiteral("H-1"), QStringLiteral("Vevő"), QString(),
+                                                         Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")))})}}}});
+  EgyebKapcsolat(QString(), QStringLiteral("httpss://127.0.0.1:%1/bolt/rendelesek.xml?bolt=1").arg(bolt.Port()));
+  EgyebKapcsolat(QStringLiteral("_2"), QStringLiteral("ftp://bolt:ftp-jelszo@127.0.0.1:%1/export.xml").arg(ftp.Port()));
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles where iktatoszam in ('H-1', 'F-1')")), 2);
+  const auto naplo = bolt.Naplo();
+  ASSERT_FALSE(naplo.empty());
+  const QUrlQuery lekerdezes(naplo.back().value(QStringLiteral("lekerdezes")).toString());
+  EXPECT_EQ(lekerdezes.queryItemValue(QStringLiteral("bolt")), QStringLiteral("1"));
+  const QString nev = lekerdezes.queryItemValue(QStringLiteral("tervanixfilename"));
+  EXPECT_TRUE(nev.startsWith(QLatin1String("tmp_webaruhazasrendeles_"))) << nev.toStdString();
+  EXPECT_FALSE(nev.contains(QLatin1Char('/')));
+  EXPECT_EQ(ftp.Naplo().size(), 1u);
+  EXPECT_TRUE(ftp.Naplo().front().value(QStringLiteral("sikeres")).toBool());
+
+  // A credential never goes over plain http; a missing source is told with its address.
+  QByteArray tartalom;
+  EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QStringLiteral("http://127.0.0.1:%1/rendeles.xml").arg(bolt.Port()),
+                                   QStringLiteral("dXNlcjpwYXNz")));
+  EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QStringLiteral("/nincs/ilyen/rendelesek.xml"), QString()));
+}
+
+TEST_F(WebshopLetoltes, TooFastAnswerIsToldUnlessSilentAndATimerTickDuringARunDoesNothing) {
+  bolt.Mod({{"/lassan.xml", QJsonObject{{"valasz", "TOO FAST, SLOW DOWN! Try again later."}, {"kesleltetes", 1}}}});
+  EgyebKapcsolat(QString(), QStringLiteral("https://127.0.0.1:%1/lassan.xml").arg(bolt.Port()));
+  int futott = 0;
+  QTimer::singleShot(300, [&] {
+    WebshopRendelesekLetoltese(false);
+    ++futott;
+  });
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(futott, 1);
+  EXPECT_EQ(bolt.Naplo().size(), 1u);
+  EXPECT_EQ(Ui().szovegek(),
+            (QStringList{QStringLiteral("A webáruház pár percre átmenetileg letiltotta a kapcsolatot, mivel Ön túl "
+                                        "sűrűn próbált hozzá kapcsolódni!"),
+                         kNincs}));
+  Ui().torles();
+  WebshopRendelesekLetoltese(true);
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WebshopLetoltes, BrokenFileKeepsTheOrdersReadBeforeAndEndsTheConnectionWithItsMessage) {
+  const QString jo = Rendeles(QStringLiteral("T-1"), QStringLiteral("Vevő"), QString(),
+                              Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")));
+  EgyebKapcsolat(QString(), HelyiFajl(QStringLiteral("torott.xml"),
+                                      QStringLiteral("<Orders>") + jo + QStringLiteral("<Order><Id>T-2</Id><Items>")));
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!"),
+                                          kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")}));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
+}
+
+}  // namespace
