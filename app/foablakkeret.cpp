@@ -52,6 +52,7 @@
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
+#include "purchasing/bejovoszamlanyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/dijbekerokiallit.h"
@@ -319,6 +320,7 @@ void TMainForm::parancsokBekotese() {
       MainForm->InfopanelNavStatusFrissites(false);
   });
   SzamlanyilvHivasokTelepitese();
+  BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);

@@ -6,6 +6,7 @@
 #include "invoices/szamlanyilvmuveletek.h"
 #include "invoices/szamlatalloz.h"
 #include "platform/ui/uzenetek.h"
+#include "purchasing/bejovoszamlanyilv.h"
 
 void SzamlanyilvHivasokTelepitese() {
   SzamlaTallozasTelepitese();
@@ -15,6 +16,9 @@ void SzamlanyilvHivasokTelepitese() {
   };
   SzamlanyilvHivasok().Kiegyenlites = [](int szamlaId) {
     return KiegyenlitesKezelese(QStringLiteral("K"), szamlaId);
+  };
+  BejovoSzamlanyilvHivasok().Kiegyenlites = [](int szamlaId) {
+    return KiegyenlitesKezelese(QStringLiteral("B"), szamlaId);
   };
   SzamlanyilvHivasok().CsoportModositas = [](int szamlaId) {
     TAdatmodForm ablak;

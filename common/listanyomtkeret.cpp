@@ -20,6 +20,8 @@
 #include "common/nyilvantartaskeret.h"
 #include "common/nyomtatas.h"
 #include "common/sugobillentyu.h"
+#include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
@@ -50,11 +52,9 @@ class PozicioFigyelo : public QObject {
   QWidget* m_ablak;
 };
 
-double oldalSzelesseg(const Riport& r) { return r.PapirMeret().width() - r.MargoBal - r.MargoJobb; }
-
 // The title, the date, the header lines, the count and the filter.
 void cimSav(Riport& r, const TListaFej& fej) {
-  const double w = oldalSzelesseg(r);
+  const double w = ListaOldalSzelesseg(r);
   RiportSav& s = r.Cim;
   s.Szoveg({0, 0, w * 0.6, kCimMagassag}, fej.Cim).Nev(QStringLiteral("Cim")).Meret(14).Felkover();
   if (fej.Datum)
@@ -100,6 +100,8 @@ QList<double> oszlopSzelessegek(const QList<TListaOszlop>& oszlopok, double w) {
 }
 
 }  // namespace
+
+double ListaOldalSzelesseg(const Riport& r) { return r.PapirMeret().width() - r.MargoBal - r.MargoJobb; }
 
 TRiportElonezet& RiportElonezet() {
   static TRiportElonezet elonezet;
@@ -173,24 +175,26 @@ QString SzamMaszk(int tizedes) {
   return tizedes > 0 ? QStringLiteral("#,###0.") + QString(tizedes, QLatin1Char('0')) : QStringLiteral("#,###0");
 }
 
+void ListaSorSatirozas(RiportSav& sav, double szelesseg, const std::shared_ptr<TOldalSorSzamlalo>& szamlalo) {
+  sav.Doboz({0, 0, szelesseg, kSorMagassag})
+      .Nev(QStringLiteral("Satirozas"))
+      .Hatter(ListaSatirozasSzin())
+      .Vastagsag(0)
+      .SavMagassag()
+      .Feltetel([szamlalo](const RiportKornyezet& k) { return szamlalo->SorAzOldalon(k) % 2 == 0; });
+}
+
 void ListaRiportFelepites(Riport& riport, const TListaFej& fej, const QList<TListaOszlop>& oszlopok,
                           const TListaStilus& stilus) {
   cimSav(riport, fej);
-  const double w = oldalSzelesseg(riport);
+  const double w = ListaOldalSzelesseg(riport);
   const QList<double> szelessegek = oszlopSzelessegek(oszlopok, w);
   RiportSav& fejlec = riport.OszlopFejlec;
   RiportSav& sor = riport.Reszlet;
   fejlec.magassag = 5.5;
   sor.magassag = kSorMagassag;
-  if (stilus.Satirozas) {
-    auto szamlalo = std::make_shared<TOldalSorSzamlalo>();
-    sor.Doboz({0, 0, w, kSorMagassag})
-        .Nev(QStringLiteral("Satirozas"))
-        .Hatter(ListaSatirozasSzin())
-        .Vastagsag(0)
-        .SavMagassag()
-        .Feltetel([szamlalo](const RiportKornyezet& k) { return szamlalo->SorAzOldalon(k) % 2 == 0; });
-  }
+  if (stilus.Satirozas)
+    ListaSorSatirozas(sor, w, std::make_shared<TOldalSorSzamlalo>());
   riport.Osszesito.magassag = 2;
   riport.Osszesito.Vonal({0, 0, w, 1}, VonalPozicio::Felso).Nev(QStringLiteral("Zaro")).Vastagsag(0.3);
   double x = 0;
@@ -306,6 +310,21 @@ TListaOszlop ListaOszlop(const QString& felirat, double szelesseg, const QString
   return o;
 }
 
+QList<TListaOszlop> ListaOszlopok(std::span<const TListaOszlopTerv> tervek, const QString& osszegMaszk) {
+  QList<TListaOszlop> oszlopok;
+  for (const TListaOszlopTerv& t : tervek) {
+    TListaOszlop o;
+    o.Felirat = QString::fromUtf8(t.Felirat);
+    o.Szelesseg = t.Szelesseg;
+    o.Mezo = QString::fromLatin1(t.Mezo);
+    o.Sortores = t.Fajta == 's';
+    o.Igazitas = t.Fajta == 'n' ? Qt::AlignRight : t.Fajta == 's' ? Qt::AlignLeft : Qt::AlignHCenter;
+    o.Formatum = t.Fajta == 'n' ? osszegMaszk : t.Fajta == 'd' ? QStringLiteral("yyyy.MM.dd.") : QString();
+    oszlopok << o;
+  }
+  return oszlopok;
+}
+
 TListaFej TListanyomtKeret::Fej(const QString& cim, const QString& darabSzo) const {
   TListaFej fej;
   fej.Cim = cim;
@@ -360,4 +379,132 @@ void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jo
     const std::unique_ptr<TListanyomtKeret> nyomtatas = ablak();
     ModalMutat(nyomtatas.get());
   });
+}
+
+QRectF ListaOszlopCella(const Riport& riport, const QList<TListaOszlop>& oszlopok, int elso, int utolso) {
+  const QList<double> szelessegek = oszlopSzelessegek(oszlopok, ListaOldalSzelesseg(riport));
+  double x = 0;
+  for (int i = 0; i < elso; ++i)
+    x += szelessegek[i];
+  double szelesseg = 0;
+  for (int i = elso; i <= utolso; ++i)
+    szelesseg += szelessegek[i];
+  return {x + 0.5, 0.5, szelesseg - 1, kSorMagassag - 1};
+}
+
+// ---- the currency part ----
+
+namespace {
+
+QString alapDeviza() { return Foablak().FoDevizanem; }
+
+RiportElem& osszegElem(RiportSav& sav, const QRectF& hely, const QString& mezo, const QString& maszk) {
+  return sav.Mezo(hely, mezo).Formatum(maszk).Meret(8).Jobbra();
+}
+
+}  // namespace
+
+void TListanyomtKeret::DevizaBlokkBeallitas(const TDevizaBlokk& blokk) {
+  m_devizaBlokk = blokk;
+  CBAlapvalutaKell = Opcio(QStringLiteral("CBAlapvalutaKell"), QStringLiteral("Devizás összegek megjelenítése forintban is"),
+                           blokk.OpcioErtek, QStringLiteral("1"));
+  CBAlapvalutaKell->setVisible(blokk.Devizanem.trimmed() != alapDeviza());
+}
+
+void TListanyomtKeret::DevizaBlokkRiport(Riport& riport, const QList<TListaOszlop>& oszlopok,
+                                         const std::shared_ptr<TOldalSorSzamlalo>& szamlalo) const {
+  const TDevizaBlokk& b = m_devizaBlokk;
+  const double w = ListaOldalSzelesseg(riport);
+  const auto index = [&oszlopok](const QString& mezo) {
+    for (int i = 0; i < oszlopok.size(); ++i)
+      if (oszlopok[i].Mezo.compare(mezo, Qt::CaseInsensitive) == 0)
+        return i;
+    return -1;
+  };
+  const auto cella = [&](int elso, int utolso) { return ListaOszlopCella(riport, oszlopok, elso, utolso); };
+  const int deviza = index(QStringLiteral("DEVIZANEM"));
+  const int elsoOsszeg = index(b.OsszegMezok.value(0));
+  if (deviza < 0 || elsoOsszeg < 0)
+    return;
+
+  RiportSav& alapSor = riport.Reszlet.Regio(kSorMagassag);
+  const QString alap = alapDeviza();
+  alapSor.lathato = CBAlapvalutaKell && CBAlapvalutaKell->isVisibleTo(this) && CBAlapvalutaKell->isChecked();
+  alapSor.feltetel = [alap](const RiportKornyezet& k) {
+    return k.Mezo(QStringLiteral("DEVIZANEM")).toString().compare(alap, Qt::CaseInsensitive) != 0;
+  };
+  if (CBSatirozas->isChecked())
+    ListaSorSatirozas(alapSor, w, szamlalo);
+  alapSor.Szoveg(cella(deviza, deviza), alap).Nev(QStringLiteral("AlapDeviza")).Meret(8).Kozepre();
+  const QString alapMaszk = SzamMaszk(Foablak().FoDevizaVegTizedes);
+  for (const QString& mezo : b.OsszegMezok) {
+    const int i = index(mezo);
+    if (i >= 0)
+      osszegElem(alapSor, cella(i, i), mezo + QStringLiteral("BASE"), alapMaszk);
+  }
+  const int tol = index(b.ArfolyamTol);
+  const int ig = index(b.ArfolyamIg);
+  if (tol >= 0 && ig >= tol)
+    alapSor.Kifejezes(cella(tol, ig), [](const RiportKornyezet& k) {
+      return QStringLiteral("árfolyam=") + SzamFormazas(k.Mezo(QStringLiteral("ARFOLYAM")).toDouble(), 4);
+    }).Nev(QStringLiteral("Arfolyam")).Meret(8).Jobbra();
+
+  const double osszegX = cella(elsoOsszeg, elsoOsszeg).left() - 0.5;
+  const double devizaX = cella(deviza, deviza).left() - 0.5;
+  if (auto bontas = devizaBontas(osszegX, w - osszegX))
+    riport.Osszesito.Alriport(bontas, [adatok = bontas->Adatok](const RiportKornyezet&) { return adatok; });
+  riport.Osszesito.Alriport(vegosszeg(devizaX, w - devizaX), nullptr);
+}
+
+// "Összesen:" and a row of sums per currency; none for a list of
+// home-currency rows only.
+std::shared_ptr<Riport> TListanyomtKeret::devizaBontas(double x, double szelesseg) const {
+  const TDevizaBlokk& b = m_devizaBlokk;
+  QString sql = QStringLiteral("select devizanem");
+  for (const QString& mezo : b.OsszegMezok)
+    sql += QStringLiteral(", sum(") + mezo + QStringLiteral(") as ") + mezo;
+  Lekerdezes q(MainConnection);
+  q.Open(sql + QStringLiteral(" from ") + b.TempTabla + QStringLiteral(" group by devizanem order by devizanem"));
+  auto adatok = std::make_shared<RiportAdatok>(RiportAdatok::Lekerdezesbol(q));
+  if (adatok->SorSzam() == 1 &&
+      adatok->Ertek(0, QStringLiteral("devizanem")).toString().compare(alapDeviza(), Qt::CaseInsensitive) == 0)
+    return nullptr;
+  auto r = std::make_shared<Riport>();
+  r->Adatok = adatok;
+  const double oszlop = szelesseg / 4.6;
+  r->Cim.magassag = kSorMagassag + 1;
+  r->Cim.Szoveg({x, 1, szelesseg, kSorMagassag}, QStringLiteral("Összesen:")).Nev(QStringLiteral("OsszesenCim")).Meret(8).Felkover();
+  r->Reszlet.magassag = kSorMagassag;
+  const QString maszk = SzamMaszk(b.Tizedes);
+  for (int i = 0; i < b.OsszegMezok.size(); ++i)
+    osszegElem(r->Reszlet, {x + i * oszlop, 0, oszlop - 1, kSorMagassag}, b.OsszegMezok[i].toLower(), maszk)
+        .Nev(QStringLiteral("Bontas") + b.OsszegMezok[i].toUpper());
+  r->Reszlet.Mezo({x + 4 * oszlop + 1, 0, oszlop * 0.6 - 1, kSorMagassag}, QStringLiteral("devizanem"))
+      .Nev(QStringLiteral("BontasDeviza"))
+      .Meret(8);
+  r->Osszesito.magassag = 2;
+  r->Osszesito.Vonal({x, 0.5, szelesseg, 1}, VonalPozicio::Felso).Nev(QStringLiteral("Dupla")).Dupla().Vastagsag(0.2);
+  return r;
+}
+
+// "Végösszesen (HUF):" with the register's home-currency totals.
+std::shared_ptr<Riport> TListanyomtKeret::vegosszeg(double x, double szelesseg) const {
+  const TDevizaBlokk& b = m_devizaBlokk;
+  auto r = std::make_shared<Riport>();
+  r->Reszlet.magassag = kSorMagassag + 2;
+  const double cim = szelesseg * 0.22;
+  const double oszlop = (szelesseg - cim) / 4;
+  r->Reszlet.Szoveg({x - 20, 1, cim + 20, kSorMagassag}, QStringLiteral("Végösszesen (") + alapDeviza() + QStringLiteral("):"))
+      .Nev(QStringLiteral("VegosszesenCim"))
+      .Meret(8)
+      .Felkover()
+      .Jobbra();
+  const QList<double> osszegek = b.AlapOsszegek ? b.AlapOsszegek() : QList<double>();
+  for (int i = 0; i < osszegek.size() && i < b.OsszegMezok.size(); ++i)
+    r->Reszlet.Szoveg({x + cim + i * oszlop, 1, oszlop - 1, kSorMagassag}, SzamFormazas(osszegek[i], quint8(b.VegosszegTizedes)))
+        .Nev(QStringLiteral("Vegosszeg") + b.OsszegMezok[i].toUpper())
+        .Meret(8)
+        .Felkover()
+        .Jobbra();
+  return r;
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/report/riport.h"
@@ -73,6 +74,17 @@ struct TListaOszlop {
   QString Osszesen;       // bold in the summary band under the column, to its right
 };
 
+// A column of a list print by plan: head, relative width, field and kind
+// ('s' wrapped text, 'd' date, 'c' centred text, 'n' amount).
+struct TListaOszlopTerv {
+  const char* Felirat;
+  double Szelesseg;
+  const char* Mezo;
+  char Fajta;
+};
+// The columns of the plans, the amounts in the mask.
+QList<TListaOszlop> ListaOszlopok(std::span<const TListaOszlopTerv> tervek, const QString& osszegMaszk);
+
 // A column of the field; with decimals a number right-aligned in that
 // format.
 TListaOszlop ListaOszlop(const QString& felirat, double szelesseg, const QString& mezo, int tizedes = -1);
@@ -92,16 +104,47 @@ class TOldalSorSzamlalo {
   std::vector<int> m_elsoSor;  // per page: the first row laid out on it
 };
 
+// The shading of a list line: the 2nd, 4th, ... row of each page, counted
+// by the counter (one counter for the lines of one row).
+void ListaSorSatirozas(RiportSav& sav, double szelesseg, const std::shared_ptr<TOldalSorSzamlalo>& szamlalo);
+
 // The list report: title band, column heads repeated on every page, a line
 // per row with rule and shading, page footer "n/m oldal" and a closing rule
 // with the columns' totals under it. The columns fill the page width in
 // their order.
 void ListaRiportFelepites(Riport& riport, const TListaFej& fej, const QList<TListaOszlop>& oszlopok,
                           const TListaStilus& stilus);
+// The width of the report's page between its margins.
+double ListaOldalSzelesseg(const Riport& riport);
+// The cell of a list line spanning the columns from elso to utolso, as the
+// columns fill the report's page width.
+QRectF ListaOszlopCella(const Riport& riport, const QList<TListaOszlop>& oszlopok, int elso, int utolso);
 // The user's list shading colour ("Lista nyomtatás brush").
 QColor ListaSatirozasSzin();
 // "#,###0" with that many decimals.
 QString SzamMaszk(int tizedes);
+
+// The currency part of a list print over documents in several currencies:
+// under a row of a foreign currency a second line with the home currency,
+// the home amounts (the amount fields + "BASE") and the rate; in the summary
+// "Összesen:" with the sums of each currency of the register's list table
+// closed by a double line (none when the list holds the home currency only),
+// then "Végösszesen (" + home currency + "):" with the register's home totals.
+struct TDevizaBlokk {
+  QString TempTabla;
+  QStringList OsszegMezok;  // the four amounts, as the list's columns name them
+  int Tizedes = 2;          // of the per-currency amounts
+  int VegosszegTizedes = 0;
+  // The register's home-currency totals, in the order of the amounts.
+  std::function<QList<double>()> AlapOsszegek;
+  // The register's only currency; empty when it lists several.
+  QString Devizanem;
+  // The registry value of "Devizás összegek megjelenítése forintban is".
+  QString OpcioErtek;
+  // The rate of the second line spans the columns of these fields.
+  QString ArfolyamTol = QStringLiteral("KELT");
+  QString ArfolyamIg = QStringLiteral("KIEGYENLITES");
+};
 
 class TListanyomtKeret;
 // The register's "Nyomtatás" (F9): with rows and the right, the list print
@@ -124,6 +167,9 @@ class TListanyomtKeret : public QDialog {
   QCheckBox* CBRacsozas;
   QCheckBox* CBSatirozas;
   QCheckBox* CBDatum;
+  // "Devizás összegek megjelenítése forintban is": made by the member's
+  // option or by its currency part.
+  QCheckBox* CBAlapvalutaKell = nullptr;
 
   // OK (F10): keeps the options, builds the report and shows it; closes
   // when it was printed.
@@ -143,6 +189,15 @@ class TListanyomtKeret : public QDialog {
   virtual bool EllenorzesOk() { return true; }
   // The member's report: its bands and columns (ListaRiportFelepites).
   virtual std::unique_ptr<Riport> RiportFelepites() = 0;
+
+  // The currency part of the member's list (before showing): the option of
+  // the home-currency line, hidden when the list's one currency is the home
+  // currency.
+  void DevizaBlokkBeallitas(const TDevizaBlokk& blokk);
+  // Its second line and summary on the report of these columns (after
+  // ListaRiportFelepites); the counter shades the line with its row.
+  void DevizaBlokkRiport(Riport& riport, const QList<TListaOszlop>& oszlopok,
+                         const std::shared_ptr<TOldalSorSzamlalo>& szamlalo) const;
 
   // The title band of the register's list: its row count followed by the
   // word, the date option and the filter description when filtered.
@@ -172,6 +227,9 @@ class TListanyomtKeret : public QDialog {
   };
   void opciokBetoltese();
   void opciokMentese();
+  std::shared_ptr<Riport> devizaBontas(double x, double szelesseg) const;
+  std::shared_ptr<Riport> vegosszeg(double x, double szelesseg) const;
+  TDevizaBlokk m_devizaBlokk;
   std::vector<TOpcio> m_opciok;
   bool m_megnyitva = false;
 };

@@ -1,6 +1,7 @@
 #include "common/nyilvantartaskeret.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakfrissitok.h"
+#include "session/keptar.h"
 
 namespace {
 
@@ -128,12 +130,16 @@ QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
       return {};
     case Qt::BackgroundRole: {
+      if (Kijeloltek.contains(SorID(index.row())))
+        return QApplication::palette().highlight().color();
       if (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID)
         return AktualisSorSzin;
       const QColor szin = SorSzin ? SorSzin(record(index.row())) : QColor();
       return szin.isValid() ? QVariant(szin) : QVariant();
     }
     case Qt::ForegroundRole:
+      if (Kijeloltek.contains(SorID(index.row())))
+        return QApplication::palette().highlightedText().color();
       return (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID) || (SorSzin && SorSzin(record(index.row())).isValid())
                  ? QVariant(QColor(Qt::black))
                  : QVariant();
@@ -314,7 +320,7 @@ void TNyilvantartasKeret::felepites() {
     wwDBGrid1->viewport()->update();
   });
   connect(wwDBGrid1, &QWidget::customContextMenuRequested, this, [this] {
-    if (SorDarab() > 0)
+    if (SorDarab() > 0 && !KijeloloMod())
       Jobbgombosmenu->popup(QCursor::pos());
   });
   connect(SorrendFelirat, &LinkCimke::Click, this, [this] { d->rendezesMenu->popup(QCursor::pos()); });
@@ -405,10 +411,7 @@ void TNyilvantartasKeret::gombPanel() {
     KesobbiParancs(a);
   ParancsBekotes(SzuresAct, [this] { szures(); });
   ParancsBekotes(SzuresKiAct, [this] { szuresKi(); });
-  ParancsBekotes(FrissitAct, [this] {
-    PozicioID = AktualisID();
-    Frissites();
-  });
+  ParancsBekotes(FrissitAct, [this] { frissitVagyKivalaszt(); });
   ParancsBekotes(EgyebAct, [this] { MenuGombnal(EgyebMenu, findChild<QWidget*>(QStringLiteral("EgyebBtn"))); });
   connect(labelszureskikapcs, &LinkCimke::Click, SzuresKiAct, &QAction::trigger);
 
@@ -763,6 +766,12 @@ int TNyilvantartasKeret::SorDarab() const { return d->modell->rowCount(); }
 
 QList<int> TNyilvantartasKeret::KijeloltAzonositok() const {
   QList<int> azonositok;
+  if (KijeloloMod()) {
+    for (int sor = 0; sor < d->modell->rowCount(); ++sor)
+      if (d->modell->Kijeloltek.contains(d->modell->SorID(sor)))
+        azonositok << d->modell->SorID(sor);
+    return azonositok;
+  }
   for (const QModelIndex& i : wwDBGrid1->selectionModel()->selectedRows())
     azonositok << d->modell->SorID(i.row());
   return azonositok;
@@ -807,6 +816,13 @@ int TNyilvantartasKeret::AdatlapSzerkesztes(const QString& jogElotag,
 }
 
 void TNyilvantartasKeret::enter() {
+  if (KijeloloMod()) {
+    const int id = AktualisID();
+    if (id != 0 && !d->modell->Kijeloltek.remove(id))
+      d->modell->Kijeloltek.insert(id);
+    wwDBGrid1->viewport()->update();
+    return;
+  }
   if (KivalasztasID >= 0) {
     accept();
     return;
@@ -836,6 +852,78 @@ void TNyilvantartasKeret::szuresKi() {
   SzuresKikapcsolasElott();
   PozicioID = 0;
   Frissites();
+}
+
+void TNyilvantartasKeret::frissitVagyKivalaszt() {
+  if (KijeloloMod()) {
+    const auto munka = d->kijelolesMunka;
+    munka(KijeloltAzonositok());
+    return;
+  }
+  PozicioID = AktualisID();
+  Frissites();
+}
+
+bool TNyilvantartasKeret::KijeloloMod() const { return static_cast<bool>(d->kijelolesMunka); }
+
+void TNyilvantartasKeret::KijeloloModBe(std::function<void(const QList<int>&)> kivalasztas,
+                                        const QList<QAction*>& tiltottak) {
+  if (KijeloloMod() || !kivalasztas)
+    return;
+  d->kijelolesMunka = std::move(kivalasztas);
+  d->kijeloloTiltott.clear();
+  for (QAction* a : QList<QAction*>{UjAction, MasolasAct, ToroltAct, SzuresAct, NyomtatasAct, ExcelAct, EgyebAct} + tiltottak)
+    if (a && a->isEnabled() && !d->kijeloloTiltott.contains(a)) {
+      a->setEnabled(false);
+      d->kijeloloTiltott << a;
+    }
+  d->modell->Kijeloltek.clear();
+  kijeloloGombok(true);
+}
+
+void TNyilvantartasKeret::KijeloloModKi() {
+  if (!KijeloloMod())
+    return;
+  d->kijelolesMunka = nullptr;
+  d->modell->Kijeloltek.clear();
+  wwDBGrid1->viewport()->update();
+  for (QAction* a : std::as_const(d->kijeloloTiltott))
+    a->setEnabled(true);
+  d->kijeloloTiltott.clear();
+  kijeloloGombok(false);
+}
+
+// The buttons of the mode: the refresh button is the pick (F10), the close
+// button leaves the mode; the row commands' buttons are hidden.
+void TNyilvantartasKeret::kijeloloGombok(bool be) {
+  auto* frissit = findChild<QPushButton*>(QStringLiteral("FrissitBtn"));
+  auto* frissitCimke = findChild<QLabel*>(QStringLiteral("FrissitBtnBillentyu"));
+  frissit->setText(be ? QStringLiteral("Kiválasztás") : QStringLiteral("Frissítés"));
+  frissit->setIcon(TKepTarForm::Ikon(be ? QStringLiteral("Rendben") : QStringLiteral("Frissit")));
+  frissitCimke->setText(be ? QStringLiteral("[ F10 ]") : QStringLiteral("[ F5 ]"));
+  FrissitAct->setShortcut(be ? QKeySequence(Qt::Key_F10) : QKeySequence(Qt::Key_F5));
+  MegseBtn->setText(be ? QStringLiteral("Mégse") : QStringLiteral("Bezárás"));
+  if (!be) {
+    for (QWidget* w : std::as_const(d->kijeloloRejtett))
+      w->show();
+    d->kijeloloRejtett.clear();
+    return;
+  }
+  for (const char* nev : {"UjBtn", "ModositBtn", "MasolasBtn", "ToroltBtn", "SzuresBtn", "NyomtatasBtn", "ExcelBtn",
+                          "EgyebBtn"})
+    for (const QString& n : {QString::fromLatin1(nev), QString::fromLatin1(nev) + QStringLiteral("Billentyu")})
+      if (QWidget* w = findChild<QWidget*>(n); w && !w->isHidden()) {
+        w->hide();
+        d->kijeloloRejtett << w;
+      }
+}
+
+void TNyilvantartasKeret::reject() {
+  if (KijeloloMod()) {
+    KijeloloModKi();
+    return;
+  }
+  QDialog::reject();
 }
 
 void TNyilvantartasKeret::done(int r) {

@@ -105,6 +105,16 @@ class TNyilvantartasKeret : public QDialog {
   // The ORDER BY terms of the open list.
   QString ListaRendezes() const;
 
+  // Selection mode over several rows: Enter, a double click or "Módosítás"
+  // toggles the current row; "Frissítés" becomes "Kiválasztás" (F10), which
+  // hands the selected ids to the work; "Bezárás" becomes "Mégse" (Esc),
+  // which clears the selection and restores every button and command. The
+  // row menu is off and the frame's commands other than modify, refresh and
+  // filter off are disabled, with the member's own ones given here.
+  void KijeloloModBe(std::function<void(const QList<int>&)> kivalasztas, const QList<QAction*>& tiltottak = {});
+  void KijeloloModKi();
+  bool KijeloloMod() const;
+
   QLabel* AblakFejFelirat;
   QLabel* szurtlistajelzo;
   LinkCimke* labelszureskikapcs;
@@ -194,6 +204,7 @@ class TNyilvantartasKeret : public QDialog {
 
   void showEvent(QShowEvent* e) override;
   void done(int r) override;
+  void reject() override;
   TSzuresAblakKeret* Szuro;
   // The search strip, where a register adds its own choices (warehouse).
   QHBoxLayout* KeresoPanel = nullptr;
@@ -209,6 +220,8 @@ class TNyilvantartasKeret : public QDialog {
   void szures();
   void szuresKi();
   void enter();
+  void frissitVagyKivalaszt();
+  void kijeloloGombok(bool be);
   void villamSzures(const QString& szoveg);
   bool szamitott(const QString& mezo) const;
   QString rendezoKifejezes(const QString& mezo) const;

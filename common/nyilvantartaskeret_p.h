@@ -3,8 +3,10 @@
 // columns, number formats and row colours.
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QSqlQueryModel>
 #include <QWidget>
+#include <QList>
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
@@ -28,6 +30,8 @@ class TNyilvantartasModell : public QSqlQueryModel {
   std::function<QVariant(const QString&, const QSqlRecord&)> Szamitas;
   std::function<QColor(const QSqlRecord&)> SorSzin;
   int AktualisSorID = 0;
+  // The rows picked in the selection mode, by id.
+  QSet<int> Kijeloltek;
   QColor AktualisSorSzin;  // invalid: the current row is not marked
 
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -67,5 +71,9 @@ class TNyilvantartasKeretPrivat {
   QString rendezes;  // ORDER BY terms of the open list
   QString kattintottMezo;  // the title clicked last
   bool villamszures = false;
+  // Selection mode: its work, and the commands it disabled.
+  std::function<void(const QList<int>&)> kijelolesMunka;
+  QList<QAction*> kijeloloTiltott;
+  QList<QWidget*> kijeloloRejtett;
   bool elsoMegnyitas = true;
 };

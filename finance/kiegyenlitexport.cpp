@@ -197,8 +197,6 @@ QString TKiegyenlitExportForm::beallitasNev(const QString& tetel) const {
 }
 
 int TKiegyenlitExportForm::BeszurtSzamlak() const {
-  if (m_tempTabla.isEmpty())
-    return 0;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select to_regclass(?) is not null as van"), {QStringLiteral("pg_temp.") + m_tempTabla});
   if (!q.AsInteger(QStringLiteral("van")))
@@ -208,18 +206,14 @@ int TKiegyenlitExportForm::BeszurtSzamlak() const {
 }
 
 void TKiegyenlitExportForm::ElsoMegjelenes() {
-  // The incoming-invoice register has no list of its own yet.
-  m_tempTabla = kimeno(KiegyenlitesIrany) ? QStringLiteral("tempszamlak") : QString();
+  // The list of the register behind.
+  m_tempTabla = kimeno(KiegyenlitesIrany) ? QStringLiteral("tempszamlak") : QStringLiteral("tempbejovoszamlak");
   KivalasztottRB->setText(QStringLiteral("Kiválasztott számla (") + Szamlaszam + QStringLiteral(") kiegyenlítései"));
   const int beszurt = BeszurtSzamlak();
   BeszurtRB->setText(beszurt == 0   ? QStringLiteral("Beszűrt számlák kiegyenlítései")
                      : beszurt == 1 ? QStringLiteral("Beszűrt (1 db) számla kiegyenlítései")
                                     : QStringLiteral("Beszűrt (") + QString::number(beszurt) +
                                           QStringLiteral(" db) számlák kiegyenlítései"));
-  if (m_tempTabla.isEmpty()) {
-    BeszurtRB->setEnabled(false);
-    BeszurtRB->setToolTip(QStringLiteral("Hamarosan"));
-  }
   napszamBeallitas(kelttol, RegistryOlvas(true, kSzekcio, beallitasNev(QStringLiteral(" kelttol")), QStringLiteral("0")));
   napszamBeallitas(keltig, RegistryOlvas(true, kSzekcio, beallitasNev(QStringLiteral(" keltig")), QStringLiteral("0")));
   const int tipus = RegistryOlvas(true, kSzekcio, beallitasNev(QStringLiteral(" penzmozgastipus")), QStringLiteral("2")).toInt();

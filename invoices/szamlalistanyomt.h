@@ -12,14 +12,11 @@ class TSzamlalistanyomtForm : public TListanyomtKeret {
   explicit TSzamlalistanyomtForm(TSzamlanyilvForm* nyilvantartas, QWidget* parent = nullptr);
 
   QCheckBox* CBSzamlaallapot;
-  QCheckBox* CBAlapvalutaKell;
 
  protected:
   std::unique_ptr<Riport> RiportFelepites() override;
 
  private:
-  std::shared_ptr<Riport> devizaBontas(double x, double szelesseg) const;
-  std::shared_ptr<Riport> vegosszeg(double x, double szelesseg) const;
   TSzamlanyilvForm* m_szamlak;
 };
 

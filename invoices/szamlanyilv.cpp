@@ -15,6 +15,7 @@
 
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "common/devizaosszesites.h"
 #include "common/megjelenites.h"
 #include "common/szamok.h"
 #include "invoices/szamlalistanyomt.h"
@@ -291,50 +292,17 @@ QColor TSzamlanyilvForm::SorSzin(const QSqlRecord& sor) const {
   return hatter;
 }
 
-void TSzamlanyilvForm::calcOsszesen() {
-  OsszesenNetto = OsszesenAfa = OsszesenBrutto = OsszesenKintlevoseg = 0;
-  OsszesenNettoBase = OsszesenAfaBase = OsszesenBruttoBase = OsszesenKintlevosegBase = 0;
-  OsszesenDevizanem.clear();
-  try {
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select devizanem,sum(netto) sumnetto,sum(afa) sumafa,sum(brutto) sumbrutto,"
-                          "sum(kintlevoseg) sumkintlevoseg,sum(nettobase) sumnettobase,sum(afabase) sumafabase,"
-                          "sum(bruttobase) sumbruttobase,sum(kintlevosegbase) sumkintlevosegbase "
-                          "from tempszamlak group by devizanem"));
-    const bool egy = q.RecordCount() == 1;
-    for (; !q.Eof(); q.Next()) {
-      if (egy) {
-        OsszesenNetto = q.AsFloat(QStringLiteral("sumnetto"));
-        OsszesenAfa = q.AsFloat(QStringLiteral("sumafa"));
-        OsszesenBrutto = q.AsFloat(QStringLiteral("sumbrutto"));
-        OsszesenKintlevoseg = q.AsFloat(QStringLiteral("sumkintlevoseg"));
-        OsszesenDevizanem = q.AsString(QStringLiteral("devizanem"));
-      }
-      OsszesenNettoBase += q.AsFloat(QStringLiteral("sumnettobase"));
-      OsszesenAfaBase += q.AsFloat(QStringLiteral("sumafabase"));
-      OsszesenBruttoBase += q.AsFloat(QStringLiteral("sumbruttobase"));
-      OsszesenKintlevosegBase += q.AsFloat(QStringLiteral("sumkintlevosegbase"));
-    }
-  } catch (const AdatbazisHiba&) {
-    // No list: no totals.
-  }
-}
-
 QHash<QString, QString> TSzamlanyilvForm::OszlopLablecek() {
-  calcOsszesen();
-  QHash<QString, QString> l;
-  const double deviza[] = {OsszesenNetto, OsszesenAfa, OsszesenBrutto, OsszesenKintlevoseg};
-  const double alap[] = {OsszesenNettoBase, OsszesenAfaBase, OsszesenBruttoBase, OsszesenKintlevosegBase};
-  const QString devizanem = OsszesenDevizanem.trimmed();
-  for (int i = 0; i < 4; ++i) {
-    const QString mezo = QString::fromLatin1(kOsszegMezok[i]);
-    if (!devizanem.isEmpty())
-      l.insert(mezo, SzamFormazas(deviza[i], quint8(OsszegTizedesek)) + QLatin1Char(' ') + devizanem);
-    l.insert(mezo + QStringLiteral("BASE"), SzamFormazas(alap[i], quint8(alapTizedes())) + QLatin1Char(' ') + alapDeviza());
-  }
-  if (!devizanem.isEmpty() && OsszesenNetto != 0)
-    l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(OsszesenNettoBase / OsszesenNetto, 4));
-  return l;
+  QStringList mezok;
+  for (const char* mezo : kOsszegMezok)
+    mezok << QString::fromLatin1(mezo);
+  const TDevizaOsszesenek o = DevizaOsszesites(QStringLiteral("tempszamlak"), mezok);
+  OsszesenDevizanem = o.Devizanem;
+  OsszesenNetto = o.Osszegek[0], OsszesenAfa = o.Osszegek[1], OsszesenBrutto = o.Osszegek[2];
+  OsszesenKintlevoseg = o.Osszegek[3];
+  OsszesenNettoBase = o.AlapOsszegek[0], OsszesenAfaBase = o.AlapOsszegek[1], OsszesenBruttoBase = o.AlapOsszegek[2];
+  OsszesenKintlevosegBase = o.AlapOsszegek[3];
+  return DevizaOsszesitoLablecek(o, mezok, OsszegTizedesek, true);
 }
 
 void TSzamlanyilvForm::ListaEpitesElott() {

@@ -66,7 +66,6 @@ class TSzamlanyilvForm : public TNyilvantartasKeret {
 
  private:
   void parancsok();
-  void calcOsszesen();
   void navLepes();
   bool m_tobbDeviza = false;
 };

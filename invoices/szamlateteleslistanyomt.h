@@ -16,7 +16,6 @@ class TSzamlateteleslistanyomtForm : public TListanyomtKeret {
   QRadioButton* RB2;
   QCheckBox* CBPartner;
   QCheckBox* CBMegjegyzes;
-  QCheckBox* CBAlapvalutaKell;
 
  protected:
   void BeallitasokBetoltese() override;

@@ -264,11 +264,15 @@ TEST_F(KiegyenlitExportTeszt, ListedInvoicesPeriodAndTarget) {
   EXPECT_EQ(Export(QStringLiteral("K"), ft, &TKiegyenlitExportForm::KivalasztottRB, xls),
             QStringList{QStringLiteral("A megadott fájl csak XLSX kiterjesztésű lehet!")});
   EXPECT_FALSE(QFile::exists(xls));
-  // The incoming invoices' register has no list yet.
+  // The incoming invoices listed in their register behind.
   const int bejovo = BejovoSzamla(QStringLiteral("Ft"), 100);
   Export(QStringLiteral("B"), bejovo, &TKiegyenlitExportForm::KivalasztottRB, mappa.filePath(QStringLiteral("b.xlsx")),
          2, [](TKiegyenlitExportForm& a) {
-           EXPECT_FALSE(a.BeszurtRB->isEnabled());
-           EXPECT_EQ(a.BeszurtRB->toolTip(), QStringLiteral("Hamarosan"));
+           EXPECT_TRUE(a.BeszurtRB->isEnabled());
+           EXPECT_EQ(a.BeszurtRB->text(), QStringLiteral("Beszűrt számlák kiegyenlítései"));
          });
+  Sql(MainConnection, QStringLiteral("create temp table tempbejovoszamlak as select id from bejovoszamla where id=%1").arg(bejovo));
+  Export(QStringLiteral("B"), bejovo, &TKiegyenlitExportForm::BeszurtRB, mappa.filePath(QStringLiteral("b.xlsx")), 2,
+         [](TKiegyenlitExportForm& a) { EXPECT_EQ(a.BeszurtRB->text(), QStringLiteral("Beszűrt (1 db) számla kiegyenlítései")); });
+  Sql(MainConnection, QStringLiteral("drop table pg_temp.tempbejovoszamlak"));
 }
