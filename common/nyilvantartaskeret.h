@@ -70,6 +70,8 @@ struct TNyilvantartasBeallitas {
 class TNyilvantartasKeret : public QDialog {
   Q_OBJECT
  public:
+  // Esc in the selection mode leaves the mode instead of closing.
+  void reject() override;
   ~TNyilvantartasKeret() override;
 
   // Set by the opener before showing: -1 register mode; 0 picker mode; above
@@ -204,7 +206,6 @@ class TNyilvantartasKeret : public QDialog {
 
   void showEvent(QShowEvent* e) override;
   void done(int r) override;
-  void reject() override;
   TSzuresAblakKeret* Szuro;
   // The search strip, where a register adds its own choices (warehouse).
   QHBoxLayout* KeresoPanel = nullptr;
