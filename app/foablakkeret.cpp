@@ -52,6 +52,7 @@
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/tigkiallit.h"
 #include "sales/szallitolevelkiallit.h"
@@ -294,6 +295,7 @@ void TMainForm::parancsokBekotese() {
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
+  AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
