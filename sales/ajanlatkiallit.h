@@ -18,6 +18,7 @@ class TAjanlatKiallitForm : public TSzolgKiallitForm {
   void DBEsedekessegExit();
 
  protected:
+  QList<TTetelOszlop> TetelOszlopok() const override;
   void DokumentumMegjelenites() override;
   QWidget* FokuszMezo(TSzolgMezo mezo) override;
   void KeltValtozas() override;
