@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QLabel>
+#include <QTableView>
 
 #include "documents/szamlatetel.h"
 #include "platform/ui/datummezo.h"
@@ -57,6 +58,13 @@ QList<TTetelOszlop> TAjanlatKiallitForm::TetelOszlopok() const {
   }
   std::swap(oszlopok[oszlopok.size() - 2], oszlopok[oszlopok.size() - 1]);
   return oszlopok;
+}
+
+// A quote copied or made from work sheets starts on its lines.
+void TAjanlatKiallitForm::BetoltesUtan() {
+  TSzolgKiallitForm::BetoltesUtan();
+  if (Arfolyam() > 0 && Bizonylat.ForrasID != 0)
+    wwDBGrid1->setFocus();
 }
 
 void TAjanlatKiallitForm::DokumentumMegjelenites() {

@@ -19,6 +19,7 @@ class TAjanlatKiallitForm : public TSzolgKiallitForm {
 
  protected:
   QList<TTetelOszlop> TetelOszlopok() const override;
+  void BetoltesUtan() override;
   void DokumentumMegjelenites() override;
   QWidget* FokuszMezo(TSzolgMezo mezo) override;
   void KeltValtozas() override;
