@@ -55,6 +55,7 @@
 #include "purchasing/bejovoszamlanyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/tigkiallit.h"
 #include "sales/szallitolevelkiallit.h"
@@ -299,6 +300,7 @@ void TMainForm::parancsokBekotese() {
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
+  AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -29,6 +29,7 @@ void SzamlaZaroPanelTelepitese() {
       return false;
     v.Nyomtatas = valasztas.Nyomtatas;
     v.Email = valasztas.Email;
+    v.Kieg1 = valasztas.Kieg1;
     return true;
   };
 }

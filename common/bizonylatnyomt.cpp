@@ -31,23 +31,20 @@ TBizonylatNyomtBeallitasok::TBizonylatNyomtBeallitasok()
       FejlecSzin(WinSzin(EgeszSzamSzovegbol(
           BeallitasOlvas(QStringLiteral("Bizonylat nyomtatás brush"), QStringLiteral("16309203"))))) {}
 
-bool BizonylatNyomtTablakIsmertek(const QString& fejTabla, const QString& tetelTabla, const char* taroltFej,
-                                  const char* munkaFej, const char* munkaTetel) {
-  const auto egyike = [](const QString& tabla, const char* tarolt, const char* munka) {
-    return tabla.compare(QLatin1String(tarolt), Qt::CaseInsensitive) == 0 ||
-           tabla.compare(QLatin1String(munka), Qt::CaseInsensitive) == 0;
+bool BizonylatNyomtTablakIsmertek(const QString& fejTabla, const QString& tetelTabla, const QString& taroltFej,
+                                  const QString& munkaFej, const QString& munkaTetel, const QString& taroltTetel) {
+  const auto egyike = [](const QString& tabla, const QString& tarolt, const QString& munka) {
+    return tabla.compare(tarolt, Qt::CaseInsensitive) == 0 || tabla.compare(munka, Qt::CaseInsensitive) == 0;
   };
-  return egyike(fejTabla, taroltFej, munkaFej) && egyike(tetelTabla, "biztetel", munkaTetel);
+  return egyike(fejTabla, taroltFej, munkaFej) && egyike(tetelTabla, taroltTetel, munkaTetel);
 }
 
 bool BizonylatNyomtAdatokBetoltese(TBizonylatNyomtAdatok& a, int id, const QString& fejTabla, const QString& tetelTabla,
                                    const QString& fejTipus, const QString& tetelOszlopok, bool polchely,
                                    const TBizonylatNyomtBeallitasok& b) {
-  const QString fej = MunkaTablaNev(fejTabla), tetel = MunkaTablaNev(tetelTabla);
-  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select * from ") + fej + QStringLiteral(" where id=?"), {id}));
-  if (a.fej.isEmpty())
-    return false;
-  a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
+  const QString tetel = MunkaTablaNev(tetelTabla);
+  return BizonylatNyomtAdatokLekerdezese(
+      a, id, fejTabla,
       QStringLiteral("select t.*, ") + tetelOszlopok +
           (polchely ? QStringLiteral("(select p.azonosito from polchely p where p.raktarid=t.raktarid and "
                                      "p.termekid=t.termekid) as polchelyazonosito, ")
@@ -55,15 +52,26 @@ bool BizonylatNyomtAdatokBetoltese(TBizonylatNyomtAdatok& a, int id, const QStri
           QStringLiteral("(select a.rovidnev from afakulcs a where a.id=t.afakod) afabetukod, (select r.megnevezes "
                          "from raktar r where r.id=t.raktarid) raktarneve from ") +
           tetel + QStringLiteral(" t where t.fejtipus=? and t.fejid=? order by t.id"),
-      {fejTipus, id}));
+      tetel + QStringLiteral(" where fejtipus=? and fejid=?"), {fejTipus, id}, b);
+}
+
+bool BizonylatNyomtAdatokLekerdezese(TBizonylatNyomtAdatok& a, int id, const QString& fejTabla,
+                                     const QString& tetelSQL, const QString& tetelForras,
+                                     const QVariantList& tetelErtekek, const TBizonylatNyomtBeallitasok& b) {
+  a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select * from ") + MunkaTablaNev(fejTabla) +
+                                             QStringLiteral(" where id=?"),
+                                         {id}));
+  if (a.fej.isEmpty())
+    return false;
+  a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(tetelSQL, tetelErtekek));
   a.logo = LogoKep(a.fej.value(QStringLiteral("LOGOID")).toInt());
   const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
   if (!login.isEmpty() && b.Keszito)
     a.keszitoNev = KeszitoTeljesNev(login);
   if (b.MennyisegOsszegzes && a.tetelek->SorSzam() > 1) {
-    const RiportAdatok osszeg = RiportLekerdezes(QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") + tetel +
-                                                     QStringLiteral(" where fejtipus=? and fejid=? group by mee"),
-                                                 {fejTipus, id});
+    const RiportAdatok osszeg = RiportLekerdezes(
+        QStringLiteral("select sum(mennyiseg) summennyiseg, mee from ") + tetelForras + QStringLiteral(" group by mee"),
+        tetelErtekek);
     quint8 menny = 2, ear = 0, resz = 0, veg = 0;
     TizedesBeallitasokBontasa(a.fej.value(QStringLiteral("TIZEDESBEALLITASOK")).toString(), menny, ear, resz, veg);
     if (osszeg.SorSzam() == 1)

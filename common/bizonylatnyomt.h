@@ -40,11 +40,12 @@ struct TBizonylatNyomtAdatok {
   QString mennyisegOsszeg;  // "12,00|db" when the lines share one unit
 };
 
-// The tables a document prints from: its stored header (its lines in
-// biztetel) or the issuing window's working copy. Nothing else reaches the
-// statements.
-bool BizonylatNyomtTablakIsmertek(const QString& fejTabla, const QString& tetelTabla, const char* taroltFej,
-                                  const char* munkaFej, const char* munkaTetel);
+// The tables a document prints from: its stored header and lines (in
+// biztetel unless named) or the issuing window's working copy. Nothing
+// else reaches the statements.
+bool BizonylatNyomtTablakIsmertek(const QString& fejTabla, const QString& tetelTabla, const QString& taroltFej,
+                                  const QString& munkaFej, const QString& munkaTetel,
+                                  const QString& taroltTetel = QStringLiteral("biztetel"));
 
 // The header of document id and its lines of kind fejTipus (alias t), with
 // tetelOszlopok before the shelf location, VAT letter and warehouse name;
@@ -53,6 +54,12 @@ bool BizonylatNyomtTablakIsmertek(const QString& fejTabla, const QString& tetelT
 bool BizonylatNyomtAdatokBetoltese(TBizonylatNyomtAdatok& a, int id, const QString& fejTabla, const QString& tetelTabla,
                                    const QString& fejTipus, const QString& tetelOszlopok, bool polchely,
                                    const TBizonylatNyomtBeallitasok& b);
+
+// The same with the lines read by tetelSQL and the quantity sum over
+// tetelForras ("<table> where ..."), both with the bound tetelErtekek.
+bool BizonylatNyomtAdatokLekerdezese(TBizonylatNyomtAdatok& a, int id, const QString& fejTabla,
+                                     const QString& tetelSQL, const QString& tetelForras,
+                                     const QVariantList& tetelErtekek, const TBizonylatNyomtBeallitasok& b);
 
 // The product code, article number and customs code columns shown, between
 // balX and jobbX: their field names and left edges, and the common width.

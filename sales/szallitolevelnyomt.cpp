@@ -1,5 +1,7 @@
 #include "sales/szallitolevelnyomt.h"
 
+#include <QImage>
+
 #include <QHash>
 #include <QStringList>
 
@@ -18,6 +20,7 @@
 #include "common/szovegek.h"
 #include "platform/report/riport.h"
 #include "platform/ui/uzenetek.h"
+#include "sales/szallitolevelnyomt_p.h"
 
 namespace {
 
@@ -39,29 +42,45 @@ constexpr double kSorszamW = 7;
 bool beallitasIgaz(const QString& kulcs, const QString& alap) { return BeallitasOlvas(kulcs, alap) == QLatin1String("1"); }
 bool igaz(const char* kulcs, const char* alap) { return beallitasIgaz(QString::fromUtf8(kulcs), QString::fromUtf8(alap)); }
 
-// The company settings that shape the print, and the caller's price choice.
-struct TBeallitasok : TBizonylatNyomtBeallitasok {
-  explicit TBeallitasok(const QString& arValasztas) {
-    ArRejtett = arValasztas.isEmpty() ? !igaz("Ár nyomtatása a szállítólevélen", "1") : arValasztas == QLatin1String("1");
-    EgysegarMod = BeallitasOlvas(QStringLiteral("Szállítólevélen eredeti egységár feltüntetése"), QStringLiteral("0"));
-    if (EgysegarMod == QLatin1String("2") && ArRejtett)
-      EgysegarMod = QStringLiteral("1");
-  }
-  bool ArRejtett = false;
-  QString EgysegarMod;
-  bool Polchely = igaz("Polchely kezelése", "0") && igaz("Polchely nyomtatása szállítólevélen", "1");
-  bool Termekkod = igaz("Termékkód nyomtatása a szállítólevélen", "0");
-  bool Cikkszam = igaz("Cikkszám nyomtatása a szállítólevélen", "0");
-  bool Vtsz = igaz("VTSZ nyomtatása a szállítólevélen", "0");
-  bool Raktar = igaz("Raktár nyomtatása a szállítólevélen", "0");
-  bool Gyariszam = igaz("Gyári szám nyomtatása a szállítólevélen", "0");
-  bool Lot = igaz("LOT nyomtatása a szállítólevélen", "0");
-  bool Szavatossag = igaz("Szavatosság nyomtatása a szállítólevélen", "0");
-  QString Alairas1 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás1"), QString());
-  QString Alairas2 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás2"), QString());
-  int Peldanyszam = EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Szállítólevél példányszáma"), QStringLiteral("2")));
-  bool KedvOszlop() const { return !ArRejtett && EgysegarMod != QLatin1String("1"); }
-};
+using TBeallitasok = TSzallitolevelNyomtLeiras;
+
+// The company settings that shape the note's print, and the caller's price
+// choice.
+TSzallitolevelNyomtLeiras szallitolevelLeiras(const QString& arValasztas) {
+  TSzallitolevelNyomtLeiras l;
+  l.ArRejtett = arValasztas.isEmpty() ? !igaz("Ár nyomtatása a szállítólevélen", "1") : arValasztas == QLatin1String("1");
+  l.EgysegarMod = BeallitasOlvas(QStringLiteral("Szállítólevélen eredeti egységár feltüntetése"), QStringLiteral("0"));
+  if (l.EgysegarMod == QLatin1String("2") && l.ArRejtett)
+    l.EgysegarMod = QStringLiteral("1");
+  l.Polchely = igaz("Polchely kezelése", "0") && igaz("Polchely nyomtatása szállítólevélen", "1");
+  l.Termekkod = igaz("Termékkód nyomtatása a szállítólevélen", "0");
+  l.Cikkszam = igaz("Cikkszám nyomtatása a szállítólevélen", "0");
+  l.Vtsz = igaz("VTSZ nyomtatása a szállítólevélen", "0");
+  l.Raktar = igaz("Raktár nyomtatása a szállítólevélen", "0");
+  l.Gyariszam = igaz("Gyári szám nyomtatása a szállítólevélen", "0");
+  l.Lot = igaz("LOT nyomtatása a szállítólevélen", "0");
+  l.Szavatossag = igaz("Szavatosság nyomtatása a szállítólevélen", "0");
+  l.Alairas1 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás1"), QString());
+  l.Alairas2 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás2"), QString());
+  l.Peldanyszam = EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Szállítólevél példányszáma"), QStringLiteral("2")));
+  l.Nev = QStringLiteral("Szállítólevél");
+  l.NevPartnerNelkul = QStringLiteral("Kiadási bizonylat");
+  l.CimTag = 150;
+  l.CimTagPartnerNelkul = 160;
+  l.SzamTag = 51;
+  l.SzamMezo = QStringLiteral("BIZONYLATSZAM");
+  l.PartnerTag = 156;
+  l.Datumok[0] = {152, QStringLiteral("KELT")};
+  l.Datumok[1] = {157, QStringLiteral("MEGRENDELESSZAMA")};
+  l.FejTipus = QStringLiteral("Z");
+  l.TaroltFej = QStringLiteral("szallitolevel");
+  l.TaroltTetel = QStringLiteral("biztetel");
+  l.MunkaFej = QStringLiteral("#tempszallitolevel");
+  l.MunkaTetel = QStringLiteral("#tempszallitobiztetel");
+  l.TablaHiba = QStringLiteral("A szállítólevél nem nyomtatható: ismeretlen adattábla!");
+  l.HianyUzenet = QStringLiteral("Ezt a bizonylatot egy másik felhasználó törölte a rendszerből!");
+  return l;
+}
 
 // What one print reads.
 struct TAdatok : TBizonylatNyomtAdatok {
@@ -82,14 +101,28 @@ struct TAdatok : TBizonylatNyomtAdatok {
   }
 };
 
+// Lines in a table of their own: no kind letter, warehouse or shelf; the
+// product's photo beside them.
+bool sajatTetelek(TAdatok& a, int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
+  const QString tetel = MunkaTablaNev(tetelTabla);
+  return BizonylatNyomtAdatokLekerdezese(
+      a, id, fejTabla,
+      QStringLiteral("select bt.*, coalesce(bt.termeknevnyomt, bt.termeknev) calctermeknev, f.kep1, (select a.rovidnev "
+                     "from afakulcs a where a.id=bt.afakod) afabetukod from ") +
+          tetel + QStringLiteral(" bt left outer join fenykepek f on bt.termekid=f.termekid where bt.fejid=? order by bt.id"),
+      tetel + QStringLiteral(" where fejid=?"), {id}, b);
+}
+
 TAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const TBeallitasok& b) {
   TAdatok a;
-  if (!BizonylatNyomtAdatokBetoltese(a, id, fejTabla, tetelTabla, QStringLiteral("Z"),
-                                     QStringLiteral("coalesce(t.termeknevnyomt, t.termeknev) calctermeknev, "), b.Polchely, b))
+  if (b.SajatTetelTabla ? !sajatTetelek(a, id, fejTabla, tetelTabla, b)
+                        : !BizonylatNyomtAdatokBetoltese(a, id, fejTabla, tetelTabla, b.FejTipus,
+                                                         QStringLiteral("coalesce(t.termeknevnyomt, t.termeknev) calctermeknev, "),
+                                                         b.Polchely, b))
     return a;
   a.deviza = IntelligensHUFFormatum(a.fej.value(QStringLiteral("DEVIZANEM")).toString(),
                                     fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"),
-                                    QStringLiteral("Z"), id);
+                                    b.FejTipus, id);
   a.elso = a.fej.value(QStringLiteral("NYELVELSO")).toInt();
   a.masod = a.fej.value(QStringLiteral("NYELVMASOD")).toInt();
   const RiportAdatok feliratok = RiportLekerdezes(
@@ -152,8 +185,8 @@ class TSzallitolevelRiport {
   std::unique_ptr<Riport> Felepites() {
     auto r = std::make_unique<Riport>();
     const bool partner = m_a.fej.value(QStringLiteral("UGYFELID")).toInt() != 0;
-    r->DokumentumNev = (partner ? QStringLiteral("Szállítólevél") : QStringLiteral("Kiadási bizonylat")) +
-                       QStringLiteral(" (") + fejSzoveg("BIZONYLATSZAM") + QStringLiteral(") - ") +
+    r->DokumentumNev = (partner ? m_b.Nev : m_b.NevPartnerNelkul) + QStringLiteral(" (") +
+                       m_a.fej.value(m_b.SzamMezo).toString() + QStringLiteral(") - ") +
                        (partner ? fejSzoveg("UGYFELNEV").trimmed() : QString());
     r->Adatok = m_a.tetelek;
     BizonylatRiportAllapot(*r, m_allapot);
@@ -179,6 +212,7 @@ class TSzallitolevelRiport {
   void datumRegio(RiportSav& fejlec);
   void oszlopFejRegio(RiportSav& fejlec);
   void reszletSav(Riport& r);
+  void kepRegio(RiportSav& s);
   void osszesitoSav(Riport& r);
   QList<std::pair<QString, double>> kodOszlopok(double& szelesseg) const;
 
@@ -194,12 +228,20 @@ void TSzallitolevelRiport::fejlecSav(Riport& r) {
   RiportSav& fejlec = r.OldalFejlec;
   RiportSav& s = fejlec.Regio(m_a.Ketnyelvu() ? 19 : 14);
   BizonylatLogo(s, m_a.logo, {50, 23.3});
-  const int cim = m_a.fej.value(QStringLiteral("UGYFELID")).toInt() != 0 ? 150 : 160;
-  s.Szoveg({50, 3, kSzel - 100, 8}, m_a.Felirat(cim, m_a.elso)).Nev(QStringLiteral("ppBizonylatCim")).Meret(16).Felkover().Kozepre();
-  if (m_a.Ketnyelvu())
+  const int cim = m_a.fej.value(QStringLiteral("UGYFELID")).toInt() != 0 ? m_b.CimTag : m_b.CimTagPartnerNelkul;
+  s.Szoveg({50, 3, kSzel - 100, 8}, m_b.CimEgySorban ? m_a.Felirat(cim) : m_a.Felirat(cim, m_a.elso))
+      .Nev(QStringLiteral("ppBizonylatCim"))
+      .Meret(16)
+      .Felkover()
+      .Kozepre();
+  if (m_a.Ketnyelvu() && !m_b.CimEgySorban)
     s.Szoveg({50, 11, kSzel - 100, 6}, m_a.Felirat(cim, m_a.masod)).Nev(QStringLiteral("ppBizonylatCim2")).Meret(11).Kozepre();
-  s.Szoveg({kSzel - 45, 0, 45, 4.5}, m_a.Kettosponttal(51)).Nev(QStringLiteral("ppBizonylatszamFelirat")).Meret(9).Jobbra();
-  s.Szoveg({kSzel - 45, 4.5, 45, 6}, fejSzoveg("BIZONYLATSZAM")).Nev(QStringLiteral("ppBizonylatszam")).Meret(12).Felkover().Jobbra();
+  s.Szoveg({kSzel - 45, 0, 45, 4.5}, m_a.Kettosponttal(m_b.SzamTag)).Nev(QStringLiteral("ppBizonylatszamFelirat")).Meret(9).Jobbra();
+  s.Szoveg({kSzel - 45, 4.5, 45, 6}, m_a.fej.value(m_b.SzamMezo).toString())
+      .Nev(QStringLiteral("ppBizonylatszam"))
+      .Meret(12)
+      .Felkover()
+      .Jobbra();
   partnerRegio(fejlec);
   datumRegio(fejlec);
   BizonylatFelsoMegjegyzes(fejlec, fejSzoveg("FELSOMEGJEGYZES"));
@@ -207,7 +249,8 @@ void TSzallitolevelRiport::fejlecSav(Riport& r) {
 }
 
 void TSzallitolevelRiport::partnerRegio(RiportSav& fejlec) {
-  BizonylatPartnerRegio(fejlec, fejlecOldalain(), m_b.FejlecSzin, m_a.fej, m_a.Kettosponttal(151), m_a.Kettosponttal(156));
+  BizonylatPartnerRegio(fejlec, fejlecOldalain(), m_b.FejlecSzin, m_a.fej, m_a.Kettosponttal(151),
+                        m_a.Kettosponttal(m_b.PartnerTag));
 }
 
 void TSzallitolevelRiport::datumRegio(RiportSav& fejlec) {
@@ -216,9 +259,13 @@ void TSzallitolevelRiport::datumRegio(RiportSav& fejlec) {
   RiportSav& s = fejlec.Regio(csik + 5.7);
   s.feltetel = fejlecOldalain();
   s.Doboz({0, 1, kSzel, csik}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  const std::pair<int, QString> mezok[] = {
-      {152, m_a.fej.value(QStringLiteral("KELT")).toDateTime().toString(QStringLiteral("yyyy.MM.dd."))},
-      {157, fejSzoveg("MEGRENDELESSZAMA")}};
+  std::pair<int, QString> mezok[2];
+  for (int i = 0; i < 2; ++i) {
+    const QVariant ertek = m_a.fej.value(m_b.Datumok[i].second);
+    mezok[i] = {m_b.Datumok[i].first, ertek.typeId() == QMetaType::QDateTime
+                                          ? ertek.toDateTime().toString(QStringLiteral("yyyy.MM.dd."))
+                                          : ertek.toString()};
+  }
   const double w = kSzel / 2;
   for (int i = 0; i < 2; ++i) {
     const double x = i * w;
@@ -336,6 +383,10 @@ void TSzallitolevelRiport::reszletSav(Riport& r) {
     }
   }
   const bool ketSor = !m_b.ArRejtett && (mod != QLatin1String("0") || !m_b.KedvOszlop());
+  if (m_b.Kep) {
+    kepRegio(s);
+    return;
+  }
   s.Kifejezes({m_nevX, sorY + (ketSor ? 2 : 1) * kSor, kSzel - m_nevX, kSor},
               [b = m_b, a = m_a](const RiportKornyezet& k) { return tetelSzoveg(b, a, k); })
       .Nev(QStringLiteral("ppTetelSzoveg"))
@@ -345,10 +396,47 @@ void TSzallitolevelRiport::reszletSav(Riport& r) {
       .Feltetel([b = m_b, a = m_a](const RiportKornyezet& k) { return !tetelSzoveg(b, a, k).isEmpty(); });
 }
 
+// The line's photo at the photo width, as high as its proportions ask (at
+// most as high as wide), and the comment 5 mm right of it; a photo that
+// does not decode prints none.
+void TSzallitolevelRiport::kepRegio(RiportSav& s) {
+  struct TKep {
+    QImage kep;
+  };
+  auto kep = std::make_shared<TKep>();
+  RiportSav& regio = s.Regio(0);
+  const double meret = m_b.KepMeret;
+  RiportElem& kepElem = regio.Kep({m_nevX, 0, meret, meret}, QImage()).Nev(QStringLiteral("ppKep"));
+  kepElem.Kifejezes([kep](const RiportKornyezet&) { return QVariant(kep->kep); })
+      .Feltetel([kep](const RiportKornyezet&) { return !kep->kep.isNull(); });
+  RiportElem& megjegyzes =
+      regio.Mezo({m_nevX, 0.3, kSzel - m_nevX, kSor}, QStringLiteral("MEGJEGYZES")).Nev(QStringLiteral("ppTetelSzoveg"));
+  megjegyzes.Meret(8).Dolt(m_b.MegjegyzesDolt).Nyujthato();
+  regio.feltetel = [kep](const RiportKornyezet& k) {
+    kep->kep = QImage::fromData(k.Mezo(QStringLiteral("KEP1")).toByteArray());
+    return !kep->kep.isNull() || !k.Mezo(QStringLiteral("MEGJEGYZES")).toString().trimmed().isEmpty();
+  };
+  const double nevX = m_nevX;
+  regio.elotte = [kep, meret, nevX, kepElem = &kepElem, megjegyzes = &megjegyzes](const RiportKornyezet&) {
+    const bool van = !kep->kep.isNull();
+    double magassag = 0;
+    if (van) {
+      const double arany = kep->kep.height() > 0 ? double(kep->kep.width()) / kep->kep.height() : 1;
+      magassag = qMin(meret, meret / arany + 1);
+    }
+    kepElem->hely = QRectF(nevX, 0, meret, magassag);
+    const double x = van ? nevX + meret + 5 : nevX;
+    megjegyzes->hely = QRectF(x, 0.3, kSzel - x, kSor);
+  };
+}
+
 void TSzallitolevelRiport::osszesitoSav(Riport& r) {
   RiportSav& s = r.Osszesito;
-  const bool arak = !m_b.ArRejtett;
-  BizonylatOsszesenSor(s, {m_mennyX, kMennyW, m_meeX, kMeeW, {{kNettoX, kNettoW}, {kAfaErtX, kAfaErtW}, {kBruttoX, kBruttoW}}},
+  const bool arak = !m_b.ArRejtett && !m_b.OsszesenRejtett;
+  if (m_b.OsszesenRejtett)
+    s.Regio(1.5).Vonal({0, 0.5, kSzel, 1}, VonalPozicio::Felso).Nev(QStringLiteral("ppDuplaVonal")).Dupla(m_b.Keret);
+  else
+    BizonylatOsszesenSor(s, {m_mennyX, kMennyW, m_meeX, kMeeW, {{kNettoX, kNettoW}, {kAfaErtX, kAfaErtW}, {kBruttoX, kBruttoW}}},
                        m_b.Keret, m_a, arak ? m_a.Kettosponttal(22) : QString(), m_vegTiz);
   if (arak) {
     RiportSav& fizetendo = s.Regio(2 * kSor + 2);
@@ -388,27 +476,32 @@ std::function<void(Riport&)>& TSzallitolevelNyomtForm::NyomtatoElott() {
 
 bool TSzallitolevelNyomtForm::Nyomtatas(int bizonylatId, const QString& eszkoz, int elonezetMod, const QString& fejTabla,
                                         const QString& tetelTabla, const QString& arValasztas) {
+  return SzallitolevelTipusuNyomtatas(szallitolevelLeiras(arValasztas), bizonylatId, eszkoz, elonezetMod, fejTabla,
+                                      tetelTabla, NyomtatoElott(), m_report);
+}
+
+bool SzallitolevelTipusuNyomtatas(const TSzallitolevelNyomtLeiras& l, int id, const QString& eszkoz, int elonezetMod,
+                                  const QString& fejTabla, const QString& tetelTabla,
+                                  const std::function<void(Riport&)>& elott, std::unique_ptr<Riport>& riport) {
   const bool kepernyo = eszkoz != QLatin1String("Printer") && eszkoz != QLatin1String("PDFFile");
   // A preview needs no printer; printing on one does.
   if (eszkoz == QLatin1String("Printer") && !NyomtatoEllenorzes())
     return false;
-  if (!BizonylatNyomtTablakIsmertek(fejTabla, tetelTabla, "szallitolevel", "#tempszallitolevel", "#tempszallitobiztetel")) {
-    HibaUzenet(QStringLiteral("A szállítólevél nem nyomtatható: ismeretlen adattábla!"));
+  if (!BizonylatNyomtTablakIsmertek(fejTabla, tetelTabla, l.TaroltFej, l.MunkaFej, l.MunkaTetel, l.TaroltTetel)) {
+    HibaUzenet(l.TablaHiba);
     return false;
   }
   {
     HomokoraKurzor homokora;
-    const TBeallitasok beallitasok(arValasztas);
-    TAdatok adatok = adatokBetoltese(bizonylatId, fejTabla, tetelTabla, beallitasok);
+    TAdatok adatok = adatokBetoltese(id, fejTabla, tetelTabla, l);
     if (adatok.fej.isEmpty()) {
-      FigyelmeztetoUzenet(QStringLiteral("Ezt a bizonylatot egy másik felhasználó törölte a rendszerből!"));
+      FigyelmeztetoUzenet(l.HianyUzenet);
       return false;
     }
-    m_report = TSzallitolevelRiport(std::move(adatok), beallitasok).Felepites();
-    BizonylatNyomtatoBeallitas(*m_report, beallitasok.Keret,
-                               eszkoz == QLatin1String("Printer") ? qMax(1, beallitasok.Peldanyszam) : 1);
+    riport = TSzallitolevelRiport(std::move(adatok), l).Felepites();
+    BizonylatNyomtatoBeallitas(*riport, l.Keret, eszkoz == QLatin1String("Printer") ? qMax(1, l.Peldanyszam) : 1);
   }
   if (eszkoz == QLatin1String("PDFFile"))
-    return PDFKeszitesEmailhez(*m_report, false, QString());
-  return BizonylatNyomtatasKiadas(*m_report, kepernyo, elonezetMod, NyomtatoElott());
+    return PDFKeszitesEmailhez(*riport, false, QString());
+  return BizonylatNyomtatasKiadas(*riport, kepernyo, elonezetMod, elott);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// Payment requests ("DIJBEKERO") and completion certificates
-// ("TELJIGAZOLAS"): service documents that move no stock and take their id
+// Payment requests ("DIJBEKERO"), completion certificates ("TELJIGAZOLAS")
+// and quotes ("ARAJANLAT"): documents that move no stock and take their id
 // as their number. One is edited in the working tables "#tempdijbekero",
-// "#tempdijbekerotetel", "#tempdijbekerocimbontas" (or the "teljigazolas"
-// trio) of the company connection and stored as one header row, its lines
+// "#tempdijbekerotetel", "#tempdijbekerocimbontas" (or the trio of its
+// table) of the company connection and stored as one header row, its lines
 // and one CIMBONTAS row of its kind letter.
 #include <QString>
 #include <QStringList>
@@ -13,7 +13,12 @@
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 
-// What tells the two kinds apart.
+// The print of a kind of its own: id, device, preview mode, header and line
+// tables, the finish panel's extra choice ("1", "0", empty).
+using TSzolgSajatNyomtatas = std::function<bool(int id, const QString& eszkoz, int mod, const QString& fejTabla,
+                                                const QString& tetelTabla, const QString& kieg)>;
+
+// What tells the kinds apart.
 struct TSzolgFajta {
   QString Tabla;              // "DIJBEKERO"
   QString Betu;               // "D": lines, address row, groups, templates
@@ -24,7 +29,30 @@ struct TSzolgFajta {
   QString KiallitoHianyzik;   // "Hiányzik a kiállító neve!"
   QStringList ForrasTipusok;  // the kinds it is made from
   bool Fizetes = false;       // payment method, deadline, payable, logo, QVik
+  // A validity date (ESEDEKESSEG) of KELT + the days of this setting, and
+  // the stored logo; empty: none.
+  QString ErvenyessegBeallitas;
+  // The header columns of the kind beyond the shared ones, as stored.
+  QString SajatOszlopok;
+  // What a copy clears beyond the totals ("LOGOID = 0, STATUSZ = null").
+  QString MasolatTorles;
+  // A new document from sources is dated by the source (work sheets: their
+  // completion, delivery notes: their date), else today.
+  bool ForrasKelte = true;
+  // Messages: the document with its article ("A díjbekérő"), as object
+  // ("a díjbekérőt"); the one deleted while loaded ("Ezt a díjbekérőt"); no
+  // line; all attempts failed.
+  QString Nevelo, Targy, TorolveBetolteskor, TetelHianyzik, MentesHiba;
+  // The origin note's subject ("Ez a díjbekérő"); empty: no origin note.
+  QString SzarmaztatasAlany;
+  // The setting that adds the partner's contact and telephone to its
+  // block ("1"); empty: never.
+  QString KapcsolattartoBeallitas;
+  // E-mail: purpose and document kind.
+  QString EmailCim, EmailFajta;
   QString CikkszamBeallitas, TermekkodBeallitas;
+  // Empty: the shared print of the service documents.
+  TSzolgSajatNyomtatas Nyomtatas;
   // The tables: "#tempdijbekero" ... and the stored line table.
   QString FejMunka() const { return QStringLiteral("#temp") + Tabla.toLower(); }
   QString TetelMunka() const { return FejMunka() + QStringLiteral("tetel"); }
@@ -33,6 +61,7 @@ struct TSzolgFajta {
 };
 const TSzolgFajta& DijbekeroFajta();
 const TSzolgFajta& TigFajta();
+const TSzolgFajta& AjanlatFajta();
 
 struct TSzolgBizonylat {
   explicit TSzolgBizonylat(const TSzolgFajta& f) : Fajta(&f) {}
@@ -84,8 +113,10 @@ void SzolgUgyfelcimkijelzes(const TSzolgFajta& f);
 // The issuer block from the supplier profile, or the company's data with
 // the bank data of the document's currency for 0.
 void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId);
-// ESEDEKESSEG = KELT + the payment method's days.
-void SzolgEsedekessegAllitas(const TSzolgFajta& f);
+// ESEDEKESSEG = KELT + the payment method's days; for a validity date
+// KELT + the setting's days (with csakLejart only when it lies before KELT
+// or is empty).
+void SzolgEsedekessegAllitas(const TSzolgFajta& f, bool csakLejart = false);
 // TIZEDESBEALLITASOK for the currency.
 void SzolgTizedesekBeallitasa(const TSzolgFajta& f);
 // A new currency: with lines the rate dialog's factor converts them; a
@@ -133,6 +164,8 @@ TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat
 struct TSzolgZarasValasztas {
   bool Nyomtatas = false;
   bool Email = false;
+  // The panel's extra tick ("1" / "0"), empty when it was not shown.
+  QString Kieg1;
 };
 std::function<bool(const QString& hivoForm, const QString& opciok, TSzolgZarasValasztas& valasztas)>& SzolgZaroPanel();
 
@@ -145,6 +178,7 @@ bool SzolgElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);
 
 // The print of a stored document or of the working copy: "Printer",
 // "PDFFile" (the path left in EmailPDFFajlNev()), any other text the
-// preview in its mode. True when printed, written or confirmed.
+// preview in its mode; the kind's own print with the panel's extra choice.
+// True when printed, written or confirmed.
 bool SzolgNyomtatas(const TSzolgFajta& f, int id, const QString& eszkoz, int mod, const QString& fejTabla,
-                    const QString& tetelTabla);
+                    const QString& tetelTabla, const QString& kieg = QString());

@@ -12,6 +12,8 @@
 #include "common/devizavaltas.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
+#include "common/kiallitasbetoltes.h"
+#include "common/megjelenites.h"
 #include "common/kozos.h"
 #include "common/sorszamok.h"
 #include "documents/arfolyammegad.h"
@@ -23,6 +25,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "sales/ajanlatnyomt.h"
 #include "sales/szolgbizonylat.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -88,7 +91,8 @@ QString tombErtek(const QList<int>& idk) {
 const TCimbontasSor& cimbontasSor(const TSzolgFajta& f) {
   static const TCimbontasSor d{QStringLiteral("tempdijbekerocimbontas"), 0, QStringLiteral("D")};
   static const TCimbontasSor i{QStringLiteral("tempteljigazolascimbontas"), 0, QStringLiteral("I")};
-  return f.Betu == QLatin1String("D") ? d : i;
+  static const TCimbontasSor a{QStringLiteral("temparajanlatcimbontas"), 0, QStringLiteral("A")};
+  return f.Betu == QLatin1String("D") ? d : f.Betu == QLatin1String("I") ? i : a;
 }
 
 void munkaTablakLetrehozasa(const TSzolgFajta& f) {
@@ -98,6 +102,10 @@ void munkaTablakLetrehozasa(const TSzolgFajta& f) {
   vegrehajtas(QStringLiteral("create temp table ") + nev(f.CimbontasMunka()) +
               QStringLiteral(" (like CIMBONTAS including defaults)"));
   SzamlaTetelMunkaTablaLetrehozas(f.TetelMunka(), f.TetelTabla());
+  // An emptied validity date stays empty until the window fills it.
+  if (!f.ErvenyessegBeallitas.isEmpty())
+    vegrehajtas(QStringLiteral("alter table ") + nev(f.FejMunka()) +
+                QStringLiteral(" alter column ESEDEKESSEG drop not null"));
 }
 
 bool vanFej(const TSzolgFajta& f) {
@@ -145,16 +153,17 @@ QString nyelvBeallitas(const char* kulcs) {
   return BeallitasOlvas(QString::fromUtf8(kulcs), QStringLiteral("1"));
 }
 
-// The origin note of a payment request (both languages Hungarian, or by
-// the fixed texts of the document's languages).
-QString szarmaztatasSzoveg(const QString& tipus, const QString& ref, const QString& megjegyzes, int ny1, int ny2) {
+// The origin note of the kind (alany: "Ez a díjbekérő"; both languages
+// Hungarian, or by the fixed texts of the document's languages).
+QString szarmaztatasSzoveg(const QString& alany, const QString& tipus, const QString& ref, const QString& megjegyzes,
+                           int ny1, int ny2) {
   const bool magyar = ny1 == 1 && ny2 == 1;
   const bool tobb = ref.contains(QLatin1Char(','));
   const QString refTobb = QString(ref).replace(QLatin1Char(','), QStringLiteral("., "));
   QString s;
   if (!ref.isEmpty()) {
     if (tipus == QLatin1String("TELJIGAZOLAS"))
-      s = magyar ? QStringLiteral("Ez a díjbekérő a ") + ref +
+      s = magyar ? alany + QStringLiteral(" a ") + ref +
                        QStringLiteral(" teljesítési dátumú teljesítési igazolás alapján készült.")
                  : ForditasLekerdezes(453, ny1, ny2) + QStringLiteral(" (") + ForditasLekerdezes(6, ny1, ny2) +
                        QStringLiteral(": ") + ref + QLatin1Char(')');
@@ -164,16 +173,16 @@ QString szarmaztatasSzoveg(const QString& tipus, const QString& ref, const QStri
     else if (tipus == QLatin1String("ARAJANLAT"))
       s = !magyar ? ForditasLekerdezes(126, ny1, ny2) + QStringLiteral(": ") + ref
           : tobb
-              ? QStringLiteral("Ez a díjbekérő a(z) ") + refTobb +
+              ? alany + QStringLiteral(" a(z) ") + refTobb +
                     QStringLiteral(". sorszámú árajánlatok alapján készült.")
-              : QStringLiteral("Ez a díjbekérő a(z) ") + ref + QStringLiteral(". sorszámú árajánlat alapján készült.");
+              : alany + QStringLiteral(" a(z) ") + ref + QStringLiteral(". sorszámú árajánlat alapján készült.");
     else if (tipus == QLatin1String("MUNKALAP")) {
       const QString t400 = ForditasLekerdezes(400, ny1, ny2).toLower();
-      s = !magyar ? (t400.left(1).toUpper() + t400.mid(1)) + QStringLiteral(": ") + ref
+      s = !magyar ? NagyKezdobetu(t400) + QStringLiteral(": ") + ref
           : tobb
-              ? QStringLiteral("Ez a díjbekérő a(z) ") + refTobb +
+              ? alany + QStringLiteral(" a(z) ") + refTobb +
                     QStringLiteral(". sorszámú munkalapok alapján készült.")
-              : QStringLiteral("Ez a díjbekérő a(z) ") + ref + QStringLiteral(". sorszámú munkalap alapján készült.");
+              : alany + QStringLiteral(" a(z) ") + ref + QStringLiteral(". sorszámú munkalap alapján készült.");
     }
   }
   if (!megjegyzes.isEmpty()) {
@@ -250,14 +259,14 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
     else
       ref = b.ForrasIDLista.trimmed().remove(QLatin1Char('(')).remove(QLatin1Char(')'));
   }
-  if (f.Tabla == QLatin1String("DIJBEKERO")) {
+  if (!f.SzarmaztatasAlany.isEmpty()) {
     if (b.ForrasTipus == QLatin1String("MUNKALAP") &&
         !beallitasBe(QStringLiteral("Munkalap számának feltüntetése"), "1"))
       ref.clear();
     if (megrendeles && !beallitasBe(QStringLiteral("Megrendeles megjegyzesenek atvetele"), "0"))
       megjegyzes.clear();
     b.Szarmaztatas =
-        szarmaztatasSzoveg(b.ForrasTipus, ref, megjegyzes, SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
+        szarmaztatasSzoveg(f.SzarmaztatasAlany, b.ForrasTipus, ref, megjegyzes, SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
                            SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt());
   }
   return true;
@@ -307,10 +316,7 @@ void ujFej(const TSzolgBizonylat& b) {
 // customer block from the partner again, its payment method kept.
 void masolatFej(const TSzolgFajta& f) {
   fejIras(f, QStringLiteral("NETTO = 0, AFA = 0, BRUTTO = 0, TIZEDESBEALLITASOK = ''"));
-  if (f.Fizetes)
-    fejIras(f, QStringLiteral("FIZETENDO = 0, LOGOID = 0, STATUSZ = null"));
-  else
-    fejIras(f, QStringLiteral("SZAMLAKESZULT = null"));
+  fejIras(f, f.MasolatTorles);
   SzolgUgyfelAdatokBeallitasa(f, SzolgFejErtek(f, QStringLiteral("UGYFELID")).toInt(), 0, false);
 }
 
@@ -370,7 +376,7 @@ bool betoltes(TSzolgBizonylat& b) {
     vegrehajtas(QStringLiteral("update ") + nev(f.TetelMunka()) + QStringLiteral(" set FEJID = 0"));
   if (b.Modositas()) {
     if (!vanFej(f)) {
-      FigyelmeztetoUzenet(f.Ezt + QStringLiteral(" egy másik felhasználó törölte a rendszerből!"),
+      FigyelmeztetoUzenet(f.TorolveBetolteskor + QStringLiteral(" egy másik felhasználó törölte a rendszerből!"),
                           QStringLiteral("Figyelmeztetés"));
       return false;
     }
@@ -384,13 +390,15 @@ bool betoltes(TSzolgBizonylat& b) {
       masolatFej(f);
     else
       ujFej(b);
-    const QDateTime kelt = forrasDatum.isValid() ? forrasDatum : QDate::currentDate().startOfDay();
+    const QDateTime kelt =
+        f.ForrasKelte && forrasDatum.isValid() ? forrasDatum : QDate::currentDate().startOfDay();
     fejIras(f, QStringLiteral("ID = ?, BUILDNO = 0, ARFOLYAM = 0, KELT = ?, KIALLITONEV = coalesce(?, '')"),
             {javasoltAzonosito(f), kelt, CegnevLekerdezes(Foablak().CegID).left(100)});
     if (f.Fizetes) {
       fejIras(f, QStringLiteral("PAYMENTURL = null, PAYMENTREFERENCE = null"));
       SzolgEsedekessegAllitas(f);
     }
+    SzolgEsedekessegAllitas(f, true);
     Lekerdezes c(MainConnection);
     c.ExecSQL(QStringLiteral("update ") + nev(f.CimbontasMunka()) + QStringLiteral(" set FEJID = 0, FEJTIPUS = ?"),
               {f.Betu});
@@ -418,6 +426,16 @@ const TSzolgFajta& DijbekeroFajta() {
     d.ForrasTipusok = {QStringLiteral("ARAJANLAT"), QStringLiteral("MEGRENDELES"), QStringLiteral("MUNKALAP"),
                        QStringLiteral("TELJIGAZOLAS")};
     d.Fizetes = true;
+    d.SajatOszlopok = QStringLiteral(",FIZMODKOD,FIZMODNYOMT,ESEDEKESSEG,FIZETENDO,LOGOID,STATUSZ,PAYMENTURL,PAYMENTREFERENCE");
+    d.MasolatTorles = QStringLiteral("FIZETENDO = 0, LOGOID = 0, STATUSZ = null");
+    d.Nevelo = QStringLiteral("A díjbekérő");
+    d.Targy = QStringLiteral("a díjbekérőt");
+    d.TorolveBetolteskor = d.Ezt;
+    d.TetelHianyzik = QStringLiteral("Kérem, rögzítsen legalább egy tételt a bizonylatra!");
+    d.MentesHiba = QStringLiteral("A díjbekérő mentése során hiba lépett fel! A művelet visszavonva!");
+    d.SzarmaztatasAlany = QStringLiteral("Ez a díjbekérő");
+    d.EmailCim = QStringLiteral("Díjbekérő küldése");
+    d.EmailFajta = QStringLiteral("Díjbekérő (Pro Forma)");
     d.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a proformán");
     d.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a proformán");
     return d;
@@ -437,9 +455,54 @@ const TSzolgFajta& TigFajta() {
     t.KiallitoHianyzik = QStringLiteral("Hiányzik a szolgáltató neve!");
     t.ForrasTipusok = {QStringLiteral("SZALLITOLEVEL"), QStringLiteral("MUNKALAP"), QStringLiteral("ARAJANLAT"),
                        QStringLiteral("MEGRENDELES"), QStringLiteral("DIJBEKERO")};
+    t.SajatOszlopok = QStringLiteral(",SZAMLAKESZULT");
+    t.MasolatTorles = QStringLiteral("SZAMLAKESZULT = null");
+    t.Nevelo = QStringLiteral("A teljesítési igazolás");
+    t.Targy = QStringLiteral("a teljesítési igazolást");
+    t.TorolveBetolteskor = t.Ezt;
+    t.TetelHianyzik = QStringLiteral("Kérem, rögzítsen legalább egy tételt a bizonylatra!");
+    t.MentesHiba = QStringLiteral("A teljesítési igazolás mentése során hiba lépett fel! A művelet visszavonva!");
+    t.EmailCim = QStringLiteral("Teljesítési igazolás küldése");
+    t.EmailFajta = QStringLiteral("Teljesítési igazolás");
     t.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása TIG");
     t.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása TIG");
     return t;
+  }();
+  return f;
+}
+
+const TSzolgFajta& AjanlatFajta() {
+  static const TSzolgFajta f = [] {
+    TSzolgFajta a;
+    a.Tabla = QStringLiteral("ARAJANLAT");
+    a.Betu = QStringLiteral("A");
+    a.Megnevezes = QStringLiteral("árajánlat");
+    a.Ezt = QStringLiteral("Ezt az árajánlatot");
+    a.UjFelirat = QStringLiteral("Új árajánlat kiállítása");
+    a.ModositasFelirat = QStringLiteral("Árajánlat módosítása");
+    a.KiallitoHianyzik = QStringLiteral("Hiányzik az ajánlat kiállítójának neve!");
+    a.ForrasTipusok = {QStringLiteral("MUNKALAP")};
+    a.ErvenyessegBeallitas = QStringLiteral("Árajánlat esedékesség napok száma");
+    a.SajatOszlopok = QStringLiteral(",ESEDEKESSEG,LOGOID,STATUSZ");
+    a.MasolatTorles = QStringLiteral("LOGOID = 0, STATUSZ = null");
+    a.ForrasKelte = false;
+    a.Nevelo = QStringLiteral("Az árajánlat");
+    a.Targy = QStringLiteral("az árajánlatot");
+    a.TorolveBetolteskor = QStringLiteral("Ezt az ajánlatot");
+    a.TetelHianyzik = QStringLiteral("Kérem, rögzítsen legalább egy tételt az árajánlathoz!");
+    a.MentesHiba = QStringLiteral("Az árajánlat mentése során hiba lépett fel! A művelet visszavonva!");
+    a.SzarmaztatasAlany = QStringLiteral("Ez az árajánlat");
+    a.KapcsolattartoBeallitas = QStringLiteral("Kapcsolattartó és telefon ajánlaton");
+    a.EmailCim = QStringLiteral("Árajánlat küldése");
+    a.EmailFajta = QStringLiteral("Árajánlat");
+    a.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása ajánlaton");
+    a.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása ajánlaton");
+    a.Nyomtatas = [](int id, const QString& eszkoz, int mod, const QString& fej, const QString& tetel,
+                     const QString& kieg) {
+      TAjanlatNyomtForm nyomtatas;
+      return nyomtatas.Nyomtatas(id, eszkoz, mod, fej, tetel, kieg);
+    };
+    return a;
   }();
   return f;
 }
@@ -505,7 +568,7 @@ bool SzolgUgyfelAdatokBeallitasa(const TSzolgFajta& f, int ugyfelId, int megrend
   else
     u.Open(
         QStringLiteral("select ID, SZLANEV, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM, FIZMODKOD, ADOSZAM, EUADOSZAM, "
-                       "MEGJEGYZESSZLA from UGYFEL where ID = ?"),
+                       "MEGJEGYZESSZLA, KAPCSOLATTARTO, TELEFON from UGYFEL where ID = ?"),
         {ugyfelId});
   if (u.Eof())
     return false;
@@ -514,13 +577,14 @@ bool SzolgUgyfelAdatokBeallitasa(const TSzolgFajta& f, int ugyfelId, int megrend
   };
   fejIras(f, QStringLiteral("UGYFELID = ?, UGYFELNEV = ?"),
           {u.AsInteger(QStringLiteral("ID")), t("SZLANEV").left(100)});
-  Lekerdezes c(MainConnection);
-  CimbontasSorLetrehozas(c, cimbontasSor(f), true);
-  c.ExecSQL(QStringLiteral("update ") + nev(f.CimbontasMunka()) +
-                QStringLiteral(" set VEVOADATOK = 'T', VEVO_ORSZAG = ?, VEVO_IRSZ = ?, VEVO_VAROS = ?, VEVO_UTCA = ?, "
-                               "VEVO_ADOSZAM = ?, VEVO_EUADOSZAM = ?, VEVO_EGYEBLENT = ?"),
-            {t("SZLAORSZAG"), t("SZLAIRSZ"), t("SZLAVAROS"), t("SZLACIM"), t("ADOSZAM"), t("EUADOSZAM"),
-             t("MEGJEGYZESSZLA")});
+  QString lent = t("MEGJEGYZESSZLA");
+  if (megrendelesId <= 0 && !f.KapcsolattartoBeallitas.isEmpty() && beallitasBe(f.KapcsolattartoBeallitas, "0")) {
+    if (!t("KAPCSOLATTARTO").isEmpty() && t("KAPCSOLATTARTO") != t("SZLANEV"))
+      lent += QStringLiteral("\r\n") + t("KAPCSOLATTARTO");
+    if (!t("TELEFON").isEmpty())
+      lent += QStringLiteral("\r\n") + t("TELEFON");
+  }
+  UgyfelCimbontasIras(cimbontasSor(f), u, lent);
   SzolgUgyfelcimkijelzes(f);
   const int fizmodkod = u.AsInteger(QStringLiteral("FIZMODKOD"));
   if (f.Fizetes && fizmod && fizmodkod > 0 && fizmodkod != SzolgFejErtek(f, QStringLiteral("FIZMODKOD")).toInt()) {
@@ -584,12 +648,24 @@ void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId) {
   SzolgFejIras(f, QStringLiteral("KIALLITOADATOK"), blokk.isNull() ? QString(QLatin1String("")) : blokk);
 }
 
-void SzolgEsedekessegAllitas(const TSzolgFajta& f) {
-  if (!f.Fizetes)
+void SzolgEsedekessegAllitas(const TSzolgFajta& f, bool csakLejart) {
+  if (f.Fizetes && !csakLejart)
+    vegrehajtas(QStringLiteral("update ") + nev(f.FejMunka()) +
+                QStringLiteral(" h set ESEDEKESSEG = h.KELT + make_interval(days => coalesce((select m.ESEDEKESSEG from "
+                               "FIZMOD m where m.ID = h.FIZMODKOD), 0)) where h.KELT is not null"));
+  if (f.ErvenyessegBeallitas.isEmpty())
     return;
+  // A value that is no number counts as the default.
+  bool szam = false;
+  int napok = BeallitasOlvas(f.ErvenyessegBeallitas, QStringLiteral("14")).trimmed().toInt(&szam);
+  if (!szam)
+    napok = 14;
   vegrehajtas(QStringLiteral("update ") + nev(f.FejMunka()) +
-              QStringLiteral(" h set ESEDEKESSEG = h.KELT + make_interval(days => coalesce((select m.ESEDEKESSEG from "
-                             "FIZMOD m where m.ID = h.FIZMODKOD), 0)) where h.KELT is not null"));
+                  QStringLiteral(" set ESEDEKESSEG = date_trunc('day', KELT) + make_interval(days => ?) where KELT is "
+                                 "not null") +
+                  (csakLejart ? QStringLiteral(" and (ESEDEKESSEG is null or ESEDEKESSEG < date_trunc('day', KELT))")
+                              : QString()),
+              {napok});
 }
 
 void SzolgTizedesekBeallitasa(const TSzolgFajta& f) {

@@ -88,7 +88,7 @@ TFizmod fizmod(const TSzolgFajta& f) {
 
 bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
   const TSzolgFajta& f = *b.Fajta;
-  if (!f.Fizetes)
+  if (f.SajatOszlopok.contains(QLatin1String("SZAMLAKESZULT")))
     SzolgFejIras(f, QStringLiteral("SZAMLAKESZULT"),
                  SzamlaKeszultErtek(SzolgFejErtek(f, QStringLiteral("SZAMLAKESZULT")).toString()));
   if (SzolgFejErtek(f, QStringLiteral("KIALLITONEV")).toString().trimmed().isEmpty())
@@ -126,14 +126,17 @@ bool mezoEllenorzesek(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz)
       return false;
     }
   }
+  if (!f.ErvenyessegBeallitas.isEmpty() &&
+      !(SzolgFejErtek(f, QStringLiteral("ESEDEKESSEG")).toDate() >= SzolgFejErtek(f, QStringLiteral("KELT")).toDate()))
+    return elutasitas(fokusz, TSzolgMezo::Esedekesseg,
+                      QStringLiteral("Az érvényességi határidő nem lehet kisebb az ajánlat kelténél!"));
   if (megjegyzesSorai(SzolgFejErtek(f, QStringLiteral("FELSOMEGJEGYZES")).toString()) > 20)
     return elutasitas(fokusz, TSzolgMezo::FelsoMegjegyzes,
                       QStringLiteral("A helyes bizonylatkép érdekében a felső megjegyzés maximum 20 sorból állhat!\r"
                                      "Amennyiben ettől hosszabb megjegyzést kíván megadni, használja ehelyett az alsó "
                                      "megjegyzés rovatot!"));
   if (SzolgTetelSzam(f) == 0)
-    return elutasitas(fokusz, TSzolgMezo::Tetelek,
-                      QStringLiteral("Kérem, rögzítsen legalább egy tételt a bizonylatra!"));
+    return elutasitas(fokusz, TSzolgMezo::Tetelek, f.TetelHianyzik);
   if (std::abs(osszegek(f).brutto) >= 1e11)
     return elutasitas(fokusz, TSzolgMezo::Tetelek, QStringLiteral("A bruttó végösszeg túl nagy!"));
   return true;
@@ -210,6 +213,8 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
                                  h.AsInteger(QStringLiteral("FIZMODKOD")), ny1, ny2)
                    .left(43)});
   }
+  if (!f.ErvenyessegBeallitas.isEmpty())
+    q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set LOGOID = ?"), {LogoAzonositoLekerdezes()});
   const QString tetel = nev(f.TetelMunka());
   if (ny1 <= 1 && ny2 <= 1) {
     q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set TERMEKNEVNYOMT = null"));
@@ -257,9 +262,7 @@ QString fejOszlopok(const TSzolgFajta& f) {
   QString o = QStringLiteral(
       "ID,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
       "ALSOMEGJEGYZES,BUILDNO,TIZEDESBEALLITASOK,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,FELHASZNALONEV");
-  return o + (f.Fizetes ? QStringLiteral(
-                              ",FIZMODKOD,FIZMODNYOMT,ESEDEKESSEG,FIZETENDO,LOGOID,STATUSZ,PAYMENTURL,PAYMENTREFERENCE")
-                        : QStringLiteral(",SZAMLAKESZULT"));
+  return o + f.SajatOszlopok;
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
@@ -310,9 +313,9 @@ bool qvikKerelem(const TSzolgFajta& f, int id) {
   return true;
 }
 
-bool emailKuldes(const TSzolgFajta& f, int id) {
+bool emailKuldes(const TSzolgFajta& f, int id, const QString& kieg) {
   EmailPDFFajlNev().clear();
-  if (!SzolgNyomtatas(f, id, QStringLiteral("PDFFile"), 0, f.Tabla.toLower(), f.TetelTabla().toLower()))
+  if (!SzolgNyomtatas(f, id, QStringLiteral("PDFFile"), 0, f.Tabla.toLower(), f.TetelTabla().toLower(), kieg))
     return false;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select * from ") + f.Tabla + QStringLiteral(" where ID = ?"), {id});
@@ -322,12 +325,11 @@ bool emailKuldes(const TSzolgFajta& f, int id) {
   const QString szoveg = OsszegDevizanemmel(q.AsString(QStringLiteral("DEVIZANEM")),
                                             q.AsString(QStringLiteral("TIZEDESBEALLITASOK")), osszeg);
   EmailKuldes(q.AsInteger(QStringLiteral("UGYFELID")), QString(), QString(), q.AsString(QStringLiteral("UGYFELNEV")),
-              f.Fizetes ? QStringLiteral("Díjbekérő küldése") : QStringLiteral("Teljesítési igazolás küldése"),
-              f.Fizetes ? QStringLiteral("Díjbekérő (Pro Forma)") : QStringLiteral("Teljesítési igazolás"),
-              EmailPDFFajlNev(), QString::number(id), szoveg,
+              f.EmailCim, f.EmailFajta, EmailPDFFajlNev(), QString::number(id), szoveg,
               f.Fizetes ? q.AsString(QStringLiteral("FIZMODNYOMT")) : QString(),
-              f.Fizetes ? q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date().toString(QStringLiteral("yyyy.MM.dd."))
-                        : QString());
+              q.VanMezo(QStringLiteral("ESEDEKESSEG"))
+                  ? q.AsDateTime(QStringLiteral("ESEDEKESSEG")).date().toString(QStringLiteral("yyyy.MM.dd."))
+                  : QString());
   return true;
 }
 
@@ -356,7 +358,7 @@ bool SzolgAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFoku
 }
 
 const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
-  const auto leiras = [](const TSzolgFajta& fajta, const QString& hiba) {
+  const auto leiras = [](const TSzolgFajta& fajta) {
     TKiallitasMentesLeiras l;
     l.Megnevezes = fajta.Megnevezes;
     l.FejMunkaTabla = MunkaTablaNev(fajta.FejMunka());
@@ -364,17 +366,16 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
     l.TetelRaktar = false;
     l.Tabla = fajta.Tabla.toLower();
     l.SzamOszlop = QStringLiteral("id");
-    l.HibaUzenet = hiba;
+    l.HibaUzenet = fajta.MentesHiba;
     l.TorzsadatUzenet = QStringLiteral(
         "A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, áfakulcs) "
         "egy másik felhasználó kitörölte!");
     return l;
   };
-  static const TKiallitasMentesLeiras d =
-      leiras(DijbekeroFajta(), QStringLiteral("A díjbekérő mentése során hiba lépett fel! A művelet visszavonva!"));
-  static const TKiallitasMentesLeiras i = leiras(
-      TigFajta(), QStringLiteral("A teljesítési igazolás mentése során hiba lépett fel! A művelet visszavonva!"));
-  return f.Fizetes ? d : i;
+  static const TKiallitasMentesLeiras d = leiras(DijbekeroFajta());
+  static const TKiallitasMentesLeiras i = leiras(TigFajta());
+  static const TKiallitasMentesLeiras a = leiras(AjanlatFajta());
+  return f.Tabla == DijbekeroFajta().Tabla ? d : f.Tabla == TigFajta().Tabla ? i : a;
 }
 
 TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat) {
@@ -412,20 +413,19 @@ bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, T
     mentes.Lepes(
         QStringLiteral("A díjbekérő sikeresen el lett mentve, de a QVik fizetési kérelem elkészítése nem sikerült!"),
         [&f, id] { return qvikKerelem(f, id); });
-  const QString nevelo = f.Fizetes ? QStringLiteral("A díjbekérő") : QStringLiteral("A teljesítési igazolás");
-  const QString targy = f.Fizetes ? QStringLiteral("a díjbekérőt") : QStringLiteral("a teljesítési igazolást");
+  const QString kieg = valasztas.Kieg1;
   if (valasztas.Nyomtatas)
-    mentes.Lepes(nevelo +
+    mentes.Lepes(f.Nevelo +
                      QStringLiteral(" sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
                                     "nyomtatást akadályozó problémát, úgy ") +
-                     targy + QStringLiteral(" bármikor utólag kinyomtathatja!"),
-                 [&f, id] {
+                     f.Targy + QStringLiteral(" bármikor utólag kinyomtathatja!"),
+                 [&f, id, &kieg] {
                    return SzolgNyomtatas(f, id, QStringLiteral("Printer"), 0, f.Tabla.toLower(),
-                                         f.TetelTabla().toLower());
+                                         f.TetelTabla().toLower(), kieg);
                  });
   if (valasztas.Email)
-    mentes.Lepes(nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
-                 [&f, id] { return emailKuldes(f, id); });
+    mentes.Lepes(f.Nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
+                 [&f, id, &kieg] { return emailKuldes(f, id, kieg); });
   return true;
 }
 

@@ -481,7 +481,9 @@ void TSzolgRiport::osszesitoSav(Riport& r) {
 }  // namespace
 
 bool SzolgNyomtatas(const TSzolgFajta& f, int id, const QString& eszkoz, int mod, const QString& fejTabla,
-                    const QString& tetelTabla) {
+                    const QString& tetelTabla, const QString& kieg) {
+  if (f.Nyomtatas)
+    return f.Nyomtatas(id, eszkoz, mod, fejTabla, tetelTabla, kieg);
   std::unique_ptr<Riport> riport;
   return SzolgRiportNyomtatas(f, id, eszkoz, mod, fejTabla, tetelTabla, riport);
 }

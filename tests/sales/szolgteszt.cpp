@@ -10,7 +10,9 @@ void SzolgTeszt::SetUp() {
           QStringLiteral("teljigazolastetel"), QStringLiteral("cimbontas"), QStringLiteral("megrendeles"),
           QStringLiteral("megrendelestetel"), QStringLiteral("ugyfel"), QStringLiteral("termek"),
           QStringLiteral("fizmod"), QStringLiteral("csoportok"), QStringLiteral("devizanem"),
-          QStringLiteral("arfolyam"), QStringLiteral("megjegysablon")});
+          QStringLiteral("arfolyam"), QStringLiteral("megjegysablon"), QStringLiteral("arajanlat"),
+          QStringLiteral("arajanlattetel"), QStringLiteral("munkalap"), QStringLiteral("biztetel"),
+          QStringLiteral("fenykepek")});
   Sor(QStringLiteral("devizanem"), {{"megnevezes", "HUF"}, {"alapertelmezett", "T"}});
   Sor(QStringLiteral("devizanem"), {{"megnevezes", "EUR"}, {"tizedesear", 2}, {"tizedesresz", 2}, {"tizedesveg", 2}});
   Sor(QStringLiteral("fizmod"), {{"megnevezes", "átutalás"}, {"alapertelmezett", "T"}, {"esedekesseg", 8}});
@@ -42,6 +44,7 @@ void SzolgTeszt::SetUp() {
 void SzolgTeszt::TearDown() {
   SzolgMunkaTablakTorlese(DijbekeroFajta());
   SzolgMunkaTablakTorlese(TigFajta());
+  SzolgMunkaTablakTorlese(AjanlatFajta());
   CegTeszt::TearDown();
 }
 
@@ -89,10 +92,10 @@ int SzolgTeszt::Tarolt(const TSzolgFajta& f, int id, const QVariantMap& fej,
                   {"nyelvelso", 1},
                   {"nyelvmasod", 1},
                   {"kiallitonev", "Teszt Cég Kft"}};
-  if (f.Fizetes) {
+  if (f.Fizetes)
     sor.insert(QStringLiteral("fizmodkod"), 1);
+  if (f.Fizetes || !f.ErvenyessegBeallitas.isEmpty())
     sor.insert(QStringLiteral("esedekesseg"), QDate::currentDate().addDays(-2));
-  }
   for (auto it = fej.begin(); it != fej.end(); ++it)
     sor.insert(it.key(), it.value());
   Sor(f.Tabla.toLower(), sor);
