@@ -54,6 +54,7 @@
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/tigkiallit.h"
+#include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "reports/mozgaslista.h"
 #include "reports/termekdijablakok.h"
@@ -294,6 +295,7 @@ void TMainForm::parancsokBekotese() {
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
+  BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
