@@ -58,6 +58,7 @@
 #include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/tigkiallit.h"
+#include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -301,6 +302,7 @@ void TMainForm::parancsokBekotese() {
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
+  BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -1,4 +1,5 @@
-// Benchmarks of the invoice save on the large company (see README.md):
+// Benchmarks of the invoice and counter-sale saves on the large company
+// (see README.md):
 //   lomvara_szamlamentes_bench [Google Benchmark flags]
 // The invoices, pad and settings a run makes are removed at its end.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include "bench/benchmentes.h"
 #include "common/beallitasok.h"
 #include "documents/szamlamentes.h"
+#include "retail/boltieladas.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -21,6 +23,8 @@ namespace {
 // workstations.
 const QString kEgyElotag = QStringLiteral("BM");
 const QString kTizElotag = QStringLiteral("BZ");
+// The receipts' own series.
+const QString kNyugtaElotag = QStringLiteral("BNY");
 constexpr int kMunkaallomasok = 10;
 constexpr int kSzamlakMunkaallomasonkent = 100;
 
@@ -108,13 +112,87 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
   state.counters["elveszett"] = elveszett;
 }
 
+// The working copy of a new receipt sale paid in cash, moving stock, with n
+// lines (a new set of products at each call), on the connection.
+void munkaNyugta(const QString& kapcsolat, int sorok) {
+  Lekerdezes q(kapcsolat);
+  for (const char* tabla : {"tempboltieladas", "tempboltieladastetel", "tempboltieladascimbontas",
+                            "tempboltieladastetel_termekdij"})
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
+  q.ExecSQL(QStringLiteral("create temp table tempboltieladas (like SZAMLA including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("create temp table tempboltieladascimbontas (like CIMBONTAS including defaults)"));
+  q.ExecSQL(QStringLiteral("create temp table tempboltieladastetel (like BIZTETEL including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("alter table tempboltieladastetel alter column DATUM drop not null"));
+  const QDate ma = QDate::currentDate();
+  q.ExecSQL(QStringLiteral("insert into tempboltieladas (id, szamlaszam, szamlaev, szamlasorszam, kiallitonev, "
+                           "kiallitoadatok, ugyfelid, ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, "
+                           "esedekesseg, tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem, keszletkezeles, tipusinfo) "
+                           "select 0, '', 0, 0, 'Bench Kft', 'Adószám: 12345676-2-42', 0, 'Bolti vevő', ' ', fm.id, "
+                           "fm.megnevezes, ?, ?, ?, '2000', 1, 1, 'Ft', 'T', 'N' from fizmod fm where fm.kp = 'T' and "
+                           "fm.autokiegy = 'T' order by fm.id limit 1"),
+            {ma, ma, ma});
+  q.ExecSQL(QStringLiteral("insert into tempboltieladascimbontas (fejid, fejtipus) values (0, 'S')"));
+  q.ExecSQL(QStringLiteral("insert into tempboltieladastetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                           "mennyiseg, egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod, keszletvaltozas) "
+                           "select 'S', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1270, 1000, 270, 1270, a.id, -1") +
+                BenchKeszletesTermekek,
+            {BenchTermekEltolas(), sorok});
+  q.ExecSQL(QStringLiteral("update tempboltieladas set brutto = (select sum(brutto) from tempboltieladastetel), "
+                           "afa = (select sum(afa) from tempboltieladastetel), netto = (select sum(netto) from "
+                           "tempboltieladastetel), fizetendo = (select sum(brutto) from tempboltieladastetel)"));
+}
+
+// A 100-line receipt sale saved as the save button runs it, checks
+// included: the preparation with its run-0 checks, the attempts' checks
+// and the saving transaction with its settlement.
+void NyugtaMentes100Sor(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    munkaNyugta(MainConnection, 100);
+    TBoltieladas b;
+    TBoltieladasFokusz fokusz;
+    state.ResumeTiming();
+    TKiallitasMentes mentes(BoltieladasMentesLeiras());
+    if (!BoltieladasAdatmentesElokeszitese(b, fokusz) || BoltieladasVeglegesMentes(mentes, b, fokusz) == 0) {
+      state.SkipWithError("nem mentve");
+      break;
+    }
+  }
+}
+
+// Ten workstations save 100 receipts each into the receipts' series.
+// Counters: receipts saved, distinct numbers, the serials' span.
+void TizMunkaallomasNyugtai(benchmark::State& state) {
+  int elveszett = 0;
+  for (auto _ : state)
+    elveszett += BenchMunkaallomasokMentese(kMunkaallomasok, kSzamlakMunkaallomasonkent, [](const QString& nev) {
+      munkaNyugta(nev, 3);
+      return [nev]() mutable {
+        TBoltieladas b;
+        return BoltieladasMentesProbalkozas(b, nev).ID > 0;
+      };
+    });
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db, count(distinct szamlaszam) as kulonbozo, "
+                        "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ?"),
+         {kNyugtaElotag + QStringLiteral("%")});
+  state.counters["nyugtak"] = q.AsInteger(QStringLiteral("db"));
+  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
+  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
+  state.counters["elveszett"] = elveszett;
+}
+
 // A company that reports online, with its tax number, without the taxpayer
 // query; the values before the run.
 const std::pair<QString, QString> kBeallitasok[] = {
     {QStringLiteral("NAVONLINE-USER"), QStringLiteral("bench")},
     {QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("0")},
-    {QStringLiteral("CEG_ADOSZAM"), QStringLiteral("12345676-2-42")}};
+    {QStringLiteral("CEG_ADOSZAM"), QStringLiteral("12345676-2-42")},
+    {QStringLiteral("Nyugta elotag"), kNyugtaElotag}};
 QStringList g_regiBeallitasok;
+// The generated VAT keys have no cash-register collector; a run gives the
+// 27 % key one and takes it back.
+bool g_gyujtoBeallitva = false;
 
 // What a run made: its invoices with their rows, the pads; the settings as
 // they were.
@@ -132,6 +210,8 @@ void takaritas() {
   q.ExecSQL(QStringLiteral("vacuum (analyze) szamla, biztetel, cimbontas, navlog, penzmozgasok, bizonylattomb"));
   for (qsizetype i = 0; i < g_regiBeallitasok.size(); ++i)
     BeallitasIr(kBeallitasok[i].first, g_regiBeallitasok[i]);
+  if (g_gyujtoBeallitva)
+    q.ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = null where kulcs = 27 and pgepgyujto = 'C'"));
 }
 
 }  // namespace
@@ -145,12 +225,20 @@ int main(int argc, char** argv) {
     g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
     BeallitasIr(kulcs, ertek);
   }
+  g_gyujtoBeallitva = Lekerdezes(MainConnection)
+                          .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
+                                                  "pgepgyujto is null")) > 0;
   g_egyTomb = BenchTombLetrehozas(QStringLiteral("S"), kEgyElotag);
   g_tizTomb = BenchTombLetrehozas(QStringLiteral("S"), kTizElotag);
 
   benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
   Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
   benchmark::RegisterBenchmark("SzamlaMentes/10_munkaallomas_1000_szamla", TizMunkaallomasEgyTombbe)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  Ismetlesek(benchmark::RegisterBenchmark("NyugtaVeglegesMentes/100_sor", NyugtaMentes100Sor), 50);
+  benchmark::RegisterBenchmark("NyugtaMentes/10_munkaallomas_1000_nyugta", TizMunkaallomasNyugtai)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();

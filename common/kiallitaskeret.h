@@ -251,6 +251,9 @@ class TKiallitasKeret : public QDialog {
   virtual void BetoltesUtan() {}
   // The window closes (after the question): datasets and working tables go.
   virtual void FormClose() {}
+  // After the totals and the footer were recomputed: the document's own
+  // totals shown.
+  virtual void OsszesitesUtan() {}
   // The columns of the grid in default order.
   virtual QList<TTetelOszlop> TetelOszlopok() const;
   // The line editor: a new line (copying the line when given) or the

@@ -481,6 +481,7 @@ void TKiallitasKeret::CalcOsszesen() {
   cella(QStringLiteral("NETTO"), SzamFormazas(netto, veg) + deviza);
   cella(QStringLiteral("AFA"), SzamFormazas(afa, veg) + deviza);
   cella(QStringLiteral("BRUTTO"), SzamFormazas(KerekitesTizedesre(netto + afa, veg), veg) + deviza);
+  OsszesitesUtan();
 }
 
 QString TKiallitasKeret::LablecSzoveg(const QString& mezo) const {

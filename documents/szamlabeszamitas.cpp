@@ -130,18 +130,22 @@ void BeszamitasActExecute(TSzamlaKiallitForm& ablak) {
 
 }  // namespace
 
-QString GenerateElolegszamlaMegjegyzes(const TSzamlaKiallitAllapot& allapot) {
-  if (allapot.BeszamitottSzamlak.isEmpty())
+QString ElolegszamlaMegjegyzes(const QString& beszamitottSzamlak, int elsoNyelv, int masodikNyelv) {
+  if (beszamitottSzamlak.isEmpty())
     return QString();
-  QString szamok = QString(allapot.BeszamitottSzamlak).replace(QLatin1Char('|'), QLatin1Char(','));
+  QString szamok = QString(beszamitottSzamlak).replace(QLatin1Char('|'), QLatin1Char(','));
   szamok = szamok.mid(1, szamok.size() - 2).replace(QStringLiteral(","), QStringLiteral(", "));
-  const QString cimke = ForditasLekerdezes(153, SzamlaFejErtek(QStringLiteral("NYELVELSO")).toInt(),
-                                           SzamlaFejErtek(QStringLiteral("NYELVMASOD")).toInt());
+  const QString cimke = ForditasLekerdezes(153, elsoNyelv, masodikNyelv);
   QString megjegyzes = cimke + QStringLiteral(": ") + szamok;
   const qsizetype hely = megjegyzes.indexOf(QStringLiteral("Számlaszám hivatkozás"));
   if (hely >= 0)
     megjegyzes.replace(hely, QStringLiteral("Számlaszám hivatkozás").size(), QStringLiteral("Előzmény számla"));
   return megjegyzes;
+}
+
+QString GenerateElolegszamlaMegjegyzes(const TSzamlaKiallitAllapot& allapot) {
+  return ElolegszamlaMegjegyzes(allapot.BeszamitottSzamlak, SzamlaFejErtek(QStringLiteral("NYELVELSO")).toInt(),
+                                SzamlaFejErtek(QStringLiteral("NYELVMASOD")).toInt());
 }
 
 bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId) {

@@ -12,6 +12,8 @@ struct TSzamlaTallozasKeres;
 // The offset note from BeszamitottSzamlak ("|A1|A2|") in the invoice's
 // languages: "Előzmény számla: A1, A2"; empty without offset invoices.
 QString GenerateElolegszamlaMegjegyzes(const TSzamlaKiallitAllapot& allapot);
+// The same note of any document from its offset numbers and languages.
+QString ElolegszamlaMegjegyzes(const QString& beszamitottSzamlak, int elsoNyelv, int masodikNyelv);
 
 // Offsets the stored invoice into the working tables: its number joins
 // BeszamitottSzamlak, the upper comment becomes the offset note unless the

@@ -6,6 +6,7 @@
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
 #include "common/gyariszam.h"
+#include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/keszpenzlimit.h"
 #include "common/kiallitasmentes.h"
@@ -38,11 +39,12 @@ void SzamlaFejMegnyitas(Lekerdezes& fej) {
       "from tempszamla f left join fizmod fm on fm.id = f.fizmodkod left join devizanem d on d.megnevezes = f.devizanem"));
 }
 
-TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat) {
+TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat,
+                                 const QString& cimTabla) {
   TSzamlaAdoszamok a;
   const QString elo = blokk == QLatin1String("K") ? QStringLiteral("KIALL_") : QStringLiteral("VEVO_");
   Lekerdezes cim(kapcsolat);
-  cim.Open(QStringLiteral("select * from tempszamlacimbontas"));
+  cim.Open(QStringLiteral("select * from ") + MunkaTablaNev(cimTabla));
   a.Blokk = !cim.Eof() &&
             cim.AsString(blokk == QLatin1String("K") ? QStringLiteral("KIALLADATOK") : QStringLiteral("VEVOADATOK")) ==
                 QLatin1String("T");
@@ -67,6 +69,81 @@ bool felhasznaloiBeallitas(const QString& nev, const QString& alap = QStringLite
 bool navFelhasznaloVan() { return !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).trimmed().isEmpty(); }
 
 bool uresAdoszam(const QString& a) { return a.trimmed().isEmpty() || a.trimmed() == QLatin1String("-"); }
+
+}  // namespace
+
+bool VevoNavAdatEllenorzes(const TVevoNavEllenorzes& e) {
+  if (e.UgyfelID <= 0 || !navFelhasznaloVan())
+    return true;
+  const TSzamlaAdoszamok vevo = SzamlaAdoszamok(QStringLiteral("V"), e.UgyfelAdatok, MainConnection, e.CimTabla);
+  if (!MagyarorszagE(vevo.Orszag) || uresAdoszam(vevo.Adoszam))
+    return true;
+  const bool adoszamCheck = BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("1")) == "1";
+  const bool cimCheck = BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), QStringLiteral("1")) == "1";
+  TNAVAdoszambolCim nav;
+  if (!ValosAdoszamEllenorzes(vevo.Adoszam, adoszamCheck, nav, false, false) &&
+      !IgenNemKerdes(QStringLiteral("Biztos benne, hogy folytatja a számla kiállítását?"), kFigyelmeztetes))
+    return false;
+  if (!e.ElteresVizsgalat || !(adoszamCheck || cimCheck) || !vevo.Blokk || !nav.Ervenyes)
+    return true;
+  const QString cimTabla = MunkaTablaNev(e.CimTabla);
+  Lekerdezes cim(MainConnection);
+  cim.Open(QStringLiteral("select vevo_irsz, vevo_varos, vevo_utca from ") + cimTabla);
+  const QString megadottCim = (cim.AsString(QStringLiteral("vevo_irsz")) + QLatin1Char(' ') +
+                               cim.AsString(QStringLiteral("vevo_varos")) + QLatin1Char(' ') +
+                               cim.AsString(QStringLiteral("vevo_utca")))
+                                  .trimmed();
+  const QString navCim = (nav.Irsz + QLatin1Char(' ') + nav.Varos + QLatin1Char(' ') + nav.Cim).trimmed();
+  const bool cimElter = cimCheck && !navCim.isEmpty() && !CompareAddressIsSame(megadottCim.toUpper(), navCim.toUpper());
+  const QString megadottSzam = vevo.Adoszam.trimmed();
+  const QString navSzam = megadottSzam.left(8) + QLatin1Char('-') + nav.VatCode + QLatin1Char('-') + nav.CountyCode;
+  const QString megadottForma =
+      megadottSzam.left(8) + QLatin1Char('-') + megadottSzam.mid(8, 1) + QLatin1Char('-') + megadottSzam.mid(9, 2);
+  const bool szamElter = adoszamCheck && megadottSzam.size() == 11 && nav.VatCode.size() == 1 &&
+                         nav.CountyCode.size() == 2 && navSzam.toUpper() != megadottForma.toUpper();
+  if (!cimElter && !szamElter)
+    return true;
+  QString kerdes = cimElter && szamElter ? QStringLiteral("A vevő címe és adószáma")
+                   : cimElter            ? QStringLiteral("A vevő címe")
+                                         : QStringLiteral("A vevő adószáma");
+  kerdes += QStringLiteral(" a NAV nyilvántartásában eltér az itt megadottól!\r\r");
+  if (cimElter)
+    kerdes += QStringLiteral("Megadott cím: ") + megadottCim + QStringLiteral("\rNAV-nál szereplő cím: ") + navCim +
+              QStringLiteral("\r\r");
+  if (szamElter)
+    kerdes += QStringLiteral("Megadott adószám: ") + megadottSzam + QStringLiteral("\rNAV-nál szereplő adószám: ") +
+              navSzam + QStringLiteral("\r\r");
+  kerdes += QStringLiteral("Szeretné frissíteni az adatokat a számlán és a partnernyilvántartásban?");
+  if (!IgenNemKerdes(kerdes, kFigyelmeztetes))
+    return true;
+  const bool frissitve = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    if (szamElter) {
+      q.ExecSQL(QStringLiteral("update ugyfel set adoszam = ?, buildno = buildno + 1 where id = ?"), {navSzam, e.UgyfelID});
+      q.ExecSQL(QStringLiteral("update ") + cimTabla + QStringLiteral(" set vevo_adoszam = ?"), {navSzam});
+    }
+    if (cimElter) {
+      q.ExecSQL(QStringLiteral("update ugyfel set posirsz = case when posirsz = szlairsz and posvaros = szlavaros and "
+                               "poscim = szlacim then ? else posirsz end, posvaros = case when posirsz = szlairsz and "
+                               "posvaros = szlavaros and poscim = szlacim then ? else posvaros end, poscim = case when "
+                               "posirsz = szlairsz and posvaros = szlavaros and poscim = szlacim then ? else poscim end, "
+                               "szlairsz = ?, szlavaros = ?, szlacim = ?, buildno = buildno + 1 where id = ?"),
+                {nav.Irsz.trimmed(), nav.Varos.trimmed(), nav.Cim.trimmed(), nav.Irsz.trimmed(), nav.Varos.trimmed(),
+                 nav.Cim.trimmed(), e.UgyfelID});
+      q.ExecSQL(QStringLiteral("update ") + cimTabla + QStringLiteral(" set vevo_irsz = ?, vevo_varos = ?, vevo_utca = ?"),
+                {nav.Irsz.trimmed(), nav.Varos.trimmed(), nav.Cim.trimmed()});
+    }
+  });
+  if (!frissitve) {
+    FigyelmeztetoUzenet(QStringLiteral("A cím frissítése nem sikerült a partnernyilvántartásban, próbálja újra!"),
+                        kFigyelmeztetes);
+    return false;
+  }
+  if (e.UgyfelFrissites)
+    e.UgyfelFrissites();
+  return true;
+}
+
+namespace {
 
 class Ellenorzo {
  public:
@@ -139,72 +216,14 @@ double Ellenorzo::kerekitettOsszeg(const char* oszlop) const {
 }
 
 bool Ellenorzo::vevoNavEllenorzes() {
-  if (m_felretesz || storno() || i("ugyfelid") <= 0 || !navFelhasznaloVan())
+  if (m_felretesz || storno())
     return true;
-  const TSzamlaAdoszamok vevo = SzamlaAdoszamok(QStringLiteral("V"), s("ugyfeladatok"), MainConnection);
-  if (!MagyarorszagE(vevo.Orszag) || uresAdoszam(vevo.Adoszam))
-    return true;
-  const bool adoszamCheck = BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("1")) == "1";
-  const bool cimCheck = BeallitasOlvas(QStringLiteral("NAVONLINE-VEVOCIMCHECKINV"), QStringLiteral("1")) == "1";
-  TNAVAdoszambolCim nav;
-  if (!ValosAdoszamEllenorzes(vevo.Adoszam, adoszamCheck, nav, false, false) &&
-      !kerdesNemAllj(QStringLiteral("Biztos benne, hogy folytatja a számla kiállítását?")))
-    return false;
-  if (helyesbites() || !(adoszamCheck || cimCheck) || !vevo.Blokk || !nav.Ervenyes)
-    return true;
-  Lekerdezes cim(MainConnection);
-  cim.Open(QStringLiteral("select vevo_irsz, vevo_varos, vevo_utca from tempszamlacimbontas"));
-  const QString megadottCim = (cim.AsString(QStringLiteral("vevo_irsz")) + QLatin1Char(' ') +
-                               cim.AsString(QStringLiteral("vevo_varos")) + QLatin1Char(' ') +
-                               cim.AsString(QStringLiteral("vevo_utca")))
-                                  .trimmed();
-  const QString navCim = (nav.Irsz + QLatin1Char(' ') + nav.Varos + QLatin1Char(' ') + nav.Cim).trimmed();
-  const bool cimElter = cimCheck && !navCim.isEmpty() && !CompareAddressIsSame(megadottCim.toUpper(), navCim.toUpper());
-  const QString megadottSzam = vevo.Adoszam.trimmed();
-  const QString navSzam = megadottSzam.left(8) + QLatin1Char('-') + nav.VatCode + QLatin1Char('-') + nav.CountyCode;
-  const QString megadottForma =
-      megadottSzam.left(8) + QLatin1Char('-') + megadottSzam.mid(8, 1) + QLatin1Char('-') + megadottSzam.mid(9, 2);
-  const bool szamElter = adoszamCheck && megadottSzam.size() == 11 && nav.VatCode.size() == 1 &&
-                         nav.CountyCode.size() == 2 && navSzam.toUpper() != megadottForma.toUpper();
-  if (!cimElter && !szamElter)
-    return true;
-  QString kerdes = cimElter && szamElter ? QStringLiteral("A vevő címe és adószáma")
-                   : cimElter            ? QStringLiteral("A vevő címe")
-                                         : QStringLiteral("A vevő adószáma");
-  kerdes += QStringLiteral(" a NAV nyilvántartásában eltér az itt megadottól!\r\r");
-  if (cimElter)
-    kerdes += QStringLiteral("Megadott cím: ") + megadottCim + QStringLiteral("\rNAV-nál szereplő cím: ") + navCim +
-              QStringLiteral("\r\r");
-  if (szamElter)
-    kerdes += QStringLiteral("Megadott adószám: ") + megadottSzam + QStringLiteral("\rNAV-nál szereplő adószám: ") +
-              navSzam + QStringLiteral("\r\r");
-  kerdes += QStringLiteral("Szeretné frissíteni az adatokat a számlán és a partnernyilvántartásban?");
-  if (!IgenNemKerdes(kerdes, kFigyelmeztetes))
-    return true;
-  const bool frissitve = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    if (szamElter) {
-      q.ExecSQL(QStringLiteral("update ugyfel set adoszam = ?, buildno = buildno + 1 where id = ?"),
-                {navSzam, i("ugyfelid")});
-      q.ExecSQL(QStringLiteral("update tempszamlacimbontas set vevo_adoszam = ?"), {navSzam});
-    }
-    if (cimElter) {
-      q.ExecSQL(QStringLiteral("update ugyfel set posirsz = case when posirsz = szlairsz and posvaros = szlavaros and "
-                               "poscim = szlacim then ? else posirsz end, posvaros = case when posirsz = szlairsz and "
-                               "posvaros = szlavaros and poscim = szlacim then ? else posvaros end, poscim = case when "
-                               "posirsz = szlairsz and posvaros = szlavaros and poscim = szlacim then ? else poscim end, "
-                               "szlairsz = ?, szlavaros = ?, szlacim = ?, buildno = buildno + 1 where id = ?"),
-                {nav.Irsz.trimmed(), nav.Varos.trimmed(), nav.Cim.trimmed(), nav.Irsz.trimmed(), nav.Varos.trimmed(),
-                 nav.Cim.trimmed(), i("ugyfelid")});
-      q.ExecSQL(QStringLiteral("update tempszamlacimbontas set vevo_irsz = ?, vevo_varos = ?, vevo_utca = ?"),
-                {nav.Irsz.trimmed(), nav.Varos.trimmed(), nav.Cim.trimmed()});
-    }
-  });
-  if (!frissitve)
-    return allj(QStringLiteral("A cím frissítése nem sikerült a partnernyilvántartásban, próbálja újra!"));
   // The invoice takes the updated partner; invoice type and payment method stay.
-  UgyfelAdatokBeallitasa(m_a, i("ugyfelid"), 0, false, false);
+  const bool rendben = VevoNavAdatEllenorzes(
+      {SzamlaCimbontasMunkaTabla, i("ugyfelid"), s("ugyfeladatok"), !helyesbites(),
+       [this] { UgyfelAdatokBeallitasa(m_a, i("ugyfelid"), 0, false, false); }});
   frissites();
-  return true;
+  return rendben || allj(QString());
 }
 
 bool Ellenorzo::datumok() {

@@ -3,6 +3,7 @@
 // working tables of the invoice window. A refusal shows its reason, keeps
 // every data and names the control the window focuses.
 #include <QString>
+#include <functional>
 
 #include "documents/szamlakiallitallapot.h"
 
@@ -45,15 +46,30 @@ bool Ellenorzesok(TSzamlaKiallitAllapot& allapot, int szakasz, bool felretesz, T
 // decimals (VEGTIZEDES).
 void SzamlaFejMegnyitas(Lekerdezes& fej);
 // The customer's (blokk "V") or issuer's ("K") tax number and EU tax number
-// from the address row's block, or found in the data text; the block's
-// country.
+// from the address row's block (of the invoice's working table unless
+// named), or found in the data text; the block's country.
 struct TSzamlaAdoszamok {
   QString Adoszam;
   QString EUAdoszam;
   QString Orszag;
   bool Blokk = false;
 };
-TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat);
+TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat,
+                                 const QString& cimTabla = SzamlaCimbontasMunkaTabla);
+
+// The buyer's Hungarian tax number against the tax authority's registry
+// (the setting "NAVONLINE-USER" set): an invalid one asks whether to go on;
+// with ElteresVizsgalat a different address or tax number asks whether to
+// take the authority's data into the partner and the address row, then
+// UgyfelFrissites runs. False stops (a No, or a failed update told).
+struct TVevoNavEllenorzes {
+  QString CimTabla;  // the working address row ("#tempszamlacimbontas")
+  int UgyfelID = 0;
+  QString UgyfelAdatok;
+  bool ElteresVizsgalat = true;
+  std::function<void()> UgyfelFrissites;
+};
+bool VevoNavAdatEllenorzes(const TVevoNavEllenorzes& e);
 
 // The line rules of a save's first attempt over the working lines: the
 // discount ban, serial numbers and LOTs (not when parking), other partners'

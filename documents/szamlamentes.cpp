@@ -182,10 +182,13 @@ void forrasokJelolese(Lekerdezes& q, const TForrasJeloles& f, const QString& sza
             : QString()));
 }
 
-// Lines in working order; with product-fee rows each fee row follows its
-// stored line.
-void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla) {
-  q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = 'S', fejid = ?, datum = (select kelt from tempszamla)"),
+// Lines in working order, dated with the header; with product-fee rows each
+// fee row follows its stored line.
+void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla, const QString& fejTabla,
+                      const QString& tetelTabla) {
+  const QString tetel = MunkaTablaNev(tetelTabla);
+  q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set fejtipus = 'S', fejid = ?, datum = (select kelt from ") +
+                MunkaTablaNev(fejTabla) + QStringLiteral(")"),
             {szamlaId});
   bool dijak = false;
   if (!dijTabla.isEmpty()) {
@@ -198,16 +201,16 @@ void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla) {
   }
   if (!dijak) {
     q.ExecSQL(QStringLiteral("insert into biztetel (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
-              QStringLiteral(" from tempszamlatetel order by id"));
+              QStringLiteral(" from ") + tetel + QStringLiteral(" order by id"));
     return;
   }
   // New ids first, so every fee row can point at its stored line.
   q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempszamlatetelujid"));
   q.ExecSQL(QStringLiteral("create temp table tempszamlatetelujid as select s.regi, "
                            "nextval(pg_get_serial_sequence('biztetel', 'id')) as uj "
-                           "from (select id as regi from tempszamlatetel order by id) s"));
+                           "from (select id as regi from ") + tetel + QStringLiteral(" order by id) s"));
   q.ExecSQL(QStringLiteral("insert into biztetel (ID, ") + kTetelOszlopok + QStringLiteral(") select u.uj, ") +
-            kTetelOszlopok + QStringLiteral(" from tempszamlatetel t join tempszamlatetelujid u on u.regi = t.id "
+            kTetelOszlopok + QStringLiteral(" from ") + tetel + QStringLiteral(" t join tempszamlatetelujid u on u.regi = t.id "
                                             "order by u.uj"));
   q.ExecSQL(QStringLiteral("insert into termekdij_szamla (TABLATIPUS, TETELSORID, ") + kDijOszlopok +
             QStringLiteral(") select 'K', u.uj, ") + kDijOszlopok + QStringLiteral(" from ") + MunkaTablaNev(dijTabla) +
@@ -288,7 +291,7 @@ int szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felrete
          QStringLiteral(" from tempszamla returning id"));
   const int szamlaId = q.AsInteger(QStringLiteral("id"));
   q.Close();
-  tetelekBeszurasa(q, szamlaId, a.TermekdijTempTabla);
+  tetelekBeszurasa(q, szamlaId, a.TermekdijTempTabla, SzamlaFejMunkaTabla, SzamlaTetelMunkaTabla);
   SzamlaCimbontasBeszurasa(q, szamlaId);
   if (!felretesz) {
     forrasokJelolese(q, forrasJeloles(a), szamlaszam);
@@ -654,13 +657,14 @@ bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz) {
   return nyomtatasMentesElott(allapot, 1, 1);
 }
 
-void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla) {
-  tetelekBeszurasa(q, szamlaId, dijTabla);
+void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla, const QString& fejTabla,
+                            const QString& tetelTabla) {
+  tetelekBeszurasa(q, szamlaId, dijTabla, fejTabla, tetelTabla);
 }
 
-void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId) {
+void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId, const QString& cimTabla) {
   q.ExecSQL(QStringLiteral("insert into cimbontas (FEJID, FEJTIPUS, ") + kCimOszlopok + QStringLiteral(") select ?, 'S', ") +
-                kCimOszlopok + QStringLiteral(" from tempszamlacimbontas limit 1"),
+                kCimOszlopok + QStringLiteral(" from ") + MunkaTablaNev(cimTabla) + QStringLiteral(" limit 1"),
             {szamlaId});
 }
 

@@ -67,11 +67,14 @@ bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz);
 
 class Lekerdezes;
 
-// Pieces of the save that the pad-invoice save shares, on the working
-// tables of the connection of q: the lines (with their product-fee rows)
-// under the stored header, and the address row.
-void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla);
-void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId);
+// Pieces of the save that the pad-invoice save and the counter sale share,
+// on the working tables of the connection of q (the invoice's unless
+// named): the lines (with their product-fee rows) under the stored header,
+// dated with the working header, and the address row.
+void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla,
+                            const QString& fejTabla = SzamlaFejMunkaTabla,
+                            const QString& tetelTabla = SzamlaTetelMunkaTabla);
+void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId, const QString& cimTabla = SzamlaCimbontasMunkaTabla);
 // The upper comment of the assembly documents made for an invoice.
 QString AutomataGyartasMegjegyzes();
 // After the commit of a new invoice: the payable amount settled by a

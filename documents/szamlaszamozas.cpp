@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "common/bizonylattomb.h"
+#include "common/keszlet.h"
 #include "common/kiallitasmentes.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -70,15 +71,15 @@ void SzamlaszamBeallitas(const TSzamlaKiallitAllapot& allapot, bool felretesz, c
             {ev, sorszam, BizonylatszamKepzes(ev, sorszam, tomb.Elotag)});
 }
 
-QString SzamlaElotagKeltHiba(const QString& kapcsolat) {
+QString SzamlaElotagKeltHiba(const QString& kapcsolat, const QString& fejTabla, bool nyugta) {
   Lekerdezes q(kapcsolat);
-  q.Open(QStringLiteral("select szamlaszam, kelt from tempszamla"));
+  q.Open(QStringLiteral("select szamlaszam, kelt from ") + MunkaTablaNev(fejTabla));
   const QString szam = q.AsString(QStringLiteral("szamlaszam"));
   const QDate kelt = q.AsDateTime(QStringLiteral("kelt")).date();
   const qsizetype per = szam.indexOf(QLatin1Char('/'));
   const QString resz = per < 0 ? QString() : szam.left(per + 1);
-  q.Open(QStringLiteral("select max(kelt) as kelt from szamla where upper(szamlaszam::text) like upper(?) "
-                        "and (tipusinfo = 'G' or tipusinfo = 'E')"),
+  q.Open(QStringLiteral("select max(kelt) as kelt from szamla where upper(szamlaszam::text) like upper(?) and ") +
+             (nyugta ? QStringLiteral("tipusinfo = 'N'") : QStringLiteral("(tipusinfo = 'G' or tipusinfo = 'E')")),
          {likeEleje(resz)});
   if (q.IsNull(QStringLiteral("kelt")))
     return QString();
@@ -86,8 +87,10 @@ QString SzamlaElotagKeltHiba(const QString& kapcsolat) {
   if (kelt >= utolso)
     return QString();
   return QStringLiteral("A(z) \"") + resz +
-         QStringLiteral("\" számlatömbben kiállított számlák miatt a számla kelte nem lehet korábbi a következő "
-                        "dátumnál: ") +
+         (nyugta ? QStringLiteral("\" tömbben kiállított bizonylatok miatt a bizonylat kelte nem lehet korábbi a "
+                                  "következő dátumnál: ")
+                 : QStringLiteral("\" számlatömbben kiállított számlák miatt a számla kelte nem lehet korábbi a "
+                                  "következő dátumnál: ")) +
          utolso.toString(QStringLiteral("yyyy.MM.dd."));
 }
 

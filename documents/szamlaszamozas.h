@@ -27,8 +27,10 @@ void SzamlaszamBeallitas(const TSzamlaKiallitAllapot& allapot, bool felretesz,
                          const QString& kapcsolat = MainConnection);
 
 // The pad's date rule without a message: empty when it holds, else the
-// warning's text.
-QString SzamlaElotagKeltHiba(const QString& kapcsolat = MainConnection);
+// warning's text. The number and date of the working header (the
+// invoice's unless named); a receipt sale's series holds receipt sales.
+QString SzamlaElotagKeltHiba(const QString& kapcsolat = MainConnection, const QString& fejTabla = SzamlaFejMunkaTabla,
+                             bool nyugta = false);
 // The issue date is not earlier than the latest issued invoice of the
 // number's series (the number up to its first "/"); otherwise the warning,
 // false.

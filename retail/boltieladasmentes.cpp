@@ -1,0 +1,358 @@
+// Totals, preparation and the final write of a counter sale: up to three
+// attempts, each one transaction that takes the number under its series
+// lock, checks what binds under its locks (petty-cash periods, the buyer,
+// the cancelled invoice, stock, the build counter), assembles what the
+// stock lacks and writes header, lines, fee rows, address row, the orders'
+// marks, the reporting log row and the settlement.
+#include <QDate>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTime>
+
+#include "common/automataosszeszereles.h"
+#include "common/beallitasok.h"
+#include "common/hazipenztar.h"
+#include "common/keszletellenorzes.h"
+#include "common/kiallitaslepesek.h"
+#include "common/kiegyenlites.h"
+#include "common/szamok.h"
+#include "common/sztornozas.h"
+#include "documents/szamladeviza.h"
+#include "documents/szamlamentes.h"
+#include "documents/szamlaszamozas.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/richtext/rtf.h"
+#include "retail/boltieladas.h"
+#include "session/foablakadatok.h"
+#include "taxauthority/navlog.h"
+
+namespace {
+
+using M = TBoltieladasMezo;
+
+const QString kFejOszlopok = QStringLiteral(
+    "SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, FIZMODKOD, "
+    "FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, KIEGYENLITES, NETTO, AFA, BRUTTO, FIZETENDO, KIEGYENLITVE, "
+    "SZALLITOKESZULT, FELSOMEGJEGYZES, ALSOMEGJEGYZES, PELDANYSZAM, HIVATKOZASISZAM, HIVATKOZASJELZO, BUILDNO, "
+    "TIZEDESBEALLITASOK, LOGOID, KESZLETKEZELES, NYELVELSO, NYELVMASOD, DEVIZANEM, ARFOLYAM, CSOPORT1, TIPUSINFO, "
+    "FELHASZNALONEV, EGYEBINFO, NYOMTVERZIO, MENTESAZONOSITO");
+
+// A rule that ends the save: rolled back, then shown.
+[[noreturn]] void megallitas(const QString& uzenet, M mezo = M::Nincs) { throw TMentesElutasitas{uzenet, int(mezo)}; }
+
+bool beallitasIgaz(Lekerdezes& q, const QString& kulcs, const QString& alap) {
+  return BeallitasOlvas(q, kulcs, alap) == QLatin1String("1");
+}
+
+// ---- what binds, inside the attempt ----
+
+struct TFej {
+  QString Szam, Devizanem, Tipus, Hivatkozas;
+  QDate Kelt;
+  bool Kp = false, Keszlet = false, Navos = false;
+  int BuildNo = 0;
+  double Brutto = 0, Fizetendo = 0;
+  int UgyfelID = 0;
+  QString UgyfelNev;
+};
+
+TFej fejOlvasas(Lekerdezes& q) {
+  q.Open(QStringLiteral("select f.SZAMLASZAM, f.DEVIZANEM, upper(f.TIPUSINFO) as TIPUSINFO, f.HIVATKOZASISZAM, f.KELT, "
+                        "coalesce(fm.KP, '') as KP, coalesce(f.KESZLETKEZELES, '') as KESZLETKEZELES, "
+                        "coalesce(f.NAVSTATUS, 0) as NAVSTATUS, f.BUILDNO, f.BRUTTO, f.FIZETENDO, f.UGYFELID, f.UGYFELNEV "
+                        "from tempboltieladas f left join FIZMOD fm on fm.ID = f.FIZMODKOD"));
+  TFej f;
+  f.Szam = q.AsString(QStringLiteral("SZAMLASZAM"));
+  f.Devizanem = q.AsString(QStringLiteral("DEVIZANEM"));
+  f.Tipus = q.AsString(QStringLiteral("TIPUSINFO"));
+  f.Hivatkozas = q.AsString(QStringLiteral("HIVATKOZASISZAM"));
+  f.Kelt = q.AsDateTime(QStringLiteral("KELT")).date();
+  f.Kp = q.AsString(QStringLiteral("KP")) == QLatin1String("T");
+  f.Keszlet = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+  f.Navos = q.AsInteger(QStringLiteral("NAVSTATUS")) == 1;
+  f.BuildNo = q.AsInteger(QStringLiteral("BUILDNO"));
+  f.Brutto = q.AsFloat(QStringLiteral("BRUTTO"));
+  f.Fizetendo = q.AsFloat(QStringLiteral("FIZETENDO"));
+  f.UgyfelID = q.AsInteger(QStringLiteral("UGYFELID"));
+  f.UgyfelNev = q.AsString(QStringLiteral("UGYFELNEV"));
+  q.Close();
+  return f;
+}
+
+bool zartIdoszak(const QString& devizanem, const QDate& datum, const QString& kapcsolat) {
+  const QDate zaras = HazipenztarZarasDatum(devizanem, kapcsolat);
+  return zaras.isValid() && datum <= zaras;
+}
+
+// A modification's settlement kept in petty cash may not lie in a closed
+// period.
+void regiKiegyenlitesZaras(Lekerdezes& q, int id) {
+  for (q.Open(QStringLiteral("select DEVIZANEM, DATUM from PENZMOZGASOK where PVAGYB = 'P' and SZAMLATIPUS = 'K' and "
+                             "SZAMLAID = ?"),
+              {id});
+       !q.Eof(); q.Next())
+    if (zartIdoszak(q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(), q.kapcsolat()))
+      megallitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
+                                "házipénztár időszakot érint!"));
+  q.Close();
+}
+
+// The cancelled invoice stays locked, and whether it may still be cancelled
+// is read under that lock.
+void sztornoZarolas(Lekerdezes& q, const QString& szam) {
+  q.ExecSQL(QStringLiteral("select ID from SZAMLA where SZAMLASZAM = ? for update"), {szam});
+  QString tiltas;
+  if (!SzamlaErvenytelenitheto(szam, QStringLiteral("S"), tiltas, q.kapcsolat()))
+    megallitas(tiltas);
+}
+
+// The stored sale, locked, is the one loaded: its BUILDNO goes up by one.
+void modositasZarolas(Lekerdezes& q, int id, int betoltott) {
+  q.Open(QStringLiteral("select BUILDNO from SZAMLA where ID = ? for update"), {id});
+  if (q.Eof())
+    megallitas(QStringLiteral("Ezt a nyugtamellékletet egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  if (tarolt > betoltott)
+    megallitas(QStringLiteral("Ezt a nyugtamellékletet egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+  q.ExecSQL(QStringLiteral("update tempboltieladas set BUILDNO = ?"), {tarolt + 1});
+}
+
+QString gyartasMegjegyzes(bool szamla) {
+  QTextDocument dokumentum;
+  dokumentum.setPlainText(szamla ? QStringLiteral("Automatikus gyártás számla alapján")
+                                 : QStringLiteral("Automatikus gyártás nyugtás eladás alapján"));
+  return RTFMentes(dokumentum);
+}
+
+// Automatic assembly of what the stock lacks, then the negative-stock rule,
+// both under the stock locks.
+void keszlet(Lekerdezes& q, const TBoltieladas& b, const TFej& f) {
+  QString gyartas;
+  if (!b.Modositas()) {
+    Lekerdezes fej(q.kapcsolat());
+    fej.Open(QStringLiteral("select KELT, KIALLITONEV, KIALLITOADATOK from tempboltieladas"));
+    QString uzenet;
+    gyartas = AutomataGyartasBizonylathoz(fej, BoltieladasTetelMunkaTabla, BoltieladasCimbontasMunkaTabla, &uzenet);
+    if (gyartas == AutomataGyartasHiba)
+      megallitas(uzenet);
+  }
+  if (beallitasIgaz(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")))
+    for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("S"), b.BizonylatID,
+                                                                        BoltieladasTetelMunkaTabla, false, 0, QString()))
+      if (sor.KeszletHiany())
+        megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+                       QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
+                   M::Tetelek);
+  if (!gyartas.isEmpty())
+    q.ExecSQL(QStringLiteral("update GYARTASBIZONYLAT set FELSOMEGJEGYZES = ?, HIVATKOZASISZAM = ? where ID in (select "
+                             "unnest(string_to_array(trim(both '()' from ?), ','))::integer)"),
+              {gyartasMegjegyzes(f.Tipus == QLatin1String("E")), f.Szam, gyartas});
+}
+
+// A modification: the header updated, its old rows and settlement removed;
+// the petty-cash vouchers after each removed one close up, highest first.
+void regiTorlese(Lekerdezes& q, const TBoltieladas& b) {
+  QStringList beallitas;
+  for (const QString& o : kFejOszlopok.split(QStringLiteral(", ")))
+    beallitas << o + QStringLiteral(" = tmp.") + o;
+  q.ExecSQL(QStringLiteral("update SZAMLA sz set ") + beallitas.join(QStringLiteral(", ")) +
+                QStringLiteral(" from tempboltieladas tmp where sz.ID = ?"),
+            {b.BizonylatID});
+  q.ExecSQL(QStringLiteral("delete from TERMEKDIJ_SZAMLA where TABLATIPUS = 'K' and TETELSORID in (select ID from "
+                           "BIZTETEL where FEJTIPUS = 'S' and FEJID = ?)"),
+            {b.BizonylatID});
+  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
+  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
+  struct TUtalvany {
+    QString devizanem;
+    QDate datum;
+    int sorszam;
+  };
+  QList<TUtalvany> utalvanyok;
+  for (q.Open(QStringLiteral("delete from PENZMOZGASOK where SZAMLATIPUS = 'K' and SZAMLAID = ? returning PVAGYB, "
+                             "DEVIZANEM, DATUM, SORSZAM"),
+              {b.BizonylatID});
+       !q.Eof(); q.Next())
+    if (q.AsString(QStringLiteral("PVAGYB")) == QLatin1String("P"))
+      utalvanyok << TUtalvany{q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(),
+                              q.AsInteger(QStringLiteral("SORSZAM"))};
+  q.Close();
+  std::sort(utalvanyok.begin(), utalvanyok.end(),
+            [](const TUtalvany& a, const TUtalvany& c) { return a.sorszam > c.sorszam; });
+  for (const TUtalvany& u : utalvanyok)
+    if (!HazipenztarSorszamokTorlesUtan(u.devizanem, u.sorszam, u.datum, q.kapcsolat()))
+      throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
+}
+
+// The settlement of the sale in petty cash (a cash method) or at the bank,
+// and its paid amount recomputed; a failure fails the attempt.
+void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
+  int mozgas = 0;
+  if (f.Fizetendo != 0) {
+    TAutomatikusKiegyenlites k;
+    k.PVagyB = f.Kp && !beallitasIgaz(q, QStringLiteral("Házipénztár blokkos eladás kihagy"), QStringLiteral("0"))
+                   ? QStringLiteral("P")
+                   : QStringLiteral("B");
+    k.Devizanem = f.Devizanem;
+    k.Bizonylatszam = f.Szam;
+    k.SzamlaID = id;
+    k.SzamlaTipus = QStringLiteral("K");
+    k.UgyfelNev = f.UgyfelNev;
+    k.UgyfelID = f.UgyfelID;
+    k.Szoveg = f.Tipus == QLatin1String("E") ? QStringLiteral("kimenő számla kiegyenlítése")
+                                             : QStringLiteral("nyugtamelléklet kiegyenlítése");
+    k.Datum = f.Kelt;
+    k.KerekitesElottiOsszeg = f.Brutto;
+    k.Osszeg = f.Fizetendo;
+    mozgas = AutomatikusKiegyenlites(k, q.kapcsolat());
+  }
+  if ((mozgas > 0 || f.Fizetendo == 0) && !SzamlaKiegyenlitesFrissites(q.kapcsolat(), QStringLiteral("K"), id, false))
+    throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
+}
+
+int mentesTranzakcio(Lekerdezes& q, TBoltieladas& b) {
+  TFej f = fejOlvasas(q);
+  if (f.Kp && zartIdoszak(f.Devizanem, f.Kelt, q.kapcsolat()))
+    megallitas(QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt házipénztár időszakot "
+                              "érint!"),
+               M::Fizmod);
+  if (b.Modositas())
+    regiKiegyenlitesZaras(q, b.BizonylatID);
+  KiallitasPartnerMegvan(q, QStringLiteral("tempboltieladas"), int(M::UgyfelNev));
+  if (b.Storno())
+    sztornoZarolas(q, f.Hivatkozas);
+  if (!b.Modositas()) {
+    BoltieladasSzamlaszamBeallitas(b, q.kapcsolat());
+    const QString datumHiba =
+        SzamlaElotagKeltHiba(q.kapcsolat(), BoltieladasFejMunkaTabla, f.Tipus != QLatin1String("E"));
+    if (!datumHiba.isEmpty())
+      megallitas(datumHiba, M::Kelt);
+  } else {
+    modositasZarolas(q, b.BizonylatID, f.BuildNo);
+  }
+  f = fejOlvasas(q);
+  if (f.Keszlet)
+    keszlet(q, b, f);
+  int id = b.BizonylatID;
+  if (b.Modositas()) {
+    regiTorlese(q, b);
+  } else {
+    q.Open(QStringLiteral("insert into SZAMLA (") + kFejOszlopok + QStringLiteral(", NAVSTATUS) select ") + kFejOszlopok +
+           QStringLiteral(", NAVSTATUS from tempboltieladas returning ID"));
+    id = q.AsInteger(QStringLiteral("ID"));
+    q.Close();
+  }
+  SzamlaTetelekBeszurasa(q, id, b.TermekdijTablaNev, BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla);
+  SzamlaCimbontasBeszurasa(q, id, BoltieladasCimbontasMunkaTabla);
+  if (!b.Modositas() && f.Tipus == QLatin1String("E") && b.ForrasTipus == BoltieladasForrasMegrendeles &&
+      b.ForrasID > 0)
+    q.ExecSQL(QStringLiteral("update MEGRENDELES set BUILDNO = BUILDNO + 1, SZAMLAKESZULT = ? where ID in (select "
+                             "unnest(string_to_array(trim(both '()' from ?), ','))::integer)"),
+              {f.Szam, b.ForrasIDLista.isEmpty() ? QStringLiteral("(%1)").arg(b.ForrasID) : b.ForrasIDLista});
+  if (f.Navos)
+    NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), id, QStringLiteral("ISSUED"), QString());
+  kiegyenlites(q, id, f);
+  return id;
+}
+
+}  // namespace
+
+TBoltieladasOsszesen BoltieladasOsszesites(const QString& kapcsolat) {
+  TBoltieladasOsszesen o;
+  Lekerdezes q(kapcsolat);
+  q.Open(QStringLiteral("select f.DEVIZANEM, coalesce(fm.KP, '') as KP from tempboltieladas f left join FIZMOD fm on "
+                        "fm.ID = f.FIZMODKOD"));
+  const QString devizanem = q.AsString(QStringLiteral("DEVIZANEM"));
+  const bool kp = q.AsString(QStringLiteral("KP")) == QLatin1String("T");
+  const TSzamlaTizedesek t = SzamlaTizedesek(devizanem);
+  QStringList gyujtok;
+  for (q.Open(QStringLiteral("select coalesce(a.PGEPGYUJTO, '') as PGEPGYUJTO, sum(tmp.BRUTTO) as GYUJTOBRUTTO, "
+                             "sum(tmp.AFA) as GYUJTOAFA from tempboltieladastetel tmp, AFAKULCS a where tmp.AFAKOD = a.ID "
+                             "group by coalesce(a.PGEPGYUJTO, '') order by 1"));
+       !q.Eof(); q.Next()) {
+    const double brutto = q.AsFloat(QStringLiteral("GYUJTOBRUTTO"));
+    o.Brutto += brutto;
+    o.Afa += q.AsFloat(QStringLiteral("GYUJTOAFA"));
+    const QString kod = q.AsString(QStringLiteral("PGEPGYUJTO")).trimmed();
+    gyujtok << (kod.isEmpty() ? QStringLiteral("Ismeretlen gyűjtő") : kod) + QStringLiteral(": ") +
+                   SzamFormazas(brutto, t.Resz) + QLatin1Char(' ') + devizanem;
+  }
+  o.GyujtoFelirat = gyujtok.isEmpty()      ? QStringLiteral("Pénztárgép gyűjtő: -")
+                    : gyujtok.size() == 1 ? QStringLiteral("Pénztárgép gyűjtő: ") + gyujtok.first()
+                                          : QStringLiteral("Pénztárgép gyűjtők: ") + gyujtok.join(QStringLiteral(", "));
+  const double kerekitett = KerekitesTizedesre(o.Brutto, t.Veg);
+  o.Fizetendo = kp ? KeszpenzKerekites(kerekitett) : KerekitesTizedesre(kerekitett, quint8(Foablak().FoDevizaVegTizedes));
+  return o;
+}
+
+bool BoltieladasAdatmentesElokeszitese(TBoltieladas& b, TBoltieladasFokusz& fokusz) {
+  fokusz = TBoltieladasFokusz();
+  if (!b.Modositas()) {
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("update tempboltieladas set ESEDEKESSEG = KELT, TELJESITES = case when "
+                                "upper(TIPUSINFO) = 'E' then TELJESITES else KELT end"));
+    BoltieladasSzamlaszamBeallitas(b);
+  }
+  if (!BoltieladasEllenorzesok(b, 0, fokusz))
+    return false;
+  const TBoltieladasOsszesen o = BoltieladasOsszesites();
+  return KiallitasMentesElokeszites([&](Lekerdezes& q) {
+    q.Open(QStringLiteral("select f.DEVIZANEM, upper(f.TIPUSINFO) as TIPUSINFO, coalesce(f.KESZLETKEZELES, '') as "
+                          "KESZLETKEZELES, coalesce(fm.MEGNEVEZES, '') as FMNEV from tempboltieladas f left join FIZMOD "
+                          "fm on fm.ID = f.FIZMODKOD"));
+    const quint8 veg = SzamlaTizedesek(q.AsString(QStringLiteral("DEVIZANEM"))).Veg;
+    const bool szamla = q.AsString(QStringLiteral("TIPUSINFO")) == QLatin1String("E");
+    const bool keszlet = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+    const QString fizmod = q.AsString(QStringLiteral("FMNEV")).left(43);
+    q.Close();
+    const double brutto = KerekitesTizedesre(o.Brutto, veg), afa = KerekitesTizedesre(o.Afa, veg);
+    q.ExecSQL(QStringLiteral("update tempboltieladas set BRUTTO = ?, AFA = ?, NETTO = ?, FIZETENDO = ?, FIZMODNYOMT = ?, "
+                             "FELHASZNALONEV = ?, NYOMTVERZIO = 2"),
+              {brutto, afa, KerekitesTizedesre(brutto - afa, veg), o.Fizetendo, fizmod, SzamlaFelhasznaloNev()});
+    if (!b.Modositas())
+      q.ExecSQL(QStringLiteral("update tempboltieladas set ALSOMEGJEGYZES = ?, EGYEBINFO = ?"),
+                {szamla ? BeallitasOlvas(q, QStringLiteral("Egyszerűszla lábléc"),
+                                         QStringLiteral("Továbbértékesítés esetén a jövedéki termék származásának "
+                                                        "igazolására nem alkalmas!"))
+                        : BeallitasOlvas(q, QStringLiteral("Nyugta lábléc"), QStringLiteral("Köszönjük a vásárlást!")),
+                 QStringLiteral("PONTOSIDO|") + QTime::currentTime().toString(QStringLiteral("hh:mm"))});
+    q.ExecSQL(QStringLiteral("update tempboltieladastetel set FEJTIPUS = 'S', FEJID = (select ID from tempboltieladas), "
+                             "KESZLETVALTOZAS = ") +
+              (keszlet ? QStringLiteral("0 - MENNYISEG") : QStringLiteral("0")));
+  });
+}
+
+const TKiallitasMentesLeiras& BoltieladasMentesLeiras() {
+  static const TKiallitasMentesLeiras l{QStringLiteral("bizonylat"),
+                                        QStringLiteral("tempboltieladas"),
+                                        QStringLiteral("tempboltieladastetel"),
+                                        QStringLiteral("szamla"),
+                                        QStringLiteral("szamlaszam"),
+                                        QStringLiteral("mentesazonosito"),
+                                        3,
+                                        QStringLiteral("A mentés során hiba lépett fel! A művelet visszavonva!")};
+  return l;
+}
+
+TMentesProba BoltieladasMentesProbalkozas(TBoltieladas& b, const QString& kapcsolat) {
+  return KiallitasMentesProba(BoltieladasMentesLeiras(), kapcsolat, [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
+}
+
+int BoltieladasVeglegesMentes(TKiallitasMentes& mentes, TBoltieladas& b, TBoltieladasFokusz& fokusz) {
+  mentes.Mentes(
+      b.MentettID,
+      [&](int probalkozas) {
+        // The number on offer; the attempt takes it again under the lock.
+        BoltieladasSzamlaszamBeallitas(b);
+        return BoltieladasEllenorzesok(b, probalkozas, fokusz);
+      },
+      [&] {
+        const TMentesProba proba = BoltieladasMentesProbalkozas(b);
+        if (proba.Elutasitva)
+          fokusz.Mezo = M(proba.Mezo);
+        return proba;
+      });
+  return b.MentettID;
+}
