@@ -219,7 +219,9 @@ QWidget* TKiallitasKeret::fejReszek() {
   }
   kozep->addWidget(DevizaPanel);
   auto* csoport = new QHBoxLayout;
-  csoport->addWidget(new QLabel(QStringLiteral("Csoport besorolás:"), panel));
+  auto* csoportFelirat = new QLabel(QStringLiteral("Csoport besorolás:"), panel);
+  csoportFelirat->setObjectName(QStringLiteral("Csoport1Felirat"));
+  csoport->addWidget(csoportFelirat);
   DBCsoport1 = new QComboBox(panel);
   DBCsoport1->setObjectName(QStringLiteral("DBCsoport1"));
   DBCsoport1->setMaxVisibleItems(8);

@@ -36,7 +36,8 @@
 namespace {
 
 const QStringList kMennyisegMezok{QStringLiteral("MENNYISEG")};
-const QStringList kEgysegarMezok{QStringLiteral("EGYSEGARNETTO"), QStringLiteral("EGYSEGARBRUTTO")};
+const QStringList kEgysegarMezok{QStringLiteral("EGYSEGARNETTO"), QStringLiteral("EGYSEGARBRUTTO"),
+                                 QStringLiteral("ORIGEGYSEGARNETTO"), QStringLiteral("ORIGEGYSEGARBRUTTO")};
 const QStringList kOsszegMezok{QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO")};
 
 QString sqlTabla(const QString& munkaTabla) {
@@ -345,12 +346,17 @@ void TKiallitasKeret::oszlopokBeallitasa() {
       fejlec->moveSection(fejlec->visualIndex(i), fejlec->visualIndex(m.OszlopIndex(horgony)) + 1);
   };
   const bool brutto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0");
-  // A unit price follows the discount, or the unit where lines have none.
-  const bool kedvezmeny = std::any_of(m.Oszlopok.cbegin(), m.Oszlopok.cend(),
-                                      [](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
-  const QString arHorgony = kedvezmeny ? QStringLiteral("KEDVEZMENY") : QStringLiteral("MEE");
-  mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, arHorgony);
-  mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, arHorgony);
+  const auto nevezett = [&m](const char* mezo) {
+    return std::any_of(m.Oszlopok.cbegin(), m.Oszlopok.cend(),
+                       [mezo](const TTetelOszlop& o) { return o.Mezo == QLatin1String(mezo); });
+  };
+  // A unit price follows the discount, or the unit where lines have none. The
+  // setting chooses between the two only where the window lists both.
+  const QString arHorgony = nevezett("KEDVEZMENY") ? QStringLiteral("KEDVEZMENY") : QStringLiteral("MEE");
+  if (nevezett("EGYSEGARNETTO") && nevezett("EGYSEGARBRUTTO")) {
+    mutat(QStringLiteral("EGYSEGARNETTO"), !brutto, arHorgony);
+    mutat(QStringLiteral("EGYSEGARBRUTTO"), brutto, arHorgony);
+  }
   const std::pair<const char*, QString> kodok[] = {{"VTSZ", d->beallitas.VtszBeallitas},
                                                    {"CIKKSZAM", d->beallitas.CikkszamBeallitas},
                                                    {"TERMEKKOD", d->beallitas.TermekkodBeallitas}};

@@ -68,12 +68,7 @@ TKiallitasBeallitas boltieladasBeallitas() {
   return b;
 }
 
-QLabel* csoportFelirat(QWidget* ablak, QComboBox* csoport) {
-  for (QLabel* l : ablak->findChildren<QLabel*>())
-    if (l->text() == QLatin1String("Csoport besorolás:") && l->parentWidget() == csoport->parentWidget())
-      return l;
-  return nullptr;
-}
+QLabel* csoportFelirat(QWidget* ablak) { return ablak->findChild<QLabel*>(QStringLiteral("Csoport1Felirat")); }
 
 }  // namespace
 
@@ -88,7 +83,7 @@ TBoltieladasRogzitForm::~TBoltieladasRogzitForm() { BizonylatFejForrasBeallitas(
 
 void TBoltieladasRogzitForm::fejMezok() {
   DevizaPanel->setVisible(false);
-  if (QLabel* l = csoportFelirat(this, DBCsoport1))
+  if (QLabel* l = csoportFelirat(this))
     l->setText(QStringLiteral("Számlacsoport:"));
   DBSzamlaszam = KiallitasSzamFelirat(this, QStringLiteral("DBSzamlaszam"));
   DokumentumMezok->addRow(QStringLiteral("Bizonylatszám:"), DBSzamlaszam);
@@ -264,7 +259,7 @@ void TBoltieladasRogzitForm::FejMegjelenites() {
     DBFizmodkod->setCurrentIndex(DBFizmodkod->findData(FejErtek(QStringLiteral("FIZMODKOD")).toInt()));
   }
   const bool csoport = szamla && RBSzamlaIgen->isVisible() && DBCsoport1->count() > 1;
-  for (QWidget* w : std::initializer_list<QWidget*>{DBCsoport1, Csoport1ClearBtn, csoportFelirat(this, DBCsoport1)})
+  for (QWidget* w : std::initializer_list<QWidget*>{DBCsoport1, Csoport1ClearBtn, csoportFelirat(this)})
     if (w)
       w->setVisible(csoport);
   TombKivalLabel->setVisible(szamla && Boltieladas.TombValaszthato);
