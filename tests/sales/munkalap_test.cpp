@@ -14,6 +14,7 @@
 #include "sales/munkalap.h"
 #include "sales/munkalapkiallit.h"
 #include "sales/munkalapnyomt.h"
+#include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "tests/common/bizonylatelonezet.h"
 #include "tests/sales/szallitolevelteszt.h"
@@ -406,4 +407,38 @@ TEST_F(Munkalap, MainWindowOpensANewSheet) {
   };
   parancs->trigger();
   EXPECT_TRUE(futott);
+}
+
+// An edited sheet opens with its device, work and people, saves through the
+// finish panel, and the automatic warranty letter not yet installed says so.
+TEST_F(Munkalap, EditedSheetOpensWithItsDataAndSaves) {
+  const int id = tarolt(1);
+  Beallitas(QStringLiteral("Garancialevél automata"), QStringLiteral("MUNKALAP"));
+  FoablakAblakok().GarancialevelnyomtForm = nullptr;
+  QString opciok;
+  SzolgZaroPanel() = [&opciok](const QString& hivo, const QString& o, TSzolgZarasValasztas&) {
+    EXPECT_EQ(hivo, QStringLiteral("MunkalapKiallitForm"));
+    opciok = o;
+    return true;
+  };
+  Ui().ablakok[QStringLiteral("TMunkalapKiallitForm")] = [](QDialog* d) {
+    QCoreApplication::processEvents();
+    auto& a = *static_cast<TMunkalapKiallitForm*>(d);
+    EXPECT_EQ(a.windowTitle(), QStringLiteral("Munkalap módosítása"));
+    EXPECT_EQ(a.DBEszkozAzonosito->text(), QStringLiteral("SN-123456"));
+    EXPECT_EQ(a.EszkozNevEdit->currentText(), QStringLiteral("Telefon"));
+    EXPECT_EQ(a.MunkaLeirasEdit->currentText(), QStringLiteral("Kijelzőcsere"));
+    EXPECT_EQ(a.SzereloEdit->currentText(), QStringLiteral("Szerelő Szabolcs"));
+    EXPECT_EQ(a.DBPrioritas->currentText(), QStringLiteral("1 - legerősebb"));
+    EXPECT_EQ(a.DBElkeszult->date(), kMa.addDays(-1));
+    a.ActMentes->trigger();
+    return a.result();
+  };
+  EXPECT_EQ(MunkalapKiallitas(id, id, QString(), QString()), id)
+      << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  SzolgZaroPanel() = nullptr;
+  EXPECT_EQ(opciok, QStringLiteral("|MODOSITASMODE|"));
+  EXPECT_EQ(Ertek(QStringLiteral("select buildno from munkalap where id = ?"), {id}).toInt(), 1);
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("Hamarosan")))
+      << Ui().szovegek().join(QLatin1Char('|')).toStdString();
 }
