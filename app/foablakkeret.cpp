@@ -58,6 +58,7 @@
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
+#include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
@@ -301,6 +302,7 @@ void TMainForm::parancsokBekotese() {
   BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
+  MunkalapKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
