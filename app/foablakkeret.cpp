@@ -24,6 +24,7 @@
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
 #include "app/szamlanyilvbekotes.h"
+#include "app/boltieladasbekotes.h"
 #include "app/szamlanyomtbekotes.h"
 #include "app/szamlazarobekotes.h"
 #include "app/mainform.h"
@@ -306,6 +307,7 @@ void TMainForm::parancsokBekotese() {
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
+  BoltieladasHivasokTelepitese();
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -27,7 +27,6 @@
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
-#include "sales/foglalashiany.h"
 #include "sales/munkalap.h"
 #include "sales/munkalapnyomt.h"
 #include "session/adatmodul.h"
@@ -217,12 +216,7 @@ bool foglalasok(const TSzolgBizonylat& b, TSzolgFokusz& f) {
   if (!KeszletFoglalasErintett(QStringLiteral("U"), b.BizonylatID, kTetelMunka, !b.Modositas()))
     return true;
   const int ugyfel = SzolgFejErtek(MunkalapFajta(), QStringLiteral("UGYFELID")).toInt();
-  const QStringList lista =
-      FoglalasHianyLista(QStringLiteral("U"), b.BizonylatID, b.Modositas(), kTetelMunka, ugyfel);
-  if (!lista.isEmpty() &&
-      Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
-                 lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
-             kFigyelmeztetes, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (!MunkaFoglalasHianyKerdes(QStringLiteral("U"), b.BizonylatID, b.Modositas(), kTetelMunka, ugyfel))
     return elutasitas(f, TSzolgMezo::Tetelek, QString());
   if (b.Modositas())
     return true;

@@ -31,7 +31,6 @@
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
-#include "sales/foglalashiany.h"
 #include "sales/szallitolevel.h"
 #include "sales/szallitolevelnyomt.h"
 #include "session/adatmodul.h"
@@ -236,12 +235,8 @@ bool TEllenorzo::foglalasok() {
   if (!KeszletFoglalasErintett(QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla, !m_b.Modositas()))
     return true;
   const int ugyfel = m_fej.AsInteger(QStringLiteral("UGYFELID"));
-  const QStringList lista = FoglalasHianyLista(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(),
-                                                      SzallitolevelTetelMunkaTabla, ugyfel);
-  if (!lista.isEmpty() &&
-      Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
-                 lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
-             kFigyelmeztetes, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (!MunkaFoglalasHianyKerdes(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(), SzallitolevelTetelMunkaTabla,
+                                ugyfel))
     return allj(QString(), TSzallitolevelMezo::Tetelek);
   if (m_b.Modositas())
     return true;
