@@ -53,10 +53,12 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlanyilv.h"
+#include "purchasing/bevetelezesnyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
+#include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
@@ -300,6 +302,7 @@ void TMainForm::parancsokBekotese() {
   BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
+  MunkalapKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
@@ -325,6 +328,7 @@ void TMainForm::parancsokBekotese() {
   });
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
+  BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);

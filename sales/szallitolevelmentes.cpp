@@ -31,6 +31,7 @@
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
+#include "sales/foglalashiany.h"
 #include "sales/szallitolevel.h"
 #include "sales/szallitolevelnyomt.h"
 #include "session/adatmodul.h"
@@ -235,20 +236,8 @@ bool TEllenorzo::foglalasok() {
   if (!KeszletFoglalasErintett(QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla, !m_b.Modositas()))
     return true;
   const int ugyfel = m_fej.AsInteger(QStringLiteral("UGYFELID"));
-  const bool tobbRaktar = TobbRaktarVan(true);
-  QStringList lista;
-  Lekerdezes q(MainConnection);
-  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from tempszallitobiztetel tmp where tmp.TERMEKID = "
-                             "e.termekid order by tmp.ID limit 1), e.termeknev) as nev, e.megnevezes from (") +
-              KeszletElegendosegSQL(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(), SzallitolevelTetelMunkaTabla,
-                                    true, ugyfel, QString()) +
-              QStringLiteral(") e where round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, 6) < "
-                             "round(e.foglalt::numeric, 6) order by 1, 2"));
-       !q.Eof(); q.Next())
-    lista << q.AsString(QStringLiteral("nev")) +
-                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
-                             : QString());
-  q.Close();
+  const QStringList lista = FoglalasHianyLista(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(),
+                                                      SzallitolevelTetelMunkaTabla, ugyfel);
   if (!lista.isEmpty() &&
       Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
                  lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
