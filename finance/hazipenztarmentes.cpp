@@ -251,29 +251,6 @@ bool PenztarUjrasorszamozas(const QString& devizanem, const QString& kapcsolat) 
   return EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { ujrasorszamozas(q, devizanem); });
 }
 
-bool Egyenlegszamitas(const QString& tabla, bool ellenorzes, bool tolDatum, double nyito, double limit) {
-  Lekerdezes q(MainConnection);
-  const QString sorrend = QStringLiteral("order by datum, sorszam, id");
-  if (ellenorzes) {
-    q.Open(QStringLiteral("select count(*) hibas from (select sorszam, extract(year from datum) ev, "
-                          "row_number() over (partition by extract(year from datum) %1) n, "
-                          "first_value(sorszam) over (%1) elso, first_value(extract(year from datum)) over (%1) elsoev "
-                          "from %2) s where sorszam <> n - 1 + (case when ? and ev=elsoev then elso else 1 end)")
-               .arg(sorrend, tabla),
-           {tolDatum});
-    if (q.AsInteger(QStringLiteral("hibas")) > 0)
-      return false;
-    q.Close();
-  }
-  q.ExecSQL(QStringLiteral("update %1 t set egyenleg=s.egyenleg, calcmezo=(case when ?::numeric>0 and s.utolso and "
-                           "s.egyenleg>?::numeric then 'M' else '0' end) from (select id, ?::numeric + "
-                           "sum(bevetel-kiadas) over (%2) egyenleg, coalesce(lead(datum::date) over (%2) > datum::date, "
-                           "true) utolso from %1) s where t.id=s.id")
-                .arg(tabla, sorrend),
-            {limit, limit, nyito});
-  return true;
-}
-
 bool HazipenztarZaras(const QString& devizanem, const QDate& datum, QString& hiba, const QString& kapcsolat) {
   const QString vege = datum.isValid() ? QStringLiteral(" során hiba lépett fel, a művelet nem sikerült!")
                                        : QStringLiteral(" feloldása során hiba lépett fel, a művelet nem sikerült!");

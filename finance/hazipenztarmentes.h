@@ -59,14 +59,6 @@ bool HazipenztarNaponBeluliAtrendezes(int id, int buildno, bool korabbra, QStrin
 // false when it failed (nothing changed).
 bool PenztarUjrasorszamozas(const QString& devizanem, const QString& kapcsolat = MainConnection);
 
-// The listed rows (the table of the register's list) get their running
-// balance from the opening balance in date and number order; with a limit
-// above 0 the last row of each day whose balance exceeds it is marked 'M'.
-// Unfiltered (ellenorzes) the numbers are checked first: false, with
-// nothing computed, when they run out of sequence. The numbers of the first
-// listed year start at 1, or at the first row's number with a from-date.
-bool Egyenlegszamitas(const QString& tabla, bool ellenorzes, bool tolDatum, double nyito, double limit);
-
 // Closes the book up to the date (a null date reopens it); false with the
 // message. Refused when the balance turned negative (to hundredths) or a
 // day closed above the daily limit in the period after the old closing.

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -176,36 +175,69 @@ void THazipenztarnyilvForm::parancsok() {
 // ---- the list ----
 
 void THazipenztarnyilvForm::ListaEpitesElott() {
+  m_epitesIdo.start();
   Lekerdezes q(MainConnection);
   q.ExecSQL(TempTablaTorlesSQL(kParameterTabla));
-  q.ExecSQL(QStringLiteral("create temp table ") + kParameterTabla + QStringLiteral(" (devizanem citext, elotag text)"));
-  q.ExecSQL(QStringLiteral("insert into ") + kParameterTabla + QStringLiteral(" values (?, ?)"),
+  q.ExecSQL(QStringLiteral("create temp table ") + kParameterTabla +
+            QStringLiteral(" (devizanem citext, elotag text, nyito numeric, hatar numeric, ellenorzes boolean, "
+                           "toldatum boolean)"));
+  q.ExecSQL(QStringLiteral("insert into ") + kParameterTabla + QStringLiteral(" (devizanem, elotag) values (?, ?)"),
             {Devizanem(), HazipenztarElotag()});
   ZarasDatum = HazipenztarZarasDatum(Devizanem());
 }
 
+// The list in one statement: the rows with their running balance from the
+// opening balance in date and number order, the mark of the last row of a
+// day above the daily limit, and, unfiltered, whether a row is out of
+// sequence: not one above the previous row of its year, or opening its year
+// with another number than 1 (the first year of a from-date list may start
+// anywhere). A filtered list sums from 0, marks and checks nothing.
 QStringList THazipenztarnyilvForm::ListaSQL(QStringList& leiras) {
+  // The parameters are read from the parameter table, the currency as a
+  // value computed once, so that the book is read through its index by
+  // currency and date. The shown numbers of a list share one prefix:
+  // compared byte by byte they sort as year and number.
+  const QString parameter = QStringLiteral("(select %1 from ") + kParameterTabla + QLatin1Char(')');
   QString sorszam = CalcSorszamSQL(QStringLiteral("hp."));
-  sorszam.replace(QStringLiteral("?::text"), QStringLiteral("p.elotag::text"));
-  QStringList sql{QStringLiteral("create temp table ") + kTabla +
-                  QStringLiteral(" as select hp.*,(abs(hp.bevetel-hp.kiadas)-hp.osszeg1) as kerekites,"
-                                 "(hp.bevetel-hp.kiadas) as egyenleg,") +
-                  sorszam + QStringLiteral("::varchar(40) as sorszamszoveg,'0'::varchar(1) as calcmezo from penzmozgasok hp "
-                                           "join ") +
-                  kParameterTabla + QStringLiteral(" p on hp.devizanem=p.devizanem where hp.pvagyb='P' ")};
+  sorszam.replace(QStringLiteral("?::text"), parameter.arg(QStringLiteral("elotag")));
+  QStringList sql{
+      QStringLiteral("create temp table ") + kTabla +
+      QStringLiteral(" as select s.*, p.nyito + sum(s.bevetel-s.kiadas) over w as egyenleg, (case when p.hatar>0 "
+                     "and coalesce(lead(s.datum::date) over w > s.datum::date, true) and p.nyito + "
+                     "sum(s.bevetel-s.kiadas) over w > p.hatar then 'M' else '0' end)::varchar(1) as calcmezo, "
+                     "p.ellenorzes and (case when lag(s.datum) over w is null then not p.toldatum and s.sorszam<>1 "
+                     "when extract(year from lag(s.datum) over w) = extract(year from s.datum) "
+                     "then s.sorszam <> lag(s.sorszam) over w + 1 else s.sorszam<>1 end) as sorrendhiba "
+                     "from (select hp.*,(abs(hp.bevetel-hp.kiadas)-hp.osszeg1) as kerekites,") +
+      sorszam +
+      QStringLiteral("::varchar(40) collate \"C\" as sorszamszoveg from penzmozgasok hp where hp.devizanem=") +
+      parameter.arg(QStringLiteral("devizanem")) + QStringLiteral(" and hp.pvagyb='P' ")};
   Szurt = SzuresForm->Feltetelek(sql, leiras);
   TSzuresAblakKeret::DatumFeltetel(sql, leiras, SzuresForm->datum, QStringLiteral("hp.datum"), QStringLiteral("a dátum"));
+  sql << QStringLiteral(") s cross join ") + kParameterTabla +
+             QStringLiteral(" p window w as (order by s.datum, s.sorszam, s.id)");
+  parameterek();
   m_utasitasok = {sql.join(QLatin1Char(' '))};
   return m_utasitasok;
 }
 
-// The balances, and the repair of the numbering when an unfiltered list
-// finds it out of sequence: up to three tries, three seconds apart.
+void THazipenztarnyilvForm::parameterek() {
+  const QDate tol = SzuresForm->DatumTol();
+  NyitoEgyenleg = Szurt ? 0
+                        : HazipenztarEgyenleg(Devizanem(), tol.isValid() ? tol.addDays(-1) : QDate(1899, 12, 29));
+  const double limit = Szurt ? 0 : HazipenztarMaxNapiZaro(Devizanem());
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("update ") + kParameterTabla +
+                   QStringLiteral(" set nyito=?::numeric, hatar=?::numeric, ellenorzes=?, toldatum=?"),
+               {NyitoEgyenleg, limit, !Szurt, tol.isValid()});
+}
+
+// The repair of the numbering when an unfiltered list finds it out of
+// sequence: up to three tries, three seconds apart, the list built again
+// after each.
 void THazipenztarnyilvForm::ListaEpitesUtan() {
-  QElapsedTimer ido;
-  ido.start();
-  bool rendben = egyenlegek();
-  const qint64 eltelt = ido.elapsed();
+  bool rendben = sorrendben();
+  const qint64 eltelt = m_epitesIdo.elapsed();
   for (int proba = 0; !rendben && proba < 3; ++proba) {
     if (proba > 0)
       VarakozasEsemenyekkel(3000);
@@ -215,7 +247,7 @@ void THazipenztarnyilvForm::ListaEpitesUtan() {
     q.ExecSQL(TempTablaTorlesSQL(kTabla));
     for (const QString& s : m_utasitasok)
       q.ExecSQL(s);
-    rendben = egyenlegek();
+    rendben = sorrendben();
   }
   if (!rendben)
     FigyelmeztetoUzenet(QStringLiteral(
@@ -231,12 +263,10 @@ void THazipenztarnyilvForm::ListaEpitesUtan() {
   osszesites();
 }
 
-bool THazipenztarnyilvForm::egyenlegek() {
-  const QDate tol = SzuresForm->DatumTol();
-  NyitoEgyenleg = Szurt ? 0
-                        : HazipenztarEgyenleg(Devizanem(), tol.isValid() ? tol.addDays(-1) : QDate(1899, 12, 29));
-  const double limit = Szurt ? 0 : HazipenztarMaxNapiZaro(Devizanem());
-  return Egyenlegszamitas(kTabla, !Szurt, tol.isValid(), NyitoEgyenleg, limit);
+bool THazipenztarnyilvForm::sorrendben() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) filter (where sorrendhiba) hibas from ") + kTabla);
+  return q.AsInteger(QStringLiteral("hibas")) == 0;
 }
 
 void THazipenztarnyilvForm::osszesites() {

@@ -3,6 +3,7 @@
 // balance, daily marks, totals and closing date; it starts the entry, the
 // closing, the cash reports, the vouchers and the spreadsheet export.
 #include <QDate>
+#include <QElapsedTimer>
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
@@ -66,11 +67,16 @@ class THazipenztarnyilvForm : public TNyilvantartasKeret {
  private:
   void parancsok();
   void devizakBetoltese();
-  bool egyenlegek();
+  // The opening balance, the daily limit and the check into the parameter
+  // table of the list's statement.
+  void parameterek();
+  // False when the built list found a row out of sequence.
+  bool sorrendben();
   void osszesites();
   bool zartSor(const QString& uzenet);
   bool csakDatumSzures();
   QStringList m_utasitasok;
+  QElapsedTimer m_epitesIdo;
 };
 
 // Opens the book from the main window: the filter reset on the user's

@@ -50,7 +50,12 @@ CREATE INDEX IF NOT EXISTS IX_MUNKALAP_ALAPSORREND ON MUNKALAP (PRIORITAS, KELT,
 GO
 CREATE INDEX IF NOT EXISTS IX_PENZMOZGASOK_SZAMLATIPUS_ES_SZAMLAID ON PENZMOZGASOK (SZAMLATIPUS, SZAMLAID)
 GO
-CREATE INDEX IF NOT EXISTS IX_PENZMOZGASOK_DEVIZANEM_DATUM_SORSZAM ON PENZMOZGASOK (DEVIZANEM, DATUM, SORSZAM)
+-- The petty-cash book by currency and date, with what its balance sums read. No index holds the voucher
+-- number: a voucher dated early in the year moves the number of every later one of the year, and with the
+-- number outside every index (and room left on each page) that shift rewrites the rows in place.
+DROP INDEX IF EXISTS IX_PENZMOZGASOK_DEVIZANEM_DATUM_SORSZAM
+GO
+CREATE INDEX IF NOT EXISTS IX_PENZMOZGASOK_DEVIZANEM_DATUM ON PENZMOZGASOK (DEVIZANEM, DATUM) INCLUDE (PVAGYB, BEVETEL, KIADAS)
 GO
 CREATE INDEX IF NOT EXISTS IX_NAVLOG_TRANSACTIONID ON NAVLOG (TRANSACTIONID)
 GO
@@ -80,16 +85,17 @@ CREATE INDEX IF NOT EXISTS IX_BEVETBIZONYLAT_BEJSZLAID ON BEVETBIZONYLAT (BEJSZL
 GO
 CREATE INDEX IF NOT EXISTS IX_GYARTASBIZONYLAT_TERMEKID ON GYARTASBIZONYLAT (TERMEKID)
 GO
--- Petty-cash voucher numbers are unique per currency and year once a transaction ends; the renumbering may pass
--- through duplicates inside it. A book that already holds duplicates is left without the rule.
+-- The voucher numbers are kept gapless and unique by their writers under the lock of the currency's year;
+-- a check that indexes the number would turn each shift of a year's numbers into a rewrite of every index.
+ALTER TABLE PENZMOZGASOK DROP CONSTRAINT IF EXISTS UX_PENZMOZGASOK_SORSZAM
+GO
+-- Pages of the rows half empty, so that a shift writes each row's new version beside the old one; the rows
+-- of an older database are rewritten once into that layout, in the book's order.
 DO $$
 BEGIN
-  IF NOT EXISTS (SELECT 1 FROM pg_constraint WHERE conname = 'ux_penzmozgasok_sorszam')
-     AND NOT EXISTS (SELECT 1 FROM PENZMOZGASOK WHERE PVAGYB = 'P'
-                     GROUP BY DEVIZANEM, date_part('year', DATUM), SORSZAM HAVING count(*) > 1) THEN
-    ALTER TABLE PENZMOZGASOK ADD CONSTRAINT UX_PENZMOZGASOK_SORSZAM
-      EXCLUDE USING btree (PVAGYB WITH =, DEVIZANEM WITH =, (date_part('year', DATUM)) WITH =, SORSZAM WITH =)
-      WHERE (PVAGYB = 'P') DEFERRABLE INITIALLY DEFERRED;
+  IF NOT EXISTS (SELECT 1 FROM pg_class WHERE oid = 'penzmozgasok'::regclass AND 'fillfactor=45' = ANY (reloptions)) THEN
+    ALTER TABLE PENZMOZGASOK SET (fillfactor = 45);
+    CLUSTER PENZMOZGASOK USING IX_PENZMOZGASOK_DEVIZANEM_DATUM;
   END IF;
 END
 $$

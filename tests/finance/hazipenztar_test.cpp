@@ -224,9 +224,10 @@ TEST_F(HazipenztarKonyv, UnfilteredListingRepairsTheOpenPart) {
   Utalvanysor(M2, 7);
   const int b = Utalvanysor(M5, 8);
   Utalvanysor(M9, 10);
+  Utalvanysor(M9, 10);  // a duplicate: the server does not refuse it, the repair numbers it apart
   Beallitas(QStringLiteral("hpzaras='2024-03-01'"));
   Nyilvantartas({}, {}, [&](THazipenztarnyilvForm& n) {
-    EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M2, 2}, {M5, 3}, {M9, 4}}));
+    EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M2, 2}, {M5, 3}, {M9, 4}, {M9, 5}}));
     EXPECT_EQ(Buildno(zart), 0);
     EXPECT_TRUE(Ui().uzenetek.empty());
     ASSERT_TRUE(n.SorraAllas(b));
@@ -237,7 +238,7 @@ TEST_F(HazipenztarKonyv, UnfilteredListingRepairsTheOpenPart) {
   });
   EXPECT_TRUE(Ui().kerdesek.empty());
   const int masik = Tetel(M5, 10);
-  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M2, 2}, {M5, 3}, {M5, 4}, {M9, 5}}));
+  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}, {M2, 2}, {M5, 3}, {M5, 4}, {M9, 5}, {M9, 6}}));
   ASSERT_TRUE(HazipenztarNaponBeluliAtrendezes(masik, 0, true, hiba)) << hiba.toStdString();
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select sorszam from penzmozgasok where id=%1").arg(masik)), 3);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select sorszam from penzmozgasok where id=%1").arg(b)), 4);

@@ -61,6 +61,25 @@ TEST_F(Hazipenztar, NewVoucherPushesLaterOnesUp) {
   EXPECT_EQ(Buildno(eur), 0);
 }
 
+// A voucher early in the year moves every later number of the year: no
+// index holds the number and each page keeps room, so every shifted row is
+// rewritten beside its old version without touching an index.
+TEST_F(Hazipenztar, ShiftRewritesTheRowsInPlace) {
+  Sql(MainConnection, QStringLiteral("insert into PENZMOZGASOK (PVAGYB, DEVIZANEM, SORSZAM, DATUM, BIZONYLATSZAM, "
+                                     "JOGCIM, UGYFELNEV) select 'P', 'Ft', n, date '2024-01-01' + n, 'B-' || n, "
+                                     "'kp. bevét', 'Partner ' || n from generate_series(1, 300) n"));
+  const auto [frissitett, helyben] = Tranzakcioban([&] {
+    MentesTranzakcioban(MainConnection, 0, QDate(2024, 1, 1));
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select pg_stat_get_xact_tuples_updated(c.oid) u, pg_stat_get_xact_tuples_hot_updated(c.oid) h "
+                          "from pg_class c where c.oid = 'penzmozgasok'::regclass"));
+    return std::pair{q.AsInteger(QStringLiteral("u")), q.AsInteger(QStringLiteral("h"))};
+  });
+  EXPECT_EQ(frissitett, 300);
+  EXPECT_EQ(helyben, 300);
+  EXPECT_EQ(Konyv().back(), (Utalvany{QDate(2024, 1, 1).addDays(300), 301}));
+}
+
 TEST_F(Hazipenztar, DateChangeMovesTheVoucherWithinItsYear) {
   HaromSor();
   Mentes(ids[2], M2);
@@ -173,14 +192,10 @@ TEST_F(Hazipenztar, TwoWorkstationsMovingAcrossTheYearBoundary) {
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 12, 29), 1}, {dec31, 2}, {jan1, 1}, {QDate(2025, 1, 3), 2}}));
 }
 
-// The book's numbers are unique per currency and year when a transaction
-// ends; within it the renumbering may pass through duplicates.
-TEST_F(Hazipenztar, DuplicateVoucherNumbersAreRefused) {
+// Each currency and year numbers on its own: the same numbers in another
+// year or currency are neither shifted nor counted.
+TEST_F(Hazipenztar, OtherYearsAndCurrenciesKeepTheirNumbers) {
   HaromSor();
-  EXPECT_THROW(Lekerdezes(MainConnection)
-                   .ExecSQL(QStringLiteral("insert into PENZMOZGASOK (PVAGYB, DEVIZANEM, SORSZAM, DATUM, BIZONYLATSZAM, "
-                                           "JOGCIM, UGYFELNEV) values ('P', 'ft', 2, '2024-03-06', '', '', '')")),
-               AdatbazisHiba);
   Utalvanysor(QDate(2025, 3, 1), 2);
   Utalvanysor(M6, 2, QStringLiteral("EUR"));
   Mentes(0, M6);

@@ -287,7 +287,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_MUNKALAP_ESZKOZAZONOSITO", "(eszkozazonosito)"},
     {"IX_MUNKALAP_ALAPSORREND", "(prioritas, kelt, id)"},
     {"IX_PENZMOZGASOK_SZAMLATIPUS_ES_SZAMLAID", "(szamlatipus, szamlaid)"},
-    {"IX_PENZMOZGASOK_DEVIZANEM_DATUM_SORSZAM", "(devizanem, datum, sorszam)"},
+    {"IX_PENZMOZGASOK_DEVIZANEM_DATUM", "(devizanem, datum) INCLUDE (pvagyb, bevetel, kiadas)"},
     {"IX_NAVLOG_TRANSACTIONID", "(transactionid)"},
     {"IX_NAVLOG_SZAMLAID", "(szamlaid)"},
     {"IX_TERMEKDIJ_SZAMLA_TABLATIPUS_ES_TETELSORID", "(tablatipus, tetelsorid)"},
