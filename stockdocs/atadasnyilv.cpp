@@ -1,6 +1,7 @@
 #include "stockdocs/atadasnyilv.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -209,6 +210,8 @@ void TAtadasnyilvForm::parancsok() {
     MenuGombnal(nyomtatasMenu, findChild<QWidget*>(QStringLiteral("NyomtatasBtn")));
   });
   NyomtatasAct->setShortcut(Qt::ALT | Qt::Key_N);
+  if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
+    cimke->setText(QStringLiteral("[ Alt+N ]"));
   BizNyomtatasAct->setShortcut(Qt::Key_F9);
   BizNyomtatasAct->setShortcutContext(Qt::WindowShortcut);
 
@@ -322,6 +325,16 @@ void AtadasokTelepitese(
              ModalMutat(&szuro) == QDialog::Accepted;
     });
   });
+  // The stock-movement list's row of a transfer: exactly that transfer.
+  FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("W")] = [](const QString& sorszam) {
+    if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
+      return;
+    megnyitas([&sorszam](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
+      szuro.sorszam->Tol->setText(sorszam);
+      szuro.sorszam->Ig->setText(sorszam);
+      return true;
+    });
+  };
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
     megnyitas([&m](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
       TSzuresAblakKeret::TorzsbolValasztas(*szuro.termeknev, m.TermekID, m.TermekNev);

@@ -51,7 +51,7 @@ class TAtadasnyilvForm : public TNyilvantartasKeret {
 };
 
 // Installs the main window's "Raktárközi átadások" and "Új raktárközi
-// átadás rögzítése", and the product register's "Átadások" and "Átadás
-// rögzítése".
+// átadás rögzítése", the product register's "Átadások" and "Átadás
+// rögzítése", and the stock-movement list's register of one transfer.
 void AtadasokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas);

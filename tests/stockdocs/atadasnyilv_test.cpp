@@ -11,11 +11,13 @@
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
+#include "masterdata/nyilvmegnyitok.h"
 #include "platform/report/riportoldal.h"
 #include "stockdocs/atadaskiallit.h"
 #include "stockdocs/atadaslistanyomt.h"
 #include "stockdocs/atadasnyilv.h"
 #include "stockdocs/atadasszures.h"
+#include "session/foablakablakok.h"
 #include "tests/stockdocs/atadasteszt.h"
 #include "tests/szamlanyilv/szamlanyilvteszt.h"
 
@@ -169,4 +171,23 @@ TEST_F(AtadasnyilvTeszt, BarcodeLabelsCountTheArrivedQuantityRoundedUp) {
   EXPECT_EQ(cimkek, 3);
   n->VonalkodNyomtAct2->trigger();
   EXPECT_EQ(cimkek, 1);
+}
+
+// The stock-movement list's row of a transfer opens the register on exactly
+// that transfer, whatever its date.
+TEST_F(AtadasnyilvTeszt, StockMovementRowOpensTheRegisterOnThatTransfer) {
+  AtadasokTelepitese([](const QString&, std::function<void()>) {});
+  szuro.reset();  // an open filter dialog refuses the opener
+  Sql(MainConnection, QStringLiteral("update atadas set kelt = '2020-01-02'"));
+  QStringList lista;
+  Ui().ablakok[QStringLiteral("TAtadasnyilvForm")] = [&lista](QDialog* d) {
+    lista = idk(*static_cast<TAtadasnyilvForm*>(d));
+    d->reject();
+    return d->result();
+  };
+  FoablakAblakok().BizonylatNyilvantartas.at(QStringLiteral("W"))(QString::number(masodik));
+  EXPECT_EQ(lista, QStringList{QString::number(masodik)});
+  FoablakAblakok().BizonylatNyilvantartas.erase(QStringLiteral("W"));
+  for (const char* nev : {"AtadasKiallitForm", "AtadasnyilvForm"})
+    NyilvMegnyitok().erase(QString::fromLatin1(nev));
 }
