@@ -63,6 +63,7 @@
 #include "sales/tigkiallit.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
+#include "stockdocs/atadasnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
@@ -331,6 +332,7 @@ void TMainForm::parancsokBekotese() {
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
+  AtadasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);

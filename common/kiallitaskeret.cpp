@@ -544,7 +544,8 @@ void TKiallitasKeret::FejMegjelenites() {
     DBKiallitonev->setText(q.AsString(QStringLiteral("KIALLITONEV")));
     DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
   }
-  DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
+  if (q.VanMezo(QStringLiteral("UGYFELNEV")))
+    DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
   if (d->beallitas.UgyfelAdatokMezo)
     DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
   // Documents always in the home currency have neither currency nor

@@ -1,0 +1,307 @@
+// Preparing, saving and deleting a transfer: the mirror rows built from the
+// source rows in one statement, up to three save attempts, each one
+// transaction that checks what binds under its locks; what follows the
+// commit reports its own failure.
+#include <QDate>
+#include <QHash>
+#include <QStringList>
+
+#include "common/adatlekerdezesek.h"
+#include "common/beallitasok.h"
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
+#include "common/kiallitaslepesek.h"
+#include "common/sorszamok.h"
+#include "common/szamok.h"
+#include "documents/szamlamentes.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/ui/uzenetek.h"
+#include "stockdocs/atadas.h"
+#include "stockdocs/atadasnyomt.h"
+
+namespace {
+
+// The header's columns besides ID and BUILDNO; the rows' and the address
+// row's.
+const QStringList kFejOszlopok =
+    QStringLiteral("KIALLITONEV,KIALLITOADATOK,FORRASRAKTAR,CELRAKTAR,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
+                   "ALSOMEGJEGYZES,PELDANYSZAM,TIZEDESBEALLITASOK,LOGOID,HIVATKOZASISZAM,CSOPORT1,FELHASZNALONEV")
+        .split(QLatin1Char(','));
+const QString kTetelOszlopok = QStringLiteral(
+    "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
+    "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
+    "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
+const QString kCimbontasOszlopok = QStringLiteral(
+    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
+    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
+    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
+
+// A rule that ends the save: rolled back, then shown.
+[[noreturn]] void megallitas(const QString& uzenet, TAtadasMezo mezo = TAtadasMezo::Nincs) {
+  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
+}
+
+// The totals of the source rows into the header; the source rows take the
+// header and their stock change, every other row goes, and each source row
+// is appended again, in line order, as its mirror in the target warehouse.
+void elokeszites(Lekerdezes& q) {
+  q.Open(QStringLiteral("select h.ID, h.FORRASRAKTAR, h.CELRAKTAR, h.TIZEDESBEALLITASOK, coalesce(sum(t.NETTO), 0) as "
+                        "NETTO, coalesce(sum(t.AFA), 0) as AFA from tempatadas h left join tempatadasbiztetel t on "
+                        "t.RAKTARID = h.FORRASRAKTAR group by h.ID, h.FORRASRAKTAR, h.CELRAKTAR, h.TIZEDESBEALLITASOK"));
+  quint8 menny = 0, ear = 0, resz = 0, veg = 0;
+  TizedesBeallitasokBontasa(q.AsString(QStringLiteral("TIZEDESBEALLITASOK")), menny, ear, resz, veg);
+  const int id = q.AsInteger(QStringLiteral("ID"));
+  const int forras = q.AsInteger(QStringLiteral("FORRASRAKTAR"));
+  const int cel = q.AsInteger(QStringLiteral("CELRAKTAR"));
+  const double netto = KerekitesTizedesre(q.AsFloat(QStringLiteral("NETTO")), veg);
+  const double afa = KerekitesTizedesre(q.AsFloat(QStringLiteral("AFA")), veg);
+  q.Close();
+  q.ExecSQL(QStringLiteral("update tempatadas set NETTO = ?, AFA = ?, BRUTTO = ?, LOGOID = ?, FELHASZNALONEV = ?"),
+            {netto, afa, KerekitesTizedesre(netto + afa, veg), LogoAzonositoLekerdezes(), SzamlaFelhasznaloNev()});
+  q.ExecSQL(QStringLiteral("update tempatadasbiztetel set FEJID = ?, FEJTIPUS = 'W', KESZLETVALTOZAS = 0 - MENNYISEG "
+                           "where RAKTARID = ?"),
+            {id, forras});
+  q.ExecSQL(QStringLiteral("delete from tempatadasbiztetel where RAKTARID <> ?"), {forras});
+  QString tukor = kTetelOszlopok;
+  tukor.replace(QStringLiteral("RAKTARID"), QStringLiteral("?::integer"))
+      .replace(QStringLiteral("KESZLETVALTOZAS"), QStringLiteral("MENNYISEG"));
+  q.ExecSQL(QStringLiteral("insert into tempatadasbiztetel (") + kTetelOszlopok + QStringLiteral(") select ") + tukor +
+                QStringLiteral(" from tempatadasbiztetel order by ID"),
+            {cel});
+}
+
+// The warehouses of the header are there and stay till the end.
+void raktarakMegvannak(Lekerdezes& q) {
+  q.Open(QStringLiteral("select count(*) as db from (select ID from RAKTAR where ID in (select FORRASRAKTAR from "
+                        "tempatadas union select CELRAKTAR from tempatadas) order by ID for key share) r"));
+  const bool megvan = q.AsInteger(QStringLiteral("db")) == 2;
+  q.Close();
+  if (!megvan)
+    megallitas(QStringLiteral("A kiválasztott raktárt egy másik felhasználó kitörölte!"), TAtadasMezo::ForrasRaktar);
+}
+
+// No stock below zero where the company forbids it: the source loses the
+// quantities, the target gains them, and a modification takes its earlier
+// rows back (a former target included). A stock that the transfer leaves
+// below zero but raises is let through.
+void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
+  q.Open(QStringLiteral("select FORRASRAKTAR from tempatadas"));
+  const int forras = q.AsInteger(QStringLiteral("FORRASRAKTAR"));
+  q.Close();
+  QList<KeszletElegendosegSor> hianyok;
+  QHash<QPair<int, int>, double> utana;
+  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("W"), bizonylatId,
+                                                                      AtadasTetelMunkaTabla, false, 0, QString())) {
+    const double uj = KerekitesTizedesre(sor.keszlet + (sor.raktarId == forras ? -sor.mennyiseg : sor.mennyiseg), 6);
+    if (uj < 0) {
+      hianyok << sor;
+      utana.insert({sor.raktarId, sor.termekId}, uj);
+    }
+  }
+  if (hianyok.isEmpty())
+    return;
+  QStringList parok;
+  for (const KeszletElegendosegSor& sor : hianyok)
+    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
+  QHash<QPair<int, int>, double> mostani;
+  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
+              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
+       !q.Eof(); q.Next())
+    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
+                   q.AsFloat(QStringLiteral("keszlet")));
+  q.Close();
+  for (const KeszletElegendosegSor& sor : hianyok) {
+    const QPair<int, int> kulcs{sor.raktarId, sor.termekId};
+    if (utana.value(kulcs) < KerekitesTizedesre(mostani.value(kulcs), 6))
+      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
+                 TAtadasMezo::Tetelek);
+  }
+}
+
+// The stored header, locked, takes the working one while its BUILDNO is
+// the one loaded; the old rows and address row go.
+void modositas(Lekerdezes& q, int id) {
+  q.Open(QStringLiteral("select BUILDNO from ATADAS where ID = ? for update"), {id});
+  if (q.Eof())
+    megallitas(QStringLiteral("Ezt az átadást egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  q.Open(QStringLiteral("select BUILDNO from tempatadas"));
+  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  if (tarolt > betoltott)
+    megallitas(QStringLiteral("Ezt az átadást egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+  QStringList beallitas;
+  for (const QString& o : kFejOszlopok)
+    beallitas << o + QStringLiteral(" = tmp.") + o;
+  q.ExecSQL(QStringLiteral("update ATADAS b set ") + beallitas.join(QStringLiteral(", ")) +
+                QStringLiteral(", BUILDNO = ? from tempatadas tmp where b.ID = ?"),
+            {tarolt + 1, id});
+  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'W' and FEJID = ?"), {id});
+  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'W' and FEJID = ?"), {id});
+}
+
+int beszuras(Lekerdezes& q) {
+  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("ATADAS"), QStringLiteral("ID"), q.kapcsolat());
+  q.ExecSQL(QStringLiteral("update tempatadas set ID = ?, BUILDNO = 0"), {id});
+  const QString oszlopok = QStringLiteral("ID,BUILDNO,") + kFejOszlopok.join(QLatin1Char(','));
+  q.ExecSQL(QStringLiteral("insert into ATADAS (") + oszlopok + QStringLiteral(") select ") + oszlopok +
+            QStringLiteral(" from tempatadas"));
+  return id;
+}
+
+int mentesTranzakcio(Lekerdezes& q, const TAtadas& a) {
+  raktarakMegvannak(q);
+  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    minuszKeszlet(q, a.BizonylatID);
+  int id = a.BizonylatID;
+  if (a.Modositas())
+    modositas(q, id);
+  else
+    id = beszuras(q);
+  q.ExecSQL(QStringLiteral("update tempatadasbiztetel set FEJTIPUS = 'W', FEJID = ?, DATUM = "
+                           "(select date_trunc('day', KELT) from tempatadas)"),
+            {id});
+  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
+            QStringLiteral(" from tempatadasbiztetel order by ID"));
+  q.ExecSQL(QStringLiteral("update tempatadascimbontas set FEJTIPUS = 'W', FEJID = ?"), {id});
+  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimbontasOszlopok + QStringLiteral(") select ") +
+            kCimbontasOszlopok + QStringLiteral(" from tempatadascimbontas"));
+  return id;
+}
+
+bool mentes(TAtadas& a, TAtadasFokusz& fokusz) {
+  QMessageBox::StandardButton nyomtatas =
+      Kerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"), QStringLiteral("Kérdés"),
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+  if (nyomtatas == QMessageBox::Cancel)
+    return false;
+  TKiallitasMentes m(AtadasMentesLeiras());
+  m.Mentes(
+      a.MentettID, [&](int probalkozas) { return AtadasEllenorzesok(a, probalkozas, fokusz); },
+      [&] {
+        const TMentesProba proba = AtadasMentesProbalkozas(a);
+        if (proba.Elutasitva)
+          fokusz.Mezo = static_cast<TAtadasMezo>(proba.Mezo);
+        return proba;
+      });
+  const int id = a.MentettID;
+  if (id == 0)
+    return false;
+  if (nyomtatas == QMessageBox::Yes)
+    m.Lepes(QStringLiteral("Az átadás sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
+                           "a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag kinyomtathatja!"),
+            [id] {
+              TAtadasNyomtForm nyomtatas;
+              return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+            });
+  m.MinimumKeszletLepes(QStringLiteral("W"), id);
+  return true;
+}
+
+// A refusal of the delete found under its locks.
+struct TTorlesElutasitva {};
+
+}  // namespace
+
+bool AtadasAdatmentesElokeszitese(TAtadas& a, TAtadasFokusz& fokusz) {
+  if (!AtadasEllenorzesok(a, 0, fokusz))
+    return false;
+  return KiallitasMentesElokeszites(elokeszites);
+}
+
+const TKiallitasMentesLeiras& AtadasMentesLeiras() {
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m{QStringLiteral("átadás"),
+                             QStringLiteral("tempatadas"),
+                             QStringLiteral("tempatadasbiztetel"),
+                             QStringLiteral("atadas"),
+                             QStringLiteral("id"),
+                             QString(),
+                             3,
+                             QStringLiteral("Az átadás mentése során hiba lépett fel! A művelet visszavonva!")};
+    m.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, "
+                                       "áfakulcs) egy másik felhasználó kitörölte!");
+    // The header names the warehouses; they are checked with their own message.
+    m.TetelRaktar = false;
+    return m;
+  }();
+  return l;
+}
+
+TMentesProba AtadasMentesProbalkozas(TAtadas& a, const QString& kapcsolat) {
+  return KiallitasMentesProba(AtadasMentesLeiras(), kapcsolat, [&a](Lekerdezes& q) { return mentesTranzakcio(q, a); });
+}
+
+bool AtadasMentes(TAtadas& a, TAtadasFokusz& fokusz) {
+  fokusz = TAtadasFokusz();
+  // A stored transfer's window is finished: it saves nothing again.
+  if (a.MentettID != 0)
+    return true;
+  if (!AtadasAdatmentesElokeszitese(a, fokusz))
+    return false;
+  if (mentes(a, fokusz))
+    return true;
+  AtadasTukorSorokTorlese();
+  return false;
+}
+
+bool AtadasElonezet(TAtadas& a, TAtadasFokusz& fokusz) {
+  fokusz = TAtadasFokusz();
+  if (!AtadasAdatmentesElokeszitese(a, fokusz))
+    return false;
+  TAtadasNyomtForm nyomtatas;
+  nyomtatas.Nyomtatas(AtadasFejErtek(QStringLiteral("ID")).toInt(), true, 1, AtadasFejMunkaTabla, AtadasTetelMunkaTabla);
+  AtadasTukorSorokTorlese();
+  return true;
+}
+
+bool AtadasTorles(int id) {
+  if (KeszletFoglalasErintett(QStringLiteral("W"), id, QString(), false) &&
+      !KeszletFoglalasFigyelmeztetes(QStringLiteral("W"), id, true))
+    return false;
+  const bool minimum =
+      BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1");
+  const QString termekek = minimum ? BizonylatTermekeiLista(QStringLiteral("W"), id) : QString();
+  const bool minusz =
+      BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1");
+  if (minusz && BizonylatMinuszKeszletEllenorzes(QStringLiteral("W"), id, true))
+    return false;
+  bool torolve = false;
+  try {
+    torolve = EgysegkentFut(MainConnection, [id, minusz](Lekerdezes& q) {
+      const QVariantList p{id};
+      q.Open(QStringLiteral("select ID from ATADAS where ID = ? for update"), p);
+      q.Close();
+      // The stock without the transfer, under the locks of its rows' stock.
+      if (minusz) {
+        KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("W"), id, QString(), false, 0, QString());
+        q.Open(QStringLiteral("select 1 from (") +
+               KeszletElegendosegSQL(QStringLiteral("W"), id, true, QString(), false, 0, QString()) +
+               QStringLiteral(") e where round(keszlet::numeric, 6) < 0 limit 1"));
+        if (!q.Eof())
+          throw TTorlesElutasitva{};
+        q.Close();
+      }
+      q.ExecSQL(QStringLiteral("delete from ATADAS where ID = ?"), p);
+      q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'W' and FEJID = ?"), p);
+      q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'W' and FEJID = ?"), p);
+    });
+  } catch (const TTorlesElutasitva&) {
+    FigyelmeztetoUzenet(
+        QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!"));
+    return false;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+  }
+  if (!torolve) {
+    FigyelmeztetoUzenet(QStringLiteral("Az átadás törlése nem sikerült! Próbálja újra!"));
+    return false;
+  }
+  if (!termekek.isEmpty())
+    MinimumKeszletFigyelmeztetes(QStringLiteral("W"), QString(), termekek);
+  return true;
+}

@@ -1,0 +1,345 @@
+#include "stockdocs/atadasnyilv.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+#include <stdexcept>
+
+#include "common/bevettermekvonalkod.h"
+#include "common/datumido.h"
+#include "common/devizatizedes.h"
+#include "common/listanyomtkeret.h"
+#include "common/szamok.h"
+#include "masterdata/nyilvexport.h"
+#include "masterdata/nyilvmegnyitok.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/ui/gombmenu.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+#include "stockdocs/atadas.h"
+#include "stockdocs/atadaskiallit.h"
+#include "stockdocs/atadaslistanyomt.h"
+#include "stockdocs/atadasnyomt.h"
+#include "stockdocs/atadasszures.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("AtadasnyilvForm");
+const QString kSzuroNev = QStringLiteral("AtadasSzuresForm");
+const QString kTabla = QStringLiteral("tempatadasok");
+const QString kBeallitasok = QStringLiteral("Beállítások");
+const QString kListaJog = QStringLiteral("ATADAS_LISTANYOMTATAS");
+
+int alapTizedes() { return Foablak().FoDevizaVegTizedes; }
+
+TNyilvantartasBeallitas beallitas() {
+  TNyilvantartasBeallitas b;
+  b.AblakNev = kAblakNev;
+  b.Cim = QStringLiteral("Raktárközi átadások áttekintése");
+  b.DarabSzo = QStringLiteral("bizonylat");
+  b.TempTabla = kTabla;
+  b.GridKulcs = QStringLiteral("Atadas bizonylatok");
+  b.SugoLap = QStringLiteral("atadasok.htm");
+  b.KezdoRendezoMezo = QStringLiteral("KELT");
+  b.NevMezo = QStringLiteral("FORRASRAKTARNEVE");
+  b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Bizonylatok áttekintésénél ugrás az elejére"),
+                              QStringLiteral("0")) == QLatin1String("1");
+  b.OszlopLablec = true;
+  return b;
+}
+
+// A user of one warehouse cannot transfer: the refusal.
+bool egyRaktar() {
+  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  if (raktarak.isEmpty() || raktarak.contains(QLatin1Char(',')))
+    return false;
+  FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));
+  return true;
+}
+
+}  // namespace
+
+TAtadasnyilvForm::TAtadasnyilvForm(TAtadasSzuresForm* szuro, QWidget* parent)
+    : TNyilvantartasKeret(beallitas(), szuro, parent), SzuresForm(szuro) {
+  KeresoOszlop = QStringLiteral("FORRASRAKTARNEVE");
+  parancsok();
+  menuk();
+  wwDBGrid1->viewport()->installEventFilter(this);
+}
+
+TAtadasnyilvForm::~TAtadasnyilvForm() = default;
+
+void TAtadasnyilvForm::InduloElsoalaphelyzet() {
+  QDate tol, ig;
+  try {
+    IdoszakDatumok(tol, ig,
+                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Szűrés dátum intervallum"), QStringLiteral("EV")));
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Tol, tol);
+  TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Ig, ig);
+}
+
+QStringList TAtadasnyilvForm::ListaSQL(QStringList& leiras) {
+  QStringList sql{
+      QStringLiteral("create temp table tempatadasok as "),
+      QStringLiteral("select B.ID,B.FORRASRAKTAR,B.CELRAKTAR,B.FELHASZNALONEV,"),
+      QStringLiteral("(select r1.megnevezes from raktar r1 where r1.id=b.forrasraktar) FORRASRAKTARNEVE,"),
+      QStringLiteral("(select r2.megnevezes from raktar r2 where r2.id=b.celraktar) CELRAKTARNEVE,"),
+      QStringLiteral("(select cs.megnevezes from csoportok cs where cs.id=b.csoport1) CSOPORT1NEV,"),
+      QStringLiteral("B.KELT,B.NETTO,B.AFA,B.BRUTTO,B.BUILDNO,B.TIZEDESBEALLITASOK,B.HIVATKOZASISZAM "),
+      QStringLiteral("from atadas b where b.id>0 ")};
+  SzuresForm->Feltetelek(sql, leiras);
+  QStringList tetel;
+  if (SzuresForm->TetelFeltetelek(tetel, leiras))
+    sql << QStringLiteral("AND (b.id in (select bt.fejid from biztetel bt ")
+        << (SzuresForm->TermekcsoportKijelolve() ? QStringLiteral(",termek t where t.id=bt.termekid and bt.fejtipus='W' ")
+                                                 : QStringLiteral("where bt.fejtipus='W' "))
+        << tetel << QStringLiteral(")) ");
+  return {sql.join(QLatin1Char('\n'))};
+}
+
+QList<TNyilvOszlop> TAtadasnyilvForm::Oszlopok() const {
+  const auto o = [](const char* mezo, const char* felirat, int szelesseg, bool lathato = true) {
+    return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg, lathato};
+  };
+  const QString deviza = QLatin1Char(' ') + Foablak().FoDevizanem;
+  const auto osszeg = [&](const char* mezo, const char* felirat) {
+    return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), 17, true, {}, alapTizedes(), deviza};
+  };
+  QList<TNyilvOszlop> l{o("ID", "Sorszám", 9),
+                        o("KELT", "Kelt", 12),
+                        o("FORRASRAKTARNEVE", "Árukiadó raktár", 22),
+                        o("CELRAKTARNEVE", "Bevételező raktár", 22),
+                        o("HIVATKOZASISZAM", "Hivatkozási szám", 19),
+                        osszeg("NETTO", "Nettó"),
+                        osszeg("AFA", "ÁFA"),
+                        osszeg("BRUTTO", "Bruttó"),
+                        o("CSOPORT1NEV", "Csoport", 21),
+                        o("BUILDNO", "BUILDNO", 5, false),
+                        o("TIZEDESBEALLITASOK", "TIZEDESBEALLITASOK", 5, false),
+                        o("FELHASZNALONEV", "FELHASZNALONEV", 10, false)};
+  l[1].Igazitas = Qt::AlignHCenter;
+  return l;
+}
+
+QHash<QString, QString> TAtadasnyilvForm::OszlopLablecek() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select sum(netto) sumnetto,sum(afa) sumafa,sum(brutto) sumbrutto from tempatadasok"));
+  OsszNetto = q.AsFloat(QStringLiteral("sumnetto"));
+  OsszAfa = q.AsFloat(QStringLiteral("sumafa"));
+  OsszBrutto = q.AsFloat(QStringLiteral("sumbrutto"));
+  const int t = alapTizedes();
+  return {{QStringLiteral("NETTO"), SzamFormazas(OsszNetto, t) + QLatin1Char(' ')},
+          {QStringLiteral("AFA"), SzamFormazas(OsszAfa, t) + QLatin1Char(' ')},
+          {QStringLiteral("BRUTTO"), SzamFormazas(OsszBrutto, t) + QLatin1Char(' ')}};
+}
+
+// A double click previews the transfer instead of modifying it.
+bool TAtadasnyilvForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == wwDBGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    if (KivalasztasID < 0 && !KijeloloMod()) {
+      BizNyomtatasAct->trigger();
+      return true;
+    }
+  }
+  return TNyilvantartasKeret::eventFilter(o, e);
+}
+
+// ---- commands ----
+
+bool TAtadasnyilvForm::sajat(const QString& jog) {
+  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
+}
+
+void TAtadasnyilvForm::parancsok() {
+  UjAction->setText(QStringLiteral("Új átadás"));
+  if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
+    gomb->setText(UjAction->text());
+  const auto soros = [this](QAction* a, std::function<void()> munka) {
+    ParancsBekotes(a, [this, munka = std::move(munka)] {
+      if (SorDarab() > 0)
+        munka();
+    });
+  };
+  ParancsBekotes(UjAction, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("ATADAS_UJ")))
+      KiallitMeghiv(0, 0);
+  });
+  soros(ModositAct, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("ATADAS_MODOSIT")) && sajat(QStringLiteral("USER_OWNEDIT")) &&
+        tizedesekJok())
+      KiallitMeghiv(AktualisID(), 0);
+  });
+  soros(MasolasAct, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("ATADAS_UJ")) && JogosultsagEllenorzes(QStringLiteral("ATADAS_NYOMTATAS")) &&
+        sajat(QStringLiteral("USER_OWNVIEW")) && tizedesekJok())
+      KiallitMeghiv(0, AktualisID());
+  });
+  soros(ToroltAct, [this] { Torles(); });
+  soros(ExcelAct, [this] {
+    if (!JogosultsagEllenorzes(kListaJog))
+      return;
+    const QString fajl = ExportFajlValasztas(QStringLiteral("Átadások listája"));
+    if (!fajl.isEmpty())
+      ExportIras(NyilvExportTabla(*this, {}, {}, {}, {}), fajl);
+  });
+
+  BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), QStringLiteral("Bizonylat nyomtatása"));
+  soros(BizNyomtatasAct, [this] { BizonylatNyomtatas(); });
+  ListaNyomtatasAct =
+      Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
+  soros(ListaNyomtatasAct, [this] {
+    if (!JogosultsagEllenorzes(kListaJog))
+      return;
+    TAtadaslistanyomtForm nyomtatas(this, this);
+    ModalMutat(&nyomtatas);
+  });
+  auto* nyomtatasMenu = new QMenu(this);
+  nyomtatasMenu->setObjectName(QStringLiteral("NyomtatasMenu"));
+  nyomtatasMenu->addActions({BizNyomtatasAct, ListaNyomtatasAct});
+  ParancsBekotes(NyomtatasAct, [this, nyomtatasMenu] {
+    MenuGombnal(nyomtatasMenu, findChild<QWidget*>(QStringLiteral("NyomtatasBtn")));
+  });
+  NyomtatasAct->setShortcut(Qt::ALT | Qt::Key_N);
+  if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
+    cimke->setText(QStringLiteral("[ Alt+N ]"));
+  BizNyomtatasAct->setShortcut(Qt::Key_F9);
+  BizNyomtatasAct->setShortcutContext(Qt::WindowShortcut);
+
+  const auto vonalkod = [this](bool termekenkentEgy) {
+    if (!JogosultsagEllenorzes(QStringLiteral("TERMEK_VONALKODNYOMTATAS")))
+      return;
+    Lekerdezes q(MainConnection);
+    BevetelezettTermekekVonalkodNyomtatasa(QStringLiteral("W"), AktualisID(), q, termekenkentEgy);
+  };
+  VonalkodNyomtAct = Parancs(QStringLiteral("VonalkodNyomtAct"), QStringLiteral("Az átadott mennyiség alapján"));
+  soros(VonalkodNyomtAct, [vonalkod] { vonalkod(false); });
+  VonalkodNyomtAct2 = Parancs(QStringLiteral("VonalkodNyomtAct2"), QStringLiteral("Azonos mennyiséggel"));
+  soros(VonalkodNyomtAct2, [vonalkod] { vonalkod(true); });
+  ErintettTermekekAct =
+      Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
+  if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
+    soros(ErintettTermekekAct, [this] {
+      const QString id = QString::number(AktualisID());
+      FoablakAblakok().TermeknyilvantartasMegnyitasa(
+          QString(), QStringLiteral("select termekid from biztetel where fejtipus='W' and fejid=") + id +
+                         QLatin1Char('|') + id + QStringLiteral(". sorszámú átadás"));
+    });
+  else
+    KesobbiParancs(ErintettTermekekAct);
+}
+
+void TAtadasnyilvForm::menuk() {
+  auto* vonalkodMenu = new QMenu(QStringLiteral("Vonalkód nyomtatás az átadáshoz"), this);
+  vonalkodMenu->setObjectName(QStringLiteral("VonalkodMenu"));
+  vonalkodMenu->addActions({VonalkodNyomtAct, VonalkodNyomtAct2});
+  MenuCim(Jobbgombosmenu, QStringLiteral("Átadáshoz kapcsolódó műveletek:"));
+  Jobbgombosmenu->addActions({ModositAct, MasolasAct, ToroltAct, BizNyomtatasAct});
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addMenu(vonalkodMenu);
+  Jobbgombosmenu->addAction(ErintettTermekekAct);
+  EgyebMenu->addMenu(vonalkodMenu);
+  EgyebMenu->addAction(ErintettTermekekAct);
+}
+
+// The transfer's stored decimals still fit the settings.
+bool TAtadasnyilvForm::tizedesekJok() {
+  return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), QStringLiteral("atadas")),
+                                      Foablak().FoDevizanem, false);
+}
+
+bool TAtadasnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId) {
+  if (AblakHatterbenNyitva({QStringLiteral("BizonylatKiallitTetelForm")}))
+    return false;
+  TAtadas adatok;
+  adatok.BizonylatID = modositandoId;
+  adatok.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
+  const int mentett = AtadasKiallitas(adatok);
+  if (mentett <= 0)
+    return false;
+  PozicioID = mentett;
+  Frissites();
+  return true;
+}
+
+void TAtadasnyilvForm::BizonylatNyomtatas() {
+  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_NYOMTATAS")) || !sajat(QStringLiteral("USER_OWNVIEW")))
+    return;
+  TAtadasNyomtForm nyomtatas;
+  nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+}
+
+void TAtadasnyilvForm::Torles() {
+  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_TOROL")) || !sajat(QStringLiteral("USER_OWNDELETE")))
+    return;
+  const int id = AktualisID();
+  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt az átadást?"),
+                     QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
+    return;
+  AtadasTorles(id);
+  PozicioID = id;
+  Frissites();
+}
+
+// ---- opening ----
+
+namespace {
+
+bool nyithato() {
+  return JogosultsagEllenorzes(QStringLiteral("ATADAS_BELEP")) && !egyRaktar() &&
+         !AblakHatterbenNyitva({kSzuroNev, kAblakNev});
+}
+
+// The filter reset and preset, the register over it; false from the
+// preparation ends before the register shows.
+void megnyitas(const std::function<bool(TAtadasnyilvForm&, TAtadasSzuresForm&)>& elokeszites) {
+  TAtadasSzuresForm szuro;
+  szuro.SzuresTorlese();
+  TAtadasnyilvForm ablak(&szuro);
+  if (elokeszites && !elokeszites(ablak, szuro))
+    return;
+  ModalMutat(&ablak);
+}
+
+}  // namespace
+
+void AtadasokTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
+  AtadasKiallitasTelepitese(parancsBeallitas);
+  parancsBeallitas(QStringLiteral("TobbRaktarMenu2"), [] {
+    if (!nyithato())
+      return;
+    megnyitas([](TAtadasnyilvForm& ablak, TAtadasSzuresForm& szuro) {
+      ablak.InduloElsoalaphelyzet();
+      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
+                           QStringLiteral("0")) == QLatin1String("0") ||
+             ModalMutat(&szuro) == QDialog::Accepted;
+    });
+  });
+  // The stock-movement list's row of a transfer: exactly that transfer.
+  FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("W")] = [](const QString& sorszam) {
+    if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
+      return;
+    megnyitas([&sorszam](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
+      szuro.sorszam->Tol->setText(sorszam);
+      szuro.sorszam->Ig->setText(sorszam);
+      return true;
+    });
+  };
+  NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
+    megnyitas([&m](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
+      TSzuresAblakKeret::TorzsbolValasztas(*szuro.termeknev, m.TermekID, m.TermekNev);
+      return true;
+    });
+    return false;
+  };
+}
