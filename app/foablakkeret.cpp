@@ -24,6 +24,7 @@
 #include "app/kilepes.h"
 #include "app/listanyomtbekotes.h"
 #include "app/szamlanyilvbekotes.h"
+#include "app/boltieladasbekotes.h"
 #include "app/szamlanyomtbekotes.h"
 #include "app/szamlazarobekotes.h"
 #include "app/mainform.h"
@@ -53,10 +54,12 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlanyilv.h"
+#include "purchasing/bevetelezesnyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
+#include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
@@ -301,9 +304,11 @@ void TMainForm::parancsokBekotese() {
   BejovoszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   DijbekeroKiallitasTelepitese(FoParancsMuveletBeallitas);
   TigKiallitasTelepitese(FoParancsMuveletBeallitas);
+  MunkalapKiallitasTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelKiallitasTelepitese(FoParancsMuveletBeallitas);
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
+  BoltieladasHivasokTelepitese();
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
@@ -327,6 +332,7 @@ void TMainForm::parancsokBekotese() {
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
+  BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);

@@ -174,7 +174,8 @@ void TizMunkaallomasNyugtai(benchmark::State& state) {
     });
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) as db, count(distinct szamlaszam) as kulonbozo, "
-                        "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ?"),
+                        "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ? "
+                        "and kiallitonev = 'Bench Kft'"),
          {kNyugtaElotag + QStringLiteral("%")});
   state.counters["nyugtak"] = q.AsInteger(QStringLiteral("db"));
   state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
@@ -198,12 +199,15 @@ bool g_gyujtoBeallitva = false;
 // they were.
 void takaritas() {
   Lekerdezes q(MainConnection);
-  const QString sajat = QStringLiteral("(select id from szamla where kiallitonev = 'Bench Kft')");
+  // The checks of a saved receipt write the company's name as its issuer.
+  const QString feltetel = QStringLiteral("kiallitonev = 'Bench Kft' or szamlaszam like '") + kNyugtaElotag +
+                           QStringLiteral("%'");
+  const QString sajat = QStringLiteral("(select id from szamla where ") + feltetel + QLatin1Char(')');
   q.ExecSQL(QStringLiteral("delete from navlog where szamlaid in ") + sajat);
   q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus = 'K' and szamlaid in ") + sajat);
   q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid in ") + sajat);
   q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from szamla where kiallitonev = 'Bench Kft'"));
+  q.ExecSQL(QStringLiteral("delete from szamla where ") + feltetel);
   q.ExecSQL(QStringLiteral("delete from bizonylattomb where tipus = 'S' and elotag in (?, ?)"), {kEgyElotag, kTizElotag});
   // The next run finds the tables as generated, not behind the dead rows of
   // this one.
@@ -225,6 +229,14 @@ int main(int argc, char** argv) {
     g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
     BeallitasIr(kulcs, ertek);
   }
+  // The counter sale's checks read the company's name from the users'
+  // database, which the large company has none of: a session table stands
+  // in for it.
+  const TMainFormAdatok& f = Foablak();
+  KapcsolatMegnyitas(RendszerConnection,
+                     KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
+  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
+  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
   g_gyujtoBeallitva = Lekerdezes(MainConnection)
                           .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
                                                   "pgepgyujto is null")) > 0;

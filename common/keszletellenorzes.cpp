@@ -215,6 +215,28 @@ bool KeszletFoglalasFigyelmeztetes(const QString& fejTipus, int fejId, bool saja
                 QStringLiteral("Figyelmeztetés")) == QMessageBox::Yes;
 }
 
+bool MunkaFoglalasHianyKerdes(const QString& fejTipus, int fejId, bool sajatNelkul, const QString& munkaTabla,
+                              int partnerId) {
+  const bool tobbRaktar = TobbRaktarVan(true);
+  QStringList lista;
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from ") + MunkaTablaNev(munkaTabla) +
+              QStringLiteral(" tmp where tmp.TERMEKID = e.termekid order by tmp.ID limit 1), e.termeknev) as nev, "
+                             "e.megnevezes from (") +
+              KeszletElegendosegSQL(fejTipus, fejId, sajatNelkul, munkaTabla, true, partnerId, QString()) +
+              QStringLiteral(") e where e.foglalt > 0 and round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, "
+                             "6) < round(e.foglalt::numeric, 6) order by 1, 2"));
+       !q.Eof(); q.Next())
+    lista << q.AsString(QStringLiteral("nev")) +
+                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
+                             : QString());
+  q.Close();
+  return lista.isEmpty() ||
+         Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
+                    lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
+                QStringLiteral("Figyelmeztetés"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
 namespace {
 
 struct RaktarKeszlet {

@@ -59,6 +59,13 @@ bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool s
 // id above 0) or of the working table; with the components flag and
 // automatic assembly ("Automata gyartas" = "1") also their components.
 bool KeszletFoglalasErintett(const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel);
+// Before a document's working lines are saved: lists the products (named as
+// on their first line, with the warehouse when there are several) whose
+// stock, less the lines' quantities, will not cover other partners'
+// reservations, and asks whether to go on; true when none or the user says
+// Yes.
+bool MunkaFoglalasHianyKerdes(const QString& fejTipus, int fejId, bool sajatNelkul, const QString& munkaTabla,
+                              int partnerId);
 // Lists the products of the saved document whose stock will not cover the
 // reservations and asks whether to go on; true when none or the user says
 // Yes.

@@ -60,6 +60,17 @@ struct Atarazas {
 
 }  // namespace
 
+QDoubleSpinBox* KedvezmenySzazalekMezo(QWidget* szulo) {
+  auto* mezo = new QDoubleSpinBox(szulo);
+  mezo->setObjectName(QStringLiteral("EditKedvezmeny"));
+  mezo->setRange(-10000, 100);
+  mezo->setDecimals(2);
+  mezo->setSuffix(QStringLiteral(" %"));
+  mezo->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  mezo->setAlignment(Qt::AlignRight);
+  return mezo;
+}
+
 TBizonylatAtarazasForm::TBizonylatAtarazasForm(QWidget* parent)
     : TKisAblak(QStringLiteral("BizonylatAtarazasForm"), QStringLiteral("Kedvezmény az összes tételre"),
                 QStringLiteral("bizonylatatarazas.htm"), parent) {
@@ -80,13 +91,7 @@ TBizonylatAtarazasForm::TBizonylatAtarazasForm(QWidget* parent)
   CBBetetdij->setObjectName(QStringLiteral("CBBetetdij"));
   layout->addWidget(CBBetetdij);
   auto* urlap = new QFormLayout;
-  EditKedvezmeny = new QDoubleSpinBox(this);
-  EditKedvezmeny->setObjectName(QStringLiteral("EditKedvezmeny"));
-  EditKedvezmeny->setRange(-10000, 100);
-  EditKedvezmeny->setDecimals(2);
-  EditKedvezmeny->setSuffix(QStringLiteral(" %"));
-  EditKedvezmeny->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  EditKedvezmeny->setAlignment(Qt::AlignRight);
+  EditKedvezmeny = KedvezmenySzazalekMezo(this);
   urlap->addRow(QStringLiteral("Kedvezmény %-os mértéke:"), EditKedvezmeny);
   urlap->addRow(QString(), new QLabel(QStringLiteral("(Felár megadásához használjon mínusz előjelet!)"), this));
   layout->addLayout(urlap);

@@ -8,6 +8,10 @@
 #include "documents/kisablak.h"
 
 class QCheckBox;
+class QDoubleSpinBox;
+
+// A discount percent field: -10000 to 100, a negative value a surcharge.
+QDoubleSpinBox* KedvezmenySzazalekMezo(QWidget* szulo);
 
 class TBizonylatAtarazasForm : public TKisAblak {
   Q_OBJECT

@@ -72,6 +72,46 @@ bool uresAdoszam(const QString& a) { return a.trimmed().isEmpty() || a.trimmed()
 
 }  // namespace
 
+TSzamlaNavDontes SzamlaNavDontes(const TSzamlaNavDontesAdatok& a) {
+  TSzamlaNavDontes d;
+  const auto elutasitas = [&d](const QString& uzenet, TSzamlaNavDontes::Mezo hely = TSzamlaNavDontes::Mezo::Nincs) {
+    d.Rendben = false;
+    d.Uzenet = uzenet;
+    d.Hely = hely;
+    return d;
+  };
+  TAfakulcsEllenorzes kulcsok = a.Kulcsok;
+  kulcsok.vevoOrszag = a.Vevo.Orszag;
+  kulcsok.vevoAdoszam = a.Vevo.Adoszam;
+  const QString ervenyes = NavOnlineSzamlaErvenyesAfakulcsok(kulcsok);
+  if (ervenyes == QLatin1String("0"))
+    return elutasitas(QString());
+  if (ervenyes == QLatin1String("N"))
+    return d;
+  if (!a.Storno && IsMagyarAdoszam(a.Vevo.Adoszam, a.Vevo.Orszag)) {
+    const QString hiba = CsoportosVevoAdoszamHiba(a.Vevo.Adoszam, a.UgyfelAdatok);
+    if (!hiba.isEmpty())
+      return elutasitas(hiba, TSzamlaNavDontes::Mezo::Vevo);
+  }
+  if (!AdoszamElsoNyolcElter(a.Kiallito.Adoszam, a.Vevo.Adoszam))
+    return elutasitas(AzonosAdoszamHiba(a.Kiallito.Adoszam, a.Vevo.Adoszam));
+  if (a.HelpdeskTiltas && Foablak().HelpdeskGep)
+    return elutasitas(QStringLiteral("NAV bekötést érintő számla kiállítása ezen a számítógépen nem engedélyezett!"));
+  if (!navFelhasznaloVan())
+    return elutasitas(QStringLiteral("Ön jelenleg nem állíthat ki számlát, mert a programot még nem kötötte össze a "
+                                     "NAV-val!\rA Beállítások\\Céges címadatok ablak NAV bekötés funkcióján keresztül "
+                                     "végezze el az összekötést!"));
+  if (a.Kelt != QDate::currentDate())
+    return elutasitas(QStringLiteral("A NAV bekötés miatt a számla kelte csak a mai nap lehet!\r(Ne próbálja átállítani "
+                                     "a számítógép rendszeridejét, mert a NAV a jelenlegi aktuális időpontot figyeli!)"),
+                      TSzamlaNavDontes::Mezo::Kelt);
+  const QString hiba = KiallitoCegAdoszamHiba(a.Kiallito.Adoszam, BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()));
+  if (!hiba.isEmpty())
+    return elutasitas(hiba);
+  d.Navos = true;
+  return d;
+}
+
 bool VevoNavAdatEllenorzes(const TVevoNavEllenorzes& e) {
   if (e.UgyfelID <= 0 || !navFelhasznaloVan())
     return true;
@@ -195,7 +235,6 @@ class Ellenorzo {
   bool forditottAfa();
   bool keszpenzLimit();
   bool navRelevancia();
-  bool navAdoszamok(const TSzamlaAdoszamok& kiallito, const TSzamlaAdoszamok& vevo);
   bool negativVegosszeg();
   bool afaCasek();
   bool afaCaseVevo();
@@ -400,27 +439,6 @@ bool Ellenorzo::keszpenzLimit() {
                        TSzamlaMezo::Fizmod, kKerdes);
 }
 
-bool Ellenorzo::navAdoszamok(const TSzamlaAdoszamok& kiallito, const TSzamlaAdoszamok& vevo) {
-  if (!storno() && IsMagyarAdoszam(vevo.Adoszam, vevo.Orszag) &&
-      !szabaly(CsoportosVevoAdoszamHiba(vevo.Adoszam, s("ugyfeladatok")), TSzamlaMezo::UgyfelAdatok))
-    return false;
-  if (AdoszamElsoNyolcElter(kiallito.Adoszam, vevo.Adoszam)) {
-    if (Foablak().HelpdeskGep)
-      return allj(QStringLiteral("NAV bekötést érintő számla kiállítása ezen a számítógépen nem engedélyezett!"));
-    if (!navFelhasznaloVan())
-      return allj(QStringLiteral("Ön jelenleg nem állíthat ki számlát, mert a programot még nem kötötte össze a "
-                                 "NAV-val!\rA Beállítások\\Céges címadatok ablak NAV bekötés funkcióján keresztül "
-                                 "végezze el az összekötést!"));
-    if (d("kelt") != QDate::currentDate())
-      return allj(QStringLiteral("A NAV bekötés miatt a számla kelte csak a mai nap lehet!\r(Ne próbálja átállítani a "
-                                 "számítógép rendszeridejét, mert a NAV a jelenlegi aktuális időpontot figyeli!)"),
-                  TSzamlaMezo::Kelt);
-  } else {
-    return allj(AzonosAdoszamHiba(kiallito.Adoszam, vevo.Adoszam));
-  }
-  return szabaly(KiallitoCegAdoszamHiba(kiallito.Adoszam, BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString())));
-}
-
 bool Ellenorzo::navRelevancia() {
   fejIras(QStringLiteral("navstatus = null"));
   if (m_felretesz)
@@ -443,21 +461,24 @@ bool Ellenorzo::navRelevancia() {
                                     "jelölje be, hogy a vevő magánszemély!)"),
                      TSzamlaMezo::UgyfelAdatok, kKerdes))
     return false;
-  TAfakulcsEllenorzes e;
-  e.tetelTabla = QStringLiteral("tempszamlatetel");
-  e.datum = d("teljesites");
-  e.regiKulcsok = storno();
-  e.alapBekuldott = m_a.AlapszamlaNavos;
-  e.vevoOrszag = vevo.Orszag;
-  e.vevoAdoszam = vevo.Adoszam;
-  const QString kulcsok = NavOnlineSzamlaErvenyesAfakulcsok(e);
-  if (kulcsok == QLatin1String("0"))
-    return allj(QString());
-  if (kulcsok == QLatin1String("N"))
-    return true;
-  if (!navAdoszamok(kiallito, vevo))
-    return false;
-  fejIras(QStringLiteral("navstatus = 1"));
+  TSzamlaNavDontesAdatok a;
+  a.Kulcsok.tetelTabla = QStringLiteral("tempszamlatetel");
+  a.Kulcsok.datum = d("teljesites");
+  a.Kulcsok.regiKulcsok = storno();
+  a.Kulcsok.alapBekuldott = m_a.AlapszamlaNavos;
+  a.Kiallito = kiallito;
+  a.Vevo = vevo;
+  a.UgyfelAdatok = s("ugyfeladatok");
+  a.Kelt = d("kelt");
+  a.Storno = storno();
+  a.HelpdeskTiltas = true;
+  const TSzamlaNavDontes dontes = SzamlaNavDontes(a);
+  if (!dontes.Rendben)
+    return allj(dontes.Uzenet, dontes.Hely == TSzamlaNavDontes::Mezo::Kelt   ? TSzamlaMezo::Kelt
+                               : dontes.Hely == TSzamlaNavDontes::Mezo::Vevo ? TSzamlaMezo::UgyfelAdatok
+                                                                             : TSzamlaMezo::Nincs);
+  if (dontes.Navos)
+    fejIras(QStringLiteral("navstatus = 1"));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "documents/szamlakiallitallapot.h"
+#include "taxauthority/navsemaertek.h"
 
 class Lekerdezes;
 
@@ -56,6 +57,31 @@ struct TSzamlaAdoszamok {
 };
 TSzamlaAdoszamok SzamlaAdoszamok(const QString& blokk, const QString& adatok, const QString& kapcsolat,
                                  const QString& cimTabla = SzamlaCimbontasMunkaTabla);
+
+// The reporting decision of an invoice whose issuer has a Hungarian tax
+// number: the lines' VAT keys (a key not allowed refuses, already told; a
+// foreign buyer not concerned), then the tax numbers of a reported one: the
+// buyer's group tax number (not for a cancellation), the first eight digits
+// of the issuer's and the buyer's (alike: refused), the link to the tax
+// authority (with HelpdeskTiltas not on a helpdesk machine), the date of
+// issue today, the company's own tax number.
+struct TSzamlaNavDontesAdatok {
+  TAfakulcsEllenorzes Kulcsok;
+  TSzamlaAdoszamok Kiallito;
+  TSzamlaAdoszamok Vevo;
+  QString UgyfelAdatok;
+  QDate Kelt;
+  bool Storno = false;
+  bool HelpdeskTiltas = false;
+};
+struct TSzamlaNavDontes {
+  enum class Mezo { Nincs, Vevo, Kelt };
+  bool Rendben = true;  // false: refused; the caller shows Uzenet when not empty
+  bool Navos = false;   // to be reported: NAVSTATUS 1
+  QString Uzenet;
+  Mezo Hely = Mezo::Nincs;
+};
+TSzamlaNavDontes SzamlaNavDontes(const TSzamlaNavDontesAdatok& a);
 
 // The buyer's Hungarian tax number against the tax authority's registry
 // (the setting "NAVONLINE-USER" set): an invalid one asks whether to go on;

@@ -4,6 +4,7 @@
 
 #include "common/bekerulesiar.h"
 #include "common/eladasiar.h"
+#include "common/kozos.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "session/foablakadatok.h"
@@ -70,6 +71,8 @@ bool egyediAr(const TArJavaslatAdatok& a, TArJavaslat& j, bool valtas) {
   if (q.Eof())
     return false;
   const QString deviza = q.AsString(QStringLiteral("devizanem"));
+  if (a.egyediArCsakForint && !DevizanemForint(deviza))
+    return false;
   const bool bruttoAr = q.AsString(QStringLiteral("artipus")).compare(QLatin1String("B"), Qt::CaseInsensitive) == 0;
   if (valtas && j.pozicio != ArEgyedi) {
     j.kedvezmeny = 0;

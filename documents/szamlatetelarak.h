@@ -73,6 +73,7 @@ struct TArJavaslatAdatok {
   QDate kelt;
   double kedvezmeny = 0;      // the discount already set
   double egysegar = 0;        // the unit price on the line
+  bool egyediArCsakForint = false;  // a special price in another currency is no special price
 };
 struct TArJavaslat {
   double egysegar = 0;

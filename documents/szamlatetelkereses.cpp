@@ -11,32 +11,16 @@ const QString kTermekOszlopok = QStringLiteral(
 
 bool igen(const Lekerdezes& q, const QString& mezo) { return q.AsString(mezo) == QLatin1String("T"); }
 
-// The text as a LIKE pattern matching it anywhere: its wildcards and the
-// escape character stand for themselves.
-QString tartalmazoMinta(const QString& szoveg) {
+// The text inside a LIKE pattern: its wildcards and the escape character
+// stand for themselves.
+QString mintaSzoveg(const QString& szoveg) {
   QString minta = szoveg;
-  minta.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+  return minta.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
       .replace(QLatin1Char('%'), QStringLiteral("\\%"))
       .replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return QLatin1Char('%') + minta + QLatin1Char('%');
 }
 
-// The product of the newest item row whose serial list holds the text, and
-// the line of the list that holds it. The case-blind match on the text form
-// is what the trigram index of the serial lists serves.
-TKodKereses gyariszamKereses(const QString& szoveg) {
-  TKodKereses k;
-  k.gyariszamKeresve = true;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select termekid,gyariszam from biztetel where gyariszam is not null and "
-                        "gyariszam::text ilike ? escape '\\' order by id desc limit 1"),
-         {tartalmazoMinta(szoveg)});
-  if (!q.Eof()) {
-    k.termekId = q.AsInteger(QStringLiteral("termekid"));
-    k.gyariszam = TartalmazoSorKeresese(szoveg, q.AsString(QStringLiteral("gyariszam")));
-  }
-  return k;
-}
+QString tartalmazoMinta(const QString& szoveg) { return QLatin1Char('%') + mintaSzoveg(szoveg) + QLatin1Char('%'); }
 
 }  // namespace
 
@@ -63,7 +47,23 @@ bool TetelTermekOlvasas(int termekId, TTetelTermek& t) {
   return true;
 }
 
-TKodKereses TermekKodKereses(const QString& szoveg, const QString& mod) {
+// The case-blind match on the text form is what the trigram index of the
+// serial lists serves.
+TKodKereses TermekGyariszamKereses(const QString& szoveg) {
+  TKodKereses k;
+  k.gyariszamKeresve = true;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select termekid,gyariszam from biztetel where gyariszam is not null and "
+                        "gyariszam::text ilike ? escape '\\' order by id desc limit 1"),
+         {tartalmazoMinta(szoveg)});
+  if (!q.Eof()) {
+    k.termekId = q.AsInteger(QStringLiteral("termekid"));
+    k.gyariszam = TartalmazoSorKeresese(szoveg, q.AsString(QStringLiteral("gyariszam")));
+  }
+  return k;
+}
+
+TKodKereses TermekKodKereses(const QString& szoveg, const QString& mod, bool gyariszammal) {
   const bool kod = mod == QLatin1String("TERMEKKOD");
   const QString oszlop = kod ? QStringLiteral("termekkod") : QStringLiteral("cikkszam");
   // The exact code, and over four characters the alternative identifiers of
@@ -88,9 +88,30 @@ TKodKereses TermekKodKereses(const QString& szoveg, const QString& mod) {
       break;
     }
   }
-  if (k.termekId == 0 && kod && szoveg.trimmed().size() > 6)
-    return gyariszamKereses(szoveg.trimmed());
+  if (gyariszammal && k.termekId == 0 && kod && szoveg.trimmed().size() > 6)
+    return TermekGyariszamKereses(szoveg.trimmed());
   return k;
+}
+
+TArVonalkod TermekArVonalkodKereses(const QString& szoveg) {
+  TArVonalkod v;
+  const QString kod = szoveg.trimmed();
+  bool szam = false;
+  const int beagyazott = kod.size() == 13 ? kod.mid(7, 5).toInt(&szam) : 0;
+  if (!szam || beagyazott <= 0)
+    return v;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select id, case when strpos(upper(termekkod::text), 'ÁR') > 0 then 1 else 0 end as arkod from termek where "
+                        "coalesce(torolt,'')='' and upper(termekkod::text) like upper(?) escape '\\' and "
+                        "(upper(termekkod::text) like '%ÁR' or upper(termekkod::text) like '%DARAB' or "
+                        "upper(termekkod::text) like '%DB') order by id limit 1"),
+         {mintaSzoveg(kod.left(7)) + QLatin1Char('%')});
+  if (q.Eof())
+    return v;
+  v.termekId = q.AsInteger(QStringLiteral("id"));
+  v.arKod = q.AsInteger(QStringLiteral("arkod")) == 1;
+  v.szam = beagyazott;
+  return v;
 }
 
 QString MegtartottKod(const QString& gepelt, const QString& sajat) {

@@ -25,9 +25,10 @@ QStringList munkaTablaOszlopok(const QString& tabla) {
   return oszlopok;
 }
 
-// The kept line (a) like the line b: same product, warehouse (where kept), codes, prices,
-// VAT key, discount, comment (trimmed, any case) and, where kept, LOT,
-// expiry and serial-number presence; the first by id.
+// The kept line (a) like the line b: same product, warehouse (where kept), codes, prices
+// (the original ones where kept), VAT key, discount (where kept), comment
+// (trimmed, any case) and, where kept, LOT, expiry and serial-number
+// presence; the first by id.
 QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool bruttoMod, const QString& megtartottak) {
   QString sql = QStringLiteral("select a.*, (select k.KULCS from AFAKULCS k where k.ID = a.AFAKOD) as kulcs from ") +
                 tabla + QStringLiteral(" a, ") + tabla +
@@ -40,9 +41,11 @@ QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool 
       sql += QStringLiteral("and a.%1 is not distinct from b.%1 ").arg(QLatin1String(oszlop));
   sql += bruttoMod ? QStringLiteral("and a.EGYSEGARBRUTTO = b.EGYSEGARBRUTTO ")
                    : QStringLiteral("and a.EGYSEGARNETTO = b.EGYSEGARNETTO ");
+  for (const char* oszlop : {"ORIGEGYSEGARNETTO", "ORIGEGYSEGARBRUTTO", "KEDVEZMENY"})
+    if (oszlopok.contains(QLatin1String(oszlop)))
+      sql += QStringLiteral("and a.%1 = b.%1 ").arg(QLatin1String(oszlop));
   sql += QStringLiteral(
-      "and a.ORIGEGYSEGARNETTO = b.ORIGEGYSEGARNETTO and a.ORIGEGYSEGARBRUTTO = b.ORIGEGYSEGARBRUTTO "
-      "and a.AFAKOD = b.AFAKOD and a.KEDVEZMENY = b.KEDVEZMENY "
+      "and a.AFAKOD = b.AFAKOD "
       "and upper(trim(coalesce(a.MEGJEGYZES, ''))) = upper(trim(coalesce(b.MEGJEGYZES, ''))) ");
   if (oszlopok.contains(QLatin1String("GYARISZAM")))
     sql += QStringLiteral("and (trim(coalesce(a.GYARISZAM, '')) = '') = (trim(coalesce(b.GYARISZAM, '')) = '') ");
@@ -96,11 +99,12 @@ void Osszevonas(Lekerdezes& q, const QString& tabla, const Lekerdezes& a, const 
 
 }  // namespace
 
-bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem) {
+bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, int tetelTizedes) {
   const QString tabla = MunkaTablaNev(munkaTabla);
   const bool bruttoMod = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
-  const quint8 tizedes = DevizaTizedesBeallitas(0, devizanem.isEmpty() ? AlapDevizanem() : devizanem,
-                                                QStringLiteral("tizedesresz"));
+  const quint8 tizedes = tetelTizedes >= 0 ? quint8(tetelTizedes)
+                                           : DevizaTizedesBeallitas(0, devizanem.isEmpty() ? AlapDevizanem() : devizanem,
+                                                                    QStringLiteral("tizedesresz"));
   const QStringList oszlopok = munkaTablaOszlopok(tabla);
   bool volt = false;
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {

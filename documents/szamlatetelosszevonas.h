@@ -3,14 +3,15 @@
 // "#tempmegrendelestetel") and rebuilding the table in a new order.
 #include <QString>
 
-// Merges like lines of the working table: equal product, warehouse, codes,
-// prices, VAT key, discount and comment (trimmed, any letter case) and,
-// where the table keeps them, equal LOT and expiry and both with serial
-// numbers or both without. Amounts are recomputed at the line-amount
-// decimals of the currency (empty: the base currency). After a merge (or a
-// failure, which is told) the lines are re-ordered by product name without
-// zero lines. True when the lines changed.
-bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem);
+// Merges like lines of the working table: equal product, codes, prices, VAT
+// key and comment (trimmed, any letter case) and, where the table keeps
+// them, equal warehouse, original prices, discount, LOT and expiry and both
+// with serial numbers or both without. Amounts are recomputed at the
+// line-amount decimals given, or (-1) those of the currency (empty: the base
+// currency). After a merge (or a failure, which is told) the lines are
+// re-ordered by product name without zero lines. True when the lines
+// changed.
+bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, int tetelTizedes = -1);
 
 // Rebuilds the working table in the order of "termeknev" or "fejid,id"
 // (nothing else is accepted), the lines getting ascending ids and FEJID 0,

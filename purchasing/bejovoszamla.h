@@ -48,10 +48,18 @@ enum class TBejovoszamlaMezo { Nincs, UgyfelNev, Szamlaszam, Arfolyam, Tetelek, 
 // The working tables for the opener's fields: a modified invoice as stored,
 // a copy as new (amounts and settlement cleared, its links kept), or an
 // empty new one with the default payment method, currency and group, dated
-// today; a copy source that no longer exists gives an empty one, and so do
-// sources (goods receipts, supplier orders) for now. False when the
+// today; a copy source that no longer exists gives an empty one. Made from
+// goods receipts: their partner (cleared when they have several), recorded
+// number (cleared when they differ), a comment naming them, the home
+// currency and all their lines, equal ones merged; supplier orders (not yet
+// read) and receipts that no longer exist give an empty one. False when the
 // modified invoice is gone (the warning shown).
 bool BejovoszamlaBetoltese(TBejovoszamla& b);
+// The source goods receipts: the whole numbers of ForrasIDLista, else
+// ForrasID alone; and as an SQL array parameter ("{12,15}").
+QList<int> BejovoszamlaForrasAzonositok(const TBejovoszamla& b);
+QString BejovoszamlaForrasTomb(const QList<int>& idk);
+QString BejovoszamlaForrasTomb(const TBejovoszamla& b);
 void BejovoszamlaMunkaTablakTorlese();
 
 // The one header row of the working copy.

@@ -1,6 +1,7 @@
 // Loading an incoming invoice into its working tables, and the header's
 // partner, dates and currency while it is edited.
 #include <QDate>
+#include <QRegularExpression>
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
@@ -72,11 +73,16 @@ void csatolmanyokBetoltese(TBejovoszamla& b, int id) {
     b.Csatolmanyok << q.AsString(QStringLiteral("FILEPATH"));
 }
 
-// An empty new invoice: the default payment method and currency, rate 0.
-void uresFej() {
-  const int fizmod = elsoAzonosito(QStringLiteral(
+// The payment method marked default, else the first of the list.
+int alapFizmod() {
+  return elsoAzonosito(QStringLiteral(
       "select ID from FIZMOD where coalesce(TOROLT, '') <> 'T' order by (ALAPERTELMEZETT = 'T') desc nulls last, "
       "MEGNEVEZES limit 1"));
+}
+
+// An empty new invoice: the default payment method and currency, rate 0.
+void uresFej() {
+  const int fizmod = alapFizmod();
   const QString deviza = elsoSzoveg(QStringLiteral(
       "select MEGNEVEZES from DEVIZANEM order by (ALAPERTELMEZETT = 'T') desc nulls last, MEGNEVEZES limit 1"));
   const QDateTime ma = QDate::currentDate().startOfDay();
@@ -98,6 +104,60 @@ void ujFejDatumai(const TBejovoszamla& b) {
 }
 
 QDate fejDatum(const QString& mezo) { return BejovoszamlaFejErtek(mezo).toDate(); }
+
+// The header from the goods receipts, in date order: the first one's
+// partner (with its payment method) and recorded number, the home
+// currency; a second partner clears the partner, a second number the
+// number. False when none of them exists.
+bool bevetelezesFej(const QList<int>& idk) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select id,ugyfelid,hivatkozasiszam from bevetbizonylat where id = any(?::int[]) order by kelt,id"),
+         {BejovoszamlaForrasTomb(idk)});
+  if (q.Eof())
+    return false;
+  const int ugyfel = q.AsInteger(QStringLiteral("ugyfelid"));
+  const QString szam = q.AsString(QStringLiteral("hivatkozasiszam")).trimmed();
+  const QDateTime ma = QDate::currentDate().startOfDay();
+  vegrehajtas(QStringLiteral("insert into tempbejovoszamla (ID, SZAMLASZAM, UGYFELID, MEGJEGYZES, FIZMODKOD, KELT, "
+                             "TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, DEVIZANEM, ARFOLYAM) "
+                             "values (0, coalesce(?, ''), ?, ?, ?, ?, ?, ?, '', ?, 1)"),
+              {szam, ugyfel,
+               QStringLiteral("Ez a bejövő számla a(z) ") + q.AsString(QStringLiteral("id")) +
+                   QStringLiteral(". sorszámú bevételezés alapján készült."),
+               alapFizmod(), ma, ma, ma, AlapDevizanem()});
+  BejovoszamlaUgyfelBeallitas(ugyfel, true);
+  bool egyPartner = true, egySzam = true;
+  for (q.Next(); !q.Eof(); q.Next()) {
+    egyPartner &= q.AsInteger(QStringLiteral("ugyfelid")) == ugyfel;
+    egySzam &= q.AsString(QStringLiteral("hivatkozasiszam")).trimmed() == szam;
+  }
+  if (!egyPartner)
+    fejIras(QStringLiteral("UGYFELID = 0"));
+  if (!egySzam)
+    fejIras(QStringLiteral("SZAMLASZAM = ''"));
+  if (idk.size() > 1) {
+    QStringList l;
+    for (int id : idk)
+      l << QString::number(id);
+    fejIras(QStringLiteral("MEGJEGYZES = ?"), {QStringLiteral("Ez a bejövő számla a(z) ") + l.join(QStringLiteral("., ")) +
+                                                  QStringLiteral(". sorszámú bevételezések alapján készült.")});
+  }
+  return true;
+}
+
+// Every line of the receipts in their order, equal ones merged when the
+// company asks for it.
+void bevetelezesTetelek(const QList<int>& idk) {
+  const int db = Lekerdezes(MainConnection).ExecSQL(
+      QStringLiteral("insert into tempbejovoszamlatetel (FEJID, TERMEKID, TERMEKNEV, TERMEKKOD, CIKKSZAM, VTSZ, MEE, "
+                     "MENNYISEG, EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, AFAKOD, MEGJEGYZES, "
+                     "SZAZALEKBANLEVONHATO) select 0, termekid, termeknev, termekkod, cikkszam, vtsz, mee, mennyiseg, "
+                     "egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod, megjegyzes, 100 from biztetel "
+                     "where fejtipus='+' and fejid = any(?::int[]) order by fejid, id"),
+      {BejovoszamlaForrasTomb(idk)});
+  if (db > 1 && BeallitasOlvas(QStringLiteral("Több bevétnél sorösszevonás"), QStringLiteral("1")) == QLatin1String("1"))
+    TobbtetelGongyolese(BejovoszamlaTetelMunkaTabla, AlapDevizanem(), 2);
+}
 
 int fizmodNapok() { return FizmodEsedekessegNapok(BejovoszamlaFejErtek(QStringLiteral("FIZMODKOD")).toInt()); }
 
@@ -133,15 +193,20 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   b.Csatolmanyok.clear();
   b.TermekdijTablaNev = TermekdijHasznalatban() ? BejovoszamlaTermekdijMunkaTabla : QString();
   b.TeljesitesFelajanlas = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
-  // Invoices made from goods receipts or supplier orders start empty until
-  // their sources are read.
-  if (!b.ForrasTipus.isEmpty()) {
+  // Supplier orders are not read yet: such an invoice starts empty, as one
+  // whose receipts are all gone.
+  munkaTablakLetrehozasa(b);
+  const QList<int> forrasok = BejovoszamlaForrasAzonositok(b);
+  const bool forrasbol =
+      b.ForrasTipus == BejovoszamlaForrasBevetelezes && !b.Modositas() && bevetelezesFej(forrasok);
+  if (forrasbol) {
+    bevetelezesTetelek(forrasok);
+  } else if (!b.ForrasTipus.isEmpty()) {
     b.ForrasTipus.clear();
     b.ForrasIDLista.clear();
     b.ForrasID = 0;
   }
-  munkaTablakLetrehozasa(b);
-  const bool megvan = b.ForrasID > 0 && masolat(b, b.ForrasID);
+  const bool megvan = !forrasbol && b.ForrasID > 0 && masolat(b, b.ForrasID);
   if (b.Modositas()) {
     b.Felirat = QStringLiteral("Bejövő számla módosítása");
     if (!megvan) {
@@ -153,7 +218,9 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
     csatolmanyokBetoltese(b, b.BizonylatID);
   } else {
     b.Felirat = QStringLiteral("Új bejövő számla rögzítése");
-    if (megvan) {
+    if (forrasbol) {
+      ujFejDatumai(b);
+    } else if (megvan) {
       vegrehajtas(QStringLiteral("update tempbejovoszamlatetel set FEJID = 0"));
       fejIras(QStringLiteral("ID = 0, NETTO = 0, AFA = 0, BRUTTO = 0, FIZETENDO = 0, TIZEDESBEALLITASOK = ''"));
       csatolmanyokBetoltese(b, b.ForrasID);
@@ -256,3 +323,22 @@ QString BejovoszamlaTizedesbeallitasok() { return QString::number(KeszletMennyis
 bool BejovoszamlaTetelekAtvaltasa(double szorzo) {
   return TetelekDevizaAtvaltasa(QStringLiteral("BEJOVOSZAMLATETEL"), BejovoszamlaTetelMunkaTabla, 9, szorzo, 2);
 }
+
+QList<int> BejovoszamlaForrasAzonositok(const TBejovoszamla& b) {
+  QList<int> idk;
+  static const QRegularExpression szam(QStringLiteral("\\d+"));
+  for (auto it = szam.globalMatch(b.ForrasIDLista); it.hasNext();)
+    idk << it.next().captured().toInt();
+  if (idk.isEmpty() && b.ForrasID > 0)
+    idk << b.ForrasID;
+  return idk;
+}
+
+QString BejovoszamlaForrasTomb(const QList<int>& idk) {
+  QStringList l;
+  for (int id : idk)
+    l << QString::number(id);
+  return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QString BejovoszamlaForrasTomb(const TBejovoszamla& b) { return BejovoszamlaForrasTomb(BejovoszamlaForrasAzonositok(b)); }

@@ -2,7 +2,6 @@
 // checks what binds under its locks and writes header, lines, fee rows and
 // links; the automatic settlement and the goods-receipt offer follow the
 // commit and report their own failures.
-#include <QRegularExpression>
 
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
@@ -47,15 +46,6 @@ QVariant ertek(Lekerdezes& q, const QString& sql, const QVariantList& ertekek = 
   const QVariant e = q.Eof() ? QVariant() : q.Ertek(q.Rekord().fieldName(0));
   q.Close();
   return e;
-}
-
-// The ids of "(12,15)"; what is no whole number is left out.
-QList<int> azonositoLista(const QString& lista) {
-  QList<int> ids;
-  static const QRegularExpression szam(QStringLiteral("\\d+"));
-  for (auto it = szam.globalMatch(lista); it.hasNext();)
-    ids << it.next().captured().toInt();
-  return ids;
 }
 
 QString fizmodUres() {
@@ -195,17 +185,9 @@ int beszuras(Lekerdezes& q, const TBejovoszamla& b) {
          QStringLiteral(" from tempbejovoszamla returning ID"));
   const int id = q.AsInteger(QStringLiteral("ID"));
   q.Close();
-  if (b.ForrasTipus == BejovoszamlaForrasBevetelezes) {
-    QList<int> forrasok = azonositoLista(b.ForrasIDLista);
-    if (forrasok.isEmpty())
-      forrasok << b.ForrasID;
-    QStringList ids;
-    for (int f : forrasok)
-      ids << QString::number(f);
-    q.ExecSQL(QStringLiteral("update BEVETBIZONYLAT set BUILDNO = BUILDNO + 1, BEJSZLAID = ? where ID in (") +
-                  ids.join(QLatin1Char(',')) + QLatin1Char(')'),
-              {id});
-  }
+  if (b.ForrasTipus == BejovoszamlaForrasBevetelezes)
+    q.ExecSQL(QStringLiteral("update BEVETBIZONYLAT set BUILDNO = BUILDNO + 1, BEJSZLAID = ? where ID = any(?::int[])"),
+              {id, BejovoszamlaForrasTomb(b)});
   return id;
 }
 

@@ -208,7 +208,9 @@ void TBejovoszamlaRogzitForm::BetoltesUtan() {
   AblakFejFelirat->setText(Bejovoszamla.Felirat);
   if (TetelSzam() > 0)
     wwDBGrid1->selectRow(0);
-  DBUgyfelnev->setFocus();
+  // Made from sources of one partner: the number is what is left to type.
+  const bool egyForrasPartner = !Bejovoszamla.ForrasTipus.isEmpty() && FejErtek(QStringLiteral("UGYFELID")).toInt() > 0;
+  (egyForrasPartner ? static_cast<QWidget*>(DBSzamlaszam) : DBUgyfelnev)->setFocus();
 }
 
 void TBejovoszamlaRogzitForm::sorszamKijelzes() {

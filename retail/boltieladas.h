@@ -101,6 +101,9 @@ int BoltiEladasFizmodFelajanlas(const TBoltieladas& b);
 // address row, memo, price level, discount and, when asked, its payment
 // method when that is offered. False when not found.
 bool BoltieladasUgyfelAdatokBeallitasa(TBoltieladas& b, int ugyfelId, int megrendelesId, bool fizmodAtvetel);
+// The product-fee rows of the line's product (0: of every line), unless the
+// buyer is exempt from product fees.
+void BoltieladasTermekdijSorok(const TBoltieladas& b, int tetelId);
 // UGYFELADATOK rebuilt from the address row.
 void BoltieladasUgyfelAdatMezobeallitasa();
 // The read-only buyer line: the name and the memo in one line.
@@ -121,6 +124,28 @@ void BoltieladasSzamlaszamBeallitas(const TBoltieladas& b, const QString& kapcso
 // Offers a pad for the supplier profile, the payment method or the home
 // currency, then numbers.
 void BoltieladasBizonylatTombFelajanlas(TBoltieladas& b);
+
+// ---- quick entry ----
+
+// A product typed or picked at the till: by id (the picker), or by the text
+// of the search field in "TERMEKKOD" or "CIKKSZAM" mode.
+struct TBoltiGyorsBevitel {
+  int TermekID = 0;
+  QString Mezo;
+  QString Szoveg;
+  double Mennyiseg = 1;  // the quantity field; 0 counts as 1
+  double Kedvezmeny = 0;  // the discount field
+};
+struct TBoltiGyorsTetel {
+  int TetelID = 0;  // the line appended; 0 = none (the reason shown)
+  int TermekID = 0;
+  bool TobbArkategoria = false;  // the product has a second to fourth price
+};
+// Looks the product up (code, alternative identifier, price or quantity
+// barcode, then an earlier sale's serial number) and appends it as a line
+// priced for the buyer (special price in forints, else the price level with
+// the group discount), with its product-fee rows.
+TBoltiGyorsTetel BoltieladasTermekAdatokBeallitasa(const TBoltieladas& b, const TBoltiGyorsBevitel& be);
 
 // ---- totals ----
 

@@ -166,24 +166,6 @@ void forrasTetelek(const TBoltieladas& b) {
               QStringLiteral(" end from AFAKULCS a where a.ID = bt.AFAKOD"));
 }
 
-// The product-fee rows of every line's product, unless the buyer is exempt.
-void termekdijSorok(const TBoltieladas& b) {
-  if (b.TermekdijTablaNev.isEmpty())
-    return;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select coalesce(u.TERMEKDIJTILT, '') as tilt from tempboltieladas f join UGYFEL u on "
-                        "u.ID = f.UGYFELID"));
-  if (!q.Eof() && q.AsString(QStringLiteral("tilt")) == QLatin1String("T"))
-    return;
-  q.ExecSQL(QStringLiteral("insert into tempboltieladastetel_termekdij (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, "
-                           "KTKOD, MEGNEVEZES, DIJTETEL, MEE, MEGJEGYZES, MENNYISEG, MENNYISEG1RE, NYOMTREJT) select 'K', "
-                           "t.ID, tp.TERMEKDIJID, tt.TIPUS, tt.KTKOD, tt.MEGNEVEZES, tt.DIJTETEL, tt.MEE, tt.MEGJEGYZES, "
-                           "round((tp.MENNYISEG * t.MENNYISEG)::numeric, ?), tp.MENNYISEG, null from "
-                           "tempboltieladastetel t join TERMEKDIJ_PAROSITAS tp on tp.TERMEKID = t.TERMEKID join "
-                           "TERMEKDIJ_TORZS tt on tt.ID = tp.TERMEKDIJID order by t.ID, tp.ID"),
-            {Foablak().SulyTizedes});
-}
-
 // The sources in forints, in date order: the first gives the buyer, one of
 // another buyer clears it; the reference and the lines. False when none.
 bool forrasokBetoltese(TBoltieladas& b) {
@@ -223,7 +205,7 @@ bool forrasokBetoltese(TBoltieladas& b) {
       beallitasIgaz(megrendeles ? QStringLiteral("Megrendelés sorösszevonás") : QStringLiteral("Árajánlat sorösszevonás"),
                     QStringLiteral("1")))
     TobbtetelGongyolese(BoltieladasTetelMunkaTabla, BoltieladasFejErtek(QStringLiteral("DEVIZANEM")).toString());
-  termekdijSorok(b);
+  BoltieladasTermekdijSorok(b, 0);
   return true;
 }
 
@@ -325,6 +307,23 @@ QVariant BoltieladasFejErtek(const QString& mezo, const QString& kapcsolat) {
 
 void BoltieladasFejIras(const QString& mezo, const QVariant& ertek) {
   fejIras(mezo + QStringLiteral(" = ?"), {ertek});
+}
+
+void BoltieladasTermekdijSorok(const TBoltieladas& b, int tetelId) {
+  if (b.TermekdijTablaNev.isEmpty())
+    return;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(u.TERMEKDIJTILT, '') as tilt from tempboltieladas f join UGYFEL u on "
+                        "u.ID = f.UGYFELID"));
+  if (!q.Eof() && q.AsString(QStringLiteral("tilt")) == QLatin1String("T"))
+    return;
+  q.ExecSQL(QStringLiteral("insert into tempboltieladastetel_termekdij (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, "
+                           "KTKOD, MEGNEVEZES, DIJTETEL, MEE, MEGJEGYZES, MENNYISEG, MENNYISEG1RE, NYOMTREJT) select 'K', "
+                           "t.ID, tp.TERMEKDIJID, tt.TIPUS, tt.KTKOD, tt.MEGNEVEZES, tt.DIJTETEL, tt.MEE, tt.MEGJEGYZES, "
+                           "round((tp.MENNYISEG * t.MENNYISEG)::numeric, ?), tp.MENNYISEG, null from "
+                           "tempboltieladastetel t join TERMEKDIJ_PAROSITAS tp on tp.TERMEKID = t.TERMEKID join "
+                           "TERMEKDIJ_TORZS tt on tt.ID = tp.TERMEKDIJID where ? = 0 or t.ID = ? order by t.ID, tp.ID"),
+            {Foablak().SulyTizedes, tetelId, tetelId});
 }
 
 void BoltieladasAlapBeallitasok(TBoltieladas& b) {

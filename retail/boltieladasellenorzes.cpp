@@ -78,7 +78,6 @@ class TEllenorzo : TMunkaFejEllenorzo<M> {
   bool forditottAfa();
   bool keszpenzLimit();
   bool navRelevancia();
-  bool navAdoszamok(const TSzamlaAdoszamok& kiallito, const TSzamlaAdoszamok& vevo);
   bool negativVegosszeg();
   bool afaCasek();
   bool afaCaseVevo();
@@ -239,28 +238,6 @@ bool TEllenorzo::keszpenzLimit() {
                 kKerdes, M::Fizmod);
 }
 
-bool TEllenorzo::navAdoszamok(const TSzamlaAdoszamok& kiallito, const TSzamlaAdoszamok& vevo) {
-  if (!m_b.Storno() && IsMagyarAdoszam(vevo.Adoszam, vevo.Orszag)) {
-    const QString hiba = CsoportosVevoAdoszamHiba(vevo.Adoszam, s("UGYFELADATOK"));
-    if (!hiba.isEmpty())
-      return allj(hiba, M::UgyfelNev);
-  }
-  if (AdoszamElsoNyolcElter(kiallito.Adoszam, vevo.Adoszam)) {
-    if (BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).trimmed().isEmpty())
-      return allj(QStringLiteral("Ön jelenleg nem állíthat ki számlát, mert a programot még nem kötötte össze a "
-                                 "NAV-val!\rA Beállítások\\Céges címadatok ablak NAV bekötés funkcióján keresztül "
-                                 "végezze el az összekötést!"));
-    if (d("KELT") != QDate::currentDate())
-      return allj(QStringLiteral("A NAV bekötés miatt a számla kelte csak a mai nap lehet!\r(Ne próbálja átállítani a "
-                                 "számítógép rendszeridejét, mert a NAV a jelenlegi aktuális időpontot figyeli!)"),
-                  M::Kelt);
-  } else {
-    return allj(AzonosAdoszamHiba(kiallito.Adoszam, vevo.Adoszam));
-  }
-  const QString hiba = KiallitoCegAdoszamHiba(kiallito.Adoszam, BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()));
-  return hiba.isEmpty() || allj(hiba);
-}
-
 // A simplified invoice of a Hungarian issuer whose VAT keys are to be
 // reported gets NAVSTATUS 1.
 bool TEllenorzo::navRelevancia() {
@@ -284,22 +261,24 @@ bool TEllenorzo::navRelevancia() {
                              "adatlapján jelölje be, hogy a vevő magánszemély!)"),
               kKerdes, M::UgyfelNev))
     return false;
-  TAfakulcsEllenorzes e;
-  e.tetelTabla = QStringLiteral("tempboltieladastetel");
-  e.brutto = true;
-  e.datum = d("TELJESITES");
-  e.regiKulcsok = m_b.Storno();
-  e.alapBekuldott = m_b.EredetiNavraKuldve;
-  e.vevoOrszag = vevo.Orszag;
-  e.vevoAdoszam = vevo.Adoszam;
-  const QString kulcsok = NavOnlineSzamlaErvenyesAfakulcsok(e);
-  if (kulcsok == QLatin1String("0"))
-    return allj(QString());
-  if (kulcsok == QLatin1String("N"))
-    return true;
-  if (!navAdoszamok(kiallito, vevo))
-    return false;
-  fejIras(QStringLiteral("NAVSTATUS = 1"));
+  TSzamlaNavDontesAdatok a;
+  a.Kulcsok.tetelTabla = QStringLiteral("tempboltieladastetel");
+  a.Kulcsok.brutto = true;
+  a.Kulcsok.datum = d("TELJESITES");
+  a.Kulcsok.regiKulcsok = m_b.Storno();
+  a.Kulcsok.alapBekuldott = m_b.EredetiNavraKuldve;
+  a.Kiallito = kiallito;
+  a.Vevo = vevo;
+  a.UgyfelAdatok = s("UGYFELADATOK");
+  a.Kelt = d("KELT");
+  a.Storno = m_b.Storno();
+  const TSzamlaNavDontes dontes = SzamlaNavDontes(a);
+  if (!dontes.Rendben)
+    return allj(dontes.Uzenet, dontes.Hely == TSzamlaNavDontes::Mezo::Kelt   ? M::Kelt
+                               : dontes.Hely == TSzamlaNavDontes::Mezo::Vevo ? M::UgyfelNev
+                                                                             : M::Nincs);
+  if (dontes.Navos)
+    fejIras(QStringLiteral("NAVSTATUS = 1"));
   return true;
 }
 
@@ -357,25 +336,9 @@ bool TEllenorzo::elsoFutas() {
 bool TEllenorzo::foglalasok() {
   if (!KeszletFoglalasErintett(QStringLiteral("S"), m_b.BizonylatID, BoltieladasTetelMunkaTabla, uj()))
     return true;
-  const bool tobbRaktar = TobbRaktarVan(true);
-  QStringList lista;
-  Lekerdezes q(MainConnection);
-  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from tempboltieladastetel tmp where tmp.TERMEKID = "
-                             "e.termekid order by tmp.ID limit 1), e.termeknev) as nev, e.megnevezes from (") +
-              KeszletElegendosegSQL(QStringLiteral("S"), m_b.BizonylatID, m_b.Modositas(), BoltieladasTetelMunkaTabla,
-                                    true, i("UGYFELID"), QString()) +
-              QStringLiteral(") e where round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, 6) < "
-                             "round(e.foglalt::numeric, 6) order by 1, 2"));
-       !q.Eof(); q.Next())
-    lista << q.AsString(QStringLiteral("nev")) +
-                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
-                             : QString());
-  q.Close();
-  if (!lista.isEmpty() &&
-      !kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
-                  lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
-              kFigyelmeztetes, M::Tetelek))
-    return false;
+  if (!MunkaFoglalasHianyKerdes(QStringLiteral("S"), m_b.BizonylatID, m_b.Modositas(), BoltieladasTetelMunkaTabla,
+                                i("UGYFELID")))
+    return allj(QString(), M::Tetelek);
   if (!uj())
     return true;
   AutomataGyartasParameterek p;

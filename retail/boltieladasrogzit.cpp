@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
 #include "common/cimblokk.h"
@@ -46,6 +48,8 @@ TKiallitasBeallitas boltieladasBeallitas() {
   b.FejTabla = BoltieladasFejMunkaTabla;
   b.TetelTabla = BoltieladasTetelMunkaTabla;
   b.CimbontasTabla = BoltieladasCimbontasMunkaTabla;
+  // Fee rows follow their moved lines.
+  b.TermekdijTabla = TermekdijHasznalatban() ? BoltieladasTermekdijMunkaTabla : QString();
   b.FejTipus = QStringLiteral("S");
   b.CsoportTipus = QStringLiteral("K");
   b.GridKulcs = QStringLiteral("Blokknyomtatos_ertekesites V2");
@@ -60,6 +64,7 @@ TKiallitasBeallitas boltieladasBeallitas() {
   b.Nyelvek = false;
   b.UgyfelAdatokMezo = false;
   b.AlsoMegjegyzesMezo.clear();
+  b.MegjegyzesRtf = false;
   b.Mentes = BoltieladasMentesLeiras();
   b.XLSCim = QStringLiteral("Nyugtás eladás");
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
@@ -75,6 +80,8 @@ QLabel* csoportFelirat(QWidget* ablak) { return ablak->findChild<QLabel*>(QStrin
 TBoltieladasRogzitForm::TBoltieladasRogzitForm(QWidget* parent)
     : TKiallitasKeret(boltieladasBeallitas(), parent), m_tetelSzerkeszto(std::make_unique<TBizonylatKiallitTetelForm>()) {
   fejMezok();
+  gyorsSav();
+  egyebMenu();
   fejKapcsolatok();
   BizonylatFejForrasBeallitas(BoltieladasTetelMunkaTabla, MunkaFejForras(BoltieladasFejMunkaTabla));
 }
@@ -179,6 +186,8 @@ void TBoltieladasRogzitForm::BetoltesElott() {
   ActMentes->setText(tovabb ? QStringLiteral("&Tovább") : QStringLiteral("&Mentés"));
   MentesBtn->setText(ActMentes->text());
   ParancsLathato(ActElonezet, !tovabb && b.BlokknyomtatoUzemmod == QLatin1String("Grafikus"));
+  EditKedvezmeny->setEnabled(JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("KEDVEZMENYMODOSITAS"), Foablak().CegID,
+                                                                 Foablak().FelhasznaloID, true));
   if (!SzallitoiProfilMenuFeltoltese())
     return;
   if (!CegCimEllenorzes()) {
@@ -220,10 +229,11 @@ void TBoltieladasRogzitForm::BetoltesUtan() {
     AzonnaliBezaras->start();
     return;
   }
+  EditKedvezmeny->setValue(b.Kedvezmeny);
   if (b.Storno())
     MentesBtn->setFocus();
   else
-    wwDBGrid1->setFocus();
+    EditKeres->setFocus();
 }
 
 // Cancellation locks the lines and the buyer; the kind stays as loaded for
@@ -233,8 +243,10 @@ void TBoltieladasRogzitForm::modVezerlok() {
   for (QAction* a : {ActUjTetel, ActModositas, ActMasolas, ActTorles, ExcelbeMentAct, EgyebAct, ActPartnerTalloz,
                      ActUjPartner, ActPartnerAdatlap})
     ParancsLathato(a, !storno);
-  for (QAction* a : {KedvezmenyAct, SorrendFelAct, SorrendLeAct, ExcelImportAct, AdatgyujtoAct})
+  for (QAction* a : {KedvezmenyAct, SorrendFelAct, SorrendLeAct, ExcelImportAct, AdatgyujtoAct, MegjegyzesAct})
     a->setEnabled(!storno);
+  GBGyorsitoSav->setVisible(!storno);
+  VevoClearBtn->setVisible(!storno);
   DBUgyfelnev->setEnabled(!storno);
   DBFizmodkod->setEnabled(!storno);
   const bool valaszthato = !storno && !Boltieladas.Modositas();
@@ -326,7 +338,8 @@ void TBoltieladasRogzitForm::TetelMeghivas(bool uj, int masolandoId) {
   TSzamlaTetelHivas h = KiallitasTetelHivas(*this, uj, masolandoId);
   h.BizonylatID = Boltieladas.BizonylatID;
   h.Keszletkezeles = FejErtek(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T");
-  h.PartnerKedvezmeny = Boltieladas.Kedvezmeny;
+  h.PartnerKedvezmeny = EditKedvezmeny->value();
+  h.ArkategoriaFokusz = m_arFokusz;
   h.TermekdijTablaNev = Boltieladas.TermekdijTablaNev;
   if (SzamlaTetelSzerkesztes(*m_tetelSzerkeszto, h))
     TetelSzerkesztesUtan(uj, h.FolyamatosRogzites, m_tetelSzerkeszto->Hivas.TetelID);
@@ -340,10 +353,14 @@ void TBoltieladasRogzitForm::ugyfelAtvetel(int ugyfelId) {
   if (!BoltieladasUgyfelAdatokBeallitasa(Boltieladas, ugyfelId, 0, true))
     return;
   fizmodLista();
+  EditKedvezmeny->setValue(Boltieladas.Kedvezmeny);
   FejMegjelenites();
   VevoKintlevosegFigyelmeztetes(ugyfelId, 0);
   setEnabled(true);
-  wwDBGrid1->setFocus();
+  if (TetelSzam() == 0)
+    EditKeres->setFocus();
+  else
+    MentesBtn->setFocus();
 }
 
 void TBoltieladasRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {

@@ -4,16 +4,22 @@
 // cancelled or corrected, or made from quotes and customer orders. Home
 // currency at rate 1, language 1, no templates. The window owns its line
 // editor.
+#include <QDate>
 #include <functional>
 #include <memory>
 
 #include "common/kiallitaskeret.h"
+#include "masterdata/termekszures.h"
 #include "retail/boltieladas.h"
 
 class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QRadioButton;
+class QToolButton;
 class TBizonylatKiallitTetelForm;
 
 class TBoltieladasRogzitForm : public TKiallitasKeret {
@@ -34,6 +40,16 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   QComboBox* DBFizmodkod;
   QLabel* NagyBetusBrutto;
   QLabel* LabelGyujtoinfo;
+  QToolButton* VevoClearBtn;
+  // "Gyorsított termék kiválasztás".
+  QGroupBox* GBGyorsitoSav;
+  QDoubleSpinBox* EditMennyiseg;
+  QComboBox* KeresCombo;
+  QLineEdit* EditKeres;
+  QDoubleSpinBox* EditKedvezmeny;
+  QAction* MegjegyzesAct;
+  QAction* TeljesitesMenu;
+  QAction* KelteMenu;
   TBizonylatKiallitTetelForm& TetelSzerkeszto() { return *m_tetelSzerkeszto; }
 
   void FejMegjelenites() override;
@@ -41,6 +57,25 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   void RBSzamlaIgenClick();
   void RBSzamlaNemClick();
   void DBFizmodkodChange();
+  void VevoClearBtnClick();
+  // "Megjegyzés a bizonylat felső részén" (Ctrl+M): the top comment in the
+  // receipt comment editor.
+  void MegjegyzesActExecute();
+  // "Számla dátumok megadása" and "Kelte dátum megváltoztatása".
+  void TeljesitesMenuClick();
+  void KelteMenuClick();
+  void EgyebMenuPopup();
+
+  // Quick entry: the search field's column ("MEGNEVEZES", "TERMEKKOD",
+  // "CIKKSZAM"); leaving the field with text looks a code up (a name is
+  // cleared: names are picked in the product picker); the picker with a
+  // start text; a product by id or by the typed code as a new line.
+  QString MezofromKeresCombo() const;
+  void KeresComboChange();
+  void EditKeresExit();
+  void EditMennyisegExit();
+  void TermekTallozas(const QString& kezdoSzoveg);
+  bool TermekAdatokBeallitasa(int termekId, const QString& mezo);
 
  protected:
   bool BizonylatAdatokBetoltese() override;
@@ -58,6 +93,7 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   // settings.
   void SzallitoiprofilValasztas(int) override {}
   void done(int r) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void fejMezok();
@@ -67,8 +103,25 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   void ugyfelAtvetel(int ugyfelId);
   void szamlaValasztas(bool szamla);
   void modVezerlok();
+  void gyorsSav();
+  void egyebMenu();
+  void datumok(const QString& mezo);
   std::unique_ptr<TBizonylatKiallitTetelForm> m_tetelSzerkeszto;
+  // The product picker's kept filter and last pick.
+  TTermekSzuroAdatok m_szuro;
+  TSzuresCsopLista m_szuroListak[4];
+  int m_utolsoTermek = 0;
+  // The next line editor call opens on the price-category choice.
+  bool m_arFokusz = false;
+  bool m_keresesFut = false;
 };
+
+// What the shell gives the window: the date dialog ("TELJESITES" both dates,
+// "KELT" the issue date), true on OK with the dates given back.
+struct TBoltieladasHivasok {
+  std::function<bool(const QString& mezo, QDate& kelt, QDate& teljesites)> Datumok;
+};
+TBoltieladasHivasok& BoltieladasHivasok();
 
 // Opens the window modally for the opener's fields; refuses while a
 // counter-sale window or a line editor is open. The id of the stored sale,

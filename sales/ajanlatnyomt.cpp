@@ -28,8 +28,7 @@ TSzallitolevelNyomtLeiras ajanlatLeiras(const QString& osszesenValasztas) {
   l.SzamTag = 101;
   l.SzamMezo = QStringLiteral("ID");
   l.PartnerTag = 3;
-  l.Datumok[0] = {104, QStringLiteral("KELT")};
-  l.Datumok[1] = {105, QStringLiteral("ESEDEKESSEG")};
+  l.Datumok = {{104, QStringLiteral("KELT")}, {105, QStringLiteral("ESEDEKESSEG")}};
   l.FejTipus = QStringLiteral("A");
   l.TaroltFej = QStringLiteral("arajanlat");
   l.TaroltTetel = QStringLiteral("arajanlattetel");

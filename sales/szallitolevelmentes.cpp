@@ -235,24 +235,8 @@ bool TEllenorzo::foglalasok() {
   if (!KeszletFoglalasErintett(QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla, !m_b.Modositas()))
     return true;
   const int ugyfel = m_fej.AsInteger(QStringLiteral("UGYFELID"));
-  const bool tobbRaktar = TobbRaktarVan(true);
-  QStringList lista;
-  Lekerdezes q(MainConnection);
-  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from tempszallitobiztetel tmp where tmp.TERMEKID = "
-                             "e.termekid order by tmp.ID limit 1), e.termeknev) as nev, e.megnevezes from (") +
-              KeszletElegendosegSQL(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(), SzallitolevelTetelMunkaTabla,
-                                    true, ugyfel, QString()) +
-              QStringLiteral(") e where round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, 6) < "
-                             "round(e.foglalt::numeric, 6) order by 1, 2"));
-       !q.Eof(); q.Next())
-    lista << q.AsString(QStringLiteral("nev")) +
-                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
-                             : QString());
-  q.Close();
-  if (!lista.isEmpty() &&
-      Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
-                 lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
-             kFigyelmeztetes, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+  if (!MunkaFoglalasHianyKerdes(QStringLiteral("Z"), m_b.BizonylatID, m_b.Modositas(), SzallitolevelTetelMunkaTabla,
+                                ugyfel))
     return allj(QString(), TSzallitolevelMezo::Tetelek);
   if (m_b.Modositas())
     return true;

@@ -1,5 +1,6 @@
 #include "sales/szallitolevelnyomt.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <QHash>
@@ -48,18 +49,9 @@ using TBeallitasok = TSzallitolevelNyomtLeiras;
 // choice.
 TSzallitolevelNyomtLeiras szallitolevelLeiras(const QString& arValasztas) {
   TSzallitolevelNyomtLeiras l;
-  l.ArRejtett = arValasztas.isEmpty() ? !igaz("Ár nyomtatása a szállítólevélen", "1") : arValasztas == QLatin1String("1");
-  l.EgysegarMod = BeallitasOlvas(QStringLiteral("Szállítólevélen eredeti egységár feltüntetése"), QStringLiteral("0"));
-  if (l.EgysegarMod == QLatin1String("2") && l.ArRejtett)
-    l.EgysegarMod = QStringLiteral("1");
-  l.Polchely = igaz("Polchely kezelése", "0") && igaz("Polchely nyomtatása szállítólevélen", "1");
-  l.Termekkod = igaz("Termékkód nyomtatása a szállítólevélen", "0");
-  l.Cikkszam = igaz("Cikkszám nyomtatása a szállítólevélen", "0");
-  l.Vtsz = igaz("VTSZ nyomtatása a szállítólevélen", "0");
-  l.Raktar = igaz("Raktár nyomtatása a szállítólevélen", "0");
-  l.Gyariszam = igaz("Gyári szám nyomtatása a szállítólevélen", "0");
-  l.Lot = igaz("LOT nyomtatása a szállítólevélen", "0");
-  l.Szavatossag = igaz("Szavatosság nyomtatása a szállítólevélen", "0");
+  SzallitolevelTipusuOpciok(l, arValasztas, QStringLiteral("a szállítólevélen"),
+                            QStringLiteral("Szállítólevélen eredeti egységár feltüntetése"), QStringLiteral("0"),
+                            QStringLiteral("Polchely nyomtatása szállítólevélen"));
   l.Alairas1 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás1"), QString());
   l.Alairas2 = BeallitasOlvas(QStringLiteral("Szállítólevél aláírás2"), QString());
   l.Peldanyszam = EgeszSzamSzovegbol(BeallitasOlvas(QStringLiteral("Szállítólevél példányszáma"), QStringLiteral("2")));
@@ -70,8 +62,7 @@ TSzallitolevelNyomtLeiras szallitolevelLeiras(const QString& arValasztas) {
   l.SzamTag = 51;
   l.SzamMezo = QStringLiteral("BIZONYLATSZAM");
   l.PartnerTag = 156;
-  l.Datumok[0] = {152, QStringLiteral("KELT")};
-  l.Datumok[1] = {157, QStringLiteral("MEGRENDELESSZAMA")};
+  l.Datumok = {{152, QStringLiteral("KELT")}, {157, QStringLiteral("MEGRENDELESSZAMA")}};
   l.FejTipus = QStringLiteral("Z");
   l.TaroltFej = QStringLiteral("szallitolevel");
   l.TaroltTetel = QStringLiteral("biztetel");
@@ -210,6 +201,7 @@ class TSzallitolevelRiport {
   void fejlecSav(Riport& r);
   void partnerRegio(RiportSav& fejlec);
   void datumRegio(RiportSav& fejlec);
+  void blokkRegio(RiportSav& fejlec);
   void oszlopFejRegio(RiportSav& fejlec);
   void reszletSav(Riport& r);
   void kepRegio(RiportSav& s);
@@ -244,6 +236,7 @@ void TSzallitolevelRiport::fejlecSav(Riport& r) {
       .Jobbra();
   partnerRegio(fejlec);
   datumRegio(fejlec);
+  blokkRegio(fejlec);
   BizonylatFelsoMegjegyzes(fejlec, fejSzoveg("FELSOMEGJEGYZES"));
   oszlopFejRegio(fejlec);
 }
@@ -259,23 +252,53 @@ void TSzallitolevelRiport::datumRegio(RiportSav& fejlec) {
   RiportSav& s = fejlec.Regio(csik + 5.7);
   s.feltetel = fejlecOldalain();
   s.Doboz({0, 1, kSzel, csik}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  std::pair<int, QString> mezok[2];
-  for (int i = 0; i < 2; ++i) {
-    const QVariant ertek = m_a.fej.value(m_b.Datumok[i].second);
-    mezok[i] = {m_b.Datumok[i].first, ertek.typeId() == QMetaType::QDateTime
-                                          ? ertek.toDateTime().toString(QStringLiteral("yyyy.MM.dd."))
-                                          : ertek.toString()};
+  QList<std::pair<int, QString>> mezok;
+  for (const auto& [tag, mezo] : m_b.Datumok) {
+    const QVariant ertek = m_a.fej.value(mezo);
+    mezok << std::pair{tag, ertek.typeId() == QMetaType::QDateTime
+                                ? ertek.toDateTime().toString(QStringLiteral("yyyy.MM.dd."))
+                                : ertek.toString()};
   }
-  const double w = kSzel / 2;
-  for (int i = 0; i < 2; ++i) {
+  const int db = int(mezok.size());
+  const double w = kSzel / qMax(1, db);
+  for (int i = 0; i < db; ++i) {
     const double x = i * w;
     s.Szoveg({x, 1.2, w, kSor}, m_a.Felirat(mezok[i].first, m_a.elso)).Meret(8).Kozepre();
     if (ket)
       s.Szoveg({x, 1.2 + kSor, w, kSor}, m_a.Felirat(mezok[i].first, m_a.masod)).Meret(7).Dolt().Kozepre();
     s.Szoveg({x, 1 + csik + kRes, w, 4.2}, mezok[i].second).Nev(QStringLiteral("ppDatum%1").arg(i + 1)).Meret(9).Felkover().Kozepre();
   }
-  s.Vonal({w, 1, 0, csik + 4.6}, VonalPozicio::Bal);
+  for (int i = 1; i < db; ++i)
+    s.Vonal({i * w, 1, 0, csik + 4.6}, VonalPozicio::Bal);
   s.Doboz({0, 1, kSzel, csik + 4.6}).Stilus(Qt::SolidLine).Vastagsag(0.2);
+}
+
+// The block under the dates: its captions in one column as wide as the
+// widest, the values bold 1 mm right of them.
+void TSzallitolevelRiport::blokkRegio(RiportSav& fejlec) {
+  QList<std::pair<QString, QString>> sorok;
+  for (const TNyomtBlokkSor& b : m_b.Blokk) {
+    const QString ertek = m_a.fej.value(b.Mezo).toString().trimmed();
+    if (!(b.Elhagyhato && ertek.isEmpty()))
+      sorok << std::pair{m_a.Kettosponttal(b.Tag), ertek};
+  }
+  if (sorok.isEmpty())
+    return;
+  // Measured at 100 pixels to the em; an 8 pt em is 8 / 72 inch.
+  QFont betu;
+  betu.setPixelSize(100);
+  const QFontMetricsF fm(betu);
+  double cimkeW = 0;
+  for (const auto& [cimke, ertek] : sorok)
+    cimkeW = qMax(cimkeW, fm.horizontalAdvance(cimke) / 100.0 * 8 / 72 * 25.4);
+  RiportSav& s = fejlec.Regio(sorok.size() * (kSor + 0.6) + 1.5);
+  s.feltetel = fejlecOldalain();
+  double y = 0.5;
+  for (const auto& [cimke, ertek] : sorok) {
+    s.Szoveg({0, y, cimkeW + 1, kSor}, cimke).Meret(8);
+    s.Szoveg({cimkeW + 1, y, kSzel - cimkeW - 2, kSor}, ertek).Meret(8).Felkover();
+    y += kSor + 0.6;
+  }
 }
 
 QList<std::pair<QString, double>> TSzallitolevelRiport::kodOszlopok(double& szelesseg) const {
@@ -461,10 +484,29 @@ void TSzallitolevelRiport::osszesitoSav(Riport& r) {
   const auto alairas = [this](const QString& szoveg, int forras) {
     return TorzsadatForditas(QStringLiteral("B"), szoveg, forras, m_a.elso, m_a.masod);
   };
-  BizonylatAlairasok(s, alairas(m_b.Alairas1, 21), alairas(m_b.Alairas2, 22));
+  BizonylatAlairasok(s, alairas(m_b.Alairas1, m_b.AlairasForras1), alairas(m_b.Alairas2, m_b.AlairasForras2));
 }
 
 }  // namespace
+
+void SzallitolevelTipusuOpciok(TSzallitolevelNyomtLeiras& l, const QString& arValasztas, const QString& hol,
+                               const QString& egysegarKulcs, const QString& egysegarAlap, const QString& polchelyKulcs) {
+  const auto nyomtatasa = [&hol](const char* mit, const char* alap) {
+    return beallitasIgaz(QString::fromUtf8(mit) + QStringLiteral(" nyomtatása ") + hol, QString::fromLatin1(alap));
+  };
+  l.ArRejtett = arValasztas.isEmpty() ? !nyomtatasa("Ár", "1") : arValasztas == QLatin1String("1");
+  l.EgysegarMod = BeallitasOlvas(egysegarKulcs, egysegarAlap);
+  if (l.EgysegarMod == QLatin1String("2") && l.ArRejtett)
+    l.EgysegarMod = QStringLiteral("1");
+  l.Polchely = igaz("Polchely kezelése", "0") && beallitasIgaz(polchelyKulcs, QStringLiteral("1"));
+  l.Termekkod = nyomtatasa("Termékkód", "0");
+  l.Cikkszam = nyomtatasa("Cikkszám", "0");
+  l.Vtsz = nyomtatasa("VTSZ", "0");
+  l.Raktar = nyomtatasa("Raktár", "0");
+  l.Gyariszam = nyomtatasa("Gyári szám", "0");
+  l.Lot = nyomtatasa("LOT", "0");
+  l.Szavatossag = nyomtatasa("Szavatosság", "0");
+}
 
 TSzallitolevelNyomtForm::TSzallitolevelNyomtForm() = default;
 TSzallitolevelNyomtForm::~TSzallitolevelNyomtForm() = default;

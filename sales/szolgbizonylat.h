@@ -53,15 +53,28 @@ struct TSzolgFajta {
   QString CikkszamBeallitas, TermekkodBeallitas;
   // Empty: the shared print of the service documents.
   TSzolgSajatNyomtatas Nyomtatas;
+  // Lines kept in BIZTETEL under the kind letter (work sheets), worked on
+  // in "#temp<table>biztetel"; the source lines' columns beyond the shared
+  // ones that they take where the source has them (",RAKTARID").
+  bool BizTetel = false;
+  QString ForrasTetelOszlopok;
+  // Header columns the working copy may leave empty until the save fills
+  // them ("MUNKALEIRASA,STATUSZ").
+  QString UresenHagyhato;
+  // The column of the origin note; the default comment templates applied
+  // at loading (else the window does it).
+  QString SzarmaztatasMezo = QStringLiteral("FELSOMEGJEGYZES");
+  bool AlapSablonBetolteskor = true;
   // The tables: "#tempdijbekero" ... and the stored line table.
   QString FejMunka() const { return QStringLiteral("#temp") + Tabla.toLower(); }
-  QString TetelMunka() const { return FejMunka() + QStringLiteral("tetel"); }
+  QString TetelMunka() const { return FejMunka() + (BizTetel ? QStringLiteral("biztetel") : QStringLiteral("tetel")); }
   QString CimbontasMunka() const { return FejMunka() + QStringLiteral("cimbontas"); }
-  QString TetelTabla() const { return Tabla + QStringLiteral("TETEL"); }
+  QString TetelTabla() const { return BizTetel ? QStringLiteral("BIZTETEL") : Tabla + QStringLiteral("TETEL"); }
 };
 const TSzolgFajta& DijbekeroFajta();
 const TSzolgFajta& TigFajta();
 const TSzolgFajta& AjanlatFajta();
+const TSzolgFajta& MunkalapFajta();
 
 struct TSzolgBizonylat {
   explicit TSzolgBizonylat(const TSzolgFajta& f) : Fajta(&f) {}
@@ -137,7 +150,15 @@ enum class TSzolgMezo {
   Esedekesseg,
   Fizmod,
   FelsoMegjegyzes,
-  Tetelek
+  Tetelek,
+  // Work sheets.
+  Kelt,
+  Hatarido,
+  MunkaLeiras,
+  EszkozAzonosito,
+  EszkozNev,
+  Elkeszult,
+  Atadva
 };
 struct TSzolgFokusz {
   TSzolgMezo Mezo = TSzolgMezo::Nincs;

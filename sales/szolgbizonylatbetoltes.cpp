@@ -92,7 +92,11 @@ const TCimbontasSor& cimbontasSor(const TSzolgFajta& f) {
   static const TCimbontasSor d{QStringLiteral("tempdijbekerocimbontas"), 0, QStringLiteral("D")};
   static const TCimbontasSor i{QStringLiteral("tempteljigazolascimbontas"), 0, QStringLiteral("I")};
   static const TCimbontasSor a{QStringLiteral("temparajanlatcimbontas"), 0, QStringLiteral("A")};
-  return f.Betu == QLatin1String("D") ? d : f.Betu == QLatin1String("I") ? i : a;
+  static const TCimbontasSor u{QStringLiteral("tempmunkalapcimbontas"), 0, QStringLiteral("U")};
+  return f.Betu == QLatin1String("D")   ? d
+         : f.Betu == QLatin1String("I") ? i
+         : f.Betu == QLatin1String("U") ? u
+                                        : a;
 }
 
 void munkaTablakLetrehozasa(const TSzolgFajta& f) {
@@ -106,6 +110,9 @@ void munkaTablakLetrehozasa(const TSzolgFajta& f) {
   if (!f.ErvenyessegBeallitas.isEmpty())
     vegrehajtas(QStringLiteral("alter table ") + nev(f.FejMunka()) +
                 QStringLiteral(" alter column ESEDEKESSEG drop not null"));
+  for (const QString& oszlop : f.UresenHagyhato.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    vegrehajtas(QStringLiteral("alter table ") + nev(f.FejMunka()) + QStringLiteral(" alter column ") + oszlop +
+                QStringLiteral(" drop not null"));
 }
 
 bool vanFej(const TSzolgFajta& f) {
@@ -119,7 +126,9 @@ void masolat(const TSzolgFajta& f, int id) {
               {id});
   vegrehajtas(QStringLiteral("insert into ") + nev(f.TetelMunka()) +
                   QStringLiteral(" overriding system value select * from ") + f.TetelTabla() +
-                  QStringLiteral(" where FEJID = ? order by ID"),
+                  QStringLiteral(" where FEJID = ?") +
+                  (f.BizTetel ? QStringLiteral(" and FEJTIPUS = '") + f.Betu + QLatin1Char('\'') : QString()) +
+                  QStringLiteral(" order by ID"),
               {id});
   vegrehajtas(QStringLiteral("insert into ") + nev(f.CimbontasMunka()) +
                   QStringLiteral(" select * from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"),
@@ -129,8 +138,20 @@ void masolat(const TSzolgFajta& f, int id) {
 
 // The sources' lines in the order of their documents and lines.
 void forrasTetelek(const TSzolgFajta& f, const TForras& s, const QList<int>& idk) {
-  QString sql = QStringLiteral("insert into ") + nev(f.TetelMunka()) + QStringLiteral(" (") + kTetelOszlopok +
-                QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") +
+  // Lines kept in BIZTETEL take the kind letter; a column the source lacks
+  // starts at 0 for the window to fill.
+  QString oszlopok = kTetelOszlopok, ertekek = kTetelOszlopok;
+  if (f.BizTetel) {
+    oszlopok += QStringLiteral(",FEJTIPUS");
+    ertekek += QStringLiteral(",'") + f.Betu + QLatin1Char('\'');
+  }
+  for (const QString& o : f.ForrasTetelOszlopok.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    oszlopok += QLatin1Char(',') + o;
+    ertekek += MezoLetezik(MainConnection, QString::fromLatin1(s.tetelTabla), o) ? QLatin1Char(',') + o
+                                                                                  : QStringLiteral(",0");
+  }
+  QString sql = QStringLiteral("insert into ") + nev(f.TetelMunka()) + QStringLiteral(" (") + oszlopok +
+                QStringLiteral(") select ") + ertekek + QStringLiteral(" from ") +
                 QString::fromLatin1(s.tetelTabla) + QStringLiteral(" where FEJID = any(?::int[])");
   if (*s.bizTetelTipus)
     sql += QStringLiteral(" and FEJTIPUS = '") + QLatin1String(s.bizTetelTipus) + QLatin1Char('\'');
@@ -289,15 +310,16 @@ void ujFej(const TSzolgBizonylat& b) {
     fejIras(f, QStringLiteral("FIZMODKOD = ?"), {AlapertelmezettIdLekerdezes(q, QStringLiteral("FIZMOD"))});
   }
   Lekerdezes s(MainConnection);
-  s.Open(QStringLiteral("select FELSOSABLON, ALSOSABLON from MEGJEGYSABLON where TIPUS = ? and ALAPERTELMEZETT = 'T' "
-                        "order by MEGNEVEZES limit 1"),
-         {f.Betu});
-  if (!s.Eof())
+  if (f.AlapSablonBetolteskor)
+    s.Open(QStringLiteral("select FELSOSABLON, ALSOSABLON from MEGJEGYSABLON where TIPUS = ? and ALAPERTELMEZETT = 'T' "
+                          "order by MEGNEVEZES limit 1"),
+           {f.Betu});
+  if (s.Active() && !s.Eof())
     fejIras(f, QStringLiteral("FELSOMEGJEGYZES = ?, ALSOMEGJEGYZES = ?"),
             {b.Szarmaztatas.isEmpty() ? s.Ertek(QStringLiteral("FELSOSABLON")) : QVariant(b.Szarmaztatas),
              s.Ertek(QStringLiteral("ALSOSABLON"))});
   else if (!b.Szarmaztatas.isEmpty())
-    fejIras(f, QStringLiteral("FELSOMEGJEGYZES = ?"), {b.Szarmaztatas});
+    fejIras(f, f.SzarmaztatasMezo + QStringLiteral(" = ?"), {b.Szarmaztatas});
   fejIras(f, QStringLiteral("CSOPORT1 = ?"),
           {elsoId(QStringLiteral("select ID from CSOPORTOK where TIPUS = '") + f.Betu +
                   QStringLiteral("' and TOROLT is null and ALAPERTELMEZETT = 'T' order by MEGNEVEZES limit 1"))});

@@ -255,13 +255,16 @@ void TSzolgKiallitForm::Fokusz(const TSzolgFokusz& f) {
       vezerlo->setFocus();
 }
 
+bool TSzolgKiallitForm::MentesFuttatas(bool mentes, TSzolgFokusz& f) {
+  return mentes ? SzolgMentes(Bizonylat, HivoForm(), Arfolyam(), f) : SzolgElonezet(Bizonylat, Arfolyam(), f);
+}
+
 void TSzolgKiallitForm::mentesMuvelet(bool mentes) {
   (mentes ? MentesBtn : PreviewBtn)->setFocus();
   TSzolgFokusz f;
   MentesMuvelet(
       [&] {
-        const bool rendben =
-            mentes ? SzolgMentes(Bizonylat, HivoForm(), Arfolyam(), f) : SzolgElonezet(Bizonylat, Arfolyam(), f);
+        const bool rendben = MentesFuttatas(mentes, f);
         MentettID = Bizonylat.MentettID;
         return rendben;
       },

@@ -61,6 +61,9 @@ class TSzolgKiallitForm : public TKiallitasKeret {
   virtual void KeltValtozas() {}
   // The window's objectName, the finish panel's caller.
   QString HivoForm() const { return Beallitas().AblakNev; }
+  // "&Mentés" (true) or "Előnézet" of the kind; true when stored.
+  virtual bool MentesFuttatas(bool mentes, TSzolgFokusz& f);
+  TBizonylatKiallitTetelForm& TetelSzerkeszto() { return m_tetelSzerkeszto; }
 
  private:
   void ugyfelAtvetel(int ugyfelId);

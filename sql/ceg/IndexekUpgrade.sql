@@ -119,6 +119,9 @@ CREATE INDEX IF NOT EXISTS IX_TERMEK_TERMEKKOD ON TERMEK (TERMEKKOD)
 GO
 CREATE INDEX IF NOT EXISTS IX_TERMEK_CIKKSZAM ON TERMEK (CIKKSZAM)
 GO
+-- The counter sale's price and quantity barcodes: products by the beginning of their code, letter case ignored.
+CREATE INDEX IF NOT EXISTS IX_TERMEK_TERMEKKOD_ELEJE ON TERMEK ((upper(TERMEKKOD::text)) text_pattern_ops)
+GO
 DO $$
 BEGIN
   IF to_regclass('termek_azonositok') IS NOT NULL THEN

@@ -1,6 +1,9 @@
 // The counter-sale window on the offscreen platform: its openers, what it
 // shows for a new sale and a cancellation, and Cancel.
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include "common/szamok.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "platform/db/lekerdezes.h"
+#include "retail/blokkmemoszerkeszt.h"
 #include "retail/boltieladasrogzit.h"
 #include "tests/retail/boltieladasteszt.h"
 
@@ -84,4 +88,93 @@ TEST_F(BoltieladasAblak, SzamlanyilvantartasErvenytelenites) {
   Ui().valaszok.push_back(QMessageBox::Yes);
   EXPECT_EQ(SzamlanyilvHivasok().BoltiEladas(id, BoltiStorno), 0);
   EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Biztos benne, hogy nem menti el az adatokat?")});
+}
+
+// Quick entry: quantity 3 and a product code left by Tab give one line of 3
+// and the quantity returns to 1; a name left in the field adds nothing.
+TEST_F(BoltieladasAblak, GyorsBevitelKodbolSort) {
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    EXPECT_TRUE(a.GBGyorsitoSav->isVisibleTo(&a));
+    a.EditMennyiseg->setValue(3);
+    a.KeresCombo->setCurrentIndex(1);
+    a.EditKeres->setText(QStringLiteral("Csav"));
+    a.EditKeresExit();
+    EXPECT_EQ(a.TetelSzam(), 1);
+    EXPECT_EQ(a.AktualisTetelErtek(QStringLiteral("MENNYISEG")).toDouble(), 3);
+    EXPECT_EQ(a.EditMennyiseg->value(), 1);
+    EXPECT_TRUE(a.EditKeres->text().isEmpty());
+    EXPECT_EQ(a.NagyBetusBrutto->text(), SzamFormazas(3810, 0) + QStringLiteral(" Ft"));
+    a.KeresCombo->setCurrentIndex(0);
+    a.EditKeres->setText(QStringLiteral("Csavar"));
+    a.EditKeresExit();
+    EXPECT_TRUE(a.EditKeres->text().isEmpty());
+    EXPECT_EQ(a.TetelSzam(), 1);
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+  EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+// The top comment: typing writes the header at once, Cancel puts the text
+// back, OK keeps it; the line counter.
+TEST_F(BoltieladasAblak, FelsoMegjegyzesSzerkesztoje) {
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    a.FejIras(QStringLiteral("FELSOMEGJEGYZES"), QStringLiteral("Régi"));
+    for (const int eredmeny : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+      Ui().ablakok[QStringLiteral("TBlokkMemoSzerkesztForm")] = [&a, eredmeny](QDialog* m) {
+        auto& e = *static_cast<TBlokkMemoSzerkesztForm*>(m);
+        e.DBMemo1->clear();
+        EXPECT_EQ(e.LabelSorokSzama->text(), QStringLiteral("Sorok száma: 0"));
+        e.DBMemo1->setPlainText(QStringLiteral("Első\nMásodik"));
+        EXPECT_EQ(e.LabelSorokSzama->text(), QStringLiteral("Sorok száma: 2"));
+        EXPECT_EQ(a.FejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString(), QStringLiteral("Első\r\nMásodik"));
+        return eredmeny;
+      };
+      a.MegjegyzesAct->trigger();
+      EXPECT_EQ(a.FejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString(),
+                eredmeny == QDialog::Accepted ? QStringLiteral("Első\r\nMásodik") : QStringLiteral("Régi"));
+    }
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+}
+
+// "Egyéb": the issue date of a receipt sale, both dates of a simplified
+// invoice; the date dialog's dates go into the header and the number
+// follows the year.
+TEST_F(BoltieladasAblak, DatumMenukEsUjraszamozas) {
+  const QDate tavaly(ev - 1, 6, 30);
+  BoltieladasHivasok().Datumok = [&tavaly](const QString& mezo, QDate& kelt, QDate& teljesites) {
+    kelt = tavaly;
+    teljesites = mezo == QLatin1String("TELJESITES") ? tavaly.addDays(-2) : QDate();
+    return true;
+  };
+  Ui().ablakok[kAblak] = [this, &tavaly](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    a.EgyebMenuPopup();
+    EXPECT_TRUE(a.KelteMenu->isVisible());
+    EXPECT_FALSE(a.TeljesitesMenu->isVisible());
+    a.KelteMenu->trigger();
+    EXPECT_EQ(a.FejErtek(QStringLiteral("KELT")).toDate(), tavaly);
+    EXPECT_EQ(a.FejErtek(QStringLiteral("TELJESITES")).toDate(), tavaly);
+    EXPECT_EQ(a.DBSzamlaszam->text(), QStringLiteral("NYM%1/00001").arg(ev - 1));
+    a.FejIras(QStringLiteral("TIPUSINFO"), QStringLiteral("E"));
+    a.EgyebMenuPopup();
+    EXPECT_FALSE(a.KelteMenu->isVisible());
+    EXPECT_TRUE(a.TeljesitesMenu->isVisible());
+    a.TeljesitesMenu->trigger();
+    EXPECT_EQ(a.FejErtek(QStringLiteral("TELJESITES")).toDate(), tavaly.addDays(-2));
+    EXPECT_EQ(a.DBSzamlaszam->text(), QStringLiteral("E%1/00001").arg(ev - 1));
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+  BoltieladasHivasok().Datumok = nullptr;
 }

@@ -1,0 +1,81 @@
+// Benchmark of the work-sheet save on the large company (see README.md):
+//   lomvara_munkalapmentes_bench [Google Benchmark flags]
+// The sheets a run makes are removed at its end.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <thread>
+
+#include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
+#include "platform/db/lekerdezes.h"
+#include "sales/munkalap.h"
+#include "session/adatmodul.h"
+
+namespace {
+
+// The working copy of a new sheet with n stock-moving lines of stock-managed
+// products without serials, LOTs or expiry dates (a new set at each call).
+void munkaMunkalap(int sorok) {
+  Lekerdezes q(MainConnection);
+  for (const char* tabla : {"tempmunkalap", "tempmunkalapbiztetel", "tempmunkalapcimbontas"})
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
+  q.ExecSQL(QStringLiteral("create temp table tempmunkalap (like MUNKALAP including defaults)"));
+  q.ExecSQL(QStringLiteral("create temp table tempmunkalapcimbontas (like CIMBONTAS including defaults)"));
+  q.ExecSQL(QStringLiteral("create temp table tempmunkalapbiztetel (like BIZTETEL including defaults including identity)"));
+  q.ExecSQL(QStringLiteral("alter table tempmunkalapbiztetel alter column DATUM drop not null"));
+  q.ExecSQL(QStringLiteral("insert into tempmunkalap (id, kiallitonev, kiallitoadatok, ugyfelid, ugyfelnev, ugyfeladatok, "
+                           "munkaleirasa, kelt, eszkozazonosito, eszkozneve, tizedesbeallitasok, nyelvelso, nyelvmasod, "
+                           "devizanem, arfolyam, statusz) select 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, "
+                           "u.szlanev, '2000 Szentendre, Fő tér 2.', 'Javítás', ?, 'BENCH-0001', 'Eszköz', '2200', 1, 1, "
+                           "'Ft', 1, 1 from ugyfel u order by u.id limit 1"),
+            {QDate::currentDate().startOfDay()});
+  q.ExecSQL(QStringLiteral("insert into tempmunkalapcimbontas (fejid, fejtipus, kialladatok, vevoadatok) "
+                           "values (0, 'U', 'T', 'T')"));
+  q.ExecSQL(QStringLiteral("insert into tempmunkalapbiztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                           "mennyiseg, egysegarnetto, netto, afa, brutto, afakod, keszletvaltozas) "
+                           "select 'U', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1000, 270, 1270, a.id, -1") +
+                BenchKeszletesTermekek,
+            {BenchTermekEltolas(), sorok});
+}
+
+// The save as the save button runs it, without the windows and the finish
+// panel: the checks and the preparation, the first attempt's questions and
+// line rules, then the saving transaction with its locks and the
+// negative-stock check.
+void Mentes100Sor(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    munkaMunkalap(100);
+    TSzolgBizonylat b(MunkalapFajta());
+    TSzolgFokusz fokusz;
+    state.ResumeTiming();
+    if (!MunkalapMentes(b, QStringLiteral("MunkalapKiallitForm"), 1, fokusz)) {
+      state.SkipWithError("nem mentve");
+      break;
+    }
+  }
+}
+
+void takaritas() {
+  Lekerdezes q(MainConnection);
+  const QString sajat = QStringLiteral("(select id from munkalap where kiallitonev = 'Bench Kft')");
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'U' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'U' and fejid in ") + sajat);
+  q.ExecSQL(QStringLiteral("delete from munkalap where kiallitonev = 'Bench Kft'"));
+  q.ExecSQL(QStringLiteral("vacuum (analyze) munkalap, biztetel, cimbontas"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
+    return 1;
+  takaritas();
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  Ismetlesek(benchmark::RegisterBenchmark("MunkalapMentes/100_sor", Mentes100Sor), 50);
+  BenchmarkokFuttatasa(argc, argv);
+  takaritas();
+  return 0;
+}
