@@ -64,6 +64,7 @@
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
+#include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
@@ -331,6 +332,7 @@ void TMainForm::parancsokBekotese() {
   });
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
+  SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);

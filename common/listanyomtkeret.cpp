@@ -372,8 +372,8 @@ void TListanyomtKeret::RendbenActExecute() {
 }
 
 void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jog,
-                           const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak) {
-  TNyilvantartasKeret::ParancsBekotes(nyilvantartas->NyomtatasAct, [nyilvantartas, jog, ablak] {
+                           const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak, QAction* parancs) {
+  TNyilvantartasKeret::ParancsBekotes(parancs ? parancs : nyilvantartas->NyomtatasAct, [nyilvantartas, jog, ablak] {
     if (nyilvantartas->SorDarab() == 0 || !JogosultsagEllenorzes(jog))
       return;
     const std::unique_ptr<TListanyomtKeret> nyomtatas = ablak();
@@ -398,6 +398,13 @@ namespace {
 
 QString alapDeviza() { return Foablak().FoDevizanem; }
 
+int oszlopIndex(const QList<TListaOszlop>& oszlopok, const QString& mezo) {
+  for (int i = 0; i < oszlopok.size(); ++i)
+    if (oszlopok[i].Mezo.compare(mezo, Qt::CaseInsensitive) == 0)
+      return int(i);
+  return -1;
+}
+
 RiportElem& osszegElem(RiportSav& sav, const QRectF& hely, const QString& mezo, const QString& maszk) {
   return sav.Mezo(hely, mezo).Formatum(maszk).Meret(8).Jobbra();
 }
@@ -415,12 +422,7 @@ void TListanyomtKeret::DevizaBlokkRiport(Riport& riport, const QList<TListaOszlo
                                          const std::shared_ptr<TOldalSorSzamlalo>& szamlalo) const {
   const TDevizaBlokk& b = m_devizaBlokk;
   const double w = ListaOldalSzelesseg(riport);
-  const auto index = [&oszlopok](const QString& mezo) {
-    for (int i = 0; i < oszlopok.size(); ++i)
-      if (oszlopok[i].Mezo.compare(mezo, Qt::CaseInsensitive) == 0)
-        return i;
-    return -1;
-  };
+  const auto index = [&oszlopok](const QString& mezo) { return oszlopIndex(oszlopok, mezo); };
   const auto cella = [&](int elso, int utolso) { return ListaOszlopCella(riport, oszlopok, elso, utolso); };
   const int deviza = index(QStringLiteral("DEVIZANEM"));
   const int elsoOsszeg = index(b.OsszegMezok.value(0));
@@ -456,35 +458,81 @@ void TListanyomtKeret::DevizaBlokkRiport(Riport& riport, const QList<TListaOszlo
   riport.Osszesito.Alriport(vegosszeg(devizaX, w - devizaX), nullptr);
 }
 
-// "Összesen:" and a row of sums per currency; none for a list of
-// home-currency rows only.
-std::shared_ptr<Riport> TListanyomtKeret::devizaBontas(double x, double szelesseg) const {
-  const TDevizaBlokk& b = m_devizaBlokk;
+namespace {
+
+// The sums of the amounts per currency of the list table.
+std::shared_ptr<RiportAdatok> devizankentiOsszegek(const QString& tabla, const QStringList& mezok) {
   QString sql = QStringLiteral("select devizanem");
-  for (const QString& mezo : b.OsszegMezok)
+  for (const QString& mezo : mezok)
     sql += QStringLiteral(", sum(") + mezo + QStringLiteral(") as ") + mezo;
   Lekerdezes q(MainConnection);
-  q.Open(sql + QStringLiteral(" from ") + b.TempTabla + QStringLiteral(" group by devizanem order by devizanem"));
-  auto adatok = std::make_shared<RiportAdatok>(RiportAdatok::Lekerdezesbol(q));
-  if (adatok->SorSzam() == 1 &&
-      adatok->Ertek(0, QStringLiteral("devizanem")).toString().compare(alapDeviza(), Qt::CaseInsensitive) == 0)
-    return nullptr;
+  q.Open(sql + QStringLiteral(" from ") + tabla + QStringLiteral(" group by devizanem order by devizanem"));
+  return std::make_shared<RiportAdatok>(RiportAdatok::Lekerdezesbol(q));
+}
+
+// "Összesen:" and a row of sums per currency, from x on.
+std::shared_ptr<Riport> devizaBontasRiport(const std::shared_ptr<RiportAdatok>& adatok, const QStringList& mezok,
+                                           int tizedes, double x, double szelesseg) {
   auto r = std::make_shared<Riport>();
   r->Adatok = adatok;
   const double oszlop = szelesseg / 4.6;
   r->Cim.magassag = kSorMagassag + 1;
   r->Cim.Szoveg({x, 1, szelesseg, kSorMagassag}, QStringLiteral("Összesen:")).Nev(QStringLiteral("OsszesenCim")).Meret(8).Felkover();
   r->Reszlet.magassag = kSorMagassag;
-  const QString maszk = SzamMaszk(b.Tizedes);
-  for (int i = 0; i < b.OsszegMezok.size(); ++i)
-    osszegElem(r->Reszlet, {x + i * oszlop, 0, oszlop - 1, kSorMagassag}, b.OsszegMezok[i].toLower(), maszk)
-        .Nev(QStringLiteral("Bontas") + b.OsszegMezok[i].toUpper());
-  r->Reszlet.Mezo({x + 4 * oszlop + 1, 0, oszlop * 0.6 - 1, kSorMagassag}, QStringLiteral("devizanem"))
+  const QString maszk = SzamMaszk(tizedes);
+  for (int i = 0; i < mezok.size(); ++i)
+    osszegElem(r->Reszlet, {x + i * oszlop, 0, oszlop - 1, kSorMagassag}, mezok[i].toLower(), maszk)
+        .Nev(QStringLiteral("Bontas") + mezok[i].toUpper());
+  r->Reszlet.Mezo({x + mezok.size() * oszlop + 1, 0, oszlop * 0.6 - 1, kSorMagassag}, QStringLiteral("devizanem"))
       .Nev(QStringLiteral("BontasDeviza"))
       .Meret(8);
   r->Osszesito.magassag = 2;
   r->Osszesito.Vonal({x, 0.5, szelesseg, 1}, VonalPozicio::Felso).Nev(QStringLiteral("Dupla")).Dupla().Vastagsag(0.2);
   return r;
+}
+
+}  // namespace
+
+// None for a list of home-currency rows only.
+std::shared_ptr<Riport> TListanyomtKeret::devizaBontas(double x, double szelesseg) const {
+  const TDevizaBlokk& b = m_devizaBlokk;
+  const auto adatok = devizankentiOsszegek(b.TempTabla, b.OsszegMezok);
+  if (adatok->SorSzam() == 1 &&
+      adatok->Ertek(0, QStringLiteral("devizanem")).toString().compare(alapDeviza(), Qt::CaseInsensitive) == 0)
+    return nullptr;
+  return devizaBontasRiport(adatok, b.OsszegMezok, b.Tizedes, x, szelesseg);
+}
+
+void TListanyomtKeret::DevizankentiOsszesen(Riport& riport, const QList<TListaOszlop>& oszlopok,
+                                            const TDevizankentiOsszesen& o) const {
+  const int elso = oszlopIndex(oszlopok, o.OsszegMezok.value(0));
+  if (elso < 1)
+    return;
+  const auto adatok = devizankentiOsszegek(o.TempTabla, o.OsszegMezok);
+  const double x = ListaOszlopCella(riport, oszlopok, elso, elso).left() - 0.5;
+  if (adatok->SorSzam() > 1) {
+    const double w = ListaOldalSzelesseg(riport);
+    riport.Osszesito.Alriport(devizaBontasRiport(adatok, o.OsszegMezok, o.Tizedes, x, w - x),
+                              [adatok](const RiportKornyezet&) { return adatok; });
+    return;
+  }
+  RiportSav& sav = riport.Osszesito;
+  sav.magassag = kSorMagassag + 2;
+  QRectF cim = ListaOszlopCella(riport, oszlopok, std::max(0, elso - 2), elso - 1);
+  cim.moveTop(1);
+  sav.Szoveg(cim, QStringLiteral("Összesen:")).Nev(QStringLiteral("OsszesenCim")).Meret(8).Felkover().Jobbra();
+  for (int i = 0; i < o.OsszegMezok.size(); ++i) {
+    const int oszlop = oszlopIndex(oszlopok, o.OsszegMezok[i]);
+    if (oszlop < 0)
+      continue;
+    QRectF hely = ListaOszlopCella(riport, oszlopok, oszlop, oszlop);
+    hely.moveTop(1);
+    sav.Szoveg(hely, SzamFormazas(o.Osszegek.value(i), quint8(o.Tizedes)))
+        .Nev(QStringLiteral("Osszesen") + o.OsszegMezok[i].toUpper())
+        .Meret(8)
+        .Felkover()
+        .Jobbra();
+  }
 }
 
 // "Végösszesen (HUF):" with the register's home-currency totals.

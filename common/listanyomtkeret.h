@@ -17,6 +17,7 @@
 
 #include "platform/report/riport.h"
 
+class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
@@ -146,11 +147,21 @@ struct TDevizaBlokk {
   QString ArfolyamIg = QStringLiteral("KIEGYENLITES");
 };
 
+// The totals of a list whose amounts stay in each document's currency.
+struct TDevizankentiOsszesen {
+  QString TempTabla;
+  QStringList OsszegMezok;  // as the list's columns name them
+  int Tizedes = 2;
+  QList<double> Osszegek;  // the register's totals of its one currency
+};
+
 class TListanyomtKeret;
-// The register's "Nyomtatás" (F9): with rows and the right, the list print
-// window made by the maker, shown modally; its preview needs no printer.
+// The register's "Nyomtatás" (F9), or the command given: with rows and the
+// right, the list print window made by the maker, shown modally; its
+// preview needs no printer.
 void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jog,
-                           const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak);
+                           const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak,
+                           QAction* parancs = nullptr);
 
 class TListanyomtKeret : public QDialog {
   Q_OBJECT
@@ -198,6 +209,12 @@ class TListanyomtKeret : public QDialog {
   // ListaRiportFelepites); the counter shades the line with its row.
   void DevizaBlokkRiport(Riport& riport, const QList<TListaOszlop>& oszlopok,
                          const std::shared_ptr<TOldalSorSzamlalo>& szamlalo) const;
+
+  // The summary of such a list (after ListaRiportFelepites): with several
+  // currencies in the list table "Összesen:" and a line of sums per
+  // currency, else "Összesen:" and the register's totals under the amount
+  // columns on one line.
+  void DevizankentiOsszesen(Riport& riport, const QList<TListaOszlop>& oszlopok, const TDevizankentiOsszesen& o) const;
 
   // The title band of the register's list: its row count followed by the
   // word, the date option and the filter description when filtered.

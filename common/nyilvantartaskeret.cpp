@@ -710,9 +710,10 @@ void TNyilvantartasKeret::fejlecKattintas(int oszlop) {
   const QString mezo = rendezoMezoja(d->modell->MezoNev(oszlop));
   if (mezo.isEmpty())
     return;
-  // A title clicked the first time sorts ascending; the next click on it
-  // turns the direction.
-  const bool ugyanaz = mezo.compare(RendezoMezo, Qt::CaseInsensitive) == 0 && mezo == d->kattintottMezo;
+  // A title clicked the first time sorts ascending (unless the register
+  // turns at once); the next click on it turns the direction.
+  const bool ugyanaz = mezo.compare(RendezoMezo, Qt::CaseInsensitive) == 0 &&
+                       (d->beallitas.ElsoKattintasFordit || mezo == d->kattintottMezo);
   d->kattintottMezo = mezo;
   Rendezes(mezo, ugyanaz && RendezesIrany == QLatin1String("ASC") ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }

@@ -65,6 +65,9 @@ struct TNyilvantartasBeallitas {
   // A footer row under the grid, a text under each column
   // (OszlopLablecek).
   bool OszlopLablec = false;
+  // A click on the title of the sort column turns the direction at once;
+  // otherwise a title clicked the first time sorts ascending.
+  bool ElsoKattintasFordit = false;
 };
 
 class TNyilvantartasKeret : public QDialog {

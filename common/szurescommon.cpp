@@ -77,20 +77,23 @@ void alaphelyzet(Adatok& adatok, std::initializer_list<TSzuresCsopLista*> listak
   }
 }
 
-// "Partnercsoport (<name of the company's n-th partner group>)".
-QString csoportFelirat(const QString& elotag, const QString& beallitas, int n) {
+}  // namespace
+
+QString CsoportFelirat(const QString& elotag, const QString& beallitas, int n) {
   const QString szam = QString::number(n);
   return elotag + QStringLiteral(" (") +
          BeallitasOlvas(szam + QStringLiteral(". ") + beallitas + QStringLiteral(" név"), szam + QStringLiteral(". csoport")) +
          QLatin1Char(')');
 }
 
-QString partnercsoportFelirat(int n) { return csoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), n); }
+namespace {
+
+QString partnercsoportFelirat(int n) { return CsoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), n); }
 
 QStringList termekcsoportFeliratok() {
   QStringList feliratok;
   for (int n = 1; n <= 3; ++n)
-    feliratok << csoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), n);
+    feliratok << CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), n);
   return feliratok;
 }
 

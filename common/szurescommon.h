@@ -237,6 +237,9 @@ bool SzallMegrendelesSzuroFeltetelek(QStringList& where, QStringList& leiras,
                                      const TSzuresCsopLista& partnercsoportok2,
                                      const TSzuresCsopLista& partnercsoportok3,
                                      const TSzuresCsopLista& felhasznalok);
+// "Partnercsoport (<the company's name of its n-th partner group>)": the
+// prefix and the name of the kind in the settings ("partnercsoport").
+QString CsoportFelirat(const QString& elotag, const QString& beallitas, int n);
 // Incoming invoices (alias b) and their lines (alias bt); the group labels
 // are the captions of the dialog's group boxes, three each.
 bool BejovoszamlaSzuroFeltetelek(QStringList& where, QStringList& leiras, const TBejovoszamlaSzuroAdatok& adatok,
