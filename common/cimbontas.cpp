@@ -193,3 +193,13 @@ QString IntelligensHUFFormatum(const QString& devizanem, const QString& tabla, c
   q.Close();
   return felirat;
 }
+
+void CimbontasMentes(Lekerdezes& q, int fejId, const QString& fejTipus, const QString& munkaTabla) {
+  static const QString oszlopok = QStringLiteral(
+      "KIALLADATOK, KPROFILID, VEVOADATOK, KIALL_ORSZAG, KIALL_IRSZ, KIALL_VAROS, KIALL_UTCA, KIALL_ADOSZAM, "
+      "KIALL_EUADOSZAM, KIALL_CSOPADOSZAM, KIALL_EGYEBFENT, KIALL_EGYEBLENT, VEVO_ORSZAG, VEVO_IRSZ, VEVO_VAROS, "
+      "VEVO_UTCA, VEVO_ADOSZAM, VEVO_EUADOSZAM, VEVO_CSOPADOSZAM, VEVO_EGYEBFENT, VEVO_EGYEBLENT");
+  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (FEJID, FEJTIPUS, ") + oszlopok + QStringLiteral(") select ?, ?, ") +
+                oszlopok + QStringLiteral(" from ") + MunkaTablaNev(munkaTabla) + QStringLiteral(" limit 1"),
+            {fejId, fejTipus});
+}

@@ -31,6 +31,9 @@ TCimbontasSzolgaltatasok& CimbontasSzolgaltatasok();
 // empty, adds the document's row (profile 0). A failure closes the query,
 // with a warning unless quiet.
 void CimbontasSorLetrehozas(Lekerdezes& q, const TCimbontasSor& sor, bool csendes);
+// Stores the (first) address row of a document's working table under its
+// saved header.
+void CimbontasMentes(Lekerdezes& q, int fejId, const QString& fejTipus, const QString& munkaTabla);
 
 // Clears the issuer block and its profile ("K"), the customer block ("V") or
 // both (empty). False with a warning on failure.

@@ -25,6 +25,7 @@
 #include "common/adatlekerdezesek.h"
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
@@ -70,10 +71,6 @@ const QString kTetelOszlopok = QStringLiteral(
     "KEDVEZMENY, ARKATEGID, SULY, TERFOGAT, DATUM, KESZLETVALTOZAS, GYARISZAM, LOTAZONOSITO, SZAVATOSSAGIDO, NAVCASEID");
 const QString kDijOszlopok = QStringLiteral(
     "TERMEKDIJID, TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE, MEGJEGYZES, MENNYISEG, MENNYISEG1RE, NYOMTREJT");
-const QString kCimOszlopok = QStringLiteral(
-    "KIALLADATOK, KPROFILID, VEVOADATOK, KIALL_ORSZAG, KIALL_IRSZ, KIALL_VAROS, KIALL_UTCA, KIALL_ADOSZAM, "
-    "KIALL_EUADOSZAM, KIALL_CSOPADOSZAM, KIALL_EGYEBFENT, KIALL_EGYEBLENT, VEVO_ORSZAG, VEVO_IRSZ, VEVO_VAROS, "
-    "VEVO_UTCA, VEVO_ADOSZAM, VEVO_EUADOSZAM, VEVO_CSOPADOSZAM, VEVO_EGYEBFENT, VEVO_EGYEBLENT");
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 const QString kKiegyenlitesHiba = QStringLiteral(
     "A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így a számla kiegyenlítetlen marad!");
@@ -663,9 +660,7 @@ void SzamlaTetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla
 }
 
 void SzamlaCimbontasBeszurasa(Lekerdezes& q, int szamlaId, const QString& cimTabla) {
-  q.ExecSQL(QStringLiteral("insert into cimbontas (FEJID, FEJTIPUS, ") + kCimOszlopok + QStringLiteral(") select ?, 'S', ") +
-                kCimOszlopok + QStringLiteral(" from ") + MunkaTablaNev(cimTabla) + QStringLiteral(" limit 1"),
-            {szamlaId});
+  CimbontasMentes(q, szamlaId, QStringLiteral("S"), cimTabla);
 }
 
 bool SzamlaKiegyenlitesMentesUtan(int szamlaId) { return kiegyenlitesMentesUtan(szamlaId); }

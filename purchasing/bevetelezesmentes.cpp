@@ -7,6 +7,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/cimbontas.h"
 #include "common/eladasiar.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
@@ -21,8 +22,7 @@
 
 namespace {
 
-// The columns written: the header's besides ID and BUILDNO, the lines' and
-// the address row's.
+// The columns written: the header's besides ID and BUILDNO, and the lines'.
 const QStringList kFejOszlopok =
     QStringLiteral("KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
                    "ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,TIZEDESBEALLITASOK,LOGOID,CSOPORT1,BEJSZLAID,"
@@ -32,10 +32,6 @@ const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,"
     "AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,DATUM,ARKATEGID,"
     "GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-const QString kCimbontasOszlopok = QStringLiteral(
-    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
-    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
-    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
 
 // A rule that ends the save: rolled back, then shown.
 [[noreturn]] void megallitas(const QString& uzenet, TBevetelezesMezo mezo = TBevetelezesMezo::Nincs) {
@@ -133,9 +129,7 @@ int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
             {id});
   q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
             QStringLiteral(" from tempbevetbiztetel order by ID"));
-  q.ExecSQL(QStringLiteral("update tempbevetbizonylatcimbontas set FEJTIPUS = '+', FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimbontasOszlopok + QStringLiteral(") select ") +
-            kCimbontasOszlopok + QStringLiteral(" from tempbevetbizonylatcimbontas"));
+  CimbontasMentes(q, id, QStringLiteral("+"), QStringLiteral("#tempbevetbizonylatcimbontas"));
   return id;
 }
 

@@ -11,6 +11,7 @@
 #include "common/adatlekerdezesek.h"
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/forditas.h"
 #include "common/gyariszam.h"
@@ -49,10 +50,6 @@ const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
     "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-const QString kCimOszlopok = QStringLiteral(
-    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
-    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
-    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
 // The entries whose line breaks become blanks; the nullable ones stored
 // as NULL when empty.
 const char* const kSoros[] = {"ESZKOZAZONOSITO", "MUNKALEIRASA", "ESZKOZNEVE"};
@@ -367,9 +364,7 @@ int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
             QStringLiteral(" from tempmunkalap"));
   q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
             QStringLiteral(" from tempmunkalapbiztetel order by ID"));
-  q.ExecSQL(QStringLiteral("update tempmunkalapcimbontas set FEJTIPUS = 'U', FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimOszlopok + QStringLiteral(") select ") + kCimOszlopok +
-            QStringLiteral(" from tempmunkalapcimbontas limit 1"));
+  CimbontasMentes(q, id, QStringLiteral("U"), QStringLiteral("#tempmunkalapcimbontas"));
   return id;
 }
 

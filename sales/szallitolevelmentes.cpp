@@ -10,6 +10,7 @@
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/forditas.h"
 #include "common/gyariszam.h"
@@ -48,10 +49,6 @@ const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
     "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-const QString kCimbontasOszlopok = QStringLiteral(
-    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
-    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
-    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
 
 // A rule that ends the save: rolled back, then shown.
 [[noreturn]] void megallitas(const QString& uzenet, TSzallitolevelMezo mezo = TSzallitolevelMezo::Nincs) {
@@ -350,9 +347,7 @@ int mentesTranzakcio(Lekerdezes& q, TSzallitolevel& b) {
             {id});
   q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
             QStringLiteral(" from tempszallitobiztetel order by ID"));
-  q.ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set FEJTIPUS = 'Z', FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimbontasOszlopok + QStringLiteral(") select ") +
-            kCimbontasOszlopok + QStringLiteral(" from tempszallitolevelcimbontas limit 1"));
+  CimbontasMentes(q, id, QStringLiteral("Z"), QStringLiteral("#tempszallitolevelcimbontas"));
   szamlaJeloles(q, b, szam);
   return id;
 }

@@ -5,6 +5,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
@@ -27,10 +28,6 @@ const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 const QString kTetelOszlopok = QStringLiteral(
     "FEJID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,"
     "AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,ARKATEGID");
-const QString kCimOszlopok = QStringLiteral(
-    "KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,KIALL_EUADOSZAM,"
-    "KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,VEVO_ADOSZAM,"
-    "VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
 
 QString nev(const QString& munkaTabla) {
   return MunkaTablaNev(munkaTabla);
@@ -288,10 +285,7 @@ int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
   q.ExecSQL(QStringLiteral("insert into ") + f.TetelTabla() + QStringLiteral(" (") + kTetelOszlopok +
             QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") + nev(f.TetelMunka()) +
             QStringLiteral(" order by ID"));
-  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (FEJID, FEJTIPUS, ") + kCimOszlopok +
-                QStringLiteral(") select ?, ?, ") + kCimOszlopok + QStringLiteral(" from ") + nev(f.CimbontasMunka()) +
-                QStringLiteral(" limit 1"),
-            {id, f.Betu});
+  CimbontasMentes(q, id, f.Betu, f.CimbontasMunka());
   return id;
 }
 

@@ -8,6 +8,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/cimbontas.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-// The header's columns besides ID and BUILDNO; the rows' and the address
-// row's.
+// The header's columns besides ID and BUILDNO, and the rows'.
 const QStringList kFejOszlopok =
     QStringLiteral("KIALLITONEV,KIALLITOADATOK,FORRASRAKTAR,CELRAKTAR,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
                    "ALSOMEGJEGYZES,PELDANYSZAM,TIZEDESBEALLITASOK,LOGOID,HIVATKOZASISZAM,CSOPORT1,FELHASZNALONEV")
@@ -32,10 +32,6 @@ const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
     "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-const QString kCimbontasOszlopok = QStringLiteral(
-    "FEJID,FEJTIPUS,KIALLADATOK,KPROFILID,VEVOADATOK,KIALL_ORSZAG,KIALL_IRSZ,KIALL_VAROS,KIALL_UTCA,KIALL_ADOSZAM,"
-    "KIALL_EUADOSZAM,KIALL_CSOPADOSZAM,KIALL_EGYEBFENT,KIALL_EGYEBLENT,VEVO_ORSZAG,VEVO_IRSZ,VEVO_VAROS,VEVO_UTCA,"
-    "VEVO_ADOSZAM,VEVO_EUADOSZAM,VEVO_CSOPADOSZAM,VEVO_EGYEBFENT,VEVO_EGYEBLENT");
 
 // A rule that ends the save: rolled back, then shown.
 [[noreturn]] void megallitas(const QString& uzenet, TAtadasMezo mezo = TAtadasMezo::Nincs) {
@@ -166,9 +162,7 @@ int mentesTranzakcio(Lekerdezes& q, const TAtadas& a) {
             {id});
   q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
             QStringLiteral(" from tempatadasbiztetel order by ID"));
-  q.ExecSQL(QStringLiteral("update tempatadascimbontas set FEJTIPUS = 'W', FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("insert into CIMBONTAS (") + kCimbontasOszlopok + QStringLiteral(") select ") +
-            kCimbontasOszlopok + QStringLiteral(" from tempatadascimbontas"));
+  CimbontasMentes(q, id, QStringLiteral("W"), QStringLiteral("#tempatadascimbontas"));
   return id;
 }
 
