@@ -8,6 +8,7 @@
 #include "common/nyomtatas.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
+#include "platform/ui/uzenetek.h"
 
 namespace {
 
@@ -187,4 +188,26 @@ bool BizonylatNyomtatasKiadas(Riport& r, bool kepernyo, int elonezetMod, const s
     return false;
   }
   return true;
+}
+
+bool BizonylatNyomtatasMenete(const TBizonylatNyomtatas& ny, const std::function<std::unique_ptr<Riport>()>& felepites,
+                              const std::function<void(Riport&)>& elott, std::unique_ptr<Riport>& riport) {
+  // A preview needs no printer; printing on one does.
+  if (!ny.kepernyo && !NyomtatoEllenorzes())
+    return false;
+  if (!ny.tablakIsmertek) {
+    HibaUzenet(ny.tablaHiba);
+    return false;
+  }
+  {
+    HomokoraKurzor homokora;
+    std::unique_ptr<Riport> uj = felepites();
+    if (!uj) {
+      FigyelmeztetoUzenet(ny.hianyUzenet);
+      return false;
+    }
+    riport = std::move(uj);
+    BizonylatNyomtatoBeallitas(*riport, ny.keret, ny.kepernyo ? 1 : qMax(1, ny.peldanyszam));
+  }
+  return BizonylatNyomtatasKiadas(*riport, ny.kepernyo, ny.elonezetMod, elott);
 }

@@ -101,3 +101,17 @@ void BizonylatOsszesenSor(RiportSav& osszesito, const TBizonylatOsszesenHely& he
 void BizonylatNyomtatoBeallitas(Riport& r, bool keret, int peldanyszam);
 // A built print to the preview, or to the printer after the hook (for tests).
 bool BizonylatNyomtatasKiadas(Riport& r, bool kepernyo, int elonezetMod, const std::function<void(Riport&)>& elott);
+// A stock document to the preview or the printer: the printer check (not
+// for a preview), the known-tables check, then the print built by felepites
+// (null when the document is gone: hianyUzenet), set up and given out.
+struct TBizonylatNyomtatas {
+  bool kepernyo = true;
+  int elonezetMod = 0;
+  bool tablakIsmertek = false;
+  QString tablaHiba;
+  QString hianyUzenet;
+  bool keret = false;
+  int peldanyszam = 1;
+};
+bool BizonylatNyomtatasMenete(const TBizonylatNyomtatas& ny, const std::function<std::unique_ptr<Riport>()>& felepites,
+                              const std::function<void(Riport&)>& elott, std::unique_ptr<Riport>& riport);

@@ -305,25 +305,20 @@ std::function<void(Riport&)>& TAtadasNyomtForm::NyomtatoElott() {
 
 bool TAtadasNyomtForm::Nyomtatas(int bizonylatId, bool kepernyo, int elonezetMod, const QString& fejTabla,
                                  const QString& tetelTabla) {
-  // A preview needs no printer; printing on one does.
-  if (!kepernyo && !NyomtatoEllenorzes())
-    return false;
-  if (!BizonylatNyomtTablakIsmertek(fejTabla, tetelTabla, "atadas", "#tempatadas", "#tempatadasbiztetel")) {
-    HibaUzenet(QStringLiteral("Az átadás nem nyomtatható: ismeretlen adattábla!"));
-    return false;
-  }
-  {
-    HomokoraKurzor homokora;
-    const TBeallitasok beallitasok;
-    TBizonylatNyomtAdatok adatok = adatokBetoltese(bizonylatId, fejTabla, tetelTabla, beallitasok);
-    if (adatok.fej.isEmpty()) {
-      FigyelmeztetoUzenet(QStringLiteral("Ezt az átadást egy másik felhasználó törölte a rendszerből!"));
-      return false;
-    }
-    const bool keret = beallitasok.Keret;
-    const int peldany = beallitasok.Peldanyszam;
-    m_report = TAtadasRiport(std::move(adatok), beallitasok).Felepites();
-    BizonylatNyomtatoBeallitas(*m_report, keret, kepernyo ? 1 : qMax(1, peldany));
-  }
-  return BizonylatNyomtatasKiadas(*m_report, kepernyo, elonezetMod, NyomtatoElott());
+  const TBeallitasok beallitasok;
+  const TBizonylatNyomtatas ny{
+      kepernyo,
+      elonezetMod,
+      BizonylatNyomtTablakIsmertek(fejTabla, tetelTabla, "atadas", "#tempatadas", "#tempatadasbiztetel"),
+      QStringLiteral("Az átadás nem nyomtatható: ismeretlen adattábla!"),
+      QStringLiteral("Ezt az átadást egy másik felhasználó törölte a rendszerből!"),
+      beallitasok.Keret,
+      beallitasok.Peldanyszam};
+  return BizonylatNyomtatasMenete(
+      ny,
+      [&]() -> std::unique_ptr<Riport> {
+        TBizonylatNyomtAdatok adatok = adatokBetoltese(bizonylatId, fejTabla, tetelTabla, beallitasok);
+        return adatok.fej.isEmpty() ? nullptr : TAtadasRiport(std::move(adatok), beallitasok).Felepites();
+      },
+      NyomtatoElott(), m_report);
 }
