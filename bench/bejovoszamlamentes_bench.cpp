@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "platform/db/lekerdezes.h"
 #include "purchasing/bejovoszamla.h"
 
@@ -51,21 +52,16 @@ void munkaSzamla(TBejovoszamla& b, int sorok) {
 // input checks and the preparation, then the saving transaction with its
 // locks and checks.
 void VeglegesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     TBejovoszamla b;
     munkaSzamla(b, 100);
-    TBejovoszamlaMezo fokusz = TBejovoszamlaMezo::Nincs;
-    state.ResumeTiming();
-    if (!BejovoszamlaAdatmentesElokeszitese(b, 1, fokusz)) {
-      state.SkipWithError("nem előkészítve");
-      break;
-    }
-    if (BejovoszamlaVeglegesMentes(b, fokusz) == 0) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return [b]() mutable -> const char* {
+      TBejovoszamlaMezo fokusz = TBejovoszamlaMezo::Nincs;
+      if (!BejovoszamlaAdatmentesElokeszitese(b, 1, fokusz))
+        return "nem előkészítve";
+      return BejovoszamlaVeglegesMentes(b, fokusz) == 0 ? "nem mentve" : nullptr;
+    };
+  });
 }
 
 // What a run made: its invoices with their lines and fee rows.

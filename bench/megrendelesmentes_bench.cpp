@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "orders/megrendeles.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
@@ -47,17 +48,14 @@ void munkaMegrendeles(int sorok) {
 // checks (the filing reference among every order), totals and status, the
 // attempt with its locks and number, header and lines written.
 void MegrendelesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaMegrendeles(100);
-    TMegrendeles m;
-    TMegrendelesFokusz fokusz;
-    state.ResumeTiming();
-    if (!MegrendelesMentes(m, fokusz)) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return []() -> const char* {
+      TMegrendeles m;
+      TMegrendelesFokusz fokusz;
+      return MegrendelesMentes(m, fokusz) ? nullptr : "nem mentve";
+    };
+  });
 }
 
 void takaritas() {
