@@ -39,6 +39,11 @@ class BenchAlkalmazas {
   BenchKornyezet m_kornyezet;
 };
 
+// One timed call in real time, for runs of many threads.
+inline void EgyszeriMeres(benchmark::internal::Benchmark* b) {
+  b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // Runs the registered benchmarks as the arguments select them.
 inline void BenchmarkokFuttatasa(int& argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/benchceg.h"
+#include "bench/benchfuttatas.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
@@ -127,4 +128,20 @@ inline void BenchSorszamSzamlalok(benchmark::State& state, const char* dokumentu
   state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
   state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
   state.counters["elveszett"] = elveszett;
+}
+
+// The main() of a save benchmark: the large company with its indexes, what
+// an earlier run left removed, the benchmarks that elokeszites sets up and
+// registers run, and what they made removed again. The exit code.
+inline int BenchMentesProgram(int& argc, char** argv, const std::function<void()>& takaritas,
+                              const std::function<void()>& elokeszites) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
+    return 1;
+  takaritas();
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  elokeszites();
+  BenchmarkokFuttatasa(argc, argv);
+  takaritas();
+  return 0;
 }

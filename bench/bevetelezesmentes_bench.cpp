@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <thread>
+#include <optional>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -15,6 +15,9 @@
 namespace {
 
 const QString kKiallito = QStringLiteral("Bench Kft");
+const QString kNegativ = QStringLiteral("Készlet nem mehet mínuszba");
+// The setting as it was before the run.
+std::optional<QString> g_regiNegativ;
 
 // The working copy of a new receipt of a supplier with n lines of
 // stock-managed products without serials, LOTs or expiry dates (a new set
@@ -61,21 +64,16 @@ void takaritas() {
   BenchSajatBizonylatokTorlese(q, QStringLiteral("bevetbizonylat"), QStringLiteral("+"),
                                QStringLiteral("kiallitonev = 'Bench Kft'"));
   q.ExecSQL(QStringLiteral("vacuum (analyze) bevetbizonylat, biztetel, cimbontas"));
+  if (g_regiNegativ)
+    BeallitasIr(kNegativ, *g_regiNegativ);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  const QString negativ = BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0"));
-  BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("BevetelezesVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), negativ);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    g_regiNegativ = BeallitasOlvas(kNegativ, QStringLiteral("0"));
+    BeallitasIr(kNegativ, QStringLiteral("1"));
+    Ismetlesek(benchmark::RegisterBenchmark("BevetelezesVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+  });
 }

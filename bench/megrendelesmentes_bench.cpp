@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <atomic>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -69,13 +68,7 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("MegrendelesMentes/100_sor", MegrendelesMentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("MegrendelesMentes/100_sor", MegrendelesMentes100Sor), 50);
+  });
 }

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -60,13 +59,7 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("MunkalapMentes/100_sor", Mentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("MunkalapMentes/100_sor", Mentes100Sor), 50);
+  });
 }

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -95,19 +94,11 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  g_egyTomb = BenchTombLetrehozas(QStringLiteral("Z"), kEgyElotag);
-  g_tizTomb = BenchTombLetrehozas(QStringLiteral("Z"), kTizElotag);
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("SzallitolevelVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  benchmark::RegisterBenchmark("SzallitolevelMentes/10_munkaallomas_1000_szallitolevel", TizMunkaallomasEgyTombbe)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    g_egyTomb = BenchTombLetrehozas(QStringLiteral("Z"), kEgyElotag);
+    g_tizTomb = BenchTombLetrehozas(QStringLiteral("Z"), kTizElotag);
+    Ismetlesek(benchmark::RegisterBenchmark("SzallitolevelVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+    EgyszeriMeres(benchmark::RegisterBenchmark("SzallitolevelMentes/10_munkaallomas_1000_szallitolevel",
+                                               TizMunkaallomasEgyTombbe));
+  });
 }

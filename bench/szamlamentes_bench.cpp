@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <cstdio>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -192,40 +191,27 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  for (const auto& [kulcs, ertek] : kBeallitasok) {
-    g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
-    BeallitasIr(kulcs, ertek);
-  }
-  // The counter sale's checks read the company's name from the users'
-  // database, which the large company has none of: a session table stands
-  // in for it.
-  const TMainFormAdatok& f = Foablak();
-  KapcsolatMegnyitas(RendszerConnection,
-                     KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
-  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
-  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
-  g_gyujtoBeallitva = Lekerdezes(MainConnection)
-                          .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
-                                                  "pgepgyujto is null")) > 0;
-  g_egyTomb = BenchTombLetrehozas(QStringLiteral("S"), kEgyElotag);
-  g_tizTomb = BenchTombLetrehozas(QStringLiteral("S"), kTizElotag);
-
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  benchmark::RegisterBenchmark("SzamlaMentes/10_munkaallomas_1000_szamla", TizMunkaallomasEgyTombbe)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  Ismetlesek(benchmark::RegisterBenchmark("NyugtaVeglegesMentes/100_sor", NyugtaMentes100Sor), 50);
-  benchmark::RegisterBenchmark("NyugtaMentes/10_munkaallomas_1000_nyugta", TizMunkaallomasNyugtai)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    for (const auto& [kulcs, ertek] : kBeallitasok) {
+      g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
+      BeallitasIr(kulcs, ertek);
+    }
+    // The counter sale's checks read the company's name from the users'
+    // database, which the large company has none of: a session table stands
+    // in for it.
+    const TMainFormAdatok& f = Foablak();
+    KapcsolatMegnyitas(RendszerConnection,
+                       KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
+    Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
+    Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
+    g_gyujtoBeallitva = Lekerdezes(MainConnection)
+                            .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
+                                                    "pgepgyujto is null")) > 0;
+    g_egyTomb = BenchTombLetrehozas(QStringLiteral("S"), kEgyElotag);
+    g_tizTomb = BenchTombLetrehozas(QStringLiteral("S"), kTizElotag);
+    Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+    EgyszeriMeres(benchmark::RegisterBenchmark("SzamlaMentes/10_munkaallomas_1000_szamla", TizMunkaallomasEgyTombbe));
+    Ismetlesek(benchmark::RegisterBenchmark("NyugtaVeglegesMentes/100_sor", NyugtaMentes100Sor), 50);
+    EgyszeriMeres(benchmark::RegisterBenchmark("NyugtaMentes/10_munkaallomas_1000_nyugta", TizMunkaallomasNyugtai));
+  });
 }
