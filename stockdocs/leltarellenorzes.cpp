@@ -54,27 +54,8 @@ bool LeltarEllenorzo::mindenSzakaszban() {
 // The products whose reservations the stock after the correction will not
 // cover: a question, No fails.
 bool LeltarEllenorzo::foglalasok() {
-  if (!KeszletFoglalasErintett(QStringLiteral("L"), m_l.BizonylatID, LeltarTetelMunkaTabla, false))
-    return true;
-  const bool tobbRaktar = TobbRaktarVan(true);
-  QStringList lista;
-  Lekerdezes q(MainConnection);
-  for (q.Open(QStringLiteral("select coalesce((select tmp.TERMEKNEV from templeltartetel tmp where tmp.TERMEKID = "
-                             "e.termekid order by tmp.ID limit 1), e.termeknev) as nev, e.megnevezes from (") +
-                  KeszletElegendosegSQL(QStringLiteral("L"), m_l.BizonylatID, m_l.Modositas(), LeltarTetelMunkaTabla,
-                                        true, 0, QString()) +
-                  QStringLiteral(") e where e.foglalt > 0 and round((e.keszlet + coalesce(e.summennyiseg, 0) - "
-                                 "e.foglalt)::numeric, 6) < 0 order by 1, 2"));
-       !q.Eof(); q.Next())
-    lista << q.AsString(QStringLiteral("nev")) +
-                 (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')
-                             : QString());
-  q.Close();
-  if (lista.isEmpty())
-    return true;
-  if (Kerdes(QStringLiteral("A készletfoglalások alapján az alábbi termékek készlete nem lesz elegendő:\r") +
-                 lista.join(QLatin1Char('\r')) + QStringLiteral("\r\rBiztosan folytatja?"),
-             QStringLiteral("Figyelmeztetés"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+  if (!KeszletFoglalasErintett(QStringLiteral("L"), m_l.BizonylatID, LeltarTetelMunkaTabla, false) ||
+      MunkaFoglalasHianyKerdes(QStringLiteral("L"), m_l.BizonylatID, m_l.Modositas(), LeltarTetelMunkaTabla, 0, true))
     return true;
   return allj(QString(), TLeltarMezo::Tetelek);
 }

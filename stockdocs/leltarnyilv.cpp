@@ -1,6 +1,7 @@
 #include "stockdocs/leltarnyilv.h"
 
 #include <QAction>
+#include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -62,15 +63,12 @@ TLeltarnyilvForm::TLeltarnyilvForm(TLeltarSzuresForm* szuro, QWidget* parent)
 TLeltarnyilvForm::~TLeltarnyilvForm() = default;
 
 void TLeltarnyilvForm::InduloElsoalaphelyzet() {
-  QDate tol, ig;
   try {
-    IdoszakDatumok(tol, ig,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV")));
+    IdoszakDatumokBeallitasa(*SzuresForm->kelt.Tol, *SzuresForm->kelt.Ig,
+                             RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
+                                           QStringLiteral("EV")));
   } catch (const std::invalid_argument&) {
-    return;
   }
-  TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Tol, tol);
-  TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Ig, ig);
 }
 
 // The corrections of the header and line conditions; the number of their
