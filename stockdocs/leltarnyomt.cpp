@@ -82,7 +82,7 @@ class TLeltarRiport {
     r->DokumentumNev = QStringLiteral("Leltárkorrekció (") + fejSzoveg("ID") + QLatin1Char(')');
     r->Adatok = m_a.tetelek;
     BizonylatRiportAllapot(*r, m_allapot);
-    cimSav(r->Cim);
+    cimSav(r->OldalFejlec.Regio(24));
     oszlopFej(r->OldalFejlec);
     reszletSav(r->Reszlet);
     RiportSav& s = r->Osszesito;
@@ -106,7 +106,9 @@ class TLeltarRiport {
   quint8 m_mennyTiz = 2;
 };
 
+// The title and header data, on the first page above the column heads.
 void TLeltarRiport::cimSav(RiportSav& s) {
+  s.feltetel = [](const RiportKornyezet& k) { return k.oldalszam == 1; };
   s.Szoveg({50, 2, kSzel - 100, 8}, QStringLiteral("LELTÁRKORREKCIÓ")).Nev(QStringLiteral("ppBizonylatCim")).Meret(16).Felkover().Kozepre();
   s.Szoveg({kSzel - 45, 0, 45, 4.5}, QStringLiteral("Sorszám:")).Meret(9).Jobbra();
   s.Szoveg({kSzel - 45, 4.5, 45, 6}, fejSzoveg("ID")).Nev(QStringLiteral("ppSorszam")).Meret(12).Felkover().Jobbra();
