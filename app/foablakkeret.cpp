@@ -48,6 +48,9 @@
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
+#include "finance/afaanal.h"
+#include "finance/boritek.h"
+#include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
@@ -340,6 +343,9 @@ void TMainForm::parancsokBekotese() {
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
+  BoritekTelepitese();
+  FelszolitasTelepitese();
+  AfaanalTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);
