@@ -58,6 +58,7 @@
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlanyilv.h"
 #include "purchasing/bevetelezesnyilv.h"
+#include "purchasing/szallmegrendelesnyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
@@ -338,6 +339,7 @@ void TMainForm::parancsokBekotese() {
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
+  SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);

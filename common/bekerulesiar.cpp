@@ -47,17 +47,22 @@ void UtolsoSzallitoiMegrendelesAr(int termekId, int ugyfelId, bool netto, const 
   if (termekId == 0 || ugyfelId == 0)
     return;
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select szmt.origegysegarnetto,szmt.origegysegarbrutto,szmt.afakod,a.kulcs "
-                        "from szmegrendelestetel szmt, szmegrendeles szm, afakulcs a "
-                        "where szm.id=szmt.fejid and szmt.afakod=a.id and szm.ugyfelid=? and szm.devizanem=? "
-                        "and szmt.termekid=? order by szm.kelt desc, szm.id desc limit 1"),
-         {ugyfelId, devizanem, termekId});
+  q.Open(UtolsoSzallitoiMegrendelesSorokSQL(QStringLiteral("=?")), {ugyfelId, devizanem, termekId});
   if (!q.Eof()) {
     ar = q.AsFloat(netto ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"));
     afaKod = q.AsInteger(QStringLiteral("afakod"));
     afaKulcs = q.AsFloat(QStringLiteral("kulcs"));
   }
   q.Close();
+}
+
+QString UtolsoSzallitoiMegrendelesSorokSQL(const QString& termekFeltetel) {
+  return QStringLiteral("select distinct on (szmt.termekid) szmt.termekid,szmt.mennyiseg,szmt.kedvezmeny,"
+                        "szmt.arkategid,szmt.origegysegarnetto,szmt.origegysegarbrutto,szmt.afakod,"
+                        "a.kulcs::numeric as kulcs from szmegrendelestetel szmt, szmegrendeles szm, afakulcs a "
+                        "where szm.id=szmt.fejid and szmt.afakod=a.id and szm.ugyfelid=? and szm.devizanem=? "
+                        "and szmt.termekid ") +
+         termekFeltetel + QStringLiteral(" order by szmt.termekid, szm.kelt desc, szm.id desc, szmt.id");
 }
 
 double FIFOAr(int termekId, bool netto, const QDate& datum) {

@@ -16,6 +16,11 @@ void UtolsoBeszerzesiAr(int termekId, double& nettoAr, double& bruttoAr, const Q
 // order in the currency; zeros when none (also for supplier 0).
 void UtolsoSzallitoiMegrendelesAr(int termekId, int ugyfelId, bool netto, const QString& devizanem, double& ar,
                                   int& afaKod, double& afaKulcs);
+// The newest line of each product on the supplier's orders in the currency
+// (newest order date, then higher order id): the products by the condition
+// on szmt.termekid ("=?", "in (...)"); the parameters are the supplier, the
+// currency, then the condition's.
+QString UtolsoSzallitoiMegrendelesSorokSQL(const QString& termekFeltetel);
 // FIFO: the stock that remains is valued at the newest receipts. 0 when the
 // stock is 0; a negative stock takes the newest receipt's price.
 double FIFOAr(int termekId, bool netto, const QDate& datum = QDate());

@@ -75,25 +75,13 @@ bool iktatoszamRendben(const TMegrendeles& m) {
                        QStringLiteral("Kérdés"));
 }
 
-// The group, payment and shipping method must still be listed: a group
-// that is not becomes none, a missing method is refused (the message only
-// while no earlier check failed).
+// The group, payment and shipping method must still be listed (the
+// message only while no earlier check failed).
 bool listakEllenorzese(bool rendben, TMegrendelesFokusz& fokusz) {
-  Lekerdezes q(MainConnection);
-  q.ExecSQL(QStringLiteral("update tempmegrendeles set CSOPORT1 = 0 where not exists (select 1 from CSOPORTOK c where "
-                           "c.ID = tempmegrendeles.CSOPORT1 and c.TIPUS = 'M')"));
-  q.Open(QStringLiteral("select exists (select 1 from FIZMOD f where f.ID = m.FIZMODKOD) as fizmod, exists (select 1 "
-                        "from SZALLMOD s where s.ID = m.SZALLMODKOD) as szallmod from tempmegrendeles m"));
-  const bool fizmod = q.AsInteger(QStringLiteral("fizmod")) != 0;
-  const bool szallmod = q.AsInteger(QStringLiteral("szallmod")) != 0;
-  q.Close();
-  if (!fizmod)
-    q.ExecSQL(QStringLiteral("update tempmegrendeles set FIZMODKOD = 0"));
-  if (!szallmod)
-    q.ExecSQL(QStringLiteral("update tempmegrendeles set SZALLMODKOD = 0"));
-  if (rendben && !fizmod)
+  const TRendelesListak l = RendelesListakEllenorzese(QStringLiteral("V"));
+  if (rendben && !l.Fizmod)
     return elutasitas(fokusz, TMegrendelesMezo::Fizmod, QStringLiteral("Kérem, adja meg a fizetési módot!"));
-  if (rendben && !szallmod)
+  if (rendben && !l.Szallmod)
     return elutasitas(fokusz, TMegrendelesMezo::Szallmod, QStringLiteral("Kérem, adja meg a szállítási módot!"));
   return rendben;
 }
@@ -150,10 +138,8 @@ void fejElokeszites(Lekerdezes& q, const TMegrendeles& m) {
   Lekerdezes fej(MainConnection);
   fej.Open(QStringLiteral("select m.DEVIZANEM, m.ELINTEZVE, m.ID, coalesce(f.KP, '') as kp from tempmegrendeles m "
                           "left join FIZMOD f on f.ID = m.FIZMODKOD"));
-  double fizetendo = brutto;
-  if (DevizanemForint(fej.AsString(QStringLiteral("DEVIZANEM"))))
-    fizetendo = fej.AsString(QStringLiteral("kp")) == QLatin1String("T") ? KeszpenzKerekites(brutto)
-                                                                          : KerekitesTizedesre(brutto, 0);
+  const double fizetendo = RendelesFizetendo(brutto, fej.AsString(QStringLiteral("DEVIZANEM")),
+                                             fej.AsString(QStringLiteral("kp")) == QLatin1String("T"));
   QString statusz = m.BetoltottStatusz;
   if (!fej.IsNull(QStringLiteral("ELINTEZVE")))
     statusz = QStringLiteral("E");
@@ -276,21 +262,7 @@ bool MegrendelesAdatmentesElokeszitese(TMegrendeles& m, TMegrendelesFokusz& foku
   return false;
 }
 
-const TKiallitasMentesLeiras& MegrendelesMentesLeiras() {
-  static const TKiallitasMentesLeiras l = [] {
-    TKiallitasMentesLeiras leiras;
-    leiras.Megnevezes = QStringLiteral("megrendelés");
-    leiras.FejMunkaTabla = QStringLiteral("tempmegrendeles");
-    leiras.TetelMunkaTabla = QStringLiteral("tempmegrendelestetel");
-    leiras.Tabla = QStringLiteral("megrendeles");
-    leiras.SzamOszlop = QStringLiteral("id");
-    leiras.HibaUzenet = QStringLiteral("A megrendelés mentése során hiba lépett fel! A művelet visszavonva!");
-    leiras.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a megrendelést érintő adatokat (pl. raktár, "
-                                            "termék, áfakulcs) egy másik felhasználó kitörölte!");
-    return leiras;
-  }();
-  return l;
-}
+const TKiallitasMentesLeiras& MegrendelesMentesLeiras() { return RendelesMentesLeiras(QStringLiteral("V")); }
 
 TMentesProba MegrendelesMentesProbalkozas(TMegrendeles& m, const QString& kapcsolat) {
   return KiallitasMentesProba(MegrendelesMentesLeiras(), kapcsolat,

@@ -7,23 +7,36 @@
 #include "documents/arfolyammegad.h"
 #include "documents/szamladeviza.h"
 #include "orders/megrendeles.h"
+#include "orders/rendelesmentes.h"
+#include "platform/db/lekerdezes.h"
 #include "session/foablakadatok.h"
 
+bool RendelesTetelekAtvaltasa(const QString& fajta, const QString& regi, const QString& uj) {
+  const TKiallitasMentesLeiras& l = RendelesMentesLeiras(fajta);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select KELT, (select count(*) from ") + l.TetelMunkaTabla +
+         QStringLiteral(") as tetelek from ") + l.FejMunkaTabla);
+  const QDate kelt = q.AsDateTime(QStringLiteral("KELT")).date();
+  const bool tetelek = q.AsInteger(QStringLiteral("tetelek")) > 0;
+  q.Close();
+  if (uj.compare(regi, Qt::CaseInsensitive) == 0 || !tetelek)
+    return true;
+  TArfolyammegadForm ablak;
+  ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
+  ablak.ArfolyamDatum = kelt;
+  ablak.RegiDevizanem = regi;
+  ablak.UjDevizanem = uj;
+  // Cancelled, or a rate of 0: the lines and the currency stay as they were.
+  if (!AtvaltasiSzorzoBekerese(ablak) || !(ablak.AtvaltasiSzorzo > 0))
+    return false;
+  const TSzamlaTizedesek t = SzamlaTizedesek(uj);
+  return TetelekDevizaAtvaltasa(l.Tabla.toUpper() + QStringLiteral("TETEL"), QLatin1Char('#') + l.TetelMunkaTabla,
+                                t.Egysegar, ablak.AtvaltasiSzorzo, t.Resz);
+}
+
 bool MegrendelesDevizaValtas(const QString& regi, const QString& uj) {
-  if (uj.compare(regi, Qt::CaseInsensitive) != 0 && MegrendelesTetelSzam() > 0) {
-    TArfolyammegadForm ablak;
-    ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
-    ablak.ArfolyamDatum = MegrendelesFejErtek(QStringLiteral("KELT")).toDate();
-    ablak.RegiDevizanem = regi;
-    ablak.UjDevizanem = uj;
-    // Cancelled, or a rate of 0: the lines and the currency stay as they were.
-    if (!AtvaltasiSzorzoBekerese(ablak) || !(ablak.AtvaltasiSzorzo > 0))
-      return false;
-    const TSzamlaTizedesek t = SzamlaTizedesek(uj);
-    if (!TetelekDevizaAtvaltasa(QStringLiteral("MEGRENDELESTETEL"), MegrendelesTetelMunkaTabla, t.Egysegar,
-                                ablak.AtvaltasiSzorzo, t.Resz))
-      return false;
-  }
+  if (!RendelesTetelekAtvaltasa(QStringLiteral("V"), regi, uj))
+    return false;
   MegrendelesFejIras(QStringLiteral("DEVIZANEM"), uj);
   MegrendelesTizedesekBeallitasa(uj);
   return true;

@@ -3,6 +3,10 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "common/kozos.h"
+#include "common/szamok.h"
+#include "platform/db/lekerdezes.h"
+
 namespace {
 
 bool vevoi(const QString& fajta) { return fajta == QLatin1String("V"); }
@@ -47,4 +51,46 @@ QString RendelesMentesTempbol(const QString& tabla, bool fej, const QString& faj
   const QString lista = (fej ? RendelesFejOszlopok(fajta) : RendelesTetelOszlopok()).join(QLatin1Char(','));
   return QStringLiteral("insert into ") + cel + QStringLiteral(" (") + lista + QStringLiteral(") select ") + lista +
          QStringLiteral(" from ") + forras + (fej ? QString() : QStringLiteral(" order by id"));
+}
+
+const TKiallitasMentesLeiras& RendelesMentesLeiras(const QString& fajta) {
+  const auto leiras = [](const QString& elotag) {
+    TKiallitasMentesLeiras l;
+    l.Megnevezes = QStringLiteral("megrendelés");
+    l.FejMunkaTabla = QStringLiteral("temp") + elotag + QStringLiteral("megrendeles");
+    l.TetelMunkaTabla = l.FejMunkaTabla + QStringLiteral("tetel");
+    l.Tabla = elotag + QStringLiteral("megrendeles");
+    l.SzamOszlop = QStringLiteral("id");
+    l.HibaUzenet = QStringLiteral("A megrendelés mentése során hiba lépett fel! A művelet visszavonva!");
+    l.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a megrendelést érintő adatokat (pl. raktár, "
+                                       "termék, áfakulcs) egy másik felhasználó kitörölte!");
+    return l;
+  };
+  static const TKiallitasMentesLeiras vevo = leiras(QString());
+  static const TKiallitasMentesLeiras szallito = leiras(QStringLiteral("sz"));
+  return vevoi(fajta) ? vevo : szallito;
+}
+
+TRendelesListak RendelesListakEllenorzese(const QString& fajta) {
+  const QString fej = RendelesMentesLeiras(fajta).FejMunkaTabla;
+  Lekerdezes q(MainConnection);
+  q.ExecSQL(QStringLiteral("update %1 set CSOPORT1 = 0 where not exists (select 1 from CSOPORTOK c where c.ID = "
+                           "%1.CSOPORT1 and c.TIPUS = '%2')")
+                .arg(fej, vevoi(fajta) ? QStringLiteral("M") : QStringLiteral("O")));
+  q.Open(QStringLiteral("select exists (select 1 from FIZMOD f where f.ID = m.FIZMODKOD) as fizmod, exists (select 1 "
+                        "from SZALLMOD s where s.ID = m.SZALLMODKOD) as szallmod from ") +
+         fej + QStringLiteral(" m"));
+  TRendelesListak l{q.AsInteger(QStringLiteral("fizmod")) != 0, q.AsInteger(QStringLiteral("szallmod")) != 0};
+  q.Close();
+  if (!l.Fizmod)
+    q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set FIZMODKOD = 0"));
+  if (!l.Szallmod)
+    q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set SZALLMODKOD = 0"));
+  return l;
+}
+
+double RendelesFizetendo(double brutto, const QString& devizanem, bool keszpenz) {
+  if (!DevizanemForint(devizanem))
+    return brutto;
+  return keszpenz ? KeszpenzKerekites(brutto) : KerekitesTizedesre(brutto, 0);
 }

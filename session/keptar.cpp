@@ -19,6 +19,7 @@ const QHash<QString, QString>& ikonNevek() {
         {"bevetelezes", "document-import"},
         {"UjBizonylat", "document-new"},
         {"Leltar", "view-task"},
+        {"Allapot", "view-task"},
         {"ForgalmiKimut", "office-chart-bar"},
         {"safe", "wallet-closed"},
         {"TorzsKarb", "folder-database"},
