@@ -61,6 +61,7 @@
 #include "sales/dijbekerokiallit.h"
 #include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
+#include "retail/blokknyomt.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
@@ -310,6 +311,7 @@ void TMainForm::parancsokBekotese() {
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
   BoltieladasHivasokTelepitese();
+  BlokkNyomtatasTelepitese();
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)
