@@ -65,6 +65,7 @@
 #include "sales/dijbekerokiallit.h"
 #include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
+#include "retail/blokknyomt.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
@@ -315,6 +316,7 @@ void TMainForm::parancsokBekotese() {
   AjanlatKiallitasTelepitese(FoParancsMuveletBeallitas);
   BoltieladasRogzitesTelepitese(FoParancsMuveletBeallitas);
   BoltieladasHivasokTelepitese();
+  BlokkNyomtatasTelepitese();
   EmailAblakokTelepitese();
   FoParancsMuveletBeallitas(QStringLiteral("KilepBtn"), [] {
     if (MainForm)

@@ -214,10 +214,8 @@ void beszamitas(TSzamlanyilvForm& nyilv) {
 // previewed for confirming and printed when confirmed.
 void egyszerusitettElokep(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
   const auto& blokk = FoablakAblakok().BlokkNyomtatas;
-  if (!blokk) {
-    hamarosan();
+  if (!blokk)
     return;
-  }
   const bool direkt = RegistryOlvas(true, QStringLiteral("Blokknyomtató"), QStringLiteral("Üzemmód"), QString()) ==
                       QLatin1String("Direkt");
   if (direkt && !IgenNemKerdes(QStringLiteral("Közvetlen blokknyomtatási üzemmódban nincs lehetőség az "

@@ -76,18 +76,11 @@ TSzamlaNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QStrin
   return a;
 }
 
-// Claims the first print's copies; 0 when the invoice was printed already.
-int peldanyszamFoglalas(Lekerdezes& q, const QString& fejTabla, int id, int peldany) {
-  return q.ExecSQL(QStringLiteral("update ") + MunkaTablaNev(fejTabla) +
-                       QStringLiteral(" set peldanyszam=? where id=? and coalesce(peldanyszam,0)=0"),
-                   {peldany, id});
-}
-
 // Records the copies after a preview; a failure leaves the invoice as it was.
 void peldanyszamIras(const QString& fejTabla, int id, int peldany) {
   HibaEsetenAlapertek(0, [&] {
     Lekerdezes q(MainConnection);
-    return peldanyszamFoglalas(q, fejTabla, id, peldany);
+    return PeldanyszamFoglalas(q, fejTabla, id, peldany);
   });
 }
 
@@ -97,7 +90,7 @@ void peldanyszamIras(const QString& fejTabla, int id, int peldany) {
 bool elsoNyomtatas(Riport& riport, const QString& fejTabla, int id) {
   try {
     return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-      if (peldanyszamFoglalas(q, fejTabla, id, riport.Nyomtato.peldanyszam) == 0)
+      if (PeldanyszamFoglalas(q, fejTabla, id, riport.Nyomtato.peldanyszam) == 0)
         riport.Nyomtato.peldanyszam = 1;
       DuplexNyomtatas(riport);
     });
@@ -107,6 +100,13 @@ bool elsoNyomtatas(Riport& riport, const QString& fejTabla, int id) {
 }
 
 }  // namespace
+
+int PeldanyszamFoglalas(Lekerdezes& q, const QString& fejTabla, int id, int peldany, bool buildnoEmeles) {
+  return q.ExecSQL(QStringLiteral("update ") + MunkaTablaNev(fejTabla) + QStringLiteral(" set ") +
+                       (buildnoEmeles ? QStringLiteral("buildno=buildno+1, ") : QString()) +
+                       QStringLiteral("peldanyszam=? where id=? and coalesce(peldanyszam,0)=0"),
+                   {peldany, id});
+}
 
 TSzamlaElonezet& SzamlaElonezet() {
   static TSzamlaElonezet elonezet;

@@ -6,8 +6,15 @@
 #include <functional>
 #include <memory>
 
+class Lekerdezes;
 class Riport;
 class TSzamlaRiport;
+
+// Claims the first print's copies of a document printed from the head
+// table: sets PELDANYSZAM (and raises BUILDNO when asked) only while it is
+// 0, so that of two workstations only one prints every copy. The rows
+// changed: 0 when it was printed already.
+int PeldanyszamFoglalas(Lekerdezes& q, const QString& fejTabla, int id, int peldany, bool buildnoEmeles = false);
 
 // What the shared preview answered: closed with OK (printed or confirmed),
 // and whether its PDF button asked for the e-invoice's own PDF.

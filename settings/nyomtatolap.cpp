@@ -15,6 +15,7 @@
 #include "common/nyomtatas.h"
 #include "platform/report/riportkimenet.h"
 #include "platform/ui/uzenetek.h"
+#include "retail/blokknyomt.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/keptar.h"
@@ -58,8 +59,10 @@ QCheckBox* indigo(QWidget* szulo, const char* nev) {
   return UjJelolo(szulo, QString::fromLatin1(nev), QStringLiteral("Több példányos (pl. indigós) papír használata"));
 }
 
-bool usbPort(const QString& port) {
-  return port.left(3).compare(QLatin1String("USB"), Qt::CaseInsensitive) == 0 && !port.contains(QLatin1Char('\\'));
+// A port the receipt print can open: an absolute device or file path, or a
+// printer queue of the system.
+bool ismertPort(const QString& port) {
+  return port.startsWith(QLatin1Char('/')) || BlokkNyomtatoSorok()().contains(port);
 }
 
 }  // namespace
@@ -79,9 +82,6 @@ TNyomtatoLap::TNyomtatoLap(QWidget* szulo)
   BetoltesUtan = [this] {
     m_betoltes = false;
     BtnTesztOldal1->setFocusPolicy(Foablak().EnterNavigacio ? Qt::NoFocus : Qt::StrongFocus);
-    const bool van = bool(FoablakAblakok().BlokkNyomtatas);
-    BtnTesztOldal1->setEnabled(van);
-    BtnTesztOldal1->setToolTip(van ? QString() : QStringLiteral("Hamarosan"));
     BlokkModeComboChange();
   };
   Ellenorzes = [this] { return ellenorzes(); };
@@ -210,7 +210,7 @@ QWidget* TNyomtatoLap::grafikusPanel() {
 QWidget* TNyomtatoLap::direktPanel() {
   QGridLayout* r = modPanel(this, "DirektPanel", DirektPanel);
   BlokknyomtatoPort = UjMezo(DirektPanel, QStringLiteral("BlokknyomtatoPort"), 255);
-  BlokknyomtatoPort->setToolTip(QStringLiteral("(pl. LPT1, LPT2, COM1, stb...)"));
+  BlokknyomtatoPort->setToolTip(QStringLiteral("(pl. /dev/usb/lp0, /dev/lp0 vagy a nyomtató CUPS sorának neve)"));
   ComboKodolas = UjLista(DirektPanel, QStringLiteral("ComboKodolas"));
   EditBlokkDirektKPS = szamMezo(DirektPanel, "EditBlokkDirektKPS");
   CBDirektIndigo = indigo(DirektPanel, "CBDirektIndigo");
@@ -311,7 +311,7 @@ void TNyomtatoLap::blokkKulcsokFelvetele() {
   szam("Blokk Margó bal", "1", EditBlokkBalMargo);
   Jelolo(f, kBlokk, QStringLiteral("Indigós papír (Grafikus)"), QStringLiteral("0"), CBGrafIndigo);
   const size_t direktElso = Kulcsok.size();
-  Szoveg(f, kBlokk, QStringLiteral("Nyomtató port"), QStringLiteral("LPT1"), BlokknyomtatoPort);
+  Szoveg(f, kBlokk, QStringLiteral("Nyomtató port"), QStringLiteral("/dev/usb/lp0"), BlokknyomtatoPort);
   Valaszto(f, kBlokk, QStringLiteral("Karakterkódolás"), QStringLiteral("852 HUN"), ComboKodolas,
            Valasztasok({{"437 US", "437 US"}, {"852 HUN", "852 HUN"}, {"Windows", "Windows"}}), 1);
   szam("Karakter per sor (Direkt)", "40", EditBlokkDirektKPS);
@@ -366,13 +366,13 @@ bool TNyomtatoLap::ellenorzes() {
       return Elutasitas(kevesKarakter, EditBlokkDirektKPS);
     const QString port = BlokknyomtatoPort->text();
     if (port.trimmed().isEmpty())
-      return Elutasitas(QStringLiteral("Kérem, adja meg a nyomtató port beállítást (pl. LPT1)!"), BlokknyomtatoPort);
-    if (usbPort(port))
+      return Elutasitas(QStringLiteral("Kérem, adja meg a nyomtató port beállítást (pl. /dev/usb/lp0)!"),
+                        BlokknyomtatoPort);
+    if (!ismertPort(port))
       return Elutasitas(
           QStringLiteral("Nem szabványos nyomtató portot adott meg: ") + port + QStringLiteral("\r\r") +
-              QStringLiteral("USB-s blokknyomtató esetén állítsa be a nyomtató megosztását a Windows Vezérlőpulton "
-                             "keresztül, majd írja be a megosztás elérési útját (\\\\GÉPNEVE\\MEGOSZTÁSNEVE) a "
-                             "nyomtató port helyére!"),
+              QStringLiteral("USB-s blokknyomtató esetén írja be a nyomtató eszközének elérési útját (pl. "
+                             "/dev/usb/lp0), vagy a nyomtató CUPS sorának nevét a nyomtató port helyére!"),
           BlokknyomtatoPort);
   }
   return true;
@@ -391,6 +391,7 @@ void TNyomtatoLap::BtnTesztOldal1Click() {
     return;
   TNyomtatasAdatok adatok;
   adatok.BizonylatID = 0;
-  adatok.Nyomtatas = grafikus();
+  // Graphic mode previews the page; direct mode prints it.
+  adatok.Nyomtatas = !grafikus();
   nyomtatas(adatok);
 }

@@ -17,6 +17,7 @@ const QHash<QString, QStringList>& standIns() {
       {QStringLiteral("arial narrow"), {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")}},
       {QStringLiteral("helvetica narrow"), {QStringLiteral("Nimbus Sans Narrow")}},
       {QStringLiteral("times new roman"), {QStringLiteral("Liberation Serif")}},
+      {QStringLiteral("courier new"), {QStringLiteral("Liberation Mono")}},
       {QStringLiteral("calibri"), {QStringLiteral("Carlito")}},
       {QStringLiteral("palatino linotype"), {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella")}},
       {QStringLiteral("book antiqua"), {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella")}},

@@ -1,7 +1,7 @@
 #pragma once
 // Fonts of printouts. The fonts the settings name are the Windows fonts of
 // the documents; where one is not installed, its metric-compatible
-// counterpart stands in for it (Liberation for Arial and Times New Roman,
+// counterpart stands in for it (Liberation for Arial, Times New Roman and Courier New,
 // Carlito for Calibri, P052 for Palatino, DejaVu Sans for Trebuchet MS).
 #include <QString>
 

@@ -9,6 +9,7 @@
 
 #include "common/megjelenites.h"
 #include "platform/report/riportkimenet.h"
+#include "retail/blokknyomt.h"
 #include "settings/nyomtatolap.h"
 #include "settings/szinminta.h"
 #include "tests/settings/lapteszt.h"
@@ -20,10 +21,11 @@ const QString kMargoKerdes = QStringLiteral(
     "A szélsőséges margó beállítás hibás nyomtatáshoz vezethet! Biztos benne, hogy elmenti a megadott margó "
     "beállításokat?");
 const QString kKarakterHiba = QStringLiteral("28-nál kevesebb karakter/sor beállítás nem támogatott!");
-const QString kUsbHiba = QStringLiteral(
-    "Nem szabványos nyomtató portot adott meg: usb3\r\rUSB-s blokknyomtató esetén állítsa be a nyomtató "
-    "megosztását a Windows Vezérlőpulton keresztül, majd írja be a megosztás elérési útját "
-    "(\\\\GÉPNEVE\\MEGOSZTÁSNEVE) a nyomtató port helyére!");
+QString portHiba(const QString& port) {
+  return QStringLiteral("Nem szabványos nyomtató portot adott meg: ") + port +
+         QStringLiteral("\r\rUSB-s blokknyomtató esetén írja be a nyomtató eszközének elérési útját (pl. "
+                        "/dev/usb/lp0), vagy a nyomtató CUPS sorának nevét a nyomtató port helyére!");
+}
 
 QString blokk(const QString& kulcs) { return RegistryOlvas(true, kBlokk, kulcs, kNincsTarolva); }
 
@@ -34,8 +36,15 @@ class NyomtatoTeszt : public LapTeszt {
   void SetUp() override {
     LapTeszt::SetUp();
     Szinek() = TSzinek{};
+    m_sorok = BlokkNyomtatoSorok();
+    BlokkNyomtatoSorok() = [] { return QStringList{QStringLiteral("Blokk_sor")}; };
     lap = ablak->NyomtPanel;
   }
+  void TearDown() override {
+    BlokkNyomtatoSorok() = m_sorok;
+    LapTeszt::TearDown();
+  }
+  std::function<QStringList()> m_sorok;
   void megnyitas() {
     ablak->NyomtBeallBtnClick();
     ASSERT_EQ(ablak->AktualisLap(), static_cast<QWidget*>(lap));
@@ -75,9 +84,12 @@ TEST_F(NyomtatoTeszt, MarginQuestionAndReceiptChecks) {
       {"57 mm", "8 8", "8 8", "Grafikus", mezo(&TNyomtatoLap::EditBlokkSzelesseg, "57"), {}, 0, {}},
       {"direkt 27", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::EditBlokkDirektKPS, "27"), {}, 0, kKarakterHiba},
       {"üres port", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "  "), {}, 0,
-       QStringLiteral("Kérem, adja meg a nyomtató port beállítást (pl. LPT1)!")},
-      {"usb3", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "usb3"), {}, 0, kUsbHiba},
-      {"megosztás", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "\\\\PULT\\BLOKK"), {}, 0, {}},
+       QStringLiteral("Kérem, adja meg a nyomtató port beállítást (pl. /dev/usb/lp0)!")},
+      {"usb3", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "usb3"), {}, 0, portHiba("usb3")},
+      {"LPT1", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "LPT1"), {}, 0, portHiba("LPT1")},
+      {"megosztás", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "\\\\PULT\\BLOKK"), {}, 0,
+       portHiba("\\\\PULT\\BLOKK")},
+      {"CUPS sor", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "Blokk_sor"), {}, 0, {}},
       {"/dev/usb/lp0", "8 8", "8 8", "Direkt", mezo(&TNyomtatoLap::BlokknyomtatoPort, "/dev/usb/lp0"), {}, 0, {}},
   };
   for (const Eset& e : esetek) {
@@ -208,15 +220,10 @@ TEST_F(NyomtatoTeszt, ListsAndWhatSavingApplies) {
   EXPECT_EQ(Szinek().SzinListaNyomtatas, 0xABCDEF);
 }
 
-// The test page waits with the hint until the receipt print is installed;
-// then it asks, saves the page with its checks and prints document 0 only
-// when the save succeeded; the page stays open.
+// The test page asks, saves the page with its checks and prints document 0
+// only when the save succeeded; the page stays open.
 TEST_F(NyomtatoTeszt, TestPage) {
   RegistryIr(true, kBlokk, QStringLiteral("Üzemmód"), QStringLiteral("Grafikus"));
-  megnyitas();
-  EXPECT_FALSE(lap->BtnTesztOldal1->isEnabled());
-  EXPECT_EQ(lap->BtnTesztOldal1->toolTip(), QStringLiteral("Hamarosan"));
-
   std::vector<TNyomtatasAdatok> nyomtatasok;
   FoablakAblakok().BlokkNyomtatas = [&](const TNyomtatasAdatok& a) {
     nyomtatasok.push_back(a);
@@ -248,17 +255,18 @@ TEST_F(NyomtatoTeszt, TestPage) {
   lap->BtnTesztOldal1->click();
   ASSERT_EQ(nyomtatasok.size(), 1u);
   EXPECT_EQ(nyomtatasok[0].BizonylatID, 0);
-  EXPECT_TRUE(nyomtatasok[0].Nyomtatas);
+  // Graphic mode asks for the preview.
+  EXPECT_FALSE(nyomtatasok[0].Nyomtatas);
   EXPECT_TRUE(nyomtatasok[0].Eszkoz.isEmpty());
   EXPECT_TRUE(nyomtatasok[0].FejTabla.isEmpty());
   EXPECT_EQ(felhasznaloi(QStringLiteral("Margó felső")), QStringLiteral("12"));
   EXPECT_EQ(blokk(QStringLiteral("Karakter per sor (Grafikus)")), QStringLiteral("42"));
   EXPECT_EQ(ablak->AktualisLap(), static_cast<QWidget*>(lap));
 
-  // Direct mode prints without the print flag.
+  // Direct mode prints at once.
   mod("Direkt");
   Ui().valaszok = {QMessageBox::Yes};
   lap->BtnTesztOldal1->click();
   ASSERT_EQ(nyomtatasok.size(), 2u);
-  EXPECT_FALSE(nyomtatasok[1].Nyomtatas);
+  EXPECT_TRUE(nyomtatasok[1].Nyomtatas);
 }
