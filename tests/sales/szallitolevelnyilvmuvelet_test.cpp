@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "documents/szamlakiallit.h"
 #include "invoices/szamlanyilv.h"
@@ -240,10 +241,15 @@ TEST_F(SzallitolevelMuveletTeszt, InvoiceFromSeveralNotes) {
   const int b = szallito(QStringLiteral("SZ-2"), {{"kelt", QDate(ev, 3, 2)}});
   TSzamlaKiallitAllapot kapott;
   int megnyitva = 0;
-  Ui().ablakok[QStringLiteral("TSzamlaKiallitForm")] = [&](QDialog* d) {
-    kapott = static_cast<TSzamlaKiallitForm*>(d)->Allapot;
-    ++megnyitva;
-    return int(QDialog::Rejected);
+  // The scripted answers, the invoice window's handler among them, anew.
+  const auto torles = [&](const std::deque<QMessageBox::StandardButton>& valaszok) {
+    Ui().torles();
+    Ui().valaszok = valaszok;
+    Ui().ablakok[QStringLiteral("TSzamlaKiallitForm")] = [&](QDialog* d) {
+      kapott = static_cast<TSzamlaKiallitForm*>(d)->Allapot;
+      ++megnyitva;
+      return int(QDialog::Rejected);
+    };
   };
   const QString figyelem = QStringLiteral("Ez a funkció jelenleg nem használható, mert a ");
   struct Eset {
@@ -283,18 +289,16 @@ TEST_F(SzallitolevelMuveletTeszt, InvoiceFromSeveralNotes) {
     if (*e.modositas)
       Sql(MainConnection, QStringLiteral("update szallitolevel set %1 where id=%2").arg(QString::fromLatin1(e.modositas)).arg(b));
     auto n = nyitas();
-    Ui().torles();
-    Ui().valaszok = e.valaszok;
+    torles(e.valaszok);
     kapott = {};
     megnyitva = 0;
     if (e.kijeloles) {
       n->ValasszonTetelt(QStringLiteral("SZAMLA"));
       for (int id : {b, a}) {
         n->SorraAllas(id);
-        n->ModositAct->trigger();
+        QTest::keyClick(n->wwDBGrid1, Qt::Key_Return);
       }
-      Ui().torles();
-      Ui().valaszok = e.valaszok;
+      torles(e.valaszok);
       n->findChild<QPushButton*>(QStringLiteral("FrissitBtn"))->click();
     } else {
       n->TobbSzallitobolSzamlaAct->trigger();
@@ -313,8 +317,7 @@ TEST_F(SzallitolevelMuveletTeszt, InvoiceFromSeveralNotes) {
   Sql(MainConnection, QStringLiteral("delete from szallitolevel where id=%1").arg(b));
   Sql(MainConnection, QStringLiteral("update szallitolevel set szamlakeszult='E-5'"));
   auto n = nyitas();
-  Ui().torles();
-  Ui().valaszok = {QMessageBox::Yes};
+  torles({QMessageBox::Yes});
   n->TobbSzallitobolSzamlaAct->trigger();
   EXPECT_EQ(QStringList(Ui().kerdesek.begin(), Ui().kerdesek.end()),
             QStringList{QStringLiteral("Ebből a szállítólevélből már készült számla!\rBiztos benne, hogy egy másik "
