@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QPainter>
 #include <QScopeGuard>
@@ -775,6 +776,39 @@ QList<int> TNyilvantartasKeret::KijeloltAzonositok() const {
   }
   for (const QModelIndex& i : wwDBGrid1->selectionModel()->selectedRows())
     azonositok << d->modell->SorID(i.row());
+  return azonositok;
+}
+
+namespace {
+
+class TDuplaKattintasSzuro : public QObject {
+ public:
+  TDuplaKattintasSzuro(TNyilvantartasKeret* nyilv, QAction* parancs) : QObject(nyilv), m_nyilv(nyilv), m_parancs(parancs) {}
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonDblClick || m_nyilv->KivalasztasID >= 0 || m_nyilv->KijeloloMod() ||
+        !m_nyilv->wwDBGrid1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid())
+      return QObject::eventFilter(o, e);
+    m_parancs->trigger();
+    return true;
+  }
+
+ private:
+  TNyilvantartasKeret* m_nyilv;
+  QAction* m_parancs;
+};
+
+}  // namespace
+
+void TNyilvantartasKeret::DuplaKattintasParancs(QAction* parancs) {
+  wwDBGrid1->viewport()->installEventFilter(new TDuplaKattintasSzuro(this, parancs));
+}
+
+QList<int> TNyilvantartasKeret::ListaAzonositok() const {
+  QList<int> azonositok;
+  for (int sor = 0; sor < d->modell->rowCount(); ++sor)
+    azonositok << d->modell->SorID(sor);
   return azonositok;
 }
 

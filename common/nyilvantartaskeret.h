@@ -104,6 +104,8 @@ class TNyilvantartasKeret : public QDialog {
   QVariant AktualisErtek(const QString& mezo) const;
   int SorDarab() const;
   QList<int> KijeloltAzonositok() const;
+  // The ids of every row, in list order.
+  QList<int> ListaAzonositok() const;
   QString Felirat(const QString& mezo) const;
   // The footer text under the field's column.
   QString Lablec(const QString& mezo) const;
@@ -146,6 +148,10 @@ class TNyilvantartasKeret : public QDialog {
   QAction* NyomtatasAct;
   QAction* ExcelAct;
   QAction* EgyebAct;
+
+  // A double click on a row runs the command instead of modifying it; in
+  // the selection mode it still toggles the row.
+  void DuplaKattintasParancs(QAction* parancs);
 
   // Gives the command its work (enabled) or marks it for later (disabled,
   // "Hamarosan").

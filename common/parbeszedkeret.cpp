@@ -1,6 +1,7 @@
 #include "common/parbeszedkeret.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -55,6 +56,15 @@ void TParbeszedKeret::done(int r) {
   else
     FormPozicioMegjegyzes(this);
   QDialog::done(r);
+}
+
+bool TallozasEsemeny(const QEvent* e) {
+  if (e->type() == QEvent::MouseButtonDblClick)
+    return true;
+  if (e->type() != QEvent::KeyPress)
+    return false;
+  const QString szoveg = static_cast<const QKeyEvent*>(e)->text();
+  return !szoveg.isEmpty() && szoveg.at(0).isPrint();
 }
 
 void RacsEnterParancs(QTableView* grid, const std::function<void()>& parancs) {

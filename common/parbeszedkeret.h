@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+class QEvent;
 class QHBoxLayout;
 class QKeySequence;
 class QPushButton;
@@ -38,6 +39,10 @@ class TParbeszedKeret : public QDialog {
   QPushButton* m_alapGomb = nullptr;
   bool m_megjelent = false;
 };
+
+// A typed key or a double click: what opens the file dialog of a
+// read-only path field.
+bool TallozasEsemeny(const QEvent* e);
 
 // Enter on the grid (not the dialog's default button) runs the command, as
 // a double click does.

@@ -24,9 +24,12 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
+#include "sales/ekaerfeladas.h"
 #include "sales/szallitolevel.h"
+#include "sales/szallitolevelatalakitas.h"
 #include "sales/szallitolevelkiallit.h"
 #include "sales/szallitolevellistanyomt.h"
+#include "sales/szallitolevelnyilvmuvelet.h"
 #include "sales/szallitolevelszures.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -84,6 +87,15 @@ QString KeszletrolSzoveg(const QVariant& keszletkezeles) {
   return keszletkezeles.toString() == QLatin1String("T") ? QStringLiteral("Igen") : QStringLiteral("Nem");
 }
 
+QString ForrasIDLista(const QList<int>& azonositok) {
+  if (azonositok.size() < 2)
+    return QString();
+  QStringList lista;
+  for (int id : azonositok)
+    lista << QString::number(id);
+  return QLatin1Char('(') + lista.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 TSzallitolevelnyilvHivasok& SzallitolevelnyilvHivasok() {
   static TSzallitolevelnyilvHivasok hivasok;
   return hivasok;
@@ -94,6 +106,7 @@ TSzallitolevelnyilvForm::TSzallitolevelnyilvForm(TSzallitolevelSzuresForm* szuro
   KeresoOszlop = QStringLiteral("UGYFELNEV");
   parancsok();
   menuk();
+  DuplaKattintasParancs(BizNyomtatasAct);
 }
 
 TSzallitolevelnyilvForm::~TSzallitolevelnyilvForm() = default;
@@ -199,13 +212,16 @@ QHash<QString, QString> TSzallitolevelnyilvForm::OszlopLablecek() {
 
 // ---- commands ----
 
-bool TSzallitolevelnyilvForm::sajatJog(const char* kod) {
+bool TSzallitolevelnyilvForm::RaktarJog() {
+  return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("Z"), AktualisID());
+}
+
+bool TSzallitolevelnyilvForm::SajatJog(const char* kod) {
   return SajatBizonylatJogosultsag(QString::fromLatin1(kod), AktualisErtek(QStringLiteral("felhasznalonev")).toString(),
                                    false);
 }
 
-// The note's stored decimals still fit the settings, its currency's too.
-bool TSzallitolevelnyilvForm::tizedesekJok() {
+bool TSzallitolevelnyilvForm::TizedesekJok() {
   return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), QStringLiteral("szallitolevel")),
                                       AktualisErtek(QStringLiteral("devizanem")).toString(), false);
 }
@@ -226,28 +242,25 @@ void TSzallitolevelnyilvForm::parancsok() {
         munka();
     });
   };
-  const auto raktarJog = [this] {
-    return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("Z"), AktualisID());
-  };
   ParancsBekotes(UjAction, [this] {
     if (JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_UJ")))
       KiallitMeghiv(0, 0, 0);
   });
-  soros(ModositAct, [this, raktarJog] {
-    if (!raktarJog() || !JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_MODOSIT")) || !sajatJog("USER_OWNEDIT"))
+  soros(ModositAct, [this] {
+    if (!RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_MODOSIT")) || !SajatJog("USER_OWNEDIT"))
       return;
     if (BeallitasOlvas(QStringLiteral("Szállítólevél szigorú"), QStringLiteral("0")) == QLatin1String("1")) {
       FigyelmeztetoUzenet(QStringLiteral("Szigorú számadású bizonylat módosítása nem lehetséges!"));
       return;
     }
-    if (tizedesekJok())
+    if (TizedesekJok())
       KiallitMeghiv(AktualisID(), 0, 0);
   });
   StornoAct = Parancs(QStringLiteral("StornoAct"), QStringLiteral("Másolás ellentétes előjellel"));
   for (auto [parancs, mod] : {std::pair{MasolasAct, 0}, std::pair{StornoAct, 1}})
-    soros(parancs, [this, raktarJog, mod = mod] {
-      if (JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_NYOMTATAS")) && raktarJog() &&
-          JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_UJ")) && sajatJog("USER_OWNVIEW") && tizedesekJok())
+    soros(parancs, [this, mod = mod] {
+      if (JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_NYOMTATAS")) && RaktarJog() &&
+          JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_UJ")) && SajatJog("USER_OWNVIEW") && TizedesekJok())
         KiallitMeghiv(0, AktualisID(), mod);
     });
   soros(ExcelAct, [this] { ExcelExport(); });
@@ -272,11 +285,12 @@ void TSzallitolevelnyilvForm::parancsok() {
                                        QStringLiteral("Szállítólevélből teljesítési igazolás rögzítése"));
   EkaerSzallitobolAct =
       Parancs(QStringLiteral("EkaerSzallitobolAct"), QStringLiteral("EKAER bejelentéshez feladás fájl készítése"));
+  KotegeltNyomtatasAct =
+      Parancs(QStringLiteral("KotegeltNyomtatasAct"), QStringLiteral("Szállítólevelek kötegelt nyomtatása"));
+  EkaerTablazatAct = Parancs(QStringLiteral("EkaerTablazatAct"), QStringLiteral("Aktuális táblázat alapján"));
   BoritekAct = Parancs(QStringLiteral("BoritekAct"), QStringLiteral("Boríték címzése"), Qt::CTRL | Qt::Key_B);
-  for (QAction* a : {ToroltAct, BizNyomtatasAct, EmailKuldSzallitoAct, GarancialevelAct, KapcsolodoSzamlakAct,
-                     KeszletMozgasAct, SzallitobolSzamlaAct, TobbSzallitobolSzamlaAct, SzallitobolTeljIgazolasAct,
-                     EkaerSzallitobolAct, BoritekAct})
-    KesobbiParancs(a);
+  KesobbiParancs(BoritekAct);
+  SzallitolevelnyilvMuveletekBekotese(*this);
 
   UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P);
   soros(UAdatlapAct, [this] {
@@ -304,7 +318,7 @@ void TSzallitolevelnyilvForm::parancsok() {
 
 void TSzallitolevelnyilvForm::menuk() {
   NyomtatasPopup->addAction(BizNyomtatasAct);
-  KesobbiMenupont(NyomtatasPopup, QStringLiteral("Szállítólevelek kötegelt nyomtatása"));
+  NyomtatasPopup->addAction(KotegeltNyomtatasAct);
   NyomtatasPopup->addSeparator();
   NyomtatasPopup->addAction(ListaNyomtatasAct);
 
@@ -325,7 +339,7 @@ void TSzallitolevelnyilvForm::menuk() {
   EkaerMenu1->setToolTipsVisible(true);
   sajatFeliratu(EkaerMenu1, QStringLiteral("Kiválasztott szállítólevél alapján"), EkaerSzallitobolAct);
   EkaerMenu1->addAction(QStringLiteral("Több kiválasztott szállítólevél alapján"), this, [this] { ValasszonTetelt(kEkaer); });
-  KesobbiMenupont(EkaerMenu1, QStringLiteral("Aktuális táblázat alapján"));
+  EkaerMenu1->addAction(EkaerTablazatAct);
   EgyebMenu->addAction(KeszletMozgasAct);
 
   MenuCim(Jobbgombosmenu, QStringLiteral("Szállítólevélhez kapcsolódó műveletek:"));
@@ -386,21 +400,23 @@ void TSzallitolevelnyilvForm::ValasszonTetelt(const QString& cel) {
 }
 
 // "Kiválasztás" (F10): the work of the purpose over the picked notes; after
-// it ends with OK, the normal mode on the rebuilt list.
+// it ends with OK, the normal mode (on the rebuilt list after an invoice).
 void TSzallitolevelnyilvForm::kivalasztas(const QList<int>& azonositok) {
   if (azonositok.size() < 2) {
     FigyelmeztetoUzenet(QStringLiteral("Jelöljön ki legalább 2 szállítólevelet!"));
     return;
   }
   const TSzallitolevelnyilvHivasok& h = SzallitolevelnyilvHivasok();
-  const auto& munka = TobbBizonylatCel == kEkaer ? h.EkaerFeladas : h.SzamlaSzallitolevelekbol;
-  if (!munka) {
-    TajekoztatoUzenet(QStringLiteral("Hamarosan"));
-    return;
-  }
-  if (!munka(azonositok))
+  const bool ekaer = TobbBizonylatCel == kEkaer;
+  const auto& munka = ekaer ? h.EkaerFeladas : h.SzamlaSzallitolevelekbol;
+  const bool kesz = munka  ? munka(azonositok)
+                    : ekaer ? EkaerMeghivas(*this, azonositok)
+                            : TobbSzallitobolSzamla(*this, azonositok, true);
+  if (!kesz)
     return;
   KijeloloModKi();
+  if (ekaer)
+    return;
   PozicioID = AktualisID();
   Frissites();
 }

@@ -14,8 +14,12 @@ class TSzallitolevelSzuresForm;
 // "Készletről": "Igen" for a note that moves stock ("T"), else "Nem".
 QString KeszletrolSzoveg(const QVariant& keszletkezeles);
 
-// The works over several notes, installed by their owners; unset, picking
-// the notes ends in "Hamarosan".
+// The sources of a document made from several notes: "(12,13)"; empty for
+// one note.
+QString ForrasIDLista(const QList<int>& azonositok);
+
+// The works over several notes; unset, the register's own (an invoice
+// from the notes, the EKÁER file).
 struct TSzallitolevelnyilvHivasok {
   // One invoice from the notes; true when it was saved.
   std::function<bool(const QList<int>& szallitolevelek)> SzamlaSzallitolevelekbol;
@@ -51,6 +55,8 @@ class TSzallitolevelnyilvForm : public TNyilvantartasKeret {
   QAction* TobbSzallitobolSzamlaAct;
   QAction* SzallitobolTeljIgazolasAct;
   QAction* EkaerSzallitobolAct;
+  QAction* KotegeltNyomtatasAct;
+  QAction* EkaerTablazatAct;
   QAction* UAdatlapAct;
   QAction* ErintettTermekekAct;
   QAction* BoritekAct;
@@ -68,6 +74,13 @@ class TSzallitolevelnyilvForm : public TNyilvantartasKeret {
   void ValasszonTetelt(const QString& cel);
   void ExcelExport();
 
+  // The rights on the note under the cursor: its lines' warehouses, the
+  // own-document right of the code against its issuer, and its stored
+  // decimals (its currency's too) against the current settings.
+  bool RaktarJog();
+  bool SajatJog(const char* kod);
+  bool TizedesekJok();
+
  protected:
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
@@ -80,8 +93,6 @@ class TSzallitolevelnyilvForm : public TNyilvantartasKeret {
   void parancsok();
   void menuk();
   void kivalasztas(const QList<int>& azonositok);
-  bool tizedesekJok();
-  bool sajatJog(const char* kod);
 };
 
 // Opens the register from the main menu: the starting preset, the filter

@@ -1,0 +1,383 @@
+#include "sales/ekaerfeladas.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "common/ablakelemek.h"
+#include "common/ablakreszek.h"
+#include "common/beallitasok.h"
+#include "common/bekerulesiar.h"
+#include "common/kodlap.h"
+#include "common/nyomtatas.h"
+#include "common/szamok.h"
+#include "masterdata/nyilvexport.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/spreadsheet/xlsxiro.h"
+#include "platform/ui/felulet.h"
+#include "platform/ui/uzenetek.h"
+#include "sales/szallitolevelnyilv.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
+
+namespace {
+
+const QString kSzekcio = QStringLiteral("EKAER");
+const QString kTabla = QStringLiteral("tempekaer");
+const QStringList kModszerek{QStringLiteral("csúsztatott átlagár"), QStringLiteral("FIFO"),
+                             QStringLiteral("súlyozott átlagár"), QStringLiteral("utolsó beszerzési ár"),
+                             QStringLiteral("szállítólevél egységár")};
+constexpr int kUtolsoBeszerzesi = 3;
+const QStringList kFormatumok{QStringLiteral("XLSX (Excel táblázat)"), QStringLiteral("XML fájl")};
+
+QString beallitasNev(const char* nev) {
+  return QString::fromUtf8(nev) + QStringLiteral(" CÉGID") + QString::number(Foablak().CegID);
+}
+
+// The stored item, or the default one when the text is not among them.
+void comboBetoltes(QComboBox* c, const char* nev, int alap) {
+  const int i = c->findText(RegistryOlvas(true, kSzekcio, beallitasNev(nev), c->itemText(alap)));
+  c->setCurrentIndex(i >= 0 ? i : alap);
+}
+
+// One line of the working table.
+struct TEkaerSor {
+  int id = 0, termekid = 0;
+  QDate datum;
+  double mennyiseg = 0, egysegarnetto = 0;
+};
+
+// The purchase unit price of the method, net, for the product on the day.
+double bekerulesiAr(int modszer, const TEkaerSor& s) {
+  switch (modszer) {
+    case 0:
+      return CsusztatottAtlagar(s.termekid, true, s.datum);
+    case 1:
+      return FIFOAr(s.termekid, true, s.datum);
+    case 2:
+      return SulyozottAtlagar(s.termekid, QStringLiteral("NETTO"), s.datum);
+    case kUtolsoBeszerzesi: {
+      double netto = 0, brutto = 0;
+      UtolsoBeszerzesiAr(s.termekid, netto, brutto, s.datum);
+      return netto;
+    }
+    default:
+      return s.egysegarnetto;
+  }
+}
+
+TExportOszlop oszlop(const char* mezo, const char* felirat, int igazitas, const QString& formatum = {}) {
+  return {QString::fromLatin1(mezo), QString::fromUtf8(felirat), formatum, igazitas};
+}
+
+// The tariff number's digits only.
+QString szamjegyek(const QString& szoveg) {
+  QString s;
+  for (QChar c : szoveg.trimmed())
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+      s += c;
+  return s;
+}
+
+QString egesz(double ertek) { return QString::number(qint64(std::round(ertek))); }
+
+}  // namespace
+
+TEkaerFeladasForm::TEkaerFeladasForm(QWidget* parent) : TParbeszedKeret(parent) {
+  setObjectName(QStringLiteral("EkaerFeladasForm"));
+  setWindowTitle(QStringLiteral("EKAER bejelentéshez feladás készítése"));
+  felepites();
+  BeviteliAblak(RendbenBtn);
+}
+
+TEkaerFeladasForm::~TEkaerFeladasForm() = default;
+
+void TEkaerFeladasForm::felepites() {
+  auto* fo = new QVBoxLayout(this);
+  FejFeliratKeszites(this, fo, windowTitle());
+  fo->addWidget(FigyelmeztetoKeret(
+      this, QStringLiteral("FigyelemShape"), QStringLiteral("FIGYELMEZTETÉS!"),
+      QStringLiteral("Az EKAER bejelentéshez szükség van a termékek vámtarifaszámára (VTSZ)!\nA feladás a "
+                     "szállítólevélnek csak azon tételeit tartalmazza, ahol ki lett töltve a VTSZ mező (legalább 4 "
+                     "kar.)!"),
+      460));
+  for (const char* szoveg : {"A feladás a termék jellemzőin (pl. megnevezés, VTSZ, súly) kívül tartalmazza a "
+                             "beszerzés értékét is.",
+                             "Kérem, adja meg, hogy a program mi alapján számolja ki a beszerzés értékét?"}) {
+    auto* cimke = new QLabel(QString::fromUtf8(szoveg), this);
+    QFont vastag = cimke->font();
+    vastag.setBold(true);
+    cimke->setFont(vastag);
+    cimke->setWordWrap(true);
+    fo->addWidget(cimke);
+  }
+  auto* g = new QGridLayout;
+  const auto combo = [this](const char* nev, const QStringList& elemek) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(nev));
+    c->addItems(elemek);
+    return c;
+  };
+  ComboBeszarCalc = combo("ComboBeszarCalc", kModszerek);
+  ComboFormatum = combo("ComboFormatum", kFormatumok);
+  connect(ComboFormatum, &QComboBox::currentIndexChanged, this, [this] { ComboFormatumChange(); });
+  EditUtvonal = new QLineEdit(this);
+  EditUtvonal->setObjectName(QStringLiteral("EditUtvonal"));
+  EditUtvonal->setReadOnly(true);
+  EditUtvonal->setMaxLength(255);
+  EditUtvonal->setMinimumWidth(360);
+  EditUtvonal->installEventFilter(this);
+  TallozBtn = new QPushButton(QStringLiteral("Tallózás"), this);
+  TallozBtn->setObjectName(QStringLiteral("TallozBtn"));
+  TallozBtn->setAutoDefault(false);
+  connect(TallozBtn, &QPushButton::clicked, this, &TEkaerFeladasForm::TallozBtnClick);
+  auto* beszar = new QHBoxLayout;
+  beszar->addWidget(ComboBeszarCalc, 1);
+  beszar->addWidget(new QLabel(QStringLiteral("alapján"), this));
+  g->addWidget(new QLabel(QStringLiteral("Beszerzés értéke:"), this), 0, 0);
+  g->addLayout(beszar, 0, 1, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("Feladás formátuma:"), this), 1, 0);
+  g->addWidget(ComboFormatum, 1, 1, 1, 2);
+  g->addWidget(new QLabel(QStringLiteral("Feladás helye:"), this), 2, 0);
+  g->addWidget(EditUtvonal, 2, 1);
+  g->addWidget(TallozBtn, 2, 2);
+  g->setColumnStretch(1, 1);
+  fo->addLayout(g);
+  fo->addStretch(1);
+  MentesMegseSugoSor(this, fo, RendbenBtn, MegseBtn, QStringLiteral("ekaerfeladas.htm"), [this] { RendbenActExecute(); });
+  RendbenBtn->setText(QStringLiteral("&Rendben"));
+}
+
+void TEkaerFeladasForm::ElsoMegjelenes() {
+  comboBetoltes(ComboBeszarCalc, "EKAER beszárcalc", kUtolsoBeszerzesi);
+  // Set while disabled, so that the change does not touch the path.
+  ComboFormatum->setEnabled(false);
+  comboBetoltes(ComboFormatum, "EKAER formátum", 0);
+  ComboFormatum->setEnabled(true);
+  EditUtvonal->setText(RegistryOlvas(
+      true, kSzekcio, beallitasNev("MainFile"),
+      QDir::cleanPath(Foablak().ProgramUtvonal + QStringLiteral("/ekaerfeladas-tetelek.xlsx"))));
+  ComboBeszarCalc->setFocus();
+  Elhelyezes(parentWidget() ? parentWidget()->window() : nullptr);
+}
+
+bool TEkaerFeladasForm::xmlFormatum() const { return ComboFormatum->currentIndex() == 1; }
+
+QString TEkaerFeladasForm::kiterjesztes() const { return xmlFormatum() ? QStringLiteral("xml") : QStringLiteral("xlsx"); }
+
+// The path's extension follows the format; a path without one is emptied.
+void TEkaerFeladasForm::ComboFormatumChange() {
+  if (!ComboFormatum->isEnabled())
+    return;
+  const QString utvonal = EditUtvonal->text();
+  const int pont = utvonal.lastIndexOf(QLatin1Char('.'));
+  EditUtvonal->setText(pont < 0 ? QString() : utvonal.left(pont + 1) + kiterjesztes());
+}
+
+void TEkaerFeladasForm::TallozBtnClick() {
+  const QString fajl = Felulet().fajlMentes(this, QStringLiteral("Fájlnév megadása"), EditUtvonal->text(),
+                                            xmlFormatum() ? QStringLiteral("XML fájlok (*.xml)")
+                                                          : QStringLiteral("Excel fájlok (*.xlsx)"));
+  if (!fajl.isEmpty())
+    EditUtvonal->setText(QDir::cleanPath(fajl));
+}
+
+// Any typed key or a double click in the read-only path browses.
+bool TEkaerFeladasForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == EditUtvonal && TallozasEsemeny(e)) {
+    TallozBtnClick();
+    return true;
+  }
+  return TParbeszedKeret::eventFilter(o, e);
+}
+
+bool TEkaerFeladasForm::EllenorzesOk() {
+  RendbenBtn->setFocus();
+  const QString utvonal = EditUtvonal->text().trimmed();
+  EditUtvonal->setText(utvonal);
+  QString hiba;
+  if (utvonal.isEmpty())
+    hiba = QStringLiteral("Kérem, adja meg a feladásfájl helyét és nevét!");
+  else if (!utvonal.toUpper().endsWith(QLatin1Char('.') + kiterjesztes().toUpper()))
+    hiba = QStringLiteral("A megadott fájl csak ") + kiterjesztes().toUpper() + QStringLiteral(" kiterjesztésű lehet!");
+  if (hiba.isEmpty())
+    return true;
+  EditUtvonal->setFocus();
+  FigyelmeztetoUzenet(hiba);
+  return false;
+}
+
+void TEkaerFeladasForm::RendbenActExecute() {
+  if (!EllenorzesOk())
+    return;
+  RegistryIr(true, kSzekcio, beallitasNev("EKAER beszárcalc"), ComboBeszarCalc->currentText());
+  RegistryIr(true, kSzekcio, beallitasNev("EKAER formátum"), ComboFormatum->currentText());
+  RegistryIr(true, kSzekcio, beallitasNev("MainFile"), EditUtvonal->text());
+  const QString fajl = EditUtvonal->text();
+  bool tabla = false;
+  {
+    if (FolyamatbanForm) {
+      FolyamatbanForm->ProgressBar1->setVisible(false);
+      FolyamatbanForm->Mutat(windowTitle(), this);
+    }
+    setEnabled(false);
+    HomokoraKurzor homokora;
+    const auto vissza = qScopeGuard([this] {
+      setEnabled(true);
+      if (FolyamatbanForm)
+        FolyamatbanForm->Bezar();
+    });
+    tabla = GenerateQuery();
+  }
+  if (!tabla || !(xmlFormatum() ? XMLKeszit(fajl) : XLSKeszit(fajl)))
+    return;
+  if (xmlFormatum())
+    TajekoztatoUzenet(QStringLiteral("A feladásfájl létrehozása befejeződött!"));
+  done(QDialog::Accepted);
+}
+
+bool TEkaerFeladasForm::GenerateQuery() {
+  const int modszer = ComboBeszarCalc->currentIndex();
+  const quint8 tizedes = quint8(Foablak().FoDevizaEgysegarTizedes);
+  const auto hiba = [] {
+    FigyelmeztetoUzenet(QStringLiteral("A tételek lekérdezése nem sikerült, próbálja újra!"));
+    return false;
+  };
+  // Only a list of ids goes into the statement.
+  static const QRegularExpression kLista(QStringLiteral("^\\(\\d+(,\\d+)*\\)$"));
+  if (!ForrasIDLista.isEmpty() && !kLista.match(ForrasIDLista).hasMatch())
+    return hiba();
+  try {
+    TempTablaTorles(MainConnection, kTabla);
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral(
+                  "create temp table tempekaer as select bt.id,sz.bizonylatszam,sz.ugyfelnev,bt.termekid,bt.termekkod,"
+                  "bt.cikkszam,bt.termeknev,bt.vtsz,bt.mennyiseg,bt.mee,(bt.mennyiseg*bt.suly) suly,"
+                  "(bt.netto-bt.netto) calcbeszar,(bt.netto-bt.netto) calcbeszertek,bt.egysegarnetto,bt.datum "
+                  "from biztetel bt, szallitolevel sz "
+                  "where bt.fejtipus='Z' and sz.id=bt.fejid and char_length(rtrim(bt.vtsz))>3 and bt.fejid in ") +
+              (ForrasIDLista.isEmpty() ? QLatin1Char('(') + QString::number(ForrasID) + QLatin1Char(')') : ForrasIDLista));
+    q.Open(QStringLiteral("select id,termekid,datum,mennyiseg,egysegarnetto from tempekaer"));
+    std::vector<TEkaerSor> sorok;
+    for (; !q.Eof(); q.Next())
+      sorok.push_back({q.AsInteger(QStringLiteral("id")), q.AsInteger(QStringLiteral("termekid")),
+                       q.AsDateTime(QStringLiteral("datum")).date(), q.AsFloat(QStringLiteral("mennyiseg")),
+                       q.AsFloat(QStringLiteral("egysegarnetto"))});
+    q.Close();
+    // One price per product and day.
+    std::map<std::pair<int, QDate>, double> arak;
+    QStringList azonositok, beszarak, ertekek;
+    for (const TEkaerSor& s : sorok) {
+      const auto kulcs = std::make_pair(s.termekid, s.datum);
+      auto ar = arak.find(kulcs);
+      if (ar == arak.end() || modszer == kModszerek.size() - 1)
+        ar = arak.insert_or_assign(kulcs, KerekitesTizedesre(bekerulesiAr(modszer, s), tizedes)).first;
+      azonositok << QString::number(s.id);
+      beszarak << QString::number(ar->second, 'f', 4);
+      ertekek << QString::number(KerekitesTizedesre(s.mennyiseg * ar->second, 0), 'f', 0);
+    }
+    if (!sorok.empty()) {
+      const auto tomb = [](const QStringList& l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
+      q.ExecSQL(QStringLiteral("update tempekaer t set calcbeszar=v.beszar,calcbeszertek=v.ertek "
+                               "from unnest(?::int[],?::numeric[],?::numeric[]) v(id,beszar,ertek) where t.id=v.id"),
+                {tomb(azonositok), tomb(beszarak), tomb(ertekek)});
+    }
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return hiba();
+  }
+}
+
+bool TEkaerFeladasForm::XLSKeszit(const QString& fajl) {
+  const RiportAdatok adatok = RiportLekerdezes(
+      QStringLiteral("select * from tempekaer order by datum,bizonylatszam,id"));
+  TExportTabla t;
+  t.Oszlopok = {oszlop("DATUM", "Dátum", kXlsIgazitasKozep, QStringLiteral("yyyy.mm.dd.")),
+                oszlop("BIZONYLATSZAM", "Szállítólevél száma", kXlsIgazitasBal),
+                oszlop("UGYFELNEV", "Partner neve", kXlsIgazitasBal),
+                oszlop("TERMEKID", "Termék sorsz.", kXlsIgazitasJobb),
+                oszlop("TERMEKKOD", "Termékkód", kXlsIgazitasBal),
+                oszlop("CIKKSZAM", "Cikkszám", kXlsIgazitasBal),
+                oszlop("TERMEKNEV", "Megnevezés", kXlsIgazitasBal),
+                oszlop("VTSZ", "VTSZ", kXlsIgazitasBal),
+                oszlop("MENNYISEG", "Mennyiség", kXlsIgazitasJobb),
+                oszlop("MEE", "Mee.", kXlsIgazitasBal),
+                oszlop("CALCBESZAR", "Beszerzési egységár (Ft)", kXlsIgazitasJobb),
+                oszlop("CALCBESZERTEK", "Érték (Ft)", kXlsIgazitasJobb),
+                oszlop("SULY", "Súly (össz. kg)", kXlsIgazitasJobb)};
+  t.SorDarab = adatok.SorSzam();
+  t.Ertek = [&adatok](int sor, const QString& mezo) { return adatok.Ertek(sor, mezo); };
+  t.SorSzin = [](int) { return QColor(); };
+  return ExportIras(t, fajl);
+}
+
+// The declaration's lines in ISO-8859-2 with CR LF, written under a
+// temporary name and renamed into place: a failed write leaves no file.
+bool TEkaerFeladasForm::XMLKeszit(const QString& fajl) {
+  QStringList sorok{QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>"), QStringLiteral("<Header>")};
+  {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select vtsz,termeknev,suly,calcbeszertek,cikkszam from tempekaer "
+                          "order by datum,bizonylatszam,id"));
+    const auto elem = [&sorok](const char* nev, const QString& ertek) {
+      sorok << QStringLiteral("    <%1>%2</%1>").arg(QString::fromLatin1(nev), XMLSzovegKodolas(ertek));
+    };
+    for (; !q.Eof(); q.Next()) {
+      sorok << QStringLiteral("  <tradeCardItem>");
+      elem("tradeReason", QStringLiteral("S"));
+      elem("productVtsz", szamjegyek(q.AsString(QStringLiteral("vtsz"))));
+      elem("productName", q.AsString(QStringLiteral("termeknev")).trimmed());
+      elem("weight", egesz(q.AsFloat(QStringLiteral("suly"))));
+      elem("value", egesz(q.AsFloat(QStringLiteral("calcbeszertek"))));
+      elem("importerItemNumber", q.AsString(QStringLiteral("cikkszam")).trimmed());
+      sorok << QStringLiteral("  </tradeCardItem>");
+    }
+  }
+  sorok << QStringLiteral("</Header>");
+  QSaveFile f(fajl);
+  if (!f.open(QIODevice::WriteOnly)) {
+    FigyelmeztetoUzenet(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!\rA fájl használatban van vagy a "
+                                       "programnak nincs írási jogosultsága!"));
+    return false;
+  }
+  const QByteArray tartalom = KodlapraAlakitas(sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "ISO-8859-2");
+  if (f.write(tartalom) != tartalom.size() || !f.commit()) {
+    f.cancelWriting();
+    FigyelmeztetoUzenet(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!"));
+    return false;
+  }
+  return true;
+}
+
+// Not while the work runs; the working table goes with the dialog.
+void TEkaerFeladasForm::done(int r) {
+  if (!isEnabled())
+    return;
+  TempTablaTorles(MainConnection, kTabla);
+  TParbeszedKeret::done(r);
+}
+
+bool EkaerMeghivas(TSzallitolevelnyilvForm& nyilv, const QList<int>& azonositok) {
+  if (azonositok.isEmpty())
+    return false;
+  TEkaerFeladasForm ablak(&nyilv);
+  ablak.ForrasID = azonositok.size() > 1 ? nyilv.AktualisID() : azonositok.first();
+  ablak.ForrasIDLista = ForrasIDLista(azonositok);
+  return ModalMutat(&ablak) == QDialog::Accepted;
+}

@@ -1,0 +1,307 @@
+#include "sales/szallitolevelnyilvmuvelet.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QProgressBar>
+#include <QScopeGuard>
+#include <QTableView>
+
+#include "common/beallitasok.h"
+#include "common/foablakhivasok.h"
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
+#include "common/listanyomtkeret.h"
+#include "common/nyomtatas.h"
+#include "invoices/szamlanyilv.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/ui/uzenetek.h"
+#include "sales/ekaerfeladas.h"
+#include "sales/szallitolevelatalakitas.h"
+#include "sales/szallitolevelnyilv.h"
+#include "sales/szallitolevelnyomt.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+#include "session/folyamatban.h"
+
+namespace {
+
+const QString kZ = QStringLiteral("Z");
+const QString kNyomtatasJog = QStringLiteral("SZALLITOLEVEL_NYOMTATAS");
+
+bool beallitasIgen(const char* kulcs) {
+  return BeallitasOlvas(QString::fromUtf8(kulcs), QStringLiteral("0")) == QLatin1String("1");
+}
+
+bool szigoru(const QString& uzenet) {
+  if (!beallitasIgen("Szállítólevél szigorú"))
+    return false;
+  FigyelmeztetoUzenet(uzenet);
+  return true;
+}
+
+QString ertek(const TSzallitolevelnyilvForm& n, const char* mezo) {
+  return n.AktualisErtek(QString::fromLatin1(mezo)).toString();
+}
+
+QString szamCim(const TSzallitolevelnyilvForm& n) {
+  return QStringLiteral("Bizonylatszám (") + ertek(n, "bizonylatszam") + QLatin1Char(')');
+}
+
+const QString kValtozott = QStringLiteral("Ezt a szállítólevelet egy másik felhasználó módosította! Frissítse a listát!");
+
+// The note's print from the saved tables on the device.
+bool nyomtatas(int id, const QString& eszkoz) {
+  TSzallitolevelNyomtForm nyomtatas;
+  return nyomtatas.Nyomtatas(id, eszkoz, 0, QStringLiteral("szallitolevel"), QStringLiteral("biztetel"), QString());
+}
+
+// What the delete's transaction found.
+enum class TTorles { Torolve, Valtozott, Hiba };
+
+// The note, its lines and address row go, and the invoice it was made from
+// forgets it; only while the note's build counter is still the listed one.
+TTorles torlesEgyben(int id, int buildno, const QString& szam) {
+  bool valtozott = false;
+  const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    if (q.ExecSQL(QStringLiteral("delete from szallitolevel where id=? and buildno<=?"), {id, buildno}) == 0) {
+      valtozott = true;
+      return;
+    }
+    q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});
+    q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
+    q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"), {szam});
+  });
+  return !kesz ? TTorles::Hiba : valtozott ? TTorles::Valtozott : TTorles::Torolve;
+}
+
+}  // namespace
+
+bool SzallitolevelValtozasEllenorzes(TSzallitolevelnyilvForm& n) {
+  const int most = BuildnoLekerdezes(MainConnection, n.AktualisID(), QStringLiteral("szallitolevel"));
+  if (most == -1) {
+    FigyelmeztetoUzenet(QStringLiteral("Ezt a szállítólevelet egy másik felhasználó már kitörölte! Frissítse a listát!"));
+    return false;
+  }
+  if (most > n.AktualisErtek(QStringLiteral("buildno")).toInt()) {
+    FigyelmeztetoUzenet(kValtozott);
+    return false;
+  }
+  return true;
+}
+
+void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
+  if (!n.RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_TOROL")) || !n.SajatJog("USER_OWNDELETE") ||
+      szigoru(QStringLiteral("Szigorú számadású bizonylat törlése nem lehetséges!")))
+    return;
+  const int id = n.AktualisID();
+  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a szállítólevelet?"), szamCim(n)))
+    return;
+  if (KeszletFoglalasErintett(kZ, id, QString(), false) && !KeszletFoglalasFigyelmeztetes(kZ, id, true))
+    return;
+  if (!SzallitolevelValtozasEllenorzes(n))
+    return;
+  if (!ertek(n, "szamlakeszult").trimmed().isEmpty() &&
+      !IgenNemKerdes(QStringLiteral("Ebből a szállítólevélből már készült számla!\rBiztos benne, hogy mégis törölni "
+                                    "szeretné a szállítólevelet?"),
+                     QStringLiteral("Figyelem")))
+    return;
+  const QString termekek = beallitasIgen("Minimális készlet figyelmeztetés") ? BizonylatTermekeiLista(kZ, id) : QString();
+  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(kZ, id, true))
+    return;
+  const TTorles eredmeny =
+      torlesEgyben(id, n.AktualisErtek(QStringLiteral("buildno")).toInt(), ertek(n, "bizonylatszam"));
+  if (eredmeny == TTorles::Valtozott)
+    FigyelmeztetoUzenet(kValtozott);
+  else if (eredmeny == TTorles::Hiba)
+    FigyelmeztetoUzenet(QStringLiteral("A szállítólevél törlése nem sikerült! Próbálja újra!"));
+  else if (!termekek.isEmpty())
+    MinimumKeszletFigyelmeztetes(kZ, QString(), termekek);
+  n.PozicioID = id;
+  n.Frissites();
+}
+
+// Every line of the note moves stock (minus its quantity) or none does; the
+// head's mark with it, while the note is still as listed.
+void SzallitolevelKeszletMozgas(TSzallitolevelnyilvForm& n) {
+  if (!n.RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("KESZLETMOZGAS_MEGVALTOZTATASA")) ||
+      !n.SajatJog("USER_OWNEDIT"))
+    return;
+  const int id = n.AktualisID();
+  const auto valasz = Kerdes(QStringLiteral("Szeretné, hogy ez a szállítólevél mozgassa a raktárkészletet?"), szamCim(n),
+                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+  if (valasz != QMessageBox::Yes && valasz != QMessageBox::No)
+    return;
+  const bool be = valasz == QMessageBox::Yes;
+  {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select keszletkezeles from szallitolevel where id=?"), {id});
+    if (q.Eof() || (q.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T")) == be)
+      return;
+  }
+  if (KeszletFoglalasErintett(kZ, id, QString(), false) && !KeszletFoglalasFigyelmeztetes(kZ, id, !be))
+    return;
+  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(kZ, id, !be))
+    return;
+  bool valtozott = false;
+  const int buildno = n.AktualisErtek(QStringLiteral("buildno")).toInt();
+  const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    if (q.ExecSQL(QStringLiteral("update szallitolevel set buildno=buildno+1, keszletkezeles=") +
+                      (be ? QStringLiteral("'T'") : QStringLiteral("NULL")) +
+                      QStringLiteral(" where id=? and buildno<=?"),
+                  {id, buildno}) == 0) {
+      valtozott = true;
+      return;
+    }
+    q.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
+                  (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
+                  QStringLiteral(" where fejtipus='Z' and fejid=?"),
+              {id});
+  });
+  if (!kesz || valtozott) {
+    FigyelmeztetoUzenet(valtozott ? kValtozott
+                                  : QStringLiteral("A készletmozgás megváltoztatása nem sikerült! Próbálja újra!"));
+    return;
+  }
+  TajekoztatoUzenet(QStringLiteral("A szállítólevél készletmozgása ") +
+                    (be ? QStringLiteral("bekapcsolva") : QStringLiteral("kikapcsolva")) + QLatin1Char('!'));
+  if (beallitasIgen("Minimális készlet figyelmeztetés"))
+    MinimumKeszletFigyelmeztetes(kZ, QString::number(id), QString());
+  n.PozicioID = id;
+  n.Frissites();
+}
+
+void SzallitolevelNyomtatas(TSzallitolevelnyilvForm& n) {
+  if (JogosultsagEllenorzes(kNyomtatasJog) && n.SajatJog("USER_OWNVIEW"))
+    nyomtatas(n.AktualisID(), QStringLiteral("Screen"));
+}
+
+// Every listed note on the printer, in list order; a user who may not view
+// others' notes prints only the own ones.
+void SzallitolevelekKotegeltNyomtatasa(TSzallitolevelnyilvForm& n) {
+  if (!JogosultsagEllenorzes(kNyomtatasJog) || !NyomtatoEllenorzes())
+    return;
+  const bool masoke = SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), QString(), true);
+  if (!IgenNemKerdes(QStringLiteral("Biztosan szeretné kinyomtatni a táblázatban látható szállítóleveleket?\r(Az Igen "
+                                    "gombra kattintva azonnal indul a nyomtatás!)"),
+                     QStringLiteral("Kérdés")))
+    return;
+  QHash<int, QString> tulajdonosok;
+  {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select id,felhasznalonev from tempszallitolevelek"));
+    for (; !q.Eof(); q.Next())
+      tulajdonosok.insert(q.AsInteger(QStringLiteral("id")), q.AsString(QStringLiteral("felhasznalonev")));
+  }
+  const QList<int> azonositok = n.ListaAzonositok();
+  QTableView* grid = n.wwDBGrid1;
+  grid->setUpdatesEnabled(false);
+  if (FolyamatbanForm) {
+    FolyamatbanForm->ProgressBar1->setRange(0, int(azonositok.size()));
+    FolyamatbanForm->ProgressBar1->setValue(0);
+    FolyamatbanForm->ProgressBar1->setVisible(true);
+    FolyamatbanForm->Mutat(QStringLiteral("Szállítólevelek nyomtatása folyamatban"), &n);
+  }
+  n.setEnabled(false);
+  bool kihagyott = false;
+  {
+    const auto vissza = qScopeGuard([&] {
+      n.setEnabled(true);
+      if (FolyamatbanForm)
+        FolyamatbanForm->Bezar();
+      if (!azonositok.isEmpty())
+        n.SorraAllas(azonositok.first());
+      grid->setUpdatesEnabled(true);
+    });
+    const QString login = Foablak().FelhasznaloLoginNev.trimmed().toUpper();
+    for (int id : azonositok) {
+      if (FolyamatbanForm)
+        FolyamatbanForm->ProgressBar1->setValue(FolyamatbanForm->ProgressBar1->value() + 1);
+      QApplication::processEvents();
+      if (!masoke && tulajdonosok.value(id).trimmed().toUpper() != login) {
+        kihagyott = true;
+        continue;
+      }
+      nyomtatas(id, QStringLiteral("Printer"));
+    }
+  }
+  TajekoztatoUzenet(kihagyott ? QStringLiteral("A kötegelt nyomtatás befejeződött (jogosultsági okok miatt csak a saját "
+                                               "bizonylatai lettek nyomtatva)!")
+                              : QStringLiteral("A kötegelt nyomtatás befejeződött!"));
+  n.PozicioID = n.AktualisID();
+  n.Frissites();
+}
+
+void SzallitolevelEmailKuldes(TSzallitolevelnyilvForm& n) {
+  if (!JogosultsagEllenorzes(kNyomtatasJog) || !n.SajatJog("USER_OWNVIEW"))
+    return;
+  n.wwDBGrid1->setEnabled(false);
+  const auto vissza = qScopeGuard([&n] { n.wwDBGrid1->setEnabled(true); });
+  EmailPDFFajlNev().clear();
+  if (!nyomtatas(n.AktualisID(), QStringLiteral("PDFFile")) || EmailPDFFajlNev().isEmpty())
+    return;
+  EmailKuldes(n.AktualisErtek(QStringLiteral("ugyfelid")).toInt(), QString(), QString(), ertek(n, "ugyfelnev"),
+              QStringLiteral("Szállítólevél küldése"), QStringLiteral("Szállítólevél"), EmailPDFFajlNev(),
+              ertek(n, "bizonylatszam"),
+              OsszegDevizanemmel(ertek(n, "devizanem"), ertek(n, "tizedesbeallitasok"),
+                                 n.AktualisErtek(QStringLiteral("brutto")).toDouble()),
+              QString(), QString());
+}
+
+// The invoice made from the note, or else the invoice the note was made from.
+void KapcsolodoSzamlak(TSzallitolevelnyilvForm& n) {
+  TSzamlaSzuroAdatok a;
+  TSzamlaSzuroListak l;
+  SzamlaSzuroAlaphelyzet(a, l);
+  const QString szamla = ertek(n, "szamlakeszult").trimmed();
+  if (!szamla.isEmpty()) {
+    a.Szamlaszam = szamla;
+    a.SzamlaszamSzurMod = 1;
+  } else {
+    a.SzallitolevelKeszult = 0;
+    a.KeszultSzallitolevelSzam = ertek(n, "bizonylatszam");
+  }
+  SzamlakSzurtNyilvantartasa(a, l);
+}
+
+void SzallitolevelnyilvMuveletekBekotese(TSzallitolevelnyilvForm& nyilv) {
+  TSzallitolevelnyilvForm* n = &nyilv;
+  const auto soros = [n](QAction* a, void (*munka)(TSzallitolevelnyilvForm&)) {
+    TNyilvantartasKeret::ParancsBekotes(a, [n, munka] {
+      if (n->SorDarab() > 0)
+        munka(*n);
+    });
+  };
+  soros(nyilv.ToroltAct, &SzallitolevelTorles);
+  soros(nyilv.KeszletMozgasAct, &SzallitolevelKeszletMozgas);
+  soros(nyilv.BizNyomtatasAct, &SzallitolevelNyomtatas);
+  soros(nyilv.KotegeltNyomtatasAct, &SzallitolevelekKotegeltNyomtatasa);
+  soros(nyilv.EmailKuldSzallitoAct, &SzallitolevelEmailKuldes);
+  soros(nyilv.KapcsolodoSzamlakAct, &KapcsolodoSzamlak);
+  soros(nyilv.SzallitobolSzamlaAct, &SzallitobolSzamla);
+  soros(nyilv.TobbSzallitobolSzamlaAct, [](TSzallitolevelnyilvForm& m) {
+    if (!TobbSzallitobolSzamla(m, m.ListaAzonositok(), false))
+      return;
+    m.PozicioID = m.AktualisID();
+    m.Frissites();
+  });
+  soros(nyilv.SzallitobolTeljIgazolasAct, &SzallitobolTeljIgazolas);
+  soros(nyilv.EkaerSzallitobolAct, [](TSzallitolevelnyilvForm& m) {
+    if (JogosultsagEllenorzes(QStringLiteral("EKAER_FELADAS")))
+      EkaerMeghivas(m, {m.AktualisID()});
+  });
+  soros(nyilv.EkaerTablazatAct, [](TSzallitolevelnyilvForm& m) {
+    if (JogosultsagEllenorzes(QStringLiteral("EKAER_FELADAS")))
+      EkaerMeghivas(m, m.ListaAzonositok());
+  });
+  if (FoablakAblakok().GarancialevelnyomtForm)
+    soros(nyilv.GarancialevelAct, [](TSzallitolevelnyilvForm& m) {
+      if (!JogosultsagEllenorzes(QStringLiteral("GARANCIALEVEL_NYOMTATAS")) || !m.SajatJog("USER_OWNVIEW"))
+        return;
+      const QDate kelt = m.AktualisErtek(QStringLiteral("kelt")).toDate();
+      GarancialevelMeghivas(kZ, m.AktualisID(), kelt, kelt, false);
+    });
+  else
+    TNyilvantartasKeret::KesobbiParancs(nyilv.GarancialevelAct);
+}
