@@ -59,8 +59,10 @@
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
+#include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
+#include "sales/tignyilv.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
@@ -333,6 +335,8 @@ void TMainForm::parancsokBekotese() {
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
+  DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
+  TignyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
