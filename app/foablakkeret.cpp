@@ -48,6 +48,9 @@
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
 #include "documents/szamlakiallit.h"
+#include "finance/afaanal.h"
+#include "finance/boritek.h"
+#include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
@@ -66,6 +69,7 @@
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
+#include "stockdocs/leltarnyilv.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -339,9 +343,13 @@ void TMainForm::parancsokBekotese() {
   TignyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
+  LeltarokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
+  BoritekTelepitese();
+  FelszolitasTelepitese();
+  AfaanalTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);

@@ -2,13 +2,21 @@
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
 
+#include "common/ablakelemek.h"
 #include "common/datumido.h"
+#include "common/szurofeltetel.h"
 #include "common/megjelenites.h"
+#include "platform/ui/gombmenu.h"
 
 namespace {
 
@@ -65,4 +73,39 @@ QMenu* IdoszakMenu(QWidget* szulo, QDateEdit* tol, QDateEdit* ig) {
     });
   }
   return menu;
+}
+
+QHBoxLayout* IdoszakSor(QWidget* szulo, QDateEdit* tol, QDateEdit* ig, const QString& gombNev, QToolButton*& gomb) {
+  gomb = KepesEszkozGomb(szulo, gombNev, QStringLiteral("smnaptar"), QStringLiteral("Gyakran használt időszakok"));
+  QMenu* menu = IdoszakMenu(szulo, tol, ig);
+  QToolButton* g = gomb;
+  QObject::connect(g, &QToolButton::clicked, g, [menu, g] { MenuGombnal(menu, g); });
+  auto* sor = new QHBoxLayout;
+  sor->addWidget(tol);
+  sor->addWidget(new QLabel(QStringLiteral("-"), szulo));
+  sor->addWidget(ig);
+  sor->addWidget(gomb);
+  sor->addStretch(1);
+  return sor;
+}
+
+QGroupBox* CheckListaDoboz(QWidget* szulo, const QString& cim, const QString& nev, QListWidget*& lista) {
+  auto* doboz = new QGroupBox(cim, szulo);
+  doboz->setObjectName(QStringLiteral("GB") + nev);
+  auto* l = new QVBoxLayout(doboz);
+  lista = new QListWidget(doboz);
+  lista->setObjectName(nev);
+  l->addWidget(lista, 1);
+  auto* gombok = new QHBoxLayout;
+  auto* mind = KepesGomb(doboz, nev + QStringLiteral("Mind"), QStringLiteral("Mind kijelöl"), QStringLiteral("MindKijelol"));
+  auto* inverz = KepesGomb(doboz, nev + QStringLiteral("Inverz"), QStringLiteral("Inverz"), QStringLiteral("Inverz"));
+  inverz->setToolTip(QStringLiteral("Fordított kijelölés"));
+  QListWidget* l2 = lista;
+  QObject::connect(mind, &QPushButton::clicked, doboz, [l2] { MindetKijelol(*l2); });
+  QObject::connect(inverz, &QPushButton::clicked, doboz, [l2] { KijelolesMegfordit(*l2); });
+  gombok->addWidget(mind);
+  gombok->addWidget(inverz);
+  gombok->addStretch();
+  l->addLayout(gombok);
+  return doboz;
 }

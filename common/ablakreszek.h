@@ -5,7 +5,11 @@
 
 class QDateEdit;
 class QFrame;
+class QGroupBox;
+class QHBoxLayout;
+class QListWidget;
 class QMenu;
+class QToolButton;
 class QWidget;
 
 // A frame in the scheme's warning colours: the bold title over the text,
@@ -18,3 +22,10 @@ QFrame* FigyelmeztetoKeret(QWidget* szulo, const QString& nev, const QString& ci
 // fields for the period of the start date's year. A field at its minimum
 // date counts as unset.
 QMenu* IdoszakMenu(QWidget* szulo, QDateEdit* tol, QDateEdit* ig);
+
+// The period row: the two dates with "-" between them and the button of the
+// frequent periods (named gombNev), which opens that menu.
+QHBoxLayout* IdoszakSor(QWidget* szulo, QDateEdit* tol, QDateEdit* ig, const QString& gombNev, QToolButton*& gomb);
+
+// A group box with a check list (named nev), "Mind kijelöl" and "Inverz".
+QGroupBox* CheckListaDoboz(QWidget* szulo, const QString& cim, const QString& nev, QListWidget*& lista);

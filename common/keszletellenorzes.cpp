@@ -216,7 +216,7 @@ bool KeszletFoglalasFigyelmeztetes(const QString& fejTipus, int fejId, bool saja
 }
 
 bool MunkaFoglalasHianyKerdes(const QString& fejTipus, int fejId, bool sajatNelkul, const QString& munkaTabla,
-                              int partnerId) {
+                              int partnerId, bool bevetel) {
   const bool tobbRaktar = TobbRaktarVan(true);
   QStringList lista;
   Lekerdezes q(MainConnection);
@@ -224,8 +224,8 @@ bool MunkaFoglalasHianyKerdes(const QString& fejTipus, int fejId, bool sajatNelk
               QStringLiteral(" tmp where tmp.TERMEKID = e.termekid order by tmp.ID limit 1), e.termeknev) as nev, "
                              "e.megnevezes from (") +
               KeszletElegendosegSQL(fejTipus, fejId, sajatNelkul, munkaTabla, true, partnerId, QString()) +
-              QStringLiteral(") e where e.foglalt > 0 and round((e.keszlet - coalesce(e.summennyiseg, 0))::numeric, "
-                             "6) < round(e.foglalt::numeric, 6) order by 1, 2"));
+              QStringLiteral(") e where e.foglalt > 0 and round((e.keszlet ") + (bevetel ? QLatin1Char('+') : QLatin1Char('-')) +
+              QStringLiteral(" coalesce(e.summennyiseg, 0))::numeric, 6) < round(e.foglalt::numeric, 6) order by 1, 2"));
        !q.Eof(); q.Next())
     lista << q.AsString(QStringLiteral("nev")) +
                  (tobbRaktar ? QStringLiteral(" (Raktár: ") + q.AsString(QStringLiteral("megnevezes")) + QLatin1Char(')')

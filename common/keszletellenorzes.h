@@ -61,11 +61,11 @@ bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool s
 bool KeszletFoglalasErintett(const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel);
 // Before a document's working lines are saved: lists the products (named as
 // on their first line, with the warehouse when there are several) whose
-// stock, less the lines' quantities, will not cover other partners'
-// reservations, and asks whether to go on; true when none or the user says
-// Yes.
+// stock, less the lines' quantities (plus them for a document that brings
+// its signed quantities in), will not cover other partners' reservations,
+// and asks whether to go on; true when none or the user says Yes.
 bool MunkaFoglalasHianyKerdes(const QString& fejTipus, int fejId, bool sajatNelkul, const QString& munkaTabla,
-                              int partnerId);
+                              int partnerId, bool bevetel = false);
 // Lists the products of the saved document whose stock will not cover the
 // reservations and asks whether to go on; true when none or the user says
 // Yes.

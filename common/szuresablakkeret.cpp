@@ -233,27 +233,10 @@ TDatumTartomany TSzuresAblakKeret::DatumTartomanySor(TLapSorok& lap, const QStri
 TCheckLista* TSzuresAblakKeret::CheckLista(QGridLayout* racs, int sor, int oszlop, const QString& cim,
                                            const QString& nev, TSzuresCsopLista& tomb,
                                            std::function<void(TSzuresCsopLista&, QListWidget&)> betoltes) {
-  auto* doboz = new QGroupBox(cim, racs->parentWidget());
-  doboz->setObjectName(QStringLiteral("GB") + nev);
-  auto* l = new QVBoxLayout(doboz);
   TCheckLista& c = d->listak.emplace_back();
-  c.Lista = new QListWidget(doboz);
-  c.Lista->setObjectName(nev);
+  racs->addWidget(CheckListaDoboz(racs->parentWidget(), cim, nev, c.Lista), sor, oszlop);
   c.Tombok = &tomb;
   c.Betoltes = std::move(betoltes);
-  l->addWidget(c.Lista, 1);
-  auto* gombok = new QHBoxLayout;
-  auto* mind = KepesGomb(doboz, nev + QStringLiteral("Mind"), QStringLiteral("Mind kijelöl"), QStringLiteral("MindKijelol"));
-  auto* inverz = KepesGomb(doboz, nev + QStringLiteral("Inverz"), QStringLiteral("Inverz"), QStringLiteral("Inverz"));
-  inverz->setToolTip(QStringLiteral("Fordított kijelölés"));
-  QListWidget* lista = c.Lista;
-  connect(mind, &QPushButton::clicked, this, [lista] { MindetKijelol(*lista); });
-  connect(inverz, &QPushButton::clicked, this, [lista] { KijelolesMegfordit(*lista); });
-  gombok->addWidget(mind);
-  gombok->addWidget(inverz);
-  gombok->addStretch();
-  l->addLayout(gombok);
-  racs->addWidget(doboz, sor, oszlop);
   return &c;
 }
 

@@ -6,6 +6,7 @@
 #include <QTextEdit>
 
 #include "common/forditas.h"
+#include "common/keszlet.h"
 #include "common/nyomtatas.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamlakiallit.h"
@@ -42,30 +43,43 @@ QString negaltOszlopok(const QStringList& oszlopok) {
   return s.join(QStringLiteral(", "));
 }
 
-void negaltTetelekHozzafuzese(const TSzamlaKiallitAllapot& a, int szamlaId) {
+void negaltTetelekHozzafuzese(const TBeszamitasMunkaPeldany& m, int szamlaId) {
   const QStringList oszlopok = tetelOszlopok();
   const QString lista = oszlopok.join(QStringLiteral(", "));
+  const QString tetelTabla = MunkaTablaNev(m.TetelTabla);
   Lekerdezes q(MainConnection);
-  if (a.TermekdijTempTabla.isEmpty()) {
-    q.ExecSQL(QStringLiteral("insert into tempszamlatetel (") + lista + QStringLiteral(") select ") +
+  if (m.TermekdijTabla.isEmpty()) {
+    q.ExecSQL(QStringLiteral("insert into ") + tetelTabla + QStringLiteral(" (") + lista + QStringLiteral(") select ") +
                   negaltOszlopok(oszlopok) +
                   QStringLiteral(" from biztetel b where b.fejtipus = 'S' and b.fejid = ? order by b.id"),
               {szamlaId});
     return;
   }
   // New working ids first, so each product-fee row follows its line.
-  q.ExecSQL(QStringLiteral(
-                "with uj as materialized (select b.id as regi, nextval(pg_get_serial_sequence('tempszamlatetel', 'id')) "
-                "as ujid from biztetel b where b.fejtipus = 'S' and b.fejid = ? order by b.id), "
-                "tetelek as (insert into tempszamlatetel (id, ") +
+  q.ExecSQL(QStringLiteral("with uj as materialized (select b.id as regi, nextval(pg_get_serial_sequence('%1', 'id')) "
+                           "as ujid from biztetel b where b.fejtipus = 'S' and b.fejid = ? order by b.id), "
+                           "tetelek as (insert into %1 (id, ")
+                    .arg(tetelTabla) +
                 lista + QStringLiteral(") overriding system value select u.ujid, ") + negaltOszlopok(oszlopok) +
                 QStringLiteral(" from biztetel b join uj u on u.regi = b.id order by u.ujid) "
-                               "insert into tempszamlatetel_termekdij (tablatipus, tetelsorid, termekdijid, tipus, "
+                               "insert into %1 (tablatipus, tetelsorid, termekdijid, tipus, "
                                "ktkod, megnevezes, dijtetel, mee, megjegyzes, mennyiseg, mennyiseg1re, nyomtrejt) "
                                "select 'K', u.ujid, d.termekdijid, d.tipus, d.ktkod, d.megnevezes, d.dijtetel, d.mee, "
                                "d.megjegyzes, (0 - d.mennyiseg), d.mennyiseg1re, d.nyomtrejt from termekdij_szamla d "
-                               "join uj u on u.regi = d.tetelsorid where d.tablatipus = 'K' order by u.ujid, d.id"),
+                               "join uj u on u.regi = d.tetelsorid where d.tablatipus = 'K' order by u.ujid, d.id")
+                    .arg(MunkaTablaNev(m.TermekdijTabla)),
             {szamlaId});
+}
+
+QVariant fejErtek(const TBeszamitasMunkaPeldany& m, const QString& mezo) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select %1 as ertek from %2").arg(mezo, MunkaTablaNev(m.FejTabla)));
+  return q.Eof() ? QVariant() : q.Ertek(QStringLiteral("ertek"));
+}
+
+QString beszamitasMegjegyzes(const TBeszamitasMunkaPeldany& m, const QString& beszamitottSzamlak) {
+  return ElolegszamlaMegjegyzes(beszamitottSzamlak, fejErtek(m, QStringLiteral("NYELVELSO")).toInt(),
+                                fejErtek(m, QStringLiteral("NYELVMASOD")).toInt());
 }
 
 QString egysoros(const QString& szoveg) {
@@ -75,32 +89,38 @@ QString egysoros(const QString& szoveg) {
 
 // The note into the upper comment, in the font of the template's upper text
 // when one was chosen.
-void felsoMegjegyzesIras(const TSzamlaKiallitAllapot& a, const QString& megjegyzes) {
-  if (a.FelsoSablonRTF.trimmed().isEmpty() || megjegyzes.isEmpty()) {
-    SzamlaFejIras(QStringLiteral("FELSOMEGJEGYZES"), megjegyzes);
-    return;
+void felsoMegjegyzesIras(const TBeszamitasMunkaPeldany& m, const QString& megjegyzes) {
+  // Empty, not NULL: the column is NOT NULL.
+  QString ertek = megjegyzes.isNull() ? QStringLiteral("") : megjegyzes;
+  if (!m.FelsoSablonRTF.trimmed().isEmpty() && !megjegyzes.isEmpty()) {
+    QTextEdit szerkeszto;
+    szerkeszto.setPlainText(megjegyzes);
+    RTFBetutipusBeallitas(&szerkeszto, m.FelsoSablonRTF);
+    ertek = RTFMentes(*szerkeszto.document());
   }
-  QTextEdit szerkeszto;
-  szerkeszto.setPlainText(megjegyzes);
-  RTFBetutipusBeallitas(&szerkeszto, a.FelsoSablonRTF);
-  SzamlaFejIras(QStringLiteral("FELSOMEGJEGYZES"), RTFMentes(*szerkeszto.document()));
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("update %1 set FELSOMEGJEGYZES = ?").arg(MunkaTablaNev(m.FejTabla)), {ertek});
 }
 
-void megjegyzesFrissites(TSzamlaKiallitAllapot& a, const QString& elozoMegjegyzes) {
-  const QString felso = egysoros(SzamlaFejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString());
-  if (!felso.isEmpty() && felso != elozoMegjegyzes.simplified() && !a.SzarmaztatasSzoveg.isEmpty())
+void megjegyzesFrissites(const TBeszamitasMunkaPeldany& m, const QString& beszamitottSzamlak, QString* szarmaztatas,
+                         const QString& elozoMegjegyzes) {
+  const QString felso = egysoros(fejErtek(m, QStringLiteral("FELSOMEGJEGYZES")).toString());
+  const bool felulirhato = szarmaztatas && szarmaztatas->isEmpty();
+  if (!felso.isEmpty() && felso != elozoMegjegyzes.simplified() && !felulirhato)
     return;
-  a.SzarmaztatasSzoveg = GenerateElolegszamlaMegjegyzes(a);
-  felsoMegjegyzesIras(a, a.SzarmaztatasSzoveg);
+  const QString megjegyzes = beszamitasMegjegyzes(m, beszamitottSzamlak);
+  if (szarmaztatas)
+    *szarmaztatas = megjegyzes;
+  felsoMegjegyzesIras(m, megjegyzes);
 }
 
-bool beszamithato(TSzamlaKiallitForm& ablak) {
+bool beszamithato(QWidget* ugyfelMezo, const TBeszamitasMunkaPeldany& m) {
   if (!JogosultsagEllenorzes(QStringLiteral("SZAMLANYILV_BELEP")) ||
       !JogosultsagEllenorzes(QStringLiteral("SZAMLA_BESZAMIT")))
     return false;
-  if (SzamlaFejErtek(QStringLiteral("UGYFELID")).toInt() <= 0) {
+  if (fejErtek(m, QStringLiteral("UGYFELID")).toInt() <= 0) {
     FigyelmeztetoUzenet(QStringLiteral("A funkció használata előtt válasszon ki egy vevőt!"), kFigyelmeztetes);
-    ablak.DBUgyfelnev->setFocus();
+    ugyfelMezo->setFocus();
     return false;
   }
   const auto& nyitott = SzamlaTallozasSzolgaltatas().NyitottTallozo;
@@ -114,13 +134,16 @@ bool beszamithato(TSzamlaKiallitForm& ablak) {
   return true;
 }
 
+TBeszamitasMunkaPeldany szamlaMunkaPeldany(const TSzamlaKiallitAllapot& a) {
+  return {SzamlaFejMunkaTabla, SzamlaTetelMunkaTabla, a.TermekdijTempTabla, a.FelsoSablonRTF};
+}
+
 void BeszamitasActExecute(TSzamlaKiallitForm& ablak) {
-  if (!ablak.isEnabled() || ablak.Allapot.KiallitasMod > KiallitasBeszamitas || !beszamithato(ablak))
+  if (!ablak.isEnabled() || ablak.Allapot.KiallitasMod > KiallitasBeszamitas)
     return;
-  TSzamlaTallozasValasztas valasztas;
-  if (!SzamlaTallozasSzolgaltatas().SzamlaTallozas(&ablak, BeszamitasKeres(), valasztas) || valasztas.SzamlaID <= 0)
-    return;
-  if (!SzamlaBeszamitasa(ablak.Allapot, valasztas.SzamlaID))
+  TSzamlaKiallitAllapot& a = ablak.Allapot;
+  if (!BeszamitasValasztas(&ablak, ablak.DBUgyfelnev, szamlaMunkaPeldany(a), QStringLiteral("G"),
+                           a.BeszamitottSzamlak, &a.SzarmaztatasSzoveg))
     return;
   TKiallitasKeret& keret = ablak;
   keret.FejMegjelenites();
@@ -144,11 +167,11 @@ QString ElolegszamlaMegjegyzes(const QString& beszamitottSzamlak, int elsoNyelv,
 }
 
 QString GenerateElolegszamlaMegjegyzes(const TSzamlaKiallitAllapot& allapot) {
-  return ElolegszamlaMegjegyzes(allapot.BeszamitottSzamlak, SzamlaFejErtek(QStringLiteral("NYELVELSO")).toInt(),
-                                SzamlaFejErtek(QStringLiteral("NYELVMASOD")).toInt());
+  return beszamitasMegjegyzes(szamlaMunkaPeldany(allapot), allapot.BeszamitottSzamlak);
 }
 
-bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId) {
+bool BizonylatBeszamitasa(const TBeszamitasMunkaPeldany& m, QString& beszamitottSzamlak, QString* szarmaztatas,
+                          int szamlaId) {
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select szamlaszam from szamla where id = ?"), {szamlaId});
   if (q.Eof())
@@ -156,42 +179,63 @@ bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId) {
   const QString szamlaszam = q.AsString(QStringLiteral("szamlaszam"));
   q.Close();
   const QString jel = QLatin1Char('|') + szamlaszam + QLatin1Char('|');
-  if (allapot.BeszamitottSzamlak.contains(jel, Qt::CaseInsensitive)) {
+  if (beszamitottSzamlak.contains(jel, Qt::CaseInsensitive)) {
     FigyelmeztetoUzenet(QStringLiteral("A(z) ") + szamlaszam +
                             QStringLiteral(" számú számla már be van számítva ebbe a számlába!"),
                         kFigyelmeztetes);
     return false;
   }
-  const QString elozo = GenerateElolegszamlaMegjegyzes(allapot);
-  allapot.BeszamitottSzamlak += (allapot.BeszamitottSzamlak.isEmpty() ? jel : szamlaszam + QLatin1Char('|'));
-  megjegyzesFrissites(allapot, elozo);
-  negaltTetelekHozzafuzese(allapot, szamlaId);
+  const QString elozo = beszamitasMegjegyzes(m, beszamitottSzamlak);
+  beszamitottSzamlak += (beszamitottSzamlak.isEmpty() ? jel : szamlaszam + QLatin1Char('|'));
+  megjegyzesFrissites(m, beszamitottSzamlak, szarmaztatas, elozo);
+  negaltTetelekHozzafuzese(m, szamlaId);
   return true;
+}
+
+bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId) {
+  return BizonylatBeszamitasa(szamlaMunkaPeldany(allapot), allapot.BeszamitottSzamlak, &allapot.SzarmaztatasSzoveg,
+                              szamlaId);
 }
 
 void BeszamitasBetoltese(TSzamlaKiallitAllapot& allapot, const QString& szamlaszam) {
   allapot.BeszamitottSzamlak = QLatin1Char('|') + szamlaszam + QLatin1Char('|');
   allapot.SzarmaztatasSzoveg = GenerateElolegszamlaMegjegyzes(allapot);
-  felsoMegjegyzesIras(allapot, allapot.SzarmaztatasSzoveg);
+  felsoMegjegyzesIras(szamlaMunkaPeldany(allapot), allapot.SzarmaztatasSzoveg);
 }
 
-TSzamlaTallozasKeres BeszamitasKeres() {
+TSzamlaTallozasKeres BeszamitasKeres(const QString& fejTabla, const QString& tipus) {
   Lekerdezes f(MainConnection);
-  f.Open(QStringLiteral("select ugyfelid, ugyfelnev, devizanem, kelt, tizedesbeallitasok from tempszamla"));
+  f.Open(QStringLiteral("select ugyfelid, ugyfelnev, devizanem, kelt, tizedesbeallitasok from ") +
+         MunkaTablaNev(fejTabla));
   TSzamlaTallozasKeres k;
   k.UgyfelID = f.AsInteger(QStringLiteral("ugyfelid"));
   k.UgyfelNev = f.AsString(QStringLiteral("ugyfelnev"));
   k.Devizanem = f.AsString(QStringLiteral("devizanem"));
   k.Kelt = f.AsDateTime(QStringLiteral("kelt")).date();
-  k.Tipus = QStringLiteral("G");
+  k.Tipus = tipus;
   k.Tizedesbeallitasok = f.AsString(QStringLiteral("tizedesbeallitasok"));
   return k;
 }
 
-void BeszamitasBekotes(TSzamlaKiallitForm& ablak) {
+bool BeszamitasValasztas(QWidget* ablak, QWidget* ugyfelMezo, const TBeszamitasMunkaPeldany& m, const QString& tipus,
+                         QString& beszamitottSzamlak, QString* szarmaztatas) {
+  if (!beszamithato(ugyfelMezo, m))
+    return false;
+  TSzamlaTallozasValasztas valasztas;
+  if (!SzamlaTallozasSzolgaltatas().SzamlaTallozas(ablak, BeszamitasKeres(m.FejTabla, tipus), valasztas) ||
+      valasztas.SzamlaID <= 0)
+    return false;
+  return BizonylatBeszamitasa(m, beszamitottSzamlak, szarmaztatas, valasztas.SzamlaID);
+}
+
+void BeszamitasParancsBekotes(QAction* parancs, const std::function<void()>& munka) {
   if (!SzamlaTallozasSzolgaltatas().SzamlaTallozas) {
-    TKiallitasKeret::KesobbiParancs(ablak.BeszamitasAct);
+    TKiallitasKeret::KesobbiParancs(parancs);
     return;
   }
-  TKiallitasKeret::ParancsBekotes(ablak.BeszamitasAct, [&ablak] { BeszamitasActExecute(ablak); });
+  TKiallitasKeret::ParancsBekotes(parancs, munka);
+}
+
+void BeszamitasBekotes(TSzamlaKiallitForm& ablak) {
+  BeszamitasParancsBekotes(ablak.BeszamitasAct, [&ablak] { BeszamitasActExecute(ablak); });
 }

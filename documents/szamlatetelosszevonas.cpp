@@ -56,7 +56,9 @@ struct TOsszeg {
   double netto = 0, brutto = 0, egysegarNetto = 0, egysegarBrutto = 0;
 };
 
-TOsszeg UjOsszegek(const Lekerdezes& a, double mennyiseg, bool bruttoMod, quint8 tizedes) {
+// The merged line's amounts; kerekitettBrutto: with 0 decimals the gross
+// amount is rebuilt as rounded net plus VAT.
+TOsszeg UjOsszegek(const Lekerdezes& a, double mennyiseg, bool bruttoMod, bool kerekitettBrutto, quint8 tizedes) {
   const double kulcs = a.AsFloat(QStringLiteral("kulcs"));
   TOsszeg o;
   o.egysegarNetto = a.AsFloat(QStringLiteral("EGYSEGARNETTO"));
@@ -64,7 +66,7 @@ TOsszeg UjOsszegek(const Lekerdezes& a, double mennyiseg, bool bruttoMod, quint8
   if (bruttoMod) {
     o.brutto = KerekitesTizedesre(o.egysegarBrutto * mennyiseg, tizedes);
     o.netto = NettoBruttobol(o.brutto, kulcs, tizedes);
-    if (tizedes == 0)
+    if (kerekitettBrutto && tizedes == 0)
       o.brutto = KerekitesTizedesre(o.netto + SzazalekErtek(o.netto, kulcs, tizedes), tizedes);
     if (mennyiseg != 0)
       o.egysegarNetto = o.netto / mennyiseg;
@@ -80,9 +82,9 @@ TOsszeg UjOsszegek(const Lekerdezes& a, double mennyiseg, bool bruttoMod, quint8
 // Adds line b into the kept line a and deletes b; serial numbers, where
 // kept, are joined.
 void Osszevonas(Lekerdezes& q, const QString& tabla, const Lekerdezes& a, const Lekerdezes& b, bool bruttoMod,
-                quint8 tizedes) {
+                bool kerekitettBrutto, quint8 tizedes) {
   const double mennyiseg = a.AsFloat(QStringLiteral("MENNYISEG")) + b.AsFloat(QStringLiteral("MENNYISEG"));
-  const TOsszeg o = UjOsszegek(a, mennyiseg, bruttoMod, tizedes);
+  const TOsszeg o = UjOsszegek(a, mennyiseg, bruttoMod, kerekitettBrutto, tizedes);
   QString sql = QStringLiteral("update ") + tabla +
                 QStringLiteral(" set MENNYISEG = ?, NETTO = ?, BRUTTO = ?, AFA = ?, EGYSEGARNETTO = ?, EGYSEGARBRUTTO = ?");
   QVariantList ertekek{mennyiseg, o.netto, o.brutto, o.brutto - o.netto, o.egysegarNetto, o.egysegarBrutto};
@@ -99,9 +101,12 @@ void Osszevonas(Lekerdezes& q, const QString& tabla, const Lekerdezes& a, const 
 
 }  // namespace
 
-bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, int tetelTizedes) {
+bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, int tetelTizedes,
+                         TGongyolitesOldal oldal) {
   const QString tabla = MunkaTablaNev(munkaTabla);
-  const bool bruttoMod = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
+  const bool mindigBrutto = oldal == TGongyolitesOldal::Brutto;
+  const bool bruttoMod =
+      mindigBrutto || BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
   const quint8 tizedes = tetelTizedes >= 0 ? quint8(tetelTizedes)
                                            : DevizaTizedesBeallitas(0, devizanem.isEmpty() ? AlapDevizanem() : devizanem,
                                                                     QStringLiteral("tizedesresz"));
@@ -121,7 +126,7 @@ bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, in
         megtartottak << QString::number(bId);
         continue;
       }
-      Osszevonas(q, tabla, a, sorok, bruttoMod, tizedes);
+      Osszevonas(q, tabla, a, sorok, bruttoMod, !mindigBrutto, tizedes);
       volt = true;
     }
   });

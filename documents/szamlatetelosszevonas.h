@@ -11,7 +11,12 @@
 // currency). After a merge (or a failure, which is told) the lines are
 // re-ordered by product name without zero lines. True when the lines
 // changed.
-bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, int tetelTizedes = -1);
+// Prices are compared and amounts rebuilt on the side "Bruttóár használat"
+// names; the counter sale always works on the gross side (Brutto), a merged
+// line's gross amount then never rebuilt from net plus VAT.
+enum class TGongyolitesOldal { Beallitas, Brutto };
+bool TobbtetelGongyolese(const QString& munkaTabla, const QString& devizanem, int tetelTizedes = -1,
+                         TGongyolitesOldal oldal = TGongyolitesOldal::Beallitas);
 
 // Rebuilds the working table in the order of "termeknev" or "fejid,id"
 // (nothing else is accepted), the lines getting ascending ids and FEJID 0,

@@ -26,7 +26,6 @@
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/felulet.h"
-#include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 
@@ -143,20 +142,10 @@ void TKiegyenlitExportForm::felepites() {
     csoport->addButton(rb);
   kelttol = UjDatumMezo(valasztas, QStringLiteral("kelttol"), true);
   keltig = UjDatumMezo(valasztas, QStringLiteral("keltig"), true);
-  IdoszakBtn = KepesEszkozGomb(valasztas, QStringLiteral("IdoszakBtn"), QStringLiteral("smnaptar"),
-                               QStringLiteral("Gyakran használt időszakok"));
-  QMenu* datumMenu = IdoszakMenu(this, kelttol, keltig);
-  connect(IdoszakBtn, &QToolButton::clicked, this, [this, datumMenu] { MenuGombnal(datumMenu, IdoszakBtn); });
   g->addWidget(KivalasztottRB, 0, 0, 1, 2);
   g->addWidget(BeszurtRB, 1, 0, 1, 2);
   g->addWidget(IdoszakRB, 2, 0);
-  auto* datumSor = new QHBoxLayout;
-  datumSor->addWidget(kelttol);
-  datumSor->addWidget(new QLabel(QStringLiteral("-"), valasztas));
-  datumSor->addWidget(keltig);
-  datumSor->addWidget(IdoszakBtn);
-  datumSor->addStretch(1);
-  g->addLayout(datumSor, 2, 1);
+  g->addLayout(IdoszakSor(valasztas, kelttol, keltig, QStringLiteral("IdoszakBtn"), IdoszakBtn), 2, 1);
   fo->addWidget(valasztas);
   connect(csoport, &QButtonGroup::buttonToggled, this, [this] { valasztasBeallitas(); });
 

@@ -4,20 +4,36 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSqlRecord>
 #include <QTableView>
 
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
+#include "common/postazasicim.h"
+#include "common/szurtnyilvantartasok.h"
 #include "masterdata/partneregyediarak.h"
 #include "masterdata/partneretikett.h"
 #include "masterdata/partnernyilvmuveletek.h"
 #include "masterdata/partnernyomt.h"
 #include "masterdata/partnerszures.h"
+#include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 
 namespace {
+
+// The listed partner's mailing address on an envelope.
+void boritekCimzes(TPartnernyilvForm* nyilv) {
+  if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("BORITEK_CIMZESE")))
+    return;
+  if (!SzurtNyilvantartasok().Boritek)
+    return TajekoztatoUzenet(QStringLiteral("Hamarosan"));
+  const auto mezo = [nyilv](const char* nev) { return nyilv->AktualisErtek(QString::fromLatin1(nev)).toString(); };
+  QPlainTextEdit memo;
+  PostazasiCimKitoltese(memo, mezo("posnev"), mezo("posvaros"), mezo("poscim"), mezo("posirsz"), mezo("posorszag"), 0);
+  SzurtNyilvantartasok().Boritek(memo.toPlainText());
+}
 
 TNyilvantartasBeallitas beallitas() {
   TNyilvantartasBeallitas b;
@@ -60,16 +76,17 @@ void TPartnernyilvForm::parancsok() {
   Jobbgombosmenu->addAction(ModositAct);
   Jobbgombosmenu->addAction(MasolasAct);
   Jobbgombosmenu->addAction(ToroltAct);
+  QAction* boritek = Parancs(QStringLiteral("BoritekAct"), QStringLiteral("Boríték címzése"), Qt::CTRL | Qt::Key_B);
+  ParancsBekotes(boritek, [this] { boritekCimzes(this); });
   for (QMenu* menu : {Jobbgombosmenu, EgyebMenu}) {
     KesobbiMenupont(menu, QStringLiteral("Partner bizonylatainak áttekintése"));
     egyediArakMenupont(menu);
-    for (const char* felirat : {"Boríték címzése", "Etikett nyomtatás", "Rejtett állapot visszavonása"})
+    menu->addAction(boritek);
+    for (const char* felirat : {"Etikett nyomtatás", "Rejtett állapot visszavonása"})
       KesobbiMenupont(menu, QString::fromUtf8(felirat));
   }
   KesobbiMenupont(EgyebMenu, QStringLiteral("Adatok beemelése Excel-ből"));
-  for (const auto& [nev, billentyu] : {std::pair{"BoritekAct", QKeySequence(Qt::CTRL | Qt::Key_B)},
-                                       std::pair{"PartnerSzamlaiAct", QKeySequence(Qt::CTRL | Qt::Key_S)}})
-    KesobbiParancs(Parancs(QString::fromLatin1(nev), QString(), billentyu));
+  KesobbiParancs(Parancs(QStringLiteral("PartnerSzamlaiAct"), QString(), Qt::CTRL | Qt::Key_S));
   PartnerEtikettBekotes(this);
   PartnerNyilvMuveletekBekotes(this);
 }

@@ -204,7 +204,8 @@ bool forrasokBetoltese(TBoltieladas& b) {
   if (db.AsInteger(QStringLiteral("db")) > 1 &&
       beallitasIgaz(megrendeles ? QStringLiteral("Megrendelés sorösszevonás") : QStringLiteral("Árajánlat sorösszevonás"),
                     QStringLiteral("1")))
-    TobbtetelGongyolese(BoltieladasTetelMunkaTabla, BoltieladasFejErtek(QStringLiteral("DEVIZANEM")).toString());
+    TobbtetelGongyolese(BoltieladasTetelMunkaTabla, BoltieladasFejErtek(QStringLiteral("DEVIZANEM")).toString(), -1,
+                        TGongyolitesOldal::Brutto);
   BoltieladasTermekdijSorok(b, 0);
   return true;
 }

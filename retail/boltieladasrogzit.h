@@ -50,6 +50,7 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   QAction* MegjegyzesAct;
   QAction* TeljesitesMenu;
   QAction* KelteMenu;
+  QAction* BeszamitasAct;
   TBizonylatKiallitTetelForm& TetelSzerkeszto() { return *m_tetelSzerkeszto; }
 
   void FejMegjelenites() override;
@@ -64,6 +65,10 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   // "Számla dátumok megadása" and "Kelte dátum megváltoztatása".
   void TeljesitesMenuClick();
   void KelteMenuClick();
+  // "Számla beszámítása (pl. előleg)" (Ctrl+E): an earlier simplified
+  // invoice of the buyer offset, for a simplified invoice outside
+  // cancellation.
+  void BeszamitasActExecute();
   void EgyebMenuPopup();
 
   // Quick entry: the search field's column ("MEGNEVEZES", "TERMEKKOD",
@@ -106,6 +111,7 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   void gyorsSav();
   void egyebMenu();
   void datumok(const QString& mezo);
+  bool beszamithato();
   std::unique_ptr<TBizonylatKiallitTetelForm> m_tetelSzerkeszto;
   // The product picker's kept filter and last pick.
   TTermekSzuroAdatok m_szuro;

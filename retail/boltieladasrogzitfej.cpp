@@ -1,5 +1,6 @@
 // The counter-sale window's header commands: clearing the buyer, the top
-// comment, the two date dialogs and the "Egyéb" menu's visibility.
+// comment, the two date dialogs, the offset of earlier simplified invoices
+// and the "Egyéb" menu's visibility.
 #include <QAction>
 #include <QDateTime>
 #include <QDoubleSpinBox>
@@ -11,6 +12,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
+#include "documents/szamlabeszamitas.h"
 #include "retail/blokkmemoszerkeszt.h"
 #include "retail/boltieladasrogzit.h"
 
@@ -49,19 +51,31 @@ void TBoltieladasRogzitForm::egyebMenu() {
   TeljesitesMenu->setObjectName(QStringLiteral("TeljesitesMenu"));
   KelteMenu = new QAction(QStringLiteral("Kelte dátum megváltoztatása"), this);
   KelteMenu->setObjectName(QStringLiteral("KelteMenu"));
+  BeszamitasAct = new QAction(QStringLiteral("Számla beszámítása (pl. előleg)"), this);
+  BeszamitasAct->setObjectName(QStringLiteral("BeszamitasAct"));
+  BeszamitasAct->setShortcut(Qt::CTRL | Qt::Key_E);
+  BeszamitasAct->setShortcutContext(Qt::WindowShortcut);
+  addAction(BeszamitasAct);
   EgyebMenu->insertAction(ExcelImportAct, MegjegyzesAct);
   EgyebMenu->insertSeparator(ExcelImportAct);
+  EgyebMenu->insertAction(ExcelImportAct, BeszamitasAct);
   EgyebMenu->insertAction(ExcelImportAct, TeljesitesMenu);
   EgyebMenu->insertAction(ExcelImportAct, KelteMenu);
   EgyebMenu->insertSeparator(ExcelImportAct);
   connect(MegjegyzesAct, &QAction::triggered, this, [this] { MegjegyzesActExecute(); });
   connect(TeljesitesMenu, &QAction::triggered, this, [this] { TeljesitesMenuClick(); });
   connect(KelteMenu, &QAction::triggered, this, [this] { KelteMenuClick(); });
+  BeszamitasParancsBekotes(BeszamitasAct, [this] { BeszamitasActExecute(); });
   connect(EgyebMenu, &QMenu::aboutToShow, this, [this] { EgyebMenuPopup(); });
+}
+
+bool TBoltieladasRogzitForm::beszamithato() {
+  return FejErtek(QStringLiteral("TIPUSINFO")).toString() == QLatin1String("E") && !Boltieladas.Storno();
 }
 
 void TBoltieladasRogzitForm::EgyebMenuPopup() {
   const bool szamla = FejErtek(QStringLiteral("TIPUSINFO")).toString() == QLatin1String("E");
+  BeszamitasAct->setVisible(beszamithato());
   TeljesitesMenu->setVisible(szamla);
   KelteMenu->setVisible(!szamla && !Boltieladas.Modositas() &&
                         BeallitasOlvas(QStringLiteral("Számla kelte állítható"), QStringLiteral("1")) ==
@@ -105,3 +119,15 @@ void TBoltieladasRogzitForm::datumok(const QString& mezo) {
 void TBoltieladasRogzitForm::TeljesitesMenuClick() { datumok(QStringLiteral("TELJESITES")); }
 
 void TBoltieladasRogzitForm::KelteMenuClick() { datumok(QStringLiteral("KELT")); }
+
+void TBoltieladasRogzitForm::BeszamitasActExecute() {
+  if (!isEnabled() || !beszamithato())
+    return;
+  const TBeszamitasMunkaPeldany munka{BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla,
+                                      Boltieladas.TermekdijTablaNev, QString()};
+  if (!BeszamitasValasztas(this, DBUgyfelnev, munka, QStringLiteral("E"), Boltieladas.BeszamitottSzamlak, nullptr))
+    return;
+  FejMegjelenites();
+  TeteladatokFrissitese();
+  CalcOsszesen();
+}

@@ -8,6 +8,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/keszletbizonylattorles.h"
 #include "common/cimbontas.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
@@ -195,9 +196,6 @@ bool mentes(TAtadas& a, TAtadasFokusz& fokusz) {
   return true;
 }
 
-// A refusal of the delete found under its locks.
-struct TTorlesElutasitva {};
-
 }  // namespace
 
 bool AtadasAdatmentesElokeszitese(TAtadas& a, TAtadasFokusz& fokusz) {
@@ -253,49 +251,7 @@ bool AtadasElonezet(TAtadas& a, TAtadasFokusz& fokusz) {
 }
 
 bool AtadasTorles(int id) {
-  if (KeszletFoglalasErintett(QStringLiteral("W"), id, QString(), false) &&
-      !KeszletFoglalasFigyelmeztetes(QStringLiteral("W"), id, true))
-    return false;
-  const bool minimum =
-      BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1");
-  const QString termekek = minimum ? BizonylatTermekeiLista(QStringLiteral("W"), id) : QString();
-  const bool minusz =
-      BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1");
-  if (minusz && BizonylatMinuszKeszletEllenorzes(QStringLiteral("W"), id, true))
-    return false;
-  bool torolve = false;
-  try {
-    torolve = EgysegkentFut(MainConnection, [id, minusz](Lekerdezes& q) {
-      const QVariantList p{id};
-      q.Open(QStringLiteral("select ID from ATADAS where ID = ? for update"), p);
-      q.Close();
-      // The stock without the transfer, under the locks of its rows' stock.
-      if (minusz) {
-        KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("W"), id, QString(), false, 0, QString());
-        q.Open(QStringLiteral("select 1 from (") +
-               KeszletElegendosegSQL(QStringLiteral("W"), id, true, QString(), false, 0, QString()) +
-               QStringLiteral(") e where round(keszlet::numeric, 6) < 0 limit 1"));
-        if (!q.Eof())
-          throw TTorlesElutasitva{};
-        q.Close();
-      }
-      q.ExecSQL(QStringLiteral("delete from ATADAS where ID = ?"), p);
-      q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'W' and FEJID = ?"), p);
-      q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'W' and FEJID = ?"), p);
-    });
-  } catch (const TTorlesElutasitva&) {
-    FigyelmeztetoUzenet(
-        QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!"));
-    return false;
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-  }
-  if (!torolve) {
-    FigyelmeztetoUzenet(QStringLiteral("Az átadás törlése nem sikerült! Próbálja újra!"));
-    return false;
-  }
-  if (!termekek.isEmpty())
-    MinimumKeszletFigyelmeztetes(QStringLiteral("W"), QString(), termekek);
-  return true;
+  return KeszletBizonylatTorles(QStringLiteral("W"), id, QStringLiteral("ATADAS"),
+                                {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")},
+                                QStringLiteral("Az átadás törlése nem sikerült! Próbálja újra!"));
 }

@@ -98,6 +98,11 @@ void XlsxIro::Felkover(int sor, int elsoOszlop, int utolsoOszlop) {
     cell(sor, c).bold = true;
 }
 
+void XlsxIro::BetuMeret(int sor, int elsoOszlop, int utolsoOszlop, double meret) {
+  for (int c = elsoOszlop; c <= utolsoOszlop; ++c)
+    cell(sor, c).fontSize = meret;
+}
+
 void XlsxIro::Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin) {
   for (int c = elsoOszlop; c <= utolsoOszlop; ++c)
     cell(sor, c).fill = szin | 0xff000000u;
@@ -152,15 +157,16 @@ XlsxMentes XlsxIro::munkafuzetIras(const QString& fajl, QString* hiba) const {
       *hiba = QStringLiteral("A munkafüzet nem hozható létre.");
     return XlsxMentes::Hiba;
   }
-  // One format per column format, alignment, boldness and fill.
-  std::map<std::tuple<QString, int, bool, QRgb>, lxw_format*> formats;
+  // One format per column format, alignment, boldness, fill and font size.
+  std::map<std::tuple<QString, int, bool, QRgb, double>, lxw_format*> formats;
   // Dates without a column format of their own show as dates all the same.
-  auto formatFor = [&](const Column* col, bool bold, bool date = false, QRgb fill = 0) -> lxw_format* {
+  auto formatFor = [&](const Column* col, bool bold, bool date = false, QRgb fill = 0,
+                       double fontSize = 0) -> lxw_format* {
     QString numFormat = col ? col->numFormat : QString();
     if (numFormat.isEmpty() && date)
       numFormat = QStringLiteral("yyyy.mm.dd.");
-    const auto key = std::make_tuple(numFormat, col ? col->align : 0, bold, fill);
-    if (!std::get<0>(key).isEmpty() || std::get<1>(key) || bold || fill) {
+    const auto key = std::make_tuple(numFormat, col ? col->align : 0, bold, fill, fontSize);
+    if (!std::get<0>(key).isEmpty() || std::get<1>(key) || bold || fill || fontSize > 0) {
       lxw_format*& f = formats[key];
       if (!f) {
         f = workbook_add_format(wb);
@@ -170,6 +176,8 @@ XlsxMentes XlsxIro::munkafuzetIras(const QString& fajl, QString* hiba) const {
           format_set_align(f, lxwAlign(std::get<1>(key)));
         if (bold)
           format_set_bold(f);
+        if (fontSize > 0)
+          format_set_font_size(f, fontSize);
         if (fill) {
           format_set_pattern(f, LXW_PATTERN_SOLID);
           format_set_bg_color(f, static_cast<lxw_color_t>(fill & 0xffffffu));
@@ -188,7 +196,8 @@ XlsxMentes XlsxIro::munkafuzetIras(const QString& fajl, QString* hiba) const {
     for (const auto& [pos, c] : s.cells) {
       const auto colIt = s.columns.find(pos.second);
       lxw_format* f =
-          formatFor(colIt == s.columns.end() ? nullptr : &colIt->second, c.bold, c.kind == Kind::Date, c.fill);
+          formatFor(colIt == s.columns.end() ? nullptr : &colIt->second, c.bold, c.kind == Kind::Date, c.fill,
+                    c.fontSize);
       const auto row = static_cast<lxw_row_t>(pos.first);
       const auto col = static_cast<lxw_col_t>(pos.second);
       switch (c.kind) {

@@ -34,6 +34,8 @@ class XlsxIro {
   void Felkover(int sor, int elsoOszlop, int utolsoOszlop);
   // Fills the cells of the row between the columns (empty ones too).
   void Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin);
+  // The font size (points) of the cells of the row between the columns.
+  void BetuMeret(int sor, int elsoOszlop, int utolsoOszlop, double meret);
   // Column widths from the longest text of each used column.
   void OszlopokIgazitasa();
 
@@ -50,6 +52,7 @@ class XlsxIro {
     QDateTime date;
     bool bold = false;
     QRgb fill = 0;  // 0: none
+    double fontSize = 0;  // 0: the default
   };
   struct Column {
     QString numFormat;

@@ -4,6 +4,7 @@
 
 #include "common/beallitasok.h"
 #include "common/szamok.h"
+#include "documents/szamlatetelosszevonas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "retail/boltieladas.h"
@@ -112,6 +113,39 @@ TEST_F(BoltieladasTeszt, ArajanlatokbolForintosakKerulnekAtVevoNelkul) {
   EXPECT_EQ(q.AsFloat(QStringLiteral("nettoear")), 1000);
   q.Next();
   EXPECT_EQ(q.AsFloat(QStringLiteral("ear")), 0);
+}
+
+// Like lines merge on the gross unit price even when their net prices
+// differ, the merged amounts rebuilt from the gross side (4 × 3 = 12 stays
+// 12 with whole forints, where net plus VAT would give 11); a line of
+// another warehouse stays apart. The invoice's rule keeps all three apart.
+TEST_F(BoltieladasTeszt, SorosszevonasBruttoOldalonRaktarankent) {
+  for (const auto oldal : {TGongyolitesOldal::Brutto, TGongyolitesOldal::Beallitas}) {
+    SCOPED_TRACE(int(oldal));
+    TBoltieladas b;
+    Betoltes(b);
+    Tetel(csavar, 1, 4);
+    const int masik = Tetel(csavar, 2, 4);
+    const int raktar2 = Tetel(csavar, 1, 4);
+    Sql(MainConnection, QStringLiteral("update tempboltieladastetel set egysegarnetto = egysegarnetto + 0.01 "
+                                       "where id = %1").arg(masik));
+    Sql(MainConnection, QStringLiteral("update tempboltieladastetel set raktarid = 2 where id = %1").arg(raktar2));
+    EXPECT_EQ(TobbtetelGongyolese(BoltieladasTetelMunkaTabla, QStringLiteral("HUF"), -1, oldal),
+              oldal == TGongyolitesOldal::Brutto);
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select mennyiseg::float as m, brutto::float as brutto, netto::float as netto, "
+                          "afa::float as afa from tempboltieladastetel where raktarid = 1 order by id"));
+    if (oldal == TGongyolitesOldal::Beallitas) {
+      EXPECT_EQ(q.RecordCount(), 2);
+      continue;
+    }
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.AsFloat(QStringLiteral("m")), 3);
+    EXPECT_EQ(q.AsFloat(QStringLiteral("brutto")), 12);
+    EXPECT_EQ(q.AsFloat(QStringLiteral("netto")), 9);
+    EXPECT_EQ(q.AsFloat(QStringLiteral("afa")), 3);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tempboltieladastetel where raktarid = 2")).toInt(), 1);
+  }
 }
 
 TEST_F(BoltieladasTeszt, ModositandoTorolveBezarul) {

@@ -12,6 +12,7 @@
 #include <QTableView>
 
 #include "common/szamok.h"
+#include "documents/szamlatallozhivas.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "platform/db/lekerdezes.h"
 #include "retail/blokkmemoszerkeszt.h"
@@ -177,4 +178,64 @@ TEST_F(BoltieladasAblak, DatumMenukEsUjraszamozas) {
   };
   menu();
   BoltieladasHivasok().Datumok = nullptr;
+}
+
+// "Számla beszámítása (pl. előleg)": only for a simplified invoice outside
+// cancellation; without a buyer it refuses before the picker; the buyer's
+// earlier simplified invoices come in negated, named in the top comment,
+// and a comment the user typed stays on a further offset.
+TEST_F(BoltieladasAblak, ElolegszamlaBeszamitasa) {
+  const int elso = UjNyugta(kp, {{2, 1270}}, vevo);
+  const int masodik = UjNyugta(kp, {{1, 635}}, vevo);
+  ASSERT_GT(elso, 0);
+  ASSERT_GT(masodik, 0);
+  Sql(MainConnection, QStringLiteral("update szamla set tipusinfo = 'E'"));
+  const auto szam = [](int id) { return Ertek(QStringLiteral("select szamlaszam from szamla where id = ?"), {id}).toString(); };
+  std::vector<TSzamlaTallozasKeres> keresek;
+  int valasztott = elso;
+  SzamlaTallozasSzolgaltatas().SzamlaTallozas = [&](QWidget*, const TSzamlaTallozasKeres& k,
+                                                    TSzamlaTallozasValasztas& v) {
+    keresek.push_back(k);
+    v.SzamlaID = valasztott;
+    return true;
+  };
+  Ui().ablakok[kAblak] = [&](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    a.EgyebMenuPopup();
+    EXPECT_FALSE(a.BeszamitasAct->isVisible());
+    a.BeszamitasAct->trigger();
+    a.FejIras(QStringLiteral("TIPUSINFO"), QStringLiteral("E"));
+    a.EgyebMenuPopup();
+    EXPECT_TRUE(a.BeszamitasAct->isVisible());
+    Ui().torles();
+    a.BeszamitasAct->trigger();
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A funkció használata előtt válasszon ki egy vevőt!")});
+    EXPECT_TRUE(keresek.empty());
+    EXPECT_TRUE(BoltieladasUgyfelAdatokBeallitasa(a.Boltieladas, vevo, 0, false));
+    a.BeszamitasAct->trigger();
+    EXPECT_EQ(keresek.size(), 1u);
+    if (!keresek.empty()) {
+      EXPECT_EQ(keresek[0].Tipus, QStringLiteral("E"));
+      EXPECT_EQ(keresek[0].UgyfelID, vevo);
+    }
+    EXPECT_EQ(a.TetelSzam(), 1);
+    EXPECT_EQ(a.FejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString(),
+              QStringLiteral("Előzmény számla: ") + szam(elso));
+    a.FejIras(QStringLiteral("FELSOMEGJEGYZES"), QStringLiteral("Saját"));
+    valasztott = masodik;
+    a.BeszamitasAct->trigger();
+    EXPECT_EQ(a.FejErtek(QStringLiteral("FELSOMEGJEGYZES")).toString(), QStringLiteral("Saját"));
+    EXPECT_EQ(a.Boltieladas.BeszamitottSzamlak,
+              QLatin1Char('|') + szam(elso) + QLatin1Char('|') + szam(masodik) + QLatin1Char('|'));
+    EXPECT_EQ(a.TetelSzam(), 2);
+    EXPECT_EQ(a.NagyBetusBrutto->text(), SzamFormazas(-(2540 + 635), 0) + QStringLiteral(" Ft"));
+    a.Boltieladas.KiallitasMod = BoltiStorno;
+    a.EgyebMenuPopup();
+    EXPECT_FALSE(a.BeszamitasAct->isVisible());
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+  SzamlaTallozasSzolgaltatas() = TSzamlaTallozasSzolgaltatas();
 }

@@ -159,7 +159,9 @@ int TesztFelulet::modal(QDialog* ablak) {
   ablak->setResult(0);
   ablak->show();
   QCoreApplication::processEvents();
-  const int result = it->second(ablak);
+  // A copy: the script may clear the scripts (torles) while it runs.
+  const std::function<int(QDialog*)> script = it->second;
+  const int result = script(ablak);
   ablak->hide();
   return result;
 }

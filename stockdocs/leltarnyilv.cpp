@@ -1,0 +1,297 @@
+#include "stockdocs/leltarnyilv.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <stdexcept>
+
+#include "common/datumido.h"
+#include "common/devizatizedes.h"
+#include "common/listanyomtkeret.h"
+#include "common/szamok.h"
+#include "masterdata/nyilvexport.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/gombmenu.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
+#include "stockdocs/leltar.h"
+#include "stockdocs/leltarkiallit.h"
+#include "stockdocs/leltarlistanyomt.h"
+#include "stockdocs/leltarnyomt.h"
+#include "stockdocs/leltarszures.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("LeltarnyilvForm");
+const QString kSzuroNev = QStringLiteral("LeltarSzuresForm");
+const QString kTabla = QStringLiteral("templeltarnyilv");
+const QString kBeallitasok = QStringLiteral("Beállítások");
+const QString kListaJog = QStringLiteral("LELTAR_LISTANYOMTATAS");
+
+TNyilvantartasBeallitas beallitas() {
+  TNyilvantartasBeallitas b;
+  b.AblakNev = kAblakNev;
+  b.Cim = QStringLiteral("Leltárkorrekciók áttekintése");
+  b.DarabSzo = QStringLiteral("db");
+  b.TempTabla = kTabla;
+  b.GridKulcs = QStringLiteral("Leltarkorrekciok");
+  b.SugoLap = QStringLiteral("leltarnyilv.htm");
+  b.KezdoRendezoMezo = QStringLiteral("KELT");
+  b.NevMezo = QStringLiteral("CIM");
+  b.MasodikRendezoMezo = QStringLiteral("ID");
+  b.OszlopLablec = true;
+  return b;
+}
+
+}  // namespace
+
+TLeltarnyilvForm::TLeltarnyilvForm(TLeltarSzuresForm* szuro, QWidget* parent)
+    : TNyilvantartasKeret(beallitas(), szuro, parent), SzuresForm(szuro) {
+  KeresoOszlop = QStringLiteral("CIM");
+  setMinimumWidth(800 * logicalDpiX() / 96);
+  parancsok();
+  wwDBGrid1->viewport()->installEventFilter(this);
+}
+
+TLeltarnyilvForm::~TLeltarnyilvForm() = default;
+
+void TLeltarnyilvForm::InduloElsoalaphelyzet() {
+  try {
+    IdoszakDatumokBeallitasa(*SzuresForm->kelt.Tol, *SzuresForm->kelt.Ig,
+                             RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
+                                           QStringLiteral("EV")));
+  } catch (const std::invalid_argument&) {
+  }
+}
+
+// The corrections of the header and line conditions; the number of their
+// lines, a computed column, filters the finished list, so a correction
+// found by one line keeps its full count.
+QStringList TLeltarnyilvForm::ListaSQL(QStringList& leiras) {
+  QStringList sql{
+      QStringLiteral("create temp table templeltarnyilv as "),
+      QStringLiteral("select B.ID,B.KELT,B.CIM,B.BUILDNO,B.TIZEDESBEALLITASOK,B.FELHASZNALONEV,"),
+      QStringLiteral("(select r.megnevezes from raktar r where r.id=b.raktarid) RAKTARNEVE,"),
+      QStringLiteral("(select count(biztetel.id) from biztetel where biztetel.fejtipus='L' and "
+                     "biztetel.fejid=b.ID)::integer as TETELSZAM "),
+      QStringLiteral("from leltar b where b.id>0 ")};
+  SzuresForm->Feltetelek(sql, leiras);
+  QStringList tetel;
+  if (SzuresForm->TetelFeltetelek(tetel, leiras))
+    sql << QStringLiteral("AND (b.id in (select bt.fejid from biztetel bt ")
+        << (SzuresForm->TermekcsoportKijelolve() ? QStringLiteral(",termek t where t.id=bt.termekid and bt.fejtipus='L' ")
+                                                 : QStringLiteral("where bt.fejtipus='L' "))
+        << tetel << QStringLiteral(")) ");
+  QStringList utasitasok{sql.join(QLatin1Char('\n'))};
+  QStringList tetelszam;
+  if (SzuresForm->TetelszamFeltetelek(tetelszam, leiras))
+    utasitasok << QStringLiteral("delete from templeltarnyilv where not (true ") + tetelszam.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+  return utasitasok;
+}
+
+QList<TNyilvOszlop> TLeltarnyilvForm::Oszlopok() const {
+  const auto o = [](const char* mezo, const char* felirat, int szelesseg, bool lathato = true) {
+    return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg, lathato};
+  };
+  QList<TNyilvOszlop> l{o("ID", "Sorszám", 9),
+                        o("KELT", "Kelt", 12),
+                        o("RAKTARNEVE", "Raktár", 30),
+                        o("CIM", "Cím, megnevezés", 55),
+                        {QStringLiteral("TETELSZAM"), QStringLiteral("Korrigált tételek"), 16, true, Qt::AlignRight, 0,
+                         QStringLiteral(" db")},
+                        o("BUILDNO", "BUILDNO", 5, false),
+                        o("TIZEDESBEALLITASOK", "TIZEDESBEALLITASOK", 5, false),
+                        o("FELHASZNALONEV", "FELHASZNALONEV", 10, false)};
+  l[1].Igazitas = Qt::AlignHCenter;
+  return l;
+}
+
+QHash<QString, QString> TLeltarnyilvForm::OszlopLablecek() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(sum(tetelszam), 0) as sumdb from templeltarnyilv"));
+  OsszTetelszam = q.AsInteger(QStringLiteral("sumdb"));
+  return {{QStringLiteral("TETELSZAM"), SzamFormazas(OsszTetelszam, 0) + QStringLiteral(" db")}};
+}
+
+// A double click prints the record sheet instead of modifying it.
+bool TLeltarnyilvForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == wwDBGrid1->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+    JegyzokonyvAct->trigger();
+    return true;
+  }
+  return TNyilvantartasKeret::eventFilter(o, e);
+}
+
+// ---- commands ----
+
+bool TLeltarnyilvForm::sajat(const QString& jog) {
+  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
+}
+
+void TLeltarnyilvForm::parancsok() {
+  UjAction->setText(QStringLiteral("Új tétel"));
+  MasolasAct->setVisible(false);
+  for (const char* nev : {"MasolasBtn", "MasolasBtnBillentyu"})
+    if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
+      w->hide();
+  const auto soros = [this](QAction* a, std::function<void()> munka) {
+    ParancsBekotes(a, [this, munka = std::move(munka)] {
+      if (SorDarab() > 0)
+        munka();
+    });
+  };
+  ParancsBekotes(UjAction, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("LELTAR_UJ")))
+      KiallitMeghiv(0);
+  });
+  soros(ModositAct, [this] {
+    const int id = AktualisID();
+    if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_MODOSIT")) ||
+        !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("L"), id) ||
+        !sajat(QStringLiteral("USER_OWNEDIT")) ||
+        !TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(id, QStringLiteral("leltar")), Foablak().FoDevizanem,
+                                      true))
+      return;
+    wwDBGrid1->setEnabled(false);
+    KiallitMeghiv(id);
+    wwDBGrid1->setEnabled(true);
+    wwDBGrid1->setFocus();
+  });
+  soros(ToroltAct, [this] { Torles(); });
+  soros(ExcelAct, [this] {
+    if (!JogosultsagEllenorzes(kListaJog))
+      return;
+    const QString fajl = ExportFajlValasztas(QStringLiteral("Leltárkorrekciók listája"));
+    if (fajl.isEmpty())
+      return;
+    TExportTabla tabla = NyilvExportTabla(*this, {}, {}, {}, {});
+    for (TExportOszlop& o : tabla.Oszlopok)
+      if (o.Mezo == QLatin1String("TETELSZAM"))
+        o.Formatum = QStringLiteral("#,##0 [$db]");
+    tabla.Osszesito = [](const TExportOszlop& o, const QString& tartomany) {
+      return o.Mezo == QLatin1String("TETELSZAM") ? QVariant(QStringLiteral("=SUM(") + tartomany + QLatin1Char(')'))
+                                                  : QVariant();
+    };
+    ExportIras(tabla, fajl);
+  });
+
+  JegyzokonyvAct = Parancs(QStringLiteral("JegyzokonyvAct"), QStringLiteral("Jegyzőkönyv nyomtatása"));
+  soros(JegyzokonyvAct, [this] { JegyzokonyvNyomtatas(); });
+  ListaNyomtatasAct =
+      Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
+  soros(ListaNyomtatasAct, [this] {
+    if (!JogosultsagEllenorzes(kListaJog) || !NyomtatoEllenorzes())
+      return;
+    TLeltarlistanyomtForm nyomtatas(this, this);
+    ModalMutat(&nyomtatas);
+  });
+  auto* nyomtatasMenu = new QMenu(this);
+  nyomtatasMenu->setObjectName(QStringLiteral("NyomtatasMenu"));
+  nyomtatasMenu->addActions({JegyzokonyvAct, ListaNyomtatasAct});
+  ParancsBekotes(NyomtatasAct, [this, nyomtatasMenu] {
+    MenuGombnal(nyomtatasMenu, findChild<QWidget*>(QStringLiteral("NyomtatasBtn")));
+  });
+  NyomtatasAct->setShortcut(Qt::ALT | Qt::Key_N);
+  if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
+    cimke->setText(QStringLiteral("[ Alt+N ]"));
+  JegyzokonyvAct->setShortcut(Qt::Key_F9);
+  JegyzokonyvAct->setShortcutContext(Qt::WindowShortcut);
+
+  ErintettTermekekAct =
+      Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
+  if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
+    soros(ErintettTermekekAct, [this] {
+      const QString id = QString::number(AktualisID());
+      FoablakAblakok().TermeknyilvantartasMegnyitasa(
+          QString(), QStringLiteral("select termekid from biztetel where fejtipus='L' and fejid=") + id +
+                         QLatin1Char('|') + id + QStringLiteral(". sorszámú leltár"));
+    });
+  else
+    KesobbiParancs(ErintettTermekekAct);
+  MenuCim(Jobbgombosmenu, QStringLiteral("Leltárkorrekcióhoz kapcsolódó műveletek:"));
+  Jobbgombosmenu->addActions({ModositAct, ToroltAct});
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addActions({JegyzokonyvAct, ErintettTermekekAct});
+  EgyebMenu->addAction(ErintettTermekekAct);
+}
+
+bool TLeltarnyilvForm::KiallitMeghiv(int modositandoId) {
+  const int mentett = LeltarKiallitas(modositandoId);
+  if (mentett <= 0)
+    return false;
+  PozicioID = mentett;
+  Frissites();
+  return true;
+}
+
+void TLeltarnyilvForm::JegyzokonyvNyomtatas() {
+  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_NYOMTATAS")) || !sajat(QStringLiteral("USER_OWNVIEW")))
+    return;
+  TLeltarNyomtForm nyomtatas;
+  nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
+}
+
+void TLeltarnyilvForm::Torles() {
+  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_TOROL")) || !sajat(QStringLiteral("USER_OWNDELETE")))
+    return;
+  const int id = AktualisID();
+  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a leltárkorrekciót?"),
+                     QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
+    return;
+  bool megkiserelve = false;
+  LeltarTorles(id, &megkiserelve);
+  if (!megkiserelve)
+    return;
+  PozicioID = id;
+  Frissites();
+}
+
+// ---- opening ----
+
+namespace {
+
+// The filter reset and preset, the register over it; false from the
+// preparation ends before the register shows.
+void megnyitas(const std::function<bool(TLeltarnyilvForm&, TLeltarSzuresForm&)>& elokeszites) {
+  TLeltarSzuresForm szuro;
+  szuro.SzuresTorlese();
+  TLeltarnyilvForm ablak(&szuro);
+  if (elokeszites && !elokeszites(ablak, szuro))
+    return;
+  ModalMutat(&ablak);
+}
+
+}  // namespace
+
+void LeltarokTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
+  LeltarKiallitasTelepitese(parancsBeallitas);
+  parancsBeallitas(QStringLiteral("Leltrkorrekcikttekintse1"), [] {
+    if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
+      return;
+    megnyitas([](TLeltarnyilvForm& ablak, TLeltarSzuresForm& szuro) {
+      ablak.InduloElsoalaphelyzet();
+      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
+                           QStringLiteral("0")) == QLatin1String("0") ||
+             ModalMutat(&szuro) == QDialog::Accepted;
+    });
+  });
+  // The stock-movement list's row of a correction: exactly that correction.
+  FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("L")] = [](const QString& sorszam) {
+    if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
+      return;
+    megnyitas([&sorszam](TLeltarnyilvForm&, TLeltarSzuresForm& szuro) {
+      szuro.sorszam->Tol->setText(sorszam);
+      szuro.sorszam->Ig->setText(sorszam);
+      return true;
+    });
+  };
+}
