@@ -63,9 +63,11 @@
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
 #include "sales/dijbekerokiallit.h"
+#include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
 #include "retail/blokknyomt.h"
+#include "sales/tignyilv.h"
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
@@ -340,6 +342,8 @@ void TMainForm::parancsokBekotese() {
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
+  DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
+  TignyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);

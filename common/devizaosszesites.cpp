@@ -5,7 +5,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
-TDevizaOsszesenek DevizaOsszesites(const QString& tabla, const QStringList& mezok) {
+TDevizaOsszesenek DevizaOsszesites(const QString& tabla, const QStringList& mezok, bool alapIs) {
   TDevizaOsszesenek o;
   for (int i = 0; i < mezok.size(); ++i) {
     o.Osszegek << 0;
@@ -13,7 +13,8 @@ TDevizaOsszesenek DevizaOsszesites(const QString& tabla, const QStringList& mezo
   }
   QString sql = QStringLiteral("select devizanem");
   for (const QString& m : mezok)
-    sql += QStringLiteral(",sum(%1) sum%1,sum(%1base) sum%1base").arg(m.toLower());
+    sql += (alapIs ? QStringLiteral(",sum(%1) sum%1,sum(%1base) sum%1base") : QStringLiteral(",sum(%1) sum%1"))
+               .arg(m.toLower());
   try {
     Lekerdezes q(MainConnection);
     q.Open(sql + QStringLiteral(" from ") + tabla + QStringLiteral(" group by devizanem"));
@@ -25,7 +26,8 @@ TDevizaOsszesenek DevizaOsszesites(const QString& tabla, const QStringList& mezo
         const QString m = mezok[i].toLower();
         if (egy)
           o.Osszegek[i] = q.AsFloat(QStringLiteral("sum") + m);
-        o.AlapOsszegek[i] += q.AsFloat(QStringLiteral("sum") + m + QStringLiteral("base"));
+        if (alapIs)
+          o.AlapOsszegek[i] += q.AsFloat(QStringLiteral("sum") + m + QStringLiteral("base"));
       }
     }
   } catch (const AdatbazisHiba&) {
@@ -48,5 +50,16 @@ QHash<QString, QString> DevizaOsszesitoLablecek(const TDevizaOsszesenek& o, cons
   }
   if (!devizanem.isEmpty() && !mezok.isEmpty() && o.Osszegek[0] != 0)
     l.insert(QStringLiteral("ARFOLYAM"), SzamFormazas(o.AlapOsszegek[0] / o.Osszegek[0], 4));
+  return l;
+}
+
+QHash<QString, QString> EgyDevizasLablecek(const TDevizaOsszesenek& o, const QStringList& mezok, int tizedes) {
+  QHash<QString, QString> l;
+  const QString devizanem = o.Devizanem.trimmed();
+  if (devizanem.isEmpty())
+    return l;
+  l.insert(QStringLiteral("DEVIZANEM"), devizanem);
+  for (int i = 0; i < mezok.size(); ++i)
+    l.insert(mezok[i], SzamFormazas(o.Osszegek[i], quint8(tizedes)));
   return l;
 }

@@ -14,10 +14,15 @@ struct TDevizaOsszesenek {
   QList<double> AlapOsszegek;  // the home amounts
 };
 
-TDevizaOsszesenek DevizaOsszesites(const QString& tabla, const QStringList& mezok);
+// Without alapIs the list has no home amounts, and they stay 0.
+TDevizaOsszesenek DevizaOsszesites(const QString& tabla, const QStringList& mezok, bool alapIs = true);
 // Each amount with its decimals (and the currency after it when asked) with
 // one currency, each home amount with the home decimals and name, and
 // ARFOLYAM the home net over the net (first field) with 4 decimals unless
 // the net is 0.
 QHash<QString, QString> DevizaOsszesitoLablecek(const TDevizaOsszesenek& o, const QStringList& mezok, int tizedes,
                                                 bool devizaUtana);
+// The footer of a list whose amounts stay in each document's currency: the
+// currency under DEVIZANEM and each sum with its decimals when every row
+// shares one currency; nothing otherwise.
+QHash<QString, QString> EgyDevizasLablecek(const TDevizaOsszesenek& o, const QStringList& mezok, int tizedes);

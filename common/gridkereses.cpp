@@ -36,6 +36,8 @@ TGridKereses::TGridKereses(QTableView* grid, QLineEdit* kereso, QLabel* sugo, co
   connect(m_grid->horizontalHeader(), &QHeaderView::sectionMoved, this, mentes);
   connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, mentes);
   connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] {
+    if (DuplaKattintas && DuplaKattintas())
+      return;
     if (EnterMuvelet)
       EnterMuvelet();
   });

@@ -27,6 +27,9 @@ class TGridKereses : public QObject {
   std::function<void(const QString& mezo)> RendezesMezore;
   // Enter or double click in the grid.
   std::function<void()> EnterMuvelet;
+  // A double click's work when set (else EnterMuvelet's); false hands the
+  // click on to EnterMuvelet.
+  std::function<bool()> DuplaKattintas;
   // Enter in the field runs the Enter action too, after the search (a
   // picker picks with one press).
   bool EnterKivalaszt = false;

@@ -340,6 +340,26 @@ QAction* TNyilvantartasKeret::Parancs(const QString& nev, const QString& felirat
   return a;
 }
 
+void TNyilvantartasKeret::DuplaKattintasParancs(QAction* parancs) {
+  d->kereses->DuplaKattintas = [this, parancs] {
+    if (KivalasztasID >= 0 || KijeloloMod())
+      return false;
+    parancs->trigger();
+    return true;
+  };
+}
+
+void TNyilvantartasKeret::SorosParancs(QAction* parancs, std::function<void()> munka) {
+  ParancsBekotes(parancs, [this, munka = std::move(munka)] {
+    if (SorDarab() > 0)
+      munka();
+  });
+}
+
+bool TNyilvantartasKeret::SajatJog(const QString& jog) const {
+  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
+}
+
 void TNyilvantartasKeret::SzerkesztoGombokElrejtese() {
   for (const char* nev : {"UjBtn", "MasolasBtn", "ToroltBtn", "UjBtnBillentyu", "MasolasBtnBillentyu",
                           "ToroltBtnBillentyu"})
@@ -512,8 +532,9 @@ void TNyilvantartasKeret::indulas() {
                     QLatin1String("1");
   if (RendezoMezo.isEmpty())
     RendezoMezo = d->beallitas.KezdoRendezoMezo;
-  SzuresAct->setEnabled(HivoAblakNev.isEmpty());
-  SzuresKiAct->setEnabled(HivoAblakNev.isEmpty());
+  const bool szurheto = HivoAblakNev.isEmpty() || d->beallitas.HivoAblakFigyelmeztetes;
+  SzuresAct->setEnabled(szurheto);
+  SzuresKiAct->setEnabled(szurheto);
   GenerateQuery();
   if (KivalasztasID > 0)
     SorraAllas(KivalasztasID);
@@ -870,8 +891,17 @@ void TNyilvantartasKeret::enter() {
   wwDBGrid1->setFocus();
 }
 
+bool TNyilvantartasKeret::hivoAblakTiltja() const {
+  if (HivoAblakNev.isEmpty())
+    return false;
+  if (d->beallitas.HivoAblakFigyelmeztetes)
+    FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"") + HivoAblakNev +
+                        QStringLiteral("\" ablak a háttérben nyitva van!"));
+  return true;
+}
+
 void TNyilvantartasKeret::szures() {
-  if (!HivoAblakNev.isEmpty())
+  if (hivoAblakTiltja())
     return;
   if (ModalMutat(Szuro) != QDialog::Accepted)
     return;
@@ -881,7 +911,7 @@ void TNyilvantartasKeret::szures() {
 }
 
 void TNyilvantartasKeret::szuresKi() {
-  if (!HivoAblakNev.isEmpty())
+  if (hivoAblakTiltja())
     return;
   Szuro->SzuresTorlese();
   SzuresKikapcsolasElott();

@@ -68,6 +68,9 @@ struct TNyilvantartasBeallitas {
   // A click on the title of the sort column turns the direction at once;
   // otherwise a title clicked the first time sorts ascending.
   bool ElsoKattintasFordit = false;
+  // Opened by another window (HivoAblakNev): the filter commands stay
+  // enabled and refuse with the warning naming that window.
+  bool HivoAblakFigyelmeztetes = false;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -198,6 +201,13 @@ class TNyilvantartasKeret : public QDialog {
   QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu, int hely = -1);
   // Adds the command to the window, with its shortcut.
   QAction* Parancs(const QString& nev, const QString& felirat, const QKeySequence& billentyu = {});
+  // A double click in the register mode runs the command instead of
+  // "Módosítás".
+  void DuplaKattintasParancs(QAction* parancs);
+  // Gives the command work on the current row: nothing on an empty list.
+  void SorosParancs(QAction* parancs, std::function<void()> munka);
+  // The own-document right of the current row's FELHASZNALONEV.
+  bool SajatJog(const QString& jog) const;
   // Lists that change nothing: the new, copy and delete buttons go.
   void SzerkesztoGombokElrejtese();
   // The commands of an item list: no new, copy or delete; the modify
@@ -229,6 +239,7 @@ class TNyilvantartasKeret : public QDialog {
   void fejlecKattintas(int oszlop);
   void szures();
   void szuresKi();
+  bool hivoAblakTiltja() const;
   void enter();
   void frissitVagyKivalaszt();
   void kijeloloGombok(bool be);

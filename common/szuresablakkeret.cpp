@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -26,7 +27,9 @@
 #include "common/szuresablakkeret_p.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/gombmenu.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/kepernyo.h"
+#include "platform/ui/uzenetek.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -269,6 +272,30 @@ TSzovegMezo* TSzuresAblakKeret::KeresoSor(TLapSorok& lap, int lapIndex, const QS
   return mezo;
 }
 
+bool TSzuresAblakKeret::SzamokEllenorzese() {
+  for (const TTartomanyMezo& m : d->tartomanyok)
+    for (QLineEdit* mezo : {m.Tol, m.Ig}) {
+      const QString szoveg = mezo->text().trimmed();
+      bool szam = szoveg.isEmpty();
+      if (!szam)
+        TizedesSzamSzovegbol(szoveg, &szam);
+      if (szam)
+        continue;
+      QString felirat = m.Felirat->text();
+      if (felirat.endsWith(QLatin1Char(':')))
+        felirat.chop(1);
+      FigyelmeztetoUzenet(QStringLiteral("A(z) \"%1\" szerinti szűrés nem lehetséges, mert a megadott érték nem szám: "
+                                         "\"%2\"!")
+                              .arg(felirat, szoveg));
+      for (int i = 0; i < Lapok->count(); ++i)
+        if (Lapok->widget(i)->isAncestorOf(mezo))
+          Lapok->setCurrentIndex(i);
+      mezo->setFocus();
+      return false;
+    }
+  return true;
+}
+
 void TSzuresAblakKeret::SzuresTorlese() {
   for (TSzovegMezo& m : d->szovegek) {
     m.Szoveg->clear();
@@ -341,6 +368,16 @@ bool TSzuresAblakKeret::SzovegFeltetel(QStringList& where, QStringList& leiras, 
   return SzovegSzures(where, leiras, szoveg, quint8(std::max(0, mezo.Mod->currentIndex())), oszlop, felirat);
 }
 
+bool TSzuresAblakKeret::TorzsAzonositoFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                                               const QString& oszlop, const QString& leirasElotag) {
+  if (mezo.Mod->currentIndex() != 3 || mezo.TorzsID <= 0)
+    return false;
+  const QString id = QString::number(mezo.TorzsID);
+  where << QStringLiteral("AND (") + oszlop + QLatin1Char('=') + id + QStringLiteral(") ");
+  leiras << leirasElotag + id + QLatin1Char(',');
+  return true;
+}
+
 bool TSzuresAblakKeret::ReszletFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
                                         const QString& oszlop, const QString& felirat) {
   return SzovegReszletSzures(where, leiras, mezo.Szoveg->text(), quint8(std::max(0, mezo.Mod->currentIndex())),
@@ -363,6 +400,52 @@ QDate TSzuresAblakKeret::Datum(const QDateEdit* mezo) {
 
 void TSzuresAblakKeret::DatumBeallitas(QDateEdit* mezo, const QDate& datum) {
   mezo->setDate(datum.isValid() ? datum : DatumMezo::UresDatum);
+}
+
+bool TSzuresAblakKeret::IdoszakBeallitas(const TDatumTartomany& mezo, const QString& registryErtek) {
+  QDate tol, ig;
+  try {
+    IdoszakDatumok(tol, ig, RegistryOlvas(true, QStringLiteral("Beállítások"), registryErtek, QStringLiteral("EV")));
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+  DatumBeallitas(mezo.Tol, tol);
+  DatumBeallitas(mezo.Ig, ig);
+  return true;
+}
+
+void TSzuresAblakKeret::FelajanlottKezdoMezo(QWidget* nev, QWidget* szam, QWidget* datum) {
+  KezdoMezo = [nev, szam, datum]() -> QWidget* {
+    const QString mezo = RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla szűrés felajánlás mező"),
+                                       QStringLiteral("UGYFELNEV"));
+    return mezo == QLatin1String("UGYFELNEV") ? nev : mezo == QLatin1String("SZAMLASZAM") ? szam : datum;
+  };
+}
+
+TCheckLista* TSzuresAblakKeret::DevizanemCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
+  return CheckLista(racs, sor, oszlop, QStringLiteral("Pénznem"), QStringLiteral("DevizanemCLB"), tomb,
+                    [](TSzuresCsopLista& t, QListWidget& l) {
+                      CsoportListaBetoltes(QStringLiteral("DEVIZANEM"), QString(), QStringLiteral("MEGNEVEZES"),
+                                           QStringLiteral("MEGNEVEZES"), QStringLiteral("MEGNEVEZES"), t, l, false);
+                    });
+}
+
+TCheckLista* TSzuresAblakKeret::AfakulcsCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
+  return CheckLista(racs, sor, oszlop, QStringLiteral("ÁFA kulcsok"), QStringLiteral("AfakulcsCLB"), tomb,
+                    [](TSzuresCsopLista& t, QListWidget& l) {
+                      CsoportListaBetoltes(QStringLiteral("AFAKULCS"), QStringLiteral("torolt is null"),
+                                           QStringLiteral("kulcs desc, hosszunev"), QStringLiteral("ID"),
+                                           QStringLiteral("HOSSZUNEV"), t, l, false);
+                    });
+}
+
+TCheckLista* TSzuresAblakKeret::RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
+  return CheckLista(racs, sor, oszlop, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), tomb,
+                    [](TSzuresCsopLista& t, QListWidget& l) {
+                      CsoportListaBetoltes(QStringLiteral("RAKTAR"), QStringLiteral("torolt is null"),
+                                           QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"),
+                                           t, l, false);
+                    });
 }
 
 void TSzuresAblakKeret::TorzsbolValasztas(TSzovegMezo& mezo, int id, const QString& nev) {

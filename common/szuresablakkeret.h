@@ -85,6 +85,10 @@ class TSzuresAblakKeret : public QDialog {
   // Readers for the conditions; each adds nothing for an empty value.
   static bool SzovegFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo, const QString& oszlop,
                              const QString& felirat, const QString& idOszlop = QString());
+  // "törzsből:" with a row picked from master data: "AND (<column>=<id>) "
+  // and the prefix followed by the id; false otherwise.
+  static bool TorzsAzonositoFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                                     const QString& oszlop, const QString& leirasElotag);
   static bool ReszletFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
                               const QString& oszlop, const QString& felirat);
   static bool TartomanyFeltetel(QStringList& where, QStringList& leiras, const TTartomanyMezo& mezo,
@@ -94,6 +98,9 @@ class TSzuresAblakKeret : public QDialog {
   // A date edit of the frame: null while it shows empty.
   static QDate Datum(const QDateEdit* mezo);
   static void DatumBeallitas(QDateEdit* mezo, const QDate& datum);
+  // The period of the user's registry value (section "Beállítások",
+  // default "EV": this year) into the dates; false for an unknown code.
+  static bool IdoszakBeallitas(const TDatumTartomany& mezo, const QString& registryErtek);
   // Puts a pick from master data into a "törzsből:" field.
   static void TorzsbolValasztas(TSzovegMezo& mezo, int id, const QString& nev);
 
@@ -129,6 +136,16 @@ class TSzuresAblakKeret : public QDialog {
                          const QString& gombNev, QPushButton*& gomb, std::function<void()> kereses);
   // The field that gets the focus when the dialog is shown.
   std::function<QWidget*()> KezdoMezo;
+  // KezdoMezo by the user's "Számla szűrés felajánlás mező": "UGYFELNEV"
+  // the name, "SZAMLASZAM" the number, otherwise the date.
+  void FelajanlottKezdoMezo(QWidget* nev, QWidget* szam, QWidget* datum);
+  // The check lists of the currencies, the VAT keys and the warehouses.
+  TCheckLista* DevizanemCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  TCheckLista* AfakulcsCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  TCheckLista* RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  // Every range holds numbers or nothing; the first that does not is told
+  // by its label, gets the focus, and false.
+  bool SzamokEllenorzese();
   // Checks of "&Rendben"; false keeps the dialog open.
   virtual bool RendbenEllenorzes() { return true; }
 

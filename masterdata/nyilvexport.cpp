@@ -123,6 +123,14 @@ void partnerExport(TPartnernyilvForm* nyilv, bool megjegyzesekkel) {
 
 }  // namespace
 
+std::function<QVariant(const TExportOszlop&, const QString&)> SzummaOsszesito(const QStringList& mezok) {
+  return [mezok](const TExportOszlop& o, const QString& tartomany) -> QVariant {
+    if (mezok.contains(o.Mezo))
+      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    return {};
+  };
+}
+
 QVariant ExportMezoErtek(const QSqlField& mezo) {
   if (mezo.isNull())
     return {};

@@ -59,6 +59,9 @@ TExportTabla RacsExportTabla(const QTableView& grid, const std::map<int, QString
 // written with its messages; nothing without rows.
 void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<int, QString>& szamFormatumok,
                 const QList<TExportElsoOszlop>& elsoOszlopok = {});
+// The total row of the fields: "=SUM(" over each one's rows, the other
+// cells empty.
+std::function<QVariant(const TExportOszlop&, const QString&)> SzummaOsszesito(const QStringList& mezok);
 // A field's value for a cell: numbers as numbers, whatever form the driver
 // hands them in.
 QVariant ExportMezoErtek(const QSqlField& mezo);

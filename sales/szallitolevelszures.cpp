@@ -31,17 +31,6 @@ void megjegyzesSor(TLapSorok& lap) {
   lap.Racs->addWidget(new QLabel(kOsszegMegjegyzes, lap.Racs->parentWidget()), lap.Sor++, lap.Oszlop, 1, 2);
 }
 
-// "törzsből:" with a row picked from master data: the id alone.
-bool torzsAzonosito(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo, const QString& oszlop,
-                    const QString& leirasElotag) {
-  if (mezo.Mod->currentIndex() != 3 || mezo.TorzsID <= 0)
-    return false;
-  const QString id = QString::number(mezo.TorzsID);
-  where << QStringLiteral("AND (") + oszlop + QLatin1Char('=') + id + QStringLiteral(") ");
-  leiras << leirasElotag + id + QLatin1Char(',');
-  return true;
-}
-
 // A choice whose last item means any: the condition of the chosen item and
 // its text as the description.
 bool valasztoFeltetel(QStringList& where, QStringList& leiras, const QComboBox* combo, const QStringList& feltetelek) {
@@ -233,7 +222,7 @@ void TSzallitolevelSzuresForm::showEvent(QShowEvent* e) {
 bool TSzallitolevelSzuresForm::Feltetelek(QStringList& w, QStringList& l) const {
   bool volt = TartomanyFeltetel(w, l, *sorszam, QStringLiteral("sz.sorszam"), QStringLiteral("a szállítólevél sorszáma"));
   volt |= SzovegFeltetel(w, l, *bizonylatszam, QStringLiteral("sz.bizonylatszam"), QStringLiteral("a bizonylatszám"));
-  volt |= torzsAzonosito(w, l, *ugyfelnev, QStringLiteral("sz.ugyfelid"), QStringLiteral("partner kódja: ")) ||
+  volt |= TorzsAzonositoFeltetel(w, l, *ugyfelnev, QStringLiteral("sz.ugyfelid"), QStringLiteral("partner kódja: ")) ||
           SzovegFeltetel(w, l, *ugyfelnev, QStringLiteral("sz.ugyfelnev"), QStringLiteral("a partner neve"));
   volt |= valasztoFeltetel(w, l, ComboPartnerNelkul,
                            {QStringLiteral(" AND (sz.ugyfelid=0) "), QStringLiteral(" AND (sz.ugyfelid<>0) ")});
@@ -294,7 +283,7 @@ bool TSzallitolevelSzuresForm::Feltetelek(QStringList& w, QStringList& l) const 
 bool TSzallitolevelSzuresForm::SzamlabolKeszultekTorlese() const { return ComboSzamlabolSzallito->currentIndex() == Nem; }
 
 bool TSzallitolevelSzuresForm::TetelFeltetelek(QStringList& w, QStringList& l) const {
-  bool volt = torzsAzonosito(w, l, *termeknev, QStringLiteral("szt.termekid"), QStringLiteral("a termék belső sorszáma: ")) ||
+  bool volt = TorzsAzonositoFeltetel(w, l, *termeknev, QStringLiteral("szt.termekid"), QStringLiteral("a termék belső sorszáma: ")) ||
               SzovegFeltetel(w, l, *termeknev, QStringLiteral("szt.termeknev"), QStringLiteral("a tétel neve"));
   volt |= SzovegFeltetel(w, l, *termekkod, QStringLiteral("szt.termekkod"), QStringLiteral("a tétel termékkódja"));
   volt |= SzovegFeltetel(w, l, *cikkszam, QStringLiteral("szt.cikkszam"), QStringLiteral("a tétel cikkszáma"));

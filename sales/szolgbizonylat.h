@@ -194,6 +194,10 @@ std::function<bool(const QString& hivoForm, const QString& opciok, TSzolgZarasVa
 // of a forint payment request with a QVik method, the print and the e-mail.
 // True when stored (b.MentettID); a stored document saves nothing again.
 bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz);
+// The stored document as a PDF in the e-mail window, with the kind's
+// purpose and subject and its number, amount, payment method and deadline;
+// false when the PDF was not made.
+bool SzolgEmailKuldes(const TSzolgFajta& f, int id, const QString& kieg = QString());
 // "Előnézet" (F9): preparation and the view-only preview of the working copy.
 bool SzolgElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);
 

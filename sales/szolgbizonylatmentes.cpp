@@ -307,7 +307,9 @@ bool qvikKerelem(const TSzolgFajta& f, int id) {
   return true;
 }
 
-bool emailKuldes(const TSzolgFajta& f, int id, const QString& kieg) {
+}  // namespace
+
+bool SzolgEmailKuldes(const TSzolgFajta& f, int id, const QString& kieg) {
   EmailPDFFajlNev().clear();
   if (!SzolgNyomtatas(f, id, QStringLiteral("PDFFile"), 0, f.Tabla.toLower(), f.TetelTabla().toLower(), kieg))
     return false;
@@ -326,6 +328,8 @@ bool emailKuldes(const TSzolgFajta& f, int id, const QString& kieg) {
                   : QString());
   return true;
 }
+
+namespace {
 
 int megjegyzesSorai(const QString& rtf) {
   if (rtf.trimmed().isEmpty())
@@ -419,7 +423,7 @@ bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, T
                  });
   if (valasztas.Email)
     mentes.Lepes(f.Nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
-                 [&f, id, &kieg] { return emailKuldes(f, id, kieg); });
+                 [&f, id, &kieg] { return SzolgEmailKuldes(f, id, kieg); });
   return true;
 }
 

@@ -42,6 +42,16 @@ class TBizonylatElonezet {
     return db;
   }
 
+  // The texts of the elements of that name, page after page.
+  QStringList szovegek(const char* nev) const {
+    QStringList l;
+    for (const RiportOldal& o : dokumentum.oldalak)
+      for (const RajzoltElem& e : o.elemek)
+        if (e.elemNev == QLatin1String(nev))
+          l << e.szoveg;
+    return l;
+  }
+
   RiportDokumentum dokumentum;
   int elonezetMod = -1;
 };

@@ -1,0 +1,275 @@
+#include "sales/dijbekeronyilv.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCursor>
+#include <QDateEdit>
+#include <QMenu>
+#include <QSqlRecord>
+
+#include "common/megjelenites.h"
+#include "documents/qvik.h"
+#include "documents/szamlakiallit.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
+#include "sales/dijbekerokiallit.h"
+#include "sales/dijbekerolistanyomt.h"
+#include "sales/dijbekeroszures.h"
+#include "sales/szallitolevel.h"
+#include "sales/szallitolevelkiallit.h"
+#include "sales/szolgbizonylat.h"
+#include "sales/tigkiallit.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kAblakNev = QStringLiteral("DijbekeronyilvForm");
+const QString kSzuroNev = QStringLiteral("DijbekeroSzuresForm");
+const QString kElfogadva = QStringLiteral("T");
+const QString kElutasitva = QStringLiteral("F");
+
+TSzolgNyilvLeiras leiras() {
+  TSzolgNyilvLeiras l;
+  l.Fajta = &DijbekeroFajta();
+  l.TempTabla = QStringLiteral("tempdijbekerok");
+  l.JogElotag = QStringLiteral("DIJBEKERO");
+  l.Szo = QStringLiteral("díjbekérő");
+  l.Oszlopok = QStringLiteral(
+      "d.id,d.ugyfelid,d.ugyfelnev,d.kelt,d.esedekesseg,d.devizanem,d.arfolyam,d.felhasznalonev,"
+      "d.netto,d.afa,d.brutto,d.fizetendo,d.buildno,d.tizedesbeallitasok,d.statusz, "
+      "(select f.megnevezes from fizmod f where f.id=d.fizmodkod) fizetesimod, d.fizmodnyomt, "
+      "(select cs.megnevezes from csoportok cs where cs.id=d.csoport1) csoport1nev");
+  l.TetelListaCim = QStringLiteral("Díjbekérő-tételek listája");
+  l.ListaCim = QStringLiteral("Díjbekérők listája");
+  l.UjFelirat = QStringLiteral("Új díjbekérő");
+  l.BizNyomtatasFelirat = QStringLiteral("Díjbekérő nyomtatása");
+  l.EmailFelirat = QStringLiteral("Díjbekérő küldése");
+  l.TorlesKerdes = QStringLiteral("Biztos benne, hogy törölni szeretné ezt a díjbekérőt?");
+  l.TorlesHiba = QStringLiteral("A díjbekérő törlése nem sikerült! Próbálja újra!");
+  l.TermekekFelirat = QStringLiteral(". sorszámú díjbekérő");
+  return l;
+}
+
+}  // namespace
+
+QString DijbekeroStatuszNev(const QVariant& statusz) {
+  const QString s = statusz.toString();
+  return s == kElfogadva ? QStringLiteral("Elfogadva")
+                         : s == kElutasitva ? QStringLiteral("Elutasítva") : QStringLiteral("Folyamatban");
+}
+
+TDijbekeronyilvForm::TDijbekeronyilvForm(TDijbekeroSzuresForm* szuro, QWidget* parent)
+    : TSzolgNyilvKeret(Beallitas(kAblakNev, QStringLiteral("Díjbekérők áttekintése"), QStringLiteral("tempdijbekerok"),
+                                  QStringLiteral("Dijbekerok"), QStringLiteral("dijbekero.htm")),
+                       leiras(), szuro, parent), SzuresForm(szuro) {
+  EmailKuldAct->setObjectName(QStringLiteral("EmailKuldDijbekeroAct"));
+  parancsok();
+  menuk();
+}
+
+TSzovegMezo* TDijbekeronyilvForm::VillamSzuresMezo() const { return SzuresForm->ugyfelnev; }
+
+void TDijbekeronyilvForm::InduloElsoalaphelyzet() {
+  if (SzurtBizonylatID > 0)
+    return;
+  SzuresForm->CBElfogadva->setChecked(false);
+  SzuresForm->CBElutasitva->setChecked(false);
+  SzuresForm->CBFolyamatban->setChecked(true);
+  TSzuresAblakKeret::IdoszakBeallitas(SzuresForm->kelt, QStringLiteral("Számla szűrés dátum intervallum"));
+}
+
+bool TDijbekeronyilvForm::FejFeltetelek(QStringList& where, QStringList& leiras) const {
+  return SzuresForm->Feltetelek(where, leiras);
+}
+
+QList<TNyilvOszlop> TDijbekeronyilvForm::Oszlopok() const {
+  return {Oszlop("ID", "Sorszám", 6),
+          Oszlop("UGYFELNEV", "Partner neve", 35),
+          Oszlop("FIZETESIMOD", "Fizetési mód", 16),
+          Oszlop("KELT", "Kelt", 12, true, Qt::AlignHCenter),
+          Oszlop("ESEDEKESSEG", "Fiz. határidő", 12, true, Qt::AlignHCenter),
+          Oszlop("DEVIZANEM", "Pénzn.", 3, true, Qt::AlignHCenter),
+          OsszegOszlop("NETTO", "Nettó", 13),
+          OsszegOszlop("AFA", "ÁFA", 13),
+          OsszegOszlop("BRUTTO", "Bruttó", 13),
+          Oszlop("CSOPORT1NEV", "Csoport", 15),
+          Oszlop("CALCSTATUSZNEV", "Állapot", 11),
+          Oszlop("UGYFELID", "UGYFELID", 8, false),
+          Oszlop("BUILDNO", "BUILDNO", 5, false),
+          Oszlop("TIZEDESBEALLITASOK", "TIZEDESBEALLITASOK", 5, false),
+          Oszlop("ARFOLYAM", "Árfolyam", 10, false),
+          Oszlop("STATUSZ", "STATUSZ", 1, false),
+          Oszlop("FIZMODNYOMT", "FIZMODNYOMT", 10, false),
+          Oszlop("FIZETENDO", "FIZETENDO", 13, false),
+          Oszlop("FELHASZNALONEV", "FELHASZNALONEV", 30, false)};
+}
+
+QVariant TDijbekeronyilvForm::SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const {
+  if (mezo == QLatin1String("CALCSTATUSZNEV"))
+    return DijbekeroStatuszNev(sor.value(QStringLiteral("statusz")));
+  return {};
+}
+
+// Accepted, rejected, and in progress past its deadline (before today).
+QColor TDijbekeronyilvForm::SorSzin(const QSqlRecord& sor) const {
+  const QString statusz = sor.value(QStringLiteral("statusz")).toString();
+  if (statusz == kElfogadva)
+    return WinSzin(Szinek().SzinStatuszSikeres);
+  if (statusz == kElutasitva)
+    return WinSzin(Szinek().SzinStatuszSikertelen);
+  if (statusz.isEmpty() && sor.value(QStringLiteral("esedekesseg")).toDate() < QDate::currentDate())
+    return WinSzin(Szinek().SzinSzamlaLejartKintlevoseg);
+  return {};
+}
+
+int TDijbekeronyilvForm::Kiallitas(int bizonylatId, int forrasId) {
+  return DijbekeroKiallitas(bizonylatId, forrasId, QString(), QString());
+}
+
+std::unique_ptr<TListanyomtKeret> TDijbekeronyilvForm::ListaNyomtatoAblak() {
+  return std::make_unique<TDijbekerolistanyomtForm>(this, this);
+}
+
+// The request's QVik payment request is withdrawn first.
+bool TDijbekeronyilvForm::TorlesElott(int id) {
+  return QvikFizetesiKerelemVisszavonas(QStringLiteral("BEFOREDELETE"), QStringLiteral("DIJBEKERO"), id, false);
+}
+
+void TDijbekeronyilvForm::DijbekeroStatuszAllit(const QString& statusz) {
+  if (SorDarab() == 0 || AktualisErtek(QStringLiteral("statusz")).toString() == statusz)
+    return;
+  const int id = AktualisID();
+  try {
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("update dijbekero set buildno=buildno+1,statusz=? where id=?"),
+              {statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz), id});
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    FigyelmeztetoUzenet(QStringLiteral("A díjbekérő állapotát nem sikerült átállítani!"));
+  }
+  PozicioID = id;
+  Frissites();
+}
+
+void TDijbekeronyilvForm::atalakitas(const std::function<int(int)>& cel) {
+  const int id = AktualisID();
+  const bool elfogadott = AktualisErtek(QStringLiteral("statusz")).toString() == kElfogadva;
+  if (cel(id) <= 0)
+    return;
+  PozicioID = id;
+  Frissites();
+  if (!elfogadott && SorraAllas(id) &&
+      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("DIJBEKERO_STATUSZ"), Foablak().CegID, Foablak().FelhasznaloID,
+                                          true) &&
+      IgenNemKerdes(QStringLiteral("Szeretné a díjbekérő állapotát elfogadottra állítani?"), QStringLiteral("Kérdés")))
+    DijbekeroStatuszAllit(kElfogadva);
+}
+
+void TDijbekeronyilvForm::parancsok() {
+  AllapotPopup = new QMenu(QStringLiteral("Állapot megváltoztatása"), this);
+  AllapotPopup->setObjectName(QStringLiteral("AllapotPopup"));
+  auto* csoport = new QActionGroup(AllapotPopup);
+  for (const auto& [nev, statusz] : {std::pair{"MenuStatuszFolyamatban", ""}, std::pair{"MenuStatuszElfogadva", "T"},
+                                     std::pair{"MenuStatuszElutasitva", "F"}}) {
+    QAction* a = AllapotPopup->addAction(DijbekeroStatuszNev(QString::fromLatin1(statusz)));
+    a->setObjectName(QString::fromLatin1(nev));
+    a->setCheckable(true);
+    a->setData(QString::fromLatin1(statusz));
+    csoport->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] { DijbekeroStatuszAllit(a->data().toString()); });
+  }
+  connect(AllapotPopup, &QMenu::aboutToShow, this, [this] {
+    for (QAction* a : AllapotPopup->actions())
+      a->setChecked(a->data().toString() == AktualisErtek(QStringLiteral("statusz")).toString());
+  });
+  AllapotAct = Parancs(QStringLiteral("AllapotAct"), QStringLiteral("Állapot"), Qt::ALT | Qt::Key_T);
+  SorosParancs(AllapotAct, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("DIJBEKERO_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT")))
+      AllapotPopup->popup(QCursor::pos());
+  });
+  ParancsGomb(AllapotAct, QStringLiteral("Leltar"), QStringLiteral("[ Alt+T ]"), 7);
+
+  DijbekerobolSzamlaAct =
+      Parancs(QStringLiteral("DijbekerobolSzamlaAct"), QStringLiteral("Díjbekérőből számla készítése"));
+  AtalakitasParancs(DijbekerobolSzamlaAct, [] { return SzamlaKiallitasJogosultsag(false); }, [this] {
+    atalakitas([](int id) { return SzamlaKiallitas(id, QStringLiteral("DIJBEKERO"), QString(), 0); });
+  });
+  DijbekerobolSzallitolevelAct =
+      Parancs(QStringLiteral("DijbekerobolSzallitolevelAct"), QStringLiteral("Díjbekérőből szállítólevél készítése"));
+  AtalakitasParancs(DijbekerobolSzallitolevelAct, [] { return JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_UJ")); },
+                    [this] {
+                      atalakitas([](int id) {
+                        TSzallitolevel b;
+                        b.ForrasID = id;
+                        b.ForrasTipus = QStringLiteral("DIJBEKERO");
+                        return SzallitolevelKiallitas(b);
+                      });
+                    });
+  DijbekerobolTeljIgazolasAct = Parancs(QStringLiteral("DijbekerobolTeljIgazolasAct"),
+                                        QStringLiteral("Díjbekérőből teljesítési igazolás rögzítése"));
+  AtalakitasParancs(DijbekerobolTeljIgazolasAct, [] { return JogosultsagEllenorzes(QStringLiteral("TIG_UJ")); }, [this] {
+    atalakitas([](int id) { return TigKiallitas(0, id, QStringLiteral("DIJBEKERO"), QString()); });
+  });
+  FizEmlekeztetoAct = Parancs(QStringLiteral("FizEmlekeztetoAct"), QStringLiteral("Fizetési emlékeztető nyomtatása"),
+                              Qt::CTRL | Qt::Key_M);
+  FelszolitasAct =
+      Parancs(QStringLiteral("FelszolitasAct"), QStringLiteral("Fizetési felszólítás nyomtatása"), Qt::CTRL | Qt::Key_F);
+  EmailKuldFizEmlekeztetoAct =
+      Parancs(QStringLiteral("EmailKuldFizEmlekeztetoAct"), QStringLiteral("Fizetési emlékeztető küldése"));
+  EmailKuldFelszolitasAct =
+      Parancs(QStringLiteral("EmailKuldFelszolitasAct"), QStringLiteral("Fizetési felszólítás küldése"));
+  for (QAction* a : {FizEmlekeztetoAct, FelszolitasAct, EmailKuldFizEmlekeztetoAct, EmailKuldFelszolitasAct})
+    KesobbiParancs(a);
+}
+
+void TDijbekeronyilvForm::menuk() {
+  const QList<QAction*> atalakitasok{DijbekerobolSzamlaAct, DijbekerobolSzallitolevelAct, DijbekerobolTeljIgazolasAct};
+  const QList<QAction*> emailek{EmailKuldAct, EmailKuldFizEmlekeztetoAct, EmailKuldFelszolitasAct};
+  EgyebMenu->addActions(atalakitasok);
+  EgyebMenu->addSeparator();
+  EgyebMenu->addActions({FizEmlekeztetoAct, FelszolitasAct});
+  EgyebMenu->addSeparator();
+  EgyebMenu->addActions({UAdatlapAct, ErintettTermekekAct, BoritekAct});
+  QMenu* email = EgyebMenu->addMenu(QStringLiteral("E-mail küldése"));
+  email->setToolTipsVisible(true);
+  email->addActions(emailek);
+
+  MenuCim(Jobbgombosmenu, QStringLiteral("Díjbekérőhöz kapcsolódó műveletek:"));
+  Jobbgombosmenu->addActions({ModositAct, MasolasAct, ToroltAct, BizNyomtatasAct});
+  Jobbgombosmenu->addMenu(AllapotPopup);
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addActions(atalakitasok);
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addActions({FizEmlekeztetoAct, FelszolitasAct});
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addActions({UAdatlapAct, ErintettTermekekAct, BoritekAct});
+  Jobbgombosmenu->addSeparator();
+  Jobbgombosmenu->addActions(emailek);
+}
+
+// ---- opening ----
+
+namespace {
+
+const TSzolgNyilvMegnyito<TDijbekeronyilvForm, TDijbekeroSzuresForm> megnyito{QStringLiteral("DIJBEKERONYILV_BELEP"),
+                                                                             kSzuroNev, kAblakNev};
+
+}  // namespace
+
+void DijbekeronyilvTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
+  parancsBeallitas(QStringLiteral("Djbekrk1"), [] { megnyito.Menubol(); });
+  // The overdue requests: in progress, due yesterday at the latest.
+  parancsBeallitas(QStringLiteral("LabelDB2InfoPanel"), [] {
+    megnyito([](TDijbekeronyilvForm&, TDijbekeroSzuresForm& szuro) {
+      szuro.CBElfogadva->setChecked(false);
+      szuro.CBElutasitva->setChecked(false);
+      TSzuresAblakKeret::DatumBeallitas(szuro.esedekesseg.Ig, QDate::currentDate().addDays(-1));
+      return true;
+    });
+  });
+  megnyito.TorzsMegnyitoTelepitese();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// "Díjbekérők áttekintése": the payment-request register with the status
+// of each request (in progress, accepted, rejected) by colour and command,
+// and the requests turned into invoices, delivery notes and completion
+// certificates.
+#include <functional>
+
+#include "sales/szolgnyilv.h"
+
+class TDijbekeroSzuresForm;
+
+class TDijbekeronyilvForm : public TSzolgNyilvKeret {
+  Q_OBJECT
+ public:
+  explicit TDijbekeronyilvForm(TDijbekeroSzuresForm* szuro, QWidget* parent = nullptr);
+
+  TDijbekeroSzuresForm* SzuresForm;
+  QAction* AllapotAct;
+  QAction* DijbekerobolSzamlaAct;
+  QAction* DijbekerobolSzallitolevelAct;
+  QAction* DijbekerobolTeljIgazolasAct;
+  QAction* FizEmlekeztetoAct;
+  QAction* FelszolitasAct;
+  QAction* EmailKuldFizEmlekeztetoAct;
+  QAction* EmailKuldFelszolitasAct;
+  QMenu* AllapotPopup;
+
+  // The period of "Számla szűrés dátum intervallum" on the issue dates and
+  // the requests in progress only; nothing for one request.
+  void InduloElsoalaphelyzet();
+  // The current request's status: "T" accepted, "F" rejected, empty in
+  // progress; the list is rebuilt on it.
+  void DijbekeroStatuszAllit(const QString& statusz);
+
+ protected:
+  int Kiallitas(int bizonylatId, int forrasId) override;
+  bool FejFeltetelek(QStringList& where, QStringList& leiras) const override;
+  std::unique_ptr<TListanyomtKeret> ListaNyomtatoAblak() override;
+  bool TorlesElott(int id) override;
+  QList<TNyilvOszlop> Oszlopok() const override;
+  QVariant SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const override;
+  QColor SorSzin(const QSqlRecord& sor) const override;
+  TSzovegMezo* VillamSzuresMezo() const override;
+
+ private:
+  void parancsok();
+  void menuk();
+  // A conversion's window; after one saved from a request not accepted the
+  // question whether to accept it.
+  void atalakitas(const std::function<int(int)>& cel);
+};
+
+// "Elfogadva", "Elutasítva" or "Folyamatban" for the stored status.
+QString DijbekeroStatuszNev(const QVariant& statusz);
+
+// Installs the main window's "Díjbekérők" and "Lejárt díjbekérők:" and the
+// product and partner registers' opener.
+void DijbekeronyilvTelepitese(
+    const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas);

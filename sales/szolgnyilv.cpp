@@ -1,0 +1,245 @@
+#include "sales/szolgnyilv.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+
+#include "common/devizaosszesites.h"
+#include "common/devizatizedes.h"
+#include "common/foablakhivasok.h"
+#include "common/listanyomtkeret.h"
+#include "invoices/szamlanyilv.h"
+#include "masterdata/nyilvexport.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/registry/registry.h"
+#include "platform/ui/gombmenu.h"
+#include "sales/szolgbizonylat.h"
+#include "sales/szolgszures.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QStringList kOsszegMezok{QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO")};
+
+}  // namespace
+
+bool SzuresElobbKell() {
+  return RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
+                       QStringLiteral("0")) != QLatin1String("0");
+}
+
+TNyilvantartasBeallitas TSzolgNyilvKeret::Beallitas(const QString& ablakNev, const QString& cim,
+                                                    const QString& tempTabla, const QString& gridKulcs,
+                                                    const QString& sugoLap) {
+  TNyilvantartasBeallitas b;
+  b.AblakNev = ablakNev;
+  b.Cim = cim;
+  b.DarabSzo = QStringLiteral("db");
+  b.TempTabla = tempTabla;
+  b.GridKulcs = gridKulcs;
+  b.SugoLap = sugoLap;
+  b.KezdoRendezoMezo = QStringLiteral("KELT");
+  b.MasodikRendezoMezo = QStringLiteral("ID");
+  b.ElsoKattintasFordit = true;
+  b.NevMezo = QStringLiteral("UGYFELNEV");
+  b.ElsoSorra = RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
+                              QStringLiteral("0")) == QLatin1String("1");
+  b.OszlopLablec = true;
+  b.HivoAblakFigyelmeztetes = true;
+  return b;
+}
+
+TNyilvOszlop TSzolgNyilvKeret::Oszlop(const char* mezo, const char* felirat, int szelesseg, bool lathato,
+                                      Qt::Alignment igazitas) {
+  return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg, lathato, igazitas};
+}
+
+TSzolgNyilvKeret::TSzolgNyilvKeret(const TNyilvantartasBeallitas& beallitas, const TSzolgNyilvLeiras& leiras,
+                                   TSzolgSzuresKeret* szuro, QWidget* parent)
+    : TNyilvantartasKeret(beallitas, szuro, parent), Leiras(leiras), m_szuro(szuro) {
+  KeresoOszlop = QStringLiteral("UGYFELNEV");
+  parancsok();
+}
+
+TSzolgNyilvKeret::~TSzolgNyilvKeret() = default;
+
+void TSzolgNyilvKeret::showEvent(QShowEvent* e) {
+  if (SzurtBizonylatID > 0)
+    HivoAblakNev = Leiras.TetelListaCim;
+  TNyilvantartasKeret::showEvent(e);
+}
+
+QStringList TSzolgNyilvKeret::ListaSQL(QStringList& leiras) {
+  const TSzolgFajta& f = *Leiras.Fajta;
+  QStringList sql{QStringLiteral("create temp table ") + Leiras.TempTabla + QStringLiteral(" as select ") +
+                  Leiras.Oszlopok + QStringLiteral(" from ") + f.Tabla.toLower() + QStringLiteral(" d ")};
+  if (SzurtBizonylatID > 0) {
+    const QString id = QString::number(SzurtBizonylatID);
+    sql << QStringLiteral("where d.id=") + id + QLatin1Char(' ');
+    leiras << QStringLiteral("a ") + Leiras.Szo + QStringLiteral(" sorszáma: ") + id + QLatin1Char(',');
+  } else {
+    sql << (m_szuro->PartnercsoportKijelolve() ? QStringLiteral(",ugyfel u where u.id=d.ugyfelid ")
+                                               : QStringLiteral("where d.id>0 "));
+    FejFeltetelek(sql, leiras);
+    m_szuro->TetelAlkerdezes(sql, leiras, QStringLiteral("d.id"), f.TetelTabla().toLower(), QStringLiteral("dt"));
+  }
+  OsszegTizedes = TobbDevizanem() ? 2 : Foablak().FoDevizaVegTizedes;
+  return {sql.join(QLatin1Char('\n'))};
+}
+
+TNyilvOszlop TSzolgNyilvKeret::OsszegOszlop(const char* mezo, const char* felirat, int szelesseg) const {
+  TNyilvOszlop o = Oszlop(mezo, felirat, szelesseg);
+  o.Tizedes = OsszegTizedes;
+  return o;
+}
+
+// The totals only when every listed document shares one currency.
+QHash<QString, QString> TSzolgNyilvKeret::OszlopLablecek() {
+  const TDevizaOsszesenek o = DevizaOsszesites(Leiras.TempTabla, kOsszegMezok, false);
+  OsszegDevizanem = o.Devizanem.trimmed();
+  OsszegNetto = o.Osszegek[0];
+  OsszegAfa = o.Osszegek[1];
+  OsszegBrutto = o.Osszegek[2];
+  return EgyDevizasLablecek(o, kOsszegMezok, OsszegTizedes);
+}
+
+TDevizankentiOsszesen TSzolgNyilvKeret::Osszesen() const {
+  return {Leiras.TempTabla, kOsszegMezok, OsszegTizedes, {OsszegNetto, OsszegAfa, OsszegBrutto}};
+}
+
+// ---- commands ----
+
+bool TSzolgNyilvKeret::tizedesekJok() {
+  return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), Leiras.Fajta->Tabla.toLower()),
+                                      AktualisErtek(QStringLiteral("devizanem")).toString(), false);
+}
+
+void TSzolgNyilvKeret::AtalakitasParancs(QAction* parancs, const std::function<bool()>& jog,
+                                         std::function<void()> munka) {
+  SorosParancs(parancs, [this, jog, munka = std::move(munka)] {
+    if (jog() && SajatJog(QStringLiteral("USER_OWNVIEW")) && tizedesekJok())
+      munka();
+  });
+}
+
+void TSzolgNyilvKeret::parancsok() {
+  const TSzolgFajta& f = *Leiras.Fajta;
+  const QString& jog = Leiras.JogElotag;
+  const auto jogos = [jog](const char* utotag) { return JogosultsagEllenorzes(jog + QLatin1String(utotag)); };
+  UjAction->setText(Leiras.UjFelirat);
+  if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
+    gomb->setText(Leiras.UjFelirat);
+  ParancsBekotes(UjAction, [this, jogos] {
+    if (jogos("_UJ"))
+      KiallitMeghiv(0, 0);
+  });
+  SorosParancs(ModositAct, [this, jogos] {
+    if (jogos("_MODOSIT") && SajatJog(QStringLiteral("USER_OWNEDIT")) && tizedesekJok())
+      KiallitMeghiv(AktualisID(), 0);
+  });
+  AtalakitasParancs(MasolasAct, [jogos] { return jogos("_UJ") && jogos("_NYOMTATAS"); },
+                    [this] { KiallitMeghiv(0, AktualisID()); });
+  SorosParancs(ToroltAct, [this, jogos] {
+    if (jogos("_TOROL") && SajatJog(QStringLiteral("USER_OWNDELETE")))
+      Torles();
+  });
+  SorosParancs(ExcelAct, [this] { ExcelExport(); });
+
+  NyomtatasPopup = new QMenu(this);
+  NyomtatasPopup->setObjectName(QStringLiteral("NyomtatasPopup"));
+  ParancsBekotes(NyomtatasAct, [this] { MenuGombnal(NyomtatasPopup, findChild<QWidget*>(QStringLiteral("NyomtatasBtn"))); });
+  NyomtatasAct->setShortcut(Qt::ALT | Qt::Key_N);
+  if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
+    cimke->setText(QStringLiteral("[ Alt+N ]"));
+  BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), Leiras.BizNyomtatasFelirat, Qt::Key_F9);
+  SorosParancs(BizNyomtatasAct, [this, jogos, &f] {
+    if (jogos("_NYOMTATAS") && SajatJog(QStringLiteral("USER_OWNVIEW")))
+      SzolgNyomtatas(f, AktualisID(), QStringLiteral("Screen"), 0, f.Tabla.toLower(), f.TetelTabla().toLower());
+  });
+  DuplaKattintasParancs(BizNyomtatasAct);
+  ListaNyomtatasAct = Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
+  ListaNyomtatasParancs(this, jog + QStringLiteral("_LISTANYOMTATAS"), [this] { return ListaNyomtatoAblak(); },
+                        ListaNyomtatasAct);
+  NyomtatasPopup->addActions({BizNyomtatasAct, ListaNyomtatasAct});
+
+  EmailKuldAct = Parancs(QStringLiteral("EmailKuldAct"), Leiras.EmailFelirat, Qt::Key_F11);
+  SorosParancs(EmailKuldAct, [this, jogos, &f] {
+    if (!jogos("_NYOMTATAS") || !SajatJog(QStringLiteral("USER_OWNVIEW")))
+      return;
+    wwDBGrid1->setEnabled(false);
+    SzolgEmailKuldes(f, AktualisID());
+    wwDBGrid1->setEnabled(true);
+  });
+  UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P);
+  SorosParancs(UAdatlapAct, [this] {
+    const int ugyfel = AktualisErtek(QStringLiteral("ugyfelid")).toInt();
+    if (JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")) && ugyfel > 0)
+      PartnerAdatlapMeghivas(objectName(), ugyfel, 0);
+  });
+  ErintettTermekekAct =
+      Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
+  if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
+    SorosParancs(ErintettTermekekAct, [this, &f] {
+      // Composed of the integer id only; the caption follows the "|".
+      const QString id = QString::number(AktualisID());
+      FoablakAblakok().TermeknyilvantartasMegnyitasa(
+          QString(), QStringLiteral("select termekid from ") + f.TetelTabla().toLower() + QStringLiteral(" where fejid=") +
+                         id + QLatin1Char('|') + id + Leiras.TermekekFelirat);
+    });
+  else
+    KesobbiParancs(ErintettTermekekAct);
+  BoritekAct = Parancs(QStringLiteral("BoritekAct"), QStringLiteral("Boríték címzése"), Qt::CTRL | Qt::Key_B);
+  KesobbiParancs(BoritekAct);
+}
+
+void TSzolgNyilvKeret::KiallitMeghiv(int modositandoId, int masolandoId) {
+  const int mentett = Kiallitas(modositandoId, modositandoId > 0 ? modositandoId : masolandoId);
+  if (mentett <= 0)
+    return;
+  PozicioID = mentett;
+  Frissites();
+}
+
+void TSzolgNyilvKeret::Torles() {
+  const int id = AktualisID();
+  if (!IgenNemKerdes(Leiras.TorlesKerdes, QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
+    return;
+  if (TorlesElott(id)) {
+    const TSzolgFajta& f = *Leiras.Fajta;
+    bool torolve = false;
+    try {
+      torolve = EgysegkentFut(MainConnection, [&f, id](Lekerdezes& q) {
+        const QVariantList p{id};
+        q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), p);
+        q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), p);
+        q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = '") + f.Betu + QStringLiteral("' and FEJID = ?"), p);
+      });
+    } catch (const AdatbazisHiba& e) {
+      if (e.kapcsolatMegszakadt())
+        throw;
+    }
+    if (!torolve)
+      FigyelmeztetoUzenet(Leiras.TorlesHiba);
+  }
+  PozicioID = id;
+  Frissites();
+}
+
+void TSzolgNyilvKeret::ExcelExport() {
+  if (!JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_LISTANYOMTATAS")))
+    return;
+  const QString fajl = ExportFajlValasztas(Leiras.ListaCim);
+  if (!fajl.isEmpty()) {
+    TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {});
+    // Mixed currencies: no sums of the amounts.
+    if (!OsszegDevizanem.isEmpty())
+      t.Osszesito = SzummaOsszesito(kOsszegMezok);
+    ExportIras(t, fajl);
+  }
+  if (SorDarab() > 0)
+    wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, std::max(0, wwDBGrid1->currentIndex().column())));
+}

@@ -1,0 +1,30 @@
+#include "sales/tiglistanyomt.h"
+
+#include "sales/tignyilv.h"
+
+namespace {
+
+const QString kCim = QStringLiteral("Teljesítési igazolások listája");
+
+// The columns: head, relative width, field, kind.
+const TListaOszlopTerv kOszlopok[] = {
+    {"Sorsz.", 12, "ID", 's'},   {"Partner neve", 70, "UGYFELNEV", 's'}, {"Teljesítés", 17, "KELT", 'd'},
+    {"Pénzn.", 10, "DEVIZANEM", 'c'}, {"Nettó", 25, "NETTO", 'n'},       {"ÁFA", 22, "AFA", 'n'},
+    {"Bruttó", 25, "BRUTTO", 'n'},    {"Csoport", 30, "CSOPORT1NEV", 's'}, {"Számla készült", 24, "SZAMLAKESZULT", 's'}};
+
+}  // namespace
+
+TTiglistanyomtForm::TTiglistanyomtForm(TTignyilvForm* nyilvantartas, QWidget* parent)
+    : TListanyomtKeret(QStringLiteral("TiglistanyomtForm"), QStringLiteral("Teljesítési igazolások lista nyomtatása"),
+                       QStringLiteral("tiglistanyomtatas.htm"), QStringLiteral("TIG_lista_"), nyilvantartas, parent),
+      m_tigek(nyilvantartas) {}
+
+std::unique_ptr<Riport> TTiglistanyomtForm::RiportFelepites() {
+  auto riport = UjRiport(kCim, true);
+  riport->Adatok = Sorok();
+  const TTignyilvForm& n = *m_tigek;
+  const QList<TListaOszlop> oszlopok = ListaOszlopok(kOszlopok, SzamMaszk(n.OsszegTizedes));
+  ListaRiportFelepites(*riport, Fej(kCim, QStringLiteral("db")), oszlopok, Stilus());
+  DevizankentiOsszesen(*riport, oszlopok, n.Osszesen());
+  return riport;
+}
