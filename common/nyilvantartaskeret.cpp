@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QPainter>
 #include <QScopeGuard>
@@ -27,7 +26,9 @@
 #include "common/gridkereses.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret_p.h"
+#include "common/postazasicim.h"
 #include "common/szamok.h"
+#include "common/szurtnyilvantartasok.h"
 #include "common/szuresablakkeret.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -353,6 +354,17 @@ void TNyilvantartasKeret::SorosParancs(QAction* parancs, std::function<void()> m
   ParancsBekotes(parancs, [this, munka = std::move(munka)] {
     if (SorDarab() > 0)
       munka();
+  });
+}
+
+void TNyilvantartasKeret::BoritekParancs(QAction* parancs) {
+  if (!SzurtNyilvantartasok().Boritek)
+    return KesobbiParancs(parancs);
+  ParancsBekotes(parancs, [this] {
+    if (!JogosultsagEllenorzes(QStringLiteral("BORITEK_CIMZESE")))
+      return;
+    SzurtNyilvantartasok().Boritek(SorDarab() > 0 ? UgyfelPostazasiCim(AktualisErtek(QStringLiteral("ugyfelid")).toInt())
+                                                  : QString());
   });
 }
 
@@ -798,32 +810,6 @@ QList<int> TNyilvantartasKeret::KijeloltAzonositok() const {
   for (const QModelIndex& i : wwDBGrid1->selectionModel()->selectedRows())
     azonositok << d->modell->SorID(i.row());
   return azonositok;
-}
-
-namespace {
-
-class TDuplaKattintasSzuro : public QObject {
- public:
-  TDuplaKattintasSzuro(TNyilvantartasKeret* nyilv, QAction* parancs) : QObject(nyilv), m_nyilv(nyilv), m_parancs(parancs) {}
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonDblClick || m_nyilv->KivalasztasID >= 0 || m_nyilv->KijeloloMod() ||
-        !m_nyilv->wwDBGrid1->indexAt(static_cast<QMouseEvent*>(e)->position().toPoint()).isValid())
-      return QObject::eventFilter(o, e);
-    m_parancs->trigger();
-    return true;
-  }
-
- private:
-  TNyilvantartasKeret* m_nyilv;
-  QAction* m_parancs;
-};
-
-}  // namespace
-
-void TNyilvantartasKeret::DuplaKattintasParancs(QAction* parancs) {
-  wwDBGrid1->viewport()->installEventFilter(new TDuplaKattintasSzuro(this, parancs));
 }
 
 QList<int> TNyilvantartasKeret::ListaAzonositok() const {

@@ -152,10 +152,6 @@ class TNyilvantartasKeret : public QDialog {
   QAction* ExcelAct;
   QAction* EgyebAct;
 
-  // A double click on a row runs the command instead of modifying it; in
-  // the selection mode it still toggles the row.
-  void DuplaKattintasParancs(QAction* parancs);
-
   // Gives the command its work (enabled) or marks it for later (disabled,
   // "Hamarosan").
   static void ParancsBekotes(QAction* parancs, std::function<void()> munka);
@@ -206,6 +202,10 @@ class TNyilvantartasKeret : public QDialog {
   void DuplaKattintasParancs(QAction* parancs);
   // Gives the command work on the current row: nothing on an empty list.
   void SorosParancs(QAction* parancs, std::function<void()> munka);
+  // "Boríték címzése": the envelope to the current row's partner
+  // (UGYFELID), empty on an empty list; "Hamarosan" while no envelope
+  // window is installed.
+  void BoritekParancs(QAction* parancs);
   // The own-document right of the current row's FELHASZNALONEV.
   bool SajatJog(const QString& jog) const;
   // Lists that change nothing: the new, copy and delete buttons go.

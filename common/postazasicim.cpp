@@ -28,3 +28,9 @@ void PostazasiCimKitoltese(QPlainTextEdit& memo, QString nev, QString varos, QSt
                                 : QStringList{nev, utca, irsz + QLatin1Char(' ') + varos, orszag};
   memo.setPlainText(helyi.toUpper(sorok.join(QLatin1Char('\n'))));
 }
+
+QString UgyfelPostazasiCim(int ugyfelId) {
+  QPlainTextEdit memo;
+  PostazasiCimKitoltese(memo, QString(), QString(), QString(), QString(), QString(), ugyfelId);
+  return memo.toPlainText();
+}

@@ -12,3 +12,5 @@ class QPlainTextEdit;
 // code and city, country.
 void PostazasiCimKitoltese(QPlainTextEdit& memo, QString nev, QString varos, QString utca, QString irsz,
                            QString orszag, int ugyfelId);
+// The partner's mailing address as text; empty for a missing partner.
+QString UgyfelPostazasiCim(int ugyfelId);

@@ -309,13 +309,7 @@ void BoritekTelepitese() {
   SzamlanyilvHivasok().Boritek = [](TSzamlanyilvForm& nyilv, bool lista) {
     if (lista)
       return BoritekKotegelt(listaUgyfelei(nyilv.wwDBGrid1));
-    QString cim;
-    if (nyilv.SorDarab() > 0) {
-      QPlainTextEdit memo;
-      PostazasiCimKitoltese(memo, QString(), QString(), QString(), QString(), QString(),
-                            nyilv.AktualisErtek(QStringLiteral("ugyfelid")).toInt());
-      cim = memo.toPlainText();
-    }
-    BoritekCimzes(cim);
+    BoritekCimzes(nyilv.SorDarab() > 0 ? UgyfelPostazasiCim(nyilv.AktualisErtek(QStringLiteral("ugyfelid")).toInt())
+                                       : QString());
   };
 }

@@ -11,6 +11,7 @@
 #include "common/megjelenites.h"
 #include "documents/qvik.h"
 #include "documents/szamlakiallit.h"
+#include "finance/felszolitas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "sales/dijbekerokiallit.h"
@@ -221,8 +222,30 @@ void TDijbekeronyilvForm::parancsok() {
       Parancs(QStringLiteral("EmailKuldFizEmlekeztetoAct"), QStringLiteral("Fizetési emlékeztető küldése"));
   EmailKuldFelszolitasAct =
       Parancs(QStringLiteral("EmailKuldFelszolitasAct"), QStringLiteral("Fizetési felszólítás küldése"));
-  for (QAction* a : {FizEmlekeztetoAct, FelszolitasAct, EmailKuldFizEmlekeztetoAct, EmailKuldFelszolitasAct})
-    KesobbiParancs(a);
+  for (const auto& [parancs, level, email] :
+       {std::tuple{FizEmlekeztetoAct, "1", false}, std::tuple{FelszolitasAct, "F", false},
+        std::tuple{EmailKuldFizEmlekeztetoAct, "1", true}, std::tuple{EmailKuldFelszolitasAct, "F", true}})
+    SorosParancs(parancs, [this, level = QString::fromLatin1(level), email = email] { felszolitasMeghivasa(level, email); });
+}
+
+void TDijbekeronyilvForm::felszolitasMeghivasa(const QString& levelTipus, bool email) {
+  const bool emlekezteto = levelTipus == QLatin1String("1");
+  if (!SajatJog(QStringLiteral("USER_OWNVIEW")) ||
+      !JogosultsagEllenorzes(emlekezteto ? QStringLiteral("FIZEMLEKEZTETO_UJ") : QStringLiteral("FIZETESIFELSZOLITAS_UJ")))
+    return;
+  const bool elfogadott = AktualisErtek(QStringLiteral("statusz")).toString() == kElfogadva;
+  const bool hataridon = QDate::currentDate() < AktualisErtek(QStringLiteral("esedekesseg")).toDate();
+  QString kerdes;
+  if (!emlekezteto && (elfogadott || hataridon))
+    kerdes = QStringLiteral("Sikeres, vagy még nem lejárt határidős díjbekérő esetén nincs szükség fizetési "
+                            "felszólítás küldésére!\rBiztosan folytatni kívánja?");
+  else if (emlekezteto && elfogadott)
+    kerdes = QStringLiteral("Sikeres állapotú díjbekérő esetén nincs szükség fizetési emlékeztető küldésére!\r"
+                            "Biztosan folytatni kívánja?");
+  if (!kerdes.isEmpty() && !IgenNemKerdes(kerdes, QStringLiteral("Kérdés")))
+    return;
+  FelszolitasMeghivas(AktualisID(), AktualisErtek(QStringLiteral("ugyfelid")).toInt(), QStringLiteral("DIJBEKERO"),
+                      levelTipus, email);
 }
 
 void TDijbekeronyilvForm::menuk() {

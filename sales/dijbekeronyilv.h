@@ -48,6 +48,9 @@ class TDijbekeronyilvForm : public TSzolgNyilvKeret {
   // A conversion's window; after one saved from a request not accepted the
   // question whether to accept it.
   void atalakitas(const std::function<int(int)>& cel);
+  // The reminder ("1") or dunning letter ("F") of the current request,
+  // asked first when the request does not need one.
+  void felszolitasMeghivasa(const QString& levelTipus, bool email);
 };
 
 // "Elfogadva", "Elutasítva" or "Folyamatban" for the stored status.

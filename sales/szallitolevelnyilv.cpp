@@ -289,7 +289,7 @@ void TSzallitolevelnyilvForm::parancsok() {
       Parancs(QStringLiteral("KotegeltNyomtatasAct"), QStringLiteral("Szállítólevelek kötegelt nyomtatása"));
   EkaerTablazatAct = Parancs(QStringLiteral("EkaerTablazatAct"), QStringLiteral("Aktuális táblázat alapján"));
   BoritekAct = Parancs(QStringLiteral("BoritekAct"), QStringLiteral("Boríték címzése"), Qt::CTRL | Qt::Key_B);
-  KesobbiParancs(BoritekAct);
+  BoritekParancs(BoritekAct);
   SzallitolevelnyilvMuveletekBekotese(*this);
 
   UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P);

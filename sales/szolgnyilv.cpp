@@ -193,7 +193,7 @@ void TSzolgNyilvKeret::parancsok() {
   else
     KesobbiParancs(ErintettTermekekAct);
   BoritekAct = Parancs(QStringLiteral("BoritekAct"), QStringLiteral("Boríték címzése"), Qt::CTRL | Qt::Key_B);
-  KesobbiParancs(BoritekAct);
+  BoritekParancs(BoritekAct);
 }
 
 void TSzolgNyilvKeret::KiallitMeghiv(int modositandoId, int masolandoId) {

@@ -2,8 +2,8 @@
 // the overdue counter's openings, the status filter and its refusal, the
 // row colours, the totals of one currency in the footer and the
 // spreadsheet, the status command and the question after a conversion,
-// the delete behind the QVik withdrawal, the register on one request, and
-// the products of a request.
+// the delete behind the QVik withdrawal, the register on one request, the
+// products of a request, the letters and the envelope.
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,7 +17,10 @@
 #include <QTest>
 
 #include "common/megjelenites.h"
+#include "common/postazasicim.h"
 #include "common/szamok.h"
+#include "common/szurtnyilvantartasok.h"
+#include "finance/felszolitas.h"
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/munkafuzet.h"
 #include "sales/dijbekeronyilv.h"
@@ -300,4 +303,45 @@ TEST_F(DijbekeronyilvTeszt, OneRequestAndItsProducts) {
   n->SorraAllas(7);
   n->ErintettTermekekAct->trigger();
   EXPECT_EQ(elore, QStringLiteral("select termekid from dijbekerotetel where fejid=7|7. sorszámú díjbekérő"));
+}
+
+// The letters: a dunning letter for a request due tomorrow asks first ("Nem"
+// stops), a reminder for it does not; a reminder for an accepted request
+// asks; each opens the letter window on the request. The envelope takes the
+// request's partner's mailing address.
+TEST_F(DijbekeronyilvTeszt, LettersAskFirstAndEnvelopeTakesThePartnerAddress) {
+  keres(1, {{"esedekesseg", kMa.addDays(1)}});
+  keres(2, {{"statusz", "T"}});
+  QString boritek;
+  SzurtNyilvantartasok().Boritek = [&boritek](const QString& cim) { boritek = cim; };
+  auto n = nyitas();
+  QStringList levelek;
+  Ui().ablakok[QStringLiteral("TFelszolitasForm")] = [&levelek](QDialog* d) {
+    const auto* f = static_cast<TFelszolitasForm*>(d);
+    levelek << QStringLiteral("%1 %2 %3 %4").arg(f->BizonylatID).arg(f->BizonylatTipus, f->LevelTipus).arg(f->Emailben);
+    return int(QDialog::Rejected);
+  };
+  const QString kerdes = QStringLiteral("Sikeres, vagy még nem lejárt határidős díjbekérő esetén nincs szükség fizetési "
+                                        "felszólítás küldésére!\rBiztosan folytatni kívánja?");
+  n->SorraAllas(1);
+  Ui().valaszok = {QMessageBox::No};
+  n->FelszolitasAct->trigger();
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kerdes});
+  EXPECT_TRUE(levelek.isEmpty());
+  Ui().valaszok = {QMessageBox::Yes};
+  n->FelszolitasAct->trigger();
+  Ui().kerdesek.clear();
+  n->FizEmlekeztetoAct->trigger();
+  EXPECT_TRUE(Ui().kerdesek.empty());
+  n->SorraAllas(2);
+  Ui().valaszok = {QMessageBox::Yes};
+  n->EmailKuldFizEmlekeztetoAct->trigger();
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Sikeres állapotú díjbekérő esetén nincs szükség fizetési "
+                                                               "emlékeztető küldésére!\rBiztosan folytatni kívánja?")});
+  EXPECT_EQ(levelek, (QStringList{QStringLiteral("1 DIJBEKERO F 0"), QStringLiteral("1 DIJBEKERO 1 0"),
+                                  QStringLiteral("2 DIJBEKERO 1 1")}));
+  n->BoritekAct->trigger();
+  EXPECT_FALSE(boritek.isEmpty());
+  EXPECT_EQ(boritek, UgyfelPostazasiCim(n->AktualisErtek(QStringLiteral("ugyfelid")).toInt()));
+  SzurtNyilvantartasok().Boritek = nullptr;
 }
