@@ -64,6 +64,7 @@
 #include "retail/boltieladasrogzit.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
+#include "stockdocs/gyartaskiallit.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -335,6 +336,7 @@ void TMainForm::parancsokBekotese() {
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
+  GyartasKiallitasTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
