@@ -5,9 +5,9 @@
 
 #include <QDate>
 #include <atomic>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "platform/db/lekerdezes.h"
 #include "purchasing/bejovoszamla.h"
 
@@ -51,21 +51,16 @@ void munkaSzamla(TBejovoszamla& b, int sorok) {
 // input checks and the preparation, then the saving transaction with its
 // locks and checks.
 void VeglegesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     TBejovoszamla b;
     munkaSzamla(b, 100);
-    TBejovoszamlaMezo fokusz = TBejovoszamlaMezo::Nincs;
-    state.ResumeTiming();
-    if (!BejovoszamlaAdatmentesElokeszitese(b, 1, fokusz)) {
-      state.SkipWithError("nem előkészítve");
-      break;
-    }
-    if (BejovoszamlaVeglegesMentes(b, fokusz) == 0) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return [b]() mutable -> const char* {
+      TBejovoszamlaMezo fokusz = TBejovoszamlaMezo::Nincs;
+      if (!BejovoszamlaAdatmentesElokeszitese(b, 1, fokusz))
+        return "nem előkészítve";
+      return BejovoszamlaVeglegesMentes(b, fokusz) == 0 ? "nem mentve" : nullptr;
+    };
+  });
 }
 
 // What a run made: its invoices with their lines and fee rows.
@@ -83,13 +78,7 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("BejovoszamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("BejovoszamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+  });
 }

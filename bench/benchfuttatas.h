@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <functional>
 
 #include "bench/benchceg.h"
 
@@ -38,9 +39,26 @@ class BenchAlkalmazas {
   BenchKornyezet m_kornyezet;
 };
 
+// One timed call in real time, for runs of many threads.
+inline void EgyszeriMeres(benchmark::internal::Benchmark* b) {
+  b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // Runs the registered benchmarks as the arguments select them.
 inline void BenchmarkokFuttatasa(int& argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+}
+
+// Times nyitas once per repetition: it opens a list and gives its row count;
+// an empty list is an error. The last count is the counter named szamlalo.
+inline void ListaMeres(benchmark::State& state, const char* szamlalo, const std::function<int()>& nyitas) {
+  int sorok = 0;
+  for (auto _ : state) {
+    sorok = nyitas();
+    if (sorok == 0)
+      state.SkipWithError("the list is empty");
+  }
+  state.counters[szamlalo] = sorok;
 }

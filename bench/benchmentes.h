@@ -1,14 +1,18 @@
 #pragma once
 // What the save benchmarks share: the products of the working copies, the
 // pads, and workstations saving side by side.
+#include <benchmark/benchmark.h>
+
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <atomic>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "bench/benchceg.h"
+#include "bench/benchfuttatas.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
@@ -66,4 +70,78 @@ inline int BenchMunkaallomasokMentese(int munkaallomasok, int darab,
   for (std::thread& t : szalak)
     t.join();
   return elveszett.load();
+}
+
+// The working tables of a document on q's connection, made anew: the header
+// like fejMinta (its identity too when fejIdentitas), the address row like
+// CIMBONTAS and the lines like BIZTETEL, their date left open.
+inline void BenchMunkaTablak(Lekerdezes& q, const QString& fej, const QString& fejMinta, bool fejIdentitas,
+                             const QString& cimbontas, const QString& tetel) {
+  for (const QString& tabla : {fej, cimbontas, tetel})
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + tabla);
+  const QString identitas = fejIdentitas ? QStringLiteral(" including identity)") : QStringLiteral(")");
+  q.ExecSQL(QStringLiteral("create temp table %1 (like %2 including defaults").arg(fej, fejMinta) + identitas);
+  q.ExecSQL(QStringLiteral("create temp table %1 (like CIMBONTAS including defaults)").arg(cimbontas));
+  q.ExecSQL(QStringLiteral("create temp table %1 (like BIZTETEL including defaults including identity)").arg(tetel));
+  q.ExecSQL(QStringLiteral("alter table %1 alter column DATUM drop not null").arg(tetel));
+}
+
+// One save per repetition: elokeszites, untimed, makes the working copy and
+// gives the save, which gives nullptr or what failed. The first failure
+// ends the run.
+inline void BenchMentesMeres(benchmark::State& state,
+                             const std::function<std::function<const char*()>()>& elokeszites) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::function<const char*()> mentes = elokeszites();
+    state.ResumeTiming();
+    if (const char* hiba = mentes()) {
+      state.SkipWithError(hiba);
+      break;
+    }
+  }
+}
+
+// Deletes the documents of the header table that a run made (where
+// feltetel holds), their lines and address rows of fejTipus first.
+inline void BenchSajatBizonylatokTorlese(Lekerdezes& q, const QString& fejTabla, const QString& fejTipus,
+                                         const QString& feltetel) {
+  const QString sajat = QStringLiteral("(select id from %1 where %2)").arg(fejTabla, feltetel);
+  for (const char* tabla : {"biztetel", "cimbontas"})
+    q.ExecSQL(QStringLiteral("delete from %1 where fejtipus = ? and fejid in ").arg(QLatin1String(tabla)) + sajat,
+              {fejTipus});
+  q.ExecSQL(QStringLiteral("delete from %1 where %2").arg(fejTabla, feltetel));
+}
+
+// The ten-workstation counters: the documents numbered with the prefix
+// (and feltetel), their distinct numbers, the serials' span, the lost ones.
+inline void BenchSorszamSzamlalok(benchmark::State& state, const char* dokumentumok, const QString& tabla,
+                                  const QString& szamMezo, const QString& sorszamMezo, const QString& elotag,
+                                  const QString& feltetel, int elveszett) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db, count(distinct %2) as kulonbozo, max(%3) - min(%3) + 1 as terjedelem "
+                        "from %1 where %2 like ?")
+                 .arg(tabla, szamMezo, sorszamMezo) +
+             feltetel,
+         {elotag + QStringLiteral("%")});
+  state.counters[dokumentumok] = q.AsInteger(QStringLiteral("db"));
+  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
+  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
+  state.counters["elveszett"] = elveszett;
+}
+
+// The main() of a save benchmark: the large company with its indexes, what
+// an earlier run left removed, the benchmarks that elokeszites sets up and
+// registers run, and what they made removed again. The exit code.
+inline int BenchMentesProgram(int& argc, char** argv, const std::function<void()>& takaritas,
+                              const std::function<void()>& elokeszites) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
+    return 1;
+  takaritas();
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  elokeszites();
+  BenchmarkokFuttatasa(argc, argv);
+  takaritas();
+  return 0;
 }

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <thread>
+#include <optional>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -15,6 +15,9 @@
 namespace {
 
 const QString kKiallito = QStringLiteral("Bench Kft");
+const QString kNegativ = QStringLiteral("Készlet nem mehet mínuszba");
+// The setting as it was before the run.
+std::optional<QString> g_regiNegativ;
 
 // The working copy of a new receipt of a supplier with n lines of
 // stock-managed products without serials, LOTs or expiry dates (a new set
@@ -22,11 +25,8 @@ const QString kKiallito = QStringLiteral("Bench Kft");
 // so that the checks run to the end and ask nothing.
 void munkaBevetelezes(int sorok) {
   Lekerdezes q(MainConnection);
-  BevetelezesMunkaTablakTorlese();
-  q.ExecSQL(QStringLiteral("create temp table tempbevetbizonylat (like BEVETBIZONYLAT including defaults)"));
-  q.ExecSQL(QStringLiteral("create temp table tempbevetbizonylatcimbontas (like CIMBONTAS including defaults)"));
-  q.ExecSQL(QStringLiteral("create temp table tempbevetbiztetel (like BIZTETEL including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("alter table tempbevetbiztetel alter column DATUM drop not null"));
+  BenchMunkaTablak(q, QStringLiteral("tempbevetbizonylat"), QStringLiteral("BEVETBIZONYLAT"), false,
+                   QStringLiteral("tempbevetbizonylatcimbontas"), QStringLiteral("tempbevetbiztetel"));
   q.ExecSQL(QStringLiteral("insert into tempbevetbizonylat (id, kiallitonev, kiallitoadatok, ugyfelid, ugyfelnev, "
                            "ugyfeladatok, kelt, tizedesbeallitasok) select 0, ?, 'Adószám: 12345676-2-42', u.id, "
                            "u.szlanev, '2000 Szentendre, Fő tér 2.', ?, '2000' from ugyfel u order by u.id limit 1"),
@@ -45,47 +45,35 @@ void munkaBevetelezes(int sorok) {
 // attempt and the saving transaction with its locks and the negative-stock
 // check; the margin repricing after the commit.
 void VeglegesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaBevetelezes(100);
-    TBevetelezes b;
-    TBevetelezesFokusz fokusz;
-    state.ResumeTiming();
-    if (!BevetelezesAdatmentesElokeszitese(b, fokusz)) {
-      state.SkipWithError("nem előkészítve");
-      break;
-    }
-    TKiallitasMentes mentes(BevetelezesMentesLeiras());
-    if (BevetelezesVeglegesMentes(mentes, b, fokusz) == 0) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return []() -> const char* {
+      TBevetelezes b;
+      TBevetelezesFokusz fokusz;
+      if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
+        return "nem előkészítve";
+      TKiallitasMentes mentes(BevetelezesMentesLeiras());
+      return BevetelezesVeglegesMentes(mentes, b, fokusz) == 0 ? "nem mentve" : nullptr;
+    };
+  });
 }
 
 // What a run made: its receipts with their rows.
 void takaritas() {
   Lekerdezes q(MainConnection);
-  const QString sajat = QStringLiteral("(select id from bevetbizonylat where kiallitonev = 'Bench Kft')");
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = '+' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = '+' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from bevetbizonylat where kiallitonev = 'Bench Kft'"));
+  BenchSajatBizonylatokTorlese(q, QStringLiteral("bevetbizonylat"), QStringLiteral("+"),
+                               QStringLiteral("kiallitonev = 'Bench Kft'"));
   q.ExecSQL(QStringLiteral("vacuum (analyze) bevetbizonylat, biztetel, cimbontas"));
+  if (g_regiNegativ)
+    BeallitasIr(kNegativ, *g_regiNegativ);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  const QString negativ = BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0"));
-  BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("BevetelezesVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), negativ);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    g_regiNegativ = BeallitasOlvas(kNegativ, QStringLiteral("0"));
+    BeallitasIr(kNegativ, QStringLiteral("1"));
+    Ismetlesek(benchmark::RegisterBenchmark("BevetelezesVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+  });
 }

@@ -6,9 +6,9 @@
 
 #include <QDate>
 #include <atomic>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "orders/megrendeles.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
@@ -47,17 +47,14 @@ void munkaMegrendeles(int sorok) {
 // checks (the filing reference among every order), totals and status, the
 // attempt with its locks and number, header and lines written.
 void MegrendelesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaMegrendeles(100);
-    TMegrendeles m;
-    TMegrendelesFokusz fokusz;
-    state.ResumeTiming();
-    if (!MegrendelesMentes(m, fokusz)) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return []() -> const char* {
+      TMegrendeles m;
+      TMegrendelesFokusz fokusz;
+      return MegrendelesMentes(m, fokusz) ? nullptr : "nem mentve";
+    };
+  });
 }
 
 void takaritas() {
@@ -71,13 +68,7 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("MegrendelesMentes/100_sor", MegrendelesMentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("MegrendelesMentes/100_sor", MegrendelesMentes100Sor), 50);
+  });
 }

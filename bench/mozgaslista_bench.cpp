@@ -18,20 +18,16 @@
 namespace {
 
 void Lista(benchmark::State& state, const std::function<void(TMozgaslistaSzuresForm&)>& szures) {
-  int sorok = 0;
   bool egyenleg = false;
-  for (auto _ : state) {
+  ListaMeres(state, "sorok", [&szures, &egyenleg] {
     TMozgaslistaSzuresForm szuro;
     szuro.SzuresTorlese();
     szures(szuro);
     TMozgaslistaForm lista(&szuro);
     lista.show();
-    sorok = lista.SorDarab();
     egyenleg = lista.OsszvaltozasKesz;
-    if (sorok == 0)
-      state.SkipWithError("the list is empty");
-  }
-  state.counters["sorok"] = sorok;
+    return lista.SorDarab();
+  });
   state.counters["egyenleg"] = egyenleg;
 }
 

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -18,12 +17,8 @@ namespace {
 // products without serials, LOTs or expiry dates (a new set at each call).
 void munkaMunkalap(int sorok) {
   Lekerdezes q(MainConnection);
-  for (const char* tabla : {"tempmunkalap", "tempmunkalapbiztetel", "tempmunkalapcimbontas"})
-    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
-  q.ExecSQL(QStringLiteral("create temp table tempmunkalap (like MUNKALAP including defaults)"));
-  q.ExecSQL(QStringLiteral("create temp table tempmunkalapcimbontas (like CIMBONTAS including defaults)"));
-  q.ExecSQL(QStringLiteral("create temp table tempmunkalapbiztetel (like BIZTETEL including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("alter table tempmunkalapbiztetel alter column DATUM drop not null"));
+  BenchMunkaTablak(q, QStringLiteral("tempmunkalap"), QStringLiteral("MUNKALAP"), false,
+                   QStringLiteral("tempmunkalapcimbontas"), QStringLiteral("tempmunkalapbiztetel"));
   q.ExecSQL(QStringLiteral("insert into tempmunkalap (id, kiallitonev, kiallitoadatok, ugyfelid, ugyfelnev, ugyfeladatok, "
                            "munkaleirasa, kelt, eszkozazonosito, eszkozneve, tizedesbeallitasok, nyelvelso, nyelvmasod, "
                            "devizanem, arfolyam, statusz) select 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, "
@@ -44,38 +39,27 @@ void munkaMunkalap(int sorok) {
 // line rules, then the saving transaction with its locks and the
 // negative-stock check.
 void Mentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaMunkalap(100);
-    TSzolgBizonylat b(MunkalapFajta());
-    TSzolgFokusz fokusz;
-    state.ResumeTiming();
-    if (!MunkalapMentes(b, QStringLiteral("MunkalapKiallitForm"), 1, fokusz)) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return []() -> const char* {
+      TSzolgBizonylat b(MunkalapFajta());
+      TSzolgFokusz fokusz;
+      return MunkalapMentes(b, QStringLiteral("MunkalapKiallitForm"), 1, fokusz) ? nullptr : "nem mentve";
+    };
+  });
 }
 
 void takaritas() {
   Lekerdezes q(MainConnection);
-  const QString sajat = QStringLiteral("(select id from munkalap where kiallitonev = 'Bench Kft')");
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'U' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'U' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from munkalap where kiallitonev = 'Bench Kft'"));
+  BenchSajatBizonylatokTorlese(q, QStringLiteral("munkalap"), QStringLiteral("U"),
+                               QStringLiteral("kiallitonev = 'Bench Kft'"));
   q.ExecSQL(QStringLiteral("vacuum (analyze) munkalap, biztetel, cimbontas"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("MunkalapMentes/100_sor", Mentes100Sor), 50);
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("MunkalapMentes/100_sor", Mentes100Sor), 50);
+  });
 }

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -30,12 +29,8 @@ int g_tizTomb = 0;
 // each call), on the connection.
 void munkaSzallitolevel(const QString& kapcsolat, int sorok) {
   Lekerdezes q(kapcsolat);
-  for (const char* tabla : {"tempszallitolevel", "tempszallitobiztetel", "tempszallitolevelcimbontas"})
-    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
-  q.ExecSQL(QStringLiteral("create temp table tempszallitolevel (like SZALLITOLEVEL including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("create temp table tempszallitolevelcimbontas (like CIMBONTAS including defaults)"));
-  q.ExecSQL(QStringLiteral("create temp table tempszallitobiztetel (like BIZTETEL including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("alter table tempszallitobiztetel alter column DATUM drop not null"));
+  BenchMunkaTablak(q, QStringLiteral("tempszallitolevel"), QStringLiteral("SZALLITOLEVEL"), true,
+                   QStringLiteral("tempszallitolevelcimbontas"), QStringLiteral("tempszallitobiztetel"));
   q.ExecSQL(QStringLiteral("insert into tempszallitolevel (id, bizonylatszam, ev, sorszam, kiallitonev, kiallitoadatok, "
                            "ugyfelid, ugyfelnev, ugyfeladatok, kelt, tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem, "
                            "arfolyam, keszletkezeles) select 0, '', 0, 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, "
@@ -61,22 +56,16 @@ TSzallitolevel szallitolevel(int tombId) {
 // it: the checks and the preparation, then the attempt's checks and the
 // saving transaction with its locks and the negative-stock check.
 void VeglegesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaSzallitolevel(MainConnection, 100);
-    TSzallitolevel b = szallitolevel(g_egyTomb);
-    TSzallitolevelFokusz fokusz;
-    state.ResumeTiming();
-    if (!SzallitolevelAdatmentesElokeszitese(b, fokusz)) {
-      state.SkipWithError("nem előkészítve");
-      break;
-    }
-    TKiallitasMentes mentes(SzallitolevelMentesLeiras());
-    if (SzallitolevelVeglegesMentes(mentes, b, fokusz) == 0) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return [b = szallitolevel(g_egyTomb)]() mutable -> const char* {
+      TSzallitolevelFokusz fokusz;
+      if (!SzallitolevelAdatmentesElokeszitese(b, fokusz))
+        return "nem előkészítve";
+      TKiallitasMentes mentes(SzallitolevelMentesLeiras());
+      return SzallitolevelVeglegesMentes(mentes, b, fokusz) == 0 ? "nem mentve" : nullptr;
+    };
+  });
 }
 
 // Ten workstations, each on its own connection and thread, save 100 notes
@@ -89,23 +78,15 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
       munkaSzallitolevel(nev, 3);
       return [b = szallitolevel(g_tizTomb), nev]() mutable { return SzallitolevelMentesProbalkozas(b, nev).ID > 0; };
     });
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select count(*) as db, count(distinct bizonylatszam) as kulonbozo, "
-                        "max(sorszam) - min(sorszam) + 1 as terjedelem from szallitolevel where bizonylatszam like ?"),
-         {kTizElotag + QStringLiteral("%")});
-  state.counters["szallitolevelek"] = q.AsInteger(QStringLiteral("db"));
-  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
-  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
-  state.counters["elveszett"] = elveszett;
+  BenchSorszamSzamlalok(state, "szallitolevelek", QStringLiteral("szallitolevel"), QStringLiteral("bizonylatszam"),
+                        QStringLiteral("sorszam"), kTizElotag, QString(), elveszett);
 }
 
 // What a run made: its notes with their rows, the pads.
 void takaritas() {
   Lekerdezes q(MainConnection);
-  const QString sajat = QStringLiteral("(select id from szallitolevel where kiallitonev = 'Bench Kft')");
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'Z' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'Z' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from szallitolevel where kiallitonev = 'Bench Kft'"));
+  BenchSajatBizonylatokTorlese(q, QStringLiteral("szallitolevel"), QStringLiteral("Z"),
+                               QStringLiteral("kiallitonev = 'Bench Kft'"));
   q.ExecSQL(QStringLiteral("delete from bizonylattomb where tipus = 'Z' and elotag in (?, ?)"), {kEgyElotag, kTizElotag});
   q.ExecSQL(QStringLiteral("vacuum (analyze) szallitolevel, biztetel, cimbontas, bizonylattomb"));
 }
@@ -113,19 +94,11 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  g_egyTomb = BenchTombLetrehozas(QStringLiteral("Z"), kEgyElotag);
-  g_tizTomb = BenchTombLetrehozas(QStringLiteral("Z"), kTizElotag);
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("SzallitolevelVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  benchmark::RegisterBenchmark("SzallitolevelMentes/10_munkaallomas_1000_szallitolevel", TizMunkaallomasEgyTombbe)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    g_egyTomb = BenchTombLetrehozas(QStringLiteral("Z"), kEgyElotag);
+    g_tizTomb = BenchTombLetrehozas(QStringLiteral("Z"), kTizElotag);
+    Ismetlesek(benchmark::RegisterBenchmark("SzallitolevelVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+    EgyszeriMeres(benchmark::RegisterBenchmark("SzallitolevelMentes/10_munkaallomas_1000_szallitolevel",
+                                               TizMunkaallomasEgyTombbe));
+  });
 }

@@ -64,18 +64,14 @@ bool feltoltes() {
 }
 
 void Nyilvantartas(benchmark::State& state, const std::function<void(TSzallitolevelSzuresForm&)>& szures) {
-  int sorok = 0;
-  for (auto _ : state) {
+  ListaMeres(state, "rows", [&szures] {
     TSzallitolevelSzuresForm szuro;
     szuro.SzuresTorlese();
     szures(szuro);
     TSzallitolevelnyilvForm ablak(&szuro);
     ablak.show();
-    sorok = ablak.SorDarab();
-    if (sorok == 0)
-      state.SkipWithError("the list is empty");
-  }
-  state.counters["rows"] = sorok;
+    return ablak.SorDarab();
+  });
 }
 
 }  // namespace

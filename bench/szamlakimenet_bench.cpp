@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "bench/benchfuttatas.h"
+#include "bench/benchmentes.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyomtatas.h"
 #include "invoices/szamlanyomt.h"
@@ -25,10 +26,8 @@ int g_szamlaId = 0;
 
 void takaritas() {
   Lekerdezes q(MainConnection);
-  const QString sajat = QStringLiteral("(select id from szamla where szamlaszam = '") + kSzam + QStringLiteral("')");
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from szamla where szamlaszam = ?"), {kSzam});
+  BenchSajatBizonylatokTorlese(q, QStringLiteral("szamla"), QStringLiteral("S"),
+                               QStringLiteral("szamlaszam = '%1'").arg(kSzam));
 }
 
 // A reported forint invoice of 200 lines of the company's products, with

@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <cstdio>
-#include <thread>
 
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
@@ -36,12 +35,8 @@ int g_tizTomb = 0;
 // of products at each call), on the connection.
 void munkaSzamla(const QString& kapcsolat, int sorok) {
   Lekerdezes q(kapcsolat);
-  for (const char* tabla : {"tempszamla", "tempszamlatetel", "tempszamlacimbontas"})
-    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
-  q.ExecSQL(QStringLiteral("create temp table tempszamla (like SZAMLA including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("create temp table tempszamlacimbontas (like CIMBONTAS including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("create temp table tempszamlatetel (like BIZTETEL including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("alter table tempszamlatetel alter column DATUM drop not null"));
+  BenchMunkaTablak(q, QStringLiteral("tempszamla"), QStringLiteral("SZAMLA"), true, QStringLiteral("tempszamlacimbontas"),
+                   QStringLiteral("tempszamlatetel"));
   const QDate ma = QDate::currentDate();
   q.ExecSQL(QStringLiteral("insert into tempszamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
                            "ugyfelid, ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
@@ -74,22 +69,16 @@ TSzamlaKiallitAllapot allapot(int tombId) {
 // it: first-stage checks and preparation, second-stage checks, the saving
 // transaction and the settlement.
 void VeglegesMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaSzamla(MainConnection, 100);
-    TSzamlaKiallitAllapot a = allapot(g_egyTomb);
-    TSzamlaFokusz fokusz;
-    state.ResumeTiming();
-    if (!AdatmentesElokeszitese(a, false, fokusz)) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-    TKiallitasMentes mentes(SzamlaMentesLeiras());
-    if (VeglegesMentes(mentes, a, false, fokusz) == 0) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return [a = allapot(g_egyTomb)]() mutable -> const char* {
+      TSzamlaFokusz fokusz;
+      if (!AdatmentesElokeszitese(a, false, fokusz))
+        return "nem mentve";
+      TKiallitasMentes mentes(SzamlaMentesLeiras());
+      return VeglegesMentes(mentes, a, false, fokusz) == 0 ? "nem mentve" : nullptr;
+    };
+  });
 }
 
 // Ten workstations, each on its own connection and thread, save 100
@@ -102,27 +91,17 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
       munkaSzamla(nev, 3);
       return [a = allapot(g_tizTomb), nev]() mutable { return SzamlaMentesProbalkozas(a, false, nev).ID > 0; };
     });
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select count(*) as db, count(distinct szamlaszam) as kulonbozo, "
-                        "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ?"),
-         {kTizElotag + QStringLiteral("%")});
-  state.counters["szamlak"] = q.AsInteger(QStringLiteral("db"));
-  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
-  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
-  state.counters["elveszett"] = elveszett;
+  BenchSorszamSzamlalok(state, "szamlak", QStringLiteral("szamla"), QStringLiteral("szamlaszam"),
+                        QStringLiteral("szamlasorszam"), kTizElotag, QString(), elveszett);
 }
 
 // The working copy of a new receipt sale paid in cash, moving stock, with n
 // lines (a new set of products at each call), on the connection.
 void munkaNyugta(const QString& kapcsolat, int sorok) {
   Lekerdezes q(kapcsolat);
-  for (const char* tabla : {"tempboltieladas", "tempboltieladastetel", "tempboltieladascimbontas",
-                            "tempboltieladastetel_termekdij"})
-    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + QString::fromLatin1(tabla));
-  q.ExecSQL(QStringLiteral("create temp table tempboltieladas (like SZAMLA including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("create temp table tempboltieladascimbontas (like CIMBONTAS including defaults)"));
-  q.ExecSQL(QStringLiteral("create temp table tempboltieladastetel (like BIZTETEL including defaults including identity)"));
-  q.ExecSQL(QStringLiteral("alter table tempboltieladastetel alter column DATUM drop not null"));
+  q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempboltieladastetel_termekdij"));
+  BenchMunkaTablak(q, QStringLiteral("tempboltieladas"), QStringLiteral("SZAMLA"), true,
+                   QStringLiteral("tempboltieladascimbontas"), QStringLiteral("tempboltieladastetel"));
   const QDate ma = QDate::currentDate();
   q.ExecSQL(QStringLiteral("insert into tempboltieladas (id, szamlaszam, szamlaev, szamlasorszam, kiallitonev, "
                            "kiallitoadatok, ugyfelid, ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, "
@@ -146,18 +125,17 @@ void munkaNyugta(const QString& kapcsolat, int sorok) {
 // included: the preparation with its run-0 checks, the attempts' checks
 // and the saving transaction with its settlement.
 void NyugtaMentes100Sor(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
+  BenchMentesMeres(state, [] {
     munkaNyugta(MainConnection, 100);
-    TBoltieladas b;
-    TBoltieladasFokusz fokusz;
-    state.ResumeTiming();
-    TKiallitasMentes mentes(BoltieladasMentesLeiras());
-    if (!BoltieladasAdatmentesElokeszitese(b, fokusz) || BoltieladasVeglegesMentes(mentes, b, fokusz) == 0) {
-      state.SkipWithError("nem mentve");
-      break;
-    }
-  }
+    return []() -> const char* {
+      TBoltieladas b;
+      TBoltieladasFokusz fokusz;
+      TKiallitasMentes mentes(BoltieladasMentesLeiras());
+      const bool mentve =
+          BoltieladasAdatmentesElokeszitese(b, fokusz) && BoltieladasVeglegesMentes(mentes, b, fokusz) != 0;
+      return mentve ? nullptr : "nem mentve";
+    };
+  });
 }
 
 // Ten workstations save 100 receipts each into the receipts' series.
@@ -172,15 +150,9 @@ void TizMunkaallomasNyugtai(benchmark::State& state) {
         return BoltieladasMentesProbalkozas(b, nev).ID > 0;
       };
     });
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select count(*) as db, count(distinct szamlaszam) as kulonbozo, "
-                        "max(szamlasorszam) - min(szamlasorszam) + 1 as terjedelem from szamla where szamlaszam like ? "
-                        "and kiallitonev = 'Bench Kft'"),
-         {kNyugtaElotag + QStringLiteral("%")});
-  state.counters["nyugtak"] = q.AsInteger(QStringLiteral("db"));
-  state.counters["kulonbozo"] = q.AsInteger(QStringLiteral("kulonbozo"));
-  state.counters["terjedelem"] = q.AsInteger(QStringLiteral("terjedelem"));
-  state.counters["elveszett"] = elveszett;
+  BenchSorszamSzamlalok(state, "nyugtak", QStringLiteral("szamla"), QStringLiteral("szamlaszam"),
+                        QStringLiteral("szamlasorszam"), kNyugtaElotag, QStringLiteral(" and kiallitonev = 'Bench Kft'"),
+                        elveszett);
 }
 
 // A company that reports online, with its tax number, without the taxpayer
@@ -205,9 +177,7 @@ void takaritas() {
   const QString sajat = QStringLiteral("(select id from szamla where ") + feltetel + QLatin1Char(')');
   q.ExecSQL(QStringLiteral("delete from navlog where szamlaid in ") + sajat);
   q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus = 'K' and szamlaid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid in ") + sajat);
-  q.ExecSQL(QStringLiteral("delete from szamla where ") + feltetel);
+  BenchSajatBizonylatokTorlese(q, QStringLiteral("szamla"), QStringLiteral("S"), feltetel);
   q.ExecSQL(QStringLiteral("delete from bizonylattomb where tipus = 'S' and elotag in (?, ?)"), {kEgyElotag, kTizElotag});
   // The next run finds the tables as generated, not behind the dead rows of
   // this one.
@@ -221,40 +191,27 @@ void takaritas() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !IndexekLetrehozasa())
-    return 1;
-  takaritas();
-  for (const auto& [kulcs, ertek] : kBeallitasok) {
-    g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
-    BeallitasIr(kulcs, ertek);
-  }
-  // The counter sale's checks read the company's name from the users'
-  // database, which the large company has none of: a session table stands
-  // in for it.
-  const TMainFormAdatok& f = Foablak();
-  KapcsolatMegnyitas(RendszerConnection,
-                     KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
-  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
-  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
-  g_gyujtoBeallitva = Lekerdezes(MainConnection)
-                          .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
-                                                  "pgepgyujto is null")) > 0;
-  g_egyTomb = BenchTombLetrehozas(QStringLiteral("S"), kEgyElotag);
-  g_tizTomb = BenchTombLetrehozas(QStringLiteral("S"), kTizElotag);
-
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
-  benchmark::RegisterBenchmark("SzamlaMentes/10_munkaallomas_1000_szamla", TizMunkaallomasEgyTombbe)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  Ismetlesek(benchmark::RegisterBenchmark("NyugtaVeglegesMentes/100_sor", NyugtaMentes100Sor), 50);
-  benchmark::RegisterBenchmark("NyugtaMentes/10_munkaallomas_1000_nyugta", TizMunkaallomasNyugtai)
-      ->Iterations(1)
-      ->Unit(benchmark::kMillisecond)
-      ->UseRealTime();
-  BenchmarkokFuttatasa(argc, argv);
-  takaritas();
-  return 0;
+  return BenchMentesProgram(argc, argv, takaritas, [] {
+    for (const auto& [kulcs, ertek] : kBeallitasok) {
+      g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
+      BeallitasIr(kulcs, ertek);
+    }
+    // The counter sale's checks read the company's name from the users'
+    // database, which the large company has none of: a session table stands
+    // in for it.
+    const TMainFormAdatok& f = Foablak();
+    KapcsolatMegnyitas(RendszerConnection,
+                       KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
+    Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
+    Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
+    g_gyujtoBeallitva = Lekerdezes(MainConnection)
+                            .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
+                                                    "pgepgyujto is null")) > 0;
+    g_egyTomb = BenchTombLetrehozas(QStringLiteral("S"), kEgyElotag);
+    g_tizTomb = BenchTombLetrehozas(QStringLiteral("S"), kTizElotag);
+    Ismetlesek(benchmark::RegisterBenchmark("SzamlaVeglegesMentes/100_sor", VeglegesMentes100Sor), 50);
+    EgyszeriMeres(benchmark::RegisterBenchmark("SzamlaMentes/10_munkaallomas_1000_szamla", TizMunkaallomasEgyTombbe));
+    Ismetlesek(benchmark::RegisterBenchmark("NyugtaVeglegesMentes/100_sor", NyugtaMentes100Sor), 50);
+    EgyszeriMeres(benchmark::RegisterBenchmark("NyugtaMentes/10_munkaallomas_1000_nyugta", TizMunkaallomasNyugtai));
+  });
 }

@@ -12,18 +12,14 @@
 namespace {
 
 void EvesNyilvantartas(benchmark::State& state, int ev) {
-  int sorok = 0;
-  for (auto _ : state) {
+  ListaMeres(state, "rows", [ev] {
     TSzamlanyilvForm ablak;
     ablak.KivalasztasID = -1;
     ablak.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
     ablak.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
     ablak.show();
-    sorok = ablak.SorDarab();
-    if (sorok == 0)
-      state.SkipWithError("the list is empty");
-  }
-  state.counters["rows"] = sorok;
+    return ablak.SorDarab();
+  });
 }
 
 }  // namespace

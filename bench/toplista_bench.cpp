@@ -14,19 +14,15 @@ namespace {
 
 template <typename Lista>
 void Ev(benchmark::State& state, int ev) {
-  int sorok = 0;
   bool fejosszeg = false;
-  for (auto _ : state) {
+  ListaMeres(state, "sorok", [ev, &fejosszeg] {
     Lista lista(kForrasSzamla);
     lista.SzamlaSzuro.KeltTol = QDate(ev, 1, 1);
     lista.SzamlaSzuro.KeltIg = QDate(ev, 12, 31);
     lista.show();
-    sorok = lista.SorDarab();
     fejosszeg = lista.Fejosszeg;
-    if (sorok == 0)
-      state.SkipWithError("the list is empty");
-  }
-  state.counters["sorok"] = sorok;
+    return lista.SorDarab();
+  });
   state.counters["fejosszeg"] = fejosszeg;
 }
 
