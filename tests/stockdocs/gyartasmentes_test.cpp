@@ -107,11 +107,11 @@ TEST_F(GyartasMentesTeszt, BadInputIsRefusedWithItsMessage) {
                                      QStringLiteral(" where termekid = ") + almaId); },
        QStringLiteral("A termék nem lehet saját maga összetevője!")},
       {"no component, assembly", QStringLiteral("G"),
-       [] { Sql(MainConnection, QStringLiteral("delete from tempgyartasbiztetel")); },
+       [this] { Sql(MainConnection, QStringLiteral("delete from tempgyartasbiztetel")); },
        QStringLiteral("Kérem, adjon meg legalább egy összetevőt!\r(Összetevők nélküli termékek készletre vételéhez "
                       "használja a Bevételezés menüpontot!)")},
       {"no component, disassembly", QStringLiteral("Y"),
-       [] { Sql(MainConnection, QStringLiteral("delete from tempgyartasbiztetel")); },
+       [this] { Sql(MainConnection, QStringLiteral("delete from tempgyartasbiztetel")); },
        QStringLiteral("Kérem, adjon meg legalább egy összetevőt!")},
       {"component of 0", QStringLiteral("G"),
        [&] { Sql(MainConnection, QStringLiteral("update tempgyartasbiztetel set mennyiseg = 0 where termekid = ") + almaId); },
@@ -158,12 +158,12 @@ TEST_F(GyartasMentesTeszt, AModificationReplacesItsRowsAndAnEarlierSaveRefusesIt
   TGyartas g = Uj(QStringLiteral("G"), kosar, 1);
   ASSERT_TRUE(Mentes(g));
   const int id = g.MentettID;
-  Sor(QStringLiteral("biztetel"), {{"fejtipus", "Y"}, {"fejid", id}, {"raktarid", fo}, {"termekid", korte},
-                                   {"termeknev", "Körte"}, {"mee", "db"}, {"mennyiseg", 9}, {"keszletvaltozas", 9},
-                                   {"afakod", 1}, {"datum", QDate::currentDate()}});
   TGyartas m;
   m.BizonylatID = m.ForrasID = id;
   Betoltes(m);
+  Sor(QStringLiteral("biztetel"), {{"fejtipus", "Y"}, {"fejid", id}, {"raktarid", fo}, {"termekid", korte},
+                                   {"termeknev", "Körte"}, {"mee", "db"}, {"mennyiseg", 9}, {"keszletvaltozas", 9},
+                                   {"afakod", 1}, {"datum", QDate::currentDate()}});
   EXPECT_EQ(m.Felirat, QStringLiteral("Összeszerelés módosítása"));
   GyartasFejIras(QStringLiteral("MENNYISEG"), 2);
   GyartasMennyisegValtozas(1, 2);
