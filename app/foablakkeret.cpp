@@ -72,6 +72,7 @@
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
 #include "stockdocs/leltarnyilv.h"
+#include "stockdocs/gyartaskiallit.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -348,6 +349,7 @@ void TMainForm::parancsokBekotese() {
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
+  GyartasKiallitasTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);

@@ -1,6 +1,7 @@
 #include "common/cimblokk.h"
 
 #include "common/beallitasok.h"
+#include "common/cimbontas.h"
 #include "common/forditas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
@@ -121,4 +122,24 @@ void KiallitoCimblokk(int elsoNyelv, int masodikNyelv, const QString& bankszamla
   }
   if (cimblokk.isEmpty())
     FigyelmeztetoUzenet(QStringLiteral("A cím adatok betöltése nem sikerült!"));
+}
+
+void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas,
+                                  const std::function<void(const QString& blokk)>& iras) {
+  Lekerdezes c(MainConnection);
+  CimbontasSorLetrehozas(c, cimbontas, true);
+  QString blokk;
+  if (profilId > 0) {
+    Lekerdezes p(MainConnection);
+    p.Open(QStringLiteral("select * from SZALLITOIPROFIL where ID = ?"), {profilId});
+    if (p.Eof())
+      return;
+    KiallitoCimblokk(1, 1, QString(), QString(), QString(), &p, true, &cimbontas, false, blokk);
+  } else {
+    iras(QString(QLatin1String("")));
+    if (!CegCimEllenorzes())
+      return;
+    KiallitoCimblokk(1, 1, QString(), QString(), QString(), nullptr, false, &cimbontas, false, blokk);
+  }
+  iras(blokk.isNull() ? QString(QLatin1String("")) : blokk);
 }

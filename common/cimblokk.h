@@ -2,6 +2,7 @@
 // The company's billing address check and the issuer address block of
 // documents.
 #include <QString>
+#include <functional>
 
 class Lekerdezes;
 
@@ -26,3 +27,11 @@ struct TCimbontasSor {
 void KiallitoCimblokk(int elsoNyelv, int masodikNyelv, const QString& bankszamla, const QString& bankNev,
                       const QString& swift, const Lekerdezes* profil, bool profilHasznalat,
                       const TCimbontasSor* cimbontas, bool nemTarol, QString& cimblokk);
+
+// The issuer block of a document without bank details from the supplier
+// profile, or from the company's data for 0, its parts into the
+// address-split row (created when missing); `iras` takes the block, and for
+// 0 first an empty one. A profile that no longer exists, or an incomplete
+// company address (warned), leaves the block as it stands.
+void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas,
+                                  const std::function<void(const QString& blokk)>& iras);

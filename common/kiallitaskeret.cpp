@@ -30,6 +30,7 @@
 #include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/kiallitaskeret_p.h"
+#include "common/kiallitasmezok.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyomtatas.h"
@@ -86,6 +87,18 @@ TKiallitasKeret::TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* 
   felepites();
   parancsok();
   kapcsolatok();
+  if (beallitas.KeszletBizonylat)
+    keszletBizonylatIgazitas();
+}
+
+void TKiallitasKeret::keszletBizonylatIgazitas() {
+  DevizaPanel->hide();
+  ParancsLathato(ActFelretesz, false);
+  KedvezmenyAct->setVisible(false);
+  SorrendFelAct->setShortcut(Qt::CTRL | Qt::Key_PageUp);
+  SorrendLeAct->setShortcut(Qt::CTRL | Qt::Key_PageDown);
+  ExcelImportAct->setShortcut(Qt::CTRL | Qt::Key_E);
+  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 TKiallitasKeret::~TKiallitasKeret() = default;
@@ -743,6 +756,8 @@ void TKiallitasKeret::FormShow() {
 void TKiallitasKeret::done(int r) {
   if (!isEnabled())
     return;
+  if (r == QDialog::Rejected && d->beallitas.KeszletBizonylat && !UjBizonylat())
+    AzonnaliBezarasKert = true;
   if (r == QDialog::Rejected && !AzonnaliBezarasKert) {
     MegseBtn->setFocus();
     if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy nem menti el az adatokat?"), QStringLiteral("Kérdés")))

@@ -67,6 +67,11 @@ struct TKiallitasBeallitas {
   bool Nyelvek = true;
   // The partner's data text under its name.
   bool UgyfelAdatokMezo = true;
+  // A stock document (goods receipt, transfer, production): no currency
+  // panel, parking or discount (command and column, the name column
+  // narrower), lines reordered by Ctrl+PgUp/PgDn, import by Ctrl+E, the
+  // comment captions wrapped; Cancel on a modification closes at once.
+  bool KeszletBizonylat = false;
   // The header columns of the two comments (an empty lower one: no lower
   // comment) and whether they are kept as rich text or plain text.
   QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
@@ -326,6 +331,7 @@ class TKiallitasKeret : public QDialog {
 
  private:
   void felepites();
+  void keszletBizonylatIgazitas();
   QWidget* fejlecSor();
   QWidget* fejReszek();
   QWidget* tetelResz();

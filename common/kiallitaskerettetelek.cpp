@@ -283,7 +283,7 @@ QPushButton* TKiallitasKeret::parancsGomb(QVBoxLayout* oszlop, QAction* parancs,
 }
 
 QList<TTetelOszlop> TKiallitasKeret::TetelOszlopok() const {
-  return {{QStringLiteral("TERMEKNEV"), QStringLiteral("Megnevezés"), 100},
+  QList<TTetelOszlop> oszlopok{{QStringLiteral("TERMEKNEV"), QStringLiteral("Megnevezés"), 100},
           {QStringLiteral("MENNYISEG"), QStringLiteral("Mennyiség"), 7},
           {QStringLiteral("MEE"), QStringLiteral("Mee."), 5},
           {QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv."), 8},
@@ -297,6 +297,11 @@ QList<TTetelOszlop> TKiallitasKeret::TetelOszlopok() const {
           {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 13},
           {QStringLiteral("TERMEKKOD"), QStringLiteral("Termékkód"), 13},
           {QStringLiteral("RAKTARNEVE"), QStringLiteral("Raktár"), 30}};
+  if (d->beallitas.KeszletBizonylat) {
+    oszlopok.removeIf([](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
+    oszlopok.first().Szelesseg = 77;
+  }
+  return oszlopok;
 }
 
 void TKiallitasKeret::tetelModellMegnyitas() {

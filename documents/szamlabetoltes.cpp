@@ -784,3 +784,15 @@ bool SzamlaMunkaPeldany(int szamlaId) {
 }
 
 int SzamlaAlapProfil() { return FelhasznaloiAlapProfil(); }
+
+void UjBizonylatKiallito(const QString& cimbontasTabla, bool masolat, const std::function<void(int profilId)>& profil) {
+  Lekerdezes c(MainConnection);
+  c.Open(QStringLiteral("select KIALLADATOK, KPROFILID from ") + MunkaTablaNev(cimbontasTabla));
+  const bool reszek = !c.Eof() && c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T");
+  const int profilId = c.Eof() ? 0 : c.AsInteger(QStringLiteral("KPROFILID"));
+  c.Close();
+  if (masolat && reszek)
+    profil(SzallitoiProfilLetezik(profilId) ? profilId : 0);
+  else if (!(masolat && SorVan(QStringLiteral("select 1 from SZALLITOIPROFIL"))))
+    profil(SzamlaAlapProfil());
+}

@@ -1,5 +1,7 @@
 #pragma once
 // Loading the invoice to issue into the window's working tables.
+#include <functional>
+
 #include "documents/szamlakiallitallapot.h"
 
 // Builds the working copy for the opener's fields: the header row, lines,
@@ -41,3 +43,10 @@ bool SzamlaMunkaPeldany(int szamlaId);
 // The supplier profile a new invoice starts from: the user's default for
 // the company, else the default profile, else 0 (the company's data).
 int SzamlaAlapProfil();
+
+// The issuer block of a new or copied stock document from its working
+// address row: a copy with stored parts takes its profile again (the
+// company's data when the profile is gone), a copy without them keeps its
+// block while profiles exist, a new one the user's default profile.
+// `profil` applies a profile (0: the company's data).
+void UjBizonylatKiallito(const QString& cimbontasTabla, bool masolat, const std::function<void(int profilId)>& profil);

@@ -32,6 +32,7 @@
 #include "common/szovegek.h"
 #include "common/tetelszabalyok.h"
 #include "documents/gyariszammegadas.h"
+#include "documents/szamladatumok.h"
 #include "documents/szamlatetelarak.h"
 #include "documents/szamlatetelellenorzes.h"
 #include "documents/termekdijbizszerk.h"
@@ -1395,7 +1396,10 @@ bool SzamlaTetelSzerkesztes(TBizonylatKiallitTetelForm& szerkeszto, const TSzaml
   return ModalMutat(&szerkeszto) == QDialog::Accepted || hivas.FolyamatosRogzites;
 }
 
-TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId) {
+namespace {
+
+// What every issuing window's line call takes from the window.
+TSzamlaTetelHivas ablakTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId) {
   TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak.metaObject()->className()));
   h.UjTetel = uj;
   h.MasolandoTetelID = masolandoId;
@@ -1403,11 +1407,38 @@ TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int
   h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
                                              QStringLiteral("Számlázás folyamatos rögzítéssel"),
                                              QStringLiteral("0")) == QLatin1String("1");
-  h.UgyfelID = ablak.FejErtek(QStringLiteral("UGYFELID")).toInt();
-  h.Devizanem = ablak.FejErtek(QStringLiteral("DEVIZANEM")).toString();
   h.Kelt = ablak.FejErtek(QStringLiteral("KELT")).toDate();
   h.TizedesEar = ablak.TizedesEar();
   h.TizedesResz = ablak.TizedesResz();
+  return h;
+}
+
+}  // namespace
+
+TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId) {
+  TSzamlaTetelHivas h = ablakTetelHivas(ablak, uj, masolandoId);
+  h.UgyfelID = ablak.FejErtek(QStringLiteral("UGYFELID")).toInt();
+  h.Devizanem = ablak.FejErtek(QStringLiteral("DEVIZANEM")).toString();
   h.PartnerKedvezmeny = UgyfelKedvezmeny(h.UgyfelID);
   return h;
+}
+
+TSzamlaTetelHivas KeszletTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId, int bizonylatId) {
+  TSzamlaTetelHivas h = ablakTetelHivas(ablak, uj, masolandoId);
+  h.Devizanem = AlapDevizanem();
+  h.BizonylatID = bizonylatId;
+  h.PartnerKedvezmeny = 0;
+  h.ArkategoriaFokusz = false;
+  h.KezdoTermekID = ablak.KezdoTermekID;
+  h.KedvezmenyMegadhato = false;
+  return h;
+}
+
+void KeszletTetelSzerkesztes(TKiallitasKeret& ablak, TBizonylatKiallitTetelForm& szerkeszto,
+                             const TSzamlaTetelHivas& hivas) {
+  if (!SzamlaTetelSzerkesztes(szerkeszto, hivas))
+    return;
+  const int sor = szerkeszto.Hivas.TetelID;
+  ablak.TeteladatokFrissitese(sor > 0 ? sor : -1);
+  ablak.CalcOsszesen();
 }

@@ -192,3 +192,12 @@ bool SzamlaTetelSzerkesztes(TBizonylatKiallitTetelForm& szerkeszto, const TSzaml
 // "Számlázás folyamatos rögzítéssel", the header's partner with its
 // discount, currency and date, and the decimals the window shows.
 TSzamlaTetelHivas KiallitasTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId);
+
+// The same for a stock document of the stored document `bizonylatId`: no
+// partner, prices in the base currency without discount, the window's
+// first product preset.
+TSzamlaTetelHivas KeszletTetelHivas(const TKiallitasKeret& ablak, bool uj, int masolandoId, int bizonylatId);
+// Shows the editor with the call; once it saved, the window's lines and
+// totals anew on the posted line.
+void KeszletTetelSzerkesztes(TKiallitasKeret& ablak, TBizonylatKiallitTetelForm& szerkeszto,
+                             const TSzamlaTetelHivas& hivas);

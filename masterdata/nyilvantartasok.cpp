@@ -80,6 +80,8 @@ bool TermekValasztas(TTermekValasztas& v) {
   szuro.StatuszCombo->setCurrentIndex(0);
   if (v.CsakKeszletkezelt)
     szuro.KeszletkezelesCombo->setCurrentIndex(0);
+  if (v.CsakOsszetevokbol)
+    szuro.OsszetevokCombo->setCurrentIndex(0);
   if (v.SzuroAdatok && v.SzuroListak[3])
     szuro.TermekSzuroAdatokBetoltese(*v.SzuroAdatok, *v.SzuroListak[0], *v.SzuroListak[1], *v.SzuroListak[2],
                                      *v.SzuroListak[3]);

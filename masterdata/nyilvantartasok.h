@@ -26,6 +26,8 @@ struct TTermekValasztas {
   QString KeresoOszlop;
   // Documents moving stock in list stock-managed products only.
   bool CsakKeszletkezelt = false;
+  // Production lists products made of components only.
+  bool CsakOsszetevokbol = false;
   // The caller's kept filter ("Termék szűrés megtartása"): restored before,
   // saved after a pick; the four tick lists go with it.
   TTermekSzuroAdatok* SzuroAdatok = nullptr;

@@ -44,6 +44,7 @@ TKiallitasBeallitas bevetelezesBeallitas() {
   b.MinMagassag = 600;  // a 1024 x 600 screen holds it
   b.KiallitoFelirat = QStringLiteral("Kiállító adatai");
   b.PartnerFelirat = QStringLiteral("Partner adatai");
+  b.KeszletBizonylat = true;
   b.UjPartnerFelirat = QStringLiteral("Új partner felvitele [F2]");
   b.FelsoMegjegyzesFelirat =
       QStringLiteral("Tetszőleges megjegyzés a bevételezési bizonylaton &felül (formázás dupla kattintással!)");
@@ -69,7 +70,6 @@ bool keltAllithato() {
 TBevetelezesKiallitForm::TBevetelezesKiallitForm(QWidget* parent)
     : TKiallitasKeret(bevetelezesBeallitas(), parent), m_tetelSzerkeszto(std::make_unique<TBizonylatKiallitTetelForm>()) {
   fejMezok();
-  keretIgazitas();
   fejKapcsolatok();
   BizonylatFejForrasBeallitas(BevetelezesTetelMunkaTabla, MunkaFejForras(BevetelezesFejMunkaTabla));
 }
@@ -85,18 +85,6 @@ void TBevetelezesKiallitForm::fejMezok() {
   DokumentumMezok->addRow(QStringLiteral("Hivatkozási szám:"), DBHivatkozasiszam);
   KilepoMezok = {DBKelt};
   UgyfelClearBtn = PartnerTorlesGomb(PartnerPanel, DBUgyfelnev);
-}
-
-// What a goods receipt does not have: currency and languages, parking, the
-// discount on all lines.
-void TBevetelezesKiallitForm::keretIgazitas() {
-  DevizaPanel->hide();
-  ParancsLathato(ActFelretesz, false);
-  KedvezmenyAct->setVisible(false);
-  SorrendFelAct->setShortcut(Qt::CTRL | Qt::Key_PageUp);
-  SorrendLeAct->setShortcut(Qt::CTRL | Qt::Key_PageDown);
-  ExcelImportAct->setShortcut(Qt::CTRL | Qt::Key_E);
-  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 void TBevetelezesKiallitForm::fejKapcsolatok() {
@@ -163,47 +151,14 @@ void TBevetelezesKiallitForm::FejMegjelenites() {
   DBHivatkozasiszam->setText(FejErtek(QStringLiteral("HIVATKOZASISZAM")).toString());
 }
 
-void TBevetelezesKiallitForm::done(int r) {
-  if (r == QDialog::Rejected && Bevetelezes.Modositas())
-    AzonnaliBezarasKert = true;
-  TKiallitasKeret::done(r);
-}
-
 void TBevetelezesKiallitForm::FormClose() { BevetelezesMunkaTablakTorlese(); }
 
 // ---- lines ----
 
-// The frame's columns without the discount, the name narrower.
-QList<TTetelOszlop> TBevetelezesKiallitForm::TetelOszlopok() const {
-  QList<TTetelOszlop> oszlopok = TKiallitasKeret::TetelOszlopok();
-  oszlopok.removeIf([](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
-  oszlopok.first().Szelesseg = 77;
-  return oszlopok;
-}
-
 void TBevetelezesKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
-  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TBevetelezesKiallitForm"));
-  h.UjTetel = uj;
-  h.MasolandoTetelID = masolandoId;
-  h.TetelID = uj ? 0 : AktualisTetelID();
-  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
-                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
-                                             QStringLiteral("0")) == QLatin1String("1");
+  TSzamlaTetelHivas h = KeszletTetelHivas(*this, uj, masolandoId, Bevetelezes.BizonylatID);
   h.UgyfelID = FejErtek(QStringLiteral("UGYFELID")).toInt();
-  h.Devizanem = AlapDevizanem();
-  h.Kelt = FejErtek(QStringLiteral("KELT")).toDate();
-  h.TizedesEar = TizedesEar();
-  h.TizedesResz = TizedesResz();
-  h.BizonylatID = Bevetelezes.BizonylatID;
-  h.PartnerKedvezmeny = 0;
-  h.ArkategoriaFokusz = false;
-  h.KezdoTermekID = KezdoTermekID;
-  h.KedvezmenyMegadhato = false;
-  if (!SzamlaTetelSzerkesztes(*m_tetelSzerkeszto, h))
-    return;
-  const int sor = m_tetelSzerkeszto->Hivas.TetelID;
-  TeteladatokFrissitese(sor > 0 ? sor : -1);
-  CalcOsszesen();
+  KeszletTetelSzerkesztes(*this, *m_tetelSzerkeszto, h);
 }
 
 bool TBevetelezesKiallitForm::RaktarValasztas() { return RaktarvalasztasMunkaTablara(BevetelezesTetelMunkaTabla); }

@@ -38,7 +38,6 @@ class TBevetelezesKiallitForm : public TKiallitasKeret {
   void BetoltesElott() override;
   void BetoltesUtan() override;
   void FormClose() override;
-  QList<TTetelOszlop> TetelOszlopok() const override;
   void TetelMeghivas(bool uj, int masolandoId) override;
   bool RaktarValasztas() override;
   bool UjBizonylat() const override { return !Bevetelezes.Modositas(); }
@@ -47,11 +46,9 @@ class TBevetelezesKiallitForm : public TKiallitasKeret {
   void UgyfelcimSzerkesztes() override;
   void SzallitoiprofilValasztas(int profilId) override;
   QString SzarmaztatasSzoveg() const override { return Bevetelezes.ForrasMegjegyzes; }
-  void done(int r) override;
 
  private:
   void fejMezok();
-  void keretIgazitas();
   void fejKapcsolatok();
   void ugyfelAtvetel(int ugyfelId);
   void fokusz(const TBevetelezesFokusz& f);

@@ -137,17 +137,8 @@ void ujBizonylatFej() {
 // company's data when the profile is gone); a new transfer the user's
 // default profile.
 void kiallito(const TAtadas& a, bool masolatE) {
-  if (a.Modositas())
-    return;
-  Lekerdezes c(MainConnection);
-  c.Open(QStringLiteral("select KIALLADATOK, KPROFILID from tempatadascimbontas"));
-  const bool blokk = !c.Eof() && c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T");
-  const int profil = c.Eof() ? 0 : c.AsInteger(QStringLiteral("KPROFILID"));
-  c.Close();
-  if (masolatE && blokk)
-    AtadasSzallitoiprofil(SzallitoiProfilLetezik(profil) ? profil : 0);
-  else if (!(masolatE && SorVan(QStringLiteral("select 1 from SZALLITOIPROFIL"))))
-    AtadasSzallitoiprofil(SzamlaAlapProfil());
+  if (!a.Modositas())
+    UjBizonylatKiallito(AtadasCimbontasMunkaTabla, masolatE, AtadasSzallitoiprofil);
 }
 
 bool betoltes(TAtadas& a) {
@@ -225,20 +216,6 @@ bool AtadasBetoltese(TAtadas& a) {
 }
 
 void AtadasSzallitoiprofil(int profilId) {
-  Lekerdezes c(MainConnection);
-  CimbontasSorLetrehozas(c, AtadasCimbontasSor(), true);
-  QString blokk;
-  if (profilId > 0) {
-    Lekerdezes p(MainConnection);
-    p.Open(QStringLiteral("select * from SZALLITOIPROFIL where ID = ?"), {profilId});
-    if (p.Eof())
-      return;
-    KiallitoCimblokk(1, 1, QString(), QString(), QString(), &p, true, &AtadasCimbontasSor(), false, blokk);
-  } else {
-    AtadasFejIras(QStringLiteral("KIALLITOADATOK"), QString(QLatin1String("")));
-    if (!CegCimEllenorzes())
-      return;
-    KiallitoCimblokk(1, 1, QString(), QString(), QString(), nullptr, false, &AtadasCimbontasSor(), false, blokk);
-  }
-  AtadasFejIras(QStringLiteral("KIALLITOADATOK"), blokk.isNull() ? QString(QLatin1String("")) : blokk);
+  SzallitoiProfilKiallitoBlokk(profilId, AtadasCimbontasSor(),
+                               [](const QString& blokk) { AtadasFejIras(QStringLiteral("KIALLITOADATOK"), blokk); });
 }

@@ -45,6 +45,7 @@ TKiallitasBeallitas atadasBeallitas() {
   b.KiallitoFelirat = QStringLiteral("Kiállító adatai");
   b.PartnerFelirat = QStringLiteral("Érintett raktárak");
   b.UgyfelAdatokMezo = false;
+  b.KeszletBizonylat = true;
   b.FelsoMegjegyzesFelirat =
       QStringLiteral("Tetszőleges megjegyzés az átadási bizonylaton &felül (formázás dupla kattintással!)");
   b.AlsoMegjegyzesFelirat =
@@ -101,17 +102,10 @@ void TAtadasKiallitForm::fejMezok() {
   raktarak->addRow(QStringLiteral("Bevételező raktár:"), DBCelRaktar);
 }
 
-// What a transfer does not have: partner, currency and languages, parking,
-// the discount on all lines.
+// A transfer has no partner.
 void TAtadasKiallitForm::keretIgazitas() {
-  for (QAction* a : {ActPartnerTalloz, ActUjPartner, ActPartnerAdatlap, ActFelretesz})
+  for (QAction* a : {ActPartnerTalloz, ActUjPartner, ActPartnerAdatlap})
     ParancsLathato(a, false);
-  DevizaPanel->hide();
-  KedvezmenyAct->setVisible(false);
-  SorrendFelAct->setShortcut(Qt::CTRL | Qt::Key_PageUp);
-  SorrendLeAct->setShortcut(Qt::CTRL | Qt::Key_PageDown);
-  ExcelImportAct->setShortcut(Qt::CTRL | Qt::Key_E);
-  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 void TAtadasKiallitForm::fejKapcsolatok() {
@@ -196,52 +190,19 @@ void TAtadasKiallitForm::RaktarComboTiltasVizsgalat() {
   DBForrasRaktar->setEnabled(TetelSzam() == 0 && !Atadas.Modositas());
 }
 
-void TAtadasKiallitForm::done(int r) {
-  if (r == QDialog::Rejected && Atadas.Modositas())
-    AzonnaliBezarasKert = true;
-  TKiallitasKeret::done(r);
-}
-
 void TAtadasKiallitForm::FormClose() { AtadasMunkaTablakTorlese(); }
 
 // ---- lines ----
 
-// The frame's columns without the discount.
-QList<TTetelOszlop> TAtadasKiallitForm::TetelOszlopok() const {
-  QList<TTetelOszlop> oszlopok = TKiallitasKeret::TetelOszlopok();
-  oszlopok.removeIf([](const TTetelOszlop& o) { return o.Mezo == QLatin1String("KEDVEZMENY"); });
-  oszlopok.first().Szelesseg = 77;
-  return oszlopok;
-}
-
 void TAtadasKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
-  TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QStringLiteral("TAtadasKiallitForm"));
-  h.UjTetel = uj;
-  h.MasolandoTetelID = masolandoId;
-  h.TetelID = uj ? 0 : AktualisTetelID();
-  h.FolyamatosRogzites = uj && RegistryOlvas(true, QStringLiteral("Beállítások"),
-                                             QStringLiteral("Számlázás folyamatos rögzítéssel"),
-                                             QStringLiteral("0")) == QLatin1String("1");
-  h.Devizanem = AlapDevizanem();
-  h.Kelt = FejErtek(QStringLiteral("KELT")).toDate();
+  TSzamlaTetelHivas h = KeszletTetelHivas(*this, uj, masolandoId, Atadas.BizonylatID);
   h.ForrasRaktar = FejErtek(QStringLiteral("FORRASRAKTAR")).toInt();
-  h.TizedesEar = TizedesEar();
-  h.TizedesResz = TizedesResz();
-  h.BizonylatID = Atadas.BizonylatID;
-  h.PartnerKedvezmeny = 0;
-  h.ArkategoriaFokusz = false;
-  h.KezdoTermekID = KezdoTermekID;
-  h.KedvezmenyMegadhato = false;
   if (h.ForrasRaktar <= 0) {
     FigyelmeztetoUzenet(QStringLiteral("Kérem, válassza ki az árukiadó raktárt!"), QStringLiteral("Figyelmeztetés"));
     DBForrasRaktar->setFocus();
     return;
   }
-  if (!SzamlaTetelSzerkesztes(*m_tetelSzerkeszto, h))
-    return;
-  const int sor = m_tetelSzerkeszto->Hivas.TetelID;
-  TeteladatokFrissitese(sor > 0 ? sor : -1);
-  CalcOsszesen();
+  KeszletTetelSzerkesztes(*this, *m_tetelSzerkeszto, h);
 }
 
 void TAtadasKiallitForm::SzallitoiprofilValasztas(int profilId) {

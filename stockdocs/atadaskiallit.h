@@ -42,13 +42,11 @@ class TAtadasKiallitForm : public TKiallitasKeret {
   void BetoltesUtan() override;
   void FormClose() override;
   void OsszesitesUtan() override { RaktarComboTiltasVizsgalat(); }
-  QList<TTetelOszlop> TetelOszlopok() const override;
   void TetelMeghivas(bool uj, int masolandoId) override;
   bool UjBizonylat() const override { return !Atadas.Modositas(); }
   void UgyfelTallozas(const QString&) override {}
   void UgyfelAtvetelAdatlapbol(int) override {}
   void SzallitoiprofilValasztas(int profilId) override;
-  void done(int r) override;
 
  private:
   void fejMezok();
