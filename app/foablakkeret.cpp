@@ -62,6 +62,8 @@
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
+#include "sales/ajanlatnyilv.h"
+#include "sales/ajanlatteteleslista.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
@@ -345,6 +347,8 @@ void TMainForm::parancsokBekotese() {
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
+  AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
+  AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
