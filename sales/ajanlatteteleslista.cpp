@@ -79,7 +79,7 @@ void TAjanlatteteleslistaForm::parancsok() {
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("ModositBtn")))
     gomb->setText(QStringLiteral("Árajánlat"));
   for (QAction* a : Jobbgombosmenu->actions())
-    if (a->text() == QLatin1String("Bizonylat további adatai"))
+    if (a->text() == QStringLiteral("Bizonylat további adatai"))
       a->setText(BizonylatAttekintesAct->text());
   ParancsBekotes(ExcelAct, [this] { ExcelExport(); });
   ListaNyomtatasParancs(this, kNyomtatasJog, [this] { return std::make_unique<TAjanlatteteleslistanyomtForm>(this); });
