@@ -60,6 +60,9 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   void SzuresAlaphelyzet();
   // The main menu's start: this year's orders that have not arrived.
   void InduloElsoalaphelyzet();
+  // The filter dialog over the stored filter; on OK the list is rebuilt
+  // unless `nincsFrissites`. True when it closed with OK.
+  bool SzuresMeghivasa(bool nincsFrissites);
   // The entry window: the order modified (or 0), copied (or 0); true when
   // it saved. The saved order becomes current.
   bool KiallitMeghiv(int modositandoId, int masolandoId);
@@ -75,6 +78,8 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   // the selected ones).
   void BejovoszamlaListabol(const QList<int>& kijeloltek);
   void KijelolesKezdete();
+  // The current order printed (a printer needed) or sent by e-mail as PDF.
+  void MegrendelesKuldese(bool email);
   void Reszteljesites();
 
  protected:
