@@ -154,8 +154,8 @@ void tetelekMunkaTablaba(int id, const TAdatok& a) {
   Lekerdezes q(MainConnection);
   q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempszmegrendforditas"));
   q.ExecSQL(QStringLiteral("create temp table tempszmegrendforditas as select bt.*, (select a.rovidnev from afakulcs a "
-                           "where a.id=bt.afakod) afabetukod from szmegrendelestetel bt where bt.fejid=? order by bt.id"),
-            {id});
+                           "where a.id=bt.afakod) afabetukod from szmegrendelestetel bt where bt.fejid=") +
+            QString::number(id) + QStringLiteral(" order by bt.id"));
   if (a.elso == 1 && a.masod == 1) {
     q.ExecSQL(QStringLiteral("update tempszmegrendforditas set termeknevnyomt = termeknev"));
     return;
@@ -403,7 +403,7 @@ class TMegrendelesRiport {
                          m_b.Keret, m_a, m_a.Kettosponttal(22), m_vegTiz);
     const double brutto = m_a.fej.value(QStringLiteral("BRUTTO")).toDouble();
     const double fizetendo = m_a.fej.value(QStringLiteral("FIZETENDO")).toDouble();
-    if (KerekitesTizedesre(fizetendo - brutto, m_reszTiz) != 0) {
+    if (KerekitesTizedesre(fizetendo - brutto, 4) != 0) {
       RiportSav& k = s.Regio(kSor + 1);
       k.Szoveg({60, 0.5, kNettoX - 61, kSor}, m_a.Kettosponttal(23)).Nev(QStringLiteral("ppKerekitesCim")).Meret(8).Jobbra();
       k.Szoveg({kBruttoX, 0.5, kBruttoW, kSor}, SzamFormazas(fizetendo - brutto, m_reszTiz))
