@@ -31,6 +31,7 @@
 #include "purchasing/szallmegrendelesnyomt.h"
 #include "purchasing/szallmegrendelesrogzit.h"
 #include "purchasing/szallmegrendelesszures.h"
+#include "purchasing/szallmegrendelesteteleslista.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -738,10 +739,18 @@ void SzallMegrendelesekNyilvantartasa() {
     });
 }
 
+void SzallMegrendelesMegnyitasa(int id) {
+  megnyitas([id](TSzallMegrendelesnyilvForm& ablak) {
+    ablak.SzuroAdatok.SorszamTol = ablak.SzuroAdatok.SorszamIg = QString::number(id);
+    return true;
+  });
+}
+
 void SzallMegrendelesnyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   SzallMegrendelesRogzitesTelepitese(parancsBeallitas);
   parancsBeallitas(QStringLiteral("Szlltimegrendelsek1"), [] { SzallMegrendelesekNyilvantartasa(); });
+  parancsBeallitas(QStringLiteral("Szlltimegrendelsekttelei1"), [] { SzallMegrendelesTetelekMegnyitasa(); });
   parancsBeallitas(QStringLiteral("LabelDB7InfoPanel"), [] {
     if (jogok())
       megnyitas([](TSzallMegrendelesnyilvForm& ablak) {

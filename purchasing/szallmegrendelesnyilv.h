@@ -102,8 +102,12 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
 // filter first when the user asks for it (the register waits for it).
 void SzallMegrendelesekNyilvantartasa();
 
+// The register on one order (its serial as the filter), modally; refused
+// while the register is open.
+void SzallMegrendelesMegnyitasa(int id);
+
 // Installs the main window's "Szállítói megrendelések" and "Új szállítói
-// megrendelés rögzítése", its counter of active orders, and the product and
+// megrendelés rögzítése", "Szállítói megrendelések tételei", its counter of active orders, and the product and
 // partner registers' "Szállítói megrendelések".
 void SzallMegrendelesnyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas);
