@@ -60,7 +60,7 @@ void TSzallMegrendelesSzuresForm::rendelesLap() {
       new QLabel(QStringLiteral("Az összegek a megrendelés eredeti devizanemében értendők!"), lap.Racs->parentWidget());
   lap.Racs->addWidget(figyelmeztetes, lap.Sor++, 0, 1, 2);
   for (TSzovegMezo* m : {iktatoszam, ugyfelnev, megjegyzes})
-    m->Szoveg->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
+    m->Szoveg->setMinimumWidth(fontMetrics().averageCharWidth() * 14);
 
   auto* jobb = new QGridLayout;
   lap.Racs->addLayout(jobb, 0, 2, lap.Sor + 1, 1, Qt::AlignTop);
