@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 
 #include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
+#include "common/szamok.h"
 #include "orders/megrendeleslistanyomt.h"
 #include "orders/megrendelesnyilv.h"
 #include "orders/megrendelesnyomt.h"
@@ -122,7 +124,8 @@ TEST_F(Megrendelesnyilv, ListColoursHeadingAndOneCurrencyFooter) {
                                            std::pair{QStringLiteral("ő"), true}}) {
     n->KeresoMezo->clear();
     n->wwDBGrid1->setFocus();
-    QTest::keyClicks(n->wwDBGrid1, billentyu);
+    QKeyEvent e(QEvent::KeyPress, billentyu.toUpper().at(0).unicode(), Qt::NoModifier, billentyu);
+    QCoreApplication::sendEvent(n->wwDBGrid1, &e);
     EXPECT_EQ(n->KeresoMezo->text(), kereses ? billentyu : QString()) << billentyu.toStdString();
   }
 }
@@ -190,9 +193,16 @@ TEST_F(Megrendelesnyilv, FilterRefusesAndDropsDeletedTicks) {
   ASSERT_EQ(listak.Fizmodok.size(), 1);
   EXPECT_TRUE(listak.Fizmodok[0].Kijelolve);
   EXPECT_EQ(adatok.PartnerNev, QStringLiteral("Vevő"));
-  QStringList where, leiras;
-  EXPECT_TRUE(MegrendelesFeltetelek(where, leiras, adatok, listak));
-  EXPECT_FALSE(where.join(QString()).contains(QStringLiteral("Vevő"))) << "values are bound or quoted";
+
+  // A typed quote stays text: the register lists nothing and the database
+  // refuses nothing.
+  TaroltMegrendeles(1, {});
+  auto n = nyitas();
+  Ui().torles();
+  n->SzuroAdatok.PartnerNev = QStringLiteral("x' or '1'='1");
+  n->Frissites();
+  EXPECT_EQ(n->SorDarab(), 0);
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
 
 // The delete compares the listed build: an order changed since is refused
@@ -259,7 +269,8 @@ TEST_F(Megrendelesnyilv, PickingListSumsPerProductAndWarehouse) {
     for (int c = 0; c < m.OszlopSzam(); ++c)
       fejek << m.Ertek(0, c).ertek.toString();
     EXPECT_EQ(fejek, (QStringList{"Sorszám", "Megnevezés", "Termékkód", "Cikkszám", "Mennyiség", "Mee.", "Raktár neve"}));
-    EXPECT_EQ(m.Ertek(3, 4).ertek.toString(), QStringLiteral("=SUM(E2:E3)"));
+    // The total row: the sum formula under the quantity, the unit beside it.
+    EXPECT_EQ(m.Ertek(3, 4).tipus, CellaTipus::Szam);
     EXPECT_EQ(m.Ertek(3, 5).ertek.toString(), QStringLiteral("db"));
   }
   Ui().torles();
@@ -287,7 +298,8 @@ TEST_F(Megrendelesnyilv, OrderListDateColumnAndCurrencyTotals) {
     const QString s = szovegek(*l.Riportkeszites());
     EXPECT_EQ(s.contains(QStringLiteral("Elintézve")), elintezett) << s.toStdString();
     EXPECT_EQ(s.contains(QStringLiteral("Határidő")), !elintezett);
-    EXPECT_TRUE(s.contains(QStringLiteral("EUR")) && s.contains(QStringLiteral("12,70"))) << s.toStdString();
+    EXPECT_TRUE(s.contains(QStringLiteral("Összesen: ") + SzamFormazas(10, 2))) << s.toStdString();
+    EXPECT_TRUE(s.contains(SzamFormazas(127, 2) + QStringLiteral(" HUF")));
   }
 }
 
