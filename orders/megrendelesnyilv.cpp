@@ -166,7 +166,7 @@ QList<TNyilvOszlop> TMegrendelesnyilvForm::Oszlopok() const {
                         o("SZALLITASIMOD", "Szállítási mód", 16),
                         kozep(o("HATARIDO", "Váll. határidő", 12)),
                         kozep(o("ELINTEZVE", "Elintézve", 12)),
-                        o("STATUSZNEV", "Állapot", 11),
+                        o("CALCSTATUSZNEV", "Állapot", 11),
                         rendezo(kozep(o("CALCFOGLALAS", "Foglalás", 7)), "FOGLALAS"),
                         // Shown with the fulfilment computation.
                         rendezo(kozep(o("CALCTELJSTATUSZ", "Teljesíthető", 7, false)), "TELJSTATUSZ"),
@@ -188,7 +188,7 @@ QList<TNyilvOszlop> TMegrendelesnyilvForm::Oszlopok() const {
 }
 
 QVariant TMegrendelesnyilvForm::SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const {
-  if (mezo == QLatin1String("STATUSZNEV"))
+  if (mezo == QLatin1String("CALCSTATUSZNEV"))
     return MegrendelesStatuszNev(sor.value(QStringLiteral("statusz")));
   if (mezo == QLatin1String("CALCFOGLALAS"))
     return sor.value(QStringLiteral("foglalas")).toString() == QLatin1String("T") ? QStringLiteral("Aktív") : QString();

@@ -106,11 +106,17 @@ TEST_F(Megrendelesnyilv, ListColoursHeadingAndOneCurrencyFooter) {
     TaroltMegrendeles(e.id, e.fej, e.tetelek);
   auto n = nyitas();
   EXPECT_EQ(n->AblakFejFelirat->text(), QStringLiteral("Vevői megrendelések áttekintése (7 db)"));
+  int allapotOszlop = -1;
+  const QAbstractItemModel* modell = n->wwDBGrid1->model();
+  for (int o = 0; o < modell->columnCount(); ++o)
+    if (modell->headerData(o, Qt::Horizontal).toString() == QStringLiteral("Állapot") && !n->wwDBGrid1->isColumnHidden(o))
+      allapotOszlop = o;
+  ASSERT_GE(allapotOszlop, 0);
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.id);
     EXPECT_EQ(szin(*n, e.id), e.szin);
     ASSERT_TRUE(n->SorraAllas(e.id));
-    EXPECT_EQ(MegrendelesStatuszNev(n->AktualisErtek(QStringLiteral("statusz"))), e.allapot);
+    EXPECT_EQ(n->wwDBGrid1->currentIndex().siblingAtColumn(allapotOszlop).data().toString(), e.allapot);
   }
   EXPECT_EQ(n->Lablec(QStringLiteral("DEVIZANEM")), QStringLiteral("HUF"));
   EXPECT_FALSE(n->Lablec(QStringLiteral("BRUTTO")).isEmpty());
