@@ -148,6 +148,8 @@ bool TNyugtanyilvForm::megnyithato(std::initializer_list<const char*> ellenorzes
 
 void TNyugtanyilvForm::parancsok() {
   UjAction->setText(QStringLiteral("Új eladás"));
+  if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
+    gomb->setText(UjAction->text());
   MasolasAct->setText(QStringLiteral("Meglévő alapján új eladás (másolás)"));
   ToroltAct->setText(QStringLiteral("Nyugtamelléklet törlése"));
   ParancsBekotes(UjAction, [this] {
