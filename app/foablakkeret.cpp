@@ -70,6 +70,7 @@
 #include "retail/blokknyomt.h"
 #include "sales/tignyilv.h"
 #include "retail/boltieladasrogzit.h"
+#include "retail/nyugtanyilv.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
 #include "stockdocs/leltarnyilv.h"
@@ -345,6 +346,7 @@ void TMainForm::parancsokBekotese() {
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
+  NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
