@@ -72,7 +72,7 @@
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
 #include "stockdocs/leltarnyilv.h"
-#include "stockdocs/gyartaskiallit.h"
+#include "stockdocs/gyartasnyilv.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -349,7 +349,7 @@ void TMainForm::parancsokBekotese() {
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
-  GyartasKiallitasTelepitese(FoParancsMuveletBeallitas);
+  GyartasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
