@@ -50,6 +50,13 @@ QString tipusFeltetel(int index, const QString& alias) {
   return QLatin1Char('(') + oszlop + QStringLiteral("='G' or ") + oszlop + QStringLiteral("='Y') ");
 }
 
+// A column right of the tab's two columns of rows, over all their rows.
+QGridLayout* jobbOszlop(const TLapSorok& lap) {
+  auto* jobb = new QGridLayout;
+  lap.Racs->addLayout(jobb, 0, 4, qMax(lap.Sor, 1), 1, Qt::AlignTop);
+  return jobb;
+}
+
 }  // namespace
 
 TGyartasSzuresForm::TGyartasSzuresForm(QWidget* parent)
@@ -100,7 +107,7 @@ void TGyartasSzuresForm::termekLap() {
       SzovegSor(lap, QStringLiteral("Felső megjegyzés:"), QStringLiteral("felsomegjegyzes"), 255, ReszletModok, 1);
   alsomegjegyzes =
       SzovegSor(lap, QStringLiteral("Alsó megjegyzés:"), QStringLiteral("alsomegjegyzes"), 255, ReszletModok, 1);
-  m_raktarLista = CheckLista(lap.Racs, lap.Sor, 2, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), Raktarak,
+  m_raktarLista = CheckLista(jobbOszlop(lap), 0, 0, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), Raktarak,
                              raktarLista);
 }
 
@@ -122,7 +129,7 @@ void TGyartasSzuresForm::osszetevoLap() {
   oafa = TartomanySor(lap, QStringLiteral("ÁFA értéke:"), QStringLiteral("oafa"), 14, false);
   obrutto = TartomanySor(lap, QStringLiteral("Bruttó összeg:"), QStringLiteral("obrutto"), 14, false);
   omegjegyzes = SzovegSor(lap, QStringLiteral("Megjegyzés:"), QStringLiteral("omegjegyzes"), 255, ReszletModok, 1);
-  m_raktarLista2 = CheckLista(lap.Racs, lap.Sor, 2, QStringLiteral("Összetevő raktár"), QStringLiteral("Raktar2CLB"),
+  m_raktarLista2 = CheckLista(jobbOszlop(lap), 0, 0, QStringLiteral("Összetevő raktár"), QStringLiteral("Raktar2CLB"),
                               Raktarak2, raktarLista);
 }
 
