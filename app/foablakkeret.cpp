@@ -74,7 +74,7 @@
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
 #include "stockdocs/leltarnyilv.h"
-#include "stockdocs/gyartaskiallit.h"
+#include "stockdocs/gyartasnyilv.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -353,7 +353,7 @@ void TMainForm::parancsokBekotese() {
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
-  GyartasKiallitasTelepitese(FoParancsMuveletBeallitas);
+  GyartasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
