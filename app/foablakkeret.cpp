@@ -57,6 +57,7 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlanyilv.h"
+#include "purchasing/bejovoszamlaimport.h"
 #include "purchasing/bevetelezesnyilv.h"
 #include "purchasing/szallmegrendelesnyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
@@ -342,6 +343,7 @@ void TMainForm::parancsokBekotese() {
   });
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
+  BejovoszamlaImportTelepitese();
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);

@@ -211,6 +211,8 @@ void TBejovoszamlaRogzitForm::BetoltesUtan() {
   // Made from sources of one partner: the number is what is left to type.
   const bool egyForrasPartner = !Bejovoszamla.ForrasTipus.isEmpty() && FejErtek(QStringLiteral("UGYFELID")).toInt() > 0;
   (egyForrasPartner ? static_cast<QWidget*>(DBSzamlaszam) : DBUgyfelnev)->setFocus();
+  if (Bejovoszamla.ImportMod())
+    QTimer::singleShot(50, this, &TBejovoszamlaRogzitForm::ImportModKitoltes);
 }
 
 void TBejovoszamlaRogzitForm::sorszamKijelzes() {

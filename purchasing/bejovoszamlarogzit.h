@@ -41,6 +41,8 @@ class TBejovoszamlaRogzitForm : public TKiallitasKeret {
   // The rate pop-up: the stored rate of the issue ("KELT") or fulfilment
   // ("TELJESITES") date, 0 when none; 1 for the home currency.
   void ArfolyamErtekadasa(const QString& datumMezo);
+  // Import mode: the new invoice filled from the downloaded one.
+  void ImportModKitoltes();
 
  protected:
   bool BizonylatAdatokBetoltese() override;
