@@ -43,6 +43,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
+#include "orders/megrendelesnyilv.h"
 #include "orders/megrendelesrogzit.h"
 #include "orders/webshopletoltes.h"
 #include "invoices/szamlanyilv.h"
@@ -349,6 +350,7 @@ void TMainForm::parancsokBekotese() {
   TignyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
+  MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
   GyartasKiallitasTelepitese(FoParancsMuveletBeallitas);
