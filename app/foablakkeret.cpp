@@ -58,6 +58,7 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlanyilv.h"
+#include "purchasing/bejovoszamlaimport.h"
 #include "purchasing/bevetelezesnyilv.h"
 #include "purchasing/szallmegrendelesnyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
@@ -344,6 +345,7 @@ void TMainForm::parancsokBekotese() {
   });
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
+  BejovoszamlaImportTelepitese();
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
   NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
