@@ -792,6 +792,13 @@ void TKiallitasKeret::FormShow() {
   BetoltesElott();
   if (AzonnaliBezaras->isActive())
     return;
+  if (!DokumentumBetoltes())
+    return;
+  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
+    AutomataUjTetel->start();
+}
+
+bool TKiallitasKeret::DokumentumBetoltes() {
   Betoltes = true;
   OsszesitesSzunetel = true;
   bool rendben = false;
@@ -811,12 +818,11 @@ void TKiallitasKeret::FormShow() {
   OsszesitesSzunetel = false;
   if (!rendben) {
     AzonnaliBezaras->start();
-    return;
+    return false;
   }
   CalcOsszesen();
   BetoltesUtan();
-  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
-    AutomataUjTetel->start();
+  return true;
 }
 
 void TKiallitasKeret::done(int r) {

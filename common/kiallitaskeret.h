@@ -254,6 +254,10 @@ class TKiallitasKeret : public QDialog {
   // (warnings, warehouse question, next-number check, focus).
   virtual void BetoltesElott() {}
   virtual void BetoltesUtan() {}
+  // The show sequence's loading: the working tables filled, shown and
+  // totalled, then BetoltesUtan; a document window that starts its next
+  // document runs it again. False (the close timer armed) when it failed.
+  bool DokumentumBetoltes();
   // The window closes (after the question): datasets and working tables go.
   virtual void FormClose() {}
   // After the totals and the footer were recomputed: the document's own
