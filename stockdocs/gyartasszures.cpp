@@ -161,7 +161,7 @@ void TGyartasSzuresForm::SzuresTorlese() {
 bool TGyartasSzuresForm::EgyTipus() const { return tipus->currentIndex() == 0 || tipus->currentIndex() == 1; }
 
 bool TGyartasSzuresForm::NettoEgysegar() const {
-  return egysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  return egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
 }
 
 bool TGyartasSzuresForm::SzavatossagLathato() const { return !szavatossag.Tol->parentWidget()->isHidden(); }
@@ -228,7 +228,7 @@ bool TGyartasSzuresForm::OsszetevoFeltetelek(QStringList& where, QStringList& le
   volt |= SzovegFeltetel(o, leiras, *olotazonosito, QStringLiteral("bt.lotazonosito"),
                          QStringLiteral("az összetevő LOT azonosítója"));
   volt |= SzovegFeltetel(o, leiras, *oMee, QStringLiteral("bt.mee"), QStringLiteral("az összetevő mennyiségi egysége"));
-  const bool nettoAr = oegysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  const bool nettoAr = oegysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
   const std::tuple<const TTartomanyMezo*, QString, const char*> tartomanyok[] = {
       {omennyiseg, QStringLiteral("bt.mennyiseg"), "az összetevő mennyisége"},
       {oegysegar, nettoAr ? QStringLiteral("bt.egysegarnetto") : QStringLiteral("bt.egysegarbrutto"),
