@@ -43,6 +43,7 @@
 #include "common/nyomtatas.h"
 #include "documents/dokumentumablakok.h"
 #include "documents/keziszamlarogzit.h"
+#include "orders/megrendelesnyilv.h"
 #include "orders/megrendelesrogzit.h"
 #include "orders/webshopletoltes.h"
 #include "invoices/szamlanyilv.h"
@@ -57,6 +58,7 @@
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "purchasing/bejovoszamlanyilv.h"
+#include "purchasing/bejovoszamlaimport.h"
 #include "purchasing/bevetelezesnyilv.h"
 #include "purchasing/szallmegrendelesnyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
@@ -71,10 +73,11 @@
 #include "retail/blokknyomt.h"
 #include "sales/tignyilv.h"
 #include "retail/boltieladasrogzit.h"
+#include "retail/nyugtanyilv.h"
 #include "sales/szallitolevelkiallit.h"
 #include "stockdocs/atadasnyilv.h"
 #include "stockdocs/leltarnyilv.h"
-#include "stockdocs/gyartaskiallit.h"
+#include "stockdocs/gyartasnyilv.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
 #include "reports/toplista.h"
@@ -344,16 +347,19 @@ void TMainForm::parancsokBekotese() {
   });
   SzamlanyilvHivasokTelepitese();
   BejovoSzamlanyilvTelepitese(FoParancsMuveletBeallitas);
+  BejovoszamlaImportTelepitese();
   SzallitolevelnyilvTelepitese(FoParancsMuveletBeallitas);
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
+  NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
+  MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
-  GyartasKiallitasTelepitese(FoParancsMuveletBeallitas);
+  GyartasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);

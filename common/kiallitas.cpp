@@ -74,6 +74,14 @@ void IntelligensFelajanlasLekerdezes(Lekerdezes& q, const QString& tablak, int u
   }
 }
 
+QString IntelligensFelajanlasTablak(const QString& sajat) {
+  QStringList tablak{QStringLiteral("szamla"), QStringLiteral("teljigazolas"), QStringLiteral("szallitolevel"),
+                     QStringLiteral("munkalap"), QStringLiteral("dijbekero"), QStringLiteral("arajanlat")};
+  tablak.removeAll(sajat);
+  tablak.prepend(sajat);
+  return tablak.join(QLatin1Char(','));
+}
+
 QString BizonylatTipusBetu(const QString& fejTabla) {
   static const QHash<QString, QString> betuk = {
       {QStringLiteral("ARAJANLAT"), QStringLiteral("A")},     {QStringLiteral("ATADAS"), QStringLiteral("W")},

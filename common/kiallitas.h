@@ -16,6 +16,8 @@ class Lekerdezes;
 // first, then by list order, then the newest id (customer orders count as
 // languages 1 and 1). A failure leaves the query closed: nothing is offered.
 void IntelligensFelajanlasLekerdezes(Lekerdezes& q, const QString& tablak, int ugyfelId);
+// The sales documents' tables for that offer, the window's own ("szallitolevel") first.
+QString IntelligensFelajanlasTablak(const QString& sajat);
 
 // The kind letter stored on item and address rows for the header table
 // (exact upper-case name: "SZAMLA" gives "S"); empty for any other name.

@@ -29,6 +29,8 @@
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
+#include "common/forditas.h"
+#include "common/kiallitas.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/kiallitasmezok.h"
 #include "common/megjelenites.h"
@@ -414,16 +416,12 @@ void TKiallitasKeret::kapcsolatok() {
     FejIras(QStringLiteral("DEVIZANEM"), DBDevizanem->currentText());
     DevizanemValtozas();
   });
-  const auto nyelv = [this](QComboBox* combo, const QString& mezo) {
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, mezo] {
+  for (QComboBox* combo : {NyelvCombo1, NyelvCombo2})
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, combo] {
       if (Betoltes || combo->currentIndex() < 0)
         return;
-      FejIras(mezo, combo->currentData().toInt());
-      NyelvValtozas();
+      nyelvekBeallitasa(NyelvCombo1->currentData().toInt(), NyelvCombo2->currentData().toInt());
     });
-  };
-  nyelv(NyelvCombo1, QStringLiteral("NYELVELSO"));
-  nyelv(NyelvCombo2, QStringLiteral("NYELVMASOD"));
   connect(UjArfolyamBtn, &QToolButton::clicked, this, [this] { UjArfolyam(); });
   connect(EditArfolyam, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& p) { PopupArfolyam->popup(EditArfolyam->mapToGlobal(p)); });
@@ -581,6 +579,74 @@ void TKiallitasKeret::FejMegjelenites() {
 
 double TKiallitasKeret::Arfolyam() const { return EditArfolyam->value(); }
 
+void TKiallitasKeret::nyelvekBeallitasa(int elso, int masod) {
+  ElozoElsoNyelv = FejErtek(QStringLiteral("NYELVELSO")).toInt();
+  ElozoMasodNyelv = FejErtek(QStringLiteral("NYELVMASOD")).toInt();
+  FejIras(QStringLiteral("NYELVELSO"), elso);
+  FejIras(QStringLiteral("NYELVMASOD"), masod);
+  NyelvValtozas();
+}
+
+bool TKiallitasKeret::UgyfelCimkekForditasa() {
+  const int elso = FejErtek(QStringLiteral("NYELVELSO")).toInt();
+  const int masod = FejErtek(QStringLiteral("NYELVMASOD")).toInt();
+  const auto csere = [&](QString& szoveg, int forditas) {
+    const QString regi = ForditasLekerdezes(forditas, ElozoElsoNyelv, ElozoMasodNyelv) + QLatin1Char(':');
+    const int hely = szoveg.indexOf(regi);
+    if (hely >= 0)
+      szoveg.replace(hely, regi.size(), ForditasLekerdezes(forditas, elso, masod) + QLatin1Char(':'));
+  };
+  const QString cimbontas = sqlTabla(d->beallitas.CimbontasTabla);
+  Lekerdezes c(MainConnection);
+  c.Open(QStringLiteral("select VEVOADATOK, VEVO_EGYEBLENT from ") + cimbontas);
+  if (!c.Eof() && c.AsString(QStringLiteral("VEVOADATOK")) == QLatin1String("T")) {
+    QString lent = c.AsString(QStringLiteral("VEVO_EGYEBLENT"));
+    csere(lent, 158);
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update ") + cimbontas + QStringLiteral(" set VEVO_EGYEBLENT = ?"),
+                                       {lent});
+    return true;
+  }
+  QString blokk = FejErtek(QStringLiteral("UGYFELADATOK")).toString();
+  for (int forditas : {158, 34, 35})
+    csere(blokk, forditas);
+  FejIras(QStringLiteral("UGYFELADATOK"), blokk);
+  return false;
+}
+
+bool TKiallitasKeret::ArfolyamRogzitesKell(const QDate& datum) const {
+  const TMainFormAdatok& f = Foablak();
+  return BelepesiArfolyam == 0 && Arfolyam() != BelepesiArfolyam && datum.isValid() &&
+         datum <= QDate::currentDate() &&
+         JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("ARFOLYAM_UJ"), f.CegID, f.FelhasznaloID, true);
+}
+
+void TKiallitasKeret::IntelligensFelajanlas(int ugyfelId, const QString& tablak) {
+  if (ugyfelId <= 0 || BeallitasOlvas(QStringLiteral("EU adomentes eszleles"), QStringLiteral("0")) != QLatin1String("1"))
+    return;
+  Lekerdezes q(MainConnection);
+  IntelligensFelajanlasLekerdezes(q, tablak, ugyfelId);
+  if (!q.Active() || q.Eof())
+    return;
+  const int elso = q.AsInteger(QStringLiteral("NYELVELSO"));
+  const int masod = q.AsInteger(QStringLiteral("NYELVMASOD"));
+  const QString devizanem = q.AsString(QStringLiteral("DEVIZANEM")).trimmed();
+  q.Close();
+  if (d->beallitas.Nyelvek && (elso != FejErtek(QStringLiteral("NYELVELSO")).toInt() ||
+                               masod != FejErtek(QStringLiteral("NYELVMASOD")).toInt()) &&
+      NyelvCombo1->findData(elso) >= 0 && NyelvCombo2->findData(masod) >= 0) {
+    comboErtek(NyelvCombo1, elso);
+    comboErtek(NyelvCombo2, masod);
+    nyelvekBeallitasa(elso, masod);
+  }
+  const int devizaIndex = DBDevizanem->findText(devizanem, Qt::MatchFixedString);
+  if (devizanem.isEmpty() || devizaIndex < 0 ||
+      devizanem.compare(FejErtek(QStringLiteral("DEVIZANEM")).toString().trimmed(), Qt::CaseInsensitive) == 0)
+    return;
+  DBDevizanem->setCurrentIndex(devizaIndex);
+  if (Arfolyam() == 0 && EditArfolyam->isEnabled())
+    EditArfolyam->setFocus();
+}
+
 void TKiallitasKeret::setArfolyam(double ertek) {
   const QSignalBlocker tilt(EditArfolyam);
   EditArfolyam->setValue(ertek);
@@ -726,6 +792,13 @@ void TKiallitasKeret::FormShow() {
   BetoltesElott();
   if (AzonnaliBezaras->isActive())
     return;
+  if (!DokumentumBetoltes())
+    return;
+  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
+    AutomataUjTetel->start();
+}
+
+bool TKiallitasKeret::DokumentumBetoltes() {
   Betoltes = true;
   OsszesitesSzunetel = true;
   bool rendben = false;
@@ -745,12 +818,11 @@ void TKiallitasKeret::FormShow() {
   OsszesitesSzunetel = false;
   if (!rendben) {
     AzonnaliBezaras->start();
-    return;
+    return false;
   }
   CalcOsszesen();
   BetoltesUtan();
-  if (KezdoTermekID > 0 && !AzonnaliBezaras->isActive())
-    AutomataUjTetel->start();
+  return true;
 }
 
 void TKiallitasKeret::done(int r) {
@@ -818,8 +890,10 @@ bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
   }
   if (e->type() == QEvent::MouseButtonPress && o == EditArfolyam)
     EditArfolyam->setFocus();
-  if (e->type() == QEvent::FocusIn && o == EditArfolyam)
+  if (e->type() == QEvent::FocusIn && o == EditArfolyam) {
+    BelepesiArfolyam = Arfolyam();
     ArfolyamBelepes();
+  }
   if (e->type() == QEvent::FocusOut && o == EditArfolyam)
     ArfolyamKilepes();
   if (e->type() == QEvent::KeyPress) {

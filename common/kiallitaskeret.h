@@ -254,6 +254,10 @@ class TKiallitasKeret : public QDialog {
   // (warnings, warehouse question, next-number check, focus).
   virtual void BetoltesElott() {}
   virtual void BetoltesUtan() {}
+  // The show sequence's loading: the working tables filled, shown and
+  // totalled, then BetoltesUtan; a document window that starts its next
+  // document runs it again. False (the close timer armed) when it failed.
+  bool DokumentumBetoltes();
   // The window closes (after the question): datasets and working tables go.
   virtual void FormClose() {}
   // After the totals and the footer were recomputed: the document's own
@@ -295,6 +299,25 @@ class TKiallitasKeret : public QDialog {
   virtual void ArfolyamKilepes() {}
   virtual void UjArfolyam() {}
   virtual void ArfolyamDatumModValasztas(const QString& mod) { Q_UNUSED(mod) }
+  // The languages before the change NyelvValtozas answers.
+  int ElozoElsoNyelv = 0;
+  int ElozoMasodNyelv = 0;
+  // After a language change, the customer block's labels (fixed texts 158,
+  // 34 and 35 with ":") in the new languages, the first occurrence of each:
+  // in the block's text when the address row holds no partner data, else
+  // the delivery-address label in the row's lower text; true then, and the
+  // document rebuilds the block from the row (so address edits stay).
+  bool UgyfelCimkekForditasa();
+  // The rate when the rate field was entered.
+  double BelepesiArfolyam = 0;
+  // A rate typed into the empty rate field for a day not later than today:
+  // true when the rate editor is to record it (the user has the right).
+  bool ArfolyamRogzitesKell(const QDate& datum) const;
+  // The partner's newest document of the tables (comma list) offers its
+  // languages and currency when the setting "EU adomentes eszleles" is "1":
+  // the combos take them and their handlers run; a rate of 0 then takes the
+  // focus. For a document made from no other (the caller decides).
+  void IntelligensFelajanlas(int ugyfelId, const QString& tablak);
   // The origin note in the upper comment that a template keeps.
   virtual QString SzarmaztatasSzoveg() const { return QString(); }
   // Any key in the upper comment (outside loading).
@@ -331,6 +354,8 @@ class TKiallitasKeret : public QDialog {
 
  private:
   void felepites();
+  // Writes the languages (the old ones kept) and runs NyelvValtozas.
+  void nyelvekBeallitasa(int elso, int masod);
   void keszletBizonylatIgazitas();
   QWidget* fejlecSor();
   QWidget* fejReszek();

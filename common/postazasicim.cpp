@@ -34,3 +34,10 @@ QString UgyfelPostazasiCim(int ugyfelId) {
   PostazasiCimKitoltese(memo, QString(), QString(), QString(), QString(), QString(), ugyfelId);
   return memo.toPlainText();
 }
+
+QString PostazasiCimSzoveg(const QString& nev, const QString& varos, const QString& utca, const QString& irsz,
+                           const QString& orszag) {
+  QPlainTextEdit memo;
+  PostazasiCimKitoltese(memo, nev, varos, utca, irsz, orszag, 0);
+  return memo.toPlainText();
+}

@@ -14,3 +14,6 @@ void PostazasiCimKitoltese(QPlainTextEdit& memo, QString nev, QString varos, QSt
                            QString orszag, int ugyfelId);
 // The partner's mailing address as text; empty for a missing partner.
 QString UgyfelPostazasiCim(int ugyfelId);
+// The given mailing values as text, laid out as PostazasiCimKitoltese does.
+QString PostazasiCimSzoveg(const QString& nev, const QString& varos, const QString& utca, const QString& irsz,
+                           const QString& orszag);

@@ -327,14 +327,19 @@ void TSzuresAblakKeret::meretTartalomhoz() {
   resize((size() + hiany.expandedTo(QSize(0, 0))).boundedTo(KepernyoTerulet(this)));
 }
 
-void TSzuresAblakKeret::showEvent(QShowEvent* e) {
+void TSzuresAblakKeret::CheckBoxFeltoltesek() {
   for (TCheckLista& c : d->listak) {
     if (c.Tombok->isEmpty() && c.Betoltes)
       c.Betoltes(*c.Tombok, *c.Lista);
     else if (c.Lista->count() != c.Tombok->size())
       CsoportListaMegjelenites(*c.Tombok, *c.Lista);
-    CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
   }
+}
+
+void TSzuresAblakKeret::showEvent(QShowEvent* e) {
+  CheckBoxFeltoltesek();
+  for (TCheckLista& c : d->listak)
+    CsoportKijelolesBeallitas(*c.Tombok, *c.Lista);
   Lapok->setCurrentIndex(0);
   meretTartalomhoz();
   FormPozicioVisszaallitas(this);

@@ -75,6 +75,9 @@ class TSzuresAblakKeret : public QDialog {
   // Every text, range, date, combo and tick back to its reset value; members
   // add their own captions and fields.
   virtual void SzuresTorlese();
+  // Fills every check list that shows no lines yet from its array, loading
+  // an empty array first; showing the dialog does it too.
+  void CheckBoxFeltoltesek();
 
   QTabWidget* Lapok;
   QPushButton* RendbenBtn;

@@ -199,7 +199,7 @@ void TSzamlaKiallitForm::kezdoFokusz() {
 
 void TSzamlaKiallitForm::mentesKapcsolatok() {
   ParancsBekotes(ActMentes, [this] {
-    mentesMuvelet([this](TSzamlaFokusz& f) { return SzamlaMentes(Allapot, MentesBtn->text() == QLatin1String("&Tovább"), f); },
+    mentesMuvelet([this](TSzamlaFokusz& f) { return SzamlaMentes(Allapot, MentesBtn->text() == QStringLiteral("&Tovább"), f); },
                   true);
   });
   ParancsBekotes(ActFelretesz,

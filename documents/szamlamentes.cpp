@@ -38,18 +38,16 @@
 #include "common/szamok.h"
 #include "common/sztornozas.h"
 #include "documents/qvik.h"
+#include "documents/szamlamentesutan.h"
 #include "documents/szamlaszamozas.h"
-#include "documents/visszajaro.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/richtext/rtf.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "taxauthority/edikuldes.h"
 #include "taxauthority/navlog.h"
-#include "taxauthority/navunit.h"
 
 std::function<bool(const QString&, const QString&, TSzamlaZarasValasztas&)>& SzamlaZaroPanel() {
   static std::function<bool(const QString&, const QString&, TSzamlaZarasValasztas&)> panel;
@@ -71,7 +69,6 @@ const QString kTetelOszlopok = QStringLiteral(
     "KEDVEZMENY, ARKATEGID, SULY, TERFOGAT, DATUM, KESZLETVALTOZAS, GYARISZAM, LOTAZONOSITO, SZAVATOSSAGIDO, NAVCASEID");
 const QString kDijOszlopok = QStringLiteral(
     "TERMEKDIJID, TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE, MEGJEGYZES, MENNYISEG, MENNYISEG1RE, NYOMTREJT");
-const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 const QString kKiegyenlitesHiba = QStringLiteral(
     "A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így a számla kiegyenlítetlen marad!");
 
@@ -81,9 +78,7 @@ const QString kKiegyenlitesHiba = QStringLiteral(
 }
 
 // The failure of a step after the commit, in its own words.
-QString mentveDe(const QString& lepes) {
-  return QStringLiteral("A számla sikeresen el lett mentve, de ") + lepes + QStringLiteral(" nem sikerült!");
-}
+QString mentveDe(const QString& lepes) { return SzamlaMentveDe(QStringLiteral("számla"), lepes); }
 
 // The upper comment of the assembly documents made for an invoice.
 QString gyartasMegjegyzes() {
@@ -515,25 +510,6 @@ bool zarasDontes(const TSzamlaKiallitAllapot& a, bool tovabbGomb, TSzamlaZarasVa
                a.SzamlazasiMod == QStringLiteral("NAV e-számla") ? QStringLiteral("|ESZAMLA|") : QString(), v);
 }
 
-// The accounting hand-over of one invoice; it has no service to post to
-// yet, so it answers with the hand-over's failure text.
-void cashBookFeladas() {
-  if (BeallitasOlvas(QStringLiteral("Cashbook kulcs"), QString()).trimmed().isEmpty())
-    return;
-  FigyelmeztetoUzenet(QStringLiteral("A számla Cashbooknak történő feladása nem sikerült!\r\nA számla bármikor "
-                                     "utólag feladható a Főképernyő\\Kimutatások\\Általános feladás könyvelő "
-                                     "programoknak menüpontban!"),
-                      kFigyelmeztetes);
-}
-
-void visszajaroSzamitas(Lekerdezes& sz) {
-  TVisszajaroForm ablak;
-  ablak.Devizanem = sz.AsString(QStringLiteral("devizanem"));
-  ablak.VegosszegTizedes = quint8(Foablak().FoDevizaVegTizedes);
-  ablak.Fizetendo->setValue(sz.AsFloat(QStringLiteral("fizetendo")));
-  ModalMutat(&ablak);
-}
-
 // A storno of an invoice without money movements may settle both; false
 // when a settlement failed.
 bool sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
@@ -580,38 +556,14 @@ void mentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaKiallitAllapot& a, int
               const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
               return nyomtatas && nyomtatas(SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("Printer"), true));
             });
+  // The tax authority's report and the EDI sending exclude each other.
   const int navStatus = sz.IsNull(QStringLiteral("navstatus")) ? 0 : sz.AsInteger(QStringLiteral("navstatus"));
-  if (!Foablak().HelpdeskGep && navStatus > 0)
-    m.Lepes(QStringLiteral("Hiba történt a számla NAV-nak történő feladása kapcsán!"), kesz([szamlaId] {
-              HomokoraKurzor homokora;
-              SzamlaFeladas(szamlaId, false);
-            }));
   if (navStatus == 0 && sz.AsString(QStringLiteral("eszamlafile")) == QLatin1String("EDI-INVOICE"))
     m.Lepes(mentveDe(QStringLiteral("az EDI e-számla küldése")), kesz([&] {
               EDISzamlaKuldes(szamlaId, sz.AsString(QStringLiteral("szamlaszam")), QStringLiteral("EDI-INVOICE"),
                               false, true, true);
             }));
-  if (!Foablak().HelpdeskGep &&
-      BeallitasOlvas(QStringLiteral("CBCashBookSingleFeladas"), QStringLiteral("0")) == QLatin1String("1"))
-    m.Lepes(mentveDe(QStringLiteral("a könyvelő programnak történő feladás")), kesz(cashBookFeladas));
-  if (sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
-      sz.AsString(QStringLiteral("autokiegy")) == QLatin1String("T") &&
-      RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Visszajáró számítása"), QStringLiteral("1")) ==
-          QLatin1String("1"))
-    m.Lepes(mentveDe(QStringLiteral("a visszajáró számítása")), kesz([&] { visszajaroSzamitas(sz); }));
-  const QString garancia = BeallitasOlvas(QStringLiteral("Garancialevél automata"), QString());
-  if ((garancia.contains(QLatin1String("SZAMLA")) || garancia.startsWith(QLatin1String("BE"))) &&
-      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("GARANCIALEVEL_NYOMTATAS"), Foablak().CegID,
-                                          Foablak().FelhasznaloID, true))
-    m.Lepes(mentveDe(QStringLiteral("a garancialevél nyomtatása")), kesz([&] {
-              GarancialevelMeghivas(QStringLiteral("S"), szamlaId, sz.AsDateTime(QStringLiteral("kelt")).date(),
-                                    sz.AsDateTime(QStringLiteral("teljesites")).date(), true);
-            }));
-  if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1") &&
-      sz.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T"))
-    m.Lepes(mentveDe(QStringLiteral("a minimális készlet ellenőrzése")), kesz([szamlaId] {
-              MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString::number(szamlaId), QString());
-            }));
+  SzamlaMentesUtaniLepesek(m, {szamlaId, QStringLiteral("számla"), true});
   m.Lepes(kKiegyenlitesHiba, [&] { return sztornoKiegyenlites(a, sz); });
   if (v.Email)
     m.Lepes(mentveDe(QStringLiteral("a számla e-mailben történő küldése")), kesz([szamlaId] {

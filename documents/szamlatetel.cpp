@@ -991,7 +991,7 @@ void TBizonylatKiallitTetelForm::ArHintBtnClick() {
   const bool partnerNelkul = QStringLiteral("WGY+O").contains(Hivas.FejTipus);
   const QString szoveg = ArInformacioSzoveg(partnerNelkul ? -1 : Hivas.UgyfelID,
                                             m_sor.value(QStringLiteral("TERMEKID")).toInt(), Hivas.Kelt);
-  if (!szoveg.isEmpty() && szoveg != QLatin1String("Nincs megjeleníthető árinformáció!"))
+  if (!szoveg.isEmpty() && szoveg != QStringLiteral("Nincs megjeleníthető árinformáció!"))
     TajekoztatoUzenet(szoveg);
 }
 

@@ -185,8 +185,7 @@ void IntelligensFelajanlasFunkcio(TSzamlaKiallitAllapot& allapot, int ugyfelId) 
       BeallitasOlvas(QStringLiteral("EU adomentes eszleles"), QStringLiteral("0")) != QLatin1String("1"))
     return;
   Lekerdezes q(MainConnection);
-  IntelligensFelajanlasLekerdezes(q, QStringLiteral("szamla,teljigazolas,szallitolevel,munkalap,dijbekero,arajanlat"),
-                                  ugyfelId);
+  IntelligensFelajanlasLekerdezes(q, IntelligensFelajanlasTablak(QStringLiteral("szamla")), ugyfelId);
   if (!q.Active() || q.Eof())
     return;
   const int elso = q.AsInteger(QStringLiteral("NYELVELSO")), masod = q.AsInteger(QStringLiteral("NYELVMASOD"));

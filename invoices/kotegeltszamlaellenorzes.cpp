@@ -395,9 +395,9 @@ bool TKotegeltSzamlazasForm::EllenorzesOK(int mod) {
       !MegrendelesGyariszamosTermekekOK(0, true, LotKezelesMod))
     return false;
   const QString keszletMod = BeallitasOlvas(QStringLiteral("Számla készletkezelés módja"), QStringLiteral("Intelligens"));
-  if (keszletMod == QLatin1String("Kérdéses"))
+  if (keszletMod == QStringLiteral("Kérdéses"))
     KeszletMozgatas = IgenNemKerdes(QStringLiteral("A kiállítani kívánt számlák mozgassák a raktárkészletet?"), kKerdes);
-  else if (keszletMod == QLatin1String("Állandó") || keszletMod == QLatin1String("Intelligens"))
+  else if (keszletMod == QStringLiteral("Állandó") || keszletMod == QLatin1String("Intelligens"))
     KeszletMozgatas = true;
   else if (keszletMod == QLatin1String("Nincs"))
     KeszletMozgatas = false;

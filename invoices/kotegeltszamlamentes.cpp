@@ -416,7 +416,7 @@ TKotegeltSzamlazasForm::Tomb TKotegeltSzamlazasForm::szamlaTomb() const {
     return q.Eof() ? Tomb{} : Tomb{q.AsString(QStringLiteral("elotag")), q.AsInteger(QStringLiteral("nyitosorszam"))};
   }
   const QString szoveg = ComboBizonylatTomb->currentText();
-  const QString elotag = szoveg.startsWith(QLatin1String("Előtag nélkül")) ? QString() : szoveg.left(2).trimmed();
+  const QString elotag = szoveg.startsWith(QStringLiteral("Előtag nélkül")) ? QString() : szoveg.left(2).trimmed();
   q.Open(QStringLiteral("select nyitosorszam from bizonylattomb where tipus='S' and coalesce(elotag,'')=?"), {elotag});
   return Tomb{elotag, q.Eof() ? 1 : q.AsInteger(QStringLiteral("nyitosorszam"))};
 }

@@ -17,6 +17,7 @@
 #include "common/ablakelemek.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/bizonylatvalasztok.h"
 #include "common/megjelenites.h"
 #include "documents/arfolyammegad.h"
 #include "masterdata/torzsarfolyam.h"
@@ -43,23 +44,6 @@ QComboBox* lista(QWidget* szulo, const QString& nev) {
   l->setObjectName(nev);
   l->setMinimumWidth(260);
   return l;
-}
-
-// Fills the list with the query's ID and MEGNEVEZES, after the optional
-// first item of key 0.
-void listaFeltoltes(QComboBox* l, const QString& sql, const QString& ures) {
-  l->clear();
-  if (!ures.isNull())
-    l->addItem(ures, 0);
-  Lekerdezes q(MainConnection);
-  for (q.Open(sql); !q.Eof(); q.Next())
-    l->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID")));
-}
-
-void kulcsKivalasztas(QComboBox* l, int id) {
-  const int i = l->findData(id);
-  if (i >= 0)
-    l->setCurrentIndex(i);
 }
 
 }  // namespace
@@ -251,32 +235,9 @@ void TKotegeltSzamlazasForm::FormShow() {
 }
 
 void TKotegeltSzamlazasForm::listakBetoltese() {
-  const QString nyelvek = QStringLiteral("select ID, MEGNEVEZES from NYELVEK order by SORREND, MEGNEVEZES");
-  listaFeltoltes(NyelvCombo1, nyelvek, QString());
-  listaFeltoltes(NyelvCombo2, nyelvek, QString());
-  kulcsKivalasztas(NyelvCombo1, BeallitasOlvas(QStringLiteral("Elsődleges nyelv"), QStringLiteral("1")).toInt());
-  kulcsKivalasztas(NyelvCombo2, BeallitasOlvas(QStringLiteral("Másodlagos nyelv"), QStringLiteral("1")).toInt());
-
-  listaFeltoltes(SablonValasztasCombo,
-                 QStringLiteral("select ID, MEGNEVEZES from MEGJEGYSABLON where TIPUS='S' order by MEGNEVEZES"),
-                 QStringLiteral(""));
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ID from MEGJEGYSABLON where TIPUS='S' and ALAPERTELMEZETT='T' order by MEGNEVEZES limit 1"));
-  if (!q.Eof())
-    kulcsKivalasztas(SablonValasztasCombo, q.AsInteger(QStringLiteral("ID")));
-
-  listaFeltoltes(ProfilCombo, QStringLiteral("select ID, MEGNEVEZES from SZALLITOIPROFIL order by MEGNEVEZES"),
-                 QStringLiteral("Alapbeállítás (Céges címadatok) szerint"));
-  const int regProfil = RegistryOlvas(true, QStringLiteral("Beállítások"),
-                                      QStringLiteral("Alapértelmezett profil CÉGID") + QString::number(Foablak().CegID),
-                                      QStringLiteral("0"))
-                            .toInt();
-  if (regProfil > 0 && ProfilCombo->findData(regProfil) > 0) {
-    kulcsKivalasztas(ProfilCombo, regProfil);
-  } else {
-    q.Open(QStringLiteral("select ID from SZALLITOIPROFIL where ALAPERTELMEZETT='T' order by ID limit 1"));
-    kulcsKivalasztas(ProfilCombo, q.Eof() ? 0 : q.AsInteger(QStringLiteral("ID")));
-  }
+  NyelvListakFeltoltese(NyelvCombo1, NyelvCombo2);
+  SablonListaFeltoltes(SablonValasztasCombo, QStringLiteral("S"), QStringLiteral(""));
+  ProfilListaFeltoltes(ProfilCombo, QStringLiteral("Alapbeállítás (Céges címadatok) szerint"));
 }
 
 // Copies the register's listed orders; false (the window closes at once)

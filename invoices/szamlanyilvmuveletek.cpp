@@ -5,11 +5,13 @@
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
+#include "common/hazipenztar.h"
 #include "common/keszletellenorzes.h"
 #include "common/megjelenites.h"
 #include "common/szamlaemail.h"
 #include "common/sztornozas.h"
 #include "documents/szamlakiallit.h"
+#include "finance/kiegyenlitmentes.h"
 #include "invoices/felretettszamlanyilv.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlanyilv_p.h"
@@ -302,17 +304,78 @@ void FelretettSzamlaFolytatasa(TSzamlanyilvForm& nyilv) {
   }
 }
 
+namespace {
+
+void szamlaSorokTorlese(Lekerdezes& q, int szamlaId, bool penzmozgasokkal) {
+  const QVariantList id{szamlaId};
+  q.ExecSQL(QStringLiteral("delete from szamla where id=?"), id);
+  q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='K' and tetelsorid in "
+                           "(select id from biztetel where fejtipus='S' and fejid=?)"),
+            id);
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='S' and fejid=?"), id);
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='S' and fejid=?"), id);
+  if (penzmozgasokkal)
+    q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus='K' and szamlaid=?"), id);
+}
+
+struct TPenztarBizonylat {
+  QString devizanem;
+  QDate datum;
+  int sorszam = 0;
+};
+
+// The sale's petty-cash vouchers, each currency's years locked (ascending)
+// before the list is read; highest number of each year first.
+QList<TPenztarBizonylat> nyugtaPenztarBizonylatai(Lekerdezes& q, int szamlaId) {
+  const QString sql = QStringLiteral(
+      "select devizanem,min(date_part('year',datum))::int elso,max(date_part('year',datum))::int utolso "
+      "from penzmozgasok where pvagyb='P' and szamlatipus='K' and szamlaid=? group by devizanem order by devizanem");
+  q.Open(sql, {szamlaId});
+  QList<std::tuple<QString, int, int>> evek;
+  for (; !q.Eof(); q.Next())
+    evek.emplace_back(q.AsString(QStringLiteral("devizanem")), q.AsInteger(QStringLiteral("elso")),
+                      q.AsInteger(QStringLiteral("utolso")));
+  q.Close();
+  for (const auto& [devizanem, elso, utolso] : evek)
+    HazipenztarEvekZarolasa(devizanem, elso, utolso, q.kapcsolat());
+  q.Open(QStringLiteral("select devizanem,datum,sorszam from penzmozgasok where pvagyb='P' and szamlatipus='K' and "
+                        "szamlaid=? order by devizanem,date_part('year',datum),sorszam desc"),
+         {szamlaId});
+  QList<TPenztarBizonylat> l;
+  for (; !q.Eof(); q.Next())
+    l.append(TPenztarBizonylat{q.AsString(QStringLiteral("devizanem")), q.AsDateTime(QStringLiteral("datum")).date(),
+                               q.AsInteger(QStringLiteral("sorszam"))});
+  q.Close();
+  return l;
+}
+
+}  // namespace
+
 bool SzamlaTorlesEgyben(int szamlaId, bool penzmozgasokkal) {
-  return EgysegkentFut(MainConnection, [szamlaId, penzmozgasokkal](Lekerdezes& q) {
-    const QVariantList id{szamlaId};
-    q.ExecSQL(QStringLiteral("delete from szamla where id=?"), id);
-    q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='K' and tetelsorid in "
-                             "(select id from biztetel where fejtipus='S' and fejid=?)"),
-              id);
-    q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='S' and fejid=?"), id);
-    q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='S' and fejid=?"), id);
-    if (penzmozgasokkal)
-      q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus='K' and szamlaid=?"), id);
+  return EgysegkentFut(MainConnection,
+                       [szamlaId, penzmozgasokkal](Lekerdezes& q) { szamlaSorokTorlese(q, szamlaId, penzmozgasokkal); });
+}
+
+bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString& kapcsolat) {
+  const QString sikertelen = QStringLiteral("A nyugtamelléklet törlése nem sikerült! Próbálja újra!");
+  return MentesEgysegben(kapcsolat, hiba, sikertelen, [&](Lekerdezes& q) {
+    q.Open(QStringLiteral("select buildno from szamla where id=? for update"), {szamlaId});
+    const bool valtozott = q.Eof() || q.AsInteger(QStringLiteral("buildno")) != buildno;
+    q.Close();
+    if (valtozott)
+      MentesElutasitas(hiba, QStringLiteral("A nyugtamelléklet adatai időközben megváltoztak, ezért a törlés jelenleg "
+                                            "nem lehetséges! Próbálja újra!"));
+    const QList<TPenztarBizonylat> bizonylatok = nyugtaPenztarBizonylatai(q, szamlaId);
+    for (const TPenztarBizonylat& b : bizonylatok) {
+      const QDate zaras = HazipenztarZarasDatum(b.devizanem, q.kapcsolat());
+      if (zaras.isValid() && b.datum <= zaras)
+        MentesElutasitas(hiba, QStringLiteral("A nyugtamelléklet nem törölhető, mert a hozzá tartozó kiegyenlítés lezárt "
+                                              "házipénztár időszakot érint!"));
+    }
+    szamlaSorokTorlese(q, szamlaId, true);
+    for (const TPenztarBizonylat& b : bizonylatok)
+      if (!HazipenztarSorszamokTorlesUtan(b.devizanem, b.sorszam, b.datum, q.kapcsolat()))
+        MentesElutasitas(hiba, sikertelen);
   });
 }
 

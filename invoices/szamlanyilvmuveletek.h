@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/db/adatbazis.h"
+
 class TSzamlanyilvForm;
 
 struct TSzamlanyilvHivasok {
@@ -45,6 +47,13 @@ void SzamlanyilvMuveletekBekotese(TSzamlanyilvForm& nyilv);
 // rows (and, for a pad invoice, its money movements) in one transaction;
 // false when anything failed and nothing was deleted.
 bool SzamlaTorlesEgyben(int szamlaId, bool penzmozgasokkal);
+// Deletes a receipt sale the same way with every money movement, in one
+// unit of work under the petty-cash book's lock: only while the sale still
+// holds the build counter read and none of its petty-cash movements lies in
+// a closed period of its book; every deleted voucher's gap is closed,
+// highest first. False with the refusal's message in hiba; nothing is
+// deleted then.
+bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString& kapcsolat = MainConnection);
 
 // The batch output commands over the register's list.
 void KotegeltSzamlaNyomtatas(TSzamlanyilvForm& nyilv, bool pdf);

@@ -18,6 +18,7 @@
 #include "common/ablakelemek.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/szuresrekord.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
@@ -65,19 +66,6 @@ QButtonGroup* radioCsoport(QGridLayout* racs, int sor, int oszlop, const QString
   return csoport;
 }
 
-QGroupBox* tickCsoport(QGridLayout* racs, int sor, int oszlop, const QString& cim, const QString& nev,
-                       std::initializer_list<std::pair<QCheckBox**, const char*>> dobozok) {
-  auto* doboz = new QGroupBox(cim, racs->parentWidget());
-  doboz->setObjectName(nev);
-  auto* l = new QVBoxLayout(doboz);
-  for (const auto& [cel, felirat] : dobozok) {
-    *cel = new QCheckBox(QString::fromUtf8(felirat), doboz);
-    l->addWidget(*cel);
-  }
-  racs->addWidget(doboz, sor, oszlop);
-  return doboz;
-}
-
 void radioBeallitas(QButtonGroup* csoport, int i) {
   if (QAbstractButton* b = csoport->button(i))
     b->setChecked(true);
@@ -85,23 +73,6 @@ void radioBeallitas(QButtonGroup* csoport, int i) {
 
 quint8 radioErtek(const QButtonGroup* csoport) { return quint8(std::max(0, csoport->checkedId())); }
 
-void szovegBetoltes(TSzovegMezo* mezo, const QString& szoveg, quint8 mod, int id = 0) {
-  mezo->Szoveg->setText(szoveg);
-  mezo->Mod->setCurrentIndex(std::min<int>(mod, mezo->Mod->count() - 1));
-  mezo->TorzsID = id;
-}
-
-void tartomanyBetoltes(TTartomanyMezo* mezo, const QString& tol, const QString& ig) {
-  mezo->Tol->setText(tol);
-  mezo->Ig->setText(ig);
-}
-
-void datumBetoltes(const TDatumTartomany& mezo, const QDate& tol, const QDate& ig) {
-  TSzuresAblakKeret::DatumBeallitas(mezo.Tol, tol);
-  TSzuresAblakKeret::DatumBeallitas(mezo.Ig, ig);
-}
-
-quint8 mod(const TSzovegMezo* mezo) { return quint8(std::max(0, mezo->Mod->currentIndex())); }
 
 }  // namespace
 
@@ -184,13 +155,13 @@ void TSzamlaSzuresForm::szamlaLap() {
 
   auto* jobb = new QGridLayout;
   lap.Racs->addLayout(jobb, 0, 2, lap.Sor + 1, 1, Qt::AlignTop);
-  tickCsoport(jobb, 0, 0, QStringLiteral("Számla jellege szerint"), QStringLiteral("GBJelleg"),
+  TickCsoport(jobb, 0, 0, QStringLiteral("Számla jellege szerint"), QStringLiteral("GBJelleg"),
               {{&CBNormal, "Normál"},
                {&CBErvenytelenito, "Érvénytelenítő"},
                {&CBErvenytelenitett, "Érvénytelenített"},
                {&CBModosito, "Módosító"},
                {&CBModositott, "Módosított"}});
-  tickCsoport(jobb, 0, 1, QStringLiteral("Kiegyenlítés szerint"), QStringLiteral("GBKiegyenlites"),
+  TickCsoport(jobb, 0, 1, QStringLiteral("Kiegyenlítés szerint"), QStringLiteral("GBKiegyenlites"),
               {{&CBKiegyenlitett, "Kiegyenlített"},
                {&CBKesedelmes, "Késedelmesen kiegyenlített"},
                {&CBKintlevoseg, "Kintlévőség"},
@@ -330,34 +301,26 @@ void TSzamlaSzuresForm::egyebLap() {
 }
 
 void TSzamlaSzuresForm::listakBetoltese(const TSzamlaSzuroListak& hivo) {
-  const auto& cl = m_checkListak;
   const TTombok forras = tombok(hivo);
-  const TTombok cel = tombok(Listak);
-  for (int i = 0; i < kListaSzam; ++i) {
-    cel[i]->clear();
-    cl[i]->Lista->clear();
-    cl[i]->Betoltes(*cel[i], *cl[i]->Lista);
-    CsoportKijelolesAtvetel(*forras[i], *cel[i]);
-    CsoportKijelolesBeallitas(*cel[i], *cl[i]->Lista);
-  }
+  CheckListakBetoltese({m_checkListak.begin(), m_checkListak.end()}, {forras.begin(), forras.end()});
 }
 
 void TSzamlaSzuresForm::mezokBetoltese(const TSzamlaSzuroAdatok& a) {
   m_rogzitett = a;
-  szovegBetoltes(szamlaszam, a.Szamlaszam, a.SzamlaszamSzurMod);
-  szovegBetoltes(ugyfelnev, a.PartnerNev, a.PartnerNevSzurMod);
+  SzovegBetoltes(szamlaszam, a.Szamlaszam, a.SzamlaszamSzurMod);
+  SzovegBetoltes(ugyfelnev, a.PartnerNev, a.PartnerNevSzurMod);
   ugyfelnev->TorzsID = a.PartnerID;
-  tartomanyBetoltes(sorszam, a.SorszamTol, a.SorszamIg);
-  szovegBetoltes(felsomegjegyzes, a.FelsoMegjegyzes, a.FelsoMegjegyzesSzurMod);
-  szovegBetoltes(alsomegjegyzes, a.AlsoMegjegyzes, a.AlsoMegjegyzesSzurMod);
-  datumBetoltes(kelt, a.KeltTol, a.KeltIg);
-  datumBetoltes(teljesites, a.TeljesitesTol, a.TeljesitesIg);
-  datumBetoltes(esedekesseg, a.EsedekessegTol, a.EsedekessegIg);
-  datumBetoltes(kiegyenlites, a.KiegyenlitesTol, a.KiegyenlitesIg);
-  tartomanyBetoltes(netto, a.NettoTol, a.NettoIg);
-  tartomanyBetoltes(afa, a.AfaTol, a.AfaIg);
-  tartomanyBetoltes(brutto, a.BruttoTol, a.BruttoIg);
-  tartomanyBetoltes(kintlevoseg, a.KintlevosegTol, a.KintlevosegIg);
+  TartomanyBetoltes(sorszam, a.SorszamTol, a.SorszamIg);
+  SzovegBetoltes(felsomegjegyzes, a.FelsoMegjegyzes, a.FelsoMegjegyzesSzurMod);
+  SzovegBetoltes(alsomegjegyzes, a.AlsoMegjegyzes, a.AlsoMegjegyzesSzurMod);
+  DatumTartomanyBetoltes(kelt, a.KeltTol, a.KeltIg);
+  DatumTartomanyBetoltes(teljesites, a.TeljesitesTol, a.TeljesitesIg);
+  DatumTartomanyBetoltes(esedekesseg, a.EsedekessegTol, a.EsedekessegIg);
+  DatumTartomanyBetoltes(kiegyenlites, a.KiegyenlitesTol, a.KiegyenlitesIg);
+  TartomanyBetoltes(netto, a.NettoTol, a.NettoIg);
+  TartomanyBetoltes(afa, a.AfaTol, a.AfaIg);
+  TartomanyBetoltes(brutto, a.BruttoTol, a.BruttoIg);
+  TartomanyBetoltes(kintlevoseg, a.KintlevosegTol, a.KintlevosegIg);
   CBNormal->setChecked(a.Normal);
   CBErvenytelenito->setChecked(a.Ervenytelenito);
   CBErvenytelenitett->setChecked(a.Ervenytelenitett);
@@ -371,21 +334,11 @@ void TSzamlaSzuresForm::mezokBetoltese(const TSzamlaSzuroAdatok& a) {
   radioBeallitas(NyomtatottGroup, a.Nyomtatott);
   radioBeallitas(EmailGroup, a.EmailKuldve);
   const TTetelSzuroAdatok& t = a.Tetel;
-  szovegBetoltes(termeknev, t.TermekNev, t.TermekNevSzurMod);
-  termeknev->TorzsID = t.TermekID;
-  szovegBetoltes(termekkod, t.Termekkod, t.TermekkodSzurMod);
-  szovegBetoltes(cikkszam, t.Cikkszam, t.CikkszamSzurMod);
-  szovegBetoltes(vtsz, t.Vtsz, t.VtszSzurMod);
-  szovegBetoltes(gyariszam, t.GyariSzam, t.GyariSzamSzurMod);
-  szovegBetoltes(lot, t.LOT, t.LOTSzurMod);
-  szovegBetoltes(mee, t.Mee, t.MeeSzurMod);
-  szovegBetoltes(tetelmegjegyzes, t.Megjegyzes, t.MegjegyzesSzurMod);
-  tartomanyBetoltes(tetelnetto, t.NettoTol, t.NettoIg);
-  tartomanyBetoltes(tetelafa, t.AfaTol, t.AfaIg);
-  tartomanyBetoltes(tetelbrutto, t.BruttoTol, t.BruttoIg);
-  tartomanyBetoltes(mennyiseg, t.MennyisegTol, t.MennyisegIg);
-  tartomanyBetoltes(egysegar, t.EgysegarTol, t.EgysegarIg);
-  tartomanyBetoltes(kedvezmeny, t.KedvezmenyTol, t.KedvezmenyIg);
+  TetelMezokBetoltese({termeknev, termekkod, cikkszam, vtsz, mee, tetelmegjegyzes, tetelnetto, tetelafa, tetelbrutto,
+                       mennyiseg, egysegar, kedvezmeny},
+                      t);
+  SzovegBetoltes(gyariszam, t.GyariSzam, t.GyariSzamSzurMod);
+  SzovegBetoltes(lot, t.LOT, t.LOTSzurMod);
   m_egysegarFelirat = t.EgysegarFelirat;
   if (!t.EgysegarFelirat.isEmpty())
     egysegar->Felirat->setText(t.EgysegarFelirat);
@@ -397,9 +350,9 @@ void TSzamlaSzuresForm::mezokBetoltese(const TSzamlaSzuroAdatok& a) {
   for (int i = 0; i < 6; ++i)
     Tipusok[i]->setChecked(a.Tipusok.contains(kTipusBetuk[i]));
   TermekdijCombo->setCurrentIndex(std::min<int>(t.Termekdij, 2));
-  szovegBetoltes(termekdijkod, t.TermekdijKod, t.TermekdijKodSzurMod);
-  szovegBetoltes(termekdijnev, t.TermekdijNev, t.TermekdijNevSzurMod);
-  szovegBetoltes(termekdijzaradek, t.TermekdijZaradek, t.TermekdijZaradekSzurMod);
+  SzovegBetoltes(termekdijkod, t.TermekdijKod, t.TermekdijKodSzurMod);
+  SzovegBetoltes(termekdijnev, t.TermekdijNev, t.TermekdijNevSzurMod);
+  SzovegBetoltes(termekdijzaradek, t.TermekdijZaradek, t.TermekdijZaradekSzurMod);
   fuggosegek();
 }
 
@@ -410,24 +363,19 @@ void TSzamlaSzuresForm::SzuresAdatokBetoltese(const TSzamlaSzuroAdatok& adatok, 
 }
 
 void TSzamlaSzuresForm::SzuresAdatokElmentese(TSzamlaSzuroAdatok& a, TSzamlaSzuroListak& listak) {
-  const auto& cl = m_checkListak;
-  const TTombok sajat = tombok(Listak);
   const TTombok cel = tombok(listak);
-  for (int i = 0; i < kListaSzam; ++i) {
-    CsoportKijelolesOlvasas(*sajat[i], *cl[i]->Lista);
-    *cel[i] = *sajat[i];
-  }
+  CheckListakMentese({m_checkListak.begin(), m_checkListak.end()}, {cel.begin(), cel.end()});
   a.Szamlaszam = szamlaszam->Szoveg->text();
-  a.SzamlaszamSzurMod = mod(szamlaszam);
+  a.SzamlaszamSzurMod = SzurMod(szamlaszam);
   a.PartnerNev = ugyfelnev->Szoveg->text();
-  a.PartnerNevSzurMod = mod(ugyfelnev);
+  a.PartnerNevSzurMod = SzurMod(ugyfelnev);
   a.PartnerID = ugyfelnev->TorzsID;
   a.SorszamTol = sorszam->Tol->text();
   a.SorszamIg = sorszam->Ig->text();
   a.FelsoMegjegyzes = felsomegjegyzes->Szoveg->text();
-  a.FelsoMegjegyzesSzurMod = mod(felsomegjegyzes);
+  a.FelsoMegjegyzesSzurMod = SzurMod(felsomegjegyzes);
   a.AlsoMegjegyzes = alsomegjegyzes->Szoveg->text();
-  a.AlsoMegjegyzesSzurMod = mod(alsomegjegyzes);
+  a.AlsoMegjegyzesSzurMod = SzurMod(alsomegjegyzes);
   a.KeltTol = Datum(kelt.Tol);
   a.KeltIg = Datum(kelt.Ig);
   a.TeljesitesTol = Datum(teljesites.Tol);
@@ -466,43 +414,21 @@ void TSzamlaSzuresForm::SzuresAdatokElmentese(TSzamlaSzuroAdatok& a, TSzamlaSzur
     if (Tipusok[i]->isChecked())
       a.Tipusok += kTipusBetuk[i];
   TTetelSzuroAdatok& t = a.Tetel;
-  t.TermekNev = termeknev->Szoveg->text();
-  t.TermekNevSzurMod = mod(termeknev);
-  t.TermekID = termeknev->TorzsID;
-  t.Termekkod = termekkod->Szoveg->text();
-  t.TermekkodSzurMod = mod(termekkod);
-  t.Cikkszam = cikkszam->Szoveg->text();
-  t.CikkszamSzurMod = mod(cikkszam);
-  t.Vtsz = vtsz->Szoveg->text();
-  t.VtszSzurMod = mod(vtsz);
+  TetelMezokMentese({termeknev, termekkod, cikkszam, vtsz, mee, tetelmegjegyzes, tetelnetto, tetelafa, tetelbrutto,
+                     mennyiseg, egysegar, kedvezmeny},
+                    t);
   t.GyariSzam = gyariszam->Szoveg->text();
-  t.GyariSzamSzurMod = mod(gyariszam);
+  t.GyariSzamSzurMod = SzurMod(gyariszam);
   t.LOT = lot->Szoveg->text();
-  t.LOTSzurMod = mod(lot);
-  t.Mee = mee->Szoveg->text();
-  t.MeeSzurMod = mod(mee);
-  t.Megjegyzes = tetelmegjegyzes->Szoveg->text();
-  t.MegjegyzesSzurMod = mod(tetelmegjegyzes);
-  t.NettoTol = tetelnetto->Tol->text();
-  t.NettoIg = tetelnetto->Ig->text();
-  t.AfaTol = tetelafa->Tol->text();
-  t.AfaIg = tetelafa->Ig->text();
-  t.BruttoTol = tetelbrutto->Tol->text();
-  t.BruttoIg = tetelbrutto->Ig->text();
-  t.MennyisegTol = mennyiseg->Tol->text();
-  t.MennyisegIg = mennyiseg->Ig->text();
-  t.EgysegarTol = egysegar->Tol->text();
-  t.EgysegarIg = egysegar->Ig->text();
+  t.LOTSzurMod = SzurMod(lot);
   t.EgysegarFelirat = m_egysegarFelirat;
-  t.KedvezmenyTol = kedvezmeny->Tol->text();
-  t.KedvezmenyIg = kedvezmeny->Ig->text();
   t.Termekdij = quint8(TermekdijCombo->currentIndex());
   t.TermekdijKod = termekdijkod->Szoveg->text();
-  t.TermekdijKodSzurMod = mod(termekdijkod);
+  t.TermekdijKodSzurMod = SzurMod(termekdijkod);
   t.TermekdijNev = termekdijnev->Szoveg->text();
-  t.TermekdijNevSzurMod = mod(termekdijnev);
+  t.TermekdijNevSzurMod = SzurMod(termekdijnev);
   t.TermekdijZaradek = termekdijzaradek->Szoveg->text();
-  t.TermekdijZaradekSzurMod = mod(termekdijzaradek);
+  t.TermekdijZaradekSzurMod = SzurMod(termekdijzaradek);
   a.PartnerRogzitett = m_rogzitett.PartnerRogzitett;
   t.TermekRogzitett = m_rogzitett.Tetel.TermekRogzitett;
 }

@@ -286,7 +286,7 @@ void TTorzsfoForm::nodeValtozas(QTreeWidgetItem* n) {
     return;
   }
   m_lista = TorzsListaTablara(n->data(0, kListaSzerep).toString());
-  m_felirat = n->text(0).contains(QLatin1String("megrendelés csoport")) ? QStringLiteral("Megrendelés csoport") : n->text(0);
+  m_felirat = n->text(0).contains(QStringLiteral("megrendelés csoport")) ? QStringLiteral("Megrendelés csoport") : n->text(0);
   m_tipus = n->data(0, kTipusSzerep).toString();
   m_rendezoMezo = m_lista->Rendezes;
   m_irany = m_lista->Irany;

@@ -111,8 +111,8 @@ QString WebshopTermekazonosito(const QString& ertek) {
 }
 
 bool WebshopTitkosKulcs(const QString& kulcs) {
-  return kulcs == QLatin1String("RendXML útvonal") || kulcs == QLatin1String("RendXML Shoprenter pass") ||
-         kulcs == QLatin1String("Webáruház upload FTP password");
+  return kulcs == QStringLiteral("RendXML útvonal") || kulcs == QLatin1String("RendXML Shoprenter pass") ||
+         kulcs == QStringLiteral("Webáruház upload FTP password");
 }
 
 bool WebshopTitokOlvasas(const QString& kulcs, const QString& utotag, QString& ertek, QString& hiba) {

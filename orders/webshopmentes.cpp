@@ -352,7 +352,7 @@ int WebshopRendelesMentes(TWebshopFutas& f, TWebshopRendeles& r) {
     return 0;
   const bool rogzites = f.UgyfelRogzites && r.Fej.value(QStringLiteral("ugyfelid")).toInt() < 1 &&
                         !szoveg(r.Fej, "ugyfelnev").trimmed().isEmpty() &&
-                        szoveg(r.Fej, "ugyfelnev") != QLatin1String("<ismeretlen vevő>");
+                        szoveg(r.Fej, "ugyfelnev") != QStringLiteral("<ismeretlen vevő>");
   Lekerdezes q(f.Kapcsolat);
   munkaTablakIrasa(f, q, r);
   if (!torzsadatokRendben(q))

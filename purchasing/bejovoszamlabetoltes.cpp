@@ -14,6 +14,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 #include "purchasing/bejovoszamla.h"
+#include "purchasing/szallmegrendeles.h"
 
 namespace {
 
@@ -193,13 +194,15 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   b.Csatolmanyok.clear();
   b.TermekdijTablaNev = TermekdijHasznalatban() ? BejovoszamlaTermekdijMunkaTabla : QString();
   b.TeljesitesFelajanlas = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
-  // Supplier orders are not read yet: such an invoice starts empty, as one
-  // whose receipts are all gone.
   munkaTablakLetrehozasa(b);
   const QList<int> forrasok = BejovoszamlaForrasAzonositok(b);
+  const bool rendelesbol = b.ForrasTipus == BejovoszamlaForrasSzallMegrendeles;
   const bool forrasbol =
-      b.ForrasTipus == BejovoszamlaForrasBevetelezes && !b.Modositas() && bevetelezesFej(forrasok);
-  if (forrasbol) {
+      !b.Modositas() && (rendelesbol ? SzallMegrendelesbolBejovoszamlaFej(forrasok)
+                                     : b.ForrasTipus == BejovoszamlaForrasBevetelezes && bevetelezesFej(forrasok));
+  if (forrasbol && rendelesbol) {
+    SzallMegrendelesbolBejovoszamlaTetelek(forrasok);
+  } else if (forrasbol) {
     bevetelezesTetelek(forrasok);
   } else if (!b.ForrasTipus.isEmpty()) {
     b.ForrasTipus.clear();

@@ -109,12 +109,7 @@ void TBejovoszamlaRogzitForm::fejMezok() {
   CsatolmanyLista->setContextMenuPolicy(Qt::CustomContextMenu);
   urlap->addRow(new QLabel(QStringLiteral("Fájlhivatkozások (pl. PDF vagy a számla beszkennelt képe, stb.)"), PartnerPanel));
   urlap->addRow(CsatolmanyLista);
-  CsatolmanyMenu = new QMenu(this);
-  CsatolmanyMenu->setObjectName(QStringLiteral("CsatolmanyMenu"));
-  for (const char* felirat : {"Új hivatkozás hozzáadása", "Hivatkozás megnyitása", "Hivatkozás eltávolítása"})
-    KesobbiParancs(CsatolmanyMenu->addAction(QString::fromUtf8(felirat)));
-  CsatolmanyMenu->addSeparator();
-  KesobbiParancs(CsatolmanyMenu->addAction(QStringLiteral("Elérési útvonalak módosítása")));
+  csatolmanyParancsok();
 }
 
 // What an incoming invoice does not have: parking, preview, the new-rate
@@ -152,8 +147,6 @@ void TBejovoszamlaRogzitForm::fejKapcsolatok() {
     BejovoszamlaFizmodValtozas(Bejovoszamla, DBFizmodkod->currentData().toInt());
     DatumokMegjelenitese(DBKelt, DBTeljesites, DBEsedekesseg, DBFizmodkod);
   });
-  connect(CsatolmanyLista, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { CsatolmanyMenu->popup(CsatolmanyLista->viewport()->mapToGlobal(p)); });
   ParancsBekotes(ActMentes, [this] {
     MentesBtn->setFocus();
     TBejovoszamlaMezo f = TBejovoszamlaMezo::Nincs;
@@ -211,6 +204,8 @@ void TBejovoszamlaRogzitForm::BetoltesUtan() {
   // Made from sources of one partner: the number is what is left to type.
   const bool egyForrasPartner = !Bejovoszamla.ForrasTipus.isEmpty() && FejErtek(QStringLiteral("UGYFELID")).toInt() > 0;
   (egyForrasPartner ? static_cast<QWidget*>(DBSzamlaszam) : DBUgyfelnev)->setFocus();
+  if (Bejovoszamla.ImportMod())
+    QTimer::singleShot(50, this, &TBejovoszamlaRogzitForm::ImportModKitoltes);
 }
 
 void TBejovoszamlaRogzitForm::sorszamKijelzes() {

@@ -35,12 +35,23 @@ class TBejovoszamlaRogzitForm : public TKiallitasKeret {
   QComboBox* DBFizmodkod;
   QListWidget* CsatolmanyLista;
   QMenu* CsatolmanyMenu;
+  QAction* UjMellekletMenu;
+  QAction* MellekletMegnyitMenu;
+  QAction* MellekletTorolMenu;
+  QAction* Elrsitvonalakmdostsa1;
   TBejovoszamlaRogzitTetelForm& TetelAblak() { return *m_tetel; }
 
   void FejMegjelenites() override;
   // The rate pop-up: the stored rate of the issue ("KELT") or fulfilment
   // ("TELJESITES") date, 0 when none; 1 for the home currency.
   void ArfolyamErtekadasa(const QString& datumMezo);
+  // Import mode: the new invoice filled from the downloaded one.
+  void ImportModKitoltes();
+  // The attachment links (bejovoszamlacsatolmany.cpp).
+  void UjMellekletMenuClick();
+  void MellekletMegnyitMenuClick();
+  void MellekletTorolMenuClick();
+  void Elrsitvonalakmdostsa1Click();
 
  protected:
   bool BizonylatAdatokBetoltese() override;
@@ -59,6 +70,8 @@ class TBejovoszamlaRogzitForm : public TKiallitasKeret {
 
  private:
   void fejMezok();
+  void csatolmanyParancsok();
+  void csatolmanyokMegjelenitese();
   void keretIgazitas();
   void fejKapcsolatok();
   void fizmodLista();

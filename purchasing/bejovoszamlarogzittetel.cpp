@@ -570,7 +570,7 @@ void TBejovoszamlaRogzitTetelForm::ActTermekAdatlapExecute() {
 
 void TBejovoszamlaRogzitTetelForm::ArInfoBtnClick() {
   const QString szoveg = ArInformacioSzoveg(-1, m_termekId, QDate::currentDate());
-  if (!szoveg.isEmpty() && szoveg != QLatin1String("Nincs megjeleníthető árinformáció!"))
+  if (!szoveg.isEmpty() && szoveg != QStringLiteral("Nincs megjeleníthető árinformáció!"))
     TajekoztatoUzenet(szoveg);
 }
 

@@ -227,7 +227,7 @@ bool TBevetelezesSzuresForm::TetelFeltetelek(QStringList& where, QStringList& le
   volt |= SzovegFeltetel(where, leiras, *lotazonosito, QStringLiteral("bt.lotazonosito"),
                          QStringLiteral("a tétel LOT azonosítója"));
   volt |= SzovegFeltetel(where, leiras, *Mee, QStringLiteral("bt.mee"), QStringLiteral("a tétel mennyiségi egysége"));
-  const bool nettoAr = egysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  const bool nettoAr = egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
   for (const auto& [mezo, oszlop, felirat] :
        {std::tuple{mennyiseg, "bt.mennyiseg", "a tételnél megadott mennyiség"},
         std::tuple{egysegar, nettoAr ? "bt.egysegarnetto" : "bt.egysegarbrutto",

@@ -143,6 +143,15 @@ TMentesProba SzallMegrendelesMentesProbalkozas(TSzallMegrendeles& m, const QStri
 // saved (MentettID, BeerkezettDatum); a saved order saves nothing again.
 bool SzallMegrendelesMentes(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz);
 
+// An incoming invoice from supplier orders (ids in the opener's order), into
+// the invoice's working tables: the header with the orders' supplier (none
+// when they differ), payment method, currency (rate 1 for the forint, else
+// 0) and the comment naming them ("SzállMegrendelés hivatkozás
+// feltüntetése"); false when none of them exists. Then every line of the
+// orders, like ones merged when "SzállMegrendelés sorösszevonás" asks.
+bool SzallMegrendelesbolBejovoszamlaFej(const QList<int>& idk);
+void SzallMegrendelesbolBejovoszamlaTetelek(const QList<int>& idk);
+
 // The partial-fulfilment window of the customer-order subsystem, installed
 // there: splits the order (id) into a delivered and a later part; true when
 // it saved. Unset: the command waits ("Hamarosan").

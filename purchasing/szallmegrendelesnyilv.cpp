@@ -27,7 +27,11 @@
 #include "purchasing/bejovoszamla.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
+#include "purchasing/szallmegrendeleslistanyomt.h"
+#include "purchasing/szallmegrendelesnyomt.h"
 #include "purchasing/szallmegrendelesrogzit.h"
+#include "purchasing/szallmegrendelesszures.h"
+#include "purchasing/szallmegrendelesteteleslista.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -207,6 +211,17 @@ void TSzallMegrendelesnyilvForm::InduloElsoalaphelyzet() {
   SzuroAdatok.Beerkezett = false;
 }
 
+bool TSzallMegrendelesnyilvForm::SzuresMeghivasa(bool nincsFrissites) {
+  if (!SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, this))
+    return false;
+  if (!nincsFrissites) {
+    PozicioID = 0;
+    Frissites();
+    wwDBGrid1->setFocus();
+  }
+  return true;
+}
+
 QStringList TSzallMegrendelesnyilvForm::ListaSQL(QStringList& leiras) {
   QStringList sql{
       QStringLiteral("create temp table tempszmegrendelesek as "),
@@ -341,10 +356,7 @@ void TSzallMegrendelesnyilvForm::parancsok() {
   ToroltAct->setText(QStringLiteral("Megrendelés törlése"));
   soros(ToroltAct, [this] { Torles(); });
 
-  // The filter dialog comes later (the frame enables the command when shown,
-  // so it is given no work); its reset works on the stored record.
-  ParancsBekotes(SzuresAct, [] {});
-  KesobbiParancs(SzuresAct);
+  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
   ParancsBekotes(SzuresKiAct, [this] {
     SzuresAlaphelyzet();
     PozicioID = 0;
@@ -382,11 +394,18 @@ void TSzallMegrendelesnyilvForm::parancsok() {
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
   EmailAct = Parancs(QStringLiteral("EmailAct"), QStringLiteral("Megrendelés küldése e-mailben"), Qt::Key_F11);
-  for (QAction* a : {BizNyomtatasAct, ListaNyomtatasAct, EmailAct, NyomtatasAct})
-    KesobbiParancs(a);
+  soros(BizNyomtatasAct, [this] { MegrendelesKuldese(false); });
+  soros(EmailAct, [this] { MegrendelesKuldese(true); });
+  ListaNyomtatasParancs(this, QStringLiteral("SZ_MEGRENDELES_LISTANYOMTATAS"),
+                        [this] { return std::make_unique<TSzallMegrendeleslistanyomtForm>(this, this); },
+                        ListaNyomtatasAct);
+  auto* nyomtatasMenu = new QMenu(this);
+  nyomtatasMenu->setObjectName(QStringLiteral("NyomtatasMenu"));
+  nyomtatasMenu->addActions({BizNyomtatasAct, ListaNyomtatasAct});
   NyomtatasAct->setShortcut(Qt::ALT | Qt::Key_N);
   if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
     cimke->setText(QStringLiteral("[ Alt+N ]"));
+  ParancsBekotes(NyomtatasAct, [nyomtatasMenu] { nyomtatasMenu->popup(QCursor::pos()); });
 
   soros(ExcelAct, [this] {
     if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_LISTANYOMTATAS")))
@@ -659,6 +678,17 @@ void TSzallMegrendelesnyilvForm::KijelolesKezdete() {
        BejSzlaKijelolesAct, ReszteljesitesAct, UAdatlapAct, ErintettTermekekAct});
 }
 
+void TSzallMegrendelesnyilvForm::MegrendelesKuldese(bool email) {
+  if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_NYOMTATAS")) ||
+      !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) || !sajat(QStringLiteral("USER_OWNVIEW")))
+    return;
+  if (!email && !NyomtatoEllenorzes())
+    return;
+  TSzallMegrendelesnyomtForm ablak(AktualisID(), this);
+  ablak.KuldesMod = email;
+  ModalMutat(&ablak);
+}
+
 void TSzallMegrendelesnyilvForm::Reszteljesites() {
   const int id = AktualisID();
   if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) ||
@@ -681,13 +711,14 @@ void TSzallMegrendelesnyilvForm::Reszteljesites() {
 
 namespace {
 
-void megnyitas(const std::function<void(TSzallMegrendelesnyilvForm&)>& elokeszites) {
+// The register, unless the preparation (a filter dialog shown first) says no.
+void megnyitas(const std::function<bool(TSzallMegrendelesnyilvForm&)>& elokeszites) {
   if (AblakHatterbenNyitva({kAblakNev}))
     return;
   TSzallMegrendelesnyilvForm ablak;
   ablak.KivalasztasID = -1;
-  if (elokeszites)
-    elokeszites(ablak);
+  if (elokeszites && !elokeszites(ablak))
+    return;
   ModalMutat(&ablak);
 }
 
@@ -700,19 +731,38 @@ bool jogok() {
 
 void SzallMegrendelesekNyilvantartasa() {
   if (jogok())
-    megnyitas([](TSzallMegrendelesnyilvForm& ablak) { ablak.InduloElsoalaphelyzet(); });
+    megnyitas([](TSzallMegrendelesnyilvForm& ablak) {
+      ablak.InduloElsoalaphelyzet();
+      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
+                           QStringLiteral("0")) == QLatin1String("0") ||
+             ablak.SzuresMeghivasa(true);
+    });
+}
+
+void SzallMegrendelesMegnyitasa(int id) {
+  megnyitas([id](TSzallMegrendelesnyilvForm& ablak) {
+    ablak.SzuroAdatok.SorszamTol = ablak.SzuroAdatok.SorszamIg = QString::number(id);
+    return true;
+  });
 }
 
 void SzallMegrendelesnyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   SzallMegrendelesRogzitesTelepitese(parancsBeallitas);
   parancsBeallitas(QStringLiteral("Szlltimegrendelsek1"), [] { SzallMegrendelesekNyilvantartasa(); });
+  parancsBeallitas(QStringLiteral("Szlltimegrendelsekttelei1"), [] { SzallMegrendelesTetelekMegnyitasa(); });
   parancsBeallitas(QStringLiteral("LabelDB7InfoPanel"), [] {
     if (jogok())
-      megnyitas([](TSzallMegrendelesnyilvForm& ablak) { ablak.SzuroAdatok.Beerkezett = false; });
+      megnyitas([](TSzallMegrendelesnyilvForm& ablak) {
+        ablak.SzuroAdatok.Beerkezett = false;
+        return true;
+      });
   });
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
-    megnyitas([&m](TSzallMegrendelesnyilvForm& ablak) { SzuroRekordElotoltes(ablak.SzuroAdatok, m); });
+    megnyitas([&m](TSzallMegrendelesnyilvForm& ablak) {
+      SzuroRekordElotoltes(ablak.SzuroAdatok, m);
+      return true;
+    });
     return false;
   };
 }

@@ -60,6 +60,9 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   void SzuresAlaphelyzet();
   // The main menu's start: this year's orders that have not arrived.
   void InduloElsoalaphelyzet();
+  // The filter dialog over the stored filter; on OK the list is rebuilt
+  // unless `nincsFrissites`. True when it closed with OK.
+  bool SzuresMeghivasa(bool nincsFrissites);
   // The entry window: the order modified (or 0), copied (or 0); true when
   // it saved. The saved order becomes current.
   bool KiallitMeghiv(int modositandoId, int masolandoId);
@@ -75,6 +78,8 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   // the selected ones).
   void BejovoszamlaListabol(const QList<int>& kijeloltek);
   void KijelolesKezdete();
+  // The current order printed (a printer needed) or sent by e-mail as PDF.
+  void MegrendelesKuldese(bool email);
   void Reszteljesites();
 
  protected:
@@ -97,8 +102,12 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
 // filter first when the user asks for it (the register waits for it).
 void SzallMegrendelesekNyilvantartasa();
 
+// The register on one order (its serial as the filter), modally; refused
+// while the register is open.
+void SzallMegrendelesMegnyitasa(int id);
+
 // Installs the main window's "Szállítói megrendelések" and "Új szállítói
-// megrendelés rögzítése", its counter of active orders, and the product and
+// megrendelés rögzítése", "Szállítói megrendelések tételei", its counter of active orders, and the product and
 // partner registers' "Szállítói megrendelések".
 void SzallMegrendelesnyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas);

@@ -210,7 +210,7 @@ bool TSzallMegrendelesRogzitForm::BizonylatAdatokBetoltese() {
 void TSzallMegrendelesRogzitForm::BetoltesUtan() {
   const QString& forras = Megrendeles.ForrasTipus;
   bool devizaMarad = false;
-  if (forras == SzallMegrendelesForrasUtanrendeles)
+  if (forras == SzallMegrendelesForrasUtanrendeles || forras == SzallMegrendelesForrasGyartasSzim)
     devizaMarad = UtanrendelesTetelek(Megrendeles);
   if (!forras.isEmpty()) {
     FejMegjelenites();

@@ -339,7 +339,7 @@ void TMozgaslistaForm::BizonylatMegtekintes() {
     return;
   QString betu = AktualisErtek(QStringLiteral("fejtipus")).toString().toUpper();
   if (betu == QLatin1String("S") &&
-      AktualisErtek(QStringLiteral("bizonylattipus")).toString() == QLatin1String("Nyugtás eladás"))
+      AktualisErtek(QStringLiteral("bizonylattipus")).toString() == QStringLiteral("Nyugtás eladás"))
     betu = QStringLiteral("N");
   static const QHash<QString, QString> jogok{
       {QStringLiteral("S"), QStringLiteral("SZAMLANYILV_BELEP")},   {QStringLiteral("N"), QStringLiteral("NYUGTA_BELEP")},

@@ -135,7 +135,7 @@ std::unique_ptr<Riport> TMozgaslistanyomtForm::RiportFelepites() {
   for (int i = 0; i < sorok.size(); ++i)
     riport->Osszesito.Szoveg({0, 2.0 + 5 * i, szelesseg, 4.5}, sorok[i])
         .Meret(8)
-        .Felkover(sorok[i].startsWith(QLatin1String("Végösszesen")))
+        .Felkover(sorok[i].startsWith(QStringLiteral("Végösszesen")))
         .Jobbra()
         .Nev(QStringLiteral("Osszesen%1").arg(i));
   riport->Osszesito.magassag = 2.0 + 5 * sorok.size();

@@ -336,7 +336,7 @@ void TMozgaslistaSzuresForm::Feltetelek(QStringList& where, QStringList& leiras,
   SzovegFeltetel(where, leiras, *Mee, QStringLiteral("szt.mee"), QStringLiteral("a tétel mennyiségi egysége"));
   TartomanyFeltetel(where, leiras, *mennyiseg, QStringLiteral("szt.mennyiseg"),
                     QStringLiteral("a tételnél megadott mennyiség"));
-  const bool netto = egysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  const bool netto = egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
   TartomanyFeltetel(where, leiras, *egysegar, netto ? QStringLiteral("szt.egysegarnetto") : QStringLiteral("szt.egysegarbrutto"),
                     netto ? QStringLiteral("a tétel nettó egységára") : QStringLiteral("a tétel bruttó egységára"));
   TartomanyFeltetel(where, leiras, *tetelnetto, QStringLiteral("szt.netto"), QStringLiteral("a tétel nettó összege"));

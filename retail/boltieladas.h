@@ -12,6 +12,7 @@
 #include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
+#include "retail/penztargepcommon.h"
 
 inline const QString BoltieladasFejMunkaTabla = QStringLiteral("#tempboltieladas");
 inline const QString BoltieladasTetelMunkaTabla = QStringLiteral("#tempboltieladastetel");
@@ -179,3 +180,20 @@ TMentesProba BoltieladasMentesProbalkozas(TBoltieladas& b, const QString& kapcso
 // The attempts with their checks; the stored id (also b.MentettID), 0 when
 // nothing was stored (the reason shown).
 int BoltieladasVeglegesMentes(TKiallitasMentes& mentes, TBoltieladas& b, TBoltieladasFokusz& fokusz);
+
+// ---- the save command ----
+
+// The cash register's receipt of the working copy: the model, the lines,
+// the payment method's name and the large total.
+TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b);
+// "&Mentés" / "&Tovább" (F10): a modification's rights, the preparation,
+// the confirmation by the printer set-up ("&Tovább" previews the working
+// copy and saves on its OK), the save, then the receipt printout, the cash
+// register's receipt of a new receipt sale and the steps shared with the
+// invoice. True when saved (b.MentettID), and at once when saved before;
+// false saves nothing and keeps the data, fokusz naming the control.
+bool BoltieladasMentes(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz);
+// "Előnézet" (F9): refused for a receipt sale with a cash register;
+// otherwise the preparation and the receipt printout's preview of the
+// working copy. Nothing is saved.
+bool BoltieladasElonezet(TBoltieladas& b, TBoltieladasFokusz& fokusz);

@@ -519,7 +519,7 @@ void BoltieladasSzamlaValasztas(TBoltieladas& b, bool szamla) {
       fejIras(QStringLiteral("KELT = ?, TELJESITES = ?"),
               {QDate::currentDate().startOfDay(), QDate::currentDate().startOfDay()});
     bool mozgat = true;
-    if (b.KeszletkezelesMod == QLatin1String("Kérdéses"))
+    if (b.KeszletkezelesMod == QStringLiteral("Kérdéses"))
       mozgat = IgenNemKerdes(QStringLiteral("A kiállítani kívánt egyszerűsített számla mozgassa a raktárkészletet?"),
                              QStringLiteral("Kérdés"));
     else if (b.KeszletkezelesMod == QLatin1String("Nincs"))

@@ -183,12 +183,7 @@ bool TEllenorzo::tetelek() {
 bool TEllenorzo::penztargep() {
   if (!uj() || szamla() || m_b.PenztargepTipus.isEmpty())
     return true;
-  Lekerdezes f(MainConnection);
-  f.Open(QStringLiteral("select MEGNEVEZES from FIZMOD where ID = ?"), {i("FIZMODKOD")});
-  const TPenztargepNyugta nyugta{m_b.PenztargepTipus, QStringLiteral("tempboltieladastetel"),
-                                 f.Eof() ? QString() : f.AsString(QStringLiteral("MEGNEVEZES")),
-                                 BoltieladasOsszesites().Fizetendo, quint8(Foablak().MennyisegTizedes)};
-  switch (PenztargepNyugtaEllenorzes(nyugta)) {
+  switch (PenztargepNyugtaEllenorzes(BoltieladasPenztargepNyugta(m_b))) {
     case TPenztargepEllenorzes::Rendben:
       return true;
     case TPenztargepEllenorzes::KapcsolatNelkul:

@@ -144,6 +144,8 @@ void TBoltieladasRogzitForm::fejKapcsolatok() {
   connect(DBFizmodkod, &QComboBox::activated, this, [this] { DBFizmodkodChange(); });
   connect(TombKivalLabel, &QLabel::linkActivated, this,
           [this] { TombMenu->popup(TombKivalLabel->mapToGlobal(QPoint(0, TombKivalLabel->height()))); });
+  ParancsBekotes(ActMentes, [this] { ActMentesExecute(); });
+  ParancsBekotes(ActElonezet, [this] { ActElonezetExecute(); });
 }
 
 void TBoltieladasRogzitForm::tombMenu() {
@@ -375,6 +377,51 @@ void TBoltieladasRogzitForm::UgyfelTallozas(const QString& keresoSzoveg) {
 }
 
 void TBoltieladasRogzitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
+
+// ---- saving ----
+
+void TBoltieladasRogzitForm::mentesMuvelet(const std::function<bool(TBoltieladasFokusz&)>& muvelet, bool bezaras) {
+  MentesBtn->setFocus();
+  TBoltieladasFokusz f;
+  MentesMuvelet([&] { return muvelet(f); }, bezaras, [&] { fokusz(f); });
+}
+
+void TBoltieladasRogzitForm::fokusz(const TBoltieladasFokusz& f) {
+  using M = TBoltieladasMezo;
+  if (f.Mezo == M::Tetelek && f.TetelID > 0)
+    SorraAllas(f.TetelID);
+  const std::pair<M, QWidget*> mezok[] = {
+      {M::UgyfelNev, DBUgyfelnev}, {M::Fizmod, DBFizmodkod}, {M::Tetelek, wwDBGrid1}, {M::Mentes, MentesBtn}};
+  for (const auto& [mezo, vezerlo] : mezok)
+    if (mezo == f.Mezo)
+      vezerlo->setFocus();
+}
+
+// The next sale of the series: the same opener's fields, a new number.
+void TBoltieladasRogzitForm::kovetkezoEladas() {
+  if (RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Folyamatos rögzítés közben üzenet"),
+                    QStringLiteral("0")) == QLatin1String("1"))
+    TajekoztatoUzenet(QStringLiteral("Az eladás adatai mentve lettek, rögzítheti a következőt!"));
+  Boltieladas.MentettID = 0;
+  DokumentumBetoltes();
+}
+
+void TBoltieladasRogzitForm::ActMentesExecute() {
+  const bool sorozat = Boltieladas.FoMenubol;
+  mentesMuvelet(
+      [this, sorozat](TBoltieladasFokusz& f) {
+        if (!BoltieladasMentes(Boltieladas, MentesBtn->text() == QStringLiteral("&Tovább"), f))
+          return false;
+        if (sorozat)
+          kovetkezoEladas();
+        return true;
+      },
+      !sorozat);
+}
+
+void TBoltieladasRogzitForm::ActElonezetExecute() {
+  mentesMuvelet([this](TBoltieladasFokusz& f) { return BoltieladasElonezet(Boltieladas, f); }, false);
+}
 
 // ---- openers ----
 

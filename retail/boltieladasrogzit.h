@@ -70,6 +70,11 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   // cancellation.
   void BeszamitasActExecute();
   void EgyebMenuPopup();
+  // "&Mentés" / "&Tovább" (F10): the save and its follow-ups; opened from
+  // the main menu the window then starts the next sale, else it closes with
+  // OK. "Előnézet" (F9): the receipt printout of the working copy.
+  void ActMentesExecute();
+  void ActElonezetExecute();
 
   // Quick entry: the search field's column ("MEGNEVEZES", "TERMEKKOD",
   // "CIKKSZAM"); leaving the field with text looks a code up (a name is
@@ -112,6 +117,9 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   void egyebMenu();
   void datumok(const QString& mezo);
   bool beszamithato();
+  void mentesMuvelet(const std::function<bool(TBoltieladasFokusz&)>& muvelet, bool bezaras);
+  void fokusz(const TBoltieladasFokusz& f);
+  void kovetkezoEladas();
   std::unique_ptr<TBizonylatKiallitTetelForm> m_tetelSzerkeszto;
   // The product picker's kept filter and last pick.
   TTermekSzuroAdatok m_szuro;

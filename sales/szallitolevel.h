@@ -91,6 +91,10 @@ bool SzallitolevelUgyfelTorles();
 void SzallitolevelSzallitoiprofil(int profilId);
 // The origin note of the sources in the document languages.
 QString SzallitolevelSzarmaztatas(const TSzallitolevel& b);
+// After a language change: the block rebuilt from the address row (with
+// the partner's data) and the origin note written again in the new
+// languages unless it was forgotten.
+void SzallitolevelNyelvValtozas(TSzallitolevel& b, bool blokkEpites);
 // Before a line changes: a note made from work sheets, or from a
 // stock-moving invoice while it moves no stock, asks once. True goes on.
 bool SzallitolevelKeszletkezelesFigyelmeztetes(TSzallitolevel& b);

@@ -319,6 +319,12 @@ bool modositasBetoltes(TSzallitolevel& b) {
   return true;
 }
 
+void szarmaztatasMegjelenitese(TSzallitolevel& b) {
+  b.SzarmaztatasSzoveg = SzallitolevelSzarmaztatas(b);
+  if (!b.SzarmaztatasSzoveg.isEmpty())
+    fejIras(QStringLiteral("FELSOMEGJEGYZES = ?"), {b.SzarmaztatasSzoveg});
+}
+
 bool betoltes(TSzallitolevel& b) {
   b.ForrasKeszletmozgato = b.KeszletFigyelmeztetesElfogadva = b.ElotagMegtartas = false;
   b.ForrasSzamok.clear();
@@ -340,9 +346,7 @@ bool betoltes(TSzallitolevel& b) {
     if (forrasFejek(b)) {
       forrasTetelek(b);
       forrasTetelekUtan(b);
-      b.SzarmaztatasSzoveg = SzallitolevelSzarmaztatas(b);
-      if (!b.SzarmaztatasSzoveg.isEmpty())
-        fejIras(QStringLiteral("FELSOMEGJEGYZES = ?"), {b.SzarmaztatasSzoveg});
+      szarmaztatasMegjelenitese(b);
     } else {
       b.ForrasTipus.clear();
       b.ForrasID = 0;
@@ -562,6 +566,13 @@ QString SzallitolevelSzarmaztatas(const TSzallitolevel& b) {
          b.ForrasMegjegyzes;
   }
   return s;
+}
+
+void SzallitolevelNyelvValtozas(TSzallitolevel& b, bool blokkEpites) {
+  if (blokkEpites)
+    ugyfelcimkijelzes();
+  if (!b.ForrasSzamok.isEmpty() || !b.ForrasMegjegyzes.isEmpty())
+    szarmaztatasMegjelenitese(b);
 }
 
 bool SzallitolevelKeszletkezelesFigyelmeztetes(TSzallitolevel& b) {

@@ -238,7 +238,11 @@ void TSzallitolevelKiallitForm::DevizanemValtozas() {
   CalcOsszesen();
 }
 
-void TSzallitolevelKiallitForm::ArfolyamKilepes() { FejIras(QStringLiteral("ARFOLYAM"), Arfolyam()); }
+void TSzallitolevelKiallitForm::ArfolyamKilepes() {
+  FejIras(QStringLiteral("ARFOLYAM"), Arfolyam());
+  if (ArfolyamRogzitesKell(FejErtek(QStringLiteral("KELT")).toDate()))
+    UjArfolyam();
+}
 
 void TSzallitolevelKiallitForm::UjArfolyam() {
   double ertek = Arfolyam();
@@ -253,10 +257,15 @@ void TSzallitolevelKiallitForm::NyelvValtozas() {
   c.Open(QStringLiteral("select KPROFILID, KIALLADATOK from tempszallitolevelcimbontas"));
   if (!c.Eof() && c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T"))
     SzallitolevelSzallitoiprofil(c.AsInteger(QStringLiteral("KPROFILID")));
-  const int ugyfel = FejErtek(QStringLiteral("UGYFELID")).toInt();
-  if (ugyfel > 0)
-    SzallitolevelUgyfelAdatokBeallitasa(Szallitolevel, ugyfel);
+  SzallitolevelNyelvValtozas(Szallitolevel, UgyfelCimkekForditasa());
   FejMegjelenites();
+}
+
+// Typing in the upper comment forgets the origin note: a language change
+// no longer rewrites it.
+void TSzallitolevelKiallitForm::FelsoMegjegyzesGepeles() {
+  Szallitolevel.ForrasSzamok.clear();
+  Szallitolevel.ForrasMegjegyzes.clear();
 }
 
 // ---- lines ----
@@ -290,8 +299,11 @@ void TSzallitolevelKiallitForm::ugyfelAtvetel(int ugyfelId) {
 void TSzallitolevelKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
   TPartnerValasztas v =
       DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
-  if (PartnerValasztas(v))
-    ugyfelAtvetel(v.ID);
+  if (!PartnerValasztas(v))
+    return;
+  ugyfelAtvetel(v.ID);
+  if (Szallitolevel.ForrasID == 0)
+    IntelligensFelajanlas(v.ID, IntelligensFelajanlasTablak(QStringLiteral("szallitolevel")));
 }
 
 void TSzallitolevelKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }

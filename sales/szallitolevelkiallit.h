@@ -55,6 +55,7 @@ class TSzallitolevelKiallitForm : public TKiallitasKeret {
   void ArfolyamKilepes() override;
   void UjArfolyam() override;
   QString SzarmaztatasSzoveg() const override { return Szallitolevel.SzarmaztatasSzoveg; }
+  void FelsoMegjegyzesGepeles() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

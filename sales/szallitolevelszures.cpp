@@ -293,7 +293,7 @@ bool TSzallitolevelSzuresForm::TetelFeltetelek(QStringList& w, QStringList& l) c
   volt |= SzovegFeltetel(w, l, *lotazonosito, QStringLiteral("szt.lotazonosito"), QStringLiteral("a tétel LOT azonosítója"));
   volt |= SzovegFeltetel(w, l, *Mee, QStringLiteral("szt.mee"), QStringLiteral("a tétel mennyiségi egysége"));
   volt |= TartomanyFeltetel(w, l, *mennyiseg, QStringLiteral("szt.mennyiseg"), QStringLiteral("a tételnél megadott mennyiség"));
-  const bool nettoAr = egysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  const bool nettoAr = egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
   volt |= TartomanyFeltetel(w, l, *egysegar, nettoAr ? QStringLiteral("szt.egysegarnetto") : QStringLiteral("szt.egysegarbrutto"),
                             nettoAr ? QStringLiteral("a tétel nettó egységára") : QStringLiteral("a tétel bruttó egységára"));
   volt |= TartomanyFeltetel(w, l, *tetelnetto, QStringLiteral("szt.netto"), QStringLiteral("a tétel nettó összege"));

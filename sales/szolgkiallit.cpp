@@ -18,6 +18,7 @@
 #include "common/kintlevoseg.h"
 #include "documents/szamladeviza.h"
 #include "masterdata/nyilvantartasok.h"
+#include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
@@ -186,8 +187,21 @@ void TSzolgKiallitForm::DevizanemValtozas() {
 }
 
 void TSzolgKiallitForm::NyelvValtozas() {
-  SzolgUgyfelcimkijelzes(*Bizonylat.Fajta);
+  if (UgyfelCimkekForditasa())
+    SzolgUgyfelcimkijelzes(*Bizonylat.Fajta);
   FejMegjelenites();
+}
+
+void TSzolgKiallitForm::ArfolyamKilepes() {
+  if (ArfolyamRogzitesKell(FejErtek(QStringLiteral("KELT")).toDate()))
+    UjArfolyam();
+}
+
+void TSzolgKiallitForm::UjArfolyam() {
+  double ertek = Arfolyam();
+  if (UjArfolyamRogzitese(FejErtek(QStringLiteral("KELT")).toDate(), m_devizanem, ertek))
+    setArfolyam(ertek);
+  FejIras(QStringLiteral("ARFOLYAM"), Arfolyam());
 }
 
 void TSzolgKiallitForm::SzallitoiprofilValasztas(int profilId) {
@@ -209,8 +223,11 @@ void TSzolgKiallitForm::ugyfelAtvetel(int ugyfelId) {
 void TSzolgKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
   TPartnerValasztas v =
       DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
-  if (PartnerValasztas(v))
-    ugyfelAtvetel(v.ID);
+  if (!PartnerValasztas(v))
+    return;
+  ugyfelAtvetel(v.ID);
+  if (Bizonylat.ForrasID == 0 && !Bizonylat.Forrasbol())
+    IntelligensFelajanlas(v.ID, IntelligensFelajanlasTablak(Bizonylat.Fajta->Tabla.toLower()));
 }
 
 void TSzolgKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) {

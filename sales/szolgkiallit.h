@@ -50,6 +50,8 @@ class TSzolgKiallitForm : public TKiallitasKeret {
   void SzallitoiprofilValasztas(int profilId) override;
   void DevizanemValtozas() override;
   void NyelvValtozas() override;
+  void ArfolyamKilepes() override;
+  void UjArfolyam() override;
   QString SzarmaztatasSzoveg() const override { return Bizonylat.Szarmaztatas; }
   void FelsoMegjegyzesGepeles() override { Bizonylat.Szarmaztatas.clear(); }
   void done(int r) override;

@@ -16,6 +16,7 @@
 #include "common/megjelenites.h"
 #include "invoices/szamlanyilv.h"
 #include "masterdata/nyilvexport.h"
+#include "masterdata/nyilvlistaexport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
@@ -242,18 +243,9 @@ void TSzolgNyilvKeret::Torles() {
 }
 
 void TSzolgNyilvKeret::ExcelExport() {
-  if (!JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_LISTANYOMTATAS")))
-    return;
-  const QString fajl = ExportFajlValasztas(Leiras.ListaCim);
-  if (!fajl.isEmpty()) {
-    TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {});
-    // Mixed currencies: no sums of the amounts.
-    if (!OsszegDevizanem.isEmpty())
-      t.Osszesito = SzummaOsszesito(kOsszegMezok);
-    ExportIras(t, fajl);
-  }
-  if (SorDarab() > 0)
-    wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, std::max(0, wwDBGrid1->currentIndex().column())));
+  // Mixed currencies: no sums of the amounts.
+  NyilvListaExport(*this, Leiras.JogElotag + QStringLiteral("_LISTANYOMTATAS"), Leiras.ListaCim,
+                   OsszegDevizanem.isEmpty() ? QStringList() : kOsszegMezok);
 }
 
 // ---- status ----

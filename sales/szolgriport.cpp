@@ -48,16 +48,19 @@ QString datum(const QVariant& v) {
 }
 
 struct TBeallitasok {
-  explicit TBeallitasok(const TSzolgFajta& f)
-      : EgysegarMod(BeallitasOlvas(f.Fizetes ? QStringLiteral("Proforma eredeti egységár feltüntetése")
-                                             : QStringLiteral("TIG eredeti egységár feltüntetése"),
+  TBeallitasok(const TSzolgFajta& f, const TSzolgRiportValtozat& v)
+      : EgysegarMod(BeallitasOlvas(!v.EgysegarModBeallitas.isEmpty() ? v.EgysegarModBeallitas
+                                   : f.Fizetes                        ? QStringLiteral("Proforma eredeti egységár feltüntetése")
+                                                                      : QStringLiteral("TIG eredeti egységár feltüntetése"),
                                    QStringLiteral("1"))),
         Termekkod(igaz(f.TermekkodBeallitas, "0")),
         Cikkszam(igaz(f.CikkszamBeallitas, "0")),
         Keret(f.Fizetes && BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")).toInt() != 0),
         Keszito(f.Fizetes && igaz(QStringLiteral("Keszito nyomtatása a bizonylaton"), "0")),
         Peldanyszam(
-            BeallitasOlvas(f.Fizetes ? QStringLiteral("Proforma példányszáma") : QStringLiteral("TIG példányszáma"),
+            BeallitasOlvas(!v.PeldanyszamBeallitas.isEmpty() ? v.PeldanyszamBeallitas
+                           : f.Fizetes ? QStringLiteral("Proforma példányszáma")
+                                       : QStringLiteral("TIG példányszáma"),
                            QStringLiteral("1"))
                 .toInt()) {}
   bool FejlecMindenOldalon = igaz(QStringLiteral("Fejléc minden oldalon"), "0");
@@ -92,7 +95,7 @@ bool ismertTablak(const TSzolgFajta& f, const QString& fejTabla, const QString& 
   return egyike(fejTabla, f.Tabla, f.FejMunka()) && egyike(tetelTabla, f.TetelTabla(), f.TetelMunka());
 }
 
-TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, const QString& tetelTabla,
+TAdatok adatokBetoltese(const TSzolgFajta& f, const TSzolgRiportValtozat& v, int id, const QString& fejTabla, const QString& tetelTabla,
                         const TBeallitasok& b) {
   TAdatok a;
   const QString fej = MunkaTablaNev(fejTabla), tetel = MunkaTablaNev(tetelTabla);
@@ -115,9 +118,11 @@ TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, c
     a.forditasok.insert(
         {forditas.Ertek(i, QStringLiteral("NYELVID")).toInt(), forditas.Ertek(i, QStringLiteral("TAG")).toInt()},
         forditas.Ertek(i, QStringLiteral("MEGNEVEZES")).toString());
-  a.deviza = IntelligensHUFFormatum(a.fej.value(QStringLiteral("DEVIZANEM")).toString(),
-                                    fejTabla.startsWith(QLatin1Char('#')) ? fejTabla : QStringLiteral("cimbontas"),
-                                    f.Betu, id);
+  a.deviza = v.DevizaSzoveg ? v.DevizaSzoveg(a.fej)
+                            : IntelligensHUFFormatum(a.fej.value(QStringLiteral("DEVIZANEM")).toString(),
+                                                     fejTabla.startsWith(QLatin1Char('#')) ? fejTabla
+                                                                                           : QStringLiteral("cimbontas"),
+                                                     f.Betu, id);
   const QString login = a.fej.value(QStringLiteral("FELHASZNALONEV")).toString().trimmed();
   if (b.Keszito && !login.isEmpty())
     a.keszitoNev = KeszitoTeljesNev(login);
@@ -137,8 +142,8 @@ TAdatok adatokBetoltese(const TSzolgFajta& f, int id, const QString& fejTabla, c
 
 class TSzolgRiport {
  public:
-  TSzolgRiport(const TSzolgFajta& f, TAdatok adatok, TBeallitasok b)
-      : m_f(f), m_a(std::move(adatok)), m_b(std::move(b)) {
+  TSzolgRiport(const TSzolgFajta& f, const TSzolgRiportValtozat& v, TAdatok adatok, TBeallitasok b)
+      : m_f(f), m_v(v), m_a(std::move(adatok)), m_b(std::move(b)) {
     TizedesBeallitasokBontasa(fejSzoveg("TIZEDESBEALLITASOK"), m_mennyTiz, m_arTiz, m_reszTiz, m_vegTiz);
     m_elso = m_a.fej.value(QStringLiteral("NYELVELSO")).toInt();
     m_masod = m_a.fej.value(QStringLiteral("NYELVMASOD")).toInt();
@@ -152,8 +157,8 @@ class TSzolgRiport {
 
   std::unique_ptr<Riport> Felepites() {
     auto r = std::make_unique<Riport>();
-    r->DokumentumNev = m_f.Fizetes ? QStringLiteral("Díjbekérő (") + fejSzoveg("ID") + QStringLiteral(") - ") +
-                                         fejSzoveg("UGYFELNEV").trimmed()
+    r->DokumentumNev = m_f.Fizetes ? m_v.NyomtatasNev + QStringLiteral(" (") + FajlnevTisztitas(hivatkozas().second) +
+                                         QStringLiteral(") - ") + fejSzoveg("UGYFELNEV").trimmed()
                                    : QStringLiteral("Teljesítési igazolás - ") + fejSzoveg("UGYFELNEV").trimmed();
     r->Adatok = m_a.tetelek;
     BizonylatRiportAllapot(*r, m_all);
@@ -184,6 +189,9 @@ class TSzolgRiport {
 
  private:
   QString nyelvi(int tag, int nyelv) const { return m_a.forditasok.value({nyelv, tag}); }
+  std::pair<int, QString> hivatkozas() const {
+    return m_v.Hivatkozas ? m_v.Hivatkozas(m_a.fej) : std::pair{101, fejSzoveg("ID")};
+  }
   QString fejSzoveg(const char* mezo) const { return m_a.fej.value(QString::fromLatin1(mezo)).toString(); }
   double fejSzam(const char* mezo) const { return m_a.fej.value(QString::fromLatin1(mezo)).toDouble(); }
   bool magyarEgynyelvu() const { return m_elso == 1 && m_masod == 1; }
@@ -204,6 +212,7 @@ class TSzolgRiport {
   QString fizetendoSzoveg() const;
 
   const TSzolgFajta& m_f;
+  const TSzolgRiportValtozat& m_v;
   TAdatok m_a;
   TBeallitasok m_b;
   TBizonylatRiportAllapotMutato m_all = std::make_shared<TBizonylatRiportAllapot>();
@@ -216,19 +225,23 @@ class TSzolgRiport {
 void TSzolgRiport::cimRegio(RiportSav& fejlec) {
   RiportSav& s = fejlec.Regio(14);
   BizonylatLogo(s, m_a.logo, {50, 23});
-  s.Szoveg({50, 3, kSzel - 100, 8}, nyelvi(200, m_elso))
+  s.Szoveg({50, 3, kSzel - 100, 8}, nyelvi(m_v.CimTag, m_elso))
       .Nev(QStringLiteral("ppBizonylatCim"))
       .Meret(16)
       .Felkover()
       .Kozepre();
   if (m_ketNyelv)
-    s.Szoveg({50, 10.5, kSzel - 100, 6}, nyelvi(200, m_masod))
+    s.Szoveg({50, 10.5, kSzel - 100, 6}, nyelvi(m_v.CimTag, m_masod))
         .Nev(QStringLiteral("ppBizonylatCim2"))
         .Meret(12)
         .Felkover()
         .Kozepre();
-  s.Szoveg({kSzel - 60, 0, 60, 4.5}, ketPont(cim(101))).Nev(QStringLiteral("ppSorszamFelirat")).Meret(9).Jobbra();
-  s.Szoveg({kSzel - 60, 4.5, 60, 6}, fejSzoveg("ID")).Nev(QStringLiteral("ppSorszam")).Meret(12).Felkover().Jobbra();
+  const auto [hivatkozasTag, hivatkozasErtek] = hivatkozas();
+  s.Szoveg({kSzel - 60, 0, 60, 4.5}, ketPont(cim(hivatkozasTag)))
+      .Nev(QStringLiteral("ppSorszamFelirat"))
+      .Meret(9)
+      .Jobbra();
+  s.Szoveg({kSzel - 60, 4.5, 60, 6}, hivatkozasErtek).Nev(QStringLiteral("ppSorszam")).Meret(12).Felkover().Jobbra();
 }
 
 void TSzolgRiport::targyRegio(RiportSav& fejlec) {
@@ -270,11 +283,13 @@ void TSzolgRiport::datumRegio(RiportSav& fejlec) {
   s.feltetel = fejlecOldalain();
   const double csik = sorok * kSor + 0.8;
   s.Doboz({0, 1, kSzel, csik}).Hatter(m_b.FejlecSzin).Stilus(Qt::NoPen);
-  const std::pair<int, QString> mezok[] = {{4, fejSzoveg("FIZMODNYOMT")},
-                                           {201, datum(m_a.fej.value(QStringLiteral("KELT")))},
-                                           {7, datum(m_a.fej.value(QStringLiteral("ESEDEKESSEG")))}};
-  const double w = kSzel / 3;
-  for (int i = 0; i < 3; ++i) {
+  const QList<std::pair<int, QString>> mezok =
+      m_v.FejDobozCellak ? m_v.FejDobozCellak(m_a.fej)
+                         : QList<std::pair<int, QString>>{{4, fejSzoveg("FIZMODNYOMT")},
+                                                          {201, datum(m_a.fej.value(QStringLiteral("KELT")))},
+                                                          {7, datum(m_a.fej.value(QStringLiteral("ESEDEKESSEG")))}};
+  const double w = kSzel / mezok.size();
+  for (int i = 0; i < mezok.size(); ++i) {
     const double x = i * w;
     s.Szoveg({x, 1.2, w, kSor}, nyelvi(mezok[i].first, m_elso)).Meret(8).Kozepre();
     if (m_ketNyelv)
@@ -471,6 +486,11 @@ void TSzolgRiport::osszesitoSav(Riport& r) {
         s.Regio(kSor + 0.5).Szoveg({0, 0, kSzel, kSor}, szoveg).Nev(QStringLiteral("ppSzovegesen")).Meret(8).Jobbra();
     }
   }
+  if (!m_v.ZaroMegjegyzesMezo.isEmpty()) {
+    const QString zaro = m_a.fej.value(m_v.ZaroMegjegyzesMezo).toString();
+    if (!zaro.trimmed().isEmpty())
+      MegjegyzesElem(s.Regio(0), {0, 3.3, kSzel, 3}, zaro).Nev(QStringLiteral("ppRichMegjegyzes"));
+  }
   const QString also = fejSzoveg("ALSOMEGJEGYZES");
   if (!also.trimmed().isEmpty())
     MegjegyzesElem(s.Regio(0), {0, 3.3, kSzel, 3}, also).Nev(QStringLiteral("ppAlsoMegjegyzes"));
@@ -495,6 +515,11 @@ std::function<void(Riport&)>& SzolgNyomtatoElott() {
 
 bool SzolgRiportNyomtatas(const TSzolgFajta& f, int id, const QString& eszkoz, int mod, const QString& fejTabla,
                           const QString& tetelTabla, std::unique_ptr<Riport>& riport) {
+  return SzolgRiportNyomtatas(f, TSzolgRiportValtozat(), id, eszkoz, mod, fejTabla, tetelTabla, riport);
+}
+
+bool SzolgRiportNyomtatas(const TSzolgFajta& f, const TSzolgRiportValtozat& v, int id, const QString& eszkoz, int mod,
+                          const QString& fejTabla, const QString& tetelTabla, std::unique_ptr<Riport>& riport) {
   const bool pdf = eszkoz == QLatin1String("PDFFile");
   const bool nyomtato = eszkoz == QLatin1String("Printer");
   // A preview and a PDF need no printer; printing on one does.
@@ -506,14 +531,14 @@ bool SzolgRiportNyomtatas(const TSzolgFajta& f, int id, const QString& eszkoz, i
   }
   {
     HomokoraKurzor homokora;
-    const TBeallitasok b(f);
-    TAdatok a = adatokBetoltese(f, id, fejTabla, tetelTabla, b);
+    const TBeallitasok b(f, v);
+    TAdatok a = adatokBetoltese(f, v, id, fejTabla, tetelTabla, b);
     if (a.fej.isEmpty()) {
       FigyelmeztetoUzenet(f.Ezt + QStringLiteral(" egy másik felhasználó törölte a rendszerből!"));
       return false;
     }
     a.eszkoz = pdf ? QStringLiteral("PDFFile") : eszkoz;
-    riport = TSzolgRiport(f, std::move(a), b).Felepites();
+    riport = TSzolgRiport(f, v, std::move(a), b).Felepites();
     NyomtatoBeallitasBetoltes(*riport, true);
     NyomtatasiBetutipusBeallitas(*riport, true);
     KeretVonalakBeallitasa(*riport, b.Keret);

@@ -136,7 +136,8 @@ void TSzolgSzuresKeret::TetelLap(const QString& felirat, const QString& bizTetel
 
 void TSzolgSzuresKeret::CsoportLap(const QString& csoportFelirat, const QString& csoportNev, const QString& tipus) {
   TLapSorok lap = Lap(QStringLiteral("&Csoportosítás szerint [ Alt+C ]"));
-  CsoportCheckLista(lap.Racs, 0, 0, csoportFelirat, csoportNev, BizonylatcsopLista, tipus);
+  if (!csoportNev.isEmpty())
+    CsoportCheckLista(lap.Racs, 0, 0, csoportFelirat, csoportNev, BizonylatcsopLista, tipus);
   for (int i = 0; i < 3; ++i) {
     const QString n = QString::number(i + 1);
     m_partnerDobozok[i] = doboz(CsoportCheckLista(lap.Racs, 0, i + 1, QString(),
@@ -177,11 +178,13 @@ void TSzolgSzuresKeret::showEvent(QShowEvent* e) {
     if (b->objectName().endsWith(QLatin1String("TallozBtn")))
       b->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
   EnterNavigacioBeallitas(this, enter);
-  FelajanlottKezdoMezo(ugyfelnev->Szoveg, sorszam->Tol, ElsoDatumMezo());
+  FelajanlottKezdoMezo(ugyfelnev->Szoveg, SzamMezo(), ElsoDatumMezo());
   TSzuresAblakKeret::showEvent(e);
   if (RaktarGB)
     RaktarGB->setVisible(m_raktarLista->Lista->count() > 1);
 }
+
+QWidget* TSzolgSzuresKeret::SzamMezo() const { return sorszam->Tol; }
 
 void TSzolgSzuresKeret::TorzsbolElotoltes(int partnerId, const QString& partnerNev, int termekId,
                                           const QString& termekNev) {
@@ -237,7 +240,7 @@ bool TSzolgSzuresKeret::TetelFeltetelek(QStringList& w, QStringList& l, const QS
   }
   volt |= SzovegFeltetel(w, l, *Mee, o("mee"), QStringLiteral("a tétel mennyiségi egysége"));
   volt |= TartomanyFeltetel(w, l, *mennyiseg, o("mennyiseg"), QStringLiteral("a tételnél megadott mennyiség"));
-  const bool nettoAr = egysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  const bool nettoAr = egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
   volt |= TartomanyFeltetel(w, l, *egysegar, nettoAr ? o("egysegarnetto") : o("egysegarbrutto"),
                             nettoAr ? QStringLiteral("a tétel nettó eladási egységára")
                                     : QStringLiteral("a tétel bruttó eladási egységára"));

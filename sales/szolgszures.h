@@ -71,8 +71,8 @@ class TSzolgSzuresKeret : public TSzuresAblakKeret {
   // The page of the lines; lines of BIZTETEL (their kind letter given) add
   // the serial number, LOT and warehouse. The article number's reset mode.
   void TetelLap(const QString& felirat, const QString& bizTetelTipus, int cikkszamMod);
-  // The page of the groups: the document's group list (kind letter), the
-  // partner groups, the product groups and the users.
+  // The page of the groups: the document's group list (kind letter; none
+  // without its name), the partner groups, the product groups and the users.
   void CsoportLap(const QString& csoportFelirat, const QString& csoportNev, const QString& tipus);
 
   // Header conditions on alias a, each with the document word in its
@@ -96,6 +96,8 @@ class TSzolgSzuresKeret : public TSzuresAblakKeret {
 
   // The first date field, focused by the user's choice.
   virtual QWidget* ElsoDatumMezo() const { return nullptr; }
+  // The number field focused by the user's choice "SZAMLASZAM".
+  virtual QWidget* SzamMezo() const;
 
   void showEvent(QShowEvent* e) override;
   bool RendbenEllenorzes() override;

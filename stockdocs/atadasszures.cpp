@@ -155,7 +155,7 @@ bool TAtadasSzuresForm::TetelFeltetelek(QStringList& where, QStringList& leiras)
   volt |= SzovegFeltetel(where, leiras, *lotazonosito, QStringLiteral("bt.lotazonosito"),
                          QStringLiteral("a tétel LOT azonosítója"));
   volt |= SzovegFeltetel(where, leiras, *Mee, QStringLiteral("bt.mee"), QStringLiteral("a tétel mennyiségi egysége"));
-  const bool nettoAr = egysegar->Felirat->text() == QLatin1String("Nettó egységár:");
+  const bool nettoAr = egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
   const std::tuple<const TTartomanyMezo*, QString, const char*> tartomanyok[] = {
       {mennyiseg, QStringLiteral("bt.mennyiseg"), "a tételnél megadott mennyiség"},
       {egysegar, nettoAr ? QStringLiteral("bt.egysegarnetto") : QStringLiteral("bt.egysegarbrutto"),

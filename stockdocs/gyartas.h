@@ -127,6 +127,11 @@ TMentesProba GyartasMentesProbalkozas(TGyartas& g, const QString& kapcsolat = Ma
 // prices of the product and the minimum-stock warning. True when stored (at
 // once when it was stored before); otherwise the product row is gone again.
 bool GyartasMentes(TGyartas& g, TGyartasFokusz& fokusz);
+// Deletes the saved document of the kind (the reservation question, the
+// negative-stock refusal, the rows and the address row in one unit), then
+// the margin prices of its product. True when deleted.
+bool GyartasTorles(const QString& fejTipus, int id, int termekId);
+
 // "Előnézet" (F9): the preparation and the view-only preview of the working
 // copy; nothing is stored.
 bool GyartasElonezet(TGyartas& g, TGyartasFokusz& fokusz);

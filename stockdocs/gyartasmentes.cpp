@@ -8,6 +8,7 @@
 #include "common/beallitasok.h"
 #include "common/cimbontas.h"
 #include "common/eladasiar.h"
+#include "common/keszletbizonylattorles.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/sorszamok.h"
@@ -229,5 +230,14 @@ bool GyartasElonezet(TGyartas& g, TGyartasFokusz& fokusz) {
   nyomtatas.Nyomtatas(GyartasFejErtek(QStringLiteral("ID")).toInt(), true, 1, GyartasFejMunkaTabla,
                       GyartasTetelMunkaTabla);
   GyartasTermekSorTorlese();
+  return true;
+}
+
+bool GyartasTorles(const QString& fejTipus, int id, int termekId) {
+  if (!KeszletBizonylatTorles(fejTipus, id, QStringLiteral("GYARTASBIZONYLAT"),
+                              {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")},
+                              QStringLiteral("A gyártási bizonylat törlése nem sikerült! Próbálja újra!")))
+    return false;
+  HaszonkulcsArazas(QString::number(termekId), true, false);
   return true;
 }

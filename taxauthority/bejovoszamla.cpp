@@ -109,14 +109,17 @@ int fejSorok() {
   return q.AsInteger(QStringLiteral("db"));
 }
 
-// A partner is matched on the first 8 digits of its tax number, and an
-// invoice already recorded for it under the same number is dropped.
+// A partner is matched on the first 8 digits of its tax number (only when
+// one domestic partner has them), and an invoice already recorded for it
+// under the same number is dropped.
 void parositas() {
   const QStringList lepesek = {
       QStringLiteral("update ") + kFejTabla +
-          QStringLiteral(" fi set ugyfelid=u.id from ugyfel u where substring(fi.adoszam,1,8)=substring(trim(u.adoszam),1,8) "
-                         "and fi.adoszam is not null and length(rtrim(fi.adoszam))>0 and ") +
-          MagyarorszagSQLFeltetel(QStringLiteral("u")),
+          QStringLiteral(" fi set ugyfelid=p.id from (select substring(trim(u.adoszam),1,8) as elotag, min(u.id) as id "
+                         "from ugyfel u where ") +
+          MagyarorszagSQLFeltetel(QStringLiteral("u")) +
+          QStringLiteral(" group by 1 having count(*)=1) p where substring(fi.adoszam,1,8)=p.elotag "
+                         "and fi.adoszam is not null and length(rtrim(fi.adoszam))>0"),
       QStringLiteral("update ") + kFejTabla +
           QStringLiteral(" fi set matchid=b.id from bejovoszamla b where fi.ugyfelid=b.ugyfelid and fi.szamlaszam=b.szamlaszam"),
       QStringLiteral("delete from ") + kFejTabla + QStringLiteral(" where matchid>0")};
@@ -393,6 +396,11 @@ bool feldolgozas(Olvasas& o, const QByteArray& adat) {
   });
 }
 
+void kihagyasUzenet(const Fej& f) {
+  FigyelmeztetoUzenet(QStringLiteral("A bejövő számla feldolgozása nem sikerült, így kihagyásra került:\rPartner neve: ") +
+                      f.ugyfelNev + QStringLiteral("\rBizonylatszám: ") + f.szamlaszam);
+}
+
 QString cimKulcs(const QString& cim) {
   QString s = cim.toUpper().replace(QStringLiteral("UTCA"), QStringLiteral("U."));
   for (const QChar c : {u' ', u'.', u',', u'/', u'-'})
@@ -427,16 +435,25 @@ bool BejovoSzamlaImport(const QDate& keltTol, const QDate& keltIg, const QDate& 
   return true;
 }
 
-bool BejovoSzamlaLetoltes(int fejId) {
+bool BejovoSzamlaLetoltes(int fejId) { return BejovoSzamlaLetoltesAllapot(fejId) == QLatin1String("1"); }
+
+QString BejovoSzamlaLetoltesAllapot(int fejId) {
   Fej f;
   if (!fejOlvasas(fejId, f))
-    return false;
+    return {};
   TNavKommunikacio& k = NavKomm();
   k.BejovoSzallitoAdoszam = f.adoszam.left(8);
-  if (k.FuncNAVCOMM(QStringLiteral("queryInvoiceData"), f.szamlaszam, QStringLiteral("BEJSZLAIMP"), 0, false, false) !=
-      QLatin1String("1"))
-    return false;
-  return BejovoszamlaFeldolgozas(fejId, k.BejovoSzamlaAdat, k.BejovoSzamlaVerzio, k.BejovoSzamlaTomoritett);
+  const QString allapot =
+      k.FuncNAVCOMM(QStringLiteral("queryInvoiceData"), f.szamlaszam, QStringLiteral("BEJSZLAIMP"), 0, false, false);
+  if (allapot == QLatin1String("COMMUNICATION_ERROR"))
+    return allapot;
+  if (allapot != QLatin1String("1")) {
+    kihagyasUzenet(f);
+    return allapot.isEmpty() ? QStringLiteral("0") : allapot;
+  }
+  return BejovoszamlaFeldolgozas(fejId, k.BejovoSzamlaAdat, k.BejovoSzamlaVerzio, k.BejovoSzamlaTomoritett)
+             ? QStringLiteral("1")
+             : QStringLiteral("0");
 }
 
 bool BejovoszamlaFeldolgozas(int fejId, const QByteArray& adat, const QString& verzio, bool tomoritett) {
@@ -458,8 +475,7 @@ bool BejovoszamlaFeldolgozas(int fejId, const QByteArray& adat, const QString& v
     sikeres = false;
   }
   if (!sikeres)
-    FigyelmeztetoUzenet(QStringLiteral("A bejövő számla feldolgozása nem sikerült, így kihagyásra került:\rPartner neve: ") +
-                        o.fej.ugyfelNev + QStringLiteral("\rBizonylatszám: ") + o.fej.szamlaszam);
+    kihagyasUzenet(o.fej);
   return sikeres;
 }
 

@@ -16,6 +16,10 @@ bool BejovoSzamlaImport(const QDate& keltTol, const QDate& keltIg, const QDate& 
 // Fetches the invoice data of the header row and turns it into its items;
 // false (shown) when the invoice is skipped.
 bool BejovoSzamlaLetoltes(int fejId);
+// The same with the service's status: "1" when the items are in the item
+// table, "COMMUNICATION_ERROR" when the service did not answer, anything
+// else when the invoice is skipped (shown).
+QString BejovoSzamlaLetoltesAllapot(int fejId);
 // The items of the header row from the invoice data (Base64-decoded), of
 // the schema version the supplier reported it in ("1.0" ... "3.0"), gzip-
 // compressed when told. Replaces the item table only when the whole invoice

@@ -557,3 +557,32 @@ TEST_F(KotegeltSzamlazasTeszt, KozbenMasholSzamlazottRendelesKimarad) {
             1);
   EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from biztetel"), 2);
 }
+
+// "Kérdéses" asks whether the invoices move stock and takes the answer;
+// "Állandó" moves it and "Nincs" does not, unasked.
+TEST_F(KotegeltSzamlazasTeszt, KeszletkezelesModjaSzerintiKerdes) {
+  rendeles(1);
+  const QString kerdes = QStringLiteral("A kiállítani kívánt számlák mozgassák a raktárkészletet?");
+  struct Eset {
+    const char* mod;
+    QMessageBox::StandardButton valasz;
+    bool kerdez;
+    bool mozgat;
+  };
+  for (const Eset& e : {Eset{"Kérdéses", QMessageBox::No, true, false}, Eset{"Kérdéses", QMessageBox::Yes, true, true},
+                        Eset{"Állandó", QMessageBox::No, false, true}, Eset{"Nincs", QMessageBox::Yes, false, false}}) {
+    Ui().torles();
+    BeallitasIr(QStringLiteral("Számla készletkezelés módja"), QString::fromUtf8(e.mod));
+    Ui().valaszok.assign({e.valasz});
+    bool mozgat = !e.mozgat;
+    megnyitas([&](Ablak& a) {
+      a.KeszletMozgatas = !e.mozgat;
+      a.EllenorzesOK(0);
+      mozgat = a.KeszletMozgatas;
+      a.reject();
+      return a.result();
+    });
+    EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(), kerdes), e.kerdez ? 1 : 0) << e.mod;
+    EXPECT_EQ(mozgat, e.mozgat) << e.mod;
+  }
+}

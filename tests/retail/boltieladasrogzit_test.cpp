@@ -44,7 +44,7 @@ class BoltieladasAblak : public BoltieladasTeszt {
 };
 
 // The main menu opens a new receipt sale: number, cash, the buyer line
-// empty, no currency or languages, the save waiting for its command.
+// empty, no currency or languages, the save and the preview ready.
 TEST_F(BoltieladasAblak, FomenuUjNyugtatNyit) {
   ASSERT_EQ(parancsok, QStringList{QStringLiteral("Ujnyugtaseladasmenu")});
   Ui().ablakok[kAblak] = [this](QDialog* d) {
@@ -58,7 +58,8 @@ TEST_F(BoltieladasAblak, FomenuUjNyugtatNyit) {
     EXPECT_FALSE(a.DevizaPanel->isVisible());
     EXPECT_TRUE(a.DBUgyfelnev->text().isEmpty());
     EXPECT_EQ(a.LabelGyujtoinfo->text(), QStringLiteral("Pénztárgép gyűjtő: -"));
-    EXPECT_FALSE(a.ActMentes->isEnabled());
+    EXPECT_TRUE(a.ActMentes->isEnabled());
+    EXPECT_TRUE(a.ActElonezet->isEnabled());
     d->reject();
     return d->result();
   };

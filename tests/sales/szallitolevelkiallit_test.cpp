@@ -1,6 +1,9 @@
 // The delivery-note window on the offscreen platform: its openers, the
 // header it shows, a saved note closing it, and Cancel.
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include "documents/szamlatetel.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "masterdata/nyilvmegnyitok.h"
+#include "masterdata/partnernyilv.h"
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "sales/szallitolevelkiallit.h"
@@ -110,4 +114,66 @@ TEST_F(SzallitolevelAblak, RegistersOpenTheWindowAndSavingClosesIt) {
   };
   EXPECT_TRUE(SzamlanyilvHivasok().SzallitolevelSzamlabol(szamla)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(Szoveg(QStringLiteral("select szallitokeszult from szamla")), QStringLiteral("SZ%1/00002").arg(ev));
+}
+
+// With "EU adomentes eszleles" the picked partner's newest document offers
+// its languages and currency. A language change relabels the customer
+// block: rebuilt from the address row (an edited street stays), or, for a
+// block kept only as text, its labels replaced in place. A rate typed into
+// the empty rate field opens the rate editor to record it.
+TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelTheBlock) {
+  Urites({QStringLiteral("nyelvek"), QStringLiteral("forditas"), QStringLiteral("arfolyam")});
+  Sql(MainConnection, QStringLiteral("insert into nyelvek (id, megnevezes, sorrend) values (1, 'Magyar', 1), (2, 'Angol', 2)"));
+  Sql(MainConnection, QStringLiteral("insert into forditas (tag, nyelvid, megnevezes) values (34, 1, 'Adószám'), "
+                                     "(34, 2, 'Tax number'), (35, 1, 'EU adószám'), (35, 2, 'EU tax number'), "
+                                     "(158, 1, 'Szállítási cím'), (158, 2, 'Delivery address')"));
+  Sor(QStringLiteral("devizanem"), {{"id", 2}, {"megnevezes", "EUR"}, {"tizedesear", 2}, {"tizedesresz", 2},
+                                    {"tizedesveg", 2}});
+  Sor(QStringLiteral("szamla"), {{"szamlaszam", "SZLA/1"}, {"ugyfelid", vevo}, {"ugyfelnev", "Vevő Kft"},
+                                 {"kelt", QDate::currentDate().addDays(-1)}, {"devizanem", "EUR"}, {"nyelvelso", 2},
+                                 {"nyelvmasod", 1}});
+  Beallitas(QStringLiteral("EU adomentes eszleles"), QStringLiteral("1"));
+  const int partner = vevo;
+  Ui().ablakok[QStringLiteral("TPartnernyilvForm")] = [partner](QDialog* d) {
+    auto* nyilv = static_cast<TPartnernyilvForm*>(d);
+    for (int sor = 0; sor < nyilv->wwDBGrid1->model()->rowCount() && nyilv->AktualisID() != partner; ++sor)
+      nyilv->wwDBGrid1->setCurrentIndex(nyilv->wwDBGrid1->model()->index(sor, 0));
+    return int(QDialog::Accepted);
+  };
+  Ui().ablakok[QStringLiteral("TTorzsModForm")] = [](QDialog*) { return int(QDialog::Rejected); };
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    auto& a = *static_cast<TSzallitolevelKiallitForm*>(d);
+    a.ActPartnerTalloz->trigger();
+    EXPECT_EQ(a.NyelvCombo1->currentData().toInt(), 2);
+    EXPECT_EQ(a.DBDevizanem->currentText(), QStringLiteral("EUR"));
+    EXPECT_EQ(a.FejErtek(QStringLiteral("DEVIZANEM")).toString(), QStringLiteral("EUR"));
+    EXPECT_TRUE(a.DBUgyfeladatok->toPlainText().contains(QStringLiteral("Tax number / Adószám: 23456787-2-13")))
+        << a.DBUgyfeladatok->toPlainText().toStdString();
+
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set vevo_utca = 'Új utca 9.'"));
+    a.NyelvCombo1->setCurrentIndex(a.NyelvCombo1->findData(1));
+    QString blokk = a.DBUgyfeladatok->toPlainText();
+    EXPECT_TRUE(blokk.contains(QStringLiteral("Új utca 9."))) << blokk.toStdString();
+    EXPECT_TRUE(blokk.contains(QStringLiteral("Adószám: 23456787-2-13"))) << blokk.toStdString();
+    EXPECT_FALSE(blokk.contains(QStringLiteral("Tax number"))) << blokk.toStdString();
+
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set vevoadatok = null"));
+    a.FejIras(QStringLiteral("UGYFELADATOK"), QStringLiteral("Kézzel írt cím\r\nAdószám: 1-2-3"));
+    a.NyelvCombo1->setCurrentIndex(a.NyelvCombo1->findData(2));
+    EXPECT_EQ(a.FejErtek(QStringLiteral("UGYFELADATOK")).toString(),
+              QStringLiteral("Kézzel írt cím\r\nTax number / Adószám: 1-2-3"));
+
+    EXPECT_DOUBLE_EQ(a.Arfolyam(), 0);
+    QFocusEvent be(QEvent::FocusIn), ki(QEvent::FocusOut);
+    QCoreApplication::sendEvent(a.EditArfolyam, &be);
+    a.EditArfolyam->setValue(395.5);
+    QCoreApplication::sendEvent(a.EditArfolyam, &ki);
+    EXPECT_DOUBLE_EQ(a.FejErtek(QStringLiteral("ARFOLYAM")).toDouble(), 395.5);
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    d->reject();
+    return d->result();
+  };
+  SzallitolevelKiallitas(TSzallitolevel());
+  EXPECT_EQ(Ui().megnyitottAblakok,
+            (std::vector<QString>{kAblak, QStringLiteral("TPartnernyilvForm"), QStringLiteral("TTorzsModForm")}));
 }

@@ -1,0 +1,127 @@
+// The counter sale's save command and what follows the save: the
+// confirmation by the printer set-up, the save, the receipt printout, the
+// fiscal cash register, then the steps it shares with the invoice
+// (reporting, accounting hand-over, change calculator, warranty letters,
+// minimum stock); and the preview of the working copy.
+#include "common/beallitasok.h"
+#include "documents/szamlamentesutan.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/ui/uzenetek.h"
+#include "retail/blokknyomt.h"
+#include "retail/boltieladas.h"
+#include "session/adatmodul.h"
+#include "session/foablakadatok.h"
+
+namespace {
+
+const QString kKerdes = QStringLiteral("Kérdés");
+const QString kElment = QStringLiteral("Biztos elmenti a bizonylatot?");
+
+bool nyugta(const TBoltieladas& b) {
+  return BoltieladasFejErtek(QStringLiteral("TIPUSINFO")).toString().toUpper() != QLatin1String("E");
+}
+
+// The receipt printout of the working copy in the preview (mode 1 the
+// preview command's, 2 the "&Tovább" decision's); true on its OK.
+bool munkapeldanyElonezet(int elonezetMod) {
+  TBlokkNyomtForm nyomtatas;
+  return nyomtatas.Nyomtatas(BoltieladasFejErtek(QStringLiteral("ID")).toInt(), true, QString(), elonezetMod,
+                             BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla);
+}
+
+// The question before the save by the printer set-up; false saves nothing.
+// nyomtatas: the receipt printout follows the save.
+bool megerosites(const TBoltieladas& b, bool tovabbGomb, bool& nyomtatas) {
+  nyomtatas = false;
+  if (tovabbGomb)
+    return nyomtatas = munkapeldanyElonezet(2);
+  if (b.BlokknyomtatoUzemmod.isEmpty() || (!b.PenztargepTipus.isEmpty() && nyugta(b)))
+    return IgenNemKerdes(kElment, kKerdes);
+  if (BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("0"))
+    return nyomtatas = IgenNemKerdes(QStringLiteral("Biztos elmenti és kinyomtatja a bizonylatot?"), kKerdes);
+  switch (Kerdes(QStringLiteral("Szeretné most kinyomtatni a bizonylatot?"), kKerdes,
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+      nyomtatas = true;
+      return true;
+    case QMessageBox::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A modification: the right and the own-document right on the sale as
+// stored.
+bool modositasJog(const TBoltieladas& b) {
+  if (!b.Modositas())
+    return true;
+  if (!JogosultsagEllenorzes(QStringLiteral("NYUGTA_MODOSIT")))
+    return false;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(FELHASZNALONEV, '') as FELHASZNALONEV from SZAMLA where ID = ?"),
+         {b.BizonylatID});
+  return SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"), q.Eof() ? QString() : q.AsString(QStringLiteral("FELHASZNALONEV")),
+                                   false);
+}
+
+void mentesUtaniLepesek(TKiallitasMentes& m, const TBoltieladas& b, bool nyomtatas) {
+  const int id = b.MentettID;
+  if (nyomtatas)
+    m.Lepes(QStringLiteral("A bizonylat sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
+                           "a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag kinyomtathatja!"),
+            [id] {
+              TBlokkNyomtForm f;
+              return f.Nyomtatas(id, false, QString(), 0, QStringLiteral("szamla"), QStringLiteral("biztetel"));
+            });
+  // The register takes receipt sales only; the steps below that report or
+  // post take anything else only: their order between them is free.
+  if (!b.Modositas() && !b.PenztargepTipus.isEmpty() && nyugta(b))
+    m.Lepes(QStringLiteral("A nyugta nyomtatása nem sikerült! Üsse be kézzel az eladást a pénztárgépbe (többféle ÁFA "
+                           "kulcs esetén ÁFA-gyűjtők szerint)!"),
+            [&b] {
+              PenztargepNyugtaNyomtatas(BoltieladasPenztargepNyugta(b), b.PenztargepNelkul);
+              return true;
+            });
+  SzamlaMentesUtaniLepesek(m, {id, QStringLiteral("bizonylat"), !b.Modositas()});
+}
+
+}  // namespace
+
+TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b) {
+  Lekerdezes f(MainConnection);
+  f.Open(QStringLiteral("select fm.MEGNEVEZES from tempboltieladas t join FIZMOD fm on fm.ID = t.FIZMODKOD"));
+  return {b.PenztargepTipus, QStringLiteral("tempboltieladastetel"),
+          f.Eof() ? QString() : f.AsString(QStringLiteral("MEGNEVEZES")), BoltieladasOsszesites().Fizetendo,
+          quint8(Foablak().MennyisegTizedes)};
+}
+
+bool BoltieladasMentes(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz) {
+  fokusz = TBoltieladasFokusz();
+  if (b.MentettID != 0)
+    return true;
+  if (!modositasJog(b) || !BoltieladasAdatmentesElokeszitese(b, fokusz))
+    return false;
+  bool nyomtatas = false;
+  if (!megerosites(b, tovabbGomb, nyomtatas))
+    return false;
+  TKiallitasMentes mentes(BoltieladasMentesLeiras());
+  if (BoltieladasVeglegesMentes(mentes, b, fokusz) == 0)
+    return false;
+  mentesUtaniLepesek(mentes, b, nyomtatas);
+  return true;
+}
+
+bool BoltieladasElonezet(TBoltieladas& b, TBoltieladasFokusz& fokusz) {
+  fokusz = TBoltieladasFokusz();
+  if (!b.PenztargepTipus.isEmpty() && nyugta(b)) {
+    FigyelmeztetoUzenet(QStringLiteral("Pénztárgépkapcsolat esetén a nyomtatási előkép funkció csak számla kiállítása "
+                                       "esetén érhető el, mivel a nyugtát közvetlen a pénztárgép fogja nyomtatni és nem "
+                                       "a blokknyomtató!"));
+    return false;
+  }
+  if (!BoltieladasAdatmentesElokeszitese(b, fokusz))
+    return false;
+  munkapeldanyElonezet(1);
+  return true;
+}
