@@ -98,8 +98,8 @@ QStringList TAjanlatteteleslistaForm::ListaSQL(QStringList& leiras) {
   EgysegarTizedesek = TobbDeviza ? MaxDevizaTizedesjegy() : f.FoDevizaEgysegarTizedes;
   m_netto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("0");
   const QString hazai = QStringLiteral("*sz.arfolyam");
-  QStringList sql{
-      QStringLiteral("create temp table tempajanlattetelek as select sz.ugyfelid,sz.ugyfelnev,szt.fejid,sz.kelt,szt.id,"
+  const QStringList oszlopok{
+      QStringLiteral("sz.ugyfelid,sz.ugyfelnev,szt.fejid,sz.kelt,szt.id,"
                      "szt.termekid,szt.termeknev,szt.termekkod,szt.cikkszam,szt.vtsz,szt.mee,szt.kedvezmeny,"
                      "substring(szt.megjegyzes,1,255) as megjegyzes,sz.devizanem,sz.arfolyam"),
       kerekitett(QStringLiteral("szt.mennyiseg"), f.MennyisegTizedes, "mennyiseg"),
@@ -113,8 +113,10 @@ QStringList TAjanlatteteleslistaForm::ListaSQL(QStringList& leiras) {
       kerekitett(QStringLiteral("szt.netto") + hazai, f.FoDevizaReszTizedes, "nettobase"),
       kerekitett(QStringLiteral("szt.afa") + hazai, f.FoDevizaReszTizedes, "afabase"),
       kerekitett(QStringLiteral("szt.brutto") + hazai, f.FoDevizaReszTizedes, "bruttobase"),
-      QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afakulcs "
-                     "from arajanlattetel szt join arajanlat sz on sz.id=szt.fejid ") +
+      QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afakulcs")};
+  QStringList sql{
+      QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as select ") + oszlopok.join(QLatin1Char(',')) +
+          QStringLiteral(" from arajanlattetel szt join arajanlat sz on sz.id=szt.fejid ") +
           (SzuresForm->PartnercsoportKijelolve() ? QStringLiteral("join ugyfel u on u.id=sz.ugyfelid ") : QString()) +
           (SzuresForm->TermekcsoportKijelolve() ? QStringLiteral("join termek t on t.id=szt.termekid ") : QString()) +
           QStringLiteral("where szt.fejid>0 ")};

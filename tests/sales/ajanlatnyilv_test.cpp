@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <type_traits>
@@ -231,8 +232,8 @@ TEST_F(AjanlatnyilvTeszt, SeveralQuotesRefusals) {
   n->SorraAllas(1);
   n->ValasszonTetelt(QStringLiteral("SZALLITOLEVEL"));
   ASSERT_TRUE(n->KijeloloMod());
-  n->ModositAct->trigger();
-  n->FrissitAct->trigger();
+  QTest::keyClick(n->wwDBGrid1, Qt::Key_Return);
+  QTest::keyClick(n->wwDBGrid1, Qt::Key_F10);
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Jelöljön ki legalább 2 árajánlatot!"));
   EXPECT_TRUE(n->KijeloloMod());
   n->MegseBtn->click();
