@@ -81,6 +81,24 @@ void ftpLinkBontas(const QString& link, QString& host, QString& felhasznalo, QSt
 
 }  // namespace
 
+void WebshopRaktarakBetoltese(QComboBox& combo, int taroltId) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select id,megnevezes,alapertelmezett from raktar where torolt is null or id=? "
+                        "order by megnevezes"),
+         {taroltId});
+  combo.clear();
+  int alap = -1, valasztott = -1;
+  for (; !q.Eof(); q.Next()) {
+    const int id = q.AsInteger(QStringLiteral("ID"));
+    if (id == taroltId && taroltId != 0)
+      valasztott = combo.count();
+    if (alap < 0 && q.AsString(QStringLiteral("ALAPERTELMEZETT")) == QLatin1String("T"))
+      alap = combo.count();
+    combo.addItem(q.AsString(QStringLiteral("MEGNEVEZES")), id);
+  }
+  combo.setCurrentIndex(valasztott >= 0 ? valasztott : qMax(0, alap));
+}
+
 TWebaruhazFeltoltesBeallForm::TWebaruhazFeltoltesBeallForm(QWidget* parent) : TParbeszedKeret(parent) {
   setObjectName(QStringLiteral("WebaruhazFeltoltesBeallForm"));
   setWindowTitle(QStringLiteral("Készlet-információ feltöltése webáruháznak"));
@@ -174,8 +192,9 @@ TWebaruhazFeltoltesBeallForm::TWebaruhazFeltoltesBeallForm(QWidget* parent) : TP
   RaktarCLB->setObjectName(QStringLiteral("RaktarCLB"));
   r->addWidget(RaktarCLB, 1);
   auto* rg = new QHBoxLayout;
-  auto* mind = new QPushButton(QStringLiteral("Mind kijelöl"), GBRaktar);
-  auto* inverz = new QPushButton(QStringLiteral("Inverz"), GBRaktar);
+  auto* mind = KepesGomb(GBRaktar, QStringLiteral("MindKijelolBtn"), QStringLiteral("Mind kijelöl"),
+                         QStringLiteral("MindKijelol"));
+  auto* inverz = KepesGomb(GBRaktar, QStringLiteral("InverzBtn"), QStringLiteral("Inverz"), QStringLiteral("Inverz"));
   inverz->setToolTip(QStringLiteral("Fordított kijelölés"));
   rg->addWidget(mind);
   rg->addWidget(inverz);
@@ -280,20 +299,8 @@ void TWebaruhazFeltoltesBeallForm::raktarakBetoltese() {
   CsoportKijelolesBeallitas(m_raktarak, *RaktarCLB);
   if (!unas())
     return;
-  const int foraktar = BeallitasOlvas(kulcs("Webáruház upload UNAS API foraktar", m_utotag), QString()).toInt();
-  q.Open(QStringLiteral("select id,megnevezes,alapertelmezett from raktar where torolt is null or id=? "
-                        "order by megnevezes"),
-         {foraktar});
-  int alap = -1, valasztott = -1;
-  for (; !q.Eof(); q.Next()) {
-    const int id = q.AsInteger(QStringLiteral("ID"));
-    if (id == foraktar && foraktar != 0)
-      valasztott = RaktarCombo->count();
-    if (alap < 0 && q.AsString(QStringLiteral("ALAPERTELMEZETT")) == QLatin1String("T"))
-      alap = RaktarCombo->count();
-    RaktarCombo->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), id);
-  }
-  RaktarCombo->setCurrentIndex(valasztott >= 0 ? valasztott : qMax(0, alap));
+  WebshopRaktarakBetoltese(*RaktarCombo,
+                           BeallitasOlvas(kulcs("Webáruház upload UNAS API foraktar", m_utotag), QString()).toInt());
 }
 
 void TWebaruhazFeltoltesBeallForm::UzemmodValtozas() {

@@ -15,6 +15,10 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// The visible warehouses and the stored one (when hidden), by name; the
+// stored one chosen, else the default warehouse, else the first.
+void WebshopRaktarakBetoltese(QComboBox& combo, int taroltId);
+
 class TWebaruhazFeltoltesBeallForm : public TParbeszedKeret {
   Q_OBJECT
  public:
