@@ -488,7 +488,7 @@ QString TBeallitasWebaruhazForm::link() const {
 }
 
 void TBeallitasWebaruhazForm::linkMegjelenites(const QString& l) {
-  static const QRegularExpression ftp(QStringLiteral("^(ftp://[^:@/]*:)([^@/]*)@"),
+  static const QRegularExpression ftp(QStringLiteral("^(ftp://[^:@/]*:)([^/]*)@"),
                                       QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = ftp.match(l);
   m_ftpJelszo = m.hasMatch() ? m.captured(2) : QString();
