@@ -282,35 +282,21 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
     CBNapok->addItem(QString::number(n) + QStringLiteral(" nap"), n);
   NapokFelirat = mezo(QStringLiteral("Letöltés max. időintervalluma:"), CBNapok);
 
-  UnasPanel = new QWidget(lap);
-  auto* u = new QGridLayout(UnasPanel);
-  u->setContentsMargins(0, 0, 0, 0);
-  ComboUNASLetoltesmod = valaszto(UnasPanel, "ComboUNASLetoltesmod",
+  ComboUNASLetoltesmod = valaszto(lap, "ComboUNASLetoltesmod",
                                   {QStringLiteral("Csak számlázható állapotú rendelések letöltése"),
                                    QStringLiteral("Minden (még nem számlázott) rendelés letöltése")});
-  ComboUNASSzamlazva = valaszto(UnasPanel, "ComboUNASSzamlazva",
+  ComboUNASSzamlazva = valaszto(lap, "ComboUNASSzamlazva",
                                 {QStringLiteral("Letöltést követően"),
                                  QStringLiteral("Megrendelés számlázását/elintézését követően")});
-  u->addWidget(new QLabel(QStringLiteral("Rendelések letöltésének módja:"), UnasPanel), 0, 0);
-  u->addWidget(ComboUNASLetoltesmod, 0, 1);
-  u->addWidget(new QLabel(QStringLiteral("Számlázva státusz állítása:"), UnasPanel), 1, 0);
-  u->addWidget(ComboUNASSzamlazva, 1, 1);
-  g->addWidget(UnasPanel, sor++, 0, 1, 2);
-
-  ShoprenterPanel = new QWidget(lap);
-  auto* s = new QGridLayout(ShoprenterPanel);
-  s->setContentsMargins(0, 0, 0, 0);
-  EditUser = szovegMezo(ShoprenterPanel, "EditUser");
-  EditPass = szovegMezo(ShoprenterPanel, "EditPass");
+  m_unasMezok = {mezo(QStringLiteral("Rendelések letöltésének módja:"), ComboUNASLetoltesmod), ComboUNASLetoltesmod,
+                 mezo(QStringLiteral("Számlázva státusz állítása:"), ComboUNASSzamlazva), ComboUNASSzamlazva};
+  EditUser = szovegMezo(lap, "EditUser");
+  EditPass = szovegMezo(lap, "EditPass");
   EditPass->setEchoMode(QLineEdit::Password);
-  Combo0asAFA = valaszto(ShoprenterPanel, "Combo0asAFA", {});
-  s->addWidget(new QLabel(QStringLiteral("API felhasználónév:"), ShoprenterPanel), 0, 0);
-  s->addWidget(EditUser, 0, 1);
-  s->addWidget(new QLabel(QStringLiteral("API jelszó:"), ShoprenterPanel), 1, 0);
-  s->addWidget(EditPass, 1, 1);
-  s->addWidget(new QLabel(QStringLiteral("0%-os ÁFA kulcs azonosítása:"), ShoprenterPanel), 2, 0);
-  s->addWidget(Combo0asAFA, 2, 1);
-  g->addWidget(ShoprenterPanel, sor++, 0, 1, 2);
+  Combo0asAFA = valaszto(lap, "Combo0asAFA", {});
+  m_shoprenterMezok = {mezo(QStringLiteral("API felhasználónév:"), EditUser), EditUser,
+                       mezo(QStringLiteral("API jelszó:"), EditPass), EditPass,
+                       mezo(QStringLiteral("0%-os ÁFA kulcs azonosítása:"), Combo0asAFA), Combo0asAFA};
 
   CBUtvonalVarazslo = new QCheckBox(QStringLiteral("Útvonal megadása varázsló segítségével"), lap);
   CBUtvonalVarazslo->setObjectName(QStringLiteral("CBUtvonalVarazslo"));
@@ -349,10 +335,11 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
     l->setBuddy(m.mezo);
     ug->addWidget(l, us, 0);
     ug->addWidget(m.mezo, us, 1);
-    if (m.pelda)
-      ug->addWidget(megjegyzes(QString::fromUtf8(m.pelda), UtvonalGroup), us, 2);
-    // The label goes and comes with its field.
-    m.mezo->setProperty("felirat", QVariant::fromValue<QObject*>(l));
+    if (m.pelda) {
+      QLabel* pelda = megjegyzes(QString::fromUtf8(m.pelda), UtvonalGroup);
+      pelda->setWordWrap(false);
+      ug->addWidget(pelda, us, 2);
+    }
     ++us;
   }
   ug->addWidget(TallozasBtn, 0, 2);
@@ -370,15 +357,20 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
                                                                                                               : 2);
     }
   });
-  connect(ComboFajlHelye, &QComboBox::currentIndexChanged, this, [this](int hely) {
+  connect(ComboFajlHelye, &QComboBox::currentIndexChanged, this, [this, ug](int hely) {
+    // A field goes and comes with its label and example.
+    const auto sor = [ug](QWidget* mezo, bool lathato) {
+      int s = 0, o = 0, ss = 0, os = 0;
+      ug->getItemPosition(ug->indexOf(mezo), &s, &o, &ss, &os);
+      for (int i = 0; i < ug->columnCount(); ++i)
+        if (QLayoutItem* elem = ug->itemAtPosition(s, i); elem && elem->widget())
+          elem->widget()->setVisible(lathato);
+    };
     for (QWidget* w : {EditHonlap, EditFajlNev, EditAlkonyvtar})
-      w->setVisible(hely == 0 || hely == 1);
+      sor(w, hely == 0 || hely == 1);
     for (QWidget* w : {EditFtpUser, EditFtpPass, EditFtpPort})
-      w->setVisible(hely == 1);
+      sor(w, hely == 1);
     TallozasBtn->setVisible(hely == 2);
-    for (QWidget* w : {EditHonlap, EditFajlNev, EditAlkonyvtar, EditFtpUser, EditFtpPass, EditFtpPort})
-      if (auto* l = qobject_cast<QWidget*>(w->property("felirat").value<QObject*>()))
-        l->setVisible(w->isVisibleTo(UtvonalGroup));
     if (hely == 0 || hely == 1)
       UtvonalEpites();
   });
@@ -588,8 +580,10 @@ void TBeallitasWebaruhazForm::TipusValtozas() {
     LinkMegjegyzes->setText(
         QStringLiteral("(Másolja vagy gépelje be ide a pontos linket vagy használja az útvonal-varázslót!) "));
   }
-  UnasPanel->setVisible(unas);
-  ShoprenterPanel->setVisible(shoprenter);
+  for (QWidget* w : std::as_const(m_unasMezok))
+    w->setVisible(unas);
+  for (QWidget* w : std::as_const(m_shoprenterMezok))
+    w->setVisible(shoprenter);
   NapokFelirat->setVisible(!egyeb);
   CBNapok->setVisible(!egyeb);
   CBUtvonalVarazslo->setVisible(egyeb);

@@ -35,10 +35,8 @@ class TBeallitasWebaruhazForm : public TParbeszedKeret {
   QLineEdit* FilenevKiir;
   QLabel* NapokFelirat;
   QComboBox* CBNapok;
-  QWidget* UnasPanel;
   QComboBox* ComboUNASLetoltesmod;
   QComboBox* ComboUNASSzamlazva;
-  QWidget* ShoprenterPanel;
   QLineEdit* EditUser;
   QLineEdit* EditPass;
   QComboBox* Combo0asAFA;
@@ -101,4 +99,7 @@ class TBeallitasWebaruhazForm : public TParbeszedKeret {
   QStringList m_nevek;
   QStringList m_utvonalak;
   QHash<QString, QComboBox*> m_elemek;
+  // The rows shown for one type only, labels included.
+  QList<QWidget*> m_unasMezok;
+  QList<QWidget*> m_shoprenterMezok;
 };

@@ -216,4 +216,20 @@ TEST_F(WebaruhazFeladasTeszt, RunWalksTheSwitchedOnConnectionsOnceAtATime) {
   EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
 
+TEST_F(WebaruhazFeladasTeszt, UnasApiModeSendsBaseDataAlsoAfterAFailedStockUpload) {
+  Beallitasok(QString(), {{"RendXML webshoptype", "UNAS"},
+                          {"RendXML útvonal", TesztApiKulcs},
+                          {"Webáruház upload FTP disabled", "A"},
+                          {"Webáruház upload UNAS arfeltoltes", "1"}});
+  bolt.Mod({{QStringLiteral("setStock"),
+             QJsonObject{{QStringLiteral("statusz"), 400}, {QStringLiteral("valasz"), QStringLiteral("<Error>x</Error>")}}}});
+  // A timer run: the interface tells its own failures even then.
+  WebaruhazFeladas(true);
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A webáruháznak (Bolt) nem sikerült feltölteni a "
+                                                      "készlet-információkat!")));
+  EXPECT_EQ(bolt.Keresek(QStringLiteral("setStock")).size(), 1u);
+  EXPECT_EQ(bolt.Keresek(QStringLiteral("setProduct")).size(), 1u);
+  EXPECT_FALSE(QFile::exists(WebaruhazFeladasFajlUtvonal(QStringLiteral("tervanix-feladas-webaruhaz.csv"))));
+}
+
 }  // namespace

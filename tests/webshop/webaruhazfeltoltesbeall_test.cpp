@@ -1,6 +1,7 @@
 // The upload settings window: its refusals, what a save stores, the mode's
 // time-out and the FTP account taken from the order link.
 #include <QCheckBox>
+#include <QJsonArray>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -169,6 +170,30 @@ TEST_F(FeltoltesBeallTeszt, ModeSetsItsTimeOutAndFtpAccountComesFromTheOrderLink
   a.BtnTesztClick();
   ASSERT_EQ(Ui().szovegek().size(), 1);
   EXPECT_TRUE(Ui().szovegek()[0].startsWith(QStringLiteral("Ez az üzemmód jelenleg csak UNAS")));
+}
+
+TEST_F(FeltoltesBeallTeszt, UnasTestNamesTheWarehousesTheShopLacks) {
+  Beallitasok(QString(), {{"RendXML webshoptype", "UNAS"}, {"RendXML útvonal", TesztApiKulcs}});
+  bolt.Mod({{QStringLiteral("getWarehouse"),
+             QJsonObject{{QStringLiteral("raktarak"), QJsonArray{QJsonArray{3, QStringLiteral("Raktár 02")}}}}}});
+  TWebaruhazFeltoltesBeallForm a;
+  a.WebaruhazKulcs = QStringLiteral("RendXML webshopname");
+  a.show();
+  a.ComboUzemmod->setCurrentIndex(1);
+  EXPECT_TRUE(a.CBAPIsArfeltoltes->isVisibleTo(&a));
+  Ui().torles();
+  a.BtnTesztClick();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A kapcsolat beállítása megfelelő, a kommunikáció lehetséges!")});
+  a.CBRaktarankentKulon->setChecked(true);
+  a.FoRaktarLathatosag();
+  ASSERT_TRUE(a.RaktarCombo->isVisibleTo(&a));
+  EXPECT_EQ(a.RaktarCombo->currentText(), QStringLiteral("Főraktár"));
+  Kijeloles(a.RaktarCLB, 3);
+  Ui().torles();
+  a.BtnTesztClick();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A kijelölt raktárak közül a következők nem találhatók meg az "
+                                                        "UNAS webáruházban: \r\n\r\nRaktár 03")});
 }
 
 }  // namespace
