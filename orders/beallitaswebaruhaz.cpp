@@ -25,6 +25,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
+#include "session/keptar.h"
 
 namespace {
 
@@ -60,15 +61,15 @@ const TElemMezo kElemMezok[] = {
     {3, 0, "TagSzlairsz", "Irányítószám:", false, nullptr},
     {3, 0, "TagSzlavaros", "Város:", false, nullptr},
     {3, 0, "TagSzlacim", "Utca, házszám:", false, nullptr},
-    {3, 1, nullptr, "Postázási (szállítási) cím:", false, nullptr},
-    {3, 1, "TagPosnev", "Név (címzett):", false, nullptr},
-    {3, 1, "TagPosorszag", "Ország:", false, nullptr},
-    {3, 1, "TagPosirsz", "Irányítószám:", false, nullptr},
-    {3, 1, "TagPosvaros", "Város:", false, nullptr},
-    {3, 1, "TagPoscim", "Utca, házszám:", false, nullptr},
-    {3, 0, nullptr, "Egyéb adatok:", false, nullptr},
-    {3, 0, "TagKapcsolattarto", "Kapcsolattartó:", false, nullptr},
-    {3, 0, "TagTelefon", "Telefonszám:", false, nullptr},
+    {3, 0, nullptr, "Postázási (szállítási) cím:", false, nullptr},
+    {3, 0, "TagPosnev", "Név (címzett):", false, nullptr},
+    {3, 0, "TagPosorszag", "Ország:", false, nullptr},
+    {3, 0, "TagPosirsz", "Irányítószám:", false, nullptr},
+    {3, 0, "TagPosvaros", "Város:", false, nullptr},
+    {3, 0, "TagPoscim", "Utca, házszám:", false, nullptr},
+    {3, 1, nullptr, "Egyéb adatok:", false, nullptr},
+    {3, 1, "TagKapcsolattarto", "Kapcsolattartó:", false, nullptr},
+    {3, 1, "TagTelefon", "Telefonszám:", false, nullptr},
     {3, 1, "TagFax", "FAX:", false, nullptr},
     {3, 1, "TagEmail", "E-mail cím:", false, nullptr},
     {3, 1, "TagAdoszam", "Adószám:", false, nullptr},
@@ -433,8 +434,13 @@ QWidget* TBeallitasWebaruhazForm::elemLap(int lapSzam) {
       connect(b, &QPushButton::clicked, this, [this, tipus] { TorzsadatSzinkronMeghivasa(tipus); });
       g->addWidget(b, sor, oszlop + 2);
     }
-    if (kulcs == QLatin1String("TagOrder") || kulcs == QLatin1String("TagItem"))
-      g->addWidget(megjegyzes(QString::fromUtf8(kSzekcioMegjegyzes[lapSzam == 4]), lap), ++sor, oszlop + 1, 1, 2);
+    if (kulcs == QLatin1String("TagOrder") || kulcs == QLatin1String("TagItem")) {
+      // The note takes its own row across the page.
+      QLabel* szekcio = megjegyzes(QString::fromUtf8(kSzekcioMegjegyzes[lapSzam == 4]), lap);
+      szekcio->setWordWrap(false);
+      g->addWidget(szekcio, ++sor, oszlop + 1, 1, -1);
+      sorok[1] = qMax(sorok[1], sor + 1);
+    }
     if (kulcs == QLatin1String("TagKelt")) {
       ComboKeltFormatum = valaszto(lap, "ComboKeltFormatum",
                                    {QStringLiteral("ÉÉÉÉ-HH-NN"), QStringLiteral("NN-HH-ÉÉÉÉ"), QStringLiteral("HH-NN-ÉÉÉÉ")});
@@ -557,8 +563,7 @@ void TBeallitasWebaruhazForm::ElsoMegjelenes() {
   if (tobbRaktar)
     WebshopRaktarakBetoltese(*RaktarCombo, BeallitasOlvas(rendXml(QStringLiteral("raktarid"), u), QString()).toInt());
   Lapok->setCurrentIndex(0);
-  VisszaBtn->setText(QStringLiteral("Tö&rlés"));
-  VisszaBtn->setVisible(!m_uj);
+  visszaGomb(true);
   ComboWebaruhazTipus->setFocus();
   Elhelyezes(parentWidget() ? parentWidget()->window() : nullptr);
 }
@@ -816,22 +821,25 @@ void TBeallitasWebaruhazForm::TovabbClick() {
   }
   lapBetoltes(lap + 1);
   Lapok->setCurrentIndex(lap);
-  VisszaBtn->setText(QStringLiteral("&Vissza"));
-  VisszaBtn->setVisible(true);
+  visszaGomb(false);
   if (QComboBox* elso = m_elemek.value(lap == 1 ? QStringLiteral("TagOrder")
                                                 : lap == 2 ? QStringLiteral("TagUgyfelnev")
                                                            : QStringLiteral("TagItem")))
     elso->setFocus();
 }
 
+void TBeallitasWebaruhazForm::visszaGomb(bool elsoLap) {
+  VisszaBtn->setText(elsoLap ? QStringLiteral("Tö&rlés") : QStringLiteral("&Vissza"));
+  VisszaBtn->setIcon(TKepTarForm::Ikon(elsoLap ? QStringLiteral("Torles") : QStringLiteral("ElozoOldal")));
+  VisszaBtn->setVisible(!elsoLap || !m_uj);
+}
+
 void TBeallitasWebaruhazForm::VisszaClick() {
   const int lap = Lapok->currentIndex();
   if (lap > 0) {
     Lapok->setCurrentIndex(lap - 1);
-    if (lap == 1) {
-      VisszaBtn->setText(QStringLiteral("Tö&rlés"));
-      VisszaBtn->setVisible(!m_uj);
-    }
+    if (lap == 1)
+      visszaGomb(true);
     return;
   }
   if (m_uj || !IgenNemKerdes(QStringLiteral("Biztos benne, hogy szeretné eltávolítani ezt a webáruházat a programból?"),

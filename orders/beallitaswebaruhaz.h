@@ -91,6 +91,8 @@ class TBeallitasWebaruhazForm : public TParbeszedKeret {
   void lapBetoltes(int lap);
   bool lapEllenorzes(int lap);
   void lapMentes(int lap);
+  // "Tö&rlés" on the first page (hidden for a new connection), else "&Vissza".
+  void visszaGomb(bool elsoLap);
 
   QString m_utotag;
   bool m_uj = false;
