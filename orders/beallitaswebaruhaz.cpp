@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <QXmlStreamReader>
@@ -21,6 +20,7 @@
 #include "orders/unas.h"
 #include "orders/webaruhazfeltoltesbeall.h"
 #include "orders/webshopkapcsolat.h"
+#include "orders/webshopmezok.h"
 #include "orders/webshopletoltes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/felulet.h"
@@ -182,12 +182,6 @@ QString alapertelmezettTagUtvonal(const QString& tipus, const QString& kulcs) {
 
 QString rendXml(const QString& nev, const QString& utotag) { return QStringLiteral("RendXML ") + nev + utotag; }
 
-bool hiba(QWidget* mezo, const QString& uzenet) {
-  FigyelmeztetoUzenet(uzenet);
-  if (mezo)
-    mezo->setFocus();
-  return false;
-}
 
 QLabel* megjegyzes(const QString& szoveg, QWidget* szulo) {
   auto* l = new QLabel(szoveg, szulo);
@@ -198,19 +192,7 @@ QLabel* megjegyzes(const QString& szoveg, QWidget* szulo) {
   return l;
 }
 
-QLineEdit* szovegMezo(QWidget* szulo, const char* nev) {
-  auto* e = new QLineEdit(szulo);
-  e->setObjectName(QLatin1String(nev));
-  e->setMaxLength(255);
-  return e;
-}
 
-QComboBox* valaszto(QWidget* szulo, const char* nev, const QStringList& elemek) {
-  auto* c = new QComboBox(szulo);
-  c->setObjectName(QLatin1String(nev));
-  c->addItems(elemek);
-  return c;
-}
 
 }  // namespace
 
@@ -262,10 +244,10 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
     g->addWidget(w, sor++, 1);
     return l;
   };
-  ComboWebaruhazTipus = valaszto(lap, "ComboWebaruhazTipus",
+  ComboWebaruhazTipus = WebshopValaszto(lap, "ComboWebaruhazTipus",
                                  {QStringLiteral("Shoprenter"), QStringLiteral("UNAS"), QStringLiteral("Egyéb")});
   mezo(QStringLiteral("Webáruház típusa:"), ComboWebaruhazTipus);
-  EditWebaruhazNeve = szovegMezo(lap, "EditWebaruhazNeve");
+  EditWebaruhazNeve = WebshopSzovegMezo(lap, "EditWebaruhazNeve");
   mezo(QStringLiteral("Webáruház elnevezése:"), EditWebaruhazNeve);
   g->addWidget(megjegyzes(QStringLiteral("(A program ezen a néven fog hivatkozni a webáruházra az egyes üzenetekben és "
                                          "menüpontokban) "),
@@ -274,27 +256,27 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
   LinkFelirat = new QLabel(lap);
   LinkFelirat->setWordWrap(true);
   g->addWidget(LinkFelirat, sor++, 0, 1, 2);
-  FilenevKiir = szovegMezo(lap, "FilenevKiir");
+  FilenevKiir = WebshopSzovegMezo(lap, "FilenevKiir");
   g->addWidget(FilenevKiir, sor++, 0, 1, 2);
   LinkMegjegyzes = megjegyzes(QString(), lap);
   g->addWidget(LinkMegjegyzes, sor++, 0, 1, 2);
-  CBNapok = valaszto(lap, "CBNapok", {});
+  CBNapok = WebshopValaszto(lap, "CBNapok", {});
   for (int n : {1, 2, 3, 4, 5, 6, 7, 10, 14, 31})
     CBNapok->addItem(QString::number(n) + QStringLiteral(" nap"), n);
   NapokFelirat = mezo(QStringLiteral("Letöltés max. időintervalluma:"), CBNapok);
 
-  ComboUNASLetoltesmod = valaszto(lap, "ComboUNASLetoltesmod",
+  ComboUNASLetoltesmod = WebshopValaszto(lap, "ComboUNASLetoltesmod",
                                   {QStringLiteral("Csak számlázható állapotú rendelések letöltése"),
                                    QStringLiteral("Minden (még nem számlázott) rendelés letöltése")});
-  ComboUNASSzamlazva = valaszto(lap, "ComboUNASSzamlazva",
+  ComboUNASSzamlazva = WebshopValaszto(lap, "ComboUNASSzamlazva",
                                 {QStringLiteral("Letöltést követően"),
                                  QStringLiteral("Megrendelés számlázását/elintézését követően")});
   m_unasMezok = {mezo(QStringLiteral("Rendelések letöltésének módja:"), ComboUNASLetoltesmod), ComboUNASLetoltesmod,
                  mezo(QStringLiteral("Számlázva státusz állítása:"), ComboUNASSzamlazva), ComboUNASSzamlazva};
-  EditUser = szovegMezo(lap, "EditUser");
-  EditPass = szovegMezo(lap, "EditPass");
+  EditUser = WebshopSzovegMezo(lap, "EditUser");
+  EditPass = WebshopSzovegMezo(lap, "EditPass");
   EditPass->setEchoMode(QLineEdit::Password);
-  Combo0asAFA = valaszto(lap, "Combo0asAFA", {});
+  Combo0asAFA = WebshopValaszto(lap, "Combo0asAFA", {});
   m_shoprenterMezok = {mezo(QStringLiteral("API felhasználónév:"), EditUser), EditUser,
                        mezo(QStringLiteral("API jelszó:"), EditPass), EditPass,
                        mezo(QStringLiteral("0%-os ÁFA kulcs azonosítása:"), Combo0asAFA), Combo0asAFA};
@@ -305,18 +287,16 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
   UtvonalGroup = new QGroupBox(lap);
   UtvonalGroup->setObjectName(QStringLiteral("UtvonalGroup"));
   auto* ug = new QGridLayout(UtvonalGroup);
-  ComboFajlHelye = valaszto(UtvonalGroup, "ComboFajlHelye",
+  ComboFajlHelye = WebshopValaszto(UtvonalGroup, "ComboFajlHelye",
                             {QStringLiteral("Weboldal"), QStringLiteral("FTP tárhely"), QStringLiteral("Helyi lemez")});
   ComboFajlHelye->setCurrentIndex(-1);
-  EditHonlap = szovegMezo(UtvonalGroup, "EditHonlap");
-  EditFajlNev = szovegMezo(UtvonalGroup, "EditFajlNev");
-  EditAlkonyvtar = szovegMezo(UtvonalGroup, "EditAlkonyvtar");
-  EditFtpUser = szovegMezo(UtvonalGroup, "EditFtpUser");
-  EditFtpPass = szovegMezo(UtvonalGroup, "EditFtpPass");
+  EditHonlap = WebshopSzovegMezo(UtvonalGroup, "EditHonlap");
+  EditFajlNev = WebshopSzovegMezo(UtvonalGroup, "EditFajlNev");
+  EditAlkonyvtar = WebshopSzovegMezo(UtvonalGroup, "EditAlkonyvtar");
+  EditFtpUser = WebshopSzovegMezo(UtvonalGroup, "EditFtpUser");
+  EditFtpPass = WebshopSzovegMezo(UtvonalGroup, "EditFtpPass");
   EditFtpPass->setEchoMode(QLineEdit::Password);
-  EditFtpPort = szovegMezo(UtvonalGroup, "EditFtpPort");
-  EditFtpPort->setMaxLength(5);
-  EditFtpPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), EditFtpPort));
+  EditFtpPort = WebshopSzamMezo(UtvonalGroup, "EditFtpPort", 5);
   TallozasBtn = KepesGomb(UtvonalGroup, QStringLiteral("TallozasBtn"), QStringLiteral("T&allózás"),
                           QStringLiteral("SMKereses"));
   const struct {
@@ -442,7 +422,7 @@ QWidget* TBeallitasWebaruhazForm::elemLap(int lapSzam) {
       sorok[1] = qMax(sorok[1], sor + 1);
     }
     if (kulcs == QLatin1String("TagKelt")) {
-      ComboKeltFormatum = valaszto(lap, "ComboKeltFormatum",
+      ComboKeltFormatum = WebshopValaszto(lap, "ComboKeltFormatum",
                                    {QStringLiteral("ÉÉÉÉ-HH-NN"), QStringLiteral("NN-HH-ÉÉÉÉ"), QStringLiteral("HH-NN-ÉÉÉÉ")});
       auto* h = new QHBoxLayout;
       h->addWidget(new QLabel(QStringLiteral("Formátum:"), lap));
@@ -460,12 +440,12 @@ QWidget* TBeallitasWebaruhazForm::elemLap(int lapSzam) {
     CBOrderTotals->setObjectName(QStringLiteral("CBOrderTotals"));
     g->addWidget(CBOrderTotals, utolso, 0, 1, 3);
   } else if (lapSzam == 4) {
-    ComboTermekAzon = valaszto(lap, "ComboTermekAzon",
+    ComboTermekAzon = WebshopValaszto(lap, "ComboTermekAzon",
                                {QStringLiteral("Terméknév alapján"), QStringLiteral("Termékkód alapján"),
                                 QStringLiteral("Cikkszám alapján"), QStringLiteral("Vtsz\\Szj\\Teszor alapján")});
     g->addWidget(new QLabel(QStringLiteral("Termék azonosítás:"), lap), utolso, 0);
     g->addWidget(ComboTermekAzon, utolso, 1);
-    RaktarCombo = valaszto(lap, "RaktarCombo", {});
+    RaktarCombo = WebshopValaszto(lap, "RaktarCombo", {});
     RaktarFelirat = new QLabel(QStringLiteral("Érintett raktár:"), lap);
     g->addWidget(RaktarFelirat, utolso, 3);
     g->addWidget(RaktarCombo, utolso, 4);
@@ -614,23 +594,23 @@ bool TBeallitasWebaruhazForm::elsoLapEllenorzes() {
   const bool unas = t == QLatin1String("UNAS");
   const bool shoprenter = t == QLatin1String("Shoprenter");
   if (ComboWebaruhazTipus->currentIndex() < 0)
-    return hiba(ComboWebaruhazTipus, QStringLiteral("Kérem, adja meg a webáruház típusát!"));
+    return WebshopMezoHiba(ComboWebaruhazTipus, QStringLiteral("Kérem, adja meg a webáruház típusát!"));
   const QString nev = EditWebaruhazNeve->text().trimmed();
   EditWebaruhazNeve->setText(nev);
   if (nev.isEmpty())
-    return hiba(EditWebaruhazNeve, QStringLiteral("Kérem, adja meg a webáruház nevét!"));
+    return WebshopMezoHiba(EditWebaruhazNeve, QStringLiteral("Kérem, adja meg a webáruház nevét!"));
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) as db from beallitasok where cim like 'RendXML webshopname%' and cim<>? and "
                         "ertek=?"),
          {rendXml(QStringLiteral("webshopname"), m_utotag), nev});
   if (q.AsInteger(QStringLiteral("DB")) > 0)
-    return hiba(EditWebaruhazNeve, QStringLiteral("Ilyen nevű webáruház kapcsolat már létezik!"));
+    return WebshopMezoHiba(EditWebaruhazNeve, QStringLiteral("Ilyen nevű webáruház kapcsolat már létezik!"));
   const QString l = link();
   if (!unas && l.size() < 5)
-    return hiba(FilenevKiir,
+    return WebshopMezoHiba(FilenevKiir,
                 QStringLiteral("Kérem, adja meg a webáruházas megrendeléseket tartalmazó XML állomány útvonalát!"));
   if (unas && l.size() < 32)
-    return hiba(FilenevKiir, QStringLiteral("Kérem, adja meg az UNAS webáruház kapcsolathoz szükséges API kódot!"));
+    return WebshopMezoHiba(FilenevKiir, QStringLiteral("Kérem, adja meg az UNAS webáruház kapcsolathoz szükséges API kódot!"));
   if ((unas || shoprenter) && napok() > 7 &&
       !IgenNemKerdes(QStringLiteral("Figyelem!\r\rMinél nagyobb intervallumot állít be, annál lassabb lesz az adott "
                                     "funkció!\rAz egy hétnél nagyobb intervallumokat csak egyszeri letöltéshez ajánlott "
@@ -638,19 +618,19 @@ bool TBeallitasWebaruhazForm::elsoLapEllenorzes() {
                      QStringLiteral("Kérdés")))
     return false;
   if (linkFoglalt(l))
-    return hiba(FilenevKiir, unas ? QStringLiteral("Ezt az API kulcsot már megadta egy másik webáruház kapcsolatnál!")
+    return WebshopMezoHiba(FilenevKiir, unas ? QStringLiteral("Ezt az API kulcsot már megadta egy másik webáruház kapcsolatnál!")
                                   : QStringLiteral("Ezt a linket már megadta egy másik webáruház kapcsolatnál!"));
   if (!unas && !l.contains(QLatin1String("HTTP"), Qt::CaseInsensitive) &&
       !l.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
-    return hiba(FilenevKiir, QStringLiteral("A fájl kiterjesztésének XML-nek kell lennie!"));
+    return WebshopMezoHiba(FilenevKiir, QStringLiteral("A fájl kiterjesztésének XML-nek kell lennie!"));
   if (unas && (l.contains(QLatin1String("HTTP"), Qt::CaseInsensitive) || l.contains(QLatin1String(".XML"), Qt::CaseInsensitive)))
-    return hiba(FilenevKiir, QStringLiteral("UNAS webáruház esetén ne linket adjon meg, hanem API kulcsot!"));
+    return WebshopMezoHiba(FilenevKiir, QStringLiteral("UNAS webáruház esetén ne linket adjon meg, hanem API kulcsot!"));
   if (shoprenter) {
     EditUser->setText(EditUser->text().trimmed());
     if (EditUser->text().isEmpty())
-      return hiba(EditUser, QStringLiteral("Kérem, adja meg az API felhasználónevet!"));
+      return WebshopMezoHiba(EditUser, QStringLiteral("Kérem, adja meg az API felhasználónevet!"));
     if (EditPass->text().trimmed().isEmpty())
-      return hiba(EditPass, QStringLiteral("Kérem, adja meg az API jelszót!"));
+      return WebshopMezoHiba(EditPass, QStringLiteral("Kérem, adja meg az API jelszót!"));
   }
   return boltElerese();
 }
@@ -718,7 +698,7 @@ bool TBeallitasWebaruhazForm::boltElerese() {
       rendben = WebshopFajlLetoltes(tartalom, link(), QString());
     rendben = rendben && xmlFajlMegnyitasa(tartalom);
   }
-  return rendben || hiba(FilenevKiir, QStringLiteral("A fájl megnyitása nem sikerült, ellenőrizze a megadott linket!"));
+  return rendben || WebshopMezoHiba(FilenevKiir, QStringLiteral("A fájl megnyitása nem sikerült, ellenőrizze a megadott linket!"));
 }
 
 bool TBeallitasWebaruhazForm::elsoLapMentes() {
@@ -777,7 +757,7 @@ void TBeallitasWebaruhazForm::lapBetoltes(int lap) {
 bool TBeallitasWebaruhazForm::lapEllenorzes(int lap) {
   for (const TElemMezo& m : kElemMezok)
     if (m.lap == lap && m.kotelezo && m_elemek.value(QLatin1String(m.kulcs))->currentText().trimmed().isEmpty())
-      return hiba(m_elemek.value(QLatin1String(m.kulcs)), QStringLiteral("Kérem, töltse ki a mezőt!"));
+      return WebshopMezoHiba(m_elemek.value(QLatin1String(m.kulcs)), QStringLiteral("Kérem, töltse ki a mezőt!"));
   return true;
 }
 

@@ -223,8 +223,8 @@ QString termekSQL(const TFeladas& f, QVariantList& kotesek) {
                     .arg(n, tizedes);
   }
   kotesek << foglaltKotesek;
-  QString forras = QStringLiteral(" from termek t left join lateral (select ") + keszlet.join(QLatin1Char(',')) +
-                   QStringLiteral(" from keszletegyenleg where termekid=t.id) k on true left join (select mt.termekid,") +
+  QString forras = QStringLiteral(" from termek t left join (select termekid,") + keszlet.join(QLatin1Char(',')) +
+                   QStringLiteral(" from keszletegyenleg group by termekid) k on k.termekid=t.id left join (select mt.termekid,") +
                    foglalt.join(QLatin1Char(',')) +
                    QStringLiteral(" from megrendelestetel mt join megrendeles m on m.id=mt.fejid where m.foglalas='T' "
                                   "group by mt.termekid) f on f.termekid=t.id");

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
@@ -19,6 +18,7 @@
 #include "orders/unasmuveletek.h"
 #include "orders/webaruhazfeladas.h"
 #include "orders/webshopkapcsolat.h"
+#include "orders/webshopmezok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -31,26 +31,8 @@ const QString kAtvitelKodok[] = {QStringLiteral("0"), QStringLiteral("2"), QStri
 
 QString kulcs(const char* nev, const QString& utotag) { return QString::fromUtf8(nev) + utotag; }
 
-QLineEdit* szovegMezo(QWidget* szulo, const char* nev, int hossz) {
-  auto* e = new QLineEdit(szulo);
-  e->setObjectName(QLatin1String(nev));
-  e->setMaxLength(hossz);
-  return e;
-}
 
-QLineEdit* szamMezo(QWidget* szulo, const char* nev, int jegyek) {
-  QLineEdit* e = szovegMezo(szulo, nev, jegyek);
-  e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
-  e->setMaximumWidth(80);
-  return e;
-}
 
-QComboBox* valaszto(QWidget* szulo, const char* nev, const QStringList& elemek) {
-  auto* c = new QComboBox(szulo);
-  c->setObjectName(QLatin1String(nev));
-  c->addItems(elemek);
-  return c;
-}
 
 QCheckBox* jelolo(QWidget* szulo, const char* nev, const QString& felirat) {
   auto* c = new QCheckBox(felirat, szulo);
@@ -58,12 +40,6 @@ QCheckBox* jelolo(QWidget* szulo, const char* nev, const QString& felirat) {
   return c;
 }
 
-bool hiba(QWidget* mezo, const QString& uzenet) {
-  FigyelmeztetoUzenet(uzenet);
-  if (mezo)
-    mezo->setFocus();
-  return false;
-}
 
 // "ftp://user:password@host:port/..." split as the order link gives it.
 void ftpLinkBontas(const QString& link, QString& host, QString& felhasznalo, QString& jelszo) {
@@ -132,19 +108,19 @@ TWebaruhazFeltoltesBeallForm::TWebaruhazFeltoltesBeallForm(QWidget* parent) : TP
   vastag.setBold(true);
   LabelWebshopName->setFont(vastag);
   mezo(QStringLiteral("Webáruház neve:"), LabelWebshopName);
-  ComboUzemmod = valaszto(kapcsolat, "ComboUzemmod",
+  ComboUzemmod = WebshopValaszto(kapcsolat, "ComboUzemmod",
                           {QStringLiteral("Feltöltés inaktív"), QStringLiteral("Feltöltés API-n keresztül"),
                            QStringLiteral("Feltöltés FTP-n keresztül"), QStringLiteral("Exportálás CSV fájlba")});
   mezo(QStringLiteral("Üzemmód:"), ComboUzemmod);
-  EditHost = szovegMezo(kapcsolat, "EditHost", 255);
+  EditHost = WebshopSzovegMezo(kapcsolat, "EditHost", 255);
   mezo(QStringLiteral("Kiszolgáló elérhetősége:"), EditHost);
-  EditFTPUser = szovegMezo(kapcsolat, "EditFTPUser", 255);
+  EditFTPUser = WebshopSzovegMezo(kapcsolat, "EditFTPUser", 255);
   mezo(QStringLiteral("FTP felhasználó:"), EditFTPUser);
-  EditFTPPass = szovegMezo(kapcsolat, "EditFTPPass", 255);
+  EditFTPPass = WebshopSzovegMezo(kapcsolat, "EditFTPPass", 255);
   EditFTPPass->setEchoMode(QLineEdit::Password);
   mezo(QStringLiteral("FTP jelszó:"), EditFTPPass);
-  EditFTPPort = szamMezo(kapcsolat, "EditFTPPort", 5);
-  comboFTPmode = valaszto(kapcsolat, "comboFTPmode",
+  EditFTPPort = WebshopSzamMezo(kapcsolat, "EditFTPPort", 5);
+  comboFTPmode = WebshopValaszto(kapcsolat, "comboFTPmode",
                           {QStringLiteral("FTP (régi)"), QStringLiteral("FTP (normál)"), QStringLiteral("SFTP kapcsolat")});
   auto* portSor = new QWidget(kapcsolat);
   auto* ps = new QHBoxLayout(portSor);
@@ -153,23 +129,23 @@ TWebaruhazFeltoltesBeallForm::TWebaruhazFeltoltesBeallForm(QWidget* parent) : TP
   ps->addWidget(comboFTPmode);
   ps->addWidget(CBPassive);
   mezo(QStringLiteral("FTP port:"), EditFTPPort, portSor);
-  EditFtpDir = szovegMezo(kapcsolat, "EditFtpDir", 255);
+  EditFtpDir = WebshopSzovegMezo(kapcsolat, "EditFtpDir", 255);
   mezo(QStringLiteral("Feltöltés helye a kiszolgálón:"), EditFtpDir);
   g->addWidget(new QLabel(QStringLiteral("(pl.: /public_html/temp)"), kapcsolat), sor++, 1);
-  EditFTPfajlnev = szovegMezo(kapcsolat, "EditFTPfajlnev", 255);
+  EditFTPfajlnev = WebshopSzovegMezo(kapcsolat, "EditFTPfajlnev", 255);
   mezo(QStringLiteral("Fájl neve:"), EditFTPfajlnev);
-  ComboArakkal = valaszto(kapcsolat, "ComboArakkal",
+  ComboArakkal = WebshopValaszto(kapcsolat, "ComboArakkal",
                           {QStringLiteral("Optimalizált (csak a készlettel rendelkező termékek készlete)"),
                            QStringLiteral("Aktív szolgáltatások/termékek készlete és ára"),
                            QStringLiteral("Aktív termékek készlete és ára"),
                            QStringLiteral("Teljes lista (inaktív termékek/szolgáltatások is)")});
   mezo(QStringLiteral("Fájl tartalma:"), ComboArakkal);
-  ComboKodolas = valaszto(kapcsolat, "ComboKodolas", {QStringLiteral("Windows"), QStringLiteral("UTF-8")});
+  ComboKodolas = WebshopValaszto(kapcsolat, "ComboKodolas", {QStringLiteral("Windows"), QStringLiteral("UTF-8")});
   mezo(QStringLiteral("Karakterkódolás:"), ComboKodolas);
   CBRaktarankentKulon = jelolo(kapcsolat, "CBRaktarankentKulon",
                                QStringLiteral("Készletadatok feladása raktáranként külön oszlopban (max. 10 raktár!)"));
   g->addWidget(CBRaktarankentKulon, sor++, 0, 1, 2);
-  RaktarCombo = valaszto(kapcsolat, "RaktarCombo", {});
+  RaktarCombo = WebshopValaszto(kapcsolat, "RaktarCombo", {});
   LabelFoRaktar = mezo(QStringLiteral("Webáruház főraktára:"), RaktarCombo);
   CBNoNegativKeszlet =
       jelolo(kapcsolat, "CBNoNegativKeszlet", QStringLiteral("Negatív készlet esetén 0 db kerüljön feladásra"));
@@ -177,7 +153,7 @@ TWebaruhazFeltoltesBeallForm::TWebaruhazFeltoltesBeallForm(QWidget* parent) : TP
   CBAPIsArfeltoltes = jelolo(kapcsolat, "CBAPIsArfeltoltes",
                              QStringLiteral("Alapadatok feltöltése (név, 1. egységár, ÁFA kulcs, mennyiségi egység)"));
   g->addWidget(CBAPIsArfeltoltes, sor++, 0, 1, 2);
-  EditTimeOut = szamMezo(kapcsolat, "EditTimeOut", 3);
+  EditTimeOut = WebshopSzamMezo(kapcsolat, "EditTimeOut", 3);
   mezo(QStringLiteral("Max. várakozási idő:"), EditTimeOut, new QLabel(QStringLiteral("másodperc"), kapcsolat));
   BtnTeszt = KepesGomb(kapcsolat, QStringLiteral("BtnTeszt"), QStringLiteral("Kapcsolat tesztelése"),
                        QStringLiteral("Frissit"));
@@ -337,15 +313,15 @@ bool TWebaruhazFeltoltesBeallForm::raktarLista(QString& lista) {
     }
   const bool kulon = raktarankentAktiv();
   if (kulon && db == 0)
-    return hiba(RaktarCLB, QStringLiteral("A készletadatok feladása raktáranként külön oszlopban funkció használata "
+    return WebshopMezoHiba(RaktarCLB, QStringLiteral("A készletadatok feladása raktáranként külön oszlopban funkció használata "
                                           "esetén legalább 1 raktárt jelöljön ki!"));
   if (kulon && db > kRaktarOszlopMax)
-    return hiba(RaktarCLB, QStringLiteral("A készletadatok feladása raktáranként külön oszlopban funkció használata "
+    return WebshopMezoHiba(RaktarCLB, QStringLiteral("A készletadatok feladása raktáranként külön oszlopban funkció használata "
                                           "esetén maximum 10 raktárt jelölhet ki!"));
   if (!kulon && db == m_raktarak.size())
     lista.clear();
   if (lista.size() >= 256)
-    return hiba(RaktarCLB, QStringLiteral("Túl sok különböző raktárt adott meg szűrőfeltételnek!\rHasználja a Mind "
+    return WebshopMezoHiba(RaktarCLB, QStringLiteral("Túl sok különböző raktárt adott meg szűrőfeltételnek!\rHasználja a Mind "
                                           "kijelöl funkciót az összes raktár kijelöléséhez!"));
   return true;
 }
@@ -384,11 +360,11 @@ bool TWebaruhazFeltoltesBeallForm::fajlnevUtkozes() {
     const QString u = WebshopUtotag(q.AsString(QStringLiteral("CIM")));
     const QString masikMod = BeallitasOlvas(kulcs("Webáruház upload FTP disabled", u), QString());
     if (mod() == Csv && masikMod == QLatin1String("1"))
-      return hiba(EditFTPfajlnev, QStringLiteral("Ilyen fájlnéven már történik exportálás másik webáruháznál!"));
+      return WebshopMezoHiba(EditFTPfajlnev, QStringLiteral("Ilyen fájlnéven már történik exportálás másik webáruháznál!"));
     if (mod() == Ftp && masikMod == QLatin1String("0") &&
         BeallitasOlvas(kulcs("Webáruház upload FTP host", u), QString()).toUpper() == EditHost->text().toUpper() &&
         BeallitasOlvas(kulcs("Webáruház upload FTP directory", u), QString()).toUpper() == EditFtpDir->text().toUpper())
-      return hiba(EditFTPfajlnev, QStringLiteral("Ilyen könyvtárban és fájlnéven erre a kiszolgálóra már történik "
+      return WebshopMezoHiba(EditFTPfajlnev, QStringLiteral("Ilyen könyvtárban és fájlnéven erre a kiszolgálóra már történik "
                                                  "feltöltés másik webáruháznál!"));
   }
   return true;
@@ -396,7 +372,7 @@ bool TWebaruhazFeltoltesBeallForm::fajlnevUtkozes() {
 
 bool TWebaruhazFeltoltesBeallForm::Ellenorzes() {
   if (mod() == Api && !unas())
-    return hiba(ComboUzemmod,
+    return WebshopMezoHiba(ComboUzemmod,
                 QStringLiteral("Ez az üzemmód jelenleg csak UNAS webáruház esetén támogatott!\rAmennyiben UNAS "
                                "webáruházat használ, úgy a Webáruház kapcsolat\\Részletes beállítás alatt adja meg a "
                                "webáruház típusát és a kommunikációhoz szükséges API kulcsot!"));
@@ -413,28 +389,28 @@ bool TWebaruhazFeltoltesBeallForm::Ellenorzes() {
   }
   EditFTPfajlnev->setText(FajlnevTisztitas(EditFTPfajlnev->text().trimmed()));
   if (EditHost->isEnabled() && EditHost->text().isEmpty())
-    return hiba(EditHost, QStringLiteral("Kérem, adja meg a kiszolgálót vagy jelölje be \"A program nem töltse fel a "
+    return WebshopMezoHiba(EditHost, QStringLiteral("Kérem, adja meg a kiszolgálót vagy jelölje be \"A program nem töltse fel a "
                                          "fájlt\" opciót!"));
   if (EditFTPUser->isEnabled() && EditFTPUser->text().isEmpty())
-    return hiba(EditFTPUser, QStringLiteral("Kérem, adja meg az FTP felhasználó nevét!"));
+    return WebshopMezoHiba(EditFTPUser, QStringLiteral("Kérem, adja meg az FTP felhasználó nevét!"));
   if (EditFTPPort->isEnabled()) {
     if (EditFTPPort->text().trimmed().isEmpty())
-      return hiba(EditFTPPort, QStringLiteral("Kérem, adja meg az FTP port számát!"));
+      return WebshopMezoHiba(EditFTPPort, QStringLiteral("Kérem, adja meg az FTP port számát!"));
     if (EditFTPPort->text().trimmed().toInt() == 0)
-      return hiba(EditFTPPort, QStringLiteral("A megadott FTP port száma érvénytelen!"));
+      return WebshopMezoHiba(EditFTPPort, QStringLiteral("A megadott FTP port száma érvénytelen!"));
   }
   if (!idokorlatEllenorzes())
     return false;
   if (EditFTPfajlnev->isEnabled()) {
     if (EditFTPfajlnev->text().isEmpty())
-      return hiba(EditFTPfajlnev, QStringLiteral("Kérem, adja meg, hogy mi legyen a feltölteni kívánt fájl neve!"));
+      return WebshopMezoHiba(EditFTPfajlnev, QStringLiteral("Kérem, adja meg, hogy mi legyen a feltölteni kívánt fájl neve!"));
     if (EditFTPfajlnev->text().count(QLatin1Char('.')) != 1)
-      return hiba(EditFTPfajlnev, QStringLiteral("A fájl kiterjesztése hiányzik vagy nem megfelelő!"));
+      return WebshopMezoHiba(EditFTPfajlnev, QStringLiteral("A fájl kiterjesztése hiányzik vagy nem megfelelő!"));
     if (!fajlnevUtkozes())
       return false;
   }
   if (raktarankentAktiv() && ComboArakkal->isEnabled() && ComboArakkal->currentIndex() == 0)
-    return hiba(CBRaktarankentKulon, QStringLiteral("A raktáranként külön oszlopban történő opció esetén nem "
+    return WebshopMezoHiba(CBRaktarankentKulon, QStringLiteral("A raktáranként külön oszlopban történő opció esetén nem "
                                                     "használható az Optimalizált lista formátum!"));
   QString lista;
   return GBRaktar->isHidden() || !GBRaktar->isEnabled() || raktarLista(lista);
@@ -517,7 +493,7 @@ void TWebaruhazFeltoltesBeallForm::BtnTesztClick() {
     return nagy.contains(QLatin1Char('"') + UnasNevTisztitas(nev.toUpper()) + QLatin1Char('"'));
   };
   if (!RaktarCombo->isHidden() && megvan(RaktarCombo->currentText())) {
-    hiba(RaktarCombo, QStringLiteral("Az UNAS főraktárként megadott raktár valójában nem főraktár a webáruházban!"));
+    WebshopMezoHiba(RaktarCombo, QStringLiteral("Az UNAS főraktárként megadott raktár valójában nem főraktár a webáruházban!"));
     return;
   }
   QStringList hianyzo;
