@@ -1,6 +1,7 @@
 #include "app/beallitasbekotes.h"
 
 #include "app/mainform.h"
+#include "orders/webaruhaztelepites.h"
 #include "retail/penztargeptelepites.h"
 #include "settings/beallitashivasok.h"
 
@@ -27,4 +28,5 @@ void BeallitasHivasokTelepitese() {
     if (MainForm) MainForm->HazipenztarOnOff();
   };
   PenztargepTelepitese();
+  WebaruhazAblakokTelepitese();
 }

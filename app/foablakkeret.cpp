@@ -45,6 +45,7 @@
 #include "documents/keziszamlarogzit.h"
 #include "orders/megrendelesnyilv.h"
 #include "orders/megrendelesrogzit.h"
+#include "orders/webaruhazfeladas.h"
 #include "orders/webshopletoltes.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslista.h"
@@ -250,6 +251,7 @@ void TMainForm::parancsokBekotese() {
     }
   });
   KilepesSzolgaltatasok().EDISzamlakUjrakuldese = EDITelepites();
+  KilepesSzolgaltatasok().WebaruhazFeladas = WebaruhazFeladas;
   NavFeladasTelepitese(KilepesSzolgaltatasok().SzamlaFeladas, KilepesSzolgaltatasok().NAVSTATUSLekerdezesFrissites);
   FoablakSzolgaltatasok().MNBArfolyamokLetoltese = [] { MNBArfolyamokLetoltese(QDate::currentDate().year(), true); };
   FoablakSzolgaltatasok().WebshopRendelesekLetoltese = WebshopRendelesekLetoltese;

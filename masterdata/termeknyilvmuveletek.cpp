@@ -12,6 +12,7 @@
 #include "masterdata/termekkepgyorsnezet.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
+#include "orders/webaruhazfeladas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -90,7 +91,8 @@ void gyariszamMenupontok(TTermeknyilvForm* nyilv) {
   }
 }
 
-// The imports and the web-shop upload come with their own windows later.
+// The imports come with their own windows later; the web-shop upload runs
+// with the register disabled and refreshes it afterwards.
 void kesobbiEszkozok(TTermeknyilvForm* nyilv) {
   auto* import = new QMenu(QStringLiteral("Adatok beemelése Excel-ből"), nyilv);
   import->setObjectName(QStringLiteral("ImportMenu"));
@@ -98,8 +100,14 @@ void kesobbiEszkozok(TTermeknyilvForm* nyilv) {
   TNyilvantartasKeret::KesobbiMenupont(import, QStringLiteral("Új tételek beemelése"));
   TNyilvantartasKeret::KesobbiMenupont(import, QStringLiteral("Meglévő tételek adatainak (pl. árak) frissítése"));
   nyilv->EgyebMenu->addMenu(import);
-  QAction* webaruhaz =
-      TNyilvantartasKeret::KesobbiMenupont(nyilv->EgyebMenu, QStringLiteral("Webáruháznak készlet-információ feladása"));
+  QAction* webaruhaz = nyilv->EgyebMenu->addAction(QStringLiteral("Webáruháznak készlet-információ feladása"));
+  webaruhaz->setObjectName(QStringLiteral("WebaruhazFeladasAct"));
+  QObject::connect(webaruhaz, &QAction::triggered, nyilv, [nyilv] {
+    nyilv->setEnabled(false);
+    WebaruhazFeladasKezzel();
+    nyilv->setEnabled(true);
+    nyilv->Frissites();
+  });
   QObject::connect(nyilv->EgyebMenu, &QMenu::aboutToShow, webaruhaz, [webaruhaz] {
     webaruhaz->setVisible(RegistryOlvas(true, QStringLiteral("Beállítások"),
                                         QStringLiteral("Webáruház feltöltés CEG") + QString::number(Foablak().CegID),

@@ -64,13 +64,16 @@ void WebaruhazBeallitasMeghivasa(const QString& kulcs, const QString& mod) {
   const bool letoltes = mod.toUpper() == QLatin1String("DOWNLOAD");
   const TBeallitasHivasok& h = BeallitasHivasok();
   const auto& keszito = letoltes ? h.BeallitasWebaruhazForm : h.WebaruhazFeltoltesBeallForm;
-  const auto& idozito = letoltes ? h.MegrendelesLetoltTimer : h.WebaruhazFeltoltesTimer;
   if (!keszito) return;
-  QTimer* timer = idozito ? idozito() : nullptr;
-  const bool futott = timer && timer->isActive();
-  if (timer) timer->stop();
+  // Both web-shop timers rest while a connection may change.
+  QList<QTimer*> megallitott;
+  for (const auto* idozito : {&h.MegrendelesLetoltTimer, &h.WebaruhazFeltoltesTimer})
+    if (QTimer* timer = *idozito ? (*idozito)() : nullptr; timer && timer->isActive()) {
+      timer->stop();
+      megallitott << timer;
+    }
   if (std::unique_ptr<QDialog> ablak = keszito(kulcs)) ModalMutat(ablak.get());
-  if (timer && futott) timer->start();
+  for (QTimer* timer : std::as_const(megallitott)) timer->start();
 }
 
 void WebaruhazPopUpGenerate(QMenu* menu, Lekerdezes& q, bool letoltes) {

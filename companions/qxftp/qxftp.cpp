@@ -1,4 +1,4 @@
-// The sFTP companion: qxftp host:<host> port:<port> [remotedir:<folder>]
+// The sFTP and FTP companion: qxftp host:<host> port:<port> [remotedir:<folder>]
 // [file:<path>] [hostkey:<SHA-256 fingerprint>]. With hostkey given, the
 // user name and the password come on standard input, one line each, never
 // on the command line; a server whose key differs from it is refused before
@@ -7,8 +7,14 @@
 // server for its key and never logs in: the key's fingerprint (Base64
 // SHA-256 of the key, as OpenSSH prints it) is written to standard output as
 // "HOSTKEY:<fingerprint>" and the exit code is 12.
+// With proto:ftp it uploads the file by plain FTP instead: [passive:1]
+// (otherwise active mode), [timeout:<seconds>], [proxy:<host>:<port>] (an
+// HTTP proxy tunnelled through); standard input holds the user name, the
+// password and, with a proxy, the proxy's user name and password, one line
+// each. The folder is taken from the server's root ("/" for the root).
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -38,11 +44,27 @@ enum Kilepes {
 
 struct Parameterek {
   std::string host, port, remotedir, file, hostkey, user, jelszo;
+  std::string proto, passive, timeout, proxy, proxyUser, proxyJelszo;
+  bool ftp() const { return proto == "ftp"; }
 };
+
+bool sorOlvasas(std::string& s) {
+  if (!std::getline(std::cin, s))
+    return false;
+  if (!s.empty() && s.back() == '\r')
+    s.pop_back();
+  return true;
+}
+
+bool szamjegyek(const std::string& s, size_t max) {
+  return !s.empty() && s.size() <= max && s.find_first_not_of("0123456789") == std::string::npos;
+}
 
 bool parameterOlvasas(int argc, char** argv, Parameterek& p) {
   const std::pair<const char*, std::string*> kulcsok[] = {
-      {"host:", &p.host}, {"port:", &p.port}, {"remotedir:", &p.remotedir}, {"file:", &p.file}, {"hostkey:", &p.hostkey}};
+      {"host:", &p.host},       {"port:", &p.port},       {"remotedir:", &p.remotedir}, {"file:", &p.file},
+      {"hostkey:", &p.hostkey}, {"proto:", &p.proto},     {"passive:", &p.passive},     {"timeout:", &p.timeout},
+      {"proxy:", &p.proxy}};
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     bool ismert = false;
@@ -55,17 +77,19 @@ bool parameterOlvasas(int argc, char** argv, Parameterek& p) {
     if (!ismert)
       return false;
   }
-  if (p.host.empty() || p.port.empty() || p.port.find_first_not_of("0123456789") != std::string::npos ||
-      p.port.size() > 5 || std::stoi(p.port) < 1 || std::stoi(p.port) > 65535)
+  if (p.host.empty() || !szamjegyek(p.port, 5) || std::stoi(p.port) < 1 || std::stoi(p.port) > 65535)
     return false;
+  if (!p.proto.empty() && !p.ftp())
+    return false;
+  if (p.ftp()) {
+    if (p.file.empty() || (!p.timeout.empty() && !szamjegyek(p.timeout, 4)) || !sorOlvasas(p.user) ||
+        !sorOlvasas(p.jelszo))
+      return false;
+    return p.proxy.empty() || (sorOlvasas(p.proxyUser) && sorOlvasas(p.proxyJelszo));
+  }
   if (p.hostkey.empty())
     return true;
-  if (!std::getline(std::cin, p.user) || !std::getline(std::cin, p.jelszo))
-    return false;
-  for (std::string* s : {&p.user, &p.jelszo})
-    if (!s->empty() && s->back() == '\r')
-      s->pop_back();
-  return !p.user.empty();
+  return sorOlvasas(p.user) && sorOlvasas(p.jelszo) && !p.user.empty();
 }
 
 std::string ujjlenyomat(const char* kulcs, size_t hossz) {
@@ -93,6 +117,22 @@ int kulcsVisszahivas(void* adat, int, const char* kulcs, size_t hossz) {
   return !e->elvart.empty() && e->elvart == e->kapott ? CURLKHMATCH_OK : CURLKHMATCH_MISMATCH;
 }
 
+// The address of the scheme, the host and port and the path, set one by one.
+std::string urlKeszites(const char* sema, const Parameterek& p, const std::string& ut, unsigned int utJelzok) {
+  CURLU* u = curl_url();
+  std::string eredmeny;
+  char* szoveg = nullptr;
+  if (u && curl_url_set(u, CURLUPART_SCHEME, sema, 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_HOST, p.host.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_PORT, p.port.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(u, CURLUPART_PATH, ut.c_str(), utJelzok) == CURLUE_OK &&
+      curl_url_get(u, CURLUPART_URL, &szoveg, 0) == CURLUE_OK)
+    eredmeny = szoveg;
+  curl_free(szoveg);
+  curl_url_cleanup(u);
+  return eredmeny;
+}
+
 // "sftp://host:port/~/folder/name": the parts set one by one and encoded, so
 // no value changes the address's shape.
 std::string cim(const Parameterek& p) {
@@ -104,18 +144,32 @@ std::string cim(const Parameterek& p) {
     ut += mappa + (mappa.back() == '/' ? "" : "/");
   if (!p.file.empty())
     ut += p.file.substr(p.file.find_last_of('/') + 1);
-  CURLU* u = curl_url();
-  std::string eredmeny;
-  char* szoveg = nullptr;
-  if (u && curl_url_set(u, CURLUPART_SCHEME, "sftp", 0) == CURLUE_OK &&
-      curl_url_set(u, CURLUPART_HOST, p.host.c_str(), 0) == CURLUE_OK &&
-      curl_url_set(u, CURLUPART_PORT, p.port.c_str(), 0) == CURLUE_OK &&
-      curl_url_set(u, CURLUPART_PATH, ut.c_str(), CURLU_URLENCODE) == CURLUE_OK &&
-      curl_url_get(u, CURLUPART_URL, &szoveg, 0) == CURLUE_OK)
-    eredmeny = szoveg;
-  curl_free(szoveg);
-  curl_url_cleanup(u);
-  return eredmeny;
+  return urlKeszites("sftp", p, ut, CURLU_URLENCODE);
+}
+
+// "ftp://host:port/%2Ffolder/name": the folder from the server's root, each
+// part encoded, so no value changes the address's shape.
+std::string ftpCim(const Parameterek& p) {
+  CURL* e = curl_easy_init();
+  if (!e)
+    return std::string();
+  const auto kodolt = [e](const std::string& resz) {
+    char* k = curl_easy_escape(e, resz.c_str(), int(resz.size()));
+    std::string s = k ? k : "";
+    curl_free(k);
+    return s;
+  };
+  std::string ut = "/%2F";
+  size_t kezdet = 0;
+  while (kezdet <= p.remotedir.size()) {
+    const size_t veg = std::min(p.remotedir.find('/', kezdet), p.remotedir.size());
+    if (veg > kezdet)
+      ut += kodolt(p.remotedir.substr(kezdet, veg - kezdet)) + "/";
+    kezdet = veg + 1;
+  }
+  ut += kodolt(p.file.substr(p.file.find_last_of('/') + 1));
+  curl_easy_cleanup(e);
+  return urlKeszites("ftp", p, ut, 0);
 }
 
 int hibakod(CURLcode c) {
@@ -185,6 +239,42 @@ int atvitel(const Parameterek& p, FILE* fajl, KulcsEllenorzes& kulcs) {
   return hibakod(c);
 }
 
+int ftpAtvitel(const Parameterek& p, FILE* fajl) {
+  const std::string url = ftpCim(p);
+  if (url.empty())
+    return Parameterhiba;
+  CURL* curl = curl_easy_init();
+  if (!curl)
+    return SessionHiba;
+  const long mp = p.timeout.empty() ? 10L : std::max(1L, std::stol(p.timeout));
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+  curl_easy_setopt(curl, CURLOPT_USERNAME, p.user.empty() ? "anonymous" : p.user.c_str());
+  curl_easy_setopt(curl, CURLOPT_PASSWORD, p.jelszo.c_str());
+  curl_easy_setopt(curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+  if (p.passive != "1")
+    curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, mp);
+  curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, mp);
+  curl_easy_setopt(curl, CURLOPT_ACCEPTTIMEOUT_MS, mp * 1000L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, mp);
+  if (!p.proxy.empty()) {
+    curl_easy_setopt(curl, CURLOPT_PROXY, p.proxy.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+    curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
+    if (!p.proxyUser.empty()) {
+      curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, p.proxyUser.c_str());
+      curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, p.proxyJelszo.c_str());
+    }
+  }
+  curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+  curl_easy_setopt(curl, CURLOPT_READDATA, fajl);
+  const CURLcode c = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  return hibakod(c);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,7 +291,7 @@ int main(int argc, char** argv) {
   }
   KulcsEllenorzes kulcs;
   kulcs.elvart = p.hostkey;
-  const int eredmeny = atvitel(p, fajl, kulcs);
+  const int eredmeny = p.ftp() ? ftpAtvitel(p, fajl) : atvitel(p, fajl, kulcs);
   if (fajl)
     std::fclose(fajl);
   curl_global_cleanup();

@@ -163,9 +163,14 @@ TEST_F(KapcsolatokTeszt, WebShopListsAndPausedTimers) {
   EXPECT_FALSE(futottNyitva);
   EXPECT_TRUE(letoltesTimer.isActive());
   EXPECT_FALSE(feltoltesTimer.isActive());
+  // Either window rests both timers.
+  feltoltesTimer.start(60000);
   feltoltes->click();
   EXPECT_EQ(megnyitott.last(), QStringLiteral("F:"));
-  EXPECT_FALSE(feltoltesTimer.isActive());
+  EXPECT_FALSE(futottNyitva);
+  EXPECT_TRUE(letoltesTimer.isActive());
+  EXPECT_TRUE(feltoltesTimer.isActive());
+  feltoltesTimer.stop();
 
   webaruhazak(1);
   megnyitott.clear();

@@ -1,7 +1,8 @@
 """Loopback FTP server of the web-shop download tests (pyftpdlib).
 
-ftppeer.py <folder> <user> <password>
-Serves <folder>/root read-only to that login on a free port of 127.0.0.1;
+ftppeer.py <folder> <user> <password> [<permissions>]
+Serves <folder>/root to that login (read-only unless pyftpdlib permissions
+such as "elradfmw" are given) on a free port of 127.0.0.1;
 the port goes to <folder>/port once the server listens, every login attempt
 to naplo.jsonl. The server ends with the test program that started it.
 """
@@ -17,6 +18,7 @@ from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
 
 mappa, felhasznalo, jelszo = sys.argv[1:4]
+jogok = sys.argv[4] if len(sys.argv) > 4 else "elr"
 gyoker = os.path.join(mappa, "root")
 os.makedirs(gyoker, exist_ok=True)
 logging.disable(logging.CRITICAL)
@@ -42,7 +44,7 @@ def szulo_figyelese(szulo):
 
 
 azonositas = DummyAuthorizer()
-azonositas.add_user(felhasznalo, jelszo, gyoker, perm="elr")
+azonositas.add_user(felhasznalo, jelszo, gyoker, perm=jogok)
 Kezelo.authorizer = azonositas
 Kezelo.passive_ports = None
 szerver = FTPServer(("127.0.0.1", 0), Kezelo)
