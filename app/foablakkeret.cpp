@@ -69,6 +69,7 @@
 #include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
 #include "retail/blokknyomt.h"
+#include "sales/munkalapnyilv.h"
 #include "sales/tignyilv.h"
 #include "retail/boltieladasrogzit.h"
 #include "retail/nyugtanyilv.h"
@@ -350,6 +351,7 @@ void TMainForm::parancsokBekotese() {
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
   NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
+  MunkalapnyilvTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);

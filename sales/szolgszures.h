@@ -85,6 +85,9 @@ class TSzolgSzuresKeret : public TSzuresAblakKeret {
   // The line conditions on the line alias.
   bool TetelFeltetelek(QStringList& where, QStringList& leiras, const QString& alias) const;
 
+  // The warehouse list adds its line condition; a member that limits the
+  // warehouses in its header conditions says no.
+  virtual bool RaktarTetelFeltetel() const { return true; }
   // The first date field, focused by the user's choice.
   virtual QWidget* ElsoDatumMezo() const { return nullptr; }
   // The number field focused by the user's choice "SZAMLASZAM".
