@@ -14,15 +14,15 @@ constexpr double kSor = 4.5;
 // The first line: head, relative width, field, kind.
 const TListaOszlopTerv kOszlopok[] = {
     {"Sorsz.", 12, "ID", 's'},           {"Kelt", 17, "KELT", 'd'},
-    {"Partner neve", 48, "UGYFELNEV", 's'}, {"Eszköz azonosító", 28, "ESZKOZAZONOSITO", 's'},
-    {"Eszköz neve", 45, "ESZKOZNEVE", 's'}, {"Munka rövid megnevezése", 85, "MUNKALEIRASA", 's'},
-    {"Állapot", 20, "CALCSTATUSZ", 's'},   {"Prioritás", 20, "CALCPRIORITAS", 's'}};
+    {"Partner neve", 44, "UGYFELNEV", 's'}, {"Eszköz azonosító", 26, "ESZKOZAZONOSITO", 's'},
+    {"Eszköz neve", 40, "ESZKOZNEVE", 's'}, {"Munka rövid megnevezése", 80, "MUNKALEIRASA", 's'},
+    {"Állapot", 24, "CALCSTATUSZ", 's'},   {"Prioritás", 28, "CALCPRIORITAS", 's'}};
 constexpr int kMunka = 5;
 // The second line under the job: the part before it, then its fields.
-constexpr double kElotte = 12 + 17 + 48 + 28 + 45;
+constexpr double kElotte = 12 + 17 + 44 + 26 + 40;
 const TListaOszlopTerv kArak[] = {
     {"Pénzn.", 10, "DEVIZANEM", 'c'}, {"Nettó", 25, "NETTO", 'n'}, {"ÁFA", 22, "AFA", 'n'}, {"Bruttó", 25, "BRUTTO", 'n'}};
-constexpr double kMasodikSzelesseg = 85 + 20 + 20;
+constexpr double kMasodikSzelesseg = 80 + 24 + 28;
 
 }  // namespace
 

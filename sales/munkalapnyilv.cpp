@@ -89,7 +89,7 @@ bool TMunkalapnyilvForm::FejFeltetelek(QStringList& where, QStringList& leiras) 
 QList<TNyilvOszlop> TMunkalapnyilvForm::Oszlopok() const {
   TNyilvOszlop prioritas = Oszlop("CALCPRIORITAS", "Prioritás", 15);
   prioritas.RendezoMezo = QStringLiteral("PRIORITAS");
-  TNyilvOszlop statusz = Oszlop("CALCSTATUSZ", "Állapot", 11);
+  TNyilvOszlop statusz = Oszlop("CALCSTATUSZ", "Állapot", 14);
   statusz.RendezoMezo = QStringLiteral("STATUSZ");
   const Qt::Alignment kozep = Qt::AlignHCenter;
   return {Oszlop("ID", "Sorszám", 9),
