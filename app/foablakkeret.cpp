@@ -64,6 +64,8 @@
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
+#include "sales/ajanlatnyilv.h"
+#include "sales/ajanlatteteleslista.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
@@ -352,6 +354,8 @@ void TMainForm::parancsokBekotese() {
   NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
   MunkalapnyilvTelepitese(FoParancsMuveletBeallitas);
+  AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
+  AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
