@@ -199,17 +199,17 @@ void TMunkalapnyilvForm::menuk() {
                                                         {MunkalapbolSzamlaAct, "SZAMLA"}};
   for (const auto& [egy, fajta] : tobbesek) {
     QMenu* almenu = EgyebMenu->addMenu(egy->text());
-    const QString kind = QString::fromLatin1(fajta);
+    const QString szo = QString::fromLatin1(fajta);
     connect(almenu->addAction(QStringLiteral("Kiválasztott munkalap alapján")), &QAction::triggered, egy,
             &QAction::trigger);
     connect(almenu->addAction(QStringLiteral("Több kiválasztott munkalap alapján")), &QAction::triggered, this,
-            [this, kind] { ValasszonTetelt(kind); });
-    if (kind == QLatin1String("SZAMLA")) {
+            [this, szo] { ValasszonTetelt(szo); });
+    if (szo == QLatin1String("SZAMLA")) {
       almenu->addAction(TobbMunkalapbolSzamlaAct);
       continue;
     }
-    connect(almenu->addAction(QStringLiteral("Aktuális táblázat alapján")), &QAction::triggered, this, [this, kind] {
-      TobbesMuvelet = kind;
+    connect(almenu->addAction(QStringLiteral("Aktuális táblázat alapján")), &QAction::triggered, this, [this, szo] {
+      TobbesMuvelet = szo;
       TobbMunkalapbolBizonylat();
     });
   }

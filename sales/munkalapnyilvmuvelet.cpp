@@ -141,9 +141,9 @@ void TMunkalapnyilvForm::muveletek() {
       {&MunkalapbolArajanlatAct, "MunkalapbolArajanlatAct", "ARAJANLAT", "Munkalapból árajánlat készítése"},
       {&MunkalapbolTeljIgazolasAct, "MunkalapbolTeljIgazolasAct", "TIG", "Munkalapból teljesítési igazolás rögzítése"}};
   for (const auto& [parancs, nev, fajta, felirat] : egyesek) {
-    const QString kind = QString::fromLatin1(fajta);
+    const QString szo = QString::fromLatin1(fajta);
     *parancs = Parancs(QString::fromLatin1(nev), QString::fromUtf8(felirat));
-    SorosParancs(*parancs, [this, kind] { MunkalapbolBizonylat(kind); });
+    SorosParancs(*parancs, [this, szo] { MunkalapbolBizonylat(szo); });
   }
   TobbMunkalapbolSzamlaAct = Parancs(QStringLiteral("TobbMunkalapbolSzamlaAct"), QStringLiteral("Aktuális táblázat alapján"));
   ParancsBekotes(TobbMunkalapbolSzamlaAct, [this] {

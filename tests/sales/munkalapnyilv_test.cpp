@@ -217,18 +217,25 @@ TEST_F(MunkalapnyilvTeszt, SortTieBreaksAndRowColours) {
 }
 
 // A user limited to the second warehouse sees new sheets without lines and
-// the sheets with a line there; the product register presets the device,
-// the stock-movement list one sheet.
-TEST_F(MunkalapnyilvTeszt, WarehouseLimitAndPresetOpenings) {
+// the sheets with a line there; the products of a sheet are its own lines'
+// only. The product register presets the device, the stock-movement list
+// one sheet.
+TEST_F(MunkalapnyilvTeszt, WarehouseLimitProductsAndPresetOpenings) {
   munkalap(1, {}, 0);
   munkalap(2, {{"statusz", 2}}, 1);
   munkalap(3, {{"statusz", 2}, {"termekid", 2}, {"eszkozneve", "Körte"}}, 2);
   Foablak().EngedelyezettRaktarak = QStringLiteral("2");
+  QString termekek;
+  FoablakAblakok().TermeknyilvantartasMegnyitasa = [&termekek](const QString&, const QString& e) { termekek = e; };
   {
     auto n = nyitas();
     EXPECT_EQ(azonositok(*n), (QStringList{QStringLiteral("1"), QStringLiteral("3")}));
     EXPECT_EQ(n->SzuroFeltetelek.last(), QStringLiteral("érintett raktár: kezelésre jogosult raktár \"Szerviz\"."));
+    n->SorraAllas(3);
+    n->ErintettTermekekAct->trigger();
   }
+  FoablakAblakok().TermeknyilvantartasMegnyitasa = nullptr;
+  EXPECT_EQ(termekek, QStringLiteral("select termekid from biztetel where fejtipus='U' and fejid=3|3. sorszámú munkalap"));
   Foablak().EngedelyezettRaktarak.clear();
   MunkalapnyilvTelepitese([](const QString&, std::function<void()>) {});
   megnyitobol([] { NyilvMegnyitok()[QStringLiteral("MunkalapnyilvForm")]({2, QStringLiteral("Körte")}); },
