@@ -72,6 +72,7 @@
 #include "sales/munkalapkiallit.h"
 #include "sales/tigkiallit.h"
 #include "retail/blokknyomt.h"
+#include "sales/munkalapnyilv.h"
 #include "sales/tignyilv.h"
 #include "retail/boltieladasrogzit.h"
 #include "retail/nyugtanyilv.h"
@@ -354,6 +355,7 @@ void TMainForm::parancsokBekotese() {
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
   NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
+  MunkalapnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);

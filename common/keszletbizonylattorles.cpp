@@ -11,13 +11,17 @@ namespace {
 
 // A refusal of the delete found under its locks.
 struct TTorlesElutasitva {};
+// The header no longer stands as listed: the warning.
+struct TFejElteres {
+  QString uzenet;
+};
 
 bool beallitasBe(const QString& kulcs) { return BeallitasOlvas(kulcs, QStringLiteral("0")) == QLatin1String("1"); }
 
 }  // namespace
 
 bool KeszletBizonylatTorles(const QString& fejTipus, int id, const QString& fejTabla, const QStringList& sorTablak,
-                            const QString& hibaUzenet, bool* megkiserelve) {
+                            const QString& hibaUzenet, bool* megkiserelve, const TListazottFej& listazott) {
   if (megkiserelve)
     *megkiserelve = false;
   if (KeszletFoglalasErintett(fejTipus, id, QString(), false) && !KeszletFoglalasFigyelmeztetes(fejTipus, id, true))
@@ -33,7 +37,14 @@ bool KeszletBizonylatTorles(const QString& fejTipus, int id, const QString& fejT
   bool torolve = false;
   try {
     torolve = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-      q.Open(QStringLiteral("select ID from ") + fejTabla + QStringLiteral(" where ID = ? for update"), {id});
+      const bool listazva = listazott.Buildno >= 0;
+      q.Open(QStringLiteral("select ") + (listazva ? QStringLiteral("BUILDNO") : QStringLiteral("ID")) +
+                 QStringLiteral(" from ") + fejTabla + QStringLiteral(" where ID = ? for update"),
+             {id});
+      if (listazva && q.Eof())
+        throw TFejElteres{listazott.Torolt};
+      if (listazva && q.AsInteger(QStringLiteral("BUILDNO")) > listazott.Buildno)
+        throw TFejElteres{listazott.Valtozott};
       q.Close();
       // The stock without the document, under the locks of its rows' stock.
       if (minusz) {
@@ -49,6 +60,9 @@ bool KeszletBizonylatTorles(const QString& fejTipus, int id, const QString& fejT
         q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where FEJTIPUS = ? and FEJID = ?"),
                   {fejTipus, id});
     });
+  } catch (const TFejElteres& e) {
+    FigyelmeztetoUzenet(e.uzenet);
+    return false;
   } catch (const TTorlesElutasitva&) {
     FigyelmeztetoUzenet(
         QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!"));

@@ -12,5 +12,13 @@
 // FEJTIPUS and FEJID). True when deleted; a refusal or failure (then
 // hibaUzenet) shows its message. *megkiserelve tells whether the delete
 // itself was tried.
+// With a listed build counter (0 or more) the header must still stand as
+// the register listed it, checked under its lock: otherwise nothing is
+// deleted and the warning Torolt or Valtozott shows.
+struct TListazottFej {
+  int Buildno = -1;
+  QString Valtozott, Torolt;
+};
 bool KeszletBizonylatTorles(const QString& fejTipus, int id, const QString& fejTabla, const QStringList& sorTablak,
-                            const QString& hibaUzenet, bool* megkiserelve = nullptr);
+                            const QString& hibaUzenet, bool* megkiserelve = nullptr,
+                            const TListazottFej& listazott = {});

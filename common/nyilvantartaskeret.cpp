@@ -646,14 +646,18 @@ void TNyilvantartasKeret::megnyitas() {
   const int oszlop = wwDBGrid1->currentIndex().column();
   d->rendezes = rendezes + QLatin1Char(' ') + RendezesIrany +
                 (RendezesIrany == QLatin1String("ASC") ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
-  for (const QString& masodik : d->beallitas.MasodikRendezoMezo.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    if (masodik.compare(RendezoMezo, Qt::CaseInsensitive) == 0)
-      continue;
-    const QString masodikKifejezes = rendezoKifejezes(masodik);
-    if (!masodikKifejezes.isEmpty())
-      d->rendezes += QStringLiteral(", ") + masodikKifejezes + QLatin1Char(' ') + RendezesIrany;
+  if (d->beallitas.RendezesDontetlen) {
+    d->rendezes += d->beallitas.RendezesDontetlen(RendezoMezo, RendezesIrany);
+  } else {
+    for (const QString& masodik : d->beallitas.MasodikRendezoMezo.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      if (masodik.compare(RendezoMezo, Qt::CaseInsensitive) == 0)
+        continue;
+      const QString masodikKifejezes = rendezoKifejezes(masodik);
+      if (!masodikKifejezes.isEmpty())
+        d->rendezes += QStringLiteral(", ") + masodikKifejezes + QLatin1Char(' ') + RendezesIrany;
+    }
+    d->rendezes += QStringLiteral(", id");
   }
-  d->rendezes += QStringLiteral(", id");
   const QString sql =
       QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0 order by ") + d->rendezes;
   d->modell->setQuery(sql, Kapcsolat(MainConnection));

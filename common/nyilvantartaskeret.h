@@ -62,6 +62,9 @@ struct TNyilvantartasBeallitas {
   // Sorting by any other field also orders by this one (or these, separated
   // by commas) in the same direction.
   QString MasodikRendezoMezo;
+  // The terms after the sort field (", kelt, id desc") by the sort field and
+  // direction; when given, in place of MasodikRendezoMezo and the closing id.
+  std::function<QString(const QString& mezo, const QString& irany)> RendezesDontetlen;
   // A footer row under the grid, a text under each column
   // (OszlopLablecek).
   bool OszlopLablec = false;

@@ -15,6 +15,11 @@ class TMunkalapSzuresForm : public TSzolgSzuresKeret {
   // ticked, listed in the box.
   static void PrioritasCheckBoxFeltoltes(TSzuresCsopLista& lista, QListWidget& box);
 
+  // The header conditions on d (MUNKALAP, with u = UGYFEL): the fields, the
+  // statuses, and for a user limited to some warehouses the sheets with a
+  // line in one of them or new ones; true when any was added.
+  bool Feltetelek(QStringList& where, QStringList& leiras) const;
+
   TSzovegMezo *eszkozazonosito, *eszkozneve, *tartozekok, *munkaleirasa;
   TSzovegMezo *felsomegjegyzes, *alsomegjegyzes, *belsomegjegyzes;
   TSzovegMezo *atvette, *atadta, *szerelo;
@@ -25,4 +30,5 @@ class TMunkalapSzuresForm : public TSzolgSzuresKeret {
 
  protected:
   QWidget* ElsoDatumMezo() const override;
+  bool RaktarTetelFeltetel() const override;
 };

@@ -200,7 +200,9 @@ void TSzolgNyilvKeret::parancsok() {
       // Composed of the integer id only; the caption follows the "|".
       const QString id = QString::number(AktualisID());
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
-          QString(), QStringLiteral("select termekid from ") + f.TetelTabla().toLower() + QStringLiteral(" where fejid=") +
+          QString(), QStringLiteral("select termekid from ") + f.TetelTabla().toLower() + QStringLiteral(" where ") +
+                         (f.BizTetel ? QStringLiteral("fejtipus='") + f.Betu + QStringLiteral("' and ") : QString()) +
+                         QStringLiteral("fejid=") +
                          id + QLatin1Char('|') + id + Leiras.TermekekFelirat);
     });
   else

@@ -124,9 +124,11 @@ class TSzolgNyilvKeret : public TNyilvantartasKeret {
 
   TSzolgNyilvLeiras Leiras;
 
+  // The current document's stored decimals suit its currency's settings.
+  bool tizedesekJok();
+
  private:
   void parancsok();
-  bool tizedesekJok();
   TSzolgSzuresKeret* m_szuro;
   QString m_statuszHiba;
 };

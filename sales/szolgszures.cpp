@@ -249,7 +249,7 @@ bool TSzolgSzuresKeret::TetelFeltetelek(QStringList& w, QStringList& l, const QS
   volt |= TartomanyFeltetel(w, l, *tetelbrutto, o("brutto"), QStringLiteral("a tétel bruttó összege"));
   volt |= TartomanyFeltetel(w, l, *kedvezmeny, o("kedvezmeny"), QStringLiteral("a tételre adott kedvezmény %-ban"));
   volt |= ReszletFeltetel(w, l, *tetelmegjegyzes, o("megjegyzes"), QStringLiteral("a tételhez fűzött megjegyzés"));
-  if (m_raktarLista)
+  if (m_raktarLista && RaktarTetelFeltetel())
     volt |= CsoportSzures(w, l, RaktarLista, o("raktarid"), QStringLiteral("érintett raktár"));
   volt |= CsoportSzures(w, l, AfakulcsLista, o("afakod"), QStringLiteral("a tétel ÁFA kulcsa"));
   for (int i = 0; i < 3; ++i)

@@ -94,6 +94,9 @@ class TSzolgSzuresKeret : public TSzuresAblakKeret {
   static bool AllapotFeltetel(QStringList& where, QStringList& leiras, const QString& alias, const QString& felirat,
                               const QCheckBox* folyamatban, const QCheckBox* elfogadva, const QCheckBox* elutasitva);
 
+  // The warehouse list adds its line condition; a member that limits the
+  // warehouses in its header conditions says no.
+  virtual bool RaktarTetelFeltetel() const { return true; }
   // The first date field, focused by the user's choice.
   virtual QWidget* ElsoDatumMezo() const { return nullptr; }
   // The number field focused by the user's choice "SZAMLASZAM".
