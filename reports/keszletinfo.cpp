@@ -30,6 +30,7 @@ namespace {
 
 const QString kGridKulcs = QStringLiteral("Készlet-információ V2");
 const QString kFejSzoveg = QStringLiteral("Készlet-információ");
+const QString kMinimumAlatt = QStringLiteral("Globális készlet a minimumszint alatt:");
 
 struct TInfoOszlop {
   const char* Mezo;
@@ -133,6 +134,7 @@ void TKeszletInfoForm::felepites() {
   LablecRacs->setEditTriggers(QAbstractItemView::NoEditTriggers);
   LablecRacs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   LablecRacs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  LablecRacs->setWordWrap(false);
   LablecRacs->setFixedHeight(LablecRacs->fontMetrics().height() + 10);
   rl->addWidget(LablecRacs);
   fo->addWidget(RaktarDoboz, 1);
@@ -268,6 +270,12 @@ void TKeszletInfoForm::GenerateQuery() {
   const int betu = std::max(1, RaktarRacs->fontMetrics().averageCharWidth());
   for (int i = 0; !mentett && i < int(std::size(kOszlopok)); ++i)
     RaktarRacs->setColumnWidth(i, (i == kNev && !polchely ? 56 : kOszlopok[i].Szelesseg) * betu + 8);
+  // The name column holds the footer's minimum warning.
+  QFont felkover = LablecRacs->font();
+  felkover.setBold(true);
+  const int figyelmeztetes = QFontMetrics(felkover).horizontalAdvance(kMinimumAlatt) + 16;
+  if (!mentett && RaktarRacs->columnWidth(kNev) < figyelmeztetes)
+    RaktarRacs->setColumnWidth(kNev, figyelmeztetes);
   RaktarRacs->setColumnHidden(kPolchely, !polchely);
   LablecRacs->setColumnHidden(kPolchely, !polchely);
   if (SorDarab() > 0)
@@ -328,7 +336,7 @@ void TKeszletInfoForm::calcOsszesen() {
   for (int i = 0; i < 3; ++i)
     m_lablec->item(0, i + 1)->setText(SzamFormazas(osszeg[i], q) + QLatin1Char(' ') + m_mee);
   const bool alatta = MinimumFigyelmeztetes && m_minKeszlet > OsszKeszlet;
-  m_lablec->item(0, kNev)->setText(alatta ? QStringLiteral("Globális készlet a minimumszint alatt:") : QString());
+  m_lablec->item(0, kNev)->setText(alatta ? kMinimumAlatt : QString());
   const QColor hatter = alatta ? WinSzin(Szinek().SzinSzamlaNincsNyomtatva) : palette().button().color();
   for (int i = 0; i < m_lablec->columnCount(); ++i) {
     m_lablec->item(0, i)->setBackground(hatter);
