@@ -82,6 +82,7 @@
 #include "stockdocs/gyartasnyilv.h"
 #include "sales/szallitolevelnyilv.h"
 #include "reports/mozgaslista.h"
+#include "reports/raktarankentilista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
@@ -366,6 +367,7 @@ void TMainForm::parancsokBekotese() {
   GyartasokTelepitese(FoParancsMuveletBeallitas);
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
+  RaktarankentilistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
   BoritekTelepitese();
   FelszolitasTelepitese();

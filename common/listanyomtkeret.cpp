@@ -377,7 +377,8 @@ void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jo
     if (nyilvantartas->SorDarab() == 0 || !JogosultsagEllenorzes(jog))
       return;
     const std::unique_ptr<TListanyomtKeret> nyomtatas = ablak();
-    ModalMutat(nyomtatas.get());
+    if (nyomtatas)
+      ModalMutat(nyomtatas.get());
   });
 }
 

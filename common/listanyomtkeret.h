@@ -159,7 +159,7 @@ struct TDevizankentiOsszesen {
 class TListanyomtKeret;
 // The register's "Nyomtatás" (F9), or the command given: with rows and the
 // right, the list print window made by the maker, shown modally; its
-// preview needs no printer.
+// preview needs no printer. A maker that refuses returns none.
 void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jog,
                            const std::function<std::unique_ptr<TListanyomtKeret>()>& ablak,
                            QAction* parancs = nullptr);

@@ -108,6 +108,10 @@ int TNyilvantartasModell::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : QSqlQueryModel::columnCount() + int(m_szamitottak.size());
 }
 
+QColor TNyilvantartasModell::cellaSzin(const QModelIndex& index) const {
+  return CellaSzin ? CellaSzin(MezoNev(index.column()), record(index.row())) : QColor();
+}
+
 QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
   if (!index.isValid())
     return {};
@@ -135,6 +139,8 @@ QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole: {
       if (Kijeloltek.contains(SorID(index.row())))
         return QApplication::palette().highlight().color();
+      if (const QColor cella = cellaSzin(index); cella.isValid())
+        return cella;
       if (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID)
         return AktualisSorSzin;
       const QColor szin = SorSzin ? SorSzin(record(index.row())) : QColor();
@@ -143,7 +149,8 @@ QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (Kijeloltek.contains(SorID(index.row())))
         return QApplication::palette().highlightedText().color();
-      return (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID) || (SorSzin && SorSzin(record(index.row())).isValid())
+      return (AktualisSorSzin.isValid() && SorID(index.row()) == AktualisSorID) || cellaSzin(index).isValid() ||
+                     (SorSzin && SorSzin(record(index.row())).isValid())
                  ? QVariant(QColor(Qt::black))
                  : QVariant();
     default:
@@ -264,6 +271,7 @@ void TNyilvantartasKeret::felepites() {
   d->modell = new TNyilvantartasModell(this);
   d->modell->Szamitas = [this](const QString& mezo, const QSqlRecord& sor) { return SzamitottErtek(mezo, sor); };
   d->modell->SorSzin = [this](const QSqlRecord& sor) { return SorSzin(sor); };
+  d->modell->CellaSzin = [this](const QString& mezo, const QSqlRecord& sor) { return CellaSzin(mezo, sor); };
   wwDBGrid1 = new QTableView(this);
   wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
   wwDBGrid1->setModel(d->modell);
@@ -859,6 +867,8 @@ void TNyilvantartasKeret::villamSzures(const QString& szoveg) {
   PozicioID = 0;
   GenerateQuery();
 }
+
+QColor TNyilvantartasKeret::CellaSzin(const QString&, const QSqlRecord&) const { return {}; }
 
 void TNyilvantartasKeret::NincsTalalat(const QString&, const QString&) {}
 

@@ -176,6 +176,9 @@ class TNyilvantartasKeret : public QDialog {
   // Background of a row; an invalid colour leaves the default. Hidden rows
   // (TOROLT = "T") by default.
   virtual QColor SorSzin(const QSqlRecord& sor) const;
+  // Background of one cell, drawn black on it over the row's colours; an
+  // invalid colour leaves the row's.
+  virtual QColor CellaSzin(const QString& mezo, const QSqlRecord& sor) const;
   // The filter dialog's name field, which the quick filter fills.
   virtual TSzovegMezo* VillamSzuresMezo() const { return nullptr; }
   // After a search step found nothing.

@@ -29,6 +29,7 @@ class TNyilvantartasModell : public QSqlQueryModel {
 
   std::function<QVariant(const QString&, const QSqlRecord&)> Szamitas;
   std::function<QColor(const QSqlRecord&)> SorSzin;
+  std::function<QColor(const QString&, const QSqlRecord&)> CellaSzin;
   int AktualisSorID = 0;
   // The rows picked in the selection mode, by id.
   QSet<int> Kijeloltek;
@@ -39,6 +40,7 @@ class TNyilvantartasModell : public QSqlQueryModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
+  QColor cellaSzin(const QModelIndex& index) const;
   QList<TNyilvOszlop> m_oszlopok;
   QHash<QString, int> m_definiciok;  // field -> index in m_oszlopok
   QStringList m_szamitottak;
