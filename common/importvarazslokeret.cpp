@@ -114,8 +114,9 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
                                                  "adatbázisáról biztonsági mentést készíteni, így később "
                                                  "visszaállíthatja az eredeti állapotot!"),
                                   520));
-  e->addWidget(felirat(elso, QStringLiteral("A Tallózás gombra kattintva adja meg, mely Excel fájl-t szeretné "
-                                            "importálni?")));
+  FajlFelirat = felirat(elso, QStringLiteral("A Tallózás gombra kattintva adja meg, mely Excel fájl-t szeretné "
+                                            "importálni?"));
+  e->addWidget(FajlFelirat);
   FajlNev = new QLineEdit(elso);
   FajlNev->setObjectName(QStringLiteral("FajlNev"));
   FajlNev->setReadOnly(true);
@@ -128,12 +129,14 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   EditInduloSor = sorMezo(elso, QStringLiteral("EditInduloSor"));
   EditZaroSor = sorMezo(elso, QStringLiteral("EditZaroSor"));
   auto* sorok = new QGridLayout;
-  sorok->addWidget(felirat(elso, QStringLiteral("A táblázat hányadik sorától induljon a beolvasás?")), 0, 0);
+  InduloSorFelirat = felirat(elso, QStringLiteral("A táblázat hányadik sorától induljon a beolvasás?"));
+  FejlecMegjegyzes = felirat(elso, QStringLiteral("(Amennyiben a táblázat első sora fejlécet tartalmaz, úgy adja meg, "
+                                                  "hogy legalább a 2. sortól induljon a beolvasás!)"));
+  ZaroSorFelirat = felirat(elso, QStringLiteral("A táblázat hányadik soráig tartson a beolvasás?"));
+  sorok->addWidget(InduloSorFelirat, 0, 0);
   sorok->addWidget(EditInduloSor, 0, 1);
-  sorok->addWidget(felirat(elso, QStringLiteral("(Amennyiben a táblázat első sora fejlécet tartalmaz, úgy adja meg, "
-                                                "hogy legalább a 2. sortól induljon a beolvasás!)")),
-                   1, 0, 1, 2);
-  sorok->addWidget(felirat(elso, QStringLiteral("A táblázat hányadik soráig tartson a beolvasás?")), 2, 0);
+  sorok->addWidget(FejlecMegjegyzes, 1, 0, 1, 2);
+  sorok->addWidget(ZaroSorFelirat, 2, 0);
   sorok->addWidget(EditZaroSor, 2, 1);
   sorok->setColumnStretch(0, 1);
   e->addLayout(sorok);
@@ -263,6 +266,11 @@ QComboBox* TImportVarazsloKeret::MezoSor(const QString& mezo, const QString& fel
   return s.combo;
 }
 
+void TImportVarazsloKeret::MezoCsoport(const QString& cim) {
+  auto* l = felirat(d->mezok->parentWidget(), cim, true);
+  d->mezok->addWidget(l, d->mezok->rowCount(), 0, 1, 3);
+}
+
 QLabel* TImportVarazsloKeret::MezoCimke(const QString& mezo) const { return d->mezoSorok.value(mezo).cimke; }
 
 void TImportVarazsloKeret::MezoLathato(const QString& mezo, bool lathato) {
@@ -320,7 +328,7 @@ void TImportVarazsloKeret::showEvent(QShowEvent* e) {
                                   : QStringLiteral("(Kizárólag csak azokat az adatokat adja meg, melyeket frissíteni "
                                                    "kíván!) "));
   AzonositasPanel->setVisible(!UjMod());
-  FajlNev->setText(ProfilOlvas(QStringLiteral("XLSutvonal-file"), QString()));
+  FajlNev->setText(ProfilOlvas(d->leiras.FajlErtek, QString()));
   EditInduloSor->setText(ProfilOlvas(QStringLiteral("Indulosor"), QStringLiteral("2")));
   EditZaroSor->setText(ProfilOlvas(QStringLiteral("Zarosor"), QStringLiteral("2")));
   if (!UjMod())
@@ -354,13 +362,16 @@ void TImportVarazsloKeret::done(int r) {
 }
 
 void TImportVarazsloKeret::TallozBtnClick() {
-  const QString fajl = Felulet().fajlMegnyitas(this, QStringLiteral("Fájlnév megadása"), FajlKonyvtar(FajlNev->text()),
-                                               QStringLiteral("Excel fájlok (*.xls *.xlsx)"));
+  const QString fajl =
+      Felulet().fajlMegnyitas(this, QStringLiteral("Fájlnév megadása"), FajlKonyvtar(FajlNev->text()), FajlSzuro());
   if (fajl.isEmpty())
     return;
   FajlNev->setText(fajl);
+  Tallozva(fajl);
   focusNextChild();
 }
+
+QString TImportVarazsloKeret::FajlSzuro() const { return QStringLiteral("Excel fájlok (*.xls *.xlsx)"); }
 
 void TImportVarazsloKeret::TovabbBtnClick() {
   if (!QApplication::overrideCursor())
@@ -428,25 +439,28 @@ bool TImportVarazsloKeret::FajlRendben(const QString& uresUzenet, const QString&
     return tagadas(uresUzenet);
   if (!QFileInfo(fajl).isFile())
     return tagadas(QStringLiteral("A megadott fájl nem található!"));
-  if (munkafuzet) {
-    d->munkafuzet.emplace();
-    bool rendben = false;
-    {
-      const HomokoraKurzor homokora;
-      rendben = d->munkafuzet->Megnyitas(fajl);
-    }
-    if (!rendben) {
-      d->munkafuzet.reset();
-      return tagadas(rosszUzenet);
-    }
-  }
+  if (munkafuzet && !MunkafuzetMegnyitas())
+    return tagadas(rosszUzenet);
   return true;
 }
 
 void TImportVarazsloKeret::ElsoLapMentes() {
-  ProfilIr(QStringLiteral("XLSutvonal-file"), FajlNev->text());
-  ProfilIr(QStringLiteral("Indulosor"), QString::number(sorErtek(EditInduloSor)));
-  ProfilIr(QStringLiteral("Zarosor"), QString::number(sorErtek(EditZaroSor)));
+  ProfilIr(d->leiras.FajlErtek, FajlNev->text());
+  ProfilIr(QStringLiteral("Indulosor"), QString::number(InduloSor()));
+  ProfilIr(QStringLiteral("Zarosor"), QString::number(ZaroSor()));
+}
+
+int TImportVarazsloKeret::InduloSor() const { return sorErtek(EditInduloSor); }
+
+int TImportVarazsloKeret::ZaroSor() const { return sorErtek(EditZaroSor); }
+
+bool TImportVarazsloKeret::MunkafuzetMegnyitas() {
+  const HomokoraKurzor homokora;
+  d->munkafuzet.emplace();
+  if (d->munkafuzet->Megnyitas(FajlNev->text()) && d->munkafuzet->MunkalapValasztas(0))
+    return true;
+  d->munkafuzet.reset();
+  return false;
 }
 
 bool TImportVarazsloKeret::elsoLepes() {
@@ -561,18 +575,13 @@ void TImportVarazsloKeret::TablazatBeolvasasa() {
   TempTablaTorles(MainConnection, tabla);
   Lekerdezes(MainConnection).ExecSQL(MunkaTablaSQL());
   EllenorzesKezdete();
-  if (!d->munkafuzet)
-    d->munkafuzet.emplace();
-  QString hiba;
-  if (!d->munkafuzet->Megnyitas(FajlNev->text(), &hiba)) {
-    d->munkafuzet.reset();
-    HibaUzenet(hiba.isEmpty() ? QStringLiteral("A megadott fájl nem Excel (XLS) formátumú!") : hiba);
+  if (!MunkafuzetMegnyitas()) {
+    HibaUzenet(QStringLiteral("A megadott fájl nem Excel (XLS) formátumú!"));
     elonezetMegnyitas();
     return;
   }
-  d->munkafuzet->MunkalapValasztas(0);
-  const int elso = sorErtek(EditInduloSor);
-  const int utolso = sorErtek(EditZaroSor);
+  const int elso = InduloSor();
+  const int utolso = ZaroSor();
   const int n = utolso - elso + 1;
   QList<QVariantMap> sorok;
   for (int r = elso; r <= utolso; ++r) {
@@ -640,6 +649,48 @@ void TImportVarazsloKeret::elonezetMegnyitas() {
 }
 
 // Write phase ------------------------------------------------------------
+
+void TImportVarazsloKeret::NevekAzonositoi(Lekerdezes& q, const QString& nevOszlop, int hossz,
+                                           const QString& azonOszlop,
+                                           const std::function<int(const QString&)>& azonosito) {
+  const QString tabla = d->leiras.MunkaTabla;
+  const QString nev = QStringLiteral("trim(left(coalesce(") + nevOszlop + QStringLiteral(",''),") +
+                      QString::number(hossz) + QStringLiteral("))");
+  QStringList nevek;
+  for (q.Open(QStringLiteral("select distinct ") + nev + QStringLiteral(" as NEV from ") + tabla); !q.Eof(); q.Next())
+    nevek << q.AsString(QStringLiteral("NEV"));
+  for (const QString& n : nevek)
+    q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set ") + azonOszlop + QStringLiteral("=? where ") +
+                  nev + QStringLiteral("=?"),
+              {n.isEmpty() ? 0 : azonosito(n), n});
+}
+
+void TImportVarazsloKeret::RekordokIrasa(Lekerdezes& q, const QString& tabla, const QString& azonOszlop,
+                                         const QStringList& ertekadasok) {
+  const QString munka = d->leiras.MunkaTabla;
+  if (UjMod()) {
+    q.ExecSQL(QStringLiteral("update ") + munka + QStringLiteral(" w set ") + azonOszlop +
+              QStringLiteral("=n.UJ from (select ID, nextval(pg_get_serial_sequence('") + tabla.toLower() +
+              QStringLiteral("','id')) as UJ from (select ID from ") + munka +
+              QStringLiteral(" order by ID) s) n where n.ID=w.ID"));
+    QStringList cel{QStringLiteral("ID"), QStringLiteral("BUILDNO")};
+    QStringList forras{QStringLiteral("w.") + azonOszlop, QStringLiteral("0")};
+    for (const QString& e : ertekadasok) {
+      cel << e.section(QLatin1Char('='), 0, 0);
+      forras << e.section(QLatin1Char('='), 1);
+    }
+    q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + cel.join(QLatin1Char(',')) +
+              QStringLiteral(") select ") + forras.join(QLatin1Char(',')) + QStringLiteral(" from ") + munka +
+              QStringLiteral(" w order by w.ID"));
+    return;
+  }
+  q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set ") +
+            (ertekadasok + QStringList{QStringLiteral("BUILDNO=") + tabla + QStringLiteral(".BUILDNO+1")})
+                .join(QLatin1Char(',')) +
+            QStringLiteral(" from (select distinct on (") + azonOszlop + QStringLiteral(") * from ") + munka +
+            QStringLiteral(" order by ") + azonOszlop + QStringLiteral(", ID desc) w where ") + tabla +
+            QStringLiteral(".ID=w.") + azonOszlop);
+}
 
 void TImportVarazsloKeret::IrasElutasitas(const QString& uzenet) {
   d->elutasitas = uzenet;

@@ -46,6 +46,7 @@ struct TImportVarazsloLeiras {
   QString UjCim;          // caption and header in new mode
   QString ModositCim;     // and in update mode
   QString NevMezo;        // the field mandatory in new mode
+  QString FajlErtek = QStringLiteral("XLSutvonal-file");  // profile value of the file
 };
 
 class TImportVarazsloKeret : public QDialog {
@@ -58,9 +59,13 @@ class TImportVarazsloKeret : public QDialog {
 
   QStackedWidget* PageControl1;
   QLabel* LepesFelirat;
+  QLabel* FajlFelirat;
   QLineEdit* FajlNev;
   QPushButton* TallozBtn;
+  QLabel* InduloSorFelirat;
   QLineEdit* EditInduloSor;
+  QLabel* FejlecMegjegyzes;
+  QLabel* ZaroSorFelirat;
   QLineEdit* EditZaroSor;
   QWidget* AzonositasPanel;  // the identification of update mode
   QComboBox* OszlopAzo;
@@ -101,6 +106,8 @@ class TImportVarazsloKeret : public QDialog {
                      QWidget* mellette = nullptr);
   QLabel* MezoCimke(const QString& mezo) const;
   void MezoLathato(const QString& mezo, bool lathato);
+  // A heading row between the field rows.
+  void MezoCsoport(const QString& cim);
   // The combo's text stored as the profile value "Oszlop" + field, and
   // shown from it (a letter not in the list leaves no selection).
   void OszlopMentes(const QString& mezo);
@@ -131,6 +138,16 @@ class TImportVarazsloKeret : public QDialog {
   void HibasCellaBetu(const QString& betu, int sor, const QString& uzenet);
   void HibasSor(int sor, const QString& uzenet);
 
+  // Write helpers. The ids of the names in the working table's column
+  // (first `hossz` characters, trimmed) go into its id column, through the
+  // look-up that creates a missing one; a blank name gives 0.
+  void NevekAzonositoi(Lekerdezes& q, const QString& nevOszlop, int hossz, const QString& azonOszlop,
+                       const std::function<int(const QString&)>& azonosito);
+  // New mode: every working row becomes a record of the table (its id taken
+  // into `azonOszlop`); update mode: the record of `azonOszlop` gets the
+  // assignments ("COLUMN=expression" over the working row "w") and its
+  // BUILDNO raised, the row read last winning.
+  void RekordokIrasa(Lekerdezes& q, const QString& tabla, const QString& azonOszlop, const QStringList& ertekadasok);
   // The write refused: the warning shows after the rollback.
   [[noreturn]] void IrasElutasitas(const QString& uzenet);
 
@@ -166,6 +183,14 @@ class TImportVarazsloKeret : public QDialog {
   // (the warning named); the focus goes to "T&allózás".
   bool FajlRendben(const QString& uresUzenet, const QString& rosszUzenet, bool munkafuzet);
   void ElsoLapMentes();
+  // Opens the file named for the cell readings; false when it is no
+  // readable workbook.
+  bool MunkafuzetMegnyitas();
+  int InduloSor() const;
+  int ZaroSor() const;
+  // The open dialog's filter; the chosen file.
+  virtual QString FajlSzuro() const;
+  virtual void Tallozva(const QString&) {}
   // Pages added after the frame's four.
   int LapHozzaadas(QWidget* lap);
   QWidget* MasodikLap() const;

@@ -784,19 +784,12 @@ void TTermekImportForm::Iras(Lekerdezes& q) {
       oszlopok << oszlop + QLatin1Char('=') + (kifejezes.isEmpty() ? QStringLiteral("w.") + oszlop : kifejezes);
   };
   for (int n = 1; n <= 3; ++n) {
-    const QString mezo = QStringLiteral("Csoport") + QString::number(n);
-    if (!uj && !Megfeleltetve(mezo))
+    const QString szam = QString::number(n);
+    if (!uj && !Megfeleltetve(QStringLiteral("Csoport") + szam))
       continue;
-    const QString nev = QStringLiteral("left(trim(coalesce(TCSOP") + QString::number(n) + QStringLiteral(",'')),30)");
-    QStringList nevek;
-    for (q.Open(QStringLiteral("select distinct ") + nev + QStringLiteral(" as NEV from temptermek"));
-         !q.Eof(); q.Next())
-      nevek << q.AsString(QStringLiteral("NEV"));
-    for (const QString& csoport : nevek)
-      q.ExecSQL(QStringLiteral("update temptermek set CSOPORT") + QString::number(n) + QStringLiteral("=? where ") +
-                    nev + QStringLiteral("=?"),
-                {CsoportAzonositoNevbol(csoport.trimmed(), QStringLiteral("T") + QString::number(n), true), csoport});
-    ir(QStringLiteral("CSOPORT") + QString::number(n), true);
+    NevekAzonositoi(q, QStringLiteral("TCSOP") + szam, 30, QStringLiteral("CSOPORT") + szam,
+                    [szam](const QString& nev) { return CsoportAzonositoNevbol(nev, QStringLiteral("T") + szam, true); });
+    ir(QStringLiteral("CSOPORT") + szam, true);
   }
   ir(QStringLiteral("MEGNEVEZES"), m("Megnevezes") || uj);
   for (const auto& [mezo, oszlop] :
@@ -827,23 +820,7 @@ void TTermekImportForm::Iras(Lekerdezes& q) {
     ir(arOszlop(true, n), szint);
   }
   ir(QStringLiteral("AFAKOD"), afaIras);
-  if (uj) {
-    q.ExecSQL(QStringLiteral("update temptermek w set TERMEKID=n.UJ from (select ID, nextval(pg_get_serial_sequence("
-                             "'termek','id')) as UJ from (select ID from temptermek order by ID) s) n where n.ID=w.ID"));
-    QStringList cel{QStringLiteral("ID"), QStringLiteral("BUILDNO")};
-    QStringList forras{QStringLiteral("w.TERMEKID"), QStringLiteral("0")};
-    for (const QString& o : oszlopok) {
-      cel << o.section(QLatin1Char('='), 0, 0);
-      forras << o.section(QLatin1Char('='), 1);
-    }
-    q.ExecSQL(QStringLiteral("insert into TERMEK (") + cel.join(QLatin1Char(',')) + QStringLiteral(") select ") +
-              forras.join(QLatin1Char(',')) + QStringLiteral(" from temptermek w order by w.ID"));
-  } else {
-    oszlopok << QStringLiteral("BUILDNO=TERMEK.BUILDNO+1");
-    q.ExecSQL(QStringLiteral("update TERMEK set ") + oszlopok.join(QLatin1Char(',')) +
-              QStringLiteral(" from (select distinct on (TERMEKID) * from temptermek order by TERMEKID, ID desc) w "
-                             "where TERMEK.ID=w.TERMEKID"));
-  }
+  RekordokIrasa(q, QStringLiteral("TERMEK"), QStringLiteral("TERMEKID"), oszlopok);
   const int raktar = polcRaktar();
   if (lathato("Polchely") && m("Polchely") && raktar > 0 &&
       RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("RAKTAR"),

@@ -6,6 +6,7 @@
 
 #include "common/bevettermekvonalkod.h"
 #include "documents/gyariszamattekintes.h"
+#include "imports/termekimport.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "masterdata/nyilvtorles.h"
 #include "masterdata/termekexport.h"
@@ -90,13 +91,21 @@ void gyariszamMenupontok(TTermeknyilvForm* nyilv) {
   }
 }
 
-// The imports and the web-shop upload come with their own windows later.
+// The imports; the web-shop upload comes with its own window later.
 void kesobbiEszkozok(TTermeknyilvForm* nyilv) {
   auto* import = new QMenu(QStringLiteral("Adatok beemelése Excel-ből"), nyilv);
   import->setObjectName(QStringLiteral("ImportMenu"));
   import->setToolTipsVisible(true);
-  TNyilvantartasKeret::KesobbiMenupont(import, QStringLiteral("Új tételek beemelése"));
-  TNyilvantartasKeret::KesobbiMenupont(import, QStringLiteral("Meglévő tételek adatainak (pl. árak) frissítése"));
+  for (const auto& [felirat, mod] : {std::pair{"Új tételek beemelése", "U"},
+                                     std::pair{"Meglévő tételek adatainak (pl. árak) frissítése", "M"}})
+    QObject::connect(import->addAction(QString::fromUtf8(felirat)), &QAction::triggered, nyilv,
+                     [nyilv, mod = QString::fromLatin1(mod)] {
+                       if (!TermekImportMeghivas(mod, nyilv))
+                         return;
+                       nyilv->PozicioID = 0;
+                       nyilv->Frissites();
+                       nyilv->wwDBGrid1->setFocus();
+                     });
   nyilv->EgyebMenu->addMenu(import);
   QAction* webaruhaz =
       TNyilvantartasKeret::KesobbiMenupont(nyilv->EgyebMenu, QStringLiteral("Webáruháznak készlet-információ feladása"));
