@@ -40,8 +40,9 @@ bool ImportCellaSzazalek(const Cella& c, double& ertek) {
   }
   if (!ImportCellaSzam(c, ertek))
     return false;
+  // The fraction times 100 without the binary noise (0.15 gives 15).
   if (c.szazalek)
-    ertek *= 100;
+    ertek = std::round(ertek * 100 * 1e9) / 1e9;
   return true;
 }
 

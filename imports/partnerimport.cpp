@@ -219,8 +219,10 @@ bool TPartnerImportForm::SorBeolvasas(int sor, QVariantMap& r) {
       HibasCella(QStringLiteral("Arkategid"), sor, QStringLiteral("ismeretlen árkategória megnevezés!"));
   }
   if (m("Kedvezmeny")) {
+    // An empty cell is no discount.
     double v = 0;
-    if (!Szazalek(QStringLiteral("Kedvezmeny"), sor, v)) {
+    const bool ures = CellaErtek(Oszlop(QStringLiteral("Kedvezmeny"))->currentText(), sor).tipus == CellaTipus::Ures;
+    if (!ures && !Szazalek(QStringLiteral("Kedvezmeny"), sor, v)) {
       HibasCella(QStringLiteral("Kedvezmeny"), sor, QStringLiteral("hiányzó/érvénytelen kedvezményérték!"));
       v = 0;
     } else if (v > 100) {
