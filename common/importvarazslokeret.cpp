@@ -161,7 +161,10 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   gorgeto->setWidgetResizable(true);
   gorgeto->setFrameShape(QFrame::NoFrame);
   auto* mezoLap = new QWidget(gorgeto);
-  d->mezok = new QGridLayout(mezoLap);
+  auto* mezoOszlop = new QVBoxLayout(mezoLap);
+  d->mezok = new QGridLayout;
+  mezoOszlop->addLayout(d->mezok);
+  mezoOszlop->addStretch();
   d->mezok->setColumnStretch(2, 1);
   d->mezok->setVerticalSpacing(3);
   gorgeto->setWidget(mezoLap);
@@ -206,30 +209,34 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   PageControl1->addWidget(negyedik);
 
   fo->addWidget(felirat(this, QStringLiteral("A folytatáshoz kattintson a Tovább gombra!")));
-  auto* gombok = new QHBoxLayout;
-  auto* sugo = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
-  sugo->setAutoDefault(false);
-  const QString tema = leiras.Sugo;
-  connect(sugo, &QPushButton::clicked, this, [tema] { SugoMegnyitas(tema); });
-  SugoBillentyu(this, tema);
-  VisszaBtn = KepesGomb(this, QStringLiteral("VisszaBtn"), QStringLiteral("&Vissza"), QStringLiteral("ElozoOldal"));
-  TovabbBtn = KepesGomb(this, QStringLiteral("TovabbBtn"), QStringLiteral("&Tovább"), QStringLiteral("KovetkezoOldal"));
-  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
-  for (QPushButton* b : {VisszaBtn, MegseBtn})
-    b->setAutoDefault(false);
+  VarazsloGombsor(this, fo, leiras.Sugo, VisszaBtn, TovabbBtn, MegseBtn);
   VisszaBtn->setToolTip(QStringLiteral("[ Alt+V ]"));
   TovabbBtn->setToolTip(QStringLiteral("[ Alt+T ]"));
   MegseBtn->setToolTip(QStringLiteral("[ Esc ]"));
-  gombok->addWidget(sugo);
-  gombok->addStretch();
-  gombok->addWidget(VisszaBtn);
-  gombok->addWidget(TovabbBtn);
-  gombok->addWidget(MegseBtn);
-  fo->addLayout(gombok);
   connect(TallozBtn, &QPushButton::clicked, this, [this] { TallozBtnClick(); });
   connect(TovabbBtn, &QPushButton::clicked, this, [this] { TovabbBtnClick(); });
   connect(VisszaBtn, &QPushButton::clicked, this, [this] { VisszaBtnClick(); });
-  connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void VarazsloGombsor(QDialog* ablak, QBoxLayout* elrendezes, const QString& sugoTema, QPushButton*& vissza,
+                     QPushButton*& tovabb, QPushButton*& megse) {
+  auto* gombok = new QHBoxLayout;
+  auto* sugo = KepesGomb(ablak, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
+  sugo->setAutoDefault(false);
+  QObject::connect(sugo, &QPushButton::clicked, ablak, [sugoTema] { SugoMegnyitas(sugoTema); });
+  SugoBillentyu(ablak, sugoTema);
+  vissza = KepesGomb(ablak, QStringLiteral("VisszaBtn"), QStringLiteral("&Vissza"), QStringLiteral("ElozoOldal"));
+  tovabb = KepesGomb(ablak, QStringLiteral("TovabbBtn"), QStringLiteral("&Tovább"), QStringLiteral("KovetkezoOldal"));
+  megse = KepesGomb(ablak, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
+  for (QPushButton* b : {vissza, megse})
+    b->setAutoDefault(false);
+  gombok->addWidget(sugo);
+  gombok->addStretch();
+  gombok->addWidget(vissza);
+  gombok->addWidget(tovabb);
+  gombok->addWidget(megse);
+  elrendezes->addLayout(gombok);
+  QObject::connect(megse, &QPushButton::clicked, ablak, &QDialog::reject);
 }
 
 QFormLayout* TImportVarazsloKeret::AzonositasUrlap() const { return d->azonositas; }
@@ -259,7 +266,9 @@ QComboBox* TImportVarazsloKeret::MezoSor(const QString& mezo, const QString& fel
   const int sor = d->mezok->rowCount();
   d->mezok->addWidget(s.cimke, sor, 0, Qt::AlignRight);
   d->mezok->addWidget(s.combo, sor, 1);
-  if (s.megjegyzes)
+  if (mellette)
+    d->mezok->addWidget(mellette, sor, 2, Qt::AlignLeft | Qt::AlignVCenter);
+  else if (s.megjegyzes)
     d->mezok->addWidget(s.megjegyzes, sor, 2);
   d->mezoSorok.insert(mezo, s);
   d->mezoSorrend << mezo;
@@ -338,13 +347,17 @@ void TImportVarazsloKeret::showEvent(QShowEvent* e) {
   Elokeszites();
   if (QLabel* nev = MezoCimke(d->leiras.NevMezo); nev && !UjMod())
     nev->setText(nev->text().remove(QLatin1Char('*')));
-  Lap(0, QString());
+  Lap(0);
   TallozBtn->setFocus();
 }
 
-void TImportVarazsloKeret::Lap(int lap, const QString& cim) {
+QString TImportVarazsloKeret::LapCim(int lap) const {
+  return lap >= 0 && lap < 4 ? QString::fromUtf8(kLapCimek[lap]) : QString();
+}
+
+void TImportVarazsloKeret::Lap(int lap) {
   PageControl1->setCurrentIndex(lap);
-  LepesFelirat->setText(!cim.isEmpty() ? cim : lap < 4 ? QString::fromUtf8(kLapCimek[lap]) : QString());
+  LepesFelirat->setText(LapCim(lap));
   VisszaBtn->setVisible(lap > 0);
   if (lap == 0)
     TallozBtn->raise();
@@ -387,14 +400,14 @@ void TImportVarazsloKeret::Vissza(int lap) {
   if (lap == 3)
     showNormal();
   if (lap > 0)
-    Lap(lap - 1, QString());
+    Lap(lap - 1);
 }
 
 void TImportVarazsloKeret::Tovabb(int lap) {
   switch (lap) {
     case 0:
       if (elsoLepes()) {
-        Lap(1, QString());
+        Lap(1);
         if (QComboBox* elso = Oszlop(d->mezoSorrend.value(0)))
           elso->setFocus();
       }
@@ -402,7 +415,7 @@ void TImportVarazsloKeret::Tovabb(int lap) {
     case 1:
       if (!masodikLepes())
         return;
-      Lap(2, QString());
+      Lap(2);
       TablazatBeolvasasa();
       if (EllenorNaplo->toPlainText().isEmpty())
         negyedikLepes();
@@ -494,7 +507,7 @@ bool TImportVarazsloKeret::masodikLepes() {
 }
 
 void TImportVarazsloKeret::negyedikLepes() {
-  Lap(3, QString());
+  Lap(3);
   folyamatjelzoAlaphelyzet();
   showMaximized();
   wwDBGrid1->setFocus();

@@ -17,6 +17,7 @@
 #include "platform/spreadsheet/munkalap.h"
 
 class Lekerdezes;
+class QBoxLayout;
 class QComboBox;
 class QFormLayout;
 class QGridLayout;
@@ -178,7 +179,8 @@ class TImportVarazsloKeret : public QDialog {
   virtual void Vissza(int lap);
   // Shows the page (0 to 3 the frame's, then the wizard's own) with its
   // header; Back is hidden on page 0.
-  void Lap(int lap, const QString& cim);
+  void Lap(int lap);
+  virtual QString LapCim(int lap) const;
   // The step-1 checks of the file: empty, missing, or no readable workbook
   // (the warning named); the focus goes to "T&allózás".
   bool FajlRendben(const QString& uresUzenet, const QString& rosszUzenet, bool munkafuzet);
@@ -209,3 +211,9 @@ class TImportVarazsloKeret : public QDialog {
   void elonezetMegnyitas();
   void folyamatjelzoAlaphelyzet();
 };
+
+// The wizards' button row: "Segítség [F1]" (the help topic, also on F1) at
+// the left, "&Vissza", "&Tovább" and "Mégse" (rejects the dialog) at the
+// right.
+void VarazsloGombsor(QDialog* ablak, QBoxLayout* elrendezes, const QString& sugoTema, QPushButton*& vissza,
+                     QPushButton*& tovabb, QPushButton*& megse);

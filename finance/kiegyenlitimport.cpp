@@ -105,6 +105,8 @@ TKiegyenlitImportForm::TKiegyenlitImportForm(QWidget* parent)
   InduloSorFelirat->setText(QStringLiteral("A fájl hányadik sorától induljon a beolvasás?"));
   ZaroSorFelirat->setText(QStringLiteral("A fájl hányadik soráig tartson a beolvasás?"));
   FejlecMegjegyzes->hide();
+  if (auto* figyelmeztetes = findChild<QWidget*>(QStringLiteral("FigyelmeztetesShape3")))
+    figyelmeztetes->hide();
   MezoSor(QStringLiteral("Datum"), QStringLiteral("Utalás dátuma*:"));
   MezoSor(QStringLiteral("Kozlemeny"), QStringLiteral("Bizonylatszám*:"));
   MezoSor(QStringLiteral("Osszeg"), QStringLiteral("Utalás összege*:"));
@@ -218,12 +220,15 @@ bool TKiegyenlitImportForm::tablazat() const {
   return k == QLatin1String("XLS") || k == QLatin1String("XLSX");
 }
 
-void TKiegyenlitImportForm::Vissza(int lap) {
+QString TKiegyenlitImportForm::LapCim(int lap) const {
+  if (lap == 0)
+    return QStringLiteral("1. lépés: Fájl megadása");
   if (lap == 2)
-    Lap(tablazat() ? 1 : p->szovegLap, QStringLiteral("2. lépés: Beállítások megadása"));
-  else
-    Lap(0, QStringLiteral("1. lépés: Fájl megadása"));
+    return QStringLiteral("3. lépés: Adatok ellenőrzése");
+  return QStringLiteral("2. lépés: Beállítások megadása");
 }
+
+void TKiegyenlitImportForm::Vissza(int lap) { Lap(lap == 2 ? (tablazat() ? 1 : p->szovegLap) : 0); }
 
 void TKiegyenlitImportForm::Tovabb(int lap) {
   if (lap == 0) {
@@ -237,7 +242,7 @@ void TKiegyenlitImportForm::Tovabb(int lap) {
         OszlopBetoltes(QString::fromLatin1(m));
       CBFixDatum->setChecked(ProfilOlvas(QStringLiteral("CBFixDatum"), QStringLiteral("1")) == QLatin1String("1"));
       emit CBFixDatum->toggled(CBFixDatum->isChecked());
-      Lap(1, QStringLiteral("2. lépés: Beállítások megadása"));
+      Lap(1);
       return;
     }
     for (QSpinBox* s : PageControl1->widget(p->szovegLap)->findChildren<QSpinBox*>())
@@ -247,13 +252,13 @@ void TKiegyenlitImportForm::Tovabb(int lap) {
     CBFixDatumSzoveg->setChecked(ProfilOlvas(QStringLiteral("CBFixDatum") + ext, QStringLiteral("1")) ==
                                  QLatin1String("1"));
     emit CBFixDatumSzoveg->toggled(CBFixDatumSzoveg->isChecked());
-    Lap(p->szovegLap, QStringLiteral("2. lépés: Beállítások megadása"));
+    Lap(p->szovegLap);
     return;
   }
   if (lap == 1 || lap == p->szovegLap) {
     if (!masodikLepes())
       return;
-    Lap(2, QStringLiteral("3. lépés: Adatok ellenőrzése"));
+    Lap(2);
     if (!Menet(false))
       return;
     if (!EllenorNaplo->toPlainText().isEmpty()) {

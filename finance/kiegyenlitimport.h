@@ -46,6 +46,7 @@ class TKiegyenlitImportForm : public TImportVarazsloKeret {
   void Elokeszites() override;
   void Tovabb(int lap) override;
   void Vissza(int lap) override;
+  QString LapCim(int lap) const override;
   QString FajlSzuro() const override;
   void Tallozva(const QString& fajl) override;
 

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common/ablakelemek.h"
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/importcella.h"
@@ -153,10 +154,8 @@ void TTermekImportForm::mezok() {
   MezoSor(QStringLiteral("Betetdij"), QStringLiteral("Bruttó betétdíj:"));
   MezoSor(QStringLiteral("Betetdijtype"), QStringLiteral("Betétdíj jellege:"));
   MezoSor(QStringLiteral("Haszonkulcs"), QStringLiteral("Haszonkulcs:"));
-  NyelvBtn = new QToolButton(this);
-  NyelvBtn->setObjectName(QStringLiteral("NyelvBtn"));
-  NyelvBtn->setIcon(QIcon::fromTheme(QStringLiteral("preferences-desktop-locale")));
-  NyelvBtn->setToolTip(QStringLiteral("Megnevezés idegen nyelven"));
+  NyelvBtn = KepesEszkozGomb(this, QStringLiteral("NyelvBtn"), QStringLiteral("BigSzotar"),
+                             QStringLiteral("Megnevezés idegen nyelven"));
   connect(NyelvBtn, &QToolButton::clicked, this, [this] { NyelvBtnClick(); });
   auto* nyelv = new QLabel(QStringLiteral("Megnevezés idegen nyelven:"), this);
   auto* nyelvSor = new QWidget(this);
