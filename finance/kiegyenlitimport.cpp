@@ -365,8 +365,7 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
                                        QStringLiteral(" db)"));
     return true;
   }
-  const QString fix = xls ? (CBFixDatum->isChecked() ? QStringLiteral("1") : QString())
-                          : (CBFixDatumSzoveg->isChecked() ? QStringLiteral("1") : QString());
+  const bool kezi = xls ? CBFixDatum->isChecked() : CBFixDatumSzoveg->isChecked();
   const QDate fixDatum = xls ? FixDatum->date() : FixDatumSzoveg->date();
   const bool vanPenznem = xls ? Megfeleltetve(QStringLiteral("Penznem"))
                               : PenznemPozTol->value() > 0 && PenznemPozIg->value() > 0;
@@ -406,7 +405,7 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
     const auto cella = [&](const char* mezo) {
       return CellaErtek(Oszlop(QString::fromLatin1(mezo))->currentText(), r);
     };
-    if (!fix.isEmpty()) {
+    if (kezi) {
       k.datum = fixDatum;
     } else if (xls) {
       const Cella c = cella("Datum");
@@ -502,7 +501,7 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
       throw AdatbazisHiba(QString(), QString(), false);
   };
   int mentett = 0;
-  const auto feldolgozas = [&](Lekerdezes& m) {
+  const auto feldolgozas = [&](Lekerdezes&) {
     int kesz = 0;
     for (TKivonatSor& k : kivonat) {
       if (++kesz % 50 == 1 || kesz == kivonat.size())
@@ -546,7 +545,6 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
       if (kihagy)
         Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
     }
-    (void)m;
   };
   if (iras) {
     if (!EgysegkentFut(MainConnection, feldolgozas)) {
