@@ -3,6 +3,7 @@
 #include "app/adatmod.h"
 #include "documents/keziszamlarogzit.h"
 #include "finance/kiegyenlit.h"
+#include "finance/kiegyenlitimport.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "invoices/szamlatalloz.h"
 #include "platform/ui/uzenetek.h"
@@ -17,6 +18,7 @@ void SzamlanyilvHivasokTelepitese() {
   SzamlanyilvHivasok().Kiegyenlites = [](int szamlaId) {
     return KiegyenlitesKezelese(QStringLiteral("K"), szamlaId);
   };
+  SzamlanyilvHivasok().KiegyenlitesImport = [] { return KiegyenlitesImport(); };
   BejovoSzamlanyilvHivasok().Kiegyenlites = [](int szamlaId) {
     return KiegyenlitesKezelese(QStringLiteral("B"), szamlaId);
   };

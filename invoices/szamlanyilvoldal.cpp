@@ -342,8 +342,13 @@ void SzamlanyilvOldalMuveletek(TSzamlanyilvForm& nyilv) {
   QAction* etikettSolo = p("SoloEtikettAct", "Etikett nyomtatása", {}, true, [n] { etikettNyomtatas(*n, false); });
   QAction* etikettLista =
       p("MenuEtikettTablazatbol", "Aktuális táblázat alapján", {}, true, [n] { etikettNyomtatas(*n, true); });
-  QAction* bank = p("Bankikiegyenltsekbeemelsefjlbl1", "Banki kiegyenlítések beemelése fájlból", {},
-                    bool(h.KiegyenlitesImport), [n] { bankiKiegyenlitesek(*n); });
+  // The statement needs no selected invoice: it runs on an empty list too.
+  QAction* bank = nyilv.Parancs(QStringLiteral("Bankikiegyenltsekbeemelsefjlbl1"),
+                                QStringLiteral("Banki kiegyenlítések beemelése fájlból"), {});
+  if (h.KiegyenlitesImport)
+    TNyilvantartasKeret::ParancsBekotes(bank, [n] { bankiKiegyenlitesek(*n); });
+  else
+    TNyilvantartasKeret::KesobbiParancs(bank);
   QAction* csoport = p("CsopModAct", "Csoport besorolás módosítása", Qt::ALT | Qt::Key_C, bool(h.CsoportModositas),
                        [n] { csoportModositas(*n); });
   QAction* keszlet = p("KeszletMozgasAct", "Készletmozgás megváltoztatása", {}, true, [n] { keszletMozgas(*n); });

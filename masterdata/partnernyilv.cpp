@@ -12,6 +12,7 @@
 #include "common/foablakhivasok.h"
 #include "common/postazasicim.h"
 #include "common/szurtnyilvantartasok.h"
+#include "imports/partnerimport.h"
 #include "masterdata/partneregyediarak.h"
 #include "masterdata/partneretikett.h"
 #include "masterdata/partnernyilvmuveletek.h"
@@ -85,7 +86,17 @@ void TPartnernyilvForm::parancsok() {
     for (const char* felirat : {"Etikett nyomtatás", "Rejtett állapot visszavonása"})
       KesobbiMenupont(menu, QString::fromUtf8(felirat));
   }
-  KesobbiMenupont(EgyebMenu, QStringLiteral("Adatok beemelése Excel-ből"));
+  auto* import = EgyebMenu->addMenu(QStringLiteral("Adatok beemelése Excel-ből"));
+  for (const auto& [felirat, mod] : {std::pair{"Új partnerek beemelése", "U"},
+                                     std::pair{"Meglévő partnerek adatainak frissítése", "M"}})
+    connect(import->addAction(QString::fromUtf8(felirat)), &QAction::triggered, this,
+            [this, mod = QString::fromLatin1(mod)] {
+              if (!PartnerImportMeghivas(mod, this))
+                return;
+              PozicioID = 0;
+              Frissites();
+              wwDBGrid1->setFocus();
+            });
   KesobbiParancs(Parancs(QStringLiteral("PartnerSzamlaiAct"), QString(), Qt::CTRL | Qt::Key_S));
   PartnerEtikettBekotes(this);
   PartnerNyilvMuveletekBekotes(this);

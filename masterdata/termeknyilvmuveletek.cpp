@@ -6,6 +6,7 @@
 
 #include "common/bevettermekvonalkod.h"
 #include "documents/gyariszamattekintes.h"
+#include "imports/termekimport.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "masterdata/nyilvtorles.h"
 #include "masterdata/termekexport.h"
@@ -91,14 +92,22 @@ void gyariszamMenupontok(TTermeknyilvForm* nyilv) {
   }
 }
 
-// The imports come with their own windows later; the web-shop upload runs
-// with the register disabled and refreshes it afterwards.
+// The imports; the web-shop upload runs with the register disabled and
+// refreshes it afterwards.
 void kesobbiEszkozok(TTermeknyilvForm* nyilv) {
   auto* import = new QMenu(QStringLiteral("Adatok beemelése Excel-ből"), nyilv);
   import->setObjectName(QStringLiteral("ImportMenu"));
   import->setToolTipsVisible(true);
-  TNyilvantartasKeret::KesobbiMenupont(import, QStringLiteral("Új tételek beemelése"));
-  TNyilvantartasKeret::KesobbiMenupont(import, QStringLiteral("Meglévő tételek adatainak (pl. árak) frissítése"));
+  for (const auto& [felirat, mod] : {std::pair{"Új tételek beemelése", "U"},
+                                     std::pair{"Meglévő tételek adatainak (pl. árak) frissítése", "M"}})
+    QObject::connect(import->addAction(QString::fromUtf8(felirat)), &QAction::triggered, nyilv,
+                     [nyilv, mod = QString::fromLatin1(mod)] {
+                       if (!TermekImportMeghivas(mod, nyilv))
+                         return;
+                       nyilv->PozicioID = 0;
+                       nyilv->Frissites();
+                       nyilv->wwDBGrid1->setFocus();
+                     });
   nyilv->EgyebMenu->addMenu(import);
   QAction* webaruhaz = nyilv->EgyebMenu->addAction(QStringLiteral("Webáruháznak készlet-információ feladása"));
   webaruhaz->setObjectName(QStringLiteral("WebaruhazFeladasAct"));

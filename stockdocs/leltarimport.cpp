@@ -19,10 +19,11 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
+#include "common/importcella.h"
+#include "common/importvarazslokeret.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
-#include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -57,37 +58,6 @@ QStringList oszlopBetuk() {
 }
 
 int oszlopIndex(const QString& betu) { return oszlopBetuk().indexOf(betu); }
-
-// A cell as text: numbers without a needless fraction, dates as shown.
-QString cellaSzoveg(const Cella& c) {
-  switch (c.tipus) {
-    case CellaTipus::Szam: {
-      const double v = c.ertek.toDouble();
-      return v == qint64(v) ? QString::number(qint64(v)) : QString::number(v, 'g', 15);
-    }
-    case CellaTipus::Datum:
-      return c.ertek.toDateTime().date().toString(QStringLiteral("yyyy.MM.dd."));
-    case CellaTipus::Ures:
-      return QString();
-    default:
-      return c.ertek.toString();
-  }
-}
-
-// A cell as a number: a number, or a text of one (either decimal sign).
-bool cellaSzam(const Cella& c, double& ertek) {
-  if (c.tipus == CellaTipus::Szam) {
-    ertek = c.ertek.toDouble();
-    return true;
-  }
-  if (c.tipus != CellaTipus::Szoveg)
-    return false;
-  QString s = c.ertek.toString().trimmed();
-  s.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.'));
-  bool ok = false;
-  ertek = s.toDouble(&ok);
-  return ok && qIsFinite(ertek);
-}
 
 // One row of the sheet as read.
 struct TSheetSor {
@@ -243,26 +213,10 @@ void TLeltarImportForm::elrendezes() {
   harmadikOszlop->addWidget(HibaLista, 1);
   Lepesek->addWidget(harmadik);
 
-  auto* gombok = new QHBoxLayout;
-  auto* sugo = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
-  sugo->setAutoDefault(false);
-  connect(sugo, &QPushButton::clicked, this, [] { SugoMegnyitas(QStringLiteral("leltar_import.htm")); });
-  SugoBillentyu(this, QStringLiteral("leltar_import.htm"));
-  VisszaBtn = KepesGomb(this, QStringLiteral("VisszaBtn"), QStringLiteral("&Vissza"), QStringLiteral("ElozoOldal"));
-  TovabbBtn = KepesGomb(this, QStringLiteral("TovabbBtn"), QStringLiteral("&Tovább"), QStringLiteral("KovetkezoOldal"));
-  MegseBtn = KepesGomb(this, QStringLiteral("MegseBtn"), QStringLiteral("Mégse"), QStringLiteral("Megse"));
-  for (QPushButton* b : {VisszaBtn, MegseBtn})
-    b->setAutoDefault(false);
-  gombok->addWidget(sugo);
-  gombok->addStretch();
-  gombok->addWidget(VisszaBtn);
-  gombok->addWidget(TovabbBtn);
-  gombok->addWidget(MegseBtn);
-  fo->addLayout(gombok);
+  VarazsloGombsor(this, fo, QStringLiteral("leltar_import.htm"), VisszaBtn, TovabbBtn, MegseBtn);
   connect(TallozBtn, &QPushButton::clicked, this, [this] { TallozBtnClick(); });
   connect(TovabbBtn, &QPushButton::clicked, this, [this] { TovabbBtnClick(); });
   connect(VisszaBtn, &QPushButton::clicked, this, [this] { VisszaBtnClick(); });
-  connect(MegseBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TLeltarImportForm::showEvent(QShowEvent* e) {
@@ -410,17 +364,17 @@ void TLeltarImportForm::TablazatBeolvasasa() {
   for (int r = tol; r <= ig; ++r) {
     TSheetSor s;
     s.sor = r;
-    s.azonosito = cellaSzoveg(fuzet.Ertek(r - 1, oszlopIndex(azonBetu))).trimmed();
+    s.azonosito = ImportCellaSzoveg(fuzet.Ertek(r - 1, oszlopIndex(azonBetu))).trimmed();
     bool szam = true;
     if (mod == SorszamAlapjan)
       s.id = s.azonosito.toLongLong(&szam);
     s.azonositoRendben = !s.azonosito.isEmpty() && szam;
     double menny = 0;
-    s.mennyisegRendben = cellaSzam(fuzet.Ertek(r - 1, oszlopIndex(mennyBetu)), menny);
+    s.mennyisegRendben = ImportCellaSzam(fuzet.Ertek(r - 1, oszlopIndex(mennyBetu)), menny);
     if (s.mennyisegRendben)
       s.mennyiseg = KerekitesTizedesre(menny, tizedes);
     if (!megjBetu.isEmpty())
-      s.megjegyzes = cellaSzoveg(fuzet.Ertek(r - 1, oszlopIndex(megjBetu)));
+      s.megjegyzes = ImportCellaSzoveg(fuzet.Ertek(r - 1, oszlopIndex(megjBetu)));
     sorok << s;
     if ((r - tol) % 200 == 0)
       StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása folyamatban (") + QString::number(r - tol + 1) +

@@ -1,0 +1,40 @@
+#pragma once
+// Private state of TImportVarazsloKeret: the field rows of step 2, the
+// workbook of the check run and the preview model with its formats.
+#include <QHash>
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+#include "common/importvarazslokeret.h"
+#include "platform/spreadsheet/munkafuzet.h"
+
+class QGridLayout;
+class QFormLayout;
+
+class TImportElonezetModell : public QSqlQueryModel {
+ public:
+  using QSqlQueryModel::QSqlQueryModel;
+  QList<std::function<QString(const QVariant&)>> Formazasok;
+  QVariant data(const QModelIndex& index, int role) const override;
+};
+
+struct TImportMezoSor {
+  QLabel* cimke = nullptr;
+  QComboBox* combo = nullptr;
+  QWidget* megjegyzes = nullptr;
+};
+
+struct TImportVarazsloKeret::Private {
+  TImportVarazsloLeiras leiras;
+  bool megnyitva = false;
+  QGridLayout* mezok = nullptr;
+  QFormLayout* azonositas = nullptr;
+  QWidget* masodikLap = nullptr;
+  QHash<QString, TImportMezoSor> mezoSorok;
+  QStringList mezoSorrend;
+  std::optional<Munkafuzet> munkafuzet;
+  TImportElonezetModell* modell = nullptr;
+  QString elutasitas;
+};

@@ -1,0 +1,568 @@
+#include "finance/kiegyenlitimport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "common/ablakelemek.h"
+#include "common/datumido.h"
+#include "common/importcella.h"
+#include "common/kiegyenlites.h"
+#include "common/szamok.h"
+#include "common/szovegek.h"
+#include "finance/kivonatolvasas.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
+#include "platform/ui/uzenetek.h"
+
+namespace {
+
+const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+const QString kCim = QStringLiteral("Banki kiegyenlítések beemelése fájlból");
+const QStringList kDatumFormatumok = {QStringLiteral("ÉÉÉÉ-HH-NN"), QStringLiteral("NN-HH-ÉÉÉÉ"),
+                                      QStringLiteral("HH-NN-ÉÉÉÉ")};
+// The filters of the open dialog, in the order of "Alapfilter".
+const QStringList kSzurok = {QStringLiteral("Excel fájlok (*.xls *.xlsx)"), QStringLiteral("TXT állományok (*.txt)"),
+                             QStringLiteral("STM állományok (*.stm)"), QStringLiteral("CHQ állományok (*.chq)"),
+                             QStringLiteral("Összes fájl (*)")};
+
+// Non-breaking spaces and line breaks to blanks, trimmed.
+QString tisztitott(const QString& s) {
+  QString t = SortoresekSzokozre(s);
+  t.replace(QChar(0xA0), QLatin1Char(' '));
+  return t.trimmed();
+}
+
+// The word with the most digits, the first of equal ones; empty without
+// any digit.
+QString szamlaszamSzo(const QString& kozlemeny) {
+  QString legjobb;
+  int legtobb = 0;
+  for (const QString& szo : kozlemeny.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    int n = 0;
+    for (QChar c : szo)
+      n += c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (n > legtobb) {
+      legtobb = n;
+      legjobb = szo;
+    }
+  }
+  return legjobb;
+}
+
+bool forint(const QString& deviza) {
+  const QString d = deviza.trimmed().toUpper();
+  return d == QLatin1String("FT") || d == QLatin1String("HUF");
+}
+
+// One statement row as read.
+struct TKivonatSor {
+  int sor = 0;
+  bool hibas = false;
+  QStringList uzenetek;
+  QDate datum;
+  double osszeg = 0;
+  QString penznem;
+  bool vanPenznem = false;
+  QString szo;
+  int szamlaId = 0;
+  QString devizanem;
+  int tizedes = 0;
+};
+
+struct TSzamla {
+  int id = 0;
+  QString devizanem;
+  int tizedes = 0;
+};
+
+}  // namespace
+
+struct TKiegyenlitImportForm::Private {
+  int szovegLap = -1;
+  int mentett = 0;  // settlements saved by the last import pass
+};
+
+TKiegyenlitImportForm::TKiegyenlitImportForm(QWidget* parent)
+    : TImportVarazsloKeret({QStringLiteral("Kiegyimport"), QStringLiteral("kiegyenlites_import.htm"), 555, QString(),
+                            QString(), kCim, kCim, QString(), QStringLiteral("Fajlutvonal-file")},
+                           parent),
+      p(new Private) {
+  setObjectName(QStringLiteral("KiegyenlitImportForm"));
+  setWindowTitle(kCim);
+  FajlFelirat->setText(QStringLiteral("A Tallózás gombra kattintva adja meg, mely fájlt szeretné beemelni?"));
+  InduloSorFelirat->setText(QStringLiteral("A fájl hányadik sorától induljon a beolvasás?"));
+  ZaroSorFelirat->setText(QStringLiteral("A fájl hányadik soráig tartson a beolvasás?"));
+  FejlecMegjegyzes->hide();
+  if (auto* figyelmeztetes = findChild<QWidget*>(QStringLiteral("FigyelmeztetesShape3")))
+    figyelmeztetes->hide();
+  MezoSor(QStringLiteral("Datum"), QStringLiteral("Utalás dátuma*:"));
+  MezoSor(QStringLiteral("Kozlemeny"), QStringLiteral("Bizonylatszám*:"));
+  MezoSor(QStringLiteral("Osszeg"), QStringLiteral("Utalás összege*:"));
+  MezoSor(QStringLiteral("Penznem"), QStringLiteral("Utalás pénzneme:"));
+  const auto datumSor = [this](QWidget* lap, QCheckBox*& jelolo, QDateEdit*& datum, const QString& nev) {
+    auto* sor = new QHBoxLayout;
+    jelolo = new QCheckBox(QStringLiteral("Dátum kézi megadása:"), lap);
+    jelolo->setObjectName(QStringLiteral("CB") + nev);
+    datum = new QDateEdit(QDate::currentDate(), lap);
+    datum->setObjectName(nev);
+    datum->setCalendarPopup(true);
+    datum->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+    datum->setMaximumDate(QDate::currentDate());
+    sor->addWidget(jelolo);
+    sor->addWidget(datum);
+    sor->addStretch();
+    return sor;
+  };
+  static_cast<QVBoxLayout*>(MasodikLap()->layout())
+      ->insertLayout(2, datumSor(MasodikLap(), CBFixDatum, FixDatum, QStringLiteral("FixDatum")));
+  connect(CBFixDatum, &QCheckBox::toggled, this, [this](bool be) {
+    Oszlop(QStringLiteral("Datum"))->setEnabled(!be);
+    if (be)
+      Oszlop(QStringLiteral("Datum"))->setCurrentIndex(0);
+    FixDatum->setEnabled(be);
+  });
+  szovegLap();
+  auto* lap = PageControl1->widget(p->szovegLap);
+  static_cast<QVBoxLayout*>(lap->layout())
+      ->addLayout(datumSor(lap, CBFixDatumSzoveg, FixDatumSzoveg, QStringLiteral("FixDatumSzoveg")));
+  static_cast<QVBoxLayout*>(lap->layout())->addStretch();
+  connect(CBFixDatumSzoveg, &QCheckBox::toggled, this, [this](bool be) {
+    for (QWidget* w : {static_cast<QWidget*>(DatumPozTol), static_cast<QWidget*>(DatumPozIg),
+                       static_cast<QWidget*>(DatumFormatum)})
+      w->setEnabled(!be);
+    if (be) {
+      DatumPozTol->setValue(0);
+      DatumPozIg->setValue(0);
+    }
+    FixDatumSzoveg->setEnabled(be);
+  });
+}
+
+TKiegyenlitImportForm::~TKiegyenlitImportForm() { delete p; }
+
+void TKiegyenlitImportForm::szovegLap() {
+  auto* lap = new QWidget(PageControl1);
+  auto* fo = new QVBoxLayout(lap);
+  auto* racs = new QGridLayout;
+  racs->addWidget(new QLabel(QStringLiteral("Karakter pozíció (tól - ig):"), lap), 0, 1, 1, 3);
+  const auto poz = [lap](const QString& nev) {
+    auto* s = new QSpinBox(lap);
+    s->setObjectName(nev);
+    s->setRange(0, 9999);
+    return s;
+  };
+  struct {
+    const char* felirat;
+    const char* nev;
+    QSpinBox** tol;
+    QSpinBox** ig;
+  } const sorok[] = {{"Utalás dátuma*:", "Datum", &DatumPozTol, &DatumPozIg},
+                     {"Bizonylatszám*:", "Kozlemeny", &KozlemenyPozTol, &KozlemenyPozIg},
+                     {"Utalás összege*:", "Osszeg", &OsszegPozTol, &OsszegPozIg},
+                     {"Utalás pénzneme:", "Penznem", &PenznemPozTol, &PenznemPozIg}};
+  int r = 1;
+  for (const auto& s : sorok) {
+    const QString nev = QString::fromLatin1(s.nev);
+    *s.tol = poz(nev + QStringLiteral("PozTol"));
+    *s.ig = poz(nev + QStringLiteral("PozIg"));
+    racs->addWidget(new QLabel(QString::fromUtf8(s.felirat), lap), r, 0, Qt::AlignRight);
+    racs->addWidget(*s.tol, r, 1);
+    racs->addWidget(new QLabel(QStringLiteral("-"), lap), r, 2);
+    racs->addWidget(*s.ig, r, 3);
+    ++r;
+  }
+  DatumFormatum = new QComboBox(lap);
+  DatumFormatum->setObjectName(QStringLiteral("DatumFormatum"));
+  DatumFormatum->addItems(kDatumFormatumok);
+  racs->addWidget(new QLabel(QStringLiteral("Dátum formátum:"), lap), r, 0, Qt::AlignRight);
+  racs->addWidget(DatumFormatum, r, 1, 1, 3);
+  racs->setColumnStretch(4, 1);
+  fo->addLayout(racs);
+  p->szovegLap = LapHozzaadas(lap);
+}
+
+void TKiegyenlitImportForm::Elokeszites() {
+  Importalva = false;
+  MezoMegjegyzes->setText(QStringLiteral("(A kötelezően megadandó mező *-al jelölve!) "));
+}
+
+QString TKiegyenlitImportForm::FajlSzuro() const {
+  const int alap = qBound(1, ProfilOlvas(QStringLiteral("Alapfilter"), QStringLiteral("1")).toInt(), 5) - 1;
+  QStringList l = kSzurok;
+  l.move(alap, 0);
+  return l.join(QStringLiteral(";;"));
+}
+
+void TKiegyenlitImportForm::Tallozva(const QString& fajl) {
+  static const QStringList kiterjesztesek = {QStringLiteral("xls"), QStringLiteral("txt"), QStringLiteral("stm"),
+                                             QStringLiteral("chq")};
+  const QString k = QFileInfo(fajl).suffix().toLower();
+  const int index = kiterjesztesek.indexOf(k == QLatin1String("xlsx") ? QStringLiteral("xls") : k);
+  ProfilIr(QStringLiteral("Alapfilter"), QString::number(index < 0 ? 5 : index + 1));
+}
+
+QString TKiegyenlitImportForm::kiterjesztes() const { return QFileInfo(FajlNev->text()).suffix(); }
+
+bool TKiegyenlitImportForm::tablazat() const {
+  const QString k = kiterjesztes().toUpper();
+  return k == QLatin1String("XLS") || k == QLatin1String("XLSX");
+}
+
+QString TKiegyenlitImportForm::LapCim(int lap) const {
+  if (lap == 0)
+    return QStringLiteral("1. lépés: Fájl megadása");
+  if (lap == 2)
+    return QStringLiteral("3. lépés: Adatok ellenőrzése");
+  return QStringLiteral("2. lépés: Beállítások megadása");
+}
+
+void TKiegyenlitImportForm::Vissza(int lap) { Lap(lap == 2 ? (tablazat() ? 1 : p->szovegLap) : 0); }
+
+void TKiegyenlitImportForm::Tovabb(int lap) {
+  if (lap == 0) {
+    if (!FajlRendben(QStringLiteral("Kérem, adja meg, hogy mely fájlt szeretné beemelni!"),
+                     QStringLiteral("A beemelni kívánt táblázat megnyitása nem sikerült!"), tablazat()))
+      return;
+    ElsoLapMentes();
+    const QString ext = QLatin1Char(' ') + kiterjesztes();
+    if (tablazat()) {
+      for (const char* m : {"Datum", "Osszeg", "Penznem", "Kozlemeny"})
+        OszlopBetoltes(QString::fromLatin1(m));
+      CBFixDatum->setChecked(ProfilOlvas(QStringLiteral("CBFixDatum"), QStringLiteral("1")) == QLatin1String("1"));
+      emit CBFixDatum->toggled(CBFixDatum->isChecked());
+      Lap(1);
+      return;
+    }
+    for (QSpinBox* s : PageControl1->widget(p->szovegLap)->findChildren<QSpinBox*>())
+      s->setValue(ProfilOlvas(s->objectName() + ext, QStringLiteral("0")).toInt());
+    DatumFormatum->setCurrentIndex(
+        qMax(0, kDatumFormatumok.indexOf(ProfilOlvas(QStringLiteral("DatumFormatum") + ext, kDatumFormatumok[0]))));
+    CBFixDatumSzoveg->setChecked(ProfilOlvas(QStringLiteral("CBFixDatum") + ext, QStringLiteral("1")) ==
+                                 QLatin1String("1"));
+    emit CBFixDatumSzoveg->toggled(CBFixDatumSzoveg->isChecked());
+    Lap(p->szovegLap);
+    return;
+  }
+  if (lap == 1 || lap == p->szovegLap) {
+    if (!masodikLepes())
+      return;
+    Lap(2);
+    if (!Menet(false))
+      return;
+    if (!EllenorNaplo->toPlainText().isEmpty()) {
+      FigyelmeztetoUzenet(tablazat() ? QStringLiteral("A beolvasás során a program hibákat talált a táblázatban!\r"
+                                                      "Javítsa ki a beemelni kívánt táblázatot, majd kísérlje meg "
+                                                      "újra az adatok beemelését!")
+                                     : QStringLiteral("A beolvasás során a program hibákat talált a fájlban!\rJavítsa "
+                                                      "ki a beemelni kívánt fájlt, majd kísérlje meg újra az adatok "
+                                                      "beemelését!"),
+                          kFigyelmeztetes);
+      return;
+    }
+  } else if (lap != 2 || (!EllenorNaplo->toPlainText().isEmpty() &&
+                          !IgenNemKerdes(QStringLiteral("A feltárt hibák ellenére biztos benne, hogy folytatja az adatok "
+                                           "beemelését?\r(Ez hiányos importálást eredményezhet!)"),
+                                         QStringLiteral("Kérdés")))) {
+    return;
+  }
+  if (Menet(true))
+    befejezes(p->mentett);
+}
+
+bool TKiegyenlitImportForm::masodikLepes() {
+  if (tablazat()) {
+    if (CBFixDatum->isChecked() && !FixDatum->date().isValid()) {
+      FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg az utalás dátumát!"), kFigyelmeztetes);
+      return false;
+    }
+    for (const char* m : {"Datum", "Kozlemeny", "Osszeg"}) {
+      const QString mezo = QString::fromLatin1(m);
+      if (!(mezo == QLatin1String("Datum") && CBFixDatum->isChecked()) && !Megfeleltetve(mezo))
+        return OszlopBetujelHianyzik(Oszlop(mezo));
+    }
+    for (const char* m : {"Datum", "Osszeg", "Penznem", "Kozlemeny"})
+      OszlopMentes(QString::fromLatin1(m));
+    ProfilIr(QStringLiteral("CBFixDatum"), CBFixDatum->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+  }
+  QList<std::pair<QSpinBox*, QSpinBox*>> parok;
+  if (!CBFixDatumSzoveg->isChecked())
+    parok << std::pair{DatumPozTol, DatumPozIg};
+  parok << std::pair{KozlemenyPozTol, KozlemenyPozIg} << std::pair{OsszegPozTol, OsszegPozIg};
+  if (PenznemPozTol->value() > 0 || PenznemPozIg->value() > 0)
+    parok << std::pair{PenznemPozTol, PenznemPozIg};
+  for (const auto& [tol, ig] : parok) {
+    if (tol->value() <= 0 || ig->value() <= 0) {
+      (tol->value() <= 0 ? tol : ig)->setFocus();
+      FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg a karakter pozíció számát!"), kFigyelmeztetes);
+      return false;
+    }
+    if (tol->value() > ig->value()) {
+      ig->setFocus();
+      FigyelmeztetoUzenet(QStringLiteral("Az \"ig\" pozíció helye nem lehet kisebb a \"tól\" pozíciónál!"),
+                          kFigyelmeztetes);
+      return false;
+    }
+  }
+  const QString ext = QLatin1Char(' ') + kiterjesztes();
+  for (QSpinBox* s : PageControl1->widget(p->szovegLap)->findChildren<QSpinBox*>())
+    ProfilIr(s->objectName() + ext, QString::number(s->value()));
+  ProfilIr(QStringLiteral("DatumFormatum") + ext, DatumFormatum->currentText());
+  ProfilIr(QStringLiteral("CBFixDatum") + ext, CBFixDatumSzoveg->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  return true;
+}
+
+void TKiegyenlitImportForm::befejezes(int mentett) {
+  if (EllenorNaplo->toPlainText().isEmpty()) {
+    TajekoztatoUzenet(QStringLiteral("A kiegyenlítések beemelése sikeresen befejeződött!"), QStringLiteral("Információ"));
+    accept();
+    return;
+  }
+  FigyelmeztetoUzenet(mentett ? QStringLiteral("A kiegyenlítések beemelése befejeződött, de egyes sorokat nem "
+                                               "sikerült beemelni!")
+                              : QStringLiteral("A kiegyenlítések beemelése a jelzett hibák miatt nem sikerült!"),
+                      kFigyelmeztetes);
+}
+
+bool TKiegyenlitImportForm::Menet(bool iras) {
+  const bool xls = tablazat();
+  QStringList sorok;
+  if (xls) {
+    StatuszKiiras(FolyamatFelirat, QStringLiteral("Táblázat megnyitása..."));
+    if (!MunkafuzetMegnyitas()) {
+      FigyelmeztetoUzenet(QStringLiteral("A beemelni kívánt táblázat megnyitása nem sikerült!"), kFigyelmeztetes);
+      return false;
+    }
+  } else {
+    StatuszKiiras(FolyamatFelirat, QStringLiteral("Fájl megnyitása..."));
+    QFile f(FajlNev->text());
+    if (f.size() > KivonatKorlat::Bajtok || !f.open(QIODevice::ReadOnly) || !KivonatSorok(f.readAll(), sorok)) {
+      FigyelmeztetoUzenet(QStringLiteral("A beemelni kívánt fájl megnyitása nem sikerült!"), kFigyelmeztetes);
+      return false;
+    }
+  }
+  const HomokoraKurzor homokora;
+  StatuszKiiras(FolyamatFelirat, QStringLiteral("Számlák azonosításának előkészítése..."));
+  EllenorNaplo->clear();
+  const int elso = InduloSor();
+  const int utolso = ZaroSor();
+  const int osszes = qMax(0, utolso - elso + 1);
+  if (!xls && sorok.size() < elso) {
+    Naplo(QStringLiteral("Hibás kezdő sor megadás (") + QString::number(elso) + QStringLiteral(".sor): nem létező sor!"));
+    StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása kész (") + QString::number(osszes) +
+                                       QStringLiteral(" db)"));
+    return true;
+  }
+  const bool kezi = xls ? CBFixDatum->isChecked() : CBFixDatumSzoveg->isChecked();
+  const QDate fixDatum = xls ? FixDatum->date() : FixDatumSzoveg->date();
+  const bool vanPenznem = xls ? Megfeleltetve(QStringLiteral("Penznem"))
+                              : PenznemPozTol->value() > 0 && PenznemPozIg->value() > 0;
+  const auto mezoSzoveg = [](const QString& sor, const QSpinBox* tol, const QSpinBox* ig) {
+    return sor.mid(tol->value() - 1, ig->value() - tol->value() + 1);
+  };
+  // A field's fault: the cell of its column, or the line.
+  const auto mezoHiba = [&](TKivonatSor& k, const char* mezo, const QString& uzenet) {
+    k.hibas = true;
+    k.uzenetek << (xls ? QStringLiteral("Hibás cella (") + Oszlop(QString::fromLatin1(mezo))->currentText() +
+                             QString::number(k.sor) + QStringLiteral("): ")
+                       : QStringLiteral("Hibás adat (") + QString::number(k.sor) + QStringLiteral(".sor): ")) +
+                      uzenet;
+  };
+  // Reading: date, amount, currency and the invoice number's word of every row.
+  QList<TKivonatSor> kivonat;
+  for (int r = elso; r <= utolso; ++r) {
+    TKivonatSor k;
+    k.sor = r;
+    const auto hiba = [&](const char* mezo, const QString& uzenet) { mezoHiba(k, mezo, uzenet); };
+    QString sor;
+    if (!xls) {
+      if (r > sorok.size()) {
+        k.hibas = true;
+        kivonat << k;
+        continue;
+      }
+      sor = sorok[r - 1];
+      if (sor.contains(QLatin1Char('\t'))) {
+        k.hibas = true;
+        k.uzenetek << QStringLiteral("Érvénytelen pozicionálás (") + QString::number(r) +
+                          QStringLiteral(".sor): a sor nem tartalmazhat Tab (#9) jelet!");
+        kivonat << k;
+        continue;
+      }
+    }
+    const auto cella = [&](const char* mezo) {
+      return CellaErtek(Oszlop(QString::fromLatin1(mezo))->currentText(), r);
+    };
+    if (kezi) {
+      k.datum = fixDatum;
+    } else if (xls) {
+      const Cella c = cella("Datum");
+      if (c.tipus == CellaTipus::Datum)
+        k.datum = c.ertek.toDateTime().date();
+      else if (c.tipus == CellaTipus::Szoveg)
+        k.datum = DatumSzovegbolFormatumSzerint(tisztitott(c.ertek.toString()).left(11), kDatumFormatumok[0]);
+    } else {
+      k.datum = DatumSzovegbolFormatumSzerint(mezoSzoveg(sor, DatumPozTol, DatumPozIg), DatumFormatum->currentText());
+    }
+    if (!k.datum.isValid() || k.datum < QDate(1980, 1, 1))
+      hiba("Datum", QStringLiteral("hiányzó/érvénytelen dátum!"));
+    else if (k.datum > QDate::currentDate())
+      hiba("Datum", QStringLiteral("jövőbeli dátum!"));
+    bool szam = false;
+    if (xls) {
+      const Cella c = cella("Osszeg");
+      szam = c.tipus == CellaTipus::Szam;
+      k.osszeg = szam ? c.ertek.toDouble() : 0;
+    } else {
+      k.osszeg = TizedesSzamSzovegbol(mezoSzoveg(sor, OsszegPozTol, OsszegPozIg).trimmed(), &szam);
+    }
+    k.osszeg = szam && std::isfinite(k.osszeg) ? KerekitesTizedesre(k.osszeg, 2) : 0;
+    if (k.osszeg == 0)
+      hiba("Osszeg", QStringLiteral("hiányzó/érvénytelen összeg!"));
+    else if (k.osszeg < 0)
+      hiba("Osszeg", QStringLiteral("az összeg nem lehet mínusz érték!"));
+    else if (k.osszeg > 100000000000.0)
+      hiba("Osszeg", QStringLiteral("túl nagy összeg!"));
+    if (vanPenznem) {
+      k.vanPenznem = true;
+      const QString s = xls ? tisztitott(ImportCellaSzoveg(cella("Penznem")))
+                            : mezoSzoveg(sor, PenznemPozTol, PenznemPozIg).trimmed();
+      k.penznem = s.left(3).trimmed();
+      if (k.penznem.isEmpty())
+        hiba("Penznem", QStringLiteral("hiányzó/érvénytelen pénznem!"));
+    }
+    k.szo = szamlaszamSzo(xls ? tisztitott(ImportCellaSzoveg(cella("Kozlemeny")))
+                              : mezoSzoveg(sor, KozlemenyPozTol, KozlemenyPozIg));
+    if (k.szo.isEmpty())
+      hiba("Kozlemeny", QStringLiteral("hiányzó/érvénytelen bizonylatszám!"));
+    kivonat << k;
+  }
+  // The invoices the words name and their settlements, in one query each.
+  Lekerdezes q(MainConnection);
+  QHash<QString, QList<TSzamla>> szamlak;
+  QHash<int, QList<std::pair<QDate, double>>> kiegyenlitesek;
+  QStringList szavak;
+  for (const TKivonatSor& k : kivonat)
+    if (!k.szo.isEmpty() && !szavak.contains(k.szo))
+      szavak << k.szo;
+  for (qsizetype tol = 0; tol < szavak.size(); tol += 1000) {
+    const QStringList resz = szavak.mid(tol, 1000);
+    const QString helyek = QStringList(resz.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    QVariantList ertekek;
+    for (const QString& s : resz)
+      ertekek << s;
+    for (q.Open(QStringLiteral("select sz.ID, sz.SZAMLASZAM::text as SZAMLASZAM, sz.DEVIZANEM, d.TIZEDESVEG from "
+                               "SZAMLA sz join DEVIZANEM d on sz.DEVIZANEM=d.MEGNEVEZES where sz.SZAMLASZAM::text in (") +
+                    helyek + QLatin1Char(')'),
+                ertekek);
+         !q.Eof(); q.Next())
+      szamlak[q.AsString(QStringLiteral("SZAMLASZAM"))] << TSzamla{q.AsInteger(QStringLiteral("ID")),
+                                                                    q.AsString(QStringLiteral("DEVIZANEM")),
+                                                                    q.AsInteger(QStringLiteral("TIZEDESVEG"))};
+  }
+  for (q.Open(QStringLiteral("select SZAMLAID, DATUM, OSSZEG1 from PENZMOZGASOK where SZAMLATIPUS='K' and SZAMLAID in "
+                             "(select sz.ID from SZAMLA sz where sz.SZAMLASZAM::text = any(string_to_array(?, chr(1))))"),
+              {szavak.join(QChar(1))});
+       !q.Eof(); q.Next())
+    kiegyenlitesek[q.AsInteger(QStringLiteral("SZAMLAID"))] << std::pair{q.AsDateTime(QStringLiteral("DATUM")).date(),
+                                                                        q.AsFloat(QStringLiteral("OSSZEG1"))};
+  // Per row: the invoice, the duplicate test, the save.
+  const QString kihagyva = xls ? QStringLiteral("A táblázat ") : QStringLiteral("A fájl ");
+  const auto egeszResz = [](double v, int tizedes) { return std::trunc(KerekitesTizedesre(v, quint8(tizedes))); };
+  const auto mentes = [&](Lekerdezes& m, TKivonatSor& k) {
+    m.Open(QStringLiteral("select SZAMLASZAM, DEVIZANEM, UGYFELID, UGYFELNEV from SZAMLA where ID=?"), {k.szamlaId});
+    TAutomatikusKiegyenlites a;
+    a.PVagyB = QStringLiteral("B");
+    a.Devizanem = m.AsString(QStringLiteral("DEVIZANEM"));
+    a.Bizonylatszam = m.AsString(QStringLiteral("SZAMLASZAM"));
+    a.SzamlaID = k.szamlaId;
+    a.SzamlaTipus = QStringLiteral("K");
+    a.Melleklet = 1;
+    a.UgyfelNev = m.AsString(QStringLiteral("UGYFELNEV"));
+    a.UgyfelID = m.AsInteger(QStringLiteral("UGYFELID"));
+    a.Szoveg = QStringLiteral("kimenő számla kiegyenlítése");
+    a.Datum = k.datum;
+    a.KerekitesElottiOsszeg = k.osszeg;
+    a.Osszeg = k.osszeg;
+    if (AutomatikusKiegyenlites(a) == 0 ||
+        !SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), k.szamlaId, false))
+      throw AdatbazisHiba(QString(), QString(), false);
+  };
+  int mentett = 0;
+  const auto feldolgozas = [&](Lekerdezes&) {
+    int kesz = 0;
+    for (TKivonatSor& k : kivonat) {
+      if (++kesz % 50 == 1 || kesz == kivonat.size())
+        StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása folyamatban (") + QString::number(kesz) +
+                                           QLatin1Char('/') + QString::number(osszes) + QLatin1Char(')'));
+      if (!k.szo.isEmpty()) {
+        const QList<TSzamla> talalat = szamlak.value(k.szo);
+        if (talalat.size() != 1) {
+          mezoHiba(k, "Kozlemeny", QStringLiteral("azonosíthatatlan bizonylatszám!"));
+        } else {
+          k.szamlaId = talalat[0].id;
+          k.devizanem = talalat[0].devizanem;
+          k.tizedes = talalat[0].tizedes;
+          k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
+          if (k.vanPenznem && !k.penznem.isEmpty() && QString::compare(k.penznem, k.devizanem, Qt::CaseInsensitive) != 0 &&
+              !(forint(k.penznem) && forint(k.devizanem)))
+            mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
+        }
+      }
+      bool kihagy = k.hibas;
+      if (!kihagy && k.szamlaId > 0) {
+        for (const auto& [datum, osszeg] : kiegyenlitesek.value(k.szamlaId))
+          if (datum == k.datum && egeszResz(osszeg, k.tizedes) == egeszResz(k.osszeg, k.tizedes)) {
+            k.uzenetek << QStringLiteral("Figyelmeztetés (") + QString::number(k.sor) +
+                              QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
+            kihagy = true;
+            break;
+          }
+      }
+      if (!kihagy && iras) {
+        if (EgysegkentFut(MainConnection, [&](Lekerdezes& e) { mentes(e, k); })) {
+          ++mentett;
+          kiegyenlitesek[k.szamlaId] << std::pair{k.datum, k.osszeg};
+        } else {
+          k.uzenetek << QString::number(k.sor) + QStringLiteral(". sorban lévő kiegyenlítés elmentése nem sikerült!");
+          kihagy = true;
+        }
+      }
+      for (const QString& u : k.uzenetek)
+        Naplo(u);
+      if (kihagy)
+        Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
+    }
+  };
+  if (iras) {
+    if (!EgysegkentFut(MainConnection, feldolgozas)) {
+      mentett = 0;
+      Naplo(QStringLiteral("A kiegyenlítések elmentése nem sikerült!"));
+    }
+  } else {
+    feldolgozas(q);
+  }
+  p->mentett = mentett;
+  Importalva = Importalva || mentett > 0;
+  StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása kész (") + QString::number(osszes) +
+                                     QStringLiteral(" db)"));
+  return true;
+}
+
+bool KiegyenlitesImport() {
+  TKiegyenlitImportForm ablak;
+  ModalMutat(&ablak);
+  return ablak.Importalva;
+}

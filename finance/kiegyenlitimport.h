@@ -1,0 +1,65 @@
+#pragma once
+// "Banki kiegyenlítések beemelése fájlból": a bank statement, a workbook's
+// columns or a text file's fixed character positions, read row by row; the
+// word of each remittance text with the most digits names the outgoing
+// invoice, and each good transfer is saved as the invoice's bank settlement.
+// A check pass writes nothing; the import pass writes its good rows in one
+// transaction, passing over transfers saved before (same invoice, day and
+// whole amount).
+#include "common/importvarazslokeret.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QSpinBox;
+
+class TKiegyenlitImportForm : public TImportVarazsloKeret {
+  Q_OBJECT
+ public:
+  explicit TKiegyenlitImportForm(QWidget* parent = nullptr);
+  ~TKiegyenlitImportForm() override;
+
+  // Set when at least one settlement was saved.
+  bool Importalva = false;
+
+  // Spreadsheet page: the column combos are the frame's ("OszlopDatum" ...).
+  QCheckBox* CBFixDatum;
+  QDateEdit* FixDatum;
+  // Text page.
+  QSpinBox* DatumPozTol;
+  QSpinBox* DatumPozIg;
+  QSpinBox* KozlemenyPozTol;
+  QSpinBox* KozlemenyPozIg;
+  QSpinBox* OsszegPozTol;
+  QSpinBox* OsszegPozIg;
+  QSpinBox* PenznemPozTol;
+  QSpinBox* PenznemPozIg;
+  QComboBox* DatumFormatum;
+  QCheckBox* CBFixDatumSzoveg;
+  QDateEdit* FixDatumSzoveg;
+
+  // The check pass (nothing written) or the import pass; false when the
+  // file could not be opened.
+  bool Menet(bool iras);
+
+ protected:
+  void Elokeszites() override;
+  void Tovabb(int lap) override;
+  void Vissza(int lap) override;
+  QString LapCim(int lap) const override;
+  QString FajlSzuro() const override;
+  void Tallozva(const QString& fajl) override;
+
+ private:
+  struct Private;
+  Private* p;
+  void szovegLap();
+  bool tablazat() const;
+  QString kiterjesztes() const;
+  bool masodikLepes();
+  void befejezes(int mentett);
+};
+
+// Opens the window (the caller checked the right); true when a settlement
+// was saved.
+bool KiegyenlitesImport();

@@ -1,0 +1,71 @@
+#include "finance/kivonatolvasas.h"
+
+#include <QStringDecoder>
+
+#include "common/kodlap.h"
+
+namespace {
+
+bool ervenyesUtf8(const QByteArray& adat) {
+  QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString s = d.decode(adat);
+  return !d.hasError();
+}
+
+// The count of bytes that are Hungarian letters in the code page.
+int magyarBetuk(const QByteArray& adat, const QByteArray& betuk) {
+  int n = 0;
+  for (char c : adat)
+    n += betuk.contains(c);
+  return n;
+}
+
+}  // namespace
+
+const char* KivonatKodlap(const QByteArray& adat) {
+  if (adat.startsWith("\xEF\xBB\xBF"))
+    return "UTF-8";
+  if (adat.startsWith("\xFF\xFE"))
+    return "UTF-16LE";
+  if (adat.startsWith("\xFE\xFF"))
+    return "UTF-16BE";
+  if (ervenyesUtf8(adat))
+    return "UTF-8";
+  // áéíóöőúüű ÁÉÍÓÖŐÚÜŰ in each page.
+  static const QByteArray cp1250("\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB");
+  static const QByteArray cp852("\xA0\x82\xA1\xA2\x94\x8B\xA3\x81\xFB\xB5\x90\xD6\xE0\x99\x8A\xE9\x9A\xEB");
+  return magyarBetuk(adat, cp852) > magyarBetuk(adat, cp1250) ? "CP852" : "CP1250";
+}
+
+bool KivonatSorok(const QByteArray& adat, QStringList& sorok) {
+  sorok.clear();
+  if (adat.size() > KivonatKorlat::Bajtok)
+    return false;
+  const QByteArray kodlap(KivonatKodlap(adat));
+  QString szoveg;
+  if (kodlap == "UTF-8") {
+    szoveg = QString::fromUtf8(adat.startsWith("\xEF\xBB\xBF") ? adat.mid(3) : adat);
+  } else if (kodlap.startsWith("UTF-16")) {
+    QStringDecoder d(kodlap == "UTF-16LE" ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+    szoveg = d.decode(adat.mid(2));
+  } else {
+    szoveg = KodlaprolAlakitas(adat, kodlap.constData());
+  }
+  qsizetype tol = 0;
+  while (tol < szoveg.size()) {
+    if (sorok.size() >= KivonatKorlat::Sorok) {
+      sorok.clear();
+      return false;
+    }
+    qsizetype ig = tol;
+    while (ig < szoveg.size() && szoveg[ig] != QLatin1Char('\n') && szoveg[ig] != QLatin1Char('\r'))
+      ++ig;
+    sorok << szoveg.mid(tol, qMin(ig - tol, KivonatKorlat::SorHossz));
+    // CR LF and LF CR end one line.
+    if (ig + 1 < szoveg.size() && szoveg[ig] != szoveg[ig + 1] &&
+        (szoveg[ig + 1] == QLatin1Char('\n') || szoveg[ig + 1] == QLatin1Char('\r')))
+      ++ig;
+    tol = ig + 1;
+  }
+  return true;
+}

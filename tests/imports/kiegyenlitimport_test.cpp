@@ -1,0 +1,174 @@
+// The bank-statement import: a workbook statement checked, imported and
+// imported again; a fixed-position text statement in a single-byte code
+// page; the statement reader's code pages, line ends and limits.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include "finance/kiegyenlitimport.h"
+#include "finance/kivonatolvasas.h"
+#include "tests/imports/importteszt.h"
+
+class KiegyenlitImportTeszt : public ImportTeszt {
+ protected:
+  void SetUp() override {
+    ImportTeszt::SetUp();
+    Sql(MainConnection, QStringLiteral("delete from devizanem"));
+    Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesveg) values ('Ft', 0), ('EUR', 2)"));
+    ft1 = szamla(QStringLiteral("2024/00015"), QStringLiteral("Ft"), 5000);
+    ft2 = szamla(QStringLiteral("2024/00016"), QStringLiteral("Ft"), 3000);
+    eur = szamla(QStringLiteral("E-2024/7"), QStringLiteral("EUR"), 1000.4);
+  }
+  int szamla(const QString& szam, const QString& deviza, double osszeg) {
+    return Beszuras(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), szam},
+                                               {QStringLiteral("UGYFELID"), 5},
+                                               {QStringLiteral("UGYFELNEV"), QStringLiteral("Vevő Kft.")},
+                                               {QStringLiteral("DEVIZANEM"), deviza},
+                                               {QStringLiteral("TIZEDESBEALLITASOK"), QStringLiteral("2222")},
+                                               {QStringLiteral("BRUTTO"), osszeg},
+                                               {QStringLiteral("FIZETENDO"), osszeg},
+                                               {QStringLiteral("FIZMODKOD"), 2},
+                                               {QStringLiteral("KELT"), QDate(2024, 3, 1)}});
+  }
+  // Step 1 and the spreadsheet page (A date, B remittance, C amount, D
+  // currency); Next runs the check pass.
+  void tablazat(TKiegyenlitImportForm& w, const QString& fajl, int elso, int utolso) {
+    w.show();
+    w.FajlNev->setText(fajl);
+    w.EditInduloSor->setText(QString::number(elso));
+    w.EditZaroSor->setText(QString::number(utolso));
+    w.TovabbBtnClick();
+    ASSERT_EQ(w.PageControl1->currentIndex(), 1);
+    w.CBFixDatum->setChecked(false);
+    for (const auto& [mezo, betu] : {std::pair{"Datum", "A"}, std::pair{"Kozlemeny", "B"}, std::pair{"Osszeg", "C"},
+                                     std::pair{"Penznem", "D"}})
+      w.Oszlop(QString::fromLatin1(mezo))->setCurrentText(QString::fromLatin1(betu));
+    w.TovabbBtnClick();
+  }
+  QStringList mozgasok() {
+    return Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8, devizanem, bizonylatszam, pvagyb, sorszam, "
+                                "szoveg from penzmozgasok order by id"));
+  }
+  int ft1 = 0, ft2 = 0, eur = 0;
+};
+
+TEST_F(KiegyenlitImportTeszt, StatementSettlesInvoicesOnceOnly) {
+  const QString fajl = Munkafuzet(
+      {{QStringLiteral("Dátum"), QStringLiteral("Közlemény"), QStringLiteral("Összeg"), QStringLiteral("Pénznem")},
+       {QDate(2024, 3, 5), QStringLiteral("SZLA 2024/00015 befizetés 12345"), 5000, QStringLiteral("HUF")},
+       {QDate(2024, 3, 5), QStringLiteral("2024/00016"), 3000, QStringLiteral("EUR")},
+       {QDate(2024, 3, 6), QStringLiteral("nincs szám"), 100, QStringLiteral("HUF")},
+       {QDate(1979, 12, 31), QStringLiteral("2024/0001"), 100, QStringLiteral("Ft")},
+       {QDate(2024, 3, 7), QStringLiteral("E-2024/7"), 1000.4, QStringLiteral("eur")},
+       {QDate(2024, 3, 5), QStringLiteral("SZLA 2024/00015 befizetés 12345"), 5000, QStringLiteral("HUF")}});
+  const QStringList hibak{QStringLiteral("Hibás cella (D3): számla pénznemétől eltérő kiegyenlítés!"),
+                          QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!"),
+                          QStringLiteral("Hibás cella (B4): hiányzó/érvénytelen bizonylatszám!"),
+                          QStringLiteral("A táblázat 4. sora hiba miatt kihagyva!"),
+                          QStringLiteral("Hibás cella (A5): hiányzó/érvénytelen dátum!"),
+                          QStringLiteral("Hibás cella (B5): azonosíthatatlan bizonylatszám!"),
+                          QStringLiteral("A táblázat 5. sora hiba miatt kihagyva!")};
+  {
+    TKiegyenlitImportForm w;
+    tablazat(w, fajl, 2, 7);
+    EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+    EXPECT_EQ(Naplo(w), hibak) << "the same transfer twice is no finding of the check";
+    EXPECT_TRUE(mozgasok().isEmpty());
+    Ui().torles();
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    w.TovabbBtnClick();
+    const QStringList duplikacio{QStringLiteral("Figyelmeztetés (7.sor): dupla beemelés veszélye miatt kihagyva!"),
+                                 QStringLiteral("A táblázat 7. sora hiba miatt kihagyva!")};
+    EXPECT_EQ(Naplo(w), hibak + duplikacio);
+    EXPECT_EQ(Ui().szovegek().last(),
+              QStringLiteral("A kiegyenlítések beemelése befejeződött, de egyes sorokat nem sikerült beemelni!"));
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+    EXPECT_TRUE(w.Importalva);
+  }
+  const QStringList mentett{
+      QStringLiteral("%1|2024-03-05|5000|Ft|2024/00015|B|1|kimenő számla kiegyenlítése").arg(ft1),
+      QStringLiteral("%1|2024-03-07|1000.4|EUR|E-2024/7|B|1|kimenő számla kiegyenlítése").arg(eur)};
+  EXPECT_EQ(mozgasok(), mentett);
+  EXPECT_EQ(Sorok(QStringLiteral("select id, kiegyenlitve::float8 from szamla where kiegyenlitve<>0 order by id")),
+            (QStringList{QStringLiteral("%1|5000").arg(ft1), QStringLiteral("%1|1000.4").arg(eur)}));
+
+  // Again: every good row is a possible duplicate, nothing is saved.
+  TKiegyenlitImportForm w;
+  tablazat(w, fajl, 2, 7);
+  Ui().torles();
+  Ui().valaszok.push_back(QMessageBox::Yes);
+  w.TovabbBtnClick();
+  EXPECT_TRUE(Naplo(w).contains(QStringLiteral("Figyelmeztetés (2.sor): dupla beemelés veszélye miatt kihagyva!")));
+  EXPECT_TRUE(Naplo(w).contains(QStringLiteral("Figyelmeztetés (6.sor): dupla beemelés veszélye miatt kihagyva!")));
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("A kiegyenlítések beemelése a jelzett hibák miatt nem sikerült!"));
+  EXPECT_FALSE(w.Importalva);
+  EXPECT_EQ(mozgasok(), mentett);
+}
+
+// A Windows-1250 statement of fixed positions: day-month-year dates, a line
+// with a tab, a missing last line; a first row past the end reads nothing.
+TEST_F(KiegyenlitImportTeszt, FixedPositionTextStatement) {
+  const QByteArray sorok = "Bank kivonat \xE1ll\xE1s\r\n"
+                           "05-03-2024 2024/00016 \xE1tutal\xE1s   3000,00\r\n"
+                           "05-03-2024\t2024/00015 hib\xE1s     100\r\n";
+  const QString fajl = Fajl(QStringLiteral("kivonat.txt"), sorok);
+  const auto futtatas = [&](TKiegyenlitImportForm& w, int elso, int utolso) {
+    w.show();
+    w.FajlNev->setText(fajl);
+    w.EditInduloSor->setText(QString::number(elso));
+    w.EditZaroSor->setText(QString::number(utolso));
+    w.TovabbBtnClick();
+    w.CBFixDatumSzoveg->setChecked(false);
+    w.DatumPozTol->setValue(1);
+    w.DatumPozIg->setValue(10);
+    w.KozlemenyPozTol->setValue(12);
+    w.KozlemenyPozIg->setValue(31);
+    w.OsszegPozTol->setValue(33);
+    w.OsszegPozIg->setValue(42);
+    w.DatumFormatum->setCurrentText(QStringLiteral("NN-HH-ÉÉÉÉ"));
+    w.TovabbBtnClick();
+  };
+  {
+    TKiegyenlitImportForm w;
+    futtatas(w, 2, 4);
+    EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Érvénytelen pozicionálás (3.sor): a sor nem tartalmazhat Tab (#9) "
+                                                    "jelet!"),
+                                     QStringLiteral("A fájl 3. sora hiba miatt kihagyva!"),
+                                     QStringLiteral("A fájl 4. sora hiba miatt kihagyva!")}));
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    w.TovabbBtnClick();
+  }
+  EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok")),
+            QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2)});
+  TKiegyenlitImportForm w;
+  futtatas(w, 5, 6);
+  EXPECT_EQ(Naplo(w), QStringList{QStringLiteral("Hibás kezdő sor megadás (5.sor): nem létező sor!")});
+}
+
+// The code page by the bytes; CR LF, LF CR, LF and CR each end one line.
+TEST(KivonatOlvasasTeszt, CodePagesAndLineEnds) {
+  const struct {
+    QByteArray adat;
+    const char* kodlap;
+    QStringList sorok;
+  } esetek[] = {
+      {"\xEF\xBB\xBF\xC3\xA1rv\xC3\xADz\r\nb", "UTF-8", {QStringLiteral("árvíz"), QStringLiteral("b")}},
+      {"\xE1rv\xEDzt\xFBr\xF5\n\rx", "CP1250", {QStringLiteral("árvíztűrő"), QStringLiteral("x")}},
+      {"\xA0rv\xA1zt\xFBr\x8B\rx\ny", "CP852", {QStringLiteral("árvíztűrő"), QStringLiteral("x"), QStringLiteral("y")}},
+      {QByteArray("\xFF\xFE" "a\0\n\0b\0", 8), "UTF-16LE", {QStringLiteral("a"), QStringLiteral("b")}},
+      {"", "UTF-8", {}},
+  };
+  for (const auto& e : esetek) {
+    EXPECT_STREQ(KivonatKodlap(e.adat), e.kodlap);
+    QStringList sorok;
+    EXPECT_TRUE(KivonatSorok(e.adat, sorok));
+    EXPECT_EQ(sorok, e.sorok) << e.kodlap;
+  }
+  QStringList sorok;
+  EXPECT_TRUE(KivonatSorok(QByteArray(KivonatKorlat::SorHossz + 5, 'x'), sorok));
+  EXPECT_EQ(sorok.value(0).size(), KivonatKorlat::SorHossz);
+  EXPECT_FALSE(KivonatSorok(QByteArray(KivonatKorlat::Sorok + 1, '\n'), sorok));
+  EXPECT_TRUE(sorok.isEmpty());
+}

@@ -1,0 +1,170 @@
+// The product import on real workbooks: new products with their checks and
+// conversions, the empty range, files that are no workbook, a write that
+// fails late, and an update that changes only the mapped fields.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+#include "common/beallitasok.h"
+#include "common/importcella.h"
+#include "imports/termekimport.h"
+#include "platform/db/lekerdezes.h"
+#include "tests/imports/importteszt.h"
+
+class TermekImportTeszt : public ImportTeszt {
+ protected:
+  void SetUp() override {
+    ImportTeszt::SetUp();
+    BeallitasIr(QStringLiteral("Azonos termékkód tiltás"), QStringLiteral("1"));
+    BeallitasIr(QStringLiteral("Haszonkulcs használata"), QStringLiteral("Beszerzési ár alapján"));
+    elsoUj = SqlSzam(MainConnection, QStringLiteral("select max(id) from termek")) + 1;
+  }
+  QString termekek() {
+    return QStringLiteral("select count(*), sum(id), string_agg(megnevezes || coalesce(termekkod,'') || nettoar, ',' "
+                          "order by id) from termek");
+  }
+  int elsoUj = 0;
+};
+
+// Warranty units, markups shown as percentages or typed with "%", the code
+// ban against stored codes and earlier rows, the default VAT key's gross
+// prices, groups made by name and a foreign name as a translation.
+TEST_F(TermekImportTeszt, NewProductsAreCheckedConvertedAndWritten) {
+  const QString fajl = Munkafuzet(
+      {{QStringLiteral("Név"), QStringLiteral("Kód"), QStringLiteral("Mee"), QStringLiteral("Ár"), QStringLiteral("ÁFA"),
+        QStringLiteral("Garancia"), QStringLiteral("Haszon"), QStringLiteral("Csoport"), QStringLiteral("Angol")},
+       {QStringLiteral("Alma"), QStringLiteral("A-1"), QStringLiteral("kg"), 100, QStringLiteral("27%"),
+        QStringLiteral("3 év"), 0.3, QStringLiteral("Gyümölcs"), QStringLiteral("Apple")},
+       {QStringLiteral("Körte"), QStringLiteral("A-2"), QStringLiteral("db"), 200, QStringLiteral("5%"),
+        QStringLiteral("18 hónap"), QStringLiteral("30%")},
+       {QStringLiteral("Szilva"), QStringLiteral("A-3"), QStringLiteral("db"), 300, 27, QStringLiteral("45 NAP"), 150},
+       {QStringLiteral("Barack"), QStringLiteral("A-1"), QStringLiteral("db"), 1, QStringLiteral("27%")},
+       {QStringLiteral("Meggy"), QStringLiteral("A-5"), QStringLiteral("db"), 1000, QStringLiteral("27%"),
+        QStringLiteral("1200 nap")},
+       {QString(), QStringLiteral("A-7"), QStringLiteral("db"), 1, QStringLiteral("27%")},
+       {QStringLiteral("Csavar 2"), QStringLiteral("92804357"), QStringLiteral("db"), 1, QStringLiteral("27%")}},
+      {6});
+  TTermekImportForm w;
+  w.show();
+  w.IdegenOszlopok[2] = QStringLiteral("I");
+  ASSERT_TRUE(Ellenorzes(w, fajl, 2, 8,
+                         {{QStringLiteral("Megnevezes"), QStringLiteral("A")},
+                          {QStringLiteral("Termekkod"), QStringLiteral("B")},
+                          {QStringLiteral("Mee"), QStringLiteral("C")},
+                          {QStringLiteral("Ear1"), QStringLiteral("D")},
+                          {QStringLiteral("Afakulcs"), QStringLiteral("E")},
+                          {QStringLiteral("Garancia"), QStringLiteral("F")},
+                          {QStringLiteral("Haszonkulcs"), QStringLiteral("G")},
+                          {QStringLiteral("Csoport1"), QStringLiteral("H")}}));
+  EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Hibás cella (G4): érvénytelen haszonkulcs!"),
+                                   QStringLiteral("Hibás cella (B5): már létező termékkód!"),
+                                   QStringLiteral("A táblázat 5. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (F6): érvénytelen garancia (határérték 0-999)!"),
+                                   QStringLiteral("Hibás cella (A7): hiányzó/érvénytelen megnevezés!"),
+                                   QStringLiteral("A táblázat 7. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (B8): már létező termékkód!"),
+                                   QStringLiteral("A táblázat 8. sora hiba miatt kihagyva!")}));
+  EXPECT_EQ(w.ImportFolyamatjelzo->text(), QStringLiteral("4 sor megtekintése:"));
+  ASSERT_TRUE(Iras(w));
+  EXPECT_EQ(Sorok(QStringLiteral("select megnevezes, termekkod, mee, round(nettoar), round(bruttoar), "
+                                 "(select rovidnev from afakulcs a where a.id=t.afakod), coalesce(garancia,''), "
+                                 "haszonkulcs, (select megnevezes from csoportok c where c.id=t.csoport1 and "
+                                 "c.tipus='T1'), keszletkezeles, buildno from termek t where id>=") +
+                QString::number(elsoUj) + QStringLiteral(" order by id")),
+            (QStringList{QStringLiteral("Alma|A-1|kg|100|127|27%|E3|30|Gyümölcs|T|0"),
+                         QStringLiteral("Körte|A-2|db|200|210|5%|H18|30||T|0"),
+                         QStringLiteral("Szilva|A-3|db|300|381|27%|N45|0||T|0"),
+                         QStringLiteral("Meggy|A-5|db|1000|1270|27%||0||T|0")}));
+  EXPECT_EQ(Sorok(QStringLiteral("select f.nyelvid, f.megnevezes, t.megnevezes from forditastorzs f join termek t on "
+                                 "t.id=f.forrasid where f.tipus='T'")),
+            QStringList{QStringLiteral("2|Apple|Alma")});
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Az adatok beemelése befejeződött!"));
+}
+
+// The percentage readings: a cell shown as a percentage holds the fraction,
+// a typed "%" the percent itself.
+TEST(ImportCellaTeszt, PercentagesFromCellsAndTexts) {
+  const struct {
+    Cella cella;
+    bool olvashato;
+    double ertek;
+  } esetek[] = {{{CellaTipus::Szam, 0.3, true}, true, 30},
+                {{CellaTipus::Szam, 30.0, false}, true, 30},
+                {{CellaTipus::Szoveg, QStringLiteral("30%"), false}, true, 30},
+                {{CellaTipus::Szoveg, QStringLiteral("12,5 %"), false}, true, 12.5},
+                {{CellaTipus::Szoveg, QStringLiteral("sok"), false}, false, 0},
+                {{CellaTipus::Ures, QVariant(), false}, false, 0}};
+  for (const auto& e : esetek) {
+    double v = 0;
+    EXPECT_EQ(ImportCellaSzazalek(e.cella, v), e.olvashato) << e.cella.ertek.toString().toStdString();
+    if (e.olvashato)
+      EXPECT_DOUBLE_EQ(v, e.ertek);
+  }
+}
+
+// First row above last reads nothing and the write refuses; files that are
+// no workbook (a text under .xls, the reader's hostile files) stop step 1.
+TEST_F(TermekImportTeszt, EmptyRangeAndUnreadableFilesWriteNothing) {
+  const QString elotte = Sorok(termekek()).join(QString());
+  {
+    TTermekImportForm w;
+    ASSERT_TRUE(Ellenorzes(w, Munkafuzet({{QStringLiteral("Alma"), QStringLiteral("db")}}), 2, 1,
+                           {{QStringLiteral("Megnevezes"), QStringLiteral("A")}}));
+    EXPECT_TRUE(Naplo(w).isEmpty());
+    EXPECT_EQ(w.ImportFolyamatjelzo->text(), QStringLiteral("A táblázat egyetlen beemelhető sort sem tartalmaz!"));
+    Ui().torles();
+    w.TovabbBtnClick();
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A táblázat egyetlen beemelhető sort sem tartalmaz!")});
+    EXPECT_TRUE(Ui().kerdesek.empty());
+  }
+  const QString hibas = QStringLiteral(LOMVARA_HIBAS_FAJLOK "/");
+  for (const QString& fajl : {Fajl(QStringLiteral("szoveg.xls"), "Név;Mee\nAlma;db\n"), hibas + QStringLiteral("bomba.xlsx"),
+                              hibas + QStringLiteral("difat_hurok.xls"), hibas + QStringLiteral("entitas.xlsx")}) {
+    Ui().torles();
+    TTermekImportForm w;
+    EXPECT_FALSE(Ellenorzes(w, fajl, 1, 5, {}));
+    EXPECT_EQ(w.PageControl1->currentIndex(), 0) << fajl.toStdString();
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A megadott fájl nem Excel (XLS) formátumú!")});
+  }
+  EXPECT_EQ(Sorok(termekek()).join(QString()), elotte);
+}
+
+// A constraint failing on the 60th row rolls the whole write back.
+TEST_F(TermekImportTeszt, LateFailureLeavesProductsUnchanged) {
+  Sql(MainConnection, QStringLiteral("alter table termek add constraint teszt_rossz check (megnevezes <> 'Rossz')"));
+  QList<QVariantList> sorok;
+  for (int i = 1; i <= 60; ++i)
+    sorok << QVariantList{i == 60 ? QStringLiteral("Rossz") : QStringLiteral("Termék %1").arg(i)};
+  const QString elotte = Sorok(termekek()).join(QString());
+  TTermekImportForm w;
+  ASSERT_TRUE(Ellenorzes(w, Munkafuzet(sorok), 1, 60, {{QStringLiteral("Megnevezes"), QStringLiteral("A")}}));
+  EXPECT_EQ(w.SorokSzama(), 60);
+  EXPECT_FALSE(Iras(w));
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Az adatok beemelése során hiba lépett fel, a művelet megszakítva!"));
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(Sorok(termekek()).join(QString()), elotte);
+  EXPECT_EQ(w.PageControl1->currentIndex(), 3) << "the preview stays";
+}
+
+// Update by product code, only price level 1 mapped: its gross follows from
+// the stored VAT key, the other levels and fields stay, BUILDNO goes up; a
+// code found nowhere leaves its row out.
+TEST_F(TermekImportTeszt, UpdateChangesOnlyTheMappedFields) {
+  Sql(MainConnection, QStringLiteral("update termek set nettoar2=50, bruttoar2=63.5 where termekkod='92804357'"));
+  const QString fajl = Munkafuzet({{QStringLiteral("Kód"), QStringLiteral("Ár")},
+                                   {QStringLiteral("92804357"), 4000},
+                                   {QStringLiteral("NINCS-ILYEN"), 1}});
+  TTermekImportForm w;
+  w.ImportMod = QStringLiteral("M");
+  w.show();
+  w.TermekAzonCombo->setCurrentIndex(2);
+  ASSERT_TRUE(Ellenorzes(w, fajl, 2, 3, {{QStringLiteral("Ear1"), QStringLiteral("B")}}, QStringLiteral("A")));
+  EXPECT_EQ(w.windowTitle(), QStringLiteral("Meglévő tételek adatainak frissítése"));
+  EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Hibás cella (A3): azonosító alapján nem található termék!"),
+                                   QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!")}));
+  ASSERT_TRUE(Iras(w));
+  EXPECT_EQ(Sorok(QStringLiteral("select megnevezes, mee, round(nettoar), round(bruttoar), round(nettoar2), "
+                                 "round(bruttoar2,1), buildno from termek where termekkod='92804357'")),
+            QStringList{QStringLiteral("Csavar|kg|4000|5080|50|63.5|1")});
+}
