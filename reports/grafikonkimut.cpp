@@ -37,9 +37,11 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/helyimappak.h"
 #include "common/kozos.h"
+#include "common/szurtlistajelzok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -164,13 +166,7 @@ void TGrafikonKimutForm::felepites() {
   auto* fej = new QHBoxLayout;
   AblakFejFelirat = FejFeliratKeszites(this, fej);
   AblakFejFelirat->setObjectName(QStringLiteral("AblakFejFelirat"));
-  szurtlistajelzo = new QLabel(QStringLiteral("( Szűrt lista! )"), this);
-  szurtlistajelzo->setObjectName(QStringLiteral("szurtlistajelzo"));
-  szurtlistajelzo->hide();
-  labelszureskikapcs = new LinkCimke(QStringLiteral("Szűrés kikapcsolása"), this);
-  labelszureskikapcs->setObjectName(QStringLiteral("labelszureskikapcs"));
-  labelszureskikapcs->setToolTip(QStringLiteral("Szűrés kikapcsolása [ Shift+F4 ]"));
-  labelszureskikapcs->hide();
+  SzurtListaJelzok(this, szurtlistajelzo, labelszureskikapcs);
   HelpBtn = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség [F1]"), QStringLiteral("smhelp16"));
   HelpBtn->setAutoDefault(false);
   fej->addWidget(szurtlistajelzo);
@@ -214,19 +210,12 @@ void TGrafikonKimutForm::felepites() {
   kereso->addWidget(KivalasztasTorlesBtn);
   fo->addLayout(kereso);
 
-  m_chart = new QChart;
-  m_chart->setLocalizeNumbers(true);
-  m_chart->setLocale(QLocale(QLocale::Hungarian));
-  QFont cimBetu(QStringLiteral("Arial"), 11, QFont::Bold);
-  m_chart->setTitleFont(cimBetu);
-  m_chart->legend()->setAlignment(Qt::AlignRight);
-  m_chart->legend()->hide();
-  DBChart1 = new QChartView(m_chart, this);
+  DBChart1 = new QChartView(this);
   DBChart1->setObjectName(QStringLiteral("DBChart1"));
   DBChart1->setRenderHint(QPainter::Antialiasing);
   DBChart1->setContextMenuPolicy(Qt::CustomContextMenu);
   fo->addWidget(DBChart1, 1);
-  connect(m_chart, &QChart::plotAreaChanged, this, [this] { jelolokElhelyezese(); });
+  ujChart();
 
   auto* gombok = new QHBoxLayout;
   SzuresBtn = ParancsGomb(this, gombok, "SzuresBtn", QStringLiteral("Szűrés"), "Szures", QKeySequence(Qt::Key_F4),
@@ -358,7 +347,7 @@ void TGrafikonKimutForm::menuk() {
 void TGrafikonKimutForm::ElsoMegjelenes() {
   m_megjelenites = true;
   const auto vege = qScopeGuard([this] { m_megjelenites = false; });
-  setMinimumHeight(600 * logicalDpiY() / 96);
+  MinimalisMeretBeallitas(this, 1000, 600);
   m_chart->setBackgroundBrush(palette().color(QPalette::Window));
   Adatok = {};
   const QString felirat = Forras == kForrasBejovoszamla  ? QStringLiteral("bejövő számlák alapján")
@@ -593,17 +582,29 @@ QString TGrafikonKimutForm::jeloloSzoveg(int slot, double ertek) const {
   return s;
 }
 
+// A fresh chart for every drawing: series and axes of the old one go with
+// it.
+void TGrafikonKimutForm::ujChart() {
+  QChart* regi = m_chart;
+  m_jelolok.clear();
+  m_jeloloHelyek = nullptr;
+  m_chart = new QChart;
+  m_chart->setLocalizeNumbers(true);
+  m_chart->setLocale(QLocale(QLocale::Hungarian));
+  m_chart->setTitleFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+  m_chart->legend()->setAlignment(Qt::AlignRight);
+  m_chart->legend()->hide();
+  if (regi)
+    m_chart->setBackgroundBrush(regi->backgroundBrush());
+  DBChart1->setChart(m_chart);
+  delete regi;
+  connect(m_chart, &QChart::plotAreaChanged, this, [this] { jelolokElhelyezese(); });
+}
+
 // Builds the series anew from the rows read: no query.
 void TGrafikonKimutForm::rajzolas() {
-  qDeleteAll(m_jelolok);
-  m_jelolok.clear();
+  ujChart();
   m_jeloloSzovegek.clear();
-  m_jeloloHelyek = nullptr;
-  m_chart->removeAllSeries();
-  for (QAbstractAxis* a : m_chart->axes()) {
-    m_chart->removeAxis(a);
-    delete a;
-  }
   QStringList cim{Adatok.GrafikonCim.toHtmlEscaped()};
   for (const QString& sor : Adatok.CimSorok)
     cim << QStringLiteral("<span style=\"font-weight:normal; font-size:9pt\">") + sor.toHtmlEscaped() + QStringLiteral("</span>");
@@ -645,7 +646,12 @@ void TGrafikonKimutForm::rajzolas() {
 
   auto* x = new QBarCategoryAxis;
   for (const TGrafikonPont& p : fo.Pontok)
-    x->append(p.Felirat);
+    x->append(p.Felirat.trimmed());
+  if (fo.Pontok.size() > 12) {
+    QFont betu = x->labelsFont();
+    betu.setPointSizeF(7.5);
+    x->setLabelsFont(betu);
+  }
   x->setTitleText(Adatok.AlsoTengelyCim);
   auto* y = new QValueAxis;
   y->setTitleText(Adatok.BalTengelyCim);
@@ -655,10 +661,16 @@ void TGrafikonKimutForm::rajzolas() {
       min = std::min(min, p.Ertek);
       max = std::max(max, p.Ertek);
     }
-  y->setRange(min, max > 0 ? max * 1.12 : 1);
+  y->setRange(min, max > 0 ? max * 1.12 : 10);
   y->applyNiceNumbers();
-  y->setLabelFormat(Adatok.ErtekTizedes > 0 ? QStringLiteral("%.") + QString::number(Adatok.ErtekTizedes) + QLatin1Char('f')
-                                            : QStringLiteral("%.0f"));
+  y->setLabelFormat(QStringLiteral("%.") + QString::number(Adatok.ErtekTizedes) + QLatin1Char('f'));
+  // Whole units step by at least one.
+  const double lepes = (y->max() - y->min()) / std::max(1, y->tickCount() - 1);
+  if (Adatok.ErtekTizedes == 0 && lepes < 1) {
+    const int n = std::max(1, int(std::ceil(y->max() - y->min())));
+    y->setRange(y->min(), y->min() + n);
+    y->setTickCount(n + 1);
+  }
   m_chart->addAxis(x, Qt::AlignBottom);
   m_chart->addAxis(y, Qt::AlignLeft);
 

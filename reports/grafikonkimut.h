@@ -110,6 +110,7 @@ class TGrafikonKimutForm : public TParbeszedKeret {
   void menuk();
   void beallitasokBetoltese();
   void beallitasokMentese();
+  void ujChart();
   void rajzolas();
   void jelolokElhelyezese();
   void bontasValtozas();

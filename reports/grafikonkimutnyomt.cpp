@@ -73,6 +73,10 @@ TGrafikonKimutNyomtForm::TGrafikonKimutNyomtForm(TGrafikonKimutForm* grafikon)
   NyomtatoCombo->setObjectName(QStringLiteral("NyomtatoCombo"));
   TalcaCombo = new QComboBox(this);
   TalcaCombo->setObjectName(QStringLiteral("TalcaCombo"));
+  for (QComboBox* c : {NyomtatoCombo, TalcaCombo}) {
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumContentsLength(22);
+  }
   urlap->addRow(QStringLiteral("Nyomtató:"), NyomtatoCombo);
   urlap->addRow(QStringLiteral("Tálca:"), TalcaCombo);
   const auto margo = [this, urlap](const QString& felirat, const char* nev) {
@@ -127,7 +131,7 @@ TGrafikonKimutNyomtForm::TGrafikonKimutNyomtForm(TGrafikonKimutForm* grafikon)
   fo->addLayout(bal);
   ppViewer1 = new RiportNezo(this);
   ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
-  ppViewer1->setMinimumSize(420, 320);
+  ppViewer1->setMinimumSize(480, 360);
   ppViewer1->setNagyitas(NagyitasFajta::TeljesOldal);
   fo->addWidget(ppViewer1, 1);
   BeviteliAblak(NyomtatasBtn);
