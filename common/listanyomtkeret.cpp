@@ -439,7 +439,7 @@ void TListanyomtKeret::DevizaBlokkRiport(Riport& riport, const QList<TListaOszlo
     ListaSorSatirozas(alapSor, w, szamlalo);
   alapSor.Szoveg(cella(deviza, deviza), alap).Nev(QStringLiteral("AlapDeviza")).Meret(8).Kozepre();
   const QString alapMaszk = SzamMaszk(Foablak().FoDevizaVegTizedes);
-  for (const QString& mezo : b.OsszegMezok) {
+  for (const QString& mezo : b.OsszegMezok + b.SorMezok) {
     const int i = index(mezo);
     if (i >= 0)
       osszegElem(alapSor, cella(i, i), mezo + QStringLiteral("BASE"), alapMaszk);

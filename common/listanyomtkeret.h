@@ -134,6 +134,7 @@ QString SzamMaszk(int tizedes);
 struct TDevizaBlokk {
   QString TempTabla;
   QStringList OsszegMezok;  // the four amounts, as the list's columns name them
+  QStringList SorMezok;     // further fields on the second line only (unit price)
   int Tizedes = 2;          // of the per-currency amounts
   int VegosszegTizedes = 0;
   // The register's home-currency totals, in the order of the amounts.

@@ -159,26 +159,8 @@ TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
 }
 
 void TSzamlateteleslistaForm::parancsok() {
-  const auto adatlap = [this](const QString& jog, const QString& mezo, const QString& hiany,
-                              int (*meghivas)(const QString&, int, int)) {
-    if (SorDarab() == 0 || !JogosultsagEllenorzes(jog))
-      return;
-    const int id = AktualisErtek(mezo).toInt();
-    if (id == 0)
-      FigyelmeztetoUzenet(hiany);
-    else
-      meghivas(objectName(), id, 0);
-  };
-  const TTetelListaParancsok p = TetelListaParancsok(
-      QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); },
-      [adatlap] {
-        adatlap(QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
-                QStringLiteral("Ennek a partnernek nincs adatlapja!"), &PartnerAdatlapMeghivas);
-      },
-      [adatlap] {
-        adatlap(QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
-                QStringLiteral("Ennek a tételnek nincs adatlapja!"), &TermekAdatlapMeghivas);
-      });
+  const TTetelListaParancsok p =
+      TetelListaParancsok(QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); }, {}, {});
   SzamlakAttekintesAct = p.Bizonylat;
   TermekAdatlapAct = p.TermekAdatlap;
   UAdatlapAct = p.PartnerAdatlap;
@@ -463,26 +445,16 @@ void TSzamlateteleslistaForm::ExcelExport() {
                                      QStringLiteral("HASZONSZAZALEK")});
   t.SorSzin = [](int) { return QColor(); };
   const TEladottOsszesenek o = m_osszesen;
-  t.Osszesito = [o](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+  const auto tetelOsszesito = TetelListaOsszesito(o);
+  t.Osszesito = [o, tetelOsszesito](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
     const QString& m = oszlop.Mezo;
-    const QString osszeg = QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-    const bool egyDeviza = !o.Devizanem.trimmed().isEmpty();
-    if (m == QLatin1String("NETTOBASE") || m == QLatin1String("AFABASE") || m == QLatin1String("BRUTTOBASE") ||
-        m == QLatin1String("BESZERTEK") || m == QLatin1String("ARRESERTEK"))
-      return osszeg;
-    if (m == QLatin1String("NETTO") || m == QLatin1String("AFA") || m == QLatin1String("BRUTTO"))
-      return egyDeviza ? QVariant(osszeg) : QVariant();
-    if (m == QLatin1String("MENNYISEG"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(osszeg);
-    if (m == QLatin1String("MEE"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(o.Mee);
-    if (m == QLatin1String("ARFOLYAM"))
-      return egyDeviza && o.Netto != 0 ? QVariant(KerekitesTizedesre(o.NettoBase / o.Netto, 4)) : QVariant();
+    if (m == QLatin1String("BESZERTEK") || m == QLatin1String("ARRESERTEK"))
+      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
     if (m == QLatin1String("ARRESSZAZALEK"))
       return o.ArresSzazalek() / 100;
     if (m == QLatin1String("HASZONSZAZALEK"))
       return o.HaszonSzazalek() / 100;
-    return {};
+    return tetelOsszesito(oszlop, tartomany);
   };
   ExportIras(t, fajl);
   if (SorDarab() > 0)
