@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsRectItem>
+#include <QGridLayout>
 #include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -175,7 +176,12 @@ void TGrafikonKimutForm::felepites() {
   fej->addWidget(HelpBtn);
   fo->addLayout(fej);
 
-  auto* kereso = new QHBoxLayout;
+  // The search panel: the chart's choices, and the quick filter beside them
+  // or, on a narrow window, under them.
+  m_keresoPanel = new QGridLayout;
+  auto* valasztok = new QWidget(this);
+  auto* kereso = new QHBoxLayout(valasztok);
+  kereso->setContentsMargins(0, 0, 0, 0);
   const auto combo = [this, kereso](const QString& felirat, const char* nev) {
     auto* c = new QComboBox(this);
     c->setObjectName(QString::fromLatin1(nev));
@@ -195,6 +201,10 @@ void TGrafikonKimutForm::felepites() {
   TovabbiOpciokBtn->setAutoDefault(false);
   kereso->addWidget(TovabbiOpciokBtn);
   kereso->addStretch();
+  m_villamszuresPanel = new QWidget(this);
+  kereso = new QHBoxLayout(m_villamszuresPanel);
+  kereso->setContentsMargins(0, 0, 0, 0);
+  kereso->addStretch();
   LabelVillamszures = new LinkCimke(QStringLiteral("Villámszűrés:"), this);
   LabelVillamszures->setObjectName(QStringLiteral("LabelVillamszures"));
   LabelVillamszures->setToolTip(QStringLiteral("Egyszerűsített szűrés típusa [ Ctrl+F4 ] "));
@@ -208,7 +218,9 @@ void TGrafikonKimutForm::felepites() {
   kereso->addWidget(LabelVillamszures);
   kereso->addWidget(DBVillamszures);
   kereso->addWidget(KivalasztasTorlesBtn);
-  fo->addLayout(kereso);
+  m_keresoPanel->addWidget(valasztok, 0, 0);
+  m_keresoPanel->addWidget(m_villamszuresPanel, 0, 1);
+  fo->addLayout(m_keresoPanel);
 
   DBChart1 = new QChartView(this);
   DBChart1->setObjectName(QStringLiteral("DBChart1"));
@@ -433,6 +445,14 @@ void TGrafikonKimutForm::beallitasokMentese() {
   ir(QStringLiteral("Stilus") + k, QString::fromLatin1(kStilusok[static_cast<int>(Stilus())]));
   ir(QStringLiteral("ColorEachPoint") + k, logikai(SzinesPontok));
   ir(QStringLiteral("Villamszures") + k, m_villamszuresSzo);
+}
+
+void TGrafikonKimutForm::resizeEvent(QResizeEvent* e) {
+  TParbeszedKeret::resizeEvent(e);
+  QWidget* valasztok = m_keresoPanel->itemAtPosition(0, 0)->widget();
+  const bool ketSor = width() < valasztok->sizeHint().width() + m_villamszuresPanel->sizeHint().width() + 40;
+  m_keresoPanel->removeWidget(m_villamszuresPanel);
+  m_keresoPanel->addWidget(m_villamszuresPanel, ketSor ? 1 : 0, ketSor ? 0 : 1);
 }
 
 void TGrafikonKimutForm::done(int r) {

@@ -20,6 +20,7 @@ class QChart;
 class QChartView;
 class QComboBox;
 class QGraphicsItem;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -104,6 +105,7 @@ class TGrafikonKimutForm : public TParbeszedKeret {
  protected:
   void ElsoMegjelenes() override;
   void done(int r) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void felepites();
@@ -123,6 +125,8 @@ class TGrafikonKimutForm : public TParbeszedKeret {
   int m_elozoEvek = 0;
   QString m_villamszuresSzo;
   QChart* m_chart = nullptr;
+  QGridLayout* m_keresoPanel;
+  QWidget* m_villamszuresPanel;
   QList<QGraphicsItem*> m_jelolok;
   QStringList m_jeloloSzovegek;
   std::function<void()> m_jeloloHelyek;

@@ -90,7 +90,10 @@ void TGrafikonSzuresForm::alapLap() {
                                                                   QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
                                                                   QStringLiteral("MEGNEVEZES"), t, l, false);
                                            }));
-  m_listak.insert(&AfakulcsLista, AfakulcsCheckLista(jobb, 0, 2, AfakulcsLista));
+  // Two rows of lower lists: the page fits a screen 1024 pixels wide.
+  m_listak.insert(&AfakulcsLista, AfakulcsCheckLista(jobb, 1, 0, AfakulcsLista));
+  for (const TSzuresCsopLista* l : {&DevizanemLista, &FizmodLista, &AfakulcsLista})
+    m_listak.value(l)->Lista->setMaximumHeight(fontMetrics().height() * 6);
 }
 
 void TGrafikonSzuresForm::csoportLap() {

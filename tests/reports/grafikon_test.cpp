@@ -5,6 +5,7 @@
 // window's looks and their memory, the picture files and the print dialog.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "platform/registry/registry.h"
 #include "platform/report/riport.h"
 #include "platform/report/riportkimenet.h"
+#include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
 #include "reports/grafikonkimut.h"
 #include "reports/grafikonkimutnyomt.h"
@@ -62,7 +64,7 @@ class GrafikonTeszt : public CegTeszt {
     const int b = szamla(QDate(2024, 3, 4), 10, {{"devizanem", "EUR"}, {"arfolyam", 400.4}});
     sor(b, QStringLiteral("Alma"), QStringLiteral("db"), 1, 10);
     sor(b, QStringLiteral("Alma"), QStringLiteral("db"), 1, 0.004);
-    const int c = szamla(QDate(2024, 7, 15), 500);
+    const int c = szamla(QDate(2024, 7, 15), 500, {{"ugyfelid", 8}, {"ugyfelnev", "Másik Kft"}});
     sor(c, QStringLiteral("Körte"), QStringLiteral("kg"), 3, 500);
     sor(szamla(QDate(2023, 5, 10), 300), QStringLiteral("Alma"), QStringLiteral("db"), 1, 300);
     szamla(QDate(2021, 1, 31), 100);
@@ -323,6 +325,34 @@ TEST_F(GrafikonTeszt, AblakNezeteEsEmlekezete) {
     EXPECT_EQ(w.ListaCombo->currentText(), QStringLiteral("Nettó kiadás"));
     EXPECT_EQ(w.Adatok.GrafikonCim, QStringLiteral("Havi nettó kiadás (%1)").arg(QDate::currentDate().year()));
   });
+}
+
+// The quick filter: a partner picked in the lookup filters by its id and
+// says so; clearing the lookup or the filter brings every document back.
+TEST_F(GrafikonTeszt, Villamszures) {
+  Sor(QStringLiteral("ugyfel"), {{"id", 7}, {"szlanev", "Vevő Bt"}});
+  Sor(QStringLiteral("ugyfel"), {{"id", 8}, {"szlanev", "Másik Kft"}});
+  ablak(kForrasSzamla, [](TGrafikonKimutForm& w) {
+    EXPECT_EQ(w.LabelVillamszures->text(), QStringLiteral("Termék neve:"));
+    w.VillamszuresTipus(QStringLiteral("PARTNER NEVE"));
+    EXPECT_EQ(w.LabelVillamszures->text(), QStringLiteral("Partner neve:"));
+    w.DBVillamszures->setCurrentIndex(w.DBVillamszures->findData(8));
+    EXPECT_EQ(pontok(w.Adatok.Sorozatok[3]), QStringLiteral("12:7=500"));
+    EXPECT_EQ(w.Adatok.SzuresLeiras, QStringList{QStringLiteral("partner kódja: 8 (Másik Kft).")});
+    EXPECT_TRUE(w.szurtlistajelzo->isVisible());
+    // F5 keeps the lookup's criterion.
+    w.FrissitesParancs();
+    EXPECT_EQ(pontok(w.Adatok.Sorozatok[3]), QStringLiteral("12:7=500"));
+    w.KivalasztasTorlesBtn->click();
+    EXPECT_EQ(pontok(w.Adatok.Sorozatok[3]), QStringLiteral("12:3=5004 7=500"));
+    EXPECT_FALSE(w.szurtlistajelzo->isVisible());
+    w.DBVillamszures->setCurrentIndex(w.DBVillamszures->findData(7));
+    w.SzuresKikapcsolas();
+    EXPECT_EQ(w.DBVillamszures->currentData().toInt(), 0);
+    EXPECT_FALSE(w.Adatok.Szurt);
+  });
+  EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Grafikon"), QStringLiteral("Villamszures SZAMLA"), {}),
+            QStringLiteral("PARTNER NEVE"));
 }
 
 // The picture: PNG, BMP and SVG by the name's ending; a folder that cannot
