@@ -81,6 +81,7 @@
 #include "stockdocs/leltarnyilv.h"
 #include "stockdocs/gyartasnyilv.h"
 #include "sales/szallitolevelnyilv.h"
+#include "reports/grafikonkimut.h"
 #include "reports/mozgaslista.h"
 #include "reports/raktarankentilista.h"
 #include "reports/toplista.h"
@@ -375,6 +376,7 @@ void TMainForm::parancsokBekotese() {
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);
+  GrafikonTelepitese(FoParancsMuveletBeallitas);
   FoParancsMuveletBeallitas(QStringLiteral("LabelDB5InfoPanel"), [] {
     if (MainForm)
       MainForm->InfoPanel->LabelDB5InfoPanelClick();

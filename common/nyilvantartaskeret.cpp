@@ -28,6 +28,7 @@
 #include "common/nyilvantartaskeret_p.h"
 #include "common/postazasicim.h"
 #include "common/szamok.h"
+#include "common/szurtlistajelzok.h"
 #include "common/szurtnyilvantartasok.h"
 #include "common/szuresablakkeret.h"
 #include "platform/db/lekerdezes.h"
@@ -233,13 +234,7 @@ void TNyilvantartasKeret::felepites() {
   auto* fej = new QHBoxLayout;
   AblakFejFelirat = FejFeliratKeszites(this, fej, d->beallitas.Cim);
   AblakFejFelirat->setObjectName(QStringLiteral("AblakFejFelirat"));
-  szurtlistajelzo = new QLabel(QStringLiteral("( Szűrt lista! )"), this);
-  szurtlistajelzo->setObjectName(QStringLiteral("szurtlistajelzo"));
-  szurtlistajelzo->hide();
-  labelszureskikapcs = new LinkCimke(QStringLiteral("Szűrés kikapcsolása"), this);
-  labelszureskikapcs->setObjectName(QStringLiteral("labelszureskikapcs"));
-  labelszureskikapcs->setToolTip(QStringLiteral("Szűrés kikapcsolása [ Shift+F4 ]"));
-  labelszureskikapcs->hide();
+  SzurtListaJelzok(this, szurtlistajelzo, labelszureskikapcs);
   LabelSorrendelotag = new QLabel(QStringLiteral("Sorrend:"), this);
   LabelSorrendelotag->setToolTip(QStringLiteral("Kattintson a táblázat fejlécére!"));
   SorrendFelirat = new LinkCimke(QString(), this);
