@@ -9,6 +9,7 @@
 // window closes after a print from there.
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -145,6 +146,12 @@ struct TDevizaBlokk {
   // The rate of the second line spans the columns of these fields.
   QString ArfolyamTol = QStringLiteral("KELT");
   QString ArfolyamIg = QStringLiteral("KIEGYENLITES");
+  // Decimals of the second line's home amounts; -1: the home currency's
+  // total decimals.
+  int AlapTizedes = -1;
+  // Further columns whose home twin (the field + "BASE") the second line
+  // shows, with its decimals (a unit price).
+  QList<QPair<QString, int>> TovabbiAlapMezok;
 };
 
 // The totals of a list whose amounts stay in each document's currency.

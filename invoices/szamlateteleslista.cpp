@@ -21,6 +21,7 @@
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslistanyomt.h"
 #include "masterdata/nyilvexport.h"
+#include "masterdata/tetelexport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -463,26 +464,15 @@ void TSzamlateteleslistaForm::ExcelExport() {
                                      QStringLiteral("HASZONSZAZALEK")});
   t.SorSzin = [](int) { return QColor(); };
   const TEladottOsszesenek o = m_osszesen;
-  t.Osszesito = [o](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-    const QString& m = oszlop.Mezo;
-    const QString osszeg = QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-    const bool egyDeviza = !o.Devizanem.trimmed().isEmpty();
-    if (m == QLatin1String("NETTOBASE") || m == QLatin1String("AFABASE") || m == QLatin1String("BRUTTOBASE") ||
-        m == QLatin1String("BESZERTEK") || m == QLatin1String("ARRESERTEK"))
-      return osszeg;
-    if (m == QLatin1String("NETTO") || m == QLatin1String("AFA") || m == QLatin1String("BRUTTO"))
-      return egyDeviza ? QVariant(osszeg) : QVariant();
-    if (m == QLatin1String("MENNYISEG"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(osszeg);
-    if (m == QLatin1String("MEE"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(o.Mee);
-    if (m == QLatin1String("ARFOLYAM"))
-      return egyDeviza && o.Netto != 0 ? QVariant(KerekitesTizedesre(o.NettoBase / o.Netto, 4)) : QVariant();
-    if (m == QLatin1String("ARRESSZAZALEK"))
+  const auto tetelek = TetelOsszesitoExport(o, {QStringLiteral("NETTOBASE"), QStringLiteral("AFABASE"),
+                                                QStringLiteral("BRUTTOBASE"), QStringLiteral("BESZERTEK"),
+                                                QStringLiteral("ARRESERTEK")});
+  t.Osszesito = [o, tetelek](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    if (oszlop.Mezo == QLatin1String("ARRESSZAZALEK"))
       return o.ArresSzazalek() / 100;
-    if (m == QLatin1String("HASZONSZAZALEK"))
+    if (oszlop.Mezo == QLatin1String("HASZONSZAZALEK"))
       return o.HaszonSzazalek() / 100;
-    return {};
+    return tetelek(oszlop, tartomany);
   };
   ExportIras(t, fajl);
   if (SorDarab() > 0)

@@ -7,9 +7,7 @@
 #include <QMenu>
 #include <QSqlRecord>
 #include <QTableView>
-#include <stdexcept>
 
-#include "common/datumido.h"
 #include "common/devizaosszesites.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
@@ -25,6 +23,7 @@
 #include "purchasing/bejovoszamlalistanyomt.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bejovoszamlaszures.h"
+#include "purchasing/bejovoszamlateteleslista.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -132,20 +131,8 @@ TBejovoSzamlanyilvForm::~TBejovoSzamlanyilvForm() = default;
 TSzovegMezo* TBejovoSzamlanyilvForm::VillamSzuresMezo() const { return SzuresForm->ugyfelnev; }
 
 void TBejovoSzamlanyilvForm::InduloElsoalaphelyzet() {
-  if (!HivoAblakNev.isEmpty())
-    return;
-  const QString kod = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV"));
-  const QString mezo =
-      RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés felajánlás mező"), QStringLiteral("UGYFELNEV"));
-  QDate tol, ig;
-  try {
-    IdoszakDatumok(tol, ig, kod);
-  } catch (const std::invalid_argument&) {
-    return;
-  }
-  const TDatumTartomany& d = mezo == QLatin1String("TELJESITES") ? SzuresForm->teljesites : SzuresForm->kelt;
-  TSzuresAblakKeret::DatumBeallitas(d.Tol, tol);
-  TSzuresAblakKeret::DatumBeallitas(d.Ig, ig);
+  if (HivoAblakNev.isEmpty())
+    SzuresForm->InduloIdoszak();
 }
 
 QStringList TBejovoSzamlanyilvForm::ListaSQL(QStringList& leiras) {
@@ -502,6 +489,7 @@ void BejovoSzamlanyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   parancsBeallitas(QStringLiteral("Bejvszmlk1"), [] { BejovoSzamlakNyilvantartasa(false); });
   parancsBeallitas(QStringLiteral("LabelDB4InfoPanel"), [] { BejovoSzamlakNyilvantartasa(true); });
+  parancsBeallitas(QStringLiteral("Bejvszmlkttelei1"), [] { BejovoSzamlaTetelekMegnyitasa(); });
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
     megnyitas([&m](TBejovoSzamlanyilvForm&, TBejovoszamlaSzuresForm& szuro) {
       if (m.PartnerID > 0)

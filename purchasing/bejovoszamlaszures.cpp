@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/datumido.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
@@ -171,6 +173,23 @@ void TBejovoszamlaSzuresForm::termekdijValtozas() {
   const bool reszletek = TermekdijCombo->currentIndex() == 0;
   for (TSzovegMezo* m : {termekdijktkod, termekdijnev, termekdijmegjegy})
     SorLathatosag(m->Szoveg, reszletek);
+}
+
+void TBejovoszamlaSzuresForm::InduloIdoszak() {
+  const QString beallitasok = QStringLiteral("Beállítások");
+  const QString kod =
+      RegistryOlvas(true, beallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV"));
+  const QString mezo =
+      RegistryOlvas(true, beallitasok, QStringLiteral("Számla szűrés felajánlás mező"), QStringLiteral("UGYFELNEV"));
+  QDate tol, ig;
+  try {
+    IdoszakDatumok(tol, ig, kod);
+  } catch (const std::invalid_argument&) {
+    return;
+  }
+  const TDatumTartomany& d = mezo == QLatin1String("TELJESITES") ? teljesites : kelt;
+  DatumBeallitas(d.Tol, tol);
+  DatumBeallitas(d.Ig, ig);
 }
 
 void TBejovoszamlaSzuresForm::SzuresTorlese() {

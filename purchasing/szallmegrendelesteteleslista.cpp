@@ -12,6 +12,7 @@
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
+#include "masterdata/tetelexport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -222,18 +223,7 @@ void TSzallMegrendelesteteleslistaForm::ExcelExport() {
     return;
   TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {QStringLiteral("KEDVEZMENY")});
   t.SorSzin = [](int) { return QColor(); };
-  const TTetelOsszesenek o = m_osszesen;
-  t.Osszesito = [o](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-    const QString& m = oszlop.Mezo;
-    const QString osszeg = QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-    if (m == QLatin1String("NETTO") || m == QLatin1String("AFA") || m == QLatin1String("BRUTTO"))
-      return o.Devizanem.isEmpty() ? QVariant() : QVariant(osszeg);
-    if (m == QLatin1String("MENNYISEG"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(osszeg);
-    if (m == QLatin1String("MEE"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(o.Mee);
-    return {};
-  };
+  t.Osszesito = TetelOsszesitoExport(m_osszesen, {});
   ExportIras(t, fajl);
 }
 
