@@ -101,7 +101,7 @@ TBejovoSzamlateteleslistaForm::TBejovoSzamlateteleslistaForm(TBejovoszamlaSzures
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("ModositBtn")))
     gomb->setText(QStringLiteral("Számla"));
   for (QAction* a : Jobbgombosmenu->actions())
-    if (a->text() == QLatin1String("Bizonylat további adatai"))
+    if (a->text() == QStringLiteral("Bizonylat további adatai"))
       a->setText(QStringLiteral("Számla további adatai"));
   ParancsBekotes(ExcelAct, [this] { ExcelExport(); });
   ListaNyomtatasParancs(this, kNyomtatasJog,

@@ -171,6 +171,10 @@ TEST_F(BejovoSzamlaTetelek, LineFilterAndTheRegisterOnALinesInvoice) {
     latott << oszlop(*r, QStringLiteral("ID")) << r->HivoAblakNev << QString::number(r->SzuresAct->isEnabled());
     return int(QDialog::Rejected);
   };
+  QStringList menu;
+  for (const QAction* a : n->Jobbgombosmenu->actions())
+    menu << a->text();
+  EXPECT_TRUE(menu.contains(QStringLiteral("Számla további adatai"))) << menu.join('|').toStdString();
   n->SzamlakAttekintesAct->trigger();
   EXPECT_EQ(latott, (QStringList{QString::number(fej), n->windowTitle(), QStringLiteral("0")}));
   EXPECT_EQ(szuro->sorszam->Tol->text(), QStringLiteral("1"));
