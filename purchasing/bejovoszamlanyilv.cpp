@@ -12,6 +12,7 @@
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/megjelenites.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -447,11 +448,6 @@ void TBejovoSzamlanyilvForm::ExcelExport() {
 
 namespace {
 
-bool kimutatasElottSzures() {
-  return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
-         QLatin1String("0");
-}
-
 bool nyithato() {
   return JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_BELEP")) &&
          JogosultsagEllenorzes(QStringLiteral("BESZERZESIAR_MEGTEKINT")) && !AblakHatterbenNyitva({kSzuroNev, kAblakNev});
@@ -481,7 +477,7 @@ void BejovoSzamlakNyilvantartasa(bool esedekesek) {
       return true;
     }
     ablak.InduloElsoalaphelyzet();
-    return !kimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
+    return !KimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
   });
 }
 

@@ -10,6 +10,7 @@
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "common/szuresablakkeret.h"
 #include "masterdata/nyilvexport.h"
@@ -257,9 +258,7 @@ void BejovoSzamlaTetelekMegnyitasa() {
   szuro.SzuresTorlese();
   TBejovoSzamlateteleslistaForm ablak(&szuro);
   szuro.InduloIdoszak();
-  if (RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
-          QLatin1String("0") &&
-      ModalMutat(&szuro) != QDialog::Accepted)
+  if (KimutatasElottSzures() && ModalMutat(&szuro) != QDialog::Accepted)
     return;
   ModalMutat(&ablak);
 }

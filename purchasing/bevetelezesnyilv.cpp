@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/beallitasok.h"
 #include "common/bevettermekvonalkod.h"
@@ -19,6 +18,7 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -127,12 +127,8 @@ void TBevetelezesnyilvForm::InduloElsoalaphelyzet() {
   if (!HivoAblakNev.isEmpty())
     return;
   QDate tol, ig;
-  try {
-    IdoszakDatumok(tol, ig,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
+  if (!KimutatasIdoszak(tol, ig))
     return;
-  }
   TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Tol, tol);
   TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Ig, ig);
 }
@@ -614,9 +610,7 @@ void BevetelezesekNyilvantartasa() {
     return;
   megnyitas([](TBevetelezesnyilvForm& ablak, TBevetelezesSzuresForm& szuro) {
     ablak.InduloElsoalaphelyzet();
-    return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) ==
-               QLatin1String("0") ||
-           ModalMutat(&szuro) == QDialog::Accepted;
+    return !KimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
   });
 }
 

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/datumido.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "documents/arfolyambeker.h"
 #include "masterdata/nyilvexport.h"
@@ -202,24 +202,13 @@ void TSzallMegrendelesnyilvForm::SzuresAlaphelyzet() {
 void TSzallMegrendelesnyilvForm::SzuresKikapcsolasElott() { SzuresAlaphelyzet(); }
 
 void TSzallMegrendelesnyilvForm::InduloElsoalaphelyzet() {
-  try {
-    IdoszakDatumok(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
-                                 QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-  }
+  KimutatasIdoszak(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg);
   SzuroAdatok.Beerkezett = false;
 }
 
 bool TSzallMegrendelesnyilvForm::SzuresMeghivasa(bool nincsFrissites) {
-  if (!SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, this))
-    return false;
-  if (!nincsFrissites) {
-    PozicioID = 0;
-    Frissites();
-    wwDBGrid1->setFocus();
-  }
-  return true;
+  return SzuroRekordSzures(*this, nincsFrissites,
+                           [this] { return SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, this); });
 }
 
 QStringList TSzallMegrendelesnyilvForm::ListaSQL(QStringList& leiras) {
@@ -733,9 +722,7 @@ void SzallMegrendelesekNyilvantartasa() {
   if (jogok())
     megnyitas([](TSzallMegrendelesnyilvForm& ablak) {
       ablak.InduloElsoalaphelyzet();
-      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
-                           QStringLiteral("0")) == QLatin1String("0") ||
-             ablak.SzuresMeghivasa(true);
+      return !KimutatasElottSzures() || ablak.SzuresMeghivasa(true);
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -10,6 +9,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/tetelexport.h"
@@ -110,24 +110,11 @@ void TSzallMegrendelesteteleslistaForm::SzuroAlaphelyzet() {
                                          l[11], l[12]);
 }
 
-void TSzallMegrendelesteteleslistaForm::InduloElsoalaphelyzet() {
-  try {
-    IdoszakDatumok(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
-                                 QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-  }
-}
+void TSzallMegrendelesteteleslistaForm::InduloElsoalaphelyzet() { KimutatasIdoszak(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg); }
 
 bool TSzallMegrendelesteteleslistaForm::SzuresMeghivasa(bool nincsFrissites) {
-  if (!SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, true, this))
-    return false;
-  if (!nincsFrissites) {
-    PozicioID = 0;
-    Frissites();
-    wwDBGrid1->setFocus();
-  }
-  return true;
+  return SzuroRekordSzures(*this, nincsFrissites,
+                           [this] { return SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, true, this); });
 }
 
 bool TSzallMegrendelesteteleslistaForm::nettoEgysegar() const {
@@ -233,9 +220,7 @@ void SzallMegrendelesTetelekMegnyitasa() {
     return;
   TSzallMegrendelesteteleslistaForm ablak;
   ablak.InduloElsoalaphelyzet();
-  if (RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
-          QLatin1String("0") &&
-      !ablak.SzuresMeghivasa(true))
+  if (KimutatasElottSzures() && !ablak.SzuresMeghivasa(true))
     return;
   ModalMutat(&ablak);
 }
