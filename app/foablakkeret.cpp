@@ -64,6 +64,8 @@
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "sales/ajanlatkiallit.h"
+#include "sales/ajanlatnyilv.h"
+#include "sales/ajanlatteteleslista.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
@@ -350,6 +352,8 @@ void TMainForm::parancsokBekotese() {
   DijbekeronyilvTelepitese(FoParancsMuveletBeallitas);
   NyugtanyilvTelepitese(FoParancsMuveletBeallitas);
   TignyilvTelepitese(FoParancsMuveletBeallitas);
+  AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
+  AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);

@@ -439,15 +439,10 @@ void TListanyomtKeret::DevizaBlokkRiport(Riport& riport, const QList<TListaOszlo
     ListaSorSatirozas(alapSor, w, szamlalo);
   alapSor.Szoveg(cella(deviza, deviza), alap).Nev(QStringLiteral("AlapDeviza")).Meret(8).Kozepre();
   const QString alapMaszk = SzamMaszk(b.AlapTizedes < 0 ? Foablak().FoDevizaVegTizedes : b.AlapTizedes);
-  QList<QPair<QString, QString>> alapMezok;
-  for (const QString& mezo : b.OsszegMezok)
-    alapMezok << qMakePair(mezo, alapMaszk);
-  for (const auto& [mezo, tizedes] : b.TovabbiAlapMezok)
-    alapMezok << qMakePair(mezo, SzamMaszk(tizedes));
-  for (const auto& [mezo, maszk] : alapMezok) {
+  for (const QString& mezo : b.OsszegMezok + b.SorMezok) {
     const int i = index(mezo);
     if (i >= 0)
-      osszegElem(alapSor, cella(i, i), mezo + QStringLiteral("BASE"), maszk).Nev(mezo + QStringLiteral("BASE"));
+      osszegElem(alapSor, cella(i, i), mezo + QStringLiteral("BASE"), alapMaszk).Nev(mezo + QStringLiteral("BASE"));
   }
   const int tol = index(b.ArfolyamTol);
   const int ig = index(b.ArfolyamIg);

@@ -9,7 +9,6 @@
 // window closes after a print from there.
 #include <QDialog>
 #include <QList>
-#include <QPair>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -135,6 +134,7 @@ QString SzamMaszk(int tizedes);
 struct TDevizaBlokk {
   QString TempTabla;
   QStringList OsszegMezok;  // the four amounts, as the list's columns name them
+  QStringList SorMezok;     // further fields on the second line only (unit price)
   int Tizedes = 2;          // of the per-currency amounts
   int VegosszegTizedes = 0;
   // The register's home-currency totals, in the order of the amounts.
@@ -149,9 +149,6 @@ struct TDevizaBlokk {
   // Decimals of the second line's home amounts; -1: the home currency's
   // total decimals.
   int AlapTizedes = -1;
-  // Further columns whose home twin (the field + "BASE") the second line
-  // shows, with its decimals (a unit price).
-  QList<QPair<QString, int>> TovabbiAlapMezok;
 };
 
 // The totals of a list whose amounts stay in each document's currency.

@@ -36,6 +36,7 @@
 #include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
+#include "common/foablakhivasok.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakfrissitok.h"
@@ -379,6 +380,17 @@ void TNyilvantartasKeret::SzerkesztoGombokElrejtese() {
       w->hide();
 }
 
+void TNyilvantartasKeret::SorAdatlap(const QString& jog, const QString& mezo, const QString& hiany,
+                                     int (*meghivas)(const QString&, int, int)) {
+  if (SorDarab() == 0 || !JogosultsagEllenorzes(jog))
+    return;
+  const int id = AktualisErtek(mezo).toInt();
+  if (id == 0)
+    FigyelmeztetoUzenet(hiany);
+  else
+    meghivas(objectName(), id, 0);
+}
+
 TNyilvantartasKeret::TTetelListaParancsok TNyilvantartasKeret::TetelListaParancsok(
     const QString& bizonylatFelirat, const std::function<void()>& bizonylat,
     const std::function<void()>& partnerAdatlap, const std::function<void()>& termekAdatlap) {
@@ -392,8 +404,14 @@ TNyilvantartasKeret::TTetelListaParancsok TNyilvantartasKeret::TetelListaParancs
       Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P),
       Parancs(QStringLiteral("TermekAdatlapAct"), QStringLiteral("Termék adatlapjának megtekintése"),
               Qt::CTRL | Qt::Key_A)};
-  ParancsBekotes(p.PartnerAdatlap, partnerAdatlap);
-  ParancsBekotes(p.TermekAdatlap, termekAdatlap);
+  ParancsBekotes(p.PartnerAdatlap, partnerAdatlap ? partnerAdatlap : std::function<void()>([this] {
+    SorAdatlap(QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
+               QStringLiteral("Ennek a partnernek nincs adatlapja!"), PartnerAdatlapMeghivas);
+  }));
+  ParancsBekotes(p.TermekAdatlap, termekAdatlap ? termekAdatlap : std::function<void()>([this] {
+    SorAdatlap(QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
+               QStringLiteral("Ennek a tételnek nincs adatlapja!"), TermekAdatlapMeghivas);
+  }));
   EgyebMenu->addAction(p.PartnerAdatlap);
   EgyebMenu->addAction(p.TermekAdatlap);
   MenuCim(Jobbgombosmenu, QStringLiteral("Tételhez kapcsolódó műveletek:"));
@@ -960,8 +978,8 @@ void TNyilvantartasKeret::kijeloloGombok(bool be) {
     d->kijeloloRejtett.clear();
     return;
   }
-  for (const char* nev : {"UjBtn", "ModositBtn", "MasolasBtn", "ToroltBtn", "SzuresBtn", "NyomtatasBtn", "ExcelBtn",
-                          "EgyebBtn"})
+  for (const char* nev : {"UjBtn", "ModositBtn", "MasolasBtn", "ToroltBtn", "AllapotBtn", "SzuresBtn", "NyomtatasBtn",
+                          "ExcelBtn", "EgyebBtn"})
     for (const QString& n : {QString::fromLatin1(nev), QString::fromLatin1(nev) + QStringLiteral("Billentyu")})
       if (QWidget* w = findChild<QWidget*>(n); w && !w->isHidden()) {
         w->hide();

@@ -213,12 +213,17 @@ class TNyilvantartasKeret : public QDialog {
   // The commands of an item list: no new, copy or delete; the modify
   // command, captioned so, opens the row's document (button "Bizonylat");
   // the partner's and the product's data sheets (Ctrl+P, Ctrl+A) in
-  // "Egyéb" and, after the document, in the right-button menu.
+  // "Egyéb" and, after the document, in the right-button menu; without
+  // their work, the sheet of the row's UGYFELID and TERMEKID (SorAdatlap).
   struct TTetelListaParancsok {
     QAction* Bizonylat;
     QAction* PartnerAdatlap;
     QAction* TermekAdatlap;
   };
+  // The data sheet of the current row's id field: nothing on an empty list
+  // or without the right; a row without one gets the warning.
+  void SorAdatlap(const QString& jog, const QString& mezo, const QString& hiany,
+                  int (*meghivas)(const QString& hivoForm, int id, int masolandoId));
   TTetelListaParancsok TetelListaParancsok(const QString& bizonylatFelirat, const std::function<void()>& bizonylat,
                                            const std::function<void()>& partnerAdatlap,
                                            const std::function<void()>& termekAdatlap);

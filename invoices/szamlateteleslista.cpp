@@ -21,7 +21,6 @@
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslistanyomt.h"
 #include "masterdata/nyilvexport.h"
-#include "masterdata/tetelexport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -160,26 +159,8 @@ TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
 }
 
 void TSzamlateteleslistaForm::parancsok() {
-  const auto adatlap = [this](const QString& jog, const QString& mezo, const QString& hiany,
-                              int (*meghivas)(const QString&, int, int)) {
-    if (SorDarab() == 0 || !JogosultsagEllenorzes(jog))
-      return;
-    const int id = AktualisErtek(mezo).toInt();
-    if (id == 0)
-      FigyelmeztetoUzenet(hiany);
-    else
-      meghivas(objectName(), id, 0);
-  };
-  const TTetelListaParancsok p = TetelListaParancsok(
-      QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); },
-      [adatlap] {
-        adatlap(QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
-                QStringLiteral("Ennek a partnernek nincs adatlapja!"), &PartnerAdatlapMeghivas);
-      },
-      [adatlap] {
-        adatlap(QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
-                QStringLiteral("Ennek a tételnek nincs adatlapja!"), &TermekAdatlapMeghivas);
-      });
+  const TTetelListaParancsok p =
+      TetelListaParancsok(QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); }, {}, {});
   SzamlakAttekintesAct = p.Bizonylat;
   TermekAdatlapAct = p.TermekAdatlap;
   UAdatlapAct = p.PartnerAdatlap;
@@ -464,15 +445,16 @@ void TSzamlateteleslistaForm::ExcelExport() {
                                      QStringLiteral("HASZONSZAZALEK")});
   t.SorSzin = [](int) { return QColor(); };
   const TEladottOsszesenek o = m_osszesen;
-  const auto tetelek = TetelOsszesitoExport(o, {QStringLiteral("NETTOBASE"), QStringLiteral("AFABASE"),
-                                                QStringLiteral("BRUTTOBASE"), QStringLiteral("BESZERTEK"),
-                                                QStringLiteral("ARRESERTEK")});
-  t.Osszesito = [o, tetelek](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-    if (oszlop.Mezo == QLatin1String("ARRESSZAZALEK"))
+  const auto tetelOsszesito = TetelListaOsszesito(o);
+  t.Osszesito = [o, tetelOsszesito](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    const QString& m = oszlop.Mezo;
+    if (m == QLatin1String("BESZERTEK") || m == QLatin1String("ARRESERTEK"))
+      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    if (m == QLatin1String("ARRESSZAZALEK"))
       return o.ArresSzazalek() / 100;
-    if (oszlop.Mezo == QLatin1String("HASZONSZAZALEK"))
+    if (m == QLatin1String("HASZONSZAZALEK"))
       return o.HaszonSzazalek() / 100;
-    return tetelek(oszlop, tartomany);
+    return tetelOsszesito(oszlop, tartomany);
   };
   ExportIras(t, fajl);
   if (SorDarab() > 0)

@@ -12,6 +12,8 @@
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret_p.h"
 #include "common/nyomtatas.h"
+#include "common/szamok.h"
+#include "common/tetelosszesites.h"
 #include "masterdata/partnernyilv.h"
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
@@ -278,4 +280,24 @@ void PartnerExportBekotes(TPartnernyilvForm* nyilv) {
   TNyilvantartasKeret::ParancsBekotes(nyilv->ExcelAct, [menu, nyilv] {
     MenuGombnal(menu, nyilv->findChild<QWidget*>(QStringLiteral("ExcelBtn")));
   });
+}
+
+std::function<QVariant(const TExportOszlop&, const QString&)> TetelListaOsszesito(const TTetelOsszesenek& o) {
+  return [o](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    const QString& m = oszlop.Mezo;
+    const QVariant osszeg = QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    const bool egyDeviza = !o.Devizanem.trimmed().isEmpty();
+    const bool egyMee = !o.Mee.trimmed().isEmpty();
+    if (m == QLatin1String("NETTOBASE") || m == QLatin1String("AFABASE") || m == QLatin1String("BRUTTOBASE"))
+      return osszeg;
+    if (m == QLatin1String("NETTO") || m == QLatin1String("AFA") || m == QLatin1String("BRUTTO"))
+      return egyDeviza ? osszeg : QVariant();
+    if (m == QLatin1String("MENNYISEG"))
+      return egyMee ? osszeg : QVariant();
+    if (m == QLatin1String("MEE"))
+      return egyMee ? QVariant(o.Mee) : QVariant();
+    if (m == QLatin1String("ARFOLYAM"))
+      return egyDeviza && o.Netto != 0 ? QVariant(KerekitesTizedesre(o.NettoBase / o.Netto, 4)) : QVariant();
+    return {};
+  };
 }

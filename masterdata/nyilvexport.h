@@ -15,6 +15,7 @@ class QMenu;
 class QSqlField;
 class QTableView;
 class TPartnernyilvForm;
+struct TTetelOsszesenek;
 
 struct TExportOszlop {
   QString Mezo;  // upper case
@@ -62,6 +63,11 @@ void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<i
 // The total row of the fields: "=SUM(" over each one's rows, the other
 // cells empty.
 std::function<QVariant(const TExportOszlop&, const QString&)> SzummaOsszesito(const QStringList& mezok);
+// The sum row of an item list over its totals: the home-currency amounts
+// (NETTOBASE, AFABASE, BRUTTOBASE) summed, NETTO, AFA and BRUTTO with one
+// currency, MENNYISEG and MEE with one unit, ARFOLYAM the average rate (4
+// decimals); other columns empty.
+std::function<QVariant(const TExportOszlop&, const QString&)> TetelListaOsszesito(const TTetelOsszesenek& o);
 // A field's value for a cell: numbers as numbers, whatever form the driver
 // hands them in.
 QVariant ExportMezoErtek(const QSqlField& mezo);

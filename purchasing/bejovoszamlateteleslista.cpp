@@ -14,7 +14,6 @@
 #include "common/szamok.h"
 #include "common/szuresablakkeret.h"
 #include "masterdata/nyilvexport.h"
-#include "masterdata/tetelexport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -65,19 +64,6 @@ QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
   return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
 }
 
-// The data sheet of the current row's id field, or the warning of a row
-// without one.
-void adatlap(TNyilvantartasKeret& lista, const QString& jog, const QString& mezo, const QString& hiany,
-             int (*meghivas)(const QString&, int, int)) {
-  if (lista.SorDarab() == 0 || !JogosultsagEllenorzes(jog))
-    return;
-  const int id = lista.AktualisErtek(mezo).toInt();
-  if (id == 0)
-    FigyelmeztetoUzenet(hiany);
-  else
-    meghivas(lista.objectName(), id, 0);
-}
-
 }  // namespace
 
 TBejovoSzamlateteleslistaForm::TBejovoSzamlateteleslistaForm(TBejovoszamlaSzuresForm* szuro, QWidget* parent)
@@ -86,16 +72,8 @@ TBejovoSzamlateteleslistaForm::TBejovoSzamlateteleslistaForm(TBejovoszamlaSzures
   const QString felajanlas =
       RegistryOlvas(true, kBeallitasok, QStringLiteral("Termék felajánlás mező"), QStringLiteral("MEGNEVEZES"));
   KeresoOszlop = felajanlas == QLatin1String("MEGNEVEZES") ? QStringLiteral("TERMEKNEV") : felajanlas;
-  const TTetelListaParancsok p = TetelListaParancsok(
-      QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); },
-      [this] {
-        adatlap(*this, QStringLiteral("PARTNER_MEGTEKINT"), QStringLiteral("ugyfelid"),
-                QStringLiteral("Ennek a partnernek nincs adatlapja!"), &PartnerAdatlapMeghivas);
-      },
-      [this] {
-        adatlap(*this, QStringLiteral("TERMEK_MEGTEKINT"), QStringLiteral("termekid"),
-                QStringLiteral("Ennek a tételnek nincs adatlapja!"), &TermekAdatlapMeghivas);
-      });
+  const TTetelListaParancsok p =
+      TetelListaParancsok(QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); }, {}, {});
   SzamlakAttekintesAct = p.Bizonylat;
   UAdatlapAct = p.PartnerAdatlap;
   TermekAdatlapAct = p.TermekAdatlap;
@@ -244,8 +222,12 @@ void TBejovoSzamlateteleslistaForm::ExcelExport() {
     return;
   TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {QStringLiteral("SZAZALEKBANLEVONHATO")});
   t.SorSzin = [](int) { return QColor(); };
-  t.Osszesito = TetelOsszesitoExport(m_osszesen, {QStringLiteral("NETTOBASE"), QStringLiteral("AFABASE"),
-                                                   QStringLiteral("BRUTTOBASE"), QStringLiteral("LEVONHATOAFABASE")});
+  const auto tetelOsszesito = TetelListaOsszesito(m_osszesen);
+  t.Osszesito = [tetelOsszesito](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    if (oszlop.Mezo == QLatin1String("LEVONHATOAFABASE"))
+      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    return tetelOsszesito(oszlop, tartomany);
+  };
   ExportIras(t, fajl);
 }
 

@@ -30,8 +30,7 @@ TBejovoSzamlateteleslistanyomtForm::TBejovoSzamlateteleslistanyomtForm(TBejovoSz
   blokk.Tizedes = lista->OsszegTizedes;
   blokk.VegosszegTizedes = f.FoDevizaReszTizedes;
   blokk.AlapTizedes = f.FoDevizaReszTizedes;
-  blokk.TovabbiAlapMezok = {
-      {lista->NettoEgysegar() ? QStringLiteral("EGYSEGARNETTO") : QStringLiteral("EGYSEGARBRUTTO"), f.FoDevizaEgysegarTizedes}};
+  blokk.SorMezok = {lista->NettoEgysegar() ? QStringLiteral("EGYSEGARNETTO") : QStringLiteral("EGYSEGARBRUTTO")};
   blokk.AlapOsszegek = [lista] {
     const TTetelOsszesenek& o = lista->Osszesen();
     return QList<double>{o.NettoBase, o.AfaBase, o.BruttoBase};

@@ -12,7 +12,6 @@
 #include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
-#include "masterdata/tetelexport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -62,26 +61,8 @@ TSzallMegrendelesteteleslistaForm::TSzallMegrendelesteteleslistaForm(QWidget* pa
       RegistryOlvas(true, kBeallitasok, QStringLiteral("Termék felajánlás mező"), QStringLiteral("MEGNEVEZES"));
   KeresoOszlop = felajanlas == QLatin1String("MEGNEVEZES") ? QStringLiteral("TERMEKNEV") : felajanlas;
   SzuroAlaphelyzet();
-  const TTetelListaParancsok p = TetelListaParancsok(
-      QStringLiteral("Megrendelés további adatai"), [this] { MegrendelesMegnyitas(); },
-      [this] {
-        if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
-          return;
-        const int id = AktualisErtek(QStringLiteral("ugyfelid")).toInt();
-        if (id == 0)
-          FigyelmeztetoUzenet(QStringLiteral("Ennek a partnernek nincs adatlapja!"));
-        else
-          PartnerAdatlapMeghivas(objectName(), id, 0);
-      },
-      [this] {
-        if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("TERMEK_MEGTEKINT")))
-          return;
-        const int id = AktualisErtek(QStringLiteral("termekid")).toInt();
-        if (id == 0)
-          FigyelmeztetoUzenet(QStringLiteral("Ennek a tételnek nincs adatlapja!"));
-        else
-          TermekAdatlapMeghivas(objectName(), id, 0);
-      });
+  const TTetelListaParancsok p =
+      TetelListaParancsok(QStringLiteral("Megrendelés további adatai"), [this] { MegrendelesMegnyitas(); }, {}, {});
   MegrendelesAct = p.Bizonylat;
   UAdatlapAct = p.PartnerAdatlap;
   TermekAdatlapAct = p.TermekAdatlap;
@@ -210,7 +191,7 @@ void TSzallMegrendelesteteleslistaForm::ExcelExport() {
     return;
   TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {QStringLiteral("KEDVEZMENY")});
   t.SorSzin = [](int) { return QColor(); };
-  t.Osszesito = TetelOsszesitoExport(m_osszesen, {});
+  t.Osszesito = TetelListaOsszesito(m_osszesen);
   ExportIras(t, fajl);
 }
 

@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kCim = QStringLiteral("Díjbekérők listája");
-
 // The columns: head, relative width, field, kind.
 const TListaOszlopTerv kOszlopok[] = {
     {"Sorsz.", 12, "ID", 's'},          {"Partner neve", 60, "UGYFELNEV", 's'}, {"Fizetési mód", 26, "FIZETESIMOD", 's'},
@@ -16,21 +14,7 @@ const TListaOszlopTerv kOszlopok[] = {
 }  // namespace
 
 TDijbekerolistanyomtForm::TDijbekerolistanyomtForm(TDijbekeronyilvForm* nyilvantartas, QWidget* parent)
-    : TListanyomtKeret(QStringLiteral("DijbekerolistanyomtForm"), QStringLiteral("Díjbekérő lista nyomtatása"),
-                       QStringLiteral("dijbekero_listanyomtatas.htm"), QStringLiteral("Dijbekero_lista_"), nyilvantartas,
-                       parent),
-      m_dijbekerok(nyilvantartas) {}
-
-std::unique_ptr<Riport> TDijbekerolistanyomtForm::RiportFelepites() {
-  auto riport = UjRiport(kCim, true);
-  riport->Adatok = Sorok();
-  const TDijbekeronyilvForm& n = *m_dijbekerok;
-  QList<TListaOszlop> oszlopok = ListaOszlopok(kOszlopok, SzamMaszk(n.OsszegTizedes));
-  // The calculated column is the register's, not the list table's.
-  oszlopok.last().Ertek = [](const RiportKornyezet& k) -> QVariant {
-    return DijbekeroStatuszNev(k.Mezo(QStringLiteral("STATUSZ")));
-  };
-  ListaRiportFelepites(*riport, Fej(kCim, QStringLiteral("db")), oszlopok, Stilus());
-  DevizankentiOsszesen(*riport, oszlopok, n.Osszesen());
-  return riport;
-}
+    : TSzolgListanyomtKeret({QStringLiteral("DijbekerolistanyomtForm"), QStringLiteral("Díjbekérő lista nyomtatása"),
+                             QStringLiteral("dijbekero_listanyomtatas.htm"), QStringLiteral("Dijbekero_lista_"),
+                             QStringLiteral("Díjbekérők listája"), QStringLiteral("db"), kOszlopok},
+                            nyilvantartas, parent) {}

@@ -1,19 +1,11 @@
 #pragma once
-// "Díjbekérő lista nyomtatása": the payment-request register's list,
-// landscape, with its totals: one line in the list's one currency, or one
-// line per currency.
-#include "common/listanyomtkeret.h"
+// "Díjbekérő lista nyomtatása": the payment-request register's list.
+#include "sales/szolglistanyomt.h"
 
 class TDijbekeronyilvForm;
 
-class TDijbekerolistanyomtForm : public TListanyomtKeret {
+class TDijbekerolistanyomtForm : public TSzolgListanyomtKeret {
   Q_OBJECT
  public:
   explicit TDijbekerolistanyomtForm(TDijbekeronyilvForm* nyilvantartas, QWidget* parent = nullptr);
-
- protected:
-  std::unique_ptr<Riport> RiportFelepites() override;
-
- private:
-  TDijbekeronyilvForm* m_dijbekerok;
 };

@@ -1,9 +1,7 @@
 #include "sales/dijbekeronyilv.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCheckBox>
-#include <QCursor>
 #include <QDateEdit>
 #include <QMenu>
 #include <QSqlRecord>
@@ -29,7 +27,6 @@ namespace {
 const QString kAblakNev = QStringLiteral("DijbekeronyilvForm");
 const QString kSzuroNev = QStringLiteral("DijbekeroSzuresForm");
 const QString kElfogadva = QStringLiteral("T");
-const QString kElutasitva = QStringLiteral("F");
 
 TSzolgNyilvLeiras leiras() {
   TSzolgNyilvLeiras l;
@@ -54,12 +51,6 @@ TSzolgNyilvLeiras leiras() {
 }
 
 }  // namespace
-
-QString DijbekeroStatuszNev(const QVariant& statusz) {
-  const QString s = statusz.toString();
-  return s == kElfogadva ? QStringLiteral("Elfogadva")
-                         : s == kElutasitva ? QStringLiteral("Elutasítva") : QStringLiteral("Folyamatban");
-}
 
 TDijbekeronyilvForm::TDijbekeronyilvForm(TDijbekeroSzuresForm* szuro, QWidget* parent)
     : TSzolgNyilvKeret(Beallitas(kAblakNev, QStringLiteral("Díjbekérők áttekintése"), QStringLiteral("tempdijbekerok"),
@@ -109,19 +100,7 @@ QList<TNyilvOszlop> TDijbekeronyilvForm::Oszlopok() const {
 
 QVariant TDijbekeronyilvForm::SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const {
   if (mezo == QLatin1String("CALCSTATUSZNEV"))
-    return DijbekeroStatuszNev(sor.value(QStringLiteral("statusz")));
-  return {};
-}
-
-// Accepted, rejected, and in progress past its deadline (before today).
-QColor TDijbekeronyilvForm::SorSzin(const QSqlRecord& sor) const {
-  const QString statusz = sor.value(QStringLiteral("statusz")).toString();
-  if (statusz == kElfogadva)
-    return WinSzin(Szinek().SzinStatuszSikeres);
-  if (statusz == kElutasitva)
-    return WinSzin(Szinek().SzinStatuszSikertelen);
-  if (statusz.isEmpty() && sor.value(QStringLiteral("esedekesseg")).toDate() < QDate::currentDate())
-    return WinSzin(Szinek().SzinSzamlaLejartKintlevoseg);
+    return SzolgStatuszNev(sor.value(QStringLiteral("statusz")));
   return {};
 }
 
@@ -138,60 +117,14 @@ bool TDijbekeronyilvForm::TorlesElott(int id) {
   return QvikFizetesiKerelemVisszavonas(QStringLiteral("BEFOREDELETE"), QStringLiteral("DIJBEKERO"), id, false);
 }
 
-void TDijbekeronyilvForm::DijbekeroStatuszAllit(const QString& statusz) {
-  if (SorDarab() == 0 || AktualisErtek(QStringLiteral("statusz")).toString() == statusz)
-    return;
-  const int id = AktualisID();
-  try {
-    Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("update dijbekero set buildno=buildno+1,statusz=? where id=?"),
-              {statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz), id});
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-    FigyelmeztetoUzenet(QStringLiteral("A díjbekérő állapotát nem sikerült átállítani!"));
-  }
-  PozicioID = id;
-  Frissites();
-}
-
 void TDijbekeronyilvForm::atalakitas(const std::function<int(int)>& cel) {
   const int id = AktualisID();
-  const bool elfogadott = AktualisErtek(QStringLiteral("statusz")).toString() == kElfogadva;
-  if (cel(id) <= 0)
-    return;
-  PozicioID = id;
-  Frissites();
-  if (!elfogadott && SorraAllas(id) &&
-      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("DIJBEKERO_STATUSZ"), Foablak().CegID, Foablak().FelhasznaloID,
-                                          true) &&
-      IgenNemKerdes(QStringLiteral("Szeretné a díjbekérő állapotát elfogadottra állítani?"), QStringLiteral("Kérdés")))
-    DijbekeroStatuszAllit(kElfogadva);
+  AtalakitasUtan(id, [&cel, id] { return cel(id); },
+                 QStringLiteral("Szeretné a díjbekérő állapotát elfogadottra állítani?"));
 }
 
 void TDijbekeronyilvForm::parancsok() {
-  AllapotPopup = new QMenu(QStringLiteral("Állapot megváltoztatása"), this);
-  AllapotPopup->setObjectName(QStringLiteral("AllapotPopup"));
-  auto* csoport = new QActionGroup(AllapotPopup);
-  for (const auto& [nev, statusz] : {std::pair{"MenuStatuszFolyamatban", ""}, std::pair{"MenuStatuszElfogadva", "T"},
-                                     std::pair{"MenuStatuszElutasitva", "F"}}) {
-    QAction* a = AllapotPopup->addAction(DijbekeroStatuszNev(QString::fromLatin1(statusz)));
-    a->setObjectName(QString::fromLatin1(nev));
-    a->setCheckable(true);
-    a->setData(QString::fromLatin1(statusz));
-    csoport->addAction(a);
-    connect(a, &QAction::triggered, this, [this, a] { DijbekeroStatuszAllit(a->data().toString()); });
-  }
-  connect(AllapotPopup, &QMenu::aboutToShow, this, [this] {
-    for (QAction* a : AllapotPopup->actions())
-      a->setChecked(a->data().toString() == AktualisErtek(QStringLiteral("statusz")).toString());
-  });
-  AllapotAct = Parancs(QStringLiteral("AllapotAct"), QStringLiteral("Állapot"), Qt::ALT | Qt::Key_T);
-  SorosParancs(AllapotAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("DIJBEKERO_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT")))
-      AllapotPopup->popup(QCursor::pos());
-  });
-  ParancsGomb(AllapotAct, QStringLiteral("Leltar"), QStringLiteral("[ Alt+T ]"), 7);
+  AllapotKezeles(QStringLiteral("A díjbekérő állapotát nem sikerült átállítani!"), QStringLiteral("Leltar"), 7);
 
   DijbekerobolSzamlaAct =
       Parancs(QStringLiteral("DijbekerobolSzamlaAct"), QStringLiteral("Díjbekérőből számla készítése"));

@@ -15,7 +15,6 @@ class TDijbekeronyilvForm : public TSzolgNyilvKeret {
   explicit TDijbekeronyilvForm(TDijbekeroSzuresForm* szuro, QWidget* parent = nullptr);
 
   TDijbekeroSzuresForm* SzuresForm;
-  QAction* AllapotAct;
   QAction* DijbekerobolSzamlaAct;
   QAction* DijbekerobolSzallitolevelAct;
   QAction* DijbekerobolTeljIgazolasAct;
@@ -23,14 +22,10 @@ class TDijbekeronyilvForm : public TSzolgNyilvKeret {
   QAction* FelszolitasAct;
   QAction* EmailKuldFizEmlekeztetoAct;
   QAction* EmailKuldFelszolitasAct;
-  QMenu* AllapotPopup;
 
   // The period of "Számla szűrés dátum intervallum" on the issue dates and
   // the requests in progress only; nothing for one request.
   void InduloElsoalaphelyzet();
-  // The current request's status: "T" accepted, "F" rejected, empty in
-  // progress; the list is rebuilt on it.
-  void DijbekeroStatuszAllit(const QString& statusz);
 
  protected:
   int Kiallitas(int bizonylatId, int forrasId) override;
@@ -39,22 +34,18 @@ class TDijbekeronyilvForm : public TSzolgNyilvKeret {
   bool TorlesElott(int id) override;
   QList<TNyilvOszlop> Oszlopok() const override;
   QVariant SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const override;
-  QColor SorSzin(const QSqlRecord& sor) const override;
+  QColor SorSzin(const QSqlRecord& sor) const override { return StatuszSzin(sor); }
   TSzovegMezo* VillamSzuresMezo() const override;
 
  private:
   void parancsok();
   void menuk();
-  // A conversion's window; after one saved from a request not accepted the
-  // question whether to accept it.
+  // A conversion's window, with the question to accept the request.
   void atalakitas(const std::function<int(int)>& cel);
   // The reminder ("1") or dunning letter ("F") of the current request,
   // asked first when the request does not need one.
   void felszolitasMeghivasa(const QString& levelTipus, bool email);
 };
-
-// "Elfogadva", "Elutasítva" or "Folyamatban" for the stored status.
-QString DijbekeroStatuszNev(const QVariant& statusz);
 
 // Installs the main window's "Díjbekérők" and "Lejárt díjbekérők:" and the
 // product and partner registers' opener.

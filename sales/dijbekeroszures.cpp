@@ -50,17 +50,7 @@ bool TDijbekeroSzuresForm::Feltetelek(QStringList& w, QStringList& l) const {
   volt |= CsoportSzures(w, l, DevizanemLista, QStringLiteral("d.devizanem"), QStringLiteral("a díjbekérő pénzneme"));
   volt |= CsoportSzures(w, l, FizmodLista, QStringLiteral("d.fizmodkod"), QStringLiteral("a fizetési mód"));
   volt |= CsoportFeltetelek(w, l, QStringLiteral("d"), QStringLiteral("a díjbekérőcsoport"));
-  if (CBFolyamatban->isChecked() && CBElfogadva->isChecked() && CBElutasitva->isChecked())
-    return volt;
-  QString leiras = QStringLiteral("a díjbekérő állapota szerint:");
-  for (auto [doboz, feltetel] : {std::pair{CBFolyamatban, " AND (d.statusz is not null) "},
-                                 std::pair{CBElfogadva, " AND (d.statusz<>'T' or d.statusz is null) "},
-                                 std::pair{CBElutasitva, " AND (d.statusz<>'F' or d.statusz is null) "}}) {
-    if (doboz->isChecked())
-      leiras += QLatin1Char(' ') + doboz->text().toLower() + QLatin1Char(',');
-    else
-      w << QString::fromLatin1(feltetel);
-  }
-  l << leiras;
-  return true;
+  volt |= AllapotFeltetel(w, l, QStringLiteral("d"), QStringLiteral("a díjbekérő állapota szerint"), CBFolyamatban,
+                          CBElfogadva, CBElutasitva);
+  return volt;
 }

@@ -319,13 +319,10 @@ void automataGyartas(Lekerdezes& q, int id) {
   const QList<int> idk = SzolgForrasAzonositok(gyartas, 0);
   if (idk.isEmpty())
     return;
-  QStringList lista;
-  for (int g : idk)
-    lista << QString::number(g);
   QTextDocument megjegyzes;
   megjegyzes.setPlainText(QStringLiteral("Automatikus gyártás munkalap alapján"));
   q.ExecSQL(QStringLiteral("update GYARTASBIZONYLAT set FELSOMEGJEGYZES = ?, HIVATKOZASISZAM = ? where ID = any(?::int[])"),
-            {RTFMentes(megjegyzes), QString::number(id), QLatin1Char('{') + lista.join(QLatin1Char(',')) + QLatin1Char('}')});
+            {RTFMentes(megjegyzes), QString::number(id), AzonositoTomb(idk)});
 }
 
 void minuszKeszlet(Lekerdezes& q, int bizonylatId) {

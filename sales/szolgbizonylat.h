@@ -103,6 +103,9 @@ QVariant SzolgFejErtek(const TSzolgFajta& f, const QString& mezo);
 void SzolgFejIras(const TSzolgFajta& f, const QString& mezo, const QVariant& ertek);
 int SzolgTetelSzam(const TSzolgFajta& f);
 
+// The ids as a bound array value ("{5,7,9}", for "= any(?::int[])").
+QString AzonositoTomb(const QList<int>& idk);
+
 // The sources' ids: the list "(5,7,9)" or, empty, the one id; only whole
 // numbers are kept.
 QList<int> SzolgForrasAzonositok(const QString& lista, int forrasId);

@@ -80,14 +80,6 @@ bool beallitasBe(const QString& kulcs, const char* alap) {
   return BeallitasOlvas(kulcs, QString::fromLatin1(alap)) == QLatin1String("1");
 }
 
-// The ids as a bound array value ("{5,7,9}").
-QString tombErtek(const QList<int>& idk) {
-  QStringList s;
-  for (int id : idk)
-    s << QString::number(id);
-  return QLatin1Char('{') + s.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 const TCimbontasSor& cimbontasSor(const TSzolgFajta& f) {
   static const TCimbontasSor d{QStringLiteral("tempdijbekerocimbontas"), 0, QStringLiteral("D")};
   static const TCimbontasSor i{QStringLiteral("tempteljigazolascimbontas"), 0, QStringLiteral("I")};
@@ -155,7 +147,7 @@ void forrasTetelek(const TSzolgFajta& f, const TForras& s, const QList<int>& idk
                 QString::fromLatin1(s.tetelTabla) + QStringLiteral(" where FEJID = any(?::int[])");
   if (*s.bizTetelTipus)
     sql += QStringLiteral(" and FEJTIPUS = '") + QLatin1String(s.bizTetelTipus) + QLatin1Char('\'');
-  vegrehajtas(sql + QStringLiteral(" order by FEJID, ID"), {tombErtek(idk)});
+  vegrehajtas(sql + QStringLiteral(" order by FEJID, ID"), {AzonositoTomb(idk)});
 }
 
 void uresFej(const TSzolgFajta& f) {
@@ -229,7 +221,7 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
                           : QStringLiteral("KIALLITOADATOK, UGYFELADATOK, NYELVELSO, NYELVMASOD")) +
              QStringLiteral(" from ") + QString::fromLatin1(s.tipus) +
              QStringLiteral(" where ID = any(?::int[]) order by KELT, ID"),
-         {tombErtek(idk)});
+         {AzonositoTomb(idk)});
   if (q.Eof())
     return false;
   const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
@@ -541,6 +533,13 @@ void SzolgFejIras(const TSzolgFajta& f, const QString& mezo, const QVariant& ert
 
 int SzolgTetelSzam(const TSzolgFajta& f) {
   return RekordSzam(MainConnection, QStringLiteral("*"), nev(f.TetelMunka()), QString());
+}
+
+QString AzonositoTomb(const QList<int>& idk) {
+  QStringList s;
+  for (int id : idk)
+    s << QString::number(id);
+  return QLatin1Char('{') + s.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
 QList<int> SzolgForrasAzonositok(const QString& lista, int forrasId) {

@@ -1,15 +1,19 @@
 #include "sales/szolgnyilv.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlRecord>
 #include <QTableView>
 
 #include "common/devizaosszesites.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/listanyomtkeret.h"
+#include "common/megjelenites.h"
 #include "invoices/szamlanyilv.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvlistaexport.h"
@@ -25,8 +29,16 @@
 namespace {
 
 const QStringList kOsszegMezok{QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO")};
+const QString kElfogadva = QStringLiteral("T");
+const QString kElutasitva = QStringLiteral("F");
 
 }  // namespace
+
+QString SzolgStatuszNev(const QVariant& statusz) {
+  const QString s = statusz.toString();
+  return s == kElfogadva ? QStringLiteral("Elfogadva")
+                         : s == kElutasitva ? QStringLiteral("Elutasítva") : QStringLiteral("Folyamatban");
+}
 
 bool SzuresElobbKell() {
   return RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
@@ -81,7 +93,7 @@ QStringList TSzolgNyilvKeret::ListaSQL(QStringList& leiras) {
   if (SzurtBizonylatID > 0) {
     const QString id = QString::number(SzurtBizonylatID);
     sql << QStringLiteral("where d.id=") + id + QLatin1Char(' ');
-    leiras << QStringLiteral("a ") + Leiras.Szo + QStringLiteral(" sorszáma: ") + id + QLatin1Char(',');
+    leiras << NevelosSzo(Leiras.Szo) + QStringLiteral(" sorszáma: ") + id + QLatin1Char(',');
   } else {
     sql << (m_szuro->PartnercsoportKijelolve() ? QStringLiteral(",ugyfel u where u.id=d.ugyfelid ")
                                                : QStringLiteral("where d.id>0 "));
@@ -234,4 +246,78 @@ void TSzolgNyilvKeret::ExcelExport() {
   // Mixed currencies: no sums of the amounts.
   NyilvListaExport(*this, Leiras.JogElotag + QStringLiteral("_LISTANYOMTATAS"), Leiras.ListaCim,
                    OsszegDevizanem.isEmpty() ? QStringList() : kOsszegMezok);
+}
+
+// ---- status ----
+
+void TSzolgNyilvKeret::AllapotKezeles(const QString& hibaUzenet, const QString& kep, int gombHely) {
+  m_statuszHiba = hibaUzenet;
+  AllapotPopup = new QMenu(QStringLiteral("Állapot megváltoztatása"), this);
+  AllapotPopup->setObjectName(QStringLiteral("AllapotPopup"));
+  auto* csoport = new QActionGroup(AllapotPopup);
+  for (const auto& [nev, statusz] : {std::pair{"MenuStatuszFolyamatban", ""}, std::pair{"MenuStatuszElfogadva", "T"},
+                                     std::pair{"MenuStatuszElutasitva", "F"}}) {
+    QAction* a = AllapotPopup->addAction(SzolgStatuszNev(QString::fromLatin1(statusz)));
+    a->setObjectName(QString::fromLatin1(nev));
+    a->setCheckable(true);
+    a->setData(QString::fromLatin1(statusz));
+    csoport->addAction(a);
+    connect(a, &QAction::triggered, this, [this, a] { StatuszAllit(a->data().toString()); });
+  }
+  connect(AllapotPopup, &QMenu::aboutToShow, this, [this] {
+    for (QAction* a : AllapotPopup->actions())
+      a->setChecked(a->data().toString() == AktualisErtek(QStringLiteral("statusz")).toString());
+  });
+  AllapotAct = Parancs(QStringLiteral("AllapotAct"), QStringLiteral("Állapot"), Qt::ALT | Qt::Key_T);
+  SorosParancs(AllapotAct, [this] {
+    if (JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT")))
+      AllapotPopup->popup(QCursor::pos());
+  });
+  ParancsGomb(AllapotAct, kep, QStringLiteral("[ Alt+T ]"), gombHely);
+}
+
+void TSzolgNyilvKeret::StatuszAllit(const QString& statusz) {
+  if (SorDarab() == 0 || AktualisErtek(QStringLiteral("statusz")).toString() == statusz)
+    return;
+  const int id = AktualisID();
+  try {
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("update ") + Leiras.Fajta->Tabla.toLower() +
+                  QStringLiteral(" set buildno=buildno+1,statusz=? where id=?"),
+              {statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz), id});
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    FigyelmeztetoUzenet(m_statuszHiba);
+  }
+  PozicioID = id;
+  Frissites();
+}
+
+// Accepted, rejected, and in progress past its date (before today).
+QColor TSzolgNyilvKeret::StatuszSzin(const QSqlRecord& sor) const {
+  const QString statusz = sor.value(QStringLiteral("statusz")).toString();
+  if (statusz == kElfogadva)
+    return WinSzin(Szinek().SzinStatuszSikeres);
+  if (statusz == kElutasitva)
+    return WinSzin(Szinek().SzinStatuszSikertelen);
+  if (statusz.isEmpty() && sor.value(QStringLiteral("esedekesseg")).toDate() < QDate::currentDate())
+    return WinSzin(Szinek().SzinSzamlaLejartKintlevoseg);
+  return {};
+}
+
+bool TSzolgNyilvKeret::StatuszJog() const {
+  const TMainFormAdatok& f = Foablak();
+  return JogosultsagEllenorzesCegFelhasznalo(Leiras.JogElotag + QStringLiteral("_STATUSZ"), f.CegID, f.FelhasznaloID,
+                                             true);
+}
+
+void TSzolgNyilvKeret::AtalakitasUtan(int id, const std::function<int()>& cel, const QString& kerdes) {
+  const bool elfogadott = AktualisErtek(QStringLiteral("statusz")).toString() == kElfogadva;
+  if (cel() <= 0)
+    return;
+  PozicioID = id;
+  Frissites();
+  if (!elfogadott && SorraAllas(id) && StatuszJog() && IgenNemKerdes(kerdes, QStringLiteral("Kérdés")))
+    StatuszAllit(kElfogadva);
 }

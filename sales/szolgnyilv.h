@@ -65,6 +65,15 @@ class TSzolgNyilvKeret : public TNyilvantartasKeret {
   QAction* ErintettTermekekAct;
   QAction* BoritekAct;
   QMenu* NyomtatasPopup;
+  // The status command and its menu of a kind with a status
+  // (AllapotKezeles); null otherwise.
+  QAction* AllapotAct = nullptr;
+  QMenu* AllapotPopup = nullptr;
+
+  // The current document's status: "T" accepted, "F" rejected, empty in
+  // progress; the same status writes nothing, a failure is told; the list
+  // is rebuilt on it.
+  void StatuszAllit(const QString& statusz);
 
   // The list print's totals over the list table.
   TDevizankentiOsszesen Osszesen() const;
@@ -89,6 +98,20 @@ class TSzolgNyilvKeret : public TNyilvantartasKeret {
   // Before the delete: false keeps the document.
   virtual bool TorlesElott(int) { return true; }
 
+  // "Állapot" (Alt+T) with its menu, a button of the picture at that place
+  // of the panel: the right
+  // <prefix>_STATUSZ and the own-document edit right; the failure message
+  // of StatuszAllit.
+  void AllapotKezeles(const QString& hibaUzenet, const QString& kep, int gombHely);
+  // Accepted, rejected, and in progress past ESEDEKESSEG.
+  QColor StatuszSzin(const QSqlRecord& sor) const;
+  // The user holds <prefix>_STATUSZ (asked silently).
+  bool StatuszJog() const;
+  // A conversion of the document id: when the target saved, the list is
+  // rebuilt on it and, unless already accepted, the question sets it
+  // accepted.
+  void AtalakitasUtan(int id, const std::function<int()>& cel, const QString& kerdes);
+
   // An amount column in the decimals of the totals.
   TNyilvOszlop OsszegOszlop(const char* mezo, const char* felirat, int szelesseg) const;
   // A conversion of the current document: its own-document right and its
@@ -105,7 +128,11 @@ class TSzolgNyilvKeret : public TNyilvantartasKeret {
   void parancsok();
   bool tizedesekJok();
   TSzolgSzuresKeret* m_szuro;
+  QString m_statuszHiba;
 };
+
+// "Elfogadva", "Elutasítva" or "Folyamatban" for the stored status.
+QString SzolgStatuszNev(const QVariant& statusz);
 
 // The main menu's opening asks the filter first when the user's
 // "Kimutatások előtt mindig legyen szűrés" says so.

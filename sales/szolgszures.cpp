@@ -33,6 +33,12 @@ quint8 mod(const TSzovegMezo* mezo) { return quint8(std::max(0, mezo->Mod->curre
 
 }  // namespace
 
+QString NevelosSzo(const QString& szo) {
+  static const QString kMaganhangzok = QStringLiteral("aáeéiíoóöőuúüű");
+  const bool az = !szo.isEmpty() && kMaganhangzok.contains(szo.front().toLower());
+  return (az ? QStringLiteral("az ") : QStringLiteral("a ")) + szo;
+}
+
 TSzolgSzuresKeret::TSzolgSzuresKeret(const QString& nev, const QString& cim, QWidget* parent)
     : TSzuresAblakKeret(nev, cim, QStringLiteral("altalanos_kezeles.htm#szűrés"), parent) {}
 
@@ -199,7 +205,7 @@ bool TSzolgSzuresKeret::PartnerFeltetel(QStringList& w, QStringList& l, const QS
 
 bool TSzolgSzuresKeret::OsszegFeltetelek(QStringList& w, QStringList& l, const QString& alias,
                                          const QString& szo) const {
-  const QString a = QStringLiteral("a ") + szo;
+  const QString a = NevelosSzo(szo);
   bool volt = TartomanyFeltetel(w, l, *netto, alias + QStringLiteral(".netto"), a + QStringLiteral(" nettó végösszeg"));
   volt |= TartomanyFeltetel(w, l, *afa, alias + QStringLiteral(".afa"), a + QStringLiteral(" ÁFA értéke"));
   volt |= TartomanyFeltetel(w, l, *brutto, alias + QStringLiteral(".brutto"), a + QStringLiteral(" bruttó végösszeg"));
@@ -250,6 +256,26 @@ bool TSzolgSzuresKeret::TetelFeltetelek(QStringList& w, QStringList& l, const QS
     volt |= CsoportSzures(w, l, TermekcsopLista[i], QStringLiteral("t.csoport") + QString::number(i + 1),
                           m_termekDobozok[i]->title());
   return volt;
+}
+
+bool TSzolgSzuresKeret::AllapotFeltetel(QStringList& w, QStringList& l, const QString& alias, const QString& felirat,
+                                        const QCheckBox* folyamatban, const QCheckBox* elfogadva,
+                                        const QCheckBox* elutasitva) {
+  if (folyamatban->isChecked() && elfogadva->isChecked() && elutasitva->isChecked())
+    return false;
+  const QString s = alias + QStringLiteral(".statusz");
+  QString leiras = felirat + QLatin1Char(':');
+  for (const auto& [doboz, feltetel] :
+       {std::pair{folyamatban, QStringLiteral(" AND (") + s + QStringLiteral(" is not null) ")},
+        std::pair{elfogadva, QStringLiteral(" AND (") + s + QStringLiteral("<>'T' or ") + s + QStringLiteral(" is null) ")},
+        std::pair{elutasitva, QStringLiteral(" AND (") + s + QStringLiteral("<>'F' or ") + s + QStringLiteral(" is null) ")}}) {
+    if (doboz->isChecked())
+      leiras += QLatin1Char(' ') + doboz->text().toLower() + QLatin1Char(',');
+    else
+      w << feltetel;
+  }
+  l << leiras;
+  return true;
 }
 
 bool TSzolgSzuresKeret::TetelAlkerdezes(QStringList& where, QStringList& leiras, const QString& fejOszlop,

@@ -14,6 +14,9 @@ class QCheckBox;
 class QGridLayout;
 class QGroupBox;
 
+// The word with its Hungarian article: "a díjbekérő", "az árajánlat".
+QString NevelosSzo(const QString& szo);
+
 class TSzolgSzuresKeret : public TSzuresAblakKeret {
   Q_OBJECT
  public:
@@ -73,7 +76,8 @@ class TSzolgSzuresKeret : public TSzuresAblakKeret {
   void CsoportLap(const QString& csoportFelirat, const QString& csoportNev, const QString& tipus);
 
   // Header conditions on alias a, each with the document word in its
-  // description ("díjbekérő": "a díjbekérő nettó végösszeg").
+  // description ("díjbekérő": "a díjbekérő nettó végösszeg", "árajánlat":
+  // "az árajánlat nettó végösszeg").
   bool PartnerFeltetel(QStringList& where, QStringList& leiras, const QString& alias) const;
   bool OsszegFeltetelek(QStringList& where, QStringList& leiras, const QString& alias, const QString& szo) const;
   // The rich-text remark with its two-mode combo, over the table's rows.
@@ -84,6 +88,11 @@ class TSzolgSzuresKeret : public TSzuresAblakKeret {
                          const QString& csoportLeiras) const;
   // The line conditions on the line alias.
   bool TetelFeltetelek(QStringList& where, QStringList& leiras, const QString& alias) const;
+  // The status boxes on alias.statusz ("T" accepted, "F" rejected, empty in
+  // progress): nothing with all three ticked, else the rows of an unticked
+  // state left out and the line "<leiras>: folyamatban, ...".
+  static bool AllapotFeltetel(QStringList& where, QStringList& leiras, const QString& alias, const QString& felirat,
+                              const QCheckBox* folyamatban, const QCheckBox* elfogadva, const QCheckBox* elutasitva);
 
   // The first date field, focused by the user's choice.
   virtual QWidget* ElsoDatumMezo() const { return nullptr; }

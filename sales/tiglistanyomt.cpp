@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kCim = QStringLiteral("Teljesítési igazolások listája");
-
 // The columns: head, relative width, field, kind.
 const TListaOszlopTerv kOszlopok[] = {
     {"Sorsz.", 12, "ID", 's'},   {"Partner neve", 70, "UGYFELNEV", 's'}, {"Teljesítés", 17, "KELT", 'd'},
@@ -15,16 +13,7 @@ const TListaOszlopTerv kOszlopok[] = {
 }  // namespace
 
 TTiglistanyomtForm::TTiglistanyomtForm(TTignyilvForm* nyilvantartas, QWidget* parent)
-    : TListanyomtKeret(QStringLiteral("TiglistanyomtForm"), QStringLiteral("Teljesítési igazolások lista nyomtatása"),
-                       QStringLiteral("tiglistanyomtatas.htm"), QStringLiteral("TIG_lista_"), nyilvantartas, parent),
-      m_tigek(nyilvantartas) {}
-
-std::unique_ptr<Riport> TTiglistanyomtForm::RiportFelepites() {
-  auto riport = UjRiport(kCim, true);
-  riport->Adatok = Sorok();
-  const TTignyilvForm& n = *m_tigek;
-  const QList<TListaOszlop> oszlopok = ListaOszlopok(kOszlopok, SzamMaszk(n.OsszegTizedes));
-  ListaRiportFelepites(*riport, Fej(kCim, QStringLiteral("db")), oszlopok, Stilus());
-  DevizankentiOsszesen(*riport, oszlopok, n.Osszesen());
-  return riport;
-}
+    : TSzolgListanyomtKeret({QStringLiteral("TiglistanyomtForm"), QStringLiteral("Teljesítési igazolások lista nyomtatása"),
+                             QStringLiteral("tiglistanyomtatas.htm"), QStringLiteral("TIG_lista_"),
+                             QStringLiteral("Teljesítési igazolások listája"), QStringLiteral("db"), kOszlopok},
+                            nyilvantartas, parent) {}

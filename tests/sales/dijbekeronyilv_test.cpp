@@ -233,10 +233,10 @@ TEST_F(DijbekeronyilvTeszt, StatusAndConversionQuestion) {
   keres(2, {{"statusz", "T"}});
   auto n = nyitas();
   n->SorraAllas(1);
-  n->DijbekeroStatuszAllit(QStringLiteral("F"));
+  n->StatuszAllit(QStringLiteral("F"));
   EXPECT_EQ(Ertek(QStringLiteral("select statusz||buildno from dijbekero where id=1")).toString(), QStringLiteral("F1"));
   EXPECT_EQ(n->AktualisID(), 1);
-  n->DijbekeroStatuszAllit(QString());
+  n->StatuszAllit(QString());
   EXPECT_TRUE(Ertek(QStringLiteral("select statusz from dijbekero where id=1")).isNull());
 
   QList<int> forrasok;
