@@ -28,6 +28,7 @@
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "purchasing/bejovoszamla.h"
+#include "purchasing/bejovoszamlakijeloles.h"
 #include "purchasing/bejovoszamlanyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bejovoszamlaszures.h"
@@ -569,17 +570,9 @@ void TBevetelezesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
 }
 
 void TBevetelezesnyilvForm::KijelolesKezdete() {
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")))
-    return;
-  TajekoztatoUzenet(QStringLiteral("Dupla kattintással jelölje ki a kívánt bevételezéseket, majd végezetül nyomja meg a "
-                                   "Kiválasztás gombot!"));
-  KijeloloModBe(
-      [this](const QList<int>& kijeloltek) {
-        if (kijeloltek.size() < 2)
-          FigyelmeztetoUzenet(QStringLiteral("Jelöljön ki legalább 2 bevételezést!"));
-        else
-          BejovoszamlaListabol(kijeloltek);
-      },
+  BejovoszamlaKijelolesKezdete(
+      *this, QStringLiteral("bevételezéseket"), QStringLiteral("bevételezést"),
+      [this](const QList<int>& kijeloltek) { BejovoszamlaListabol(kijeloltek); },
       {BizNyomtatasAct, ListaNyomtatasAct, UAdatlapAct, ErintettTermekekAct});
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "purchasing/bejovoszamla.h"
+#include "purchasing/bejovoszamlakijeloles.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "purchasing/szallmegrendeleslistanyomt.h"
@@ -652,17 +653,9 @@ void TSzallMegrendelesnyilvForm::BejovoszamlaListabol(const QList<int>& kijelolt
 }
 
 void TSzallMegrendelesnyilvForm::KijelolesKezdete() {
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")))
-    return;
-  TajekoztatoUzenet(QStringLiteral("Dupla kattintással jelölje ki a kívánt megrendeléseket, majd végezetül nyomja meg a "
-                                   "Kiválasztás gombot!"));
-  KijeloloModBe(
-      [this](const QList<int>& kijeloltek) {
-        if (kijeloltek.size() < 2)
-          FigyelmeztetoUzenet(QStringLiteral("Jelöljön ki legalább 2 megrendelést!"));
-        else
-          BejovoszamlaListabol(kijeloltek);
-      },
+  BejovoszamlaKijelolesKezdete(
+      *this, QStringLiteral("megrendeléseket"), QStringLiteral("megrendelést"),
+      [this](const QList<int>& kijeloltek) { BejovoszamlaListabol(kijeloltek); },
       {AllapotAct, BizNyomtatasAct, ListaNyomtatasAct, EmailAct, BevetelezesAct, BejSzlaRogzitAct, BejSzlaListaAct,
        BejSzlaKijelolesAct, ReszteljesitesAct, UAdatlapAct, ErintettTermekekAct});
 }
