@@ -15,6 +15,7 @@
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
+#include "platform/ui/halasztottuzenetek.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -954,8 +955,15 @@ bool KeszletEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz) {
 bool CegesAdatbazisEllenorzes(const QString& kapcsolat, QLabel* statusz, bool alapadatokkal) {
   HomokoraKurzor kurzor;
   StatuszKiiras(statusz, QStringLiteral("Céges adatbázis tábláinak ellenőrzése"));
-  EllenorzesZar zar(kapcsolat);
-  return CegEllenorzes(kapcsolat, statusz, alapadatokkal).futtatas();
+  // The other workstations wait on the lock: its messages are shown after it.
+  HalasztottUzenetek uzenetek;
+  bool rendben = false;
+  {
+    EllenorzesZar zar(kapcsolat);
+    rendben = CegEllenorzes(kapcsolat, statusz, alapadatokkal).futtatas();
+  }
+  uzenetek.Kiiras();
+  return rendben;
 }
 
 bool FelhasznaloNevMezoAtallitas(const QString& kapcsolat, const QString& tabla, QLabel* statusz) {

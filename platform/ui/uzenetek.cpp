@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <exception>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/felulet.h"
+#include "platform/ui/halasztottuzenetek.h"
 
 namespace {
 
@@ -18,18 +22,55 @@ void withArrowCursor(const std::function<void()>& show) {
     QApplication::restoreOverrideCursor();
 }
 
+struct Halasztott {
+  UzenetFajta fajta;
+  QString uzenet;
+  QString cim;
+};
+// Messages held back while a HalasztottUzenetek lives (nested ones share it).
+int halasztasok = 0;
+std::vector<Halasztott> halasztottak;
+
+void uzenetMutatas(UzenetFajta fajta, const QString& uzenet, const QString& cim) {
+  if (halasztasok > 0) {
+    halasztottak.push_back({fajta, uzenet, cim});
+    return;
+  }
+  withArrowCursor([&] { Felulet().uzenet(fajta, uzenet, cim); });
+}
+
 }  // namespace
 
 void FigyelmeztetoUzenet(const QString& uzenet, const QString& cim) {
-  withArrowCursor([&] { Felulet().uzenet(UzenetFajta::Figyelmeztetes, uzenet, cim); });
+  uzenetMutatas(UzenetFajta::Figyelmeztetes, uzenet, cim);
 }
 
 void TajekoztatoUzenet(const QString& uzenet, const QString& cim) {
-  withArrowCursor([&] { Felulet().uzenet(UzenetFajta::Tajekoztatas, uzenet, cim); });
+  uzenetMutatas(UzenetFajta::Tajekoztatas, uzenet, cim);
 }
 
-void HibaUzenet(const QString& uzenet, const QString& cim) {
-  withArrowCursor([&] { Felulet().uzenet(UzenetFajta::Hiba, uzenet, cim); });
+void HibaUzenet(const QString& uzenet, const QString& cim) { uzenetMutatas(UzenetFajta::Hiba, uzenet, cim); }
+
+HalasztottUzenetek::HalasztottUzenetek() { ++halasztasok; }
+
+HalasztottUzenetek::~HalasztottUzenetek() {
+  if (m_aktiv && std::uncaught_exceptions() > 0) {
+    m_aktiv = false;
+    if (--halasztasok == 0)
+      halasztottak.clear();
+  }
+  Kiiras();
+}
+
+void HalasztottUzenetek::Kiiras() {
+  if (!m_aktiv)
+    return;
+  m_aktiv = false;
+  if (--halasztasok > 0)
+    return;
+  const std::vector<Halasztott> uzenetek = std::exchange(halasztottak, {});
+  for (const Halasztott& u : uzenetek)
+    uzenetMutatas(u.fajta, u.uzenet, u.cim);
 }
 
 QMessageBox::StandardButton Kerdes(const QString& uzenet, const QString& cim, QMessageBox::StandardButtons gombok,

@@ -9,9 +9,41 @@
 #include "app/scriptform.h"
 #include "common/kodlap.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/felulet.h"
 #include "tests/support/teszt.h"
 
 namespace {
+
+// Counts the messages shown while the company connection held an advisory
+// lock (the company check's, which other workstations wait on); the rest
+// goes to the test interface.
+class ZarFigyeloFelulet : public FeluletKezelo {
+ public:
+  int zarolvaMutatott = 0;
+  ZarFigyeloFelulet() { FeluletKezeloBeallitas(this); }
+  ~ZarFigyeloFelulet() override { FeluletKezeloBeallitas(&Ui()); }
+  void uzenet(UzenetFajta fajta, const QString& szoveg, const QString& cim) override {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select count(*) as db from pg_locks where locktype='advisory' and pid=pg_backend_pid()"));
+    if (q.AsInteger(QStringLiteral("db")) > 0)
+      ++zarolvaMutatott;
+    Ui().uzenet(fajta, szoveg, cim);
+  }
+  QMessageBox::StandardButton kerdes(const QString& szoveg, const QString& cim, QMessageBox::StandardButtons gombok,
+                                     QMessageBox::StandardButton alapGomb) override {
+    return Ui().kerdes(szoveg, cim, gombok, alapGomb);
+  }
+  int modal(QDialog* ablak) override { return Ui().modal(ablak); }
+  QString fajlMegnyitas(QWidget* w, const QString& c, const QString& m, const QString& sz) override {
+    return Ui().fajlMegnyitas(w, c, m, sz);
+  }
+  QString fajlMentes(QWidget* w, const QString& c, const QString& f, const QString& sz) override {
+    return Ui().fajlMentes(w, c, f, sz);
+  }
+  QString mappaValasztas(QWidget* w, const QString& c, const QString& m) override {
+    return Ui().mappaValasztas(w, c, m);
+  }
+};
 
 class Iranyitoszam : public AdatbazisTeszt {
  protected:
@@ -100,9 +132,12 @@ TEST_F(Iranyitoszam, TheCompanyCheckTellsAFailedLoadOnceARun) {
     QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
     if (!eset.fajl.isEmpty())
       Fajl(QStringLiteral("irsz.dat"), eset.fajl);
+    ZarFigyeloFelulet felulet;
     for (int i = 0; i < 3; ++i)
       EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
     EXPECT_EQ(Ui().szovegek(), QStringList{eset.uzenet});
+    // Told after the check's lock is gone: other workstations wait on it.
+    EXPECT_EQ(felulet.zarolvaMutatott, 0);
     EXPECT_TRUE(Sorok().isEmpty());
   }
 
