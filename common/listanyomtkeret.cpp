@@ -439,11 +439,11 @@ void TListanyomtKeret::DevizaBlokkRiport(Riport& riport, const QList<TListaOszlo
   if (CBSatirozas->isChecked())
     ListaSorSatirozas(alapSor, w, szamlalo);
   alapSor.Szoveg(cella(deviza, deviza), alap).Nev(QStringLiteral("AlapDeviza")).Meret(8).Kozepre();
-  const QString alapMaszk = SzamMaszk(Foablak().FoDevizaVegTizedes);
+  const QString alapMaszk = SzamMaszk(b.AlapTizedes < 0 ? Foablak().FoDevizaVegTizedes : b.AlapTizedes);
   for (const QString& mezo : b.OsszegMezok + b.SorMezok) {
     const int i = index(mezo);
     if (i >= 0)
-      osszegElem(alapSor, cella(i, i), mezo + QStringLiteral("BASE"), alapMaszk);
+      osszegElem(alapSor, cella(i, i), mezo + QStringLiteral("BASE"), alapMaszk).Nev(mezo + QStringLiteral("BASE"));
   }
   const int tol = index(b.ArfolyamTol);
   const int ig = index(b.ArfolyamIg);

@@ -146,6 +146,9 @@ struct TDevizaBlokk {
   // The rate of the second line spans the columns of these fields.
   QString ArfolyamTol = QStringLiteral("KELT");
   QString ArfolyamIg = QStringLiteral("KIEGYENLITES");
+  // Decimals of the second line's home amounts; -1: the home currency's
+  // total decimals.
+  int AlapTizedes = -1;
 };
 
 // The totals of a list whose amounts stay in each document's currency.

@@ -24,6 +24,7 @@
 #include "common/ablakreszek.h"
 #include "common/datumido.h"
 #include "common/szamok.h"
+#include "common/szurescommon.h"
 #include "common/szuresablakkeret_p.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/gombmenu.h"
@@ -442,6 +443,47 @@ TCheckLista* TSzuresAblakKeret::AfakulcsCheckLista(QGridLayout* racs, int sor, i
                                            QStringLiteral("kulcs desc, hosszunev"), QStringLiteral("ID"),
                                            QStringLiteral("HOSSZUNEV"), t, l, false);
                     });
+}
+
+TCheckLista* TSzuresAblakKeret::FizmodCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
+  return CheckLista(racs, sor, oszlop, QStringLiteral("Fizetési mód"), QStringLiteral("FizmodCLB"), tomb,
+                    [](TSzuresCsopLista& t, QListWidget& l) {
+                      CsoportListaBetoltes(QStringLiteral("FIZMOD"), QStringLiteral("torolt is null"),
+                                           QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"),
+                                           t, l, false);
+                    });
+}
+
+TCheckLista* TSzuresAblakKeret::SzallmodCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
+  return CheckLista(racs, sor, oszlop, QStringLiteral("Szállítási mód"), QStringLiteral("SzallmodCLB"), tomb,
+                    [](TSzuresCsopLista& t, QListWidget& l) {
+                      CsoportListaBetoltes(QStringLiteral("SZALLMOD"), QStringLiteral("torolt is null"),
+                                           QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"),
+                                           t, l, false);
+                    });
+}
+
+TCheckLista* TSzuresAblakKeret::FelhasznaloCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
+  return CheckLista(racs, sor, oszlop, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"), tomb,
+                    [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); });
+}
+
+std::array<TCheckLista*, 6> TSzuresAblakKeret::PartnerTermekCsoportListak(QGridLayout* racs,
+                                                                         const std::array<TSzuresCsopLista*, 6>& tombok,
+                                                                         bool feliratokkal) {
+  std::array<TCheckLista*, 6> listak{};
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1);
+    listak[i] = CsoportCheckLista(
+        racs, 0, i + 1,
+        feliratokkal ? CsoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), i + 1) : QString(),
+        QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"), *tombok[i], QStringLiteral("P") + n);
+    listak[3 + i] = CsoportCheckLista(
+        racs, 1, i + 1,
+        feliratokkal ? CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1) : QString(),
+        QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"), *tombok[3 + i], QStringLiteral("T") + n);
+  }
+  return listak;
 }
 
 TCheckLista* TSzuresAblakKeret::RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {

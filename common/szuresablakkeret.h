@@ -7,6 +7,7 @@
 // arrays. A member dialog only describes its tabs, rows and reset values.
 #include <QDialog>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -146,6 +147,15 @@ class TSzuresAblakKeret : public QDialog {
   TCheckLista* DevizanemCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
   TCheckLista* AfakulcsCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
   TCheckLista* RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  // The check lists of the payment and shipping methods and of the users.
+  TCheckLista* FizmodCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  TCheckLista* SzallmodCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  TCheckLista* FelhasznaloCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  // The three partner-group lists in row 0 and the three product-group
+  // lists in row 1, columns 1 to 3, over the arrays in that order; captioned
+  // with the company's group names unless feliratokkal is false.
+  std::array<TCheckLista*, 6> PartnerTermekCsoportListak(QGridLayout* racs, const std::array<TSzuresCsopLista*, 6>& tombok,
+                                                         bool feliratokkal = true);
   // Every range holds numbers or nothing; the first that does not is told
   // by its label, gets the focus, and false.
   bool SzamokEllenorzese();

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "common/ablakelemek.h"
@@ -42,12 +43,6 @@ TTombok tombok(TSzamlaSzuroListak& l) {
 }
 
 TTombok tombok(const TSzamlaSzuroListak& l) { return tombok(const_cast<TSzamlaSzuroListak&>(l)); }
-
-QString csoportNev(const char* fajta, int i) {
-  const QString szam = QString::number(i);
-  return BeallitasOlvas(szam + QStringLiteral(". ") + QString::fromUtf8(fajta) + QStringLiteral(" név"),
-                        szam + QStringLiteral(". csoport"));
-}
 
 // "Nyomtatott számlák", "Nem nyomtatott számlák", "Minden számla" and the like.
 QButtonGroup* radioCsoport(QGridLayout* racs, int sor, int oszlop, const QString& cim, const QString& nev,
@@ -174,17 +169,8 @@ void TSzamlaSzuresForm::szamlaLap() {
                             {QStringLiteral("E-mailben kiküldve"), QStringLiteral("Nincs e-mailben kiküldve"),
                              QStringLiteral("Minden számla")});
   auto& cl = m_checkListak;
-  cl[1] = CheckLista(jobb, 2, 0, QStringLiteral("Fizetési mód"), QStringLiteral("FizmodCLB"), Listak.Fizmodok,
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("FIZMOD"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                            QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
-  cl[0] = CheckLista(jobb, 2, 1, QStringLiteral("Pénznem"), QStringLiteral("DevizanemCLB"), Listak.Devizanemek,
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("DEVIZANEM"), QString(), QStringLiteral("MEGNEVEZES"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
+  cl[1] = FizmodCheckLista(jobb, 2, 0, Listak.Fizmodok);
+  cl[0] = DevizanemCheckLista(jobb, 2, 1, Listak.Devizanemek);
   cl[2] = CheckLista(jobb, 3, 0, QStringLiteral("NAV állapot"), QStringLiteral("NAVSTATUSCLB"), Listak.NavStatuszok,
                      [](TSzuresCsopLista& t, QListWidget& l) { NAVSTATUSCheckboxFeltoltes(t, &l, false); });
   GBNavStatus = static_cast<QGroupBox*>(cl[2]->Lista->parentWidget());
@@ -221,18 +207,8 @@ void TSzamlaSzuresForm::tetelLap() {
   auto* jobb = new QGridLayout;
   lap.Racs->addLayout(jobb, 0, 2, lap.Sor + 1, 1, Qt::AlignTop);
   auto& cl = m_checkListak;
-  cl[8] = CheckLista(jobb, 0, 0, QStringLiteral("ÁFA kulcsok"), QStringLiteral("AfakulcsCLB"), Listak.Afakulcsok,
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("AFAKULCS"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("kulcs desc, hosszunev"), QStringLiteral("ID"),
-                                            QStringLiteral("HOSSZUNEV"), t, l, false);
-                     });
-  cl[7] = CheckLista(jobb, 1, 0, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), Listak.Raktarak,
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("RAKTAR"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                            QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
+  cl[8] = AfakulcsCheckLista(jobb, 0, 0, Listak.Afakulcsok);
+  cl[7] = RaktarCheckLista(jobb, 1, 0, Listak.Raktarak);
   GBRaktar = static_cast<QGroupBox*>(cl[7]->Lista->parentWidget());
 }
 
@@ -241,19 +217,12 @@ void TSzamlaSzuresForm::csoportLap() {
   auto& cl = m_checkListak;
   cl[3] = CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Számlacsoport"), QStringLiteral("Szamlacsop1CLB"),
                             Listak.Szamlacsoportok, QStringLiteral("K"));
-  TSzuresCsopLista* partner[3] = {&Listak.Partnercsoportok1, &Listak.Partnercsoportok2, &Listak.Partnercsoportok3};
-  TSzuresCsopLista* termek[3] = {&Listak.Termekcsoportok1, &Listak.Termekcsoportok2, &Listak.Termekcsoportok3};
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    cl[4 + i] = CsoportCheckLista(lap.Racs, 0, i + 1, QStringLiteral("Partnercsoport (") + csoportNev("partnercsoport", i + 1) + QLatin1Char(')'),
-                                  QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"), *partner[i],
-                                  QStringLiteral("P") + n);
-    cl[9 + i] = CsoportCheckLista(lap.Racs, 1, i + 1, QStringLiteral("Termékcsoport (") + csoportNev("termékcsoport", i + 1) + QLatin1Char(')'),
-                                  QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"), *termek[i],
-                                  QStringLiteral("T") + n);
-  }
-  cl[12] = CheckLista(lap.Racs, 1, 0, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"),
-                      Listak.Felhasznalok, [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); });
+  const std::array<TCheckLista*, 6> csoportok = PartnerTermekCsoportListak(
+      lap.Racs, {&Listak.Partnercsoportok1, &Listak.Partnercsoportok2, &Listak.Partnercsoportok3,
+                 &Listak.Termekcsoportok1, &Listak.Termekcsoportok2, &Listak.Termekcsoportok3});
+  std::copy_n(csoportok.begin(), 3, cl.begin() + 4);
+  std::copy_n(csoportok.begin() + 3, 3, cl.begin() + 9);
+  cl[12] = FelhasznaloCheckLista(lap.Racs, 1, 0, Listak.Felhasznalok);
 }
 
 void TSzamlaSzuresForm::egyebLap() {

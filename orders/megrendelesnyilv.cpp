@@ -9,7 +9,6 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <algorithm>
-#include <stdexcept>
 
 #include "common/datumido.h"
 #include "common/devizaosszesites.h"
@@ -17,6 +16,7 @@
 #include "common/foablakhivasok.h"
 #include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
+#include "common/nyilvszures.h"
 #include "common/postazasicim.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvlistaexport.h"
@@ -98,25 +98,15 @@ TMegrendelesnyilvForm::~TMegrendelesnyilvForm() = default;
 void TMegrendelesnyilvForm::SzuroAlaphelyzet() { MegrendelesSzuroAlaphelyzet(SzuroAdatok, SzuroListak); }
 
 void TMegrendelesnyilvForm::InduloElsoalaphelyzet() {
-  try {
-    IdoszakDatumok(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
-                                 QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-  }
+  KimutatasIdoszak(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg);
   SzuroAdatok.Elintezett = false;
 }
 
 bool TMegrendelesnyilvForm::SzuresMeghivasa(bool nincsFrissites) {
   // The fulfilment groups come with the fulfilment computation.
-  if (!MegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, false, false, this))
-    return false;
-  if (!nincsFrissites) {
-    PozicioID = 0;
-    Frissites();
-    wwDBGrid1->setFocus();
-  }
-  return true;
+  return SzuroRekordSzures(*this, nincsFrissites, [this] {
+    return MegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, false, false, this);
+  });
 }
 
 QStringList TMegrendelesnyilvForm::ListaSQL(QStringList& leiras) {
@@ -565,10 +555,7 @@ void megnyitas(const std::function<bool(TMegrendelesnyilvForm&)>& elokeszites) {
 // the register only when it was confirmed.
 bool indulas(TMegrendelesnyilvForm& ablak) {
   ablak.InduloElsoalaphelyzet();
-  if (RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) ==
-      QLatin1String("0"))
-    return true;
-  return ablak.SzuresMeghivasa(true);
+  return !KimutatasElottSzures() || ablak.SzuresMeghivasa(true);
 }
 
 }  // namespace

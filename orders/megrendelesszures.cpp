@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "common/beallitasok.h"
 #include "common/szuresrekord.h"
@@ -121,18 +122,8 @@ void TMegrendelesSzuresForm::megrendelesLap() {
                                  {{&CBKeszletenI, "Igen"}, {&CBKeszletenR, "Részben"}, {&CBKeszletenN, "Nem"}});
   auto& cl = m_checkListak;
   cl[0] = DevizanemCheckLista(jobb, 1, 0, Listak.Devizanemek);
-  cl[1] = CheckLista(jobb, 1, 1, QStringLiteral("Fizetési mód"), QStringLiteral("FizmodCLB"), Listak.Fizmodok,
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("FIZMOD"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                            QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
-  cl[2] = CheckLista(jobb, 1, 2, QStringLiteral("Szállítási mód"), QStringLiteral("SzallmodCLB"), Listak.Szallmodok,
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("SZALLMOD"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                            QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
+  cl[1] = FizmodCheckLista(jobb, 1, 1, Listak.Fizmodok);
+  cl[2] = SzallmodCheckLista(jobb, 1, 2, Listak.Szallmodok);
   for (int i : {0, 1, 2})
     cl[i]->Lista->setMaximumHeight(fontMetrics().height() * 7);
 }
@@ -195,19 +186,12 @@ void TMegrendelesSzuresForm::csoportLap() {
   auto& cl = m_checkListak;
   cl[3] = CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Megrendelés csoport"), QStringLiteral("Megrendelescsop1CLB"),
                             Listak.Csoportok, QStringLiteral("M"));
-  cl[12] = CheckLista(lap.Racs, 1, 0, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"), Listak.Felhasznalok,
-                      [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); });
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    cl[4 + i] = CsoportCheckLista(lap.Racs, 0, i + 1,
-                                  CsoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), i + 1),
-                                  QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"), *tombok(Listak)[4 + i],
-                                  QStringLiteral("P") + n);
-    cl[9 + i] = CsoportCheckLista(lap.Racs, 1, i + 1,
-                                  CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1),
-                                  QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"), *tombok(Listak)[9 + i],
-                                  QStringLiteral("T") + n);
-  }
+  cl[12] = FelhasznaloCheckLista(lap.Racs, 1, 0, Listak.Felhasznalok);
+  const auto t = tombok(Listak);
+  const std::array<TCheckLista*, 6> csoportok =
+      PartnerTermekCsoportListak(lap.Racs, {t[4], t[5], t[6], t[9], t[10], t[11]});
+  std::copy_n(csoportok.begin(), 3, cl.begin() + 4);
+  std::copy_n(csoportok.begin() + 3, 3, cl.begin() + 9);
 }
 
 void TMegrendelesSzuresForm::mezokBetoltese(const TMegrendelesSzuroAdatok& a) {

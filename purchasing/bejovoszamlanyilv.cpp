@@ -7,13 +7,12 @@
 #include <QMenu>
 #include <QSqlRecord>
 #include <QTableView>
-#include <stdexcept>
 
-#include "common/datumido.h"
 #include "common/devizaosszesites.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/megjelenites.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -25,6 +24,7 @@
 #include "purchasing/bejovoszamlalistanyomt.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bejovoszamlaszures.h"
+#include "purchasing/bejovoszamlateteleslista.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -132,20 +132,8 @@ TBejovoSzamlanyilvForm::~TBejovoSzamlanyilvForm() = default;
 TSzovegMezo* TBejovoSzamlanyilvForm::VillamSzuresMezo() const { return SzuresForm->ugyfelnev; }
 
 void TBejovoSzamlanyilvForm::InduloElsoalaphelyzet() {
-  if (!HivoAblakNev.isEmpty())
-    return;
-  const QString kod = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV"));
-  const QString mezo =
-      RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés felajánlás mező"), QStringLiteral("UGYFELNEV"));
-  QDate tol, ig;
-  try {
-    IdoszakDatumok(tol, ig, kod);
-  } catch (const std::invalid_argument&) {
-    return;
-  }
-  const TDatumTartomany& d = mezo == QLatin1String("TELJESITES") ? SzuresForm->teljesites : SzuresForm->kelt;
-  TSzuresAblakKeret::DatumBeallitas(d.Tol, tol);
-  TSzuresAblakKeret::DatumBeallitas(d.Ig, ig);
+  if (HivoAblakNev.isEmpty())
+    SzuresForm->InduloIdoszak();
 }
 
 QStringList TBejovoSzamlanyilvForm::ListaSQL(QStringList& leiras) {
@@ -460,11 +448,6 @@ void TBejovoSzamlanyilvForm::ExcelExport() {
 
 namespace {
 
-bool kimutatasElottSzures() {
-  return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
-         QLatin1String("0");
-}
-
 bool nyithato() {
   return JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_BELEP")) &&
          JogosultsagEllenorzes(QStringLiteral("BESZERZESIAR_MEGTEKINT")) && !AblakHatterbenNyitva({kSzuroNev, kAblakNev});
@@ -494,7 +477,7 @@ void BejovoSzamlakNyilvantartasa(bool esedekesek) {
       return true;
     }
     ablak.InduloElsoalaphelyzet();
-    return !kimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
+    return !KimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
   });
 }
 
@@ -502,6 +485,7 @@ void BejovoSzamlanyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   parancsBeallitas(QStringLiteral("Bejvszmlk1"), [] { BejovoSzamlakNyilvantartasa(false); });
   parancsBeallitas(QStringLiteral("LabelDB4InfoPanel"), [] { BejovoSzamlakNyilvantartasa(true); });
+  parancsBeallitas(QStringLiteral("Bejvszmlkttelei1"), [] { BejovoSzamlaTetelekMegnyitasa(); });
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
     megnyitas([&m](TBejovoSzamlanyilvForm&, TBejovoszamlaSzuresForm& szuro) {
       if (m.PartnerID > 0)

@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/datumido.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
@@ -26,15 +28,6 @@ const char* const kKiegyenlitesFeliratok[] = {"Kiegyenlített", "Késedelmesen k
 const QString kOsszegMegjegyzes = QStringLiteral("Az összegek a bizonylat eredeti devizanemében értendők!");
 
 quint8 mod(const TSzovegMezo* mezo) { return quint8(std::max(0, mezo->Mod->currentIndex())); }
-
-// "1. csoport" unless the company named its n-th group of the kind.
-QString csoportFelirat(const char* elotag, const char* beallitas, int n) {
-  const QString szam = QString::number(n);
-  return QString::fromUtf8(elotag) + QStringLiteral(" (") +
-         BeallitasOlvas(szam + QStringLiteral(". ") + QString::fromUtf8(beallitas) + QStringLiteral(" név"),
-                        szam + QStringLiteral(". csoport")) +
-         QLatin1Char(')');
-}
 
 QGroupBox* doboz(const TCheckLista* lista) { return static_cast<QGroupBox*>(lista->Lista->parentWidget()); }
 
@@ -104,16 +97,8 @@ void TBejovoszamlaSzuresForm::szamlaLap() {
     sorok->addWidget(CBKiegyenlites[i]);
   }
   jobb->addWidget(kiegy, 0, 0, 1, 2);
-  CheckLista(jobb, 1, 0, QStringLiteral("Pénznem"), QStringLiteral("DevizanemCLB"), Devizanemek,
-             [](TSzuresCsopLista& t, QListWidget& l) {
-               CsoportListaBetoltes(QStringLiteral("DEVIZANEM"), QString(), QStringLiteral("MEGNEVEZES"),
-                                    QStringLiteral("MEGNEVEZES"), QStringLiteral("MEGNEVEZES"), t, l, false);
-             });
-  CheckLista(jobb, 1, 1, QStringLiteral("Fizetési mód"), QStringLiteral("FizmodCLB"), Fizmodok,
-             [](TSzuresCsopLista& t, QListWidget& l) {
-               CsoportListaBetoltes(QStringLiteral("FIZMOD"), QStringLiteral("torolt is null"), QStringLiteral("MEGNEVEZES"),
-                                    QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"), t, l, false);
-             });
+  DevizanemCheckLista(jobb, 1, 0, Devizanemek);
+  FizmodCheckLista(jobb, 1, 1, Fizmodok);
 }
 
 void TBejovoszamlaSzuresForm::tetelLap() {
@@ -146,13 +131,14 @@ void TBejovoszamlaSzuresForm::csoportLap() {
   TLapSorok lap = Lap(QStringLiteral("&Csoportosítás szerint [ Alt+C ]"));
   CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Számlacsoport"), QStringLiteral("Bejszamlacsop1CLB"), Szamlacsoportok,
                     QStringLiteral("B"));
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    m_partnerListak[i] = CsoportCheckLista(lap.Racs, 0, i + 1, QString(), QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"),
-                                           Partnercsoportok[i], QStringLiteral("P") + n);
-    m_termekListak[i] = CsoportCheckLista(lap.Racs, 1, i + 1, QString(), QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"),
-                                          Termekcsoportok[i], QStringLiteral("T") + n);
-  }
+  // Captioned on every showing.
+  const std::array<TCheckLista*, 6> csoportok = PartnerTermekCsoportListak(
+      lap.Racs,
+      {&Partnercsoportok[0], &Partnercsoportok[1], &Partnercsoportok[2], &Termekcsoportok[0], &Termekcsoportok[1],
+       &Termekcsoportok[2]},
+      false);
+  std::copy_n(csoportok.begin(), 3, m_partnerListak.begin());
+  std::copy_n(csoportok.begin() + 3, 3, m_termekListak.begin());
 }
 
 void TBejovoszamlaSzuresForm::egyebLap() {
@@ -173,14 +159,27 @@ void TBejovoszamlaSzuresForm::termekdijValtozas() {
     SorLathatosag(m->Szoveg, reszletek);
 }
 
+void TBejovoszamlaSzuresForm::InduloIdoszak() {
+  const QString mezo = RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla szűrés felajánlás mező"),
+                                     QStringLiteral("UGYFELNEV"));
+  QDate tol, ig;
+  if (!KimutatasIdoszak(tol, ig))
+    return;
+  const TDatumTartomany& d = mezo == QLatin1String("TELJESITES") ? teljesites : kelt;
+  DatumBeallitas(d.Tol, tol);
+  DatumBeallitas(d.Ig, ig);
+}
+
 void TBejovoszamlaSzuresForm::SzuresTorlese() {
   TSzuresAblakKeret::SzuresTorlese();
   KiegyenlitesBeallitas({true, true, true, true, true});
   SzuroBevetelezesID = 0;
   TermekRogzitett = false;
   for (int i = 0; i < 3; ++i) {
-    doboz(m_partnerListak[i])->setTitle(csoportFelirat("Partnercsoport", "partnercsoport", i + 1));
-    doboz(m_termekListak[i])->setTitle(csoportFelirat("Termékcsoport", "termékcsoport", i + 1));
+    doboz(m_partnerListak[i])
+        ->setTitle(CsoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), i + 1));
+    doboz(m_termekListak[i])
+        ->setTitle(CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1));
   }
   egysegar->Felirat->setText(BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0")
                                  ? QStringLiteral("Bruttó egységár:")

@@ -18,6 +18,9 @@ class TBejovoszamlaSzuresForm : public TSzuresAblakKeret {
   ~TBejovoszamlaSzuresForm() override;
 
   void SzuresTorlese() override;
+  // The starting period of a menu opening ("Számla szűrés dátum
+  // intervallum") on the issue or the fulfilment dates.
+  void InduloIdoszak();
 
   // The header conditions on b (BEJOVOSZAMLA, with u = UGYFEL) and the line
   // conditions on bt (BEJOVOSZAMLATETEL, with t = TERMEK); true when any was

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/beallitasok.h"
 #include "common/bevettermekvonalkod.h"
@@ -19,6 +18,7 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -28,6 +28,7 @@
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "purchasing/bejovoszamla.h"
+#include "purchasing/bejovoszamlakijeloles.h"
 #include "purchasing/bejovoszamlanyilv.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bejovoszamlaszures.h"
@@ -127,12 +128,8 @@ void TBevetelezesnyilvForm::InduloElsoalaphelyzet() {
   if (!HivoAblakNev.isEmpty())
     return;
   QDate tol, ig;
-  try {
-    IdoszakDatumok(tol, ig,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"), QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
+  if (!KimutatasIdoszak(tol, ig))
     return;
-  }
   TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Tol, tol);
   TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Ig, ig);
 }
@@ -573,17 +570,9 @@ void TBevetelezesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
 }
 
 void TBevetelezesnyilvForm::KijelolesKezdete() {
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")))
-    return;
-  TajekoztatoUzenet(QStringLiteral("Dupla kattintással jelölje ki a kívánt bevételezéseket, majd végezetül nyomja meg a "
-                                   "Kiválasztás gombot!"));
-  KijeloloModBe(
-      [this](const QList<int>& kijeloltek) {
-        if (kijeloltek.size() < 2)
-          FigyelmeztetoUzenet(QStringLiteral("Jelöljön ki legalább 2 bevételezést!"));
-        else
-          BejovoszamlaListabol(kijeloltek);
-      },
+  BejovoszamlaKijelolesKezdete(
+      *this, QStringLiteral("bevételezéseket"), QStringLiteral("bevételezést"),
+      [this](const QList<int>& kijeloltek) { BejovoszamlaListabol(kijeloltek); },
       {BizNyomtatasAct, ListaNyomtatasAct, UAdatlapAct, ErintettTermekekAct});
 }
 
@@ -614,9 +603,7 @@ void BevetelezesekNyilvantartasa() {
     return;
   megnyitas([](TBevetelezesnyilvForm& ablak, TBevetelezesSzuresForm& szuro) {
     ablak.InduloElsoalaphelyzet();
-    return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) ==
-               QLatin1String("0") ||
-           ModalMutat(&szuro) == QDialog::Accepted;
+    return !KimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
   });
 }
 

@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/datumido.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/kozos.h"
 #include "common/megjelenites.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "documents/arfolyambeker.h"
 #include "masterdata/nyilvexport.h"
@@ -25,6 +25,7 @@
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "purchasing/bejovoszamla.h"
+#include "purchasing/bejovoszamlakijeloles.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "purchasing/szallmegrendeleslistanyomt.h"
@@ -202,24 +203,13 @@ void TSzallMegrendelesnyilvForm::SzuresAlaphelyzet() {
 void TSzallMegrendelesnyilvForm::SzuresKikapcsolasElott() { SzuresAlaphelyzet(); }
 
 void TSzallMegrendelesnyilvForm::InduloElsoalaphelyzet() {
-  try {
-    IdoszakDatumok(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
-                                 QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-  }
+  KimutatasIdoszak(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg);
   SzuroAdatok.Beerkezett = false;
 }
 
 bool TSzallMegrendelesnyilvForm::SzuresMeghivasa(bool nincsFrissites) {
-  if (!SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, this))
-    return false;
-  if (!nincsFrissites) {
-    PozicioID = 0;
-    Frissites();
-    wwDBGrid1->setFocus();
-  }
-  return true;
+  return SzuroRekordSzures(*this, nincsFrissites,
+                           [this] { return SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, this); });
 }
 
 QStringList TSzallMegrendelesnyilvForm::ListaSQL(QStringList& leiras) {
@@ -663,17 +653,9 @@ void TSzallMegrendelesnyilvForm::BejovoszamlaListabol(const QList<int>& kijelolt
 }
 
 void TSzallMegrendelesnyilvForm::KijelolesKezdete() {
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")))
-    return;
-  TajekoztatoUzenet(QStringLiteral("Dupla kattintással jelölje ki a kívánt megrendeléseket, majd végezetül nyomja meg a "
-                                   "Kiválasztás gombot!"));
-  KijeloloModBe(
-      [this](const QList<int>& kijeloltek) {
-        if (kijeloltek.size() < 2)
-          FigyelmeztetoUzenet(QStringLiteral("Jelöljön ki legalább 2 megrendelést!"));
-        else
-          BejovoszamlaListabol(kijeloltek);
-      },
+  BejovoszamlaKijelolesKezdete(
+      *this, QStringLiteral("megrendeléseket"), QStringLiteral("megrendelést"),
+      [this](const QList<int>& kijeloltek) { BejovoszamlaListabol(kijeloltek); },
       {AllapotAct, BizNyomtatasAct, ListaNyomtatasAct, EmailAct, BevetelezesAct, BejSzlaRogzitAct, BejSzlaListaAct,
        BejSzlaKijelolesAct, ReszteljesitesAct, UAdatlapAct, ErintettTermekekAct});
 }
@@ -733,9 +715,7 @@ void SzallMegrendelesekNyilvantartasa() {
   if (jogok())
     megnyitas([](TSzallMegrendelesnyilvForm& ablak) {
       ablak.InduloElsoalaphelyzet();
-      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
-                           QStringLiteral("0")) == QLatin1String("0") ||
-             ablak.SzuresMeghivasa(true);
+      return !KimutatasElottSzures() || ablak.SzuresMeghivasa(true);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
@@ -75,18 +76,8 @@ void TSzallMegrendelesSzuresForm::rendelesLap() {
   jobb->addWidget(allapot, 0, 0);
   auto& cl = m_checkListak;
   cl[0] = DevizanemCheckLista(jobb, 0, 1, Listak[0]);
-  cl[1] = CheckLista(jobb, 1, 0, QStringLiteral("Fizetési mód"), QStringLiteral("FizmodCLB"), Listak[1],
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("FIZMOD"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                            QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
-  cl[2] = CheckLista(jobb, 1, 1, QStringLiteral("Szállítási mód"), QStringLiteral("SzallmodCLB"), Listak[2],
-                     [](TSzuresCsopLista& t, QListWidget& l) {
-                       CsoportListaBetoltes(QStringLiteral("SZALLMOD"), QStringLiteral("torolt is null"),
-                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                            QStringLiteral("MEGNEVEZES"), t, l, false);
-                     });
+  cl[1] = FizmodCheckLista(jobb, 1, 0, Listak[1]);
+  cl[2] = SzallmodCheckLista(jobb, 1, 1, Listak[2]);
 }
 
 void TSzallMegrendelesSzuresForm::tetelLap() {
@@ -116,19 +107,11 @@ void TSzallMegrendelesSzuresForm::csoportLap() {
   auto& cl = m_checkListak;
   cl[3] = CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Megrendelés csoport"), QStringLiteral("Csoport1CLB"), Listak[3],
                             QStringLiteral("O"));
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    cl[4 + i] = CsoportCheckLista(lap.Racs, 0, i + 1, CsoportFelirat(QStringLiteral("Partnercsoport"),
-                                                                     QStringLiteral("partnercsoport"), i + 1),
-                                  QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"), Listak[4 + i],
-                                  QStringLiteral("P") + n);
-    cl[9 + i] = CsoportCheckLista(lap.Racs, 1, i + 1, CsoportFelirat(QStringLiteral("Termékcsoport"),
-                                                                     QStringLiteral("termékcsoport"), i + 1),
-                                  QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"), Listak[9 + i],
-                                  QStringLiteral("T") + n);
-  }
-  cl[12] = CheckLista(lap.Racs, 1, 0, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"), Listak[12],
-                      [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); });
+  const std::array<TCheckLista*, 6> csoportok = PartnerTermekCsoportListak(
+      lap.Racs, {&Listak[4], &Listak[5], &Listak[6], &Listak[9], &Listak[10], &Listak[11]});
+  std::copy_n(csoportok.begin(), 3, cl.begin() + 4);
+  std::copy_n(csoportok.begin() + 3, 3, cl.begin() + 9);
+  cl[12] = FelhasznaloCheckLista(lap.Racs, 1, 0, Listak[12]);
 }
 
 void TSzallMegrendelesSzuresForm::mezok(TSzallMegrendelesSzuroAdatok& a, bool mentes) {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/beallitasok.h"
 #include "common/datumido.h"
@@ -10,6 +9,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "platform/db/lekerdezes.h"
@@ -61,26 +61,8 @@ TSzallMegrendelesteteleslistaForm::TSzallMegrendelesteteleslistaForm(QWidget* pa
       RegistryOlvas(true, kBeallitasok, QStringLiteral("Termék felajánlás mező"), QStringLiteral("MEGNEVEZES"));
   KeresoOszlop = felajanlas == QLatin1String("MEGNEVEZES") ? QStringLiteral("TERMEKNEV") : felajanlas;
   SzuroAlaphelyzet();
-  const TTetelListaParancsok p = TetelListaParancsok(
-      QStringLiteral("Megrendelés további adatai"), [this] { MegrendelesMegnyitas(); },
-      [this] {
-        if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
-          return;
-        const int id = AktualisErtek(QStringLiteral("ugyfelid")).toInt();
-        if (id == 0)
-          FigyelmeztetoUzenet(QStringLiteral("Ennek a partnernek nincs adatlapja!"));
-        else
-          PartnerAdatlapMeghivas(objectName(), id, 0);
-      },
-      [this] {
-        if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("TERMEK_MEGTEKINT")))
-          return;
-        const int id = AktualisErtek(QStringLiteral("termekid")).toInt();
-        if (id == 0)
-          FigyelmeztetoUzenet(QStringLiteral("Ennek a tételnek nincs adatlapja!"));
-        else
-          TermekAdatlapMeghivas(objectName(), id, 0);
-      });
+  const TTetelListaParancsok p =
+      TetelListaParancsok(QStringLiteral("Megrendelés további adatai"), [this] { MegrendelesMegnyitas(); }, {}, {});
   MegrendelesAct = p.Bizonylat;
   UAdatlapAct = p.PartnerAdatlap;
   TermekAdatlapAct = p.TermekAdatlap;
@@ -109,24 +91,11 @@ void TSzallMegrendelesteteleslistaForm::SzuroAlaphelyzet() {
                                          l[11], l[12]);
 }
 
-void TSzallMegrendelesteteleslistaForm::InduloElsoalaphelyzet() {
-  try {
-    IdoszakDatumok(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
-                                 QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-  }
-}
+void TSzallMegrendelesteteleslistaForm::InduloElsoalaphelyzet() { KimutatasIdoszak(SzuroAdatok.KeltTol, SzuroAdatok.KeltIg); }
 
 bool TSzallMegrendelesteteleslistaForm::SzuresMeghivasa(bool nincsFrissites) {
-  if (!SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, true, this))
-    return false;
-  if (!nincsFrissites) {
-    PozicioID = 0;
-    Frissites();
-    wwDBGrid1->setFocus();
-  }
-  return true;
+  return SzuroRekordSzures(*this, nincsFrissites,
+                           [this] { return SzallMegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, true, this); });
 }
 
 bool TSzallMegrendelesteteleslistaForm::nettoEgysegar() const {
@@ -222,18 +191,7 @@ void TSzallMegrendelesteteleslistaForm::ExcelExport() {
     return;
   TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {QStringLiteral("KEDVEZMENY")});
   t.SorSzin = [](int) { return QColor(); };
-  const TTetelOsszesenek o = m_osszesen;
-  t.Osszesito = [o](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-    const QString& m = oszlop.Mezo;
-    const QString osszeg = QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-    if (m == QLatin1String("NETTO") || m == QLatin1String("AFA") || m == QLatin1String("BRUTTO"))
-      return o.Devizanem.isEmpty() ? QVariant() : QVariant(osszeg);
-    if (m == QLatin1String("MENNYISEG"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(osszeg);
-    if (m == QLatin1String("MEE"))
-      return o.Mee.isEmpty() ? QVariant() : QVariant(o.Mee);
-    return {};
-  };
+  t.Osszesito = TetelListaOsszesito(m_osszesen);
   ExportIras(t, fajl);
 }
 
@@ -243,9 +201,7 @@ void SzallMegrendelesTetelekMegnyitasa() {
     return;
   TSzallMegrendelesteteleslistaForm ablak;
   ablak.InduloElsoalaphelyzet();
-  if (RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"), QStringLiteral("0")) !=
-          QLatin1String("0") &&
-      !ablak.SzuresMeghivasa(true))
+  if (KimutatasElottSzures() && !ablak.SzuresMeghivasa(true))
     return;
   ModalMutat(&ablak);
 }
