@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/importcella.h"
+#include "common/megjelenites.h"
 #include "imports/termekimport.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/imports/importteszt.h"
@@ -107,6 +110,34 @@ TEST_F(TermekImportTeszt, MarkupsOfAnOldXlsWorkbook) {
                   QStringLiteral(" order by id")),
             (QStringList{QStringLiteral("Alma|30"), QStringLiteral("Körte|12.5"), QStringLiteral("Szilva|25"),
                          QStringLiteral("Meggy|12.5")}));
+}
+
+// The preview paints the row last moved to in the user's current-row colour
+// with black text; white turns the marking off.
+TEST_F(TermekImportTeszt, PreviewMarksTheCurrentRow) {
+  const QString fajl = Munkafuzet({{QStringLiteral("Alma"), QStringLiteral("kg")},
+                                   {QStringLiteral("Körte"), QStringLiteral("db")},
+                                   {QStringLiteral("Szilva"), QStringLiteral("db")}});
+  const auto hatter = [](const TTermekImportForm& w, int sor) {
+    return w.wwDBGrid1->model()->index(sor, w.wwDBGrid1->currentIndex().column()).data(Qt::BackgroundRole);
+  };
+  for (const int szin : {0x00FFFF, 0xFFFFFF}) {
+    Szinek().SzinAktualisSor = szin;
+    TTermekImportForm w;
+    ASSERT_TRUE(Ellenorzes(w, fajl, 1, 3,
+                           {{QStringLiteral("Megnevezes"), QStringLiteral("A")}, {QStringLiteral("Mee"), QStringLiteral("B")}}));
+    ASSERT_EQ(w.wwDBGrid1->currentIndex().row(), 0);
+    const QVariant jelolt = szin == 0xFFFFFF ? QVariant() : QVariant(QColor(Qt::yellow));
+    EXPECT_EQ(hatter(w, 0), jelolt) << szin;
+    w.wwDBGrid1->setFocus();
+    QTest::keyClick(w.wwDBGrid1, Qt::Key_Down);
+    QTest::keyClick(w.wwDBGrid1, Qt::Key_Down);
+    EXPECT_EQ(hatter(w, 0), QVariant());
+    EXPECT_EQ(hatter(w, 2), jelolt);
+    EXPECT_EQ(w.wwDBGrid1->model()->index(2, 0).data(Qt::ForegroundRole),
+              szin == 0xFFFFFF ? QVariant() : QVariant(QColor(Qt::black)));
+  }
+  Szinek().SzinAktualisSor = 0xFFFFFF;
 }
 
 // The percentage readings: a cell shown as a percentage holds the fraction,
