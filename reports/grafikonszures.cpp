@@ -145,7 +145,29 @@ void TGrafikonSzuresForm::egyebLap() {
     racs->addWidget(*cel);
   }
   racs->addStretch();
-  lap.Racs->addWidget(GBTipus, 0, 1, Qt::AlignTop);
+  lap.Racs->addWidget(GBTipus, 0, 0, 1, 2, Qt::AlignTop);
+}
+
+// "Raktár" stands beside "Bizonylat típusa" at the left edge of the second
+// partner-group box of the grouping page, or in its place when it is
+// hidden. The pages' grids keep their columns' natural widths.
+void TGrafikonSzuresForm::raktarElhelyezes() {
+  auto* racs = static_cast<QGridLayout*>(m_raktar->parentWidget()->layout());
+  const auto* csoportRacs = static_cast<const QGridLayout*>(m_partnerCsoport[1]->parentWidget()->layout());
+  const bool tipus = TipusLathato();
+  racs->removeWidget(m_raktar);
+  racs->addWidget(m_raktar, 0, tipus ? 2 : 0, Qt::AlignTop);
+  for (int oszlop = 0; oszlop < 2; ++oszlop) {
+    int szelesseg = 0;
+    for (int i = 0; i < csoportRacs->count(); ++i) {
+      int sor = 0, o = 0, sorok = 0, oszlopok = 0;
+      csoportRacs->getItemPosition(i, &sor, &o, &sorok, &oszlopok);
+      const QWidget* w = csoportRacs->itemAt(i)->widget();
+      if (o == oszlop && oszlopok == 1 && w && !w->isHidden())
+        szelesseg = std::max(szelesseg, w->sizeHint().width());
+    }
+    racs->setColumnMinimumWidth(oszlop, tipus ? szelesseg : 0);
+  }
 }
 
 int TGrafikonSzuresForm::PartnerID() const { return ugyfelnev->Mod->currentIndex() == 3 ? ugyfelnev->TorzsID : 0; }
@@ -277,6 +299,7 @@ void TGrafikonSzuresForm::showEvent(QShowEvent* e) {
   m_felhasznalo->setVisible(FelhasznaloLathato());
   CBNoAtszamolas->setVisible(NoAtszamolasLathato());
   m_raktar->setVisible(RaktarLathato());
+  raktarElhelyezes();
   Lapok->setTabVisible(Lapok->indexOf(m_egyebLap), TipusLathato() || RaktarLathato());
   TSzuresAblakKeret::showEvent(e);
 }
