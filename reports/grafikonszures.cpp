@@ -149,25 +149,15 @@ void TGrafikonSzuresForm::egyebLap() {
 }
 
 // "Raktár" stands beside "Bizonylat típusa" at the left edge of the second
-// partner-group box of the grouping page, or in its place when it is
-// hidden. The pages' grids keep their columns' natural widths.
+// partner-group box of the grouping page, or in its place when that is
+// hidden: both pages share the width in four equal columns.
 void TGrafikonSzuresForm::raktarElhelyezes() {
   auto* racs = static_cast<QGridLayout*>(m_raktar->parentWidget()->layout());
-  const auto* csoportRacs = static_cast<const QGridLayout*>(m_partnerCsoport[1]->parentWidget()->layout());
-  const bool tipus = TipusLathato();
   racs->removeWidget(m_raktar);
-  racs->addWidget(m_raktar, 0, tipus ? 2 : 0, Qt::AlignTop);
-  for (int oszlop = 0; oszlop < 2; ++oszlop) {
-    int szelesseg = 0;
-    for (int i = 0; i < csoportRacs->count(); ++i) {
-      int sor = 0, o = 0, sorok = 0, oszlopok = 0;
-      csoportRacs->getItemPosition(i, &sor, &o, &sorok, &oszlopok);
-      const QWidget* w = csoportRacs->itemAt(i)->widget();
-      if (o == oszlop && oszlopok == 1 && w && !w->isHidden())
-        szelesseg = std::max(szelesseg, w->sizeHint().width());
-    }
-    racs->setColumnMinimumWidth(oszlop, tipus ? szelesseg : 0);
-  }
+  racs->addWidget(m_raktar, 0, TipusLathato() ? 2 : 0, 1, 2, Qt::AlignTop);
+  for (QGridLayout* r : {racs, static_cast<QGridLayout*>(m_partnerCsoport[1]->parentWidget()->layout())})
+    for (int oszlop = 0; oszlop < 4; ++oszlop)
+      r->setColumnStretch(oszlop, 1);
 }
 
 int TGrafikonSzuresForm::PartnerID() const { return ugyfelnev->Mod->currentIndex() == 3 ? ugyfelnev->TorzsID : 0; }
