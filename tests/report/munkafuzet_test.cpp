@@ -127,6 +127,20 @@ TEST(Munkafuzet, XlsOfAnotherWriter) {
   ellenoriz(m, {{1, 1, CellaTipus::Szam, 0.4, true}, {0, 0, CellaTipus::Ures, QVariant()}});
 }
 
+// A workbook whose stream is under 4096 bytes lies in the compound file's
+// mini stream (mini_folyam.xls: an xlwt workbook so repackaged).
+TEST(Munkafuzet, XlsPercentagesOfASmallWorkbook) {
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/xlsformatum/mini_folyam.xls")));
+  ellenoriz(m, {{1, 0, CellaTipus::Szoveg, QStringLiteral("A-1")},
+                {1, 1, CellaTipus::Szam, 0.3, true},
+                {2, 1, CellaTipus::Szam, 0.125, true},
+                {3, 1, CellaTipus::Szam, 25.0},
+                {4, 1, CellaTipus::Szam, 0.15}});
+  ASSERT_TRUE(m.MunkalapValasztas(1));
+  ellenoriz(m, {{0, 0, CellaTipus::Szam, 0.4, true}});
+}
+
 TEST(Munkafuzet, OwnExportReadBackAndUnreadableFiles) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("sajat.xlsx"));
