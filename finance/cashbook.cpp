@@ -273,8 +273,10 @@ QString FuncCBCOMM(const QString& keresFajl, const QString& hash, const QString&
   const bool kuldes = metodus == QLatin1String("POST");
   const QString cim = szolgaltatasCim();
   const QString eredetiMappa = kuldes ? QFileInfo(keresFajl).absolutePath() : xmlMappa();
+  // The request never stays where it was written, moved or not.
+  bool athelyezve = false;
   const auto keresTorlese = qScopeGuard([&] {
-    if (kuldes)
+    if (kuldes && !athelyezve)
       QFile::remove(keresFajl);
   });
   if (cim.isEmpty()) {
@@ -286,7 +288,8 @@ QString FuncCBCOMM(const QString& keresFajl, const QString& hash, const QString&
   // the firm's invoice data.
   QTemporaryDir mappa(QDir::tempPath() + QStringLiteral("/lomvara-cashbook-XXXXXX"));
   const QString keres = mappa.filePath(QFileInfo(keresFajl).fileName());
-  if (!mappa.isValid() || (kuldes && !QFile::rename(keresFajl, keres))) {
+  athelyezve = kuldes && mappa.isValid() && QFile::rename(keresFajl, keres);
+  if (!mappa.isValid() || (kuldes && !athelyezve)) {
     FigyelmeztetoUzenet(QStringLiteral("A Cashbook kommunikátor alkalmazás indítása nem sikerült"));
     return QString();
   }

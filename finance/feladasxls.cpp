@@ -162,14 +162,14 @@ class TFolyamMunkafuzet {
  private:
   lxw_format* formatum(const TOszlop& o, bool felkover) {
     lxw_format* f = workbook_add_format(m_wb);
-    if (o.fajta == Fajta::Szazalek)
+    if (felkover)
+      format_set_bold(f);
+    else if (o.fajta == Fajta::Szazalek)
       format_set_num_format(f, "0.00%");
     else if (datum(o.fajta))
       format_set_num_format(f, "yyyy.mm.dd.");
     const bool jobbra = szam(o.fajta) && o.fajta != Fajta::SzamBal;
     format_set_align(f, o.fajta == Fajta::Kelt ? LXW_ALIGN_CENTER : jobbra ? LXW_ALIGN_RIGHT : LXW_ALIGN_LEFT);
-    if (felkover)
-      format_set_bold(f);
     return f;
   }
   void szoveg(lxw_row_t sor, int c, const QString& s, lxw_format* f) {
