@@ -367,7 +367,7 @@ bool CashBookfeladasOK(const QString& kulcs, const TFeladasIdoszak& idoszak, con
          !q.Eof(); q.Next())
       szamlak.append({q.AsInteger(QStringLiteral("id")), q.AsString(QStringLiteral("szamlaszam")), QString()});
     if (szamlak.isEmpty()) {
-      FigyelmeztetoUzenet(QStringLiteral("Nincs feladható számla a megadott időszakra vonatkozóan!"));
+      FigyelmeztetoUzenet(NincsFeladhatoSzamla);
       return false;
     }
     QList<TFeladottSzamla> feladottak;
@@ -375,7 +375,7 @@ bool CashBookfeladasOK(const QString& kulcs, const TFeladasIdoszak& idoszak, con
       return false;
     return ellenorzesek(feladottak, kulcs.trimmed()) > 0;
   } catch (const std::exception&) {
-    FigyelmeztetoUzenet(QStringLiteral("A számlák feladása során hiba lépett fel!"));
+    FigyelmeztetoUzenet(FeladasHiba);
     return false;
   }
 }

@@ -162,7 +162,7 @@ QString csoportNev(const char* oszlop) {
          QLatin1Char(')');
 }
 
-int kivalasztas(const TFeladasIdoszak& idoszak) {
+bool kivalasztas(const TFeladasIdoszak& idoszak) {
   QStringList partner;
   for (const char* o : {"szlanev", "szlaorszag", "szlairsz", "szlavaros", "szlacim", "posnev", "posorszag", "posirsz",
                         "posvaros", "poscim", "kapcsolattarto", "telefon", "fax", "email", "adoszam", "euadoszam",
@@ -250,14 +250,12 @@ void iras(TFeladasSzovegFajl& f, const std::vector<TSzamlaSorok>& szamlak) {
 bool FeladasCSV(const TFeladasIdoszak& idoszak, const QString& fajl) {
   HomokoraKurzor kurzor;
   try {
-    if (kivalasztas(idoszak) == 0) {
-      FigyelmeztetoUzenet(QStringLiteral("Nincs feladható számla a megadott időszakra vonatkozóan!"));
+    if (!kivalasztas(idoszak))
       return false;
-    }
     const std::vector<TSzamlaSorok> szamlak = szamlaSorok();
     return FeladasSzovegFajlIras(fajl, [&](TFeladasSzovegFajl& f) { iras(f, szamlak); });
   } catch (const std::exception&) {
-    FigyelmeztetoUzenet(QStringLiteral("A számlák feladása során hiba lépett fel!"));
+    FigyelmeztetoUzenet(FeladasHiba);
     return false;
   }
 }

@@ -6,6 +6,7 @@
 #include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/tomegesolvasas.h"
+#include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 
 QString FeladasDatumFeltetelek(const TFeladasIdoszak& idoszak) {
@@ -16,12 +17,15 @@ QString FeladasDatumFeltetelek(const TFeladasIdoszak& idoszak) {
   return feltetelek.isEmpty() ? QString() : QLatin1Char(' ') + feltetelek.join(QLatin1Char(' ')) + QLatin1Char(' ');
 }
 
-int FeladasSzamlakKivalasztasa(const QString& select) {
+bool FeladasSzamlakKivalasztasa(const QString& select) {
   TempTablaTorles(MainConnection, FeladasSzamlakTabla);
   Lekerdezes q(MainConnection);
   q.ExecSQL(QStringLiteral("create temp table ") + FeladasSzamlakTabla + QStringLiteral(" as ") + select);
   q.Open(QStringLiteral("select count(*) as db from ") + FeladasSzamlakTabla);
-  return q.AsInteger(QStringLiteral("db"));
+  if (q.AsInteger(QStringLiteral("db")) > 0)
+    return true;
+  FigyelmeztetoUzenet(NincsFeladhatoSzamla);
+  return false;
 }
 
 QString FeladasSzovegMezo(const TTomegesSor& sor, int mezo) {

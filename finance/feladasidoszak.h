@@ -15,9 +15,13 @@ inline const QString FeladasSzamlakTabla = QStringLiteral("tempfeladasszamlak");
 // The conditions on sz.kelt and sz.teljesites, each only when its date is
 // set, as " and ..." text.
 QString FeladasDatumFeltetelek(const TFeladasIdoszak& idoszak);
+// The warnings of a run without invoices and of a run that failed.
+inline const QString NincsFeladhatoSzamla = QStringLiteral("Nincs feladható számla a megadott időszakra vonatkozóan!");
+inline const QString FeladasHiba = QStringLiteral("A számlák feladása során hiba lépett fel!");
+
 // Drops the working table and fills it with "create temp table ... as " +
-// the select text; the number of invoices in it.
-int FeladasSzamlakKivalasztasa(const QString& select);
+// the select text; false after the warning when it holds no invoice.
+bool FeladasSzamlakKivalasztasa(const QString& select);
 
 class TTomegesSor;
 // Fields of the bulk reads: text (::text), date (::date) and number

@@ -126,7 +126,7 @@ QString sor(const TTomegesSor& s, const QHash<int, QList<TAfaSor>>& afak) {
   return l.join(QLatin1Char(';'));
 }
 
-int kivalasztas(const TFeladasIdoszak& idoszak) {
+bool kivalasztas(const TFeladasIdoszak& idoszak) {
   return FeladasSzamlakKivalasztasa(
       QStringLiteral("select sz.*, c.vevoadatok,c.vevo_irsz,c.vevo_varos,c.vevo_utca,c.vevo_adoszam,c.vevo_euadoszam, "
                      "(select f.megnevezes from fizmod f where f.id=sz.fizmodkod) fizmodnev "
@@ -228,10 +228,8 @@ void RLBKozossegiAdoszam(const QString& euAdoszam, QString& orszagKod, QString& 
 bool FeladasRLB(const TFeladasIdoszak& idoszak, const QString& fajl) {
   HomokoraKurzor kurzor;
   try {
-    if (kivalasztas(idoszak) == 0) {
-      FigyelmeztetoUzenet(QStringLiteral("Nincs feladható számla a megadott időszakra vonatkozóan!"));
+    if (!kivalasztas(idoszak))
       return false;
-    }
     return FeladasSzovegFajlIras(fajl, iras);
   } catch (const TNemFeladhato& e) {
     FigyelmeztetoUzenet(QStringLiteral("A(z) ") + e.szamlaszam +
@@ -239,7 +237,7 @@ bool FeladasRLB(const TFeladasIdoszak& idoszak, const QString& fajl) {
                                        "fel az RLB könyvelő program felé!"));
     return false;
   } catch (const std::exception&) {
-    FigyelmeztetoUzenet(QStringLiteral("A számlák feladása során hiba lépett fel!"));
+    FigyelmeztetoUzenet(FeladasHiba);
     return false;
   }
 }

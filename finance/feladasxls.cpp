@@ -345,7 +345,7 @@ bool FeladasXLSSzamlak(const TFeladasIdoszak& idoszak, const QString& szamlaFajl
       return kerekitett(QStringLiteral("sz.") + QLatin1String(oszlop) + QStringLiteral("*sz.arfolyam"), d) +
              QStringLiteral(" as ") + QLatin1String(oszlop) + QStringLiteral("base");
     };
-    const int db = FeladasSzamlakKivalasztasa(
+    const bool van = FeladasSzamlakKivalasztasa(
         QStringLiteral("select sz.*, (select f.megnevezes from fizmod f where f.id=sz.fizmodkod) fizetesimod, "
                        "(select cs.megnevezes from csoportok cs where cs.id=sz.csoport1) szcsop1, ") +
         QStringList{alapOsszeg("netto"), alapOsszeg("afa"), alapOsszeg("brutto"), alapOsszeg("fizetendo"),
@@ -353,11 +353,7 @@ bool FeladasXLSSzamlak(const TFeladasIdoszak& idoszak, const QString& szamlaFajl
             .join(QStringLiteral(", ")) +
         QStringLiteral(" from szamla sz where sz.tipusinfo<>'F' and sz.tipusinfo<>'N' ") +
         FeladasDatumFeltetelek(idoszak) + QStringLiteral("order by sz.kelt,sz.szamlaszam"));
-    if (db == 0) {
-      FigyelmeztetoUzenet(QStringLiteral("Nincs feladható számla a megadott időszakra vonatkozóan!"));
-      return false;
-    }
-    if (!munkafuzetIras(szamlaFajl, szamlaOszlopok(h),
+    if (!van || !munkafuzetIras(szamlaFajl, szamlaOszlopok(h),
                         select(szamlaOszlopok(h), QStringLiteral("from ") + FeladasSzamlakTabla +
                                                       QStringLiteral(" order by kelt,szamlaszam"))))
       return false;
@@ -368,7 +364,7 @@ bool FeladasXLSSzamlak(const TFeladasIdoszak& idoszak, const QString& szamlaFajl
                                      QStringLiteral(" sz, afakulcs a where szt.fejtipus='S' and szt.fejid=sz.id and "
                                                     "szt.afakod=a.id order by sz.kelt,sz.szamlaszam,szt.id")));
   } catch (const std::exception&) {
-    FigyelmeztetoUzenet(QStringLiteral("A számlák feladása során hiba lépett fel!"));
+    FigyelmeztetoUzenet(FeladasHiba);
     return false;
   }
 }

@@ -118,18 +118,26 @@ bool qvikKuldes(const Parameterek& p, const std::string& torzs, std::string& val
   return httpPost(b, torzs, statusz, valasz);
 }
 
-// The answer with its status line; false when none came.
-bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
+// A call with the key read from the standard input, within its time-out;
+// the HTTP status and the body come back.
+bool kulcsosKuldes(const Parameterek& p, const char* elfogadott, size_t korlat, const std::string& torzs, long& statusz,
+                   std::string& test) {
   PostBeallitasok b = alapBeallitasok(p);
   b.tartalomTipus = "application/xml; charset=UTF-8";
-  b.elfogadott = "application/xml";
+  b.elfogadott = elfogadott;
   b.bearer = bearerOlvasas();
+  b.lekeres = p.lekeres();
   b.idokorlat = idokorlatMasodperc(p.idokorlat, kWebshopIdokorlatAlap);
   b.kapcsolodasiIdo = std::min(b.kapcsolodasiIdo, b.idokorlat);
-  b.valaszKorlat = kWebshopValaszKorlat;
+  b.valaszKorlat = korlat;
+  return httpPost(b, torzs, statusz, test);
+}
+
+// The answer with its status line; false when none came.
+bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
   long statusz = 0;
   std::string test;
-  if (!httpPost(b, torzs, statusz, test))
+  if (!kulcsosKuldes(p, "application/xml", kWebshopValaszKorlat, torzs, statusz, test))
     return false;
   valasz = (statusz < 400 ? "RESPONSE CODE: " : "ERRORCODE: ") + std::to_string(statusz) +
            "\r\n<<<<<<<<<<RESPONSE BODY>>>>>>>>>>\r\n" + test;
@@ -138,17 +146,9 @@ bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& 
 
 // The answer with the error status before it; false when none came.
 bool cashbookKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
-  PostBeallitasok b = alapBeallitasok(p);
-  b.tartalomTipus = "application/xml; charset=UTF-8";
-  b.elfogadott = "application/json";
-  b.bearer = bearerOlvasas();
-  b.lekeres = p.lekeres();
-  b.idokorlat = idokorlatMasodperc(p.idokorlat, kWebshopIdokorlatAlap);
-  b.kapcsolodasiIdo = std::min(b.kapcsolodasiIdo, b.idokorlat);
-  b.valaszKorlat = kValaszKorlat;
   long statusz = 0;
   std::string test;
-  if (!httpPost(b, torzs, statusz, test))
+  if (!kulcsosKuldes(p, "application/json", kValaszKorlat, torzs, statusz, test))
     return false;
   valasz = statusz < 400 ? test : "ERRORCODE: " + std::to_string(statusz) + "\r\n" + test;
   return true;
