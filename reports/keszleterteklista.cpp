@@ -1,14 +1,10 @@
 #include "reports/keszleterteklista.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QTableView>
 
-#include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyilvszures.h"

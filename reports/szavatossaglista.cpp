@@ -5,13 +5,10 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QSignalBlocker>
 #include <QSqlRecord>
-#include <QTableView>
 
 #include "common/beallitasok.h"
-#include "common/foablakhivasok.h"
 #include "common/gyariszam.h"
 #include "common/keszlet.h"
 #include "common/listanyomtkeret.h"
