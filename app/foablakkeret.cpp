@@ -84,7 +84,9 @@
 #include "sales/szallitolevelnyilv.h"
 #include "reports/grafikonkimut.h"
 #include "reports/mozgaslista.h"
+#include "reports/keszleterteklista.h"
 #include "reports/raktarankentilista.h"
+#include "reports/szavatossaglista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
@@ -370,6 +372,8 @@ void TMainForm::parancsokBekotese() {
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   RaktarankentilistaTelepitese(FoParancsMuveletBeallitas);
+  KeszleterteklistaTelepitese(FoParancsMuveletBeallitas);
+  SzavatossaglistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
   BoritekTelepitese();
   FelszolitasTelepitese();
