@@ -54,6 +54,8 @@
 #include "finance/boritek.h"
 #include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
+#include "imports/adatgyujto.h"
+#include "imports/bizonylatxlsimport.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -317,6 +319,8 @@ void TMainForm::parancsokBekotese() {
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   FoablakAblakok().GorgetettUzenet = ::GorgetettUzenet;
   DokumentumAblakokTelepitese();
+  BizonylatXLSImportTelepitese();
+  AdatgyujtoTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
