@@ -40,6 +40,7 @@
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/keptar.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -269,6 +270,7 @@ void TAdatgyujtoForm::PanelMegjelenit(bool beallitasPanel) {
                                      : QStringLiteral("Beolvasás mobil adatgyűjtőből"));
   setWindowTitle(FejFelirat->text());
   RendbenBtn->setText(beallitasPanel ? QStringLiteral("&Rendben") : QStringLiteral("&Tovább"));
+  RendbenBtn->setIcon(TKepTarForm::Ikon(beallitasPanel ? QStringLiteral("Rendben") : QStringLiteral("KovetkezoOldal")));
   RendbenBtn->setToolTip(beallitasPanel ? QStringLiteral("[ F10 ]") : QStringLiteral("[ Alt+T ]"));
   RendbenBtn->setShortcut(beallitasPanel ? QKeySequence(Qt::Key_F10) : QKeySequence());
   FajlBtn->setVisible(!beallitasPanel);
