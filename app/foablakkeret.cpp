@@ -52,6 +52,7 @@
 #include "documents/szamlakiallit.h"
 #include "finance/afaanal.h"
 #include "finance/boritek.h"
+#include "finance/feladaskonyvelesnek.h"
 #include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
 #include "imports/adatgyujto.h"
@@ -377,6 +378,7 @@ void TMainForm::parancsokBekotese() {
   BoritekTelepitese();
   FelszolitasTelepitese();
   AfaanalTelepitese(FoParancsMuveletBeallitas);
+  FeladasKonyvelesnekTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);
