@@ -55,6 +55,8 @@
 #include "finance/feladaskonyvelesnek.h"
 #include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
+#include "imports/adatgyujto.h"
+#include "imports/bizonylatxlsimport.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -320,6 +322,8 @@ void TMainForm::parancsokBekotese() {
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   FoablakAblakok().GorgetettUzenet = ::GorgetettUzenet;
   DokumentumAblakokTelepitese();
+  BizonylatXLSImportTelepitese();
+  AdatgyujtoTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);

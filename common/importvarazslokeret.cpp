@@ -311,6 +311,11 @@ void TImportVarazsloKeret::ProfilIr(const QString& nev, const QString& ertek) co
   RegistryIr(true, d->leiras.Szekcio, nev, ertek);
 }
 
+void TImportVarazsloKeret::ProfilSzekcio(const QString& szekcio, const QString& fajlSzekcio) {
+  d->leiras.Szekcio = szekcio;
+  d->fajlSzekcio = fajlSzekcio;
+}
+
 void TImportVarazsloKeret::OszlopMentes(const QString& mezo) {
   if (QComboBox* c = Oszlop(mezo))
     ProfilIr(QStringLiteral("Oszlop") + mezo, c->isEnabled() ? c->currentText() : QString());
@@ -344,9 +349,10 @@ void TImportVarazsloKeret::showEvent(QShowEvent* e) {
                                   : QStringLiteral("(Kizárólag csak azokat az adatokat adja meg, melyeket frissíteni "
                                                    "kíván!) "));
   AzonositasPanel->setVisible(!UjMod());
-  FajlNev->setText(ProfilOlvas(d->leiras.FajlErtek, QString()));
-  EditInduloSor->setText(ProfilOlvas(QStringLiteral("Indulosor"), QStringLiteral("2")));
-  EditZaroSor->setText(ProfilOlvas(QStringLiteral("Zarosor"), QStringLiteral("2")));
+  const QString fajlSzekcio = d->fajlSzekcio.isEmpty() ? d->leiras.Szekcio : d->fajlSzekcio;
+  FajlNev->setText(RegistryOlvas(true, fajlSzekcio, d->leiras.FajlErtek, QString()));
+  EditInduloSor->setText(RegistryOlvas(true, fajlSzekcio, QStringLiteral("Indulosor"), QStringLiteral("2")));
+  EditZaroSor->setText(RegistryOlvas(true, fajlSzekcio, QStringLiteral("Zarosor"), QStringLiteral("2")));
   if (!UjMod())
     OszlopAzo->setCurrentIndex(OszlopAzo->findText(ProfilOlvas(QStringLiteral("OszlopAzo"), QStringLiteral("A"))));
   for (const QString& mezo : d->mezoSorrend)
@@ -425,15 +431,17 @@ void TImportVarazsloKeret::Tovabb(int lap) {
       Lap(2);
       TablazatBeolvasasa();
       if (EllenorNaplo->toPlainText().isEmpty())
-        negyedikLepes();
+        beemeles();
       return;
     case 2:
       if (!EllenorNaplo->toPlainText().isEmpty() &&
           !IgenNemKerdes(QStringLiteral("A feltárt hibák ellenére biztos benne, hogy folytatja az adatok "
-                                        "beemelését?"),
+                                        "beemelését?") +
+                             (d->leiras.Elonezet ? QString()
+                                                 : QStringLiteral("\r(Ez hiányos importálást eredményezhet!)")),
                          QStringLiteral("Kérdés")))
         return;
-      negyedikLepes();
+      beemeles();
       return;
     case 3:
       if (ImportalasVeglegesitese()) {
@@ -465,9 +473,10 @@ bool TImportVarazsloKeret::FajlRendben(const QString& uresUzenet, const QString&
 }
 
 void TImportVarazsloKeret::ElsoLapMentes() {
-  ProfilIr(d->leiras.FajlErtek, FajlNev->text());
-  ProfilIr(QStringLiteral("Indulosor"), QString::number(InduloSor()));
-  ProfilIr(QStringLiteral("Zarosor"), QString::number(ZaroSor()));
+  const QString fajlSzekcio = d->fajlSzekcio.isEmpty() ? d->leiras.Szekcio : d->fajlSzekcio;
+  RegistryIr(true, fajlSzekcio, d->leiras.FajlErtek, FajlNev->text());
+  RegistryIr(true, fajlSzekcio, QStringLiteral("Indulosor"), QString::number(InduloSor()));
+  RegistryIr(true, fajlSzekcio, QStringLiteral("Zarosor"), QString::number(ZaroSor()));
 }
 
 int TImportVarazsloKeret::InduloSor() const { return sorErtek(EditInduloSor); }
@@ -505,7 +514,7 @@ bool TImportVarazsloKeret::OszlopBetujelHianyzik(QComboBox* combo) {
 }
 
 bool TImportVarazsloKeret::masodikLepes() {
-  if (UjMod() && !Megfeleltetve(d->leiras.NevMezo))
+  if (UjMod() && !d->leiras.NevMezo.isEmpty() && !Megfeleltetve(d->leiras.NevMezo))
     return OszlopBetujelHianyzik(Oszlop(d->leiras.NevMezo));
   if (!MasodikLepesEllenorzes())
     return false;
@@ -518,6 +527,13 @@ void TImportVarazsloKeret::negyedikLepes() {
   folyamatjelzoAlaphelyzet();
   showMaximized();
   wwDBGrid1->setFocus();
+}
+
+void TImportVarazsloKeret::beemeles() {
+  if (d->leiras.Elonezet)
+    negyedikLepes();
+  else if (ImportalasVeglegesitese())
+    accept();
 }
 
 void TImportVarazsloKeret::folyamatjelzoAlaphelyzet() {
@@ -626,24 +642,28 @@ void TImportVarazsloKeret::TablazatBeolvasasa() {
 }
 
 void TImportVarazsloKeret::munkaTablaIras(const QList<QVariantMap>& sorok) {
-  if (sorok.isEmpty())
-    return;
-  QStringList oszlopok;
-  for (const QVariantMap& s : sorok)
-    for (auto i = s.cbegin(); i != s.cend(); ++i)
-      if (!oszlopok.contains(i.key()))
-        oszlopok << i.key();
-  const QString hely = QLatin1Char('(') + QStringList(oszlopok.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                       QLatin1Char(')');
-  QVariantList ertekek;
-  for (const QVariantMap& s : sorok)
-    for (const QString& o : oszlopok)
-      ertekek << s.value(o);
-  Lekerdezes(MainConnection)
-      .ExecSQL(QStringLiteral("insert into ") + d->leiras.MunkaTabla + QStringLiteral(" (") +
-                   oszlopok.join(QLatin1Char(',')) + QStringLiteral(") values ") +
-                   QStringList(sorok.size(), hely).join(QLatin1Char(',')),
-               ertekek);
+  Lekerdezes q(MainConnection);
+  MunkaSorokBeszurasa(q, d->leiras.MunkaTabla, sorok);
+}
+
+void MunkaSorokBeszurasa(Lekerdezes& q, const QString& tabla, const QList<QVariantMap>& sorok) {
+  for (qsizetype tol = 0; tol < sorok.size(); tol += kCsomag) {
+    const QList<QVariantMap> csomag = sorok.mid(tol, kCsomag);
+    QStringList oszlopok;
+    for (const QVariantMap& s : csomag)
+      for (auto i = s.cbegin(); i != s.cend(); ++i)
+        if (!oszlopok.contains(i.key()))
+          oszlopok << i.key();
+    const QString hely = QLatin1Char('(') + QStringList(oszlopok.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                         QLatin1Char(')');
+    QVariantList ertekek;
+    for (const QVariantMap& s : csomag)
+      for (const QString& o : oszlopok)
+        ertekek << s.value(o);
+    q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + oszlopok.join(QLatin1Char(',')) +
+                  QStringLiteral(") values ") + QStringList(csomag.size(), hely).join(QLatin1Char(',')),
+              ertekek);
+  }
 }
 
 void TImportVarazsloKeret::elonezetMegnyitas() {
@@ -654,6 +674,8 @@ void TImportVarazsloKeret::elonezetMegnyitas() {
     tetelek << o.Kifejezes;
     d->modell->Formazasok << o.Formazas;
   }
+  if (tetelek.isEmpty())
+    tetelek << QStringLiteral("t.ID");
   wwDBGrid1->setModel(nullptr);
   d->modell->setQuery(QStringLiteral("select ") + tetelek.join(QLatin1Char(',')) + QStringLiteral(" from ") +
                           d->leiras.MunkaTabla + QStringLiteral(" t order by t.id"),
@@ -743,7 +765,8 @@ bool TImportVarazsloKeret::ImportalasVeglegesitese() {
     FigyelmeztetoUzenet(kUres, kFigyelmeztetes);
     return false;
   }
-  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban szereplő adatokat szeretné beemelni a ") +
+  if (d->leiras.Elonezet &&
+      !IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban szereplő adatokat szeretné beemelni a ") +
                          d->leiras.Nyilvantartas + QStringLiteral("?\r(Figyelem: A művelet nem visszavonható!)"),
                      QStringLiteral("Kérdés")))
     return false;
@@ -765,6 +788,7 @@ bool TImportVarazsloKeret::ImportalasVeglegesitese() {
     return false;
   }
   Utomunka();
-  TajekoztatoUzenet(QStringLiteral("Az adatok beemelése befejeződött!"), QStringLiteral("Információ"));
+  if (d->leiras.Elonezet)
+    TajekoztatoUzenet(QStringLiteral("Az adatok beemelése befejeződött!"), QStringLiteral("Információ"));
   return true;
 }

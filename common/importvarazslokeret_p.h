@@ -40,4 +40,5 @@ struct TImportVarazsloKeret::Private {
   std::optional<Munkafuzet> munkafuzet;
   TImportElonezetModell* modell = nullptr;
   QString elutasitas;
+  QString fajlSzekcio;  // empty: the profile's
 };

@@ -24,6 +24,7 @@
 #include "common/keszlet.h"
 #include "common/kiallitaskeret.h"
 #include "common/kiallitaskeret_p.h"
+#include "common/kiallitassorimport.h"
 #include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
@@ -232,9 +233,7 @@ QWidget* TKiallitasKeret::tetelResz() {
   ParancsBekotes(SorrendFelAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("FEL")); }); });
   ParancsBekotes(SorrendLeAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("LE")); }); });
   ParancsBekotes(KedvezmenyAct, [this] { tetelMuvelet([this] { KedvezmenyExecute(); }); });
-  // The imports come with the spreadsheet and data-collector work.
-  for (QAction* a : {ExcelImportAct, AdatgyujtoAct})
-    KesobbiParancs(a);
+  SorImportParancsok(this);
   if (d->beallitas.XLSCim.isEmpty())
     KesobbiParancs(ExcelbeMentAct);
   else
