@@ -18,6 +18,7 @@
 #include "common/beallitasok.h"
 #include "common/betetdij.h"
 #include "common/kiallitas.h"
+#include "common/kiallitasmezok.h"
 #include "common/kintlevoseg.h"
 #include "documents/szamladeviza.h"
 #include "masterdata/nyilvantartasok.h"
@@ -86,6 +87,8 @@ TSzolgKiallitForm::TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const
   ParancsBekotes(ActMentes, [this] { mentesMuvelet(true); });
   ParancsBekotes(ActElonezet, [this] { mentesMuvelet(false); });
   BizonylatFejForrasBeallitas(fajta.TetelMunka(), MunkaFejForras(fajta.FejMunka()));
+  // The long comment captions wrap, so that the window fits 1024 pixels.
+  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 TSzolgKiallitForm::~TSzolgKiallitForm() {
