@@ -52,6 +52,7 @@
 #include "documents/szamlakiallit.h"
 #include "finance/afaanal.h"
 #include "finance/boritek.h"
+#include "finance/feladaskonyvelesnek.h"
 #include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
 #include "masterdata/nyilvantartasok.h"
@@ -373,6 +374,7 @@ void TMainForm::parancsokBekotese() {
   BoritekTelepitese();
   FelszolitasTelepitese();
   AfaanalTelepitese(FoParancsMuveletBeallitas);
+  FeladasKonyvelesnekTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);
