@@ -20,6 +20,7 @@
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
+#include "common/betetdij.h"
 #include "common/gridbeallitas.h"
 #include "common/keszlet.h"
 #include "common/kiallitaskeret.h"
@@ -516,6 +517,26 @@ bool TKiallitasKeret::TetelValtoztathato(int id, bool torles) {
 }
 
 bool TKiallitasKeret::Betetdijszamitasmeghivasa(int) { return false; }
+
+bool TKiallitasKeret::BetetdijTetelekFrissitese(const QString& mod, int termekId, int kuszobId) {
+  if (mod == QLatin1String("0"))
+    return false;
+  TBetetdijTetelek p;
+  p.mod = mod;
+  p.tabla = d->beallitas.TetelTabla;
+  p.fejTipus = d->beallitas.FejTipus;
+  p.hozzaadottTermekId = termekId;
+  p.kuszobId = kuszobId;
+  p.egysegarTizedes = TizedesEar();
+  p.sorTizedes = TizedesResz();
+  p.elsoNyelv = FejErtek(QStringLiteral("NYELVELSO")).toInt();
+  p.masodikNyelv = FejErtek(QStringLiteral("NYELVMASOD")).toInt();
+  p.arfolyam = Arfolyam();
+  const bool valtozott = BetetdijTetelekHozzaadasa(p);
+  if (valtozott)
+    CalcOsszesen();
+  return valtozott;
+}
 
 void TKiallitasKeret::TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId) {
   if (folyamatos) {
