@@ -67,6 +67,8 @@
 #include "sales/ajanlatkiallit.h"
 #include "sales/ajanlatnyilv.h"
 #include "sales/ajanlatteteleslista.h"
+#include "sales/dijbekeroteteleslista.h"
+#include "sales/tigteteleslista.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
@@ -360,6 +362,8 @@ void TMainForm::parancsokBekotese() {
   MunkalapnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
+  DijbekeroteteleslistaTelepitese(FoParancsMuveletBeallitas);
+  TigteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
