@@ -68,6 +68,7 @@
 #include "sales/ajanlatnyilv.h"
 #include "sales/ajanlatteteleslista.h"
 #include "sales/dijbekeroteteleslista.h"
+#include "sales/garancialevelnyomt.h"
 #include "sales/tigteteleslista.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/dijbekeronyilv.h"
@@ -266,6 +267,7 @@ void TMainForm::parancsokBekotese() {
   TermekdijAblakokTelepitese();
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
+  GarancialevelTelepitese();
   SzamlaNyomtatasBekotese();
   SzamlaZaroPanelTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
