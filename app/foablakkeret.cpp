@@ -52,6 +52,7 @@
 #include "documents/szamlakiallit.h"
 #include "finance/afaanal.h"
 #include "finance/boritek.h"
+#include "finance/feladaskonyvelesnek.h"
 #include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
 #include "masterdata/nyilvantartasok.h"
@@ -86,7 +87,9 @@
 #include "sales/szallitolevelnyilv.h"
 #include "reports/grafikonkimut.h"
 #include "reports/mozgaslista.h"
+#include "reports/keszleterteklista.h"
 #include "reports/raktarankentilista.h"
+#include "reports/szavatossaglista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
@@ -375,10 +378,13 @@ void TMainForm::parancsokBekotese() {
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   RaktarankentilistaTelepitese(FoParancsMuveletBeallitas);
+  KeszleterteklistaTelepitese(FoParancsMuveletBeallitas);
+  SzavatossaglistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
   BoritekTelepitese();
   FelszolitasTelepitese();
   AfaanalTelepitese(FoParancsMuveletBeallitas);
+  FeladasKonyvelesnekTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);

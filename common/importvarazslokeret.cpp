@@ -77,6 +77,11 @@ int sorErtek(const QLineEdit* m) { return qMax(1, m->text().toInt()); }
 }  // namespace
 
 QVariant TImportElonezetModell::data(const QModelIndex& index, int role) const {
+  const bool aktualis = AktualisSorSzin.isValid() && index.row() == AktualisSor;
+  if (role == Qt::BackgroundRole && aktualis)
+    return AktualisSorSzin;
+  if (role == Qt::ForegroundRole && aktualis)
+    return QColor(Qt::black);
   const QVariant v = QSqlQueryModel::data(index, role);
   if (role == Qt::DisplayRole && index.column() < Formazasok.size() && Formazasok[index.column()])
     return Formazasok[index.column()](v);
@@ -200,7 +205,9 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   wwDBGrid1 = new QTableView(negyedik);
   wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
   wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The selected cell in the system highlight, the rest of its row in the
+  // current-row colour.
+  wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   wwDBGrid1->verticalHeader()->setDefaultSectionSize(wwDBGrid1->fontMetrics().height() + 6);
   wwDBGrid1->verticalHeader()->hide();
@@ -653,12 +660,33 @@ void TImportVarazsloKeret::elonezetMegnyitas() {
                       Kapcsolat(MainConnection));
   while (d->modell->canFetchMore())
     d->modell->fetchMore();
-  wwDBGrid1->setModel(d->modell);
-  for (int i = 0; i < oszlopok.size(); ++i) {
+  for (int i = 0; i < oszlopok.size(); ++i)
     d->modell->setHeaderData(i, Qt::Horizontal, oszlopok[i].Felirat);
-    wwDBGrid1->setColumnHidden(i, !oszlopok[i].Lathato);
-  }
+  elonezetCsatolas();
   wwDBGrid1->resizeColumnsToContents();
+}
+
+// The grid on the working table with the shown columns, its first row
+// current; the row last moved to is painted in the user's current-row
+// colour unless that is white.
+void TImportVarazsloKeret::elonezetCsatolas() {
+  const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
+  d->modell->AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
+  d->modell->AktualisSor = -1;
+  wwDBGrid1->setModel(d->modell);
+  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& most) {
+    d->modell->AktualisSor = most.row();
+    wwDBGrid1->viewport()->update();
+  });
+  const QList<TImportElonezetOszlop> oszlopok = ElonezetOszlopok();
+  int elsoLathato = -1;
+  for (int i = 0; i < oszlopok.size(); ++i) {
+    wwDBGrid1->setColumnHidden(i, !oszlopok[i].Lathato);
+    if (oszlopok[i].Lathato && elsoLathato < 0)
+      elsoLathato = i;
+  }
+  if (elsoLathato >= 0 && d->modell->rowCount() > 0)
+    wwDBGrid1->setCurrentIndex(d->modell->index(0, elsoLathato));
 }
 
 // Write phase ------------------------------------------------------------
@@ -727,7 +755,7 @@ bool TImportVarazsloKeret::ImportalasVeglegesitese() {
     StatuszKiiras(ImportFolyamatjelzo, QStringLiteral("Adatok rögzítése folyamatban (1/") +
                                            QString::number(d->modell->rowCount()) + QLatin1Char(')'));
     rendben = EgysegkentFut(MainConnection, [this](Lekerdezes& q) { Iras(q); });
-    wwDBGrid1->setModel(d->modell);
+    elonezetCsatolas();
   }
   if (!rendben) {
     if (!d->elutasitas.isEmpty())

@@ -209,6 +209,7 @@ class TImportVarazsloKeret : public QDialog {
   void negyedikLepes();
   void munkaTablaIras(const QList<QVariantMap>& sorok);
   void elonezetMegnyitas();
+  void elonezetCsatolas();
   void folyamatjelzoAlaphelyzet();
 };
 
