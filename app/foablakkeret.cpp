@@ -70,6 +70,9 @@
 #include "sales/ajanlatkiallit.h"
 #include "sales/ajanlatnyilv.h"
 #include "sales/ajanlatteteleslista.h"
+#include "sales/dijbekeroteteleslista.h"
+#include "sales/garancialevelnyomt.h"
+#include "sales/tigteteleslista.h"
 #include "sales/dijbekerokiallit.h"
 #include "sales/dijbekeronyilv.h"
 #include "sales/munkalapkiallit.h"
@@ -269,6 +272,7 @@ void TMainForm::parancsokBekotese() {
   TermekdijAblakokTelepitese();
   BeallitasHivasokTelepitese();
   ListaNyomtatasokTelepitese();
+  GarancialevelTelepitese();
   SzamlaNyomtatasBekotese();
   SzamlaZaroPanelTelepitese();
   const auto menuGomb = [](const QString& gomb, const QString& menu, bool arfolyam) {
@@ -367,6 +371,8 @@ void TMainForm::parancsokBekotese() {
   MunkalapnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatnyilvTelepitese(FoParancsMuveletBeallitas);
   AjanlatteteleslistaTelepitese(FoParancsMuveletBeallitas);
+  DijbekeroteteleslistaTelepitese(FoParancsMuveletBeallitas);
+  TigteteleslistaTelepitese(FoParancsMuveletBeallitas);
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);

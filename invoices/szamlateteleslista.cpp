@@ -4,19 +4,13 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QSqlRecord>
 #include <QTableView>
 
 #include "common/beallitasok.h"
 #include "common/datumido.h"
-#include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
-#include "common/listanyomtkeret.h"
 #include "common/szamok.h"
-#include "common/tetelosszesites.h"
 #include "invoices/elabeszamitas.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlateteleslistanyomt.h"
@@ -32,14 +26,8 @@ namespace {
 
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kBeszarMod = QStringLiteral("ELÁBÉ beszár mód");
-const QString kNyomtatasJog = QStringLiteral("SZAMLATETELLISTA_NYOMTATAS");
 
 QString szam(int n) { return QString::number(n); }
-
-// "round(<expr>,<decimals>)" over exact numbers.
-QString kerekitett(const QString& kifejezes, int tizedes) {
-  return QStringLiteral("round((") + kifejezes + QStringLiteral(")::numeric,") + szam(tizedes) + QLatin1Char(')');
-}
 
 // The unit cost of a row by the method, before the row-by-row pass.
 QString beszarKifejezes(int mod) {
@@ -92,9 +80,6 @@ QString arresSQL(const QString& forras, bool brutto) {
          QStringLiteral("/beszar)*100 END as haszonszazalek from ") + forras;
 }
 
-QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
-  return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
-}
 
 }  // namespace
 
@@ -113,24 +98,25 @@ double TEladottOsszesenek::HaszonSzazalek() const {
 }
 
 TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
-    : TNyilvantartasKeret(
+    : TTeteleslistaKeret(
           [] {
-            TNyilvantartasBeallitas b;
+            TTeteleslistaBeallitas b;
             b.AblakNev = QStringLiteral("SzamlateteleslistaForm");
             b.Cim = QStringLiteral("Eladott tételek listája");
-            b.DarabSzo = QStringLiteral("tétel");
             b.TempTabla = QStringLiteral("tempeladotttetelek");
             b.GridKulcs = QStringLiteral("Eladott tételek listája V2");
             b.SugoLap = QStringLiteral("kimutatas_teteleslista.htm");
-            b.KezdoRendezoMezo = QStringLiteral("KELT");
-            b.NevMezo = QStringLiteral("TERMEKNEV");
-            b.FelajanlasKulcs = QStringLiteral("Termék felajánlás mező");
-            b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
             b.MasodikRendezoMezo = QStringLiteral("SZAMLASZAM");
-            b.OszlopLablec = true;
+            b.NyomtatasJog = QStringLiteral("SZAMLATETELLISTA_NYOMTATAS");
+            b.BizonylatFelirat = QStringLiteral("Számla további adatai");
+            b.TovabbiOsszegek = {QStringLiteral("beszertek"), QStringLiteral("arresertek")};
+            b.SzazalekMezok = {QStringLiteral("KEDVEZMENY"), QStringLiteral("ARRESSZAZALEK"),
+                               QStringLiteral("HASZONSZAZALEK")};
+            b.ExportUtanElsoSor = true;
             return b;
           }(),
-          nullptr, parent) {
+          nullptr, [this] { SzamlakAttekintes(); },
+          [this] { return std::make_unique<TSzamlateteleslistanyomtForm>(this); }, parent) {
   auto* cimke = new QLabel(QStringLiteral("Beszerzési ár számítása:"), this);
   ComboBeszarCalc = new QComboBox(this);
   ComboBeszarCalc->setObjectName(QStringLiteral("ComboBeszarCalc"));
@@ -141,11 +127,13 @@ TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
   KeresoPanel->addWidget(cimke);
   KeresoPanel->addWidget(ComboBeszarCalc);
   TobbRaktar = TobbRaktarVan(true);
-  QString felajanlas = RegistryOlvas(true, kBeallitasok, QStringLiteral("Termék felajánlás mező"),
-                                     QStringLiteral("MEGNEVEZES"));
-  KeresoOszlop = felajanlas == QLatin1String("MEGNEVEZES") ? QStringLiteral("TERMEKNEV") : felajanlas;
   SzuroAlaphelyzet();
-  parancsok();
+  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
+  ParancsBekotes(SzuresKiAct, [this] {
+    SzuroAlaphelyzet();
+    ujListaElejen();
+  });
+  ParancsBekotes(ExcelAct, [this] { TeteleslistaExport(*this); });
   connect(ComboBeszarCalc, &QComboBox::activated, this, [this] { beszarModValtas(); });
 }
 
@@ -156,21 +144,6 @@ TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
   } catch (const AdatbazisHiba&) {
     // The connection is gone: so is its temporary table.
   }
-}
-
-void TSzamlateteleslistaForm::parancsok() {
-  const TTetelListaParancsok p =
-      TetelListaParancsok(QStringLiteral("Számla további adatai"), [this] { SzamlakAttekintes(); }, {}, {});
-  SzamlakAttekintesAct = p.Bizonylat;
-  TermekAdatlapAct = p.TermekAdatlap;
-  UAdatlapAct = p.PartnerAdatlap;
-  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
-  ParancsBekotes(SzuresKiAct, [this] {
-    SzuroAlaphelyzet();
-    ujListaElejen();
-  });
-  ParancsBekotes(ExcelAct, [this] { ExcelExport(); });
-  ListaNyomtatasParancs(this, kNyomtatasJog, [this] { return std::make_unique<TSzamlateteleslistanyomtForm>(this); });
 }
 
 void TSzamlateteleslistaForm::SzuroAlaphelyzet() { SzamlaSzuroAlaphelyzet(SzuroAdatok, SzuroListak); }
@@ -210,7 +183,7 @@ int TSzamlateteleslistaForm::BeszarMod() const { return std::max(0, ComboBeszarC
 bool TSzamlateteleslistaForm::NettoEgysegar() const {
   if (BeszarMod() > 0)
     return !ElabeBruttoMod(BeszarMod());
-  return BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("0");
+  return TTeteleslistaKeret::NettoEgysegar();
 }
 
 void TSzamlateteleslistaForm::beszarModValtas() {
@@ -219,65 +192,46 @@ void TSzamlateteleslistaForm::beszarModValtas() {
   Frissites();
 }
 
-// A column of the list before the cost: its name and its expression over
-// the item row (szt), the invoice (sz), the product (t), the VAT key (afk)
-// and the warehouse (rkt).
-struct TTetelOszlop {
-  QString nev;
-  QString kifejezes;
-};
-
-QList<TTetelOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
-  const TMainFormAdatok& f = Foablak();
-  const auto sz = [](const char* nev) { return TTetelOszlop{QLatin1String(nev), QStringLiteral("sz.") + QLatin1String(nev)}; };
+// The columns of the list before the cost, over the item row (szt), the
+// invoice (sz), the product (t), the VAT key (afk) and the warehouse (rkt).
+QList<TTetelSQLOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
+  const auto sz = [](const char* nev) {
+    return TTetelSQLOszlop{QLatin1String(nev), QStringLiteral("sz.") + QLatin1String(nev)};
+  };
   const auto szt = [](const char* nev) {
-    return TTetelOszlop{QLatin1String(nev), QStringLiteral("szt.") + QLatin1String(nev)};
+    return TTetelSQLOszlop{QLatin1String(nev), QStringLiteral("szt.") + QLatin1String(nev)};
   };
-  const auto t = [](const char* nev) { return TTetelOszlop{QLatin1String(nev), QStringLiteral("t.") + QLatin1String(nev)}; };
-  const auto ker = [](const char* nev, const QString& kifejezes, int tizedes) {
-    return TTetelOszlop{QLatin1String(nev), kerekitett(kifejezes, tizedes)};
+  const auto t = [](const char* nev) {
+    return TTetelSQLOszlop{QLatin1String(nev), QStringLiteral("t.") + QLatin1String(nev)};
   };
-  const auto hazai = [&](const char* nev, const char* oszlop, int tizedes) {
-    return ker(nev, QStringLiteral("szt.") + QLatin1String(oszlop) + QStringLiteral("*sz.arfolyam::numeric"), tizedes);
-  };
-  return {sz("ugyfelid"),
-          sz("ugyfelnev"),
-          sz("szamlaszam"),
-          sz("kelt"),
-          szt("id"),
-          szt("termekid"),
-          szt("termeknev"),
-          szt("termekkod"),
-          szt("cikkszam"),
-          szt("vtsz"),
-          szt("mee"),
-          t("nincsarres"),
-          t("keszletkezeles"),
-          szt("kedvezmeny"),
-          {QStringLiteral("megjegyzes"), QStringLiteral("substring(szt.megjegyzes,1,255)")},
-          sz("devizanem"),
-          sz("arfolyam"),
-          sz("tipusinfo"),
-          ker("mennyiseg", QStringLiteral("szt.mennyiseg"), f.MennyisegTizedes),
-          ker("egysegarnetto", QStringLiteral("szt.egysegarnetto"), EgysegarTizedesek),
-          ker("egysegarbrutto", QStringLiteral("szt.egysegarbrutto"), EgysegarTizedesek),
-          ker("netto", QStringLiteral("szt.netto"), OsszegTizedesek),
-          ker("afa", QStringLiteral("szt.afa"), OsszegTizedesek),
-          ker("brutto", QStringLiteral("szt.brutto"), OsszegTizedesek),
-          hazai("egysegarnettobase", "egysegarnetto", f.FoDevizaEgysegarTizedes),
-          hazai("egysegarbruttobase", "egysegarbrutto", f.FoDevizaEgysegarTizedes),
-          hazai("nettobase", "netto", f.FoDevizaReszTizedes),
-          hazai("afabase", "afa", f.FoDevizaReszTizedes),
-          hazai("bruttobase", "brutto", f.FoDevizaReszTizedes),
-          {QStringLiteral("afakulcs"), QStringLiteral("afk.rovidnev")},
-          {QStringLiteral("raktarneve"), QStringLiteral("rkt.megnevezes")}};
+  return QList<TTetelSQLOszlop>{sz("ugyfelid"),
+                                sz("ugyfelnev"),
+                                sz("szamlaszam"),
+                                sz("kelt"),
+                                szt("id"),
+                                szt("termekid"),
+                                szt("termeknev"),
+                                szt("termekkod"),
+                                szt("cikkszam"),
+                                szt("vtsz"),
+                                szt("mee"),
+                                t("nincsarres"),
+                                t("keszletkezeles"),
+                                szt("kedvezmeny"),
+                                {QStringLiteral("megjegyzes"), QStringLiteral("substring(szt.megjegyzes,1,255)")},
+                                sz("devizanem"),
+                                sz("arfolyam"),
+                                sz("tipusinfo")} +
+         OsszegKifejezesek(QStringLiteral("szt"), QStringLiteral("sz")) +
+         QList<TTetelSQLOszlop>{{QStringLiteral("afakulcs"), QStringLiteral("afk.rovidnev")},
+                                {QStringLiteral("raktarneve"), QStringLiteral("rkt.megnevezes")}};
 }
 
 QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
   const bool partnercsoport = PartnercsoportKijelolve(SzuroListak);
   QStringList oszlopok;
-  for (const TTetelOszlop& o : tetelOszlopok())
-    oszlopok << o.kifejezes + QStringLiteral(" as ") + o.nev;
+  for (const TTetelSQLOszlop& o : tetelOszlopok())
+    oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
   QStringList sql{QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
                   QLatin1Char(',') + beszarKifejezes(BeszarMod()) +
                   QStringLiteral(" as beszar from biztetel szt join szamla sz on sz.id=szt.fejid "
@@ -295,8 +249,8 @@ QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
 // each derived column).
 QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
   QStringList oszlopok;
-  for (const TTetelOszlop& o : tetelOszlopok())
-    oszlopok << QStringLiteral("l.") + o.nev;
+  for (const TTetelSQLOszlop& o : tetelOszlopok())
+    oszlopok << QStringLiteral("l.") + o.Nev;
   return QStringLiteral("(select ") + oszlopok.join(QLatin1Char(',')) +
          QStringLiteral(",coalesce(b.beszar::numeric,l.beszar) as beszar from tempszamlatetelek l left join ") +
          ElabeBeszarTabla + QStringLiteral(" b on b.id=l.id offset 0) l");
@@ -305,11 +259,6 @@ QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
 // Builds the rows with their costs; the frame then makes the list of
 // derived columns from them.
 QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
-  const TMainFormAdatok& f = Foablak();
-  TobbDeviza = RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("devizanem"), QString()) > 1;
-  OsszegTizedesek = TobbDeviza ? 2 : f.FoDevizaReszTizedes;
-  EgysegarTizedesek = TobbDeviza ? MaxDevizaTizedesjegy() : f.FoDevizaEgysegarTizedes;
-  m_netto = NettoEgysegar();
   const QString sql = tetelekSQL(leiras);
   TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
   if (!SzuroAdatok.Ervenytelenitett)
@@ -333,82 +282,58 @@ QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {
   const int mod = BeszarMod();
   const bool beszar = mod > 0;
   const bool brutto = ElabeBruttoMod(mod);
-  const QString hazai = QStringLiteral(" (") + f.FoDevizanem + QLatin1Char(')');
-  const QString koltsegUtotag = TobbDeviza ? hazai : QString();
+  const QString koltsegUtotag = TobbDeviza ? QStringLiteral(" (") + f.FoDevizanem + QLatin1Char(')') : QString();
   const auto koltsegFelirat = [&](const QString& netto, const QString& br) {
     return (brutto ? br : netto) + koltsegUtotag;
   };
   const int ear = f.FoDevizaEgysegarTizedes;
   const int resz = f.FoDevizaReszTizedes;
-  const Qt::Alignment kozep = Qt::AlignHCenter;
-  return {
-      {QStringLiteral("SZAMLASZAM"), QStringLiteral("Bizonylatszám"), 14},
-      {QStringLiteral("KELT"), QStringLiteral("Kelt"), 12, true, kozep},
-      {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 35},
-      {QStringLiteral("TERMEKNEV"), QStringLiteral("Termék neve"), 35},
-      {QStringLiteral("TERMEKKOD"), QStringLiteral("Termékkód"), 13},
-      {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 13},
-      {QStringLiteral("VTSZ"), QStringLiteral("Vtsz/Szj/Teszor"), 10},
-      {QStringLiteral("RAKTARNEVE"), QStringLiteral("Érintett raktár"), 20, TobbRaktar},
-      {QStringLiteral("MENNYISEG"), QStringLiteral("Mennyiség"), 7, true, {}, f.MennyisegTizedes},
-      {QStringLiteral("MEE"), QStringLiteral("Mee."), 5},
-      {QStringLiteral("KEDVEZMENY"), QStringLiteral("Kedv."), 8, true, {}, 2, QStringLiteral("%")},
-      {QStringLiteral("EGYSEGARNETTO"), QStringLiteral("Egységár"), 14, m_netto, {}, EgysegarTizedesek},
-      {QStringLiteral("EGYSEGARBRUTTO"), QStringLiteral("Br. egységár"), 14, !m_netto, {}, EgysegarTizedesek},
-      {QStringLiteral("DEVIZANEM"), QStringLiteral("Pénzn."), 3, true, kozep},
-      {QStringLiteral("AFAKULCS"), QStringLiteral("ÁFA"), 3},
-      {QStringLiteral("NETTO"), QStringLiteral("Nettó"), 14, true, {}, OsszegTizedesek},
-      {QStringLiteral("AFA"), QStringLiteral("Áfa"), 14, true, {}, OsszegTizedesek},
-      {QStringLiteral("BRUTTO"), QStringLiteral("Bruttó"), 14, true, {}, OsszegTizedesek},
-      {QStringLiteral("ARFOLYAM"), QStringLiteral("Árfolyam") + hazai, 10, TobbDeviza, {}, 4},
-      {QStringLiteral("EGYSEGARNETTOBASE"), QStringLiteral("Egységár") + hazai, 14, m_netto && TobbDeviza, {}, ear},
-      {QStringLiteral("EGYSEGARBRUTTOBASE"), QStringLiteral("Br. egységár") + hazai, 14, !m_netto && TobbDeviza, {},
-       ear},
+  const QList<TNyilvOszlop> koltseg{
       {QStringLiteral("BESZAR"), koltsegFelirat(QStringLiteral("Beszerzési ár"), QStringLiteral("Br. beszerzési ár")),
        14, beszar, {}, ear},
       {QStringLiteral("ARRES"), koltsegFelirat(QStringLiteral("Árrés"), QStringLiteral("Br. árrés")), 14, beszar, {},
-       ear},
-      {QStringLiteral("NETTOBASE"), QStringLiteral("Nettó") + hazai, 14, TobbDeviza, {}, resz},
-      {QStringLiteral("AFABASE"), QStringLiteral("Áfa") + hazai, 14, TobbDeviza, {}, resz},
-      {QStringLiteral("BRUTTOBASE"), QStringLiteral("Bruttó") + hazai, 14, TobbDeviza, {}, resz},
-      {QStringLiteral("BESZERTEK"),
-       koltsegFelirat(QStringLiteral("Beszerzés értéke"), QStringLiteral("Br. beszerzés értéke")), 14, beszar, {},
-       resz},
-      {QStringLiteral("ARRESERTEK"), koltsegFelirat(QStringLiteral("Árrés összesen"), QStringLiteral("Br. árrés összesen")),
-       14, beszar, {}, resz},
-      {QStringLiteral("ARRESSZAZALEK"), QStringLiteral("Árrés %"), 10, beszar, {}, 2, QStringLiteral("%")},
-      {QStringLiteral("HASZONSZAZALEK"), QStringLiteral("Haszon %"), 10, beszar, {}, 2, QStringLiteral("%")},
-      {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés (részlet)"), 50},
-  };
+       ear}};
+  return QList<TNyilvOszlop>{{QStringLiteral("SZAMLASZAM"), QStringLiteral("Bizonylatszám"), 14},
+                             {QStringLiteral("KELT"), QStringLiteral("Kelt"), 12, true, Qt::AlignHCenter},
+                             {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 35}} +
+         TermekOszlopok() +
+         QList<TNyilvOszlop>{{QStringLiteral("RAKTARNEVE"), QStringLiteral("Érintett raktár"), 20, TobbRaktar}} +
+         OsszegOszlopok(true) + HazaiOszlopok(koltseg) +
+         QList<TNyilvOszlop>{
+             {QStringLiteral("BESZERTEK"),
+              koltsegFelirat(QStringLiteral("Beszerzés értéke"), QStringLiteral("Br. beszerzés értéke")), 14, beszar,
+              {}, resz},
+             {QStringLiteral("ARRESERTEK"),
+              koltsegFelirat(QStringLiteral("Árrés összesen"), QStringLiteral("Br. árrés összesen")), 14, beszar, {},
+              resz},
+             {QStringLiteral("ARRESSZAZALEK"), QStringLiteral("Árrés %"), 10, beszar, {}, 2, QStringLiteral("%")},
+             {QStringLiteral("HASZONSZAZALEK"), QStringLiteral("Haszon %"), 10, beszar, {}, 2, QStringLiteral("%")},
+             {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés (részlet)"), 50},
+         };
 }
 
-// The totals summed exactly by the server, once turned into doubles.
-void TSzamlateteleslistaForm::CalcOsszesen() {
-  QHash<QString, double> tovabbi;
+// The frame's totals with the cost and the margin; their footers with a
+// cost method: the sums and the margin and markup as ratios of the totals.
+void TSzamlateteleslistaForm::SajatLablecek(QHash<QString, QString>& lablecek) {
   TEladottOsszesenek o;
-  static_cast<TTetelOsszesenek&>(o) = TetelOsszesitesOlvasas(
-      QStringLiteral("tempeladotttetelek"), QStringLiteral("1"),
-      {QStringLiteral("beszertek"), QStringLiteral("arresertek")}, tovabbi);
-  o.BeszerzesiErtek = tovabbi.value(QStringLiteral("beszertek"));
-  o.ArresErtek = tovabbi.value(QStringLiteral("arresertek"));
+  static_cast<TTetelOsszesenek&>(o) = TTeteleslistaKeret::Osszesen();
+  o.BeszerzesiErtek = TovabbiOsszeg(QStringLiteral("beszertek"));
+  o.ArresErtek = TovabbiOsszeg(QStringLiteral("arresertek"));
   m_osszesen = o;
+  if (BeszarMod() == 0)
+    return;
+  lablecek.insert(QStringLiteral("BESZERTEK"), HazaiOsszegSzoveg(o.BeszerzesiErtek));
+  lablecek.insert(QStringLiteral("ARRESERTEK"), HazaiOsszegSzoveg(o.ArresErtek));
+  lablecek.insert(QStringLiteral("ARRESSZAZALEK"), SzamFormazas(o.ArresSzazalek(), 2) + QLatin1Char('%'));
+  lablecek.insert(QStringLiteral("HASZONSZAZALEK"), SzamFormazas(o.HaszonSzazalek(), 2) + QLatin1Char('%'));
 }
 
-// The footer texts under the columns: totals, the rate of a one-currency
-// list, and the margin and markup as ratios of the totals.
-QHash<QString, QString> TSzamlateteleslistaForm::OszlopLablecek() {
-  CalcOsszesen();
-  const TMainFormAdatok& f = Foablak();
-  const TEladottOsszesenek& o = m_osszesen;
-  QHash<QString, QString> l = TetelOsszesitoLablecek(o, OsszegTizedesek);
-  if (BeszarMod() > 0) {
-    const int d = f.FoDevizaReszTizedes;
-    l.insert(QStringLiteral("BESZERTEK"), szamEsDeviza(o.BeszerzesiErtek, d, f.FoDevizanem));
-    l.insert(QStringLiteral("ARRESERTEK"), szamEsDeviza(o.ArresErtek, d, f.FoDevizanem));
-    l.insert(QStringLiteral("ARRESSZAZALEK"), SzamFormazas(o.ArresSzazalek(), 2) + QLatin1Char('%'));
-    l.insert(QStringLiteral("HASZONSZAZALEK"), SzamFormazas(o.HaszonSzazalek(), 2) + QLatin1Char('%'));
-  }
-  return l;
+QVariant TSzamlateteleslistaForm::SajatExportOsszeg(const QString& mezo) const {
+  if (mezo == QLatin1String("ARRESSZAZALEK"))
+    return m_osszesen.ArresSzazalek() / 100;
+  if (mezo == QLatin1String("HASZONSZAZALEK"))
+    return m_osszesen.HaszonSzazalek() / 100;
+  return {};
 }
 
 void TSzamlateteleslistaForm::SzamlakAttekintes() {
@@ -432,33 +357,6 @@ void TSzamlateteleslistaForm::SzamlakAttekintes() {
   szamlak.SzuroAdatok.Szamlaszam = szamlaszam;
   szamlak.SzuroAdatok.SzamlaszamSzurMod = 1;
   ModalMutat(&szamlak);
-}
-
-void TSzamlateteleslistaForm::ExcelExport() {
-  if (SorDarab() == 0 || !JogosultsagEllenorzes(kNyomtatasJog))
-    return;
-  const QString fajl = ExportFajlValasztas(QStringLiteral("Eladott tételek listája"));
-  if (fajl.isEmpty())
-    return;
-  TExportTabla t = NyilvExportTabla(*this, {}, {}, {},
-                                    {QStringLiteral("KEDVEZMENY"), QStringLiteral("ARRESSZAZALEK"),
-                                     QStringLiteral("HASZONSZAZALEK")});
-  t.SorSzin = [](int) { return QColor(); };
-  const TEladottOsszesenek o = m_osszesen;
-  const auto tetelOsszesito = TetelListaOsszesito(o);
-  t.Osszesito = [o, tetelOsszesito](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-    const QString& m = oszlop.Mezo;
-    if (m == QLatin1String("BESZERTEK") || m == QLatin1String("ARRESERTEK"))
-      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-    if (m == QLatin1String("ARRESSZAZALEK"))
-      return o.ArresSzazalek() / 100;
-    if (m == QLatin1String("HASZONSZAZALEK"))
-      return o.HaszonSzazalek() / 100;
-    return tetelOsszesito(oszlop, tartomany);
-  };
-  ExportIras(t, fajl);
-  if (SorDarab() > 0)
-    wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, std::max(0, wwDBGrid1->currentIndex().column())));
 }
 
 void EladottTetelekMegnyitasa(const QString& tipusok) {

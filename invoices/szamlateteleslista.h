@@ -6,12 +6,10 @@
 // a spreadsheet.
 #include <functional>
 
-#include "common/nyilvantartaskeret.h"
-#include "common/tetelosszesites.h"
+#include "common/teteleslistakeret.h"
 #include "invoices/szamlaszures.h"
 
 class QComboBox;
-struct TTetelOszlop;
 
 // Totals of the listed rows with the cost and the margin (home-currency
 // amounts in the home currency).
@@ -23,7 +21,7 @@ struct TEladottOsszesenek : TTetelOsszesenek {
   double HaszonSzazalek() const;
 };
 
-class TSzamlateteleslistaForm : public TNyilvantartasKeret {
+class TSzamlateteleslistaForm : public TTeteleslistaKeret {
   Q_OBJECT
  public:
   explicit TSzamlateteleslistaForm(QWidget* parent = nullptr);
@@ -32,20 +30,13 @@ class TSzamlateteleslistaForm : public TNyilvantartasKeret {
   TSzamlaSzuroAdatok SzuroAdatok;
   TSzamlaSzuroListak SzuroListak;
   QComboBox* ComboBeszarCalc;
-  QAction* SzamlakAttekintesAct;
-  QAction* TermekAdatlapAct;
-  QAction* UAdatlapAct;
-
-  // Decimals of the invoice-currency amounts and unit prices of the list.
-  int OsszegTizedesek = 0;
-  int EgysegarTizedesek = 0;
-  bool TobbDeviza = false;
   bool TobbRaktar = false;
+  // The frame's totals with the cost and the margin.
   const TEladottOsszesenek& Osszesen() const { return m_osszesen; }
 
   int BeszarMod() const;
-  // The net unit price column is shown (else the gross one).
-  bool NettoEgysegar() const;
+  // By the cost method when one is chosen.
+  bool NettoEgysegar() const override;
   // Resets the filter (all invoice kinds) and sets the starting period.
   void SzuroAlaphelyzet();
   void InduloElsoalaphelyzet();
@@ -53,25 +44,21 @@ class TSzamlateteleslistaForm : public TNyilvantartasKeret {
   // offered); true when it closed with OK. Without nincsFrissites the list
   // is rebuilt from its first row.
   bool SzuresMeghivasa(bool nincsFrissites);
-  // Totals from the listed rows.
-  void CalcOsszesen();
   void SzamlakAttekintes();
-  void ExcelExport();
+  // The margin ratios of the totals.
+  QVariant SajatExportOsszeg(const QString& mezo) const override;
 
  protected:
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
-  QColor SorSzin(const QSqlRecord&) const override { return {}; }
-  QHash<QString, QString> OszlopLablecek() override;
+  void SajatLablecek(QHash<QString, QString>& lablecek) override;
 
  private:
-  void parancsok();
   void ujListaElejen();
   void beszarModValtas();
-  QList<TTetelOszlop> tetelOszlopok() const;
+  QList<TTetelSQLOszlop> tetelOszlopok() const;
   QString tetelekSQL(QStringList& leiras);
   QString soronkentiBeszarForras() const;
-  bool m_netto = true;
   TEladottOsszesenek m_osszesen;
 };
 

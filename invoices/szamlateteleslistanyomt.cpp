@@ -19,12 +19,6 @@ const QString kElotag = QStringLiteral("Eladotttételeklista_");
 
 QString ertekNev(const char* nev) { return kElotag + QString::fromUtf8(nev); }
 
-TListaOszlop keltOszlop() {
-  TListaOszlop o = ListaOszlop(QStringLiteral("Kelt"), 18, QStringLiteral("KELT"));
-  o.Ertek = [](const RiportKornyezet& k) { return k.Mezo(QStringLiteral("KELT")).toDate().toString(QStringLiteral("yyyy.MM.dd.")); };
-  return o;
-}
-
 QString szamSzoveg(double ertek, int tizedes) { return SzamFormazas(ertek, quint8(tizedes)); }
 
 }  // namespace
@@ -79,22 +73,17 @@ bool TSzamlateteleslistanyomtForm::EllenorzesOk() {
 // The product name with the lines under the row: the extra line the report
 // gives, the partner and the comment, each when asked for.
 TListaOszlop TSzamlateteleslistanyomtForm::nevOszlop(const std::function<QString(const RiportKornyezet&)>& extra) const {
-  TListaOszlop nev = ListaOszlop(QStringLiteral("Termék neve"), 60, QStringLiteral("TERMEKNEV"));
-  nev.Sortores = true;
   const bool partner = CBPartner->isChecked();
-  const bool megjegyzes = CBMegjegyzes->isChecked();
-  nev.Ertek = [=](const RiportKornyezet& k) {
-    QStringList sorok{k.Mezo(QStringLiteral("TERMEKNEV")).toString()};
-    if (const QString e = extra ? extra(k) : QString(); !e.isEmpty())
-      sorok << e;
-    if (partner)
-      sorok << k.Mezo(QStringLiteral("UGYFELNEV")).toString();
-    const QString m = k.Mezo(QStringLiteral("MEGJEGYZES")).toString().trimmed();
-    if (megjegyzes && !m.isEmpty())
-      sorok << m;
-    return sorok.join(QLatin1Char('\n'));
-  };
-  return nev;
+  return TeteleslistaNevOszlop(
+      [extra, partner](const RiportKornyezet& k) {
+        QStringList sorok;
+        if (const QString e = extra ? extra(k) : QString(); !e.isEmpty())
+          sorok << e;
+        if (partner)
+          sorok << k.Mezo(QStringLiteral("UGYFELNEV")).toString();
+        return sorok;
+      },
+      CBMegjegyzes->isChecked());
 }
 
 QList<TListaOszlop> TSzamlateteleslistanyomtForm::listaOszlopok() const {
@@ -102,8 +91,8 @@ QList<TListaOszlop> TSzamlateteleslistanyomtForm::listaOszlopok() const {
   const bool netto = m_lista->NettoEgysegar();
   const bool alapvaluta = !CBAlapvalutaKell->isHidden() && CBAlapvalutaKell->isChecked();
   const QString hazai = f.FoDevizanem;
-  const int ear = m_lista->EgysegarTizedesek;
-  const int osszeg = m_lista->OsszegTizedesek;
+  const int ear = m_lista->EgysegarTizedes;
+  const int osszeg = m_lista->OsszegTizedes;
   // A foreign-currency row's amounts in the home currency.
   const auto hazaiSor = [=](const RiportKornyezet& k) {
     if (!alapvaluta || k.Mezo(QStringLiteral("DEVIZANEM")).toString() == hazai)
@@ -116,21 +105,16 @@ QList<TListaOszlop> TSzamlateteleslistanyomtForm::listaOszlopok() const {
            QStringLiteral(" / ") + ertek("BRUTTOBASE", osszeg) + QStringLiteral(" árfolyam=") +
            k.Mezo(QStringLiteral("ARFOLYAM")).toString();
   };
-  TListaOszlop kedvezmeny = ListaOszlop(QStringLiteral("Kedv."), 14, QStringLiteral("KEDVEZMENY"), 2);
-  kedvezmeny.Ertek = [](const RiportKornyezet& k) {
-    return SzamFormazas(k.Mezo(QStringLiteral("KEDVEZMENY")).toDouble(), 2) + QLatin1Char('%');
-  };
   return {ListaOszlop(QStringLiteral("Bizonylatszám"), 24, QStringLiteral("SZAMLASZAM")),
-          keltOszlop(),
+          TeteleslistaKeltOszlop(),
           ListaOszlop(QStringLiteral("Termékkód"), 20, QStringLiteral("TERMEKKOD")),
           ListaOszlop(QStringLiteral("Vtsz/Szj/T."), 16, QStringLiteral("VTSZ")),
           nevOszlop(hazaiSor),
           ListaOszlop(QStringLiteral("Mee."), 9, QStringLiteral("MEE")),
           ListaOszlop(QStringLiteral("Menny."), 14, QStringLiteral("MENNYISEG"), f.MennyisegTizedes),
           ListaOszlop(QStringLiteral("ÁFA"), 9, QStringLiteral("AFAKULCS")),
-          kedvezmeny,
-          ListaOszlop(netto ? QStringLiteral("Egységár") : QStringLiteral("Br. egységár"), 20,
-                 netto ? QStringLiteral("EGYSEGARNETTO") : QStringLiteral("EGYSEGARBRUTTO"), ear),
+          TeteleslistaKedvezmenyOszlop(),
+          TeteleslistaEgysegarOszlop(*m_lista),
           ListaOszlop(QStringLiteral("Pénzn."), 9, QStringLiteral("DEVIZANEM")),
           ListaOszlop(QStringLiteral("Nettó"), 22, QStringLiteral("NETTO"), osszeg),
           ListaOszlop(QStringLiteral("ÁFA"), 20, QStringLiteral("AFA"), osszeg),
@@ -141,7 +125,7 @@ QList<TListaOszlop> TSzamlateteleslistanyomtForm::koltsegOszlopok() const {
   const TMainFormAdatok& f = Foablak();
   const QString hazai = QStringLiteral(" (") + f.FoDevizanem + QLatin1Char(')');
   return {ListaOszlop(QStringLiteral("Bizonylatszám"), 24, QStringLiteral("SZAMLASZAM")),
-          keltOszlop(),
+          TeteleslistaKeltOszlop(),
           ListaOszlop(QStringLiteral("Termékkód"), 20, QStringLiteral("TERMEKKOD")),
           ListaOszlop(QStringLiteral("Cikkszám"), 20, QStringLiteral("CIKKSZAM")),
           nevOszlop({}),
@@ -154,17 +138,16 @@ QList<TListaOszlop> TSzamlateteleslistanyomtForm::koltsegOszlopok() const {
 }
 
 // "Összesen:" with the quantity when the rows share one unit.
-static QString mennyisegOsszesen(const TEladottOsszesenek& o) {
-  return o.Mee.trimmed().isEmpty() ? QString()
-                                   : QStringLiteral("Összesen: ") + szamSzoveg(o.Mennyiseg, Foablak().MennyisegTizedes) +
-                                         QLatin1Char(' ') + o.Mee;
+static QString mennyisegOsszesen(const TSzamlateteleslistaForm& lista) {
+  const QString m = TeteleslistaMennyisegOsszesen(lista);
+  return m.isEmpty() ? QString() : QStringLiteral("Összesen: ") + m;
 }
 
 QStringList TSzamlateteleslistanyomtForm::listaOsszesitok() const {
   const TMainFormAdatok& f = Foablak();
   const TEladottOsszesenek& o = m_lista->Osszesen();
   QStringList sorok;
-  if (const QString m = mennyisegOsszesen(o); !m.isEmpty())
+  if (const QString m = mennyisegOsszesen(*m_lista); !m.isEmpty())
     sorok << m;
   const int d = f.FoDevizaReszTizedes;
   sorok << QStringLiteral("Végösszesen (") + f.FoDevizanem + QStringLiteral("): ") + szamSzoveg(o.NettoBase, d) +
@@ -175,7 +158,7 @@ QStringList TSzamlateteleslistanyomtForm::listaOsszesitok() const {
                         "from tempszamlatetelek group by devizanem order by devizanem"));
   QStringList devizak;
   for (; !q.Eof(); q.Next()) {
-    const int t = m_lista->OsszegTizedesek;
+    const int t = m_lista->OsszegTizedes;
     devizak << q.AsString(QStringLiteral("devizanem")) + QStringLiteral(": ") +
                    szamSzoveg(q.AsFloat(QStringLiteral("netto")), t) + QStringLiteral(" / ") +
                    szamSzoveg(q.AsFloat(QStringLiteral("afa")), t) + QStringLiteral(" / ") +
@@ -190,7 +173,7 @@ QStringList TSzamlateteleslistanyomtForm::koltsegOsszesitok() const {
   const TMainFormAdatok& f = Foablak();
   const TEladottOsszesenek& o = m_lista->Osszesen();
   const int d = f.FoDevizaReszTizedes;
-  QString sor = mennyisegOsszesen(o);
+  QString sor = mennyisegOsszesen(*m_lista);
   if (sor.isEmpty())
     sor = QStringLiteral("Összesen:");
   return {sor + QStringLiteral("   Besz. érték: ") + szamSzoveg(o.BeszerzesiErtek, d) + QLatin1Char(' ') + f.FoDevizanem +

@@ -13,6 +13,7 @@
 #include "common/nyilvantartaskeret_p.h"
 #include "common/nyomtatas.h"
 #include "common/szamok.h"
+#include "common/teteleslistakeret.h"
 #include "common/tetelosszesites.h"
 #include "masterdata/partnernyilv.h"
 #include "platform/registry/registry.h"
@@ -300,4 +301,30 @@ std::function<QVariant(const TExportOszlop&, const QString&)> TetelListaOsszesit
       return egyDeviza && o.Netto != 0 ? QVariant(KerekitesTizedesre(o.NettoBase / o.Netto, 4)) : QVariant();
     return {};
   };
+}
+
+void TeteleslistaExport(TTeteleslistaKeret& lista) {
+  const TTeteleslistaBeallitas& b = lista.TetelBeallitas();
+  if (lista.SorDarab() == 0 || !JogosultsagEllenorzes(b.NyomtatasJog))
+    return;
+  const QString fajl = ExportFajlValasztas(b.Cim);
+  if (fajl.isEmpty())
+    return;
+  TExportTabla t = NyilvExportTabla(lista, {}, {}, {}, b.SzazalekMezok);
+  t.SorSzin = [](int) { return QColor(); };
+  QStringList tovabbi;
+  for (const QString& mezo : b.TovabbiOsszegek)
+    tovabbi << mezo.toUpper();
+  const auto tetelOsszesito = TetelListaOsszesito(lista.Osszesen());
+  t.Osszesito = [&lista, tovabbi, tetelOsszesito](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    if (const QVariant sajat = lista.SajatExportOsszeg(oszlop.Mezo); !sajat.isNull())
+      return sajat;
+    if (tovabbi.contains(oszlop.Mezo))
+      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    return tetelOsszesito(oszlop, tartomany);
+  };
+  ExportIras(t, fajl);
+  if (b.ExportUtanElsoSor && lista.SorDarab() > 0)
+    lista.wwDBGrid1->setCurrentIndex(
+        lista.wwDBGrid1->model()->index(0, std::max(0, lista.wwDBGrid1->currentIndex().column())));
 }

@@ -15,6 +15,7 @@ class QMenu;
 class QSqlField;
 class QTableView;
 class TPartnernyilvForm;
+class TTeteleslistaKeret;
 struct TTetelOsszesenek;
 
 struct TExportOszlop {
@@ -68,6 +69,10 @@ std::function<QVariant(const TExportOszlop&, const QString&)> SzummaOsszesito(co
 // currency, MENNYISEG and MEE with one unit, ARFOLYAM the average rate (4
 // decimals); other columns empty.
 std::function<QVariant(const TExportOszlop&, const QString&)> TetelListaOsszesito(const TTetelOsszesenek& o);
+// "Excelbe ment" of an item list, under its print right: its title proposed,
+// its percent fields as such, the sum row of its totals with its further
+// fields summed and its own sums; nothing without rows.
+void TeteleslistaExport(TTeteleslistaKeret& lista);
 // A field's value for a cell: numbers as numbers, whatever form the driver
 // hands them in.
 QVariant ExportMezoErtek(const QSqlField& mezo);

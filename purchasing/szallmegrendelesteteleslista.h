@@ -3,26 +3,18 @@
 // the stored order filter selects, with their order and supplier, warehouse
 // and (when shelves are managed) current shelf location; totals of one unit
 // and one currency, export, print, and the register on a line's order.
-#include "common/nyilvantartaskeret.h"
 #include "common/szurescommon.h"
-#include "common/tetelosszesites.h"
+#include "common/teteleslistakeret.h"
 
-class TSzallMegrendelesteteleslistaForm : public TNyilvantartasKeret {
+class TSzallMegrendelesteteleslistaForm : public TTeteleslistaKeret {
   Q_OBJECT
  public:
   explicit TSzallMegrendelesteteleslistaForm(QWidget* parent = nullptr);
-  ~TSzallMegrendelesteteleslistaForm() override;
 
   TSzallMegrendelesSzuroAdatok SzuroAdatok;
   TSzuresCsopLista SzuroListak[13];
-  int OsszegTizedes = 2;
-  int EgysegarTizedes = 2;
   bool PolchelyKezeles = false;
   bool TobbRaktar = false;
-  const TTetelOsszesenek& Osszesen() const { return m_osszesen; }
-  QAction* MegrendelesAct;
-  QAction* UAdatlapAct;
-  QAction* TermekAdatlapAct;
 
   void SzuroAlaphelyzet();
   // This year's lines (by "Számla szűrés dátum intervallum"), all states.
@@ -30,17 +22,12 @@ class TSzallMegrendelesteteleslistaForm : public TNyilvantartasKeret {
   bool SzuresMeghivasa(bool nincsFrissites);
   // The register on the current line's order.
   void MegrendelesMegnyitas();
-  void ExcelExport();
 
  protected:
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
-  QColor SorSzin(const QSqlRecord&) const override { return {}; }
-  QHash<QString, QString> OszlopLablecek() override;
-
- private:
-  bool nettoEgysegar() const;
-  TTetelOsszesenek m_osszesen;
+  // Its amounts are in the order's currency only.
+  void SajatLablecek(QHash<QString, QString>& lablecek) override;
 };
 
 // The main menu's "Szállítói megrendelések tételei" (the filter first when

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 
-#include "common/beallitasok.h"
 #include "common/szamok.h"
 #include "purchasing/szallmegrendelesteteleslista.h"
 #include "session/foablakadatok.h"
@@ -32,10 +31,8 @@ std::unique_ptr<Riport> TSzallMegrendelesteteleslistanyomtForm::RiportFelepites(
   auto riport = UjRiport(kCim, true);
   riport->Adatok = Sorok();
   const TSzallMegrendelesteteleslistaForm& l = *m_lista;
-  const bool netto = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("0");
   QList<TListaOszlop> oszlopok{ListaOszlop(QStringLiteral("Sorsz."), 12, QStringLiteral("FEJID")),
-                              ListaOszlop(QStringLiteral("Kelt"), 18, QStringLiteral("KELT"))};
-  oszlopok.last().Formatum = QStringLiteral("yyyy.MM.dd.");
+                              TeteleslistaKeltOszlop()};
   if (CBIktatoszam->isChecked())
     oszlopok << ListaOszlop(QStringLiteral("Iktatószám"), 22, QStringLiteral("IKTATOSZAM"));
   if (CBPartner->isChecked())
@@ -46,8 +43,7 @@ std::unique_ptr<Riport> TSzallMegrendelesteteleslistanyomtForm::RiportFelepites(
            << ListaOszlop(QStringLiteral("Menny."), 16, QStringLiteral("MENNYISEG"), Foablak().MennyisegTizedes)
            << ListaOszlop(QStringLiteral("Mee."), 10, QStringLiteral("MEE"))
            << ListaOszlop(QStringLiteral("Kedv."), 12, QStringLiteral("KEDVEZMENY"), 2)
-           << ListaOszlop(netto ? QStringLiteral("Egységár") : QStringLiteral("Br. egységár"), 20,
-                          netto ? QStringLiteral("EGYSEGARNETTO") : QStringLiteral("EGYSEGARBRUTTO"), l.EgysegarTizedes)
+           << TeteleslistaEgysegarOszlop(l)
            << ListaOszlop(QStringLiteral("Pénzn."), 10, QStringLiteral("DEVIZANEM"))
            << ListaOszlop(QStringLiteral("ÁFA"), 10, QStringLiteral("AFAKULCS"))
            << ListaOszlop(QStringLiteral("Nettó"), 22, QStringLiteral("NETTO"), l.OsszegTizedes)
@@ -58,14 +54,12 @@ std::unique_ptr<Riport> TSzallMegrendelesteteleslistanyomtForm::RiportFelepites(
     oszlopok.last().Sortores = true;
   }
   const TTetelOsszesenek& o = l.Osszesen();
-  if (!o.Mee.isEmpty()) {
-    for (TListaOszlop& oszlop : oszlopok)
-      if (oszlop.Mezo == QLatin1String("MENNYISEG"))
-        oszlop.Osszesen = SzamFormazas(o.Mennyiseg, quint8(Foablak().MennyisegTizedes)) + QLatin1Char(' ') + o.Mee;
-  }
+  for (TListaOszlop& oszlop : oszlopok)
+    if (oszlop.Mezo == QLatin1String("MENNYISEG"))
+      oszlop.Osszesen = TeteleslistaMennyisegOsszesen(l);
   ListaRiportFelepites(*riport, Fej(kCim, QStringLiteral("tétel")), oszlopok, Stilus());
   DevizankentiOsszesen(*riport, oszlopok,
-                       {QStringLiteral("tempszmegrendlistatetelek"),
+                       {l.TetelBeallitas().TempTabla,
                         {QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO")},
                         l.OsszegTizedes,
                         {o.Netto, o.Afa, o.Brutto}});

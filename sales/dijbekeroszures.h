@@ -12,6 +12,8 @@ class TDijbekeroSzuresForm : public TSzolgSzuresKeret {
   // The header conditions on d (DIJBEKERO, with u = UGYFEL), the status
   // last; true when any was added.
   bool Feltetelek(QStringList& where, QStringList& leiras) const;
+  // The line conditions directly on the line alias (with t = TERMEK).
+  using TSzolgSzuresKeret::TetelFeltetelek;
 
   TSzovegMezo *felsomegjegyzes, *alsomegjegyzes;
   TDatumTartomany kelt, esedekesseg;

@@ -16,6 +16,8 @@ class TTigszuresForm : public TSzolgSzuresKeret {
   // The header conditions on d (TELJIGAZOLAS, with u = UGYFEL), the invoice
   // choice last; true when any was added.
   bool Feltetelek(QStringList& where, QStringList& leiras) const;
+  // The line conditions directly on the line alias (with t = TERMEK).
+  using TSzolgSzuresKeret::TetelFeltetelek;
 
   TSzovegMezo *felsomegjegyzes, *alsomegjegyzes;
   TDatumTartomany teljesites;

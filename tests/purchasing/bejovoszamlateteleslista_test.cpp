@@ -175,7 +175,7 @@ TEST_F(BejovoSzamlaTetelek, LineFilterAndTheRegisterOnALinesInvoice) {
   for (const QAction* a : n->Jobbgombosmenu->actions())
     menu << a->text();
   EXPECT_TRUE(menu.contains(QStringLiteral("Számla további adatai"))) << menu.join('|').toStdString();
-  n->SzamlakAttekintesAct->trigger();
+  n->BizonylatAct->trigger();
   EXPECT_EQ(latott, (QStringList{QString::number(fej), n->windowTitle(), QStringLiteral("0")}));
   EXPECT_EQ(szuro->sorszam->Tol->text(), QStringLiteral("1"));
   EXPECT_TRUE(szuro->sorszam->Ig->text().isEmpty());
@@ -190,7 +190,7 @@ TEST_F(BejovoSzamlaTetelek, LineFilterAndTheRegisterOnALinesInvoice) {
   TBejovoSzamlanyilvForm nyitott(szuro.get());
   nyitott.show();
   Ui().torles();
-  n->SzamlakAttekintesAct->trigger();
+  n->BizonylatAct->trigger();
   EXPECT_TRUE(Ui().megnyitottAblakok.empty());
   ASSERT_EQ(Ui().szovegek().size(), 1);
   EXPECT_TRUE(Ui().szovegek().first().contains(QStringLiteral("\"Bejövő számlák áttekintése")));

@@ -132,13 +132,13 @@ TEST_F(SzallMegrendelesTetelek, PrintTotalsPerCurrencyAndTheOrderOfALine) {
     return int(QDialog::Rejected);
   };
   ASSERT_TRUE(n->SorraAllas(n->AktualisID()));
-  n->MegrendelesAct->trigger();
+  n->BizonylatAct->trigger();
   EXPECT_EQ(sorszamok, (QList<int>{n->AktualisErtek(QStringLiteral("fejid")).toInt(), 1}));
 
   TSzallMegrendelesnyilvForm nyitott;
   nyitott.show();
   Ui().torles();
-  n->MegrendelesAct->trigger();
+  n->BizonylatAct->trigger();
   EXPECT_TRUE(Ui().megnyitottAblakok.empty());
   ASSERT_EQ(Ui().szovegek().size(), 1);
   EXPECT_TRUE(Ui().szovegek().first().contains(QStringLiteral("ablak a háttérben nyitva van")));

@@ -426,11 +426,11 @@ TEST_F(EladottTetelekTeszt, NyugtaEsSzamlaSorok) {
 
   auto l = lista(0, QStringLiteral("N"));
   Ui().torles();
-  l->SzamlakAttekintesAct->trigger();
+  l->BizonylatAct->trigger();
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Hamarosan")});
   QString megnyitott;
   NyugtaEladasMegnyitas() = [&](const QString& szam) { megnyitott = szam; };
-  l->SzamlakAttekintesAct->trigger();
+  l->BizonylatAct->trigger();
   EXPECT_EQ(megnyitott, QStringLiteral("NY-1"));
 
   // An invoice row opens the invoice register on that number.
@@ -440,7 +440,7 @@ TEST_F(EladottTetelekTeszt, NyugtaEsSzamlaSorok) {
     megnyitott = nyilv.SzuroAdatok.Szamlaszam + QString::number(nyilv.SzuroAdatok.SzamlaszamSzurMod);
     return int(QDialog::Rejected);
   };
-  szamlak->SzamlakAttekintesAct->trigger();
+  szamlak->BizonylatAct->trigger();
   EXPECT_EQ(megnyitott, QStringLiteral("SZ-11"));
 }
 
