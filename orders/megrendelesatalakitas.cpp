@@ -154,7 +154,10 @@ QString MegrendelesCelMegnyitas(const TMegrendelesCel& c, int elsoId, const QStr
   const int mentett = c.Megnyitas(elsoId, forrasIdLista);
   if (mentett <= 0)
     return QString();
-  return c.KeszletTabla.isEmpty() ? QStringLiteral("I") : BizonylatKeszletmozgato(c.KeszletTabla, mentett);
+  if (c.KeszletTabla.isEmpty())
+    return QStringLiteral("I");
+  const QString mozgato = BizonylatKeszletmozgato(c.KeszletTabla, mentett);
+  return mozgato.isEmpty() ? QStringLiteral("N") : mozgato;
 }
 
 // ---- the register ----
