@@ -55,9 +55,10 @@ class TMennyisegDelegate : public QStyledItemDelegate {
   int m_tizedes;
 };
 
-void munkaTabla(Lekerdezes& q, const QString& nev, const QString& select, const QVariantList& ertekek = {}) {
+// A utility statement takes no parameters: ids go in as numbers.
+void munkaTabla(Lekerdezes& q, const QString& nev, const QString& select) {
   q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + nev);
-  q.ExecSQL(QStringLiteral("create temp table ") + nev + QStringLiteral(" as ") + select, ertekek);
+  q.ExecSQL(QStringLiteral("create temp table ") + nev + QStringLiteral(" as ") + select);
 }
 
 const QStringList kMunkaTablak{QStringLiteral("tempfelosztasfej"),     QStringLiteral("tempfelosztastetel"),
@@ -170,11 +171,11 @@ void TMegrendelesFelosztasForm::munkaTablakTorlese() {
 bool TMegrendelesFelosztasForm::BizonylatAdatokBetoltese() {
   Lekerdezes q(MainConnection);
   munkaTabla(q, QStringLiteral("tempfelosztasfej"),
-             QStringLiteral("select * from ") + elotag() + QStringLiteral("megrendeles where id=?"), {BizonylatID});
+             QStringLiteral("select * from ") + elotag() + QStringLiteral("megrendeles where id=") +
+                 QString::number(BizonylatID));
   munkaTabla(q, QStringLiteral("tempfelosztastetel"),
              QStringLiteral("select *,(mennyiseg-mennyiseg) as kesobbmenny from ") + elotag() +
-                 QStringLiteral("megrendelestetel where fejid=?"),
-             {BizonylatID});
+                 QStringLiteral("megrendelestetel where fejid=") + QString::number(BizonylatID));
   q.Open(QStringLiteral("select fej.*,") +
          (vevoi() ? QStringLiteral("fej.ugyfelnev as partnernev ")
                   : QStringLiteral("(select u.szlanev from ugyfel u where u.id=fej.ugyfelid) as partnernev ")) +

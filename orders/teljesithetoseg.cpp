@@ -61,8 +61,9 @@ class TTeljesithetoseg {
   void munkaTablak() {
     Lekerdezes q(MainConnection);
     q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempcalcteljrendelesek"));
-    const QString rendelesek = m_id > 0 ? QStringLiteral("mt.fejid=?") : QStringLiteral("mt.fejid in (select id from "
-                                                                                         "tempmegrendelesek)");
+    // A utility statement takes no parameters: the id goes in as a number.
+    const QString rendelesek = m_id > 0 ? QStringLiteral("mt.fejid=") + QString::number(m_id)
+                                        : QStringLiteral("mt.fejid in (select id from tempmegrendelesek)");
     // Every open order holding one of the products takes its turn, listed
     // or not.
     q.ExecSQL(QStringLiteral("create temp table tempcalcteljrendelesek as "
@@ -73,8 +74,7 @@ class TTeljesithetoseg {
                              "where (m.statusz='F' or m.statusz is null) and mt.termekid in "
                              "(select mt.termekid from megrendelestetel mt join megrendeles m on mt.fejid=m.id "
                              "where (m.statusz='F' or m.statusz is null) and ") +
-                  rendelesek + QStringLiteral(")"),
-              m_id > 0 ? QVariantList{m_id} : QVariantList{});
+              rendelesek + QStringLiteral(")"));
   }
 
   // The book stock of the queue's stock-kept products per warehouse.
