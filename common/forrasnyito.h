@@ -10,14 +10,18 @@ using TForrasMegnyitas = std::function<int(int forrasId, const QString& forrasId
 // A window opened with a record of the source fields (ForrasID,
 // ForrasTipus, ForrasIDLista); the rest of the record at its defaults.
 template <class Nyito>
-TForrasMegnyitas ForrasRekordMegnyitas(int (*megnyitas)(const Nyito&), const QString& forrasTipus) {
-  return [megnyitas, forrasTipus](int forras, const QString& lista) {
+TForrasMegnyitas ForrasRekordMegnyitas(std::function<int(const Nyito&)> megnyitas, const QString& forrasTipus) {
+  return [megnyitas = std::move(megnyitas), forrasTipus](int forras, const QString& lista) {
     Nyito n;
     n.ForrasID = forras;
     n.ForrasTipus = forrasTipus;
     n.ForrasIDLista = lista;
     return megnyitas(n);
   };
+}
+template <class Nyito>
+TForrasMegnyitas ForrasRekordMegnyitas(int (*megnyitas)(const Nyito&), const QString& forrasTipus) {
+  return ForrasRekordMegnyitas(std::function<int(const Nyito&)>(megnyitas), forrasTipus);
 }
 
 // A window opened with (document id, source id, kind, list): a new one.

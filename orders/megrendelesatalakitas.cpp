@@ -114,13 +114,9 @@ const QList<TMegrendelesCel>& MegrendelesCelok() {
               return JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")) &&
                      JogosultsagEllenorzes(QStringLiteral("BESZERZESIAR_MEGTEKINT"));
             },
-            [](int forras, const QString& lista) {
-              TSzallMegrendeles m;
-              m.ForrasID = forras;
-              m.ForrasTipus = kForras;
-              m.ForrasIDLista = lista;
-              return SzallMegrendelesRogzites(m);
-            },
+            ForrasRekordMegnyitas(std::function<int(const TSzallMegrendeles&)>(
+                                      [](const TSzallMegrendeles& m) { return SzallMegrendelesRogzites(m); }),
+                                  kForras),
             ""),
         cel(kSzallitolevel, "MegrendelesbolSzallitolevelAct", "Megrendelésből szállítólevél készítése",
             jog("SZALLITOLEVEL_UJ"), ForrasRekordMegnyitas(&SzallitolevelKiallitas, kForras), "E"),
