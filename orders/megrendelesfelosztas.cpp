@@ -47,6 +47,10 @@ class TMennyisegDelegate : public QStyledItemDelegate {
     e->setButtonSymbols(QAbstractSpinBox::NoButtons);
     return e;
   }
+  void initStyleOption(QStyleOptionViewItem* opcio, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(opcio, index);
+    opcio->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+  }
   QString displayText(const QVariant& ertek, const QLocale&) const override {
     return SzamFormazas(ertek.toDouble(), quint8(m_tizedes));
   }
@@ -144,8 +148,12 @@ void TMegrendelesFelosztasForm::ElsoMegjelenes() {
   }
   const QFontMetrics fm(wwDBGrid1->font());
   const int szelessegek[] = {50, 13, 13, 7, 7, 5};
+  // The quantity columns at least as wide as their titles.
   for (int o = 0; o < 6; ++o)
-    wwDBGrid1->setColumnWidth(o, fm.averageCharWidth() * szelessegek[o] + 12);
+    wwDBGrid1->setColumnWidth(
+        o, std::max(fm.averageCharWidth() * szelessegek[o],
+                    fm.horizontalAdvance(Tetelek->headerData(o, Qt::Horizontal).toString()) + 8) +
+               12);
   GridOszlopokBetoltese(*wwDBGrid1, kGridKulcs);
   wwDBGrid1->setCurrentIndex(Tetelek->index(0, Kesobb));
   wwDBGrid1->setFocus();
