@@ -52,8 +52,11 @@
 #include "documents/szamlakiallit.h"
 #include "finance/afaanal.h"
 #include "finance/boritek.h"
+#include "finance/feladaskonyvelesnek.h"
 #include "finance/felszolitas.h"
 #include "finance/hazipenztarnyilv.h"
+#include "imports/adatgyujto.h"
+#include "imports/bizonylatxlsimport.h"
 #include "masterdata/nyilvantartasok.h"
 #include "masterdata/termekfoto.h"
 #include "masterdata/torzsfo.h"
@@ -83,7 +86,9 @@
 #include "sales/szallitolevelnyilv.h"
 #include "reports/grafikonkimut.h"
 #include "reports/mozgaslista.h"
+#include "reports/keszleterteklista.h"
 #include "reports/raktarankentilista.h"
+#include "reports/szavatossaglista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
 #include "platform/db/lekerdezes.h"
@@ -317,6 +322,8 @@ void TMainForm::parancsokBekotese() {
   FoablakAblakok().MegjegyzesSzerkesztes = [](QTextEdit* megjegyzes) { return TMemoSzerkesztForm::Szerkesztes(megjegyzes); };
   FoablakAblakok().GorgetettUzenet = ::GorgetettUzenet;
   DokumentumAblakokTelepitese();
+  BizonylatXLSImportTelepitese();
+  AdatgyujtoTelepitese();
   SzamlaKiallitasTelepitese(FoParancsMuveletBeallitas);
   KeziszamlaRogzitesTelepitese(FoParancsMuveletBeallitas);
   MegrendelesRogzitesTelepitese(FoParancsMuveletBeallitas);
@@ -369,10 +376,13 @@ void TMainForm::parancsokBekotese() {
   EladottTetelekTelepitese(FoParancsMuveletBeallitas);
   MozgaslistaTelepitese(FoParancsMuveletBeallitas);
   RaktarankentilistaTelepitese(FoParancsMuveletBeallitas);
+  KeszleterteklistaTelepitese(FoParancsMuveletBeallitas);
+  SzavatossaglistaTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
   BoritekTelepitese();
   FelszolitasTelepitese();
   AfaanalTelepitese(FoParancsMuveletBeallitas);
+  FeladasKonyvelesnekTelepitese(FoParancsMuveletBeallitas);
   AdoellenorzesExportTelepitese(FoParancsMuveletBeallitas);
   // After every subsystem installed its filter dialogs.
   ToplistakTelepitese(FoParancsMuveletBeallitas);

@@ -96,17 +96,35 @@ double FIFOAr(int termekId, bool netto, const QDate& datum) {
 double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum) {
   if (termekId == 0)
     return 0;
+  double eredmeny = 0;
+  CsusztatottAtlagok(QStringLiteral("=") + QString::number(termekId), netto, datum,
+                     [&eredmeny](int, double atlag) { eredmeny = atlag; });
+  return eredmeny;
+}
+
+void CsusztatottAtlagok(const QString& termekFeltetel, bool netto, const QDate& datum,
+                        const std::function<void(int termekId, double atlag)>& eredmeny) {
   TCsusztatottAtlag atlag;
+  int termekId = 0;
+  bool van = false;
   TomegesOlvasas(MainConnection,
-                 QStringLiteral("select fejtipus::text,keszletvaltozas,") +
-                     arOszlop(netto) +
-                     QStringLiteral("::float8 from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid=") +
-                     QString::number(termekId) + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
-                     QStringLiteral(" order by datum,(CASE WHEN keszletvaltozas>0 THEN 1 ELSE 2 END),fejtipus,id"),
-                 [&atlag](const TTomegesSor& s) {
-                   atlag.Mozgas(QString::fromUtf8(s.Szoveg(0)), s.Valos(1), s.Valos(2));
+                 QStringLiteral("select termekid,fejtipus::text,keszletvaltozas,") + arOszlop(netto) +
+                     QStringLiteral("::float8 from biztetel where keszletvaltozas<>0 and fejtipus<>'W' and termekid ") +
+                     termekFeltetel + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+                     QStringLiteral(" order by termekid,datum,(CASE WHEN keszletvaltozas>0 THEN 1 ELSE 2 END),"
+                                    "fejtipus,id"),
+                 [&](const TTomegesSor& s) {
+                   const int id = s.Egesz(0);
+                   if (van && id != termekId) {
+                     eredmeny(termekId, atlag.Atlag);
+                     atlag = TCsusztatottAtlag();
+                   }
+                   termekId = id;
+                   van = true;
+                   atlag.Mozgas(QString::fromUtf8(s.Szoveg(1)), s.Valos(2), s.Valos(3));
                  });
-  return atlag.Atlag;
+  if (van)
+    eredmeny(termekId, atlag.Atlag);
 }
 
 void TCsusztatottAtlag::Mozgas(const QString& fejTipus, double valtozas, double ar) {

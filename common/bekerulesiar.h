@@ -8,6 +8,7 @@
 // gives 0 without a query.
 #include <QDate>
 #include <QString>
+#include <functional>
 
 // Unit prices of the newest receipt row (later day, then higher document
 // id, then higher row id); 0 and 0 when none.
@@ -27,6 +28,11 @@ double FIFOAr(int termekId, bool netto, const QDate& datum = QDate());
 // Moving average: every movement replayed in date order (on one day
 // incoming rows first), issues valued at the current average.
 double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum = QDate());
+// The moving averages of every product the condition on "termekid" ("=5",
+// "in (select ...)") takes, in one ordered read: the function gets each
+// product's id and final average, in product order.
+void CsusztatottAtlagok(const QString& termekFeltetel, bool netto, const QDate& datum,
+                        const std::function<void(int termekId, double atlag)>& eredmeny);
 // The moving average's running state of one product, fed one movement at a
 // time in date order. Receipts ("+"), assemblies adding stock and
 // dismantlings taking stock ("Y" with a negative change) enter at their own

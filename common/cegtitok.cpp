@@ -23,6 +23,7 @@ const std::vector<std::pair<QString, QString (*)(const QString&)>>& cegTitkok() 
       {QStringLiteral("EDI_SZAMLAZAS-USER"), base64Visszaallitas},
       {QStringLiteral("EDI_SZAMLAZAS-PASSWORD"), base64Visszaallitas},
       {QvikTitokKulcs, valtozatlan},
+      {QStringLiteral("Cashbook kulcs"), valtozatlan},
   };
   return titkok;
 }

@@ -77,6 +77,11 @@ int sorErtek(const QLineEdit* m) { return qMax(1, m->text().toInt()); }
 }  // namespace
 
 QVariant TImportElonezetModell::data(const QModelIndex& index, int role) const {
+  const bool aktualis = AktualisSorSzin.isValid() && index.row() == AktualisSor;
+  if (role == Qt::BackgroundRole && aktualis)
+    return AktualisSorSzin;
+  if (role == Qt::ForegroundRole && aktualis)
+    return QColor(Qt::black);
   const QVariant v = QSqlQueryModel::data(index, role);
   if (role == Qt::DisplayRole && index.column() < Formazasok.size() && Formazasok[index.column()])
     return Formazasok[index.column()](v);
@@ -200,7 +205,9 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   wwDBGrid1 = new QTableView(negyedik);
   wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
   wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  // The selected cell in the system highlight, the rest of its row in the
+  // current-row colour.
+  wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   wwDBGrid1->verticalHeader()->setDefaultSectionSize(wwDBGrid1->fontMetrics().height() + 6);
   wwDBGrid1->verticalHeader()->hide();
@@ -304,6 +311,11 @@ void TImportVarazsloKeret::ProfilIr(const QString& nev, const QString& ertek) co
   RegistryIr(true, d->leiras.Szekcio, nev, ertek);
 }
 
+void TImportVarazsloKeret::ProfilSzekcio(const QString& szekcio, const QString& fajlSzekcio) {
+  d->leiras.Szekcio = szekcio;
+  d->fajlSzekcio = fajlSzekcio;
+}
+
 void TImportVarazsloKeret::OszlopMentes(const QString& mezo) {
   if (QComboBox* c = Oszlop(mezo))
     ProfilIr(QStringLiteral("Oszlop") + mezo, c->isEnabled() ? c->currentText() : QString());
@@ -337,9 +349,10 @@ void TImportVarazsloKeret::showEvent(QShowEvent* e) {
                                   : QStringLiteral("(Kizárólag csak azokat az adatokat adja meg, melyeket frissíteni "
                                                    "kíván!) "));
   AzonositasPanel->setVisible(!UjMod());
-  FajlNev->setText(ProfilOlvas(d->leiras.FajlErtek, QString()));
-  EditInduloSor->setText(ProfilOlvas(QStringLiteral("Indulosor"), QStringLiteral("2")));
-  EditZaroSor->setText(ProfilOlvas(QStringLiteral("Zarosor"), QStringLiteral("2")));
+  const QString fajlSzekcio = d->fajlSzekcio.isEmpty() ? d->leiras.Szekcio : d->fajlSzekcio;
+  FajlNev->setText(RegistryOlvas(true, fajlSzekcio, d->leiras.FajlErtek, QString()));
+  EditInduloSor->setText(RegistryOlvas(true, fajlSzekcio, QStringLiteral("Indulosor"), QStringLiteral("2")));
+  EditZaroSor->setText(RegistryOlvas(true, fajlSzekcio, QStringLiteral("Zarosor"), QStringLiteral("2")));
   if (!UjMod())
     OszlopAzo->setCurrentIndex(OszlopAzo->findText(ProfilOlvas(QStringLiteral("OszlopAzo"), QStringLiteral("A"))));
   for (const QString& mezo : d->mezoSorrend)
@@ -418,15 +431,17 @@ void TImportVarazsloKeret::Tovabb(int lap) {
       Lap(2);
       TablazatBeolvasasa();
       if (EllenorNaplo->toPlainText().isEmpty())
-        negyedikLepes();
+        beemeles();
       return;
     case 2:
       if (!EllenorNaplo->toPlainText().isEmpty() &&
           !IgenNemKerdes(QStringLiteral("A feltárt hibák ellenére biztos benne, hogy folytatja az adatok "
-                                        "beemelését?"),
+                                        "beemelését?") +
+                             (d->leiras.Elonezet ? QString()
+                                                 : QStringLiteral("\r(Ez hiányos importálást eredményezhet!)")),
                          QStringLiteral("Kérdés")))
         return;
-      negyedikLepes();
+      beemeles();
       return;
     case 3:
       if (ImportalasVeglegesitese()) {
@@ -458,9 +473,10 @@ bool TImportVarazsloKeret::FajlRendben(const QString& uresUzenet, const QString&
 }
 
 void TImportVarazsloKeret::ElsoLapMentes() {
-  ProfilIr(d->leiras.FajlErtek, FajlNev->text());
-  ProfilIr(QStringLiteral("Indulosor"), QString::number(InduloSor()));
-  ProfilIr(QStringLiteral("Zarosor"), QString::number(ZaroSor()));
+  const QString fajlSzekcio = d->fajlSzekcio.isEmpty() ? d->leiras.Szekcio : d->fajlSzekcio;
+  RegistryIr(true, fajlSzekcio, d->leiras.FajlErtek, FajlNev->text());
+  RegistryIr(true, fajlSzekcio, QStringLiteral("Indulosor"), QString::number(InduloSor()));
+  RegistryIr(true, fajlSzekcio, QStringLiteral("Zarosor"), QString::number(ZaroSor()));
 }
 
 int TImportVarazsloKeret::InduloSor() const { return sorErtek(EditInduloSor); }
@@ -498,7 +514,7 @@ bool TImportVarazsloKeret::OszlopBetujelHianyzik(QComboBox* combo) {
 }
 
 bool TImportVarazsloKeret::masodikLepes() {
-  if (UjMod() && !Megfeleltetve(d->leiras.NevMezo))
+  if (UjMod() && !d->leiras.NevMezo.isEmpty() && !Megfeleltetve(d->leiras.NevMezo))
     return OszlopBetujelHianyzik(Oszlop(d->leiras.NevMezo));
   if (!MasodikLepesEllenorzes())
     return false;
@@ -511,6 +527,13 @@ void TImportVarazsloKeret::negyedikLepes() {
   folyamatjelzoAlaphelyzet();
   showMaximized();
   wwDBGrid1->setFocus();
+}
+
+void TImportVarazsloKeret::beemeles() {
+  if (d->leiras.Elonezet)
+    negyedikLepes();
+  else if (ImportalasVeglegesitese())
+    accept();
 }
 
 void TImportVarazsloKeret::folyamatjelzoAlaphelyzet() {
@@ -619,24 +642,28 @@ void TImportVarazsloKeret::TablazatBeolvasasa() {
 }
 
 void TImportVarazsloKeret::munkaTablaIras(const QList<QVariantMap>& sorok) {
-  if (sorok.isEmpty())
-    return;
-  QStringList oszlopok;
-  for (const QVariantMap& s : sorok)
-    for (auto i = s.cbegin(); i != s.cend(); ++i)
-      if (!oszlopok.contains(i.key()))
-        oszlopok << i.key();
-  const QString hely = QLatin1Char('(') + QStringList(oszlopok.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                       QLatin1Char(')');
-  QVariantList ertekek;
-  for (const QVariantMap& s : sorok)
-    for (const QString& o : oszlopok)
-      ertekek << s.value(o);
-  Lekerdezes(MainConnection)
-      .ExecSQL(QStringLiteral("insert into ") + d->leiras.MunkaTabla + QStringLiteral(" (") +
-                   oszlopok.join(QLatin1Char(',')) + QStringLiteral(") values ") +
-                   QStringList(sorok.size(), hely).join(QLatin1Char(',')),
-               ertekek);
+  Lekerdezes q(MainConnection);
+  MunkaSorokBeszurasa(q, d->leiras.MunkaTabla, sorok);
+}
+
+void MunkaSorokBeszurasa(Lekerdezes& q, const QString& tabla, const QList<QVariantMap>& sorok) {
+  for (qsizetype tol = 0; tol < sorok.size(); tol += kCsomag) {
+    const QList<QVariantMap> csomag = sorok.mid(tol, kCsomag);
+    QStringList oszlopok;
+    for (const QVariantMap& s : csomag)
+      for (auto i = s.cbegin(); i != s.cend(); ++i)
+        if (!oszlopok.contains(i.key()))
+          oszlopok << i.key();
+    const QString hely = QLatin1Char('(') + QStringList(oszlopok.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                         QLatin1Char(')');
+    QVariantList ertekek;
+    for (const QVariantMap& s : csomag)
+      for (const QString& o : oszlopok)
+        ertekek << s.value(o);
+    q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + oszlopok.join(QLatin1Char(',')) +
+                  QStringLiteral(") values ") + QStringList(csomag.size(), hely).join(QLatin1Char(',')),
+              ertekek);
+  }
 }
 
 void TImportVarazsloKeret::elonezetMegnyitas() {
@@ -647,18 +674,41 @@ void TImportVarazsloKeret::elonezetMegnyitas() {
     tetelek << o.Kifejezes;
     d->modell->Formazasok << o.Formazas;
   }
+  if (tetelek.isEmpty())
+    tetelek << QStringLiteral("t.ID");
   wwDBGrid1->setModel(nullptr);
   d->modell->setQuery(QStringLiteral("select ") + tetelek.join(QLatin1Char(',')) + QStringLiteral(" from ") +
                           d->leiras.MunkaTabla + QStringLiteral(" t order by t.id"),
                       Kapcsolat(MainConnection));
   while (d->modell->canFetchMore())
     d->modell->fetchMore();
-  wwDBGrid1->setModel(d->modell);
-  for (int i = 0; i < oszlopok.size(); ++i) {
+  for (int i = 0; i < oszlopok.size(); ++i)
     d->modell->setHeaderData(i, Qt::Horizontal, oszlopok[i].Felirat);
-    wwDBGrid1->setColumnHidden(i, !oszlopok[i].Lathato);
-  }
+  elonezetCsatolas();
   wwDBGrid1->resizeColumnsToContents();
+}
+
+// The grid on the working table with the shown columns, its first row
+// current; the row last moved to is painted in the user's current-row
+// colour unless that is white.
+void TImportVarazsloKeret::elonezetCsatolas() {
+  const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
+  d->modell->AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
+  d->modell->AktualisSor = -1;
+  wwDBGrid1->setModel(d->modell);
+  connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& most) {
+    d->modell->AktualisSor = most.row();
+    wwDBGrid1->viewport()->update();
+  });
+  const QList<TImportElonezetOszlop> oszlopok = ElonezetOszlopok();
+  int elsoLathato = -1;
+  for (int i = 0; i < oszlopok.size(); ++i) {
+    wwDBGrid1->setColumnHidden(i, !oszlopok[i].Lathato);
+    if (oszlopok[i].Lathato && elsoLathato < 0)
+      elsoLathato = i;
+  }
+  if (elsoLathato >= 0 && d->modell->rowCount() > 0)
+    wwDBGrid1->setCurrentIndex(d->modell->index(0, elsoLathato));
 }
 
 // Write phase ------------------------------------------------------------
@@ -715,7 +765,8 @@ bool TImportVarazsloKeret::ImportalasVeglegesitese() {
     FigyelmeztetoUzenet(kUres, kFigyelmeztetes);
     return false;
   }
-  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban szereplő adatokat szeretné beemelni a ") +
+  if (d->leiras.Elonezet &&
+      !IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban szereplő adatokat szeretné beemelni a ") +
                          d->leiras.Nyilvantartas + QStringLiteral("?\r(Figyelem: A művelet nem visszavonható!)"),
                      QStringLiteral("Kérdés")))
     return false;
@@ -727,7 +778,7 @@ bool TImportVarazsloKeret::ImportalasVeglegesitese() {
     StatuszKiiras(ImportFolyamatjelzo, QStringLiteral("Adatok rögzítése folyamatban (1/") +
                                            QString::number(d->modell->rowCount()) + QLatin1Char(')'));
     rendben = EgysegkentFut(MainConnection, [this](Lekerdezes& q) { Iras(q); });
-    wwDBGrid1->setModel(d->modell);
+    elonezetCsatolas();
   }
   if (!rendben) {
     if (!d->elutasitas.isEmpty())
@@ -737,6 +788,7 @@ bool TImportVarazsloKeret::ImportalasVeglegesitese() {
     return false;
   }
   Utomunka();
-  TajekoztatoUzenet(QStringLiteral("Az adatok beemelése befejeződött!"), QStringLiteral("Információ"));
+  if (d->leiras.Elonezet)
+    TajekoztatoUzenet(QStringLiteral("Az adatok beemelése befejeződött!"), QStringLiteral("Információ"));
   return true;
 }

@@ -46,8 +46,11 @@ struct TImportVarazsloLeiras {
   QString Nyilvantartas;  // "terméknyilvántartásba" in the write question
   QString UjCim;          // caption and header in new mode
   QString ModositCim;     // and in update mode
-  QString NevMezo;        // the field mandatory in new mode
+  QString NevMezo;        // the field mandatory in new mode (empty: the wizard checks)
   QString FajlErtek = QStringLiteral("XLSutvonal-file");  // profile value of the file
+  // Without the preview the checked rows are written from step 3, with no
+  // write question and no closing message.
+  bool Elonezet = true;
 };
 
 class TImportVarazsloKeret : public QDialog {
@@ -113,6 +116,9 @@ class TImportVarazsloKeret : public QDialog {
   // shown from it (a letter not in the list leaves no selection).
   void OszlopMentes(const QString& mezo);
   void OszlopBetoltes(const QString& mezo);
+  // The profile's section named after construction (by a caller's field),
+  // and the file's and rows' own section when they are kept apart.
+  void ProfilSzekcio(const QString& szekcio, const QString& fajlSzekcio = QString());
   QString ProfilOlvas(const QString& nev, const QString& alap) const;
   void ProfilIr(const QString& nev, const QString& ertek) const;
   // The focus goes to the combo with the warning "Kérem, adja meg az oszlop
@@ -207,10 +213,16 @@ class TImportVarazsloKeret : public QDialog {
   bool elsoLepes();
   bool masodikLepes();
   void negyedikLepes();
+  void beemeles();
   void munkaTablaIras(const QList<QVariantMap>& sorok);
   void elonezetMegnyitas();
+  void elonezetCsatolas();
   void folyamatjelzoAlaphelyzet();
 };
+
+// Rows into a table, 200 to an insert, every row with the columns that any
+// row of its insert names (a column a row lacks gets NULL).
+void MunkaSorokBeszurasa(Lekerdezes& q, const QString& tabla, const QList<QVariantMap>& sorok);
 
 // The wizards' button row: "Segítség [F1]" (the help topic, also on F1) at
 // the left, "&Vissza", "&Tovább" and "Mégse" (rejects the dialog) at the

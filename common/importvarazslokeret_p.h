@@ -1,6 +1,7 @@
 #pragma once
 // Private state of TImportVarazsloKeret: the field rows of step 2, the
 // workbook of the check run and the preview model with its formats.
+#include <QColor>
 #include <QHash>
 #include <QSqlQueryModel>
 #include <QStringList>
@@ -17,6 +18,8 @@ class TImportElonezetModell : public QSqlQueryModel {
  public:
   using QSqlQueryModel::QSqlQueryModel;
   QList<std::function<QString(const QVariant&)>> Formazasok;
+  QColor AktualisSorSzin;  // invalid: the current row is not marked
+  int AktualisSor = -1;
   QVariant data(const QModelIndex& index, int role) const override;
 };
 
@@ -37,4 +40,5 @@ struct TImportVarazsloKeret::Private {
   std::optional<Munkafuzet> munkafuzet;
   TImportElonezetModell* modell = nullptr;
   QString elutasitas;
+  QString fajlSzekcio;  // empty: the profile's
 };

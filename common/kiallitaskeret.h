@@ -278,6 +278,10 @@ class TKiallitasKeret : public QDialog {
   virtual bool Betetdijszamitasmeghivasa(int termekId);
   // The deposit-fee product's id (0 none) and whether the mode is on.
   virtual int BetetdijTermekID() const { return 0; }
+  // The deposit-fee lines of the working lines in the mode ("GONGYOLT",
+  // "TETELES"; "0" none) for the product just entered (0: all), above the
+  // line id kuszobId; the totals anew when lines changed.
+  bool BetetdijTetelekFrissitese(const QString& mod, int termekId, int kuszobId = 0);
   // Discount on all lines; true when lines changed.
   virtual bool AtarazasAblak() { return false; }
   // The warehouse chooser for all lines; true when lines changed.

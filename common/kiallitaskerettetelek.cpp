@@ -20,10 +20,12 @@
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
+#include "common/betetdij.h"
 #include "common/gridbeallitas.h"
 #include "common/keszlet.h"
 #include "common/kiallitaskeret.h"
 #include "common/kiallitaskeret_p.h"
+#include "common/kiallitassorimport.h"
 #include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
@@ -232,9 +234,7 @@ QWidget* TKiallitasKeret::tetelResz() {
   ParancsBekotes(SorrendFelAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("FEL")); }); });
   ParancsBekotes(SorrendLeAct, [this] { tetelMuvelet([this] { SorrendAllitas(QStringLiteral("LE")); }); });
   ParancsBekotes(KedvezmenyAct, [this] { tetelMuvelet([this] { KedvezmenyExecute(); }); });
-  // The imports come with the spreadsheet and data-collector work.
-  for (QAction* a : {ExcelImportAct, AdatgyujtoAct})
-    KesobbiParancs(a);
+  SorImportParancsok(this);
   if (d->beallitas.XLSCim.isEmpty())
     KesobbiParancs(ExcelbeMentAct);
   else
@@ -517,6 +517,26 @@ bool TKiallitasKeret::TetelValtoztathato(int id, bool torles) {
 }
 
 bool TKiallitasKeret::Betetdijszamitasmeghivasa(int) { return false; }
+
+bool TKiallitasKeret::BetetdijTetelekFrissitese(const QString& mod, int termekId, int kuszobId) {
+  if (mod == QLatin1String("0"))
+    return false;
+  TBetetdijTetelek p;
+  p.mod = mod;
+  p.tabla = d->beallitas.TetelTabla;
+  p.fejTipus = d->beallitas.FejTipus;
+  p.hozzaadottTermekId = termekId;
+  p.kuszobId = kuszobId;
+  p.egysegarTizedes = TizedesEar();
+  p.sorTizedes = TizedesResz();
+  p.elsoNyelv = FejErtek(QStringLiteral("NYELVELSO")).toInt();
+  p.masodikNyelv = FejErtek(QStringLiteral("NYELVMASOD")).toInt();
+  p.arfolyam = Arfolyam();
+  const bool valtozott = BetetdijTetelekHozzaadasa(p);
+  if (valtozott)
+    CalcOsszesen();
+  return valtozott;
+}
 
 void TKiallitasKeret::TetelSzerkesztesUtan(bool uj, bool folyamatos, int sorId) {
   if (folyamatos) {

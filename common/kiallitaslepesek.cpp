@@ -26,3 +26,23 @@ void KiallitasPartnerMegvan(Lekerdezes& q, const QString& fejTabla, int mezo) {
   if (!megvan)
     throw TMentesElutasitas{QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), mezo};
 }
+
+void KiallitasModositasZarolas(Lekerdezes& q, const QString& tabla, int id, const QString& fejTabla,
+                               const QString& ezt) {
+  const QString zar = QStringLiteral("select BUILDNO from ") + tabla + QStringLiteral(" where ID = ? for update");
+  q.Open(zar, {id});
+  // A save that rewrote it meanwhile left a new row: the next statement
+  // sees and locks that one.
+  if (q.Eof())
+    q.Open(zar, {id});
+  if (q.Eof())
+    throw TMentesElutasitas{ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!")};
+  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  q.Open(QStringLiteral("select BUILDNO from ") + fejTabla);
+  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
+  q.Close();
+  if (tarolt > betoltott)
+    throw TMentesElutasitas{ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!")};
+  q.ExecSQL(QStringLiteral("update ") + fejTabla + QStringLiteral(" set ID = ?, BUILDNO = ?"), {id, tarolt + 1});
+}

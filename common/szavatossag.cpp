@@ -127,26 +127,29 @@ bool SzavatossagMegadvaEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek
   return false;
 }
 
-void SzavatossagiTetelLista::Mozgas(double futoKeszlet, double mennyiseg, const QDate& szavatossag) {
+void SzavatossagiTetelLista::Mozgas(double futoKeszlet, double mennyiseg, const QDate& szavatossag, const QString& lot) {
   if (!pozitiv(futoKeszlet, m_tizedes))
     m_tetelek.clear();
   else if (pozitiv(mennyiseg, m_tizedes))
-    felvetel(szavatossag, m_tetelek.isEmpty() && mennyiseg > futoKeszlet ? futoKeszlet : mennyiseg);
+    felvetel(szavatossag, m_tetelek.isEmpty() && mennyiseg > futoKeszlet ? futoKeszlet : mennyiseg, lot);
   else
-    kiadas(-mennyiseg, szavatossag);
+    kiadas(-mennyiseg, szavatossag, lot.trimmed());
 }
 
-void SzavatossagiTetelLista::felvetel(const QDate& szavatossag, double mennyiseg) {
-  auto hely = std::upper_bound(m_tetelek.begin(), m_tetelek.end(), szavatossag,
-                               [](const QDate& d, const Tetel& t) { return d < t.szavatossag; });
-  m_tetelek.insert(hely, Tetel{szavatossag, mennyiseg});
+void SzavatossagiTetelLista::felvetel(const QDate& szavatossag, double mennyiseg, const QString& lot) {
+  auto hely = std::upper_bound(m_tetelek.begin(), m_tetelek.end(), std::pair(szavatossag, lot),
+                               [](const std::pair<QDate, QString>& d, const Tetel& t) {
+                                 return d.first < t.szavatossag || (d.first == t.szavatossag && d.second < t.lot);
+                               });
+  m_tetelek.insert(hely, Tetel{szavatossag, mennyiseg, lot});
 }
 
-void SzavatossagiTetelLista::kiadas(double mennyiseg, const QDate& szavatossag) {
+void SzavatossagiTetelLista::kiadas(double mennyiseg, const QDate& szavatossag, const QString& lot) {
   double igeny = mennyiseg;
   for (qsizetype i = 0; i < m_tetelek.size() && pozitiv(igeny, m_tizedes);) {
     Tetel& t = m_tetelek[i];
-    if (!szavatossag.isNull() && szavatossag != t.szavatossag) {
+    if ((!szavatossag.isNull() && szavatossag != t.szavatossag) ||
+        (!lot.isEmpty() && lot.compare(t.lot.trimmed(), Qt::CaseInsensitive) != 0)) {
       ++i;
     } else if (pozitiv(t.mennyiseg, m_tizedes) &&
                KerekitesTizedesre(t.mennyiseg, m_tizedes) > KerekitesTizedesre(igeny, m_tizedes)) {

@@ -20,23 +20,26 @@ bool SzavatossagosTermekVan();
 bool SzavatossagMegadvaEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const QString& fejTipus);
 
 // The batches on hand during the chronological replay, earliest expiry
-// first; undated batches before every dated one.
+// first (on one date by LOT id); undated batches before every dated one.
+// An issue with a date takes from that date's batches only; one with a LOT
+// id only from batches of that LOT (in any letter case).
 class SzavatossagiTetelLista {
  public:
   struct Tetel {
     QDate szavatossag;
     double mennyiseg = 0;
+    QString lot;
   };
   explicit SzavatossagiTetelLista(quint8 tizedes) : m_tizedes(tizedes) {}
   // One movement of the replay: the running stock after it, its quantity
-  // (signed) and expiry date.
-  void Mozgas(double futoKeszlet, double mennyiseg, const QDate& szavatossag);
+  // (signed), expiry date and LOT id (empty without a LOT breakdown).
+  void Mozgas(double futoKeszlet, double mennyiseg, const QDate& szavatossag, const QString& lot = QString());
   const QList<Tetel>& Tetelek() const { return m_tetelek; }
   void Torles() { m_tetelek.clear(); }
 
  private:
-  void felvetel(const QDate& szavatossag, double mennyiseg);
-  void kiadas(double mennyiseg, const QDate& szavatossag);
+  void felvetel(const QDate& szavatossag, double mennyiseg, const QString& lot);
+  void kiadas(double mennyiseg, const QDate& szavatossag, const QString& lot);
   quint8 m_tizedes;
   QList<Tetel> m_tetelek;
 };

@@ -81,11 +81,15 @@ bool HttpPostKapcsolat::Post(const PostBeallitasok& b, const std::string& torzs,
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, ("Lomvara " + b.program).c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, fejlecek);
-  curl_easy_setopt(curl, CURLOPT_POST, 1L);
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(torzs.size()));
-  curl_easy_setopt(curl, CURLOPT_READFUNCTION, olvasas);
-  curl_easy_setopt(curl, CURLOPT_READDATA, &olvaso);
-  curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, visszatekeres);
+  if (b.lekeres) {
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  } else {
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(torzs.size()));
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, olvasas);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &olvaso);
+    curl_easy_setopt(curl, CURLOPT_SEEKFUNCTION, visszatekeres);
+  }
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, gyujtes);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &gyujto);
   const CURLcode eredmeny = curl_easy_perform(curl);

@@ -19,6 +19,7 @@ struct PostBeallitasok {
   long idokorlat = 60;        // seconds
   size_t valaszKorlat = 0;    // bytes; 0: no limit
   bool hibaKodSikertelen = false;  // an HTTP status of 400 or more fails the call
+  bool lekeres = false;            // a GET without a body instead of the POST
 };
 
 // One libcurl handle for posts in turn: the connection to a host, with its

@@ -19,6 +19,7 @@
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
 #include "common/kiallitas.h"
+#include "common/sorimport.h"
 #include "documents/keziszamla.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
@@ -46,6 +47,12 @@ TKiallitasBeallitas keziszamlaBeallitas() {
   b.FelsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés a számlához [ Alt+F ]");
   b.AlsoMegjegyzesFelirat.clear();
   b.Mentes = KeziszamlaMentesLeiras();
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Kézi számla");
+  import.FejTipus = QStringLiteral("S");
+  import.TermekdijTabla = SzamlaTermekdijMunkaTabla;
+  import.BeszerzesiAralattiTipus = QStringLiteral("S");
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

@@ -18,6 +18,7 @@
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
+#include "common/sorimport.h"
 #include "common/keszlet.h"
 #include "common/megjelenites.h"
 #include "common/kintlevoseg.h"
@@ -57,6 +58,15 @@ TKiallitasBeallitas SzamlaKiallitasBeallitas() {
   b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a számlán");
   b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a számlán");
   b.Mentes = SzamlaMentesLeiras();
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Számla");
+  import.AdatgyujtoTipus = QStringLiteral("S");
+  import.FejTipus = QStringLiteral("S");
+  import.TermekdijTabla = SzamlaTermekdijMunkaTabla;
+  import.Jogok = {QStringLiteral("ARMODOSITAS"), QStringLiteral("KEDVEZMENYMODOSITAS")};
+  import.Betetdij = true;
+  import.BeszerzesiAralattiTipus = QStringLiteral("S");
+  SorImportBeallitas(b.AblakNev, import);
   return b;
 }
 

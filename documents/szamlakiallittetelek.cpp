@@ -43,23 +43,7 @@ int TSzamlaKiallitForm::BetetdijTermekID() const {
 }
 
 bool TSzamlaKiallitForm::Betetdijszamitasmeghivasa(int termekId) {
-  if (Allapot.BetetdijMod == QLatin1String("0"))
-    return false;
-  TBetetdijTetelek p;
-  p.mod = Allapot.BetetdijMod;
-  p.tabla = SzamlaTetelMunkaTabla;
-  p.fejTipus = QStringLiteral("S");
-  p.hozzaadottTermekId = termekId;
-  p.kuszobId = Allapot.ElozmenyUtolsoTetelID;
-  p.egysegarTizedes = TizedesEar();
-  p.sorTizedes = TizedesResz();
-  p.elsoNyelv = FejErtek(QStringLiteral("NYELVELSO")).toInt();
-  p.masodikNyelv = FejErtek(QStringLiteral("NYELVMASOD")).toInt();
-  p.arfolyam = Arfolyam();
-  const bool valtozott = BetetdijTetelekHozzaadasa(p);
-  if (valtozott)
-    CalcOsszesen();
-  return valtozott;
+  return BetetdijTetelekFrissitese(Allapot.BetetdijMod, termekId, Allapot.ElozmenyUtolsoTetelID);
 }
 
 bool TSzamlaKiallitForm::AtarazasAblak() {

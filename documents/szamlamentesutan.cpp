@@ -6,6 +6,7 @@
 #include "common/foablakhivasok.h"
 #include "common/kiallitasmentes.h"
 #include "documents/visszajaro.h"
+#include "finance/cashbook.h"
 #include "invoices/szamlanyilv.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -16,8 +17,6 @@
 #include "taxauthority/navunit.h"
 
 namespace {
-
-const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 
 // Reports the invoice now, under the progress window without its bar; the
 // cursor and the progress window come back whatever happens.
@@ -34,17 +33,6 @@ void navFeladas(int szamlaId) {
   SzamlaFeladas(szamlaId, false);
   if (const auto& frissites = TSzamlanyilvForm::NavInfoFrissites())
     frissites();
-}
-
-// The accounting hand-over of one invoice; it has no service to post to
-// yet, so it answers with the hand-over's failure text.
-void cashBookFeladas() {
-  if (BeallitasOlvas(QStringLiteral("Cashbook kulcs"), QString()).trimmed().isEmpty())
-    return;
-  FigyelmeztetoUzenet(QStringLiteral("A számla Cashbooknak történő feladása nem sikerült!\r\nA számla bármikor "
-                                     "utólag feladható a Főképernyő\\Kimutatások\\Általános feladás könyvelő "
-                                     "programoknak menüpontban!"),
-                      kFigyelmeztetes);
 }
 
 void visszajaroSzamitas(const QString& devizanem, double fizetendo) {
@@ -74,7 +62,7 @@ void SzamlaMentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaMentesUtan& s) {
   Lekerdezes sz(MainConnection);
   bool olvasva = false;
   m.Lepes(SzamlaMentveDe(s.Megnevezes, QStringLiteral("a mentést követő lépések indítása")), [&] {
-    sz.Open(QStringLiteral("select sz.navstatus, upper(coalesce(sz.tipusinfo, '')) as tipusinfo, sz.devizanem, "
+    sz.Open(QStringLiteral("select sz.navstatus, sz.szamlaszam, upper(coalesce(sz.tipusinfo, '')) as tipusinfo, sz.devizanem, "
                            "sz.fizetendo, sz.kelt, sz.teljesites, coalesce(sz.keszletkezeles, '') as keszletkezeles, "
                            "coalesce(fm.kp, '') as kp, coalesce(fm.autokiegy, '') as autokiegy from szamla sz left "
                            "join fizmod fm on fm.id = sz.fizmodkod where sz.id = ?"),
@@ -88,7 +76,9 @@ void SzamlaMentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaMentesUtan& s) {
     m.Lepes(QStringLiteral("Hiba történt a számla NAV-nak történő feladása kapcsán!"), kesz([id] { navFeladas(id); }));
   if (!Foablak().HelpdeskGep && sz.AsString(QStringLiteral("tipusinfo")) != QLatin1String("N") &&
       BeallitasOlvas(QStringLiteral("CBCashBookSingleFeladas"), QStringLiteral("0")) == QLatin1String("1"))
-    m.Lepes(SzamlaMentveDe(s.Megnevezes, QStringLiteral("a könyvelő programnak történő feladás")), kesz(cashBookFeladas));
+    m.Lepes(SzamlaMentveDe(s.Megnevezes, QStringLiteral("a könyvelő programnak történő feladás")), kesz([&] {
+              CashBookfeladasSingleOK(id, sz.AsString(QStringLiteral("szamlaszam")), true, true);
+            }));
   if (s.Uj && sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
       sz.AsString(QStringLiteral("autokiegy")) == QLatin1String("T") &&
       RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Visszajáró számítása"), QStringLiteral("1")) ==

@@ -21,6 +21,7 @@
 #include "common/nyilvantartaskeret.h"
 #include "common/sugobillentyu.h"
 #include "common/szamok.h"
+#include "imports/egyediarimport.h"
 #include "masterdata/egyediarlista.h"
 #include "masterdata/partneregyediarakszerk.h"
 #include "platform/db/script.h"
@@ -155,8 +156,10 @@ void TPartneregyediarakForm::felepites() {
   TomegesKedvAct =
       EgyebMenu->addAction(QStringLiteral("Itt megadott kedvezmények alkalmazása a beszűrt partnerlista partnereihez"));
   ImportAct = EgyebMenu->addAction(QStringLiteral("Egyedi árak beemelése Excel fájlból"));
-  ImportAct->setEnabled(false);
-  ImportAct->setToolTip(QStringLiteral("Hamarosan"));
+  connect(ImportAct, &QAction::triggered, this, [this] {
+    EgyediArImportMeghivas(UgyfelID, this);
+    GenerateQueryArak();
+  });
   EgyebMenu->setToolTipsVisible(true);
   connect(AtvetelAct, &QAction::triggered, this, &TPartneregyediarakForm::PartnerAtvetel);
   connect(TomegesArAct, &QAction::triggered, this, [this] { TomegesAdatAtvetel('A'); });

@@ -9,6 +9,7 @@
 #include "common/ablakelemek.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
+#include "imports/osszetevokimport.h"
 #include "masterdata/egyediarlista.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/osszetevoktetel.h"
@@ -19,8 +20,6 @@
 #include "session/foablakadatok.h"
 
 namespace {
-
-const QString kHamarosan = QStringLiteral("Hamarosan");
 
 TTermekTetelLap::Leiras leiras() {
   TTermekTetelLap::Leiras l;
@@ -41,12 +40,24 @@ TTermekTetelLap::Leiras leiras() {
 
 TTermekOsszetevokLap::TTermekOsszetevokLap(QWidget* parent) : TTermekTetelLap(leiras(), parent) {
   ImportAct = EgyebMenu->addAction(QStringLiteral("Összetevők beolvasása Excel fájlból"));
-  ImportAct->setEnabled(false);
-  ImportAct->setToolTip(kHamarosan);
+  connect(ImportAct, &QAction::triggered, this, &TTermekOsszetevokLap::Importalas);
   ExcelBtn = KepesGomb(this, QStringLiteral("OTExcelExportBtn"), QStringLiteral("Excelbe ment"),
                        QStringLiteral("Xlskep"));
   connect(ExcelBtn, &QPushButton::clicked, this, &TTermekOsszetevokLap::ExcelExport);
   m_gombok->insertWidget(m_gombok->indexOf(EgyebBtn), ExcelBtn);
+}
+
+void TTermekOsszetevokLap::Importalas() {
+  if (SorDarab() > 0 && !IgenNemKerdes(QStringLiteral("Szeretné megtartani a táblázatban jelenleg látható összetevőket?"),
+                                       QStringLiteral("Kérdés"))) {
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("delete from temposszetevok"));
+    if (Modositas)
+      Modositas();
+  }
+  TOsszetevokImportForm ablak(this);
+  if (ModalMutat(&ablak) == QDialog::Accepted && Modositas)
+    Modositas();
+  Megnyitas();
 }
 
 void TTermekOsszetevokLap::ExcelExport() {

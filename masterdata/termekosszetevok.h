@@ -19,6 +19,9 @@ class TTermekOsszetevokLap : public TTermekTetelLap {
   // The edited product's name, for the export's file name.
   std::function<QString()> TermekNev;
 
+  // "Összetevők beolvasása Excel fájlból": the list kept or emptied, then
+  // the import appends to it.
+  void Importalas();
   // "Excelbe ment": the list with the components' ids first.
   void ExcelExport();
 

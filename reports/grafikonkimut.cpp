@@ -33,8 +33,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSaveFile>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
@@ -45,6 +47,7 @@
 #include "common/szurtlistajelzok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/enternavigacio.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
@@ -240,6 +243,9 @@ void TGrafikonKimutForm::felepites() {
                               QKeySequence(Qt::SHIFT | Qt::Key_F9), [this] { MentesMenu->popup(QCursor::pos()); });
   NezetBtn = ParancsGomb(this, gombok, "NezetBtn", QStringLiteral("Nézet"), "ForgalmiKimut", QKeySequence(Qt::ALT | Qt::Key_N),
                          [this] { NezetMenu->popup(QCursor::pos()); });
+  // Kept hidden, and F12 does nothing.
+  EgyebBtn = ParancsGomb(this, gombok, "EgyebBtn", QStringLiteral("Egyéb"), "MenuKep", QKeySequence(Qt::Key_F12), [] {});
+  EgyebBtn->hide();
   gombok->addStretch();
   BezarasBtn = ParancsGomb(this, gombok, "BezarasBtn", QStringLiteral("Bezárás"), "Megse", QKeySequence(), [this] { reject(); });
   fo->addLayout(gombok);
@@ -256,6 +262,7 @@ void TGrafikonKimutForm::felepites() {
   connect(LabelVillamszures, &LinkCimke::Click, this, [this] { VillamszuresMenu->popup(QCursor::pos()); });
   connect(TovabbiOpciokBtn, &QPushButton::clicked, this, [this] { OsszehasonlitasMenu->popup(QCursor::pos()); });
   connect(DBChart1, &QWidget::customContextMenuRequested, this, [this] { NezetMenu->popup(QCursor::pos()); });
+  DBChart1->viewport()->installEventFilter(this);
   connect(EvCombo, &QComboBox::currentIndexChanged, this, [this] {
     if (!m_megjelenites)
       Frissites();
@@ -387,6 +394,7 @@ void TGrafikonKimutForm::ElsoMegjelenes() {
   ListaCombo->addItems(GrafikonMertekek(Forras));
   beallitasokBetoltese();
   Frissites();
+  EnterNavigacioBeallitas(this, Foablak().EnterNavigacio);
   ListaCombo->setFocus();
 }
 
@@ -453,6 +461,23 @@ void TGrafikonKimutForm::resizeEvent(QResizeEvent* e) {
   const bool ketSor = width() < valasztok->sizeHint().width() + m_villamszuresPanel->sizeHint().width() + 40;
   m_keresoPanel->removeWidget(m_villamszuresPanel);
   m_keresoPanel->addWidget(m_villamszuresPanel, ketSor ? 1 : 0, ketSor ? 0 : 1);
+}
+
+// The series' click signals come while the release is handled: a click
+// that none of them took by the time the events are done hit the
+// background.
+bool TGrafikonKimutForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == DBChart1->viewport() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease) &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    if (e->type() == QEvent::MouseButtonPress)
+      m_sorozatKattintva = false;
+    else
+      QTimer::singleShot(0, this, [this, hely = QCursor::pos()] {
+        if (!m_sorozatKattintva)
+          NezetMenu->popup(hely);
+      });
+  }
+  return TParbeszedKeret::eventFilter(o, e);
 }
 
 void TGrafikonKimutForm::done(int r) {
@@ -566,6 +591,7 @@ void TGrafikonKimutForm::AlapertelmezettBeallitasok() {
 }
 
 void TGrafikonKimutForm::SorozatMenuMegnyitas(int slot, const QPoint& hely) {
+  m_sorozatKattintva = true;
   KattintottSorozat = slot;
   MenuJeloles->setText(SorozatJelolok[slot] ? QStringLiteral("Eredmény elrejtése") : QStringLiteral("Eredmény megjelenítése"));
   const bool kor = Stilus() == TGrafikonStilus::Kor;
@@ -594,7 +620,7 @@ QString TGrafikonKimutForm::jeloloSzoveg(int slot, double ertek) const {
     double osszeg = 0;
     for (const TGrafikonPont& p : Adatok.Sorozatok[slot].Pontok)
       osszeg += p.Ertek;
-    return GrafikonErtekSzoveg(osszeg == 0 ? 0 : ertek * 100 / osszeg, 1) + QStringLiteral(" %");
+    return GrafikonSzazalekSzoveg(osszeg == 0 ? 0 : ertek * 100 / osszeg);
   }
   QString s = GrafikonErtekSzoveg(ertek, Adatok.ErtekTizedes);
   if (Stilus() == TGrafikonStilus::Kor && !Adatok.ErtekEgyseg.isEmpty())
@@ -639,28 +665,7 @@ void TGrafikonKimutForm::rajzolas() {
   m_chart->legend()->setVisible(osszehasonlitas);
 
   if (stilus == TGrafikonStilus::Kor) {
-    auto* kor = new QPieSeries;
-    kor->setPieSize(0.65);
-    QPieSlice* legnagyobb = nullptr;
-    for (int i = 0; i < fo.Pontok.size(); ++i) {
-      const TGrafikonPont& p = fo.Pontok[i];
-      if (p.Ertek <= 0)
-        continue;
-      const QString szoveg = p.Felirat.trimmed() + QLatin1Char(' ') + jeloloSzoveg(3, p.Ertek);
-      QPieSlice* szelet = kor->append(szoveg, p.Ertek);
-      szelet->setColor(Paletta()[i % 16]);
-      szelet->setBorderColor(Paletta()[i % 16]);
-      szelet->setLabelVisible(SorozatJelolok[3]);
-      szelet->setLabelBrush(Qt::black);
-      if (SorozatJelolok[3])
-        m_jeloloSzovegek << szoveg;
-      if (!legnagyobb || p.Ertek > legnagyobb->value())
-        legnagyobb = szelet;
-    }
-    if (legnagyobb)
-      legnagyobb->setExploded(true);
-    m_chart->addSeries(kor);
-    connect(kor, &QPieSeries::clicked, this, [this] { SorozatMenuMegnyitas(3, QCursor::pos()); });
+    korRajzolas();
     return;
   }
 
@@ -751,27 +756,40 @@ void TGrafikonKimutForm::rajzolas() {
     for (int j = 0; j < aktivak.size(); ++j)
       jelolok(oszlop, aktivak[j], -szelesseg / 2 + (j + 0.5) * szelesseg / aktivak.size());
   } else {
-    for (int slot : aktivak) {
+    // A line or area from point `eleje` to point `vege` of the slot.
+    const auto vonalSorozat = [&](int slot, int eleje, int vege, const QColor& szin) -> QAbstractSeries* {
       auto* vonal = new QLineSeries;
       const QList<TGrafikonPont>& pontok = Adatok.Sorozatok[slot].Pontok;
-      for (int i = 0; i < pontok.size(); ++i)
+      for (int i = eleje; i <= vege; ++i)
         vonal->append(i, pontok[i].Ertek);
-      QAbstractSeries* sorozat = vonal;
-      if (stilus == TGrafikonStilus::Terulet) {
-        auto* terulet = new QAreaSeries(vonal);
-        QColor c = SorozatSzinek[slot];
-        c.setAlpha(osszehasonlitas ? 170 : 255);
-        terulet->setBrush(c);
-        terulet->setPen(QPen(Qt::gray));
-        sorozat = terulet;
-        connect(terulet, &QAreaSeries::clicked, this, [this, slot] { SorozatMenuMegnyitas(slot, QCursor::pos()); });
-      } else {
-        vonal->setPen(QPen(SorozatSzinek[slot], 3));
+      if (stilus == TGrafikonStilus::Vonal) {
+        vonal->setPen(QPen(szin, 3));
         connect(vonal, &QLineSeries::clicked, this, [this, slot] { SorozatMenuMegnyitas(slot, QCursor::pos()); });
+        return vonal;
       }
-      sorozat->setName(Adatok.Sorozatok[slot].Cim);
-      kapcsolas(sorozat);
-      jelolok(sorozat, slot, 0);
+      auto* terulet = new QAreaSeries(vonal);
+      QColor c = szin;
+      c.setAlpha(osszehasonlitas ? 170 : 255);
+      terulet->setBrush(c);
+      terulet->setPen(QPen(Qt::gray));
+      connect(terulet, &QAreaSeries::clicked, this, [this, slot] { SorozatMenuMegnyitas(slot, QCursor::pos()); });
+      return terulet;
+    };
+    for (int slot : aktivak) {
+      const int utolso = static_cast<int>(Adatok.Sorozatok[slot].Pontok.size()) - 1;
+      // Colouring each point: the stretch that ends at point i in palette
+      // entry i.
+      const bool pontonkent = slot == 3 && !osszehasonlitas && SzinesPontok && utolso > 0;
+      QAbstractSeries* sorozat = nullptr;
+      for (int i = pontonkent ? 1 : utolso; i <= utolso; ++i) {
+        QAbstractSeries* szakasz = vonalSorozat(slot, pontonkent ? i - 1 : 0, i,
+                                                pontonkent ? Paletta()[i % 16] : SorozatSzinek[slot]);
+        szakasz->setName(Adatok.Sorozatok[slot].Cim);
+        kapcsolas(szakasz);
+        sorozat = sorozat ? sorozat : szakasz;
+      }
+      if (sorozat)
+        jelolok(sorozat, slot, 0);
     }
   }
   m_jeloloHelyek = [this, helyek] {
@@ -779,6 +797,35 @@ void TGrafikonKimutForm::rajzolas() {
       m_jelolok[i]->setPos(m_chart->mapToPosition((*helyek)[i].pont, (*helyek)[i].sorozat) - QPointF(0, 3));
   };
   jelolokElhelyezese();
+}
+
+// The slices by value, ascending, point n in palette entry n; the biggest
+// moved out. Positions without a positive value have no slice.
+void TGrafikonKimutForm::korRajzolas() {
+  QList<TGrafikonPont> pontok = Adatok.Sorozatok[3].Pontok;
+  std::stable_sort(pontok.begin(), pontok.end(),
+                   [](const TGrafikonPont& a, const TGrafikonPont& b) { return a.Ertek < b.Ertek; });
+  auto* kor = new QPieSeries;
+  kor->setPieSize(0.65);
+  QPieSlice* legnagyobb = nullptr;
+  for (int i = 0; i < pontok.size(); ++i) {
+    const TGrafikonPont& p = pontok[i];
+    if (p.Ertek <= 0)
+      continue;
+    const QString szoveg = p.Felirat.trimmed() + QLatin1Char(' ') + jeloloSzoveg(3, p.Ertek);
+    QPieSlice* szelet = kor->append(szoveg, p.Ertek);
+    szelet->setColor(Paletta()[i % 16]);
+    szelet->setBorderColor(Paletta()[i % 16]);
+    szelet->setLabelVisible(SorozatJelolok[3]);
+    szelet->setLabelBrush(Qt::black);
+    if (SorozatJelolok[3])
+      m_jeloloSzovegek << szoveg;
+    legnagyobb = szelet;
+  }
+  if (legnagyobb)
+    legnagyobb->setExploded(true);
+  m_chart->addSeries(kor);
+  connect(kor, &QPieSeries::clicked, this, [this] { SorozatMenuMegnyitas(3, QCursor::pos()); });
 }
 
 void TGrafikonKimutForm::jelolokElhelyezese() {

@@ -44,7 +44,7 @@ class TGrafikonKimutForm : public TParbeszedKeret {
   LinkCimke* LabelVillamszures;
   QComboBox *EvCombo, *BontasCombo, *ListaCombo, *DBVillamszures;
   QPushButton *TovabbiOpciokBtn, *KivalasztasTorlesBtn, *HelpBtn;
-  QPushButton *SzuresBtn, *FrissitesBtn, *NyomtatasBtn, *ExportalasBtn, *NezetBtn, *BezarasBtn;
+  QPushButton *SzuresBtn, *FrissitesBtn, *NyomtatasBtn, *ExportalasBtn, *NezetBtn, *EgyebBtn, *BezarasBtn;
   QChartView* DBChart1;
 
   QMenu *NezetMenu, *OsszehasonlitasMenu, *SorozatMenu, *SzinMenu, *VillamszuresMenu, *MentesMenu;
@@ -106,6 +106,8 @@ class TGrafikonKimutForm : public TParbeszedKeret {
   void ElsoMegjelenes() override;
   void done(int r) override;
   void resizeEvent(QResizeEvent* e) override;
+  // A left click on the chart that hits no series opens the view menu.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void felepites();
@@ -120,7 +122,9 @@ class TGrafikonKimutForm : public TParbeszedKeret {
   void villamszuresSzinkron();
   void sorozatSzin(bool egySzin);
   QString jeloloSzoveg(int slot, double ertek) const;
+  void korRajzolas();
   bool m_megjelenites = false;
+  bool m_sorozatKattintva = false;
   bool m_szinkron = false;
   int m_elozoEvek = 0;
   QString m_villamszuresSzo;

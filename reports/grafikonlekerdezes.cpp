@@ -341,3 +341,13 @@ QString GrafikonCimEvvel(const QString& cim, int ev) {
 QString GrafikonErtekSzoveg(double ertek, int tizedes) {
   return QLocale(QLocale::Hungarian).toString(ertek, 'f', tizedes);
 }
+
+QString GrafikonSzazalekSzoveg(double szazalek) {
+  QString s = GrafikonErtekSzoveg(szazalek, 2);
+  const QString tizedes = QLocale(QLocale::Hungarian).decimalPoint();
+  while (s.endsWith(QLatin1Char('0')))
+    s.chop(1);
+  if (s.endsWith(tizedes))
+    s.chop(tizedes.size());
+  return s + QStringLiteral(" %");
+}

@@ -68,3 +68,5 @@ TGrafikonAdatok GrafikonAdatokLekerdezes(const TGrafikonKeres& keres, TGrafikonS
 QString GrafikonCimEvvel(const QString& cim, int ev);
 // The value as the marks show it: grouped thousands, the decimals.
 QString GrafikonErtekSzoveg(double ertek, int tizedes);
+// A percentage mark: at most two decimals, none shown as zeros ("12,5 %").
+QString GrafikonSzazalekSzoveg(double szazalek);

@@ -145,7 +145,19 @@ void TGrafikonSzuresForm::egyebLap() {
     racs->addWidget(*cel);
   }
   racs->addStretch();
-  lap.Racs->addWidget(GBTipus, 0, 1, Qt::AlignTop);
+  lap.Racs->addWidget(GBTipus, 0, 0, 1, 2, Qt::AlignTop);
+}
+
+// "Raktár" stands beside "Bizonylat típusa" at the left edge of the second
+// partner-group box of the grouping page, or in its place when that is
+// hidden: both pages share the width in four equal columns.
+void TGrafikonSzuresForm::raktarElhelyezes() {
+  auto* racs = static_cast<QGridLayout*>(m_raktar->parentWidget()->layout());
+  racs->removeWidget(m_raktar);
+  racs->addWidget(m_raktar, 0, TipusLathato() ? 2 : 0, 1, 2, Qt::AlignTop);
+  for (QGridLayout* r : {racs, static_cast<QGridLayout*>(m_partnerCsoport[1]->parentWidget()->layout())})
+    for (int oszlop = 0; oszlop < 4; ++oszlop)
+      r->setColumnStretch(oszlop, 1);
 }
 
 int TGrafikonSzuresForm::PartnerID() const { return ugyfelnev->Mod->currentIndex() == 3 ? ugyfelnev->TorzsID : 0; }
@@ -277,6 +289,7 @@ void TGrafikonSzuresForm::showEvent(QShowEvent* e) {
   m_felhasznalo->setVisible(FelhasznaloLathato());
   CBNoAtszamolas->setVisible(NoAtszamolasLathato());
   m_raktar->setVisible(RaktarLathato());
+  raktarElhelyezes();
   Lapok->setTabVisible(Lapok->indexOf(m_egyebLap), TipusLathato() || RaktarLathato());
   TSzuresAblakKeret::showEvent(e);
 }

@@ -63,6 +63,7 @@ class TGrafikonSzuresForm : public TSzuresAblakKeret {
   void done(int r) override;
 
  private:
+  void raktarElhelyezes();
   void alapLap();
   void csoportLap();
   void egyebLap();

@@ -4,11 +4,9 @@
 // the kind of quantity, the cut-off day, the in-stock and minimum-stock
 // conditions and the product conditions; the list reads its controls and
 // arrays whenever it rebuilds.
-#include "common/szuresablakkeret.h"
+#include "reports/keszlettermekszures.h"
 
-class QGroupBox;
-
-class TRaktarankentilistaSzuresForm : public TSzuresAblakKeret {
+class TRaktarankentilistaSzuresForm : public TKeszletTermekSzures {
   Q_OBJECT
  public:
   explicit TRaktarankentilistaSzuresForm(QWidget* parent = nullptr);
@@ -22,17 +20,9 @@ class TRaktarankentilistaSzuresForm : public TSzuresAblakKeret {
   // The product conditions on "termek t" and their lines.
   void Feltetelek(QStringList& where, QStringList& leiras) const;
   QDate Fordulonap() const { return Datum(fordulonap); }
-  // The warehouse list's entries, loaded when still empty.
-  const TSzuresCsopLista& RaktarLista();
 
-  TTartomanyMezo* kod;
-  TSzovegMezo *megnevezes, *termekkod, *cikkszam, *mee, *vtsz, *megjegyzes;
   QDateEdit* fordulonap;
   QComboBox *BontasCombo, *KeszletenCombo, *MinKeszletCombo;
-  QGroupBox* GBTcsop[3];
-  TCheckLista* RaktarCLB;
-
-  TSzuresCsopLista Raktarak, TermekCsop[3], Afakulcsok;
 
  protected:
   void done(int r) override;

@@ -45,21 +45,6 @@ void TAjanlatKiallitForm::DBEsedekessegExit() {
   FejMegjelenites();
 }
 
-// The quote's lines: no customs code and no warehouse; the product code
-// before the article number.
-QList<TTetelOszlop> TAjanlatKiallitForm::TetelOszlopok() const {
-  QList<TTetelOszlop> oszlopok;
-  for (TTetelOszlop o : TSzolgKiallitForm::TetelOszlopok()) {
-    if (o.Mezo == QLatin1String("VTSZ") || o.Mezo == QLatin1String("RAKTARNEVE"))
-      continue;
-    if (o.Mezo == QLatin1String("TERMEKNEV"))
-      o.Szelesseg = 69;
-    oszlopok << o;
-  }
-  std::swap(oszlopok[oszlopok.size() - 2], oszlopok[oszlopok.size() - 1]);
-  return oszlopok;
-}
-
 // A quote copied or made from work sheets starts on its lines.
 void TAjanlatKiallitForm::BetoltesUtan() {
   TSzolgKiallitForm::BetoltesUtan();

@@ -18,7 +18,6 @@ class TAjanlatKiallitForm : public TSzolgKiallitForm {
   void DBEsedekessegExit();
 
  protected:
-  QList<TTetelOszlop> TetelOszlopok() const override;
   void BetoltesUtan() override;
   void DokumentumMegjelenites() override;
   QWidget* FokuszMezo(TSzolgMezo mezo) override;

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,6 +31,7 @@
 #include "platform/registry/registry.h"
 #include "sales/munkalap.h"
 #include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 #include "session/foablakablakok.h"
 
 namespace {
@@ -147,6 +149,8 @@ QComboBox* TMunkalapKiallitForm::keresoMezo(const QString& nev, int hossz, const
     if (!Betoltes)
       FejIras(oszlop, s);
   });
+  c->lineEdit()->installEventFilter(this);
+  m_keresoMezok << c;
   return c;
 }
 
@@ -358,6 +362,11 @@ void TMunkalapKiallitForm::BetoltesUtan() {
   SablonValasztasClearBtn->setVisible(!SablonValasztasCombo->isHidden());
   AlsoSablonLabel->setVisible(!AlsoSablonCombo->isHidden());
   AlsoSablonClearBtn->setVisible(!AlsoSablonCombo->isHidden());
+  // With Enter moving to the next field the templates, notes and the device
+  // button are left out of the tab order.
+  const bool enter = Foablak().EnterNavigacio;
+  for (QWidget* w : std::initializer_list<QWidget*>{AlsoSablonCombo, DBBelsoMegjegyzes, EszkozTallozBtn})
+    w->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
   LapValtas(0);
   if (Bizonylat.Forrasbol() && RaktarvalasztasKell(Bizonylat.Fajta->TetelMunka()) &&
       Bizonylat.ForrasTipus == QLatin1String("ARAJANLAT"))
@@ -421,6 +430,21 @@ QWidget* TMunkalapKiallitForm::FokuszMezo(TSzolgMezo mezo) {
 void TMunkalapKiallitForm::KeltValtozas() {
   if (!Bizonylat.Modositas())
     MunkalapHataridoFelajanlas(false);
+}
+
+// Any key but Esc in an empty look-up edit drops its list down (Enter moves
+// on when it moves to the next field).
+bool TMunkalapKiallitForm::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const int billentyu = static_cast<QKeyEvent*>(e)->key();
+    const bool tovabb = billentyu == Qt::Key_Return || billentyu == Qt::Key_Enter ? Foablak().EnterNavigacio
+                        : billentyu == Qt::Key_Escape || billentyu == Qt::Key_Tab || billentyu == Qt::Key_Backtab ||
+                            (billentyu >= Qt::Key_Shift && billentyu <= Qt::Key_AltGr);
+    for (QComboBox* c : std::as_const(m_keresoMezok))
+      if (o == c->lineEdit() && !tovabb && c->currentText().isEmpty() && c->count() > 0 && c->isEnabled())
+        c->showPopup();
+  }
+  return TSzolgKiallitForm::eventFilter(o, e);
 }
 
 // ---- device ----

@@ -50,6 +50,7 @@ class TMunkalapKiallitForm : public TSzolgKiallitForm {
   void TetelMeghivas(bool uj, int masolandoId) override;
   bool RaktarValasztas() override;
   bool MentesFuttatas(bool mentes, TSzolgFokusz& f) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void lapokFelepitese();
@@ -63,6 +64,7 @@ class TMunkalapKiallitForm : public TSzolgKiallitForm {
   void eszkozTorles();
   void sablon(QComboBox* combo, const QString& tipus, const QString& mezo);
   QString m_azonositoBelepeskor;
+  QList<QComboBox*> m_keresoMezok;
 };
 
 // Opens the window with its line editor for the opener's fields (a

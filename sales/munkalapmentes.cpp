@@ -271,26 +271,6 @@ void elokeszites(Lekerdezes& q, double arfolyam) {
 
 // ---- the attempt ----
 
-// The stored sheet, locked, is the one loaded: its BUILDNO goes up by one.
-void modositasZarolas(Lekerdezes& q, int id) {
-  const QString zar = QStringLiteral("select BUILDNO from MUNKALAP where ID = ? for update");
-  q.Open(zar, {id});
-  // A save that rewrote it meanwhile left a new row: the next statement
-  // sees and locks that one.
-  if (q.Eof())
-    q.Open(zar, {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt a munkalapot egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from tempmunkalap"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt a munkalapot egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update tempmunkalap set ID = ?, BUILDNO = ?"), {id, tarolt + 1});
-}
-
 void eszkozMegvan(Lekerdezes& q) {
   q.Open(QStringLiteral("select TERMEKID from tempmunkalap"));
   const int termek = q.AsInteger(QStringLiteral("TERMEKID"));
@@ -340,7 +320,7 @@ int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
   eszkozMegvan(q);
   int id = b.BizonylatID;
   if (b.Modositas()) {
-    modositasZarolas(q, id);
+    KiallitasModositasZarolas(q, MunkalapFajta().Tabla, id, QStringLiteral("tempmunkalap"), MunkalapFajta().Ezt);
   } else {
     id = KovetkezoBizonylatAzonosito(QStringLiteral("MUNKALAP"), QStringLiteral("ID"), q.kapcsolat());
     q.ExecSQL(QStringLiteral("update tempmunkalap set ID = ?, BUILDNO = 0"), {id});

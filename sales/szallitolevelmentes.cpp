@@ -246,21 +246,6 @@ bool TEllenorzo::foglalasok() {
 
 // ---- the attempt ----
 
-// The stored note, locked, is the one loaded: its BUILDNO goes up by one.
-void modositasZarolas(Lekerdezes& q, int id) {
-  q.Open(QStringLiteral("select BUILDNO from SZALLITOLEVEL where ID = ? for update"), {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt a szállítólevelet egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from tempszallitolevel"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt a szállítólevelet egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update tempszallitolevel set BUILDNO = ?"), {tarolt + 1});
-}
-
 // Automatic assembly of what the stock does not cover; the assembly
 // documents name the note.
 void automataGyartas(Lekerdezes& q) {
@@ -324,7 +309,8 @@ void szamlaJeloles(Lekerdezes& q, const TSzallitolevel& b, const QString& szam) 
 int mentesTranzakcio(Lekerdezes& q, TSzallitolevel& b) {
   KiallitasPartnerMegvan(q, QStringLiteral("tempszallitolevel"), static_cast<int>(TSzallitolevelMezo::UgyfelNev));
   if (b.Modositas())
-    modositasZarolas(q, b.BizonylatID);
+    KiallitasModositasZarolas(q, QStringLiteral("SZALLITOLEVEL"), b.BizonylatID, QStringLiteral("tempszallitolevel"),
+                              QStringLiteral("Ezt a szállítólevelet"));
   SzallitolevelBizonylatszamBeallitas(b, q.kapcsolat());
   if (!b.Modositas()) {
     const QString datumHiba = elotagKeltHiba(q.kapcsolat());

@@ -92,8 +92,13 @@ struct TSzolgBizonylat {
   QString QvikUgyfel;
   qint64 QvikOsszeg = 0;
   QString QvikReferencia;
-  // The origin note written into the upper comment.
+  // The origin note written into the upper comment, and the reference and
+  // orders' comment it is built from (again after a language change).
   QString Szarmaztatas;
+  QString SzarmaztatasRef, SzarmaztatasMegjegyzes;
+  // Where the issuer block comes from: -1 kept as loaded, 0 the company's
+  // data, else that supplier profile.
+  int KiallitoProfil = -1;
   bool Modositas() const { return BizonylatID > 0; }
   bool Forrasbol() const { return !ForrasTipus.isEmpty(); }
 };
@@ -129,6 +134,10 @@ void SzolgUgyfelcimkijelzes(const TSzolgFajta& f);
 // The issuer block from the supplier profile, or the company's data with
 // the bank data of the document's currency for 0.
 void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId);
+// After a language change: the issuer block anew unless it is kept as
+// loaded, and the origin note in the new languages while the upper comment
+// still holds it.
+void SzolgNyelvValtozas(TSzolgBizonylat& b);
 // ESEDEKESSEG = KELT + the payment method's days; for a validity date
 // KELT + the setting's days (with csakLejart only when it lies before KELT
 // or is empty).

@@ -207,6 +207,25 @@ QString szarmaztatasSzoveg(const QString& alany, const QString& tipus, const QSt
   return s;
 }
 
+// The origin note of the document in its current languages.
+QString szarmaztatas(const TSzolgBizonylat& b) {
+  const TSzolgFajta& f = *b.Fajta;
+  return szarmaztatasSzoveg(f.SzarmaztatasAlany, b.ForrasTipus, b.SzarmaztatasRef, b.SzarmaztatasMegjegyzes,
+                            SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
+                            SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt());
+}
+
+// The issuer block's origin as the address row tells it: its profile (0
+// the company's data) when it holds a block, else kept as loaded.
+int kiallitoProfil(const TSzolgFajta& f) {
+  Lekerdezes c(MainConnection);
+  c.Open(QStringLiteral("select KIALLADATOK, KPROFILID from ") + nev(f.CimbontasMunka()));
+  if (c.Eof() || c.AsString(QStringLiteral("KIALLADATOK")) != QLatin1String("T"))
+    return -1;
+  const int profil = c.AsInteger(QStringLiteral("KPROFILID"));
+  return profil <= 0 ? 0 : SzallitoiProfilLetezik(profil) ? profil : -1;
+}
+
 // The sources' headers: the first one's customer, currency, languages and
 // blocks (an order's billing data); the customer cleared when another
 // partner follows; the reference and the orders' comments collected. False
@@ -278,9 +297,9 @@ bool forrasFej(TSzolgBizonylat& b, const TForras& s, const QList<int>& idk, QDat
       ref.clear();
     if (megrendeles && !beallitasBe(QStringLiteral("Megrendeles megjegyzesenek atvetele"), "0"))
       megjegyzes.clear();
-    b.Szarmaztatas =
-        szarmaztatasSzoveg(f.SzarmaztatasAlany, b.ForrasTipus, ref, megjegyzes, SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
-                           SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt());
+    b.SzarmaztatasRef = ref;
+    b.SzarmaztatasMegjegyzes = megjegyzes;
+    b.Szarmaztatas = szarmaztatas(b);
   }
   return true;
 }
@@ -363,6 +382,8 @@ bool betoltes(TSzolgBizonylat& b) {
   const TSzolgFajta& f = *b.Fajta;
   b.QvikReferencia.clear();
   b.Szarmaztatas.clear();
+  b.SzarmaztatasRef.clear();
+  b.SzarmaztatasMegjegyzes.clear();
   munkaTablakLetrehozasa(f);
   // An unknown source kind names no table: a plain new document.
   if (b.Forrasbol() && !forras(b)) {
@@ -422,6 +443,7 @@ bool betoltes(TSzolgBizonylat& b) {
   Lekerdezes c(MainConnection);
   CimbontasSorLetrehozas(c, cimbontasSor(f), true);
   SzolgTizedesekBeallitasa(f);
+  b.KiallitoProfil = kiallitoProfil(f);
   return true;
 }
 
@@ -440,6 +462,7 @@ const TSzolgFajta& DijbekeroFajta() {
     d.ForrasTipusok = {QStringLiteral("ARAJANLAT"), QStringLiteral("MEGRENDELES"), QStringLiteral("MUNKALAP"),
                        QStringLiteral("TELJIGAZOLAS")};
     d.Fizetes = true;
+    d.ForrasKelte = false;
     d.SajatOszlopok = QStringLiteral(",FIZMODKOD,FIZMODNYOMT,ESEDEKESSEG,FIZETENDO,LOGOID,STATUSZ,PAYMENTURL,PAYMENTREFERENCE");
     d.MasolatTorles = QStringLiteral("FIZETENDO = 0, LOGOID = 0, STATUSZ = null");
     d.Nevelo = QStringLiteral("A díjbekérő");
@@ -667,6 +690,16 @@ void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId) {
                      &cimbontasSor(f), false, blokk);
   }
   SzolgFejIras(f, QStringLiteral("KIALLITOADATOK"), blokk.isNull() ? QString(QLatin1String("")) : blokk);
+}
+
+void SzolgNyelvValtozas(TSzolgBizonylat& b) {
+  const TSzolgFajta& f = *b.Fajta;
+  if (b.KiallitoProfil >= 0)
+    SzolgSzallitoiprofil(f, b.KiallitoProfil);
+  if (b.Szarmaztatas.isEmpty() || f.SzarmaztatasMezo != QLatin1String("FELSOMEGJEGYZES"))
+    return;
+  b.Szarmaztatas = szarmaztatas(b);
+  SzolgFejIras(f, f.SzarmaztatasMezo, b.Szarmaztatas);
 }
 
 void SzolgEsedekessegAllitas(const TSzolgFajta& f, bool csakLejart) {

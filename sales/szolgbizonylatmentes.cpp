@@ -7,6 +7,7 @@
 #include "common/beallitasok.h"
 #include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
+#include "common/kiallitaslepesek.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
@@ -233,23 +234,7 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
 // out to be written anew with BUILDNO + 1.
 void modositas(Lekerdezes& q, const TSzolgBizonylat& b) {
   const TSzolgFajta& f = *b.Fajta;
-  const QString zar = QStringLiteral("select BUILDNO from ") + f.Tabla + QStringLiteral(" where ID = ? for update");
-  q.Open(zar, {b.BizonylatID});
-  // A save that rewrote it meanwhile left a new row: the next statement
-  // sees and locks that one.
-  if (q.Eof())
-    q.Open(zar, {b.BizonylatID});
-  if (q.Eof())
-    megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from ") + nev(f.FejMunka()));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(f.Ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update ") + nev(f.FejMunka()) + QStringLiteral(" set ID = ?, BUILDNO = ?"),
-            {b.BizonylatID, tarolt + 1});
+  KiallitasModositasZarolas(q, f.Tabla, b.BizonylatID, nev(f.FejMunka()), f.Ezt);
   q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"), {f.Betu, b.BizonylatID});

@@ -13,8 +13,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
+#include "common/beallitasok.h"
+#include "common/betetdij.h"
 #include "common/kiallitas.h"
+#include "common/kiallitasmezok.h"
 #include "common/kintlevoseg.h"
 #include "documents/szamladeviza.h"
 #include "masterdata/nyilvantartasok.h"
@@ -83,6 +87,8 @@ TSzolgKiallitForm::TSzolgKiallitForm(const TKiallitasBeallitas& beallitas, const
   ParancsBekotes(ActMentes, [this] { mentesMuvelet(true); });
   ParancsBekotes(ActElonezet, [this] { mentesMuvelet(false); });
   BizonylatFejForrasBeallitas(fajta.TetelMunka(), MunkaFejForras(fajta.FejMunka()));
+  // The long comment captions wrap, so that the window fits 1024 pixels.
+  MegjegyzesFeliratokTordelese(this, DBFelsoMemo, DBAlsoMemo);
 }
 
 TSzolgKiallitForm::~TSzolgKiallitForm() {
@@ -92,6 +98,10 @@ TSzolgKiallitForm::~TSzolgKiallitForm() {
 // ---- loading and showing ----
 
 bool TSzolgKiallitForm::BizonylatAdatokBetoltese() {
+  // Lines kept with the stock lines take no deposit fee.
+  m_betetdijMod = Bizonylat.Fajta->BizTetel
+                      ? QStringLiteral("0")
+                      : BeallitasOlvas(QStringLiteral("Betetdij szamolasa"), QStringLiteral("0"));
   if (!SzolgBizonylatBetoltese(Bizonylat))
     return false;
   const QString felirat = Bizonylat.Modositas() ? Bizonylat.Fajta->ModositasFelirat : Bizonylat.Fajta->UjFelirat;
@@ -175,7 +185,9 @@ void TSzolgKiallitForm::DevizanemValtozas() {
       arfolyam = SzolgArfolyamFelajanlas(*Bizonylat.Fajta);
     setArfolyam(arfolyam);
     FejIras(QStringLiteral("ARFOLYAM"), arfolyam);
-    SzolgSzallitoiprofil(*Bizonylat.Fajta, 0);
+    // The company's block carries the bank account of the currency.
+    if (Bizonylat.KiallitoProfil == 0)
+      SzolgSzallitoiprofil(*Bizonylat.Fajta, 0);
   } else {
     const QSignalBlocker tilt(DBDevizanem);
     DBDevizanem->setCurrentIndex(DBDevizanem->findText(m_devizanem, Qt::MatchFixedString));
@@ -189,6 +201,7 @@ void TSzolgKiallitForm::DevizanemValtozas() {
 void TSzolgKiallitForm::NyelvValtozas() {
   if (UgyfelCimkekForditasa())
     SzolgUgyfelcimkijelzes(*Bizonylat.Fajta);
+  SzolgNyelvValtozas(Bizonylat);
   FejMegjelenites();
 }
 
@@ -206,32 +219,34 @@ void TSzolgKiallitForm::UjArfolyam() {
 
 void TSzolgKiallitForm::SzallitoiprofilValasztas(int profilId) {
   SzolgSzallitoiprofil(*Bizonylat.Fajta, profilId);
+  Bizonylat.KiallitoProfil = profilId;
   FejMegjelenites();
 }
 
 // ---- customer ----
 
-void TSzolgKiallitForm::ugyfelAtvetel(int ugyfelId) {
+// The partner taken; a picked one first offers the languages and currency
+// of its newest document, then the warning about its debts.
+void TSzolgKiallitForm::ugyfelAtvetel(int ugyfelId, bool felajanlas) {
   if (!SzolgUgyfelAdatokBeallitasa(*Bizonylat.Fajta, ugyfelId, 0, true))
     return;
   FejMegjelenites();
-  VevoKintlevosegFigyelmeztetes(ugyfelId, 0);
   if (QWidget* fizmod = FokuszMezo(TSzolgMezo::Fizmod))
     fizmod->setFocus();
+  if (felajanlas && Bizonylat.ForrasID == 0 && !Bizonylat.Forrasbol())
+    IntelligensFelajanlas(ugyfelId, IntelligensFelajanlasTablak(Bizonylat.Fajta->Tabla.toLower()));
+  VevoKintlevosegFigyelmeztetes(ugyfelId, 0);
 }
 
 void TSzolgKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
   TPartnerValasztas v =
       DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
-  if (!PartnerValasztas(v))
-    return;
-  ugyfelAtvetel(v.ID);
-  if (Bizonylat.ForrasID == 0 && !Bizonylat.Forrasbol())
-    IntelligensFelajanlas(v.ID, IntelligensFelajanlasTablak(Bizonylat.Fajta->Tabla.toLower()));
+  if (PartnerValasztas(v))
+    ugyfelAtvetel(v.ID, true);
 }
 
 void TSzolgKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) {
-  ugyfelAtvetel(ugyfelId);
+  ugyfelAtvetel(ugyfelId, false);
 }
 
 void TSzolgKiallitForm::UgyfelcimSzerkesztes() {
@@ -252,6 +267,33 @@ void TSzolgKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
   h.GyariszamKezeles = false;
   if (SzamlaTetelSzerkesztes(m_tetelSzerkeszto, h))
     TetelSzerkesztesUtan(uj, h.FolyamatosRogzites, m_tetelSzerkeszto.Hivas.TetelID);
+}
+
+// The lines: the product code before the article number; a customs code
+// and a warehouse only where lines move stock.
+QList<TTetelOszlop> TSzolgKiallitForm::TetelOszlopok() const {
+  QList<TTetelOszlop> oszlopok;
+  for (TTetelOszlop o : TKiallitasKeret::TetelOszlopok()) {
+    if (!Bizonylat.Fajta->BizTetel && (o.Mezo == QLatin1String("VTSZ") || o.Mezo == QLatin1String("RAKTARNEVE")))
+      continue;
+    if (o.Mezo == QLatin1String("TERMEKNEV"))
+      o.Szelesseg = 69;
+    oszlopok << o;
+  }
+  const auto hely = [&oszlopok](const char* mezo) {
+    return std::find_if(oszlopok.begin(), oszlopok.end(),
+                        [mezo](const TTetelOszlop& o) { return o.Mezo == QLatin1String(mezo); });
+  };
+  std::iter_swap(hely("CIKKSZAM"), hely("TERMEKKOD"));
+  return oszlopok;
+}
+
+int TSzolgKiallitForm::BetetdijTermekID() const {
+  return m_betetdijMod == QLatin1String("0") ? 0 : BetetdijTermekAzonosito(false, false, true);
+}
+
+bool TSzolgKiallitForm::Betetdijszamitasmeghivasa(int termekId) {
+  return BetetdijTetelekFrissitese(m_betetdijMod, termekId);
 }
 
 // ---- saving ----

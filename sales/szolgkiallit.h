@@ -55,6 +55,9 @@ class TSzolgKiallitForm : public TKiallitasKeret {
   QString SzarmaztatasSzoveg() const override { return Bizonylat.Szarmaztatas; }
   void FelsoMegjegyzesGepeles() override { Bizonylat.Szarmaztatas.clear(); }
   void done(int r) override;
+  QList<TTetelOszlop> TetelOszlopok() const override;
+  bool Betetdijszamitasmeghivasa(int termekId) override;
+  int BetetdijTermekID() const override;
   // The kind's own header fields show the header row.
   virtual void DokumentumMegjelenites() {}
   // The kind's own field for a refused check; nullptr: none.
@@ -68,11 +71,13 @@ class TSzolgKiallitForm : public TKiallitasKeret {
   TBizonylatKiallitTetelForm& TetelSzerkeszto() { return m_tetelSzerkeszto; }
 
  private:
-  void ugyfelAtvetel(int ugyfelId);
+  void ugyfelAtvetel(int ugyfelId, bool felajanlas);
   void devizaFormatumok();
   void mentesMuvelet(bool mentes);
   TBizonylatKiallitTetelForm& m_tetelSzerkeszto;
   QString m_devizanem;
+  // "Betetdij szamolasa": "0" off, "GONGYOLT", "TETELES".
+  QString m_betetdijMod = QStringLiteral("0");
 };
 
 // The window of the kind (Ablak over TSzolgKiallitForm) with its line

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 
 #include "common/kiallitasmezok.h"
+#include "common/sorimport.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -45,6 +46,13 @@ TKiallitasBeallitas leltarBeallitas() {
   b.AlsoMegjegyzesMezo = QString();
   b.MegjegyzesRtf = false;
   b.Mentes = LeltarMentesLeiras();
+  TSorImportBeallitas import;
+  import.AdatgyujtoTipus = QStringLiteral("L");
+  import.FejTipus = QStringLiteral("L");
+  import.RaktarValaszthato = false;
+  import.RaktarMezo = QStringLiteral("RAKTARID");
+  import.PartnerMezo.clear();
+  SorImportBeallitas(kAblakNev, import);
   b.XLSCim = QStringLiteral("Leltárkorrekció");
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,MENNYISEG,MEE,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("ID");

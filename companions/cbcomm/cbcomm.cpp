@@ -3,6 +3,7 @@
 //
 //   cbcomm method:POST bearer:*QVIK-JSON* file:<request file> url:<relay address> [cafile:<CA file>]
 //   cbcomm method:POST bearer:*STDIN* file:<request file> timeout:<ms> url:<shop address> [cafile:<CA file>]
+//   cbcomm method:POST|GET bearer:*CASHBOOK* file:<file> timeout:<ms> url:<service address> [cafile:<CA file>]
 //
 // Values may stand in double quotes. "*QVIK-JSON*" posts the file's content
 // as JSON to the QVik relay; the answer appears only when the relay answered
@@ -11,7 +12,11 @@
 // so it never stands on a command line; it waits at most the time-out (0:
 // 60 seconds) and answers any HTTP status: a line "RESPONSE CODE: <status>"
 // (below 400) or "ERRORCODE: <status>", the line
-// "<<<<<<<<<<RESPONSE BODY>>>>>>>>>>", then the body. Only HTTPS, the
+// "<<<<<<<<<<RESPONSE BODY>>>>>>>>>>", then the body. "*CASHBOOK*" posts an
+// invoice-data XML (POST) or asks for a posting's status (GET, the file only
+// names the answer), the key read from the standard input as above; the
+// answer is the body, after a line "ERRORCODE: <status>" when the status is
+// 400 or more. Only HTTPS, the
 // certificate and host checked against the system's certificates or the CA
 // file given; no redirect is followed, so the request never reaches another
 // host. The request is never written anywhere else.
@@ -38,6 +43,7 @@ constexpr size_t kWebshopKeresKorlat = 32 << 20;
 constexpr long kWebshopIdokorlatAlap = 60;
 const std::string kQvik = "*QVIK-JSON*";
 const std::string kWebshop = "*STDIN*";
+const std::string kCashbook = "*CASHBOOK*";
 
 struct Parameterek {
   std::string metodus;
@@ -47,6 +53,8 @@ struct Parameterek {
   std::string caFajl;
   std::string idokorlat;
   bool webshop() const { return bearer == kWebshop; }
+  bool cashbook() const { return bearer == kCashbook; }
+  bool lekeres() const { return metodus == "GET"; }
 };
 
 bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
@@ -56,7 +64,8 @@ bool parameterekOlvasasa(int argc, char** argv, Parameterek& p) {
   if (!nevesParameterek(argc, argv, nevek, p))
     return false;
   const bool idokorlatSzam = idokorlatSzoveg(p.idokorlat);
-  return p.metodus == "POST" && (p.bearer == kQvik || (p.webshop() && idokorlatSzam)) && !p.fajl.empty() &&
+  const bool metodus = p.metodus == "POST" || (p.cashbook() && p.metodus == "GET");
+  return metodus && (p.bearer == kQvik || ((p.webshop() || p.cashbook()) && idokorlatSzam)) && !p.fajl.empty() &&
          p.cim.rfind("https://", 0) == 0;
 }
 
@@ -109,21 +118,39 @@ bool qvikKuldes(const Parameterek& p, const std::string& torzs, std::string& val
   return httpPost(b, torzs, statusz, valasz);
 }
 
-// The answer with its status line; false when none came.
-bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
+// A call with the key read from the standard input, within its time-out;
+// the HTTP status and the body come back.
+bool kulcsosKuldes(const Parameterek& p, const char* elfogadott, size_t korlat, const std::string& torzs, long& statusz,
+                   std::string& test) {
   PostBeallitasok b = alapBeallitasok(p);
   b.tartalomTipus = "application/xml; charset=UTF-8";
-  b.elfogadott = "application/xml";
+  b.elfogadott = elfogadott;
   b.bearer = bearerOlvasas();
+  b.lekeres = p.lekeres();
   b.idokorlat = idokorlatMasodperc(p.idokorlat, kWebshopIdokorlatAlap);
   b.kapcsolodasiIdo = std::min(b.kapcsolodasiIdo, b.idokorlat);
-  b.valaszKorlat = kWebshopValaszKorlat;
+  b.valaszKorlat = korlat;
+  return httpPost(b, torzs, statusz, test);
+}
+
+// The answer with its status line; false when none came.
+bool webshopKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
   long statusz = 0;
   std::string test;
-  if (!httpPost(b, torzs, statusz, test))
+  if (!kulcsosKuldes(p, "application/xml", kWebshopValaszKorlat, torzs, statusz, test))
     return false;
   valasz = (statusz < 400 ? "RESPONSE CODE: " : "ERRORCODE: ") + std::to_string(statusz) +
            "\r\n<<<<<<<<<<RESPONSE BODY>>>>>>>>>>\r\n" + test;
+  return true;
+}
+
+// The answer with the error status before it; false when none came.
+bool cashbookKuldes(const Parameterek& p, const std::string& torzs, std::string& valasz) {
+  long statusz = 0;
+  std::string test;
+  if (!kulcsosKuldes(p, "application/json", kValaszKorlat, torzs, statusz, test))
+    return false;
+  valasz = statusz < 400 ? test : "ERRORCODE: " + std::to_string(statusz) + "\r\n" + test;
   return true;
 }
 
@@ -133,18 +160,20 @@ int main(int argc, char** argv) {
   Parameterek p;
   std::string torzs;
   if (!parameterekOlvasasa(argc, argv, p)) {
-    std::fprintf(stderr, "cbcomm method:POST bearer:*QVIK-JSON*|*STDIN* file:<file> [timeout:<ms>] url:<https address> "
-                         "[cafile:<file>]\n");
+    std::fprintf(stderr, "cbcomm method:POST|GET bearer:*QVIK-JSON*|*STDIN*|*CASHBOOK* file:<file> [timeout:<ms>] "
+                         "url:<https address> [cafile:<file>]\n");
     return 1;
   }
-  if (!fajlOlvasas(p.fajl, p.webshop() ? kWebshopKeresKorlat : kKeresKorlat, torzs)) {
+  if (!p.lekeres() && !fajlOlvasas(p.fajl, p.webshop() || p.cashbook() ? kWebshopKeresKorlat : kKeresKorlat, torzs)) {
     std::fprintf(stderr, "cbcomm: the request file cannot be read\n");
     return 1;
   }
   if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
     return 2;
   std::string valasz;
-  const bool kuldve = p.webshop() ? webshopKuldes(p, torzs, valasz) : qvikKuldes(p, torzs, valasz);
+  const bool kuldve = p.cashbook()  ? cashbookKuldes(p, torzs, valasz)
+                      : p.webshop() ? webshopKuldes(p, torzs, valasz)
+                                    : qvikKuldes(p, torzs, valasz);
   const bool sikerult = kuldve && atomiIras(valaszFajl(p.fajl), valasz);
   curl_global_cleanup();
   return sikerult ? 0 : 2;

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <optional>
 
+#include "companions/tablaolvaso/xlsformatum.h"
+
 namespace {
 
 // Thrown by the readers below; TablaOlvasas turns it into its answer.
@@ -72,48 +74,6 @@ std::optional<QDateTime> fromSerial(double serial, bool date1904) {
   const qint64 ms = qRound64((days - whole) * 86400000.0);
   const QDate date = QDate(1899, 12, 30).addDays(whole + ms / 86400000);
   return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms % 86400000)));
-}
-
-// A number format shows a date when it has date or time letters outside
-// quotes and brackets; a percentage when it has "%" there.
-struct FormatKind {
-  bool date = false;
-  bool percent = false;
-};
-
-FormatKind kindOfFormat(const QString& code) {
-  FormatKind k;
-  bool quoted = false;
-  int bracket = 0;
-  for (int i = 0; i < code.size(); ++i) {
-    const QChar c = code[i];
-    if (c == QLatin1Char('"'))
-      quoted = !quoted;
-    else if (quoted)
-      continue;
-    else if (c == QLatin1Char('\\'))
-      ++i;
-    else if (c == QLatin1Char('['))
-      ++bracket;
-    else if (c == QLatin1Char(']'))
-      bracket = std::max(0, bracket - 1);
-    else if (bracket > 0)
-      continue;
-    else if (c == QLatin1Char('%'))
-      k.percent = true;
-    else if (QStringLiteral("dmyhsDMYHS").contains(c))
-      k.date = true;
-  }
-  if (code.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
-    k.date = false;
-  return k;
-}
-
-FormatKind kindOfBuiltin(int id) {
-  FormatKind k;
-  k.percent = id == 9 || id == 10;
-  k.date = (id >= 14 && id <= 22) || (id >= 45 && id <= 47);
-  return k;
 }
 
 // The zip of the workbook through minizip, the library libxlsxwriter uses
@@ -256,8 +216,8 @@ QStringList sharedStrings(const std::optional<QByteArray>& xml) {
 }
 
 // The kind of each cell style (cellXfs entry) by its number format.
-std::vector<FormatKind> styleKinds(const std::optional<QByteArray>& xml) {
-  std::vector<FormatKind> out;
+std::vector<FormatumFajta> styleKinds(const std::optional<QByteArray>& xml) {
+  std::vector<FormatumFajta> out;
   if (!xml)
     return out;
   std::map<int, QString> custom;
@@ -274,7 +234,7 @@ std::vector<FormatKind> styleKinds(const std::optional<QByteArray>& xml) {
     else if (inCellXfs && x.isStartElement() && x.name() == QLatin1String("xf")) {
       const int id = x.attributes().value(QLatin1String("numFmtId")).toInt();
       auto it = custom.find(id);
-      out.push_back(it != custom.end() ? kindOfFormat(it->second) : kindOfBuiltin(id));
+      out.push_back(it != custom.end() ? FormatumKodFajta(it->second) : BeepitettFormatumFajta(id));
     }
   }
   checkEnd(x);
@@ -293,7 +253,7 @@ std::map<QString, QString> relationshipTargets(const QByteArray& xml) {
 
 struct Workbook {
   QStringList strings;
-  std::vector<FormatKind> styles;
+  std::vector<FormatumFajta> styles;
   bool date1904 = false;
 };
 
@@ -326,7 +286,8 @@ double number(const QString& value) {
 }
 
 Cella typedCell(const Workbook& wb, const QString& type, int style, const QString& value) {
-  const FormatKind kind = style >= 0 && style < static_cast<int>(wb.styles.size()) ? wb.styles[style] : FormatKind{};
+  const FormatumFajta kind =
+      style >= 0 && style < static_cast<int>(wb.styles.size()) ? wb.styles[style] : FormatumFajta{};
   if (type == QLatin1String("s")) {
     bool ok = false;
     const int index = value.toInt(&ok);
@@ -342,10 +303,10 @@ Cella typedCell(const Workbook& wb, const QString& type, int style, const QStrin
     return {CellaTipus::Logikai, value == QLatin1String("1")};
   }
   const double d = number(value);
-  if (kind.date)
+  if (kind.datum)
     if (const std::optional<QDateTime> date = fromSerial(d, wb.date1904))
       return {CellaTipus::Datum, *date};
-  return {CellaTipus::Szam, d, kind.percent};
+  return {CellaTipus::Szam, d, kind.szazalek};
 }
 
 Munkalap readSheet(const Workbook& wb, const QString& name, const QByteArray& xml, CellaSzamlalo& count) {
@@ -493,7 +454,7 @@ constexpr unsigned short kXlsOszlopok = 256;
 // The cells freexl may lay out for all sheets together: one full sheet.
 constexpr quint64 kXlsTerulet = quint64(kXlsSorok) * kXlsOszlopok;
 
-Munkalap readXlsSheet(const Xls& xls, unsigned short index, CellaSzamlalo& count) {
+Munkalap readXlsSheet(const Xls& xls, unsigned short index, const XlsSzazalekok& percents, CellaSzamlalo& count) {
   Munkalap sheet;
   const char* name = nullptr;
   Xls::check(freexl_get_worksheet_name(xls.handle(), index, &name));
@@ -504,12 +465,18 @@ Munkalap readXlsSheet(const Xls& xls, unsigned short index, CellaSzamlalo& count
   Xls::check(freexl_worksheet_dimensions(xls.handle(), &rows, &cols));
   if (rows > kXlsSorok || cols > kXlsOszlopok)
     olvashatatlan();
+  const auto sheetPercents = percents.find(sheet.nev);
+  const auto isPercent = [&](int r, int c) {
+    return sheetPercents != percents.end() && sheetPercents->second.count({r, c});
+  };
   for (unsigned int r = 0; r < rows; ++r)
     for (unsigned short c = 0; c < cols; ++c) {
       FreeXL_CellValue v;
       Xls::check(freexl_get_cell_value(xls.handle(), r, c, &v));
-      if (const std::optional<Cella> cell = xlsCell(v))
+      if (std::optional<Cella> cell = xlsCell(v)) {
+        cell->szazalek = cell->tipus == CellaTipus::Szam && isPercent(static_cast<int>(r), c);
         count.Uj(sheet, static_cast<int>(r), c, *cell);
+      }
     }
   return sheet;
 }
@@ -548,8 +515,9 @@ void checkXlsArea(const QByteArray& bytes) {
     tulNagy();
 }
 
-// What freexl would stumble on, checked before it sees the file.
-void checkXls(const QString& file) {
+// What freexl would stumble on, checked before it sees the file; the
+// file's bytes.
+QByteArray checkXls(const QString& file) {
   QFile f(file);
   if (!f.open(QIODevice::ReadOnly))
     olvashatatlan();
@@ -558,10 +526,13 @@ void checkXls(const QString& file) {
   const QByteArray bytes = f.readAll();
   checkXlsHeader(bytes);
   checkXlsArea(bytes);
+  return bytes;
 }
 
 void readXls(const QString& file, std::vector<Munkalap>& sheets) {
-  checkXls(file);
+  XlsSzazalekok percents;
+  if (!XlsSzazalekCellak(checkXls(file), percents))
+    tulNagy();
   const Xls xls(file);
   unsigned int sheetCount = 0;
   Xls::check(freexl_get_info(xls.handle(), FREEXL_BIFF_SHEET_COUNT, &sheetCount));
@@ -569,7 +540,7 @@ void readXls(const QString& file, std::vector<Munkalap>& sheets) {
     tulNagy();
   CellaSzamlalo count;
   for (unsigned int s = 0; s < sheetCount; ++s)
-    sheets.push_back(readXlsSheet(xls, static_cast<unsigned short>(s), count));
+    sheets.push_back(readXlsSheet(xls, static_cast<unsigned short>(s), percents, count));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Reads .xls (through freexl) and .xlsx workbooks for the imports: every
-// cell with its type; numbers shown as percentages are marked so where the
-// file's format says so (.xlsx; freexl does not report number formats).
+// cell with its type; numbers shown as percentages are marked so by their
+// number formats (.xlsx, and .xls of BIFF8, Excel 97 and later).
 // The file is read by a program of our own ("tablaolvaso" in the "SSL"
 // folder) under memory and time limits, so that a hostile file can neither
 // take the program down nor pass as read.

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QSqlRecord>
 #include <QStackedWidget>
 
@@ -30,6 +33,32 @@ QString ImportTeszt::Munkafuzet(const QList<QVariantList>& sorok, const QList<in
       x.Ertek(s, o, sorok[s][o]);
   const QString fajl = m_mappa.filePath(nev);
   EXPECT_EQ(x.Mentes(fajl), XlsxMentes::Rendben);
+  return fajl;
+}
+
+QString ImportTeszt::XlsMunkafuzet(const QList<QVariantList>& sorok, const QList<int>& szazalekOszlopok) {
+  QVariantList szazalek;
+  for (int o : szazalekOszlopok)
+    szazalek << o;
+  const QByteArray adat = QJsonDocument(QJsonArray{QJsonArray::fromVariantList({sorok.begin(), sorok.end()}),
+                                                   QJsonArray::fromVariantList(szazalek)})
+                              .toJson(QJsonDocument::Compact);
+  const QString fajl = m_mappa.filePath(QStringLiteral("import.xls"));
+  QProcess p;
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"),
+           QStringLiteral("import sys, json, xlwt\n"
+                          "sorok, szazalek = json.loads(sys.argv[1])\n"
+                          "wb = xlwt.Workbook(encoding='utf-8')\n"
+                          "ws = wb.add_sheet('Munka1')\n"
+                          "pct = xlwt.easyxf(num_format_str='0%')\n"
+                          "for s, sor in enumerate(sorok):\n"
+                          "  for o, v in enumerate(sor):\n"
+                          "    if v is not None: ws.write(s, o, v, pct if o in szazalek else xlwt.Style.default_style)\n"
+                          "wb.save(sys.argv[2])\n"),
+           QString::fromUtf8(adat), fajl});
+  EXPECT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
   return fajl;
 }
 

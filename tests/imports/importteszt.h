@@ -14,6 +14,8 @@ class ImportTeszt : public PenzTeszt {
   // percentages.
   QString Munkafuzet(const QList<QVariantList>& sorok, const QList<int>& szazalekOszlopok = {},
                      const QString& nev = QStringLiteral("import.xlsx"));
+  // The same as an old .xls workbook, written by another writer (xlwt).
+  QString XlsMunkafuzet(const QList<QVariantList>& sorok, const QList<int>& szazalekOszlopok = {});
   QString Fajl(const QString& nev, const QByteArray& tartalom);
   // Step 1 with the file and rows (and the identifying column in update
   // mode), step 2 with the columns (field -> letter), then the check run:

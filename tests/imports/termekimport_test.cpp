@@ -2,12 +2,16 @@
 // conversions, the empty range, files that are no workbook, a write that
 // fails late, and an update that changes only the mapped fields.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/importcella.h"
+#include "common/megjelenites.h"
 #include "imports/termekimport.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/imports/importteszt.h"
@@ -80,6 +84,60 @@ TEST_F(TermekImportTeszt, NewProductsAreCheckedConvertedAndWritten) {
                                  "t.id=f.forrasid where f.tipus='T'")),
             QStringList{QStringLiteral("2|Apple|Alma")});
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Az adatok beemelése befejeződött!"));
+}
+
+// An old .xls workbook: its cells shown as percentages read as the percent,
+// as in .xlsx; plain numbers and typed "%" texts as they stand.
+TEST_F(TermekImportTeszt, MarkupsOfAnOldXlsWorkbook) {
+  const QString fajl = XlsMunkafuzet({{QStringLiteral("Név"), QStringLiteral("Mee"), QStringLiteral("Haszon")},
+                                      {QStringLiteral("Alma"), QStringLiteral("kg"), 0.3},
+                                      {QStringLiteral("Körte"), QStringLiteral("db"), 0.125}},
+                                     {2});
+  const QString sima = m_mappa.filePath(QStringLiteral("sima.xls"));
+  QFile::rename(fajl, sima);
+  XlsMunkafuzet({{QStringLiteral("Szilva"), QStringLiteral("db"), 25},
+                 {QStringLiteral("Meggy"), QStringLiteral("db"), QStringLiteral("12,5%")}});
+  for (const auto& [f, elso, utolso] : {std::tuple{sima, 2, 3}, std::tuple{fajl, 1, 2}}) {
+    TTermekImportForm w;
+    ASSERT_TRUE(Ellenorzes(w, f, elso, utolso,
+                           {{QStringLiteral("Megnevezes"), QStringLiteral("A")},
+                            {QStringLiteral("Mee"), QStringLiteral("B")},
+                            {QStringLiteral("Haszonkulcs"), QStringLiteral("C")}}));
+    EXPECT_TRUE(Naplo(w).isEmpty()) << Naplo(w).join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Iras(w));
+  }
+  EXPECT_EQ(Sorok(QStringLiteral("select megnevezes, haszonkulcs from termek where id>=") + QString::number(elsoUj) +
+                  QStringLiteral(" order by id")),
+            (QStringList{QStringLiteral("Alma|30"), QStringLiteral("Körte|12.5"), QStringLiteral("Szilva|25"),
+                         QStringLiteral("Meggy|12.5")}));
+}
+
+// The preview paints the row last moved to in the user's current-row colour
+// with black text; white turns the marking off.
+TEST_F(TermekImportTeszt, PreviewMarksTheCurrentRow) {
+  const QString fajl = Munkafuzet({{QStringLiteral("Alma"), QStringLiteral("kg")},
+                                   {QStringLiteral("Körte"), QStringLiteral("db")},
+                                   {QStringLiteral("Szilva"), QStringLiteral("db")}});
+  const auto hatter = [](const TTermekImportForm& w, int sor) {
+    return w.wwDBGrid1->model()->index(sor, w.wwDBGrid1->currentIndex().column()).data(Qt::BackgroundRole);
+  };
+  for (const int szin : {0x00FFFF, 0xFFFFFF}) {
+    Szinek().SzinAktualisSor = szin;
+    TTermekImportForm w;
+    ASSERT_TRUE(Ellenorzes(w, fajl, 1, 3,
+                           {{QStringLiteral("Megnevezes"), QStringLiteral("A")}, {QStringLiteral("Mee"), QStringLiteral("B")}}));
+    ASSERT_EQ(w.wwDBGrid1->currentIndex().row(), 0);
+    const QVariant jelolt = szin == 0xFFFFFF ? QVariant() : QVariant(QColor(Qt::yellow));
+    EXPECT_EQ(hatter(w, 0), jelolt) << szin;
+    w.wwDBGrid1->setFocus();
+    QTest::keyClick(w.wwDBGrid1, Qt::Key_Down);
+    QTest::keyClick(w.wwDBGrid1, Qt::Key_Down);
+    EXPECT_EQ(hatter(w, 0), QVariant());
+    EXPECT_EQ(hatter(w, 2), jelolt);
+    EXPECT_EQ(w.wwDBGrid1->model()->index(2, 0).data(Qt::ForegroundRole),
+              szin == 0xFFFFFF ? QVariant() : QVariant(QColor(Qt::black)));
+  }
+  Szinek().SzinAktualisSor = 0xFFFFFF;
 }
 
 // The percentage readings: a cell shown as a percentage holds the fraction,

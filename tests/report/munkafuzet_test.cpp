@@ -95,17 +95,50 @@ TEST(Munkafuzet, XlsOfAnotherWriter) {
                         "ws.write(1, 1, 17)\n"
                         "ws.write(1, 2, 2.75)\n"
                         "ws.write(1, 3, datetime.date(2024, 5, 10), xlwt.easyxf(num_format_str='yyyy.mm.dd'))\n"
+                        "pct = lambda f: xlwt.easyxf(num_format_str=f)\n"
+                        "ws.write(2, 0, 0.3, pct('0%'))\n"
+                        "ws.write(2, 1, 0.125, pct('0.0%'))\n"
+                        "ws.write(2, 2, 0.15, pct('0.00 \"%\"'))\n"
+                        "ws.write(2, 3, 25, pct('#,##0 \"Ft\"'))\n"
+                        "ws.write(2, 4, 'szöveg', pct('0%'))\n"
+                        "for c, v in ((5, 0.05), (6, 0.06), (7, 0.07), (8, 0.08)): ws.write(2, c, v, pct('0%'))\n"
+                        "wb.add_sheet('Második').write(1, 1, 0.4, pct('0%'))\n"
                         "wb.save(sys.argv[1])\n"),
          file);
   Munkafuzet m;
   ASSERT_TRUE(m.Megnyitas(file));
-  EXPECT_EQ(m.Munkalapok(), QStringList{QStringLiteral("Készlet")});
-  EXPECT_EQ(m.SorSzam(), 2);
+  EXPECT_EQ(m.Munkalapok(), (QStringList{QStringLiteral("Készlet"), QStringLiteral("Második")}));
+  EXPECT_EQ(m.SorSzam(), 3);
+  // Percentages by the cells' number formats (a "%" in quotes is none),
+  // also in a row of several number cells.
   ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("Megnevezés")},
                 {1, 0, CellaTipus::Szoveg, QStringLiteral("Csavar ő")},
                 {1, 1, CellaTipus::Szam, 17.0},
                 {1, 2, CellaTipus::Szam, 2.75},
-                {1, 3, CellaTipus::Datum, kDatum}});
+                {1, 3, CellaTipus::Datum, kDatum},
+                {2, 0, CellaTipus::Szam, 0.3, true},
+                {2, 1, CellaTipus::Szam, 0.125, true},
+                {2, 2, CellaTipus::Szam, 0.15},
+                {2, 3, CellaTipus::Szam, 25.0},
+                {2, 4, CellaTipus::Szoveg, QStringLiteral("szöveg")},
+                {2, 5, CellaTipus::Szam, 0.05, true},
+                {2, 8, CellaTipus::Szam, 0.08, true}});
+  ASSERT_TRUE(m.MunkalapValasztas(1));
+  ellenoriz(m, {{1, 1, CellaTipus::Szam, 0.4, true}, {0, 0, CellaTipus::Ures, QVariant()}});
+}
+
+// A workbook whose stream is under 4096 bytes lies in the compound file's
+// mini stream (mini_folyam.xls: an xlwt workbook so repackaged).
+TEST(Munkafuzet, XlsPercentagesOfASmallWorkbook) {
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(QStringLiteral(LOMVARA_FUZZ_KORPUSZ "/xlsformatum/mini_folyam.xls")));
+  ellenoriz(m, {{1, 0, CellaTipus::Szoveg, QStringLiteral("A-1")},
+                {1, 1, CellaTipus::Szam, 0.3, true},
+                {2, 1, CellaTipus::Szam, 0.125, true},
+                {3, 1, CellaTipus::Szam, 25.0},
+                {4, 1, CellaTipus::Szam, 0.15}});
+  ASSERT_TRUE(m.MunkalapValasztas(1));
+  ellenoriz(m, {{0, 0, CellaTipus::Szam, 0.4, true}});
 }
 
 TEST(Munkafuzet, OwnExportReadBackAndUnreadableFiles) {

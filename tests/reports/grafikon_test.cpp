@@ -3,7 +3,15 @@
 // in two currencies; every breakdown's positions, the measures, the item
 // conditions, the headings of the comparison, the filter's refusals, the
 // window's looks and their memory, the picture files and the print dialog.
+#include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QtCharts/QAreaSeries>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QPieSeries>
+#include <QtCharts/QPieSlice>
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -293,7 +301,7 @@ TEST_F(GrafikonTeszt, AblakNezeteEsEmlekezete) {
     EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció kördiagram esetén nem elérhető!")});
     EXPECT_TRUE(w.MenuElozo[3]->isChecked());
     w.MenuSzazalek->trigger();
-    EXPECT_EQ(egyszeru(w.Jelolok().join(QLatin1Char('|'))), QStringLiteral("márc. 90,9 %|júl. 9,1 %"));
+    EXPECT_EQ(egyszeru(w.Jelolok().join(QLatin1Char('|'))), QStringLiteral("júl. 9,08 %|márc. 90,92 %"));
     w.MenuStilusVonal->trigger();
     w.MenuElozo[0]->trigger();
     w.BontasCombo->setCurrentIndex(4);
@@ -324,6 +332,65 @@ TEST_F(GrafikonTeszt, AblakNezeteEsEmlekezete) {
     EXPECT_EQ(w.Stilus(), TGrafikonStilus::Oszlop);
     EXPECT_EQ(w.ListaCombo->currentText(), QStringLiteral("Nettó kiadás"));
     EXPECT_EQ(w.Adatok.GrafikonCim, QStringLiteral("Havi nettó kiadás (%1)").arg(QDate::currentDate().year()));
+  });
+}
+
+// The pie's slices ascending by value, point n in palette entry n, the
+// biggest moved out; percentages with at most two decimals; lines and
+// areas colour each stretch by its point until the comparison comes on.
+TEST_F(GrafikonTeszt, SzeletekEsPontonkentiSzinek) {
+  const std::pair<double, const char*> szazalekok[] = {
+      {12.5, "12,5 %"}, {100, "100 %"}, {90.909, "90,91 %"}, {0, "0 %"}, {0.004, "0 %"}, {33.3333, "33,33 %"}};
+  for (const auto& [ertek, szoveg] : szazalekok)
+    EXPECT_EQ(GrafikonSzazalekSzoveg(ertek), QString::fromUtf8(szoveg)) << ertek;
+  ablak(kForrasSzamla, [](TGrafikonKimutForm& w) {
+    const auto sorozatok = [&w] { return w.DBChart1->chart()->series(); };
+    const auto& paletta = TGrafikonKimutForm::Paletta();
+    w.MenuStilusKor->trigger();
+    auto* kor = qobject_cast<QPieSeries*>(sorozatok().value(0));
+    ASSERT_TRUE(kor);
+    ASSERT_EQ(kor->count(), 2);
+    // Ten empty months come first, then July and March.
+    EXPECT_TRUE(kor->slices()[0]->label().startsWith(QStringLiteral("júl. 500"))) << kor->slices()[0]->label().toStdString();
+    EXPECT_EQ(kor->slices()[0]->color(), paletta[10]);
+    EXPECT_EQ(kor->slices()[1]->color(), paletta[11]);
+    EXPECT_FALSE(kor->slices()[0]->isExploded());
+    EXPECT_TRUE(kor->slices()[1]->isExploded());
+
+    for (QAction* stilus : {w.MenuStilusVonal, w.MenuStilusTerulet}) {
+      stilus->trigger();
+      ASSERT_EQ(sorozatok().size(), 11);
+      for (int i = 0; i < 11; ++i) {
+        const QColor szin = stilus == w.MenuStilusVonal ? qobject_cast<QLineSeries*>(sorozatok()[i])->pen().color()
+                                                         : qobject_cast<QAreaSeries*>(sorozatok()[i])->brush().color();
+        EXPECT_EQ(szin, paletta[i + 1]) << i;
+      }
+      EXPECT_EQ(w.Jelolok().size(), 12);
+    }
+    w.MenuElozo[0]->trigger();
+    ASSERT_EQ(sorozatok().size(), 2);
+    EXPECT_EQ(qobject_cast<QAreaSeries*>(sorozatok()[1])->brush().color().rgb(), w.SorozatSzinek[3].rgb());
+    w.MenuElozo[3]->trigger();
+    w.SzinesPontok = false;
+    w.MenuStilusVonal->trigger();
+    ASSERT_EQ(sorozatok().size(), 1);
+    EXPECT_EQ(qobject_cast<QLineSeries*>(sorozatok()[0])->pen().color(), w.SorozatSzinek[3]);
+  });
+}
+
+// Enter moves on from the combos; a left click on the chart's background
+// opens the view menu; "Egyéb" stays hidden.
+TEST_F(GrafikonTeszt, BillentyukEsKattintas) {
+  ablak(kForrasSzamla, [](TGrafikonKimutForm& w) {
+    EXPECT_TRUE(w.EgyebBtn->isHidden());
+    w.EvCombo->setFocus();
+    QTest::keyClick(w.EvCombo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.BontasCombo);
+    QTest::keyClick(w.BontasCombo, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.ListaCombo);
+    QTest::mouseClick(w.DBChart1->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+    QTRY_VERIFY(w.NezetMenu->isVisible());
+    w.NezetMenu->hide();
   });
 }
 

@@ -333,3 +333,28 @@ TEST_F(Dijbekero, CancelledRateDialogKeepsLinesAndCurrency) {
   EXPECT_EQ(Ertek(QStringLiteral("select egysegarnetto from tempdijbekerotetel")).toDouble(), 100);
   EXPECT_EQ(arfolyam, 1);
 }
+
+// A language change puts the issuer block and the origin note into the new
+// languages; a note typed over is left alone.
+TEST_F(Dijbekero, LanguageChangeRelabelsIssuerBlockAndOriginNote) {
+  Urites({QStringLiteral("forditas")});
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("insert into forditas (tag, nyelvid, megnevezes) values (34, 1, 'Adószám'), "
+                              "(34, 2, 'Tax number'), (126, 1, 'Árajánlat száma'), (126, 2, 'Quotation')"));
+  Tarolt(AjanlatFajta(), 5);
+  TSzolgBizonylat b = Betoltes(D(), 0, 5, QStringLiteral("ARAJANLAT"));
+  EXPECT_EQ(SzolgFejErtek(D(), QStringLiteral("FELSOMEGJEGYZES")).toString(),
+            QStringLiteral("Ez a díjbekérő a(z) 5. sorszámú árajánlat alapján készült."));
+  EXPECT_EQ(b.KiallitoProfil, 0);
+  SzolgFejIras(D(), QStringLiteral("NYELVMASOD"), 2);
+  SzolgNyelvValtozas(b);
+  EXPECT_EQ(SzolgFejErtek(D(), QStringLiteral("FELSOMEGJEGYZES")).toString(),
+            QStringLiteral("Árajánlat száma / Quotation: 5"));
+  EXPECT_TRUE(SzolgFejErtek(D(), QStringLiteral("KIALLITOADATOK")).toString().contains(QStringLiteral("Tax number")))
+      << SzolgFejErtek(D(), QStringLiteral("KIALLITOADATOK")).toString().toStdString();
+  b.Szarmaztatas.clear();
+  SzolgFejIras(D(), QStringLiteral("FELSOMEGJEGYZES"), QStringLiteral("Saját szöveg"));
+  SzolgFejIras(D(), QStringLiteral("NYELVMASOD"), 1);
+  SzolgNyelvValtozas(b);
+  EXPECT_EQ(SzolgFejErtek(D(), QStringLiteral("FELSOMEGJEGYZES")).toString(), QStringLiteral("Saját szöveg"));
+}

@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include "app/foparancsok.h"
 #include "app/mainform.h"
@@ -441,4 +445,35 @@ TEST_F(Munkalap, EditedSheetOpensWithItsDataAndSaves) {
   EXPECT_EQ(Ertek(QStringLiteral("select buildno from munkalap where id = ?"), {id}).toInt(), 1);
   EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("Hamarosan")))
       << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}
+
+// A key in an empty look-up edit drops its list of earlier values down (a
+// modifier alone does not); with Enter moving to the next field the note
+// template, the internal note and the device button are out of the tab
+// order.
+TEST_F(Munkalap, LookUpListDropsOnAKeyAndEnterSkipsNotesAndDeviceButton) {
+  tarolt(1);
+  const bool enter = Foablak().EnterNavigacio;
+  Foablak().EnterNavigacio = true;
+  bool futott = false;
+  Ui().ablakok[QStringLiteral("TMunkalapKiallitForm")] = [&futott](QDialog* d) {
+    QCoreApplication::processEvents();
+    futott = true;
+    auto& a = *static_cast<TMunkalapKiallitForm*>(d);
+    QComboBox* lista = a.MunkaLeirasEdit;
+    EXPECT_EQ(lista->findText(QStringLiteral("Kijelzőcsere")), 0);
+    QTest::keyClick(lista->lineEdit(), Qt::Key_Shift);
+    EXPECT_FALSE(lista->view()->isVisible());
+    QTest::keyClick(lista->lineEdit(), Qt::Key_K);
+    EXPECT_TRUE(lista->view()->isVisible());
+    lista->hidePopup();
+    for (QWidget* w : std::initializer_list<QWidget*>{a.AlsoSablonCombo, a.DBBelsoMegjegyzes, a.EszkozTallozBtn})
+      EXPECT_EQ(w->focusPolicy(), Qt::ClickFocus) << w->objectName().toStdString();
+    a.AzonnaliBezarasKert = true;
+    a.reject();
+    return a.result();
+  };
+  EXPECT_EQ(MunkalapKiallitas(0, 0, QString(), QString()), 0);
+  Foablak().EnterNavigacio = enter;
+  EXPECT_TRUE(futott);
 }

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
 #include "common/szamszoveg.h"
 #include "platform/report/riport.h"
@@ -90,6 +91,32 @@ TEST_F(SzolgNyomt, BilingualRequestJoinsCaptionsAndPrintsNoWords) {
   EXPECT_TRUE(s.contains(QStringLiteral("Sorszám / "))) << s.toStdString();
   EXPECT_TRUE(s.contains(QStringLiteral("PRO FORMA INVOICE")));
   EXPECT_EQ(elemek("ppSzovegesen"), 0);
+}
+
+// With code columns a bilingual request joins the name heading with " / "
+// and puts the codes' headings, then their second language, on the rows
+// under it; the title and the dates box carry a second-language row.
+TEST_F(SzolgNyomt, BilingualRequestWithCodeColumnsJoinsTheNameHeading) {
+  for (const char* kulcs : {"Termékkód nyomtatása a proformán", "Cikkszám nyomtatása a proformán"})
+    ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QStringLiteral("1")));
+  Tarolt(DijbekeroFajta(), 3, {{"nyelvmasod", 2}, {"brutto", 127}, {"fizetendo", 127}});
+  ASSERT_TRUE(elonezet(DijbekeroFajta(), 3));
+  const RiportOldal& oldal = dokumentum.oldalak.first();
+  const auto elem = [&oldal](const QString& szoveg) {
+    const auto it = std::find_if(oldal.elemek.begin(), oldal.elemek.end(),
+                                 [&szoveg](const RajzoltElem& e) { return e.szoveg == szoveg; });
+    return it == oldal.elemek.end() ? QRectF() : it->hely;
+  };
+  const QRectF nev = elem(QStringLiteral("Megnevezés / Description"));
+  ASSERT_FALSE(nev.isNull()) << oldalSzoveg(oldal).toStdString();
+  for (const auto& [elso, masodik] : {std::pair{"Termékkód", "Product code"}, std::pair{"Cikkszám", "Item number"},
+                                      std::pair{"Kiállítás napja", "Date of issue"}}) {
+    const QRectF e = elem(QString::fromUtf8(elso)), m = elem(QString::fromUtf8(masodik));
+    ASSERT_FALSE(e.isNull() || m.isNull()) << elso;
+    EXPECT_LT(e.top(), m.top()) << elso;
+  }
+  EXPECT_LT(nev.top(), elem(QStringLiteral("Termékkód")).top());
+  EXPECT_LT(elem(QStringLiteral("DÍJBEKÉRŐ (PRO FORMA)")).top(), elem(QStringLiteral("PRO FORMA INVOICE")).top());
 }
 
 // A certificate: its job name, no logo, no payable line, the title box and
