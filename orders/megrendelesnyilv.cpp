@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "common/beallitasok.h"
 #include "common/datumido.h"
 #include "common/devizaosszesites.h"
 #include "common/devizatizedes.h"
@@ -21,11 +22,14 @@
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvlistaexport.h"
 #include "masterdata/nyilvmegnyitok.h"
+#include "orders/megrendelesatalakitas.h"
+#include "orders/megrendelesfelosztas.h"
 #include "orders/megrendelesrogzit.h"
 #include "orders/megrendeleslistanyomt.h"
 #include "orders/megrendelesnyomt.h"
 #include "orders/megrendelesszures.h"
 #include "platform/db/lekerdezes.h"
+#include "purchasing/szallmegrendeles.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -88,8 +92,13 @@ TMegrendelesnyilvForm::TMegrendelesnyilvForm(QWidget* parent) : TNyilvantartasKe
   OsszegTizedes = q.AsInteger(QStringLiteral("db")) < 2 ? Foablak().FoDevizaVegTizedes : 2;
   q.Close();
   SzuroAlaphelyzet();
+  TeljesithetosegSzamolas = BeallitasOlvas(QStringLiteral("Teljesithetoseg szamolas"), QStringLiteral("1")) ==
+                            QLatin1String("1");
   parancsok();
-  kesobbiParancsok();
+  statuszParancsok();
+  teljesithetosegParancsok();
+  felosztasParancs();
+  atalakitasParancsok();
   menuk();
 }
 
@@ -103,9 +112,8 @@ void TMegrendelesnyilvForm::InduloElsoalaphelyzet() {
 }
 
 bool TMegrendelesnyilvForm::SzuresMeghivasa(bool nincsFrissites) {
-  // The fulfilment groups come with the fulfilment computation.
   return SzuroRekordSzures(*this, nincsFrissites, [this] {
-    return MegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, false, false, this);
+    return MegrendelesSzuresDialogus(SzuroAdatok, SzuroListak, false, TeljesithetosegSzamolas, false, this);
   });
 }
 
@@ -158,9 +166,8 @@ QList<TNyilvOszlop> TMegrendelesnyilvForm::Oszlopok() const {
                         kozep(o("ELINTEZVE", "Elintézve", 12)),
                         o("CALCSTATUSZNEV", "Állapot", 11),
                         rendezo(kozep(o("CALCFOGLALAS", "Foglalás", 7)), "FOGLALAS"),
-                        // Shown with the fulfilment computation.
-                        rendezo(kozep(o("CALCTELJSTATUSZ", "Teljesíthető", 7, false)), "TELJSTATUSZ"),
-                        rendezo(kozep(o("CALCKESZLETEN", "Készleten", 7, false)), "KESZLETEN"),
+                        rendezo(kozep(o("CALCTELJSTATUSZ", "Teljesíthető", 7, TeljesithetosegSzamolas)), "TELJSTATUSZ"),
+                        rendezo(kozep(o("CALCKESZLETEN", "Készleten", 7, TeljesithetosegSzamolas)), "KESZLETEN"),
                         kozep(o("DEVIZANEM", "Pénzn.", 5))};
   for (const auto& [mezo, felirat] : {std::pair{"NETTO", "Nettó"}, std::pair{"AFA", "ÁFA"}, std::pair{"BRUTTO", "Bruttó"}})
     l << TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), 13, true, {}, OsszegTizedes};
@@ -298,9 +305,6 @@ void TMegrendelesnyilvForm::parancsok() {
       return;
     TajekoztatoUzenet(QStringLiteral("Dupla kattintással jelölje ki a kívánt megrendeléseket, majd végezetül nyomja "
                                      "meg a Kiválasztás gombot!"));
-    QList<QAction*> tiltottak{UAdatlapAct, BoritekAct, MegrendelesNyomtAct, EmailKuldVisszaigazolasAct,
-                              ListaNyomtatasAct, KiszedesiListaAct, KiszedesiListaTobbAct, KiszedesiListaTablazatAct,
-                              ErintettTermekekAct};
     KijeloloModBe(
         [this](const QList<int>& kijeloltek) {
           if (kijeloltek.size() < 2)
@@ -308,7 +312,7 @@ void TMegrendelesnyilvForm::parancsok() {
           else
             ListaNyomtatasMeghiv(QStringLiteral("KISZEDESLISTA"), QStringLiteral("SELECT"), kijeloltek);
         },
-        tiltottak + m_kesobbiek);
+        kijelolesbenTiltottak());
   });
   KiszedesiListaTablazatAct =
       Parancs(QStringLiteral("KiszedesiListaTablazatAct"), QStringLiteral("Aktuális táblázat alapján"));
@@ -363,50 +367,17 @@ void TMegrendelesnyilvForm::parancsok() {
     KesobbiParancs(ErintettTermekekAct);
 }
 
-// The state, the fulfilment, the split, the web-shop download and the
-// conversions come with the order operations.
-void TMegrendelesnyilvForm::kesobbiParancsok() {
-  const auto kesobbi = [this](const char* nev, const char* felirat, const QKeySequence& billentyu = {}) {
-    QAction* a = Parancs(QString::fromLatin1(nev), QString::fromUtf8(felirat), billentyu);
-    KesobbiParancs(a);
-    m_kesobbiek << a;
-    return a;
-  };
-  ParancsGomb(kesobbi("AllapotAct", "Állapot", Qt::ALT | Qt::Key_T), QStringLiteral("Allapot"),
-              QStringLiteral("[ Alt+T ]"), 4);
-  kesobbi("CalcTeljAct", "Teljesíthetőség és készletinformáció", Qt::CTRL | Qt::Key_K);
-  kesobbi("MegrendelesFelosztasAct", "Részteljesítés kezelése");
-  kesobbi("WebmegrendelesAct", "Megrendelések letöltése webáruházból", Qt::CTRL | Qt::Key_W);
+QList<QAction*> TMegrendelesnyilvForm::kijelolesbenTiltottak() const {
+  return QList<QAction*>{UAdatlapAct,       BoritekAct,           MegrendelesNyomtAct,       EmailKuldVisszaigazolasAct,
+                         ListaNyomtatasAct, KiszedesiListaAct,    KiszedesiListaTobbAct,     KiszedesiListaTablazatAct,
+                         ErintettTermekekAct} +
+         m_kijelolesbenTiltottak + m_atalakitasok.values();
 }
 
 void TMegrendelesnyilvForm::menuk() {
-  const QAction* allapot = m_kesobbiek[0];
+  const QAction* allapot = findChild<QAction*>(QStringLiteral("AllapotAct"));
   const auto akcio = [this](const char* nev) { return findChild<QAction*>(QString::fromLatin1(nev)); };
-  const char* atalakitasok[] = {"Megrendelésből díjbekérő készítése",
-                                "Megrendelésből munkalap készítése",
-                                "Megrendelésből nyugtás eladás rögzítése",
-                                "Megrendelésből szállítói megrendelés készítése",
-                                "Megrendelésből szállítólevél készítése",
-                                "Megrendelésből számla készítése",
-                                "Megrendelésből teljesítési igazolás rögzítése"};
-  for (const char* cim : atalakitasok) {
-    QMenu* m = EgyebMenu->addMenu(QString::fromUtf8(cim));
-    const bool szamla = QString::fromUtf8(cim).endsWith(QStringLiteral("számla készítése"));
-    if (szamla) {
-      for (const char* p : {"Kiválasztott megrendelésből 1 számla", "Több kiválasztott megrendelésből 1 számla",
-                            "Aktuális táblázat alapján 1 számla"})
-        KesobbiMenupont(m, QString::fromUtf8(p));
-      m->addSeparator();
-      for (const char* p : {"Kötegelt számlázás több kiválasztott megrendelésből",
-                            "Kötegelt számlázás az aktuális táblázat alapján"})
-        KesobbiMenupont(m, QString::fromUtf8(p));
-    } else {
-      for (const char* p : {"Kiválasztott megrendelés alapján", "Több kiválasztott megrendelés alapján",
-                            "Aktuális táblázat alapján"})
-        KesobbiMenupont(m, QString::fromUtf8(p));
-    }
-    m_atalakitasMenuk << m;
-  }
+  atalakitasMenuk();
   QMenu* kiszedes = EgyebMenu->addMenu(QStringLiteral("Kiszedési lista készítése"));
   kiszedes->addAction(QStringLiteral("Kiválasztott megrendelés alapján"), KiszedesiListaAct, &QAction::trigger);
   kiszedes->addActions({KiszedesiListaTobbAct, KiszedesiListaTablazatAct});
@@ -424,11 +395,8 @@ void TMegrendelesnyilvForm::menuk() {
                             &QAction::trigger);
   Jobbgombosmenu->addAction(EmailKuldVisszaigazolasAct);
   Jobbgombosmenu->addSeparator();
-  for (const char* cim : {"Megrendelésből díjbekérő készítése", "Megrendelésből munkalap készítése",
-                          "Megrendelésből nyugtás eladás rögzítése", "Megrendelésből szállítói megrendelés készítése",
-                          "Megrendelésből szállítólevél készítése", "Megrendelésből számla készítése",
-                          "Megrendelésből teljesítési igazolás rögzítése"})
-    KesobbiMenupont(Jobbgombosmenu, QString::fromUtf8(cim));
+  for (const TMegrendelesCel& c : MegrendelesCelok())
+    Jobbgombosmenu->addAction(m_atalakitasok.value(c.Szo));
   Jobbgombosmenu->addAction(KiszedesiListaAct);
   Jobbgombosmenu->addSeparator();
   Jobbgombosmenu->addActions({akcio("MegrendelesFelosztasAct"), akcio("CalcTeljAct")});
@@ -576,6 +544,7 @@ void MegrendelesnyilvTelepitese(
     });
     return false;
   };
+  SzallMegrendelesReszteljesites() = [](int id) { return MegrendelesFelosztas(id, QStringLiteral("SZ")); };
   SzurtNyilvantartasok().MegrendelesSzures = [](TMegrendelesSzuroAdatok& adatok, TMegrendelesSzuroListak& listak,
                                                 QWidget* szulo) {
     return MegrendelesSzuresDialogus(adatok, listak, true, false, false, szulo);

@@ -5,6 +5,7 @@
 // confirmation printed or e-mailed, the order and picking lists, the
 // spreadsheet, the partner's data sheet, the envelope and the products of
 // an order.
+#include <QHash>
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
@@ -61,7 +62,35 @@ class TMegrendelesnyilvForm : public TNyilvantartasKeret {
   void MegrendelesVisszaigazolas(bool email);
   void ExcelExport();
 
+  // Status and web-shop notice (megrendelesstatusz.cpp). The current
+  // order's status ("" new, "F", "K", "E"), unless it has it already; "E"
+  // with the flag reports it to its web shop.
+  void MegrendelesStatuszAllit(const QString& statusz, bool feltoltes);
+  // The manual web-shop download; the main window's timer as it was after.
+  void WebmegrendelesActExecute();
+  QMenu* PopupAllapot = nullptr;
+
+  // Conversions (megrendelesatalakitas.cpp). The kind of the pending
+  // conversion from several orders ("SZAMLA", "KOTEGELT-SZAMLA", ...).
+  QString TobbRendelesCel;
+  // The conversion of the current order into the kind.
+  void EgyRendelesbolBizonylat(const QString& cel);
+  // The selection mode for the kind, after its right.
+  void ValasszonTetelt(const QString& cel);
+  // One document (or a batch of invoices) of TobbRendelesCel from the
+  // orders, in list order: the picked ones in the selection mode, else the
+  // list.
+  void TobbRendelesbolBizonylat(const QList<int>& azonositok);
+
+  // Fulfilment (teljesithetoseg.cpp): company setting "Teljesithetoseg
+  // szamolas".
+  bool TeljesithetosegSzamolas = true;
+  // "I", "R", "N" of the open orders into TELJSTATUSZ and KESZLETEN of the
+  // list (0 = every listed order); for one order its shortfall told.
+  void TeljesithetoRendelesekQuery(int id);
+
  protected:
+  void ListaEpitesUtan() override;
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
   QVariant SzamitottErtek(const QString& mezo, const QSqlRecord& sor) const override;
@@ -70,12 +99,20 @@ class TMegrendelesnyilvForm : public TNyilvantartasKeret {
 
  private:
   void parancsok();
-  void kesobbiParancsok();
+  void statuszParancsok();
+  void atalakitasParancsok();
+  void atalakitasMenuk();
+  void atalakitasMenuLathatosag(QMenu* menu);
+  void teljesithetosegParancsok();
+  void felosztasParancs();
   void menuk();
+  // The register's own commands off in the selection mode.
+  QList<QAction*> kijelolesbenTiltottak() const;
   bool raktarJog(int id);
   bool tizedesekJok(int id);
-  QList<QAction*> m_kesobbiek;
-  QList<QMenu*> m_atalakitasMenuk;
+  QList<QAction*> m_kijelolesbenTiltottak;
+  QHash<QString, QAction*> m_atalakitasok;
+  QHash<QString, QMenu*> m_atalakitasMenuk;
 };
 
 // Installs the main window's "Vevői megrendelések" and "Új vevői

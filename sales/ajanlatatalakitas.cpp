@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/devizatizedes.h"
+#include "common/forrasnyito.h"
 #include "common/kozos.h"
 #include "documents/szamlakiallit.h"
 #include "orders/megrendeles.h"
@@ -31,23 +32,6 @@ const QString kNyugta = QStringLiteral("NYUGTA");
 
 std::function<bool()> ujJog(const char* torzs) {
   return [kod = QString::fromLatin1(torzs) + QStringLiteral("_UJ")] { return JogosultsagEllenorzes(kod); };
-}
-
-// The windows of the service documents: (id, source, kind, list).
-std::function<int(int, const QString&)> szolgCel(int (*kiallitas)(int, int, const QString&, const QString&)) {
-  return [kiallitas](int forras, const QString& lista) { return kiallitas(0, forras, kArajanlat, lista); };
-}
-
-// The windows opened with a record of their source fields.
-template <class Nyito>
-std::function<int(int, const QString&)> nyitoCel(int (*megnyitas)(const Nyito&)) {
-  return [megnyitas](int forras, const QString& lista) {
-    Nyito n;
-    n.ForrasID = forras;
-    n.ForrasTipus = kArajanlat;
-    n.ForrasIDLista = lista;
-    return megnyitas(n);
-  };
 }
 
 TAjanlatCel cel(const char* szo, const char* parancs, const char* felirat, std::function<bool()> jog,
@@ -89,20 +73,20 @@ const QList<TAjanlatCel>& AjanlatCelok() {
   static const QList<TAjanlatCel> celok = [] {
     QList<TAjanlatCel> l{
         cel("DIJBEKERO", "AjanlatbolDijbekeroAct", "Árajánlatból díjbekérő készítése", ujJog("DIJBEKERO"),
-            szolgCel(&DijbekeroKiallitas)),
+            ForrasKiallitasMegnyitas(&DijbekeroKiallitas, kArajanlat)),
         cel("MEGRENDELES", "AjanlatbolMegrendelesAct", "Árajánlatból megrendelés rögzítése", ujJog("V_MEGRENDELES"),
-            nyitoCel(&MegrendelesRogzites)),
+            ForrasRekordMegnyitas(&MegrendelesRogzites, kArajanlat)),
         cel("MUNKALAP", "AjanlatbolMunkalapAct", "Árajánlatból munkalap készítése", ujJog("MUNKALAP"),
-            szolgCel(&MunkalapKiallitas)),
+            ForrasKiallitasMegnyitas(&MunkalapKiallitas, kArajanlat)),
         cel("NYUGTA", "AjanlatbolNyugtaAct", "Árajánlatból nyugtás eladás rögzítése", ujJog("NYUGTA"),
-            nyitoCel(&BoltieladasRogzites)),
+            ForrasRekordMegnyitas(&BoltieladasRogzites, kArajanlat)),
         cel("SZALLITOLEVEL", "AjanlatbolSzallitolevelAct", "Árajánlatból szállítólevél készítése",
-            ujJog("SZALLITOLEVEL"), nyitoCel(&SzallitolevelKiallitas)),
+            ujJog("SZALLITOLEVEL"), ForrasRekordMegnyitas(&SzallitolevelKiallitas, kArajanlat)),
         cel("SZAMLA", "AjanlatbolSzamlaAct", "Árajánlatból számla készítése",
             [] { return SzamlaKiallitasJogosultsag(false); },
             [](int forras, const QString& lista) { return SzamlaKiallitas(forras, kArajanlat, lista, 0); }),
         cel("TELJIGAZOLAS", "AjanlatbolTeljIgazolasAct", "Árajánlatból teljesítési igazolás rögzítése", ujJog("TIG"),
-            szolgCel(&TigKiallitas))};
+            ForrasKiallitasMegnyitas(&TigKiallitas, kArajanlat))};
     l[2].MenuBeallitas = QStringLiteral("Munkalap funkció");
     l[2].MenuAlap = QStringLiteral("0");
     l[3].MenuBeallitas = QStringLiteral("Blokknyomtatós értékesítés");

@@ -1,0 +1,22 @@
+#pragma once
+// Customer orders' status: set by hand or after a conversion, set for many
+// at once, reported to UNAS shops as invoiced.
+#include <QList>
+#include <QString>
+
+// Settles ("E": dated today, reservation cleared), issues ("K": the
+// reservation cleared) or returns to new ("") or in progress ("F") the
+// order, its BUILDNO raised. False on a database failure.
+bool MegrendelesStatuszIras(int id, const QString& statusz);
+
+// The orders after a document made from several of them: "E" settles them,
+// "F" puts them in progress, "K" issues those not settled. False on a
+// database failure (nothing changed).
+bool MegrendelesekStatuszIras(const QList<int>& azonositok, const QString& statusz);
+
+// Reports the invoiced orders ("12" one order, "12,15" a batch) to the UNAS
+// shops they were downloaded from, whose report mode is "RENDELES_KESZ":
+// one order with its filing number and invoice number, a batch once per
+// connection with its orders that have a filing number. The UNAS client
+// tells its failures.
+void WebshopRendelesSzamlazva(const QString& idLista);
