@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "bench/benchceg.h"
+#include "platform/db/lekerdezes.h"
 
 // One call per repetition; the repetitions' mean, median and spread in
 // milliseconds.
@@ -61,4 +62,32 @@ inline void ListaMeres(benchmark::State& state, const char* szamlalo, const std:
       state.SkipWithError("the list is empty");
   }
   state.counters[szamlalo] = sorok;
+}
+
+// Times a register opened over its filter: the filter cleared and set by
+// szures, the register shown; its row count is the counter "rows".
+template <class Szuro, class Nyilvantartas>
+void NyilvantartasMeres(benchmark::State& state, const std::function<void(Szuro&)>& szures) {
+  ListaMeres(state, "rows", [&szures] {
+    Szuro szuro;
+    szuro.SzuresTorlese();
+    szures(szuro);
+    Nyilvantartas ablak(&szuro);
+    ablak.show();
+    return ablak.SorDarab();
+  });
+}
+
+// Copies the item rows of the documents of kind fejtipus up to id utolso as
+// new rows, changed by valtozas (the SET list of an UPDATE), inside the
+// caller's transaction.
+inline void TetelekMasolasa(Lekerdezes& e, const QString& fejtipus, const QString& utolso, const QString& valtozas) {
+  e.Open(QStringLiteral("select string_agg(column_name, ',' order by ordinal_position) oszlopok from "
+                        "information_schema.columns where table_name = 'biztetel' and column_name <> 'id'"));
+  const QString oszlopok = e.AsString(QStringLiteral("oszlopok"));
+  e.ExecSQL(QStringLiteral("create temp table ujtetel on commit drop as select * from biztetel where fejtipus = '") +
+            fejtipus + QStringLiteral("' and fejid <= ") + utolso);
+  e.ExecSQL(QStringLiteral("update ujtetel set ") + valtozas);
+  e.ExecSQL(QStringLiteral("insert into biztetel (") + oszlopok + QStringLiteral(") select ") + oszlopok +
+            QStringLiteral(" from ujtetel"));
 }

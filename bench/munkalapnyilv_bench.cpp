@@ -29,9 +29,6 @@ bool feltoltes() {
     q.Open(QStringLiteral("select count(*) db from munkalap"));
     if (q.AsInteger(QStringLiteral("db")) >= kMunkalapok)
       return true;
-    q.Open(QStringLiteral("select string_agg(column_name, ',' order by ordinal_position) oszlopok from "
-                          "information_schema.columns where table_name = 'biztetel' and column_name <> 'id'"));
-    const QString oszlopok = q.AsString(QStringLiteral("oszlopok"));
     const QString db = QString::number(kMunkalapok);
     const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& e) {
       e.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'U'"));
@@ -45,12 +42,7 @@ bool feltoltes() {
                     "12700, 'SN-' || g, 'Eszköz ' || g % 500, '2000', 1, 1, 'HUF', 1 + g % 5, 1 + g % 4 "
                     "from generate_series(1, ") +
                 db + QStringLiteral(") g"));
-      e.ExecSQL(QStringLiteral("create temp table ujtetel on commit drop as select * from biztetel "
-                               "where fejtipus = 'S' and fejid <= ") +
-                db);
-      e.ExecSQL(QStringLiteral("update ujtetel set fejtipus = 'U', keszletvaltozas = 0"));
-      e.ExecSQL(QStringLiteral("insert into biztetel (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-                QStringLiteral(" from ujtetel"));
+      TetelekMasolasa(e, QStringLiteral("S"), db, QStringLiteral("fejtipus = 'U', keszletvaltozas = 0"));
     });
     if (!kesz)
       return false;
@@ -63,16 +55,7 @@ bool feltoltes() {
   }
 }
 
-void Nyilvantartas(benchmark::State& state, const std::function<void(TMunkalapSzuresForm&)>& szures) {
-  ListaMeres(state, "rows", [&szures] {
-    TMunkalapSzuresForm szuro;
-    szuro.SzuresTorlese();
-    szures(szuro);
-    TMunkalapnyilvForm ablak(&szuro);
-    ablak.show();
-    return ablak.SorDarab();
-  });
-}
+constexpr auto Nyilvantartas = &NyilvantartasMeres<TMunkalapSzuresForm, TMunkalapnyilvForm>;
 
 }  // namespace
 

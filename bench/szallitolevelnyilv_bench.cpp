@@ -31,9 +31,6 @@ bool feltoltes() {
     const int utolso = q.AsInteger(QStringLiteral("utolso"));
     if (db >= kSzallitolevelek)
       return true;
-    q.Open(QStringLiteral("select string_agg(column_name, ',' order by ordinal_position) oszlopok from "
-                          "information_schema.columns where table_name = 'biztetel' and column_name <> 'id'"));
-    const QString oszlopok = q.AsString(QStringLiteral("oszlopok"));
     const QString eltolas = QString::number(utolso);
     const QString hiany = QString::number(kSzallitolevelek - db);
     const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& e) {
@@ -43,12 +40,8 @@ bool feltoltes() {
                 eltolas + QStringLiteral(", bizonylatszam = 'SP' || lpad((id + ") + eltolas +
                 QStringLiteral(")::text, 7, '0')"));
       e.ExecSQL(QStringLiteral("insert into szallitolevel select * from ujszallito"));
-      e.ExecSQL(QStringLiteral("create temp table ujtetel on commit drop as select * from biztetel "
-                               "where fejtipus = 'Z' and fejid <= ") +
-                hiany);
-      e.ExecSQL(QStringLiteral("update ujtetel set fejid = fejid + ") + eltolas + QStringLiteral(", keszletvaltozas = 0"));
-      e.ExecSQL(QStringLiteral("insert into biztetel (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-                QStringLiteral(" from ujtetel"));
+      TetelekMasolasa(e, QStringLiteral("Z"), hiany,
+                      QStringLiteral("fejid = fejid + ") + eltolas + QStringLiteral(", keszletvaltozas = 0"));
       e.Open(QStringLiteral("select setval(pg_get_serial_sequence('szallitolevel', 'id'), "
                                "(select max(id) from szallitolevel))"));
     });
@@ -63,16 +56,7 @@ bool feltoltes() {
   }
 }
 
-void Nyilvantartas(benchmark::State& state, const std::function<void(TSzallitolevelSzuresForm&)>& szures) {
-  ListaMeres(state, "rows", [&szures] {
-    TSzallitolevelSzuresForm szuro;
-    szuro.SzuresTorlese();
-    szures(szuro);
-    TSzallitolevelnyilvForm ablak(&szuro);
-    ablak.show();
-    return ablak.SorDarab();
-  });
-}
+constexpr auto Nyilvantartas = &NyilvantartasMeres<TSzallitolevelSzuresForm, TSzallitolevelnyilvForm>;
 
 }  // namespace
 
