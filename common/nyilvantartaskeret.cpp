@@ -234,6 +234,10 @@ void TNyilvantartasKeret::felepites() {
   auto* fej = new QHBoxLayout;
   AblakFejFelirat = FejFeliratKeszites(this, fej, d->beallitas.Cim);
   AblakFejFelirat->setObjectName(QStringLiteral("AblakFejFelirat"));
+  // A long caption wraps beside the filter and order labels instead of being cut.
+  AblakFejFelirat->setWordWrap(true);
+  AblakFejFelirat->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  fej->setStretchFactor(AblakFejFelirat, 1);
   SzurtListaJelzok(this, szurtlistajelzo, labelszureskikapcs);
   LabelSorrendelotag = new QLabel(QStringLiteral("Sorrend:"), this);
   LabelSorrendelotag->setToolTip(QStringLiteral("Kattintson a táblázat fejlécére!"));

@@ -134,6 +134,19 @@ std::function<QVariant(const TExportOszlop&, const QString&)> SzummaOsszesito(co
   };
 }
 
+std::function<QVariant(const TExportOszlop&, const QString&)> MennyisegOsszesito(
+    const QString& mee, const std::function<bool(const QString& mezo)>& mennyisegMezo) {
+  return [mee, mennyisegMezo](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
+    if (mee.isEmpty())
+      return {};
+    if (oszlop.Mezo == QLatin1String("MEE"))
+      return mee;
+    if (mennyisegMezo(oszlop.Mezo))
+      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
+    return {};
+  };
+}
+
 QVariant ExportMezoErtek(const QSqlField& mezo) {
   if (mezo.isNull())
     return {};

@@ -64,6 +64,10 @@ void RacsExport(const QTableView& grid, const QString& alapNev, const std::map<i
 // The total row of the fields: "=SUM(" over each one's rows, the other
 // cells empty.
 std::function<QVariant(const TExportOszlop&, const QString&)> SzummaOsszesito(const QStringList& mezok);
+// The sum row of a quantity list: with one unit (a non-empty `mee`) the
+// unit under MEE and the quantity fields summed; with several, no sums.
+std::function<QVariant(const TExportOszlop&, const QString&)> MennyisegOsszesito(
+    const QString& mee, const std::function<bool(const QString& mezo)>& mennyisegMezo);
 // The sum row of an item list over its totals: the home-currency amounts
 // (NETTOBASE, AFABASE, BRUTTOBASE) summed, NETTO, AFA and BRUTTO with one
 // currency, MENNYISEG and MEE with one unit, ARFOLYAM the average rate (4

@@ -318,16 +318,7 @@ void TRaktarankentilistaForm::ExcelExport() {
     return;
   TExportTabla t = NyilvExportTabla(*this, {}, {}, {}, {});
   t.SorSzin = [](int) { return QColor(); };
-  const QString mee = KozosMee;
-  t.Osszesito = [mee](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-    if (mee.isEmpty())
-      return {};
-    if (oszlop.Mezo == QLatin1String("MEE"))
-      return mee;
-    if (oszlop.Mezo.contains(QLatin1String("KESZLET")))
-      return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-    return {};
-  };
+  t.Osszesito = MennyisegOsszesito(KozosMee, [](const QString& mezo) { return mezo.contains(QLatin1String("KESZLET")); });
   ExportIras(t, fajl);
   if (SorDarab() > 0)
     wwDBGrid1->setCurrentIndex(wwDBGrid1->model()->index(0, std::max(0, wwDBGrid1->currentIndex().column())));

@@ -185,16 +185,7 @@ void TSzavatossaglistaForm::ExcelExport() {
       if (o.Mezo == QLatin1String("SZAVATOSSAGIDO"))
         o.Formatum = QStringLiteral("yyyy.mm.dd.");
     t.SorSzin = [](int) { return QColor(); };
-    const QString mee = KozosMee;
-    t.Osszesito = [mee](const TExportOszlop& oszlop, const QString& tartomany) -> QVariant {
-      if (mee.isEmpty())
-        return {};
-      if (oszlop.Mezo == QLatin1String("MEE"))
-        return mee;
-      if (oszlop.Mezo == QLatin1String("MENNYISEG"))
-        return QStringLiteral("=SUM(") + tartomany + QLatin1Char(')');
-      return {};
-    };
+    t.Osszesito = MennyisegOsszesito(KozosMee, [](const QString& mezo) { return mezo == QLatin1String("MENNYISEG"); });
     return t;
   });
 }

@@ -6,11 +6,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 #include "common/listanyomtkeret.h"
 #include "platform/report/riportoldal.h"
@@ -57,6 +62,25 @@ class RaktarankentiListaTeszt : public KeszletInfoTeszt {
     l.ablak->show();
     QCoreApplication::processEvents();
     return l;
+  }
+  // The spreadsheet's last row, as "title=value" of its non-empty cells.
+  static QStringList tablazatUtolsoSor(TRaktarankentilistaForm& l) {
+    QTemporaryDir dir;
+    const QString fajl = dir.filePath(QStringLiteral("raktarak.xlsx"));
+    Ui().fajlValaszok.push_back(fajl);
+    Ui().valaszok.push_back(QMessageBox::No);
+    l.ExcelAct->trigger();
+    const QString script = QStringLiteral(
+        "import json, sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(json.dumps([f'{t.value}={c.value}' for t, c in zip(ws[1], ws[ws.max_row]) if c.value is not None]))\n");
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, fajl});
+    EXPECT_TRUE(py.waitForFinished(60000));
+    QStringList cellak;
+    for (const QJsonValue& c : QJsonDocument::fromJson(py.readAllStandardOutput()).array())
+      cellak << c.toString();
+    return cellak;
   }
   // Ticks the warehouses of the names as "&Rendben" keeps them.
   static void raktarKijeloles(TRaktarankentilistaSzuresForm& sz, const QStringList& nevek) {
@@ -224,9 +248,14 @@ TEST_F(RaktarankentiListaTeszt, OsszesenekEgysegSzerint) {
   EXPECT_EQ(l.ablak->KozosMee, QStringLiteral("db"));
   EXPECT_EQ(l.ablak->Lablec(QStringLiteral("OSSZKESZLET")), QStringLiteral("5,00"));
   EXPECT_EQ(l.ablak->Lablec(celMezo), QStringLiteral("5,00"));
+  EXPECT_EQ(tablazatUtolsoSor(*l.ablak),
+            (QStringList{QStringLiteral("Összesen==SUM(E2:E3)"), QStringLiteral("Mee.=db"),
+                         QStringLiteral("Alsó==SUM(G2:G3)"), QStringLiteral("Bolt==SUM(H2:H3)"),
+                         QStringLiteral("Cél==SUM(I2:I3)")}));
   termek(QStringLiteral("C"), {{"mee", "kg"}});
   l.ablak->Frissites();
   EXPECT_TRUE(l.ablak->KozosMee.isEmpty());
+  EXPECT_FALSE(tablazatUtolsoSor(*l.ablak).join(QLatin1Char('|')).contains(QStringLiteral("SUM(")));
   EXPECT_TRUE(l.ablak->Lablec(QStringLiteral("OSSZKESZLET")).isEmpty());
   EXPECT_TRUE(l.ablak->Lablec(celMezo).isEmpty());
   TRaktarankentilistanyomtForm nyomt(l.ablak.get());
