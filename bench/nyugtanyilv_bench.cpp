@@ -33,7 +33,7 @@ bool feltoltes() {
                   "nyelvelso, nyelvmasod, devizanem, tipusinfo, netto, afa, brutto, fizetendo) "
                   "select m.id + n, 'NY' || lpad((m.id + n)::text, 8, '0'), extract(year from current_date)::integer, n, "
                   "'Nagy Cég Kft', '', case when n % 3 = 0 then 1 + n % 1000 else 0 end, "
-                  "case when n % 3 = 0 then 'Partner ' || (1 + n % 1000) end, '', 1, 'Készpénz', k, k, k, '2222', 1, 0, "
+                  "case when n % 3 = 0 then 'Partner ' || (1 + n % 1000) else '' end, '', 1, 'Készpénz', k, k, k, '2222', 1, 0, "
                   "'HUF', 'N', 1000 + n % 97, 270, 1270 + n % 97, 1270 + n % 97 "
                   "from (select coalesce(max(id), 0) id from szamla) m, generate_series(1, ?) n, "
                   "lateral (select date_trunc('year', current_date) + (n % 300) * interval '1 day' k) d"),

@@ -38,8 +38,14 @@ port=$(pg_start_free_port "$data/pg" -c shared_buffers=2GB -c work_mem=64MB -c m
 export LOMVARA_BENCH_PGPORT=$port LOMVARA_BENCH_SQLUSER=sa LOMVARA_BENCH_SQLPASS=$(cat "$data/jelszo")
 [ "$generalas" = 1 ] && "$build/bench/lomvara_nagyceg" "${gen_args[@]}"
 echo "cores: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
+# A failing program does not stop the others; the run fails at the end.
+failed=()
 for program in "$build"/bench/lomvara_*_bench; do
-  "$program"
+  "$program" || failed+=("$(basename "$program")")
 done
 # The stock sums once more without their covering indexes.
-LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"
+LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench" || failed+=("lomvara_keszlet_bench (nelkul)")
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "failed: ${failed[*]}" >&2
+  exit 1
+fi
