@@ -4,8 +4,8 @@
 // working line changes, never the product.
 #include <QDialog>
 
-class QComboBox;
-class QLabel;
+class QMenu;
+class QPushButton;
 class QSpinBox;
 
 class TGaranciaidoszerkForm : public QDialog {
@@ -15,9 +15,13 @@ class TGaranciaidoszerkForm : public QDialog {
   TGaranciaidoszerkForm(const QString& termek, const QString& gyariszamok, const QString& garancia,
                         QWidget* parent = nullptr);
 
-  QSpinBox* EditGarancia;
-  QComboBox* Egyseg;  // "nap", "hónap", "év"
+  QSpinBox* EditGarancia;  // the number with the unit after it
+  // "Garancia ideje": the radio menu "nap", "hónap", "év".
+  QPushButton* EgysegGomb;
+  QMenu* EgysegMenu;
 
+  // The unit marked in the menu.
+  QString Egyseg() const;
   // The period to store ("N30", "H12", "E2").
   QString Garancia() const;
   // OK: a value of 0 or less is refused.
