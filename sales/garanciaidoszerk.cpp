@@ -19,24 +19,25 @@ const std::pair<QString, QChar> kEgysegek[] = {
 
 }  // namespace
 
-TGaranciaidoszerkForm::TGaranciaidoszerkForm(const QString& termek, const QString& gyariszamok,
-                                             const QString& garancia, QWidget* parent)
-    : QDialog(parent) {
+TGaranciaidoszerkForm::TGaranciaidoszerkForm(const TGaranciaidoSor& sor, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("GaranciaidoszerkForm"));
   setWindowTitle(QStringLiteral("Garancia idő szerkesztése"));
   auto* racs = new QFormLayout;
-  racs->addRow(QStringLiteral("Termék:"), new QLabel(termek, this));
-  racs->addRow(QStringLiteral("Gyáriszám:"), new QLabel(gyariszamok, this));
+  for (const auto& [felirat, szoveg] :
+       {std::pair{QStringLiteral("Termék:"), sor.Termek}, std::pair{QStringLiteral("Termékkód:"), sor.Termekkod},
+        std::pair{QStringLiteral("Cikkszám:"), sor.Cikkszam}, std::pair{QStringLiteral("LOT azonosító:"), sor.Lot},
+        std::pair{QStringLiteral("Gyáriszám:"), sor.Gyariszamok}})
+    racs->addRow(felirat, new QLabel(szoveg, this));
   EditGarancia = new QSpinBox(this);
   EditGarancia->setObjectName(QStringLiteral("EditGarancia"));
   EditGarancia->setRange(0, 999);
-  EditGarancia->setValue(garancia.mid(1).toInt());
+  EditGarancia->setValue(sor.Garancia.mid(1).toInt());
   EgysegGomb = new QPushButton(QStringLiteral("Garancia ideje"), this);
   EgysegGomb->setObjectName(QStringLiteral("EgysegGomb"));
   EgysegGomb->setAutoDefault(false);
   EgysegMenu = new QMenu(EgysegGomb);
   auto* csoport = new QActionGroup(EgysegMenu);
-  const QString betu = garancia.left(1).toUpper();
+  const QString betu = sor.Garancia.left(1).toUpper();
   const QString jelolt = betu == QLatin1String("N") ? QStringLiteral("nap")
                          : betu == QLatin1String("E") ? QStringLiteral("év")
                                                       : QStringLiteral("hónap");

@@ -8,12 +8,17 @@ class QMenu;
 class QPushButton;
 class QSpinBox;
 
+// The letter's line the editor shows.
+struct TGaranciaidoSor {
+  QString Termek, Termekkod, Cikkszam, Lot;
+  QString Gyariszamok;  // joined with ", "
+  QString Garancia;     // stored period ("H12")
+};
+
 class TGaranciaidoszerkForm : public QDialog {
   Q_OBJECT
  public:
-  // The line's texts and its stored period ("H12").
-  TGaranciaidoszerkForm(const QString& termek, const QString& gyariszamok, const QString& garancia,
-                        QWidget* parent = nullptr);
+  explicit TGaranciaidoszerkForm(const TGaranciaidoSor& sor, QWidget* parent = nullptr);
 
   QSpinBox* EditGarancia;  // the number with the unit after it
   // "Garancia ideje": the radio menu "nap", "hónap", "év".

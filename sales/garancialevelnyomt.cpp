@@ -6,20 +6,26 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
+#include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/bizonylatnyomt.h"
 #include "common/datumido.h"
 #include "common/gridbeallitas.h"
 #include "common/listanyomtkeret.h"
+#include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
@@ -134,6 +140,11 @@ TGarancialevelnyomtForm::TGarancialevelnyomtForm(const TGarancialevelAdatok& ada
   GridGarido->setColumnHidden(OKod, beallitas("Termékkód nyomtatása garancialevélen", "0") != QLatin1String("1"));
   GridGarido->setColumnHidden(OCikkszam, beallitas("Cikkszám nyomtatása garancialevélen", "0") != QLatin1String("1"));
   connect(GridGarido, &QTableView::activated, this, [this] { ActModosit(); });
+  connect(GridGarido->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &TGarancialevelnyomtForm::aktualisSorSzinezes);
+  new QShortcut(QKeySequence(Qt::Key_Home), GridGarido, [this] { GridGarido->selectRow(0); }, Qt::WidgetShortcut);
+  new QShortcut(QKeySequence(Qt::Key_End), GridGarido, [this] { GridGarido->selectRow(SorDarab() - 1); },
+                Qt::WidgetShortcut);
   const auto mentes = [this] {
     if (m_oszlopokKesz)
       GridOszlopokMentese(*GridGarido, kGridKulcs);
@@ -159,6 +170,12 @@ TGarancialevelnyomtForm::TGarancialevelnyomtForm(const TGarancialevelAdatok& ada
     return g;
   };
   auto* also = new QHBoxLayout;
+  const QString sugo = QStringLiteral("garancialevel_nyomtatas.htm");
+  QPushButton* sugoGomb = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
+  sugoGomb->setAutoDefault(false);
+  connect(sugoGomb, &QPushButton::clicked, this, [sugo] { SugoMegnyitas(sugo); });
+  SugoBillentyu(this, sugo);
+  also->addWidget(sugoGomb);
   also->addWidget(gomb(QStringLiteral("ModositBtn"), QStringLiteral("Módosítás"), {},
                        &TGarancialevelnyomtForm::ActModosit));
   also->addWidget(gomb(QStringLiteral("TorlesBtn"), QStringLiteral("Törlés"), Qt::CTRL | Qt::Key_Delete,
@@ -192,8 +209,9 @@ void TGarancialevelnyomtForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!m_betoltve && !e->spontaneous()) {
     m_betoltve = true;
+    // The columns once the grid has its size.
     if (Betoltes())
-      OszlopokBeallitasa();
+      QTimer::singleShot(0, this, &TGarancialevelnyomtForm::OszlopokBeallitasa);
     else
       QTimer::singleShot(0, this, &QDialog::reject);
   }
@@ -225,12 +243,18 @@ void TGarancialevelnyomtForm::OszlopokBeallitasa() {
   }
   // Without a layout and codes the name takes the room the grid has, from
   // 100 characters down to 15.
-  if (mentett.isEmpty() && GridGarido->isColumnHidden(OKod) && GridGarido->isColumnHidden(OCikkszam))
+  if (mentett.isEmpty() && GridGarido->isColumnHidden(OKod) && GridGarido->isColumnHidden(OCikkszam)) {
+    // The vertical scroll bar the rows will need takes its room too.
+    const bool fuggoleges = !GridGarido->verticalScrollBar()->isVisible() &&
+                            GridGarido->verticalHeader()->length() > GridGarido->viewport()->height();
+    const int szabad = GridGarido->viewport()->width() -
+                       (fuggoleges ? GridGarido->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridGarido) : 0);
     for (int szelesseg = 100; szelesseg >= 15; --szelesseg) {
       GridGarido->setColumnWidth(ONev, szelesseg * betu);
-      if (fejlec->length() <= GridGarido->viewport()->width())
+      if (fejlec->length() <= szabad)
         break;
     }
+  }
   m_oszlopokKesz = true;
 }
 
@@ -321,6 +345,19 @@ void TGarancialevelnyomtForm::SorokOlvasasa(int aktualisId) {
   }
   if (!GridGarido->currentIndex().isValid() && m_modell->rowCount() > 0)
     GridGarido->setCurrentIndex(m_modell->index(0, 0));
+  aktualisSorSzinezes();
+}
+
+// The current row in the user's colour, unless that is white.
+void TGarancialevelnyomtForm::aktualisSorSzinezes() {
+  const QColor szin = WinSzin(Szinek().SzinAktualisSor);
+  const int aktualis = szin == QColor(Qt::white) ? -1 : GridGarido->currentIndex().row();
+  for (int sor = 0; sor < m_modell->rowCount(); ++sor)
+    for (int o = 0; o < m_modell->columnCount(); ++o) {
+      QStandardItem* cella = m_modell->item(sor, o);
+      cella->setData(sor == aktualis ? QVariant(szin) : QVariant(), Qt::BackgroundRole);
+      cella->setData(sor == aktualis ? QVariant(QColor(Qt::black)) : QVariant(), Qt::ForegroundRole);
+    }
 }
 
 int TGarancialevelnyomtForm::SorDarab() const { return m_modell->rowCount(); }
@@ -345,9 +382,15 @@ void TGarancialevelnyomtForm::ActModosit() {
   if (SorDarab() == 0)
     return;
   const int id = AktualisID();
-  TGaranciaidoszerkForm szerk(AktualisErtek(QStringLiteral("calctermeknev")).toString(),
-                              SorokOsszefuzeseVesszovel(AktualisErtek(QStringLiteral("gyariszam")).toString()),
-                              AktualisGarancia(), this);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select calctermeknev,termekkod,cikkszam,lotazonosito,gyariszam from ") + kTabla +
+             QStringLiteral(" where id=?"),
+         {id});
+  TGaranciaidoszerkForm szerk({q.AsString(QStringLiteral("calctermeknev")), q.AsString(QStringLiteral("termekkod")),
+                               q.AsString(QStringLiteral("cikkszam")), q.AsString(QStringLiteral("lotazonosito")),
+                               SorokOsszefuzeseVesszovel(q.AsString(QStringLiteral("gyariszam"))), AktualisGarancia()},
+                              this);
+  q.Close();
   if (ModalMutat(&szerk) != QDialog::Accepted)
     return;
   try {

@@ -69,6 +69,7 @@ class TGarancialevelnyomtForm : public QDialog {
 
  private:
   void sablonok();
+  void aktualisSorSzinezes();
   QVariantMap m_fej;
   QStandardItemModel* m_modell;
   QDate m_elozoKelt;

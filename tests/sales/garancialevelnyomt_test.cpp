@@ -198,6 +198,7 @@ TEST_F(GarancialevelTeszt, GridLayoutAndTemplates) {
   auto l = level(1);
   l->resize(900, 500);
   l->show();
+  QCoreApplication::processEvents();
   QHeaderView* fejlec = l->GridGarido->horizontalHeader();
   const int betu = l->GridGarido->fontMetrics().averageCharWidth();
   EXPECT_LE(fejlec->length(), l->GridGarido->viewport()->width());
@@ -212,6 +213,7 @@ TEST_F(GarancialevelTeszt, GridLayoutAndTemplates) {
 
   auto masik = level(1);
   masik->show();
+  QCoreApplication::processEvents();
   QHeaderView* uj = masik->GridGarido->horizontalHeader();
   EXPECT_EQ(uj->sectionSize(3), 20 * betu);
   EXPECT_EQ(uj->visualIndex(7), 1);
