@@ -121,13 +121,13 @@ QString TTeteleslistaKeret::FejTetelSQL(const QString& tetelTabla, const QString
                                  "szt.kedvezmeny,substring(szt.megjegyzes,1,255) as megjegyzes,") +
                   f + QStringLiteral("devizanem,") + f + QStringLiteral("arfolyam")} +
       OsszegOszlopokSQL(QStringLiteral("szt"), fej) +
-      QStringList{QStringLiteral("(select a.rovidnev from afakulcs a where a.id=szt.afakod) afakulcs")};
+      QStringList{QStringLiteral("ak.rovidnev as afakulcs")};
   return QStringLiteral("create temp table ") + m_beallitas.TempTabla + QStringLiteral(" as select ") +
          oszlopok.join(QLatin1Char(',')) + QStringLiteral(" from ") + tetelTabla + QStringLiteral(" szt join ") +
          fejTabla + QLatin1Char(' ') + fej + QStringLiteral(" on ") + f + QStringLiteral("id=szt.fejid ") +
          (partnercsoport ? QStringLiteral("join ugyfel u on u.id=") + f + QStringLiteral("ugyfelid ") : QString()) +
          (termekcsoport ? QStringLiteral("join termek t on t.id=szt.termekid ") : QString()) +
-         QStringLiteral("where szt.fejid>0 ");
+         QStringLiteral("left join afakulcs ak on ak.id=szt.afakod where szt.fejid>0 ");
 }
 
 QList<TNyilvOszlop> TTeteleslistaKeret::TermekOszlopok() const {

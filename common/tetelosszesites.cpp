@@ -11,6 +11,15 @@ QString osszeg(const QString& mezo, const QString& szorzo) {
   return QStringLiteral("coalesce(sum(") + szorzo + mezo + QStringLiteral("),0)::float8 as ") + mezo;
 }
 
+// Whether the table holds one value of the field (compared in the form
+// given over v) and its least value, from its distinct values: a list has
+// few units and currencies, so each is compared once instead of once a row.
+QString egyetlenErtek(const QString& tabla, const QString& mezo, const QString& forma, const QString& egy) {
+  return QStringLiteral("(select coalesce(min(%1)=max(%1),false) as %2, min(v) as %3 from (select distinct %3::text "
+                        "as v from %4) x)")
+      .arg(forma, egy, mezo, tabla);
+}
+
 QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
   return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
 }
@@ -19,18 +28,18 @@ QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
 
 TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
                                          QHash<QString, double>& tovabbi) {
-  QStringList mezok{
-      QStringLiteral("coalesce(min(upper(btrim(mee::text)))=max(upper(btrim(mee::text))),false) as egymee"),
-      QStringLiteral("min(mee::text) as mee"),
-      QStringLiteral("coalesce(min(upper(devizanem::text))=max(upper(devizanem::text)),false) as egydeviza"),
-      QStringLiteral("min(devizanem::text) as devizanem"), osszeg(QStringLiteral("mennyiseg"), QString())};
+  QStringList mezok{osszeg(QStringLiteral("mennyiseg"), QString())};
   for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"})
     mezok << osszeg(QLatin1String(mezo), QStringLiteral("e*"));
   for (const QString& mezo : tovabbiMezok)
     mezok << osszeg(mezo, QString());
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select *,") + elojel +
-         QStringLiteral(" as e from ") + tabla + QStringLiteral(") l"));
+  q.Open(QStringLiteral("select * from (select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select *,") +
+         elojel + QStringLiteral(" as e from ") + tabla + QStringLiteral(") l) s, ") +
+         egyetlenErtek(tabla, QStringLiteral("mee"), QStringLiteral("upper(btrim(v))"), QStringLiteral("egymee")) +
+         QStringLiteral(" m, ") +
+         egyetlenErtek(tabla, QStringLiteral("devizanem"), QStringLiteral("upper(v)"), QStringLiteral("egydeviza")) +
+         QStringLiteral(" d"));
   TTetelOsszesenek o;
   const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
   if (q.Ertek(QStringLiteral("egymee")).toBool() && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {

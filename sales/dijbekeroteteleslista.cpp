@@ -9,30 +9,21 @@
 namespace {
 
 TSzolgTetelFajta dijbekeroFajta(TDijbekeroSzuresForm* szuro) {
-  TSzolgTetelFajta f;
-  TTeteleslistaBeallitas& b = f.Lista;
-  b.AblakNev = QStringLiteral("DijbekeroteteleslistaForm");
-  b.Cim = QStringLiteral("Díjbekérő-tételek listája");
-  b.TempTabla = QStringLiteral("tempdijbekerotetelek");
-  b.GridKulcs = QStringLiteral("Dijbekero-tetelek listaja");
-  b.SugoLap = QStringLiteral("kimutatas_teteleslista_dijbekero.htm");
-  b.MasodikRendezoMezo = QStringLiteral("FEJID,ID");
-  b.NyomtatasJog = QStringLiteral("DIJBEKERO_LISTANYOMTATAS");
-  b.BizonylatFelirat = QStringLiteral("Díjbekérő további adatai");
-  b.BizonylatGomb = QStringLiteral("Díjbekérő");
-  b.ExportUtanElsoSor = true;
-  f.Nyomtatas = {QStringLiteral("DijbekeroteteleslistanyomtForm"), QStringLiteral("Díjbekérő-tételek lista nyomtatása"),
-                 QStringLiteral("kimutatas_teteleslista_dijbekero_nyomtatas.htm"),
-                 QStringLiteral("Dijbekeroteteleslista_"), b.Cim};
-  f.FejTabla = QStringLiteral("dijbekero");
-  f.TetelTabla = QStringLiteral("dijbekerotetel");
-  f.KeltFelirat = QStringLiteral("Kelt");
-  f.Feltetelek = [szuro](QStringList& w, QStringList& l) {
-    szuro->Feltetelek(w, l);
-    szuro->TetelFeltetelek(w, l, QStringLiteral("szt"));
-  };
-  f.BizonylatMegnyitas = EgyBizonylatNyilvantartas<TDijbekeronyilvForm, TDijbekeroSzuresForm>(QStringLiteral("DIJBEKERONYILV_BELEP"), QStringLiteral("DijbekeronyilvForm"));
-  return f;
+  return SzolgTetelFajta<TDijbekeronyilvForm>(
+      {.Elotag = QStringLiteral("Dijbekero"),
+       .SugoKod = QStringLiteral("dijbekero"),
+       .Cim = QStringLiteral("Díjbekérő-tételek listája"),
+       .NyomtatasCim = QStringLiteral("Díjbekérő-tételek lista nyomtatása"),
+       .TempTabla = QStringLiteral("tempdijbekerotetelek"),
+       .GridKulcs = QStringLiteral("Dijbekero-tetelek listaja"),
+       .NyomtatasJog = QStringLiteral("DIJBEKERO_LISTANYOMTATAS"),
+       .BizonylatFelirat = QStringLiteral("Díjbekérő további adatai"),
+       .BizonylatGomb = QStringLiteral("Díjbekérő"),
+       .FejTabla = QStringLiteral("dijbekero"),
+       .TetelTabla = QStringLiteral("dijbekerotetel"),
+       .KeltFelirat = QStringLiteral("Kelt"),
+       .NyilvJog = QStringLiteral("DIJBEKERONYILV_BELEP")},
+      szuro);
 }
 
 }  // namespace

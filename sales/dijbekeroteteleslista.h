@@ -69,6 +69,48 @@ std::function<void(int)> EgyBizonylatNyilvantartas(const QString& jog, const QSt
   };
 }
 
+// The names of a kind's item list; its window, print window, registry
+// prefix, help pages and register window are named after Elotag and
+// SugoKod.
+struct TSzolgTetelNevek {
+  QString Elotag;   // "Dijbekero"
+  QString SugoKod;  // "dijbekero"
+  QString Cim, NyomtatasCim, TempTabla, GridKulcs, NyomtatasJog, BizonylatFelirat, BizonylatGomb;
+  QString FejTabla, TetelTabla, KeltFelirat;
+  QString NyilvJog;  // of the register on a line's document
+};
+
+// A kind's item list over its filter: its lines ordered by document and
+// line, the first row current after an export, the filter's header and
+// line conditions.
+template <class Nyilv, class Szuro>
+TSzolgTetelFajta SzolgTetelFajta(const TSzolgTetelNevek& n, Szuro* szuro) {
+  TSzolgTetelFajta f;
+  TTeteleslistaBeallitas& b = f.Lista;
+  b.AblakNev = n.Elotag + QStringLiteral("teteleslistaForm");
+  b.Cim = n.Cim;
+  b.TempTabla = n.TempTabla;
+  b.GridKulcs = n.GridKulcs;
+  b.SugoLap = QStringLiteral("kimutatas_teteleslista_") + n.SugoKod + QStringLiteral(".htm");
+  b.MasodikRendezoMezo = QStringLiteral("FEJID,ID");
+  b.NyomtatasJog = n.NyomtatasJog;
+  b.BizonylatFelirat = n.BizonylatFelirat;
+  b.BizonylatGomb = n.BizonylatGomb;
+  b.ExportUtanElsoSor = true;
+  f.Nyomtatas = {n.Elotag + QStringLiteral("teteleslistanyomtForm"), n.NyomtatasCim,
+                 QStringLiteral("kimutatas_teteleslista_") + n.SugoKod + QStringLiteral("_nyomtatas.htm"),
+                 n.Elotag + QStringLiteral("teteleslista_"), n.Cim};
+  f.FejTabla = n.FejTabla;
+  f.TetelTabla = n.TetelTabla;
+  f.KeltFelirat = n.KeltFelirat;
+  f.Feltetelek = [szuro](QStringList& w, QStringList& l) {
+    szuro->Feltetelek(w, l);
+    szuro->TetelFeltetelek(w, l, QStringLiteral("szt"));
+  };
+  f.BizonylatMegnyitas = EgyBizonylatNyilvantartas<Nyilv, Szuro>(n.NyilvJog, n.Elotag + QStringLiteral("nyilvForm"));
+  return f;
+}
+
 // Installs the main window's "Díjbekérők tételei".
 void DijbekeroteteleslistaTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas);

@@ -1,43 +1,58 @@
 #include "sales/garanciaidoszerk.h"
 
-#include <QComboBox>
+#include <QActionGroup>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "platform/ui/uzenetek.h"
 
 namespace {
 
-const QStringList kEgysegek{QStringLiteral("nap"), QStringLiteral("hónap"), QStringLiteral("év")};
+// The units with the letter each is stored by.
+const std::pair<QString, QChar> kEgysegek[] = {
+    {QStringLiteral("nap"), QLatin1Char('N')}, {QStringLiteral("hónap"), QLatin1Char('H')}, {QStringLiteral("év"), QLatin1Char('E')}};
 
 }  // namespace
 
-TGaranciaidoszerkForm::TGaranciaidoszerkForm(const QString& termek, const QString& gyariszamok,
-                                             const QString& garancia, QWidget* parent)
-    : QDialog(parent) {
+TGaranciaidoszerkForm::TGaranciaidoszerkForm(const TGaranciaidoSor& sor, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("GaranciaidoszerkForm"));
   setWindowTitle(QStringLiteral("Garancia idő szerkesztése"));
   auto* racs = new QFormLayout;
-  racs->addRow(QStringLiteral("Termék:"), new QLabel(termek, this));
-  racs->addRow(QStringLiteral("Gyáriszám:"), new QLabel(gyariszamok, this));
+  for (const auto& [felirat, szoveg] :
+       {std::pair{QStringLiteral("Termék:"), sor.Termek}, std::pair{QStringLiteral("Termékkód:"), sor.Termekkod},
+        std::pair{QStringLiteral("Cikkszám:"), sor.Cikkszam}, std::pair{QStringLiteral("LOT azonosító:"), sor.Lot},
+        std::pair{QStringLiteral("Gyáriszám:"), sor.Gyariszamok}})
+    racs->addRow(felirat, new QLabel(szoveg, this));
   EditGarancia = new QSpinBox(this);
   EditGarancia->setObjectName(QStringLiteral("EditGarancia"));
   EditGarancia->setRange(0, 999);
-  EditGarancia->setValue(garancia.mid(1).toInt());
-  Egyseg = new QComboBox(this);
-  Egyseg->setObjectName(QStringLiteral("Egyseg"));
-  Egyseg->addItems(kEgysegek);
-  const QString betu = garancia.left(1).toUpper();
-  Egyseg->setCurrentIndex(betu == QLatin1String("N") ? 0 : betu == QLatin1String("E") ? 2 : 1);
-  auto* ido = new QHBoxLayout;
-  ido->addWidget(EditGarancia);
-  ido->addWidget(Egyseg);
-  racs->addRow(QStringLiteral("Garancia ideje:"), ido);
+  EditGarancia->setValue(sor.Garancia.mid(1).toInt());
+  EgysegGomb = new QPushButton(QStringLiteral("Garancia ideje"), this);
+  EgysegGomb->setObjectName(QStringLiteral("EgysegGomb"));
+  EgysegGomb->setAutoDefault(false);
+  EgysegMenu = new QMenu(EgysegGomb);
+  auto* csoport = new QActionGroup(EgysegMenu);
+  const QString betu = sor.Garancia.left(1).toUpper();
+  const QString jelolt = betu == QLatin1String("N") ? QStringLiteral("nap")
+                         : betu == QLatin1String("E") ? QStringLiteral("év")
+                                                      : QStringLiteral("hónap");
+  for (const auto& [egyseg, jel] : kEgysegek) {
+    QAction* a = EgysegMenu->addAction(egyseg);
+    a->setCheckable(true);
+    a->setChecked(egyseg == jelolt);
+    csoport->addAction(a);
+    connect(a, &QAction::triggered, this, [this, egyseg] { EditGarancia->setSuffix(QLatin1Char(' ') + egyseg); });
+  }
+  EditGarancia->setSuffix(QLatin1Char(' ') + jelolt);
+  // The number typed is taken before the menu opens.
+  connect(EgysegMenu, &QMenu::aboutToShow, EditGarancia, &QSpinBox::interpretText);
+  EgysegGomb->setMenu(EgysegMenu);
+  racs->addRow(EgysegGomb, EditGarancia);
   auto* gombok = new QDialogButtonBox(this);
   QPushButton* rendben = gombok->addButton(QStringLiteral("&Rendben"), QDialogButtonBox::AcceptRole);
   rendben->setObjectName(QStringLiteral("RendbenBtn"));
@@ -50,12 +65,23 @@ TGaranciaidoszerkForm::TGaranciaidoszerkForm(const QString& termek, const QStrin
   oszlop->addWidget(gombok);
 }
 
+QString TGaranciaidoszerkForm::Egyseg() const {
+  for (const QAction* a : EgysegMenu->actions())
+    if (a->isChecked())
+      return a->text();
+  return QStringLiteral("hónap");
+}
+
 QString TGaranciaidoszerkForm::Garancia() const {
-  static const QString betuk = QStringLiteral("NHE");
-  return betuk.at(std::max(0, Egyseg->currentIndex())) + QString::number(EditGarancia->value());
+  QChar jel = QLatin1Char('H');
+  for (const auto& [egyseg, betu] : kEgysegek)
+    if (egyseg == Egyseg())
+      jel = betu;
+  return jel + QString::number(EditGarancia->value());
 }
 
 void TGaranciaidoszerkForm::RendbenActExecute() {
+  EditGarancia->interpretText();
   if (EditGarancia->value() <= 0) {
     FigyelmeztetoUzenet(QStringLiteral("0 vagy annál kisebb érték nem adható meg!"));
     EditGarancia->setFocus();

@@ -4,20 +4,29 @@
 // working line changes, never the product.
 #include <QDialog>
 
-class QComboBox;
-class QLabel;
+class QMenu;
+class QPushButton;
 class QSpinBox;
+
+// The letter's line the editor shows.
+struct TGaranciaidoSor {
+  QString Termek, Termekkod, Cikkszam, Lot;
+  QString Gyariszamok;  // joined with ", "
+  QString Garancia;     // stored period ("H12")
+};
 
 class TGaranciaidoszerkForm : public QDialog {
   Q_OBJECT
  public:
-  // The line's texts and its stored period ("H12").
-  TGaranciaidoszerkForm(const QString& termek, const QString& gyariszamok, const QString& garancia,
-                        QWidget* parent = nullptr);
+  explicit TGaranciaidoszerkForm(const TGaranciaidoSor& sor, QWidget* parent = nullptr);
 
-  QSpinBox* EditGarancia;
-  QComboBox* Egyseg;  // "nap", "hónap", "év"
+  QSpinBox* EditGarancia;  // the number with the unit after it
+  // "Garancia ideje": the radio menu "nap", "hónap", "év".
+  QPushButton* EgysegGomb;
+  QMenu* EgysegMenu;
 
+  // The unit marked in the menu.
+  QString Egyseg() const;
   // The period to store ("N30", "H12", "E2").
   QString Garancia() const;
   // OK: a value of 0 or less is refused.

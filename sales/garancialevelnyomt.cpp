@@ -6,34 +6,66 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "common/adatlekerdezesek.h"
+#include <algorithm>
+
+#include "common/ablakelemek.h"
+#include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/bizonylatnyomt.h"
 #include "common/datumido.h"
-#include "common/forditas.h"
+#include "common/gridbeallitas.h"
 #include "common/listanyomtkeret.h"
-#include "common/nyomtatas.h"
 #include "common/megjelenites.h"
+#include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/report/riport.h"
-#include "platform/report/riportadatok.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/garanciaidoszerk.h"
+#include "sales/garancialevelriport.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 
 namespace {
 
 const QString kTabla = QStringLiteral("tempgarido");
+const QString kGridKulcs = QStringLiteral("GarancialisTermekek");
 enum Oszlop { ONev, OKod, OCikkszam, OMennyiseg, OMee, OGarancia, OErvenyesseg, OEgysegar };
+// The grid's columns: field, title, width in characters.
+struct TOszlop {
+  const char* mezo;
+  const char* cim;
+  int szelesseg;
+};
+constexpr TOszlop kOszlopok[] = {{"TERMEKNEV", "Termék neve", 40},       {"TERMEKKOD", "Termékkód", 13},
+                                 {"CIKKSZAM", "Cikkszám", 13},           {"MENNYISEG", "Mennyiség", 10},
+                                 {"MEE", "Mee.", 5},                     {"CALCGARANCIA", "Garancia", 9},
+                                 {"CALCERVENYESSEG", "Érvényesség", 12}, {"EGYSEGARBRUTTO", "Bruttó egységár", 12}};
+
+// The template combo tells where templates are made when it has none to
+// drop down.
+class TSablonCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override {
+    if (count() <= 1) {
+      FigyelmeztetoUzenet(QStringLiteral(
+          "A Törzsadatok karbantartásánál vihet fel sablonszövegeket, melyet majd itt tud kiválasztani!"));
+      return;
+    }
+    QComboBox::showPopup();
+  }
+};
 
 // The header statement of the kind: the kind picks the table, the id is
 // bound.
@@ -52,19 +84,6 @@ QString beallitas(const char* kulcs, const char* alap) {
   return BeallitasOlvas(QString::fromUtf8(kulcs), QString::fromUtf8(alap));
 }
 
-QString datumSzoveg(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd.")) : QString(); }
-
-// A column of the template (felsosablon, alsosablon) of the id; empty for
-// none.
-QString sablonSzoveg(int id, const char* oszlop) {
-  if (id <= 0)
-    return {};
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ") + QLatin1String(oszlop) + QStringLiteral(" from megjegysablon where id=? and tipus='R'"),
-         {id});
-  return q.Eof() ? QString() : q.AsString(QLatin1String(oszlop));
-}
-
 }  // namespace
 
 QString TGarancialevelnyomtForm::GaranciaSzoveg(const QString& garancia) {
@@ -73,6 +92,11 @@ QString TGarancialevelnyomtForm::GaranciaSzoveg(const QString& garancia) {
          (betu == QLatin1String("N")   ? QStringLiteral("nap")
           : betu == QLatin1String("E") ? QStringLiteral("év")
                                        : QStringLiteral("hó"));
+}
+
+QString TGarancialevelnyomtForm::ErvenyessegSzoveg(const QString& garancia, const QDate& elsoNap) {
+  const QDate d = Ervenyesseg(garancia, elsoNap);
+  return d.isValid() ? d.toString(QStringLiteral("yyyy.MM.dd.")) : QString();
 }
 
 QDate TGarancialevelnyomtForm::Ervenyesseg(const QString& garancia, const QDate& elsoNap) {
@@ -91,31 +115,42 @@ TGarancialevelnyomtForm::TGarancialevelnyomtForm(const TGarancialevelAdatok& ada
       BizonylatTeljesites(adatok.MasodikDatum) {
   setObjectName(QStringLiteral("GarancialevelnyomtForm"));
   setWindowTitle(QStringLiteral("Garancialevél nyomtatása"));
-  setMinimumWidth(800 * logicalDpiX() / 96);
+  AblakMeretBetoltes(this);
+  MinimalisMeretBeallitas(this, 800);
   GaranciaKelte = new QDateEdit(this);
   GaranciaKelte->setObjectName(QStringLiteral("GaranciaKelte"));
   GaranciaKelte->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
   GaranciaKelte->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
   GaranciaKelte->setCalendarPopup(true);
-  SablonValasztasCombo = new QComboBox(this);
+  SablonValasztasCombo = new TSablonCombo(this);
   SablonValasztasCombo->setObjectName(QStringLiteral("SablonValasztasCombo"));
   auto* torles = new QPushButton(QStringLiteral("Kiválasztás törlése"), this);
   connect(torles, &QPushButton::clicked, this, [this] { SablonValasztasCombo->setCurrentIndex(0); });
-  m_modell = new QStandardItemModel(0, 8, this);
-  m_modell->setHorizontalHeaderLabels({QStringLiteral("Termék neve"), QStringLiteral("Termékkód"),
-                                       QStringLiteral("Cikkszám"), QStringLiteral("Mennyiség"), QStringLiteral("Mee."),
-                                       QStringLiteral("Garancia"), QStringLiteral("Érvényesség"),
-                                       QStringLiteral("Bruttó egységár")});
+  m_modell = new QStandardItemModel(0, int(std::size(kOszlopok)), this);
+  for (int o = 0; o < m_modell->columnCount(); ++o) {
+    m_modell->setHeaderData(o, Qt::Horizontal, QString::fromUtf8(kOszlopok[o].cim));
+    m_modell->setHeaderData(o, Qt::Horizontal, QString::fromLatin1(kOszlopok[o].mezo), Qt::UserRole);
+  }
   GridGarido = new QTableView(this);
   GridGarido->setObjectName(QStringLiteral("GridGarido"));
   GridGarido->setModel(m_modell);
   GridGarido->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridGarido->setSelectionMode(QAbstractItemView::SingleSelection);
   GridGarido->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  GridGarido->horizontalHeader()->setSectionResizeMode(ONev, QHeaderView::Stretch);
   GridGarido->setColumnHidden(OKod, beallitas("Termékkód nyomtatása garancialevélen", "0") != QLatin1String("1"));
   GridGarido->setColumnHidden(OCikkszam, beallitas("Cikkszám nyomtatása garancialevélen", "0") != QLatin1String("1"));
   connect(GridGarido, &QTableView::activated, this, [this] { ActModosit(); });
+  connect(GridGarido->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &TGarancialevelnyomtForm::aktualisSorSzinezes);
+  new QShortcut(QKeySequence(Qt::Key_Home), GridGarido, [this] { GridGarido->selectRow(0); }, Qt::WidgetShortcut);
+  new QShortcut(QKeySequence(Qt::Key_End), GridGarido, [this] { GridGarido->selectRow(SorDarab() - 1); },
+                Qt::WidgetShortcut);
+  const auto mentes = [this] {
+    if (m_oszlopokKesz)
+      GridOszlopokMentese(*GridGarido, kGridKulcs);
+  };
+  connect(GridGarido->horizontalHeader(), &QHeaderView::sectionResized, this, mentes);
+  connect(GridGarido->horizontalHeader(), &QHeaderView::sectionMoved, this, mentes);
 
   auto* felso = new QHBoxLayout;
   felso->addWidget(new QLabel(QStringLiteral("Bizonylat kelte:"), this));
@@ -135,6 +170,12 @@ TGarancialevelnyomtForm::TGarancialevelnyomtForm(const TGarancialevelAdatok& ada
     return g;
   };
   auto* also = new QHBoxLayout;
+  const QString sugo = QStringLiteral("garancialevel_nyomtatas.htm");
+  QPushButton* sugoGomb = KepesGomb(this, QStringLiteral("HelpBtn"), QStringLiteral("Segítség"), QStringLiteral("smhelp16"));
+  sugoGomb->setAutoDefault(false);
+  connect(sugoGomb, &QPushButton::clicked, this, [sugo] { SugoMegnyitas(sugo); });
+  SugoBillentyu(this, sugo);
+  also->addWidget(sugoGomb);
   also->addWidget(gomb(QStringLiteral("ModositBtn"), QStringLiteral("Módosítás"), {},
                        &TGarancialevelnyomtForm::ActModosit));
   also->addWidget(gomb(QStringLiteral("TorlesBtn"), QStringLiteral("Törlés"), Qt::CTRL | Qt::Key_Delete,
@@ -168,9 +209,53 @@ void TGarancialevelnyomtForm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (!m_betoltve && !e->spontaneous()) {
     m_betoltve = true;
-    if (!Betoltes())
+    // The columns once the grid has its size.
+    if (Betoltes())
+      QTimer::singleShot(0, this, &TGarancialevelnyomtForm::OszlopokBeallitasa);
+    else
       QTimer::singleShot(0, this, &QDialog::reject);
   }
+}
+
+void TGarancialevelnyomtForm::done(int r) {
+  AblakMeretMentes(this);
+  QDialog::done(r);
+}
+
+void TGarancialevelnyomtForm::OszlopokBeallitasa() {
+  m_oszlopokKesz = false;
+  const int betu = std::max(1, GridGarido->fontMetrics().averageCharWidth());
+  QHeaderView* fejlec = GridGarido->horizontalHeader();
+  // The width in characters, or what the title and the values need.
+  for (int o = 0; o < m_modell->columnCount(); ++o) {
+    GridGarido->resizeColumnToContents(o);
+    GridGarido->setColumnWidth(o, std::max(kOszlopok[o].szelesseg * betu, GridGarido->columnWidth(o)));
+  }
+  const QString mentett = GridOszlopokBetoltese(*GridGarido, kGridKulcs);
+  // Codes shown but not named by the layout come right after the name.
+  for (const int o : {OCikkszam, OKod}) {
+    const QString mezo = QString::fromLatin1(kOszlopok[o].mezo);
+    const bool nevezett = std::ranges::any_of(mentett.split(QLatin1Char('|')), [&mezo](const QString& bejegyzes) {
+      return bejegyzes.section(QLatin1Char('&'), 0, 0).compare(mezo, Qt::CaseInsensitive) == 0;
+    });
+    if (!GridGarido->isColumnHidden(o) && !nevezett)
+      fejlec->moveSection(fejlec->visualIndex(o), fejlec->visualIndex(ONev) + 1);
+  }
+  // Without a layout and codes the name takes the room the grid has, from
+  // 100 characters down to 15.
+  if (mentett.isEmpty() && GridGarido->isColumnHidden(OKod) && GridGarido->isColumnHidden(OCikkszam)) {
+    // The vertical scroll bar the rows will need takes its room too.
+    const bool fuggoleges = !GridGarido->verticalScrollBar()->isVisible() &&
+                            GridGarido->verticalHeader()->length() > GridGarido->viewport()->height();
+    const int szabad = GridGarido->viewport()->width() -
+                       (fuggoleges ? GridGarido->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridGarido) : 0);
+    for (int szelesseg = 100; szelesseg >= 15; --szelesseg) {
+      GridGarido->setColumnWidth(ONev, szelesseg * betu);
+      if (fejlec->length() <= szabad)
+        break;
+    }
+  }
+  m_oszlopokKesz = true;
 }
 
 bool TGarancialevelnyomtForm::Betoltes() {
@@ -247,7 +332,7 @@ void TGarancialevelnyomtForm::SorokOlvasasa(int aktualisId) {
     for (const QString& szoveg :
          {q.AsString(QStringLiteral("termeknev")), q.AsString(QStringLiteral("termekkod")),
           q.AsString(QStringLiteral("cikkszam")), SzamFormazas(q.AsFloat(QStringLiteral("mennyiseg")), menny),
-          q.AsString(QStringLiteral("mee")), GaranciaSzoveg(garancia), datumSzoveg(Ervenyesseg(garancia, elso)),
+          q.AsString(QStringLiteral("mee")), GaranciaSzoveg(garancia), ErvenyessegSzoveg(garancia, elso),
           SzamFormazas(q.AsFloat(QStringLiteral("egysegarbrutto")), ear)})
       sor << new QStandardItem(szoveg);
     sor[0]->setData(q.AsInteger(QStringLiteral("id")), Qt::UserRole);
@@ -260,6 +345,19 @@ void TGarancialevelnyomtForm::SorokOlvasasa(int aktualisId) {
   }
   if (!GridGarido->currentIndex().isValid() && m_modell->rowCount() > 0)
     GridGarido->setCurrentIndex(m_modell->index(0, 0));
+  aktualisSorSzinezes();
+}
+
+// The current row in the user's colour, unless that is white.
+void TGarancialevelnyomtForm::aktualisSorSzinezes() {
+  const QColor szin = WinSzin(Szinek().SzinAktualisSor);
+  const int aktualis = szin == QColor(Qt::white) ? -1 : GridGarido->currentIndex().row();
+  for (int sor = 0; sor < m_modell->rowCount(); ++sor)
+    for (int o = 0; o < m_modell->columnCount(); ++o) {
+      QStandardItem* cella = m_modell->item(sor, o);
+      cella->setData(sor == aktualis ? QVariant(szin) : QVariant(), Qt::BackgroundRole);
+      cella->setData(sor == aktualis ? QVariant(QColor(Qt::black)) : QVariant(), Qt::ForegroundRole);
+    }
 }
 
 int TGarancialevelnyomtForm::SorDarab() const { return m_modell->rowCount(); }
@@ -284,9 +382,15 @@ void TGarancialevelnyomtForm::ActModosit() {
   if (SorDarab() == 0)
     return;
   const int id = AktualisID();
-  TGaranciaidoszerkForm szerk(AktualisErtek(QStringLiteral("calctermeknev")).toString(),
-                              SorokOsszefuzeseVesszovel(AktualisErtek(QStringLiteral("gyariszam")).toString()),
-                              AktualisGarancia(), this);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select calctermeknev,termekkod,cikkszam,lotazonosito,gyariszam from ") + kTabla +
+             QStringLiteral(" where id=?"),
+         {id});
+  TGaranciaidoszerkForm szerk({q.AsString(QStringLiteral("calctermeknev")), q.AsString(QStringLiteral("termekkod")),
+                               q.AsString(QStringLiteral("cikkszam")), q.AsString(QStringLiteral("lotazonosito")),
+                               SorokOsszefuzeseVesszovel(q.AsString(QStringLiteral("gyariszam"))), AktualisGarancia()},
+                              this);
+  q.Close();
   if (ModalMutat(&szerk) != QDialog::Accepted)
     return;
   try {
@@ -328,6 +432,8 @@ void TGarancialevelnyomtForm::RendbenActExecute() {
                                     "dátumtól kívánja indítani a garanciát?"),
                      QStringLiteral("Kérdés")))
     return;
+  if (!NyomtatoEllenorzes())
+    return;
   const std::unique_ptr<Riport> riport = Riportkeszites();
   BizonylatNyomtatoBeallitas(*riport, BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) ==
                                           QLatin1String("1"),
@@ -337,84 +443,8 @@ void TGarancialevelnyomtForm::RendbenActExecute() {
 }
 
 std::unique_ptr<Riport> TGarancialevelnyomtForm::Riportkeszites() const {
-  const int elso = m_fej.value(QStringLiteral("nyelvelso")).toInt();
-  const int masodik = m_fej.value(QStringLiteral("nyelvmasod")).toInt();
-  const auto felirat = [elso, masodik](int tag) {
-    QString f = ForditasLekerdezes(tag, elso, masodik);
-    return f.endsWith(QLatin1Char(':')) ? f : f + QLatin1Char(':');
-  };
-  auto r = std::make_unique<Riport>();
-  r->DokumentumNev = QStringLiteral("Garancialevél (") + m_fej.value(QStringLiteral("bizonylatszam")).toString() +
-                     QStringLiteral(") - ") + m_fej.value(QStringLiteral("ugyfelnev")).toString().trimmed();
-  const TBizonylatNyomtBeallitasok b;
-  const int sablon = SablonValasztasCombo->currentData().toInt();
-  // Title: the logo, the title, the parties, the number and the first day.
-  const int logoId = FejTipus == QLatin1String("S") && m_fej.value(QStringLiteral("tipusinfo")) != QLatin1String("G")
-                         ? LogoAzonositoLekerdezes()
-                         : m_fej.value(QStringLiteral("logoid")).toInt();
-  BizonylatLogo(r->OldalFejlec, LogoKep(logoId), {60, 25});
-  QString cim = ForditasLekerdezes(351, elso, masodik).toUpper();
-  if (const qsizetype i = cim.indexOf(QStringLiteral("GARANCIA")); i >= 0)
-    cim.replace(i, 8, QStringLiteral("GARANCIALEVÉL"));
-  r->OldalFejlec.Szoveg({0, 0, BizonylatSzelesseg, 10}, cim).Nev(QStringLiteral("Cim")).Meret(16).Felkover().Jobbra();
-  RiportSav& fej = r->Cim;
-  BizonylatFelekRegio(fej,
-                      {felirat(151), felirat(3), m_fej.value(QStringLiteral("kiallitonev")).toString(),
-                       m_fej.value(QStringLiteral("kiallitoadatok")).toString(),
-                       m_fej.value(QStringLiteral("ugyfelnev")).toString(),
-                       m_fej.value(QStringLiteral("ugyfeladatok")).toString()},
-                      b.FejlecSzin, [](const RiportKornyezet&) { return true; });
-  const int szamTag = FejTipus == QLatin1String("S") || FejTipus == QLatin1String("Z")
-                          ? (FejTipus == QLatin1String("S") && m_fej.value(QStringLiteral("tipusinfo")) != QLatin1String("N")
-                                 ? 153
-                                 : 51)
-                          : 400;
-  RiportSav& szam = fej.Regio(12);
-  szam.Szoveg({0, 1, 98, 5}, ForditasLekerdezes(szamTag, elso, masodik)).Meret(8).Felkover();
-  szam.Szoveg({98, 1, 98, 5}, ForditasLekerdezes(152, elso, masodik)).Meret(8).Felkover();
-  szam.Szoveg({0, 6, 98, 5}, m_fej.value(QStringLiteral("bizonylatszam")).toString()).Nev(QStringLiteral("Szam")).Meret(9);
-  szam.Szoveg({98, 6, 98, 5}, datumSzoveg(GaranciaKelte->date())).Nev(QStringLiteral("Datum")).Meret(9);
-  BizonylatFelsoMegjegyzes(fej, sablonSzoveg(sablon, "felsosablon"));
-  // Column heads and one row a line.
-  const QList<std::pair<int, double>> oszlopok{{8, 0}, {11, 92}, {12, 112}, {351, 127}, {352, 147}, {37, 167}};
-  for (const auto& [tag, x] : oszlopok)
-    r->OszlopFejlec.Szoveg({x, 0, tag == 8 ? 90 : 20, 5}, ForditasLekerdezes(tag, elso, masodik)).Meret(8).Felkover();
-  RiportAdatok sorok({QStringLiteral("NEV"), QStringLiteral("MENNYISEG"), QStringLiteral("MEE"),
-                      QStringLiteral("GARANCIA"), QStringLiteral("ERVENYESSEG"), QStringLiteral("EGYSEGAR"),
-                      QStringLiteral("ALATTA")});
-  const bool lot = beallitas("LOT nyomtatása garancialevélen", "0") == QLatin1String("1");
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select * from ") + kTabla + QStringLiteral(" order by id"));
-  for (int s = 0; s < m_modell->rowCount() && !q.Eof(); ++s, q.Next()) {
-    const auto cella = [this, s](int o) { return m_modell->index(s, o).data().toString(); };
-    // The comment, the serial numbers and the LOT under the row.
-    QStringList alatta;
-    if (const QString m = q.AsString(QStringLiteral("megjegyzes")).trimmed(); !m.isEmpty())
-      alatta << m;
-    if (const QString gy = SorokOsszefuzeseVesszovel(q.AsString(QStringLiteral("gyariszam"))); !gy.trimmed().isEmpty())
-      alatta << ForditasLekerdezes(164, elso, masodik) + QStringLiteral(": ") + gy;
-    if (const QString l = q.AsString(QStringLiteral("lotazonosito")).trimmed(); lot && !l.isEmpty())
-      alatta << ForditasLekerdezes(166, elso, masodik) + QStringLiteral(": ") + l;
-    sorok.Hozzaad({SortoresekSzokozre(q.AsString(QStringLiteral("calctermeknev"))), cella(OMennyiseg), cella(OMee),
-                   cella(OGarancia), cella(OErvenyesseg),
-                   cella(OEgysegar) + QLatin1Char(' ') + m_fej.value(QStringLiteral("devizanem")).toString(),
-                   alatta.join(QLatin1Char('\n'))});
-  }
-  r->Adatok = std::make_shared<RiportAdatok>(sorok);
-  r->Reszlet.Mezo({0, 0, 90, 5}, QStringLiteral("NEV")).Nev(QStringLiteral("Nev")).Meret(8).Felkover(b.TetelnevVastag).Nyujthato();
-  for (const auto& [mezo, x] : QList<std::pair<const char*, double>>{
-           {"MENNYISEG", 92}, {"MEE", 112}, {"GARANCIA", 127}, {"ERVENYESSEG", 147}, {"EGYSEGAR", 167}})
-    r->Reszlet.Mezo({x, 0, 20, 5}, QString::fromLatin1(mezo)).Nev(QString::fromLatin1(mezo)).Meret(8);
-  r->Reszlet.Regio(0).Mezo({4, 0, BizonylatSzelesseg - 4, 4}, QStringLiteral("ALATTA")).Meret(7).Dolt(b.MegjegyzesDolt)
-      .Nyujthato();
-  RiportSav& zaras = r->Osszesito.Regio(2);
-  zaras.Vonal({0, 0.5, BizonylatSzelesseg, 1}, VonalPozicio::Felso).Dupla();
-  if (const QString also = sablonSzoveg(sablon, "alsosablon"); !also.trimmed().isEmpty())
-    MegjegyzesElem(r->Osszesito.Regio(5), {0, 1, BizonylatSzelesseg, 4}, also).Nev(QStringLiteral("AlsoSablon"));
-  BizonylatAlairasok(r->Osszesito, beallitas("Garancialevél aláírás1", "Kiállító"),
-                     beallitas("Garancialevél aláírás2", "Átvevő"));
-  BizonylatLablec(r->OldalLablec, QString(), felirat(19));
-  return r;
+  return GarancialevelRiport(
+      {FejTipus, FejID, m_fej, kTabla, GaranciaKelte->date(), SablonValasztasCombo->currentData().toInt()});
 }
 
 void GarancialevelTelepitese() {

@@ -56,16 +56,25 @@ class TGarancialevelnyomtForm : public QDialog {
   // The last day of the warranty from the first day; invalid when the
   // number part is not a whole number.
   static QDate Ervenyesseg(const QString& garancia, const QDate& elsoNap);
+  // The same as the grid and the print show it ("2025.01.30.").
+  static QString ErvenyessegSzoveg(const QString& garancia, const QDate& elsoNap);
+
+  // The column widths and the user's saved layout; the name column fitted
+  // to the grid when neither is there.
+  void OszlopokBeallitasa();
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void done(int r) override;
 
  private:
   void sablonok();
+  void aktualisSorSzinezes();
   QVariantMap m_fej;
   QStandardItemModel* m_modell;
   QDate m_elozoKelt;
   bool m_betoltve = false;
+  bool m_oszlopokKesz = false;  // moves and resizes are the user's: saved
 };
 
 // Installs the letter's maker for every warranty-letter caller.

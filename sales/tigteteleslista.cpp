@@ -7,30 +7,21 @@
 namespace {
 
 TSzolgTetelFajta tigFajta(TTigszuresForm* szuro) {
-  TSzolgTetelFajta f;
-  TTeteleslistaBeallitas& b = f.Lista;
-  b.AblakNev = QStringLiteral("TigteteleslistaForm");
-  b.Cim = QStringLiteral("Teljesítési igazolás-tételek listája");
-  b.TempTabla = QStringLiteral("tempteljigazolastetelek");
-  b.GridKulcs = QStringLiteral("Teljesitesi igazolas-tetelek listaja");
-  b.SugoLap = QStringLiteral("kimutatas_teteleslista_tig.htm");
-  b.MasodikRendezoMezo = QStringLiteral("FEJID,ID");
-  b.NyomtatasJog = QStringLiteral("TIG_LISTANYOMTATAS");
-  b.BizonylatFelirat = QStringLiteral("Teljesítési igazolás további adatai");
-  b.BizonylatGomb = QStringLiteral("Igazolás");
-  b.ExportUtanElsoSor = true;
-  f.Nyomtatas = {QStringLiteral("TigteteleslistanyomtForm"),
-                 QStringLiteral("Teljesítési igazolás-tételek lista nyomtatása"),
-                 QStringLiteral("kimutatas_teteleslista_tig_nyomtatas.htm"), QStringLiteral("Tigteteleslista_"), b.Cim};
-  f.FejTabla = QStringLiteral("teljigazolas");
-  f.TetelTabla = QStringLiteral("teljigazolastetel");
-  f.KeltFelirat = QStringLiteral("Teljesítés");
-  f.Feltetelek = [szuro](QStringList& w, QStringList& l) {
-    szuro->Feltetelek(w, l);
-    szuro->TetelFeltetelek(w, l, QStringLiteral("szt"));
-  };
-  f.BizonylatMegnyitas = EgyBizonylatNyilvantartas<TTignyilvForm, TTigszuresForm>(QStringLiteral("TIG_BELEP"), QStringLiteral("TignyilvForm"));
-  return f;
+  return SzolgTetelFajta<TTignyilvForm>(
+      {.Elotag = QStringLiteral("Tig"),
+       .SugoKod = QStringLiteral("tig"),
+       .Cim = QStringLiteral("Teljesítési igazolás-tételek listája"),
+       .NyomtatasCim = QStringLiteral("Teljesítési igazolás-tételek lista nyomtatása"),
+       .TempTabla = QStringLiteral("tempteljigazolastetelek"),
+       .GridKulcs = QStringLiteral("Teljesitesi igazolas-tetelek listaja"),
+       .NyomtatasJog = QStringLiteral("TIG_LISTANYOMTATAS"),
+       .BizonylatFelirat = QStringLiteral("Teljesítési igazolás további adatai"),
+       .BizonylatGomb = QStringLiteral("Igazolás"),
+       .FejTabla = QStringLiteral("teljigazolas"),
+       .TetelTabla = QStringLiteral("teljigazolastetel"),
+       .KeltFelirat = QStringLiteral("Teljesítés"),
+       .NyilvJog = QStringLiteral("TIG_BELEP")},
+      szuro);
 }
 
 }  // namespace

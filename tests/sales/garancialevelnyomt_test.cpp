@@ -1,19 +1,27 @@
 // The warranty letter on a work sheet of a company database: the end of a
 // warranty by unit and day of month, the lines of warranty products with a
-// positive quantity, the first day re-dating every line, the period editor,
-// the last line kept, the future first day asked, the documents without
-// lines or gone, and the letter reached through the callers' procedure.
+// positive quantity, the first day re-dating every line, the period editor
+// and its unit menu, the last line kept, the future first day asked, the
+// print's columns, languages and header pages, the grid's saved layout, the
+// documents without lines or gone, and the letter reached through the
+// callers' procedure.
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QHeaderView>
+#include <QMenu>
 #include <QSpinBox>
-#include <QComboBox>
 #include <QTableView>
 
+#include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
+#include "platform/registry/registry.h"
 #include "platform/report/riport.h"
 #include "sales/garanciaidoszerk.h"
 #include "sales/garancialevelnyomt.h"
 #include "session/foablakablakok.h"
+#include "session/foablakadatok.h"
 #include "tests/common/bizonylatelonezet.h"
 #include "tests/sales/szolgteszt.h"
 
@@ -25,8 +33,9 @@ class GarancialevelTeszt : public SzolgTeszt {
     Ertek(QStringLiteral("update termek set garancia='N30' where id=2 returning id"));
   }
   // A work sheet with lines of (product, quantity).
-  int munkalap(int id, const QList<std::pair<int, double>>& tetelek) {
-    Tarolt(MunkalapFajta(), id, {{"kelt", QDate(2024, 1, 31)}, {"statusz", 1}, {"prioritas", 3}}, {});
+  int munkalap(int id, const QList<std::pair<int, double>>& tetelek, QVariantMap fej = {}) {
+    fej.insert({{"kelt", QDate(2024, 1, 31)}, {"statusz", 1}, {"prioritas", 3}});
+    Tarolt(MunkalapFajta(), id, fej, {});
     for (const auto& [termek, mennyiseg] : tetelek)
       Sor(QStringLiteral("biztetel"), {{"fejtipus", "U"}, {"fejid", id}, {"raktarid", 1}, {"termekid", termek},
                                        {"termeknev", termek == 1 ? "Alma" : "Körte"}, {"mee", "db"},
@@ -84,13 +93,14 @@ TEST_F(GarancialevelTeszt, PeriodEditAndRemoval) {
   int lepes = 0;
   Ui().ablakok[QStringLiteral("TGaranciaidoszerkForm")] = [&lepes](QDialog* d) {
     auto& sz = *static_cast<TGaranciaidoszerkForm*>(d);
-    EXPECT_EQ(sz.EditGarancia->value(), 12);
-    EXPECT_EQ(sz.Egyseg->currentText(), QStringLiteral("hónap"));
+    EXPECT_EQ(sz.EditGarancia->text(), QStringLiteral("12 hónap"));
+    EXPECT_EQ(sz.Egyseg(), QStringLiteral("hónap"));
     sz.EditGarancia->setValue(0);
     sz.RendbenActExecute();
     EXPECT_EQ(sz.result(), 0);
     sz.EditGarancia->setValue(2);
-    sz.Egyseg->setCurrentIndex(2);
+    sz.EgysegMenu->actions().at(2)->trigger();
+    EXPECT_EQ(sz.EditGarancia->text(), QStringLiteral("2 év"));
     sz.RendbenActExecute();
     ++lepes;
     return sz.result();
@@ -122,11 +132,92 @@ TEST_F(GarancialevelTeszt, FutureFirstDayAndPrint) {
   Ui().valaszok = {QMessageBox::No};
   l->RendbenActExecute();
   EXPECT_EQ(Ui().kerdesek.size(), 1u);
-  EXPECT_TRUE(elonezet.szovegek("Nev").isEmpty());
+  EXPECT_TRUE(elonezet.szovegek("ppTermeknev").isEmpty());
   l->GaranciaKelte->setDate(QDate(2024, 1, 31));
   l->RendbenActExecute();
-  EXPECT_EQ(elonezet.szovegek("Nev"), QStringList{QStringLiteral("Alma")});
-  EXPECT_EQ(elonezet.szovegek("GARANCIA"), QStringList{QStringLiteral("12 hó")});
+  EXPECT_EQ(elonezet.szovegek("ppTermeknev"), QStringList{QStringLiteral("Alma")});
+  EXPECT_EQ(elonezet.szovegek("ppGarancia"), QStringList{QStringLiteral("12 hónap")});
+  EXPECT_EQ(elonezet.szovegek("ppErvenyesseg"), QStringList{QStringLiteral("2025.01.30.")});
+}
+
+// A bilingual letter with the code columns: "#" and the row numbers, the
+// name heading in both languages over the codes, the second-language
+// headings, periods and number caption, the maker; the parties on the
+// first page or on every page by the setting.
+TEST_F(GarancialevelTeszt, BilingualPrintWithCodesOverPages) {
+  for (const char* kulcs : {"Termékkód nyomtatása garancialevélen", "Cikkszám nyomtatása garancialevélen",
+                            "Keszito nyomtatása a bizonylaton"})
+    ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QStringLiteral("1")));
+  munkalap(1, QList<std::pair<int, double>>(60, {1, 1}), {{"nyelvmasod", 2}});
+  Ertek(QStringLiteral("update biztetel set termekkod='K-1', cikkszam='C-1' where fejid=1 returning id"));
+  const TMainFormAdatok volt = Foablak();
+  Foablak().FelhasznaloID = 2;
+  Foablak().FelhasznaloTeljesNev = QStringLiteral("Teszt Elek");
+  struct Eset {
+    const char* mindenOldalon;
+    bool mindenOldalonVan;
+  };
+  for (const Eset& e : {Eset{"0", false}, Eset{"1", true}}) {
+    ASSERT_TRUE(BeallitasIr(QStringLiteral("Fejléc minden oldalon"), QString::fromLatin1(e.mindenOldalon)));
+    auto l = level(1);
+    ASSERT_TRUE(l->Betoltes());
+    TBizonylatElonezet elonezet(false);
+    l->RendbenActExecute();
+    const int oldalak = int(elonezet.dokumentum.oldalak.size());
+    ASSERT_GT(oldalak, 1);
+    EXPECT_EQ(elonezet.elemek("ppKiallitoNev"), e.mindenOldalonVan ? oldalak : 1) << e.mindenOldalon;
+    EXPECT_EQ(elonezet.elemek("ppSzam1"), e.mindenOldalonVan ? oldalak : 1) << e.mindenOldalon;
+    EXPECT_EQ(elonezet.szovegek("ppCim").first(), QStringLiteral("GARANCIALEVÉL / WARRANTY"));
+    EXPECT_GT(elonezet.szovegek("ppSorszamFej").size(), 1);
+    const QStringList sorszamok = elonezet.szovegek("ppSorSorszam");
+    EXPECT_EQ(sorszamok.size(), 60);
+    EXPECT_EQ(sorszamok.last(), QStringLiteral("60."));
+    EXPECT_EQ(elonezet.szovegek("ppFej8").first(), QStringLiteral("Megnevezés / Description"));
+    EXPECT_EQ(elonezet.szovegek("ppFej9").first(), QStringLiteral("Termékkód"));
+    EXPECT_EQ(elonezet.szovegek("ppFej9_2").first(), QStringLiteral("Product code"));
+    EXPECT_EQ(elonezet.szovegek("ppFej50_2").first(), QStringLiteral("Item number"));
+    EXPECT_EQ(elonezet.szovegek("ppFej37").first(), QStringLiteral("Bruttó egységár"));
+    EXPECT_EQ(elonezet.szovegek("ppFej37_2").first(), QStringLiteral("Unit price"));
+    EXPECT_EQ(elonezet.szovegek("ppSzamFelirat1").first(), QStringLiteral("Munkalap"));
+    EXPECT_EQ(elonezet.szovegek("ppSzamFelirat1_2").first(), QStringLiteral("Work sheet"));
+    EXPECT_EQ(elonezet.szovegek("ppTermekkod").first(), QStringLiteral("K-1"));
+    EXPECT_EQ(elonezet.szovegek("ppCikkszam").first(), QStringLiteral("C-1"));
+    EXPECT_EQ(elonezet.szovegek("ppGarancia").first(), QStringLiteral("12 hónap / months"));
+    EXPECT_EQ(elonezet.szovegek("ppAlatta").first(), QStringLiteral("Gyári szám / Serial number: SN1, SN2"));
+    EXPECT_EQ(elonezet.szovegek("ppKeszito").first(), QStringLiteral("Készítette / Prepared by: Teszt Elek"));
+  }
+  Foablak() = volt;
+}
+
+// The grid's layout is kept per user; without one and without the code
+// columns the name fits the grid; the template combo without templates
+// tells where to make them.
+TEST_F(GarancialevelTeszt, GridLayoutAndTemplates) {
+  RegistryIr(true, QStringLiteral("GridParameter"), QStringLiteral("GarancialisTermekek"), QString());
+  munkalap(1, {{1, 1}, {2, 1}});
+  auto l = level(1);
+  l->resize(900, 500);
+  l->show();
+  QCoreApplication::processEvents();
+  QHeaderView* fejlec = l->GridGarido->horizontalHeader();
+  const int betu = l->GridGarido->fontMetrics().averageCharWidth();
+  EXPECT_LE(fejlec->length(), l->GridGarido->viewport()->width());
+  EXPECT_GE(fejlec->sectionSize(0), 15 * betu);
+  EXPECT_LE(fejlec->sectionSize(0), 100 * betu);
+  fejlec->resizeSection(3, 20 * betu);
+  fejlec->moveSection(fejlec->visualIndex(7), 1);
+  l->SablonValasztasCombo->showPopup();
+  EXPECT_EQ(Ui().szovegek().last(),
+            QStringLiteral("A Törzsadatok karbantartásánál vihet fel sablonszövegeket, melyet majd itt tud kiválasztani!"));
+  l->reject();
+
+  auto masik = level(1);
+  masik->show();
+  QCoreApplication::processEvents();
+  QHeaderView* uj = masik->GridGarido->horizontalHeader();
+  EXPECT_EQ(uj->sectionSize(3), 20 * betu);
+  EXPECT_EQ(uj->visualIndex(7), 1);
+  masik->reject();
 }
 
 // A document without letter lines or gone opens nothing but the warning;
