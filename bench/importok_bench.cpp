@@ -1,17 +1,25 @@
 // Benchmarks of the spreadsheet imports on the large company (see
 // README.md): a 10,000-row product workbook checked and written by the
-// product import, and a 2,000-row bank statement checked and imported. Each
-// run happens inside a transaction that is rolled back, so the company stays
-// as generated.
+// product import, a 2,000-row bank statement checked and imported, and
+// 2,000 document lines read into an invoice's working tables from a
+// workbook and from a data collector's text (and into a transfer's, priced
+// at cost). Each run happens inside a transaction that is rolled back, so
+// the company stays as generated.
 //   lomvara_importok_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "bench/benchfuttatas.h"
+#include "documents/szamlatetelfajtak.h"
+#include "documents/termekdijtetel.h"
 #include "finance/kiegyenlitimport.h"
+#include "imports/adatgyujto.h"
+#include "imports/bizonylatxlsimport.h"
 #include "imports/termekimport.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/spreadsheet/xlsxiro.h"
@@ -96,6 +104,78 @@ void KivonatImport(benchmark::State& state, const QString& fajl, int sorok) {
   state.counters["sorok"] = sorok;
 }
 
+// An invoice's contract for the line imports: its working line and fee
+// tables made anew (inside the caller's transaction), forint, the partner.
+TSorImportHivas szamlaHivas(int partner) {
+  SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempszamlatetel"), QStringLiteral("BIZTETEL"));
+  TermekdijMunkaTablaLetrehozas(QStringLiteral("#tempszamlatetel_termekdij"));
+  TSorImportHivas h;
+  h.BizonylatNev = QStringLiteral("Számla");
+  h.FejTipus = QStringLiteral("S");
+  h.AdatgyujtoTipus = QStringLiteral("S");
+  h.DevizaNev = QStringLiteral("HUF");
+  h.TempTablaNev = QStringLiteral("#tempszamlatetel");
+  h.TermekdijTablaNev = QStringLiteral("#tempszamlatetel_termekdij");
+  h.PartnerID = partner;
+  h.BizonylatDatum = QDate::currentDate();
+  return h;
+}
+
+int tetelSzam() {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) as db from tempszamlatetel"));
+  return q.AsInteger(QStringLiteral("db"));
+}
+
+void ExcelSorok(benchmark::State& state, const QString& fajl, int sorok, int partner) {
+  int irt = 0;
+  for (auto _ : state) {
+    visszavonva([&] {
+      TBizonylatXLSImportForm w;
+      static_cast<TSorImportHivas&>(w) = szamlaHivas(partner);
+      w.show();
+      w.FajlNev->setText(fajl);
+      w.EditInduloSor->setText(QStringLiteral("1"));
+      w.EditZaroSor->setText(QString::number(sorok));
+      w.TovabbBtnClick();
+      w.TermekAzonCombo->setCurrentIndex(2);
+      for (const auto& [mezo, betu] : {std::pair{"Termekkod", "A"}, std::pair{"Mennyiseg", "B"}, std::pair{"Ear", "C"},
+                                       std::pair{"Kedvezmeny", "D"}})
+        w.Oszlop(QString::fromLatin1(mezo))->setCurrentText(QString::fromLatin1(betu));
+      w.TovabbBtnClick();
+      if (w.isVisible())
+        w.TovabbBtnClick();
+      irt = tetelSzam();
+      if (!w.Importalva)
+        state.SkipWithError("nothing was written");
+    });
+  }
+  state.counters["sorok"] = irt;
+}
+
+// The collector's text into the invoice, or into a transfer from the
+// warehouse (fejTipus "W").
+void AdatgyujtoBeolvasas(benchmark::State& state, const QString& szoveg, int partner, const QString& fejTipus,
+                     int raktar) {
+  int irt = 0;
+  for (auto _ : state) {
+    visszavonva([&] {
+      TAdatgyujtoForm w;
+      TSorImportHivas h = szamlaHivas(fejTipus == QLatin1String("S") ? partner : 0);
+      h.AdatgyujtoTipus = fejTipus;
+      h.RaktarID = raktar;
+      static_cast<TSorImportHivas&>(w) = h;
+      w.show();
+      w.RBAuto->setChecked(true);
+      w.Memo1->setPlainText(szoveg);
+      if (!w.FeldolgozasPro())
+        state.SkipWithError("the text was refused");
+      irt = tetelSzam();
+    });
+  }
+  state.counters["sorok"] = irt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,11 +198,42 @@ int main(int argc, char** argv) {
        !q.Eof(); q.Next())
     kivonat << QVariantList{QStringLiteral("átutalás ") + q.AsString(QStringLiteral("SZAMLASZAM")), 1000};
   q.Close();
+  // Products with a code that names them alone, and a partner.
+  constexpr int kSorok = 2000;
+  QList<QVariantList> bizonylatSorok;
+  QStringList olvasasok;
+  for (q.Open(QStringLiteral("select t.TERMEKKOD from TERMEK t where t.TOROLT is null and t.KESZLETKEZELES = 'T' and "
+                             "t.TERMEKKOD <> '' and not exists (select 1 from TERMEK u where u.TERMEKKOD = t.TERMEKKOD "
+                             "and u.ID <> t.ID) and not exists (select 1 from TERMEK_AZONOSITOK a where a.ADAT = "
+                             "t.TERMEKKOD) order by t.ID limit ") +
+              QString::number(kSorok));
+       !q.Eof(); q.Next()) {
+    const QString kod = q.AsString(QStringLiteral("TERMEKKOD"));
+    bizonylatSorok << QVariantList{kod, 1 + bizonylatSorok.size() % 5, 100 + bizonylatSorok.size() % 900,
+                                   bizonylatSorok.size() % 3 * 5};
+    olvasasok << kod + QLatin1Char('\t') + QString::number(1 + olvasasok.size() % 5);
+  }
+  q.Open(QStringLiteral("select min(ID) as ID from UGYFEL where TOROLT is null"));
+  const int partner = q.AsInteger(QStringLiteral("ID"));
+  q.Open(QStringLiteral("select min(ID) as ID from RAKTAR where TOROLT is null"));
+  const int raktar = q.AsInteger(QStringLiteral("ID"));
+  q.Close();
   Ismetlesek(benchmark::RegisterBenchmark("TermekImport/10000", TermekImport,
                                           munkafuzet(mappa, QStringLiteral("termekek.xlsx"), termekek), kTermekek),
              3);
   Ismetlesek(benchmark::RegisterBenchmark("KivonatImport/2000", KivonatImport,
                                           munkafuzet(mappa, QStringLiteral("kivonat.xlsx"), kivonat), kAtutalasok),
+             3);
+  Ismetlesek(benchmark::RegisterBenchmark("ExcelSorok/2000", ExcelSorok,
+                                          munkafuzet(mappa, QStringLiteral("sorok.xlsx"), bizonylatSorok),
+                                          int(bizonylatSorok.size()), partner),
+             3);
+  const QString szoveg = olvasasok.join(QLatin1Char('\n'));
+  Ismetlesek(benchmark::RegisterBenchmark("AdatgyujtoSorok/Szamla/2000", AdatgyujtoBeolvasas, szoveg, partner,
+                                          QStringLiteral("S"), 0),
+             3);
+  Ismetlesek(benchmark::RegisterBenchmark("AdatgyujtoSorok/Atadas/2000", AdatgyujtoBeolvasas, szoveg, partner,
+                                          QStringLiteral("W"), raktar),
              3);
   BenchmarkokFuttatasa(argc, argv);
   FeluletKezeloBeallitas(nullptr);

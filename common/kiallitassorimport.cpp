@@ -70,6 +70,20 @@ void SorImportBeallitas(const QString& ablakNev, const TSorImportBeallitas& beal
   beallitasok().insert(ablakNev, beallitas);
 }
 
+TSorImportBeallitas EladasiSorImport(const QString& bizonylatNev, const QString& adatgyujtoTipus,
+                                     const QString& fejTipus, const QString& figyelmeztetesTipus) {
+  TSorImportBeallitas b;
+  b.BizonylatNev = bizonylatNev;
+  b.AdatgyujtoTipus = adatgyujtoTipus;
+  b.FejTipus = fejTipus;
+  b.Jogok = {QStringLiteral("ARMODOSITAS"), QStringLiteral("KEDVEZMENYMODOSITAS")};
+  b.Betetdij = true;
+  b.BeszerzesiAralattiTipus = figyelmeztetesTipus;
+  return b;
+}
+
+TSorImportBeallitas SorImportBeallitasa(const QString& ablakNev) { return beallitasok().value(ablakNev); }
+
 void SorImportParancsok(TKiallitasKeret* ablak) {
   const TSorImportBeallitas b = beallitasok().value(ablak->Beallitas().AblakNev);
   const auto bekotes = [ablak](QAction* parancs, bool van, bool adatgyujto) {
@@ -87,17 +101,26 @@ void SorImportAdatok(const TKiallitasKeret& ablak, TSorImportHivas& h) {
   h.BizonylatNev = b.BizonylatNev;
   h.FejTipus = b.FejTipus;
   h.AdatgyujtoTipus = b.AdatgyujtoTipus;
-  h.DevizaNev = ablak.DBDevizanem->currentText();
+  // A stock document has no currency of its own: the home currency's.
+  h.DevizaNev = ablak.Beallitas().KeszletBizonylat ? Foablak().FoDevizanem : ablak.DBDevizanem->currentText();
   h.TempTablaNev = ablak.Beallitas().TetelTabla;
   h.TermekdijTablaNev = !b.TermekdijTabla.isEmpty() && TermekdijHasznalatban() ? b.TermekdijTabla : QString();
-  h.TizedesEar = ablak.TizedesEar();
-  h.TizedesResz = ablak.TizedesResz();
+  h.TizedesEar = b.TizedesEar >= 0 ? quint8(b.TizedesEar) : ablak.TizedesEar();
+  h.TizedesResz = b.TizedesResz >= 0 ? quint8(b.TizedesResz) : ablak.TizedesResz();
   h.MennyisegTizedes = quint8(Foablak().MennyisegTizedes);
   h.Keszletkezeles = b.Keszletkezeles;
   h.RaktarValaszthato = b.RaktarValaszthato;
-  h.RaktarID = b.RaktarMezo.isEmpty() ? 0 : ablak.FejErtek(b.RaktarMezo).toInt();
+  // -1: the collector's lines carry no warehouse.
+  h.RaktarID = !b.Keszletkezeles ? -1 : b.RaktarMezo.isEmpty() ? 0 : ablak.FejErtek(b.RaktarMezo).toInt();
   h.PartnerID = b.PartnerMezo.isEmpty() ? 0 : ablak.FejErtek(b.PartnerMezo).toInt();
-  h.Arfolyam = ablak.Arfolyam();
-  h.BruttoAr = BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
+  const bool hazai = h.DevizaNev.compare(Foablak().FoDevizanem, Qt::CaseInsensitive) == 0;
+  h.Arfolyam = b.Arfolyam == TSorImportBeallitas::ArfolyamForras::Ablak ? ablak.Arfolyam()
+               : b.Arfolyam == TSorImportBeallitas::ArfolyamForras::Egy  ? 1.0
+               : hazai                                                  ? 1.0
+                                                                        : 0.0;
+  // Receipt sales are priced gross, stock counts not at all.
+  h.BruttoAr = b.AdatgyujtoTipus == QLatin1String("S(BOLTI)") ||
+               (b.AdatgyujtoTipus != QLatin1String("L") &&
+                BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1"));
   h.BizonylatDatum = b.DatumMezo.isEmpty() ? QDate() : ablak.FejErtek(b.DatumMezo).toDate();
 }

@@ -24,12 +24,30 @@ struct TSorImportBeallitas {
   QString PartnerMezo = QStringLiteral("UGYFELID");  // empty: no partner
   QString DatumMezo = QStringLiteral("KELT");        // the date of stock and cost look-ups
   QStringList Jogok;          // rights the spreadsheet import needs
+  // Fixed decimals of unit prices and line amounts; negative: the
+  // document currency's.
+  int TizedesEar = -1;
+  int TizedesResz = -1;
+  // The rate the collector converts forint prices by and the below-cost
+  // warning uses.
+  enum class ArfolyamForras {
+    Ablak,  // the window's rate
+    Egy,    // 1
+    Hazai,  // 1 in the home currency, else 0
+  };
+  ArfolyamForras Arfolyam = ArfolyamForras::Ablak;
   // After an import: the deposit-fee lines, and the below-cost warning with
   // this kind letter (empty: none).
   bool Betetdij = false;
   QString BeszerzesiAralattiTipus;
 };
 void SorImportBeallitas(const QString& ablakNev, const TSorImportBeallitas& beallitas);
+// A sales document's setting: the price and discount rights, the
+// deposit-fee lines and the below-cost warning with the kind letter.
+TSorImportBeallitas EladasiSorImport(const QString& bizonylatNev, const QString& adatgyujtoTipus,
+                                     const QString& fejTipus, const QString& figyelmeztetesTipus);
+// The setting registered under the window's name; empty when none.
+TSorImportBeallitas SorImportBeallitasa(const QString& ablakNev);
 
 // One call: the kind's setting with the document's values; Importalva is
 // the result.

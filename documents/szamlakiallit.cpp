@@ -58,14 +58,9 @@ TKiallitasBeallitas SzamlaKiallitasBeallitas() {
   b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a számlán");
   b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a számlán");
   b.Mentes = SzamlaMentesLeiras();
-  TSorImportBeallitas import;
-  import.BizonylatNev = QStringLiteral("Számla");
-  import.AdatgyujtoTipus = QStringLiteral("S");
-  import.FejTipus = QStringLiteral("S");
+  TSorImportBeallitas import =
+      EladasiSorImport(QStringLiteral("Számla"), QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
   import.TermekdijTabla = SzamlaTermekdijMunkaTabla;
-  import.Jogok = {QStringLiteral("ARMODOSITAS"), QStringLiteral("KEDVEZMENYMODOSITAS")};
-  import.Betetdij = true;
-  import.BeszerzesiAralattiTipus = QStringLiteral("S");
   SorImportBeallitas(b.AblakNev, import);
   return b;
 }

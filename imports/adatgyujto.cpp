@@ -540,6 +540,16 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
         return 0.0;
       return KerekitesTizedesre(p / Arfolyam, TizedesEar);
     };
+    // The partner's discount per product group triple, looked up once.
+    QHash<QString, double> csoportKedvezmenyek;
+    const auto csoportKedvezmeny = [&](const QVariantMap& p) {
+      const int c1 = p.value(QStringLiteral("CSOPORT1")).toInt(), c2 = p.value(QStringLiteral("CSOPORT2")).toInt(),
+                c3 = p.value(QStringLiteral("CSOPORT3")).toInt();
+      const QString kulcs = QStringLiteral("%1,%2,%3").arg(c1).arg(c2).arg(c3);
+      if (!csoportKedvezmenyek.contains(kulcs))
+        csoportKedvezmenyek.insert(kulcs, CsoportKedvezmeny(PartnerID, c1, c2, c3, partnerKedvezmeny));
+      return csoportKedvezmenyek.value(kulcs);
+    };
     const int raktar = RaktarCombo->currentData().toInt();
     QList<QVariantMap> sorok;
     const auto alap = [&](const QVariantMap& p, double mennyiseg, const QString& termekkod) {
@@ -610,9 +620,7 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
         lead = valutasitas(p.value((brutto ? QStringLiteral("BRUTTOAR") : QStringLiteral("NETTOAR")) + szint).toDouble(),
                            szintDeviza);
         if (PartnerID > 0 && p.value(QStringLiteral("NINCSKEDVEZMENY")).toString() != QLatin1String("T"))
-          kedvezmeny = CsoportKedvezmeny(PartnerID, p.value(QStringLiteral("CSOPORT1")).toInt(),
-                                         p.value(QStringLiteral("CSOPORT2")).toInt(),
-                                         p.value(QStringLiteral("CSOPORT3")).toInt(), partnerKedvezmeny);
+          kedvezmeny = csoportKedvezmeny(p);
       }
       s[QStringLiteral("ARKATEGID")] = arkategoria;
       s[QStringLiteral("KEDVEZMENY")] = kedvezmeny;

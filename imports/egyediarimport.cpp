@@ -10,6 +10,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 
 namespace {
 
@@ -136,7 +137,8 @@ void TEgyediArImportForm::Iras(Lekerdezes& q) {
 
 bool EgyediArImportMeghivas(int partnerId, QWidget* szulo) {
   if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_EGYEDIAR_SZERK")) ||
-      !JogosultsagEllenorzes(QStringLiteral("ARMODOSITAS")))
+      !JogosultsagEllenorzes(QStringLiteral("ARMODOSITAS")) ||
+      AblakHatterbenNyitva({QStringLiteral("EgyediArImportForm")}))
     return false;
   TEgyediArImportForm ablak(szulo);
   ablak.PartnerID = partnerId;

@@ -17,6 +17,7 @@
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -48,6 +49,8 @@ TTermekOsszetevokLap::TTermekOsszetevokLap(QWidget* parent) : TTermekTetelLap(le
 }
 
 void TTermekOsszetevokLap::Importalas() {
+  if (AblakHatterbenNyitva({QStringLiteral("OsszetevokImportForm")}))
+    return;
   if (SorDarab() > 0 && !IgenNemKerdes(QStringLiteral("Szeretné megtartani a táblázatban jelenleg látható összetevőket?"),
                                        QStringLiteral("Kérdés"))) {
     Lekerdezes(MainConnection).ExecSQL(QStringLiteral("delete from temposszetevok"));

@@ -20,6 +20,7 @@
 #include "common/kiallitas.h"
 #include "common/kintlevoseg.h"
 #include "common/megjelenites.h"
+#include "common/sorimport.h"
 #include "documents/cimmodositascommon.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladeviza.h"
@@ -58,6 +59,10 @@ TKiallitasBeallitas megrendelesBeallitas() {
   b.FelsoMegjegyzesFelirat = QStringLiteral("M&egjegyzés a rendeléshez:");
   b.AzonositatlanTetelSzin = true;
   b.Mentes = MegrendelesMentesLeiras();
+  TSorImportBeallitas import =
+      EladasiSorImport(QStringLiteral("Vevői megrendelés"), QStringLiteral("M"), QString(), QStringLiteral("M"));
+  import.Arfolyam = TSorImportBeallitas::ArfolyamForras::Hazai;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

@@ -20,6 +20,7 @@
 #include "common/beallitasok.h"
 #include "common/kiallitas.h"
 #include "common/kozos.h"
+#include "common/sorimport.h"
 #include "documents/arfolyammegad.h"
 #include "documents/szamladatumok.h"
 #include "masterdata/nyilvantartasok.h"
@@ -63,6 +64,12 @@ TKiallitasBeallitas bejovoszamlaBeallitas() {
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("SZAMLASZAM");
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Bejövő számla");
+  import.Keszletkezeles = false;
+  import.TizedesEar = 9;
+  import.TizedesResz = 2;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

@@ -15,6 +15,7 @@
 #include "common/beallitasok.h"
 #include "common/kiallitas.h"
 #include "common/kiallitasmezok.h"
+#include "common/sorimport.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
@@ -58,6 +59,12 @@ TKiallitasBeallitas bevetelezesBeallitas() {
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("ID");
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Bevételezés");
+  import.AdatgyujtoTipus = QStringLiteral("+");
+  import.FejTipus = QStringLiteral("+");
+  import.Arfolyam = TSorImportBeallitas::ArfolyamForras::Egy;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

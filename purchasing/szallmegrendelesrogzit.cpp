@@ -17,6 +17,7 @@
 #include "common/kereses.h"
 #include "common/kiallitas.h"
 #include "common/kiallitasmezok.h"
+#include "common/sorimport.h"
 #include "documents/bizonylatatarazas.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladeviza.h"
@@ -63,6 +64,11 @@ TKiallitasBeallitas szallMegrendelesBeallitas() {
                               : QStringLiteral("ORIGEGYSEGARNETTO,KEDVEZMENY,EGYSEGARNETTO")) +
                   QStringLiteral(",AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("ID");
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Szállítói megrendelés");
+  import.AdatgyujtoTipus = QStringLiteral("O");
+  import.Arfolyam = TSorImportBeallitas::ArfolyamForras::Hazai;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

@@ -23,6 +23,7 @@
 #include "common/kiallitas.h"
 #include "common/kiallitasmezok.h"
 #include "common/kintlevoseg.h"
+#include "common/sorimport.h"
 #include "common/szamok.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladeviza.h"
@@ -70,6 +71,11 @@ TKiallitasBeallitas boltieladasBeallitas() {
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("SZAMLASZAM");
+  TSorImportBeallitas import = EladasiSorImport(QStringLiteral("Bolti eladás"), QStringLiteral("S(BOLTI)"),
+                                                QStringLiteral("S"), QStringLiteral("S"));
+  import.TermekdijTabla = BoltieladasTermekdijMunkaTabla;
+  import.Arfolyam = TSorImportBeallitas::ArfolyamForras::Egy;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

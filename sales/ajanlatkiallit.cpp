@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTableView>
 
+#include "common/sorimport.h"
 #include "documents/szamlatetel.h"
 #include "platform/ui/datummezo.h"
 
@@ -22,6 +23,10 @@ TKiallitasBeallitas ajanlatBeallitas() {
       QStringLiteral("Tetszőleges megjegyzés az ajánlathoz &felül (formázás dupla kattintással!)");
   b.AlsoMegjegyzesFelirat = QStringLiteral("Tetszőleges megjegyzés az ajánlathoz &alul (formázás dupla kattintással!)");
   b.UjPartnerFelirat = QStringLiteral("Új vevő felvitele [F2]");
+  TSorImportBeallitas import =
+      EladasiSorImport(QStringLiteral("Árajánlat"), QStringLiteral("A"), QString(), QStringLiteral("A"));
+  import.Keszletkezeles = false;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

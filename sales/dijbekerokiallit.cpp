@@ -5,6 +5,7 @@
 #include <QFormLayout>
 
 #include "common/kozos.h"
+#include "common/sorimport.h"
 #include "documents/szamlatetel.h"
 #include "platform/db/lekerdezes.h"
 
@@ -13,6 +14,10 @@ namespace {
 const QString kAblakNev = QStringLiteral("DijbekeroKiallitForm");
 
 TKiallitasBeallitas dijbekeroBeallitas() {
+  TSorImportBeallitas import =
+      EladasiSorImport(QStringLiteral("Díjbekérő"), QStringLiteral("D"), QString(), QStringLiteral("D"));
+  import.Keszletkezeles = false;
+  SorImportBeallitas(kAblakNev, import);
   return SzolgKiallitasBeallitas(DijbekeroFajta(),
                                  {kAblakNev, QStringLiteral("Dijbekero_kiallitas_tetelek"),
                                   QStringLiteral("dijbekerokiallitas.htm"), QStringLiteral("Kiállító adatai"),

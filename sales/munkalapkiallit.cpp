@@ -24,6 +24,7 @@
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
+#include "common/sorimport.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamlatetel.h"
 #include "masterdata/nyilvantartasok.h"
@@ -52,6 +53,10 @@ TKiallitasBeallitas munkalapBeallitas() {
   b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a munkalapon");
   b.Mentes = MunkalapMentesLeiras();
   b.XLSOszlopok += QStringLiteral(",GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
+  TSorImportBeallitas import =
+      EladasiSorImport(QStringLiteral("Munkalap"), QStringLiteral("U"), QStringLiteral("U"), QStringLiteral("U"));
+  import.Betetdij = false;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

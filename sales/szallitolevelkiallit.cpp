@@ -22,6 +22,7 @@
 #include "common/kiallitas.h"
 #include "common/kiallitasmezok.h"
 #include "common/kintlevoseg.h"
+#include "common/sorimport.h"
 #include "documents/arfolyammegad.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamladeviza.h"
@@ -67,6 +68,8 @@ TKiallitasBeallitas szallitolevelBeallitas() {
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("BIZONYLATSZAM");
+  SorImportBeallitas(kAblakNev, EladasiSorImport(QStringLiteral("Szállítólevél"), QStringLiteral("Z"),
+                                                 QStringLiteral("Z"), QStringLiteral("Z")));
   return b;
 }
 

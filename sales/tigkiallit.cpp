@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/sorimport.h"
 #include "documents/szamlatetel.h"
 
 namespace {
@@ -14,6 +15,10 @@ namespace {
 const QString kAblakNev = QStringLiteral("TigkiallitForm");
 
 TKiallitasBeallitas tigBeallitas() {
+  TSorImportBeallitas import =
+      EladasiSorImport(QStringLiteral("Teljesítési igazolás"), QString(), QString(), QStringLiteral("I"));
+  import.Keszletkezeles = false;
+  SorImportBeallitas(kAblakNev, import);
   return SzolgKiallitasBeallitas(
       TigFajta(), {kAblakNev, QStringLiteral("Teljigazolas_kiallitas_tetelek"), QStringLiteral("tigkiallitas.htm"),
                    QStringLiteral("Szolgáltató"), QStringLiteral("Megrendelő"),

@@ -14,6 +14,7 @@
 
 #include "common/beallitasok.h"
 #include "common/kiallitasmezok.h"
+#include "common/sorimport.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
 #include "documents/szamlatetel.h"
@@ -58,6 +59,16 @@ TKiallitasBeallitas atadasBeallitas() {
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("ID");
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Átadás");
+  import.AdatgyujtoTipus = QStringLiteral("W");
+  import.FejTipus = QStringLiteral("W");
+  import.RaktarValaszthato = false;
+  import.RaktarMezo = QStringLiteral("FORRASRAKTAR");
+  import.PartnerMezo.clear();
+  import.Jogok = {QStringLiteral("ARMODOSITAS")};
+  import.Arfolyam = TSorImportBeallitas::ArfolyamForras::Egy;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

@@ -19,6 +19,7 @@
 #include "common/foablakhivasok.h"
 #include "common/gyariszam.h"
 #include "common/kiallitasmezok.h"
+#include "common/sorimport.h"
 #include "common/szamok.h"
 #include "documents/gyariszammegadas.h"
 #include "documents/szamladatumok.h"
@@ -69,6 +70,15 @@ TKiallitasBeallitas gyartasBeallitas(const QString& fejTipus) {
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
                                  "EGYSEGARBRUTTO,AFAKULCS,NETTO,AFA,BRUTTO,MEGJEGYZES");
   b.XLSSzamOszlop = QStringLiteral("ID");
+  TSorImportBeallitas import;
+  import.BizonylatNev = QStringLiteral("Gyártás-Szétszerelés");
+  import.AdatgyujtoTipus = fejTipus;
+  import.FejTipus = fejTipus;
+  import.RaktarMezo = QStringLiteral("RAKTARID");
+  import.PartnerMezo.clear();
+  import.Jogok = {QStringLiteral("ARMODOSITAS")};
+  import.Arfolyam = TSorImportBeallitas::ArfolyamForras::Egy;
+  SorImportBeallitas(kAblakNev, import);
   return b;
 }
 

@@ -1,9 +1,13 @@
 // The data collector: its line reader on a table of lines, marked lines in
 // the text that stop the write, readings written as priced invoice lines
 // with their alternative code, a loaded file, and a stock count that writes
-// the differences from the book stock.
+// the differences from the book stock, and the lead prices of the kinds.
 #include <QPlainTextEdit>
 
+#include "common/beallitasok.h"
+#include "common/keszlet.h"
+#include "common/kiallitas.h"
+#include "documents/szamlatetelfajtak.h"
 #include "imports/adatgyujto.h"
 #include "tests/imports/sorimportteszt.h"
 
@@ -148,4 +152,120 @@ TEST_F(AdatgyujtoTeszt, StockCountWritesTheDifferences) {
   EXPECT_EQ(Ui().szovegek().count(QStringLiteral(
                 "A leltározott mennyiségek megegyeznek a gépi készlettel, így nincs szükség leltárkorrekcióra!")),
             1);
+}
+
+// The lead price by document kind: the cost methods of receipts, transfers
+// and production, the supplier's last order with its VAT key, the price
+// levels in their currencies, and the EU-exempt key of a customer abroad.
+TEST_F(AdatgyujtoTeszt, PricesByKindAndLevel) {
+  Lekerdezes q(MainConnection);
+  // Receipts of 4 at 1,000 and 2 at 1,300, then 3 sold: last purchase
+  // 1,300, weighted and moving average 1,100, FIFO 1,200.
+  const std::tuple<const char*, QDate, double, double> mozgasok[] = {{"+", QDate(2026, 11, 1), 4, 1000},
+                                                                      {"+", QDate(2026, 11, 20), 2, 1300},
+                                                                      {"S", QDate(2026, 11, 25), -3, 3000}};
+  for (const auto& [tipus, datum, valtozas, ar] : mozgasok)
+    Sor(QStringLiteral("biztetel"), {{QStringLiteral("FEJTIPUS"), QString::fromLatin1(tipus)},
+                                     {QStringLiteral("RAKTARID"), raktar},
+                                     {QStringLiteral("TERMEKID"), csavar},
+                                     {QStringLiteral("DATUM"), datum.startOfDay()},
+                                     {QStringLiteral("MENNYISEG"), qAbs(valtozas)},
+                                     {QStringLiteral("KESZLETVALTOZAS"), valtozas},
+                                     {QStringLiteral("EGYSEGARNETTO"), ar},
+                                     {QStringLiteral("EGYSEGARBRUTTO"), ar * 1.27},
+                                     {QStringLiteral("NETTO"), ar * qAbs(valtozas)},
+                                     {QStringLiteral("BRUTTO"), ar * qAbs(valtozas) * 1.27}});
+  // The company's 5 % key and its EU-exempt key.
+  const int ot = SqlSzam(MainConnection, QStringLiteral("select id from afakulcs where rovidnev='5%'"));
+  const int eua = EUAAfakulcsAzonosito();
+  ASSERT_GT(eua, 0);
+  const int euro = Beszuras(QStringLiteral("devizanem"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("EUR")},
+                                                          {QStringLiteral("TIZEDESEAR"), 2}});
+  const int szallito = Beszuras(QStringLiteral("ugyfel"), {{QStringLiteral("SZLANEV"), QStringLiteral("Szállító Kft.")}});
+  const int viszontelado = Beszuras(QStringLiteral("ugyfel"), {{QStringLiteral("SZLANEV"), QStringLiteral("Viszonteladó Bt.")},
+                                                               {QStringLiteral("ARKATEGID"), 2}});
+  const int rendeles = Beszuras(QStringLiteral("szmegrendeles"), {{QStringLiteral("UGYFELID"), szallito},
+                                                                  {QStringLiteral("DEVIZANEM"), forint},
+                                                                  {QStringLiteral("KELT"), QDate(2026, 11, 5).startOfDay()}});
+  Beszuras(QStringLiteral("szmegrendelestetel"), {{QStringLiteral("FEJID"), rendeles},
+                                                  {QStringLiteral("TERMEKID"), csavar},
+                                                  {QStringLiteral("MENNYISEG"), 10},
+                                                  {QStringLiteral("ORIGEGYSEGARNETTO"), 2500},
+                                                  {QStringLiteral("ORIGEGYSEGARBRUTTO"), 2625},
+                                                  {QStringLiteral("AFAKOD"), ot}});
+  q.ExecSQL(QStringLiteral("update termek set nettoar2=10 where id=?"), {csavar});
+  BeallitasIr(QStringLiteral("2.egységár devizaid"), QString::number(euro));
+  BeallitasIr(QStringLiteral("CEG_EUADOSZAM"), QStringLiteral("HU12345678"));
+  // Orders keep their lines in their own tables; the customer order's
+  // window gives the customer's EU number.
+  SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempmegrendelestetel"), QStringLiteral("MEGRENDELESTETEL"));
+  SzamlaTetelMunkaTablaLetrehozas(QStringLiteral("#tempszmegrendelestetel"), QStringLiteral("SZMEGRENDELESTETEL"));
+  BizonylatFejForrasBeallitas(QStringLiteral("#tempmegrendelestetel"), [] {
+    TBizonylatFejAdatok f;
+    f.EUAdoszam = QStringLiteral("DE123456789");
+    return f;
+  });
+  struct Eset {
+    const char* nev;
+    const char* tipus;
+    std::vector<std::pair<const char*, const char*>> beallitasok;
+    int partner;
+    const char* deviza;  // null: forint
+    double arfolyam;
+    bool eu;
+    QString vart;  // net price|gross price|VAT key|price level
+  } const esetek[] = {
+      {"receipt, last purchase", "+", {}, 0, nullptr, 1, false, QStringLiteral("1300|1651|1|1")},
+      {"receipt, no offer", "+", {{"Bevétnél utolsó beszár felajánlása", "0"}}, 0, nullptr, 1, false,
+       QStringLiteral("0|0|1|1")},
+      {"transfer, last purchase", "W", {}, 0, nullptr, 1, false, QStringLiteral("1300|1651|1|1")},
+      {"transfer, FIFO", "W", {{"Ár felajánlása átadásnál", "FIFO"}}, 0, nullptr, 1, false,
+       QStringLiteral("1200|1524|1|1")},
+      {"assembly, weighted", "G", {{"Ár felajánlása gyártásnál", "MERLEGELT"}}, 0, nullptr, 1, false,
+       QStringLiteral("1100|1397|1|1")},
+      {"disassembly, moving", "Y", {{"Ár felajánlása gyártásnál", "CSUSZTATOTT"}}, 0, nullptr, 1, false,
+       QStringLiteral("1100|1397|1|1")},
+      {"assembly, list price", "G", {{"Ár felajánlása gyártásnál", "CIKKAR"}}, 0, nullptr, 1, false,
+       QStringLiteral("3000|3810|1|1")},
+      {"supplier order", "O", {}, 0, nullptr, 1, false, QStringLiteral("2500|2625|") + QString::number(ot) + QStringLiteral("|1")},
+      {"level 2 in euro", "S", {}, 0, "EUR", 400, false, QStringLiteral("10|12.7|1|2")},
+      {"level 2 in forint", "S", {}, 0, nullptr, 1, false, QStringLiteral("0|0|1|2")},
+      {"level 1 in euro", "M", {}, 0, "EUR", 400, false, QStringLiteral("7.5|9.53|1|1")},
+      {"level 1 in euro without rate", "M", {}, 0, "EUR", 0, false, QStringLiteral("0|0|1|1")},
+      {"EU-exempt", "M", {{"EU adomentes eszleles", "1"}}, 0, nullptr, 1, true,
+       QStringLiteral("3000|3000|") + QString::number(eua) + QStringLiteral("|1")},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    for (const auto& [kulcs, ertek] : e.beallitasok)
+      BeallitasIr(QString::fromUtf8(kulcs), QString::fromLatin1(ertek));
+    TSorImportHivas h = Szamla();
+    h.AdatgyujtoTipus = QString::fromLatin1(e.tipus);
+    h.TermekdijTablaNev.clear();
+    h.TizedesResz = 2;
+    h.RaktarID = raktar;
+    h.BizonylatDatum = QDate(2026, 12, 1);
+    h.Arfolyam = e.arfolyam;
+    h.PartnerID = QByteArray(e.nev).startsWith("level 2") ? viszontelado : e.tipus == QByteArray("O") || e.eu ? szallito : 0;
+    if (e.deviza)
+      h.DevizaNev = QString::fromLatin1(e.deviza);
+    if (e.tipus == QByteArray("M"))
+      h.TempTablaNev = QStringLiteral("#tempmegrendelestetel");
+    else if (e.tipus == QByteArray("O"))
+      h.TempTablaNev = QStringLiteral("#tempszmegrendelestetel");
+    const QString tabla = MunkaTablaNev(h.TempTablaNev);
+    q.ExecSQL(QStringLiteral("delete from ") + tabla);
+    TAdatgyujtoForm w;
+    static_cast<TSorImportHivas&>(w) = h;
+    w.show();
+    w.RBAuto->setChecked(true);
+    w.Memo1->setPlainText(QStringLiteral("92804357\t2"));
+    ASSERT_TRUE(w.FeldolgozasPro()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Sorok(QStringLiteral("select origegysegarnetto::float8, origegysegarbrutto::float8, afakod, arkategid "
+                                   "from ") + tabla),
+              QStringList{e.vart});
+    for (const auto& [kulcs, ertek] : e.beallitasok)
+      q.ExecSQL(QStringLiteral("delete from BEALLITASOK where CIM=?"), {QString::fromUtf8(kulcs)});
+  }
+  BizonylatFejForrasBeallitas(QStringLiteral("#tempmegrendelestetel"), nullptr);
 }

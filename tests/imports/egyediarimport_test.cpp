@@ -89,3 +89,16 @@ TEST_F(EgyediArImportTeszt, DeleteFirstOnlyWithTheWrite) {
   ASSERT_TRUE(Import(w, {{QStringLiteral("92804357"), 100}}));
   EXPECT_EQ(Arak(), QStringList{QStringLiteral("92804357|%1|100|N").arg(forint)});
 }
+
+// An import already open behind the special-price window: the command is
+// refused before any question.
+TEST_F(EgyediArImportTeszt, RefusedWhileOpenInTheBackground) {
+  Ar(anya, 1.5);
+  TEgyediArImportForm hatter;
+  hatter.show();
+  EXPECT_FALSE(EgyediArImportMeghivas(partner, nullptr));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"") +
+                                         hatter.windowTitle() + QStringLiteral("\" ablak a háttérben nyitva van!")});
+  EXPECT_TRUE(Ui().kerdesek.empty());
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+}

@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include "imports/osszetevokimport.h"
+#include "masterdata/termekosszetevok.h"
 #include "tests/imports/sorimportteszt.h"
 
 class OsszetevokImportTeszt : public SorImportTeszt {
@@ -62,4 +63,16 @@ TEST_F(OsszetevokImportTeszt, IdModeAndSingleWarehouse) {
                                    QStringLiteral("A táblázat 1. sora hiba miatt kihagyva!")}));
   EXPECT_EQ(Sorok(QStringLiteral("select altermekid, mennyiseg, raktarid from temposszetevok")),
             QStringList{QStringLiteral("%1|1|0").arg(csavar)});
+}
+
+// An import already open behind the product editor: the command is refused.
+TEST_F(OsszetevokImportTeszt, RefusedWhileOpenInTheBackground) {
+  TOsszetevokImportForm hatter;
+  hatter.show();
+  TTermekOsszetevokLap lap;
+  lap.Importalas();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert a(z) \"") +
+                                         hatter.windowTitle() + QStringLiteral("\" ablak a háttérben nyitva van!")});
+  EXPECT_TRUE(Ui().kerdesek.empty());
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
 }

@@ -1,6 +1,9 @@
 // The goods-receipt window on the offscreen platform: its openers, the line
 // editor, the warehouse chooser, the export, the preview and the closing.
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
 #include <QGroupBox>
@@ -17,13 +20,16 @@
 #include "app/mainform.h"
 #include "common/foablakhivasok.h"
 #include "common/listanyomtkeret.h"
+#include "common/sorimport.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamlatetel.h"
+#include "imports/bizonylatxlsimport.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/report/riport.h"
 #include "platform/report/riportoldal.h"
+#include "platform/spreadsheet/xlsxiro.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "session/foablakablakok.h"
 #include "tests/purchasing/bevetelezesteszt.h"
@@ -273,4 +279,80 @@ TEST_F(BevetelezesAblak, ALaterUnitPriceColumnFollowsTheUnitInASavedLayout) {
   });
   EXPECT_GE(mee, 0);
   EXPECT_EQ(brutto, mee + 1);
+}
+
+// Ctrl+E reads the receipt's lines from a workbook: a negative quantity is
+// refused unless the wizard's box allows it, a product without stock
+// handling is skipped, and the lines land in the receipt's warehouse with
+// the footer counting them; a second read may replace the lines.
+TEST_F(BevetelezesAblak, LinesReadFromAWorkbookWithCtrlE) {
+  BizonylatXLSImportTelepitese();
+  QTemporaryDir mappa;
+  const QString fajl = mappa.filePath(QStringLiteral("sorok.xlsx"));
+  XlsxIro x;
+  x.Munkalap(QStringLiteral("Munka1"));
+  const QList<QVariantList> sorok{{QStringLiteral("ALMA"), 3, 80}, {QStringLiteral("KORTE"), -1, 50},
+                                  {QStringLiteral("SZALL"), 1, 10}};
+  for (int s = 0; s < sorok.size(); ++s)
+    for (int o = 0; o < sorok[s].size(); ++o)
+      x.Ertek(s, o, sorok[s][o]);
+  ASSERT_EQ(x.Mentes(fajl), XlsxMentes::Rendben);
+  QStringList naplo;
+  const auto varazslo = [&](bool negativ) {
+    return [&, negativ](QDialog* d) {
+      auto& w = *static_cast<TBizonylatXLSImportForm*>(d);
+      EXPECT_EQ(w.BizonylatNev, QStringLiteral("Bevételezés"));
+      EXPECT_EQ(w.DevizaNev, QStringLiteral("HUF"));
+      w.FajlNev->setText(fajl);
+      w.EditInduloSor->setText(QStringLiteral("1"));
+      w.EditZaroSor->setText(QStringLiteral("3"));
+      w.TovabbBtnClick();
+      w.TermekAzonCombo->setCurrentIndex(2);
+      w.NegativMennyisegBox->setChecked(negativ);
+      for (const auto& [mezo, betu] : {std::pair{"Termekkod", "A"}, std::pair{"Mennyiseg", "B"}, std::pair{"Ear", "C"}})
+        w.Oszlop(QString::fromLatin1(mezo))->setCurrentText(QString::fromLatin1(betu));
+      w.TovabbBtnClick();
+      naplo = w.EllenorNaplo->toPlainText().split(QLatin1Char('\n'));
+      Ui().valaszok.push_back(QMessageBox::Yes);
+      w.TovabbBtnClick();
+      return w.result();
+    };
+  };
+  QStringList tetelek;
+  Ui().ablakok[kAblak] = [&](QDialog* d) {
+    auto& a = *static_cast<TBevetelezesKiallitForm*>(d);
+    EXPECT_EQ(a.ExcelImportAct->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QApplication::setActiveWindow(&a);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&a));
+    Ui().ablakok[QStringLiteral("TBizonylatXLSImportForm")] = varazslo(false);
+    QTest::keyClick(&a, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(naplo, (QStringList{QStringLiteral("Hibás cella (B2): negatív mennyiség!"),
+                                  QStringLiteral("A táblázat 2. sora hiba miatt kihagyva!"),
+                                  QStringLiteral("Hibás cella (A3): készletkezelést nem érintő tétel!"),
+                                  QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!")}));
+    EXPECT_EQ(a.TetelSzam(), 1);
+    EXPECT_EQ(a.LablecSzoveg(QStringLiteral("TERMEKNEV")), QStringLiteral("Összesen 1 tétel"));
+    Ui().ablakok[QStringLiteral("TBizonylatXLSImportForm")] = varazslo(true);
+    Ui().valaszok.push_back(QMessageBox::No);
+    QApplication::setActiveWindow(&a);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&a));
+    QTest::keyClick(&a, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(a.TetelSzam(), 2);
+    Lekerdezes q(MainConnection);
+    for (q.Open(QStringLiteral("select TERMEKNEV, MENNYISEG, EGYSEGARNETTO, FEJTIPUS, RAKTARID from TEMPBEVETBIZTETEL "
+                               "order by ID"));
+         !q.Eof(); q.Next())
+      tetelek << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(q.AsString(QStringLiteral("TERMEKNEV")))
+                     .arg(q.AsFloat(QStringLiteral("MENNYISEG")))
+                     .arg(q.AsFloat(QStringLiteral("EGYSEGARNETTO")))
+                     .arg(q.AsString(QStringLiteral("FEJTIPUS")))
+                     .arg(q.AsInteger(QStringLiteral("RAKTARID")));
+    return megse(d);
+  };
+  BevetelezesKiallitas(TBevetelezesAdatok());
+  EXPECT_EQ(tetelek, (QStringList{QStringLiteral("Alma|3|80|+|1"), QStringLiteral("Körte|-1|50|+|1")}));
+  EXPECT_EQ(Ui().kerdesek.front(), QStringLiteral("A feltárt hibák ellenére biztos benne, hogy folytatja az adatok "
+                                                  "beemelését?\r(Ez hiányos importálást eredményezhet!)"));
+  SorImportAblakok().Excel = nullptr;
 }
