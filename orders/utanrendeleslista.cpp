@@ -179,8 +179,7 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
   const QString osszeg = QString::number(OsszegTizedes);
   QStringList sql{
       QStringLiteral("create temp table ") + kTabla +
-      QStringLiteral(" as select tmp.*,szm.ugyfelid,szm.kelt,szm.devizanem,"
-                     "(select u.szlanev from ugyfel u where u.id=szm.ugyfelid) as szallitoneve,"
+      QStringLiteral(" as select tmp.*,szm.ugyfelid,szm.kelt,szm.devizanem,u.szlanev as szallitoneve,"
                      "round(tmp.utrendar*tmp.potlas,") +
       osszeg + QStringLiteral(") as potlasar,round(tmp.utrendarbr*tmp.potlas,") + osszeg +
       QStringLiteral(") as potlasarbr from (select k.*,coalesce(ut.szmid,0) as szmid,round(ut.egysegarnetto::numeric,") +
@@ -191,7 +190,7 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
       QStringLiteral(") b) k left join lateral (select szm.id as szmid,szmt.egysegarnetto,szmt.egysegarbrutto from "
                      "szmegrendeles szm join szmegrendelestetel szmt on szmt.fejid=szm.id where szmt.termekid=k.id "
                      "order by szm.kelt desc,szm.id desc,szmt.id desc limit 1) ut on true where k.potlas>0) tmp "
-                     "left join szmegrendeles szm on szm.id=tmp.szmid where tmp.id>0 ")};
+                     "left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid where tmp.id>0 ")};
   SzuresForm->EredmenyFeltetelek(sql, leiras, OsszegTizedes);
   return {sql.join(QString())};
 }

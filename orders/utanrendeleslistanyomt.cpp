@@ -10,7 +10,7 @@ namespace {
 
 const QString kCim = QStringLiteral("Utánrendelendő termékek listája");
 // Widths in millimetres; the product's name takes the rest of the line.
-constexpr double kSorszam = 12, kMennyiseg = 20, kMee = 10, kKod = 35;
+constexpr double kSorszam = 12, kMennyiseg = 20, kMee = 12, kKod = 35;
 constexpr double kSor = 4.5;
 
 }  // namespace
