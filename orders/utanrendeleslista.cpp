@@ -377,8 +377,14 @@ void TUtanrendeleslistaForm::menuk() {
   Jobbgombosmenu->addSeparator();
   Jobbgombosmenu->addActions({VevoiRendelesekAct, SzallitoiRendelesekAct, TermekAdatlapAct, KeszletInfoAct,
                               GyartasSzimAct, UtolsoRendelesAct, SzallitoAdatlapAct});
-  for (QMenu* m : {UjRendelesMenu, EgyebMenu, Jobbgombosmenu})
+  // The row's items hide only while a menu shows: their shortcuts stay.
+  for (QMenu* m : {UjRendelesMenu, EgyebMenu, Jobbgombosmenu}) {
     connect(m, &QMenu::aboutToShow, this, [this] { menuElokeszites(); });
+    connect(m, &QMenu::aboutToHide, this, [this] {
+      for (QAction* a : {SzallitoAdatlapAct, SzallitoSoraiAct, UtolsoRendelesAct, GyartasSzimAct})
+        a->setVisible(true);
+    });
+  }
 }
 
 // The row's items: its supplier's, its last order's and, for a product made

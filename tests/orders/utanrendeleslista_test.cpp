@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTableView>
 #include <QtTest/QTest>
 
@@ -194,6 +195,13 @@ TEST_F(UtanrendelesTeszt, LastSupplierOrderAndTotals) {
   EXPECT_EQ(l->AktualisErtek(QStringLiteral("szmid")).toInt(), 0);
   EXPECT_TRUE(l->AktualisErtek(QStringLiteral("szallitoneve")).isNull());
   EXPECT_TRUE(l->AktualisErtek(QStringLiteral("potlasar")).isNull());
+  // Without a supplier its items leave the menu, and come back after it.
+  l->EgyebMenu->popup(QPoint());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(l->SzallitoAdatlapAct->isVisible());
+  EXPECT_FALSE(l->UtolsoRendelesAct->isVisible());
+  l->EgyebMenu->hide();
+  EXPECT_TRUE(l->SzallitoAdatlapAct->isVisible());
   EXPECT_EQ(l->Lablec(QStringLiteral("POTLAS")), QStringLiteral("13,00"));
   EXPECT_EQ(l->Lablec(QStringLiteral("MEE")), QStringLiteral("db"));
   EXPECT_EQ(l->Lablec(QStringLiteral("POTLASAR")), QStringLiteral("120,00"));
