@@ -45,6 +45,8 @@
 #include "documents/keziszamlarogzit.h"
 #include "orders/megrendelesnyilv.h"
 #include "orders/megrendelesrogzit.h"
+#include "orders/megrendelesteteleslista.h"
+#include "orders/utanrendeleslista.h"
 #include "orders/webaruhazfeladas.h"
 #include "orders/webshopletoltes.h"
 #include "invoices/szamlanyilv.h"
@@ -376,6 +378,8 @@ void TMainForm::parancsokBekotese() {
   BevetelezesnyilvTelepitese(FoParancsMuveletBeallitas);
   SzallMegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
   MegrendelesnyilvTelepitese(FoParancsMuveletBeallitas);
+  MegrendelesteteleslistaTelepitese(FoParancsMuveletBeallitas);
+  UtanrendeleslistaTelepitese(FoParancsMuveletBeallitas);
   AtadasokTelepitese(FoParancsMuveletBeallitas);
   LeltarokTelepitese(FoParancsMuveletBeallitas);
   GyartasokTelepitese(FoParancsMuveletBeallitas);

@@ -349,6 +349,11 @@ QAction* TNyilvantartasKeret::Parancs(const QString& nev, const QString& felirat
   return a;
 }
 
+void TNyilvantartasKeret::GridKulcsValtas(const QString& gridKulcs) {
+  d->beallitas.GridKulcs = gridKulcs;
+  d->kereses->GridKulcsBeallitas(gridKulcs);
+}
+
 void TNyilvantartasKeret::DuplaKattintasParancs(QAction* parancs) {
   d->kereses->DuplaKattintas = [this, parancs] {
     if (KivalasztasID >= 0 || KijeloloMod())

@@ -198,6 +198,8 @@ class TNyilvantartasKeret : public QDialog {
   // current; returns its id, 0 when nothing was saved.
   int AdatlapSzerkesztes(const QString& jogElotag, const std::function<int(const QString&, int, int)>& adatlap,
                          int id, int masolandoId);
+  // The key of the column layout from now on (a list of several shapes).
+  void GridKulcsValtas(const QString& gridKulcs);
   // A button of the panel for the command, with its key hint under it; at
   // the end, or at that place among the panel's buttons.
   QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu, int hely = -1);

@@ -6,6 +6,7 @@
 
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
+#include "common/keszlet.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -30,6 +31,11 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
   b.MasodikRendezoMezo = t.MasodikRendezoMezo;
   b.OszlopLablec = true;
+  return b;
+}
+
+TTeteleslistaBeallitas bizonylatDevizaban(TTeteleslistaBeallitas b) {
+  b.CsakBizonylatDeviza = true;
   return b;
 }
 
@@ -182,8 +188,53 @@ QHash<QString, QString> TTeteleslistaKeret::OszlopLablecek() {
   m_tovabbi.clear();
   m_osszesen = TetelOsszesitesOlvasas(m_beallitas.TempTabla, QStringLiteral("1"), m_beallitas.TovabbiOsszegek, m_tovabbi);
   QHash<QString, QString> l = TetelOsszesitoLablecek(m_osszesen, OsszegTizedes);
+  if (m_beallitas.CsakBizonylatDeviza)
+    for (const char* alap : {"NETTOBASE", "AFABASE", "BRUTTOBASE", "ARFOLYAM"})
+      l.remove(QLatin1String(alap));
   SajatLablecek(l);
   return l;
+}
+
+TRendelesTeteleslistaKeret::TRendelesTeteleslistaKeret(TTeteleslistaBeallitas beallitas,
+                                                       const std::function<void()>& bizonylat,
+                                                       const std::function<std::unique_ptr<TListanyomtKeret>()>& nyomtatas,
+                                                       QWidget* parent)
+    : TTeteleslistaKeret(bizonylatDevizaban(std::move(beallitas)), nullptr, bizonylat, nyomtatas, parent),
+      PolchelyKezeles(BeallitasOlvas(QStringLiteral("Polchely kezelése"), QStringLiteral("0")) == QLatin1String("1")),
+      TobbRaktar(TobbRaktarVan(true)) {
+  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
+  ParancsBekotes(SzuresKiAct, [this] {
+    SzuroAlaphelyzet();
+    PozicioID = 0;
+    Frissites();
+  });
+}
+
+QString TRendelesTeteleslistaKeret::RendelesTetelSQL(const QString& ugyfelnev) const {
+  return QStringLiteral("create temp table ") + TetelBeallitas().TempTabla + QStringLiteral(" as select m.ugyfelid,") +
+         ugyfelnev +
+         QStringLiteral(" as UGYFELNEV,m.iktatoszam,m.kelt,mt.fejid,mt.id,mt.termekid,mt.termeknev,mt.termekkod,"
+                        "mt.cikkszam,mt.vtsz,mt.mee,mt.kedvezmeny,substring(mt.megjegyzes,1,255) as megjegyzes, "
+                        "m.devizanem, ") +
+         OsszegOszlopokSQL(QStringLiteral("mt"), QString()).join(QStringLiteral(", ")) +
+         QStringLiteral(", 0::numeric as nettobase, 0::numeric as afabase, 0::numeric as bruttobase, "
+                        "(select a.rovidnev from afakulcs a where a.id=mt.afakod) afakulcs, "
+                        "(select r.megnevezes from raktar r where r.id=mt.raktarid) raktarneve, ") +
+         (PolchelyKezeles ? QStringLiteral("(select p2.azonosito from polchely p2 where p2.raktarid=mt.raktarid and "
+                                    "p2.termekid=mt.termekid limit 1) as polchelyazonosito ")
+                   : QStringLiteral("cast('' as citext) as polchelyazonosito "));
+}
+
+QList<TNyilvOszlop> TRendelesTeteleslistaKeret::Oszlopok() const {
+  return QList<TNyilvOszlop>{{QStringLiteral("FEJID"), QStringLiteral("Sorszám"), 7},
+                             {QStringLiteral("IKTATOSZAM"), QStringLiteral("Iktatószám"), 12},
+                             {QStringLiteral("KELT"), QStringLiteral("Kelt"), 10, true, Qt::AlignHCenter},
+                             {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 35}} +
+         TermekOszlopok() +
+         QList<TNyilvOszlop>{{QStringLiteral("RAKTARNEVE"), QStringLiteral("Érintett raktár"), 20, TobbRaktar}} +
+         OsszegOszlopok(true) +
+         QList<TNyilvOszlop>{{QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés (részlet)"), 50},
+                             {QStringLiteral("POLCHELYAZONOSITO"), QStringLiteral("Aktuális polchely"), 20, PolchelyKezeles}};
 }
 
 TListaOszlop TeteleslistaEgysegarOszlop(const TTeteleslistaKeret& lista) {
@@ -247,10 +298,12 @@ TTeteleslistanyomtKeret::TTeteleslistanyomtKeret(const TTeteleslistanyomtBeallit
     : TListanyomtKeret(beallitas.Nev, beallitas.Cim, beallitas.SugoLap, beallitas.Elotag, lista, parent),
       Lista(lista),
       m_riportCim(beallitas.RiportCim) {
-  TDevizaBlokk blokk = TeteleslistaDevizaBlokk(*lista, beallitas.Elotag + QStringLiteral("alapvaluta"));
-  blokk.ArfolyamTol = beallitas.ArfolyamTol;
-  blokk.ArfolyamIg = beallitas.ArfolyamIg;
-  DevizaBlokkBeallitas(blokk);
+  if (!lista->TetelBeallitas().CsakBizonylatDeviza) {
+    TDevizaBlokk blokk = TeteleslistaDevizaBlokk(*lista, beallitas.Elotag + QStringLiteral("alapvaluta"));
+    blokk.ArfolyamTol = beallitas.ArfolyamTol;
+    blokk.ArfolyamIg = beallitas.ArfolyamIg;
+    DevizaBlokkBeallitas(blokk);
+  }
   CBPartner = Opcio(QStringLiteral("CBPartner"), QStringLiteral("Partner nevének megjelenítése"),
                     beallitas.Elotag + QStringLiteral("partner"), QStringLiteral("0"));
   CBMegjegyzes = Opcio(QStringLiteral("CBMegjegyzes"), QStringLiteral("Megjegyzés megjelenítése"),
@@ -266,7 +319,16 @@ std::unique_ptr<Riport> TTeteleslistanyomtKeret::RiportFelepites() {
   ListaRiportFelepites(*riport, Fej(m_riportCim, QStringLiteral("tétel")), o, Stilus());
   // The extra lines of a row carry its shading on.
   auto szamlalo = std::make_shared<TOldalSorSzamlalo>();
-  DevizaBlokkRiport(*riport, o, szamlalo);
+  if (Lista->TetelBeallitas().CsakBizonylatDeviza) {
+    const TTetelOsszesenek& ossz = Lista->Osszesen();
+    DevizankentiOsszesen(*riport, o,
+                         {Lista->TetelBeallitas().TempTabla,
+                          {QStringLiteral("NETTO"), QStringLiteral("AFA"), QStringLiteral("BRUTTO")},
+                          Lista->OsszegTizedes,
+                          {ossz.Netto, ossz.Afa, ossz.Brutto}});
+  } else {
+    DevizaBlokkRiport(*riport, o, szamlalo);
+  }
   int menny = 0;
   while (menny < o.size() - 1 && o[menny].Mezo != QLatin1String("MENNYISEG"))
     ++menny;

@@ -33,6 +33,9 @@ struct TTeteleslistaBeallitas {
   bool EgyDevizaHazaiTizedes = true;
   // The first row is current after the spreadsheet is written.
   bool ExportUtanElsoSor = false;
+  // The amounts stay in each document's currency (orders): no home-currency
+  // footers, and the print sums per currency without a grand total.
+  bool CsakBizonylatDeviza = false;
 };
 
 // A column of the list's statement: its name and its expression.
@@ -104,6 +107,34 @@ class TTeteleslistaKeret : public TNyilvantartasKeret {
   TTeteleslistaBeallitas m_beallitas;
   TTetelOsszesenek m_osszesen;
   QHash<QString, double> m_tovabbi;
+};
+
+// The item lists of the customer and supplier orders: a filter record of
+// their own with its dialog, the line's warehouse and, when shelves are
+// managed, the product's shelf there; amounts in the order's currency only.
+class TRendelesTeteleslistaKeret : public TTeteleslistaKeret {
+  Q_OBJECT
+ public:
+  bool PolchelyKezeles = false;
+  bool TobbRaktar = false;
+
+  virtual void SzuroAlaphelyzet() = 0;
+  // The filter dialog over the record; true on OK (then rebuilt unless
+  // told not to).
+  virtual bool SzuresMeghivasa(bool nincsFrissites) = 0;
+
+ protected:
+  // "Szűrés" and "Szűrés kikapcsolása" over the record.
+  TRendelesTeteleslistaKeret(TTeteleslistaBeallitas beallitas, const std::function<void()>& bizonylat,
+                             const std::function<std::unique_ptr<TListanyomtKeret>()>& nyomtatas, QWidget* parent);
+  // "create temp table … as select" of the order lines (alias mt) with
+  // their order (alias m): the partner's name by the expression, the
+  // header's texts, the line's amounts (the home ones zero), VAT key,
+  // warehouse and shelf. The FROM clause follows it.
+  QString RendelesTetelSQL(const QString& ugyfelnev) const;
+  // The order, its partner, the product, the warehouse (with several), the
+  // amounts, the comment and the shelf.
+  QList<TNyilvOszlop> Oszlopok() const override;
 };
 
 // The print helpers of the item lists.

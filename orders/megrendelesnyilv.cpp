@@ -528,6 +528,13 @@ bool indulas(TMegrendelesnyilvForm& ablak) {
 
 }  // namespace
 
+void MegrendelesMegnyitasa(int id) {
+  megnyitas([id](TMegrendelesnyilvForm& ablak) {
+    ablak.SzuroAdatok.SorszamTol = ablak.SzuroAdatok.SorszamIg = QString::number(id);
+    return true;
+  });
+}
+
 void MegrendelesnyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   parancsBeallitas(QStringLiteral("VmegrendelesM1"), [] { megnyitas(indulas); });

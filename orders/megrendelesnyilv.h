@@ -115,6 +115,10 @@ class TMegrendelesnyilvForm : public TNyilvantartasKeret {
   QHash<QString, QMenu*> m_atalakitasMenuk;
 };
 
+// The register on one order (its serial as the filter), modally; refused
+// without the right or while the register is open.
+void MegrendelesMegnyitasa(int id);
+
 // Installs the main window's "Vevői megrendelések" and "Új vevői
 // rendelések:", the product and partner registers' opener and the lists'
 // order filter dialog and register.

@@ -726,6 +726,19 @@ void SzallMegrendelesMegnyitasa(int id) {
   });
 }
 
+void SzallMegrendelesekTermekre(int termekId, const QString& termekNev, int raktarId, const QString& raktarNev) {
+  megnyitas([&](TSzallMegrendelesnyilvForm& ablak) {
+    TTetelSzuroAdatok& t = ablak.SzuroAdatok.Tetel;
+    t.TermekID = termekId;
+    t.TermekNev = termekNev;
+    t.TermekNevSzurMod = 3;
+    ablak.SzuroAdatok.Beerkezett = false;
+    if (raktarId > 0)
+      ablak.SzuroListak[7] = {{QString::number(raktarId), raktarNev, true}};
+    return true;
+  });
+}
+
 void SzallMegrendelesnyilvTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   SzallMegrendelesRogzitesTelepitese(parancsBeallitas);

@@ -106,6 +106,11 @@ void SzallMegrendelesekNyilvantartasa();
 // while the register is open.
 void SzallMegrendelesMegnyitasa(int id);
 
+// The register on the orders of a product not yet arrived, in one
+// warehouse (its name the entry of the item warehouse list) or in every
+// one (id 0), modally; refused while the register is open.
+void SzallMegrendelesekTermekre(int termekId, const QString& termekNev, int raktarId, const QString& raktarNev);
+
 // Installs the main window's "Szállítói megrendelések" and "Új szállítói
 // megrendelés rögzítése", "Szállítói megrendelések tételei", its counter of active orders, and the product and
 // partner registers' "Szállítói megrendelések".

@@ -2,10 +2,8 @@
 
 #include <QTableView>
 
-#include "common/beallitasok.h"
 #include "common/datumido.h"
 #include "common/foablakhivasok.h"
-#include "common/keszlet.h"
 #include "common/nyilvszures.h"
 #include "masterdata/nyilvexport.h"
 #include "platform/ui/uzenetek.h"
@@ -34,18 +32,10 @@ TTeteleslistaBeallitas beallitas() {
 }  // namespace
 
 TSzallMegrendelesteteleslistaForm::TSzallMegrendelesteteleslistaForm(QWidget* parent)
-    : TTeteleslistaKeret(
-          beallitas(), nullptr, [this] { MegrendelesMegnyitas(); },
+    : TRendelesTeteleslistaKeret(
+          beallitas(), [this] { MegrendelesMegnyitas(); },
           [this] { return std::make_unique<TSzallMegrendelesteteleslistanyomtForm>(this, this); }, parent) {
-  PolchelyKezeles = BeallitasOlvas(QStringLiteral("Polchely kezelése"), QStringLiteral("0")) == QLatin1String("1");
-  TobbRaktar = TobbRaktarVan(true);
   SzuroAlaphelyzet();
-  ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
-  ParancsBekotes(SzuresKiAct, [this] {
-    SzuroAlaphelyzet();
-    PozicioID = 0;
-    Frissites();
-  });
   ParancsBekotes(ExcelAct, [this] { TeteleslistaExport(*this); });
 }
 
@@ -66,23 +56,12 @@ QStringList TSzallMegrendelesteteleslistaForm::ListaSQL(QStringList& leiras) {
   const TSzuresCsopLista* l = SzuroListak;
   const bool termekcsoport = !NincsKijelolve(l[9]) || !NincsKijelolve(l[10]) || !NincsKijelolve(l[11]);
   const bool polchely = PolchelyKezeles && !SzuroAdatok.Polchely.trimmed().isEmpty();
-  QStringList sql{
-      QStringLiteral("create temp table ") + TetelBeallitas().TempTabla +
-          QStringLiteral(" as select m.ugyfelid,u.szlanev as UGYFELNEV,m.iktatoszam,m.kelt,mt.fejid,mt.id,mt.termekid,"
-                         "mt.termeknev,mt.termekkod,mt.cikkszam,mt.vtsz,mt.mee,mt.kedvezmeny,"
-                         "substring(mt.megjegyzes,1,255) as megjegyzes, m.devizanem, "),
-      OsszegOszlopokSQL(QStringLiteral("mt"), QString()).join(QStringLiteral(", ")) + QStringLiteral(", "),
-      QStringLiteral("0::numeric as nettobase, 0::numeric as afabase, 0::numeric as bruttobase, "
-                     "(select a.rovidnev from afakulcs a where a.id=mt.afakod) afakulcs, "
-                     "(select r.megnevezes from raktar r where r.id=mt.raktarid) raktarneve, "),
-      PolchelyKezeles ? QStringLiteral("(select p2.azonosito from polchely p2 where p2.raktarid=mt.raktarid and "
-                                       "p2.termekid=mt.termekid limit 1) as polchelyazonosito ")
-                      : QStringLiteral("cast('' as citext) as polchelyazonosito "),
-      QStringLiteral("from szmegrendelestetel mt, szmegrendeles m, ugyfel u ") +
-          (termekcsoport ? QStringLiteral(",termek t ") : QString()) +
-          (polchely ? QStringLiteral(",polchely p ") : QString()),
-      QStringLiteral("where m.id=mt.fejid and u.id=m.ugyfelid ") +
-          (termekcsoport ? QStringLiteral("AND t.id=mt.termekid ") : QString())};
+  QStringList sql{RendelesTetelSQL(QStringLiteral("u.szlanev")),
+                  QStringLiteral("from szmegrendelestetel mt, szmegrendeles m, ugyfel u ") +
+                      (termekcsoport ? QStringLiteral(",termek t ") : QString()) +
+                      (polchely ? QStringLiteral(",polchely p ") : QString()),
+                  QStringLiteral("where m.id=mt.fejid and u.id=m.ugyfelid ") +
+                      (termekcsoport ? QStringLiteral("AND t.id=mt.termekid ") : QString())};
   if (polchely) {
     sql << QStringLiteral("AND p.raktarid=mt.raktarid AND p.termekid=mt.termekid ");
     SzovegSzures(sql, leiras, SzuroAdatok.Polchely, SzuroAdatok.PolchelySzurMod, QStringLiteral("p.azonosito"),
@@ -91,24 +70,6 @@ QStringList TSzallMegrendelesteteleslistaForm::ListaSQL(QStringList& leiras) {
   SzallMegrendelesSzuroFeltetelek(sql, leiras, SzuroAdatok, l[0], l[1], l[2], l[3], l[4], l[5], l[6], l[12]);
   TetelSzuroFeltetelek(sql, leiras, QStringLiteral("mt"), SzuroAdatok.Tetel, l[7], l[8], l[9], l[10], l[11]);
   return {sql.join(QLatin1Char('\n'))};
-}
-
-QList<TNyilvOszlop> TSzallMegrendelesteteleslistaForm::Oszlopok() const {
-  return QList<TNyilvOszlop>{{QStringLiteral("FEJID"), QStringLiteral("Sorszám"), 7},
-                             {QStringLiteral("IKTATOSZAM"), QStringLiteral("Iktatószám"), 12},
-                             {QStringLiteral("KELT"), QStringLiteral("Kelt"), 10, true, Qt::AlignHCenter},
-                             {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 35}} +
-         TermekOszlopok() +
-         QList<TNyilvOszlop>{{QStringLiteral("RAKTARNEVE"), QStringLiteral("Érintett raktár"), 20, TobbRaktar}} +
-         OsszegOszlopok(true) +
-         QList<TNyilvOszlop>{
-             {QStringLiteral("MEGJEGYZES"), QStringLiteral("Megjegyzés (részlet)"), 50},
-             {QStringLiteral("POLCHELYAZONOSITO"), QStringLiteral("Aktuális polchely"), 20, PolchelyKezeles}};
-}
-
-void TSzallMegrendelesteteleslistaForm::SajatLablecek(QHash<QString, QString>& lablecek) {
-  for (const char* alap : {"NETTOBASE", "AFABASE", "BRUTTOBASE", "ARFOLYAM"})
-    lablecek.remove(QLatin1String(alap));
 }
 
 void TSzallMegrendelesteteleslistaForm::MegrendelesMegnyitas() {

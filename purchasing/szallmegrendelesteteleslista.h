@@ -6,28 +6,23 @@
 #include "common/szurescommon.h"
 #include "common/teteleslistakeret.h"
 
-class TSzallMegrendelesteteleslistaForm : public TTeteleslistaKeret {
+class TSzallMegrendelesteteleslistaForm : public TRendelesTeteleslistaKeret {
   Q_OBJECT
  public:
   explicit TSzallMegrendelesteteleslistaForm(QWidget* parent = nullptr);
 
   TSzallMegrendelesSzuroAdatok SzuroAdatok;
   TSzuresCsopLista SzuroListak[13];
-  bool PolchelyKezeles = false;
-  bool TobbRaktar = false;
 
-  void SzuroAlaphelyzet();
+  void SzuroAlaphelyzet() override;
   // This year's lines (by "Számla szűrés dátum intervallum"), all states.
   void InduloElsoalaphelyzet();
-  bool SzuresMeghivasa(bool nincsFrissites);
+  bool SzuresMeghivasa(bool nincsFrissites) override;
   // The register on the current line's order.
   void MegrendelesMegnyitas();
 
  protected:
   QStringList ListaSQL(QStringList& leiras) override;
-  QList<TNyilvOszlop> Oszlopok() const override;
-  // Its amounts are in the order's currency only.
-  void SajatLablecek(QHash<QString, QString>& lablecek) override;
 };
 
 // The main menu's "Szállítói megrendelések tételei" (the filter first when
