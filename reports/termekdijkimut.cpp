@@ -56,6 +56,14 @@ constexpr std::pair<char, const char*> kDijTipusok[] = {
 
 QString hazaiUtotag() { return QLatin1Char(' ') + Foablak().FoDevizanem; }
 
+// The fee rows of the kind's lines ("K" outgoing, "B" incoming), compared as
+// text: the case-insensitive comparison of every fee row, or of every probe
+// of the kind's index, costs more than the rest of the statement.
+QString tablatipusFeltetel(char betu) {
+  const QString b(QLatin1Char{betu});
+  return QStringLiteral("tsz.tablatipus::text in ('") + b + QStringLiteral("','") + b.toLower() + QStringLiteral("') ");
+}
+
 }  // namespace
 
 TTermekdijKimutForm::TTermekdijKimutForm(TTermekdijKimutSzuresForm* szuro, QWidget* parent)
@@ -250,12 +258,12 @@ QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
     // The partner register only for a typed name.
     const TSzovegMezo& partner = *SzuresForm->ugyfelnev;
     const bool partnerNev = !partner.Szoveg->text().isEmpty() && !(partner.Mod->currentIndex() == 3 && partner.TorzsID > 0);
-    sql << QStringLiteral("and tsz.tablatipus='B' ")
+    sql << QStringLiteral("and ") + tablatipusFeltetel('B')
         << QStringLiteral("and (tsz.tetelsorid in (select bt.id from bejovoszamlatetel bt, bejovoszamla sz") +
                (partnerNev ? QStringLiteral(",ugyfel u") : QString()) + termek + QStringLiteral(" where bt.fejid=sz.id ") +
                (partnerNev ? QStringLiteral("and u.id=sz.ugyfelid ") : QString()) + termekKapcsolat;
   } else {
-    sql << QStringLiteral("and tsz.tablatipus='K' ")
+    sql << QStringLiteral("and ") + tablatipusFeltetel('K')
         << QStringLiteral("and (tsz.tetelsorid in (select bt.id from biztetel bt, szamla sz") + termek +
                QStringLiteral(" where bt.fejtipus='S' and bt.fejid=sz.id ") + termekKapcsolat
         << kimenoTipusFeltetel(SzuresForm->KimenoTipusok());
@@ -296,10 +304,10 @@ QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
   const QString termekKapcsolat = csoport ? QStringLiteral("and t.id=bt.termekid ") : QString();
   if (bejovo())
     sql << QStringLiteral("bejovoszamlatetel bt, bejovoszamla sz, ugyfel u ") + termek
-        << QStringLiteral("where tsz.tablatipus='B' and u.id=sz.ugyfelid ") + termekKapcsolat;
+        << QStringLiteral("where ") + tablatipusFeltetel('B') + QStringLiteral("and u.id=sz.ugyfelid ") + termekKapcsolat;
   else
     sql << QStringLiteral("biztetel bt, szamla sz ") + termek
-        << QStringLiteral("where tsz.tablatipus='K' and bt.fejtipus='S' ") + termekKapcsolat
+        << QStringLiteral("where ") + tablatipusFeltetel('K') + QStringLiteral("and bt.fejtipus='S' ") + termekKapcsolat
         << kimenoTipusFeltetel(SzuresForm->KimenoTipusok());
   sql << QStringLiteral("and bt.id=tsz.tetelsorid and sz.id=bt.fejid ");
   dokumentumFeltetelek(sql, leiras);
@@ -326,24 +334,24 @@ QList<TNyilvOszlop> TTermekdijKimutForm::Oszlopok() const {
   if (m_nezet == Osszesitett)
     return {{QStringLiteral("KTKOD"), QStringLiteral("Díjkód"), 12},
             {QStringLiteral("MEGNEVEZES"), QStringLiteral("Megnevezés"), 45},
-            {QStringLiteral("SUMMENNYISEG"), QStringLiteral("Mennyiség"), 12, true, {}, w},
+            {QStringLiteral("SUMMENNYISEG"), QStringLiteral("Mennyiség"), 17, true, {}, w},
             {QStringLiteral("MEE"), QStringLiteral("Mee."), 5},
             dijtetel,
-            {QStringLiteral("CALCTERMEKDIJ"), QStringLiteral("Termékdíj"), 14, true, {}, 0, hazai}};
+            {QStringLiteral("CALCTERMEKDIJ"), QStringLiteral("Termékdíj"), 15, true, {}, 0, hazai}};
   return {{QStringLiteral("SZAMLASZAM"), QStringLiteral("Bizonylatszám"), 13},
           {QStringLiteral("KELT"), QStringLiteral("Kelt"), 11, true, kozep},
           {QStringLiteral("UGYFELNEV"), QStringLiteral("Partner neve"), 30},
           {QStringLiteral("KTKOD"), QStringLiteral("Díjkód"), 12},
           {QStringLiteral("MEGNEVEZES"), QStringLiteral("Termékdíj neve"), 30},
-          {QStringLiteral("MENNYISEG"), QStringLiteral("Td. menny."), 10, true, {}, w},
+          {QStringLiteral("MENNYISEG"), QStringLiteral("Td. menny."), 15, true, {}, w},
           {QStringLiteral("MEE"), QStringLiteral("Td. mee."), 5},
           dijtetel,
-          {QStringLiteral("CALCTERMEKDIJ"), QStringLiteral("Termékdíj"), 13, true, {}, 2, hazai},
+          {QStringLiteral("CALCTERMEKDIJ"), QStringLiteral("Termékdíj"), 16, true, {}, 2, hazai},
           {QStringLiteral("TERMEKNEV"), QStringLiteral("Termék neve"), 30},
           {QStringLiteral("TERMEKKOD"), QStringLiteral("Termékkód"), 13},
           {QStringLiteral("CIKKSZAM"), QStringLiteral("Cikkszám"), 13},
           {QStringLiteral("VTSZ"), QStringLiteral("Vtsz/Szj/Teszor"), 10},
-          {QStringLiteral("BTMENNYISEG"), QStringLiteral("Mennyiség"), 10, true, {}, f.MennyisegTizedes},
+          {QStringLiteral("BTMENNYISEG"), QStringLiteral("Mennyiség"), 13, true, {}, f.MennyisegTizedes},
           {QStringLiteral("BTMEE"), QStringLiteral("Mee."), 5},
           {QStringLiteral("EGYSEGARNETTOBASE"), QStringLiteral("Egységár nettó"), 12, true, {}, f.FoDevizaEgysegarTizedes, hazai},
           {QStringLiteral("EGYSEGARBRUTTOBASE"), QStringLiteral("Egységár bruttó"), 12, true, {}, f.FoDevizaEgysegarTizedes,

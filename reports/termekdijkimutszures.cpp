@@ -17,21 +17,22 @@
 
 namespace {
 
-// A group box of tick boxes in two columns, at the next row of the tab.
-QList<QCheckBox*> tipusDoboz(TLapSorok& lap, const QString& cim, const QString& nev,
+// A group box of tick boxes in two columns, at the row and the column of
+// label and field of the tab's grid.
+QList<QCheckBox*> tipusDoboz(QGridLayout* racs, int sor, int oszlop, const QString& cim, const QString& nev,
                              const std::vector<std::pair<const char*, const char*>>& dobozok) {
-  QWidget* tartalom = lap.Racs->parentWidget();
+  QWidget* tartalom = racs->parentWidget();
   auto* doboz = new QGroupBox(cim, tartalom);
   doboz->setObjectName(nev);
-  auto* racs = new QGridLayout(doboz);
+  auto* dobozRacs = new QGridLayout(doboz);
   QList<QCheckBox*> l;
   for (const auto& [objektum, felirat] : dobozok) {
     auto* c = new QCheckBox(QString::fromUtf8(felirat), doboz);
     c->setObjectName(QString::fromLatin1(objektum));
-    racs->addWidget(c, int(l.size()) / 2, int(l.size()) % 2);
+    dobozRacs->addWidget(c, int(l.size()) / 2, int(l.size()) % 2);
     l << c;
   }
-  lap.Racs->addWidget(doboz, lap.Sor++, lap.Oszlop, 1, 2);
+  racs->addWidget(doboz, sor, oszlop, 1, 2, Qt::AlignTop);
   return l;
 }
 
@@ -73,8 +74,9 @@ void TTermekdijKimutSzuresForm::termekLap() {
   zaradek = SzovegSor(lap, QStringLiteral("Záradékszöveg:"), QStringLiteral("zaradek"), 255, ReszletModok, 1);
   mennyiseg = TartomanySor(lap, QStringLiteral("Mennyiség:"), QStringLiteral("mennyiseg"), 14, false);
   termekdij = TartomanySor(lap, QStringLiteral("Termékdíj:"), QStringLiteral("termekdij"), 14, false);
+  const int tipusSor = lap.Racs->rowCount();
   const QList<QCheckBox*> bizonylatok =
-      tipusDoboz(lap, QStringLiteral("Bizonylat típusa"), QStringLiteral("GBBizonylatTipus"),
+      tipusDoboz(lap.Racs, tipusSor, 0, QStringLiteral("Bizonylat típusa"), QStringLiteral("GBBizonylatTipus"),
                  {{"CBPapir", "Papír számla (A4)"},
                   {"CBEgyszerusitett", "Papír számla (egyszerűsített)"},
                   {"CBNavEszamla", "NAV elektronikus számla"},
@@ -89,7 +91,7 @@ void TTermekdijKimutSzuresForm::termekLap() {
   CBKezi = bizonylatok[4];
   CBNyugta = bizonylatok[5];
   CBBejovo = bizonylatok[6];
-  const QList<QCheckBox*> dijak = tipusDoboz(lap, QStringLiteral("Termékdíj típusa"), QStringLiteral("GBTermekdijTipus"),
+  const QList<QCheckBox*> dijak = tipusDoboz(lap.Racs, tipusSor, 2, QStringLiteral("Termékdíj típusa"), QStringLiteral("GBTermekdijTipus"),
                                              {{"CBCsomagoloszer", "Csomagolószer"},
                                               {"CBTermek", "Termék"},
                                               {"CBHulladek", "Hulladék"},
