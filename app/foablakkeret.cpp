@@ -93,6 +93,7 @@
 #include "reports/mozgaslista.h"
 #include "reports/keszleterteklista.h"
 #include "reports/raktarankentilista.h"
+#include "reports/termekdijkimut.h"
 #include "reports/szavatossaglista.h"
 #include "reports/toplista.h"
 #include "reports/termekdijablakok.h"
@@ -388,6 +389,7 @@ void TMainForm::parancsokBekotese() {
   RaktarankentilistaTelepitese(FoParancsMuveletBeallitas);
   KeszleterteklistaTelepitese(FoParancsMuveletBeallitas);
   SzavatossaglistaTelepitese(FoParancsMuveletBeallitas);
+  TermekdijKimutatasTelepitese(FoParancsMuveletBeallitas);
   HazipenztarTelepitese(FoParancsMuveletBeallitas);
   BoritekTelepitese();
   FelszolitasTelepitese();

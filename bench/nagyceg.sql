@@ -133,6 +133,35 @@ LATERAL (SELECT CASE WHEN s.fejtipus = '+' THEN round(pg_temp.ar(s.termekid) * (
                      ELSE pg_temp.ar(s.termekid) * 1.3 END AS ar) e
 ORDER BY s.kelt, s.fejtipus, s.fejid
 GO
+-- Product fee: twelve fee items of the four kinds; every 10th product (from
+-- 3) paired with a packaging item, every 30th (from 3) also with an EPR item;
+-- every invoice line of a paired product carries its fee rows as the issuing
+-- code writes them, at the rate of its day (the rates rose on 2024-07-01, so
+-- the newest year lists each item at two rates). The block uses no seed: a
+-- benchmark adds it to a company generated before it.
+TRUNCATE TABLE TERMEKDIJ_TORZS, TERMEKDIJ_PAROSITAS, TERMEKDIJ_SZAMLA RESTART IDENTITY
+GO
+INSERT INTO TERMEKDIJ_TORZS (ID, TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE)
+SELECT i, substr('CCCCCCTTHHEE', i, 1), 'KT' || lpad(i::text, 3, '0'), 'Termékdíj ' || i, 20 + i * 15, 'kg'
+FROM generate_series(1, 12) i
+GO
+INSERT INTO TERMEKDIJ_PAROSITAS (TERMEKID, TERMEKDIJID, MENNYISEG)
+SELECT ID, 1 + ID / 10 % 8, 0.05 + (ID % 17) * 0.03 FROM TERMEK WHERE ID % 10 = 3
+UNION ALL
+SELECT ID, 11 + ID / 30 % 2, 0.2 FROM TERMEK WHERE ID % 30 = 3
+GO
+INSERT INTO TERMEKDIJ_SZAMLA (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE, MENNYISEG,
+  MENNYISEG1RE)
+SELECT 'K', bt.ID, d.ID, d.TIPUS, d.KTKOD, d.MEGNEVEZES,
+  CASE WHEN bt.DATUM < DATE '2024-07-01' THEN d.DIJTETEL - 10 ELSE d.DIJTETEL END, d.MEE,
+  round((p.MENNYISEG * bt.MENNYISEG)::numeric, 4), p.MENNYISEG
+FROM BIZTETEL bt JOIN TERMEKDIJ_PAROSITAS p ON p.TERMEKID = bt.TERMEKID JOIN TERMEKDIJ_TORZS d ON d.ID = p.TERMEKDIJID
+WHERE bt.FEJTIPUS = 'S'
+ORDER BY bt.ID
+GO
+SELECT setval(pg_get_serial_sequence('termekdij_torzs', 'id'), 12)
+GO
+-- (end of the product fee)
 -- Customer orders of the last year, the newest tenth still reserving stock,
 -- every third downloaded from the web shop with the shop's order number;
 -- supplier orders, the newest tenth not arrived yet.

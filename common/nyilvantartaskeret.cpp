@@ -64,9 +64,10 @@ QString DatumSzoveg(const QVariant& ertek) {
 // ---- the list model ----
 
 void TNyilvantartasModell::Oszlopok(const QList<TNyilvOszlop>& oszlopok) {
+  // A calculated field that the list's statement fills is read as it is.
   QStringList szamitottak;
   for (const TNyilvOszlop& o : oszlopok)
-    if (szamitottMezo(o.Mezo))
+    if (szamitottMezo(o.Mezo) && record().indexOf(o.Mezo) < 0)
       szamitottak << o.Mezo.toUpper();
   // The views learn of calculated columns that came or went.
   const bool ujOszlopok = szamitottak != m_szamitottak;
@@ -390,6 +391,11 @@ void TNyilvantartasKeret::SzerkesztoGombokElrejtese() {
                           "ToroltBtnBillentyu"})
     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
       w->hide();
+}
+
+void TNyilvantartasKeret::GridKulcsValtas(const QString& gridKulcs) {
+  d->beallitas.GridKulcs = gridKulcs;
+  d->kereses->GridKulcsBeallitas(gridKulcs);
 }
 
 void TNyilvantartasKeret::SorAdatlap(const QString& jog, const QString& mezo, const QString& hiany,

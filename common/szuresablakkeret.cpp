@@ -264,12 +264,21 @@ void TSzuresAblakKeret::F3Kereses(int lap, QPushButton* gomb, std::function<void
 
 TSzovegMezo* TSzuresAblakKeret::KeresoSor(TLapSorok& lap, int lapIndex, const QString& felirat, const QString& nev,
                                           int maxHossz, const QString& gombNev, QPushButton*& gomb,
-                                          std::function<void()> kereses) {
+                                          std::function<void()> kereses, Qt::Key billentyu) {
   TSzovegMezo* mezo = SzovegSor(lap, felirat, nev, maxHossz, TorzsSzurModok);
-  gomb = KepesGomb(this, gombNev, QStringLiteral("Keresés [F3]"), QStringLiteral("SMKereses"));
+  const QString gombFelirat = billentyu == Qt::Key_F3 ? QStringLiteral("Keresés [F3]") : QStringLiteral("Keresés [F4]");
+  gomb = KepesGomb(this, gombNev, gombFelirat, QStringLiteral("SMKereses"));
   gomb->setAutoDefault(false);
   mezo->Szoveg->parentWidget()->layout()->addWidget(gomb);
-  F3Kereses(lapIndex, gomb, std::move(kereses));
+  if (billentyu == Qt::Key_F3) {
+    F3Kereses(lapIndex, gomb, std::move(kereses));
+    return mezo;
+  }
+  connect(gomb, &QPushButton::clicked, this, std::move(kereses));
+  new QShortcut(QKeySequence(billentyu), this, [this, lapIndex, gomb] {
+    if (Lapok->currentIndex() == lapIndex)
+      gomb->click();
+  });
   return mezo;
 }
 

@@ -135,9 +135,10 @@ class TSzuresAblakKeret : public QDialog {
   void F3Kereses(int lap, QPushButton* gomb, std::function<void()> kereses);
   // A name picked from master data: the text row with the modes and
   // "törzsből:", and its button "Keresés [F3]" that runs the search (F3 on
-  // that tab).
+  // that tab); or "Keresés [F4]" and F4, for a second search on the tab.
   TSzovegMezo* KeresoSor(TLapSorok& lap, int lapIndex, const QString& felirat, const QString& nev, int maxHossz,
-                         const QString& gombNev, QPushButton*& gomb, std::function<void()> kereses);
+                         const QString& gombNev, QPushButton*& gomb, std::function<void()> kereses,
+                         Qt::Key billentyu = Qt::Key_F3);
   // The field that gets the focus when the dialog is shown.
   std::function<QWidget*()> KezdoMezo;
   // KezdoMezo by the user's "Számla szűrés felajánlás mező": "UGYFELNEV"

@@ -486,6 +486,15 @@ void BejovoSzamlanyilvTelepitese(
   parancsBeallitas(QStringLiteral("Bejvszmlk1"), [] { BejovoSzamlakNyilvantartasa(false); });
   parancsBeallitas(QStringLiteral("LabelDB4InfoPanel"), [] { BejovoSzamlakNyilvantartasa(true); });
   parancsBeallitas(QStringLiteral("Bejvszmlkttelei1"), [] { BejovoSzamlaTetelekMegnyitasa(); });
+  // One invoice by its id, the register's serial number.
+  FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("B")] = [](const QString& sorszam) {
+    if (!AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
+      megnyitas([&sorszam](TBejovoSzamlanyilvForm&, TBejovoszamlaSzuresForm& szuro) {
+        szuro.sorszam->Tol->setText(sorszam);
+        szuro.sorszam->Ig->setText(sorszam);
+        return true;
+      });
+  };
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
     megnyitas([&m](TBejovoSzamlanyilvForm&, TBejovoszamlaSzuresForm& szuro) {
       if (m.PartnerID > 0)

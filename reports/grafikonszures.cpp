@@ -63,17 +63,9 @@ void TGrafikonSzuresForm::alapLap() {
   m_bizonylatszamFelirat = bizonylatszam->Felirat;
   ugyfelnev = KeresoSor(lap, 0, QStringLiteral("Partner neve:"), QStringLiteral("ugyfelnev"), 100,
                         QStringLiteral("PartnerKeresesBtn"), PartnerKeresesBtn, [this] { PartnerMezoValasztas(*ugyfelnev); });
-  termeknev = SzovegSor(lap, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100, TorzsSzurModok);
-  TermekKeresesBtn = KepesGomb(this, QStringLiteral("TermekKeresesBtn"), QStringLiteral("Keresés [F4]"),
-                               QStringLiteral("SMKereses"));
-  TermekKeresesBtn->setAutoDefault(false);
-  termeknev->Szoveg->parentWidget()->layout()->addWidget(TermekKeresesBtn);
-  connect(TermekKeresesBtn, &QPushButton::clicked, this, [this] { TermekMezoValasztas(*termeknev); });
-  // F4 picks a product while the first tab is current.
-  new QShortcut(QKeySequence(Qt::Key_F4), this, [this] {
-    if (Lapok->currentIndex() == 0)
-      TermekKeresesBtn->click();
-  });
+  termeknev = KeresoSor(lap, 0, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100,
+                        QStringLiteral("TermekKeresesBtn"), TermekKeresesBtn, [this] { TermekMezoValasztas(*termeknev); },
+                        Qt::Key_F4);
   termekkod = SzovegSor(lap, QStringLiteral("Termékkód:"), QStringLiteral("termekkod"), 20, SzurModok, 1);
   cikkszam = SzovegSor(lap, QStringLiteral("Cikkszám:"), QStringLiteral("cikkszam"), 20, SzurModok);
   vtsz = SzovegSor(lap, QStringLiteral("Vtsz/Szj/Teszor:"), QStringLiteral("vtsz"), 15, SzurModok);

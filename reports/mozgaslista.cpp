@@ -354,13 +354,7 @@ void TMozgaslistaForm::BizonylatMegtekintes() {
     FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));
     return;
   }
-  const auto& nyilvantartasok = FoablakAblakok().BizonylatNyilvantartas;
-  const auto megnyito = nyilvantartasok.find(betu);
-  if (megnyito == nyilvantartasok.end() || !megnyito->second) {
-    TajekoztatoUzenet(QStringLiteral("Hamarosan"));
-    return;
-  }
-  megnyito->second(AktualisErtek(QStringLiteral("bizonylatszam")).toString().trimmed());
+  BizonylatNyilvantartasMegnyitas(betu, AktualisErtek(QStringLiteral("bizonylatszam")).toString().trimmed());
   wwDBGrid1->setFocus();
 }
 

@@ -27,3 +27,13 @@ TFoablakAblakok& FoablakAblakok() {
   return a;
 }
 
+
+void BizonylatNyilvantartasMegnyitas(const QString& betu, const QString& bizonylat) {
+  const auto& nyilvantartasok = FoablakAblakok().BizonylatNyilvantartas;
+  const auto megnyito = nyilvantartasok.find(betu);
+  if (megnyito == nyilvantartasok.end() || !megnyito->second) {
+    TajekoztatoUzenet(QStringLiteral("Hamarosan"));
+    return;
+  }
+  megnyito->second(bizonylat);
+}

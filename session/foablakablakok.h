@@ -127,11 +127,15 @@ struct TFoablakAblakok {
   // The scrolling message window: its title and the long text, shown modally.
   std::function<void(const QString& cim, const QString& szoveg)> GorgetettUzenet;
   // A register opened on one document, by the document's kind letter ("S"
-  // invoices, "N" receipt sales, "Z", "+", "W", "G", "Y", "L", "U"), each
+  // invoices, "N" receipt sales, "B" incoming invoices, "Z", "+", "W", "G",
+  // "Y", "L", "U"), each
   // installed by its register's owner: the register's filter reset and set
   // to the document's number (the header id as text where the kind has no
   // number), shown modally. The owner checks that it is not open already.
   std::map<QString, std::function<void(const QString& bizonylat)>> BizonylatNyilvantartas;
 };
 TFoablakAblakok& FoablakAblakok();
+// The register of the kind opened on the document through its installed
+// opener; "Hamarosan" while none is installed.
+void BizonylatNyilvantartasMegnyitas(const QString& betu, const QString& bizonylat);
 
