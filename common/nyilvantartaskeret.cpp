@@ -393,11 +393,6 @@ void TNyilvantartasKeret::SzerkesztoGombokElrejtese() {
       w->hide();
 }
 
-void TNyilvantartasKeret::GridKulcsValtas(const QString& gridKulcs) {
-  d->beallitas.GridKulcs = gridKulcs;
-  d->kereses->GridKulcsBeallitas(gridKulcs);
-}
-
 void TNyilvantartasKeret::SorAdatlap(const QString& jog, const QString& mezo, const QString& hiany,
                                      int (*meghivas)(const QString&, int, int)) {
   if (SorDarab() == 0 || !JogosultsagEllenorzes(jog))

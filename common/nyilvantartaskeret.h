@@ -218,9 +218,6 @@ class TNyilvantartasKeret : public QDialog {
   bool SajatJog(const QString& jog) const;
   // Lists that change nothing: the new, copy and delete buttons go.
   void SzerkesztoGombokElrejtese();
-  // Another setting of the same window keeps its column layout under
-  // another key.
-  void GridKulcsValtas(const QString& gridKulcs);
   // The commands of an item list: no new, copy or delete; the modify
   // command, captioned so, opens the row's document (button "Bizonylat");
   // the partner's and the product's data sheets (Ctrl+P, Ctrl+A) in
