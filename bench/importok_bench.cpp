@@ -88,6 +88,14 @@ void TermekImport(benchmark::State& state, const QString& fajl, int sorok) {
 void KivonatImport(benchmark::State& state, const QString& fajl, int sorok) {
   for (auto _ : state) {
     visszavonva([&] {
+      // The generated invoices are in "HUF", which the company's currencies
+      // lack: the statement import finds an invoice with its currency's
+      // decimals.
+      state.PauseTiming();
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("insert into devizanem (megnevezes) select 'HUF' where not exists "
+                                  "(select 1 from devizanem where megnevezes = 'HUF')"));
+      state.ResumeTiming();
       TKiegyenlitImportForm w;
       w.show();
       w.FajlNev->setText(fajl);

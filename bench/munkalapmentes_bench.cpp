@@ -13,18 +13,21 @@
 
 namespace {
 
-// The working copy of a new sheet with n stock-moving lines of stock-managed
-// products without serials, LOTs or expiry dates (a new set at each call).
+// The working copy of a new sheet of a device of its own (an open sheet of
+// the same device asks whether to go on) with n stock-moving lines of
+// stock-managed products without serials, LOTs or expiry dates (a new set
+// at each call).
 void munkaMunkalap(int sorok) {
+  static int eszkoz = 0;
   Lekerdezes q(MainConnection);
   BenchMunkaTablak(q, QStringLiteral("tempmunkalap"), QStringLiteral("MUNKALAP"), false,
                    QStringLiteral("tempmunkalapcimbontas"), QStringLiteral("tempmunkalapbiztetel"));
   q.ExecSQL(QStringLiteral("insert into tempmunkalap (id, kiallitonev, kiallitoadatok, ugyfelid, ugyfelnev, ugyfeladatok, "
                            "munkaleirasa, kelt, eszkozazonosito, eszkozneve, tizedesbeallitasok, nyelvelso, nyelvmasod, "
                            "devizanem, arfolyam, statusz) select 0, 'Bench Kft', 'Adószám: 12345676-2-42', u.id, "
-                           "u.szlanev, '2000 Szentendre, Fő tér 2.', 'Javítás', ?, 'BENCH-0001', 'Eszköz', '2200', 1, 1, "
+                           "u.szlanev, '2000 Szentendre, Fő tér 2.', 'Javítás', ?, ?, 'Eszköz', '2200', 1, 1, "
                            "'Ft', 1, 1 from ugyfel u order by u.id limit 1"),
-            {QDate::currentDate().startOfDay()});
+            {QDate::currentDate().startOfDay(), QStringLiteral("BENCH-%1").arg(++eszkoz)});
   q.ExecSQL(QStringLiteral("insert into tempmunkalapcimbontas (fejid, fejtipus, kialladatok, vevoadatok) "
                            "values (0, 'U', 'T', 'T')"));
   q.ExecSQL(QStringLiteral("insert into tempmunkalapbiztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "

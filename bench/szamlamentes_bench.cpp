@@ -139,8 +139,13 @@ void NyugtaMentes100Sor(benchmark::State& state) {
 }
 
 // Ten workstations save 100 receipts each into the receipts' series.
-// Counters: receipts saved, distinct numbers, the serials' span.
+// Counters: receipts saved, distinct numbers, the serials' span, of the
+// receipts this pass made (the 100-line saves before it share the series).
 void TizMunkaallomasNyugtai(benchmark::State& state) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(max(id), 0) as id from szamla"));
+  const QString elotte = q.AsString(QStringLiteral("id"));
+  q.Close();
   int elveszett = 0;
   for (auto _ : state)
     elveszett += BenchMunkaallomasokMentese(kMunkaallomasok, kSzamlakMunkaallomasonkent, [](const QString& nev) {
@@ -151,8 +156,8 @@ void TizMunkaallomasNyugtai(benchmark::State& state) {
       };
     });
   BenchSorszamSzamlalok(state, "nyugtak", QStringLiteral("szamla"), QStringLiteral("szamlaszam"),
-                        QStringLiteral("szamlasorszam"), kNyugtaElotag, QStringLiteral(" and kiallitonev = 'Bench Kft'"),
-                        elveszett);
+                        QStringLiteral("szamlasorszam"), kNyugtaElotag,
+                        QStringLiteral(" and kiallitonev = 'Bench Kft' and id > ") + elotte, elveszett);
 }
 
 // A company that reports online, with its tax number, without the taxpayer

@@ -11,26 +11,36 @@
 
 namespace {
 
-void kiegyenlitesSzamitas(Lekerdezes& q, const QString& szamlaTipus, int szamlaId) {
+// A bound array value ("{5,7,9}") of the items as the function writes them.
+template <typename T, typename F>
+QString tomb(const QList<T>& elemek, F szoveg) {
+  QStringList s;
+  for (const T& e : elemek)
+    s << szoveg(e);
+  return QLatin1Char('{') + s.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The invoices of the ids, every invoice of the kind for none.
+void kiegyenlitesSzamitas(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk) {
   const bool kimeno = szamlaTipus == QLatin1String("K");
   const QString t = kimeno ? QStringLiteral("SZAMLA") : QStringLiteral("BEJOVOSZAMLA");
   const QString befizetes = kimeno ? QStringLiteral("pm.BEVETEL - pm.KIADAS") : QStringLiteral("pm.KIADAS - pm.BEVETEL");
   const QString mozgasai = QStringLiteral(" from PENZMOZGASOK pm where pm.SZAMLATIPUS = ? and pm.SZAMLAID = ") + t +
                            QStringLiteral(".ID)");
-  const QString egy = szamlaId != 0 ? QStringLiteral(" and ") + t + QStringLiteral(".ID = ?") : QString();
+  const QString egyesek = !idk.isEmpty() ? QStringLiteral(" and ") + t + QStringLiteral(".ID = any(?::int[])") : QString();
   const auto ertekek = [&](QVariantList v) {
-    if (szamlaId != 0)
-      v << szamlaId;
+    if (!idk.isEmpty())
+      v << tomb(idk, [](int id) { return QString::number(id); });
     return v;
   };
   q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITVE = coalesce((select sum(") + befizetes +
-                QStringLiteral(")") + mozgasai + QStringLiteral(", 0) where true") + egy,
+                QStringLiteral(")") + mozgasai + QStringLiteral(", 0) where true") + egyesek,
             ertekek({szamlaTipus}));
   q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITES = coalesce((select max(pm.DATUM)") +
-                mozgasai + QStringLiteral(", ") + t + QStringLiteral(".KELT) where KIEGYENLITVE = FIZETENDO") + egy,
+                mozgasai + QStringLiteral(", ") + t + QStringLiteral(".KELT) where KIEGYENLITVE = FIZETENDO") + egyesek,
             ertekek({szamlaTipus}));
   q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITES = NULL where KIEGYENLITVE <> FIZETENDO") +
-                egy,
+                egyesek,
             ertekek({}));
 }
 
@@ -51,7 +61,9 @@ QString nemNull(const QString& szoveg) { return szoveg.isNull() ? QString(QLatin
 
 bool SzamlaKiegyenlitesFrissites(const QString& kapcsolat, const QString& szamlaTipus, int szamlaId,
                                  bool sajatTranzakcio) {
-  const auto munka = [&](Lekerdezes& q) { kiegyenlitesSzamitas(q, szamlaTipus, szamlaId); };
+  const auto munka = [&](Lekerdezes& q) {
+    kiegyenlitesSzamitas(q, szamlaTipus, szamlaId != 0 ? QList<int>{szamlaId} : QList<int>());
+  };
   return sajatTranzakcio ? EgysegkentFut(kapcsolat, munka) : HibaNelkulFut(kapcsolat, munka);
 }
 
@@ -87,4 +99,25 @@ int AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& ka
       throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
   });
   return rogzitve ? id : 0;
+}
+
+void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlites>& tetelek, const QString& szoveg,
+                                     int melleklet) {
+  if (tetelek.isEmpty())
+    return;
+  QList<int> idk;
+  for (const TBankiKiegyenlites& t : tetelek)
+    idk << t.SzamlaID;
+  q.ExecSQL(QStringLiteral("insert into PENZMOZGASOK (SORSZAM, PVAGYB, DEVIZANEM, BEVETEL, KIADAS, OSSZEG1, DATUM, "
+                           "BIZONYLATSZAM, JOGCIM, SZOVEG, UGYFELID, UGYFELNEV, MELLEKLET, SZAMLATIPUS, SZAMLAID) "
+                           "select 1, 'B', sz.DEVIZANEM, greatest(v.osszeg, 0), greatest(-v.osszeg, 0), abs(v.osszeg), "
+                           "v.datum, coalesce(sz.SZAMLASZAM, ''), '', ?, sz.UGYFELID, coalesce(sz.UGYFELNEV, ''), ?, 'K', "
+                           "sz.ID from unnest(?::int[], ?::date[], ?::numeric[]) with ordinality as v(id, datum, osszeg, n) "
+                           "join SZAMLA sz on sz.ID = v.id where v.osszeg <> 0 order by v.n"),
+            {szoveg, melleklet, tomb(idk, [](int id) { return QString::number(id); }),
+             tomb(tetelek, [](const TBankiKiegyenlites& t) { return t.Datum.toString(Qt::ISODate); }),
+             tomb(tetelek, [](const TBankiKiegyenlites& t) {
+               return QString::number(t.Osszeg, 'g', QLocale::FloatingPointShortest);
+             })});
+  kiegyenlitesSzamitas(q, QStringLiteral("K"), idk);
 }

@@ -4,9 +4,12 @@
 // (PENZMOZGASOK rows tied by SZAMLATIPUS and SZAMLAID), and an invoice issued
 // or recorded already paid gets its settlement movement automatically.
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include "platform/db/adatbazis.h"
+
+class Lekerdezes;
 
 // Recomputes the paid amount and settlement date of the outgoing ("K",
 // SZAMLA: income minus expense) or incoming (any other kind, BEJOVOSZAMLA:
@@ -45,3 +48,18 @@ struct TAutomatikusKiegyenlites {
 // that transaction usable) or a transaction of its own. The invoice itself
 // is not touched: recompute it with SzamlaKiegyenlitesFrissites.
 int AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& kapcsolat = MainConnection);
+
+// One settlement of an outgoing invoice through the bank: a positive amount
+// of the invoice's currency is income.
+struct TBankiKiegyenlites {
+  int SzamlaID = 0;
+  QDate Datum;
+  double Osszeg = 0;
+};
+// The bank movements of the settlements in one statement, each with its
+// invoice's number, currency and partner, the text and the attachment
+// count, as AutomatikusKiegyenlites writes one (amounts of 0 left out); then
+// those invoices' paid amounts and settlement dates recomputed. On q's
+// connection, inside the caller's transaction; a failure throws.
+void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlites>& tetelek, const QString& szoveg,
+                                     int melleklet);

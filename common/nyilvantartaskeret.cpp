@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSqlError>
@@ -31,6 +30,7 @@
 #include "common/szurtlistajelzok.h"
 #include "common/szurtnyilvantartasok.h"
 #include "common/szuresablakkeret.h"
+#include "platform/db/jitnelkul.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
@@ -617,16 +617,7 @@ bool TNyilvantartasKeret::GenerateQuery() {
     const QStringList utasitasok = ListaSQL(SzuroFeltetelek);
     Lekerdezes q(MainConnection);
     q.ExecSQL(TempTablaTorlesSQL(d->beallitas.TempTabla));
-    // The lists are many small index look-ups: compiling them would cost
-    // more than it saves.
-    q.ExecSQL(QStringLiteral("set jit = off"));
-    const auto vissza = qScopeGuard([&q] {
-      try {
-        q.ExecSQL(QStringLiteral("reset jit"));
-      } catch (const AdatbazisHiba&) {
-        // The connection is gone, and its setting with it.
-      }
-    });
+    const JitNelkul jitNelkul(MainConnection);
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
     ListaEpitesUtan();

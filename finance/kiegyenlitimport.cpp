@@ -478,81 +478,57 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
        !q.Eof(); q.Next())
     kiegyenlitesek[q.AsInteger(QStringLiteral("SZAMLAID"))] << std::pair{q.AsDateTime(QStringLiteral("DATUM")).date(),
                                                                         q.AsFloat(QStringLiteral("OSSZEG1"))};
-  // Per row: the invoice, the duplicate test, the save.
+  // Per row: the invoice and the duplicate test; the good rows are saved
+  // together.
   const QString kihagyva = xls ? QStringLiteral("A táblázat ") : QStringLiteral("A fájl ");
   const auto egeszResz = [](double v, int tizedes) { return std::trunc(KerekitesTizedesre(v, quint8(tizedes))); };
-  const auto mentes = [&](Lekerdezes& m, TKivonatSor& k) {
-    m.Open(QStringLiteral("select SZAMLASZAM, DEVIZANEM, UGYFELID, UGYFELNEV from SZAMLA where ID=?"), {k.szamlaId});
-    TAutomatikusKiegyenlites a;
-    a.PVagyB = QStringLiteral("B");
-    a.Devizanem = m.AsString(QStringLiteral("DEVIZANEM"));
-    a.Bizonylatszam = m.AsString(QStringLiteral("SZAMLASZAM"));
-    a.SzamlaID = k.szamlaId;
-    a.SzamlaTipus = QStringLiteral("K");
-    a.Melleklet = 1;
-    a.UgyfelNev = m.AsString(QStringLiteral("UGYFELNEV"));
-    a.UgyfelID = m.AsInteger(QStringLiteral("UGYFELID"));
-    a.Szoveg = QStringLiteral("kimenő számla kiegyenlítése");
-    a.Datum = k.datum;
-    a.KerekitesElottiOsszeg = k.osszeg;
-    a.Osszeg = k.osszeg;
-    if (AutomatikusKiegyenlites(a) == 0 ||
-        !SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), k.szamlaId, false))
-      throw AdatbazisHiba(QString(), QString(), false);
-  };
-  int mentett = 0;
-  const auto feldolgozas = [&](Lekerdezes&) {
-    int kesz = 0;
-    for (TKivonatSor& k : kivonat) {
-      if (++kesz % 50 == 1 || kesz == kivonat.size())
-        StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása folyamatban (") + QString::number(kesz) +
-                                           QLatin1Char('/') + QString::number(osszes) + QLatin1Char(')'));
-      if (!k.szo.isEmpty()) {
-        const QList<TSzamla> talalat = szamlak.value(k.szo);
-        if (talalat.size() != 1) {
-          mezoHiba(k, "Kozlemeny", QStringLiteral("azonosíthatatlan bizonylatszám!"));
-        } else {
-          k.szamlaId = talalat[0].id;
-          k.devizanem = talalat[0].devizanem;
-          k.tizedes = talalat[0].tizedes;
-          k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
-          if (k.vanPenznem && !k.penznem.isEmpty() && QString::compare(k.penznem, k.devizanem, Qt::CaseInsensitive) != 0 &&
-              !(forint(k.penznem) && forint(k.devizanem)))
-            mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
-        }
+  QList<TBankiKiegyenlites> mentendok;
+  int kesz = 0;
+  for (TKivonatSor& k : kivonat) {
+    if (++kesz % 50 == 1 || kesz == kivonat.size())
+      StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása folyamatban (") + QString::number(kesz) +
+                                         QLatin1Char('/') + QString::number(osszes) + QLatin1Char(')'));
+    if (!k.szo.isEmpty()) {
+      const QList<TSzamla> talalat = szamlak.value(k.szo);
+      if (talalat.size() != 1) {
+        mezoHiba(k, "Kozlemeny", QStringLiteral("azonosíthatatlan bizonylatszám!"));
+      } else {
+        k.szamlaId = talalat[0].id;
+        k.devizanem = talalat[0].devizanem;
+        k.tizedes = talalat[0].tizedes;
+        k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
+        if (k.vanPenznem && !k.penznem.isEmpty() && QString::compare(k.penznem, k.devizanem, Qt::CaseInsensitive) != 0 &&
+            !(forint(k.penznem) && forint(k.devizanem)))
+          mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
       }
-      bool kihagy = k.hibas;
-      if (!kihagy && k.szamlaId > 0) {
-        for (const auto& [datum, osszeg] : kiegyenlitesek.value(k.szamlaId))
-          if (datum == k.datum && egeszResz(osszeg, k.tizedes) == egeszResz(k.osszeg, k.tizedes)) {
-            k.uzenetek << QStringLiteral("Figyelmeztetés (") + QString::number(k.sor) +
-                              QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
-            kihagy = true;
-            break;
-          }
-      }
-      if (!kihagy && iras) {
-        if (EgysegkentFut(MainConnection, [&](Lekerdezes& e) { mentes(e, k); })) {
-          ++mentett;
-          kiegyenlitesek[k.szamlaId] << std::pair{k.datum, k.osszeg};
-        } else {
-          k.uzenetek << QString::number(k.sor) + QStringLiteral(". sorban lévő kiegyenlítés elmentése nem sikerült!");
+    }
+    bool kihagy = k.hibas;
+    if (!kihagy && k.szamlaId > 0) {
+      for (const auto& [datum, osszeg] : kiegyenlitesek.value(k.szamlaId))
+        if (datum == k.datum && egeszResz(osszeg, k.tizedes) == egeszResz(k.osszeg, k.tizedes)) {
+          k.uzenetek << QStringLiteral("Figyelmeztetés (") + QString::number(k.sor) +
+                            QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
           kihagy = true;
+          break;
         }
-      }
-      for (const QString& u : k.uzenetek)
-        Naplo(u);
-      if (kihagy)
-        Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
     }
-  };
-  if (iras) {
-    if (!EgysegkentFut(MainConnection, feldolgozas)) {
-      mentett = 0;
+    if (!kihagy && iras) {
+      mentendok << TBankiKiegyenlites{k.szamlaId, k.datum, k.osszeg};
+      kiegyenlitesek[k.szamlaId] << std::pair{k.datum, k.osszeg};
+    }
+    for (const QString& u : k.uzenetek)
+      Naplo(u);
+    if (kihagy)
+      Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
+  }
+  int mentett = 0;
+  if (!mentendok.isEmpty()) {
+    if (EgysegkentFut(MainConnection, [&](Lekerdezes& e) {
+          KimenoSzamlakBankiKiegyenlitese(e, mentendok, QStringLiteral("kimenő számla kiegyenlítése"), 1);
+        }))
+      mentett = int(mentendok.size());
+    else
       Naplo(QStringLiteral("A kiegyenlítések elmentése nem sikerült!"));
-    }
-  } else {
-    feldolgozas(q);
   }
   p->mentett = mentett;
   Importalva = Importalva || mentett > 0;

@@ -254,14 +254,18 @@ void elokeszites(Lekerdezes& q, double arfolyam) {
   q.ExecSQL(QStringLiteral("update tempmunkalap set ARFOLYAM = ?, STATUSZ = ?, NETTO = ?, AFA = ?, BRUTTO = ?, "
                            "LOGOID = ?, FELHASZNALONEV = ?"),
             {arfolyam, statusz, o.netto, o.afa, o.brutto, LogoAzonositoLekerdezes(), BizonylatFelhasznaloNev()});
+  // Only the lines whose printed name differs from their own are written
+  // one by one.
   QList<std::pair<int, QString>> nevek;
   for (q.Open(QStringLiteral("select ID, TERMEKNEV, TERMEKID from tempmunkalapbiztetel")); !q.Eof(); q.Next()) {
     const QString nev = q.AsString(QStringLiteral("TERMEKNEV"));
     const QString nyomtatott =
         TorzsadatForditas(QStringLiteral("T"), nev, q.AsInteger(QStringLiteral("TERMEKID")), elso, masod);
-    nevek << std::pair{q.AsInteger(QStringLiteral("ID")), nyomtatott == nev ? QString() : nyomtatott.left(203)};
+    if (nyomtatott != nev)
+      nevek << std::pair{q.AsInteger(QStringLiteral("ID")), nyomtatott.left(203)};
   }
   q.Close();
+  q.ExecSQL(QStringLiteral("update tempmunkalapbiztetel set TERMEKNEVNYOMT = null"));
   for (const auto& [tetelId, nev] : nevek)
     q.ExecSQL(QStringLiteral("update tempmunkalapbiztetel set TERMEKNEVNYOMT = nullif(?, '') where ID = ?"),
               {nev, tetelId});

@@ -274,7 +274,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_SZAMLA_DEVIZANEM", "(devizanem)"},
     {"IX_SZAMLA_KELT_TIPUSINFO", "(kelt, tipusinfo)"},
     {"IX_SZAMLA_SZAMLASZAM_ELEJE", "(upper((szamlaszam)::text) text_pattern_ops)"},
-    {"IX_BIZTETEL_FEJTIPUS_ES_FEJID", "(fejtipus, fejid)"},
+    {"IX_BIZTETEL_FEJTIPUS_FEJID", "(fejtipus, fejid) INCLUDE (mennyiseg, mee)"},
     {"IX_BIZTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
     {"IX_BIZTETEL_TERMEKID_RAKTARID_DATUM", "(termekid, raktarid, datum) INCLUDE (keszletvaltozas)"},
     {"IX_CSATOLMANYOK_FEJTIPUS_FEJID", "(fejtipus, fejid)"},

@@ -1,0 +1,90 @@
+// Benchmarks of the accounting exports on the large company (see
+// README.md): the newest year's invoices, items and the partner register as
+// the three spreadsheet files, and the year as the system's own text file
+// and as the RLB file, each written into a private folder. Counters: the
+// files' size (MB) and the process's peak memory above its memory before
+// the call (csucs_MB).
+//   lomvara_feladas_bench [Google Benchmark flags]
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "bench/benchfuttatas.h"
+#include "finance/feladascsv.h"
+#include "finance/feladasrlb.h"
+#include "finance/feladasxls.h"
+
+namespace {
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+double memoriaKB(const char* mezo) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    return 0;
+  const QByteArray elotag = QByteArray(mezo) + ':';
+  for (QByteArray sor = f.readLine(); !sor.isEmpty(); sor = f.readLine())
+    if (sor.startsWith(elotag))
+      return sor.mid(elotag.size()).trimmed().split(' ').value(0).toDouble();
+  return 0;
+}
+
+// The peak resident memory starts again from the current one.
+void csucsTorles() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly))
+    f.write("5");
+}
+
+// Times iras once per repetition into a fresh folder; it gives the files it
+// wrote, or none when it failed.
+void FajlMeres(benchmark::State& state, const std::function<QStringList(const QTemporaryDir&)>& iras) {
+  const QTemporaryDir mappa;
+  csucsTorles();
+  const double elotte = memoriaKB("VmRSS");
+  QStringList fajlok;
+  for (auto _ : state)
+    fajlok = iras(mappa);
+  if (fajlok.isEmpty()) {
+    state.SkipWithError("no file written");
+    return;
+  }
+  double bajt = 0;
+  for (const QString& f : fajlok)
+    bajt += double(QFileInfo(f).size());
+  state.counters["MB"] = bajt / (1024 * 1024);
+  state.counters["csucs_MB"] = (memoriaKB("VmHWM") - elotte) / 1024;
+}
+
+void Tablazatok(benchmark::State& state, TFeladasIdoszak idoszak) {
+  FajlMeres(state, [&idoszak](const QTemporaryDir& mappa) {
+    const TFeladasXLSFajlok f = FeladasXLSFajlnevek(mappa.filePath(QStringLiteral("ev.xlsx")));
+    const bool ok = FeladasXLSSzamlak(idoszak, f.szamlak, f.tetelek) && FeladasXLSPartnerek(f.partnerek);
+    return ok ? QStringList{f.szamlak, f.tetelek, f.partnerek} : QStringList();
+  });
+}
+
+void Szovegfajl(benchmark::State& state, TFeladasIdoszak idoszak,
+                bool (*feladas)(const TFeladasIdoszak&, const QString&)) {
+  FajlMeres(state, [&idoszak, feladas](const QTemporaryDir& mappa) {
+    const QString fajl = mappa.filePath(QStringLiteral("ev.txt"));
+    return feladas(idoszak, fajl) ? QStringList{fajl} : QStringList();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa())
+    return 1;
+  const int ev = LegujabbSzamlaEv();
+  const TFeladasIdoszak idoszak{QDate(ev, 1, 1), QDate(ev, 12, 31), QDate(), QDate()};
+  Ismetlesek(benchmark::RegisterBenchmark("Feladas/xlsx_3_fajl_ev", Tablazatok, idoszak), 3);
+  Ismetlesek(benchmark::RegisterBenchmark("Feladas/sajat_szoveg_ev", Szovegfajl, idoszak, &FeladasCSV), 3);
+  Ismetlesek(benchmark::RegisterBenchmark("Feladas/rlb_ev", Szovegfajl, idoszak, &FeladasRLB), 3);
+  BenchmarkokFuttatasa(argc, argv);
+  return 0;
+}
