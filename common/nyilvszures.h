@@ -32,14 +32,17 @@ void SzurtNyilvMegnyitas(const std::function<bool(Nyilv&, Szuro&)>& elokeszites)
   ModalMutat(&ablak);
 }
 
-// From the menu: the start preset, then the filter dialog first when the
-// user wants it; its "Mégse" leaves the register unopened.
+// The preparation from the menu: the start preset, then the filter dialog
+// first when the user wants it; its "Mégse" leaves the register unopened.
+template <class Nyilv, class Szuro>
+bool MenubolElokeszites(Nyilv& ablak, Szuro& szuro) {
+  ablak.InduloElsoalaphelyzet();
+  return !KimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
+}
+
 template <class Nyilv, class Szuro>
 void MenubolNyilvMegnyitas() {
-  SzurtNyilvMegnyitas<Nyilv, Szuro>([](Nyilv& ablak, Szuro& szuro) {
-    ablak.InduloElsoalaphelyzet();
-    return !KimutatasElottSzures() || ModalMutat(&szuro) == QDialog::Accepted;
-  });
+  SzurtNyilvMegnyitas<Nyilv, Szuro>(MenubolElokeszites<Nyilv, Szuro>);
 }
 
 // The register of exactly the document of that number.
