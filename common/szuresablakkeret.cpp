@@ -17,20 +17,25 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/ablakreszek.h"
+#include "common/beallitasok.h"
 #include "common/datumido.h"
 #include "common/szamok.h"
 #include "common/szurescommon.h"
 #include "common/szuresablakkeret_p.h"
 #include "platform/ui/datummezo.h"
+#include "platform/ui/enternavigacio.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/kepernyo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -66,6 +71,8 @@ const QStringList TSzuresAblakKeret::ReszletModok{QStringLiteral("kezdődik:"), 
 
 QString TTartomanyMezo::TolSzoveg() const { return hatar(Tol, NullaUres); }
 QString TTartomanyMezo::IgSzoveg() const { return hatar(Ig, NullaUres); }
+
+QGroupBox* TCheckLista::Doboz() const { return static_cast<QGroupBox*>(Lista->parentWidget()); }
 
 void TLapSorok::UjOszlop() {
   Oszlop += 2;
@@ -266,6 +273,7 @@ TSzovegMezo* TSzuresAblakKeret::KeresoSor(TLapSorok& lap, int lapIndex, const QS
                                           int maxHossz, const QString& gombNev, QPushButton*& gomb,
                                           std::function<void()> kereses, Qt::Key billentyu) {
   TSzovegMezo* mezo = SzovegSor(lap, felirat, nev, maxHossz, TorzsSzurModok);
+  connect(mezo->Mod, &QComboBox::currentIndexChanged, this, [mezo] { mezo->TorzsID = 0; });
   const QString gombFelirat = billentyu == Qt::Key_F3 ? QStringLiteral("Keresés [F3]") : QStringLiteral("Keresés [F4]");
   gomb = KepesGomb(this, gombNev, gombFelirat, QStringLiteral("SMKereses"));
   gomb->setAutoDefault(false);
@@ -496,7 +504,12 @@ std::array<TCheckLista*, 6> TSzuresAblakKeret::PartnerTermekCsoportListak(QGridL
 }
 
 TCheckLista* TSzuresAblakKeret::RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb) {
-  return CheckLista(racs, sor, oszlop, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), tomb,
+  return RaktarCheckLista(racs, sor, oszlop, tomb, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"));
+}
+
+TCheckLista* TSzuresAblakKeret::RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb,
+                                                 const QString& cim, const QString& nev) {
+  return CheckLista(racs, sor, oszlop, cim, nev, tomb,
                     [](TSzuresCsopLista& t, QListWidget& l) {
                       CsoportListaBetoltes(QStringLiteral("RAKTAR"), QStringLiteral("torolt is null"),
                                            QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"),
@@ -508,4 +521,122 @@ void TSzuresAblakKeret::TorzsbolValasztas(TSzovegMezo& mezo, int id, const QStri
   mezo.Szoveg->setText(nev);
   mezo.Mod->setCurrentIndex(3);
   mezo.TorzsID = id;
+}
+
+std::array<TCheckLista*, 3> TSzuresAblakKeret::TermekcsoportListak(QGridLayout* racs,
+                                                                   const std::array<std::pair<int, int>, 3>& helyek,
+                                                                   TSzuresCsopLista* tombok) {
+  std::array<TCheckLista*, 3> listak{};
+  for (int i = 0; i < 3; ++i)
+    listak[i] = CsoportCheckLista(racs, helyek[i].first, helyek[i].second, QString(),
+                                  QStringLiteral("Termekcsop%1CLB").arg(i + 1), tombok[i], QStringLiteral("T%1").arg(i + 1));
+  return listak;
+}
+
+void TSzuresAblakKeret::TermekcsoportFeliratok(const std::array<TCheckLista*, 3>& listak) {
+  for (int i = 0; i < 3; ++i)
+    listak[i]->Doboz()->setTitle(CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1));
+}
+
+void TSzuresAblakKeret::PartnercsoportFeliratok(const std::array<TCheckLista*, 3>& listak) {
+  for (int i = 0; i < 3; ++i)
+    listak[i]->Doboz()->setTitle(CsoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), i + 1));
+}
+
+bool TSzuresAblakKeret::CsoportListakFeltetel(QStringList& where, QStringList& leiras,
+                                              const std::array<TCheckLista*, 3>& listak, const QString& alias) {
+  bool volt = false;
+  for (int i = 0; i < 3; ++i)
+    volt |= CsoportSzures(where, leiras, *listak[i]->Tombok, alias + QStringLiteral(".csoport%1").arg(i + 1),
+                          listak[i]->Doboz()->title());
+  return volt;
+}
+
+bool TSzuresAblakKeret::VanKijelolt(std::span<const TSzuresCsopLista> tombok) {
+  return std::any_of(tombok.begin(), tombok.end(), [](const TSzuresCsopLista& t) { return !NincsKijelolve(t); });
+}
+
+QString TSzuresAblakKeret::EgysegarFelirat() {
+  return BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0")
+             ? QStringLiteral("Bruttó egységár:")
+             : QStringLiteral("Nettó egységár:");
+}
+
+bool TSzuresAblakKeret::NettoEgysegar(const TTartomanyMezo& egysegar) {
+  return egysegar.Felirat->text() == QStringLiteral("Nettó egységár:");
+}
+
+bool TSzuresAblakKeret::TorzsVagySzovegFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                                                const QString& idOszlop, const QString& idLeiras,
+                                                const QString& nevOszlop, const QString& nevFelirat) {
+  return TorzsAzonositoFeltetel(where, leiras, mezo, idOszlop, idLeiras) ||
+         SzovegFeltetel(where, leiras, mezo, nevOszlop, nevFelirat);
+}
+
+void TSzuresAblakKeret::TetelSorok(TLapSorok& lap, int lapIndex, TTetelLapMezok& m, const TTetelLapLeiras& leiras,
+                                   const std::function<void(TSzovegMezo&)>& termekKereses) {
+  m.termeknev = KeresoSor(lap, lapIndex, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100,
+                          QStringLiteral("TermekKeresesBtn"), m.TermekKeresesBtn,
+                          [&m, termekKereses] { termekKereses(*m.termeknev); });
+  m.termekkod = SzovegSor(lap, QStringLiteral("Termékkód:"), QStringLiteral("termekkod"), 20, SzurModok, 1);
+  m.cikkszam = SzovegSor(lap, QStringLiteral("Cikkszám:"), QStringLiteral("cikkszam"), 20, SzurModok);
+  if (!leiras.VtszFelirat.isEmpty()) {
+    m.vtsz = SzovegSor(lap, leiras.VtszFelirat, QStringLiteral("vtsz"), 15, SzurModok);
+    m.VtszLeiras = QStringLiteral("a ") + leiras.VtszFelirat.chopped(1);
+  }
+  m.gyariszam = SzovegSor(lap, QStringLiteral("Gyári szám:"), QStringLiteral("gyariszam"), 99, SzurModok);
+  m.lotazonosito = SzovegSor(lap, QStringLiteral("LOT azonosító:"), QStringLiteral("lotazonosito"), 20, SzurModok);
+  m.Mee = SzovegSor(lap, QStringLiteral("Mennyiségi egység:"), QStringLiteral("Mee"), 15, SzurModok, 1);
+  if (leiras.KetOszlop)
+    lap.UjOszlop();
+  m.mennyiseg = TartomanySor(lap, leiras.MennyisegFelirat, QStringLiteral("mennyiseg"), 14, false);
+  m.MennyisegLeiras = leiras.MennyisegLeiras;
+  if (leiras.Osszegek) {
+    m.egysegar = TartomanySor(lap, QStringLiteral("Nettó egységár:"), QStringLiteral("egysegar"), 14, false);
+    m.tetelnetto = TartomanySor(lap, QStringLiteral("Nettó összeg:"), QStringLiteral("tetelnetto"), 14, false);
+    m.tetelafa = TartomanySor(lap, QStringLiteral("ÁFA értéke:"), QStringLiteral("tetelafa"), 14, false);
+    m.tetelbrutto = TartomanySor(lap, QStringLiteral("Bruttó összeg:"), QStringLiteral("tetelbrutto"), 14, false);
+  }
+  m.tetelmegjegyzes =
+      SzovegSor(lap, QStringLiteral("Megjegyzés:"), QStringLiteral("tetelmegjegyzes"), 255, ReszletModok, 1);
+}
+
+bool TSzuresAblakKeret::TetelFeltetelek(QStringList& where, QStringList& leiras, const TTetelLapMezok& m,
+                                        const QString& bizonylatTipus) {
+  bool volt = TorzsVagySzovegFeltetel(where, leiras, *m.termeknev, QStringLiteral("bt.termekid"),
+                                      QStringLiteral("a termék belső sorszáma: "), QStringLiteral("bt.termeknev"),
+                                      QStringLiteral("a tétel neve"));
+  volt |= SzovegFeltetel(where, leiras, *m.termekkod, QStringLiteral("bt.termekkod"), QStringLiteral("a tétel termékkódja"));
+  volt |= SzovegFeltetel(where, leiras, *m.cikkszam, QStringLiteral("bt.cikkszam"), QStringLiteral("a tétel cikkszáma"));
+  if (m.vtsz)
+    volt |= SzovegFeltetel(where, leiras, *m.vtsz, QStringLiteral("bt.vtsz"), m.VtszLeiras);
+  volt |= GyariszamSzuroFeltetel(where, leiras, m.gyariszam->Szoveg->text(),
+                                 quint8(std::max(0, m.gyariszam->Mod->currentIndex())), QStringLiteral("bt"),
+                                 bizonylatTipus, QString());
+  volt |= SzovegFeltetel(where, leiras, *m.lotazonosito, QStringLiteral("bt.lotazonosito"),
+                         QStringLiteral("a tétel LOT azonosítója"));
+  volt |= SzovegFeltetel(where, leiras, *m.Mee, QStringLiteral("bt.mee"), QStringLiteral("a tétel mennyiségi egysége"));
+  volt |= TartomanyFeltetel(where, leiras, *m.mennyiseg, QStringLiteral("bt.mennyiseg"), m.MennyisegLeiras);
+  if (m.egysegar) {
+    const bool nettoAr = NettoEgysegar(*m.egysegar);
+    const std::tuple<const TTartomanyMezo*, QString, const char*> osszegek[] = {
+        {m.egysegar, nettoAr ? QStringLiteral("bt.egysegarnetto") : QStringLiteral("bt.egysegarbrutto"),
+         nettoAr ? "a tétel nettó egységára" : "a tétel bruttó egységára"},
+        {m.tetelnetto, QStringLiteral("bt.netto"), "a tétel nettó összege"},
+        {m.tetelafa, QStringLiteral("bt.afa"), "a tétel ÁFA értéke"},
+        {m.tetelbrutto, QStringLiteral("bt.brutto"), "a tétel bruttó összege"}};
+    for (const auto& [mezo, oszlop, felirat] : osszegek)
+      volt |= TartomanyFeltetel(where, leiras, *mezo, oszlop, QString::fromUtf8(felirat));
+  }
+  volt |= ReszletFeltetel(where, leiras, *m.tetelmegjegyzes, QStringLiteral("bt.megjegyzes"),
+                          QStringLiteral("a tételhez fűzött megjegyzés"));
+  return volt;
+}
+
+void TSzuresAblakKeret::EnterNavigacioKeresoGombokkal(std::initializer_list<QPushButton*> keresoGombok) {
+  const bool enter = Foablak().EnterNavigacio;
+  RendbenBtn->setDefault(!enter);
+  for (QPushButton* gomb : keresoGombok)
+    gomb->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
+  EnterNavigacioBeallitas(this, enter);
 }

@@ -9,13 +9,17 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <span>
+#include <utility>
 
 #include "common/szurofeltetel.h"
 
 class QComboBox;
 class QDateEdit;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -54,6 +58,8 @@ struct TCheckLista {
   QListWidget* Lista = nullptr;
   TSzuresCsopLista* Tombok = nullptr;
   std::function<void(TSzuresCsopLista&, QListWidget&)> Betoltes;
+  // The group box around the list, with its caption.
+  QGroupBox* Doboz() const;
 };
 
 // Rows of a tab, in one or more columns of label and field.
@@ -62,6 +68,27 @@ struct TLapSorok {
   int Sor = 0;
   int Oszlop = 0;
   void UjOszlop();
+};
+
+// The fields of a "Tételek szerint" tab over the document's lines (alias
+// bt); a row the tab lacks stays null.
+struct TTetelLapMezok {
+  TSzovegMezo *termeknev = nullptr, *termekkod = nullptr, *cikkszam = nullptr, *vtsz = nullptr, *gyariszam = nullptr,
+              *lotazonosito = nullptr, *Mee = nullptr, *tetelmegjegyzes = nullptr;
+  TTartomanyMezo *mennyiseg = nullptr, *egysegar = nullptr, *tetelnetto = nullptr, *tetelafa = nullptr,
+                 *tetelbrutto = nullptr;
+  QPushButton* TermekKeresesBtn = nullptr;
+  // What the Vtsz and the quantity conditions read as.
+  QString VtszLeiras, MennyisegLeiras;
+};
+
+// How a dialog's "Tételek szerint" tab differs from the full one.
+struct TTetelLapLeiras {
+  QString VtszFelirat;  // empty: no Vtsz row
+  QString MennyisegFelirat = QStringLiteral("Mennyiség:");
+  QString MennyisegLeiras = QStringLiteral("a tételnél megadott mennyiség");
+  bool Osszegek = true;   // the unit price and the line amounts
+  bool KetOszlop = true;  // the ranges in a second column
 };
 
 class TSzuresAblakKeret : public QDialog {
@@ -105,6 +132,23 @@ class TSzuresAblakKeret : public QDialog {
   // The period of the user's registry value (section "Beállítások",
   // default "EV": this year) into the dates; false for an unknown code.
   static bool IdoszakBeallitas(const TDatumTartomany& mezo, const QString& registryErtek);
+  // "törzsből:" with a picked row on the id column, otherwise the text on
+  // the name column.
+  static bool TorzsVagySzovegFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo,
+                                      const QString& idOszlop, const QString& idLeiras, const QString& nevOszlop,
+                                      const QString& nevFelirat);
+  // The line conditions of a "Tételek szerint" tab; the serial numbers are
+  // looked up among the lines of the document type.
+  static bool TetelFeltetelek(QStringList& where, QStringList& leiras, const TTetelLapMezok& mezok,
+                              const QString& bizonylatTipus);
+  // The ticked groups of the lists on "<alias>.csoport1" to 3, told by the
+  // lists' captions.
+  static bool CsoportListakFeltetel(QStringList& where, QStringList& leiras, const std::array<TCheckLista*, 3>& listak,
+                                    const QString& alias);
+  static bool VanKijelolt(std::span<const TSzuresCsopLista> tombok);
+  // "Bruttó egységár:" when the company uses gross prices, else "Nettó egységár:".
+  static QString EgysegarFelirat();
+  static bool NettoEgysegar(const TTartomanyMezo& egysegar);
   // Puts a pick from master data into a "törzsből:" field.
   static void TorzsbolValasztas(TSzovegMezo& mezo, int id, const QString& nev);
 
@@ -134,8 +178,9 @@ class TSzuresAblakKeret : public QDialog {
   // F3 runs the search of the tab while that tab is active.
   void F3Kereses(int lap, QPushButton* gomb, std::function<void()> kereses);
   // A name picked from master data: the text row with the modes and
-  // "törzsből:", and its button "Keresés [F3]" that runs the search (F3 on
-  // that tab); or "Keresés [F4]" and F4, for a second search on the tab.
+  // "törzsből:" (another mode forgets the pick), and its button
+  // "Keresés [F3]" that runs the search (F3 on that tab); or "Keresés [F4]"
+  // and F4, for a second search on the tab.
   TSzovegMezo* KeresoSor(TLapSorok& lap, int lapIndex, const QString& felirat, const QString& nev, int maxHossz,
                          const QString& gombNev, QPushButton*& gomb, std::function<void()> kereses,
                          Qt::Key billentyu = Qt::Key_F3);
@@ -148,6 +193,8 @@ class TSzuresAblakKeret : public QDialog {
   TCheckLista* DevizanemCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
   TCheckLista* AfakulcsCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
   TCheckLista* RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
+  TCheckLista* RaktarCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb, const QString& cim,
+                                const QString& nev);
   // The check lists of the payment and shipping methods and of the users.
   TCheckLista* FizmodCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
   TCheckLista* SzallmodCheckLista(QGridLayout* racs, int sor, int oszlop, TSzuresCsopLista& tomb);
@@ -157,6 +204,21 @@ class TSzuresAblakKeret : public QDialog {
   // with the company's group names unless feliratokkal is false.
   std::array<TCheckLista*, 6> PartnerTermekCsoportListak(QGridLayout* racs, const std::array<TSzuresCsopLista*, 6>& tombok,
                                                          bool feliratokkal = true);
+  // The three product-group lists of the groups "T1" to "T3", at their row
+  // and column each, captioned by TermekcsoportFeliratok.
+  std::array<TCheckLista*, 3> TermekcsoportListak(QGridLayout* racs, const std::array<std::pair<int, int>, 3>& helyek,
+                                                  TSzuresCsopLista* tombok);
+  // "Termékcsoport (<the company's name of the n-th group>)", likewise
+  // "Partnercsoport (...)".
+  static void TermekcsoportFeliratok(const std::array<TCheckLista*, 3>& listak);
+  static void PartnercsoportFeliratok(const std::array<TCheckLista*, 3>& listak);
+  // The rows of a "Tételek szerint" tab on the tab lapIndex; the name's
+  // search button runs termekKereses on it.
+  void TetelSorok(TLapSorok& lap, int lapIndex, TTetelLapMezok& mezok, const TTetelLapLeiras& leiras,
+                  const std::function<void(TSzovegMezo&)>& termekKereses);
+  // Before the frame's showEvent: with the user's Enter navigation "&Rendben"
+  // is no default and Tab skips the search buttons.
+  void EnterNavigacioKeresoGombokkal(std::initializer_list<QPushButton*> keresoGombok);
   // Every range holds numbers or nothing; the first that does not is told
   // by its label, gets the focus, and false.
   bool SzamokEllenorzese();

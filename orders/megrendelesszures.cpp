@@ -15,10 +15,8 @@
 #include "common/beallitasok.h"
 #include "common/szuresrekord.h"
 #include "masterdata/nyilvantartasok.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -69,8 +67,6 @@ TMegrendelesSzuresForm::TMegrendelesSzuresForm(QWidget* parent)
   tetelLap();
   megrendeloLap();
   csoportLap();
-  connect(ugyfelnev->Mod, &QComboBox::currentIndexChanged, this, [this] { ugyfelnev->TorzsID = 0; });
-  connect(termeknev->Mod, &QComboBox::currentIndexChanged, this, [this] { termeknev->TorzsID = 0; });
   FelajanlottKezdoMezo(ugyfelnev->Szoveg, iktatoszam->Szoveg, kelt.Tol);
   resize(1000 * logicalDpiX() / 96, 560 * logicalDpiY() / 96);
 }
@@ -329,11 +325,7 @@ void TMegrendelesSzuresForm::showEvent(QShowEvent* e) {
   SorLathatosag(polchely->Szoveg,
                 PolchelySzures && BeallitasOlvas(QStringLiteral("Polchely kezelése"), QStringLiteral("0")) ==
                                       QLatin1String("1"));
-  const bool enter = Foablak().EnterNavigacio;
-  RendbenBtn->setDefault(!enter);
-  for (QPushButton* b : {PartnerKeresesBtn, TermekKeresesBtn})
-    b->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
-  EnterNavigacioBeallitas(this, enter);
+  EnterNavigacioKeresoGombokkal({PartnerKeresesBtn, TermekKeresesBtn});
   TSzuresAblakKeret::showEvent(e);
 }
 

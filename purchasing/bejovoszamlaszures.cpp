@@ -13,13 +13,10 @@
 #include <algorithm>
 
 #include "common/adatlekerdezesek.h"
-#include "common/beallitasok.h"
 #include "common/datumido.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -28,8 +25,6 @@ const char* const kKiegyenlitesFeliratok[] = {"Kiegyenlített", "Késedelmesen k
 const QString kOsszegMegjegyzes = QStringLiteral("Az összegek a bizonylat eredeti devizanemében értendők!");
 
 quint8 mod(const TSzovegMezo* mezo) { return quint8(std::max(0, mezo->Mod->currentIndex())); }
-
-QGroupBox* doboz(const TCheckLista* lista) { return static_cast<QGroupBox*>(lista->Lista->parentWidget()); }
 
 void megjegyzesSor(TLapSorok& lap) {
   lap.Racs->addWidget(new QLabel(kOsszegMegjegyzes, lap.Racs->parentWidget()), lap.Sor++, lap.Oszlop, 1, 2);
@@ -44,8 +39,6 @@ TBejovoszamlaSzuresForm::TBejovoszamlaSzuresForm(QWidget* parent)
   tetelLap();
   csoportLap();
   egyebLap();
-  connect(ugyfelnev->Mod, &QComboBox::currentIndexChanged, this, [this] { ugyfelnev->TorzsID = 0; });
-  connect(termeknev->Mod, &QComboBox::currentIndexChanged, this, [this] { termeknev->TorzsID = 0; });
   connect(TermekdijCombo, &QComboBox::currentIndexChanged, this, [this] { termekdijValtozas(); });
   KezdoMezo = [this]() -> QWidget* {
     const QString mezo = RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Számla szűrés felajánlás mező"),
@@ -175,15 +168,9 @@ void TBejovoszamlaSzuresForm::SzuresTorlese() {
   KiegyenlitesBeallitas({true, true, true, true, true});
   SzuroBevetelezesID = 0;
   TermekRogzitett = false;
-  for (int i = 0; i < 3; ++i) {
-    doboz(m_partnerListak[i])
-        ->setTitle(CsoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), i + 1));
-    doboz(m_termekListak[i])
-        ->setTitle(CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1));
-  }
-  egysegar->Felirat->setText(BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0")
-                                 ? QStringLiteral("Bruttó egységár:")
-                                 : QStringLiteral("Nettó egységár:"));
+  PartnercsoportFeliratok(m_partnerListak);
+  TermekcsoportFeliratok(m_termekListak);
+  egysegar->Felirat->setText(EgysegarFelirat());
   termekdijValtozas();
 }
 
@@ -274,7 +261,7 @@ TTetelSzuroAdatok TBejovoszamlaSzuresForm::TetelAdatok() const {
 QStringList TBejovoszamlaSzuresForm::feliratok(const std::array<TCheckLista*, 3>& listak) const {
   QStringList l;
   for (const TCheckLista* c : listak)
-    l << doboz(c)->title();
+    l << c->Doboz()->title();
   return l;
 }
 
@@ -289,12 +276,7 @@ bool TBejovoszamlaSzuresForm::TetelFeltetelek(QStringList& where, QStringList& l
                                           Termekcsoportok[1], Termekcsoportok[2], feliratok(m_termekListak));
 }
 
-bool TBejovoszamlaSzuresForm::TermekcsoportKijelolve() const {
-  for (const TSzuresCsopLista& l : Termekcsoportok)
-    if (!NincsKijelolve(l))
-      return true;
-  return false;
-}
+bool TBejovoszamlaSzuresForm::TermekcsoportKijelolve() const { return VanKijelolt(Termekcsoportok); }
 
 bool TBejovoszamlaSzuresForm::RendbenEllenorzes() {
   for (const QCheckBox* cb : CBKiegyenlites)
@@ -309,11 +291,7 @@ void TBejovoszamlaSzuresForm::showEvent(QShowEvent* e) {
     CBKiegyenlites[i]->setChecked(m_kiegyenlites[i]);
   Lapok->setTabVisible(m_egyebLap, TermekdijHasznalatban());
   termekdijValtozas();
-  const bool enter = Foablak().EnterNavigacio;
-  RendbenBtn->setDefault(!enter);
-  for (QPushButton* b : {PartnerKeresesBtn, TermekKeresesBtn})
-    b->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
-  EnterNavigacioBeallitas(this, enter);
+  EnterNavigacioKeresoGombokkal({PartnerKeresesBtn, TermekKeresesBtn});
   TSzuresAblakKeret::showEvent(e);
 }
 

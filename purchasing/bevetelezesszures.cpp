@@ -3,27 +3,17 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "common/beallitasok.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
 
 namespace {
-
-QGroupBox* doboz(const TCheckLista* lista) { return static_cast<QGroupBox*>(lista->Lista->parentWidget()); }
-
-// "Partnercsoport (1. csoport)" unless the company named its n-th group.
-QString csoportFelirat(const QString& elotag, const QString& beallitas, int n) {
-  const QString szam = QString::number(n);
-  return elotag + QStringLiteral(" (") +
-         BeallitasOlvas(szam + QStringLiteral(". ") + beallitas + QStringLiteral(" név"), szam + QStringLiteral(". csoport")) +
-         QLatin1Char(')');
-}
 
 // A three-way combo: its first two items add their condition, the last
 // nothing.
@@ -55,17 +45,6 @@ QString bejovoszamlaLeiras(int id) {
   return leiras + QLatin1Char(',');
 }
 
-// A name picked from master data by id, else the text on the column.
-bool torzsFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo, const QString& idOszlop,
-                   const QString& idFelirat, const QString& oszlop, const QString& felirat) {
-  if (mezo.Mod->currentIndex() == 3 && mezo.TorzsID != 0) {
-    where << QStringLiteral("AND (") + idOszlop + QLatin1Char('=') + QString::number(mezo.TorzsID) + QStringLiteral(") ");
-    leiras << idFelirat + QString::number(mezo.TorzsID) + QLatin1Char(',');
-    return true;
-  }
-  return TSzuresAblakKeret::SzovegFeltetel(where, leiras, mezo, oszlop, felirat);
-}
-
 }  // namespace
 
 TBevetelezesSzuresForm::TBevetelezesSzuresForm(QWidget* parent)
@@ -74,8 +53,6 @@ TBevetelezesSzuresForm::TBevetelezesSzuresForm(QWidget* parent)
   bizonylatLap();
   tetelLap();
   csoportLap();
-  connect(ugyfelnev->Mod, &QComboBox::currentIndexChanged, this, [this] { ugyfelnev->TorzsID = 0; });
-  connect(termeknev->Mod, &QComboBox::currentIndexChanged, this, [this] { termeknev->TorzsID = 0; });
   KezdoMezo = [this]() -> QWidget* { return ugyfelnev->Szoveg; };
   SzuresTorlese();
   // The line tab's fields and its lists side by side.
@@ -113,78 +90,44 @@ void TBevetelezesSzuresForm::bizonylatLap() {
 
 void TBevetelezesSzuresForm::tetelLap() {
   TLapSorok lap = Lap(QStringLiteral("&Tételek szerint [ Alt+T ]"));
-  termeknev = KeresoSor(lap, 1, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100,
-                        QStringLiteral("TermekKeresesBtn"), TermekKeresesBtn, [this] { TermekMezoValasztas(*termeknev); });
-  termekkod = SzovegSor(lap, QStringLiteral("Termékkód:"), QStringLiteral("termekkod"), 20, SzurModok, 1);
-  cikkszam = SzovegSor(lap, QStringLiteral("Cikkszám:"), QStringLiteral("cikkszam"), 20, SzurModok);
-  vtsz = SzovegSor(lap, QStringLiteral("Vtsz/Szj/Teszor:"), QStringLiteral("vtsz"), 15, SzurModok);
-  gyariszam = SzovegSor(lap, QStringLiteral("Gyári szám:"), QStringLiteral("gyariszam"), 99, SzurModok);
-  lotazonosito = SzovegSor(lap, QStringLiteral("LOT azonosító:"), QStringLiteral("lotazonosito"), 20, SzurModok);
-  Mee = SzovegSor(lap, QStringLiteral("Mennyiségi egység:"), QStringLiteral("Mee"), 15, SzurModok, 1);
-  mennyiseg = TartomanySor(lap, QStringLiteral("Mennyiség:"), QStringLiteral("mennyiseg"), 14, false);
-  egysegar = TartomanySor(lap, QStringLiteral("Nettó egységár:"), QStringLiteral("egysegar"), 14, false);
+  TTetelLapLeiras leiras;
+  leiras.VtszFelirat = QStringLiteral("Vtsz/Szj/Teszor:");
+  leiras.KetOszlop = false;
+  TetelSorok(lap, 1, *this, leiras, TermekMezoValasztas);
   egysegar->Felirat->setObjectName(QStringLiteral("egysegarfelirat"));
-  tetelnetto = TartomanySor(lap, QStringLiteral("Nettó összeg:"), QStringLiteral("tetelnetto"), 14, false);
-  tetelafa = TartomanySor(lap, QStringLiteral("ÁFA értéke:"), QStringLiteral("tetelafa"), 14, false);
-  tetelbrutto = TartomanySor(lap, QStringLiteral("Bruttó összeg:"), QStringLiteral("tetelbrutto"), 14, false);
-  tetelmegjegyzes =
-      SzovegSor(lap, QStringLiteral("Megjegyzés:"), QStringLiteral("tetelmegjegyzes"), 255, ReszletModok, 1);
   auto* jobb = new QGridLayout;
   lap.Racs->addLayout(jobb, 0, 2, lap.Sor + 1, 1, Qt::AlignTop);
-  m_raktarLista = CheckLista(jobb, 0, 0, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), Raktarak,
-                             [](TSzuresCsopLista& t, QListWidget& l) {
-                               CsoportListaBetoltes(QStringLiteral("RAKTAR"), QStringLiteral("torolt is null"),
-                                                    QStringLiteral("MEGNEVEZES"), QStringLiteral("ID"),
-                                                    QStringLiteral("MEGNEVEZES"), t, l, false);
-                             });
-  CheckLista(jobb, 1, 0, QStringLiteral("ÁFA kulcsok"), QStringLiteral("AfakulcsCLB"), Afakulcsok,
-             [](TSzuresCsopLista& t, QListWidget& l) {
-               CsoportListaBetoltes(QStringLiteral("AFAKULCS"), QStringLiteral("torolt is null"),
-                                    QStringLiteral("kulcs desc, hosszunev"), QStringLiteral("ID"),
-                                    QStringLiteral("HOSSZUNEV"), t, l, false);
-             });
+  m_raktarLista = RaktarCheckLista(jobb, 0, 0, Raktarak);
+  AfakulcsCheckLista(jobb, 1, 0, Afakulcsok);
 }
 
 void TBevetelezesSzuresForm::csoportLap() {
   TLapSorok lap = Lap(QStringLiteral("&Csoportosítás szerint [ Alt+C ]"));
   CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Bevételezés csoport"), QStringLiteral("Bevetelcsop1CLB"),
                     Bevetelcsoportok, QStringLiteral("+"));
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    m_partnerListak[i] = CsoportCheckLista(lap.Racs, 0, i + 1, QString(),
-                                           QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"),
-                                           Partnercsoportok[i], QStringLiteral("P") + n);
-    m_termekListak[i] = CsoportCheckLista(lap.Racs, 1, i + 1, QString(),
-                                          QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"),
-                                          Termekcsoportok[i], QStringLiteral("T") + n);
-  }
-  CheckLista(lap.Racs, 1, 0, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"), Felhasznalok,
-             [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); });
+  const std::array<TCheckLista*, 6> listak = PartnerTermekCsoportListak(
+      lap.Racs,
+      {&Partnercsoportok[0], &Partnercsoportok[1], &Partnercsoportok[2], &Termekcsoportok[0], &Termekcsoportok[1],
+       &Termekcsoportok[2]},
+      false);
+  std::copy_n(listak.begin(), 3, m_partnerListak.begin());
+  std::copy_n(listak.begin() + 3, 3, m_termekListak.begin());
+  FelhasznaloCheckLista(lap.Racs, 1, 0, Felhasznalok);
 }
 
 void TBevetelezesSzuresForm::SzuresTorlese() {
   TSzuresAblakKeret::SzuresTorlese();
   SzuroBejovoszamlaID = 0;
-  for (int i = 0; i < 3; ++i) {
-    doboz(m_partnerListak[i])->setTitle(csoportFelirat(QStringLiteral("Partnercsoport"), QStringLiteral("partnercsoport"), i + 1));
-    doboz(m_termekListak[i])->setTitle(csoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1));
-  }
-  egysegar->Felirat->setText(BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0")
-                                 ? QStringLiteral("Bruttó egységár:")
-                                 : QStringLiteral("Nettó egységár:"));
-}
-
-QStringList TBevetelezesSzuresForm::feliratok(const std::array<TCheckLista*, 3>& listak) const {
-  QStringList l;
-  for (const TCheckLista* c : listak)
-    l << doboz(c)->title();
-  return l;
+  PartnercsoportFeliratok(m_partnerListak);
+  TermekcsoportFeliratok(m_termekListak);
+  egysegar->Felirat->setText(EgysegarFelirat());
 }
 
 bool TBevetelezesSzuresForm::Feltetelek(QStringList& where, QStringList& leiras) const {
   bool volt = TartomanyFeltetel(where, leiras, *sorszam, QStringLiteral("b.id"), QStringLiteral("a bevételezés sorszáma"));
-  volt |= torzsFeltetel(where, leiras, *ugyfelnev, QStringLiteral("b.ugyfelid"), QStringLiteral("partner kódja: "),
-                        QStringLiteral("b.ugyfelnev"), QStringLiteral("a partner neve"));
+  volt |= TorzsVagySzovegFeltetel(where, leiras, *ugyfelnev, QStringLiteral("b.ugyfelid"),
+                                  QStringLiteral("partner kódja: "), QStringLiteral("b.ugyfelnev"),
+                                  QStringLiteral("a partner neve"));
   volt |= valasztasFeltetel(where, leiras, ComboPartnerNelkul, QStringLiteral(" AND (b.ugyfelid=0) "),
                             QStringLiteral(" AND (b.ugyfelid<>0) "));
   volt |= DatumFeltetel(where, leiras, kelt, QStringLiteral("b.kelt"), QStringLiteral("a bevételezés kelte"));
@@ -206,59 +149,22 @@ bool TBevetelezesSzuresForm::Feltetelek(QStringList& where, QStringList& leiras)
   volt |= valasztasFeltetel(where, leiras, SzamlaKapcsolatCombo, QStringLiteral(" AND (b.bejszlaid>0) "),
                             QStringLiteral(" AND (b.bejszlaid=0) "));
   volt |= CsoportSzures(where, leiras, Bevetelcsoportok, QStringLiteral("b.csoport1"), QStringLiteral("a bevételezés csoport"));
-  const QStringList partnerFeliratok = feliratok(m_partnerListak);
-  for (int i = 0; i < 3; ++i)
-    volt |= CsoportSzures(where, leiras, Partnercsoportok[i], QStringLiteral("u.csoport") + QString::number(i + 1),
-                          partnerFeliratok[i]);
+  volt |= CsoportListakFeltetel(where, leiras, m_partnerListak, QStringLiteral("u"));
   volt |= CsoportSzures(where, leiras, Felhasznalok, QStringLiteral("b.felhasznalonev"), QStringLiteral("a felhasználó neve"));
   return volt;
 }
 
 bool TBevetelezesSzuresForm::TetelFeltetelek(QStringList& where, QStringList& leiras) const {
-  bool volt = torzsFeltetel(where, leiras, *termeknev, QStringLiteral("bt.termekid"),
-                            QStringLiteral("a termék belső sorszáma: "), QStringLiteral("bt.termeknev"),
-                            QStringLiteral("a tétel neve"));
-  for (const auto& [mezo, oszlop, felirat] :
-       {std::tuple{termekkod, "bt.termekkod", "a tétel termékkódja"}, std::tuple{cikkszam, "bt.cikkszam", "a tétel cikkszáma"},
-        std::tuple{vtsz, "bt.vtsz", "a Vtsz/Szj/Teszor"}})
-    volt |= SzovegFeltetel(where, leiras, *mezo, QLatin1String(oszlop), QString::fromUtf8(felirat));
-  volt |= GyariszamSzuroFeltetel(where, leiras, gyariszam->Szoveg->text(), quint8(std::max(0, gyariszam->Mod->currentIndex())),
-                                 QStringLiteral("bt"), QStringLiteral("+"), QString());
-  volt |= SzovegFeltetel(where, leiras, *lotazonosito, QStringLiteral("bt.lotazonosito"),
-                         QStringLiteral("a tétel LOT azonosítója"));
-  volt |= SzovegFeltetel(where, leiras, *Mee, QStringLiteral("bt.mee"), QStringLiteral("a tétel mennyiségi egysége"));
-  const bool nettoAr = egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
-  for (const auto& [mezo, oszlop, felirat] :
-       {std::tuple{mennyiseg, "bt.mennyiseg", "a tételnél megadott mennyiség"},
-        std::tuple{egysegar, nettoAr ? "bt.egysegarnetto" : "bt.egysegarbrutto",
-                   nettoAr ? "a tétel nettó egységára" : "a tétel bruttó egységára"},
-        std::tuple{tetelnetto, "bt.netto", "a tétel nettó összege"}, std::tuple{tetelafa, "bt.afa", "a tétel ÁFA értéke"},
-        std::tuple{tetelbrutto, "bt.brutto", "a tétel bruttó összege"}})
-    volt |= TartomanyFeltetel(where, leiras, *mezo, QLatin1String(oszlop), QString::fromUtf8(felirat));
-  volt |= ReszletFeltetel(where, leiras, *tetelmegjegyzes, QStringLiteral("bt.megjegyzes"),
-                          QStringLiteral("a tételhez fűzött megjegyzés"));
+  bool volt = TSzuresAblakKeret::TetelFeltetelek(where, leiras, *this, QStringLiteral("+"));
   volt |= CsoportSzures(where, leiras, Raktarak, QStringLiteral("bt.raktarid"), QStringLiteral("érintett raktár"));
   volt |= CsoportSzures(where, leiras, Afakulcsok, QStringLiteral("bt.afakod"), QStringLiteral("a tétel ÁFA kulcsa"));
-  const QStringList termekFeliratok = feliratok(m_termekListak);
-  for (int i = 0; i < 3; ++i)
-    volt |= CsoportSzures(where, leiras, Termekcsoportok[i], QStringLiteral("t.csoport") + QString::number(i + 1),
-                          termekFeliratok[i]);
+  volt |= CsoportListakFeltetel(where, leiras, m_termekListak, QStringLiteral("t"));
   return volt;
 }
 
-bool TBevetelezesSzuresForm::PartnercsoportKijelolve() const {
-  for (const TSzuresCsopLista& l : Partnercsoportok)
-    if (!NincsKijelolve(l))
-      return true;
-  return false;
-}
+bool TBevetelezesSzuresForm::PartnercsoportKijelolve() const { return VanKijelolt(Partnercsoportok); }
 
-bool TBevetelezesSzuresForm::TermekcsoportKijelolve() const {
-  for (const TSzuresCsopLista& l : Termekcsoportok)
-    if (!NincsKijelolve(l))
-      return true;
-  return false;
-}
+bool TBevetelezesSzuresForm::TermekcsoportKijelolve() const { return VanKijelolt(Termekcsoportok); }
 
 bool TBevetelezesSzuresForm::RendbenEllenorzes() {
   for (const TTartomanyMezo* m : {sorszam, netto, afa, brutto, mennyiseg, egysegar, tetelnetto, tetelafa, tetelbrutto}) {
@@ -275,5 +181,5 @@ bool TBevetelezesSzuresForm::RendbenEllenorzes() {
 void TBevetelezesSzuresForm::showEvent(QShowEvent* e) {
   TSzuresAblakKeret::showEvent(e);
   // One warehouse: nothing to choose.
-  doboz(m_raktarLista)->setVisible(Raktarak.size() > 1);
+  m_raktarLista->Doboz()->setVisible(Raktarak.size() > 1);
 }

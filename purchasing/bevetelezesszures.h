@@ -6,7 +6,7 @@
 
 #include "common/szuresablakkeret.h"
 
-class TBevetelezesSzuresForm : public TSzuresAblakKeret {
+class TBevetelezesSzuresForm : public TSzuresAblakKeret, public TTetelLapMezok {
   Q_OBJECT
  public:
   explicit TBevetelezesSzuresForm(QWidget* parent = nullptr);
@@ -26,9 +26,7 @@ class TBevetelezesSzuresForm : public TSzuresAblakKeret {
   TSzovegMezo *ugyfelnev, *hivatkozasiszam, *felsomegjegyzes, *alsomegjegyzes;
   TDatumTartomany kelt;
   QComboBox *ComboPartnerNelkul, *SzamlaKapcsolatCombo;
-  TSzovegMezo *termeknev, *termekkod, *cikkszam, *vtsz, *gyariszam, *lotazonosito, *Mee, *tetelmegjegyzes;
-  TTartomanyMezo *mennyiseg, *egysegar, *tetelnetto, *tetelafa, *tetelbrutto;
-  QPushButton *PartnerKeresesBtn, *TermekKeresesBtn;
+  QPushButton* PartnerKeresesBtn;
   // An incoming invoice whose receipts are wanted (0 = none). The partner
   // and the product picked from master data are their fields' TorzsID.
   int SzuroBejovoszamlaID = 0;
@@ -44,7 +42,6 @@ class TBevetelezesSzuresForm : public TSzuresAblakKeret {
   void bizonylatLap();
   void tetelLap();
   void csoportLap();
-  QStringList feliratok(const std::array<TCheckLista*, 3>& listak) const;
   std::array<TCheckLista*, 3> m_partnerListak{}, m_termekListak{};
   TCheckLista* m_raktarLista = nullptr;
 };

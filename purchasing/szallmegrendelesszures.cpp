@@ -15,17 +15,13 @@
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
 #include "masterdata/nyilvantartasok.h"
-#include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
 const QString kAblakNev = QStringLiteral("SzallMegrendelesSzuresForm");
 constexpr int kListaSzam = TSzallMegrendelesSzuresForm::ListaSzam;
-
-QGroupBox* doboz(const TCheckLista* lista) { return static_cast<QGroupBox*>(lista->Lista->parentWidget()); }
 
 }  // namespace
 
@@ -35,8 +31,6 @@ TSzallMegrendelesSzuresForm::TSzallMegrendelesSzuresForm(QWidget* parent)
   rendelesLap();
   tetelLap();
   csoportLap();
-  connect(ugyfelnev->Mod, &QComboBox::currentIndexChanged, this, [this] { ugyfelnev->TorzsID = 0; });
-  connect(termeknev->Mod, &QComboBox::currentIndexChanged, this, [this] { termeknev->TorzsID = 0; });
   FelajanlottKezdoMezo(ugyfelnev->Szoveg, iktatoszam->Szoveg, kelt.Tol);
   resize(1000 * logicalDpiX() / 96, 560 * logicalDpiY() / 96);
 }
@@ -230,14 +224,10 @@ bool TSzallMegrendelesSzuresForm::RendbenEllenorzes() {
 }
 
 void TSzallMegrendelesSzuresForm::showEvent(QShowEvent* e) {
-  doboz(m_checkListak[7])->setVisible(Listak[7].size() > 1);
+  m_checkListak[7]->Doboz()->setVisible(Listak[7].size() > 1);
   SorLathatosag(polchely->Szoveg,
                 TetelListaMod && BeallitasOlvas(QStringLiteral("Polchely kezelése"), QStringLiteral("0")) == QLatin1String("1"));
-  const bool enter = Foablak().EnterNavigacio;
-  RendbenBtn->setDefault(!enter);
-  for (QPushButton* b : {PartnerKeresesBtn, TermekKeresesBtn})
-    b->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
-  EnterNavigacioBeallitas(this, enter);
+  EnterNavigacioKeresoGombokkal({PartnerKeresesBtn, TermekKeresesBtn});
   TSzuresAblakKeret::showEvent(e);
 }
 

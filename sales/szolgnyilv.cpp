@@ -40,10 +40,7 @@ QString SzolgStatuszNev(const QVariant& statusz) {
                          : s == kElutasitva ? QStringLiteral("Elutasítva") : QStringLiteral("Folyamatban");
 }
 
-bool SzuresElobbKell() {
-  return RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
-                       QStringLiteral("0")) != QLatin1String("0");
-}
+bool SzuresElobbKell() { return KimutatasElottSzures(); }
 
 TNyilvantartasBeallitas TSzolgNyilvKeret::Beallitas(const QString& ablakNev, const QString& cim,
                                                     const QString& tempTabla, const QString& gridKulcs,

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/nyilvantartaskeret.h"
+#include "common/nyilvszures.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "session/adatmodul.h"
 #include "platform/ui/uzenetek.h"
@@ -151,21 +152,11 @@ struct TSzolgNyilvMegnyito {
   void operator()(const std::function<bool(Nyilv&, Szuro&)>& elokeszites) const {
     if (!JogosultsagEllenorzes(Jog) || AblakHatterbenNyitva({SzuroNev, AblakNev}))
       return;
-    Szuro szuro;
-    szuro.SzuresTorlese();
-    Nyilv ablak(&szuro);
-    if (elokeszites && !elokeszites(ablak, szuro))
-      return;
-    ModalMutat(&ablak);
+    SzurtNyilvMegnyitas<Nyilv, Szuro>(elokeszites);
   }
   // The start preset; the register only after the filter's OK when the
   // filter comes first.
-  void Menubol() const {
-    (*this)([](Nyilv& ablak, Szuro& szuro) {
-      ablak.InduloElsoalaphelyzet();
-      return !SzuresElobbKell() || ModalMutat(&szuro) == QDialog::Accepted;
-    });
-  }
+  void Menubol() const { (*this)(MenubolElokeszites<Nyilv, Szuro>); }
   // The product and partner registers' opener: their row picked "törzsből:".
   void TorzsMegnyitoTelepitese() const {
     const TSzolgNyilvMegnyito megnyito = *this;

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/beallitasok.h"
 #include "common/szurescommon.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/ui/enternavigacio.h"
@@ -19,15 +18,6 @@
 #include "session/foablakadatok.h"
 
 namespace {
-
-QGroupBox* doboz(const TCheckLista* lista) { return static_cast<QGroupBox*>(lista->Lista->parentWidget()); }
-
-bool vanKijelolt(const std::array<TSzuresCsopLista, 3>& listak) {
-  for (const TSzuresCsopLista& l : listak)
-    if (!NincsKijelolve(l))
-      return true;
-  return false;
-}
 
 quint8 mod(const TSzovegMezo* mezo) { return quint8(std::max(0, mezo->Mod->currentIndex())); }
 
@@ -51,7 +41,6 @@ void TSzolgSzuresKeret::SorszamSor(TLapSorok& lap) {
 void TSzolgSzuresKeret::PartnerSor(TLapSorok& lap) {
   ugyfelnev = KeresoSor(lap, 0, QStringLiteral("Partner neve:"), QStringLiteral("ugyfelnev"), 100,
                         QStringLiteral("PartnerTallozBtn"), PartnerTallozBtn, [this] { PartnerMezoValasztas(*ugyfelnev); });
-  connect(ugyfelnev->Mod, &QComboBox::currentIndexChanged, this, [this] { ugyfelnev->TorzsID = 0; });
 }
 
 void TSzolgSzuresKeret::OsszegSorok(TLapSorok& lap) {
@@ -106,7 +95,6 @@ void TSzolgSzuresKeret::TetelLap(const QString& felirat, const QString& bizTetel
   TLapSorok lap = Lap(felirat);
   termeknev = KeresoSor(lap, 1, QStringLiteral("Termék neve:"), QStringLiteral("termeknev"), 100,
                         QStringLiteral("TermekTallozBtn"), TermekTallozBtn, [this] { TermekMezoValasztas(*termeknev); });
-  connect(termeknev->Mod, &QComboBox::currentIndexChanged, this, [this] { termeknev->TorzsID = 0; });
   termekkod = SzovegSor(lap, QStringLiteral("Termékkód:"), QStringLiteral("termekkod"), 20, SzurModok, 1);
   cikkszam = SzovegSor(lap, QStringLiteral("Cikkszám:"), QStringLiteral("cikkszam"), 20, SzurModok, cikkszamMod);
   vtsz = SzovegSor(lap, QStringLiteral("Vtsz/Szj/Teszor:"), QStringLiteral("vtsz"), 15, SzurModok);
@@ -130,7 +118,7 @@ void TSzolgSzuresKeret::TetelLap(const QString& felirat, const QString& bizTetel
   if (!keszletes)
     return;
   m_raktarLista = RaktarCheckLista(jobb, 1, 0, RaktarLista);
-  RaktarGB = doboz(m_raktarLista);
+  RaktarGB = m_raktarLista->Doboz();
   RaktarGB->setObjectName(QStringLiteral("RaktarGB"));
 }
 
@@ -140,18 +128,18 @@ void TSzolgSzuresKeret::CsoportLap(const QString& csoportFelirat, const QString&
     CsoportCheckLista(lap.Racs, 0, 0, csoportFelirat, csoportNev, BizonylatcsopLista, tipus);
   for (int i = 0; i < 3; ++i) {
     const QString n = QString::number(i + 1);
-    m_partnerDobozok[i] = doboz(CsoportCheckLista(lap.Racs, 0, i + 1, QString(),
-                                                  QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"),
-                                                  PartnercsopLista[i], QStringLiteral("P") + n));
+    m_partnerDobozok[i] = CsoportCheckLista(lap.Racs, 0, i + 1, QString(),
+                                            QStringLiteral("Partnercsop") + n + QStringLiteral("CLB"),
+                                            PartnercsopLista[i], QStringLiteral("P") + n)
+                              ->Doboz();
     m_partnerDobozok[i]->setObjectName(QStringLiteral("GBUcsop") + n);
-    m_termekDobozok[i] = doboz(CsoportCheckLista(lap.Racs, 1, i + 1, QString(),
-                                                 QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"),
-                                                 TermekcsopLista[i], QStringLiteral("T") + n));
+    m_termekDobozok[i] = CsoportCheckLista(lap.Racs, 1, i + 1, QString(),
+                                           QStringLiteral("Termekcsop") + n + QStringLiteral("CLB"),
+                                           TermekcsopLista[i], QStringLiteral("T") + n)
+                             ->Doboz();
     m_termekDobozok[i]->setObjectName(QStringLiteral("GBTcsop") + n);
   }
-  doboz(CheckLista(lap.Racs, 1, 0, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"), FelhasznaloLista,
-                   [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); }))
-      ->setObjectName(QStringLiteral("GBFelhasznalok"));
+  FelhasznaloCheckLista(lap.Racs, 1, 0, FelhasznaloLista)->Doboz()->setObjectName(QStringLiteral("GBFelhasznalok"));
 }
 
 void TSzolgSzuresKeret::SzuresTorlese() {
@@ -165,10 +153,7 @@ void TSzolgSzuresKeret::SzuresTorlese() {
       m_termekDobozok[i]->setTitle(CsoportFelirat(QStringLiteral("Termékcsoport"), QStringLiteral("termékcsoport"), i + 1));
   }
   if (egysegar)
-    egysegar->Felirat->setText(BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) !=
-                                       QLatin1String("0")
-                                   ? QStringLiteral("Bruttó egységár:")
-                                   : QStringLiteral("Nettó egységár:"));
+    egysegar->Felirat->setText(EgysegarFelirat());
 }
 
 void TSzolgSzuresKeret::showEvent(QShowEvent* e) {
@@ -194,9 +179,9 @@ void TSzolgSzuresKeret::TorzsbolElotoltes(int partnerId, const QString& partnerN
     TorzsbolValasztas(*termeknev, termekId, termekNev);
 }
 
-bool TSzolgSzuresKeret::PartnercsoportKijelolve() const { return vanKijelolt(PartnercsopLista); }
+bool TSzolgSzuresKeret::PartnercsoportKijelolve() const { return VanKijelolt(PartnercsopLista); }
 
-bool TSzolgSzuresKeret::TermekcsoportKijelolve() const { return vanKijelolt(TermekcsopLista); }
+bool TSzolgSzuresKeret::TermekcsoportKijelolve() const { return VanKijelolt(TermekcsopLista); }
 
 bool TSzolgSzuresKeret::PartnerFeltetel(QStringList& w, QStringList& l, const QString& alias) const {
   return TorzsAzonositoFeltetel(w, l, *ugyfelnev, alias + QStringLiteral(".ugyfelid"), QStringLiteral("partner kódja: ")) ||

@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QSqlRecord>
 #include <QTableView>
-#include <stdexcept>
 
 #include "common/bevettermekvonalkod.h"
 #include "common/datumido.h"
 #include "common/devizatizedes.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -77,15 +77,7 @@ TAtadasnyilvForm::TAtadasnyilvForm(TAtadasSzuresForm* szuro, QWidget* parent)
 TAtadasnyilvForm::~TAtadasnyilvForm() = default;
 
 void TAtadasnyilvForm::InduloElsoalaphelyzet() {
-  QDate tol, ig;
-  try {
-    IdoszakDatumok(tol, ig,
-                   RegistryOlvas(true, kBeallitasok, QStringLiteral("Szűrés dátum intervallum"), QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-    return;
-  }
-  TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Tol, tol);
-  TSzuresAblakKeret::DatumBeallitas(SzuresForm->kelt.Ig, ig);
+  TSzuresAblakKeret::IdoszakBeallitas(SzuresForm->kelt, QStringLiteral("Szűrés dátum intervallum"));
 }
 
 QStringList TAtadasnyilvForm::ListaSQL(QStringList& leiras) {
@@ -299,17 +291,6 @@ bool nyithato() {
          !AblakHatterbenNyitva({kSzuroNev, kAblakNev});
 }
 
-// The filter reset and preset, the register over it; false from the
-// preparation ends before the register shows.
-void megnyitas(const std::function<bool(TAtadasnyilvForm&, TAtadasSzuresForm&)>& elokeszites) {
-  TAtadasSzuresForm szuro;
-  szuro.SzuresTorlese();
-  TAtadasnyilvForm ablak(&szuro);
-  if (elokeszites && !elokeszites(ablak, szuro))
-    return;
-  ModalMutat(&ablak);
-}
-
 }  // namespace
 
 void AtadasokTelepitese(
@@ -318,25 +299,16 @@ void AtadasokTelepitese(
   parancsBeallitas(QStringLiteral("TobbRaktarMenu2"), [] {
     if (!nyithato())
       return;
-    megnyitas([](TAtadasnyilvForm& ablak, TAtadasSzuresForm& szuro) {
-      ablak.InduloElsoalaphelyzet();
-      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
-                           QStringLiteral("0")) == QLatin1String("0") ||
-             ModalMutat(&szuro) == QDialog::Accepted;
-    });
+    MenubolNyilvMegnyitas<TAtadasnyilvForm, TAtadasSzuresForm>();
   });
   // The stock-movement list's row of a transfer: exactly that transfer.
   FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("W")] = [](const QString& sorszam) {
     if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
       return;
-    megnyitas([&sorszam](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
-      szuro.sorszam->Tol->setText(sorszam);
-      szuro.sorszam->Ig->setText(sorszam);
-      return true;
-    });
+    SorszamNyilvMegnyitas<TAtadasnyilvForm, TAtadasSzuresForm>(sorszam);
   };
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
-    megnyitas([&m](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
+    SzurtNyilvMegnyitas<TAtadasnyilvForm, TAtadasSzuresForm>([&m](TAtadasnyilvForm&, TAtadasSzuresForm& szuro) {
       TSzuresAblakKeret::TorzsbolValasztas(*szuro.termeknev, m.TermekID, m.TermekNev);
       return true;
     });

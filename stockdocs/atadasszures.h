@@ -8,9 +8,7 @@
 
 #include "common/szuresablakkeret.h"
 
-class QPushButton;
-
-class TAtadasSzuresForm : public TSzuresAblakKeret {
+class TAtadasSzuresForm : public TSzuresAblakKeret, public TTetelLapMezok {
   Q_OBJECT
  public:
   explicit TAtadasSzuresForm(QWidget* parent = nullptr);
@@ -27,9 +25,6 @@ class TAtadasSzuresForm : public TSzuresAblakKeret {
   TTartomanyMezo *sorszam, *netto, *afa, *brutto;
   TDatumTartomany kelt;
   TSzovegMezo *hivatkozasiszam, *felsomegjegyzes, *alsomegjegyzes;
-  TSzovegMezo *termeknev, *termekkod, *cikkszam, *vtsz, *gyariszam, *lotazonosito, *Mee, *tetelmegjegyzes;
-  TTartomanyMezo *mennyiseg, *egysegar, *tetelnetto, *tetelafa, *tetelbrutto;
-  QPushButton* TermekKeresesBtn;
 
   TSzuresCsopLista Raktarak, Raktarak2, Atadascsoportok, Termekcsoportok[3], Felhasznalok;
 

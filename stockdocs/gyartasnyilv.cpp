@@ -12,6 +12,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/gyariszam.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -364,47 +365,23 @@ void TGyartasnyilvForm::Torles() {
 
 // ---- opening ----
 
-namespace {
-
-// The filter reset and preset, the register over it; false from the
-// preparation ends before the register shows.
-void megnyitas(const std::function<bool(TGyartasnyilvForm&, TGyartasSzuresForm&)>& elokeszites) {
-  TGyartasSzuresForm szuro;
-  szuro.SzuresTorlese();
-  TGyartasnyilvForm ablak(&szuro);
-  if (elokeszites && !elokeszites(ablak, szuro))
-    return;
-  ModalMutat(&ablak);
-}
-
-}  // namespace
-
 void GyartasokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   GyartasKiallitasTelepitese(parancsBeallitas);
   parancsBeallitas(QStringLiteral("GyartasMenu2"), [] {
     if (!JogosultsagEllenorzes(QStringLiteral("GYARTASBIZONYLAT_BELEP")) || AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
       return;
-    megnyitas([](TGyartasnyilvForm& ablak, TGyartasSzuresForm& szuro) {
-      ablak.InduloElsoalaphelyzet();
-      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
-                           QStringLiteral("0")) == QLatin1String("0") ||
-             ModalMutat(&szuro) == QDialog::Accepted;
-    });
+    MenubolNyilvMegnyitas<TGyartasnyilvForm, TGyartasSzuresForm>();
   });
   // The stock-movement list's row of an assembly or disassembly.
   for (const char* tipus : {"G", "Y"})
     FoablakAblakok().BizonylatNyilvantartas[QString::fromLatin1(tipus)] = [](const QString& sorszam) {
       if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
         return;
-      megnyitas([&sorszam](TGyartasnyilvForm&, TGyartasSzuresForm& szuro) {
-        szuro.sorszam->Tol->setText(sorszam.trimmed());
-        szuro.sorszam->Ig->setText(sorszam.trimmed());
-        return true;
-      });
+      SorszamNyilvMegnyitas<TGyartasnyilvForm, TGyartasSzuresForm>(sorszam.trimmed());
     };
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
-    megnyitas([&m](TGyartasnyilvForm&, TGyartasSzuresForm& szuro) {
+    SzurtNyilvMegnyitas<TGyartasnyilvForm, TGyartasSzuresForm>([&m](TGyartasnyilvForm&, TGyartasSzuresForm& szuro) {
       TSzuresAblakKeret::TorzsbolValasztas(*szuro.termeknev, m.TermekID, m.TermekNev);
       return true;
     });

@@ -9,36 +9,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/szavatossag.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
-#include "platform/ui/enternavigacio.h"
 #include "session/foablakadatok.h"
 
 namespace {
-
-QString termekcsoportFelirat(int n) {
-  const QString szam = QString::number(n);
-  return QStringLiteral("Termékcsoport (") +
-         BeallitasOlvas(szam + QStringLiteral(". termékcsoport név"), szam + QStringLiteral(". csoport")) +
-         QLatin1Char(')');
-}
-
-QGroupBox* doboz(const TCheckLista* lista) { return static_cast<QGroupBox*>(lista->Lista->parentWidget()); }
-
-void raktarLista(TSzuresCsopLista& t, QListWidget& l) {
-  CsoportListaBetoltes(QStringLiteral("RAKTAR"), QStringLiteral("torolt is null"), QStringLiteral("MEGNEVEZES"),
-                       QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"), t, l, false);
-}
-
-// "törzsből:" with a picked row by id, otherwise the name as text.
-bool nevFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo, const QString& idOszlop,
-                 const QString& idLeiras, const QString& nevOszlop, const QString& nevFelirat) {
-  return TSzuresAblakKeret::TorzsAzonositoFeltetel(where, leiras, mezo, idOszlop, idLeiras) ||
-         TSzuresAblakKeret::SzovegFeltetel(where, leiras, mezo, nevOszlop, nevFelirat);
-}
 
 // The kinds of the "Típus szerint" items on an alias.
 QString tipusFeltetel(int index, const QString& alias) {
@@ -65,8 +42,6 @@ TGyartasSzuresForm::TGyartasSzuresForm(QWidget* parent)
   termekLap();
   osszetevoLap();
   csoportLap();
-  connect(termeknev->Mod, &QComboBox::currentIndexChanged, this, [this] { termeknev->TorzsID = 0; });
-  connect(osszetevonev->Mod, &QComboBox::currentIndexChanged, this, [this] { osszetevonev->TorzsID = 0; });
   KezdoMezo = [this]() -> QWidget* {
     const QString mezo =
         RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Termék felajánlás mező"), QStringLiteral("MEGNEVEZES"));
@@ -107,8 +82,7 @@ void TGyartasSzuresForm::termekLap() {
       SzovegSor(lap, QStringLiteral("Felső megjegyzés:"), QStringLiteral("felsomegjegyzes"), 255, ReszletModok, 1);
   alsomegjegyzes =
       SzovegSor(lap, QStringLiteral("Alsó megjegyzés:"), QStringLiteral("alsomegjegyzes"), 255, ReszletModok, 1);
-  m_raktarLista = CheckLista(jobbOszlop(lap), 0, 0, QStringLiteral("Raktár"), QStringLiteral("RaktarCLB"), Raktarak,
-                             raktarLista);
+  m_raktarLista = RaktarCheckLista(jobbOszlop(lap), 0, 0, Raktarak);
 }
 
 void TGyartasSzuresForm::osszetevoLap() {
@@ -129,30 +103,22 @@ void TGyartasSzuresForm::osszetevoLap() {
   oafa = TartomanySor(lap, QStringLiteral("ÁFA értéke:"), QStringLiteral("oafa"), 14, false);
   obrutto = TartomanySor(lap, QStringLiteral("Bruttó összeg:"), QStringLiteral("obrutto"), 14, false);
   omegjegyzes = SzovegSor(lap, QStringLiteral("Megjegyzés:"), QStringLiteral("omegjegyzes"), 255, ReszletModok, 1);
-  m_raktarLista2 = CheckLista(jobbOszlop(lap), 0, 0, QStringLiteral("Összetevő raktár"), QStringLiteral("Raktar2CLB"),
-                              Raktarak2, raktarLista);
+  m_raktarLista2 = RaktarCheckLista(jobbOszlop(lap), 0, 0, Raktarak2, QStringLiteral("Összetevő raktár"),
+                                    QStringLiteral("Raktar2CLB"));
 }
 
 void TGyartasSzuresForm::csoportLap() {
   TLapSorok lap = Lap(QStringLiteral("&Csoportosítás szerint [ Alt+C ]"));
   CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Gyártáscsoport"), QStringLiteral("Gyartascsop1CLB"), Gyartascsoportok,
                     QStringLiteral("G"));
-  for (int i = 0; i < 3; ++i)
-    m_termekListak[i] = CsoportCheckLista(lap.Racs, i < 2 ? 0 : 1, i < 2 ? i + 1 : 0, QString(),
-                                          QStringLiteral("Termekcsop%1CLB").arg(i + 1), Termekcsoportok[i],
-                                          QStringLiteral("T%1").arg(i + 1));
-  CheckLista(lap.Racs, 1, 1, QStringLiteral("Felhasználó"), QStringLiteral("FelhasznalokCLB"), Felhasznalok,
-             [](TSzuresCsopLista& t, QListWidget& l) { FelhasznaloListaBetoltes(t, l); });
+  m_termekListak = TermekcsoportListak(lap.Racs, {{{0, 1}, {0, 2}, {1, 0}}}, Termekcsoportok);
+  FelhasznaloCheckLista(lap.Racs, 1, 1, Felhasznalok);
 }
 
 void TGyartasSzuresForm::SzuresTorlese() {
   TSzuresAblakKeret::SzuresTorlese();
-  for (int i = 0; i < 3; ++i)
-    doboz(m_termekListak[i])->setTitle(termekcsoportFelirat(i + 1));
-  const QString egysegarFelirat =
-      BeallitasOlvas(QStringLiteral("Bruttóár használat"), QStringLiteral("0")) != QLatin1String("0")
-          ? QStringLiteral("Bruttó egységár:")
-          : QStringLiteral("Nettó egységár:");
+  TermekcsoportFeliratok(m_termekListak);
+  const QString egysegarFelirat = EgysegarFelirat();
   egysegar->Felirat->setText(egysegarFelirat);
   oegysegar->Felirat->setText(egysegarFelirat);
   SorLathatosag(szavatossag.Tol, SzavatossagosTermekVan());
@@ -160,9 +126,7 @@ void TGyartasSzuresForm::SzuresTorlese() {
 
 bool TGyartasSzuresForm::EgyTipus() const { return tipus->currentIndex() == 0 || tipus->currentIndex() == 1; }
 
-bool TGyartasSzuresForm::NettoEgysegar() const {
-  return egysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
-}
+bool TGyartasSzuresForm::NettoEgysegar() const { return TSzuresAblakKeret::NettoEgysegar(*egysegar); }
 
 bool TGyartasSzuresForm::SzavatossagLathato() const { return !szavatossag.Tol->parentWidget()->isHidden(); }
 
@@ -178,7 +142,7 @@ bool TGyartasSzuresForm::Feltetelek(QStringList& where, QStringList& leiras) con
   }
   volt |= SzovegFeltetel(where, leiras, *hivatkozasiszam, QStringLiteral("b.hivatkozasiszam"),
                          QStringLiteral("a hivatkozási szám"));
-  volt |= nevFeltetel(where, leiras, *termeknev, QStringLiteral("b.termekid"), QStringLiteral("a termék belső sorszáma: "),
+  volt |= TorzsVagySzovegFeltetel(where, leiras, *termeknev, QStringLiteral("b.termekid"), QStringLiteral("a termék belső sorszáma: "),
                       QStringLiteral("gy.termeknev"), QStringLiteral("a termék neve"));
   volt |= SzovegFeltetel(where, leiras, *termekkod, QStringLiteral("gy.termekkod"), QStringLiteral("a termékkód"));
   volt |= SzovegFeltetel(where, leiras, *cikkszam, QStringLiteral("gy.cikkszam"), QStringLiteral("a cikkszám"));
@@ -205,16 +169,14 @@ bool TGyartasSzuresForm::Feltetelek(QStringList& where, QStringList& leiras) con
   if (Foablak().EngedelyezettRaktarak.trimmed().isEmpty())
     volt |= CsoportSzures(where, leiras, Raktarak, QStringLiteral("gy.raktarid"), QStringLiteral("raktár"));
   volt |= CsoportSzures(where, leiras, Gyartascsoportok, QStringLiteral("b.csoport1"), QStringLiteral("a gyártáscsoport"));
-  for (int i = 0; i < 3; ++i)
-    volt |= CsoportSzures(where, leiras, Termekcsoportok[i], QStringLiteral("t.csoport%1").arg(i + 1),
-                          doboz(m_termekListak[i])->title());
+  volt |= CsoportListakFeltetel(where, leiras, m_termekListak, QStringLiteral("t"));
   volt |= CsoportSzures(where, leiras, Felhasznalok, QStringLiteral("b.felhasznalonev"), QStringLiteral("a felhasználó neve"));
   return volt;
 }
 
 bool TGyartasSzuresForm::OsszetevoFeltetelek(QStringList& where, QStringList& leiras) const {
   QStringList o;
-  bool volt = nevFeltetel(o, leiras, *osszetevonev, QStringLiteral("bt.termekid"),
+  bool volt = TorzsVagySzovegFeltetel(o, leiras, *osszetevonev, QStringLiteral("bt.termekid"),
                           QStringLiteral("az összetevő belső sorszáma: "), QStringLiteral("bt.termeknev"),
                           QStringLiteral("az összetevő neve"));
   const std::tuple<const TSzovegMezo*, const char*, const char*> szovegek[] = {
@@ -228,7 +190,7 @@ bool TGyartasSzuresForm::OsszetevoFeltetelek(QStringList& where, QStringList& le
   volt |= SzovegFeltetel(o, leiras, *olotazonosito, QStringLiteral("bt.lotazonosito"),
                          QStringLiteral("az összetevő LOT azonosítója"));
   volt |= SzovegFeltetel(o, leiras, *oMee, QStringLiteral("bt.mee"), QStringLiteral("az összetevő mennyiségi egysége"));
-  const bool nettoAr = oegysegar->Felirat->text() == QStringLiteral("Nettó egységár:");
+  const bool nettoAr = TSzuresAblakKeret::NettoEgysegar(*oegysegar);
   const std::tuple<const TTartomanyMezo*, QString, const char*> tartomanyok[] = {
       {omennyiseg, QStringLiteral("bt.mennyiseg"), "az összetevő mennyisége"},
       {oegysegar, nettoAr ? QStringLiteral("bt.egysegarnetto") : QStringLiteral("bt.egysegarbrutto"),
@@ -264,13 +226,9 @@ bool TGyartasSzuresForm::OsszetevoFeltetelek(QStringList& where, QStringList& le
 }
 
 void TGyartasSzuresForm::showEvent(QShowEvent* e) {
-  const bool enter = Foablak().EnterNavigacio;
-  RendbenBtn->setDefault(!enter);
-  for (QPushButton* gomb : {TermekKeresesBtn, OsszetevoKeresesBtn})
-    gomb->setFocusPolicy(enter ? Qt::ClickFocus : Qt::StrongFocus);
-  EnterNavigacioBeallitas(this, enter);
+  EnterNavigacioKeresoGombokkal({TermekKeresesBtn, OsszetevoKeresesBtn});
   Lapok->setCurrentIndex(0);
   TSzuresAblakKeret::showEvent(e);
   for (TCheckLista* l : {m_raktarLista, m_raktarLista2})
-    doboz(l)->setVisible(l->Lista->count() > 1);
+    l->Doboz()->setVisible(l->Lista->count() > 1);
 }

@@ -7,15 +7,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
-#include <stdexcept>
 
-#include "common/datumido.h"
 #include "common/devizatizedes.h"
 #include "common/listanyomtkeret.h"
+#include "common/nyilvszures.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/registry/registry.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -32,7 +30,6 @@ namespace {
 const QString kAblakNev = QStringLiteral("LeltarnyilvForm");
 const QString kSzuroNev = QStringLiteral("LeltarSzuresForm");
 const QString kTabla = QStringLiteral("templeltarnyilv");
-const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kListaJog = QStringLiteral("LELTAR_LISTANYOMTATAS");
 
 TNyilvantartasBeallitas beallitas() {
@@ -63,12 +60,7 @@ TLeltarnyilvForm::TLeltarnyilvForm(TLeltarSzuresForm* szuro, QWidget* parent)
 TLeltarnyilvForm::~TLeltarnyilvForm() = default;
 
 void TLeltarnyilvForm::InduloElsoalaphelyzet() {
-  try {
-    IdoszakDatumokBeallitasa(*SzuresForm->kelt.Tol, *SzuresForm->kelt.Ig,
-                             RegistryOlvas(true, kBeallitasok, QStringLiteral("Számla szűrés dátum intervallum"),
-                                           QStringLiteral("EV")));
-  } catch (const std::invalid_argument&) {
-  }
+  TSzuresAblakKeret::IdoszakBeallitas(SzuresForm->kelt, QStringLiteral("Számla szűrés dátum intervallum"));
 }
 
 // The corrections of the header and line conditions; the number of their
@@ -256,42 +248,18 @@ void TLeltarnyilvForm::Torles() {
 
 // ---- opening ----
 
-namespace {
-
-// The filter reset and preset, the register over it; false from the
-// preparation ends before the register shows.
-void megnyitas(const std::function<bool(TLeltarnyilvForm&, TLeltarSzuresForm&)>& elokeszites) {
-  TLeltarSzuresForm szuro;
-  szuro.SzuresTorlese();
-  TLeltarnyilvForm ablak(&szuro);
-  if (elokeszites && !elokeszites(ablak, szuro))
-    return;
-  ModalMutat(&ablak);
-}
-
-}  // namespace
-
 void LeltarokTelepitese(
     const std::function<void(const QString& parancs, std::function<void()> munka)>& parancsBeallitas) {
   LeltarKiallitasTelepitese(parancsBeallitas);
   parancsBeallitas(QStringLiteral("Leltrkorrekcikttekintse1"), [] {
     if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
       return;
-    megnyitas([](TLeltarnyilvForm& ablak, TLeltarSzuresForm& szuro) {
-      ablak.InduloElsoalaphelyzet();
-      return RegistryOlvas(true, kBeallitasok, QStringLiteral("Kimutatások előtt mindig legyen szűrés"),
-                           QStringLiteral("0")) == QLatin1String("0") ||
-             ModalMutat(&szuro) == QDialog::Accepted;
-    });
+    MenubolNyilvMegnyitas<TLeltarnyilvForm, TLeltarSzuresForm>();
   });
   // The stock-movement list's row of a correction: exactly that correction.
   FoablakAblakok().BizonylatNyilvantartas[QStringLiteral("L")] = [](const QString& sorszam) {
     if (AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
       return;
-    megnyitas([&sorszam](TLeltarnyilvForm&, TLeltarSzuresForm& szuro) {
-      szuro.sorszam->Tol->setText(sorszam);
-      szuro.sorszam->Ig->setText(sorszam);
-      return true;
-    });
+    SorszamNyilvMegnyitas<TLeltarnyilvForm, TLeltarSzuresForm>(sorszam);
   };
 }

@@ -8,9 +8,7 @@
 
 #include "common/szuresablakkeret.h"
 
-class QPushButton;
-
-class TLeltarSzuresForm : public TSzuresAblakKeret {
+class TLeltarSzuresForm : public TSzuresAblakKeret, public TTetelLapMezok {
   Q_OBJECT
  public:
   explicit TLeltarSzuresForm(QWidget* parent = nullptr);
@@ -25,11 +23,9 @@ class TLeltarSzuresForm : public TSzuresAblakKeret {
   // A product-group list has a tick: the line conditions need TERMEK.
   bool TermekcsoportKijelolve() const;
 
-  TTartomanyMezo *sorszam, *tetelekdb, *mennyiseg;
+  TTartomanyMezo *sorszam, *tetelekdb;
   TDatumTartomany kelt;
   TSzovegMezo *cim, *megjegyzes;
-  TSzovegMezo *termeknev, *termekkod, *cikkszam, *gyariszam, *lotazonosito, *Mee, *tetelmegjegyzes;
-  QPushButton* TermekKeresesBtn;
 
   TSzuresCsopLista Raktarak, Termekcsoportok[3], Felhasznalok;
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,4 +234,16 @@ TEST_F(LeltarAblakTeszt, FilterResetModesAndStockMovementOpener) {
   };
   FoablakAblakok().BizonylatNyilvantartas.at(QStringLiteral("L"))(QString::number(egy));
   EXPECT_EQ(lista, QStringList{QString::number(egy)});
+}
+
+// The register's start preset over a reset filter is this year's period,
+// not the year of the empty date the reset leaves in the fields.
+TEST_F(LeltarAblakTeszt, StartPresetIsThisYear) {
+  TLeltarSzuresForm szuro;
+  szuro.SzuresTorlese();
+  TLeltarnyilvForm ablak(&szuro);
+  ablak.InduloElsoalaphelyzet();
+  const int ev = QDate::currentDate().year();
+  EXPECT_EQ(szuro.kelt.Tol->date(), QDate(ev, 1, 1));
+  EXPECT_EQ(szuro.kelt.Ig->date(), QDate(ev, 12, 31));
 }
