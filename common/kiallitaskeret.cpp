@@ -33,6 +33,7 @@
 #include "common/kiallitas.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/kiallitasmezok.h"
+#include "common/kintlevoseg.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyomtatas.h"
@@ -424,7 +425,10 @@ void TKiallitasKeret::kapcsolatok() {
     });
   connect(UjArfolyamBtn, &QToolButton::clicked, this, [this] { UjArfolyam(); });
   connect(EditArfolyam, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { PopupArfolyam->popup(EditArfolyam->mapToGlobal(p)); });
+          [this](const QPoint& p) {
+            if (!PopupArfolyam->isEmpty())
+              PopupArfolyam->popup(EditArfolyam->mapToGlobal(p));
+          });
   connect(SablonValasztasCombo, &QComboBox::activated, this, [this] { SablonValasztas(); });
   connect(SablonValasztasClearBtn, &QToolButton::clicked, this, [this] {
     if (SablonValasztasCombo->currentIndex() > 0) {
@@ -645,6 +649,17 @@ void TKiallitasKeret::IntelligensFelajanlas(int ugyfelId, const QString& tablak)
   DBDevizanem->setCurrentIndex(devizaIndex);
   if (Arfolyam() == 0 && EditArfolyam->isEnabled())
     EditArfolyam->setFocus();
+}
+
+void TKiallitasKeret::UgyfelValasztasUtan(int ugyfelId, const QString& tablak, int kihagyottDijbekeroId) {
+  if (!tablak.isEmpty())
+    IntelligensFelajanlas(ugyfelId, tablak);
+  VevoKintlevosegFigyelmeztetes(ugyfelId, kihagyottDijbekeroId);
+}
+
+void TKiallitasKeret::ArfolyamEngedelyezes(bool engedelyezett) {
+  EditArfolyam->setEnabled(engedelyezett);
+  UjArfolyamBtn->setEnabled(engedelyezett);
 }
 
 void TKiallitasKeret::setArfolyam(double ertek) {
