@@ -559,8 +559,11 @@ void TKiallitasKeret::FejMegjelenites() {
     DBKiallitonev->setText(q.AsString(QStringLiteral("KIALLITONEV")));
     DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
   }
-  if (q.VanMezo(QStringLiteral("UGYFELNEV")))
+  // A long name shows from its beginning.
+  if (q.VanMezo(QStringLiteral("UGYFELNEV"))) {
     DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
+    DBUgyfelnev->setCursorPosition(0);
+  }
   if (d->beallitas.UgyfelAdatokMezo)
     DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
   // Documents always in the home currency have neither currency nor
@@ -843,7 +846,8 @@ bool TKiallitasKeret::DokumentumBetoltes() {
 void TKiallitasKeret::done(int r) {
   if (!isEnabled())
     return;
-  if (r == QDialog::Rejected && d->beallitas.KeszletBizonylat && !UjBizonylat())
+  if (r == QDialog::Rejected && (d->beallitas.KeszletBizonylat || d->beallitas.ModositasMegseKerdesNelkul) &&
+      !UjBizonylat())
     AzonnaliBezarasKert = true;
   if (r == QDialog::Rejected && !AzonnaliBezarasKert) {
     MegseBtn->setFocus();

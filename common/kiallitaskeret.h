@@ -72,6 +72,9 @@ struct TKiallitasBeallitas {
   // narrower), lines reordered by Ctrl+PgUp/PgDn, import by Ctrl+E, the
   // comment captions wrapped; Cancel on a modification closes at once.
   bool KeszletBizonylat = false;
+  // Cancel on a stored document being modified closes at once, without the
+  // question (a stock document always does).
+  bool ModositasMegseKerdesNelkul = false;
   // The header columns of the two comments (an empty lower one: no lower
   // comment) and whether they are kept as rich text or plain text.
   QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");

@@ -412,7 +412,8 @@ QString szallitasiBlokk(const TSzallitolevel& b, const Lekerdezes& u) {
     if (!m("POSNEV").isEmpty() && ossze(m("POSNEV")) != ossze(m("SZLANEV")))
       blokk += m("POSNEV") + kSortores;
     blokk += m("POSIRSZ") + QLatin1Char(' ') + m("POSVAROS");
-    if (m("POSORSZAG") != BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")))
+    if (!m("POSORSZAG").isEmpty() &&
+        m("POSORSZAG") != BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")))
       blokk += QStringLiteral(", ") + m("POSORSZAG");
     blokk += kSortores + m("POSCIM");
   }

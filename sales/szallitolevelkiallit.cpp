@@ -63,6 +63,7 @@ TKiallitasBeallitas szallitolevelBeallitas() {
   b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a szállítólevélen");
   b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a szállítólevélen");
   b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a szállítólevélen");
+  b.ModositasMegseKerdesNelkul = true;
   b.Mentes = SzallitolevelMentesLeiras();
   b.XLSCim = QStringLiteral("Szállítólevél");
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"

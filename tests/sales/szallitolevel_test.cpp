@@ -419,3 +419,38 @@ TEST_F(Szallitolevel, ACurrencyChangeConvertsTheLinesByTheRateAsked) {
   EXPECT_DOUBLE_EQ(fej("ARFOLYAM").toDouble(), 1);
   EXPECT_DOUBLE_EQ(Ertek(QStringLiteral("select netto from tempszallitobiztetel")).toDouble(), 800);
 }
+
+// The partner's delivery address joins the customer block only when it
+// differs from the billing address (case and blanks aside); a blank country
+// adds nothing, a foreign one follows the town.
+TEST_F(Szallitolevel, TheDeliveryAddressJoinsTheBlockOnlyWhenItDiffers) {
+  struct Eset {
+    const char* nev;
+    const char* posnev;
+    const char* posorszag;
+    const char* posirsz;
+    const char* poscim;
+    const char* blokkVege;  // empty: no delivery address
+  };
+  const Eset esetek[] = {
+      {"same address", " vevő kft ", "magyarország", "6720", "KÁRÁSZ UTCA 2.", ""},
+      {"blank country", "Telephely", "", "6724", "Raktár út 5.",
+       "Szállítási cím:\r\nTelephely\r\n6724 Szeged\r\nRaktár út 5."},
+      {"foreign country", "", "Ausztria", "6724", "Raktár út 5.", "Szállítási cím:\r\n6724 Szeged, Ausztria\r\nRaktár út 5."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    munka(QStringLiteral("update ugyfel set posnev = ?, posorszag = ?, posirsz = ?, posvaros = 'Szeged', poscim = ? "
+                         "where id = ?"),
+          {QString::fromUtf8(e.posnev), QString::fromUtf8(e.posorszag), QString::fromUtf8(e.posirsz),
+           QString::fromUtf8(e.poscim), vevo});
+    TSzallitolevel b;
+    Betoltes(b);
+    ASSERT_TRUE(SzallitolevelUgyfelAdatokBeallitasa(b, vevo));
+    const QString blokk = fej("UGYFELADATOK").toString();
+    if (*e.blokkVege)
+      EXPECT_TRUE(blokk.endsWith(QString::fromUtf8(e.blokkVege))) << blokk.toStdString();
+    else
+      EXPECT_FALSE(blokk.contains(QStringLiteral("Szállítási cím"))) << blokk.toStdString();
+  }
+}

@@ -197,3 +197,17 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
   EXPECT_EQ(Ui().megnyitottAblakok,
             (std::vector<QString>{kAblak, QStringLiteral("TPartnernyilvForm"), QStringLiteral("TTorzsModForm")}));
 }
+
+// Cancel closes a modified note at once; a new one asks first (above).
+TEST_F(SzallitolevelAblak, CancelClosesAModifiedNoteWithoutAQuestion) {
+  TSzallitolevel nyito;
+  nyito.BizonylatID = nyito.ForrasID = UjSzallitolevel({{alma, 1, 100}}, vevo);
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    EXPECT_EQ(static_cast<TSzallitolevelKiallitForm*>(d)->AblakFejFelirat->text(),
+              QStringLiteral("Szállítólevél módosítása"));
+    d->reject();
+    return d->result();
+  };
+  EXPECT_EQ(SzallitolevelKiallitas(nyito), 0);
+  EXPECT_TRUE(Ui().kerdesek.empty());
+}
