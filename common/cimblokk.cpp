@@ -126,6 +126,11 @@ void KiallitoCimblokk(int elsoNyelv, int masodikNyelv, const QString& bankszamla
 
 void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas,
                                   const std::function<void(const QString& blokk)>& iras) {
+  SzallitoiProfilKiallitoBlokk(profilId, cimbontas, 1, 1, QString(), iras);
+}
+
+void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas, int elsoNyelv, int masodikNyelv,
+                                  const QString& devizanem, const std::function<void(const QString& blokk)>& iras) {
   Lekerdezes c(MainConnection);
   CimbontasSorLetrehozas(c, cimbontas, true);
   QString blokk;
@@ -134,12 +139,64 @@ void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas,
     p.Open(QStringLiteral("select * from SZALLITOIPROFIL where ID = ?"), {profilId});
     if (p.Eof())
       return;
-    KiallitoCimblokk(1, 1, QString(), QString(), QString(), &p, true, &cimbontas, false, blokk);
+    KiallitoCimblokk(elsoNyelv, masodikNyelv, QString(), QString(), QString(), &p, true, &cimbontas, false, blokk);
   } else {
     iras(QString(QLatin1String("")));
     if (!CegCimEllenorzes())
       return;
-    KiallitoCimblokk(1, 1, QString(), QString(), QString(), nullptr, false, &cimbontas, false, blokk);
+    Lekerdezes d(MainConnection);
+    if (!devizanem.isEmpty())
+      d.Open(QStringLiteral("select BANKSZAMLASZAM, BANKNEVE, SWIFT from DEVIZANEM where MEGNEVEZES = ?"), {devizanem});
+    const auto bank = [&d](const char* mezo) {
+      return !d.Active() || d.Eof() ? QString() : d.AsString(QString::fromLatin1(mezo));
+    };
+    KiallitoCimblokk(elsoNyelv, masodikNyelv, bank("BANKSZAMLASZAM"), bank("BANKNEVE"), bank("SWIFT"), nullptr, false,
+                     &cimbontas, false, blokk);
   }
   iras(blokk.isNull() ? QString(QLatin1String("")) : blokk);
+}
+
+namespace {
+
+// The address-split row's issuer parts: stored at all, their profile, and
+// whether it and any profile exist.
+struct TKiallitoReszek {
+  bool reszek = false;
+  int profil = 0;
+  bool profilVan = false;
+  bool vanProfil = false;
+};
+
+TKiallitoReszek kiallitoReszek(const TCimbontasSor& cimbontas) {
+  Lekerdezes c(MainConnection);
+  c.Open(QStringLiteral("select c.KIALLADATOK, c.KPROFILID, (select count(*) from SZALLITOIPROFIL p where p.ID = "
+                        "c.KPROFILID) as PROFILVAN, (select count(*) from (select 1 from SZALLITOIPROFIL limit 1) p) "
+                        "as VANPROFIL from ") +
+         cimbontas.tabla + QStringLiteral(" c limit 1"));
+  TKiallitoReszek r;
+  if (c.Eof())
+    return r;
+  r.reszek = c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T");
+  r.profil = c.AsInteger(QStringLiteral("KPROFILID"));
+  r.profilVan = c.AsInteger(QStringLiteral("PROFILVAN")) > 0;
+  r.vanProfil = c.AsInteger(QStringLiteral("VANPROFIL")) > 0;
+  return r;
+}
+
+}  // namespace
+
+int KiallitoProfilJel(const TCimbontasSor& cimbontas) {
+  const TKiallitoReszek r = kiallitoReszek(cimbontas);
+  if (!r.reszek)
+    return -1;
+  return r.profil <= 0 ? 0 : r.profilVan ? r.profil : -1;
+}
+
+void KiallitoBlokkBetoltes(const TCimbontasSor& cimbontas, bool atvett, int alapProfil,
+                          const std::function<void(int profilId)>& epites) {
+  const TKiallitoReszek r = kiallitoReszek(cimbontas);
+  if (r.reszek)
+    epites(r.profil > 0 && r.profilVan ? r.profil : 0);
+  else if (!(atvett && r.vanProfil))
+    epites(alapProfil);
 }

@@ -35,3 +35,20 @@ void KiallitoCimblokk(int elsoNyelv, int masodikNyelv, const QString& bankszamla
 // company address (warned), leaves the block as it stands.
 void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas,
                                   const std::function<void(const QString& blokk)>& iras);
+// The same in the document's languages; the company's data carry the bank
+// details of the document's currency (none for an empty one).
+void SzallitoiProfilKiallitoBlokk(int profilId, const TCimbontasSor& cimbontas, int elsoNyelv, int masodikNyelv,
+                                  const QString& devizanem, const std::function<void(const QString& blokk)>& iras);
+
+// Where a document's issuer block comes from, as its address-split row
+// tells it: the supplier profile of the stored parts (0 the company's
+// data); -1 (the block kept as loaded) without parts or when that profile
+// no longer exists.
+int KiallitoProfilJel(const TCimbontasSor& cimbontas);
+// The issuer block of a new document just loaded: with stored parts the
+// block of their profile (the company's data when it is gone); without
+// them the loaded block stays when it was taken over from another document
+// (atvett) while profiles exist, else the default profile's (0: the
+// company's data). `epites` builds a profile's block.
+void KiallitoBlokkBetoltes(const TCimbontasSor& cimbontas, bool atvett, int alapProfil,
+                          const std::function<void(int profilId)>& epites);

@@ -33,6 +33,7 @@
 #include "common/kiallitas.h"
 #include "common/kiallitaskeret_p.h"
 #include "common/kiallitasmezok.h"
+#include "common/kintlevoseg.h"
 #include "common/megjelenites.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyomtatas.h"
@@ -424,7 +425,10 @@ void TKiallitasKeret::kapcsolatok() {
     });
   connect(UjArfolyamBtn, &QToolButton::clicked, this, [this] { UjArfolyam(); });
   connect(EditArfolyam, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& p) { PopupArfolyam->popup(EditArfolyam->mapToGlobal(p)); });
+          [this](const QPoint& p) {
+            if (!PopupArfolyam->isEmpty())
+              PopupArfolyam->popup(EditArfolyam->mapToGlobal(p));
+          });
   connect(SablonValasztasCombo, &QComboBox::activated, this, [this] { SablonValasztas(); });
   connect(SablonValasztasClearBtn, &QToolButton::clicked, this, [this] {
     if (SablonValasztasCombo->currentIndex() > 0) {
@@ -555,8 +559,11 @@ void TKiallitasKeret::FejMegjelenites() {
     DBKiallitonev->setText(q.AsString(QStringLiteral("KIALLITONEV")));
     DBKiallitoadatok->setPlainText(q.AsString(QStringLiteral("KIALLITOADATOK")));
   }
-  if (q.VanMezo(QStringLiteral("UGYFELNEV")))
+  // A long name shows from its beginning.
+  if (q.VanMezo(QStringLiteral("UGYFELNEV"))) {
     DBUgyfelnev->setText(q.AsString(QStringLiteral("UGYFELNEV")));
+    DBUgyfelnev->setCursorPosition(0);
+  }
   if (d->beallitas.UgyfelAdatokMezo)
     DBUgyfeladatok->setPlainText(q.AsString(QStringLiteral("UGYFELADATOK")));
   // Documents always in the home currency have neither currency nor
@@ -645,6 +652,17 @@ void TKiallitasKeret::IntelligensFelajanlas(int ugyfelId, const QString& tablak)
   DBDevizanem->setCurrentIndex(devizaIndex);
   if (Arfolyam() == 0 && EditArfolyam->isEnabled())
     EditArfolyam->setFocus();
+}
+
+void TKiallitasKeret::UgyfelValasztasUtan(int ugyfelId, const QString& tablak, int kihagyottDijbekeroId) {
+  if (!tablak.isEmpty())
+    IntelligensFelajanlas(ugyfelId, tablak);
+  VevoKintlevosegFigyelmeztetes(ugyfelId, kihagyottDijbekeroId);
+}
+
+void TKiallitasKeret::ArfolyamEngedelyezes(bool engedelyezett) {
+  EditArfolyam->setEnabled(engedelyezett);
+  UjArfolyamBtn->setEnabled(engedelyezett);
 }
 
 void TKiallitasKeret::setArfolyam(double ertek) {
@@ -828,7 +846,8 @@ bool TKiallitasKeret::DokumentumBetoltes() {
 void TKiallitasKeret::done(int r) {
   if (!isEnabled())
     return;
-  if (r == QDialog::Rejected && d->beallitas.KeszletBizonylat && !UjBizonylat())
+  if (r == QDialog::Rejected && (d->beallitas.KeszletBizonylat || d->beallitas.ModositasMegseKerdesNelkul) &&
+      !UjBizonylat())
     AzonnaliBezarasKert = true;
   if (r == QDialog::Rejected && !AzonnaliBezarasKert) {
     MegseBtn->setFocus();

@@ -72,6 +72,9 @@ struct TKiallitasBeallitas {
   // narrower), lines reordered by Ctrl+PgUp/PgDn, import by Ctrl+E, the
   // comment captions wrapped; Cancel on a modification closes at once.
   bool KeszletBizonylat = false;
+  // Cancel on a stored document being modified closes at once, without the
+  // question (a stock document always does).
+  bool ModositasMegseKerdesNelkul = false;
   // The header columns of the two comments (an empty lower one: no lower
   // comment) and whether they are kept as rich text or plain text.
   QString FelsoMegjegyzesMezo = QStringLiteral("FELSOMEGJEGYZES");
@@ -322,6 +325,14 @@ class TKiallitasKeret : public QDialog {
   // the combos take them and their handlers run; a rate of 0 then takes the
   // focus. For a document made from no other (the caller decides).
   void IntelligensFelajanlas(int ugyfelId, const QString& tablak);
+  // A partner picked from the partner register and taken: with tables (a
+  // document made from no other) the offer of IntelligensFelajanlas first,
+  // then the warning about the partner's debts, the payment request
+  // kihagyottDijbekeroId not counted.
+  void UgyfelValasztasUtan(int ugyfelId, const QString& tablak, int kihagyottDijbekeroId = 0);
+  // The rate field and "Árfolyam rögzítése" take input only for a currency
+  // other than the company's own.
+  void ArfolyamEngedelyezes(bool engedelyezett);
   // The origin note in the upper comment that a template keeps.
   virtual QString SzarmaztatasSzoveg() const { return QString(); }
   // Any key in the upper comment (outside loading).

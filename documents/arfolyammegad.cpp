@@ -7,7 +7,11 @@
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
+#include "common/beallitasok.h"
+#include "common/devizavaltas.h"
+#include "common/keszlet.h"
 #include "common/kozos.h"
+#include "documents/szamladeviza.h"
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
@@ -113,4 +117,37 @@ bool AtvaltasiSzorzoBekerese(TArfolyammegadForm& ablak) {
     return true;
   ablak.AtvaltasiSzorzo = 0;
   return false;
+}
+
+double AtvaltasiSzorzoDatumra(const QString& regi, const QString& uj, const QDate& kelt, double* arfolyam) {
+  TArfolyammegadForm ablak;
+  ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
+  ablak.ArfolyamDatum = kelt;
+  ablak.RegiDevizanem = regi;
+  ablak.UjDevizanem = uj;
+  if (!AtvaltasiSzorzoBekerese(ablak) || !(ablak.AtvaltasiSzorzo > 0))
+    return 0;
+  if (arfolyam && !DevizanemForint(uj))
+    *arfolyam = (DevizanemForint(regi) ? ablak.EditArfolyam1 : ablak.EditArfolyam2)->value();
+  return ablak.AtvaltasiSzorzo;
+}
+
+bool TetelekDevizanemValtasa(const QString& tetelTabla, const QString& munkaTabla, const QString& regi,
+                             const QString& uj, const QDate& kelt, double& arfolyam) {
+  const QString tabla = munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
+  if (uj.compare(regi, Qt::CaseInsensitive) != 0 && SorVan(QStringLiteral("select 1 from ") + tabla)) {
+    // Back to the forint at a known rate the lines go by that rate.
+    const double szorzo = !DevizanemForint(regi) && DevizanemForint(uj) && arfolyam > 0
+                              ? arfolyam
+                              : AtvaltasiSzorzoDatumra(regi, uj, kelt, &arfolyam);
+    // Cancelled, or a factor of 0: the lines and the currency stay.
+    if (!(szorzo > 0))
+      return false;
+    const TSzamlaTizedesek t = SzamlaTizedesek(uj);
+    if (!TetelekDevizaAtvaltasa(tetelTabla, munkaTabla, t.Egysegar, szorzo, t.Resz))
+      return false;
+  }
+  if (DevizanemForint(uj))
+    arfolyam = 1;
+  return true;
 }

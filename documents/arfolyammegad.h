@@ -49,6 +49,21 @@ class TArfolyammegadForm : public TKisAblak {
 // currency and leaves its lines untouched.
 bool AtvaltasiSzorzoBekerese(TArfolyammegadForm& ablak);
 
+// The factor of a currency change of a document dated kelt, asked with the
+// setting's rate date: 0 when cancelled or a needed rate is 0. With
+// arfolyam, the rate given for the new currency when it is not the forint.
+double AtvaltasiSzorzoDatumra(const QString& regi, const QString& uj, const QDate& kelt, double* arfolyam = nullptr);
+
+// The lines of an issuing window's working table (tetelTabla: the stored
+// line table, "BIZTETEL") converted when its currency changes from regi to
+// uj: back to the forint at a known rate by that rate, otherwise by the
+// factor of the dialog for the document date, whose rate of the new
+// currency goes into arfolyam; 1 for the forint. False, nothing changed,
+// when it was cancelled or a needed rate is 0. Without lines nothing is
+// asked.
+bool TetelekDevizanemValtasa(const QString& tetelTabla, const QString& munkaTabla, const QString& regi,
+                             const QString& uj, const QDate& kelt, double& arfolyam);
+
 // The rate of the currency stored for the day, or with "elotte" the latest
 // one on or before it; 0 when there is none.
 double ArfolyamLekerdezes(const QString& devizanem, const QDate& datum, bool elotte);

@@ -21,17 +21,13 @@ bool RendelesTetelekAtvaltasa(const QString& fajta, const QString& regi, const Q
   q.Close();
   if (uj.compare(regi, Qt::CaseInsensitive) == 0 || !tetelek)
     return true;
-  TArfolyammegadForm ablak;
-  ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
-  ablak.ArfolyamDatum = kelt;
-  ablak.RegiDevizanem = regi;
-  ablak.UjDevizanem = uj;
   // Cancelled, or a rate of 0: the lines and the currency stay as they were.
-  if (!AtvaltasiSzorzoBekerese(ablak) || !(ablak.AtvaltasiSzorzo > 0))
+  const double szorzo = AtvaltasiSzorzoDatumra(regi, uj, kelt);
+  if (!(szorzo > 0))
     return false;
   const TSzamlaTizedesek t = SzamlaTizedesek(uj);
   return TetelekDevizaAtvaltasa(l.Tabla.toUpper() + QStringLiteral("TETEL"), QLatin1Char('#') + l.TetelMunkaTabla,
-                                t.Egysegar, ablak.AtvaltasiSzorzo, t.Resz);
+                                t.Egysegar, szorzo, t.Resz);
 }
 
 bool MegrendelesDevizaValtas(const QString& regi, const QString& uj) {

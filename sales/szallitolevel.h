@@ -50,6 +50,9 @@ struct TSzallitolevel {
   QString ForrasMegjegyzes;
   QString SzarmaztatasSzoveg;
   int AlapSablonID = 0;
+  // Where the issuer block comes from: -1 kept as loaded, 0 the company's
+  // data (with the bank account of the currency), else that supplier profile.
+  int KiallitoProfil = -1;
   // Numbering: the pad in use; the loaded note's prefix and number stay
   // (a modification, or a copy while pads can be chosen).
   int BizonylattombID = 0;
@@ -91,9 +94,10 @@ bool SzallitolevelUgyfelTorles();
 void SzallitolevelSzallitoiprofil(int profilId);
 // The origin note of the sources in the document languages.
 QString SzallitolevelSzarmaztatas(const TSzallitolevel& b);
-// After a language change: the block rebuilt from the address row (with
-// the partner's data) and the origin note written again in the new
-// languages unless it was forgotten.
+// After a language change: the issuer block anew unless it is kept as
+// loaded, the customer block rebuilt from the address row (with the
+// partner's data) and the origin note written again in the new languages
+// unless it was forgotten.
 void SzallitolevelNyelvValtozas(TSzallitolevel& b, bool blokkEpites);
 // Before a line changes: a note made from work sheets, or from a
 // stock-moving invoice while it moves no stock, asks once. True goes on.

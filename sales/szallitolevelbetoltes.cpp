@@ -72,7 +72,8 @@ int nyelvBeallitas(const char* kulcs) { return BeallitasOlvas(QString::fromUtf8(
 void uresFej() {
   vegrehajtas(QStringLiteral("delete from tempszallitolevel"));
   Lekerdezes d(MainConnection);
-  d.Open(QStringLiteral("select MEGNEVEZES from DEVIZANEM order by (ALAPERTELMEZETT = 'T') desc, MEGNEVEZES limit 1"));
+  d.Open(QStringLiteral("select MEGNEVEZES from DEVIZANEM order by coalesce(ALAPERTELMEZETT = 'T', false) desc, "
+                        "MEGNEVEZES limit 1"));
   vegrehajtas(QStringLiteral("insert into tempszallitolevel (ID, BIZONYLATSZAM, EV, SORSZAM, KIALLITONEV, KIALLITOADATOK, "
                              "UGYFELID, UGYFELNEV, UGYFELADATOK, KELT, TIZEDESBEALLITASOK, NYELVELSO, NYELVMASOD, "
                              "DEVIZANEM) values (0, '', 0, 0, '', '', 0, '', '', ?, '', ?, ?, ?)"),
@@ -280,23 +281,13 @@ void ujFej(TSzallitolevel& b, bool masolat) {
           {QDate::currentDate().startOfDay(), CegnevLekerdezes(Foablak().CegID).left(100), keszletkezeles(b)});
 }
 
-// The issuer block: a modification keeps its own; a note from a source
-// (not an order) or a copy keeps the loaded block while profiles exist
-// and no parts are stored; otherwise the block of its profile or of the
-// default one.
+// The issuer block of a new note: a note from a source (not an order) or
+// a copy keeps the loaded block while profiles exist and no parts are
+// stored; otherwise the block of its profile or of the default one.
 void kiallito(const TSzallitolevel& b, bool masolat) {
-  if (b.Modositas())
-    return;
-  Lekerdezes c(MainConnection);
-  c.Open(QStringLiteral("select KIALLADATOK, KPROFILID from tempszallitolevelcimbontas"));
-  const bool reszek = !c.Eof() && c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T");
-  const int profil = c.Eof() ? 0 : c.AsInteger(QStringLiteral("KPROFILID"));
-  c.Close();
-  const bool forrasbol = masolat || (!b.ForrasTipus.isEmpty() && b.ForrasTipus != SzallitolevelForrasMegrendeles);
-  if (reszek)
-    SzallitolevelSzallitoiprofil(SzallitoiProfilLetezik(profil) ? profil : 0);
-  else if (!(forrasbol && SorVan(QStringLiteral("select 1 from SZALLITOIPROFIL"))))
-    SzallitolevelSzallitoiprofil(SzamlaAlapProfil());
+  KiallitoBlokkBetoltes(SzallitolevelCimbontasSor(),
+                        masolat || (!b.ForrasTipus.isEmpty() && b.ForrasTipus != SzallitolevelForrasMegrendeles),
+                        SzamlaAlapProfil(), SzallitolevelSzallitoiprofil);
 }
 
 // A modification: the note still there and, when invoiced already, kept
@@ -357,6 +348,7 @@ bool betoltes(TSzallitolevel& b) {
     if (!modositasBetoltes(b))
       return false;
     cimbontasSzallitolevelhez();
+    b.KiallitoProfil = KiallitoProfilJel(SzallitolevelCimbontasSor());
     return true;
   }
   b.Felirat = QStringLiteral("Új szállítólevél kiállítása");
@@ -373,6 +365,7 @@ bool betoltes(TSzallitolevel& b) {
   fejIras(QStringLiteral("TIZEDESBEALLITASOK = ?"),
           {SzamlaTizedesek(SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString()).Szoveg()});
   kiallito(b, masolat);
+  b.KiallitoProfil = KiallitoProfilJel(SzallitolevelCimbontasSor());
   return true;
 }
 
@@ -419,7 +412,8 @@ QString szallitasiBlokk(const TSzallitolevel& b, const Lekerdezes& u) {
     if (!m("POSNEV").isEmpty() && ossze(m("POSNEV")) != ossze(m("SZLANEV")))
       blokk += m("POSNEV") + kSortores;
     blokk += m("POSIRSZ") + QLatin1Char(' ') + m("POSVAROS");
-    if (m("POSORSZAG") != BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")))
+    if (!m("POSORSZAG").isEmpty() &&
+        m("POSORSZAG") != BeallitasOlvas(QStringLiteral("Alapértelmezett ország"), QStringLiteral("Magyarország")))
       blokk += QStringLiteral(", ") + m("POSORSZAG");
     blokk += kSortores + m("POSCIM");
   }
@@ -505,28 +499,11 @@ bool SzallitolevelUgyfelTorles() {
 }
 
 void SzallitolevelSzallitoiprofil(int profilId) {
-  Lekerdezes c(MainConnection);
-  CimbontasSorLetrehozas(c, SzallitolevelCimbontasSor(), true);
-  const int elso = SzallitolevelFejErtek(QStringLiteral("NYELVELSO")).toInt();
-  const int masod = SzallitolevelFejErtek(QStringLiteral("NYELVMASOD")).toInt();
-  QString blokk;
-  if (profilId > 0) {
-    Lekerdezes p(MainConnection);
-    p.Open(QStringLiteral("select * from SZALLITOIPROFIL where ID = ?"), {profilId});
-    if (p.Eof())
-      return;
-    KiallitoCimblokk(elso, masod, QString(), QString(), QString(), &p, true, &SzallitolevelCimbontasSor(), false, blokk);
-  } else {
-    if (!CegCimEllenorzes())
-      return;
-    Lekerdezes d(MainConnection);
-    d.Open(QStringLiteral("select BANKSZAMLASZAM, BANKNEVE, SWIFT from DEVIZANEM where MEGNEVEZES = ?"),
-           {SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString()});
-    const auto bank = [&d](const char* mezo) { return d.Eof() ? QString() : d.AsString(QString::fromLatin1(mezo)); };
-    KiallitoCimblokk(elso, masod, bank("BANKSZAMLASZAM"), bank("BANKNEVE"), bank("SWIFT"), nullptr, false,
-                     &SzallitolevelCimbontasSor(), false, blokk);
-  }
-  SzallitolevelFejIras(QStringLiteral("KIALLITOADATOK"), blokk.isNull() ? QString(QLatin1String("")) : blokk);
+  SzallitoiProfilKiallitoBlokk(profilId, SzallitolevelCimbontasSor(),
+                               SzallitolevelFejErtek(QStringLiteral("NYELVELSO")).toInt(),
+                               SzallitolevelFejErtek(QStringLiteral("NYELVMASOD")).toInt(),
+                               SzallitolevelFejErtek(QStringLiteral("DEVIZANEM")).toString(),
+                               [](const QString& blokk) { SzallitolevelFejIras(QStringLiteral("KIALLITOADATOK"), blokk); });
 }
 
 QString SzallitolevelSzarmaztatas(const TSzallitolevel& b) {
@@ -569,6 +546,8 @@ QString SzallitolevelSzarmaztatas(const TSzallitolevel& b) {
 }
 
 void SzallitolevelNyelvValtozas(TSzallitolevel& b, bool blokkEpites) {
+  if (b.KiallitoProfil >= 0)
+    SzallitolevelSzallitoiprofil(b.KiallitoProfil);
   if (blokkEpites)
     ugyfelcimkijelzes();
   if (!b.ForrasSzamok.isEmpty() || !b.ForrasMegjegyzes.isEmpty())

@@ -22,6 +22,7 @@
 #include "common/kiallitas.h"
 #include "common/kiallitasmezok.h"
 #include "common/kintlevoseg.h"
+#include "common/kozos.h"
 #include "common/sorimport.h"
 #include "documents/arfolyammegad.h"
 #include "documents/raktarvalaszto.h"
@@ -63,6 +64,7 @@ TKiallitasBeallitas szallitolevelBeallitas() {
   b.VtszBeallitas = QStringLiteral("VTSZ nyomtatása a szállítólevélen");
   b.CikkszamBeallitas = QStringLiteral("Cikkszám nyomtatása a szállítólevélen");
   b.TermekkodBeallitas = QStringLiteral("Termékkód nyomtatása a szállítólevélen");
+  b.ModositasMegseKerdesNelkul = true;
   b.Mentes = SzallitolevelMentesLeiras();
   b.XLSCim = QStringLiteral("Szállítólevél");
   b.XLSOszlopok = QStringLiteral("TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MENNYISEG,MEE,EGYSEGARNETTO,"
@@ -201,6 +203,7 @@ void TSzallitolevelKiallitForm::FejMegjelenites() {
   m_devizanem = FejErtek(QStringLiteral("DEVIZANEM")).toString();
   const TSzamlaTizedesek t = SzamlaTizedesek(m_devizanem);
   DevizaFormatumok(t.Egysegar, t.Resz, t.Veg, m_devizanem);
+  ArfolyamEngedelyezes(!DevizanemForint(m_devizanem));
   setArfolyam(FejErtek(QStringLiteral("ARFOLYAM")).toDouble());
   DBBizonylatszam->setText(FejErtek(QStringLiteral("BIZONYLATSZAM")).toString());
   {
@@ -256,10 +259,6 @@ void TSzallitolevelKiallitForm::UjArfolyam() {
 }
 
 void TSzallitolevelKiallitForm::NyelvValtozas() {
-  Lekerdezes c(MainConnection);
-  c.Open(QStringLiteral("select KPROFILID, KIALLADATOK from tempszallitolevelcimbontas"));
-  if (!c.Eof() && c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T"))
-    SzallitolevelSzallitoiprofil(c.AsInteger(QStringLiteral("KPROFILID")));
   SzallitolevelNyelvValtozas(Szallitolevel, UgyfelCimkekForditasa());
   FejMegjelenites();
 }
@@ -291,22 +290,25 @@ bool TSzallitolevelKiallitForm::RaktarValasztas() { return RaktarvalasztasMunkaT
 
 // ---- partner and issuer ----
 
-void TSzallitolevelKiallitForm::ugyfelAtvetel(int ugyfelId) {
+bool TSzallitolevelKiallitForm::ugyfelAtvetel(int ugyfelId) {
   if (!SzallitolevelUgyfelAdatokBeallitasa(Szallitolevel, ugyfelId))
-    return;
+    return false;
   FejMegjelenites();
   setEnabled(true);
-  wwDBGrid1->setFocus();
+  (DBKelt->isEnabled() ? static_cast<QWidget*>(DBKelt) : DBMegrendelesszama)->setFocus();
+  return true;
 }
 
+// A picked partner: the offer of its newest document's languages and
+// currency (a note made from no other), then the warning about its debts.
 void TSzallitolevelKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {
   TPartnerValasztas v =
       DokumentumPartnerValasztas(FejErtek(QStringLiteral("UGYFELID")).toInt(), keresoSzoveg, DBUgyfelnev->text());
-  if (!PartnerValasztas(v))
+  if (!PartnerValasztas(v) || !ugyfelAtvetel(v.ID))
     return;
-  ugyfelAtvetel(v.ID);
-  if (Szallitolevel.ForrasID == 0)
-    IntelligensFelajanlas(v.ID, IntelligensFelajanlasTablak(QStringLiteral("szallitolevel")));
+  const TSzallitolevel& b = Szallitolevel;
+  UgyfelValasztasUtan(v.ID, b.ForrasID == 0 ? IntelligensFelajanlasTablak(QStringLiteral("szallitolevel")) : QString(),
+                      b.ForrasTipus == SzallitolevelForrasDijbekero ? b.ForrasID : 0);
 }
 
 void TSzallitolevelKiallitForm::UgyfelAtvetelAdatlapbol(int ugyfelId) { ugyfelAtvetel(ugyfelId); }
@@ -321,6 +323,7 @@ void TSzallitolevelKiallitForm::UgyfelcimSzerkesztes() {
 
 void TSzallitolevelKiallitForm::SzallitoiprofilValasztas(int profilId) {
   SzallitolevelSzallitoiprofil(profilId);
+  Szallitolevel.KiallitoProfil = profilId;
   const int tomb = profilId > 0 ? BizonylattombFelajanlas(QStringLiteral("Z"), QStringLiteral("P"), profilId) : 0;
   if (tomb > 0) {
     Szallitolevel.BizonylattombID = tomb;

@@ -62,7 +62,7 @@ class TSzallitolevelKiallitForm : public TKiallitasKeret {
   void fejMezok();
   void fejKapcsolatok();
   void tombMenu();
-  void ugyfelAtvetel(int ugyfelId);
+  bool ugyfelAtvetel(int ugyfelId);
   void fokusz(const TSzallitolevelFokusz& f);
   void mentesMuvelet(const std::function<bool(TSzallitolevelFokusz&)>& muvelet, bool bezaras);
   std::unique_ptr<TBizonylatKiallitTetelForm> m_tetelSzerkeszto;

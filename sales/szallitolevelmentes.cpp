@@ -91,7 +91,8 @@ TTomb hasznaltTomb(const TSzallitolevel& b, const QString& kapcsolat) {
       t.NyitoSorszam = 1;
     return t;
   }
-  q.Open(oszlopok + QStringLiteral("order by (id = ?) desc, (alapertelmezett = 'T') desc, elotag nulls first limit 1"),
+  q.Open(oszlopok + QStringLiteral("order by (id = ?) desc, coalesce(alapertelmezett = 'T', false) desc, elotag nulls "
+                                   "first limit 1"),
          {b.BizonylattombID});
   return tombSorbol(q);
 }
@@ -465,21 +466,19 @@ bool SzallitolevelDevizanemValtozas(TSzallitolevel& b, const QString& devizanem)
     FigyelmeztetoUzenet(QStringLiteral("A megadott pénznem nem található!"), kFigyelmeztetes);
     return false;
   }
-  const TSzamlaTizedesek t = SzamlaTizedesek(devizanem);
-  if (devizanem.compare(regi, Qt::CaseInsensitive) != 0 && SorVan(QStringLiteral("select 1 from tempszallitobiztetel"))) {
-    TArfolyammegadForm ablak;
-    ablak.RegiDevizanem = regi;
-    ablak.UjDevizanem = devizanem;
-    ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
-    ablak.ArfolyamDatum = SzallitolevelFejErtek(QStringLiteral("KELT")).toDate();
-    if (!AtvaltasiSzorzoBekerese(ablak) ||
-        !TetelekDevizaAtvaltasa(QStringLiteral("BIZTETEL"), SzallitolevelTetelMunkaTabla, t.Egysegar,
-                                ablak.AtvaltasiSzorzo, t.Resz))
-      return false;
-  }
+  const double elozoArfolyam = SzallitolevelFejErtek(QStringLiteral("ARFOLYAM")).toDouble();
+  double arfolyam = elozoArfolyam;
+  if (!TetelekDevizanemValtasa(QStringLiteral("BIZTETEL"), SzallitolevelTetelMunkaTabla, regi, devizanem,
+                               SzallitolevelFejErtek(QStringLiteral("KELT")).toDate(), arfolyam))
+    return false;
   SzallitolevelFejIras(QStringLiteral("DEVIZANEM"), d.AsString(QStringLiteral("MEGNEVEZES")));
-  SzallitolevelFejIras(QStringLiteral("TIZEDESBEALLITASOK"), t.Szoveg());
-  SzallitolevelFejIras(QStringLiteral("ARFOLYAM"), SzallitolevelArfolyamFelajanlas());
+  SzallitolevelFejIras(QStringLiteral("TIZEDESBEALLITASOK"), SzamlaTizedesek(devizanem).Szoveg());
+  // A rate the conversion asked for stays; otherwise the one of the date.
+  SzallitolevelFejIras(QStringLiteral("ARFOLYAM"),
+                       arfolyam != elozoArfolyam ? arfolyam : SzallitolevelArfolyamFelajanlas());
+  // The company's block carries the bank account of the currency.
+  if (b.KiallitoProfil == 0)
+    SzallitolevelSzallitoiprofil(0);
   if (!b.ElotagMegtartas || !b.Modositas()) {
     const int tomb = BizonylattombFelajanlas(QStringLiteral("Z"), QStringLiteral("D"), d.AsInteger(QStringLiteral("ID")));
     if (tomb > 0) {

@@ -215,17 +215,6 @@ QString szarmaztatas(const TSzolgBizonylat& b) {
                             SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt());
 }
 
-// The issuer block's origin as the address row tells it: its profile (0
-// the company's data) when it holds a block, else kept as loaded.
-int kiallitoProfil(const TSzolgFajta& f) {
-  Lekerdezes c(MainConnection);
-  c.Open(QStringLiteral("select KIALLADATOK, KPROFILID from ") + nev(f.CimbontasMunka()));
-  if (c.Eof() || c.AsString(QStringLiteral("KIALLADATOK")) != QLatin1String("T"))
-    return -1;
-  const int profil = c.AsInteger(QStringLiteral("KPROFILID"));
-  return profil <= 0 ? 0 : SzallitoiProfilLetezik(profil) ? profil : -1;
-}
-
 // The sources' headers: the first one's customer, currency, languages and
 // blocks (an order's billing data); the customer cleared when another
 // partner follows; the reference and the orders' comments collected. False
@@ -366,16 +355,8 @@ int javasoltAzonosito(const TSzolgFajta& f) {
 // default profile.
 void kiallito(const TSzolgBizonylat& b) {
   const TSzolgFajta& f = *b.Fajta;
-  Lekerdezes c(MainConnection);
-  c.Open(QStringLiteral("select KIALLADATOK, KPROFILID from ") + nev(f.CimbontasMunka()));
-  const bool blokk = !c.Eof() && c.AsString(QStringLiteral("KIALLADATOK")) == QLatin1String("T");
-  const int profil = c.Eof() ? 0 : c.AsInteger(QStringLiteral("KPROFILID"));
-  c.Close();
-  const bool atvett = b.ForrasID > 0 && b.ForrasTipus != QLatin1String("MEGRENDELES");
-  if (blokk)
-    SzolgSzallitoiprofil(f, profil > 0 && SzallitoiProfilLetezik(profil) ? profil : 0);
-  else if (!(atvett && SorVan(QStringLiteral("select 1 from SZALLITOIPROFIL"))))
-    SzolgSzallitoiprofil(f, SzamlaAlapProfil());
+  KiallitoBlokkBetoltes(cimbontasSor(f), b.ForrasID > 0 && b.ForrasTipus != QLatin1String("MEGRENDELES"),
+                        SzamlaAlapProfil(), [&f](int profil) { SzolgSzallitoiprofil(f, profil); });
 }
 
 bool betoltes(TSzolgBizonylat& b) {
@@ -443,7 +424,7 @@ bool betoltes(TSzolgBizonylat& b) {
   Lekerdezes c(MainConnection);
   CimbontasSorLetrehozas(c, cimbontasSor(f), true);
   SzolgTizedesekBeallitasa(f);
-  b.KiallitoProfil = kiallitoProfil(f);
+  b.KiallitoProfil = KiallitoProfilJel(cimbontasSor(f));
   return true;
 }
 
@@ -665,31 +646,10 @@ void SzolgUgyfelcimkijelzes(const TSzolgFajta& f) {
 }
 
 void SzolgSzallitoiprofil(const TSzolgFajta& f, int profilId) {
-  Lekerdezes c(MainConnection);
-  CimbontasSorLetrehozas(c, cimbontasSor(f), true);
-  const int ny1 = SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
-            ny2 = SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt();
-  QString blokk;
-  if (profilId > 0) {
-    Lekerdezes p(MainConnection);
-    p.Open(QStringLiteral("select * from SZALLITOIPROFIL where ID = ?"), {profilId});
-    if (p.Eof())
-      return;
-    KiallitoCimblokk(ny1, ny2, QString(), QString(), QString(), &p, true, &cimbontasSor(f), false, blokk);
-  } else {
-    SzolgFejIras(f, QStringLiteral("KIALLITOADATOK"), QString(QLatin1String("")));
-    if (!CegCimEllenorzes())
-      return;
-    Lekerdezes d(MainConnection);
-    d.Open(QStringLiteral("select BANKSZAMLASZAM, BANKNEVE, SWIFT from DEVIZANEM where MEGNEVEZES = ?"),
-           {SzolgFejErtek(f, QStringLiteral("DEVIZANEM"))});
-    const auto bank = [&d](const char* mezo) {
-      return d.Eof() ? QString() : d.AsString(QString::fromLatin1(mezo));
-    };
-    KiallitoCimblokk(ny1, ny2, bank("BANKSZAMLASZAM"), bank("BANKNEVE"), bank("SWIFT"), nullptr, false,
-                     &cimbontasSor(f), false, blokk);
-  }
-  SzolgFejIras(f, QStringLiteral("KIALLITOADATOK"), blokk.isNull() ? QString(QLatin1String("")) : blokk);
+  SzallitoiProfilKiallitoBlokk(profilId, cimbontasSor(f), SzolgFejErtek(f, QStringLiteral("NYELVELSO")).toInt(),
+                               SzolgFejErtek(f, QStringLiteral("NYELVMASOD")).toInt(),
+                               SzolgFejErtek(f, QStringLiteral("DEVIZANEM")).toString(),
+                               [&f](const QString& blokk) { SzolgFejIras(f, QStringLiteral("KIALLITOADATOK"), blokk); });
 }
 
 void SzolgNyelvValtozas(TSzolgBizonylat& b) {
@@ -750,31 +710,10 @@ QVariant SzamlaKeszultErtek(const QString& szoveg) {
 }
 
 bool SzolgDevizaValtas(const TSzolgFajta& f, const QString& regi, const QString& uj, double& arfolyam) {
-  if (uj.compare(regi, Qt::CaseInsensitive) != 0 && SzolgTetelSzam(f) > 0) {
-    double szorzo = 0;
-    // Back to the forint at a known rate: the lines go by that rate.
-    if (!DevizanemForint(regi) && DevizanemForint(uj) && arfolyam > 0) {
-      szorzo = arfolyam;
-    } else {
-      TArfolyammegadForm ablak;
-      ablak.ArfolyamDatumMod = BeallitasOlvas(QStringLiteral("Árfolyam felajánlás dátuma"), QStringLiteral("KELT"));
-      ablak.ArfolyamDatum = SzolgFejErtek(f, QStringLiteral("KELT")).toDate();
-      ablak.RegiDevizanem = regi;
-      ablak.UjDevizanem = uj;
-      // Cancelled, or a factor of 0: the lines and the currency stay.
-      if (!AtvaltasiSzorzoBekerese(ablak) || !(ablak.AtvaltasiSzorzo > 0))
-        return false;
-      szorzo = ablak.AtvaltasiSzorzo;
-      if (!DevizanemForint(uj))
-        arfolyam = (DevizanemForint(regi) ? ablak.EditArfolyam1 : ablak.EditArfolyam2)->value();
-    }
-    const TSzamlaTizedesek t = SzamlaTizedesek(uj);
-    if (!TetelekDevizaAtvaltasa(f.TetelTabla(), f.TetelMunka(), t.Egysegar, szorzo, t.Resz))
-      return false;
-  }
+  if (!TetelekDevizanemValtasa(f.TetelTabla(), f.TetelMunka(), regi, uj, SzolgFejErtek(f, QStringLiteral("KELT")).toDate(),
+                               arfolyam))
+    return false;
   SzolgFejIras(f, QStringLiteral("DEVIZANEM"), uj);
   SzolgTizedesekBeallitasa(f);
-  if (DevizanemForint(uj))
-    arfolyam = 1;
   return true;
 }

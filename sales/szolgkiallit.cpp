@@ -109,9 +109,7 @@ bool TSzolgKiallitForm::BizonylatAdatokBetoltese() {
   AblakFejFelirat->setText(felirat);
   m_devizanem = FejErtek(QStringLiteral("DEVIZANEM")).toString();
   devizaFormatumok();
-  const bool hazai = m_devizanem.compare(QLatin1String("HUF"), Qt::CaseInsensitive) == 0;
-  EditArfolyam->setEnabled(!hazai);
-  UjArfolyamBtn->setEnabled(!hazai);
+  ArfolyamEngedelyezes(m_devizanem.compare(QLatin1String("HUF"), Qt::CaseInsensitive) != 0);
   setArfolyam(Bizonylat.Modositas() ? FejErtek(QStringLiteral("ARFOLYAM")).toDouble()
                                     : SzolgArfolyamFelajanlas(*Bizonylat.Fajta));
   FejIras(QStringLiteral("ARFOLYAM"), Arfolyam());
@@ -179,8 +177,7 @@ void TSzolgKiallitForm::DevizanemValtozas() {
   if (SzolgDevizaValtas(*Bizonylat.Fajta, m_devizanem, uj, arfolyam)) {
     m_devizanem = uj;
     const bool hazai = m_devizanem.compare(QLatin1String("HUF"), Qt::CaseInsensitive) == 0;
-    EditArfolyam->setEnabled(!hazai);
-    UjArfolyamBtn->setEnabled(!hazai);
+    ArfolyamEngedelyezes(!hazai);
     if (arfolyam == Arfolyam() && !hazai)
       arfolyam = SzolgArfolyamFelajanlas(*Bizonylat.Fajta);
     setArfolyam(arfolyam);
@@ -233,9 +230,9 @@ void TSzolgKiallitForm::ugyfelAtvetel(int ugyfelId, bool felajanlas) {
   FejMegjelenites();
   if (QWidget* fizmod = FokuszMezo(TSzolgMezo::Fizmod))
     fizmod->setFocus();
-  if (felajanlas && Bizonylat.ForrasID == 0 && !Bizonylat.Forrasbol())
-    IntelligensFelajanlas(ugyfelId, IntelligensFelajanlasTablak(Bizonylat.Fajta->Tabla.toLower()));
-  VevoKintlevosegFigyelmeztetes(ugyfelId, 0);
+  UgyfelValasztasUtan(ugyfelId, felajanlas && Bizonylat.ForrasID == 0 && !Bizonylat.Forrasbol()
+                                    ? IntelligensFelajanlasTablak(Bizonylat.Fajta->Tabla.toLower())
+                                    : QString());
 }
 
 void TSzolgKiallitForm::UgyfelTallozas(const QString& keresoSzoveg) {

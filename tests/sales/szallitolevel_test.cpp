@@ -1,5 +1,6 @@
 // Loading, checking, numbering and saving delivery notes without the window.
 #include "common/keszlet.h"
+#include "documents/arfolyammegad.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/sales/szallitolevelteszt.h"
 
@@ -336,4 +337,120 @@ TEST_F(Szallitolevel, AReservationOfAnotherPartnerAsksBeforeTheSave) {
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szallitolevel")).toInt(), 0);
   Ui().valaszok.push_back(QMessageBox::Yes);
   EXPECT_TRUE(Mentes(b)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}
+
+// The issuer block follows a language change, and the company's block the
+// bank account of a new currency; a block kept as loaded (a stored note
+// without issuer parts) stays, and a supplier profile's block keeps its
+// own data in the new languages.
+TEST_F(Szallitolevel, TheIssuerBlockFollowsLanguagesAndCurrencyUnlessKeptAsLoaded) {
+  Urites({QStringLiteral("nyelvek"), QStringLiteral("forditas")});
+  munka(QStringLiteral("insert into nyelvek (id, megnevezes, sorrend) values (1, 'Magyar', 1), (2, 'Angol', 2)"));
+  munka(QStringLiteral("insert into forditas (tag, nyelvid, megnevezes) values (34, 1, 'Adószám'), (34, 2, 'Tax number'), "
+                       "(33, 1, 'Bankszámlaszám'), (33, 2, 'Bank account')"));
+  Sor(QStringLiteral("devizanem"), {{"id", 2}, {"megnevezes", "EUR"}, {"tizedesear", 2}, {"tizedesresz", 2},
+                                    {"tizedesveg", 2}, {"bankszamlaszam", "HU42 1177 0000 EUR"}});
+  munka(QStringLiteral("insert into szallitoiprofil (id, megnevezes, kiall_irsz, kiall_varos, kiall_utca, kiall_adoszam) "
+                       "values (7, 'Telephely', '9000', 'Győr', 'Telep utca 1.', '99999999-2-41')"));
+  Sor(QStringLiteral("szallitolevel"), {{"id", 40}, {"bizonylatszam", szam(ev, 40)}, {"ev", ev}, {"sorszam", 40},
+                                        {"kelt", QDate::currentDate()}, {"devizanem", "HUF"}, {"nyelvelso", 1},
+                                        {"nyelvmasod", 1}, {"kiallitoadatok", "Régi kiállító"}});
+  struct Eset {
+    const char* nev;
+    int bizonylat;   // a stored note modified, 0 a new one
+    int profil;      // a supplier profile chosen after loading, 0 none
+    int jel;         // the mark after loading and choosing
+    const char* angolul;  // in the block after the language change
+    bool bankszamla;      // the euro's account in the block
+  };
+  const Eset esetek[] = {
+      {"new note, company data", 0, 0, 0, "Tax number / Adószám: 12345676-2-42", true},
+      {"stored block kept as loaded", 40, 0, -1, "Régi kiállító", false},
+      {"supplier profile", 0, 7, 7, "Tax number / Adószám: 99999999-2-41", false},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    TSzallitolevel b;
+    b.BizonylatID = b.ForrasID = e.bizonylat;
+    Betoltes(b);
+    if (e.profil > 0) {
+      SzallitolevelSzallitoiprofil(e.profil);
+      b.KiallitoProfil = e.profil;
+    }
+    EXPECT_EQ(b.KiallitoProfil, e.jel);
+    SzallitolevelFejIras(QStringLiteral("NYELVELSO"), 2);
+    SzallitolevelNyelvValtozas(b, false);
+    EXPECT_TRUE(fej("KIALLITOADATOK").toString().contains(QString::fromUtf8(e.angolul)))
+        << fej("KIALLITOADATOK").toString().toStdString();
+    EXPECT_TRUE(SzallitolevelDevizanemValtozas(b, QStringLiteral("EUR")));
+    EXPECT_EQ(fej("KIALLITOADATOK").toString().contains(QStringLiteral("HU42 1177 0000 EUR")), e.bankszamla)
+        << fej("KIALLITOADATOK").toString().toStdString();
+    EXPECT_TRUE(fej("KIALLITOADATOK").toString().contains(QString::fromUtf8(e.angolul)));
+  }
+}
+
+// A currency change converts the lines by the rate asked, which the note
+// takes; Cancel keeps lines and currency; back to the forint the lines go
+// by the note's rate without asking.
+TEST_F(Szallitolevel, ACurrencyChangeConvertsTheLinesByTheRateAsked) {
+  Sor(QStringLiteral("devizanem"), {{"id", 2}, {"megnevezes", "EUR"}, {"tizedesear", 2}, {"tizedesresz", 2},
+                                    {"tizedesveg", 2}});
+  TSzallitolevel b;
+  Betoltes(b);
+  MunkaTetel(alma, 2, 400);
+  for (const double arfolyam : {-1.0, 400.0}) {
+    SCOPED_TRACE(arfolyam);
+    Ui().ablakok[QStringLiteral("TArfolyammegadForm")] = [arfolyam](QDialog* d) {
+      if (arfolyam < 0)
+        return int(QDialog::Rejected);
+      auto* a = static_cast<TArfolyammegadForm*>(d);
+      a->EditArfolyam1->setValue(arfolyam);
+      a->RendbenActExecute();
+      return a->result();
+    };
+    EXPECT_EQ(SzallitolevelDevizanemValtozas(b, QStringLiteral("EUR")), arfolyam > 0);
+    EXPECT_EQ(fej("DEVIZANEM").toString(), arfolyam > 0 ? QStringLiteral("EUR") : QStringLiteral("HUF"));
+    EXPECT_DOUBLE_EQ(fej("ARFOLYAM").toDouble(), arfolyam > 0 ? 400 : 1);
+    EXPECT_DOUBLE_EQ(Ertek(QStringLiteral("select netto from tempszallitobiztetel")).toDouble(), arfolyam > 0 ? 2 : 800);
+  }
+  Ui().megnyitottAblakok.clear();
+  EXPECT_TRUE(SzallitolevelDevizanemValtozas(b, QStringLiteral("HUF")));
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  EXPECT_DOUBLE_EQ(fej("ARFOLYAM").toDouble(), 1);
+  EXPECT_DOUBLE_EQ(Ertek(QStringLiteral("select netto from tempszallitobiztetel")).toDouble(), 800);
+}
+
+// The partner's delivery address joins the customer block only when it
+// differs from the billing address (case and blanks aside); a blank country
+// adds nothing, a foreign one follows the town.
+TEST_F(Szallitolevel, TheDeliveryAddressJoinsTheBlockOnlyWhenItDiffers) {
+  struct Eset {
+    const char* nev;
+    const char* posnev;
+    const char* posorszag;
+    const char* posirsz;
+    const char* poscim;
+    const char* blokkVege;  // empty: no delivery address
+  };
+  const Eset esetek[] = {
+      {"same address", " vevő kft ", "magyarország", "6720", "KÁRÁSZ UTCA 2.", ""},
+      {"blank country", "Telephely", "", "6724", "Raktár út 5.",
+       "Szállítási cím:\r\nTelephely\r\n6724 Szeged\r\nRaktár út 5."},
+      {"foreign country", "", "Ausztria", "6724", "Raktár út 5.", "Szállítási cím:\r\n6724 Szeged, Ausztria\r\nRaktár út 5."},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    munka(QStringLiteral("update ugyfel set posnev = ?, posorszag = ?, posirsz = ?, posvaros = 'Szeged', poscim = ? "
+                         "where id = ?"),
+          {QString::fromUtf8(e.posnev), QString::fromUtf8(e.posorszag), QString::fromUtf8(e.posirsz),
+           QString::fromUtf8(e.poscim), vevo});
+    TSzallitolevel b;
+    Betoltes(b);
+    ASSERT_TRUE(SzallitolevelUgyfelAdatokBeallitasa(b, vevo));
+    const QString blokk = fej("UGYFELADATOK").toString();
+    if (*e.blokkVege)
+      EXPECT_TRUE(blokk.endsWith(QString::fromUtf8(e.blokkVege))) << blokk.toStdString();
+    else
+      EXPECT_FALSE(blokk.contains(QStringLiteral("Szállítási cím"))) << blokk.toStdString();
+  }
 }

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/foparancsok.h"
 #include "app/mainform.h"
@@ -19,6 +20,7 @@
 #include "masterdata/partnernyilv.h"
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
 #include "sales/szallitolevelkiallit.h"
 #include "tests/sales/szallitolevelteszt.h"
 
@@ -117,10 +119,13 @@ TEST_F(SzallitolevelAblak, RegistersOpenTheWindowAndSavingClosesIt) {
 }
 
 // With "EU adomentes eszleles" the picked partner's newest document offers
-// its languages and currency. A language change relabels the customer
-// block: rebuilt from the address row (an edited street stays), or, for a
-// block kept only as text, its labels replaced in place. A rate typed into
-// the empty rate field opens the rate editor to record it.
+// its languages and currency, then its unpaid invoice is warned about. A
+// language change relabels the customer block: rebuilt from the address row
+// (an edited street stays), or, for a block kept only as text, its labels
+// replaced in place; the company's issuer block is built anew in the new
+// languages. The rate field takes input only for a foreign currency; a rate
+// typed into the empty field opens the rate editor to record it, while "Árfolyam
+// rögzítése" refuses a future date.
 TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelTheBlock) {
   Urites({QStringLiteral("nyelvek"), QStringLiteral("forditas"), QStringLiteral("arfolyam")});
   Sql(MainConnection, QStringLiteral("insert into nyelvek (id, megnevezes, sorrend) values (1, 'Magyar', 1), (2, 'Angol', 2)"));
@@ -131,8 +136,10 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
                                     {"tizedesveg", 2}});
   Sor(QStringLiteral("szamla"), {{"szamlaszam", "SZLA/1"}, {"ugyfelid", vevo}, {"ugyfelnev", "Vevő Kft"},
                                  {"kelt", QDate::currentDate().addDays(-1)}, {"devizanem", "EUR"}, {"nyelvelso", 2},
-                                 {"nyelvmasod", 1}});
+                                 {"nyelvmasod", 1}, {"tipusinfo", "K"}, {"fizetendo", 100},
+                                 {"esedekesseg", QDate::currentDate()}});
   Beallitas(QStringLiteral("EU adomentes eszleles"), QStringLiteral("1"));
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Vevo kintlevoseg ellenorzese"), QStringLiteral("1"));
   const int partner = vevo;
   Ui().ablakok[QStringLiteral("TPartnernyilvForm")] = [partner](QDialog* d) {
     auto* nyilv = static_cast<TPartnernyilvForm*>(d);
@@ -143,12 +150,21 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
   Ui().ablakok[QStringLiteral("TTorzsModForm")] = [](QDialog*) { return int(QDialog::Rejected); };
   Ui().ablakok[kAblak] = [](QDialog* d) {
     auto& a = *static_cast<TSzallitolevelKiallitForm*>(d);
+    EXPECT_FALSE(a.EditArfolyam->isEnabled());
+    EXPECT_FALSE(a.UjArfolyamBtn->isEnabled());
     a.ActPartnerTalloz->trigger();
     EXPECT_EQ(a.NyelvCombo1->currentData().toInt(), 2);
     EXPECT_EQ(a.DBDevizanem->currentText(), QStringLiteral("EUR"));
     EXPECT_EQ(a.FejErtek(QStringLiteral("DEVIZANEM")).toString(), QStringLiteral("EUR"));
+    EXPECT_TRUE(a.EditArfolyam->isEnabled());
+    EXPECT_TRUE(a.UjArfolyamBtn->isEnabled());
     EXPECT_TRUE(a.DBUgyfeladatok->toPlainText().contains(QStringLiteral("Tax number / Adószám: 23456787-2-13")))
         << a.DBUgyfeladatok->toPlainText().toStdString();
+    EXPECT_TRUE(a.DBKiallitoadatok->toPlainText().contains(QStringLiteral("Tax number / Adószám: 12345676-2-42")))
+        << a.DBKiallitoadatok->toPlainText().toStdString();
+    const QString figyelmeztetes = Ui().szovegek().join(QLatin1Char('|'));
+    EXPECT_TRUE(figyelmeztetes.contains(QStringLiteral("Számlák kintlévősége:\rSZLA/1: 100")))
+        << figyelmeztetes.toStdString();
 
     Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set vevo_utca = 'Új utca 9.'"));
     a.NyelvCombo1->setCurrentIndex(a.NyelvCombo1->findData(1));
@@ -156,6 +172,7 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
     EXPECT_TRUE(blokk.contains(QStringLiteral("Új utca 9."))) << blokk.toStdString();
     EXPECT_TRUE(blokk.contains(QStringLiteral("Adószám: 23456787-2-13"))) << blokk.toStdString();
     EXPECT_FALSE(blokk.contains(QStringLiteral("Tax number"))) << blokk.toStdString();
+    EXPECT_FALSE(a.DBKiallitoadatok->toPlainText().contains(QStringLiteral("Tax number")));
 
     Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszallitolevelcimbontas set vevoadatok = null"));
     a.FejIras(QStringLiteral("UGYFELADATOK"), QStringLiteral("Kézzel írt cím\r\nAdószám: 1-2-3"));
@@ -169,6 +186,9 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
     a.EditArfolyam->setValue(395.5);
     QCoreApplication::sendEvent(a.EditArfolyam, &ki);
     EXPECT_DOUBLE_EQ(a.FejErtek(QStringLiteral("ARFOLYAM")).toDouble(), 395.5);
+    a.FejIras(QStringLiteral("KELT"), QDate::currentDate().addDays(1).startOfDay());
+    a.UjArfolyamBtn->click();
+    EXPECT_EQ(Ui().uzenetek.back().szoveg, QStringLiteral("Az árfolyamtörzsben jővőbeli dátumra nem rögzíthető árfolyam!"));
     Ui().valaszok.push_back(QMessageBox::Yes);
     d->reject();
     return d->result();
@@ -176,4 +196,18 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
   SzallitolevelKiallitas(TSzallitolevel());
   EXPECT_EQ(Ui().megnyitottAblakok,
             (std::vector<QString>{kAblak, QStringLiteral("TPartnernyilvForm"), QStringLiteral("TTorzsModForm")}));
+}
+
+// Cancel closes a modified note at once; a new one asks first (above).
+TEST_F(SzallitolevelAblak, CancelClosesAModifiedNoteWithoutAQuestion) {
+  TSzallitolevel nyito;
+  nyito.BizonylatID = nyito.ForrasID = UjSzallitolevel({{alma, 1, 100}}, vevo);
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    EXPECT_EQ(static_cast<TSzallitolevelKiallitForm*>(d)->AblakFejFelirat->text(),
+              QStringLiteral("Szállítólevél módosítása"));
+    d->reject();
+    return d->result();
+  };
+  EXPECT_EQ(SzallitolevelKiallitas(nyito), 0);
+  EXPECT_TRUE(Ui().kerdesek.empty());
 }
