@@ -49,7 +49,7 @@ TSzamlaTomb HasznaltSzamlaTomb(const TSzamlaKiallitAllapot& allapot, const QStri
     return t;
   }
   q.Open(QStringLiteral("select coalesce(elotag, '') as elotag, nyitosorszam from bizonylattomb where tipus = 'S' "
-                        "order by (id = ?) desc, (alapertelmezett = 'T') desc, elotag nulls first limit 1"),
+                        "order by (id = ?) desc, (alapertelmezett = 'T') desc nulls last, elotag nulls first limit 1"),
          {allapot.BizonylattombID});
   return tombSorbol(q);
 }

@@ -599,7 +599,7 @@ void BoltieladasSzamlaszamBeallitas(const TBoltieladas& b, const QString& kapcso
       nyito = q.AsInteger(QStringLiteral("NYITOSORSZAM"));
   } else {
     q.Open(QStringLiteral("select coalesce(ELOTAG, '') as ELOTAG, NYITOSORSZAM from BIZONYLATTOMB where TIPUS = 'S' "
-                          "order by (ID = ?) desc, (ALAPERTELMEZETT = 'T') desc, ELOTAG nulls first limit 1"),
+                          "order by (ID = ?) desc, (ALAPERTELMEZETT = 'T') desc nulls last, ELOTAG nulls first limit 1"),
            {b.BizonylattombID});
     if (!q.Eof()) {
       elotag = q.AsString(QStringLiteral("ELOTAG"));

@@ -159,7 +159,7 @@ bool TEllenorzo::tomb() {
     return true;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select coalesce(FELAJANLASTIPUS, '') as tipus, coalesce(FELAJANLASIDK, '') as idk from "
-                        "BIZONYLATTOMB where TIPUS = 'S' order by (ID = ?) desc, (ALAPERTELMEZETT = 'T') desc, ELOTAG "
+                        "BIZONYLATTOMB where TIPUS = 'S' order by (ID = ?) desc, (ALAPERTELMEZETT = 'T') desc nulls last, ELOTAG "
                         "nulls first limit 1"),
          {m_b.BizonylattombID});
   const QString tipus = q.AsString(QStringLiteral("tipus")), idk = q.AsString(QStringLiteral("idk"));

@@ -15,6 +15,7 @@
 #include "documents/bizonylattomb.h"
 #include "documents/bizonylattombszerk.h"
 #include "documents/dokumentumablakok.h"
+#include "documents/szamlaszamozas.h"
 #include "platform/registry/registry.h"
 #include "session/foablakablakok.h"
 #include "tests/common/cegteszt.h"
@@ -279,4 +280,15 @@ TEST_F(BizonylattombTeszt, ColumnLayoutIsKept) {
   const int megjegyzes = masik.BizonylattombQ->record().indexOf(QStringLiteral("megjegyzes"));
   EXPECT_EQ(masik.BizonylattombGrid->horizontalHeader()->visualIndex(megjegyzes), 0);
   EXPECT_TRUE(tarolt().startsWith(QStringLiteral("MEGJEGYZES&")));
+}
+
+// An invoice without a chosen pad is numbered from the default pad, never
+// from an unmarked one that sorts before it.
+TEST_F(BizonylattombTeszt, InvoiceWithoutPadTakesTheDefault) {
+  Sql(MainConnection, QStringLiteral("update bizonylattomb set alapertelmezett = null where tipus = 'S'"));
+  Sql(MainConnection, QStringLiteral("insert into bizonylattomb (tipus, elotag, nyitosorszam, alapertelmezett) "
+                                     "values ('S', 'A', 5, null), ('S', 'Z', 7, 'T')"));
+  const TSzamlaTomb t = HasznaltSzamlaTomb(TSzamlaKiallitAllapot());
+  EXPECT_EQ(t.Elotag, QStringLiteral("Z"));
+  EXPECT_EQ(t.NyitoSorszam, 7);
 }
