@@ -19,18 +19,26 @@ QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
 
 TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
                                          QHash<QString, double>& tovabbi) {
-  QStringList mezok{
-      QStringLiteral("coalesce(min(upper(btrim(mee::text)))=max(upper(btrim(mee::text))),false) as egymee"),
-      QStringLiteral("min(mee::text) as mee"),
-      QStringLiteral("coalesce(min(upper(devizanem::text))=max(upper(devizanem::text)),false) as egydeviza"),
-      QStringLiteral("min(devizanem::text) as devizanem"), osszeg(QStringLiteral("mennyiseg"), QString())};
-  for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"})
+  // The rows summed by unit, currency and sign first (a few groups): the
+  // upper-casing and the signs then apply to the groups, not to each row.
+  // Numeric sums are exact, so the totals are those of the rows.
+  QStringList csoportok{QStringLiteral("mee::text as mee"), QStringLiteral("devizanem::text as devizanem"),
+                        elojel + QStringLiteral(" as e"), QStringLiteral("sum(mennyiseg) as mennyiseg")};
+  QStringList mezok{QStringLiteral("coalesce(min(upper(btrim(mee)))=max(upper(btrim(mee))),false) as egymee"),
+                    QStringLiteral("min(mee) as mee"),
+                    QStringLiteral("coalesce(min(upper(devizanem))=max(upper(devizanem)),false) as egydeviza"),
+                    QStringLiteral("min(devizanem) as devizanem"), osszeg(QStringLiteral("mennyiseg"), QString())};
+  for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"}) {
+    csoportok << QStringLiteral("sum(%1) as %1").arg(QLatin1String(mezo));
     mezok << osszeg(QLatin1String(mezo), QStringLiteral("e*"));
-  for (const QString& mezo : tovabbiMezok)
+  }
+  for (const QString& mezo : tovabbiMezok) {
+    csoportok << QStringLiteral("sum(%1) as %1").arg(mezo);
     mezok << osszeg(mezo, QString());
+  }
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select *,") + elojel +
-         QStringLiteral(" as e from ") + tabla + QStringLiteral(") l"));
+  q.Open(QStringLiteral("select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select ") +
+         csoportok.join(QLatin1Char(',')) + QStringLiteral(" from ") + tabla + QStringLiteral(" group by 1,2,3) l"));
   TTetelOsszesenek o;
   const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
   if (q.Ertek(QStringLiteral("egymee")).toBool() && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {

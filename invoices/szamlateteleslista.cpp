@@ -204,11 +204,13 @@ QList<TTetelSQLOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
   const auto t = [](const char* nev) {
     return TTetelSQLOszlop{QLatin1String(nev), QStringLiteral("t.") + QLatin1String(nev)};
   };
-  return QList<TTetelSQLOszlop>{sz("ugyfelid"),
-                                sz("ugyfelnev"),
+  // The keys of the list's first order lead: a sort reaches them in each
+  // row without walking the texts before them.
+  return QList<TTetelSQLOszlop>{sz("kelt"),
                                 sz("szamlaszam"),
-                                sz("kelt"),
                                 szt("id"),
+                                sz("ugyfelid"),
+                                sz("ugyfelnev"),
                                 szt("termekid"),
                                 szt("termeknev"),
                                 szt("termekkod"),
