@@ -59,6 +59,11 @@ TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elo
   return o;
 }
 
+QString HazaiErtekSQL(const QString& ertek, const QString& arfolyam, int tizedes) {
+  return QStringLiteral("(CASE WHEN %2=1 THEN round((%1)::numeric,%3) ELSE round((%1*%2::numeric)::numeric,%3) END)")
+      .arg(ertek, arfolyam, QString::number(tizedes));
+}
+
 QHash<QString, QString> TetelOsszesitoLablecek(const TTetelOsszesenek& o, int osszegTizedes) {
   const TMainFormAdatok& f = Foablak();
   QHash<QString, QString> l;

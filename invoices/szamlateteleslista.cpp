@@ -59,10 +59,10 @@ QString beszarKifejezes(int mod) {
   if (mod == 0)
     return QStringLiteral("0::numeric");
   // A product without margin costs its own selling price.
-  return QStringLiteral("CASE WHEN t.nincsarres='T' THEN round(szt.") +
-         (ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto")) +
-         QStringLiteral("*sz.arfolyam::numeric,") + szam(e) + QStringLiteral(") ELSE (") + kifejezes +
-         QStringLiteral(")::numeric END");
+  return QStringLiteral("CASE WHEN t.nincsarres='T' THEN ") +
+         HazaiErtekSQL(ElabeBruttoMod(mod) ? QStringLiteral("szt.egysegarbrutto") : QStringLiteral("szt.egysegarnetto"),
+                       QStringLiteral("sz.arfolyam"), e) +
+         QStringLiteral(" ELSE (") + kifejezes + QStringLiteral(")::numeric END");
 }
 
 // The list from its rows (a table or a sub-select with the column BESZAR)

@@ -73,9 +73,10 @@ QStringList oszlopok(const TMozgasFajta& f, int tizedesEar, int tizedesResz, boo
   };
   // Home-currency values: converted by the header's rate where it has one.
   const auto hazai = [&f](const char* mezo, int tizedes) {
-    return QStringLiteral("round(szt.%1%2,%3) as %1base")
-        .arg(QLatin1String(mezo), f.Deviza ? QStringLiteral("*sz.arfolyam::numeric") : QString())
-        .arg(tizedes);
+    const QString ertek = QStringLiteral("szt.") + QLatin1String(mezo);
+    return (f.Deviza ? HazaiErtekSQL(ertek, QStringLiteral("sz.arfolyam"), tizedes)
+                     : QStringLiteral("round(%1,%2)").arg(ertek).arg(tizedes)) +
+           QStringLiteral(" as %1base").arg(QLatin1String(mezo));
   };
   // The keys of the list's order come first: a sort finds them in each row
   // without walking the texts before them.
