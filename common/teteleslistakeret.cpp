@@ -102,9 +102,7 @@ QList<TTetelSQLOszlop> TTeteleslistaKeret::OsszegKifejezesek(const QString& tete
   const auto hazai = [&](const char* oszlop, int tizedes) {
     const QString nev = QLatin1String(oszlop);
     return TTetelSQLOszlop{nev + QStringLiteral("base"),
-                           kerekitett(tetel + QLatin1Char('.') + nev + QLatin1Char('*') + fej +
-                                          QStringLiteral(".arfolyam::numeric"),
-                                      tizedes)};
+                           HazaiErtekSQL(tetel + QLatin1Char('.') + nev, fej + QStringLiteral(".arfolyam"), tizedes)};
   };
   return oszlopok << hazai("egysegarnetto", f.FoDevizaEgysegarTizedes)
                   << hazai("egysegarbrutto", f.FoDevizaEgysegarTizedes) << hazai("netto", f.FoDevizaReszTizedes)

@@ -11,15 +11,6 @@ QString osszeg(const QString& mezo, const QString& szorzo) {
   return QStringLiteral("coalesce(sum(") + szorzo + mezo + QStringLiteral("),0)::float8 as ") + mezo;
 }
 
-// Whether the table holds one value of the field (compared in the form
-// given over v) and its least value, from its distinct values: a list has
-// few units and currencies, so each is compared once instead of once a row.
-QString egyetlenErtek(const QString& tabla, const QString& mezo, const QString& forma, const QString& egy) {
-  return QStringLiteral("(select coalesce(min(%1)=max(%1),false) as %2, min(v) as %3 from (select distinct %3::text "
-                        "as v from %4) x)")
-      .arg(forma, egy, mezo, tabla);
-}
-
 QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
   return SzamFormazas(ertek, quint8(tizedes)) + QLatin1Char(' ') + deviza;
 }
@@ -28,18 +19,26 @@ QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
 
 TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
                                          QHash<QString, double>& tovabbi) {
-  QStringList mezok{osszeg(QStringLiteral("mennyiseg"), QString())};
-  for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"})
+  // The rows summed by unit, currency and sign first (a few groups): the
+  // upper-casing and the signs then apply to the groups, not to each row.
+  // Numeric sums are exact, so the totals are those of the rows.
+  QStringList csoportok{QStringLiteral("mee::text as mee"), QStringLiteral("devizanem::text as devizanem"),
+                        elojel + QStringLiteral(" as e"), QStringLiteral("sum(mennyiseg) as mennyiseg")};
+  QStringList mezok{QStringLiteral("coalesce(min(upper(btrim(mee)))=max(upper(btrim(mee))),false) as egymee"),
+                    QStringLiteral("min(mee) as mee"),
+                    QStringLiteral("coalesce(min(upper(devizanem))=max(upper(devizanem)),false) as egydeviza"),
+                    QStringLiteral("min(devizanem) as devizanem"), osszeg(QStringLiteral("mennyiseg"), QString())};
+  for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"}) {
+    csoportok << QStringLiteral("sum(%1) as %1").arg(QLatin1String(mezo));
     mezok << osszeg(QLatin1String(mezo), QStringLiteral("e*"));
-  for (const QString& mezo : tovabbiMezok)
+  }
+  for (const QString& mezo : tovabbiMezok) {
+    csoportok << QStringLiteral("sum(%1) as %1").arg(mezo);
     mezok << osszeg(mezo, QString());
+  }
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select * from (select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select *,") +
-         elojel + QStringLiteral(" as e from ") + tabla + QStringLiteral(") l) s, ") +
-         egyetlenErtek(tabla, QStringLiteral("mee"), QStringLiteral("upper(btrim(v))"), QStringLiteral("egymee")) +
-         QStringLiteral(" m, ") +
-         egyetlenErtek(tabla, QStringLiteral("devizanem"), QStringLiteral("upper(v)"), QStringLiteral("egydeviza")) +
-         QStringLiteral(" d"));
+  q.Open(QStringLiteral("select ") + mezok.join(QLatin1Char(',')) + QStringLiteral(" from (select ") +
+         csoportok.join(QLatin1Char(',')) + QStringLiteral(" from ") + tabla + QStringLiteral(" group by 1,2,3) l"));
   TTetelOsszesenek o;
   const auto f = [&q](const char* mezo) { return q.AsFloat(QLatin1String(mezo)); };
   if (q.Ertek(QStringLiteral("egymee")).toBool() && !q.AsString(QStringLiteral("mee")).trimmed().isEmpty()) {
@@ -58,6 +57,11 @@ TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elo
   for (const QString& mezo : tovabbiMezok)
     tovabbi.insert(mezo, q.AsFloat(mezo));
   return o;
+}
+
+QString HazaiErtekSQL(const QString& ertek, const QString& arfolyam, int tizedes) {
+  return QStringLiteral("(CASE WHEN %2=1 THEN round((%1)::numeric,%3) ELSE round((%1*%2::numeric)::numeric,%3) END)")
+      .arg(ertek, arfolyam, QString::number(tizedes));
 }
 
 QHash<QString, QString> TetelOsszesitoLablecek(const TTetelOsszesenek& o, int osszegTizedes) {

@@ -21,6 +21,10 @@ struct TTetelOsszesenek {
 // upper-cased unit is the same; currencies likewise upper-cased.
 TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
                                          QHash<QString, double>& tovabbi);
+// The home-currency value of an amount by the header's rate, rounded:
+// round(ertek*arfolyam::numeric, tizedes). A rate of 1 (every home-currency
+// document) skips its conversion to numeric, with the same result.
+QString HazaiErtekSQL(const QString& ertek, const QString& arfolyam, int tizedes);
 // MENNYISEG and MEE with one unit; NETTO, AFA, BRUTTO (the amount decimals
 // and the currency) and ARFOLYAM (base net over net) with one currency;
 // NETTOBASE, AFABASE, BRUTTOBASE always.

@@ -188,8 +188,10 @@ class TAzonositok {
       return;
     if (std::size_t(id) >= m_jelzok.size())
       m_jelzok.resize(std::size_t(id) + 1);
+    m_darab += m_jelzok[std::size_t(id)] ? 0 : 1;
     m_jelzok[std::size_t(id)] = true;
   }
+  int Darab() const { return m_darab; }
   bool Van(qint64 id) const { return id >= 0 && std::size_t(id) < m_jelzok.size() && m_jelzok[std::size_t(id)]; }
   bool Ures() const { return m_jelzok.empty(); }
   // The ids as an SQL array of integers.
@@ -205,6 +207,7 @@ class TAzonositok {
 
  private:
   std::vector<bool> m_jelzok;
+  int m_darab = 0;
 };
 
 // The listed rows in one read: their ids, the stock-managed products with a
@@ -239,30 +242,29 @@ struct TListazottSorok {
 // up to the list's latest issue date, leaving out the rows of invoices
 // parked as drafts ("F") that move nothing. An invoice made from a delivery
 // note (no movement of its own) first puts its quantity back on its day,
-// then takes it again. Read in one stream, then sorted here by product and
-// in the order of the pass.
+// then takes it again. Read in one stream (many products: in page ranges on
+// parallel connections, in one snapshot), then sorted here by product and in
+// the order of the pass.
 class TFifoMozgasok {
  public:
   explicit TFifoMozgasok(int mod) {
     if (m_listazott.termekek.Ures())
       return;
-    m_mozgasok.reserve(becsultSorok());
     const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
     // The drafts' ids are looked up once, in a hashed set.
-    IdokorlatNelkul([&] {
-      TomegesOlvasas(MainConnection,
-                     QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
-                                    "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
-                         ear +
-                         QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                                        "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                                        "where sz.tipusinfo='F') from biztetel where termekid=any(") +
-                         m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") +
-                         m_listazott.UtolsoKeltSQL(),
-                     [this](const TTomegesSor& s) { sor(s); });
-    });
+    const QString sql = QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
+                                       "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
+                        ear +
+                        QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
+                                       "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
+                                       "where sz.tipusinfo='F') from biztetel where termekid=any(") +
+                        m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL();
+    IdokorlatNelkul([&] { olvasas(sql); });
+    for (TResz& r : m_reszek)
+      tipusEgyesites(r);
     tipusokOsszevetese(m_tipusok);
-    valogatas();
+    for (TResz& r : m_reszek)
+      valogatas(r.sorok);
     termekenkent();
   }
 
@@ -277,46 +279,97 @@ class TFifoMozgasok {
   }
 
  private:
+  // The rows of one block range of the item table, with the document types
+  // met there (the rows' type indexes point into them until valogatas).
+  struct TResz {
+    std::vector<TFifoMozgas> sorok;
+    std::vector<TFifoTipus> tipusok;
+  };
+
   static std::size_t becsultSorok() {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select greatest(reltuples,0)::bigint as n from pg_class where oid='biztetel'::regclass"));
     return std::size_t(q.Eof() ? 0 : q.AsInt64(QStringLiteral("n")));
   }
 
-  quint8 tipusIndex(QByteArrayView szoveg) {
-    for (std::size_t i = 0; i < m_tipusok.size(); ++i)
-      if (m_tipusok[i].szoveg == szoveg)
+  // The item table's pages split into ranges for the parallel read; the last
+  // one has no end, so rows of pages added since are read too.
+  static QStringList lapTartomanyok(const QString& sql, int reszek) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select pg_relation_size('biztetel')/current_setting('block_size')::bigint as lapok"));
+    const qint64 lapok = q.AsInt64(QStringLiteral("lapok"));
+    QStringList sqlek;
+    for (int i = 0; i < reszek; ++i) {
+      QString feltetel;
+      if (i > 0)
+        feltetel += QStringLiteral(" and ctid>='(%1,0)'::tid").arg(lapok * i / reszek);
+      if (i + 1 < reszek)
+        feltetel += QStringLiteral(" and ctid<'(%1,0)'::tid").arg(lapok * (i + 1) / reszek);
+      sqlek << sql + feltetel;
+    }
+    return sqlek;
+  }
+
+  // Many products are read in page ranges on parallel connections, a few
+  // through their index on the list's own.
+  void olvasas(const QString& sql) {
+    const int reszek = m_listazott.termekek.Darab() >= kParhuzamosTermekek ? kParhuzamosReszek : 1;
+    m_reszek.resize(std::size_t(reszek));
+    if (reszek == 1) {
+      m_reszek[0].sorok.reserve(std::size_t(m_listazott.termekek.Darab()) * 16);
+      TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) { sor(m_reszek[0], s); });
+      return;
+    }
+    const std::size_t becsles = becsultSorok() / std::size_t(reszek) + 1;
+    for (TResz& r : m_reszek)
+      r.sorok.reserve(becsles);
+    ParhuzamosTomegesOlvasas(MainConnection, lapTartomanyok(sql, reszek),
+                             [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); });
+  }
+
+  static quint8 tipusIndex(std::vector<TFifoTipus>& tipusok, QByteArrayView szoveg) {
+    for (std::size_t i = 0; i < tipusok.size(); ++i)
+      if (tipusok[i].szoveg == szoveg)
         return quint8(i);
-    if (m_tipusok.size() == 255)
+    if (tipusok.size() == 255)
       throw AdatbazisHiba(QStringLiteral("Túl sok bizonylattípus a tételek között."), QString(), false);
     TFifoTipus t;
     t.szoveg = szoveg.toByteArray();
     t.szamla = szoveg == "S";
     t.bevetel = szoveg == "+" || szoveg == "G";
-    m_tipusok.push_back(t);
-    return quint8(m_tipusok.size() - 1);
+    tipusok.push_back(t);
+    return quint8(tipusok.size() - 1);
   }
 
-  void sor(const TTomegesSor& s) {
+  static void sor(TResz& r, const TTomegesSor& s) {
     TFifoMozgas m;
     m.termekId = s.Egesz(0);
     m.datum = s.Idopont(1);
-    m.tipus = tipusIndex(s.Szoveg(2));
+    m.tipus = tipusIndex(r.tipusok, s.Szoveg(2));
     m.fejId = s.Egesz(3);
     m.id = quint32(s.Egesz(4));
     m.valtozas = s.Valos(5);
     m.ertek = s.IsNull(6) ? 0 : s.Valos(6);
     m.piszkozat = s.Logikai(7);
-    m_mozgasok.push_back(m);
+    r.sorok.push_back(m);
+  }
+
+  // The part's types put among the pass's, its rows' indexes with them.
+  void tipusEgyesites(TResz& r) {
+    std::vector<quint8> uj;
+    for (const TFifoTipus& t : r.tipusok)
+      uj.push_back(tipusIndex(m_tipusok, t.szoveg));
+    for (TFifoMozgas& m : r.sorok)
+      m.tipus = uj[m.tipus];
   }
 
   // Drops the rows the pass does not take, in place, and adds the returns
   // of invoices made from a delivery note at the end.
-  void valogatas() {
+  void valogatas(std::vector<TFifoMozgas>& mozgasok) const {
     std::size_t marad = 0;
-    const std::size_t n = m_mozgasok.size();
+    const std::size_t n = mozgasok.size();
     for (std::size_t i = 0; i < n; ++i) {
-      TFifoMozgas m = m_mozgasok[i];
+      TFifoMozgas m = mozgasok[i];
       const TFifoTipus& t = m_tipusok[m.tipus];
       const bool nemMozgat = m.valtozas == 0;
       if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)))
@@ -331,38 +384,45 @@ class TFifoMozgasok {
         vissza.id = std::numeric_limits<quint32>::max();
         vissza.valtozas = m.ertek;
         vissza.irando = false;
-        m_mozgasok.push_back(vissza);
+        mozgasok.push_back(vissza);
         m.sorrend = 3;
         m.valtozas = 0 - m.ertek;
       } else {
         m.sorrend = 1;
       }
       m.reteg = t.bevetel && m.valtozas > 0;
-      m_mozgasok[marad++] = m;
+      mozgasok[marad++] = m;
     }
     // The returns added go down behind the rows kept.
-    std::move(m_mozgasok.begin() + qsizetype(n), m_mozgasok.end(), m_mozgasok.begin() + qsizetype(marad));
-    m_mozgasok.resize(marad + (m_mozgasok.size() - n));
+    std::move(mozgasok.begin() + qsizetype(n), mozgasok.end(), mozgasok.begin() + qsizetype(marad));
+    mozgasok.resize(marad + (mozgasok.size() - n));
   }
 
-  // The rows moved together by product (a counting sort, which keeps their
-  // order), each product's then put in the order of the pass: the rows come
-  // mostly in date order already, so most products need no sort.
+  // The parts' rows moved together by product (a counting sort, which keeps
+  // their order, the parts in page order), each product's then put in the
+  // order of the pass: the rows come mostly in date order already, so most
+  // products need no sort.
   void termekenkent() {
     qint32 legnagyobb = 0;
-    for (const TFifoMozgas& m : m_mozgasok)
-      legnagyobb = std::max(legnagyobb, m.termekId);
+    std::size_t osszes = 0;
+    for (const TResz& r : m_reszek) {
+      osszes += r.sorok.size();
+      for (const TFifoMozgas& m : r.sorok)
+        legnagyobb = std::max(legnagyobb, m.termekId);
+    }
     std::vector<quint32> kezdet(std::size_t(legnagyobb) + 2, 0);
-    for (const TFifoMozgas& m : m_mozgasok)
-      ++kezdet[std::size_t(m.termekId) + 1];
+    for (const TResz& r : m_reszek)
+      for (const TFifoMozgas& m : r.sorok)
+        ++kezdet[std::size_t(m.termekId) + 1];
     for (std::size_t i = 1; i < kezdet.size(); ++i)
       kezdet[i] += kezdet[i - 1];
-    std::vector<TFifoMozgas> termekenkent(m_mozgasok.size());
+    m_mozgasok.resize(osszes);
     std::vector<quint32> hely(kezdet.begin(), kezdet.end() - 1);
-    for (const TFifoMozgas& m : m_mozgasok)
-      termekenkent[hely[std::size_t(m.termekId)]++] = m;
-    m_mozgasok.swap(termekenkent);
-    termekenkent = {};
+    for (TResz& r : m_reszek) {
+      for (const TFifoMozgas& m : r.sorok)
+        m_mozgasok[hely[std::size_t(m.termekId)]++] = m;
+      r.sorok = {};
+    }
     for (std::size_t i = 0; i + 1 < kezdet.size(); ++i) {
       if (kezdet[i] == kezdet[i + 1])
         continue;
@@ -375,8 +435,14 @@ class TFifoMozgasok {
     m_hatarok.push_back(quint32(m_mozgasok.size()));
   }
 
+  // Lists of at least this many products read their movements in this many
+  // page ranges at once.
+  static constexpr int kParhuzamosTermekek = 1000;
+  static constexpr int kParhuzamosReszek = 4;
+
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
+  std::vector<TResz> m_reszek;
   std::vector<TFifoMozgas> m_mozgasok;
   std::vector<quint32> m_hatarok;
 };

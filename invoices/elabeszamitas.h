@@ -23,9 +23,9 @@ inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
 
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
 // stock-managed products that have a margin, up to the list's latest issue
-// date, read in one pass (FIFO: one binary stream, ordered here); the costs
-// copied into ElabeBeszarTabla in one stream. Rows without a cost have no
-// row there.
+// date, read in one pass (FIFO: binary streams, on parallel connections for
+// many products, ordered here); the costs copied into ElabeBeszarTabla in one
+// stream. Rows without a cost have no row there.
 void SoronkentiBeszarSzamitas(int mod);
 
 // A receipt or assembly row's stock layer.

@@ -59,10 +59,10 @@ QString beszarKifejezes(int mod) {
   if (mod == 0)
     return QStringLiteral("0::numeric");
   // A product without margin costs its own selling price.
-  return QStringLiteral("CASE WHEN t.nincsarres='T' THEN round(szt.") +
-         (ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto")) +
-         QStringLiteral("*sz.arfolyam::numeric,") + szam(e) + QStringLiteral(") ELSE (") + kifejezes +
-         QStringLiteral(")::numeric END");
+  return QStringLiteral("CASE WHEN t.nincsarres='T' THEN ") +
+         HazaiErtekSQL(ElabeBruttoMod(mod) ? QStringLiteral("szt.egysegarbrutto") : QStringLiteral("szt.egysegarnetto"),
+                       QStringLiteral("sz.arfolyam"), e) +
+         QStringLiteral(" ELSE (") + kifejezes + QStringLiteral(")::numeric END");
 }
 
 // The list from its rows (a table or a sub-select with the column BESZAR)
@@ -204,11 +204,13 @@ QList<TTetelSQLOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
   const auto t = [](const char* nev) {
     return TTetelSQLOszlop{QLatin1String(nev), QStringLiteral("t.") + QLatin1String(nev)};
   };
-  return QList<TTetelSQLOszlop>{sz("ugyfelid"),
-                                sz("ugyfelnev"),
+  // The keys of the list's first order lead: a sort reaches them in each
+  // row without walking the texts before them.
+  return QList<TTetelSQLOszlop>{sz("kelt"),
                                 sz("szamlaszam"),
-                                sz("kelt"),
                                 szt("id"),
+                                sz("ugyfelid"),
+                                sz("ugyfelnev"),
                                 szt("termekid"),
                                 szt("termeknev"),
                                 szt("termekkod"),

@@ -73,17 +73,19 @@ QStringList oszlopok(const TMozgasFajta& f, int tizedesEar, int tizedesResz, boo
   };
   // Home-currency values: converted by the header's rate where it has one.
   const auto hazai = [&f](const char* mezo, int tizedes) {
-    return QStringLiteral("round(szt.%1%2,%3) as %1base")
-        .arg(QLatin1String(mezo), f.Deviza ? QStringLiteral("*sz.arfolyam::numeric") : QString())
-        .arg(tizedes);
+    const QString ertek = QStringLiteral("szt.") + QLatin1String(mezo);
+    return (f.Deviza ? HazaiErtekSQL(ertek, QStringLiteral("sz.arfolyam"), tizedes)
+                     : QStringLiteral("round(%1,%2)").arg(ertek).arg(tizedes)) +
+           QStringLiteral(" as %1base").arg(QLatin1String(mezo));
   };
-  return {f.Tipus + QStringLiteral("::varchar(15) as bizonylattipus"),
-          QStringLiteral("(CASE WHEN szt.keszletvaltozas>0 THEN 1 ELSE 2 END) as calcsorrend"),
+  // The keys of the list's order come first: a sort finds them in each row
+  // without walking the texts before them.
+  return {QStringLiteral("szt.datum,(CASE WHEN szt.keszletvaltozas>0 THEN 1 ELSE 2 END) as calcsorrend,szt.fejid,szt.id"),
+          f.Tipus + QStringLiteral("::varchar(15) as bizonylattipus"),
           f.PartnerID + QStringLiteral("::integer as ugyfelid"),
           f.PartnerNev + QStringLiteral("::varchar(100) as ugyfelnev"),
           f.Bizonylatszam + QStringLiteral("::varchar(13) as bizonylatszam"),
-          QStringLiteral("szt.fejtipus::varchar(1) as fejtipus"),
-          QStringLiteral("szt.datum,szt.id,szt.fejid,szt.termekid"),
+          QStringLiteral("szt.fejtipus::varchar(1) as fejtipus,szt.termekid"),
           QStringLiteral("szt.termeknev::varchar(100) as termeknev,szt.termekkod::varchar(20) as termekkod,"
                          "szt.cikkszam::varchar(20) as cikkszam,szt.vtsz::varchar(15) as vtsz,szt.mee::varchar(5) as mee,"
                          "szt.lotazonosito::varchar(20) as lotazonosito,szt.szavatossagido,szt.kedvezmeny"),
@@ -246,7 +248,11 @@ void TMozgaslistaForm::ListaEpitesUtan() {
   OsszvaltozasKesz = false;
   try {
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select coalesce(min(termekid)=max(termekid),false) as egy from ") + kTabla);
+    // One product: some row has one, and no row another (the search stops at
+    // the first other product).
+    q.Open(QStringLiteral("select exists(select 1 from %1 where termekid is not null) and not exists(select 1 "
+                          "from %1 where termekid<>(select termekid from %1 where termekid is not null limit 1)) as egy")
+               .arg(kTabla));
     const bool egyTermek = q.Ertek(QStringLiteral("egy")).toBool();
     q.Close();
     if (!egyTermek)

@@ -1,8 +1,12 @@
 #include "platform/db/tomegesolvasas.h"
 
+#include <QScopeGuard>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 #include <optional>
+#include <thread>
+#include <vector>
 #include <libpq-fe.h>
 
 #include "platform/db/adatbazis.h"
@@ -82,8 +86,12 @@ qint64 TTomegesSor::Idopont(int mezo) const { return halozati<qint64>(m_mezok[me
 
 bool TTomegesSor::Logikai(int mezo) const { return m_mezok[mezo].data()[0] != 0; }
 
-void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::function<void(const TTomegesSor&)>& sor) {
-  PGconn* c = PgMasolasKezdes(kapcsolat, QStringLiteral("copy (") + sql + QStringLiteral(") to stdout (format binary)"));
+namespace {
+
+QString masolasSQL(const QString& sql) { return QStringLiteral("copy (") + sql + QStringLiteral(") to stdout (format binary)"); }
+
+// The stream of a COPY begun on c, to its end.
+void masolatOlvasas(PGconn* c, const QString& kapcsolat, const std::function<void(const TTomegesSor&)>& sor) {
   PGresult* r = nullptr;
   TTomegesOlvaso olvaso(sor);
   bool rendben = true;
@@ -116,4 +124,133 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
     throw *szerverHiba;
   if (!rendben)
     throw AdatbazisHiba(QStringLiteral("Hibás adatfolyam a kiszolgálótól."), QString(), false);
+}
+
+// A statement on a libpq connection that must end in the state given; the
+// first value of its result.
+QByteArray pgErtek(PGconn* c, const QByteArray& sql, const QString& kapcsolat,
+                   ExecStatusType vart = PGRES_COMMAND_OK) {
+  PGresult* r = PQexec(c, sql.constData());
+  const ExecStatusType allapot = PQresultStatus(r);
+  if (allapot != vart) {
+    const AdatbazisHiba h = PgHiba(c, r, kapcsolat);
+    PQclear(r);
+    throw h;
+  }
+  const QByteArray ertek = PQntuples(r) > 0 ? QByteArray(PQgetvalue(r, 0, 0)) : QByteArray();
+  PQclear(r);
+  return ertek;
+}
+
+QByteArray pgSzoveg(PGconn* c, const QByteArray& ertek) {
+  char* s = PQescapeLiteral(c, ertek.constData(), std::size_t(ertek.size()));
+  const QByteArray szoveg(s != nullptr ? s : "''");
+  PQfreemem(s);
+  return szoveg;
+}
+
+// What the parallel connections take over from the named one.
+struct TParhuzamosAllapot {
+  std::vector<QByteArray> kulcsok;
+  std::vector<QByteArray> ertekek;
+  QByteArray pillanatkep;
+  QByteArray idokorlat;
+  QByteArray jit;
+};
+
+TParhuzamosAllapot parhuzamosAllapot(PGconn* c, const QString& kapcsolat) {
+  TParhuzamosAllapot a;
+  PQconninfoOption* beallitasok = PQconninfo(c);
+  for (const PQconninfoOption* o = beallitasok; o != nullptr && o->keyword != nullptr; ++o)
+    if (o->val != nullptr && *o->val != '\0') {
+      a.kulcsok.emplace_back(o->keyword);
+      a.ertekek.emplace_back(o->val);
+    }
+  PQconninfoFree(beallitasok);
+  // Text fields come as UTF-8, as on the program's own connections.
+  if (std::find(a.kulcsok.begin(), a.kulcsok.end(), QByteArray("client_encoding")) == a.kulcsok.end()) {
+    a.kulcsok.emplace_back("client_encoding");
+    a.ertekek.emplace_back("UTF8");
+  }
+  a.pillanatkep = pgErtek(c, "select pg_export_snapshot()", kapcsolat, PGRES_TUPLES_OK);
+  a.idokorlat = pgErtek(c, "select current_setting('statement_timeout')", kapcsolat, PGRES_TUPLES_OK);
+  a.jit = pgErtek(c, "select current_setting('jit')", kapcsolat, PGRES_TUPLES_OK);
+  return a;
+}
+
+// One query of the parallel read on a connection of its own, in the
+// snapshot it is given.
+void parhuzamosResz(const TParhuzamosAllapot& a, const QString& sql, const QString& kapcsolat,
+                    const std::function<void(const TTomegesSor&)>& sor) {
+  std::vector<const char*> kulcsok;
+  std::vector<const char*> ertekek;
+  for (std::size_t i = 0; i < a.kulcsok.size(); ++i) {
+    kulcsok.push_back(a.kulcsok[i].constData());
+    ertekek.push_back(a.ertekek[i].constData());
+  }
+  kulcsok.push_back(nullptr);
+  ertekek.push_back(nullptr);
+  PGconn* c = PQconnectdbParams(kulcsok.data(), ertekek.data(), 0);
+  const auto bontas = qScopeGuard([c] { PQfinish(c); });
+  if (PQstatus(c) != CONNECTION_OK)
+    throw PgHiba(c, nullptr, kapcsolat);
+  pgErtek(c, "begin isolation level repeatable read, read only", kapcsolat);
+  pgErtek(c, "set transaction snapshot " + pgSzoveg(c, a.pillanatkep), kapcsolat);
+  pgErtek(c, "set local statement_timeout = " + pgSzoveg(c, a.idokorlat), kapcsolat);
+  pgErtek(c, "set local jit = " + pgSzoveg(c, a.jit), kapcsolat);
+  pgErtek(c, masolasSQL(sql).toUtf8(), kapcsolat, PGRES_COPY_OUT);
+  masolatOlvasas(c, kapcsolat, sor);
+  pgErtek(c, "commit", kapcsolat);
+}
+
+void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& sqlek,
+                       const std::function<void(int, const TTomegesSor&)>& sor) {
+  const TParhuzamosAllapot allapot = parhuzamosAllapot(c, kapcsolat);
+  std::vector<std::exception_ptr> hibak(std::size_t(sqlek.size()));
+  std::vector<std::thread> szalak;
+  {
+    const auto bevaras = qScopeGuard([&szalak] {
+      for (std::thread& szal : szalak)
+        szal.join();
+    });
+    for (int i = 0; i < int(sqlek.size()); ++i)
+      szalak.emplace_back([&, i] {
+        try {
+          parhuzamosResz(allapot, sqlek[i], kapcsolat, [&sor, i](const TTomegesSor& s) { sor(i, s); });
+        } catch (...) {
+          hibak[std::size_t(i)] = std::current_exception();
+        }
+      });
+  }
+  for (const std::exception_ptr& hiba : hibak)
+    if (hiba)
+      std::rethrow_exception(hiba);
+}
+
+}  // namespace
+
+void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::function<void(const TTomegesSor&)>& sor) {
+  masolatOlvasas(PgMasolasKezdes(kapcsolat, masolasSQL(sql)), kapcsolat, sor);
+}
+
+void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
+                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor) {
+  PGconn* c = PgKapcsolat(kapcsolat);
+  if (c == nullptr)
+    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
+  if (TranzakcioNyitva(kapcsolat)) {
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor);
+    return;
+  }
+  QSqlDatabase db = Kapcsolat(kapcsolat);
+  if (!db.transaction())
+    throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+  try {
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor);
+  } catch (...) {
+    db.rollback();
+    throw;
+  }
+  if (!db.commit())
+    throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
 }

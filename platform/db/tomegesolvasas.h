@@ -5,6 +5,7 @@
 // in the type the query gives them.
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QVarLengthArray>
 #include <functional>
 
@@ -28,3 +29,15 @@ class TTomegesSor {
 // Errors of the server throw AdatbazisHiba; an exception of the function
 // ends the read and goes on to the caller, the connection left usable.
 void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::function<void(const TTomegesSor&)>& sor);
+
+// The rows of several queries at once, each streamed on a connection of its
+// own opened with the named connection's settings, in the snapshot of the
+// named connection's transaction (one is begun and committed around the read
+// when none is open) and under its statement time limit and JIT setting: the
+// queries see what that transaction sees, except its own uncommitted writes
+// and temporary tables. The function is called with the query's index and
+// each of its rows from that query's own thread, at the same time as for
+// the other queries. After every query has ended, the first error of a query
+// or of the function is thrown.
+void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
+                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor);

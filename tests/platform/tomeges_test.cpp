@@ -1,6 +1,11 @@
 // Bulk transfer in the binary COPY format: rows written and read back
-// bit for bit; a refused copy throws and leaves the connection usable.
+// bit for bit; a refused copy throws and leaves the connection usable; the
+// parallel read takes its queries' rows once each, in the caller's snapshot.
+#include <QSqlDatabase>
+#include <atomic>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <limits>
 #include <vector>
 
@@ -71,6 +76,63 @@ TEST_F(Tomeges, RefusedCopyThrowsAndTheConnectionGoesOn) {
   EXPECT_THROW(TomegesOlvasas(RendszerConnection, QStringLiteral("select 1/0"), [](const TTomegesSor&) {}),
                AdatbazisHiba);
   EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from t")), 0);
+}
+
+// The parallel read on connections of its own: every row once, through the
+// query that selects it; in the snapshot of the caller's transaction, not
+// seeing what another workstation committed after it; an error of one
+// query thrown after the others ended, the caller's connection usable.
+TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
+  Sql(RendszerConnection, QStringLiteral("create table parhuzamos (id integer, ertek float8)"));
+  Sql(RendszerConnection, QStringLiteral("insert into parhuzamos select g, g / 4.0 from generate_series(1, 3000) g"));
+  const QStringList reszek{QStringLiteral("select id, ertek from parhuzamos where id <= 1000"),
+                           QStringLiteral("select id, ertek from parhuzamos where id > 1000 and id <= 2000"),
+                           QStringLiteral("select id, ertek from parhuzamos where id > 2000")};
+  const auto olvasas = [&] {
+    std::vector<std::vector<int>> azonositok(std::size_t(reszek.size()));
+    ParhuzamosTomegesOlvasas(RendszerConnection, reszek, [&](int i, const TTomegesSor& s) {
+      EXPECT_EQ(s.Valos(1), s.Egesz(0) / 4.0);
+      azonositok[std::size_t(i)].push_back(s.Egesz(0));
+    });
+    return azonositok;
+  };
+  const auto egyszer = [](const std::vector<std::vector<int>>& azonositok, int darab) {
+    std::vector<int> mind;
+    for (std::size_t i = 0; i < azonositok.size(); ++i)
+      for (const int id : azonositok[i]) {
+        EXPECT_EQ(std::size_t(std::min((id - 1) / 1000, 2)), i) << id;
+        mind.push_back(id);
+      }
+    std::sort(mind.begin(), mind.end());
+    std::vector<int> vart(static_cast<std::size_t>(darab));
+    std::iota(vart.begin(), vart.end(), 1);
+    EXPECT_EQ(mind, vart);
+  };
+  egyszer(olvasas(), 3000);
+
+  QSqlDatabase rendszer = Kapcsolat(RendszerConnection);
+  ASSERT_TRUE(rendszer.transaction());
+  Sql(RendszerConnection, QStringLiteral("set transaction isolation level repeatable read"));
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from parhuzamos")), 3000);
+  {
+    QSqlDatabase masik = QSqlDatabase::cloneDatabase(RendszerConnection, QStringLiteral("masik"));
+    ASSERT_TRUE(masik.open());
+    Sql(QStringLiteral("masik"), QStringLiteral("insert into parhuzamos select g, g / 4.0 from generate_series(3001, 3010) g"));
+    masik.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("masik"));
+  egyszer(olvasas(), 3000);
+  EXPECT_TRUE(TranzakcioNyitva(RendszerConnection));
+  ASSERT_TRUE(rendszer.commit());
+  egyszer(olvasas(), 3010);
+
+  std::atomic<int> sorok = 0;
+  EXPECT_THROW(ParhuzamosTomegesOlvasas(RendszerConnection, {reszek[0], QStringLiteral("select 1/0"), reszek[2]},
+                                        [&](int, const TTomegesSor&) { ++sorok; }),
+               AdatbazisHiba);
+  EXPECT_EQ(sorok, 2010);
+  EXPECT_FALSE(TranzakcioNyitva(RendszerConnection));
+  Sql(RendszerConnection, QStringLiteral("drop table parhuzamos"));
 }
 
 }  // namespace

@@ -223,6 +223,37 @@ TEST_F(EladottTetelekTeszt, SoronkentiModszerekEsetei) {
   }
   // The pass leaves no work table behind.
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from pg_tables where tablename='tempfifolista'")), 0);
+
+  // A thousand more products, each received at its id as net price and sold
+  // once, after the cases' rows: FIFO reads the movements in page ranges on
+  // parallel connections and finds the same costs.
+  // Their ids stay clear of the missing product 999.
+  const int elso = 2001;
+  Sql(MainConnection, QStringLiteral("insert into termek (id, megnevezes, mee, keszletkezeles, nettoar, nettoar2, "
+                                     "nettoar3, nettoar4, bruttoar, bruttoar2, bruttoar3, bruttoar4) select g, 'T' || g, "
+                                     "'db', 'T', 0, 0, 0, 0, 0, 0, 0, 0 from generate_series(2001, 3000) g"));
+  const int tomeges = szamla(QStringLiteral("T-1"), 3);
+  Sql(MainConnection, QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, afakod, termekid, termeknev, mee, "
+                                     "mennyiseg, keszletvaltozas, egysegarnetto, egysegarbrutto, netto, brutto, datum) "
+                                     "select '+', 100, 1, 1, t.id, 'x', 'db', 2, 2, t.id, t.id * 1.27, 2 * t.id, "
+                                     "2.54 * t.id, timestamp '2026-01-01' from termek t where t.id >= %1 "
+                                     "union all select 'S', %2, 1, 1, t.id, 'x', 'db', 1, -1, 500, 635, 500, 635, "
+                                     "timestamp '2026-01-03' from termek t where t.id >= %1")
+                          .arg(elso)
+                          .arg(tomeges));
+  for (const auto& [mod, oszlop] :
+       std::initializer_list<std::pair<int, double Eset::*>>{{3, &Eset::fifo}, {4, &Eset::fifoBrutto}}) {
+    auto l = lista(mod);
+    EXPECT_EQ(l->SorDarab(), 1009) << mod;
+    for (const Eset& eset : esetek)
+      EXPECT_NEAR(ertek(eset.sor, QStringLiteral("beszar")), eset.*oszlop, 1e-6) << eset.nev << " mód " << mod;
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempeladotttetelek where termekid >= %1 "
+                                                     "and abs(beszar - termekid * %2) < 1e-6")
+                                          .arg(elso)
+                                          .arg(mod == 4 ? QStringLiteral("1.27") : QStringLiteral("1"))),
+              1000)
+        << mod;
+  }
 }
 
 // A no-margin product costs its own home unit price under every method; a
