@@ -298,7 +298,7 @@ void TNyilvantartasKeret::felepites() {
   auto* gombPanel = new QWidget(this);
   gombPanel->setObjectName(QStringLiteral("GombPanel"));
   // Eleven commands side by side on a screen 1024 pixels wide.
-  gombPanel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 5px; }"));
+  gombPanel->setStyleSheet(QStringLiteral("QPushButton { padding: 3px 4px; }"));
   d->gombok = new QHBoxLayout(gombPanel);
   d->gombok->setContentsMargins(0, 0, 0, 0);
   d->gombok->setSpacing(4);
