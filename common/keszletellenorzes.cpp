@@ -3,9 +3,11 @@
 #include <QHash>
 
 #include "common/beallitasok.h"
+#include "common/kiallitasmentes.h"
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "common/szurofeltetel.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -146,6 +148,35 @@ QString KeszletElegendosegSQL(const QString& fejTipus, int fejId, bool sajatNelk
 
 bool KeszletElegendosegSor::KeszletHiany() const {
   return KerekitesTizedesre(keszlet - mennyiseg, 6) < 0;
+}
+
+QString MinuszKeszletUzenet(const KeszletElegendosegSor& sor) {
+  return sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
+         QStringLiteral(" nevű raktárban nem mehet mínuszba!");
+}
+
+void MinuszKeszletMegallitas(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla,
+                             int mezo) {
+  for (const KeszletElegendosegSor& sor :
+       KeszletElegendosegMenteskor(kapcsolat, fejTipus, fejId, munkaTabla, false, 0, QString()))
+    if (sor.KeszletHiany())
+      throw TMentesElutasitas{MinuszKeszletUzenet(sor), mezo};
+}
+
+QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<KeszletElegendosegSor>& sorok) {
+  QHash<QPair<int, int>, double> mostani;
+  if (sorok.isEmpty())
+    return mostani;
+  QStringList parok;
+  for (const KeszletElegendosegSor& sor : sorok)
+    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
+  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
+              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
+       !q.Eof(); q.Next())
+    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
+                   q.AsFloat(QStringLiteral("keszlet")));
+  q.Close();
+  return mostani;
 }
 
 bool KeszletElegendosegSor::FoglalasHiany() const {

@@ -8,8 +8,12 @@
 // are in MEGRENDELESTETEL. The working table is the connection's temporary
 // line table of the document being edited ("#tempszamlatetel"). The
 // exclusion list "(id,id,...)" names products whose stock is not tested.
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
+
+class Lekerdezes;
 
 // Appends the reservation column ",(...) as foglalt " over the product and
 // warehouse expressions; the orders of the partner (when above 0) do not
@@ -49,6 +53,19 @@ struct KeszletElegendosegSor {
 QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId,
                                                          const QString& munkaTabla, bool foglalassal, int partnerId,
                                                          const QString& kizartLista);
+
+// "<product> raktárkészlete a(z) <warehouse> nevű raktárban nem mehet
+// mínuszba!" of a short row.
+QString MinuszKeszletUzenet(const KeszletElegendosegSor& sor);
+// Inside a saving transaction where the company forbids negative stock: the
+// first row whose stock does not cover the document (KeszletElegendosegMenteskor)
+// refuses the save (TMentesElutasitas naming the control mezo).
+void MinuszKeszletMegallitas(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla,
+                             int mezo);
+// The stock of the rows' warehouses and products as the balances hold it now
+// (inside the save, under the locks KeszletElegendosegMenteskor took), keyed
+// by (warehouse, product).
+QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<KeszletElegendosegSor>& sorok);
 
 // Before a register action on a saved document: without the exclude-own
 // flag the action issues the document's quantities, with it the action

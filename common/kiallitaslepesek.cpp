@@ -1,6 +1,7 @@
 #include "common/kiallitaslepesek.h"
 
 #include "common/kiallitasmentes.h"
+#include "common/sorszamok.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -45,4 +46,38 @@ void KiallitasModositasZarolas(Lekerdezes& q, const QString& tabla, int id, cons
   if (tarolt > betoltott)
     throw TMentesElutasitas{ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!")};
   q.ExecSQL(QStringLiteral("update ") + fejTabla + QStringLiteral(" set ID = ?, BUILDNO = ?"), {id, tarolt + 1});
+}
+
+int KeszletBizonylatFejMentes(Lekerdezes& q, const QString& tabla, const QString& fejTabla,
+                              const QStringList& oszlopok, int id, const QString& fejTipusok, const QString& ezt) {
+  if (id == 0) {
+    id = KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID"), q.kapcsolat());
+    q.ExecSQL(QStringLiteral("update ") + fejTabla + QStringLiteral(" set ID = ?, BUILDNO = 0"), {id});
+    const QString mind = QStringLiteral("ID,BUILDNO,") + oszlopok.join(QLatin1Char(','));
+    q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + mind + QStringLiteral(") select ") + mind +
+              QStringLiteral(" from ") + fejTabla);
+    return id;
+  }
+  KiallitasModositasZarolas(q, tabla, id, fejTabla, ezt);
+  QStringList beallitas;
+  for (const QString& o : oszlopok)
+    beallitas << o + QStringLiteral(" = tmp.") + o;
+  q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" b set ") + beallitas.join(QStringLiteral(", ")) +
+                QStringLiteral(", BUILDNO = tmp.BUILDNO from ") + fejTabla + QStringLiteral(" tmp where b.ID = ?"),
+            {id});
+  for (const QString& t : {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")})
+    q.ExecSQL(QStringLiteral("delete from ") + t + QStringLiteral(" where FEJTIPUS in (") + fejTipusok +
+                  QStringLiteral(") and FEJID = ?"),
+              {id});
+  return id;
+}
+
+void KeszletBizonylatTetelekMentese(Lekerdezes& q, const QString& tetelTabla, const QString& fejTabla,
+                                    const QString& oszlopok, const QString& fejTipus, int id, const QString& rendezes) {
+  q.ExecSQL(QStringLiteral("update ") + tetelTabla +
+                QStringLiteral(" set FEJTIPUS = ?, FEJID = ?, DATUM = (select date_trunc('day', KELT) from ") +
+                fejTabla + QLatin1Char(')'),
+            {fejTipus, id});
+  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + oszlopok + QStringLiteral(") select ") + oszlopok +
+            QStringLiteral(" from ") + tetelTabla + QStringLiteral(" order by ") + rendezes);
 }

@@ -52,14 +52,6 @@ void fejElokeszites(Lekerdezes& q, const TKeziszamla& k) {
             {fej.AsInteger(QStringLiteral("id"))});
 }
 
-void minuszKeszlet(const QString& kapcsolat, int bizonylatId) {
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(kapcsolat, QStringLiteral("S"), bizonylatId,
-                                                                      SzamlaTetelMunkaTabla, false, 0, QString()))
-    if (sor.KeszletHiany())
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                 QStringLiteral(" nevű raktárban nem mehet mínuszba!"));
-}
-
 // Automatic assembly of a new stock-moving invoice; the list of documents
 // made ("(1,2)") or empty.
 QString gyartas(Lekerdezes& fej, const QString& kapcsolat) {
@@ -128,7 +120,7 @@ int mentesTranzakcio(Lekerdezes& q, TKeziszamla& k) {
   if (keszlet && !k.Modositas())
     gyartasok = gyartas(fej, kapcsolat);
   if (keszlet && BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(kapcsolat, k.BizonylatID);
+    MinuszKeszletMegallitas(kapcsolat, QStringLiteral("S"), k.BizonylatID, SzamlaTetelMunkaTabla, 0);
   int szamlaId = k.BizonylatID;
   if (k.Modositas())
     modositas(q, k);

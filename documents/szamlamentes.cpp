@@ -225,16 +225,6 @@ void felretettTorlese(Lekerdezes& q, int felretettId) {
   q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid = ?"), {felretettId});
 }
 
-// Negative stock of a stock-moving invoice, under the stock lock of the
-// saving transaction.
-void minuszKeszletEllenorzes(const QString& kapcsolat) {
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(kapcsolat, QStringLiteral("S"), 0,
-                                                                      SzamlaTetelMunkaTabla, false, 0, QString()))
-    if (sor.KeszletHiany())
-      allj(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-           QStringLiteral(" nevű raktárban nem mehet mínuszba!"));
-}
-
 // A storno or a correction: the referenced invoice's row stays locked until
 // the transaction ends, and whether it may still be cancelled or corrected
 // is read under that lock, so of two racing the second sees the first.
@@ -270,7 +260,7 @@ int szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felrete
     if (gyartas == AutomataGyartasHiba)
       allj(gyartasUzenet);
     if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-      minuszKeszletEllenorzes(q.kapcsolat());
+      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, 0);
     // The assembly documents name the invoice; a failure here does not stop it.
     if (!gyartas.isEmpty())
       EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {

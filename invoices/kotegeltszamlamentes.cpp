@@ -455,8 +455,7 @@ int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
                                                                         QStringLiteral("#tempbizonylattetel"), false, 0,
                                                                         QString()))
       if (sor.KeszletHiany())
-        throw MentesElutasitva{sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                               QStringLiteral(" nevű raktárban nem mehet mínuszba!")};
+        throw MentesElutasitva{MinuszKeszletUzenet(sor)};
   SzamlaszamBeallitas(q);
   QVariantList ertekek;
   QStringList helyek;

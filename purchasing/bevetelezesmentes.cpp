@@ -64,71 +64,22 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
       hianyok << sor;
   if (hianyok.isEmpty())
     return;
-  // The stock as saved now, from the balances the save's locks hold still.
-  QStringList parok;
-  for (const KeszletElegendosegSor& sor : hianyok)
-    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
-  QHash<QPair<int, int>, double> mostani;
-  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
-              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
-       !q.Eof(); q.Next())
-    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
-                   q.AsFloat(QStringLiteral("keszlet")));
-  q.Close();
+  const QHash<QPair<int, int>, double> mostani = MostaniKeszletek(q, hianyok);
   for (const KeszletElegendosegSor& sor : hianyok)
     if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) <
         KerekitesTizedesre(mostani.value({sor.raktarId, sor.termekId}), 6))
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                 TBevetelezesMezo::Tetelek);
-}
-
-// The stored header, locked, takes the working one while its BUILDNO is
-// the one loaded; the old lines and address row go.
-void modositas(Lekerdezes& q, int id) {
-  q.Open(QStringLiteral("select BUILDNO from BEVETBIZONYLAT where ID = ? for update"), {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt a bevételezést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from tempbevetbizonylat"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt != betoltott)
-    megallitas(QStringLiteral("Ezt a bevételezést egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  QStringList beallitas;
-  for (const QString& o : kFejOszlopok)
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.ExecSQL(QStringLiteral("update BEVETBIZONYLAT b set ") + beallitas.join(QStringLiteral(", ")) +
-                QStringLiteral(", BUILDNO = ? from tempbevetbizonylat tmp where b.ID = ?"),
-            {tarolt + 1, id});
-  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = '+' and FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = '+' and FEJID = ?"), {id});
-}
-
-int beszuras(Lekerdezes& q) {
-  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("ID"), q.kapcsolat());
-  q.ExecSQL(QStringLiteral("update tempbevetbizonylat set ID = ?, BUILDNO = 0"), {id});
-  const QString oszlopok = QStringLiteral("ID,BUILDNO,") + kFejOszlopok.join(QLatin1Char(','));
-  q.ExecSQL(QStringLiteral("insert into BEVETBIZONYLAT (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-            QStringLiteral(" from tempbevetbizonylat"));
-  return id;
+      megallitas(MinuszKeszletUzenet(sor), TBevetelezesMezo::Tetelek);
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
   KiallitasPartnerMegvan(q, QStringLiteral("tempbevetbizonylat"), static_cast<int>(TBevetelezesMezo::UgyfelNev));
   if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
     minuszKeszlet(q, b.BizonylatID);
-  int id = b.BizonylatID;
-  if (b.Modositas())
-    modositas(q, id);
-  else
-    id = beszuras(q);
-  q.ExecSQL(QStringLiteral("update tempbevetbiztetel set FEJTIPUS = '+', FEJID = ?, DATUM = "
-                           "(select date_trunc('day', KELT) from tempbevetbizonylat)"),
-            {id});
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
-            QStringLiteral(" from tempbevetbiztetel order by ID"));
+  const int id = KeszletBizonylatFejMentes(q, QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("tempbevetbizonylat"),
+                                           kFejOszlopok, b.Modositas() ? b.BizonylatID : 0, QStringLiteral("'+'"),
+                                           QStringLiteral("Ezt a bevételezést"));
+  KeszletBizonylatTetelekMentese(q, QStringLiteral("tempbevetbiztetel"), QStringLiteral("tempbevetbizonylat"),
+                                 kTetelOszlopok, QStringLiteral("+"), id);
   CimbontasMentes(q, id, QStringLiteral("+"), QStringLiteral("#tempbevetbizonylatcimbontas"));
   return id;
 }

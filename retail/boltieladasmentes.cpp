@@ -139,12 +139,8 @@ void keszlet(Lekerdezes& q, const TBoltieladas& b, const TFej& f) {
       megallitas(uzenet);
   }
   if (beallitasIgaz(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")))
-    for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("S"), b.BizonylatID,
-                                                                        BoltieladasTetelMunkaTabla, false, 0, QString()))
-      if (sor.KeszletHiany())
-        megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                       QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                   M::Tetelek);
+    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), b.BizonylatID, BoltieladasTetelMunkaTabla,
+                            int(M::Tetelek));
   if (!gyartas.isEmpty())
     q.ExecSQL(QStringLiteral("update GYARTASBIZONYLAT set FELSOMEGJEGYZES = ?, HIVATKOZASISZAM = ? where ID in (select "
                              "unnest(string_to_array(trim(both '()' from ?), ','))::integer)"),

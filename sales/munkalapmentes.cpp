@@ -309,15 +309,6 @@ void automataGyartas(Lekerdezes& q, int id) {
             {RTFMentes(megjegyzes), QString::number(id), AzonositoTomb(idk)});
 }
 
-void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("U"), bizonylatId,
-                                                                      kTetelMunka, false,
-                                                                      0, QString()))
-    if (sor.KeszletHiany())
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                 TSzolgMezo::Tetelek);
-}
 
 int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
   KiallitasPartnerMegvan(q, kFej, int(TSzolgMezo::UgyfelNev));
@@ -335,7 +326,8 @@ int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
   if (!b.Modositas())
     automataGyartas(q, id);
   if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(q, b.BizonylatID);
+    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("U"), b.BizonylatID, kTetelMunka,
+                            static_cast<int>(TSzolgMezo::Tetelek));
   if (b.Modositas()) {
     q.ExecSQL(QStringLiteral("delete from MUNKALAP where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'U' and FEJID = ?"), {id});

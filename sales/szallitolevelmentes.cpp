@@ -268,15 +268,6 @@ void automataGyartas(Lekerdezes& q) {
   });
 }
 
-void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("Z"), bizonylatId,
-                                                                      SzallitolevelTetelMunkaTabla, false, 0, QString()))
-    if (sor.KeszletHiany())
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                 TSzallitolevelMezo::Tetelek);
-}
-
 int fejIras(Lekerdezes& q, const TSzallitolevel& b) {
   if (b.Modositas()) {
     QStringList beallitas;
@@ -326,7 +317,8 @@ int mentesTranzakcio(Lekerdezes& q, TSzallitolevel& b) {
     if (!b.Modositas())
       automataGyartas(q);
     if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-      minuszKeszlet(q, b.BizonylatID);
+      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("Z"), b.BizonylatID, SzallitolevelTetelMunkaTabla,
+                              static_cast<int>(TSzallitolevelMezo::Tetelek));
   }
   const int id = fejIras(q, b);
   q.ExecSQL(QStringLiteral("update tempszallitobiztetel set FEJTIPUS = 'Z', FEJID = ?, DATUM = "

@@ -312,9 +312,9 @@ void TSzallitolevelRiport::oszlopFejRegio(RiportSav& fejlec) {
   RiportSav& s = BizonylatOszlopfejRegio(fejlec, devizaY + kSor + 2 * kRes, m_b.FejlecSzin, m_allapot);
   const double jobbY = 1 + (m_vanKod ? kSor : 0);
   const auto fej = [&](double x, double y, double w, int tag, Qt::Alignment a) {
-    s.Szoveg({x, y, w, kSor}, m_a.Felirat(tag, m_a.elso)).Meret(7).Felkover().Igazitas(a);
+    s.Szoveg({x, y, w, kSor}, m_a.Felirat(tag, m_a.elso)).Meret(7).Felkover().Igazitas(a).Illesztes();
     if (ket)
-      s.Szoveg({x, y + kSor, w, kSor}, m_a.Felirat(tag, m_a.masod)).Meret(7).Dolt().Igazitas(a);
+      s.Szoveg({x, y + kSor, w, kSor}, m_a.Felirat(tag, m_a.masod)).Meret(7).Dolt().Igazitas(a).Illesztes();
   };
   if (m_b.SorSzamozas)
     s.Szoveg({0, 1, kSorszamW, kSor}, QStringLiteral("#")).Meret(7).Felkover();

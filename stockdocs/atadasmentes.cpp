@@ -98,71 +98,23 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
   }
   if (hianyok.isEmpty())
     return;
-  QStringList parok;
-  for (const KeszletElegendosegSor& sor : hianyok)
-    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
-  QHash<QPair<int, int>, double> mostani;
-  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
-              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
-       !q.Eof(); q.Next())
-    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
-                   q.AsFloat(QStringLiteral("keszlet")));
-  q.Close();
+  const QHash<QPair<int, int>, double> mostani = MostaniKeszletek(q, hianyok);
   for (const KeszletElegendosegSor& sor : hianyok) {
     const QPair<int, int> kulcs{sor.raktarId, sor.termekId};
     if (utana.value(kulcs) < KerekitesTizedesre(mostani.value(kulcs), 6))
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                 TAtadasMezo::Tetelek);
+      megallitas(MinuszKeszletUzenet(sor), TAtadasMezo::Tetelek);
   }
-}
-
-// The stored header, locked, takes the working one while its BUILDNO is
-// the one loaded; the old rows and address row go.
-void modositas(Lekerdezes& q, int id) {
-  q.Open(QStringLiteral("select BUILDNO from ATADAS where ID = ? for update"), {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt az átadást egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from tempatadas"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt az átadást egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  QStringList beallitas;
-  for (const QString& o : kFejOszlopok)
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.ExecSQL(QStringLiteral("update ATADAS b set ") + beallitas.join(QStringLiteral(", ")) +
-                QStringLiteral(", BUILDNO = ? from tempatadas tmp where b.ID = ?"),
-            {tarolt + 1, id});
-  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'W' and FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'W' and FEJID = ?"), {id});
-}
-
-int beszuras(Lekerdezes& q) {
-  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("ATADAS"), QStringLiteral("ID"), q.kapcsolat());
-  q.ExecSQL(QStringLiteral("update tempatadas set ID = ?, BUILDNO = 0"), {id});
-  const QString oszlopok = QStringLiteral("ID,BUILDNO,") + kFejOszlopok.join(QLatin1Char(','));
-  q.ExecSQL(QStringLiteral("insert into ATADAS (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-            QStringLiteral(" from tempatadas"));
-  return id;
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TAtadas& a) {
   raktarakMegvannak(q);
   if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
     minuszKeszlet(q, a.BizonylatID);
-  int id = a.BizonylatID;
-  if (a.Modositas())
-    modositas(q, id);
-  else
-    id = beszuras(q);
-  q.ExecSQL(QStringLiteral("update tempatadasbiztetel set FEJTIPUS = 'W', FEJID = ?, DATUM = "
-                           "(select date_trunc('day', KELT) from tempatadas)"),
-            {id});
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
-            QStringLiteral(" from tempatadasbiztetel order by ID"));
+  const int id = KeszletBizonylatFejMentes(q, QStringLiteral("ATADAS"), QStringLiteral("tempatadas"), kFejOszlopok,
+                                           a.Modositas() ? a.BizonylatID : 0, QStringLiteral("'W'"),
+                                           QStringLiteral("Ezt az átadást"));
+  KeszletBizonylatTetelekMentese(q, QStringLiteral("tempatadasbiztetel"), QStringLiteral("tempatadas"), kTetelOszlopok,
+                                 QStringLiteral("W"), id);
   CimbontasMentes(q, id, QStringLiteral("W"), QStringLiteral("#tempatadascimbontas"));
   return id;
 }

@@ -75,44 +75,8 @@ void minuszKeszlet(Lekerdezes& q, const TGyartas& g) {
                                                                       GyartasTetelMunkaTabla, false, 0, QString())) {
     const bool kiado = (sor.termekId == termek) == g.Szetszereles();
     if (kiado && KerekitesTizedesre(sor.keszlet - sor.mennyiseg, 6) < 0)
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                 sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek);
+      megallitas(MinuszKeszletUzenet(sor), sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek);
   }
-}
-
-// The stored header, locked, takes the working one while its BUILDNO is
-// the one loaded; the old rows of both kinds and the address row go.
-void modositas(Lekerdezes& q, int id) {
-  q.Open(QStringLiteral("select BUILDNO from GYARTASBIZONYLAT where ID = ? for update"), {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt a gyártási bizonylatot egy másik felhasználó kitörölte, így a mentés nem "
-                              "lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from tempgyartasbizonylat"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt a gyártási bizonylatot egy másik felhasználó módosította, így a mentés nem "
-                              "lehetséges!"));
-  QStringList beallitas;
-  for (const QString& o : kFejOszlopok)
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.ExecSQL(QStringLiteral("update GYARTASBIZONYLAT b set ") + beallitas.join(QStringLiteral(", ")) +
-                QStringLiteral(", BUILDNO = ? from tempgyartasbizonylat tmp where b.ID = ?"),
-            {tarolt + 1, id});
-  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS in ('G','Y') and FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS in ('G','Y') and FEJID = ?"), {id});
-}
-
-int beszuras(Lekerdezes& q) {
-  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("ID"), q.kapcsolat());
-  q.ExecSQL(QStringLiteral("update tempgyartasbizonylat set ID = ?, BUILDNO = 0"), {id});
-  const QString oszlopok = QStringLiteral("ID,BUILDNO,") + kFejOszlopok.join(QLatin1Char(','));
-  q.ExecSQL(QStringLiteral("insert into GYARTASBIZONYLAT (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-            QStringLiteral(" from tempgyartasbizonylat"));
-  return id;
 }
 
 // The rows go in with the product row first, then the components in line
@@ -120,17 +84,12 @@ int beszuras(Lekerdezes& q) {
 int mentesTranzakcio(Lekerdezes& q, const TGyartas& g) {
   if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
     minuszKeszlet(q, g);
-  int id = g.BizonylatID;
-  if (g.Modositas())
-    modositas(q, id);
-  else
-    id = beszuras(q);
-  q.ExecSQL(QStringLiteral("update tempgyartasbiztetel set FEJTIPUS = ?, FEJID = ?, DATUM = (select date_trunc('day', "
-                           "KELT) from tempgyartasbizonylat)"),
-            {g.FejTipus, id});
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
-            QStringLiteral(" from tempgyartasbiztetel order by TERMEKID = (select TERMEKID from tempgyartasbizonylat) "
-                           "desc, ID"));
+  const int id = KeszletBizonylatFejMentes(q, QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("tempgyartasbizonylat"),
+                                           kFejOszlopok, g.Modositas() ? g.BizonylatID : 0, QStringLiteral("'G','Y'"),
+                                           QStringLiteral("Ezt a gyártási bizonylatot"));
+  KeszletBizonylatTetelekMentese(q, QStringLiteral("tempgyartasbiztetel"), QStringLiteral("tempgyartasbizonylat"),
+                                 kTetelOszlopok, g.FejTipus, id,
+                                 QStringLiteral("TERMEKID = (select TERMEKID from tempgyartasbizonylat) desc, ID"));
   CimbontasMentes(q, id, g.FejTipus, GyartasCimbontasMunkaTabla);
   return id;
 }

@@ -66,25 +66,14 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
   for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("L"), bizonylatId,
                                                                       LeltarTetelMunkaTabla, false, 0, QString()))
     if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) < 0)
-      megallitas(sor.termekNev + QStringLiteral(" raktárkészlete a(z) ") + sor.raktarNev +
-                     QStringLiteral(" nevű raktárban nem mehet mínuszba!"),
-                 TLeltarMezo::Tetelek);
+      megallitas(MinuszKeszletUzenet(sor), TLeltarMezo::Tetelek);
 }
 
-// The stored header, locked, still has the BUILDNO loaded; the working one
-// takes the next, and the old header and rows go.
+// The stored header, locked and unchanged, goes with its rows; the working
+// one takes its id and the next BUILDNO.
 void modositas(Lekerdezes& q, int id) {
-  q.Open(QStringLiteral("select BUILDNO from LELTAR where ID = ? for update"), {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt a leltárkorrekciót egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  q.Open(QStringLiteral("select BUILDNO from templeltarfej"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt a leltárkorrekciót egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update templeltarfej set BUILDNO = ?"), {tarolt + 1});
+  KiallitasModositasZarolas(q, QStringLiteral("LELTAR"), id, QStringLiteral("templeltarfej"),
+                            QStringLiteral("Ezt a leltárkorrekciót"));
   q.ExecSQL(QStringLiteral("delete from LELTAR where ID = ?"), {id});
   q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'L' and FEJID = ?"), {id});
 }

@@ -84,6 +84,7 @@ struct RiportElem {
   QColor hatter;  // invalid: transparent
   Qt::Alignment igazitas = Qt::AlignLeft | Qt::AlignTop;
   bool sortores = false;    // word wrap
+  bool illesztes = false;   // a line too wide for its place is set smaller
   bool nyujthato = false;   // grows with its text; items below move down
   bool savMagassag = false; // reaches the bottom of its band
   int keret = KeretNincs;
@@ -112,6 +113,7 @@ struct RiportElem {
   RiportElem& Jobbra() { igazitas = Qt::AlignRight | (igazitas & Qt::AlignVertical_Mask); return *this; }
   RiportElem& Kozepre() { igazitas = Qt::AlignHCenter | (igazitas & Qt::AlignVertical_Mask); return *this; }
   RiportElem& Sortores(bool b = true) { sortores = b; return *this; }
+  RiportElem& Illesztes(bool b = true) { illesztes = b; return *this; }
   RiportElem& Nyujthato(bool b = true) { nyujthato = b; sortores = sortores || b; return *this; }
   RiportElem& SavMagassag(bool b = true) { savMagassag = b; return *this; }
   RiportElem& Keret(int oldalak) { keret = oldalak; return *this; }

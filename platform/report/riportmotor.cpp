@@ -389,9 +389,24 @@ class Engine {
       out.push_back(lineElem(r.topRight(), r.bottomRight(), e.vastagsag, e.tollStilus, e.nev));
   }
 
+  // The size at which the widest line fits the width, down to 60 % of the
+  // element's size.
+  static double illesztettMeret(const RajzoltElem& proto, const QStringList& lines, double widthMm) {
+    const QFontMetricsF metrics(proto.Betu());
+    double meret = proto.betuMeret;
+    for (const QString& line : lines) {
+      const double w = PixelMm(metrics.horizontalAdvance(line));
+      if (w > widthMm)
+        meret = std::min(meret, proto.betuMeret * widthMm / w);
+    }
+    return std::max(meret, proto.betuMeret * 0.6);
+  }
+
   void emitText(const Measured& m, const QRectF& r, std::vector<RajzoltElem>& out) const {
     const RiportElem& e = *m.elem;
     RajzoltElem proto = textElem(e);
+    if (e.illesztes)
+      proto.betuMeret = illesztettMeret(proto, m.lines, r.width());
     const double lh = PixelMm(QFontMetricsF(proto.Betu()).lineSpacing());
     const double block = lh * m.lines.size();
     double y = r.top();

@@ -1,5 +1,7 @@
 // The delivery-note print over a real company: title and job name by the
 // partner, hidden prices, the bilingual captions and the totals.
+#include <QFontMetricsF>
+
 #include "platform/db/lekerdezes.h"
 #include "sales/szallitolevelnyomt.h"
 #include "tests/common/bizonylatelonezet.h"
@@ -76,4 +78,24 @@ TEST_F(SzallitolevelNyomt, ABilingualNoteJoinsItsCaptions) {
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a bizonylatot egy másik felhasználó törölte a rendszerből!")});
   EXPECT_FALSE(nyomtatas.Nyomtatas(id, QStringLiteral("Screen"), 0, QStringLiteral("szamla"), QStringLiteral("biztetel"),
                                    QString()));
+}
+
+// German column heads longer than their columns are set smaller until they
+// fit, so neighbours do not run together; those that fit keep their size.
+TEST_F(SzallitolevelNyomt, LongColumnHeadsShrinkToTheirColumns) {
+  const int id = UjSzallitolevel({{alma, 10, 80}}, vevo);
+  Sql(MainConnection, QStringLiteral("update szallitolevel set nyelvelso = 3 where id = %1").arg(id));
+  elonezet(id);
+  const auto fejElem = [this](const QString& szoveg) {
+    for (const RajzoltElem& e : dokumentum.oldalak.first().elemek)
+      if (e.szoveg == szoveg)
+        return e;
+    ADD_FAILURE() << szoveg.toStdString();
+    return RajzoltElem();
+  };
+  const RajzoltElem ar = fejElem(QStringLiteral("Nettoeinzelpreis"));
+  EXPECT_LT(ar.betuMeret, 7);
+  EXPECT_LE(PixelMm(QFontMetricsF(ar.Betu()).horizontalAdvance(ar.szoveg)), ar.hely.width() + 0.01);
+  EXPECT_EQ(fejElem(QStringLiteral("Rabatt")).betuMeret, 7);
+  EXPECT_EQ(fejElem(QStringLiteral("Bezeichnung")).betuMeret, 7);
 }
