@@ -422,24 +422,32 @@ struct TArKornyezet {
   bool beszarFelajanlas = true;
 };
 
-double bekerulesiAr(const TArKornyezet& k, int termek, const QVariantMap& t) {
+// The lead prices of the products by the cost rule, all read at once; a
+// product missing from the answer has 0.
+QHash<int, double> bekerulesiArak(const TArKornyezet& k, const QList<int>& termekIdk,
+                                  const QHash<int, QVariantMap>& termekek) {
   const bool netto = !k.brutto;
-  double n = 0, b = 0;
+  QHash<int, double> arak;
   if (k.tipus == QLatin1String("+") || k.modszer == QLatin1String("UTBESZAR")) {
     if (k.tipus == QLatin1String("+") && !k.beszarFelajanlas)
-      return 0;
-    UtolsoBeszerzesiAr(termek, n, b, k.datum);
-    return k.brutto ? b : n;
+      return arak;
+    const QHash<int, TBeszerzesiAr> beszerzesiArak = UtolsoBeszerzesiArak(termekIdk, k.datum);
+    for (auto it = beszerzesiArak.cbegin(); it != beszerzesiArak.cend(); ++it)
+      arak.insert(it.key(), k.brutto ? it->Brutto : it->Netto);
+    return arak;
   }
-  if (k.modszer == QLatin1String("CIKKAR"))
-    return t.value(k.brutto ? QStringLiteral("BRUTTOAR") : QStringLiteral("NETTOAR")).toDouble();
+  if (k.modszer == QLatin1String("CIKKAR")) {
+    for (auto it = termekek.cbegin(); it != termekek.cend(); ++it)
+      arak.insert(it.key(), it->value(k.brutto ? QStringLiteral("BRUTTOAR") : QStringLiteral("NETTOAR")).toDouble());
+    return arak;
+  }
   if (k.modszer == QLatin1String("MERLEGELT"))
-    return SulyozottAtlagar(termek, k.brutto ? QStringLiteral("BRUTTO") : QStringLiteral("NETTO"), k.datum);
+    return SulyozottAtlagarak(termekIdk, k.brutto ? QStringLiteral("BRUTTO") : QStringLiteral("NETTO"), k.datum);
   if (k.modszer == QLatin1String("CSUSZTATOTT"))
-    return CsusztatottAtlagar(termek, netto, k.datum);
+    return CsusztatottAtlagarak(termekIdk, netto, k.datum);
   if (k.modszer == QLatin1String("FIFO"))
-    return FIFOAr(termek, netto, k.datum);
-  return 0;
+    return FIFOArak(termekIdk, netto, k.datum);
+  return arak;
 }
 
 }  // namespace
@@ -522,6 +530,8 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       if (m.value(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T"))
         leltarSorrend << m.value(QStringLiteral("ID")).toInt();
     }
+    const QHash<int, double> koltsegArak =
+        egyike(t, "+WGY") ? bekerulesiArak(ar, sorrend, termekek) : QHash<int, double>();
     QHash<int, QVariantMap> egyediArak;
     if (arazott && PartnerID > 0 && !egyike(t, "+WGYO"))
       for (q.Open(QStringLiteral("select termekid, eladasiar, artipus, devizanem from ugyfel_egyediarak where "
@@ -600,7 +610,7 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       int arkategoria = 1;
       double lead = 0;
       if (egyike(t, "+WGY")) {
-        lead = KerekitesTizedesre(bekerulesiAr(ar, o.TermekID, p), TizedesEar);
+        lead = KerekitesTizedesre(koltsegArak.value(o.TermekID), TizedesEar);
       } else if (t == QLatin1String("O")) {
         int afaKod = 0;
         double afaKulcs = 0;
