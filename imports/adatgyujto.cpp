@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "common/ablakelemek.h"
 #include "common/adatlekerdezesek.h"
@@ -532,6 +533,15 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
     }
     const QHash<int, double> koltsegArak =
         egyike(t, "+WGY") ? bekerulesiArak(ar, sorrend, termekek) : QHash<int, double>();
+    // A supplier order's lines: the supplier's latest order line of each
+    // product in the document's currency, with its VAT key.
+    QHash<int, std::tuple<double, int, double>> rendelesArak;
+    if (t == QLatin1String("O") && PartnerID > 0)
+      for (q.Open(UtolsoSzallitoiMegrendelesSorokSQL(QStringLiteral("= any(?::int[])")), {PartnerID, DevizaNev, idTomb});
+           !q.Eof(); q.Next())
+        rendelesArak.insert(q.AsInteger(QStringLiteral("termekid")),
+                            {q.AsFloat(ar.brutto ? QStringLiteral("origegysegarbrutto") : QStringLiteral("origegysegarnetto")),
+                             q.AsInteger(QStringLiteral("afakod")), q.AsFloat(QStringLiteral("kulcs"))});
     QHash<int, QVariantMap> egyediArak;
     if (arazott && PartnerID > 0 && !egyike(t, "+WGYO"))
       for (q.Open(QStringLiteral("select termekid, eladasiar, artipus, devizanem from ugyfel_egyediarak where "
@@ -612,9 +622,8 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       if (egyike(t, "+WGY")) {
         lead = KerekitesTizedesre(koltsegArak.value(o.TermekID), TizedesEar);
       } else if (t == QLatin1String("O")) {
-        int afaKod = 0;
-        double afaKulcs = 0;
-        UtolsoSzallitoiMegrendelesAr(o.TermekID, PartnerID, !brutto, DevizaNev, lead, afaKod, afaKulcs);
+        const auto [rendelesAr, afaKod, afaKulcs] = rendelesArak.value(o.TermekID);
+        lead = rendelesAr;
         if (afaKod > 0) {
           s[QStringLiteral("AFAKOD")] = afaKod;
           kulcs = afaKulcs;
