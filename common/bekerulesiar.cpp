@@ -1,5 +1,7 @@
 #include "common/bekerulesiar.h"
 
+#include <QSet>
+
 #include "common/keszlet.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
@@ -19,6 +21,46 @@ bool sajatAronErtekelt(const QString& fejTipus, double valtozas) {
   return fejTipus == QLatin1String("+") || (fejTipus == QLatin1String("G") && valtozas > 0) ||
          (fejTipus == QLatin1String("Y") && valtozas < 0);
 }
+
+// The products as a bound integer array ("{5,7}"), each once, id 0 left
+// out.
+QString termekTomb(const QList<int>& termekIdk) {
+  QStringList idk;
+  for (int id : QSet<int>(termekIdk.cbegin(), termekIdk.cend()))
+    if (id != 0)
+      idk << QString::number(id);
+  return QLatin1Char('{') + idk.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+// The stock of the product "t.id" in every warehouse as FIFOAr reads it
+// (KeszletLekerdezes): the balances without a date, the rows up to it with
+// one.
+QString keszletSQL(const QDate& datum) {
+  if (datum.isNull())
+    return QStringLiteral("(select ") + KerekitettOsszegSQL(QStringLiteral("keszlet")) +
+           QStringLiteral(" from keszletegyenleg where termekid=t.id)");
+  return QStringLiteral("(select ") + KerekitettOsszegSQL(QStringLiteral("keszletvaltozas")) +
+         QStringLiteral(" from biztetel where termekid=t.id") + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+         QLatin1Char(')');
+}
+
+// FIFO's walk over one product's receipts, newest first, as FIFOAr runs it.
+struct TFIFOSzamitas {
+  double keszlet = 0;
+  double maradek = 0;
+  double ertek = 0;
+  void Bevetel(double valtozas, double ar) {
+    if (maradek == 0)
+      return;
+    if (maradek < valtozas) {
+      ertek += maradek * ar;
+      maradek = 0;
+    } else {
+      ertek += valtozas * ar;
+      maradek -= valtozas;
+    }
+  }
+};
 
 }  // namespace
 
@@ -76,21 +118,11 @@ double FIFOAr(int termekId, bool netto, const QDate& datum) {
          kBevetelSorok + QStringLiteral(" and termekid=") + QString::number(termekId) +
          DatumHatarFeltetel(QStringLiteral("datum"), datum) +
          QStringLiteral(" order by datum desc,fejid desc,id desc"));
-  double maradek = keszlet;
-  double ertek = 0;
-  for (; !q.Eof() && maradek != 0; q.Next()) {
-    const double valtozas = q.AsFloat(QStringLiteral("keszletvaltozas"));
-    const double ar = q.AsFloat(QStringLiteral("ear"));
-    if (maradek < valtozas) {
-      ertek += maradek * ar;
-      maradek = 0;
-    } else {
-      ertek += valtozas * ar;
-      maradek -= valtozas;
-    }
-  }
+  TFIFOSzamitas fifo{keszlet, keszlet};
+  for (; !q.Eof() && fifo.maradek != 0; q.Next())
+    fifo.Bevetel(q.AsFloat(QStringLiteral("keszletvaltozas")), q.AsFloat(QStringLiteral("ear")));
   q.Close();
-  return ertek / keszlet;
+  return fifo.ertek / keszlet;
 }
 
 double CsusztatottAtlagar(int termekId, bool netto, const QDate& datum) {
@@ -159,4 +191,83 @@ double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum)
   const double osszeg = q.AsFloat(QStringLiteral("sumosszeg"));
   q.Close();
   return mennyiseg != 0 ? osszeg / mennyiseg : 0;
+}
+
+QHash<int, TBeszerzesiAr> UtolsoBeszerzesiArak(const QList<int>& termekIdk, const QDate& datum) {
+  QHash<int, TBeszerzesiAr> arak;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select t.id,b.egysegarnetto,b.egysegarbrutto from unnest(?::int[]) t(id) cross join lateral "
+                        "(select egysegarnetto,egysegarbrutto from biztetel where ") +
+             kBevetelSorok + QStringLiteral(" and termekid=t.id") + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+             QStringLiteral(" order by datum desc,fejid desc,id desc limit 1) b"),
+         {termekTomb(termekIdk)});
+  for (; !q.Eof(); q.Next())
+    arak.insert(q.AsInteger(QStringLiteral("id")),
+                {q.AsFloat(QStringLiteral("egysegarnetto")), q.AsFloat(QStringLiteral("egysegarbrutto"))});
+  return arak;
+}
+
+QHash<int, double> FIFOArak(const QList<int>& termekIdk, bool netto, const QDate& datum) {
+  // Each product's receipts newest first, only as far as its stock reaches:
+  // the rows whose receipts before the previous row stay below the stock
+  // (one row more than the walk needs, against the float sums' rounding;
+  // the first two always, for a negative stock).
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select t.id,k.keszlet,r.keszletvaltozas,r.ear from unnest(?::int[]) t(id) "
+                        "cross join lateral (select ") +
+             keszletSQL(datum) +
+             QStringLiteral(" as keszlet) k left join lateral (select * from (select keszletvaltozas,") +
+             arOszlop(netto) +
+             QStringLiteral(" as ear,datum,fejid,id,sum(keszletvaltozas) over (order by datum desc,fejid desc,id desc "
+                            "rows between unbounded preceding and 2 preceding) as elotte from biztetel where ") +
+             kBevetelSorok + QStringLiteral(" and termekid=t.id") + DatumHatarFeltetel(QStringLiteral("datum"), datum) +
+             QStringLiteral(") x where x.elotte is null or x.elotte<k.keszlet) r on k.keszlet<>0 "
+                            "order by t.id,r.datum desc,r.fejid desc,r.id desc"),
+         {termekTomb(termekIdk)});
+  QHash<int, double> arak;
+  int termekId = 0;
+  TFIFOSzamitas fifo;
+  const auto lezaras = [&] {
+    if (termekId != 0 && fifo.keszlet != 0)
+      arak.insert(termekId, fifo.ertek / fifo.keszlet);
+  };
+  for (; !q.Eof(); q.Next()) {
+    const int id = q.AsInteger(QStringLiteral("id"));
+    if (id != termekId) {
+      lezaras();
+      termekId = id;
+      const double keszlet = q.AsFloat(QStringLiteral("keszlet"));
+      fifo = TFIFOSzamitas{keszlet, keszlet};
+    }
+    if (!q.IsNull(QStringLiteral("keszletvaltozas")))
+      fifo.Bevetel(q.AsFloat(QStringLiteral("keszletvaltozas")), q.AsFloat(QStringLiteral("ear")));
+  }
+  lezaras();
+  return arak;
+}
+
+QHash<int, double> CsusztatottAtlagarak(const QList<int>& termekIdk, bool netto, const QDate& datum) {
+  QHash<int, double> arak;
+  CsusztatottAtlagok(QStringLiteral("= any('") + termekTomb(termekIdk) + QStringLiteral("'::int[])"), netto, datum,
+                     [&arak](int termekId, double atlag) { arak.insert(termekId, atlag); });
+  return arak;
+}
+
+QHash<int, double> SulyozottAtlagarak(const QList<int>& termekIdk, const QString& oszlop, const QDate& datum) {
+  const QString osszegOszlop = oszlop.compare(QLatin1String("BRUTTO"), Qt::CaseInsensitive) == 0
+                                   ? QStringLiteral("brutto")
+                                   : QStringLiteral("netto");
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select bt.termekid,sum(bt.mennyiseg) summennyiseg,sum(bt.") + osszegOszlop +
+             QStringLiteral(") sumosszeg from biztetel bt where bt.termekid=any(?::int[]) and ((bt.fejtipus='+') or "
+                            "(bt.fejtipus='G' and bt.keszletvaltozas>0) or (bt.fejtipus='Y' and bt.keszletvaltozas<0))") +
+             DatumHatarFeltetel(QStringLiteral("bt.datum"), datum) + QStringLiteral(" group by bt.termekid"),
+         {termekTomb(termekIdk)});
+  QHash<int, double> arak;
+  for (; !q.Eof(); q.Next()) {
+    const double mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
+    if (mennyiseg != 0)
+      arak.insert(q.AsInteger(QStringLiteral("termekid")), q.AsFloat(QStringLiteral("sumosszeg")) / mennyiseg);
+  }
+  return arak;
 }

@@ -7,6 +7,8 @@
 // otherwise rows up to and including that day count. A product id of 0
 // gives 0 without a query.
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -47,3 +49,16 @@ struct TCsusztatottAtlag {
 // Weighted average of the receipts' line totals ("NETTO" or "BRUTTO") over
 // their quantity; not rounded.
 double SulyozottAtlagar(int termekId, const QString& oszlop, const QDate& datum = QDate());
+
+// Batched forms for many products at once (a document's lines): each
+// product of the list gets what its single form gives, read by one
+// statement for the whole list. A product whose single form gives 0 (id 0,
+// no receipt, no stock) may be missing from the answer: value() gives 0.
+struct TBeszerzesiAr {
+  double Netto = 0;
+  double Brutto = 0;
+};
+QHash<int, TBeszerzesiAr> UtolsoBeszerzesiArak(const QList<int>& termekIdk, const QDate& datum = QDate());
+QHash<int, double> FIFOArak(const QList<int>& termekIdk, bool netto, const QDate& datum = QDate());
+QHash<int, double> CsusztatottAtlagarak(const QList<int>& termekIdk, bool netto, const QDate& datum = QDate());
+QHash<int, double> SulyozottAtlagarak(const QList<int>& termekIdk, const QString& oszlop, const QDate& datum = QDate());

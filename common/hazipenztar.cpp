@@ -14,8 +14,13 @@ void evZarolas(Lekerdezes& q, const QString& devizanem, int ev) {
   SorozatZarolas(q, QStringLiteral("hazipenztar|") + devizanem + QLatin1Char('|') + QString::number(ev));
 }
 
-// The petty-cash rows of the currency and year; three placeholders.
-const QString kEvSorai = QStringLiteral(" where PVAGYB = 'P' and DEVIZANEM = ? and DATUM >= ? and DATUM < ?");
+// The petty-cash rows of the currency and year; three placeholders. The
+// case-insensitive comparisons are spelled out on the text (P in either
+// case, the currency folded as its type folds it) so that they match the
+// book's index IX_PENZMOZGASOK_PENZTAR: a shift checks its rows there
+// instead of folding both sides' case for each of the year's rows.
+const QString kEvSorai = QStringLiteral(
+    " where PVAGYB::text in ('P', 'p') and lower(DEVIZANEM::text) = lower(?) and DATUM >= ? and DATUM < ?");
 
 QVariantList evErtekei(const QString& devizanem, int ev) {
   return {devizanem, QDate(ev, 1, 1), QDate(ev + 1, 1, 1)};

@@ -1,5 +1,6 @@
 #include "finance/kiegyenlitmentes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/hazipenztar.h"
@@ -28,6 +29,18 @@ bool sorszamokRendezese(const TKiegyenlitesAdatok& a, int id, int sorszam, const
     return true;
   return HazipenztarSorszamokAtrendezese(modositas, a.Devizanem, id, a.RegiDatum, a.Datum, a.RegiSorszam, sorszam,
                                          kapcsolat);
+}
+
+// Locks the book's years that the row leaves or enters before anything is
+// read: an edit that keeps its date and number shifts nothing, yet a closing
+// on another workstation must not slip between its check and its commit.
+void penztarEvekZarolasa(const TKiegyenlitesAdatok& a, const QString& kapcsolat) {
+  const bool regiPenztar = a.ID != 0 && a.RegiHazipenztar;
+  if (!a.Hazipenztar && !regiPenztar)
+    return;
+  const int ujEv = a.Hazipenztar ? a.Datum.year() : a.RegiDatum.year();
+  const int regiEv = regiPenztar ? a.RegiDatum.year() : ujEv;
+  HazipenztarEvekZarolasa(a.Devizanem, std::min(ujEv, regiEv), std::max(ujEv, regiEv), kapcsolat);
 }
 
 // The row written; its id.
@@ -140,7 +153,8 @@ QString KiegyenlitesZarasHiba(const TKiegyenlitesAdatok& a, const QDate& zaras) 
 int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QString& kapcsolat) {
   int id = 0;
   const bool mentve = MentesEgysegben(kapcsolat, hiba, kMentesHiba, [&](Lekerdezes& q) {
-    // The number locks the book's year; the closing date is read under it.
+    // The closing date is read under the book's locks.
+    penztarEvekZarolasa(a, kapcsolat);
     const int sorszam =
         a.Hazipenztar ? HazipenztarMentendoSorszam(a.Devizanem, a.Datum, a.ID != 0 && a.RegiHazipenztar, a.RegiDatum,
                                                    a.RegiSorszam, kapcsolat)

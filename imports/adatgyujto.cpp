@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "common/ablakelemek.h"
 #include "common/adatlekerdezesek.h"
@@ -422,24 +423,32 @@ struct TArKornyezet {
   bool beszarFelajanlas = true;
 };
 
-double bekerulesiAr(const TArKornyezet& k, int termek, const QVariantMap& t) {
+// The lead prices of the products by the cost rule, all read at once; a
+// product missing from the answer has 0.
+QHash<int, double> bekerulesiArak(const TArKornyezet& k, const QList<int>& termekIdk,
+                                  const QHash<int, QVariantMap>& termekek) {
   const bool netto = !k.brutto;
-  double n = 0, b = 0;
+  QHash<int, double> arak;
   if (k.tipus == QLatin1String("+") || k.modszer == QLatin1String("UTBESZAR")) {
     if (k.tipus == QLatin1String("+") && !k.beszarFelajanlas)
-      return 0;
-    UtolsoBeszerzesiAr(termek, n, b, k.datum);
-    return k.brutto ? b : n;
+      return arak;
+    const QHash<int, TBeszerzesiAr> beszerzesiArak = UtolsoBeszerzesiArak(termekIdk, k.datum);
+    for (auto it = beszerzesiArak.cbegin(); it != beszerzesiArak.cend(); ++it)
+      arak.insert(it.key(), k.brutto ? it->Brutto : it->Netto);
+    return arak;
   }
-  if (k.modszer == QLatin1String("CIKKAR"))
-    return t.value(k.brutto ? QStringLiteral("BRUTTOAR") : QStringLiteral("NETTOAR")).toDouble();
+  if (k.modszer == QLatin1String("CIKKAR")) {
+    for (auto it = termekek.cbegin(); it != termekek.cend(); ++it)
+      arak.insert(it.key(), it->value(k.brutto ? QStringLiteral("BRUTTOAR") : QStringLiteral("NETTOAR")).toDouble());
+    return arak;
+  }
   if (k.modszer == QLatin1String("MERLEGELT"))
-    return SulyozottAtlagar(termek, k.brutto ? QStringLiteral("BRUTTO") : QStringLiteral("NETTO"), k.datum);
+    return SulyozottAtlagarak(termekIdk, k.brutto ? QStringLiteral("BRUTTO") : QStringLiteral("NETTO"), k.datum);
   if (k.modszer == QLatin1String("CSUSZTATOTT"))
-    return CsusztatottAtlagar(termek, netto, k.datum);
+    return CsusztatottAtlagarak(termekIdk, netto, k.datum);
   if (k.modszer == QLatin1String("FIFO"))
-    return FIFOAr(termek, netto, k.datum);
-  return 0;
+    return FIFOArak(termekIdk, netto, k.datum);
+  return arak;
 }
 
 }  // namespace
@@ -522,6 +531,17 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       if (m.value(QStringLiteral("KESZLETKEZELES")).toString() == QLatin1String("T"))
         leltarSorrend << m.value(QStringLiteral("ID")).toInt();
     }
+    const QHash<int, double> koltsegArak =
+        egyike(t, "+WGY") ? bekerulesiArak(ar, sorrend, termekek) : QHash<int, double>();
+    // A supplier order's lines: the supplier's latest order line of each
+    // product in the document's currency, with its VAT key.
+    QHash<int, std::tuple<double, int, double>> rendelesArak;
+    if (t == QLatin1String("O") && PartnerID > 0)
+      for (q.Open(UtolsoSzallitoiMegrendelesSorokSQL(QStringLiteral("= any(?::int[])")), {PartnerID, DevizaNev, idTomb});
+           !q.Eof(); q.Next())
+        rendelesArak.insert(q.AsInteger(QStringLiteral("termekid")),
+                            {q.AsFloat(ar.brutto ? QStringLiteral("origegysegarbrutto") : QStringLiteral("origegysegarnetto")),
+                             q.AsInteger(QStringLiteral("afakod")), q.AsFloat(QStringLiteral("kulcs"))});
     QHash<int, QVariantMap> egyediArak;
     if (arazott && PartnerID > 0 && !egyike(t, "+WGYO"))
       for (q.Open(QStringLiteral("select termekid, eladasiar, artipus, devizanem from ugyfel_egyediarak where "
@@ -600,11 +620,10 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       int arkategoria = 1;
       double lead = 0;
       if (egyike(t, "+WGY")) {
-        lead = KerekitesTizedesre(bekerulesiAr(ar, o.TermekID, p), TizedesEar);
+        lead = KerekitesTizedesre(koltsegArak.value(o.TermekID), TizedesEar);
       } else if (t == QLatin1String("O")) {
-        int afaKod = 0;
-        double afaKulcs = 0;
-        UtolsoSzallitoiMegrendelesAr(o.TermekID, PartnerID, !brutto, DevizaNev, lead, afaKod, afaKulcs);
+        const auto [rendelesAr, afaKod, afaKulcs] = rendelesArak.value(o.TermekID);
+        lead = rendelesAr;
         if (afaKod > 0) {
           s[QStringLiteral("AFAKOD")] = afaKod;
           kulcs = afaKulcs;

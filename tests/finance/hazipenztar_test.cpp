@@ -146,6 +146,28 @@ TEST_F(HazipenztarKonyv, WritersKeepEveryYearGapless) {
   EXPECT_TRUE(Ui().uzenetek.empty());
 }
 
+// The book's rows move whatever the case their kind and currency were
+// stored in; another currency's rows and the bank's rows keep their numbers.
+TEST_F(HazipenztarKonyv, ShiftFindsTheBookInAnyCase) {
+  const int kisbetus = Utalvanysor(M5, 1), nagybetus = Utalvanysor(M9, 2);
+  Sql(MainConnection, QStringLiteral("update penzmozgasok set pvagyb='p' where id=%1").arg(kisbetus));
+  Sql(MainConnection, QStringLiteral("update penzmozgasok set devizanem='FT' where id=%1").arg(nagybetus));
+  const int eur = Utalvanysor(M5, 1, QStringLiteral("EUR")), bank = Utalvanysor(M5, 1);
+  Sql(MainConnection, QStringLiteral("update penzmozgasok set pvagyb='B' where id=%1").arg(bank));
+  const auto sorszam = [this](int id) {
+    return SqlSzam(MainConnection, QStringLiteral("select sorszam from penzmozgasok where id=%1").arg(id));
+  };
+  const int uj = Tetel(M2, 50);
+  ASSERT_GT(uj, 0) << hiba.toStdString();
+  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M2, 1}, {M5, 2}, {M9, 3}}));
+  EXPECT_EQ(std::make_pair(Buildno(kisbetus), Buildno(nagybetus)), std::make_pair(1, 1));
+  EXPECT_EQ(std::make_pair(sorszam(eur), sorszam(bank)), std::make_pair(1, 1));
+  bool zarva = false;
+  ASSERT_TRUE(HazipenztarTetelTorles(uj, hiba, zarva)) << hiba.toStdString();
+  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M5, 1}, {M9, 2}}));
+  EXPECT_EQ(std::make_pair(sorszam(eur), sorszam(bank)), std::make_pair(1, 1));
+}
+
 // The shown number: prefix, year, "-", six digits; the prefix is bound.
 TEST_F(HazipenztarKonyv, VoucherNumberWithAndWithoutPrefix) {
   Utalvanysor(QDate(2024, 5, 1), 7);

@@ -3,6 +3,7 @@
 // and rows changed by another workstation.
 #include "finance/kiegyenlitmentes.h"
 
+#include "finance/hazipenztarmentes.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/finance/kiegyenlitteszt.h"
 
@@ -138,6 +139,27 @@ TEST_F(KiegyenlitTeszt, ClosedPettyCashPeriodIsKept) {
   Mentes(b);
   EXPECT_EQ(Mezo(bank, QStringLiteral("bevetel")), QStringLiteral("250.0000"));
   EXPECT_TRUE(KiegyenlitesTorles(bank, QStringLiteral("K"), hiba));
+  EXPECT_EQ(Allapot(szamla).first, 300.0);
+}
+
+// An edit that keeps its cash row's date and number waits for a closing
+// running on another workstation and is then refused: the amount stays.
+TEST_F(KiegyenlitTeszt, EditWaitsForTheClosingAndIsRefused) {
+  const int szamla = Szamla(QStringLiteral("Ft"), 1000, 1000);
+  const int id = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 300, true, M10));
+  TKiegyenlitesAdatok a = Beolvasas(id, QStringLiteral("K"), szamla, QStringLiteral("Ft"));
+  a.Osszeg = 400;
+  QString hiba;
+  int mentett = -1;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& kapcsolat) {
+        QString h;
+        EXPECT_TRUE(HazipenztarZaras(QStringLiteral("Ft"), M10, h, kapcsolat)) << h.toStdString();
+      },
+      [&] { mentett = KiegyenlitesMentes(a, hiba); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(mentett, 0);
+  EXPECT_EQ(hiba, QStringLiteral("Ez a tétel lezárt házipénztár időszakot érint, így semmilyen adata nem módosítható!"));
   EXPECT_EQ(Allapot(szamla).first, 300.0);
 }
 

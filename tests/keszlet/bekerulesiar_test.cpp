@@ -91,6 +91,55 @@ TEST_F(Bekerulesiar, TransfersChangeNoCostAndLaterRowsAreIgnored) {
   EXPECT_EQ(Arak(QDate(2024, 4, 30)), elotte);
 }
 
+// The batched forms give every product of the list what its single form
+// gives, at every cut-off: FIFO layers used up exactly, used in part and
+// reached through a customer's return, a supplier's return, same-day
+// receipts, assembled and dismantled stock, a negative and a zero stock, a
+// product without rows, id 0 and a product listed twice.
+TEST_F(Bekerulesiar, BatchedFormsMatchTheSingleForms) {
+  const int reteges = termek, visszaru = Termek(), negativ = Termek(), nulla = Termek(), ures = Termek();
+  const struct {
+    const char* tipus;
+    int termek;
+    double valtozas;
+    QDate datum;
+    double ar;
+  } mozgasok[] = {
+      {"+", reteges, 8, QDate(2024, 1, 1), 80},      {"+", reteges, 5, QDate(2024, 1, 15), 85.5},
+      {"+", reteges, 6.5, QDate(2024, 2, 1), 100},   {"G", reteges, 3, QDate(2024, 2, 15), 90},
+      {"S", reteges, -15, QDate(2024, 3, 1), 150},   {"S", reteges, 2, QDate(2024, 3, 5), 150},
+      {"+", visszaru, 10, QDate(2024, 1, 10), 50},   {"+", visszaru, 5, QDate(2024, 1, 10), 55},
+      {"+", visszaru, -3, QDate(2024, 2, 10), 55},   {"Y", visszaru, -2, QDate(2024, 2, 20), 70},
+      {"+", negativ, 2, QDate(2024, 1, 5), 30},      {"S", negativ, -5, QDate(2024, 2, 1), 40},
+      {"+", nulla, 4, QDate(2024, 1, 5), 40},        {"S", nulla, -4, QDate(2024, 2, 1), 45},
+  };
+  int fej = 0;
+  for (const auto& m : mozgasok)
+    Mozgas({.tipus = QString::fromLatin1(m.tipus), .fejId = ++fej, .raktar = fej % 2 ? a : b, .termek = m.termek,
+            .valtozas = m.valtozas, .datum = m.datum, .ar = m.ar});
+  const QList<int> idk{reteges, visszaru, negativ, nulla, ures, 0, reteges};
+  for (const QDate& datum : {QDate(), QDate(2024, 1, 10), QDate(2024, 2, 15), QDate(2024, 3, 1)}) {
+    const QHash<int, TBeszerzesiAr> utolso = UtolsoBeszerzesiArak(idk, datum);
+    for (const bool netto : {true, false}) {
+      const QString oszlop = netto ? QStringLiteral("NETTO") : QStringLiteral("BRUTTO");
+      const QHash<int, double> fifo = FIFOArak(idk, netto, datum), csusztatott = CsusztatottAtlagarak(idk, netto, datum),
+                               sulyozott = SulyozottAtlagarak(idk, oszlop, datum);
+      for (int id : idk) {
+        double n = 0, br = 0;
+        UtolsoBeszerzesiAr(id, n, br, datum);
+        EXPECT_EQ(netto ? utolso.value(id).Netto : utolso.value(id).Brutto, netto ? n : br);
+        EXPECT_EQ(fifo.value(id), FIFOAr(id, netto, datum)) << id << " " << datum.toString().toStdString();
+        EXPECT_EQ(csusztatott.value(id), CsusztatottAtlagar(id, netto, datum)) << id;
+        EXPECT_EQ(sulyozott.value(id), SulyozottAtlagar(id, oszlop, datum)) << id;
+      }
+    }
+  }
+  // 9.5 on hand is exactly the two newest layers (3 x 90, 6.5 x 100); before
+  // the return, 7.5 takes the first and 4.5 of the second.
+  EXPECT_DOUBLE_EQ(FIFOArak({reteges}, true).value(reteges), (3 * 90 + 6.5 * 100) / 9.5);
+  EXPECT_DOUBLE_EQ(FIFOArak({reteges}, true, QDate(2024, 3, 1)).value(reteges), (3 * 90 + 4.5 * 100) / 7.5);
+}
+
 TEST_F(Bekerulesiar, LatestSupplierOrderInTheCurrency) {
   SzallitoiMegrendeles(1, 9, QDate(2024, 1, 1), QVariant(), a, termek, 1, 100);
   SzallitoiMegrendeles(2, 9, QDate(2024, 2, 1), QVariant(), a, termek, 1, 110);

@@ -288,6 +288,8 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_MUNKALAP_ALAPSORREND", "(prioritas, kelt, id)"},
     {"IX_PENZMOZGASOK_SZAMLATIPUS_ES_SZAMLAID", "(szamlatipus, szamlaid)"},
     {"IX_PENZMOZGASOK_DEVIZANEM_DATUM", "(devizanem, datum) INCLUDE (pvagyb, bevetel, kiadas)"},
+    {"IX_PENZMOZGASOK_PENZTAR",
+     "(lower((devizanem)::text), datum) WHERE ((pvagyb)::text = ANY (ARRAY['P'::text, 'p'::text]))"},
     {"IX_NAVLOG_TRANSACTIONID", "(transactionid)"},
     {"IX_NAVLOG_SZAMLAID", "(szamlaid)"},
     {"IX_TERMEKDIJ_SZAMLA_TABLATIPUS_ES_TETELSORID", "(tablatipus, tetelsorid)"},
