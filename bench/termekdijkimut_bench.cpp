@@ -1,15 +1,20 @@
 // Benchmarks of the product-fee statement on the large company (see
 // README.md): the newest year's summary and itemised view of the outgoing
-// documents, as the menu opens the statement: the fee rows of the year's
-// invoice lines built into the temporary table by one statement, the grid
-// filled, the totals summed. A company generated before the generator made
-// fee rows gets them on the first run, from the generator's own block.
+// documents and of the incoming invoices, as the menu opens the statement:
+// the fee rows of the year's lines built into the temporary table by one
+// statement, the grid filled, the totals summed. A company generated before
+// the generator made fee rows gets them on the first run, from the
+// generator's own block; a company without incoming fee rows gets an
+// incoming invoice for every goods receipt, with the receipt's lines and
+// their fee rows.
 //   lomvara_termekdijkimut_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
 #include <QFile>
 #include <cstdio>
+#include <functional>
+#include <string>
 
 #include "bench/benchfuttatas.h"
 #include "platform/db/script.h"
@@ -20,12 +25,34 @@
 
 namespace {
 
-// The generator's product-fee block, run when the company has no fee rows.
-bool feltoltes() {
+// Runs a first run's filling; a database error is printed and fails it.
+bool feltoltes(const char* mi, const std::function<bool()>& munka) {
   try {
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select exists (select 1 from termekdij_szamla) as van"));
-    if (q.Ertek(QStringLiteral("van")).toBool())
+    return munka();
+  } catch (const AdatbazisHiba& e) {
+    std::fprintf(stderr, "%s: %s\n", mi, e.what());
+    return false;
+  }
+}
+
+// The statistics (and with vacuum the visibility map) of the filled tables.
+void elemzes(const QString& parancs, std::initializer_list<const char*> tablak) {
+  Lekerdezes q(MainConnection);
+  for (const char* tabla : tablak)
+    q.ExecSQL(parancs + QLatin1Char(' ') + QString::fromLatin1(tabla));
+}
+
+// Some fee row meets the condition.
+bool van(const QString& feltetel) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select exists (select 1 from termekdij_szamla where ") + feltetel + QStringLiteral(") as van"));
+  return q.Ertek(QStringLiteral("van")).toBool();
+}
+
+// The generator's product-fee block, run when the company has no fee rows.
+bool kimenoDijak() {
+  return feltoltes("product fee rows", [] {
+    if (van(QStringLiteral("true")))
       return true;
     QFile f(QStringLiteral(":/bench/nagyceg.sql"));
     f.open(QIODevice::ReadOnly);
@@ -38,22 +65,58 @@ bool feltoltes() {
       std::fprintf(stderr, "product fee rows: %s\n", qPrintable(hiba));
       return false;
     }
-    for (const char* tabla : {"termekdij_torzs", "termekdij_parositas", "termekdij_szamla"})
-      q.ExecSQL(QStringLiteral("analyze ") + QString::fromLatin1(tabla));
+    elemzes(QStringLiteral("analyze"), {"termekdij_torzs", "termekdij_parositas", "termekdij_szamla"});
     return true;
-  } catch (const AdatbazisHiba& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return false;
-  }
+  });
 }
 
-// The year's outgoing documents in the view the user chose last.
-void Kimutatas(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int ev) {
-  ListaMeres(state, "sorok", [nezet, ev] {
+// An incoming invoice for every goods receipt, after the invoices there
+// are: its date, partner, totals and lines, each line of a paired product
+// with its fee rows at the rate of the invoice's day; run when the company
+// has no incoming fee rows. The tables are vacuumed as autovacuum would.
+bool bejovoDijak() {
+  return feltoltes("incoming fee rows", [] {
+    if (van(QStringLiteral("tablatipus::text in ('B','b')")))
+      return true;
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select coalesce(max(id),0) as alap from bejovoszamla"));
+    const QString alap = QString::number(q.AsInteger(QStringLiteral("alap")));
+    q.ExecSQL(QStringLiteral(
+        "insert into bejovoszamla (id, szamlaszam, ugyfelid, fizmodkod, kelt, teljesites, esedekesseg, netto, afa, brutto, "
+        "fizetendo, tizedesbeallitasok, devizanem) "
+        "select %1 + r.id, 'BE-' || (%1 + r.id), r.ugyfelid, 1, r.kelt, r.kelt, r.kelt + interval '8 days', r.netto, r.afa, "
+        "r.brutto, r.brutto, r.tizedesbeallitasok, 'HUF' from bevetbizonylat r order by r.id").arg(alap));
+    q.ExecSQL(QStringLiteral(
+        "insert into bejovoszamlatetel (fejid, termekid, termeknev, termekkod, cikkszam, vtsz, mee, mennyiseg, egysegarnetto, "
+        "egysegarbrutto, netto, afa, brutto, afakod) "
+        "select %1 + bt.fejid, bt.termekid, bt.termeknev, bt.termekkod, bt.cikkszam, bt.vtsz, bt.mee, bt.mennyiseg, "
+        "bt.egysegarnetto, bt.egysegarbrutto, bt.netto, bt.afa, bt.brutto, bt.afakod "
+        "from biztetel bt where bt.fejtipus = '+' and bt.fejid in (select id from bevetbizonylat) order by bt.id").arg(alap));
+    q.ExecSQL(QStringLiteral(
+        "insert into termekdij_szamla (tablatipus, tetelsorid, termekdijid, tipus, ktkod, megnevezes, dijtetel, mee, "
+        "mennyiseg, mennyiseg1re) "
+        "select 'B', bt.id, d.id, d.tipus, d.ktkod, d.megnevezes, "
+        "case when sz.kelt < date '2024-07-01' then d.dijtetel - 10 else d.dijtetel end, d.mee, "
+        "round((p.mennyiseg * bt.mennyiseg)::numeric, 4), p.mennyiseg "
+        "from bejovoszamlatetel bt join bejovoszamla sz on sz.id = bt.fejid "
+        "join termekdij_parositas p on p.termekid = bt.termekid join termekdij_torzs d on d.id = p.termekdijid "
+        "where sz.id > %1 order by bt.id").arg(alap));
+    q.ExecSQL(QStringLiteral("select setval(pg_get_serial_sequence('bejovoszamla', 'id'), (select max(id) from bejovoszamla))"));
+    elemzes(QStringLiteral("vacuum analyze"), {"bejovoszamla", "bejovoszamlatetel", "termekdij_szamla"});
+    return true;
+  });
+}
+
+// The year's outgoing documents or incoming invoices in the view the user
+// chose last.
+void Kimutatas(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int ev, bool bejovo) {
+  ListaMeres(state, "sorok", [nezet, ev, bejovo] {
     RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Termekdij nezet teteles"),
                QString::number(int(nezet)));
     TTermekdijKimutSzuresForm szuro;
-    szuro.CBBejovo->setChecked(false);
+    for (QCheckBox* c : szuro.KimenoTipusok())
+      c->setChecked(!bejovo);
+    szuro.CBBejovo->setChecked(bejovo);
     TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Tol, QDate(ev, 1, 1));
     TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Ig, QDate(ev, 12, 31));
     TTermekdijKimutForm ablak(&szuro);
@@ -66,14 +129,17 @@ void Kimutatas(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int e
 
 int main(int argc, char** argv) {
   BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !feltoltes())
+  if (!NagyCegMegnyitasa() || !kimenoDijak() || !bejovoDijak())
     return 1;
   const int ev = LegujabbSzamlaEv();
-  Ismetlesek(benchmark::RegisterBenchmark("TermekdijKimutatas/osszesitett_ev", Kimutatas,
-                                          TTermekdijKimutForm::Osszesitett, ev),
-             5);
-  Ismetlesek(benchmark::RegisterBenchmark("TermekdijKimutatas/teteles_ev", Kimutatas, TTermekdijKimutForm::Teteles, ev),
-             5);
+  for (const bool bejovo : {false, true}) {
+    const std::string elotag = bejovo ? "TermekdijKimutatas/bejovo_" : "TermekdijKimutatas/";
+    Ismetlesek(benchmark::RegisterBenchmark((elotag + "osszesitett_ev").c_str(), Kimutatas, TTermekdijKimutForm::Osszesitett, ev,
+                                            bejovo),
+               5);
+    Ismetlesek(
+        benchmark::RegisterBenchmark((elotag + "teteles_ev").c_str(), Kimutatas, TTermekdijKimutForm::Teteles, ev, bejovo), 5);
+  }
   BenchmarkokFuttatasa(argc, argv);
   return 0;
 }

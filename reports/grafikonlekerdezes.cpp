@@ -205,11 +205,16 @@ void evLekerdezes(const TGrafikonKeres& k, const TForras& fa, const QString& d, 
   if (k.Bontas != TGrafikonBontas::Eves)
     where += QStringLiteral(" and %1>=%2 and %1<%3").arg(d, SQLDatum(QDate(s.Ev, 1, 1)), SQLDatum(QDate(s.Ev + 1, 1, 1)));
   const QString feltetelek = (f.Fej + f.Tetel + f.Partner + f.Termek).join(QLatin1Char('\n'));
-  const QString meek = mennyiseg ? QStringLiteral(", min(upper(trim(szt.mee))) as mee1, max(upper(trim(szt.mee))) as mee2")
-                                 : QStringLiteral(", ''::text as mee1, ''::text as mee2");
-  const QString select = QStringLiteral("select ") + b.X + QStringLiteral(" as xtengely, ") + aggregat + QStringLiteral(" as ertek") +
-                         meek + QLatin1Char('\n') + from + QLatin1Char('\n') + where + QLatin1Char('\n') + feltetelek +
-                         QStringLiteral("\ngroup by 1");
+  const QString torzs = from + QLatin1Char('\n') + where + QLatin1Char('\n') + feltetelek;
+  // The quantities summed by position and unit first: the units' few
+  // distinct texts are then upper-cased instead of every line's.
+  const QString select =
+      mennyiseg ? QStringLiteral("select xtengely, sum(ertek) as ertek, min(upper(trim(mee))) as mee1, max(upper(trim(mee))) "
+                                 "as mee2 from (select ") +
+                      b.X + QStringLiteral(" as xtengely, szt.mee::text as mee, ") + aggregat + QStringLiteral(" as ertek\n") +
+                      torzs + QStringLiteral("\ngroup by 1,2) m group by 1")
+                : QStringLiteral("select ") + b.X + QStringLiteral(" as xtengely, ") + aggregat +
+                      QStringLiteral(" as ertek, ''::text as mee1, ''::text as mee2\n") + torzs + QStringLiteral("\ngroup by 1");
   Lekerdezes q(MainConnection);
   if (k.Bontas == TGrafikonBontas::Eves) {
     q.Open(select + QStringLiteral("\norder by 1"));

@@ -35,19 +35,22 @@ QString szam(int n) { return QString::number(n); }
 
 // The outgoing kinds in the order of the filter's boxes: the SQL term over
 // the invoice (sz) and the word of the description. A blank e-invoice file
-// name counts as paper.
+// name counts as paper. The kind's letter is compared as text, in both
+// cases: compared case-insensitively it costs more than the rest of a
+// year's invoices.
 struct TKimenoTipus {
   const char* Feltetel;
   const char* Szo;
 };
 constexpr TKimenoTipus kKimenoTipusok[] = {
-    {"( (sz.tipusinfo='G') AND (coalesce(length(rtrim(sz.eszamlafile)),0)=0) )", " papír számlák (A4),"},
-    {"(sz.tipusinfo='E')", " egyszerűsített számlák,"},
-    {"( (sz.tipusinfo='G') AND (coalesce(length(rtrim(sz.eszamlafile)),0)>0) AND (sz.eszamlafile<>'EDI-INVOICE') )",
+    {"( (sz.tipusinfo::text in ('G','g')) AND (coalesce(length(rtrim(sz.eszamlafile)),0)=0) )", " papír számlák (A4),"},
+    {"(sz.tipusinfo::text in ('E','e'))", " egyszerűsített számlák,"},
+    {"( (sz.tipusinfo::text in ('G','g')) AND (coalesce(length(rtrim(sz.eszamlafile)),0)>0) AND "
+     "(sz.eszamlafile<>'EDI-INVOICE') )",
      " NAV elektronikus számlák,"},
-    {"( (sz.tipusinfo='G') AND (sz.eszamlafile='EDI-INVOICE') )", " EDI elektronikus számlák,"},
-    {"(sz.tipusinfo='K')", " kézi (számlatömbös) számlák,"},
-    {"(sz.tipusinfo='N')", " nyugtás eladások,"},
+    {"( (sz.tipusinfo::text in ('G','g')) AND (sz.eszamlafile='EDI-INVOICE') )", " EDI elektronikus számlák,"},
+    {"(sz.tipusinfo::text in ('K','k'))", " kézi (számlatömbös) számlák,"},
+    {"(sz.tipusinfo::text in ('N','n'))", " nyugtás eladások,"},
 };
 
 // The fee kinds in the order of the filter's boxes.
@@ -217,7 +220,8 @@ void TTermekdijKimutForm::dijFeltetelek(QStringList& sql, QStringList& leiras) c
       if (tipusok[i]->isChecked())
         sor += QString::fromUtf8(kDijTipusok[i].second);
       else
-        sql << QStringLiteral("and tsz.tipus<>'%1' ").arg(QLatin1Char(kDijTipusok[i].first));
+        sql << QStringLiteral("and tsz.tipus::text not in ('%1','%2') ")
+                   .arg(QChar(kDijTipusok[i].first), QChar(kDijTipusok[i].first).toLower());
     }
     leiras << sor;
   }
@@ -237,23 +241,19 @@ QString kimenoTipusFeltetel(const QList<QCheckBox*>& tipusok) {
   for (int i = 0; i < tipusok.size(); ++i)
     if (tipusok[i]->isChecked())
       feltetelek << QString::fromLatin1(kKimenoTipusok[i].Feltetel);
-  return QStringLiteral("and sz.tipusinfo<>'F' AND (") + feltetelek.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+  return QStringLiteral("and sz.tipusinfo::text not in ('F','f') AND (") + feltetelek.join(QStringLiteral(" OR ")) +
+         QStringLiteral(") ");
 }
 
 }  // namespace
 
-// One row a fee item and rate: the fee rows of the lines that meet the
-// document conditions, summed.
-QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
-  const int w = Foablak().SulyTizedes;
+// The fee rows of the lines that meet the document conditions: the lines'
+// ids by one sub-select, which reads an outgoing invoice's line ids from the
+// invoice lines' index alone.
+void TTermekdijKimutForm::sorFeltetel(QStringList& sql, QStringList& leiras) const {
   const bool csoport = SzuresForm->TermekcsoportKijelolve();
   const QString termek = csoport ? QStringLiteral(",termek t") : QString();
   const QString termekKapcsolat = csoport ? QStringLiteral("and t.id=bt.termekid ") : QString();
-  QStringList sql{QStringLiteral("select tsz.tipus,tsz.ktkod,tsz.megnevezes,tsz.dijtetel,tsz.mee, "
-                                 "round(sum(tsz.mennyiseg::numeric),") +
-                      szam(w) + QStringLiteral(") as summennyiseg "),
-                  QStringLiteral("from termekdij_szamla tsz where tsz.id>0 ")};
-  QStringList feltetelek;
   if (bejovo()) {
     // The partner register only for a typed name.
     const TSzovegMezo& partner = *SzuresForm->ugyfelnev;
@@ -270,8 +270,23 @@ QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
   }
   dokumentumFeltetelek(sql, leiras);
   sql << QStringLiteral(")) ");
+}
+
+// One row a fee item and rate: the fee rows of the lines, summed. The rows
+// are summed by the text of the item's columns first and the few sums then
+// by the case-insensitive text: sorting the rows by the latter costs more
+// than the rest of the statement.
+QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
+  const int w = Foablak().SulyTizedes;
+  QStringList sql{QStringLiteral("select e.tipus::citext as tipus,e.ktkod::citext as ktkod,e.megnevezes::citext as "
+                                 "megnevezes,e.dijtetel,e.mee::citext as mee, round(sum(e.mennyiseg),") +
+                      szam(w) + QStringLiteral(") as summennyiseg from ("),
+                  QStringLiteral("select tsz.tipus::text as tipus,tsz.ktkod::text as ktkod,tsz.megnevezes::text as "
+                                 "megnevezes,tsz.dijtetel,tsz.mee::text as mee, sum(tsz.mennyiseg::numeric) as mennyiseg"),
+                  QStringLiteral("from termekdij_szamla tsz where tsz.id>0 ")};
+  sorFeltetel(sql, leiras);
   dijFeltetelek(sql, leiras);
-  sql << QStringLiteral("group by tsz.tipus,tsz.ktkod,tsz.megnevezes,tsz.dijtetel,tsz.mee");
+  sql << QStringLiteral("group by 1,2,3,4,5) e group by 1,2,3,4,5");
   QStringList tartomanyok;
   TSzuresAblakKeret::TartomanyFeltetel(tartomanyok, leiras, *SzuresForm->mennyiseg, QStringLiteral("g.summennyiseg"),
                                        QStringLiteral("a mennyiség"));
@@ -283,11 +298,11 @@ QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
          sql.join(QLatin1Char('\n')) + QStringLiteral(") g where g.tipus is not null ") + tartomanyok.join(QLatin1Char(' '));
 }
 
-// One row a fee row, with its document, partner and line.
+// One row a fee row, with its document, partner and line: the fee rows
+// chosen first, their lines and documents then read by their ids.
 QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
   const TMainFormAdatok& f = Foablak();
   const QString d = szam(f.FoDevizaEgysegarTizedes);
-  const bool csoport = SzuresForm->TermekcsoportKijelolve();
   QStringList sql{
       QStringLiteral("create temp table ") + kTabla +
           QStringLiteral(" as select tsz.ID,tsz.TETELSORID,tsz.tipus,tsz.ktkod,tsz.megnevezes,tsz.dijtetel,tsz.mee,"
@@ -299,18 +314,11 @@ QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
                      "bt.mee as BTMEE, round(bt.egysegarnetto*sz.arfolyam::numeric,") +
           d + QStringLiteral(") as EGYSEGARNETTOBASE, round(bt.egysegarbrutto*sz.arfolyam::numeric,") + d +
           QStringLiteral(") as EGYSEGARBRUTTOBASE "),
-      QStringLiteral("from termekdij_szamla tsz, ")};
-  const QString termek = csoport ? QStringLiteral(",termek t ") : QString();
-  const QString termekKapcsolat = csoport ? QStringLiteral("and t.id=bt.termekid ") : QString();
-  if (bejovo())
-    sql << QStringLiteral("bejovoszamlatetel bt, bejovoszamla sz, ugyfel u ") + termek
-        << QStringLiteral("where ") + tablatipusFeltetel('B') + QStringLiteral("and u.id=sz.ugyfelid ") + termekKapcsolat;
-  else
-    sql << QStringLiteral("biztetel bt, szamla sz ") + termek
-        << QStringLiteral("where ") + tablatipusFeltetel('K') + QStringLiteral("and bt.fejtipus='S' ") + termekKapcsolat
-        << kimenoTipusFeltetel(SzuresForm->KimenoTipusok());
-  sql << QStringLiteral("and bt.id=tsz.tetelsorid and sz.id=bt.fejid ");
-  dokumentumFeltetelek(sql, leiras);
+      bejovo() ? QStringLiteral("from termekdij_szamla tsz, bejovoszamlatetel bt, bejovoszamla sz, ugyfel u "
+                                "where bt.id=tsz.tetelsorid and sz.id=bt.fejid and u.id=sz.ugyfelid ")
+               : QStringLiteral("from termekdij_szamla tsz, biztetel bt, szamla sz "
+                                "where bt.id=tsz.tetelsorid and sz.id=bt.fejid ")};
+  sorFeltetel(sql, leiras);
   dijFeltetelek(sql, leiras);
   TSzuresAblakKeret::TartomanyFeltetel(sql, leiras, *SzuresForm->mennyiseg, QStringLiteral("tsz.mennyiseg"),
                                        QStringLiteral("a termékdíj mennyiség"));
@@ -358,10 +366,13 @@ QList<TNyilvOszlop> TTermekdijKimutForm::Oszlopok() const {
            hazai}};
 }
 
-// The totals summed by the server; a unit only when every row has it.
+// The totals summed by the server; a unit only when every row has it, told
+// from the rows' few distinct units rather than lower-casing every row.
 void TTermekdijKimutForm::calcOsszesen() {
   const bool teteles = m_nezet == Teteles;
-  const QString egyseg = QStringLiteral("(case when count(distinct lower(%1::text))=1 then min(%1::text) end) as %2");
+  const QString egyseg = QStringLiteral("(select case when count(distinct lower(m))=1 then min(m) end from (select distinct "
+                                        "%1::text as m from ") +
+                         kTabla + QStringLiteral(") e) as %2");
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select coalesce(sum(%1),0)::float8 as mennyiseg, coalesce(sum(calctermekdij),0)::float8 as "
                         "termekdij, %2, %3, %4 from ")

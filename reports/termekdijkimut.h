@@ -57,6 +57,7 @@ class TTermekdijKimutForm : public TNyilvantartasKeret {
   QString tipusLeiras() const;
   QString dokumentumFeltetelek(QStringList& sql, QStringList& leiras) const;
   void dijFeltetelek(QStringList& sql, QStringList& leiras) const;
+  void sorFeltetel(QStringList& sql, QStringList& leiras) const;
   QString osszesitettSQL(QStringList& leiras) const;
   QString tetelesSQL(QStringList& leiras) const;
   void calcOsszesen();

@@ -171,6 +171,20 @@ TEST_F(TermekdijKimutTeszt, OsszesitettEsTetelesKerekites) {
   }
 }
 
+// Kinds and fee items compare without case: an item written in other cases
+// on an invoice of lower-case kind letters sums into the same row.
+TEST_F(TermekdijKimutTeszt, KisEsNagybetukEgyTetelben) {
+  dijSor(szamla(QStringLiteral("SZ-1")), 1.25, 114);
+  dijSor(szamla(QStringLiteral("SZ-2"), QStringLiteral("g")), 0.6, 114, QStringLiteral("kt1"), QStringLiteral("KG"), 3,
+         QStringLiteral("k"));
+  Lista l = lista();
+  EXPECT_EQ(sorok(QStringLiteral("upper(ktkod::text),upper(mee::text),summennyiseg,calctermekdij")),
+            QStringList{QStringLiteral("KT1|KG|1.8500|211")});
+  l.ablak->NezetValtas(TTermekdijKimutForm::Teteles);
+  EXPECT_EQ(sorok(QStringLiteral("szamlaszam,calctermekdij")),
+            (QStringList{QStringLiteral("SZ-1|142.50"), QStringLiteral("SZ-2|68.40")}));
+}
+
 // Parked drafts never count, the negative rows of a cancelling invoice
 // reduce, an item issued at two rates gives two rows, a fee hidden on the
 // documents counts; each outgoing kind lists its own documents only.

@@ -275,6 +275,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_SZAMLA_KELT_TIPUSINFO", "(kelt, tipusinfo)"},
     {"IX_SZAMLA_SZAMLASZAM_ELEJE", "(upper((szamlaszam)::text) text_pattern_ops)"},
     {"IX_BIZTETEL_FEJTIPUS_FEJID", "(fejtipus, fejid) INCLUDE (mennyiseg, mee)"},
+    {"IX_BIZTETEL_SZAMLA_FEJID", "(fejid) INCLUDE (id, mennyiseg, mee) WHERE (fejtipus = 'S'::citext)"},
     {"IX_BIZTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
     {"IX_BIZTETEL_TERMEKID_RAKTARID_DATUM", "(termekid, raktarid, datum) INCLUDE (keszletvaltozas)"},
     {"IX_CSATOLMANYOK_FEJTIPUS_FEJID", "(fejtipus, fejid)"},
