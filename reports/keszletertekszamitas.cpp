@@ -26,7 +26,8 @@ QString arTizedes() { return QString::number(Foablak().FoDevizaEgysegarTizedes);
 QString arazonositoNev(int szint) { return QString::number(szint) + QStringLiteral(".egységár név"); }
 
 // Rows that bring stock in at their own value, as the weighted average
-// counts them.
+// counts them: the predicate of IX_BIZTETEL_SULYOZOTT_TERMEKID_DATUM, which
+// holds the sums.
 const QString kSulyozottSorok = QStringLiteral(
     "((bt2.fejtipus='+') or (bt2.fejtipus='G' and bt2.keszletvaltozas>0) or "
     "(bt2.fejtipus='Y' and bt2.keszletvaltozas<0))");
@@ -48,8 +49,10 @@ class TPasszFolyamat {
     if (FolyamatbanForm)
       FolyamatbanForm->Bezar();
   }
+  // The bar and the messages every few hundred products, not per product.
   void Termek() {
-    ++m_lepes;
+    if (++m_lepes % 256 != 0)
+      return;
     if (FolyamatbanForm)
       FolyamatbanForm->ProgressBar1->setValue(m_lepes);
     QCoreApplication::processEvents();
@@ -95,17 +98,18 @@ void csusztatottAtlagok(int alap, const QString& tabla, const QDate& datum) {
 void fifo(int alap, const QString& tabla, const QDate& datum) {
   const QString retegek =
       QStringLiteral("select l.id,l.mennyiseg::float8 as r,bt.keszletvaltozas as k,bt.") + egysegarOszlop(alap) +
-      QStringLiteral("::float8 as p,row_number() over w as n,coalesce(sum(bt.keszletvaltozas) over (w rows between "
-                     "unbounded preceding and 1 preceding),0) as elotte from ") +
+      QStringLiteral("::float8 as p,row_number() over w as n,sum(bt.keszletvaltozas) over w as eddig from ") +
       tabla +
       QStringLiteral(" l join biztetel bt on bt.termekid=l.id and (bt.fejtipus='+' or bt.fejtipus='G') and "
                      "bt.keszletvaltozas>0") +
       DatumHatarFeltetel(QStringLiteral("bt.datum"), datum) +
       QStringLiteral(" where l.id>0 and l.mennyiseg<>0 window w as (partition by l.id order by bt.datum desc,"
-                     "bt.fejid desc,bt.id desc)");
+                     "bt.fejid desc,bt.id desc rows between unbounded preceding and current row)");
+  // One window for the row number and the running sum: what the newer
+  // receipts took before a row is the running sum without the row.
   const QString ertekek = QStringLiteral(
       "select id,max(r) as r,sum(case when r<0 then (case when n=1 then p*r else 0 end) "
-      "else p*greatest(0,least(k,r-elotte)) end) as v from (") +
+      "else p*greatest(0,least(k,r-(eddig-k))) end) as v from (") +
                           retegek + QStringLiteral(") s group by id");
   IdokorlatNelkuliUtasitas(QStringLiteral("update ") + tabla + QStringLiteral(" l set egysegar=f.v/f.r from (") +
                                   ertekek + QStringLiteral(") f where f.id=l.id and f.v<>0"));
@@ -173,6 +177,10 @@ QString KeszletErtekOszlopSQL(int alap, const QDate& datum) {
 }
 
 void KeszletErtekPassz(int alap, const QString& tabla, const QDate& datum) {
+  // The passes join the table to the item rows: a new temporary table has no
+  // statistics, and the planner would take it for a few rows.
+  if (alap == kCsusztatott || alap == kCsusztatott + 1 || FIFOAlap(alap))
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("analyze ") + tabla + QStringLiteral(" (id)"));
   if (alap == kCsusztatott || alap == kCsusztatott + 1)
     csusztatottAtlagok(alap, tabla, datum);
   else if (FIFOAlap(alap))

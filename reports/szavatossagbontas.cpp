@@ -109,6 +109,7 @@ QString idorendi(bool lotBontas, const QString& raktarFeltetel) {
               QStringLiteral(" tmp on bt.termekid=tmp.termekid and bt.raktarid=tmp.raktarid and tmp.mennyiseg>0 "
                              "where bt.keszletvaltozas<>0 ") +
               raktarFeltetel);
+    m.ExecSQL(QStringLiteral("analyze ") + kMozgasok);
     m.ExecSQL(QStringLiteral("create temp table ") + kUtolsoNapok +
               QStringLiteral(" as select termekid,raktarid,max(datum) as lastdatum from ") + kMozgasok +
               QStringLiteral(" where aktkeszlet<=0 group by termekid,raktarid"));
@@ -165,6 +166,9 @@ QStringList SzavatossagBontasTablak() { return {kAltalanos, kIdorendi, kMozgasok
 
 QString SzavatossagBontas(bool lotBontas, const QString& raktarFeltetel) {
   dobas(SzavatossagBontasTablak());
+  // A new temporary table has no statistics: without them the planner takes
+  // it for one row and joins every batch to every stock row.
+  Lekerdezes(MainConnection).ExecSQL(QStringLiteral("analyze ") + kKeszlet);
   if (BeallitasOlvas(QStringLiteral("SZAVIDO kezelése"), QStringLiteral("ALTALANOS")) == QLatin1String("IDORENDI"))
     return idorendi(lotBontas, raktarFeltetel);
   return altalanos(lotBontas, raktarFeltetel);

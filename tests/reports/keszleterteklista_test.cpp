@@ -1,13 +1,15 @@
 // The stock value list over a small company: every cost basis against the
-// cost-price procedures at a date, the price levels' currency, the default
-// start and the filter off, the correction box and the slow-moving rules of
-// the filter, the slow-moving list, and the print's column titles.
+// cost-price procedures at a date, the weighted average's index, the price
+// levels' currency, the default start and the filter off, the correction box
+// and the slow-moving rules of the filter, the slow-moving list, and the
+// print's column titles.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSqlRecord>
 
 #include "common/beallitasiras.h"
 #include "common/bekerulesiar.h"
@@ -156,6 +158,31 @@ TEST_F(KeszletertekListaTeszt, AlaponkentAKoltsegArEljarasokAlapjan) {
   EXPECT_DOUBLE_EQ(ertekek().at(alma).first, 100.375);
   EXPECT_DOUBLE_EQ(ertekek().at(korte).first, 70);  // negative: newest receipt
   EXPECT_DOUBLE_EQ(ertekek().at(szilva).first, 0);
+}
+
+// The weighted average of a busy product sums its receipt rows from their
+// own index alone, net and gross, with and without a day, instead of
+// visiting every sale of the product.
+TEST_F(KeszletertekListaTeszt, SulyozottAtlagASajatIndexebol) {
+  Sql(MainConnection, QStringLiteral("set synchronous_commit = on"));
+  Sql(MainConnection, QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, "
+                                     "MENNYISEG, AFAKOD, KESZLETVALTOZAS, NETTO, BRUTTO, DATUM) "
+                                     "select case when n % 6 = 0 then '+' else 'S' end, n, 1, n % 50 + 1, 'Termék', "
+                                     "'db', 5, 1, case when n % 6 = 0 then 5 else -5 end, 50, 63.5, "
+                                     "date '2024-01-01' + n % 365 from generate_series(1, 30000) n"));
+  Sql(MainConnection, QStringLiteral("vacuum analyze BIZTETEL"));
+  for (const int alap : {12, 13})
+    for (const QDate& nap : {QDate(), QDate(2024, 7, 1)}) {
+      Lekerdezes q(MainConnection);
+      QString terv;
+      for (q.Open(QStringLiteral("explain select ") + KeszletErtekOszlopSQL(alap, nap) +
+                  QStringLiteral(" from termek t where t.id=7"));
+           !q.Eof(); q.Next())
+        terv += q.AsString(q.Rekord().fieldName(0)) + QLatin1Char('\n');
+      EXPECT_TRUE(terv.contains(QLatin1String("Index Only Scan using ix_biztetel_sulyozott_termekid_datum")))
+          << alap << " " << nap.toString(Qt::ISODate).toStdString() << "\n"
+          << terv.toStdString();
+    }
 }
 
 // Price levels: today's price, whatever the day, in the level's own
