@@ -20,20 +20,27 @@
 
 namespace {
 
+// A listed row's product is stock-managed and has a margin.
+const QString kArresesKeszletes = QStringLiteral("coalesce(nincsarres::text,'') not in ('T','t') and ") +
+                                  ElabeJelzoSQL(QStringLiteral("keszletkezeles"));
+
 // The movements of the listed products that the moving average replays:
 // every row that moves stock and every invoice row, transfers never, of the
 // stock-managed products with a margin, up to the list's latest issue date.
-const QString kMozgasFeltetel = QStringLiteral(
-    "where (keszletvaltozas<>0 or fejtipus='S') and fejtipus<>'W' "
-    "and termekid in (select termekid from tempszamlatetelek where coalesce(nincsarres,'')<>'T' "
-    "and keszletkezeles='T') "
-    "and datum<=(select max(kelt) from tempszamlatetelek) ");
+QString mozgasFeltetel() {
+  return QStringLiteral("where (keszletvaltozas<>0 or fejtipus='S') and fejtipus<>'W' "
+                        "and termekid in (select termekid from tempszamlatetelek where ") +
+         kArresesKeszletes +
+         QStringLiteral(") and datum<=(select max(kelt) from tempszamlatetelek) ");
+}
 
 QString arOszlop(int mod) {
   return ElabeBruttoMod(mod) ? QStringLiteral(",egysegarbrutto as ear ") : QStringLiteral(",egysegarnetto as ear ");
 }
 
-// The costs found, by row id, copied into tempbeszar in one stream.
+// The costs found, by row id, copied into tempbeszar in one stream; its row
+// count taken, so that the list joins it by hashing, not by sorting both
+// tables on disk.
 class TBeszarIras {
  public:
   void Hozzaad(int id, double beszar) {
@@ -47,6 +54,7 @@ class TBeszarIras {
     q.ExecSQL(QStringLiteral("create temp table ") + ElabeBeszarTabla + QStringLiteral(" (id integer, beszar float8)"));
     if (m_sorok.Darab() > 0)
       TomegesIras(MainConnection, ElabeBeszarTabla + QStringLiteral(" (id, beszar)"), m_sorok);
+    q.ExecSQL(QStringLiteral("analyze ") + ElabeBeszarTabla + QStringLiteral(" (id)"));
   }
 
  private:
@@ -91,7 +99,7 @@ int MozgasokSzama(const QString& forras) {
 }
 
 void CsusztatottAtlagSzamitas(int mod) {
-  const QString forras = QStringLiteral("biztetel ") + kMozgasFeltetel;
+  const QString forras = QStringLiteral("biztetel ") + mozgasFeltetel();
   TFolyamatKijelzes folyamat(QString::number(ListazottSorok()) + QStringLiteral(" tétel csúsztatott átlagárának számítása"),
                              MozgasokSzama(forras));
   Lekerdezes q(MainConnection);
@@ -220,8 +228,8 @@ struct TListazottSorok {
 
   TListazottSorok() {
     TomegesOlvasas(MainConnection,
-                   QStringLiteral("select id,termekid,coalesce(nincsarres,'')<>'T' and keszletkezeles='T',kelt "
-                                  "from tempszamlatetelek"),
+                   QStringLiteral("select id,termekid,") + kArresesKeszletes +
+                       QStringLiteral(",kelt from tempszamlatetelek"),
                    [this](const TTomegesSor& s) {
                      ++darab;
                      sorok.Jeloles(s.Egesz(0));
@@ -257,7 +265,7 @@ class TFifoMozgasok {
                         ear +
                         QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
                                        "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                                       "where sz.tipusinfo='F') from biztetel where termekid=any(") +
+                                       "where sz.tipusinfo::text in ('F','f')) from biztetel where termekid=any(") +
                         m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL();
     IdokorlatNelkul([&] { olvasas(sql); });
     for (TResz& r : m_reszek)
@@ -546,6 +554,8 @@ const QStringList& ElabeModok() {
 bool ElabeBruttoMod(int mod) { return ElabeModok().value(mod).contains(QStringLiteral("bruttó")); }
 
 bool ElabeSoronkent(int mod) { return mod >= 1 && mod <= 4; }
+
+QString ElabeJelzoSQL(const QString& mezo) { return mezo + QStringLiteral("::text in ('T','t')"); }
 
 void IdokorlatNelkul(const std::function<void()>& munka) {
   QSqlDatabase db = Kapcsolat(MainConnection);

@@ -16,6 +16,9 @@ const QStringList& ElabeModok();
 bool ElabeBruttoMod(int mod);
 // Methods 1-4 are computed row by row.
 bool ElabeSoronkent(int mod);
+// "<field>='T'" of a case-blind flag, compared as text: the case-blind
+// comparison lowers both sides of every row.
+QString ElabeJelzoSQL(const QString& mezo);
 
 // The temporary table of the costs that methods 1-4 found: ID of the
 // listed row, BESZAR (double precision).

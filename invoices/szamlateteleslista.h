@@ -57,6 +57,7 @@ class TSzamlateteleslistaForm : public TTeteleslistaKeret {
   void ujListaElejen();
   void beszarModValtas();
   QList<TTetelSQLOszlop> tetelOszlopok() const;
+  QStringList tetelOszlopNevek() const;
   QString tetelekSQL(QStringList& leiras);
   QString soronkentiBeszarForras() const;
   TEladottOsszesenek m_osszesen;
