@@ -230,14 +230,10 @@ QList<TTetelSQLOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
                                 {QStringLiteral("raktarneve"), QStringLiteral("rkt.megnevezes")}};
 }
 
-QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
+// The FROM and WHERE of the listed item rows.
+QString TSzamlateteleslistaForm::tetelekForras(QStringList& leiras) {
   const bool partnercsoport = PartnercsoportKijelolve(SzuroListak);
-  QStringList oszlopok;
-  for (const TTetelSQLOszlop& o : tetelOszlopok())
-    oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
-  QStringList sql{QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
-                  QLatin1Char(',') + beszarKifejezes(BeszarMod()) +
-                  QStringLiteral(" as beszar from biztetel szt join szamla sz on sz.id=szt.fejid "
+  QStringList sql{QStringLiteral("from biztetel szt join szamla sz on sz.id=szt.fejid "
                                  "join termek t on t.id=szt.termekid left join afakulcs afk on afk.id=szt.afakod "
                                  "left join raktar rkt on rkt.id=szt.raktarid ") +
                   (partnercsoport ? QStringLiteral("join ugyfel u on u.id=sz.ugyfelid ") : QString()) +
@@ -245,6 +241,15 @@ QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
   SzamlaFeltetelek(sql, leiras, SzuroAdatok, SzuroListak, false);
   SzamlaTetelFeltetelek(sql, leiras, QStringLiteral("szt"), SzuroAdatok, SzuroListak);
   return sql.join(QLatin1Char(' '));
+}
+
+// The list's rows before the derived columns, with the method's first cost.
+QString TSzamlateteleslistaForm::tetelekSQL(const QString& forras) const {
+  QStringList oszlopok;
+  for (const TTetelSQLOszlop& o : tetelOszlopok())
+    oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
+  return QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
+         QLatin1Char(',') + beszarKifejezes(BeszarMod()) + QStringLiteral(" as beszar ") + forras;
 }
 
 QStringList TSzamlateteleslistaForm::tetelOszlopNevek() const {
@@ -264,30 +269,29 @@ QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
 }
 
 // Builds the rows with their costs; the frame then makes the list of
-// derived columns from them. The invoices' item rows are found through the
-// index of their documents when the filter selects few of them: the item
-// table is cached and an invoice's rows lie together.
+// derived columns from them.
 QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
-  const QString sql = tetelekSQL(leiras);
+  const QString forras = tetelekForras(leiras);
   TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
   if (!SzuroAdatok.Ervenytelenitett)
     StornozottSzamlakTempTabla();
   if (!SzuroAdatok.Modositott)
     HelyesbitettSzamlakTempTabla();
-  IdokorlatNelkul([&sql] {
-    Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("set local random_page_cost = 1.1"));
-    q.ExecSQL(sql);
-  });
+  const auto epites = [this, &forras] { Lekerdezes(MainConnection).ExecSQL(tetelekSQL(forras)); };
   const bool brutto = ElabeBruttoMod(BeszarMod());
-  if (!ElabeSoronkent(BeszarMod()))
+  if (!ElabeSoronkent(BeszarMod())) {
+    ElabeListaTranzakcio(epites);
     return {arresSQL(tetelOszlopNevek(), QStringLiteral("tempszamlatetelek"), brutto)};
+  }
   setEnabled(false);
   struct Visszakapcsolas {
     QWidget* w;
     ~Visszakapcsolas() { w->setEnabled(true); }
   } visszakapcsolas{this};
-  SoronkentiBeszarSzamitas(BeszarMod());
+  SoronkentiBeszarSzamitas(BeszarMod(), {QStringLiteral("select szt.id,szt.termekid,") +
+                                             ElabeArresesKeszletesSQL(QStringLiteral("t.")) +
+                                             QStringLiteral(",sz.kelt ") + forras,
+                                         epites});
   return {arresSQL(tetelOszlopNevek(), soronkentiBeszarForras(), brutto)};
 }
 

@@ -58,7 +58,8 @@ class TSzamlateteleslistaForm : public TTeteleslistaKeret {
   void beszarModValtas();
   QList<TTetelSQLOszlop> tetelOszlopok() const;
   QStringList tetelOszlopNevek() const;
-  QString tetelekSQL(QStringList& leiras);
+  QString tetelekForras(QStringList& leiras);
+  QString tetelekSQL(const QString& forras) const;
   QString soronkentiBeszarForras() const;
   TEladottOsszesenek m_osszesen;
 };
