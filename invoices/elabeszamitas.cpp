@@ -301,11 +301,11 @@ class TFifoMozgasok {
     const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
     // The drafts' ids are looked up once, in a hashed set.
     return QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
-                                       "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
-                        ear +
-                        QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                                       "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                                       "where sz.tipusinfo::text in ('F','f')) from biztetel where termekid=any(") +
+                          "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
+           ear +
+           QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
+                          "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
+                          "where sz.tipusinfo::text in ('F','f')) from biztetel where termekid=any(") +
            m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL();
   }
 
@@ -314,7 +314,8 @@ class TFifoMozgasok {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("explain (format json) ") + sql);
     const QJsonDocument terv = QJsonDocument::fromJson(q.Rekord().value(0).toString().toUtf8());
-    return terv.array().at(0).toObject().value(QStringLiteral("Plan")).toObject().value(QStringLiteral("Plan Rows")).toDouble();
+    const QJsonObject gyoker = terv.array().at(0).toObject().value(QStringLiteral("Plan")).toObject();
+    return gyoker.value(QStringLiteral("Plan Rows")).toDouble();
   }
 
   static std::size_t becsultMozgasok() {
