@@ -243,16 +243,13 @@ QString TSzamlateteleslistaForm::tetelekForras(QStringList& leiras) {
   return sql.join(QLatin1Char(' '));
 }
 
-// The list's rows before the derived columns, with the method's first cost,
-// stored in the order of the item rows: nearly the list's first order, which
-// the list's sort then finds at little cost.
+// The list's rows before the derived columns, with the method's first cost.
 QString TSzamlateteleslistaForm::tetelekSQL(const QString& forras) const {
   QStringList oszlopok;
   for (const TTetelSQLOszlop& o : tetelOszlopok())
     oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
   return QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
-         QLatin1Char(',') + beszarKifejezes(BeszarMod()) + QStringLiteral(" as beszar ") + forras +
-         QStringLiteral(" order by szt.id");
+         QLatin1Char(',') + beszarKifejezes(BeszarMod()) + QStringLiteral(" as beszar ") + forras;
 }
 
 QStringList TSzamlateteleslistaForm::tetelOszlopNevek() const {
