@@ -1,6 +1,9 @@
 #include "invoices/elabeszamitas.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProgressBar>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -23,17 +26,20 @@ namespace {
 // The movements of the listed products that the moving average replays:
 // every row that moves stock and every invoice row, transfers never, of the
 // stock-managed products with a margin, up to the list's latest issue date.
-const QString kMozgasFeltetel = QStringLiteral(
-    "where (keszletvaltozas<>0 or fejtipus='S') and fejtipus<>'W' "
-    "and termekid in (select termekid from tempszamlatetelek where coalesce(nincsarres,'')<>'T' "
-    "and keszletkezeles='T') "
-    "and datum<=(select max(kelt) from tempszamlatetelek) ");
+QString mozgasFeltetel() {
+  return QStringLiteral("where (keszletvaltozas<>0 or fejtipus='S') and fejtipus<>'W' "
+                        "and termekid in (select termekid from tempszamlatetelek where ") +
+         ElabeArresesKeszletesSQL(QString()) +
+         QStringLiteral(") and datum<=(select max(kelt) from tempszamlatetelek) ");
+}
 
 QString arOszlop(int mod) {
   return ElabeBruttoMod(mod) ? QStringLiteral(",egysegarbrutto as ear ") : QStringLiteral(",egysegarnetto as ear ");
 }
 
-// The costs found, by row id, copied into tempbeszar in one stream.
+// The costs found, by row id, copied into tempbeszar in one stream; its row
+// count taken, so that the list joins it by hashing, not by sorting both
+// tables on disk.
 class TBeszarIras {
  public:
   void Hozzaad(int id, double beszar) {
@@ -47,6 +53,7 @@ class TBeszarIras {
     q.ExecSQL(QStringLiteral("create temp table ") + ElabeBeszarTabla + QStringLiteral(" (id integer, beszar float8)"));
     if (m_sorok.Darab() > 0)
       TomegesIras(MainConnection, ElabeBeszarTabla + QStringLiteral(" (id, beszar)"), m_sorok);
+    q.ExecSQL(QStringLiteral("analyze ") + ElabeBeszarTabla + QStringLiteral(" (id)"));
   }
 
  private:
@@ -91,7 +98,7 @@ int MozgasokSzama(const QString& forras) {
 }
 
 void CsusztatottAtlagSzamitas(int mod) {
-  const QString forras = QStringLiteral("biztetel ") + kMozgasFeltetel;
+  const QString forras = QStringLiteral("biztetel ") + mozgasFeltetel();
   TFolyamatKijelzes folyamat(QString::number(ListazottSorok()) + QStringLiteral(" tétel csúsztatott átlagárának számítása"),
                              MozgasokSzama(forras));
   Lekerdezes q(MainConnection);
@@ -210,26 +217,24 @@ class TAzonositok {
   int m_darab = 0;
 };
 
-// The listed rows in one read: their ids, the stock-managed products with a
-// margin among them, and the latest issue date (microseconds from 2000).
+// The listed rows in one read of the list's query: their ids, the
+// stock-managed products with a margin among them, and the latest issue
+// date (microseconds from 2000).
 struct TListazottSorok {
   TAzonositok sorok;
   TAzonositok termekek;
   int darab = 0;
   qint64 utolsoKelt = std::numeric_limits<qint64>::min();
 
-  TListazottSorok() {
-    TomegesOlvasas(MainConnection,
-                   QStringLiteral("select id,termekid,coalesce(nincsarres,'')<>'T' and keszletkezeles='T',kelt "
-                                  "from tempszamlatetelek"),
-                   [this](const TTomegesSor& s) {
-                     ++darab;
-                     sorok.Jeloles(s.Egesz(0));
-                     if (!s.IsNull(2) && s.Logikai(2))
-                       termekek.Jeloles(s.Egesz(1));
-                     if (!s.IsNull(3))
-                       utolsoKelt = std::max(utolsoKelt, s.Idopont(3));
-                   });
+  void Olvasas(const QString& sql) {
+    TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) {
+      ++darab;
+      sorok.Jeloles(s.Egesz(0));
+      if (!s.IsNull(2) && s.Logikai(2))
+        termekek.Jeloles(s.Egesz(1));
+      if (!s.IsNull(3))
+        utolsoKelt = std::max(utolsoKelt, s.Idopont(3));
+    });
   }
   // The latest issue date as an exact SQL timestamp.
   QString UtolsoKeltSQL() const {
@@ -243,23 +248,29 @@ struct TListazottSorok {
 // parked as drafts ("F") that move nothing. An invoice made from a delivery
 // note (no movement of its own) first puts its quantity back on its day,
 // then takes it again. Read in one stream (many products: in page ranges on
-// parallel connections, in one snapshot), then sorted here by product and in
-// the order of the pass.
+// parallel connections, while the list's table is built), in the snapshot
+// of the listed rows, then sorted here by product and in the order of the
+// pass.
 class TFifoMozgasok {
  public:
-  explicit TFifoMozgasok(int mod) {
+  TFifoMozgasok(int mod, const TElabeLista& lista) {
+    ElabeListaTranzakcio([&] {
+      // A long list's rows are read from the invoices, so that its table is
+      // built while the movements stream; a short one's from its table.
+      const bool hosszu = becsultSorok(lista.SorokSQL) >= kHosszuLista;
+      if (!hosszu)
+        lista.Epites();
+      m_listazott.Olvasas(hosszu ? lista.SorokSQL
+                                 : QStringLiteral("select id,termekid,") + ElabeArresesKeszletesSQL(QString()) +
+                                       QStringLiteral(",kelt from tempszamlatetelek"));
+      const std::function<void()> epites = hosszu ? lista.Epites : std::function<void()>();
+      if (!m_listazott.termekek.Ures())
+        olvasas(mozgasokSQL(mod), epites);
+      else if (epites)
+        epites();
+    });
     if (m_listazott.termekek.Ures())
       return;
-    const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
-    // The drafts' ids are looked up once, in a hashed set.
-    const QString sql = QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
-                                       "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
-                        ear +
-                        QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                                       "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                                       "where sz.tipusinfo='F') from biztetel where termekid=any(") +
-                        m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL();
-    IdokorlatNelkul([&] { olvasas(sql); });
     for (TResz& r : m_reszek)
       tipusEgyesites(r);
     tipusokOsszevetese(m_tipusok);
@@ -286,7 +297,28 @@ class TFifoMozgasok {
     std::vector<TFifoTipus> tipusok;
   };
 
-  static std::size_t becsultSorok() {
+  QString mozgasokSQL(int mod) const {
+    const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
+    // The drafts' ids are looked up once, in a hashed set.
+    return QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
+                          "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
+           ear +
+           QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
+                          "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
+                          "where sz.tipusinfo::text in ('F','f')) from biztetel where termekid=any(") +
+           m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL();
+  }
+
+  // The planner's estimate of the query's rows.
+  static double becsultSorok(const QString& sql) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("explain (format json) ") + sql);
+    const QJsonDocument terv = QJsonDocument::fromJson(q.Rekord().value(0).toString().toUtf8());
+    const QJsonObject gyoker = terv.array().at(0).toObject().value(QStringLiteral("Plan")).toObject();
+    return gyoker.value(QStringLiteral("Plan Rows")).toDouble();
+  }
+
+  static std::size_t becsultMozgasok() {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select greatest(reltuples,0)::bigint as n from pg_class where oid='biztetel'::regclass"));
     return std::size_t(q.Eof() ? 0 : q.AsInt64(QStringLiteral("n")));
@@ -310,21 +342,25 @@ class TFifoMozgasok {
     return sqlek;
   }
 
-  // Many products are read in page ranges on parallel connections, a few
-  // through their index on the list's own.
-  void olvasas(const QString& sql) {
+  // Many products are read in page ranges on parallel connections while the
+  // list's table is built (when it is not yet), a few through their index on
+  // the list's own after it.
+  void olvasas(const QString& sql, const std::function<void()>& epites) {
     const int reszek = m_listazott.termekek.Darab() >= kParhuzamosTermekek ? kParhuzamosReszek : 1;
     m_reszek.resize(std::size_t(reszek));
     if (reszek == 1) {
+      if (epites)
+        epites();
       m_reszek[0].sorok.reserve(std::size_t(m_listazott.termekek.Darab()) * 16);
       TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) { sor(m_reszek[0], s); });
       return;
     }
-    const std::size_t becsles = becsultSorok() / std::size_t(reszek) + 1;
+    const std::size_t becsles = becsultMozgasok() / std::size_t(reszek) + 1;
     for (TResz& r : m_reszek)
       r.sorok.reserve(becsles);
-    ParhuzamosTomegesOlvasas(MainConnection, lapTartomanyok(sql, reszek),
-                             [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); });
+    ParhuzamosTomegesOlvasas(
+        MainConnection, lapTartomanyok(sql, reszek),
+        [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); }, epites);
   }
 
   static quint8 tipusIndex(std::vector<TFifoTipus>& tipusok, QByteArrayView szoveg) {
@@ -439,6 +475,8 @@ class TFifoMozgasok {
   // page ranges at once.
   static constexpr int kParhuzamosTermekek = 1000;
   static constexpr int kParhuzamosReszek = 4;
+  // Lists estimated at this many rows or more.
+  static constexpr double kHosszuLista = 20000;
 
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
@@ -447,8 +485,8 @@ class TFifoMozgasok {
   std::vector<quint32> m_hatarok;
 };
 
-void FifoSzamitas(int mod) {
-  const TFifoMozgasok mozgasok(mod);
+void FifoSzamitas(int mod, const TElabeLista& lista) {
+  const TFifoMozgasok mozgasok(mod, lista);
   TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"),
                              int(mozgasok.Darab()));
   TBeszarIras iras;
@@ -547,6 +585,13 @@ bool ElabeBruttoMod(int mod) { return ElabeModok().value(mod).contains(QStringLi
 
 bool ElabeSoronkent(int mod) { return mod >= 1 && mod <= 4; }
 
+QString ElabeJelzoSQL(const QString& mezo) { return mezo + QStringLiteral("::text in ('T','t')"); }
+
+QString ElabeArresesKeszletesSQL(const QString& elotag) {
+  return QStringLiteral("coalesce(") + elotag + QStringLiteral("nincsarres::text,'') not in ('T','t') and ") +
+         ElabeJelzoSQL(elotag + QStringLiteral("keszletkezeles"));
+}
+
 void IdokorlatNelkul(const std::function<void()>& munka) {
   QSqlDatabase db = Kapcsolat(MainConnection);
   if (!db.transaction())
@@ -566,9 +611,21 @@ void IdokorlatNelkuliUtasitas(const QString& sql) {
   IdokorlatNelkul([&sql] { Lekerdezes(MainConnection).ExecSQL(sql); });
 }
 
-void SoronkentiBeszarSzamitas(int mod) {
+void ElabeListaTranzakcio(const std::function<void()>& munka) {
+  IdokorlatNelkul([&munka] {
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("set transaction isolation level repeatable read"));
+    q.ExecSQL(QStringLiteral("set local random_page_cost = 1.1"));
+    munka();
+  });
+}
+
+void SoronkentiBeszarSzamitas(int mod, const TElabeLista& lista) {
+  if (mod == 3 || mod == 4) {
+    FifoSzamitas(mod, lista);
+    return;
+  }
+  ElabeListaTranzakcio(lista.Epites);
   if (mod == 1 || mod == 2)
     CsusztatottAtlagSzamitas(mod);
-  else if (mod == 3 || mod == 4)
-    FifoSzamitas(mod);
 }

@@ -16,17 +16,33 @@ const QStringList& ElabeModok();
 bool ElabeBruttoMod(int mod);
 // Methods 1-4 are computed row by row.
 bool ElabeSoronkent(int mod);
+// "<field>='T'" of a case-blind flag, compared as text: the case-blind
+// comparison lowers both sides of every row.
+QString ElabeJelzoSQL(const QString& mezo);
+// The product (fields with the prefix given) is stock-managed and has a
+// margin.
+QString ElabeArresesKeszletesSQL(const QString& elotag);
 
 // The temporary table of the costs that methods 1-4 found: ID of the
 // listed row, BESZAR (double precision).
 inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
 
+// The rows of the list for methods 1-4: the query of the listed rows (id,
+// product id, whether the product is stock-managed and has a margin, issue
+// date) and the build of the list's table "tempszamlatetelek" of the same
+// rows.
+struct TElabeLista {
+  QString SorokSQL;
+  std::function<void()> Epites;
+};
+
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
 // stock-managed products that have a margin, up to the list's latest issue
 // date, read in one pass (FIFO: binary streams, on parallel connections for
-// many products, ordered here); the costs copied into ElabeBeszarTabla in one
-// stream. Rows without a cost have no row there.
-void SoronkentiBeszarSzamitas(int mod);
+// many products while the list's table is built, ordered here; the moving
+// average after the table is built); the costs copied into ElabeBeszarTabla
+// in one stream. Rows without a cost have no row there.
+void SoronkentiBeszarSzamitas(int mod, const TElabeLista& lista);
 
 // A receipt or assembly row's stock layer.
 struct TFifoReteg {
@@ -58,3 +74,7 @@ class TFifoRetegek {
 void IdokorlatNelkul(const std::function<void()>& munka);
 // The statement so.
 void IdokorlatNelkuliUtasitas(const QString& sql);
+// The work so, in one snapshot, the planner told that the item table is
+// cached: the item rows of few invoices are found through the index of
+// their documents, where an invoice's rows lie together.
+void ElabeListaTranzakcio(const std::function<void()>& munka);

@@ -59,27 +59,28 @@ QString beszarKifejezes(int mod) {
   if (mod == 0)
     return QStringLiteral("0::numeric");
   // A product without margin costs its own selling price.
-  return QStringLiteral("CASE WHEN t.nincsarres='T' THEN ") +
+  return QStringLiteral("CASE WHEN ") + ElabeJelzoSQL(QStringLiteral("t.nincsarres")) + QStringLiteral(" THEN ") +
          HazaiErtekSQL(ElabeBruttoMod(mod) ? QStringLiteral("szt.egysegarbrutto") : QStringLiteral("szt.egysegarnetto"),
                        QStringLiteral("sz.arfolyam"), e) +
          QStringLiteral(" ELSE (") + kifejezes + QStringLiteral(")::numeric END");
 }
 
-// The list from its rows (a table or a sub-select with the column BESZAR)
-// and their derived columns: cost value, margin, margin % and markup %.
-QString arresSQL(const QString& forras, bool brutto) {
+// The list from its rows (a table or a sub-select with the columns given
+// and BESZAR) and their derived columns: cost value, margin, margin % and
+// markup %; the cost value and the margin rounded once a row.
+QString arresSQL(const QStringList& oszlopok, const QString& forras, bool brutto) {
   const QString p = brutto ? QStringLiteral("bruttobase") : QStringLiteral("nettobase");
   const QString d = szam(Foablak().FoDevizaReszTizedes);
   const QString e = szam(Foablak().FoDevizaEgysegarTizedes);
-  const QString arres = QStringLiteral("round(egysegar") + p + QStringLiteral("-beszar,") + e + QLatin1Char(')');
-  return QStringLiteral("create temp table tempeladotttetelek as select *,round(mennyiseg*beszar,") + d +
-         QStringLiteral(") beszertek,round(") + p + QStringLiteral("-round(mennyiseg*beszar,") + d + QStringLiteral("),") +
-         d + QStringLiteral(") arresertek, ") + arres + QStringLiteral(" arres, CASE WHEN egysegar") + p +
-         QStringLiteral("=0 THEN 0 ELSE (") + arres + QStringLiteral("/egysegar") + p +
-         QStringLiteral(")*100 END as arresszazalek, CASE WHEN beszar=0 THEN 100 ELSE (") + arres +
-         QStringLiteral("/beszar)*100 END as haszonszazalek from ") + forras;
+  return QStringLiteral("create temp table tempeladotttetelek as select ") + oszlopok.join(QLatin1Char(',')) +
+         QStringLiteral(",beszar,beszertek,round(") + p + QStringLiteral("-beszertek,") + d +
+         QStringLiteral(") arresertek,arres,CASE WHEN egysegar") + p +
+         QStringLiteral("=0 THEN 0 ELSE (arres/egysegar") + p +
+         QStringLiteral(")*100 END as arresszazalek,CASE WHEN beszar=0 THEN 100 ELSE (arres/beszar)*100 END as "
+                        "haszonszazalek from (select *,round(mennyiseg*beszar,") +
+         d + QStringLiteral(") beszertek,round(egysegar") + p + QStringLiteral("-beszar,") + e +
+         QStringLiteral(") arres from ") + forras + QStringLiteral(" offset 0) l");
 }
-
 
 }  // namespace
 
@@ -229,14 +230,10 @@ QList<TTetelSQLOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
                                 {QStringLiteral("raktarneve"), QStringLiteral("rkt.megnevezes")}};
 }
 
-QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
+// The FROM and WHERE of the listed item rows.
+QString TSzamlateteleslistaForm::tetelekForras(QStringList& leiras) {
   const bool partnercsoport = PartnercsoportKijelolve(SzuroListak);
-  QStringList oszlopok;
-  for (const TTetelSQLOszlop& o : tetelOszlopok())
-    oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
-  QStringList sql{QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
-                  QLatin1Char(',') + beszarKifejezes(BeszarMod()) +
-                  QStringLiteral(" as beszar from biztetel szt join szamla sz on sz.id=szt.fejid "
+  QStringList sql{QStringLiteral("from biztetel szt join szamla sz on sz.id=szt.fejid "
                                  "join termek t on t.id=szt.termekid left join afakulcs afk on afk.id=szt.afakod "
                                  "left join raktar rkt on rkt.id=szt.raktarid ") +
                   (partnercsoport ? QStringLiteral("join ugyfel u on u.id=sz.ugyfelid ") : QString()) +
@@ -246,14 +243,27 @@ QString TSzamlateteleslistaForm::tetelekSQL(QStringList& leiras) {
   return sql.join(QLatin1Char(' '));
 }
 
+// The list's rows before the derived columns, with the method's first cost.
+QString TSzamlateteleslistaForm::tetelekSQL(const QString& forras) const {
+  QStringList oszlopok;
+  for (const TTetelSQLOszlop& o : tetelOszlopok())
+    oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
+  return QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
+         QLatin1Char(',') + beszarKifejezes(BeszarMod()) + QStringLiteral(" as beszar ") + forras;
+}
+
+QStringList TSzamlateteleslistaForm::tetelOszlopNevek() const {
+  QStringList nevek;
+  for (const TTetelSQLOszlop& o : tetelOszlopok())
+    nevek << o.Nev;
+  return nevek;
+}
+
 // The listed rows with the costs that the row-by-row pass found in place of
 // their first ones ("offset 0" keeps the cost converted once per row, not in
 // each derived column).
 QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
-  QStringList oszlopok;
-  for (const TTetelSQLOszlop& o : tetelOszlopok())
-    oszlopok << QStringLiteral("l.") + o.Nev;
-  return QStringLiteral("(select ") + oszlopok.join(QLatin1Char(',')) +
+  return QStringLiteral("(select l.") + tetelOszlopNevek().join(QStringLiteral(",l.")) +
          QStringLiteral(",coalesce(b.beszar::numeric,l.beszar) as beszar from tempszamlatetelek l left join ") +
          ElabeBeszarTabla + QStringLiteral(" b on b.id=l.id offset 0) l");
 }
@@ -261,22 +271,28 @@ QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
 // Builds the rows with their costs; the frame then makes the list of
 // derived columns from them.
 QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
-  const QString sql = tetelekSQL(leiras);
+  const QString forras = tetelekForras(leiras);
   TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
   if (!SzuroAdatok.Ervenytelenitett)
     StornozottSzamlakTempTabla();
   if (!SzuroAdatok.Modositott)
     HelyesbitettSzamlakTempTabla();
-  IdokorlatNelkuliUtasitas(sql);
-  if (!ElabeSoronkent(BeszarMod()))
-    return {arresSQL(QStringLiteral("tempszamlatetelek"), ElabeBruttoMod(BeszarMod()))};
+  const auto epites = [this, &forras] { Lekerdezes(MainConnection).ExecSQL(tetelekSQL(forras)); };
+  const bool brutto = ElabeBruttoMod(BeszarMod());
+  if (!ElabeSoronkent(BeszarMod())) {
+    ElabeListaTranzakcio(epites);
+    return {arresSQL(tetelOszlopNevek(), QStringLiteral("tempszamlatetelek"), brutto)};
+  }
   setEnabled(false);
   struct Visszakapcsolas {
     QWidget* w;
     ~Visszakapcsolas() { w->setEnabled(true); }
   } visszakapcsolas{this};
-  SoronkentiBeszarSzamitas(BeszarMod());
-  return {arresSQL(soronkentiBeszarForras(), ElabeBruttoMod(BeszarMod()))};
+  SoronkentiBeszarSzamitas(BeszarMod(), {QStringLiteral("select szt.id,szt.termekid,") +
+                                             ElabeArresesKeszletesSQL(QStringLiteral("t.")) +
+                                             QStringLiteral(",sz.kelt ") + forras,
+                                         epites});
+  return {arresSQL(tetelOszlopNevek(), soronkentiBeszarForras(), brutto)};
 }
 
 QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {

@@ -57,7 +57,9 @@ class TSzamlateteleslistaForm : public TTeteleslistaKeret {
   void ujListaElejen();
   void beszarModValtas();
   QList<TTetelSQLOszlop> tetelOszlopok() const;
-  QString tetelekSQL(QStringList& leiras);
+  QStringList tetelOszlopNevek() const;
+  QString tetelekForras(QStringList& leiras);
+  QString tetelekSQL(const QString& forras) const;
   QString soronkentiBeszarForras() const;
   TEladottOsszesenek m_osszesen;
 };

@@ -298,6 +298,24 @@ TEST_F(EladottTetelekTeszt, SqlModszerekEsArresNelkuliTermek) {
   EXPECT_EQ(ertek(hEladas, QStringLiteral("beszar")), 97.5);
 }
 
+// The products' flags are read without regard to letter case: a
+// stock-managed product marked "t" gets its cost from the pass, a no-margin
+// one marked "t" costs its own price.
+TEST_F(EladottTetelekTeszt, KisbetusJelzok) {
+  const int keszletes = termek(QStringLiteral("K"), {{"keszletkezeles", "t"}});
+  mozgas(QStringLiteral("+"), 1, keszletes, 1, 10, 100);
+  mozgas(QStringLiteral("+"), 2, keszletes, 2, 10, 200);
+  const int k = eladas(QStringLiteral("K-1"), 3, keszletes, 12, 300);
+  const int arresNelkul = termek(QStringLiteral("Posta"), {{"nincsarres", "t"}});
+  mozgas(QStringLiteral("+"), 3, arresNelkul, 1, 10, 10);
+  const int posta = eladas(QStringLiteral("P-1"), 3, arresNelkul, 2, 250);
+  for (const auto& [mod, beszar] : std::initializer_list<std::pair<int, double>>{{1, 150}, {3, 1400.0 / 12}}) {
+    auto l = lista(mod);
+    EXPECT_NEAR(ertek(k, QStringLiteral("beszar")), beszar, 1e-6) << mod;
+    EXPECT_EQ(ertek(posta, QStringLiteral("beszar")), 250) << mod;
+  }
+}
+
 // Footer ratios come from the totals; mixed units give no quantity total,
 // mixed currencies no currency totals and no rate, the home totals stay.
 TEST_F(EladottTetelekTeszt, OsszesitokEsLablec) {
