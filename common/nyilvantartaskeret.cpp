@@ -817,7 +817,10 @@ bool TNyilvantartasKeret::SorraAllas(int id) {
   const int o = std::max(0, wwDBGrid1->currentIndex().column());
   if (d->beallitas.Lapozott) {
     // The row's place by the server, so that only its block is read.
-    if (const int sor = lapozottSorszam(id); sor >= 0 && d->modell->SorID(sor) == id) {
+    const int sor = lapozottSorszam(id);
+    if (sor < 0)
+      return false;
+    if (d->modell->SorID(sor) == id) {
       wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
       return true;
     }
@@ -831,7 +834,7 @@ bool TNyilvantartasKeret::SorraAllas(int id) {
 }
 
 // The 0-based place of the id's row in the open list's order; -1 when not
-// in it.
+// in it (or the server refused).
 int TNyilvantartasKeret::lapozottSorszam(int id) const {
   try {
     Lekerdezes q(MainConnection);

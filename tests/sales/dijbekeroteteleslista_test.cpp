@@ -246,6 +246,8 @@ TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
                            {id})
                          .toInt();
   EXPECT_EQ(l->wwDBGrid1->currentIndex().row(), elotte);
+  EXPECT_FALSE(l->SorraAllas(idk.last() + 1));
+  EXPECT_EQ(l->AktualisID(), id);
   EXPECT_EQ(kurzorok(), 1);
   l.reset();
   EXPECT_EQ(kurzorok(), 0);
