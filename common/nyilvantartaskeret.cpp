@@ -31,6 +31,7 @@
 #include "common/szurtnyilvantartasok.h"
 #include "common/szuresablakkeret.h"
 #include "platform/db/jitnelkul.h"
+#include "platform/db/lapozottlekerdezes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
@@ -664,7 +665,16 @@ void TNyilvantartasKeret::megnyitas() {
   }
   const QString sql =
       QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0 order by ") + d->rendezes;
-  d->modell->setQuery(sql, Kapcsolat(MainConnection));
+  if (d->beallitas.Lapozott) {
+    try {
+      d->modell->setQuery(LapozottLekerdezes(MainConnection, sql));
+    } catch (const AdatbazisHiba& e) {
+      HibaUzenet(QString::fromUtf8(e.what()));
+      d->modell->clear();
+    }
+  } else {
+    d->modell->setQuery(sql, Kapcsolat(MainConnection));
+  }
   if (d->modell->lastError().isValid()) {
     HibaUzenet(d->modell->lastError().text());
     d->modell->clear();
@@ -805,12 +815,36 @@ QString TNyilvantartasKeret::Felirat(const QString& mezo) const {
 
 bool TNyilvantartasKeret::SorraAllas(int id) {
   const int o = std::max(0, wwDBGrid1->currentIndex().column());
+  if (d->beallitas.Lapozott) {
+    // The row's place by the server, so that only its block is read.
+    const int sor = lapozottSorszam(id);
+    if (sor < 0)
+      return false;
+    if (d->modell->SorID(sor) == id) {
+      wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
+      return true;
+    }
+  }
   for (int sor = 0; sor < d->modell->rowCount(); ++sor)
     if (d->modell->SorID(sor) == id) {
       wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
       return true;
     }
   return false;
+}
+
+// The 0-based place of the id's row in the open list's order; -1 when not
+// in it (or the server refused).
+int TNyilvantartasKeret::lapozottSorszam(int id) const {
+  try {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select n from (select id, row_number() over (order by ") + d->rendezes +
+               QStringLiteral(") - 1 as n from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0) l where id=?"),
+           {id});
+    return q.Eof() ? -1 : q.AsInteger(QStringLiteral("n"));
+  } catch (const AdatbazisHiba&) {
+    return -1;
+  }
 }
 
 int TNyilvantartasKeret::AktualisID() const {

@@ -74,6 +74,10 @@ struct TNyilvantartasBeallitas {
   // Opened by another window (HivoAblakNev): the filter commands stay
   // enabled and refuse with the warning naming that window.
   bool HivoAblakFigyelmeztetes = false;
+  // Lists of many rows: the sorted rows are held by the server and the grid
+  // reads them in blocks as they are shown (LapozottLekerdezes), instead of
+  // every row at once.
+  bool Lapozott = false;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -259,6 +263,7 @@ class TNyilvantartasKeret : public QDialog {
   void villamSzures(const QString& szoveg);
   bool szamitott(const QString& mezo) const;
   QString rendezoKifejezes(const QString& mezo) const;
+  int lapozottSorszam(int id) const;
   // The field a column sorts by: itself, the field of a calculated column
   // (RendezoMezo), empty for other calculated columns.
   QString rendezoMezoja(const QString& mezo) const;

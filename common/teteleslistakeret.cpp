@@ -31,6 +31,7 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
   b.MasodikRendezoMezo = t.MasodikRendezoMezo;
   b.OszlopLablec = true;
+  b.Lapozott = true;
   return b;
 }
 
@@ -43,6 +44,15 @@ TTeteleslistaBeallitas bizonylatDevizaban(TTeteleslistaBeallitas b) {
 QString kerekitett(const QString& kifejezes, int tizedes) {
   return QStringLiteral("round((") + kifejezes + QStringLiteral(")::numeric,") + QString::number(tizedes) +
          QLatin1Char(')');
+}
+
+// The same over a double column: a whole value goes through bigint, which
+// gives the same number as the costly conversion of a double to numeric
+// (by its printed digits).
+QString kerekitettValos(const QString& oszlop, int tizedes) {
+  return kerekitett(QStringLiteral("CASE WHEN %1=trunc(%1) AND abs(%1)<1e15 THEN %1::bigint::numeric ELSE %1::numeric END")
+                        .arg(oszlop),
+                    tizedes);
 }
 
 }  // namespace
@@ -94,7 +104,9 @@ QList<TTetelSQLOszlop> TTeteleslistaKeret::OsszegKifejezesek(const QString& tete
     const QString nev = QLatin1String(oszlop);
     return TTetelSQLOszlop{nev, kerekitett(tetel + QLatin1Char('.') + nev, tizedes)};
   };
-  QList<TTetelSQLOszlop> oszlopok{sajat("mennyiseg", f.MennyisegTizedes),  sajat("egysegarnetto", EgysegarTizedes),
+  const QString mennyiseg = QStringLiteral("mennyiseg");
+  QList<TTetelSQLOszlop> oszlopok{{mennyiseg, kerekitettValos(tetel + QLatin1Char('.') + mennyiseg, f.MennyisegTizedes)},
+                                  sajat("egysegarnetto", EgysegarTizedes),
                                   sajat("egysegarbrutto", EgysegarTizedes), sajat("netto", OsszegTizedes),
                                   sajat("afa", OsszegTizedes),              sajat("brutto", OsszegTizedes)};
   if (fej.isEmpty())
@@ -216,11 +228,15 @@ QString TRendelesTeteleslistaKeret::RendelesTetelSQL(const QString& ugyfelnev) c
                         "m.devizanem, ") +
          OsszegOszlopokSQL(QStringLiteral("mt"), QString()).join(QStringLiteral(", ")) +
          QStringLiteral(", 0::numeric as nettobase, 0::numeric as afabase, 0::numeric as bruttobase, "
-                        "(select a.rovidnev from afakulcs a where a.id=mt.afakod) afakulcs, "
-                        "(select r.megnevezes from raktar r where r.id=mt.raktarid) raktarneve, ") +
+                        "tlafa.rovidnev as afakulcs, tlraktar.megnevezes as raktarneve, ") +
          (PolchelyKezeles ? QStringLiteral("(select p2.azonosito from polchely p2 where p2.raktarid=mt.raktarid and "
                                     "p2.termekid=mt.termekid limit 1) as polchelyazonosito ")
                    : QStringLiteral("cast('' as citext) as polchelyazonosito "));
+}
+
+QString TRendelesTeteleslistaKeret::RendelesTetelKapcsolatok() {
+  return QStringLiteral("left join afakulcs tlafa on tlafa.id=mt.afakod left join raktar tlraktar on "
+                        "tlraktar.id=mt.raktarid ");
 }
 
 QList<TNyilvOszlop> TRendelesTeteleslistaKeret::Oszlopok() const {

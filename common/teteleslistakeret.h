@@ -130,8 +130,11 @@ class TRendelesTeteleslistaKeret : public TTeteleslistaKeret {
   // "create temp table … as select" of the order lines (alias mt) with
   // their order (alias m): the partner's name by the expression, the
   // header's texts, the line's amounts (the home ones zero), VAT key,
-  // warehouse and shelf. The FROM clause follows it.
+  // warehouse and shelf. The FROM clause follows it, with
+  // RendelesTetelKapcsolatok right after the lines' table.
   QString RendelesTetelSQL(const QString& ugyfelnev) const;
+  // The joins of the VAT key and the warehouse to the lines (alias mt).
+  static QString RendelesTetelKapcsolatok();
   // The order, its partner, the product, the warehouse (with several), the
   // amounts, the comment and the shelf.
   QList<TNyilvOszlop> Oszlopok() const override;

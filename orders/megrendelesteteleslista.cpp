@@ -55,7 +55,8 @@ QStringList TMegrendelesteteleslistaForm::ListaSQL(QStringList& leiras) {
   const bool termekcsoport = MegrendelesTermekcsoportKijelolve(SzuroListak);
   const bool polchely = PolchelyKezeles && !SzuroAdatok.Polchely.trimmed().isEmpty();
   QStringList sql{RendelesTetelSQL(QStringLiteral("m.ugyfelnev")),
-                  QStringLiteral("from megrendelestetel mt join megrendeles m on m.id=mt.fejid ") +
+                  QStringLiteral("from megrendelestetel mt ") + RendelesTetelKapcsolatok() +
+                      QStringLiteral("join megrendeles m on m.id=mt.fejid ") +
                       (partnercsoport ? QStringLiteral("join ugyfel u on u.id=m.ugyfelid ") : QString()) +
                       (termekcsoport ? QStringLiteral("join termek t on t.id=mt.termekid ") : QString()) +
                       (polchely ? QStringLiteral("join polchely p on p.raktarid=mt.raktarid and p.termekid=mt.termekid ")

@@ -57,7 +57,8 @@ QStringList TSzallMegrendelesteteleslistaForm::ListaSQL(QStringList& leiras) {
   const bool termekcsoport = !NincsKijelolve(l[9]) || !NincsKijelolve(l[10]) || !NincsKijelolve(l[11]);
   const bool polchely = PolchelyKezeles && !SzuroAdatok.Polchely.trimmed().isEmpty();
   QStringList sql{RendelesTetelSQL(QStringLiteral("u.szlanev")),
-                  QStringLiteral("from szmegrendelestetel mt, szmegrendeles m, ugyfel u ") +
+                  QStringLiteral("from szmegrendelestetel mt ") + RendelesTetelKapcsolatok() +
+                      QStringLiteral(", szmegrendeles m, ugyfel u ") +
                       (termekcsoport ? QStringLiteral(",termek t ") : QString()) +
                       (polchely ? QStringLiteral(",polchely p ") : QString()),
                   QStringLiteral("where m.id=mt.fejid and u.id=m.ugyfelid ") +

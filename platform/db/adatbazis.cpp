@@ -81,7 +81,9 @@ bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok,
   db.setUserName(adatok.felhasznalo);
   db.setPassword(adatok.jelszo);
   db.setDatabaseName(adatok.adatbazis);
-  QString options = QStringLiteral("connect_timeout=10");
+  // The lists' working tables of many thousand rows stay in the session's
+  // memory (the default 8MB writes them out while they are built and read).
+  QString options = QStringLiteral("connect_timeout=10;options=") + conninfoValue(QStringLiteral("-c temp_buffers=64MB"));
   if (!adatok.munkaallomas.isEmpty())
     options += QStringLiteral(";application_name=") + conninfoValue(adatok.munkaallomas.left(60));
   if (!adatok.sslmode.isEmpty())

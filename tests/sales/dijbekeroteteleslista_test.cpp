@@ -213,3 +213,42 @@ TEST_F(DijbekeroteteleslistaTeszt, PrintByCurrency) {
   EXPECT_EQ(elonezet.szovegek("BontasDeviza"), QStringList{QStringLiteral("EUR")});
   EXPECT_EQ(elonezet.szovegek("Arfolyam"), QStringList{QStringLiteral("árfolyam=") + SzamFormazas(400, 4)});
 }
+
+// A list of many lines reads its rows in blocks: every row in its order,
+// the current line kept over a new sort, one cursor at a time and none
+// after the window; quantities rounded as the server rounds decimals.
+TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
+  dijbekero(1);
+  Ertek(QStringLiteral(
+      "insert into dijbekerotetel (fejid, termekid, termeknev, mee, mennyiseg, egysegarnetto, egysegarbrutto, netto, "
+      "afa, brutto, afakod) select fejid, termekid, termeknev, mee, case when g % 2 = 0 then g else g * 1.005 end, "
+      "egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod from dijbekerotetel, generate_series(1, 1202) g "
+      "returning id"));
+  const auto kurzorok = [] { return Ertek(QStringLiteral("select count(*) from pg_cursors")).toInt(); };
+  auto l = lista();
+  EXPECT_EQ(l->windowTitle(), QStringLiteral("Díjbekérő-tételek listája (1203 tétel)"));
+  const QList<int> idk = l->ListaAzonositok();
+  ASSERT_EQ(idk.size(), 1203);
+  EXPECT_TRUE(std::is_sorted(idk.begin(), idk.end()));
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tempdijbekerotetelek t join dijbekerotetel d on d.id=t.id "
+                                 "where t.mennyiseg is distinct from round(d.mennyiseg::numeric, ?)"),
+                  {Foablak().MennyisegTizedes})
+                .toInt(),
+            0);
+
+  const int id = idk[1100];
+  ASSERT_TRUE(l->SorraAllas(id));
+  EXPECT_EQ(l->wwDBGrid1->currentIndex().row(), 1100);
+  l->Rendezes(QStringLiteral("MENNYISEG"), QStringLiteral("DESC"));
+  EXPECT_EQ(l->AktualisID(), id);
+  const int elotte = Ertek(QStringLiteral("select count(*) from tempdijbekerotetelek where mennyiseg > (select "
+                                          "mennyiseg from tempdijbekerotetelek where id=?)"),
+                           {id})
+                         .toInt();
+  EXPECT_EQ(l->wwDBGrid1->currentIndex().row(), elotte);
+  EXPECT_FALSE(l->SorraAllas(idk.last() + 1));
+  EXPECT_EQ(l->AktualisID(), id);
+  EXPECT_EQ(kurzorok(), 1);
+  l.reset();
+  EXPECT_EQ(kurzorok(), 0);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A query whose rows are read in blocks as they are asked for: the server
+// runs it once into a held cursor (sorted and stored there, no transaction
+// kept open), and a row's block of rows is fetched when a row of it is first
+// read. A QSqlQueryModel over it knows the row count at once and reads only
+// the rows shown; every row stays reachable, in the query's order.
+#include <QSqlQuery>
+#include <QString>
+
+// The query on the named connection, positioned before its first row, for
+// QSqlQueryModel::setQuery. The cursor is closed when the query is gone.
+// Errors of the server throw AdatbazisHiba.
+QSqlQuery LapozottLekerdezes(const QString& kapcsolat, const QString& sql, int blokk = 500);
