@@ -172,7 +172,8 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
 
 // The shortfall rounded by the server; rows without one leave. The last
 // supplier order of the product (by date, then id) and the unit prices of
-// its last line of the product; none leaves them empty.
+// its last line of the product, picked for every product in one pass over
+// the supplier-order lines; none leaves them empty.
 QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
   const QString q = QString::number(Foablak().MennyisegTizedes);
   const QString ar = QString::number(ArTizedes);
@@ -187,9 +188,10 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
       QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,round((b.mindb-((b.keszlet+b.erkezik)-b.rendeles))"
                      "::numeric,") +
       q + QStringLiteral(") as potlas from (") + alapSQL(leiras) +
-      QStringLiteral(") b) k left join lateral (select szm.id as szmid,szmt.egysegarnetto,szmt.egysegarbrutto from "
-                     "szmegrendeles szm join szmegrendelestetel szmt on szmt.fejid=szm.id where szmt.termekid=k.id "
-                     "order by szm.kelt desc,szm.id desc,szmt.id desc limit 1) ut on true where k.potlas>0) tmp "
+      QStringLiteral(") b) k left join (select distinct on (szmt.termekid) szmt.termekid,szm.id as szmid,"
+                     "szmt.egysegarnetto,szmt.egysegarbrutto from szmegrendeles szm join szmegrendelestetel szmt on "
+                     "szmt.fejid=szm.id order by szmt.termekid,szm.kelt desc,szm.id desc,szmt.id desc) ut on "
+                     "ut.termekid=k.id where k.potlas>0) tmp "
                      "left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid where tmp.id>0 ")};
   SzuresForm->EredmenyFeltetelek(sql, leiras, OsszegTizedes);
   return {sql.join(QString())};
@@ -231,7 +233,8 @@ QList<TNyilvOszlop> TUtanrendeleslistaForm::Oszlopok() const {
 
 // The quantities only while every row has the first row's unit (trimmed,
 // case ignored); the costs only while the rows with a last order share one
-// currency.
+// currency. The units and currencies are told apart over their distinct
+// values, and the first row is looked up only when one unit is left.
 void TUtanrendeleslistaForm::calcOsszesen() {
   KozosMee.clear();
   KozosDevizanem.clear();
@@ -239,17 +242,24 @@ void TUtanrendeleslistaForm::calcOsszesen() {
   if (SorDarab() == 0)
     return;
   Lekerdezes lek(MainConnection);
-  lek.Open(QStringLiteral("select count(distinct upper(btrim(coalesce(mee::text,'')))) as meek,"
-                          "count(distinct upper(devizanem::text)) filter (where btrim(devizanem::text)<>'') as devizak,"
-                          "max(devizanem::text) filter (where btrim(devizanem::text)<>'') as devizanem,"
-                          "sum(keszlet)::float8 as keszlet,sum(rendeles)::float8 as rendeles,"
-                          "sum(erkezik)::float8 as erkezik,sum(mindb)::float8 as mindb,sum(potlas)::float8 as potlas,"
-                          "sum(potlasar)::float8 as potlasar,sum(potlasarbr)::float8 as potlasarbr,"
-                          "(select mee from ") +
-           kTabla + QStringLiteral(" where id>0 order by ") + ListaRendezes() +
-           QStringLiteral(" limit 1) as elsomee from ") + kTabla + QStringLiteral(" where id>0"));
-  if (lek.AsInteger(QStringLiteral("meek")) == 1)
-    KozosMee = lek.AsString(QStringLiteral("elsomee")).trimmed();
+  lek.Open(QStringLiteral("select (select count(distinct upper(btrim(m.mee))) from (select distinct "
+                          "coalesce(mee::text,'') as mee from ") +
+           kTabla +
+           QStringLiteral(" where id>0) m) as meek,d.devizak,d.devizanem,s.* from (select sum(keszlet)::float8 as keszlet,"
+                          "sum(rendeles)::float8 as rendeles,sum(erkezik)::float8 as erkezik,sum(mindb)::float8 as mindb,"
+                          "sum(potlas)::float8 as potlas,sum(potlasar)::float8 as potlasar,"
+                          "sum(potlasarbr)::float8 as potlasarbr from ") +
+           kTabla +
+           QStringLiteral(" where id>0) s,(select count(distinct upper(devizanem)) filter (where btrim(devizanem)<>'') "
+                          "as devizak,max(devizanem) filter (where btrim(devizanem)<>'') as devizanem from (select "
+                          "distinct devizanem::text as devizanem from ") +
+           kTabla + QStringLiteral(" where id>0) d) d"));
+  if (lek.AsInteger(QStringLiteral("meek")) == 1) {
+    Lekerdezes elso(MainConnection);
+    elso.Open(QStringLiteral("select mee from ") + kTabla + QStringLiteral(" where id>0 order by ") + ListaRendezes() +
+              QStringLiteral(" limit 1"));
+    KozosMee = elso.AsString(QStringLiteral("mee")).trimmed();
+  }
   if (!KozosMee.isEmpty()) {
     OsszKeszlet = lek.AsFloat(QStringLiteral("keszlet"));
     OsszRendeles = lek.AsFloat(QStringLiteral("rendeles"));
