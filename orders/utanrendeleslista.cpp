@@ -156,7 +156,8 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
                            Raktarankent, q)
       << rendelesOsszegSQL(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
                            QStringLiteral("h.beerkezett is null"), QStringLiteral("erkezik"), Raktarankent, q)
-      << QStringLiteral(" where t.keszletkezeles='T' AND t.torolt is null ");
+      // The one-letter flag as text: a citext comparison lower-cases every product.
+      << QStringLiteral(" where t.keszletkezeles::text in ('T','t') AND t.torolt is null ");
   if (Raktarankent && TobbRaktar) {
     const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
     if (!raktarak.isEmpty() &&
@@ -170,10 +171,12 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
   return sql.join(QString());
 }
 
-// The shortfall rounded by the server; rows without one leave. The last
-// supplier order of the product (by date, then id) and the unit prices of
-// its last line of the product, picked for every product in one pass over
-// the supplier-order lines; none leaves them empty.
+// The shortfall rounded by the server; rows without one leave. Without a
+// minimum it is the difference of the rounded quantities as it stands: the
+// same number, without the round trip through floating point that a minimum
+// needs. The last supplier order of the product (by date, then id) and the
+// unit prices of its last line of the product, picked for every product in
+// one pass over the supplier-order lines; none leaves them empty.
 QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
   const QString q = QString::number(Foablak().MennyisegTizedes);
   const QString ar = QString::number(ArTizedes);
@@ -185,9 +188,9 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
       osszeg + QStringLiteral(") as potlasar,round(tmp.utrendarbr*tmp.potlas,") + osszeg +
       QStringLiteral(") as potlasarbr from (select k.*,coalesce(ut.szmid,0) as szmid,round(ut.egysegarnetto::numeric,") +
       ar + QStringLiteral(")::numeric(19,4) as utrendar,round(ut.egysegarbrutto::numeric,") + ar +
-      QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,round((b.mindb-((b.keszlet+b.erkezik)-b.rendeles))"
-                     "::numeric,") +
-      q + QStringLiteral(") as potlas from (") + alapSQL(leiras) +
+      QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,case when b.mindb=0 then "
+                     "b.rendeles-(b.keszlet+b.erkezik) else round((b.mindb-((b.keszlet+b.erkezik)-b.rendeles))::numeric,") +
+      q + QStringLiteral(") end as potlas from (") + alapSQL(leiras) +
       QStringLiteral(") b) k left join (select distinct on (szmt.termekid) szmt.termekid,szm.id as szmid,"
                      "szmt.egysegarnetto,szmt.egysegarbrutto from szmegrendeles szm join szmegrendelestetel szmt on "
                      "szmt.fejid=szm.id order by szmt.termekid,szm.kelt desc,szm.id desc,szmt.id desc) ut on "
@@ -233,8 +236,8 @@ QList<TNyilvOszlop> TUtanrendeleslistaForm::Oszlopok() const {
 
 // The quantities only while every row has the first row's unit (trimmed,
 // case ignored); the costs only while the rows with a last order share one
-// currency. The units and currencies are told apart over their distinct
-// values, and the first row is looked up only when one unit is left.
+// currency. The rows are summed per unit and currency as they are written
+// first, and the first row is looked up only when one unit is left.
 void TUtanrendeleslistaForm::calcOsszesen() {
   KozosMee.clear();
   KozosDevizanem.clear();
@@ -242,18 +245,16 @@ void TUtanrendeleslistaForm::calcOsszesen() {
   if (SorDarab() == 0)
     return;
   Lekerdezes lek(MainConnection);
-  lek.Open(QStringLiteral("select (select count(distinct upper(btrim(m.mee))) from (select distinct "
-                          "coalesce(mee::text,'') as mee from ") +
-           kTabla +
-           QStringLiteral(" where id>0) m) as meek,d.devizak,d.devizanem,s.* from (select sum(keszlet)::float8 as keszlet,"
-                          "sum(rendeles)::float8 as rendeles,sum(erkezik)::float8 as erkezik,sum(mindb)::float8 as mindb,"
-                          "sum(potlas)::float8 as potlas,sum(potlasar)::float8 as potlasar,"
-                          "sum(potlasarbr)::float8 as potlasarbr from ") +
-           kTabla +
-           QStringLiteral(" where id>0) s,(select count(distinct upper(devizanem)) filter (where btrim(devizanem)<>'') "
-                          "as devizak,max(devizanem) filter (where btrim(devizanem)<>'') as devizanem from (select "
-                          "distinct devizanem::text as devizanem from ") +
-           kTabla + QStringLiteral(" where id>0) d) d"));
+  lek.Open(QStringLiteral("select count(distinct upper(btrim(g.mee))) as meek,count(distinct upper(g.devizanem)) "
+                          "filter (where btrim(g.devizanem)<>'') as devizak,max(g.devizanem) filter (where "
+                          "btrim(g.devizanem)<>'') as devizanem,sum(g.keszlet)::float8 as keszlet,"
+                          "sum(g.rendeles)::float8 as rendeles,sum(g.erkezik)::float8 as erkezik,"
+                          "sum(g.mindb)::float8 as mindb,sum(g.potlas)::float8 as potlas,"
+                          "sum(g.potlasar)::float8 as potlasar,sum(g.potlasarbr)::float8 as potlasarbr from (select "
+                          "coalesce(mee::text,'') as mee,devizanem::text as devizanem,sum(keszlet) as keszlet,"
+                          "sum(rendeles) as rendeles,sum(erkezik) as erkezik,sum(mindb) as mindb,sum(potlas) as potlas,"
+                          "sum(potlasar) as potlasar,sum(potlasarbr) as potlasarbr from ") +
+           kTabla + QStringLiteral(" where id>0 group by 1,2) g"));
   if (lek.AsInteger(QStringLiteral("meek")) == 1) {
     Lekerdezes elso(MainConnection);
     elso.Open(QStringLiteral("select mee from ") + kTabla + QStringLiteral(" where id>0 order by ") + ListaRendezes() +
