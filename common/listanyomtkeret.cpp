@@ -521,7 +521,11 @@ void TListanyomtKeret::DevizankentiOsszesen(Riport& riport, const QList<TListaOs
   sav.magassag = kSorMagassag + 2;
   QRectF cim = ListaOszlopCella(riport, oszlopok, std::max(0, elso - 2), elso - 1);
   cim.moveTop(1);
-  sav.Szoveg(cim, QStringLiteral("Összesen:")).Nev(QStringLiteral("OsszesenCim")).Meret(8).Felkover().Jobbra();
+  sav.Szoveg(cim, EgyDevizasOsszesenCim(adatok->Ertek(0, QStringLiteral("devizanem")).toString().trimmed()))
+      .Nev(QStringLiteral("OsszesenCim"))
+      .Meret(8)
+      .Felkover()
+      .Jobbra();
   for (int i = 0; i < o.OsszegMezok.size(); ++i) {
     const int oszlop = oszlopIndex(oszlopok, o.OsszegMezok[i]);
     if (oszlop < 0)
@@ -534,6 +538,10 @@ void TListanyomtKeret::DevizankentiOsszesen(Riport& riport, const QList<TListaOs
         .Felkover()
         .Jobbra();
   }
+}
+
+QString TListanyomtKeret::EgyDevizasOsszesenCim(const QString&) const {
+  return QStringLiteral("Összesen:");
 }
 
 // "Végösszesen (HUF):" with the register's home-currency totals.

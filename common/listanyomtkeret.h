@@ -216,9 +216,11 @@ class TListanyomtKeret : public QDialog {
 
   // The summary of such a list (after ListaRiportFelepites): with several
   // currencies in the list table "Összesen:" and a line of sums per
-  // currency, else "Összesen:" and the register's totals under the amount
-  // columns on one line.
+  // currency, else the caption of its one currency and the register's totals
+  // under the amount columns on one line.
   void DevizankentiOsszesen(Riport& riport, const QList<TListaOszlop>& oszlopok, const TDevizankentiOsszesen& o) const;
+  // That caption: "Összesen:", unless the member names the currency.
+  virtual QString EgyDevizasOsszesenCim(const QString& devizanem) const;
 
   // The title band of the register's list: its row count followed by the
   // word, the date option and the filter description when filtered.

@@ -45,3 +45,7 @@ QList<TListaOszlop> TMegrendelesteteleslistanyomtForm::Oszlopok() const {
           ListaOszlop(QStringLiteral("ÁFA"), 20, QStringLiteral("AFA"), osszeg),
           ListaOszlop(QStringLiteral("Bruttó"), 22, QStringLiteral("BRUTTO"), osszeg)};
 }
+
+QString TMegrendelesteteleslistanyomtForm::EgyDevizasOsszesenCim(const QString& devizanem) const {
+  return QStringLiteral("Összesen (") + devizanem + QStringLiteral("):");
+}

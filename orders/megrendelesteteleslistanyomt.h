@@ -1,8 +1,8 @@
 #pragma once
 // "Vevői megrendelés-tételek lista nyomtatása": the customer-order item
 // list, landscape, a line per order line with its order's filing number,
-// its comment and its partner as chosen; the sums per currency and the
-// quantity of a list of one unit.
+// its comment and its partner as chosen; the sums per currency ("Összesen
+// (HUF):" with one) and the quantity of a list of one unit.
 #include "common/teteleslistakeret.h"
 
 class TMegrendelesteteleslistaForm;
@@ -16,4 +16,5 @@ class TMegrendelesteteleslistanyomtForm : public TTeteleslistanyomtKeret {
 
  protected:
   QList<TListaOszlop> Oszlopok() const override;
+  QString EgyDevizasOsszesenCim(const QString& devizanem) const override;
 };

@@ -156,7 +156,8 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
                            Raktarankent, q)
       << rendelesOsszegSQL(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
                            QStringLiteral("h.beerkezett is null"), QStringLiteral("erkezik"), Raktarankent, q)
-      << QStringLiteral(" where t.keszletkezeles='T' AND t.torolt is null ");
+      // The one-letter flag as text: a citext comparison lower-cases every product.
+      << QStringLiteral(" where t.keszletkezeles::text in ('T','t') AND t.torolt is null ");
   if (Raktarankent && TobbRaktar) {
     const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
     if (!raktarak.isEmpty() &&
@@ -170,9 +171,12 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
   return sql.join(QString());
 }
 
-// The shortfall rounded by the server; rows without one leave. The last
-// supplier order of the product (by date, then id) and the unit prices of
-// its last line of the product; none leaves them empty.
+// The shortfall rounded by the server; rows without one leave. Without a
+// minimum it is the difference of the rounded quantities as it stands: the
+// same number, without the round trip through floating point that a minimum
+// needs. The last supplier order of the product (by date, then id) and the
+// unit prices of its last line of the product, picked for every product in
+// one pass over the supplier-order lines; none leaves them empty.
 QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
   const QString q = QString::number(Foablak().MennyisegTizedes);
   const QString ar = QString::number(ArTizedes);
@@ -184,12 +188,13 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
       osszeg + QStringLiteral(") as potlasar,round(tmp.utrendarbr*tmp.potlas,") + osszeg +
       QStringLiteral(") as potlasarbr from (select k.*,coalesce(ut.szmid,0) as szmid,round(ut.egysegarnetto::numeric,") +
       ar + QStringLiteral(")::numeric(19,4) as utrendar,round(ut.egysegarbrutto::numeric,") + ar +
-      QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,round((b.mindb-((b.keszlet+b.erkezik)-b.rendeles))"
-                     "::numeric,") +
-      q + QStringLiteral(") as potlas from (") + alapSQL(leiras) +
-      QStringLiteral(") b) k left join lateral (select szm.id as szmid,szmt.egysegarnetto,szmt.egysegarbrutto from "
-                     "szmegrendeles szm join szmegrendelestetel szmt on szmt.fejid=szm.id where szmt.termekid=k.id "
-                     "order by szm.kelt desc,szm.id desc,szmt.id desc limit 1) ut on true where k.potlas>0) tmp "
+      QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,case when b.mindb=0 then "
+                     "b.rendeles-(b.keszlet+b.erkezik) else round((b.mindb-((b.keszlet+b.erkezik)-b.rendeles))::numeric,") +
+      q + QStringLiteral(") end as potlas from (") + alapSQL(leiras) +
+      QStringLiteral(") b) k left join (select distinct on (szmt.termekid) szmt.termekid,szm.id as szmid,"
+                     "szmt.egysegarnetto,szmt.egysegarbrutto from szmegrendeles szm join szmegrendelestetel szmt on "
+                     "szmt.fejid=szm.id order by szmt.termekid,szm.kelt desc,szm.id desc,szmt.id desc) ut on "
+                     "ut.termekid=k.id where k.potlas>0) tmp "
                      "left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid where tmp.id>0 ")};
   SzuresForm->EredmenyFeltetelek(sql, leiras, OsszegTizedes);
   return {sql.join(QString())};
@@ -231,7 +236,8 @@ QList<TNyilvOszlop> TUtanrendeleslistaForm::Oszlopok() const {
 
 // The quantities only while every row has the first row's unit (trimmed,
 // case ignored); the costs only while the rows with a last order share one
-// currency.
+// currency. The rows are summed per unit and currency as they are written
+// first, and the first row is looked up only when one unit is left.
 void TUtanrendeleslistaForm::calcOsszesen() {
   KozosMee.clear();
   KozosDevizanem.clear();
@@ -239,17 +245,22 @@ void TUtanrendeleslistaForm::calcOsszesen() {
   if (SorDarab() == 0)
     return;
   Lekerdezes lek(MainConnection);
-  lek.Open(QStringLiteral("select count(distinct upper(btrim(coalesce(mee::text,'')))) as meek,"
-                          "count(distinct upper(devizanem::text)) filter (where btrim(devizanem::text)<>'') as devizak,"
-                          "max(devizanem::text) filter (where btrim(devizanem::text)<>'') as devizanem,"
-                          "sum(keszlet)::float8 as keszlet,sum(rendeles)::float8 as rendeles,"
-                          "sum(erkezik)::float8 as erkezik,sum(mindb)::float8 as mindb,sum(potlas)::float8 as potlas,"
-                          "sum(potlasar)::float8 as potlasar,sum(potlasarbr)::float8 as potlasarbr,"
-                          "(select mee from ") +
-           kTabla + QStringLiteral(" where id>0 order by ") + ListaRendezes() +
-           QStringLiteral(" limit 1) as elsomee from ") + kTabla + QStringLiteral(" where id>0"));
-  if (lek.AsInteger(QStringLiteral("meek")) == 1)
-    KozosMee = lek.AsString(QStringLiteral("elsomee")).trimmed();
+  lek.Open(QStringLiteral("select count(distinct upper(btrim(g.mee))) as meek,count(distinct upper(g.devizanem)) "
+                          "filter (where btrim(g.devizanem)<>'') as devizak,max(g.devizanem) filter (where "
+                          "btrim(g.devizanem)<>'') as devizanem,sum(g.keszlet)::float8 as keszlet,"
+                          "sum(g.rendeles)::float8 as rendeles,sum(g.erkezik)::float8 as erkezik,"
+                          "sum(g.mindb)::float8 as mindb,sum(g.potlas)::float8 as potlas,"
+                          "sum(g.potlasar)::float8 as potlasar,sum(g.potlasarbr)::float8 as potlasarbr from (select "
+                          "coalesce(mee::text,'') as mee,devizanem::text as devizanem,sum(keszlet) as keszlet,"
+                          "sum(rendeles) as rendeles,sum(erkezik) as erkezik,sum(mindb) as mindb,sum(potlas) as potlas,"
+                          "sum(potlasar) as potlasar,sum(potlasarbr) as potlasarbr from ") +
+           kTabla + QStringLiteral(" where id>0 group by 1,2) g"));
+  if (lek.AsInteger(QStringLiteral("meek")) == 1) {
+    Lekerdezes elso(MainConnection);
+    elso.Open(QStringLiteral("select mee from ") + kTabla + QStringLiteral(" where id>0 order by ") + ListaRendezes() +
+              QStringLiteral(" limit 1"));
+    KozosMee = elso.AsString(QStringLiteral("mee")).trimmed();
+  }
   if (!KozosMee.isEmpty()) {
     OsszKeszlet = lek.AsFloat(QStringLiteral("keszlet"));
     OsszRendeles = lek.AsFloat(QStringLiteral("rendeles"));

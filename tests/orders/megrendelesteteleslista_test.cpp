@@ -85,6 +85,38 @@ TEST_F(MegrendelesTetelekTeszt, TotalsSpreadsheetAndPrintByUnitAndCurrency) {
   EXPECT_FALSE(s.contains(QStringLiteral("Végösszesen")));
 }
 
+// The print's summary names the list's one currency; with two it heads the
+// line per currency with "Összesen:".
+TEST_F(MegrendelesTetelekTeszt, PrintSummaryNamesTheOneCurrency) {
+  TeruletiBeallitas magyar(Magyar());
+  Ui().ablakok[QStringLiteral("TMegrendelesteteleslistanyomtForm")] = [](QDialog* d) {
+    auto* p = static_cast<TMegrendelesteteleslistanyomtForm*>(d);
+    p->RendbenActExecute();
+    return p->result();
+  };
+  ketDeviza();
+  struct Eset {
+    const char* deviza;  // of order 2
+    QString cim;
+    QString osszegek;
+  };
+  const Eset esetek[] = {
+      {"EUR", QStringLiteral("Összesen:"), QStringLiteral("100,00 27,00 127,00 EUR")},
+      {"HUF", QStringLiteral("Összesen (HUF):"), QStringLiteral("Összesen (HUF): 400,00 108,00 508,00")},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.deviza);
+    Sql(MainConnection, QStringLiteral("update megrendeles set devizanem='%1' where id=2").arg(QLatin1String(e.deviza)));
+    TBizonylatElonezet elonezet(true);
+    auto l = lista();
+    l->NyomtatasAct->trigger();
+    ASSERT_FALSE(elonezet.dokumentum.oldalak.isEmpty());
+    EXPECT_EQ(elonezet.szovegek("OsszesenCim"), QStringList{e.cim});
+    const QString s = OldalSzoveg(elonezet.dokumentum.oldalak.first());
+    EXPECT_TRUE(s.contains(e.osszegek)) << s.toStdString();
+  }
+}
+
 // By date the ties go by order and then line, all in the chosen direction.
 TEST_F(MegrendelesTetelekTeszt, SortByDateThenOrderThenLine) {
   const QDate ma = QDate::currentDate();

@@ -145,6 +145,20 @@ TEST_F(UtanrendelesTeszt, OrderedArrivingAndShortfall) {
   EXPECT_FALSE(latszo.contains(QStringLiteral("Raktár")));
 }
 
+// Without a minimum the shortfall is what the rounded stock and orders lack,
+// to the quantity decimals; the stock flag counts in either letter case.
+TEST_F(UtanrendelesTeszt, ShortfallWithoutMinimum) {
+  for (const char* jelzo : {"t", "F"})
+    Sor(QStringLiteral("termek"), {{"megnevezes", "Szilva"}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", jelzo}});
+  keszlet(1, 1, -2.345);
+  keszlet(2, 1, 1.004);
+  TaroltMegrendeles(1, {}, {{2, 1.004}});
+  keszlet(3, 1, -1);
+  keszlet(4, 1, -5);
+  auto l = lista();
+  EXPECT_EQ(sorok(), (QList<ListaSor>{{1, 1, -2.35, 0, 0, 0, 2.35}, {3, 1, -1, 0, 0, 0, 1}}));
+}
+
 // Several warehouses: per warehouse one row per product and live warehouse
 // against its own minimum (a warehouse without movement too); over every
 // warehouse one row per product with RID 0, the stock of every warehouse
