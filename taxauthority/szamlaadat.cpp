@@ -8,6 +8,7 @@
 #include "common/szamok.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tomegesolvasas.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
@@ -78,29 +79,29 @@ bool fejBetoltes(int szamlaId, const QString& szam, TSzamlaAdatFej& f) {
   return true;
 }
 
+QString szoveg(const TTomegesSor& s, int mezo) { return QString::fromUtf8(s.Szoveg(mezo)); }
+
 // A line whose VAT key is gone fails the build rather than being left out.
+// The lines come in one binary stream, their fields by position.
 bool tetelekBetoltes(const QString& szam, TSzamlaAdatEpites& e) {
-  Lekerdezes q(MainConnection);
+  const QString sql = QStringLiteral(
+      "select szt.termeknev::text, szt.termekkod::text, szt.cikkszam::text, szt.vtsz::text, "
+      "szt.mennyiseg::float8, szt.mee::text, szt.egysegarnetto::float8, szt.egysegarbrutto::float8, "
+      "szt.netto::float8, szt.afa::float8, szt.brutto::float8, szt.afakod, coalesce(szt.navcaseid, 0), "
+      "szt.megjegyzes::text, a.id, a.kulcs::float8, a.rovidnev::text, a.hosszunev::text "
+      "from biztetel szt left join afakulcs a on a.id=szt.afakod "
+      "where szt.fejtipus='S' and szt.fejid=%1 order by szt.fejid, szt.id").arg(e.fej.id);
+  const auto sor = [&](const TTomegesSor& s) {
+    if (s.IsNull(14))
+      throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
+    e.tetelek.push_back({szoveg(s, 0), szoveg(s, 1), szoveg(s, 2), szoveg(s, 3), s.Valos(4), szoveg(s, 5),
+                         s.Valos(6), s.Valos(7), s.Valos(8), s.Valos(9), s.Valos(10), s.Egesz(11), s.Egesz(12),
+                         szoveg(s, 13), s.Valos(15), szoveg(s, 16), szoveg(s, 17)});
+  };
   try {
-    q.Open(QStringLiteral("select szt.termeknev, szt.termekkod, szt.cikkszam, szt.vtsz, szt.mennyiseg, szt.mee, "
-                          "szt.egysegarnetto, szt.egysegarbrutto, szt.netto, szt.afa, szt.brutto, szt.afakod, "
-                          "szt.navcaseid, szt.megjegyzes, a.id as afakulcsid, a.kulcs, a.rovidnev as afakulcsrovidnev, "
-                          "a.hosszunev as afakulcshosszunev from biztetel szt left join afakulcs a on a.id=szt.afakod "
-                          "where szt.fejtipus='S' and szt.fejid=? order by szt.fejid, szt.id"),
-           {e.fej.id});
+    TomegesOlvasas(MainConnection, sql, sor);
   } catch (const AdatbazisHiba&) {
     throw TSzamlaAdatHiba{QStringLiteral("A számla tételei nem találhatók: ") + szam};
-  }
-  // Each field by its position, which the query keeps per name.
-  for (; !q.Eof(); q.Next()) {
-    if (q.IsNull(QStringLiteral("afakulcsid")))
-      throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
-    const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
-    const auto d = [&q](const char* nev) { return q.AsFloat(QLatin1String(nev)); };
-    const auto n = [&q](const char* nev) { return q.AsInteger(QLatin1String(nev)); };
-    e.tetelek.push_back({s("termeknev"), s("termekkod"), s("cikkszam"), s("vtsz"), d("mennyiseg"), s("mee"),
-                         d("egysegarnetto"), d("egysegarbrutto"), d("netto"), d("afa"), d("brutto"), n("afakod"),
-                         n("navcaseid"), s("megjegyzes"), d("kulcs"), s("afakulcsrovidnev"), s("afakulcshosszunev")});
   }
   return !e.tetelek.empty();
 }
@@ -314,9 +315,7 @@ void TSzamlaAdatEpites::zaro(int behuzas, QStringView nev) {
   xml.append('>');
 }
 
-QString NavSzam(double ertek, int tizedes) {
-  return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, quint8(tizedes)), quint8(tizedes)));
-}
+QString NavSzam(double ertek, int tizedes) { return KerekitettPontosSzoveg(ertek, quint8(tizedes)); }
 
 void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg) {
   e.elem(behuzas, nev, NavSzam(osszeg, 2));
@@ -337,7 +336,7 @@ QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool
   }
   if (!konyveles) {
     TNavKommunikacio& k = NavKomm();
-    k.SzamlaXML = QString::fromUtf8(xml).split(QStringLiteral("\r\n"));
+    k.SzamlaXML = xml;
     k.SzamlaFajta = fajta;
     k.ESzamlaHash = hash;
   }
