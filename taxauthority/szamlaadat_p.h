@@ -40,6 +40,8 @@ struct TSzamlaAdatFej {
   QString vevoadatok;
   QStringList kiall;  // orszag, irsz, varos, utca, adoszam, euadoszam
   QStringList vevo;
+  // The setting "CEGNEV_MASODIK_SOR": the issuer's data have a second name line.
+  QString cegnevMasodikSor;
 
   bool egyszerusitett() const { return tipusinfo == QLatin1String("E"); }
   bool hivatkozo() const { return hivatkozasJelzo == QLatin1String("S") || hivatkozasJelzo == QLatin1String("H"); }
