@@ -215,6 +215,7 @@ QString epites(int szamlaId, const QString& szam, bool konyveles, QByteArray& xm
   e.konyveles = konyveles;
   if (!fejBetoltes(szamlaId, szam, e.fej))
     throw TSzamlaAdatHiba{};
+  e.hufArfolyam = e.devizaKod() == QLatin1String("HUF") ? 1.0 : e.fej.arfolyam;
   TErvenytelenites ervenytelenites;
   const bool ervenyteleniteni = !konyveles && e.fej.navstatus == 90;
   if (ervenyteleniteni && !ervenytelenitesBetoltes(szamlaId, ervenytelenites))
@@ -268,8 +269,6 @@ QString hibaEredmeny(const QString& uzenet, bool konyveles) {
 }
 
 }  // namespace
-
-double TSzamlaAdatEpites::arfolyam() const { return devizaKod() == QLatin1String("HUF") ? 1.0 : fej.arfolyam; }
 
 QString TSzamlaAdatEpites::devizaKod() const {
   const QString d = fej.devizanem.toUpper();
@@ -333,7 +332,7 @@ QString NavSzam(double ertek, int tizedes) { return KerekitettPontosSzoveg(ertek
 
 void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg) {
   e.elem(behuzas, nev, NavSzam(osszeg, 2));
-  e.elem(behuzas, nev + QStringLiteral("HUF"), NavSzam(osszeg * e.arfolyam(), 2));
+  e.elem(behuzas, nev + QStringLiteral("HUF"), NavSzam(osszeg * e.hufArfolyam, 2));
 }
 
 QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool konyveles) {

@@ -96,8 +96,8 @@ struct TSzamlaAdatEpites {
   // The document's UTF-8 bytes, its lines separated by CR LF.
   QByteArray xml;
 
-  // The HUF rate: ARFOLYAM, or 1 for HUF.
-  double arfolyam() const;
+  // The HUF rate: ARFOLYAM, or 1 for HUF; set once the head is read.
+  double hufArfolyam = 1;
   QString devizaKod() const;
   // One line as it is given.
   void sor(QStringView szoveg);
