@@ -2,7 +2,9 @@
 // README.md): the invoice data document of the online invoice interface,
 // and the invoice print into a PDF file.
 //   lomvara_szamlakimenet_bench [Google Benchmark flags]
-// The invoice a run makes is removed at its end.
+// The invoice a run makes is removed at its end. With LOMVARA_BENCH_XML_DIR
+// set, the document is kept in that folder ("SZLA-BENCH_200.xml") for a
+// comparison of two builds.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -14,6 +16,7 @@
 #include "common/nyomtatas.h"
 #include "invoices/szamlanyomt.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/registry/registry.h"
 #include "session/adatmodul.h"
 #include "taxauthority/navcomm.h"
 #include "taxauthority/szamlaadat.h"
@@ -71,7 +74,7 @@ void XmlOsszeallitas(benchmark::State& state) {
     if (muvelet != QLatin1String("CREATE"))
       state.SkipWithError(muvelet.toUtf8().constData());
   }
-  state.counters["sorok"] = double(NavKomm().SzamlaXML.size());
+  state.counters["kB"] = double(NavKomm().SzamlaXML.size()) / 1024.0;
 }
 
 void PdfNyomtatas(benchmark::State& state) {
@@ -95,6 +98,10 @@ int main(int argc, char** argv) {
   NyomtatoTelepitve() = [] { return true; };
   takaritas();
   g_szamlaId = szamla();
+  if (const QString mappa = qEnvironmentVariable("LOMVARA_BENCH_XML_DIR"); !mappa.isEmpty()) {
+    RegistryIr(true, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("XML helye"), mappa);
+    RegistryIr(true, QStringLiteral("NAVONLINESZAMLA"), QStringLiteral("XML delete"), QStringLiteral("0"));
+  }
   Ismetlesek(benchmark::RegisterBenchmark("SzamlaAdatXML/200_sor", XmlOsszeallitas), 50);
   Ismetlesek(benchmark::RegisterBenchmark("SzamlaNyomtatasPDF/200_sor", PdfNyomtatas), 10);
   BenchmarkokFuttatasa(argc, argv);

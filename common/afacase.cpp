@@ -1,6 +1,7 @@
 #include "common/afacase.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -66,10 +67,16 @@ int AfaCaseReasonIDKodbol(const QString& kod) {
   const QString keresett = kod.trimmed().toUpper();
   if (keresett.isEmpty())
     return 0;
-  for (const AfaCase& e : kEsetek)
-    for (const char* k : e.kodok)
-      if (keresett == QString::fromUtf8(k))
-        return e.id;
+  static const std::vector<std::pair<QString, int>> kodok = [] {
+    std::vector<std::pair<QString, int>> v;
+    for (const AfaCase& e : kEsetek)
+      for (const char* k : e.kodok)
+        v.emplace_back(QString::fromUtf8(k), e.id);
+    return v;
+  }();
+  for (const auto& [kod, id] : kodok)
+    if (keresett == kod)
+      return id;
   return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <QList>
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -41,6 +42,20 @@ QByteArray iconvAtalakitas(const char* cel, const char* forras, const QByteArray
 const std::pair<char, const char*> kEntitasok[] = {
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'\'', "&apos;"}, {'"', "&quot;"}};
 
+// A character that the XML escaping below changes.
+bool kodolando(QChar c) {
+  switch (c.unicode()) {
+    case '&':
+    case '<':
+    case '>':
+    case '\'':
+    case '"':
+      return true;
+    default:
+      return c.unicode() < 32 && c != QLatin1Char('\n');
+  }
+}
+
 // Control characters other than LF become "?".
 QByteArray vezerlokKerdojelre(QByteArray s) {
   for (char& c : s)
@@ -73,6 +88,8 @@ QByteArray Win1250ToUTF8(const QByteArray& win1250) {
 }
 
 QString XMLSzovegKodolas(const QString& szoveg) {
+  if (std::none_of(szoveg.begin(), szoveg.end(), kodolando))
+    return szoveg;
   QString s = szoveg;
   for (const auto& [karakter, entitas] : kEntitasok)
     s.replace(QLatin1Char(karakter), QLatin1String(entitas));

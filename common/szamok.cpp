@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -20,22 +21,65 @@ bool asciiSzamjegy(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('
 // or, with 0 digits asked, the shortest text that reads back as the same
 // double (up to 17 digits).
 struct ErtekesJegyek {
-  std::string jegyek;
+  char jegyek[24];
+  int db = 0;
   int kitevo = 0;
 };
 
 ErtekesJegyek ertekesJegyek(double ertek, int jegyek = kErtekesJegyek) {
   char buf[40];
   const double abszolut = std::fabs(ertek);
-  const auto vege = jegyek > 0 ? std::to_chars(buf, buf + sizeof buf, abszolut, std::chars_format::scientific,
-                                               jegyek - 1).ptr
-                               : std::to_chars(buf, buf + sizeof buf, abszolut, std::chars_format::scientific).ptr;
-  const std::string szoveg(buf, vege);  // d.ddde+XX, or de+XX
-  const std::size_t e = szoveg.find('e');
+  const char* vege = jegyek > 0 ? std::to_chars(buf, buf + sizeof buf, abszolut, std::chars_format::scientific,
+                                                jegyek - 1).ptr
+                                : std::to_chars(buf, buf + sizeof buf, abszolut, std::chars_format::scientific).ptr;
+  // d.ddde+XX, or de+XX
+  const char* e = std::find(static_cast<const char*>(buf), vege, 'e');
   ErtekesJegyek r;
-  r.jegyek = szoveg.substr(0, 1) + (e > 1 ? szoveg.substr(2, e - 2) : std::string());
-  r.kitevo = std::stoi(szoveg.substr(e + 1));
+  r.jegyek[r.db++] = buf[0];
+  for (const char* p = buf + 2; p < e; ++p)
+    r.jegyek[r.db++] = *p;
+  const char* kitevo = e + 1;
+  if (*kitevo == '+')
+    ++kitevo;
+  std::from_chars(kitevo, vege, r.kitevo);
   return r;
+}
+
+// The first digits as a whole number, rounded half up on the next digit.
+long long elsoJegyekKerekitve(const ErtekesJegyek& j, int megtartott) {
+  long long egesz = 0;
+  for (int i = 0; i < megtartott; ++i)
+    egesz = egesz * 10 + (j.jegyek[i] - '0');
+  return j.jegyek[megtartott] >= '5' ? egesz + 1 : egesz;
+}
+
+// The common case of the rounding below: the rounded absolute value as a
+// whole number of 10^-tizedes units. False when the kept digits reach 15
+// or the value is not finite.
+bool egysegekben(double ertek, int tizedes, long long& egesz) {
+  egesz = 0;
+  if (!std::isfinite(ertek))
+    return false;
+  if (ertek == 0.0)
+    return true;
+  const ErtekesJegyek j = ertekesJegyek(ertek);
+  const int megtartott = j.kitevo + 1 + tizedes;  // digits before the rounding digit
+  if (megtartott >= kErtekesJegyek)
+    return false;
+  if (megtartott >= 0)
+    egesz = elsoJegyekKerekitve(j, megtartott);
+  return true;
+}
+
+// egesz x 10^kitevo, the double nearest to it.
+double tizesHatvannyal(long long egesz, int kitevo) {
+  char szoveg[48];
+  char* p = std::to_chars(szoveg, szoveg + 24, egesz).ptr;
+  *p++ = 'e';
+  p = std::to_chars(p, szoveg + sizeof szoveg, kitevo).ptr;
+  double eredmeny = 0.0;
+  std::from_chars(szoveg, p, eredmeny);
+  return eredmeny;
 }
 
 // Rounding of amounts, prices and quantities: half away from zero on the
@@ -46,26 +90,20 @@ ErtekesJegyek ertekesJegyek(double ertek, int jegyek = kErtekesJegyek) {
 // large amounts are rounded too (1234567890123.455 gives ...123.46). The
 // result is the double nearest to the rounded decimal.
 double decimalisKerekites(double ertek, int tizedes) {
-  if (!std::isfinite(ertek) || ertek == 0.0)
-    return ertek == 0.0 ? 0.0 : ertek;
-  ErtekesJegyek j = ertekesJegyek(ertek);
-  int megtartott = j.kitevo + 1 + tizedes;  // digits before the rounding digit
-  if (megtartott >= kErtekesJegyek) {
-    j = ertekesJegyek(ertek, 0);
-    megtartott = j.kitevo + 1 + tizedes;
-    if (megtartott >= static_cast<int>(j.jegyek.size()))
-      return ertek;
+  long long egesz = 0;
+  if (egysegekben(ertek, tizedes, egesz)) {
+    if (egesz == 0)
+      return 0.0;
+    const double eredmeny = tizesHatvannyal(egesz, -tizedes);
+    return ertek < 0 ? -eredmeny : eredmeny;
   }
-  if (megtartott < 0)
-    return 0.0;
-  long long egesz = megtartott == 0 ? 0 : std::stoll(j.jegyek.substr(0, megtartott));
-  if (j.jegyek[megtartott] >= '5')
-    ++egesz;
-  if (egesz == 0)
-    return 0.0;
-  const std::string szoveg = std::to_string(egesz) + "e" + std::to_string(j.kitevo + 1 - megtartott);
-  double eredmeny = 0.0;
-  std::from_chars(szoveg.data(), szoveg.data() + szoveg.size(), eredmeny);
+  if (!std::isfinite(ertek))
+    return ertek;
+  const ErtekesJegyek j = ertekesJegyek(ertek, 0);
+  const int megtartott = j.kitevo + 1 + tizedes;
+  if (megtartott >= j.db)
+    return ertek;
+  const double eredmeny = tizesHatvannyal(elsoJegyekKerekitve(j, megtartott), j.kitevo + 1 - megtartott);
   return ertek < 0 ? -eredmeny : eredmeny;
 }
 
@@ -130,7 +168,7 @@ QString rovidSzoveg(double ertek) {
   if (ertek == 0.0)
     return QStringLiteral("0");
   const ErtekesJegyek j = ertekesJegyek(ertek);
-  QString jegyek = QString::fromStdString(j.jegyek);
+  QString jegyek = QString::fromLatin1(j.jegyek, j.db);
   while (jegyek.size() > 1 && jegyek.endsWith(QLatin1Char('0')))
     jegyek.chop(1);
   const QChar tj = RegionalisTizedesjel();
@@ -220,6 +258,27 @@ void TizedesBeallitasokBontasa(const QString& beallitasok, quint8& mennyiseg, qu
 QString SzamFormazas(double ertek, quint8 tizedes) { return szamFormazas(ertek, tizedes, true); }
 
 QString SzamFormazasEzresNelkul(double ertek, quint8 tizedes) { return szamFormazas(ertek, tizedes, false); }
+
+QString KerekitettPontosSzoveg(double ertek, quint8 tizedes) {
+  long long egesz = 0;
+  if (!egysegekben(ertek, tizedes, egesz))
+    return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, tizedes), tizedes));
+  char jegyek[24];
+  const int db = int(std::to_chars(jegyek, jegyek + sizeof jegyek, egesz).ptr - jegyek);
+  const int egeszResz = std::max(db - tizedes, 1);
+  QString s;
+  s.reserve(egeszResz + tizedes + 2);
+  if (ertek < 0 && egesz != 0)
+    s += QLatin1Char('-');
+  // Leading zeros up to one digit before the point.
+  const int nullak = egeszResz + tizedes - db;
+  for (int i = 0; i < egeszResz + tizedes; ++i) {
+    if (i == egeszResz)
+      s += QLatin1Char('.');
+    s += QLatin1Char(i < nullak ? '0' : jegyek[i - nullak]);
+  }
+  return s;
+}
 
 double TizedesSzamSzovegbol(const QString& szoveg, bool* szam) {
   if (szam)

@@ -33,6 +33,11 @@ void TizedesBeallitasokBontasa(const QString& beallitasok, quint8& mennyiseg, qu
 // separators, grouped in thousands or not.
 QString SzamFormazas(double ertek, quint8 tizedes);
 QString SzamFormazasEzresNelkul(double ertek, quint8 tizedes);
+// The rounded value with exactly that many decimals after a "." and no
+// grouping ("-1234.50"), the number form of XML documents; equal to
+// TizedesPontra(SzamFormazasEzresNelkul(...)) in the Hungarian locale, and
+// formed without the locale for values of fewer than 15 kept digits.
+QString KerekitettPontosSzoveg(double ertek, quint8 tizedes);
 
 // Readers; each gives 0 for an unreadable text.
 // "." is the decimal sign, blanks are ignored; a "," where reading stops is

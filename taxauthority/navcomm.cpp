@@ -123,14 +123,10 @@ bool uzemszunetKod(const QString& kod) {
   return kodok.contains(kod.trimmed(), Qt::CaseInsensitive);
 }
 
-QString szamlaSzoveg(const QStringList& sorok) {
-  QString szoveg;
-  for (const QString& sor : sorok)
-    szoveg += sor + QStringLiteral("\r\n");
-  return szoveg;
+// The invoice data as sent: every line ended by CR LF, in base64.
+QString szamlaAdatBase64(const QByteArray& xml) {
+  return xml.isEmpty() ? QString() : QString::fromLatin1((xml + "\r\n").toBase64());
 }
-
-QString base64(const QString& szoveg) { return QString::fromLatin1(szoveg.toUtf8().toBase64()); }
 
 QString xmlIdo(const QDateTime& utc) { return utc.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z'); }
 
@@ -409,7 +405,7 @@ QByteArray TNavKommunikacio::keresXml(const NavHivas& h, QString& azonosito) con
       NavUjKeres(m.gyoker, m.elotag, import ? h.parameter : h.szam, QDateTime::currentDateTime());
   azonosito = keres.azonosito;
   const bool szamlaMuvelet = muvelet(m, "manageInvoice") || muvelet(m, "manageAnnulment");
-  const QString szamlaAdat = szamlaMuvelet ? base64(szamlaSzoveg(SzamlaXML)) : QString();
+  const QString szamlaAdat = szamlaMuvelet ? szamlaAdatBase64(SzamlaXML) : QString();
   const QString szamlaResz =
       szamlaMuvelet ? QString::fromLatin1(QCryptographicHash::hash((h.parameter + szamlaAdat).toUtf8(),
                                                                    QCryptographicHash::Sha3_512)

@@ -49,9 +49,10 @@ class TNavKommunikacio {
   QString ExchangeToken;
 
   // The invoice being reported (the reporting run and the XML builder fill
-  // them): its data XML lines, the appearance letter ("P", "E", "D") and the
-  // e-invoice PDF's SHA-256 sent for "E".
-  QStringList SzamlaXML;
+  // them): its data XML as UTF-8 bytes, lines separated by CR LF, the
+  // appearance letter ("P", "E", "D") and the e-invoice PDF's SHA-256 sent
+  // for "E".
+  QByteArray SzamlaXML;
   QString SzamlaFajta = QStringLiteral("P");
   QString ESzamlaHash;
 

@@ -140,7 +140,7 @@ bool alapbizonylatraVar(const FeladandoSzamla& sz) {
 // attempt: the same invoice, request time, code and reason.
 bool ervenytelenitesEgyezik(const NavElem& masolat) {
   NavElem sajat;
-  NavValaszOlvasas(NavKomm().SzamlaXML.join(QStringLiteral("\r\n")).toUtf8(), sajat);
+  NavValaszOlvasas(NavKomm().SzamlaXML, sajat);
   const QStringList elemek{QStringLiteral("annulmentReference"), QStringLiteral("annulmentTimestamp"),
                            QStringLiteral("annulmentCode"), QStringLiteral("annulmentReason")};
   return !masolat.ertek(elemek.front()).isEmpty() &&

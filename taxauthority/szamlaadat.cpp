@@ -8,6 +8,7 @@
 #include "common/szamok.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tomegesolvasas.h"
 #include "platform/registry/registry.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
@@ -25,82 +26,96 @@ QString osszeallitasiHiba(const QString& szam) {
   return QStringLiteral("Az XML fájl összeállítása során hiba lépett fel! Bizonylatszám: ") + szam;
 }
 
-QStringList mezok(const Lekerdezes& q, const char* elotag) {
+QString szoveg(const TTomegesSor& s, int mezo) { return QString::fromUtf8(s.Szoveg(mezo)); }
+
+QDate datum(const TTomegesSor& s, int mezo) { return QDate(2000, 1, 1).addDays(s.Egesz(mezo)); }
+
+// The six address parts from the field on: orszag, irsz, varos, utca,
+// adoszam, euadoszam.
+QStringList cimReszek(const TTomegesSor& s, int elso) {
   QStringList ertekek;
-  for (const char* nev : {"orszag", "irsz", "varos", "utca", "adoszam", "euadoszam"})
-    ertekek << q.AsString(QLatin1String(elotag) + QLatin1String(nev)).trimmed();
+  for (int i = elso; i < elso + 6; ++i)
+    ertekek << szoveg(s, i).trimmed();
   return ertekek;
 }
 
-// Only machine and simplified invoices are reported.
+// Only machine and simplified invoices are reported. One binary read, the
+// fields by position, with the company's setting of a second name line.
 bool fejBetoltes(int szamlaId, const QString& szam, TSzamlaAdatFej& f) {
-  Lekerdezes q(MainConnection);
+  const QString sql = QStringLiteral(
+      "select sz.szamlaszam::text, sz.kelt::date, sz.teljesites::date, sz.esedekesseg::date, sz.tipusinfo::text, "
+      "sz.hivatkozasjelzo::text, sz.hivatkozasiszam::text, coalesce(sz.navstatus, 0), sz.eszamlafile::text, "
+      "sz.kiallitonev::text, sz.kiallitoadatok::text, sz.ugyfelnev::text, sz.ugyfeladatok::text, "
+      "sz.felsomegjegyzes::text, sz.alsomegjegyzes::text, sz.devizanem::text, sz.arfolyam::float8, "
+      "sz.netto::float8, sz.afa::float8, sz.brutto::float8, f.megnevezes::text, c.kialladatok::text, "
+      "c.kiall_orszag::text, c.kiall_irsz::text, c.kiall_varos::text, c.kiall_utca::text, c.kiall_adoszam::text, "
+      "c.kiall_euadoszam::text, c.vevoadatok::text, c.vevo_orszag::text, c.vevo_irsz::text, c.vevo_varos::text, "
+      "c.vevo_utca::text, c.vevo_adoszam::text, c.vevo_euadoszam::text, "
+      "(select b.ertek::text from beallitasok b where b.cim='CEGNEV_MASODIK_SOR') "
+      "from szamla sz left outer join cimbontas c on sz.id=c.fejid and c.fejtipus='S' "
+      "join fizmod f on sz.fizmodkod=f.id where (sz.tipusinfo='G' or sz.tipusinfo='E') and sz.id=%1").arg(szamlaId);
+  bool megvan = false;
+  const auto sor = [&](const TTomegesSor& s) {
+    if (megvan)
+      return;
+    megvan = true;
+    f.id = szamlaId;
+    f.szamlaszam = szoveg(s, 0);
+    f.kelt = datum(s, 1);
+    f.teljesites = datum(s, 2);
+    f.esedekesseg = datum(s, 3);
+    f.tipusinfo = szoveg(s, 4).toUpper();
+    f.hivatkozasJelzo = szoveg(s, 5).trimmed().toUpper();
+    f.hivatkozasiSzam = szoveg(s, 6).trimmed();
+    f.navstatus = s.Egesz(7);
+    f.eszamlafile = szoveg(s, 8).trimmed();
+    f.kiallitonev = szoveg(s, 9);
+    f.kiallitoadatok = szoveg(s, 10);
+    f.ugyfelnev = szoveg(s, 11);
+    f.ugyfeladatok = szoveg(s, 12);
+    f.felsoMegjegyzes = RTFbolSimaSzoveg(szoveg(s, 13));
+    f.alsoMegjegyzes = RTFbolSimaSzoveg(szoveg(s, 14));
+    f.devizanem = szoveg(s, 15).trimmed();
+    f.arfolyam = s.Valos(16);
+    f.netto = s.Valos(17);
+    f.afa = s.Valos(18);
+    f.brutto = s.Valos(19);
+    f.fizmodMegnevezes = szoveg(s, 20);
+    f.kialladatok = szoveg(s, 21).trimmed().toUpper();
+    f.kiall = cimReszek(s, 22);
+    f.vevoadatok = szoveg(s, 28).trimmed().toUpper();
+    f.vevo = cimReszek(s, 29);
+    f.cegnevMasodikSor = szoveg(s, 35);
+  };
   try {
-    q.Open(QStringLiteral(
-               "select sz.*, f.megnevezes as fizmodmegnevezes, c.kialladatok, c.kiall_orszag, c.kiall_irsz, "
-               "c.kiall_varos, c.kiall_utca, c.kiall_adoszam, c.kiall_euadoszam, c.vevoadatok, c.vevo_orszag, "
-               "c.vevo_irsz, c.vevo_varos, c.vevo_utca, c.vevo_adoszam, c.vevo_euadoszam "
-               "from szamla sz left outer join cimbontas c on sz.id=c.fejid and c.fejtipus='S' "
-               "join fizmod f on sz.fizmodkod=f.id where (sz.tipusinfo='G' or sz.tipusinfo='E') and sz.id=?"),
-           {szamlaId});
+    TomegesOlvasas(MainConnection, sql, sor);
   } catch (const AdatbazisHiba&) {
     throw TSzamlaAdatHiba{QStringLiteral("A számla nem található: ") + szam};
   }
-  if (q.Eof())
-    return false;
-  const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
-  f.id = szamlaId;
-  f.szamlaszam = s("szamlaszam");
-  f.kelt = q.AsDateTime(QStringLiteral("kelt")).date();
-  f.teljesites = q.AsDateTime(QStringLiteral("teljesites")).date();
-  f.esedekesseg = q.AsDateTime(QStringLiteral("esedekesseg")).date();
-  f.tipusinfo = s("tipusinfo").toUpper();
-  f.hivatkozasJelzo = s("hivatkozasjelzo").trimmed().toUpper();
-  f.hivatkozasiSzam = s("hivatkozasiszam").trimmed();
-  f.navstatus = q.AsInteger(QStringLiteral("navstatus"));
-  f.eszamlafile = s("eszamlafile").trimmed();
-  f.kiallitonev = s("kiallitonev");
-  f.kiallitoadatok = s("kiallitoadatok");
-  f.ugyfelnev = s("ugyfelnev");
-  f.ugyfeladatok = s("ugyfeladatok");
-  f.felsoMegjegyzes = RTFbolSimaSzoveg(s("felsomegjegyzes"));
-  f.alsoMegjegyzes = RTFbolSimaSzoveg(s("alsomegjegyzes"));
-  f.devizanem = s("devizanem").trimmed();
-  f.arfolyam = q.AsFloat(QStringLiteral("arfolyam"));
-  f.netto = q.AsFloat(QStringLiteral("netto"));
-  f.afa = q.AsFloat(QStringLiteral("afa"));
-  f.brutto = q.AsFloat(QStringLiteral("brutto"));
-  f.fizmodMegnevezes = s("fizmodmegnevezes");
-  f.kialladatok = s("kialladatok").trimmed().toUpper();
-  f.vevoadatok = s("vevoadatok").trimmed().toUpper();
-  f.kiall = mezok(q, "kiall_");
-  f.vevo = mezok(q, "vevo_");
-  return true;
+  return megvan;
 }
 
 // A line whose VAT key is gone fails the build rather than being left out.
+// The lines come in one binary stream, their fields by position.
 bool tetelekBetoltes(const QString& szam, TSzamlaAdatEpites& e) {
-  Lekerdezes q(MainConnection);
+  const QString sql = QStringLiteral(
+      "select szt.termeknev::text, szt.termekkod::text, szt.cikkszam::text, szt.vtsz::text, "
+      "szt.mennyiseg::float8, szt.mee::text, szt.egysegarnetto::float8, szt.egysegarbrutto::float8, "
+      "szt.netto::float8, szt.afa::float8, szt.brutto::float8, szt.afakod, coalesce(szt.navcaseid, 0), "
+      "szt.megjegyzes::text, a.id, a.kulcs::float8, a.rovidnev::text, a.hosszunev::text "
+      "from biztetel szt left join afakulcs a on a.id=szt.afakod "
+      "where szt.fejtipus='S' and szt.fejid=%1 order by szt.fejid, szt.id").arg(e.fej.id);
+  const auto sor = [&](const TTomegesSor& s) {
+    if (s.IsNull(14))
+      throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
+    e.tetelek.push_back({szoveg(s, 0), szoveg(s, 1), szoveg(s, 2), szoveg(s, 3), s.Valos(4), szoveg(s, 5),
+                         s.Valos(6), s.Valos(7), s.Valos(8), s.Valos(9), s.Valos(10), s.Egesz(11), s.Egesz(12),
+                         szoveg(s, 13), s.Valos(15), szoveg(s, 16), szoveg(s, 17)});
+  };
   try {
-    q.Open(QStringLiteral("select szt.termeknev, szt.termekkod, szt.cikkszam, szt.vtsz, szt.mennyiseg, szt.mee, "
-                          "szt.egysegarnetto, szt.egysegarbrutto, szt.netto, szt.afa, szt.brutto, szt.afakod, "
-                          "szt.navcaseid, szt.megjegyzes, a.id as afakulcsid, a.kulcs, a.rovidnev as afakulcsrovidnev, "
-                          "a.hosszunev as afakulcshosszunev from biztetel szt left join afakulcs a on a.id=szt.afakod "
-                          "where szt.fejtipus='S' and szt.fejid=? order by szt.fejid, szt.id"),
-           {e.fej.id});
+    TomegesOlvasas(MainConnection, sql, sor);
   } catch (const AdatbazisHiba&) {
     throw TSzamlaAdatHiba{QStringLiteral("A számla tételei nem találhatók: ") + szam};
-  }
-  // Each field by its position, which the query keeps per name.
-  for (; !q.Eof(); q.Next()) {
-    if (q.IsNull(QStringLiteral("afakulcsid")))
-      throw TSzamlaAdatHiba{QStringLiteral("A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: ") + szam};
-    const auto s = [&q](const char* nev) { return q.AsString(QLatin1String(nev)); };
-    const auto d = [&q](const char* nev) { return q.AsFloat(QLatin1String(nev)); };
-    const auto n = [&q](const char* nev) { return q.AsInteger(QLatin1String(nev)); };
-    e.tetelek.push_back({s("termeknev"), s("termekkod"), s("cikkszam"), s("vtsz"), d("mennyiseg"), s("mee"),
-                         d("egysegarnetto"), d("egysegarbrutto"), d("netto"), d("afa"), d("brutto"), n("afakod"),
-                         n("navcaseid"), s("megjegyzes"), d("kulcs"), s("afakulcsrovidnev"), s("afakulcshosszunev")});
   }
   return !e.tetelek.empty();
 }
@@ -200,6 +215,7 @@ QString epites(int szamlaId, const QString& szam, bool konyveles, QByteArray& xm
   e.konyveles = konyveles;
   if (!fejBetoltes(szamlaId, szam, e.fej))
     throw TSzamlaAdatHiba{};
+  e.hufArfolyam = e.devizaKod() == QLatin1String("HUF") ? 1.0 : e.fej.arfolyam;
   TErvenytelenites ervenytelenites;
   const bool ervenyteleniteni = !konyveles && e.fej.navstatus == 90;
   if (ervenyteleniteni && !ervenytelenitesBetoltes(szamlaId, ervenytelenites))
@@ -253,8 +269,6 @@ QString hibaEredmeny(const QString& uzenet, bool konyveles) {
 }
 
 }  // namespace
-
-double TSzamlaAdatEpites::arfolyam() const { return devizaKod() == QLatin1String("HUF") ? 1.0 : fej.arfolyam; }
 
 QString TSzamlaAdatEpites::devizaKod() const {
   const QString d = fej.devizanem.toUpper();
@@ -314,13 +328,11 @@ void TSzamlaAdatEpites::zaro(int behuzas, QStringView nev) {
   xml.append('>');
 }
 
-QString NavSzam(double ertek, int tizedes) {
-  return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, quint8(tizedes)), quint8(tizedes)));
-}
+QString NavSzam(double ertek, int tizedes) { return KerekitettPontosSzoveg(ertek, quint8(tizedes)); }
 
 void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg) {
   e.elem(behuzas, nev, NavSzam(osszeg, 2));
-  e.elem(behuzas, nev + QStringLiteral("HUF"), NavSzam(osszeg * e.arfolyam(), 2));
+  e.elem(behuzas, nev + QStringLiteral("HUF"), NavSzam(osszeg * e.hufArfolyam, 2));
 }
 
 QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool konyveles) {
@@ -337,7 +349,7 @@ QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool
   }
   if (!konyveles) {
     TNavKommunikacio& k = NavKomm();
-    k.SzamlaXML = QString::fromUtf8(xml).split(QStringLiteral("\r\n"));
+    k.SzamlaXML = xml;
     k.SzamlaFajta = fajta;
     k.ESzamlaHash = hash;
   }

@@ -40,6 +40,8 @@ struct TSzamlaAdatFej {
   QString vevoadatok;
   QStringList kiall;  // orszag, irsz, varos, utca, adoszam, euadoszam
   QStringList vevo;
+  // The setting "CEGNEV_MASODIK_SOR": the issuer's data have a second name line.
+  QString cegnevMasodikSor;
 
   bool egyszerusitett() const { return tipusinfo == QLatin1String("E"); }
   bool hivatkozo() const { return hivatkozasJelzo == QLatin1String("S") || hivatkozasJelzo == QLatin1String("H"); }
@@ -94,8 +96,8 @@ struct TSzamlaAdatEpites {
   // The document's UTF-8 bytes, its lines separated by CR LF.
   QByteArray xml;
 
-  // The HUF rate: ARFOLYAM, or 1 for HUF.
-  double arfolyam() const;
+  // The HUF rate: ARFOLYAM, or 1 for HUF; set once the head is read.
+  double hufArfolyam = 1;
   QString devizaKod() const;
   // One line as it is given.
   void sor(QStringView szoveg);

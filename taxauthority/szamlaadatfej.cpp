@@ -122,7 +122,7 @@ void cimElemek(TSzamlaAdatEpites& e, const QString& nev, const TFelAdatok& f) {
 
 void kiallito(TSzamlaAdatEpites& e) {
   const TSzamlaAdatFej& sz = e.fej;
-  const int cimSor = BeallitasOlvas(QStringLiteral("CEGNEV_MASODIK_SOR"), QString()).isEmpty() ? 0 : 1;
+  const int cimSor = sz.cegnevMasodikSor.isEmpty() ? 0 : 1;
   TFelAdatok f = felAdatok(QStringLiteral("K"), sz.kiallitoadatok, sz.kialladatok == QLatin1String("T"), sz.kiall, cimSor);
   if (f.irsz.isEmpty())
     f.irsz = BeallitasOlvas(QStringLiteral("CEG_IRSZ"), QString()).trimmed();

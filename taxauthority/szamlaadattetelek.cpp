@@ -203,7 +203,7 @@ void sor(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t, int sorszam, bool neta
   e.elem(8, QStringLiteral("unitOfMeasureOwn"), sajatEgyseg.isEmpty() ? QStringLiteral("-") : XMLSzovegKodolas(sajatEgyseg));
   const double egysegar = KerekitesTizedesre(f.egyszerusitett() ? t.egysegarBrutto : t.egysegarNetto, 4);
   e.elem(8, QStringLiteral("unitPrice"), NavSzam(egysegar, 4));
-  e.elem(8, QStringLiteral("unitPriceHUF"), NavSzam(egysegar * e.arfolyam(), 4));
+  e.elem(8, QStringLiteral("unitPriceHUF"), NavSzam(egysegar * e.hufArfolyam, 4));
   if (f.egyszerusitett())
     egyszerusitettOsszegek(e, t);
   else

@@ -1,7 +1,9 @@
 #include "common/szamok.h"
 
+#include <QRandomGenerator>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "session/foablakadatok.h"
 #include "tests/common/teruletibeallitas.h"
@@ -94,6 +96,30 @@ TEST(SzamFormazas, RoundedWithRegionalSeparators) {
   EXPECT_EQ(SzamFormazas(1234567.891, 2), QStringLiteral("1,234,567.89"));
   EXPECT_EQ(SzamFormazasEzresNelkul(1234567.891, 3), QStringLiteral("1234567.891"));
   EXPECT_EQ(SzamFormazas(12, 2), QStringLiteral("12.00"));
+}
+
+// The XML number form equals the regional form with a "." on every kind of
+// value: halves, carries, tiny and negative values, and values of 15 and
+// more kept digits that take the locale's path; also in English.
+TEST(SzamFormazas, PointFormEqualsTheRegionalForm) {
+  std::vector<double> ertekek = {0,       -0.0,     1.005,     -1.005,   2.675,   0.0049,   -0.004,  0.5,
+                                 99.995,  1e-12,    -1e-7,     0.05,     12345.5, 1270 / 1.27, 3 * 0.335,
+                                 999999999.9999995, 1234567890123.455, -123456789012345.67, 1e20, 9.5e14};
+  QRandomGenerator veletlen(20261216);
+  for (int i = 0; i < 3000; ++i) {
+    const double nagysag = std::pow(10.0, veletlen.bounded(-6, 12));
+    ertekek.push_back((veletlen.generateDouble() - 0.3) * nagysag);
+    ertekek.push_back(double(veletlen.bounded(-2000000, 2000000)) / 1000 * 1.27);
+  }
+  for (const QLocale& helyi : {Magyar(), Angol()}) {
+    TeruletiBeallitas t(helyi);
+    for (const double ertek : ertekek)
+      for (const quint8 tizedes : {0, 2, 4, 6}) {
+        const QString regionalis = SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, tizedes), tizedes);
+        ASSERT_EQ(KerekitettPontosSzoveg(ertek, tizedes), TizedesPontra(regionalis))
+            << qPrintable(QString::number(ertek, 'g', 17)) << " / " << int(tizedes);
+      }
+  }
 }
 
 TEST(SzamOlvasas, ReadersAcceptEitherDecimalSign) {

@@ -22,10 +22,11 @@ namespace {
 const QString kHibaFej = QStringLiteral("NAV ONLINE SZÁMLA KAPCSOLAT HIBA (tokenExchange):\r");
 const QString kNemElerheto = QStringLiteral("A NAV Online számla rendszer jelenleg nem elérhető, próbálja később!");
 
-QStringList sorok(const QString& fajl) {
+// The sample's lines, ended by CR LF as the program's documents are.
+QByteArray dokumentum(const QString& fajl) {
   QFile f(fajl);
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << fajl.toStdString();
-  return QString::fromUtf8(f.readAll()).split(QStringLiteral("\n"));
+  return f.readAll().replace('\n', "\r\n");
 }
 
 QString token() {
@@ -322,7 +323,7 @@ TEST_F(NavTeszt, InvoiceIsReportedQueriedAndAnnulled) {
   ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(true));
   ASSERT_FALSE(token().isEmpty());
   TNavKommunikacio& k = NavKomm();
-  k.SzamlaXML = sorok(QStringLiteral(LOMVARA_NAV_MINTAK "/data/Belfoldi_termekertekesites.xml"));
+  k.SzamlaXML = dokumentum(QStringLiteral(LOMVARA_NAV_MINTAK "/data/Belfoldi_termekertekesites.xml"));
   const QString tranzakcio = k.FuncNAVCOMM(QStringLiteral("manageInvoice"), QStringLiteral("CREATE"),
                                            QStringLiteral("2021/000123"), 7, true, false);
   ASSERT_FALSE(tranzakcio.isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
@@ -365,7 +366,7 @@ TEST_F(NavTeszt, InvoiceIsReportedQueriedAndAnnulled) {
       QStringLiteral("<annulmentTimestamp>2026-03-05T10:00:00.000Z</annulmentTimestamp>"),
       QStringLiteral("<annulmentCode>ERRATIC_DATA</annulmentCode>"),
       QStringLiteral("<annulmentReason>Hibás adat &amp; rossz összeg</annulmentReason>"),
-      QStringLiteral("</InvoiceAnnulment>")};
+      QStringLiteral("</InvoiceAnnulment>")}.join(QStringLiteral("\r\n")).toUtf8();
   EXPECT_FALSE(k.FuncNAVCOMM(QStringLiteral("manageAnnulment"), QStringLiteral("ANNUL"), QStringLiteral("2021/000123"), 7,
                              true, false)
                    .isEmpty());
@@ -397,7 +398,7 @@ TEST_F(NavTeszt, InvoiceIsReportedQueriedAndAnnulled) {
   // message; the answer of the report is lost on the way, the invoice
   // number finds its transaction.
   ASSERT_FALSE(token().isEmpty());
-  k.SzamlaXML = QStringList{QStringLiteral("<invoiceNumber>SZ-9</invoiceNumber>")};
+  k.SzamlaXML = QByteArrayLiteral("<invoiceNumber>SZ-9</invoiceNumber>");
   peer.Mod({{QStringLiteral("manageInvoice"), QJsonObject{{QStringLiteral("eldob"), true}}}});
   EXPECT_EQ(k.FuncNAVCOMM(QStringLiteral("manageInvoice"), QStringLiteral("CREATE"), QStringLiteral("SZ-9"), 9, false, true),
             QStringLiteral("COMMUNICATION_ERROR"));

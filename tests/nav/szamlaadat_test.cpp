@@ -38,10 +38,10 @@ struct Eset {
   const char* nev;
   MintaSzamla szamla;
   QString muvelet;
-  std::function<void(const QStringList&)> ellenorzes;
+  std::function<void(const QByteArray&)> ellenorzes;
 };
 
-QString szoveg(const QStringList& sorok) { return sorok.join(QStringLiteral("\n")); }
+QString szoveg(const QByteArray& xml) { return QString::fromUtf8(xml).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
               {QStringLiteral("Kiadott előleg"), QStringLiteral("27%"), 1, 10000, QStringLiteral("óra")},
               {QStringLiteral("Tej"), QStringLiteral("5%"), 3, 300, QStringLiteral("m2")}}),
        QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("vatPercentage")),
                    (QStringList{"0.0500", "0.2700", "0.0500", "0.0500", "0.2700"}));
          EXPECT_EQ(Ertekek(x, QStringLiteral("summaryByVatRate")).size(), 2);
@@ -92,14 +92,14 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
          EXPECT_TRUE(Ertekek(x, QStringLiteral("invoiceReference")).isEmpty());
        }},
       {"simplified 27 %", egyszerusitett, QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("vatContent")), (QStringList{"0.2126", "0.2126"}));
          EXPECT_EQ(Ertekek(x, QStringLiteral("vatContentGrossAmount")), QStringList{"1270.00"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("invoiceCategory")), QStringList{"SIMPLIFIED"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("unitPrice")), QStringList{"635.0000"});
        }},
       {"foreign currency, EU customer, exempt export", deviza, QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("exchangeRate")), QStringList{"390.5000"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("lineNetAmount")), QStringList{"37.02"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("lineNetAmountHUF")), QStringList{"14456.31"});
@@ -111,7 +111,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("case")), (QStringList{"KBAET", "KBAET"}));
        }},
       {"third-country customer, small business, forints stored as Ft", harmadik, QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("customerVatStatus")), QStringList{"OTHER"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("thirdStateTaxId")), QStringList{"CHE123.456.789"});
          EXPECT_TRUE(Ertekek(x, QStringLiteral("communityVatNumber")).isEmpty());
@@ -124,7 +124,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
        hivatkozo(QStringLiteral("B/2"), QStringLiteral("S"), QStringLiteral("B/1"), QStringLiteral("2026-03-02"),
                  {{QStringLiteral("Alma"), QStringLiteral("27%"), -1}}),
        QStringLiteral("STORNO"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("modifyWithoutMaster")), QStringList{"true"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("modificationIndex")), QStringList{"1"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("lineNumberReference")), QStringList{"2"});
@@ -134,7 +134,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
        hivatkozo(QStringLiteral("A/2"), QStringLiteral("H"), QStringLiteral("A/1"), QStringLiteral("2026-03-02"),
                  {{QStringLiteral("Alma"), QStringLiteral("27%"), -1}, {QStringLiteral("Alma"), QStringLiteral("27%"), 2}}),
        QStringLiteral("MODIFY"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("originalInvoiceNumber")), QStringList{"A/1"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("modifyWithoutMaster")), QStringList{"false"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("modificationIndex")), QStringList{"1"});
@@ -145,13 +145,13 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
        hivatkozo(QStringLiteral("A/3"), QStringLiteral("S"), QStringLiteral("A/2"), QStringLiteral("2026-03-03"),
                  {{QStringLiteral("Alma"), QStringLiteral("27%"), 1}, {QStringLiteral("Alma"), QStringLiteral("27%"), -2}}),
        QStringLiteral("MODIFY"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("originalInvoiceNumber")), QStringList{"A/1"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("modificationIndex")), QStringList{"2"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("lineNumberReference")), (QStringList{"6", "7"}));
        }},
       {"technical annulment", ervenytelen, QStringLiteral("ANNUL"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("annulmentCode")), QStringList{"ERRATIC_INVOICE_NUMBER"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("annulmentReference")), QStringList{"T/1"});
          EXPECT_EQ(Ertekek(x, QStringLiteral("annulmentTimestamp")), QStringList{"2026-03-05T09:15:30.250Z"});
@@ -159,7 +159,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
        }},
       {"private customer",
        minta(QStringLiteral("M/1"), {{QStringLiteral("Ajándék"), QStringLiteral("18%")}}), QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("customerVatStatus")), QStringList{"PRIVATE_PERSON"});
          EXPECT_TRUE(Ertekek(x, QStringLiteral("customerVatData")).isEmpty());
          EXPECT_TRUE(Ertekek(x, QStringLiteral("customerName")).isEmpty());
@@ -170,7 +170,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
       {"domestic reverse charge",
        minta(QStringLiteral("F/1"), {{QStringLiteral("Építés"), QStringLiteral("FAD"), 1, 5000, QStringLiteral("db"), 13}}),
        QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_TRUE(szoveg(x).contains(
              QStringLiteral("\n          <vatDomesticReverseCharge>true</vatDomesticReverseCharge>\n")));
          EXPECT_EQ(Ertekek(x, QStringLiteral("vatDomesticReverseCharge")).size(), 2);
@@ -182,7 +182,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
               {QStringLiteral("Szállítás"), QStringLiteral("HO"), 1, 2000, QStringLiteral("db"), 12},
               {QStringLiteral("Kártérítés"), QStringLiteral("ÁKK"), 1, 500, QStringLiteral("db"), 7}}),
        QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_TRUE(szoveg(x).contains(
              QStringLiteral("<vatExemption><case>AAM</case><reason>Alanyi adómentes (AAM)</reason></vatExemption>")));
          EXPECT_EQ(Ertekek(x, QStringLiteral("summaryByVatRate")).size(), 3);
@@ -192,13 +192,13 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
       {"margin scheme",
        minta(QStringLiteral("K/1"), {{QStringLiteral("Használt autó"), QStringLiteral("KÜL"), 1, 900000, QStringLiteral("db"), 15}}),
        QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("marginSchemeIndicator")), (QStringList{"SECOND_HAND", "SECOND_HAND"}));
        }},
       {"3/B annex case 19",
        minta(QStringLiteral("Z/1"), {{QStringLiteral("Napilap"), QStringLiteral("0%"), 10, 250, QStringLiteral("db"), 19}}),
        QStringLiteral("CREATE"),
-       [](const QStringList& x) {
+       [](const QByteArray& x) {
          EXPECT_EQ(Ertekek(x, QStringLiteral("vatPercentage")), (QStringList{"0.0000", "0.0000"}));
        }},
   };
@@ -216,7 +216,7 @@ TEST_F(SzamlaAdatTeszt, EveryKindValidatesAgainstTheSchemaAndIsAccepted) {
                                          "'INVOICE_NUMBER', 'Rossz sorszám <1>')")
                                   .arg(id));
     ASSERT_EQ(NavOnlineSzamlaXMLGenerate(id, e.szamla.szam, false), e.muvelet);
-    const QStringList xml = NavKomm().SzamlaXML;
+    const QByteArray xml = NavKomm().SzamlaXML;
     const QString sema = e.muvelet == QLatin1String("ANNUL") ? QStringLiteral("invoiceAnnulment.xsd")
                                                               : QStringLiteral("invoiceData.xsd");
     EXPECT_EQ(SemaHiba(xml, sema), QString());
@@ -243,9 +243,9 @@ TEST_F(SzamlaAdatTeszt, NotReportableOrBrokenInvoicesFailWithTheirMessage) {
       {naploNelkul, QStringLiteral("HIBA|Technikai érvénytelenítés XML összeállítás, hiányzó LOG bejegyzés!")},
   };
   for (const auto& [szamla, vart] : esetek) {
-    NavKomm().SzamlaXML = QStringList{QStringLiteral("előző")};
+    NavKomm().SzamlaXML = QByteArrayLiteral("előző");
     EXPECT_EQ(NavOnlineSzamlaXMLGenerate(MintaFelvetel(szamla), szamla.szam, false), vart) << szamla.szam.toStdString();
-    EXPECT_EQ(NavKomm().SzamlaXML, QStringList{QStringLiteral("előző")});
+    EXPECT_EQ(NavKomm().SzamlaXML, QByteArrayLiteral("előző"));
   }
 }
 
@@ -263,7 +263,7 @@ TEST_F(SzamlaAdatTeszt, LineNotesCarryDeletionCodesUpToTheWholeUnits) {
     t.megjegyzes = megjegyzes;
     const QString szam = QStringLiteral("C/%1").arg(++n);
     ASSERT_EQ(NavOnlineSzamlaXMLGenerate(MintaFelvetel(minta(szam, {t})), szam, false), QStringLiteral("CREATE"));
-    const QStringList xml = NavKomm().SzamlaXML;
+    const QByteArray xml = NavKomm().SzamlaXML;
     QStringList ertekek = Ertekek(xml, QStringLiteral("dataValue"));
     ertekek.removeIf([](const QString& s) { return s.size() != 19; });
     EXPECT_EQ(ertekek, kodok) << mennyiseg;
@@ -300,7 +300,7 @@ TEST_F(SzamlaAdatTeszt, BookkeepingModeAddsPdfCommentsAndPaymentsAndSavesTheFile
   ASSERT_EQ(fajl, QDir(mappa.path()).filePath(QStringLiteral("SZLA-V_1.xml")));
   QFile f(fajl);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QStringList xml = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+  const QByteArray xml = f.readAll();
   QProcess xmllint;
   xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), fajl});
   ASSERT_TRUE(xmllint.waitForFinished(60000));

@@ -72,11 +72,11 @@ int SzamlaAdatTeszt::MintaFelvetel(const MintaSzamla& m) {
   return id;
 }
 
-QString SzamlaAdatTeszt::SemaHiba(const QStringList& sorok, const QString& sema) {
+QString SzamlaAdatTeszt::SemaHiba(const QByteArray& xml, const QString& sema) {
   QTemporaryFile fajl;
   if (!fajl.open())
     return QStringLiteral("no temporary file");
-  fajl.write(sorok.join(QStringLiteral("\r\n")).toUtf8());
+  fajl.write(xml);
   fajl.flush();
   QProcess xmllint;
   xmllint.setProcessChannelMode(QProcess::MergedChannels);
@@ -105,9 +105,9 @@ bool SzamlaAdatTeszt::Bekuldes(const QString& muvelet, int szamlaId, const QStri
   return true;
 }
 
-QStringList Ertekek(const QStringList& sorok, const QString& elem) {
+QStringList Ertekek(const QByteArray& xml, const QString& elem) {
   QStringList ertekek;
-  QXmlStreamReader r(sorok.join(QStringLiteral("\r\n")));
+  QXmlStreamReader r(xml);
   while (!r.atEnd()) {
     r.readNext();
     if (r.isStartElement() && (r.qualifiedName() == elem || r.name() == elem))

@@ -46,7 +46,7 @@ class SzamlaAdatTeszt : public NavTeszt {
   int MintaFelvetel(const MintaSzamla& m);
   // xmllint's complaint about the document against the schema file of the
   // interface package ("invoiceData.xsd"); empty when it validates.
-  static QString SemaHiba(const QStringList& sorok, const QString& sema);
+  static QString SemaHiba(const QByteArray& xml, const QString& sema);
   // The document in NavKomm().SzamlaXML reported with the operation to the
   // stand-in; true when the stand-in's schema check accepted it. The hash
   // that the request carried is left in elektronikusHash.
@@ -56,4 +56,4 @@ class SzamlaAdatTeszt : public NavTeszt {
 
 // The trimmed texts of the elements of the name ("base:city" or a local
 // name) in document order.
-QStringList Ertekek(const QStringList& sorok, const QString& elem);
+QStringList Ertekek(const QByteArray& xml, const QString& elem);

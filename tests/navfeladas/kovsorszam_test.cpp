@@ -36,7 +36,7 @@ class KovSorszamTeszt : public NavFeladasTeszt {
     TNavKommunikacio& k = NavKomm();
     ASSERT_TRUE(k.FuncNAVCOMMInit(true));
     ASSERT_FALSE(k.FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), szam, 0, false, true).isEmpty());
-    k.SzamlaXML = {QStringLiteral("<invoiceNumber>") + szam + QStringLiteral("</invoiceNumber>")};
+    k.SzamlaXML = (QStringLiteral("<invoiceNumber>") + szam + QStringLiteral("</invoiceNumber>")).toUtf8();
     ASSERT_FALSE(k.FuncNAVCOMM(QStringLiteral("manageInvoice"), QStringLiteral("CREATE"), szam, 0, false, true).isEmpty());
   }
   void Tomb(const QString& elotag, int nyito = 1) {

@@ -129,7 +129,7 @@ TEST_F(NavFeladasTeszt, ControlCharactersInTextsDoNotBlockTheReport) {
   m.tetelek = {t};
   const int id = MintaFelvetel(m);
   ASSERT_EQ(NavOnlineSzamlaXMLGenerate(id, m.szam, false), QStringLiteral("CREATE"));
-  const QStringList& xml = NavKomm().SzamlaXML;
+  const QByteArray& xml = NavKomm().SzamlaXML;
   EXPECT_EQ(Ertekek(xml, QStringLiteral("lineDescription")), QStringList{QStringLiteral("Alma?körte")});
   EXPECT_EQ(Ertekek(xml, QStringLiteral("customerName")), QStringList{QStringLiteral("Vevő? & Társa Kft")});
   EXPECT_EQ(Ertekek(xml, QStringLiteral("unitOfMeasureOwn")), QStringList{QStringLiteral("láda?")});
