@@ -74,6 +74,11 @@ struct TNyilvantartasBeallitas {
   // Opened by another window (HivoAblakNev): the filter commands stay
   // enabled and refuse with the warning naming that window.
   bool HivoAblakFigyelmeztetes = false;
+  // The list's statements store the rows in the first order
+  // (KezdoRendezoMezo ascending, then MasodikRendezoMezo): opened in that
+  // order right after a build, the table is read as it lies, not sorted
+  // again.
+  bool EpitesSorrendben = false;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -192,6 +197,9 @@ class TNyilvantartasKeret : public QDialog {
   virtual void ListaEpitesElott() {}
   // After the list's statements ran, before the list is opened.
   virtual void ListaEpitesUtan() {}
+  // The built table still lies in the first order (EpitesSorrendben); a
+  // list that moves its rows after the build clears it.
+  bool EpitesiSorrendben = false;
 
   // New (id 0), modify or copy (the copied id) through the data sheet; the
   // rights are the prefix + "_UJ" / "_MEGTEKINT". The saved row becomes
