@@ -34,8 +34,25 @@ namespace {
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kTabla = QStringLiteral("tempmozgaslista");
 const QString kNyomtatasJog = QStringLiteral("MOZGASLISTA_NYOMTATAS");
-// The sort of a year's rows stays in memory.
-const QString kMunkamemoria = QStringLiteral("set work_mem='256MB'");
+// The settings of the list's build: the sort of a year's rows stays in
+// memory, and the headers and products of a short period are looked up by
+// key (the company's tables are read from memory, where a look-up costs
+// little more than a page read in order).
+const std::pair<const char*, const char*> kEpitesBeallitasok[] = {{"work_mem", "'256MB'"},
+                                                                  {"random_page_cost", "1.1"}};
+
+QStringList epitesBeallitasok() {
+  QStringList l;
+  for (const auto& [nev, ertek] : kEpitesBeallitasok)
+    l << QStringLiteral("set %1=%2").arg(QLatin1String(nev), QLatin1String(ertek));
+  return l;
+}
+
+void epitesBeallitasokVissza() {
+  Lekerdezes q(MainConnection);
+  for (const auto& [nev, ertek] : kEpitesBeallitasok)
+    q.ExecSQL(QStringLiteral("reset ") + QLatin1String(nev));
+}
 
 QString szam(int n) { return QString::number(n); }
 
@@ -154,7 +171,7 @@ TMozgaslistaForm::TMozgaslistaForm(TMozgaslistaSzuresForm* szuro, QWidget* paren
 TMozgaslistaForm::~TMozgaslistaForm() {
   try {
     TempTablaTorles(MainConnection, kTabla);
-    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("reset work_mem"));
+    epitesBeallitasokVissza();
   } catch (const AdatbazisHiba&) {
     // The connection is gone: so is its temporary table.
   }
@@ -251,9 +268,9 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
                          szam(termekId) + QStringLiteral(") ")
                    : QString();
   // Stored in the list's first order, so the opening reads it as it lies.
-  return {kMunkamemoria, QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
-                             selectek.join(QStringLiteral(" UNION ALL ")) +
-                             QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id")};
+  return epitesBeallitasok() << QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
+                                   selectek.join(QStringLiteral(" UNION ALL ")) +
+                                   QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id");
 }
 
 // The running balance of a one-product list, in the order of the walk
@@ -261,8 +278,8 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
 void TMozgaslistaForm::ListaEpitesUtan() {
   OsszvaltozasKesz = false;
   try {
+    epitesBeallitasokVissza();
     Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("reset work_mem"));
     // One product: some row has one, and no row another (the search stops at
     // the first other product).
     q.Open(QStringLiteral("select exists(select 1 from %1 where termekid is not null) and not exists(select 1 "
