@@ -13,7 +13,9 @@
 #include "bench/benchfuttatas.h"
 #include "reports/mozgaslista.h"
 #include "reports/mozgaslistaszures.h"
+#include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ int main(int argc, char** argv) {
   BenchAlkalmazas alkalmazas(argc, argv);
   if (!NagyCegMegnyitasa())
     return 1;
+  // The home currency's code, as the program reads it at start.
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select megnevezes from devizanem where id=1"));
+  Foablak().FoDevizanem = q.AsString(QStringLiteral("megnevezes"));
+  q.Close();
   const int ev = LegujabbSzamlaEv();
   Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/egy_termek_egyenleggel", Lista,
                                           [](TMozgaslistaSzuresForm& s) {

@@ -621,8 +621,10 @@ bool TNyilvantartasKeret::GenerateQuery() {
     const JitNelkul jitNelkul(MainConnection);
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
+    EpitesiSorrendben = d->beallitas.EpitesSorrendben;
     ListaEpitesUtan();
   } catch (const AdatbazisHiba& e) {
+    EpitesiSorrendben = false;
     HibaUzenet(QString::fromUtf8(e.what()));
     return false;
   }
@@ -663,8 +665,12 @@ void TNyilvantartasKeret::megnyitas() {
     }
     d->rendezes += QStringLiteral(", id");
   }
-  const QString sql =
-      QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0 order by ") + d->rendezes;
+  // The table as built lies in the first order: read so, it needs no sort.
+  const bool ahogyFekszik = EpitesiSorrendben && RendezesIrany == QLatin1String("ASC") &&
+                            RendezoMezo.compare(d->beallitas.KezdoRendezoMezo, Qt::CaseInsensitive) == 0;
+  EpitesiSorrendben = false;
+  const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0") +
+                      (ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes);
   if (d->beallitas.Lapozott) {
     try {
       d->modell->setQuery(LapozottLekerdezes(MainConnection, sql));

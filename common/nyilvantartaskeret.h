@@ -78,6 +78,11 @@ struct TNyilvantartasBeallitas {
   // reads them in blocks as they are shown (LapozottLekerdezes), instead of
   // every row at once.
   bool Lapozott = false;
+  // The list's statements store the rows in the first order
+  // (KezdoRendezoMezo ascending, then MasodikRendezoMezo): opened in that
+  // order right after a build, the table is read as it lies, not sorted
+  // again.
+  bool EpitesSorrendben = false;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -196,6 +201,9 @@ class TNyilvantartasKeret : public QDialog {
   virtual void ListaEpitesElott() {}
   // After the list's statements ran, before the list is opened.
   virtual void ListaEpitesUtan() {}
+  // The built table still lies in the first order (EpitesSorrendben); a
+  // list that moves its rows after the build clears it.
+  bool EpitesiSorrendben = false;
 
   // New (id 0), modify or copy (the copied id) through the data sheet; the
   // rights are the prefix + "_UJ" / "_MEGTEKINT". The saved row becomes

@@ -34,6 +34,25 @@ namespace {
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kTabla = QStringLiteral("tempmozgaslista");
 const QString kNyomtatasJog = QStringLiteral("MOZGASLISTA_NYOMTATAS");
+// The settings of the list's build: the sort of a year's rows stays in
+// memory, and the headers and products of a short period are looked up by
+// key (the company's tables are read from memory, where a look-up costs
+// little more than a page read in order).
+const std::pair<const char*, const char*> kEpitesBeallitasok[] = {{"work_mem", "'256MB'"},
+                                                                  {"random_page_cost", "1.1"}};
+
+QStringList epitesBeallitasok() {
+  QStringList l;
+  for (const auto& [nev, ertek] : kEpitesBeallitasok)
+    l << QStringLiteral("set %1=%2").arg(QLatin1String(nev), QLatin1String(ertek));
+  return l;
+}
+
+void epitesBeallitasokVissza() {
+  Lekerdezes q(MainConnection);
+  for (const auto& [nev, ertek] : kEpitesBeallitasok)
+    q.ExecSQL(QStringLiteral("reset ") + QLatin1String(nev));
+}
 
 QString szam(int n) { return QString::number(n); }
 
@@ -135,6 +154,7 @@ TMozgaslistaForm::TMozgaslistaForm(TMozgaslistaSzuresForm* szuro, QWidget* paren
             b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
             b.MasodikRendezoMezo = QStringLiteral("CALCSORREND,FEJID,ID");
             b.OszlopLablec = true;
+            b.EpitesSorrendben = true;
             return b;
           }(),
           szuro, parent),
@@ -151,6 +171,7 @@ TMozgaslistaForm::TMozgaslistaForm(TMozgaslistaSzuresForm* szuro, QWidget* paren
 TMozgaslistaForm::~TMozgaslistaForm() {
   try {
     TempTablaTorles(MainConnection, kTabla);
+    epitesBeallitasokVissza();
   } catch (const AdatbazisHiba&) {
     // The connection is gone: so is its temporary table.
   }
@@ -210,11 +231,15 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
   QStringList feltetelLeiras;
   QStringList atadasLeiras;
   QStringList selectek;
+  // One product's rows are read once by its index; each kind takes its own
+  // from them instead of matching the kind's rows of every product.
+  const int termekId = sz.TermekID();
+  const QString tetelek = termekId > 0 ? QStringLiteral("termektetelek") : QStringLiteral("biztetel");
   for (const TMozgasFajta& f : fajtak()) {
     if (!sz.TipusKijelolve(f.Betu) || !TMozgaslistaSzuresForm::TipusElerheto(f.Betu))
       continue;
     QStringList sql{QStringLiteral("select ") + oszlopok(f, TizedesEar, TizedesResz, sz.PolchelyLathato).join(QLatin1Char(',')) +
-                    QStringLiteral(" from biztetel szt join ") + f.Tabla +
+                    QStringLiteral(" from ") + tetelek + QStringLiteral(" szt join ") + f.Tabla +
                     QStringLiteral(" sz on sz.id=szt.fejid join termek t on t.id=szt.termekid "
                                    "left join afakulcs ak on ak.id=szt.afakod left join raktar rk on rk.id=szt.raktarid")};
     if (sz.PolchelyLathato)
@@ -238,8 +263,14 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
     selectek << sql.join(QLatin1Char(' '));
   }
   leiras << atadasLeiras << feltetelLeiras;
-  return {QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") +
-          selectek.join(QStringLiteral(" UNION ALL "))};
+  const QString termekTetelei =
+      termekId > 0 ? QStringLiteral("with termektetelek as materialized (select * from biztetel where termekid=") +
+                         szam(termekId) + QStringLiteral(") ")
+                   : QString();
+  // Stored in the list's first order, so the opening reads it as it lies.
+  return epitesBeallitasok() << QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
+                                   selectek.join(QStringLiteral(" UNION ALL ")) +
+                                   QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id");
 }
 
 // The running balance of a one-product list, in the order of the walk
@@ -247,6 +278,7 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
 void TMozgaslistaForm::ListaEpitesUtan() {
   OsszvaltozasKesz = false;
   try {
+    epitesBeallitasokVissza();
     Lekerdezes q(MainConnection);
     // One product: some row has one, and no row another (the search stops at
     // the first other product).
@@ -262,6 +294,8 @@ void TMozgaslistaForm::ListaEpitesUtan() {
               QStringLiteral(") from (select id, sum(keszletvaltozas) over (order by datum,calcsorrend,fejid,id) "
                              "as egyenleg from ") +
               kTabla + QStringLiteral(") s where s.id=l.id"));
+    // The updated rows no longer lie in the list's order.
+    EpitesiSorrendben = false;
     OsszvaltozasKesz = true;
   } catch (const AdatbazisHiba&) {
     // The list opens without its balance.

@@ -16,8 +16,10 @@
 #include "common/keszlet.h"
 #include "common/szavatossag.h"
 #include "masterdata/nyilvantartasok.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -38,10 +40,13 @@ void raktarBetoltes(TSzuresCsopLista& t, QListWidget& l) {
                        QStringLiteral("ID"), QStringLiteral("MEGNEVEZES"), t, l, false);
 }
 
+// The id of a name field picked from master data, 0 when it was typed.
+int torzsID(const TSzovegMezo& mezo) { return mezo.Mod->currentIndex() == 3 && mezo.TorzsID > 0 ? mezo.TorzsID : 0; }
+
 // A name field picked from master data: its id condition and line.
 bool torzsFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& mezo, const QString& idOszlop,
                    const QString& sor) {
-  if (mezo.Mod->currentIndex() != 3 || mezo.TorzsID <= 0)
+  if (torzsID(mezo) == 0)
     return false;
   const QString id = QString::number(mezo.TorzsID);
   where << QStringLiteral(" AND (") + idOszlop + QLatin1Char('=') + id + QStringLiteral(") ");
@@ -51,7 +56,7 @@ bool torzsFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& m
 
 }  // namespace
 
-QString HazaiDevizanemSQL() { return QStringLiteral("(select hd.megnevezes from devizanem hd where hd.id=1)"); }
+QString HazaiDevizanemSQL() { return SQLIdezet(Foablak().FoDevizanem); }
 
 TMozgaslistaSzuresForm::TMozgaslistaSzuresForm(QWidget* parent)
     : TSzuresAblakKeret(QStringLiteral("MozgaslistaSzuresForm"), QStringLiteral("Készletmozgások szűrése"),
@@ -287,6 +292,8 @@ void TMozgaslistaSzuresForm::termekKereses() { TermekMezoValasztas(*termeknev); 
 bool TMozgaslistaSzuresForm::PolchelyKell() const {
   return PolchelyLathato && !polchely->Szoveg->text().isEmpty();
 }
+
+int TMozgaslistaSzuresForm::TermekID() const { return torzsID(*termeknev); }
 
 bool TMozgaslistaSzuresForm::PartnercsoportKell() const {
   for (const TSzuresCsopLista& l : Partnercsop)

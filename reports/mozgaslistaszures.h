@@ -22,7 +22,9 @@ struct TMozgasFajta {
   bool Deviza = false;  // the header has a currency and a rate
 };
 
-// The home currency's code as the server reads it (DEVIZANEM row 1).
+// The home currency's code (DEVIZANEM row 1) as a literal: a constant keeps
+// the kinds' SELECTs free of sub-plans, so the server may run them side by
+// side.
 QString HazaiDevizanemSQL();
 
 class TMozgaslistaSzuresForm : public TSzuresAblakKeret {
@@ -64,6 +66,8 @@ class TMozgaslistaSzuresForm : public TSzuresAblakKeret {
   // Joins the conditions need: the shelf of the row's product, the partner.
   bool PolchelyKell() const;
   bool PartnercsoportKell() const;
+  // The product picked from the register, 0 when none.
+  int TermekID() const;
   // The conditions of one kind's SELECT and their readable lines; the
   // transfer-only warehouse lines go to atadasLeiras.
   void Feltetelek(QStringList& where, QStringList& leiras, QStringList& atadasLeiras, const TMozgasFajta& f) const;

@@ -133,6 +133,15 @@ class MozgaslistaTeszt : public CegTeszt {
       l << q.AsInteger(QStringLiteral("id"));
     return l;
   }
+  // The ids of the grid's rows, top down.
+  static QList<int> racsSorrend(TMozgaslistaForm& l) {
+    QList<int> ids;
+    for (int r = 0; r < l.SorDarab(); ++r) {
+      l.wwDBGrid1->setCurrentIndex(l.wwDBGrid1->model()->index(r, 0));
+      ids << l.AktualisErtek(QStringLiteral("id")).toInt();
+    }
+    return ids;
+  }
   QString oldalak() const {
     QStringList t;
     for (const RiportOldal& o : dokumentum.oldalak)
@@ -197,6 +206,7 @@ TEST_F(MozgaslistaTeszt, TermekEgyenlegeAKeszletig) {
         sorrend << q.AsInteger(QStringLiteral("id"));
         utolso = {q.AsFloat(QStringLiteral("o"))};
       }
+      EXPECT_EQ(racsSorrend(l), sorrend);
       l.Rendezes(QStringLiteral("TERMEKNEV"), QStringLiteral("ASC"));
       EXPECT_FALSE(l.OsszvaltozasLathato());
       l.Rendezes(QStringLiteral("DATUM"), QStringLiteral("DESC"));
@@ -215,6 +225,31 @@ TEST_F(MozgaslistaTeszt, TermekEgyenlegeAKeszletig) {
   EXPECT_EQ(sorrend.mid(1, 3), (QList<int>{wBe, kiadas, wKi}));
   EXPECT_DOUBLE_EQ(egyenlegek(1).first, KeszletLekerdezes(1, p));
   EXPECT_DOUBLE_EQ(egyenlegek(2).first, KeszletLekerdezes(2, p));
+}
+
+// Every product's list opens in date order, within a day incoming rows
+// first, then by header and row, whatever order the rows were stored in;
+// sorted by another column and back, the same.
+TEST_F(MozgaslistaTeszt, TobbTermekDatumSorrendben) {
+  const int p = termek(QStringLiteral("P"));
+  const int q = termek(QStringLiteral("Q"));
+  const int kesoi = sor(QStringLiteral("S"), szamla(QStringLiteral("SZ-1")), p, 3, -1, 10);
+  const int be = sor(QStringLiteral("+"), fej(QStringLiteral("bevetbizonylat")), q, 1, 5, 50);
+  const int w = fej(QStringLiteral("atadas"), {{"id", 5}, {"forrasraktar", 1}, {"celraktar", 2}});
+  const int wKi = sor(QStringLiteral("W"), w, p, 2, -2, 0);
+  const int wBe = sor(QStringLiteral("W"), w, p, 2, 2, 0, {{"raktarid", 2}});
+  const int eladas = sor(QStringLiteral("S"), szamla(QStringLiteral("SZ-2")), q, 1, -1, 20);
+  // A later row under a lower header id.
+  const int elsoFej = sor(QStringLiteral("+"), fej(QStringLiteral("bevetbizonylat")), p, 2, 1, 5);
+  const QList<int> vart{be, eladas, elsoFej, wBe, wKi, kesoi};
+  Lista l = lista();
+  EXPECT_FALSE(l.ablak->OsszvaltozasKesz);
+  EXPECT_EQ(racsSorrend(*l.ablak), vart);
+  l.ablak->Rendezes(QStringLiteral("TERMEKNEV"), QStringLiteral("DESC"));
+  l.ablak->Rendezes(QStringLiteral("DATUM"), QStringLiteral("ASC"));
+  EXPECT_EQ(racsSorrend(*l.ablak), vart);
+  l.ablak->Frissites();
+  EXPECT_EQ(racsSorrend(*l.ablak), vart);
 }
 
 // A user allowed warehouses 1 and 2 sees nothing of warehouse 3, nor a
