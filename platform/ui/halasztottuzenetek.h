@@ -3,7 +3,8 @@
 
 // While one lives, warnings, information and errors wait instead of opening
 // a box. Kiiras shows them in order once the lock is gone; the destructor
-// shows what still waits unless an exception is passing.
+// shows what still waits unless an exception is passing. Each thread holds
+// back its own.
 class HalasztottUzenetek {
  public:
   HalasztottUzenetek();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QThread>
 #include <exception>
 #include <utility>
 #include <vector>
@@ -12,9 +13,16 @@
 
 namespace {
 
+// The application's cursor belongs to the GUI thread: messages of other
+// threads (several workstations in one process) leave it alone.
+bool guiSzal() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app != nullptr && QThread::currentThread() == app->thread();
+}
+
 // The message boxes show the arrow; a cursor set before comes back after.
 void withArrowCursor(const std::function<void()>& show) {
-  const bool overridden = QApplication::overrideCursor() != nullptr;
+  const bool overridden = guiSzal() && QApplication::overrideCursor() != nullptr;
   if (overridden)
     QApplication::setOverrideCursor(Qt::ArrowCursor);
   show();
@@ -27,9 +35,10 @@ struct Halasztott {
   QString uzenet;
   QString cim;
 };
-// Messages held back while a HalasztottUzenetek lives (nested ones share it).
-int halasztasok = 0;
-std::vector<Halasztott> halasztottak;
+// Messages held back while a HalasztottUzenetek lives (nested ones share
+// it), each thread its own.
+thread_local int halasztasok = 0;
+thread_local std::vector<Halasztott> halasztottak;
 
 void uzenetMutatas(UzenetFajta fajta, const QString& uzenet, const QString& cim) {
   if (halasztasok > 0) {
@@ -86,8 +95,14 @@ bool IgenNemKerdes(const QString& uzenet, const QString& cim, QMessageBox::Stand
 
 int ModalMutat(QDialog* ablak) { return Felulet().modal(ablak); }
 
-HomokoraKurzor::HomokoraKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-HomokoraKurzor::~HomokoraKurzor() { QApplication::restoreOverrideCursor(); }
+HomokoraKurzor::HomokoraKurzor() : m_guiSzal(guiSzal()) {
+  if (m_guiSzal)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+HomokoraKurzor::~HomokoraKurzor() {
+  if (m_guiSzal)
+    QApplication::restoreOverrideCursor();
+}
 
 void StatuszKiiras(QLabel* cimke, const QString& szoveg) {
   if (cimke) {

@@ -23,13 +23,16 @@ bool IgenNemKerdes(const QString& uzenet, const QString& cim,
 int ModalMutat(QDialog* ablak);
 
 // Hourglass cursor for the lifetime of the object; the cursor in force
-// before it returns afterwards, whatever happens.
+// before it returns afterwards, whatever happens. Only on the GUI thread.
 class HomokoraKurzor {
  public:
   HomokoraKurzor();
   ~HomokoraKurzor();
   HomokoraKurzor(const HomokoraKurzor&) = delete;
   HomokoraKurzor& operator=(const HomokoraKurzor&) = delete;
+
+ private:
+  bool m_guiSzal;  // off the GUI thread the cursor is left alone
 };
 
 class QLabel;
