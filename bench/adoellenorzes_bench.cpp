@@ -24,20 +24,18 @@ void EvesExport(benchmark::State& state, int ev) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select count(*) as db from szamla"));
-  benchmark::AddCustomContext("invoices", q.AsString(QStringLiteral("db")).toStdString());
-  q.Open(QStringLiteral("select count(*) as db from szamla where kelt >= make_date(?, 1, 1) and kelt < make_date(?, 1, 1)"),
-         {ev, ev + 1});
-  benchmark::AddCustomContext("invoices of the year", q.AsString(QStringLiteral("db")).toStdString());
-  q.Close();
+  return NagyCegBenchProgram(argc, argv, [] {
+    const int ev = LegujabbSzamlaEv();
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select count(*) as db from szamla"));
+    benchmark::AddCustomContext("invoices", q.AsString(QStringLiteral("db")).toStdString());
+    q.Open(QStringLiteral("select count(*) as db from szamla where kelt >= make_date(?, 1, 1) and kelt < make_date(?, 1, 1)"),
+           {ev, ev + 1});
+    benchmark::AddCustomContext("invoices of the year", q.AsString(QStringLiteral("db")).toStdString());
+    q.Close();
 
-  Ismetlesek(benchmark::RegisterBenchmark("AdoellenorzesExport/ev", EvesExport, ev), 3);
+    Ismetlesek(benchmark::RegisterBenchmark("AdoellenorzesExport/ev", EvesExport, ev), 3);
 
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+    return true;
+  });
 }

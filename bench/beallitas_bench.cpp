@@ -30,20 +30,18 @@ void AzonosAdat(benchmark::State& state, const QString& oszlop) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select count(*) as db from termek"));
-  benchmark::AddCustomContext("products", q.AsString(QStringLiteral("db")).toStdString());
-  q.Close();
+  return NagyCegBenchProgram(argc, argv, [] {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select count(*) as db from termek"));
+    benchmark::AddCustomContext("products", q.AsString(QStringLiteral("db")).toStdString());
+    q.Close();
 
-  Ismetlesek(benchmark::RegisterBenchmark("MennyisegekKerekitese/1_tizedes", MennyisegKerekites), 10);
-  for (const char* oszlop : {"MEGNEVEZES", "TERMEKKOD", "CIKKSZAM"})
-    Ismetlesek(benchmark::RegisterBenchmark((std::string("AzonosTermekAdatVan/") + oszlop).c_str(), AzonosAdat,
-                                           QString::fromLatin1(oszlop)),
-              20);
+    Ismetlesek(benchmark::RegisterBenchmark("MennyisegekKerekitese/1_tizedes", MennyisegKerekites), 10);
+    for (const char* oszlop : {"MEGNEVEZES", "TERMEKKOD", "CIKKSZAM"})
+      Ismetlesek(benchmark::RegisterBenchmark((std::string("AzonosTermekAdatVan/") + oszlop).c_str(), AzonosAdat,
+                                             QString::fromLatin1(oszlop)),
+                20);
 
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+    return true;
+  });
 }

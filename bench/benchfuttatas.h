@@ -52,6 +52,17 @@ inline void BenchmarkokFuttatasa(int& argc, char** argv) {
   benchmark::Shutdown();
 }
 
+// A benchmark program's main(): the application, the large company, the
+// benchmarks that regisztralas registers (false: the program fails), run as
+// the arguments select them.
+inline int NagyCegBenchProgram(int& argc, char** argv, const std::function<bool()>& regisztralas) {
+  BenchAlkalmazas alkalmazas(argc, argv);
+  if (!NagyCegMegnyitasa() || !regisztralas())
+    return 1;
+  BenchmarkokFuttatasa(argc, argv);
+  return 0;
+}
+
 // Times nyitas once per repetition: it opens a list and gives its row count;
 // an empty list is an error. The last count is the counter named szamlalo.
 inline void ListaMeres(benchmark::State& state, const char* szamlalo, const std::function<int()>& nyitas) {

@@ -71,15 +71,15 @@ constexpr auto Tetelek = &NyilvantartasMeres<TDijbekeroSzuresForm, TDijbekerotet
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !feltoltes())
-    return 1;
-  const int ev = legujabbEv();
-  Ismetlesek(benchmark::RegisterBenchmark("Dijbekerotetelek/ev", Tetelek,
-                                          [ev](TDijbekeroSzuresForm& s) {
-                                            DatumTartomanyBetoltes(s.kelt, QDate(ev, 1, 1), QDate(ev, 12, 31));
-                                          }),
-             5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!feltoltes())
+      return false;
+    const int ev = legujabbEv();
+    Ismetlesek(benchmark::RegisterBenchmark("Dijbekerotetelek/ev", Tetelek,
+                                            [ev](TDijbekeroSzuresForm& s) {
+                                              DatumTartomanyBetoltes(s.kelt, QDate(ev, 1, 1), QDate(ev, 12, 31));
+                                            }),
+               5);
+    return true;
+  });
 }

@@ -50,13 +50,11 @@ void Ekaer(benchmark::State& state, const QString& lista) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const QString lista = szallitolevelek();
-  if (lista.size() < 3)
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("EkaerFeladas/FIFO_1000_sor", Ekaer, lista), 5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    const QString lista = szallitolevelek();
+    if (lista.size() < 3)
+      return false;
+    Ismetlesek(benchmark::RegisterBenchmark("EkaerFeladas/FIFO_1000_sor", Ekaer, lista), 5);
+    return true;
+  });
 }

@@ -91,28 +91,26 @@ void FifoLista(benchmark::State& state, const std::function<void(TSzamlatetelesl
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select count(*) as db from biztetel where termekid=1"));
-  benchmark::AddCustomContext("movements of product 1", q.AsString(QStringLiteral("db")).toStdString());
-  q.Close();
+  return NagyCegBenchProgram(argc, argv, [] {
+    const int ev = LegujabbSzamlaEv();
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select count(*) as db from biztetel where termekid=1"));
+    benchmark::AddCustomContext("movements of product 1", q.AsString(QStringLiteral("db")).toStdString());
+    q.Close();
 
-  Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/ev", FifoLista,
-                                          [ev](TSzamlateteleslistaForm& l) {
-                                            l.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
-                                            l.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
-                                          }),
-             1);
-  Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/forgalmas_termek", FifoLista,
-                                          [](TSzamlateteleslistaForm& l) {
-                                            l.SzuroAdatok.Tetel.TermekID = 1;
-                                            l.SzuroAdatok.Tetel.TermekRogzitett = true;
-                                          }),
-             3);
+    Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/ev", FifoLista,
+                                            [ev](TSzamlateteleslistaForm& l) {
+                                              l.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
+                                              l.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
+                                            }),
+               1);
+    Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/forgalmas_termek", FifoLista,
+                                            [](TSzamlateteleslistaForm& l) {
+                                              l.SzuroAdatok.Tetel.TermekID = 1;
+                                              l.SzuroAdatok.Tetel.TermekRogzitett = true;
+                                            }),
+               3);
 
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+    return true;
+  });
 }

@@ -77,14 +77,12 @@ void Szovegfajl(benchmark::State& state, TFeladasIdoszak idoszak,
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  const TFeladasIdoszak idoszak{QDate(ev, 1, 1), QDate(ev, 12, 31), QDate(), QDate()};
-  Ismetlesek(benchmark::RegisterBenchmark("Feladas/xlsx_3_fajl_ev", Tablazatok, idoszak), 3);
-  Ismetlesek(benchmark::RegisterBenchmark("Feladas/sajat_szoveg_ev", Szovegfajl, idoszak, &FeladasCSV), 3);
-  Ismetlesek(benchmark::RegisterBenchmark("Feladas/rlb_ev", Szovegfajl, idoszak, &FeladasRLB), 3);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    const int ev = LegujabbSzamlaEv();
+    const TFeladasIdoszak idoszak{QDate(ev, 1, 1), QDate(ev, 12, 31), QDate(), QDate()};
+    Ismetlesek(benchmark::RegisterBenchmark("Feladas/xlsx_3_fajl_ev", Tablazatok, idoszak), 3);
+    Ismetlesek(benchmark::RegisterBenchmark("Feladas/sajat_szoveg_ev", Szovegfajl, idoszak, &FeladasCSV), 3);
+    Ismetlesek(benchmark::RegisterBenchmark("Feladas/rlb_ev", Szovegfajl, idoszak, &FeladasRLB), 3);
+    return true;
+  });
 }

@@ -27,12 +27,10 @@ void Havi(benchmark::State& state, int ev, TGrafikonMertek mertek) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  Ismetlesek(benchmark::RegisterBenchmark("Grafikon/havi_netto_4ev", Havi, ev, TGrafikonMertek::Netto), 5);
-  Ismetlesek(benchmark::RegisterBenchmark("Grafikon/havi_mennyiseg_4ev", Havi, ev, TGrafikonMertek::Mennyiseg), 5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    const int ev = LegujabbSzamlaEv();
+    Ismetlesek(benchmark::RegisterBenchmark("Grafikon/havi_netto_4ev", Havi, ev, TGrafikonMertek::Netto), 5);
+    Ismetlesek(benchmark::RegisterBenchmark("Grafikon/havi_mennyiseg_4ev", Havi, ev, TGrafikonMertek::Mennyiseg), 5);
+    return true;
+  });
 }

@@ -88,11 +88,11 @@ void Mentes(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !Konyv())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("Hazipenztar/ev_20000_utalvany", Lista), 5);
-  Ismetlesek(benchmark::RegisterBenchmark("Hazipenztar/mentes_ev_elejen", Mentes), 10);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!Konyv())
+      return false;
+    Ismetlesek(benchmark::RegisterBenchmark("Hazipenztar/ev_20000_utalvany", Lista), 5);
+    Ismetlesek(benchmark::RegisterBenchmark("Hazipenztar/mentes_ev_elejen", Mentes), 10);
+    return true;
+  });
 }

@@ -62,20 +62,18 @@ QDate legujabbSzamlaNap() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const QDate fordulonap(LegujabbSzamlaEv(), 6, 30);
-  for (const auto& [nev, alap] : {std::pair{"Keszletertek/arszint", kArszint},
-                                  std::pair{"Keszletertek/sulyozott_atlagar", kSulyozott},
-                                  std::pair{"Keszletertek/utolso_beszerzesi_ar", kUtolso},
-                                  std::pair{"Keszletertek/FIFO", kFIFO},
-                                  std::pair{"Keszletertek/csusztatott_atlagar", kCsusztatott}})
-    Ismetlesek(benchmark::RegisterBenchmark(nev, Keszletertek, alap, fordulonap, false), 3);
-  Ismetlesek(benchmark::RegisterBenchmark("Keszletertek/elfekvo_90_nap", Keszletertek, kArszint,
-                                          legujabbSzamlaNap().addDays(-90), true),
-             3);
-  Ismetlesek(benchmark::RegisterBenchmark("Szavatossag/minden_tetel", Szavatossag), 3);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    const QDate fordulonap(LegujabbSzamlaEv(), 6, 30);
+    for (const auto& [nev, alap] : {std::pair{"Keszletertek/arszint", kArszint},
+                                    std::pair{"Keszletertek/sulyozott_atlagar", kSulyozott},
+                                    std::pair{"Keszletertek/utolso_beszerzesi_ar", kUtolso},
+                                    std::pair{"Keszletertek/FIFO", kFIFO},
+                                    std::pair{"Keszletertek/csusztatott_atlagar", kCsusztatott}})
+      Ismetlesek(benchmark::RegisterBenchmark(nev, Keszletertek, alap, fordulonap, false), 3);
+    Ismetlesek(benchmark::RegisterBenchmark("Keszletertek/elfekvo_90_nap", Keszletertek, kArszint,
+                                            legujabbSzamlaNap().addDays(-90), true),
+               3);
+    Ismetlesek(benchmark::RegisterBenchmark("Szavatossag/minden_tetel", Szavatossag), 3);
+    return true;
+  });
 }

@@ -115,10 +115,10 @@ void Mentes(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !Kiegyenlitesek())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("Kiegyenlites/hazipenztar_ev_elejen_20000_utalvany", Mentes), 10);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!Kiegyenlitesek())
+      return false;
+    Ismetlesek(benchmark::RegisterBenchmark("Kiegyenlites/hazipenztar_ev_elejen_20000_utalvany", Mentes), 10);
+    return true;
+  });
 }

@@ -42,31 +42,29 @@ void Idoszak(TMozgaslistaSzuresForm& szuro, const QDate& tol, const QDate& ig) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  // The home currency's code, as the program reads it at start.
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select megnevezes from devizanem where id=1"));
-  Foablak().FoDevizanem = q.AsString(QStringLiteral("megnevezes"));
-  q.Close();
-  const int ev = LegujabbSzamlaEv();
-  Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/egy_termek_egyenleggel", Lista,
-                                          [](TMozgaslistaSzuresForm& s) {
-                                            TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
-                                            s.combokeszletkezeles->setCurrentIndex(0);
-                                          }),
-             5);
-  Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/honap", Lista,
-                                          [ev](TMozgaslistaSzuresForm& s) {
-                                            Idoszak(s, QDate(ev, 6, 1), QDate(ev, 6, 30));
-                                          }),
-             3);
-  Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/ev", Lista,
-                                          [ev](TMozgaslistaSzuresForm& s) {
-                                            Idoszak(s, QDate(ev, 1, 1), QDate(ev, 12, 31));
-                                          }),
-             3);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    // The home currency's code, as the program reads it at start.
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select megnevezes from devizanem where id=1"));
+    Foablak().FoDevizanem = q.AsString(QStringLiteral("megnevezes"));
+    q.Close();
+    const int ev = LegujabbSzamlaEv();
+    Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/egy_termek_egyenleggel", Lista,
+                                            [](TMozgaslistaSzuresForm& s) {
+                                              TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
+                                              s.combokeszletkezeles->setCurrentIndex(0);
+                                            }),
+               5);
+    Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/honap", Lista,
+                                            [ev](TMozgaslistaSzuresForm& s) {
+                                              Idoszak(s, QDate(ev, 6, 1), QDate(ev, 6, 30));
+                                            }),
+               3);
+    Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/ev", Lista,
+                                            [ev](TMozgaslistaSzuresForm& s) {
+                                              Idoszak(s, QDate(ev, 1, 1), QDate(ev, 12, 31));
+                                            }),
+               3);
+    return true;
+  });
 }

@@ -60,16 +60,16 @@ constexpr auto Nyilvantartas = &NyilvantartasMeres<TMunkalapSzuresForm, TMunkala
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !feltoltes())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("Munkalapnyilvantartas/minden", Nyilvantartas, [](TMunkalapSzuresForm&) {}),
-             5);
-  Ismetlesek(benchmark::RegisterBenchmark("Munkalapnyilvantartas/termek", Nyilvantartas,
-                                          [](TMunkalapSzuresForm& s) {
-                                            TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
-                                          }),
-             5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!feltoltes())
+      return false;
+    Ismetlesek(benchmark::RegisterBenchmark("Munkalapnyilvantartas/minden", Nyilvantartas, [](TMunkalapSzuresForm&) {}),
+               5);
+    Ismetlesek(benchmark::RegisterBenchmark("Munkalapnyilvantartas/termek", Nyilvantartas,
+                                            [](TMunkalapSzuresForm& s) {
+                                              TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
+                                            }),
+               5);
+    return true;
+  });
 }

@@ -61,10 +61,10 @@ void Nyilvantartas(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !feltoltes())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("Nyugtanyilvantartas/ev", Nyilvantartas), 5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!feltoltes())
+      return false;
+    Ismetlesek(benchmark::RegisterBenchmark("Nyugtanyilvantartas/ev", Nyilvantartas), 5);
+    return true;
+  });
 }

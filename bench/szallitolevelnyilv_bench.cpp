@@ -61,20 +61,20 @@ constexpr auto Nyilvantartas = &NyilvantartasMeres<TSzallitolevelSzuresForm, TSz
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !feltoltes())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("Szallitolevelnyilvantartas/minden", Nyilvantartas,
-                                          [](TSzallitolevelSzuresForm& s) {
-                                            TSzuresAblakKeret::DatumBeallitas(s.kelt.Tol, QDate(2000, 1, 1));
-                                            TSzuresAblakKeret::DatumBeallitas(s.kelt.Ig, QDate(2099, 12, 31));
-                                          }),
-             5);
-  Ismetlesek(benchmark::RegisterBenchmark("Szallitolevelnyilvantartas/termek", Nyilvantartas,
-                                          [](TSzallitolevelSzuresForm& s) {
-                                            TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
-                                          }),
-             5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!feltoltes())
+      return false;
+    Ismetlesek(benchmark::RegisterBenchmark("Szallitolevelnyilvantartas/minden", Nyilvantartas,
+                                            [](TSzallitolevelSzuresForm& s) {
+                                              TSzuresAblakKeret::DatumBeallitas(s.kelt.Tol, QDate(2000, 1, 1));
+                                              TSzuresAblakKeret::DatumBeallitas(s.kelt.Ig, QDate(2099, 12, 31));
+                                            }),
+               5);
+    Ismetlesek(benchmark::RegisterBenchmark("Szallitolevelnyilvantartas/termek", Nyilvantartas,
+                                            [](TSzallitolevelSzuresForm& s) {
+                                              TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, 1, QStringLiteral("1"));
+                                            }),
+               5);
+    return true;
+  });
 }

@@ -25,11 +25,9 @@ void EvesNyilvantartas(benchmark::State& state, int ev) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  Ismetlesek(benchmark::RegisterBenchmark("Szamlanyilvantartas/ev", EvesNyilvantartas, ev), 5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    const int ev = LegujabbSzamlaEv();
+    Ismetlesek(benchmark::RegisterBenchmark("Szamlanyilvantartas/ev", EvesNyilvantartas, ev), 5);
+    return true;
+  });
 }

@@ -42,10 +42,8 @@ void Teljesithetoseg(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("Teljesithetoseg/10000_rendeles", Teljesithetoseg), 5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("Teljesithetoseg/10000_rendeles", Teljesithetoseg), 5);
+    return true;
+  });
 }

@@ -128,18 +128,18 @@ void Kimutatas(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int e
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa() || !kimenoDijak() || !bejovoDijak())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  for (const bool bejovo : {false, true}) {
-    const std::string elotag = bejovo ? "TermekdijKimutatas/bejovo_" : "TermekdijKimutatas/";
-    Ismetlesek(benchmark::RegisterBenchmark((elotag + "osszesitett_ev").c_str(), Kimutatas, TTermekdijKimutForm::Osszesitett, ev,
-                                            bejovo),
-               5);
-    Ismetlesek(
-        benchmark::RegisterBenchmark((elotag + "teteles_ev").c_str(), Kimutatas, TTermekdijKimutForm::Teteles, ev, bejovo), 5);
-  }
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    if (!kimenoDijak() || !bejovoDijak())
+      return false;
+    const int ev = LegujabbSzamlaEv();
+    for (const bool bejovo : {false, true}) {
+      const std::string elotag = bejovo ? "TermekdijKimutatas/bejovo_" : "TermekdijKimutatas/";
+      Ismetlesek(benchmark::RegisterBenchmark((elotag + "osszesitett_ev").c_str(), Kimutatas, TTermekdijKimutForm::Osszesitett, ev,
+                                              bejovo),
+                 5);
+      Ismetlesek(
+          benchmark::RegisterBenchmark((elotag + "teteles_ev").c_str(), Kimutatas, TTermekdijKimutForm::Teteles, ev, bejovo), 5);
+    }
+    return true;
+  });
 }

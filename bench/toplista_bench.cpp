@@ -29,12 +29,10 @@ void Ev(benchmark::State& state, int ev) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  const int ev = LegujabbSzamlaEv();
-  Ismetlesek(benchmark::RegisterBenchmark("Toplista/partnerek_ev", Ev<TPartnertoplistaForm>, ev), 5);
-  Ismetlesek(benchmark::RegisterBenchmark("Toplista/termekek_ev", Ev<TTermektoplistaForm>, ev), 5);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    const int ev = LegujabbSzamlaEv();
+    Ismetlesek(benchmark::RegisterBenchmark("Toplista/partnerek_ev", Ev<TPartnertoplistaForm>, ev), 5);
+    Ismetlesek(benchmark::RegisterBenchmark("Toplista/termekek_ev", Ev<TTermektoplistaForm>, ev), 5);
+    return true;
+  });
 }

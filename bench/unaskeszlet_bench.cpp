@@ -40,12 +40,10 @@ void KeszletLekerdezes(benchmark::State& state, const QList<QList<int>>& csoport
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  Ismetlesek(benchmark::RegisterBenchmark("UnasKeszletLekerdezes/raktaronkent", KeszletLekerdezes, raktaronkent()), 10);
-  Ismetlesek(benchmark::RegisterBenchmark("UnasKeszletLekerdezes/egy_osszeg", KeszletLekerdezes, QList<QList<int>>{{}}),
-             10);
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+  return NagyCegBenchProgram(argc, argv, [] {
+    Ismetlesek(benchmark::RegisterBenchmark("UnasKeszletLekerdezes/raktaronkent", KeszletLekerdezes, raktaronkent()), 10);
+    Ismetlesek(benchmark::RegisterBenchmark("UnasKeszletLekerdezes/egy_osszeg", KeszletLekerdezes, QList<QList<int>>{{}}),
+               10);
+    return true;
+  });
 }

@@ -29,35 +29,33 @@ int Utanrendeleslista(int mod) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  BenchAlkalmazas alkalmazas(argc, argv);
-  if (!NagyCegMegnyitasa())
-    return 1;
-  // Minimums on every tenth product, each warehouse's a part of the whole,
-  // so that the list has rows beyond the products ordered over their stock.
-  Lekerdezes q(MainConnection);
-  q.ExecSQL(QStringLiteral("update termek set minkeszlet=(id%7+1)*40, rminkeszlet=(id%5+1)*8 where id%10=0 "
-                           "and minkeszlet=0"));
-  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from megrendeles"));
-  const int ev = q.AsInteger(QStringLiteral("ev"));
-  q.Close();
+  return NagyCegBenchProgram(argc, argv, [] {
+    // Minimums on every tenth product, each warehouse's a part of the whole,
+    // so that the list has rows beyond the products ordered over their stock.
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("update termek set minkeszlet=(id%7+1)*40, rminkeszlet=(id%5+1)*8 where id%10=0 "
+                             "and minkeszlet=0"));
+    q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from megrendeles"));
+    const int ev = q.AsInteger(QStringLiteral("ev"));
+    q.Close();
 
-  for (const auto& [nev, mod] : {std::pair{"Utanrendeleslista/raktarankent", 1}, std::pair{"Utanrendeleslista/globalis", 0}})
-    Ismetlesek(benchmark::RegisterBenchmark(nev, [mod](benchmark::State& state) {
-                 ListaMeres(state, "rows", [mod] { return Utanrendeleslista(mod); });
-               }),
+    for (const auto& [nev, mod] : {std::pair{"Utanrendeleslista/raktarankent", 1}, std::pair{"Utanrendeleslista/globalis", 0}})
+      Ismetlesek(benchmark::RegisterBenchmark(nev, [mod](benchmark::State& state) {
+                   ListaMeres(state, "rows", [mod] { return Utanrendeleslista(mod); });
+                 }),
+                 5);
+    Ismetlesek(benchmark::RegisterBenchmark("MegrendelesTetelek/ev",
+                                            [ev](benchmark::State& state) {
+                                              ListaMeres(state, "rows", [ev] {
+                                                TMegrendelesteteleslistaForm lista;
+                                                lista.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
+                                                lista.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
+                                                lista.show();
+                                                return lista.SorDarab();
+                                              });
+                                            }),
                5);
-  Ismetlesek(benchmark::RegisterBenchmark("MegrendelesTetelek/ev",
-                                          [ev](benchmark::State& state) {
-                                            ListaMeres(state, "rows", [ev] {
-                                              TMegrendelesteteleslistaForm lista;
-                                              lista.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
-                                              lista.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
-                                              lista.show();
-                                              return lista.SorDarab();
-                                            });
-                                          }),
-             5);
 
-  BenchmarkokFuttatasa(argc, argv);
-  return 0;
+    return true;
+  });
 }
