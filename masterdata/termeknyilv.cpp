@@ -46,6 +46,7 @@ TNyilvantartasBeallitas beallitas() {
   b.NevMezo = QStringLiteral("MEGNEVEZES");
   b.FelajanlasKulcs = QStringLiteral("Termék felajánlás mező");
   b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
+  b.EpitesSorrendben = true;
   return b;
 }
 
@@ -208,12 +209,13 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   const bool ketLepcso = SzuresForm->MasodikLepcso();
   const QString cel = ketLepcso ? kSegedLista : kLista;
   {
+    // A price level is shown when any product has a price on it.
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select max(nettoar2) max2,max(nettoar3) max3,max(nettoar4) max4,min(nettoar2) min2,"
-                          "min(nettoar3) min3,min(nettoar4) min4 from termek"));
+    q.Open(QStringLiteral("select exists(select from termek where nettoar2<>0) as van2,"
+                          "exists(select from termek where nettoar3<>0) as van3,"
+                          "exists(select from termek where nettoar4<>0) as van4"));
     for (int n = 2; n <= 4; ++n)
-      m_arszint[n] = !(q.AsFloat(QStringLiteral("max") + QString::number(n)) == 0.0 &&
-                       q.AsFloat(QStringLiteral("min") + QString::number(n)) == 0.0);
+      m_arszint[n] = q.Ertek(QStringLiteral("van") + QString::number(n)).toBool();
   }
   const int raktar = ValasztottRaktarID();
   const QString raktarSzoveg = raktar > 0 ? QString::number(raktar) : QString();
@@ -225,8 +227,8 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   // from the balances, the stock at a date is summed per product through the
   // covering index; the few order lines are summed once and joined.
   const auto kezelt = [](const QString& kifejezes, const QString& nev) {
-    return QStringLiteral("case when t.keszletkezeles='T' then ") + kifejezes + QStringLiteral(" end as ") + nev +
-           QLatin1Char(',');
+    return QStringLiteral("case when ") + JelzoIgazSQL(QStringLiteral("t.keszletkezeles")) + QStringLiteral(" then ") +
+           kifejezes + QStringLiteral(" end as ") + nev + QLatin1Char(',');
   };
   const auto rendelesek = [&](const QString& tetel, const QString& fej, const QString& feltetel, const QString& nev) {
     return QStringLiteral("left join (select x.termekid,") + KerekitettOsszegSQL(QStringLiteral("x.mennyiseg"), qd.toInt()) +
@@ -263,7 +265,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
       << (fordulonap.isValid() ? QString()
                                : QStringLiteral("left join (") + AktualisKeszletekSQL(raktarSzoveg) +
                                      QStringLiteral(") kesz on kesz.termekid=t.id "))
-      << rendelesek(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"), QStringLiteral("y.foglalas='T'"),
+      << rendelesek(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"), JelzoIgazSQL(QStringLiteral("y.foglalas")),
                     QStringLiteral("fog"))
       << rendelesek(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
                     QStringLiteral("y.beerkezett is NULL"), QStringLiteral("erk"))
@@ -276,6 +278,8 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
     leiras << DBComboRaktar->currentText() + QStringLiteral(" nevű raktárt érintő termékek,");
   }
   SzuresForm->Feltetelek(sql, leiras, azonositoTabla);
+  // Stored in the first order: opened so, the list is not sorted again.
+  sql << QStringLiteral("order by t.megnevezes::text,t.id");
   if (ketLepcso)
     utasitasok << TempTablaTorlesSQL(kSegedLista);
   utasitasok << sql.join(QLatin1Char('\n'));
@@ -283,6 +287,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
     QStringList masodik{QStringLiteral("create temp table ") + kLista + QStringLiteral(" as select * from ") +
                         kSegedLista + QStringLiteral(" where id>0 ")};
     SzuresForm->MasodikFeltetelek(masodik, leiras, m_polchelyOszlop);
+    masodik << QStringLiteral("order by megnevezes::text,id");
     utasitasok << masodik.join(QLatin1Char('\n'));
   }
   return utasitasok;

@@ -23,3 +23,5 @@ QString TempTablaTorlesSQL(const QString& tabla) {
     name.remove(0, 1);
   return QStringLiteral("DROP TABLE IF EXISTS pg_temp.") + name;
 }
+
+QString JelzoIgazSQL(const QString& oszlop) { return oszlop + QStringLiteral("::text in ('T','t')"); }

@@ -13,3 +13,8 @@ QString SQLIdezet(const QString& szoveg);
 
 // Statement that drops a temporary table of the connection if it exists.
 QString TempTablaTorlesSQL(const QString& tabla);
+
+// True where the one-letter flag column holds "T" (either case), compared as
+// text: citext's own comparison lower-cases both sides through the
+// collation at every row.
+QString JelzoIgazSQL(const QString& oszlop);

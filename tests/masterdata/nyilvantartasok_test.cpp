@@ -25,6 +25,7 @@
 #include "masterdata/partnerszures.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "session/foablakablakok.h"
@@ -139,6 +140,40 @@ TEST_F(NyilvantartasTeszt, StockReservedAndArrivingByWarehouseAndDate) {
   EXPECT_EQ(t.ablak->windowTitle(), QStringLiteral("Terméknyilvántartás (2 tétel)"));
   EXPECT_TRUE(t.ablak->szurtlistajelzo->isVisible());
   EXPECT_EQ(t.ablak->szurtlistajelzo->toolTip(), QStringLiteral("Szűrőfeltételek:\nfordulónap: 2024.03.01."));
+}
+
+// The list is stored in the name order and opened without a sort of its
+// own: the order is the collation's, equal names by id, also after the
+// second step of a quantity filter. The one-letter flags count in either
+// case; a price level is shown only when some product has a price on it.
+TEST_F(NyilvantartasTeszt, BuiltInTheNameOrderWithFlagsInEitherCaseAndUsedPriceLevels) {
+  for (const char* nev : {"Zab", "csap", "Alma", "ágy", "Cukor", "alma", "Ág", "Alma"})
+    termek(QString::fromUtf8(nev), {{"keszletkezeles", "t"}});
+  const int kisbetus = termek(QStringLiteral("Dió"), {{"keszletkezeles", "t"}, {"nettoar3", 120}});
+  mozgas(kisbetus, 1, 4, QDate(2024, 1, 10));
+  Sor(QStringLiteral("megrendeles"), {{"id", 1}, {"foglalas", "t"}});
+  Sor(QStringLiteral("megrendelestetel"), {{"fejid", 1}, {"raktarid", 1}, {"termekid", kisbetus}, {"mennyiseg", 3}});
+  QStringList sorrend = [] {
+    QStringList nevek;
+    Lekerdezes q(MainConnection);
+    for (q.Open(QStringLiteral("select megnevezes from termek order by megnevezes::text,id")); !q.Eof(); q.Next())
+      nevek << q.AsString(QStringLiteral("megnevezes"));
+    return nevek;
+  }();
+  auto tp = termekek([](Termekek& t) { t.ablak->RaktarID = -1; });
+  Termekek& t = *tp;
+  EXPECT_EQ(oszlop(*t.ablak, QStringLiteral("MEGNEVEZES")), sorrend);
+  const int dio = int(sorrend.indexOf(QStringLiteral("Dió")));
+  EXPECT_EQ(oszlop(*t.ablak, QStringLiteral("MENNYISEG"))[dio], SzamFormazas(4, 2));
+  EXPECT_EQ(oszlop(*t.ablak, QStringLiteral("FOGLALT"))[dio], SzamFormazas(3, 2));
+  const QTableView& grid = *t.ablak->wwDBGrid1;
+  EXPECT_TRUE(grid.isColumnHidden(oszlopIndex(*t.ablak, QStringLiteral("NETTOAR2"))));
+  EXPECT_FALSE(grid.isColumnHidden(oszlopIndex(*t.ablak, QStringLiteral("NETTOAR3"))));
+  EXPECT_TRUE(grid.isColumnHidden(oszlopIndex(*t.ablak, QStringLiteral("NETTOAR4"))));
+  t.szuro->keszlet->Ig->setText(QStringLiteral("2"));
+  t.ablak->Frissites();
+  sorrend.removeAt(dio);
+  EXPECT_EQ(oszlop(*t.ablak, QStringLiteral("MEGNEVEZES")), sorrend);
 }
 
 TEST_F(NyilvantartasTeszt, ProductTextConditionsAndTheirDescriptions) {
