@@ -356,6 +356,8 @@ void TNyilvantartasKeret::GridKulcsValtas(const QString& gridKulcs) {
   d->kereses->GridKulcsBeallitas(gridKulcs);
 }
 
+void TNyilvantartasKeret::KezdoRendezoMezoValtas(const QString& mezo) { d->beallitas.KezdoRendezoMezo = mezo; }
+
 void TNyilvantartasKeret::DuplaKattintasParancs(QAction* parancs) {
   d->kereses->DuplaKattintas = [this, parancs] {
     if (KivalasztasID >= 0 || KijeloloMod())

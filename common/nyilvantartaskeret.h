@@ -202,7 +202,8 @@ class TNyilvantartasKeret : public QDialog {
   // After the list's statements ran, before the list is opened.
   virtual void ListaEpitesUtan() {}
   // The built table still lies in the first order (EpitesSorrendben); a
-  // list that moves its rows after the build clears it.
+  // list that moves its rows after the build clears it, one built so in
+  // some of its views only sets it.
   bool EpitesiSorrendben = false;
 
   // New (id 0), modify or copy (the copied id) through the data sheet; the
@@ -212,6 +213,8 @@ class TNyilvantartasKeret : public QDialog {
                          int id, int masolandoId);
   // The key of the column layout from now on (a list of several shapes).
   void GridKulcsValtas(const QString& gridKulcs);
+  // The first sort field from now on (a list of several shapes).
+  void KezdoRendezoMezoValtas(const QString& mezo);
   // A button of the panel for the command, with its key hint under it; at
   // the end, or at that place among the panel's buttons.
   QPushButton* ParancsGomb(QAction* parancs, const QString& kep, const QString& billentyu, int hely = -1);

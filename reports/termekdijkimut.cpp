@@ -139,6 +139,7 @@ void TTermekdijKimutForm::init() {
     if (!a->isSeparator() && !a->font().bold())
       a->setEnabled(teteles);
   RendezoMezo = teteles ? QStringLiteral("KELT") : QStringLiteral("KTKOD");
+  KezdoRendezoMezoValtas(RendezoMezo);
   RendezesIrany = QStringLiteral("ASC");
 }
 
@@ -161,6 +162,10 @@ void TTermekdijKimutForm::InduloElsoalaphelyzet() {
 }
 
 bool TTermekdijKimutForm::bejovo() const { return SzuresForm->CBBejovo->isChecked(); }
+
+// The itemised rows are stored in the grid's first order, sorted by the
+// build's parallel plan: the table is read as it lies, not sorted again.
+void TTermekdijKimutForm::ListaEpitesUtan() { EpitesiSorrendben = m_nezet == Teteles; }
 
 QString TTermekdijKimutForm::rendezesDontetlen(const QString& mezo) const {
   if (m_nezet == Teteles)
@@ -299,13 +304,14 @@ QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
 }
 
 // One row a fee row, with its document, partner and line: the fee rows
-// chosen first, their lines and documents then read by their ids.
+// chosen first, their lines and documents then read by their ids. The rows
+// are stored in the grid's first order.
 QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
   const TMainFormAdatok& f = Foablak();
   const QString d = szam(f.FoDevizaEgysegarTizedes);
   QStringList sql{
       QStringLiteral("create temp table ") + kTabla +
-          QStringLiteral(" as select tsz.ID,tsz.TETELSORID,tsz.tipus,tsz.ktkod,tsz.megnevezes,tsz.dijtetel,tsz.mee,"
+          QStringLiteral(" as select * from (select tsz.ID,tsz.TETELSORID,tsz.tipus,tsz.ktkod,tsz.megnevezes,tsz.dijtetel,tsz.mee,"
                          "tsz.mennyiseg, round(tsz.mennyiseg::numeric*tsz.dijtetel,2) as calctermekdij, "
                          "sz.SZAMLASZAM,sz.KELT,sz.UGYFELID, "),
       bejovo() ? QStringLiteral("u.SZLANEV AS UGYFELNEV, 'B'::citext as TIPUSINFO, ")
@@ -325,6 +331,7 @@ QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
   TSzuresAblakKeret::TartomanyFeltetel(sql, leiras, *SzuresForm->termekdij,
                                        QStringLiteral("round(tsz.mennyiseg::numeric*tsz.dijtetel,2)"),
                                        QStringLiteral("a termékdíj"));
+  sql << QStringLiteral(") l order by kelt ASC NULLS FIRST") + rendezesDontetlen(QStringLiteral("KELT"));
   return sql.join(QLatin1Char('\n'));
 }
 
@@ -367,21 +374,21 @@ QList<TNyilvOszlop> TTermekdijKimutForm::Oszlopok() const {
 }
 
 // The totals summed by the server; a unit only when every row has it, told
-// from the rows' few distinct units rather than lower-casing every row.
+// from the rows' few distinct pairs of units (one scan for both) rather
+// than lower-casing every row.
 void TTermekdijKimutForm::calcOsszesen() {
   const bool teteles = m_nezet == Teteles;
-  const QString egyseg = QStringLiteral("(select case when count(distinct lower(m))=1 then min(m) end from (select distinct "
-                                        "%1::text as m from ") +
-                         kTabla + QStringLiteral(") e) as %2");
+  const QString egyseg = QStringLiteral("case when count(distinct lower(%1))=1 then min(%1) end as %2");
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select coalesce(sum(%1),0)::float8 as mennyiseg, coalesce(sum(calctermekdij),0)::float8 as "
-                        "termekdij, %2, %3, %4 from ")
+  q.Open(QStringLiteral("select * from (select coalesce(sum(%1),0)::float8 as mennyiseg, coalesce(sum(calctermekdij),0)::"
+                        "float8 as termekdij, %2 from %6) s, (select %4, %5 from (select distinct mee::text as m, %3::text "
+                        "as b from %6) e) u")
              .arg(teteles ? QStringLiteral("mennyiseg") : QStringLiteral("summennyiseg"),
-                  egyseg.arg(QStringLiteral("mee"), QStringLiteral("mee")),
                   teteles ? QStringLiteral("coalesce(sum(btmennyiseg),0)::float8 as btmennyiseg")
                           : QStringLiteral("0::float8 as btmennyiseg"),
-                  egyseg.arg(teteles ? QStringLiteral("btmee") : QStringLiteral("null"), QStringLiteral("btmee"))) +
-         kTabla);
+                  teteles ? QStringLiteral("btmee") : QStringLiteral("null"),
+                  egyseg.arg(QStringLiteral("e.m"), QStringLiteral("mee")),
+                  egyseg.arg(QStringLiteral("e.b"), QStringLiteral("btmee")), kTabla));
   m_osszesen.Mennyiseg = q.AsFloat(QStringLiteral("mennyiseg"));
   m_osszesen.Termekdij = q.AsFloat(QStringLiteral("termekdij"));
   m_osszesen.TermekMennyiseg = q.AsFloat(QStringLiteral("btmennyiseg"));

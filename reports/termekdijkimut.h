@@ -49,6 +49,7 @@ class TTermekdijKimutForm : public TNyilvantartasKeret {
   QStringList ListaSQL(QStringList& leiras) override;
   QList<TNyilvOszlop> Oszlopok() const override;
   QHash<QString, QString> OszlopLablecek() override;
+  void ListaEpitesUtan() override;
 
  private:
   void parancsok();

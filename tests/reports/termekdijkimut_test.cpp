@@ -185,6 +185,36 @@ TEST_F(TermekdijKimutTeszt, KisEsNagybetukEgyTetelben) {
             (QStringList{QStringLiteral("SZ-1|142.50"), QStringLiteral("SZ-2|68.40")}));
 }
 
+// The itemised rows are stored in the grid's first order and read so: by
+// date, the number in Hungarian order ("CZ" before "CS"), line and fee
+// row; sorted by another column and back, the order is the same.
+TEST_F(TermekdijKimutTeszt, TetelesSorrendEpitesSzerint) {
+  const int d1 = szamla(QStringLiteral("D-1"), QStringLiteral("G"), {}, 10);
+  const int cs1 = szamla(QStringLiteral("CS-1"), QStringLiteral("G"), {}, 10);
+  const int cz1 = szamla(QStringLiteral("CZ-1"), QStringLiteral("G"), {}, 10);
+  const int a9 = szamla(QStringLiteral("A-9"), QStringLiteral("G"), {}, 11);
+  const int z1 = szamla(QStringLiteral("Z-1"), QStringLiteral("G"), {}, 9);
+  const QList<int> dijak{dijSor(a9, 1, 10), dijSor(d1, 1, 10), dijSor(cs1, 1, 10), dijSor(cz1, 1, 10),
+                         dijSor(z1, 1, 10), dijSor(cs1, 2, 10)};
+  const QList<int> vart{dijak[4], dijak[3], dijak[2], dijak[5], dijak[1], dijak[0]};
+  const auto racs = [](TTermekdijKimutForm& l) {
+    QList<int> ids;
+    for (int r = 0; r < l.SorDarab(); ++r) {
+      l.wwDBGrid1->setCurrentIndex(l.wwDBGrid1->model()->index(r, 0));
+      ids << l.AktualisErtek(QStringLiteral("id")).toInt();
+    }
+    return ids;
+  };
+  Lista l = lista(TTermekdijKimutForm::Teteles);
+  EXPECT_EQ(racs(*l.ablak), vart);
+  EXPECT_EQ(l.ablak->ListaRendezes().toUpper(), QStringLiteral("KELT ASC NULLS FIRST, SZAMLASZAM::TEXT, TETELSORID, ID"));
+  l.ablak->Rendezes(QStringLiteral("KTKOD"), QStringLiteral("ASC"));
+  l.ablak->Rendezes(QStringLiteral("KELT"), QStringLiteral("ASC"));
+  EXPECT_EQ(racs(*l.ablak), vart);
+  l.ablak->FrissitAct->trigger();
+  EXPECT_EQ(racs(*l.ablak), vart);
+}
+
 // Parked drafts never count, the negative rows of a cancelling invoice
 // reduce, an item issued at two rates gives two rows, a fee hidden on the
 // documents counts; each outgoing kind lists its own documents only.
