@@ -159,6 +159,31 @@ TEST_F(UtanrendelesTeszt, ShortfallWithoutMinimum) {
   EXPECT_EQ(sorok(), (QList<ListaSor>{{1, 1, -2.35, 0, 0, 0, 2.35}, {3, 1, -1, 0, 0, 0, 1}}));
 }
 
+// A minimum against whole and fractional quantities, and order lines whose
+// double sum is whole or not: the numbers that the minimum less the rounded
+// stock, arriving and ordered quantities give through the double.
+TEST_F(UtanrendelesTeszt, ShortfallOfWholeAndFractionalQuantities) {
+  for (const char* nev : {"Barack", "Dió", "Eper"})
+    Sor(QStringLiteral("termek"),
+        {{"megnevezes", QString::fromUtf8(nev)}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"}});
+  termek(1, 10);
+  keszlet(1, 1, 4);
+  termek(2, 2.5);
+  keszlet(2, 1, 1);
+  termek(3, 10);
+  keszlet(3, 1, 3.333);
+  TaroltMegrendeles(1, {}, {{4, 0.1}, {4, 0.2}});
+  termek(5, 5);
+  keszlet(5, 1, 1);
+  TaroltMegrendeles(2, {}, {{5, 3}, {5, 4}});
+  auto l = lista();
+  EXPECT_EQ(sorok(), (QList<ListaSor>{{1, 1, 4, 0, 0, 10, 6},
+                                      {2, 1, 1, 0, 0, 2.5, 1.5},
+                                      {3, 1, 3.33, 0, 0, 10, 6.67},
+                                      {4, 1, 0, 0.3, 0, 0, 0.3},
+                                      {5, 1, 1, 7, 0, 5, 11}}));
+}
+
 // Several warehouses: per warehouse one row per product and live warehouse
 // against its own minimum (a warehouse without movement too); over every
 // warehouse one row per product with RID 0, the stock of every warehouse
