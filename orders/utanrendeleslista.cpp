@@ -63,6 +63,7 @@ TNyilvantartasBeallitas beallitas() {
   b.MasodikRendezoMezo = QStringLiteral("ID,RID");
   b.OszlopLablec = true;
   b.Lapozott = true;
+  b.EpitesSorrendben = true;
   return b;
 }
 
@@ -163,13 +164,19 @@ void TUtanrendeleslistaForm::ListaEpitesElott() {
 QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
   const QString q = QString::number(Foablak().MennyisegTizedes);
   const QString minimum = TobbRaktar && Raktarankent ? QStringLiteral("t.rminkeszlet") : QStringLiteral("t.minkeszlet");
+  // Per warehouse the products enter by name: the hash joins keep that
+  // order, so the list's closing sort finds its many rows in order already.
+  const QString termekek = TobbRaktar && Raktarankent
+                               ? QStringLiteral("(select * from termek order by megnevezes::text,id) t")
+                               : QStringLiteral("termek t");
   QStringList sql{QStringLiteral("select t.id,t.megnevezes as termeknev,t.mee,t.termekkod,t.cikkszam,t.vtsz,t.afakod,"
                                  "t.osszetevokbol,") +
                   (Raktarankent ? QStringLiteral("r.id as rid,r.megnevezes as raktarneve,")
                                 : QStringLiteral("0 as rid,cast('Összes raktár készlete' as citext) as raktarneve,")) +
                   minimum + QStringLiteral(" as mindb,round(coalesce(ke.keszlet,0)::numeric,") + q +
                   QStringLiteral(") as keszlet,coalesce(rendeles.rendeles,0) as rendeles,"
-                                 "coalesce(erkezik.erkezik,0) as erkezik from termek t")};
+                                 "coalesce(erkezik.erkezik,0) as erkezik from ") +
+                  termekek};
   if (Raktarankent)
     sql << QStringLiteral(" cross join raktar r left join keszletegyenleg ke on ke.termekid=t.id and ke.raktarid=r.id");
   else
@@ -218,6 +225,8 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
                      "ut.termekid=k.id where k.potlas>0) tmp "
                      "left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid where tmp.id>0 ")};
   SzuresForm->EredmenyFeltetelek(sql, leiras, OsszegTizedes);
+  // Stored in the grid's first order (name, product, warehouse): read so.
+  sql << QStringLiteral(" order by tmp.termeknev::text nulls first,tmp.id,tmp.rid");
   return {sql.join(QString())};
 }
 

@@ -214,6 +214,27 @@ TEST_F(UtanrendelesTeszt, ShapesPerWarehouseAndGlobal) {
   }
 }
 
+// The grid opens by name, then product, then warehouse, in either mode: the
+// table is built in that order and read as it lies.
+TEST_F(UtanrendelesTeszt, RowsInNameOrder) {
+  raktarak();
+  Sor(QStringLiteral("termek"), {{"megnevezes", "Barack"}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"}});
+  for (int t : {1, 2, 3})
+    termek(t, 10, 4);
+  const auto racs = [](TUtanrendeleslistaForm& l) {
+    QList<std::pair<int, int>> s;
+    for (int i = 0; i < l.SorDarab(); ++i) {
+      l.wwDBGrid1->setCurrentIndex(l.wwDBGrid1->model()->index(i, 0));
+      s << std::pair{l.AktualisID(), l.AktualisErtek(QStringLiteral("rid")).toInt()};
+    }
+    return s;
+  };
+  auto l = lista(1);
+  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {3, 1}, {3, 2}, {2, 1}, {2, 2}}));
+  l = lista(0);
+  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{1, 0}, {3, 0}, {2, 0}}));
+}
+
 // The last supplier order by date, a tie by the higher id, its last line of
 // the product; a product never ordered has no supplier, prices or costs.
 // Totals only with one unit and one currency among the rows with an order.
