@@ -62,7 +62,31 @@ TNyilvantartasBeallitas beallitas() {
   b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
   b.MasodikRendezoMezo = QStringLiteral("ID,RID");
   b.OszlopLablec = true;
+  b.Lapozott = true;
+  b.EpitesSorrendben = true;
   return b;
+}
+
+// round(<double>::numeric,q): a whole value below 1e15 through bigint, the
+// same number as the conversion of the double to numeric, which prints it.
+QString kerekitettValos(const QString& kifejezes, const QString& q) {
+  return QStringLiteral("round(case when %1=trunc(%1) and abs(%1)<1e15 then %1::bigint::numeric else %1::numeric end,")
+             .arg(kifejezes) +
+         q + QLatin1Char(')');
+}
+
+// The shortfall of a row of the base list b: the minimum less the rounded
+// quantities, through the double and rounded. Without a minimum the
+// difference as it stands; with a whole minimum and whole quantities (below
+// 5e14) the same difference in numeric, as the double's is then exact and
+// prints as it is. Either saves the printing of the double, which is the
+// costly part of its conversions.
+QString potlasSQL(const QString& q) {
+  const QString mennyiseg = QStringLiteral("((b.keszlet+b.erkezik)-b.rendeles)");
+  return QStringLiteral("case when b.mindb=0 then b.rendeles-(b.keszlet+b.erkezik) "
+                        "when b.mindb=trunc(b.mindb) and abs(b.mindb)<5e14 and %1=trunc(%1) and abs(%1)<5e14 "
+                        "then round(b.mindb::bigint-%1,%2) else round((b.mindb-%1)::numeric,%2) end")
+      .arg(mennyiseg, q);
 }
 
 // The quantities of the open customer orders ("F" or no status) and of the
@@ -70,8 +94,9 @@ TNyilvantartasBeallitas beallitas() {
 QString rendelesOsszegSQL(const QString& tetelTabla, const QString& fejTabla, const QString& feltetel,
                           const QString& nev, bool raktarankent, const QString& q) {
   const QString kulcs = raktarankent ? QStringLiteral("l.termekid,l.raktarid") : QStringLiteral("l.termekid");
-  return QStringLiteral(" left join (select ") + kulcs + QStringLiteral(",round(sum(l.mennyiseg)::numeric,") + q +
-         QStringLiteral(") as ") + nev + QStringLiteral(" from ") + tetelTabla + QStringLiteral(" l join ") + fejTabla +
+  return QStringLiteral(" left join (select ") + kulcs + QLatin1Char(',') +
+         kerekitettValos(QStringLiteral("sum(l.mennyiseg)"), q) + QStringLiteral(" as ") + nev +
+         QStringLiteral(" from ") + tetelTabla + QStringLiteral(" l join ") + fejTabla +
          QStringLiteral(" h on h.id=l.fejid where ") + feltetel + QStringLiteral(" group by ") + kulcs +
          QStringLiteral(") ") + nev + QStringLiteral(" on ") + nev + QStringLiteral(".termekid=t.id") +
          (raktarankent ? QStringLiteral(" and ") + nev + QStringLiteral(".raktarid=r.id") : QString());
@@ -139,13 +164,19 @@ void TUtanrendeleslistaForm::ListaEpitesElott() {
 QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
   const QString q = QString::number(Foablak().MennyisegTizedes);
   const QString minimum = TobbRaktar && Raktarankent ? QStringLiteral("t.rminkeszlet") : QStringLiteral("t.minkeszlet");
+  // Per warehouse the products enter by name: the hash joins keep that
+  // order, so the list's closing sort finds its many rows in order already.
+  const QString termekek = TobbRaktar && Raktarankent
+                               ? QStringLiteral("(select * from termek order by megnevezes::text,id) t")
+                               : QStringLiteral("termek t");
   QStringList sql{QStringLiteral("select t.id,t.megnevezes as termeknev,t.mee,t.termekkod,t.cikkszam,t.vtsz,t.afakod,"
                                  "t.osszetevokbol,") +
                   (Raktarankent ? QStringLiteral("r.id as rid,r.megnevezes as raktarneve,")
                                 : QStringLiteral("0 as rid,cast('Összes raktár készlete' as citext) as raktarneve,")) +
                   minimum + QStringLiteral(" as mindb,round(coalesce(ke.keszlet,0)::numeric,") + q +
                   QStringLiteral(") as keszlet,coalesce(rendeles.rendeles,0) as rendeles,"
-                                 "coalesce(erkezik.erkezik,0) as erkezik from termek t")};
+                                 "coalesce(erkezik.erkezik,0) as erkezik from ") +
+                  termekek};
   if (Raktarankent)
     sql << QStringLiteral(" cross join raktar r left join keszletegyenleg ke on ke.termekid=t.id and ke.raktarid=r.id");
   else
@@ -171,10 +202,8 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
   return sql.join(QString());
 }
 
-// The shortfall rounded by the server; rows without one leave. Without a
-// minimum it is the difference of the rounded quantities as it stands: the
-// same number, without the round trip through floating point that a minimum
-// needs. The last supplier order of the product (by date, then id) and the
+// The shortfall rounded by the server (potlasSQL); rows without one leave.
+// The last supplier order of the product (by date, then id) and the
 // unit prices of its last line of the product, picked for every product in
 // one pass over the supplier-order lines; none leaves them empty.
 QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
@@ -188,15 +217,16 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
       osszeg + QStringLiteral(") as potlasar,round(tmp.utrendarbr*tmp.potlas,") + osszeg +
       QStringLiteral(") as potlasarbr from (select k.*,coalesce(ut.szmid,0) as szmid,round(ut.egysegarnetto::numeric,") +
       ar + QStringLiteral(")::numeric(19,4) as utrendar,round(ut.egysegarbrutto::numeric,") + ar +
-      QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,case when b.mindb=0 then "
-                     "b.rendeles-(b.keszlet+b.erkezik) else round((b.mindb-((b.keszlet+b.erkezik)-b.rendeles))::numeric,") +
-      q + QStringLiteral(") end as potlas from (") + alapSQL(leiras) +
+      QStringLiteral(")::numeric(19,4) as utrendarbr from (select b.*,") + potlasSQL(q) +
+      QStringLiteral(" as potlas from (") + alapSQL(leiras) +
       QStringLiteral(") b) k left join (select distinct on (szmt.termekid) szmt.termekid,szm.id as szmid,"
                      "szmt.egysegarnetto,szmt.egysegarbrutto from szmegrendeles szm join szmegrendelestetel szmt on "
                      "szmt.fejid=szm.id order by szmt.termekid,szm.kelt desc,szm.id desc,szmt.id desc) ut on "
                      "ut.termekid=k.id where k.potlas>0) tmp "
                      "left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid where tmp.id>0 ")};
   SzuresForm->EredmenyFeltetelek(sql, leiras, OsszegTizedes);
+  // Stored in the grid's first order (name, product, warehouse): read so.
+  sql << QStringLiteral(" order by tmp.termeknev::text nulls first,tmp.id,tmp.rid");
   return {sql.join(QString())};
 }
 

@@ -159,6 +159,31 @@ TEST_F(UtanrendelesTeszt, ShortfallWithoutMinimum) {
   EXPECT_EQ(sorok(), (QList<ListaSor>{{1, 1, -2.35, 0, 0, 0, 2.35}, {3, 1, -1, 0, 0, 0, 1}}));
 }
 
+// A minimum against whole and fractional quantities, and order lines whose
+// double sum is whole or not: the numbers that the minimum less the rounded
+// stock, arriving and ordered quantities give through the double.
+TEST_F(UtanrendelesTeszt, ShortfallOfWholeAndFractionalQuantities) {
+  for (const char* nev : {"Barack", "Dió", "Eper"})
+    Sor(QStringLiteral("termek"),
+        {{"megnevezes", QString::fromUtf8(nev)}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"}});
+  termek(1, 10);
+  keszlet(1, 1, 4);
+  termek(2, 2.5);
+  keszlet(2, 1, 1);
+  termek(3, 10);
+  keszlet(3, 1, 3.333);
+  TaroltMegrendeles(1, {}, {{4, 0.1}, {4, 0.2}});
+  termek(5, 5);
+  keszlet(5, 1, 1);
+  TaroltMegrendeles(2, {}, {{5, 3}, {5, 4}});
+  auto l = lista();
+  EXPECT_EQ(sorok(), (QList<ListaSor>{{1, 1, 4, 0, 0, 10, 6},
+                                      {2, 1, 1, 0, 0, 2.5, 1.5},
+                                      {3, 1, 3.33, 0, 0, 10, 6.67},
+                                      {4, 1, 0, 0.3, 0, 0, 0.3},
+                                      {5, 1, 1, 7, 0, 5, 11}}));
+}
+
 // Several warehouses: per warehouse one row per product and live warehouse
 // against its own minimum (a warehouse without movement too); over every
 // warehouse one row per product with RID 0, the stock of every warehouse
@@ -187,6 +212,27 @@ TEST_F(UtanrendelesTeszt, ShapesPerWarehouseAndGlobal) {
     EXPECT_EQ(l->Raktarankent, e.mod == 1);
     EXPECT_EQ(l->RendelesSorok().Globalis, e.mod == 0);
   }
+}
+
+// The grid opens by name, then product, then warehouse, in either mode: the
+// table is built in that order and read as it lies.
+TEST_F(UtanrendelesTeszt, RowsInNameOrder) {
+  raktarak();
+  Sor(QStringLiteral("termek"), {{"megnevezes", "Barack"}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"}});
+  for (int t : {1, 2, 3})
+    termek(t, 10, 4);
+  const auto racs = [](TUtanrendeleslistaForm& l) {
+    QList<std::pair<int, int>> s;
+    for (int i = 0; i < l.SorDarab(); ++i) {
+      l.wwDBGrid1->setCurrentIndex(l.wwDBGrid1->model()->index(i, 0));
+      s << std::pair{l.AktualisID(), l.AktualisErtek(QStringLiteral("rid")).toInt()};
+    }
+    return s;
+  };
+  auto l = lista(1);
+  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {3, 1}, {3, 2}, {2, 1}, {2, 2}}));
+  l = lista(0);
+  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{1, 0}, {3, 0}, {2, 0}}));
 }
 
 // The last supplier order by date, a tie by the higher id, its last line of
