@@ -19,12 +19,22 @@
 #include "session/foablakadatok.h"
 
 // The tail of a statement over stock-managed products (t) without serials,
-// LOTs or expiry dates, with the 27% VAT key (a): its values are
-// BenchTermekEltolas() and the number of lines.
-inline const QString BenchKeszletesTermekek = QStringLiteral(
-    " from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
-    "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
-    "t.szavatossag is null and t.id > ? order by t.id limit ?");
+// LOTs or expiry dates that also meet feltetel (" and ..."), with the 27% VAT
+// key (a): its values are BenchTermekEltolas() and the number of lines.
+inline QString BenchKeszletesTermekekAhol(const QString& feltetel) {
+  return QStringLiteral(
+             " from termek t, (select id from afakulcs where kulcs = 27 order by id limit 1) a "
+             "where t.keszletkezeles = 'T' and t.gyariszamos is null and t.lotkezeles is null and "
+             "t.szavatossag is null") +
+         feltetel + QStringLiteral(" and t.id > ? order by t.id limit ?");
+}
+inline const QString BenchKeszletesTermekek = BenchKeszletesTermekekAhol(QString());
+// Those that no reserving customer order holds: a sale of them never meets
+// the question about other partners' reservations, which the console
+// answers "No".
+inline const QString BenchFoglalatlanKeszletesTermekek = BenchKeszletesTermekekAhol(QStringLiteral(
+    " and not exists (select 1 from megrendelestetel mt join megrendeles m on m.id = mt.fejid "
+    "where m.foglalas = 'T' and mt.termekid = t.id)"));
 
 // Where the next working copy's products begin: a new set at each call.
 inline int BenchTermekEltolas() {

@@ -96,7 +96,8 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
 }
 
 // The working copy of a new receipt sale paid in cash, moving stock, with n
-// lines (a new set of products at each call), on the connection.
+// lines (a new set of products that no order reserves at each call), on the
+// connection.
 void munkaNyugta(const QString& kapcsolat, int sorok) {
   Lekerdezes q(kapcsolat);
   q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempboltieladastetel_termekdij"));
@@ -114,7 +115,7 @@ void munkaNyugta(const QString& kapcsolat, int sorok) {
   q.ExecSQL(QStringLiteral("insert into tempboltieladastetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
                            "mennyiseg, egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod, keszletvaltozas) "
                            "select 'S', 0, 1, t.id, t.megnevezes, t.mee, 1, 1000, 1270, 1000, 270, 1270, a.id, -1") +
-                BenchKeszletesTermekek,
+                BenchFoglalatlanKeszletesTermekek,
             {BenchTermekEltolas(), sorok});
   q.ExecSQL(QStringLiteral("update tempboltieladas set brutto = (select sum(brutto) from tempboltieladastetel), "
                            "afa = (select sum(afa) from tempboltieladastetel), netto = (select sum(netto) from "

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int kErtekesJegyek = 15;
+// The powers of ten that a double holds exactly.
+constexpr double kTizHatvanyok[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool asciiSzamjegy(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -53,6 +57,25 @@ long long elsoJegyekKerekitve(const ErtekesJegyek& j, int megtartott) {
   return j.jegyek[megtartott] >= '5' ? egesz + 1 : egesz;
 }
 
+// The rounded units without the decimal text, where the product of the
+// absolute value and 10^tizedes (below 10^13, so fewer than 15 digits are
+// kept) lies farther from a half unit than the error of that product and of
+// the value's 15-digit text together (below 10^-14 of the product): both
+// then round to the same whole number.
+bool kozvetlenulEgysegekben(double ertek, int tizedes, long long& egesz) {
+  if (tizedes < 0 || tizedes > 8)
+    return false;
+  const double x = std::fabs(ertek) * kTizHatvanyok[tizedes];
+  if (!(x < 1e13))
+    return false;
+  const double egeszResz = std::floor(x);
+  const double tort = x - egeszResz;
+  if (std::fabs(tort - 0.5) <= x * 2e-14)
+    return false;
+  egesz = static_cast<long long>(egeszResz) + (tort > 0.5 ? 1 : 0);
+  return true;
+}
+
 // The common case of the rounding below: the rounded absolute value as a
 // whole number of 10^-tizedes units. False when the kept digits reach 15
 // or the value is not finite.
@@ -61,6 +84,8 @@ bool egysegekben(double ertek, int tizedes, long long& egesz) {
   if (!std::isfinite(ertek))
     return false;
   if (ertek == 0.0)
+    return true;
+  if (kozvetlenulEgysegekben(ertek, tizedes, egesz))
     return true;
   const ErtekesJegyek j = ertekesJegyek(ertek);
   const int megtartott = j.kitevo + 1 + tizedes;  // digits before the rounding digit
@@ -94,7 +119,8 @@ double decimalisKerekites(double ertek, int tizedes) {
   if (egysegekben(ertek, tizedes, egesz)) {
     if (egesz == 0)
       return 0.0;
-    const double eredmeny = tizesHatvannyal(egesz, -tizedes);
+    // Both exact: the quotient is the double nearest to the decimal.
+    const double eredmeny = tizedes <= 22 ? double(egesz) / kTizHatvanyok[tizedes] : tizesHatvannyal(egesz, -tizedes);
     return ertek < 0 ? -eredmeny : eredmeny;
   }
   if (!std::isfinite(ertek))
@@ -259,25 +285,32 @@ QString SzamFormazas(double ertek, quint8 tizedes) { return szamFormazas(ertek, 
 
 QString SzamFormazasEzresNelkul(double ertek, quint8 tizedes) { return szamFormazas(ertek, tizedes, false); }
 
-QString KerekitettPontosSzoveg(double ertek, quint8 tizedes) {
+int KerekitettPontosJegyek(double ertek, quint8 tizedes, char* cel) {
   long long egesz = 0;
   if (!egysegekben(ertek, tizedes, egesz))
-    return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, tizedes), tizedes));
+    return -1;
   char jegyek[24];
   const int db = int(std::to_chars(jegyek, jegyek + sizeof jegyek, egesz).ptr - jegyek);
   const int egeszResz = std::max(db - tizedes, 1);
-  QString s;
-  s.reserve(egeszResz + tizedes + 2);
+  char* p = cel;
   if (ertek < 0 && egesz != 0)
-    s += QLatin1Char('-');
+    *p++ = '-';
   // Leading zeros up to one digit before the point.
   const int nullak = egeszResz + tizedes - db;
   for (int i = 0; i < egeszResz + tizedes; ++i) {
     if (i == egeszResz)
-      s += QLatin1Char('.');
-    s += QLatin1Char(i < nullak ? '0' : jegyek[i - nullak]);
+      *p++ = '.';
+    *p++ = i < nullak ? '0' : jegyek[i - nullak];
   }
-  return s;
+  return int(p - cel);
+}
+
+QString KerekitettPontosSzoveg(double ertek, quint8 tizedes) {
+  QVarLengthArray<char, 48> s(tizedes + kKerekitettPontosTobblet);
+  const int db = KerekitettPontosJegyek(ertek, tizedes, s.data());
+  if (db < 0)
+    return TizedesPontra(SzamFormazasEzresNelkul(KerekitesTizedesre(ertek, tizedes), tizedes));
+  return QString::fromLatin1(s.data(), db);
 }
 
 double TizedesSzamSzovegbol(const QString& szoveg, bool* szam) {

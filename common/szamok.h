@@ -38,6 +38,11 @@ QString SzamFormazasEzresNelkul(double ertek, quint8 tizedes);
 // TizedesPontra(SzamFormazasEzresNelkul(...)) in the Hungarian locale, and
 // formed without the locale for values of fewer than 15 kept digits.
 QString KerekitettPontosSzoveg(double ertek, quint8 tizedes);
+// The same text's bytes written at cel, which has room for tizedes +
+// kKerekitettPontosTobblet bytes; their number, or -1 for a value of 15 or
+// more kept digits or not finite (KerekitettPontosSzoveg gives its text).
+inline constexpr int kKerekitettPontosTobblet = 18;
+int KerekitettPontosJegyek(double ertek, quint8 tizedes, char* cel);
 
 // Readers; each gives 0 for an unreadable text.
 // "." is the decimal sign, blanks are ignored; a "," where reading stops is

@@ -23,6 +23,8 @@ QStringList sorokListaja(const QString& sorok) {
 }  // namespace
 
 QString SortoresekSzokozre(const QString& szoveg) {
+  if (!szoveg.contains(QLatin1Char('\n')) && !szoveg.contains(QLatin1Char('\r')))
+    return szoveg;
   return egysegesSortoresek(szoveg).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 

@@ -2,7 +2,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <libxml/parser.h>
+#include <algorithm>
 
 #include "common/kozos.h"
 #include "common/szamok.h"
@@ -181,21 +181,6 @@ QString muvelet(const TSzamlaAdatEpites& e, bool ervenytelenites) {
   return e.fej.hivatkozasJelzo == QLatin1String("S") ? QStringLiteral("STORNO") : QStringLiteral("CREATE");
 }
 
-// Well-formedness only, by libxml2's parser without a tree, without
-// entities from outside and without messages: the prefixes are fixed by the
-// builder, so the namespaces need not be resolved.
-bool jolFormalt(const QByteArray& xml) {
-  xmlSAXHandler kezelo{};
-  kezelo.initialized = XML_SAX2_MAGIC;
-  xmlParserCtxtPtr c = xmlCreatePushParserCtxt(&kezelo, nullptr, nullptr, 0, nullptr);
-  if (c == nullptr)
-    return false;
-  xmlCtxtUseOptions(c, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  const bool jo = xmlParseChunk(c, xml.constData(), int(xml.size()), 1) == 0 && c->wellFormed != 0;
-  xmlFreeParserCtxt(c);
-  return jo;
-}
-
 QString xmlMappa() {
   return RegistryOlvas(true, kNavSzekcio, QStringLiteral("XML helye"), Foablak().ProgramUtvonal + QStringLiteral("/SSL"));
 }
@@ -243,7 +228,8 @@ QString epites(int szamlaId, const QString& szam, bool konyveles, QByteArray& xm
   } catch (const std::exception&) {
     throw TSzamlaAdatHiba{osszeallitasiHiba(szam)};
   }
-  if (!jolFormalt(e.xml))
+  // The writer gives the structure; a value that would break it fails here.
+  if (e.hibasErtek)
     throw TSzamlaAdatHiba{osszeallitasiHiba(szam)};
   xml = e.xml;
   const QString fajl = fajlUtvonal(szam);
@@ -277,62 +263,145 @@ QString TSzamlaAdatEpites::devizaKod() const {
   return CurrencyType(d);
 }
 
-void TSzamlaAdatEpites::szoveg(QStringView s) {
-  // Names and most values are ASCII: copied without a conversion.
-  const qsizetype eleje = xml.size();
-  xml.resize(eleje + s.size());
-  char* p = xml.data() + eleje;
-  for (const QChar c : s) {
-    if (c.unicode() >= 0x80) {
-      xml.truncate(eleje);
-      xml.append(s.toUtf8());
-      return;
+namespace {
+
+// A character of one UTF-16 unit that XML allows (surrogates apart).
+bool xmlKarakter(char16_t c) { return c >= 0x20 ? c < 0xFFFE : c == 0x9 || c == 0xA || c == 0xD; }
+
+bool entitasKezdet(QStringView s) {
+  for (const char* entitas : {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"})
+    if (s.startsWith(QLatin1StringView(entitas)))
+      return true;
+  return false;
+}
+
+// Whether the value may stand in an element as it is: characters that XML
+// allows, no markup, and "&" only where one of the five entities begins.
+bool ervenyesErtek(QStringView s) {
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+      ++i;
+      continue;
     }
-    *p++ = char(c.unicode());
+    if (!xmlKarakter(c) || QChar::isSurrogate(c) || c == u'<' || (c == u'&' && !entitasKezdet(s.mid(i))) ||
+        (c == u'>' && s.left(i).endsWith(QLatin1StringView("]]"))))
+      return false;
   }
+  return true;
+}
+
+// The ASCII name's bytes at p; the end.
+char* asciiMasolas(char* p, QStringView s) {
+  for (const QChar c : s)
+    *p++ = char(c.unicode());
+  return p;
+}
+
+}  // namespace
+
+char* TSzamlaAdatEpites::hely(qsizetype bajtok) {
+  const qsizetype eleje = xml.size();
+  xml.resize(eleje + bajtok);
+  return xml.data() + eleje;
 }
 
 void TSzamlaAdatEpites::sorKezdet(int behuzas) {
-  if (!xml.isEmpty())
-    xml.append("\r\n", 2);
-  xml.append(behuzas, ' ');
+  const bool elso = xml.isEmpty();
+  char* p = hely((elso ? 0 : 2) + behuzas);
+  if (!elso) {
+    *p++ = '\r';
+    *p++ = '\n';
+  }
+  std::fill_n(p, behuzas, ' ');
+}
+
+void TSzamlaAdatEpites::kezdoCimke(QStringView nev, QStringView nevVege) {
+  char* p = hely(nev.size() + nevVege.size() + 2);
+  *p++ = '<';
+  p = asciiMasolas(asciiMasolas(p, nev), nevVege);
+  *p = '>';
+}
+
+void TSzamlaAdatEpites::zaroCimke(QStringView nev, QStringView nevVege) {
+  char* p = hely(nev.size() + nevVege.size() + 3);
+  *p++ = '<';
+  *p++ = '/';
+  p = asciiMasolas(asciiMasolas(p, nev), nevVege);
+  *p = '>';
+}
+
+void TSzamlaAdatEpites::ertekSzoveg(QStringView s) {
+  // Most values are plain ASCII: copied without a conversion or a check.
+  const qsizetype eleje = xml.size();
+  char* p = hely(s.size());
+  for (const QChar c : s) {
+    const char16_t k = c.unicode();
+    if (k >= 0x80 || k < 0x20 || k == u'<' || k == u'>' || k == u'&') {
+      xml.truncate(eleje);
+      hibasErtek = hibasErtek || !ervenyesErtek(s);
+      xml.append(s.toUtf8());
+      return;
+    }
+    *p++ = char(k);
+  }
 }
 
 void TSzamlaAdatEpites::sor(QStringView s) {
   sorKezdet(0);
-  szoveg(s);
+  xml.append(s.toUtf8());
 }
 
 void TSzamlaAdatEpites::elem(int behuzas, QStringView nev, QStringView ertek) {
   sorKezdet(behuzas);
-  xml.append('<');
-  szoveg(nev);
-  xml.append('>');
-  szoveg(ertek);
-  xml.append("</", 2);
-  szoveg(nev);
-  xml.append('>');
+  kezdoCimke(nev);
+  ertekSzoveg(ertek);
+  zaroCimke(nev);
+}
+
+void TSzamlaAdatEpites::elem(int behuzas, QStringView nev,
+                             std::initializer_list<std::pair<QStringView, QStringView>> gyerekek) {
+  sorKezdet(behuzas);
+  kezdoCimke(nev);
+  for (const auto& [gyerek, ertek] : gyerekek) {
+    kezdoCimke(gyerek);
+    ertekSzoveg(ertek);
+    zaroCimke(gyerek);
+  }
+  zaroCimke(nev);
+}
+
+void TSzamlaAdatEpites::szam(int behuzas, QStringView nev, double ertek, int tizedes, QStringView nevVege) {
+  sorKezdet(behuzas);
+  kezdoCimke(nev, nevVege);
+  const qsizetype eleje = xml.size();
+  const int db = KerekitettPontosJegyek(ertek, quint8(tizedes), hely(tizedes + kKerekitettPontosTobblet));
+  xml.truncate(eleje + std::max(db, 0));
+  if (db < 0)
+    ertekSzoveg(NavSzam(ertek, tizedes));
+  zaroCimke(nev, nevVege);
 }
 
 void TSzamlaAdatEpites::nyito(int behuzas, QStringView nev) {
   sorKezdet(behuzas);
-  xml.append('<');
-  szoveg(nev);
-  xml.append('>');
+  kezdoCimke(nev);
+}
+
+void TSzamlaAdatEpites::nyito(int behuzas, QStringView nev, QStringView ertek) {
+  nyito(behuzas, nev);
+  ertekSzoveg(ertek);
 }
 
 void TSzamlaAdatEpites::zaro(int behuzas, QStringView nev) {
   sorKezdet(behuzas);
-  xml.append("</", 2);
-  szoveg(nev);
-  xml.append('>');
+  zaroCimke(nev);
 }
 
 QString NavSzam(double ertek, int tizedes) { return KerekitettPontosSzoveg(ertek, quint8(tizedes)); }
 
-void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg) {
-  e.elem(behuzas, nev, NavSzam(osszeg, 2));
-  e.elem(behuzas, nev + QStringLiteral("HUF"), NavSzam(osszeg * e.hufArfolyam, 2));
+void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, QStringView nev, double osszeg) {
+  e.szam(behuzas, nev, osszeg, 2);
+  e.szam(behuzas, nev, osszeg * e.hufArfolyam, 2, u"HUF");
 }
 
 QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool konyveles) {

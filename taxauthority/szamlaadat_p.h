@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "common/kodlap.h"
@@ -95,26 +97,39 @@ struct TSzamlaAdatEpites {
   std::vector<TAfaCsoport> csoportok;
   // The document's UTF-8 bytes, its lines separated by CR LF.
   QByteArray xml;
+  // A value held a character that XML does not allow, markup, or an "&"
+  // that begins none of the five entities: the document is not well-formed.
+  bool hibasErtek = false;
 
   // The HUF rate: ARFOLYAM, or 1 for HUF; set once the head is read.
   double hufArfolyam = 1;
   QString devizaKod() const;
-  // One line as it is given.
+  // One line of the builder's own markup, as it is given.
   void sor(QStringView szoveg);
-  // One element on one line; the value is written as it is given.
+  // One element on one line; the value is written as it is given (its
+  // entities already encoded) and checked.
   void elem(int behuzas, QStringView nev, QStringView ertek);
+  // One element on one line holding elements of its own, each with its value.
+  void elem(int behuzas, QStringView nev, std::initializer_list<std::pair<QStringView, QStringView>> gyerekek);
+  // A number element (NavSzam); nevVege is added to the name.
+  void szam(int behuzas, QStringView nev, double ertek, int tizedes, QStringView nevVege = {});
   void nyito(int behuzas, QStringView nev);
+  // The start tag and the value after it on its line.
+  void nyito(int behuzas, QStringView nev, QStringView ertek);
   void zaro(int behuzas, QStringView nev);
 
  private:
+  char* hely(qsizetype bajtok);
   void sorKezdet(int behuzas);
-  void szoveg(QStringView s);
+  void kezdoCimke(QStringView nev, QStringView nevVege = {});
+  void zaroCimke(QStringView nev, QStringView nevVege = {});
+  void ertekSzoveg(QStringView s);
 };
 
 // Rounded half away from zero, exactly that many decimals, "." sign.
 QString NavSzam(double ertek, int tizedes);
 // Amount and its HUF value as two elements.
-void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double osszeg);
+void OsszegParHUF(TSzamlaAdatEpites& e, int behuzas, QStringView nev, double osszeg);
 
 // The reference block's referred number, modification index and line
 // offset (writes the block).

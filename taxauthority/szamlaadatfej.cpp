@@ -239,7 +239,7 @@ void konyvelesiAdatok(TSzamlaAdatEpites& e) {
     e.nyito(8, u"additionalInvoiceData");
     e.elem(10, u"dataName", u"BASE64_PDF");
     e.elem(10, u"dataDescription", u"PDF");
-    e.sor(QStringLiteral("          <dataValue>") + pdf);
+    e.nyito(10, u"dataValue", pdf);
     e.zaro(10, u"dataValue");
     e.zaro(8, u"additionalInvoiceData");
   }

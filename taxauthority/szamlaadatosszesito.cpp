@@ -88,7 +88,7 @@ void SzamlaAdatFizetesek(TSzamlaAdatEpites& e) {
     const QString mod = e.penzugyiMod == QLatin1String("CASH") ? QStringLiteral("TRANSFER") : e.penzugyiMod;
     e.elem(8, QStringLiteral("paymentMethod"), penztar ? QStringLiteral("CASH") : mod);
     e.elem(8, QStringLiteral("paymentDate"), XMLDatumSzoveg(datum));
-    e.elem(8, QStringLiteral("amount"), NavSzam(q.AsFloat(QStringLiteral("bevetel")) > 0 ? osszeg : -osszeg, 2));
+    e.szam(8, QStringLiteral("amount"), q.AsFloat(QStringLiteral("bevetel")) > 0 ? osszeg : -osszeg, 2);
     e.elem(8, QStringLiteral("currencyCode"), deviza);
     e.elem(8, QStringLiteral("exchangeRate"), arfolyam);
     e.elem(8, QStringLiteral("warrantNumber"),

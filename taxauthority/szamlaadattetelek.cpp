@@ -197,13 +197,13 @@ void sor(TSzamlaAdatEpites& e, const TSzamlaAdatTetel& t, int sorszam, bool neta
   termekkodok(e, t);
   e.elem(8, QStringLiteral("lineExpressionIndicator"), QStringLiteral("true"));
   e.elem(8, QStringLiteral("lineDescription"), XMLSzovegKodolas(SortoresekSzokozre(t.termeknev)));
-  e.elem(8, QStringLiteral("quantity"), NavSzam(t.mennyiseg, 6));
+  e.szam(8, QStringLiteral("quantity"), t.mennyiseg, 6);
   e.elem(8, QStringLiteral("unitOfMeasure"), mertekegyseg(t.mee));
   const QString sajatEgyseg = SortoresekSzokozre(t.mee.trimmed());
   e.elem(8, QStringLiteral("unitOfMeasureOwn"), sajatEgyseg.isEmpty() ? QStringLiteral("-") : XMLSzovegKodolas(sajatEgyseg));
   const double egysegar = KerekitesTizedesre(f.egyszerusitett() ? t.egysegarBrutto : t.egysegarNetto, 4);
-  e.elem(8, QStringLiteral("unitPrice"), NavSzam(egysegar, 4));
-  e.elem(8, QStringLiteral("unitPriceHUF"), NavSzam(egysegar * e.hufArfolyam, 4));
+  e.szam(8, QStringLiteral("unitPrice"), egysegar, 4);
+  e.szam(8, QStringLiteral("unitPriceHUF"), egysegar * e.hufArfolyam, 4);
   if (f.egyszerusitett())
     egyszerusitettOsszegek(e, t);
   else
@@ -225,21 +225,19 @@ void AfaEsetElem(TSzamlaAdatEpites& e, int behuzas, int esetId) {
   const QString nev = GetAfaCaseReason(esetId, true, false, false);
   if (nev.isEmpty())
     return;
-  QString tartalom;
   if (nev == QLatin1String("vatDomesticReverseCharge") || nev == QLatin1String("noVatCharge"))
-    tartalom = QStringLiteral("true");
+    e.elem(behuzas, nev, u"true");
   else if (nev == QLatin1String("marginSchemeIndicator"))
-    tartalom = GetAfaCaseReason(esetId, false, true, false);
+    e.elem(behuzas, nev, GetAfaCaseReason(esetId, false, true, false));
   else
-    tartalom = QStringLiteral("<case>") + XMLSzovegKodolas(GetAfaCaseReason(esetId, false, true, false)) +
-               QStringLiteral("</case><reason>") + XMLSzovegKodolas(GetAfaCaseReason(esetId, false, false, false)) +
-               QStringLiteral("</reason>");
-  e.elem(behuzas, nev, tartalom);
+    e.elem(behuzas, nev,
+           {{u"case", XMLSzovegKodolas(GetAfaCaseReason(esetId, false, true, false))},
+            {u"reason", XMLSzovegKodolas(GetAfaCaseReason(esetId, false, false, false))}});
 }
 
 void AfaMertekElem(TSzamlaAdatEpites& e, int behuzas, const QString& nev, double szazalek, int esetId) {
   if (szazszoros(szazalek) != 0 || esetId == 19)
-    e.elem(behuzas, nev, NavSzam(szazalek / 100, 4));
+    e.szam(behuzas, nev, szazalek / 100, 4);
   else
     AfaEsetElem(e, 10, esetId);
 }

@@ -122,6 +122,47 @@ TEST(SzamFormazas, PointFormEqualsTheRegionalForm) {
   }
 }
 
+namespace {
+
+// The value's 15-digit decimal text rounded half up at the decimals, done
+// on the digits of Qt's own text.
+QString tizenotJegyKerekitve(double ertek, int tizedes) {
+  const QString e = QString::number(std::fabs(ertek), 'e', 14);
+  const int kitevo = e.mid(e.indexOf(QLatin1Char('e')) + 1).toInt();
+  const QString jegyek = e.left(1) + e.mid(2, 14);
+  const int egeszDb = kitevo + 1 + tizedes;
+  qint64 egesz = egeszDb > 0 ? jegyek.left(egeszDb).toLongLong() : 0;
+  if (egeszDb >= 0 && jegyek.at(egeszDb) >= QLatin1Char('5'))
+    ++egesz;
+  QString s = QString::number(egesz).rightJustified(tizedes + 1, QLatin1Char('0'));
+  if (tizedes > 0)
+    s.insert(s.size() - tizedes, QLatin1Char('.'));
+  return ertek < 0 && egesz != 0 ? QLatin1Char('-') + s : s;
+}
+
+}  // namespace
+
+// The rounding of amounts, prices and quantities below 10^13 units, halves
+// and their neighbouring doubles included, equals the rounding of the
+// value's 15-digit text.
+TEST(Kerekites, EqualsTheFifteenDigitTextRoundedHalfUp) {
+  QRandomGenerator veletlen(20261217);
+  for (const int tizedes : {0, 2, 4, 6}) {
+    std::vector<double> ertekek = {1.005, 2.675, 0.285, 99.995, 1270 / 1.27, 3 * 0.335, 0.0049, 0.005};
+    for (int i = 0; i < 4000; ++i) {
+      const double nagysag = std::pow(10.0, veletlen.bounded(-6, 12 - tizedes));
+      ertekek.push_back((veletlen.generateDouble() - 0.3) * nagysag);
+      const double fel = (double(veletlen.bounded(0, 100000000)) + 0.5) / std::pow(10.0, tizedes);
+      for (const double f : {fel, std::nextafter(fel, 0.0), std::nextafter(fel, 1e300), -fel})
+        ertekek.push_back(f);
+      ertekek.push_back(double(veletlen.bounded(-2000000, 2000000)) / 1000 * 1.27);
+    }
+    for (const double ertek : ertekek)
+      ASSERT_EQ(KerekitettPontosSzoveg(ertek, quint8(tizedes)), tizenotJegyKerekitve(ertek, tizedes))
+          << qPrintable(QString::number(ertek, 'g', 17)) << " / " << tizedes;
+  }
+}
+
 TEST(SzamOlvasas, ReadersAcceptEitherDecimalSign) {
   struct Eset {
     const char* szoveg;

@@ -235,12 +235,15 @@ TEST_F(SzamlaAdatTeszt, NotReportableOrBrokenInvoicesFailWithTheirMessage) {
   MintaSzamla naploNelkul = minta(QStringLiteral("T/2"), {{QStringLiteral("Alma")}});
   naploNelkul.navstatus = 90;
   MintaSzamla tetelNelkul = minta(QStringLiteral("U/1"), {});
+  // A character that XML does not allow would break the document.
+  MintaSzamla nemXmlKarakter = minta(QStringLiteral("X/1"), {{QStringLiteral("Alma") + QChar(0xFFFF)}});
   const std::pair<MintaSzamla, QString> esetek[] = {
       {tomb, QStringLiteral("HIBA|")},
       {parkolt, QStringLiteral("HIBA|")},
       {tetelNelkul, QStringLiteral("HIBA|")},
       {kulcsNelkul, QStringLiteral("HIBA|A számla egyik tételének ÁFA kulcsa nem található! Bizonylatszám: H/1")},
       {naploNelkul, QStringLiteral("HIBA|Technikai érvénytelenítés XML összeállítás, hiányzó LOG bejegyzés!")},
+      {nemXmlKarakter, QStringLiteral("HIBA|Az XML fájl összeállítása során hiba lépett fel! Bizonylatszám: X/1")},
   };
   for (const auto& [szamla, vart] : esetek) {
     NavKomm().SzamlaXML = QByteArrayLiteral("előző");
