@@ -27,11 +27,11 @@ int FifoMintaElteres() {
       "create temp table tempfifominta as select id,fejtipus,fejid,termekid,datum,mennyiseg,keszletvaltozas,"
       "1 as beszurttetel,0 as eredmenybenszerepel,egysegarnetto as ear from biztetel "
       "where (keszletvaltozas<>0 or fejtipus='S') and fejtipus<>'W' and termekid in (select termekid from "
-      "tempszamlatetelek where coalesce(nincsarres,'')<>'T' and keszletkezeles='T' and termekid%97=0) "
-      "and datum<=(select max(kelt) from tempszamlatetelek)"));
+      "tempeladotttetelek where coalesce(nincsarres,'')<>'T' and keszletkezeles='T' and termekid%97=0) "
+      "and datum<=(select max(kelt) from tempeladotttetelek)"));
   q.ExecSQL(QStringLiteral("delete from tempfifominta where keszletvaltozas=0 and fejtipus='S' "
                            "and fejid in (select sz.id from szamla sz where sz.tipusinfo='F')"));
-  q.ExecSQL(QStringLiteral("update tempfifominta set eredmenybenszerepel=1 where id in (select id from tempszamlatetelek)"));
+  q.ExecSQL(QStringLiteral("update tempfifominta set eredmenybenszerepel=1 where id in (select id from tempeladotttetelek)"));
   q.ExecSQL(QStringLiteral("update tempfifominta set beszurttetel=0 where fejtipus='+' or fejtipus='G' or keszletvaltozas>0"));
   q.ExecSQL(QStringLiteral("insert into tempfifominta (fejtipus,fejid,termekid,datum,mennyiseg,keszletvaltozas,"
                            "beszurttetel,eredmenybenszerepel,ear) select fejtipus,fejid,termekid,datum,0-mennyiseg,"

@@ -32,6 +32,7 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.MasodikRendezoMezo = t.MasodikRendezoMezo;
   b.OszlopLablec = true;
   b.Lapozott = true;
+  b.EpitesSorrendben = t.EpitesSorrendben;
   return b;
 }
 

@@ -36,6 +36,9 @@ struct TTeteleslistaBeallitas {
   // The amounts stay in each document's currency (orders): no home-currency
   // footers, and the print sums per currency without a grand total.
   bool CsakBizonylatDeviza = false;
+  // The list's statements store the rows in its first order (issue date,
+  // then the second sort field, then id): opened so, they are not sorted.
+  bool EpitesSorrendben = false;
 };
 
 // A column of the list's statement: its name and its expression.

@@ -37,9 +37,7 @@ QString arOszlop(int mod) {
   return ElabeBruttoMod(mod) ? QStringLiteral(",egysegarbrutto as ear ") : QStringLiteral(",egysegarnetto as ear ");
 }
 
-// The costs found, by row id, copied into tempbeszar in one stream; its row
-// count taken, so that the list joins it by hashing, not by sorting both
-// tables on disk.
+// The costs found, by row id, copied in one stream.
 class TBeszarIras {
  public:
   void Hozzaad(int id, double beszar) {
@@ -47,16 +45,33 @@ class TBeszarIras {
     m_sorok.Egesz(id);
     m_sorok.Valos(beszar);
   }
+  // Into tempbeszar, keyed by the id, which the list looks each row's cost
+  // up by.
   void Iras() const {
     Lekerdezes q(MainConnection);
     q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + ElabeBeszarTabla);
-    q.ExecSQL(QStringLiteral("create temp table ") + ElabeBeszarTabla + QStringLiteral(" (id integer, beszar float8)"));
-    if (m_sorok.Darab() > 0)
-      TomegesIras(MainConnection, ElabeBeszarTabla + QStringLiteral(" (id, beszar)"), m_sorok);
-    q.ExecSQL(QStringLiteral("analyze ") + ElabeBeszarTabla + QStringLiteral(" (id)"));
+    masolas(QStringLiteral("create temp table "), ElabeBeszarTabla);
+    q.ExecSQL(QStringLiteral("create unique index on ") + ElabeBeszarTabla + QStringLiteral(" (id)"));
+  }
+  // Into an unlogged table of the session's own name, made in the running
+  // transaction (which takes it away if it fails) and analysed, so that the
+  // list's parallel build hashes it; its name.
+  QString TranzakciosIras() const {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select 'elabe_beszar_'||pg_backend_pid() as nev"));
+    const QString tabla = q.AsString(QStringLiteral("nev"));
+    q.Close();
+    masolas(QStringLiteral("create unlogged table "), tabla);
+    q.ExecSQL(QStringLiteral("analyze ") + tabla);
+    return tabla;
   }
 
  private:
+  void masolas(const QString& letrehozas, const QString& tabla) const {
+    Lekerdezes(MainConnection).ExecSQL(letrehozas + tabla + QStringLiteral(" (id integer, beszar float8)"));
+    if (m_sorok.Darab() > 0)
+      TomegesIras(MainConnection, tabla + QStringLiteral(" (id, beszar)"), m_sorok);
+  }
   TTomegesSorok m_sorok;
 };
 
@@ -248,27 +263,22 @@ struct TListazottSorok {
 // parked as drafts ("F") that move nothing. An invoice made from a delivery
 // note (no movement of its own) first puts its quantity back on its day,
 // then takes it again. Read in one stream (many products: in page ranges on
-// parallel connections, while the list's table is built), in the snapshot
-// of the listed rows, then sorted here by product and in the order of the
-// pass.
+// parallel connections), in the running transaction's snapshot, that of the
+// listed rows, then sorted here by product and in the order of the pass.
 class TFifoMozgasok {
  public:
   TFifoMozgasok(int mod, const TElabeLista& lista) {
-    ElabeListaTranzakcio([&] {
-      // A long list's rows are read from the invoices, so that its table is
-      // built while the movements stream; a short one's from its table.
-      const bool hosszu = becsultSorok(lista.SorokSQL) >= kHosszuLista;
-      if (!hosszu)
-        lista.Epites();
-      m_listazott.Olvasas(hosszu ? lista.SorokSQL
+    // A long list's rows are read from the invoices, and the list is built
+    // whole after its costs; a short one's table is built first and its
+    // rows read from it.
+    m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
+    if (!m_hosszu)
+      lista.Epites();
+    m_listazott.Olvasas(m_hosszu ? lista.SorokSQL
                                  : QStringLiteral("select id,termekid,") + ElabeArresesKeszletesSQL(QString()) +
                                        QStringLiteral(",kelt from tempszamlatetelek"));
-      const std::function<void()> epites = hosszu ? lista.Epites : std::function<void()>();
-      if (!m_listazott.termekek.Ures())
-        olvasas(mozgasokSQL(mod), epites);
-      else if (epites)
-        epites();
-    });
+    if (!m_listazott.termekek.Ures())
+      olvasas(mozgasokSQL(mod));
     if (m_listazott.termekek.Ures())
       return;
     for (TResz& r : m_reszek)
@@ -280,6 +290,7 @@ class TFifoMozgasok {
   }
 
   std::size_t Darab() const { return m_mozgasok.size(); }
+  bool Hosszu() const { return m_hosszu; }
   int ListazottDarab() const { return m_listazott.darab; }
   // Calls the function with the range of each product's movements, in the
   // order of the pass.
@@ -342,15 +353,12 @@ class TFifoMozgasok {
     return sqlek;
   }
 
-  // Many products are read in page ranges on parallel connections while the
-  // list's table is built (when it is not yet), a few through their index on
-  // the list's own after it.
-  void olvasas(const QString& sql, const std::function<void()>& epites) {
+  // Many products are read in page ranges on parallel connections, a few
+  // through their index on the list's own.
+  void olvasas(const QString& sql) {
     const int reszek = m_listazott.termekek.Darab() >= kParhuzamosTermekek ? kParhuzamosReszek : 1;
     m_reszek.resize(std::size_t(reszek));
     if (reszek == 1) {
-      if (epites)
-        epites();
       m_reszek[0].sorok.reserve(std::size_t(m_listazott.termekek.Darab()) * 16);
       TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) { sor(m_reszek[0], s); });
       return;
@@ -360,7 +368,7 @@ class TFifoMozgasok {
       r.sorok.reserve(becsles);
     ParhuzamosTomegesOlvasas(
         MainConnection, lapTartomanyok(sql, reszek),
-        [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); }, epites);
+        [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); });
   }
 
   static quint8 tipusIndex(std::vector<TFifoTipus>& tipusok, QByteArrayView szoveg) {
@@ -475,9 +483,8 @@ class TFifoMozgasok {
   // page ranges at once.
   static constexpr int kParhuzamosTermekek = 1000;
   static constexpr int kParhuzamosReszek = 4;
-  // Lists estimated at this many rows or more.
-  static constexpr double kHosszuLista = 20000;
 
+  bool m_hosszu = false;
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TResz> m_reszek;
@@ -485,8 +492,8 @@ class TFifoMozgasok {
   std::vector<quint32> m_hatarok;
 };
 
-void FifoSzamitas(int mod, const TElabeLista& lista) {
-  const TFifoMozgasok mozgasok(mod, lista);
+// The costs of the movements replayed layer by layer per product.
+TBeszarIras FifoBeszarak(const TFifoMozgasok& mozgasok) {
   TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"),
                              int(mozgasok.Darab()));
   TBeszarIras iras;
@@ -504,10 +511,31 @@ void FifoSzamitas(int mod, const TElabeLista& lista) {
         iras.Hozzaad(int(m.id), w / std::fabs(k));
     }
   });
-  iras.Iras();
+  return iras;
+}
+
+// All in one snapshot; a long list is built whole in it, with its costs
+// (true).
+bool FifoSzamitas(int mod, const TElabeLista& lista) {
+  bool kesz = false;
+  ElabeListaTranzakcio([&] {
+    const TFifoMozgasok mozgasok(mod, lista);
+    const TBeszarIras iras = FifoBeszarak(mozgasok);
+    if (!mozgasok.Hosszu()) {
+      iras.Iras();
+      return;
+    }
+    const QString tabla = iras.TranzakciosIras();
+    lista.KeszEpites(tabla);
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("drop table ") + tabla);
+    kesz = true;
+  });
+  return kesz;
 }
 
 }  // namespace
+
+double ElabeHosszuLista = 20000;
 
 void TFifoRetegek::Uj(double mennyiseg, double ear) {
   m_retegek.push_back({mennyiseg, ear, mennyiseg});
@@ -616,16 +644,17 @@ void ElabeListaTranzakcio(const std::function<void()>& munka) {
     Lekerdezes q(MainConnection);
     q.ExecSQL(QStringLiteral("set transaction isolation level repeatable read"));
     q.ExecSQL(QStringLiteral("set local random_page_cost = 1.1"));
+    // Compiling the build's expressions costs more than it saves.
+    q.ExecSQL(QStringLiteral("set local jit = off"));
     munka();
   });
 }
 
-void SoronkentiBeszarSzamitas(int mod, const TElabeLista& lista) {
-  if (mod == 3 || mod == 4) {
-    FifoSzamitas(mod, lista);
-    return;
-  }
+bool SoronkentiBeszarSzamitas(int mod, const TElabeLista& lista) {
+  if (mod == 3 || mod == 4)
+    return FifoSzamitas(mod, lista);
   ElabeListaTranzakcio(lista.Epites);
   if (mod == 1 || mod == 2)
     CsusztatottAtlagSzamitas(mod);
+  return false;
 }

@@ -30,19 +30,26 @@ inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
 // The rows of the list for methods 1-4: the query of the listed rows (id,
 // product id, whether the product is stock-managed and has a margin, issue
 // date) and the build of the list's table "tempszamlatetelek" of the same
-// rows.
+// rows. KeszEpites builds a long FIFO list whole from the invoices instead,
+// with the costs of the ordinary table named (id, BESZAR double
+// precision), which parallel workers can read, unlike a temporary one.
 struct TElabeLista {
   QString SorokSQL;
   std::function<void()> Epites;
+  std::function<void(const QString& koltsegTabla)> KeszEpites;
 };
 
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
 // stock-managed products that have a margin, up to the list's latest issue
 // date, read in one pass (FIFO: binary streams, on parallel connections for
-// many products while the list's table is built, ordered here; the moving
-// average after the table is built); the costs copied into ElabeBeszarTabla
-// in one stream. Rows without a cost have no row there.
-void SoronkentiBeszarSzamitas(int mod, const TElabeLista& lista);
+// many products, ordered here; the moving average after the table is
+// built); the costs copied into ElabeBeszarTabla in one stream. Rows without
+// a cost have no row there. A long FIFO list is built whole (KeszEpites)
+// in the snapshot of its movements, its costs in a table of the transaction
+// (no tempszamlatetelek, no ElabeBeszarTabla): then true.
+bool SoronkentiBeszarSzamitas(int mod, const TElabeLista& lista);
+// FIFO lists estimated at this many rows or more are long.
+extern double ElabeHosszuLista;
 
 // A receipt or assembly row's stock layer.
 struct TFifoReteg {
@@ -76,5 +83,5 @@ void IdokorlatNelkul(const std::function<void()>& munka);
 void IdokorlatNelkuliUtasitas(const QString& sql);
 // The work so, in one snapshot, the planner told that the item table is
 // cached: the item rows of few invoices are found through the index of
-// their documents, where an invoice's rows lie together.
+// their documents, where an invoice's rows lie together; without JIT.
 void ElabeListaTranzakcio(const std::function<void()>& munka);

@@ -29,6 +29,12 @@ const QString kBeszarMod = QStringLiteral("ELÁBÉ beszár mód");
 
 QString szam(int n) { return QString::number(n); }
 
+// The list's first order (issue date, number, row), which its rows are
+// stored in and read in by the grid without a sort.
+const QString kListaSorrend = QStringLiteral(" order by sz.kelt nulls first,sz.szamlaszam::text,szt.id");
+// The whole list built with its costs, before it takes the frame's name.
+const QString kKeszLista = QStringLiteral("tempeladottkesz");
+
 // The unit cost of a row by the method, before the row-by-row pass.
 QString beszarKifejezes(int mod) {
   const int e = Foablak().FoDevizaEgysegarTizedes;
@@ -65,14 +71,15 @@ QString beszarKifejezes(int mod) {
          QStringLiteral(" ELSE (") + kifejezes + QStringLiteral(")::numeric END");
 }
 
-// The list from its rows (a table or a sub-select with the columns given
-// and BESZAR) and their derived columns: cost value, margin, margin % and
-// markup %; the cost value and the margin rounded once a row.
-QString arresSQL(const QStringList& oszlopok, const QString& forras, bool brutto) {
+// The list (the table named) from its rows (a table or a sub-select with the
+// columns given and BESZAR, in the list's order) and their derived columns:
+// cost value, margin, margin % and markup %; the cost value and the margin
+// rounded once a row.
+QString arresSQL(const QString& tabla, const QStringList& oszlopok, const QString& forras, bool brutto) {
   const QString p = brutto ? QStringLiteral("bruttobase") : QStringLiteral("nettobase");
   const QString d = szam(Foablak().FoDevizaReszTizedes);
   const QString e = szam(Foablak().FoDevizaEgysegarTizedes);
-  return QStringLiteral("create temp table tempeladotttetelek as select ") + oszlopok.join(QLatin1Char(',')) +
+  return QStringLiteral("create temp table ") + tabla + QStringLiteral(" as select ") + oszlopok.join(QLatin1Char(',')) +
          QStringLiteral(",beszar,beszertek,round(") + p + QStringLiteral("-beszertek,") + d +
          QStringLiteral(") arresertek,arres,CASE WHEN egysegar") + p +
          QStringLiteral("=0 THEN 0 ELSE (arres/egysegar") + p +
@@ -114,6 +121,7 @@ TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
             b.SzazalekMezok = {QStringLiteral("KEDVEZMENY"), QStringLiteral("ARRESSZAZALEK"),
                                QStringLiteral("HASZONSZAZALEK")};
             b.ExportUtanElsoSor = true;
+            b.EpitesSorrendben = true;
             return b;
           }(),
           nullptr, [this] { SzamlakAttekintes(); },
@@ -142,6 +150,7 @@ TSzamlateteleslistaForm::~TSzamlateteleslistaForm() {
   try {
     TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
     TempTablaTorles(MainConnection, ElabeBeszarTabla);
+    TempTablaTorles(MainConnection, kKeszLista);
   } catch (const AdatbazisHiba&) {
     // The connection is gone: so is its temporary table.
   }
@@ -230,26 +239,30 @@ QList<TTetelSQLOszlop> TSzamlateteleslistaForm::tetelOszlopok() const {
                                 {QStringLiteral("raktarneve"), QStringLiteral("rkt.megnevezes")}};
 }
 
-// The FROM and WHERE of the listed item rows.
-QString TSzamlateteleslistaForm::tetelekForras(QStringList& leiras) {
+// The FROM and WHERE of the listed item rows, with the further join given.
+QString TSzamlateteleslistaForm::tetelekForras(QStringList& leiras, const QString& kapcsolas) {
   const bool partnercsoport = PartnercsoportKijelolve(SzuroListak);
   QStringList sql{QStringLiteral("from biztetel szt join szamla sz on sz.id=szt.fejid "
                                  "join termek t on t.id=szt.termekid left join afakulcs afk on afk.id=szt.afakod "
                                  "left join raktar rkt on rkt.id=szt.raktarid ") +
-                  (partnercsoport ? QStringLiteral("join ugyfel u on u.id=sz.ugyfelid ") : QString()) +
-                  QStringLiteral("where szt.fejtipus='S' ")};
+                  (partnercsoport ? QStringLiteral("join ugyfel u on u.id=sz.ugyfelid ") : QString()) + kapcsolas +
+                  QStringLiteral(" where szt.fejtipus='S' ")};
   SzamlaFeltetelek(sql, leiras, SzuroAdatok, SzuroListak, false);
   SzamlaTetelFeltetelek(sql, leiras, QStringLiteral("szt"), SzuroAdatok, SzuroListak);
   return sql.join(QLatin1Char(' '));
 }
 
-// The list's rows before the derived columns, with the method's first cost.
-QString TSzamlateteleslistaForm::tetelekSQL(const QString& forras) const {
+// The list's rows before the derived columns, with the method's first cost
+// (or the one in the cost table b, when there is one), in the list's order:
+// the parallel workers sort their parts.
+QString TSzamlateteleslistaForm::tetelekSelect(const QString& forras, bool koltsegTabla) const {
   QStringList oszlopok;
   for (const TTetelSQLOszlop& o : tetelOszlopok())
     oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
-  return QStringLiteral("create temp table tempszamlatetelek as select ") + oszlopok.join(QLatin1Char(',')) +
-         QLatin1Char(',') + beszarKifejezes(BeszarMod()) + QStringLiteral(" as beszar ") + forras;
+  const QString beszar = beszarKifejezes(BeszarMod());
+  return QStringLiteral("select ") + oszlopok.join(QLatin1Char(',')) + QLatin1Char(',') +
+         (koltsegTabla ? QStringLiteral("coalesce(b.beszar::numeric,") + beszar + QLatin1Char(')') : beszar) +
+         QStringLiteral(" as beszar ") + forras + kListaSorrend;
 }
 
 QStringList TSzamlateteleslistaForm::tetelOszlopNevek() const {
@@ -261,38 +274,55 @@ QStringList TSzamlateteleslistaForm::tetelOszlopNevek() const {
 
 // The listed rows with the costs that the row-by-row pass found in place of
 // their first ones ("offset 0" keeps the cost converted once per row, not in
-// each derived column).
+// each derived column). Each cost is looked up by its row's key, so that the
+// rows keep their stored order, which a join would not promise.
 QString TSzamlateteleslistaForm::soronkentiBeszarForras() const {
   return QStringLiteral("(select l.") + tetelOszlopNevek().join(QStringLiteral(",l.")) +
-         QStringLiteral(",coalesce(b.beszar::numeric,l.beszar) as beszar from tempszamlatetelek l left join ") +
-         ElabeBeszarTabla + QStringLiteral(" b on b.id=l.id offset 0) l");
+         QStringLiteral(",coalesce((select b.beszar from ") + ElabeBeszarTabla +
+         QStringLiteral(" b where b.id=l.id)::numeric,l.beszar) as beszar from tempszamlatetelek l offset 0) l");
 }
 
 // Builds the rows with their costs; the frame then makes the list of
-// derived columns from them.
+// derived columns from them, or takes the list built whole.
 QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
-  const QString forras = tetelekForras(leiras);
+  const QString forras = tetelekForras(leiras, QString());
   TempTablaTorles(MainConnection, QStringLiteral("tempszamlatetelek"));
+  TempTablaTorles(MainConnection, kKeszLista);
   if (!SzuroAdatok.Ervenytelenitett)
     StornozottSzamlakTempTabla();
   if (!SzuroAdatok.Modositott)
     HelyesbitettSzamlakTempTabla();
-  const auto epites = [this, &forras] { Lekerdezes(MainConnection).ExecSQL(tetelekSQL(forras)); };
+  const auto epites = [this, &forras] {
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("create temp table tempszamlatetelek as ") + tetelekSelect(forras, false));
+  };
   const bool brutto = ElabeBruttoMod(BeszarMod());
+  const QString tabla = TetelBeallitas().TempTabla;
   if (!ElabeSoronkent(BeszarMod())) {
     ElabeListaTranzakcio(epites);
-    return {arresSQL(tetelOszlopNevek(), QStringLiteral("tempszamlatetelek"), brutto)};
+    return {arresSQL(tabla, tetelOszlopNevek(), QStringLiteral("tempszamlatetelek"), brutto)};
   }
+  // The whole list in one statement: the rows and their costs joined and
+  // sorted by parallel workers, the derived columns over them.
+  const auto keszEpites = [&](const QString& koltsegTabla) {
+    QStringList leirasMasodszor;
+    const QString sorok = tetelekSelect(
+        tetelekForras(leirasMasodszor, QStringLiteral("left join ") + koltsegTabla + QStringLiteral(" b on b.id=szt.id")),
+        true);
+    Lekerdezes(MainConnection)
+        .ExecSQL(arresSQL(kKeszLista, tetelOszlopNevek(), QLatin1Char('(') + sorok + QStringLiteral(" offset 0) l"), brutto));
+  };
   setEnabled(false);
   struct Visszakapcsolas {
     QWidget* w;
     ~Visszakapcsolas() { w->setEnabled(true); }
   } visszakapcsolas{this};
-  SoronkentiBeszarSzamitas(BeszarMod(), {QStringLiteral("select szt.id,szt.termekid,") +
-                                             ElabeArresesKeszletesSQL(QStringLiteral("t.")) +
-                                             QStringLiteral(",sz.kelt ") + forras,
-                                         epites});
-  return {arresSQL(tetelOszlopNevek(), soronkentiBeszarForras(), brutto)};
+  if (SoronkentiBeszarSzamitas(BeszarMod(), {QStringLiteral("select szt.id,szt.termekid,") +
+                                                 ElabeArresesKeszletesSQL(QStringLiteral("t.")) +
+                                                 QStringLiteral(",sz.kelt ") + forras,
+                                             epites, keszEpites}))
+    return {QStringLiteral("alter table ") + kKeszLista + QStringLiteral(" rename to ") + tabla};
+  return {arresSQL(tabla, tetelOszlopNevek(), soronkentiBeszarForras(), brutto)};
 }
 
 QList<TNyilvOszlop> TSzamlateteleslistaForm::Oszlopok() const {

@@ -58,8 +58,8 @@ class TSzamlateteleslistaForm : public TTeteleslistaKeret {
   void beszarModValtas();
   QList<TTetelSQLOszlop> tetelOszlopok() const;
   QStringList tetelOszlopNevek() const;
-  QString tetelekForras(QStringList& leiras);
-  QString tetelekSQL(const QString& forras) const;
+  QString tetelekForras(QStringList& leiras, const QString& kapcsolas);
+  QString tetelekSelect(const QString& forras, bool koltsegTabla) const;
   QString soronkentiBeszarForras() const;
   TEladottOsszesenek m_osszesen;
 };

@@ -155,7 +155,7 @@ QStringList TSzamlateteleslistanyomtForm::listaOsszesitok() const {
   // Per currency, unless the home currency is the only one.
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select devizanem, sum(netto) as netto, sum(afa) as afa, sum(brutto) as brutto "
-                        "from tempszamlatetelek group by devizanem order by devizanem"));
+                        "from tempeladotttetelek group by devizanem order by devizanem"));
   QStringList devizak;
   for (; !q.Eof(); q.Next()) {
     const int t = m_lista->OsszegTizedes;

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <utility>
 
 #include "common/listanyomtkeret.h"
 #include "invoices/elabeszamitas.h"
@@ -253,6 +254,23 @@ TEST_F(EladottTetelekTeszt, SoronkentiModszerekEsetei) {
                                           .arg(mod == 4 ? QStringLiteral("1.27") : QStringLiteral("1"))),
               1000)
         << mod;
+    // Built whole after its costs, as a long list is, the list holds the
+    // same rows and columns, stored in its first order, and its cost table
+    // is gone.
+    Sql(MainConnection, QStringLiteral("create temp table rovidlista as select * from tempeladotttetelek"));
+    l.reset();
+    const double kuszob = std::exchange(ElabeHosszuLista, 0);
+    l = lista(mod);
+    ElabeHosszuLista = kuszob;
+    EXPECT_EQ(l->SorDarab(), 1009) << mod;
+    for (const char* sql :
+         {"select count(*) from (select * from tempeladotttetelek except all select * from rovidlista) k",
+          "select count(*) from (select * from rovidlista except all select * from tempeladotttetelek) k",
+          "select count(*) from (select row_number() over () as n, row_number() over (order by kelt nulls first, "
+          "szamlaszam::text, id) as r from tempeladotttetelek) k where n<>r",
+          "select count(*) from pg_tables where tablename like 'elabe_beszar%'"})
+      EXPECT_EQ(SqlSzam(MainConnection, QString::fromLatin1(sql)), 0) << mod << sql;
+    Sql(MainConnection, QStringLiteral("drop table rovidlista"));
   }
 }
 
