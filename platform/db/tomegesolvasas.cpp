@@ -204,9 +204,9 @@ void parhuzamosResz(const TParhuzamosAllapot& a, const QString& sql, const QStri
 }
 
 void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& sqlek,
-                       const std::function<void(int, const TTomegesSor&)>& sor, const std::function<void()>& kozben) {
+                       const std::function<void(int, const TTomegesSor&)>& sor) {
   const TParhuzamosAllapot allapot = parhuzamosAllapot(c, kapcsolat);
-  std::vector<std::exception_ptr> hibak(std::size_t(sqlek.size()) + 1);
+  std::vector<std::exception_ptr> hibak(std::size_t(sqlek.size()));
   std::vector<std::thread> szalak;
   {
     const auto bevaras = qScopeGuard([&szalak] {
@@ -218,16 +218,9 @@ void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& s
         try {
           parhuzamosResz(allapot, sqlek[i], kapcsolat, [&sor, i](const TTomegesSor& s) { sor(i, s); });
         } catch (...) {
-          hibak[std::size_t(i) + 1] = std::current_exception();
+          hibak[std::size_t(i)] = std::current_exception();
         }
       });
-    if (kozben) {
-      try {
-        kozben();
-      } catch (...) {
-        hibak.front() = std::current_exception();
-      }
-    }
   }
   for (const std::exception_ptr& hiba : hibak)
     if (hiba)
@@ -241,20 +234,19 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
 }
 
 void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
-                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor,
-                              const std::function<void()>& kozben) {
+                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor) {
   PGconn* c = PgKapcsolat(kapcsolat);
   if (c == nullptr)
     throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
   if (TranzakcioNyitva(kapcsolat)) {
-    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben);
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor);
     return;
   }
   QSqlDatabase db = Kapcsolat(kapcsolat);
   if (!db.transaction())
     throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
   try {
-    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben);
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor);
   } catch (...) {
     db.rollback();
     throw;

@@ -37,11 +37,7 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
 // queries see what that transaction sees, except its own uncommitted writes
 // and temporary tables. The function is called with the query's index and
 // each of its rows from that query's own thread, at the same time as for
-// the other queries. The work given (kozben) runs on the calling thread
-// meanwhile, on the named connection in its transaction. After every query
-// and the work have ended, the error of the work is thrown, else the first
-// of a query or of the function (a failed work may end the snapshot before
-// the queries take it).
+// the other queries. After every query has ended, the first error of a
+// query or of the function is thrown.
 void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
-                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor,
-                              const std::function<void()>& kozben = {});
+                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor);

@@ -134,29 +134,6 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   EXPECT_EQ(sorok, 2010);
   EXPECT_FALSE(TranzakcioNyitva(RendszerConnection));
 
-  // Work given runs meanwhile on the caller's connection, in the read's
-  // transaction; its error is thrown after the queries have ended (which may
-  // have lost the snapshot with it).
-  bool tranzakcioban = false;
-  sorok = 0;
-  ParhuzamosTomegesOlvasas(
-      RendszerConnection, reszek, [&](int, const TTomegesSor&) { ++sorok; },
-      [&] {
-        tranzakcioban = TranzakcioNyitva(RendszerConnection);
-        Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table kozben as select 1 as x"));
-      });
-  EXPECT_EQ(sorok, 3010);
-  EXPECT_TRUE(tranzakcioban);
-  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from kozben")), 1);
-  try {
-    ParhuzamosTomegesOlvasas(
-        RendszerConnection, reszek, [](int, const TTomegesSor&) {},
-        [] { Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("select 1/0")); });
-    ADD_FAILURE() << "no error";
-  } catch (const AdatbazisHiba& e) {
-    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("division by zero"))) << e.what();
-  }
-  EXPECT_FALSE(TranzakcioNyitva(RendszerConnection));
   Sql(RendszerConnection, QStringLiteral("drop table parhuzamos"));
 }
 
