@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -31,6 +32,7 @@
 #include "common/szurtnyilvantartasok.h"
 #include "common/szuresablakkeret.h"
 #include "platform/db/jitnelkul.h"
+#include "platform/db/tervezobeallitas.h"
 #include "platform/db/lapozottlekerdezes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -619,6 +621,9 @@ bool TNyilvantartasKeret::GenerateQuery() {
     Lekerdezes q(MainConnection);
     q.ExecSQL(TempTablaTorlesSQL(d->beallitas.TempTabla));
     const JitNelkul jitNelkul(MainConnection);
+    std::optional<TervezoBeallitas> lapKoltseg;
+    if (d->beallitas.EpitesVeletlenLapKoltseg > 0)
+      lapKoltseg.emplace(MainConnection, QStringLiteral("random_page_cost"), d->beallitas.EpitesVeletlenLapKoltseg);
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
     EpitesiSorrendben = d->beallitas.EpitesSorrendben;
