@@ -134,9 +134,10 @@ class TRendelesTeteleslistaKeret : public TTeteleslistaKeret {
                              const std::function<std::unique_ptr<TListanyomtKeret>()>& nyomtatas, QWidget* parent);
   // "create temp table … as select" of the order lines (alias mt) with
   // their order (alias m): the date, order id and line id first (as in
-  // FejTetelSQL), the partner's name by the expression, the header's texts, the line's amounts (the home ones zero), VAT key,
-  // warehouse and shelf. The FROM clause follows it, with
-  // RendelesTetelKapcsolatok right after the lines' table.
+  // FejTetelSQL), the partner's name by the expression, the header's texts,
+  // the line's amounts (the home ones zero), VAT key, warehouse and shelf.
+  // The FROM clause follows it, with RendelesTetelKapcsolatok right after
+  // the lines' table.
   QString RendelesTetelSQL(const QString& ugyfelnev) const;
   // The joins of the VAT key and the warehouse to the lines (alias mt).
   static QString RendelesTetelKapcsolatok();
