@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -34,6 +35,7 @@
 #include "platform/db/lapozottlekerdezes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
+#include "platform/db/tervezobeallitas.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/gombmenu.h"
@@ -621,6 +623,9 @@ bool TNyilvantartasKeret::GenerateQuery() {
     Lekerdezes q(MainConnection);
     q.ExecSQL(TempTablaTorlesSQL(d->beallitas.TempTabla));
     const JitNelkul jitNelkul(MainConnection);
+    std::optional<TervezoBeallitas> lapKoltseg;
+    if (d->beallitas.EpitesVeletlenLapKoltseg > 0)
+      lapKoltseg.emplace(MainConnection, QStringLiteral("random_page_cost"), d->beallitas.EpitesVeletlenLapKoltseg);
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
     EpitesiSorrendben = d->beallitas.EpitesSorrendben;

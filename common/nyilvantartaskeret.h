@@ -83,6 +83,11 @@ struct TNyilvantartasBeallitas {
   // order right after a build, the table is read as it lies, not sorted
   // again.
   bool EpitesSorrendben = false;
+  // The planner's cost of a page read out of order while the list is built
+  // (random_page_cost; 0 leaves the server's): lists that read a period's
+  // document lines through the lines' document index, cached, set it low so
+  // that the index is preferred to reading every line of every year.
+  double EpitesVeletlenLapKoltseg = 0;
 };
 
 class TNyilvantartasKeret : public QDialog {

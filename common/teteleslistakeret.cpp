@@ -33,6 +33,8 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.OszlopLablec = true;
   b.Lapozott = true;
   b.EpitesSorrendben = t.EpitesSorrendben;
+  if (t.FejIndexesOlvasas)
+    b.EpitesVeletlenLapKoltseg = 1.1;
   return b;
 }
 
@@ -133,8 +135,8 @@ QString TTeteleslistaKeret::FejTetelSQL(const QString& tetelTabla, const QString
                                         bool partnercsoport, bool termekcsoport) const {
   const QString f = fej + QLatin1Char('.');
   const QStringList oszlopok =
-      QStringList{f + QStringLiteral("ugyfelid,") + f + QStringLiteral("ugyfelnev,szt.fejid,") + f +
-                  QStringLiteral("kelt,szt.id,szt.termekid,szt.termeknev,szt.termekkod,szt.cikkszam,szt.vtsz,szt.mee,"
+      QStringList{f + QStringLiteral("kelt,szt.fejid,szt.id,") + f + QStringLiteral("ugyfelid,") + f +
+                  QStringLiteral("ugyfelnev,szt.termekid,szt.termeknev,szt.termekkod,szt.cikkszam,szt.vtsz,szt.mee,"
                                  "szt.kedvezmeny,substring(szt.megjegyzes,1,255) as megjegyzes,") +
                   f + QStringLiteral("devizanem,") + f + QStringLiteral("arfolyam")} +
       OsszegOszlopokSQL(QStringLiteral("szt"), fej) +
@@ -222,9 +224,9 @@ TRendelesTeteleslistaKeret::TRendelesTeteleslistaKeret(TTeteleslistaBeallitas be
 }
 
 QString TRendelesTeteleslistaKeret::RendelesTetelSQL(const QString& ugyfelnev) const {
-  return QStringLiteral("create temp table ") + TetelBeallitas().TempTabla + QStringLiteral(" as select m.ugyfelid,") +
-         ugyfelnev +
-         QStringLiteral(" as UGYFELNEV,m.iktatoszam,m.kelt,mt.fejid,mt.id,mt.termekid,mt.termeknev,mt.termekkod,"
+  return QStringLiteral("create temp table ") + TetelBeallitas().TempTabla +
+         QStringLiteral(" as select m.kelt,mt.fejid,mt.id,m.ugyfelid,") + ugyfelnev +
+         QStringLiteral(" as UGYFELNEV,m.iktatoszam,mt.termekid,mt.termeknev,mt.termekkod,"
                         "mt.cikkszam,mt.vtsz,mt.mee,mt.kedvezmeny,substring(mt.megjegyzes,1,255) as megjegyzes, "
                         "m.devizanem, ") +
          OsszegOszlopokSQL(QStringLiteral("mt"), QString()).join(QStringLiteral(", ")) +

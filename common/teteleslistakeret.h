@@ -39,6 +39,9 @@ struct TTeteleslistaBeallitas {
   // The list's statements store the rows in its first order (issue date,
   // then the second sort field, then id): opened so, they are not sorted.
   bool EpitesSorrendben = false;
+  // The statement reads a period's lines through the lines' document index
+  // (EpitesVeletlenLapKoltseg of the register frame).
+  bool FejIndexesOlvasas = false;
 };
 
 // A column of the list's statement: its name and its expression.
@@ -84,9 +87,11 @@ class TTeteleslistaKeret : public TNyilvantartasKeret {
   QStringList OsszegOszlopokSQL(const QString& tetel, const QString& fej) const;
   // "create temp table" of the lines (alias szt) of a kind whose header
   // (alias fej) holds the partner's name, the date, currency and rate: the
-  // partner, header id and date, the line's product texts, discount and
-  // comment, the amounts and the VAT key's name; UGYFEL u and TERMEK t
-  // joined when a group asks for them. The conditions follow it.
+  // date, header id and line id (the first order's keys, ahead of every
+  // text column, so that a sort finds them at fixed places in the row), the
+  // partner, the line's product texts, discount and comment, the amounts
+  // and the VAT key's name; UGYFEL u and TERMEK t joined when a group asks
+  // for them. The conditions follow it.
   QString FejTetelSQL(const QString& tetelTabla, const QString& fejTabla, const QString& fej, bool partnercsoport,
                       bool termekcsoport) const;
   // The grid columns of the product: name, code, article number, tariff.
@@ -131,10 +136,11 @@ class TRendelesTeteleslistaKeret : public TTeteleslistaKeret {
   TRendelesTeteleslistaKeret(TTeteleslistaBeallitas beallitas, const std::function<void()>& bizonylat,
                              const std::function<std::unique_ptr<TListanyomtKeret>()>& nyomtatas, QWidget* parent);
   // "create temp table … as select" of the order lines (alias mt) with
-  // their order (alias m): the partner's name by the expression, the
-  // header's texts, the line's amounts (the home ones zero), VAT key,
-  // warehouse and shelf. The FROM clause follows it, with
-  // RendelesTetelKapcsolatok right after the lines' table.
+  // their order (alias m): the date, order id and line id first (as in
+  // FejTetelSQL), the partner's name by the expression, the header's texts,
+  // the line's amounts (the home ones zero), VAT key, warehouse and shelf.
+  // The FROM clause follows it, with RendelesTetelKapcsolatok right after
+  // the lines' table.
   QString RendelesTetelSQL(const QString& ugyfelnev) const;
   // The joins of the VAT key and the warehouse to the lines (alias mt).
   static QString RendelesTetelKapcsolatok();

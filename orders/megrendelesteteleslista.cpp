@@ -27,6 +27,7 @@ TTeteleslistaBeallitas beallitas() {
   b.NyomtatasJog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
   b.BizonylatFelirat = QStringLiteral("Megrendelés további adatai");
   b.BizonylatGomb = QStringLiteral("Megrendelés");
+  b.FejIndexesOlvasas = true;
   return b;
 }
 

@@ -22,6 +22,7 @@ TTeteleslistaBeallitas beallitas() {
   b.BizonylatFelirat = QStringLiteral("Árajánlat további adatai");
   b.BizonylatGomb = QStringLiteral("Árajánlat");
   b.ExportUtanElsoSor = true;
+  b.FejIndexesOlvasas = true;
   return b;
 }
 

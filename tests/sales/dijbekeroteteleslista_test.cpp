@@ -216,7 +216,8 @@ TEST_F(DijbekeroteteleslistaTeszt, PrintByCurrency) {
 
 // A list of many lines reads its rows in blocks: every row in its order,
 // the current line kept over a new sort, one cursor at a time and none
-// after the window; quantities rounded as the server rounds decimals.
+// after the window; quantities rounded as the server rounds decimals; the
+// build's planner setting is the server's again once the list is open.
 TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
   dijbekero(1);
   Ertek(QStringLiteral(
@@ -225,7 +226,10 @@ TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
       "egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod from dijbekerotetel, generate_series(1, 1202) g "
       "returning id"));
   const auto kurzorok = [] { return Ertek(QStringLiteral("select count(*) from pg_cursors")).toInt(); };
+  const auto lapKoltseg = [] { return Ertek(QStringLiteral("select current_setting('random_page_cost')")); };
+  const QVariant szervere = lapKoltseg();
   auto l = lista();
+  EXPECT_EQ(lapKoltseg(), szervere);
   EXPECT_EQ(l->windowTitle(), QStringLiteral("Díjbekérő-tételek listája (1203 tétel)"));
   const QList<int> idk = l->ListaAzonositok();
   ASSERT_EQ(idk.size(), 1203);
