@@ -184,6 +184,7 @@ TMozgaslistaForm::TMozgaslistaForm(TMozgaslistaSzuresForm* szuro, QWidget* paren
             b.OszlopLablec = true;
             b.EpitesSorrendben = true;
             b.Lapozott = true;
+            b.LapozottHelyekkel = true;
             return b;
           }(),
           szuro, parent),
