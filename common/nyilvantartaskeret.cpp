@@ -676,11 +676,14 @@ void TNyilvantartasKeret::megnyitas() {
   const bool ahogyFekszik = EpitesiSorrendben && RendezesIrany == QLatin1String("ASC") &&
                             RendezoMezo.compare(d->beallitas.KezdoRendezoMezo, Qt::CaseInsensitive) == 0;
   EpitesiSorrendben = false;
-  const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0") +
-                      (ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes);
+  const QString feltetel =
+      QStringLiteral("where id>0") + (ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes);
+  const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla + QLatin1Char(' ') + feltetel;
   if (d->beallitas.Lapozott) {
     try {
-      d->modell->setQuery(LapozottLekerdezes(MainConnection, sql));
+      d->modell->setQuery(d->beallitas.LapozottHelyekkel
+                              ? LapozottTablaLekerdezes(MainConnection, d->beallitas.TempTabla, feltetel)
+                              : LapozottLekerdezes(MainConnection, sql));
     } catch (const AdatbazisHiba& e) {
       HibaUzenet(QString::fromUtf8(e.what()));
       d->modell->clear();

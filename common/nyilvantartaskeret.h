@@ -78,6 +78,11 @@ struct TNyilvantartasBeallitas {
   // reads them in blocks as they are shown (LapozottLekerdezes), instead of
   // every row at once.
   bool Lapozott = false;
+  // With Lapozott, the cursor holds only the places of the table's rows and
+  // a block's rows are read from the table by them (LapozottTablaLekerdezes):
+  // for wide lists, whose rows would be stored again. The list's table is not
+  // changed once opened.
+  bool LapozottHelyekkel = false;
   // The list's statements store the rows in the first order
   // (KezdoRendezoMezo ascending, then MasodikRendezoMezo): opened in that
   // order right after a build, the table is read as it lies, not sorted

@@ -37,14 +37,23 @@ const QString kNyomtatasJog = QStringLiteral("MOZGASLISTA_NYOMTATAS");
 // The settings of the list's build: the sort of a year's rows stays in
 // memory, and the headers and products of a short period are looked up by
 // key (the company's tables are read from memory, where a look-up costs
-// little more than a page read in order).
+// little more than a page read in order). No kind is merged with its headers
+// in header order, which reads the kind's rows of every year to find those
+// of the period. The last, four workers for the kinds, only over a period
+// longer than a quarter: a month's rows gain less from them than their
+// start costs.
 const std::pair<const char*, const char*> kEpitesBeallitasok[] = {{"work_mem", "'256MB'"},
-                                                                  {"random_page_cost", "1.1"}};
+                                                                  {"random_page_cost", "1.1"},
+                                                                  {"enable_mergejoin", "off"},
+                                                                  {"max_parallel_workers_per_gather", "4"}};
+constexpr int kHosszuIdoszakNapjai = 92;
 
-QStringList epitesBeallitasok() {
+QStringList epitesBeallitasok(bool hosszuIdoszak) {
   QStringList l;
   for (const auto& [nev, ertek] : kEpitesBeallitasok)
     l << QStringLiteral("set %1=%2").arg(QLatin1String(nev), QLatin1String(ertek));
+  if (!hosszuIdoszak)
+    l.removeLast();
   return l;
 }
 
@@ -52,6 +61,13 @@ void epitesBeallitasokVissza() {
   Lekerdezes q(MainConnection);
   for (const auto& [nev, ertek] : kEpitesBeallitasok)
     q.ExecSQL(QStringLiteral("reset ") + QLatin1String(nev));
+}
+
+// The filter's period is open or longer than a quarter.
+bool hosszuIdoszak(const TDatumTartomany& kelt) {
+  const QDate tol = TSzuresAblakKeret::Datum(kelt.Tol);
+  const QDate ig = TSzuresAblakKeret::Datum(kelt.Ig);
+  return !tol.isValid() || !ig.isValid() || tol.daysTo(ig) > kHosszuIdoszakNapjai;
 }
 
 QString szam(int n) { return QString::number(n); }
@@ -67,7 +83,9 @@ const QList<TMozgasFajta>& fajtak() {
   const auto szoveg = [](const char* s) { return QLatin1Char('\'') + QString::fromUtf8(s) + QLatin1Char('\''); };
   static const QList<TMozgasFajta> f{
       {QLatin1Char('S'), QStringLiteral("szamla"),
-       QStringLiteral("(CASE WHEN sz.tipusinfo='N' THEN 'Nyugtás eladás' ELSE 'Számla' END)"), partnerId, partnerNev,
+       QStringLiteral("(CASE WHEN ") + BetuJelzoSQL(QStringLiteral("sz.tipusinfo"), QLatin1Char('N')) +
+           QStringLiteral(" THEN 'Nyugtás eladás' ELSE 'Számla' END)"),
+       partnerId, partnerNev,
        QStringLiteral("sz.szamlaszam"), true},
       {QLatin1Char('Z'), QStringLiteral("szallitolevel"), szoveg("Szállítólevél"), partnerId, partnerNev,
        QStringLiteral("sz.bizonylatszam"), true},
@@ -81,12 +99,21 @@ const QList<TMozgasFajta>& fajtak() {
   return f;
 }
 
+// round(<double column>::numeric, tizedes): a whole value goes through
+// bigint, the same number without the costly conversion of a double to
+// numeric (by its printed digits).
+QString valosKerekites(const QString& oszlop, int tizedes) {
+  return QStringLiteral(
+             "round((CASE WHEN %1=trunc(%1) AND abs(%1)<1e15 THEN %1::bigint::numeric ELSE %1::numeric END),%2)")
+      .arg(oszlop)
+      .arg(tizedes);
+}
+
 // The columns of one kind's SELECT, each typed so that the kinds' rows
 // stack into one table.
 QStringList oszlopok(const TMozgasFajta& f, int tizedesEar, int tizedesResz, bool polchely) {
   const TMainFormAdatok& a = Foablak();
-  const QString q = szam(a.MennyisegTizedes);
-  const QString mennyiseg = QStringLiteral("round(szt.mennyiseg::numeric,") + q + QLatin1Char(')');
+  const QString mennyiseg = valosKerekites(QStringLiteral("szt.mennyiseg"), a.MennyisegTizedes);
   const auto ker = [](const char* mezo, int tizedes) {
     return QStringLiteral("round(szt.%1,%2) as %1").arg(QLatin1String(mezo)).arg(tizedes);
   };
@@ -111,8 +138,9 @@ QStringList oszlopok(const TMozgasFajta& f, int tizedesEar, int tizedesResz, boo
           QStringLiteral("substring(szt.megjegyzes,1,255)::varchar(255) as megjegyzes"),
           mennyiseg + QStringLiteral(" as mennyiseg"),
           mennyiseg + QStringLiteral(" as osszvaltozas"),
-          QStringLiteral("(CASE WHEN t.keszletkezeles='T' THEN round(szt.keszletvaltozas::numeric,") + q +
-              QStringLiteral(") ELSE 0::numeric END) as keszletvaltozas"),
+          QStringLiteral("(CASE WHEN ") + BetuJelzoSQL(QStringLiteral("t.keszletkezeles"), QLatin1Char('T')) +
+              QStringLiteral(" THEN ") + valosKerekites(QStringLiteral("szt.keszletvaltozas"), a.MennyisegTizedes) +
+              QStringLiteral(" ELSE 0::numeric END) as keszletvaltozas"),
           ker("egysegarnetto", tizedesEar),
           ker("egysegarbrutto", tizedesEar),
           ker("netto", tizedesResz),
@@ -155,6 +183,8 @@ TMozgaslistaForm::TMozgaslistaForm(TMozgaslistaSzuresForm* szuro, QWidget* paren
             b.MasodikRendezoMezo = QStringLiteral("CALCSORREND,FEJID,ID");
             b.OszlopLablec = true;
             b.EpitesSorrendben = true;
+            b.Lapozott = true;
+            b.LapozottHelyekkel = true;
             return b;
           }(),
           szuro, parent),
@@ -250,11 +280,12 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
       sql << QStringLiteral("join ugyfel u on u.id=") + f.PartnerID;
     sql << QStringLiteral("where szt.fejtipus='") + f.Betu + QLatin1Char('\'');
     if (f.Betu == QLatin1Char('S')) {
-      sql << QStringLiteral(" AND sz.tipusinfo<>'F'");
+      const QString tipus = QStringLiteral("sz.tipusinfo");
+      sql << QStringLiteral(" AND ") + BetuJelzoSQL(tipus, QLatin1Char('F'), false);
       if (!sz.CBTipusSzamla->isChecked())
-        sql << QStringLiteral(" AND sz.tipusinfo='N'");
+        sql << QStringLiteral(" AND ") + BetuJelzoSQL(tipus, QLatin1Char('N'));
       if (!sz.CBTipusNyugta->isChecked())
-        sql << QStringLiteral(" AND sz.tipusinfo<>'N'");
+        sql << QStringLiteral(" AND ") + BetuJelzoSQL(tipus, QLatin1Char('N'), false);
     }
     QStringList sorok;
     sz.Feltetelek(sql, sorok, atadasLeiras, f);
@@ -268,9 +299,10 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
                          szam(termekId) + QStringLiteral(") ")
                    : QString();
   // Stored in the list's first order, so the opening reads it as it lies.
-  return epitesBeallitasok() << QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
-                                   selectek.join(QStringLiteral(" UNION ALL ")) +
-                                   QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id");
+  return epitesBeallitasok(termekId <= 0 && hosszuIdoszak(sz.kelt))
+         << QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
+                selectek.join(QStringLiteral(" UNION ALL ")) +
+                QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id");
 }
 
 // The running balance of a one-product list, in the order of the walk

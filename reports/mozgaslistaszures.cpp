@@ -58,6 +58,11 @@ bool torzsFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& m
 
 QString HazaiDevizanemSQL() { return SQLIdezet(Foablak().FoDevizanem); }
 
+QString BetuJelzoSQL(const QString& mezo, QChar betu, bool egyenlo) {
+  return QStringLiteral("%1::text %2in ('%3','%4')")
+      .arg(mezo, egyenlo ? QString() : QStringLiteral("not "), QString(betu.toUpper()), QString(betu.toLower()));
+}
+
 TMozgaslistaSzuresForm::TMozgaslistaSzuresForm(QWidget* parent)
     : TSzuresAblakKeret(QStringLiteral("MozgaslistaSzuresForm"), QStringLiteral("Készletmozgások szűrése"),
                         QStringLiteral("altalanos_kezeles.htm#szűrés"), parent) {
@@ -317,7 +322,8 @@ void TMozgaslistaSzuresForm::Feltetelek(QStringList& where, QStringList& leiras,
                   QStringLiteral("Partnercsoport (") + csoportNev("partnercsoport", i + 1) + QLatin1Char(')'));
   CsoportSzures(where, leiras, Felhasznalok, QStringLiteral("sz.felhasznalonev"), QStringLiteral("a felhasználó neve"));
   static const QString keszletmozgas[] = {
-      QStringLiteral(" AND (szt.keszletvaltozas<>0) AND (t.keszletkezeles='T') "),
+      QStringLiteral(" AND (szt.keszletvaltozas<>0) AND (") +
+          BetuJelzoSQL(QStringLiteral("t.keszletkezeles"), QLatin1Char('T')) + QStringLiteral(") "),
       QStringLiteral(" AND ((szt.keszletvaltozas=0) OR (t.keszletkezeles is null)) ")};
   const int k = combokeszletkezeles->currentIndex();
   if (k == 0 || k == 1) {

@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QStringList>
 #include <QVariantList>
 #include <atomic>
 
@@ -15,8 +16,9 @@ namespace {
 
 class LapozottEredmeny : public QSqlResult {
  public:
-  LapozottEredmeny(const QString& kapcsolat, const QString& sql, int blokk)
-      : QSqlResult(Kapcsolat(kapcsolat).driver()), m_kapcsolat(kapcsolat), m_blokk(std::max(1, blokk)) {
+  // With tabla, sql selects the ctid of its rows, read by them in blocks.
+  LapozottEredmeny(const QString& kapcsolat, const QString& sql, int blokk, const QString& tabla = QString())
+      : QSqlResult(Kapcsolat(kapcsolat).driver()), m_kapcsolat(kapcsolat), m_tabla(tabla), m_blokk(std::max(1, blokk)) {
     static std::atomic<int> sorszam{0};
     m_kurzor = QStringLiteral("lapozott_") + QString::number(++sorszam);
     Lekerdezes q(m_kapcsolat);
@@ -75,6 +77,8 @@ class LapozottEredmeny : public QSqlResult {
     QSqlQuery q(Kapcsolat(m_kapcsolat));
     if (!q.exec(QStringLiteral("fetch forward ") + QString::number(m_blokk) + QStringLiteral(" from ") + m_kurzor))
       throw AdatbazisHibaKeszites(q.lastError(), m_kapcsolat);
+    if (!m_tabla.isEmpty())
+      q = helyekSorai(q);
     m_mezok = q.record();
     if (m_blokkok.size() >= kTartottBlokkok) {
       m_blokkok.remove(m_sorrend.takeFirst());
@@ -92,6 +96,24 @@ class LapozottEredmeny : public QSqlResult {
     }
   }
 
+  // The table's rows at the fetched places, in their order. The places go
+  // as typed parameters: one cast from text would be made again for every
+  // row the scan checks against them.
+  QSqlQuery helyekSorai(QSqlQuery& helyek) const {
+    QStringList tombElemek;
+    while (helyek.next())
+      tombElemek << QLatin1Char('"') + helyek.value(0).toString() + QLatin1Char('"');
+    const QString tomb = QLatin1Char('{') + tombElemek.join(QLatin1Char(',')) + QLatin1Char('}');
+    QSqlQuery q(Kapcsolat(m_kapcsolat));
+    q.prepare(QStringLiteral("select * from ") + m_tabla +
+              QStringLiteral(" where ctid = any(?::tid[]) order by array_position(?::tid[], ctid)"));
+    q.addBindValue(tomb);
+    q.addBindValue(tomb);
+    if (!q.exec())
+      throw AdatbazisHibaKeszites(q.lastError(), m_kapcsolat);
+    return q;
+  }
+
   void bezaras() {
     if (!m_nyitott || !KapcsolatNyitva(m_kapcsolat))
       return;
@@ -104,6 +126,7 @@ class LapozottEredmeny : public QSqlResult {
   }
 
   QString m_kapcsolat;
+  QString m_tabla;
   QString m_kurzor;
   int m_blokk;
   bool m_nyitott = false;
@@ -119,4 +142,9 @@ class LapozottEredmeny : public QSqlResult {
 
 QSqlQuery LapozottLekerdezes(const QString& kapcsolat, const QString& sql, int blokk) {
   return QSqlQuery(new LapozottEredmeny(kapcsolat, sql, blokk));
+}
+
+QSqlQuery LapozottTablaLekerdezes(const QString& kapcsolat, const QString& tabla, const QString& feltetel, int blokk) {
+  return QSqlQuery(
+      new LapozottEredmeny(kapcsolat, QStringLiteral("select ctid from ") + tabla + QLatin1Char(' ') + feltetel, blokk, tabla));
 }

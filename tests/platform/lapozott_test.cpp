@@ -1,9 +1,11 @@
-// A query read in blocks through a held cursor: a model over it gives the
-// same rows, fields and values as one over the plain query, in any order of
-// reading; an empty result keeps its fields; the cursor goes with the model;
-// a refused statement throws and leaves neither cursor nor broken connection.
+// A query read in blocks through a held cursor (of its rows, or of the places
+// of a table's rows): a model over it gives the same rows, fields and values
+// as one over the plain query, in any order of reading; an empty result keeps
+// its fields; the cursor goes with the model; a refused statement throws and
+// leaves neither cursor nor broken connection.
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <functional>
 
 #include "platform/db/adatbazis.h"
 #include "platform/db/lapozottlekerdezes.h"
@@ -32,20 +34,27 @@ TEST_F(Lapozott, SameRowsAsThePlainQueryAcrossBlocks) {
   sima.setQuery(sql, Kapcsolat(RendszerConnection));
   while (sima.canFetchMore())
     sima.fetchMore();
-  QSqlQueryModel lapozott;
-  lapozott.setQuery(LapozottLekerdezes(RendszerConnection, sql, 100));
-  EXPECT_FALSE(lapozott.lastError().isValid());
-  ASSERT_EQ(lapozott.rowCount(), 1234);
-  EXPECT_EQ(lapozott.record(), sima.record());
-  EXPECT_EQ(kurzorok(), 1);
-  // Forward, backward, over block edges and to both ends.
-  for (int sor : {0, 99, 100, 1233, 5, 600, 599, 1200, 1199, 0})
-    EXPECT_EQ(lapozott.record(sor), sima.record(sor)) << sor;
-  for (int sor = 0; sor < sima.rowCount(); ++sor)
-    ASSERT_EQ(lapozott.record(sor), sima.record(sor)) << sor;
-  EXPECT_FALSE(lapozott.canFetchMore());
-  lapozott.clear();
-  EXPECT_EQ(kurzorok(), 0);
+  // The rows themselves held, or only their places in the table.
+  const std::function<QSqlQuery()> lekerdezesek[] = {
+      [this] { return LapozottLekerdezes(RendszerConnection, sql, 100); },
+      [] { return LapozottTablaLekerdezes(RendszerConnection, QStringLiteral("l"),
+                                          QStringLiteral("order by rendezo desc, id"), 100); }};
+  for (const auto& lekerdezes : lekerdezesek) {
+    QSqlQueryModel lapozott;
+    lapozott.setQuery(lekerdezes());
+    EXPECT_FALSE(lapozott.lastError().isValid());
+    ASSERT_EQ(lapozott.rowCount(), 1234);
+    EXPECT_EQ(lapozott.record(), sima.record());
+    EXPECT_EQ(kurzorok(), 1);
+    // Forward, backward, over block edges and to both ends.
+    for (int sor : {0, 99, 100, 1233, 5, 600, 599, 1200, 1199, 0})
+      EXPECT_EQ(lapozott.record(sor), sima.record(sor)) << sor;
+    for (int sor = 0; sor < sima.rowCount(); ++sor)
+      ASSERT_EQ(lapozott.record(sor), sima.record(sor)) << sor;
+    EXPECT_FALSE(lapozott.canFetchMore());
+    lapozott.clear();
+    EXPECT_EQ(kurzorok(), 0);
+  }
 }
 
 TEST_F(Lapozott, EmptyResultKeepsItsFields) {
@@ -55,6 +64,10 @@ TEST_F(Lapozott, EmptyResultKeepsItsFields) {
   EXPECT_EQ(m.record().count(), 6);
   EXPECT_EQ(m.record().fieldName(2), QStringLiteral("nev"));
   EXPECT_FALSE(m.index(0, 0).data().isValid());
+  m.setQuery(LapozottTablaLekerdezes(RendszerConnection, QStringLiteral("l"), QStringLiteral("where id < 0")));
+  EXPECT_EQ(m.rowCount(), 0);
+  EXPECT_EQ(m.record().count(), 6);
+  EXPECT_EQ(m.record().fieldName(2), QStringLiteral("nev"));
 }
 
 TEST_F(Lapozott, RefusedStatementThrowsAndLeavesNoCursor) {
