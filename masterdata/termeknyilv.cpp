@@ -227,7 +227,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   // from the balances, the stock at a date is summed per product through the
   // covering index; the few order lines are summed once and joined.
   const auto kezelt = [](const QString& kifejezes, const QString& nev) {
-    return QStringLiteral("case when ") + JelzoIgazSQL(QStringLiteral("t.keszletkezeles")) + QStringLiteral(" then ") +
+    return QStringLiteral("case when ") + BetuJelzoSQL(QStringLiteral("t.keszletkezeles"), QLatin1Char('T')) + QStringLiteral(" then ") +
            kifejezes + QStringLiteral(" end as ") + nev + QLatin1Char(',');
   };
   const auto rendelesek = [&](const QString& tetel, const QString& fej, const QString& feltetel, const QString& nev) {
@@ -265,7 +265,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
       << (fordulonap.isValid() ? QString()
                                : QStringLiteral("left join (") + AktualisKeszletekSQL(raktarSzoveg) +
                                      QStringLiteral(") kesz on kesz.termekid=t.id "))
-      << rendelesek(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"), JelzoIgazSQL(QStringLiteral("y.foglalas")),
+      << rendelesek(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"), BetuJelzoSQL(QStringLiteral("y.foglalas"), QLatin1Char('T')),
                     QStringLiteral("fog"))
       << rendelesek(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
                     QStringLiteral("y.beerkezett is NULL"), QStringLiteral("erk"))

@@ -21,6 +21,7 @@
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "reports/mozgaslistanyomt.h"

@@ -58,11 +58,6 @@ bool torzsFeltetel(QStringList& where, QStringList& leiras, const TSzovegMezo& m
 
 QString HazaiDevizanemSQL() { return SQLIdezet(Foablak().FoDevizanem); }
 
-QString BetuJelzoSQL(const QString& mezo, QChar betu, bool egyenlo) {
-  return QStringLiteral("%1::text %2in ('%3','%4')")
-      .arg(mezo, egyenlo ? QString() : QStringLiteral("not "), QString(betu.toUpper()), QString(betu.toLower()));
-}
-
 TMozgaslistaSzuresForm::TMozgaslistaSzuresForm(QWidget* parent)
     : TSzuresAblakKeret(QStringLiteral("MozgaslistaSzuresForm"), QStringLiteral("Készletmozgások szűrése"),
                         QStringLiteral("altalanos_kezeles.htm#szűrés"), parent) {

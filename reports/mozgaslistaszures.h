@@ -26,10 +26,6 @@ struct TMozgasFajta {
 // the kinds' SELECTs free of sub-plans, so the server may run them side by
 // side.
 QString HazaiDevizanemSQL();
-// A one-letter flag column compared with a letter as its case-insensitive
-// type compares it ("mezo::text in ('T','t')"), without lower-casing both
-// sides of every row; with egyenlo false, the flag differs from it.
-QString BetuJelzoSQL(const QString& mezo, QChar betu, bool egyenlo = true);
 
 class TMozgaslistaSzuresForm : public TSzuresAblakKeret {
   Q_OBJECT

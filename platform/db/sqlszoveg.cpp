@@ -24,4 +24,7 @@ QString TempTablaTorlesSQL(const QString& tabla) {
   return QStringLiteral("DROP TABLE IF EXISTS pg_temp.") + name;
 }
 
-QString JelzoIgazSQL(const QString& oszlop) { return oszlop + QStringLiteral("::text in ('T','t')"); }
+QString BetuJelzoSQL(const QString& mezo, QChar betu, bool egyenlo) {
+  return QStringLiteral("%1::text %2in ('%3','%4')")
+      .arg(mezo, egyenlo ? QString() : QStringLiteral("not "), QString(betu.toUpper()), QString(betu.toLower()));
+}

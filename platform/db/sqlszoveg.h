@@ -14,7 +14,8 @@ QString SQLIdezet(const QString& szoveg);
 // Statement that drops a temporary table of the connection if it exists.
 QString TempTablaTorlesSQL(const QString& tabla);
 
-// True where the one-letter flag column holds "T" (either case), compared as
-// text: citext's own comparison lower-cases both sides through the
-// collation at every row.
-QString JelzoIgazSQL(const QString& oszlop);
+// A one-letter flag column compared with a letter as its case-insensitive
+// type compares it ("mezo::text in ('T','t')"): citext's own comparison
+// lower-cases both sides through the collation at every row. With egyenlo
+// false, the flag differs from it.
+QString BetuJelzoSQL(const QString& mezo, QChar betu, bool egyenlo = true);
