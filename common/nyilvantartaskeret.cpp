@@ -17,7 +17,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <optional>
+#include <list>
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -31,7 +31,6 @@
 #include "common/szurtlistajelzok.h"
 #include "common/szurtnyilvantartasok.h"
 #include "common/szuresablakkeret.h"
-#include "platform/db/jitnelkul.h"
 #include "platform/db/lapozottlekerdezes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -358,6 +357,10 @@ void TNyilvantartasKeret::GridKulcsValtas(const QString& gridKulcs) {
   d->kereses->GridKulcsBeallitas(gridKulcs);
 }
 
+QList<std::pair<QString, QString>> TNyilvantartasKeret::ListaEpitesBeallitasok() const {
+  return d->beallitas.EpitesBeallitasok;
+}
+
 void TNyilvantartasKeret::KezdoRendezoMezoValtas(const QString& mezo) { d->beallitas.KezdoRendezoMezo = mezo; }
 
 void TNyilvantartasKeret::DuplaKattintasParancs(QAction* parancs) {
@@ -622,10 +625,10 @@ bool TNyilvantartasKeret::GenerateQuery() {
     const QStringList utasitasok = ListaSQL(SzuroFeltetelek);
     Lekerdezes q(MainConnection);
     q.ExecSQL(TempTablaTorlesSQL(d->beallitas.TempTabla));
-    const JitNelkul jitNelkul(MainConnection);
-    std::optional<TervezoBeallitas> lapKoltseg;
-    if (d->beallitas.EpitesVeletlenLapKoltseg > 0)
-      lapKoltseg.emplace(MainConnection, QStringLiteral("random_page_cost"), d->beallitas.EpitesVeletlenLapKoltseg);
+    std::list<TervezoBeallitas> beallitasok;
+    beallitasok.emplace_back(MainConnection, QStringLiteral("jit"), QStringLiteral("off"));
+    for (const auto& [nev, ertek] : ListaEpitesBeallitasok())
+      beallitasok.emplace_back(MainConnection, nev, ertek);
     for (const QString& sql : utasitasok)
       q.ExecSQL(sql);
     EpitesiSorrendben = d->beallitas.EpitesSorrendben;

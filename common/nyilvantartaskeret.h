@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class LinkCimke;
 class QHBoxLayout;
@@ -88,11 +89,12 @@ struct TNyilvantartasBeallitas {
   // order right after a build, the table is read as it lies, not sorted
   // again.
   bool EpitesSorrendben = false;
-  // The planner's cost of a page read out of order while the list is built
-  // (random_page_cost; 0 leaves the server's): lists that read a period's
-  // document lines through the lines' document index, cached, set it low so
-  // that the index is preferred to reading every line of every year.
-  double EpitesVeletlenLapKoltseg = 0;
+  // Settings of the connection while the list is built (name, value), reset
+  // after, also when the build fails: e.g. lists that read a period's
+  // document lines through the lines' document index, cached, set
+  // random_page_cost low so that the index is preferred to reading every
+  // line of every year.
+  QList<std::pair<QString, QString>> EpitesBeallitasok;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -211,6 +213,8 @@ class TNyilvantartasKeret : public QDialog {
   virtual void ListaEpitesElott() {}
   // After the list's statements ran, before the list is opened.
   virtual void ListaEpitesUtan() {}
+  // The connection's settings for this build (EpitesBeallitasok).
+  virtual QList<std::pair<QString, QString>> ListaEpitesBeallitasok() const;
   // The built table still lies in the first order (EpitesSorrendben); a
   // list that moves its rows after the build clears it, one built so in
   // some of its views only sets it.

@@ -34,7 +34,7 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.Lapozott = true;
   b.EpitesSorrendben = t.EpitesSorrendben;
   if (t.FejIndexesOlvasas)
-    b.EpitesVeletlenLapKoltseg = 1.1;
+    b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
   return b;
 }
 

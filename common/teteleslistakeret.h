@@ -40,7 +40,7 @@ struct TTeteleslistaBeallitas {
   // then the second sort field, then id): opened so, they are not sorted.
   bool EpitesSorrendben = false;
   // The statement reads a period's lines through the lines' document index
-  // (EpitesVeletlenLapKoltseg of the register frame).
+  // (EpitesBeallitasok of the register frame).
   bool FejIndexesOlvasas = false;
 };
 

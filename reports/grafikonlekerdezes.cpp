@@ -10,8 +10,8 @@
 #include "common/megjelenites.h"
 #include "common/szovegek.h"
 #include "common/szurofeltetel.h"
-#include "platform/db/jitnelkul.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tervezobeallitas.h"
 #include "reports/grafikonszures.h"
 #include "reports/toplista.h"
 #include "session/adatmodul.h"
@@ -322,7 +322,7 @@ TGrafikonAdatok GrafikonAdatokLekerdezes(const TGrafikonKeres& k, TGrafikonSzure
                    .arg(a.ErtekTizedes);
   // The comparison asks for no earlier year of the years' breakdown.
   const int elozo = k.Bontas == TGrafikonBontas::Eves ? 0 : std::clamp(k.ElozoEvek, 0, 3);
-  const JitNelkul jitNelkul(MainConnection);
+  const TervezoBeallitas jitNelkul(MainConnection, QStringLiteral("jit"), QStringLiteral("off"));
   for (int slot = 3 - elozo; slot <= 3; ++slot) {
     a.Sorozatok[slot].Ev = k.Ev - (3 - slot);
     evLekerdezes(k, fa, d, f, aggregat, tetel, a.Sorozatok[slot], a.VegyesMee);

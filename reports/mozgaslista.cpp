@@ -49,21 +49,6 @@ const std::pair<const char*, const char*> kEpitesBeallitasok[] = {{"work_mem", "
                                                                   {"max_parallel_workers_per_gather", "4"}};
 constexpr int kHosszuIdoszakNapjai = 92;
 
-QStringList epitesBeallitasok(bool hosszuIdoszak) {
-  QStringList l;
-  for (const auto& [nev, ertek] : kEpitesBeallitasok)
-    l << QStringLiteral("set %1=%2").arg(QLatin1String(nev), QLatin1String(ertek));
-  if (!hosszuIdoszak)
-    l.removeLast();
-  return l;
-}
-
-void epitesBeallitasokVissza() {
-  Lekerdezes q(MainConnection);
-  for (const auto& [nev, ertek] : kEpitesBeallitasok)
-    q.ExecSQL(QStringLiteral("reset ") + QLatin1String(nev));
-}
-
 // The filter's period is open or longer than a quarter.
 bool hosszuIdoszak(const TDatumTartomany& kelt) {
   const QDate tol = TSzuresAblakKeret::Datum(kelt.Tol);
@@ -202,7 +187,6 @@ TMozgaslistaForm::TMozgaslistaForm(TMozgaslistaSzuresForm* szuro, QWidget* paren
 TMozgaslistaForm::~TMozgaslistaForm() {
   try {
     TempTablaTorles(MainConnection, kTabla);
-    epitesBeallitasokVissza();
   } catch (const AdatbazisHiba&) {
     // The connection is gone: so is its temporary table.
   }
@@ -300,10 +284,18 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
                          szam(termekId) + QStringLiteral(") ")
                    : QString();
   // Stored in the list's first order, so the opening reads it as it lies.
-  return epitesBeallitasok(termekId <= 0 && hosszuIdoszak(sz.kelt))
-         << QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
+  return {QStringLiteral("create temp table ") + kTabla + QStringLiteral(" as ") + termekTetelei +
                 selectek.join(QStringLiteral(" UNION ALL ")) +
-                QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id");
+                QStringLiteral(" order by datum nulls first,calcsorrend,fejid,id")};
+}
+
+QList<std::pair<QString, QString>> TMozgaslistaForm::ListaEpitesBeallitasok() const {
+  QList<std::pair<QString, QString>> l;
+  for (const auto& [nev, ertek] : kEpitesBeallitasok)
+    l.append({QLatin1String(nev), QLatin1String(ertek)});
+  if (SzuresForm->TermekID() > 0 || !hosszuIdoszak(SzuresForm->kelt))
+    l.removeLast();
+  return l;
 }
 
 // The running balance of a one-product list, in the order of the walk
@@ -311,7 +303,6 @@ QStringList TMozgaslistaForm::ListaSQL(QStringList& leiras) {
 void TMozgaslistaForm::ListaEpitesUtan() {
   OsszvaltozasKesz = false;
   try {
-    epitesBeallitasokVissza();
     Lekerdezes q(MainConnection);
     // One product: some row has one, and no row another (the search stops at
     // the first other product).

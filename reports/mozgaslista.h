@@ -56,6 +56,7 @@ class TMozgaslistaForm : public TNyilvantartasKeret {
  protected:
   QStringList ListaSQL(QStringList& leiras) override;
   void ListaEpitesUtan() override;
+  QList<std::pair<QString, QString>> ListaEpitesBeallitasok() const override;
   QList<TNyilvOszlop> Oszlopok() const override;
   QColor SorSzin(const QSqlRecord& sor) const override;
   QHash<QString, QString> OszlopLablecek() override;

@@ -3,9 +3,9 @@
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 
-TervezoBeallitas::TervezoBeallitas(const QString& kapcsolat, const QString& nev, double ertek)
+TervezoBeallitas::TervezoBeallitas(const QString& kapcsolat, const QString& nev, const QString& ertek)
     : m_kapcsolat(kapcsolat), m_nev(nev) {
-  Lekerdezes(m_kapcsolat).ExecSQL(QStringLiteral("set ") + m_nev + QStringLiteral(" = ") + QString::number(ertek));
+  Lekerdezes(m_kapcsolat).ExecSQL(QStringLiteral("set ") + m_nev + QStringLiteral(" = ") + ertek);
 }
 
 TervezoBeallitas::~TervezoBeallitas() {

@@ -1,12 +1,12 @@
 #pragma once
-// A planner setting of a connection for a while.
+// A setting of a connection for a while.
 #include <QString>
 
-// The setting (a name of the code's own, never outside input) holds on the
-// connection for the lifetime of the object and is reset after.
+// The setting (a name and value of the code's own, never outside input)
+// holds on the connection for the lifetime of the object and is reset after.
 class TervezoBeallitas {
  public:
-  TervezoBeallitas(const QString& kapcsolat, const QString& nev, double ertek);
+  TervezoBeallitas(const QString& kapcsolat, const QString& nev, const QString& ertek);
   ~TervezoBeallitas();
   TervezoBeallitas(const TervezoBeallitas&) = delete;
   TervezoBeallitas& operator=(const TervezoBeallitas&) = delete;

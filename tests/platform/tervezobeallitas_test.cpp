@@ -24,14 +24,14 @@ class Tervezo : public AdatbazisTeszt {
 TEST_F(Tervezo, InForceInsideTheScopeOnly) {
   const double alap = koltseg();
   {
-    const TervezoBeallitas b(RendszerConnection, QStringLiteral("random_page_cost"), 1.1);
+    const TervezoBeallitas b(RendszerConnection, QStringLiteral("random_page_cost"), QStringLiteral("1.1"));
     EXPECT_DOUBLE_EQ(koltseg(), 1.1);
     EXPECT_THROW(Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("select 1/0")), AdatbazisHiba);
     EXPECT_DOUBLE_EQ(koltseg(), 1.1);
   }
   EXPECT_DOUBLE_EQ(koltseg(), alap);
   {
-    const TervezoBeallitas b(RendszerConnection, QStringLiteral("random_page_cost"), 2.5);
+    const TervezoBeallitas b(RendszerConnection, QStringLiteral("random_page_cost"), QStringLiteral("2.5"));
     KapcsolatBontas(RendszerConnection);
   }
   ASSERT_TRUE(Kapcsolat(RendszerConnection).open());
