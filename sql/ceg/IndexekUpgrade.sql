@@ -151,6 +151,9 @@ GO
 -- The counter sale's price and quantity barcodes: products by the beginning of their code, letter case ignored.
 CREATE INDEX IF NOT EXISTS IX_TERMEK_TERMEKKOD_ELEJE ON TERMEK ((upper(TERMEKKOD::text)) text_pattern_ops)
 GO
+-- The products in name order as lists sort them (the collation's comparison is costly): walked to rank them.
+CREATE INDEX IF NOT EXISTS IX_TERMEK_MEGNEVEZES_ID ON TERMEK ((MEGNEVEZES::text), ID)
+GO
 DO $$
 BEGIN
   IF to_regclass('termek_azonositok') IS NOT NULL THEN
