@@ -326,17 +326,23 @@ class TFifoMozgasok {
     termekenkent();
   }
 
-  std::size_t Darab() const { return m_mozgasok.size(); }
   bool Hosszu() const { return m_hosszu; }
   int ListazottDarab() const { return m_listazott.darab; }
   // Calls the function with the index of a run of products and the range of
-  // each of its product's movements, in the order of the pass; the runs
-  // (Futamok of them) at once.
+  // each of its product's movements (pointers to them), put here in the order
+  // of the pass: they come mostly in date order already, so most products
+  // need no sort. The runs (Futamok of them) at once.
   template <typename F>
-  void Bejaras(F&& f) const {
+  void Bejaras(F&& f) {
     futamonkent([&](int futam, std::size_t elso, std::size_t utolso) {
-      for (std::size_t i = elso; i < utolso; ++i)
-        f(futam, m_mozgasok.begin() + m_hatarok[i], m_mozgasok.begin() + m_hatarok[i + 1]);
+      for (std::size_t i = elso; i < utolso; ++i) {
+        const auto eleje = m_sorrend.begin() + m_hatarok[i];
+        const auto vege = m_sorrend.begin() + m_hatarok[i + 1];
+        const auto elobb = [](const TFifoMozgas* a, const TFifoMozgas* b) { return fifoElobb(*a, *b); };
+        if (!std::is_sorted(eleje, vege, elobb))
+          std::sort(eleje, vege, elobb);
+        f(futam, eleje, vege);
+      }
     });
   }
   static constexpr int Futamok = 6;
@@ -366,7 +372,7 @@ class TFifoMozgasok {
     const std::size_t termekek = m_hatarok.empty() ? 0 : m_hatarok.size() - 1;
     std::vector<std::size_t> kezdet{0};
     for (int futam = 1; futam < Futamok; ++futam) {
-      const std::size_t hatar = m_mozgasok.size() * std::size_t(futam) / Futamok;
+      const std::size_t hatar = m_sorrend.size() * std::size_t(futam) / Futamok;
       std::size_t t = kezdet.back();
       while (t < termekek && m_hatarok[t] < hatar)
         ++t;
@@ -520,11 +526,9 @@ class TFifoMozgasok {
     mozgasok.resize(marad + (mozgasok.size() - n));
   }
 
-  // The parts' rows moved together by product (a counting sort, which keeps
-  // their order, the parts in page order; each part moves its own rows into
-  // its places at once), each product's then put in the order of the pass:
-  // the rows come mostly in date order already, so most products need no
-  // sort.
+  // The parts' rows put together by product (a counting sort of pointers to
+  // them, which keeps their order, the parts in page order; each part puts
+  // its own into their places at once: the rows stay where they were read).
   void termekenkent() {
     qint32 legnagyobb = 0;
     std::size_t osszes = 0;
@@ -550,24 +554,15 @@ class TFifoMozgasok {
       }
       kezdet[t + 1] = hely;
     }
-    m_mozgasok.resize(osszes);
+    m_sorrend.resize(osszes);
     reszenkent([this](TResz& r) {
       for (const TFifoMozgas& m : r.sorok)
-        m_mozgasok[r.termekDarab[std::size_t(m.termekId)]++] = m;
-      r = TResz();
+        m_sorrend[r.termekDarab[std::size_t(m.termekId)]++] = &m;
     });
     for (std::size_t i = 0; i < termekek; ++i)
       if (kezdet[i] != kezdet[i + 1])
         m_hatarok.push_back(kezdet[i]);
-    m_hatarok.push_back(quint32(m_mozgasok.size()));
-    futamonkent([this](int, std::size_t elso, std::size_t utolso) {
-      for (std::size_t i = elso; i < utolso; ++i) {
-        const auto eleje = m_mozgasok.begin() + m_hatarok[i];
-        const auto vege = m_mozgasok.begin() + m_hatarok[i + 1];
-        if (!std::is_sorted(eleje, vege, fifoElobb))
-          std::sort(eleje, vege, fifoElobb);
-      }
-    });
+    m_hatarok.push_back(quint32(m_sorrend.size()));
   }
 
   // Lists of at least this many products read their movements in this many
@@ -579,19 +574,19 @@ class TFifoMozgasok {
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TResz> m_reszek;
-  std::vector<TFifoMozgas> m_mozgasok;
+  std::vector<const TFifoMozgas*> m_sorrend;  // the parts' rows by product, in the order of the pass
   std::vector<quint32> m_hatarok;
 };
 
 // The costs of the movements replayed layer by layer per product, the runs
 // of products at once.
-TBeszarIras FifoBeszarak(const TFifoMozgasok& mozgasok) {
+TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok) {
   TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"), 1);
   std::vector<std::vector<std::pair<int, double>>> futamok(TFifoMozgasok::Futamok);
   mozgasok.Bejaras([&](int futam, auto eleje, auto vege) {
     TFifoRetegek retegek;
     for (auto i = eleje; i != vege; ++i) {
-      const TFifoMozgas& m = *i;
+      const TFifoMozgas& m = **i;
       const double k = m.valtozas;
       if (m.reteg) {
         retegek.Uj(k, m.ertek);
@@ -614,7 +609,7 @@ TBeszarIras FifoBeszarak(const TFifoMozgasok& mozgasok) {
 bool FifoSzamitas(int mod, const TElabeLista& lista) {
   bool kesz = false;
   ElabeListaTranzakcio([&] {
-    const TFifoMozgasok mozgasok(mod, lista);
+    TFifoMozgasok mozgasok(mod, lista);
     const TBeszarIras iras = FifoBeszarak(mozgasok);
     if (!mozgasok.Hosszu()) {
       iras.Iras();
