@@ -331,7 +331,7 @@ class TFifoMozgasok {
   // Calls the function with the index of a run of products and the range of
   // each of its product's movements (pointers to them), put here in the order
   // of the pass: they come mostly in date order already, so most products
-  // need no sort. The runs (Futamok of them) at once.
+  // need no sort. The runs (kFutamok of them) at once.
   template <typename F>
   void Bejaras(F&& f) {
     futamonkent([&](int futam, std::size_t elso, std::size_t utolso) {
@@ -345,7 +345,7 @@ class TFifoMozgasok {
       }
     });
   }
-  static constexpr int Futamok = 6;
+  static constexpr int kFutamok = 6;
 
  private:
   // The rows of one block range of the item table, with the document types
@@ -364,22 +364,22 @@ class TFifoMozgasok {
     parhuzamosan(int(m_reszek.size()), [&](int i) { munka(m_reszek[std::size_t(i)]); });
   }
 
-  // The products split into Futamok runs of about equal rows, done at once:
+  // The products split into kFutamok runs of about equal rows, done at once:
   // the work is called with the run's index and its first and past-the-last
   // product (indexes into m_hatarok).
   template <typename F>
   void futamonkent(F&& munka) const {
     const std::size_t termekek = m_hatarok.empty() ? 0 : m_hatarok.size() - 1;
     std::vector<std::size_t> kezdet{0};
-    for (int futam = 1; futam < Futamok; ++futam) {
-      const std::size_t hatar = m_sorrend.size() * std::size_t(futam) / Futamok;
+    for (int futam = 1; futam < kFutamok; ++futam) {
+      const std::size_t hatar = m_sorrend.size() * std::size_t(futam) / kFutamok;
       std::size_t t = kezdet.back();
       while (t < termekek && m_hatarok[t] < hatar)
         ++t;
       kezdet.push_back(t);
     }
     kezdet.push_back(termekek);
-    parhuzamosan(Futamok, [&](int futam) {
+    parhuzamosan(kFutamok, [&](int futam) {
       munka(futam, kezdet[std::size_t(futam)], kezdet[std::size_t(futam) + 1]);
     });
   }
@@ -574,7 +574,9 @@ class TFifoMozgasok {
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TResz> m_reszek;
-  std::vector<const TFifoMozgas*> m_sorrend;  // the parts' rows by product, in the order of the pass
+  // The parts' rows by product; each product's put in the order of the pass by
+  // Bejaras.
+  std::vector<const TFifoMozgas*> m_sorrend;
   std::vector<quint32> m_hatarok;
 };
 
@@ -582,7 +584,7 @@ class TFifoMozgasok {
 // of products at once.
 TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok) {
   TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"), 1);
-  std::vector<std::vector<std::pair<int, double>>> futamok(TFifoMozgasok::Futamok);
+  std::vector<std::vector<std::pair<int, double>>> futamok(TFifoMozgasok::kFutamok);
   mozgasok.Bejaras([&](int futam, auto eleje, auto vege) {
     TFifoRetegek retegek;
     for (auto i = eleje; i != vege; ++i) {
