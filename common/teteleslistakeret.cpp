@@ -33,6 +33,7 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.OszlopLablec = true;
   b.Lapozott = true;
   b.EpitesSorrendben = t.EpitesSorrendben;
+  b.LapozottHelyekkel = t.LapozottHelyekkel;
   if (t.FejIndexesOlvasas)
     b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
   return b;

@@ -39,6 +39,9 @@ struct TTeteleslistaBeallitas {
   // The list's statements store the rows in its first order (issue date,
   // then the second sort field, then id): opened so, they are not sorted.
   bool EpitesSorrendben = false;
+  // The grid's cursor holds only the places of the rows (LapozottHelyekkel
+  // of the register frame): for lists of very many wide rows.
+  bool LapozottHelyekkel = false;
   // The statement reads a period's lines through the lines' document index
   // (EpitesBeallitasok of the register frame).
   bool FejIndexesOlvasas = false;

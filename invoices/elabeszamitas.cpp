@@ -5,11 +5,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -164,6 +167,31 @@ bool fifoElobb(const TFifoMozgas& a, const TFifoMozgas& b) {
          std::tie(b.datum, b.sorrend, b.tipusRang, b.fejId, b.id);
 }
 
+// Calls the work with 0 … n-1, each on a thread of its own; the first
+// exception of a call is thrown after all have ended.
+template <typename F>
+void parhuzamosan(int n, F&& munka) {
+  std::vector<std::exception_ptr> hibak(static_cast<std::size_t>(n));
+  {
+    std::vector<std::thread> szalak;
+    const auto bevaras = qScopeGuard([&szalak] {
+      for (std::thread& szal : szalak)
+        szal.join();
+    });
+    for (int i = 0; i < n; ++i)
+      szalak.emplace_back([&munka, &hibak, i] {
+        try {
+          munka(i);
+        } catch (...) {
+          hibak[std::size_t(i)] = std::current_exception();
+        }
+      });
+  }
+  for (const std::exception_ptr& hiba : hibak)
+    if (hiba)
+      std::rethrow_exception(hiba);
+}
+
 // A document type as the stream gives it. Its exact text decides receipts
 // and listed invoice rows, as the pass always did; the case-blind text (the
 // column's citext) decides which rows are taken and their order.
@@ -268,56 +296,106 @@ struct TListazottSorok {
 class TFifoMozgasok {
  public:
   TFifoMozgasok(int mod, const TElabeLista& lista) {
-    // A long list's rows are read from the invoices, and the list is built
-    // whole after its costs; a short one's table is built first and its
-    // rows read from it.
+    // A long list's rows are read from the invoices while the movements of
+    // every stock-managed product with a margin stream, and the list is
+    // built whole after its costs: the products and rows beyond the listed
+    // ones come after them or apart from them in the pass and change none of
+    // their costs. A short list's table is built first and its rows read
+    // from it, then the movements of its products up to its latest date.
     m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
-    if (!m_hosszu)
+    if (m_hosszu) {
+      const QString termekek = QStringLiteral("termekid in (select t.id from termek t where ") +
+                               ElabeArresesKeszletesSQL(QStringLiteral("t.")) + QLatin1Char(')');
+      parhuzamosOlvasas(mozgasokSQL(mod, lista.MozgasokIg.isEmpty() ? termekek : termekek + QStringLiteral(" and ") +
+                                                                                      lista.MozgasokIg),
+                        [&] { m_listazott.Olvasas(lista.SorokSQL); });
+    } else {
       lista.Epites();
-    m_listazott.Olvasas(m_hosszu ? lista.SorokSQL
-                                 : QStringLiteral("select id,termekid,") + ElabeArresesKeszletesSQL(QString()) +
-                                       QStringLiteral(",kelt from tempszamlatetelek"));
-    if (!m_listazott.termekek.Ures())
-      olvasas(mozgasokSQL(mod));
+      m_listazott.Olvasas(QStringLiteral("select id,termekid,") + ElabeArresesKeszletesSQL(QString()) +
+                          QStringLiteral(",kelt from tempszamlatetelek"));
+      if (!m_listazott.termekek.Ures())
+        olvasas(mozgasokSQL(mod, QStringLiteral("termekid=any(") + m_listazott.termekek.Tomb() +
+                                     QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL()));
+    }
     if (m_listazott.termekek.Ures())
       return;
     for (TResz& r : m_reszek)
       tipusEgyesites(r);
     tipusokOsszevetese(m_tipusok);
-    for (TResz& r : m_reszek)
-      valogatas(r.sorok);
+    reszenkent([this](TResz& r) { valogatas(r); });
     termekenkent();
   }
 
-  std::size_t Darab() const { return m_mozgasok.size(); }
   bool Hosszu() const { return m_hosszu; }
   int ListazottDarab() const { return m_listazott.darab; }
-  // Calls the function with the range of each product's movements, in the
-  // order of the pass.
+  // Calls the function with the index of a run of products and the range of
+  // each of its product's movements (pointers to them), put here in the order
+  // of the pass: they come mostly in date order already, so most products
+  // need no sort. The runs (kFutamok of them) at once.
   template <typename F>
-  void Bejaras(F&& f) const {
-    for (std::size_t i = 0; i + 1 < m_hatarok.size(); ++i)
-      f(m_mozgasok.begin() + m_hatarok[i], m_mozgasok.begin() + m_hatarok[i + 1]);
+  void Bejaras(F&& f) {
+    futamonkent([&](int futam, std::size_t elso, std::size_t utolso) {
+      for (std::size_t i = elso; i < utolso; ++i) {
+        const auto eleje = m_sorrend.begin() + m_hatarok[i];
+        const auto vege = m_sorrend.begin() + m_hatarok[i + 1];
+        const auto elobb = [](const TFifoMozgas* a, const TFifoMozgas* b) { return fifoElobb(*a, *b); };
+        if (!std::is_sorted(eleje, vege, elobb))
+          std::sort(eleje, vege, elobb);
+        f(futam, eleje, vege);
+      }
+    });
   }
+  static constexpr int kFutamok = 6;
 
  private:
   // The rows of one block range of the item table, with the document types
-  // met there (the rows' type indexes point into them until valogatas).
+  // met there (the rows' type indexes point into them until valogatas) and
+  // their indexes among the pass's types.
   struct TResz {
     std::vector<TFifoMozgas> sorok;
     std::vector<TFifoTipus> tipusok;
+    std::vector<quint8> egyesitett;
+    std::vector<quint32> termekDarab;  // rows by product id
   };
 
-  QString mozgasokSQL(int mod) const {
+  // The work done on each part at once.
+  template <typename F>
+  void reszenkent(F&& munka) {
+    parhuzamosan(int(m_reszek.size()), [&](int i) { munka(m_reszek[std::size_t(i)]); });
+  }
+
+  // The products split into kFutamok runs of about equal rows, done at once:
+  // the work is called with the run's index and its first and past-the-last
+  // product (indexes into m_hatarok).
+  template <typename F>
+  void futamonkent(F&& munka) const {
+    const std::size_t termekek = m_hatarok.empty() ? 0 : m_hatarok.size() - 1;
+    std::vector<std::size_t> kezdet{0};
+    for (int futam = 1; futam < kFutamok; ++futam) {
+      const std::size_t hatar = m_sorrend.size() * std::size_t(futam) / kFutamok;
+      std::size_t t = kezdet.back();
+      while (t < termekek && m_hatarok[t] < hatar)
+        ++t;
+      kezdet.push_back(t);
+    }
+    kezdet.push_back(termekek);
+    parhuzamosan(kFutamok, [&](int futam) {
+      munka(futam, kezdet[std::size_t(futam)], kezdet[std::size_t(futam) + 1]);
+    });
+  }
+
+  // The movements that meet the condition. The drafts' ids are looked up
+  // once, in a hashed set; the price and the draft mark are null on the rows
+  // that do not need them, which the stream sends as a length alone.
+  static QString mozgasokSQL(int mod, const QString& feltetel) {
     const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
-    // The drafts' ids are looked up once, in a hashed set.
     return QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
                           "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
            ear +
            QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                          "keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                          "where sz.tipusinfo::text in ('F','f')) from biztetel where termekid=any(") +
-           m_listazott.termekek.Tomb() + QStringLiteral(") and datum<=") + m_listazott.UtolsoKeltSQL();
+                          "case when keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
+                          "where sz.tipusinfo::text in ('F','f')) then true end from biztetel where ") +
+           feltetel;
   }
 
   // The planner's estimate of the query's rows.
@@ -356,19 +434,25 @@ class TFifoMozgasok {
   // Many products are read in page ranges on parallel connections, a few
   // through their index on the list's own.
   void olvasas(const QString& sql) {
-    const int reszek = m_listazott.termekek.Darab() >= kParhuzamosTermekek ? kParhuzamosReszek : 1;
-    m_reszek.resize(std::size_t(reszek));
-    if (reszek == 1) {
-      m_reszek[0].sorok.reserve(std::size_t(m_listazott.termekek.Darab()) * 16);
-      TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) { sor(m_reszek[0], s); });
+    if (m_listazott.termekek.Darab() >= kParhuzamosTermekek) {
+      parhuzamosOlvasas(sql, {});
       return;
     }
-    const std::size_t becsles = becsultMozgasok() / std::size_t(reszek) + 1;
+    m_reszek.resize(1);
+    m_reszek[0].sorok.reserve(std::size_t(m_listazott.termekek.Darab()) * 16);
+    TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) { sor(m_reszek[0], s); });
+  }
+
+  // The page ranges on parallel connections, the work given meanwhile on
+  // the list's own.
+  void parhuzamosOlvasas(const QString& sql, const std::function<void()>& kozben) {
+    m_reszek.resize(std::size_t(kParhuzamosReszek));
+    const std::size_t becsles = becsultMozgasok() / std::size_t(kParhuzamosReszek) + 1;
     for (TResz& r : m_reszek)
       r.sorok.reserve(becsles);
     ParhuzamosTomegesOlvasas(
-        MainConnection, lapTartomanyok(sql, reszek),
-        [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); });
+        MainConnection, lapTartomanyok(sql, kParhuzamosReszek),
+        [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); }, kozben);
   }
 
   static quint8 tipusIndex(std::vector<TFifoTipus>& tipusok, QByteArrayView szoveg) {
@@ -394,26 +478,26 @@ class TFifoMozgasok {
     m.id = quint32(s.Egesz(4));
     m.valtozas = s.Valos(5);
     m.ertek = s.IsNull(6) ? 0 : s.Valos(6);
-    m.piszkozat = s.Logikai(7);
+    m.piszkozat = !s.IsNull(7);
     r.sorok.push_back(m);
   }
 
-  // The part's types put among the pass's, its rows' indexes with them.
+  // The part's types put among the pass's.
   void tipusEgyesites(TResz& r) {
-    std::vector<quint8> uj;
     for (const TFifoTipus& t : r.tipusok)
-      uj.push_back(tipusIndex(m_tipusok, t.szoveg));
-    for (TFifoMozgas& m : r.sorok)
-      m.tipus = uj[m.tipus];
+      r.egyesitett.push_back(tipusIndex(m_tipusok, t.szoveg));
   }
 
   // Drops the rows the pass does not take, in place, and adds the returns
-  // of invoices made from a delivery note at the end.
-  void valogatas(std::vector<TFifoMozgas>& mozgasok) const {
+  // of invoices made from a delivery note at the end; the rows' types
+  // become the pass's.
+  void valogatas(TResz& r) const {
+    std::vector<TFifoMozgas>& mozgasok = r.sorok;
     std::size_t marad = 0;
     const std::size_t n = mozgasok.size();
     for (std::size_t i = 0; i < n; ++i) {
       TFifoMozgas m = mozgasok[i];
+      m.tipus = r.egyesitett[m.tipus];
       const TFifoTipus& t = m_tipusok[m.tipus];
       const bool nemMozgat = m.valtozas == 0;
       if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)))
@@ -442,10 +526,9 @@ class TFifoMozgasok {
     mozgasok.resize(marad + (mozgasok.size() - n));
   }
 
-  // The parts' rows moved together by product (a counting sort, which keeps
-  // their order, the parts in page order), each product's then put in the
-  // order of the pass: the rows come mostly in date order already, so most
-  // products need no sort.
+  // The parts' rows put together by product (a counting sort of pointers to
+  // them, which keeps their order, the parts in page order; each part puts
+  // its own into their places at once: the rows stay where they were read).
   void termekenkent() {
     qint32 legnagyobb = 0;
     std::size_t osszes = 0;
@@ -454,53 +537,58 @@ class TFifoMozgasok {
       for (const TFifoMozgas& m : r.sorok)
         legnagyobb = std::max(legnagyobb, m.termekId);
     }
-    std::vector<quint32> kezdet(std::size_t(legnagyobb) + 2, 0);
-    for (const TResz& r : m_reszek)
+    const std::size_t termekek = std::size_t(legnagyobb) + 1;
+    reszenkent([termekek](TResz& r) {
+      r.termekDarab.assign(termekek, 0);
       for (const TFifoMozgas& m : r.sorok)
-        ++kezdet[std::size_t(m.termekId) + 1];
-    for (std::size_t i = 1; i < kezdet.size(); ++i)
-      kezdet[i] += kezdet[i - 1];
-    m_mozgasok.resize(osszes);
-    std::vector<quint32> hely(kezdet.begin(), kezdet.end() - 1);
-    for (TResz& r : m_reszek) {
+        ++r.termekDarab[std::size_t(m.termekId)];
+    });
+    // Each part's first place for each product, its own counts turned so.
+    std::vector<quint32> kezdet(termekek + 1, 0);
+    for (std::size_t t = 0; t < termekek; ++t) {
+      quint32 hely = kezdet[t];
+      for (TResz& r : m_reszek) {
+        const quint32 darab = r.termekDarab[t];
+        r.termekDarab[t] = hely;
+        hely += darab;
+      }
+      kezdet[t + 1] = hely;
+    }
+    m_sorrend.resize(osszes);
+    reszenkent([this](TResz& r) {
       for (const TFifoMozgas& m : r.sorok)
-        m_mozgasok[hely[std::size_t(m.termekId)]++] = m;
-      r.sorok = {};
-    }
-    for (std::size_t i = 0; i + 1 < kezdet.size(); ++i) {
-      if (kezdet[i] == kezdet[i + 1])
-        continue;
-      m_hatarok.push_back(kezdet[i]);
-      const auto eleje = m_mozgasok.begin() + kezdet[i];
-      const auto vege = m_mozgasok.begin() + kezdet[i + 1];
-      if (!std::is_sorted(eleje, vege, fifoElobb))
-        std::sort(eleje, vege, fifoElobb);
-    }
-    m_hatarok.push_back(quint32(m_mozgasok.size()));
+        m_sorrend[r.termekDarab[std::size_t(m.termekId)]++] = &m;
+    });
+    for (std::size_t i = 0; i < termekek; ++i)
+      if (kezdet[i] != kezdet[i + 1])
+        m_hatarok.push_back(kezdet[i]);
+    m_hatarok.push_back(quint32(m_sorrend.size()));
   }
 
   // Lists of at least this many products read their movements in this many
   // page ranges at once.
   static constexpr int kParhuzamosTermekek = 1000;
-  static constexpr int kParhuzamosReszek = 4;
+  static constexpr int kParhuzamosReszek = 6;
 
   bool m_hosszu = false;
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TResz> m_reszek;
-  std::vector<TFifoMozgas> m_mozgasok;
+  // The parts' rows by product; each product's put in the order of the pass by
+  // Bejaras.
+  std::vector<const TFifoMozgas*> m_sorrend;
   std::vector<quint32> m_hatarok;
 };
 
-// The costs of the movements replayed layer by layer per product.
-TBeszarIras FifoBeszarak(const TFifoMozgasok& mozgasok) {
-  TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"),
-                             int(mozgasok.Darab()));
-  TBeszarIras iras;
-  mozgasok.Bejaras([&](auto eleje, auto vege) {
+// The costs of the movements replayed layer by layer per product, the runs
+// of products at once.
+TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok) {
+  TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"), 1);
+  std::vector<std::vector<std::pair<int, double>>> futamok(TFifoMozgasok::kFutamok);
+  mozgasok.Bejaras([&](int futam, auto eleje, auto vege) {
     TFifoRetegek retegek;
-    for (auto i = eleje; i != vege; ++i, folyamat.Lepes()) {
-      const TFifoMozgas& m = *i;
+    for (auto i = eleje; i != vege; ++i) {
+      const TFifoMozgas& m = **i;
       const double k = m.valtozas;
       if (m.reteg) {
         retegek.Uj(k, m.ertek);
@@ -508,9 +596,13 @@ TBeszarIras FifoBeszarak(const TFifoMozgasok& mozgasok) {
       }
       const double w = k < 0 ? retegek.Kiadas(-k) : retegek.Visszavet(k);
       if (m.irando && k != 0 && w != 0)
-        iras.Hozzaad(int(m.id), w / std::fabs(k));
+        futamok[std::size_t(futam)].emplace_back(int(m.id), w / std::fabs(k));
     }
   });
+  TBeszarIras iras;
+  for (const auto& futam : futamok)
+    for (const auto& [id, beszar] : futam)
+      iras.Hozzaad(id, beszar);
   return iras;
 }
 
@@ -519,7 +611,7 @@ TBeszarIras FifoBeszarak(const TFifoMozgasok& mozgasok) {
 bool FifoSzamitas(int mod, const TElabeLista& lista) {
   bool kesz = false;
   ElabeListaTranzakcio([&] {
-    const TFifoMozgasok mozgasok(mod, lista);
+    TFifoMozgasok mozgasok(mod, lista);
     const TBeszarIras iras = FifoBeszarak(mozgasok);
     if (!mozgasok.Hosszu()) {
       iras.Iras();

@@ -33,17 +33,22 @@ inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
 // rows. KeszEpites builds a long FIFO list whole from the invoices instead,
 // with the costs of the ordinary table named (id, BESZAR double
 // precision), which parallel workers can read, unlike a temporary one.
+// MozgasokIg bounds the movements' date (datum) so that every listed row's
+// issue date is within it (empty: no bound).
 struct TElabeLista {
   QString SorokSQL;
   std::function<void()> Epites;
   std::function<void(const QString& koltsegTabla)> KeszEpites;
+  QString MozgasokIg;
 };
 
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
 // stock-managed products that have a margin, up to the list's latest issue
 // date, read in one pass (FIFO: binary streams, on parallel connections for
-// many products, ordered here; the moving average after the table is
-// built); the costs copied into ElabeBeszarTabla in one stream. Rows without
+// many products or a long list, ordered here; the moving average after the
+// table is built); the costs copied into ElabeBeszarTabla in one stream. A
+// long list's rows are read while its movements stream, those of every
+// stock-managed product with a margin within MozgasokIg. Rows without
 // a cost have no row there. A long FIFO list is built whole (KeszEpites)
 // in the snapshot of its movements, its costs in a table of the transaction
 // (no tempszamlatetelek, no ElabeBeszarTabla): then true.

@@ -122,6 +122,7 @@ TSzamlateteleslistaForm::TSzamlateteleslistaForm(QWidget* parent)
                                QStringLiteral("HASZONSZAZALEK")};
             b.ExportUtanElsoSor = true;
             b.EpitesSorrendben = true;
+            b.LapozottHelyekkel = true;
             return b;
           }(),
           nullptr, [this] { SzamlakAttekintes(); },
@@ -317,10 +318,15 @@ QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
     QWidget* w;
     ~Visszakapcsolas() { w->setEnabled(true); }
   } visszakapcsolas{this};
+  // The listed rows are issued before the day after the filter's last one.
+  const QString mozgasokIg =
+      SzuroAdatok.KeltIg.isValid()
+          ? QStringLiteral("datum<'") + SzuroAdatok.KeltIg.addDays(1).toString(Qt::ISODate) + QLatin1Char('\'')
+          : QString();
   if (SoronkentiBeszarSzamitas(BeszarMod(), {QStringLiteral("select szt.id,szt.termekid,") +
                                                  ElabeArresesKeszletesSQL(QStringLiteral("t.")) +
                                                  QStringLiteral(",sz.kelt ") + forras,
-                                             epites, keszEpites}))
+                                             epites, keszEpites, mozgasokIg}))
     return {QStringLiteral("alter table ") + kKeszLista + QStringLiteral(" rename to ") + tabla};
   return {arresSQL(tabla, tetelOszlopNevek(), soronkentiBeszarForras(), brutto)};
 }

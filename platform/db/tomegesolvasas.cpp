@@ -204,9 +204,9 @@ void parhuzamosResz(const TParhuzamosAllapot& a, const QString& sql, const QStri
 }
 
 void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& sqlek,
-                       const std::function<void(int, const TTomegesSor&)>& sor) {
+                       const std::function<void(int, const TTomegesSor&)>& sor, const std::function<void()>& kozben) {
   const TParhuzamosAllapot allapot = parhuzamosAllapot(c, kapcsolat);
-  std::vector<std::exception_ptr> hibak(std::size_t(sqlek.size()));
+  std::vector<std::exception_ptr> hibak(std::size_t(sqlek.size()) + 1);
   std::vector<std::thread> szalak;
   {
     const auto bevaras = qScopeGuard([&szalak] {
@@ -221,6 +221,13 @@ void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& s
           hibak[std::size_t(i)] = std::current_exception();
         }
       });
+    if (kozben) {
+      try {
+        kozben();
+      } catch (...) {
+        hibak.back() = std::current_exception();
+      }
+    }
   }
   for (const std::exception_ptr& hiba : hibak)
     if (hiba)
@@ -234,19 +241,20 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
 }
 
 void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
-                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor) {
+                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor,
+                              const std::function<void()>& kozben) {
   PGconn* c = PgKapcsolat(kapcsolat);
   if (c == nullptr)
     throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
   if (TranzakcioNyitva(kapcsolat)) {
-    parhuzamosOlvasas(c, kapcsolat, sqlek, sor);
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben);
     return;
   }
   QSqlDatabase db = Kapcsolat(kapcsolat);
   if (!db.transaction())
     throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
   try {
-    parhuzamosOlvasas(c, kapcsolat, sqlek, sor);
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben);
   } catch (...) {
     db.rollback();
     throw;

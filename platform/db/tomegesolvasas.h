@@ -37,7 +37,10 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
 // queries see what that transaction sees, except its own uncommitted writes
 // and temporary tables. The function is called with the query's index and
 // each of its rows from that query's own thread, at the same time as for
-// the other queries. After every query has ended, the first error of a
-// query or of the function is thrown.
+// the other queries. The work given (kozben) runs meanwhile on the calling
+// thread, which may use the named connection. After every query and the work
+// have ended, the first error of a query, of the function or of the work is
+// thrown.
 void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
-                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor);
+                              const std::function<void(int lekerdezes, const TTomegesSor&)>& sor,
+                              const std::function<void()>& kozben = {});

@@ -123,9 +123,27 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("masik"));
   egyszer(olvasas(), 3000);
+  // The work given runs meanwhile on the calling thread, on the connection
+  // and in its snapshot.
+  std::atomic<int> kozbenSorok = 0;
+  qint64 kozbenDarab = 0;
+  ParhuzamosTomegesOlvasas(
+      RendszerConnection, reszek, [&](int, const TTomegesSor&) { ++kozbenSorok; },
+      [&] { kozbenDarab = SqlSzam(RendszerConnection, QStringLiteral("select count(*) from parhuzamos")); });
+  EXPECT_EQ(kozbenSorok, 3000);
+  EXPECT_EQ(kozbenDarab, 3000);
   EXPECT_TRUE(TranzakcioNyitva(RendszerConnection));
   ASSERT_TRUE(rendszer.commit());
   egyszer(olvasas(), 3010);
+
+  // An error of the work is thrown once the queries have ended.
+  kozbenSorok = 0;
+  EXPECT_THROW(ParhuzamosTomegesOlvasas(
+                   RendszerConnection, reszek, [&](int, const TTomegesSor&) { ++kozbenSorok; },
+                   [] { throw AdatbazisHiba(QStringLiteral("közben"), QString(), false); }),
+               AdatbazisHiba);
+  EXPECT_EQ(kozbenSorok, 3010);
+  EXPECT_FALSE(TranzakcioNyitva(RendszerConnection));
 
   std::atomic<int> sorok = 0;
   EXPECT_THROW(ParhuzamosTomegesOlvasas(RendszerConnection, {reszek[0], QStringLiteral("select 1/0"), reszek[2]},

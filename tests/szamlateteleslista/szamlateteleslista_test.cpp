@@ -124,10 +124,12 @@ class EladottTetelekTeszt : public CegTeszt {
   }
 
   // The list shown, built with the method.
-  std::unique_ptr<TSzamlateteleslistaForm> lista(int mod, const QString& tipusok = QString()) {
+  std::unique_ptr<TSzamlateteleslistaForm> lista(int mod, const QString& tipusok = QString(), QDate keltIg = {}) {
     auto l = std::make_unique<TSzamlateteleslistaForm>();
     if (!tipusok.isEmpty())
       l->SzuroAdatok.Tipusok = tipusok;
+    if (keltIg.isValid())
+      l->SzuroAdatok.KeltIg = keltIg;
     l->ComboBeszarCalc->setCurrentIndex(mod);
     l->show();
     QCoreApplication::processEvents();
@@ -254,23 +256,28 @@ TEST_F(EladottTetelekTeszt, SoronkentiModszerekEsetei) {
                                           .arg(mod == 4 ? QStringLiteral("1.27") : QStringLiteral("1"))),
               1000)
         << mod;
-    // Built whole after its costs, as a long list is, the list holds the
-    // same rows and columns, stored in its first order, and its cost table
-    // is gone.
-    Sql(MainConnection, QStringLiteral("create temp table rovidlista as select * from tempeladotttetelek"));
-    l.reset();
-    const double kuszob = std::exchange(ElabeHosszuLista, 0);
-    l = lista(mod);
-    ElabeHosszuLista = kuszob;
-    EXPECT_EQ(l->SorDarab(), 1009) << mod;
-    for (const char* sql :
-         {"select count(*) from (select * from tempeladotttetelek except all select * from rovidlista) k",
-          "select count(*) from (select * from rovidlista except all select * from tempeladotttetelek) k",
-          "select count(*) from (select row_number() over () as n, row_number() over (order by kelt nulls first, "
-          "szamlaszam::text, id) as r from tempeladotttetelek) k where n<>r",
-          "select count(*) from pg_tables where tablename like 'elabe_beszar%'"})
-      EXPECT_EQ(SqlSzam(MainConnection, QString::fromLatin1(sql)), 0) << mod << sql;
-    Sql(MainConnection, QStringLiteral("drop table rovidlista"));
+    // Built whole after its costs, as a long list is (from the movements of
+    // every product, up to the day after the filter's last one), the list
+    // holds the same rows and columns, stored in its first order, and its
+    // cost table is gone; also when the filter leaves out the later sales.
+    for (const auto& [keltIg, sorok] : {std::pair{QDate(), 1009}, std::pair{QDate(2026, 1, 3), 1005}}) {
+      l.reset();
+      l = lista(mod, QString(), keltIg);
+      Sql(MainConnection, QStringLiteral("create temp table rovidlista as select * from tempeladotttetelek"));
+      l.reset();
+      const double kuszob = std::exchange(ElabeHosszuLista, 0);
+      l = lista(mod, QString(), keltIg);
+      ElabeHosszuLista = kuszob;
+      EXPECT_EQ(l->SorDarab(), sorok) << mod;
+      for (const char* sql :
+           {"select count(*) from (select * from tempeladotttetelek except all select * from rovidlista) k",
+            "select count(*) from (select * from rovidlista except all select * from tempeladotttetelek) k",
+            "select count(*) from (select row_number() over () as n, row_number() over (order by kelt nulls first, "
+            "szamlaszam::text, id) as r from tempeladotttetelek) k where n<>r",
+            "select count(*) from pg_tables where tablename like 'elabe_beszar%'"})
+        EXPECT_EQ(SqlSzam(MainConnection, QString::fromLatin1(sql)), 0) << mod << sql;
+      Sql(MainConnection, QStringLiteral("drop table rovidlista"));
+    }
   }
 }
 
