@@ -310,6 +310,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_TERMEK_TERMEKKOD", "(termekkod)"},
     {"IX_TERMEK_CIKKSZAM", "(cikkszam)"},
     {"IX_TERMEK_TERMEKKOD_ELEJE", "(upper((termekkod)::text) text_pattern_ops)"},
+    {"IX_TERMEK_MEGNEVEZES_ID", "(((megnevezes)::text), id)"},
     {"IX_BIZTETEL_GYARISZAM_RESZLET", "USING gin (((gyariszam)::text) gin_trgm_ops) WHERE (gyariszam IS NOT NULL)"},
 };
 
