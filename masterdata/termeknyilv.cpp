@@ -49,9 +49,9 @@ TNyilvantartasBeallitas beallitas() {
   b.EpitesSorrendben = true;
   b.Lapozott = true;
   b.LapozottHelyekkel = true;
-  // The products are numbered in name order from the name index: the
-  // company's tables are read from memory, so the index is cheaper than the
-  // planner's default page cost says.
+  // The products are read in name order from the name index: the company's
+  // tables are read from memory, so the index is cheaper than the planner's
+  // default page cost says.
   b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
   return b;
 }
@@ -267,7 +267,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   sql << (m_polchelyOszlop ? QStringLiteral(",(select p.azonosito from polchely p where p.termekid=t.id and p.raktarid=") +
                                  polcRaktar + QStringLiteral(") polchelyazonosito ")
                            : QStringLiteral(",cast('' as varchar(20)) as polchelyazonosito "))
-      << QStringLiteral("from (select t.*,row_number() over (order by t.megnevezes::text,t.id) as sorrend from termek t) t ")
+      << QStringLiteral("from (select * from termek t order by t.megnevezes::text,t.id offset 0) t ")
       << (fordulonap.isValid() ? QString()
                                : QStringLiteral("left join (") + AktualisKeszletekSQL(raktarSzoveg) +
                                      QStringLiteral(") kesz on kesz.termekid=t.id "))
@@ -285,10 +285,11 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   }
   SzuresForm->Feltetelek(sql, leiras, azonositoTabla);
   // Stored in the first order (name as text, then id): opened so, the list is
-  // not sorted again. The products are numbered in that order by the name
-  // index, so the list sorts by the number instead of comparing every name
-  // through the collation.
-  sql << QStringLiteral("order by t.sorrend");
+  // not sorted again. The products come in that order from the name index
+  // (the offset keeps the subquery's order), the joins that probe with them
+  // keep it, and the sort then finds its rows in order: one comparison a row
+  // through the collation instead of sorting every name.
+  sql << QStringLiteral("order by t.megnevezes::text,t.id");
   if (ketLepcso)
     utasitasok << TempTablaTorlesSQL(kSegedLista);
   utasitasok << sql.join(QLatin1Char('\n'));

@@ -152,7 +152,7 @@ GO
 CREATE INDEX IF NOT EXISTS IX_TERMEK_TERMEKKOD_ELEJE ON TERMEK ((upper(TERMEKKOD::text)) text_pattern_ops)
 GO
 -- The product register in its first order, the name as text in the database's collation and then the id: the
--- list is numbered in this order from the index instead of sorting every name through the collation.
+-- list reads the products in this order from the index instead of sorting every name through the collation.
 CREATE INDEX IF NOT EXISTS IX_TERMEK_MEGNEVEZES_ID ON TERMEK ((MEGNEVEZES::text), ID)
 GO
 DO $$
