@@ -63,9 +63,17 @@ TNyilvantartasBeallitas beallitas() {
   b.MasodikRendezoMezo = QStringLiteral("ID,RID");
   b.OszlopLablec = true;
   b.Lapozott = true;
+  b.LapozottHelyekkel = true;
   b.EpitesSorrendben = true;
   return b;
 }
+
+// The products ranked by name, id (the list's first order) from the walk of
+// the name index: the many rows per warehouse are sorted by the rank, an
+// integer, instead of by the name in the collation, whose comparisons are
+// costly (the names share their beginnings).
+const QString kNevsor = QStringLiteral(
+    " join (select id,row_number() over (order by megnevezes::text,id) as rang from termek) nevsor on nevsor.id=tmp.id");
 
 // round(<double>::numeric,q): a whole value below 1e15 through bigint, the
 // same number as the conversion of the double to numeric, which prints it.
@@ -164,19 +172,13 @@ void TUtanrendeleslistaForm::ListaEpitesElott() {
 QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
   const QString q = QString::number(Foablak().MennyisegTizedes);
   const QString minimum = TobbRaktar && Raktarankent ? QStringLiteral("t.rminkeszlet") : QStringLiteral("t.minkeszlet");
-  // Per warehouse the products enter by name: the hash joins keep that
-  // order, so the list's closing sort finds its many rows in order already.
-  const QString termekek = TobbRaktar && Raktarankent
-                               ? QStringLiteral("(select * from termek order by megnevezes::text,id) t")
-                               : QStringLiteral("termek t");
   QStringList sql{QStringLiteral("select t.id,t.megnevezes as termeknev,t.mee,t.termekkod,t.cikkszam,t.vtsz,t.afakod,"
                                  "t.osszetevokbol,") +
                   (Raktarankent ? QStringLiteral("r.id as rid,r.megnevezes as raktarneve,")
                                 : QStringLiteral("0 as rid,cast('Összes raktár készlete' as citext) as raktarneve,")) +
                   minimum + QStringLiteral(" as mindb,round(coalesce(ke.keszlet,0)::numeric,") + q +
                   QStringLiteral(") as keszlet,coalesce(rendeles.rendeles,0) as rendeles,"
-                                 "coalesce(erkezik.erkezik,0) as erkezik from ") +
-                  termekek};
+                                 "coalesce(erkezik.erkezik,0) as erkezik from termek t")};
   if (Raktarankent)
     sql << QStringLiteral(" cross join raktar r left join keszletegyenleg ke on ke.termekid=t.id and ke.raktarid=r.id");
   else
@@ -222,12 +224,26 @@ QStringList TUtanrendeleslistaForm::ListaSQL(QStringList& leiras) {
       QStringLiteral(") b) k left join (select distinct on (szmt.termekid) szmt.termekid,szm.id as szmid,"
                      "szmt.egysegarnetto,szmt.egysegarbrutto from szmegrendeles szm join szmegrendelestetel szmt on "
                      "szmt.fejid=szm.id order by szmt.termekid,szm.kelt desc,szm.id desc,szmt.id desc) ut on "
-                     "ut.termekid=k.id where k.potlas>0) tmp "
-                     "left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid where tmp.id>0 ")};
+                     "ut.termekid=k.id where k.potlas>0") +
+      // Per warehouse the rows are built in the products' stored order and
+      // ranked after (offset 0 keeps the rank's join out of the build): less
+      // work than the products entering the joins by name.
+      (Raktarankent ? QStringLiteral(" offset 0") : QString()) +
+      QStringLiteral(") tmp left join szmegrendeles szm on szm.id=tmp.szmid left join ugyfel u on u.id=szm.ugyfelid") +
+      (Raktarankent ? kNevsor : QString()) + QStringLiteral(" where tmp.id>0 ")};
   SzuresForm->EredmenyFeltetelek(sql, leiras, OsszegTizedes);
   // Stored in the grid's first order (name, product, warehouse): read so.
-  sql << QStringLiteral(" order by tmp.termeknev::text nulls first,tmp.id,tmp.rid");
+  sql << (Raktarankent ? QStringLiteral(" order by nevsor.rang,tmp.rid")
+                       : QStringLiteral(" order by tmp.termeknev::text nulls first,tmp.id,tmp.rid"));
   return {sql.join(QString())};
+}
+
+// Per warehouse the name index is walked for the rank (kNevsor): with the
+// default page cost the products would be read and sorted instead.
+QList<std::pair<QString, QString>> TUtanrendeleslistaForm::ListaEpitesBeallitasok() const {
+  if (!Raktarankent)
+    return {};
+  return {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
 }
 
 QList<TNyilvOszlop> TUtanrendeleslistaForm::Oszlopok() const {

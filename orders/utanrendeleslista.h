@@ -69,6 +69,7 @@ class TUtanrendeleslistaForm : public TNyilvantartasKeret {
   QList<TNyilvOszlop> Oszlopok() const override;
   QColor SorSzin(const QSqlRecord&) const override { return {}; }
   void ListaEpitesElott() override;
+  QList<std::pair<QString, QString>> ListaEpitesBeallitasok() const override;
   QHash<QString, QString> OszlopLablecek() override;
   void done(int r) override;
 

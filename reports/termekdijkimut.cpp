@@ -82,6 +82,10 @@ TTermekdijKimutForm::TTermekdijKimutForm(TTermekdijKimutSzuresForm* szuro, QWidg
             b.KezdoRendezoMezo = QStringLiteral("KTKOD");
             b.NevMezo = QStringLiteral("MEGNEVEZES");
             b.OszlopLablec = true;
+            // The itemised view's year is tens of thousands of rows: the grid
+            // reads the places of its rows once and the rows in blocks.
+            b.Lapozott = true;
+            b.LapozottHelyekkel = true;
             b.RendezesDontetlen = [this](const QString& mezo, const QString&) { return rendezesDontetlen(mezo); };
             return b;
           }(),
@@ -373,22 +377,22 @@ QList<TNyilvOszlop> TTermekdijKimutForm::Oszlopok() const {
            hazai}};
 }
 
-// The totals summed by the server; a unit only when every row has it, told
-// from the rows' few distinct pairs of units (one scan for both) rather
-// than lower-casing every row.
+// The totals summed by the server in one scan of the rows: summed by their
+// few distinct pairs of units first, then the pairs; a unit only when every
+// row has it, told from the pairs rather than lower-casing every row.
 void TTermekdijKimutForm::calcOsszesen() {
   const bool teteles = m_nezet == Teteles;
   const QString egyseg = QStringLiteral("case when count(distinct lower(%1))=1 then min(%1) end as %2");
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select * from (select coalesce(sum(%1),0)::float8 as mennyiseg, coalesce(sum(calctermekdij),0)::"
-                        "float8 as termekdij, %2 from %6) s, (select %4, %5 from (select distinct mee::text as m, %3::text "
-                        "as b from %6) e) u")
+  q.Open(QStringLiteral("select coalesce(sum(p.mennyiseg),0)::float8 as mennyiseg, coalesce(sum(p.termekdij),0)::float8 as "
+                        "termekdij, coalesce(sum(p.btmennyiseg),0)::float8 as btmennyiseg, %3, %4 from (select mee::text "
+                        "as m, %2::text as b, sum(%1) as mennyiseg, sum(calctermekdij) as termekdij, sum(%5) as btmennyiseg "
+                        "from %6 group by 1,2) p")
              .arg(teteles ? QStringLiteral("mennyiseg") : QStringLiteral("summennyiseg"),
-                  teteles ? QStringLiteral("coalesce(sum(btmennyiseg),0)::float8 as btmennyiseg")
-                          : QStringLiteral("0::float8 as btmennyiseg"),
                   teteles ? QStringLiteral("btmee") : QStringLiteral("null"),
-                  egyseg.arg(QStringLiteral("e.m"), QStringLiteral("mee")),
-                  egyseg.arg(QStringLiteral("e.b"), QStringLiteral("btmee")), kTabla));
+                  egyseg.arg(QStringLiteral("p.m"), QStringLiteral("mee")),
+                  egyseg.arg(QStringLiteral("p.b"), QStringLiteral("btmee")),
+                  teteles ? QStringLiteral("btmennyiseg") : QStringLiteral("0"), kTabla));
   m_osszesen.Mennyiseg = q.AsFloat(QStringLiteral("mennyiseg"));
   m_osszesen.Termekdij = q.AsFloat(QStringLiteral("termekdij"));
   m_osszesen.TermekMennyiseg = q.AsFloat(QStringLiteral("btmennyiseg"));

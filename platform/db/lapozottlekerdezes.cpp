@@ -11,6 +11,7 @@
 
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tervezobeallitas.h"
 
 namespace {
 
@@ -96,19 +97,19 @@ class LapozottEredmeny : public QSqlResult {
     }
   }
 
-  // The table's rows at the fetched places, in their order. The places go
-  // as typed parameters: one cast from text would be made again for every
-  // row the scan checks against them.
+  // The table's rows at the fetched places, in their order: each place looked
+  // up by itself, never a scan of the table (the planner has no statistics of
+  // a working table and may take a scan for cheaper). The places go as one
+  // typed parameter.
   QSqlQuery helyekSorai(QSqlQuery& helyek) const {
     QStringList tombElemek;
     while (helyek.next())
       tombElemek << QLatin1Char('"') + helyek.value(0).toString() + QLatin1Char('"');
-    const QString tomb = QLatin1Char('{') + tombElemek.join(QLatin1Char(',')) + QLatin1Char('}');
     QSqlQuery q(Kapcsolat(m_kapcsolat));
-    q.prepare(QStringLiteral("select * from ") + m_tabla +
-              QStringLiteral(" where ctid = any(?::tid[]) order by array_position(?::tid[], ctid)"));
-    q.addBindValue(tomb);
-    q.addBindValue(tomb);
+    q.prepare(QStringLiteral("select t.* from unnest(?::tid[]) with ordinality h(hely, n) join ") + m_tabla +
+              QStringLiteral(" t on t.ctid = h.hely order by h.n"));
+    q.addBindValue(QLatin1Char('{') + tombElemek.join(QLatin1Char(',')) + QLatin1Char('}'));
+    const TervezoBeallitas helyenkent(m_kapcsolat, QStringLiteral("enable_seqscan"), QStringLiteral("off"));
     if (!q.exec())
       throw AdatbazisHibaKeszites(q.lastError(), m_kapcsolat);
     return q;

@@ -151,8 +151,7 @@ GO
 -- The counter sale's price and quantity barcodes: products by the beginning of their code, letter case ignored.
 CREATE INDEX IF NOT EXISTS IX_TERMEK_TERMEKKOD_ELEJE ON TERMEK ((upper(TERMEKKOD::text)) text_pattern_ops)
 GO
--- The product register in its first order, the name as text in the database's collation and then the id: the
--- list reads the products in this order from the index instead of sorting every name through the collation.
+-- The products in name order as lists sort them (the collation's comparison is costly): walked to rank them.
 CREATE INDEX IF NOT EXISTS IX_TERMEK_MEGNEVEZES_ID ON TERMEK ((MEGNEVEZES::text), ID)
 GO
 DO $$

@@ -214,12 +214,15 @@ TEST_F(UtanrendelesTeszt, ShapesPerWarehouseAndGlobal) {
   }
 }
 
-// The grid opens by name, then product, then warehouse, in either mode: the
-// table is built in that order and read as it lies.
+// The grid opens by name in the collation (an accented first letter among
+// its plain ones), then product, then warehouse, in either mode: the table
+// is built in that order and read as it lies.
 TEST_F(UtanrendelesTeszt, RowsInNameOrder) {
   raktarak();
-  Sor(QStringLiteral("termek"), {{"megnevezes", "Barack"}, {"mee", "db"}, {"afakod", 1}, {"keszletkezeles", "T"}});
-  for (int t : {1, 2, 3})
+  for (const char* nev : {"Barack", "Ágota", "Körte"})
+    Sor(QStringLiteral("termek"), {{"megnevezes", QString::fromUtf8(nev)}, {"mee", "db"}, {"afakod", 1},
+                                   {"keszletkezeles", "T"}});
+  for (int t : {1, 2, 3, 4, 5})
     termek(t, 10, 4);
   const auto racs = [](TUtanrendeleslistaForm& l) {
     QList<std::pair<int, int>> s;
@@ -230,9 +233,10 @@ TEST_F(UtanrendelesTeszt, RowsInNameOrder) {
     return s;
   };
   auto l = lista(1);
-  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{1, 1}, {1, 2}, {3, 1}, {3, 2}, {2, 1}, {2, 2}}));
+  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{
+                         {4, 1}, {4, 2}, {1, 1}, {1, 2}, {3, 1}, {3, 2}, {2, 1}, {2, 2}, {5, 1}, {5, 2}}));
   l = lista(0);
-  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{1, 0}, {3, 0}, {2, 0}}));
+  EXPECT_EQ(racs(*l), (QList<std::pair<int, int>>{{4, 0}, {1, 0}, {3, 0}, {2, 0}, {5, 0}}));
 }
 
 // The last supplier order by date, a tie by the higher id, its last line of

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -135,6 +136,23 @@ class TermekdijKimutTeszt : public TermekdijTeszt {
       return d->result();
     };
     l.NyomtatasAct->trigger();
+  }
+
+  // The view saved as a spreadsheet: its title row, its last row and the
+  // number of its rows.
+  QJsonArray tablazat(TTermekdijKimutForm& l, const QString& fajl) {
+    const QString script = QStringLiteral(
+        "import json, sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "fej = [c.value for c in ws[1]]\n"
+        "print(json.dumps([fej, [c.value for c in ws[ws.max_row]], ws.max_row]))\n");
+    Ui().fajlValaszok.push_back(fajl);
+    Ui().valaszok.push_back(QMessageBox::No);
+    l.ExcelAct->trigger();
+    QProcess py;
+    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, fajl});
+    EXPECT_TRUE(py.waitForFinished(60000));
+    return QJsonDocument::fromJson(py.readAllStandardOutput()).array();
   }
 
   RiportDokumentum dokumentum;
@@ -395,26 +413,11 @@ TEST_F(TermekdijKimutTeszt, VegyesMertekegysegek) {
   dijSor(fej, 1.25, 114, QStringLiteral("KT1"));
   dijSor(fej, 2, 10, QStringLiteral("KT2"), QStringLiteral("db"));
   QTemporaryDir dir;
-  const QString script = QStringLiteral(
-      "import json, sys, openpyxl\n"
-      "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
-      "fej = [c.value for c in ws[1]]\n"
-      "print(json.dumps([fej, [c.value for c in ws[ws.max_row]]]))\n");
-  const auto tablazat = [&](TTermekdijKimutForm& l, const QString& nev) {
-    const QString fajl = dir.filePath(nev);
-    Ui().fajlValaszok.push_back(fajl);
-    Ui().valaszok.push_back(QMessageBox::No);
-    l.ExcelAct->trigger();
-    QProcess py;
-    py.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, fajl});
-    EXPECT_TRUE(py.waitForFinished(60000));
-    return QJsonDocument::fromJson(py.readAllStandardOutput()).array();
-  };
   {
     Lista l = lista();
     EXPECT_TRUE(l.ablak->Lablec(QStringLiteral("SUMMENNYISEG")).isEmpty());
     EXPECT_EQ(egyszeru(l.ablak->Lablec(QStringLiteral("CALCTERMEKDIJ"))), QStringLiteral("163 HUF"));
-    const QJsonArray t = tablazat(*l.ablak, QStringLiteral("vegyes.xlsx"));
+    const QJsonArray t = tablazat(*l.ablak, dir.filePath(QStringLiteral("vegyes.xlsx")));
     EXPECT_EQ(t.at(0).toArray().at(0).toString(), QStringLiteral("Díjkód"));
     const QJsonArray osszesen = t.at(1).toArray();
     EXPECT_TRUE(osszesen.at(2).isNull());
@@ -425,9 +428,59 @@ TEST_F(TermekdijKimutTeszt, VegyesMertekegysegek) {
   EXPECT_EQ(egyszeru(l.ablak->Lablec(QStringLiteral("MENNYISEG"))), QStringLiteral("3,2500 KG"));
   EXPECT_EQ(egyszeru(l.ablak->Lablec(QStringLiteral("CALCTERMEKDIJ"))), QStringLiteral("162,50 HUF"));
   EXPECT_EQ(egyszeru(l.ablak->Lablec(QStringLiteral("BTMENNYISEG"))), QStringLiteral("20,00 db"));
-  const QJsonArray osszesen = tablazat(*l.ablak, QStringLiteral("teteles.xlsx")).at(1).toArray();
+  const QJsonArray osszesen = tablazat(*l.ablak, dir.filePath(QStringLiteral("teteles.xlsx"))).at(1).toArray();
   EXPECT_EQ(osszesen.at(5).toString(), QStringLiteral("=SUM(F2:F3)"));
   EXPECT_EQ(osszesen.at(8).toString(), QStringLiteral("=SUM(I2:I3)"));
+}
+
+// A view longer than the grid's block of rows: the grid reads the rows in
+// blocks, and its count, last row, footers, search and spreadsheet still
+// see every row.
+TEST_F(TermekdijKimutTeszt, TetelesSorokBlokkokban) {
+  // 1,100 copies of one line with its fee row.
+  const int elso = dijSor(szamla(QStringLiteral("SZ-1")), 0.5, 10);
+  Lekerdezes oszlopok(MainConnection);
+  oszlopok.Open(QStringLiteral("select string_agg(column_name, ',') as o from information_schema.columns where "
+                               "table_name='biztetel' and column_name<>'id'"));
+  const QString o = oszlopok.AsString(QStringLiteral("o"));
+  Sql(MainConnection, QStringLiteral("insert into biztetel (%1) select %1 from biztetel, generate_series(2, 1100)").arg(o));
+  Sql(MainConnection, QStringLiteral("insert into termekdij_szamla (tablatipus, tetelsorid, termekdijid, tipus, ktkod, "
+                                     "megnevezes, dijtetel, mennyiseg, mee) select d.tablatipus, b.id, d.termekdijid, "
+                                     "d.tipus, d.ktkod, d.megnevezes, d.dijtetel, d.mennyiseg, d.mee from biztetel b, "
+                                     "termekdij_szamla d where d.id=%1 and b.id<>d.tetelsorid order by b.id")
+                          .arg(elso));
+  Sql(MainConnection,
+      QStringLiteral("update termekdij_szamla set megnevezes='Utolsó díj' where id=(select max(id) from termekdij_szamla)"));
+  const int utolso = SqlSzam(MainConnection, QStringLiteral("select max(id) from termekdij_szamla"));
+  Lista l = lista(TTermekdijKimutForm::Teteles);
+  TTermekdijKimutForm& a = *l.ablak;
+  ASSERT_EQ(a.SorDarab(), 1100);
+  EXPECT_EQ(a.windowTitle(), QStringLiteral("Környezetvédelmi termékdíj kimutatás (1100 sor)"));
+  a.wwDBGrid1->setCurrentIndex(a.wwDBGrid1->model()->index(1099, 0));
+  EXPECT_EQ(a.AktualisID(), utolso);
+  EXPECT_EQ(a.AktualisErtek(QStringLiteral("megnevezes")).toString(), QStringLiteral("Utolsó díj"));
+  EXPECT_EQ(egyszeru(a.Lablec(QStringLiteral("MENNYISEG"))), QStringLiteral("550,0000 kg"));
+  EXPECT_EQ(egyszeru(a.Lablec(QStringLiteral("CALCTERMEKDIJ"))), QStringLiteral("5 500,00 HUF"));
+
+  // Typed in the fee's name column: sorted by the name, the search reads to
+  // the last block.
+  const QAbstractItemModel* m = a.wwDBGrid1->model();
+  int nevOszlop = 0;
+  while (m->headerData(nevOszlop, Qt::Horizontal).toString() != QStringLiteral("Termékdíj neve"))
+    ++nevOszlop;
+  a.wwDBGrid1->setCurrentIndex(m->index(0, nevOszlop));
+  a.wwDBGrid1->setFocus();
+  QKeyEvent e(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier, QStringLiteral("U"));
+  QCoreApplication::sendEvent(a.wwDBGrid1, &e);
+  EXPECT_EQ(a.KeresoMezo->text(), QStringLiteral("U"));
+  EXPECT_EQ(a.RendezoMezo, QStringLiteral("MEGNEVEZES"));
+  EXPECT_EQ(a.wwDBGrid1->currentIndex().row(), 1099);
+  EXPECT_EQ(a.AktualisID(), utolso);
+
+  QTemporaryDir dir;
+  const QJsonArray t = tablazat(a, dir.filePath(QStringLiteral("blokkok.xlsx")));
+  EXPECT_EQ(t.at(2).toInt(), 1102);
+  EXPECT_EQ(t.at(1).toArray().at(8).toString(), QStringLiteral("=SUM(I2:I1101)"));
 }
 
 // The summary prints on A4 portrait, the itemised view on landscape with
