@@ -79,14 +79,23 @@ void TGridKereses::Kereses() {
     VillamSzures(szoveg);
     return;
   }
-  for (int sor = 0; sor < model->rowCount(); ++sor) {
-    if (model->index(sor, o).data().toString().startsWith(szoveg, Qt::CaseInsensitive)) {
-      m_grid->setCurrentIndex(model->index(sor, o));
-      return;
-    }
+  if (const int sor = ElsoKezdodo(o, szoveg); sor >= 0) {
+    m_grid->setCurrentIndex(model->index(sor, o));
+    return;
   }
   if (NincsTalalat)
     NincsTalalat(RendezoMezo(), szoveg);
+}
+
+int TGridKereses::ElsoKezdodo(int oszlop, const QString& szoveg) const {
+  if (ElsoKezdodoSor)
+    if (const std::optional<int> sor = ElsoKezdodoSor(oszlop, szoveg))
+      return *sor;
+  const QAbstractItemModel* model = m_grid->model();
+  for (int sor = 0; sor < model->rowCount(); ++sor)
+    if (model->index(sor, oszlop).data().toString().startsWith(szoveg, Qt::CaseInsensitive))
+      return sor;
+  return -1;
 }
 
 void TGridKereses::KeresesSzoveggel(const QString& szoveg) {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QLabel;
@@ -42,6 +43,10 @@ class TGridKereses : public QObject {
   std::function<void(const QString& szoveg)> VillamSzures;
   // Optional: a search step that matched no row.
   std::function<void(const QString& mezo, const QString& szoveg)> NincsTalalat;
+  // Optional: the first row whose column's text begins with the text (-1:
+  // none), found without reading the grid's rows; nullopt leaves the search
+  // to the grid.
+  std::function<std::optional<int>(int oszlop, const QString& szoveg)> ElsoKezdodoSor;
 
   static const QString AltalanosSugo;
 
@@ -56,6 +61,9 @@ class TGridKereses : public QObject {
   void GridKulcsBeallitas(const QString& gridKulcs) { m_gridKulcs = gridKulcs; }
   // Positions on the first row whose sort field begins with the text.
   void Kereses();
+  // The first row whose column's shown text begins with the text, letter
+  // case ignored; -1 when none.
+  int ElsoKezdodo(int oszlop, const QString& szoveg) const;
   // Enters the search field with the text, as typing it in the grid does.
   void KeresesSzoveggel(const QString& szoveg);
   // The column of the field, -1 when the list has none.

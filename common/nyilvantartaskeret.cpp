@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -326,6 +327,10 @@ void TNyilvantartasKeret::felepites() {
   };
   d->kereses->VillamSzures = [this](const QString& szoveg) { villamSzures(szoveg); };
   d->kereses->NincsTalalat = [this](const QString& mezo, const QString& szoveg) { NincsTalalat(mezo, szoveg); };
+  if (d->beallitas.Lapozott)
+    d->kereses->ElsoKezdodoSor = [this](int oszlop, const QString& szoveg) {
+      return lapozottKezdodoSor(oszlop, szoveg);
+    };
 
   connect(wwDBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TNyilvantartasKeret::fejlecKattintas);
   connect(wwDBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& most) {
@@ -591,11 +596,8 @@ void TNyilvantartasKeret::indulas() {
     SorraAllas(KivalasztasID);
   else if (KivalasztasID == 0 && !KeresettNev.trimmed().isEmpty()) {
     const int o = d->modell->OszlopIndex(d->beallitas.NevMezo);
-    for (int sor = 0; o >= 0 && sor < d->modell->rowCount(); ++sor)
-      if (d->modell->index(sor, o).data().toString().startsWith(KeresettNev.trimmed(), Qt::CaseInsensitive)) {
-        wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
-        break;
-      }
+    if (const int sor = o < 0 ? -1 : d->kereses->ElsoKezdodo(o, KeresettNev.trimmed()); sor >= 0)
+      wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
   }
   wwDBGrid1->setFocus();
   const QString oszlop = !KeresoOszlop.isEmpty()
@@ -679,6 +681,9 @@ void TNyilvantartasKeret::megnyitas() {
   const bool ahogyFekszik = EpitesiSorrendben && RendezesIrany == QLatin1String("ASC") &&
                             RendezoMezo.compare(d->beallitas.KezdoRendezoMezo, Qt::CaseInsensitive) == 0;
   EpitesiSorrendben = false;
+  d->ahogyFekszik = ahogyFekszik;
+  d->keresettMezo.clear();
+  d->keresettErtekek.clear();
   const QString feltetel =
       QStringLiteral("where id>0") + (ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes);
   const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla + QLatin1Char(' ') + feltetel;
@@ -853,17 +858,48 @@ bool TNyilvantartasKeret::SorraAllas(int id) {
 }
 
 // The 0-based place of the id's row in the open list's order; -1 when not
-// in it (or the server refused).
+// in it (or the server refused). A list opened as its table lies is counted
+// in the same scan order as its cursor's, without a sort.
 int TNyilvantartasKeret::lapozottSorszam(int id) const {
   try {
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select n from (select id, row_number() over (order by ") + d->rendezes +
+    q.Open(QStringLiteral("select n from (select id, row_number() over (") +
+               (d->ahogyFekszik ? QString() : QStringLiteral("order by ") + d->rendezes) +
                QStringLiteral(") - 1 as n from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0) l where id=?"),
            {id});
     return q.Eof() ? -1 : q.AsInteger(QStringLiteral("n"));
   } catch (const AdatbazisHiba&) {
     return -1;
   }
+}
+
+// A search step of a list read in blocks: a text field's values are read in
+// list order at the first step and searched as the grid shows them, instead
+// of fetching every block of the list. Other columns (numbers and dates,
+// shown formatted; calculated ones) are left to the grid.
+std::optional<int> TNyilvantartasKeret::lapozottKezdodoSor(int oszlop, const QString& szoveg) {
+  const QString mezo = d->modell->MezoNev(oszlop);
+  const TNyilvOszlop* def = d->modell->Oszlop(oszlop);
+  if (oszlop >= d->modell->record().count() || d->modell->record().field(oszlop).metaType().id() != QMetaType::QString ||
+      (def && def->Tizedes >= 0))
+    return std::nullopt;
+  if (d->keresettMezo != mezo) {
+    QStringList ertekek;
+    QSqlQuery q(Kapcsolat(MainConnection));
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("select ") + mezo + QStringLiteral(" from ") + d->beallitas.TempTabla +
+                QStringLiteral(" where id>0") + (d->ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes)))
+      return std::nullopt;
+    ertekek.reserve(SorDarab());
+    while (q.next())
+      ertekek << q.value(0).toString();
+    d->keresettMezo = mezo;
+    d->keresettErtekek = ertekek;
+  }
+  for (qsizetype sor = 0; sor < d->keresettErtekek.size(); ++sor)
+    if (d->keresettErtekek[sor].startsWith(szoveg, Qt::CaseInsensitive))
+      return int(sor);
+  return -1;
 }
 
 int TNyilvantartasKeret::AktualisID() const {

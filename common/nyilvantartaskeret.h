@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class LinkCimke;
@@ -289,6 +290,7 @@ class TNyilvantartasKeret : public QDialog {
   bool szamitott(const QString& mezo) const;
   QString rendezoKifejezes(const QString& mezo) const;
   int lapozottSorszam(int id) const;
+  std::optional<int> lapozottKezdodoSor(int oszlop, const QString& szoveg);
   // The field a column sorts by: itself, the field of a calculated column
   // (RendezoMezo), empty for other calculated columns.
   QString rendezoMezoja(const QString& mezo) const;

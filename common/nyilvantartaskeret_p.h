@@ -78,4 +78,9 @@ class TNyilvantartasKeretPrivat {
   QList<QAction*> kijeloloTiltott;
   QList<QWidget*> kijeloloRejtett;
   bool elsoMegnyitas = true;
+  // A list read in blocks: opened as its table lies (no sort in the cursor),
+  // and one text column's values in list order, read at its first search.
+  bool ahogyFekszik = false;
+  QString keresettMezo;
+  QStringList keresettErtekek;
 };

@@ -47,6 +47,12 @@ TNyilvantartasBeallitas beallitas() {
   b.FelajanlasKulcs = QStringLiteral("Termék felajánlás mező");
   b.FelajanlasAlap = QStringLiteral("MEGNEVEZES");
   b.EpitesSorrendben = true;
+  b.Lapozott = true;
+  b.LapozottHelyekkel = true;
+  // The products are read in name order from the name index: the company's
+  // tables are read from memory, so the index is cheaper than the planner's
+  // default page cost says.
+  b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
   return b;
 }
 
@@ -261,7 +267,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   sql << (m_polchelyOszlop ? QStringLiteral(",(select p.azonosito from polchely p where p.termekid=t.id and p.raktarid=") +
                                  polcRaktar + QStringLiteral(") polchelyazonosito ")
                            : QStringLiteral(",cast('' as varchar(20)) as polchelyazonosito "))
-      << QStringLiteral("from termek t ")
+      << QStringLiteral("from (select * from termek t order by t.megnevezes::text,t.id offset 0) t ")
       << (fordulonap.isValid() ? QString()
                                : QStringLiteral("left join (") + AktualisKeszletekSQL(raktarSzoveg) +
                                      QStringLiteral(") kesz on kesz.termekid=t.id "))
@@ -278,7 +284,11 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
     leiras << DBComboRaktar->currentText() + QStringLiteral(" nevű raktárt érintő termékek,");
   }
   SzuresForm->Feltetelek(sql, leiras, azonositoTabla);
-  // Stored in the first order: opened so, the list is not sorted again.
+  // Stored in the first order (name as text, then id): opened so, the list is
+  // not sorted again. The products come in that order from the name index
+  // (the offset keeps the subquery's order), the joins that probe with them
+  // keep it, and the sort then finds its rows in order: one comparison a row
+  // through the collation instead of sorting every name.
   sql << QStringLiteral("order by t.megnevezes::text,t.id");
   if (ketLepcso)
     utasitasok << TempTablaTorlesSQL(kSegedLista);

@@ -323,6 +323,50 @@ TEST_F(NyilvantartasTeszt, PickerStartsWithTheTypedTextAndReturnsTheChosenRow) {
   EXPECT_EQ(v.Megnevezes, QStringLiteral("Körte"));
 }
 
+// The register reads its rows in blocks: the last rows, a search and a
+// rebuild on a row far down reach the right rows in either order.
+TEST_F(NyilvantartasTeszt, ReadInBlocksSearchAndPlaceReachTheLastRows) {
+  Sql(MainConnection, QStringLiteral("insert into termek (megnevezes,mee,keszletkezeles,nettoar,nettoar2,nettoar3,"
+                                     "nettoar4,bruttoar,bruttoar2,bruttoar3,bruttoar4) select 'Termék '||"
+                                     "lpad(((n*7919)%1300)::text,4,'0'),'db','T',0,0,0,0,0,0,0,0 "
+                                     "from generate_series(1,1300) n"));
+  const auto sorrend = [](const QString& irany) {
+    QList<std::pair<int, QString>> sorok;
+    Lekerdezes q(MainConnection);
+    for (q.Open(QStringLiteral("select id,megnevezes from termek order by megnevezes::text ") + irany +
+                QStringLiteral(",id"));
+         !q.Eof(); q.Next())
+      sorok.append({q.AsInteger(QStringLiteral("id")), q.AsString(QStringLiteral("megnevezes"))});
+    return sorok;
+  };
+  const auto elsoKezdodo = [](const QList<std::pair<int, QString>>& sorok, const QString& eleje) {
+    for (const auto& [id, nev] : sorok)
+      if (nev.startsWith(eleje, Qt::CaseInsensitive))
+        return id;
+    return 0;
+  };
+  auto tp = termekek([](Termekek& t) { t.ablak->RaktarID = -1; });
+  TTermeknyilvForm& ablak = *tp->ablak;
+  const auto novekvo = sorrend(QStringLiteral("asc"));
+  ASSERT_EQ(ablak.SorDarab(), 1300);
+  EXPECT_EQ(oszlop(ablak, QStringLiteral("MEGNEVEZES")).last(), novekvo.last().second);
+  const auto kereses = [&](const QString& szoveg) {
+    ablak.wwDBGrid1->setFocus();
+    QTest::keyClick(ablak.wwDBGrid1, szoveg.at(0).toLatin1());
+    ablak.KeresoMezo->setText(szoveg);
+    emit ablak.KeresoMezo->textEdited(szoveg);
+    return ablak.AktualisID();
+  };
+  EXPECT_EQ(kereses(QStringLiteral("termék 12")), elsoKezdodo(novekvo, QStringLiteral("Termék 12")));
+  ablak.Rendezes(QStringLiteral("MEGNEVEZES"), QStringLiteral("DESC"));
+  EXPECT_EQ(kereses(QStringLiteral("termék 00")), elsoKezdodo(sorrend(QStringLiteral("desc")), QStringLiteral("Termék 00")));
+  ablak.Rendezes(QStringLiteral("MEGNEVEZES"), QStringLiteral("ASC"));
+  ablak.PozicioID = novekvo[1250].first;
+  ablak.Frissites();
+  EXPECT_EQ(ablak.AktualisID(), novekvo[1250].first);
+  EXPECT_EQ(ablak.wwDBGrid1->currentIndex().row(), 1250);
+}
+
 // F12 opens "Egyéb" under its button wherever the mouse is.
 TEST_F(NyilvantartasTeszt, OtherMenuOpensAtItsButton) {
   termek(QStringLiteral("Alma"));
