@@ -32,7 +32,8 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.MasodikRendezoMezo = t.MasodikRendezoMezo;
   b.OszlopLablec = true;
   b.Lapozott = true;
-  b.EpitesSorrendben = t.EpitesSorrendben;
+  b.EpitesSorrendben = t.EpitesSorrendben || t.ElsoSorrendbenEpitve;
+  b.LapozottHelyekkel = t.ElsoSorrendbenEpitve;
   if (t.FejIndexesOlvasas)
     b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
   return b;
@@ -148,6 +149,8 @@ QString TTeteleslistaKeret::FejTetelSQL(const QString& tetelTabla, const QString
          (termekcsoport ? QStringLiteral("join termek t on t.id=szt.termekid ") : QString()) +
          QStringLiteral("left join afakulcs ak on ak.id=szt.afakod where szt.fejid>0 ");
 }
+
+QString TTeteleslistaKeret::ElsoSorrendSQL() { return QStringLiteral(" order by 1 nulls first,2,3"); }
 
 QList<TNyilvOszlop> TTeteleslistaKeret::TermekOszlopok() const {
   return {{QStringLiteral("TERMEKNEV"), QStringLiteral("Termék neve"), 35},

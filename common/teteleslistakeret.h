@@ -42,6 +42,11 @@ struct TTeteleslistaBeallitas {
   // The statement reads a period's lines through the lines' document index
   // (EpitesBeallitasok of the register frame).
   bool FejIndexesOlvasas = false;
+  // The list's statement (FejTetelSQL, RendelesTetelSQL) ends with
+  // ElsoSorrendSQL: its table lies in the first order, and the cursor holds
+  // only the rows' places (the register frame's LapozottHelyekkel), so that
+  // the list opens without a sort and without a second copy of its rows.
+  bool ElsoSorrendbenEpitve = false;
 };
 
 // A column of the list's statement: its name and its expression.
@@ -94,6 +99,9 @@ class TTeteleslistaKeret : public TNyilvantartasKeret {
   // for them. The conditions follow it.
   QString FejTetelSQL(const QString& tetelTabla, const QString& fejTabla, const QString& fej, bool partnercsoport,
                       bool termekcsoport) const;
+  // "order by" of the first order (date, header id, line id) over the first
+  // three columns of FejTetelSQL and RendelesTetelSQL, after the conditions.
+  static QString ElsoSorrendSQL();
   // The grid columns of the product: name, code, article number, tariff.
   QList<TNyilvOszlop> TermekOszlopok() const;
   // Quantity, unit, discount (when asked for), the unit price, currency,

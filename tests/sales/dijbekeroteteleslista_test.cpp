@@ -214,6 +214,30 @@ TEST_F(DijbekeroteteleslistaTeszt, PrintByCurrency) {
   EXPECT_EQ(elonezet.szovegek("Arfolyam"), QStringList{QStringLiteral("árfolyam=") + SzamFormazas(400, 4)});
 }
 
+// Lines stored against the date order open in the list's first order (date,
+// request, line), and so again after another sort.
+TEST_F(DijbekeroteteleslistaTeszt, FirstOrderAsBuiltAndAfterASort) {
+  const QDate ma = QDate::currentDate();
+  dijbekero(1, {{"kelt", ma.addDays(-3)}}, {{1, 1}, {2, 2}});
+  dijbekero(2, {{"kelt", ma.addDays(-8)}}, {{2, 3}, {1, 4}});
+  dijbekero(3, {{"kelt", ma.addDays(-3)}}, {{1, 5}});
+  const QString vart = Ertek(QStringLiteral("select string_agg(t.id::text, ',' order by d.kelt, t.fejid, t.id) from "
+                                            "dijbekerotetel t join dijbekero d on d.id=t.fejid"))
+                           .toString();
+  const auto sorrend = [](const QList<int>& idk) {
+    QStringList s;
+    for (const int id : idk)
+      s << QString::number(id);
+    return s.join(QLatin1Char(','));
+  };
+  auto l = lista();
+  EXPECT_EQ(sorrend(l->ListaAzonositok()), vart);
+  l->Rendezes(QStringLiteral("MENNYISEG"), QStringLiteral("DESC"));
+  EXPECT_NE(sorrend(l->ListaAzonositok()), vart);
+  l->Rendezes(QStringLiteral("KELT"), QStringLiteral("ASC"));
+  EXPECT_EQ(sorrend(l->ListaAzonositok()), vart);
+}
+
 // A list of many lines reads its rows in blocks: every row in its order,
 // the current line kept over a new sort, one cursor at a time and none
 // after the window; quantities rounded as the server rounds decimals; the
