@@ -202,7 +202,8 @@ QString TTeteleslistaKeret::HazaiOsszegSzoveg(double ertek) {
 // The totals summed exactly by the server, once turned into doubles.
 QHash<QString, QString> TTeteleslistaKeret::OszlopLablecek() {
   m_tovabbi.clear();
-  m_osszesen = TetelOsszesitesOlvasas(m_beallitas.TempTabla, QStringLiteral("1"), m_beallitas.TovabbiOsszegek, m_tovabbi);
+  m_osszesen = TetelOsszesitesOlvasas(m_beallitas.TempTabla, QStringLiteral("1"), m_beallitas.TovabbiOsszegek, m_tovabbi,
+                                      !m_beallitas.CsakBizonylatDeviza);
   QHash<QString, QString> l = TetelOsszesitoLablecek(m_osszesen, OsszegTizedes);
   if (m_beallitas.CsakBizonylatDeviza)
     for (const char* alap : {"NETTOBASE", "AFABASE", "BRUTTOBASE", "ARFOLYAM"})

@@ -33,8 +33,9 @@ struct TTeteleslistaBeallitas {
   bool EgyDevizaHazaiTizedes = true;
   // The first row is current after the spreadsheet is written.
   bool ExportUtanElsoSor = false;
-  // The amounts stay in each document's currency (orders): no home-currency
-  // footers, and the print sums per currency without a grand total.
+  // The amounts stay in each document's currency (orders): the home-currency
+  // columns are zero and not summed, no home-currency footers, and the print
+  // sums per currency without a grand total.
   bool CsakBizonylatDeviza = false;
   // The list's statements store the rows in its first order (issue date,
   // then the second sort field, then id): opened so, they are not sorted.
