@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariantList>
 #include <atomic>
+#include <optional>
+#include <utility>
 
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
@@ -100,9 +102,14 @@ class LapozottEredmeny : public QSqlResult {
   // as typed parameters: one cast from text would be made again for every
   // row the scan checks against them.
   QSqlQuery helyekSorai(QSqlQuery& helyek) const {
-    QStringList tombElemek;
+    QStringList helyLista;
     while (helyek.next())
-      tombElemek << QLatin1Char('"') + helyek.value(0).toString() + QLatin1Char('"');
+      helyLista << helyek.value(0).toString();
+    if (std::optional<QSqlQuery> q = sorrendbenLevoHelyekSorai(helyLista))
+      return std::move(*q);
+    QStringList tombElemek;
+    for (const QString& hely : std::as_const(helyLista))
+      tombElemek << QLatin1Char('"') + hely + QLatin1Char('"');
     const QString tomb = QLatin1Char('{') + tombElemek.join(QLatin1Char(',')) + QLatin1Char('}');
     QSqlQuery q(Kapcsolat(m_kapcsolat));
     q.prepare(QStringLiteral("select * from ") + m_tabla +
@@ -111,6 +118,32 @@ class LapozottEredmeny : public QSqlResult {
     q.addBindValue(tomb);
     if (!q.exec())
       throw AdatbazisHibaKeszites(q.lastError(), m_kapcsolat);
+    return q;
+  }
+
+  // Places in the table's own order (a table read as it lies): the rows
+  // from the first place to the last by one range scan, when they are just
+  // the places; otherwise none.
+  std::optional<QSqlQuery> sorrendbenLevoHelyekSorai(const QStringList& helyLista) const {
+    if (helyLista.isEmpty())
+      return std::nullopt;
+    std::pair<long long, long long> elozo{-1, -1};
+    for (const QString& hely : helyLista) {
+      const QStringList reszek = hely.mid(1, hely.size() - 2).split(QLatin1Char(','));
+      const std::pair<long long, long long> h{reszek.value(0).toLongLong(), reszek.value(1).toLongLong()};
+      if (reszek.size() != 2 || !(elozo < h))
+        return std::nullopt;
+      elozo = h;
+    }
+    QSqlQuery q(Kapcsolat(m_kapcsolat));
+    q.prepare(QStringLiteral("select * from ") + m_tabla +
+              QStringLiteral(" where ctid >= ?::tid and ctid <= ?::tid order by ctid"));
+    q.addBindValue(helyLista.constFirst());
+    q.addBindValue(helyLista.constLast());
+    if (!q.exec())
+      throw AdatbazisHibaKeszites(q.lastError(), m_kapcsolat);
+    if (q.size() != helyLista.size())
+      return std::nullopt;
     return q;
   }
 

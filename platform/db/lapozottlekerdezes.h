@@ -14,7 +14,9 @@ QSqlQuery LapozottLekerdezes(const QString& kapcsolat, const QString& sql, int b
 // The rows of one table in blocks: the cursor holds only the rows' places
 // ("select ctid from <tabla> <feltetel>", feltetel the where and order by
 // after the table's name), and a block's rows are read from the table by
-// them, in the cursor's order. A wide table's cursor so stores a column, not
-// the rows again. The table must not change while the query is open.
+// them, in the cursor's order (places in the table's own order, as when it is
+// read as it lies, by one range scan). A wide table's cursor so stores a
+// column, not the rows again. The table must not change while the query is
+// open.
 QSqlQuery LapozottTablaLekerdezes(const QString& kapcsolat, const QString& tabla, const QString& feltetel,
                                   int blokk = 500);
