@@ -36,6 +36,12 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.LapozottHelyekkel = t.ElsoSorrendbenEpitve;
   if (t.FejIndexesOlvasas)
     b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
+  // Sorted in the build, a year's lines are split between parallel workers
+  // that sort their parts for the merge; at the default costs of a passed
+  // row and of a table worth a worker the planner kept them in one process.
+  if (t.ElsoSorrendbenEpitve)
+    b.EpitesBeallitasok << std::pair{QStringLiteral("parallel_tuple_cost"), QStringLiteral("0.01")}
+                        << std::pair{QStringLiteral("min_parallel_table_scan_size"), QStringLiteral("'1MB'")};
   return b;
 }
 

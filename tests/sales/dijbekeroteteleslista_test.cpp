@@ -241,7 +241,7 @@ TEST_F(DijbekeroteteleslistaTeszt, FirstOrderAsBuiltAndAfterASort) {
 // A list of many lines reads its rows in blocks: every row in its order,
 // the current line kept over a new sort, one cursor at a time and none
 // after the window; quantities rounded as the server rounds decimals; the
-// build's planner setting is the server's again once the list is open.
+// build's planner settings are the server's again once the list is open.
 TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
   dijbekero(1);
   Ertek(QStringLiteral(
@@ -250,10 +250,13 @@ TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
       "egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod from dijbekerotetel, generate_series(1, 1202) g "
       "returning id"));
   const auto kurzorok = [] { return Ertek(QStringLiteral("select count(*) from pg_cursors")).toInt(); };
-  const auto lapKoltseg = [] { return Ertek(QStringLiteral("select current_setting('random_page_cost')")); };
-  const QVariant szervere = lapKoltseg();
+  const auto tervezoBeallitasok = [] {
+    return Ertek(QStringLiteral("select concat_ws(',', current_setting('random_page_cost'), "
+                                "current_setting('parallel_tuple_cost'), current_setting('min_parallel_table_scan_size'))"));
+  };
+  const QVariant szervere = tervezoBeallitasok();
   auto l = lista();
-  EXPECT_EQ(lapKoltseg(), szervere);
+  EXPECT_EQ(tervezoBeallitasok(), szervere);
   EXPECT_EQ(l->windowTitle(), QStringLiteral("Díjbekérő-tételek listája (1203 tétel)"));
   const QList<int> idk = l->ListaAzonositok();
   ASSERT_EQ(idk.size(), 1203);
