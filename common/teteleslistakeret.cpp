@@ -32,10 +32,16 @@ TNyilvantartasBeallitas nyilvBeallitas(const TTeteleslistaBeallitas& t) {
   b.MasodikRendezoMezo = t.MasodikRendezoMezo;
   b.OszlopLablec = true;
   b.Lapozott = true;
-  b.EpitesSorrendben = t.EpitesSorrendben;
-  b.LapozottHelyekkel = t.LapozottHelyekkel;
+  b.EpitesSorrendben = t.EpitesSorrendben || t.ElsoSorrendbenEpitve;
+  b.LapozottHelyekkel = t.LapozottHelyekkel || t.ElsoSorrendbenEpitve;
   if (t.FejIndexesOlvasas)
     b.EpitesBeallitasok = {{QStringLiteral("random_page_cost"), QStringLiteral("1.1")}};
+  // Sorted in the build, a year's lines are split between parallel workers
+  // that sort their parts for the merge; at the default costs of a passed
+  // row and of a table worth a worker the planner kept them in one process.
+  if (t.ElsoSorrendbenEpitve)
+    b.EpitesBeallitasok << std::pair{QStringLiteral("parallel_tuple_cost"), QStringLiteral("0.01")}
+                        << std::pair{QStringLiteral("min_parallel_table_scan_size"), QStringLiteral("'1MB'")};
   return b;
 }
 
@@ -150,6 +156,8 @@ QString TTeteleslistaKeret::FejTetelSQL(const QString& tetelTabla, const QString
          QStringLiteral("left join afakulcs ak on ak.id=szt.afakod where szt.fejid>0 ");
 }
 
+QString TTeteleslistaKeret::ElsoSorrendSQL() { return QStringLiteral(" order by 1 nulls first,2,3"); }
+
 QList<TNyilvOszlop> TTeteleslistaKeret::TermekOszlopok() const {
   return {{QStringLiteral("TERMEKNEV"), QStringLiteral("Termék neve"), 35},
           {QStringLiteral("TERMEKKOD"), QStringLiteral("Termékkód"), 13},
@@ -200,7 +208,8 @@ QString TTeteleslistaKeret::HazaiOsszegSzoveg(double ertek) {
 // The totals summed exactly by the server, once turned into doubles.
 QHash<QString, QString> TTeteleslistaKeret::OszlopLablecek() {
   m_tovabbi.clear();
-  m_osszesen = TetelOsszesitesOlvasas(m_beallitas.TempTabla, QStringLiteral("1"), m_beallitas.TovabbiOsszegek, m_tovabbi);
+  m_osszesen = TetelOsszesitesOlvasas(m_beallitas.TempTabla, QStringLiteral("1"), m_beallitas.TovabbiOsszegek, m_tovabbi,
+                                      !m_beallitas.CsakBizonylatDeviza);
   QHash<QString, QString> l = TetelOsszesitoLablecek(m_osszesen, OsszegTizedes);
   if (m_beallitas.CsakBizonylatDeviza)
     for (const char* alap : {"NETTOBASE", "AFABASE", "BRUTTOBASE", "ARFOLYAM"})

@@ -33,8 +33,9 @@ struct TTeteleslistaBeallitas {
   bool EgyDevizaHazaiTizedes = true;
   // The first row is current after the spreadsheet is written.
   bool ExportUtanElsoSor = false;
-  // The amounts stay in each document's currency (orders): no home-currency
-  // footers, and the print sums per currency without a grand total.
+  // The amounts stay in each document's currency (orders): the home-currency
+  // columns are zero and not summed, no home-currency footers, and the print
+  // sums per currency without a grand total.
   bool CsakBizonylatDeviza = false;
   // The list's statements store the rows in its first order (issue date,
   // then the second sort field, then id): opened so, they are not sorted.
@@ -45,6 +46,11 @@ struct TTeteleslistaBeallitas {
   // The statement reads a period's lines through the lines' document index
   // (EpitesBeallitasok of the register frame).
   bool FejIndexesOlvasas = false;
+  // The list's statement (FejTetelSQL, RendelesTetelSQL) ends with
+  // ElsoSorrendSQL: its table lies in the first order, and the cursor holds
+  // only the rows' places (the register frame's LapozottHelyekkel), so that
+  // the list opens without a sort and without a second copy of its rows.
+  bool ElsoSorrendbenEpitve = false;
 };
 
 // A column of the list's statement: its name and its expression.
@@ -97,6 +103,9 @@ class TTeteleslistaKeret : public TNyilvantartasKeret {
   // for them. The conditions follow it.
   QString FejTetelSQL(const QString& tetelTabla, const QString& fejTabla, const QString& fej, bool partnercsoport,
                       bool termekcsoport) const;
+  // "order by" of the first order (date, header id, line id) over the first
+  // three columns of FejTetelSQL and RendelesTetelSQL, after the conditions.
+  static QString ElsoSorrendSQL();
   // The grid columns of the product: name, code, article number, tariff.
   QList<TNyilvOszlop> TermekOszlopok() const;
   // Quantity, unit, discount (when asked for), the unit price, currency,

@@ -18,7 +18,7 @@ QString szamEsDeviza(double ertek, int tizedes, const QString& deviza) {
 }  // namespace
 
 TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
-                                         QHash<QString, double>& tovabbi) {
+                                         QHash<QString, double>& tovabbi, bool hazai) {
   // The rows summed by unit, currency and sign first (a few groups): the
   // upper-casing and the signs then apply to the groups, not to each row.
   // Numeric sums are exact, so the totals are those of the rows.
@@ -28,9 +28,14 @@ TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elo
                     QStringLiteral("min(mee) as mee"),
                     QStringLiteral("coalesce(min(upper(devizanem))=max(upper(devizanem)),false) as egydeviza"),
                     QStringLiteral("min(devizanem) as devizanem"), osszeg(QStringLiteral("mennyiseg"), QString())};
-  for (const char* mezo : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"}) {
-    csoportok << QStringLiteral("sum(%1) as %1").arg(QLatin1String(mezo));
-    mezok << osszeg(QLatin1String(mezo), QStringLiteral("e*"));
+  for (const char* nev : {"netto", "afa", "brutto", "nettobase", "afabase", "bruttobase"}) {
+    const QString mezo = QLatin1String(nev);
+    if (!hazai && mezo.endsWith(QLatin1String("base"))) {
+      mezok << QStringLiteral("0::float8 as ") + mezo;
+      continue;
+    }
+    csoportok << QStringLiteral("sum(%1) as %1").arg(mezo);
+    mezok << osszeg(mezo, QStringLiteral("e*"));
   }
   for (const QString& mezo : tovabbiMezok) {
     csoportok << QStringLiteral("sum(%1) as %1").arg(mezo);

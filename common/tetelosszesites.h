@@ -18,9 +18,10 @@ struct TTetelOsszesenek {
 // One statement over the table. The amounts are multiplied by the sign
 // expression (over the table's columns); the further fields are summed as
 // they are into tovabbi. Units count as one when every row's trimmed,
-// upper-cased unit is the same; currencies likewise upper-cased.
+// upper-cased unit is the same; currencies likewise upper-cased. Without
+// hazai the table's home-currency amounts are all zero and not summed.
 TTetelOsszesenek TetelOsszesitesOlvasas(const QString& tabla, const QString& elojel, const QStringList& tovabbiMezok,
-                                         QHash<QString, double>& tovabbi);
+                                         QHash<QString, double>& tovabbi, bool hazai = true);
 // The home-currency value of an amount by the header's rate, rounded:
 // round(ertek*arfolyam::numeric, tizedes). A rate of 1 (every home-currency
 // document) skips its conversion to numeric, with the same result.

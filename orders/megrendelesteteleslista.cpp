@@ -28,6 +28,7 @@ TTeteleslistaBeallitas beallitas() {
   b.BizonylatFelirat = QStringLiteral("Megrendelés további adatai");
   b.BizonylatGomb = QStringLiteral("Megrendelés");
   b.FejIndexesOlvasas = true;
+  b.ElsoSorrendbenEpitve = true;
   return b;
 }
 
@@ -68,7 +69,7 @@ QStringList TMegrendelesteteleslistaForm::ListaSQL(QStringList& leiras) {
                  QStringLiteral("az aktuális polchely"));
   MegrendelesFeltetelek(sql, leiras, SzuroAdatok, SzuroListak);
   MegrendelesTetelFeltetelek(sql, leiras, QStringLiteral("mt"), SzuroAdatok, SzuroListak);
-  return {sql.join(QLatin1Char('\n'))};
+  return {sql.join(QLatin1Char('\n')) + ElsoSorrendSQL()};
 }
 
 void TMegrendelesteteleslistaForm::MegrendelesMegnyitas() {

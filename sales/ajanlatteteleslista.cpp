@@ -23,6 +23,7 @@ TTeteleslistaBeallitas beallitas() {
   b.BizonylatGomb = QStringLiteral("Árajánlat");
   b.ExportUtanElsoSor = true;
   b.FejIndexesOlvasas = true;
+  b.ElsoSorrendbenEpitve = true;
   return b;
 }
 
@@ -51,7 +52,7 @@ QStringList TAjanlatteteleslistaForm::ListaSQL(QStringList& leiras) {
                               SzuresForm->PartnercsoportKijelolve(), SzuresForm->TermekcsoportKijelolve())};
   SzuresForm->Feltetelek(sql, leiras, QStringLiteral("sz"));
   SzuresForm->TetelFeltetelek(sql, leiras, QStringLiteral("szt"));
-  return {sql.join(QLatin1Char(' '))};
+  return {sql.join(QLatin1Char(' ')) + ElsoSorrendSQL()};
 }
 
 QList<TNyilvOszlop> TAjanlatteteleslistaForm::Oszlopok() const {

@@ -51,7 +51,7 @@ QStringList TSzolgTeteleslistaForm::ListaSQL(QStringList& leiras) {
   QStringList sql{FejTetelSQL(m_fajta.TetelTabla, m_fajta.FejTabla, QStringLiteral("d"),
                               SzuresForm->PartnercsoportKijelolve(), SzuresForm->TermekcsoportKijelolve())};
   m_fajta.Feltetelek(sql, leiras);
-  return {sql.join(QLatin1Char(' '))};
+  return {sql.join(QLatin1Char(' ')) + ElsoSorrendSQL()};
 }
 
 QList<TNyilvOszlop> TSzolgTeteleslistaForm::Oszlopok() const {

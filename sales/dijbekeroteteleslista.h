@@ -98,6 +98,7 @@ TSzolgTetelFajta SzolgTetelFajta(const TSzolgTetelNevek& n, Szuro* szuro) {
   b.BizonylatGomb = n.BizonylatGomb;
   b.ExportUtanElsoSor = true;
   b.FejIndexesOlvasas = true;
+  b.ElsoSorrendbenEpitve = true;
   f.Nyomtatas = {n.Elotag + QStringLiteral("teteleslistanyomtForm"), n.NyomtatasCim,
                  QStringLiteral("kimutatas_teteleslista_") + n.SugoKod + QStringLiteral("_nyomtatas.htm"),
                  n.Elotag + QStringLiteral("teteleslista_"), n.Cim};

@@ -117,24 +117,29 @@ TEST_F(MegrendelesTetelekTeszt, PrintSummaryNamesTheOneCurrency) {
   }
 }
 
-// By date the ties go by order and then line, all in the chosen direction.
+// By date the ties go by order and then line, all in the chosen direction;
+// so the list opens too, its lines stored against the date order.
 TEST_F(MegrendelesTetelekTeszt, SortByDateThenOrderThenLine) {
   const QDate ma = QDate::currentDate();
   TaroltMegrendeles(1, {{"kelt", ma}}, {{1, 1}, {2, 1}});
   TaroltMegrendeles(2, {{"kelt", ma}}, {{1, 1}});
   TaroltMegrendeles(3, {{"kelt", ma.addDays(-1)}}, {{2, 1}});
-  auto l = lista();
-  for (const QString irany : {QStringLiteral("ASC"), QStringLiteral("DESC")}) {
-    SCOPED_TRACE(irany.toStdString());
-    l->Rendezes(QStringLiteral("KELT"), irany);
-    QList<int> vart;
+  const auto vart = [](const QString& irany) {
+    QList<int> idk;
     Lekerdezes q(MainConnection);
     for (q.Open(QStringLiteral("select mt.id from megrendelestetel mt join megrendeles m on m.id=mt.fejid order by "
                                "m.kelt %1, mt.fejid %1, mt.id %1")
                     .arg(irany));
          !q.Eof(); q.Next())
-      vart << q.AsInteger(QStringLiteral("id"));
-    EXPECT_EQ(l->ListaAzonositok(), vart);
+      idk << q.AsInteger(QStringLiteral("id"));
+    return idk;
+  };
+  auto l = lista();
+  EXPECT_EQ(l->ListaAzonositok(), vart(QStringLiteral("ASC")));
+  for (const QString irany : {QStringLiteral("DESC"), QStringLiteral("ASC")}) {
+    SCOPED_TRACE(irany.toStdString());
+    l->Rendezes(QStringLiteral("KELT"), irany);
+    EXPECT_EQ(l->ListaAzonositok(), vart(irany));
   }
 }
 

@@ -1,6 +1,7 @@
 // A query read in blocks through a held cursor (of its rows, or of the places
 // of a table's rows): a model over it gives the same rows, fields and values
-// as one over the plain query, in any order of reading; an empty result keeps
+// as one over the plain query, in any order of reading, also by ranges of
+// places of a table read as it lies; an empty result keeps
 // its fields; the cursor goes with the model; a refused statement throws and
 // leaves neither cursor nor broken connection.
 #include <QSqlQueryModel>
@@ -54,6 +55,26 @@ TEST_F(Lapozott, SameRowsAsThePlainQueryAcrossBlocks) {
     EXPECT_FALSE(lapozott.canFetchMore());
     lapozott.clear();
     EXPECT_EQ(kurzorok(), 0);
+  }
+}
+
+// Places read as the table lies: a block's rows by the range from its first
+// place to its last, or by the places themselves where rows between them
+// are left out; the same rows either way.
+TEST_F(Lapozott, PlacesAsTheTableLiesWithAndWithoutGaps) {
+  for (const QString feltetel : {QStringLiteral("where id>0"), QStringLiteral("where id % 3 <> 0")}) {
+    SCOPED_TRACE(feltetel.toStdString());
+    QSqlQueryModel sima;
+    sima.setQuery(QStringLiteral("select * from l ") + feltetel, Kapcsolat(RendszerConnection));
+    while (sima.canFetchMore())
+      sima.fetchMore();
+    QSqlQueryModel lapozott;
+    lapozott.setQuery(LapozottTablaLekerdezes(RendszerConnection, QStringLiteral("l"), feltetel, 100));
+    ASSERT_EQ(lapozott.rowCount(), sima.rowCount());
+    for (int sor : {700, 0, 99, 100, sima.rowCount() - 1})
+      EXPECT_EQ(lapozott.record(sor), sima.record(sor)) << sor;
+    for (int sor = 0; sor < sima.rowCount(); ++sor)
+      ASSERT_EQ(lapozott.record(sor), sima.record(sor)) << sor;
   }
 }
 

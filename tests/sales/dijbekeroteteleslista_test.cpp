@@ -214,10 +214,34 @@ TEST_F(DijbekeroteteleslistaTeszt, PrintByCurrency) {
   EXPECT_EQ(elonezet.szovegek("Arfolyam"), QStringList{QStringLiteral("árfolyam=") + SzamFormazas(400, 4)});
 }
 
+// Lines stored against the date order open in the list's first order (date,
+// request, line), and so again after another sort.
+TEST_F(DijbekeroteteleslistaTeszt, FirstOrderAsBuiltAndAfterASort) {
+  const QDate ma = QDate::currentDate();
+  dijbekero(1, {{"kelt", ma.addDays(-3)}}, {{1, 1}, {2, 2}});
+  dijbekero(2, {{"kelt", ma.addDays(-8)}}, {{2, 3}, {1, 4}});
+  dijbekero(3, {{"kelt", ma.addDays(-3)}}, {{1, 5}});
+  const QString vart = Ertek(QStringLiteral("select string_agg(t.id::text, ',' order by d.kelt, t.fejid, t.id) from "
+                                            "dijbekerotetel t join dijbekero d on d.id=t.fejid"))
+                           .toString();
+  const auto sorrend = [](const QList<int>& idk) {
+    QStringList s;
+    for (const int id : idk)
+      s << QString::number(id);
+    return s.join(QLatin1Char(','));
+  };
+  auto l = lista();
+  EXPECT_EQ(sorrend(l->ListaAzonositok()), vart);
+  l->Rendezes(QStringLiteral("MENNYISEG"), QStringLiteral("DESC"));
+  EXPECT_NE(sorrend(l->ListaAzonositok()), vart);
+  l->Rendezes(QStringLiteral("KELT"), QStringLiteral("ASC"));
+  EXPECT_EQ(sorrend(l->ListaAzonositok()), vart);
+}
+
 // A list of many lines reads its rows in blocks: every row in its order,
 // the current line kept over a new sort, one cursor at a time and none
 // after the window; quantities rounded as the server rounds decimals; the
-// build's planner setting is the server's again once the list is open.
+// build's planner settings are the server's again once the list is open.
 TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
   dijbekero(1);
   Ertek(QStringLiteral(
@@ -226,10 +250,13 @@ TEST_F(DijbekeroteteleslistaTeszt, ManyLinesReadInBlocks) {
       "egysegarnetto, egysegarbrutto, netto, afa, brutto, afakod from dijbekerotetel, generate_series(1, 1202) g "
       "returning id"));
   const auto kurzorok = [] { return Ertek(QStringLiteral("select count(*) from pg_cursors")).toInt(); };
-  const auto lapKoltseg = [] { return Ertek(QStringLiteral("select current_setting('random_page_cost')")); };
-  const QVariant szervere = lapKoltseg();
+  const auto tervezoBeallitasok = [] {
+    return Ertek(QStringLiteral("select concat_ws(',', current_setting('random_page_cost'), "
+                                "current_setting('parallel_tuple_cost'), current_setting('min_parallel_table_scan_size'))"));
+  };
+  const QVariant szervere = tervezoBeallitasok();
   auto l = lista();
-  EXPECT_EQ(lapKoltseg(), szervere);
+  EXPECT_EQ(tervezoBeallitasok(), szervere);
   EXPECT_EQ(l->windowTitle(), QStringLiteral("Díjbekérő-tételek listája (1203 tétel)"));
   const QList<int> idk = l->ListaAzonositok();
   ASSERT_EQ(idk.size(), 1203);
