@@ -10,7 +10,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${LOMVARA_TEST_JOBS:-$(nproc)}
 build=${LOMVARA_BUILD_DIR:-$root/build}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+# LOMVARA_UNITY_BUILD=ON (the CI run) compiles in batches of files.
+unity=()
+if [ -n "${LOMVARA_UNITY_BUILD:-}" ]; then
+  unity=(-DLOMVARA_UNITY_BUILD="$LOMVARA_UNITY_BUILD")
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${unity[@]}" >/dev/null
 cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-$(nproc)}"
 cd "$build"
 
