@@ -5,20 +5,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressBar>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
-#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "common/bekerulesiar.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/parhuzamos.h"
 #include "platform/db/tomegesiras.h"
 #include "platform/db/tomegesolvasas.h"
 #include "session/adatmodul.h"
@@ -165,31 +163,6 @@ struct TFifoMozgas {
 bool fifoElobb(const TFifoMozgas& a, const TFifoMozgas& b) {
   return std::tie(a.datum, a.sorrend, a.tipusRang, a.fejId, a.id) <
          std::tie(b.datum, b.sorrend, b.tipusRang, b.fejId, b.id);
-}
-
-// Calls the work with 0 … n-1, each on a thread of its own; the first
-// exception of a call is thrown after all have ended.
-template <typename F>
-void parhuzamosan(int n, F&& munka) {
-  std::vector<std::exception_ptr> hibak(static_cast<std::size_t>(n));
-  {
-    std::vector<std::thread> szalak;
-    const auto bevaras = qScopeGuard([&szalak] {
-      for (std::thread& szal : szalak)
-        szal.join();
-    });
-    for (int i = 0; i < n; ++i)
-      szalak.emplace_back([&munka, &hibak, i] {
-        try {
-          munka(i);
-        } catch (...) {
-          hibak[std::size_t(i)] = std::current_exception();
-        }
-      });
-  }
-  for (const std::exception_ptr& hiba : hibak)
-    if (hiba)
-      std::rethrow_exception(hiba);
 }
 
 // A document type as the stream gives it. Its exact text decides receipts
@@ -361,7 +334,7 @@ class TFifoMozgasok {
   // The work done on each part at once.
   template <typename F>
   void reszenkent(F&& munka) {
-    parhuzamosan(int(m_reszek.size()), [&](int i) { munka(m_reszek[std::size_t(i)]); });
+    Parhuzamosan(int(m_reszek.size()), [&](int i) { munka(m_reszek[std::size_t(i)]); });
   }
 
   // The products split into kFutamok runs of about equal rows, done at once:
@@ -379,7 +352,7 @@ class TFifoMozgasok {
       kezdet.push_back(t);
     }
     kezdet.push_back(termekek);
-    parhuzamosan(kFutamok, [&](int futam) {
+    Parhuzamosan(kFutamok, [&](int futam) {
       munka(futam, kezdet[std::size_t(futam)], kezdet[std::size_t(futam) + 1]);
     });
   }

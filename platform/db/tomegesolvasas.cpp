@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <vector>
 #include <libpq-fe.h>
 
 #include "platform/db/adatbazis.h"
+#include "platform/db/parhuzamos.h"
 
 namespace {
 
@@ -206,32 +206,10 @@ void parhuzamosResz(const TParhuzamosAllapot& a, const QString& sql, const QStri
 void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& sqlek,
                        const std::function<void(int, const TTomegesSor&)>& sor, const std::function<void()>& kozben) {
   const TParhuzamosAllapot allapot = parhuzamosAllapot(c, kapcsolat);
-  std::vector<std::exception_ptr> hibak(std::size_t(sqlek.size()) + 1);
-  std::vector<std::thread> szalak;
-  {
-    const auto bevaras = qScopeGuard([&szalak] {
-      for (std::thread& szal : szalak)
-        szal.join();
-    });
-    for (int i = 0; i < int(sqlek.size()); ++i)
-      szalak.emplace_back([&, i] {
-        try {
-          parhuzamosResz(allapot, sqlek[i], kapcsolat, [&sor, i](const TTomegesSor& s) { sor(i, s); });
-        } catch (...) {
-          hibak[std::size_t(i)] = std::current_exception();
-        }
-      });
-    if (kozben) {
-      try {
-        kozben();
-      } catch (...) {
-        hibak.back() = std::current_exception();
-      }
-    }
-  }
-  for (const std::exception_ptr& hiba : hibak)
-    if (hiba)
-      std::rethrow_exception(hiba);
+  Parhuzamosan(
+      int(sqlek.size()),
+      [&](int i) { parhuzamosResz(allapot, sqlek[i], kapcsolat, [&sor, i](const TTomegesSor& s) { sor(i, s); }); },
+      kozben);
 }
 
 }  // namespace
