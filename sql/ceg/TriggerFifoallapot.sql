@@ -1,0 +1,79 @@
+-- The FIFO states (FIFOALLAPOT) follow every statement on the item rows:
+-- each product touched gets its change counted in FIFOVALTOZAS (in key
+-- order, so that concurrent statements lock the rows in one order) and loses
+-- its states dated after its earliest touched row. An invoice made a draft
+-- or no longer one ("F") does the same for the products of its rows that
+-- move nothing: the pass leaves those out of a draft. A truncate of either
+-- table drops every state. Each statement of the function runs in a
+-- snapshot of its own, so the deletion sees a state committed while the
+-- counter row was waited for.
+CREATE OR REPLACE FUNCTION FIFOALLAPOT_ERVENYTELENITES(P_TERMEK integer[], P_DATUM timestamp[])
+  RETURNS void LANGUAGE sql AS $$
+  INSERT INTO FIFOVALTOZAS AS V (TERMEKID, SZAMLALO)
+    SELECT DISTINCT T, 1 FROM unnest(P_TERMEK) T ORDER BY T
+    ON CONFLICT (TERMEKID) DO UPDATE SET SZAMLALO = V.SZAMLALO + 1;
+  DELETE FROM FIFOALLAPOT A USING (SELECT T, min(D) AS D FROM unnest(P_TERMEK, P_DATUM) M(T, D) GROUP BY T) M
+    WHERE A.TERMEKID = M.T AND A.DATUM > M.D;
+$$
+GO
+CREATE OR REPLACE FUNCTION FIFOALLAPOT_TETELEK() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    PERFORM FIFOALLAPOT_ERVENYTELENITES(array_agg(TERMEKID), array_agg(DATUM))
+      FROM (SELECT TERMEKID, min(DATUM) AS DATUM FROM UJ GROUP BY TERMEKID) M;
+  ELSIF TG_OP = 'DELETE' THEN
+    PERFORM FIFOALLAPOT_ERVENYTELENITES(array_agg(TERMEKID), array_agg(DATUM))
+      FROM (SELECT TERMEKID, min(DATUM) AS DATUM FROM REGI GROUP BY TERMEKID) M;
+  ELSIF TG_OP = 'UPDATE' THEN
+    PERFORM FIFOALLAPOT_ERVENYTELENITES(array_agg(TERMEKID), array_agg(DATUM))
+      FROM (SELECT TERMEKID, min(DATUM) AS DATUM FROM (
+        SELECT TERMEKID, DATUM FROM UJ UNION ALL SELECT TERMEKID, DATUM FROM REGI) V GROUP BY TERMEKID) M;
+  ELSE
+    DELETE FROM FIFOALLAPOT;
+  END IF;
+  RETURN NULL;
+END $$
+GO
+CREATE OR REPLACE FUNCTION FIFOALLAPOT_SZAMLAK() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    PERFORM FIFOALLAPOT_ERVENYTELENITES(array_agg(B.TERMEKID), array_agg(B.DATUM))
+      FROM UJ S JOIN BIZTETEL B ON B.FEJTIPUS = 'S' AND B.FEJID = S.ID AND B.KESZLETVALTOZAS = 0
+      WHERE S.TIPUSINFO::text IN ('F', 'f');
+  ELSIF TG_OP = 'DELETE' THEN
+    PERFORM FIFOALLAPOT_ERVENYTELENITES(array_agg(B.TERMEKID), array_agg(B.DATUM))
+      FROM REGI S JOIN BIZTETEL B ON B.FEJTIPUS = 'S' AND B.FEJID = S.ID AND B.KESZLETVALTOZAS = 0
+      WHERE S.TIPUSINFO::text IN ('F', 'f');
+  ELSIF TG_OP = 'UPDATE' THEN
+    PERFORM FIFOALLAPOT_ERVENYTELENITES(array_agg(B.TERMEKID), array_agg(B.DATUM))
+      FROM (SELECT ID FROM (SELECT ID, 1 AS E FROM REGI WHERE TIPUSINFO::text IN ('F', 'f')
+                            UNION ALL SELECT ID, -1 FROM UJ WHERE TIPUSINFO::text IN ('F', 'f')) V
+            GROUP BY ID HAVING sum(E) <> 0) S
+      JOIN BIZTETEL B ON B.FEJTIPUS = 'S' AND B.FEJID = S.ID AND B.KESZLETVALTOZAS = 0;
+  ELSE
+    DELETE FROM FIFOALLAPOT;
+  END IF;
+  RETURN NULL;
+END $$
+GO
+-- The four triggers of each table, named TR_<table>_FIFOALLAPOT_<event>.
+DO $$
+DECLARE
+  T text[];
+BEGIN
+  FOREACH T SLICE 1 IN ARRAY ARRAY[['BIZTETEL', 'FIFOALLAPOT_TETELEK'], ['SZAMLA', 'FIFOALLAPOT_SZAMLAK']] LOOP
+    EXECUTE format('CREATE OR REPLACE TRIGGER TR_%1$s_FIFOALLAPOT_BESZURAS AFTER INSERT ON %1$s '
+                   'REFERENCING NEW TABLE AS UJ FOR EACH STATEMENT EXECUTE FUNCTION %2$s()', T[1], T[2]);
+    EXECUTE format('CREATE OR REPLACE TRIGGER TR_%1$s_FIFOALLAPOT_TORLES AFTER DELETE ON %1$s '
+                   'REFERENCING OLD TABLE AS REGI FOR EACH STATEMENT EXECUTE FUNCTION %2$s()', T[1], T[2]);
+    EXECUTE format('CREATE OR REPLACE TRIGGER TR_%1$s_FIFOALLAPOT_MODOSITAS AFTER UPDATE ON %1$s '
+                   'REFERENCING OLD TABLE AS REGI NEW TABLE AS UJ FOR EACH STATEMENT EXECUTE FUNCTION %2$s()',
+                   T[1], T[2]);
+    EXECUTE format('CREATE OR REPLACE TRIGGER TR_%1$s_FIFOALLAPOT_URITES AFTER TRUNCATE ON %1$s '
+                   'FOR EACH STATEMENT EXECUTE FUNCTION %2$s()', T[1], T[2]);
+  END LOOP;
+END $$
+GO
+-- States kept while the triggers were missing may be out of date.
+DELETE FROM FIFOALLAPOT
+GO
