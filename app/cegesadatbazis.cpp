@@ -448,6 +448,7 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("CreateTableGyartasbizonylat"),
        [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")); }},
       {QStringLiteral("KESZLETEGYENLEG"), QStringLiteral("CreateTableKeszletegyenleg"), {}},
+      {QStringLiteral("KESZLETOSSZESEN"), QStringLiteral("CreateTableKeszletosszesen"), {}},
       {QStringLiteral("LELTAR"), QStringLiteral("CreateTableLeltar"),
        [&] { return tulajdonos(QStringLiteral("LELTAR")); }},
       {QStringLiteral("LOGO"), QStringLiteral("CreateTableLogo"), {}},
@@ -909,10 +910,16 @@ bool CegEllenorzes::webaruhazBeallitasok() const {
                    QStringLiteral("A webáruház beállítások frissítése nem sikerült!"));
 }
 
+// The four enabled triggers of the balances on the item rows and of the
+// products' totals on the balances.
 bool CegEllenorzes::keszletTriggerekMegvannak() const {
-  return RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
-                    QStringLiteral("tgrelid='biztetel'::regclass and tgname like 'tr_biztetel_keszletegyenleg_%' "
-                                   "and tgenabled<>'D'")) == 4;
+  const auto negyTrigger = [this](const QString& tabla, const QString& elotag) {
+    return RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
+                      QStringLiteral("tgrelid='") + tabla + QStringLiteral("'::regclass and tgname like '") + elotag +
+                          QStringLiteral("%' and tgenabled<>'D'")) == 4;
+  };
+  return negyTrigger(QStringLiteral("biztetel"), QStringLiteral("tr_biztetel_keszletegyenleg_")) &&
+         negyTrigger(QStringLiteral("keszletegyenleg"), QStringLiteral("tr_keszletegyenleg_osszesen_"));
 }
 
 // The stock balances' triggers, put in place after an upgrade or when one
@@ -922,7 +929,7 @@ bool CegEllenorzes::keszletEgyenlegek() const {
   felirat(QStringLiteral("Készletegyenlegek ellenőrzése"));
   if (!regebbi(m_programBuild) && keszletTriggerekMegvannak())
     return true;
-  if (!script(QStringLiteral("TriggerKeszletegyenleg"), true)) {
+  if (!script(QStringLiteral("TriggerKeszletegyenleg"), true) || !script(QStringLiteral("TriggerKeszletosszesen"), true)) {
     FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek frissítésének beállítása nem sikerült!"));
     return false;
   }
