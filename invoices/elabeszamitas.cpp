@@ -21,6 +21,7 @@
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/parhuzamos.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/db/tomegesiras.h"
 #include "platform/db/tomegesolvasas.h"
 #include "session/adatmodul.h"
@@ -222,12 +223,16 @@ class TAzonositok {
   int Darab() const { return m_darab; }
   bool Van(qint64 id) const { return id >= 0 && std::size_t(id) < m_jelzok.size() && m_jelzok[std::size_t(id)]; }
   bool Ures() const { return m_jelzok.empty(); }
+  template <typename F>
+  void Mindegyik(F&& f) const {
+    for (std::size_t id = 0; id < m_jelzok.size(); ++id)
+      if (m_jelzok[id])
+        f(qint32(id));
+  }
   // The ids as an SQL array of integers.
   QString Tomb() const {
     QString tomb = QStringLiteral("'{");
-    for (std::size_t id = 0; id < m_jelzok.size(); ++id)
-      if (m_jelzok[id])
-        tomb += QString::number(id) + QLatin1Char(',');
+    Mindegyik([&tomb](qint32 id) { tomb += QString::number(id) + QLatin1Char(','); });
     if (tomb.endsWith(QLatin1Char(',')))
       tomb.chop(1);
     return tomb + QStringLiteral("}'::integer[]");
@@ -239,9 +244,8 @@ class TAzonositok {
 };
 
 // The listed rows in one read of the list's query: their ids, the
-// stock-managed products with a margin among them, the latest issue date
-// and, when the query gives it fifth, the earliest movement date
-// (microseconds from 2000).
+// stock-managed products with a margin among them and the latest issue date
+// (microseconds from 2000); or only their number and earliest movement date.
 struct TListazottSorok {
   TAzonositok sorok;
   TAzonositok termekek;
@@ -257,9 +261,18 @@ struct TListazottSorok {
         termekek.Jeloles(s.Egesz(1));
       if (!s.IsNull(3))
         utolsoKelt = std::max(utolsoKelt, s.Idopont(3));
-      if (s.MezoSzam() > 4)
-        elsoDatum = std::min(elsoDatum, s.Idopont(4));
     });
+  }
+  // Counted by the server, the rows not sent; the query names the movement
+  // date datum.
+  void Osszegzes(const QString& sql) {
+    TomegesOlvasas(MainConnection, QStringLiteral("select count(*)::integer,min(s.datum) from (") + sql +
+                                       QStringLiteral(") s"),
+                   [this](const TTomegesSor& s) {
+                     darab = s.Egesz(0);
+                     if (!s.IsNull(1))
+                       elsoDatum = s.Idopont(1);
+                   });
   }
   // The latest issue date as an exact SQL timestamp.
   QString UtolsoKeltSQL() const {
@@ -293,11 +306,20 @@ class TFifoAllapotok {
   // The movements read: those of the products with a state from the day on,
   // the whole history of the others.
   QString MozgasFeltetel() const {
-    if (!Van())
-      return {};
-    return QStringLiteral(" and (datum>=") + napSQL() +
+    return QStringLiteral("(datum>=") + NapSQL() +
            QStringLiteral(" or termekid not in (select termekid from fifoallapot where ") + kulcsSQL() +
            QStringLiteral("))");
+  }
+  const QDate& Nap() const { return m_nap; }
+  QString NapSQL() const { return QStringLiteral("timestamp '") + m_nap.toString(Qt::ISODate) + QLatin1Char('\''); }
+  // The products of the set without a stored state.
+  TAzonositok TaroltNelkul(const TAzonositok& termekek) const {
+    TAzonositok nelkul;
+    termekek.Mindegyik([&](qint32 id) {
+      if (!m_tarolt.contains(id))
+        nelkul.Jeloles(id);
+    });
+    return nelkul;
   }
   // The product's stored layers, or null.
   const QByteArray* Tarolt(qint32 termekId) const {
@@ -318,9 +340,8 @@ class TFifoAllapotok {
   void Tarolas() const;
 
  private:
-  QString napSQL() const { return QStringLiteral("timestamp '") + m_nap.toString(Qt::ISODate) + QLatin1Char('\''); }
   QString kulcsSQL() const {
-    return QStringLiteral("datum=") + napSQL() + QStringLiteral(" and brutto=") +
+    return QStringLiteral("datum=") + NapSQL() + QStringLiteral(" and brutto=") +
            (m_brutto ? QStringLiteral("true") : QStringLiteral("false"));
   }
   bool vanUj() const {
@@ -369,7 +390,7 @@ void TFifoAllapotok::Tarolas() const {
                 QStringLiteral(" order by termekid for update"));
       q.ExecSQL(QStringLiteral("update fifovaltozas set szamlalo=szamlalo") + termekek);
       q.ExecSQL(QStringLiteral("insert into fifoallapot (termekid,datum,brutto,retegek) select a.termekid,") +
-                napSQL() + QLatin1Char(',') + (m_brutto ? QStringLiteral("true") : QStringLiteral("false")) +
+                NapSQL() + QLatin1Char(',') + (m_brutto ? QStringLiteral("true") : QStringLiteral("false")) +
                 QStringLiteral(",a.retegek from ") + kFifoAllapotTabla +
                 QStringLiteral(" a join fifovaltozas v on v.termekid=a.termekid and v.szamlalo=a.szamlalo "
                                "on conflict do nothing"));
@@ -398,20 +419,16 @@ class TFifoMozgasok {
     // their costs. A short list's table is built first and its rows read
     // from it, then the movements of its products up to its latest date.
     m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
-    if (m_hosszu) {
-      const QString termekek = QStringLiteral("termekid in (select t.id from termek t where ") +
-                               ElabeArresesKeszletesSQL(QStringLiteral("t.")) + QLatin1Char(')');
-      allapotok.Olvasas();
-      const QString sql = mozgasokSQL(
-          mod, (lista.MozgasokIg.isEmpty() ? termekek : termekek + QStringLiteral(" and ") + lista.MozgasokIg) +
-                   allapotok.MozgasFeltetel());
-      parhuzamosOlvasas(allapotok.VanTarolt() ? termekOsztalyok(sql) : lapTartomanyok(sql),
-                        [&] { m_listazott.Olvasas(lista.SorokSQL); });
+    if (m_hosszu && allapotok.Van()) {
+      allapotosOlvasas(mod, lista, allapotok);
       // A listed row before the states' day would be missing from its
       // product's movements.
-      m_allapotbolHelyes = !allapotok.Van() || m_listazott.elsoDatum >= allapotok.Kezdet();
+      m_allapotbolHelyes = m_listazott.elsoDatum >= allapotok.Kezdet();
       if (!m_allapotbolHelyes)
         return;
+    } else if (m_hosszu) {
+      parhuzamosOlvasas(lapTartomanyok(mozgasokSQL(mod, feltetelek({arresesTermekekSQL(), lista.MozgasokIg}))),
+                        [&] { m_listazott.Olvasas(lista.SorokSQL); });
     } else {
       allapotok.Kikapcsolas();
       lista.Epites();
@@ -431,6 +448,11 @@ class TFifoMozgasok {
   }
 
   bool Hosszu() const { return m_hosszu; }
+  // Whether the cost of the movement is written: with the states every sale
+  // row's from their day on (the list joins its own), else the listed ones'.
+  bool Irando(const TFifoMozgas& m) const {
+    return m_tipusok[m.tipus].szamla && (m_irandoTol ? m.datum >= *m_irandoTol : m_listazott.sorok.Van(m.id));
+  }
   // Whether the states' movements gave every listed row.
   bool AllapotbolHelyes() const { return m_allapotbolHelyes; }
   int ListazottDarab() const { return m_listazott.darab; }
@@ -490,17 +512,19 @@ class TFifoMozgasok {
     });
   }
 
-  // The movements that meet the condition. The drafts' ids are looked up
-  // once, in a hashed set; the price and the draft mark are null on the rows
-  // that do not need them, which the stream sends as a length alone.
+  // The movements that meet the condition. The invoice of a row that moves
+  // nothing is looked up by its key, whether a draft (hashing every invoice
+  // would cost each connection more); the price and the draft mark are null
+  // on the rows that do not need them, which the stream sends as a length
+  // alone.
   static QString mozgasokSQL(int mod, const QString& feltetel) {
     const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
     return QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
                           "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
            ear +
            QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                          "case when keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                          "where sz.tipusinfo::text in ('F','f')) then true end from biztetel where ") +
+                          "case when keszletvaltozas=0 then (select true from szamla sz "
+                          "where sz.id=biztetel.fejid and sz.tipusinfo::text in ('F','f')) end from biztetel where ") +
            feltetel;
   }
 
@@ -537,14 +561,67 @@ class TFifoMozgasok {
     return sqlek;
   }
 
-  // The products split by their ids into classes, each read over the whole
-  // table: for movements that lie together in its last pages (a year's,
-  // after stored states), which page ranges would leave to one part.
-  static QStringList termekOsztalyok(const QString& sql) {
+  static QString feltetelek(const QStringList& reszek) {
+    QStringList nemUres = reszek;
+    nemUres.removeAll(QString());
+    return nemUres.join(QStringLiteral(" and "));
+  }
+
+  static QString arresesTermekekSQL() {
+    return QStringLiteral("termekid in (select t.id from termek t where ") +
+           ElabeArresesKeszletesSQL(QStringLiteral("t.")) + QLatin1Char(')');
+  }
+
+  // A long list from the products' states at their day: every sale row from
+  // the day on is costed, so the listed rows are only counted and their
+  // earliest date checked while the movements stream: from the day on in
+  // date ranges, before it those of the products without a state. When many
+  // have none (a year's first list), every movement in page ranges instead.
+  void allapotosOlvasas(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
+    m_irandoTol = allapotok.Kezdet();
+    allapotok.Olvasas();
+    TomegesOlvasas(MainConnection,
+                   QStringLiteral("select t.id from termek t where ") + ElabeArresesKeszletesSQL(QStringLiteral("t.")),
+                   [this](const TTomegesSor& s) { m_listazott.termekek.Jeloles(s.Egesz(0)); });
+    const TAzonositok nincsTarolt = allapotok.TaroltNelkul(m_listazott.termekek);
+    QStringList sqlek;
+    if (nincsTarolt.Darab() >= kParhuzamosTermekek) {
+      sqlek = lapTartomanyok(
+          mozgasokSQL(mod, feltetelek({arresesTermekekSQL(), lista.MozgasokIg, allapotok.MozgasFeltetel()})));
+    } else {
+      sqlek = datumSavok(mod, allapotok.Nap(), lista.MozgasokIg);
+      if (!nincsTarolt.Ures())
+        sqlek << mozgasokSQL(mod, QStringLiteral("termekid=any(") + nincsTarolt.Tomb() +
+                                      QStringLiteral(") and datum<") + allapotok.NapSQL());
+    }
+    parhuzamosOlvasas(sqlek, [&] { m_listazott.Osszegzes(lista.SorokSQL); });
+  }
+
+  // The movements from the day on in kParhuzamosReszek ranges of its year
+  // (the last one open), each read through the index of kinds and dates for
+  // every kind met but transfers ("W"), which the pass leaves out.
+  static QStringList datumSavok(int mod, const QDate& nap, const QString& ig) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("with recursive t(f) as (select min(fejtipus) from biztetel union all "
+                          "select (select min(fejtipus) from biztetel where fejtipus>t.f) from t where t.f is not null) "
+                          "select f::text as f from t where f is not null and f<>'W'"));
+    QStringList tipusok;
+    for (; !q.Eof(); q.Next())
+      tipusok << SQLIdezet(q.AsString(QStringLiteral("f")));
+    if (tipusok.isEmpty())
+      return {};
+    const QString fajtak = QStringLiteral("fejtipus=any(array[") + tipusok.join(QLatin1Char(',')) +
+                           QStringLiteral("]::citext[])");
+    const auto napSQL = [&nap](int resz) {
+      return QStringLiteral("timestamp '") + nap.addMonths(resz * 12 / kParhuzamosReszek).toString(Qt::ISODate) +
+             QLatin1Char('\'');
+    };
     QStringList sqlek;
     for (int i = 0; i < kParhuzamosReszek; ++i)
-      sqlek << sql + QStringLiteral(" and termekid%") + QString::number(kParhuzamosReszek) + QLatin1Char('=') +
-                   QString::number(i);
+      sqlek << mozgasokSQL(mod, feltetelek({fajtak, QStringLiteral("datum>=") + napSQL(i),
+                                            i + 1 < kParhuzamosReszek ? QStringLiteral("datum<") + napSQL(i + 1)
+                                                                      : QString(),
+                                            ig}));
     return sqlek;
   }
 
@@ -563,8 +640,8 @@ class TFifoMozgasok {
   // The parts on parallel connections, the work given meanwhile on the
   // list's own.
   void parhuzamosOlvasas(const QStringList& sqlek, const std::function<void()>& kozben) {
-    m_reszek.resize(std::size_t(kParhuzamosReszek));
-    const std::size_t becsles = becsultMozgasok() / std::size_t(kParhuzamosReszek) + 1;
+    m_reszek.resize(std::size_t(sqlek.size()));
+    const std::size_t becsles = becsultMozgasok() / std::size_t(std::max<qsizetype>(sqlek.size(), 1)) + 1;
     for (TResz& r : m_reszek)
       r.sorok.reserve(becsles);
     ParhuzamosTomegesOlvasas(
@@ -617,10 +694,10 @@ class TFifoMozgasok {
       m.tipus = r.egyesitett[m.tipus];
       const TFifoTipus& t = m_tipusok[m.tipus];
       const bool nemMozgat = m.valtozas == 0;
-      if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)))
+      if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)) || !m_listazott.termekek.Van(m.termekId))
         continue;
       m.tipusRang = t.rang;
-      m.irando = t.szamla && m_listazott.sorok.Van(m.id);
+      m.irando = Irando(m);
       if (t.bevetelCi || m.valtozas > 0) {
         m.sorrend = 0;
       } else if (nemMozgat) {
@@ -688,6 +765,7 @@ class TFifoMozgasok {
 
   bool m_hosszu = false;
   bool m_allapotbolHelyes = true;
+  std::optional<qint64> m_irandoTol;
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TResz> m_reszek;

@@ -40,8 +40,8 @@ inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
 // issue date is within it (empty: no bound). A long FIFO list may start
 // from the products' layers stored at the start of AllapotNap (null: the
 // whole history), before MozgasokIg's bound; the listed rows' query then
-// gives the rows' movement date (datum) fifth, and a row dated before that
-// day makes the pass read the whole history.
+// names the rows' movement date datum, and a row dated before that day
+// makes the pass read the whole history.
 struct TElabeLista {
   QString SorokSQL;
   std::function<void()> Epites;
@@ -56,7 +56,9 @@ struct TElabeLista {
 // many products or a long list, ordered here; the moving average after the
 // table is built); the costs copied into ElabeBeszarTabla in one stream. A
 // long list's rows are read while its movements stream, those of every
-// stock-managed product with a margin within MozgasokIg. Rows without
+// stock-managed product with a margin within MozgasokIg; from the states of
+// AllapotNap the rows are only counted, and every sale row from that day
+// on gets its cost, which the list joins to its own. Rows without
 // a cost have no row there. A long FIFO list is built whole (KeszEpites)
 // in the snapshot of its movements, its costs in a table of the transaction
 // (no tempszamlatetelek, no ElabeBeszarTabla): then true.
