@@ -416,6 +416,61 @@ TEST_F(EladottTetelekTeszt, FifoAllapotokValtozasokUtan) {
   }
 }
 
+// A save that changes a product's movements while another workstation's
+// list computes and stores that product's layers: the save's transaction
+// is held open from its row until the list waits for it, so the list
+// computes from the history before the save and must store no state of that
+// product; an untouched product's state is stored. The lists after the
+// commit then equal the whole history's.
+TEST_F(EladottTetelekTeszt, FifoAllapotMentesKozben) {
+  const auto tavaly = [](int ho, int n) { return QDateTime(QDate(2025, ho, n), QTime()); };
+  const int a = termek(QStringLiteral("A"));
+  mozgas(QStringLiteral("+"), 1, a, tavaly(3, 1), 8, 100);
+  eladas(QStringLiteral("A-1"), tavaly(6, 1), a, 5, 200);
+  eladas(QStringLiteral("A-2"), 5, a, 6, 200);
+  const int b = termek(QStringLiteral("B"));
+  mozgas(QStringLiteral("+"), 2, b, tavaly(4, 1), 5, 40);
+  eladas(QStringLiteral("B-1"), 7, b, 4, 50);
+  const QDate tol(2026, 1, 1);
+  const QDate ig(2026, 12, 31);
+  const auto allapotok = [&](int termekId) {
+    return SqlSzam(MainConnection, QStringLiteral("select count(*) from fifoallapot where termekid=%1").arg(termekId));
+  };
+
+  const double kuszob = std::exchange(ElabeHosszuLista, 0);
+  const bool listaVart = MasikTartjaAmigVar(
+      [&](const QString& kapcsolat) {
+        // A receipt dated before the year, cheaper than the one the sales took.
+        Lekerdezes(kapcsolat).ExecSQL(
+            QStringLiteral("insert into biztetel (fejtipus,fejid,termekid,termeknev,mee,mennyiseg,keszletvaltozas,"
+                           "egysegarnetto,egysegarbrutto,netto,brutto,afakod,raktarid,datum) "
+                           "values ('+',3,%1,'x','db',10,10,10,12.7,100,127,0,0,'2025-01-15')")
+                .arg(a));
+      },
+      [&] { lista(3, QString(), ig, tol).reset(); });
+  EXPECT_TRUE(listaVart);
+  EXPECT_EQ(allapotok(a), 0);
+  EXPECT_EQ(allapotok(b), 1);
+
+  ElabeHosszuLista = kuszob;
+  auto l = lista(3, QString(), ig, tol);
+  Sql(MainConnection, QStringLiteral("create temp table teljes as select * from tempeladotttetelek"));
+  l.reset();
+  ElabeHosszuLista = 0;
+  for (int hivas = 0; hivas < 2; ++hivas) {
+    l = lista(3, QString(), ig, tol);
+    EXPECT_EQ(allapotok(a), 1) << hivas;
+    for (const char* sql : {"select count(*) from (select * from tempeladotttetelek except all select * from teljes) k",
+                            "select count(*) from (select * from teljes except all select * from tempeladotttetelek) k"})
+      EXPECT_EQ(SqlSzam(MainConnection, QString::fromLatin1(sql)), 0) << hivas << " " << sql;
+    l.reset();
+  }
+  ElabeHosszuLista = kuszob;
+  // A-2 takes the back-dated layer's last 5 at 10 and 1 at 100.
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from teljes where termekid=%1 and beszar=25").arg(a)),
+            1);
+}
+
 // A no-margin product costs its own home unit price under every method; a
 // product without receipt costs 0 by the weighted average and the last
 // price; of two receipts of one day the last price takes the higher
