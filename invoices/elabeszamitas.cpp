@@ -223,16 +223,12 @@ class TAzonositok {
   int Darab() const { return m_darab; }
   bool Van(qint64 id) const { return id >= 0 && std::size_t(id) < m_jelzok.size() && m_jelzok[std::size_t(id)]; }
   bool Ures() const { return m_jelzok.empty(); }
-  template <typename F>
-  void Mindegyik(F&& f) const {
-    for (std::size_t id = 0; id < m_jelzok.size(); ++id)
-      if (m_jelzok[id])
-        f(qint32(id));
-  }
   // The ids as an SQL array of integers.
   QString Tomb() const {
     QString tomb = QStringLiteral("'{");
-    Mindegyik([&tomb](qint32 id) { tomb += QString::number(id) + QLatin1Char(','); });
+    for (std::size_t id = 0; id < m_jelzok.size(); ++id)
+      if (m_jelzok[id])
+        tomb += QString::number(id) + QLatin1Char(',');
     if (tomb.endsWith(QLatin1Char(',')))
       tomb.chop(1);
     return tomb + QStringLiteral("}'::integer[]");
@@ -263,16 +259,15 @@ struct TListazottSorok {
         utolsoKelt = std::max(utolsoKelt, s.Idopont(3));
     });
   }
-  // Counted by the server, the rows not sent; the query names the movement
-  // date datum.
-  void Osszegzes(const QString& sql) {
-    TomegesOlvasas(MainConnection, QStringLiteral("select count(*)::integer,min(s.datum) from (") + sql +
-                                       QStringLiteral(") s"),
-                   [this](const TTomegesSor& s) {
-                     darab = s.Egesz(0);
-                     if (!s.IsNull(1))
-                       elsoDatum = s.Idopont(1);
-                   });
+  // Counted by the server, the rows not sent (OsszegzoSQL, whose query
+  // names the movement date datum).
+  static QString OsszegzoSQL(const QString& sql) {
+    return QStringLiteral("select count(*)::integer,min(s.datum) from (") + sql + QStringLiteral(") s");
+  }
+  void Osszegzes(const TTomegesSor& s) {
+    darab = s.Egesz(0);
+    if (!s.IsNull(1))
+      elsoDatum = s.Idopont(1);
   }
   // The latest issue date as an exact SQL timestamp.
   QString UtolsoKeltSQL() const {
@@ -288,11 +283,11 @@ class TFifoAllapotok {
  public:
   TFifoAllapotok(const QDate& nap, bool brutto, int futamok) : m_nap(nap), m_brutto(brutto), m_ujak(std::size_t(futamok)) {}
 
-  bool Van() const { return m_nap.isValid(); }
-  bool VanTarolt() const { return !m_tarolt.isEmpty(); }
-  // No states: the whole history is read and none is kept.
+  bool Van() const { return m_nap.isValid() && !m_kikapcsolva; }
+  // No states read any more: the whole history is read and no more are
+  // found; those found so far are still stored.
   void Kikapcsolas() {
-    m_nap = QDate();
+    m_kikapcsolva = true;
     m_tarolt.clear();
   }
   // The day's start in microseconds from 2000.
@@ -312,14 +307,10 @@ class TFifoAllapotok {
   }
   const QDate& Nap() const { return m_nap; }
   QString NapSQL() const { return QStringLiteral("timestamp '") + m_nap.toString(Qt::ISODate) + QLatin1Char('\''); }
-  // The products of the set without a stored state.
-  TAzonositok TaroltNelkul(const TAzonositok& termekek) const {
-    TAzonositok nelkul;
-    termekek.Mindegyik([&](qint32 id) {
-      if (!m_tarolt.contains(id))
-        nelkul.Jeloles(id);
-    });
-    return nelkul;
+  // Whether the product of the column has a stored state, in SQL.
+  QString TaroltSQL(const QString& termekOszlop) const {
+    return QStringLiteral("exists(select from fifoallapot a where a.termekid=") + termekOszlop +
+           QStringLiteral(" and ") + kulcsSQL(QStringLiteral("a.")) + QLatin1Char(')');
   }
   // The product's stored layers, or null.
   const QByteArray* Tarolt(qint32 termekId) const {
@@ -340,8 +331,8 @@ class TFifoAllapotok {
   void Tarolas() const;
 
  private:
-  QString kulcsSQL() const {
-    return QStringLiteral("datum=") + NapSQL() + QStringLiteral(" and brutto=") +
+  QString kulcsSQL(const QString& elotag = QString()) const {
+    return elotag + QStringLiteral("datum=") + NapSQL() + QStringLiteral(" and ") + elotag + QStringLiteral("brutto=") +
            (m_brutto ? QStringLiteral("true") : QStringLiteral("false"));
   }
   bool vanUj() const {
@@ -349,6 +340,7 @@ class TFifoAllapotok {
   }
 
   QDate m_nap;
+  bool m_kikapcsolva = false;
   bool m_brutto;
   QHash<qint32, QByteArray> m_tarolt;
   std::vector<std::vector<std::pair<qint32, QByteArray>>> m_ujak;
@@ -413,11 +405,12 @@ class TFifoMozgasok {
  public:
   TFifoMozgasok(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
     // A long list's rows are read from the invoices while the movements of
-    // every stock-managed product with a margin stream, and the list is
-    // built whole after its costs: the products and rows beyond the listed
-    // ones come after them or apart from them in the pass and change none of
-    // their costs. A short list's table is built first and its rows read
-    // from it, then the movements of its products up to its latest date.
+    // every stock-managed product with a margin stream (from stored states
+    // only counted), and the list is built whole after its costs: the
+    // products and rows beyond the listed ones come after them or apart from
+    // them in the pass and change none of their costs. A short list's table
+    // is built first and its rows read from it, then the movements of its
+    // products up to its latest date.
     m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
     if (m_hosszu && allapotok.Van()) {
       allapotosOlvasas(mod, lista, allapotok);
@@ -574,16 +567,21 @@ class TFifoMozgasok {
 
   // A long list from the products' states at their day: every sale row from
   // the day on is costed, so the listed rows are only counted and their
-  // earliest date checked while the movements stream: from the day on in
-  // date ranges, before it those of the products without a state. When many
-  // have none (a year's first list), every movement in page ranges instead.
+  // earliest date found (on the list's connection, whose planner settings
+  // their join needs) while the movements stream: from the day on in date
+  // ranges, before it those of the products without a state; when many have
+  // none (a year's first list), every movement in page ranges instead.
   void allapotosOlvasas(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
     m_irandoTol = allapotok.Kezdet();
-    allapotok.Olvasas();
+    TAzonositok nincsTarolt;
     TomegesOlvasas(MainConnection,
-                   QStringLiteral("select t.id from termek t where ") + ElabeArresesKeszletesSQL(QStringLiteral("t.")),
-                   [this](const TTomegesSor& s) { m_listazott.termekek.Jeloles(s.Egesz(0)); });
-    const TAzonositok nincsTarolt = allapotok.TaroltNelkul(m_listazott.termekek);
+                   QStringLiteral("select t.id,") + allapotok.TaroltSQL(QStringLiteral("t.id")) +
+                       QStringLiteral(" from termek t where ") + ElabeArresesKeszletesSQL(QStringLiteral("t.")),
+                   [&](const TTomegesSor& s) {
+                     m_listazott.termekek.Jeloles(s.Egesz(0));
+                     if (!s.Logikai(1))
+                       nincsTarolt.Jeloles(s.Egesz(0));
+                   });
     QStringList sqlek;
     if (nincsTarolt.Darab() >= kParhuzamosTermekek) {
       sqlek = lapTartomanyok(
@@ -594,7 +592,11 @@ class TFifoMozgasok {
         sqlek << mozgasokSQL(mod, QStringLiteral("termekid=any(") + nincsTarolt.Tomb() +
                                       QStringLiteral(") and datum<") + allapotok.NapSQL());
     }
-    parhuzamosOlvasas(sqlek, [&] { m_listazott.Osszegzes(lista.SorokSQL); });
+    allapotok.Olvasas();
+    parhuzamosOlvasas(sqlek, [&] {
+      TomegesOlvasas(MainConnection, TListazottSorok::OsszegzoSQL(lista.SorokSQL),
+                     [this](const TTomegesSor& s) { m_listazott.Osszegzes(s); });
+    });
   }
 
   // The movements from the day on in kParhuzamosReszek ranges of its year
