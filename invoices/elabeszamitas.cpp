@@ -398,9 +398,10 @@ void TFifoAllapotok::Tarolas() const {
 // up to the list's latest issue date, leaving out the rows of invoices
 // parked as drafts ("F") that move nothing. An invoice made from a delivery
 // note (no movement of its own) first puts its quantity back on its day,
-// then takes it again. Read in one stream (many products: in page ranges on
-// parallel connections), in the running transaction's snapshot, that of the
-// listed rows, then sorted here by product and in the order of the pass.
+// then takes it again. Read in one stream (many products: in page ranges,
+// or from stored states in date ranges, on parallel connections), in the
+// running transaction's snapshot, that of the listed rows, then sorted here
+// by product and in the order of the pass.
 class TFifoMozgasok {
  public:
   TFifoMozgasok(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
