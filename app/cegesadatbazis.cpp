@@ -182,6 +182,7 @@ class CegEllenorzes {
   bool webaruhazBeallitasok() const;
   bool keszletTriggerekMegvannak() const;
   bool keszletEgyenlegek() const;
+  bool fifoAllapotok() const;
   bool buildMentes() const;
 
   QString m_kapcsolat;
@@ -376,7 +377,7 @@ bool CegEllenorzes::futtatas() {
     return false;
   felirat(QStringLiteral("Indexállományok ellenőrzése"));
   script(QStringLiteral("IndexekUpgrade"), false);
-  return keszletEgyenlegek() && buildMentes();
+  return keszletEgyenlegek() && fifoAllapotok() && buildMentes();
 }
 
 // The tables in order: each missing one is created, an existing one gets the
@@ -441,6 +442,8 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("TELJIGAZOLAS"), QStringLiteral("CreateTableTeljigazolas"), {}},
       {QStringLiteral("TELJIGAZOLASTETEL"), QStringLiteral("CreateTableTeljigazolasTetel"), {}},
       {QStringLiteral("FENYKEPEK"), QStringLiteral("CreateTableFenykepek"), {}},
+      {QStringLiteral("FIFOALLAPOT"), QStringLiteral("CreateTableFifoallapot"), {}},
+      {QStringLiteral("FIFOVALTOZAS"), QStringLiteral("CreateTableFifovaltozas"), {}},
       {QStringLiteral("FORDITASTORZS"), QStringLiteral("CreateTableForditasTorzs"), {}},
       {QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("CreateTableGyartasbizonylat"),
        [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")); }},
@@ -931,6 +934,20 @@ bool CegEllenorzes::keszletEgyenlegek() const {
     return false;
   }
   return KeszletEgyenlegekEgyeztetese(m_kapcsolat, m_statusz);
+}
+
+// The FIFO states' triggers, put in place after an upgrade or when one is
+// missing; the states are dropped then, as they may be out of date.
+bool CegEllenorzes::fifoAllapotok() const {
+  felirat(QStringLiteral("FIFO állapotok ellenőrzése"));
+  if (!regebbi(m_programBuild) &&
+      RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
+                 QStringLiteral("tgname like 'tr_%_fifoallapot_%' and tgenabled<>'D'")) == 8)
+    return true;
+  if (script(QStringLiteral("TriggerFifoallapot"), true))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A FIFO állapotok frissítésének beállítása nem sikerült!"));
+  return false;
 }
 
 bool CegEllenorzes::buildMentes() const {

@@ -4,12 +4,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHash>
 #include <QProgressBar>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/parhuzamos.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/db/tomegesiras.h"
 #include "platform/db/tomegesolvasas.h"
 #include "session/adatmodul.h"
@@ -144,7 +149,8 @@ void CsusztatottAtlagSzamitas(int mod) {
 // A movement of the FIFO pass with the keys of its order: product, day,
 // incoming rows first (0), then issues (1), the return (2) and the issue (3)
 // of an invoice made from a delivery note, document type in the server's
-// order, document, row (the return has none and comes last).
+// order, document, row (the return keeps its row's), which leave no two
+// movements of a product alike: the order is that whatever the order read.
 struct TFifoMozgas {
   qint64 datum = 0;
   double valtozas = 0;
@@ -234,13 +240,14 @@ class TAzonositok {
 };
 
 // The listed rows in one read of the list's query: their ids, the
-// stock-managed products with a margin among them, and the latest issue
-// date (microseconds from 2000).
+// stock-managed products with a margin among them and the latest issue date
+// (microseconds from 2000); or only their number and earliest movement date.
 struct TListazottSorok {
   TAzonositok sorok;
   TAzonositok termekek;
   int darab = 0;
   qint64 utolsoKelt = std::numeric_limits<qint64>::min();
+  qint64 elsoDatum = std::numeric_limits<qint64>::max();
 
   void Olvasas(const QString& sql) {
     TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) {
@@ -252,37 +259,172 @@ struct TListazottSorok {
         utolsoKelt = std::max(utolsoKelt, s.Idopont(3));
     });
   }
+  // Counted by the server, the rows not sent (OsszegzoSQL, whose query
+  // names the movement date datum).
+  static QString OsszegzoSQL(const QString& sql) {
+    return QStringLiteral("select count(*)::integer,min(s.datum) from (") + sql + QStringLiteral(") s");
+  }
+  void Osszegzes(const TTomegesSor& s) {
+    darab = s.Egesz(0);
+    if (!s.IsNull(1))
+      elsoDatum = s.Idopont(1);
+  }
   // The latest issue date as an exact SQL timestamp.
   QString UtolsoKeltSQL() const {
     return QStringLiteral("(timestamp '2000-01-01' + %1 * interval '1 microsecond')").arg(utolsoKelt);
   }
 };
 
+// The FIFO layers of the products at the start of a day: those stored, read
+// in the list's snapshot, and those the pass finds for the other products,
+// kept in a temporary table with the change counters of that snapshot and
+// stored after the list's transaction (Tarolas). Without a day, none.
+class TFifoAllapotok {
+ public:
+  TFifoAllapotok(const QDate& nap, bool brutto, int futamok) : m_nap(nap), m_brutto(brutto), m_ujak(std::size_t(futamok)) {}
+
+  bool Van() const { return m_nap.isValid() && !m_kikapcsolva; }
+  // No states read any more: the whole history is read and no more are
+  // found; those found so far are still stored.
+  void Kikapcsolas() {
+    m_kikapcsolva = true;
+    m_tarolt.clear();
+  }
+  // The day's start in microseconds from 2000.
+  qint64 Kezdet() const { return (m_nap.toJulianDay() - QDate(2000, 1, 1).toJulianDay()) * qint64(86400000000); }
+  void Olvasas() {
+    if (!Van())
+      return;
+    TomegesOlvasas(MainConnection, QStringLiteral("select termekid,retegek from fifoallapot where ") + kulcsSQL(),
+                   [this](const TTomegesSor& s) { m_tarolt.insert(s.Egesz(0), s.Szoveg(1).toByteArray()); });
+  }
+  // The movements read: those of the products with a state from the day on,
+  // the whole history of the others.
+  QString MozgasFeltetel() const {
+    return QStringLiteral("(datum>=") + NapSQL() +
+           QStringLiteral(" or termekid not in (select termekid from fifoallapot where ") + kulcsSQL() +
+           QStringLiteral("))");
+  }
+  const QDate& Nap() const { return m_nap; }
+  QString NapSQL() const { return QStringLiteral("timestamp '") + m_nap.toString(Qt::ISODate) + QLatin1Char('\''); }
+  // Whether the product of the column has a stored state, in SQL.
+  QString TaroltSQL(const QString& termekOszlop) const {
+    return QStringLiteral("exists(select from fifoallapot a where a.termekid=") + termekOszlop +
+           QStringLiteral(" and ") + kulcsSQL(QStringLiteral("a.")) + QLatin1Char(')');
+  }
+  // The product's stored layers, or null.
+  const QByteArray* Tarolt(qint32 termekId) const {
+    const auto i = m_tarolt.constFind(termekId);
+    return i == m_tarolt.cend() ? nullptr : &*i;
+  }
+  // A state found by a run of the pass.
+  void Uj(int futam, qint32 termekId, QByteArray allapot) {
+    m_ujak[std::size_t(futam)].emplace_back(termekId, std::move(allapot));
+  }
+  // The states found, with the products' change counters as the running
+  // transaction sees them (0 for none yet).
+  void Atmeneti() const;
+  // Stores them, in a transaction of its own, for the products whose counter
+  // is still the one seen: the counter rows are locked and rewritten first,
+  // which waits for the changes under way and makes a later change wait and
+  // then delete the states stored here.
+  void Tarolas() const;
+
+ private:
+  QString kulcsSQL(const QString& elotag = QString()) const {
+    return elotag + QStringLiteral("datum=") + NapSQL() + QStringLiteral(" and ") + elotag + QStringLiteral("brutto=") +
+           (m_brutto ? QStringLiteral("true") : QStringLiteral("false"));
+  }
+  bool vanUj() const {
+    return std::any_of(m_ujak.begin(), m_ujak.end(), [](const auto& futam) { return !futam.empty(); });
+  }
+
+  QDate m_nap;
+  bool m_kikapcsolva = false;
+  bool m_brutto;
+  QHash<qint32, QByteArray> m_tarolt;
+  std::vector<std::vector<std::pair<qint32, QByteArray>>> m_ujak;
+};
+
+const QString kFifoAllapotTabla = QStringLiteral("tempfifoallapot");
+
+void TFifoAllapotok::Atmeneti() const {
+  if (!vanUj())
+    return;
+  Lekerdezes q(MainConnection);
+  q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + kFifoAllapotTabla);
+  q.ExecSQL(QStringLiteral("create temp table ") + kFifoAllapotTabla +
+            QStringLiteral(" (termekid integer, retegek bytea, szamlalo bigint not null default 0)"));
+  TTomegesSorok sorok;
+  for (const auto& futam : m_ujak)
+    for (const auto& [termekId, allapot] : futam) {
+      sorok.Sor(2);
+      sorok.Egesz(termekId);
+      sorok.Bajtok(allapot);
+    }
+  TomegesIras(MainConnection, kFifoAllapotTabla + QStringLiteral(" (termekid, retegek)"), sorok);
+  q.ExecSQL(QStringLiteral("update ") + kFifoAllapotTabla +
+            QStringLiteral(" a set szamlalo=v.szamlalo from fifovaltozas v where v.termekid=a.termekid"));
+}
+
+void TFifoAllapotok::Tarolas() const {
+  if (!vanUj())
+    return;
+  const QString termekek = QStringLiteral(" where termekid in (select termekid from ") + kFifoAllapotTabla +
+                           QStringLiteral(")");
+  try {
+    IdokorlatNelkul([&] {
+      Lekerdezes q(MainConnection);
+      q.ExecSQL(QStringLiteral("insert into fifovaltozas (termekid,szamlalo) select termekid,0 from ") +
+                kFifoAllapotTabla + QStringLiteral(" order by termekid on conflict (termekid) do nothing"));
+      // Locked in key order, as the triggers lock them.
+      q.ExecSQL(QStringLiteral("select termekid from fifovaltozas") + termekek +
+                QStringLiteral(" order by termekid for update"));
+      q.ExecSQL(QStringLiteral("update fifovaltozas set szamlalo=szamlalo") + termekek);
+      q.ExecSQL(QStringLiteral("insert into fifoallapot (termekid,datum,brutto,retegek) select a.termekid,") +
+                NapSQL() + QLatin1Char(',') + (m_brutto ? QStringLiteral("true") : QStringLiteral("false")) +
+                QStringLiteral(",a.retegek from ") + kFifoAllapotTabla +
+                QStringLiteral(" a join fifovaltozas v on v.termekid=a.termekid and v.szamlalo=a.szamlalo "
+                               "on conflict do nothing"));
+      q.ExecSQL(QStringLiteral("drop table ") + kFifoAllapotTabla);
+    });
+  } catch (const AdatbazisHiba&) {
+    // The states are a shortcut: those not stored now are found again.
+  }
+}
+
 // The movements of the pass: every row that moves stock and every invoice
 // row, transfers never, of the listed stock-managed products with a margin,
 // up to the list's latest issue date, leaving out the rows of invoices
 // parked as drafts ("F") that move nothing. An invoice made from a delivery
 // note (no movement of its own) first puts its quantity back on its day,
-// then takes it again. Read in one stream (many products: in page ranges on
-// parallel connections), in the running transaction's snapshot, that of the
-// listed rows, then sorted here by product and in the order of the pass.
+// then takes it again. Read in one stream (many products: in page ranges,
+// or from stored states in date ranges, on parallel connections), in the
+// running transaction's snapshot, that of the listed rows, then sorted here
+// by product and in the order of the pass.
 class TFifoMozgasok {
  public:
-  TFifoMozgasok(int mod, const TElabeLista& lista) {
+  TFifoMozgasok(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
     // A long list's rows are read from the invoices while the movements of
-    // every stock-managed product with a margin stream, and the list is
-    // built whole after its costs: the products and rows beyond the listed
-    // ones come after them or apart from them in the pass and change none of
-    // their costs. A short list's table is built first and its rows read
-    // from it, then the movements of its products up to its latest date.
+    // every stock-managed product with a margin stream (from stored states
+    // only counted), and the list is built whole after its costs: the
+    // products and rows beyond the listed ones come after them or apart from
+    // them in the pass and change none of their costs. A short list's table
+    // is built first and its rows read from it, then the movements of its
+    // products up to its latest date.
     m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
-    if (m_hosszu) {
-      const QString termekek = QStringLiteral("termekid in (select t.id from termek t where ") +
-                               ElabeArresesKeszletesSQL(QStringLiteral("t.")) + QLatin1Char(')');
-      parhuzamosOlvasas(mozgasokSQL(mod, lista.MozgasokIg.isEmpty() ? termekek : termekek + QStringLiteral(" and ") +
-                                                                                      lista.MozgasokIg),
+    if (m_hosszu && allapotok.Van()) {
+      allapotosOlvasas(mod, lista, allapotok);
+      // A listed row before the states' day would be missing from its
+      // product's movements.
+      m_allapotbolHelyes = m_listazott.elsoDatum >= allapotok.Kezdet();
+      if (!m_allapotbolHelyes)
+        return;
+    } else if (m_hosszu) {
+      parhuzamosOlvasas(lapTartomanyok(mozgasokSQL(mod, feltetelek({arresesTermekekSQL(), lista.MozgasokIg}))),
                         [&] { m_listazott.Olvasas(lista.SorokSQL); });
     } else {
+      allapotok.Kikapcsolas();
       lista.Epites();
       m_listazott.Olvasas(QStringLiteral("select id,termekid,") + ElabeArresesKeszletesSQL(QString()) +
                           QStringLiteral(",kelt from tempszamlatetelek"));
@@ -300,6 +442,13 @@ class TFifoMozgasok {
   }
 
   bool Hosszu() const { return m_hosszu; }
+  // Whether the cost of the movement is written: with the states every sale
+  // row's from their day on (the list joins its own), else the listed ones'.
+  bool Irando(const TFifoMozgas& m) const {
+    return m_tipusok[m.tipus].szamla && (m_irandoTol ? m.datum >= *m_irandoTol : m_listazott.sorok.Van(m.id));
+  }
+  // Whether the states' movements gave every listed row.
+  bool AllapotbolHelyes() const { return m_allapotbolHelyes; }
   int ListazottDarab() const { return m_listazott.darab; }
   // Calls the function with the index of a run of products and the range of
   // each of its product's movements (pointers to them), put here in the order
@@ -357,17 +506,19 @@ class TFifoMozgasok {
     });
   }
 
-  // The movements that meet the condition. The drafts' ids are looked up
-  // once, in a hashed set; the price and the draft mark are null on the rows
-  // that do not need them, which the stream sends as a length alone.
+  // The movements that meet the condition. The invoice of a row that moves
+  // nothing is looked up by its key, whether a draft (hashing every invoice
+  // would cost each connection more); the price and the draft mark are null
+  // on the rows that do not need them, which the stream sends as a length
+  // alone.
   static QString mozgasokSQL(int mod, const QString& feltetel) {
     const QString ear = ElabeBruttoMod(mod) ? QStringLiteral("egysegarbrutto") : QStringLiteral("egysegarnetto");
     return QStringLiteral("select termekid,datum,fejtipus::text,fejid,id,keszletvaltozas,"
                           "case when fejtipus::text in ('+','G') and keszletvaltozas>0 then ") +
            ear +
            QStringLiteral("::float8 when keszletvaltozas=0 then mennyiseg end,"
-                          "case when keszletvaltozas=0 and fejid in (select sz.id from szamla sz "
-                          "where sz.tipusinfo::text in ('F','f')) then true end from biztetel where ") +
+                          "case when keszletvaltozas=0 then (select true from szamla sz "
+                          "where sz.id=biztetel.fejid and sz.tipusinfo::text in ('F','f')) end from biztetel where ") +
            feltetel;
   }
 
@@ -388,7 +539,7 @@ class TFifoMozgasok {
 
   // The item table's pages split into ranges for the parallel read; the last
   // one has no end, so rows of pages added since are read too.
-  static QStringList lapTartomanyok(const QString& sql, int reszek) {
+  static QStringList lapTartomanyok(const QString& sql, int reszek = kParhuzamosReszek) {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select pg_relation_size('biztetel')/current_setting('block_size')::bigint as lapok"));
     const qint64 lapok = q.AsInt64(QStringLiteral("lapok"));
@@ -404,11 +555,84 @@ class TFifoMozgasok {
     return sqlek;
   }
 
+  static QString feltetelek(const QStringList& reszek) {
+    QStringList nemUres = reszek;
+    nemUres.removeAll(QString());
+    return nemUres.join(QStringLiteral(" and "));
+  }
+
+  static QString arresesTermekekSQL() {
+    return QStringLiteral("termekid in (select t.id from termek t where ") +
+           ElabeArresesKeszletesSQL(QStringLiteral("t.")) + QLatin1Char(')');
+  }
+
+  // A long list from the products' states at their day: every sale row from
+  // the day on is costed, so the listed rows are only counted and their
+  // earliest date found (on the list's connection, whose planner settings
+  // their join needs) while the movements stream: from the day on in date
+  // ranges, before it those of the products without a state; when many have
+  // none (a year's first list), every movement in page ranges instead.
+  void allapotosOlvasas(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
+    m_irandoTol = allapotok.Kezdet();
+    TAzonositok nincsTarolt;
+    TomegesOlvasas(MainConnection,
+                   QStringLiteral("select t.id,") + allapotok.TaroltSQL(QStringLiteral("t.id")) +
+                       QStringLiteral(" from termek t where ") + ElabeArresesKeszletesSQL(QStringLiteral("t.")),
+                   [&](const TTomegesSor& s) {
+                     m_listazott.termekek.Jeloles(s.Egesz(0));
+                     if (!s.Logikai(1))
+                       nincsTarolt.Jeloles(s.Egesz(0));
+                   });
+    QStringList sqlek;
+    if (nincsTarolt.Darab() >= kParhuzamosTermekek) {
+      sqlek = lapTartomanyok(
+          mozgasokSQL(mod, feltetelek({arresesTermekekSQL(), lista.MozgasokIg, allapotok.MozgasFeltetel()})));
+    } else {
+      sqlek = datumSavok(mod, allapotok.Nap(), lista.MozgasokIg);
+      if (!nincsTarolt.Ures())
+        sqlek << mozgasokSQL(mod, QStringLiteral("termekid=any(") + nincsTarolt.Tomb() +
+                                      QStringLiteral(") and datum<") + allapotok.NapSQL());
+    }
+    allapotok.Olvasas();
+    parhuzamosOlvasas(sqlek, [&] {
+      TomegesOlvasas(MainConnection, TListazottSorok::OsszegzoSQL(lista.SorokSQL),
+                     [this](const TTomegesSor& s) { m_listazott.Osszegzes(s); });
+    });
+  }
+
+  // The movements from the day on in kParhuzamosReszek ranges of its year
+  // (the last one open), each read through the index of kinds and dates for
+  // every kind met but transfers ("W"), which the pass leaves out.
+  static QStringList datumSavok(int mod, const QDate& nap, const QString& ig) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("with recursive t(f) as (select min(fejtipus) from biztetel union all "
+                          "select (select min(fejtipus) from biztetel where fejtipus>t.f) from t where t.f is not null) "
+                          "select f::text as f from t where f is not null and f<>'W'"));
+    QStringList tipusok;
+    for (; !q.Eof(); q.Next())
+      tipusok << SQLIdezet(q.AsString(QStringLiteral("f")));
+    if (tipusok.isEmpty())
+      return {};
+    const QString fajtak = QStringLiteral("fejtipus=any(array[") + tipusok.join(QLatin1Char(',')) +
+                           QStringLiteral("]::citext[])");
+    const auto napSQL = [&nap](int resz) {
+      return QStringLiteral("timestamp '") + nap.addMonths(resz * 12 / kParhuzamosReszek).toString(Qt::ISODate) +
+             QLatin1Char('\'');
+    };
+    QStringList sqlek;
+    for (int i = 0; i < kParhuzamosReszek; ++i)
+      sqlek << mozgasokSQL(mod, feltetelek({fajtak, QStringLiteral("datum>=") + napSQL(i),
+                                            i + 1 < kParhuzamosReszek ? QStringLiteral("datum<") + napSQL(i + 1)
+                                                                      : QString(),
+                                            ig}));
+    return sqlek;
+  }
+
   // Many products are read in page ranges on parallel connections, a few
   // through their index on the list's own.
   void olvasas(const QString& sql) {
     if (m_listazott.termekek.Darab() >= kParhuzamosTermekek) {
-      parhuzamosOlvasas(sql, {});
+      parhuzamosOlvasas(lapTartomanyok(sql), {});
       return;
     }
     m_reszek.resize(1);
@@ -416,15 +640,15 @@ class TFifoMozgasok {
     TomegesOlvasas(MainConnection, sql, [this](const TTomegesSor& s) { sor(m_reszek[0], s); });
   }
 
-  // The page ranges on parallel connections, the work given meanwhile on
-  // the list's own.
-  void parhuzamosOlvasas(const QString& sql, const std::function<void()>& kozben) {
-    m_reszek.resize(std::size_t(kParhuzamosReszek));
-    const std::size_t becsles = becsultMozgasok() / std::size_t(kParhuzamosReszek) + 1;
+  // The parts on parallel connections, the work given meanwhile on the
+  // list's own.
+  void parhuzamosOlvasas(const QStringList& sqlek, const std::function<void()>& kozben) {
+    m_reszek.resize(std::size_t(sqlek.size()));
+    const std::size_t becsles = becsultMozgasok() / std::size_t(std::max<qsizetype>(sqlek.size(), 1)) + 1;
     for (TResz& r : m_reszek)
       r.sorok.reserve(becsles);
     ParhuzamosTomegesOlvasas(
-        MainConnection, lapTartomanyok(sql, kParhuzamosReszek),
+        MainConnection, sqlek,
         [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); }, kozben);
   }
 
@@ -473,16 +697,15 @@ class TFifoMozgasok {
       m.tipus = r.egyesitett[m.tipus];
       const TFifoTipus& t = m_tipusok[m.tipus];
       const bool nemMozgat = m.valtozas == 0;
-      if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)))
+      if (t.atadasCi || (nemMozgat && (!t.szamlaCi || m.piszkozat)) || !m_listazott.termekek.Van(m.termekId))
         continue;
       m.tipusRang = t.rang;
-      m.irando = t.szamla && m_listazott.sorok.Van(m.id);
+      m.irando = Irando(m);
       if (t.bevetelCi || m.valtozas > 0) {
         m.sorrend = 0;
       } else if (nemMozgat) {
         TFifoMozgas vissza = m;
         vissza.sorrend = 2;
-        vissza.id = std::numeric_limits<quint32>::max();
         vissza.valtozas = m.ertek;
         vissza.irando = false;
         mozgasok.push_back(vissza);
@@ -544,6 +767,8 @@ class TFifoMozgasok {
   static constexpr int kParhuzamosReszek = 6;
 
   bool m_hosszu = false;
+  bool m_allapotbolHelyes = true;
+  std::optional<qint64> m_irandoTol;
   TListazottSorok m_listazott;
   std::vector<TFifoTipus> m_tipusok;
   std::vector<TResz> m_reszek;
@@ -554,14 +779,23 @@ class TFifoMozgasok {
 };
 
 // The costs of the movements replayed layer by layer per product, the runs
-// of products at once.
-TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok) {
+// of products at once; a product with a stored state starts from it, the
+// others' states at its day are kept.
+TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok, TFifoAllapotok& allapotok) {
   TFolyamatKijelzes folyamat(QString::number(mozgasok.ListazottDarab()) + QStringLiteral(" tétel FIFO ár számítása"), 1);
   std::vector<std::vector<std::pair<int, double>>> futamok(TFifoMozgasok::kFutamok);
+  const qint64 kezdet = allapotok.Kezdet();
   mozgasok.Bejaras([&](int futam, auto eleje, auto vege) {
-    TFifoRetegek retegek;
+    const qint32 termekId = (**eleje).termekId;
+    const QByteArray* tarolt = allapotok.Tarolt(termekId);
+    TFifoRetegek retegek = tarolt ? TFifoRetegek::Allapotbol(*tarolt) : TFifoRetegek();
+    bool rogzitendo = allapotok.Van() && !tarolt;
     for (auto i = eleje; i != vege; ++i) {
       const TFifoMozgas& m = **i;
+      if (rogzitendo && m.datum >= kezdet) {
+        allapotok.Uj(futam, termekId, retegek.Allapot());
+        rogzitendo = false;
+      }
       const double k = m.valtozas;
       if (m.reteg) {
         retegek.Uj(k, m.ertek);
@@ -571,6 +805,8 @@ TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok) {
       if (m.irando && k != 0 && w != 0)
         futamok[std::size_t(futam)].emplace_back(int(m.id), w / std::fabs(k));
     }
+    if (rogzitendo)
+      allapotok.Uj(futam, termekId, retegek.Allapot());
   });
   TBeszarIras iras;
   for (const auto& futam : futamok)
@@ -580,13 +816,20 @@ TBeszarIras FifoBeszarak(TFifoMozgasok& mozgasok) {
 }
 
 // All in one snapshot; a long list is built whole in it, with its costs
-// (true).
+// (true). A listed row dated before the states' day has the whole history
+// read again; the states found are stored after the snapshot's transaction.
 bool FifoSzamitas(int mod, const TElabeLista& lista) {
   bool kesz = false;
+  TFifoAllapotok allapotok(lista.AllapotNap, ElabeBruttoMod(mod), TFifoMozgasok::kFutamok);
   ElabeListaTranzakcio([&] {
-    TFifoMozgasok mozgasok(mod, lista);
-    const TBeszarIras iras = FifoBeszarak(mozgasok);
-    if (!mozgasok.Hosszu()) {
+    std::optional<TFifoMozgasok> mozgasok(std::in_place, mod, lista, allapotok);
+    if (!mozgasok->AllapotbolHelyes()) {
+      allapotok.Kikapcsolas();
+      mozgasok.emplace(mod, lista, allapotok);
+    }
+    const TBeszarIras iras = FifoBeszarak(*mozgasok, allapotok);
+    allapotok.Atmeneti();
+    if (!mozgasok->Hosszu()) {
       iras.Iras();
       return;
     }
@@ -595,6 +838,7 @@ bool FifoSzamitas(int mod, const TElabeLista& lista) {
     Lekerdezes(MainConnection).ExecSQL(QStringLiteral("drop table ") + tabla);
     kesz = true;
   });
+  allapotok.Tarolas();
   return kesz;
 }
 
@@ -630,6 +874,37 @@ double TFifoRetegek::Kiadas(double y) {
     }
   }
   return w + y * utolsoAr;
+}
+
+QByteArray TFifoRetegek::Allapot() const {
+  QByteArray bajtok(4 + qsizetype(m_retegek.size()) * 24, Qt::Uninitialized);
+  char* p = bajtok.data();
+  qToLittleEndian<qint32>(m_kezdo, p);
+  p += 4;
+  for (const TFifoReteg& r : m_retegek)
+    for (const double ertek : {r.Mennyiseg, r.Ear, r.Keszlet}) {
+      quint64 bitek;
+      std::memcpy(&bitek, &ertek, sizeof bitek);
+      qToLittleEndian<quint64>(bitek, p);
+      p += 8;
+    }
+  return bajtok;
+}
+
+TFifoRetegek TFifoRetegek::Allapotbol(QByteArrayView bajtok) {
+  if (bajtok.size() < 4 || (bajtok.size() - 4) % 24 != 0)
+    throw AdatbazisHiba(QStringLiteral("Hibás FIFO állapot."), QString(), false);
+  const auto ertek = [&bajtok](qsizetype hely) {
+    const quint64 bitek = qFromLittleEndian<quint64>(bajtok.data() + hely);
+    double d;
+    std::memcpy(&d, &bitek, sizeof d);
+    return d;
+  };
+  TFifoRetegek retegek;
+  retegek.m_kezdo = qFromLittleEndian<qint32>(bajtok.data());
+  for (qsizetype hely = 4; hely < bajtok.size(); hely += 24)
+    retegek.m_retegek.push_back({ertek(hely), ertek(hely + 8), ertek(hely + 16)});
+  return retegek;
 }
 
 double TFifoRetegek::Visszavet(double y) {

@@ -3,6 +3,9 @@
 // moving average and FIFO. The list lives in the connection's temporary
 // table "tempszamlatetelek" (one row per listed invoice item, keyed by the
 // item's ID); the pass writes the unit cost BESZAR of its rows.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,12 +37,17 @@ inline const QString ElabeBeszarTabla = QStringLiteral("tempbeszar");
 // with the costs of the ordinary table named (id, BESZAR double
 // precision), which parallel workers can read, unlike a temporary one.
 // MozgasokIg bounds the movements' date (datum) so that every listed row's
-// issue date is within it (empty: no bound).
+// issue date is within it (empty: no bound). A long FIFO list may start
+// from the products' layers stored at the start of AllapotNap (null: the
+// whole history), before MozgasokIg's bound; the listed rows' query then
+// names the rows' movement date datum, and a row dated before that day
+// makes the pass read the whole history.
 struct TElabeLista {
   QString SorokSQL;
   std::function<void()> Epites;
   std::function<void(const QString& koltsegTabla)> KeszEpites;
   QString MozgasokIg;
+  QDate AllapotNap;
 };
 
 // Unit costs of the listed rows by methods 1-4: the movements of the listed
@@ -48,7 +56,9 @@ struct TElabeLista {
 // many products or a long list, ordered here; the moving average after the
 // table is built); the costs copied into ElabeBeszarTabla in one stream. A
 // long list's rows are read while its movements stream, those of every
-// stock-managed product with a margin within MozgasokIg. Rows without
+// stock-managed product with a margin within MozgasokIg; from the states of
+// AllapotNap the rows are only counted, and every sale row from that day
+// on gets its cost, which the list joins to its own. Rows without
 // a cost have no row there. A long FIFO list is built whole (KeszEpites)
 // in the snapshot of its movements, its costs in a table of the transaction
 // (no tempszamlatetelek, no ElabeBeszarTabla): then true.
@@ -74,6 +84,9 @@ class TFifoRetegek {
   // Value of a return: it refills the newest layers that are not full; what
   // is left goes into the oldest one.
   double Visszavet(double y);
+  // The layers as FIFOALLAPOT stores them, and back.
+  QByteArray Allapot() const;
+  static TFifoRetegek Allapotbol(QByteArrayView bajtok);
 
  private:
   std::vector<TFifoReteg> m_retegek;

@@ -323,10 +323,14 @@ QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
       SzuroAdatok.KeltIg.isValid()
           ? QStringLiteral("datum<'") + SzuroAdatok.KeltIg.addDays(1).toString(Qt::ISODate) + QLatin1Char('\'')
           : QString();
+  // FIFO may start from the layers stored at the start of the filter's first
+  // year, when the filter reaches that day.
+  const QDate evKezdet = SzuroAdatok.KeltTol.isValid() ? QDate(SzuroAdatok.KeltTol.year(), 1, 1) : QDate();
+  const QDate allapotNap = !SzuroAdatok.KeltIg.isValid() || SzuroAdatok.KeltIg >= evKezdet ? evKezdet : QDate();
   if (SoronkentiBeszarSzamitas(BeszarMod(), {QStringLiteral("select szt.id,szt.termekid,") +
                                                  ElabeArresesKeszletesSQL(QStringLiteral("t.")) +
-                                                 QStringLiteral(",sz.kelt ") + forras,
-                                             epites, keszEpites, mozgasokIg}))
+                                                 QStringLiteral(",sz.kelt,szt.datum ") + forras,
+                                             epites, keszEpites, mozgasokIg, allapotNap}))
     return {QStringLiteral("alter table ") + kKeszLista + QStringLiteral(" rename to ") + tabla};
   return {arresSQL(tabla, tetelOszlopNevek(), soronkentiBeszarForras(), brutto)};
 }

@@ -41,6 +41,11 @@ void TTomegesSorok::Valos(double ertek) {
   halozati<quint64>(m_adat, bitek);
 }
 
+void TTomegesSorok::Bajtok(QByteArrayView ertek) {
+  halozati<qint32>(m_adat, qint32(ertek.size()));
+  m_adat.append(ertek);
+}
+
 void TomegesIras(const QString& kapcsolat, const QString& cel, const TTomegesSorok& sorok) {
   PGconn* c = PgMasolasKezdes(kapcsolat, QStringLiteral("copy ") + cel + QStringLiteral(" from stdin (format binary)"));
   QByteArray zaro;

@@ -3,6 +3,7 @@
 // of thousands of values that must not be turned into SQL text and parsed
 // back. Fields are given by position, in the column's type.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class TTomegesSorok {
@@ -12,6 +13,7 @@ class TTomegesSorok {
   void Sor(qint16 mezok);
   void Egesz(qint32 ertek);  // integer
   void Valos(double ertek);  // double precision
+  void Bajtok(QByteArrayView ertek);  // bytea
   qsizetype Darab() const { return m_sorok; }
 
  private:

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "common/listanyomtkeret.h"
@@ -88,15 +89,19 @@ class EladottTetelekTeszt : public CegTeszt {
   // A movement row of another document (receipt "+", assembly "G", delivery
   // note "Z", transfer "W"), its gross price 1.27 times the net one.
   void mozgas(const QString& fejTipus, int fejId, int termekId, int n, double valtozas, double ar) {
+    mozgas(fejTipus, fejId, termekId, nap(n), valtozas, ar);
+  }
+  void mozgas(const QString& fejTipus, int fejId, int termekId, const QDateTime& datum, double valtozas, double ar) {
     Sor(QStringLiteral("biztetel"),
         {{"fejtipus", fejTipus}, {"fejid", fejId}, {"termekid", termekId}, {"termeknev", "x"}, {"mee", "db"},
          {"mennyiseg", std::fabs(valtozas)}, {"keszletvaltozas", valtozas}, {"egysegarnetto", ar},
          {"egysegarbrutto", ar * 1.27}, {"netto", std::fabs(valtozas) * ar}, {"brutto", std::fabs(valtozas) * ar * 1.27},
-         {"datum", nap(n)}});
+         {"datum", datum}});
   }
-  int szamla(const QString& szam, int n, QVariantMap tovabbi = {}) {
+  int szamla(const QString& szam, int n, QVariantMap tovabbi = {}) { return szamla(szam, nap(n), tovabbi); }
+  int szamla(const QString& szam, const QDateTime& kelt, QVariantMap tovabbi = {}) {
     tovabbi.insert(QStringLiteral("szamlaszam"), szam);
-    tovabbi.insert(QStringLiteral("kelt"), nap(n));
+    tovabbi.insert(QStringLiteral("kelt"), kelt);
     tovabbi.insert(QStringLiteral("ugyfelnev"), QStringLiteral("Vevő Bt"));
     for (const auto& [k, v] :
          std::initializer_list<std::pair<const char*, QVariant>>{{"devizanem", "HUF"}, {"arfolyam", 1}, {"tipusinfo", "G"}})
@@ -109,7 +114,11 @@ class EladottTetelekTeszt : public CegTeszt {
   // takes its quantity out of stock.
   int eladas(const QString& szam, int n, int termekId, double mennyiseg, double ar, QVariantMap tovabbi = {},
              QVariantMap fej = {}) {
-    const int id = szamla(szam, n, fej);
+    return eladas(szam, nap(n), termekId, mennyiseg, ar, tovabbi, fej);
+  }
+  int eladas(const QString& szam, const QDateTime& kelt, int termekId, double mennyiseg, double ar,
+             QVariantMap tovabbi = {}, QVariantMap fej = {}) {
+    const int id = szamla(szam, kelt, fej);
     if (!tovabbi.contains(QStringLiteral("keszletvaltozas")))
       tovabbi.insert(QStringLiteral("keszletvaltozas"), -mennyiseg);
     if (!tovabbi.contains(QStringLiteral("mee")))
@@ -117,19 +126,22 @@ class EladottTetelekTeszt : public CegTeszt {
     for (const auto& [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
              {"fejtipus", "S"}, {"fejid", id}, {"termekid", termekId}, {"termeknev", "x"}, {"mennyiseg", mennyiseg},
              {"egysegarnetto", ar}, {"egysegarbrutto", ar * 1.27}, {"netto", mennyiseg * ar},
-             {"afa", mennyiseg * ar * 0.27}, {"brutto", mennyiseg * ar * 1.27}, {"datum", nap(n)}})
+             {"afa", mennyiseg * ar * 0.27}, {"brutto", mennyiseg * ar * 1.27}, {"datum", kelt}})
       tovabbi.insert(QString::fromLatin1(k), v);
     Sor(QStringLiteral("biztetel"), tovabbi);
     return SqlSzam(MainConnection, QStringLiteral("select max(id) from biztetel"));
   }
 
   // The list shown, built with the method.
-  std::unique_ptr<TSzamlateteleslistaForm> lista(int mod, const QString& tipusok = QString(), QDate keltIg = {}) {
+  std::unique_ptr<TSzamlateteleslistaForm> lista(int mod, const QString& tipusok = QString(), QDate keltIg = {},
+                                                 QDate keltTol = {}) {
     auto l = std::make_unique<TSzamlateteleslistaForm>();
     if (!tipusok.isEmpty())
       l->SzuroAdatok.Tipusok = tipusok;
     if (keltIg.isValid())
       l->SzuroAdatok.KeltIg = keltIg;
+    if (keltTol.isValid())
+      l->SzuroAdatok.KeltTol = keltTol;
     l->ComboBeszarCalc->setCurrentIndex(mod);
     l->show();
     QCoreApplication::processEvents();
@@ -279,6 +291,184 @@ TEST_F(EladottTetelekTeszt, SoronkentiModszerekEsetei) {
       Sql(MainConnection, QStringLiteral("drop table rovidlista"));
     }
   }
+}
+
+// FIFO from the layers stored at the year's start gives the costs of the
+// whole history's replay, row by row, after back-dated receipts, deletes,
+// price changes, an invoice made a draft and a row moved before the year; a
+// change drops the states of its own product only, and only those dated
+// after it.
+TEST_F(EladottTetelekTeszt, FifoAllapotokValtozasokUtan) {
+  const auto tavaly = [](int ho, int n) { return QDateTime(QDate(2025, ho, n), QTime()); };
+  // A: two layers, a sale and a return before the year, sales in it.
+  const int a = termek(QStringLiteral("A"));
+  mozgas(QStringLiteral("+"), 1, a, tavaly(3, 1), 8, 100);
+  mozgas(QStringLiteral("+"), 2, a, tavaly(5, 1), 10, 120);
+  eladas(QStringLiteral("A-1"), tavaly(6, 1), a, 5, 200);
+  eladas(QStringLiteral("A-2"), tavaly(7, 1), a, -2, 200, {{"keszletvaltozas", 2}});
+  eladas(QStringLiteral("A-3"), 5, a, 9, 200);
+  eladas(QStringLiteral("A-4"), 6, a, 4, 200);
+  // B: a sale before any receipt.
+  const int b = termek(QStringLiteral("B"));
+  const int bElso = eladas(QStringLiteral("B-1"), tavaly(2, 1), b, 3, 50);
+  mozgas(QStringLiteral("+"), 3, b, tavaly(4, 1), 5, 40);
+  eladas(QStringLiteral("B-2"), 7, b, 4, 50);
+  // C: an invoice made from a delivery note before the year.
+  const int c = termek(QStringLiteral("C"));
+  mozgas(QStringLiteral("+"), 4, c, tavaly(1, 10), 10, 10);
+  mozgas(QStringLiteral("Z"), 5, c, tavaly(8, 1), -6, 30);
+  const int cSzla = eladas(QStringLiteral("C-1"), tavaly(8, 2), c, 6, 30, {{"keszletvaltozas", 0}});
+  mozgas(QStringLiteral("+"), 6, c, 2, 5, 20);
+  eladas(QStringLiteral("C-2"), 8, c, 7, 30);
+  // D: movements within the year only.
+  const int d = termek(QStringLiteral("D"));
+  mozgas(QStringLiteral("+"), 7, d, 1, 3, 70);
+  const int dEladas = eladas(QStringLiteral("D-1"), 9, d, 2, 90);
+
+  const QDate tol(2026, 1, 1);
+  const QDate ig(2026, 12, 31);
+  const auto allapotok = [&](int termekId) {
+    return SqlSzam(MainConnection, QStringLiteral("select count(*) from fifoallapot where termekid=%1 "
+                                                  "and datum='2026-01-01'")
+                                       .arg(termekId));
+  };
+  // The year's list with the whole history's FIFO, then twice from the
+  // states (the first call may store them): the same rows.
+  const auto egyezik = [&](const char* lepes) {
+    for (const int mod : {3, 4}) {
+      auto l = lista(mod, QString(), ig, tol);
+      Sql(MainConnection, QStringLiteral("create temp table teljes as select * from tempeladotttetelek"));
+      l.reset();
+      const double kuszob = std::exchange(ElabeHosszuLista, 0);
+      for (int hivas = 0; hivas < 2; ++hivas) {
+        l = lista(mod, QString(), ig, tol);
+        EXPECT_EQ(l->SorDarab(), 5) << lepes << " mód " << mod;
+        for (const char* sql :
+             {"select count(*) from (select * from tempeladotttetelek except all select * from teljes) k",
+              "select count(*) from (select * from teljes except all select * from tempeladotttetelek) k"})
+          EXPECT_EQ(SqlSzam(MainConnection, QString::fromLatin1(sql)), 0) << lepes << " mód " << mod << " " << sql;
+        l.reset();
+      }
+      ElabeHosszuLista = kuszob;
+      Sql(MainConnection, QStringLiteral("drop table teljes"));
+    }
+  };
+
+  egyezik("kezdet");
+  for (const int t : {a, b, c, d})
+    EXPECT_EQ(allapotok(t), 2) << t;
+  // The stored layers are what the list starts from: emptied, A's sales of
+  // the year find no stock.
+  Sql(MainConnection, QStringLiteral("update fifoallapot set retegek='\\xffffffff'::bytea where termekid=%1").arg(a));
+  {
+    const double kuszob = std::exchange(ElabeHosszuLista, 0);
+    auto l = lista(3, QString(), ig, tol);
+    ElabeHosszuLista = kuszob;
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempeladotttetelek where termekid=%1 "
+                                                     "and beszar<>0")
+                                          .arg(a)),
+              0);
+  }
+  Sql(MainConnection, QStringLiteral("delete from fifoallapot where termekid=%1").arg(a));
+  egyezik("állapot újra");
+
+  struct Lepes {
+    const char* nev;
+    std::function<void()> valtozas;
+    int termekId;
+    int maradAllapot;
+  };
+  const Lepes lepesek[] = {
+      {"visszadátumozott bevétel", [&] { mozgas(QStringLiteral("+"), 8, a, tavaly(9, 1), 4, 90); }, a, 0},
+      {"törölt eladás", [&] { Sql(MainConnection, QStringLiteral("delete from biztetel where id=%1").arg(bElso)); }, b, 0},
+      {"módosított bevételi ár",
+       [&] {
+         Sql(MainConnection, QStringLiteral("update biztetel set egysegarnetto=12, egysegarbrutto=15.24 "
+                                            "where fejtipus='+' and fejid=4"));
+       },
+       c, 0},
+      {"év közbeni bevétel", [&] { mozgas(QStringLiteral("+"), 9, d, 3, 2, 80); }, d, 2},
+      {"piszkozattá tett számla",
+       [&] {
+         Sql(MainConnection, QStringLiteral("update szamla set tipusinfo='F' where id=(select fejid from biztetel "
+                                            "where id=%1)")
+                                 .arg(cSzla));
+       },
+       c, 0},
+      {"év elé került eladás",
+       [&] {
+         Sql(MainConnection,
+             QStringLiteral("update biztetel set datum='2025-12-31' where id=%1").arg(dEladas));
+       },
+       d, 0},
+  };
+  for (const Lepes& lepes : lepesek) {
+    const int masik = lepes.termekId == a ? b : a;
+    const int masikElotte = allapotok(masik);
+    lepes.valtozas();
+    EXPECT_EQ(allapotok(lepes.termekId), lepes.maradAllapot) << lepes.nev;
+    EXPECT_EQ(allapotok(masik), masikElotte) << lepes.nev;
+    EXPECT_GT(SqlSzam(MainConnection,
+                      QStringLiteral("select szamlalo from fifovaltozas where termekid=%1").arg(lepes.termekId)),
+              0)
+        << lepes.nev;
+    egyezik(lepes.nev);
+  }
+}
+
+// A save that changes a product's movements while another workstation's
+// list computes and stores that product's layers: the save's transaction
+// is held open from its row until the list waits for it, so the list
+// computes from the history before the save and must store no state of that
+// product; an untouched product's state is stored. The lists after the
+// commit then equal the whole history's.
+TEST_F(EladottTetelekTeszt, FifoAllapotMentesKozben) {
+  const auto tavaly = [](int ho, int n) { return QDateTime(QDate(2025, ho, n), QTime()); };
+  const int a = termek(QStringLiteral("A"));
+  mozgas(QStringLiteral("+"), 1, a, tavaly(3, 1), 8, 100);
+  eladas(QStringLiteral("A-1"), tavaly(6, 1), a, 5, 200);
+  eladas(QStringLiteral("A-2"), 5, a, 6, 200);
+  const int b = termek(QStringLiteral("B"));
+  mozgas(QStringLiteral("+"), 2, b, tavaly(4, 1), 5, 40);
+  eladas(QStringLiteral("B-1"), 7, b, 4, 50);
+  const QDate tol(2026, 1, 1);
+  const QDate ig(2026, 12, 31);
+  const auto allapotok = [&](int termekId) {
+    return SqlSzam(MainConnection, QStringLiteral("select count(*) from fifoallapot where termekid=%1").arg(termekId));
+  };
+
+  const double kuszob = std::exchange(ElabeHosszuLista, 0);
+  const bool listaVart = MasikTartjaAmigVar(
+      [&](const QString& kapcsolat) {
+        // A receipt dated before the year, cheaper than the one the sales took.
+        Lekerdezes(kapcsolat).ExecSQL(
+            QStringLiteral("insert into biztetel (fejtipus,fejid,termekid,termeknev,mee,mennyiseg,keszletvaltozas,"
+                           "egysegarnetto,egysegarbrutto,netto,brutto,afakod,raktarid,datum) "
+                           "values ('+',3,%1,'x','db',10,10,10,12.7,100,127,0,0,'2025-01-15')")
+                .arg(a));
+      },
+      [&] { lista(3, QString(), ig, tol).reset(); });
+  EXPECT_TRUE(listaVart);
+  EXPECT_EQ(allapotok(a), 0);
+  EXPECT_EQ(allapotok(b), 1);
+
+  ElabeHosszuLista = kuszob;
+  auto l = lista(3, QString(), ig, tol);
+  Sql(MainConnection, QStringLiteral("create temp table teljes as select * from tempeladotttetelek"));
+  l.reset();
+  ElabeHosszuLista = 0;
+  for (int hivas = 0; hivas < 2; ++hivas) {
+    l = lista(3, QString(), ig, tol);
+    EXPECT_EQ(allapotok(a), 1) << hivas;
+    for (const char* sql : {"select count(*) from (select * from tempeladotttetelek except all select * from teljes) k",
+                            "select count(*) from (select * from teljes except all select * from tempeladotttetelek) k"})
+      EXPECT_EQ(SqlSzam(MainConnection, QString::fromLatin1(sql)), 0) << hivas << " " << sql;
+    l.reset();
+  }
+  ElabeHosszuLista = kuszob;
+  // A-2 takes the back-dated layer's last 5 at 10 and 1 at 100.
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from teljes where termekid=%1 and beszar=25").arg(a)),
+            1);
 }
 
 // A no-margin product costs its own home unit price under every method; a
