@@ -20,6 +20,10 @@ class CegTeszt : public AdatbazisTeszt {
   QString BeszurasSQL(const QString& tabla, QVariantMap& sor);
   // The company database's connection data, for a second connection.
   KapcsolatAdatok CegKapcsolatAdatok() const;
+  // Two workstations, each on its own connection and thread, start the work
+  // at the same moment; the work gets the connection's name and the
+  // workstation's number (0 or 1).
+  void KetMunkaallomas(const std::function<void(const QString& kapcsolat, int i)>& munka);
   // Two workstations, each on its own connection and thread, run the work in
   // a transaction begun at the same moment; the work gets the connection's
   // name and the workstation's number (0 or 1). Each must succeed at the
