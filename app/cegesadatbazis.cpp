@@ -182,7 +182,7 @@ class CegEllenorzes {
   void adatjavitasok() const;
   bool webaruhazBeallitasok() const;
   bool triggerekMegvannak(const QString& tablak, const QString& minta, int darab) const;
-  bool egyenlegek(const QString& script, const QString& hiba, bool triggerekMegvannak,
+  bool egyenlegek(const QStringList& scriptek, const QString& hiba, bool triggerekMegvannak,
                   bool (*egyeztetes)(const QString&, QLabel*)) const;
   bool keszletEgyenlegek() const;
   bool rendelesEgyenlegek() const;
@@ -449,6 +449,7 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("CreateTableGyartasbizonylat"),
        [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")); }},
       {QStringLiteral("KESZLETEGYENLEG"), QStringLiteral("CreateTableKeszletegyenleg"), {}},
+      {QStringLiteral("KESZLETOSSZESEN"), QStringLiteral("CreateTableKeszletosszesen"), {}},
       {QStringLiteral("LELTAR"), QStringLiteral("CreateTableLeltar"),
        [&] { return tulajdonos(QStringLiteral("LELTAR")); }},
       {QStringLiteral("LOGO"), QStringLiteral("CreateTableLogo"), {}},
@@ -921,29 +922,33 @@ bool CegEllenorzes::triggerekMegvannak(const QString& tablak, const QString& min
 // or when one is missing; only then are the balances compared with their
 // rows (a new table is filled so). Otherwise the periodic maintenance
 // compares them.
-bool CegEllenorzes::egyenlegek(const QString& script, const QString& hiba, bool triggerekMegvannak,
+bool CegEllenorzes::egyenlegek(const QStringList& scriptek, const QString& hiba, bool triggerekMegvannak,
                                bool (*egyeztetes)(const QString&, QLabel*)) const {
   if (!regebbi(m_programBuild) && triggerekMegvannak)
     return true;
-  if (!this->script(script, true)) {
-    FigyelmeztetoUzenet(hiba);
-    return false;
-  }
+  for (const QString& nev : scriptek)
+    if (!script(nev, true)) {
+      FigyelmeztetoUzenet(hiba);
+      return false;
+    }
   return egyeztetes(m_kapcsolat, m_statusz);
 }
 
 bool CegEllenorzes::keszletEgyenlegek() const {
   felirat(QStringLiteral("Készletegyenlegek ellenőrzése"));
-  return egyenlegek(QStringLiteral("TriggerKeszletegyenleg"),
+  // The balances' triggers on the item rows, the products' totals' on the balances.
+  return egyenlegek({QStringLiteral("TriggerKeszletegyenleg"), QStringLiteral("TriggerKeszletosszesen")},
                     QStringLiteral("A készletegyenlegek frissítésének beállítása nem sikerült!"),
                     triggerekMegvannak(QStringLiteral("'biztetel'::regclass"),
-                                       QStringLiteral("tr_biztetel_keszletegyenleg_%"), 4),
+                                       QStringLiteral("tr_biztetel_keszletegyenleg_%"), 4) &&
+                        triggerekMegvannak(QStringLiteral("'keszletegyenleg'::regclass"),
+                                           QStringLiteral("tr_keszletegyenleg_osszesen_%"), 4),
                     KeszletEgyenlegekEgyeztetese);
 }
 
 bool CegEllenorzes::rendelesEgyenlegek() const {
   felirat(QStringLiteral("Rendelésegyenlegek ellenőrzése"));
-  return egyenlegek(QStringLiteral("TriggerRendelesegyenleg"),
+  return egyenlegek({QStringLiteral("TriggerRendelesegyenleg")},
                     QStringLiteral("A rendelésegyenlegek frissítésének beállítása nem sikerült!"),
                     triggerekMegvannak(QStringLiteral("'megrendeles'::regclass,'megrendelestetel'::regclass,"
                                                       "'szmegrendeles'::regclass,'szmegrendelestetel'::regclass"),

@@ -42,6 +42,11 @@ QString egyenlegOsszevetesSQL(const QString& osszeg) {
                         "on e.termekid=s.termekid and e.raktarid=s.raktarid ");
 }
 
+// The products' totals joined to the sums of their balances.
+const QString kOsszesenOsszevetes = QStringLiteral(
+    "from (select termekid,sum(keszlet) as keszlet from keszletegyenleg group by termekid) s "
+    "full join keszletosszesen o on o.termekid=s.termekid where coalesce(s.keszlet,0)<>coalesce(o.keszlet,0)");
+
 }  // namespace
 
 QString KerekitettOsszegSQL(const QString& kifejezes, int tizedes) {
@@ -63,11 +68,10 @@ QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKi
 }
 
 QString AktualisKeszletekSQL(const QString& raktarId) {
-  // A warehouse has one balance per product: nothing to add up.
+  // A warehouse has one balance per product, every warehouse one total.
   if (!raktarId.isEmpty())
     return QStringLiteral("select termekid,round(keszlet,6) as keszlet from keszletegyenleg where raktarid=") + raktarId;
-  return QStringLiteral("select termekid,") + KerekitettOsszegSQL(QStringLiteral("keszlet")) +
-         QStringLiteral(" as keszlet from keszletegyenleg group by termekid");
+  return QStringLiteral("select termekid,round(keszlet,6) as keszlet from keszletosszesen");
 }
 
 int KeszletEgyenlegElteresek(const QString& kapcsolat) {
@@ -76,7 +80,9 @@ int KeszletEgyenlegElteresek(const QString& kapcsolat) {
   q.Open(QStringLiteral("select count(*) as db ") +
          egyenlegOsszevetesSQL(KerekitettOsszegSQL(QStringLiteral("keszletvaltozas"))) +
          QStringLiteral("where coalesce(s.keszlet,0)<>coalesce(round(e.keszlet,6),0)"));
-  return q.AsInteger(QStringLiteral("db"));
+  const int egyenlegek = q.AsInteger(QStringLiteral("db"));
+  q.Open(QStringLiteral("select count(*) as db ") + kOsszesenOsszevetes);
+  return egyenlegek + q.AsInteger(QStringLiteral("db"));
 }
 
 bool KeszletEgyenlegJavitas(const QString& kapcsolat) {
@@ -84,12 +90,16 @@ bool KeszletEgyenlegJavitas(const QString& kapcsolat) {
   // every save committed before the lock.
   return SQLScriptFuttatas(
       kapcsolat,
-      {QStringLiteral("lock table keszletegyenleg in share row exclusive mode"), QStringLiteral("GO"),
+      {QStringLiteral("lock table keszletegyenleg,keszletosszesen in share row exclusive mode"), QStringLiteral("GO"),
        QStringLiteral("insert into keszletegyenleg (termekid,raktarid,keszlet) select coalesce(s.termekid,e.termekid),"
                       "coalesce(s.raktarid,e.raktarid),coalesce(s.keszlet,0) ") +
            egyenlegOsszevetesSQL(QStringLiteral("sum(keszletvaltozas::numeric)")) +
            QStringLiteral("where coalesce(s.keszlet,0)<>coalesce(e.keszlet,0) "
                           "on conflict (termekid,raktarid) do update set keszlet=excluded.keszlet"),
+       QStringLiteral("GO"),
+       QStringLiteral("insert into keszletosszesen (termekid,keszlet) select coalesce(s.termekid,o.termekid),"
+                      "coalesce(s.keszlet,0) ") +
+           kOsszesenOsszevetes + QStringLiteral(" on conflict (termekid) do update set keszlet=excluded.keszlet"),
        QStringLiteral("GO")},
       true);
 }

@@ -3,7 +3,8 @@
 // sum of the signed stock changes (KESZLETVALTOZAS) of its item rows in
 // BIZTETEL dated up to that day. The current stock (no date) is also kept in
 // KESZLETEGYENLEG by the triggers of BIZTETEL, in the transaction of the
-// rows. Every sum is rounded by the server to six decimals; an empty sum
+// rows, and the total of every warehouse per product in KESZLETOSSZESEN by
+// the triggers of the balances. Every sum is rounded by the server to six decimals; an empty sum
 // reads as 0.
 //
 // Warehouse id 0 means every warehouse (hidden ones included); a null date
@@ -29,11 +30,12 @@ QString KeszletOszlopSQL(const QString& termekKifejezes, const QString& raktarKi
 QString AktualisKeszletekSQL(const QString& raktarId);
 
 // Pairs of product and warehouse whose balance differs from the sum of
-// their item rows, both rounded to six decimals as the stock reads.
+// their item rows, both rounded to six decimals as the stock reads, and
+// products whose total differs from the sum of their balances.
 int KeszletEgyenlegElteresek(const QString& kapcsolat);
 // Sets every balance that differs from the exact sum of its item rows to
-// that sum, in one statement, while no save can change them; false when it
-// failed.
+// that sum, then every total to the sum of its balances, one statement
+// each, while no save can change them; false when it failed.
 bool KeszletEgyenlegJavitas(const QString& kapcsolat);
 
 // The connection's name of a document's working table: "#tempszamlatetel"

@@ -256,29 +256,39 @@ QString kimenoTipusFeltetel(const QList<QCheckBox*>& tipusok) {
 
 }  // namespace
 
-// The fee rows of the lines that meet the document conditions: the lines'
-// ids by one sub-select, which reads an outgoing invoice's line ids from the
-// invoice lines' index alone.
-void TTermekdijKimutForm::sorFeltetel(QStringList& sql, QStringList& leiras) const {
+// The fee rows of the lines that meet the document conditions, from FROM
+// on; the summary counts only the fee rows of a positive id. Incoming: the
+// lines' ids by one sub-select. Outgoing: the year's invoices, their line
+// ids from the invoice lines' index alone and each one's fee rows from the
+// outgoing fee rows' index on the line, then the line itself by its key
+// (bt, the same row as bl): no hash of every line of the period and no scan
+// of every fee row.
+void TTermekdijKimutForm::forras(QStringList& sql, QStringList& leiras, bool teteles) const {
   const bool csoport = SzuresForm->TermekcsoportKijelolve();
   const QString termek = csoport ? QStringLiteral(",termek t") : QString();
   const QString termekKapcsolat = csoport ? QStringLiteral("and t.id=bt.termekid ") : QString();
+  const QString pozitiv = teteles ? QString() : QStringLiteral("and tsz.id>0 ");
   if (bejovo()) {
     // The partner register only for a typed name.
     const TSzovegMezo& partner = *SzuresForm->ugyfelnev;
     const bool partnerNev = !partner.Szoveg->text().isEmpty() && !(partner.Mod->currentIndex() == 3 && partner.TorzsID > 0);
-    sql << QStringLiteral("and ") + tablatipusFeltetel('B')
+    sql << (teteles ? QStringLiteral("from termekdij_szamla tsz, bejovoszamlatetel bt, bejovoszamla sz, ugyfel u "
+                                     "where bt.id=tsz.tetelsorid and sz.id=bt.fejid and u.id=sz.ugyfelid ")
+                    : QStringLiteral("from termekdij_szamla tsz where tsz.id>0 "))
+        << QStringLiteral("and ") + tablatipusFeltetel('B')
         << QStringLiteral("and (tsz.tetelsorid in (select bt.id from bejovoszamlatetel bt, bejovoszamla sz") +
                (partnerNev ? QStringLiteral(",ugyfel u") : QString()) + termek + QStringLiteral(" where bt.fejid=sz.id ") +
                (partnerNev ? QStringLiteral("and u.id=sz.ugyfelid ") : QString()) + termekKapcsolat;
-  } else {
-    sql << QStringLiteral("and ") + tablatipusFeltetel('K')
-        << QStringLiteral("and (tsz.tetelsorid in (select bt.id from biztetel bt, szamla sz") + termek +
-               QStringLiteral(" where bt.fejtipus='S' and bt.fejid=sz.id ") + termekKapcsolat
-        << kimenoTipusFeltetel(SzuresForm->KimenoTipusok());
+    dokumentumFeltetelek(sql, leiras);
+    sql << QStringLiteral(")) ");
+    return;
   }
+  sql << QStringLiteral("from szamla sz join biztetel bl on bl.fejid=sz.id and bl.fejtipus='S' "
+                        "join termekdij_szamla tsz on tsz.tetelsorid=bl.id and ") +
+             tablatipusFeltetel('K') + QStringLiteral("left join biztetel bt on bt.id=bl.id ") +
+             (csoport ? QStringLiteral("join termek t on t.id=bt.termekid ") : QString())
+      << QStringLiteral("where true ") + pozitiv << kimenoTipusFeltetel(SzuresForm->KimenoTipusok());
   dokumentumFeltetelek(sql, leiras);
-  sql << QStringLiteral(")) ");
 }
 
 // One row a fee item and rate: the fee rows of the lines, summed. The rows
@@ -291,9 +301,8 @@ QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
                                  "megnevezes,e.dijtetel,e.mee::citext as mee, round(sum(e.mennyiseg),") +
                       szam(w) + QStringLiteral(") as summennyiseg from ("),
                   QStringLiteral("select tsz.tipus::text as tipus,tsz.ktkod::text as ktkod,tsz.megnevezes::text as "
-                                 "megnevezes,tsz.dijtetel,tsz.mee::text as mee, sum(tsz.mennyiseg::numeric) as mennyiseg"),
-                  QStringLiteral("from termekdij_szamla tsz where tsz.id>0 ")};
-  sorFeltetel(sql, leiras);
+                                 "megnevezes,tsz.dijtetel,tsz.mee::text as mee, sum(tsz.mennyiseg::numeric) as mennyiseg")};
+  forras(sql, leiras, false);
   dijFeltetelek(sql, leiras);
   sql << QStringLiteral("group by 1,2,3,4,5) e group by 1,2,3,4,5");
   QStringList tartomanyok;
@@ -307,9 +316,8 @@ QString TTermekdijKimutForm::osszesitettSQL(QStringList& leiras) const {
          sql.join(QLatin1Char('\n')) + QStringLiteral(") g where g.tipus is not null ") + tartomanyok.join(QLatin1Char(' '));
 }
 
-// One row a fee row, with its document, partner and line: the fee rows
-// chosen first, their lines and documents then read by their ids. The rows
-// are stored in the grid's first order.
+// One row a fee row, with its document, partner and line. The rows are
+// stored in the grid's first order.
 QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
   const TMainFormAdatok& f = Foablak();
   const QString d = szam(f.FoDevizaEgysegarTizedes);
@@ -323,12 +331,8 @@ QString TTermekdijKimutForm::tetelesSQL(QStringList& leiras) const {
       QStringLiteral("bt.FEJID,bt.TERMEKID,bt.TERMEKNEV,bt.TERMEKKOD,bt.CIKKSZAM,bt.VTSZ,bt.mennyiseg as BTMENNYISEG,"
                      "bt.mee as BTMEE, round(bt.egysegarnetto*sz.arfolyam::numeric,") +
           d + QStringLiteral(") as EGYSEGARNETTOBASE, round(bt.egysegarbrutto*sz.arfolyam::numeric,") + d +
-          QStringLiteral(") as EGYSEGARBRUTTOBASE "),
-      bejovo() ? QStringLiteral("from termekdij_szamla tsz, bejovoszamlatetel bt, bejovoszamla sz, ugyfel u "
-                                "where bt.id=tsz.tetelsorid and sz.id=bt.fejid and u.id=sz.ugyfelid ")
-               : QStringLiteral("from termekdij_szamla tsz, biztetel bt, szamla sz "
-                                "where bt.id=tsz.tetelsorid and sz.id=bt.fejid ")};
-  sorFeltetel(sql, leiras);
+          QStringLiteral(") as EGYSEGARBRUTTOBASE ")};
+  forras(sql, leiras, true);
   dijFeltetelek(sql, leiras);
   TSzuresAblakKeret::TartomanyFeltetel(sql, leiras, *SzuresForm->mennyiseg, QStringLiteral("tsz.mennyiseg"),
                                        QStringLiteral("a termékdíj mennyiség"));

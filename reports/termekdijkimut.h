@@ -58,7 +58,7 @@ class TTermekdijKimutForm : public TNyilvantartasKeret {
   QString tipusLeiras() const;
   QString dokumentumFeltetelek(QStringList& sql, QStringList& leiras) const;
   void dijFeltetelek(QStringList& sql, QStringList& leiras) const;
-  void sorFeltetel(QStringList& sql, QStringList& leiras) const;
+  void forras(QStringList& sql, QStringList& leiras, bool teteles) const;
   QString osszesitettSQL(QStringList& leiras) const;
   QString tetelesSQL(QStringList& leiras) const;
   void calcOsszesen();

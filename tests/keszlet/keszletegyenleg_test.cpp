@@ -1,6 +1,7 @@
-// The stock balances that the triggers of the item rows keep: a mixed
-// workload of two workstations at once, every balance then equal to the sum
-// of its rows; the company check's comparison, repair and trigger set-up.
+// The stock balances that the triggers of the item rows keep, and the
+// products' totals that the balances' triggers keep: a mixed workload of two
+// workstations at once, every balance and total then equal to the sum of its
+// rows; the company check's comparison, repair and trigger set-up.
 #include <QSqlDatabase>
 #include <latch>
 #include <random>
@@ -25,6 +26,10 @@ const QString kPontosElteresek = QStringLiteral(
     "select count(*) from (select termekid,raktarid,sum(keszletvaltozas::numeric) as k from biztetel "
     "group by termekid,raktarid) s full join keszletegyenleg e using (termekid,raktarid) "
     "where coalesce(s.k,0)<>coalesce(e.keszlet,0)");
+// Products whose total of every warehouse differs from the exact sum of their rows.
+const QString kPontosOsszesenElteresek = QStringLiteral(
+    "select count(*) from (select termekid,sum(keszletvaltozas::numeric) as k from biztetel group by termekid) s "
+    "full join keszletosszesen o using (termekid) where coalesce(s.k,0)<>coalesce(o.keszlet,0)");
 
 // One workstation's run of documents: receipts, invoices, transfers,
 // cancellations, changes (of quantity, product and warehouse), deletions,
@@ -156,9 +161,11 @@ class KeszletEgyenlegTeszt : public KeszletTeszt {
     for (int t = 1; t <= kTermekek; ++t)
       Termek();
   }
-  // Every balance as the item rows sum it, exactly and as the stock reads.
+  // Every balance and total as the item rows sum it, exactly and as the
+  // stock reads.
   void EgyenlegekRendben() {
     EXPECT_EQ(SqlSzam(MainConnection, kPontosElteresek), 0);
+    EXPECT_EQ(SqlSzam(MainConnection, kPontosOsszesenElteresek), 0);
     EXPECT_EQ(KeszletEgyenlegElteresek(MainConnection), 0);
   }
 };
@@ -191,6 +198,7 @@ TEST_F(KeszletEgyenlegTeszt, KetMunkaallomasVegyesTerhelese) {
 
   Sql(MainConnection, QStringLiteral("truncate biztetel"));
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from keszletegyenleg")), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from keszletosszesen where keszlet<>0")), 0);
 }
 
 // A balance changed, removed or added behind the triggers' back is found
@@ -207,14 +215,21 @@ TEST_F(KeszletEgyenlegTeszt, EllenorzesEsJavitas) {
   Sql(MainConnection, QStringLiteral("update keszletegyenleg set keszlet=keszlet+1 where termekid=1"));
   Sql(MainConnection, QStringLiteral("delete from keszletegyenleg where termekid=2"));
   Sql(MainConnection, QStringLiteral("insert into keszletegyenleg values (3,3,5)"));
-  EXPECT_EQ(KeszletEgyenlegElteresek(MainConnection), 3);
+  // Changed behind the balances' back too: a total of a product with rows
+  // and one of a product without.
+  Sql(MainConnection, QStringLiteral("update keszletosszesen set keszlet=keszlet-2 where termekid=2"));
+  Sql(MainConnection, QStringLiteral("insert into keszletosszesen values (4,1)"));
+  EXPECT_EQ(KeszletEgyenlegElteresek(MainConnection), 5);
   EXPECT_TRUE(KeszletEgyenlegJavitas(MainConnection));
   EgyenlegekRendben();
 
-  Sql(MainConnection, QStringLiteral("drop trigger tr_biztetel_keszletegyenleg_torles on biztetel"));
-  Sql(MainConnection, QStringLiteral("update keszletegyenleg set keszlet=0"));
-  ASSERT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
-  EgyenlegekRendben();
+  for (const char* trigger : {"tr_biztetel_keszletegyenleg_torles on biztetel",
+                              "tr_keszletegyenleg_osszesen_modositas on keszletegyenleg"}) {
+    Sql(MainConnection, QStringLiteral("drop trigger ") + QLatin1String(trigger));
+    Sql(MainConnection, QStringLiteral("update keszletegyenleg set keszlet=0"));
+    ASSERT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+    EgyenlegekRendben();
+  }
   Sql(MainConnection, QStringLiteral("delete from biztetel where termekid=1"));
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(1, 1), 0);
   EgyenlegekRendben();

@@ -286,6 +286,42 @@ TEST_F(TermekdijKimutTeszt, BizonylatfajtakEsTipusok) {
   }
 }
 
+// The conditions on the line's product and the document's partner pick
+// the same fee rows in both views.
+TEST_F(TermekdijKimutTeszt, TetelEsPartnerSzures) {
+  dijSor(szamla(QStringLiteral("SZ-1")), 1, 10, QStringLiteral("KT1"));
+  const int masik = szamla(QStringLiteral("SZ-2"));
+  dijSor(masik, 2, 10, QStringLiteral("KT2"), QStringLiteral("kg"), 4);
+  Sql(MainConnection, QStringLiteral("update biztetel set termeknev='Zsák' where termekid=4"));
+  Sql(MainConnection, QStringLiteral("update szamla set ugyfelid=8, ugyfelnev='Másik Kft' where id=") + QString::number(masik));
+  struct Eset {
+    TSzovegMezo* TTermekdijKimutSzuresForm::*mezo;
+    int mod;
+    const char* szoveg;
+    int torzsId;
+    const char* vart;  // fee code|document number
+  };
+  const Eset esetek[] = {
+      {&TTermekdijKimutSzuresForm::termeknev, 3, "Zsák", 4, "KT2|SZ-2"},
+      {&TTermekdijKimutSzuresForm::termeknev, 0, "Zsák", 0, "KT2|SZ-2"},
+      {&TTermekdijKimutSzuresForm::ugyfelnev, 0, "Vevő", 0, "KT1|SZ-1"},
+      {&TTermekdijKimutSzuresForm::ugyfelnev, 3, "Másik Kft", 8, "KT2|SZ-2"},
+  };
+  for (const Eset& e : esetek) {
+    const auto szures = [&e](TTermekdijKimutSzuresForm& sz) {
+      TSzovegMezo& m = *(sz.*e.mezo);
+      m.Mod->setCurrentIndex(e.mod);
+      m.Szoveg->setText(QString::fromUtf8(e.szoveg));
+      m.TorzsID = e.torzsId;
+    };
+    const QStringList vart = QString::fromUtf8(e.vart).split(QLatin1Char('|'));
+    Lista l = lista(TTermekdijKimutForm::Osszesitett, szures);
+    EXPECT_EQ(sorok(QStringLiteral("ktkod")), QStringList{vart[0]}) << e.szoveg;
+    l.ablak->NezetValtas(TTermekdijKimutForm::Teteles);
+    EXPECT_EQ(sorok(QStringLiteral("ktkod,szamlaszam")), QStringList{vart.join(QLatin1Char('|'))}) << e.szoveg;
+  }
+}
+
 // Incoming invoices name their partner from the register, read B as their
 // kind and open the incoming-invoice register on their id; an invoice row
 // opens the invoice register on its number, a receipt sale the receipt

@@ -294,6 +294,9 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_NAVLOG_TRANSACTIONID", "(transactionid)"},
     {"IX_NAVLOG_SZAMLAID", "(szamlaid)"},
     {"IX_TERMEKDIJ_SZAMLA_TABLATIPUS_ES_TETELSORID", "(tablatipus, tetelsorid)"},
+    {"IX_TERMEKDIJ_SZAMLA_KIMENO_TETELSORID",
+     "(tetelsorid) INCLUDE (id, tipus, ktkod, megnevezes, dijtetel, mee, mennyiseg) WHERE ((tablatipus)::text = ANY "
+     "(ARRAY['K'::text, 'k'::text]))"},
     {"IX_MEGRENDELES_UGYFELID", "(ugyfelid)"},
     {"IX_MEGRENDELES_IKTATOSZAM", "(iktatoszam)"},
     {"IX_MEGRENDELESTETEL_FEJID", "(fejid)"},
