@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/keszlet.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 
@@ -36,4 +37,35 @@ bool RendelesEgyenlegJavitas(const QString& kapcsolat) {
                           "foglalt=excluded.foglalt,erkezik=excluded.erkezik"),
        QStringLiteral("GO")},
       true);
+}
+
+void RendelesZarolas(Lekerdezes& q, const QString& fejTabla, const QString& azonositok,
+                     const QStringList& munkaTetelTablak) {
+  QStringList forrasok;
+  for (const QString& t : munkaTetelTablak)
+    forrasok << QStringLiteral("select termekid,raktarid from ") + MunkaTablaNev(t);
+  QVariantList ertekek;
+  if (!azonositok.isEmpty()) {
+    // By id, not by row: a header deleted and written again by the save
+    // that held it is the same order. Its lines change only under this
+    // lock: read after it, they stay.
+    q.Open(QStringLiteral("select count(pg_advisory_xact_lock(k)) from (select distinct hashtextextended(?||'|'||id,0) "
+                          "as k from unnest(?::int[]) id order by k) z"),
+           {fejTabla.toUpper(), azonositok});
+    q.Close();
+    forrasok << QStringLiteral("select termekid,raktarid from ") + fejTabla +
+                    QStringLiteral("tetel where fejid = any(?::int[])");
+    ertekek << azonositok;
+  }
+  if (forrasok.isEmpty())
+    return;
+  q.Open(QStringLiteral("select count(pg_advisory_xact_lock(k)) from (select distinct "
+                        "hashtextextended('RENDELES|'||raktarid||'|'||termekid,0) as k from (") +
+             forrasok.join(QStringLiteral(" union all ")) + QStringLiteral(") p order by k) z"),
+         ertekek);
+  q.Close();
+}
+
+void RendelesZarolas(Lekerdezes& q, const QString& fejTabla, int id, const QStringList& munkaTetelTablak) {
+  RendelesZarolas(q, fejTabla, id > 0 ? QStringLiteral("{%1}").arg(id) : QString(), munkaTetelTablak);
 }

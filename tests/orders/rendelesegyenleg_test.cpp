@@ -1,11 +1,13 @@
 // The open order quantities that the triggers of the order headers and lines
 // keep: a mixed workload of two workstations at once (saves, status changes,
-// arrivals, deletions, rolled-back saves), every pair of product and
-// warehouse then equal to the sums of its lines; the company check's
+// arrivals, deletions, rolled-back saves) under the order locks meets no
+// deadlock, and every pair of product and warehouse is then equal to the
+// sums of its lines; the company check's
 // comparison, repair and trigger set-up.
 #include "common/rendelesegyenleg.h"
 
 #include <QSqlDatabase>
+#include <vector>
 #include <random>
 
 #include "app/adatbazisletrehozas.h"
@@ -40,22 +42,24 @@ const QString kSzallitoiFej = QStringLiteral(
     "insert into szmegrendeles (id,fizmodkod,szallmodkod,kelt,tizedesbeallitasok,devizanem,beerkezett) "
     "values (?,1,1,now(),'2002','HUF',?)");
 
-// One workstation's run of order work, each step in its own transaction and
-// locking its order's header first, as the saves do.
+// One workstation's run of order work, each step in its own transaction
+// that takes the order locks first, as the saves, deletions and state
+// changes do: the headers it changes and the pairs of their stored lines and
+// of the lines it writes (from a working table). Deadlocks are counted.
 class Munkaallomas {
  public:
   Munkaallomas(QString kapcsolat, int sorszam)
       : m_kapcsolat(std::move(kapcsolat)), m_sorszam(sorszam), m_rng(sorszam + 11) {}
 
-  void Futtatas(int lepesek) {
-    for (int n = 0; n < lepesek; ++n) {
-      const int muvelet = veletlen(11);
-      if (muvelet == 10) {
-        visszavontMentes();
-        continue;
-      }
-      EXPECT_TRUE(TranzakcioHaromProbalkozas(m_kapcsolat, [&] { lepes(muvelet); }));
-    }
+  // The deadlocks met by the steps.
+  int Futtatas(int lepesek) {
+    Lekerdezes(m_kapcsolat)
+        .ExecSQL(QStringLiteral("create temp table tempsorok (termekid integer, raktarid integer, mennyiseg float8)"));
+    // More new orders than deletions, so that the orders grow.
+    const int muveletek[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 6};
+    for (int n = 0; n < lepesek; ++n)
+      tranzakcio(muveletek[veletlen(13)]);
+    return m_holtpontok;
   }
 
  private:
@@ -79,94 +83,116 @@ class Munkaallomas {
            QStringLiteral(" order by random() limit 1),0) as id"));
     return q.AsInteger(QStringLiteral("id"));
   }
-  void sorok(const QString& tabla, int fejId) {
+  // New lines into the working table, drawn before the transaction.
+  void munkaSorok() {
     QStringList s;
     for (int i = 1 + veletlen(4); i > 0; --i)
-      s << QStringLiteral("(%1,%2,%3,'x','db',%4,1)")
-               .arg(fejId)
-               .arg(1 + veletlen(kRaktarak))
-               .arg(1 + veletlen(kTermekek))
-               .arg(mennyiseg(), 0, 'g', 17);
-    Lekerdezes(m_kapcsolat)
-        .ExecSQL(QStringLiteral("insert into ") + tabla +
-                 QStringLiteral(" (fejid,raktarid,termekid,termeknev,mee,mennyiseg,afakod) values ") +
-                 s.join(QLatin1Char(',')));
-  }
-
-  // A new order whose save fails after its lines: nothing of it may stay.
-  void visszavontMentes() {
-    QSqlDatabase db = Kapcsolat(m_kapcsolat);
-    ASSERT_TRUE(db.transaction());
-    try {
-      const int id = ujId();
-      Lekerdezes(m_kapcsolat).ExecSQL(kVevoiFej, {id, QVariant(QMetaType::fromType<QString>()), QStringLiteral("T")});
-      sorok(QStringLiteral("megrendelestetel"), id);
-    } catch (const AdatbazisHiba& e) {
-      EXPECT_EQ(e.sqlState(), QStringLiteral("40P01")) << e.what();
-    }
-    db.rollback();
-  }
-
-  void lepes(int muvelet) {
+      s << QStringLiteral("(%1,%2,%3)").arg(1 + veletlen(kTermekek)).arg(1 + veletlen(kRaktarak)).arg(mennyiseg(), 0, 'g', 17);
     Lekerdezes q(m_kapcsolat);
+    q.ExecSQL(QStringLiteral("delete from tempsorok"));
+    q.ExecSQL(QStringLiteral("insert into tempsorok values ") + s.join(QLatin1Char(',')));
+  }
+  static void sorok(Lekerdezes& q, const QString& tabla, int fejId) {
+    q.ExecSQL(QStringLiteral("insert into ") + tabla +
+                  QStringLiteral(" (fejid,raktarid,termekid,termeknev,mee,mennyiseg,afakod) select ?,raktarid,termekid,"
+                                 "'x','db',mennyiseg,1 from tempsorok"),
+              {fejId});
+  }
+
+  // The step until it commits or fails otherwise than by a deadlock; a
+  // rolled-back save (step 10) writes and rolls back.
+  void tranzakcio(int muvelet) {
+    if (muvelet <= 2 || muvelet == 6 || muvelet == 8 || muvelet == 10)
+      munkaSorok();
+    const QString vevoi = QStringLiteral("megrendeles"), szallitoi = QStringLiteral("szmegrendeles");
+    int id = 0;
+    QString tomb;
+    if (muvelet == 1 || muvelet == 2 || muvelet == 4 || muvelet == 5)
+      id = letezo(vevoi);
+    else if (muvelet == 7 || muvelet == 8 || muvelet == 9)
+      id = letezo(szallitoi);
+    else if (muvelet == 3)
+      tomb = QStringLiteral("{%1,%2,%3}").arg(letezo(vevoi)).arg(letezo(vevoi)).arg(letezo(vevoi));
+    const QVariantList ertekek{statusz(), foglalas(), beerkezett()};
+    QSqlDatabase db = Kapcsolat(m_kapcsolat);
+    for (int proba = 0; proba < 5; ++proba) {
+      ASSERT_TRUE(db.transaction());
+      try {
+        Lekerdezes q(m_kapcsolat);
+        if (muvelet == 3)
+          RendelesZarolas(q, vevoi, tomb);
+        else
+          RendelesZarolas(q, muvelet >= 6 && muvelet <= 9 ? szallitoi : vevoi, id,
+                          muvelet <= 2 || muvelet == 6 || muvelet == 8 || muvelet == 10
+                              ? QStringList{QStringLiteral("tempsorok")}
+                              : QStringList());
+        lepes(q, muvelet, id, tomb, ertekek);
+        if (muvelet == 10) {
+          db.rollback();
+          return;
+        }
+        ASSERT_TRUE(db.commit());
+        return;
+      } catch (const AdatbazisHiba& e) {
+        db.rollback();
+        ASSERT_EQ(e.sqlState(), QStringLiteral("40P01")) << e.what();
+        ++m_holtpontok;
+      }
+    }
+    ADD_FAILURE() << "a step deadlocked five times";
+  }
+
+  void lepes(Lekerdezes& q, int muvelet, int id, const QString& tomb, const QVariantList& e) {
     switch (muvelet) {
-      case 0: {  // a new customer order
-        const int id = ujId();
-        q.ExecSQL(kVevoiFej, {id, statusz(), foglalas()});
-        sorok(QStringLiteral("megrendelestetel"), id);
+      case 0:
+      case 10: {  // a new customer order (rolled back: nothing of it may stay)
+        const int uj = ujId();
+        q.ExecSQL(kVevoiFej, {uj, e[0], e[1]});
+        sorok(q, QStringLiteral("megrendelestetel"), uj);
         break;
       }
       case 1:
-      case 2: {  // a customer order saved again: its header in place, its lines anew
-        const int id = letezo(QStringLiteral("megrendeles"));
+      case 2:  // a customer order saved again: its header in place, its lines anew
         q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1,statusz=?,foglalas=? where id=?"),
-                  {statusz(), foglalas(), id});
+                  {e[0], e[1], id});
         q.ExecSQL(QStringLiteral("delete from megrendelestetel where fejid=?"), {id});
-        sorok(QStringLiteral("megrendelestetel"), id);
+        sorok(q, QStringLiteral("megrendelestetel"), id);
         break;
-      }
       case 3:  // several orders issued at once
         q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1,statusz='K',foglalas=null where "
-                                 "(statusz is null or statusz<>'E') and id in (?,?,?)"),
-                  {letezo(QStringLiteral("megrendeles")), letezo(QStringLiteral("megrendeles")),
-                   letezo(QStringLiteral("megrendeles"))});
+                                 "(statusz is null or statusz<>'E') and id = any(?::int[])"),
+                  {tomb});
         break;
       case 4:  // a status back to open, the reservation kept as it is
         q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1,statusz=? where id=?"),
-                  {veletlen(2) ? QVariant(QStringLiteral("F")) : QVariant(QMetaType::fromType<QString>()),
-                   letezo(QStringLiteral("megrendeles"))});
+                  {e[1].isNull() ? QVariant(QStringLiteral("F")) : QVariant(QMetaType::fromType<QString>()), id});
         break;
-      case 5: {  // a customer order deleted, its header first
-        const int id = letezo(QStringLiteral("megrendeles"));
+      case 5:  // a customer order deleted, its header first
         q.ExecSQL(QStringLiteral("delete from megrendeles where id=?"), {id});
         q.ExecSQL(QStringLiteral("delete from megrendelestetel where fejid=?"), {id});
         break;
-      }
       case 6: {  // a new supplier order
-        const int id = ujId();
-        q.ExecSQL(kSzallitoiFej, {id, beerkezett()});
-        sorok(QStringLiteral("szmegrendelestetel"), id);
+        const int uj = ujId();
+        q.ExecSQL(kSzallitoiFej, {uj, e[2]});
+        sorok(q, QStringLiteral("szmegrendelestetel"), uj);
         break;
       }
       case 7:  // a supplier order arrived, or back to not arrived
         q.ExecSQL(QStringLiteral("update szmegrendeles set buildno=buildno+1,beerkezett=case when beerkezett is null "
                                  "then now() end where id=?"),
-                  {letezo(QStringLiteral("szmegrendeles"))});
-        break;
-      case 8: {  // a supplier order's lines changed: quantity, product and warehouse
-        const int id = letezo(QStringLiteral("szmegrendeles"));
-        q.ExecSQL(QStringLiteral("update szmegrendeles set buildno=buildno+1 where id=?"), {id});
-        q.ExecSQL(QStringLiteral("update szmegrendelestetel set mennyiseg=mennyiseg*1.5+0.1,termekid=termekid%4+1,"
-                                 "raktarid=raktarid%3+1 where fejid=?"),
                   {id});
         break;
-      }
-      default: {  // a supplier order deleted, its lines first
-        const int id = letezo(QStringLiteral("szmegrendeles"));
-        q.ExecSQL(QStringLiteral("update szmegrendeles set buildno=buildno+1 where id=?"), {id});
-        q.ExecSQL(QStringLiteral("delete from szmegrendelestetel where fejid=?"), {id});
+      case 8:  // a supplier order saved again: header and lines deleted and written anew
         q.ExecSQL(QStringLiteral("delete from szmegrendeles where id=?"), {id});
-      }
+        q.ExecSQL(QStringLiteral("delete from szmegrendelestetel where fejid=?"), {id});
+        if (id > 0) {
+          q.ExecSQL(kSzallitoiFej, {id, e[2]});
+          sorok(q, QStringLiteral("szmegrendelestetel"), id);
+        }
+        break;
+      default:  // a supplier order deleted
+        q.ExecSQL(QStringLiteral("delete from szmegrendeles where id=?"), {id});
+        q.ExecSQL(QStringLiteral("delete from szmegrendelestetel where fejid=?"), {id});
     }
   }
 
@@ -174,6 +200,7 @@ class Munkaallomas {
   int m_sorszam;
   std::mt19937 m_rng;
   int m_utolso = 0;
+  int m_holtpontok = 0;
 };
 
 }  // namespace
@@ -192,7 +219,9 @@ class RendelesEgyenlegTeszt : public CegTeszt {
 };
 
 TEST_F(RendelesEgyenlegTeszt, KetMunkaallomasVegyesTerhelese) {
-  KetMunkaallomas([](const QString& kapcsolat, int i) { Munkaallomas(kapcsolat, i + 1).Futtatas(200); });
+  std::vector<int> holtpontok(2, -1);
+  KetMunkaallomas([&](const QString& kapcsolat, int i) { holtpontok[i] = Munkaallomas(kapcsolat, i + 1).Futtatas(400); });
+  EXPECT_EQ(holtpontok, std::vector<int>({0, 0}));
   EgyenlegekRendben();
   for (const char* oszlop : {"rendelt", "foglalt", "erkezik"})
     EXPECT_GT(SqlSzam(MainConnection,
