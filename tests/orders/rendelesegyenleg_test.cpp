@@ -2,20 +2,22 @@
 // keep: a mixed workload of two workstations at once (saves, status changes,
 // arrivals, deletions, rolled-back saves) under the order locks meets no
 // deadlock, and every pair of product and warehouse is then equal to the
-// sums of its lines; the company check's
-// comparison, repair and trigger set-up.
+// sums of its lines; the registers' state changes wait for the order locks;
+// the company check's comparison, repair and trigger set-up.
 #include "common/rendelesegyenleg.h"
 
 #include <QSqlDatabase>
-#include <vector>
 #include <random>
+#include <vector>
 
 #include "app/adatbazisletrehozas.h"
 #include "app/cegesadatbazis.h"
 #include "common/beallitasok.h"
 #include "common/datumido.h"
+#include "orders/megrendelesstatusz.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "purchasing/szallmegrendelesnyilv.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -281,4 +283,56 @@ TEST_F(RendelesEgyenlegTeszt, EllenorzesEsJavitas) {
   BeallitasIr(QStringLiteral("Index last check"), QStringLiteral("0"));
   ASSERT_TRUE(IndexKarbantartas(MainConnection, nullptr));
   EgyenlegekRendben();
+}
+
+// The registers' state changes take the order locks before they change
+// anything: while another workstation holds the pair of the order's lines
+// they fail after the lock wait with nothing changed, and go through once
+// it is released.
+TEST_F(RendelesEgyenlegTeszt, AllapotvaltasokARendelesZarakatVarjak) {
+  Sql(MainConnection, QStringLiteral("insert into megrendeles (id,ugyfelnev,fizmodkod,szallmodkod,kelt,"
+                                     "tizedesbeallitasok,devizanem,statusz,foglalas) values (1,'Vevő',1,1,now(),'2002',"
+                                     "'HUF','F','T')"));
+  Sql(MainConnection, QStringLiteral("insert into megrendelestetel (fejid,raktarid,termekid,termeknev,mee,mennyiseg,"
+                                     "afakod) values (1,1,1,'x','db',2.5,1)"));
+  Sql(MainConnection, QStringLiteral("insert into szmegrendeles (id,fizmodkod,szallmodkod,kelt,tizedesbeallitasok,"
+                                     "devizanem) values (1,1,1,now(),'2002','HUF')"));
+  Sql(MainConnection, QStringLiteral("insert into szmegrendelestetel (fejid,raktarid,termekid,termeknev,mee,mennyiseg,"
+                                     "afakod) values (1,1,1,'x','db',4,1)"));
+  const QString masik = QStringLiteral("MasikMunkaallomas");
+  ASSERT_TRUE(KapcsolatMegnyitas(masik, CegKapcsolatAdatok()));
+  Lekerdezes(masik).ExecSQL(QStringLiteral("create temp table tempzar as select 1 as termekid,1 as raktarid"));
+  Sql(MainConnection, QStringLiteral("select set_config('lock_timeout','300ms',false)"));
+  const QString allapot = QStringLiteral(
+      "select string_agg(termekid||','||raktarid||','||rendelt||','||foglalt||','||erkezik,';' order by termekid,"
+      "raktarid)||(select statusz||coalesce(foglalas,'-') from megrendeles)||(select coalesce(beerkezett::text,'-') "
+      "from szmegrendeles) as a from rendelesegyenleg");
+  const auto pillanatkep = [&] {
+    Lekerdezes q(MainConnection);
+    q.Open(allapot);
+    return q.AsString(QStringLiteral("a"));
+  };
+  const std::pair<const char*, std::function<bool()>> esetek[] = {
+      {"customer order issued", [] { return MegrendelesStatuszIras(1, QStringLiteral("K")); }},
+      {"customer orders reopened", [] { return MegrendelesekStatuszIras({1}, QStringLiteral("F")); }},
+      {"supplier orders arrived", [] { return SzallMegrendelesekBeerkezese({1}); }},
+      {"supplier order back to new", [] { return SzallMegrendelesAllapotAllitas(1, QString()); }}};
+  for (const auto& [nev, valtozas] : esetek) {
+    QSqlDatabase db = Kapcsolat(masik);
+    ASSERT_TRUE(db.transaction());
+    {
+      Lekerdezes q(masik);
+      RendelesZarolas(q, QStringLiteral("megrendeles"), 0, {QStringLiteral("tempzar")});
+    }
+    const QString elotte = pillanatkep();
+    EXPECT_FALSE(valtozas()) << nev;
+    EXPECT_EQ(pillanatkep(), elotte) << nev;
+    db.rollback();
+    EXPECT_TRUE(valtozas()) << nev;
+    EXPECT_NE(pillanatkep(), elotte) << nev;
+    EgyenlegekRendben();
+  }
+  Sql(MainConnection, QStringLiteral("select set_config('lock_timeout','0',false)"));
+  KapcsolatBontas(masik);
+  QSqlDatabase::removeDatabase(masik);
 }
