@@ -6,6 +6,7 @@
 #include <latch>
 #include <thread>
 
+#include "common/rendelesegyenleg.h"
 #include "platform/db/script.h"
 #include "session/foablakadatok.h"
 
@@ -57,6 +58,8 @@ void CegTeszt::Sor(const QString& tabla, const QVariantMap& ertekek) {
     ADD_FAILURE() << tabla.toStdString() << ": " << e.what();
   }
 }
+
+void CegTeszt::RendelesEgyenlegekRendben() { EXPECT_EQ(RendelesEgyenlegElteresek(MainConnection), 0); }
 
 KapcsolatAdatok CegTeszt::CegKapcsolatAdatok() const {
   return KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),

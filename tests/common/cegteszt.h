@@ -18,6 +18,9 @@ class CegTeszt : public AdatbazisTeszt {
   // The insert statement of such a row: the neutral values join the row, and
   // the placeholders follow the row's column order.
   QString BeszurasSQL(const QString& tabla, QVariantMap& sor);
+  // The open order quantities equal the sums of the order lines (after
+  // every order path a test ran).
+  void RendelesEgyenlegekRendben();
   // The company database's connection data, for a second connection.
   KapcsolatAdatok CegKapcsolatAdatok() const;
   // Two workstations, each on its own connection and thread, start the work

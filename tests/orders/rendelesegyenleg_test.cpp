@@ -216,7 +216,7 @@ class RendelesEgyenlegTeszt : public CegTeszt {
   }
   void EgyenlegekRendben() {
     EXPECT_EQ(SqlSzam(MainConnection, kElteresek), 0);
-    EXPECT_EQ(RendelesEgyenlegElteresek(MainConnection), 0);
+    RendelesEgyenlegekRendben();
   }
 };
 
