@@ -13,12 +13,14 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/rendelesegyenleg.h"
 #include "orders/megrendelesnyilv.h"
 #include "orders/unas.h"
 #include "orders/unasmuveletek.h"
 #include "orders/webshopkapcsolat.h"
 #include "orders/webshopletoltes.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/szolgbizonylat.h"
 #include "session/adatmodul.h"
@@ -38,17 +40,15 @@ QString statuszHalmaz(const QString& statusz) {
   return QStringLiteral(",statusz=NULL,elintezve=NULL ");
 }
 
-bool futtatas(const QString& sql, QVariantList ertekek, const QString& statusz) {
+// The orders (ids as an array literal) locked with their quantities, then
+// the statement; false when it failed, nothing changed.
+bool futtatas(const QString& sql, QVariantList ertekek, const QString& statusz, const QString& azonositok) {
   if (statusz == QLatin1String("E"))
     ertekek.prepend(QDate::currentDate());
-  try {
-    Lekerdezes(MainConnection).ExecSQL(sql, ertekek);
-    return true;
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-    return false;
-  }
+  return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    RendelesZarolas(q, QStringLiteral("megrendeles"), azonositok);
+    q.ExecSQL(sql, ertekek);
+  });
 }
 
 QList<int> azonositok(const QString& lista) {
@@ -69,16 +69,17 @@ QString utotag(int webshop) { return webshop == 1 ? QString() : QLatin1Char('_')
 bool MegrendelesStatuszIras(int id, const QString& statusz) {
   return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1 ") + statuszHalmaz(statusz) +
                       QStringLiteral("where id=?"),
-                  {id}, statusz);
+                  {id}, statusz, AzonositoTomb({id}));
 }
 
 bool MegrendelesekStatuszIras(const QList<int>& idk, const QString& statusz) {
   // Issuing leaves the settled orders settled.
   const QString feltetel = statusz == QLatin1String("K") ? QStringLiteral("((statusz is null) or (statusz<>'E')) and ")
                                                         : QString();
+  const QString tomb = AzonositoTomb(idk);
   return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1 ") + statuszHalmaz(statusz) +
                       QStringLiteral("where ") + feltetel + QStringLiteral("id = any(?::int[])"),
-                  {AzonositoTomb(idk)}, statusz);
+                  {tomb}, statusz, tomb);
 }
 
 void WebshopRendelesSzamlazva(const QString& idLista) {

@@ -36,6 +36,7 @@ void MegrendelesTeszt::SetUp() {
 }
 
 void MegrendelesTeszt::TearDown() {
+  RendelesEgyenlegekRendben();
   MegrendelesMunkaTablakTorlese();
   CegTeszt::TearDown();
 }

@@ -15,6 +15,7 @@ void SzallMegrendelesTeszt::SetUp() {
 }
 
 void SzallMegrendelesTeszt::TearDown() {
+  RendelesEgyenlegekRendben();
   SzallMegrendelesMunkaTablakTorlese();
   BevetelezesTeszt::TearDown();
 }
