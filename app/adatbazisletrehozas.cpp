@@ -270,5 +270,5 @@ bool IndexKarbantartas(const QString& kapcsolat, QLabel* statusz) {
     }
   }
   IndexOptimalizalas(kapcsolat, statusz);
-  return KeszletEgyenlegekEgyeztetese(kapcsolat, statusz) && RendelesEgyenlegekEgyeztetese(kapcsolat, statusz);
+  return KeszletEgyenlegekEgyeztetese(kapcsolat, statusz);
 }

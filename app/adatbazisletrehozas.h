@@ -27,7 +27,7 @@ bool EkezetVizsgalat(const QString& kapcsolat);
 void IndexOptimalizalas(const QString& kapcsolat, QLabel* statusz);
 
 // Company entry's decision: true when entry may go on (the rebuild and the
-// comparison of the stock and order balances with their rows ran, or were not
+// comparison of the stock balances with their item rows ran, or were not
 // due); false when another workstation is rebuilding right now, or the
 // balances could not be repaired.
 bool IndexKarbantartas(const QString& kapcsolat, QLabel* statusz);

@@ -13,7 +13,6 @@
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
-#include "common/rendelesegyenleg.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/halasztottuzenetek.h"
@@ -181,11 +180,8 @@ class CegEllenorzes {
   void iranyitoszamokFeltoltese() const;
   void adatjavitasok() const;
   bool webaruhazBeallitasok() const;
-  bool triggerekMegvannak(const QString& tablak, const QString& minta, int darab) const;
-  bool egyenlegek(const QStringList& scriptek, const QString& hiba, bool triggerekMegvannak,
-                  bool (*egyeztetes)(const QString&, QLabel*)) const;
+  bool keszletTriggerekMegvannak() const;
   bool keszletEgyenlegek() const;
-  bool rendelesEgyenlegek() const;
   bool fifoAllapotok() const;
   bool buildMentes() const;
 
@@ -381,7 +377,7 @@ bool CegEllenorzes::futtatas() {
     return false;
   felirat(QStringLiteral("Indexállományok ellenőrzése"));
   script(QStringLiteral("IndexekUpgrade"), false);
-  return keszletEgyenlegek() && rendelesEgyenlegek() && fifoAllapotok() && buildMentes();
+  return keszletEgyenlegek() && fifoAllapotok() && buildMentes();
 }
 
 // The tables in order: each missing one is created, an existing one gets the
@@ -480,7 +476,6 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("PENZMOZGASOK"), QStringLiteral("CreateTablePenzmozgasok"),
        [&] { return hosszNoveles(QStringLiteral("PENZMOZGASOK"), QStringLiteral("BIZONYLATSZAM"), 26, true); }},
       {QStringLiteral("POLCHELY"), QStringLiteral("CreateTablePolchely"), {}},
-      {QStringLiteral("RENDELESEGYENLEG"), QStringLiteral("CreateTableRendelesegyenleg"), {}},
       {QStringLiteral("SZALLITOIPROFIL"), QStringLiteral("CreateTableSzallitoiProfil"),
        [&] {
          return hozzaadas(
@@ -915,59 +910,44 @@ bool CegEllenorzes::webaruhazBeallitasok() const {
                    QStringLiteral("A webáruház beállítások frissítése nem sikerült!"));
 }
 
-bool CegEllenorzes::triggerekMegvannak(const QString& tablak, const QString& minta, int darab) const {
-  return RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
-                    QStringLiteral("tgrelid in (") + tablak + QStringLiteral(") and tgname like '") + minta +
-                        QStringLiteral("' and tgenabled<>'D'")) == darab;
+// The four enabled triggers of the balances on the item rows and of the
+// products' totals on the balances.
+bool CegEllenorzes::keszletTriggerekMegvannak() const {
+  const auto negyTrigger = [this](const QString& tabla, const QString& elotag) {
+    return RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
+                      QStringLiteral("tgrelid='") + tabla + QStringLiteral("'::regclass and tgname like '") + elotag +
+                          QStringLiteral("%' and tgenabled<>'D'")) == 4;
+  };
+  return negyTrigger(QStringLiteral("biztetel"), QStringLiteral("tr_biztetel_keszletegyenleg_")) &&
+         negyTrigger(QStringLiteral("keszletegyenleg"), QStringLiteral("tr_keszletegyenleg_osszesen_"));
 }
 
-// Balances kept by triggers: the triggers are put in place after an upgrade
-// or when one is missing; only then are the balances compared with their
-// rows (a new table is filled so). Otherwise the periodic maintenance
-// compares them.
-bool CegEllenorzes::egyenlegek(const QStringList& scriptek, const QString& hiba, bool triggerekMegvannak,
-                               bool (*egyeztetes)(const QString&, QLabel*)) const {
-  if (!regebbi(m_programBuild) && triggerekMegvannak)
-    return true;
-  for (const QString& nev : scriptek)
-    if (!script(nev, true)) {
-      FigyelmeztetoUzenet(hiba);
-      return false;
-    }
-  return egyeztetes(m_kapcsolat, m_statusz);
-}
-
+// The stock balances' triggers, put in place after an upgrade or when one
+// is missing; only then are the balances compared with their item rows (a
+// new table is filled so). Otherwise the periodic maintenance compares them.
 bool CegEllenorzes::keszletEgyenlegek() const {
   felirat(QStringLiteral("Készletegyenlegek ellenőrzése"));
-  // The balances' triggers on the item rows, the products' totals' on the balances.
-  return egyenlegek({QStringLiteral("TriggerKeszletegyenleg"), QStringLiteral("TriggerKeszletosszesen")},
-                    QStringLiteral("A készletegyenlegek frissítésének beállítása nem sikerült!"),
-                    triggerekMegvannak(QStringLiteral("'biztetel'::regclass"),
-                                       QStringLiteral("tr_biztetel_keszletegyenleg_%"), 4) &&
-                        triggerekMegvannak(QStringLiteral("'keszletegyenleg'::regclass"),
-                                           QStringLiteral("tr_keszletegyenleg_osszesen_%"), 4),
-                    KeszletEgyenlegekEgyeztetese);
+  if (!regebbi(m_programBuild) && keszletTriggerekMegvannak())
+    return true;
+  if (!script(QStringLiteral("TriggerKeszletegyenleg"), true) || !script(QStringLiteral("TriggerKeszletosszesen"), true)) {
+    FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek frissítésének beállítása nem sikerült!"));
+    return false;
+  }
+  return KeszletEgyenlegekEgyeztetese(m_kapcsolat, m_statusz);
 }
 
-bool CegEllenorzes::rendelesEgyenlegek() const {
-  felirat(QStringLiteral("Rendelésegyenlegek ellenőrzése"));
-  return egyenlegek({QStringLiteral("TriggerRendelesegyenleg")},
-                    QStringLiteral("A rendelésegyenlegek frissítésének beállítása nem sikerült!"),
-                    triggerekMegvannak(QStringLiteral("'megrendeles'::regclass,'megrendelestetel'::regclass,"
-                                                      "'szmegrendeles'::regclass,'szmegrendelestetel'::regclass"),
-                                       QStringLiteral("tr_%_rendelesegyenleg_%"), 16),
-                    RendelesEgyenlegekEgyeztetese);
-}
-
-// The FIFO states' triggers; their script drops the states, as they may be
-// out of date, so there is nothing to compare.
+// The FIFO states' triggers, put in place after an upgrade or when one is
+// missing; the states are dropped then, as they may be out of date.
 bool CegEllenorzes::fifoAllapotok() const {
   felirat(QStringLiteral("FIFO állapotok ellenőrzése"));
-  return egyenlegek({QStringLiteral("TriggerFifoallapot")},
-                    QStringLiteral("A FIFO állapotok frissítésének beállítása nem sikerült!"),
-                    triggerekMegvannak(QStringLiteral("'biztetel'::regclass,'szamla'::regclass"),
-                                       QStringLiteral("tr_%_fifoallapot_%"), 8),
-                    [](const QString&, QLabel*) { return true; });
+  if (!regebbi(m_programBuild) &&
+      RekordSzam(m_kapcsolat, QStringLiteral("*"), QStringLiteral("pg_trigger"),
+                 QStringLiteral("tgname like 'tr_%_fifoallapot_%' and tgenabled<>'D'")) == 8)
+    return true;
+  if (script(QStringLiteral("TriggerFifoallapot"), true))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A FIFO állapotok frissítésének beállítása nem sikerült!"));
+  return false;
 }
 
 bool CegEllenorzes::buildMentes() const {
@@ -985,32 +965,15 @@ bool CegEllenorzes::buildMentes() const {
 
 int ProgramBuild() { return BuildSzamVerziobol(Foablak().ProgramVerzio); }
 
-namespace {
-
-// The balances named (plural, capitalised) compared with their rows; the
-// differing ones set again. False after its message.
-bool egyenlegEgyeztetes(const QString& kapcsolat, QLabel* statusz, const QString& nev,
-                        int (*elteresek)(const QString&), bool (*javitas)(const QString&)) {
-  StatuszKiiras(statusz, nev + QStringLiteral(" ellenőrzése"));
-  if (elteresek(kapcsolat) == 0)
-    return true;
-  StatuszKiiras(statusz, nev + QStringLiteral(" javítása"));
-  if (javitas(kapcsolat))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("A ") + nev.toLower() + QStringLiteral(" javítása nem sikerült!"));
-  return false;
-}
-
-}  // namespace
-
 bool KeszletEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz) {
-  return egyenlegEgyeztetes(kapcsolat, statusz, QStringLiteral("Készletegyenlegek"), KeszletEgyenlegElteresek,
-                            KeszletEgyenlegJavitas);
-}
-
-bool RendelesEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz) {
-  return egyenlegEgyeztetes(kapcsolat, statusz, QStringLiteral("Rendelésegyenlegek"), RendelesEgyenlegElteresek,
-                            RendelesEgyenlegJavitas);
+  StatuszKiiras(statusz, QStringLiteral("Készletegyenlegek ellenőrzése"));
+  if (KeszletEgyenlegElteresek(kapcsolat) == 0)
+    return true;
+  StatuszKiiras(statusz, QStringLiteral("Készletegyenlegek javítása"));
+  if (KeszletEgyenlegJavitas(kapcsolat))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("A készletegyenlegek javítása nem sikerült!"));
+  return false;
 }
 
 bool CegesAdatbazisEllenorzes(const QString& kapcsolat, QLabel* statusz, bool alapadatokkal) {

@@ -25,8 +25,6 @@ inline constexpr qint64 CegesAdatbazisZar = 0x4C4D56434547;
 // Compares every stock balance with the sum of its item rows and sets the
 // differing ones again in one statement. False after its message.
 bool KeszletEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz);
-// The same for the open order quantities of every product and warehouse.
-bool RendelesEgyenlegekEgyeztetese(const QString& kapcsolat, QLabel* statusz);
 
 // The program's build: the last dotted part of its version.
 int ProgramBuild();

@@ -8,10 +8,8 @@
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
 #include "common/keszletellenorzes.h"
-#include "common/rendelesegyenleg.h"
 #include "invoices/kotegeltszamlazas.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -125,8 +123,8 @@ void TKotegeltSzamlazasForm::rendelesAllapotBeallitas() {
   }
   if (statusz == QLatin1String("K") && !KeszletMozgatas)
     return;
-  const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    RendelesZarolas(q, QStringLiteral("megrendeles"), QLatin1Char('{') + SzamlazottRendelesIDLista + QLatin1Char('}'));
+  try {
+    Lekerdezes q(MainConnection);
     if (statusz == QLatin1String("E"))
       q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, statusz='E', foglalas=null, elintezve=? "
                                "where id in (") +
@@ -136,8 +134,9 @@ void TKotegeltSzamlazasForm::rendelesAllapotBeallitas() {
       q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, statusz='K', foglalas=null, elintezve=null "
                                "where (statusz is null or statusz<>'E') and id in (") +
                 SzamlazottRendelesIDLista + QLatin1Char(')'));
-  });
-  if (!sikeres) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     FigyelmeztetoUzenet(QStringLiteral("A megrendelések állapotának tömeges átállítása nem sikerült! Kézi beállítás "
                                        "szükséges!"));
     return;

@@ -20,7 +20,6 @@
 #include "common/gridbeallitas.h"
 #include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
-#include "common/rendelesegyenleg.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "orders/megrendelesnyilv.h"
@@ -414,8 +413,6 @@ bool TMegrendelesFelosztasForm::VeglegesMentes() {
   // The order is locked while its build is compared and both orders are
   // written; the new id is taken under the series' lock.
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    RendelesZarolas(q, fejTabla, BizonylatID,
-                    {QStringLiteral("tempujrendelestetel"), QStringLiteral("temporigrendelestetel")});
     q.Open(QStringLiteral("select buildno from ") + fejTabla + QStringLiteral(" where id=? for update"), {BizonylatID});
     if (q.Eof() || q.AsInteger(QStringLiteral("buildno")) > m_buildno) {
       eredmeny = q.Eof() ? T::Torolt : T::Modositott;

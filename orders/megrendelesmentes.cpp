@@ -8,7 +8,6 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kozos.h"
-#include "common/rendelesegyenleg.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "common/tetelszabalyok.h"
@@ -188,7 +187,6 @@ int ujMegrendeles(Lekerdezes& q) {
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TMegrendeles& m) {
-  RendelesZarolas(q, QStringLiteral("megrendeles"), m.Modositas() ? m.BizonylatID : 0, {MegrendelesTetelMunkaTabla});
   q.Open(QStringLiteral("select u.ID from UGYFEL u, tempmegrendeles m where u.ID = m.UGYFELID for key share of u"));
   const bool ugyfel = !q.Eof();
   q.Close();

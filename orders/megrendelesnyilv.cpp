@@ -19,7 +19,6 @@
 #include "common/megjelenites.h"
 #include "common/nyilvszures.h"
 #include "common/postazasicim.h"
-#include "common/rendelesegyenleg.h"
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvlistaexport.h"
 #include "masterdata/nyilvmegnyitok.h"
@@ -430,7 +429,6 @@ void TMegrendelesnyilvForm::Torles() {
   // since the list was built is not deleted.
   TTorlesEredmeny eredmeny = TTorlesEredmeny::Torolve;
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    RendelesZarolas(q, QStringLiteral("megrendeles"), id);
     q.Open(QStringLiteral("select BUILDNO from MEGRENDELES where ID = ? for update"), {id});
     if (q.Eof()) {
       eredmeny = TTorlesEredmeny::Torolt;

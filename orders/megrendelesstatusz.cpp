@@ -13,14 +13,12 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
-#include "common/rendelesegyenleg.h"
 #include "orders/megrendelesnyilv.h"
 #include "orders/unas.h"
 #include "orders/unasmuveletek.h"
 #include "orders/webshopkapcsolat.h"
 #include "orders/webshopletoltes.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/szolgbizonylat.h"
 #include "session/adatmodul.h"
@@ -40,15 +38,17 @@ QString statuszHalmaz(const QString& statusz) {
   return QStringLiteral(",statusz=NULL,elintezve=NULL ");
 }
 
-// The orders (ids as an array literal) locked with their quantities, then
-// the statement; false when it failed, nothing changed.
-bool futtatas(const QString& sql, QVariantList ertekek, const QString& statusz, const QString& azonositok) {
+bool futtatas(const QString& sql, QVariantList ertekek, const QString& statusz) {
   if (statusz == QLatin1String("E"))
     ertekek.prepend(QDate::currentDate());
-  return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    RendelesZarolas(q, QStringLiteral("megrendeles"), azonositok);
-    q.ExecSQL(sql, ertekek);
-  });
+  try {
+    Lekerdezes(MainConnection).ExecSQL(sql, ertekek);
+    return true;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return false;
+  }
 }
 
 QList<int> azonositok(const QString& lista) {
@@ -69,17 +69,16 @@ QString utotag(int webshop) { return webshop == 1 ? QString() : QLatin1Char('_')
 bool MegrendelesStatuszIras(int id, const QString& statusz) {
   return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1 ") + statuszHalmaz(statusz) +
                       QStringLiteral("where id=?"),
-                  {id}, statusz, AzonositoTomb({id}));
+                  {id}, statusz);
 }
 
 bool MegrendelesekStatuszIras(const QList<int>& idk, const QString& statusz) {
   // Issuing leaves the settled orders settled.
   const QString feltetel = statusz == QLatin1String("K") ? QStringLiteral("((statusz is null) or (statusz<>'E')) and ")
                                                         : QString();
-  const QString tomb = AzonositoTomb(idk);
   return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1 ") + statuszHalmaz(statusz) +
                       QStringLiteral("where ") + feltetel + QStringLiteral("id = any(?::int[])"),
-                  {tomb}, statusz, tomb);
+                  {AzonositoTomb(idk)}, statusz);
 }
 
 void WebshopRendelesSzamlazva(const QString& idLista) {

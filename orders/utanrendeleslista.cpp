@@ -75,6 +75,14 @@ TNyilvantartasBeallitas beallitas() {
 const QString kNevsor = QStringLiteral(
     " join (select id,row_number() over (order by megnevezes::text,id) as rang from termek) nevsor on nevsor.id=tmp.id");
 
+// round(<double>::numeric,q): a whole value below 1e15 through bigint, the
+// same number as the conversion of the double to numeric, which prints it.
+QString kerekitettValos(const QString& kifejezes, const QString& q) {
+  return QStringLiteral("round(case when %1=trunc(%1) and abs(%1)<1e15 then %1::bigint::numeric else %1::numeric end,")
+             .arg(kifejezes) +
+         q + QLatin1Char(')');
+}
+
 // The shortfall of a row of the base list b: the minimum less the rounded
 // quantities, through the double and rounded. Without a minimum the
 // difference as it stands; with a whole minimum and whole quantities (below
@@ -89,12 +97,17 @@ QString potlasSQL(const QString& q) {
       .arg(mennyiseg, q);
 }
 
-// The open customer and the arriving supplier quantities of a row, rounded;
-// 0 without any (RENDELESEGYENLEG, alias re).
-QString rendelesOszlopokSQL(const QString& q) {
-  return QStringLiteral("coalesce(round(nullif(re.rendelt,0),%1),0) as rendeles,"
-                        "coalesce(round(nullif(re.erkezik,0),%1),0) as erkezik")
-      .arg(q);
+// The quantities of the open customer orders ("F" or no status) and of the
+// supplier orders not yet arrived, summed per product (and warehouse).
+QString rendelesOsszegSQL(const QString& tetelTabla, const QString& fejTabla, const QString& feltetel,
+                          const QString& nev, bool raktarankent, const QString& q) {
+  const QString kulcs = raktarankent ? QStringLiteral("l.termekid,l.raktarid") : QStringLiteral("l.termekid");
+  return QStringLiteral(" left join (select ") + kulcs + QLatin1Char(',') +
+         kerekitettValos(QStringLiteral("sum(l.mennyiseg)"), q) + QStringLiteral(" as ") + nev +
+         QStringLiteral(" from ") + tetelTabla + QStringLiteral(" l join ") + fejTabla +
+         QStringLiteral(" h on h.id=l.fejid where ") + feltetel + QStringLiteral(" group by ") + kulcs +
+         QStringLiteral(") ") + nev + QStringLiteral(" on ") + nev + QStringLiteral(".termekid=t.id") +
+         (raktarankent ? QStringLiteral(" and ") + nev + QStringLiteral(".raktarid=r.id") : QString());
 }
 
 }  // namespace
@@ -164,16 +177,20 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
                   (Raktarankent ? QStringLiteral("r.id as rid,r.megnevezes as raktarneve,")
                                 : QStringLiteral("0 as rid,cast('Összes raktár készlete' as citext) as raktarneve,")) +
                   minimum + QStringLiteral(" as mindb,round(coalesce(ke.keszlet,0)::numeric,") + q +
-                  QStringLiteral(") as keszlet,") + rendelesOszlopokSQL(q) + QStringLiteral(" from termek t")};
+                  QStringLiteral(") as keszlet,coalesce(rendeles.rendeles,0) as rendeles,"
+                                 "coalesce(erkezik.erkezik,0) as erkezik from termek t")};
   if (Raktarankent)
-    sql << QStringLiteral(" cross join raktar r left join keszletegyenleg ke on ke.termekid=t.id and ke.raktarid=r.id"
-                          " left join rendelesegyenleg re on re.termekid=t.id and re.raktarid=r.id");
+    sql << QStringLiteral(" cross join raktar r left join keszletegyenleg ke on ke.termekid=t.id and ke.raktarid=r.id");
   else
     sql << QStringLiteral(" left join (select termekid,sum(keszlet) as keszlet from keszletegyenleg group by termekid) "
-                          "ke on ke.termekid=t.id left join (select termekid,sum(rendelt) as rendelt,sum(erkezik) as "
-                          "erkezik from rendelesegyenleg group by termekid) re on re.termekid=t.id");
-  // The one-letter flag as text: a citext comparison lower-cases every product.
-  sql << QStringLiteral(" where t.keszletkezeles::text in ('T','t') AND t.torolt is null ");
+                          "ke on ke.termekid=t.id");
+  sql << rendelesOsszegSQL(QStringLiteral("megrendelestetel"), QStringLiteral("megrendeles"),
+                           QStringLiteral("(h.statusz='F' or h.statusz is null)"), QStringLiteral("rendeles"),
+                           Raktarankent, q)
+      << rendelesOsszegSQL(QStringLiteral("szmegrendelestetel"), QStringLiteral("szmegrendeles"),
+                           QStringLiteral("h.beerkezett is null"), QStringLiteral("erkezik"), Raktarankent, q)
+      // The one-letter flag as text: a citext comparison lower-cases every product.
+      << QStringLiteral(" where t.keszletkezeles::text in ('T','t') AND t.torolt is null ");
   if (Raktarankent && TobbRaktar) {
     const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
     if (!raktarak.isEmpty() &&

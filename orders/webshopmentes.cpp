@@ -1,7 +1,6 @@
 #include "orders/webshopmentes.h"
 
 #include "common/kozos.h"
-#include "common/rendelesegyenleg.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "orders/rendelesmentes.h"
@@ -197,7 +196,6 @@ bool torzsadatokRendben(Lekerdezes& q) {
 // saved, the customer registered when due, the header and lines copied.
 int mentesTranzakcio(const TWebshopFutas& f, const TWebshopRendeles& r, bool rogzites) {
   Lekerdezes q(f.Kapcsolat);
-  RendelesZarolas(q, QStringLiteral("megrendeles"), 0, {WebshopTetelMunkaTabla});
   const int id = KovetkezoBizonylatAzonosito(QStringLiteral("MEGRENDELES"), QStringLiteral("ID"), f.Kapcsolat);
   if (WebshopRendelesMentett(f.WebshopSzam, szoveg(r.Fej, "iktatoszam"), f.Kapcsolat))
     throw TMarMentett{};

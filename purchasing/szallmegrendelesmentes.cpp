@@ -5,7 +5,6 @@
 
 #include "common/devizatizedes.h"
 #include "common/kozos.h"
-#include "common/rendelesegyenleg.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "orders/rendelesmentes.h"
@@ -140,8 +139,6 @@ void modositas(Lekerdezes& q, const TSzallMegrendeles& m) {
 }
 
 int mentesTranzakcio(Lekerdezes& q, const TSzallMegrendeles& m) {
-  RendelesZarolas(q, QStringLiteral("szmegrendeles"), m.Modositas() ? m.BizonylatID : 0,
-                  {SzallMegrendelesTetelMunkaTabla});
   q.Open(QStringLiteral("select u.ID from UGYFEL u, tempszmegrendeles m where u.ID = m.UGYFELID for key share of u"));
   const bool ugyfel = !q.Eof();
   q.Close();

@@ -15,7 +15,6 @@
 #include "common/kozos.h"
 #include "common/megjelenites.h"
 #include "common/nyilvszures.h"
-#include "common/rendelesegyenleg.h"
 #include "common/szamok.h"
 #include "documents/arfolyambeker.h"
 #include "masterdata/nyilvexport.h"
@@ -98,7 +97,6 @@ bool SzallMegrendelesAllapotAllitas(int id, const QString& allapot, const QDate&
   TAllapotHiba hiba = TAllapotHiba::Nincs;
   const QDateTime ma = QDate::currentDate().startOfDay();
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    RendelesZarolas(q, QStringLiteral("szmegrendeles"), id);
     q.Open(QStringLiteral("select KELT, FELADVA, BEERKEZETT from SZMEGRENDELES where ID = ? for update"), {id});
     if (q.Eof()) {
       hiba = TAllapotHiba::Torolt;
@@ -155,7 +153,6 @@ bool SzallMegrendelesekBeerkezese(const QList<int>& idk) {
   const QString tomb = BejovoszamlaForrasTomb(idk);
   QStringList kesobbiek;
   const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    RendelesZarolas(q, QStringLiteral("szmegrendeles"), tomb);
     for (q.Open(QStringLiteral("select ID from SZMEGRENDELES where ID = any(?::int[]) and KELT::date > ? order by ID"),
                 {tomb, ma});
          !q.Eof(); q.Next())
@@ -509,7 +506,6 @@ void TSzallMegrendelesnyilvForm::Torles() {
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a megrendelést?"), sorszamFelirat(id)))
     return;
   const bool sikeres = EgysegkentFut(MainConnection, [id](Lekerdezes& q) {
-    RendelesZarolas(q, QStringLiteral("szmegrendeles"), id);
     q.ExecSQL(QStringLiteral("delete from SZMEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from SZMEGRENDELESTETEL where FEJID = ?"), {id});
   });

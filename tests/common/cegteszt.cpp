@@ -6,7 +6,6 @@
 #include <latch>
 #include <thread>
 
-#include "common/rendelesegyenleg.h"
 #include "platform/db/script.h"
 #include "session/foablakadatok.h"
 
@@ -59,22 +58,25 @@ void CegTeszt::Sor(const QString& tabla, const QVariantMap& ertekek) {
   }
 }
 
-void CegTeszt::RendelesEgyenlegekRendben() { EXPECT_EQ(RendelesEgyenlegElteresek(MainConnection), 0); }
-
 KapcsolatAdatok CegTeszt::CegKapcsolatAdatok() const {
   return KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
                                       Kapcsolat(MainConnection).databaseName());
 }
 
-void CegTeszt::KetMunkaallomas(const std::function<void(const QString& kapcsolat, int i)>& munka) {
+void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& kapcsolat, int i)>& munka) {
   const KapcsolatAdatok adatok = CegKapcsolatAdatok();
+  std::vector<int> probak(2, 0);
+  std::vector<bool> sikerek(2, false);
   std::latch indulas(2);
   auto munkaallomas = [&](int i) {
     const QString nev = QStringLiteral("Munkaallomas%1").arg(i);
     {
       KapcsolatMegnyitas(nev, adatok);
       indulas.arrive_and_wait();
-      munka(nev, i);
+      sikerek[i] = TranzakcioHaromProbalkozas(nev, [&] {
+        ++probak[i];
+        munka(nev, i);
+      });
       KapcsolatBontas(nev);
     }
     QSqlDatabase::removeDatabase(nev);
@@ -83,17 +85,6 @@ void CegTeszt::KetMunkaallomas(const std::function<void(const QString& kapcsolat
   std::thread b(munkaallomas, 1);
   a.join();
   b.join();
-}
-
-void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& kapcsolat, int i)>& munka) {
-  std::vector<int> probak(2, 0);
-  std::vector<bool> sikerek(2, false);
-  KetMunkaallomas([&](const QString& nev, int i) {
-    sikerek[i] = TranzakcioHaromProbalkozas(nev, [&] {
-      ++probak[i];
-      munka(nev, i);
-    });
-  });
   EXPECT_EQ(sikerek, std::vector<bool>({true, true}));
   EXPECT_EQ(probak, std::vector<int>({1, 1}));
 }

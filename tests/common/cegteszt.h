@@ -18,15 +18,8 @@ class CegTeszt : public AdatbazisTeszt {
   // The insert statement of such a row: the neutral values join the row, and
   // the placeholders follow the row's column order.
   QString BeszurasSQL(const QString& tabla, QVariantMap& sor);
-  // The open order quantities equal the sums of the order lines (after
-  // every order path a test ran).
-  void RendelesEgyenlegekRendben();
   // The company database's connection data, for a second connection.
   KapcsolatAdatok CegKapcsolatAdatok() const;
-  // Two workstations, each on its own connection and thread, start the work
-  // at the same moment; the work gets the connection's name and the
-  // workstation's number (0 or 1).
-  void KetMunkaallomas(const std::function<void(const QString& kapcsolat, int i)>& munka);
   // Two workstations, each on its own connection and thread, run the work in
   // a transaction begun at the same moment; the work gets the connection's
   // name and the workstation's number (0 or 1). Each must succeed at the

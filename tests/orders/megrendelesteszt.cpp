@@ -36,7 +36,6 @@ void MegrendelesTeszt::SetUp() {
 }
 
 void MegrendelesTeszt::TearDown() {
-  RendelesEgyenlegekRendben();
   MegrendelesMunkaTablakTorlese();
   CegTeszt::TearDown();
 }

@@ -15,7 +15,6 @@ void SzallMegrendelesTeszt::SetUp() {
 }
 
 void SzallMegrendelesTeszt::TearDown() {
-  RendelesEgyenlegekRendben();
   SzallMegrendelesMunkaTablakTorlese();
   BevetelezesTeszt::TearDown();
 }
