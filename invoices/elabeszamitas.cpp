@@ -292,11 +292,19 @@ class TFifoAllapotok {
   }
   // The day's start in microseconds from 2000.
   qint64 Kezdet() const { return (m_nap.toJulianDay() - QDate(2000, 1, 1).toJulianDay()) * qint64(86400000000); }
-  void Olvasas() {
-    if (!Van())
-      return;
-    TomegesOlvasas(MainConnection, QStringLiteral("select termekid,retegek from fifoallapot where ") + kulcsSQL(),
-                   [this](const TTomegesSor& s) { m_tarolt.insert(s.Egesz(0), s.Szoveg(1).toByteArray()); });
+  // The products that meet the condition (over termek t) in one read, with
+  // their stored states, which are kept: the function is called with each
+  // product and whether it has one.
+  void TermekenkentOlvasas(const QString& termekFeltetel, const std::function<void(qint32, bool)>& termek) {
+    TomegesOlvasas(MainConnection,
+                   QStringLiteral("select t.id,a.retegek from termek t left join fifoallapot a on a.termekid=t.id and ") +
+                       kulcsSQL(QStringLiteral("a.")) + QStringLiteral(" where ") + termekFeltetel,
+                   [&](const TTomegesSor& s) {
+                     const bool tarolt = !s.IsNull(1);
+                     if (tarolt)
+                       m_tarolt.insert(s.Egesz(0), s.Szoveg(1).toByteArray());
+                     termek(s.Egesz(0), tarolt);
+                   });
   }
   // The movements read: those of the products with a state from the day on,
   // the whole history of the others.
@@ -307,11 +315,6 @@ class TFifoAllapotok {
   }
   const QDate& Nap() const { return m_nap; }
   QString NapSQL() const { return QStringLiteral("timestamp '") + m_nap.toString(Qt::ISODate) + QLatin1Char('\''); }
-  // Whether the product of the column has a stored state, in SQL.
-  QString TaroltSQL(const QString& termekOszlop) const {
-    return QStringLiteral("exists(select from fifoallapot a where a.termekid=") + termekOszlop +
-           QStringLiteral(" and ") + kulcsSQL(QStringLiteral("a.")) + QLatin1Char(')');
-  }
   // The product's stored layers, or null.
   const QByteArray* Tarolt(qint32 termekId) const {
     const auto i = m_tarolt.constFind(termekId);
@@ -413,6 +416,8 @@ class TFifoMozgasok {
     // is built first and its rows read from it, then the movements of its
     // products up to its latest date.
     m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
+    if (m_hosszu)
+      tobbMunkas();
     if (m_hosszu && allapotok.Van()) {
       allapotosOlvasas(mod, lista, allapotok);
       // A listed row before the states' day would be missing from its
@@ -522,6 +527,16 @@ class TFifoMozgasok {
            feltetel;
   }
 
+  // A long list's invoices are too few for the planner to split their rows
+  // among more than two workers, though the rows' columns cost far more to
+  // compute than to read: its count and build get more.
+  static void tobbMunkas() {
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("set local max_parallel_workers_per_gather = %1").arg(kListaMunkasok));
+    q.ExecSQL(QStringLiteral("set local min_parallel_table_scan_size = 0"));
+    q.ExecSQL(QStringLiteral("set local min_parallel_index_scan_size = 0"));
+  }
+
   // The planner's estimate of the query's rows.
   static double becsultSorok(const QString& sql) {
     Lekerdezes q(MainConnection);
@@ -575,14 +590,11 @@ class TFifoMozgasok {
   void allapotosOlvasas(int mod, const TElabeLista& lista, TFifoAllapotok& allapotok) {
     m_irandoTol = allapotok.Kezdet();
     TAzonositok nincsTarolt;
-    TomegesOlvasas(MainConnection,
-                   QStringLiteral("select t.id,") + allapotok.TaroltSQL(QStringLiteral("t.id")) +
-                       QStringLiteral(" from termek t where ") + ElabeArresesKeszletesSQL(QStringLiteral("t.")),
-                   [&](const TTomegesSor& s) {
-                     m_listazott.termekek.Jeloles(s.Egesz(0));
-                     if (!s.Logikai(1))
-                       nincsTarolt.Jeloles(s.Egesz(0));
-                   });
+    allapotok.TermekenkentOlvasas(ElabeArresesKeszletesSQL(QStringLiteral("t.")), [&](qint32 termekId, bool tarolt) {
+      m_listazott.termekek.Jeloles(termekId);
+      if (!tarolt)
+        nincsTarolt.Jeloles(termekId);
+    });
     QStringList sqlek;
     if (nincsTarolt.Darab() >= kParhuzamosTermekek) {
       sqlek = lapTartomanyok(
@@ -593,7 +605,6 @@ class TFifoMozgasok {
         sqlek << mozgasokSQL(mod, QStringLiteral("termekid=any(") + nincsTarolt.Tomb() +
                                       QStringLiteral(") and datum<") + allapotok.NapSQL());
     }
-    allapotok.Olvasas();
     parhuzamosOlvasas(sqlek, [&] {
       TomegesOlvasas(MainConnection, TListazottSorok::OsszegzoSQL(lista.SorokSQL),
                      [this](const TTomegesSor& s) { m_listazott.Osszegzes(s); });
@@ -765,6 +776,7 @@ class TFifoMozgasok {
   // page ranges at once.
   static constexpr int kParhuzamosTermekek = 1000;
   static constexpr int kParhuzamosReszek = 6;
+  static constexpr int kListaMunkasok = 4;
 
   bool m_hosszu = false;
   bool m_allapotbolHelyes = true;

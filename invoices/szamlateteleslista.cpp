@@ -30,8 +30,12 @@ const QString kBeszarMod = QStringLiteral("ELÁBÉ beszár mód");
 QString szam(int n) { return QString::number(n); }
 
 // The list's first order (issue date, number, row), which its rows are
-// stored in and read in by the grid without a sort.
-const QString kListaSorrend = QStringLiteral(" order by sz.kelt nulls first,sz.szamlaszam::text,szt.id");
+// stored in and read in by the grid without a sort: over the invoice and
+// item rows (prefixes given) or over the list's own columns.
+QString listaSorrend(const QString& szamla = QString(), const QString& tetel = QString()) {
+  return QStringLiteral(" order by ") + szamla + QStringLiteral("kelt nulls first,") + szamla +
+         QStringLiteral("szamlaszam::text,") + tetel + QStringLiteral("id");
+}
 // The whole list built with its costs, before it takes the frame's name.
 const QString kKeszLista = QStringLiteral("tempeladottkesz");
 
@@ -72,10 +76,13 @@ QString beszarKifejezes(int mod) {
 }
 
 // The list (the table named) from its rows (a table or a sub-select with the
-// columns given and BESZAR, in the list's order) and their derived columns:
-// cost value, margin, margin % and markup %; the cost value and the margin
-// rounded once a row.
-QString arresSQL(const QString& tabla, const QStringList& oszlopok, const QString& forras, bool brutto) {
+// columns given and BESZAR) and their derived columns: cost value, margin,
+// margin % and markup %; the cost value and the margin rounded once a row.
+// Rows given in the list's order are taken as they come, each row's cost
+// converted once; rows in no order are put in it after their derived
+// columns, which the parallel workers that join them then compute.
+QString arresSQL(const QString& tabla, const QStringList& oszlopok, const QString& forras, bool brutto,
+                 bool rendezendo = false) {
   const QString p = brutto ? QStringLiteral("bruttobase") : QStringLiteral("nettobase");
   const QString d = szam(Foablak().FoDevizaReszTizedes);
   const QString e = szam(Foablak().FoDevizaEgysegarTizedes);
@@ -86,7 +93,8 @@ QString arresSQL(const QString& tabla, const QStringList& oszlopok, const QStrin
          QStringLiteral(")*100 END as arresszazalek,CASE WHEN beszar=0 THEN 100 ELSE (arres/beszar)*100 END as "
                         "haszonszazalek from (select *,round(mennyiseg*beszar,") +
          d + QStringLiteral(") beszertek,round(egysegar") + p + QStringLiteral("-beszar,") + e +
-         QStringLiteral(") arres from ") + forras + QStringLiteral(" offset 0) l");
+         QStringLiteral(") arres from ") + forras +
+         (rendezendo ? QStringLiteral(") l") + listaSorrend() : QStringLiteral(" offset 0) l"));
 }
 
 }  // namespace
@@ -254,16 +262,17 @@ QString TSzamlateteleslistaForm::tetelekForras(QStringList& leiras, const QStrin
 }
 
 // The list's rows before the derived columns, with the method's first cost
-// (or the one in the cost table b, when there is one), in the list's order:
-// the parallel workers sort their parts.
-QString TSzamlateteleslistaForm::tetelekSelect(const QString& forras, bool koltsegTabla) const {
+// (or the one in the cost table b, when there is one), in the list's order
+// (the parallel workers sort their parts) or in none.
+QString TSzamlateteleslistaForm::tetelekSelect(const QString& forras, bool koltsegTabla, bool sorrendben) const {
   QStringList oszlopok;
   for (const TTetelSQLOszlop& o : tetelOszlopok())
     oszlopok << o.Kifejezes + QStringLiteral(" as ") + o.Nev;
   const QString beszar = beszarKifejezes(BeszarMod());
   return QStringLiteral("select ") + oszlopok.join(QLatin1Char(',')) + QLatin1Char(',') +
          (koltsegTabla ? QStringLiteral("coalesce(b.beszar::numeric,") + beszar + QLatin1Char(')') : beszar) +
-         QStringLiteral(" as beszar ") + forras + kListaSorrend;
+         QStringLiteral(" as beszar ") + forras +
+         (sorrendben ? listaSorrend(QStringLiteral("sz."), QStringLiteral("szt.")) : QString());
 }
 
 QStringList TSzamlateteleslistaForm::tetelOszlopNevek() const {
@@ -303,15 +312,15 @@ QStringList TSzamlateteleslistaForm::ListaSQL(QStringList& leiras) {
     ElabeListaTranzakcio(epites);
     return {arresSQL(tabla, tetelOszlopNevek(), QStringLiteral("tempszamlatetelek"), brutto)};
   }
-  // The whole list in one statement: the rows and their costs joined and
-  // sorted by parallel workers, the derived columns over them.
+  // The whole list in one statement: the rows joined with their costs, their
+  // derived columns computed and the rows sorted by parallel workers.
   const auto keszEpites = [&](const QString& koltsegTabla) {
     QStringList leirasMasodszor;
     const QString sorok = tetelekSelect(
         tetelekForras(leirasMasodszor, QStringLiteral("left join ") + koltsegTabla + QStringLiteral(" b on b.id=szt.id")),
-        true);
+        true, false);
     Lekerdezes(MainConnection)
-        .ExecSQL(arresSQL(kKeszLista, tetelOszlopNevek(), QLatin1Char('(') + sorok + QStringLiteral(" offset 0) l"), brutto));
+        .ExecSQL(arresSQL(kKeszLista, tetelOszlopNevek(), QLatin1Char('(') + sorok + QStringLiteral(") l"), brutto, true));
   };
   setEnabled(false);
   struct Visszakapcsolas {

@@ -59,7 +59,7 @@ class TSzamlateteleslistaForm : public TTeteleslistaKeret {
   QList<TTetelSQLOszlop> tetelOszlopok() const;
   QStringList tetelOszlopNevek() const;
   QString tetelekForras(QStringList& leiras, const QString& kapcsolas);
-  QString tetelekSelect(const QString& forras, bool koltsegTabla) const;
+  QString tetelekSelect(const QString& forras, bool koltsegTabla, bool sorrendben = true) const;
   QString soronkentiBeszarForras() const;
   TEladottOsszesenek m_osszesen;
 };
