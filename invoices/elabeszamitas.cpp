@@ -416,8 +416,11 @@ class TFifoMozgasok {
     // is built first and its rows read from it, then the movements of its
     // products up to its latest date.
     m_hosszu = becsultSorok(lista.SorokSQL) >= ElabeHosszuLista;
-    if (m_hosszu)
+    if (m_hosszu) {
+      // Its parts' connections open while its products are read.
+      m_kapcsolatok.emplace(MainConnection, kParhuzamosReszek);
       tobbMunkas();
+    }
     if (m_hosszu && allapotok.Van()) {
       allapotosOlvasas(mod, lista, allapotok);
       // A listed row before the states' day would be missing from its
@@ -659,8 +662,9 @@ class TFifoMozgasok {
     for (TResz& r : m_reszek)
       r.sorok.reserve(becsles);
     ParhuzamosTomegesOlvasas(
-        MainConnection, sqlek,
-        [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); }, kozben);
+        MainConnection, sqlek, [this](int i, const TTomegesSor& s) { sor(m_reszek[std::size_t(i)], s); }, kozben,
+        m_kapcsolatok ? &*m_kapcsolatok : nullptr);
+    m_kapcsolatok.reset();
   }
 
   static quint8 tipusIndex(std::vector<TFifoTipus>& tipusok, QByteArrayView szoveg) {
@@ -779,6 +783,7 @@ class TFifoMozgasok {
   static constexpr int kListaMunkasok = 4;
 
   bool m_hosszu = false;
+  std::optional<TElonyitottKapcsolatok> m_kapcsolatok;
   bool m_allapotbolHelyes = true;
   std::optional<qint64> m_irandoTol;
   TListazottSorok m_listazott;

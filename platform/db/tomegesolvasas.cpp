@@ -149,10 +149,51 @@ QByteArray pgSzoveg(PGconn* c, const QByteArray& ertek) {
   return szoveg;
 }
 
-// What the parallel connections take over from the named one.
-struct TParhuzamosAllapot {
+// The settings of a connection like the named one's.
+struct TKapcsolatBeallitasok {
   std::vector<QByteArray> kulcsok;
   std::vector<QByteArray> ertekek;
+};
+
+PGconn* pgKapcsolat(const QString& kapcsolat) {
+  PGconn* c = PgKapcsolat(kapcsolat);
+  if (c == nullptr)
+    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
+  return c;
+}
+
+TKapcsolatBeallitasok kapcsolatBeallitasok(PGconn* c) {
+  TKapcsolatBeallitasok b;
+  PQconninfoOption* beallitasok = PQconninfo(c);
+  for (const PQconninfoOption* o = beallitasok; o != nullptr && o->keyword != nullptr; ++o)
+    if (o->val != nullptr && *o->val != '\0') {
+      b.kulcsok.emplace_back(o->keyword);
+      b.ertekek.emplace_back(o->val);
+    }
+  PQconninfoFree(beallitasok);
+  // Text fields come as UTF-8, as on the program's own connections.
+  if (std::find(b.kulcsok.begin(), b.kulcsok.end(), QByteArray("client_encoding")) == b.kulcsok.end()) {
+    b.kulcsok.emplace_back("client_encoding");
+    b.ertekek.emplace_back("UTF8");
+  }
+  return b;
+}
+
+// A new connection with the settings; its state tells whether it opened.
+PGconn* kapcsolatNyitas(const TKapcsolatBeallitasok& b) {
+  std::vector<const char*> kulcsok;
+  std::vector<const char*> ertekek;
+  for (std::size_t i = 0; i < b.kulcsok.size(); ++i) {
+    kulcsok.push_back(b.kulcsok[i].constData());
+    ertekek.push_back(b.ertekek[i].constData());
+  }
+  kulcsok.push_back(nullptr);
+  ertekek.push_back(nullptr);
+  return PQconnectdbParams(kulcsok.data(), ertekek.data(), 0);
+}
+
+// What the parallel connections take over from the named one's transaction.
+struct TParhuzamosAllapot {
   QByteArray pillanatkep;
   QByteArray idokorlat;
   QByteArray jit;
@@ -160,37 +201,16 @@ struct TParhuzamosAllapot {
 
 TParhuzamosAllapot parhuzamosAllapot(PGconn* c, const QString& kapcsolat) {
   TParhuzamosAllapot a;
-  PQconninfoOption* beallitasok = PQconninfo(c);
-  for (const PQconninfoOption* o = beallitasok; o != nullptr && o->keyword != nullptr; ++o)
-    if (o->val != nullptr && *o->val != '\0') {
-      a.kulcsok.emplace_back(o->keyword);
-      a.ertekek.emplace_back(o->val);
-    }
-  PQconninfoFree(beallitasok);
-  // Text fields come as UTF-8, as on the program's own connections.
-  if (std::find(a.kulcsok.begin(), a.kulcsok.end(), QByteArray("client_encoding")) == a.kulcsok.end()) {
-    a.kulcsok.emplace_back("client_encoding");
-    a.ertekek.emplace_back("UTF8");
-  }
   a.pillanatkep = pgErtek(c, "select pg_export_snapshot()", kapcsolat, PGRES_TUPLES_OK);
   a.idokorlat = pgErtek(c, "select current_setting('statement_timeout')", kapcsolat, PGRES_TUPLES_OK);
   a.jit = pgErtek(c, "select current_setting('jit')", kapcsolat, PGRES_TUPLES_OK);
   return a;
 }
 
-// One query of the parallel read on a connection of its own, in the
-// snapshot it is given.
-void parhuzamosResz(const TParhuzamosAllapot& a, const QString& sql, const QString& kapcsolat,
+// One query of the parallel read on a connection of its own (closed here),
+// in the snapshot it is given.
+void parhuzamosResz(PGconn* c, const TParhuzamosAllapot& a, const QString& sql, const QString& kapcsolat,
                     const std::function<void(const TTomegesSor&)>& sor) {
-  std::vector<const char*> kulcsok;
-  std::vector<const char*> ertekek;
-  for (std::size_t i = 0; i < a.kulcsok.size(); ++i) {
-    kulcsok.push_back(a.kulcsok[i].constData());
-    ertekek.push_back(a.ertekek[i].constData());
-  }
-  kulcsok.push_back(nullptr);
-  ertekek.push_back(nullptr);
-  PGconn* c = PQconnectdbParams(kulcsok.data(), ertekek.data(), 0);
   const auto bontas = qScopeGuard([c] { PQfinish(c); });
   if (PQstatus(c) != CONNECTION_OK)
     throw PgHiba(c, nullptr, kapcsolat);
@@ -204,11 +224,17 @@ void parhuzamosResz(const TParhuzamosAllapot& a, const QString& sql, const QStri
 }
 
 void parhuzamosOlvasas(PGconn* c, const QString& kapcsolat, const QStringList& sqlek,
-                       const std::function<void(int, const TTomegesSor&)>& sor, const std::function<void()>& kozben) {
+                       const std::function<void(int, const TTomegesSor&)>& sor, const std::function<void()>& kozben,
+                       TElonyitottKapcsolatok* elonyitott) {
+  const TKapcsolatBeallitasok beallitasok = kapcsolatBeallitasok(c);
   const TParhuzamosAllapot allapot = parhuzamosAllapot(c, kapcsolat);
   Parhuzamosan(
       int(sqlek.size()),
-      [&](int i) { parhuzamosResz(allapot, sqlek[i], kapcsolat, [&sor, i](const TTomegesSor& s) { sor(i, s); }); },
+      [&](int i) {
+        PGconn* sajat = elonyitott != nullptr ? elonyitott->Atvetel(i) : nullptr;
+        parhuzamosResz(sajat != nullptr ? sajat : kapcsolatNyitas(beallitasok), allapot, sqlek[i], kapcsolat,
+                       [&sor, i](const TTomegesSor& s) { sor(i, s); });
+      },
       kozben);
 }
 
@@ -220,23 +246,39 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
 
 void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
                               const std::function<void(int lekerdezes, const TTomegesSor&)>& sor,
-                              const std::function<void()>& kozben) {
-  PGconn* c = PgKapcsolat(kapcsolat);
-  if (c == nullptr)
-    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
+                              const std::function<void()>& kozben, TElonyitottKapcsolatok* elonyitott) {
+  PGconn* c = pgKapcsolat(kapcsolat);
   if (TranzakcioNyitva(kapcsolat)) {
-    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben);
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben, elonyitott);
     return;
   }
   QSqlDatabase db = Kapcsolat(kapcsolat);
   if (!db.transaction())
     throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
   try {
-    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben);
+    parhuzamosOlvasas(c, kapcsolat, sqlek, sor, kozben, elonyitott);
   } catch (...) {
     db.rollback();
     throw;
   }
   if (!db.commit())
     throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
+}
+
+TElonyitottKapcsolatok::TElonyitottKapcsolatok(const QString& kapcsolat, int darab) {
+  const TKapcsolatBeallitasok beallitasok = kapcsolatBeallitasok(pgKapcsolat(kapcsolat));
+  for (int i = 0; i < darab; ++i)
+    m_nyitasok.push_back(std::async(std::launch::async, [beallitasok] { return kapcsolatNyitas(beallitasok); }));
+}
+
+TElonyitottKapcsolatok::~TElonyitottKapcsolatok() {
+  for (std::future<PGconn*>& nyitas : m_nyitasok)
+    if (nyitas.valid())
+      PQfinish(nyitas.get());
+}
+
+PGconn* TElonyitottKapcsolatok::Atvetel(int i) {
+  if (i < 0 || i >= int(m_nyitasok.size()) || !m_nyitasok[std::size_t(i)].valid())
+    return nullptr;
+  return m_nyitasok[std::size_t(i)].get();
 }

@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QVarLengthArray>
 #include <functional>
+#include <future>
+#include <vector>
+
+struct pg_conn;
+class TElonyitottKapcsolatok;
 
 class TTomegesSor {
  public:
@@ -40,7 +45,27 @@ void TomegesOlvasas(const QString& kapcsolat, const QString& sql, const std::fun
 // the other queries. The work given (kozben) runs meanwhile on the calling
 // thread, which may use the named connection. After every query and the work
 // have ended, the first error of a query, of the function or of the work is
-// thrown.
+// thrown. The connections opened ahead (when given) take the first queries,
+// the others open their own.
 void ParhuzamosTomegesOlvasas(const QString& kapcsolat, const QStringList& sqlek,
                               const std::function<void(int lekerdezes, const TTomegesSor&)>& sor,
-                              const std::function<void()>& kozben = {});
+                              const std::function<void()>& kozben = {},
+                              TElonyitottKapcsolatok* elonyitott = nullptr);
+
+// Connections for a parallel read, opened ahead: from its making they are
+// opened at once, on threads of their own, with the named connection's
+// settings, while the caller goes on. A read takes them for its first
+// queries, in their snapshot then; those no read took are closed with this.
+class TElonyitottKapcsolatok {
+ public:
+  TElonyitottKapcsolatok(const QString& kapcsolat, int darab);
+  ~TElonyitottKapcsolatok();
+  TElonyitottKapcsolatok(const TElonyitottKapcsolatok&) = delete;
+  TElonyitottKapcsolatok& operator=(const TElonyitottKapcsolatok&) = delete;
+  // The i-th connection once open, no more this one's; null when i is beyond
+  // them or taken already.
+  pg_conn* Atvetel(int i);
+
+ private:
+  std::vector<std::future<pg_conn*>> m_nyitasok;
+};

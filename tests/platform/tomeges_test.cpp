@@ -2,11 +2,13 @@
 // bit for bit; a refused copy throws and leaves the connection usable; the
 // parallel read takes its queries' rows once each, in the caller's snapshot.
 #include <QSqlDatabase>
+#include <QThread>
 #include <atomic>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/db/adatbazis.h"
@@ -89,12 +91,15 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   const QStringList reszek{QStringLiteral("select id, ertek from parhuzamos where id <= 1000"),
                            QStringLiteral("select id, ertek from parhuzamos where id > 1000 and id <= 2000"),
                            QStringLiteral("select id, ertek from parhuzamos where id > 2000")};
-  const auto olvasas = [&] {
+  const auto olvasas = [&](TElonyitottKapcsolatok* elonyitott = nullptr) {
     std::vector<std::vector<int>> azonositok(std::size_t(reszek.size()));
-    ParhuzamosTomegesOlvasas(RendszerConnection, reszek, [&](int i, const TTomegesSor& s) {
-      EXPECT_EQ(s.Valos(1), s.Egesz(0) / 4.0);
-      azonositok[std::size_t(i)].push_back(s.Egesz(0));
-    });
+    ParhuzamosTomegesOlvasas(
+        RendszerConnection, reszek,
+        [&](int i, const TTomegesSor& s) {
+          EXPECT_EQ(s.Valos(1), s.Egesz(0) / 4.0);
+          azonositok[std::size_t(i)].push_back(s.Egesz(0));
+        },
+        {}, elonyitott);
     return azonositok;
   };
   const auto egyszer = [](const std::vector<std::vector<int>>& azonositok, int darab) {
@@ -111,6 +116,14 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   };
   egyszer(olvasas(), 3000);
 
+  // Connections opened ahead, before the caller's transaction: the read
+  // takes them for its first queries, in its snapshot all the same.
+  const auto kapcsolatok = [this] {
+    return SqlSzam(RendszerConnection, QStringLiteral("select count(*) from pg_stat_activity "
+                                                      "where datname=current_database() and backend_type='client backend'"));
+  };
+  const qint64 alap = kapcsolatok();
+  std::optional<TElonyitottKapcsolatok> elonyitott(std::in_place, RendszerConnection, 2);
   QSqlDatabase rendszer = Kapcsolat(RendszerConnection);
   ASSERT_TRUE(rendszer.transaction());
   Sql(RendszerConnection, QStringLiteral("set transaction isolation level repeatable read"));
@@ -123,6 +136,14 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("masik"));
   egyszer(olvasas(), 3000);
+  egyszer(olvasas(&*elonyitott), 3000);
+  EXPECT_EQ(elonyitott->Atvetel(0), nullptr);
+  // Those no read took are closed with them.
+  elonyitott.emplace(RendszerConnection, 2);
+  elonyitott.reset();
+  for (int i = 0; i < 100 && kapcsolatok() != alap; ++i)
+    QThread::msleep(50);
+  EXPECT_EQ(kapcsolatok(), alap);
   // The work given runs meanwhile on the calling thread, on the connection
   // and in its snapshot.
   std::atomic<int> kozbenSorok = 0;
