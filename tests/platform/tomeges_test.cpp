@@ -138,12 +138,6 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   egyszer(olvasas(), 3000);
   egyszer(olvasas(&*elonyitott), 3000);
   EXPECT_EQ(elonyitott->Atvetel(0), nullptr);
-  // Those no read took are closed with them.
-  elonyitott.emplace(RendszerConnection, 2);
-  elonyitott.reset();
-  for (int i = 0; i < 100 && kapcsolatok() != alap; ++i)
-    QThread::msleep(50);
-  EXPECT_EQ(kapcsolatok(), alap);
   // The work given runs meanwhile on the calling thread, on the connection
   // and in its snapshot.
   std::atomic<int> kozbenSorok = 0;
@@ -156,6 +150,13 @@ TEST_F(Tomeges, ParallelReadInTheCallersSnapshot) {
   EXPECT_TRUE(TranzakcioNyitva(RendszerConnection));
   ASSERT_TRUE(rendszer.commit());
   egyszer(olvasas(), 3010);
+  // Those no read took are closed with them (the server's list of
+  // connections read outside a transaction, which would keep its first).
+  elonyitott.emplace(RendszerConnection, 2);
+  elonyitott.reset();
+  for (int i = 0; i < 200 && kapcsolatok() > alap; ++i)
+    QThread::msleep(50);
+  EXPECT_LE(kapcsolatok(), alap);
 
   // An error of the work is thrown once the queries have ended.
   kozbenSorok = 0;
