@@ -428,3 +428,42 @@ TEST(RLBMezok, FizetesiModAFAKodEsAdoszamok) {
 }
 
 }  // namespace
+
+// A line whose VAT key row is missing stays in every export with the rate of
+// its own prices: the own file's TÉTEL line, its VAT group in the RLB line
+// and its row of the spreadsheet; the file is never short of it.
+TEST_F(FeladasTeszt, HianyzoAFAKulcsuTetelMindenFeladasbanMarad) {
+  const int sz = szamla(QStringLiteral("H/1"), {{QStringLiteral("NETTO"), 300.0}, {QStringLiteral("AFA"), 37.0},
+                                                {QStringLiteral("BRUTTO"), 337.0}});
+  tetel(sz, {{QStringLiteral("TERMEKNEV"), QStringLiteral("Áru")}, {QStringLiteral("AFAKOD"), afa27},
+             {QStringLiteral("NETTO"), 100.0}, {QStringLiteral("AFA"), 27.0}, {QStringLiteral("BRUTTO"), 127.0}});
+  tetel(sz, {{QStringLiteral("TERMEKNEV"), QStringLiteral("Kulcs nélkül")}, {QStringLiteral("AFAKOD"), 9999},
+             {QStringLiteral("EGYSEGARNETTO"), 200.0}, {QStringLiteral("EGYSEGARBRUTTO"), 210.0},
+             {QStringLiteral("NETTO"), 200.0}, {QStringLiteral("AFA"), 10.0}, {QStringLiteral("BRUTTO"), 210.0}});
+
+  ASSERT_TRUE(FeladasCSV(marcius, fajl(QStringLiteral("h.csv"))));
+  const QStringList tetelek =
+      KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("h.csv"))), "CP1250")
+          .split(QStringLiteral("\r\n"))
+          .filter(QRegularExpression(QStringLiteral("^TÉTEL\\|")));
+  ASSERT_EQ(tetelek.size(), 2);
+  EXPECT_EQ(tetelek[1].split(QLatin1Char('|')).mid(2, 1), QStringList{QStringLiteral("Kulcs nélkül")});
+  EXPECT_EQ(tetelek[1].split(QLatin1Char('|')).mid(13, 7),
+            (QStringList{QStringLiteral("9999"), QString(), QString(), QStringLiteral("5,00"), QStringLiteral("200,00"),
+                         QStringLiteral("10,00"), QStringLiteral("210,00")}));
+
+  ASSERT_TRUE(FeladasRLB(marcius, fajl(QStringLiteral("rlb.csv"))));
+  const QStringList rlb = KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("rlb.csv"))), "CP1250")
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(rlb.size(), 2);
+  EXPECT_EQ(rlb[1].split(QLatin1Char(';')).mid(12, 10),
+            (QStringList{QStringLiteral("11"), QStringLiteral("100"), QStringLiteral("27"), QString(), QString(),
+                         QStringLiteral("3"), QStringLiteral("200"), QStringLiteral("10"), QString(), QString()}));
+
+  const TFeladasXLSFajlok f = FeladasXLSFajlnevek(fajl(QStringLiteral("h.xlsx")));
+  ASSERT_TRUE(FeladasXLSSzamlak(marcius, f.szamlak, f.tetelek));
+  const QStringList cellak3 = cellak(f.tetelek).filter(QRegularExpression(QStringLiteral("^[A-Z]+3=")));
+  for (const QString& c : {QStringLiteral("C3=Kulcs nélkül <left>"), QStringLiteral("M3=200 <right>"),
+                           QStringLiteral("V3=9999 <right>"), QStringLiteral("Y3=5 <right>")})
+    EXPECT_TRUE(cellak3.contains(c)) << c.toStdString() << ": " << cellak3.join(' ').toStdString();
+}
