@@ -10,6 +10,7 @@
 
 #include "common/beallitasok.h"
 #include "common/hazipenztar.h"
+#include "common/kiegyenlites.h"
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "finance/hazipenztarjelentes.h"
@@ -357,22 +358,59 @@ TEST_F(HazipenztarKonyv, ClosingChecks) {
   EXPECT_FALSE(HazipenztarZarasDatum(kFt).isValid());
 }
 
-// A writer dating a row into the period that another workstation is closing
-// waits for the closing and is then refused: no row slips into a closed
-// period.
-TEST_F(HazipenztarKonyv, WriterWaitsForTheClosingAndIsRefused) {
+// Writers dating a row into the period that another workstation is closing
+// wait for the closing and are then refused, the automatic settlement of an
+// invoice too: no row slips into a closed period. An open year without rows
+// is locked by the closing as well.
+TEST_F(HazipenztarKonyv, WritersWaitForTheClosingAndAreRefused) {
   Tetel(M1, 100);
-  int mentett = -1;
-  const bool vart = MasikTartjaAmigVar(
-      [&](const QString& kapcsolat) {
-        QString h;
-        EXPECT_TRUE(HazipenztarZaras(kFt, M5, h, kapcsolat)) << h.toStdString();
-      },
-      [&] { mentett = Tetel(M2, 100); });
-  EXPECT_TRUE(vart);
-  EXPECT_EQ(mentett, 0);
-  EXPECT_EQ(hiba, QStringLiteral("A megadott dátum lezárt időszakot érint!\rKérem, adjon meg egy másik dátumot!"));
-  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}}));
+  const QDate nyar2023(2023, 6, 1);
+  int szamlak = 0;
+  const auto kiegyenlites = [&](const QDate& datum) {
+    TAutomatikusKiegyenlites k;
+    k.PVagyB = QStringLiteral("P");
+    k.Devizanem = kFt;
+    k.SzamlaTipus = QStringLiteral("K");
+    k.SzamlaID = Beszuras(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), QStringLiteral("SZ%1").arg(++szamlak)},
+                                                     {QStringLiteral("FIZETENDO"), 100},
+                                                     {QStringLiteral("KELT"), datum}});
+    k.Datum = datum;
+    k.Osszeg = k.KerekitesElottiOsszeg = 100;
+    const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k);
+    hiba = e.Elutasitas;
+    return e.MozgasID;
+  };
+  const QString zarva = QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
+                        DatumSzoveg(M5) + QStringLiteral("-ig már le van zárva!");
+  const struct {
+    const char* nev;
+    QDate regiZaras;
+    std::function<int()> iras;
+    QString elutasitas;
+  } esetek[] = {
+      {"entry", QDate(), [&] { return Tetel(M2, 100); },
+       QStringLiteral("A megadott dátum lezárt időszakot érint!\rKérem, adjon meg egy másik dátumot!")},
+      {"settlement", QDate(), [&] { return kiegyenlites(M2); }, zarva},
+      {"settlement in an open year without rows", QDate(2023, 3, 31), [&] { return kiegyenlites(nyar2023); }, zarva},
+  };
+  for (const auto& e : esetek) {
+    Sql(MainConnection, QStringLiteral("update devizanem set hpzaras=%1 where megnevezes='Ft'")
+                            .arg(e.regiZaras.isValid() ? QLatin1Char('\'') + e.regiZaras.toString(Qt::ISODate) +
+                                                             QLatin1Char('\'')
+                                                       : QStringLiteral("null")));
+    hiba.clear();
+    int mentett = -1;
+    const bool vart = MasikTartjaAmigVar(
+        [&](const QString& kapcsolat) {
+          QString h;
+          EXPECT_TRUE(HazipenztarZaras(kFt, M5, h, kapcsolat)) << h.toStdString();
+        },
+        [&] { mentett = e.iras(); });
+    EXPECT_TRUE(vart) << e.nev;
+    EXPECT_EQ(mentett, 0) << e.nev;
+    EXPECT_EQ(hiba, e.elutasitas) << e.nev;
+    EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}})) << e.nev;
+  }
 }
 
 // The report identifier, the denominations of the setting and the exact

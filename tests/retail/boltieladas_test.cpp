@@ -5,6 +5,7 @@
 #include "common/beallitasok.h"
 #include "common/szamok.h"
 #include "documents/szamlatetelosszevonas.h"
+#include "finance/hazipenztarmentes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "retail/boltieladas.h"
@@ -336,4 +337,24 @@ TEST_F(BoltieladasTeszt, MasikMunkaallomasModositasaUtanElutasit) {
   EXPECT_EQ(Mentes(b), 0);
   EXPECT_EQ(Ui().szovegek().last(),
             QStringLiteral("Ezt a nyugtamellékletet egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+}
+
+// The book closed on another workstation while a cash sale is saved: its
+// settlement reads the closing date under the book's lock and refuses the
+// sale, told once the transaction is over; nothing is stored.
+TEST_F(BoltieladasTeszt, MasholLezartHazipenztarMentesKozbenElutasit) {
+  int id = -1;
+  const bool vart = MasikTartjaAmigVar(
+      [](const QString& kapcsolat) {
+        QString hiba;
+        EXPECT_TRUE(HazipenztarZaras(QStringLiteral("Ft"), QDate::currentDate(), hiba, kapcsolat)) << hiba.toStdString();
+      },
+      [&] { id = UjNyugta(kp, {{1, 100}}); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt "
+                                                   "házipénztár időszakot érint!"));
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from penzmozgasok")).toInt(), 0);
 }
