@@ -352,8 +352,8 @@ TEST_F(BoltieladasTeszt, MasholLezartHazipenztarMentesKozbenElutasit) {
       [&] { id = UjNyugta(kp, {{1, 100}}); });
   EXPECT_TRUE(vart);
   EXPECT_EQ(id, 0);
-  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt "
-                                                   "házipénztár időszakot érint!"));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat "
+                                                        "lezárt házipénztár időszakot érint!")});
   EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from penzmozgasok")).toInt(), 0);
