@@ -798,6 +798,7 @@ void TKiallitasKeret::FormShow() {
   const bool sablon = SablonValasztasKell();
   for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
     w->setVisible(sablon);
+  GorgetesNelkuliMeret(this, findChild<QScrollArea*>(QStringLiteral("KiallitasGorgeto")));
   DevizaLista();
   if (d->beallitas.KiallitoBlokk) {
     if (!SzallitoiProfilMenuFeltoltese())
