@@ -609,7 +609,8 @@ void TMainForm::showEvent(QShowEvent* e) {
   FormShowEllenorzesek();
   MinimalisMeretBeallitas(this, 905, 600);
   HatterkepBetoltese(RegistryOlvas(true, kBeallitasok, QStringLiteral("Háttérkép"), QString()));
-  VaroUzenetekKiirasa();
+  // Over the main window once it is drawn.
+  QTimer::singleShot(0, this, &TMainForm::VaroUzenetekKiirasa);
 }
 
 void TMainForm::VaroUzenetekKiirasa() {

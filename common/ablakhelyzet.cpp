@@ -128,7 +128,7 @@ void GorgetesNelkuliMeret(QWidget* ablak, const QScrollArea* gorgeto) {
     return;
   if (ablak->layout())
     ablak->layout()->activate();
-  const QSize kell = tartalom->sizeHint().expandedTo(tartalom->minimumSizeHint());
+  const QSize kell = tartalom->sizeHint().expandedTo(tartalom->minimumSizeHint()).expandedTo(tartalom->minimumSize());
   const QSize hiany = (kell - gorgeto->viewport()->size()).expandedTo(QSize(0, 0));
   if (hiany.isNull())
     return;

@@ -40,7 +40,7 @@ TFolyamatbanForm::TFolyamatbanForm(QWidget* parent)
   IdoLabel->setObjectName(QStringLiteral("IdoLabel"));
   IdoLabel->setAlignment(Qt::AlignCenter);
   m_idozito = new QTimer(this);
-  m_idozito->setInterval(1000);
+  m_idozito->setInterval(250);
   connect(m_idozito, &QTimer::timeout, this, &TFolyamatbanForm::idoKiiras);
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

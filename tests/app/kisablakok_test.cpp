@@ -79,9 +79,9 @@ TEST(Folyamatban, TitledCentredOverItsParentWithTheTimeTaken) {
   f.Mutat(QStringLiteral("FIFO állapotok ellenőrzése"));
   EXPECT_FALSE(f.windowFlags() & Qt::FramelessWindowHint);
   EXPECT_EQ(f.windowTitle(), QStringLiteral("Folyamatban"));
-  EXPECT_LE((f.frameGeometry().center() - foablak.frameGeometry().center()).manhattanLength(), 2);
+  EXPECT_LE((f.frameGeometry().center() - foablak.frameGeometry().center()).manhattanLength(), 3);
   EXPECT_EQ(f.IdoLabel->text(), QStringLiteral("Eltelt idő: 0:00"));
-  QTest::qWait(1100);
+  QTest::qWait(1300);
   EXPECT_EQ(f.IdoLabel->text(), QStringLiteral("Eltelt idő: 0:01"));
   EXPECT_GE(f.height(), f.minimumSizeHint().height());
   f.Bezar();

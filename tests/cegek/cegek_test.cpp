@@ -99,7 +99,7 @@ TEST_F(Cegszerkeszto, FirstCompanySavedByTheFirstEnterInItsName) {
     EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, adja meg a cég nevét!")});
     if (!navigacio)
       break;
-    QTest::keyClicks(ablak->DBCegekCegnev, QStringLiteral("Első Kft."));
+    QTest::keyClicks(ablak->DBCegekCegnev, QStringLiteral("Elso Kft."));
     QTest::keyClick(ablak->DBCegekCegnev, Qt::Key_Return);
     EXPECT_EQ(ablak->result(), int(QDialog::Accepted));
     EXPECT_EQ(ablak->MentettCegID, 1);

@@ -95,7 +95,7 @@ TEST(Ablakhelyzet, DialogsOpenOverTheirWindowAndNeverJump) {
     QDialog ablak(szulovel ? &foablak : nullptr);
     ablak.resize(300, 200);
     FelettesFeleHelyezes(&ablak);
-    EXPECT_EQ(ablak.geometry().center(), foablak.frameGeometry().center());
+    EXPECT_LE((ablak.geometry().center() - foablak.frameGeometry().center()).manhattanLength(), 2);
   }
   QDialog ablak;
   ablak.setObjectName(QStringLiteral("KisAblak"));

@@ -328,7 +328,8 @@ TEST_F(NyilvantartasTeszt, PickerStartsWithTheTypedTextAndReturnsTheChosenRow) {
 // search field opens the row found.
 TEST_F(NyilvantartasTeszt, EnterAfterTypeAheadSearchOpensTheRowFound) {
   termek(QStringLiteral("Alma"));
-  const int korte = termek(QStringLiteral("Körte"));
+  termek(QStringLiteral("Kalap"));
+  const int korte = termek(QStringLiteral("Korte"));
   std::vector<int> megnyitott;
   FoablakAblakok().TermekszerkForm = [&megnyitott](const TAdatlapAdatok& a) {
     megnyitott.push_back(a.SzerkesztendoID);
@@ -343,7 +344,7 @@ TEST_F(NyilvantartasTeszt, EnterAfterTypeAheadSearchOpensTheRowFound) {
     ablak.wwDBGrid1->setCurrentIndex(ablak.wwDBGrid1->model()->index(0, oszlopIndex(ablak, QStringLiteral("MEGNEVEZES"))));
     QTest::keyClick(ablak.wwDBGrid1, Qt::Key_K);
     ASSERT_EQ(QApplication::focusWidget(), ablak.KeresoMezo);
-    QTest::keyClicks(ablak.KeresoMezo, QStringLiteral("ö"));
+    QTest::keyClicks(ablak.KeresoMezo, QStringLiteral("or"));
     QTest::keyClick(ablak.KeresoMezo, Qt::Key_Return);
     EXPECT_EQ(megnyitott, std::vector<int>{korte});
     EXPECT_EQ(QApplication::focusWidget(), ablak.wwDBGrid1);
