@@ -13,8 +13,28 @@
 namespace {
 
 const QString kAblakMeret = QStringLiteral("AblakMeret");
-// Set on a window whose position was restored while it shows.
+// Set on a window whose position was restored while it shows; cleared
+// when it hides.
 const char* const kVisszaallitva = "PozicioVisszaallitva";
+
+class VisszaallitasVege final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide)
+      o->setProperty(kVisszaallitva, false);
+    return false;
+  }
+};
+
+void visszaallitottkentJeloles(QWidget* ablak) {
+  static auto* vege = new VisszaallitasVege(QCoreApplication::instance());
+  ablak->removeEventFilter(vege);
+  ablak->installEventFilter(vege);
+  ablak->setProperty(kVisszaallitva, true);
+}
 
 // Entries are "name=Left,Top|"; an entry is found only at the start of the
 // list or right after a "|", so one window's name ending another's cannot
@@ -64,7 +84,6 @@ void AblakMeretMentes(QWidget* ablak) {
 }
 
 void FormPozicioMegjegyzes(QWidget* ablak) {
-  ablak->setProperty(kVisszaallitva, false);
   QString& lista = Foablak().AblakPoziciok;
   const QString nev = ablak->objectName();
   const QString entry = nev + QLatin1Char('=') + QString::number(ablak->x()) + QLatin1Char(',') +
@@ -83,7 +102,7 @@ void FormPozicioMegjegyzes(QWidget* ablak) {
 void FormPozicioVisszaallitas(QWidget* ablak) {
   if (ablak->property(kVisszaallitva).toBool())
     return;
-  ablak->setProperty(kVisszaallitva, true);
+  visszaallitottkentJeloles(ablak);
   const QString& lista = Foablak().AblakPoziciok;
   const qsizetype at = findEntry(lista, ablak->objectName());
   if (at < 0)

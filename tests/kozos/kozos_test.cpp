@@ -102,6 +102,7 @@ TEST(Ablakhelyzet, DialogsOpenOverTheirWindowAndNeverJump) {
   ablak.move(40, 50);
   FormPozicioMegjegyzes(&ablak);
   ablak.move(300, 300);
+  ablak.show();
   FormPozicioVisszaallitas(&ablak);
   EXPECT_EQ(ablak.pos(), QPoint(40, 50));
   ablak.move(200, 210);  // moved by the user while open
@@ -109,7 +110,9 @@ TEST(Ablakhelyzet, DialogsOpenOverTheirWindowAndNeverJump) {
   EXPECT_EQ(ablak.pos(), QPoint(200, 210));
   // Closed and opened again: where the user left it.
   FormPozicioMegjegyzes(&ablak);
+  ablak.hide();
   ablak.move(0, 0);
+  ablak.show();
   FormPozicioVisszaallitas(&ablak);
   EXPECT_EQ(ablak.pos(), QPoint(200, 210));
 }
