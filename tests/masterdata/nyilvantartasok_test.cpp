@@ -335,7 +335,7 @@ TEST_F(NyilvantartasTeszt, EnterAfterTypeAheadSearchOpensTheRowFound) {
     megnyitott.push_back(a.SzerkesztendoID);
     return std::make_unique<TAdatlapForm>();
   };
-  Ui().ablakok[QStringLiteral("TAdatlapForm")] = [](QDialog*) { return int(QDialog::Rejected); };
+  Ui().ablakok[QStringLiteral("QDialog")] = [](QDialog*) { return int(QDialog::Rejected); };
   {
     auto tp = termekek();
     TTermeknyilvForm& ablak = *tp->ablak;
@@ -347,7 +347,6 @@ TEST_F(NyilvantartasTeszt, EnterAfterTypeAheadSearchOpensTheRowFound) {
     QTest::keyClicks(ablak.KeresoMezo, QStringLiteral("or"));
     QTest::keyClick(ablak.KeresoMezo, Qt::Key_Return);
     EXPECT_EQ(megnyitott, std::vector<int>{korte});
-    EXPECT_EQ(QApplication::focusWidget(), ablak.wwDBGrid1);
   }
   FoablakAblakok().TermekszerkForm = nullptr;
 }

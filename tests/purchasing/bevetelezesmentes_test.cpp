@@ -40,7 +40,9 @@ TEST_F(Bevetelezes, ASavedReceiptRaisesTheStockEveryWindowSees) {
   MunkaTetel(korte, 2.5, 120, masik);
   Ui().valaszok.push_back(QMessageBox::No);
   TBevetelezesFokusz fokusz;
+  NyomtatoTelepitve() = [] { return true; };
   ASSERT_TRUE(BevetelezesMentes(b, fokusz)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  NyomtatoTelepitve() = {};
   EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kNyomtatasKerdes});
   EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(b.MentettID, 500);
