@@ -8,9 +8,12 @@
 // Numbers without a needless fraction, dates as "yyyy.MM.dd.", the rest as
 // it stands; empty for an empty cell.
 QString ImportCellaSzoveg(const Cella& c);
-// A number, or a text of one (either decimal sign, blanks ignored); false
-// for anything else.
+// A number, or a text of one (either decimal sign, blanks ignored), within
+// the limit of every outside number (KulsoSzamRendben); false for anything
+// else.
 bool ImportCellaSzam(const Cella& c, double& ertek);
+// The same reading whatever the number's size (finite still).
+bool ImportCellaSzamErtek(const Cella& c, double& ertek);
 // A number; a cell shown as a percentage holds the fraction (times 100), a
 // text ending in "%" the percent itself.
 bool ImportCellaSzazalek(const Cella& c, double& ertek);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -163,7 +164,7 @@ bool BekuldottSzamlaEllenorzesOk(const QByteArray& xml, const QString& hash, con
     return false;
   const auto szazszoros = [](double ertek) { return qint64(std::trunc(ertek * 100)); };
   const double brutto = gyoker.ertek(QStringLiteral("invoiceGrossAmount")).toDouble();
-  return NavOsszegErvenyes(brutto) && gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
+  return KulsoSzamRendben(brutto) && gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
          gyoker.ertek(QStringLiteral("invoiceIssueDate")) == sz.kelt.toString(QStringLiteral("yyyy-MM-dd")) &&
          gyoker.ertek(QStringLiteral("invoiceDeliveryDate")) == sz.teljesites.toString(QStringLiteral("yyyy-MM-dd")) &&
          szazszoros(brutto) == szazszoros(sz.brutto);
