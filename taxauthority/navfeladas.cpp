@@ -137,13 +137,15 @@ bool alapbizonylatraVar(const FeladandoSzamla& sz) {
   return true;
 }
 
-// The authority's copy of an annulment is the annulment built for this
-// attempt: the same invoice, request time, code and reason.
+// The authority's copy of an annulment is this invoice's annulment when it
+// names the same invoice, code and reason: the annulment of an earlier
+// attempt may carry another time. (A transaction already stored for an
+// invoice is never compared.)
 bool ervenytelenitesEgyezik(const NavElem& masolat) {
   NavElem sajat;
   NavValaszOlvasas(NavKomm().SzamlaXML, sajat);
-  const QStringList elemek{QStringLiteral("annulmentReference"), QStringLiteral("annulmentTimestamp"),
-                           QStringLiteral("annulmentCode"), QStringLiteral("annulmentReason")};
+  const QStringList elemek{QStringLiteral("annulmentReference"), QStringLiteral("annulmentCode"),
+                           QStringLiteral("annulmentReason")};
   return !masolat.ertek(elemek.front()).isEmpty() &&
          std::all_of(elemek.begin(), elemek.end(),
                      [&](const QString& nev) { return masolat.ertek(nev) == sajat.ertek(nev); });
