@@ -1,5 +1,6 @@
 #include "orders/webshopmentes.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "common/kozos.h"
@@ -186,6 +187,25 @@ void munkaTablakIrasa(TWebshopFutas& f, Lekerdezes& q, const TWebshopRendeles& r
   q.ExecSQL(beszuras(WebshopTetelMunkaTabla, oszlopok, int(r.Tetelek.size())), ertekek);
 }
 
+// Why the order's working tables refused it: a text longer than its column
+// (the column's check names it) with the column and the text's beginning,
+// else the server's words.
+QString munkaTablaHiba(const TWebshopRendeles& r, const AdatbazisHiba& e) {
+  static const QRegularExpression ellenorzes(QStringLiteral("ck_megrendeles(?:tetel)?_(\\w+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch talalat = ellenorzes.match(e.uzenet());
+  if (e.sqlState() != QLatin1String("23514") || !talalat.hasMatch())
+    return QStringLiteral("A rendelés adatai nem menthetők: ") + SortoresekSzokozre(e.uzenet());
+  const QString oszlop = talalat.captured(1).toLower();
+  QString ertek = r.Fej.value(oszlop).toString();
+  for (const QVariantMap& t : r.Tetelek)
+    if (ertek.isEmpty())
+      ertek = t.value(oszlop).toString();
+  constexpr int kMutatott = 40;
+  return QStringLiteral("Túl hosszú mező (") + oszlop + QStringLiteral("): ") + ertek.left(kMutatott) +
+         (ertek.size() > kMutatott ? QStringLiteral("...") : QString());
+}
+
 // Every line's warehouse, VAT key and product still exist.
 bool torzsadatokRendben(Lekerdezes& q) {
   q.Open(QStringLiteral("select tmp.id from ") + WebshopTetelMunkaTabla +
@@ -358,7 +378,7 @@ int WebshopRendelesMentes(TWebshopFutas& f, TWebshopRendeles& r) {
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
       throw;
-    return elutasitas(f, r, QStringLiteral("A rendelés adatai nem menthetők: ") + SortoresekSzokozre(e.uzenet()));
+    return elutasitas(f, r, munkaTablaHiba(r, e));
   }
   if (!torzsadatokRendben(q))
     return elutasitas(f, r, QStringLiteral("A törzsadatok időközben megváltoztak, próbálja újra!"));

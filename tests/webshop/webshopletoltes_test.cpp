@@ -347,8 +347,8 @@ TEST_F(WebshopLetoltes, OrdersPastTheLimitsAreSkippedWithTheirReasonAndTheOthers
   EXPECT_EQ(sorok[6], QStringLiteral("Érvénytelen nettó egységár: 1e308") + ref.arg(QLatin1String("Q-2")));
   EXPECT_EQ(sorok[7], QStringLiteral("Túl nagy tételösszeg: Alma (") + SzamFormazas(1e14, 2) + QStringLiteral(" × ") +
                           SzamFormazas(1e14, 0) + QLatin1Char(')') + ref.arg(QLatin1String("Q-3")));
-  EXPECT_TRUE(sorok[8].startsWith(QStringLiteral("A rendelés adatai nem menthetők: "))) << sorok[8].toStdString();
-  EXPECT_TRUE(sorok[8].endsWith(ref.arg(QLatin1String("Q-4"))));
+  EXPECT_EQ(sorok[8], QStringLiteral("Túl hosszú mező (ugyfelnev): ") + QString(40, QLatin1Char('N')) +
+                          QStringLiteral("...") + ref.arg(QLatin1String("Q-4")));
   EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
   EXPECT_EQ(Ertek(QStringLiteral("select iktatoszam from megrendeles")).toString(), QStringLiteral("Q-5"));
   EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel where netto = 'NaN' or brutto = 'NaN'")), 0);
