@@ -853,15 +853,12 @@ bool CegEllenorzes::irsz() const {
 }
 
 // The postal-code file is not shipped: its absence, like any failed load, is
-// told once a run, in one message.
+// told once for each state of the file, over the main window.
 void CegEllenorzes::iranyitoszamokFeltoltese() const {
+  const QString fajl = QStringLiteral("irsz.dat");
   QString hiba;
-  if (IranyitoszamokBetoltese(m_kapcsolat, QStringLiteral("irsz.dat"), &hiba))
-    return;
-  bool& jelezve = Foablak().IranyitoszamHibaJelezve;
-  if (!jelezve)
-    FigyelmeztetoUzenet(hiba.isEmpty() ? QStringLiteral("Az irányítószámok feltöltése nem sikerült!") : hiba);
-  jelezve = true;
+  if (!IranyitoszamokBetoltese(m_kapcsolat, fajl, &hiba))
+    IranyitoszamHibaJelzese(fajl, hiba.isEmpty() ? QStringLiteral("Az irányítószámok feltöltése nem sikerült!") : hiba);
 }
 
 // Data of old builds; failures are passed over.

@@ -607,7 +607,6 @@ void TNyilvantartasKeret::indulas() {
   const int sor = std::max(0, wwDBGrid1->currentIndex().row());
   if (o >= 0 && d->modell->rowCount() > 0)
     wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
-  d->kereses->EnterKivalaszt = valaszto;
   if (valaszto && !KeresoSzoveg.trimmed().isEmpty()) {
     d->kereses->KeresesSzoveggel(KeresoSzoveg);
     // The letters typed on while the picker opened belong to the search.

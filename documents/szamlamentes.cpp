@@ -34,6 +34,7 @@
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/szamlaemail.h"
 #include "common/szamok.h"
 #include "common/sztornozas.h"
@@ -540,12 +541,10 @@ void mentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaKiallitAllapot& a, int
     };
   };
   if (v.Nyomtatas)
-    m.Lepes(QStringLiteral("A számla sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
-                           "nyomtatást akadályozó problémát, úgy a számlát bármikor utólag kinyomtathatja!"),
-            [szamlaId] {
-              const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
-              return nyomtatas && nyomtatas(SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("Printer"), true));
-            });
+    MentesUtaniNyomtatasLepes(m, QStringLiteral("A számla"), QStringLiteral("a számlát"), [szamlaId](bool kepernyo) {
+      const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
+      return nyomtatas && nyomtatas(SzamlaNyomtatasAdatok(szamlaId, MentesUtaniNyomtatasEszkoz(kepernyo), true));
+    });
   // The tax authority's report and the EDI sending exclude each other.
   const int navStatus = sz.IsNull(QStringLiteral("navstatus")) ? 0 : sz.AsInteger(QStringLiteral("navstatus"));
   if (navStatus == 0 && sz.AsString(QStringLiteral("eszamlafile")) == QLatin1String("EDI-INVOICE"))
