@@ -14,8 +14,8 @@ QString ImportCellaSzoveg(const Cella& c);
 bool ImportCellaSzam(const Cella& c, double& ertek);
 // The same reading whatever the number's size (finite still).
 bool ImportCellaSzamErtek(const Cella& c, double& ertek);
-// A number; a cell shown as a percentage holds the fraction (times 100), a
-// text ending in "%" the percent itself.
+// A number whatever its size (finite still); a cell shown as a percentage
+// holds the fraction (times 100), a text ending in "%" the percent itself.
 bool ImportCellaSzazalek(const Cella& c, double& ertek);
 // A whole number (a number without fraction, or a text of digits).
 bool ImportCellaEgesz(const Cella& c, qint64& ertek);
