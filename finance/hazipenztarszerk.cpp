@@ -225,7 +225,7 @@ void THazipenztarszerkForm::KerekitesLabelFrissites() {
   const double osszeg = OsszegEdit->Ertek();
   const double kerekites = KerekitesEgeszre(KeszpenzKerekites(osszeg) - osszeg);
   const bool lathato = ForintDevizanem(DevizaNev) && kerekites != 0;
-  KerekitesLabel->setText(lathato ? QStringLiteral("(Kerekítés: ") + QString::number(kerekites, 'f', 0) +
+  KerekitesLabel->setText(lathato ? QStringLiteral("(Kerekítés: ") + SzamFormazas(kerekites, 0) +
                                         QLatin1Char(' ') + DevizaNev + QLatin1Char(')')
                                   : QString());
 }
