@@ -98,7 +98,7 @@ void THazipenztarszerkForm::felepites() {
   mezo(QStringLiteral("&Bizonylatszám:"), BizonylatszamEdit);
   mezo(QStringLiteral("&Jogcím:"), JogcimEdit);
   mezo(QStringLiteral("S&zöveg:"), SzovegEdit, 2);
-  mezo(QStringLiteral("&Mellékletek száma:"), MellekletEdit);
+  mezo(QStringLiteral("M&ellékletek száma:"), MellekletEdit);
   mezo(QStringLiteral("Ö&sszeg:"), OsszegEdit);
   g->addWidget(KerekitesLabel, sor - 1, 2);
   g->setColumnStretch(2, 1);
