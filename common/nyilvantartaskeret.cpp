@@ -1002,8 +1002,9 @@ bool TNyilvantartasKeret::hivoAblakTiltja() const {
   return true;
 }
 
+// A list without a filter dialog of its own has nothing to show or reset.
 void TNyilvantartasKeret::szures() {
-  if (hivoAblakTiltja())
+  if (!Szuro || hivoAblakTiltja())
     return;
   if (ModalMutat(Szuro) != QDialog::Accepted)
     return;
@@ -1013,7 +1014,7 @@ void TNyilvantartasKeret::szures() {
 }
 
 void TNyilvantartasKeret::szuresKi() {
-  if (hivoAblakTiltja())
+  if (!Szuro || hivoAblakTiltja())
     return;
   Szuro->SzuresTorlese();
   SzuresKikapcsolasElott();

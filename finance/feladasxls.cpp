@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/beallitasok.h"
+#include "common/helyimappak.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/tomegesolvasas.h"
@@ -201,8 +202,7 @@ bool munkafuzetIras(const QString& fajl, const QList<TOszlop>& oszlopok, const Q
     eredmeny = e.eredmeny;
   }
   if (eredmeny == XlsxMentes::Elutasitva)
-    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is "
-                                       "kapcsolódik a fájlhoz, vagy nincs jogosultsága a mentéshez!"));
+    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! ") + FajlMentesHibaSzoveg(fajl));
   else
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
   return false;

@@ -2,11 +2,13 @@
 // order, the register's balances, marks and repair, the closing, the cash
 // report and the vouchers, as a user drives them.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/hazipenztar.h"
@@ -309,6 +311,28 @@ TEST_F(HazipenztarKonyv, EntryWindowRefusals) {
   uj.RendbenActionExecute();
   ASSERT_GT(uj.MentettID, 0);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select kiadas::int from penzmozgasok where id=%1").arg(uj.MentettID)), 2005);
+}
+
+// Alt+M saves the voucher, as the button "&Mentés" says; no field of the
+// window takes that key.
+TEST_F(HazipenztarKonyv, AltMSavesTheVoucher) {
+  NyomtatoTelepitve() = [] { return false; };
+  THazipenztarszerkForm uj;
+  uj.DevizaNev = kFt;
+  uj.show();
+  QApplication::setActiveWindow(&uj);
+  QCoreApplication::processEvents();
+  uj.NevEdit->setText(QStringLiteral("Kis Pál"));
+  uj.BizonylatszamEdit->setText(QStringLiteral("1"));
+  uj.OsszegEdit->setErtek(1000);
+  QTest::keyClick(&uj, Qt::Key_M, Qt::AltModifier);
+  // The button's key presses it as a click does, after its short flash.
+  EXPECT_TRUE(QTest::qWaitFor([&uj] { return uj.MentettID > 0; }, 2000));
+  EXPECT_EQ(Ui().szovegek(), QStringList());
+  ASSERT_GT(uj.MentettID, 0);
+  EXPECT_EQ(uj.result(), int(QDialog::Accepted));
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select bevetel::int from penzmozgasok where id=%1").arg(uj.MentettID)),
+            1000);
 }
 
 // Closing refuses a balance below zero (to hundredths) or a day above the

@@ -9,6 +9,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "retail/boltieladas.h"
+#include "tests/common/teruletibeallitas.h"
 #include "tests/retail/boltieladasteszt.h"
 
 namespace {
@@ -220,6 +221,21 @@ TEST_F(BoltieladasTeszt, GyujtoNelkuliAfakulcsPenztargepNelkulIsElutasit) {
   EXPECT_EQ(Ui().szovegek().last(),
             QStringLiteral("\"5%-os ÁFA\" nevű áfakulcshoz a Törzsadatoknál nincs hozzárendelve pénztárgépes gyűjtő!"));
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
+}
+
+// Two rates in one collector are refused, the rates in the Hungarian form.
+TEST_F(BoltieladasTeszt, EgyGyujtobeKetKulcsElutasitva) {
+  const TeruletiBeallitas magyar(Magyar());
+  const QString gyujto = Ertek(QStringLiteral("select pgepgyujto from afakulcs where id = 1")).toString();
+  Sql(MainConnection, QStringLiteral("update afakulcs set pgepgyujto = '") + gyujto + QStringLiteral("' where id = 3"));
+  TBoltieladas b;
+  Betoltes(b);
+  Tetel(csavar, 1, 1270);
+  Tetel(kapcsolo, 2, 105, 3);
+  TBoltieladasFokusz f;
+  EXPECT_FALSE(BoltieladasAdatmentesElokeszitese(b, f));
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Azonos pénztárgép gyűjtőbe csak azonos százalékú áfakulcsok lehetnek!\r\"") +
+                                        gyujto + QStringLiteral("\" gyűjtő jelenleg: 27,00%, 5,00%"));
 }
 
 TEST_F(BoltieladasTeszt, VevoNelkulNyugtaBoltiVevoSzamlaElutasitva) {
