@@ -79,13 +79,14 @@ class FoablakTeszt : public AdatbazisTeszt {
   }
 };
 
-// Every command of the table has its control with its caption; menu
-// commands whose window is not built yet are disabled with "Hamarosan".
+// Every command of the table has its control with its caption and opens its
+// window: none is left disabled with "Hamarosan".
 TEST_F(FoablakTeszt, CommandTableBuildsEveryControl) {
   TMainForm main;
   int menuParancsok = 0;
   for (const TFoParancs& c : FoParancsok()) {
     SCOPED_TRACE(c.Nev.toStdString());
+    EXPECT_TRUE(FoParancsMukodik(c.Nev));
     if (c.Hely == QLatin1String("GombPanel")) {
       ASSERT_TRUE(main.GombPanel->Gomb(c.Nev));
       EXPECT_EQ(main.GombPanel->Gomb(c.Nev)->text(), c.Felirat);
@@ -95,10 +96,7 @@ TEST_F(FoablakTeszt, CommandTableBuildsEveryControl) {
       QAction* a = main.Menuk->Akcio(c.Nev);
       ASSERT_TRUE(a);
       EXPECT_EQ(a->text(), c.Felirat);
-      EXPECT_EQ(a->isEnabled(), FoParancsMukodik(c.Nev));
-      if (!a->isEnabled()) {
-        EXPECT_EQ(a->toolTip(), QStringLiteral("Hamarosan"));
-      }
+      EXPECT_TRUE(a->isEnabled());
       ++menuParancsok;
     }
   }

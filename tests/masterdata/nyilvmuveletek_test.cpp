@@ -460,13 +460,13 @@ TEST_F(NyilvMuveletTeszt, PartnerExportReadBack) {
   menupont(p->ablak.get(), QStringLiteral("ExcelMenu"), QStringLiteral("Csak a táblázatban látható oszlopok"))->trigger();
   ASSERT_TRUE(m.Megnyitas(fajl));
   EXPECT_FALSE(cimek(m).contains(QStringLiteral("Megjegyzés")));
-  // A file that cannot be written: the message, no question.
+  // A file that cannot be written: the message naming the missing folder, no question.
   Ui().torles();
   Ui().fajlValaszok.push_back(dir.filePath(QStringLiteral("nincs/ilyen/mappa.xlsx")));
   menupont(p->ablak.get(), QStringLiteral("ExcelMenu"), QStringLiteral("Csak a táblázatban látható oszlopok"))->trigger();
-  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik "
-                                                        "alkalmazás is kapcsolódik a fájlhoz, vagy nincs jogosultsága a "
-                                                        "mentéshez!")});
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az Excel fájl mentése nem sikerült! A(z) \"") +
+                                         QDir::toNativeSeparators(dir.filePath(QStringLiteral("nincs/ilyen"))) +
+                                         QStringLiteral("\" mappa nem létezik!\rKérem, válasszon egy létező mappát!")});
   EXPECT_TRUE(Ui().kerdesek.empty());
 }
 
