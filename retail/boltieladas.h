@@ -193,6 +193,10 @@ TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b);
 // invoice. True when saved (b.MentettID), and at once when saved before;
 // false saves nothing and keeps the data, fokusz naming the control.
 bool BoltieladasMentes(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz);
+// The save command is "&Tovább": a graphic receipt printer that can print
+// and "Számla mentése nyomtatás nélkül" off. Without a printer the save
+// offers the preview instead.
+bool BoltieladasTovabbGomb(const TBoltieladas& b);
 // "Előnézet" (F9): refused for a receipt sale with a cash register;
 // otherwise the preparation and the receipt printout's preview of the
 // working copy. Nothing is saved.

@@ -90,6 +90,11 @@ void mentesUtaniLepesek(TKiallitasMentes& m, const TBoltieladas& b, bool nyomtat
 
 }  // namespace
 
+bool BoltieladasTovabbGomb(const TBoltieladas& b) {
+  return b.BlokknyomtatoUzemmod == QLatin1String("Grafikus") && NyomtatoVan() &&
+         BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("0");
+}
+
 TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b) {
   Lekerdezes f(MainConnection);
   f.Open(QStringLiteral("select fm.MEGNEVEZES from tempboltieladas t join FIZMOD fm on fm.ID = t.FIZMODKOD"));

@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 #include "common/adatlekerdezesek.h"
-#include "common/beallitasok.h"
 #include "common/bizonylattomb.h"
 #include "common/cimblokk.h"
 #include "common/kiallitas.h"
@@ -188,9 +187,7 @@ void TBoltieladasRogzitForm::BetoltesElott() {
                                                "beállításoknál!)"));
   RBSzamlaIgen->setVisible(nyomtato);
   RBSzamlaNem->setVisible(nyomtato);
-  const bool tovabb = b.BlokknyomtatoUzemmod == QLatin1String("Grafikus") &&
-                      BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) ==
-                          QLatin1String("0");
+  const bool tovabb = BoltieladasTovabbGomb(b);
   ActMentes->setText(tovabb ? QStringLiteral("&Tovább") : QStringLiteral("&Mentés"));
   MentesBtn->setText(ActMentes->text());
   ParancsLathato(ActElonezet, !tovabb && b.BlokknyomtatoUzemmod == QLatin1String("Grafikus"));

@@ -269,6 +269,9 @@ void TMunkalapKiallitForm::lapokFelepitese() {
   for (QLabel* l : megjegyzesek->findChildren<QLabel*>())
     if (l->buddy() == DBFelsoMemo)
       felsoCimke = l;
+  // Across the whole page the caption needs no wrapping; a wrapping one
+  // would ask the scrolled page for more height than it takes.
+  felsoCimke->setWordWrap(false);
   leiras->addWidget(felsoCimke);
   leiras->addWidget(DBFelsoMemo, 1);
   auto* sablonSor = new QHBoxLayout;

@@ -157,25 +157,30 @@ TEST_F(BoltieladasMentesTeszt, MegerositesANyomtatoBeallitasaSzerint) {
   }
 }
 
-// A graphic receipt printer on a workstation without a print queue: the
-// question offers the preview, which shows the saved receipt; nothing
+// A graphic receipt printer on a workstation without a print queue, with or
+// without "Számla mentése nyomtatás nélkül": the save command is "&Mentés",
+// its question offers the preview, which shows the saved receipt; nothing
 // reports a failed print.
 TEST_F(BoltieladasMentesTeszt, GrafikusNyomtatoNyomtatasiSorNelkulElonezetetAjanl) {
   blokk("Üzemmód", QStringLiteral("Grafikus"));
-  Beallitas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1"));
-  TNyomtatoNelkul nyomtato;
-  Ui().torles();
-  Ui().valaszok = {QMessageBox::Yes};
-  const int id = ablak([](TBoltieladasRogzitForm& a) {
-    csavarSor(a);
-    a.ActMentes->trigger();
-  });
-  EXPECT_GT(id, 0);
-  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{MentesUtaniElonezetKerdes});
-  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
-  ASSERT_EQ(nyomtato.elonezetek.size(), 1);
-  EXPECT_TRUE(nyomtato.elonezetek[0].contains(QStringLiteral("Csavar"))) << nyomtato.elonezetek[0].toStdString();
-  EXPECT_TRUE(nyomtato.pdfek[0].contains(QStringLiteral("Csavar"))) << nyomtato.pdfek[0].toStdString();
+  for (const char* nyomtatasNelkul : {"1", "0"}) {
+    SCOPED_TRACE(nyomtatasNelkul);
+    Beallitas(QStringLiteral("Számla mentése nyomtatás nélkül"), QString::fromLatin1(nyomtatasNelkul));
+    TNyomtatoNelkul nyomtato;
+    Ui().torles();
+    Ui().valaszok = {QMessageBox::Yes};
+    const int id = ablak([](TBoltieladasRogzitForm& a) {
+      EXPECT_EQ(a.MentesBtn->text(), QStringLiteral("&Mentés"));
+      csavarSor(a);
+      a.ActMentes->trigger();
+    });
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(Ui().kerdesek, std::vector<QString>{MentesUtaniElonezetKerdes});
+    EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(nyomtato.elonezetek.size(), 1);
+    EXPECT_TRUE(nyomtato.elonezetek[0].contains(QStringLiteral("Csavar"))) << nyomtato.elonezetek[0].toStdString();
+    EXPECT_TRUE(nyomtato.pdfek[0].contains(QStringLiteral("Csavar"))) << nyomtato.pdfek[0].toStdString();
+  }
 }
 
 // "&Tovább": the working copy previewed in mode 2, saved and printed only

@@ -8,6 +8,8 @@
 #include <QAbstractItemView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -385,7 +387,8 @@ TEST_F(Munkalap, PrintWithAndWithoutPrices) {
   }
 }
 
-// The main window's command opens a new sheet on its first page.
+// The main window's command opens a new sheet on its first page; on the
+// smallest screen each page shows without scrolling.
 TEST_F(Munkalap, MainWindowOpensANewSheet) {
   Beallitas(QStringLiteral("Munkalap funkció"), QStringLiteral("1"));
   TMainForm main;
@@ -405,6 +408,13 @@ TEST_F(Munkalap, MainWindowOpensANewSheet) {
     EXPECT_FALSE(a.ActUjTetel->isVisible());
     a.LapValtas(1);
     EXPECT_TRUE(a.ActUjTetel->isVisible());
+    a.resize(1024, 600 - 32);
+    const auto* gorgeto = a.findChild<QScrollArea*>(QStringLiteral("KiallitasGorgeto"));
+    for (const int lap : {0, 1, 2}) {
+      a.LapValtas(lap);
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(gorgeto->verticalScrollBar()->isVisible()) << lap;
+    }
     a.AzonnaliBezarasKert = true;
     a.reject();
     return a.result();
