@@ -11,6 +11,7 @@
 #include "common/eladasiar.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -137,25 +138,20 @@ bool BevetelezesMentes(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
     return true;
   if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
     return false;
-  QMessageBox::StandardButton nyomtatas = QMessageBox::No;
-  if (BeallitasOlvas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1")) != QLatin1String("0")) {
-    nyomtatas = Kerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"), QStringLiteral("Kérdés"),
-                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    if (nyomtatas == QMessageBox::Cancel)
-      return false;
-  }
+  bool nyomtatas = false;
+  if (BeallitasOlvas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1")) != QLatin1String("0") &&
+      !MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"), nyomtatas))
+    return false;
   TKiallitasMentes mentes(BevetelezesMentesLeiras());
   if (BevetelezesVeglegesMentes(mentes, b, fokusz) == 0)
     return false;
   const int id = b.MentettID;
-  if (nyomtatas == QMessageBox::Yes)
-    mentes.Lepes(QStringLiteral("A bevételezés sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
-                                "elhárította a nyomtatást akadályozó problémát, úgy a bevételezési bizonylatot bármikor "
-                                "utólag kinyomtathatja!"),
-                 [id] {
-                   TBevetelezesNyomtForm nyomtatas;
-                   return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
-                 });
+  if (nyomtatas)
+    MentesUtaniNyomtatasLepes(
+        mentes, QStringLiteral("A bevételezés"), QStringLiteral("a bevételezési bizonylatot"), [id](bool kepernyo) {
+          TBevetelezesNyomtForm nyomtatas;
+          return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
+        });
   mentes.MinimumKeszletLepes(QStringLiteral("+"), id);
   return true;
 }

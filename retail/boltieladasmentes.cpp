@@ -80,22 +80,12 @@ TFej fejOlvasas(Lekerdezes& q) {
   return f;
 }
 
+const QString kZartKeszpenz = QStringLiteral(
+    "A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt házipénztár időszakot érint!");
+
 bool zartIdoszak(const QString& devizanem, const QDate& datum, const QString& kapcsolat) {
   const QDate zaras = HazipenztarZarasDatum(devizanem, kapcsolat);
   return zaras.isValid() && datum <= zaras;
-}
-
-// A modification's settlement kept in petty cash may not lie in a closed
-// period.
-void regiKiegyenlitesZaras(Lekerdezes& q, int id) {
-  for (q.Open(QStringLiteral("select DEVIZANEM, DATUM from PENZMOZGASOK where PVAGYB = 'P' and SZAMLATIPUS = 'K' and "
-                             "SZAMLAID = ?"),
-              {id});
-       !q.Eof(); q.Next())
-    if (zartIdoszak(q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(), q.kapcsolat()))
-      megallitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
-                                "házipénztár időszakot érint!"));
-  q.Close();
 }
 
 // The cancelled invoice stays locked, and whether it may still be cancelled
@@ -148,7 +138,8 @@ void keszlet(Lekerdezes& q, const TBoltieladas& b, const TFej& f) {
 }
 
 // A modification: the header updated, its old rows and settlement removed;
-// the petty-cash vouchers after each removed one close up, highest first.
+// the petty-cash vouchers after each removed one close up. A settlement kept
+// in petty cash may not lie in a closed period.
 void regiTorlese(Lekerdezes& q, const TBoltieladas& b) {
   QStringList beallitas;
   for (const QString& o : kFejOszlopok.split(QStringLiteral(", ")))
@@ -161,61 +152,41 @@ void regiTorlese(Lekerdezes& q, const TBoltieladas& b) {
             {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
-  struct TUtalvany {
-    QString devizanem;
-    QDate datum;
-    int sorszam;
-  };
-  QList<TUtalvany> utalvanyok;
-  for (q.Open(QStringLiteral("delete from PENZMOZGASOK where SZAMLATIPUS = 'K' and SZAMLAID = ? returning PVAGYB, "
-                             "DEVIZANEM, DATUM, SORSZAM"),
-              {b.BizonylatID});
-       !q.Eof(); q.Next())
-    if (q.AsString(QStringLiteral("PVAGYB")) == QLatin1String("P"))
-      utalvanyok << TUtalvany{q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(),
-                              q.AsInteger(QStringLiteral("SORSZAM"))};
-  q.Close();
-  std::sort(utalvanyok.begin(), utalvanyok.end(),
-            [](const TUtalvany& a, const TUtalvany& c) { return a.sorszam > c.sorszam; });
-  for (const TUtalvany& u : utalvanyok)
-    if (!HazipenztarSorszamokTorlesUtan(u.devizanem, u.sorszam, u.datum, q.kapcsolat()))
-      throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
+  if (!SzamlaKiegyenlitesekTorlese(q, QStringLiteral("K"), b.BizonylatID))
+    megallitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
+                              "házipénztár időszakot érint!"));
 }
 
 // The settlement of the sale in petty cash (a cash method) or at the bank,
-// and its paid amount recomputed; a failure fails the attempt.
+// and its paid amount recomputed; a failure fails the attempt, a petty-cash
+// period closed meanwhile refuses it.
 void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
-  int mozgas = 0;
-  if (f.Fizetendo != 0) {
-    TAutomatikusKiegyenlites k;
-    k.PVagyB = f.Kp && !beallitasIgaz(q, QStringLiteral("Házipénztár blokkos eladás kihagy"), QStringLiteral("0"))
-                   ? QStringLiteral("P")
-                   : QStringLiteral("B");
-    k.Devizanem = f.Devizanem;
-    k.Bizonylatszam = f.Szam;
-    k.SzamlaID = id;
-    k.SzamlaTipus = QStringLiteral("K");
-    k.UgyfelNev = f.UgyfelNev;
-    k.UgyfelID = f.UgyfelID;
-    k.Szoveg = f.Tipus == QLatin1String("E") ? QStringLiteral("kimenő számla kiegyenlítése")
-                                             : QStringLiteral("nyugtamelléklet kiegyenlítése");
-    k.Datum = f.Kelt;
-    k.KerekitesElottiOsszeg = f.Brutto;
-    k.Osszeg = f.Fizetendo;
-    mozgas = AutomatikusKiegyenlites(k, q.kapcsolat());
-  }
-  if ((mozgas > 0 || f.Fizetendo == 0) && !SzamlaKiegyenlitesFrissites(q.kapcsolat(), QStringLiteral("K"), id, false))
+  TAutomatikusKiegyenlites k;
+  k.PVagyB = f.Kp && !beallitasIgaz(q, QStringLiteral("Házipénztár blokkos eladás kihagy"), QStringLiteral("0"))
+                 ? QStringLiteral("P")
+                 : QStringLiteral("B");
+  k.Devizanem = f.Devizanem;
+  k.Bizonylatszam = f.Szam;
+  k.SzamlaID = id;
+  k.SzamlaTipus = QStringLiteral("K");
+  k.UgyfelNev = f.UgyfelNev;
+  k.UgyfelID = f.UgyfelID;
+  k.Szoveg = f.Tipus == QLatin1String("E") ? QStringLiteral("kimenő számla kiegyenlítése")
+                                           : QStringLiteral("nyugtamelléklet kiegyenlítése");
+  k.Datum = f.Kelt;
+  k.KerekitesElottiOsszeg = f.Brutto;
+  k.Osszeg = f.Fizetendo;
+  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k, q.kapcsolat());
+  if (!e.Elutasitas.isEmpty())
+    megallitas(kZartKeszpenz, M::Fizmod);
+  if (!e.Rendben)
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
 int mentesTranzakcio(Lekerdezes& q, TBoltieladas& b) {
   TFej f = fejOlvasas(q);
   if (f.Kp && zartIdoszak(f.Devizanem, f.Kelt, q.kapcsolat()))
-    megallitas(QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt házipénztár időszakot "
-                              "érint!"),
-               M::Fizmod);
-  if (b.Modositas())
-    regiKiegyenlitesZaras(q, b.BizonylatID);
+    megallitas(kZartKeszpenz, M::Fizmod);
   KiallitasPartnerMegvan(q, QStringLiteral("tempboltieladas"), int(M::UgyfelNev));
   if (b.Storno())
     sztornoZarolas(q, f.Hivatkozas);

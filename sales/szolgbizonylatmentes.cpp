@@ -11,6 +11,7 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/nyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -398,14 +399,10 @@ bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, T
         [&f, id] { return qvikKerelem(f, id); });
   const QString kieg = valasztas.Kieg1;
   if (valasztas.Nyomtatas)
-    mentes.Lepes(f.Nevelo +
-                     QStringLiteral(" sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
-                                    "nyomtatást akadályozó problémát, úgy ") +
-                     f.Targy + QStringLiteral(" bármikor utólag kinyomtathatja!"),
-                 [&f, id, &kieg] {
-                   return SzolgNyomtatas(f, id, QStringLiteral("Printer"), 0, f.Tabla.toLower(),
-                                         f.TetelTabla().toLower(), kieg);
-                 });
+    MentesUtaniNyomtatasLepes(mentes, f.Nevelo, f.Targy, [&f, id, &kieg](bool kepernyo) {
+      return SzolgNyomtatas(f, id, MentesUtaniNyomtatasEszkoz(kepernyo), 0, f.Tabla.toLower(), f.TetelTabla().toLower(),
+                            kieg);
+    });
   if (valasztas.Email)
     mentes.Lepes(f.Nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
                  [&f, id, &kieg] { return SzolgEmailKuldes(f, id, kieg); });

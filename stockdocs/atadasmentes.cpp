@@ -13,6 +13,7 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -120,10 +121,9 @@ int mentesTranzakcio(Lekerdezes& q, const TAtadas& a) {
 }
 
 bool mentes(TAtadas& a, TAtadasFokusz& fokusz) {
-  QMessageBox::StandardButton nyomtatas =
-      Kerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"), QStringLiteral("Kérdés"),
-             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-  if (nyomtatas == QMessageBox::Cancel)
+  bool nyomtatas = false;
+  if (!MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"),
+                                  nyomtatas))
     return false;
   TKiallitasMentes m(AtadasMentesLeiras());
   m.Mentes(
@@ -137,13 +137,11 @@ bool mentes(TAtadas& a, TAtadasFokusz& fokusz) {
   const int id = a.MentettID;
   if (id == 0)
     return false;
-  if (nyomtatas == QMessageBox::Yes)
-    m.Lepes(QStringLiteral("Az átadás sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                           "a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag kinyomtathatja!"),
-            [id] {
-              TAtadasNyomtForm nyomtatas;
-              return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
-            });
+  if (nyomtatas)
+    MentesUtaniNyomtatasLepes(m, QStringLiteral("Az átadás"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
+      TAtadasNyomtForm nyomtatas;
+      return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+    });
   m.MinimumKeszletLepes(QStringLiteral("W"), id);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "common/keszletbizonylattorles.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -95,10 +96,8 @@ int mentesTranzakcio(Lekerdezes& q, const TGyartas& g) {
 }
 
 bool mentes(TGyartas& g, TGyartasFokusz& fokusz) {
-  const QMessageBox::StandardButton nyomtatas =
-      Kerdes(QStringLiteral("Szeretné most kinyomtatni a gyártási bizonylatot?"), QStringLiteral("Kérdés"),
-             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-  if (nyomtatas == QMessageBox::Cancel)
+  bool nyomtatas = false;
+  if (!MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a gyártási bizonylatot?"), nyomtatas))
     return false;
   TKiallitasMentes m(GyartasMentesLeiras());
   m.Mentes(
@@ -112,14 +111,12 @@ bool mentes(TGyartas& g, TGyartasFokusz& fokusz) {
   const int id = g.MentettID;
   if (id == 0)
     return false;
-  if (nyomtatas == QMessageBox::Yes)
-    m.Lepes(QStringLiteral("A bizonylat sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                           "a nyomtatást akadályozó problémát, úgy a gyártási bizonylatot bármikor utólag "
-                           "kinyomtathatja!"),
-            [id] {
-              TGyartasNyomtForm nyomtatas;
-              return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
-            });
+  if (nyomtatas)
+    MentesUtaniNyomtatasLepes(
+        m, QStringLiteral("A bizonylat"), QStringLiteral("a gyártási bizonylatot"), [id](bool kepernyo) {
+          TGyartasNyomtForm nyomtatas;
+          return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
+        });
   const QString termek = GyartasFejErtek(QStringLiteral("TERMEKID")).toString();
   m.Lepes(QStringLiteral("A gyártási bizonylat sikeresen el lett mentve, de a termék eladási árainak újraszámítása nem "
                          "sikerült!"),

@@ -9,6 +9,7 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -102,10 +103,9 @@ int mentesTranzakcio(Lekerdezes& q, const TLeltar& l) {
 }
 
 bool mentes(TLeltar& l, TLeltarFokusz& fokusz) {
-  const QMessageBox::StandardButton nyomtatas =
-      Kerdes(QStringLiteral("Szeretné most kinyomtatni a korrekcióról készült jegyzőkönyvet?"), QStringLiteral("Kérdés"),
-             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-  if (nyomtatas == QMessageBox::Cancel)
+  bool nyomtatas = false;
+  if (!MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a korrekcióról készült jegyzőkönyvet?"),
+                                  nyomtatas))
     return false;
   TKiallitasMentes m(LeltarMentesLeiras());
   m.Mentes(
@@ -119,14 +119,12 @@ bool mentes(TLeltar& l, TLeltarFokusz& fokusz) {
   const int id = l.MentettID;
   if (id == 0)
     return false;
-  if (nyomtatas == QMessageBox::Yes)
-    m.Lepes(QStringLiteral("A leltárkorrekció sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
-                           "elhárította a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag "
-                           "kinyomtathatja!"),
-            [id] {
-              TLeltarNyomtForm nyomtatas;
-              return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
-            });
+  if (nyomtatas)
+    MentesUtaniNyomtatasLepes(
+        m, QStringLiteral("A leltárkorrekció"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
+          TLeltarNyomtForm nyomtatas;
+          return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
+        });
   m.MinimumKeszletLepes(QStringLiteral("L"), id);
   return true;
 }

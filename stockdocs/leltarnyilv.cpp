@@ -175,7 +175,7 @@ void TLeltarnyilvForm::parancsok() {
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
   SorosParancs(ListaNyomtatasAct, [this] {
-    if (!JogosultsagEllenorzes(kListaJog) || !NyomtatoEllenorzes())
+    if (!JogosultsagEllenorzes(kListaJog))
       return;
     TLeltarlistanyomtForm nyomtatas(this, this);
     ModalMutat(&nyomtatas);
