@@ -63,6 +63,9 @@ struct TNyilvBizonylat {
   QString Targy;
   // Its FELHASZNALONEV names an owner: the own-document rights apply.
   bool Tulajdonos = true;
+  // The warning when the listed document went meanwhile, where its kind has
+  // its own; empty: Targy + " egy másik felhasználó már kitörölte! ...".
+  QString Torolt;
 };
 
 // How a document register issues and opens its kind (BizonylatParancsok).

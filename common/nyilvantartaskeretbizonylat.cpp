@@ -39,6 +39,8 @@ QString TNyilvantartasKeret::ValtozottUzenet() const {
 }
 
 QString TNyilvantartasKeret::ToroltUzenet() const {
+  if (!d->beallitas.Bizonylat.Torolt.isEmpty())
+    return d->beallitas.Bizonylat.Torolt;
   return d->beallitas.Bizonylat.Targy + QStringLiteral(" egy másik felhasználó már kitörölte! Frissítse a listát!");
 }
 

@@ -60,6 +60,7 @@ TNyilvantartasBeallitas beallitas() {
   b.OszlopLablec = true;
   b.Bizonylat = {QString(), QStringLiteral("SZMEGRENDELES"), QStringLiteral("SZ_MEGRENDELES"),
                  QStringLiteral("Ezt a megrendelést")};
+  b.Bizonylat.Torolt = QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!");
   return b;
 }
 

@@ -78,7 +78,7 @@ TEST_F(SzallMegrendelesnyilv, StatesSetAndClearTheDates) {
       {"sent since listed", kelt, {}, {}, QStringLiteral("E"), {}, kelt, {}, valtozott,
        "update szmegrendeles set feladva = kelt"},
       {"deleted since listed", kelt, {}, {}, QStringLiteral("E"), {}, {}, {},
-       QStringLiteral("Ezt a megrendelést egy másik felhasználó már kitörölte! Frissítse a listát!"),
+       QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!"),
        "update szmegrendeles set id = id + 100"},
   };
   for (const Eset& e : esetek) {
