@@ -120,6 +120,23 @@ void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QSt
   q.Close();
 }
 
+// A row when a register action on the saved document would take stock
+// below zero: without the exclude-own flag the action issues the document's
+// quantities, with it the action removes its rows.
+QString bizonylatMinuszKeszletSQL(const QString& fejTipus, int fejId, bool sajatNelkul) {
+  const QString hiany = sajatNelkul ? QStringLiteral("keszlet") : QStringLiteral("keszlet-coalesce(summennyiseg,0)");
+  return QStringLiteral("select 1 from (") +
+         KeszletElegendosegSQL(fejTipus, fejId, sajatNelkul, QString(), false, 0, QString()) +
+         QStringLiteral(") e where round(") + hiany + QStringLiteral(",6)<0 limit 1");
+}
+
+// A savepoint exists only inside a transaction: outside one the locks would
+// be gone at once, so the server's refusal is the caller's error.
+void tranzakcioKell(Lekerdezes& q) {
+  q.ExecSQL(QStringLiteral("savepoint keszletellenorzes"));
+  q.ExecSQL(QStringLiteral("release savepoint keszletellenorzes"));
+}
+
 QList<KeszletElegendosegSor> elegendosegSorok(Lekerdezes& q, const QString& sql) {
   QList<KeszletElegendosegSor> sorok;
   for (q.Open(sql); !q.Eof(); q.Next())
@@ -187,24 +204,29 @@ QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsola
                                                          const QString& munkaTabla, bool foglalassal, int partnerId,
                                                          const QString& kizartLista) {
   Lekerdezes q(kapcsolat);
-  // A savepoint exists only inside a transaction: outside one the locks
-  // would be gone at once, so the server's refusal is the caller's error.
-  q.ExecSQL(QStringLiteral("savepoint keszletellenorzes"));
-  q.ExecSQL(QStringLiteral("release savepoint keszletellenorzes"));
+  tranzakcioKell(q);
   keszletZarolas(q, fejTipus, fejId, munkaTabla);
   return elegendosegSorok(
       q, KeszletElegendosegSQL(fejTipus, fejId, false, munkaTabla, foglalassal, partnerId, kizartLista));
 }
 
+QString MinuszKeszletTiltasUzenet() {
+  return QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!");
+}
+
 bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool sajatNelkul) {
-  const QString hiany = sajatNelkul ? QStringLiteral("keszlet") : QStringLiteral("keszlet-coalesce(summennyiseg,0)");
-  const bool elutasitva = SorVan(QStringLiteral("select 1 from (") +
-                                 KeszletElegendosegSQL(fejTipus, fejId, sajatNelkul, QString(), false, 0, QString()) +
-                                 QStringLiteral(") e where round(") + hiany + QStringLiteral(",6)<0 limit 1"));
+  const bool elutasitva = SorVan(bizonylatMinuszKeszletSQL(fejTipus, fejId, sajatNelkul));
   if (elutasitva)
-    FigyelmeztetoUzenet(
-        QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!"));
+    FigyelmeztetoUzenet(MinuszKeszletTiltasUzenet());
   return elutasitva;
+}
+
+bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul) {
+  Lekerdezes q(kapcsolat);
+  tranzakcioKell(q);
+  keszletZarolas(q, fejTipus, fejId, QString());
+  q.Open(bizonylatMinuszKeszletSQL(fejTipus, fejId, sajatNelkul));
+  return !q.Eof();
 }
 
 bool KeszletFoglalasErintett(const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel) {

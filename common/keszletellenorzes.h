@@ -72,6 +72,14 @@ QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<Keszl
 // removes its rows. True (after the warning, once) when stock would go
 // negative, i.e. the action is refused.
 bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool sajatNelkul);
+// The same decision inside the action's transaction on the connection (an
+// AdatbazisHiba outside one), after locking the stock of the document's
+// rows as KeszletElegendosegMenteskor does, so that a save of the same
+// products waits or is seen; shows nothing. True when refused.
+bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul);
+// "Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem
+// mehet mínuszba!": the refusal of both.
+QString MinuszKeszletTiltasUzenet();
 // Some reserving customer order holds a product of the saved document (header
 // id above 0) or of the working table; with the components flag and
 // automatic assembly ("Automata gyartas" = "1") also their components.

@@ -395,10 +395,6 @@ void TNyilvantartasKeret::BoritekParancs(QAction* parancs) {
   });
 }
 
-bool TNyilvantartasKeret::SajatJog(const QString& jog) const {
-  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
-}
-
 void TNyilvantartasKeret::SzerkesztoGombokElrejtese() {
   for (const char* nev : {"UjBtn", "MasolasBtn", "ToroltBtn", "UjBtnBillentyu", "MasolasBtnBillentyu",
                           "ToroltBtnBillentyu"})

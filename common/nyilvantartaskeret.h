@@ -6,16 +6,27 @@
 // list marker and the button panel. A register supplies the statements that
 // fill its temporary table, its columns and its commands; its filter dialog
 // (a TSzuresAblakKeret) is the filter record.
+//
+// A register of stored documents names its kind (TNyilvBizonylat: kind
+// letter, header table, right prefix) and how it issues one
+// (TBizonylatKiallitas); the frame wires new, modify, copy and the opposite
+// sign's copy with their rights once, and makes every change of a listed
+// document (state, link, delete, stock switch) only while the document
+// still stands as the list shows it: its UPDATE compares the listed BUILDNO
+// and counts the row, nothing is written otherwise, and the warning comes
+// after the transaction, with the list rebuilt.
 #include <QDialog>
 #include <QHash>
 #include <QKeySequence>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
 class LinkCimke;
+class Lekerdezes;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -39,6 +50,78 @@ struct TNyilvOszlop {
   // A calculated column sorted by this field of the list (its title click
   // and its sort-menu items sort by the field).
   QString RendezoMezo;
+};
+
+// The stored document each row of a document register stands for.
+struct TNyilvBizonylat {
+  QString Betu;       // its lines' kind letter (BIZTETEL.FEJTIPUS): "Z"
+  QString Tabla;      // its header table: "SZALLITOLEVEL"
+  QString JogElotag;  // its rights: "SZALLITOLEVEL" + "_UJ", "_MODOSIT" ...
+  // The warnings when the listed document changed or went meanwhile begin
+  // so: "Ezt a szállítólevelet" + " egy másik felhasználó módosította!
+  // Frissítse a listát!".
+  QString Targy;
+  // Its FELHASZNALONEV names an owner: the own-document rights apply.
+  bool Tulajdonos = true;
+  // The warning when the listed document went meanwhile, where its kind has
+  // its own; empty: Targy + " egy másik felhasználó már kitörölte! ...".
+  QString Torolt;
+};
+
+// How a document register issues and opens its kind (BizonylatParancsok).
+struct TBizonylatKiallitas {
+  // The issuing window on the document modified (or 0) or copied (or 0) in
+  // the mode (1 the opposite sign), and what follows its save; the saved
+  // id, 0 when nothing was saved.
+  std::function<int(int modositandoId, int masolandoId, int mod)> Ablak;
+  // The current row's own conditions, each with its refusal: its lines'
+  // warehouses may be used, its stored decimals fit the settings. Unset
+  // ones pass.
+  std::function<bool()> RaktarJog, TizedesekJok;
+  // A stored document opens with "_MODOSIT" and "USER_OWNEDIT"; here with
+  // "_MEGTEKINT" and "USER_OWNVIEW" (its window shows it and may save).
+  bool MegtekintveNyilik = false;
+  // A stored document may be copied, with this right besides "_UJ", asked
+  // first.
+  bool Masolhato = true;
+  QString MasolasJog = QStringLiteral("_NYOMTATAS");
+  // Further refusals of a modify or a copy, asked after the rights.
+  std::function<bool()> ModositasFeltetel, MasolasFeltetel;
+};
+
+// The opener of a kind's issuing window (BizonylatID, ForrasID, and
+// KiallitasMod where the kind has modes) on the document modified (or 0) or
+// copied (or 0) in the mode.
+template <class Nyito>
+Nyito BizonylatNyito(int modositandoId, int masolandoId, int mod) {
+  Nyito n;
+  n.BizonylatID = modositandoId;
+  n.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
+  if constexpr (requires { n.KiallitasMod; })
+    n.KiallitasMod = mod;
+  return n;
+}
+
+// A refusal found by the work of ListazottModositas under its locks: the
+// message is shown after the transaction, nothing is written.
+struct TNyilvElutasitas {
+  QString Uzenet;
+};
+
+// A change of the current row's stored document (ListazottModositas): its
+// header's "update <Tabla> set buildno=buildno+1,<Beallitas> where id=? and
+// buildno=<listed><Feltetel>", then the work under that row's lock.
+struct TListazottModositas {
+  QString Beallitas;            // "keszletkezeles='T'"; empty: BUILDNO only
+  QVariantList Ertekek;         // of Beallitas's placeholders
+  QString Feltetel;             // the listed state: " and bejszlaid=?"
+  QVariantList FeltetelErtekek;  // of Feltetel's placeholders
+  std::function<void(Lekerdezes&)> Munka;
+  QString Hiba;  // the warning of a failed transaction
+  // False after this register's own work changed the document since it was
+  // listed (a document made from it, a change just made): the listed
+  // BUILDNO no longer tells; Feltetel alone is compared.
+  bool ListazottBuildno = true;
 };
 
 // What differs between the registers of the frame.
@@ -96,6 +179,8 @@ struct TNyilvantartasBeallitas {
   // random_page_cost low so that the index is preferred to reading every
   // line of every year.
   QList<std::pair<QString, QString>> EpitesBeallitasok;
+  // A register of stored documents: the document of a row.
+  TNyilvBizonylat Bizonylat;
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -186,6 +271,32 @@ class TNyilvantartasKeret : public QDialog {
   // A menu item of a later command.
   static QAction* KesobbiMenupont(QMenu* menu, const QString& felirat);
 
+  // Gives the command work on the current row: nothing on an empty list.
+  void SorosParancs(QAction* parancs, std::function<void()> munka);
+  // The own-document right of the current row's FELHASZNALONEV (always,
+  // for a kind without owners).
+  bool SajatJog(const QString& jog) const;
+  // The warning that the current row's document changed (or went) since it
+  // was listed: "Ezt a ... egy másik felhasználó módosította! Frissítse a
+  // listát!".
+  QString ValtozottUzenet() const;
+  QString ToroltUzenet() const;
+  // Changes the current row's stored document in one transaction, only
+  // while it still holds the listed BUILDNO and state: the header's UPDATE
+  // compares them and counts the row, then the work runs under its lock.
+  // True when written. Otherwise nothing is written and, after the
+  // transaction, the warning shows: the document changed or went (the list
+  // is then rebuilt on the row), the work's refusal (TNyilvElutasitas), or
+  // the failure (Hiba).
+  bool ListazottModositas(const TListazottModositas& modositas);
+  // "Készletmozgás megváltoztatása" of the current row's document (szo:
+  // "szállítólevél"; cim the question's caption): asked on or off, the
+  // reservations' question and the negative-stock refusal first, then the
+  // head's mark and every line's stock change in one listed change, the
+  // stock checked again under the locks of its products; told, warned of
+  // the minimum stock, and the list rebuilt on it.
+  void KeszletmozgasValtas(const QString& szo, const QString& cim);
+
  protected:
   TNyilvantartasKeret(const TNyilvantartasBeallitas& beallitas, TSzuresAblakKeret* szuro, QWidget* parent);
 
@@ -221,6 +332,18 @@ class TNyilvantartasKeret : public QDialog {
   // some of its views only sets it.
   bool EpitesiSorrendben = false;
 
+  // New (Ins), modify (Enter), copy (Ctrl+Ins) and, when given, the copy
+  // with the opposite sign of the register's documents (Bizonylat): the
+  // rights of the prefix ("_UJ"; "_MODOSIT" or "_MEGTEKINT" with the
+  // own-document right; the copy's right, "_UJ" and "USER_OWNVIEW"), the
+  // kind's conditions, the issuing window; the saved document becomes the
+  // current row of the rebuilt list.
+  void BizonylatParancsok(const TBizonylatKiallitas& kiallitas, QAction* storno = nullptr);
+  // The issuing window of the kind on the document modified (or 0) or
+  // copied (or 0) in the mode; the saved one becomes current. False when
+  // nothing was saved.
+  bool BizonylatKiallitas(int modositandoId, int masolandoId, int mod);
+
   // New (id 0), modify or copy (the copied id) through the data sheet; the
   // rights are the prefix + "_UJ" / "_MEGTEKINT". The saved row becomes
   // current; returns its id, 0 when nothing was saved.
@@ -238,14 +361,10 @@ class TNyilvantartasKeret : public QDialog {
   // A double click in the register mode runs the command instead of
   // "Módosítás".
   void DuplaKattintasParancs(QAction* parancs);
-  // Gives the command work on the current row: nothing on an empty list.
-  void SorosParancs(QAction* parancs, std::function<void()> munka);
   // "Boríték címzése": the envelope to the current row's partner
   // (UGYFELID), empty on an empty list; "Hamarosan" while no envelope
   // window is installed.
   void BoritekParancs(QAction* parancs);
-  // The own-document right of the current row's FELHASZNALONEV.
-  bool SajatJog(const QString& jog) const;
   // Lists that change nothing: the new, copy and delete buttons go.
   void SzerkesztoGombokElrejtese();
   // The commands of an item list: no new, copy or delete; the modify

@@ -78,6 +78,8 @@ class TNyilvantartasKeretPrivat {
   QList<QAction*> kijeloloTiltott;
   QList<QWidget*> kijeloloRejtett;
   bool elsoMegnyitas = true;
+  // How the register issues its documents (BizonylatParancsok).
+  TBizonylatKiallitas kiallitas;
   // A list read in blocks: opened as its table lies (no sort in the cursor),
   // and one text column's values in list order, read at its first search.
   bool ahogyFekszik = false;

@@ -118,8 +118,7 @@ void TFelretettSzamlanyilvForm::accept() {
   const int id = AktualisID();
   if (id > 0) {
     if (!BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("S"), id) ||
-        !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), AktualisErtek(QStringLiteral("felhasznalonev")).toString(),
-                                   false))
+        !SajatJog(QStringLiteral("USER_OWNVIEW")))
       return;
     KivalasztottID = id;
   }
@@ -129,8 +128,7 @@ void TFelretettSzamlanyilvForm::accept() {
 void TFelretettSzamlanyilvForm::TorolActExecute() {
   const int id = AktualisID();
   if (id <= 0 ||
-      !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNDELETE"), AktualisErtek(QStringLiteral("felhasznalonev")).toString(),
-                                 false) ||
+      !SajatJog(QStringLiteral("USER_OWNDELETE")) ||
       !IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a számla piszkozatot?"), QStringLiteral("Kérdés")) ||
       !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("S"), id))
     return;
@@ -144,7 +142,7 @@ void TFelretettSzamlanyilvForm::MintaElonezetProc(bool email) {
   const int id = AktualisID();
   const auto ertek = [this](const char* mezo) { return AktualisErtek(QString::fromLatin1(mezo)); };
   if (id <= 0 || !JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")) ||
-      !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), ertek("felhasznalonev").toString(), false))
+      !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   if (ertek("ugyfelnev").toString().trimmed().isEmpty()) {
     FigyelmeztetoUzenet(

@@ -68,6 +68,8 @@ TNyilvantartasBeallitas SzamlaListaBeallitas(const QString& ablakNev, const QStr
   b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("S"), QStringLiteral("SZAMLA"), QStringLiteral("SZAMLA"),
+                 QStringLiteral("Ezt a számlát")};
   return b;
 }
 

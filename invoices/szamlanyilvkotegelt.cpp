@@ -228,20 +228,30 @@ void Kikuldveallitas(TSzamlanyilvForm& nyilv, int szamlaId, bool jeloles) {
                                                       : QStringLiteral("Kézi számla esetén ez a funkció nem elérhető!"));
     return;
   }
-  const QString sql = QStringLiteral("update szamla set ") +
-                      (jeloles ? QStringLiteral("kikuldve='T'") : QStringLiteral("kikuldve=null")) +
-                      QStringLiteral(", buildno=buildno+1 where ") +
-                      (szamlaId > 0 ? QStringLiteral("id=") + QString::number(szamlaId)
-                                    : QStringLiteral("id in (select id from tempszamlak) and ") + kNemEdiGepi);
-  try {
-    Lekerdezes(MainConnection).ExecSQL(sql);
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-    FigyelmeztetoUzenet(!jeloles && szamlaId > 0
-                            ? QStringLiteral("Nem sikerült a számlát kiküldött állapotát visszavonni, próbálja újra!")
-                            : QStringLiteral("Nem sikerült a számlát kiküldött állapotra állítani, próbálja újra!"));
-    return;
+  const QString beallitas = jeloles ? QStringLiteral("kikuldve='T'") : QStringLiteral("kikuldve=null");
+  const QString hiba = !jeloles && szamlaId > 0
+                           ? QStringLiteral("Nem sikerült a számlát kiküldött állapotát visszavonni, próbálja újra!")
+                           : QStringLiteral("Nem sikerült a számlát kiküldött állapotra állítani, próbálja újra!");
+  if (szamlaId > 0) {
+    // Only the invoice as listed, with its listed mark.
+    TListazottModositas m;
+    m.Beallitas = beallitas;
+    m.Feltetel = QStringLiteral(" and coalesce(kikuldve,'')=coalesce(?,'')");
+    m.FeltetelErtekek = {s.kikuldve};
+    m.Hiba = hiba;
+    if (!nyilv.ListazottModositas(m))
+      return;
+  } else {
+    try {
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("update szamla set ") + beallitas +
+                   QStringLiteral(", buildno=buildno+1 where id in (select id from tempszamlak) and ") + kNemEdiGepi);
+    } catch (const AdatbazisHiba& e) {
+      if (e.kapcsolatMegszakadt())
+        throw;
+      FigyelmeztetoUzenet(hiba);
+      return;
+    }
   }
   nyilv.PozicioID = s.id;
   nyilv.Frissites();
@@ -309,10 +319,7 @@ void SzamlanyilvKotegeltMuveletek(TSzamlanyilvForm& nyilv) {
   TSzamlanyilvForm* n = &nyilv;
   const auto p = [n](const char* nev, const char* felirat, const QKeySequence& billentyu, std::function<void()> munka) {
     QAction* a = n->Parancs(QString::fromLatin1(nev), QString::fromUtf8(felirat), billentyu);
-    TNyilvantartasKeret::ParancsBekotes(a, [n, munka = std::move(munka)] {
-      if (n->SorDarab() > 0)
-        munka();
-    });
+    n->SorosParancs(a, std::move(munka));
     return a;
   };
   p("KotegeltNyomtatasAct", "Számlák kötegelt nyomtatása", {}, [n] { KotegeltSzamlaNyomtatas(*n, false); });

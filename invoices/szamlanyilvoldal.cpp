@@ -10,13 +10,11 @@
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
-#include "common/keszletellenorzes.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlanyilv_p.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "masterdata/partneretikett.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -32,9 +30,6 @@ bool sajatJog(const char* kod, const TSzamlaSor& s) {
 }
 bool raktarJog(const TSzamlaSor& s) {
   return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), kS, s.id);
-}
-bool beallitasIgen(const char* kulcs) {
-  return BeallitasOlvas(QString::fromUtf8(kulcs), QStringLiteral("0")) == QLatin1String("1");
 }
 QString szamlaszamCim(const TSzamlaSor& s) { return QStringLiteral("Számlaszám (") + s.szam + QLatin1Char(')'); }
 
@@ -87,44 +82,11 @@ void boritek(TSzamlanyilvForm& nyilv, bool lista) {
 }
 
 // Whether the invoice moves stock: the head's mark and every line's stock
-// change (minus its quantity, or 0) in one transaction.
+// change (minus its quantity, or 0) in one listed change.
 void keszletMozgas(TSzamlanyilvForm& nyilv) {
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
-  if (s.id <= 0 || !raktarJog(s) || !jog("KESZLETMOZGAS_MEGVALTOZTATASA") || !sajatJog("USER_OWNEDIT", s))
-    return;
-  const auto valasz = Kerdes(QStringLiteral("Szeretné, hogy ez a számla mozgassa a raktárkészletet?"), szamlaszamCim(s),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-  if (valasz != QMessageBox::Yes && valasz != QMessageBox::No)
-    return;
-  const bool be = valasz == QMessageBox::Yes;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select keszletkezeles from szamla where id=?"), {s.id});
-  if (q.Eof() || (q.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T")) == be)
-    return;
-  q.Close();
-  if (KeszletFoglalasErintett(kS, s.id, QString(), false) && !KeszletFoglalasFigyelmeztetes(kS, s.id, !be))
-    return;
-  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(kS, s.id, !be))
-    return;
-  const bool kesz = EgysegkentFut(MainConnection, [&s, be](Lekerdezes& m) {
-    m.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, keszletkezeles=") +
-                  (be ? QStringLiteral("'T'") : QStringLiteral("NULL")) + QStringLiteral(" where id=?"),
-              {s.id});
-    m.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
-                  (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
-                  QStringLiteral(" where fejtipus='S' and fejid=?"),
-              {s.id});
-  });
-  if (!kesz) {
-    FigyelmeztetoUzenet(QStringLiteral("A készletmozgás megváltoztatása nem sikerült! Próbálja újra!"));
-    return;
-  }
-  TajekoztatoUzenet(QStringLiteral("A számla készletmozgása ") +
-                    (be ? QStringLiteral("bekapcsolva") : QStringLiteral("kikapcsolva")) + QLatin1Char('!'));
-  if (beallitasIgen("Minimális készlet figyelmeztetés"))
-    MinimumKeszletFigyelmeztetes(kS, QString::number(s.id), QString());
-  nyilv.PozicioID = s.id;
-  nyilv.Frissites();
+  if (s.id > 0)
+    nyilv.KeszletmozgasValtas(QStringLiteral("számla"), szamlaszamCim(s));
 }
 
 void szamlabolSzallitolevel(TSzamlanyilvForm& nyilv) {
@@ -253,10 +215,7 @@ QAction* menuParancs(TSzamlanyilvForm& nyilv, const char* nev, const char* felir
                      bool mukodik, std::function<void()> munka) {
   QAction* a = nyilv.Parancs(QString::fromLatin1(nev), QString::fromUtf8(felirat), billentyu);
   if (mukodik)
-    TNyilvantartasKeret::ParancsBekotes(a, [&nyilv, munka = std::move(munka)] {
-      if (nyilv.SorDarab() > 0)
-        munka();
-    });
+    nyilv.SorosParancs(a, std::move(munka));
   else
     TNyilvantartasKeret::KesobbiParancs(a);
   return a;

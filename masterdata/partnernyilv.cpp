@@ -66,10 +66,7 @@ void TPartnernyilvForm::parancsok() {
   if (FoablakAblakok().PartnerszerkForm) {
     ParancsBekotes(UjAction, [this] { szerkesztes(0, 0); });
     ParancsBekotes(ModositAct, [this] { szerkesztes(AktualisID(), 0); });
-    ParancsBekotes(MasolasAct, [this] {
-      if (SorDarab() > 0)
-        szerkesztes(0, AktualisID());
-    });
+    SorosParancs(MasolasAct, [this] { szerkesztes(0, AktualisID()); });
     UjAction->setToolTip(QStringLiteral("Új partner rögzítése"));
   }
   PartnerListaNyomtatasBekotes(this);

@@ -93,10 +93,7 @@ void TTermeknyilvForm::parancsok() {
       else
         szerkesztes(AktualisID(), 0);
     });
-    ParancsBekotes(MasolasAct, [this] {
-      if (SorDarab() > 0)
-        szerkesztes(0, AktualisID());
-    });
+    SorosParancs(MasolasAct, [this] { szerkesztes(0, AktualisID()); });
   }
   TermekListaNyomtatasBekotes(this);
   UjAction->setText(QStringLiteral("Új tétel"));

@@ -237,16 +237,16 @@ void TMegrendelesnyilvForm::EgyRendelesbolBizonylat(const QString& szo) {
   if (c->Statusz == QLatin1String("E")) {
     if (statusz != QLatin1String("E") && statuszJog() &&
         IgenNemKerdes(QStringLiteral("Szeretné a megrendelést Elintézett állapotra állítani?"), QStringLiteral("Kérdés")))
-      MegrendelesStatuszAllit(QStringLiteral("E"), !szamlazo);
+      MegrendelesStatuszAllit(QStringLiteral("E"), !szamlazo, true);
     // A settled order stays settled.
     else if (statusz != QLatin1String("E") && (eredmeny == QLatin1String("I") || szo == kNyugta || szo == kMunkalap))
-      MegrendelesStatuszAllit(QStringLiteral("K"), false);
+      MegrendelesStatuszAllit(QStringLiteral("K"), false, true);
     else
       Frissites();
   } else if (c->Statusz == QLatin1String("F") && statusz.isEmpty() && statuszJog() &&
              IgenNemKerdes(QStringLiteral("Szeretné a megrendelés állapotát folyamatban lévőre állítani?"),
                            QStringLiteral("Kérdés"))) {
-    MegrendelesStatuszAllit(QStringLiteral("F"), false);
+    MegrendelesStatuszAllit(QStringLiteral("F"), false, true);
   } else {
     Frissites();
   }

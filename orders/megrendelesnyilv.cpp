@@ -30,7 +30,6 @@
 #include "orders/megrendelesszures.h"
 #include "platform/db/lekerdezes.h"
 #include "purchasing/szallmegrendeles.h"
-#include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -59,6 +58,9 @@ TNyilvantartasBeallitas beallitas() {
                               QStringLiteral("0")) == QLatin1String("1");
   b.TobbKijeloles = true;
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("M"), QStringLiteral("MEGRENDELES"), QStringLiteral("V_MEGRENDELES"),
+                 QStringLiteral("Ezt a megrendelést")};
+  b.Bizonylat.Torolt = QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!");
   return b;
 }
 
@@ -71,7 +73,6 @@ QString igenReszbenNem(const QVariant& v) {
   return s == QLatin1String("N") ? QStringLiteral("Nem") : QString();
 }
 
-enum class TTorlesEredmeny { Torolve, Torolt, Modositott, Hiba };
 
 }  // namespace
 
@@ -259,24 +260,17 @@ void TMegrendelesnyilvForm::parancsok() {
   UjAction->setText(QStringLiteral("Új rendelés"));
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
     gomb->setText(QStringLiteral("Új rendelés"));
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_UJ")))
-      KiallitMeghiv(0, 0);
-  });
-  SorosParancs(ModositAct, [this] {
-    const int id = AktualisID();
-    if (raktarJog(id) && JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MEGTEKINT")) &&
-        SajatJog(QStringLiteral("USER_OWNVIEW")) && tizedesekJok(id))
-      KiallitMeghiv(id, 0);
-  });
   MasolasAct->setText(QStringLiteral("Meglévő alapján új megrendelés (másolás)"));
-  SorosParancs(MasolasAct, [this] {
-    const int id = AktualisID();
-    if (JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MEGTEKINT")) && raktarJog(id) &&
-        JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_UJ")) && SajatJog(QStringLiteral("USER_OWNVIEW")) &&
-        BeazonositottRendeles(false) && tizedesekJok(id))
-      KiallitMeghiv(0, id);
-  });
+  TBizonylatKiallitas k;
+  k.Ablak = [](int modositandoId, int masolandoId, int) {
+    return MegrendelesRogzites(BizonylatNyito<TMegrendeles>(modositandoId, masolandoId, 0));
+  };
+  k.RaktarJog = [this] { return raktarJog(AktualisID()); };
+  k.TizedesekJok = [this] { return tizedesekJok(AktualisID()); };
+  k.MegtekintveNyilik = true;
+  k.MasolasJog = QStringLiteral("_MEGTEKINT");
+  k.MasolasFeltetel = [this] { return BeazonositottRendeles(false); };
+  BizonylatParancsok(k);
   ToroltAct->setText(QStringLiteral("Megrendelés törlése"));
   SorosParancs(ToroltAct, [this] { Torles(); });
   ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
@@ -405,57 +399,23 @@ void TMegrendelesnyilvForm::menuk() {
   Jobbgombosmenu->addActions({UAdatlapAct, ErintettTermekekAct, BoritekAct});
 }
 
-void TMegrendelesnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId) {
-  TMegrendeles m;
-  m.BizonylatID = modositandoId;
-  m.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
-  const int mentett = MegrendelesRogzites(m);
-  if (mentett <= 0)
-    return;
-  PozicioID = mentett;
-  Frissites();
-}
-
 void TMegrendelesnyilvForm::Torles() {
   const int id = AktualisID();
-  const int buildno = AktualisErtek(QStringLiteral("buildno")).toInt();
   if (!raktarJog(id) || !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_TOROL")) ||
       !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a megrendelést?"),
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
     return;
-  // The listed build is compared under the row's lock: an order changed
-  // since the list was built is not deleted.
-  TTorlesEredmeny eredmeny = TTorlesEredmeny::Torolve;
-  const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select BUILDNO from MEGRENDELES where ID = ? for update"), {id});
-    if (q.Eof()) {
-      eredmeny = TTorlesEredmeny::Torolt;
-      return;
-    }
-    if (q.AsInteger(QStringLiteral("BUILDNO")) != buildno) {
-      eredmeny = TTorlesEredmeny::Modositott;
-      return;
-    }
-    q.Close();
+  // Only the order as listed.
+  TListazottModositas m;
+  m.Munka = [id](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from MEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from MEGRENDELESTETEL where FEJID = ?"), {id});
-  });
-  if (!sikeres)
-    eredmeny = TTorlesEredmeny::Hiba;
-  switch (eredmeny) {
-    case TTorlesEredmeny::Torolt:
-      FigyelmeztetoUzenet(QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!"));
-      break;
-    case TTorlesEredmeny::Modositott:
-      FigyelmeztetoUzenet(QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította! Frissítse a listát!"));
-      break;
-    case TTorlesEredmeny::Hiba:
-      FigyelmeztetoUzenet(QStringLiteral("A megrendelés törlése nem sikerült! Próbálja újra!"));
-      break;
-    case TTorlesEredmeny::Torolve: break;
-  }
+  };
+  m.Hiba = QStringLiteral("A megrendelés törlése nem sikerült! Próbálja újra!");
+  if (!ListazottModositas(m))
+    return;
   PozicioID = id;
   Frissites();
 }

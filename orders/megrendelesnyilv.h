@@ -49,8 +49,6 @@ class TMegrendelesnyilvForm : public TNyilvantartasKeret {
   // The filter dialog over the stored filter; true on OK (then the list is
   // rebuilt unless told not to).
   bool SzuresMeghivasa(bool nincsFrissites);
-  // The entry window: the order modified (or 0), copied (or 0).
-  void KiallitMeghiv(int modositandoId, int masolandoId);
   // False (with its warning unless silent) when the current order's partner
   // or one of its products is not identified.
   bool BeazonositottRendeles(bool csendes);
@@ -63,9 +61,12 @@ class TMegrendelesnyilvForm : public TNyilvantartasKeret {
   void ExcelExport();
 
   // Status and web-shop notice (megrendelesstatusz.cpp). The current
-  // order's status ("" new, "F", "K", "E"), unless it has it already; "E"
-  // with the flag reports it to its web shop.
-  void MegrendelesStatuszAllit(const QString& statusz, bool feltoltes);
+  // order's status ("" new, "F" in progress, "K" issued with the
+  // reservation cleared, "E" settled today with the reservation cleared),
+  // unless it has it already, only while it stands as listed (after a
+  // document made from it here, as that left it); "E" with the flag reports
+  // it to its web shop.
+  void MegrendelesStatuszAllit(const QString& statusz, bool feltoltes, bool sajatValtozasUtan = false);
   // The manual web-shop download; the main window's timer as it was after.
   void WebmegrendelesActExecute();
   QMenu* PopupAllapot = nullptr;

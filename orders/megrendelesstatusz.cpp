@@ -28,21 +28,24 @@ namespace {
 
 const QString kRendelesKesz = QStringLiteral("RENDELES_KESZ");
 
+// The SET terms of the status; "E" takes today's date as its value.
 QString statuszHalmaz(const QString& statusz) {
   if (statusz == QLatin1String("E"))
-    return QStringLiteral(",statusz='E',elintezve=?::date,foglalas=NULL ");
+    return QStringLiteral("statusz='E',elintezve=?::date,foglalas=NULL ");
   if (statusz == QLatin1String("K"))
-    return QStringLiteral(",statusz='K',elintezve=NULL,foglalas=NULL ");
+    return QStringLiteral("statusz='K',elintezve=NULL,foglalas=NULL ");
   if (statusz == QLatin1String("F"))
-    return QStringLiteral(",statusz='F',elintezve=NULL ");
-  return QStringLiteral(",statusz=NULL,elintezve=NULL ");
+    return QStringLiteral("statusz='F',elintezve=NULL ");
+  return QStringLiteral("statusz=NULL,elintezve=NULL ");
 }
 
-bool futtatas(const QString& sql, QVariantList ertekek, const QString& statusz) {
-  if (statusz == QLatin1String("E"))
-    ertekek.prepend(QDate::currentDate());
+QVariantList statuszErtekek(const QString& statusz) {
+  return statusz == QLatin1String("E") ? QVariantList{QDate::currentDate()} : QVariantList{};
+}
+
+bool futtatas(const QString& sql, const QVariantList& ertekek, const QString& statusz) {
   try {
-    Lekerdezes(MainConnection).ExecSQL(sql, ertekek);
+    Lekerdezes(MainConnection).ExecSQL(sql, statuszErtekek(statusz) + ertekek);
     return true;
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
@@ -66,17 +69,11 @@ QString utotag(int webshop) { return webshop == 1 ? QString() : QLatin1Char('_')
 
 }  // namespace
 
-bool MegrendelesStatuszIras(int id, const QString& statusz) {
-  return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1 ") + statuszHalmaz(statusz) +
-                      QStringLiteral("where id=?"),
-                  {id}, statusz);
-}
-
 bool MegrendelesekStatuszIras(const QList<int>& idk, const QString& statusz) {
   // Issuing leaves the settled orders settled.
   const QString feltetel = statusz == QLatin1String("K") ? QStringLiteral("((statusz is null) or (statusz<>'E')) and ")
                                                         : QString();
-  return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1 ") + statuszHalmaz(statusz) +
+  return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1,") + statuszHalmaz(statusz) +
                       QStringLiteral("where ") + feltetel + QStringLiteral("id = any(?::int[])"),
                   {AzonositoTomb(idk)}, statusz);
 }
@@ -129,13 +126,25 @@ void WebshopRendelesSzamlazva(const QString& idLista) {
 
 // ---- the register ----
 
-void TMegrendelesnyilvForm::MegrendelesStatuszAllit(const QString& statusz, bool feltoltes) {
-  if (AktualisErtek(QStringLiteral("statusz")).toString().trimmed() == statusz || !BeazonositottRendeles(false))
+void TMegrendelesnyilvForm::MegrendelesStatuszAllit(const QString& statusz, bool feltoltes, bool sajatValtozasUtan) {
+  const QString listazott = AktualisErtek(QStringLiteral("statusz")).toString().trimmed();
+  if (listazott == statusz || !BeazonositottRendeles(false))
     return;
   const int id = AktualisID();
-  if (!MegrendelesStatuszIras(id, statusz))
-    FigyelmeztetoUzenet(QStringLiteral("A megrendelés állapotát nem sikerült átállítani!"));
-  else if (feltoltes && statusz == QLatin1String("E"))
+  // Only while the order stands as listed, in the listed status; after this
+  // register's own document made from it, as that left it.
+  TListazottModositas m;
+  m.Beallitas = statuszHalmaz(statusz);
+  m.Ertekek = statuszErtekek(statusz);
+  if (!sajatValtozasUtan) {
+    m.Feltetel = QStringLiteral(" and coalesce(trim(statusz),'')=coalesce(?,'')");
+    m.FeltetelErtekek = {listazott};
+  }
+  m.ListazottBuildno = !sajatValtozasUtan;
+  m.Hiba = QStringLiteral("A megrendelés állapotát nem sikerült átállítani!");
+  if (!ListazottModositas(m))
+    return;
+  if (feltoltes && statusz == QLatin1String("E"))
     WebshopRendelesSzamlazva(QString::number(id));
   PozicioID = id;
   Frissites();

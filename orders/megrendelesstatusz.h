@@ -4,11 +4,6 @@
 #include <QList>
 #include <QString>
 
-// Settles ("E": dated today, reservation cleared), issues ("K": the
-// reservation cleared) or returns to new ("") or in progress ("F") the
-// order, its BUILDNO raised. False on a database failure.
-bool MegrendelesStatuszIras(int id, const QString& statusz);
-
 // The orders after a document made from several of them: "E" settles them,
 // "F" puts them in progress, "K" issues those not settled. False on a
 // database failure (nothing changed).

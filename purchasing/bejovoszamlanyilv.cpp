@@ -65,6 +65,8 @@ TNyilvantartasBeallitas beallitas() {
   b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("B"), QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("BEJOVOSZAMLA"),
+                 QStringLiteral("Ezt a bejövő számlát"), false};
   return b;
 }
 
@@ -226,33 +228,20 @@ void TBejovoSzamlanyilvForm::parancsok() {
   };
   felirat(UjAction, QStringLiteral("Új számla"));
   felirat(NyomtatasAct, QStringLiteral("Lista nyomt."));
-  const auto soros = [this](QAction* a, std::function<void()> munka) {
-    ParancsBekotes(a, [this, munka = std::move(munka)] {
-      if (SorDarab() > 0)
-        munka();
-    });
-  };
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")))
-      KiallitMeghiv(0, 0, 0);
-  });
-  soros(ModositAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_MEGTEKINT")) && tizedesekJok())
-      KiallitMeghiv(AktualisID(), 0, 0);
-  });
-  soros(MasolasAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")) &&
-        JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_MEGTEKINT")) && tizedesekJok())
-      KiallitMeghiv(0, AktualisID(), 0);
-  });
-  soros(ToroltAct, [this] { Torles(); });
-  soros(ExcelAct, [this] { ExcelExport(); });
+  TBizonylatKiallitas k;
+  k.Ablak = [this](int modositandoId, int masolandoId, int) { return kiallitas(modositandoId, masolandoId); };
+  k.TizedesekJok = [this] { return tizedesekJok(); };
+  k.MegtekintveNyilik = true;
+  k.MasolasJog = QStringLiteral("_MEGTEKINT");
+  BizonylatParancsok(k);
+  SorosParancs(ToroltAct, [this] { Torles(); });
+  SorosParancs(ExcelAct, [this] { ExcelExport(); });
   ListaNyomtatasParancs(this, kListaJog, [this] { return std::make_unique<TBejovoSzamlalistanyomtForm>(this, this); });
 
   KiegyenlitesAct = Parancs(QStringLiteral("KiegyenlitesAct"), QStringLiteral("Kiegyenlítés"), Qt::ALT | Qt::Key_K);
   ParancsGomb(KiegyenlitesAct, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
   if (BejovoSzamlanyilvHivasok().Kiegyenlites)
-    soros(KiegyenlitesAct, [this] {
+    SorosParancs(KiegyenlitesAct, [this] {
       if (!JogosultsagEllenorzes(QStringLiteral("KIEGY_BELEP")))
         return;
       if (BejovoSzamlanyilvHivasok().Kiegyenlites(AktualisID())) {
@@ -264,7 +253,7 @@ void TBejovoSzamlanyilvForm::parancsok() {
     KesobbiParancs(KiegyenlitesAct);
 
   BejovobolBevetAct = Parancs(QStringLiteral("BejovobolBevetAct"), QStringLiteral("Bejövő számla alapján bevételezés rögzítése"));
-  soros(BejovobolBevetAct, [this] {
+  SorosParancs(BejovobolBevetAct, [this] {
     const int id = AktualisID();
     try {
       Lekerdezes q(MainConnection);
@@ -284,7 +273,7 @@ void TBejovoSzamlanyilvForm::parancsok() {
 
   KapcsolodoBevAct = Parancs(QStringLiteral("KapcsolodoBevAct"), QStringLiteral("Kapcsolódó bevételezések áttekintése"));
   if (BejovoSzamlanyilvHivasok().KapcsolodoBevetelezesek)
-    soros(KapcsolodoBevAct, [this] {
+    SorosParancs(KapcsolodoBevAct, [this] {
       if (JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_BELEP")))
         BejovoSzamlanyilvHivasok().KapcsolodoBevetelezesek(AktualisID());
     });
@@ -308,14 +297,14 @@ void TBejovoSzamlanyilvForm::parancsok() {
     KesobbiParancs(BejovoszamlaImpAct);
 
   UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P);
-  soros(UAdatlapAct, [this] {
+  SorosParancs(UAdatlapAct, [this] {
     if (JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
       PartnerAdatlapMeghivas(kAblakNev, AktualisErtek(QStringLiteral("ugyfelid")).toInt(), 0);
   });
   ErintettTermekekAct =
       Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
   if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
-    soros(ErintettTermekekAct, [this] {
+    SorosParancs(ErintettTermekekAct, [this] {
       // The list's query is composed of the id only; the number is the caption.
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
           QString(), QStringLiteral("select termekid from bejovoszamlatetel where fejid=") + QString::number(AktualisID()) +
@@ -347,36 +336,26 @@ bool TBejovoSzamlanyilvForm::tizedesekJok() {
                                       AktualisErtek(QStringLiteral("devizanem")).toString(), true);
 }
 
-bool TBejovoSzamlanyilvForm::KiallitMeghiv(int modositandoId, int masolandoId, int mod) {
-  TBejovoszamla adatok;
-  adatok.BizonylatID = modositandoId;
-  adatok.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
-  adatok.KiallitasMod = mod;
-  const int mentett = BejovoszamlaRogzites(adatok);
-  if (mentett <= 0)
-    return false;
-  PozicioID = mentett;
-  if (mod != 0)
-    return true;
-  if (modositandoId > 0 && BejovoSzamlanyilvHivasok().KapcsolodoBevetelezesek) {
-    int bevetelezesek = 0;
-    try {
-      Lekerdezes q(MainConnection);
-      bevetelezesek = kapcsolatok(q, mentett).bevetelezesek;
-    } catch (const AdatbazisHiba&) {
-      // The question is only a reminder.
-    }
-    const QString szam = AktualisErtek(QStringLiteral("szamlaszam")).toString();
-    if (bevetelezesek > 0 &&
-        IgenNemKerdes(QStringLiteral("A bejövő számlához egy vagy több bevételezés tartozik! Amennyiben szükséges "
-                                     "módosítsa ezek tartalmát is!\r\rKívánja megtekinteni a bejövő számlához tartozó "
-                                     "bevételezéseket?"),
-                      QStringLiteral("Bizonylatszám (") + szam + QLatin1Char(')')))
-      KapcsolodoBevAct->trigger();
+// After a modified invoice with receipts, the question whether to see them.
+int TBejovoSzamlanyilvForm::kiallitas(int modositandoId, int masolandoId) {
+  const int mentett = BejovoszamlaRogzites(BizonylatNyito<TBejovoszamla>(modositandoId, masolandoId, 0));
+  if (mentett <= 0 || modositandoId <= 0 || !BejovoSzamlanyilvHivasok().KapcsolodoBevetelezesek)
+    return mentett;
+  int bevetelezesek = 0;
+  try {
+    Lekerdezes q(MainConnection);
+    bevetelezesek = kapcsolatok(q, mentett).bevetelezesek;
+  } catch (const AdatbazisHiba&) {
+    // The question is only a reminder.
   }
-  PozicioID = mentett;
-  Frissites();
-  return true;
+  const QString szam = AktualisErtek(QStringLiteral("szamlaszam")).toString();
+  if (bevetelezesek > 0 &&
+      IgenNemKerdes(QStringLiteral("A bejövő számlához egy vagy több bevételezés tartozik! Amennyiben szükséges "
+                                   "módosítsa ezek tartalmát is!\r\rKívánja megtekinteni a bejövő számlához tartozó "
+                                   "bevételezéseket?"),
+                    QStringLiteral("Bizonylatszám (") + szam + QLatin1Char(')')))
+    KapcsolodoBevAct->trigger();
+  return mentett;
 }
 
 void TBejovoSzamlanyilvForm::Torles() {

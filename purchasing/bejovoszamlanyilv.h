@@ -54,9 +54,6 @@ class TBejovoSzamlanyilvForm : public TNyilvantartasKeret {
   // The starting period of the menu's opening on the issue or the
   // fulfilment dates; nothing over another window's filter.
   void InduloElsoalaphelyzet();
-  // The entry window: the invoice modified (or 0), copied (or 0) and the
-  // mode (1 import); true when it saved. The saved invoice becomes current.
-  bool KiallitMeghiv(int modositandoId, int masolandoId, int mod);
   // Deletes the current invoice after the question and the refusals.
   void Torles();
   void ExcelExport();
@@ -72,6 +69,9 @@ class TBejovoSzamlanyilvForm : public TNyilvantartasKeret {
   void parancsok();
   void menuk();
   bool tizedesekJok();
+  // The entry window: the invoice modified (or 0) or copied (or 0); the
+  // saved id, 0 when nothing was saved.
+  int kiallitas(int modositandoId, int masolandoId);
   bool m_tobbDeviza = false;
 };
 

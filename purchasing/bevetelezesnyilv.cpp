@@ -23,7 +23,6 @@
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvmegnyitok.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/uzenetek.h"
@@ -47,7 +46,7 @@ const QString kSzuroNev = QStringLiteral("BevetelezesSzuresForm");
 const QString kTabla = QStringLiteral("tempbevetek");
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kListaJog = QStringLiteral("BEVETBIZONYLAT_LISTANYOMTATAS");
-const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
+const QString kLetrehozasHiba = QStringLiteral("A bejövő számla kapcsolódás létrehozása nem sikerült! Próbálja újra!");
 const char* const kOsszegMezok[] = {"NETTO", "AFA", "BRUTTO"};
 
 int alapTizedes() { return Foablak().FoDevizaVegTizedes; }
@@ -65,6 +64,8 @@ TNyilvantartasBeallitas beallitas() {
   b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("+"), QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BEVETBIZONYLAT"),
+                 QStringLiteral("Ezt a bevételezést")};
   return b;
 }
 
@@ -106,9 +107,6 @@ int bejovoszamlaBevetelezesekbol(int elsoId, const QList<int>& idk) {
   }
   return BejovoszamlaRogzites(adatok);
 }
-
-// A receipt the deleting unit found short of stock.
-struct TMinuszKeszlet {};
 
 }  // namespace
 
@@ -201,10 +199,6 @@ bool TBevetelezesnyilvForm::eventFilter(QObject* o, QEvent* e) {
 
 // ---- rights ----
 
-bool TBevetelezesnyilvForm::sajat(const QString& jog) {
-  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
-}
-
 bool TBevetelezesnyilvForm::raktarJog(int id) {
   return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("+"), id);
 }
@@ -219,47 +213,29 @@ bool TBevetelezesnyilvForm::tizedesekJok(int id) {
 // ---- commands ----
 
 void TBevetelezesnyilvForm::parancsok() {
-  const auto soros = [this](QAction* a, std::function<void()> munka) {
-    ParancsBekotes(a, [this, munka = std::move(munka)] {
-      if (SorDarab() > 0)
-        munka();
-    });
-  };
   UjAction->setText(QStringLiteral("Új bevételezés rögzítése"));
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
     gomb->setText(QStringLiteral("Új bevét"));
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_UJ")))
-      KiallitMeghiv(0, 0, 0);
-  });
-  soros(ModositAct, [this] {
-    const int id = AktualisID();
-    if (raktarJog(id) && JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_MODOSIT")) &&
-        sajat(QStringLiteral("USER_OWNEDIT")) && tizedesekJok(id))
-      KiallitMeghiv(id, 0, 0);
-  });
-  const auto masolas = [this](int mod) {
-    const int id = AktualisID();
-    if (JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_NYOMTATAS")) && raktarJog(id) &&
-        JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_UJ")) && sajat(QStringLiteral("USER_OWNVIEW")) &&
-        tizedesekJok(id))
-      KiallitMeghiv(0, id, mod);
-  };
   MasolasAct->setText(QStringLiteral("Meglévő alapján új bevételezés (másolás)"));
-  soros(MasolasAct, [masolas] { masolas(0); });
   StornoAct = Parancs(QStringLiteral("StornoAct"),
                       QStringLiteral("Bevételezés másolása ellentétes előjellel (pl. visszáru a szállítónak)"));
-  soros(StornoAct, [masolas] { masolas(1); });
+  TBizonylatKiallitas k;
+  k.Ablak = [](int modositandoId, int masolandoId, int mod) {
+    return BevetelezesKiallitas(BizonylatNyito<TBevetelezesAdatok>(modositandoId, masolandoId, mod));
+  };
+  k.RaktarJog = [this] { return raktarJog(AktualisID()); };
+  k.TizedesekJok = [this] { return tizedesekJok(AktualisID()); };
+  BizonylatParancsok(k, StornoAct);
   ToroltAct->setText(QStringLiteral("Bevételezés törlése"));
-  soros(ToroltAct, [this] { Torles(); });
+  SorosParancs(ToroltAct, [this] { Torles(); });
 
   BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), QStringLiteral("Bevételezési bizonylat nyomtatása"), Qt::Key_F9);
-  soros(BizNyomtatasAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_NYOMTATAS")) && sajat(QStringLiteral("USER_OWNVIEW")))
+  SorosParancs(BizNyomtatasAct, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_NYOMTATAS")) && SajatJog(QStringLiteral("USER_OWNVIEW")))
       TBevetelezesNyomtForm().Nyomtatas(AktualisID(), true, 1, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
   });
   ListaNyomtatasAct = Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
-  soros(ListaNyomtatasAct, [this] {
+  SorosParancs(ListaNyomtatasAct, [this] {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     TBevetelezeslistanyomtForm nyomtatas(this, this);
@@ -272,7 +248,7 @@ void TBevetelezesnyilvForm::parancsok() {
   if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
     cimke->setText(QStringLiteral("[ Alt+N ]"));
   ParancsBekotes(NyomtatasAct, [nyomtatasMenu] { nyomtatasMenu->popup(QCursor::pos()); });
-  soros(ExcelAct, [this] {
+  SorosParancs(ExcelAct, [this] {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     const QString fajl = ExportFajlValasztas(QStringLiteral("Bevételezések listája"));
@@ -289,7 +265,7 @@ void TBevetelezesnyilvForm::parancsok() {
   });
 
   UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P);
-  soros(UAdatlapAct, [this] {
+  SorosParancs(UAdatlapAct, [this] {
     if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
       return;
     const int ugyfel = AktualisErtek(QStringLiteral("ugyfelid")).toInt();
@@ -301,7 +277,7 @@ void TBevetelezesnyilvForm::parancsok() {
   ErintettTermekekAct =
       Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
   if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
-    soros(ErintettTermekekAct, [this] {
+    SorosParancs(ErintettTermekekAct, [this] {
       const QString id = QString::number(AktualisID());
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
           QString(), QStringLiteral("select termekid from biztetel where fejtipus='+' and fejid=") + id +
@@ -312,26 +288,26 @@ void TBevetelezesnyilvForm::parancsok() {
 
   KapcsolodoBejSzlaAct =
       Parancs(QStringLiteral("KapcsolodoBejSzlaAct"), QStringLiteral("Kapcsolódó bejövő számla megtekintése"));
-  soros(KapcsolodoBejSzlaAct, [this] { KapcsolodoBejovoszamla(); });
+  SorosParancs(KapcsolodoBejSzlaAct, [this] { KapcsolodoBejovoszamla(); });
   BejSzlaKapocsLetrehozAct =
       Parancs(QStringLiteral("BejSzlaKapocsLetrehozAct"), QStringLiteral("Bejövő számla kapcsolódás létrehozása "));
-  soros(BejSzlaKapocsLetrehozAct, [this] { KapcsolatLetrehozas(); });
+  SorosParancs(BejSzlaKapocsLetrehozAct, [this] { KapcsolatLetrehozas(); });
   BejSzlaKapocsTorolAct =
       Parancs(QStringLiteral("BejSzlaKapocsTorolAct"), QStringLiteral("Bejövő számla kapcsolódás megszüntetése"));
-  soros(BejSzlaKapocsTorolAct, [this] { KapcsolatMegszuntetes(); });
+  SorosParancs(BejSzlaKapocsTorolAct, [this] { KapcsolatMegszuntetes(); });
 
   BejSzlaRogzitAct = Parancs(QStringLiteral("BejSzlaRogzitAct"), QStringLiteral("Kiválasztott bevételezés alapján"));
-  soros(BejSzlaRogzitAct, [this] { BejovoszamlaBevetelezesbol(); });
+  SorosParancs(BejSzlaRogzitAct, [this] { BejovoszamlaBevetelezesbol(); });
   BejSzlaListaAct = Parancs(QStringLiteral("BejSzlaListaAct"), QStringLiteral("Aktuális táblázat alapján"));
-  soros(BejSzlaListaAct, [this] { BejovoszamlaListabol({}); });
+  SorosParancs(BejSzlaListaAct, [this] { BejovoszamlaListabol({}); });
   BejSzlaKijelolesAct =
       Parancs(QStringLiteral("BejSzlaKijelolesAct"), QStringLiteral("Több kiválasztott bevételezés alapján"));
-  soros(BejSzlaKijelolesAct, [this] { KijelolesKezdete(); });
+  SorosParancs(BejSzlaKijelolesAct, [this] { KijelolesKezdete(); });
 
   VonalkodnyomtAct = Parancs(QStringLiteral("VonalkodnyomtAct"), QStringLiteral("A bevételezett mennyiség alapján"));
   VonalkodnyomtAct2 = Parancs(QStringLiteral("VonalkodnyomtAct2"), QStringLiteral("Azonos mennyiséggel"));
   for (QAction* a : {VonalkodnyomtAct, VonalkodnyomtAct2})
-    soros(a, [this, egy = a == VonalkodnyomtAct2] {
+    SorosParancs(a, [this, egy = a == VonalkodnyomtAct2] {
       if (!JogosultsagEllenorzes(QStringLiteral("TERMEK_VONALKODNYOMTATAS")))
         return;
       Lekerdezes q(MainConnection);
@@ -369,23 +345,10 @@ void TBevetelezesnyilvForm::menuk() {
   vonalkodMenu(Jobbgombosmenu);
 }
 
-bool TBevetelezesnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId, int mod) {
-  TBevetelezesAdatok adatok;
-  adatok.BizonylatID = modositandoId;
-  adatok.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
-  adatok.KiallitasMod = mod;
-  const int mentett = BevetelezesKiallitas(adatok);
-  if (mentett <= 0)
-    return false;
-  PozicioID = mentett;
-  Frissites();
-  return true;
-}
-
 void TBevetelezesnyilvForm::Torles() {
   const int id = AktualisID();
   if (!raktarJog(id) || !JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_TOROL")) ||
-      !sajat(QStringLiteral("USER_OWNDELETE")))
+      !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a bevételezési bizonylatot?"),
                      sorszamFelirat(id)))
@@ -394,37 +357,24 @@ void TBevetelezesnyilvForm::Torles() {
       !KeszletFoglalasFigyelmeztetes(QStringLiteral("+"), id, true))
     return;
   const QString termekek = BizonylatTermekeiLista(QStringLiteral("+"), id);
-  bool minusz = false;
-  bool sikeres = false;
-  try {
-    sikeres = EgysegkentFut(MainConnection, [id](Lekerdezes& q) {
-      const QVariantList p{id};
-      q.Open(QStringLiteral("select id from bevetbizonylat where id=? for update"), p);
-      q.Close();
-      // Under the stock locks, so that no save in between can use up what
-      // this receipt brought.
-      if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-        for (const KeszletElegendosegSor& sor :
-             KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), id, QString(), false, 0, QString()))
-          if (sor.KeszletHiany())
-            throw TMinuszKeszlet{};
-      q.ExecSQL(QStringLiteral("delete from bevetbizonylat where id=?"), p);
-      q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='+' and fejid=?"), p);
-      q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='+' and fejid=?"), p);
-    });
-  } catch (const TMinuszKeszlet&) {
-    minusz = true;
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-  }
-  if (minusz) {
-    FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!"));
+  // Only the receipt as listed; under the stock locks, so that no save in
+  // between can use up what this receipt brought.
+  TListazottModositas m;
+  m.Munka = [id](Lekerdezes& q) {
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      for (const KeszletElegendosegSor& sor :
+           KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), id, QString(), false, 0, QString()))
+        if (sor.KeszletHiany())
+          throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+    const QVariantList p{id};
+    q.ExecSQL(QStringLiteral("delete from bevetbizonylat where id=?"), p);
+    q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='+' and fejid=?"), p);
+    q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='+' and fejid=?"), p);
+  };
+  m.Hiba = QStringLiteral("A bevételezési bizonylat törlése nem sikerült! Próbálja újra!");
+  if (!ListazottModositas(m))
     return;
-  }
-  if (!sikeres)
-    FigyelmeztetoUzenet(QStringLiteral("A bevételezési bizonylat törlése nem sikerült! Próbálja újra!"), kFigyelmeztetes);
-  else if (!termekek.isEmpty()) {
+  if (!termekek.isEmpty()) {
     HaszonkulcsArazas(termekek, true, false);
     if (BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1"))
       MinimumKeszletFigyelmeztetes(QString(), QString(), termekek);
@@ -443,7 +393,7 @@ void TBevetelezesnyilvForm::KapcsolodoBejovoszamla() {
 }
 
 void TBevetelezesnyilvForm::KapcsolatLetrehozas() {
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_BELEP")) || !sajat(QStringLiteral("USER_OWNEDIT")))
+  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_BELEP")) || !SajatJog(QStringLiteral("USER_OWNEDIT")))
     return;
   const int id = AktualisID();
   if (AktualisErtek(QStringLiteral("bejszlaid")).toInt() >= 1) {
@@ -458,40 +408,47 @@ void TBevetelezesnyilvForm::KapcsolatLetrehozas() {
                                                AktualisErtek(QStringLiteral("ugyfelnev")).toString());
   if (szamla <= 0)
     return;
-  int erintett = 0;
-  const bool sikeres = HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
-    // An invoice deleted meanwhile is not linked.
-    erintett = q.ExecSQL(QStringLiteral("update bevetbizonylat set buildno=buildno+1,bejszlaid=? where id=? and "
-                                        "exists (select 1 from bejovoszamla where id=?)"),
-                         {szamla, id, szamla});
-  });
-  if (!sikeres || erintett == 0) {
-    FigyelmeztetoUzenet(QStringLiteral("A bejövő számla kapcsolódás létrehozása nem sikerült! Próbálja újra!"));
+  // Only a receipt still unlinked as listed is linked, and only to an
+  // invoice that stands: its key is held until the link is stored, so that
+  // its delete waits and then sees the link.
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("bejszlaid=?");
+  m.Ertekek = {szamla};
+  m.Feltetel = QStringLiteral(" and coalesce(bejszlaid,0)<1");
+  m.Munka = [szamla](Lekerdezes& q) {
+    q.Open(QStringLiteral("select id from bejovoszamla where id=? for key share"), {szamla});
+    if (q.Eof())
+      throw TNyilvElutasitas{kLetrehozasHiba};
+    q.Close();
+  };
+  m.Hiba = kLetrehozasHiba;
+  if (!ListazottModositas(m))
     return;
-  }
   TajekoztatoUzenet(QStringLiteral("A bejövő számla kapcsolódás létrehozása sikeresen befejeződött!"));
   PozicioID = id;
   Frissites();
 }
 
 void TBevetelezesnyilvForm::KapcsolatMegszuntetes() {
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_BELEP")) || !sajat(QStringLiteral("USER_OWNDELETE")))
+  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_BELEP")) || !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   const int id = AktualisID();
-  if (AktualisErtek(QStringLiteral("bejszlaid")).toInt() < 1) {
+  const int szamla = AktualisErtek(QStringLiteral("bejszlaid")).toInt();
+  if (szamla < 1) {
     FigyelmeztetoUzenet(QStringLiteral("Ehhez a bevételezéshez nem kapcsolódik bejövő számla!"));
     return;
   }
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy meg szeretné szüntetni a bejövő számlához történő kapcsolódást?"),
                      sorszamFelirat(id)))
     return;
-  const bool sikeres = HibaNelkulFut(MainConnection, [id](Lekerdezes& q) {
-    q.ExecSQL(QStringLiteral("update bevetbizonylat set buildno=buildno+1,bejszlaid=0 where id=?"), {id});
-  });
-  if (!sikeres) {
-    FigyelmeztetoUzenet(QStringLiteral("A bejövő számla kapcsolódás megszüntetése nem sikerült! Próbálja újra!"));
+  // Only the link the user saw is removed.
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("bejszlaid=0");
+  m.Feltetel = QStringLiteral(" and bejszlaid=?");
+  m.FeltetelErtekek = {szamla};
+  m.Hiba = QStringLiteral("A bejövő számla kapcsolódás megszüntetése nem sikerült! Próbálja újra!");
+  if (!ListazottModositas(m))
     return;
-  }
   TajekoztatoUzenet(QStringLiteral("A bejövő számla kapcsolódás eltávolítása sikeresen befejeződött!"));
   PozicioID = id;
   Frissites();
@@ -501,7 +458,7 @@ void TBevetelezesnyilvForm::KapcsolatMegszuntetes() {
 
 void TBevetelezesnyilvForm::BejovoszamlaBevetelezesbol() {
   const int id = AktualisID();
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")) || !sajat(QStringLiteral("USER_OWNVIEW")) ||
+  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")) || !SajatJog(QStringLiteral("USER_OWNVIEW")) ||
       !TizedesbeallitasokEllenorzes(AktualisErtek(QStringLiteral("tizedesbeallitasok")).toString(), QString(), true))
     return;
   bejovoszamlaBevetelezesekbol(id, {id});

@@ -37,10 +37,6 @@ class TBevetelezesnyilvForm : public TNyilvantartasKeret {
   // The starting period of the menu's opening; nothing over another
   // window's filter.
   void InduloElsoalaphelyzet();
-  // The entry window: the receipt modified (or 0), copied (or 0) and the
-  // mode (1 storno copy); true when it saved. The saved receipt becomes
-  // current.
-  bool KiallitMeghiv(int modositandoId, int masolandoId, int mod);
   // Deletes the current receipt after the question and the refusals.
   void Torles();
   // The links of the current receipt to an incoming invoice.
@@ -64,7 +60,6 @@ class TBevetelezesnyilvForm : public TNyilvantartasKeret {
   void parancsok();
   void menuk();
   bool tizedesekJok(int id);
-  bool sajat(const QString& jog);
   bool raktarJog(int id);
 };
 

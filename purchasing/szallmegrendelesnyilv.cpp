@@ -42,7 +42,6 @@ namespace {
 const QString kAblakNev = QStringLiteral("SzallMegrendelesnyilvForm");
 const QString kTabla = QStringLiteral("tempszmegrendelesek");
 const QString kBeallitasok = QStringLiteral("Beállítások");
-const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 const char* const kOsszegMezok[] = {"NETTO", "AFA", "BRUTTO"};
 
 TNyilvantartasBeallitas beallitas() {
@@ -59,14 +58,18 @@ TNyilvantartasBeallitas beallitas() {
   b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
+  b.Bizonylat = {QString(), QStringLiteral("SZMEGRENDELES"), QStringLiteral("SZ_MEGRENDELES"),
+                 QStringLiteral("Ezt a megrendelést")};
+  b.Bizonylat.Torolt = QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!");
   return b;
 }
 
 QString sorszamFelirat(int id) { return QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')'); }
 
 QDateTime idopont(const QVariant& v) { return v.isNull() ? QDateTime() : v.toDateTime(); }
-
-enum class TAllapotHiba { Nincs, Torolt, Feladas, Beerkezes };
+QVariant datumErtek(const QDateTime& d) {
+  return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDateTime>());
+}
 
 bool bejovoszamlaAblakNyitva() {
   return AblakHatterbenNyitva({QStringLiteral("BejovoszamlaRogzitForm"), QStringLiteral("BejovoszamlaRogzitTetelForm")});
@@ -93,60 +96,44 @@ QString SzallMegrendelesAllapotNev(const QString& allapot) {
   return allapot == QLatin1String("F") ? QStringLiteral("Szállítás alatt") : QStringLiteral("Új rendelés");
 }
 
-bool SzallMegrendelesAllapotAllitas(int id, const QString& allapot, const QDate& datum) {
-  TAllapotHiba hiba = TAllapotHiba::Nincs;
+namespace {
+
+// The order's state under the lock of its listed change: "F" clears the
+// arrival and dates the sending (today, not before the order date), "E"
+// dates the arrival (null = today) and the sending when it has none (the
+// order date), anything else clears both; dates before the order or the
+// sending are refused.
+void allapotIras(Lekerdezes& q, int id, const QString& allapot, const QDate& datum) {
   const QDateTime ma = QDate::currentDate().startOfDay();
-  const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select KELT, FELADVA, BEERKEZETT from SZMEGRENDELES where ID = ? for update"), {id});
-    if (q.Eof()) {
-      hiba = TAllapotHiba::Torolt;
-      return;
-    }
-    const QDateTime kelt = idopont(q.Ertek(QStringLiteral("KELT")));
-    QDateTime feladva = idopont(q.Ertek(QStringLiteral("FELADVA")));
-    QDateTime beerkezett = idopont(q.Ertek(QStringLiteral("BEERKEZETT")));
-    q.Close();
-    if (allapot == QLatin1String("F")) {
-      beerkezett = QDateTime();
-      if (!feladva.isValid())
-        feladva = ma;
-      if (kelt > feladva)
-        feladva = kelt;
-    } else if (allapot == QLatin1String("E")) {
-      beerkezett = datum.isValid() ? datum.startOfDay() : ma;
-      if (!feladva.isValid())
-        feladva = kelt;
-    } else {
-      feladva = beerkezett = QDateTime();
-    }
-    if (feladva.isValid() && kelt > feladva)
-      hiba = TAllapotHiba::Feladas;
-    else if (beerkezett.isValid() && feladva > beerkezett)
-      hiba = TAllapotHiba::Beerkezes;
-    if (hiba != TAllapotHiba::Nincs)
-      return;
-    const auto ertek = [](const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType::fromType<QDateTime>()); };
-    q.ExecSQL(QStringLiteral("update SZMEGRENDELES set BUILDNO = BUILDNO + 1, FELADVA = ?, BEERKEZETT = ? where ID = ?"),
-              {ertek(feladva), ertek(beerkezett), id});
-  });
-  switch (hiba) {
-    case TAllapotHiba::Torolt:
-      FigyelmeztetoUzenet(QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!"));
-      return false;
-    case TAllapotHiba::Feladas:
-      FigyelmeztetoUzenet(QStringLiteral("A megrendelés állapotát nem sikerült átállítani, mert a feladás napja nem "
-                                         "lehet a megrendelés napja előtt!"));
-      return false;
-    case TAllapotHiba::Beerkezes:
-      FigyelmeztetoUzenet(QStringLiteral("A megrendelés állapotát nem sikerült átállítani, mert a beérkezés napja nem "
-                                         "lehet a megrendelés vagy a feladás napja előtt!"));
-      return false;
-    case TAllapotHiba::Nincs: break;
+  q.Open(QStringLiteral("select KELT, FELADVA, BEERKEZETT from SZMEGRENDELES where ID = ?"), {id});
+  const QDateTime kelt = idopont(q.Ertek(QStringLiteral("KELT")));
+  QDateTime feladva = idopont(q.Ertek(QStringLiteral("FELADVA")));
+  QDateTime beerkezett = idopont(q.Ertek(QStringLiteral("BEERKEZETT")));
+  q.Close();
+  if (allapot == QLatin1String("F")) {
+    beerkezett = QDateTime();
+    if (!feladva.isValid())
+      feladva = ma;
+    if (kelt > feladva)
+      feladva = kelt;
+  } else if (allapot == QLatin1String("E")) {
+    beerkezett = datum.isValid() ? datum.startOfDay() : ma;
+    if (!feladva.isValid())
+      feladva = kelt;
+  } else {
+    feladva = beerkezett = QDateTime();
   }
-  if (!sikeres)
-    FigyelmeztetoUzenet(QStringLiteral("A megrendelés állapotát nem sikerült átállítani!"));
-  return sikeres;
+  if (feladva.isValid() && kelt > feladva)
+    throw TNyilvElutasitas{QStringLiteral("A megrendelés állapotát nem sikerült átállítani, mert a feladás napja nem "
+                                          "lehet a megrendelés napja előtt!")};
+  if (beerkezett.isValid() && feladva > beerkezett)
+    throw TNyilvElutasitas{QStringLiteral("A megrendelés állapotát nem sikerült átállítani, mert a beérkezés napja nem "
+                                          "lehet a megrendelés vagy a feladás napja előtt!")};
+  q.ExecSQL(QStringLiteral("update SZMEGRENDELES set FELADVA = ?, BEERKEZETT = ? where ID = ?"),
+            {datumErtek(feladva), datumErtek(beerkezett), id});
 }
+
+}  // namespace
 
 bool SzallMegrendelesekBeerkezese(const QList<int>& idk) {
   const QDate ma = QDate::currentDate();
@@ -296,10 +283,6 @@ QHash<QString, QString> TSzallMegrendelesnyilvForm::OszlopLablecek() {
 
 // ---- rights ----
 
-bool TSzallMegrendelesnyilvForm::sajat(const QString& jog) {
-  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
-}
-
 bool TSzallMegrendelesnyilvForm::raktarJog(int id) {
   return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("SZMEGRENDELESTETEL"), QString(), id);
 }
@@ -316,35 +299,19 @@ bool TSzallMegrendelesnyilvForm::tizedesekJok(int id, bool devizaKihagyas) {
 // ---- commands ----
 
 void TSzallMegrendelesnyilvForm::parancsok() {
-  const auto soros = [this](QAction* a, std::function<void()> munka) {
-    ParancsBekotes(a, [this, munka = std::move(munka)] {
-      if (SorDarab() > 0)
-        munka();
-    });
-  };
   UjAction->setText(QStringLiteral("Új rendelés"));
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
     gomb->setText(QStringLiteral("Új rendelés"));
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")))
-      KiallitMeghiv(0, 0);
-  });
-  soros(ModositAct, [this] {
-    const int id = AktualisID();
-    if (raktarJog(id) && JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) &&
-        sajat(QStringLiteral("USER_OWNVIEW")) && tizedesekJok(id, false))
-      KiallitMeghiv(id, 0);
-  });
   MasolasAct->setText(QStringLiteral("Meglévő alapján új megrendelés (másolás)"));
-  soros(MasolasAct, [this] {
-    const int id = AktualisID();
-    if (JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) && raktarJog(id) &&
-        JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")) && sajat(QStringLiteral("USER_OWNVIEW")) &&
-        tizedesekJok(id, false))
-      KiallitMeghiv(0, id);
-  });
+  TBizonylatKiallitas k;
+  k.Ablak = [this](int modositandoId, int masolandoId, int) { return kiallitas(modositandoId, masolandoId); };
+  k.RaktarJog = [this] { return raktarJog(AktualisID()); };
+  k.TizedesekJok = [this] { return tizedesekJok(AktualisID(), false); };
+  k.MegtekintveNyilik = true;
+  k.MasolasJog = QStringLiteral("_MEGTEKINT");
+  BizonylatParancsok(k);
   ToroltAct->setText(QStringLiteral("Megrendelés törlése"));
-  soros(ToroltAct, [this] { Torles(); });
+  SorosParancs(ToroltAct, [this] { Torles(); });
 
   ParancsBekotes(SzuresAct, [this] { SzuresMeghivasa(false); });
   ParancsBekotes(SzuresKiAct, [this] {
@@ -369,8 +336,8 @@ void TSzallMegrendelesnyilvForm::parancsok() {
         MegrendelesStatuszAllit(betu, betu == QLatin1String("E"), QDate());
     });
   }
-  soros(AllapotAct, [this] {
-    if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_STATUSZ")) || !sajat(QStringLiteral("USER_OWNEDIT")))
+  SorosParancs(AllapotAct, [this] {
+    if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_STATUSZ")) || !SajatJog(QStringLiteral("USER_OWNEDIT")))
       return;
     const QString aktualis = SzallMegrendelesAllapot(AktualisErtek(QStringLiteral("feladva")).toDate(),
                                                      AktualisErtek(QStringLiteral("beerkezett")).toDate());
@@ -384,8 +351,8 @@ void TSzallMegrendelesnyilvForm::parancsok() {
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
   EmailAct = Parancs(QStringLiteral("EmailAct"), QStringLiteral("Megrendelés küldése e-mailben"), Qt::Key_F11);
-  soros(BizNyomtatasAct, [this] { MegrendelesKuldese(false); });
-  soros(EmailAct, [this] { MegrendelesKuldese(true); });
+  SorosParancs(BizNyomtatasAct, [this] { MegrendelesKuldese(false); });
+  SorosParancs(EmailAct, [this] { MegrendelesKuldese(true); });
   ListaNyomtatasParancs(this, QStringLiteral("SZ_MEGRENDELES_LISTANYOMTATAS"),
                         [this] { return std::make_unique<TSzallMegrendeleslistanyomtForm>(this, this); },
                         ListaNyomtatasAct);
@@ -397,7 +364,7 @@ void TSzallMegrendelesnyilvForm::parancsok() {
     cimke->setText(QStringLiteral("[ Alt+N ]"));
   ParancsBekotes(NyomtatasAct, [nyomtatasMenu] { nyomtatasMenu->popup(QCursor::pos()); });
 
-  soros(ExcelAct, [this] {
+  SorosParancs(ExcelAct, [this] {
     if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_LISTANYOMTATAS")))
       return;
     const QString fajl = ExportFajlValasztas(QStringLiteral("Szállítió megrendelések listája"));
@@ -416,23 +383,23 @@ void TSzallMegrendelesnyilvForm::parancsok() {
 
   BevetelezesAct =
       Parancs(QStringLiteral("BevetelezesAct"), QStringLiteral("Megrendelés alapján bevételezés rögzítése"));
-  soros(BevetelezesAct, [this] { MegrendelesbolBevetelezes(true); });
+  SorosParancs(BevetelezesAct, [this] { MegrendelesbolBevetelezes(true); });
   BejSzlaRogzitAct = Parancs(QStringLiteral("BejSzlaRogzitAct"), QStringLiteral("Kiválasztott megrendelés alapján"));
-  soros(BejSzlaRogzitAct, [this] { BejovoszamlaMegrendelesbol(); });
+  SorosParancs(BejSzlaRogzitAct, [this] { BejovoszamlaMegrendelesbol(); });
   BejSzlaKijelolesAct =
       Parancs(QStringLiteral("BejSzlaKijelolesAct"), QStringLiteral("Több kiválasztott megrendelés alapján"));
-  soros(BejSzlaKijelolesAct, [this] { KijelolesKezdete(); });
+  SorosParancs(BejSzlaKijelolesAct, [this] { KijelolesKezdete(); });
   BejSzlaListaAct = Parancs(QStringLiteral("BejSzlaListaAct"), QStringLiteral("Aktuális táblázat alapján"));
-  soros(BejSzlaListaAct, [this] { BejovoszamlaListabol({}); });
+  SorosParancs(BejSzlaListaAct, [this] { BejovoszamlaListabol({}); });
   ReszteljesitesAct = Parancs(QStringLiteral("ReszteljesitesAct"), QStringLiteral("Részteljesítés kezelése"));
   if (SzallMegrendelesReszteljesites())
-    soros(ReszteljesitesAct, [this] { Reszteljesites(); });
+    SorosParancs(ReszteljesitesAct, [this] { Reszteljesites(); });
   else
     KesobbiParancs(ReszteljesitesAct);
 
   UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"),
                         Qt::CTRL | Qt::Key_P);
-  soros(UAdatlapAct, [this] {
+  SorosParancs(UAdatlapAct, [this] {
     if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
       return;
     const int ugyfel = AktualisErtek(QStringLiteral("ugyfelid")).toInt();
@@ -444,7 +411,7 @@ void TSzallMegrendelesnyilvForm::parancsok() {
   ErintettTermekekAct = Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"),
                                 Qt::CTRL | Qt::Key_T);
   if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
-    soros(ErintettTermekekAct, [this] {
+    SorosParancs(ErintettTermekekAct, [this] {
       const QString id = QString::number(AktualisID());
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
           QString(), QStringLiteral("select termekid from szmegrendelestetel where fejid=") + id + QLatin1Char('|') +
@@ -481,45 +448,56 @@ void TSzallMegrendelesnyilvForm::menuk() {
   Jobbgombosmenu->addActions({UAdatlapAct, ErintettTermekekAct});
 }
 
-bool TSzallMegrendelesnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId) {
-  TSzallMegrendeles m;
-  m.BizonylatID = modositandoId;
-  m.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
+// A modified order that arrived meanwhile asks whether to take it to stock.
+int TSzallMegrendelesnyilvForm::kiallitas(int modositandoId, int masolandoId) {
+  const TSzallMegrendeles m = BizonylatNyito<TSzallMegrendeles>(modositandoId, masolandoId, 0);
   const bool beerkezettVolt = modositandoId != 0 && !AktualisErtek(QStringLiteral("beerkezett")).isNull();
   QDate beerkezett;
   const int mentett = SzallMegrendelesRogzites(m, &beerkezett);
-  if (mentett <= 0)
-    return false;
-  PozicioID = mentett;
-  if (modositandoId != 0 && !beerkezettVolt && beerkezett.isValid() &&
+  if (mentett > 0 && modositandoId != 0 && !beerkezettVolt && beerkezett.isValid() &&
       IgenNemKerdes(QStringLiteral("Szeretné most készletre venni a megrendelt termékeket?"), QStringLiteral("Kérdés")))
     MegrendelesbolBevetelezes(false);
-  Frissites();
-  return true;
+  return mentett;
 }
 
 void TSzallMegrendelesnyilvForm::Torles() {
   const int id = AktualisID();
   if (!raktarJog(id) || !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_TOROL")) ||
-      !sajat(QStringLiteral("USER_OWNDELETE")))
+      !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a megrendelést?"), sorszamFelirat(id)))
     return;
-  const bool sikeres = EgysegkentFut(MainConnection, [id](Lekerdezes& q) {
+  // Only the order as listed.
+  TListazottModositas m;
+  m.Munka = [id](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from SZMEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from SZMEGRENDELESTETEL where FEJID = ?"), {id});
-  });
-  if (!sikeres)
-    FigyelmeztetoUzenet(QStringLiteral("A megrendelés törlése nem sikerült! Próbálja újra!"), kFigyelmeztetes);
+  };
+  m.Hiba = QStringLiteral("A megrendelés törlése nem sikerült! Próbálja újra!");
+  if (!ListazottModositas(m))
+    return;
   PozicioID = id;
   Frissites();
 }
 
 void TSzallMegrendelesnyilvForm::MegrendelesStatuszAllit(const QString& allapot, bool bevetelezesKerdes,
-                                                         const QDate& datum) {
+                                                         const QDate& datum, bool sajatValtozasUtan) {
   if (SorDarab() == 0)
     return;
-  SzallMegrendelesAllapotAllitas(AktualisID(), allapot, datum);
+  const int id = AktualisID();
+  // Only while the order stands as listed, in the listed state; after this
+  // register's own work on it, as that left it.
+  TListazottModositas m;
+  if (!sajatValtozasUtan) {
+    m.Feltetel = QStringLiteral(" and (FELADVA is null) = ? and (BEERKEZETT is null) = ?");
+    m.FeltetelErtekek = {AktualisErtek(QStringLiteral("feladva")).isNull(),
+                         AktualisErtek(QStringLiteral("beerkezett")).isNull()};
+  }
+  m.ListazottBuildno = !sajatValtozasUtan;
+  m.Munka = [id, allapot, datum](Lekerdezes& q) { allapotIras(q, id, allapot, datum); };
+  m.Hiba = QStringLiteral("A megrendelés állapotát nem sikerült átállítani!");
+  if (!ListazottModositas(m))
+    return;
   if (bevetelezesKerdes &&
       IgenNemKerdes(QStringLiteral("Szeretné most készletre venni a megrendelt termékeket?"), QStringLiteral("Kérdés")))
     MegrendelesbolBevetelezes(true);
@@ -529,7 +507,7 @@ void TSzallMegrendelesnyilvForm::MegrendelesStatuszAllit(const QString& allapot,
 
 void TSzallMegrendelesnyilvForm::MegrendelesbolBevetelezes(bool allapotKerdes) {
   const int id = AktualisID();
-  if (!sajat(QStringLiteral("USER_OWNVIEW")) || !raktarJog(id) ||
+  if (!SajatJog(QStringLiteral("USER_OWNVIEW")) || !raktarJog(id) ||
       !JogosultsagEllenorzes(QStringLiteral("BEVETBIZONYLAT_UJ")))
     return;
   const QString devizanem = AktualisErtek(QStringLiteral("devizanem")).toString();
@@ -559,7 +537,7 @@ void TSzallMegrendelesnyilvForm::MegrendelesbolBevetelezes(bool allapotKerdes) {
       JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("SZ_MEGRENDELES_STATUSZ"), Foablak().CegID,
                                           Foablak().FelhasznaloID, true) &&
       IgenNemKerdes(QStringLiteral("Szeretné a megrendelés állapotát beérkezettre állítani?"), QStringLiteral("Kérdés")))
-    MegrendelesStatuszAllit(QStringLiteral("E"), false, kelt);
+    MegrendelesStatuszAllit(QStringLiteral("E"), false, kelt, true);
 }
 
 int TSzallMegrendelesnyilvForm::bejovoszamla(int elsoId, const QString& lista) {
@@ -574,7 +552,7 @@ int TSzallMegrendelesnyilvForm::bejovoszamla(int elsoId, const QString& lista) {
 
 void TSzallMegrendelesnyilvForm::BejovoszamlaMegrendelesbol() {
   const int id = AktualisID();
-  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")) || !sajat(QStringLiteral("USER_OWNVIEW")) ||
+  if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")) || !SajatJog(QStringLiteral("USER_OWNVIEW")) ||
       !tizedesekJok(id, true))
     return;
   if (bejovoszamla(id, QString()) <= 0)
@@ -583,7 +561,7 @@ void TSzallMegrendelesnyilvForm::BejovoszamlaMegrendelesbol() {
       JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("SZ_MEGRENDELES_STATUSZ"), Foablak().CegID,
                                           Foablak().FelhasznaloID, true) &&
       IgenNemKerdes(QStringLiteral("Szeretné a megrendelés állapotát beérkezettre állítani?"), QStringLiteral("Kérdés")))
-    MegrendelesStatuszAllit(QStringLiteral("E"), false, QDate());
+    MegrendelesStatuszAllit(QStringLiteral("E"), false, QDate(), true);
 }
 
 void TSzallMegrendelesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
@@ -662,7 +640,7 @@ void TSzallMegrendelesnyilvForm::KijelolesKezdete() {
 
 void TSzallMegrendelesnyilvForm::MegrendelesKuldese(bool email) {
   if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_NYOMTATAS")) ||
-      !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) || !sajat(QStringLiteral("USER_OWNVIEW")))
+      !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   TSzallMegrendelesnyomtForm ablak(AktualisID(), this);
   ablak.KuldesMod = email;
@@ -673,8 +651,8 @@ void TSzallMegrendelesnyilvForm::Reszteljesites() {
   const int id = AktualisID();
   if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) ||
       !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MODOSIT")) ||
-      !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")) || !sajat(QStringLiteral("USER_OWNVIEW")) ||
-      !sajat(QStringLiteral("USER_OWNEDIT")) || !raktarJog(id))
+      !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")) || !SajatJog(QStringLiteral("USER_OWNVIEW")) ||
+      !SajatJog(QStringLiteral("USER_OWNEDIT")) || !raktarJog(id))
     return;
   if (!AktualisErtek(QStringLiteral("beerkezett")).isNull() &&
       !IgenNemKerdes(QStringLiteral("Ez a megrendelés már Beérkezett állapotú!\rBiztos benne, hogy módosítani kívánja "

@@ -16,13 +16,6 @@ class QMenu;
 QString SzallMegrendelesAllapot(const QDate& feladva, const QDate& beerkezett);
 QString SzallMegrendelesAllapotNev(const QString& allapot);
 
-// Sets the order's state: "F" clears the arrival and dates the sending
-// (today, not before the order date), "E" dates the arrival (null = today)
-// and the sending when it has none (the order date), anything else clears
-// both. Refused dates and failures give their warning; an order deleted
-// meanwhile gives "törölte". True when written.
-bool SzallMegrendelesAllapotAllitas(int id, const QString& allapot, const QDate& datum = QDate());
-
 // The mass arrival of the orders: today where no arrival date is set, the
 // sending date repaired; orders dated after today stay as they are and
 // are named. False (the warning shown) when it failed.
@@ -63,13 +56,16 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   // The filter dialog over the stored filter; on OK the list is rebuilt
   // unless `nincsFrissites`. True when it closed with OK.
   bool SzuresMeghivasa(bool nincsFrissites);
-  // The entry window: the order modified (or 0), copied (or 0); true when
-  // it saved. The saved order becomes current.
-  bool KiallitMeghiv(int modositandoId, int masolandoId);
   void Torles();
-  // The state of the current order; with `bevetelezesKerdes` the receipt
+  // The state of the current order, only while it stands as listed (after
+  // a document made from it by this register, in the listed state): "F"
+  // clears the arrival and dates the sending (today, not before the order
+  // date), "E" dates the arrival (null = today) and the sending when it has
+  // none (the order date), anything else clears both; dates before the
+  // order or the sending are refused. With `bevetelezesKerdes` the receipt
   // question follows.
-  void MegrendelesStatuszAllit(const QString& allapot, bool bevetelezesKerdes, const QDate& datum);
+  void MegrendelesStatuszAllit(const QString& allapot, bool bevetelezesKerdes, const QDate& datum,
+                               bool sajatValtozasUtan = false);
   // A goods receipt from the current order; with `allapotKerdes` the
   // arrival question after its save.
   void MegrendelesbolBevetelezes(bool allapotKerdes);
@@ -92,7 +88,9 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
  private:
   void parancsok();
   void menuk();
-  bool sajat(const QString& jog);
+  // The entry window: the order modified (or 0) or copied (or 0); the saved
+  // id, 0 when nothing was saved.
+  int kiallitas(int modositandoId, int masolandoId);
   bool raktarJog(int id);
   bool tizedesekJok(int id, bool devizaKihagyas);
   int bejovoszamla(int elsoId, const QString& lista);

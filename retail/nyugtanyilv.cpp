@@ -278,7 +278,8 @@ void TNyugtanyilvForm::Torles() {
   const QString s = QStringLiteral("S");
   if (KeszletFoglalasErintett(s, id, QString(), false) && !KeszletFoglalasFigyelmeztetes(s, id, true))
     return;
-  const int buildno = BuildnoLekerdezes(MainConnection, id, QStringLiteral("szamla"));
+  // Only the sale as listed.
+  const int buildno = AktualisErtek(QStringLiteral("buildno")).toInt();
   const QString termekek =
       BeallitasOlvas(QStringLiteral("Minimális készlet figyelmeztetés"), QStringLiteral("0")) == QLatin1String("1")
           ? BizonylatTermekeiLista(s, id)

@@ -158,16 +158,6 @@ bool TMunkalapnyilvForm::RaktarJog() {
 }
 
 void TMunkalapnyilvForm::parancsok() {
-  SorosParancs(ModositAct, [this] {
-    if (RaktarJog() && JogosultsagEllenorzes(QStringLiteral("MUNKALAP_MODOSIT")) &&
-        SajatJog(QStringLiteral("USER_OWNEDIT")) && tizedesekJok())
-      KiallitMeghiv(AktualisID(), 0);
-  });
-  SorosParancs(MasolasAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("MUNKALAP_NYOMTATAS")) && RaktarJog() &&
-        JogosultsagEllenorzes(QStringLiteral("MUNKALAP_UJ")) && SajatJog(QStringLiteral("USER_OWNVIEW")) && tizedesekJok())
-      KiallitMeghiv(0, AktualisID());
-  });
   SorosParancs(ToroltAct, [this] { MunkalapTorles(); });
 
   GarancialevelAct =

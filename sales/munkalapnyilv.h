@@ -47,7 +47,7 @@ class TMunkalapnyilvForm : public TSzolgNyilvKeret {
   bool MunkalapValtozasEllenorzes();
   void MunkalapTorles();
   // The user may handle the current sheet's warehouses.
-  bool RaktarJog();
+  bool RaktarJog() override;
 
  protected:
   int Kiallitas(int bizonylatId, int forrasId) override;

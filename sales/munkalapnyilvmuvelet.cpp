@@ -27,8 +27,6 @@ namespace {
 const QString kForras = QStringLiteral("MUNKALAP");
 const QString kSzamla = QStringLiteral("SZAMLA");
 const QString kTig = QStringLiteral("TIG");
-const QString kValtozott = QStringLiteral("Ezt a munkalapot egy másik felhasználó módosította! Frissítse a listát!");
-const QString kTorolt = QStringLiteral("Ezt a munkalapot egy másik felhasználó már kitörölte! Frissítse a listát!");
 
 // The company's stock handling of invoices (or else of delivery notes) moves
 // stock by itself.
@@ -254,11 +252,11 @@ bool TMunkalapnyilvForm::tobbMunkalapEllenorzes(const QList<int>& azonositok, bo
 bool TMunkalapnyilvForm::MunkalapValtozasEllenorzes() {
   const int most = BuildnoLekerdezes(MainConnection, AktualisID(), QStringLiteral("munkalap"));
   if (most == -1) {
-    FigyelmeztetoUzenet(kTorolt);
+    FigyelmeztetoUzenet(ToroltUzenet());
     return false;
   }
   if (most > AktualisErtek(QStringLiteral("buildno")).toInt()) {
-    FigyelmeztetoUzenet(kValtozott);
+    FigyelmeztetoUzenet(ValtozottUzenet());
     return false;
   }
   return true;
@@ -275,7 +273,7 @@ void TMunkalapnyilvForm::MunkalapTorles() {
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')) ||
       !MunkalapValtozasEllenorzes())
     return;
-  const TListazottFej listazott{AktualisErtek(QStringLiteral("buildno")).toInt(), kValtozott, kTorolt};
+  const TListazottFej listazott{AktualisErtek(QStringLiteral("buildno")).toInt(), ValtozottUzenet(), ToroltUzenet()};
   if (!KeszletBizonylatTorles(QStringLiteral("U"), id, QStringLiteral("MUNKALAP"),
                               {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")},
                               QStringLiteral("A munkalap törlése nem sikerült! Próbálja újra!"), nullptr, listazott))

@@ -26,7 +26,8 @@ int szamlaMegnyitas(const QList<int>& azonositok) {
 
 bool egySzallitobolSzamla(TSzallitolevelnyilvForm& n) {
   const int id = n.AktualisID();
-  if (!n.RaktarJog() || !SzamlaKiallitasJogosultsag(false) || !n.SajatJog("USER_OWNVIEW") || !n.TizedesekJok())
+  if (!n.RaktarJog() || !SzamlaKiallitasJogosultsag(false) || !n.SajatJog(QStringLiteral("USER_OWNVIEW")) ||
+      !n.TizedesekJok())
     return false;
   if (RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("szallitolevel"),
                  QStringLiteral("id=") + QString::number(id) + QStringLiteral(" and szamlakeszult is not null")) > 0 &&
@@ -139,7 +140,8 @@ bool TobbSzallitobolSzamla(TSzallitolevelnyilvForm& n, const QList<int>& azonosi
 }
 
 void SzallitobolTeljIgazolas(TSzallitolevelnyilvForm& n) {
-  if (!JogosultsagEllenorzes(QStringLiteral("TIG_UJ")) || !n.SajatJog("USER_OWNVIEW") || !n.TizedesekJok())
+  if (!JogosultsagEllenorzes(QStringLiteral("TIG_UJ")) || !n.SajatJog(QStringLiteral("USER_OWNVIEW")) ||
+      !n.TizedesekJok())
     return;
   if (TigKiallitas(0, n.AktualisID(), kForras, QString()) <= 0)
     return;

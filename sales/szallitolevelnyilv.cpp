@@ -61,6 +61,8 @@ TNyilvantartasBeallitas beallitas() {
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
   b.ElsoKattintasFordit = true;
+  b.Bizonylat = {QStringLiteral("Z"), QStringLiteral("SZALLITOLEVEL"), QStringLiteral("SZALLITOLEVEL"),
+                 QStringLiteral("Ezt a szállítólevelet")};
   return b;
 }
 
@@ -216,11 +218,6 @@ bool TSzallitolevelnyilvForm::RaktarJog() {
   return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("Z"), AktualisID());
 }
 
-bool TSzallitolevelnyilvForm::SajatJog(const char* kod) {
-  return SajatBizonylatJogosultsag(QString::fromLatin1(kod), AktualisErtek(QStringLiteral("felhasznalonev")).toString(),
-                                   false);
-}
-
 bool TSzallitolevelnyilvForm::TizedesekJok() {
   return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), QStringLiteral("szallitolevel")),
                                       AktualisErtek(QStringLiteral("devizanem")).toString(), false);
@@ -236,34 +233,21 @@ void TSzallitolevelnyilvForm::parancsok() {
   if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
     cimke->setText(QStringLiteral("[ Alt+N ]"));
 
-  const auto soros = [this](QAction* a, std::function<void()> munka) {
-    ParancsBekotes(a, [this, munka = std::move(munka)] {
-      if (SorDarab() > 0)
-        munka();
-    });
-  };
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_UJ")))
-      KiallitMeghiv(0, 0, 0);
-  });
-  soros(ModositAct, [this] {
-    if (!RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_MODOSIT")) || !SajatJog("USER_OWNEDIT"))
-      return;
-    if (BeallitasOlvas(QStringLiteral("Szállítólevél szigorú"), QStringLiteral("0")) == QLatin1String("1")) {
-      FigyelmeztetoUzenet(QStringLiteral("Szigorú számadású bizonylat módosítása nem lehetséges!"));
-      return;
-    }
-    if (TizedesekJok())
-      KiallitMeghiv(AktualisID(), 0, 0);
-  });
   StornoAct = Parancs(QStringLiteral("StornoAct"), QStringLiteral("Másolás ellentétes előjellel"));
-  for (auto [parancs, mod] : {std::pair{MasolasAct, 0}, std::pair{StornoAct, 1}})
-    soros(parancs, [this, mod = mod] {
-      if (JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_NYOMTATAS")) && RaktarJog() &&
-          JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_UJ")) && SajatJog("USER_OWNVIEW") && TizedesekJok())
-        KiallitMeghiv(0, AktualisID(), mod);
-    });
-  soros(ExcelAct, [this] { ExcelExport(); });
+  TBizonylatKiallitas k;
+  k.Ablak = [](int modositandoId, int masolandoId, int mod) {
+    return SzallitolevelKiallitas(BizonylatNyito<TSzallitolevel>(modositandoId, masolandoId, mod));
+  };
+  k.RaktarJog = [this] { return RaktarJog(); };
+  k.TizedesekJok = [this] { return TizedesekJok(); };
+  k.ModositasFeltetel = [] {
+    if (BeallitasOlvas(QStringLiteral("Szállítólevél szigorú"), QStringLiteral("0")) != QLatin1String("1"))
+      return true;
+    FigyelmeztetoUzenet(QStringLiteral("Szigorú számadású bizonylat módosítása nem lehetséges!"));
+    return false;
+  };
+  BizonylatParancsok(k, StornoAct);
+  SorosParancs(ExcelAct, [this] { ExcelExport(); });
 
   NyomtatasPopup = new QMenu(this);
   NyomtatasPopup->setObjectName(QStringLiteral("NyomtatasPopup"));
@@ -293,7 +277,7 @@ void TSzallitolevelnyilvForm::parancsok() {
   SzallitolevelnyilvMuveletekBekotese(*this);
 
   UAdatlapAct = Parancs(QStringLiteral("UAdatlapAct"), QStringLiteral("Partner adatlapjának megtekintése"), Qt::CTRL | Qt::Key_P);
-  soros(UAdatlapAct, [this] {
+  SorosParancs(UAdatlapAct, [this] {
     if (!JogosultsagEllenorzes(QStringLiteral("PARTNER_MEGTEKINT")))
       return;
     const int ugyfel = AktualisErtek(QStringLiteral("ugyfelid")).toInt();
@@ -305,7 +289,7 @@ void TSzallitolevelnyilvForm::parancsok() {
   ErintettTermekekAct =
       Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
   if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
-    soros(ErintettTermekekAct, [this] {
+    SorosParancs(ErintettTermekekAct, [this] {
       // The query is composed of the id only; the number is the caption.
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
           QString(), QStringLiteral("select termekid from biztetel where fejtipus='Z' and fejid=") +
@@ -372,18 +356,6 @@ void TSzallitolevelnyilvForm::menuk() {
   };
   connect(Jobbgombosmenu, &QMenu::aboutToShow, this, nyomtatasFelirat);
   connect(NyomtatasPopup, &QMenu::aboutToShow, this, nyomtatasFelirat);
-}
-
-void TSzallitolevelnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId, int mod) {
-  TSzallitolevel b;
-  b.BizonylatID = modositandoId;
-  b.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
-  b.KiallitasMod = mod;
-  const int mentett = SzallitolevelKiallitas(b);
-  if (mentett <= 0)
-    return;
-  PozicioID = mentett;
-  Frissites();
 }
 
 void TSzallitolevelnyilvForm::ValasszonTetelt(const QString& cel) {

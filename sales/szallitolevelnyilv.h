@@ -67,18 +67,13 @@ class TSzallitolevelnyilvForm : public TNyilvantartasKeret {
   // The period of the main window's opening on the issue dates, and with
   // "Mar szamlazott szallitolevelek elrejtese" both invoice questions "Nem".
   void InduloElsoalaphelyzet();
-  // The issuing window on the note modified (or 0) or copied (or 0) in the
-  // mode (1 opposite sign); the saved note becomes current.
-  void KiallitMeghiv(int modositandoId, int masolandoId, int mod);
   // The selection mode for the purpose, after its right.
   void ValasszonTetelt(const QString& cel);
   void ExcelExport();
 
-  // The rights on the note under the cursor: its lines' warehouses, the
-  // own-document right of the code against its issuer, and its stored
-  // decimals (its currency's too) against the current settings.
+  // The rights on the note under the cursor: its lines' warehouses, and
+  // its stored decimals (its currency's too) against the current settings.
   bool RaktarJog();
-  bool SajatJog(const char* kod);
   bool TizedesekJok();
 
  protected:

@@ -49,8 +49,6 @@ QString szamCim(const TSzallitolevelnyilvForm& n) {
   return QStringLiteral("Bizonylatszám (") + ertek(n, "bizonylatszam") + QLatin1Char(')');
 }
 
-const QString kValtozott = QStringLiteral("Ezt a szállítólevelet egy másik felhasználó módosította! Frissítse a listát!");
-
 // The note's print from the saved tables on the device.
 bool nyomtatas(int id, const QString& eszkoz) {
   TSzallitolevelNyomtForm nyomtatas;
@@ -58,22 +56,31 @@ bool nyomtatas(int id, const QString& eszkoz) {
 }
 
 // What the delete's transaction found.
-enum class TTorles { Torolve, Valtozott, Hiba };
+enum class TTorles { Torolve, Valtozott, Minusz, Hiba };
+struct TTorlesMegallitas {
+  TTorles ok;
+};
 
 // The note, its lines and address row go, and the invoice it was made from
-// forgets it; only while the note's build counter is still the listed one.
-TTorles torlesEgyben(int id, int buildno, const QString& szam) {
-  bool valtozott = false;
-  const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    if (q.ExecSQL(QStringLiteral("delete from szallitolevel where id=? and buildno<=?"), {id, buildno}) == 0) {
-      valtozott = true;
-      return;
-    }
-    q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});
-    q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
-    q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"), {szam});
-  });
-  return !kesz ? TTorles::Hiba : valtozott ? TTorles::Valtozott : TTorles::Torolve;
+// forgets it; only while the note's build counter is still the listed one
+// and, where the company forbids it, no stock goes below zero without the
+// note under the locks of its products.
+TTorles torlesEgyben(int id, int buildno, const QString& szam, bool minusz) {
+  try {
+    const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+      if (q.ExecSQL(QStringLiteral("delete from szallitolevel where id=? and buildno<=?"), {id, buildno}) == 0)
+        throw TTorlesMegallitas{TTorles::Valtozott};
+      if (minusz && BizonylatMinuszKeszletZarolva(q.kapcsolat(), kZ, id, true))
+        throw TTorlesMegallitas{TTorles::Minusz};
+      q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});
+      q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
+      q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"),
+                {szam});
+    });
+    return kesz ? TTorles::Torolve : TTorles::Hiba;
+  } catch (const TTorlesMegallitas& m) {
+    return m.ok;
+  }
 }
 
 }  // namespace
@@ -81,19 +88,19 @@ TTorles torlesEgyben(int id, int buildno, const QString& szam) {
 bool SzallitolevelValtozasEllenorzes(TSzallitolevelnyilvForm& n) {
   const int most = BuildnoLekerdezes(MainConnection, n.AktualisID(), QStringLiteral("szallitolevel"));
   if (most == -1) {
-    FigyelmeztetoUzenet(QStringLiteral("Ezt a szállítólevelet egy másik felhasználó már kitörölte! Frissítse a listát!"));
+    FigyelmeztetoUzenet(n.ToroltUzenet());
     return false;
   }
   if (most > n.AktualisErtek(QStringLiteral("buildno")).toInt()) {
-    FigyelmeztetoUzenet(kValtozott);
+    FigyelmeztetoUzenet(n.ValtozottUzenet());
     return false;
   }
   return true;
 }
 
 void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
-  if (!n.RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_TOROL")) || !n.SajatJog("USER_OWNDELETE") ||
-      szigoru(QStringLiteral("Szigorú számadású bizonylat törlése nem lehetséges!")))
+  if (!n.RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_TOROL")) ||
+      !n.SajatJog(QStringLiteral("USER_OWNDELETE")) || szigoru(QStringLiteral("Szigorú számadású bizonylat törlése nem lehetséges!")))
     return;
   const int id = n.AktualisID();
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a szállítólevelet?"), szamCim(n)))
@@ -108,12 +115,15 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
                      QStringLiteral("Figyelem")))
     return;
   const QString termekek = beallitasIgen("Minimális készlet figyelmeztetés") ? BizonylatTermekeiLista(kZ, id) : QString();
-  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(kZ, id, true))
+  const bool minusz = beallitasIgen("Készlet nem mehet mínuszba");
+  if (minusz && BizonylatMinuszKeszletEllenorzes(kZ, id, true))
     return;
   const TTorles eredmeny =
-      torlesEgyben(id, n.AktualisErtek(QStringLiteral("buildno")).toInt(), ertek(n, "bizonylatszam"));
+      torlesEgyben(id, n.AktualisErtek(QStringLiteral("buildno")).toInt(), ertek(n, "bizonylatszam"), minusz);
   if (eredmeny == TTorles::Valtozott)
-    FigyelmeztetoUzenet(kValtozott);
+    FigyelmeztetoUzenet(n.ValtozottUzenet());
+  else if (eredmeny == TTorles::Minusz)
+    FigyelmeztetoUzenet(MinuszKeszletTiltasUzenet());
   else if (eredmeny == TTorles::Hiba)
     FigyelmeztetoUzenet(QStringLiteral("A szállítólevél törlése nem sikerült! Próbálja újra!"));
   else if (!termekek.isEmpty())
@@ -125,55 +135,11 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
 // Every line of the note moves stock (minus its quantity) or none does; the
 // head's mark with it, while the note is still as listed.
 void SzallitolevelKeszletMozgas(TSzallitolevelnyilvForm& n) {
-  if (!n.RaktarJog() || !JogosultsagEllenorzes(QStringLiteral("KESZLETMOZGAS_MEGVALTOZTATASA")) ||
-      !n.SajatJog("USER_OWNEDIT"))
-    return;
-  const int id = n.AktualisID();
-  const auto valasz = Kerdes(QStringLiteral("Szeretné, hogy ez a szállítólevél mozgassa a raktárkészletet?"), szamCim(n),
-                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
-  if (valasz != QMessageBox::Yes && valasz != QMessageBox::No)
-    return;
-  const bool be = valasz == QMessageBox::Yes;
-  {
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select keszletkezeles from szallitolevel where id=?"), {id});
-    if (q.Eof() || (q.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T")) == be)
-      return;
-  }
-  if (KeszletFoglalasErintett(kZ, id, QString(), false) && !KeszletFoglalasFigyelmeztetes(kZ, id, !be))
-    return;
-  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(kZ, id, !be))
-    return;
-  bool valtozott = false;
-  const int buildno = n.AktualisErtek(QStringLiteral("buildno")).toInt();
-  const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    if (q.ExecSQL(QStringLiteral("update szallitolevel set buildno=buildno+1, keszletkezeles=") +
-                      (be ? QStringLiteral("'T'") : QStringLiteral("NULL")) +
-                      QStringLiteral(" where id=? and buildno<=?"),
-                  {id, buildno}) == 0) {
-      valtozott = true;
-      return;
-    }
-    q.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
-                  (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
-                  QStringLiteral(" where fejtipus='Z' and fejid=?"),
-              {id});
-  });
-  if (!kesz || valtozott) {
-    FigyelmeztetoUzenet(valtozott ? kValtozott
-                                  : QStringLiteral("A készletmozgás megváltoztatása nem sikerült! Próbálja újra!"));
-    return;
-  }
-  TajekoztatoUzenet(QStringLiteral("A szállítólevél készletmozgása ") +
-                    (be ? QStringLiteral("bekapcsolva") : QStringLiteral("kikapcsolva")) + QLatin1Char('!'));
-  if (beallitasIgen("Minimális készlet figyelmeztetés"))
-    MinimumKeszletFigyelmeztetes(kZ, QString::number(id), QString());
-  n.PozicioID = id;
-  n.Frissites();
+  n.KeszletmozgasValtas(QStringLiteral("szállítólevél"), szamCim(n));
 }
 
 void SzallitolevelNyomtatas(TSzallitolevelnyilvForm& n) {
-  if (JogosultsagEllenorzes(kNyomtatasJog) && n.SajatJog("USER_OWNVIEW"))
+  if (JogosultsagEllenorzes(kNyomtatasJog) && n.SajatJog(QStringLiteral("USER_OWNVIEW")))
     nyomtatas(n.AktualisID(), QStringLiteral("Screen"));
 }
 
@@ -234,7 +200,7 @@ void SzallitolevelekKotegeltNyomtatasa(TSzallitolevelnyilvForm& n) {
 }
 
 void SzallitolevelEmailKuldes(TSzallitolevelnyilvForm& n) {
-  if (!JogosultsagEllenorzes(kNyomtatasJog) || !n.SajatJog("USER_OWNVIEW"))
+  if (!JogosultsagEllenorzes(kNyomtatasJog) || !n.SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   n.wwDBGrid1->setEnabled(false);
   const auto vissza = qScopeGuard([&n] { n.wwDBGrid1->setEnabled(true); });
@@ -268,10 +234,7 @@ void KapcsolodoSzamlak(TSzallitolevelnyilvForm& n) {
 void SzallitolevelnyilvMuveletekBekotese(TSzallitolevelnyilvForm& nyilv) {
   TSzallitolevelnyilvForm* n = &nyilv;
   const auto soros = [n](QAction* a, void (*munka)(TSzallitolevelnyilvForm&)) {
-    TNyilvantartasKeret::ParancsBekotes(a, [n, munka] {
-      if (n->SorDarab() > 0)
-        munka(*n);
-    });
+    n->SorosParancs(a, [n, munka] { munka(*n); });
   };
   soros(nyilv.ToroltAct, &SzallitolevelTorles);
   soros(nyilv.KeszletMozgasAct, &SzallitolevelKeszletMozgas);
@@ -297,7 +260,8 @@ void SzallitolevelnyilvMuveletekBekotese(TSzallitolevelnyilvForm& nyilv) {
   });
   if (FoablakAblakok().GarancialevelnyomtForm)
     soros(nyilv.GarancialevelAct, [](TSzallitolevelnyilvForm& m) {
-      if (!JogosultsagEllenorzes(QStringLiteral("GARANCIALEVEL_NYOMTATAS")) || !m.SajatJog("USER_OWNVIEW"))
+      if (!JogosultsagEllenorzes(QStringLiteral("GARANCIALEVEL_NYOMTATAS")) ||
+          !m.SajatJog(QStringLiteral("USER_OWNVIEW")))
         return;
       const QDate kelt = m.AktualisErtek(QStringLiteral("kelt")).toDate();
       GarancialevelMeghivas(kZ, m.AktualisID(), kelt, kelt, false);

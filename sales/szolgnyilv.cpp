@@ -18,7 +18,6 @@
 #include "masterdata/nyilvexport.h"
 #include "masterdata/nyilvlistaexport.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/gombmenu.h"
 #include "sales/szolgbizonylat.h"
@@ -68,9 +67,19 @@ TNyilvOszlop TSzolgNyilvKeret::Oszlop(const char* mezo, const char* felirat, int
   return TNyilvOszlop{QString::fromLatin1(mezo), QString::fromUtf8(felirat), szelesseg, lathato, igazitas};
 }
 
+namespace {
+
+// The settings with the kind's stored document.
+TNyilvantartasBeallitas bizonylattal(TNyilvantartasBeallitas b, const TSzolgNyilvLeiras& l) {
+  b.Bizonylat = {l.Fajta->Betu, l.Fajta->Tabla, l.JogElotag, l.Fajta->Ezt};
+  return b;
+}
+
+}  // namespace
+
 TSzolgNyilvKeret::TSzolgNyilvKeret(const TNyilvantartasBeallitas& beallitas, const TSzolgNyilvLeiras& leiras,
                                    TSzolgSzuresKeret* szuro, QWidget* parent)
-    : TNyilvantartasKeret(beallitas, szuro, parent), Leiras(leiras), m_szuro(szuro) {
+    : TNyilvantartasKeret(bizonylattal(beallitas, leiras), szuro, parent), Leiras(leiras), m_szuro(szuro) {
   KeresoOszlop = QStringLiteral("UGYFELNEV");
   parancsok();
 }
@@ -143,16 +152,13 @@ void TSzolgNyilvKeret::parancsok() {
   UjAction->setText(Leiras.UjFelirat);
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
     gomb->setText(Leiras.UjFelirat);
-  ParancsBekotes(UjAction, [this, jogos] {
-    if (jogos("_UJ"))
-      KiallitMeghiv(0, 0);
-  });
-  SorosParancs(ModositAct, [this, jogos] {
-    if (jogos("_MODOSIT") && SajatJog(QStringLiteral("USER_OWNEDIT")) && tizedesekJok())
-      KiallitMeghiv(AktualisID(), 0);
-  });
-  AtalakitasParancs(MasolasAct, [jogos] { return jogos("_UJ") && jogos("_NYOMTATAS"); },
-                    [this] { KiallitMeghiv(0, AktualisID()); });
+  TBizonylatKiallitas k;
+  k.Ablak = [this](int modositandoId, int masolandoId, int) {
+    return Kiallitas(modositandoId, modositandoId > 0 ? modositandoId : masolandoId);
+  };
+  k.RaktarJog = [this] { return RaktarJog(); };
+  k.TizedesekJok = [this] { return tizedesekJok(); };
+  BizonylatParancsok(k);
   SorosParancs(ToroltAct, [this, jogos] {
     if (jogos("_TOROL") && SajatJog(QStringLiteral("USER_OWNDELETE")))
       Torles();
@@ -208,35 +214,24 @@ void TSzolgNyilvKeret::parancsok() {
   BoritekParancs(BoritekAct);
 }
 
-void TSzolgNyilvKeret::KiallitMeghiv(int modositandoId, int masolandoId) {
-  const int mentett = Kiallitas(modositandoId, modositandoId > 0 ? modositandoId : masolandoId);
-  if (mentett <= 0)
-    return;
-  PozicioID = mentett;
-  Frissites();
-}
-
 void TSzolgNyilvKeret::Torles() {
   const int id = AktualisID();
   if (!IgenNemKerdes(Leiras.TorlesKerdes, QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
     return;
-  if (TorlesElott(id)) {
-    const TSzolgFajta& f = *Leiras.Fajta;
-    bool torolve = false;
-    try {
-      torolve = EgysegkentFut(MainConnection, [&f, id](Lekerdezes& q) {
-        const QVariantList p{id};
-        q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), p);
-        q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), p);
-        q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = '") + f.Betu + QStringLiteral("' and FEJID = ?"), p);
-      });
-    } catch (const AdatbazisHiba& e) {
-      if (e.kapcsolatMegszakadt())
-        throw;
-    }
-    if (!torolve)
-      FigyelmeztetoUzenet(Leiras.TorlesHiba);
-  }
+  if (!TorlesElott(id))
+    return;
+  // Only the document as listed.
+  const TSzolgFajta& f = *Leiras.Fajta;
+  TListazottModositas m;
+  m.Munka = [&f, id](Lekerdezes& q) {
+    const QVariantList p{id};
+    q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), p);
+    q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), p);
+    q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"), {f.Betu, id});
+  };
+  m.Hiba = Leiras.TorlesHiba;
+  if (!ListazottModositas(m))
+    return;
   PozicioID = id;
   Frissites();
 }
@@ -276,20 +271,19 @@ void TSzolgNyilvKeret::AllapotKezeles(const QString& hibaUzenet, const QString& 
 }
 
 void TSzolgNyilvKeret::StatuszAllit(const QString& statusz) {
-  if (SorDarab() == 0 || AktualisErtek(QStringLiteral("statusz")).toString() == statusz)
+  const QString listazott = AktualisErtek(QStringLiteral("statusz")).toString();
+  if (SorDarab() == 0 || listazott == statusz)
     return;
-  const int id = AktualisID();
-  try {
-    Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("update ") + Leiras.Fajta->Tabla.toLower() +
-                  QStringLiteral(" set buildno=buildno+1,statusz=? where id=?"),
-              {statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz), id});
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-    FigyelmeztetoUzenet(m_statuszHiba);
-  }
-  PozicioID = id;
+  // Only while the document stands as listed, in the listed status.
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("statusz=?");
+  m.Ertekek = {statusz.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(statusz)};
+  m.Feltetel = QStringLiteral(" and coalesce(statusz,'')=coalesce(?,'')");
+  m.FeltetelErtekek = {listazott};
+  m.Hiba = m_statuszHiba;
+  if (!ListazottModositas(m))
+    return;
+  PozicioID = AktualisID();
   Frissites();
 }
 

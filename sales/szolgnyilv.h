@@ -72,18 +72,16 @@ class TSzolgNyilvKeret : public TNyilvantartasKeret {
   QMenu* AllapotPopup = nullptr;
 
   // The current document's status: "T" accepted, "F" rejected, empty in
-  // progress; the same status writes nothing, a failure is told; the list
-  // is rebuilt on it.
+  // progress, only while it stands as listed; the same status writes
+  // nothing, a failure is told; the list is rebuilt on it.
   void StatuszAllit(const QString& statusz);
 
   // The list print's totals over the list table.
   TDevizankentiOsszesen Osszesen() const;
 
-  // The issuing window on the document modified (or 0) or copied (or 0);
-  // the saved one becomes current.
-  void KiallitMeghiv(int modositandoId, int masolandoId);
   // Asks, then deletes the current document with its lines and address row
-  // in one transaction; the list is rebuilt after "Igen".
+  // in one transaction, only while it stands as listed; the list is rebuilt
+  // after "Igen".
   void Torles();
   void ExcelExport();
 
@@ -98,6 +96,9 @@ class TSzolgNyilvKeret : public TNyilvantartasKeret {
   virtual std::unique_ptr<TListanyomtKeret> ListaNyomtatoAblak() = 0;
   // Before the delete: false keeps the document.
   virtual bool TorlesElott(int) { return true; }
+  // The user may handle the current document's warehouses (a kind with
+  // stock lines).
+  virtual bool RaktarJog() { return true; }
 
   // "Állapot" (Alt+T) with its menu, a button of the picture at that place
   // of the panel: the right

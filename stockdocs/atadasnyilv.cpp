@@ -52,6 +52,8 @@ TNyilvantartasBeallitas beallitas() {
   b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Bizonylatok áttekintésénél ugrás az elejére"),
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("W"), QStringLiteral("ATADAS"), QStringLiteral("ATADAS"),
+                 QStringLiteral("Ezt az átadást")};
   return b;
 }
 
@@ -148,36 +150,20 @@ bool TAtadasnyilvForm::eventFilter(QObject* o, QEvent* e) {
 
 // ---- commands ----
 
-bool TAtadasnyilvForm::sajat(const QString& jog) {
-  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
-}
-
 void TAtadasnyilvForm::parancsok() {
   UjAction->setText(QStringLiteral("Új átadás"));
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
     gomb->setText(UjAction->text());
-  const auto soros = [this](QAction* a, std::function<void()> munka) {
-    ParancsBekotes(a, [this, munka = std::move(munka)] {
-      if (SorDarab() > 0)
-        munka();
-    });
+  TBizonylatKiallitas k;
+  k.Ablak = [](int modositandoId, int masolandoId, int) {
+    if (AblakHatterbenNyitva({QStringLiteral("BizonylatKiallitTetelForm")}))
+      return 0;
+    return AtadasKiallitas(BizonylatNyito<TAtadas>(modositandoId, masolandoId, 0));
   };
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("ATADAS_UJ")))
-      KiallitMeghiv(0, 0);
-  });
-  soros(ModositAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("ATADAS_MODOSIT")) && sajat(QStringLiteral("USER_OWNEDIT")) &&
-        tizedesekJok())
-      KiallitMeghiv(AktualisID(), 0);
-  });
-  soros(MasolasAct, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("ATADAS_UJ")) && JogosultsagEllenorzes(QStringLiteral("ATADAS_NYOMTATAS")) &&
-        sajat(QStringLiteral("USER_OWNVIEW")) && tizedesekJok())
-      KiallitMeghiv(0, AktualisID());
-  });
-  soros(ToroltAct, [this] { Torles(); });
-  soros(ExcelAct, [this] {
+  k.TizedesekJok = [this] { return tizedesekJok(); };
+  BizonylatParancsok(k);
+  SorosParancs(ToroltAct, [this] { Torles(); });
+  SorosParancs(ExcelAct, [this] {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     const QString fajl = ExportFajlValasztas(QStringLiteral("Átadások listája"));
@@ -186,10 +172,10 @@ void TAtadasnyilvForm::parancsok() {
   });
 
   BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), QStringLiteral("Bizonylat nyomtatása"));
-  soros(BizNyomtatasAct, [this] { BizonylatNyomtatas(); });
+  SorosParancs(BizNyomtatasAct, [this] { BizonylatNyomtatas(); });
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
-  soros(ListaNyomtatasAct, [this] {
+  SorosParancs(ListaNyomtatasAct, [this] {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     TAtadaslistanyomtForm nyomtatas(this, this);
@@ -214,13 +200,13 @@ void TAtadasnyilvForm::parancsok() {
     BevetelezettTermekekVonalkodNyomtatasa(QStringLiteral("W"), AktualisID(), q, termekenkentEgy);
   };
   VonalkodNyomtAct = Parancs(QStringLiteral("VonalkodNyomtAct"), QStringLiteral("Az átadott mennyiség alapján"));
-  soros(VonalkodNyomtAct, [vonalkod] { vonalkod(false); });
+  SorosParancs(VonalkodNyomtAct, [vonalkod] { vonalkod(false); });
   VonalkodNyomtAct2 = Parancs(QStringLiteral("VonalkodNyomtAct2"), QStringLiteral("Azonos mennyiséggel"));
-  soros(VonalkodNyomtAct2, [vonalkod] { vonalkod(true); });
+  SorosParancs(VonalkodNyomtAct2, [vonalkod] { vonalkod(true); });
   ErintettTermekekAct =
       Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
   if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
-    soros(ErintettTermekekAct, [this] {
+    SorosParancs(ErintettTermekekAct, [this] {
       const QString id = QString::number(AktualisID());
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
           QString(), QStringLiteral("select termekid from biztetel where fejtipus='W' and fejid=") + id +
@@ -249,29 +235,15 @@ bool TAtadasnyilvForm::tizedesekJok() {
                                       Foablak().FoDevizanem, false);
 }
 
-bool TAtadasnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId) {
-  if (AblakHatterbenNyitva({QStringLiteral("BizonylatKiallitTetelForm")}))
-    return false;
-  TAtadas adatok;
-  adatok.BizonylatID = modositandoId;
-  adatok.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
-  const int mentett = AtadasKiallitas(adatok);
-  if (mentett <= 0)
-    return false;
-  PozicioID = mentett;
-  Frissites();
-  return true;
-}
-
 void TAtadasnyilvForm::BizonylatNyomtatas() {
-  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_NYOMTATAS")) || !sajat(QStringLiteral("USER_OWNVIEW")))
+  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_NYOMTATAS")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   TAtadasNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
 }
 
 void TAtadasnyilvForm::Torles() {
-  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_TOROL")) || !sajat(QStringLiteral("USER_OWNDELETE")))
+  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_TOROL")) || !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   const int id = AktualisID();
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt az átadást?"),

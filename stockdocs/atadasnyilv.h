@@ -29,9 +29,6 @@ class TAtadasnyilvForm : public TNyilvantartasKeret {
 
   // The starting period of the menu's opening.
   void InduloElsoalaphelyzet();
-  // The entry window: the transfer modified (or 0) or copied (or 0); true
-  // when it saved. The saved transfer becomes current.
-  bool KiallitMeghiv(int modositandoId, int masolandoId);
   // Deletes the current transfer after the question and the refusals.
   void Torles();
   // The current transfer in the preview, which can print it.
@@ -47,7 +44,6 @@ class TAtadasnyilvForm : public TNyilvantartasKeret {
   void parancsok();
   void menuk();
   bool tizedesekJok();
-  bool sajat(const QString& jog);
 };
 
 // Installs the main window's "Raktárközi átadások" and "Új raktárközi

@@ -52,6 +52,8 @@ TNyilvantartasBeallitas beallitas() {
   b.ElsoSorra = RegistryOlvas(true, kBeallitasok, QStringLiteral("Számlák áttekintésénél ugrás az elejére"),
                               QStringLiteral("0")) == QLatin1String("1");
   b.OszlopLablec = true;
+  b.Bizonylat = {QString(), QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("GYARTASBIZONYLAT"),
+                 QStringLiteral("Ezt a gyártási bizonylatot")};
   return b;
 }
 
@@ -175,15 +177,12 @@ QHash<QString, QString> TGyartasnyilvForm::OszlopLablecek() {
 
 QString TGyartasnyilvForm::fejTipus() const { return AktualisErtek(QStringLiteral("fejtipus")).toString(); }
 
-bool TGyartasnyilvForm::bizonylatJogok(const QStringList& jogok, const QString& sajatJog) {
-  const int id = AktualisID();
-  if (!BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), fejTipus(), id))
-    return false;
-  for (const QString& jog : jogok)
-    if (!JogosultsagEllenorzes(jog))
-      return false;
-  return SajatJog(sajatJog) &&
-         TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(id, QStringLiteral("gyartasbizonylat")),
+bool TGyartasnyilvForm::raktarJog() {
+  return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), fejTipus(), AktualisID());
+}
+
+bool TGyartasnyilvForm::tizedesekJok() {
+  return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), QStringLiteral("gyartasbizonylat")),
                                       Foablak().FoDevizanem, false);
 }
 
@@ -193,29 +192,30 @@ void TGyartasnyilvForm::parancsok() {
     gomb->setText(UjAction->text());
   MasolasAct->setText(QStringLiteral("Meglévő alapján új gyártás (másolás)"));
   ToroltAct->setText(QStringLiteral("Gyártás törlése"));
-  const QString uj = QStringLiteral("GYARTASBIZONYLAT_UJ");
-  ParancsBekotes(UjAction, [this, uj] {
-    if (JogosultsagEllenorzes(uj))
-      KiallitMeghiv(0, 0, QStringLiteral("G"));
-  });
+  // An assembly ("G") or a disassembly ("Y"): a new one is an assembly, a
+  // stored one of its own kind; the mode 1 turns it to the other kind.
+  TBizonylatKiallitas k;
+  k.Ablak = [this](int modositandoId, int masolandoId, int mod) {
+    if (AblakHatterbenNyitva({QStringLiteral("BizonylatKiallitTetelForm")}))
+      return 0;
+    const QString alap = modositandoId == 0 && masolandoId == 0 ? QStringLiteral("G") : fejTipus();
+    TGyartas adatok = BizonylatNyito<TGyartas>(modositandoId, masolandoId, 0);
+    adatok.FejTipus = mod == 0 ? alap : alap == QLatin1String("G") ? QStringLiteral("Y") : QStringLiteral("G");
+    return GyartasKiallitas(adatok);
+  };
+  k.RaktarJog = [this] { return raktarJog(); };
+  k.TizedesekJok = [this] { return tizedesekJok(); };
+  BizonylatParancsok(k);
   UjSzetszerelesAct = Parancs(QStringLiteral("UjSzetszerelesAct"), QStringLiteral("Új szétszerelés rögzítése"));
-  ParancsBekotes(UjSzetszerelesAct, [this, uj] {
-    if (JogosultsagEllenorzes(uj))
-      KiallitMeghiv(0, 0, QStringLiteral("Y"));
-  });
-  SorosParancs(ModositAct, [this] {
-    if (bizonylatJogok({QStringLiteral("GYARTASBIZONYLAT_MODOSIT")}, QStringLiteral("USER_OWNEDIT")))
-      KiallitMeghiv(AktualisID(), 0, fejTipus());
-  });
-  SorosParancs(MasolasAct, [this, uj] {
-    if (JogosultsagEllenorzes(QStringLiteral("GYARTASBIZONYLAT_NYOMTATAS")) &&
-        bizonylatJogok({uj}, QStringLiteral("USER_OWNVIEW")))
-      KiallitMeghiv(0, AktualisID(), fejTipus());
+  ParancsBekotes(UjSzetszerelesAct, [this] {
+    if (JogosultsagEllenorzes(QStringLiteral("GYARTASBIZONYLAT_UJ")))
+      BizonylatKiallitas(0, 0, 1);
   });
   ForditottAct = Parancs(QStringLiteral("ForditottAct"), QStringLiteral("Korábbi összeszerelés alapján szétszerelés"));
-  SorosParancs(ForditottAct, [this, uj] {
-    if (bizonylatJogok({uj}, QStringLiteral("USER_OWNVIEW")))
-      KiallitMeghiv(0, AktualisID(), fejTipus() == QLatin1String("G") ? QStringLiteral("Y") : QStringLiteral("G"));
+  SorosParancs(ForditottAct, [this] {
+    if (raktarJog() && JogosultsagEllenorzes(QStringLiteral("GYARTASBIZONYLAT_UJ")) &&
+        SajatJog(QStringLiteral("USER_OWNVIEW")) && tizedesekJok())
+      BizonylatKiallitas(0, AktualisID(), 1);
   });
   SorosParancs(ToroltAct, [this] { Torles(); });
   SorosParancs(ExcelAct, [this] { excel(); });
@@ -333,21 +333,6 @@ void TGyartasnyilvForm::excel() {
     return {};
   };
   ExportIras(tabla, fajl);
-}
-
-bool TGyartasnyilvForm::KiallitMeghiv(int modositandoId, int masolandoId, const QString& tipus) {
-  if (AblakHatterbenNyitva({QStringLiteral("BizonylatKiallitTetelForm")}))
-    return false;
-  TGyartas adatok;
-  adatok.BizonylatID = modositandoId;
-  adatok.ForrasID = modositandoId != 0 ? modositandoId : masolandoId;
-  adatok.FejTipus = tipus;
-  const int mentett = GyartasKiallitas(adatok);
-  if (mentett <= 0)
-    return false;
-  PozicioID = mentett;
-  Frissites();
-  return true;
 }
 
 void TGyartasnyilvForm::Torles() {

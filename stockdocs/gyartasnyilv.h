@@ -36,9 +36,6 @@ class TGyartasnyilvForm : public TNyilvantartasKeret {
 
   // The starting period of the menu's opening.
   void InduloElsoalaphelyzet();
-  // The entry window: the document modified (or 0) or copied (or 0) as the
-  // kind; true when it saved. The saved document becomes current.
-  bool KiallitMeghiv(int modositandoId, int masolandoId, const QString& fejTipus);
   // Deletes the current document after the question and the refusals.
   void Torles();
   // Whether the list shows the warehouse column.
@@ -56,9 +53,9 @@ class TGyartasnyilvForm : public TNyilvantartasKeret {
   void egyebParancsok();
   void menuk();
   QString fejTipus() const;
-  // The row's warehouse rights, the right, the own-document right and the
-  // decimal settings, in that order.
-  bool bizonylatJogok(const QStringList& jogok, const QString& sajatJog);
+  // The row's warehouse rights; its stored decimals fit the settings.
+  bool raktarJog();
+  bool tizedesekJok();
   void excel();
 };
 

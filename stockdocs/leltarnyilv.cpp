@@ -44,6 +44,8 @@ TNyilvantartasBeallitas beallitas() {
   b.NevMezo = QStringLiteral("CIM");
   b.MasodikRendezoMezo = QStringLiteral("ID");
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("L"), QStringLiteral("LELTAR"), QStringLiteral("LELTAR"),
+                 QStringLiteral("Ezt a leltárkorrekciót")};
   return b;
 }
 
@@ -124,41 +126,34 @@ bool TLeltarnyilvForm::eventFilter(QObject* o, QEvent* e) {
 
 // ---- commands ----
 
-bool TLeltarnyilvForm::sajat(const QString& jog) {
-  return SajatBizonylatJogosultsag(jog, AktualisErtek(QStringLiteral("felhasznalonev")).toString(), false);
-}
-
 void TLeltarnyilvForm::parancsok() {
   UjAction->setText(QStringLiteral("Új tétel"));
   MasolasAct->setVisible(false);
   for (const char* nev : {"MasolasBtn", "MasolasBtnBillentyu"})
     if (QWidget* w = findChild<QWidget*>(QString::fromLatin1(nev)))
       w->hide();
-  const auto soros = [this](QAction* a, std::function<void()> munka) {
-    ParancsBekotes(a, [this, munka = std::move(munka)] {
-      if (SorDarab() > 0)
-        munka();
-    });
-  };
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("LELTAR_UJ")))
-      KiallitMeghiv(0);
-  });
-  soros(ModositAct, [this] {
-    const int id = AktualisID();
-    if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_MODOSIT")) ||
-        !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("L"), id) ||
-        !sajat(QStringLiteral("USER_OWNEDIT")) ||
-        !TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(id, QStringLiteral("leltar")), Foablak().FoDevizanem,
-                                      true))
-      return;
+  TBizonylatKiallitas k;
+  k.Masolhato = false;
+  k.Ablak = [this](int modositandoId, int, int) {
+    if (modositandoId == 0)
+      return LeltarKiallitas(0);
     wwDBGrid1->setEnabled(false);
-    KiallitMeghiv(id);
+    const int mentett = LeltarKiallitas(modositandoId);
     wwDBGrid1->setEnabled(true);
     wwDBGrid1->setFocus();
-  });
-  soros(ToroltAct, [this] { Torles(); });
-  soros(ExcelAct, [this] {
+    return mentett;
+  };
+  k.RaktarJog = [this] {
+    return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("L"),
+                                      AktualisID());
+  };
+  k.TizedesekJok = [this] {
+    return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), QStringLiteral("leltar")),
+                                        Foablak().FoDevizanem, true);
+  };
+  BizonylatParancsok(k);
+  SorosParancs(ToroltAct, [this] { Torles(); });
+  SorosParancs(ExcelAct, [this] {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     const QString fajl = ExportFajlValasztas(QStringLiteral("Leltárkorrekciók listája"));
@@ -176,10 +171,10 @@ void TLeltarnyilvForm::parancsok() {
   });
 
   JegyzokonyvAct = Parancs(QStringLiteral("JegyzokonyvAct"), QStringLiteral("Jegyzőkönyv nyomtatása"));
-  soros(JegyzokonyvAct, [this] { JegyzokonyvNyomtatas(); });
+  SorosParancs(JegyzokonyvAct, [this] { JegyzokonyvNyomtatas(); });
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
-  soros(ListaNyomtatasAct, [this] {
+  SorosParancs(ListaNyomtatasAct, [this] {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     TLeltarlistanyomtForm nyomtatas(this, this);
@@ -200,7 +195,7 @@ void TLeltarnyilvForm::parancsok() {
   ErintettTermekekAct =
       Parancs(QStringLiteral("ErintettTermekekAct"), QStringLiteral("Érintett termékek megtekintése"), Qt::CTRL | Qt::Key_T);
   if (FoablakAblakok().TermeknyilvantartasMegnyitasa)
-    soros(ErintettTermekekAct, [this] {
+    SorosParancs(ErintettTermekekAct, [this] {
       const QString id = QString::number(AktualisID());
       FoablakAblakok().TermeknyilvantartasMegnyitasa(
           QString(), QStringLiteral("select termekid from biztetel where fejtipus='L' and fejid=") + id +
@@ -215,24 +210,15 @@ void TLeltarnyilvForm::parancsok() {
   EgyebMenu->addAction(ErintettTermekekAct);
 }
 
-bool TLeltarnyilvForm::KiallitMeghiv(int modositandoId) {
-  const int mentett = LeltarKiallitas(modositandoId);
-  if (mentett <= 0)
-    return false;
-  PozicioID = mentett;
-  Frissites();
-  return true;
-}
-
 void TLeltarnyilvForm::JegyzokonyvNyomtatas() {
-  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_NYOMTATAS")) || !sajat(QStringLiteral("USER_OWNVIEW")))
+  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_NYOMTATAS")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   TLeltarNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
 }
 
 void TLeltarnyilvForm::Torles() {
-  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_TOROL")) || !sajat(QStringLiteral("USER_OWNDELETE")))
+  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_TOROL")) || !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   const int id = AktualisID();
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a leltárkorrekciót?"),

@@ -26,9 +26,6 @@ class TLeltarnyilvForm : public TNyilvantartasKeret {
 
   // The starting period of the menu's opening.
   void InduloElsoalaphelyzet();
-  // The entry window for the correction (0 = new); true when it saved. The
-  // saved correction becomes current.
-  bool KiallitMeghiv(int modositandoId);
   // Deletes the current correction after the question and the refusals.
   void Torles();
   // The current correction's record sheet in the preview, which can print it.
@@ -42,7 +39,6 @@ class TLeltarnyilvForm : public TNyilvantartasKeret {
 
  private:
   void parancsok();
-  bool sajat(const QString& jog);
 };
 
 // Installs the main window's "Leltárkorrekciók áttekintése" and "Új

@@ -90,6 +90,20 @@ TEST_F(MegrendelesAllapot, StatusMenuWritesDateReservationAndBuild) {
     EXPECT_EQ(allapot(id), e.vart);
     EXPECT_EQ(Ui().szovegek(), e.uzenetek);
   }
+  // Another workstation's change since the list was built: nothing is
+  // written, the warning comes and the list shows the stored order.
+  TaroltMegrendeles(++id, {{"statusz", "F"}});
+  {
+    auto n = nyitas(id);
+    Sql(MainConnection, QStringLiteral("update megrendeles set statusz='K', buildno=buildno+1 where id=%1").arg(id));
+    Ui().torles();
+    n->MegrendelesStatuszAllit(QString(), false);
+    EXPECT_EQ(allapot(id), (QStringList{"K", "-", "-", "1"}));
+    EXPECT_EQ(Ui().szovegek(),
+              QStringList{QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította! Frissítse a listát!")});
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+    EXPECT_EQ(n->AktualisErtek(QStringLiteral("statusz")).toString(), QStringLiteral("K"));
+  }
   TaroltMegrendeles(++id, {{"statusz", "F"}}, {{1, 1}, {0, 2}});
   auto n = nyitas(id);
   Ui().torles();

@@ -330,6 +330,53 @@ TEST_F(BevetelezesnyilvTeszt, LinksToIncomingInvoices) {
   EXPECT_EQ(talalt, szamla);
 }
 
+// Another workstation links the receipt meanwhile and still holds its
+// transaction when this one writes: the link waits, sees the other's link
+// and is refused (no success, the list rebuilt); the unlink removes only the
+// link the user saw, not the one another workstation made since.
+TEST_F(BevetelezesnyilvTeszt, LinkAndUnlinkKeepAnotherWorkstationsLink) {
+  const int x = BejovoSzamla(QStringLiteral("HUF"), 1, QDate(2026, 3, 2));
+  const int y = BejovoSzamla(QStringLiteral("HUF"), 1, QDate(2026, 3, 3));
+  bevet(1, szallito, {{alma, 1, 100, {}}});
+  bevet(2, szallito, {{alma, 1, 100, {}}}, {{"bejszlaid", x}});
+  const auto valaszto = [y](QDialog* d) {
+    auto* b = static_cast<TBejovoSzamlanyilvForm*>(d);
+    b->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(b->SorraAllas(y));
+    return int(QDialog::Accepted);
+  };
+  struct Eset {
+    const char* nev;
+    int id;
+    QAction* TBevetelezesnyilvForm::*parancs;
+    int masik;  // the invoice the other workstation links meanwhile
+  };
+  const Eset esetek[] = {{"link", 1, &TBevetelezesnyilvForm::BejSzlaKapocsLetrehozAct, x},
+                         {"unlink", 2, &TBevetelezesnyilvForm::BejSzlaKapocsTorolAct, y}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    auto n = nyitas();
+    ASSERT_TRUE(n->SorraAllas(e.id));
+    Ui().torles();
+    Ui().ablakok[QStringLiteral("TBejovoSzamlanyilvForm")] = valaszto;
+    Ui().valaszok = {QMessageBox::Yes};
+    const bool vart = MasikTartjaAmigVar(
+        [&e](const QString& k) {
+          Lekerdezes(k).ExecSQL(QStringLiteral("update bevetbizonylat set buildno=buildno+1, bejszlaid=? where id=?"),
+                                {e.masik, e.id});
+        },
+        [&] { ((*n).*e.parancs)->trigger(); });
+    EXPECT_TRUE(vart);
+    EXPECT_EQ(Ui().szovegek().last(),
+              QStringLiteral("Ezt a bevételezést egy másik felhasználó módosította! Frissítse a listát!"));
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+    EXPECT_EQ(Darab(QStringLiteral("select bejszlaid from bevetbizonylat where id=?"), {e.id}), e.masik);
+    EXPECT_EQ(Darab(QStringLiteral("select buildno from bevetbizonylat where id=?"), {e.id}), 1);
+    EXPECT_EQ(n->AktualisErtek(QStringLiteral("bejszlaid")).toInt(), e.masik);
+  }
+}
+
 TEST_F(BevetelezesnyilvTeszt, InvoiceFromReceiptsTakesHeaderMergesLinesAndLinks) {
   bevet(31, szallito, {{korte, 2, 100, {}}, {alma, 1, 10, {}}}, {{"hivatkozasiszam", " B-5 "}});
   bevet(40, szallito, {{alma, 3, 10, QStringLiteral(" ")}, {alma, 1, 10, QStringLiteral("sérült")}, {korte, -2, 100, {}}},

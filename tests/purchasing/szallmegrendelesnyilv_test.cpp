@@ -48,10 +48,12 @@ class SzallMegrendelesnyilv : public SzallMegrendelesTeszt {
 };
 
 // The state letters move the dates; dates that would come before the order
-// or the sending are refused and nothing changes.
+// or the sending are refused and nothing changes; an order changed or
+// deleted since it was listed is left alone, the list rebuilt.
 TEST_F(SzallMegrendelesnyilv, StatesSetAndClearTheDates) {
   const QVariant nincs(QMetaType::fromType<QDateTime>());
   const QDate kelt = kMa.addDays(-10);
+  const QString valtozott = QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította! Frissítse a listát!");
   struct Eset {
     const char* nev;
     QDate rendelesKelt;
@@ -60,6 +62,7 @@ TEST_F(SzallMegrendelesnyilv, StatesSetAndClearTheDates) {
     QDate datum;
     QDate vartFeladva, vartBeerkezett;
     QString uzenet;
+    const char* kozben = "";  // run after the list was built
   };
   const Eset esetek[] = {
       {"new to arrived", kelt, {}, {}, QStringLiteral("E"), {}, kelt, kMa, {}},
@@ -70,21 +73,34 @@ TEST_F(SzallMegrendelesnyilv, StatesSetAndClearTheDates) {
       {"receipt before the order", kelt, {}, {}, QStringLiteral("E"), kelt.addDays(-1), {}, {},
        QStringLiteral("A megrendelés állapotát nem sikerült átállítani, mert a beérkezés napja nem lehet a megrendelés "
                       "vagy a feladás napja előtt!")},
+      {"changed since listed", kelt, {}, {}, QStringLiteral("E"), {}, {}, {}, valtozott,
+       "update szmegrendeles set buildno = buildno + 1"},
+      {"sent since listed", kelt, {}, {}, QStringLiteral("E"), {}, kelt, {}, valtozott,
+       "update szmegrendeles set feladva = kelt"},
+      {"deleted since listed", kelt, {}, {}, QStringLiteral("E"), {}, {}, {},
+       QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!"),
+       "update szmegrendeles set id = id + 100"},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    Ui().torles();
+    Urites({QStringLiteral("szmegrendeles"), QStringLiteral("szmegrendelestetel")});
     const int id = Rendeles(e.rendelesKelt, QStringLiteral("HUF"), {{alma, 1, 10, 0}});
     datumok(id, e.feladva.isValid() ? QVariant(e.feladva.startOfDay()) : nincs,
             e.beerkezett.isValid() ? QVariant(e.beerkezett.startOfDay()) : nincs);
-    EXPECT_EQ(SzallMegrendelesAllapotAllitas(id, e.allapot, e.datum), e.uzenet.isEmpty());
+    auto n = nyitas();
+    ASSERT_TRUE(n->SorraAllas(id));
+    if (*e.kozben)
+      Sql(MainConnection, QString::fromLatin1(e.kozben));
+    Ui().torles();
+    n->MegrendelesStatuszAllit(e.allapot, false, e.datum);
+    if (QString::fromLatin1(e.kozben).contains(QLatin1String("id = id")))
+      Sql(MainConnection, QStringLiteral("update szmegrendeles set id = id - 100"));
     EXPECT_EQ(Ui().szovegek(), e.uzenet.isEmpty() ? QStringList() : QStringList{e.uzenet});
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
     EXPECT_EQ(tarolt(id), std::make_pair(e.vartFeladva, e.vartBeerkezett));
-    EXPECT_EQ(Darab(QStringLiteral("select buildno from szmegrendeles where id = ?"), {id}), e.uzenet.isEmpty() ? 1 : 0);
+    EXPECT_EQ(Darab(QStringLiteral("select buildno from szmegrendeles where id = ?"), {id}),
+              e.uzenet.isEmpty() || QString::fromLatin1(e.kozben).contains(QLatin1String("buildno")) ? 1 : 0);
   }
-  Ui().torles();
-  EXPECT_FALSE(SzallMegrendelesAllapotAllitas(999, QStringLiteral("E")));
-  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a megrendelést egy másik felhasználó törölte a rendszerből!")});
 }
 
 // The mass arrival dates open orders today, keeps an arrival already set,

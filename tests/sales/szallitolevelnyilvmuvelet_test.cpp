@@ -1,14 +1,18 @@
 // The delivery-note register's actions on a company database: delete and
 // the stock switch against the listed build counter and the strict
-// numbering, the batch print by the viewing right, the e-mail's PDF, the
-// related invoices, and the invoice and certificate windows the notes open.
+// numbering, and against another workstation's save holding the stock; the
+// batch print by the viewing right, the e-mail's PDF, the related invoices,
+// and the invoice and certificate windows the notes open.
 #include <QAction>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
 #include "documents/szamlakiallit.h"
+#include "platform/db/lekerdezes.h"
 #include "invoices/szamlanyilv.h"
 #include "platform/report/riport.h"
 #include "sales/szallitolevelnyomt.h"
@@ -151,6 +155,54 @@ TEST_F(SzallitolevelMuveletTeszt, StockSwitchMovesEveryLineOnce) {
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A szállítólevél készletmozgása kikapcsolva!")});
   EXPECT_EQ(valtozasok(), QStringLiteral("0,0"));
   EXPECT_TRUE(Ertek(QStringLiteral("select keszletkezeles from szallitolevel")).isNull());
+}
+
+// With "Készlet nem mehet mínuszba" the stock switch and the delete decide
+// under the stock locks of the note's products: a save of another
+// workstation that holds 5 of the 10 in stock is waited for and seen, and a
+// note of 8 switched on (or a returned 8 deleted) is refused with nothing
+// written and no message while the transaction is open.
+TEST_F(SzallitolevelMuveletTeszt, StockSwitchAndDeleteWaitForASaveHoldingTheStock) {
+  Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  struct Eset {
+    const char* nev;
+    double alap;  // in stock before the note
+    double mennyiseg, valtozas;
+    const char* keszletkezeles;
+    QAction* TSzallitolevelnyilvForm::*parancs;
+  };
+  const Eset esetek[] = {
+      {"switched on", 10, 8, 0, nullptr, &TSzallitolevelnyilvForm::KeszletMozgasAct},
+      {"a return deleted", 2, -8, 8, "T", &TSzallitolevelnyilvForm::ToroltAct},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Urites({QStringLiteral("szallitolevel"), QStringLiteral("biztetel"), QStringLiteral("keszletegyenleg")});
+    Keszlet(alma, e.alap, masik);
+    const int id = szallito(QStringLiteral("SZ-1"), {{"keszletkezeles", e.keszletkezeles ? QVariant(e.keszletkezeles)
+                                                                                         : QVariant()}});
+    Sor(QStringLiteral("biztetel"), {{"fejtipus", "Z"}, {"fejid", id}, {"raktarid", masik}, {"termekid", alma},
+                                     {"termeknev", "Alma"}, {"mee", "db"}, {"mennyiseg", e.mennyiseg},
+                                     {"keszletvaltozas", e.valtozas}, {"afakod", 1}});
+    auto n = nyitas();
+    Ui().torles();
+    Ui().valaszok = {QMessageBox::Yes};
+    const bool vart = MasikTartjaAmigVar(
+        [this](const QString& k) {
+          Lekerdezes(k).ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, "
+                                               "mee, mennyiseg, keszletvaltozas, afakod, datum) values ('S', 77, ?, ?, "
+                                               "'Alma', 'db', 5, -5, 1, ?)"),
+                                {masik, alma, QDate(ev, 3, 3).startOfDay()});
+          KeszletElegendosegMenteskor(k, QStringLiteral("S"), 77, QString(), false, 0, QString());
+        },
+        [&] { ((*n).*e.parancs)->trigger(); });
+    EXPECT_TRUE(vart);
+    EXPECT_EQ(Ui().szovegek(), QStringList{MinuszKeszletTiltasUzenet()});
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+    EXPECT_EQ(Darab(QStringLiteral("select count(*) from szallitolevel where buildno=0")), 1);
+    EXPECT_EQ(Darab(QStringLiteral("select keszletvaltozas from biztetel where fejtipus='Z'")), int(e.valtozas));
+    EXPECT_DOUBLE_EQ(KeszletLekerdezes(masik, alma), e.alap + e.valtozas - 5);
+  }
 }
 
 // A user who may not view others' notes prints only the own ones and is

@@ -11,10 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/beallitasok.h"
+#include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyomtatas.h"
 #include "invoices/felretettszamlanyilv.h"
 #include "invoices/szamlanyilvmuveletek.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/spreadsheet/munkafuzet.h"
 #include "session/foablakablakok.h"
 #include "taxauthority/navonlineszamlalog.h"
@@ -261,6 +265,37 @@ TEST_F(SzamlanyilvMuveletTeszt, StockSwitch) {
     EXPECT_EQ(allapot(), l.utana);
   }
   EXPECT_EQ(ablak->AktualisID(), id);
+}
+
+// With "Készlet nem mehet mínuszba" the switch decides under the stock
+// locks: stock 10, another workstation's save holding 5 is waited for, an
+// invoice of 8 switched on is refused and nothing is written.
+TEST_F(SzamlanyilvMuveletTeszt, StockSwitchWaitsForASaveHoldingTheStock) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
+  Urites({QStringLiteral("termek"), QStringLiteral("raktar"), QStringLiteral("keszletegyenleg")});
+  Sor(QStringLiteral("raktar"), {{"id", 1}, {"megnevezes", "Főraktár"}});
+  Sor(QStringLiteral("termek"), {{"megnevezes", "Alma"}, {"mee", "db"}, {"keszletkezeles", "T"}});
+  Sor(QStringLiteral("biztetel"), {{"fejtipus", "+"}, {"fejid", 9}, {"termekid", 1}, {"raktarid", 1},
+                                   {"mennyiseg", 10}, {"keszletvaltozas", 10}});
+  const int id = szamla(QStringLiteral("A-1"), {{"felhasznalonev", "TESZT"}});
+  tetel(id, 8, 0);
+  auto ablak = nyitott();
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  const bool vart = MasikTartjaAmigVar(
+      [](const QString& k) {
+        Lekerdezes(k).ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                                             "mennyiseg, keszletvaltozas, afakod, datum) values ('Z', 7, 1, 1, 'Alma', "
+                                             "'db', 5, -5, 1, '2026-03-03')"));
+        KeszletElegendosegMenteskor(k, QStringLiteral("Z"), 7, QString(), false, 0, QString());
+      },
+      [&] { parancs(ablak.get(), "KeszletMozgasAct")->trigger(); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(Ui().szovegek(), QStringList{MinuszKeszletTiltasUzenet()});
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(sorok(QStringLiteral("szamla where keszletkezeles is null and buildno=0")), 1);
+  EXPECT_EQ(sorok(QStringLiteral("biztetel where fejtipus='S' and keszletvaltozas=0")), 1);
+  EXPECT_DOUBLE_EQ(KeszletLekerdezes(1, 1), 5);
 }
 
 // The batch PDF run over a small list: the print hook writes each paper and
