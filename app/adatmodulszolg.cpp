@@ -9,6 +9,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
+#include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -60,6 +61,18 @@ bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev, Q
   const QStringList sorok = fajlSorai(fajl.readAll());
   if (sorok.isEmpty()) return true;
   return EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { q.ExecSQL(iranyitoszamokBeszurasa(sorok)); });
+}
+
+void IranyitoszamHibaJelzese(const QString& fajlnev, const QString& uzenet) {
+  const QFileInfo fajl(Foablak().ProgramUtvonal + QLatin1Char('/') + fajlnev);
+  const QString allapot = fajl.exists() ? QString::number(fajl.size()) + QLatin1Char('|') +
+                                              fajl.lastModified().toString(Qt::ISODateWithMs)
+                                        : QStringLiteral("nincs");
+  const QString kulcs = QStringLiteral("Irányítószám fájl jelzett állapota");
+  if (RegistryOlvas(true, QStringLiteral("Beállítások"), kulcs, QString()) == allapot)
+    return;
+  RegistryIr(true, QStringLiteral("Beállítások"), kulcs, allapot);
+  Foablak().FoablakraVaroUzenetek << uzenet;
 }
 
 QString FelhasznaloTeljesNev(const QString& loginNev) {

@@ -11,6 +11,10 @@
 // The warning of a missing postal-code file: where it goes and its form.
 QString IranyitoszamFajlHianyzik(const QString& fajlnev);
 bool IranyitoszamokBetoltese(const QString& kapcsolat, const QString& fajlnev, QString* hiba = nullptr);
+// The warning of a failed load of the file, once for each state of the file
+// (missing, or its size and time, kept in the user's settings): it waits for
+// the main window (FoablakraVaroUzenetek), over which the user can act on it.
+void IranyitoszamHibaJelzese(const QString& fajlnev, const QString& uzenet);
 
 // The FULLNAME of the login; the login name itself when none is found.
 QString FelhasznaloTeljesNev(const QString& loginNev);

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -184,6 +185,18 @@ TCegekModForm::TCegekModForm(QWidget* parent) : QDialog(parent) {
   connect(OKBtn, &QPushButton::clicked, this, &TCegekModForm::MentesActExecute);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { MentesActExecute(); });
   new QShortcut(QKeySequence(Qt::Key_F1), this, [] { ShowHelpTopic(QStringLiteral("cegek_rogzites.htm")); });
+  DBCegekCegnev->installEventFilter(this);
+}
+
+bool TCegekModForm::eventFilter(QObject* o, QEvent* e) {
+  if (o == DBCegekCegnev && e->type() == QEvent::KeyPress && !GBAdatatvet->isVisible()) {
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+      MentesActExecute();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 TCegekModForm::~TCegekModForm() {

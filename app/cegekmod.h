@@ -57,6 +57,9 @@ class TCegekModForm : public QDialog {
  protected:
   void showEvent(QShowEvent* e) override;
   void done(int r) override;
+  // Enter in the name, with nothing to copy from, saves: the name is the
+  // window's only field.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void FormShow();

@@ -12,6 +12,7 @@
 #include "common/afacase.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
+#include "common/kiegyenlites.h"
 #include "common/kozos.h"
 #include "platform/db/script.h"
 #include "platform/db/sqlszoveg.h"
@@ -179,6 +180,7 @@ class CegEllenorzes {
   bool irsz() const;
   void iranyitoszamokFeltoltese() const;
   void adatjavitasok() const;
+  void kiegyenlitesekEgyeztetese() const;
   bool webaruhazBeallitasok() const;
   bool keszletTriggerekMegvannak() const;
   bool keszletEgyenlegek() const;
@@ -373,6 +375,7 @@ bool CegEllenorzes::futtatas() {
   if (!emailsablon() || !megjegysablon() || !irsz())
     return false;
   adatjavitasok();
+  kiegyenlitesekEgyeztetese();
   if (!webaruhazBeallitasok())
     return false;
   felirat(QStringLiteral("Indexállományok ellenőrzése"));
@@ -868,15 +871,12 @@ bool CegEllenorzes::irsz() const {
 }
 
 // The postal-code file is not shipped: its absence, like any failed load, is
-// told once a run, in one message.
+// told once for each state of the file, over the main window.
 void CegEllenorzes::iranyitoszamokFeltoltese() const {
+  const QString fajl = QStringLiteral("irsz.dat");
   QString hiba;
-  if (IranyitoszamokBetoltese(m_kapcsolat, QStringLiteral("irsz.dat"), &hiba))
-    return;
-  bool& jelezve = Foablak().IranyitoszamHibaJelezve;
-  if (!jelezve)
-    FigyelmeztetoUzenet(hiba.isEmpty() ? QStringLiteral("Az irányítószámok feltöltése nem sikerült!") : hiba);
-  jelezve = true;
+  if (!IranyitoszamokBetoltese(m_kapcsolat, fajl, &hiba))
+    IranyitoszamHibaJelzese(fajl, hiba.isEmpty() ? QStringLiteral("Az irányítószámok feltöltése nem sikerült!") : hiba);
 }
 
 // Data of old builds; failures are passed over.
@@ -923,6 +923,22 @@ bool CegEllenorzes::webaruhazBeallitasok() const {
                       .arg(SQLIdezet(regi), SQLIdezet(uj));
   return feltoltes(QStringLiteral("Webáruház beállítások frissítése"), utasitasok, true,
                    QStringLiteral("A webáruház beállítások frissítése nem sikerült!"));
+}
+
+// Invoices whose paid amount differs from their movements (settlements
+// written before every writer locked its invoices) are recomputed once; the
+// setting keeps how many were.
+void CegEllenorzes::kiegyenlitesekEgyeztetese() const {
+  const QString jel = QStringLiteral("Kiegyenlítések egyeztetve");
+  if (beallitasLetezik(jel))
+    return;
+  felirat(QStringLiteral("Kiegyenlítések ellenőrzése"));
+  const int javitott = KiegyenlitesElteresekJavitasa(m_kapcsolat);
+  if (javitott < 0)
+    return;
+  if (javitott > 0)
+    qWarning("Kiegyenlítések: %d számla kiegyenlített összege újraszámolva.", javitott);
+  hibaNelkul({QStringLiteral("insert into beallitasok (cim, ertek) values (%1, '%2')").arg(SQLIdezet(jel)).arg(javitott)});
 }
 
 // The four enabled triggers of the balances on the item rows and of the

@@ -1,6 +1,7 @@
 #include "app/foablakkeret.h"
 
 #include <QAction>
+#include <utility>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGridLayout>
@@ -608,6 +609,14 @@ void TMainForm::showEvent(QShowEvent* e) {
   FormShowEllenorzesek();
   MinimalisMeretBeallitas(this, 905, 600);
   HatterkepBetoltese(RegistryOlvas(true, kBeallitasok, QStringLiteral("Háttérkép"), QString()));
+  // Over the main window once it is drawn.
+  QTimer::singleShot(0, this, &TMainForm::VaroUzenetekKiirasa);
+}
+
+void TMainForm::VaroUzenetekKiirasa() {
+  const QStringList uzenetek = std::exchange(Foablak().FoablakraVaroUzenetek, {});
+  for (const QString& uzenet : uzenetek)
+    FigyelmeztetoUzenet(uzenet);
 }
 
 void TMainForm::FormShowEllenorzesek() {

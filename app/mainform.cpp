@@ -198,7 +198,7 @@ void TMainForm::gepBeallitasokOlvasasa() {
 
 bool TMainForm::FormCreate(const QStringList& argumentumok) {
   m_scriptForm = std::make_unique<TScriptForm>();
-  m_folyamatbanForm = std::make_unique<TFolyamatbanForm>();
+  m_folyamatbanForm = std::make_unique<TFolyamatbanForm>(this);
 
   FeliratCegnev->clear();
   FelhasznaloID = 0;
@@ -398,6 +398,9 @@ bool TMainForm::Cegbelepes() {
   AutomatikusArfolyamLetoltes(true);
   MegrendelesLetoltTimerAllitas();
   WebaruhazFeltoltesTimerAllitas();
+  // At start-up the main window shows them when it first shows.
+  if (isVisible())
+    VaroUzenetekKiirasa();
   return true;
 }
 

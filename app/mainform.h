@@ -79,6 +79,9 @@ class TMainForm : public QMainWindow, public TMainFormAdatok {
   void UzenetPanelekIgazitasa();
   // The resolution and DPI checks of the first showing.
   void FormShowEllenorzesek();
+  // The warnings of the start-up and company entry that waited for the
+  // main window (FoablakraVaroUzenetek), each once.
+  void VaroUzenetekKiirasa();
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -14,6 +14,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/kozos.h"
+#include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
@@ -190,7 +191,9 @@ void TSimplePanelForm::bizonylatZarPanelBeallitas() {
   else
     Label1->setText(QStringLiteral("Véglegesíthető a ") + kis + QStringLiteral(" kiállítása?"));
 
-  CBNyomtatasKell->setText(szo + QStringLiteral(" azonnali nyomtatása"));
+  // Without a printer the tick shows the print's preview after the save.
+  CBNyomtatasKell->setText(szo + (NyomtatoVan() ? QStringLiteral(" azonnali nyomtatása")
+                                                        : QStringLiteral(" nyomtatási képe (nincs nyomtató telepítve)")));
   CBNyomtatasKell->setChecked(!CBNyomtatasKell->isHidden() && registryIgen(NyomtatasKulcs(), QStringLiteral("1")));
   CBEmailKell->setText(eszamla ? QStringLiteral("Elektronikus számla azonnali küldése e-mailben")
                                : szo + QStringLiteral(" azonnali küldése e-mailben"));

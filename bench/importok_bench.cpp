@@ -1,14 +1,16 @@
 // Benchmarks of the spreadsheet imports on the large company (see
 // README.md): a 10,000-row product workbook checked and written by the
-// product import, a 2,000-row bank statement checked and imported, and
-// 2,000 document lines read into an invoice's working tables from a
-// workbook and from a data collector's text (and into a transfer's, priced
-// at cost). Each run happens inside a transaction that is rolled back, so
-// the company stays as generated.
+// product import, a 2,000-row bank statement checked and imported, 2,000
+// document lines read into an invoice's working tables from a workbook and
+// from a data collector's text (and into a transfer's, priced at cost), and
+// data collector files of 100,000 readings and of 20,000 serial numbers
+// loaded and checked as stock counts. Each run happens inside a
+// transaction that is rolled back, so the company stays as generated.
 //   lomvara_importok_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -184,6 +186,55 @@ void AdatgyujtoBeolvasas(benchmark::State& state, const QString& szoveg, int par
   state.counters["sorok"] = irt;
 }
 
+// A collector file loaded and checked as a stock count: the file's limits,
+// the lines split, every code (or serial number) looked up at once, and the
+// differences from the book stock written.
+void AdatgyujtoFajl(benchmark::State& state, const QString& fajl, bool gyariszamok, int raktar) {
+  int irt = 0;
+  for (auto _ : state) {
+    visszavonva([&] {
+      state.PauseTiming();
+      Lekerdezes tabla(MainConnection);
+      tabla.ExecSQL(QStringLiteral("create temp table templeltartetel (like BIZTETEL including defaults including "
+                                   "identity)"));
+      tabla.ExecSQL(QStringLiteral("alter table templeltartetel alter column DATUM drop not null"));
+      state.ResumeTiming();
+      TAdatgyujtoForm w;
+      TSorImportHivas h;
+      h.AdatgyujtoTipus = QStringLiteral("L");
+      h.FejTipus = QStringLiteral("L");
+      h.TempTablaNev = QStringLiteral("#templeltartetel");
+      h.RaktarID = raktar;
+      h.BizonylatDatum = QDate::currentDate();
+      static_cast<TSorImportHivas&>(w) = h;
+      w.show();
+      if (gyariszamok) {
+        w.RBManual->setChecked(true);
+        w.ComboSzeparator->setCurrentText(QStringLiteral("nincs"));
+        w.ComboVonalkod->setCurrentIndex(0);
+        w.ComboMennyiseg->setCurrentIndex(0);
+        w.ComboGyariszam->setCurrentIndex(1);
+      } else {
+        w.RBAuto->setChecked(true);
+      }
+      if (!w.FajlBetoltes(fajl) || !w.FeldolgozasPro())
+        state.SkipWithError("the file was refused");
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select count(*) as db from templeltartetel"));
+      irt = q.AsInteger(QStringLiteral("db"));
+    });
+  }
+  state.counters["sorok"] = irt;
+}
+
+QString szovegFajl(const QTemporaryDir& mappa, const QString& nev, const QStringList& sorok) {
+  const QString fajl = mappa.filePath(nev);
+  QFile f(fajl);
+  f.open(QIODevice::WriteOnly);
+  f.write((sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+  return fajl;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -242,6 +293,26 @@ int main(int argc, char** argv) {
              3);
   Ismetlesek(benchmark::RegisterBenchmark("AdatgyujtoSorok/Atadas/2000", AdatgyujtoBeolvasas, szoveg, partner,
                                           QStringLiteral("W"), raktar),
+             3);
+  // 100,000 readings of the same codes, and 20,000 serial numbers that the
+  // item lines carry.
+  constexpr int kFajlSorok = 100000;
+  QStringList fajlSorok;
+  for (int i = 0; i < kFajlSorok; ++i)
+    fajlSorok << olvasasok[i % olvasasok.size()];
+  constexpr int kGyariszamok = 20000;
+  QStringList gyariszamok;
+  for (q.Open(QStringLiteral("select distinct split_part(GYARISZAM::text, E'\\r\\n', 1) as SZAM from BIZTETEL where "
+                             "GYARISZAM is not null limit ") +
+              QString::number(kGyariszamok));
+       !q.Eof(); q.Next())
+    gyariszamok << q.AsString(QStringLiteral("SZAM"));
+  q.Close();
+  Ismetlesek(benchmark::RegisterBenchmark("AdatgyujtoFajl/Leltar/100000", AdatgyujtoFajl,
+                                          szovegFajl(mappa, QStringLiteral("leltar.txt"), fajlSorok), false, raktar),
+             3);
+  Ismetlesek(benchmark::RegisterBenchmark("AdatgyujtoFajl/Gyariszamok/20000", AdatgyujtoFajl,
+                                          szovegFajl(mappa, QStringLiteral("gyariszamok.txt"), gyariszamok), true, raktar),
              3);
   BenchmarkokFuttatasa(argc, argv);
   FeluletKezeloBeallitas(nullptr);

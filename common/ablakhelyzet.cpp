@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <cmath>
 
@@ -12,6 +13,28 @@
 namespace {
 
 const QString kAblakMeret = QStringLiteral("AblakMeret");
+// Set on a window whose position was restored while it shows; cleared
+// when it hides.
+const char* const kVisszaallitva = "PozicioVisszaallitva";
+
+class VisszaallitasVege final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide)
+      o->setProperty(kVisszaallitva, false);
+    return false;
+  }
+};
+
+void visszaallitottkentJeloles(QWidget* ablak) {
+  static auto* vege = new VisszaallitasVege(QCoreApplication::instance());
+  ablak->removeEventFilter(vege);
+  ablak->installEventFilter(vege);
+  ablak->setProperty(kVisszaallitva, true);
+}
 
 // Entries are "name=Left,Top|"; an entry is found only at the start of the
 // list or right after a "|", so one window's name ending another's cannot
@@ -77,6 +100,9 @@ void FormPozicioMegjegyzes(QWidget* ablak) {
 }
 
 void FormPozicioVisszaallitas(QWidget* ablak) {
+  if (ablak->property(kVisszaallitva).toBool())
+    return;
+  visszaallitottkentJeloles(ablak);
   const QString& lista = Foablak().AblakPoziciok;
   const qsizetype at = findEntry(lista, ablak->objectName());
   if (at < 0)
@@ -103,17 +129,32 @@ void MaximalizaltAblakIgazitas(QWidget* ablak) {
 }
 
 void FormKozepre(QWidget* ablak, const QWidget* felett) {
+  if (!felett)
+    felett = ablak->parentWidget() ? ablak->parentWidget()->window() : QApplication::activeWindow();
   QRect area;
-  if (felett) {
+  if (felett && felett != ablak && felett->isVisible()) {
     area = felett->frameGeometry();
-  } else if (QWidget* main = QApplication::activeWindow(); main && main->isVisible() &&
-             main->objectName() == QLatin1String("MainForm")) {
-    area = main->frameGeometry();
   } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     area = screen->geometry();
   }
   ablak->move(roundEven(area.x() + area.width() / 2.0 - ablak->width() / 2.0),
               roundEven(area.y() + area.height() / 2.0 - ablak->height() / 2.0));
+}
+
+void GorgetesNelkuliMeret(QWidget* ablak, const QScrollArea* gorgeto) {
+  const QWidget* tartalom = gorgeto->widget();
+  if (!tartalom || !RegistryOlvas(true, kAblakMeret, ablak->objectName(), QString()).isEmpty())
+    return;
+  if (ablak->layout())
+    ablak->layout()->activate();
+  const QSize kell = tartalom->sizeHint().expandedTo(tartalom->minimumSizeHint()).expandedTo(tartalom->minimumSize());
+  const QSize hiany = (kell - gorgeto->viewport()->size()).expandedTo(QSize(0, 0));
+  if (hiany.isNull())
+    return;
+  const QPoint kozep = FormKozeppontja(ablak);
+  ablak->resize((ablak->size() + hiany).boundedTo(KepernyoTerulet(ablak)));
+  FormKozepreHelyezes(ablak, kozep);
+  KepernyonTartas(ablak);
 }
 
 QPoint FormKozeppontja(const QWidget* ablak) {

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "common/helyimappak.h"
 #include "common/kisegitoprogram.h"
 #include "common/nyomtatas.h"
 #include "platform/db/lekerdezes.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
-#include "session/foablakadatok.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ QString emailMappa(const QString& celMappa) {
 
 // The file the user chooses; its folder is kept for the next time.
 QString mentesHelye(const QString& fajlnev) {
-  const QString mappa = RegistryOlvas(true, kBeallitasok, kEszamlaPath, Foablak().ProgramUtvonal);
+  const QString mappa = ExportMappa(RegistryOlvas(true, kBeallitasok, kEszamlaPath, QString()));
   const QString cel = Felulet().fajlMentes(nullptr, QStringLiteral("Elektronikus számla letöltése"),
                                            mappaPerjellel(mappa) + fajlnev, QStringLiteral("PDF fájl (*.pdf)"));
   if (!cel.isEmpty()) RegistryIr(true, kBeallitasok, kEszamlaPath, QFileInfo(cel).absolutePath() + QLatin1Char('/'));

@@ -212,7 +212,7 @@ bool TGridKereses::eventFilter(QObject* o, QEvent* e) {
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
       m_grid->setFocus();
-      if (key != Qt::Key_Escape && EnterKivalaszt && EnterMuvelet)
+      if (key != Qt::Key_Escape && EnterMuvelet)
         EnterMuvelet();
       return true;
     }

@@ -14,8 +14,9 @@ class QTableView;
 // Typing a character in the grid starts a search in the search field over
 // the sort field; entering the field makes the grid's current column the sort
 // field. Home and End go to the first and last row, Enter runs the window's
-// modify action. Enter or Esc in the field moves back to the grid (Esc does
-// not close the window meanwhile). Moving or resizing a column saves the
+// modify action. Esc in the field moves back to the grid (Esc does not close
+// the window meanwhile); Enter does too and runs the Enter action on the row
+// found, so one press picks or opens it. Moving or resizing a column saves the
 // layout under the key.
 class TGridKereses : public QObject {
   Q_OBJECT
@@ -31,9 +32,6 @@ class TGridKereses : public QObject {
   // A double click's work when set (else EnterMuvelet's); false hands the
   // click on to EnterMuvelet.
   std::function<bool()> DuplaKattintas;
-  // Enter in the field runs the Enter action too, after the search (a
-  // picker picks with one press).
-  bool EnterKivalaszt = false;
   // Optional: a calculated field cannot be searched (the field is read-only
   // and empty, the hint warns).
   std::function<bool(const QString& mezo)> SzamitottMezo;

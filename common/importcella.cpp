@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <cmath>
 
+#include "platform/kulsoadat/kulsokorlat.h"
+
 QString ImportCellaSzoveg(const Cella& c) {
   switch (c.tipus) {
     case CellaTipus::Szam: {
@@ -18,7 +20,9 @@ QString ImportCellaSzoveg(const Cella& c) {
   }
 }
 
-bool ImportCellaSzam(const Cella& c, double& ertek) {
+bool ImportCellaSzam(const Cella& c, double& ertek) { return ImportCellaSzamErtek(c, ertek) && KulsoSzamRendben(ertek); }
+
+bool ImportCellaSzamErtek(const Cella& c, double& ertek) {
   if (c.tipus == CellaTipus::Szam) {
     ertek = c.ertek.toDouble();
     return std::isfinite(ertek);
@@ -36,9 +40,9 @@ bool ImportCellaSzazalek(const Cella& c, double& ertek) {
   if (c.tipus == CellaTipus::Szoveg && c.ertek.toString().trimmed().endsWith(QLatin1Char('%'))) {
     Cella szam = c;
     szam.ertek = c.ertek.toString().trimmed().chopped(1);
-    return ImportCellaSzam(szam, ertek);
+    return ImportCellaSzamErtek(szam, ertek);
   }
-  if (!ImportCellaSzam(c, ertek))
+  if (!ImportCellaSzamErtek(c, ertek))
     return false;
   // The fraction times 100 without the binary noise (0.15 gives 15).
   if (c.szazalek)

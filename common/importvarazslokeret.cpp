@@ -27,9 +27,11 @@
 #include "common/megjelenites.h"
 #include "common/nyomtatas.h"
 #include "common/sugobillentyu.h"
+#include "common/szamok.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/felulet.h"
@@ -567,7 +569,33 @@ Cella TImportVarazsloKeret::CellaErtek(const QString& betu, int sor) const {
   const int oszlop = ImportOszlopIndex(betu);
   if (!d->munkafuzet || oszlop < 0)
     return {};
-  return d->munkafuzet->Ertek(sor - 1, oszlop);
+  const Cella c = d->munkafuzet->Ertek(sor - 1, oszlop);
+  if (c.tipus == CellaTipus::Szoveg && c.ertek.toString().contains(QChar(0))) {
+    korlatSertes(betu, sor, QStringLiteral("nem megengedett vezérlőkaraktert (NUL) tartalmaz!"));
+    return {};
+  }
+  return c;
+}
+
+void TImportVarazsloKeret::korlatSertes(const QString& betu, int sor, const QString& uzenet) const {
+  d->korlatSertes = true;
+  const QString cim = betu + QString::number(sor);
+  if (d->korlatCellak.contains(cim))
+    return;
+  d->korlatCellak.insert(cim);
+  EllenorNaplo->appendPlainText(QStringLiteral("Hibás cella (") + cim + QStringLiteral("): ") + uzenet);
+}
+
+bool TImportVarazsloKeret::korlatosSzam(const QString& mezo, int sor, double& ertek, bool szazalek) const {
+  const QString betu = Oszlop(mezo)->currentText();
+  const Cella c = CellaErtek(betu, sor);
+  if (!(szazalek ? ImportCellaSzazalek(c, ertek) : ImportCellaSzamErtek(c, ertek)))
+    return false;
+  if (KulsoSzamRendben(ertek))
+    return true;
+  korlatSertes(betu, sor, QStringLiteral("túl nagy szám (abszolút értéke kisebb kell legyen, mint ") +
+                              SzamFormazas(KulsoKorlat::Szam, 0) + QStringLiteral(")!"));
+  return false;
 }
 
 bool TImportVarazsloKeret::SzovegBetubol(const QString& betu, int sor, int szelesseg, const QString& mi,
@@ -591,11 +619,11 @@ bool TImportVarazsloKeret::Megjegyzes(const QString& mezo, int sor, QString& ert
 }
 
 bool TImportVarazsloKeret::Szam(const QString& mezo, int sor, double& ertek) const {
-  return ImportCellaSzam(CellaErtek(Oszlop(mezo)->currentText(), sor), ertek);
+  return korlatosSzam(mezo, sor, ertek, false);
 }
 
 bool TImportVarazsloKeret::Szazalek(const QString& mezo, int sor, double& ertek) const {
-  return ImportCellaSzazalek(CellaErtek(Oszlop(mezo)->currentText(), sor), ertek);
+  return korlatosSzam(mezo, sor, ertek, true);
 }
 
 bool TImportVarazsloKeret::Egesz(const QString& betu, int sor, qint64& ertek) const {
@@ -606,16 +634,30 @@ void TImportVarazsloKeret::TablazatBeolvasasa() {
   const HomokoraKurzor homokora;
   StatuszKiiras(FolyamatFelirat, QString());
   EllenorNaplo->clear();
+  d->korlatCellak.clear();
   d->modell->clear();
   const QString tabla = d->leiras.MunkaTabla;
   TempTablaTorles(MainConnection, tabla);
   Lekerdezes(MainConnection).ExecSQL(MunkaTablaSQL());
-  EllenorzesKezdete();
-  if (!MunkafuzetMegnyitas()) {
-    HibaUzenet(QStringLiteral("A megadott fájl nem Excel (XLS) formátumú!"));
-    elonezetMegnyitas();
-    return;
+  try {
+    EllenorzesKezdete();
+    if (!MunkafuzetMegnyitas()) {
+      HibaUzenet(QStringLiteral("A megadott fájl nem Excel (XLS) formátumú!"));
+      elonezetMegnyitas();
+      return;
+    }
+    sorokBeolvasasa();
+  } catch (const AdatbazisHiba& e) {
+    // Nothing of a broken run stays in the working table.
+    if (e.kapcsolatMegszakadt())
+      throw;
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("delete from ") + tabla);
+    Naplo(QStringLiteral("A táblázat beolvasása hiba miatt megszakadt: ") + SortoresekSzokozre(e.uzenet()));
   }
+  elonezetMegnyitas();
+}
+
+void TImportVarazsloKeret::sorokBeolvasasa() {
   const int elso = InduloSor();
   const int utolso = ZaroSor();
   const int n = utolso - elso + 1;
@@ -625,7 +667,10 @@ void TImportVarazsloKeret::TablazatBeolvasasa() {
       StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása folyamatban (") + QString::number(r - elso + 1) +
                                          QLatin1Char('/') + QString::number(n) + QLatin1Char(')'));
     QVariantMap rekord;
-    if (!SorBeolvasas(r, rekord)) {
+    d->korlatSertes = false;
+    // A cell past the limits leaves its row out whatever the wizard makes
+    // of it.
+    if (!SorBeolvasas(r, rekord) || d->korlatSertes) {
       Naplo(QStringLiteral("A táblázat ") + QString::number(r) + QStringLiteral(". sora hiba miatt kihagyva!"));
       continue;
     }
@@ -638,7 +683,6 @@ void TImportVarazsloKeret::TablazatBeolvasasa() {
   munkaTablaIras(sorok);
   StatuszKiiras(FolyamatFelirat,
                 QStringLiteral("Sorok beolvasása kész (") + QString::number(qMax(0, n)) + QStringLiteral(" db)"));
-  elonezetMegnyitas();
 }
 
 void TImportVarazsloKeret::munkaTablaIras(const QList<QVariantMap>& sorok) {
@@ -729,7 +773,7 @@ void TImportVarazsloKeret::NevekAzonositoi(Lekerdezes& q, const QString& nevOszl
 }
 
 void TImportVarazsloKeret::RekordokIrasa(Lekerdezes& q, const QString& tabla, const QString& azonOszlop,
-                                         const QStringList& ertekadasok) {
+                                         const QString& nevOszlop, const QStringList& ertekadasok) {
   const QString munka = d->leiras.MunkaTabla;
   if (UjMod()) {
     q.ExecSQL(QStringLiteral("update ") + munka + QStringLiteral(" w set ") + azonOszlop +
@@ -747,12 +791,29 @@ void TImportVarazsloKeret::RekordokIrasa(Lekerdezes& q, const QString& tabla, co
               QStringLiteral(" w order by w.ID"));
     return;
   }
-  q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set ") +
-            (ertekadasok + QStringList{QStringLiteral("BUILDNO=") + tabla + QStringLiteral(".BUILDNO+1")})
-                .join(QLatin1Char(',')) +
-            QStringLiteral(" from (select distinct on (") + azonOszlop + QStringLiteral(") * from ") + munka +
-            QStringLiteral(" order by ") + azonOszlop + QStringLiteral(", ID desc) w where ") + tabla +
-            QStringLiteral(".ID=w.") + azonOszlop);
+  // The row read last of each record, with the BUILDNO the check run read.
+  const QString sorok = QStringLiteral("(select distinct on (") + azonOszlop + QStringLiteral(") * from ") + munka +
+                        QStringLiteral(" order by ") + azonOszlop + QStringLiteral(", ID desc) w");
+  q.Open(QStringLiteral("select t.") + nevOszlop + QStringLiteral("::text as NEV from ") + sorok + QStringLiteral(" join ") +
+         tabla + QStringLiteral(" t on t.ID=w.") + azonOszlop + QStringLiteral(" where t.BUILDNO<>w.BUILDNO limit 1"));
+  if (!q.Eof())
+    IrasElutasitas(valtozottUzenet(q.AsString(QStringLiteral("NEV"))));
+  q.Open(QStringLiteral("select count(*) as DB from ") + sorok + QStringLiteral(" join ") + tabla +
+         QStringLiteral(" t on t.ID=w.") + azonOszlop);
+  const int vart = q.AsInteger(QStringLiteral("DB"));
+  const int irt = q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" set ") +
+                            (ertekadasok + QStringList{QStringLiteral("BUILDNO=") + tabla + QStringLiteral(".BUILDNO+1")})
+                                .join(QLatin1Char(',')) +
+                            QStringLiteral(" from ") + sorok + QStringLiteral(" where ") + tabla + QStringLiteral(".ID=w.") +
+                            azonOszlop + QStringLiteral(" and ") + tabla + QStringLiteral(".BUILDNO=w.BUILDNO"));
+  if (irt != vart)
+    IrasElutasitas(valtozottUzenet(QString()));
+}
+
+QString TImportVarazsloKeret::valtozottUzenet(const QString& nev) {
+  return (nev.isEmpty() ? QStringLiteral("Egy rekord") : QStringLiteral("A(z) „") + nev + QStringLiteral("”")) +
+         QStringLiteral(" adatait a táblázat ellenőrzése óta egy másik felhasználó módosította! Ismételje meg a "
+                        "táblázat beolvasását!");
 }
 
 void TImportVarazsloKeret::IrasElutasitas(const QString& uzenet) {

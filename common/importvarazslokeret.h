@@ -126,7 +126,10 @@ class TImportVarazsloKeret : public QDialog {
   bool OszlopBetujelHianyzik(QComboBox* combo);
 
   // Cell readings of the check run for row r (1-based) of a mapped field.
-  // False when the cell can't be read or converted (nothing logged).
+  // False when the cell can't be read or converted (nothing logged). A cell
+  // past the limits of every outside field (a NUL in its text, a number of
+  // KulsoKorlat::Szam or more) is logged as a bad cell, reads as empty or
+  // unreadable, and leaves its row out.
   QString Cim(const QString& mezo, int sor) const;
   Cella CellaErtek(const QString& betu, int sor) const;
   // Text: line breaks to blanks, trimmed; longer than the width, the first
@@ -153,8 +156,12 @@ class TImportVarazsloKeret : public QDialog {
   // New mode: every working row becomes a record of the table (its id taken
   // into `azonOszlop`); update mode: the record of `azonOszlop` gets the
   // assignments ("COLUMN=expression" over the working row "w") and its
-  // BUILDNO raised, the row read last winning.
-  void RekordokIrasa(Lekerdezes& q, const QString& tabla, const QString& azonOszlop, const QStringList& ertekadasok);
+  // BUILDNO raised, the row read last winning, only while its BUILDNO is
+  // the working row's (the one the check run read): a record changed since
+  // refuses the write naming it by `nevOszlop`. A record deleted since is
+  // passed over.
+  void RekordokIrasa(Lekerdezes& q, const QString& tabla, const QString& azonOszlop, const QString& nevOszlop,
+                     const QStringList& ertekadasok);
   // The write refused: the warning shows after the rollback.
   [[noreturn]] void IrasElutasitas(const QString& uzenet);
 
@@ -218,6 +225,10 @@ class TImportVarazsloKeret : public QDialog {
   void elonezetMegnyitas();
   void elonezetCsatolas();
   void folyamatjelzoAlaphelyzet();
+  void sorokBeolvasasa();
+  static QString valtozottUzenet(const QString& nev);
+  void korlatSertes(const QString& betu, int sor, const QString& uzenet) const;
+  bool korlatosSzam(const QString& mezo, int sor, double& ertek, bool szazalek) const;
 };
 
 // Rows into a table, 200 to an insert, every row with the columns that any

@@ -3,6 +3,7 @@
 // workbook of the check run and the preview model with its formats.
 #include <QColor>
 #include <QHash>
+#include <QSet>
 #include <QSqlQueryModel>
 #include <QStringList>
 #include <functional>
@@ -41,4 +42,7 @@ struct TImportVarazsloKeret::Private {
   TImportElonezetModell* modell = nullptr;
   QString elutasitas;
   QString fajlSzekcio;  // empty: the profile's
+  // The row being read has a cell past the limits; the cells logged so.
+  bool korlatSertes = false;
+  QSet<QString> korlatCellak;
 };

@@ -798,6 +798,9 @@ void TKiallitasKeret::FormShow() {
   const bool sablon = SablonValasztasKell();
   for (QWidget* w : std::initializer_list<QWidget*>{SablonLabel, SablonValasztasCombo, SablonValasztasClearBtn})
     w->setVisible(sablon);
+  GorgetesNelkuliMeret(this, findChild<QScrollArea*>(QStringLiteral("KiallitasGorgeto")));
+  // Sized now: centred over the window it was opened from.
+  FormKozepre(this);
   DevizaLista();
   if (d->beallitas.KiallitoBlokk) {
     if (!SzallitoiProfilMenuFeltoltese())

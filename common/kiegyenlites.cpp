@@ -1,7 +1,9 @@
 #include "common/kiegyenlites.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "common/hazipenztar.h"
 #include "platform/db/lekerdezes.h"
@@ -20,21 +22,34 @@ QString tomb(const QList<T>& elemek, F szoveg) {
   return QLatin1Char('{') + s.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-// The invoices of the ids, every invoice of the kind for none.
+QString idTomb(const QList<int>& idk) {
+  return tomb(idk, [](int id) { return QString::number(id); });
+}
+
+QString szamlaTabla(const QString& szamlaTipus) {
+  return szamlaTipus == QLatin1String("K") ? QStringLiteral("SZAMLA") : QStringLiteral("BEJOVOSZAMLA");
+}
+
+// What a movement (alias pm) pays of the invoice kind.
+QString befizetes(const QString& szamlaTipus) {
+  return szamlaTipus == QLatin1String("K") ? QStringLiteral("pm.BEVETEL - pm.KIADAS")
+                                           : QStringLiteral("pm.KIADAS - pm.BEVETEL");
+}
+
+// The invoices of the ids, locked first; every invoice of the kind for none.
 void kiegyenlitesSzamitas(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk) {
-  const bool kimeno = szamlaTipus == QLatin1String("K");
-  const QString t = kimeno ? QStringLiteral("SZAMLA") : QStringLiteral("BEJOVOSZAMLA");
-  const QString befizetes = kimeno ? QStringLiteral("pm.BEVETEL - pm.KIADAS") : QStringLiteral("pm.KIADAS - pm.BEVETEL");
+  SzamlakZarolasa(q, szamlaTipus, idk);
+  const QString t = szamlaTabla(szamlaTipus);
   const QString mozgasai = QStringLiteral(" from PENZMOZGASOK pm where pm.SZAMLATIPUS = ? and pm.SZAMLAID = ") + t +
                            QStringLiteral(".ID)");
   const QString egyesek = !idk.isEmpty() ? QStringLiteral(" and ") + t + QStringLiteral(".ID = any(?::int[])") : QString();
   const auto ertekek = [&](QVariantList v) {
     if (!idk.isEmpty())
-      v << tomb(idk, [](int id) { return QString::number(id); });
+      v << idTomb(idk);
     return v;
   };
-  q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITVE = coalesce((select sum(") + befizetes +
-                QStringLiteral(")") + mozgasai + QStringLiteral(", 0) where true") + egyesek,
+  q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITVE = coalesce((select sum(") +
+                befizetes(szamlaTipus) + QStringLiteral(")") + mozgasai + QStringLiteral(", 0) where true") + egyesek,
             ertekek({szamlaTipus}));
   q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITES = coalesce((select max(pm.DATUM)") +
                 mozgasai + QStringLiteral(", ") + t + QStringLiteral(".KELT) where KIEGYENLITVE = FIZETENDO") + egyesek,
@@ -57,7 +72,55 @@ QString jogcim(const TAutomatikusKiegyenlites& k, bool hazipenztar) {
 // NOT NULL text columns take an empty text for a null one.
 QString nemNull(const QString& szoveg) { return szoveg.isNull() ? QString(QLatin1String("")) : szoveg; }
 
+// The settlement's movement, its voucher number and the shift of the later
+// vouchers; its id.
+int mozgasIras(Lekerdezes& q, const TAutomatikusKiegyenlites& k, bool hazipenztar) {
+  const bool be = bevetel(k);
+  const double osszeg = std::fabs(k.Osszeg);
+  const QString& kapcsolat = q.kapcsolat();
+  const int sorszam = hazipenztar ? HazipenztarKovetkezoSorszam(k.Devizanem, k.Datum, kapcsolat) : 1;
+  q.Open(QStringLiteral("insert into PENZMOZGASOK (SORSZAM, PVAGYB, DEVIZANEM, BEVETEL, KIADAS, OSSZEG1, DATUM, "
+                        "BIZONYLATSZAM, JOGCIM, SZOVEG, UGYFELID, UGYFELNEV, MELLEKLET, SZAMLATIPUS, SZAMLAID) "
+                        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning ID"),
+         {sorszam, k.PVagyB, k.Devizanem, be ? osszeg : 0.0, be ? 0.0 : osszeg,
+          hazipenztar ? std::fabs(k.KerekitesElottiOsszeg) : osszeg, k.Datum, nemNull(k.Bizonylatszam),
+          nemNull(jogcim(k, hazipenztar)), k.Szoveg, k.UgyfelID, nemNull(k.UgyfelNev), k.Melleklet, k.SzamlaTipus,
+          k.SzamlaID});
+  const int id = q.AsInteger(QStringLiteral("ID"));
+  q.Close();
+  if (hazipenztar &&
+      !HazipenztarSorszamokAtrendezese(false, k.Devizanem, id, k.Datum, k.Datum, sorszam, sorszam, kapcsolat))
+    throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
+  return id;
+}
+
+// The invoices of the kind whose paid amount differs from their movements.
+QList<int> elteroSzamlak(Lekerdezes& q, const QString& szamlaTipus) {
+  const QString t = szamlaTabla(szamlaTipus);
+  QList<int> idk;
+  for (q.Open(QStringLiteral("select sz.ID from ") + t + QStringLiteral(" sz left join (select pm.SZAMLAID, sum(") +
+                  befizetes(szamlaTipus) +
+                  QStringLiteral(") as osszeg from PENZMOZGASOK pm where pm.SZAMLATIPUS = ? group by pm.SZAMLAID) m "
+                                 "on m.SZAMLAID = sz.ID where sz.KIEGYENLITVE <> coalesce(m.osszeg, 0) order by sz.ID"),
+              {szamlaTipus});
+       !q.Eof(); q.Next())
+    idk << q.AsInteger(QStringLiteral("ID"));
+  q.Close();
+  return idk;
+}
+
 }  // namespace
+
+int SzamlakZarolasa(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk) {
+  if (idk.isEmpty())
+    return 0;
+  q.Open(QStringLiteral("select count(*) as db from (select ID from ") + szamlaTabla(szamlaTipus) +
+             QStringLiteral(" where ID = any(?::int[]) order by ID for update) z"),
+         {idTomb(idk)});
+  const int db = q.AsInteger(QStringLiteral("db"));
+  q.Close();
+  return db;
+}
 
 bool SzamlaKiegyenlitesFrissites(const QString& kapcsolat, const QString& szamlaTipus, int szamlaId,
                                  bool sajatTranzakcio) {
@@ -67,38 +130,76 @@ bool SzamlaKiegyenlitesFrissites(const QString& kapcsolat, const QString& szamla
   return sajatTranzakcio ? EgysegkentFut(kapcsolat, munka) : HibaNelkulFut(kapcsolat, munka);
 }
 
-int AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& kapcsolat) {
-  if (k.Osszeg == 0)
-    return 0;
+TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& kapcsolat) {
   const bool hazipenztar = k.PVagyB == QLatin1String("P");
-  if (hazipenztar) {
-    const QDate zaras = HazipenztarZarasDatum(k.Devizanem, kapcsolat);
-    if (zaras.isValid() && k.Datum <= zaras) {
-      FigyelmeztetoUzenet(
-          QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
-          DatumSzoveg(zaras) + QStringLiteral("-ig már le van zárva!"));
-      return 0;
+  TKiegyenlitesEredmeny e;
+  const bool lefutott = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+    if (SzamlakZarolasa(q, k.SzamlaTipus, {k.SzamlaID}) == 0)
+      throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla nem található."), QString(), false);
+    if (k.Osszeg != 0 && hazipenztar) {
+      HazipenztarEvekZarolasa(k.Devizanem, k.Datum.year(), k.Datum.year(), kapcsolat);
+      const QDate zaras = HazipenztarZarasDatum(k.Devizanem, kapcsolat);
+      if (zaras.isValid() && k.Datum <= zaras) {
+        e.Elutasitas = QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
+                       DatumSzoveg(zaras) + QStringLiteral("-ig már le van zárva!");
+        return;
+      }
     }
-  }
-  const bool be = bevetel(k);
-  const double osszeg = std::fabs(k.Osszeg);
-  int id = 0;
-  const bool rogzitve = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-    const int sorszam = hazipenztar ? HazipenztarKovetkezoSorszam(k.Devizanem, k.Datum, kapcsolat) : 1;
-    q.Open(QStringLiteral("insert into PENZMOZGASOK (SORSZAM, PVAGYB, DEVIZANEM, BEVETEL, KIADAS, OSSZEG1, DATUM, "
-                          "BIZONYLATSZAM, JOGCIM, SZOVEG, UGYFELID, UGYFELNEV, MELLEKLET, SZAMLATIPUS, SZAMLAID) "
-                          "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning ID"),
-           {sorszam, k.PVagyB, k.Devizanem, be ? osszeg : 0.0, be ? 0.0 : osszeg,
-            hazipenztar ? std::fabs(k.KerekitesElottiOsszeg) : osszeg, k.Datum, nemNull(k.Bizonylatszam),
-            nemNull(jogcim(k, hazipenztar)), k.Szoveg, k.UgyfelID, nemNull(k.UgyfelNev), k.Melleklet, k.SzamlaTipus,
-            k.SzamlaID});
-    id = q.AsInteger(QStringLiteral("ID"));
-    q.Close();
-    if (hazipenztar &&
-        !HazipenztarSorszamokAtrendezese(false, k.Devizanem, id, k.Datum, k.Datum, sorszam, sorszam, kapcsolat))
-      throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
+    if (k.Osszeg != 0)
+      e.MozgasID = mozgasIras(q, k, hazipenztar);
+    kiegyenlitesSzamitas(q, k.SzamlaTipus, {k.SzamlaID});
   });
-  return rogzitve ? id : 0;
+  e.Rendben = lefutott && e.Elutasitas.isEmpty();
+  if (!e.Rendben)
+    e.MozgasID = 0;
+  return e;
+}
+
+bool AutomatikusKiegyenlitesMentesUtan(const TAutomatikusKiegyenlites& k) {
+  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k);
+  if (e.Elutasitas.isEmpty())
+    return e.Rendben;
+  FigyelmeztetoUzenet(e.Elutasitas);
+  return true;
+}
+
+bool SzamlaKiegyenlitesekTorlese(Lekerdezes& q, const QString& szamlaTipus, int szamlaId) {
+  SzamlakZarolasa(q, szamlaTipus, {szamlaId});
+  const QVariantList szamla{szamlaTipus, szamlaId};
+  q.Open(QStringLiteral("select DEVIZANEM, min(DATUM) as elso, max(DATUM) as utolso from PENZMOZGASOK where "
+                        "PVAGYB = 'P' and SZAMLATIPUS = ? and SZAMLAID = ? group by DEVIZANEM order by DEVIZANEM"),
+         szamla);
+  QList<std::tuple<QString, QDate, QDate>> konyvek;
+  for (; !q.Eof(); q.Next())
+    konyvek.append({q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("elso")).date(),
+                    q.AsDateTime(QStringLiteral("utolso")).date()});
+  q.Close();
+  for (const auto& [devizanem, elso, utolso] : konyvek) {
+    HazipenztarEvekZarolasa(devizanem, elso.year(), utolso.year(), q.kapcsolat());
+    const QDate zaras = HazipenztarZarasDatum(devizanem, q.kapcsolat());
+    if (zaras.isValid() && elso <= zaras)
+      return false;
+  }
+  struct TUtalvany {
+    QString devizanem;
+    QDate datum;
+    int sorszam;
+  };
+  QList<TUtalvany> utalvanyok;
+  for (q.Open(QStringLiteral("delete from PENZMOZGASOK where SZAMLATIPUS = ? and SZAMLAID = ? returning PVAGYB, "
+                             "DEVIZANEM, DATUM, SORSZAM"),
+              szamla);
+       !q.Eof(); q.Next())
+    if (q.AsString(QStringLiteral("PVAGYB")).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0)
+      utalvanyok << TUtalvany{q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(),
+                              q.AsInteger(QStringLiteral("SORSZAM"))};
+  q.Close();
+  std::sort(utalvanyok.begin(), utalvanyok.end(),
+            [](const TUtalvany& a, const TUtalvany& b) { return a.sorszam > b.sorszam; });
+  for (const TUtalvany& u : utalvanyok)
+    if (!HazipenztarSorszamokTorlesUtan(u.devizanem, u.sorszam, u.datum, q.kapcsolat()))
+      throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
+  return true;
 }
 
 void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlites>& tetelek, const QString& szoveg,
@@ -108,16 +209,31 @@ void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlit
   QList<int> idk;
   for (const TBankiKiegyenlites& t : tetelek)
     idk << t.SzamlaID;
+  SzamlakZarolasa(q, QStringLiteral("K"), idk);
   q.ExecSQL(QStringLiteral("insert into PENZMOZGASOK (SORSZAM, PVAGYB, DEVIZANEM, BEVETEL, KIADAS, OSSZEG1, DATUM, "
                            "BIZONYLATSZAM, JOGCIM, SZOVEG, UGYFELID, UGYFELNEV, MELLEKLET, SZAMLATIPUS, SZAMLAID) "
                            "select 1, 'B', sz.DEVIZANEM, greatest(v.osszeg, 0), greatest(-v.osszeg, 0), abs(v.osszeg), "
                            "v.datum, coalesce(sz.SZAMLASZAM, ''), '', ?, sz.UGYFELID, coalesce(sz.UGYFELNEV, ''), ?, 'K', "
                            "sz.ID from unnest(?::int[], ?::date[], ?::numeric[]) with ordinality as v(id, datum, osszeg, n) "
                            "join SZAMLA sz on sz.ID = v.id where v.osszeg <> 0 order by v.n"),
-            {szoveg, melleklet, tomb(idk, [](int id) { return QString::number(id); }),
+            {szoveg, melleklet, idTomb(idk),
              tomb(tetelek, [](const TBankiKiegyenlites& t) { return t.Datum.toString(Qt::ISODate); }),
              tomb(tetelek, [](const TBankiKiegyenlites& t) {
                return QString::number(t.Osszeg, 'g', QLocale::FloatingPointShortest);
              })});
   kiegyenlitesSzamitas(q, QStringLiteral("K"), idk);
+}
+
+int KiegyenlitesElteresekJavitasa(const QString& kapcsolat) {
+  int javitott = 0;
+  const bool sikerult = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+    javitott = 0;
+    for (const QString& tipus : {QStringLiteral("K"), QStringLiteral("B")}) {
+      const QList<int> idk = elteroSzamlak(q, tipus);
+      if (!idk.isEmpty())
+        kiegyenlitesSzamitas(q, tipus, idk);
+      javitott += int(idk.size());
+    }
+  });
+  return sikerult ? javitott : -1;
 }

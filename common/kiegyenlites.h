@@ -3,6 +3,11 @@
 // full settlement (KIEGYENLITES) always follow from its money movements
 // (PENZMOZGASOK rows tied by SZAMLATIPUS and SZAMLAID), and an invoice issued
 // or recorded already paid gets its settlement movement automatically.
+//
+// Every writer of settlements locks the invoices it settles (SzamlakZarolasa)
+// at the start of its unit of work, before it writes a movement, and
+// recomputes them after its rows are written: a second writer waits for the
+// first one's commit and then counts its rows too.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -11,14 +16,19 @@
 
 class Lekerdezes;
 
+// Locks the outgoing ("K", SZAMLA) or incoming (any other kind,
+// BEJOVOSZAMLA) invoices of the ids for update, in id order, until the
+// caller's transaction ends; the number of them that exist.
+int SzamlakZarolasa(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk);
+
 // Recomputes the paid amount and settlement date of the outgoing ("K",
 // SZAMLA: income minus expense) or incoming (any other kind, BEJOVOSZAMLA:
-// expense minus income) invoice, every invoice of the kind for id 0. A fully
-// paid invoice's date is its latest movement's date (its own date without
-// movements); any other, overpaid ones included, is open. With the
-// own-transaction flag the work is one transaction of its own (a savepoint
-// inside the caller's); without it a failure leaves the rollback to the
-// caller. False on failure.
+// expense minus income) invoice, every invoice of the kind for id 0; one
+// invoice is locked first (SzamlakZarolasa). A fully paid invoice's date is
+// its latest movement's date (its own date without movements); any other,
+// overpaid ones included, is open. With the own-transaction flag the work is
+// one transaction of its own (a savepoint inside the caller's); without it a
+// failure leaves the rollback to the caller. False on failure.
 bool SzamlaKiegyenlitesFrissites(const QString& kapcsolat, const QString& szamlaTipus, int szamlaId,
                                  bool sajatTranzakcio);
 
@@ -38,16 +48,38 @@ struct TAutomatikusKiegyenlites {
   double Osszeg = 0;
 };
 
-// Records the settlement movement of an invoice and returns its id; 0 when
-// nothing was recorded: an amount of 0, a petty-cash date on or before the
-// book's closing date (with a warning), or a failure. A positive amount of
-// an outgoing invoice, or a negative one of an incoming invoice, is income.
-// A petty-cash movement gets the next voucher number of its date and the
-// later vouchers of its year move up. The number, the row and the shift are
-// one unit: a savepoint of the caller's transaction (so a refusal leaves
-// that transaction usable) or a transaction of its own. The invoice itself
-// is not touched: recompute it with SzamlaKiegyenlitesFrissites.
-int AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& kapcsolat = MainConnection);
+// What an automatic settlement did.
+struct TKiegyenlitesEredmeny {
+  bool Rendben = false;  // done: the movement written (none for 0) and the invoice recomputed
+  int MozgasID = 0;      // the movement written; 0 when none
+  QString Elutasitas;    // the refusal (a closed petty-cash period), to show once the caller's transaction is over
+};
+
+// Settles an invoice as one unit of work: a savepoint of the caller's
+// transaction (a refusal or a failure leaves that transaction usable) or a
+// transaction of its own. The invoice is locked first (a missing one fails);
+// for petty cash the year of the date is locked and the book's closing date
+// read under that lock: a date on or before it is refused with its message,
+// nothing written. A positive amount of an outgoing invoice, or a negative
+// one of an incoming invoice, is income; a petty-cash movement gets the next
+// voucher number of its date and the later vouchers of its year move up. An
+// amount of 0 writes no movement. Then the invoice's paid amount and date are
+// recomputed. Shows nothing: the caller shows the refusal after its
+// transaction.
+TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k,
+                                              const QString& kapcsolat = MainConnection);
+// The settlement as a step after a document's commit, in a transaction of
+// its own on the company connection: a refusal is shown once that is over
+// and counts as done. False when it failed.
+bool AutomatikusKiegyenlitesMentesUtan(const TAutomatikusKiegyenlites& k);
+
+// Removes the settlements of the invoice inside the caller's transaction:
+// the invoice is locked, then the years of its petty-cash vouchers
+// (ascending per currency), and the closing dates are read under those
+// locks. A voucher in a closed period refuses: false, nothing removed. The
+// gaps the removed vouchers leave close, highest number first. The invoice
+// itself is not recomputed. A failure throws.
+bool SzamlaKiegyenlitesekTorlese(Lekerdezes& q, const QString& szamlaTipus, int szamlaId);
 
 // One settlement of an outgoing invoice through the bank: a positive amount
 // of the invoice's currency is income.
@@ -58,8 +90,13 @@ struct TBankiKiegyenlites {
 };
 // The bank movements of the settlements in one statement, each with its
 // invoice's number, currency and partner, the text and the attachment
-// count, as AutomatikusKiegyenlites writes one (amounts of 0 left out); then
-// those invoices' paid amounts and settlement dates recomputed. On q's
-// connection, inside the caller's transaction; a failure throws.
+// count, as AutomatikusKiegyenlites writes one (amounts of 0 left out); the
+// invoices are locked first, then recomputed. On q's connection, inside the
+// caller's transaction; a failure throws.
 void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlites>& tetelek, const QString& szoveg,
                                      int melleklet);
+
+// Recomputes every invoice whose paid amount differs from the sum of its
+// movements (data written before the invoices were locked); the number of
+// invoices repaired, -1 when it failed. One transaction.
+int KiegyenlitesElteresekJavitasa(const QString& kapcsolat);

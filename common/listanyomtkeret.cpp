@@ -117,8 +117,13 @@ std::function<bool()>& NyomtatoTelepitve() {
   return telepitve;
 }
 
+bool NyomtatoVan() {
+  const std::function<bool()>& telepitve = NyomtatoTelepitve();
+  return telepitve ? telepitve() : !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
 bool NyomtatoEllenorzes() {
-  if (NyomtatoTelepitve()())
+  if (NyomtatoVan())
     return true;
   FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!"));
   return false;

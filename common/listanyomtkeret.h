@@ -35,6 +35,8 @@ bool ElonezetMegjelenites(Riport& riport, int elonezetMod);
 
 // Whether the system has a printer; replaceable.
 std::function<bool()>& NyomtatoTelepitve();
+// Asks it; an empty one stands for the system's own answer.
+bool NyomtatoVan();
 // The warning "Ez a funkció jelenleg nem használható, mert nincs nyomtató
 // telepítve!" and false when there is none. Only printing on a printer asks
 // it: previews and PDF files need none.

@@ -607,7 +607,6 @@ void TNyilvantartasKeret::indulas() {
   const int sor = std::max(0, wwDBGrid1->currentIndex().row());
   if (o >= 0 && d->modell->rowCount() > 0)
     wwDBGrid1->setCurrentIndex(d->modell->index(sor, o));
-  d->kereses->EnterKivalaszt = valaszto;
   if (valaszto && !KeresoSzoveg.trimmed().isEmpty()) {
     d->kereses->KeresesSzoveggel(KeresoSzoveg);
     // The letters typed on while the picker opened belong to the search.
@@ -1003,8 +1002,9 @@ bool TNyilvantartasKeret::hivoAblakTiltja() const {
   return true;
 }
 
+// A list without a filter dialog of its own has nothing to show or reset.
 void TNyilvantartasKeret::szures() {
-  if (hivoAblakTiltja())
+  if (!Szuro || hivoAblakTiltja())
     return;
   if (ModalMutat(Szuro) != QDialog::Accepted)
     return;
@@ -1014,7 +1014,7 @@ void TNyilvantartasKeret::szures() {
 }
 
 void TNyilvantartasKeret::szuresKi() {
-  if (hivoAblakTiltja())
+  if (!Szuro || hivoAblakTiltja())
     return;
   Szuro->SzuresTorlese();
   SzuresKikapcsolasElott();

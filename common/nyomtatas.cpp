@@ -245,8 +245,7 @@ bool PDFMentes(Riport& riport, const QString& javasoltNev) {
     return false;
   RegistryIr(true, kBeallitasok, QStringLiteral("PDF path"), FajlKonyvtar(fajl));
   if (!printPdf(riport, fajl)) {
-    FigyelmeztetoUzenet(QStringLiteral("A PDF fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is kapcsolódik a "
-                                       "fájlhoz, vagy nincs jogosultsága a mentéshez!"));
+    FigyelmeztetoUzenet(QStringLiteral("A PDF fájl mentése nem sikerült! ") + FajlMentesHibaSzoveg(fajl));
     return false;
   }
   if (Kerdes(QStringLiteral("Szeretné most megnyitni a PDF dokumentumot?"), QStringLiteral("Kérdés")) == QMessageBox::Yes)
@@ -272,9 +271,8 @@ bool PDFKeszitesEmailhez(Riport& riport, bool csendes, const QString& mappa) {
     }
   }
   if (!csendes)
-    FigyelmeztetoUzenet(QStringLiteral("A PDF fájl elkészítése nem sikerült! Valószínűleg egy másik alkalmazás is kapcsolódik "
-                                       "a fájlhoz, vagy nincs jogosultsága a mentéshez!\r") +
-                        EmailPDFFajlNev());
+    FigyelmeztetoUzenet(QStringLiteral("A PDF fájl elkészítése nem sikerült! ") + FajlMentesHibaSzoveg(EmailPDFFajlNev()) +
+                        QLatin1Char('\r') + EmailPDFFajlNev());
   EmailPDFFajlNev().clear();
   return false;
 }
@@ -463,8 +461,7 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
     eredmeny = xls.Mentes(fajl);
   }
   if (eredmeny == XlsxMentes::Elutasitva) {
-    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is kapcsolódik a "
-                                       "fájlhoz vagy nincs jogosultsága a mentéshez!"));
+    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! ") + FajlMentesHibaSzoveg(fajl));
     return;
   }
   if (eredmeny == XlsxMentes::Hiba) {

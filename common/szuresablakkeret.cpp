@@ -128,9 +128,10 @@ TLapSorok TSzuresAblakKeret::Lap(const QString& felirat) {
   racs->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   gorgeto->setWidget(tartalom);
   const int index = Lapok->addTab(gorgeto, felirat);
-  // "[ Alt+T ]" at the end of the caption: the tab's key.
+  // "[ Alt+T ]" at the end of the caption: the tab's key, unless the
+  // caption's own "&" gives it already (two owners of a key take turns).
   const QRegularExpressionMatch billentyu = QRegularExpression(QStringLiteral("\\[ (Alt\\+.) \\]$")).match(felirat);
-  if (billentyu.hasMatch())
+  if (billentyu.hasMatch() && QKeySequence::mnemonic(felirat) != QKeySequence(billentyu.captured(1)))
     new QShortcut(QKeySequence(billentyu.captured(1)), this, [this, index] { Lapok->setCurrentIndex(index); });
   TLapSorok lap;
   lap.Racs = racs;

@@ -157,7 +157,7 @@ struct TSzallMegrendelesSzuroAdatok {
 struct TBejovoszamlaSzuroAdatok {
   QString SorszamTol, SorszamIg;
   QString Szamlaszam;
-  quint8 SzamlaszamSzurMod = 1;
+  quint8 SzamlaszamSzurMod = 0;
   int PartnerID = 0;  // the partner picked from master data
   QString PartnerNev;
   quint8 PartnerNevSzurMod = 0;  // 3 = by PartnerID

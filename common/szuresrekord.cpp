@@ -73,7 +73,8 @@ void TetelMezokBetoltese(const TTetelSzuroMezok& m, const TTetelSzuroAdatok& t) 
   TartomanyBetoltes(m.Brutto, t.BruttoTol, t.BruttoIg);
   TartomanyBetoltes(m.Mennyiseg, t.MennyisegTol, t.MennyisegIg);
   TartomanyBetoltes(m.Egysegar, t.EgysegarTol, t.EgysegarIg);
-  TartomanyBetoltes(m.Kedvezmeny, t.KedvezmenyTol, t.KedvezmenyIg);
+  if (m.Kedvezmeny)
+    TartomanyBetoltes(m.Kedvezmeny, t.KedvezmenyTol, t.KedvezmenyIg);
 }
 
 void TetelMezokMentese(const TTetelSzuroMezok& m, TTetelSzuroAdatok& t) {

@@ -33,7 +33,8 @@ void CheckListakBetoltese(const QList<TCheckLista*>& listak, const QList<const T
 void CheckListakMentese(const QList<TCheckLista*>& listak, const QList<TSzuresCsopLista*>& hivo);
 
 // The fields of a document-line filter page, and the line record's texts,
-// modes, picked product and ranges into them and back.
+// modes, picked product and ranges into them and back. A page without a
+// discount range leaves Kedvezmeny null.
 struct TTetelSzuroMezok {
   TSzovegMezo *TermekNev, *Termekkod, *Cikkszam, *Vtsz, *Mee, *Megjegyzes;
   TTartomanyMezo *Netto, *Afa, *Brutto, *Mennyiseg, *Egysegar, *Kedvezmeny;

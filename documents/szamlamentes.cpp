@@ -35,6 +35,7 @@
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/szamlaemail.h"
 #include "common/szamok.h"
 #include "common/sztornozas.h"
@@ -282,15 +283,6 @@ int szamlaIras(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felretesz, const QS
   return szamlaId;
 }
 
-// Settlement of an invoice payable by a self-settling method: one money
-// movement and the recomputed paid amount, committed together.
-bool automatikusKiegyenlites(const TAutomatikusKiegyenlites& k) {
-  return EgysegkentFut(MainConnection, [&](Lekerdezes&) {
-    if (AutomatikusKiegyenlites(k) == 0 || !SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), k.SzamlaID, false))
-      throw AdatbazisHiba(QStringLiteral("kiegyenlítés"), QString(), false);
-  });
-}
-
 TAutomatikusKiegyenlites kiegyenlitesAdatok(Lekerdezes& szamla, const QString& pVagyB, const QDate& datum) {
   TAutomatikusKiegyenlites k;
   k.PVagyB = pVagyB;
@@ -325,8 +317,8 @@ bool kiegyenlitesMentesUtan(int szamlaId) {
   const bool hazipenztar =
       sz.AsString(QStringLiteral("kp")) == QLatin1String("T") &&
       BeallitasOlvas(QStringLiteral("Házipénztár számlás eladás kihagy"), QStringLiteral("0")) != QLatin1String("1");
-  return automatikusKiegyenlites(kiegyenlitesAdatok(sz, hazipenztar ? QStringLiteral("P") : QStringLiteral("B"),
-                                                    sz.AsDateTime(QStringLiteral("kelt")).date()));
+  return AutomatikusKiegyenlitesMentesUtan(kiegyenlitesAdatok(
+      sz, hazipenztar ? QStringLiteral("P") : QStringLiteral("B"), sz.AsDateTime(QStringLiteral("kelt")).date()));
 }
 
 void qvikMentesUtan(const TSzamlaKiallitAllapot& a, int szamlaId) {
@@ -470,12 +462,12 @@ bool sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
                      QStringLiteral("Kérdés")))
     return true;
   const QDate kelt = sz.AsDateTime(QStringLiteral("kelt")).date();
-  const bool sztornoRendben = automatikusKiegyenlites(kiegyenlitesAdatok(sz, QStringLiteral("B"), kelt));
+  const bool sztornoRendben = AutomatikusKiegyenlitesMentesUtan(kiegyenlitesAdatok(sz, QStringLiteral("B"), kelt));
   Lekerdezes eredeti(MainConnection);
   szamlaMegnyitas(eredeti, a.ForrasID);
   const bool eredetiRendben =
       eredeti.Eof() || eredeti.AsFloat(QStringLiteral("kiegyenlitve")) != 0 ||
-      automatikusKiegyenlites(kiegyenlitesAdatok(eredeti, QStringLiteral("B"), kelt));
+      AutomatikusKiegyenlitesMentesUtan(kiegyenlitesAdatok(eredeti, QStringLiteral("B"), kelt));
   return sztornoRendben && eredetiRendben;
 }
 
@@ -498,12 +490,10 @@ void mentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaKiallitAllapot& a, int
     };
   };
   if (v.Nyomtatas)
-    m.Lepes(QStringLiteral("A számla sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
-                           "nyomtatást akadályozó problémát, úgy a számlát bármikor utólag kinyomtathatja!"),
-            [szamlaId] {
-              const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
-              return nyomtatas && nyomtatas(SzamlaNyomtatasAdatok(szamlaId, QStringLiteral("Printer"), true));
-            });
+    MentesUtaniNyomtatasLepes(m, QStringLiteral("A számla"), QStringLiteral("a számlát"), [szamlaId](bool kepernyo) {
+      const auto& nyomtatas = FoablakAblakok().SzamlaNyomtatas;
+      return nyomtatas && nyomtatas(SzamlaNyomtatasAdatok(szamlaId, MentesUtaniNyomtatasEszkoz(kepernyo), true));
+    });
   // The tax authority's report and the EDI sending exclude each other.
   const int navStatus = sz.IsNull(QStringLiteral("navstatus")) ? 0 : sz.AsInteger(QStringLiteral("navstatus"));
   if (navStatus == 0 && sz.AsString(QStringLiteral("eszamlafile")) == QLatin1String("EDI-INVOICE"))

@@ -2,6 +2,7 @@
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -38,6 +39,21 @@ TVisszajaroForm::TVisszajaroForm(QWidget* parent)
   GombSor(layout);
   MegseBtn->setText(QStringLiteral("Bezárás"));
   connect(Atvett, &QDoubleSpinBox::valueChanged, this, &TVisszajaroForm::AtvettChange);
+  Atvett->installEventFilter(this);
+}
+
+bool TVisszajaroForm::eventFilter(QObject* o, QEvent* e) {
+  if (o != Atvett || e->type() != QEvent::KeyPress)
+    return TKisAblak::eventFilter(o, e);
+  const auto* k = static_cast<QKeyEvent*>(e);
+  if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+    return false;
+  Atvett->interpretText();
+  if (Visszajaro->value() >= 0)
+    RendbenActExecute();
+  else
+    Atvett->selectAll();
+  return true;
 }
 
 void TVisszajaroForm::FormShow() {

@@ -25,6 +25,10 @@ class TVisszajaroForm : public TKisAblak {
 
  protected:
   void FormShow() override;
+  // Enter in the amount received: "Rendben" once the amount covers the
+  // payable total; below it the change is shown and the amount stays to
+  // be typed again.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void AtvettChange();

@@ -209,7 +209,8 @@ std::unique_ptr<Riport> TBoritekForm::Riportkeszites(const QString& cimzett) con
 }
 
 void TBoritekForm::RendbenBtnClick() {
-  if (!NyomtatoEllenorzes())
+  // One envelope goes to the preview; the batch goes to the printer.
+  if (TobbCimzett && !NyomtatoEllenorzes())
     return;
   if (TobbCimzett &&
       !IgenNemKerdes(QStringLiteral("Biztosan elindítja a borítékok kötegelt nyomtatását?\r(Az Igen gombra kattintva "

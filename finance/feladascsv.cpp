@@ -147,7 +147,7 @@ const QList<TMezo>& tetelMezok() {
                               {"szt.afakod"},
                               {"a.rovidnev"},
                               {"a.hosszunev"},
-                              {"a.kulcs", Fajta::Szam2},
+                              {FeladasTetelKulcs, Fajta::Szam2},
                               {"szt.netto", Fajta::Resz},
                               {"szt.afa", Fajta::Resz},
                               {"szt.brutto", Fajta::Resz},
@@ -229,10 +229,8 @@ void iras(TFeladasSzovegFajl& f, const std::vector<TSzamlaSorok>& szamlak) {
   int aktualis = 0;
   const TSzamlaSorok* szamla = nullptr;
   TomegesOlvasas(MainConnection,
-                 QStringLiteral("select ") + lista(tetel) + QStringLiteral(", sz.id::integer from biztetel szt, ") +
-                     FeladasSzamlakTabla +
-                                   QStringLiteral(" sz, afakulcs a where szt.afakod=a.id and szt.fejid=sz.id and "
-                                                  "szt.fejtipus='S' order by sz.kelt,sz.szamlaszam,szt.id"),
+                 QStringLiteral("select ") + lista(tetel) + QStringLiteral(", sz.id::integer ") +
+                     FeladasTetelekForras + QStringLiteral("order by sz.kelt,sz.szamlaszam,szt.id"),
                  [&](const TTomegesSor& s) {
                    const int id = s.Egesz(n);
                    if (id != aktualis || !szamla) {

@@ -19,6 +19,7 @@
 #include "common/beallitasok.h"
 #include "common/cegtitok.h"
 #include "common/datumido.h"
+#include "common/helyimappak.h"
 #include "finance/cashbook.h"
 #include "finance/feladascsv.h"
 #include "finance/feladasrlb.h"
@@ -211,8 +212,8 @@ QString TFeladasKonyvelesnekForm::celErtekNev() const {
 }
 
 QString TFeladasKonyvelesnekForm::celAlapertek() const {
-  return Foablak().ProgramUtvonal + QStringLiteral("/feladas.") +
-         QString::fromLatin1(kFormatumok[FormatumCombo->currentIndex()].kiterjesztes);
+  return ExportFajl(olvas(celErtekNev(), QString()),
+                    QStringLiteral("feladas.") + QString::fromLatin1(kFormatumok[FormatumCombo->currentIndex()].kiterjesztes));
 }
 
 void TFeladasKonyvelesnekForm::FormatumValtozas() {
@@ -235,7 +236,7 @@ void TFeladasKonyvelesnekForm::FormatumValtozas() {
                                   : QStringLiteral("Létrehozandó feladás fájl helye:"));
     FajlEdit->setReadOnly(true);
     FajlEdit->setEchoMode(QLineEdit::Normal);
-    FajlEdit->setText(f == NAV ? QString() : olvas(celErtekNev(), celAlapertek()));
+    FajlEdit->setText(f == NAV ? QString() : celAlapertek());
     FajlEdit->setEnabled(f != NAV);
     TallozasBtn->setEnabled(f != NAV);
   }
@@ -300,6 +301,8 @@ bool TFeladasKonyvelesnekForm::ellenorzesek() {
     return hiba(FajlEdit, f == CASHBOOK ? QStringLiteral("Kérem, adja meg a Cashbook titkos hitelesítő kulcsot!")
                           : f == XLS    ? QStringLiteral("Kérem, adja meg a feladás fájlok helyét és a fájlnevek kezdetét!")
                                         : QStringLiteral("Kérem, adja meg a feladás fájl helyét és a fájlnevét!"));
+  if (f != CASHBOOK && !HianyzoMappaSzoveg(cel).isEmpty())
+    return hiba(FajlEdit, HianyzoMappaSzoveg(cel));
   const QString kiterjesztes = QString::fromLatin1(kFormatumok[f].kiterjesztes).toUpper();
   if (!kiterjesztes.isEmpty() && !cel.toUpper().endsWith(QLatin1Char('.') + kiterjesztes))
     return hiba(FajlEdit, QStringLiteral("A megadott fájl csak ") + kiterjesztes + QStringLiteral(" kiterjesztésű lehet!"));

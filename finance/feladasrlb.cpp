@@ -50,17 +50,18 @@ QString datum(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("
 
 QString logikai(bool igaz) { return igaz ? QStringLiteral("IGAZ") : QStringLiteral("HAMIS"); }
 
-// The VAT rows of every selected invoice, highest rate first.
+// The VAT rows of every selected invoice, highest rate first; a line
+// without its key row is grouped by its own rate and VAT case.
 QHash<int, QList<TAfaSor>> afaSorok() {
   QHash<int, QList<TAfaSor>> sorok;
   TomegesOlvasas(MainConnection,
-                 QStringLiteral("select szt.fejid::integer, a.kulcs::double precision, "
-                                "coalesce(a.navcaseid,0)::integer, sum(szt.netto)::double precision, "
-                                "sum(szt.afa)::double precision from biztetel szt, ") +
-                     FeladasSzamlakTabla +
-                     QStringLiteral(" sz, afakulcs a where szt.fejtipus='S' and szt.fejid=sz.id and szt.afakod=a.id "
-                                    "group by szt.fejid,a.kulcs,a.navcaseid order by szt.fejid,a.kulcs desc,"
-                                    "a.navcaseid"),
+                 QStringLiteral("select fejid, kulcs, navcaseid, sum(netto)::double precision, "
+                                "sum(afa)::double precision from (select szt.fejid::integer as fejid, ") +
+                     FeladasTetelKulcs +
+                     QStringLiteral(" as kulcs, coalesce(a.navcaseid,szt.navcaseid,0)::integer as navcaseid, "
+                                    "szt.netto, szt.afa ") +
+                     FeladasTetelekForras +
+                     QStringLiteral(") t group by fejid,kulcs,navcaseid order by fejid,kulcs desc,navcaseid"),
                  [&](const TTomegesSor& s) {
                    sorok[s.Egesz(0)].append({s.Valos(1), s.Egesz(2), s.Valos(3), s.Valos(4)});
                  });

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "common/helyimappak.h"
 #include "common/kodlap.h"
 #include "common/szovegek.h"
 #include "platform/ui/uzenetek.h"
@@ -47,8 +48,7 @@ bool FeladasSzovegFajlIras(const QString& cel, const std::function<void(TFeladas
   const QFileInfo info(cel);
   QTemporaryFile fajl(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
   if ((info.exists() && !info.isWritable()) || info.isDir() || !fajl.open()) {
-    FigyelmeztetoUzenet(kLetrehozasHiba + QStringLiteral("\rA fájl használatban van vagy a programnak nincs írási "
-                                                         "jogosultsága!"));
+    FigyelmeztetoUzenet(kLetrehozasHiba + QLatin1Char('\r') + FajlMentesHibaSzoveg(cel));
     return false;
   }
   try {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/beallitasok.h"
+#include "common/helyimappak.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/tomegesolvasas.h"
@@ -201,8 +202,7 @@ bool munkafuzetIras(const QString& fajl, const QList<TOszlop>& oszlopok, const Q
     eredmeny = e.eredmeny;
   }
   if (eredmeny == XlsxMentes::Elutasitva)
-    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is "
-                                       "kapcsolódik a fájlhoz, vagy nincs jogosultsága a mentéshez!"));
+    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! ") + FajlMentesHibaSzoveg(fajl));
   else
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
   return false;
@@ -281,7 +281,7 @@ QList<TOszlop> tetelOszlopok(const QString& h, int d) {
           {"szt.afakod", "ÁFA kulcs kódja", Fajta::Szam},
           {"a.rovidnev", "ÁFA kulcs rövid neve"},
           {"a.hosszunev", "ÁFA kulcs hosszú neve"},
-          {"a.kulcs", "ÁFA kulcs értéke", Fajta::Szam},
+          {FeladasTetelKulcs, "ÁFA kulcs értéke", Fajta::Szam},
           {"szt.megjegyzes", "Megjegyzés"}};
 }
 
@@ -360,9 +360,7 @@ bool FeladasXLSSzamlak(const TFeladasIdoszak& idoszak, const QString& szamlaFajl
     return tetelFajl.isEmpty() ||
            munkafuzetIras(tetelFajl, tetelOszlopok(h, d),
                           select(tetelOszlopok(h, d),
-                                 QStringLiteral("from biztetel szt, ") + FeladasSzamlakTabla +
-                                     QStringLiteral(" sz, afakulcs a where szt.fejtipus='S' and szt.fejid=sz.id and "
-                                                    "szt.afakod=a.id order by sz.kelt,sz.szamlaszam,szt.id")));
+                                 FeladasTetelekForras + QStringLiteral("order by sz.kelt,sz.szamlaszam,szt.id")));
   } catch (const std::exception&) {
     FigyelmeztetoUzenet(FeladasHiba);
     return false;

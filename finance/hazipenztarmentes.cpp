@@ -272,8 +272,10 @@ bool HazipenztarZaras(const QString& devizanem, const QDate& datum, QString& hib
       const int elsoEv = q.IsNull(QStringLiteral("elso")) ? datum.year()
                                                           : q.AsDateTime(QStringLiteral("elso")).date().year();
       q.Close();
-      // No writer dates a row into the period while it is checked and closed.
-      HazipenztarEvekZarolasa(devizanem, std::min(elsoEv, datum.year()), datum.year(), kapcsolat);
+      // No writer dates a row into the period while it is checked and closed:
+      // every open year up to the date is locked, those without rows too.
+      const int nyitottEv = zaras.isValid() ? kezdet.year() : elsoEv;
+      HazipenztarEvekZarolasa(devizanem, std::min({elsoEv, nyitottEv, datum.year()}), datum.year(), kapcsolat);
       q.Open(QStringLiteral("select ?::numeric + coalesce(sum(bevetel-kiadas), 0) b from penzmozgasok "
                             "where pvagyb='P' and devizanem=? and datum<?"),
              {nyito, devizanem, kezdet});

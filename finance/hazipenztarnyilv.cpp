@@ -417,7 +417,7 @@ void THazipenztarnyilvForm::Zaras() {
 }
 
 void THazipenztarnyilvForm::PenztarjelentesPro(bool idoszaki) {
-  if (!jog("HAZIPENZTAR_JELENTESNYOMTATAS") || !NyomtatoEllenorzes())
+  if (!jog("HAZIPENZTAR_JELENTESNYOMTATAS"))
     return;
   const QDate tol = SzuresForm->DatumTol();
   if (!idoszaki && (!tol.isValid() || tol != SzuresForm->DatumIg())) {
@@ -466,7 +466,7 @@ void THazipenztarnyilvForm::PenztarjelentesPro(bool idoszaki) {
 }
 
 void THazipenztarnyilvForm::BizonylatNyomtatas(bool osszes) {
-  if (SorDarab() == 0 || !jog("HAZIPENZTARBIZONYLAT_NYOMTATAS") || !NyomtatoEllenorzes())
+  if (SorDarab() == 0 || !jog("HAZIPENZTARBIZONYLAT_NYOMTATAS"))
     return;
   THazipenztarnyomtForm nyomt(this);
   nyomt.TizedesVeg = TizedesVeg();

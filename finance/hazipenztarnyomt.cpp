@@ -195,7 +195,7 @@ std::unique_ptr<Riport> THazipenztarnyomtForm::Riportkeszites(int id, const QStr
         f("szoveg"),
         SzamFormazas(osszeg1, quint8(TizedesVeg)) + QLatin1Char(' ') + deviza,
         ForintDevizanem(deviza) && kerekites != 0
-            ? QStringLiteral("Kerekítés: ") + QString::number(kerekites, 'f', 0) + QLatin1Char(' ') + deviza
+            ? QStringLiteral("Kerekítés: ") + SzamFormazas(kerekites, 0) + QLatin1Char(' ') + deviza
             : QString(),
         f("melleklet"),
         be ? QStringLiteral("Az összeg befizetőjének aláírása, személyi azonosító száma")

@@ -98,7 +98,7 @@ void THazipenztarszerkForm::felepites() {
   mezo(QStringLiteral("&Bizonylatszám:"), BizonylatszamEdit);
   mezo(QStringLiteral("&Jogcím:"), JogcimEdit);
   mezo(QStringLiteral("S&zöveg:"), SzovegEdit, 2);
-  mezo(QStringLiteral("&Mellékletek száma:"), MellekletEdit);
+  mezo(QStringLiteral("M&ellékletek száma:"), MellekletEdit);
   mezo(QStringLiteral("Ö&sszeg:"), OsszegEdit);
   g->addWidget(KerekitesLabel, sor - 1, 2);
   g->setColumnStretch(2, 1);
@@ -225,7 +225,7 @@ void THazipenztarszerkForm::KerekitesLabelFrissites() {
   const double osszeg = OsszegEdit->Ertek();
   const double kerekites = KerekitesEgeszre(KeszpenzKerekites(osszeg) - osszeg);
   const bool lathato = ForintDevizanem(DevizaNev) && kerekites != 0;
-  KerekitesLabel->setText(lathato ? QStringLiteral("(Kerekítés: ") + QString::number(kerekites, 'f', 0) +
+  KerekitesLabel->setText(lathato ? QStringLiteral("(Kerekítés: ") + SzamFormazas(kerekites, 0) +
                                         QLatin1Char(' ') + DevizaNev + QLatin1Char(')')
                                   : QString());
 }

@@ -209,10 +209,11 @@ void TKiegyenlitExportForm::ElsoMegjelenes() {
   TipusCombo->setCurrentIndex(tipus >= 0 && tipus <= 2 ? tipus : 2);
   const QString alapNev = kimeno(KiegyenlitesIrany) ? QStringLiteral("kimeno_szamla_kiegyenlitesek_listaja.xlsx")
                                                     : QStringLiteral("bejovo_szamla_kiegyenlitesek_listaja.xlsx");
-  FajlEdit->setText(RegistryOlvas(true, kSzekcio, beallitasNev(QStringLiteral(" filenev")),
-                                  QDir::cleanPath(ExportMappa(RegistryOlvas(true, QStringLiteral("Beállítások"),
-                                                                            QStringLiteral("XLS path"), QString())) +
-                                                  QLatin1Char('/') + alapNev)));
+  FajlEdit->setText(ExportFajl(RegistryOlvas(true, kSzekcio, beallitasNev(QStringLiteral(" filenev")),
+                                             QDir::cleanPath(ExportMappa(RegistryOlvas(true, QStringLiteral("Beállítások"),
+                                                                                       QStringLiteral("XLS path"), QString())) +
+                                                             QLatin1Char('/') + alapNev)),
+                               alapNev));
   const QString mod = RegistryOlvas(true, kSzekcio, beallitasNev(QStringLiteral(" rbmode")), QStringLiteral("1"));
   QRadioButton* rb = mod == QLatin1String("3")                                ? IdoszakRB
                      : mod == QLatin1String("2") && BeszurtRB->isEnabled() ? BeszurtRB
@@ -260,6 +261,8 @@ bool TKiegyenlitExportForm::ellenorzesek() {
     return hiba(FajlEdit, QStringLiteral("Kérem, adja meg a feladás fájl helyét és a fájlnevét!"));
   if (!fajl.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
     return hiba(FajlEdit, QStringLiteral("A megadott fájl csak XLSX kiterjesztésű lehet!"));
+  if (!HianyzoMappaSzoveg(fajl).isEmpty())
+    return hiba(FajlEdit, HianyzoMappaSzoveg(fajl));
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "common/ablakelemek.h"
@@ -79,6 +80,7 @@ struct TKivonatSor {
   int szamlaId = 0;
   QString devizanem;
   int tizedes = 0;
+  bool kihagy = false;
 };
 
 struct TSzamla {
@@ -87,7 +89,64 @@ struct TSzamla {
   int tizedes = 0;
 };
 
+// The day and amount (as entered) of every settlement of the invoices.
+using TMeglevoKiegyenlitesek = QHash<int, QList<std::pair<QDate, double>>>;
+
+TMeglevoKiegyenlitesek meglevoKiegyenlitesek(Lekerdezes& q, const QList<int>& szamlak) {
+  QStringList idk;
+  for (int id : szamlak)
+    idk << QString::number(id);
+  TMeglevoKiegyenlitesek m;
+  for (q.Open(QStringLiteral("select SZAMLAID, DATUM, OSSZEG1 from PENZMOZGASOK where SZAMLATIPUS = 'K' and SZAMLAID = "
+                             "any(string_to_array(?, ',')::int[])"),
+              {idk.join(QLatin1Char(','))});
+       !q.Eof(); q.Next())
+    m[q.AsInteger(QStringLiteral("SZAMLAID"))] << std::pair{q.AsDateTime(QStringLiteral("DATUM")).date(),
+                                                           q.AsFloat(QStringLiteral("OSSZEG1"))};
+  q.Close();
+  return m;
+}
+
+// Saved before: a settlement of the invoice on the day whose whole amount,
+// rounded to the currency's decimals, is the transfer's.
+bool duplikalt(const TMeglevoKiegyenlitesek& meglevok, const TKivonatKiegyenlites& t) {
+  const auto egesz = [&t](double v) { return std::trunc(KerekitesTizedesre(v, quint8(t.Tizedes))); };
+  const QList<std::pair<QDate, double>> l = meglevok.value(t.Kiegyenlites.SzamlaID);
+  return std::any_of(l.begin(), l.end(), [&](const std::pair<QDate, double>& m) {
+    return m.first == t.Kiegyenlites.Datum && egesz(m.second) == egesz(t.Kiegyenlites.Osszeg);
+  });
+}
+
+QString duplikacio(int sor) {
+  return QStringLiteral("Figyelmeztetés (") + QString::number(sor) +
+         QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
+}
+
 }  // namespace
+
+bool KivonatKiegyenlitesekMentese(const QString& kapcsolat, const QList<TKivonatKiegyenlites>& tetelek,
+                                  QList<int>& duplikaltak) {
+  duplikaltak.clear();
+  return EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+    duplikaltak.clear();
+    QList<int> szamlak;
+    for (const TKivonatKiegyenlites& t : tetelek)
+      szamlak << t.Kiegyenlites.SzamlaID;
+    SzamlakZarolasa(q, QStringLiteral("K"), szamlak);
+    TMeglevoKiegyenlitesek meglevok = meglevoKiegyenlitesek(q, szamlak);
+    QList<TBankiKiegyenlites> irandok;
+    for (int i = 0; i < tetelek.size(); ++i) {
+      const TBankiKiegyenlites& k = tetelek[i].Kiegyenlites;
+      if (duplikalt(meglevok, tetelek[i])) {
+        duplikaltak << i;
+        continue;
+      }
+      irandok << k;
+      meglevok[k.SzamlaID] << std::pair{k.Datum, k.Osszeg};
+    }
+    KimenoSzamlakBankiKiegyenlitese(q, irandok, QStringLiteral("kimenő számla kiegyenlítése"), 1);
+  });
+}
 
 struct TKiegyenlitImportForm::Private {
   int szovegLap = -1;
@@ -452,7 +511,6 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
   // The invoices the words name and their settlements, in one query each.
   Lekerdezes q(MainConnection);
   QHash<QString, QList<TSzamla>> szamlak;
-  QHash<int, QList<std::pair<QDate, double>>> kiegyenlitesek;
   QStringList szavak;
   for (const TKivonatSor& k : kivonat)
     if (!k.szo.isEmpty() && !szavak.contains(k.szo))
@@ -472,17 +530,17 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
                                                                     q.AsString(QStringLiteral("DEVIZANEM")),
                                                                     q.AsInteger(QStringLiteral("TIZEDESVEG"))};
   }
-  for (q.Open(QStringLiteral("select SZAMLAID, DATUM, OSSZEG1 from PENZMOZGASOK where SZAMLATIPUS='K' and SZAMLAID in "
-                             "(select sz.ID from SZAMLA sz where sz.SZAMLASZAM::text = any(string_to_array(?, chr(1))))"),
-              {szavak.join(QChar(1))});
-       !q.Eof(); q.Next())
-    kiegyenlitesek[q.AsInteger(QStringLiteral("SZAMLAID"))] << std::pair{q.AsDateTime(QStringLiteral("DATUM")).date(),
-                                                                        q.AsFloat(QStringLiteral("OSSZEG1"))};
+  QList<int> talaltak;
+  for (const QList<TSzamla>& l : std::as_const(szamlak))
+    for (const TSzamla& sz : l)
+      talaltak << sz.id;
+  const TMeglevoKiegyenlitesek kiegyenlitesek = meglevoKiegyenlitesek(q, talaltak);
   // Per row: the invoice and the duplicate test; the good rows are saved
-  // together.
+  // together, tested again under the invoices' locks, and the log is
+  // written once that is over.
   const QString kihagyva = xls ? QStringLiteral("A táblázat ") : QStringLiteral("A fájl ");
-  const auto egeszResz = [](double v, int tizedes) { return std::trunc(KerekitesTizedesre(v, quint8(tizedes))); };
-  QList<TBankiKiegyenlites> mentendok;
+  QList<TKivonatKiegyenlites> mentendok;
+  QList<TKivonatSor*> mentendoSorok;
   int kesz = 0;
   for (TKivonatSor& k : kivonat) {
     if (++kesz % 50 == 1 || kesz == kivonat.size())
@@ -502,34 +560,38 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
           mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
       }
     }
-    bool kihagy = k.hibas;
-    if (!kihagy && k.szamlaId > 0) {
-      for (const auto& [datum, osszeg] : kiegyenlitesek.value(k.szamlaId))
-        if (datum == k.datum && egeszResz(osszeg, k.tizedes) == egeszResz(k.osszeg, k.tizedes)) {
-          k.uzenetek << QStringLiteral("Figyelmeztetés (") + QString::number(k.sor) +
-                            QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
-          kihagy = true;
-          break;
-        }
+    k.kihagy = k.hibas;
+    const TKivonatKiegyenlites t{{k.szamlaId, k.datum, k.osszeg}, k.tizedes};
+    if (!k.kihagy && k.szamlaId > 0 && duplikalt(kiegyenlitesek, t)) {
+      k.uzenetek << duplikacio(k.sor);
+      k.kihagy = true;
     }
-    if (!kihagy && iras) {
-      mentendok << TBankiKiegyenlites{k.szamlaId, k.datum, k.osszeg};
-      kiegyenlitesek[k.szamlaId] << std::pair{k.datum, k.osszeg};
+    if (!k.kihagy && iras) {
+      mentendok << t;
+      mentendoSorok << &k;
     }
-    for (const QString& u : k.uzenetek)
-      Naplo(u);
-    if (kihagy)
-      Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
   }
   int mentett = 0;
+  bool sikertelen = false;
   if (!mentendok.isEmpty()) {
-    if (EgysegkentFut(MainConnection, [&](Lekerdezes& e) {
-          KimenoSzamlakBankiKiegyenlitese(e, mentendok, QStringLiteral("kimenő számla kiegyenlítése"), 1);
-        }))
-      mentett = int(mentendok.size());
-    else
-      Naplo(QStringLiteral("A kiegyenlítések elmentése nem sikerült!"));
+    QList<int> duplikaltak;
+    sikertelen = !KivonatKiegyenlitesekMentese(MainConnection, mentendok, duplikaltak);
+    if (!sikertelen) {
+      mentett = int(mentendok.size() - duplikaltak.size());
+      for (int i : std::as_const(duplikaltak)) {
+        mentendoSorok[i]->uzenetek << duplikacio(mentendoSorok[i]->sor);
+        mentendoSorok[i]->kihagy = true;
+      }
+    }
   }
+  for (const TKivonatSor& k : std::as_const(kivonat)) {
+    for (const QString& u : k.uzenetek)
+      Naplo(u);
+    if (k.kihagy)
+      Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
+  }
+  if (sikertelen)
+    Naplo(QStringLiteral("A kiegyenlítések elmentése nem sikerült!"));
   p->mentett = mentett;
   Importalva = Importalva || mentett > 0;
   StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása kész (") + QString::number(osszes) +

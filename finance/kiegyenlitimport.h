@@ -5,8 +5,11 @@
 // invoice, and each good transfer is saved as the invoice's bank settlement.
 // A check pass writes nothing; the import pass writes its good rows in one
 // transaction, passing over transfers saved before (same invoice, day and
-// whole amount).
+// whole amount), tested again under the invoices' locks.
+#include <QList>
+
 #include "common/importvarazslokeret.h"
+#include "common/kiegyenlites.h"
 
 class QCheckBox;
 class QComboBox;
@@ -59,6 +62,21 @@ class TKiegyenlitImportForm : public TImportVarazsloKeret {
   bool masodikLepes();
   void befejezes(int mentett);
 };
+
+// One transfer of a statement to book, with the decimals of its invoice's
+// currency.
+struct TKivonatKiegyenlites {
+  TBankiKiegyenlites Kiegyenlites;
+  int Tizedes = 0;
+};
+// Books the transfers as one unit of work on the connection: their invoices
+// are locked, the invoices' settlements read again under the locks, and a
+// transfer that a settlement of its invoice or an earlier transfer of the
+// list already has (same day, same whole amount at the currency's decimals)
+// is left out: its index goes into duplikaltak. False when it failed
+// (nothing written).
+bool KivonatKiegyenlitesekMentese(const QString& kapcsolat, const QList<TKivonatKiegyenlites>& tetelek,
+                                  QList<int>& duplikaltak);
 
 // Opens the window (the caller checked the right); true when a settlement
 // was saved.

@@ -13,6 +13,8 @@ namespace {
 
 const QString kMentesHiba =
     QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!");
+const QString kSzamlaTorolve =
+    QStringLiteral("A számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!");
 const QString kTorlesHiba = QStringLiteral(
     "Nem sikerült a kiegyenlítés törlése!\rNyomja meg a Frissítés gombot, majd szükség esetén ismételje meg a "
     "funkciót újra!");
@@ -93,7 +95,7 @@ void szamlaAdatok(Lekerdezes& q, const TKiegyenlitesAdatok& a, int id, QString& 
                            "ugyfelnev=u.szlanev from bejovoszamla sz, ugyfel u where u.id=sz.ugyfelid and "
                            "pm.szamlatipus='B' and pm.szamlaid=sz.id and pm.id=?");
   if (q.ExecSQL(sql, {id}) == 0)
-    MentesElutasitas(hiba, QStringLiteral("A számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
+    MentesElutasitas(hiba, kSzamlaTorolve);
 }
 
 }  // namespace
@@ -153,6 +155,8 @@ QString KiegyenlitesZarasHiba(const TKiegyenlitesAdatok& a, const QDate& zaras) 
 int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QString& kapcsolat) {
   int id = 0;
   const bool mentve = MentesEgysegben(kapcsolat, hiba, kMentesHiba, [&](Lekerdezes& q) {
+    if (SzamlakZarolasa(q, a.Irany, {a.SzamlaID}) == 0)
+      MentesElutasitas(hiba, kSzamlaTorolve);
     // The closing date is read under the book's locks.
     penztarEvekZarolasa(a, kapcsolat);
     const int sorszam =
@@ -175,25 +179,35 @@ int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QStrin
 }
 
 bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QString& kapcsolat) {
+  const QString torolve = QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!");
   return MentesEgysegben(kapcsolat, hiba, kTorlesHiba, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid from penzmozgasok where id=? for update"),
-           {id});
+    // The invoice, then the book's year, then the row: the order of every
+    // writer (only the invoice's writers move the row to another date).
+    const QString sor = QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid from penzmozgasok where id=?");
+    q.Open(sor, {id});
     if (q.Eof())
-      MentesElutasitas(hiba, QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!"));
+      MentesElutasitas(hiba, torolve);
+    const int szamlaId = q.AsInteger(QStringLiteral("szamlaid"));
     const QString devizanem = q.AsString(QStringLiteral("devizanem"));
     const bool hazipenztar = q.AsString(QStringLiteral("pvagyb")).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
     const QDate datum = q.AsDateTime(QStringLiteral("datum")).date();
-    const int sorszam = q.AsInteger(QStringLiteral("sorszam"));
-    const int szamlaId = q.AsInteger(QStringLiteral("szamlaid"));
     q.Close();
-    q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=?"), {id});
+    SzamlakZarolasa(q, irany, {szamlaId});
+    if (hazipenztar)
+      HazipenztarEvekZarolasa(devizanem, datum.year(), datum.year(), kapcsolat);
+    q.Open(sor + QStringLiteral(" for update"), {id});
+    if (q.Eof())
+      MentesElutasitas(hiba, torolve);
+    const int sorszam = q.AsInteger(QStringLiteral("sorszam"));
+    q.Close();
     if (hazipenztar) {
-      if (!HazipenztarSorszamokTorlesUtan(devizanem, sorszam, datum, kapcsolat))
-        MentesElutasitas(hiba, kTorlesHiba);
       const QDate zaras = HazipenztarZarasDatum(devizanem, kapcsolat);
       if (zaras.isValid() && datum <= zaras)
         MentesElutasitas(hiba, QStringLiteral("A kijelölt tétel lezárt házipénztár időszakot érint, ezért nem törölhető!"));
     }
+    q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=?"), {id});
+    if (hazipenztar && !HazipenztarSorszamokTorlesUtan(devizanem, sorszam, datum, kapcsolat))
+      MentesElutasitas(hiba, kTorlesHiba);
     if (!SzamlaKiegyenlitesFrissites(kapcsolat, irany, szamlaId, false))
       MentesElutasitas(hiba, kTorlesHiba);
   });

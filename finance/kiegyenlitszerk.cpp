@@ -145,7 +145,7 @@ void TKiegyenlitszerkForm::KerekitesKijelzes() {
   const double osszeg = OsszegEdit->Ertek();
   const double kerekites = std::trunc(KeszpenzKerekites(osszeg) - osszeg);
   const bool lathato = ForintDevizanem(Devizanem) && HazipenztarCheck->isChecked() && kerekites != 0;
-  KerekitesLabel->setText(lathato ? QStringLiteral("(Kerekítés: ") + QString::number(kerekites, 'f', 0) +
+  KerekitesLabel->setText(lathato ? QStringLiteral("(Kerekítés: ") + SzamFormazas(kerekites, 0) +
                                         QLatin1Char(' ') + Devizanem + QLatin1Char(')')
                                   : QString());
   KerekitesLabel->setVisible(lathato);

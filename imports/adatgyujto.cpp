@@ -29,6 +29,7 @@
 #include "common/keszlet.h"
 #include "common/kiallitas.h"
 #include "common/kozos.h"
+#include "common/kulsoadat.h"
 #include "common/sugobillentyu.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
@@ -67,11 +68,22 @@ bool egyike(const QString& tipus, const char* betuk) {
   return tipus.size() == 1 && QByteArray(betuk).contains(tipus.at(0).toLatin1());
 }
 
-// A LIKE pattern's own characters taken literally (escape "\\").
-QString mintaEscape(QString s) {
-  return s.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-      .replace(QLatin1Char('%'), QStringLiteral("\\%"))
-      .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+// The product of each serial number: of the latest item line whose list of
+// serial numbers holds it as one of its lines (letter case ignored); all
+// read in one pass over the lines that carry serial numbers.
+QHash<QString, int> GyariszamokTermekei(const QStringList& gyariszamok) {
+  QHash<QString, int> termekek;
+  if (gyariszamok.isEmpty())
+    return termekek;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select distinct on (k.kulcs) k.kulcs, b.termekid from biztetel b cross join lateral "
+                        "regexp_split_to_table(b.gyariszam::text, E'\\r\\n|\\n\\r|\\r|\\n') s(sor) join "
+                        "unnest(?::text[]) k(kulcs) on s.sor::citext = k.kulcs::citext where b.gyariszam is not null "
+                        "order by k.kulcs, b.id desc"),
+         {SzovegTombParameter(gyariszamok)});
+  for (; !q.Eof(); q.Next())
+    termekek.insert(q.AsString(QStringLiteral("kulcs")), q.AsInteger(QStringLiteral("termekid")));
+  return termekek;
 }
 
 bool forint(const QString& deviza) {
@@ -314,13 +326,29 @@ void TAdatgyujtoForm::FajlBtnClick() {
 bool TAdatgyujtoForm::FajlBetoltes(const QString& fajl) {
   QFile f(fajl);
   QString szoveg;
-  if (!f.open(QIODevice::ReadOnly) || f.size() > AdatgyujtoKorlat::FajlBajtok ||
-      !AdatgyujtoFajlSzoveg(f.read(AdatgyujtoKorlat::FajlBajtok + 1), szoveg)) {
+  if (!f.open(QIODevice::ReadOnly)) {
     FigyelmeztetoUzenet(QStringLiteral("A fájl beolvasása nem sikerült!"), kFigyelmeztetes);
     return false;
   }
-  Memo1->setPlainText(AdatgyujtoSorok(szoveg).join(QLatin1Char('\n')));
-  return true;
+  const QString forras = KulsoFajlForras(fajl);
+  const TAdatgyujtoFajlHiba h = f.size() > AdatgyujtoKorlat::FajlBajtok
+                                    ? TAdatgyujtoFajlHiba{TAdatgyujtoFajlHiba::Meret}
+                                    : AdatgyujtoFajlSzoveg(f.read(AdatgyujtoKorlat::FajlBajtok + 1), szoveg);
+  switch (h.fajta) {
+    case TAdatgyujtoFajlHiba::Nincs:
+      Memo1->setPlainText(AdatgyujtoSorok(szoveg).join(QLatin1Char('\n')));
+      return true;
+    case TAdatgyujtoFajlHiba::Meret:
+      FigyelmeztetoUzenet(KulsoMeretUzenet(forras, AdatgyujtoKorlat::FajlBajtok), kFigyelmeztetes);
+      return false;
+    case TAdatgyujtoFajlHiba::Sorok:
+      FigyelmeztetoUzenet(KulsoDarabUzenet(forras, QStringLiteral("sort"), AdatgyujtoKorlat::Sorok), kFigyelmeztetes);
+      return false;
+    case TAdatgyujtoFajlHiba::SorHossz:
+      FigyelmeztetoUzenet(KulsoSorHosszUzenet(forras, h.sor, AdatgyujtoKorlat::SorHossz), kFigyelmeztetes);
+      return false;
+  }
+  return false;
 }
 
 void TAdatgyujtoForm::RendbenActExecute() {
@@ -365,7 +393,12 @@ bool TAdatgyujtoForm::FeldolgozasPro() {
     const QHash<QString, TTermekTalalat> termekek =
         TermekekAzonositasa(AzonTermekkod, o.Vonalkod > 0 ? kodok : QStringList(),
                             {QStringLiteral("TERMEKKOD"), QStringLiteral("GYARISZAMOS")});
-    Lekerdezes q(MainConnection);
+    QStringList gyariszamok;
+    if (o.Vonalkod == 0)
+      for (const TAdatgyujtoSor& s : bontott)
+        if (s.Hiba.isEmpty())
+          gyariszamok << s.Gyariszam;
+    const QHash<QString, int> gyariszamTermekek = GyariszamokTermekei(gyariszamok);
     for (int i = 0; i < sorok.size(); ++i) {
       TAdatgyujtoSor& s = bontott[i];
       Olvasas olv{0, s.Mennyiseg, QString(), s.Gyariszam};
@@ -381,11 +414,7 @@ bool TAdatgyujtoForm::FeldolgozasPro() {
         if (t.Termek.value(QStringLiteral("GYARISZAMOS")).toString() != QLatin1String("T"))
           olv.Gyariszam.clear();
       } else if (s.Hiba.isEmpty()) {
-        q.Open(QStringLiteral("select termekid, gyariszam from biztetel where gyariszam like ? escape '\\' order by id desc"),
-               {QLatin1Char('%') + mintaEscape(s.Gyariszam) + QLatin1Char('%')});
-        for (; !q.Eof() && olv.TermekID == 0; q.Next())
-          if (SorSzerepelListaban(s.Gyariszam, q.AsString(QStringLiteral("gyariszam"))))
-            olv.TermekID = q.AsInteger(QStringLiteral("termekid"));
+        olv.TermekID = gyariszamTermekek.value(s.Gyariszam);
         if (olv.TermekID == 0)
           s.Hiba = QStringLiteral("ismeretlen gyári szám!");
       }
@@ -460,6 +489,7 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
   const bool keszletOszlopok = !egyike(t, "MOAD");
   bool rendben = false;
   int sorokSzama = 0;
+  QString tulNagy;
   {
     const HomokoraKurzor homokora;
     Lekerdezes q(MainConnection);
@@ -647,12 +677,17 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       const QString megjegyzes = p.value(QStringLiteral("MEGJEGYZESSZLA")).toString();
       if (!megjegyzes.trimmed().isEmpty())
         s[QStringLiteral("MEGJEGYZES")] = megjegyzes;
-      TetelArakIrasa(TetelArszamitas(lead, brutto, o.Mennyiseg, kulcs, kedvezmeny, TizedesEar, TizedesResz, !m_bolti),
-                     true, s);
+      const TTetelArak arak =
+          TetelArszamitas(lead, brutto, o.Mennyiseg, kulcs, kedvezmeny, TizedesEar, TizedesResz, !m_bolti);
+      if (!TetelArakRendben(arak)) {
+        tulNagy = p.value(QStringLiteral("MEGNEVEZES")).toString();
+        break;
+      }
+      TetelArakIrasa(arak, true, s);
       sorok << s;
     }
     sorokSzama = int(sorok.size());
-    rendben = EgysegkentFut(MainConnection, [&](Lekerdezes& iras) {
+    rendben = tulNagy.isNull() && EgysegkentFut(MainConnection, [&](Lekerdezes& iras) {
       TempTablaTorles(MainConnection, kMunkaTabla);
       iras.ExecSQL(QStringLiteral("create temp table ") + kMunkaTabla + QStringLiteral(" (like ") +
                    HivoMunkaTabla(TempTablaNev) + QStringLiteral(" including defaults including identity)"));
@@ -660,6 +695,12 @@ bool TAdatgyujtoForm::AdatokBeemeleseTablazatba(const QList<Olvasas>& olvasasok)
       SorokBeirasa(iras, kMunkaTabla, *this);
       iras.ExecSQL(QStringLiteral("drop table ") + kMunkaTabla);
     });
+  }
+  if (!tulNagy.isNull()) {
+    FigyelmeztetoUzenet(QStringLiteral("A(z) „") + tulNagy +
+                            QStringLiteral("” termék sorának összege túl nagy, a sorok nem emelhetők be!"),
+                        kFigyelmeztetes);
+    return false;
   }
   if (!rendben) {
     FigyelmeztetoUzenet(QStringLiteral("Az adatok beemelése során hiba lépett fel, a művelet megszakítva!"),

@@ -67,9 +67,12 @@ TAdatgyujtoSor AdatgyujtoSorBontas(const QString& sor, const TAdatgyujtoOszlopok
     bool szam = false;
     const QString szoveg = mezo(o.Mennyiseg);
     double m = TizedesSzamSzovegbol(QString(szoveg).replace(QLatin1Char(','), QLatin1Char('.')), &szam);
-    m = szam && qAbs(m) < 1e12 ? KerekitesTizedesre(m, mennyisegTizedes) : 0;
+    szam = szam && KulsoSzamRendben(m);
+    m = szam ? KerekitesTizedesre(m, mennyisegTizedes) : 0;
     s.Mennyiseg = m;
-    if (m == 0 && fejTipus != QLatin1String("L")) {
+    // A count may be empty (0); a text that is no number within the limits
+    // never counts as one.
+    if ((m == 0 && fejTipus != QLatin1String("L")) || (!szam && !szoveg.isEmpty())) {
       s.Hiba = QStringLiteral("hiányzó/nem értelmezhető mennyiség!");
       return s;
     }
@@ -97,15 +100,36 @@ QStringList AdatgyujtoSorok(const QString& szoveg) {
   return s.isEmpty() ? QStringList() : s.split(QLatin1Char('\n'));
 }
 
-bool AdatgyujtoFajlSzoveg(const QByteArray& bajtok, QString& szoveg) {
+TAdatgyujtoFajlHiba AdatgyujtoFajlSzoveg(const QByteArray& bajtok, QString& szoveg) {
+  szoveg.clear();
   if (bajtok.size() > AdatgyujtoKorlat::FajlBajtok)
-    return false;
+    return {TAdatgyujtoFajlHiba::Meret};
+  // A line of more bytes than four a character (and a byte-order mark)
+  // is too long whatever its code page: refused before it is decoded.
+  qint64 sor = 1, hossz = 0;
+  for (qsizetype i = 0; i < bajtok.size(); ++i) {
+    const char b = bajtok[i];
+    if (b == '\r' || b == '\n') {
+      if (b == '\n' || i + 1 == bajtok.size() || bajtok[i + 1] != '\n')
+        ++sor;
+      hossz = 0;
+    } else if (++hossz > 4 * AdatgyujtoKorlat::SorHossz + 3) {
+      return {TAdatgyujtoFajlHiba::SorHossz, sor};
+    }
+  }
   QStringDecoder utf8(QStringDecoder::Utf8);
-  szoveg = utf8.decode(bajtok);
+  QString s = utf8.decode(bajtok);
   if (utf8.hasError())
-    szoveg = KodlaprolAlakitas(bajtok, "CP1250");
-  if (szoveg.startsWith(QChar(0xFEFF)))
-    szoveg.remove(0, 1);
-  szoveg.replace(QChar(0), QLatin1Char(' '));
-  return AdatgyujtoSorok(szoveg).size() <= AdatgyujtoKorlat::Sorok;
+    s = KodlaprolAlakitas(bajtok, "CP1250");
+  if (s.startsWith(QChar(0xFEFF)))
+    s.remove(0, 1);
+  s.replace(QChar(0), QLatin1Char(' '));
+  const QStringList sorok = AdatgyujtoSorok(s);
+  if (sorok.size() > AdatgyujtoKorlat::Sorok)
+    return {TAdatgyujtoFajlHiba::Sorok};
+  for (qsizetype i = 0; i < sorok.size(); ++i)
+    if (sorok[i].size() > AdatgyujtoKorlat::SorHossz)
+      return {TAdatgyujtoFajlHiba::SorHossz, i + 1};
+  szoveg = s;
+  return {};
 }

@@ -8,9 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/kulsoadat/kulsokorlat.h"
+
+// A loaded file within the limits of every outside text file; a line holds
+// one reading.
 namespace AdatgyujtoKorlat {
-inline constexpr qint64 FajlBajtok = 16LL << 20;  // a loaded file
-inline constexpr int Sorok = 100000;
+inline constexpr qint64 FajlBajtok = KulsoKorlat::SzovegesFajlBajtok;
+inline constexpr int Sorok = KulsoKorlat::Rekordok;
 inline constexpr int SorHossz = 1000;
 }  // namespace AdatgyujtoKorlat
 
@@ -51,6 +55,14 @@ bool HibasSorJelolt(const QString& sor);
 
 // The text's lines (CR LF, LF or CR); a final line break adds no line.
 QStringList AdatgyujtoSorok(const QString& szoveg);
+// The limit a loaded file exceeds: its bytes, its lines, or a line's length
+// (the first such line, counted from 1).
+struct TAdatgyujtoFajlHiba {
+  enum Fajta { Nincs, Meret, Sorok, SorHossz } fajta = Nincs;
+  qint64 sor = 0;
+};
 // A loaded file as text: UTF-8 (with or without its mark) when valid, else
-// Windows-1250; false when it is over the limits.
-bool AdatgyujtoFajlSzoveg(const QByteArray& bajtok, QString& szoveg);
+// Windows-1250, a NUL read as a blank. Past a limit the text is empty and
+// the limit comes back; the bytes are checked first, so a file of one huge
+// line is refused without being split.
+TAdatgyujtoFajlHiba AdatgyujtoFajlSzoveg(const QByteArray& bajtok, QString& szoveg);

@@ -19,6 +19,7 @@
 #include "imports/termekazonositoimport.h"
 #include "imports/tetelarak.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -50,7 +51,7 @@ QDate cellaDatum(const Cella& c) {
   if (c.tipus == CellaTipus::Datum)
     return c.ertek.toDateTime().date();
   if (c.tipus == CellaTipus::Szam)
-    return QDate(1899, 12, 30).addDays(qint64(c.ertek.toDouble()));
+    return KulsoSzamRendben(c.ertek.toDouble()) ? QDate(1899, 12, 30).addDays(qint64(c.ertek.toDouble())) : QDate();
   const QString s = c.ertek.toString().trimmed();
   for (const char* forma : {"yyyy.MM.dd.", "yyyy.MM.dd", "yyyy-MM-dd"})
     if (const QDate d = QDate::fromString(s, QString::fromLatin1(forma)); d.isValid())
@@ -273,8 +274,7 @@ bool TBizonylatXLSImportForm::SorBeolvasas(int sor, QVariantMap& r) {
   }
   if (!raktar(sor, r) || !nyomonkovetes(sor, r))
     return false;
-  arak(r);
-  return true;
+  return arak(sor, r);
 }
 
 bool TBizonylatXLSImportForm::termekAdatok(int sor, QVariantMap& r) {
@@ -457,14 +457,19 @@ bool TBizonylatXLSImportForm::nyomonkovetes(int sor, QVariantMap& r) {
   return true;
 }
 
-void TBizonylatXLSImportForm::arak(QVariantMap& r) {
+bool TBizonylatXLSImportForm::arak(int sor, QVariantMap& r) {
   const bool bruttoAr = bolti(BizonylatNev) || ComboEarTipus->currentIndex() == 1;
   const TTetelArak arak = TetelArszamitas(r.take(QStringLiteral("AR")).toDouble(), bruttoAr,
                                           r.value(QStringLiteral("MENNYISEG")).toDouble(),
                                           a->kulcsok.value(r.value(QStringLiteral("AFAKOD")).toInt()),
                                           r.value(QStringLiteral("KEDVEZMENY")).toDouble(), TizedesEar, TizedesResz,
                                           !bolti(BizonylatNev));
+  if (!TetelArakRendben(arak)) {
+    HibasSor(sor, QStringLiteral("túl nagy tételösszeg!"));
+    return false;
+  }
   TetelArakIrasa(arak, !bejovo(BizonylatNev), r);
+  return true;
 }
 
 void TBizonylatXLSImportForm::Iras(Lekerdezes& q) { SorokBeirasa(q, kTabla, *this); }

@@ -47,7 +47,7 @@ class TBizonylatXLSImportForm : public TImportVarazsloKeret, public TSorImportHi
   void kedvezmeny(int sor, QVariantMap& r);
   bool raktar(int sor, QVariantMap& r);
   bool nyomonkovetes(int sor, QVariantMap& r);
-  void arak(QVariantMap& r);
+  bool arak(int sor, QVariantMap& r);
   bool szamCella(const QString& mezo, int sor, double& ertek) const;
 };
 

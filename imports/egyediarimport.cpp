@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "common/beallitasok.h"
-#include "common/importcella.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
@@ -92,13 +91,13 @@ bool TEgyediArImportForm::SorBeolvasas(int sor, QVariantMap& r) {
     HibasCella(QStringLiteral("TermekAzon"), sor, QStringLiteral("a megadott termék többször szerepel a táblázatban!"));
     termek = 0;
   }
+  // An empty or unreadable price is no price: the product keeps the one it has.
   double ar = 0;
   const QString mezo = QStringLiteral("EgyediAr");
-  if (CellaErtek(Oszlop(mezo)->currentText(), sor).tipus != CellaTipus::Ures && !Szam(mezo, sor, ar)) {
+  const bool arRendben = Szam(mezo, sor, ar);
+  if (!arRendben)
     HibasCella(mezo, sor, QStringLiteral("hiányzó/érvénytelen összeg!"));
-    ar = 0;
-  }
-  if (termek == 0)
+  if (termek == 0 || !arRendben)
     return false;
   m_termekek.insert(termek);
   r[QStringLiteral("UGYFELID")] = PartnerID;

@@ -52,6 +52,7 @@ struct TPartnerImportForm::Allapot {
   QHash<QString, QList<int>> azonositok;
   QSet<QString> munkaAzonositok;
   QHash<int, QString> partnerek;  // update mode: names by id
+  QHash<int, int> buildno;        // and the BUILDNO read
 };
 
 TPartnerImportForm::TPartnerImportForm(QWidget* parent)
@@ -135,15 +136,17 @@ void TPartnerImportForm::EllenorzesKezdete() {
   a->edi = BeallitasOlvas(q, QStringLiteral("EDI_SZAMLAZAS"), QStringLiteral("0")) == QLatin1String("1");
   a->maganszemely = BeallitasOlvas(q, QStringLiteral("Alapértelmezett magánszemély"), QStringLiteral("0")) ==
                     QLatin1String("1");
-  for (q.Open(QStringLiteral("select ID, SZLANEV, AZONOSITO from UGYFEL")); !q.Eof(); q.Next()) {
+  for (q.Open(QStringLiteral("select ID, SZLANEV, AZONOSITO, BUILDNO from UGYFEL")); !q.Eof(); q.Next()) {
     const int id = q.AsInteger(QStringLiteral("ID"));
     const QString nev = q.AsString(QStringLiteral("SZLANEV"));
     a->nevek.insert(kulcs(nev));
     const QString azonosito = q.AsString(QStringLiteral("AZONOSITO"));
     if (!azonosito.isEmpty())
       a->azonositok[kulcs(azonosito)] << id;
-    if (!UjMod())
+    if (!UjMod()) {
       a->partnerek.insert(id, nev);
+      a->buildno.insert(id, q.AsInteger(QStringLiteral("BUILDNO")));
+    }
   }
 }
 
@@ -165,6 +168,7 @@ bool TPartnerImportForm::SorBeolvasas(int sor, QVariantMap& r) {
       return false;
     }
     r[QStringLiteral("UGYFELID")] = int(id);
+    r[QStringLiteral("BUILDNO")] = a->buildno.value(int(id));
     r[QStringLiteral("SZLANEV")] = a->partnerek.value(int(id));
   }
   const auto m = [this](const char* mezo) { return Megfeleltetve(QString::fromLatin1(mezo)); };
@@ -374,7 +378,7 @@ void TPartnerImportForm::Iras(Lekerdezes& q) {
     ir(QStringLiteral("FIZMODKOD"), true);
   }
   ir(QStringLiteral("SZAMLAZASIMOD"), m("SzamlazasiMod"), QStringLiteral("nullif(w.SZAMLAZASIMOD,'')"));
-  RekordokIrasa(q, QStringLiteral("UGYFEL"), QStringLiteral("UGYFELID"), oszlopok);
+  RekordokIrasa(q, QStringLiteral("UGYFEL"), QStringLiteral("UGYFELID"), QStringLiteral("SZLANEV"), oszlopok);
 }
 
 bool PartnerImportMeghivas(const QString& mod, QWidget* szulo) {

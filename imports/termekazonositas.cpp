@@ -21,6 +21,7 @@ QString kulcsOszlop(quint8 mod) {
     case AzonMegnevezes: return QStringLiteral("MEGNEVEZES");
     case AzonTermekkod: return QStringLiteral("TERMEKKOD");
     case AzonCikkszam: return QStringLiteral("CIKKSZAM");
+    case AzonVtsz: return QStringLiteral("VTSZ");
     default: return QStringLiteral("ID");
   }
 }

@@ -1,14 +1,20 @@
 #pragma once
-// The products that the rows of a sheet or a collector's text name, found
-// for all rows at once: by id (mode 0), name (1), product code (2) or
-// article number (3). Codes and article numbers longer than 4 characters
+// The products that the rows of a sheet, a collector's text or a web-shop
+// answer name, found for all rows at once: by id (mode 0), name (1),
+// product code (2), article number (3) or VTSZ number (4). Codes and article numbers longer than 4 characters
 // also match the alternative identifiers; among several hits the product
 // whose own code equals the key wins. Hidden products count.
 #include <QHash>
 #include <QStringList>
 #include <QVariantMap>
 
-enum TTermekAzonositasMod : quint8 { AzonSorszam = 0, AzonMegnevezes = 1, AzonTermekkod = 2, AzonCikkszam = 3 };
+enum TTermekAzonositasMod : quint8 {
+  AzonSorszam = 0,
+  AzonMegnevezes = 1,
+  AzonTermekkod = 2,
+  AzonCikkszam = 3,
+  AzonVtsz = 4
+};
 
 struct TTermekTalalat {
   int Darab = 0;       // products found; the row's product only when 1

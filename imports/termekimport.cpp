@@ -22,6 +22,7 @@
 #include "common/szovegek.h"
 #include "imports/multiimport.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -49,6 +50,7 @@ struct TEgyediOszlop {
 struct TTaroltTermek {
   QString megnevezes, mee, keszletkezeles;
   int afakod = 0;
+  int buildno = 0;
   double arak[2][4] = {};
 };
 
@@ -296,14 +298,15 @@ void TTermekImportForm::EllenorzesKezdete() {
   static const char* const azonOszlopok[] = {"ID", "MEGNEVEZES", "TERMEKKOD", "CIKKSZAM"};
   const QString azon = QString::fromLatin1(azonOszlopok[TermekAzonCombo->currentIndex()]);
   for (q.Open(QStringLiteral("select ID, ") + azon +
-              QStringLiteral("::text as AZON, MEGNEVEZES, MEE, KESZLETKEZELES, AFAKOD, NETTOAR, NETTOAR2, NETTOAR3, "
-                             "NETTOAR4, BRUTTOAR, BRUTTOAR2, BRUTTOAR3, BRUTTOAR4 from TERMEK"));
+              QStringLiteral("::text as AZON, MEGNEVEZES, MEE, KESZLETKEZELES, AFAKOD, BUILDNO, NETTOAR, NETTOAR2, "
+                             "NETTOAR3, NETTOAR4, BRUTTOAR, BRUTTOAR2, BRUTTOAR3, BRUTTOAR4 from TERMEK"));
        !q.Eof(); q.Next()) {
     TTaroltTermek t;
     t.megnevezes = q.AsString(QStringLiteral("MEGNEVEZES"));
     t.mee = q.AsString(QStringLiteral("MEE"));
     t.keszletkezeles = q.AsString(QStringLiteral("KESZLETKEZELES"));
     t.afakod = q.AsInteger(QStringLiteral("AFAKOD"));
+    t.buildno = q.AsInteger(QStringLiteral("BUILDNO"));
     for (int b = 0; b < 2; ++b)
       for (int n = 1; n <= 4; ++n)
         t.arak[b][n - 1] = q.AsFloat(arOszlop(b == 1, n));
@@ -351,6 +354,7 @@ bool TTermekImportForm::azonositas(int sor, QVariantMap& r) {
   r[QStringLiteral("MEE")] = t.mee;
   r[QStringLiteral("KESZLETKEZELES")] = t.keszletkezeles;
   r[QStringLiteral("AFAKOD")] = t.afakod;
+  r[QStringLiteral("BUILDNO")] = t.buildno;
   for (int b = 0; b < 2; ++b)
     for (int n = 1; n <= 4; ++n)
       r[arOszlop(b == 1, n)] = t.arak[b][n - 1];
@@ -449,7 +453,10 @@ bool TTermekImportForm::SorBeolvasas(int sor, QVariantMap& r) {
       else
         bruttoAr = KerekitesTizedesre(netto + SzazalekErtek(netto, afa.Kulcs, d), d);
       if (std::abs(netto) >= 1e11 || std::abs(bruttoAr) >= 1e11) {
-        netto = bruttoAr = 0;
+        // Update mode keeps the stored level; a new product gets 0.
+        const TTaroltTermek tarolt = a->termekek.value(r.value(QStringLiteral("TERMEKID")).toInt());
+        netto = UjMod() ? 0 : tarolt.arak[0][n - 1];
+        bruttoAr = UjMod() ? 0 : tarolt.arak[1][n - 1];
         HibasSor(sor, n == 1 ? QStringLiteral("túl nagy az 1-es egységár!")
                              : QStringLiteral("túl nagy ") + QString::number(n) + QStringLiteral(". egységár!"));
       }
@@ -644,7 +651,7 @@ void TTermekImportForm::kiszereles(int sor, QVariantMap& r) {
   if (egyseg.isEmpty())
     return;
   const double mennyiseg = ures < 0 ? 0 : TizedesSzamSzovegbol(szoveg.left(ures));
-  if (std::trunc(mennyiseg * 1000000) <= 0) {
+  if (!KulsoSzamRendben(mennyiseg) || std::trunc(mennyiseg * 1000000) <= 0) {
     HibasCella(mezo, sor, QStringLiteral("érvénytelen kiszerelési mennyiség!"));
     return;
   }
@@ -770,8 +777,9 @@ void TTermekImportForm::Iras(Lekerdezes& q) {
         IrasElutasitas(QString::fromUtf8(e.alternativ));
     }
   }
-  const bool afaIras = uj || m("Afakulcs") || arMegfeleltetve();
-  if (afaIras) {
+  // Prices are computed with the row's key; only a mapped key is written.
+  const bool afaIras = uj || m("Afakulcs");
+  if (afaIras || arMegfeleltetve()) {
     q.Open(QStringLiteral("select 1 from temptermek w where not exists (select 1 from AFAKULCS x where x.ID=w.AFAKOD) "
                           "limit 1"));
     if (!q.Eof())
@@ -819,7 +827,7 @@ void TTermekImportForm::Iras(Lekerdezes& q) {
     ir(arOszlop(true, n), szint);
   }
   ir(QStringLiteral("AFAKOD"), afaIras);
-  RekordokIrasa(q, QStringLiteral("TERMEK"), QStringLiteral("TERMEKID"), oszlopok);
+  RekordokIrasa(q, QStringLiteral("TERMEK"), QStringLiteral("TERMEKID"), QStringLiteral("MEGNEVEZES"), oszlopok);
   const int raktar = polcRaktar();
   if (lathato("Polchely") && m("Polchely") && raktar > 0 &&
       RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("RAKTAR"),

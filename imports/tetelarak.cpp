@@ -1,6 +1,7 @@
 #include "imports/tetelarak.h"
 
 #include "common/szamok.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 
 TTetelArak TetelArszamitas(double ar, bool brutto, double mennyiseg, double afaKulcs, double kedvezmeny,
                            quint8 tizedesEar, quint8 tizedesResz, bool bruttoUjraepites) {
@@ -26,6 +27,14 @@ TTetelArak TetelArszamitas(double ar, bool brutto, double mennyiseg, double afaK
     a.EgysegarBrutto = mennyiseg != 0 ? a.Brutto / mennyiseg : 0;
   }
   return a;
+}
+
+bool TetelArakRendben(const TTetelArak& a) {
+  for (double ertek : {a.OrigEgysegarNetto, a.OrigEgysegarBrutto, a.EgysegarNetto, a.EgysegarBrutto, a.Netto, a.Afa,
+                       a.Brutto})
+    if (!KulsoSzamRendben(ertek))
+      return false;
+  return true;
 }
 
 void TetelArakIrasa(const TTetelArak& a, bool eredeti, QVariantMap& sor) {

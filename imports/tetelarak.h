@@ -15,5 +15,8 @@ struct TTetelArak {
 // amount over the quantity, unrounded.
 TTetelArak TetelArszamitas(double ar, bool brutto, double mennyiseg, double afaKulcs, double kedvezmeny,
                            quint8 tizedesEar, quint8 tizedesResz, bool bruttoUjraepites);
+// Every amount is one the line columns hold (KulsoSzamRendben): a quantity
+// and a price within the limits may still multiply past them.
+bool TetelArakRendben(const TTetelArak& a);
 // The amounts as line columns; the original unit prices only with `eredeti`.
 void TetelArakIrasa(const TTetelArak& a, bool eredeti, QVariantMap& sor);

@@ -564,34 +564,21 @@ bool TKotegeltSzamlazasForm::lezartMentes(int szamlaId) {
     return SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), szamlaId, true);
   if (Fej.value(QStringLiteral("FIZMODAUTOKIEGY")).toString() != QLatin1String("T"))
     return true;
-  QSqlDatabase db = Kapcsolat(MainConnection);
-  try {
-    if (!db.transaction())
-      return false;
-    TAutomatikusKiegyenlites k;
-    k.PVagyB = Fej.value(QStringLiteral("FIZMODKP")).toString() == QLatin1String("T") ? QStringLiteral("P")
-                                                                                        : QStringLiteral("B");
-    k.Devizanem = Fej.value(QStringLiteral("DEVIZANEM")).toString();
-    k.Bizonylatszam = Fej.value(QStringLiteral("SZAMLASZAM")).toString();
-    k.Osszeg = fizetendo;
-    k.KerekitesElottiOsszeg = Fej.value(QStringLiteral("BRUTTO")).toDouble();
-    k.Datum = Fej.value(QStringLiteral("KELT")).toDate();
-    k.Szoveg = QStringLiteral("kimenő számla kiegyenlítése");
-    k.UgyfelID = Fej.value(QStringLiteral("UGYFELID")).toInt();
-    k.UgyfelNev = Fej.value(QStringLiteral("UGYFELNEV")).toString();
-    k.Melleklet = 1;
-    k.SzamlaTipus = QStringLiteral("K");
-    k.SzamlaID = szamlaId;
-    if (AutomatikusKiegyenlites(k) >= 1 && SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("K"), szamlaId, false))
-      return db.commit();
-  } catch (const AdatbazisHiba& e) {
-    db.rollback();
-    if (e.kapcsolatMegszakadt())
-      throw;
-    return false;
-  }
-  db.rollback();
-  return false;
+  TAutomatikusKiegyenlites k;
+  k.PVagyB = Fej.value(QStringLiteral("FIZMODKP")).toString() == QLatin1String("T") ? QStringLiteral("P")
+                                                                                      : QStringLiteral("B");
+  k.Devizanem = Fej.value(QStringLiteral("DEVIZANEM")).toString();
+  k.Bizonylatszam = Fej.value(QStringLiteral("SZAMLASZAM")).toString();
+  k.Osszeg = fizetendo;
+  k.KerekitesElottiOsszeg = Fej.value(QStringLiteral("BRUTTO")).toDouble();
+  k.Datum = Fej.value(QStringLiteral("KELT")).toDate();
+  k.Szoveg = QStringLiteral("kimenő számla kiegyenlítése");
+  k.UgyfelID = Fej.value(QStringLiteral("UGYFELID")).toInt();
+  k.UgyfelNev = Fej.value(QStringLiteral("UGYFELNEV")).toString();
+  k.Melleklet = 1;
+  k.SzamlaTipus = QStringLiteral("K");
+  k.SzamlaID = szamlaId;
+  return AutomatikusKiegyenlitesMentesUtan(k);
 }
 
 void TKotegeltSzamlazasForm::mentesUtan(int szamlaId) {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/foablakhivasok.h"
+#include "common/helyimappak.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyomtatas.h"
 #include "common/szamlaemail.h"
@@ -47,7 +48,7 @@ struct TKotegJegyzet {
 QString pdfMappaValasztas(QWidget* szulo) {
   const QString kulcs = QStringLiteral("Szamla PDF export helye");
   const QString kezdo =
-      RegistryOlvas(true, QStringLiteral("Beállítások"), kulcs, QDir::cleanPath(Foablak().ProgramUtvonal));
+      ExportMappa(RegistryOlvas(true, QStringLiteral("Beállítások"), kulcs, QString()));
   TajekoztatoUzenet(QStringLiteral(
       "A következő ablakban válassza ki a PDF exportálás helyét, majd kattintson a Megnyitás gombra!"));
   QString mappa = Felulet().mappaValasztas(szulo, QStringLiteral("PDF exportálás helye"), kezdo);

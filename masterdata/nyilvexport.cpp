@@ -270,8 +270,7 @@ bool ExportIras(const TExportTabla& tabla, const QString& fajl) {
   XlsxMentes eredmeny = XlsxMentes::Hiba;
   xlsxIras(tabla, fajl, eredmeny);
   if (eredmeny == XlsxMentes::Elutasitva) {
-    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is "
-                                       "kapcsolódik a fájlhoz, vagy nincs jogosultsága a mentéshez!"));
+    FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! ") + FajlMentesHibaSzoveg(fajl));
     return false;
   }
   if (eredmeny == XlsxMentes::Hiba) {

@@ -227,4 +227,9 @@ void PartnerMegnyitokBekotes(TNyilvantartasKeret* nyilv) {
         m->removeAction(a);
       }
   delete nyilv->findChild<QAction*>(QStringLiteral("PartnerSzamlaiAct"), Qt::FindDirectChildrenOnly);
+  // Ctrl+B addresses an envelope here: the incoming invoices go without a key.
+  if (QAction* bejovo = menu->findChild<QAction*>(QStringLiteral("PartnerBejSzamlaiAct"))) {
+    bejovo->setShortcut(QKeySequence());
+    nyilv->removeAction(bejovo);
+  }
 }

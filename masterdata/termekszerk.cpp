@@ -229,9 +229,9 @@ QWidget* TTermekszerkForm::azonositoBlokk() {
   VonalkodBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
   AlternativTermekkodBtn = KepesEszkozGomb(w, QStringLiteral("AlternativTermekkodBtn"), QStringLiteral("Modosit"));
   AlternativCikkszamBtn = KepesEszkozGomb(w, QStringLiteral("AlternativCikkszamBtn"), QStringLiteral("Modosit"));
-  f->addWidget(cimke(w, QStringLiteral("&Megnevezés:"), DBEditMegnevezes), 0, 0);
+  f->addWidget(cimke(w, QStringLiteral("Megneve&zés:"), DBEditMegnevezes), 0, 0);
   f->addWidget(DBEditMegnevezes, 0, 1, 1, 4);
-  f->addWidget(cimke(w, QStringLiteral("Termék&kód:"), DBTermekkod), 1, 0);
+  f->addWidget(cimke(w, QStringLiteral("Termékkó&d:"), DBTermekkod), 1, 0);
   f->addWidget(DBTermekkod, 1, 1, 1, 2);
   f->addWidget(VonalkodBtn, 1, 3);
   f->addWidget(AlternativTermekkodBtn, 1, 4);

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QHash>
+#include <QSet>
 #include <QVBoxLayout>
-#include <QXmlStreamReader>
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
+#include "common/kulsoadat.h"
 #include "common/sugobillentyu.h"
 #include "orders/szinkrontorzs.h"
 #include "orders/unas.h"
@@ -31,7 +33,6 @@ namespace {
 
 const QString kUjUtotag = QStringLiteral("_UJ");
 const QString kJelszoMaszk = QStringLiteral("*****");
-constexpr int kXmlMelyseg = 64;
 
 // One element field: its page (2 to 4), column, key, caption, whether it is
 // mandatory and the pairing kind of its "Azonosítás" button. A field
@@ -635,36 +636,40 @@ bool TBeallitasWebaruhazForm::elsoLapEllenorzes() {
   return boltElerese();
 }
 
-bool TBeallitasWebaruhazForm::xmlFajlMegnyitasa(const QByteArray& tartalom) {
-  QXmlStreamReader r(tartalom);
+bool TBeallitasWebaruhazForm::xmlFajlMegnyitasa(const QByteArray& tartalom, QString& hiba) {
+  KulsoXmlOlvaso o(tartalom);
+  const QXmlStreamReader& r = o.Token();
   QStringList ut;
   QStringList nevek, utvonalak;
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isDTD() || (r.isStartElement() && ut.size() >= kXmlMelyseg))
-      return false;
+  QSet<QString> latottNevek, latottUtvonalak;
+  while (o.Kovetkezo()) {
     if (r.isStartElement()) {
       const QString nev = r.name().toString();
       ut << nev;
       const QString teljes = QLatin1Char('/') + ut.join(QLatin1Char('/'));
-      if (!nevek.contains(nev))
+      if (!latottNevek.contains(nev)) {
+        latottNevek.insert(nev);
         nevek << nev;
-      if (!utvonalak.contains(teljes))
+      }
+      if (!latottUtvonalak.contains(teljes)) {
+        latottUtvonalak.insert(teljes);
         utvonalak << teljes;
+      }
     } else if (r.isEndElement()) {
       ut.removeLast();
     }
   }
-  if (r.hasError())
+  if (o.Hiba() != KulsoXmlHiba::Nincs) {
+    hiba = KulsoXmlUzenet(QStringLiteral("A webáruház fájlja"), o.Hiba());
     return false;
-  // A name that ends several paths: the paths tell them apart.
-  bool tobbertelmu = false;
-  for (const QString& nev : std::as_const(nevek)) {
-    int db = 0;
-    for (const QString& u : std::as_const(utvonalak))
-      db += u.endsWith(QLatin1Char('/') + nev);
-    tobbertelmu = tobbertelmu || db > 1;
   }
+  // A name that ends several paths: the paths tell them apart.
+  QHash<QString, int> vegzodesek;
+  for (const QString& u : std::as_const(utvonalak))
+    ++vegzodesek[u.section(QLatin1Char('/'), -1)];
+  bool tobbertelmu = false;
+  for (const int db : std::as_const(vegzodesek))
+    tobbertelmu = tobbertelmu || db > 1;
   m_nevek = nevek;
   m_utvonalak = utvonalak;
   m_nevek.sort();
@@ -688,17 +693,22 @@ bool TBeallitasWebaruhazForm::boltElerese() {
   }
   QByteArray tartalom;
   bool rendben = false;
+  QString hiba;
   {
     HomokoraKurzor homokora;
     if (t == QLatin1String("Shoprenter"))
       rendben = WebshopFajlLetoltes(
           tartalom, ShoprenterRendelesUrl(link(), QString::number(napok()), 0),
-          QString::fromLatin1((EditUser->text().trimmed() + QLatin1Char(':') + EditPass->text().trimmed()).toUtf8().toBase64()));
+          QString::fromLatin1((EditUser->text().trimmed() + QLatin1Char(':') + EditPass->text().trimmed()).toUtf8().toBase64()),
+          &hiba);
     else
-      rendben = WebshopFajlLetoltes(tartalom, link(), QString());
-    rendben = rendben && xmlFajlMegnyitasa(tartalom);
+      rendben = WebshopFajlLetoltes(tartalom, link(), QString(), &hiba);
+    rendben = rendben && xmlFajlMegnyitasa(tartalom, hiba);
   }
-  return rendben || WebshopMezoHiba(FilenevKiir, QStringLiteral("A fájl megnyitása nem sikerült, ellenőrizze a megadott linket!"));
+  return rendben ||
+         WebshopMezoHiba(FilenevKiir, hiba.isEmpty() ? QStringLiteral("A fájl megnyitása nem sikerült, ellenőrizze a "
+                                                                      "megadott linket!")
+                                                     : hiba);
 }
 
 bool TBeallitasWebaruhazForm::elsoLapMentes() {

@@ -85,7 +85,7 @@ class TBeallitasWebaruhazForm : public TParbeszedKeret {
   void linkMegjelenites(const QString& link);
   bool elsoLapEllenorzes();
   bool linkFoglalt(const QString& ertek);
-  bool xmlFajlMegnyitasa(const QByteArray& tartalom);
+  bool xmlFajlMegnyitasa(const QByteArray& tartalom, QString& hiba);
   bool boltElerese();
   bool elsoLapMentes();
   void lapBetoltes(int lap);

@@ -467,8 +467,7 @@ void TMegrendelesnyilvForm::ListaNyomtatasMeghiv(const QString& listaTipus, cons
     if (kijeloles)
       KijeloloModKi();
   });
-  if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS")) ||
-      !NyomtatoEllenorzes())
+  if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS")))
     return;
   TMegrendeleslistanyomtForm ablak(this, listaTipus);
   if (listaTipus == QLatin1String("KISZEDESLISTA")) {
@@ -489,9 +488,6 @@ void TMegrendelesnyilvForm::ListaNyomtatasMeghiv(const QString& listaTipus, cons
 void TMegrendelesnyilvForm::MegrendelesVisszaigazolas(bool email) {
   if (!JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_NYOMTATAS")) ||
       !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MEGTEKINT")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
-    return;
-  // E-mail needs no printer.
-  if (!email && !NyomtatoEllenorzes())
     return;
   TMegrendelesnyomtForm ablak(this);
   ablak.EmailKuldesre = email;

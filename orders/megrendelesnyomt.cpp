@@ -325,10 +325,8 @@ bool TMegrendelesnyomtForm::munkaTablak(int id) {
 }
 
 bool TMegrendelesnyomtForm::Nyomtatas(int id) {
+  // The preview and the PDF file need no printer.
   const QString eszkoz = EmailKuldesre ? QStringLiteral("PDFFile") : QStringLiteral("Screen");
-  // Printing needs a printer; e-mail does not.
-  if (!EmailKuldesre && !NyomtatoEllenorzes())
-    return false;
   bool megvan = false;
   {
     HomokoraKurzor homokora;

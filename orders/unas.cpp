@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QXmlStreamReader>
 #include <memory>
 
 #include "common/kisegitoprogram.h"
 #include "common/kodlap.h"
+#include "common/kulsoadat.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -26,8 +26,6 @@ const QString kTokenElotag = QStringLiteral("UNASWEBSHOP");
 const QString kValaszTorzs = QStringLiteral("<<<<<<<<<<RESPONSE BODY>>>>>>>>>>");
 const QString kSzolgaltatasok = QStringLiteral("Szolgaltatasok");
 constexpr double kTokenTartalekNap = 0.0034722219;
-constexpr int kXmlMelyseg = 64;
-constexpr qint64 kValaszKorlat = 32 << 20;
 // The companion's own wait is the time-out; past it and this margin the
 // program ends it.
 constexpr int kFuttatasTartalekMs = 15000;
@@ -200,7 +198,7 @@ bool privatFajlIras(const QString& fajl, const QByteArray& tartalom, bool uj) {
 
 bool fajlOlvasas(const QString& fajl, QByteArray& tartalom) {
   QFile f(fajl);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > kValaszKorlat)
+  if (!f.open(QIODevice::ReadOnly) || f.size() > KulsoKorlat::ValaszBajtok)
     return false;
   tartalom = f.readAll();
   return true;
@@ -271,41 +269,30 @@ QString valaszTorzs(const QString& valasz) {
   return sorVeg < 0 ? QString() : valasz.mid(sorVeg + 1);
 }
 
-bool elemekOlvasasa(const QByteArray& xml, std::vector<TUnasXmlElem>& elemek) {
-  elemek.clear();
-  QXmlStreamReader r(xml);
-  std::vector<int> verem;
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isDTD() || (r.isStartElement() && verem.size() >= size_t(kXmlMelyseg)))
-      return false;
-    if (r.isStartElement()) {
-      elemek.push_back({r.name().toString(), QString(), verem.empty() ? -1 : verem.back()});
-      verem.push_back(int(elemek.size()) - 1);
-    } else if (r.isEndElement()) {
-      verem.pop_back();
-    } else if (r.isCharacters()) {
-      for (int i : verem)
-        elemek[size_t(i)].Szoveg += r.text();
-    }
-  }
-  return !r.hasError();
+const QString kValaszForras = QStringLiteral("Az UNAS webáruház válasza");
+
+bool elemekOlvasasa(const QByteArray& xml, TUnasValasz& v) {
+  const KulsoXmlHiba hiba = UnasValaszOlvasas(xml, v);
+  v.Hiba = KulsoXmlUzenet(kValaszForras, hiba);
+  return hiba == KulsoXmlHiba::Nincs;
 }
 
-QString elsoElemSzoveg(const std::vector<TUnasXmlElem>& elemek, const QString& nev) {
-  for (const TUnasXmlElem& e : elemek)
-    if (e.Nev == nev)
-      return e.Szoveg.trimmed();
+QString elsoElemSzoveg(const TUnasValasz& v, const QString& nev) {
+  for (size_t i = 0; i < v.Elemek.size(); ++i)
+    if (v.Elemek[i].Nev == nev)
+      return v.Szoveg(int(i)).trimmed();
   return QString();
 }
 
 // Stores the login's token; "1", or empty after the warning of a missing part.
 QString tokenTarolas(const QString& utotag, const QString& torzs) {
-  std::vector<TUnasXmlElem> elemek;
-  elemekOlvasasa(torzs.toUtf8(), elemek);
-  const TUnasToken uj{kTokenElotag + utotag, elsoElemSzoveg(elemek, QStringLiteral("Token")),
-                      elsoElemSzoveg(elemek, QStringLiteral("Expire")),
-                      elsoElemSzoveg(elemek, QStringLiteral("Permissions"))};
+  TUnasValasz v;
+  if (!elemekOlvasasa(torzs.toUtf8(), v)) {
+    FigyelmeztetoUzenet(v.Hiba);
+    return QString();
+  }
+  const TUnasToken uj{kTokenElotag + utotag, elsoElemSzoveg(v, QStringLiteral("Token")),
+                      elsoElemSzoveg(v, QStringLiteral("Expire")), elsoElemSzoveg(v, QStringLiteral("Permissions"))};
   if (uj.Token.isEmpty() || uj.Lejarat.isEmpty() || uj.Jogosultsagok.isEmpty()) {
     FigyelmeztetoUzenet(QStringLiteral("A szolgáltatás üzemszünet miatt nem elérhető, próbálja később!"));
     return QString();
@@ -473,14 +460,12 @@ QString UnasKommunikacio(const QString& utotag, const QString& keresFajl, const 
   return eredmeny;
 }
 
-bool UnasValaszElemek(const QString& fajl, std::vector<TUnasXmlElem>& elemek) {
-  QByteArray tartalom;
-  return fajlOlvasas(fajl, tartalom) && elemekOlvasasa(tartalom, elemek);
-}
-
-QString UnasGyermekSzoveg(const std::vector<TUnasXmlElem>& elemek, int szulo, const QString& nev) {
-  for (size_t i = size_t(szulo) + 1; i < elemek.size(); ++i)
-    if (elemek[i].Szulo == szulo && elemek[i].Nev == nev)
-      return elemek[i].Szoveg.trimmed();
-  return QString();
+bool UnasValaszElemek(const QString& fajl, TUnasValasz& valasz) {
+  QFile f(fajl);
+  if (f.open(QIODevice::ReadOnly) && f.size() <= KulsoKorlat::ValaszBajtok)
+    return elemekOlvasasa(f.readAll(), valasz);
+  valasz = TUnasValasz();
+  valasz.Hiba = f.isOpen() ? KulsoMeretUzenet(kValaszForras, KulsoKorlat::ValaszBajtok)
+                           : QStringLiteral("Fájl megnyitása nem sikerült: ") + fajl;
+  return false;
 }

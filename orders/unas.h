@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "orders/webshopxml.h"
+
 class Lekerdezes;
 
 // The web-shop API time-out in milliseconds for the program run, set by
@@ -49,15 +51,6 @@ void UnasKeresFajlKeszites(const QString& utotag, const QString& muvelet, const 
 // user value "UNASXMLDeleteOnError" is "0".
 QString UnasKommunikacio(const QString& utotag, const QString& keresFajl, const QString& muvelet, bool valaszTorles);
 
-// One element of an answer: its name, its text (its children's text too)
-// and the index of its parent (-1: the root).
-struct TUnasXmlElem {
-  QString Nev;
-  QString Szoveg;
-  int Szulo = -1;
-};
-// The elements of an answer file in document order; false when it cannot
-// be read or is not well-formed XML (a DTD or a depth past 64 included).
-bool UnasValaszElemek(const QString& fajl, std::vector<TUnasXmlElem>& elemek);
-// The trimmed text of the named child of the element; empty without one.
-QString UnasGyermekSzoveg(const std::vector<TUnasXmlElem>& elemek, int szulo, const QString& nev);
+// The answer file read (webshopxml.h); false (with its message in Hiba)
+// when it cannot be read, is not well-formed XML or is past the limits.
+bool UnasValaszElemek(const QString& fajl, TUnasValasz& valasz);

@@ -141,20 +141,21 @@ QString termekHibaSzoveg(const QString& hiba) {
 }
 
 // The report of the failed products of the answer (values in upper case);
-// their count comes back in hibak, -1 when the answer cannot be read.
+// their count comes back in hibak, -1 when the answer cannot be read (the
+// report is then why).
 QString termekHibak(const QString& fajl, int& hibak) {
-  std::vector<TUnasXmlElem> elemek;
+  TUnasValasz v;
   hibak = 0;
-  if (!UnasValaszElemek(fajl, elemek)) {
+  if (!UnasValaszElemek(fajl, v)) {
     hibak = -1;
-    return QString();
+    return v.Hiba;
   }
   QString jelentes;
-  for (size_t i = 0; i < elemek.size(); ++i) {
-    if (elemek[i].Nev != QLatin1String("Product"))
+  for (size_t i = 0; i < v.Elemek.size(); ++i) {
+    if (v.Elemek[i].Nev != QLatin1String("Product"))
       continue;
     const auto ertek = [&](const char* nev) {
-      return CDATAJelolesTorles(UnasGyermekSzoveg(elemek, int(i), QLatin1String(nev))).trimmed().toUpper();
+      return CDATAJelolesTorles(UnasGyermekSzoveg(v, int(i), QLatin1String(nev))).trimmed().toUpper();
     };
     if (ertek("Status") != QLatin1String("ERROR"))
       continue;
@@ -172,8 +173,9 @@ QString termekHibak(const QString& fajl, int& hibak) {
 void feltoltesHibaJelzes(const QString& webshop, bool arakkal, int hibak, const QString& jelentes) {
   const QString targy = arakkal ? QStringLiteral("az árakat") : QStringLiteral("a készlet-információkat");
   const QString eleje = QStringLiteral("A webáruháznak (") + webshop + QStringLiteral(") nem ");
-  if (jelentes.isEmpty()) {
-    FigyelmeztetoUzenet(eleje + QStringLiteral("sikerült feltölteni ") + targy + QLatin1Char('!'));
+  if (jelentes.isEmpty() || hibak < 0) {
+    FigyelmeztetoUzenet(eleje + QStringLiteral("sikerült feltölteni ") + targy + QLatin1Char('!') +
+                        (jelentes.isEmpty() ? QString() : QLatin1Char('\r') + jelentes));
   } else if (hibak == 1) {
     FigyelmeztetoUzenet(eleje + QStringLiteral("(vagy csak részben) sikerült feltölteni ") + targy +
                         QStringLiteral(": \r\n") + jelentes);
@@ -297,21 +299,21 @@ bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendele
   if (apiKulcs.trimmed().isEmpty())
     return false;
   bool sikerult = false;
-  QString jelentes;
+  QString jelentes, olvasasHiba;
   QString keres;
   if (UnasBejelentkezes(utotag, apiKulcs, false))
     UnasKeresFajlKeszites(utotag, QStringLiteral("setOrder"), rendeles, keres, nullptr, batch, QString(), szamlaszam);
   const QString valasz = keres.isEmpty() ? QString() : UnasKommunikacio(utotag, keres, QStringLiteral("setOrder"), false);
   if (!valasz.isEmpty()) {
     sikerult = true;
-    std::vector<TUnasXmlElem> elemek;
-    if (UnasValaszElemek(valasz, elemek)) {
-      for (size_t i = 0; i < elemek.size() && sikerult; ++i) {
-        if (elemek[i].Nev != QLatin1String("Order") ||
-            UnasGyermekSzoveg(elemek, int(i), QStringLiteral("Status")).toUpper() != QLatin1String("ERROR"))
+    TUnasValasz v;
+    if (UnasValaszElemek(valasz, v)) {
+      for (size_t i = 0; i < v.Elemek.size() && sikerult; ++i) {
+        if (v.Elemek[i].Nev != QLatin1String("Order") ||
+            UnasGyermekSzoveg(v, int(i), QStringLiteral("Status")).toUpper() != QLatin1String("ERROR"))
           continue;
         sikerult = false;
-        QString szoveg = CDATAJelolesTorles(UnasGyermekSzoveg(elemek, int(i), QStringLiteral("Error"))).trimmed();
+        QString szoveg = CDATAJelolesTorles(UnasGyermekSzoveg(v, int(i), QStringLiteral("Error"))).trimmed();
         if (!szoveg.isEmpty()) {
           if (szoveg.toUpper().contains(QLatin1String("NO SUCH ORDER KEY")))
             szoveg = QStringLiteral("Nincs ilyen iktatószámú megrendelés a webáruházban!");
@@ -320,13 +322,14 @@ bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendele
       }
     } else {
       sikerult = false;
+      olvasasHiba = QLatin1Char('\r') + v.Hiba;
     }
     QFile::remove(valasz);
   }
   if (!sikerult && !csendes) {
     const QString eleje = QStringLiteral("A webáruháznak (") + webshop + QStringLiteral(") nem");
     if (jelentes.isEmpty())
-      FigyelmeztetoUzenet(eleje + QStringLiteral(" sikerült feltölteni a számlázva státuszt!"));
+      FigyelmeztetoUzenet(eleje + QStringLiteral(" sikerült feltölteni a számlázva státuszt!") + olvasasHiba);
     else
       FigyelmeztetoUzenet(eleje + (batch ? QStringLiteral(" (vagy csak részben) ") : QStringLiteral(" ")) +
                           QStringLiteral("sikerült feltölteni a számlázva státuszt, mert a feldolgozást a webáruház "
@@ -346,19 +349,19 @@ QString UnasRaktarLista(const QString& utotag, const QString& apiKulcs, QString&
   QString keres;
   UnasKeresFajlKeszites(utotag, QStringLiteral("getWarehouse"), QString(), keres, nullptr, false, QString(), QString());
   const QString valasz = keres.isEmpty() ? QString() : UnasKommunikacio(utotag, keres, QStringLiteral("getWarehouse"), false);
-  std::vector<TUnasXmlElem> elemek;
-  const bool olvasott = !valasz.isEmpty() && UnasValaszElemek(valasz, elemek);
+  TUnasValasz v;
+  const bool olvasott = !valasz.isEmpty() && UnasValaszElemek(valasz, v);
   if (!valasz.isEmpty())
     QFile::remove(valasz);
   if (!olvasott) {
-    lista = kommunikacioHiba;
+    lista = v.Hiba.isEmpty() ? kommunikacioHiba : kHiba + QLatin1Char('|') + v.Hiba;
     return lista;
   }
-  for (size_t i = 0; i < elemek.size(); ++i) {
-    if (elemek[i].Nev != QLatin1String("Warehouse"))
+  for (size_t i = 0; i < v.Elemek.size(); ++i) {
+    if (v.Elemek[i].Nev != QLatin1String("Warehouse"))
       continue;
-    const QString nev = UnasNevTisztitas(UnasGyermekSzoveg(elemek, int(i), QStringLiteral("Name"))).trimmed();
-    const QString id = UnasGyermekSzoveg(elemek, int(i), QStringLiteral("Id"));
+    const QString nev = UnasNevTisztitas(UnasGyermekSzoveg(v, int(i), QStringLiteral("Name"))).trimmed();
+    const QString id = UnasGyermekSzoveg(v, int(i), QStringLiteral("Id"));
     if (!nev.isEmpty() && !id.isEmpty())
       lista += QLatin1Char('"') + nev + QStringLiteral("\"_") + id + QLatin1Char('|');
   }

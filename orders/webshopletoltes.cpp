@@ -8,7 +8,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QXmlStreamReader>
 #include <optional>
 
 #include "common/adatlekerdezesek.h"
@@ -16,11 +15,13 @@
 #include "common/kisegitoprogram.h"
 #include "common/kozos.h"
 #include "common/datumido.h"
+#include "common/kulsoadat.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "orders/unas.h"
 #include "orders/unasmuveletek.h"
 #include "orders/webshopkapcsolat.h"
+#include "orders/webshopxml.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -33,10 +34,10 @@ const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 const QString kIsmeretlenVevo = QStringLiteral("<ismeretlen vevő>");
 const QString kIsmeretlenTermek = QStringLiteral("<ismeretlen termék>");
 const QString kTulGyors = QStringLiteral("TOO FAST, SLOW DOWN!");
-constexpr qint64 kForrasKorlat = 64 << 20;
-constexpr int kXmlMelyseg = 64;
 constexpr int kAlapIdokorlatMs = 120000;
 constexpr int kUnasOldal = 500;
+// Orders read before their products are looked up and they are saved.
+constexpr size_t kMentesBlokk = 500;
 
 // The connection's element settings, upper-cased, by their name after
 // "RendXML ".
@@ -102,40 +103,6 @@ void letoltesHiba(const TWebshopFutas& f) {
     FigyelmeztetoUzenet(QStringLiteral("A webáruházas (") + f.ShopNev +
                             QStringLiteral(") megrendelések letöltése nem sikerült!"),
                         kFigyelmeztetes);
-}
-
-// One token of the order file.
-struct TXmlJel {
-  enum Fajta { Kezdet, Veg, Szoveg } fajta;
-  QString nev;  // upper-cased element name
-  QString szoveg;
-  bool ures = false;  // a self-closing element: ignored
-};
-
-// The tokens in document order; false at the first fault (a DTD, too deep,
-// not well-formed), the tokens read until then kept.
-bool xmlJelek(const QByteArray& tartalom, std::vector<TXmlJel>& jelek) {
-  QXmlStreamReader r(tartalom);
-  std::vector<std::pair<size_t, qint64>> nyitott;
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isDTD() || (r.isStartElement() && nyitott.size() >= size_t(kXmlMelyseg)))
-      return false;
-    if (r.isStartElement()) {
-      nyitott.emplace_back(jelek.size(), r.characterOffset());
-      jelek.push_back({TXmlJel::Kezdet, r.name().toString().toUpper(), QString()});
-    } else if (r.isEndElement()) {
-      const auto [hely, eltolas] = nyitott.back();
-      nyitott.pop_back();
-      if (r.characterOffset() == eltolas)
-        jelek[hely].ures = true;
-      else
-        jelek.push_back({TXmlJel::Veg, r.name().toString().toUpper(), QString()});
-    } else if (r.isCharacters() && !r.isWhitespace()) {
-      jelek.push_back({TXmlJel::Szoveg, QString(), r.text().toString()});
-    }
-  }
-  return !r.hasError();
 }
 
 // The prices of a line from its list prices, quantity, discount and VAT
@@ -235,17 +202,43 @@ class TRendelesOlvaso {
       f.OlvasottTetelOszlopok << QStringLiteral("megjegyzes");
   }
 
-  void Feldolgozas(const std::vector<TXmlJel>& jelek) {
-    for (const TXmlJel& j : jelek) {
+  // The orders the tokens hold, counted by the order element alone.
+  int RendelesekSzama(const std::vector<TWebshopXmlJel>& jelek) {
+    int darab = 0;
+    bool nyitott = false;
+    for (const TWebshopXmlJel& j : jelek) {
+      if (j.ures || j.fajta == TWebshopXmlJel::Szoveg)
+        continue;
+      if (j.fajta == TWebshopXmlJel::Kezdet) {
+        utKezdet(j.nev);
+        if (!nyitott && illik("TagOrder")) {
+          nyitott = true;
+          ++darab;
+        }
+      } else {
+        if (nyitott && illik("TagOrder"))
+          nyitott = false;
+        utVeg();
+      }
+    }
+    m_nevek.clear();
+    m_ut.clear();
+    return darab;
+  }
+
+  // Reads the orders of the tokens and saves them block by block.
+  void Feldolgozas(const std::vector<TWebshopXmlJel>& jelek) {
+    for (const TWebshopXmlJel& j : jelek) {
       if (j.ures)
         continue;
-      if (j.fajta == TXmlJel::Kezdet)
+      if (j.fajta == TWebshopXmlJel::Kezdet)
         kezdet(j.nev);
-      else if (j.fajta == TXmlJel::Veg)
+      else if (j.fajta == TWebshopXmlJel::Veg)
         veg();
       else
         szoveg(j.szoveg);
     }
+    mentes();
   }
 
  private:
@@ -279,9 +272,14 @@ class TRendelesOlvaso {
     m_v = quint8(Foablak().FoDevizaVegTizedes);
   }
 
-  void kezdet(const QString& nev) {
+  void utKezdet(const QString& nev) {
     m_nevek << nev;
     m_ut += QLatin1Char('/') + nev;
+  }
+  void utVeg() { m_ut.chop(m_nevek.takeLast().size() + 1); }
+
+  void kezdet(const QString& nev) {
+    utKezdet(nev);
     if (illik("TagOrder") && !m_r)
       rendelesKezdet();
     else if (illik("TagItem") && m_r && !m_tetel)
@@ -293,7 +291,7 @@ class TRendelesOlvaso {
       tetelVeg();
     else if (illik("TagOrder") && m_r)
       rendelesVeg();
-    m_ut.chop(m_nevek.takeLast().size() + 1);
+    utVeg();
   }
 
   void rendelesKezdet() {
@@ -340,8 +338,8 @@ class TRendelesOlvaso {
     if (t.value(QStringLiteral("mennyiseg")).toDouble() == 0)
       t.insert(QStringLiteral("mennyiseg"), 1.0);
     tetelArak(t, m_tetelAfa.Kulcs, m_u, m_l, m_bruttoVezet);
-    WebshopTetelAzonositas(m_f, t);
     m_r->Tetelek.push_back(t);
+    WebshopTetelKeresese(m_f, *m_r);
     m_tetel.reset();
   }
 
@@ -361,6 +359,7 @@ class TRendelesOlvaso {
   void rendelesVeg() {
     if (m_shoprenter && !m_osszesitoUt.isEmpty())
       osszesitoSorok();
+    tetelOsszegekEllenorzese();
     QVariantMap& fej = m_r->Fej;
     double netto = 0, afa = 0;
     for (const QVariantMap& t : m_r->Tetelek) {
@@ -392,13 +391,52 @@ class TRendelesOlvaso {
       ++m_oldal.TulRegi;
       return;
     }
-    const int id = WebshopRendelesMentes(m_f, r);
-    if (id > 0) {
-      ++m_oldal.Mentett;
-      LetoltottWebshopRendelesek() << r.Fej.value(QStringLiteral("iktatoszam")).toString();
-    } else if (id == 0) {
-      ++m_oldal.Hibas;
+    m_kesz.push_back(std::move(r));
+    if (m_kesz.size() >= kMentesBlokk)
+      mentes();
+  }
+
+  // The orders read: their products looked up at once, then each saved.
+  void mentes() {
+    WebshopTermekekAzonositasa(m_f, m_kesz);
+    for (TWebshopRendeles& r : m_kesz) {
+      const int id = WebshopRendelesMentes(m_f, r);
+      if (id > 0) {
+        ++m_oldal.Mentett;
+        LetoltottWebshopRendelesek() << r.Fej.value(QStringLiteral("iktatoszam")).toString();
+      } else if (id == 0) {
+        ++m_oldal.Hibas;
+      }
     }
+    m_kesz.clear();
+  }
+
+  // A number of the answer; past the limits the order is refused with the
+  // field and the text, and 0 stands in.
+  double szam(const QString& tiszta, const char* mezo) {
+    const double ertek = TizedesSzamSzovegbol(tiszta);
+    if (KulsoSzamRendben(ertek))
+      return ertek;
+    if (m_r && m_r->Hiba.isEmpty())
+      m_r->Hiba = QStringLiteral("Érvénytelen ") + QString::fromUtf8(mezo) + QStringLiteral(": ") + tiszta;
+    return 0;
+  }
+
+  // Every amount of the lines is one the columns hold; a line whose
+  // quantity and price multiply past them refuses the order, told with its
+  // quantity and net list price.
+  void tetelOsszegekEllenorzese() {
+    static const char* const osszegek[] = {"origegysegarnetto", "origegysegarbrutto", "egysegarnetto",
+                                           "egysegarbrutto",    "netto",              "afa",
+                                           "brutto"};
+    for (const QVariantMap& t : m_r->Tetelek)
+      for (const char* o : osszegek)
+        if (!KulsoSzamRendben(t.value(QLatin1String(o)).toDouble()) && m_r->Hiba.isEmpty())
+          m_r->Hiba = QStringLiteral("Túl nagy tételösszeg: ") + t.value(QStringLiteral("termeknev")).toString() +
+                      QStringLiteral(" (") +
+                      SzamFormazas(t.value(QStringLiteral("mennyiseg")).toDouble(), quint8(Foablak().MennyisegTizedes)) +
+                      QStringLiteral(" × ") + SzamFormazas(t.value(QStringLiteral("origegysegarnetto")).toDouble(), m_u) +
+                      QLatin1Char(')');
   }
 
   void osszesitoSzoveg(const QString& nev, const QString& tiszta) {
@@ -414,7 +452,7 @@ class TRendelesOlvaso {
     if (afaElemek.contains(nev))
       o.afa.insert(afaElemek.value(nev), tiszta);
     if (m_ut == m_osszesitoUt + QStringLiteral("/VALUE")) {
-      o.ertek = KerekitesTizedesre(TizedesSzamSzovegbol(tiszta), m_u);
+      o.ertek = KerekitesTizedesre(szam(tiszta, "összesítő összeg"), m_u);
     } else if (m_ut == m_osszesitoUt + QStringLiteral("/TYPE")) {
       o.tipus = tiszta.toUpper();
       if (tipusok.contains(o.tipus))
@@ -468,6 +506,10 @@ class TRendelesOlvaso {
     QVariantMap& fej = m_r->Fej;
     if (illik("TagIktatoszam")) {
       fej.insert(QStringLiteral("iktatoszam"), tiszta);
+      if (!m_f.Olvasottak.contains(tiszta.toLower())) {
+        m_f.Olvasottak.insert(tiszta.toLower());
+        ++m_oldal.Uj;
+      }
       if (WebshopRendelesMentett(m_f.WebshopSzam, tiszta)) {
         LetoltottWebshopRendelesek() << tiszta;
         m_r.reset();
@@ -476,7 +518,7 @@ class TRendelesOlvaso {
       return;
     }
     if (!m_arfolyamUt.isEmpty() && m_ut == m_arfolyamUt) {
-      m_arfolyam = KerekitesTizedesre(TizedesSzamSzovegbol(tiszta), 4);
+      m_arfolyam = KerekitesTizedesre(szam(tiszta, "árfolyam"), 4);
       if (m_arfolyam == 0)
         m_arfolyam = 1;
       return;
@@ -575,14 +617,15 @@ class TRendelesOlvaso {
     QVariantMap& t = *m_tetel;
     if (oszlopokba(kTetelSzovegek, t, tiszta))
       return;
-    const double szam = TizedesSzamSzovegbol(tiszta);
     if (illik("TagMennyiseg")) {
-      t.insert(QStringLiteral("mennyiseg"), KerekitesTizedesre(szam, quint8(Foablak().MennyisegTizedes)));
+      t.insert(QStringLiteral("mennyiseg"),
+               KerekitesTizedesre(szam(tiszta, "mennyiség"), quint8(Foablak().MennyisegTizedes)));
     } else if (illik("TagEarnetto") || illik("TagEarbrutto")) {
-      t.insert(illik("TagEarnetto") ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"),
-               KerekitesTizedesre(szam * m_arfolyam, m_u));
+      const bool netto = illik("TagEarnetto");
+      t.insert(netto ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"),
+               KerekitesTizedesre(szam(tiszta, netto ? "nettó egységár" : "bruttó egységár") * m_arfolyam, m_u));
     } else if (illik("TagKedvezmeny")) {
-      t.insert(QStringLiteral("kedvezmeny"), KerekitesTizedesre(szam, 2));
+      t.insert(QStringLiteral("kedvezmeny"), KerekitesTizedesre(szam(tiszta, "kedvezmény"), 2));
     } else if (illik("TagAfa")) {
       m_tetelAfa = m_afakulcsok.Keres(nyers, false);
       if (m_tetelAfa.ID == 0 && tiszta == QLatin1String("0%") &&
@@ -615,6 +658,7 @@ class TRendelesOlvaso {
   double m_arfolyam = 1;
   TOsszesitok m_osszesitok;
   quint8 m_u = 0, m_l = 0, m_v = 0;
+  std::vector<TWebshopRendeles> m_kesz;
 };
 
 // The source and the required element settings are set; unless silent the
@@ -635,12 +679,13 @@ bool kapcsolatBeallitva(const TWebshopFutas& f, Lekerdezes& b, const QString& fo
 bool forrasLetoltes(const TWebshopFutas& f, Lekerdezes& b, const QString& tipus, const QString& forras,
                     const QString& kezdet, const QString& napok, const QString& szamlaStatusz, QByteArray& tartalom) {
   bool sikerult = false;
+  QString hiba;
   if (tipus == QLatin1String("UNAS")) {
     QString keres;
     if (UnasBejelentkezes(f.Utotag, forras, false))
       UnasKeresFajlKeszites(f.Utotag, QStringLiteral("getOrder"), szamlaStatusz, keres, nullptr, false, kezdet, napok);
     const QString valasz = keres.isEmpty() ? QString() : UnasKommunikacio(f.Utotag, keres, QStringLiteral("getOrder"), false);
-    sikerult = !valasz.isEmpty() && WebshopFajlLetoltes(tartalom, valasz, QString());
+    sikerult = !valasz.isEmpty() && WebshopFajlLetoltes(tartalom, valasz, QString(), &hiba);
     if (!valasz.isEmpty())
       QFile::remove(valasz);
   } else if (tipus == QLatin1String("Shoprenter")) {
@@ -649,12 +694,13 @@ bool forrasLetoltes(const TWebshopFutas& f, Lekerdezes& b, const QString& tipus,
     const QByteArray hitelesites =
         (beallitas(b, QStringLiteral("RendXML Shoprenter user"), f.Utotag) + QLatin1Char(':') + jelszo).toUtf8().toBase64();
     sikerult = WebshopFajlLetoltes(tartalom, ShoprenterRendelesUrl(forras, napok, kezdet.toInt()),
-                                   QString::fromLatin1(hitelesites));
+                                   QString::fromLatin1(hitelesites), &hiba);
   } else {
-    sikerult = WebshopFajlLetoltes(tartalom, forras, QString());
+    sikerult = WebshopFajlLetoltes(tartalom, forras, QString(), &hiba);
   }
   if (!sikerult && !f.Csendes)
-    FigyelmeztetoUzenet(tipus == QLatin1String("UNAS")
+    FigyelmeztetoUzenet(!hiba.isEmpty()              ? hiba
+                        : tipus == QLatin1String("UNAS")
                             ? QStringLiteral("A webáruházas (") + f.ShopNev +
                                   QStringLiteral(") megrendelések letöltése nem sikerült!")
                             : QStringLiteral("A webáruházas (") + f.ShopNev +
@@ -679,6 +725,36 @@ void ugyfelRogzitesBeallitasai(TWebshopFutas& f, Lekerdezes& b) {
     f.AlapCsoportok[q.AsString(QStringLiteral("tipus")).right(1).toInt() - 1] = q.AsInteger(QStringLiteral("id"));
 }
 
+// A download that stopped before its last page, unless silent.
+void lapozasMegallt(const TWebshopFutas& f, const QString& ok) {
+  if (!f.Csendes)
+    FigyelmeztetoUzenet(QStringLiteral("A webáruházas (") + f.ShopNev + QStringLiteral(") megrendelések letöltése ") + ok,
+                        kFigyelmeztetes);
+}
+
+// The pages of a connection end at the last one (a short UNAS page, the
+// page count of Shoprenter's first answer), at a page that holds no order
+// not read before in the pass, or at KulsoKorlat::Oldalak pages.
+template <typename Hivas>
+void lapozas(TWebshopFutas& f, Hivas hivas) {
+  f.Olvasottak.clear();
+  for (int oldal = 0;; ++oldal) {
+    if (oldal == KulsoKorlat::Oldalak) {
+      lapozasMegallt(f, SzamFormazas(KulsoKorlat::Oldalak, 0) +
+                            QStringLiteral(" oldal után leállt, ennél több oldal egyszerre nem tölthető le!"));
+      return;
+    }
+    const TWebshopOldal o = hivas(oldal);
+    if (!o.Tovabb)
+      return;
+    if (o.Uj == 0) {
+      lapozasMegallt(f, QStringLiteral("leállt, mert a webáruház ") + SzamFormazas(oldal + 1, 0) +
+                            QStringLiteral(". oldala nem tartalmazott új megrendelést!"));
+      return;
+    }
+  }
+}
+
 TWebshopOldal kapcsolatLetoltese(const QString& kulcs, bool csendes) {
   TWebshopOldal osszes;
   Lekerdezes b(MainConnection);
@@ -687,6 +763,7 @@ TWebshopOldal kapcsolatLetoltese(const QString& kulcs, bool csendes) {
   f.Csendes = csendes;
   f.Utotag = WebshopUtotag(kulcs);
   f.WebshopSzam = f.Utotag.isEmpty() ? 1 : f.Utotag.mid(1).toInt();
+  f.ShopNev = beallitas(b, QStringLiteral("RendXML webshopname"), f.Utotag);
   f.Termekazonosito = WebshopTermekazonosito(beallitas(b, QStringLiteral("RendXML termekazonosito"), f.Utotag));
   LetoltottWebshopRendelesek().clear();
   const QString tipus = beallitas(b, QStringLiteral("RendXML webshoptype"), f.Utotag);
@@ -707,23 +784,41 @@ TWebshopOldal kapcsolatLetoltese(const QString& kulcs, bool csendes) {
     else if (mod == QLatin1String("SZAMLAZHATO_RENDELESEK"))
       statuszok = {QStringLiteral("1")};
     for (const QString& statusz : statuszok)
-      for (int kezdet = 1;; kezdet += kUnasOldal) {
-        const TWebshopOldal o = hivas(QString::number(kezdet), napok, statusz);
-        if (o.Mentett + o.Hibas + o.TulRegi < kUnasOldal)
-          break;
-      }
+      lapozas(f, [&](int oldal) {
+        TWebshopOldal o = hivas(QString::number(1 + oldal * kUnasOldal), napok, statusz);
+        o.Tovabb = o.Mentett + o.Hibas + o.TulRegi >= kUnasOldal;
+        return o;
+      });
     if (beallitas(b, QStringLiteral("RendXML UNAS szamlazva mode"), f.Utotag) == QLatin1String("LETOLTES_KESZ") &&
         !LetoltottWebshopRendelesek().isEmpty())
       UnasSzamlazvaStatuszFeltoltes(f.Utotag, QStringLiteral("DOWNLOADEDORDERS"), QString(), b, true, true);
   } else if (tipus == QLatin1String("Shoprenter")) {
     const QString napok = beallitas(b, QStringLiteral("RendXML Shoprenter napok"), f.Utotag);
-    for (int oldal = 0;; ++oldal)
-      if (oldal + 1 >= hivas(QString::number(oldal), napok, QString()).Oldalszam)
-        break;
+    int oldalak = 0;
+    lapozas(f, [&](int oldal) {
+      TWebshopOldal o = hivas(QString::number(oldal), napok, QString());
+      if (oldal == 0)
+        oldalak = o.Oldalszam;
+      o.Tovabb = oldal + 1 < oldalak;
+      return o;
+    });
   } else {
     hivas(QString(), QString(), QString());
   }
+  osszes.Kihagyasok = f.Kihagyasok;
   return osszes;
+}
+
+// The skipped orders with their reasons, the first ones of a long list.
+QString kihagyasokSzovege(const QStringList& kihagyasok) {
+  constexpr int kLathato = 20;
+  QString szoveg = QStringLiteral("\r");
+  for (const QString& k : kihagyasok.mid(0, kLathato))
+    szoveg += QLatin1Char('\r') + k;
+  if (kihagyasok.size() > kLathato)
+    szoveg += QStringLiteral("\r... és további ") + SzamFormazas(double(kihagyasok.size() - kLathato), 0) +
+              QStringLiteral(" kihagyott rendelés");
+  return szoveg;
 }
 
 bool& futasFolyamatban() {
@@ -749,10 +844,12 @@ void WebshopRendelesekLetoltese(bool csendes) {
     if (!kapcsolatok.AsString(QStringLiteral("ertek")).trimmed().isEmpty())
       kulcsok << kapcsolatok.AsString(QStringLiteral("cim"));
   int mentett = 0, hibas = 0;
+  QStringList kihagyasok;
   for (const QString& kulcs : kulcsok) {
     const TWebshopOldal o = kapcsolatLetoltese(kulcs, csendes);
     mentett += o.Mentett;
     hibas += o.Hibas;
+    kihagyasok << o.Kihagyasok;
   }
   if (csendes)
     return;
@@ -763,7 +860,8 @@ void WebshopRendelesekLetoltese(bool csendes) {
   QString uzenet = QStringLiteral("A webáruházas megrendelések letöltése befejeződött!\r\rSikeresen beemelt rendelések: ") +
                    QString::number(mentett) + QStringLiteral(" db");
   if (hibas > 0)
-    uzenet += QStringLiteral("\rHiba miatt kihagyott rendelések: ") + QString::number(hibas) + QStringLiteral(" db");
+    uzenet += QStringLiteral("\rHiba miatt kihagyott rendelések: ") + QString::number(hibas) + QStringLiteral(" db") +
+              kihagyasokSzovege(kihagyasok);
   TajekoztatoUzenet(uzenet);
 }
 
@@ -788,8 +886,22 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
     tulGyorsUzenet(f);
     return;
   }
-  std::vector<TXmlJel> jelek;
-  const bool ep = xmlJelek(tartalom, jelek);
+  std::vector<TWebshopXmlJel> jelek;
+  const KulsoXmlHiba xmlHiba = WebshopXmlJelek(tartalom, jelek);
+  const bool helyi = tipus != QLatin1String("UNAS") && tipus != QLatin1String("Shoprenter") &&
+                     !forras.startsWith(QLatin1String("HTTP"), Qt::CaseInsensitive) &&
+                     !forras.startsWith(QLatin1String("FTP"), Qt::CaseInsensitive);
+  const QString forrasNev = helyi ? KulsoFajlForras(forras) : QStringLiteral("A webáruház (") + f.ShopNev + QStringLiteral(") válasza");
+  // Past a limit nothing of the answer is saved; a broken one keeps the
+  // orders read before the break.
+  const auto elutasitas = [&](const QString& uzenet) {
+    if (!f.Csendes)
+      FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
+  };
+  if (xmlHiba != KulsoXmlHiba::Nincs && xmlHiba != KulsoXmlHiba::Olvashatatlan) {
+    elutasitas(KulsoXmlUzenet(forrasNev, xmlHiba));
+    return;
+  }
   // The working tables of the orders live as long as the call.
   struct TMunkaTablak {
     TWebshopFutas& f;
@@ -805,6 +917,10 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
   } munkaTablak{f};
   try {
     TRendelesOlvaso olvaso(f, b, tipus, napok, oldal);
+    if (olvaso.RendelesekSzama(jelek) > KulsoKorlat::Rekordok) {
+      elutasitas(KulsoDarabUzenet(forrasNev, QStringLiteral("rendelést"), KulsoKorlat::Rekordok));
+      return;
+    }
     olvaso.Feldolgozas(jelek);
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
@@ -812,11 +928,11 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
     letoltesHiba(f);
     return;
   }
-  if (!ep)
+  if (xmlHiba == KulsoXmlHiba::Olvashatatlan)
     letoltesHiba(f);
 }
 
-bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites) {
+bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites, QString* hiba) {
   tartalom.clear();
   const QString nagy = forras.trimmed().toUpper();
   const bool tavoli = nagy.startsWith(QLatin1String("HTTP")) || nagy.startsWith(QLatin1String("FTP"));
@@ -862,8 +978,14 @@ bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QStr
       return false;
   }
   QFile f(fajl);
-  if (!f.open(QIODevice::ReadOnly) || f.size() > kForrasKorlat)
+  if (!f.open(QIODevice::ReadOnly))
     return false;
+  if (f.size() > KulsoKorlat::ValaszBajtok) {
+    if (hiba)
+      *hiba = KulsoMeretUzenet(tavoli ? QStringLiteral("A letöltött fájl") : KulsoFajlForras(fajl),
+                               KulsoKorlat::ValaszBajtok);
+    return false;
+  }
   tartalom = f.readAll();
   return true;
 }
@@ -896,19 +1018,9 @@ void WebshopOsszesitoTetelek(const TWebshopFutas& f, TWebshopRendeles& r, const 
                 {QStringLiteral("mennyiseg"), 1.0},    {QStringLiteral("origegysegarnetto"), 0.0},
                 {QStringLiteral("origegysegarbrutto"), brutto}, {QStringLiteral("kedvezmeny"), 0.0}};
   tetelArak(t, afa.Kulcs, arTizedes, sorTizedes, true);
-  TWebshopTermek termek;
-  if (WebshopTermekKereses(f.Termekazonosito, f.Termekazonosito == QLatin1String("MEGNEVEZES") ? nev : fajta, termek)) {
-    t.insert(QStringLiteral("termekid"), termek.ID);
-    t.insert(QStringLiteral("termeknev"), termek.Megnevezes);
-    t.insert(QStringLiteral("mee"), termek.Mee);
-    t.insert(QStringLiteral("termekkod"), termek.Termekkod);
-    t.insert(QStringLiteral("cikkszam"), termek.Cikkszam);
-    t.insert(QStringLiteral("vtsz"), termek.Vtsz);
-    t.insert(QStringLiteral("megjegyzes"), termek.Megjegyzes);
-  } else {
-    t.insert(QStringLiteral("termekid"), 0);
-    t.insert(QStringLiteral("termeknev"), nev);
-    t.insert(QStringLiteral("mee"), QStringLiteral("db"));
-  }
+  t.insert(QStringLiteral("termekid"), 0);
+  t.insert(QStringLiteral("termeknev"), nev);
+  t.insert(QStringLiteral("mee"), QStringLiteral("db"));
   r.Tetelek.push_back(t);
+  WebshopOsszesitoKeresese(r, f.Termekazonosito == QLatin1String("MEGNEVEZES") ? nev : fajta);
 }

@@ -1,15 +1,19 @@
 #pragma once
 // The web-shop order download: every configured connection (any XML
-// source, UNAS or Shoprenter) is fetched, its XML read with the
-// connection's element settings, and each order checked and saved as a
-// customer order.
+// source, UNAS or Shoprenter) is fetched, its XML read within the limits of
+// every outside document (KulsoXmlOlvaso; a refused answer saves nothing)
+// with the connection's element settings, and each order checked and saved
+// as a customer order, block by block with one product look-up a block. The
+// pages of a connection end at the last one, at a page without an order
+// not read before, or at KulsoKorlat::Oldalak pages, and say which.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "orders/webshopmentes.h"
 
 // Visits every web-shop connection and saves its new orders; unless silent
-// the result, and every failure, is told. Does nothing without the company
+// the result with every skipped order's reason, and every failure, is told. Does nothing without the company
 // connection, without the user's right "V_MEGRENDELES_LETOLTES" or while a
 // run is in progress.
 void WebshopRendelesekLetoltese(bool csendes);
@@ -20,6 +24,9 @@ struct TWebshopOldal {
   int TulRegi = 0;    // UNAS orders older than the days asked for
   int Hibas = 0;
   int Mentett = 0;
+  int Uj = 0;           // order numbers not read before in the pass
+  bool Tovabb = false;  // another page is due
+  QStringList Kihagyasok;  // of a connection: its skipped orders with their reasons
 };
 // Reads one page (UNAS: from the first row; Shoprenter: the page number) or
 // the file of one connection and saves its orders. The counts are added to
@@ -31,15 +38,18 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
 // ftp address downloaded by httpsurl into a private temporary folder (the
 // folder goes with it). The basic credential (Base64 "user:password") goes
 // only over https, on the companion's standard input; "httpss" reads as
-// https. False when nothing was fetched or the content is too large.
-bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites);
+// https. False when nothing was fetched or the content is past
+// KulsoKorlat::ValaszBajtok (then with that message in hiba).
+bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites,
+                         QString* hiba = nullptr);
 
 // The Shoprenter page address of the orders of the last days.
 QString ShoprenterRendelesUrl(const QString& alap, const QString& napok, int oldal);
 
 // The line of one order total ("SHIPPING", "PAYMENT", "COUPON", "LOYALTY",
 // "AMDISCOUNT") at the gross amount; the VAT key by the rate text ("-": the
-// last line's key), else the default one.
+// last line's key), else the default one. Its product is looked up with
+// the order's block (WebshopTermekekAzonositasa).
 void WebshopOsszesitoTetelek(const TWebshopFutas& f, TWebshopRendeles& r, const QString& fajta,
                              const QString& afaSzoveg, int raktarId, quint8 sorTizedes, quint8 arTizedes,
                              double brutto);

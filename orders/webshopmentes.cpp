@@ -1,17 +1,21 @@
 #include "orders/webshopmentes.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 #include "common/kozos.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
+#include "common/szovegek.h"
+#include "imports/termekazonositas.h"
 #include "orders/rendelesmentes.h"
 #include "orders/unas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
-#include "platform/ui/uzenetek.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 
 namespace {
 
-const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 constexpr double kBruttoKorlat = 100000000000.0;
 
 // Another workstation saved the order first.
@@ -19,9 +23,9 @@ struct TMarMentett {};
 
 QString szoveg(const QVariantMap& sor, const char* oszlop) { return sor.value(QLatin1String(oszlop)).toString(); }
 
-bool elutasitas(const TWebshopFutas& f, const TWebshopRendeles& r, const QString& uzenet) {
-  if (!f.Csendes)
-    FigyelmeztetoUzenet(uzenet + WebshopRendelesHivatkozas(f, r), kFigyelmeztetes);
+// The refusal kept for the run's closing message.
+bool elutasitas(TWebshopFutas& f, const TWebshopRendeles& r, const QString& uzenet) {
+  f.Kihagyasok << uzenet + WebshopRendelesHivatkozas(f, r);
   return false;
 }
 
@@ -148,13 +152,14 @@ int ugyfelRogzites(const TWebshopFutas& f, const TWebshopRendeles& r, Lekerdezes
   return id;
 }
 
+// The working tables check the text widths of the order tables.
 void munkaTablak(TWebshopFutas& f, Lekerdezes& q) {
   if (f.MunkaTablak)
     return;
   q.ExecSQL(QStringLiteral("create temp table if not exists ") + WebshopFejMunkaTabla +
-            QStringLiteral(" (like megrendeles including defaults)"));
+            QStringLiteral(" (like megrendeles including defaults including constraints)"));
   q.ExecSQL(QStringLiteral("create temp table if not exists ") + WebshopTetelMunkaTabla +
-            QStringLiteral(" (like megrendelestetel including defaults including identity)"));
+            QStringLiteral(" (like megrendelestetel including defaults including identity including constraints)"));
   f.MunkaTablak = true;
 }
 
@@ -180,6 +185,25 @@ void munkaTablakIrasa(TWebshopFutas& f, Lekerdezes& q, const TWebshopRendeles& r
     for (const QString& o : oszlopok)
       ertekek << t.value(o, QVariant(QMetaType::fromType<QString>()));
   q.ExecSQL(beszuras(WebshopTetelMunkaTabla, oszlopok, int(r.Tetelek.size())), ertekek);
+}
+
+// Why the order's working tables refused it: a text longer than its column
+// (the column's check names it) with the column and the text's beginning,
+// else the server's words.
+QString munkaTablaHiba(const TWebshopRendeles& r, const AdatbazisHiba& e) {
+  static const QRegularExpression ellenorzes(QStringLiteral("ck_megrendeles(?:tetel)?_(\\w+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch talalat = ellenorzes.match(e.uzenet());
+  if (e.sqlState() != QLatin1String("23514") || !talalat.hasMatch())
+    return QStringLiteral("A rendelés adatai nem menthetők: ") + SortoresekSzokozre(e.uzenet());
+  const QString oszlop = talalat.captured(1).toLower();
+  QString ertek = r.Fej.value(oszlop).toString();
+  for (const QVariantMap& t : r.Tetelek)
+    if (ertek.isEmpty())
+      ertek = t.value(oszlop).toString();
+  constexpr int kMutatott = 40;
+  return QStringLiteral("Túl hosszú mező (") + oszlop + QStringLiteral("): ") + ertek.left(kMutatott) +
+         (ertek.size() > kMutatott ? QStringLiteral("...") : QString());
 }
 
 // Every line's warehouse, VAT key and product still exist.
@@ -244,62 +268,52 @@ int WebshopParositasKereses(TWebshopFutas& f, const QString& szoveg, const QStri
   return id;
 }
 
-bool WebshopTermekKereses(const QString& azonosito, const QString& ertek, TWebshopTermek& termek) {
-  termek = TWebshopTermek();
-  const QString oszlop = azonosito.toLower();
-  if (ertek.trimmed().isEmpty())
-    return false;
-  Lekerdezes q(MainConnection);
-  const QString alap = QStringLiteral("select id, megnevezes, termekkod, cikkszam, vtsz, mee, megjegyzesszla from termek "
-                                      "where ");
-  const bool kod = oszlop == QLatin1String("termekkod") || oszlop == QLatin1String("cikkszam");
-  if (kod)
-    // Longer codes also match the products' alternative codes.
-    q.Open(alap + QStringLiteral("id > 0 and (") + oszlop +
-               QStringLiteral(" = ? or (char_length(?) > 4 and id in (select termekid from termek_azonositok where "
-                              "tipus = ? and adat = ?)))"),
-           {ertek, ertek.trimmed(), oszlop == QLatin1String("termekkod") ? QStringLiteral("T") : QStringLiteral("C"),
-            ertek});
-  else
-    q.Open(alap + oszlop + QStringLiteral(" = ?"), {ertek});
-  int talalat = q.RecordCount();
-  if (kod && talalat > 1) {
-    // Several: the single one whose own code is the value.
-    int egyezik = 0;
-    for (q.First(); !q.Eof(); q.Next())
-      egyezik += q.AsString(oszlop).compare(ertek, Qt::CaseInsensitive) == 0 ? 1 : 0;
-    if (egyezik == 1)
-      for (q.First(); q.AsString(oszlop).compare(ertek, Qt::CaseInsensitive) != 0; q.Next()) {
-      }
-    talalat = egyezik;
-  }
-  if (talalat != 1)
-    return false;
-  termek = {q.AsInteger(QStringLiteral("id")),        q.AsString(QStringLiteral("megnevezes")),
-            q.AsString(QStringLiteral("termekkod")),  q.AsString(QStringLiteral("cikkszam")),
-            q.AsString(QStringLiteral("vtsz")),       q.AsString(QStringLiteral("mee")),
-            q.AsString(QStringLiteral("megjegyzesszla"))};
-  return true;
+void WebshopTetelKeresese(const TWebshopFutas& f, TWebshopRendeles& r) {
+  const QString oszlop = f.Termekazonosito.toLower();
+  const QVariantMap& tetel = r.Tetelek.back();
+  r.TermekKeresesek.push_back({r.Tetelek.size() - 1,
+                               oszlop == QLatin1String("megnevezes") ? szoveg(tetel, "termeknev") : tetel.value(oszlop).toString(),
+                               false});
 }
 
-void WebshopTetelAzonositas(const TWebshopFutas& f, QVariantMap& tetel) {
-  const QString oszlop = f.Termekazonosito.toLower();
-  const QString ertek = oszlop == QLatin1String("megnevezes") ? szoveg(tetel, "termeknev") : tetel.value(oszlop).toString();
-  TWebshopTermek t;
-  if (!WebshopTermekKereses(f.Termekazonosito, ertek, t))
-    return;
-  tetel.insert(QStringLiteral("termekid"), t.ID);
-  tetel.insert(QStringLiteral("termeknev"), t.Megnevezes);
-  tetel.insert(QStringLiteral("mee"), t.Mee);
-  const std::pair<const char*, const QString*> sajat[] = {
-      {"termekkod", &t.Termekkod}, {"cikkszam", &t.Cikkszam}, {"vtsz", &t.Vtsz}, {"megjegyzes", &t.Megjegyzes}};
-  for (const auto& [nev, ertekPtr] : sajat)
-    if (!f.OlvasottTetelOszlopok.contains(QLatin1String(nev)))
-      tetel.insert(QLatin1String(nev), *ertekPtr);
+void WebshopOsszesitoKeresese(TWebshopRendeles& r, const QString& ertek) {
+  r.TermekKeresesek.push_back({r.Tetelek.size() - 1, ertek, true});
+}
+
+void WebshopTermekekAzonositasa(const TWebshopFutas& f, std::vector<TWebshopRendeles>& rendelesek) {
+  static const QHash<QString, quint8> modok{{QStringLiteral("TERMEKKOD"), AzonTermekkod},
+                                           {QStringLiteral("CIKKSZAM"), AzonCikkszam},
+                                           {QStringLiteral("MEGNEVEZES"), AzonMegnevezes},
+                                           {QStringLiteral("VTSZ"), AzonVtsz}};
+  QStringList kulcsok;
+  for (const TWebshopRendeles& r : rendelesek)
+    for (const TWebshopTermekKereses& k : r.TermekKeresesek)
+      kulcsok << k.Ertek;
+  const QHash<QString, TTermekTalalat> talalatok = TermekekAzonositasa(
+      modok.value(f.Termekazonosito, AzonTermekkod), kulcsok,
+      {QStringLiteral("MEGNEVEZES"), QStringLiteral("TERMEKKOD"), QStringLiteral("CIKKSZAM"), QStringLiteral("VTSZ"),
+       QStringLiteral("MEE"), QStringLiteral("MEGJEGYZESSZLA")});
+  const std::pair<const char*, const char*> sajat[] = {
+      {"termekkod", "TERMEKKOD"}, {"cikkszam", "CIKKSZAM"}, {"vtsz", "VTSZ"}, {"megjegyzes", "MEGJEGYZESSZLA"}};
+  for (TWebshopRendeles& r : rendelesek) {
+    for (const TWebshopTermekKereses& k : r.TermekKeresesek) {
+      const TTermekTalalat t = talalatok.value(TermekKulcs(k.Ertek));
+      if (t.Darab != 1)
+        continue;
+      QVariantMap& tetel = r.Tetelek[k.Tetel];
+      tetel.insert(QStringLiteral("termekid"), t.Termek.value(QStringLiteral("ID")).toInt());
+      tetel.insert(QStringLiteral("termeknev"), t.Termek.value(QStringLiteral("MEGNEVEZES")).toString());
+      tetel.insert(QStringLiteral("mee"), t.Termek.value(QStringLiteral("MEE")).toString());
+      for (const auto& [nev, oszlop] : sajat)
+        if (k.Osszesito || !f.OlvasottTetelOszlopok.contains(QLatin1String(nev)))
+          tetel.insert(QLatin1String(nev), t.Termek.value(QLatin1String(oszlop)).toString());
+    }
+    r.TermekKeresesek.clear();
+  }
 }
 
 QString WebshopRendelesHivatkozas(const TWebshopFutas& f, const TWebshopRendeles& r) {
-  return QStringLiteral("\r(") + f.ShopNev + QStringLiteral(", rendelés azonosító: ") + szoveg(r.Fej, "iktatoszam") +
+  return QStringLiteral(" (") + f.ShopNev + QStringLiteral(", rendelés azonosító: ") + szoveg(r.Fej, "iktatoszam") +
          QLatin1Char(')');
 }
 
@@ -320,9 +334,14 @@ int WebshopUgyfelKereses(const TWebshopRendeles& r, const QString& kapcsolat) {
 }
 
 bool WebshopRendelesEllenorzes(TWebshopFutas& f, TWebshopRendeles& r) {
+  if (!r.Hiba.isEmpty())
+    return elutasitas(f, r, r.Hiba);
   if (r.Tetelek.empty())
     return elutasitas(f, r, QStringLiteral("A megrendeléshez nem tartoznak tételadatok!"));
-  if (qAbs(r.Fej.value(QStringLiteral("brutto")).toDouble() + 1) >= kBruttoKorlat)
+  // A NaN compares false: only a number below the limit passes.
+  if (!(std::abs(r.Fej.value(QStringLiteral("brutto")).toDouble()) < kBruttoKorlat) ||
+      !KulsoSzamRendben(r.Fej.value(QStringLiteral("netto")).toDouble()) ||
+      !KulsoSzamRendben(r.Fej.value(QStringLiteral("afa")).toDouble()))
     return elutasitas(f, r, QStringLiteral("A rendelés bruttó végösszege túl nagy!"));
   if (!r.IsmeretlenDevizanem.isEmpty())
     return elutasitas(f, r, QStringLiteral("Ismeretlen pénznem: ") + r.IsmeretlenDevizanem);
@@ -354,13 +373,20 @@ int WebshopRendelesMentes(TWebshopFutas& f, TWebshopRendeles& r) {
                         !szoveg(r.Fej, "ugyfelnev").trimmed().isEmpty() &&
                         szoveg(r.Fej, "ugyfelnev") != QStringLiteral("<ismeretlen vevő>");
   Lekerdezes q(f.Kapcsolat);
-  munkaTablakIrasa(f, q, r);
+  try {
+    munkaTablakIrasa(f, q, r);
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return elutasitas(f, r, munkaTablaHiba(r, e));
+  }
   if (!torzsadatokRendben(q))
     return elutasitas(f, r, QStringLiteral("A törzsadatok időközben megváltoztak, próbálja újra!"));
   int id = 0;
+  QString hiba;
   try {
-    if (!TranzakcioHaromProbalkozas(f.Kapcsolat, [&] { id = mentesTranzakcio(f, r, rogzites); }))
-      return 0;
+    if (!TranzakcioHaromProbalkozas(f.Kapcsolat, [&] { id = mentesTranzakcio(f, r, rogzites); }, &hiba))
+      return elutasitas(f, r, QStringLiteral("A rendelés mentése nem sikerült: ") + SortoresekSzokozre(hiba));
   } catch (const TMarMentett&) {
     LetoltottWebshopRendelesek() << szoveg(r.Fej, "iktatoszam");
     return -1;

@@ -4,6 +4,7 @@
 // products of its lines found, the order checked, its customer found or
 // registered, and the order written as a customer order once.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -34,6 +35,18 @@ struct TWebshopFutas {
   QHash<QString, QString> Kodlistak;
   // The working tables exist on the connection.
   bool MunkaTablak = false;
+  // The order numbers read in the current pass (lower case), and each
+  // skipped order of the connection with its reason.
+  QSet<QString> Olvasottak;
+  QStringList Kihagyasok;
+};
+
+// A line whose product is looked up with its order's block: by the value
+// of the connection's identifier; a total line takes the product's texts.
+struct TWebshopTermekKereses {
+  size_t Tetel = 0;
+  QString Ertek;
+  bool Osszesito = false;
 };
 
 // One order as read from the shop: the header's and lines' columns by
@@ -46,6 +59,10 @@ struct TWebshopRendeles {
   QString CsoportSzoveg;
   // A currency the shop gave that the currency table lacks.
   QString IsmeretlenDevizanem;
+  // Why the order is refused as read (a field past the limits); empty when
+  // it is not.
+  QString Hiba;
+  std::vector<TWebshopTermekKereses> TermekKeresesek;
 };
 
 // The working tables of a downloaded order, one name per database
@@ -58,37 +75,40 @@ inline const QString WebshopTetelMunkaTabla = QStringLiteral("tempwebmegrendeles
 // connection's remembered pairing (kind "F", "Z", "M"); 0 when none.
 int WebshopParositasKereses(TWebshopFutas& f, const QString& szoveg, const QString& tabla, const QString& fajta);
 
-struct TWebshopTermek {
-  int ID = 0;
-  QString Megnevezes, Termekkod, Cikkszam, Vtsz, Mee, Megjegyzes;
-};
-// The one product whose identifier column ("TERMEKKOD", "CIKKSZAM": also
-// an alternative code when longer than 4 characters; "VTSZ", "MEGNEVEZES")
-// equals the value; false for none, several or an empty value.
-bool WebshopTermekKereses(const QString& azonosito, const QString& ertek, TWebshopTermek& termek);
-// The line's product by the connection's identifier: its id, name and unit,
-// and the codes and note the shop does not give.
-void WebshopTetelAzonositas(const TWebshopFutas& f, QVariantMap& tetel);
+// The last line of the order looks its product up by the connection's
+// identifier (its name for "MEGNEVEZES"); the order's last line, a total
+// line, by the value given.
+void WebshopTetelKeresese(const TWebshopFutas& f, TWebshopRendeles& r);
+void WebshopOsszesitoKeresese(TWebshopRendeles& r, const QString& ertek);
+// The products of the orders' lines in one look-up: the one product whose
+// identifier column ("TERMEKKOD", "CIKKSZAM": also an alternative code when
+// longer than 4 characters; "VTSZ", "MEGNEVEZES") equals the value, none for
+// several or an empty value. A found line takes the product's id, name and
+// unit, and the codes and note the shop does not give; a total line all of
+// them.
+void WebshopTermekekAzonositasa(const TWebshopFutas& f, std::vector<TWebshopRendeles>& rendelesek);
 
-// The order's reference that ends every message: CR, "(" shop name, ",
+// The order's reference that ends every refusal: " (" shop name, ",
 // rendelés azonosító: " number ")".
 QString WebshopRendelesHivatkozas(const TWebshopFutas& f, const TWebshopRendeles& r);
 // The partner of the order's name with the best score above 0 (tax numbers
 // 8 each, e-mail 4, billing address 2, delivery address 1); 0 for none.
 int WebshopUgyfelKereses(const TWebshopRendeles& r, const QString& kapcsolat = MainConnection);
 
-// The checks of a downloaded order, the first failing one told unless
-// silent: lines, total, payment method (cash rounding of a forint total),
-// customer (found, or to be registered at the save), shipping method,
-// group, currency. True when it may be saved.
+// The checks of a downloaded order, the first failing one kept with the
+// order's reference among the connection's skipped orders: a field past the
+// limits, lines, total (a number below 10^11), payment method (cash
+// rounding of a forint total), customer (found, or to be registered at the
+// save), shipping method, group, currency. True when it may be saved.
 bool WebshopRendelesEllenorzes(TWebshopFutas& f, TWebshopRendeles& r);
 // An order of the connection with that number (trimmed, letter case
 // ignored) is saved.
 bool WebshopRendelesMentett(int webshopSzam, const QString& iktatoszam, const QString& kapcsolat = MainConnection);
 
-// Checks and saves the order through its working tables: in one
-// transaction, under the lock of the connection's order number, the
-// customer registered when needed, the next id, the header and lines.
-// Up to three attempts. The new id; 0 when it failed; -1 when the order
-// was already saved (its number then joins the downloaded orders).
+// Checks and saves the order through its working tables (which take the
+// column checks of the order tables): in one transaction, under the lock of
+// the connection's order number, the customer registered when needed, the
+// next id, the header and lines. Up to three attempts. The new id; 0 when
+// it failed (its reason kept as a check's); -1 when the order was already
+// saved (its number then joins the downloaded orders).
 int WebshopRendelesMentes(TWebshopFutas& f, TWebshopRendeles& r);

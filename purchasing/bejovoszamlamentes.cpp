@@ -6,7 +6,6 @@
 #include "common/beallitasok.h"
 #include "common/kiallitaslepesek.h"
 #include "common/foablakhivasok.h"
-#include "common/hazipenztar.h"
 #include "common/keszlet.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
@@ -180,7 +179,8 @@ const QString kKiegyenlitesHiba = QStringLiteral(
 // A new invoice paid by a method that settles automatically gets its
 // settlement for the payable amount on its date (petty cash for cash, else
 // bank); a zero invoice counts as settled. False when it failed; a closed
-// petty-cash book tells the user itself and counts as done.
+// petty-cash book is told once the settlement's transaction is over and
+// counts as done.
 bool automatikusKiegyenlites(int id) {
   Lekerdezes sz(MainConnection);
   sz.Open(QStringLiteral("select b.*, coalesce(u.SZLANEV, '') as UGYFELNEV, coalesce(f.KP, '') as KP, "
@@ -206,19 +206,7 @@ bool automatikusKiegyenlites(int id) {
   k.KerekitesElottiOsszeg = sz.AsFloat(QStringLiteral("BRUTTO"));
   k.Osszeg = sz.AsFloat(QStringLiteral("FIZETENDO"));
   sz.Close();
-  // The refusal of a closed book shows its own warning: outside any
-  // transaction.
-  if (k.PVagyB == QLatin1String("P")) {
-    const QDate zaras = HazipenztarZarasDatum(k.Devizanem);
-    if (zaras.isValid() && k.Datum <= zaras) {
-      AutomatikusKiegyenlites(k);
-      return true;
-    }
-  }
-  return EgysegkentFut(MainConnection, [&](Lekerdezes&) {
-    if (AutomatikusKiegyenlites(k) == 0 || !SzamlaKiegyenlitesFrissites(MainConnection, QStringLiteral("B"), id, false))
-      throw AdatbazisHiba(QStringLiteral("kiegyenlítés"), QString(), false);
-  });
+  return AutomatikusKiegyenlitesMentesUtan(k);
 }
 
 // A stock-managed product among the lines of a new invoice not made from

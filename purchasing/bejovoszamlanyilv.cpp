@@ -495,6 +495,17 @@ void BejovoSzamlanyilvTelepitese(
         return true;
       });
   };
+  // The turnover lists' incoming-invoice source: the filter dialog over
+  // their filter, and the register over a copy of it.
+  SzurtNyilvantartasok().BejovoszamlaSzures = BejovoszamlaSzuresDialogus;
+  SzurtNyilvantartasok().Bejovoszamlak = [](const TBejovoszamlaSzuro& lista, const QString& hivoAblakNev) {
+    if (!AblakHatterbenNyitva({kSzuroNev, kAblakNev}))
+      megnyitas([&](TBejovoSzamlanyilvForm& ablak, TBejovoszamlaSzuresForm& szuro) {
+        szuro.SzuresAdatokBetoltese(lista);
+        ablak.HivoAblakNev = hivoAblakNev;
+        return true;
+      });
+  };
   NyilvMegnyitok()[kAblakNev] = [](const TNyilvMegnyitas& m) {
     megnyitas([&m](TBejovoSzamlanyilvForm&, TBejovoszamlaSzuresForm& szuro) {
       if (m.PartnerID > 0)

@@ -453,7 +453,7 @@ void TBejovoszamlaRogzitTetelForm::EgysegarKiiratas() {
   const double osszeg = bruttoArHasznalat() ? EditBrutto->Ertek() : EditNetto->Ertek();
   const double ar = menny == 0 ? 0 : osszeg / menny;
   EgysegarFelirat->setText(SzamFormazas(ar, 2) + QLatin1Char(' ') + Devizanem);
-  EgysegarFelirat->setToolTip(KerekitesTizedesre(ar, 2) != ar ? QStringLiteral("Pontos érték: ") + QString::number(ar, 'g', 15)
+  EgysegarFelirat->setToolTip(KerekitesTizedesre(ar, 2) != ar ? QStringLiteral("Pontos érték: ") + SzamFormazas(ar, quint8(TizedesjegyekSzama(15, ar)))
                                                               : QString());
 }
 

@@ -14,9 +14,11 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/datumido.h"
+#include "common/szuresrekord.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/foablakablakok.h"
 
 namespace {
 
@@ -90,8 +92,8 @@ void TBejovoszamlaSzuresForm::szamlaLap() {
     sorok->addWidget(CBKiegyenlites[i]);
   }
   jobb->addWidget(kiegy, 0, 0, 1, 2);
-  DevizanemCheckLista(jobb, 1, 0, Devizanemek);
-  FizmodCheckLista(jobb, 1, 1, Fizmodok);
+  m_devizanemLista = DevizanemCheckLista(jobb, 1, 0, Devizanemek);
+  m_fizmodLista = FizmodCheckLista(jobb, 1, 1, Fizmodok);
 }
 
 void TBejovoszamlaSzuresForm::tetelLap() {
@@ -112,7 +114,7 @@ void TBejovoszamlaSzuresForm::tetelLap() {
   megjegyzesSor(lap);
   auto* jobb = new QGridLayout;
   lap.Racs->addLayout(jobb, 0, 2, lap.Sor + 1, 1, Qt::AlignTop);
-  CheckLista(jobb, 0, 0, QStringLiteral("ÁFA kulcsok"), QStringLiteral("AfakulcsCLB"), Afakulcsok,
+  m_afakulcsLista = CheckLista(jobb, 0, 0, QStringLiteral("ÁFA kulcsok"), QStringLiteral("AfakulcsCLB"), Afakulcsok,
              [](TSzuresCsopLista& t, QListWidget& l) {
                CsoportListaBetoltes(QStringLiteral("AFAKULCS"), QStringLiteral("torolt is null"),
                                     QStringLiteral("kulcs desc, hosszunev"), QStringLiteral("ID"),
@@ -122,7 +124,7 @@ void TBejovoszamlaSzuresForm::tetelLap() {
 
 void TBejovoszamlaSzuresForm::csoportLap() {
   TLapSorok lap = Lap(QStringLiteral("&Csoportosítás szerint [ Alt+C ]"));
-  CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Számlacsoport"), QStringLiteral("Bejszamlacsop1CLB"), Szamlacsoportok,
+  m_szamlacsoportLista = CsoportCheckLista(lap.Racs, 0, 0, QStringLiteral("Számlacsoport"), QStringLiteral("Bejszamlacsop1CLB"), Szamlacsoportok,
                     QStringLiteral("B"));
   // Captioned on every showing.
   const std::array<TCheckLista*, 6> csoportok = PartnerTermekCsoportListak(
@@ -276,6 +278,53 @@ bool TBejovoszamlaSzuresForm::TetelFeltetelek(QStringList& where, QStringList& l
                                           Termekcsoportok[1], Termekcsoportok[2], feliratok(m_termekListak));
 }
 
+QList<TCheckLista*> TBejovoszamlaSzuresForm::checkListak() const {
+  return {m_devizanemLista,   m_fizmodLista,      m_szamlacsoportLista, m_partnerListak[0], m_partnerListak[1],
+          m_partnerListak[2], m_afakulcsLista,    m_termekListak[0],    m_termekListak[1],  m_termekListak[2]};
+}
+
+void TBejovoszamlaSzuresForm::SzuresAdatokBetoltese(const TBejovoszamlaSzuro& sz) {
+  CheckListakBetoltese(checkListak(), {&sz.Devizanemek, &sz.Fizmodok, &sz.Szamlacsoportok, &sz.Partnercsoportok1,
+                                       &sz.Partnercsoportok2, &sz.Partnercsoportok3, &sz.Afakulcsok,
+                                       &sz.Termekcsoportok1, &sz.Termekcsoportok2, &sz.Termekcsoportok3});
+  const TBejovoszamlaSzuroAdatok& a = sz.Adatok;
+  TartomanyBetoltes(sorszam, a.SorszamTol, a.SorszamIg);
+  SzovegBetoltes(szamlaszam, a.Szamlaszam, a.SzamlaszamSzurMod);
+  SzovegBetoltes(ugyfelnev, a.PartnerNev, a.PartnerNevSzurMod, a.PartnerID);
+  DatumTartomanyBetoltes(kelt, a.KeltTol, a.KeltIg);
+  DatumTartomanyBetoltes(teljesites, a.TeljesitesTol, a.TeljesitesIg);
+  DatumTartomanyBetoltes(esedekesseg, a.EsedekessegTol, a.EsedekessegIg);
+  DatumTartomanyBetoltes(kiegyenlites, a.KiegyenlitesTol, a.KiegyenlitesIg);
+  TartomanyBetoltes(netto, a.NettoTol, a.NettoIg);
+  TartomanyBetoltes(afa, a.AfaTol, a.AfaIg);
+  TartomanyBetoltes(brutto, a.BruttoTol, a.BruttoIg);
+  TartomanyBetoltes(tartozas, a.TartozasTol, a.TartozasIg);
+  SzovegBetoltes(megjegyzes, a.Megjegyzes, a.MegjegyzesSzurMod);
+  SzovegBetoltes(filepath, a.Filepath, a.FilepathSzurMod);
+  KiegyenlitesBeallitas({a.Kiegyenlitett, a.Keskiegyenlitett, a.Kintlevoseg, a.LejartKintlevoseg, a.Tulfizetes});
+  SzuroBevetelezesID = a.BevetelezesID;
+  BevetelezesCombo->setCurrentIndex(a.Bevetelezes);
+  const TTetelSzuroAdatok& t = sz.Tetel;
+  TetelMezokBetoltese({termeknev, termekkod, cikkszam, vtsz, Mee, tetelmegjegyzes, tetelnetto, tetelafa, tetelbrutto,
+                       mennyiseg, egysegar, nullptr},
+                      t);
+  TermekRogzitett = t.TermekRogzitett;
+  TermekdijCombo->setCurrentIndex(t.Termekdij);
+  SzovegBetoltes(termekdijktkod, t.TermekdijKod, t.TermekdijKodSzurMod);
+  SzovegBetoltes(termekdijnev, t.TermekdijNev, t.TermekdijNevSzurMod);
+  SzovegBetoltes(termekdijmegjegy, t.TermekdijZaradek, t.TermekdijZaradekSzurMod);
+}
+
+void TBejovoszamlaSzuresForm::SzuresAdatokElmentese(TBejovoszamlaSzuro& sz) const {
+  CheckListakMentese(checkListak(), {&sz.Devizanemek, &sz.Fizmodok, &sz.Szamlacsoportok, &sz.Partnercsoportok1,
+                                     &sz.Partnercsoportok2, &sz.Partnercsoportok3, &sz.Afakulcsok, &sz.Termekcsoportok1,
+                                     &sz.Termekcsoportok2, &sz.Termekcsoportok3});
+  sz.Adatok = Adatok();
+  sz.Tetel = TetelAdatok();
+  sz.PartnercsoportFeliratok = feliratok(m_partnerListak);
+  sz.TermekcsoportFeliratok = feliratok(m_termekListak);
+}
+
 bool TBejovoszamlaSzuresForm::TermekcsoportKijelolve() const { return VanKijelolt(Termekcsoportok); }
 
 bool TBejovoszamlaSzuresForm::RendbenEllenorzes() {
@@ -300,4 +349,15 @@ void TBejovoszamlaSzuresForm::done(int r) {
     for (int i = 0; i < 5; ++i)
       m_kiegyenlites[i] = CBKiegyenlites[i]->isChecked();
   TSzuresAblakKeret::done(r);
+}
+
+bool BejovoszamlaSzuresDialogus(TBejovoszamlaSzuro& szuro, QWidget* szulo) {
+  if (AblakHatterbenNyitva({QStringLiteral("BejovoszamlaSzuresForm")}))
+    return false;
+  TBejovoszamlaSzuresForm ablak(szulo);
+  ablak.SzuresAdatokBetoltese(szuro);
+  if (ModalMutat(&ablak) != QDialog::Accepted)
+    return false;
+  ablak.SzuresAdatokElmentese(szuro);
+  return true;
 }

@@ -7,6 +7,7 @@
 
 #include "common/szuresablakkeret.h"
 #include "common/szurescommon.h"
+#include "common/szurtnyilvantartasok.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -37,6 +38,10 @@ class TBejovoszamlaSzuresForm : public TSzuresAblakKeret {
   // kiegyenlített", "Tartozás", "Lejárt tartozás", "Túlfizetés"): the boxes
   // and the filter alike.
   void KiegyenlitesBeallitas(const std::array<bool, 5>& esetek);
+  // Another window's filter into the dialog (the check lists refilled
+  // keeping its ticks) and, after "&Rendben", back.
+  void SzuresAdatokBetoltese(const TBejovoszamlaSzuro& szuro);
+  void SzuresAdatokElmentese(TBejovoszamlaSzuro& szuro) const;
 
   TTartomanyMezo *sorszam, *netto, *afa, *brutto, *tartozas;
   TSzovegMezo *szamlaszam, *ugyfelnev, *megjegyzes, *filepath;
@@ -67,7 +72,15 @@ class TBejovoszamlaSzuresForm : public TSzuresAblakKeret {
   void egyebLap();
   void termekdijValtozas();
   QStringList feliratok(const std::array<TCheckLista*, 3>& listak) const;
+  QList<TCheckLista*> checkListak() const;
   std::array<TCheckLista*, 3> m_partnerListak{}, m_termekListak{};
+  TCheckLista *m_devizanemLista = nullptr, *m_fizmodLista = nullptr, *m_szamlacsoportLista = nullptr,
+              *m_afakulcsLista = nullptr;
   std::array<bool, 5> m_kiegyenlites{true, true, true, true, true};
   int m_egyebLap = 0;
 };
+
+// The filter dialog over another window's incoming-invoice filter: refused
+// while the dialog is open (the warning names it); true when it closed with
+// "&Rendben" and the filter was written back.
+bool BejovoszamlaSzuresDialogus(TBejovoszamlaSzuro& szuro, QWidget* szulo = nullptr);

@@ -12,6 +12,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -112,9 +113,8 @@ class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetel
   bool MentesElott() override {
     if (BeallitasOlvas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1")) == QLatin1String("0"))
       return true;
-    m_nyomtatas = Kerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"), QStringLiteral("Kérdés"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    return m_nyomtatas != QMessageBox::Cancel;
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"),
+                                      m_nyomtatas);
   }
   QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
     if (!bejovoSzamlabol(m_b))
@@ -145,19 +145,17 @@ class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetel
               HaszonkulcsArazas(QStringLiteral("select tbt.termekid from tempbevetbiztetel tbt"), true, false);
               return true;
             });
-    if (m_nyomtatas == QMessageBox::Yes)
-      m.Lepes(QStringLiteral("A bevételezés sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
-                             "elhárította a nyomtatást akadályozó problémát, úgy a bevételezési bizonylatot bármikor "
-                             "utólag kinyomtathatja!"),
-              [id] {
-                TBevetelezesNyomtForm nyomtatas;
-                return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
-              });
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("A bevételezés"), QStringLiteral("a bevételezési bizonylatot"), [id](bool kepernyo) {
+            TBevetelezesNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
+          });
     m.MinimumKeszletLepes(QStringLiteral("+"), id);
   }
 
  private:
-  QMessageBox::StandardButton m_nyomtatas = QMessageBox::No;
+  bool m_nyomtatas = false;
 };
 
 }  // namespace

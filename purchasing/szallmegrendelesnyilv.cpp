@@ -664,8 +664,6 @@ void TSzallMegrendelesnyilvForm::MegrendelesKuldese(bool email) {
   if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_NYOMTATAS")) ||
       !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) || !sajat(QStringLiteral("USER_OWNVIEW")))
     return;
-  if (!email && !NyomtatoEllenorzes())
-    return;
   TSzallMegrendelesnyomtForm ablak(AktualisID(), this);
   ablak.KuldesMod = email;
   ModalMutat(&ablak);

@@ -537,8 +537,6 @@ void TSzallMegrendelesnyomtForm::RendbenClick() {
 }
 
 bool TSzallMegrendelesnyomtForm::Nyomtatas(int id, const QString& fejTabla) {
-  if (!KuldesMod && !NyomtatoEllenorzes())
-    return false;
   TBizonylatNyomtBeallitasok b;
   TAdatok a;
   a.elso = ElsoNyelvCombo->currentData().toInt();

@@ -327,8 +327,8 @@ bool TBlokkNyomtForm::Nyomtatas(int id, bool elonezet, const QString& eszkoz, in
     return false;
   }
   m_e.GrafikusMod = mod == kGrafikus;
-  // A PDF file needs no printer.
-  if (m_e.GrafikusMod && !pdf && !NyomtatoEllenorzes())
+  // The preview and a PDF file need no printer.
+  if (m_e.GrafikusMod && !pdf && !elonezet && !NyomtatoEllenorzes())
     return false;
   m_tesztOldal = fejTabla.isEmpty() && tetelTabla.isEmpty();
   if (!m_tesztOldal && !ismertTablak(fejTabla, tetelTabla)) {

@@ -376,8 +376,8 @@ bool TEllenorzo::gyujtok() {
                   QStringLiteral("\" nevű áfakulcshoz a Törzsadatoknál nincs hozzárendelve pénztárgépes gyűjtő!"));
     if (!elso && gyujto.compare(elozoGyujto, Qt::CaseInsensitive) == 0 && kulcs != elozoKulcs)
       return allj(QStringLiteral("Azonos pénztárgép gyűjtőbe csak azonos százalékú áfakulcsok lehetnek!\r\"") + gyujto +
-                  QStringLiteral("\" gyűjtő jelenleg: ") + QString::number(kulcs, 'f', 2) + QStringLiteral("%, ") +
-                  QString::number(elozoKulcs, 'f', 2) + QLatin1Char('%'));
+                  QStringLiteral("\" gyűjtő jelenleg: ") + SzamFormazas(kulcs, 2) + QStringLiteral("%, ") +
+                  SzamFormazas(elozoKulcs, 2) + QLatin1Char('%'));
     elso = false;
     elozoGyujto = gyujto;
     elozoKulcs = kulcs;

@@ -84,22 +84,12 @@ TFej fejOlvasas(Lekerdezes& q) {
   return f;
 }
 
+const QString kZartKeszpenz = QStringLiteral(
+    "A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt házipénztár időszakot érint!");
+
 bool zartIdoszak(const QString& devizanem, const QDate& datum, const QString& kapcsolat) {
   const QDate zaras = HazipenztarZarasDatum(devizanem, kapcsolat);
   return zaras.isValid() && datum <= zaras;
-}
-
-// A modification's settlement kept in petty cash may not lie in a closed
-// period.
-void regiKiegyenlitesZaras(Lekerdezes& q, int id) {
-  for (q.Open(QStringLiteral("select DEVIZANEM, DATUM from PENZMOZGASOK where PVAGYB = 'P' and SZAMLATIPUS = 'K' and "
-                             "SZAMLAID = ?"),
-              {id});
-       !q.Eof(); q.Next())
-    if (zartIdoszak(q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(), q.kapcsolat()))
-      KiallitasElutasitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
-                                "házipénztár időszakot érint!"));
-  q.Close();
 }
 
 // The cancelled invoice stays locked, and whether it may still be cancelled
@@ -145,57 +135,42 @@ void gyartasHivatkozas(Lekerdezes& q, const QString& gyartas, const TFej& f) {
 }
 
 // A modification: its old rows and settlement removed; the petty-cash
-// vouchers after each removed one close up, highest first.
+// vouchers after each removed one close up. A settlement kept in petty cash
+// may not lie in a closed period.
 void regiTorlese(Lekerdezes& q, const TBoltieladas& b) {
   q.ExecSQL(QStringLiteral("delete from TERMEKDIJ_SZAMLA where TABLATIPUS = 'K' and TETELSORID in (select ID from "
                            "BIZTETEL where FEJTIPUS = 'S' and FEJID = ?)"),
             {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
-  struct TUtalvany {
-    QString devizanem;
-    QDate datum;
-    int sorszam;
-  };
-  QList<TUtalvany> utalvanyok;
-  for (q.Open(QStringLiteral("delete from PENZMOZGASOK where SZAMLATIPUS = 'K' and SZAMLAID = ? returning PVAGYB, "
-                             "DEVIZANEM, DATUM, SORSZAM"),
-              {b.BizonylatID});
-       !q.Eof(); q.Next())
-    if (q.AsString(QStringLiteral("PVAGYB")) == QLatin1String("P"))
-      utalvanyok << TUtalvany{q.AsString(QStringLiteral("DEVIZANEM")), q.AsDateTime(QStringLiteral("DATUM")).date(),
-                              q.AsInteger(QStringLiteral("SORSZAM"))};
-  q.Close();
-  std::sort(utalvanyok.begin(), utalvanyok.end(),
-            [](const TUtalvany& a, const TUtalvany& c) { return a.sorszam > c.sorszam; });
-  for (const TUtalvany& u : utalvanyok)
-    if (!HazipenztarSorszamokTorlesUtan(u.devizanem, u.sorszam, u.datum, q.kapcsolat()))
-      throw AdatbazisHiba(QStringLiteral("A házipénztár sorszámai nem rendezhetők át."), QString(), false);
+  if (!SzamlaKiegyenlitesekTorlese(q, QStringLiteral("K"), b.BizonylatID))
+    KiallitasElutasitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
+                              "házipénztár időszakot érint!"));
 }
 
 // The settlement of the sale in petty cash (a cash method) or at the bank,
-// and its paid amount recomputed; a failure fails the attempt.
+// and its paid amount recomputed; a failure fails the attempt, a petty-cash
+// period closed meanwhile refuses it.
 void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
-  int mozgas = 0;
-  if (f.Fizetendo != 0) {
-    TAutomatikusKiegyenlites k;
-    k.PVagyB = f.Kp && !beallitasIgaz(q, QStringLiteral("Házipénztár blokkos eladás kihagy"), QStringLiteral("0"))
-                   ? QStringLiteral("P")
-                   : QStringLiteral("B");
-    k.Devizanem = f.Devizanem;
-    k.Bizonylatszam = f.Szam;
-    k.SzamlaID = id;
-    k.SzamlaTipus = QStringLiteral("K");
-    k.UgyfelNev = f.UgyfelNev;
-    k.UgyfelID = f.UgyfelID;
-    k.Szoveg = f.Tipus == QLatin1String("E") ? QStringLiteral("kimenő számla kiegyenlítése")
-                                             : QStringLiteral("nyugtamelléklet kiegyenlítése");
-    k.Datum = f.Kelt;
-    k.KerekitesElottiOsszeg = f.Brutto;
-    k.Osszeg = f.Fizetendo;
-    mozgas = AutomatikusKiegyenlites(k, q.kapcsolat());
-  }
-  if ((mozgas > 0 || f.Fizetendo == 0) && !SzamlaKiegyenlitesFrissites(q.kapcsolat(), QStringLiteral("K"), id, false))
+  TAutomatikusKiegyenlites k;
+  k.PVagyB = f.Kp && !beallitasIgaz(q, QStringLiteral("Házipénztár blokkos eladás kihagy"), QStringLiteral("0"))
+                 ? QStringLiteral("P")
+                 : QStringLiteral("B");
+  k.Devizanem = f.Devizanem;
+  k.Bizonylatszam = f.Szam;
+  k.SzamlaID = id;
+  k.SzamlaTipus = QStringLiteral("K");
+  k.UgyfelNev = f.UgyfelNev;
+  k.UgyfelID = f.UgyfelID;
+  k.Szoveg = f.Tipus == QLatin1String("E") ? QStringLiteral("kimenő számla kiegyenlítése")
+                                           : QStringLiteral("nyugtamelléklet kiegyenlítése");
+  k.Datum = f.Kelt;
+  k.KerekitesElottiOsszeg = f.Brutto;
+  k.Osszeg = f.Fizetendo;
+  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k, q.kapcsolat());
+  if (!e.Elutasitas.isEmpty())
+    KiallitasElutasitas(kZartKeszpenz, M::Fizmod);
+  if (!e.Rendben)
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
@@ -233,11 +208,7 @@ QList<TKiallitasForras> TBoltieladasFajta::Forrasok(Lekerdezes& q) {
 void TBoltieladasFajta::KotoEllenorzes(Lekerdezes& q) {
   const TFej f = fejOlvasas(q);
   if (f.Kp && zartIdoszak(f.Devizanem, f.Kelt, q.kapcsolat()))
-    KiallitasElutasitas(QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat lezárt házipénztár "
-                                       "időszakot érint!"),
-                        M::Fizmod);
-  if (m_b.Modositas())
-    regiKiegyenlitesZaras(q, m_b.BizonylatID);
+    KiallitasElutasitas(kZartKeszpenz, M::Fizmod);
   if (m_b.Storno())
     sztornoZarolas(q, f.Hivatkozas);
   if (f.Keszlet)

@@ -4,6 +4,7 @@
 // (reporting, accounting hand-over, change calculator, warranty letters,
 // minimum stock); and the preview of the working copy.
 #include "common/beallitasok.h"
+#include "common/mentesutaninyomtatas.h"
 #include "documents/szamlamentesutan.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
@@ -29,26 +30,26 @@ bool munkapeldanyElonezet(int elonezetMod) {
                              BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla);
 }
 
+// The receipt printer can print: a graphic one needs an installed printer,
+// the raw ones write to their device.
+bool blokkNyomtathato(const TBoltieladas& b) {
+  return b.BlokknyomtatoUzemmod != QLatin1String("Grafikus") || NyomtatoVan();
+}
+
 // The question before the save by the printer set-up; false saves nothing.
-// nyomtatas: the receipt printout follows the save.
+// nyomtatas: the receipt printout (or without a printer its preview)
+// follows the save.
 bool megerosites(const TBoltieladas& b, bool tovabbGomb, bool& nyomtatas) {
   nyomtatas = false;
   if (tovabbGomb)
     return nyomtatas = munkapeldanyElonezet(2);
   if (b.BlokknyomtatoUzemmod.isEmpty() || (!b.PenztargepTipus.isEmpty() && nyugta(b)))
     return IgenNemKerdes(kElment, kKerdes);
-  if (BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("0"))
+  const bool nyomtathato = blokkNyomtathato(b);
+  if (nyomtathato &&
+      BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("0"))
     return nyomtatas = IgenNemKerdes(QStringLiteral("Biztos elmenti és kinyomtatja a bizonylatot?"), kKerdes);
-  switch (Kerdes(QStringLiteral("Szeretné most kinyomtatni a bizonylatot?"), kKerdes,
-                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
-    case QMessageBox::Yes:
-      nyomtatas = true;
-      return true;
-    case QMessageBox::No:
-      return true;
-    default:
-      return false;
-  }
+  return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bizonylatot?"), nyomtatas, nyomtathato);
 }
 
 // A modification: the right and the own-document right on the sale as
@@ -68,12 +69,13 @@ bool modositasJog(const TBoltieladas& b) {
 void mentesUtaniLepesek(TKiallitasMentes& m, const TBoltieladas& b, bool nyomtatas) {
   const int id = b.MentettID;
   if (nyomtatas)
-    m.Lepes(QStringLiteral("A bizonylat sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                           "a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag kinyomtathatja!"),
-            [id] {
-              TBlokkNyomtForm f;
-              return f.Nyomtatas(id, false, QString(), 0, QStringLiteral("szamla"), QStringLiteral("biztetel"));
-            });
+    MentesUtaniNyomtatasLepes(
+        m, QStringLiteral("A bizonylat"), QStringLiteral("a bizonylatot"),
+        [id](bool kepernyo) {
+          TBlokkNyomtForm f;
+          return f.Nyomtatas(id, kepernyo, QString(), 0, QStringLiteral("szamla"), QStringLiteral("biztetel"));
+        },
+        blokkNyomtathato(b));
   // The register takes receipt sales only; the steps below that report or
   // post take anything else only: their order between them is free.
   if (!b.Modositas() && !b.PenztargepTipus.isEmpty() && nyugta(b))

@@ -167,6 +167,12 @@ bool TBoltieladasRogzitForm::eventFilter(QObject* o, QEvent* e) {
       EditKeresExit();
       return true;
     }
+    // The quantity is followed by the product: Enter goes to the search
+    // field, where the next letters typed belong.
+    if (enterBillentyu(k) && o == EditMennyiseg) {
+      EditKeres->setFocus(Qt::TabFocusReason);
+      return true;
+    }
     if (enterBillentyu(k) && Foablak().EnterNavigacio) {
       focusNextChild();
       return true;

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSerialPortInfo>
 #include <QVBoxLayout>
 
 #include "common/ablakelemek.h"
@@ -186,11 +187,13 @@ void TPenztargepBeallForm::felepites() {
   BeallGroupBASENEON = new QGroupBox(this);
   BeallGroupBASENEON->setObjectName(QStringLiteral("BeallGroupBASENEON"));
   auto* g = new QGridLayout(BeallGroupBASENEON);
-  EditPort = new QLineEdit(BeallGroupBASENEON);
+  EditPort = new QComboBox(BeallGroupBASENEON);
   EditPort->setObjectName(QStringLiteral("EditPort"));
-  EditPort->setMaxLength(50);
-  EditPort->setToolTip(
-      QStringLiteral("Adja meg, hogy a pénztárgép a számítógép melyik portjára van csatlakoztatva (pl. /dev/ttyUSB0)!"));
+  EditPort->setEditable(true);
+  EditPort->setInsertPolicy(QComboBox::NoInsert);
+  EditPort->lineEdit()->setMaxLength(50);
+  EditPort->setToolTip(QStringLiteral("Adja meg, hogy a pénztárgép a számítógép melyik soros portjára van csatlakoztatva "
+                                      "(pl. /dev/ttyUSB0)! A listában a számítógép soros portjai közül választhat."));
   auto* portSor = new QHBoxLayout;
   portSor->addWidget(new QLabel(QStringLiteral("Pénztárgép port:"), BeallGroupBASENEON));
   portSor->addWidget(EditPort, 1);
@@ -256,7 +259,8 @@ void TPenztargepBeallForm::PenztargepComboChange() {
           .join(QLatin1Char('\n')));
   if (penztargep) {
     const QString tipus = valasztottTipus();
-    EditPort->setText(registryErtek(tipus + QStringLiteral(" Port")));
+    soroseszkozokFelajanlasa();
+    EditPort->setEditText(registryErtek(tipus + QStringLiteral(" Port")));
     memoBetoltes(LablecMemo, registryErtek(tipus + QStringLiteral(" Lablec")));
     memoBetoltes(GyujtokodokMemo, registryErtek(tipus + QStringLiteral(" AFAgyujtotechnikaikodok")));
     BeallGroupBASENEON->setTitle(PenztargepCombo->currentText() + QStringLiteral(" pénztárgép beállításai"));
@@ -266,12 +270,18 @@ void TPenztargepBeallForm::PenztargepComboChange() {
   MukodesMemo->ensureCursorVisible();
 }
 
+void TPenztargepBeallForm::soroseszkozokFelajanlasa() {
+  const QSignalBlocker csend(EditPort);
+  EditPort->clear();
+  EditPort->addItems(SorosEszkozok()());
+}
+
 bool TPenztargepBeallForm::portEllenorzes() {
-  EditPort->setText(EditPort->text().trimmed());
-  if (EditPort->text().isEmpty())
+  EditPort->setEditText(EditPort->currentText().trimmed());
+  if (EditPort->currentText().isEmpty())
     return elutasitas(EditPort, QStringLiteral("Kérem, töltse ki a pénztárgép port mezőt!"));
-  if (!szabvanyosPort(EditPort->text()) &&
-      !IgenNemKerdes(QStringLiteral("Biztos benne, hogy nem szabványos COM portot ad meg?"), QStringLiteral("Kérdés"))) {
+  if (!szabvanyosPort(EditPort->currentText()) &&
+      !IgenNemKerdes(QStringLiteral("Biztos benne, hogy nem szabványos soros portot ad meg?"), QStringLiteral("Kérdés"))) {
     EditPort->setFocus();
     return false;
   }
@@ -318,7 +328,7 @@ bool TPenztargepBeallForm::BeallitasokMentese() {
   }
   const QString tipus = valasztottTipus();
   RegistryIr(true, PenztargepSzekcio, kTipus, PenztargepCombo->currentText());
-  RegistryIr(true, PenztargepSzekcio, tipus + QStringLiteral(" Port"), EditPort->text());
+  RegistryIr(true, PenztargepSzekcio, tipus + QStringLiteral(" Port"), EditPort->currentText());
   RegistryIr(true, PenztargepSzekcio, tipus + QStringLiteral(" Lablec"), memoSzoveg(LablecMemo));
   RegistryIr(true, PenztargepSzekcio, tipus + QStringLiteral(" AFAgyujtotechnikaikodok"), memoSzoveg(GyujtokodokMemo));
   return true;
@@ -380,3 +390,14 @@ void TPenztargepBeallForm::reject() {
 }
 
 std::unique_ptr<QDialog> PenztargepBeallFormKeszites() { return std::make_unique<TPenztargepBeallForm>(); }
+
+std::function<QStringList()>& SorosEszkozok() {
+  static std::function<QStringList()> eszkozok = [] {
+    QStringList l;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
+      l << port.systemLocation();
+    l.sort();
+    return l;
+  };
+  return eszkozok;
+}

@@ -4,6 +4,8 @@
 // footer and the register's codes of the VAT collectors; explains the
 // working mode chosen and tests the link by a reprint of the last receipt.
 // Nothing is written before "&Rendben" or the test's first Yes.
+#include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "common/parbeszedkeret.h"
@@ -11,7 +13,6 @@
 class QAction;
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,7 +25,8 @@ class TPenztargepBeallForm : public TParbeszedKeret {
   QComboBox* PenztargepCombo;
   QPlainTextEdit* MukodesMemo;
   QGroupBox* BeallGroupBASENEON;
-  QLineEdit* EditPort;
+  // The serial port: the machine's serial devices offered, any path typed.
+  QComboBox* EditPort;
   QPlainTextEdit* LablecMemo;
   QPlainTextEdit* GyujtokodokMemo;
   QMenu* PopupMenu1;
@@ -48,6 +50,7 @@ class TPenztargepBeallForm : public TParbeszedKeret {
  private:
   void felepites();
   QString valasztottTipus() const;
+  void soroseszkozokFelajanlasa();
   bool portEllenorzes();
   bool lablecEllenorzes();
   bool gyujtokodokEllenorzes();
@@ -56,3 +59,5 @@ class TPenztargepBeallForm : public TParbeszedKeret {
 };
 
 std::unique_ptr<QDialog> PenztargepBeallFormKeszites();
+// The paths of the machine's serial devices, sorted; replaceable.
+std::function<QStringList()>& SorosEszkozok();

@@ -21,6 +21,7 @@
 #include "common/ablakreszek.h"
 #include "common/beallitasok.h"
 #include "common/bekerulesiar.h"
+#include "common/helyimappak.h"
 #include "common/kodlap.h"
 #include "common/nyomtatas.h"
 #include "common/szamok.h"
@@ -168,9 +169,8 @@ void TEkaerFeladasForm::ElsoMegjelenes() {
   ComboFormatum->setEnabled(false);
   comboBetoltes(ComboFormatum, "EKAER formátum", 0);
   ComboFormatum->setEnabled(true);
-  EditUtvonal->setText(RegistryOlvas(
-      true, kSzekcio, beallitasNev("MainFile"),
-      QDir::cleanPath(Foablak().ProgramUtvonal + QStringLiteral("/ekaerfeladas-tetelek.xlsx"))));
+  EditUtvonal->setText(
+      ExportFajl(RegistryOlvas(true, kSzekcio, beallitasNev("MainFile"), QString()), QStringLiteral("ekaerfeladas-tetelek.xlsx")));
   ComboBeszarCalc->setFocus();
   Elhelyezes(parentWidget() ? parentWidget()->window() : nullptr);
 }
@@ -214,6 +214,8 @@ bool TEkaerFeladasForm::EllenorzesOk() {
     hiba = QStringLiteral("Kérem, adja meg a feladásfájl helyét és nevét!");
   else if (!utvonal.toUpper().endsWith(QLatin1Char('.') + kiterjesztes().toUpper()))
     hiba = QStringLiteral("A megadott fájl csak ") + kiterjesztes().toUpper() + QStringLiteral(" kiterjesztésű lehet!");
+  else
+    hiba = HianyzoMappaSzoveg(utvonal);
   if (hiba.isEmpty())
     return true;
   EditUtvonal->setFocus();

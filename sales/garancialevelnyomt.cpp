@@ -432,8 +432,6 @@ void TGarancialevelnyomtForm::RendbenActExecute() {
                                     "dátumtól kívánja indítani a garanciát?"),
                      QStringLiteral("Kérdés")))
     return;
-  if (!NyomtatoEllenorzes())
-    return;
   const std::unique_ptr<Riport> riport = Riportkeszites();
   BizonylatNyomtatoBeallitas(*riport, BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) ==
                                           QLatin1String("1"),

@@ -19,6 +19,7 @@
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/kozos.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/nyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -355,15 +356,15 @@ void garancialevel(TKiallitasMentes& m, const Lekerdezes& ml, int id) {
 
 void mentesUtaniLepesek(TKiallitasMentes& m, int id, const TSzolgZarasValasztas& v) {
   if (v.Nyomtatas)
-    m.Lepes(QStringLiteral("A munkalap sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                           "a nyomtatást akadályozó problémát, úgy a munkalapot bármikor utólag kinyomtathatja!"),
-            [id, &v] { return nyomtatas(id, QStringLiteral("Printer"), v.Kieg1); });
+    MentesUtaniNyomtatasLepes(m, QStringLiteral("A munkalap"), QStringLiteral("a munkalapot"), [id, &v](bool kepernyo) {
+      return nyomtatas(id, MentesUtaniNyomtatasEszkoz(kepernyo), v.Kieg1);
+    });
   Lekerdezes ml(MainConnection);
-  ml.Open(QStringLiteral("select m.*, (select count(*) from BIZTETEL t where t.FEJTIPUS = 'U' and t.FEJID = m.ID) as db "
-                         "from MUNKALAP m where m.ID = ?"),
-          {id});
-  if (ml.Eof())
-    return;
+  ml.Open(
+      QStringLiteral("select m.*, (select count(*) from BIZTETEL t where t.FEJTIPUS = 'U' and t.FEJID = m.ID) as db "
+                     "from MUNKALAP m where m.ID = ?"),
+      {id});
+  if (ml.Eof()) return;
   garancialevel(m, ml, id);
   m.MinimumKeszletLepes(QStringLiteral("U"), id);
   if (v.Email)

@@ -19,6 +19,7 @@
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/kozos.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/munkafejellenorzo.h"
 #include "common/nyomtatas.h"
 #include "common/sorszamok.h"
@@ -351,17 +352,15 @@ void mentesUtaniLepesek(TKiallitasMentes& m, int id, const TSzamlaZarasValasztas
     };
   };
   if (v.Nyomtatas)
-    m.Lepes(QStringLiteral("A szállítólevél sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                           "a nyomtatást akadályozó problémát, úgy a szállítólevelet bármikor utólag kinyomtathatja!"),
-            [id, &v] {
-              TSzallitolevelNyomtForm nyomtatas;
-              return nyomtatas.Nyomtatas(id, QStringLiteral("Printer"), 0, QStringLiteral("szallitolevel"),
-                                         QStringLiteral("biztetel"), v.Kieg1);
-            });
+    MentesUtaniNyomtatasLepes(
+        m, QStringLiteral("A szállítólevél"), QStringLiteral("a szállítólevelet"), [id, &v](bool kepernyo) {
+          TSzallitolevelNyomtForm nyomtatas;
+          return nyomtatas.Nyomtatas(id, MentesUtaniNyomtatasEszkoz(kepernyo), 0, QStringLiteral("szallitolevel"),
+                                     QStringLiteral("biztetel"), v.Kieg1);
+        });
   Lekerdezes sz(MainConnection);
   sz.Open(QStringLiteral("select * from SZALLITOLEVEL where ID = ?"), {id});
-  if (sz.Eof())
-    return;
+  if (sz.Eof()) return;
   const QString garancia = BeallitasOlvas(QStringLiteral("Garancialevél automata"), QString());
   const QDate kelt = sz.AsDateTime(QStringLiteral("KELT")).date();
   if (garancia != QLatin1String("BE-OFFSZALLITOLEVEL") &&

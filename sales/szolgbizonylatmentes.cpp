@@ -12,6 +12,7 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/nyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -351,14 +352,10 @@ class TSzolgMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgFoku
           [&f, id] { return qvikKerelem(f, id); });
     const QString kieg = m_valasztas.Kieg1;
     if (m_valasztas.Nyomtatas)
-      m.Lepes(f.Nevelo +
-                  QStringLiteral(" sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította a "
-                                 "nyomtatást akadályozó problémát, úgy ") +
-                  f.Targy + QStringLiteral(" bármikor utólag kinyomtathatja!"),
-              [&f, id, &kieg] {
-                return SzolgNyomtatas(f, id, QStringLiteral("Printer"), 0, f.Tabla.toLower(), f.TetelTabla().toLower(),
-                                      kieg);
-              });
+      MentesUtaniNyomtatasLepes(m, f.Nevelo, f.Targy, [&f, id, &kieg](bool kepernyo) {
+        return SzolgNyomtatas(f, id, MentesUtaniNyomtatasEszkoz(kepernyo), 0, f.Tabla.toLower(),
+                              f.TetelTabla().toLower(), kieg);
+      });
     if (m_valasztas.Email)
       m.Lepes(f.Nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
               [&f, id, &kieg] { return SzolgEmailKuldes(f, id, kieg); });

@@ -42,8 +42,9 @@ struct TMainFormAdatok {
   int FoDevizaReszTizedes = 0;
   int FoDevizaVegTizedes = 0;
   bool NyomtatasFontKorrekcio = true;
-  // A failed postal-code load has been told in this run.
-  bool IranyitoszamHibaJelezve = false;
+  // Warnings of the start-up and company entry that wait for the main
+  // window, where they show once it is up.
+  QStringList FoablakraVaroUzenetek;
   // Used by the web-shop order download, interface and upload.
   QStringList WebaruhazLista1;
   QStringList WebaruhazLista2;

@@ -1,19 +1,25 @@
 #pragma once
 #include <QDialog>
+#include <QElapsedTimer>
 #include <functional>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class QWidget;
 
-// The one progress window that long work shows modelessly.
+// The one progress window that long work shows modelessly: a titled window
+// centred over its parent (the main window) when that shows, else over the
+// screen, with the time the work has taken so far.
 class TFolyamatbanForm : public QDialog {
   Q_OBJECT
  public:
   explicit TFolyamatbanForm(QWidget* parent = nullptr);
   ~TFolyamatbanForm() override;
   QLabel* UzenetLabel;
+  // "Eltelt idő: 0:12", counted from the showing.
+  QLabel* IdoLabel;
   QProgressBar* ProgressBar1;
 
   // Shows the window with the message, disables the caller while it is up.
@@ -29,8 +35,13 @@ class TFolyamatbanForm : public QDialog {
   void hideEvent(QHideEvent* e) override;
 
  private:
+  void idoKiiras();
+  void meretBeallitas();
+
   QWidget* m_hivo = nullptr;
   std::function<void()> m_megszakitas;
+  QElapsedTimer m_ora;
+  QTimer* m_idozito;
 };
 
 extern TFolyamatbanForm* FolyamatbanForm;

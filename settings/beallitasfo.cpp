@@ -470,7 +470,12 @@ void TBeallitasFoForm::NavBekotesBtnClick() {
     CimadatokPanel->EditAdoszam->setFocus();
     return;
   }
-  if (std::unique_ptr<QDialog> ablak = keszito(); ablak && ModalMutat(ablak.get()) == QDialog::Accepted) {
+  std::unique_ptr<QDialog> ablak = keszito();
+  if (!ablak)
+    return;
+  // The test and the save take the tax number shown here, saved or not.
+  ablak->setProperty("CegAdoszam", CimadatokPanel->EditAdoszam->text());
+  if (ModalMutat(ablak.get()) == QDialog::Accepted) {
     CimadatokPanel->RegiAdoszam = BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()).trimmed();
     if (const auto& info = FoablakFrissitok().InfoPanelFrissites)
       info();

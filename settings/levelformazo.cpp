@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "common/ablakelemek.h"
+#include "platform/ui/uzenetek.h"
 
 TLevelFormazoSav::TLevelFormazoSav(QTextEdit* szerkeszto, QWidget* parent) : QWidget(parent), m_szerkeszto(szerkeszto) {
   auto* sor = new QHBoxLayout(this);
@@ -85,9 +86,12 @@ void TLevelFormazoSav::stilusKapcsolo(QToolButton* b, const QKeySequence& billen
 }
 
 void TLevelFormazoSav::szinValasztas() {
-  const QColor szin = QColorDialog::getColor(m_szerkeszto->textColor(), window(), QStringLiteral("Betű színe"));
-  if (!szin.isValid())
+  QColorDialog ablak(m_szerkeszto->textColor(), window());
+  ablak.setWindowTitle(QStringLiteral("Betű színe"));
+  ablak.setOption(QColorDialog::DontUseNativeDialog);
+  if (ModalMutat(&ablak) != QDialog::Accepted)
     return;
+  const QColor szin = ablak.currentColor();
   if (m_szerkeszto->textCursor().hasSelection()) {
     m_szerkeszto->setTextColor(szin);
     return;

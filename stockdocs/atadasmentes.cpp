@@ -14,6 +14,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -124,10 +125,8 @@ class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
   bool Ellenorzes(int fazis) override { return AtadasEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override {
-    m_nyomtatas =
-        Kerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"), QStringLiteral("Kérdés"),
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    return m_nyomtatas != QMessageBox::Cancel;
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"),
+                                      m_nyomtatas);
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     raktarakMegvannak(q);
@@ -137,19 +136,18 @@ class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {
     const int id = m_b.MentettID;
-    if (m_nyomtatas == QMessageBox::Yes)
-      m.Lepes(QStringLiteral("Az átadás sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                             "a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag kinyomtathatja!"),
-              [id] {
-                TAtadasNyomtForm nyomtatas;
-                return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
-              });
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("Az átadás"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
+            TAtadasNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+          });
     m.MinimumKeszletLepes(QStringLiteral("W"), id);
   }
   void MentesNelkul() override { AtadasTukorSorokTorlese(); }
 
  private:
-  QMessageBox::StandardButton m_nyomtatas = QMessageBox::No;
+  bool m_nyomtatas = false;
 };
 
 }  // namespace

@@ -87,7 +87,8 @@ bool GyartasEllenorzo::szetszerelesKeszlet() {
   if (KerekitesTizedesre(keszlet - mennyiseg(), 6) >= 0)
     return true;
   if (keszlet != 0)
-    return allj(QStringLiteral("A maximum kiadható mennyiség: ") + QString::number(keszlet) + QLatin1Char(' ') + s("MEE"),
+    return allj(QStringLiteral("A maximum kiadható mennyiség: ") +
+                    SzamFormazas(keszlet, quint8(TizedesjegyekSzama(15, keszlet))) + QLatin1Char(' ') + s("MEE"),
                 TGyartasMezo::Mennyiseg);
   return allj(QStringLiteral("Ez a termék nem rendelkezik kiadható készlettel!"), TGyartasMezo::Mennyiseg);
 }

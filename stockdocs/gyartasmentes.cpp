@@ -12,6 +12,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -101,9 +102,8 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
     elokeszites(q, m_b);
   }
   bool MentesElott() override {
-    m_nyomtatas = Kerdes(QStringLiteral("Szeretné most kinyomtatni a gyártási bizonylatot?"), QStringLiteral("Kérdés"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    return m_nyomtatas != QMessageBox::Cancel;
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a gyártási bizonylatot?"),
+                                      m_nyomtatas);
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
@@ -112,14 +112,12 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_b), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {
     const int id = m_b.MentettID;
-    if (m_nyomtatas == QMessageBox::Yes)
-      m.Lepes(QStringLiteral("A bizonylat sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben elhárította "
-                             "a nyomtatást akadályozó problémát, úgy a gyártási bizonylatot bármikor utólag "
-                             "kinyomtathatja!"),
-              [id] {
-                TGyartasNyomtForm nyomtatas;
-                return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
-              });
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("A bizonylat"), QStringLiteral("a gyártási bizonylatot"), [id](bool kepernyo) {
+            TGyartasNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
+          });
     const QString termek = GyartasFejErtek(QStringLiteral("TERMEKID")).toString();
     m.Lepes(QStringLiteral("A gyártási bizonylat sikeresen el lett mentve, de a termék eladási árainak újraszámítása nem "
                            "sikerült!"),
@@ -132,7 +130,7 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
   void MentesNelkul() override { GyartasTermekSorTorlese(); }
 
  private:
-  QMessageBox::StandardButton m_nyomtatas = QMessageBox::No;
+  bool m_nyomtatas = false;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
+#include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "documents/szamlamentes.h"
@@ -91,10 +92,8 @@ class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
   bool Ellenorzes(int fazis) override { return LeltarEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override {
-    m_nyomtatas =
-        Kerdes(QStringLiteral("Szeretné most kinyomtatni a korrekcióról készült jegyzőkönyvet?"), QStringLiteral("Kérdés"),
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-    return m_nyomtatas != QMessageBox::Cancel;
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a korrekcióról készült jegyzőkönyvet?"),
+                                      m_nyomtatas);
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     torzsadatokMegvannak(q);
@@ -104,19 +103,17 @@ class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {
     const int id = m_b.MentettID;
-    if (m_nyomtatas == QMessageBox::Yes)
-      m.Lepes(QStringLiteral("A leltárkorrekció sikeresen el lett mentve, de a nyomtatás nem sikerült!\rAmennyiben "
-                             "elhárította a nyomtatást akadályozó problémát, úgy a bizonylatot bármikor utólag "
-                             "kinyomtathatja!"),
-              [id] {
-                TLeltarNyomtForm nyomtatas;
-                return nyomtatas.Nyomtatas(id, false, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
-              });
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("A leltárkorrekció"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
+            TLeltarNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
+          });
     m.MinimumKeszletLepes(QStringLiteral("L"), id);
   }
 
  private:
-  QMessageBox::StandardButton m_nyomtatas = QMessageBox::No;
+  bool m_nyomtatas = false;
 };
 
 }  // namespace

@@ -180,7 +180,7 @@ void TLeltarnyilvForm::parancsok() {
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);
   soros(ListaNyomtatasAct, [this] {
-    if (!JogosultsagEllenorzes(kListaJog) || !NyomtatoEllenorzes())
+    if (!JogosultsagEllenorzes(kListaJog))
       return;
     TLeltarlistanyomtForm nyomtatas(this, this);
     ModalMutat(&nyomtatas);

@@ -51,12 +51,9 @@ const QString kElotagNelkul = QStringLiteral("előtag nélkül");
 
 QString utvonalKulcs() { return QStringLiteral("MainFile ") + QString::number(Foablak().CegID); }
 
-QString alapUtvonal() { return ExportMappa() + QStringLiteral("/szamlak.xml"); }
-
 // The stored path while its folder exists, else the default one.
 QString taroltUtvonal() {
-  const QString tarolt = RegistryOlvas(true, QStringLiteral("NAV ELL"), utvonalKulcs(), QString());
-  return !tarolt.isEmpty() && QFileInfo(tarolt).absoluteDir().exists() ? tarolt : alapUtvonal();
+  return ExportFajl(RegistryOlvas(true, QStringLiteral("NAV ELL"), utvonalKulcs(), QString()), QStringLiteral("szamlak.xml"));
 }
 
 QDateEdit* datumMezo(QWidget* szulo, const char* nev) { return UjDatumMezo(szulo, QLatin1String(nev), true); }

@@ -12,6 +12,7 @@
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -314,8 +315,8 @@ bool osszegekNormal(const Olvasas& o, const NavElem& sor, Tetel& t, bool& vanKul
 
 // The line's numbers fit their columns.
 bool tetelSzamokErvenyesek(const Tetel& t) {
-  return NavOsszegErvenyes(t.mennyiseg) && NavOsszegErvenyes(t.egysegarNetto) && NavOsszegErvenyes(t.egysegarBrutto) &&
-         NavOsszegErvenyes(t.netto) && NavOsszegErvenyes(t.afa) && NavOsszegErvenyes(t.brutto);
+  return KulsoSzamRendben(t.mennyiseg) && KulsoSzamRendben(t.egysegarNetto) && KulsoSzamRendben(t.egysegarBrutto) &&
+         KulsoSzamRendben(t.netto) && KulsoSzamRendben(t.afa) && KulsoSzamRendben(t.brutto);
 }
 
 // False when the line's numbers are no valid rate, quantity or amounts.
@@ -361,7 +362,7 @@ bool feldolgozas(Olvasas& o, const QByteArray& adat) {
   double arfolyam = o.fej.arfolyam;
   if (arfolyam == 0)
     arfolyam = XMLSzamErtek(gyoker.ertek(QStringLiteral("exchangeRate")));
-  if (!(arfolyam >= 0 && NavOsszegErvenyes(arfolyam)))
+  if (!(arfolyam >= 0 && KulsoSzamRendben(arfolyam)))
     return false;
   o.egyszerusitett = gyoker.ertek(QStringLiteral("invoiceCategory")).toUpper() == QLatin1String("SIMPLIFIED");
   std::vector<Tetel> tetelek;
@@ -382,7 +383,7 @@ bool feldolgozas(Olvasas& o, const QByteArray& adat) {
     }
   }
   for (const double osszeg : {nettoOsszeg, afaOsszeg, arfolyam * nettoOsszeg, arfolyam * afaOsszeg})
-    if (o.egyszerusitett && !NavOsszegErvenyes(osszeg))
+    if (o.egyszerusitett && !KulsoSzamRendben(osszeg))
       return false;
   return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
     tetelekMentese(q, o, tetelek);

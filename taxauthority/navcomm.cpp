@@ -284,6 +284,8 @@ struct NavHivas {
   QString eredmeny;
   bool sikertelen = false;
   QString hiba;
+  // The authority's error code of a refused request.
+  QString hibakod;
   // Why the companion brought no answer, for the user.
   QString elerhetetlensegOka;
   // queryTransactionStatus with "RETURNORIGINALREQUEST:".
@@ -362,7 +364,7 @@ int TNavKommunikacio::Tokentesztbeall(const QString& adoszam, const QString& log
   Felhasznalo = NavFelhasznalo{login, jelszo, alairoKulcs, adoszam};
   NavXMLCsere = cserekulcs;
   const QString token =
-      FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), QStringLiteral("TESZTBEALL"), 0, false, false);
+      FuncNAVCOMM(QStringLiteral("tokenExchange"), QString(), QStringLiteral("TESZTBEALL"), 0, false, true);
   if (token == kKommunikaciosHiba)
     return -1;
   if (token.isEmpty())
@@ -384,8 +386,10 @@ QString TNavKommunikacio::FuncNAVCOMM(const QString& muveletNev, const QString& 
                                       int szamlaId, bool allapotBeallitas, bool csendes) {
   const Muvelet& m = muveletKeresese(muveletNev);
   if (Foglalt()) {
+    UtolsoHiba = QStringLiteral("Egy NAV Online számla kérés már folyamatban van, várja meg a végét!");
+    UtolsoHibakod.clear();
     if (!csendes)
-      FigyelmeztetoUzenet(QStringLiteral("Egy NAV Online számla kérés már folyamatban van, várja meg a végét!"));
+      FigyelmeztetoUzenet(UtolsoHiba);
     return kKommunikaciosHiba;
   }
   NavHivas h{m, muveletNev, parameter, szamVagyJelolo, szamlaId};
@@ -393,6 +397,8 @@ QString TNavKommunikacio::FuncNAVCOMM(const QString& muveletNev, const QString& 
                    parameter.section(QLatin1Char(':'), 0, 0).toUpper() == kReturnOriginal &&
                    parameter.contains(QLatin1Char(':'));
   kuldesEsValasz(h);
+  UtolsoHiba = h.sikertelen ? h.hiba : QString();
+  UtolsoHibakod = h.hibakod;
   if (h.sikertelen)
     hibaKezeles(h, allapotBeallitas, csendes);
   return h.eredmeny;
@@ -558,6 +564,7 @@ void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
   }
   if (statusz != 200) {
     h.hibas(hibakod.isEmpty() ? QStringLiteral("Általános kommunikációs hiba") : hibakodUzenet(hibakod));
+    h.hibakod = hibakod.toUpper();
     return;
   }
   if (funcCode == QLatin1String("OK"))

@@ -92,9 +92,14 @@ class TNavKommunikacio {
   QString FuncNAVCOMM(const QString& muvelet, const QString& parameter, const QString& szamVagyJelolo, int szamlaId,
                       bool allapotBeallitas, bool csendes);
 
-  // The connection test with values not yet saved: -1 the server was not
-  // reached (the call said why), 0 the test connection failed, 1 the
-  // exchange key is wrong, 2 correct.
+  // Why the last request failed (empty when it succeeded), and the
+  // authority's error code when it sent one.
+  QString UtolsoHiba;
+  QString UtolsoHibakod;
+
+  // The connection test with values not yet saved, shown nothing: -1 the
+  // server was not reached, 0 the test connection failed, 1 the exchange key
+  // is wrong, 2 correct; UtolsoHiba and UtolsoHibakod tell why.
   int Tokentesztbeall(const QString& adoszam, const QString& login, const QString& jelszo, const QString& alairoKulcs,
                       const QString& cserekulcs);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
@@ -136,13 +137,15 @@ bool alapbizonylatraVar(const FeladandoSzamla& sz) {
   return true;
 }
 
-// The authority's copy of an annulment is the annulment built for this
-// attempt: the same invoice, request time, code and reason.
+// The authority's copy of an annulment is this invoice's annulment when it
+// names the same invoice, code and reason: the annulment of an earlier
+// attempt may carry another time. (A transaction already stored for an
+// invoice is never compared.)
 bool ervenytelenitesEgyezik(const NavElem& masolat) {
   NavElem sajat;
   NavValaszOlvasas(NavKomm().SzamlaXML, sajat);
-  const QStringList elemek{QStringLiteral("annulmentReference"), QStringLiteral("annulmentTimestamp"),
-                           QStringLiteral("annulmentCode"), QStringLiteral("annulmentReason")};
+  const QStringList elemek{QStringLiteral("annulmentReference"), QStringLiteral("annulmentCode"),
+                           QStringLiteral("annulmentReason")};
   return !masolat.ertek(elemek.front()).isEmpty() &&
          std::all_of(elemek.begin(), elemek.end(),
                      [&](const QString& nev) { return masolat.ertek(nev) == sajat.ertek(nev); });
@@ -163,7 +166,7 @@ bool BekuldottSzamlaEllenorzesOk(const QByteArray& xml, const QString& hash, con
     return false;
   const auto szazszoros = [](double ertek) { return qint64(std::trunc(ertek * 100)); };
   const double brutto = gyoker.ertek(QStringLiteral("invoiceGrossAmount")).toDouble();
-  return NavOsszegErvenyes(brutto) && gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
+  return KulsoSzamRendben(brutto) && gyoker.ertek(QStringLiteral("invoiceNumber")).compare(sz.szam, Qt::CaseInsensitive) == 0 &&
          gyoker.ertek(QStringLiteral("invoiceIssueDate")) == sz.kelt.toString(QStringLiteral("yyyy-MM-dd")) &&
          gyoker.ertek(QStringLiteral("invoiceDeliveryDate")) == sz.teljesites.toString(QStringLiteral("yyyy-MM-dd")) &&
          szazszoros(brutto) == szazszoros(sz.brutto);

@@ -28,6 +28,33 @@ QCheckBox* jelolo(QWidget* szulo, const char* nev, const QString& felirat) {
   return cb;
 }
 
+// The authority's codes of a refused login or signature: the typed values
+// are wrong, often only in their letter case.
+bool belepesiAdatHiba(const QString& hibakod) {
+  return hibakod == QLatin1String("INVALID_SECURITY_USER") || hibakod == QLatin1String("INVALID_REQUEST_SIGNATURE");
+}
+
+// The codes about the tax number and the technical user's relation to it.
+bool adoszamHiba(const QString& hibakod) {
+  return hibakod == QLatin1String("INVALID_CUSTOMER") || hibakod == QLatin1String("INVALID_USER_RELATION");
+}
+
+// Why the test failed, in one message: the letter case is named only when
+// the authority refused the typed values themselves.
+QString tesztHibaUzenet(int eredmeny, const QString& adoszam) {
+  if (eredmeny == 1)
+    return QStringLiteral("A megadott XML cserekulcs nem megfelelő!") + kKisNagybetu;
+  const TNavKommunikacio& nav = NavKomm();
+  QString uzenet = QStringLiteral("A tesztkapcsolat nem sikerült!");
+  if (belepesiAdatHiba(nav.UtolsoHibakod))
+    uzenet += kKisNagybetu;
+  if (!nav.UtolsoHiba.isEmpty())
+    uzenet += QStringLiteral("\r\r") + nav.UtolsoHiba;
+  if (adoszamHiba(nav.UtolsoHibakod))
+    uzenet += QStringLiteral("\r\rA tesztelt adószám: ") + adoszam;
+  return uzenet;
+}
+
 bool csakBetuEsSzamjegy(const QString& s) {
   return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
 }
@@ -146,12 +173,10 @@ bool TNAVOnlineszamlaBeallForm::EllenorzesOK() {
     eredmeny = NavKomm().Tokentesztbeall(CegAdoszam.trimmed(), EditTechUser->text(), EditTechPass->text(),
                                          EditXMLAlairokulcs->text(), EditXMLCserekulcs->text());
   }
-  if (eredmeny == 1)
-    FigyelmeztetoUzenet(QStringLiteral("A megadott XML cserekulcs nem megfelelő!") + kKisNagybetu);
-  else if (eredmeny == 0)
-    FigyelmeztetoUzenet(QStringLiteral("A tesztkapcsolat nem sikerült!") + kKisNagybetu);
-  // -1: the server was not reached; the call told why.
-  return eredmeny == 2;
+  if (eredmeny == 2)
+    return true;
+  FigyelmeztetoUzenet(tesztHibaUzenet(eredmeny, CegAdoszam.trimmed()));
+  return false;
 }
 
 // Every secret is encrypted before anything is written: a key file that

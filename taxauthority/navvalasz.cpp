@@ -1,10 +1,10 @@
 #include "taxauthority/navvalasz.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <cmath>
 #include <utility>
 
+#include "platform/kulsoadat/kulsoxml.h"
 #include "taxauthority/navcomm.h"
 
 namespace {
@@ -218,12 +218,11 @@ std::vector<const NavElem*> NavElem::mind(const QString& keresett) const {
 }
 
 bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
-  QXmlStreamReader r(xml);
+  // An answer carries whole invoice data documents as one Base64 text.
+  KulsoXmlOlvaso o(xml, KulsoKorlat::ValaszBajtok);
+  const QXmlStreamReader& r = o.Token();
   std::vector<NavElem*> ut{&gyoker};
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isDTD() || (r.isStartElement() && ut.size() > NavElemMelyseg))
-      return false;
+  while (o.Kovetkezo()) {
     if (r.isStartElement()) {
       NavElem uj;
       uj.nev = r.name().toString();
@@ -235,7 +234,7 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
       ut.back()->szoveg += r.text();
     }
   }
-  return !r.hasError();
+  return o.Hiba() == KulsoXmlHiba::Nincs;
 }
 
 QString NavTranzakcioStatusz(const NavElem& valasz, int index) {
@@ -319,8 +318,6 @@ QString NavAdozoEredmeny(const NavElem& valasz) {
   return eredmeny;
 }
 
-bool NavOsszegErvenyes(double ertek) { return std::isfinite(ertek) && std::abs(ertek) < 1e15; }
-
 bool NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
   std::vector<NavSzamlaFej> oldal;
   for (const NavElem* d : valasz.mind(QStringLiteral("invoiceDigest"))) {
@@ -342,8 +339,8 @@ bool NavSzamlaFejek(const NavElem& valasz, std::vector<NavSzamlaFej>& fejek) {
       f.ARFOLYAM = 1;
     else
       f.ARFOLYAM = f.NETTO != 0 ? f.NETTOBASE / f.NETTO : 0;
-    if (!NavOsszegErvenyes(f.NETTO) || !NavOsszegErvenyes(f.NETTOBASE) || !NavOsszegErvenyes(f.AFA) ||
-        !NavOsszegErvenyes(f.AFABASE) || !std::isfinite(f.ARFOLYAM))
+    if (!KulsoSzamRendben(f.NETTO) || !KulsoSzamRendben(f.NETTOBASE) || !KulsoSzamRendben(f.AFA) ||
+        !KulsoSzamRendben(f.AFABASE) || !std::isfinite(f.ARFOLYAM))
       return false;
     oldal.push_back(f);
   }

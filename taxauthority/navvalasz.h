@@ -1,10 +1,11 @@
 #pragma once
-// The answers of the online invoice interface, read with QXmlStreamReader
-// into a small element tree whose names are local names: a namespace prefix
-// ("ns2:transactionId") reads as the plain name. The answers and the invoice
-// data in them come from outside: a document with a DTD (whose entities
-// could expand without end) or nested deeper than any of the schemas is
-// refused.
+// The answers of the online invoice interface, read within the limits of
+// every outside document (platform/kulsoadat) into a small element tree
+// whose names are local names: a namespace prefix ("ns2:transactionId")
+// reads as the plain name. The answers and the invoice data in them come
+// from outside: a document with a DTD (whose entities could expand without
+// end) or nested deeper than any of the schemas is refused, and amounts are
+// checked with KulsoSzamRendben.
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -24,16 +25,9 @@ struct NavElem {
   std::vector<const NavElem*> mind(const QString& nev) const;
 };
 
-// How deep the tree may go: far deeper than any document of the schemas.
-inline constexpr int NavElemMelyseg = 100;
-
-// The tree of the XML text; false (with what was read) when it is broken,
-// has a DTD or is nested deeper than NavElemMelyseg.
+// The tree of the XML text; false (with what was read) when it is broken or
+// past the limits of KulsoXmlOlvaso (an element's text may fill the answer).
 bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker);
-
-// An amount of the answers that a numeric(19,4) column holds: finite and
-// below 10^15 either way.
-bool NavOsszegErvenyes(double ertek);
 
 // The plain queryTransactionStatus result: the annulment's verification
 // status and its text, or the status of the invoice of the index in the

@@ -454,7 +454,7 @@ constexpr unsigned short kXlsOszlopok = 256;
 // The cells freexl may lay out for all sheets together: one full sheet.
 constexpr quint64 kXlsTerulet = quint64(kXlsSorok) * kXlsOszlopok;
 
-Munkalap readXlsSheet(const Xls& xls, unsigned short index, const XlsSzazalekok& percents, CellaSzamlalo& count) {
+Munkalap readXlsSheet(const Xls& xls, unsigned short index, const XlsCellaJelek& marks, CellaSzamlalo& count) {
   Munkalap sheet;
   const char* name = nullptr;
   Xls::check(freexl_get_worksheet_name(xls.handle(), index, &name));
@@ -465,16 +465,20 @@ Munkalap readXlsSheet(const Xls& xls, unsigned short index, const XlsSzazalekok&
   Xls::check(freexl_worksheet_dimensions(xls.handle(), &rows, &cols));
   if (rows > kXlsSorok || cols > kXlsOszlopok)
     olvashatatlan();
-  const auto sheetPercents = percents.find(sheet.nev);
-  const auto isPercent = [&](int r, int c) {
-    return sheetPercents != percents.end() && sheetPercents->second.count({r, c});
+  const auto marked = [&](const XlsSzazalekok& cells, int r, int c) {
+    const auto sheetCells = cells.find(sheet.nev);
+    return sheetCells != cells.end() && sheetCells->second.count({r, c}) > 0;
   };
   for (unsigned int r = 0; r < rows; ++r)
     for (unsigned short c = 0; c < cols; ++c) {
       FreeXL_CellValue v;
       Xls::check(freexl_get_cell_value(xls.handle(), r, c, &v));
       if (std::optional<Cella> cell = xlsCell(v)) {
-        cell->szazalek = cell->tipus == CellaTipus::Szam && isPercent(static_cast<int>(r), c);
+        cell->szazalek = cell->tipus == CellaTipus::Szam && marked(marks.szazalekok, static_cast<int>(r), c);
+        // freexl cut the text at its NUL: the NUL stays at its end, for the
+        // program to refuse the cell.
+        if (cell->tipus == CellaTipus::Szoveg && marked(marks.nulSzovegek, static_cast<int>(r), c))
+          cell->ertek = cell->ertek.toString() + QChar(0);
         count.Uj(sheet, static_cast<int>(r), c, *cell);
       }
     }
@@ -530,8 +534,8 @@ QByteArray checkXls(const QString& file) {
 }
 
 void readXls(const QString& file, std::vector<Munkalap>& sheets) {
-  XlsSzazalekok percents;
-  if (!XlsSzazalekCellak(checkXls(file), percents))
+  XlsCellaJelek marks;
+  if (!XlsCellaJelolesek(checkXls(file), marks))
     tulNagy();
   const Xls xls(file);
   unsigned int sheetCount = 0;
@@ -540,7 +544,7 @@ void readXls(const QString& file, std::vector<Munkalap>& sheets) {
     tulNagy();
   CellaSzamlalo count;
   for (unsigned int s = 0; s < sheetCount; ++s)
-    sheets.push_back(readXlsSheet(xls, static_cast<unsigned short>(s), percents, count));
+    sheets.push_back(readXlsSheet(xls, static_cast<unsigned short>(s), marks, count));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "companions/tablaolvaso/xlsformatum.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-// Thrown where the bytes do not hold together; XlsSzazalekCellak then marks
+// Thrown where the bytes do not hold together; XlsCellaJelolesek then marks
 // nothing.
 struct Serult {};
 struct TulSok {};
@@ -167,6 +168,9 @@ enum : quint16 {
   kRk = 0x027E,
   kMulRk = 0x00BD,
   kFormula = 0x0006,
+  kSst = 0x00FC,
+  kContinue = 0x003C,
+  kLabelSst = 0x00FD,
 };
 constexpr quint16 kBiff8 = 0x0600;
 
@@ -196,9 +200,80 @@ QString biffSzoveg(const Bajtok& b, qsizetype i, int hossz) {
   return QString::fromLatin1(b.resz(i, hossz).adat(), hossz);
 }
 
+// The shared strings, read across their CONTINUE records: a record that
+// begins inside a string's characters starts with an option byte of its own.
+class SstOlvaso {
+ public:
+  explicit SstOlvaso(std::vector<Bajtok> reszek) : m_reszek(std::move(reszek)) {}
+
+  // The indexes of the strings that hold a NUL character.
+  std::set<quint32> NulIndexek() {
+    std::set<quint32> indexek;
+    atlep(4);
+    const quint32 darab = u32();
+    for (quint32 i = 0; i < darab; ++i) {
+      const quint16 hossz = u16();
+      const quint8 opciok = bajt();
+      const quint16 formazasok = opciok & 0x08 ? u16() : 0;
+      const quint32 kiegeszites = opciok & 0x04 ? u32() : 0;
+      if (nulKarakter(hossz, opciok & 0x01))
+        indexek.insert(i);
+      atlep(4 * qint64(formazasok) + kiegeszites);
+    }
+    return indexek;
+  }
+
+ private:
+  bool reszVegen() const { return m_pos >= m_reszek[m_resz].meret(); }
+  void kovetkezoResz() {
+    if (++m_resz >= m_reszek.size())
+      serult();
+    m_pos = 0;
+  }
+  quint8 bajt() {
+    while (reszVegen())
+      kovetkezoResz();
+    return m_reszek[m_resz].u8(m_pos++);
+  }
+  quint16 u16() {
+    const quint8 also = bajt();
+    return quint16(also | bajt() << 8);
+  }
+  quint32 u32() {
+    const quint16 also = u16();
+    return quint32(also) | quint32(u16()) << 16;
+  }
+  void atlep(qint64 n) {
+    while (n > 0) {
+      if (reszVegen())
+        kovetkezoResz();
+      const qint64 lepes = std::min<qint64>(n, m_reszek[m_resz].meret() - m_pos);
+      m_pos += lepes;
+      n -= lepes;
+    }
+  }
+  bool nulKarakter(int hossz, bool szeles) {
+    bool nul = false;
+    for (int i = 0; i < hossz; ++i) {
+      if (reszVegen()) {
+        kovetkezoResz();
+        szeles = bajt() & 0x01;
+      }
+      const quint16 c = szeles ? u16() : bajt();
+      nul = nul || c == 0;
+    }
+    return nul;
+  }
+
+  std::vector<Bajtok> m_reszek;
+  size_t m_resz = 0;
+  qsizetype m_pos = 0;
+};
+
 struct Munkafuzet {
   std::vector<bool> szazalekXf;  // by XF index
   std::vector<std::pair<QString, quint32>> lapok;  // name, position of its BOF
+  std::set<quint32> nulSzovegek;  // shared strings that hold a NUL
 };
 
 Munkafuzet globalisOlvasas(const Bajtok& folyam) {
@@ -212,7 +287,12 @@ Munkafuzet globalisOlvasas(const Bajtok& folyam) {
     const Rekord r = rekord(folyam, pos);
     if (r.tipus == kEof)
       break;
-    if (r.tipus == kFormat)
+    if (r.tipus == kSst) {
+      std::vector<Bajtok> reszek{r.adat};
+      for (qsizetype p = pos; p < folyam.meret() && folyam.u16(p) == kContinue; pos = p)
+        reszek.push_back(rekord(folyam, p).adat);
+      mf.nulSzovegek = SstOlvaso(std::move(reszek)).NulIndexek();
+    } else if (r.tipus == kFormat)
       formatumok[r.adat.u16(0)] = FormatumKodFajta(biffSzoveg(r.adat, 4, r.adat.u16(2))).szazalek;
     else if (r.tipus == kXf) {
       const int formatum = r.adat.u16(2);
@@ -224,16 +304,18 @@ Munkafuzet globalisOlvasas(const Bajtok& folyam) {
   return mf;
 }
 
-// The percentage cells of the sheet whose BOF is at `pos`; embedded
-// substreams (charts) are skipped.
-void lapOlvasas(const Bajtok& folyam, qsizetype pos, const std::vector<bool>& szazalekXf,
-                std::set<std::pair<int, int>>& cellak, qint64& darab) {
-  const auto jelol = [&](int sor, int oszlop, quint16 xf) {
-    if (xf >= szazalekXf.size() || !szazalekXf[xf])
-      return;
+// The percentage cells and the cells of a shared string with a NUL of the
+// sheet whose BOF is at `pos`; embedded substreams (charts) are skipped.
+void lapOlvasas(const Bajtok& folyam, qsizetype pos, const Munkafuzet& mf, std::set<std::pair<int, int>>& cellak,
+                std::set<std::pair<int, int>>& nulCellak, qint64& darab) {
+  const auto hozzaadas = [&](std::set<std::pair<int, int>>& hova, int sor, int oszlop) {
     if (++darab > TablaKorlat::Cellak)
       throw TulSok{};
-    cellak.insert({sor, oszlop});
+    hova.insert({sor, oszlop});
+  };
+  const auto jelol = [&](int sor, int oszlop, quint16 xf) {
+    if (xf < mf.szazalekXf.size() && mf.szazalekXf[xf])
+      hozzaadas(cellak, sor, oszlop);
   };
   if (rekord(folyam, pos).tipus != kBof)
     serult();
@@ -250,6 +332,8 @@ void lapOlvasas(const Bajtok& folyam, qsizetype pos, const std::vector<bool>& sz
     else if (r.tipus == kMulRk)
       for (qsizetype i = 4, oszlop = r.adat.u16(2); i + 6 + 2 <= r.adat.meret(); i += 6, ++oszlop)
         jelol(r.adat.u16(0), static_cast<int>(oszlop), r.adat.u16(i));
+    else if (r.tipus == kLabelSst && mf.nulSzovegek.count(r.adat.u32(6)))
+      hozzaadas(nulCellak, r.adat.u16(0), r.adat.u16(2));
   }
 }
 
@@ -290,8 +374,8 @@ FormatumFajta BeepitettFormatumFajta(int azonosito) {
   return k;
 }
 
-bool XlsSzazalekCellak(const QByteArray& fajl, XlsSzazalekok& cellak) {
-  cellak.clear();
+bool XlsCellaJelolesek(const QByteArray& fajl, XlsCellaJelek& jelek) {
+  jelek = XlsCellaJelek();
   try {
     const std::optional<QByteArray> munkafuzet = OsszetettFajl(fajl).Folyam(QStringLiteral("Workbook"));
     if (!munkafuzet)
@@ -300,11 +384,11 @@ bool XlsSzazalekCellak(const QByteArray& fajl, XlsSzazalekok& cellak) {
     const Munkafuzet mf = globalisOlvasas(folyam);
     qint64 darab = 0;
     for (const auto& [nev, pos] : mf.lapok)
-      lapOlvasas(folyam, pos, mf.szazalekXf, cellak[nev], darab);
+      lapOlvasas(folyam, pos, mf, jelek.szazalekok[nev], jelek.nulSzovegek[nev], darab);
   } catch (const Serult&) {
-    cellak.clear();
+    jelek = XlsCellaJelek();
   } catch (const TulSok&) {
-    cellak.clear();
+    jelek = XlsCellaJelek();
     return false;
   }
   return true;

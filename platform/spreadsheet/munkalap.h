@@ -9,6 +9,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/kulsoadat/kulsokorlat.h"
+
 enum class CellaTipus { Ures, Szam, Szoveg, Datum, Logikai };
 
 struct Cella {
@@ -25,7 +27,8 @@ struct Munkalap {
 };
 
 // Limits of what an import may hold: the largest sheet of the .xlsx format,
-// and far fewer sheets and cells than would strain the machine. A sheet's
+// far fewer sheets and cells than would strain the machine, and the text
+// of a cell of every outside reader (KulsoKorlat). A sheet's
 // used area (rows by columns up to its last cell) holds no more cells than
 // the workbook may, so that a caller may walk it cell by cell.
 namespace TablaKorlat {
@@ -33,7 +36,7 @@ inline constexpr int Munkalapok = 256;
 inline constexpr int Sorok = 1048576;
 inline constexpr int Oszlopok = 16384;
 inline constexpr qint64 Cellak = 2000000;
-inline constexpr qint64 Szoveg = 32767;  // characters of one cell
+inline constexpr qint64 Szoveg = KulsoKorlat::Szoveg;  // characters of one cell
 inline constexpr qint64 SzovegBajtok = 32LL << 20;  // UTF-8 bytes of all texts and sheet names
 inline constexpr qint64 Folyam = 256LL << 20;
 // The years of the dates a workbook may carry.

@@ -43,6 +43,7 @@ class ValodiFelulet final : public FeluletKezelo {
   }
 
   int modal(QDialog* ablak) override {
+    FelettesFeleHelyezes(ablak);
     KepernyonTartas(ablak);
     return ablak->exec();
   }

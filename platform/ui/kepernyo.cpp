@@ -1,5 +1,6 @@
 #include "platform/ui/kepernyo.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -44,6 +45,17 @@ void AblakokKepernyonTartasa() {
     figyelo = new MegjelenesFigyelo(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(figyelo);
   }
+}
+
+void FelettesFeleHelyezes(QWidget* ablak) {
+  if (ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved))
+    return;
+  const QWidget* felett = ablak->parentWidget() ? ablak->parentWidget()->window() : QApplication::activeWindow();
+  if (!felett || felett == ablak || !felett->isVisible())
+    return;
+  if (!ablak->testAttribute(Qt::WA_Resized))
+    ablak->adjustSize();
+  ablak->move(felett->frameGeometry().center() - QPoint(ablak->width() / 2, ablak->height() / 2));
 }
 
 QSize KepernyoTerulet(const QWidget* ablak) {

@@ -10,6 +10,10 @@ QSize KepernyoTerulet(const QWidget* ablak);
 // Bounds the window's minimum size and size by that room and moves it back
 // onto the screen.
 void KepernyonTartas(QWidget* ablak);
+// A window not yet placed opens centred over the window it belongs to:
+// its parent's window, or for one without a parent the active window (the
+// one it was opened from); it is sized first when nothing sized it.
+void FelettesFeleHelyezes(QWidget* ablak);
 // Every window of the program, modal or not, is kept on the screen once it
 // has shown (after its own sizing and placing while showing) and whenever
 // it grows.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryFile>
+#include <QTest>
 
 #include "app/verzioinfo.h"
 #include "session/folyamatban.h"
@@ -65,5 +66,23 @@ TEST(Folyamatban, NeverAboveMessagesNorActive) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_TRUE(f.testAttribute(Qt::WA_ShowWithoutActivating));
+  f.Bezar();
+}
+
+// A titled window centred over the main window at work (not a frameless box
+// in a corner), with the time the work has taken.
+TEST(Folyamatban, TitledCentredOverItsParentWithTheTimeTaken) {
+  QWidget foablak;
+  foablak.setGeometry(200, 150, 900, 600);
+  foablak.show();
+  TFolyamatbanForm f(&foablak);
+  f.Mutat(QStringLiteral("FIFO állapotok ellenőrzése"));
+  EXPECT_FALSE(f.windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Folyamatban"));
+  EXPECT_LE((f.frameGeometry().center() - foablak.frameGeometry().center()).manhattanLength(), 3);
+  EXPECT_EQ(f.IdoLabel->text(), QStringLiteral("Eltelt idő: 0:00"));
+  QTest::qWait(1300);
+  EXPECT_EQ(f.IdoLabel->text(), QStringLiteral("Eltelt idő: 0:01"));
+  EXPECT_GE(f.height(), f.minimumSizeHint().height());
   f.Bezar();
 }

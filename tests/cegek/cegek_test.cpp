@@ -12,6 +12,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTest>
+#include <QApplication>
 
 #include "app/cegek.h"
 #include "app/cegekmod.h"
@@ -81,6 +83,28 @@ TEST_F(Cegszerkeszto, NewCompanyGetsItsDatabaseAtOnce) {
   EXPECT_TRUE(masik->GBAdatatvet->isVisibleTo(masik.get()));
   EXPECT_EQ(mentes(*masik, QStringLiteral("ELSŐ KFT.")), int(QDialog::Rejected));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ilyen cégnév már szerepel a nyilvántartásban!")});
+}
+
+// At first start the name is the only field: its first Enter saves, with
+// Enter navigation on and off.
+TEST_F(Cegszerkeszto, FirstCompanySavedByTheFirstEnterInItsName) {
+  for (const bool navigacio : {true, false}) {
+    SCOPED_TRACE(navigacio);
+    Foablak().EnterNavigacio = navigacio;
+    Ui().torles();
+    auto ablak = nyitas(0);
+    QApplication::setActiveWindow(ablak.get());
+    ASSERT_EQ(QApplication::focusWidget(), ablak->DBCegekCegnev);
+    QTest::keyClick(ablak->DBCegekCegnev, Qt::Key_Return);
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, adja meg a cég nevét!")});
+    if (!navigacio)
+      break;
+    QTest::keyClicks(ablak->DBCegekCegnev, QStringLiteral("Elso Kft."));
+    QTest::keyClick(ablak->DBCegekCegnev, Qt::Key_Return);
+    EXPECT_EQ(ablak->result(), int(QDialog::Accepted));
+    EXPECT_EQ(ablak->MentettCegID, 1);
+  }
+  Foablak().EnterNavigacio = true;
 }
 
 TEST_F(Cegszerkeszto, RenameIsGuardedByBuildno) {

@@ -261,6 +261,40 @@ TEST_F(CegesAdatbazis, SecondRunChangesNothing) {
   EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
 
+// An invoice whose paid amount differs from its movements (two settlements
+// of 1500 saved at once before the invoices were locked) is recomputed at
+// the next check, once: the setting keeps how many were.
+TEST_F(CegesAdatbazis, PaidAmountsDifferingFromTheirMovementsAreRecomputedOnce) {
+  ujAdatbazis();
+  ASSERT_TRUE(ellenorzes());
+  const QString jel = QStringLiteral("select ERTEK from BEALLITASOK where CIM = 'Kiegyenlítések egyeztetve'");
+  EXPECT_EQ(szoveg(jel), QStringLiteral("0"));
+  for (const char* sql : {
+           "insert into SZAMLA (ID, SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELNEV, "
+           "UGYFELADATOK, FIZMODKOD, FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, NYELVELSO, "
+           "NYELVMASOD, DEVIZANEM, FIZETENDO, KIEGYENLITVE) values "
+           "(1, 'A1', 2024, 1, 'Cég', '', 'Vevő', '', 2, 'átutalás', '2024-05-02', '2024-05-02', '2024-05-10', '0000', "
+           "1, 1, 'Ft', 3000, 1500), "
+           "(2, 'A2', 2024, 2, 'Cég', '', 'Vevő', '', 2, 'átutalás', '2024-05-02', '2024-05-02', '2024-05-10', '0000', "
+           "1, 1, 'Ft', 3000, 3000)",
+           "insert into PENZMOZGASOK (PVAGYB, SORSZAM, DEVIZANEM, BEVETEL, DATUM, BIZONYLATSZAM, JOGCIM, UGYFELNEV, "
+           "SZAMLATIPUS, SZAMLAID) values ('B', 1, 'Ft', 1500, '2024-05-06', 'A1', ' ', 'Vevő', 'K', 1), "
+           "('B', 1, 'Ft', 1500, '2024-05-07', 'A1', ' ', 'Vevő', 'K', 1), "
+           "('B', 1, 'Ft', 3000, '2024-05-08', 'A2', ' ', 'Vevő', 'K', 2)",
+           "delete from BEALLITASOK where CIM = 'Kiegyenlítések egyeztetve'",
+       })
+    Sql(MainConnection, QString::fromUtf8(sql));
+  ASSERT_TRUE(ellenorzes());
+  const QString szamlak = QStringLiteral("select string_agg(ID || ':' || KIEGYENLITVE::int || ':' || "
+                                         "coalesce(KIEGYENLITES::date::text, '-'), ' ' order by ID) from SZAMLA");
+  // The second invoice agreed with its rows: untouched, its date still unset.
+  EXPECT_EQ(szoveg(szamlak), QStringLiteral("1:3000:2024-05-07 2:3000:-"));
+  EXPECT_EQ(szoveg(jel), QStringLiteral("1"));
+  Sql(MainConnection, QStringLiteral("update SZAMLA set KIEGYENLITVE = 1500 where ID = 1"));
+  ASSERT_TRUE(ellenorzes());
+  EXPECT_EQ(szoveg(szamlak), QStringLiteral("1:1500:2024-05-07 2:3000:-"));
+}
+
 TEST_F(CegesAdatbazis, WithoutSeedFlagOnlyTheProgramsOwnTextsAreFilled) {
   ujAdatbazis();
   ASSERT_TRUE(ellenorzes(false));

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "common/beallitasok.h"
+#include "common/helyimappak.h"
 #include "common/kodlap.h"
 #include "finance/cashbook.h"
 #include "finance/feladascsv.h"
@@ -225,8 +227,9 @@ TEST_F(FeladasTeszt, UresIdoszakEsIrhatatlanCelNemHagyFajlt) {
   szamla(QStringLiteral("A/1"), {});
   Ui().torles();
   EXPECT_FALSE(FeladasCSV(marcius, fajl(QStringLiteral("nincs/ilyen/mappa.csv"))));
-  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A CSV fájl létrehozása során hiba lépett fel!\rA fájl "
-                                                        "használatban van vagy a programnak nincs írási jogosultsága!")});
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A CSV fájl létrehozása során hiba lépett fel!\rA(z) \"") +
+                                         fajl(QStringLiteral("nincs/ilyen")) +
+                                         QStringLiteral("\" mappa nem létezik!\rKérem, válasszon egy létező mappát!")});
 }
 
 TEST_F(FeladasTeszt, RLBSorokAFejleccelEsAzAFACsoportokkal) {
@@ -407,6 +410,82 @@ TEST_F(FeladasTeszt, AblakEllenorzesekEsCashbookKulcs) {
   });
 }
 
+// The window proposes the documents folder (or the last one used while it
+// exists), never the program's own; a folder that does not exist is said
+// plainly and nothing is written.
+TEST_F(FeladasTeszt, DokumentumMappatJavasolEsAHianyzoMappatMegnevezi) {
+  QString javaslat;
+  const auto megnyitas = [&javaslat](const std::function<void(TFeladasKonyvelesnekForm*)>& munka) {
+    Ui().ablakok[QStringLiteral("TFeladasKonyvelesnekForm")] = [&](QDialog* d) {
+      auto* a = static_cast<TFeladasKonyvelesnekForm*>(d);
+      a->FormatumCombo->setCurrentIndex(TFeladasKonyvelesnekForm::XLS);
+      javaslat = a->FajlEdit->text();
+      munka(a);
+      return int(QDialog::Rejected);
+    };
+    TFeladasKonyvelesnekForm ablak;
+    ModalMutat(&ablak);
+  };
+  megnyitas([](TFeladasKonyvelesnekForm*) {});
+  EXPECT_EQ(javaslat, ExportMappa() + QStringLiteral("/feladas.xlsx"));
+
+  // The last path while its folder exists; once the folder is gone, its name
+  // in the documents folder.
+  const QString regi = fajl(QStringLiteral("regi/konyveles.xlsx"));
+  ASSERT_TRUE(QDir(mappa.path()).mkdir(QStringLiteral("regi")));
+  RegistryIr(true, QStringLiteral("Feladás"), QStringLiteral("MainFile CÉGID%1").arg(Foablak().CegID), regi);
+  megnyitas([](TFeladasKonyvelesnekForm*) {});
+  EXPECT_EQ(javaslat, regi);
+  ASSERT_TRUE(QDir(mappa.path()).rmdir(QStringLiteral("regi")));
+  megnyitas([](TFeladasKonyvelesnekForm*) {});
+  EXPECT_EQ(javaslat, ExportMappa() + QStringLiteral("/konyveles.xlsx"));
+
+  szamla(QStringLiteral("A/1"), {});
+  Ui().torles();
+  megnyitas([this](TFeladasKonyvelesnekForm* a) {
+    a->FormatumCombo->setCurrentIndex(TFeladasKonyvelesnekForm::CSV);
+    a->FajlEdit->setText(fajl(QStringLiteral("nincs/marcius.csv")));
+    a->RendbenBtnClick();
+    EXPECT_EQ(a->result(), 0);
+  });
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A(z) \"") + fajl(QStringLiteral("nincs")) +
+                                         QStringLiteral("\" mappa nem létezik!\rKérem, válasszon egy létező mappát!")});
+  EXPECT_EQ(QDir(mappa.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+}
+
+// What a save that could not write says: only a held file or a missing
+// right gets the sentence of the other program.
+TEST(FajlMentesHiba, AzOkotMondjaMeg) {
+  QTemporaryDir mappa;
+  const QString csakOlvashato = mappa.filePath(QStringLiteral("vedett"));
+  ASSERT_TRUE(QDir(mappa.path()).mkdir(QStringLiteral("vedett")));
+  QFile vedettFajl(mappa.filePath(QStringLiteral("vedett.xlsx")));
+  ASSERT_TRUE(vedettFajl.open(QIODevice::WriteOnly));
+  vedettFajl.close();
+  ASSERT_TRUE(vedettFajl.setPermissions(QFile::ReadOwner));
+  ASSERT_TRUE(QFile::setPermissions(csakOlvashato, QFile::ReadOwner | QFile::ExeOwner));
+  const bool root = QFileInfo(csakOlvashato).isWritable();  // root writes anyway
+  const std::pair<QString, QString> esetek[] = {
+      {mappa.filePath(QStringLiteral("nincs/a.xlsx")),
+       QStringLiteral("A(z) \"") + mappa.filePath(QStringLiteral("nincs")) +
+           QStringLiteral("\" mappa nem létezik!\rKérem, válasszon egy létező mappát!")},
+      {csakOlvashato + QStringLiteral("/a.xlsx"),
+       root ? QString() : QStringLiteral("Nincs írási jogosultsága a(z) \"") + csakOlvashato + QStringLiteral("\" mappához!")},
+      {vedettFajl.fileName(),
+       root ? QString() : QStringLiteral("A(z) \"") + vedettFajl.fileName() + QStringLiteral("\" fájl írásvédett!")},
+      {mappa.filePath(QStringLiteral("a.xlsx")),
+       QStringLiteral("Valószínűleg egy másik alkalmazás is kapcsolódik a fájlhoz, vagy nincs jogosultsága a mentéshez!")},
+  };
+  for (const auto& [fajl, vart] : esetek)
+    if (!vart.isEmpty())
+      EXPECT_EQ(FajlMentesHibaSzoveg(fajl), vart) << fajl.toStdString();
+  EXPECT_EQ(HianyzoMappaSzoveg(mappa.filePath(QStringLiteral("a.xlsx"))), QString());
+  // A stored path that is not absolute proposes its name in the documents folder.
+  EXPECT_EQ(ExportFajl(QStringLiteral("feladas.xlsx"), QStringLiteral("x.xlsx")), ExportMappa() + QStringLiteral("/feladas.xlsx"));
+  EXPECT_EQ(ExportFajl(QString(), QStringLiteral("x.xlsx")), ExportMappa() + QStringLiteral("/x.xlsx"));
+  QFile::setPermissions(csakOlvashato, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 TEST(RLBMezok, FizetesiModAFAKodEsAdoszamok) {
   const std::pair<const char*, int> fizmodok[] = {{"Átutalás", 2}, {"Bankkártya", 5}, {"Utánvét", 3}, {"Készpénz", 1},
                                                   {"kp.", 1},      {"Csekk", 4},      {"Cash", 1},   {"Egyéb", 2}};
@@ -428,3 +507,42 @@ TEST(RLBMezok, FizetesiModAFAKodEsAdoszamok) {
 }
 
 }  // namespace
+
+// A line whose VAT key row is missing stays in every export with the rate of
+// its own prices: the own file's TÉTEL line, its VAT group in the RLB line
+// and its row of the spreadsheet; the file is never short of it.
+TEST_F(FeladasTeszt, HianyzoAFAKulcsuTetelMindenFeladasbanMarad) {
+  const int sz = szamla(QStringLiteral("H/1"), {{QStringLiteral("NETTO"), 300.0}, {QStringLiteral("AFA"), 37.0},
+                                                {QStringLiteral("BRUTTO"), 337.0}});
+  tetel(sz, {{QStringLiteral("TERMEKNEV"), QStringLiteral("Áru")}, {QStringLiteral("AFAKOD"), afa27},
+             {QStringLiteral("NETTO"), 100.0}, {QStringLiteral("AFA"), 27.0}, {QStringLiteral("BRUTTO"), 127.0}});
+  tetel(sz, {{QStringLiteral("TERMEKNEV"), QStringLiteral("Kulcs nélkül")}, {QStringLiteral("AFAKOD"), 9999},
+             {QStringLiteral("EGYSEGARNETTO"), 200.0}, {QStringLiteral("EGYSEGARBRUTTO"), 210.0},
+             {QStringLiteral("NETTO"), 200.0}, {QStringLiteral("AFA"), 10.0}, {QStringLiteral("BRUTTO"), 210.0}});
+
+  ASSERT_TRUE(FeladasCSV(marcius, fajl(QStringLiteral("h.csv"))));
+  const QStringList tetelek =
+      KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("h.csv"))), "CP1250")
+          .split(QStringLiteral("\r\n"))
+          .filter(QRegularExpression(QStringLiteral("^TÉTEL\\|")));
+  ASSERT_EQ(tetelek.size(), 2);
+  EXPECT_EQ(tetelek[1].split(QLatin1Char('|')).mid(2, 1), QStringList{QStringLiteral("Kulcs nélkül")});
+  EXPECT_EQ(tetelek[1].split(QLatin1Char('|')).mid(13, 7),
+            (QStringList{QStringLiteral("9999"), QString(), QString(), QStringLiteral("5,00"), QStringLiteral("200,00"),
+                         QStringLiteral("10,00"), QStringLiteral("210,00")}));
+
+  ASSERT_TRUE(FeladasRLB(marcius, fajl(QStringLiteral("rlb.csv"))));
+  const QStringList rlb = KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("rlb.csv"))), "CP1250")
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(rlb.size(), 2);
+  EXPECT_EQ(rlb[1].split(QLatin1Char(';')).mid(12, 10),
+            (QStringList{QStringLiteral("11"), QStringLiteral("100"), QStringLiteral("27"), QString(), QString(),
+                         QStringLiteral("3"), QStringLiteral("200"), QStringLiteral("10"), QString(), QString()}));
+
+  const TFeladasXLSFajlok f = FeladasXLSFajlnevek(fajl(QStringLiteral("h.xlsx")));
+  ASSERT_TRUE(FeladasXLSSzamlak(marcius, f.szamlak, f.tetelek));
+  const QStringList cellak3 = cellak(f.tetelek).filter(QRegularExpression(QStringLiteral("^[A-Z]+3=")));
+  for (const QString& c : {QStringLiteral("C3=Kulcs nélkül <left>"), QStringLiteral("M3=200 <right>"),
+                           QStringLiteral("V3=9999 <right>"), QStringLiteral("Y3=5 <right>")})
+    EXPECT_TRUE(cellak3.contains(c)) << c.toStdString() << ": " << cellak3.join(' ').toStdString();
+}

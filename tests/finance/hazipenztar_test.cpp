@@ -2,14 +2,17 @@
 // order, the register's balances, marks and repair, the closing, the cash
 // report and the vouchers, as a user drives them.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/hazipenztar.h"
+#include "common/kiegyenlites.h"
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "finance/hazipenztarjelentes.h"
@@ -310,6 +313,28 @@ TEST_F(HazipenztarKonyv, EntryWindowRefusals) {
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select kiadas::int from penzmozgasok where id=%1").arg(uj.MentettID)), 2005);
 }
 
+// Alt+M saves the voucher, as the button "&Mentés" says; no field of the
+// window takes that key.
+TEST_F(HazipenztarKonyv, AltMSavesTheVoucher) {
+  NyomtatoTelepitve() = [] { return false; };
+  THazipenztarszerkForm uj;
+  uj.DevizaNev = kFt;
+  uj.show();
+  QApplication::setActiveWindow(&uj);
+  QCoreApplication::processEvents();
+  uj.NevEdit->setText(QStringLiteral("Kis Pál"));
+  uj.BizonylatszamEdit->setText(QStringLiteral("1"));
+  uj.OsszegEdit->setErtek(1000);
+  QTest::keyClick(&uj, Qt::Key_M, Qt::AltModifier);
+  // The button's key presses it as a click does, after its short flash.
+  EXPECT_TRUE(QTest::qWaitFor([&uj] { return uj.MentettID > 0; }, 2000));
+  EXPECT_EQ(Ui().szovegek(), QStringList());
+  ASSERT_GT(uj.MentettID, 0);
+  EXPECT_EQ(uj.result(), int(QDialog::Accepted));
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select bevetel::int from penzmozgasok where id=%1").arg(uj.MentettID)),
+            1000);
+}
+
 // Closing refuses a balance below zero (to hundredths) or a day above the
 // limit, the last day included, and closes nothing then; a day that passes
 // the limit and comes back is no failure; an empty date reopens.
@@ -357,22 +382,59 @@ TEST_F(HazipenztarKonyv, ClosingChecks) {
   EXPECT_FALSE(HazipenztarZarasDatum(kFt).isValid());
 }
 
-// A writer dating a row into the period that another workstation is closing
-// waits for the closing and is then refused: no row slips into a closed
-// period.
-TEST_F(HazipenztarKonyv, WriterWaitsForTheClosingAndIsRefused) {
+// Writers dating a row into the period that another workstation is closing
+// wait for the closing and are then refused, the automatic settlement of an
+// invoice too: no row slips into a closed period. An open year without rows
+// is locked by the closing as well.
+TEST_F(HazipenztarKonyv, WritersWaitForTheClosingAndAreRefused) {
   Tetel(M1, 100);
-  int mentett = -1;
-  const bool vart = MasikTartjaAmigVar(
-      [&](const QString& kapcsolat) {
-        QString h;
-        EXPECT_TRUE(HazipenztarZaras(kFt, M5, h, kapcsolat)) << h.toStdString();
-      },
-      [&] { mentett = Tetel(M2, 100); });
-  EXPECT_TRUE(vart);
-  EXPECT_EQ(mentett, 0);
-  EXPECT_EQ(hiba, QStringLiteral("A megadott dátum lezárt időszakot érint!\rKérem, adjon meg egy másik dátumot!"));
-  EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}}));
+  const QDate nyar2023(2023, 6, 1);
+  int szamlak = 0;
+  const auto kiegyenlites = [&](const QDate& datum) {
+    TAutomatikusKiegyenlites k;
+    k.PVagyB = QStringLiteral("P");
+    k.Devizanem = kFt;
+    k.SzamlaTipus = QStringLiteral("K");
+    k.SzamlaID = Beszuras(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), QStringLiteral("SZ%1").arg(++szamlak)},
+                                                     {QStringLiteral("FIZETENDO"), 100},
+                                                     {QStringLiteral("KELT"), datum}});
+    k.Datum = datum;
+    k.Osszeg = k.KerekitesElottiOsszeg = 100;
+    const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k);
+    hiba = e.Elutasitas;
+    return e.MozgasID;
+  };
+  const QString zarva = QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
+                        DatumSzoveg(M5) + QStringLiteral("-ig már le van zárva!");
+  const struct {
+    const char* nev;
+    QDate regiZaras;
+    std::function<int()> iras;
+    QString elutasitas;
+  } esetek[] = {
+      {"entry", QDate(), [&] { return Tetel(M2, 100); },
+       QStringLiteral("A megadott dátum lezárt időszakot érint!\rKérem, adjon meg egy másik dátumot!")},
+      {"settlement", QDate(), [&] { return kiegyenlites(M2); }, zarva},
+      {"settlement in an open year without rows", QDate(2023, 3, 31), [&] { return kiegyenlites(nyar2023); }, zarva},
+  };
+  for (const auto& e : esetek) {
+    Sql(MainConnection, QStringLiteral("update devizanem set hpzaras=%1 where megnevezes='Ft'")
+                            .arg(e.regiZaras.isValid() ? QLatin1Char('\'') + e.regiZaras.toString(Qt::ISODate) +
+                                                             QLatin1Char('\'')
+                                                       : QStringLiteral("null")));
+    hiba.clear();
+    int mentett = -1;
+    const bool vart = MasikTartjaAmigVar(
+        [&](const QString& kapcsolat) {
+          QString h;
+          EXPECT_TRUE(HazipenztarZaras(kFt, M5, h, kapcsolat)) << h.toStdString();
+        },
+        [&] { mentett = e.iras(); });
+    EXPECT_TRUE(vart) << e.nev;
+    EXPECT_EQ(mentett, 0) << e.nev;
+    EXPECT_EQ(hiba, e.elutasitas) << e.nev;
+    EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M1, 1}})) << e.nev;
+  }
 }
 
 // The report identifier, the denominations of the setting and the exact

@@ -4,6 +4,7 @@
 #include "finance/kiegyenlitmentes.h"
 
 #include "finance/hazipenztarmentes.h"
+#include "finance/kiegyenlitimport.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/finance/kiegyenlitteszt.h"
 
@@ -196,4 +197,62 @@ TEST_F(KiegyenlitTeszt, TwoWorkstationsGetDistinctVouchers) {
   });
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M10, 1}, {M10, 2}, {QDate(2024, 3, 25), 3}}));
   EXPECT_EQ(Allapot(szamla).first, 210.0);
+}
+
+// Two writers settle one invoice of 3000 with 1500 each at once on two
+// workstations: the second waits for the first one's lock on the invoice
+// and then counts its row too, whichever writers they are; a delete meanwhile
+// leaves the new row alone counted.
+TEST_F(KiegyenlitTeszt, ConcurrentWritersOfOneInvoiceAddUp) {
+  using Iro = std::function<void(const QString& kapcsolat, int szamla, const QDate& datum)>;
+  const Iro szerkeszto = [this](const QString& kapcsolat, int szamla, const QDate& datum) {
+    QString hiba;
+    EXPECT_NE(KiegyenlitesMentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 1500, false, datum), hiba,
+                                 kapcsolat),
+              0)
+        << hiba.toStdString();
+  };
+  const Iro automatikus = [](const QString& kapcsolat, int szamla, const QDate& datum) {
+    TAutomatikusKiegyenlites k;
+    k.PVagyB = QStringLiteral("B");
+    k.Devizanem = QStringLiteral("Ft");
+    k.SzamlaTipus = QStringLiteral("K");
+    k.SzamlaID = szamla;
+    k.Datum = datum;
+    k.Osszeg = k.KerekitesElottiOsszeg = 1500;
+    EXPECT_TRUE(AutomatikusKiegyenlites(k, kapcsolat).Rendben);
+  };
+  const Iro bankiImport = [](const QString& kapcsolat, int szamla, const QDate& datum) {
+    QList<int> duplikaltak;
+    EXPECT_TRUE(KivonatKiegyenlitesekMentese(kapcsolat, {{{szamla, datum, 1500}, 0}}, duplikaltak));
+    EXPECT_TRUE(duplikaltak.isEmpty());
+  };
+  const Iro torles = [this](const QString& kapcsolat, int szamla, const QDate&) {
+    QString hiba;
+    EXPECT_TRUE(KiegyenlitesTorles(SqlSzam(MainConnection, QStringLiteral("select min(id) from penzmozgasok where "
+                                                                          "szamlaid=%1")
+                                                                .arg(szamla)),
+                                   QStringLiteral("K"), hiba, kapcsolat))
+        << hiba.toStdString();
+  };
+  const struct {
+    const char* nev;
+    bool elozetes;  // a settlement of 1500 before both
+    Iro elso, masodik;
+    std::pair<double, QString> vart;
+  } esetek[] = {
+      {"editor, editor", false, szerkeszto, szerkeszto, {3000.0, QStringLiteral("2024-03-20")}},
+      {"bank import, automatic", false, bankiImport, automatikus, {3000.0, QStringLiteral("2024-03-20")}},
+      {"automatic, bank import", false, automatikus, bankiImport, {3000.0, QStringLiteral("2024-03-20")}},
+      {"editor, delete", true, szerkeszto, torles, {1500.0, QString()}},
+  };
+  for (const auto& e : esetek) {
+    const int szamla = Szamla(QStringLiteral("Ft"), 3000, 3000);
+    if (e.elozetes)
+      Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 1500, false, QDate(2024, 3, 5)));
+    const bool vart = MasikTartjaAmigVar([&](const QString& kapcsolat) { e.elso(kapcsolat, szamla, M10); },
+                                         [&] { e.masodik(MainConnection, szamla, M20); });
+    EXPECT_TRUE(vart) << e.nev;
+    EXPECT_EQ(Allapot(szamla), e.vart) << e.nev;
+  }
 }

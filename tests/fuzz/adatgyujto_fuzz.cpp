@@ -1,8 +1,8 @@
-// The data collector's text on any bytes: a file within the limits becomes
-// lines without line breaks, and every line, read with the recognised or
-// any fixed layout for every document kind, gives a mark's reason or fields
-// within the line and a finite quantity.
-#include <cmath>
+// The data collector's text on any bytes: a file past the limits gives no
+// text, one within them lines without line breaks and within the line
+// limit, and every line, read with the recognised or any fixed layout for
+// every document kind, gives a mark's reason or fields within the line and a
+// quantity within the limits of every outside number.
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,8 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   const QByteArray bajtok(reinterpret_cast<const char*>(adat), static_cast<qsizetype>(meret));
   QString szoveg;
-  if (!AdatgyujtoFajlSzoveg(bajtok, szoveg))
+  if (AdatgyujtoFajlSzoveg(bajtok, szoveg).fajta != TAdatgyujtoFajlHiba::Nincs) {
+    if (!szoveg.isEmpty())
+      abort();
     return 0;
+  }
   const QStringList sorok = AdatgyujtoSorok(szoveg);
   if (sorok.isEmpty())
     return 0;
@@ -25,13 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
     o.Gyariszam = 9;
     elrendezesek << o;
   }
+  if (sorok.size() > AdatgyujtoKorlat::Sorok)
+    abort();
   for (const QString& sor : sorok) {
-    if (sor.contains(QLatin1Char('\n')) || sor.contains(QLatin1Char('\r')))
+    if (sor.contains(QLatin1Char('\n')) || sor.contains(QLatin1Char('\r')) || sor.size() > AdatgyujtoKorlat::SorHossz)
       abort();
     for (const TAdatgyujtoOszlopok& o : elrendezesek)
       for (const char* tipus : {"S", "L", "W"}) {
         const TAdatgyujtoSor s = AdatgyujtoSorBontas(sor, o, QString::fromLatin1(tipus), 2);
-        if (!std::isfinite(s.Mennyiseg) || s.Vonalkod.size() > sor.size() || s.Gyariszam.size() > sor.size())
+        if (!KulsoSzamRendben(s.Mennyiseg) || s.Vonalkod.size() > sor.size() || s.Gyariszam.size() > sor.size())
           abort();
         if (!s.Hiba.isEmpty() && !HibasSorJelolt(sor + HibasSorJel(s.Hiba)))
           abort();

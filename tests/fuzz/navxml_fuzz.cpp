@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "taxauthority/navcomm.h"
 #include "taxauthority/navvalasz.h"
 
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   NavElem gyoker;
   const bool olvasott =
       NavValaszOlvasas(QByteArray::fromRawData(reinterpret_cast<const char*>(adat), static_cast<qsizetype>(meret)), gyoker);
-  if (melyseg(gyoker) > NavElemMelyseg)
+  if (melyseg(gyoker) > KulsoKorlat::Melyseg)
     abort();
   if (!olvasott)
     return 0;
@@ -38,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   std::vector<NavSzamlaFej> fejek;
   if (NavSzamlaFejek(gyoker, fejek))
     for (const NavSzamlaFej& f : fejek)
-      if (!NavOsszegErvenyes(f.NETTO) || !NavOsszegErvenyes(f.NETTOBASE) || !NavOsszegErvenyes(f.AFA) ||
-          !NavOsszegErvenyes(f.AFABASE))
+      if (!KulsoSzamRendben(f.NETTO) || !KulsoSzamRendben(f.NETTOBASE) || !KulsoSzamRendben(f.AFA) ||
+          !KulsoSzamRendben(f.AFABASE))
         abort();
   return 0;
 }

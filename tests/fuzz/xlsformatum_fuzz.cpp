@@ -1,6 +1,6 @@
-// The number-format reader of .xls workbooks (compound file, BIFF8 records):
-// whatever the bytes, it ends within bounds and marks only cells a sheet
-// may hold.
+// The number-format and shared-string reader of .xls workbooks (compound
+// file, BIFF8 records): whatever the bytes, it ends within bounds and marks
+// only cells a sheet may hold.
 #include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
@@ -9,11 +9,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
   const QByteArray bajtok = QByteArray::fromRawData(reinterpret_cast<const char*>(adat), static_cast<qsizetype>(meret));
-  XlsSzazalekok cellak;
-  XlsSzazalekCellak(bajtok, cellak);
-  for (const auto& [lap, helyek] : cellak)
-    for (const auto& [sor, oszlop] : helyek)
-      if (sor < 0 || sor > 0xFFFF || oszlop < 0)
-        abort();
+  XlsCellaJelek jelek;
+  XlsCellaJelolesek(bajtok, jelek);
+  for (const XlsSzazalekok* cellak : {&jelek.szazalekok, &jelek.nulSzovegek})
+    for (const auto& [lap, helyek] : *cellak)
+      for (const auto& [sor, oszlop] : helyek)
+        if (sor < 0 || sor > 0xFFFF || oszlop < 0)
+          abort();
   return 0;
 }

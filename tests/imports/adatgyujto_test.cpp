@@ -7,6 +7,7 @@
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/kiallitas.h"
+#include "common/szamok.h"
 #include "documents/szamlatetelfajtak.h"
 #include "imports/adatgyujto.h"
 #include "tests/imports/sorimportteszt.h"
@@ -38,6 +39,11 @@ TEST(AdatgyujtoSorok, LinesByLayoutAndKind) {
       {"5996\t-2", true, "L", "5996", -2, "a mennyiség nem lehet negatív szám!"},
       {"5996\t2\tSN-1", true, "S", "5996", 2, "gyári szám esetén a mennyiség nem lehet 1-nél több!"},
       {"\t2", true, "S", "", 2, "hiányzó vonalkód!"},
+      // A count past the limits of every outside number is no count.
+      {"5996\t1e300", true, "L", "5996", 0, "hiányzó/nem értelmezhető mennyiség!"},
+      {"5996\t1e15", true, "S", "5996", 0, "hiányzó/nem értelmezhető mennyiség!"},
+      {"5996\tsok", true, "L", "5996", 0, "hiányzó/nem értelmezhető mennyiség!"},
+      {"5996\t", true, "L", "5996", 0, ""},
   };
   for (const Eset& e : esetek) {
     const QString sor = QString::fromUtf8(e.sor);
@@ -53,11 +59,30 @@ TEST(AdatgyujtoSorok, LinesByLayoutAndKind) {
 
 TEST(AdatgyujtoSorok, FileTextByCodePageAndLimits) {
   QString s;
-  ASSERT_TRUE(AdatgyujtoFajlSzoveg(QByteArray("\xEF\xBB\xBFk\xC3\xB3" "d\t1\r\n"), s));
+  ASSERT_EQ(AdatgyujtoFajlSzoveg(QByteArray("\xEF\xBB\xBFk\xC3\xB3" "d\t1\r\n"), s).fajta, TAdatgyujtoFajlHiba::Nincs);
   EXPECT_EQ(s, QStringLiteral("kód\t1\r\n"));
-  ASSERT_TRUE(AdatgyujtoFajlSzoveg(QByteArray("k\xF3" "d\t1"), s));
+  ASSERT_EQ(AdatgyujtoFajlSzoveg(QByteArray("k\xF3" "d\t1"), s).fajta, TAdatgyujtoFajlHiba::Nincs);
   EXPECT_EQ(s, QStringLiteral("kód\t1"));
-  EXPECT_FALSE(AdatgyujtoFajlSzoveg(QByteArray(AdatgyujtoKorlat::FajlBajtok + 1, 'x'), s));
+  const QByteArray sor(AdatgyujtoKorlat::SorHossz, 'x');
+  struct Eset {
+    const char* nev;
+    QByteArray bajtok;
+    TAdatgyujtoFajlHiba::Fajta fajta;
+    qint64 sor;
+  } const esetek[] = {
+      {"too many bytes", QByteArray(AdatgyujtoKorlat::FajlBajtok + 1, 'x'), TAdatgyujtoFajlHiba::Meret, 0},
+      {"one line of 15 MB", QByteArray(15 << 20, '1'), TAdatgyujtoFajlHiba::SorHossz, 1},
+      {"the third line one character long", "a\r\nb\r" + sor + "x\n", TAdatgyujtoFajlHiba::SorHossz, 3},
+      {"the longest line", "a\n" + sor + "\n", TAdatgyujtoFajlHiba::Nincs, 0},
+      {"too many lines", QByteArray(AdatgyujtoKorlat::Sorok + 1, '\n').prepend('x'), TAdatgyujtoFajlHiba::Sorok, 0},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const TAdatgyujtoFajlHiba h = AdatgyujtoFajlSzoveg(e.bajtok, s);
+    EXPECT_EQ(h.fajta, e.fajta);
+    EXPECT_EQ(h.sor, e.sor);
+    EXPECT_EQ(s.isEmpty(), e.fajta != TAdatgyujtoFajlHiba::Nincs);
+  }
 }
 
 class AdatgyujtoTeszt : public SorImportTeszt {
@@ -117,6 +142,49 @@ TEST_F(AdatgyujtoTeszt, TextLoadedFromFile) {
   EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("92804357;2"));
   EXPECT_FALSE(w.FajlBetoltes(m_mappa.filePath(QStringLiteral("nincs.txt"))));
   EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A fájl beolvasása nem sikerült!")));
+  // A file past a limit is refused naming itself and the limit; the text
+  // read before stays.
+  Ui().torles();
+  EXPECT_FALSE(w.FajlBetoltes(Fajl(QStringLiteral("egysoros.txt"), QByteArray(15 << 20, '5'))));
+  EXPECT_FALSE(w.FajlBetoltes(Fajl(QStringLiteral("nagy.txt"), QByteArray(AdatgyujtoKorlat::FajlBajtok + 1, '\n'))));
+  EXPECT_EQ(Ui().szovegek(),
+            (QStringList{QStringLiteral("A(z) „egysoros.txt” fájl 1. sora túl hosszú (legfeljebb ") +
+                             SzamFormazas(AdatgyujtoKorlat::SorHossz, 0) + QStringLiteral(" karakter)!"),
+                         QStringLiteral("A(z) „nagy.txt” fájl túl nagy (legfeljebb 16 MB)!")}));
+  EXPECT_EQ(w.Memo1->toPlainText(), QStringLiteral("92804357;2"));
+}
+
+// Serial numbers are found all at once among the lines' lists of serial
+// numbers, the latest line's product winning; one not found is marked.
+TEST_F(AdatgyujtoTeszt, SerialNumbersFoundAtOnce) {
+  const int masik = Beszuras(QStringLiteral("termek"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Fúró")},
+                                                       {QStringLiteral("TERMEKKOD"), QStringLiteral("FURO-1")},
+                                                       {QStringLiteral("MEE"), QStringLiteral("db")},
+                                                       {QStringLiteral("AFAKOD"), 1},
+                                                       {QStringLiteral("GYARISZAMOS"), QStringLiteral("T")}});
+  for (const auto& [termek, gyariszam] : {std::pair{csavar, "SN-1\r\nSN-2"}, std::pair{masik, "sn-2\nSN-3"}})
+    Sor(QStringLiteral("biztetel"), {{QStringLiteral("FEJTIPUS"), QStringLiteral("+")},
+                                     {QStringLiteral("RAKTARID"), raktar},
+                                     {QStringLiteral("TERMEKID"), termek},
+                                     {QStringLiteral("MENNYISEG"), 2},
+                                     {QStringLiteral("KESZLETVALTOZAS"), 2},
+                                     {QStringLiteral("GYARISZAM"), QString::fromLatin1(gyariszam)}});
+  TAdatgyujtoForm w;
+  static_cast<TSorImportHivas&>(w) = Szamla();
+  w.show();
+  w.RBManual->setChecked(true);
+  w.ComboSzeparator->setCurrentText(QStringLiteral("nincs"));
+  w.ComboVonalkod->setCurrentIndex(0);
+  w.ComboMennyiseg->setCurrentIndex(0);
+  w.ComboGyariszam->setCurrentIndex(1);
+  w.Memo1->setPlainText(QStringLiteral("SN-1\nSN-2\nSN\nSN-3"));
+  EXPECT_FALSE(w.FeldolgozasPro());
+  EXPECT_EQ(w.Memo1->toPlainText(),
+            QStringLiteral("SN-1\nSN-2\nSN<--HIBÁS SOR! (ismeretlen gyári szám!)\nSN-3"));
+  w.Memo1->setPlainText(QStringLiteral("SN-1\nSN-2\nSN-3"));
+  ASSERT_TRUE(w.FeldolgozasPro());
+  EXPECT_EQ(Sorok(QStringLiteral("select termekid from tempszamlatetel order by id")),
+            (QStringList{QString::number(csavar), QString::number(masik), QString::number(masik)}));
 }
 
 // Readings of 7 against a book stock of 4 write a +3 line; readings equal

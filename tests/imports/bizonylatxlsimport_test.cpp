@@ -1,13 +1,20 @@
 // The document-line spreadsheet import on real workbooks into an invoice's
 // working tables: the line amounts, the quantity and discount rules of the
-// document kinds, the product look-up, the fee rows and the partner's fee
-// ban, and a failed write that leaves the lines as they were.
+// document kinds, numbers past the limits, the product look-up, the fee rows
+// and the partner's fee ban, and a failed write that leaves the lines as they
+// were.
 #include <QCheckBox>
 
+#include "common/szamok.h"
 #include "imports/bizonylatxlsimport.h"
 #include "tests/imports/sorimportteszt.h"
 
 namespace {
+
+QString tulNagy() {
+  return QStringLiteral("túl nagy szám (abszolút értéke kisebb kell legyen, mint ") + SzamFormazas(1e15, 0) +
+         QStringLiteral(")!");
+}
 
 QList<std::pair<QString, QString>> oszlopok(std::initializer_list<std::pair<const char*, const char*>> l) {
   QList<std::pair<QString, QString>> o;
@@ -92,6 +99,19 @@ TEST_F(BizonylatXLSImportTeszt, QuantityAndDiscountRulesByKind) {
        nullptr},
       {"Számla", "S", false, {QStringLiteral("92804357"), 1, QStringLiteral("x")},
        {QStringLiteral("Hibás cella (C1): hiányzó/érvénytelen egységár!")}, "0"},
+      // Past the limits: a quantity of 1e300 (as a number or a text), and a
+      // quantity and price that multiply past the line columns' range.
+      {"Számla", "S", false, {QStringLiteral("92804357"), 1e300, 100},
+       {QStringLiteral("Hibás cella (B1): ") + tulNagy(), QStringLiteral("Hibás cella (B1): hiányzó/érvénytelen mennyiség!"),
+        QStringLiteral("A táblázat 1. sora hiba miatt kihagyva!")},
+       nullptr},
+      {"Számla", "S", false, {QStringLiteral("92804357"), QStringLiteral("1e300"), 100},
+       {QStringLiteral("Hibás cella (B1): ") + tulNagy(), QStringLiteral("Hibás cella (B1): hiányzó/érvénytelen mennyiség!"),
+        QStringLiteral("A táblázat 1. sora hiba miatt kihagyva!")},
+       nullptr},
+      {"Számla", "S", false, {QStringLiteral("92804357"), 1e14, 1e14},
+       {QStringLiteral("Hibás sor (1): túl nagy tételösszeg!"), QStringLiteral("A táblázat 1. sora hiba miatt kihagyva!")},
+       nullptr},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

@@ -1,9 +1,11 @@
 // The partner special-price import: a partner's existing currency and kind
 // stay, the sheet's products replace their prices and the others stay, a
-// product named twice, a text price, the currency's decimals, and the
-// "delete first" choice carried into the write so a cancel loses nothing.
+// product named twice, an empty, text or too large price that leaves the
+// product's price as it is, the currency's decimals, and the "delete first"
+// choice carried into the write so a cancel loses nothing.
 #include <QComboBox>
 
+#include "common/szamok.h"
 #include "imports/egyediarimport.h"
 #include "tests/imports/sorimportteszt.h"
 
@@ -55,7 +57,7 @@ TEST_F(EgyediArImportTeszt, PartnersCurrencyAndKindStay) {
   EXPECT_EQ(Arak(), (QStringList{QStringLiteral("92804357|EUR|12.346|N"), QStringLiteral("A-1|EUR|1.5|N")}));
 }
 
-// Without prices the chosen kind and currency apply; a text price is 0.
+// Without prices the chosen kind and currency apply.
 TEST_F(EgyediArImportTeszt, NewPartnerTakesTheChoice) {
   TEgyediArImportForm w;
   w.PartnerID = partner;
@@ -63,9 +65,34 @@ TEST_F(EgyediArImportTeszt, NewPartnerTakesTheChoice) {
   ASSERT_TRUE(w.PenznemCombo->isEnabled());
   w.PenznemCombo->setCurrentText(forint);
   w.ArtipusCombo->setCurrentIndex(1);
-  ASSERT_TRUE(Import(w, {{QStringLiteral("A-1"), QStringLiteral("sok")}}));
-  EXPECT_EQ(Naplo(w), QStringList{QStringLiteral("Hibás cella (B1): hiányzó/érvénytelen összeg!")});
-  EXPECT_EQ(Arak(), QStringList{QStringLiteral("A-1|%1|0|B").arg(forint)});
+  ASSERT_TRUE(Import(w, {{QStringLiteral("A-1"), 5}}));
+  EXPECT_TRUE(Naplo(w).isEmpty());
+  EXPECT_EQ(Arak(), QStringList{QStringLiteral("A-1|%1|5|B").arg(forint)});
+}
+
+// An empty, a text or a too large price is no price: logged, and the
+// product keeps the special price it has (a free product is never made).
+TEST_F(EgyediArImportTeszt, EmptyOrInvalidPriceLeavesTheProductsPrice) {
+  const struct {
+    const char* nev;
+    QVariant ar;
+    QStringList naplo;
+  } esetek[] = {
+      {"empty", QVariant(), {}},
+      {"text", QStringLiteral("sok"), {}},
+      {"too large", 1e16,
+       {QStringLiteral("Hibás cella (B1): túl nagy szám (abszolút értéke kisebb kell legyen, mint ") +
+        SzamFormazas(1e15, 0) + QStringLiteral(")!")}},
+  };
+  Ar(anya, 1.5);
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    TEgyediArImportForm w;
+    ASSERT_TRUE(Import(w, {{QStringLiteral("A-1"), e.ar}, {QStringLiteral("92804357"), 7}}));
+    EXPECT_EQ(Naplo(w), e.naplo + QStringList({QStringLiteral("Hibás cella (B1): hiányzó/érvénytelen összeg!"),
+                                               QStringLiteral("A táblázat 1. sora hiba miatt kihagyva!")}));
+    EXPECT_EQ(Arak(), (QStringList{QStringLiteral("92804357|EUR|7|N"), QStringLiteral("A-1|EUR|1.5|N")}));
+  }
 }
 
 // "Delete first" happens in the write: a cancelled wizard keeps the prices,

@@ -107,6 +107,41 @@ TEST_F(KiegyenlitImportTeszt, StatementSettlesInvoicesOnceOnly) {
   EXPECT_EQ(mozgasok(), mentett);
 }
 
+// One statement imported on two workstations at once: the second one's
+// saving transaction waits for the first one's invoices, finds their new
+// settlements under the locks and books each transfer once; the transfer
+// only it has is booked, and the log is written after its transaction.
+TEST_F(KiegyenlitImportTeszt, TwoWorkstationsBookEachTransferOnce) {
+  const QString fajl = Munkafuzet(
+      {{QStringLiteral("Dátum"), QStringLiteral("Közlemény"), QStringLiteral("Összeg"), QStringLiteral("Pénznem")},
+       {QDate(2024, 3, 5), QStringLiteral("2024/00015"), 5000, QStringLiteral("HUF")},
+       {QDate(2024, 3, 5), QStringLiteral("2024/00016"), 1000, QStringLiteral("HUF")},
+       {QDate(2024, 3, 7), QStringLiteral("E-2024/7"), 1000.4, QStringLiteral("EUR")}});
+  TKiegyenlitImportForm w;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& kapcsolat) {
+        QList<int> duplikaltak;
+        EXPECT_TRUE(KivonatKiegyenlitesekMentese(
+            kapcsolat, {{{ft1, QDate(2024, 3, 5), 5000}, 0}, {{ft2, QDate(2024, 3, 5), 1000}, 0}}, duplikaltak));
+      },
+      [&] { tablazat(w, fajl, 2, 4); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Figyelmeztetés (2.sor): dupla beemelés veszélye miatt kihagyva!"),
+                                   QStringLiteral("A táblázat 2. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Figyelmeztetés (3.sor): dupla beemelés veszélye miatt kihagyva!"),
+                                   QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!")}));
+  EXPECT_EQ(Ui().szovegek().last(),
+            QStringLiteral("A kiegyenlítések beemelése befejeződött, de egyes sorokat nem sikerült beemelni!"));
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_TRUE(w.Importalva);
+  EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok order by szamlaid")),
+            (QStringList{QStringLiteral("%1|2024-03-05|5000").arg(ft1), QStringLiteral("%1|2024-03-05|1000").arg(ft2),
+                         QStringLiteral("%1|2024-03-07|1000.4").arg(eur)}));
+  EXPECT_EQ(Sorok(QStringLiteral("select id, kiegyenlitve::float8 from szamla order by id")),
+            (QStringList{QStringLiteral("%1|5000").arg(ft1), QStringLiteral("%1|1000").arg(ft2),
+                         QStringLiteral("%1|1000.4").arg(eur)}));
+}
+
 // A Windows-1250 statement of fixed positions: day-month-year dates, a line
 // with a tab, a missing last line; a first row past the end reads nothing.
 TEST_F(KiegyenlitImportTeszt, FixedPositionTextStatement) {

@@ -12,6 +12,7 @@
 #include "common/beallitasok.h"
 #include "common/importcella.h"
 #include "common/megjelenites.h"
+#include "common/szamok.h"
 #include "imports/termekimport.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/imports/importteszt.h"
@@ -225,4 +226,137 @@ TEST_F(TermekImportTeszt, UpdateChangesOnlyTheMappedFields) {
   EXPECT_EQ(Sorok(QStringLiteral("select megnevezes, mee, round(nettoar), round(bruttoar), round(nettoar2), "
                                  "round(bruttoar2,1), buildno from termek where termekkod='92804357'")),
             QStringList{QStringLiteral("Csavar|kg|4000|5080|50|63.5|1")});
+}
+
+// Values past the limits of every outside field: a NUL in a name, a price,
+// minimum stock or deposit fee of 10^15 or more (as a number or as a text)
+// leave their row out with a bad-cell line; a packaging quantity of 1e308 is
+// a bad packaging. Nothing of those rows is stored.
+TEST_F(TermekImportTeszt, ValuesPastTheLimitsAreRefused) {
+  BeallitasIr(QStringLiteral("Betetdij szamolasa"), QStringLiteral("1"));
+  const QString fajl = XlsMunkafuzet({{QStringLiteral("Al") + QChar(0) + QStringLiteral("ma"), QStringLiteral("kg"), 100},
+                                      {QStringLiteral("Körte"), QStringLiteral("db"), 1e16},
+                                      {QStringLiteral("Szilva"), QStringLiteral("db"), 100, 1e308},
+                                      {QStringLiteral("Meggy"), QStringLiteral("db"), 100, QString(), QStringLiteral("1e300")},
+                                      {QStringLiteral("Barack"), QStringLiteral("db"), 100, QString(), QString(),
+                                       QStringLiteral("1e308 liter")},
+                                      {QStringLiteral("Dió"), QStringLiteral("db"), 100}});
+  TTermekImportForm w;
+  ASSERT_TRUE(Ellenorzes(w, fajl, 1, 6,
+                         {{QStringLiteral("Megnevezes"), QStringLiteral("A")},
+                          {QStringLiteral("Mee"), QStringLiteral("B")},
+                          {QStringLiteral("Ear1"), QStringLiteral("C")},
+                          {QStringLiteral("Minkeszlet"), QStringLiteral("D")},
+                          {QStringLiteral("Betetdij"), QStringLiteral("E")},
+                          {QStringLiteral("Kiszereles"), QStringLiteral("F")}}));
+  const QString tulNagy = QStringLiteral("túl nagy szám (abszolút értéke kisebb kell legyen, mint ") +
+                          SzamFormazas(1e15, 0) + QStringLiteral(")!");
+  EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Hibás cella (A1): nem megengedett vezérlőkaraktert (NUL) tartalmaz!"),
+                                   QStringLiteral("Hibás cella (A1): hiányzó/érvénytelen megnevezés!"),
+                                   QStringLiteral("A táblázat 1. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (C2): ") + tulNagy,
+                                   QStringLiteral("Hibás cella (C2): hiányzó/érvénytelen nettó egységár!"),
+                                   QStringLiteral("A táblázat 2. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (D3): ") + tulNagy,
+                                   QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (E4): ") + tulNagy,
+                                   QStringLiteral("A táblázat 4. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (F5): érvénytelen kiszerelési mennyiség!")}));
+  ASSERT_TRUE(Iras(w));
+  EXPECT_EQ(Sorok(QStringLiteral("select megnevezes, minkeszlet, betetdij::float8, coalesce(kiszerelesmee, '') from "
+                                 "termek where id>=") +
+                  QString::number(elsoUj) + QStringLiteral(" order by id")),
+            (QStringList{QStringLiteral("Barack|0|0|"), QStringLiteral("Dió|0|0|")}));
+}
+
+// A database error in the middle of a check run (here the document line
+// table refuses a line without a serial number after 200 lines were read)
+// leaves the wizard with its message in the log and nothing in the working
+// table.
+TEST_F(TermekImportTeszt, FailingCheckRunLeavesNoWorkingRows) {
+  QList<QVariantList> sorok;
+  for (int i = 1; i <= 250; ++i)
+    sorok << QVariantList{QStringLiteral("Termék %1").arg(i), QStringLiteral("db")};
+  TTermekImportForm w;
+  w.show();
+  // The working table takes the name column's check of its own.
+  Sql(MainConnection, QStringLiteral("create or replace function teszt_rossz_munka() returns event_trigger language "
+                                     "plpgsql as $$ begin if exists (select 1 from pg_class where relname = 'temptermek' "
+                                     "and relpersistence = 't') then execute 'alter table pg_temp.temptermek add "
+                                     "constraint teszt_munka check (megnevezes <> ''Termék 230'')'; end if; end $$"));
+  Sql(MainConnection, QStringLiteral("create event trigger teszt_munka on ddl_command_end when tag in ('CREATE TABLE') "
+                                     "execute function teszt_rossz_munka()"));
+  const bool negyedik = Ellenorzes(w, Munkafuzet(sorok), 1, 250,
+                                   {{QStringLiteral("Megnevezes"), QStringLiteral("A")},
+                                    {QStringLiteral("Mee"), QStringLiteral("B")}});
+  Sql(MainConnection, QStringLiteral("drop event trigger teszt_munka"));
+  EXPECT_TRUE(negyedik);
+  ASSERT_FALSE(Naplo(w).isEmpty());
+  EXPECT_TRUE(Naplo(w).last().startsWith(QStringLiteral("A táblázat beolvasása hiba miatt megszakadt: ")))
+      << Naplo(w).last().toStdString();
+  EXPECT_EQ(Sorok(QStringLiteral("select count(*) from temptermek")), QStringList{QStringLiteral("0")});
+  EXPECT_EQ(w.SorokSzama(), 0);
+}
+
+// An update of price levels 1 and 2 whose level-2 cell is past the level's
+// range keeps the stored level 2 (a new product gets 0), with its bad-row
+// line.
+TEST_F(TermekImportTeszt, UpdateKeepsAStoredLevelWhoseCellIsOutOfRange) {
+  Sql(MainConnection, QStringLiteral("update termek set nettoar2=50, bruttoar2=63.5 where termekkod='92804357'"));
+  TTermekImportForm w;
+  w.ImportMod = QStringLiteral("M");
+  w.show();
+  w.TermekAzonCombo->setCurrentIndex(2);
+  ASSERT_TRUE(Ellenorzes(w, Munkafuzet({{QStringLiteral("92804357"), 4000, 2e11}}), 1, 1,
+                         {{QStringLiteral("Ear1"), QStringLiteral("B")}, {QStringLiteral("Ear2"), QStringLiteral("C")}},
+                         QStringLiteral("A")));
+  EXPECT_EQ(Naplo(w), QStringList{QStringLiteral("Hibás sor (1): túl nagy 2. egységár!")});
+  ASSERT_TRUE(Iras(w));
+  EXPECT_EQ(Sorok(QStringLiteral("select round(nettoar), round(bruttoar), round(nettoar2), round(bruttoar2,1) from "
+                                 "termek where termekkod='92804357'")),
+            QStringList{QStringLiteral("4000|5080|50|63.5")});
+}
+
+// Another workstation changes the product between the check run and the
+// write (its VAT key, or a price level the sheet does not map): the write
+// refuses naming it and puts nothing back; a check run read afresh writes.
+TEST_F(TermekImportTeszt, UpdateRefusesAProductChangedSinceTheCheck) {
+  const QString masik = QStringLiteral("MasikMunkaallomas");
+  ASSERT_TRUE(KapcsolatMegnyitas(masik, CegKapcsolatAdatok()));
+  const QString fajl = Munkafuzet({{QStringLiteral("92804357"), 4000}});
+  const std::pair<const char*, const char*> valtozasok[] = {
+      {"VAT key", "afakod=(select id from afakulcs where rovidnev='5%')"}, {"level 2", "nettoar2=70, bruttoar2=88.9"}};
+  for (const auto& [nev, valtozas] : valtozasok) {
+    SCOPED_TRACE(nev);
+    Ui().torles();
+    TTermekImportForm w;
+    w.ImportMod = QStringLiteral("M");
+    w.show();
+    w.TermekAzonCombo->setCurrentIndex(2);
+    ASSERT_TRUE(Ellenorzes(w, fajl, 1, 1, {{QStringLiteral("Ear1"), QStringLiteral("B")}}, QStringLiteral("A")));
+    Lekerdezes(masik).ExecSQL(QStringLiteral("update termek set ") + QLatin1String(valtozas) +
+                              QStringLiteral(", buildno=buildno+1 where termekkod='92804357'"));
+    const QString utana = Sorok(QStringLiteral("select afakod, nettoar, bruttoar, nettoar2, bruttoar2, buildno from "
+                                               "termek where termekkod='92804357'"))
+                              .join(QString());
+    EXPECT_FALSE(Iras(w));
+    EXPECT_EQ(Ui().szovegek().mid(Ui().szovegek().size() - 2),
+              (QStringList{QStringLiteral("A(z) „Csavar” adatait a táblázat ellenőrzése óta egy másik felhasználó "
+                                          "módosította! Ismételje meg a táblázat beolvasását!"),
+                           QStringLiteral("Az adatok beemelése során hiba lépett fel, a művelet megszakítva!")}));
+    EXPECT_EQ(Sorok(QStringLiteral("select afakod, nettoar, bruttoar, nettoar2, bruttoar2, buildno from termek where "
+                                   "termekkod='92804357'"))
+                  .join(QString()),
+              utana);
+    // Back to the fields and Next read it again: the write then goes through.
+    w.VisszaBtnClick();
+    w.VisszaBtnClick();
+    w.TovabbBtnClick();
+    ASSERT_EQ(w.PageControl1->currentIndex(), 3);
+    EXPECT_TRUE(Iras(w));
+  }
+  KapcsolatBontas(masik);
+  QSqlDatabase::removeDatabase(masik);
+  EXPECT_EQ(Sorok(QStringLiteral("select round(nettoar), round(nettoar2) from termek where termekkod='92804357'")),
+            QStringList{QStringLiteral("4000|70")});
 }

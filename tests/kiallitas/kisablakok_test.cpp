@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QTest>
 #include <cmath>
 
 #include "common/beallitasok.h"
@@ -253,4 +254,30 @@ TEST_F(KisablakTeszt, ChangeCalculator) {
                                                       "végösszeg!")}
                                                 : QStringList());
   }
+}
+
+// The cashier's keys: Enter below the payable total shows the change and
+// keeps the amount for typing again; Enter once it covers the total is
+// "Rendben", with Enter navigation on and off.
+TEST_F(KisablakTeszt, ChangeCalculatorEnterClosesOnceTheAmountCovers) {
+  for (const bool navigacio : {true, false}) {
+    SCOPED_TRACE(navigacio);
+    Foablak().EnterNavigacio = navigacio;
+    Ui().torles();
+    TVisszajaroForm ablak;
+    ablak.Devizanem = QStringLiteral("Ft");
+    ablak.Fizetendo->setValue(9995);
+    ablak.show();
+    QTest::keyClicks(ablak.Atvett, QStringLiteral("9000"));
+    QTest::keyClick(ablak.Atvett, Qt::Key_Return);
+    EXPECT_TRUE(ablak.isVisible());
+    EXPECT_EQ(ablak.Visszajaro->value(), -995);
+    EXPECT_TRUE(Ui().uzenetek.empty());
+    QTest::keyClicks(ablak.Atvett, QStringLiteral("10000"));
+    QTest::keyClick(ablak.Atvett, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(ablak.isVisible());
+    EXPECT_EQ(ablak.result(), QDialog::Accepted);
+    EXPECT_EQ(ablak.Visszajaro->value(), 5);
+  }
+  Foablak().EnterNavigacio = true;
 }

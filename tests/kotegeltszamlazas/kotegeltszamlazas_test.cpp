@@ -586,3 +586,17 @@ TEST_F(KotegeltSzamlazasTeszt, KeszletkezelesModjaSzerintiKerdes) {
     EXPECT_EQ(mozgat, e.mozgat) << e.mod;
   }
 }
+
+// A cash run into a closed petty-cash book: the invoice is saved unpaid, and
+// the settlement's refusal shows once its transaction is over.
+TEST_F(KotegeltSzamlazasTeszt, LezartHazipenztarKiegyenlitesUzenetTranzakcionKivul) {
+  rendeles(1, {{"fizmodkod", SqlSzam(MainConnection, QStringLiteral("select id from fizmod where megnevezes='készpénz'"))}});
+  Sql(MainConnection, QStringLiteral("update devizanem set hpzaras=current_date where megnevezes='Ft'"));
+  futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No});
+  EXPECT_EQ(szamlaszamok(), QStringList{ma() + "/00001"});
+  EXPECT_EQ(Ui().szovegek().filter(QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges")).size(), 1)
+      << Ui().szovegek().join('|').toStdString();
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from penzmozgasok")), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where kiegyenlites is null")), 1);
+}

@@ -1,9 +1,12 @@
 // General helpers: texts, files, window placement, grid layouts.
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -76,6 +79,69 @@ TEST(Ablakhelyzet, SizesAndPositions) {
   c.setObjectName(QStringLiteral("ListaForm"));
   FormPozicioVisszaallitas(&c);
   EXPECT_EQ(c.pos(), QPoint(50, 60));
+}
+
+// A dialog opens centred over the window it was opened from; its position
+// of this run comes back once while it shows, so activating it again after
+// the user moved it does not make it jump.
+TEST(Ablakhelyzet, DialogsOpenOverTheirWindowAndNeverJump) {
+  Foablak().AblakPoziciok.clear();
+  QWidget foablak;
+  foablak.setGeometry(100, 80, 800, 600);
+  foablak.show();
+  QApplication::setActiveWindow(&foablak);
+  for (const bool szulovel : {true, false}) {
+    SCOPED_TRACE(szulovel);
+    QDialog ablak(szulovel ? &foablak : nullptr);
+    ablak.resize(300, 200);
+    FelettesFeleHelyezes(&ablak);
+    EXPECT_LE((ablak.geometry().center() - foablak.frameGeometry().center()).manhattanLength(), 2);
+  }
+  QDialog ablak;
+  ablak.setObjectName(QStringLiteral("KisAblak"));
+  ablak.move(40, 50);
+  FormPozicioMegjegyzes(&ablak);
+  ablak.move(300, 300);
+  ablak.show();
+  FormPozicioVisszaallitas(&ablak);
+  EXPECT_EQ(ablak.pos(), QPoint(40, 50));
+  ablak.move(200, 210);  // moved by the user while open
+  FormPozicioVisszaallitas(&ablak);
+  EXPECT_EQ(ablak.pos(), QPoint(200, 210));
+  // Closed and opened again: where the user left it.
+  FormPozicioMegjegyzes(&ablak);
+  ablak.hide();
+  ablak.move(0, 0);
+  ablak.show();
+  FormPozicioVisszaallitas(&ablak);
+  EXPECT_EQ(ablak.pos(), QPoint(200, 210));
+}
+
+// A window without a size of the user's grows until its scrolled content
+// needs no scroll bar, within the screen; a size the user chose stays.
+TEST(Ablakhelyzet, ScrolledContentShowsWithoutAScrollBarWhenTheScreenHasRoom) {
+  QFile::remove(registry::userFile());
+  QDialog ablak;
+  ablak.setObjectName(QStringLiteral("GorgetettForm"));
+  auto* elrendezes = new QVBoxLayout(&ablak);
+  auto* gorgeto = new QScrollArea(&ablak);
+  gorgeto->setWidgetResizable(true);
+  auto* tartalom = new QWidget;
+  tartalom->setMinimumSize(500, 520);
+  gorgeto->setWidget(tartalom);
+  elrendezes->addWidget(gorgeto);
+  ablak.resize(400, 300);
+  ablak.show();
+  QCoreApplication::processEvents();
+  GorgetesNelkuliMeret(&ablak, gorgeto);
+  QCoreApplication::processEvents();
+  EXPECT_GE(gorgeto->viewport()->height(), 520);
+  EXPECT_GE(gorgeto->viewport()->width(), 500);
+  EXPECT_LE(ablak.height(), KepernyoTerulet(&ablak).height());
+  RegistryIr(true, QStringLiteral("AblakMeret"), ablak.objectName(), QStringLiteral("400x300"));
+  ablak.resize(400, 300);
+  GorgetesNelkuliMeret(&ablak, gorgeto);
+  EXPECT_EQ(ablak.size(), QSize(400, 300));
 }
 
 // A window stored at a larger screen, or placed off it while showing, is

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QApplication>
 
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
@@ -321,6 +322,33 @@ TEST_F(NyilvantartasTeszt, PickerStartsWithTheTypedTextAndReturnsTheChosenRow) {
   ASSERT_TRUE(TermekValasztas(v));
   EXPECT_EQ(v.ID, korte);
   EXPECT_EQ(v.Megnevezes, QStringLiteral("Körte"));
+}
+
+// "Módosítás [ Enter ]" after a type-ahead search: the first Enter in the
+// search field opens the row found.
+TEST_F(NyilvantartasTeszt, EnterAfterTypeAheadSearchOpensTheRowFound) {
+  termek(QStringLiteral("Alma"));
+  termek(QStringLiteral("Kalap"));
+  const int korte = termek(QStringLiteral("Korte"));
+  std::vector<int> megnyitott;
+  FoablakAblakok().TermekszerkForm = [&megnyitott](const TAdatlapAdatok& a) {
+    megnyitott.push_back(a.SzerkesztendoID);
+    return std::make_unique<TAdatlapForm>();
+  };
+  Ui().ablakok[QStringLiteral("QDialog")] = [](QDialog*) { return int(QDialog::Rejected); };
+  {
+    auto tp = termekek();
+    TTermeknyilvForm& ablak = *tp->ablak;
+    QApplication::setActiveWindow(&ablak);
+    ablak.wwDBGrid1->setFocus();
+    ablak.wwDBGrid1->setCurrentIndex(ablak.wwDBGrid1->model()->index(0, oszlopIndex(ablak, QStringLiteral("MEGNEVEZES"))));
+    QTest::keyClick(ablak.wwDBGrid1, Qt::Key_K);
+    ASSERT_EQ(QApplication::focusWidget(), ablak.KeresoMezo);
+    QTest::keyClicks(ablak.KeresoMezo, QStringLiteral("or"));
+    QTest::keyClick(ablak.KeresoMezo, Qt::Key_Return);
+    EXPECT_EQ(megnyitott, std::vector<int>{korte});
+  }
+  FoablakAblakok().TermekszerkForm = nullptr;
 }
 
 // The register reads its rows in blocks: the last rows, a search and a

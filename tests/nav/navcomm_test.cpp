@@ -79,15 +79,13 @@ TEST_F(NavTeszt, ConnectionTestTellsWrongKeysFromWrongPasswords) {
       {f.jelszo, QStringLiteral("ab12-cd34-ef56-gh78-ij90-kl12-XX"), f.csere, 0,
        QStringLiteral("A beállításoknál megadott XML aláírókulcs érvénytelen!")},
   };
+  // The test shows nothing: the caller tells why from the last failure.
   for (const auto& e : esetek) {
     Ui().torles();
     EXPECT_EQ(NavKomm().Tokentesztbeall(f.adoszam, f.login, e.jelszo, e.alairo, e.csere), e.vart) << e.vart;
-    if (e.uzenet.isEmpty()) {
-      EXPECT_TRUE(Ui().uzenetek.empty());
-    } else {
-      ASSERT_EQ(Ui().uzenetek.size(), 1u);
-      EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(kHibaFej + e.uzenet)) << Ui().uzenetek[0].szoveg.toStdString();
-    }
+    EXPECT_TRUE(Ui().uzenetek.empty());
+    EXPECT_TRUE(NavKomm().UtolsoHiba.startsWith(e.uzenet)) << NavKomm().UtolsoHiba.toStdString();
+    EXPECT_EQ(NavKomm().UtolsoHibakod.isEmpty(), e.uzenet.isEmpty());
   }
   // The failed tests are logged as token exchanges of invoice 0.
   const auto log = Navlog();

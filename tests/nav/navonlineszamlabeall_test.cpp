@@ -57,14 +57,16 @@ TEST_F(NavTeszt, SettingsWindowChecksFieldsAndStoresOnlyAfterAPassedTest) {
       {valtozat([](auto& f) { f.csere = QStringLiteral("fedcba9876543210"); }),
        QStringLiteral("A megadott XML cserekulcs nem megfelelő!") + kKisNagybetu},
       {valtozat([](auto& f) { f.jelszo = QStringLiteral("rossz jelszó"); }),
-       QStringLiteral("A tesztkapcsolat nem sikerült!") + kKisNagybetu},
+       QStringLiteral("A tesztkapcsolat nem sikerült!") + kKisNagybetu +
+           QStringLiteral("\r\rA NAV Online számla rendszerben megadott technikai felhasználó neve és/vagy jelszava")},
   };
   for (const auto& e : esetek) {
     Ui().torles();
     kitoltes(*ablak, e.f);
     ablak->RendbenActExecute();
-    ASSERT_FALSE(Ui().uzenetek.empty());
-    EXPECT_EQ(Ui().uzenetek.back().szoveg, e.uzenet);
+    // One message says why.
+    ASSERT_EQ(Ui().uzenetek.size(), 1u);
+    EXPECT_TRUE(Ui().uzenetek.back().szoveg.startsWith(e.uzenet)) << Ui().uzenetek.back().szoveg.toStdString();
     EXPECT_TRUE(ablak->isVisible());
     EXPECT_TRUE(ablak->EditTechUser->isEnabled());
   }
@@ -119,4 +121,38 @@ TEST_F(NavTeszt, SettingsWindowFitsSmallScreens) {
     if (!kep.isEmpty())
       ablak->grab().save(kep + QStringLiteral("-%1.png").arg(kepernyo.width()));
   }
+}
+
+// The test takes the tax number the opener shows, not the stored one; a
+// tax number the technical user does not belong to is named, without
+// blaming the letter case.
+TEST_F(NavTeszt, SettingsWindowTestsTheTaxNumberShown) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("CEG_ADOSZAM"), QStringLiteral("11111111-2-42")));
+  auto ablak = ablakNyitas();
+  ablak->setProperty("CegAdoszam", QStringLiteral("99999999-2-42"));
+  ablak->hide();
+  ablak->show();
+  kitoltes(*ablak, NavTesztFelhasznalo());
+  Ui().torles();
+  ablak->RendbenActExecute();
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  const QString uzenet = Ui().uzenetek[0].szoveg;
+  EXPECT_TRUE(uzenet.startsWith(QStringLiteral("A tesztkapcsolat nem sikerült!\r\rA számla kiállító adószámához nem "
+                                               "tartozik a megadott login névvel technikai felhasználó")))
+      << uzenet.toStdString();
+  EXPECT_TRUE(uzenet.endsWith(QStringLiteral("\r\rA tesztelt adószám: 99999999-2-42")));
+  EXPECT_FALSE(uzenet.contains(kKisNagybetu));
+  EXPECT_TRUE(ablak->isVisible());
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()), QStringLiteral("11111111-2-42"));
+
+  // The tax number shown is the user's: tested and saved with the login.
+  ablak->setProperty("CegAdoszam", QStringLiteral("12345678-2-42"));
+  ablak->hide();
+  ablak->show();
+  kitoltes(*ablak, NavTesztFelhasznalo());
+  Ui().torles();
+  ablak->RendbenActExecute();
+  EXPECT_EQ(ablak->result(), QDialog::Accepted);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A NAV bekötés sikeresen befejeződött!")});
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("CEG_ADOSZAM"), QString()), QStringLiteral("12345678-2-42"));
 }

@@ -236,3 +236,21 @@ TEST_F(ElveszettValaszTeszt, EInvoiceHashBesideTheCopyIsCompared) {
     EXPECT_EQ(KeresDb(QStringLiteral("queryTransactionList")) - listak, e.listak);
   }
 }
+
+// A later run builds the lost annulment again with another request time: the
+// authority's copy is still recognised by the invoice, code and reason, so no
+// second annulment goes (the authority would abort it, and the invoice would
+// end aborted though the first annulment stands).
+TEST_F(ElveszettValaszTeszt, LostAnnulmentIsRecognisedWhenBuiltAgainWithAnotherTime) {
+  const Muvelet& ervenytelenites = kMuveletek[3];
+  const QString szam = QStringLiteral("A/1");
+  const int id = Feladando(ervenytelenites, szam);
+  Elvesztes(Pillanat::Eldobva, ervenytelenites, id, szam);
+  // Every row of the log ages, the annulment's own time with them.
+  Oregites(QStringLiteral("true"), QStringLiteral("5 minutes 30 seconds"));
+  SzamlaFeladas(id, false);
+  EgyszerKuldve(ervenytelenites, id, szam);
+  NAVSTATUSLekerdezesFrissites(id, false, true);
+  EXPECT_NE(Allapot(id), 510);
+  EXPECT_NE(Szavak(id).last(), QStringLiteral("ANNULABORTED"));
+}

@@ -331,12 +331,14 @@ TEST_F(Megrendelesnyilv, ConfirmationCurrencyAddressAndEmailWithoutPrinter) {
     EXPECT_EQ(elonezet.contains(QStringLiteral("Szentendre")), szallitasi);
   }
 
+  // Without a printer the confirmation still opens: its preview needs none.
   nyomtato = false;
   Ui().torles();
   ASSERT_TRUE(n->SorraAllas(1));
+  Ui().ablakok[QStringLiteral("TMegrendelesnyomtForm")] = [](QDialog*) { return int(QDialog::Rejected); };
   n->MegrendelesNyomtAct->trigger();
-  EXPECT_EQ(Ui().szovegek(),
-            QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TMegrendelesnyomtForm")});
   TEmailKuldesAdatok email;
   bool csatolva = false;
   FoablakAblakok().EmailKuldesForm = [&](const TEmailKuldesAdatok& adatok) {

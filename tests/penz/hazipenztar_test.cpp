@@ -160,15 +160,17 @@ TEST_F(Hazipenztar, TwoWorkstationsKeepTheBookGapless) {
   Utalvanysor(M1, 1);
   Utalvanysor(M9, 2);
   std::vector<int> idk(2, 0);
+  const int szamlak[] = {Beszuras(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), QStringLiteral("SZ1")}}),
+                         Beszuras(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), QStringLiteral("SZ2")}})};
   KetMunkaallomasEgyszerre([&](const QString& nev, int i) {
     TAutomatikusKiegyenlites k;
     k.PVagyB = QStringLiteral("P");
     k.Devizanem = QStringLiteral("Ft");
     k.SzamlaTipus = QStringLiteral("K");
-    k.SzamlaID = i + 1;
+    k.SzamlaID = szamlak[i];
     k.Datum = M5;
     k.Osszeg = k.KerekitesElottiOsszeg = 1000;
-    idk[i] = AutomatikusKiegyenlites(k, nev);
+    idk[i] = AutomatikusKiegyenlites(k, nev).MozgasID;
     QThread::msleep(300);
   });
   EXPECT_GT(idk[0], 0);

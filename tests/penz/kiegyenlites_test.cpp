@@ -29,13 +29,14 @@ class Kiegyenlites : public PenzTeszt {
             q.IsNull(QStringLiteral("KIEGYENLITES")) ? QString()
                                                      : q.AsDateTime(QStringLiteral("KIEGYENLITES")).date().toString(Qt::ISODate)};
   }
-  TAutomatikusKiegyenlites Penztar(double osszeg, const QDate& datum) {
+  // A cash settlement of a new invoice of the kind.
+  TAutomatikusKiegyenlites Penztar(double osszeg, const QDate& datum, const QString& tipus = QStringLiteral("K")) {
     TAutomatikusKiegyenlites k;
     k.PVagyB = QStringLiteral("P");
     k.Devizanem = QStringLiteral("Ft");
     k.Bizonylatszam = QStringLiteral("SZ2024/00001");
-    k.SzamlaTipus = QStringLiteral("K");
-    k.SzamlaID = 7;
+    k.SzamlaTipus = tipus;
+    k.SzamlaID = Szamla(tipus == QLatin1String("K") ? QStringLiteral("SZAMLA") : QStringLiteral("BEJOVOSZAMLA"), osszeg);
     k.UgyfelNev = QStringLiteral("Vevő Kft");
     k.UgyfelID = 3;
     k.Melleklet = 1;
@@ -85,15 +86,27 @@ TEST_F(Kiegyenlites, IncomingInvoicesCountExpenses) {
 TEST_F(Kiegyenlites, PettyCashSettlementRespectsTheClosingDate) {
   TeruletiBeallitas magyar(Magyar());
   Sql(MainConnection, QStringLiteral("update DEVIZANEM set HPZARAS = '2024-05-10' where MEGNEVEZES = 'Ft'"));
-  EXPECT_EQ(AutomatikusKiegyenlites(Penztar(1230, QDate(2024, 5, 10))), 0);
-  EXPECT_EQ(Ui().szovegek(), QStringList({QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert "
-                                                         "a házipénztár 2024.05.10.-ig már le van zárva!")}));
+  const QString zarva =
+      QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár 2024.05.10.-ig már le "
+                     "van zárva!");
+  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(Penztar(1230, QDate(2024, 5, 10)));
+  EXPECT_FALSE(e.Rendben);
+  EXPECT_EQ(e.MozgasID, 0);
+  EXPECT_EQ(e.Elutasitas, zarva);
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+  EXPECT_TRUE(Konyv().empty());
+  // After a document's commit the refusal shows once its unit is over.
+  EXPECT_TRUE(AutomatikusKiegyenlitesMentesUtan(Penztar(1230, QDate(2024, 5, 10))));
+  EXPECT_EQ(Ui().szovegek(), QStringList{zarva});
   EXPECT_EQ(Ui().uzenetek.at(0).cim, QStringLiteral("Figyelmeztetés"));
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
   EXPECT_TRUE(Konyv().empty());
 
   Utalvanysor(QDate(2024, 5, 20), 1);
-  const int id = AutomatikusKiegyenlites(Penztar(1230, QDate(2024, 5, 11)));
+  const TAutomatikusKiegyenlites k = Penztar(1230, QDate(2024, 5, 11));
+  const int id = AutomatikusKiegyenlites(k).MozgasID;
   ASSERT_GT(id, 0);
+  EXPECT_EQ(Allapot(QStringLiteral("SZAMLA"), k.SzamlaID), std::make_pair(1230.0, QStringLiteral("2024-05-11")));
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 5, 11), 1}, {QDate(2024, 5, 20), 2}}));
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select * from PENZMOZGASOK where ID = ?"), {id});
@@ -102,7 +115,7 @@ TEST_F(Kiegyenlites, PettyCashSettlementRespectsTheClosingDate) {
   EXPECT_EQ(q.AsFloat(QStringLiteral("OSSZEG1")), 1232);
   EXPECT_EQ(q.AsString(QStringLiteral("JOGCIM")), QStringLiteral("kp. bevét"));
   EXPECT_EQ(q.AsString(QStringLiteral("UGYFELNEV")), QStringLiteral("Vevő Kft"));
-  EXPECT_EQ(q.AsInteger(QStringLiteral("SZAMLAID")), 7);
+  EXPECT_EQ(q.AsInteger(QStringLiteral("SZAMLAID")), k.SzamlaID);
   EXPECT_EQ(q.AsInteger(QStringLiteral("MELLEKLET")), 1);
 }
 
@@ -123,11 +136,10 @@ TEST_F(Kiegyenlites, DirectionTitleAndBook) {
   const char* jogcimek[] = {"kp. kivét", "kp. kivét", "kp. bevét", "saját", "", ""};
   for (size_t i = 0; i < std::size(esetek); ++i) {
     const Eset& e = esetek[i];
-    TAutomatikusKiegyenlites k = Penztar(e.osszeg, QDate(2024, 7, 1));
+    TAutomatikusKiegyenlites k = Penztar(e.osszeg, QDate(2024, 7, 1), QString::fromLatin1(e.tipus));
     k.PVagyB = QString::fromLatin1(e.konyv);
-    k.SzamlaTipus = QString::fromLatin1(e.tipus);
     k.Jogcim = QString::fromUtf8(e.jogcim);
-    const int id = AutomatikusKiegyenlites(k);
+    const int id = AutomatikusKiegyenlites(k).MozgasID;
     ASSERT_GT(id, 0) << i;
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select * from PENZMOZGASOK where ID = ?"), {id});
@@ -137,25 +149,37 @@ TEST_F(Kiegyenlites, DirectionTitleAndBook) {
     EXPECT_EQ(q.AsString(QStringLiteral("JOGCIM")).trimmed(), QString::fromUtf8(jogcimek[i])) << i;
     EXPECT_EQ(q.AsInteger(QStringLiteral("SORSZAM")), e.sorszam) << i;
   }
-  EXPECT_EQ(AutomatikusKiegyenlites(Penztar(0, QDate(2024, 7, 1))), 0);
+  // An amount of 0 writes nothing and settles a zero invoice on its date.
+  const TAutomatikusKiegyenlites nulla = Penztar(0, QDate(2024, 7, 1));
+  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(nulla);
+  EXPECT_TRUE(e.Rendben);
+  EXPECT_EQ(e.MozgasID, 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from PENZMOZGASOK")), 6);
+  EXPECT_EQ(Allapot(QStringLiteral("SZAMLA"), nulla.SzamlaID), std::make_pair(0.0, QStringLiteral("2024-05-01")));
+  // A missing invoice gets no movement.
+  TAutomatikusKiegyenlites torolt = Penztar(100, QDate(2024, 7, 1));
+  torolt.SzamlaID += 1000;
+  EXPECT_FALSE(AutomatikusKiegyenlites(torolt).Rendben);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from PENZMOZGASOK")), 6);
 }
 
 // A settlement that cannot be written gives 0 and leaves the caller's
 // transaction usable, so the document is saved unsettled.
 TEST_F(Kiegyenlites, FailedSettlementKeepsTheCallersTransaction) {
+  TAutomatikusKiegyenlites k = Penztar(100, QDate(2024, 7, 1));
+  k.Bizonylatszam = QString(30, QLatin1Char('X'));
   QSqlDatabase db = Kapcsolat(MainConnection);
   ASSERT_TRUE(db.transaction());
   Utalvanysor(QDate(2024, 8, 1), 1);
-  TAutomatikusKiegyenlites k = Penztar(100, QDate(2024, 7, 1));
-  k.Bizonylatszam = QString(30, QLatin1Char('X'));
-  EXPECT_EQ(AutomatikusKiegyenlites(k), 0);
+  EXPECT_FALSE(AutomatikusKiegyenlites(k).Rendben);
   const int szamla = Szamla(QStringLiteral("SZAMLA"), 100);
   EXPECT_GT(szamla, 0);
   ASSERT_TRUE(db.commit());
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 8, 1), 1}}));
-  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from SZAMLA")), 1);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from SZAMLA")), 2);
   // Outside a transaction it is a transaction of its own.
-  EXPECT_EQ(AutomatikusKiegyenlites(k), 0);
+  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k);
+  EXPECT_FALSE(e.Rendben);
+  EXPECT_TRUE(e.Elutasitas.isEmpty());
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 8, 1), 1}}));
 }

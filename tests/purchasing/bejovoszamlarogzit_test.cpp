@@ -19,6 +19,7 @@
 #include "platform/db/lekerdezes.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bejovoszamlarogzittetel.h"
+#include "tests/common/teruletibeallitas.h"
 #include "tests/purchasing/bejovoszamlateszt.h"
 
 namespace {
@@ -71,6 +72,7 @@ TEST_F(BejovoszamlaAblak, MainWindowCommandOpensANewInvoice) {
 // empty grid), a typed-name line by its gross total, the deductible share checked, the save with the goods
 // receipt offered.
 TEST_F(BejovoszamlaAblak, WindowRecordsAnInvoiceThroughItsLineWindow) {
+  const TeruletiBeallitas magyar(Magyar());
   const auto termekSor = [](QDialog* d) {
     auto& f = *static_cast<TBejovoszamlaRogzitTetelForm*>(d);
     EXPECT_EQ(f.AblakFejFelirat->text(), QStringLiteral("Új tétel rögzítése"));
@@ -101,7 +103,8 @@ TEST_F(BejovoszamlaAblak, WindowRecordsAnInvoiceThroughItsLineWindow) {
     beir(f.EditBrutto, 254);
     EXPECT_DOUBLE_EQ(f.EditNetto->Ertek(), 200);
     EXPECT_DOUBLE_EQ(f.EditAFA->Ertek(), 54);
-    EXPECT_EQ(f.EgysegarFelirat->toolTip(), QStringLiteral("Pontos érték: ") + QString::number(200.0 / 3, 'g', 15));
+    // The exact unit price in the Hungarian form.
+    EXPECT_EQ(f.EgysegarFelirat->toolTip(), QStringLiteral("Pontos érték: 66,6666666666667"));
     f.EditLevonhato->setErtek(-5);
     EXPECT_FALSE(f.ActRendbenExecute());
     EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("A levonhatóság mértékének 0-100% közötti értéknek kell lennie!"));

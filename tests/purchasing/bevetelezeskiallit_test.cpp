@@ -103,6 +103,7 @@ TEST_F(BevetelezesAblak, MainWindowCommandOpensANewReceipt) {
 // line editor with the footer's totals, the lines as a spreadsheet, and
 // the save that closes the window.
 TEST_F(BevetelezesAblak, WindowRecordsAReceiptThroughTheLineEditor) {
+  NyomtatoTelepitve() = [] { return true; };
   QTemporaryDir mappa;
   const QString xls = mappa.filePath(QStringLiteral("bevetelezes.xlsx"));
   Ui().ablakok[kAblak] = [&](QDialog* d) {
@@ -142,6 +143,7 @@ TEST_F(BevetelezesAblak, WindowRecordsAReceiptThroughTheLineEditor) {
                   {alma}),
             1);
   EXPECT_EQ(Darab(QStringLiteral("select ugyfelid from bevetbizonylat where id = 1")), szallito);
+  NyomtatoTelepitve() = {};
 }
 
 // Started for one product from the product register: the line editor opens

@@ -3,9 +3,11 @@
 
 #include "common/keszlet.h"
 #include "common/listanyomtkeret.h"
+#include "common/mentesutaninyomtatas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/report/riport.h"
 #include "purchasing/bevetelezesnyomt.h"
+#include "tests/common/nyomtatonelkul.h"
 #include "tests/purchasing/bevetelezesteszt.h"
 
 namespace {
@@ -38,7 +40,9 @@ TEST_F(Bevetelezes, ASavedReceiptRaisesTheStockEveryWindowSees) {
   MunkaTetel(korte, 2.5, 120, masik);
   Ui().valaszok.push_back(QMessageBox::No);
   TBevetelezesFokusz fokusz;
+  NyomtatoTelepitve() = [] { return true; };
   ASSERT_TRUE(BevetelezesMentes(b, fokusz)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  NyomtatoTelepitve() = {};
   EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kNyomtatasKerdes});
   EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(b.MentettID, 500);
@@ -128,6 +132,26 @@ TEST_F(Bevetelezes, ThePrintQuestionDecidesWhatFollowsTheSave) {
     EXPECT_EQ(Darab(QStringLiteral("select count(*) from tempbevetbiztetel")), 1);
   }
   TBevetelezesNyomtForm::NyomtatoElott() = {};
+}
+
+// Without a print queue the question offers the preview: "Igen" shows the
+// saved receipt (its PDF file written from it), and no failed print is
+// reported after the save.
+TEST_F(Bevetelezes, WithoutAPrinterTheSaveOffersThePreview) {
+  Beallitas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1"));
+  TNyomtatoNelkul nyomtato;
+  TBevetelezes b;
+  Betoltes(b);
+  MunkaTetel(alma, 2, 50);
+  Ui().torles();
+  Ui().valaszok.push_back(QMessageBox::Yes);
+  TBevetelezesFokusz fokusz;
+  ASSERT_TRUE(BevetelezesMentes(b, fokusz));
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{MentesUtaniElonezetKerdes});
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(nyomtato.elonezetek.size(), 1);
+  EXPECT_TRUE(nyomtato.elonezetek[0].contains(QStringLiteral("BEVÉTELEZÉSI BIZONYLAT"))) << nyomtato.elonezetek[0].toStdString();
+  EXPECT_TRUE(nyomtato.pdfek[0].contains(QStringLiteral("BEVÉTELEZÉSI BIZONYLAT"))) << nyomtato.pdfek[0].toStdString();
 }
 
 // A modification replaces header, lines and address row in one

@@ -130,8 +130,10 @@ TEST_F(SzallMegrendelesNyomt, TheOrderGoesByEmailAsPdfWithoutAPrinter) {
   EXPECT_TRUE(pdf.contains(QStringLiteral("MEGRENDELÉS"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QStringLiteral("5,00% felár"))) << pdf.toStdString();
 
+  // Without a printer the print window still opens: its preview needs none.
   Ui().torles();
+  Ui().ablakok[QStringLiteral("TSzallMegrendelesnyomtForm")] = [](QDialog*) { return int(QDialog::Rejected); };
   n->BizNyomtatasAct->trigger();
-  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
-  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{QStringLiteral("TSzallMegrendelesnyomtForm")});
 }

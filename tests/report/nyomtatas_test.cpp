@@ -430,12 +430,13 @@ TEST_F(Nyomtatas, LinesExportNamesAndFailures) {
   // No rows: no dialog at all.
   BizonylatTetelekXLSExport(exportBeallitas(), tetelek({}), kMezok);
   EXPECT_TRUE(Ui().kerdesek.empty());
-  // A file that cannot be created.
+  // A file in a folder that does not exist: said plainly.
   BizonylatTetelekXLSKeszit(dir.filePath(QStringLiteral("nincs/x.xlsx")), exportBeallitas(), tetelek({QStringLiteral("db")}),
                             kMezok);
   ASSERT_EQ(Ui().uzenetek.size(), 1u);
-  EXPECT_EQ(Ui().uzenetek[0].szoveg, QStringLiteral("Az Excel fájl mentése nem sikerült! Valószínűleg egy másik alkalmazás is "
-                                                    "kapcsolódik a fájlhoz vagy nincs jogosultsága a mentéshez!"));
+  EXPECT_EQ(Ui().uzenetek[0].szoveg, QStringLiteral("Az Excel fájl mentése nem sikerült! A(z) \"") +
+                                         dir.filePath(QStringLiteral("nincs")) +
+                                         QStringLiteral("\" mappa nem létezik!\rKérem, válasszon egy létező mappát!"));
   EXPECT_TRUE(Ui().kerdesek.empty());
   // Discount prices: the four price columns are renamed.
   BizonylatTetelekXLS b = exportBeallitas();

@@ -4,6 +4,7 @@
 // and filter off, the drill-down with its copies, the print and the sheet,
 // and the order and incoming-invoice sources.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
@@ -20,6 +22,8 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportoldal.h"
+#include "purchasing/bejovoszamlanyilv.h"
+#include "purchasing/bejovoszamlaszures.h"
 #include "reports/partnertoplista.h"
 #include "reports/termektoplista.h"
 #include "reports/toplistanyomt.h"
@@ -411,6 +415,70 @@ TEST_F(ToplistaTeszt, MegrendelesekEsBejovoSzamlak) {
   EXPECT_EQ(szallitok->Felirat(QStringLiteral("KINTLEVOSEG")), QStringLiteral("Tartozás"));
 }
 
+// The incoming-invoice source as a user meets it: F4 shows the incoming
+// invoices' own filter dialog over the list's filter and OK writes it back;
+// Enter on a row opens their register over a copy narrowed to the row's
+// partner, whose filter commands stay off; the list's filter is unchanged.
+TEST_F(ToplistaTeszt, BejovoSzamlakSzuroablakkalEsNyilvantartassal) {
+  BejovoSzamlanyilvTelepitese([](const QString&, std::function<void()>) {});
+  for (const auto& [id, nev] : {std::pair{5, "Szállító Zrt"}, std::pair{6, "Másik Bt"}})
+    Sor(QStringLiteral("ugyfel"), {{"id", id}, {"szlanev", nev}});
+  for (const auto& [ugyfel, szam, netto] : {std::tuple{5, "B-1", 200}, std::tuple{6, "B-2", 300}, std::tuple{5, "C-3", 50}})
+    Sor(QStringLiteral("bejovoszamla"), {{"ugyfelid", ugyfel}, {"szamlaszam", szam}, {"netto", netto}, {"brutto", netto},
+                                         {"fizetendo", netto}, {"devizanem", "HUF"}, {"kelt", nap(2026, 1)}});
+  auto l = lista<TPartnertoplistaForm>(kForrasBejovoszamla);
+  EXPECT_EQ(sorok(*l, QStringLiteral("UGYFELID"), QStringLiteral("UGYFELNEV")),
+            (QStringList{QStringLiteral("6|Másik Bt|300 HUF"), QStringLiteral("5|Szállító Zrt|250 HUF")}));
+  const auto f4 = [&l] {
+    QApplication::setActiveWindow(l.get());
+    QTest::keyClick(l->wwDBGrid1, Qt::Key_F4);
+  };
+  Ui().ablakok[QStringLiteral("TBejovoszamlaSzuresForm")] = [](QDialog* d) {
+    auto& sz = static_cast<TBejovoszamlaSzuresForm&>(*d);
+    sz.szamlaszam->Szoveg->setText(QStringLiteral("B"));
+    sz.RendbenBtn->click();
+    return sz.result();
+  };
+  f4();
+  EXPECT_EQ(l->BejovoSzuro.Adatok.Szamlaszam, QStringLiteral("B"));
+  EXPECT_EQ(sorok(*l, QStringLiteral("UGYFELID"), QStringLiteral("UGYFELNEV")),
+            (QStringList{QStringLiteral("6|Másik Bt|300 HUF"), QStringLiteral("5|Szállító Zrt|200 HUF")}));
+  EXPECT_TRUE(l->szurtlistajelzo->isVisible());
+  // The dialog shows the list's filter again; "Mégse" keeps it.
+  QString mutatott;
+  Ui().ablakok[QStringLiteral("TBejovoszamlaSzuresForm")] = [&mutatott](QDialog* d) {
+    auto& sz = static_cast<TBejovoszamlaSzuresForm&>(*d);
+    mutatott = sz.szamlaszam->Szoveg->text();
+    sz.szamlaszam->Szoveg->clear();
+    return int(QDialog::Rejected);
+  };
+  f4();
+  EXPECT_EQ(mutatott, QStringLiteral("B"));
+  EXPECT_EQ(l->BejovoSzuro.Adatok.Szamlaszam, QStringLiteral("B"));
+
+  QStringList szamlak;
+  bool szurheto = true;
+  QString hivo;
+  Ui().ablakok[QStringLiteral("TBejovoSzamlanyilvForm")] = [&](QDialog* d) {
+    auto& n = static_cast<TBejovoSzamlanyilvForm&>(*d);
+    for (int r = 0; r < n.SorDarab(); ++r) {
+      n.wwDBGrid1->setCurrentIndex(n.wwDBGrid1->model()->index(r, 0));
+      szamlak << n.AktualisErtek(QStringLiteral("szamlaszam")).toString();
+    }
+    szurheto = n.SzuresAct->isEnabled();
+    hivo = n.HivoAblakNev;
+    return int(QDialog::Rejected);
+  };
+  sorra(*l, QStringLiteral("ugyfelid"), 5);
+  QApplication::setActiveWindow(l.get());
+  QTest::keyClick(l->wwDBGrid1, Qt::Key_Return);
+  EXPECT_EQ(szamlak, QStringList{QStringLiteral("B-1")});
+  EXPECT_FALSE(szurheto);
+  EXPECT_EQ(hivo, l->windowTitle());
+  EXPECT_EQ(l->BejovoSzuro.Adatok.PartnerNevSzurMod, 0);
+  EXPECT_EQ(l->BejovoSzuro.Adatok.PartnerID, 0);
+}
+
 // The sales items work; those of orders and incoming invoices only once
 // their filter dialog is installed.
 TEST_F(ToplistaTeszt, MenupontokTelepitese) {
@@ -425,4 +493,7 @@ TEST_F(ToplistaTeszt, MenupontokTelepitese) {
   };
   EXPECT_EQ(telepitett().size(), 4);
   EXPECT_TRUE(telepitett().contains(QStringLiteral("Vevimegrendelsekalapjn1")));
+  SzurtNyilvantartasok().BejovoszamlaSzures = [](TBejovoszamlaSzuro&, QWidget*) { return false; };
+  EXPECT_EQ(telepitett().size(), 6);
+  EXPECT_TRUE(telepitett().contains(QStringLiteral("Bejvszmlkalapjn2")));
 }

@@ -5,9 +5,11 @@
 #include "common/beallitasok.h"
 #include "common/szamok.h"
 #include "documents/szamlatetelosszevonas.h"
+#include "finance/hazipenztarmentes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "retail/boltieladas.h"
+#include "tests/common/teruletibeallitas.h"
 #include "tests/retail/boltieladasteszt.h"
 
 namespace {
@@ -222,6 +224,21 @@ TEST_F(BoltieladasTeszt, GyujtoNelkuliAfakulcsPenztargepNelkulIsElutasit) {
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
 }
 
+// Two rates in one collector are refused, the rates in the Hungarian form.
+TEST_F(BoltieladasTeszt, EgyGyujtobeKetKulcsElutasitva) {
+  const TeruletiBeallitas magyar(Magyar());
+  const QString gyujto = Ertek(QStringLiteral("select pgepgyujto from afakulcs where id = 1")).toString();
+  Sql(MainConnection, QStringLiteral("update afakulcs set pgepgyujto = '") + gyujto + QStringLiteral("' where id = 3"));
+  TBoltieladas b;
+  Betoltes(b);
+  Tetel(csavar, 1, 1270);
+  Tetel(kapcsolo, 2, 105, 3);
+  TBoltieladasFokusz f;
+  EXPECT_FALSE(BoltieladasAdatmentesElokeszitese(b, f));
+  EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Azonos pénztárgép gyűjtőbe csak azonos százalékú áfakulcsok lehetnek!\r\"") +
+                                        gyujto + QStringLiteral("\" gyűjtő jelenleg: 27,00%, 5,00%"));
+}
+
 TEST_F(BoltieladasTeszt, VevoNelkulNyugtaBoltiVevoSzamlaElutasitva) {
   const int id = UjNyugta(kp, {{1, 100}});
   ASSERT_GT(id, 0);
@@ -339,4 +356,24 @@ TEST_F(BoltieladasTeszt, MasikMunkaallomasModositasaUtanElutasit) {
   EXPECT_EQ(Mentes(b), 0);
   EXPECT_EQ(Ui().szovegek().last(),
             QStringLiteral("Ezt a nyugtamellékletet egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+}
+
+// The book closed on another workstation while a cash sale is saved: its
+// settlement reads the closing date under the book's lock and refuses the
+// sale, told once the transaction is over; nothing is stored.
+TEST_F(BoltieladasTeszt, MasholLezartHazipenztarMentesKozbenElutasit) {
+  int id = -1;
+  const bool vart = MasikTartjaAmigVar(
+      [](const QString& kapcsolat) {
+        QString hiba;
+        EXPECT_TRUE(HazipenztarZaras(QStringLiteral("Ft"), QDate::currentDate(), hiba, kapcsolat)) << hiba.toStdString();
+      },
+      [&] { id = UjNyugta(kp, {{1, 100}}); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A fizetési mód nem lehet készpénz jellegű, mert a bizonylat "
+                                                        "lezárt házipénztár időszakot érint!")});
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from penzmozgasok")).toInt(), 0);
 }

@@ -15,6 +15,7 @@
 
 #include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
+#include "common/mentesutaninyomtatas.h"
 #include "documents/szamlatallozhivas.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "platform/db/lekerdezes.h"
@@ -24,6 +25,7 @@
 #include "retail/boltieladasrogzit.h"
 #include "taxauthority/navcomm.h"
 #include "tests/nav/navpeer.h"
+#include "tests/common/nyomtatonelkul.h"
 #include "tests/retail/boltieladasteszt.h"
 #include "tests/support/penztargeppeer.h"
 
@@ -153,6 +155,27 @@ TEST_F(BoltieladasMentesTeszt, MegerositesANyomtatoBeallitasaSzerint) {
     if (id > 0)
       EXPECT_EQ(Ertek(QStringLiteral("select peldanyszam from szamla where id = ?"), {id}).toInt() > 0, e.nyomtatva);
   }
+}
+
+// A graphic receipt printer on a workstation without a print queue: the
+// question offers the preview, which shows the saved receipt; nothing
+// reports a failed print.
+TEST_F(BoltieladasMentesTeszt, GrafikusNyomtatoNyomtatasiSorNelkulElonezetetAjanl) {
+  blokk("Üzemmód", QStringLiteral("Grafikus"));
+  Beallitas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1"));
+  TNyomtatoNelkul nyomtato;
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  const int id = ablak([](TBoltieladasRogzitForm& a) {
+    csavarSor(a);
+    a.ActMentes->trigger();
+  });
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{MentesUtaniElonezetKerdes});
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(nyomtato.elonezetek.size(), 1);
+  EXPECT_TRUE(nyomtato.elonezetek[0].contains(QStringLiteral("Csavar"))) << nyomtato.elonezetek[0].toStdString();
+  EXPECT_TRUE(nyomtato.pdfek[0].contains(QStringLiteral("Csavar"))) << nyomtato.pdfek[0].toStdString();
 }
 
 // "&Tovább": the working copy previewed in mode 2, saved and printed only

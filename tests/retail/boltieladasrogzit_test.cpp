@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "common/szamok.h"
 #include "documents/szamlatallozhivas.h"
 #include "invoices/szamlanyilvmuveletek.h"
+#include "masterdata/termeknyilv.h"
 #include "platform/db/lekerdezes.h"
 #include "retail/blokkmemoszerkeszt.h"
 #include "retail/boltieladasrogzit.h"
@@ -118,6 +120,41 @@ TEST_F(BoltieladasAblak, GyorsBevitelKodbolSort) {
   };
   menu();
   EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+// The cashier's keys: quantity, Enter, then the name typed on: the first
+// letter opens the product picker with it, the picker's Enter takes the
+// product found, and the line has the quantity; no letter is lost.
+TEST_F(BoltieladasAblak, GyorsBevitelMennyisegEnterNevre) {
+  QString kezdoSzoveg;
+  Ui().ablakok[QStringLiteral("TTermeknyilvForm")] = [&kezdoSzoveg](QDialog* d) {
+    auto* nyilv = static_cast<TTermeknyilvForm*>(d);
+    QCoreApplication::processEvents();
+    kezdoSzoveg = nyilv->KeresoMezo->text();
+    QTest::keyClicks(nyilv->KeresoMezo, QStringLiteral("sa"));
+    QTest::keyClick(nyilv->KeresoMezo, Qt::Key_Return);
+    return nyilv->result();
+  };
+  Ui().ablakok[kAblak] = [&kezdoSzoveg](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    QApplication::setActiveWindow(&a);
+    a.EditMennyiseg->setFocus();
+    a.EditMennyiseg->selectAll();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), a.EditKeres);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C"));
+    EXPECT_EQ(kezdoSzoveg, QStringLiteral("C"));
+    EXPECT_EQ(a.TetelSzam(), 1);
+    EXPECT_EQ(a.AktualisTetelErtek(QStringLiteral("TERMEKNEV")).toString(), QStringLiteral("Csavar"));
+    EXPECT_EQ(a.AktualisTetelErtek(QStringLiteral("MENNYISEG")).toDouble(), 3);
+    EXPECT_EQ(a.EditMennyiseg->value(), 1);
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+  EXPECT_EQ(Ui().megnyitottAblakok, (std::vector<QString>{kAblak, QStringLiteral("TTermeknyilvForm")}));
 }
 
 // The top comment: typing writes the header at once, Cancel puts the text

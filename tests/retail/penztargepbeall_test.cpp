@@ -17,7 +17,7 @@
 namespace {
 
 const QString kNincsTarolva = QStringLiteral("nincs");
-const QString kSzabvanyKerdes = QStringLiteral("Biztos benne, hogy nem szabványos COM portot ad meg?");
+const QString kSzabvanyKerdes = QStringLiteral("Biztos benne, hogy nem szabványos soros portot ad meg?");
 
 QString tarolt(const QString& nev) { return RegistryOlvas(true, PenztargepSzekcio, nev, kNincsTarolva); }
 QString taroltTipusErtek(const char* utotag) { return tarolt(kTipus + QLatin1Char(' ') + QLatin1String(utotag)); }
@@ -70,11 +70,32 @@ TEST_F(PenztargepBeall, OpensOnTheStoredModel) {
   RegistryIr(true, PenztargepSzekcio, QStringLiteral("Tipus"), QStringLiteral("CASHBOX Base A240"));
   megnyitas();
   EXPECT_EQ(ablak->BeallGroupBASENEON->title(), QStringLiteral("CASHBOX Base A240 pénztárgép beállításai"));
-  EXPECT_EQ(ablak->EditPort->text(), QStringLiteral("/dev/ttyUSB0"));
+  EXPECT_EQ(ablak->EditPort->currentText(), QStringLiteral("/dev/ttyUSB0"));
   EXPECT_EQ(ablak->LablecMemo->toPlainText(), QStringLiteral("Köszönjük!"));
   EXPECT_EQ(ablak->GyujtokodokMemo->toPlainText(), QStringLiteral("A:31\nB:32\nC:33\nD:34\nE:35"));
-  EXPECT_EQ(ablak->EditPort->toolTip(), QStringLiteral("Adja meg, hogy a pénztárgép a számítógép melyik portjára van "
-                                                       "csatlakoztatva (pl. /dev/ttyUSB0)!"));
+  EXPECT_EQ(ablak->EditPort->toolTip(), QStringLiteral("Adja meg, hogy a pénztárgép a számítógép melyik soros portjára "
+                                                       "van csatlakoztatva (pl. /dev/ttyUSB0)! A listában a számítógép "
+                                                       "soros portjai közül választhat."));
+}
+
+// The machine's serial devices are offered; the stored port stays shown
+// whether or not it is among them, and a chosen one is saved.
+TEST_F(PenztargepBeall, OffersTheSerialDevices) {
+  const auto eredeti = SorosEszkozok();
+  SorosEszkozok() = [] { return QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB1")}; };
+  RegistryIr(true, PenztargepSzekcio, QStringLiteral("Tipus"), QStringLiteral("CASHBOX Base A240"));
+  megnyitas();
+  QStringList felajanlott;
+  for (int i = 0; i < ablak->EditPort->count(); ++i)
+    felajanlott << ablak->EditPort->itemText(i);
+  EXPECT_EQ(felajanlott, (QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB1")}));
+  EXPECT_EQ(ablak->EditPort->currentText(), QStringLiteral("/dev/ttyUSB0"));
+  ablak->EditPort->setCurrentIndex(1);
+  Ui().torles();
+  ablak->OKBtn->click();
+  EXPECT_EQ(ablak->result(), QDialog::Accepted);
+  EXPECT_EQ(taroltTipusErtek("Port"), QStringLiteral("/dev/ttyUSB1"));
+  SorosEszkozok() = eredeti;
 }
 
 // The explanation follows the choice and whether a receipt printer is set.
@@ -125,7 +146,7 @@ TEST_F(PenztargepBeall, Port) {
   for (const auto& e : esetek) {
     Beallitas("Port", QStringLiteral("régi"));
     megnyitas();
-    ablak->EditPort->setText(QString::fromUtf8(e.port));
+    ablak->EditPort->setEditText(QString::fromUtf8(e.port));
     Ui().torles();
     if (e.kerdez)
       Ui().valaszok = {e.valasz};
@@ -137,7 +158,7 @@ TEST_F(PenztargepBeall, Port) {
       EXPECT_TRUE(ablak->EditPort->hasFocus());
   }
   megnyitas();
-  ablak->EditPort->setText(QStringLiteral("   "));
+  ablak->EditPort->setEditText(QStringLiteral("   "));
   elutasitva(QStringLiteral("Kérem, töltse ki a pénztárgép port mezőt!"), ablak->EditPort);
 }
 
@@ -222,7 +243,7 @@ TEST_F(PenztargepBeall, CollectorCodes) {
 TEST_F(PenztargepBeall, NoRegisterKeepsTheModelsValues) {
   megnyitas();
   ablak->PenztargepCombo->setCurrentIndex(3);
-  ablak->EditPort->setText(QStringLiteral("/dev/ttyUSB1"));
+  ablak->EditPort->setEditText(QStringLiteral("/dev/ttyUSB1"));
   ablak->LablecMemo->setPlainText(QStringLiteral("Viszlát"));
   ablak->GyujtokodokMemo->setPlainText(QStringLiteral("A:1"));
   ASSERT_TRUE(mentes());
@@ -232,7 +253,7 @@ TEST_F(PenztargepBeall, NoRegisterKeepsTheModelsValues) {
 
   megnyitas();
   ablak->PenztargepCombo->setCurrentIndex(0);
-  ablak->EditPort->clear();
+  ablak->EditPort->setEditText(QString());
   ASSERT_TRUE(mentes());
   EXPECT_TRUE(Ui().kerdesek.empty());
   EXPECT_EQ(tarolt(QStringLiteral("Tipus")), QString());
@@ -242,10 +263,10 @@ TEST_F(PenztargepBeall, NoRegisterKeepsTheModelsValues) {
   megnyitas();
   EXPECT_EQ(ablak->PenztargepCombo->currentIndex(), 0);
   ablak->PenztargepCombo->setCurrentIndex(3);
-  EXPECT_EQ(ablak->EditPort->text(), QStringLiteral("/dev/ttyUSB1"));
+  EXPECT_EQ(ablak->EditPort->currentText(), QStringLiteral("/dev/ttyUSB1"));
   EXPECT_EQ(ablak->LablecMemo->toPlainText(), QStringLiteral("Viszlát"));
   EXPECT_EQ(ablak->GyujtokodokMemo->toPlainText(), QStringLiteral("A:1"));
-  ablak->EditPort->setText(QStringLiteral("/dev/ttyUSB2"));
+  ablak->EditPort->setEditText(QStringLiteral("/dev/ttyUSB2"));
   ablak->MegseBtn->click();
   EXPECT_EQ(ablak->result(), int(QDialog::Rejected));
   EXPECT_EQ(tarolt(QStringLiteral("Tipus")), QString());
@@ -279,7 +300,7 @@ TEST_F(PenztargepBeall, ConnectionTest) {
     PenztargepPeer peer;
     Beallitas("Port", QStringLiteral("régi"));
     megnyitas();
-    ablak->EditPort->setText(peer.Port());
+    ablak->EditPort->setEditText(peer.Port());
     Ui().torles();
     Ui().valaszok = {B::Yes, B::Yes};
     Ui().valaszok.insert(Ui().valaszok.end(), e.valaszok.begin(), e.valaszok.end());
@@ -300,7 +321,7 @@ TEST_F(PenztargepBeall, ConnectionTest) {
   for (const char* port : {"/dev/ttyUSB5", ""}) {
     Beallitas("Port", QStringLiteral("régi"));
     megnyitas();
-    ablak->EditPort->setText(QString::fromUtf8(port));
+    ablak->EditPort->setEditText(QString::fromUtf8(port));
     Ui().torles();
     Ui().valaszok = {*port ? B::No : B::Yes};
     ablak->TesztButton->click();

@@ -240,7 +240,11 @@ TEST_F(BeallitasTeszt, EveryPageFitsAndShowsItsHeader) {
     ++megnyitva;
     return std::make_unique<QDialog>();
   };
-  Ui().ablakok[QStringLiteral("QDialog")] = [](QDialog*) { return int(QDialog::Rejected); };
+  QString mutatottAdoszam;
+  Ui().ablakok[QStringLiteral("QDialog")] = [&mutatottAdoszam](QDialog* d) {
+    mutatottAdoszam = d->property("CegAdoszam").toString();
+    return int(QDialog::Rejected);
+  };
   ablak->CegesBeallBtnClick();
   ASSERT_TRUE(ablak->AlsoButton1->isEnabled());
   // A tax number that is not real is asked for first.
@@ -252,6 +256,8 @@ TEST_F(BeallitasTeszt, EveryPageFitsAndShowsItsHeader) {
   ablak->AlsoButton1->click();
   EXPECT_EQ(megnyitva, 1);
   EXPECT_EQ(ablak->CimadatokPanel->EditAdoszam->text(), QStringLiteral("12345676-2-06"));
+  // The account window tests the tax number shown, not yet saved.
+  EXPECT_EQ(mutatottAdoszam, QStringLiteral("12345676-2-06"));
   FoablakAblakok() = {};
 }
 

@@ -2,7 +2,9 @@
 // anything is written, the stock rules, copies, deletes, and two
 // workstations taking the last pieces at once.
 #include "common/keszlet.h"
+#include "common/mentesutaninyomtatas.h"
 #include "platform/db/lekerdezes.h"
+#include "tests/common/nyomtatonelkul.h"
 #include "tests/stockdocs/atadasteszt.h"
 
 namespace {
@@ -235,4 +237,28 @@ TEST_F(AtadasMentesTeszt, OfTwoWorkstationsTakingTheLastPiecesExactlyOneIsSaved)
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from atadas")), 1);
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 0);
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(harmadik, alma), 3);
+}
+
+// On a workstation without a print queue the save offers the preview in
+// place of a print that cannot succeed: "Igen" shows the saved transfer,
+// whose PDF file can be written; no failed print is reported.
+TEST_F(AtadasMentesTeszt, WithoutAPrinterTheSaveOffersThePreview) {
+  Keszlet(fo, alma, 10);
+  TNyomtatoNelkul nyomtato;
+  for (const QMessageBox::StandardButton valasz : {QMessageBox::No, QMessageBox::Yes}) {
+    TAtadas a;
+    Betoltes(a);
+    Raktarak(fo, bolt);
+    MunkaTetel(alma, 1, 100, fo);
+    Ui().torles();
+    Ui().valaszok.push_back(valasz);
+    TAtadasFokusz f;
+    ASSERT_TRUE(AtadasMentes(a, f));
+    EXPECT_GT(a.MentettID, 0);
+    EXPECT_EQ(Ui().kerdesek, std::vector<QString>{MentesUtaniElonezetKerdes});
+    EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  }
+  ASSERT_EQ(nyomtato.elonezetek.size(), 1);
+  EXPECT_TRUE(nyomtato.elonezetek[0].contains(QStringLiteral("RAKTÁRAK KÖZÖTTI ÁTADÁS")));
+  EXPECT_TRUE(nyomtato.pdfek[0].contains(QStringLiteral("RAKTÁRAK KÖZÖTTI ÁTADÁS"))) << nyomtato.pdfek[0].toStdString();
 }

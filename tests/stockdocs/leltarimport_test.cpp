@@ -100,6 +100,24 @@ TEST_F(LeltarImportTeszt, SheetRowsBecomeDifferenceLinesAndBadRowsAreLogged) {
   EXPECT_EQ(tetelek(), (QStringList{QStringLiteral("Alma ALMA 3 polc A"), QStringLiteral("Körte KORTE-ALT 2 ")}));
 }
 
+// A count past the limits of every outside number, as a number or as a
+// text, is no count: its row is logged and makes no correction line.
+TEST_F(LeltarImportTeszt, CountPastTheLimitsMakesNoLine) {
+  TLeltar l;
+  Betoltes(l);
+  const QString fajl = munkafuzet({{QStringLiteral("Kód"), QStringLiteral("Darab")},
+                                   {QStringLiteral("ALMA"), 1e308},
+                                   {QStringLiteral("KORTE"), QStringLiteral("1e300")}});
+  TLeltarImportForm w;
+  EXPECT_EQ(import(w, fajl, 3, 2), 0);
+  EXPECT_EQ(w.HibaLista->toPlainText().split(QLatin1Char('\n')),
+            (QStringList{QStringLiteral("Hibás cella (B2): hiányzó/érvénytelen készletmennyiség!"),
+                         QStringLiteral("A táblázat 2. sora hiba miatt kihagyva!"),
+                         QStringLiteral("Hibás cella (B3): hiányzó/érvénytelen készletmennyiség!"),
+                         QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!")}));
+  EXPECT_TRUE(tetelek().isEmpty());
+}
+
 // Counts equal to the book stock give no line: the information, and the
 // wizard closes with OK.
 TEST_F(LeltarImportTeszt, CountsEqualToBookStockNeedNoCorrection) {

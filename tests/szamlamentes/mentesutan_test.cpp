@@ -3,6 +3,7 @@
 // around the commit is answered after the reconnect from the save's token.
 #include "app/alkalmazas.h"
 #include "common/beallitasok.h"
+#include "common/listanyomtkeret.h"
 #include "documents/szamlamentes.h"
 #include "documents/szamlaszamozas.h"
 #include "platform/registry/registry.h"
@@ -109,6 +110,34 @@ TEST_F(MentesUtan, AFailedStepLeavesOneSavedInvoiceAndAFinishedWindow) {
               1);
     e.helyreallitas();
   }
+}
+
+// The finish panel's print on a workstation without a print queue goes to
+// the preview, whose closing is no failed print; with a printer it prints,
+// and a print that fails says so.
+TEST_F(MentesUtan, WithoutAPrinterTheTickedPrintShowsThePreview) {
+  SzamlaZaroPanel() = [](const QString&, const QString&, TSzamlaZarasValasztas& v) {
+    v.Nyomtatas = true;
+    return true;
+  };
+  QStringList eszkozok;
+  FoablakAblakok().SzamlaNyomtatas = [&eszkozok](const TNyomtatasAdatok& a) {
+    eszkozok << a.Eszkoz;
+    return false;
+  };
+  for (const bool nyomtato : {false, true}) {
+    SCOPED_TRACE(nyomtato);
+    NyomtatoTelepitve() = [nyomtato] { return nyomtato; };
+    UjSzamla();
+    Tetel(1, 790);
+    Ui().torles();
+    EXPECT_TRUE(SzamlaMentes(allapot, false, fokusz));
+    EXPECT_GT(allapot.MentettID, 0);
+    EXPECT_EQ(Ui().uzenetek.size(), nyomtato ? 1u : 0u) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  }
+  EXPECT_EQ(eszkozok, (QStringList{QStringLiteral("Screen"), QStringLiteral("Printer")}));
+  SzamlaZaroPanel() = nullptr;
+  NyomtatoTelepitve() = {};
 }
 
 // The connection lost after the commit (while printing) or before it

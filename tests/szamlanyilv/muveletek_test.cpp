@@ -4,10 +4,12 @@
 // mark over a small list, the spreadsheet's sum row, the menus by the row's
 // state, and the parked drafts' list.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/listanyomtkeret.h"
 #include "common/nyomtatas.h"
@@ -509,6 +511,12 @@ TEST_F(SzamlanyilvMuveletTeszt, ParkedDrafts) {
   lista.show();
   QCoreApplication::processEvents();
   ASSERT_EQ(lista.SorDarab(), 1);
+  // The list has no filter dialog: F4 and Shift+F4 do nothing (they ended
+  // the program).
+  QApplication::setActiveWindow(&lista);
+  QTest::keyClick(lista.wwDBGrid1, Qt::Key_F4);
+  QTest::keyClick(lista.wwDBGrid1, Qt::Key_F4, Qt::ShiftModifier);
+  EXPECT_EQ(lista.SorDarab(), 1);
   std::vector<TNyomtatasAdatok> nyomtatasok;
   FoablakAblakok().SzamlaNyomtatas = [&](const TNyomtatasAdatok& a) {
     nyomtatasok.push_back(a);

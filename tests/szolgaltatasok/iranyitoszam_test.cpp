@@ -5,6 +5,7 @@
 
 #include "app/adatmodulszolg.h"
 #include "app/cegesadatbazis.h"
+#include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
 #include "app/scriptform.h"
 #include "common/kodlap.h"
@@ -115,37 +116,40 @@ TEST_F(Iranyitoszam, TheCompanyCheckLoadsAnEmptyTable) {
   EXPECT_EQ(Sorok(), QStringList{QStringLiteral("1011#Budapest")});
 }
 
-// A missing file or a failing load is told once a run, in one message, and
-// only when the table is empty.
-TEST_F(Iranyitoszam, TheCompanyCheckTellsAFailedLoadOnceARun) {
+// A missing file or a failing load is told once for each state of the
+// file, and only when the table is empty; the warning waits for the main
+// window, after the check's lock is gone.
+TEST_F(Iranyitoszam, TheCompanyCheckTellsAFailedLoadOnceForEachStateOfTheFile) {
   TScriptForm scripts;
   const QString hianyzik = IranyitoszamFajlHianyzik(QStringLiteral("irsz.dat"));
   const QString sikertelen = QStringLiteral("Az irányítószámok feltöltése nem sikerült!");
-  const struct {
-    QString fajl;  // empty: no file
-    QString uzenet;
-  } esetek[] = {{QString(), hianyzik}, {QStringLiteral("1011|Budapest\r\n12345|Túl hosszú\r\n"), sikertelen}};
-  for (const auto& eset : esetek) {
-    SCOPED_TRACE(eset.uzenet.toStdString());
-    Foablak().IranyitoszamHibaJelezve = false;
+  const auto ellenorzes = [] {
+    Foablak().FoablakraVaroUzenetek.clear();
     Ui().torles();
-    QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
-    if (!eset.fajl.isEmpty())
-      Fajl(QStringLiteral("irsz.dat"), eset.fajl);
     ZarFigyeloFelulet felulet;
-    for (int i = 0; i < 3; ++i)
-      EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
-    EXPECT_EQ(Ui().szovegek(), QStringList{eset.uzenet});
-    // Told after the check's lock is gone: other workstations wait on it.
+    EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
+    EXPECT_TRUE(Ui().uzenetek.empty());
     EXPECT_EQ(felulet.zarolvaMutatott, 0);
-    EXPECT_TRUE(Sorok().isEmpty());
-  }
+    return Foablak().FoablakraVaroUzenetek;
+  };
+  QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
+  EXPECT_EQ(ellenorzes(), QStringList{hianyzik});
+  // The next starts say nothing while the file stays missing.
+  EXPECT_TRUE(ellenorzes().isEmpty());
+  EXPECT_TRUE(ellenorzes().isEmpty());
+  // A file that fails to load is a new state: told once, and again when it
+  // changes.
+  Fajl(QStringLiteral("irsz.dat"), QStringLiteral("1011|Budapest\r\n12345|Túl hosszú\r\n"));
+  EXPECT_EQ(ellenorzes(), QStringList{sikertelen});
+  EXPECT_TRUE(ellenorzes().isEmpty());
+  Fajl(QStringLiteral("irsz.dat"), QStringLiteral("1011|Budapest\r\n123456|Még hosszabb\r\n"));
+  EXPECT_EQ(ellenorzes(), QStringList{sikertelen});
+  EXPECT_TRUE(Sorok().isEmpty());
+  QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
+  EXPECT_EQ(ellenorzes(), QStringList{hianyzik});
 
   // A filled table is not loaded again, so nothing is told.
-  Foablak().IranyitoszamHibaJelezve = false;
-  Ui().torles();
-  QFile::remove(mappa.filePath(QStringLiteral("irsz.dat")));
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Irányítószám fájl jelzett állapota"), QString());
   Sql(MainConnection, QStringLiteral("insert into IRSZ (IRSZ, VAROS) values ('1011', 'Budapest')"));
-  EXPECT_TRUE(CegesAdatbazisEllenorzes(MainConnection, nullptr, true));
-  EXPECT_TRUE(Ui().szovegek().isEmpty());
+  EXPECT_TRUE(ellenorzes().isEmpty());
 }

@@ -7,10 +7,12 @@
 #include <QJsonObject>
 
 #include "common/beallitasok.h"
+#include "common/szamok.h"
 #include "orders/unas.h"
 #include "orders/unasmuveletek.h"
 #include "orders/webshopkapcsolat.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/registry/registry.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -351,6 +353,37 @@ TEST_F(Unas, WarehouseListCleansTheNames) {
   EXPECT_EQ(lista, QStringLiteral("\"Bolt  Pest  2\"_3|\"Fő & mellék\"_5|"));
   UnasRaktarLista(u, QStringLiteral("rossz"), lista, true);
   EXPECT_EQ(lista, QStringLiteral("*HIBA*|Nem sikerült a csatlakozás a webáruházhoz!"));
+}
+
+// Answers read within the limits: a login whose answer is nested past the
+// limit (after its token) is refused, not half read and accepted; a list of
+// many warehouses without children is read once through, each missing
+// child looked for only among the warehouse's own.
+TEST_F(Unas, AnswersAreReadWithinTheLimitsAndOnceThrough) {
+  QString mely;
+  for (int i = 0; i <= KulsoKorlat::Melyseg; ++i)
+    mely += QStringLiteral("<a>");
+  bolt.Mod({{QStringLiteral("login"),
+             QJsonObject{{QStringLiteral("valasz"),
+                          QStringLiteral("<Login><Token>t</Token><Expire>") + lejaratMostol(3600) +
+                              QStringLiteral("</Expire><Permissions>getWarehouse</Permissions><Status>ok</Status>") + mely +
+                              QStringLiteral("</Login>")}}}});
+  Ui().torles();
+  EXPECT_FALSE(UnasBejelentkezes(u, TesztApiKulcs, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az UNAS webáruház válasza túl mélyen tagolt (legfeljebb ") +
+                                         SzamFormazas(KulsoKorlat::Melyseg, 0) + QStringLiteral(" szint)!")});
+  EXPECT_FALSE(UnasTokenErvenyes(u));
+  bolt.Mod({});
+  QString raktarak;
+  for (int i = 0; i < 40000; ++i)
+    raktarak += QStringLiteral("<Warehouse/>");
+  bolt.Mod({{QStringLiteral("getWarehouse"),
+             QJsonObject{{QStringLiteral("valasz"), QStringLiteral("<Warehouses>") + raktarak +
+                                                        QStringLiteral("<Warehouse><Id>9</Id><Name>Webraktár</Name>"
+                                                                       "</Warehouse></Warehouses>")}}}});
+  QString lista;
+  UnasRaktarLista(u, TesztApiKulcs, lista, true);
+  EXPECT_EQ(lista, QStringLiteral("\"Webraktár\"_9|"));
 }
 
 }  // namespace

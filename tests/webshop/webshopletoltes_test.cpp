@@ -1,14 +1,17 @@
 // The web-shop order download against the shops' stand-in, a local file
 // and a loopback FTP server: connections, sources, element matching, line
-// prices, paging, and the run's messages.
+// prices, paging and its ends, the limits of an answer, orders refused with
+// their reasons while the others are saved, and the run's messages.
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTimer>
 #include <QUrlQuery>
 
+#include "common/szamok.h"
 #include "orders/unas.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "tests/support/pythonpeer.h"
 #include "tests/webshop/webshopteszt.h"
 
@@ -106,13 +109,13 @@ TEST_F(WebshopLetoltes, FailingOrdersAreToldAndCountedWhileTheRunGoesOn) {
                             Rendeles(QStringLiteral("H-5"), QStringLiteral("Vevő"), QStringLiteral("<Currency>EUR</Currency>"),
                                      Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma"), QStringLiteral("<Price>1.255</Price>")))})));
   WebshopRendelesekLetoltese(false);
-  const QString ref = QStringLiteral("\r(Bolt, rendelés azonosító: %1)");
+  const QString ref = QStringLiteral(" (Bolt, rendelés azonosító: %1)");
   EXPECT_EQ(Ui().szovegek(),
-            (QStringList{QStringLiteral("A megrendeléshez nem tartoznak tételadatok!") + ref.arg(QLatin1String("H-1")),
-                         QStringLiteral("Ismeretlen szállítási mód: Teleport") + ref.arg(QLatin1String("H-2")),
-                         QStringLiteral("Ismeretlen fizetési mód: Csekk") + ref.arg(QLatin1String("H-3")),
-                         QStringLiteral("Ismeretlen pénznem: XYZ") + ref.arg(QLatin1String("H-4")),
-                         kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db\rHiba miatt kihagyott rendelések: 4 db")}));
+            QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db\rHiba miatt kihagyott rendelések: 4 db\r\r") +
+                        QStringLiteral("A megrendeléshez nem tartoznak tételadatok!") + ref.arg(QLatin1String("H-1")) +
+                        QStringLiteral("\rIsmeretlen szállítási mód: Teleport") + ref.arg(QLatin1String("H-2")) +
+                        QStringLiteral("\rIsmeretlen fizetési mód: Csekk") + ref.arg(QLatin1String("H-3")) +
+                        QStringLiteral("\rIsmeretlen pénznem: XYZ") + ref.arg(QLatin1String("H-4"))});
   // A foreign order keeps its currency and decimals.
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select m.devizanem, m.tizedesbeallitasok, t.origegysegarnetto from megrendeles m join "
@@ -308,6 +311,148 @@ TEST_F(WebshopLetoltes, BrokenFileKeepsTheOrdersReadBeforeAndEndsTheConnectionWi
   EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!"),
                                           kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")}));
   EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Orders whose numbers or amounts are past the limits are skipped with
+// which field and which value; the good order after them is saved, and no
+// amount is stored as NaN or infinity.
+TEST_F(WebshopLetoltes, OrdersPastTheLimitsAreSkippedWithTheirReasonAndTheOthersSaved) {
+  const QString alma = QStringLiteral("ALMA-1");
+  const QString hosszu(150, QLatin1Char('N'));
+  EgyebKapcsolat(
+      QString(),
+      HelyiFajl(QStringLiteral("r.xml"),
+                Rendelesek({Rendeles(QStringLiteral("Q-1"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Qty>1e300</Qty><Price>10</Price>"))),
+                            Rendeles(QStringLiteral("Q-2"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Qty>10</Qty><Price>1e308</Price>"))),
+                            Rendeles(QStringLiteral("Q-3"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"),
+                                           QStringLiteral("<Qty>100000000000000</Qty><Price>100000000000000</Price>"))),
+                            Rendeles(QStringLiteral("Q-4"), hosszu, QString(), Tetel(alma, QStringLiteral("Alma"))),
+                            Rendeles(QStringLiteral("Q-5"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Qty>2</Qty><Price>100</Price>")))})));
+  WebshopRendelesekLetoltese(false);
+  ASSERT_EQ(Ui().szovegek().size(), 1);
+  const QStringList sorok = Ui().szovegek().first().split(QLatin1Char('\r'));
+  const QString ref = QStringLiteral(" (Bolt, rendelés azonosító: %1)");
+  ASSERT_EQ(sorok.size(), 9) << Ui().szovegek().first().toStdString();
+  EXPECT_EQ(sorok.mid(2, 2), (QStringList{QStringLiteral("Sikeresen beemelt rendelések: 1 db"),
+                                          QStringLiteral("Hiba miatt kihagyott rendelések: 4 db")}));
+  EXPECT_EQ(sorok[5], QStringLiteral("Érvénytelen mennyiség: 1e300") + ref.arg(QLatin1String("Q-1")));
+  EXPECT_EQ(sorok[6], QStringLiteral("Érvénytelen nettó egységár: 1e308") + ref.arg(QLatin1String("Q-2")));
+  EXPECT_EQ(sorok[7], QStringLiteral("Túl nagy tételösszeg: Alma (") + SzamFormazas(1e14, 2) + QStringLiteral(" × ") +
+                          SzamFormazas(1e14, 0) + QLatin1Char(')') + ref.arg(QLatin1String("Q-3")));
+  EXPECT_EQ(sorok[8], QStringLiteral("Túl hosszú mező (ugyfelnev): ") + QString(40, QLatin1Char('N')) +
+                          QStringLiteral("...") + ref.arg(QLatin1String("Q-4")));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
+  EXPECT_EQ(Ertek(QStringLiteral("select iktatoszam from megrendeles")).toString(), QStringLiteral("Q-5"));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel where netto = 'NaN' or brutto = 'NaN'")), 0);
+}
+
+// An answer past a limit of every outside document saves nothing of it,
+// also not the orders before the fault, and says which limit.
+TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
+  const QString jo = Rendeles(QStringLiteral("J-1"), QStringLiteral("Vevő"), QString(),
+                              Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")));
+  QString mely;
+  for (int i = 0; i <= KulsoKorlat::Melyseg; ++i)
+    mely += QStringLiteral("<Note>");
+  QString sokRendeles;
+  for (int i = 0; i <= KulsoKorlat::Rekordok; ++i)
+    sokRendeles += QStringLiteral("<Order><Id>S-%1</Id></Order>").arg(i);
+  const QString forras = QStringLiteral("A(z) „%1” fájl");
+  struct Eset {
+    const char* nev;
+    QString tartalom;
+    QString uzenet;
+  } const esetek[] = {
+      {"dtd", QStringLiteral("<!DOCTYPE Orders [<!ENTITY a \"a\">]>") + Rendelesek({jo}).mid(39),
+       forras.arg(QLatin1String("dtd.xml")) +
+           QStringLiteral(" dokumentumtípus-meghatározást (DTD) tartalmaz, ezért nem olvasható be!")},
+      {"mely", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order>") + mely,
+       forras.arg(QLatin1String("mely.xml")) + QStringLiteral(" túl mélyen tagolt (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Melyseg, 0) + QStringLiteral(" szint)!")},
+      {"szoveg", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order><Note>") +
+                     QString(KulsoKorlat::Szoveg + 1, QLatin1Char('x')) + QStringLiteral("</Note></Order></Orders>"),
+       forras.arg(QLatin1String("szoveg.xml")) + QStringLiteral(" túl hosszú szöveget tartalmaz (egy mező legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Szoveg, 0) + QStringLiteral(" karakter)!")},
+      {"rendelesek", QStringLiteral("<Orders>") + jo + sokRendeles + QStringLiteral("</Orders>"),
+       forras.arg(QLatin1String("rendelesek.xml")) + QStringLiteral(" túl sok rendelést tartalmaz (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Rekordok, 0) + QStringLiteral(")!")},
+      {"meret", QStringLiteral("<Orders>") + jo + QString(KulsoKorlat::ValaszBajtok, QLatin1Char(' ')) +
+                    QStringLiteral("</Orders>"),
+       forras.arg(QLatin1String("meret.xml")) + QStringLiteral(" túl nagy (legfeljebb 32 MB)!")},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ui().torles();
+    EgyebKapcsolat(QString(), HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom));
+    WebshopRendelesekLetoltese(false);
+    EXPECT_EQ(Ui().szovegek(), (QStringList{e.uzenet, kNincs}));
+    EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
+  }
+}
+
+// A shop that answers every page in full with the same orders is paged
+// until a page brings no new order; a Shoprenter shop whose pages announce
+// ever more pages is paged as far as its first answer said.
+TEST_F(WebshopLetoltes, PagingEndsAtAPageWithoutNewOrdersAndAtTheAnnouncedPages) {
+  Beallitasok(QStringLiteral("_5"), {{"RendXML útvonal", TesztApiKulcs},
+                                     {"RendXML webshopname", "Unas bolt"},
+                                     {"RendXML webshoptype", "UNAS"},
+                                     {"RendXML UNAS mode", "SZAMLAZHATO_RENDELESEK"},
+                                     {"RendXML UNAS napok", "7"},
+                                     {"RendXML TagOrder", "/Orders/Order"},
+                                     {"RendXML TagIktatoszam", "/Orders/Order/Key"},
+                                     {"RendXML TagKelt", "/Orders/Order/Date"},
+                                     {"RendXML TagUgyfelnev", "/Orders/Order/Customer"},
+                                     {"RendXML TagItem", "/Orders/Order/Items/Item"},
+                                     {"RendXML TagTermeknev", "/Orders/Order/Items/Item/Name"}});
+  QString regiek;
+  for (int i = 0; i < 500; ++i)
+    regiek += QStringLiteral("<Order><Key>R-%1</Key><Date>%2</Date><Customer>Vevő</Customer><Items><Item><Name>Alma"
+                             "</Name></Item></Items></Order>")
+                  .arg(i)
+                  .arg(QDate::currentDate().addDays(-30).toString(QStringLiteral("yyyy.MM.dd")));
+  bolt.Mod({{"getOrder", QJsonObject{{"oldalak", QJsonObject{{"*", "<Orders>" + regiek + "</Orders>"}}}}}});
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A webáruházas (Unas bolt) megrendelések letöltése leállt, "
+                                                         "mert a webáruház 2. oldala nem tartalmazott új megrendelést!"),
+                                          kNincs}));
+  EXPECT_EQ(bolt.Keresek(QStringLiteral("getOrder")).size(), 2u);
+
+  Sql(MainConnection, QStringLiteral("delete from beallitasok where cim like 'RendXML%'"));
+  Ui().torles();
+  Beallitasok(QString(), {{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(bolt.Port())},
+                          {"RendXML webshopname", "SR"},
+                          {"RendXML webshoptype", "Shoprenter"},
+                          {"RendXML Shoprenter user", "shopuser"},
+                          {"RendXML Shoprenter pass", "shoppass"},
+                          {"RendXML TagOrder", "/response/items/item"},
+                          {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                          {"RendXML TagUgyfelnev", "/response/items/item/name"},
+                          {"RendXML TagItem", "/response/items/item/orderProducts"},
+                          {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"}});
+  QJsonObject oldalak;
+  for (int i = 0; i < 6; ++i)
+    oldalak.insert(QString::number(i), QStringLiteral("<response><items><item><innerId>SR-%1</innerId><name>Vevő</name>"
+                                                      "<orderProducts><name>Alma</name></orderProducts></item></items>"
+                                                      "<pageCount>%2</pageCount></response>")
+                                           .arg(i)
+                                           .arg(i == 0 ? 3 : 999));
+  bolt.Mod({{"/sr/api/orderExtend", QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
+                                                {"oldalak", oldalak}}}});
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 3 db")});
+  int lapok = 0;
+  for (const QJsonObject& k : bolt.Naplo())
+    lapok += k.value(QStringLiteral("ut")).toString() == QLatin1String("/sr/api/orderExtend");
+  EXPECT_EQ(lapok, 3);
 }
 
 }  // namespace

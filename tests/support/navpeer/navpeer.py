@@ -36,7 +36,8 @@ number, written last). It reads from the folder at every request:
                      (other numbers are looked up among the reported ones)
 and appends one JSON line per request to naplo.jsonl: the operation, the
 client's port (one per connection) and what the checks found, and one per
-transaction taken. The transaction list
+transaction taken. A second annulment of an invoice whose annulment stands
+is aborted, as the authority does. The transaction list
 answers the transactions taken inside the request's insDate window, page by
 page; queryInvoiceData and queryTransactionStatus answer every invoice of a
 transaction by its index, the former with the e-invoice hash the report
@@ -261,10 +262,16 @@ class Kezelo(tesztca.XMLKezelo):
         sajat = {"adat": adat, "muvelet": muvelet, "jo": szamla_ellenorzes(sema, adat), "hash": hash_, "idegen": False}
         idegenek = [{"adat": idegen_szamla(adat, szam, i), "muvelet": muvelet, "jo": False, "hash": None, "idegen": True}
                     for i in range(1, mod.get("kotegben", 0) + 1)]
+        ervenytelenites = muvelet_nev == "annulmentOperation"
         with zar:
+            if ervenytelenites and any(t["ervenytelenites"] and sz["jo"] and szamlaszam(sz["adat"]) == szam
+                                       for t in tranzakciok for sz in t["szamlak"]):
+                sajat["jo"] = False
+                sajat["hiba"] = ["ERROR", "ANNULMENT_ALREADY_EXISTS",
+                                 "A számlára már érkezett technikai érvénytelenítés"]
             azonosito = "T%015d" % (len(tranzakciok) + 1)
             tranzakciok.append({"id": azonosito, "szamlak": idegenek + [sajat], "ido": datetime.datetime.utcnow(),
-                                "ervenytelenites": muvelet_nev == "annulmentOperation"})
+                                "ervenytelenites": ervenytelenites})
         naplo({"tranzakcio": azonosito, "adatSema": sajat["jo"], "operacio": muvelet, "szamlaszam": szam,
                "hash": hash_})
         return azonosito
@@ -296,7 +303,11 @@ class Kezelo(tesztca.XMLKezelo):
     def feldolgozasi_eredmeny(eredmeny, index, sz, keres, mod):
         elem(eredmeny, "index", index)
         elem(eredmeny, "invoiceStatus", "ABORTED" if sz["idegen"] else mod.get("statusz", "DONE" if sz["jo"] else "ABORTED"))
-        if not sz["jo"]:
+        if sz.get("hiba"):
+            u = elem(eredmeny, "businessValidationMessages")
+            for nev, ertek in zip(("validationResultCode", "validationErrorCode", "message"), sz["hiba"]):
+                elem(u, nev, ertek)
+        elif not sz["jo"]:
             u = elem(eredmeny, "technicalValidationMessages")
             elem(u, "validationResultCode", "ERROR", COMMON)
             elem(u, "validationErrorCode", "SCHEMA_VIOLATION", COMMON)

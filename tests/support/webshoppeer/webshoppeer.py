@@ -16,10 +16,11 @@ warehouses whose identifier begins with "HIBAS" come back with status
 Shoprenter: GET /shoprenter/orders?page=<n> with basic authentication
 ("shopuser", "shoppass"); GET /rendeles.xml: a plain order XML.
 "getOrder" answers the orders of mod.json's "oldalak", keyed by
-"<InvoiceStatus>|<LimitStart>" (LimitStart "1" when not sent), else no
-order. A GET of a path that mod.json names answers its "valasz", or of its
-"oldalak" the one of the "page" query item; with "basic" (the Base64
-credential) only to that basic authentication, else status 401.
+"<InvoiceStatus>|<LimitStart>" (LimitStart "1" when not sent), else its "*",
+else no order. A GET of a path that mod.json names answers its "valasz", or
+of its "oldalak" the one of the "page" query item (else its "*"); with
+"basic" (the Base64 credential) only to that basic authentication, else
+status 401.
 
 mod.json in the folder answers on demand, per operation or "*" for all:
 {"statusz": an HTTP status, "valasz": a body answered as it stands,
@@ -110,7 +111,8 @@ def unas_valasz(muvelet, gyoker, m):
             for i, n in m.get("raktarak", RAKTARAK))
     if muvelet == "getOrder":
         kulcs = "%s|%s" % (szoveg(gyoker, "InvoiceStatus"), szoveg(gyoker, "LimitStart") or "1")
-        return 200, m.get("oldalak", {}).get(kulcs, "<Orders>\n</Orders>")
+        oldalak = m.get("oldalak", {})
+        return 200, oldalak.get(kulcs, oldalak.get("*", "<Orders>\n</Orders>"))
     if muvelet == "setOrder":
         sorok = tetel_valasz(gyoker, "Order", ["Key"], lambda _: "No such order key")
         return 200, "<Orders>\n%s\n</Orders>" % "\n".join(sorok)
@@ -160,7 +162,8 @@ class Kezelo(tesztca.XMLKezelo):
                 return self.kuld(401, b"<error>Unauthorized</error>")
             if "oldalak" in m:
                 oldal = parse_qs(cim.query).get("page", ["0"])[0]
-                test = m["oldalak"].get(oldal, "<response><items></items><pageCount>0</pageCount></response>")
+                test = m["oldalak"].get(oldal, m["oldalak"].get(
+                    "*", "<response><items></items><pageCount>0</pageCount></response>"))
             else:
                 test = m["valasz"]
             return self.kuld(m.get("statusz", 200), test.encode("utf-8"))

@@ -1,0 +1,60 @@
+#include "orders/webshopxml.h"
+
+QString TUnasValasz::Szoveg(int elem) const {
+  const TUnasXmlElem& e = Elemek[size_t(elem)];
+  QString szoveg;
+  for (int i = e.SzovegTol; i < e.SzovegIg; ++i)
+    szoveg += Szovegek[i];
+  return szoveg;
+}
+
+KulsoXmlHiba UnasValaszOlvasas(const QByteArray& xml, TUnasValasz& v) {
+  v = TUnasValasz();
+  KulsoXmlOlvaso o(xml);
+  const QXmlStreamReader& r = o.Token();
+  std::vector<int> verem;
+  while (o.Kovetkezo()) {
+    if (r.isStartElement()) {
+      v.Elemek.push_back({r.name().toString(), verem.empty() ? -1 : verem.back(), 0, int(v.Szovegek.size()), 0});
+      verem.push_back(int(v.Elemek.size()) - 1);
+    } else if (r.isEndElement()) {
+      TUnasXmlElem& e = v.Elemek[size_t(verem.back())];
+      e.Vege = int(v.Elemek.size());
+      e.SzovegIg = int(v.Szovegek.size());
+      verem.pop_back();
+    } else if (r.isCharacters() && !verem.empty()) {
+      v.Szovegek << r.text().toString();
+    }
+  }
+  return o.Hiba();
+}
+
+QString UnasGyermekSzoveg(const TUnasValasz& valasz, int szulo, const QString& nev) {
+  const std::vector<TUnasXmlElem>& e = valasz.Elemek;
+  for (int i = szulo + 1; i < e[size_t(szulo)].Vege; i = e[size_t(i)].Vege)
+    if (e[size_t(i)].Nev == nev)
+      return valasz.Szoveg(i).trimmed();
+  return QString();
+}
+
+KulsoXmlHiba WebshopXmlJelek(const QByteArray& tartalom, std::vector<TWebshopXmlJel>& jelek) {
+  KulsoXmlOlvaso o(tartalom);
+  const QXmlStreamReader& r = o.Token();
+  std::vector<std::pair<size_t, qint64>> nyitott;
+  while (o.Kovetkezo()) {
+    if (r.isStartElement()) {
+      nyitott.emplace_back(jelek.size(), r.characterOffset());
+      jelek.push_back({TWebshopXmlJel::Kezdet, r.name().toString().toUpper(), QString()});
+    } else if (r.isEndElement()) {
+      const auto [hely, eltolas] = nyitott.back();
+      nyitott.pop_back();
+      if (r.characterOffset() == eltolas)
+        jelek[hely].ures = true;
+      else
+        jelek.push_back({TWebshopXmlJel::Veg, r.name().toString().toUpper(), QString()});
+    } else if (r.isCharacters() && !r.isWhitespace()) {
+      jelek.push_back({TWebshopXmlJel::Szoveg, QString(), r.text().toString()});
+    }
+  }
+  return o.Hiba();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The limits of everything read from outside, in one place: the answers of
+// web shops and services, the files a user loads (spreadsheets, bank
+// statements, the data collector's text) and the fields in them. A reader
+// checks them before any arithmetic and before the database, refuses what
+// exceeds them with a message naming the answer or file and the limit
+// (common/kulsoadat.h words it) and writes nothing of it. A reader of its own
+// format takes these and adds only what its format fixes.
+#include <QStringView>
+
+namespace KulsoKorlat {
+// Bytes of one answer of a web shop or service, or of one fetched file.
+inline constexpr qint64 ValaszBajtok = 32LL << 20;
+// Bytes of one text file a user loads (the data collector's, a statement).
+inline constexpr qint64 SzovegesFajlBajtok = 16LL << 20;
+// Nesting of one document.
+inline constexpr int Melyseg = 64;
+// Elements of one XML document.
+inline constexpr qint64 Elemek = 1000000;
+// Records of one answer or file: orders, products, warehouses, lines.
+inline constexpr int Rekordok = 100000;
+// Pages one download reads.
+inline constexpr int Oldalak = 200;
+// Characters of one text field: a cell, an element's text.
+inline constexpr int Szoveg = 32767;
+// Every number stays below this either way: what the money columns
+// (numeric(19,4)) hold; a floating column takes no more from outside.
+inline constexpr double Szam = 1e15;
+}  // namespace KulsoKorlat
+
+// A finite number below KulsoKorlat::Szam either way.
+bool KulsoSzamRendben(double ertek);
+// No NUL character and at most `hossz` characters.
+bool KulsoSzovegRendben(QStringView szoveg, qsizetype hossz = KulsoKorlat::Szoveg);
