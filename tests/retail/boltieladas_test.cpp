@@ -234,7 +234,8 @@ TEST_F(BoltieladasTeszt, EgyGyujtobeKetKulcsElutasitva) {
   Tetel(csavar, 1, 1270);
   Tetel(kapcsolo, 2, 105, 3);
   TBoltieladasFokusz f;
-  EXPECT_FALSE(BoltieladasAdatmentesElokeszitese(b, f));
+  TBoltieladasFajta fajta(b, false, f);
+  EXPECT_FALSE(KiallitasAdatmentesElokeszites(fajta));
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Azonos pénztárgép gyűjtőbe csak azonos százalékú áfakulcsok lehetnek!\r\"") +
                                         gyujto + QStringLiteral("\" gyűjtő jelenleg: 27,00%, 5,00%"));
 }
