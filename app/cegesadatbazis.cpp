@@ -389,6 +389,10 @@ bool CegEllenorzes::tablak() {
   const auto mezo = [this](const QString& tabla, const QString& nev, const QString& tipus) {
     return hozzaadas(tabla, {{nev, tipus}});
   };
+  // The token a save leaves in its stored header.
+  const auto azonosito = [mezo](const QString& tabla) {
+    return mezo(tabla, QStringLiteral("MENTESAZONOSITO"), QStringLiteral("uuid NULL"));
+  };
   const auto szamlaFizetes = [this](const QString& tabla) {
     return hozzaadas(
         tabla,
@@ -403,7 +407,7 @@ bool CegEllenorzes::tablak() {
                 termekdijTorzs = QStringLiteral("TERMEKDIJ_TORZS"), ugyfel = QStringLiteral("UGYFEL");
   const QList<std::tuple<QString, QString, std::function<bool()>>> tablak{
       {QStringLiteral("ARAJANLAT"), QStringLiteral("CreateTableArajanlat"),
-       [&] { return tulajdonos(QStringLiteral("ARAJANLAT")); }},
+       [&] { return tulajdonos(QStringLiteral("ARAJANLAT")) && azonosito(QStringLiteral("ARAJANLAT")); }},
       {QStringLiteral("ARAJANLATTETEL"), QStringLiteral("CreateTableArajanlatTetel"), {}},
       {arfolyam, QStringLiteral("CreateTableArfolyam"),
        [&] {
@@ -416,9 +420,12 @@ bool CegEllenorzes::tablak() {
                                    "nem sikerült!"));
        }},
       {QStringLiteral("ATADAS"), QStringLiteral("CreateTableAtadas"),
-       [&] { return tulajdonos(QStringLiteral("ATADAS")); }},
+       [&] { return tulajdonos(QStringLiteral("ATADAS")) && azonosito(QStringLiteral("ATADAS")); }},
       {QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("CreateTableBejovoszamla"),
-       [&] { return hosszNoveles(QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("SZAMLASZAM"), 26, true); }},
+       [&] {
+         return hosszNoveles(QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("SZAMLASZAM"), 26, true) &&
+                azonosito(QStringLiteral("BEJOVOSZAMLA"));
+       }},
       {QStringLiteral("BEJOVOSZAMLATETEL"), QStringLiteral("CreateTableBejovoszamlaTetel"),
        [&] {
          return mezo(QStringLiteral("BEJOVOSZAMLATETEL"), QStringLiteral("ALTERTERMEKNEV"),
@@ -427,8 +434,9 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("CreateTableBevetbizonylat"),
        [&] {
          return tulajdonos(QStringLiteral("BEVETBIZONYLAT")) &&
-                mezo(QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("MENTESAZONOSITO"), QStringLiteral("uuid NULL"));
+                azonosito(QStringLiteral("BEVETBIZONYLAT"));
        }},
+      {QStringLiteral("BIZONYLATKAPCSOLAT"), QStringLiteral("CreateTableBizonylatkapcsolat"), {}},
       {bizTetel, QStringLiteral("CreateTableBiztetel"),
        [&] {
          return mezo(bizTetel, QStringLiteral("SZAVATOSSAGIDO"), QStringLiteral("datetime NULL")) &&
@@ -440,20 +448,24 @@ bool CegEllenorzes::tablak() {
       {QStringLiteral("CSOPORTOK"), QStringLiteral("CreateTableCsoportok"),
        [&] { return mezo(QStringLiteral("CSOPORTOK"), QStringLiteral("TOROLT"), QStringLiteral("char(1) NULL")); }},
       {QStringLiteral("DIJBEKERO"), QStringLiteral("CreateTableDijbekero"),
-       [&] { return tulajdonos(QStringLiteral("DIJBEKERO")) && szamlaFizetes(QStringLiteral("DIJBEKERO")); }},
+       [&] {
+         return tulajdonos(QStringLiteral("DIJBEKERO")) && szamlaFizetes(QStringLiteral("DIJBEKERO")) &&
+                azonosito(QStringLiteral("DIJBEKERO"));
+       }},
       {QStringLiteral("DIJBEKEROTETEL"), QStringLiteral("CreateTableDijbekeroTetel"), {}},
-      {QStringLiteral("TELJIGAZOLAS"), QStringLiteral("CreateTableTeljigazolas"), {}},
+      {QStringLiteral("TELJIGAZOLAS"), QStringLiteral("CreateTableTeljigazolas"),
+       [&] { return azonosito(QStringLiteral("TELJIGAZOLAS")); }},
       {QStringLiteral("TELJIGAZOLASTETEL"), QStringLiteral("CreateTableTeljigazolasTetel"), {}},
       {QStringLiteral("FENYKEPEK"), QStringLiteral("CreateTableFenykepek"), {}},
       {QStringLiteral("FIFOALLAPOT"), QStringLiteral("CreateTableFifoallapot"), {}},
       {QStringLiteral("FIFOVALTOZAS"), QStringLiteral("CreateTableFifovaltozas"), {}},
       {QStringLiteral("FORDITASTORZS"), QStringLiteral("CreateTableForditasTorzs"), {}},
       {QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("CreateTableGyartasbizonylat"),
-       [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")); }},
+       [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")) && azonosito(QStringLiteral("GYARTASBIZONYLAT")); }},
       {QStringLiteral("KESZLETEGYENLEG"), QStringLiteral("CreateTableKeszletegyenleg"), {}},
       {QStringLiteral("KESZLETOSSZESEN"), QStringLiteral("CreateTableKeszletosszesen"), {}},
       {QStringLiteral("LELTAR"), QStringLiteral("CreateTableLeltar"),
-       [&] { return tulajdonos(QStringLiteral("LELTAR")); }},
+       [&] { return tulajdonos(QStringLiteral("LELTAR")) && azonosito(QStringLiteral("LELTAR")); }},
       {QStringLiteral("LOGO"), QStringLiteral("CreateTableLogo"), {}},
       {megrendeles, QStringLiteral("CreateTableMegrendeles"),
        [&] {
@@ -461,13 +473,15 @@ bool CegEllenorzes::tablak() {
                 tulajdonos(megrendeles) &&
                 mezo(megrendeles, QStringLiteral("WEBSHOPBOL"), QStringLiteral("int NULL")) &&
                 hosszNoveles(megrendeles, QStringLiteral("EMAIL"), 255, false) &&
-                mezo(megrendeles, QStringLiteral("SZAMLAKESZULT"), QStringLiteral("varchar(13) NULL"));
+                mezo(megrendeles, QStringLiteral("SZAMLAKESZULT"), QStringLiteral("varchar(13) NULL")) &&
+                azonosito(megrendeles);
        }},
       {QStringLiteral("MEGRENDELESTETEL"), QStringLiteral("CreateTableMegrendelesTetel"), {}},
       {QStringLiteral("MUNKALAP"), QStringLiteral("CreateTableMunkalap"),
        [&] {
          return tulajdonos(QStringLiteral("MUNKALAP")) &&
-                mezo(QStringLiteral("MUNKALAP"), QStringLiteral("BELSOMEGJEGYZES"), QStringLiteral("text NULL"));
+                mezo(QStringLiteral("MUNKALAP"), QStringLiteral("BELSOMEGJEGYZES"), QStringLiteral("text NULL")) &&
+                azonosito(QStringLiteral("MUNKALAP"));
        }},
       {QStringLiteral("NAVLOG"), QStringLiteral("CreateTableNavLog"), {}},
       {QStringLiteral("OSSZETEVOK"), QStringLiteral("CreateTableOsszetevok"), {}},
@@ -495,7 +509,7 @@ bool CegEllenorzes::tablak() {
              QStringLiteral("Az SZALLITOIPROFIL tábla frissítése (címbontás mezők hozzáadása) nem sikerült!"));
        }},
       {QStringLiteral("SZALLITOLEVEL"), QStringLiteral("CreateTableSzallitolevel"),
-       [&] { return tulajdonos(QStringLiteral("SZALLITOLEVEL")); }},
+       [&] { return tulajdonos(QStringLiteral("SZALLITOLEVEL")) && azonosito(QStringLiteral("SZALLITOLEVEL")); }},
       {szamla, QStringLiteral("CreateTableSzamla"),
        [&] {
          return mezo(szamla, QStringLiteral("NYOMTVERZIO"), QStringLiteral("smallint NULL")) &&
@@ -503,12 +517,13 @@ bool CegEllenorzes::tablak() {
                 mezo(szamla, QStringLiteral("NAVSTATUS"), QStringLiteral("int NULL")) &&
                 hozzaadas(szamla, {{QStringLiteral("ESZAMLAFILE"), QStringLiteral("varchar(128) NULL")},
                                    {QStringLiteral("KIKULDVE"), QStringLiteral("char(1) NULL")}}) &&
-                szamlaFizetes(szamla) && mezo(szamla, QStringLiteral("MENTESAZONOSITO"), QStringLiteral("uuid NULL"));
+                szamlaFizetes(szamla) && azonosito(szamla);
        }},
       {QStringLiteral("SZMEGRENDELES"), QStringLiteral("CreateTableSzMegrendeles"),
        [&] {
          return tulajdonos(QStringLiteral("SZMEGRENDELES")) &&
-                mezo(QStringLiteral("SZMEGRENDELES"), QStringLiteral("VALLHATARIDO"), QStringLiteral("datetime NULL"));
+                mezo(QStringLiteral("SZMEGRENDELES"), QStringLiteral("VALLHATARIDO"), QStringLiteral("datetime NULL")) &&
+                azonosito(QStringLiteral("SZMEGRENDELES"));
        }},
       {QStringLiteral("SZMEGRENDELESTETEL"), QStringLiteral("CreateTableSZMegrendelesTetel"), {}},
       {termek, QStringLiteral("CreateTableTermek"),

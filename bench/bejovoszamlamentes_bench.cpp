@@ -56,9 +56,7 @@ void VeglegesMentes100Sor(benchmark::State& state) {
     munkaSzamla(b, 100);
     return [b]() mutable -> const char* {
       TBejovoszamlaMezo fokusz = TBejovoszamlaMezo::Nincs;
-      if (!BejovoszamlaAdatmentesElokeszitese(b, 1, fokusz))
-        return "nem előkészítve";
-      return BejovoszamlaVeglegesMentes(b, fokusz) == 0 ? "nem mentve" : nullptr;
+      return BenchVeglegesMentes(*BejovoszamlaMentesFajta(b, 1, fokusz));
     };
   });
 }

@@ -13,6 +13,7 @@
 
 #include "bench/benchceg.h"
 #include "bench/benchfuttatas.h"
+#include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
@@ -95,6 +96,20 @@ inline void BenchMunkaTablak(Lekerdezes& q, const QString& fej, const QString& f
   q.ExecSQL(QStringLiteral("create temp table %1 (like BIZTETEL including defaults including identity)").arg(tetel));
   q.ExecSQL(QStringLiteral("alter table %1 alter column DATUM drop not null").arg(tetel));
 }
+
+// The final save as the save button runs it, without the windows around it
+// and the steps after the commit: the phase-0 checks and the preparation,
+// then the attempts' checks and the saving transaction. Nullptr or what
+// failed.
+inline const char* BenchVeglegesMentes(TKiallitasFajta& f) {
+  if (!KiallitasAdatmentesElokeszites(f))
+    return "nem előkészítve";
+  TKiallitasMentes mentes(f.Leiras());
+  return KiallitasVeglegesMentes(f, mentes) == 0 ? "nem mentve" : nullptr;
+}
+
+// One attempt of the kind on the workstation's connection: true when stored.
+inline bool BenchProba(TKiallitasFajta& f, const QString& kapcsolat) { return KiallitasMentesProba(f, kapcsolat).ID > 0; }
 
 // One save per repetition: elokeszites, untimed, makes the working copy and
 // gives the save, which gives nullptr or what failed. The first failure

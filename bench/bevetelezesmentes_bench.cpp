@@ -43,17 +43,14 @@ void munkaBevetelezes(int sorok) {
 // The final save as the save button runs it, without the windows around
 // it: the first-stage checks and the preparation, then the checks of the
 // attempt and the saving transaction with its locks and the negative-stock
-// check; the margin repricing after the commit.
+// check.
 void VeglegesMentes100Sor(benchmark::State& state) {
   BenchMentesMeres(state, [] {
     munkaBevetelezes(100);
     return []() -> const char* {
       TBevetelezes b;
       TBevetelezesFokusz fokusz;
-      if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
-        return "nem előkészítve";
-      TKiallitasMentes mentes(BevetelezesMentesLeiras());
-      return BevetelezesVeglegesMentes(mentes, b, fokusz) == 0 ? "nem mentve" : nullptr;
+      return BenchVeglegesMentes(*BevetelezesMentesFajta(b, fokusz));
     };
   });
 }

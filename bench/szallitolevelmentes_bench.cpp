@@ -60,10 +60,7 @@ void VeglegesMentes100Sor(benchmark::State& state) {
     munkaSzallitolevel(MainConnection, 100);
     return [b = szallitolevel(g_egyTomb)]() mutable -> const char* {
       TSzallitolevelFokusz fokusz;
-      if (!SzallitolevelAdatmentesElokeszitese(b, fokusz))
-        return "nem előkészítve";
-      TKiallitasMentes mentes(SzallitolevelMentesLeiras());
-      return SzallitolevelVeglegesMentes(mentes, b, fokusz) == 0 ? "nem mentve" : nullptr;
+      return BenchVeglegesMentes(*SzallitolevelMentesFajta(b, fokusz));
     };
   });
 }
@@ -76,7 +73,10 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
   for (auto _ : state)
     elveszett += BenchMunkaallomasokMentese(kMunkaallomasok, kSzallitolevelekMunkaallomasonkent, [](const QString& nev) {
       munkaSzallitolevel(nev, 3);
-      return [b = szallitolevel(g_tizTomb), nev]() mutable { return SzallitolevelMentesProbalkozas(b, nev).ID > 0; };
+      return [b = szallitolevel(g_tizTomb), nev]() mutable {
+        TSzallitolevelFokusz fokusz;
+        return BenchProba(*SzallitolevelMentesFajta(b, fokusz), nev);
+      };
     });
   BenchSorszamSzamlalok(state, "szallitolevelek", QStringLiteral("szallitolevel"), QStringLiteral("bizonylatszam"),
                         QStringLiteral("sorszam"), kTizElotag, QString(), elveszett);

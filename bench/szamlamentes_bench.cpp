@@ -66,17 +66,15 @@ TSzamlaKiallitAllapot allapot(int tombId) {
 }
 
 // The final save as the save button runs it, without the windows around
-// it: first-stage checks and preparation, second-stage checks, the saving
-// transaction and the settlement.
+// it: first-stage checks and preparation, second-stage checks and the
+// saving transaction (its locks in the frame's order); the steps after the
+// commit (the settlement among them) are not timed.
 void VeglegesMentes100Sor(benchmark::State& state) {
   BenchMentesMeres(state, [] {
     munkaSzamla(MainConnection, 100);
     return [a = allapot(g_egyTomb)]() mutable -> const char* {
       TSzamlaFokusz fokusz;
-      if (!AdatmentesElokeszitese(a, false, fokusz))
-        return "nem mentve";
-      TKiallitasMentes mentes(SzamlaMentesLeiras());
-      return VeglegesMentes(mentes, a, false, fokusz) == 0 ? "nem mentve" : nullptr;
+      return BenchVeglegesMentes(*SzamlaMentesFajta(a, false, false, fokusz));
     };
   });
 }
@@ -89,7 +87,10 @@ void TizMunkaallomasEgyTombbe(benchmark::State& state) {
   for (auto _ : state)
     elveszett += BenchMunkaallomasokMentese(kMunkaallomasok, kSzamlakMunkaallomasonkent, [](const QString& nev) {
       munkaSzamla(nev, 3);
-      return [a = allapot(g_tizTomb), nev]() mutable { return SzamlaMentesProbalkozas(a, false, nev).ID > 0; };
+      return [a = allapot(g_tizTomb), nev]() mutable {
+        TSzamlaFokusz fokusz;
+        return BenchProba(*SzamlaMentesFajta(a, false, false, fokusz), nev);
+      };
     });
   BenchSorszamSzamlalok(state, "szamlak", QStringLiteral("szamla"), QStringLiteral("szamlaszam"),
                         QStringLiteral("szamlasorszam"), kTizElotag, QString(), elveszett);
@@ -124,17 +125,15 @@ void munkaNyugta(const QString& kapcsolat, int sorok) {
 
 // A 100-line receipt sale saved as the save button runs it, checks
 // included: the preparation with its run-0 checks, the attempts' checks
-// and the saving transaction with its settlement.
+// and the saving transaction with the sale's own settlement.
 void NyugtaMentes100Sor(benchmark::State& state) {
   BenchMentesMeres(state, [] {
     munkaNyugta(MainConnection, 100);
     return []() -> const char* {
       TBoltieladas b;
       TBoltieladasFokusz fokusz;
-      TKiallitasMentes mentes(BoltieladasMentesLeiras());
-      const bool mentve =
-          BoltieladasAdatmentesElokeszitese(b, fokusz) && BoltieladasVeglegesMentes(mentes, b, fokusz) != 0;
-      return mentve ? nullptr : "nem mentve";
+      TBoltieladasFajta fajta(b, false, fokusz);
+      return BenchVeglegesMentes(fajta);
     };
   });
 }
@@ -153,7 +152,9 @@ void TizMunkaallomasNyugtai(benchmark::State& state) {
       munkaNyugta(nev, 3);
       return [nev]() mutable {
         TBoltieladas b;
-        return BoltieladasMentesProbalkozas(b, nev).ID > 0;
+        TBoltieladasFokusz fokusz;
+        TBoltieladasFajta fajta(b, false, fokusz);
+        return BenchProba(fajta, nev);
       };
     });
   BenchSorszamSzamlalok(state, "nyugtak", QStringLiteral("szamla"), QStringLiteral("szamlaszam"),

@@ -13,6 +13,7 @@
 #include "common/bekerulesiar.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitasmentes.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "platform/db/adatbazis.h"
@@ -297,10 +298,7 @@ int gyartasiBizonylatIrasa(Lekerdezes& q, const HianyzoTermek& h, const QList<Gy
                            const Beallitasok& b, const AutomataGyartasParameterek& p) {
   const GyartasSor kesz = keszTermekSor(h, osszetevok, b);
   const int id = KovetkezoBizonylatAzonosito(QStringLiteral("gyartasbizonylat"), QStringLiteral("ID"), p.kapcsolat);
-  const TMainFormAdatok& f = Foablak();
-  const QVariant felhasznalo = f.FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA")
-                                   ? QVariant(QMetaType::fromType<QString>())
-                                   : QVariant(f.FelhasznaloLoginNev);
+  const QVariant felhasznalo = BizonylatFelhasznaloNev();
   q.ExecSQL(QStringLiteral("insert into gyartasbizonylat (id,kiallitonev,kiallitoadatok,termekid,kelt,netto,afa,brutto,"
                            "tizedesbeallitasok,logoid,felhasznalonev,buildno,csoport1) "
                            "values (?,?,?,?,?,?,?,?,?,?,?,0,0)"),

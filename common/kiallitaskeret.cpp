@@ -999,18 +999,3 @@ void TKiallitasKeret::OnExitFigyelo() {
       return;
     }
 }
-
-// ---- the save chain ----
-
-int TKiallitasKeret::VeglegesMentes(const std::function<bool(int)>& ellenorzes,
-                                    const std::function<int(Lekerdezes&)>& iras,
-                                    const std::function<void(TKiallitasMentes&)>& mentesUtan) {
-  if (MentettID != 0)
-    return MentettID;
-  TKiallitasMentes mentes(d->beallitas.Mentes);
-  mentes.Mentes(MentettID, ellenorzes,
-                [&] { return KiallitasMentesProba(d->beallitas.Mentes, MainConnection, iras); });
-  if (MentettID != 0 && mentesUtan)
-    mentesUtan(mentes);
-  return MentettID;
-}

@@ -8,10 +8,10 @@
 // header fields, the line editor and the partner picker through the virtual
 // members; the values that differ between windows are settings.
 //
-// Saving goes through the shared save unit (common/kiallitasmentes.h),
-// described by the setting Mentes: binding checks inside the transaction,
-// the lines' master rows locked, a lock wait limit, a token for a lost
-// connection, and MentettID: once it is set the window is finished.
+// Saving goes through the shared save (common/kiallitasmentes.h), which a
+// document kind describes (the setting Mentes is its description): one
+// entrance that owns the order and the transaction, and MentettID: once it
+// is set the window is finished.
 #include <QDialog>
 #include <QKeySequence>
 #include <QVariant>
@@ -238,15 +238,6 @@ class TKiallitasKeret : public QDialog {
   // The stored document; 0 = nothing saved. Once set the window is
   // finished and saves nothing again.
   int MentettID = 0;
-  // The save chain's final part through the save unit: while nothing is
-  // saved, the attempts; before each its checks (a refused check stops
-  // without retry), then `iras` writes inside the attempt's transaction (a
-  // refusal throws TMentesElutasitas). After the commit `mentesUtan` runs
-  // its steps (TKiallitasMentes::Lepes). The saved id, 0 when nothing was
-  // saved (the reason shown).
-  int VeglegesMentes(const std::function<bool(int probalkozas)>& ellenorzes,
-                     const std::function<int(Lekerdezes&)>& iras,
-                     const std::function<void(TKiallitasMentes&)>& mentesUtan = {});
 
  protected:
   TKiallitasKeret(const TKiallitasBeallitas& beallitas, QWidget* parent);

@@ -1,32 +1,9 @@
 #include "common/kiallitaslepesek.h"
 
+#include "common/cimbontas.h"
 #include "common/kiallitasmentes.h"
 #include "common/sorszamok.h"
-#include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
-#include "platform/ui/uzenetek.h"
-
-bool KiallitasMentesElokeszites(const std::function<void(Lekerdezes&)>& elokeszites) {
-  if (EgysegkentFut(MainConnection, elokeszites))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      QStringLiteral("Figyelmeztetés"));
-  return false;
-}
-
-void KiallitasPartnerMegvan(Lekerdezes& q, const QString& fejTabla, int mezo) {
-  q.Open(QStringLiteral("select UGYFELID from ") + fejTabla);
-  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
-  q.Close();
-  if (ugyfel <= 0)
-    return;
-  q.Open(QStringLiteral("select ID from UGYFEL where ID = ? for key share"), {ugyfel});
-  const bool megvan = !q.Eof();
-  q.Close();
-  if (!megvan)
-    throw TMentesElutasitas{QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), mezo};
-}
 
 void KiallitasModositasZarolas(Lekerdezes& q, const QString& tabla, int id, const QString& fejTabla,
                                const QString& ezt) {
@@ -37,47 +14,77 @@ void KiallitasModositasZarolas(Lekerdezes& q, const QString& tabla, int id, cons
   if (q.Eof())
     q.Open(zar, {id});
   if (q.Eof())
-    throw TMentesElutasitas{ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!")};
+    KiallitasElutasitas(ezt + QStringLiteral(" egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
   const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
   q.Close();
   q.Open(QStringLiteral("select BUILDNO from ") + fejTabla);
   const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
   q.Close();
   if (tarolt > betoltott)
-    throw TMentesElutasitas{ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!")};
+    KiallitasElutasitas(ezt + QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!"));
   q.ExecSQL(QStringLiteral("update ") + fejTabla + QStringLiteral(" set ID = ?, BUILDNO = ?"), {id, tarolt + 1});
 }
 
-int KeszletBizonylatFejMentes(Lekerdezes& q, const QString& tabla, const QString& fejTabla,
-                              const QStringList& oszlopok, int id, const QString& fejTipusok, const QString& ezt) {
-  if (id == 0) {
-    id = KovetkezoBizonylatAzonosito(tabla, QStringLiteral("ID"), q.kapcsolat());
-    q.ExecSQL(QStringLiteral("update ") + fejTabla + QStringLiteral(" set ID = ?, BUILDNO = 0"), {id});
-    const QString mind = QStringLiteral("ID,BUILDNO,") + oszlopok.join(QLatin1Char(','));
-    q.ExecSQL(QStringLiteral("insert into ") + tabla + QStringLiteral(" (") + mind + QStringLiteral(") select ") + mind +
-              QStringLiteral(" from ") + fejTabla);
+int TaroltFejIras(Lekerdezes& q, const TKiallitasMentesLeiras& l, const TTaroltBizonylat& t, int modositottId) {
+  const QStringList oszlopok = t.FejOszlopok + QStringList{QStringLiteral("BUILDNO"), KiallitasAzonositoOszlop};
+  if (modositottId > 0) {
+    QStringList beallitas;
+    for (const QString& o : oszlopok)
+      beallitas << o + QStringLiteral(" = tmp.") + o;
+    q.ExecSQL(QStringLiteral("update ") + l.Tabla + QStringLiteral(" b set ") + beallitas.join(QStringLiteral(", ")) +
+                  QStringLiteral(" from ") + l.FejMunkaTabla + QStringLiteral(" tmp where b.ID = ?"),
+              {modositottId});
+    if (!t.TetelTabla.isEmpty() && !t.TetelFejTipus)
+      q.ExecSQL(QStringLiteral("delete from ") + t.TetelTabla + QStringLiteral(" where FEJID = ?"), {modositottId});
+    else if (!t.TetelTabla.isEmpty())
+      q.ExecSQL(QStringLiteral("delete from ") + t.TetelTabla +
+                    QStringLiteral(" where FEJTIPUS = any(?::citext[]) and FEJID = ?"),
+                {QLatin1Char('{') + (t.RegiFejTipusok.isEmpty() ? t.FejTipus : t.RegiFejTipusok.join(QLatin1Char(','))) +
+                     QLatin1Char('}'),
+                 modositottId});
+    if (!t.CimbontasMunkaTabla.isEmpty())
+      q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"), {t.FejTipus, modositottId});
+    return modositottId;
+  }
+  const QString lista = (oszlopok + t.UjOszlopok).join(QLatin1Char(','));
+  if (t.Identitas) {
+    q.ExecSQL(QStringLiteral("update ") + l.FejMunkaTabla + QStringLiteral(" set BUILDNO = 0"));
+    q.Open(QStringLiteral("insert into ") + l.Tabla + QStringLiteral(" (") + lista + QStringLiteral(") select ") + lista +
+           QStringLiteral(" from ") + l.FejMunkaTabla + QStringLiteral(" returning ID"));
+    const int id = q.AsInteger(QStringLiteral("ID"));
+    q.Close();
+    q.ExecSQL(QStringLiteral("update ") + l.FejMunkaTabla + QStringLiteral(" set ID = ?"), {id});
     return id;
   }
-  KiallitasModositasZarolas(q, tabla, id, fejTabla, ezt);
-  QStringList beallitas;
-  for (const QString& o : oszlopok)
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.ExecSQL(QStringLiteral("update ") + tabla + QStringLiteral(" b set ") + beallitas.join(QStringLiteral(", ")) +
-                QStringLiteral(", BUILDNO = tmp.BUILDNO from ") + fejTabla + QStringLiteral(" tmp where b.ID = ?"),
-            {id});
-  for (const QString& t : {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")})
-    q.ExecSQL(QStringLiteral("delete from ") + t + QStringLiteral(" where FEJTIPUS in (") + fejTipusok +
-                  QStringLiteral(") and FEJID = ?"),
-              {id});
+  const int id = KovetkezoBizonylatAzonosito(l.Tabla, QStringLiteral("ID"), q.kapcsolat());
+  q.ExecSQL(QStringLiteral("update ") + l.FejMunkaTabla + QStringLiteral(" set ID = ?, BUILDNO = 0"), {id});
+  q.ExecSQL(QStringLiteral("insert into ") + l.Tabla + QStringLiteral(" (ID,") + lista + QStringLiteral(") select ID,") +
+            lista + QStringLiteral(" from ") + l.FejMunkaTabla);
   return id;
 }
 
-void KeszletBizonylatTetelekMentese(Lekerdezes& q, const QString& tetelTabla, const QString& fejTabla,
-                                    const QString& oszlopok, const QString& fejTipus, int id, const QString& rendezes) {
-  q.ExecSQL(QStringLiteral("update ") + tetelTabla +
-                QStringLiteral(" set FEJTIPUS = ?, FEJID = ?, DATUM = (select date_trunc('day', KELT) from ") +
-                fejTabla + QLatin1Char(')'),
-            {fejTipus, id});
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-            QStringLiteral(" from ") + tetelTabla + QStringLiteral(" order by ") + rendezes);
+void TaroltTetelekIrasa(Lekerdezes& q, const TKiallitasMentesLeiras& l, const TTaroltBizonylat& t, int id) {
+  if (!t.TetelTabla.isEmpty()) {
+    QString beallitas = QStringLiteral("FEJID = ?");
+    QVariantList ertekek{id};
+    if (t.TetelFejTipus) {
+      beallitas += QStringLiteral(", FEJTIPUS = ?");
+      ertekek << t.FejTipus;
+    }
+    if (!t.TetelDatum.isEmpty())
+      beallitas += QStringLiteral(", DATUM = (select ") + t.TetelDatum + QStringLiteral(" from ") + l.FejMunkaTabla +
+                   QLatin1Char(')');
+    q.ExecSQL(QStringLiteral("update ") + t.TetelMunkaTabla + QStringLiteral(" set ") + beallitas, ertekek);
+    q.ExecSQL(QStringLiteral("insert into ") + t.TetelTabla + QStringLiteral(" (") + t.TetelOszlopok +
+              QStringLiteral(") select ") + t.TetelOszlopok + QStringLiteral(" from ") + t.TetelMunkaTabla +
+              QStringLiteral(" order by ") + t.TetelRendezes);
+  }
+  if (!t.CimbontasMunkaTabla.isEmpty())
+    CimbontasMentes(q, id, t.FejTipus, t.CimbontasMunkaTabla);
+}
+
+int TaroltBizonylatIras(Lekerdezes& q, const TKiallitasMentesLeiras& l, const TTaroltBizonylat& t, int modositottId) {
+  const int id = TaroltFejIras(q, l, t, modositottId);
+  TaroltTetelekIrasa(q, l, t, id);
+  return id;
 }

@@ -1,10 +1,14 @@
 #include "common/kiallitasmentes.h"
 
+#include <QSet>
 #include <QUuid>
+#include <algorithm>
 #include <string_view>
 
 #include "common/beallitasok.h"
+#include "common/bizonylatkapcsolat.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitaslepesek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
@@ -15,10 +19,82 @@ namespace {
 
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 
-// The master rows the lines name stay until the transaction ends; a row
-// deleted meanwhile is not there to lock. In id order, as every save locks
-// them, so two saves never wait for each other in a circle.
+// The sources in one order (table, then id), so that two saves never wait
+// for each other in a circle.
+QList<TKiallitasForras> rendezettForrasok(QList<TKiallitasForras> forrasok) {
+  forrasok.removeIf([](const TKiallitasForras& f) { return f.Azonositok.isEmpty(); });
+  std::stable_sort(forrasok.begin(), forrasok.end(), [](const TKiallitasForras& a, const TKiallitasForras& b) {
+    return a.Tabla.compare(b.Tabla, Qt::CaseInsensitive) < 0;
+  });
+  return forrasok;
+}
+
+// A source's rows locked and read again: gone, converted or changed refuses.
+void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
+  q.Open(QStringLiteral("select ID, BUILDNO") +
+             (f.Atalakitva.isEmpty() ? QString()
+                                     : QStringLiteral(", nullif(") + f.Atalakitva +
+                                           QStringLiteral("::text, '0') as ATALAKITVA")) +
+             (f.SzamOszlop.isEmpty() ? QString() : QStringLiteral(", ") + f.SzamOszlop + QStringLiteral("::text as SZAM")) +
+             QStringLiteral(" from ") + f.Tabla + QStringLiteral(" where ID = any(?::int[]) order by ID ") +
+             (f.CsakLetezes ? QStringLiteral("for key share") : QStringLiteral("for update")),
+         {KiallitasAzonositoTomb(f.Azonositok)});
+  int talalt = 0;
+  bool valtozott = false;
+  QStringList atalakitott;
+  for (; !q.Eof(); q.Next()) {
+    ++talalt;
+    const int id = q.AsInteger(QStringLiteral("ID"));
+    if (f.BuildNo.contains(id) && q.AsInteger(QStringLiteral("BUILDNO")) != f.BuildNo.value(id))
+      valtozott = true;
+    if (!f.Atalakitva.isEmpty() && !q.IsNull(QStringLiteral("ATALAKITVA")))
+      atalakitott << (f.SzamOszlop.isEmpty() ? QString()
+                                              : q.AsString(QStringLiteral("SZAM")) + QStringLiteral(" (") +
+                                                    q.AsString(QStringLiteral("ATALAKITVA")) + QLatin1Char(')'));
+  }
+  q.Close();
+  if (talalt < QSet<int>(f.Azonositok.begin(), f.Azonositok.end()).size())
+    KiallitasElutasitas(f.TorolveUzenet, f.Mezo);
+  if (!atalakitott.isEmpty())
+    KiallitasElutasitas(f.AtalakitvaUzenet + atalakitott.join(QStringLiteral(", ")), f.Mezo);
+  if (valtozott)
+    KiallitasElutasitas(f.ValtozottUzenet, f.Mezo);
+}
+
+// After the write: the marks and the links of a source.
+void forrasJelolese(Lekerdezes& q, const TKiallitasForras& f, const TKiallitasMentesLeiras& l, int id) {
+  if (!f.Jeloles.isEmpty()) {
+    const int jelolt = q.ExecSQL(QStringLiteral("update ") + f.Tabla + QStringLiteral(" set BUILDNO = BUILDNO + 1, ") +
+                                     f.Jeloles + QStringLiteral(" where ID = any(?::int[])") +
+                                     (f.Atalakitva.isEmpty() ? QString()
+                                                             : QStringLiteral(" and nullif(") + f.Atalakitva +
+                                                                   QStringLiteral("::text, '0') is null")),
+                                 {id, KiallitasAzonositoTomb(f.Azonositok)});
+    if (jelolt < QSet<int>(f.Azonositok.begin(), f.Azonositok.end()).size())
+      KiallitasElutasitas(f.AtalakitvaUzenet, f.Mezo);
+  }
+  if (!f.Kapcsolat.isEmpty())
+    BizonylatKapcsolatokIrasa(q, f.Kapcsolat, l.FejTipus, id, f.FejTipus, f.Azonositok);
+}
+
+// The partner and the master rows the lines name stay until the
+// transaction ends; a row deleted meanwhile is not there to lock. In id
+// order, as every save locks them, so two saves never wait for each other
+// in a circle.
 void torzsadatokZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l) {
+  if (!l.PartnerUzenet.isEmpty()) {
+    q.Open(QStringLiteral("select u.ID from UGYFEL u, ") + l.FejMunkaTabla +
+           QStringLiteral(" h where u.ID = h.UGYFELID for key share of u"));
+    const bool megvan = !q.Eof();
+    q.Close();
+    q.Open(QStringLiteral("select UGYFELID from ") + l.FejMunkaTabla);
+    const bool kell = q.AsInteger(QStringLiteral("UGYFELID")) > 0;
+    q.Close();
+    if (kell && !megvan)
+      KiallitasElutasitas(l.PartnerUzenet, l.PartnerMezo);
+  }
+  if (l.TetelMunkaTabla.isEmpty())
+    return;
   const QString& tetelTabla = l.TetelMunkaTabla;
   const std::pair<const char*, const char*> hivatkozasok[] = {
       {"termek", "termekid"}, {"raktar", "raktarid"}, {"afakulcs", "afakod"}};
@@ -28,10 +104,56 @@ void torzsadatokZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l) {
                 QString::fromLatin1(oszlop) + QStringLiteral(" from ") + tetelTabla +
                 QStringLiteral(") order by id for key share"));
   if (!TetelTorzsadatokMegvannak(tetelTabla, q.kapcsolat(), l.TetelRaktar))
-    throw TMentesElutasitas{l.TorzsadatUzenet.isEmpty() ? TorzsadatTorolveUzenet() : l.TorzsadatUzenet};
+    KiallitasElutasitas(l.TorzsadatUzenet.isEmpty() ? TorzsadatTorolveUzenet() : l.TorzsadatUzenet);
+}
+
+// A modified document: its row locked and unchanged, and no other stored
+// document offsets it.
+void sajatSorZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l, int id) {
+  KiallitasModositasZarolas(q, l.Tabla, id, l.FejMunkaTabla, l.Ezt);
+  if (l.FejTipus.isEmpty())
+    return;
+  const QString tiltas = BeszamitottBizonylatTiltas(q, l.FejTipus, id, false);
+  if (!tiltas.isEmpty())
+    KiallitasElutasitas(tiltas);
+}
+
+int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
+  const TKiallitasMentesLeiras& l = f.Leiras();
+  ZarVarakozasKorlat(q);
+  const QList<TKiallitasForras> forrasok = rendezettForrasok(f.Forrasok(q));
+  for (const TKiallitasForras& forras : forrasok)
+    forrasZarolasa(q, forras);
+  if (f.ModositottID() > 0)
+    sajatSorZarolasa(q, l, f.ModositottID());
+  torzsadatokZarolasa(q, l);
+  f.KotoEllenorzes(q);
+  const int id = f.Iras(q);
+  for (const TKiallitasForras& forras : forrasok)
+    forrasJelolese(q, forras, l, id);
+  return id;
 }
 
 }  // namespace
+
+QString KiallitasAzonositoTomb(const QList<int>& idk) {
+  QStringList szamok;
+  for (const int id : idk)
+    szamok << QString::number(id);
+  return QLatin1Char('{') + szamok.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok) {
+  QHash<int, int> buildno;
+  if (azonositok.isEmpty())
+    return buildno;
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select ID, BUILDNO from ") + tabla + QStringLiteral(" where ID = any(?::int[])"),
+              {KiallitasAzonositoTomb(azonositok)});
+       !q.Eof(); q.Next())
+    buildno.insert(q.AsInteger(QStringLiteral("ID")), q.AsInteger(QStringLiteral("BUILDNO")));
+  return buildno;
+}
 
 int& KiallitasZarVarakozasMs() {
   static int ms = 5000;
@@ -63,70 +185,117 @@ bool TetelTorzsadatokMegvannak(const QString& tetelTabla, const QString& kapcsol
   return q.AsInteger(QStringLiteral("osszes")) == q.AsInteger(QStringLiteral("ervenyes"));
 }
 
-TMentesProba KiallitasMentesProba(const TKiallitasMentesLeiras& l, const QString& kapcsolat,
-                                  const std::function<int(Lekerdezes&)>& iras) {
+TMentesProba KiallitasMentesProba(TKiallitasFajta& f, const QString& kapcsolat) {
   TMentesProba proba;
   int id = 0;
   try {
-    const bool kesz = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-      ZarVarakozasKorlat(q);
-      if (!l.TetelMunkaTabla.isEmpty())
-        torzsadatokZarolasa(q, l);
-      id = iras(q);
-    });
-    if (kesz)
+    if (EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { id = probaMunka(q, f); }))
       proba.ID = id;
   } catch (const TMentesElutasitas& e) {
     proba.Elutasitva = true;
     proba.Uzenet = e.Uzenet;
     proba.Mezo = e.Mezo;
+    proba.Kerdes = e.Kerdes;
+    proba.KerdesCim = e.KerdesCim;
+    proba.Engedely = e.Engedely;
   }
   return proba;
 }
 
+bool KiallitasAdatmentesElokeszites(TKiallitasFajta& f) {
+  if (!f.Ellenorzes(0))
+    return false;
+  if (EgysegkentFut(MainConnection, [&f](Lekerdezes& q) { f.Elokeszites(q); }))
+    return true;
+  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
+                      kFigyelmeztetes);
+  return false;
+}
+
+bool KiallitasMentes(TKiallitasFajta& f) {
+  // A stored document's window is finished: it saves nothing again.
+  if (f.MentettID() != 0)
+    return true;
+  if (!f.MentesJog() || !KiallitasAdatmentesElokeszites(f))
+    return false;
+  if (f.MentesElott()) {
+    TKiallitasMentes mentes(f.Leiras());
+    if (KiallitasVeglegesMentes(f, mentes) != 0) {
+      f.MentesUtan(mentes);
+      return true;
+    }
+  }
+  f.MentesNelkul();
+  return false;
+}
+
+namespace {
+
+// An attempt, again while its refusal asks and is answered Yes; the
+// refusal's message (after the rollback) and control otherwise.
+TMentesProba kerdezoProba(TKiallitasFajta& f) {
+  for (;;) {
+    const TMentesProba proba = KiallitasMentesProba(f);
+    if (!proba.Elutasitva)
+      return proba;
+    if (proba.Kerdes.isEmpty()) {
+      if (!proba.Uzenet.isEmpty())
+        FigyelmeztetoUzenet(proba.Uzenet, kFigyelmeztetes);
+    } else if (IgenNemKerdes(proba.Kerdes, proba.KerdesCim)) {
+      f.Engedelyezes(proba.Engedely);
+      continue;
+    }
+    if (proba.Mezo != 0)
+      f.Elutasitva(proba.Mezo);
+    return proba;
+  }
+}
+
+}  // namespace
+
+int KiallitasVeglegesMentes(TKiallitasFajta& f, TKiallitasMentes& mentes) {
+  int& mentett = f.MentettID();
+  if (mentett != 0)
+    return mentett;
+  const TKiallitasMentesLeiras& l = f.Leiras();
+  int id = 0;
+  try {
+    for (int probalkozas = 1; probalkozas <= l.Probalkozasok && id == 0; ++probalkozas) {
+      if (probalkozas > 1)
+        VarakozasEsemenyekkel(1000);
+      if (!f.Ellenorzes(probalkozas))
+        return 0;
+      const TMentesProba proba = kerdezoProba(f);
+      if (proba.Elutasitva)
+        return 0;
+      id = proba.ID;
+    }
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      mentes.KapcsolatMegszakadt();
+    throw;
+  }
+  if (id == 0) {
+    FigyelmeztetoUzenet(l.HibaUzenet, kFigyelmeztetes);
+    return 0;
+  }
+  mentett = id;
+  return id;
+}
+
 TKiallitasMentes::TKiallitasMentes(const TKiallitasMentesLeiras& l) : m_leiras(l) {
-  if (l.AzonositoOszlop.isEmpty())
-    return;
   const QString azonosito = QUuid::createUuid().toString(QUuid::WithoutBraces);
   Lekerdezes(MainConnection)
-      .ExecSQL(QStringLiteral("update ") + l.FejMunkaTabla + QStringLiteral(" set ") + l.AzonositoOszlop +
+      .ExecSQL(QStringLiteral("update ") + l.FejMunkaTabla + QStringLiteral(" set ") + KiallitasAzonositoOszlop +
                    QStringLiteral(" = ?::uuid"),
                {azonosito});
   m_figyelo = std::make_unique<TFuggoMentesFigyelo>(
-      TFuggoMentes{l.Megnevezes, l.Tabla, l.AzonositoOszlop, l.SzamOszlop, azonosito});
+      TFuggoMentes{l.Megnevezes, l.Tabla, KiallitasAzonositoOszlop, l.SzamOszlop, azonosito});
 }
 
 TKiallitasMentes::~TKiallitasMentes() = default;
 
-TMentesProba TKiallitasMentes::Mentes(int& mentettId, const std::function<bool(int)>& ellenorzes,
-                                      const std::function<TMentesProba()>& proba) {
-  TMentesProba eredmeny;
-  eredmeny.ID = mentettId;
-  try {
-    for (int probalkozas = 1; probalkozas <= m_leiras.Probalkozasok && eredmeny.ID == 0; ++probalkozas) {
-      if (probalkozas > 1)
-        VarakozasEsemenyekkel(1000);
-      if (!ellenorzes(probalkozas)) {
-        eredmeny.Elutasitva = true;
-        return eredmeny;
-      }
-      eredmeny = proba();
-      if (eredmeny.Elutasitva) {
-        if (!eredmeny.Uzenet.isEmpty())
-          FigyelmeztetoUzenet(eredmeny.Uzenet, kFigyelmeztetes);
-        return eredmeny;
-      }
-    }
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt() && m_figyelo)
-      m_figyelo->KapcsolatMegszakadt();
-    throw;
-  }
-  if (eredmeny.ID == 0)
-    FigyelmeztetoUzenet(m_leiras.HibaUzenet, kFigyelmeztetes);
-  mentettId = eredmeny.ID;
-  return eredmeny;
-}
+void TKiallitasMentes::KapcsolatMegszakadt() { m_figyelo->KapcsolatMegszakadt(); }
 
 void TKiallitasMentes::Lepes(const QString& hibaUzenet, const std::function<bool()>& lepes) {
   try {
@@ -134,8 +303,7 @@ void TKiallitasMentes::Lepes(const QString& hibaUzenet, const std::function<bool
       return;
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt()) {
-      if (m_figyelo)
-        m_figyelo->KapcsolatMegszakadt();
+      KapcsolatMegszakadt();
       throw;
     }
   } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 // invoice serve them; the number is typed by the user, the kind is "K", and
 // the system never numbers, prints, e-mails or reports them.
 #include <QString>
+#include <memory>
 
 #include "common/kiallitasmentes.h"
 #include "documents/szamlakiallitallapot.h"
@@ -56,24 +57,18 @@ QString KeziszamlaSzamHiba(const QString& szamlaszam);
 // the control to focus.
 bool KeziszamlaEllenorzesok(TKeziszamla& k, int szakasz, TKeziszamlaFokusz& fokusz);
 
-// Stage-0 checks, then totals, payable amount, logo, payment-method text,
-// user, kind, year and serial, and the lines' header and stock changes.
-bool KeziszamlaAdatmentesElokeszitese(TKeziszamla& k, TKeziszamlaFokusz& fokusz);
-
-// The save unit of a pad invoice: the invoice's, with one attempt.
+// The save's description of a pad invoice: the invoice's, with one attempt.
 const TKiallitasMentesLeiras& KeziszamlaMentesLeiras();
 
-// One save transaction on the connection whose working tables hold the
-// invoice: a modification updates the header in place only while its
-// BUILDNO is the one loaded, renumbers its money movements and replaces its
-// lines and address row; a new one is inserted. Any failure rolls it all
-// back; a refusal carries its reason.
-TMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat = MainConnection);
-
-// Stage-1 checks and one save attempt (no retry); a new invoice is then
-// settled as a step of the save. The saved id (also k.MentettID), 0 when
-// nothing was saved (the reason shown).
-int KeziszamlaVeglegesMentes(TKiallitasMentes& mentes, TKeziszamla& k, TKeziszamlaFokusz& fokusz);
+// The pad invoice as a kind of the issuing frame's save: stage-0 checks and
+// the preparation (totals, payable amount, logo, payment-method text, user,
+// kind, year and serial, the lines' header and stock changes), stage 1
+// before the attempt; inside it the invoices offset locked, automatic
+// assembly and negative stock, a modification's header updated in place
+// only while its BUILDNO is the one loaded, its money movements renumbered
+// and its lines and address row replaced; a new one is inserted. After the
+// commit a new invoice is settled, then the minimum-stock warning.
+std::unique_ptr<TKiallitasFajta> KeziszamlaMentesFajta(TKeziszamla& k, TKeziszamlaFokusz& fokusz);
 
 // "&Mentés": the preparation and the final save, then the minimum-stock
 // warning. True when saved (k.MentettID), and at once when it was saved

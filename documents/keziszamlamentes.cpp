@@ -6,6 +6,8 @@
 
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
+#include "common/bizonylatkapcsolat.h"
+#include "common/kiallitaslepesek.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
@@ -23,16 +25,17 @@ namespace {
 
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 
-// The header columns a pad invoice writes; BUILDNO is kept apart.
-const QStringList kFejOszlopok = QStringLiteral(
-    "SZAMLASZAM,SZAMLAEV,SZAMLASORSZAM,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,FIZMODKOD,"
-    "FIZMODNYOMT,KELT,TELJESITES,ESEDEKESSEG,KIEGYENLITES,NETTO,AFA,BRUTTO,FIZETENDO,KIEGYENLITVE,SZALLITOKESZULT,"
-    "FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,HIVATKOZASJELZO,TIZEDESBEALLITASOK,LOGOID,"
-    "KESZLETKEZELES,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,TIPUSINFO,FELHASZNALONEV,MENTESAZONOSITO")
-                                        .split(QLatin1Char(','));
-
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet) { throw TMentesElutasitas{uzenet}; }
+// The header columns a pad invoice writes besides ID, BUILDNO and the
+// token; the id is the table's identity.
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = SzamlaFejOszlopok();
+    b.Identitas = true;
+    return b;
+  }();
+  return t;
+}
 
 void fejElokeszites(Lekerdezes& q, const TKeziszamla& k) {
   Lekerdezes fej(MainConnection);
@@ -67,88 +70,73 @@ QString gyartas(Lekerdezes& fej, const QString& kapcsolat) {
   p.uzenet = &uzenet;
   const QString lista = AutomataGyartas(p);
   if (lista == AutomataGyartasHiba)
-    megallitas(uzenet);
+    KiallitasElutasitas(uzenet);
   return lista;
 }
 
-// The stored header takes the working one while its BUILDNO is the one
-// loaded; its money movements follow the number and the customer.
-void modositas(Lekerdezes& q, const TKeziszamla& k) {
-  QStringList beallitas;
-  for (const QString& o : kFejOszlopok)
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.Open(QStringLiteral("update szamla sz set ") + beallitas.join(QStringLiteral(", ")) +
-             QStringLiteral(", buildno = sz.buildno + 1 from tempszamla tmp where sz.id = ? and sz.buildno = tmp.buildno "
-                            "returning sz.id"),
-         {k.BizonylatID});
-  if (q.Eof()) {
-    q.Close();
-    q.Open(QStringLiteral("select count(*) as db from szamla where id = ?"), {k.BizonylatID});
-    megallitas(q.AsInteger(QStringLiteral("db")) == 0
-                   ? QStringLiteral("Ezt a számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!")
-                   : QStringLiteral("Ezt a számlát egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  }
-  q.Close();
+// A modification's money movements follow the number and the customer;
+// its old fee rows, lines and address row go.
+void modositas(Lekerdezes& q, int id) {
   q.ExecSQL(QStringLiteral("update penzmozgasok pm set buildno = pm.buildno + 1, bizonylatszam = sz.szamlaszam, "
                            "ugyfelid = sz.ugyfelid, ugyfelnev = sz.ugyfelnev from szamla sz where pm.szamlatipus = 'K' "
                            "and pm.szamlaid = sz.id and sz.id = ?"),
-            {k.BizonylatID});
-  if (!SzamlaKiegyenlitesFrissites(q.kapcsolat(), QStringLiteral("K"), k.BizonylatID, false))
-    megallitas(QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!"));
+            {id});
+  if (!SzamlaKiegyenlitesFrissites(q.kapcsolat(), QStringLiteral("K"), id, false))
+    KiallitasElutasitas(QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!"));
   q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus = 'K' and tetelsorid in "
                            "(select id from biztetel where fejtipus = 'S' and fejid = ?)"),
-            {k.BizonylatID});
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid = ?"), {k.BizonylatID});
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid = ?"), {k.BizonylatID});
+            {id});
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus = 'S' and fejid = ?"), {id});
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus = 'S' and fejid = ?"), {id});
 }
 
-int beszuras(Lekerdezes& q) {
-  const QString oszlopok = kFejOszlopok.join(QLatin1Char(',')) + QStringLiteral(",BUILDNO");
-  q.Open(QStringLiteral("insert into szamla (") + oszlopok + QStringLiteral(") select ") + oszlopok +
-         QStringLiteral(" from tempszamla returning id"));
-  const int id = q.AsInteger(QStringLiteral("id"));
-  q.Close();
-  return id;
-}
+class TKeziszamlaFajta : public TKiallitasBizonylatFajta<TKeziszamla, TKeziszamlaFokusz> {
+ public:
+  TKeziszamlaFajta(TKeziszamla& k, TKeziszamlaFokusz& fokusz) : TKiallitasBizonylatFajta(k, fokusz) {}
 
-int mentesTranzakcio(Lekerdezes& q, TKeziszamla& k) {
-  const QString kapcsolat = q.kapcsolat();
-  Lekerdezes fej(kapcsolat);
-  fej.Open(QStringLiteral("select szamlaszam, kelt, keszletkezeles, kiallitonev, kiallitoadatok from tempszamla"));
-  const bool keszlet = fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T");
-  QString gyartasok;
-  if (keszlet && !k.Modositas())
-    gyartasok = gyartas(fej, kapcsolat);
-  if (keszlet && BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    MinuszKeszletMegallitas(kapcsolat, QStringLiteral("S"), k.BizonylatID, SzamlaTetelMunkaTabla, 0);
-  int szamlaId = k.BizonylatID;
-  if (k.Modositas())
-    modositas(q, k);
-  else
-    szamlaId = beszuras(q);
-  SzamlaTetelekBeszurasa(q, szamlaId, k.Allapot.TermekdijTempTabla);
-  SzamlaCimbontasBeszurasa(q, szamlaId);
-  static const QRegularExpression lista(QStringLiteral("^\\([0-9]+(,[0-9]+)*\\)$"));
-  if (lista.match(gyartasok).hasMatch())
-    EgysegkentFut(kapcsolat, [&](Lekerdezes& g) {
-      g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = ? where id in ") +
-                    gyartasok,
-                {AutomataGyartasMegjegyzes(), fej.AsString(QStringLiteral("szamlaszam"))});
-    });
-  return szamlaId;
-}
+  const TKiallitasMentesLeiras& Leiras() const override { return KeziszamlaMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return KeziszamlaEllenorzesok(m_b, fazis == 0 ? 0 : 1, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { fejElokeszites(q, m_b); }
+  QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {
+    return {BeszamitottSzamlakForras(q, m_b.Allapot.BeszamitottSzamlak)};
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    Lekerdezes fej(q.kapcsolat());
+    fej.Open(QStringLiteral("select kelt, keszletkezeles, kiallitonev, kiallitoadatok from tempszamla"));
+    const bool keszlet = fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T");
+    if (keszlet && !m_b.Modositas())
+      m_gyartasok = gyartas(fej, q.kapcsolat());
+    if (keszlet &&
+        BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), m_b.BizonylatID, SzamlaTetelMunkaTabla, 0);
+  }
+  int Iras(Lekerdezes& q) override {
+    const int szamlaId = TaroltFejIras(q, Leiras(), tarolt(), m_b.BizonylatID);
+    if (m_b.Modositas())
+      modositas(q, szamlaId);
+    SzamlaTetelekBeszurasa(q, szamlaId, m_b.Allapot.TermekdijTempTabla);
+    SzamlaCimbontasBeszurasa(q, szamlaId);
+    static const QRegularExpression lista(QStringLiteral("^\\([0-9]+(,[0-9]+)*\\)$"));
+    if (lista.match(m_gyartasok).hasMatch())
+      EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
+        g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = (select "
+                                 "szamlaszam from tempszamla) where id in ") +
+                      m_gyartasok,
+                  {AutomataGyartasMegjegyzes()});
+      });
+    return szamlaId;
+  }
+  void MentesUtan(TKiallitasMentes& m) override {
+    if (!m_b.Modositas())
+      m.Lepes(SzamlaKiegyenlitesHiba(), [this] { return SzamlaKiegyenlitesMentesUtan(m_b.MentettID); });
+    m.MinimumKeszletLepes(QStringLiteral("S"), m_b.MentettID);
+  }
+
+ private:
+  QString m_gyartasok;
+};
 
 }  // namespace
-
-bool KeziszamlaAdatmentesElokeszitese(TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
-  if (!KeziszamlaEllenorzesok(k, 0, fokusz))
-    return false;
-  if (EgysegkentFut(MainConnection, [&](Lekerdezes& q) { fejElokeszites(q, k); }))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      kFigyelmeztetes);
-  return false;
-}
 
 const TKiallitasMentesLeiras& KeziszamlaMentesLeiras() {
   static const TKiallitasMentesLeiras l = [] {
@@ -159,30 +147,12 @@ const TKiallitasMentesLeiras& KeziszamlaMentesLeiras() {
   return l;
 }
 
-TMentesProba KeziszamlaMentesProbalkozas(TKeziszamla& k, const QString& kapcsolat) {
-  return KiallitasMentesProba(KeziszamlaMentesLeiras(), kapcsolat,
-                              [&](Lekerdezes& q) { return mentesTranzakcio(q, k); });
-}
-
-int KeziszamlaVeglegesMentes(TKiallitasMentes& mentes, TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
-  mentes.Mentes(
-      k.MentettID, [&](int) { return KeziszamlaEllenorzesok(k, 1, fokusz); },
-      [&] { return KeziszamlaMentesProbalkozas(k); });
-  if (k.MentettID != 0 && !k.Modositas())
-    mentes.Lepes(SzamlaKiegyenlitesHiba(), [&k] { return SzamlaKiegyenlitesMentesUtan(k.MentettID); });
-  return k.MentettID;
+std::unique_ptr<TKiallitasFajta> KeziszamlaMentesFajta(TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
+  return std::make_unique<TKeziszamlaFajta>(k, fokusz);
 }
 
 bool KeziszamlaMentes(TKeziszamla& k, TKeziszamlaFokusz& fokusz) {
   fokusz = TKeziszamlaFokusz();
-  // A stored invoice's window is finished: it saves nothing again.
-  if (k.MentettID != 0)
-    return true;
-  if (!KeziszamlaAdatmentesElokeszitese(k, fokusz))
-    return false;
-  TKiallitasMentes mentes(KeziszamlaMentesLeiras());
-  if (KeziszamlaVeglegesMentes(mentes, k, fokusz) == 0)
-    return false;
-  mentes.MinimumKeszletLepes(QStringLiteral("S"), k.MentettID);
-  return true;
+  TKeziszamlaFajta fajta(k, fokusz);
+  return KiallitasMentes(fajta);
 }

@@ -10,6 +10,7 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kiallitas.h"
+#include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
 #include "common/sorszamok.h"
 #include "documents/szamlabeszamitas.h"
@@ -602,6 +603,9 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
     CimbontasSzamlahoz();
   } else {
     ForrasMunkaTablak(a, idk);
+    if (a.ForrasTipus == kSzallitolevel || a.ForrasTipus == QLatin1String("TELJIGAZOLAS") ||
+        a.ForrasTipus == QLatin1String("MEGRENDELES"))
+      a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk);
     CimbontasSzamlahoz();
     if (ForrasFejek(a, idk, forrasDatum) && a.ForrasTipus != kSzallitolevel && a.ForrasTipus != kMunkalap)
       ForrasTetelek(a, idk);

@@ -5,6 +5,7 @@
 // its column as soon as it changes, and the routines read and write the row
 // by SQL.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <functional>
 
@@ -22,6 +23,8 @@ struct TSzamlaKiallitAllapot {
   int ForrasID = 0;
   QString ForrasTipus;    // "", "SZALLITOLEVEL", "MUNKALAP", "ARAJANLAT", "DIJBEKERO", "TELJIGAZOLAS", "MEGRENDELES"
   QString ForrasIDLista;  // "(1,2,3)" or empty
+  // The sources' BUILDNO as loaded.
+  QHash<int, int> ForrasBuildNo;
   quint8 KiallitasMod = KiallitasUj;
   // The saved or parked invoice; 0 = nothing saved.
   int MentettID = 0;

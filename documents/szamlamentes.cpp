@@ -30,6 +30,7 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
@@ -57,13 +58,6 @@ std::function<bool(const QString&, const QString&, TSzamlaZarasValasztas&)>& Sza
 
 namespace {
 
-const QString kFejOszlopok = QStringLiteral(
-    "SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, FIZMODKOD, "
-    "FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, KIEGYENLITES, NETTO, AFA, BRUTTO, FIZETENDO, KIEGYENLITVE, "
-    "SZALLITOKESZULT, FELSOMEGJEGYZES, ALSOMEGJEGYZES, PELDANYSZAM, HIVATKOZASISZAM, HIVATKOZASJELZO, BUILDNO, "
-    "TIZEDESBEALLITASOK, LOGOID, KESZLETKEZELES, NYELVELSO, NYELVMASOD, DEVIZANEM, ARFOLYAM, CSOPORT1, TIPUSINFO, "
-    "FELHASZNALONEV, EGYEBINFO, FIZETVEPECSET, NAVSTATUS, ESZAMLAFILE, KIKULDVE, PAYMENTURL, PAYMENTREFERENCE, "
-    "MENTESAZONOSITO");
 const QString kTetelOszlopok = QStringLiteral(
     "FEJID, FEJTIPUS, RAKTARID, TERMEKID, TERMEKNEV, TERMEKNEVNYOMT, TERMEKKOD, CIKKSZAM, VTSZ, MEE, MENNYISEG, "
     "EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, ORIGEGYSEGARNETTO, ORIGEGYSEGARBRUTTO, AFAKOD, MEGJEGYZES, "
@@ -72,11 +66,6 @@ const QString kDijOszlopok = QStringLiteral(
     "TERMEKDIJID, TIPUS, KTKOD, MEGNEVEZES, DIJTETEL, MEE, MEGJEGYZES, MENNYISEG, MENNYISEG1RE, NYOMTREJT");
 const QString kKiegyenlitesHiba = QStringLiteral(
     "A számla elmentésre került, de az automatikus kiegyenlítése nem sikerült, így a számla kiegyenlítetlen marad!");
-
-// A reason that ends the attempt and the retries: rolled back, then shown.
-[[noreturn]] void allj(const QString& uzenet, TSzamlaMezo mezo = TSzamlaMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, int(mezo)};
-}
 
 // The failure of a step after the commit, in its own words.
 QString mentveDe(const QString& lepes) { return SzamlaMentveDe(QStringLiteral("számla"), lepes); }
@@ -90,32 +79,35 @@ QString gyartasMegjegyzes() {
 
 bool keszletmozgato(Lekerdezes& fej) { return fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T"); }
 
-// The table and the condition of the source documents to mark; empty when
+// The source documents the invoice marks, by table and ids; empty when
 // nothing is marked.
 struct TForrasJeloles {
   QString Tabla;
-  QString Azonositok;  // "(1,2)"
+  QList<int> Azonositok;
 };
 
-QString egesz(const QString& szoveg) {
-  bool ok = false;
-  const int id = szoveg.trimmed().toInt(&ok);
-  return ok ? QString::number(id) : QString();
+// The ids of "(1,2,3)", integers only; none when the text is not such a
+// list.
+QList<int> azonositok(const QString& lista) {
+  const QString belso = lista.trimmed();
+  if (!belso.startsWith(QLatin1Char('(')) || !belso.endsWith(QLatin1Char(')')))
+    return {};
+  QList<int> idk;
+  for (const QString& resz : belso.mid(1, belso.size() - 2).split(QLatin1Char(','))) {
+    bool ok = false;
+    const int id = resz.trimmed().toInt(&ok);
+    if (!ok)
+      return {};
+    idk << id;
+  }
+  return idk;
 }
 
-// "(1,2,3)" with integers only; empty when the text is not such a list.
 QString azonositoLista(const QString& lista) {
-  QString belso = lista.trimmed();
-  if (!belso.startsWith(QLatin1Char('(')) || !belso.endsWith(QLatin1Char(')')))
-    return QString();
   QStringList szamok;
-  for (const QString& resz : belso.mid(1, belso.size() - 2).split(QLatin1Char(','))) {
-    const QString szam = egesz(resz);
-    if (szam.isEmpty())
-      return QString();
-    szamok << szam;
-  }
-  return QLatin1Char('(') + szamok.join(QLatin1Char(',')) + QLatin1Char(')');
+  for (const int id : azonositok(lista))
+    szamok << QString::number(id);
+  return szamok.isEmpty() ? QString() : QLatin1Char('(') + szamok.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 TForrasJeloles forrasJeloles(TSzamlaKiallitAllapot& a) {
@@ -131,15 +123,12 @@ TForrasJeloles forrasJeloles(TSzamlaKiallitAllapot& a) {
     const QString tabla = szo.mid(szo.indexOf(QLatin1Char('_')) + 1);
     if (!jelolhetok.contains(tabla))
       return {};
-    if (szo.startsWith(QLatin1String("TOBB_")))
-      return {tabla, azonositoLista(ertek)};
-    const QString id = egesz(ertek);
-    return {tabla, id.isEmpty() ? QString() : QLatin1Char('(') + id + QLatin1Char(')')};
+    return {tabla, azonositok(szo.startsWith(QLatin1String("TOBB_")) ? ertek : QLatin1Char('(') + ertek + QLatin1Char(')'))};
   }
   if (!jelolhetok.contains(a.ForrasTipus) || a.ForrasID <= 0)
     return {};
-  const QString lista = azonositoLista(a.ForrasIDLista);
-  return {a.ForrasTipus, lista.isEmpty() ? QStringLiteral("(%1)").arg(a.ForrasID) : lista};
+  const QList<int> lista = azonositok(a.ForrasIDLista);
+  return {a.ForrasTipus, lista.isEmpty() ? QList<int>{a.ForrasID} : lista};
 }
 
 QString forrasNeve(const QString& tabla) {
@@ -150,29 +139,22 @@ QString forrasNeve(const QString& tabla) {
   return QStringLiteral("megrendelés");
 }
 
-// Marks the source documents not yet invoiced; any other fails the attempt.
-void forrasokJelolese(Lekerdezes& q, const TForrasJeloles& f, const QString& szamlaszam) {
-  if (f.Tabla.isEmpty() || f.Azonositok.isEmpty())
-    return;
-  const QString feltetel = QStringLiteral(" where id in ") + f.Azonositok;
-  q.Open(QStringLiteral("select count(*) as db from ") + f.Tabla + feltetel);
-  const int vart = q.AsInteger(QStringLiteral("db"));
-  const int jelolt = q.ExecSQL(QStringLiteral("update ") + f.Tabla +
-                                   QStringLiteral(" set buildno = buildno + 1, szamlakeszult = ?") + feltetel +
-                                   QStringLiteral(" and szamlakeszult is null"),
-                               {szamlaszam});
-  if (jelolt == vart)
-    return;
-  const QString szam = f.Tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("bizonylatszam")
-                                                                  : QStringLiteral("id::text");
-  q.Open(QStringLiteral("select string_agg(") + szam + QStringLiteral(" || ' (' || szamlakeszult || ')', ', ') as lista from ") +
-         f.Tabla + feltetel + QStringLiteral(" and szamlakeszult is not null and szamlakeszult <> ?"),
-         {szamlaszam});
-  allj(QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + forrasNeve(f.Tabla) +
-       QStringLiteral(" alapján időközben már számla készült: ") + q.AsString(QStringLiteral("lista")) +
-       (jelolt < vart && vart > 0 && q.AsString(QStringLiteral("lista")).isEmpty()
-            ? QStringLiteral("(a bizonylatot egy másik felhasználó törölte)")
-            : QString()));
+// The source documents not invoiced meanwhile, marked with the invoice's
+// number.
+TKiallitasForras forras(const TSzamlaKiallitAllapot& a, const TForrasJeloles& j) {
+  const QString elotag = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + forrasNeve(j.Tabla);
+  TKiallitasForras f;
+  f.Tabla = j.Tabla;
+  f.Azonositok = j.Azonositok;
+  if (!a.FelretettBetoltve)
+    f.BuildNo = a.ForrasBuildNo;
+  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
+  f.SzamOszlop = j.Tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
+  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
+  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
+  f.TorolveUzenet = f.AtalakitvaUzenet + QStringLiteral("(a bizonylatot egy másik felhasználó törölte)");
+  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
+  return f;
 }
 
 // Lines in working order, dated with the header; with product-fee rows each
@@ -216,7 +198,7 @@ void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla, cons
 void felretettTorlese(Lekerdezes& q, int felretettId) {
   q.Open(QStringLiteral("delete from szamla where id = ? and tipusinfo = 'F' returning id"), {felretettId});
   if (q.Eof())
-    allj(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
+    KiallitasElutasitas(QStringLiteral("A funkció nem engedélyezett, mert a forrásul szolgáló félretett számla piszkozatot egy "
                         "másik felhasználó törölte vagy módosította!"));
   q.Close();
   q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus = 'K' and tetelsorid in "
@@ -239,48 +221,63 @@ void hivatkozottSzamlaZarolasa(Lekerdezes& q) {
   q.ExecSQL(QStringLiteral("select id from szamla where szamlaszam = ? for update"), {szam});
   QString tiltas;
   if (!SzamlaErvenytelenitheto(szam, jelzo, tiltas, q.kapcsolat()))
-    allj(tiltas);
+    KiallitasElutasitas(tiltas);
 }
 
-int szamlaMentesTranzakcio(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felretesz) {
-  if (!felretesz)
-    hivatkozottSzamlaZarolasa(q);
+// The header's columns besides ID, BUILDNO and the token; the id is the
+// table's identity.
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = SzamlaFejOszlopok() + QStringLiteral("EGYEBINFO,FIZETVEPECSET,NAVSTATUS,ESZAMLAFILE,KIKULDVE,"
+                                                         "PAYMENTURL,PAYMENTREFERENCE")
+                                              .split(QLatin1Char(','));
+    b.Identitas = true;
+    return b;
+  }();
+  return t;
+}
+
+// Automatic assembly of a stock-moving invoice and negative stock, under
+// the stock locks; the assembly documents made ("(1,2)").
+QString keszlet(Lekerdezes& q) {
+  Lekerdezes fej(q.kapcsolat());
+  fej.Open(QStringLiteral("select kelt, keszletkezeles, kiallitonev, kiallitoadatok from tempszamla"));
+  if (!keszletmozgato(fej))
+    return QString();
+  QString gyartasUzenet;
+  const QString gyartas = AutomataGyartasBizonylathoz(fej, SzamlaTetelMunkaTabla, SzamlaCimbontasMunkaTabla, &gyartasUzenet);
+  if (gyartas == AutomataGyartasHiba)
+    KiallitasElutasitas(gyartasUzenet);
+  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, 0);
+  return azonositoLista(gyartas);
+}
+
+// The number under the pad series' lock, the pad's date rule, header,
+// lines, product-fee rows, address row, the assembly documents' reference,
+// the "ISSUED" log row and the removal of a loaded parked invoice.
+int szamlaIras(Lekerdezes& q, TSzamlaKiallitAllapot& a, bool felretesz, const QString& gyartas) {
   SzamlaszamBeallitas(a, felretesz, q.kapcsolat());
   if (!felretesz) {
     const QString datumHiba = SzamlaElotagKeltHiba(q.kapcsolat());
     if (!datumHiba.isEmpty())
-      allj(datumHiba, TSzamlaMezo::Kelt);
+      KiallitasElutasitas(datumHiba, TSzamlaMezo::Kelt);
   }
-  Lekerdezes fej(q.kapcsolat());
-  fej.Open(QStringLiteral("select szamlaszam, kelt, keszletkezeles, navstatus, kiallitonev, kiallitoadatok from tempszamla"));
-  const QString szamlaszam = fej.AsString(QStringLiteral("szamlaszam"));
-  if (keszletmozgato(fej) && !felretesz) {
-    QString gyartasUzenet;
-    const QString gyartas =
-        AutomataGyartasBizonylathoz(fej, SzamlaTetelMunkaTabla, SzamlaCimbontasMunkaTabla, &gyartasUzenet);
-    if (gyartas == AutomataGyartasHiba)
-      allj(gyartasUzenet);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, 0);
-    // The assembly documents name the invoice; a failure here does not stop it.
-    if (!gyartas.isEmpty())
-      EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
-        g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = ? where id in ") +
-                      azonositoLista(gyartas),
-                  {gyartasMegjegyzes(), szamlaszam});
-      });
-  }
-  q.Open(QStringLiteral("insert into szamla (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
-         QStringLiteral(" from tempszamla returning id"));
-  const int szamlaId = q.AsInteger(QStringLiteral("id"));
-  q.Close();
+  const int szamlaId = TaroltFejIras(q, SzamlaMentesLeiras(), tarolt(), 0);
   tetelekBeszurasa(q, szamlaId, a.TermekdijTempTabla, SzamlaFejMunkaTabla, SzamlaTetelMunkaTabla);
   SzamlaCimbontasBeszurasa(q, szamlaId);
-  if (!felretesz) {
-    forrasokJelolese(q, forrasJeloles(a), szamlaszam);
-    if (!fej.IsNull(QStringLiteral("navstatus")) && fej.AsInteger(QStringLiteral("navstatus")) == 1)
-      NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), szamlaId, QStringLiteral("ISSUED"), QString());
-  }
+  Lekerdezes fej(q.kapcsolat());
+  fej.Open(QStringLiteral("select szamlaszam, navstatus from tempszamla"));
+  // The assembly documents name the invoice; a failure here does not stop it.
+  if (!gyartas.isEmpty())
+    EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
+      g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = ? where id in ") +
+                    gyartas,
+                {gyartasMegjegyzes(), fej.AsString(QStringLiteral("szamlaszam"))});
+    });
+  if (!felretesz && !fej.IsNull(QStringLiteral("navstatus")) && fej.AsInteger(QStringLiteral("navstatus")) == 1)
+    NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), szamlaId, QStringLiteral("ISSUED"), QString());
   if (a.FelretettBetoltve)
     felretettTorlese(q, a.ForrasID);
   return szamlaId;
@@ -401,59 +398,20 @@ void tetelekElokeszitese(Lekerdezes& q, bool felretesz) {
 
 }  // namespace
 
-bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
-  if (!Ellenorzesok(allapot, 0, felretesz, fokusz))
-    return false;
-  return KiallitasMentesElokeszites([&](Lekerdezes& q) {
-    fejElokeszites(q, allapot, felretesz);
-    tetelekElokeszitese(q, felretesz);
-  });
-}
-
 const TKiallitasMentesLeiras& SzamlaMentesLeiras() {
-  static const TKiallitasMentesLeiras l{QStringLiteral("számla"),
-                                        QStringLiteral("tempszamla"),
-                                        QStringLiteral("tempszamlatetel"),
-                                        QStringLiteral("szamla"),
-                                        QStringLiteral("szamlaszam"),
-                                        QStringLiteral("mentesazonosito"),
-                                        3,
-                                        QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!")};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("számla");
+    m.FejMunkaTabla = QStringLiteral("tempszamla");
+    m.TetelMunkaTabla = QStringLiteral("tempszamlatetel");
+    m.Tabla = QStringLiteral("szamla");
+    m.SzamOszlop = QStringLiteral("szamlaszam");
+    m.FejTipus = QStringLiteral("S");
+    m.Ezt = QStringLiteral("Ezt a számlát");
+    m.HibaUzenet = QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!");
+    return m;
+  }();
   return l;
-}
-
-TMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz, const QString& kapcsolat) {
-  return KiallitasMentesProba(SzamlaMentesLeiras(), kapcsolat,
-                              [&](Lekerdezes& q) { return szamlaMentesTranzakcio(q, allapot, felretesz); });
-}
-
-int VeglegesMentes(TKiallitasMentes& mentes, TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz) {
-  mentes.Mentes(
-      allapot.MentettID,
-      [&](int probalkozas) {
-        // The number on offer, so that the pad's date rule of the checks
-        // reads the pad in use; the attempt takes it again under the lock.
-        if (!felretesz)
-          SzamlaszamBeallitas(allapot, false);
-        return Ellenorzesok(allapot, probalkozas, felretesz, fokusz);
-      },
-      [&] {
-        const TMentesProba proba = SzamlaMentesProbalkozas(allapot, felretesz);
-        if (proba.Elutasitva)
-          fokusz.Mezo = TSzamlaMezo(proba.Mezo);
-        return proba;
-      });
-  const int id = allapot.MentettID;
-  if (id == 0 || felretesz)
-    return id;
-  mentes.Lepes(kKiegyenlitesHiba, [id] { return kiegyenlitesMentesUtan(id); });
-  mentes.Lepes(mentveDe(allapot.KiallitasMod == KiallitasStorno ? QStringLiteral("a QVik fizetési kérelem visszavonása")
-                                                                 : QStringLiteral("a QVik fizetési kérelem elkészítése")),
-               [&] {
-                 qvikMentesUtan(allapot, id);
-                 return true;
-               });
-  return id;
 }
 
 namespace {
@@ -552,30 +510,90 @@ void mentesUtaniLepesek(TKiallitasMentes& m, const TSzamlaKiallitAllapot& a, int
             }));
 }
 
+class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSzamlaFokusz> {
+ public:
+  TSzamlaFajta(TSzamlaKiallitAllapot& a, bool felretesz, bool tovabbGomb, TSzamlaFokusz& fokusz)
+      : TKiallitasBizonylatFajta(a, fokusz), m_felretesz(felretesz), m_tovabbGomb(tovabbGomb) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return SzamlaMentesLeiras(); }
+  bool MentesJog() override {
+    if (m_felretesz)
+      return JogosultsagEllenorzes(QStringLiteral("SZAMLA_FELRETESZ"));
+    return (m_b.KiallitasMod != KiallitasUj && m_b.KiallitasMod != KiallitasBeszamitas) ||
+           JogosultsagEllenorzes(QStringLiteral("SZAMLA_UJ"));
+  }
+  bool Ellenorzes(int fazis) override {
+    // The number on offer, so that the pad's date rule of the checks reads
+    // the pad in use; the attempt takes it again under the lock.
+    if (fazis > 0 && !m_felretesz)
+      SzamlaszamBeallitas(m_b, false);
+    return Ellenorzesok(m_b, fazis, m_felretesz, m_fokusz);
+  }
+  void Elokeszites(Lekerdezes& q) override {
+    fejElokeszites(q, m_b, m_felretesz);
+    tetelekElokeszitese(q, m_felretesz);
+  }
+  bool MentesElott() override { return m_felretesz || zarasDontes(m_b, m_tovabbGomb, m_valasztas); }
+  // The source documents not invoiced meanwhile, and the invoices offset.
+  QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {
+    if (m_felretesz)
+      return {};
+    QList<TKiallitasForras> f;
+    const TForrasJeloles j = forrasJeloles(m_b);
+    if (!j.Tabla.isEmpty())
+      f << forras(m_b, j);
+    f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak);
+    return f;
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    if (m_felretesz)
+      return;
+    hivatkozottSzamlaZarolasa(q);
+    m_gyartas = keszlet(q);
+  }
+  int Iras(Lekerdezes& q) override { return szamlaIras(q, m_b, m_felretesz, m_gyartas); }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    if (m_felretesz) {
+      TajekoztatoUzenet(QStringLiteral("A számla piszkozatként félretéve, így annak tartalma a számla lementéséig, "
+                                       "nyomtatásáig még módosítható!\rA félretett számlákat a Számlák áttekintése "
+                                       "ablak Egyéb gombján keresztül tudja elérni!"),
+                        QStringLiteral("Információ"));
+      return;
+    }
+    m.Lepes(kKiegyenlitesHiba, [id] { return kiegyenlitesMentesUtan(id); });
+    m.Lepes(mentveDe(m_b.KiallitasMod == KiallitasStorno ? QStringLiteral("a QVik fizetési kérelem visszavonása")
+                                                          : QStringLiteral("a QVik fizetési kérelem elkészítése")),
+            [&] {
+              qvikMentesUtan(m_b, id);
+              return true;
+            });
+    mentesUtaniLepesek(m, m_b, id, m_valasztas);
+  }
+
+ private:
+  bool m_felretesz;
+  bool m_tovabbGomb;
+  TSzamlaZarasValasztas m_valasztas;
+  QString m_gyartas;
+};
+
 }  // namespace
+
+std::unique_ptr<TKiallitasFajta> SzamlaMentesFajta(TSzamlaKiallitAllapot& allapot, bool felretesz, bool tovabbGomb,
+                                                   TSzamlaFokusz& fokusz) {
+  return std::make_unique<TSzamlaFajta>(allapot, felretesz, tovabbGomb, fokusz);
+}
 
 bool SzamlaMentes(TSzamlaKiallitAllapot& allapot, bool tovabbGomb, TSzamlaFokusz& fokusz) {
   fokusz = TSzamlaFokusz();
-  // A stored invoice's window is finished: it saves nothing again.
-  if (allapot.MentettID != 0)
-    return true;
-  if ((allapot.KiallitasMod == KiallitasUj || allapot.KiallitasMod == KiallitasBeszamitas) &&
-      !JogosultsagEllenorzes(QStringLiteral("SZAMLA_UJ")))
-    return false;
-  if (!AdatmentesElokeszitese(allapot, false, fokusz))
-    return false;
-  TSzamlaZarasValasztas valasztas;
-  if (!zarasDontes(allapot, tovabbGomb, valasztas))
-    return false;
-  TKiallitasMentes mentes(SzamlaMentesLeiras());
-  if (VeglegesMentes(mentes, allapot, false, fokusz) == 0)
-    return false;
-  mentesUtaniLepesek(mentes, allapot, allapot.MentettID, valasztas);
-  return true;
+  TSzamlaFajta fajta(allapot, false, tovabbGomb, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool SzamlaElonezet(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz) {
-  if (!AdatmentesElokeszitese(allapot, false, fokusz))
+  TSzamlaFajta fajta(allapot, false, false, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   if (allapot.KiallitasMod != KiallitasStorno && allapot.ForrasFizetesiAzonosito.isEmpty()) {
     Lekerdezes fej(MainConnection);
@@ -616,7 +634,17 @@ TSzamlaVegosszegek SzamlaVegosszegek(Lekerdezes& fej) {
   return v;
 }
 
+const QStringList& SzamlaFejOszlopok() {
+  static const QStringList oszlopok =
+      QStringLiteral("SZAMLASZAM,SZAMLAEV,SZAMLASORSZAM,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,"
+                     "FIZMODKOD,FIZMODNYOMT,KELT,TELJESITES,ESEDEKESSEG,KIEGYENLITES,NETTO,AFA,BRUTTO,FIZETENDO,"
+                     "KIEGYENLITVE,SZALLITOKESZULT,FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,"
+                     "HIVATKOZASJELZO,TIZEDESBEALLITASOK,LOGOID,KESZLETKEZELES,NYELVELSO,NYELVMASOD,DEVIZANEM,"
+                     "ARFOLYAM,CSOPORT1,TIPUSINFO,FELHASZNALONEV")
+          .split(QLatin1Char(','));
+  return oszlopok;
+}
+
 QString SzamlaFelhasznaloNev() {
-  return Foablak().FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA") ? QString(QLatin1String(""))
-                                                                                     : Foablak().FelhasznaloLoginNev;
+  return Foablak().FelhasznaloID == 1 ? QString(QLatin1String("")) : Foablak().FelhasznaloLoginNev;
 }

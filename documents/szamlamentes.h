@@ -6,7 +6,9 @@
 // None of the steps after the commit undoes or repeats the invoice; each
 // reports its own failure.
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "common/kiallitasmentes.h"
 #include "documents/szamlaellenorzes.h"
@@ -27,31 +29,27 @@ struct TSzamlaZarasValasztas {
 std::function<bool(const QString& hivoForm, const QString& opciok, TSzamlaZarasValasztas& valasztas)>&
 SzamlaZaroPanel();
 
-// First-stage checks, then totals, payable amount, stamps, logo, payment
-// method text, user, kind and origin of the working header, and the lines'
-// printed names, header and stock changes (negated quantities on a stock-
-// moving invoice that is not parked). False when refused or failed.
-bool AdatmentesElokeszitese(TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
-
-// The save unit of an invoice in the working tables (common/kiallitasmentes.h).
+// The save's description of an invoice in the working tables
+// (common/kiallitasmentes.h).
 const TKiallitasMentesLeiras& SzamlaMentesLeiras();
 
-// One attempt as one unit of work on the connection (whose working tables
-// hold the invoice): a storno or correction locks the referenced invoice and
-// asks again whether it may be cancelled or corrected; the number taken
-// inside it under the pad's series lock, the pad's date rule, automatic
-// assembly and the negative-stock rule, then header, lines, product-fee
-// rows, address row, source marks, the "ISSUED" log row and the removal of
-// a loaded parked invoice. Any failure rolls it all back; a refusal's
-// Mezo is a TSzamlaMezo.
-TMentesProba SzamlaMentesProbalkozas(TSzamlaKiallitAllapot& allapot, bool felretesz,
-                                     const QString& kapcsolat = MainConnection);
-
-// The save with up to three attempts one second apart, each after the
-// second-stage checks; after the commit (not parked) the settlement and the
-// QVik request as steps of the save. The new id, also in
-// allapot.MentettID; 0 when nothing was saved (the reason shown).
-int VeglegesMentes(TKiallitasMentes& mentes, TSzamlaKiallitAllapot& allapot, bool felretesz, TSzamlaFokusz& fokusz);
+// The invoice (parked with felretesz) as a kind of the issuing frame's save:
+// the right, the first-stage checks and the preparation (totals, payable
+// amount, stamps, logo, payment method text, user, kind and origin of the
+// working header, and the lines' printed names, header and stock changes:
+// negated quantities on a stock-moving invoice that is not parked), the
+// finish decision; before each attempt the second-stage checks; inside it
+// the source documents not invoiced meanwhile and the invoices offset
+// (locked), a storno or correction locking the referenced invoice and
+// asking again whether it may be cancelled or corrected, automatic assembly
+// and the negative-stock rule, the number under the pad's series lock and
+// the pad's date rule, then header, lines, product-fee rows, address row,
+// source marks, the "ISSUED" log row and the removal of a loaded parked
+// invoice; a refusal's Mezo is a TSzamlaMezo. After the commit (not parked)
+// the settlement, the QVik request and the after-save sequence; a parked
+// one is told it can still be changed.
+std::unique_ptr<TKiallitasFajta> SzamlaMentesFajta(TSzamlaKiallitAllapot& allapot, bool felretesz, bool tovabbGomb,
+                                                   TSzamlaFokusz& fokusz);
 
 // "&Mentés" / "&Tovább" (F10): the right, the preparation, the finish
 // decision (preview with "&Tovább", the EDI question, or the finish panel),
@@ -96,6 +94,9 @@ struct TSzamlaVegosszegek {
   double Fizetendo = 0;
 };
 TSzamlaVegosszegek SzamlaVegosszegek(Lekerdezes& fej);
+// The header columns every document kept in SZAMLA writes (invoice, pad
+// invoice, counter sale), besides ID, BUILDNO and the token.
+const QStringList& SzamlaFejOszlopok();
 // FELHASZNALONEV of a new invoice: the login name, empty for the
-// administrator.
+// administrator (user id 1).
 QString SzamlaFelhasznaloNev();

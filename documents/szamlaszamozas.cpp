@@ -126,19 +126,5 @@ void BizonylatTombFelajanlasMeghivasa(TSzamlaKiallitAllapot& allapot) {
 }
 
 bool SzamlaFelretesz(TSzamlaKiallitAllapot& allapot, TSzamlaFokusz& fokusz) {
-  // A stored invoice's window is finished: it saves nothing again.
-  if (allapot.MentettID != 0)
-    return true;
-  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLA_FELRETESZ")))
-    return false;
-  if (!AdatmentesElokeszitese(allapot, true, fokusz))
-    return false;
-  TKiallitasMentes mentes(SzamlaMentesLeiras());
-  if (VeglegesMentes(mentes, allapot, true, fokusz) == 0)
-    return false;
-  TajekoztatoUzenet(QStringLiteral("A számla piszkozatként félretéve, így annak tartalma a számla lementéséig, "
-                                   "nyomtatásáig még módosítható!\rA félretett számlákat a Számlák áttekintése ablak "
-                                   "Egyéb gombján keresztül tudja elérni!"),
-                    QStringLiteral("Információ"));
-  return true;
+  return KiallitasMentes(*SzamlaMentesFajta(allapot, true, false, fokusz));
 }

@@ -275,8 +275,7 @@ void TKotegeltSzamlazasForm::fejKeszitese(const Lekerdezes& r) {
       also = s.AsString(QStringLiteral("alsosablon"));
     }
   }
-  const bool rendszergazda =
-      Foablak().FelhasznaloTeljesNev.compare(QLatin1String("RENDSZERGAZDA"), Qt::CaseInsensitive) == 0;
+  const bool rendszergazda = Foablak().FelhasznaloID == 1;
   const QVariant ures(QMetaType::fromType<QString>());
   const QVariantMap ertekek{
       {QStringLiteral("SZAMLASZAM"), QStringLiteral("TEMP")},

@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "common/beallitasok.h"
+#include "common/bizonylatkapcsolat.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
 #include "common/hazipenztar.h"
@@ -314,6 +315,7 @@ void szamlaSorokTorlese(Lekerdezes& q, int szamlaId, bool penzmozgasokkal) {
             id);
   q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='S' and fejid=?"), id);
   q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='S' and fejid=?"), id);
+  BizonylatKapcsolatokTorlese(q, QStringLiteral("S"), szamlaId);
   if (penzmozgasokkal)
     q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus='K' and szamlaid=?"), id);
 }
@@ -365,6 +367,10 @@ bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString&
     if (valtozott)
       MentesElutasitas(hiba, QStringLiteral("A nyugtamelléklet adatai időközben megváltoztak, ezért a törlés jelenleg "
                                             "nem lehetséges! Próbálja újra!"));
+    // A later sale or invoice that offsets it keeps it.
+    const QString beszamitva = BeszamitottBizonylatTiltas(q, QStringLiteral("S"), szamlaId, true);
+    if (!beszamitva.isEmpty())
+      MentesElutasitas(hiba, beszamitva);
     const QList<TPenztarBizonylat> bizonylatok = nyugtaPenztarBizonylatai(q, szamlaId);
     for (const TPenztarBizonylat& b : bizonylatok) {
       const QDate zaras = HazipenztarZarasDatum(b.devizanem, q.kapcsolat());

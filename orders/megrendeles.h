@@ -5,6 +5,7 @@
 // connection; loading them for a new, copied, modified or quoted order, the
 // checks and the save.
 #include <QString>
+#include <memory>
 #include <QVariant>
 
 #include "common/kiallitasmentes.h"
@@ -85,16 +86,14 @@ bool MegrendelesAzonositasEllenorzes(const TMegrendeles& m, TMegrendelesFokusz& 
 // lines, total, filing reference, group, payment and shipping methods); a
 // refusal shows its reason, keeps every entry and names the control.
 bool MegrendelesEllenorzesok(TMegrendeles& m, TMegrendelesFokusz& fokusz);
-// The checks, then totals, the amount payable, the user and the status
-// into the working header.
-bool MegrendelesAdatmentesElokeszitese(TMegrendeles& m, TMegrendelesFokusz& fokusz);
-
 const TKiallitasMentesLeiras& MegrendelesMentesLeiras();
-// One save attempt on the connection whose working tables hold the order:
-// the customer locked and checked, a modified order rewritten only while
-// its BUILDNO is the one loaded, a new one numbered under the lock of the
-// order numbers. A refusal carries its reason.
-TMentesProba MegrendelesMentesProbalkozas(TMegrendeles& m, const QString& kapcsolat = MainConnection);
+// The order as a kind of the issuing frame's save: the rights of a
+// modification, the checks, then totals, the amount payable, the user and
+// the status into the working header; inside the attempt the customer
+// locked and checked, a modified order rewritten only while its BUILDNO is
+// the one loaded, a new one numbered under the lock of the order numbers;
+// after the commit the stock warning of a reserving order.
+std::unique_ptr<TKiallitasFajta> MegrendelesMentesFajta(TMegrendeles& m, TMegrendelesFokusz& fokusz);
 // "&Mentés": the rights, the preparation, the attempts, then the stock
 // warning of a reserving order. True when saved (m.MentettID); a saved
 // order saves nothing again.

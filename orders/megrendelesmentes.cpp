@@ -29,11 +29,6 @@ bool elutasitas(TMegrendelesFokusz& fokusz, TMegrendelesMezo mezo, const QString
   return false;
 }
 
-// A rule broken inside the attempt: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, TMegrendelesMezo mezo = TMegrendelesMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, int(mezo)};
-}
-
 quint8 vegTizedes(const QString& kapcsolat = MainConnection) {
   return DevizaTizedesBeallitas(0, MegrendelesFejErtek(QStringLiteral("DEVIZANEM"), kapcsolat).toString(),
                                 QStringLiteral("tizedesveg"));
@@ -156,51 +151,6 @@ void fejElokeszites(Lekerdezes& q, const TMegrendeles& m) {
             {m.Modositas() ? m.BizonylatID : fej.AsInteger(QStringLiteral("ID"))});
 }
 
-// A modified order takes the working header in place while its BUILDNO is
-// the one loaded; its lines are written anew.
-void modositas(Lekerdezes& q, const TMegrendeles& m) {
-  QStringList beallitas;
-  for (const QString& o : RendelesFejOszlopok(QStringLiteral("V")))
-    if (o != QLatin1String("id") && o != QLatin1String("buildno"))
-      beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.Open(QStringLiteral("update MEGRENDELES m set ") + beallitas.join(QStringLiteral(", ")) +
-             QStringLiteral(", BUILDNO = m.BUILDNO + 1 from tempmegrendeles tmp where m.ID = ? and "
-                            "m.BUILDNO = tmp.BUILDNO returning m.ID"),
-         {m.BizonylatID});
-  if (q.Eof()) {
-    q.Close();
-    megallitas(RekordLetezik(q.kapcsolat(), m.BizonylatID, QStringLiteral("MEGRENDELES"), QStringLiteral("ID"))
-                   ? QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította, így a mentés nem lehetséges!")
-                   : QStringLiteral("Ezt a megrendelést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  }
-  q.Close();
-  q.ExecSQL(QStringLiteral("delete from MEGRENDELESTETEL where FEJID = ?"), {m.BizonylatID});
-}
-
-// A new order takes the next number under the lock of the order numbers.
-int ujMegrendeles(Lekerdezes& q) {
-  const int id = KovetkezoBizonylatAzonosito(QStringLiteral("MEGRENDELES"), QStringLiteral("ID"), q.kapcsolat());
-  q.ExecSQL(QStringLiteral("update tempmegrendeles set ID = ?, BUILDNO = 0"), {id});
-  q.ExecSQL(QStringLiteral("update tempmegrendelestetel set FEJID = ?"), {id});
-  q.ExecSQL(RendelesMentesTempbol(MegrendelesFejMunkaTabla, true, QStringLiteral("V")));
-  return id;
-}
-
-int mentesTranzakcio(Lekerdezes& q, const TMegrendeles& m) {
-  q.Open(QStringLiteral("select u.ID from UGYFEL u, tempmegrendeles m where u.ID = m.UGYFELID for key share of u"));
-  const bool ugyfel = !q.Eof();
-  q.Close();
-  if (!ugyfel)
-    megallitas(QStringLiteral("A kiválasztott vevőt egy másik felhasználó kitörölte!"), TMegrendelesMezo::UgyfelNev);
-  int id = m.BizonylatID;
-  if (m.Modositas())
-    modositas(q, m);
-  else
-    id = ujMegrendeles(q);
-  q.ExecSQL(RendelesMentesTempbol(MegrendelesTetelMunkaTabla, false, QStringLiteral("V")));
-  return id;
-}
-
 // The reservation of the saved order against the stock.
 void foglalasFigyelmeztetes(int id) {
   Lekerdezes q(MainConnection);
@@ -252,49 +202,48 @@ bool MegrendelesEllenorzesok(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
   return listakEllenorzese(rendben, fokusz);
 }
 
-bool MegrendelesAdatmentesElokeszitese(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
-  if (!MegrendelesEllenorzesok(m, fokusz))
-    return false;
-  if (EgysegkentFut(MainConnection, [&](Lekerdezes& q) { fejElokeszites(q, m); }))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      kFigyelmeztetes);
-  return false;
-}
-
 const TKiallitasMentesLeiras& MegrendelesMentesLeiras() { return RendelesMentesLeiras(QStringLiteral("V")); }
 
-TMentesProba MegrendelesMentesProbalkozas(TMegrendeles& m, const QString& kapcsolat) {
-  return KiallitasMentesProba(MegrendelesMentesLeiras(), kapcsolat,
-                              [&](Lekerdezes& q) { return mentesTranzakcio(q, m); });
+namespace {
+
+class TMegrendelesFajta : public TKiallitasBizonylatFajta<TMegrendeles, TMegrendelesFokusz> {
+ public:
+  TMegrendelesFajta(TMegrendeles& m, TMegrendelesFokusz& fokusz) : TKiallitasBizonylatFajta(m, fokusz) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return MegrendelesMentesLeiras(); }
+  bool MentesJog() override {
+    return !m_b.Modositas() ||
+           (JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MODOSIT")) &&
+            SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
+                                      MegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false));
+  }
+  bool Ellenorzes(int fazis) override {
+    if (fazis == 0)
+      return MegrendelesEllenorzesok(m_b, m_fokusz);
+    return listakEllenorzese(true, m_fokusz) && kedvezmenyRendben(m_fokusz);
+  }
+  void Elokeszites(Lekerdezes& q) override { fejElokeszites(q, m_b); }
+  int Iras(Lekerdezes& q) override {
+    return TaroltBizonylatIras(q, Leiras(), RendelesTarolt(QStringLiteral("V")), m_b.BizonylatID);
+  }
+  void MentesUtan(TKiallitasMentes& m) override {
+    if (MegrendelesFejErtek(QStringLiteral("FOGLALAS")).toString() == QLatin1String("T"))
+      m.Lepes(QStringLiteral("A megrendelés sikeresen el lett mentve, de a készletfoglalás ellenőrzése nem sikerült!"),
+              [this] {
+                foglalasFigyelmeztetes(m_b.MentettID);
+                return true;
+              });
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TKiallitasFajta> MegrendelesMentesFajta(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
+  return std::make_unique<TMegrendelesFajta>(m, fokusz);
 }
 
 bool MegrendelesMentes(TMegrendeles& m, TMegrendelesFokusz& fokusz) {
   fokusz = TMegrendelesFokusz();
-  // A stored order's window is finished: it saves nothing again.
-  if (m.MentettID != 0)
-    return true;
-  if (m.Modositas() &&
-      (!JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MODOSIT")) ||
-       !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
-                                  MegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false)))
-    return false;
-  if (!MegrendelesAdatmentesElokeszitese(m, fokusz))
-    return false;
-  TKiallitasMentes mentes(MegrendelesMentesLeiras());
-  const TMentesProba proba = mentes.Mentes(
-      m.MentettID, [&](int) { return listakEllenorzese(true, fokusz) && kedvezmenyRendben(fokusz); },
-      [&] { return MegrendelesMentesProbalkozas(m); });
-  if (m.MentettID == 0) {
-    if (proba.Elutasitva && proba.Mezo != 0)
-      fokusz = {TMegrendelesMezo(proba.Mezo), 0};
-    return false;
-  }
-  if (MegrendelesFejErtek(QStringLiteral("FOGLALAS")).toString() == QLatin1String("T"))
-    mentes.Lepes(QStringLiteral("A megrendelés sikeresen el lett mentve, de a készletfoglalás ellenőrzése nem sikerült!"),
-                 [&m] {
-                   foglalasFigyelmeztetes(m.MentettID);
-                   return true;
-                 });
-  return true;
+  TMegrendelesFajta fajta(m, fokusz);
+  return KiallitasMentes(fajta);
 }

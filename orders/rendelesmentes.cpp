@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "common/kiallitaslepesek.h"
 #include "common/kozos.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
@@ -54,20 +55,44 @@ QString RendelesMentesTempbol(const QString& tabla, bool fej, const QString& faj
 }
 
 const TKiallitasMentesLeiras& RendelesMentesLeiras(const QString& fajta) {
-  const auto leiras = [](const QString& elotag) {
+  const auto leiras = [](const QString& elotag, const QString& partner) {
     TKiallitasMentesLeiras l;
     l.Megnevezes = QStringLiteral("megrendelés");
     l.FejMunkaTabla = QStringLiteral("temp") + elotag + QStringLiteral("megrendeles");
     l.TetelMunkaTabla = l.FejMunkaTabla + QStringLiteral("tetel");
     l.Tabla = elotag + QStringLiteral("megrendeles");
     l.SzamOszlop = QStringLiteral("id");
+    l.Ezt = QStringLiteral("Ezt a megrendelést");
     l.HibaUzenet = QStringLiteral("A megrendelés mentése során hiba lépett fel! A művelet visszavonva!");
     l.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a megrendelést érintő adatokat (pl. raktár, "
                                        "termék, áfakulcs) egy másik felhasználó kitörölte!");
+    l.PartnerUzenet = partner;
+    // Both kinds' controls name the partner first after none.
+    l.PartnerMezo = 1;
     return l;
   };
-  static const TKiallitasMentesLeiras vevo = leiras(QString());
-  static const TKiallitasMentesLeiras szallito = leiras(QStringLiteral("sz"));
+  static const TKiallitasMentesLeiras vevo =
+      leiras(QString(), QStringLiteral("A kiválasztott vevőt egy másik felhasználó kitörölte!"));
+  static const TKiallitasMentesLeiras szallito =
+      leiras(QStringLiteral("sz"), QStringLiteral("A kiválasztott partnert egy másik felhasználó törölte a rendszerből!"));
+  return vevoi(fajta) ? vevo : szallito;
+}
+
+const TTaroltBizonylat& RendelesTarolt(const QString& fajta) {
+  const auto tarolt = [](const QString& fajta) {
+    TTaroltBizonylat t;
+    for (const QString& o : RendelesFejOszlopok(fajta))
+      if (o != QLatin1String("id") && o != QLatin1String("buildno"))
+        t.FejOszlopok << o;
+    const TKiallitasMentesLeiras& l = RendelesMentesLeiras(fajta);
+    t.TetelMunkaTabla = l.TetelMunkaTabla;
+    t.TetelTabla = l.Tabla + QStringLiteral("tetel");
+    t.TetelOszlopok = RendelesTetelOszlopok().join(QLatin1Char(','));
+    t.TetelFejTipus = false;
+    return t;
+  };
+  static const TTaroltBizonylat vevo = tarolt(QStringLiteral("V"));
+  static const TTaroltBizonylat szallito = tarolt(QStringLiteral("SZ"));
   return vevoi(fajta) ? vevo : szallito;
 }
 

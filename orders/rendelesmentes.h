@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 
 // The header columns a statement copies, for kind "V" (customer orders) or
@@ -25,9 +26,10 @@ const QStringList& RendelesTetelOszlopok();
 // (std::invalid_argument otherwise).
 QString RendelesMentesTempbol(const QString& tabla, bool fej, const QString& fajta);
 
-// The save unit's description of the order kind: its working and stored
-// tables and messages.
+// The save's description of the order kind: its working and stored tables
+// and messages; and what the stored-document writer writes of it.
 const TKiallitasMentesLeiras& RendelesMentesLeiras(const QString& fajta);
+const TTaroltBizonylat& RendelesTarolt(const QString& fajta);
 
 // The working header's group, payment and shipping method must still be
 // listed (groups of the kind's type: "M" customer, "O" supplier orders): a

@@ -6,7 +6,9 @@
 // stored as one BEJOVOSZAMLA row with its lines, fee rows and attachment
 // links. It moves no stock.
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <memory>
 #include <QStringList>
 
 #include "common/kiallitasmentes.h"
@@ -26,6 +28,8 @@ struct TBejovoszamla {
   int ForrasID = 0;
   QString ForrasTipus;
   QString ForrasIDLista;
+  // The source goods receipts' BUILDNO as loaded.
+  QHash<int, int> ForrasBuildNo;
   int KiallitasMod = 0;
   // The stored invoice; 0 = nothing stored.
   int MentettID = 0;
@@ -93,26 +97,26 @@ bool BejovoszamlaTetelekAtvaltasa(double szorzo);
 // decimals.
 double BejovoszamlaFizetendo(double brutto, const QString& devizanem, bool keszpenz);
 
-// The input checks (the partner, number, rate, lines, total, unidentified
-// lines and duplicate number questions, payment method). A refusal shows
-// its reason and names the control.
+// The input checks (the partner, number, rate, lines, total, the
+// unidentified lines question, payment method). A refusal shows its reason
+// and names the control.
 bool BejovoszamlaEllenorzesok(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz);
-// The checks, then the rate and totals into the header and the lines tied
-// to it. False when refused or failed.
-bool BejovoszamlaAdatmentesElokeszitese(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz);
 
 const TKiallitasMentesLeiras& BejovoszamlaMentesLeiras();
-// One attempt as one unit on the connection whose working tables hold the
-// invoice: a modified invoice locked, unchanged since loading, its currency
-// kept while it has settlements; partner, payment method, VAT keys and
-// products still there; header, lines, fee rows and links written (a
-// modification replaces them and relabels its settlements), the source
-// goods receipts linked. Any failure rolls it all back; a refusal carries
-// its reason.
-TMentesProba BejovoszamlaMentesProbalkozas(TBejovoszamla& b, const QString& kapcsolat = MainConnection);
-// The attempt; after the commit of a new invoice its automatic settlement
-// as a step. The stored id (also b.MentettID), 0 when nothing was stored.
-int BejovoszamlaVeglegesMentes(TBejovoszamla& b, TBejovoszamlaMezo& fokusz);
+// The invoice as a kind of the issuing frame's save: the modify right, the
+// checks and the preparation (the rate and totals into the header, the
+// lines tied to it); inside the attempt (one) the source goods receipts
+// locked, unchanged and not linked to another invoice meanwhile, a modified
+// invoice locked and unchanged since loading, its currency kept while it
+// has settlements; partner, payment method, VAT keys and products still
+// there; another invoice of the partner with the number (under the lock of
+// the partner's number) asks "Ezzel a bizonylatszámmal már rögzített
+// számlát ehhez a partnerhez!" after the rollback, Yes saves it; header,
+// lines, fee rows and links written (a modification replaces them and
+// relabels its settlements), the source goods receipts linked. After the
+// commit of a new invoice its automatic settlement; the window's command
+// then offers the goods receipt.
+std::unique_ptr<TKiallitasFajta> BejovoszamlaMentesFajta(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz);
 
 // "&Mentés" (F10): the modify right, the preparation, the final save and,
 // for a new invoice not made from goods receipts with a stock-managed

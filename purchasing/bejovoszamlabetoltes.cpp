@@ -192,6 +192,7 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   b.EredetiDevizanem.clear();
   b.EredetiSzamlaszam.clear();
   b.Csatolmanyok.clear();
+  b.ForrasBuildNo.clear();
   b.TermekdijTablaNev = TermekdijHasznalatban() ? BejovoszamlaTermekdijMunkaTabla : QString();
   b.TeljesitesFelajanlas = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
   munkaTablakLetrehozasa(b);
@@ -204,6 +205,7 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
     SzallMegrendelesbolBejovoszamlaTetelek(forrasok);
   } else if (forrasbol) {
     bevetelezesTetelek(forrasok);
+    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok);
   } else if (!b.ForrasTipus.isEmpty()) {
     b.ForrasTipus.clear();
     b.ForrasIDLista.clear();

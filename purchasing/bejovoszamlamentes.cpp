@@ -4,6 +4,7 @@
 // commit and report their own failures.
 
 #include "common/beallitasok.h"
+#include "common/kiallitaslepesek.h"
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/kiegyenlites.h"
@@ -20,18 +21,25 @@
 namespace {
 
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
-const QString kFejOszlopok = QStringLiteral(
-    "SZAMLASZAM,UGYFELID,FIZMODKOD,KELT,TELJESITES,ESEDEKESSEG,KIEGYENLITES,NETTO,AFA,BRUTTO,FIZETENDO,KIEGYENLITVE,"
-    "MEGJEGYZES,BUILDNO,TIZEDESBEALLITASOK,DEVIZANEM,ARFOLYAM,CSOPORT1");
 const QString kTetelOszlopok = QStringLiteral(
     "FEJID,TERMEKID,TERMEKNEV,ALTERTERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,"
     "AFA,BRUTTO,AFAKOD,MEGJEGYZES,SZAZALEKBANLEVONHATO");
 const QString kTermekdijOszlopok =
     QStringLiteral("TERMEKDIJID,TIPUS,KTKOD,MEGNEVEZES,DIJTETEL,MEE,MEGJEGYZES,MENNYISEG,MENNYISEG1RE");
 
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, TBejovoszamlaMezo mezo = TBejovoszamlaMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
+// The header's columns besides ID, BUILDNO and the token; the id is the
+// table's identity.
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = QStringLiteral("SZAMLASZAM,UGYFELID,FIZMODKOD,KELT,TELJESITES,ESEDEKESSEG,KIEGYENLITES,NETTO,AFA,"
+                                   "BRUTTO,FIZETENDO,KIEGYENLITVE,MEGJEGYZES,TIZEDESBEALLITASOK,DEVIZANEM,ARFOLYAM,"
+                                   "CSOPORT1")
+                        .split(QLatin1Char(','));
+    b.Identitas = true;
+    return b;
+  }();
+  return t;
 }
 
 bool tagadas(const QString& uzenet, TBejovoszamlaMezo mezo, TBejovoszamlaMezo& fokusz) {
@@ -49,20 +57,6 @@ QVariant ertek(Lekerdezes& q, const QString& sql, const QVariantList& ertekek = 
 
 QString fizmodUres() {
   return QStringLiteral("Kérem, adja meg a fizetési módot!");
-}
-
-// The duplicate supplier number for the same partner, asked (No refuses).
-bool szamlaszamEgyedi(const TBejovoszamla& b, const QString& szamlaszam, int ugyfel) {
-  if (b.Modositas() && szamlaszam.toUpper() == b.EredetiSzamlaszam.toUpper())
-    return true;
-  Lekerdezes q(MainConnection);
-  if (ertek(q, QStringLiteral("select 1 from BEJOVOSZAMLA where ID <> ? and SZAMLASZAM = ? and UGYFELID = ? limit 1"),
-            {b.BizonylatID, szamlaszam, ugyfel})
-          .isNull())
-    return true;
-  return IgenNemKerdes(QStringLiteral("Ezzel a bizonylatszámmal már rögzített számlát ehhez a partnerhez!\r"
-                                      "Biztos benne, hogy ezt a bizonylatszámot szerette volna megadni?"),
-                       QStringLiteral("Kérdés"));
 }
 
 // Lines without a product of a new invoice from a partner whose goods were
@@ -103,34 +97,23 @@ void fejElokeszites(Lekerdezes& q, double arfolyam) {
   q.ExecSQL(QStringLiteral("update tempbejovoszamlatetel set FEJID = ?"), {id});
 }
 
-// What other users may have changed: the modified invoice (locked) still
-// there and unchanged, its currency kept while it has settlements; the
-// partner, payment method, VAT keys and products still there. The header
-// takes the stored BUILDNO + 1.
+// What other users may have changed: a modified invoice's currency kept
+// while it has settlements; the payment method, VAT keys and products still
+// there.
 void masokValtozasai(Lekerdezes& q, const TBejovoszamla& b) {
-  q.Open(QStringLiteral("select UGYFELID, FIZMODKOD, DEVIZANEM, BUILDNO from tempbejovoszamla"));
-  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
+  q.Open(QStringLiteral("select FIZMODKOD, DEVIZANEM from tempbejovoszamla"));
   const int fizmod = q.AsInteger(QStringLiteral("FIZMODKOD"));
   const QString deviza = q.AsString(QStringLiteral("DEVIZANEM"));
-  const int betoltott = q.AsInteger(QStringLiteral("BUILDNO"));
   q.Close();
-  int tarolt = -1;
-  if (b.Modositas()) {
-    const QVariant v = ertek(q, QStringLiteral("select BUILDNO from BEJOVOSZAMLA where ID = ? for update"), {b.BizonylatID});
-    tarolt = v.isNull() ? -1 : v.toInt();
-    if (deviza.toUpper() != b.EredetiDevizanem.toUpper() &&
-        !ertek(q, QStringLiteral("select 1 from PENZMOZGASOK where SZAMLATIPUS = 'B' and SZAMLAID = ? limit 1"),
-               {b.BizonylatID})
-             .isNull())
-      megallitas(QStringLiteral("A pénznem nem módosítható, mert a számlához kiegyenlítés tartozik az eredeti (") +
-                     b.EredetiDevizanem + QStringLiteral(") pénznemben!"),
-                 TBejovoszamlaMezo::Devizanem);
-  }
-  if (ertek(q, QStringLiteral("select ID from UGYFEL where ID = ? for key share"), {ugyfel}).isNull())
-    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó törölte a rendszerből!"),
-               TBejovoszamlaMezo::UgyfelNev);
+  if (b.Modositas() && deviza.toUpper() != b.EredetiDevizanem.toUpper() &&
+      !ertek(q, QStringLiteral("select 1 from PENZMOZGASOK where SZAMLATIPUS = 'B' and SZAMLAID = ? limit 1"),
+             {b.BizonylatID})
+           .isNull())
+    KiallitasElutasitas(QStringLiteral("A pénznem nem módosítható, mert a számlához kiegyenlítés tartozik az eredeti (") +
+                            b.EredetiDevizanem + QStringLiteral(") pénznemben!"),
+                        TBejovoszamlaMezo::Devizanem);
   if (ertek(q, QStringLiteral("select ID from FIZMOD where ID = ? for key share"), {fizmod}).isNull())
-    megallitas(fizmodUres(), TBejovoszamlaMezo::Fizmod);
+    KiallitasElutasitas(fizmodUres(), TBejovoszamlaMezo::Fizmod);
   q.ExecSQL(QStringLiteral("select ID from AFAKULCS where ID in (select AFAKOD from tempbejovoszamlatetel) order by ID "
                            "for key share"));
   q.ExecSQL(QStringLiteral("select ID from TERMEK where ID in (select TERMEKID from tempbejovoszamlatetel) order by ID "
@@ -141,31 +124,17 @@ void masokValtozasai(Lekerdezes& q, const TBejovoszamla& b) {
   if (!q.Eof()) {
     const bool kezi = b.ImportMod() && q.AsInteger(QStringLiteral("AFAKOD")) == 0;
     q.Close();
-    megallitas(kezi ? QStringLiteral("Az ÁFA kulcs kézi meghatározása/beazonosítása szükséges!")
-                    : QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, "
-                                     "áfakulcs) egy másik felhasználó kitörölte!"),
-               TBejovoszamlaMezo::Tetelek);
+    KiallitasElutasitas(kezi ? QStringLiteral("Az ÁFA kulcs kézi meghatározása/beazonosítása szükséges!")
+                             : QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, "
+                                              "áfakulcs) egy másik felhasználó kitörölte!"),
+                        TBejovoszamlaMezo::Tetelek);
   }
   q.Close();
-  if (!b.Modositas())
-    return;
-  if (tarolt < 0)
-    megallitas(QStringLiteral("Ezt a bejövő számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt a bejövő számlát egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update tempbejovoszamla set BUILDNO = ?"), {tarolt + 1});
 }
 
-// The stored invoice takes the working header, its settlements follow it
-// and its paid amount is recomputed; the old lines, fee rows and links go.
-void modositas(Lekerdezes& q, const TBejovoszamla& b) {
-  const int id = b.BizonylatID;
-  QStringList beallitas;
-  for (const QString& o : kFejOszlopok.split(QLatin1Char(',')))
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.ExecSQL(QStringLiteral("update BEJOVOSZAMLA b set ") + beallitas.join(QStringLiteral(", ")) +
-                QStringLiteral(" from tempbejovoszamla tmp where b.ID = ?"),
-            {id});
+// A modification's settlements follow the stored header and its paid
+// amount is recomputed; the old lines, fee rows and links go.
+void modositas(Lekerdezes& q, int id) {
   q.ExecSQL(QStringLiteral("update PENZMOZGASOK pm set BUILDNO = pm.BUILDNO + 1, BIZONYLATSZAM = sz.SZAMLASZAM, "
                            "UGYFELID = sz.UGYFELID, UGYFELNEV = coalesce(u.SZLANEV, '') from BEJOVOSZAMLA sz left join "
                            "UGYFEL u on u.ID = sz.UGYFELID where pm.SZAMLATIPUS = 'B' and pm.SZAMLAID = sz.ID and sz.ID = ?"),
@@ -177,17 +146,6 @@ void modositas(Lekerdezes& q, const TBejovoszamla& b) {
             {id});
   q.ExecSQL(QStringLiteral("delete from BEJOVOSZAMLATETEL where FEJID = ?"), {id});
   q.ExecSQL(QStringLiteral("delete from CSATOLMANYOK where FEJTIPUS = 'B' and FEJID = ?"), {id});
-}
-
-int beszuras(Lekerdezes& q, const TBejovoszamla& b) {
-  q.Open(QStringLiteral("insert into BEJOVOSZAMLA (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
-         QStringLiteral(" from tempbejovoszamla returning ID"));
-  const int id = q.AsInteger(QStringLiteral("ID"));
-  q.Close();
-  if (b.ForrasTipus == BejovoszamlaForrasBevetelezes)
-    q.ExecSQL(QStringLiteral("update BEVETBIZONYLAT set BUILDNO = BUILDNO + 1, BEJSZLAID = ? where ID = any(?::int[])"),
-              {id, BejovoszamlaForrasTomb(b)});
-  return id;
 }
 
 // The lines in their order, each with a new id drawn before it is written,
@@ -212,19 +170,6 @@ void tetelekIrasa(Lekerdezes& q, const TBejovoszamla& b, int id) {
             MunkaTablaNev(b.TermekdijTablaNev) +
             QStringLiteral(" d join tempbejovoszamlatetel_uj u on u.REGI = d.TETELSORID order by u.UJ, d.ID"));
   q.ExecSQL(QStringLiteral("drop table tempbejovoszamlatetel_uj"));
-}
-
-int mentesTranzakcio(Lekerdezes& q, const TBejovoszamla& b) {
-  masokValtozasai(q, b);
-  int id = b.BizonylatID;
-  if (b.Modositas())
-    modositas(q, b);
-  else
-    id = beszuras(q, b);
-  tetelekIrasa(q, b, id);
-  for (const QString& ut : b.Csatolmanyok)
-    q.ExecSQL(QStringLiteral("insert into CSATOLMANYOK (FEJTIPUS, FEJID, FILEPATH) values ('B', ?, ?)"), {id, ut});
-  return id;
 }
 
 const QString kKiegyenlitesHiba = QStringLiteral(
@@ -277,6 +222,86 @@ void bevetelezesFelajanlas(const TBejovoszamla& b) {
                                BejovoszamlaFejErtek(QStringLiteral("ARFOLYAM")).toDouble());
 }
 
+// The goods receipts an invoice is made from, not linked to another invoice
+// meanwhile, linked to it.
+TKiallitasForras bevetelezesForras(const TBejovoszamla& b) {
+  const QString elotag = QStringLiteral("A bejövő számla nem menthető, mert a forrásul szolgáló bevételezés");
+  TKiallitasForras f;
+  f.Tabla = QStringLiteral("BEVETBIZONYLAT");
+  f.Azonositok = BejovoszamlaForrasAzonositok(b);
+  f.BuildNo = b.ForrasBuildNo;
+  f.Atalakitva = QStringLiteral("BEJSZLAID");
+  f.SzamOszlop = QStringLiteral("ID");
+  f.Jeloles = QStringLiteral("BEJSZLAID = ?");
+  f.AtalakitvaUzenet = elotag + QStringLiteral("hez időközben már bejövő számla kapcsolódik: ");
+  f.TorolveUzenet = elotag + QStringLiteral("t egy másik felhasználó törölte!");
+  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
+  return f;
+}
+
+// Another invoice of the partner with the number, looked for under the lock
+// of the partner's number, so that of two clerks entering it at once the
+// second sees the first: asked after the rollback.
+void szamlaszamEgyedi(Lekerdezes& q, const TBejovoszamla& b, const TKiallitasFajta& f) {
+  q.Open(QStringLiteral("select UGYFELID, SZAMLASZAM from tempbejovoszamla"));
+  const int ugyfel = q.AsInteger(QStringLiteral("UGYFELID"));
+  const QString szamlaszam = q.AsString(QStringLiteral("SZAMLASZAM"));
+  q.Close();
+  if (b.Modositas() && szamlaszam.toUpper() == b.EredetiSzamlaszam.toUpper())
+    return;
+  const QString kulcs = QStringLiteral("BEJOVOSZAMLA|%1|").arg(ugyfel) + szamlaszam.toUpper();
+  q.Open(QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"), {kulcs});
+  q.Close();
+  if (f.Engedelyezett(kulcs) ||
+      ertek(q, QStringLiteral("select 1 from BEJOVOSZAMLA where ID <> ? and SZAMLASZAM = ? and UGYFELID = ? limit 1"),
+            {b.BizonylatID, szamlaszam, ugyfel})
+          .isNull())
+    return;
+  throw TMentesElutasitas{QString(), static_cast<int>(TBejovoszamlaMezo::Szamlaszam),
+                          QStringLiteral("Ezzel a bizonylatszámmal már rögzített számlát ehhez a partnerhez!\r"
+                                         "Biztos benne, hogy ezt a bizonylatszámot szerette volna megadni?"),
+                          QStringLiteral("Kérdés"), kulcs};
+}
+
+class TBejovoszamlaFajta : public TKiallitasBizonylatFajta<TBejovoszamla, TBejovoszamlaMezo> {
+ public:
+  TBejovoszamlaFajta(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz)
+      : TKiallitasBizonylatFajta(b, fokusz), m_arfolyam(arfolyam) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return BejovoszamlaMentesLeiras(); }
+  bool MentesJog() override {
+    return !m_b.Modositas() || JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_MODOSIT"));
+  }
+  bool Ellenorzes(int fazis) override { return fazis > 0 || BejovoszamlaEllenorzesok(m_b, m_arfolyam, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { fejElokeszites(q, m_arfolyam); }
+  QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
+    if (m_b.Modositas() || m_b.ForrasTipus != BejovoszamlaForrasBevetelezes)
+      return {};
+    return {bevetelezesForras(m_b)};
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    masokValtozasai(q, m_b);
+    szamlaszamEgyedi(q, m_b, *this);
+  }
+  int Iras(Lekerdezes& q) override {
+    const int id = TaroltFejIras(q, Leiras(), tarolt(), m_b.BizonylatID);
+    if (m_b.Modositas())
+      modositas(q, id);
+    tetelekIrasa(q, m_b, id);
+    for (const QString& ut : m_b.Csatolmanyok)
+      q.ExecSQL(QStringLiteral("insert into CSATOLMANYOK (FEJTIPUS, FEJID, FILEPATH) values ('B', ?, ?)"), {id, ut});
+    return id;
+  }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    if (!m_b.Modositas())
+      m.Lepes(kKiegyenlitesHiba, [id] { return automatikusKiegyenlites(id); });
+  }
+
+ private:
+  double m_arfolyam;
+};
+
 }  // namespace
 
 double BejovoszamlaFizetendo(double brutto, const QString& devizanem, bool keszpenz) {
@@ -314,71 +339,38 @@ bool BejovoszamlaEllenorzesok(TBejovoszamla& b, double arfolyam, TBejovoszamlaMe
     fokusz = TBejovoszamlaMezo::Tetelek;
     return false;
   }
-  if (!szamlaszamEgyedi(b, szamlaszam, ugyfel)) {
-    fokusz = TBejovoszamlaMezo::Szamlaszam;
-    return false;
-  }
   // A payment method hidden meanwhile leaves the list.
   if (!SorVan(QStringLiteral("select 1 from FIZMOD f join tempbejovoszamla h on h.FIZMODKOD = f.ID")))
     return tagadas(fizmodUres(), TBejovoszamlaMezo::Fizmod, fokusz);
   return true;
 }
 
-bool BejovoszamlaAdatmentesElokeszitese(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz) {
-  if (!BejovoszamlaEllenorzesok(b, arfolyam, fokusz))
-    return false;
-  if (EgysegkentFut(MainConnection, [arfolyam](Lekerdezes& q) { fejElokeszites(q, arfolyam); }))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      kFigyelmeztetes);
-  return false;
-}
-
 const TKiallitasMentesLeiras& BejovoszamlaMentesLeiras() {
-  static const TKiallitasMentesLeiras l{QStringLiteral("bejövő számla"),
-                                        QStringLiteral("tempbejovoszamla"),
-                                        QString(),
-                                        QStringLiteral("bejovoszamla"),
-                                        QStringLiteral("szamlaszam"),
-                                        QString(),
-                                        1,
-                                        QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!")};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("bejövő számla");
+    m.FejMunkaTabla = QStringLiteral("tempbejovoszamla");
+    m.Tabla = QStringLiteral("bejovoszamla");
+    m.SzamOszlop = QStringLiteral("szamlaszam");
+    m.FejTipus = QStringLiteral("B");
+    m.Ezt = QStringLiteral("Ezt a bejövő számlát");
+    m.Probalkozasok = 1;
+    m.HibaUzenet = QStringLiteral("A számla mentése során hiba lépett fel! A művelet visszavonva!");
+    m.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó törölte a rendszerből!");
+    m.PartnerMezo = static_cast<int>(TBejovoszamlaMezo::UgyfelNev);
+    return m;
+  }();
   return l;
 }
 
-TMentesProba BejovoszamlaMentesProbalkozas(TBejovoszamla& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(BejovoszamlaMentesLeiras(), kapcsolat,
-                              [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
-}
-
-int BejovoszamlaVeglegesMentes(TBejovoszamla& b, TBejovoszamlaMezo& fokusz) {
-  TKiallitasMentes mentes(BejovoszamlaMentesLeiras());
-  mentes.Mentes(
-      b.MentettID, [](int) { return true; },
-      [&] {
-        const TMentesProba proba = BejovoszamlaMentesProbalkozas(b);
-        if (proba.Elutasitva)
-          fokusz = static_cast<TBejovoszamlaMezo>(proba.Mezo);
-        return proba;
-      });
-  if (b.MentettID == 0)
-    return 0;
-  if (!b.Modositas()) {
-    const int id = b.MentettID;
-    mentes.Lepes(kKiegyenlitesHiba, [id] { return automatikusKiegyenlites(id); });
-  }
-  return b.MentettID;
+std::unique_ptr<TKiallitasFajta> BejovoszamlaMentesFajta(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz) {
+  return std::make_unique<TBejovoszamlaFajta>(b, arfolyam, fokusz);
 }
 
 bool BejovoszamlaMentes(TBejovoszamla& b, double arfolyam, TBejovoszamlaMezo& fokusz) {
   fokusz = TBejovoszamlaMezo::Nincs;
-  if (b.MentettID != 0)
-    return true;
-  if (b.Modositas() && !JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_MODOSIT")))
-    return false;
-  if (!BejovoszamlaAdatmentesElokeszitese(b, arfolyam, fokusz))
-    return false;
-  if (BejovoszamlaVeglegesMentes(b, fokusz) == 0)
+  TBejovoszamlaFajta fajta(b, arfolyam, fokusz);
+  if (!KiallitasMentes(fajta))
     return false;
   bevetelezesFelajanlas(b);
   return true;

@@ -7,7 +7,9 @@
 // row "+". Its amounts are always in the home currency; its id (the
 // highest plus one) is its printed number.
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <memory>
 
 #include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
@@ -41,6 +43,10 @@ struct TBevetelezes {
   int KiallitasMod = 0;
   QString MeghivasMod;
   int KezdoTermekID = 0;
+  // A receipt of an incoming invoice: the invoice's BUILDNO and the number
+  // of its receipts when it was loaded.
+  QHash<int, int> ForrasBuildNo;
+  int ForrasBevetelezesek = 0;
   // The stored receipt and its date; 0 = nothing stored.
   int MentettID = 0;
   QDate MentettKelt;
@@ -103,24 +109,18 @@ TBevetelezesForrasAr BevetelezesForrasAr(double mennyiseg, double afaKulcs, doub
 // every entry and names the control.
 bool BevetelezesEllenorzesok(TBevetelezes& b, int fazis, TBevetelezesFokusz& fokusz);
 
-// Stage-0 checks, then totals, logo, user, and the lines' header and stock
-// change (their quantity). False when refused or failed.
-bool BevetelezesAdatmentesElokeszitese(TBevetelezes& b, TBevetelezesFokusz& fokusz);
-
 const TKiallitasMentesLeiras& BevetelezesMentesLeiras();
 
-// One attempt as one unit on the connection whose working tables hold the
-// receipt: the partner still there, the stock not negative where the
-// company forbids it, a modified receipt locked and unchanged since it was
-// loaded; the id drawn under the series lock; header, lines and address row
-// written (a modification replaces them). Any failure rolls it all back; a
-// refusal carries its reason.
-TMentesProba BevetelezesMentesProbalkozas(TBevetelezes& b, const QString& kapcsolat = MainConnection);
-
-// The attempts with their checks; after the commit the margin repricing of
-// the receipt's products as a step of the save. The stored id (also
-// b.MentettID), 0 when nothing was stored (the reason shown).
-int BevetelezesVeglegesMentes(TKiallitasMentes& mentes, TBevetelezes& b, TBevetelezesFokusz& fokusz);
+// The receipt as a kind of the issuing frame's save: stage-0 checks and the
+// preparation (totals, logo, user, the lines' header and stock change);
+// inside the attempt the incoming invoice it is made from locked and still
+// there unchanged (a receipt of it stored meanwhile asks again whether to
+// receive it once more), the partner still there, the stock not negative
+// where the company forbids it; the id drawn under the series lock;
+// header, lines and address row written (a modification replaces them).
+// After the commit the margin repricing of the receipt's products; the
+// window's command adds the print and the minimum-stock warning.
+std::unique_ptr<TKiallitasFajta> BevetelezesMentesFajta(TBevetelezes& b, TBevetelezesFokusz& fokusz);
 
 // "&Mentés" (F10): the preparation, the print question (Cancel saves
 // nothing), the final save, the print of the stored receipt and the

@@ -231,6 +231,10 @@ bool forrasBetoltese(TBevetelezes& b) {
     if (szam.size() <= 15)
       fejIras(QStringLiteral("HIVATKOZASISZAM = ?"), {szam});
     fejIras(QStringLiteral("BEJSZLAID = ?"), {b.ForrasID});
+    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEJOVOSZAMLA"), {b.ForrasID});
+    Lekerdezes bev(MainConnection);
+    bev.Open(QStringLiteral("select count(*) as db from BEVETBIZONYLAT where BEJSZLAID = ?"), {b.ForrasID});
+    b.ForrasBevetelezesek = bev.AsInteger(QStringLiteral("db"));
     b.ForrasMegjegyzes = QStringLiteral("Ez a bevételezés a(z) ") + QString::number(b.ForrasID) +
                          QStringLiteral(". sorszámú bejövő számla alapján készült (bizonylatszám: ") + szam +
                          QStringLiteral(").");
@@ -247,6 +251,8 @@ bool forrasBetoltese(TBevetelezes& b) {
 
 bool betoltes(TBevetelezes& b) {
   b.ForrasMegjegyzes.clear();
+  b.ForrasBuildNo.clear();
+  b.ForrasBevetelezesek = 0;
   b.AlapSablonID = 0;
   if (!b.ForrasTipus.isEmpty() && !BevetelezesForrasTipusErvenyes(b.ForrasTipus)) {
     b.ForrasTipus.clear();

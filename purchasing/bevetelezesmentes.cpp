@@ -11,6 +11,7 @@
 #include "common/eladasiar.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -23,20 +24,27 @@
 
 namespace {
 
-// The columns written: the header's besides ID and BUILDNO, and the lines'.
-const QStringList kFejOszlopok =
-    QStringLiteral("KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
-                   "ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,TIZEDESBEALLITASOK,LOGOID,CSOPORT1,BEJSZLAID,"
-                   "FELHASZNALONEV,MENTESAZONOSITO")
-        .split(QLatin1Char(','));
-const QString kTetelOszlopok = QStringLiteral(
-    "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,"
-    "AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,DATUM,ARKATEGID,"
-    "GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, TBevetelezesMezo mezo = TBevetelezesMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
+// The columns written: the header's besides ID, BUILDNO and the token, and
+// the lines'.
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = QStringLiteral("KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,"
+                                   "FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,HIVATKOZASISZAM,TIZEDESBEALLITASOK,"
+                                   "LOGOID,CSOPORT1,BEJSZLAID,FELHASZNALONEV")
+                        .split(QLatin1Char(','));
+    b.FejTipus = QStringLiteral("+");
+    b.TetelMunkaTabla = QStringLiteral("tempbevetbiztetel");
+    b.TetelTabla = QStringLiteral("BIZTETEL");
+    b.TetelOszlopok = QStringLiteral(
+        "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,EGYSEGARBRUTTO,"
+        "NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,DATUM,"
+        "ARKATEGID,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
+    b.TetelDatum = QStringLiteral("date_trunc('day', KELT)");
+    b.CimbontasMunkaTabla = QStringLiteral("#tempbevetbizonylatcimbontas");
+    return b;
+  }();
+  return t;
 }
 
 void fejElokeszites(Lekerdezes& q) {
@@ -69,96 +77,121 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
   for (const KeszletElegendosegSor& sor : hianyok)
     if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) <
         KerekitesTizedesre(mostani.value({sor.raktarId, sor.termekId}), 6))
-      megallitas(MinuszKeszletUzenet(sor), TBevetelezesMezo::Tetelek);
+      KiallitasElutasitas(MinuszKeszletUzenet(sor), TBevetelezesMezo::Tetelek);
 }
 
-int mentesTranzakcio(Lekerdezes& q, const TBevetelezes& b) {
-  KiallitasPartnerMegvan(q, QStringLiteral("tempbevetbizonylat"), static_cast<int>(TBevetelezesMezo::UgyfelNev));
-  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(q, b.BizonylatID);
-  const int id = KeszletBizonylatFejMentes(q, QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("tempbevetbizonylat"),
-                                           kFejOszlopok, b.Modositas() ? b.BizonylatID : 0, QStringLiteral("'+'"),
-                                           QStringLiteral("Ezt a bevételezést"));
-  KeszletBizonylatTetelekMentese(q, QStringLiteral("tempbevetbiztetel"), QStringLiteral("tempbevetbizonylat"),
-                                 kTetelOszlopok, QStringLiteral("+"), id);
-  CimbontasMentes(q, id, QStringLiteral("+"), QStringLiteral("#tempbevetbizonylatcimbontas"));
-  return id;
+bool bejovoSzamlabol(const TBevetelezes& b) {
+  return !b.Modositas() && b.ForrasTipus == BevetelezesForrasBejovoSzamla && b.ForrasID > 0;
 }
+
+// Another receipt of the incoming invoice stored since the receipt was
+// loaded: asked again (under the invoice's lock, which the receipts of one
+// invoice take in turn), Yes receives it once more.
+void ujabbBevetelezes(Lekerdezes& q, const TBevetelezes& b, const TKiallitasFajta& f) {
+  q.Open(QStringLiteral("select (select count(*) from BEVETBIZONYLAT where BEJSZLAID = s.ID) as db, s.SZAMLASZAM from "
+                        "BEJOVOSZAMLA s where s.ID = ?"),
+         {b.ForrasID});
+  const int db = q.AsInteger(QStringLiteral("db"));
+  const QString szam = q.AsString(QStringLiteral("SZAMLASZAM"));
+  q.Close();
+  const QString engedely = QStringLiteral("BEVETELEZES|%1|%2").arg(b.ForrasID).arg(db);
+  if (db <= b.ForrasBevetelezesek || f.Engedelyezett(engedely))
+    return;
+  throw TMentesElutasitas{QString(), 0,
+                          QStringLiteral("A bejövő számlához már tartozik bevételezés!\r\rBiztosan szeretne ismét a "
+                                         "bejövő számlához bevételezést rögzíteni?"),
+                          QStringLiteral("Bizonylatszám (") + szam + QLatin1Char(')'), engedely};
+}
+
+class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetelezesFokusz> {
+ public:
+  TBevetelezesFajta(TBevetelezes& b, TBevetelezesFokusz& fokusz) : TKiallitasBizonylatFajta(b, fokusz) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return BevetelezesMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return BevetelezesEllenorzesok(m_b, fazis, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { fejElokeszites(q); }
+  bool MentesElott() override {
+    if (BeallitasOlvas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1")) == QLatin1String("0"))
+      return true;
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"),
+                                      m_nyomtatas);
+  }
+  QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
+    if (!bejovoSzamlabol(m_b))
+      return {};
+    TKiallitasForras f;
+    f.Tabla = QStringLiteral("BEJOVOSZAMLA");
+    f.Azonositok = {m_b.ForrasID};
+    f.BuildNo = m_b.ForrasBuildNo;
+    f.TorolveUzenet = QStringLiteral("A bevételezés nem menthető, mert a forrásul szolgáló bejövő számlát egy másik "
+                                     "felhasználó törölte!");
+    f.ValtozottUzenet = QStringLiteral("A bevételezés nem menthető, mert a forrásul szolgáló bejövő számlát egy másik "
+                                       "felhasználó módosította!");
+    return {f};
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    if (bejovoSzamlabol(m_b))
+      ujabbBevetelezes(q, m_b, *this);
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      minuszKeszlet(q, m_b.BizonylatID);
+  }
+  int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    m_b.MentettKelt = BevetelezesFejErtek(QStringLiteral("KELT")).toDate();
+    m.Lepes(QStringLiteral("A bevételezés sikeresen el lett mentve, de a termékek eladási árainak újraszámítása "
+                           "nem sikerült!"),
+            [] {
+              HaszonkulcsArazas(QStringLiteral("select tbt.termekid from tempbevetbiztetel tbt"), true, false);
+              return true;
+            });
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("A bevételezés"), QStringLiteral("a bevételezési bizonylatot"), [id](bool kepernyo) {
+            TBevetelezesNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
+          });
+    m.MinimumKeszletLepes(QStringLiteral("+"), id);
+  }
+
+ private:
+  bool m_nyomtatas = false;
+};
 
 }  // namespace
 
-bool BevetelezesAdatmentesElokeszitese(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
-  if (!BevetelezesEllenorzesok(b, 0, fokusz))
-    return false;
-  return KiallitasMentesElokeszites([](Lekerdezes& q) { fejElokeszites(q); });
+std::unique_ptr<TKiallitasFajta> BevetelezesMentesFajta(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
+  return std::make_unique<TBevetelezesFajta>(b, fokusz);
 }
 
 const TKiallitasMentesLeiras& BevetelezesMentesLeiras() {
-  static const TKiallitasMentesLeiras l{QStringLiteral("bevételezés"),
-                                        QStringLiteral("tempbevetbizonylat"),
-                                        QStringLiteral("tempbevetbiztetel"),
-                                        QStringLiteral("bevetbizonylat"),
-                                        QStringLiteral("id"),
-                                        QStringLiteral("mentesazonosito"),
-                                        3,
-                                        QStringLiteral("A bevételezés mentése során hiba lépett fel! A művelet visszavonva!")};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("bevételezés");
+    m.FejMunkaTabla = QStringLiteral("tempbevetbizonylat");
+    m.TetelMunkaTabla = QStringLiteral("tempbevetbiztetel");
+    m.Tabla = QStringLiteral("bevetbizonylat");
+    m.SzamOszlop = QStringLiteral("id");
+    m.FejTipus = QStringLiteral("+");
+    m.Ezt = QStringLiteral("Ezt a bevételezést");
+    m.HibaUzenet = QStringLiteral("A bevételezés mentése során hiba lépett fel! A művelet visszavonva!");
+    m.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!");
+    m.PartnerMezo = static_cast<int>(TBevetelezesMezo::UgyfelNev);
+    return m;
+  }();
   return l;
-}
-
-TMentesProba BevetelezesMentesProbalkozas(TBevetelezes& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(BevetelezesMentesLeiras(), kapcsolat,
-                              [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
-}
-
-int BevetelezesVeglegesMentes(TKiallitasMentes& mentes, TBevetelezes& b, TBevetelezesFokusz& fokusz) {
-  mentes.Mentes(
-      b.MentettID, [&](int probalkozas) { return BevetelezesEllenorzesok(b, probalkozas, fokusz); },
-      [&] {
-        const TMentesProba proba = BevetelezesMentesProbalkozas(b);
-        if (proba.Elutasitva)
-          fokusz.Mezo = static_cast<TBevetelezesMezo>(proba.Mezo);
-        return proba;
-      });
-  if (b.MentettID == 0)
-    return 0;
-  b.MentettKelt = BevetelezesFejErtek(QStringLiteral("KELT")).toDate();
-  mentes.Lepes(QStringLiteral("A bevételezés sikeresen el lett mentve, de a termékek eladási árainak újraszámítása "
-                              "nem sikerült!"),
-               [] {
-                 HaszonkulcsArazas(QStringLiteral("select tbt.termekid from tempbevetbiztetel tbt"), true, false);
-                 return true;
-               });
-  return b.MentettID;
 }
 
 bool BevetelezesMentes(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
   fokusz = TBevetelezesFokusz();
-  // A stored receipt's window is finished: it saves nothing again.
-  if (b.MentettID != 0)
-    return true;
-  if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
-    return false;
-  bool nyomtatas = false;
-  if (BeallitasOlvas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("1")) != QLatin1String("0") &&
-      !MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bevételezési bizonylatot?"), nyomtatas))
-    return false;
-  TKiallitasMentes mentes(BevetelezesMentesLeiras());
-  if (BevetelezesVeglegesMentes(mentes, b, fokusz) == 0)
-    return false;
-  const int id = b.MentettID;
-  if (nyomtatas)
-    MentesUtaniNyomtatasLepes(
-        mentes, QStringLiteral("A bevételezés"), QStringLiteral("a bevételezési bizonylatot"), [id](bool kepernyo) {
-          TBevetelezesNyomtForm nyomtatas;
-          return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("bevetbizonylat"), QStringLiteral("biztetel"));
-        });
-  mentes.MinimumKeszletLepes(QStringLiteral("+"), id);
-  return true;
+  TBevetelezesFajta fajta(b, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool BevetelezesElonezet(TBevetelezes& b, TBevetelezesFokusz& fokusz) {
   fokusz = TBevetelezesFokusz();
-  if (!BevetelezesAdatmentesElokeszitese(b, fokusz))
+  TBevetelezesFajta fajta(b, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   TBevetelezesNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(BevetelezesFejErtek(QStringLiteral("ID")).toInt(), true, 1, BevetelezesFejMunkaTabla,

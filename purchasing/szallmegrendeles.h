@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <QVariant>
 #include <functional>
 
@@ -56,9 +57,8 @@ struct TSzallMegrendeles {
   // The saved order and its arrival date; 0 and null when nothing saved.
   int MentettID = 0;
   QDate BeerkezettDatum;
-  // The trimmed filing number and the change counter as loaded.
+  // The trimmed filing number as loaded.
   QString BetoltottIktatoszam;
-  int BetoltottBuildno = 0;
   bool Modositas() const { return BizonylatID != 0; }
 };
 
@@ -135,12 +135,13 @@ bool SzallMegrendelesArakFeltoltese(const TArfeltoltes& a);
 // sent date the order date.
 bool SzallMegrendelesEllenorzesok(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz);
 const TKiallitasMentesLeiras& SzallMegrendelesMentesLeiras();
-// One attempt on the connection whose working tables hold the order: the
+// The order as a kind of the issuing frame's save: the rights of a
+// modification, the checks, totals and payable; inside the attempt the
 // supplier locked and checked, a modified order rewritten only while its
 // BUILDNO is the one loaded, a new one numbered under the lock.
-TMentesProba SzallMegrendelesMentesProbalkozas(TSzallMegrendeles& m, const QString& kapcsolat = MainConnection);
-// "&Mentés": rights, checks, totals and payable, the attempts. True when
-// saved (MentettID, BeerkezettDatum); a saved order saves nothing again.
+std::unique_ptr<TKiallitasFajta> SzallMegrendelesMentesFajta(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz);
+// "&Mentés": the save. True when saved (MentettID, BeerkezettDatum); a
+// saved order saves nothing again.
 bool SzallMegrendelesMentes(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz);
 
 // An incoming invoice from supplier orders (ids in the opener's order), into

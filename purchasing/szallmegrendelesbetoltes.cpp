@@ -113,7 +113,6 @@ void SzallMegrendelesMunkaTablakTorlese() {
 
 bool SzallMegrendelesBetoltese(TSzallMegrendeles& m) {
   m.BetoltottIktatoszam.clear();
-  m.BetoltottBuildno = 0;
   munkaTablakLetrehozasa();
   const bool megrendelesbol = m.ForrasTipus == SzallMegrendelesForrasMegrendeles;
   if (megrendelesbol) {
@@ -131,7 +130,6 @@ bool SzallMegrendelesBetoltese(TSzallMegrendeles& m) {
       return false;
     }
     m.BetoltottIktatoszam = SzallMegrendelesFejErtek(QStringLiteral("IKTATOSZAM")).toString().trimmed();
-    m.BetoltottBuildno = SzallMegrendelesFejErtek(QStringLiteral("BUILDNO")).toInt();
   } else {
     if (m.ForrasID > 0 && m.ForrasTipus.isEmpty())
       masolatFej();

@@ -25,10 +25,6 @@ bool elutasitas(TSzallMegrendelesFokusz& fokusz, TSzallMegrendelesMezo mezo, con
   return false;
 }
 
-[[noreturn]] void megallitas(const QString& uzenet, TSzallMegrendelesMezo mezo = TSzallMegrendelesMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, int(mezo)};
-}
-
 quint8 vegTizedes() {
   return DevizaTizedesBeallitas(0, SzallMegrendelesFejErtek(QStringLiteral("DEVIZANEM")).toString(),
                                 QStringLiteral("tizedesveg"));
@@ -122,41 +118,29 @@ void fejElokeszites(Lekerdezes& q) {
             {v.netto, v.afa, brutto, fizetendo, BizonylatFelhasznaloNev()});
 }
 
-// A modified order is rewritten while its BUILDNO is the one loaded.
-void modositas(Lekerdezes& q, const TSzallMegrendeles& m) {
-  q.Open(QStringLiteral("select BUILDNO from SZMEGRENDELES where ID = ? for update"), {m.BizonylatID});
-  if (q.Eof()) {
-    q.Close();
-    megallitas(QStringLiteral("Ezt a megrendelést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  }
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > m.BetoltottBuildno)
-    megallitas(QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update tempszmegrendeles set ID = ?, BUILDNO = ?"), {m.BizonylatID, tarolt + 1});
-  q.ExecSQL(QStringLiteral("delete from SZMEGRENDELES where ID = ?"), {m.BizonylatID});
-  q.ExecSQL(QStringLiteral("delete from SZMEGRENDELESTETEL where FEJID = ?"), {m.BizonylatID});
-}
+class TSzallMegrendelesFajta : public TKiallitasBizonylatFajta<TSzallMegrendeles, TSzallMegrendelesFokusz> {
+ public:
+  TSzallMegrendelesFajta(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz)
+      : TKiallitasBizonylatFajta(m, fokusz) {}
 
-int mentesTranzakcio(Lekerdezes& q, const TSzallMegrendeles& m) {
-  q.Open(QStringLiteral("select u.ID from UGYFEL u, tempszmegrendeles m where u.ID = m.UGYFELID for key share of u"));
-  const bool ugyfel = !q.Eof();
-  q.Close();
-  if (!ugyfel)
-    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó törölte a rendszerből!"),
-               TSzallMegrendelesMezo::UgyfelNev);
-  int id = m.BizonylatID;
-  if (m.Modositas()) {
-    modositas(q, m);
-  } else {
-    id = KovetkezoBizonylatAzonosito(QStringLiteral("SZMEGRENDELES"), QStringLiteral("ID"), q.kapcsolat());
-    q.ExecSQL(QStringLiteral("update tempszmegrendeles set ID = ?, BUILDNO = 0"), {id});
+  const TKiallitasMentesLeiras& Leiras() const override { return SzallMegrendelesMentesLeiras(); }
+  bool MentesJog() override {
+    return !m_b.Modositas() ||
+           (JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MODOSIT")) &&
+            SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
+                                      SzallMegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false));
   }
-  q.ExecSQL(QStringLiteral("update tempszmegrendelestetel set FEJID = ?"), {id});
-  q.ExecSQL(RendelesMentesTempbol(SzallMegrendelesFejMunkaTabla, true, kFajta));
-  q.ExecSQL(RendelesMentesTempbol(SzallMegrendelesTetelMunkaTabla, false, kFajta));
-  return id;
-}
+  bool Ellenorzes(int fazis) override {
+    if (fazis == 0)
+      return SzallMegrendelesEllenorzesok(m_b, m_fokusz);
+    return listakEllenorzese(true, m_fokusz);
+  }
+  void Elokeszites(Lekerdezes& q) override { fejElokeszites(q); }
+  int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), RendelesTarolt(kFajta), m_b.BizonylatID); }
+  void MentesUtan(TKiallitasMentes&) override {
+    m_b.BeerkezettDatum = SzallMegrendelesFejErtek(QStringLiteral("BEERKEZETT")).toDate();
+  }
+};
 
 }  // namespace
 
@@ -168,36 +152,12 @@ bool SzallMegrendelesEllenorzesok(TSzallMegrendeles& m, TSzallMegrendelesFokusz&
 
 const TKiallitasMentesLeiras& SzallMegrendelesMentesLeiras() { return RendelesMentesLeiras(kFajta); }
 
-TMentesProba SzallMegrendelesMentesProbalkozas(TSzallMegrendeles& m, const QString& kapcsolat) {
-  return KiallitasMentesProba(SzallMegrendelesMentesLeiras(), kapcsolat,
-                              [&](Lekerdezes& q) { return mentesTranzakcio(q, m); });
+std::unique_ptr<TKiallitasFajta> SzallMegrendelesMentesFajta(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz) {
+  return std::make_unique<TSzallMegrendelesFajta>(m, fokusz);
 }
 
 bool SzallMegrendelesMentes(TSzallMegrendeles& m, TSzallMegrendelesFokusz& fokusz) {
   fokusz = TSzallMegrendelesFokusz();
-  if (m.MentettID != 0)
-    return true;
-  if (m.Modositas() &&
-      (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MODOSIT")) ||
-       !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
-                                  SzallMegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false)))
-    return false;
-  if (!SzallMegrendelesEllenorzesok(m, fokusz))
-    return false;
-  if (!EgysegkentFut(MainConnection, [](Lekerdezes& q) { fejElokeszites(q); })) {
-    FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                        kFigyelmeztetes);
-    return false;
-  }
-  TKiallitasMentes mentes(SzallMegrendelesMentesLeiras());
-  const TMentesProba proba = mentes.Mentes(
-      m.MentettID, [&](int) { return listakEllenorzese(true, fokusz); },
-      [&] { return SzallMegrendelesMentesProbalkozas(m); });
-  if (m.MentettID == 0) {
-    if (proba.Elutasitva && proba.Mezo != 0)
-      fokusz = {TSzallMegrendelesMezo(proba.Mezo), 0};
-    return false;
-  }
-  m.BeerkezettDatum = SzallMegrendelesFejErtek(QStringLiteral("BEERKEZETT")).toDate();
-  return true;
+  TSzallMegrendelesFajta fajta(m, fokusz);
+  return KiallitasMentes(fajta);
 }

@@ -7,6 +7,7 @@
 // rows of kind "S", its fee rows, one CIMBONTAS row "S" and its settlement,
 // in one transaction. Always in the home currency (DEVIZANEM id 1), rate 1,
 // language 1.
+#include <QHash>
 #include <QString>
 
 #include "common/kiallitasfokusz.h"
@@ -38,6 +39,8 @@ struct TBoltieladas {
   int ForrasID = 0;
   QString ForrasTipus;
   QString ForrasIDLista;
+  // The sources' BUILDNO as loaded.
+  QHash<int, int> ForrasBuildNo;
   quint8 KiallitasMod = BoltiUj;
   bool FoMenubol = false;
   // The stored sale; 0 = nothing stored.
@@ -166,20 +169,38 @@ bool BoltieladasEllenorzesok(TBoltieladas& b, int futas, TBoltieladasFokusz& fok
 // The date order of the number's series: false (warned) when an earlier
 // document of the series is dated later.
 bool BoltieladasSzamlaElotagKeltVizsgalat(const QString& kapcsolat = MainConnection);
-// Number, run 0, totals, footer, user, lines' stock change. False when
-// refused or failed.
-bool BoltieladasAdatmentesElokeszitese(TBoltieladas& b, TBoltieladasFokusz& fokusz);
-
 const TKiallitasMentesLeiras& BoltieladasMentesLeiras();
-// One attempt as one unit on the connection whose working tables hold the
-// sale: the number under its series lock, the checks that bind (petty-cash
-// periods, stock, a modification's build counter), automatic assembly,
-// then header, lines, fee rows, address row, order marks, log row and the
-// settlement. Any failure rolls it all back, assembly documents included.
-TMentesProba BoltieladasMentesProbalkozas(TBoltieladas& b, const QString& kapcsolat = MainConnection);
-// The attempts with their checks; the stored id (also b.MentettID), 0 when
-// nothing was stored (the reason shown).
-int BoltieladasVeglegesMentes(TKiallitasMentes& mentes, TBoltieladas& b, TBoltieladasFokusz& fokusz);
+
+// The sale as a kind of the issuing frame's save. Its checks, preparation
+// (number, run 0, totals, footer, user, lines' stock change), sources and
+// write are in boltieladasmentes.cpp: inside the attempt the orders of a
+// simplified invoice not invoiced meanwhile and the sales offset (locked),
+// the checks that bind (petty-cash periods, the buyer, the cancelled
+// invoice, stock, a modification's build counter), automatic assembly, the
+// number under its series lock, then header, lines, fee rows, address row,
+// order marks, log row and the settlement; any failure rolls it all back,
+// assembly documents included. Its rights, confirmation and steps after
+// the commit are in boltieladasmentesparancs.cpp.
+class TBoltieladasFajta : public TKiallitasBizonylatFajta<TBoltieladas, TBoltieladasFokusz> {
+ public:
+  TBoltieladasFajta(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz)
+      : TKiallitasBizonylatFajta(b, fokusz), m_tovabbGomb(tovabbGomb) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return BoltieladasMentesLeiras(); }
+  bool MentesJog() override;
+  bool Ellenorzes(int fazis) override;
+  void Elokeszites(Lekerdezes& q) override;
+  bool MentesElott() override;
+  QList<TKiallitasForras> Forrasok(Lekerdezes& q) override;
+  void KotoEllenorzes(Lekerdezes& q) override;
+  int Iras(Lekerdezes& q) override;
+  void MentesUtan(TKiallitasMentes& m) override;
+
+ private:
+  bool m_tovabbGomb;
+  bool m_nyomtatas = false;
+  QString m_gyartas;
+};
 
 // ---- the save command ----
 
@@ -190,8 +211,9 @@ TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b);
 // the confirmation by the printer set-up ("&Tovább" previews the working
 // copy and saves on its OK), the save, then the receipt printout, the cash
 // register's receipt of a new receipt sale and the steps shared with the
-// invoice. True when saved (b.MentettID), and at once when saved before;
-// false saves nothing and keeps the data, fokusz naming the control.
+// invoice (TBoltieladasFajta). True when saved (b.MentettID), and at once
+// when saved before; false saves nothing and keeps the data, fokusz naming
+// the control.
 bool BoltieladasMentes(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz);
 // The save command is "&Tovább": a graphic receipt printer that can print
 // and "Számla mentése nyomtatás nélkül" off. Without a printer the save

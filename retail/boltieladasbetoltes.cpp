@@ -171,7 +171,7 @@ void forrasTetelek(const TBoltieladas& b) {
 bool forrasokBetoltese(TBoltieladas& b) {
   const bool megrendeles = b.ForrasTipus == BoltieladasForrasMegrendeles;
   Lekerdezes f(MainConnection);
-  f.Open(QStringLiteral("select ID, UGYFELID, UGYFELNEV") +
+  f.Open(QStringLiteral("select ID, UGYFELID, UGYFELNEV, BUILDNO") +
          (megrendeles ? QStringLiteral(", IKTATOSZAM, MEGJEGYZES") : QString()) + QStringLiteral(" from ") +
          b.ForrasTipus + QStringLiteral(" where ") + forrasFeltetel(b, QStringLiteral("ID")) +
          QStringLiteral(" and (upper(DEVIZANEM) = 'FT' or upper(DEVIZANEM) = 'HUF') order by KELT, ID"));
@@ -181,7 +181,9 @@ bool forrasokBetoltese(TBoltieladas& b) {
   ujFej(ugyfel, f.AsString(QStringLiteral("UGYFELNEV")));
   BoltieladasUgyfelAdatokBeallitasa(b, ugyfel, megrendeles ? f.AsInteger(QStringLiteral("ID")) : 0, true);
   QStringList idk, iktatok, megjegyzesek, talalt;
+  b.ForrasBuildNo.clear();
   for (; !f.Eof(); f.Next()) {
+    b.ForrasBuildNo.insert(f.AsInteger(QStringLiteral("ID")), f.AsInteger(QStringLiteral("BUILDNO")));
     if (f.AsInteger(QStringLiteral("UGYFELID")) != ugyfel && BoltieladasFejErtek(QStringLiteral("UGYFELID")).toInt() != 0)
       BoltieladasUgyfelTorles(b);
     talalt << f.AsString(QStringLiteral("ID"));

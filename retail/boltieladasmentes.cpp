@@ -13,6 +13,7 @@
 #include "common/beallitasok.h"
 #include "common/hazipenztar.h"
 #include "common/keszletellenorzes.h"
+#include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiegyenlites.h"
 #include "common/szamok.h"
@@ -31,15 +32,18 @@ namespace {
 
 using M = TBoltieladasMezo;
 
-const QString kFejOszlopok = QStringLiteral(
-    "SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, FIZMODKOD, "
-    "FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, KIEGYENLITES, NETTO, AFA, BRUTTO, FIZETENDO, KIEGYENLITVE, "
-    "SZALLITOKESZULT, FELSOMEGJEGYZES, ALSOMEGJEGYZES, PELDANYSZAM, HIVATKOZASISZAM, HIVATKOZASJELZO, BUILDNO, "
-    "TIZEDESBEALLITASOK, LOGOID, KESZLETKEZELES, NYELVELSO, NYELVMASOD, DEVIZANEM, ARFOLYAM, CSOPORT1, TIPUSINFO, "
-    "FELHASZNALONEV, EGYEBINFO, NYOMTVERZIO, MENTESAZONOSITO");
-
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, M mezo = M::Nincs) { throw TMentesElutasitas{uzenet, int(mezo)}; }
+// The header's columns besides ID, BUILDNO and the token; the reporting
+// state only a new sale writes.
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = SzamlaFejOszlopok() + QStringList{QStringLiteral("EGYEBINFO"), QStringLiteral("NYOMTVERZIO")};
+    b.Identitas = true;
+    b.UjOszlopok = {QStringLiteral("NAVSTATUS")};
+    return b;
+  }();
+  return t;
+}
 
 bool beallitasIgaz(Lekerdezes& q, const QString& kulcs, const QString& alap) {
   return BeallitasOlvas(q, kulcs, alap) == QLatin1String("1");
@@ -94,19 +98,7 @@ void sztornoZarolas(Lekerdezes& q, const QString& szam) {
   q.ExecSQL(QStringLiteral("select ID from SZAMLA where SZAMLASZAM = ? for update"), {szam});
   QString tiltas;
   if (!SzamlaErvenytelenitheto(szam, QStringLiteral("S"), tiltas, q.kapcsolat()))
-    megallitas(tiltas);
-}
-
-// The stored sale, locked, is the one loaded: its BUILDNO goes up by one.
-void modositasZarolas(Lekerdezes& q, int id, int betoltott) {
-  q.Open(QStringLiteral("select BUILDNO from SZAMLA where ID = ? for update"), {id});
-  if (q.Eof())
-    megallitas(QStringLiteral("Ezt a nyugtamellékletet egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  const int tarolt = q.AsInteger(QStringLiteral("BUILDNO"));
-  q.Close();
-  if (tarolt > betoltott)
-    megallitas(QStringLiteral("Ezt a nyugtamellékletet egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  q.ExecSQL(QStringLiteral("update tempboltieladas set BUILDNO = ?"), {tarolt + 1});
+    KiallitasElutasitas(tiltas);
 }
 
 QString gyartasMegjegyzes(bool szamla) {
@@ -117,8 +109,8 @@ QString gyartasMegjegyzes(bool szamla) {
 }
 
 // Automatic assembly of what the stock lacks, then the negative-stock rule,
-// both under the stock locks.
-void keszlet(Lekerdezes& q, const TBoltieladas& b, const TFej& f) {
+// both under the stock locks; the assembly documents made.
+QString keszlet(Lekerdezes& q, const TBoltieladas& b) {
   QString gyartas;
   if (!b.Modositas()) {
     Lekerdezes fej(q.kapcsolat());
@@ -126,34 +118,33 @@ void keszlet(Lekerdezes& q, const TBoltieladas& b, const TFej& f) {
     QString uzenet;
     gyartas = AutomataGyartasBizonylathoz(fej, BoltieladasTetelMunkaTabla, BoltieladasCimbontasMunkaTabla, &uzenet);
     if (gyartas == AutomataGyartasHiba)
-      megallitas(uzenet);
+      KiallitasElutasitas(uzenet);
   }
   if (beallitasIgaz(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")))
     MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), b.BizonylatID, BoltieladasTetelMunkaTabla,
                             int(M::Tetelek));
+  return gyartas;
+}
+
+// The assembly documents made for the sale name it.
+void gyartasHivatkozas(Lekerdezes& q, const QString& gyartas, const TFej& f) {
   if (!gyartas.isEmpty())
     q.ExecSQL(QStringLiteral("update GYARTASBIZONYLAT set FELSOMEGJEGYZES = ?, HIVATKOZASISZAM = ? where ID in (select "
                              "unnest(string_to_array(trim(both '()' from ?), ','))::integer)"),
               {gyartasMegjegyzes(f.Tipus == QLatin1String("E")), f.Szam, gyartas});
 }
 
-// A modification: the header updated, its old rows and settlement removed;
-// the petty-cash vouchers after each removed one close up. A settlement kept
-// in petty cash may not lie in a closed period.
+// A modification: its old rows and settlement removed; the petty-cash
+// vouchers after each removed one close up. A settlement kept in petty cash
+// may not lie in a closed period.
 void regiTorlese(Lekerdezes& q, const TBoltieladas& b) {
-  QStringList beallitas;
-  for (const QString& o : kFejOszlopok.split(QStringLiteral(", ")))
-    beallitas << o + QStringLiteral(" = tmp.") + o;
-  q.ExecSQL(QStringLiteral("update SZAMLA sz set ") + beallitas.join(QStringLiteral(", ")) +
-                QStringLiteral(" from tempboltieladas tmp where sz.ID = ?"),
-            {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from TERMEKDIJ_SZAMLA where TABLATIPUS = 'K' and TETELSORID in (select ID from "
                            "BIZTETEL where FEJTIPUS = 'S' and FEJID = ?)"),
             {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
   q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'S' and FEJID = ?"), {b.BizonylatID});
   if (!SzamlaKiegyenlitesekTorlese(q, QStringLiteral("K"), b.BizonylatID))
-    megallitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
+    KiallitasElutasitas(QStringLiteral("A nyugtamelléklet nem módosítható, mert a hozzá tartozó kiegyenlítés lezárt "
                               "házipénztár időszakot érint!"));
 }
 
@@ -178,53 +169,84 @@ void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
   k.Osszeg = f.Fizetendo;
   const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k, q.kapcsolat());
   if (!e.Elutasitas.isEmpty())
-    megallitas(kZartKeszpenz, M::Fizmod);
+    KiallitasElutasitas(kZartKeszpenz, M::Fizmod);
   if (!e.Rendben)
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
-int mentesTranzakcio(Lekerdezes& q, TBoltieladas& b) {
-  TFej f = fejOlvasas(q);
+// The orders a simplified invoice is made from, not invoiced meanwhile,
+// marked with its number.
+TKiallitasForras megrendelesForras(const TBoltieladas& b) {
+  const QString elotag = QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés");
+  TKiallitasForras f;
+  f.Tabla = QStringLiteral("MEGRENDELES");
+  for (const QString& id : b.ForrasIDLista.mid(1, b.ForrasIDLista.size() - 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    f.Azonositok << id.trimmed().toInt();
+  if (f.Azonositok.isEmpty())
+    f.Azonositok << b.ForrasID;
+  f.BuildNo = b.ForrasBuildNo;
+  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
+  f.SzamOszlop = QStringLiteral("ID");
+  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
+  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
+  f.TorolveUzenet = elotag + QStringLiteral("ot egy másik felhasználó törölte!");
+  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
+  return f;
+}
+
+}  // namespace
+
+QList<TKiallitasForras> TBoltieladasFajta::Forrasok(Lekerdezes& q) {
+  QList<TKiallitasForras> f;
+  if (!m_b.Modositas() && m_b.ForrasTipus == BoltieladasForrasMegrendeles && m_b.ForrasID > 0 &&
+      fejOlvasas(q).Tipus == QLatin1String("E"))
+    f << megrendelesForras(m_b);
+  f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak);
+  return f;
+}
+
+void TBoltieladasFajta::KotoEllenorzes(Lekerdezes& q) {
+  const TFej f = fejOlvasas(q);
   if (f.Kp && zartIdoszak(f.Devizanem, f.Kelt, q.kapcsolat()))
-    megallitas(kZartKeszpenz, M::Fizmod);
-  KiallitasPartnerMegvan(q, QStringLiteral("tempboltieladas"), int(M::UgyfelNev));
-  if (b.Storno())
+    KiallitasElutasitas(kZartKeszpenz, M::Fizmod);
+  if (m_b.Storno())
     sztornoZarolas(q, f.Hivatkozas);
-  if (!b.Modositas()) {
-    BoltieladasSzamlaszamBeallitas(b, q.kapcsolat());
-    const QString datumHiba =
-        SzamlaElotagKeltHiba(q.kapcsolat(), BoltieladasFejMunkaTabla, f.Tipus != QLatin1String("E"));
-    if (!datumHiba.isEmpty())
-      megallitas(datumHiba, M::Kelt);
-  } else {
-    modositasZarolas(q, b.BizonylatID, f.BuildNo);
-  }
-  f = fejOlvasas(q);
   if (f.Keszlet)
-    keszlet(q, b, f);
-  int id = b.BizonylatID;
-  if (b.Modositas()) {
-    regiTorlese(q, b);
-  } else {
-    q.Open(QStringLiteral("insert into SZAMLA (") + kFejOszlopok + QStringLiteral(", NAVSTATUS) select ") + kFejOszlopok +
-           QStringLiteral(", NAVSTATUS from tempboltieladas returning ID"));
-    id = q.AsInteger(QStringLiteral("ID"));
-    q.Close();
+    m_gyartas = keszlet(q, m_b);
+}
+
+int TBoltieladasFajta::Iras(Lekerdezes& q) {
+  if (!m_b.Modositas()) {
+    BoltieladasSzamlaszamBeallitas(m_b, q.kapcsolat());
+    const QString datumHiba = SzamlaElotagKeltHiba(q.kapcsolat(), BoltieladasFejMunkaTabla,
+                                                   fejOlvasas(q).Tipus != QLatin1String("E"));
+    if (!datumHiba.isEmpty())
+      KiallitasElutasitas(datumHiba, M::Kelt);
   }
-  SzamlaTetelekBeszurasa(q, id, b.TermekdijTablaNev, BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla);
+  const TFej f = fejOlvasas(q);
+  const int id = TaroltFejIras(q, Leiras(), tarolt(), m_b.BizonylatID);
+  if (m_b.Modositas())
+    regiTorlese(q, m_b);
+  gyartasHivatkozas(q, m_gyartas, f);
+  SzamlaTetelekBeszurasa(q, id, m_b.TermekdijTablaNev, BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla);
   SzamlaCimbontasBeszurasa(q, id, BoltieladasCimbontasMunkaTabla);
-  if (!b.Modositas() && f.Tipus == QLatin1String("E") && b.ForrasTipus == BoltieladasForrasMegrendeles &&
-      b.ForrasID > 0)
-    q.ExecSQL(QStringLiteral("update MEGRENDELES set BUILDNO = BUILDNO + 1, SZAMLAKESZULT = ? where ID in (select "
-                             "unnest(string_to_array(trim(both '()' from ?), ','))::integer)"),
-              {f.Szam, b.ForrasIDLista.isEmpty() ? QStringLiteral("(%1)").arg(b.ForrasID) : b.ForrasIDLista});
   if (f.Navos)
     NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), id, QStringLiteral("ISSUED"), QString());
   kiegyenlites(q, id, f);
   return id;
 }
 
-}  // namespace
+bool TBoltieladasFajta::Ellenorzes(int fazis) {
+  // The number on offer; the attempt takes it again under the lock.
+  if (fazis == 0 && !m_b.Modositas())
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("update tempboltieladas set ESEDEKESSEG = KELT, TELJESITES = case when "
+                                "upper(TIPUSINFO) = 'E' then TELJESITES else KELT end"));
+  if (fazis > 0 || !m_b.Modositas())
+    BoltieladasSzamlaszamBeallitas(m_b);
+  return BoltieladasEllenorzesok(m_b, fazis, m_fokusz);
+}
+
 
 TBoltieladasOsszesen BoltieladasOsszesites(const QString& kapcsolat) {
   TBoltieladasOsszesen o;
@@ -254,72 +276,46 @@ TBoltieladasOsszesen BoltieladasOsszesites(const QString& kapcsolat) {
   return o;
 }
 
-bool BoltieladasAdatmentesElokeszitese(TBoltieladas& b, TBoltieladasFokusz& fokusz) {
-  fokusz = TBoltieladasFokusz();
-  if (!b.Modositas()) {
-    Lekerdezes(MainConnection)
-        .ExecSQL(QStringLiteral("update tempboltieladas set ESEDEKESSEG = KELT, TELJESITES = case when "
-                                "upper(TIPUSINFO) = 'E' then TELJESITES else KELT end"));
-    BoltieladasSzamlaszamBeallitas(b);
-  }
-  if (!BoltieladasEllenorzesok(b, 0, fokusz))
-    return false;
+void TBoltieladasFajta::Elokeszites(Lekerdezes& q) {
   const TBoltieladasOsszesen o = BoltieladasOsszesites();
-  return KiallitasMentesElokeszites([&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select f.DEVIZANEM, upper(f.TIPUSINFO) as TIPUSINFO, coalesce(f.KESZLETKEZELES, '') as "
-                          "KESZLETKEZELES, coalesce(fm.MEGNEVEZES, '') as FMNEV from tempboltieladas f left join FIZMOD "
-                          "fm on fm.ID = f.FIZMODKOD"));
-    const quint8 veg = SzamlaTizedesek(q.AsString(QStringLiteral("DEVIZANEM"))).Veg;
-    const bool szamla = q.AsString(QStringLiteral("TIPUSINFO")) == QLatin1String("E");
-    const bool keszlet = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
-    const QString fizmod = q.AsString(QStringLiteral("FMNEV")).left(43);
-    q.Close();
-    const double brutto = KerekitesTizedesre(o.Brutto, veg), afa = KerekitesTizedesre(o.Afa, veg);
-    q.ExecSQL(QStringLiteral("update tempboltieladas set BRUTTO = ?, AFA = ?, NETTO = ?, FIZETENDO = ?, FIZMODNYOMT = ?, "
-                             "FELHASZNALONEV = ?, NYOMTVERZIO = 2"),
-              {brutto, afa, KerekitesTizedesre(brutto - afa, veg), o.Fizetendo, fizmod, SzamlaFelhasznaloNev()});
-    if (!b.Modositas())
-      q.ExecSQL(QStringLiteral("update tempboltieladas set ALSOMEGJEGYZES = ?, EGYEBINFO = ?"),
-                {szamla ? BeallitasOlvas(q, QStringLiteral("Egyszerűszla lábléc"),
-                                         QStringLiteral("Továbbértékesítés esetén a jövedéki termék származásának "
-                                                        "igazolására nem alkalmas!"))
-                        : BeallitasOlvas(q, QStringLiteral("Nyugta lábléc"), QStringLiteral("Köszönjük a vásárlást!")),
-                 QStringLiteral("PONTOSIDO|") + QTime::currentTime().toString(QStringLiteral("hh:mm"))});
-    q.ExecSQL(QStringLiteral("update tempboltieladastetel set FEJTIPUS = 'S', FEJID = (select ID from tempboltieladas), "
-                             "KESZLETVALTOZAS = ") +
-              (keszlet ? QStringLiteral("0 - MENNYISEG") : QStringLiteral("0")));
-  });
+  q.Open(QStringLiteral("select f.DEVIZANEM, upper(f.TIPUSINFO) as TIPUSINFO, coalesce(f.KESZLETKEZELES, '') as "
+                        "KESZLETKEZELES, coalesce(fm.MEGNEVEZES, '') as FMNEV from tempboltieladas f left join FIZMOD "
+                        "fm on fm.ID = f.FIZMODKOD"));
+  const quint8 veg = SzamlaTizedesek(q.AsString(QStringLiteral("DEVIZANEM"))).Veg;
+  const bool szamla = q.AsString(QStringLiteral("TIPUSINFO")) == QLatin1String("E");
+  const bool keszlet = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+  const QString fizmod = q.AsString(QStringLiteral("FMNEV")).left(43);
+  q.Close();
+  const double brutto = KerekitesTizedesre(o.Brutto, veg), afa = KerekitesTizedesre(o.Afa, veg);
+  q.ExecSQL(QStringLiteral("update tempboltieladas set BRUTTO = ?, AFA = ?, NETTO = ?, FIZETENDO = ?, FIZMODNYOMT = ?, "
+                           "FELHASZNALONEV = ?, NYOMTVERZIO = 2"),
+            {brutto, afa, KerekitesTizedesre(brutto - afa, veg), o.Fizetendo, fizmod, SzamlaFelhasznaloNev()});
+  if (!m_b.Modositas())
+    q.ExecSQL(QStringLiteral("update tempboltieladas set ALSOMEGJEGYZES = ?, EGYEBINFO = ?"),
+              {szamla ? BeallitasOlvas(q, QStringLiteral("Egyszerűszla lábléc"),
+                                       QStringLiteral("Továbbértékesítés esetén a jövedéki termék származásának "
+                                                      "igazolására nem alkalmas!"))
+                      : BeallitasOlvas(q, QStringLiteral("Nyugta lábléc"), QStringLiteral("Köszönjük a vásárlást!")),
+               QStringLiteral("PONTOSIDO|") + QTime::currentTime().toString(QStringLiteral("hh:mm"))});
+  q.ExecSQL(QStringLiteral("update tempboltieladastetel set FEJTIPUS = 'S', FEJID = (select ID from tempboltieladas), "
+                           "KESZLETVALTOZAS = ") +
+            (keszlet ? QStringLiteral("0 - MENNYISEG") : QStringLiteral("0")));
 }
 
 const TKiallitasMentesLeiras& BoltieladasMentesLeiras() {
-  static const TKiallitasMentesLeiras l{QStringLiteral("bizonylat"),
-                                        QStringLiteral("tempboltieladas"),
-                                        QStringLiteral("tempboltieladastetel"),
-                                        QStringLiteral("szamla"),
-                                        QStringLiteral("szamlaszam"),
-                                        QStringLiteral("mentesazonosito"),
-                                        3,
-                                        QStringLiteral("A mentés során hiba lépett fel! A művelet visszavonva!")};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("bizonylat");
+    m.FejMunkaTabla = QStringLiteral("tempboltieladas");
+    m.TetelMunkaTabla = QStringLiteral("tempboltieladastetel");
+    m.Tabla = QStringLiteral("szamla");
+    m.SzamOszlop = QStringLiteral("szamlaszam");
+    m.FejTipus = QStringLiteral("S");
+    m.Ezt = QStringLiteral("Ezt a nyugtamellékletet");
+    m.HibaUzenet = QStringLiteral("A mentés során hiba lépett fel! A művelet visszavonva!");
+    m.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!");
+    m.PartnerMezo = int(TBoltieladasMezo::UgyfelNev);
+    return m;
+  }();
   return l;
-}
-
-TMentesProba BoltieladasMentesProbalkozas(TBoltieladas& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(BoltieladasMentesLeiras(), kapcsolat, [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
-}
-
-int BoltieladasVeglegesMentes(TKiallitasMentes& mentes, TBoltieladas& b, TBoltieladasFokusz& fokusz) {
-  mentes.Mentes(
-      b.MentettID,
-      [&](int probalkozas) {
-        // The number on offer; the attempt takes it again under the lock.
-        BoltieladasSzamlaszamBeallitas(b);
-        return BoltieladasEllenorzesok(b, probalkozas, fokusz);
-      },
-      [&] {
-        const TMentesProba proba = BoltieladasMentesProbalkozas(b);
-        if (proba.Elutasitva)
-          fokusz.Mezo = M(proba.Mezo);
-        return proba;
-      });
-  return b.MentettID;
 }

@@ -103,20 +103,16 @@ TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b) {
           quint8(Foablak().MennyisegTizedes)};
 }
 
+bool TBoltieladasFajta::MentesJog() { return modositasJog(m_b); }
+
+bool TBoltieladasFajta::MentesElott() { return megerosites(m_b, m_tovabbGomb, m_nyomtatas); }
+
+void TBoltieladasFajta::MentesUtan(TKiallitasMentes& m) { mentesUtaniLepesek(m, m_b, m_nyomtatas); }
+
 bool BoltieladasMentes(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz) {
   fokusz = TBoltieladasFokusz();
-  if (b.MentettID != 0)
-    return true;
-  if (!modositasJog(b) || !BoltieladasAdatmentesElokeszitese(b, fokusz))
-    return false;
-  bool nyomtatas = false;
-  if (!megerosites(b, tovabbGomb, nyomtatas))
-    return false;
-  TKiallitasMentes mentes(BoltieladasMentesLeiras());
-  if (BoltieladasVeglegesMentes(mentes, b, fokusz) == 0)
-    return false;
-  mentesUtaniLepesek(mentes, b, nyomtatas);
-  return true;
+  TBoltieladasFajta fajta(b, tovabbGomb, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool BoltieladasElonezet(TBoltieladas& b, TBoltieladasFokusz& fokusz) {
@@ -127,7 +123,8 @@ bool BoltieladasElonezet(TBoltieladas& b, TBoltieladasFokusz& fokusz) {
                                        "a blokknyomtató!"));
     return false;
   }
-  if (!BoltieladasAdatmentesElokeszitese(b, fokusz))
+  TBoltieladasFajta fajta(b, false, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   munkapeldanyElonezet(1);
   return true;

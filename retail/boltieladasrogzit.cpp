@@ -400,13 +400,15 @@ void TBoltieladasRogzitForm::fokusz(const TBoltieladasFokusz& f) {
       vezerlo->setFocus();
 }
 
-// The next sale of the series: the same opener's fields, a new number.
+// The next sale of the series: the same opener's fields, a new number. The
+// stored sale's id goes only once the next one has loaded: until then the
+// window saves nothing again.
 void TBoltieladasRogzitForm::kovetkezoEladas() {
   if (RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Folyamatos rögzítés közben üzenet"),
                     QStringLiteral("0")) == QLatin1String("1"))
     TajekoztatoUzenet(QStringLiteral("Az eladás adatai mentve lettek, rögzítheti a következőt!"));
-  Boltieladas.MentettID = 0;
-  DokumentumBetoltes();
+  if (DokumentumBetoltes())
+    Boltieladas.MentettID = 0;
 }
 
 void TBoltieladasRogzitForm::ActMentesExecute() {

@@ -44,22 +44,20 @@ QStringList MunkalapLista(const QString& fajta, int napok);
 // The controls a refused check names, beyond the shared ones.
 // Level 0: the entries; 1: the first attempt's questions and line rules.
 bool MunkalapEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFokusz& fokusz);
-// Level 0, then rate, status, totals, logo, user, the lines' printed names,
-// kind and stock change.
-bool MunkalapAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);
-
 const TKiallitasMentesLeiras& MunkalapMentesLeiras();
-// One attempt on the connection whose working tables hold the sheet: the
-// partner and device product still there, an edited sheet locked and
-// unchanged since loaded, a new one numbered under the lock of its ids and
-// its short made products assembled, the negative-stock rule under the
-// stock locks, then header, lines and address row, and the production
-// documents' reference. Any failure rolls it all back.
-TMentesProba MunkalapMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat = MainConnection);
+// The sheet as a kind of the issuing frame's save: level 0 and the
+// preparation (rate, status, totals, logo, user, the lines' printed names,
+// kind and stock change), the finish panel when "Munkalap mentés nyomtatás
+// kérdés" is "1"; inside the attempt the partner and device product still
+// there, an edited sheet locked and unchanged since loaded, a new one's
+// short made products assembled, the negative-stock rule under the stock
+// locks, then the number under the lock of its ids, header, lines and
+// address row, and the production documents' reference; after the commit
+// print, warranty letter, minimum stock and e-mail as chosen.
+std::unique_ptr<TKiallitasFajta> MunkalapMentesFajta(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam,
+                                                     TSzolgFokusz& fokusz);
 
-// "&Mentés" (F10): preparation, the finish panel when "Munkalap mentés
-// nyomtatás kérdés" is "1", the attempts, then print, warranty letter,
-// minimum stock and e-mail as chosen. True when stored.
+// "&Mentés" (F10): the save. True when stored.
 bool MunkalapMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz);
 // "Előnézet" (F9): preparation and the view-only preview of the working copy.
 bool MunkalapElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);

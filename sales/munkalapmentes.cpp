@@ -17,6 +17,7 @@
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/kozos.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/nyomtatas.h"
@@ -42,11 +43,6 @@ const QString kFej = QStringLiteral("tempmunkalap");
 const QString kTetel = QStringLiteral("tempmunkalapbiztetel");
 const QString kTetelMunka = QStringLiteral("#tempmunkalapbiztetel");
 
-const QString kFejOszlopok = QStringLiteral(
-    "ID,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,TERMEKID,ESZKOZAZONOSITO,ESZKOZNEVE,TARTOZEKOK,KELT,"
-    "HATARIDO,ELKESZULT,ATADVA,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,ALSOMEGJEGYZES,BELSOMEGJEGYZES,PELDANYSZAM,BUILDNO,"
-    "TIZEDESBEALLITASOK,LOGOID,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,PRIORITAS,STATUSZ,FELHASZNALONEV,"
-    "ATVETTE,SZERELO,ATADTA,MUNKALEIRASA");
 const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
@@ -61,10 +57,6 @@ bool elutasitas(TSzolgFokusz& fokusz, TSzolgMezo mezo, const QString& uzenet, in
     FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
   fokusz = {mezo, tetelId};
   return false;
-}
-
-[[noreturn]] void megallitas(const QString& uzenet, TSzolgMezo mezo = TSzolgMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, int(mezo)};
 }
 
 bool beallitasIgaz(const QString& kulcs, const QString& alap) {
@@ -286,13 +278,13 @@ void eszkozMegvan(Lekerdezes& q) {
   const bool hianyzik = q.Eof();
   q.Close();
   if (hianyzik)
-    megallitas(QStringLiteral("A kiválasztott terméket (eszközt) egy másik felhasználó kitörölte!"),
+    KiallitasElutasitas(QStringLiteral("A kiválasztott terméket (eszközt) egy másik felhasználó kitörölte!"),
                TSzolgMezo::EszkozNev);
 }
 
 // Assembly of the made products the stock lacks; the production documents
-// name the sheet, in the same transaction.
-void automataGyartas(Lekerdezes& q, int id) {
+// made.
+QList<int> automataGyartas(Lekerdezes& q) {
   Lekerdezes fej(q.kapcsolat());
   fej.Open(QStringLiteral("select kelt, kiallitonev, kiallitoadatok from tempmunkalap"));
   QString uzenet;
@@ -300,8 +292,13 @@ void automataGyartas(Lekerdezes& q, int id) {
                                                       QStringLiteral("#tempmunkalapcimbontas"), &uzenet);
   fej.Close();
   if (gyartas == AutomataGyartasHiba)
-    megallitas(uzenet, TSzolgMezo::Tetelek);
-  const QList<int> idk = SzolgForrasAzonositok(gyartas, 0);
+    KiallitasElutasitas(uzenet, TSzolgMezo::Tetelek);
+  return SzolgForrasAzonositok(gyartas, 0);
+}
+
+// The production documents made for the sheet name it, in the same
+// transaction.
+void gyartasHivatkozas(Lekerdezes& q, const QList<int>& idk, int id) {
   if (idk.isEmpty())
     return;
   QTextDocument megjegyzes;
@@ -310,36 +307,24 @@ void automataGyartas(Lekerdezes& q, int id) {
             {RTFMentes(megjegyzes), QString::number(id), AzonositoTomb(idk)});
 }
 
-
-int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
-  KiallitasPartnerMegvan(q, kFej, int(TSzolgMezo::UgyfelNev));
-  eszkozMegvan(q);
-  int id = b.BizonylatID;
-  if (b.Modositas()) {
-    KiallitasModositasZarolas(q, MunkalapFajta().Tabla, id, QStringLiteral("tempmunkalap"), MunkalapFajta().Ezt);
-  } else {
-    id = KovetkezoBizonylatAzonosito(QStringLiteral("MUNKALAP"), QStringLiteral("ID"), q.kapcsolat());
-    q.ExecSQL(QStringLiteral("update tempmunkalap set ID = ?, BUILDNO = 0"), {id});
-  }
-  q.ExecSQL(QStringLiteral("update tempmunkalapbiztetel set FEJTIPUS = 'U', FEJID = ?, KESZLETVALTOZAS = 0 - "
-                           "MENNYISEG, DATUM = (select date_trunc('day', coalesce(ELKESZULT, KELT)) from tempmunkalap)"),
-            {id});
-  if (!b.Modositas())
-    automataGyartas(q, id);
-  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("U"), b.BizonylatID, kTetelMunka,
-                            static_cast<int>(TSzolgMezo::Tetelek));
-  if (b.Modositas()) {
-    q.ExecSQL(QStringLiteral("delete from MUNKALAP where ID = ?"), {id});
-    q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'U' and FEJID = ?"), {id});
-    q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'U' and FEJID = ?"), {id});
-  }
-  q.ExecSQL(QStringLiteral("insert into MUNKALAP (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
-            QStringLiteral(" from tempmunkalap"));
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
-            QStringLiteral(" from tempmunkalapbiztetel order by ID"));
-  CimbontasMentes(q, id, QStringLiteral("U"), QStringLiteral("#tempmunkalapcimbontas"));
-  return id;
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok =
+        QStringLiteral("KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,TERMEKID,ESZKOZAZONOSITO,ESZKOZNEVE,"
+                       "TARTOZEKOK,KELT,HATARIDO,ELKESZULT,ATADVA,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,ALSOMEGJEGYZES,"
+                       "BELSOMEGJEGYZES,PELDANYSZAM,TIZEDESBEALLITASOK,LOGOID,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,"
+                       "CSOPORT1,PRIORITAS,STATUSZ,FELHASZNALONEV,ATVETTE,SZERELO,ATADTA,MUNKALEIRASA")
+            .split(QLatin1Char(','));
+    b.FejTipus = QStringLiteral("U");
+    b.TetelMunkaTabla = kTetel;
+    b.TetelTabla = QStringLiteral("BIZTETEL");
+    b.TetelOszlopok = kTetelOszlopok;
+    b.TetelDatum = QStringLiteral("date_trunc('day', coalesce(ELKESZULT, KELT))");
+    b.CimbontasMunkaTabla = QStringLiteral("#tempmunkalapcimbontas");
+    return b;
+  }();
+  return t;
 }
 
 // ---- after the commit ----
@@ -414,58 +399,84 @@ bool MunkalapEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolg
   return szint != 1 || elsoProbalkozasSzabalyai(b, fokusz);
 }
 
-bool MunkalapAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
-  if (!MunkalapEllenorzesek(b, 0, arfolyam, fokusz))
-    return false;
-  return KiallitasMentesElokeszites([arfolyam](Lekerdezes& q) { elokeszites(q, arfolyam); });
-}
-
 const TKiallitasMentesLeiras& MunkalapMentesLeiras() {
-  static const TKiallitasMentesLeiras l{
-      QStringLiteral("munkalap"),
-      kFej,
-      kTetel,
-      QStringLiteral("munkalap"),
-      QStringLiteral("id"),
-      QString(),
-      3,
-      QStringLiteral("A munkalap mentése során hiba lépett fel! A művelet visszavonva!"),
-      QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, áfakulcs) egy "
-                     "másik felhasználó kitörölte!")};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("munkalap");
+    m.FejMunkaTabla = kFej;
+    m.TetelMunkaTabla = kTetel;
+    m.Tabla = QStringLiteral("munkalap");
+    m.SzamOszlop = QStringLiteral("id");
+    m.FejTipus = QStringLiteral("U");
+    m.Ezt = MunkalapFajta().Ezt;
+    m.HibaUzenet = QStringLiteral("A munkalap mentése során hiba lépett fel! A művelet visszavonva!");
+    m.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, "
+                                       "termék, áfakulcs) egy másik felhasználó kitörölte!");
+    m.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!");
+    m.PartnerMezo = int(TSzolgMezo::UgyfelNev);
+    return m;
+  }();
   return l;
 }
 
-TMentesProba MunkalapMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(MunkalapMentesLeiras(), kapcsolat, [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
+namespace {
+
+class TMunkalapMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgFokusz> {
+ public:
+  TMunkalapMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz)
+      : TKiallitasBizonylatFajta(b, fokusz), m_hivoForm(hivoForm), m_arfolyam(arfolyam) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return MunkalapMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return MunkalapEllenorzesek(m_b, fazis, m_arfolyam, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { elokeszites(q, m_arfolyam); }
+  bool MentesElott() override {
+    if (!beallitasIgaz(QStringLiteral("Munkalap mentés nyomtatás kérdés"), QStringLiteral("1")))
+      return true;
+    const auto& panel = SzolgZaroPanel();
+    return !panel || panel(m_hivoForm, m_b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), m_valasztas);
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    eszkozMegvan(q);
+    // The lines dated by the sheet, so that a new sheet's assembly and the
+    // stock rule see them as they will be stored.
+    q.ExecSQL(QStringLiteral("update tempmunkalapbiztetel set FEJTIPUS = 'U', KESZLETVALTOZAS = 0 - MENNYISEG, DATUM = "
+                             "(select date_trunc('day', coalesce(ELKESZULT, KELT)) from tempmunkalap)"));
+    if (!m_b.Modositas())
+      m_gyartas = automataGyartas(q);
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("U"), m_b.BizonylatID, kTetelMunka,
+                              static_cast<int>(TSzolgMezo::Tetelek));
+  }
+  int Iras(Lekerdezes& q) override {
+    const int id = TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID);
+    gyartasHivatkozas(q, m_gyartas, id);
+    return id;
+  }
+  void MentesUtan(TKiallitasMentes& m) override { mentesUtaniLepesek(m, m_b.MentettID, m_valasztas); }
+
+ private:
+  QString m_hivoForm;
+  double m_arfolyam;
+  TSzolgZarasValasztas m_valasztas;
+  QList<int> m_gyartas;
+};
+
+}  // namespace
+
+std::unique_ptr<TKiallitasFajta> MunkalapMentesFajta(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam,
+                                                     TSzolgFokusz& fokusz) {
+  return std::make_unique<TMunkalapMentes>(b, hivoForm, arfolyam, fokusz);
 }
 
 bool MunkalapMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz) {
   fokusz = TSzolgFokusz();
-  if (b.MentettID != 0)
-    return true;
-  if (!MunkalapAdatmentesElokeszitese(b, arfolyam, fokusz))
-    return false;
-  TSzolgZarasValasztas valasztas;
-  if (beallitasIgaz(QStringLiteral("Munkalap mentés nyomtatás kérdés"), QStringLiteral("1"))) {
-    const auto& panel = SzolgZaroPanel();
-    if (panel && !panel(hivoForm, b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), valasztas))
-      return false;
-  }
-  TKiallitasMentes mentes(MunkalapMentesLeiras());
-  const TMentesProba proba = mentes.Mentes(
-      b.MentettID, [&](int probalkozas) { return MunkalapEllenorzesek(b, probalkozas, arfolyam, fokusz); },
-      [&] { return MunkalapMentesProbalkozas(b); });
-  if (b.MentettID == 0) {
-    if (proba.Elutasitva && proba.Mezo != 0)
-      fokusz = {TSzolgMezo(proba.Mezo), 0};
-    return false;
-  }
-  mentesUtaniLepesek(mentes, b.MentettID, valasztas);
-  return true;
+  TMunkalapMentes fajta(b, hivoForm, arfolyam, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool MunkalapElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
-  if (!MunkalapAdatmentesElokeszitese(b, arfolyam, fokusz))
+  TMunkalapMentes fajta(b, QString(), arfolyam, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   TMunkalapNyomtForm nyomt;
   nyomt.Nyomtatas(SzolgFejErtek(MunkalapFajta(), QStringLiteral("ID")).toInt(), QStringLiteral("Screen"), 1,

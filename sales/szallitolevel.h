@@ -6,7 +6,9 @@
 // one SZALLITOLEVEL row, one BIZTETEL row of kind "Z" per line (dated with
 // the note; its stock change is minus its quantity when the note moves
 // stock) and one CIMBONTAS row "Z".
+#include <QHash>
 #include <QString>
+#include <memory>
 
 #include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
@@ -47,6 +49,8 @@ struct TSzallitolevel {
   bool ForrasKeszletmozgato = false;
   bool KeszletFigyelmeztetesElfogadva = false;
   QString ForrasSzamok;
+  // The source invoice's BUILDNO as loaded.
+  QHash<int, int> ForrasBuildNo;
   QString ForrasMegjegyzes;
   QString SzarmaztatasSzoveg;
   int AlapSablonID = 0;
@@ -118,24 +122,19 @@ double SzallitolevelArfolyamFelajanlas();
 // number. A refusal shows its reason, keeps every entry and names the
 // control.
 bool SzallitolevelEllenorzesok(TSzallitolevel& b, int fazis, TSzallitolevelFokusz& fokusz);
-// Run 0, then totals, logo, user, the lines' printed names, header and
-// stock change. False when refused or failed.
-bool SzallitolevelAdatmentesElokeszitese(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
-
 const TKiallitasMentesLeiras& SzallitolevelMentesLeiras();
-// One attempt as one unit on the connection whose working tables hold the
-// note: the partner still there, a modified note locked and unchanged
-// since loaded, the number drawn under the series lock, the strict date
-// rule, automatic assembly and the negative-stock rule, then header, lines,
-// address row and the invoices' marks. Any failure rolls it all back.
-TMentesProba SzallitolevelMentesProbalkozas(TSzallitolevel& b, const QString& kapcsolat = MainConnection);
-// The attempts with their checks; the stored id (also b.MentettID), 0 when
-// nothing was stored (the reason shown).
-int SzallitolevelVeglegesMentes(TKiallitasMentes& mentes, TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
+// The note as a kind of the issuing frame's save: run 0 and the
+// preparation (totals, logo, user, the lines' printed names, header and
+// stock change), the closing panel (Cancel saves nothing); inside the
+// attempt the source invoice locked and unchanged since loaded, the
+// partner still there, a modified note locked and unchanged since loaded,
+// automatic assembly and the negative-stock rule, the number drawn under
+// the series lock and the strict date rule, then header, lines, address
+// row and the invoices' marks; after the commit print, warranty letters,
+// minimum stock and e-mail as chosen.
+std::unique_ptr<TKiallitasFajta> SzallitolevelMentesFajta(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
 
-// "&Mentés" (F10): preparation, the closing panel (Cancel saves nothing),
-// the save, then print, warranty letters, minimum stock and e-mail as
-// chosen. True when stored, at once when stored before.
+// "&Mentés" (F10): the save. True when stored, at once when stored before.
 bool SzallitolevelMentes(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);
 // "Előnézet" (F9): preparation and the view-only preview of the working copy.
 bool SzallitolevelElonezet(TSzallitolevel& b, TSzallitolevelFokusz& fokusz);

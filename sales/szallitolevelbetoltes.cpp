@@ -319,6 +319,7 @@ void szarmaztatasMegjelenitese(TSzallitolevel& b) {
 bool betoltes(TSzallitolevel& b) {
   b.ForrasKeszletmozgato = b.KeszletFigyelmeztetesElfogadva = b.ElotagMegtartas = false;
   b.ForrasSzamok.clear();
+  b.ForrasBuildNo.clear();
   b.ForrasMegjegyzes.clear();
   b.SzarmaztatasSzoveg.clear();
   b.EredetiElotag.clear();
@@ -335,6 +336,8 @@ bool betoltes(TSzallitolevel& b) {
   munkaTablakLetrehozasa(masik ? 0 : b.ForrasID);
   if (masik) {
     if (forrasFejek(b)) {
+      if (b.ForrasTipus == SzallitolevelForrasSzamla)
+        b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZAMLA"), {b.ForrasID});
       forrasTetelek(b);
       forrasTetelekUtan(b);
       szarmaztatasMegjelenitese(b);

@@ -17,6 +17,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/keszlet.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/kozos.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/munkafejellenorzo.h"
@@ -42,19 +43,10 @@ namespace {
 
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
 
-const QString kFejOszlopok = QStringLiteral(
-    "BIZONYLATSZAM,EV,SORSZAM,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,"
-    "FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,MEGRENDELESSZAMA,BUILDNO,TIZEDESBEALLITASOK,LOGOID,KESZLETKEZELES,"
-    "SZAMLAKESZULT,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,FELHASZNALONEV");
 const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
     "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, TSzallitolevelMezo mezo = TSzallitolevelMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
-}
 
 bool beallitasIgaz(const QString& kulcs, const QString& alap) { return BeallitasOlvas(kulcs, alap) == QLatin1String("1"); }
 
@@ -248,88 +240,64 @@ bool TEllenorzo::foglalasok() {
 
 // ---- the attempt ----
 
-// Automatic assembly of what the stock does not cover; the assembly
-// documents name the note.
-void automataGyartas(Lekerdezes& q) {
+// Automatic assembly of what the stock does not cover; the list of the
+// assembly documents made ("(1,2)").
+QString automataGyartas(Lekerdezes& q) {
   Lekerdezes fej(q.kapcsolat());
-  fej.Open(QStringLiteral("select bizonylatszam, kelt, kiallitonev, kiallitoadatok from tempszallitolevel"));
+  fej.Open(QStringLiteral("select kelt, kiallitonev, kiallitoadatok from tempszallitolevel"));
   QString uzenet;
   const QString gyartas =
       AutomataGyartasBizonylathoz(fej, SzallitolevelTetelMunkaTabla, SzallitolevelCimbontasMunkaTabla, &uzenet);
   if (gyartas == AutomataGyartasHiba)
-    megallitas(uzenet);
-  const QString lista = SzallitolevelAzonositoLista(gyartas);
+    KiallitasElutasitas(uzenet);
+  return SzallitolevelAzonositoLista(gyartas);
+}
+
+// The assembly documents made for the note name it.
+void gyartasHivatkozas(Lekerdezes& q, const QString& lista) {
   if (lista.isEmpty())
     return;
   QTextDocument megjegyzes;
   megjegyzes.setPlainText(QStringLiteral("Automatikus gyártás szállítólevél alapján"));
   EgysegkentFut(q.kapcsolat(), [&](Lekerdezes& g) {
-    g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = ? where id in ") + lista,
-              {RTFMentes(megjegyzes), fej.AsString(QStringLiteral("bizonylatszam"))});
+    g.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes = ?, hivatkozasiszam = (select "
+                             "bizonylatszam from tempszallitolevel) where id in ") +
+                  lista,
+              {RTFMentes(megjegyzes)});
   });
 }
 
-int fejIras(Lekerdezes& q, const TSzallitolevel& b) {
-  if (b.Modositas()) {
-    QStringList beallitas;
-    for (const QString& o : kFejOszlopok.split(QLatin1Char(',')))
-      beallitas << o + QStringLiteral(" = tmp.") + o;
-    q.ExecSQL(QStringLiteral("update SZALLITOLEVEL sz set ") + beallitas.join(QStringLiteral(", ")) +
-                  QStringLiteral(" from tempszallitolevel tmp where sz.ID = ?"),
-              {b.BizonylatID});
-    q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'Z' and FEJID = ?"), {b.BizonylatID});
-    q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = 'Z' and FEJID = ?"), {b.BizonylatID});
-    return b.BizonylatID;
-  }
-  q.Open(QStringLiteral("insert into SZALLITOLEVEL (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
-         QStringLiteral(" from tempszallitolevel returning ID"));
-  const int id = q.AsInteger(QStringLiteral("ID"));
-  q.Close();
-  return id;
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok =
+        QStringLiteral("BIZONYLATSZAM,EV,SORSZAM,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,"
+                       "AFA,BRUTTO,FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,MEGRENDELESSZAMA,TIZEDESBEALLITASOK,"
+                       "LOGOID,KESZLETKEZELES,SZAMLAKESZULT,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,"
+                       "FELHASZNALONEV")
+            .split(QLatin1Char(','));
+    b.Identitas = true;
+    b.FejTipus = QStringLiteral("Z");
+    b.TetelMunkaTabla = QStringLiteral("tempszallitobiztetel");
+    b.TetelTabla = QStringLiteral("BIZTETEL");
+    b.TetelOszlopok = kTetelOszlopok;
+    b.TetelDatum = QStringLiteral("date_trunc('day', KELT)");
+    b.CimbontasMunkaTabla = QStringLiteral("#tempszallitolevelcimbontas");
+    return b;
+  }();
+  return t;
 }
 
-// A note from an invoice marks it; a renumbered note moves the marks of
-// the invoices made from it.
-void szamlaJeloles(Lekerdezes& q, const TSzallitolevel& b, const QString& szam) {
-  if (b.ForrasTipus == SzallitolevelForrasSzamla && b.ForrasID > 0)
-    q.ExecSQL(QStringLiteral("update SZAMLA set BUILDNO = BUILDNO + 1, SZALLITOKESZULT = ? where ID = ?"), {szam, b.ForrasID});
-  else if (b.ForrasTipus.isEmpty() && b.Modositas() &&
-           szam.trimmed().toUpper() != b.EredetiBizonylatszam.trimmed().toUpper())
+// A renumbered note moves the marks of the invoices made from it.
+void szamlaJelolesAthelyezese(Lekerdezes& q, const TSzallitolevel& b) {
+  if (!b.ForrasTipus.isEmpty() || !b.Modositas())
+    return;
+  q.Open(QStringLiteral("select BIZONYLATSZAM from tempszallitolevel"));
+  const QString szam = q.AsString(QStringLiteral("BIZONYLATSZAM"));
+  q.Close();
+  if (szam.trimmed().toUpper() != b.EredetiBizonylatszam.trimmed().toUpper())
     q.ExecSQL(QStringLiteral("update SZAMLA set BUILDNO = BUILDNO + 1, SZALLITOKESZULT = ? where SZALLITOKESZULT = ?"),
               {szam, b.EredetiBizonylatszam});
-}
-
-int mentesTranzakcio(Lekerdezes& q, TSzallitolevel& b) {
-  KiallitasPartnerMegvan(q, QStringLiteral("tempszallitolevel"), static_cast<int>(TSzallitolevelMezo::UgyfelNev));
-  if (b.Modositas())
-    KiallitasModositasZarolas(q, QStringLiteral("SZALLITOLEVEL"), b.BizonylatID, QStringLiteral("tempszallitolevel"),
-                              QStringLiteral("Ezt a szállítólevelet"));
-  SzallitolevelBizonylatszamBeallitas(b, q.kapcsolat());
-  if (!b.Modositas()) {
-    const QString datumHiba = elotagKeltHiba(q.kapcsolat());
-    if (!datumHiba.isEmpty())
-      megallitas(datumHiba, TSzallitolevelMezo::Kelt);
-  }
-  q.Open(QStringLiteral("select BIZONYLATSZAM, KESZLETKEZELES from tempszallitolevel"));
-  const QString szam = q.AsString(QStringLiteral("BIZONYLATSZAM"));
-  const bool keszletmozgato = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
-  q.Close();
-  if (keszletmozgato) {
-    if (!b.Modositas())
-      automataGyartas(q);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("Z"), b.BizonylatID, SzallitolevelTetelMunkaTabla,
-                              static_cast<int>(TSzallitolevelMezo::Tetelek));
-  }
-  const int id = fejIras(q, b);
-  q.ExecSQL(QStringLiteral("update tempszallitobiztetel set FEJTIPUS = 'Z', FEJID = ?, DATUM = "
-                           "(select date_trunc('day', KELT) from tempszallitolevel)"),
-            {id});
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
-            QStringLiteral(" from tempszallitobiztetel order by ID"));
-  CimbontasMentes(q, id, QStringLiteral("Z"), QStringLiteral("#tempszallitolevelcimbontas"));
-  szamlaJeloles(q, b, szam);
-  return id;
 }
 
 // Totals, logo, user; the lines' printed names in the document languages,
@@ -420,6 +388,60 @@ void mentesUtaniLepesek(TKiallitasMentes& m, int id, const TSzamlaZarasValasztas
     });
 }
 
+class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSzallitolevelFokusz> {
+ public:
+  TSzallitolevelFajta(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) : TKiallitasBizonylatFajta(b, fokusz) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return SzallitolevelMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return SzallitolevelEllenorzesok(m_b, fazis, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
+  bool MentesElott() override { return zarasDontes(m_b, m_valasztas); }
+  // A note from an invoice marks it with the note's number.
+  QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
+    if (m_b.ForrasTipus != SzallitolevelForrasSzamla || m_b.ForrasID <= 0)
+      return {};
+    TKiallitasForras f;
+    f.Tabla = QStringLiteral("SZAMLA");
+    f.Azonositok = {m_b.ForrasID};
+    f.BuildNo = m_b.ForrasBuildNo;
+    f.Jeloles = QStringLiteral("SZALLITOKESZULT = (select BIZONYLATSZAM from SZALLITOLEVEL where ID = ?)");
+    f.TorolveUzenet = QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló számlát egy másik "
+                                     "felhasználó törölte!");
+    f.ValtozottUzenet = QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló számla adatai "
+                                       "időközben megváltoztak!");
+    return {f};
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    q.Open(QStringLiteral("select KESZLETKEZELES from tempszallitolevel"));
+    const bool keszletmozgato = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+    q.Close();
+    if (!keszletmozgato)
+      return;
+    if (!m_b.Modositas())
+      m_gyartas = automataGyartas(q);
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla,
+                              static_cast<int>(TSzallitolevelMezo::Tetelek));
+  }
+  int Iras(Lekerdezes& q) override {
+    SzallitolevelBizonylatszamBeallitas(m_b, q.kapcsolat());
+    if (!m_b.Modositas()) {
+      const QString datumHiba = elotagKeltHiba(q.kapcsolat());
+      if (!datumHiba.isEmpty())
+        KiallitasElutasitas(datumHiba, TSzallitolevelMezo::Kelt);
+    }
+    const int id = TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID);
+    gyartasHivatkozas(q, m_gyartas);
+    szamlaJelolesAthelyezese(q, m_b);
+    return id;
+  }
+  void MentesUtan(TKiallitasMentes& m) override { mentesUtaniLepesek(m, m_b.MentettID, m_valasztas); }
+
+ private:
+  TSzamlaZarasValasztas m_valasztas;
+  QString m_gyartas;
+};
+
 }  // namespace
 
 void SzallitolevelBizonylatszamBeallitas(const TSzallitolevel& b, const QString& kapcsolat) {
@@ -492,60 +514,38 @@ bool SzallitolevelEllenorzesok(TSzallitolevel& b, int fazis, TSzallitolevelFokus
   return fazis != 1 || e.mentesiSzabalyok();
 }
 
-bool SzallitolevelAdatmentesElokeszitese(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
-  if (!SzallitolevelEllenorzesok(b, 0, fokusz))
-    return false;
-  return KiallitasMentesElokeszites([](Lekerdezes& q) { elokeszites(q); });
-}
-
 const TKiallitasMentesLeiras& SzallitolevelMentesLeiras() {
-  static const TKiallitasMentesLeiras l{QStringLiteral("szállítólevél"),
-                                        QStringLiteral("tempszallitolevel"),
-                                        QStringLiteral("tempszallitobiztetel"),
-                                        QStringLiteral("szallitolevel"),
-                                        QStringLiteral("bizonylatszam"),
-                                        QString(),
-                                        3,
-                                        QStringLiteral("A szállítólevél mentése során hiba lépett fel! A művelet visszavonva!")};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("szállítólevél");
+    m.FejMunkaTabla = QStringLiteral("tempszallitolevel");
+    m.TetelMunkaTabla = QStringLiteral("tempszallitobiztetel");
+    m.Tabla = QStringLiteral("szallitolevel");
+    m.SzamOszlop = QStringLiteral("bizonylatszam");
+    m.FejTipus = QStringLiteral("Z");
+    m.Ezt = QStringLiteral("Ezt a szállítólevelet");
+    m.HibaUzenet = QStringLiteral("A szállítólevél mentése során hiba lépett fel! A művelet visszavonva!");
+    m.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!");
+    m.PartnerMezo = static_cast<int>(TSzallitolevelMezo::UgyfelNev);
+    return m;
+  }();
   return l;
 }
 
-TMentesProba SzallitolevelMentesProbalkozas(TSzallitolevel& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(SzallitolevelMentesLeiras(), kapcsolat, [&b](Lekerdezes& q) { return mentesTranzakcio(q, b); });
-}
-
-int SzallitolevelVeglegesMentes(TKiallitasMentes& mentes, TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
-  mentes.Mentes(
-      b.MentettID, [&](int probalkozas) { return SzallitolevelEllenorzesok(b, probalkozas, fokusz); },
-      [&] {
-        const TMentesProba proba = SzallitolevelMentesProbalkozas(b);
-        if (proba.Elutasitva)
-          fokusz.Mezo = static_cast<TSzallitolevelMezo>(proba.Mezo);
-        return proba;
-      });
-  return b.MentettID;
+std::unique_ptr<TKiallitasFajta> SzallitolevelMentesFajta(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
+  return std::make_unique<TSzallitolevelFajta>(b, fokusz);
 }
 
 bool SzallitolevelMentes(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
   fokusz = TSzallitolevelFokusz();
-  // A stored note's window is finished: it saves nothing again.
-  if (b.MentettID != 0)
-    return true;
-  if (!SzallitolevelAdatmentesElokeszitese(b, fokusz))
-    return false;
-  TSzamlaZarasValasztas valasztas;
-  if (!zarasDontes(b, valasztas))
-    return false;
-  TKiallitasMentes mentes(SzallitolevelMentesLeiras());
-  if (SzallitolevelVeglegesMentes(mentes, b, fokusz) == 0)
-    return false;
-  mentesUtaniLepesek(mentes, b.MentettID, valasztas);
-  return true;
+  TSzallitolevelFajta fajta(b, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool SzallitolevelElonezet(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) {
   fokusz = TSzallitolevelFokusz();
-  if (!SzallitolevelAdatmentesElokeszitese(b, fokusz))
+  TSzallitolevelFajta fajta(b, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   TSzallitolevelNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(SzallitolevelFejErtek(QStringLiteral("ID")).toInt(), QStringLiteral("Screen"), 1,

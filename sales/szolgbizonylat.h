@@ -6,6 +6,7 @@
 // table) of the company connection and stored as one header row, its lines
 // and one CIMBONTAS row of its kind letter.
 #include <QString>
+#include <memory>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -181,16 +182,16 @@ struct TSzolgFokusz {
 // levels end with the payment method and the QVik lock. A refusal shows its
 // reason and names the control; nothing is changed.
 bool SzolgEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFokusz& fokusz);
-// Level-0 checks, then rate, totals, payable amount, logo, payment method
-// text, user, the lines' printed names and header id.
-bool SzolgAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz);
-
 const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f);
-// One attempt on the connection whose working tables hold the document:
-// the partner still there; an edited one locked, its BUILDNO compared and
-// raised, then written anew; a new one numbered under the lock of its ids.
-// Lines in their grid order, the address row of the kind.
-TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat = MainConnection);
+// The document as a kind of the issuing frame's save: level-0 checks and
+// the preparation (rate, totals, payable amount, logo, payment method text,
+// user, the lines' printed names and header id), the finish panel of the
+// calling window; inside the attempt the partner still there, an edited
+// one locked and its BUILDNO compared and raised, a new one numbered under
+// the lock of its ids; lines in their grid order, the address row of the
+// kind; after the commit the QVik request, the print and the e-mail.
+std::unique_ptr<TKiallitasFajta> SzolgMentesFajta(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam,
+                                                  TSzolgFokusz& fokusz);
 
 // What the finish panel decided (printing, e-mail); installed by the shell
 // with the calling window's name; unset, the document saves without either.
@@ -202,9 +203,8 @@ struct TSzolgZarasValasztas {
 };
 std::function<bool(const QString& hivoForm, const QString& opciok, TSzolgZarasValasztas& valasztas)>& SzolgZaroPanel();
 
-// "&Mentés" (F10): preparation, finish panel, the attempts, the QVik request
-// of a forint payment request with a QVik method, the print and the e-mail.
-// True when stored (b.MentettID); a stored document saves nothing again.
+// "&Mentés" (F10): the save. True when stored (b.MentettID); a stored
+// document saves nothing again.
 bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz);
 // The stored document as a PDF in the e-mail window, with the kind's
 // purpose and subject and its number, amount, payment method and deadline;

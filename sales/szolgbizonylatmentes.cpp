@@ -8,6 +8,7 @@
 #include "common/cimbontas.h"
 #include "common/foablakhivasok.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
@@ -39,11 +40,6 @@ bool elutasitas(TSzolgFokusz& fokusz, TSzolgMezo mezo, const QString& uzenet, in
   FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
   fokusz = {mezo, tetelId};
   return false;
-}
-
-// A refusal inside the attempt: rolled back, then told.
-[[noreturn]] void megallitas(const QString& uzenet, TSzolgMezo mezo = TSzolgMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, int(mezo)};
 }
 
 int sorokSzama(const QString& szoveg) {
@@ -231,48 +227,20 @@ void elokeszites(Lekerdezes& q, const TSzolgBizonylat& b, double arfolyam) {
   q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set FEJID = ?"), {h.AsInteger(QStringLiteral("ID"))});
 }
 
-// An edited document: locked, unchanged since it was loaded, then taken
-// out to be written anew with BUILDNO + 1.
-void modositas(Lekerdezes& q, const TSzolgBizonylat& b) {
-  const TSzolgFajta& f = *b.Fajta;
-  KiallitasModositasZarolas(q, f.Tabla, b.BizonylatID, nev(f.FejMunka()), f.Ezt);
-  q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), {b.BizonylatID});
-  q.ExecSQL(QStringLiteral("delete from ") + f.TetelTabla() + QStringLiteral(" where FEJID = ?"), {b.BizonylatID});
-  q.ExecSQL(QStringLiteral("delete from CIMBONTAS where FEJTIPUS = ? and FEJID = ?"), {f.Betu, b.BizonylatID});
-}
-
-QString fejOszlopok(const TSzolgFajta& f) {
-  QString o = QStringLiteral(
-      "ID,KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
-      "ALSOMEGJEGYZES,BUILDNO,TIZEDESBEALLITASOK,NYELVELSO,NYELVMASOD,DEVIZANEM,ARFOLYAM,CSOPORT1,FELHASZNALONEV");
-  return o + f.SajatOszlopok;
-}
-
-int mentesTranzakcio(Lekerdezes& q, const TSzolgBizonylat& b) {
-  const TSzolgFajta& f = *b.Fajta;
-  const QString fej = nev(f.FejMunka());
-  q.Open(QStringLiteral("select u.ID from UGYFEL u, ") + fej +
-         QStringLiteral(" h where u.ID = h.UGYFELID for key share of u"));
-  const bool ugyfel = !q.Eof();
-  q.Close();
-  if (!ugyfel)
-    megallitas(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TSzolgMezo::UgyfelNev);
-  int id = b.BizonylatID;
-  if (b.Modositas()) {
-    modositas(q, b);
-  } else {
-    id = KovetkezoBizonylatAzonosito(f.Tabla, QStringLiteral("ID"), q.kapcsolat());
-    q.ExecSQL(QStringLiteral("update ") + fej + QStringLiteral(" set ID = ?, BUILDNO = 0"), {id});
-  }
-  const QString oszlopok = fejOszlopok(f);
-  q.ExecSQL(QStringLiteral("insert into ") + f.Tabla + QStringLiteral(" (") + oszlopok + QStringLiteral(") select ") +
-            oszlopok + QStringLiteral(" from ") + fej);
-  q.ExecSQL(QStringLiteral("update ") + nev(f.TetelMunka()) + QStringLiteral(" set FEJID = ?"), {id});
-  q.ExecSQL(QStringLiteral("insert into ") + f.TetelTabla() + QStringLiteral(" (") + kTetelOszlopok +
-            QStringLiteral(") select ") + kTetelOszlopok + QStringLiteral(" from ") + nev(f.TetelMunka()) +
-            QStringLiteral(" order by ID"));
-  CimbontasMentes(q, id, f.Betu, f.CimbontasMunka());
-  return id;
+TTaroltBizonylat tarolt(const TSzolgFajta& f) {
+  TTaroltBizonylat t;
+  t.FejOszlopok = (QStringLiteral("KIALLITONEV,KIALLITOADATOK,UGYFELID,UGYFELNEV,UGYFELADATOK,KELT,NETTO,AFA,BRUTTO,"
+                                  "FELSOMEGJEGYZES,ALSOMEGJEGYZES,TIZEDESBEALLITASOK,NYELVELSO,NYELVMASOD,DEVIZANEM,"
+                                  "ARFOLYAM,CSOPORT1,FELHASZNALONEV") +
+                   f.SajatOszlopok)
+                      .split(QLatin1Char(','), Qt::SkipEmptyParts);
+  t.FejTipus = f.Betu;
+  t.TetelFejTipus = false;
+  t.TetelMunkaTabla = nev(f.TetelMunka());
+  t.TetelTabla = f.TetelTabla();
+  t.TetelOszlopok = kTetelOszlopok;
+  t.CimbontasMunkaTabla = f.CimbontasMunka();
+  return t;
 }
 
 // After the commit: a forint payment request with a QVik method and a
@@ -331,16 +299,6 @@ bool SzolgEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFok
   return vegsoEllenorzesek(b, rendben, fokusz);
 }
 
-bool SzolgAdatmentesElokeszitese(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
-  if (!SzolgEllenorzesek(b, 0, arfolyam, fokusz))
-    return false;
-  if (EgysegkentFut(MainConnection, [&](Lekerdezes& q) { elokeszites(q, b, arfolyam); }))
-    return true;
-  FigyelmeztetoUzenet(QStringLiteral("Az adatok mentésének előkészítése során hiba lépett fel! A művelet visszavonva!"),
-                      kFigyelmeztetes);
-  return false;
-}
-
 const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
   const auto leiras = [](const TSzolgFajta& fajta) {
     TKiallitasMentesLeiras l;
@@ -350,10 +308,13 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
     l.TetelRaktar = false;
     l.Tabla = fajta.Tabla.toLower();
     l.SzamOszlop = QStringLiteral("id");
+    l.Ezt = fajta.Ezt;
     l.HibaUzenet = fajta.MentesHiba;
     l.TorzsadatUzenet = QStringLiteral(
         "A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, áfakulcs) "
         "egy másik felhasználó kitörölte!");
+    l.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!");
+    l.PartnerMezo = int(TSzolgMezo::UgyfelNev);
     return l;
   };
   static const TKiallitasMentesLeiras d = leiras(DijbekeroFajta());
@@ -362,56 +323,68 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
   return f.Tabla == DijbekeroFajta().Tabla ? d : f.Tabla == TigFajta().Tabla ? i : a;
 }
 
-TMentesProba SzolgMentesProbalkozas(TSzolgBizonylat& b, const QString& kapcsolat) {
-  return KiallitasMentesProba(SzolgMentesLeiras(*b.Fajta), kapcsolat,
-                              [&](Lekerdezes& q) { return mentesTranzakcio(q, b); });
-}
-
 std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)>& SzolgZaroPanel() {
   static std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)> panel;
   return panel;
 }
 
+namespace {
+
+class TSzolgMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgFokusz> {
+ public:
+  TSzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz)
+      : TKiallitasBizonylatFajta(b, fokusz), m_f(*b.Fajta), m_hivoForm(hivoForm), m_arfolyam(arfolyam) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return SzolgMentesLeiras(m_f); }
+  bool Ellenorzes(int fazis) override { return SzolgEllenorzesek(m_b, fazis == 0 ? 0 : 1, m_arfolyam, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { elokeszites(q, m_b, m_arfolyam); }
+  bool MentesElott() override {
+    const auto& panel = SzolgZaroPanel();
+    return !panel || panel(m_hivoForm, m_b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), m_valasztas);
+  }
+  int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_f), m_b.BizonylatID); }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    const TSzolgFajta& f = m_f;
+    if (f.Fizetes)
+      m.Lepes(
+          QStringLiteral("A díjbekérő sikeresen el lett mentve, de a QVik fizetési kérelem elkészítése nem sikerült!"),
+          [&f, id] { return qvikKerelem(f, id); });
+    const QString kieg = m_valasztas.Kieg1;
+    if (m_valasztas.Nyomtatas)
+      MentesUtaniNyomtatasLepes(m, f.Nevelo, f.Targy, [&f, id, &kieg](bool kepernyo) {
+        return SzolgNyomtatas(f, id, MentesUtaniNyomtatasEszkoz(kepernyo), 0, f.Tabla.toLower(),
+                              f.TetelTabla().toLower(), kieg);
+      });
+    if (m_valasztas.Email)
+      m.Lepes(f.Nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
+              [&f, id, &kieg] { return SzolgEmailKuldes(f, id, kieg); });
+  }
+
+ private:
+  const TSzolgFajta& m_f;
+  QString m_hivoForm;
+  double m_arfolyam;
+  TSzolgZarasValasztas m_valasztas;
+};
+
+}  // namespace
+
+std::unique_ptr<TKiallitasFajta> SzolgMentesFajta(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam,
+                                                  TSzolgFokusz& fokusz) {
+  return std::make_unique<TSzolgMentes>(b, hivoForm, arfolyam, fokusz);
+}
+
 bool SzolgMentes(TSzolgBizonylat& b, const QString& hivoForm, double arfolyam, TSzolgFokusz& fokusz) {
   fokusz = TSzolgFokusz();
-  if (b.MentettID != 0)
-    return true;
-  const TSzolgFajta& f = *b.Fajta;
-  if (!SzolgAdatmentesElokeszitese(b, arfolyam, fokusz))
-    return false;
-  TSzolgZarasValasztas valasztas;
-  if (const auto& panel = SzolgZaroPanel();
-      panel && !panel(hivoForm, b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), valasztas))
-    return false;
-  TKiallitasMentes mentes(SzolgMentesLeiras(f));
-  const TMentesProba proba = mentes.Mentes(
-      b.MentettID, [&](int) { return SzolgEllenorzesek(b, 1, arfolyam, fokusz); },
-      [&] { return SzolgMentesProbalkozas(b); });
-  if (b.MentettID == 0) {
-    if (proba.Elutasitva && proba.Mezo != 0)
-      fokusz = {TSzolgMezo(proba.Mezo), 0};
-    return false;
-  }
-  const int id = b.MentettID;
-  if (f.Fizetes)
-    mentes.Lepes(
-        QStringLiteral("A díjbekérő sikeresen el lett mentve, de a QVik fizetési kérelem elkészítése nem sikerült!"),
-        [&f, id] { return qvikKerelem(f, id); });
-  const QString kieg = valasztas.Kieg1;
-  if (valasztas.Nyomtatas)
-    MentesUtaniNyomtatasLepes(mentes, f.Nevelo, f.Targy, [&f, id, &kieg](bool kepernyo) {
-      return SzolgNyomtatas(f, id, MentesUtaniNyomtatasEszkoz(kepernyo), 0, f.Tabla.toLower(), f.TetelTabla().toLower(),
-                            kieg);
-    });
-  if (valasztas.Email)
-    mentes.Lepes(f.Nevelo + QStringLiteral(" sikeresen el lett mentve, de az e-mail küldése nem sikerült!"),
-                 [&f, id, &kieg] { return SzolgEmailKuldes(f, id, kieg); });
-  return true;
+  TSzolgMentes fajta(b, hivoForm, arfolyam, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool SzolgElonezet(TSzolgBizonylat& b, double arfolyam, TSzolgFokusz& fokusz) {
   const TSzolgFajta& f = *b.Fajta;
-  if (!SzolgAdatmentesElokeszitese(b, arfolyam, fokusz))
+  TSzolgMentes fajta(b, QString(), arfolyam, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   if (f.Fizetes)
     QvikElokepFigyelmeztetes(SzolgFejErtek(f, QStringLiteral("PAYMENTREFERENCE")).toString(),

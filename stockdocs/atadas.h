@@ -11,6 +11,7 @@
 // home currency; the id (the highest plus one) is the printed number.
 #include <QDate>
 #include <QString>
+#include <memory>
 
 #include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
@@ -70,23 +71,20 @@ void AtadasSzallitoiprofil(int profilId);
 // reason, keeps every entry and names the control.
 bool AtadasEllenorzesok(TAtadas& a, int fazis, TAtadasFokusz& fokusz);
 
-// Stage-0 checks, then totals (of the source rows), logo, user, the source
-// rows' header and stock change, and the mirror rows built anew into the
-// target warehouse. False when refused or failed.
-bool AtadasAdatmentesElokeszitese(TAtadas& a, TAtadasFokusz& fokusz);
 // The mirror rows of the last preparation taken away: the working copy
 // holds the lines the user edits only.
 void AtadasTukorSorokTorlese();
 
 const TKiallitasMentesLeiras& AtadasMentesLeiras();
 
-// One attempt as one unit on the connection whose working tables hold the
-// prepared transfer: both warehouses still there, the stock not negative
-// where the company forbids it, a modified transfer locked and unchanged
-// since it was loaded; the id drawn under the series lock; header, rows and
-// address row written (a modification replaces them). Any failure rolls it
-// all back; a refusal carries its reason.
-TMentesProba AtadasMentesProbalkozas(TAtadas& a, const QString& kapcsolat = MainConnection);
+// The transfer as a kind of the issuing frame's save: stage-0 checks and
+// the preparation (totals of the source rows, logo, user, the source rows'
+// header and stock change, the mirror rows built anew into the target
+// warehouse); inside the attempt both warehouses still there, the stock not
+// negative where the company forbids it; the id drawn under the series
+// lock; header, rows and address row written (a modification replaces
+// them). Nothing stored, the mirror rows go again.
+std::unique_ptr<TKiallitasFajta> AtadasMentesFajta(TAtadas& a, TAtadasFokusz& fokusz);
 
 // "&Mentés" (F10): the preparation, the print question (Cancel saves
 // nothing), the attempts, the print of the stored transfer and the

@@ -13,6 +13,7 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -25,20 +26,11 @@
 
 namespace {
 
-// The header's columns besides ID and BUILDNO, and the rows'.
-const QStringList kFejOszlopok =
-    QStringLiteral("KIALLITONEV,KIALLITOADATOK,FORRASRAKTAR,CELRAKTAR,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
-                   "ALSOMEGJEGYZES,PELDANYSZAM,TIZEDESBEALLITASOK,LOGOID,HIVATKOZASISZAM,CSOPORT1,FELHASZNALONEV")
-        .split(QLatin1Char(','));
+// The rows' columns as written.
 const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
     "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, TAtadasMezo mezo = TAtadasMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
-}
 
 // The totals of the source rows into the header; the source rows take the
 // header and their stock change, every other row goes, and each source row
@@ -76,7 +68,7 @@ void raktarakMegvannak(Lekerdezes& q) {
   const bool megvan = q.AsInteger(QStringLiteral("db")) == 2;
   q.Close();
   if (!megvan)
-    megallitas(QStringLiteral("A kiválasztott raktárt egy másik felhasználó kitörölte!"), TAtadasMezo::ForrasRaktar);
+    KiallitasElutasitas(QStringLiteral("A kiválasztott raktárt egy másik felhasználó kitörölte!"), TAtadasMezo::ForrasRaktar);
 }
 
 // No stock below zero where the company forbids it: the source loses the
@@ -103,67 +95,78 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
   for (const KeszletElegendosegSor& sor : hianyok) {
     const QPair<int, int> kulcs{sor.raktarId, sor.termekId};
     if (utana.value(kulcs) < KerekitesTizedesre(mostani.value(kulcs), 6))
-      megallitas(MinuszKeszletUzenet(sor), TAtadasMezo::Tetelek);
+      KiallitasElutasitas(MinuszKeszletUzenet(sor), TAtadasMezo::Tetelek);
   }
 }
 
-int mentesTranzakcio(Lekerdezes& q, const TAtadas& a) {
-  raktarakMegvannak(q);
-  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(q, a.BizonylatID);
-  const int id = KeszletBizonylatFejMentes(q, QStringLiteral("ATADAS"), QStringLiteral("tempatadas"), kFejOszlopok,
-                                           a.Modositas() ? a.BizonylatID : 0, QStringLiteral("'W'"),
-                                           QStringLiteral("Ezt az átadást"));
-  KeszletBizonylatTetelekMentese(q, QStringLiteral("tempatadasbiztetel"), QStringLiteral("tempatadas"), kTetelOszlopok,
-                                 QStringLiteral("W"), id);
-  CimbontasMentes(q, id, QStringLiteral("W"), QStringLiteral("#tempatadascimbontas"));
-  return id;
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = QStringLiteral("KIALLITONEV,KIALLITOADATOK,FORRASRAKTAR,CELRAKTAR,KELT,NETTO,AFA,BRUTTO,"
+                                   "FELSOMEGJEGYZES,ALSOMEGJEGYZES,PELDANYSZAM,TIZEDESBEALLITASOK,LOGOID,"
+                                   "HIVATKOZASISZAM,CSOPORT1,FELHASZNALONEV")
+                        .split(QLatin1Char(','));
+    b.FejTipus = QStringLiteral("W");
+    b.TetelMunkaTabla = QStringLiteral("tempatadasbiztetel");
+    b.TetelTabla = QStringLiteral("BIZTETEL");
+    b.TetelOszlopok = kTetelOszlopok;
+    b.TetelDatum = QStringLiteral("date_trunc('day', KELT)");
+    b.CimbontasMunkaTabla = QStringLiteral("#tempatadascimbontas");
+    return b;
+  }();
+  return t;
 }
 
-bool mentes(TAtadas& a, TAtadasFokusz& fokusz) {
-  bool nyomtatas = false;
-  if (!MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"),
-                                  nyomtatas))
-    return false;
-  TKiallitasMentes m(AtadasMentesLeiras());
-  m.Mentes(
-      a.MentettID, [&](int probalkozas) { return AtadasEllenorzesok(a, probalkozas, fokusz); },
-      [&] {
-        const TMentesProba proba = AtadasMentesProbalkozas(a);
-        if (proba.Elutasitva)
-          fokusz.Mezo = static_cast<TAtadasMezo>(proba.Mezo);
-        return proba;
-      });
-  const int id = a.MentettID;
-  if (id == 0)
-    return false;
-  if (nyomtatas)
-    MentesUtaniNyomtatasLepes(m, QStringLiteral("Az átadás"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
-      TAtadasNyomtForm nyomtatas;
-      return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
-    });
-  m.MinimumKeszletLepes(QStringLiteral("W"), id);
-  return true;
-}
+class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
+ public:
+  TAtadasFajta(TAtadas& a, TAtadasFokusz& fokusz) : TKiallitasBizonylatFajta(a, fokusz) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return AtadasMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return AtadasEllenorzesok(m_b, fazis, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
+  bool MentesElott() override {
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni az átadásról készült bizonylatot?"),
+                                      m_nyomtatas);
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    raktarakMegvannak(q);
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      minuszKeszlet(q, m_b.BizonylatID);
+  }
+  int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("Az átadás"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
+            TAtadasNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+          });
+    m.MinimumKeszletLepes(QStringLiteral("W"), id);
+  }
+  void MentesNelkul() override { AtadasTukorSorokTorlese(); }
+
+ private:
+  bool m_nyomtatas = false;
+};
 
 }  // namespace
 
-bool AtadasAdatmentesElokeszitese(TAtadas& a, TAtadasFokusz& fokusz) {
-  if (!AtadasEllenorzesok(a, 0, fokusz))
-    return false;
-  return KiallitasMentesElokeszites(elokeszites);
+std::unique_ptr<TKiallitasFajta> AtadasMentesFajta(TAtadas& a, TAtadasFokusz& fokusz) {
+  return std::make_unique<TAtadasFajta>(a, fokusz);
 }
 
 const TKiallitasMentesLeiras& AtadasMentesLeiras() {
   static const TKiallitasMentesLeiras l = [] {
-    TKiallitasMentesLeiras m{QStringLiteral("átadás"),
-                             QStringLiteral("tempatadas"),
-                             QStringLiteral("tempatadasbiztetel"),
-                             QStringLiteral("atadas"),
-                             QStringLiteral("id"),
-                             QString(),
-                             3,
-                             QStringLiteral("Az átadás mentése során hiba lépett fel! A művelet visszavonva!")};
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("átadás");
+    m.FejMunkaTabla = QStringLiteral("tempatadas");
+    m.TetelMunkaTabla = QStringLiteral("tempatadasbiztetel");
+    m.Tabla = QStringLiteral("atadas");
+    m.SzamOszlop = QStringLiteral("id");
+    m.FejTipus = QStringLiteral("W");
+    m.Ezt = QStringLiteral("Ezt az átadást");
+    m.HibaUzenet = QStringLiteral("Az átadás mentése során hiba lépett fel! A művelet visszavonva!");
     m.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. termék, "
                                        "áfakulcs) egy másik felhasználó kitörölte!");
     // The header names the warehouses; they are checked with their own message.
@@ -173,26 +176,16 @@ const TKiallitasMentesLeiras& AtadasMentesLeiras() {
   return l;
 }
 
-TMentesProba AtadasMentesProbalkozas(TAtadas& a, const QString& kapcsolat) {
-  return KiallitasMentesProba(AtadasMentesLeiras(), kapcsolat, [&a](Lekerdezes& q) { return mentesTranzakcio(q, a); });
-}
-
 bool AtadasMentes(TAtadas& a, TAtadasFokusz& fokusz) {
   fokusz = TAtadasFokusz();
-  // A stored transfer's window is finished: it saves nothing again.
-  if (a.MentettID != 0)
-    return true;
-  if (!AtadasAdatmentesElokeszitese(a, fokusz))
-    return false;
-  if (mentes(a, fokusz))
-    return true;
-  AtadasTukorSorokTorlese();
-  return false;
+  TAtadasFajta fajta(a, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool AtadasElonezet(TAtadas& a, TAtadasFokusz& fokusz) {
   fokusz = TAtadasFokusz();
-  if (!AtadasAdatmentesElokeszitese(a, fokusz))
+  TAtadasFajta fajta(a, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   TAtadasNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(AtadasFejErtek(QStringLiteral("ID")).toInt(), true, 1, AtadasFejMunkaTabla, AtadasTetelMunkaTabla);

@@ -13,6 +13,7 @@
 // is the printed number.
 #include <QDate>
 #include <QString>
+#include <memory>
 
 #include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
@@ -104,23 +105,20 @@ QString GyartasKeszletFelirat();
 // names the control.
 bool GyartasEllenorzesok(TGyartas& g, int fazis, TGyartasFokusz& fokusz);
 
-// Stage-0 checks, then totals (of the components), logo, user, the
-// components' header and stock change and the product row appended. False
-// when refused or failed.
-bool GyartasAdatmentesElokeszitese(TGyartas& g, TGyartasFokusz& fokusz);
 // The product row of the last preparation taken away: the working copy
 // holds the components only.
 void GyartasTermekSorTorlese();
 
 const TKiallitasMentesLeiras& GyartasMentesLeiras();
 
-// One attempt as one unit on the connection whose working tables hold the
-// prepared document: the stock not negative where the company forbids it, a
-// modified document locked and unchanged since it was loaded; the id drawn
-// under the series lock; header, rows of both kinds and address row written
-// (a modification replaces them). Any failure rolls it all back; a refusal
-// carries its reason.
-TMentesProba GyartasMentesProbalkozas(TGyartas& g, const QString& kapcsolat = MainConnection);
+// The production document as a kind of the issuing frame's save: stage-0
+// checks and the preparation (totals of the components, logo, user, the
+// components' header and stock change, the product row appended); inside
+// the attempt the stock not negative where the company forbids it; the id
+// drawn under the series lock; header, rows of both kinds and address row
+// written (a modification replaces them). Nothing stored, the product row
+// goes again.
+std::unique_ptr<TKiallitasFajta> GyartasMentesFajta(TGyartas& g, TGyartasFokusz& fokusz);
 
 // "&Mentés" (F10): the preparation, the print question (Cancel saves
 // nothing), the attempts, the print of the stored document, the margin

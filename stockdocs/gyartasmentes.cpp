@@ -11,6 +11,7 @@
 #include "common/keszletbizonylattorles.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -22,19 +23,11 @@
 
 namespace {
 
-// The stored header's columns besides ID and BUILDNO, and the rows'.
-const QStringList kFejOszlopok =
-    QStringLiteral("KIALLITONEV,KIALLITOADATOK,TERMEKID,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,ALSOMEGJEGYZES,"
-                   "HIVATKOZASISZAM,TIZEDESBEALLITASOK,LOGOID,CSOPORT1,FELHASZNALONEV")
-        .split(QLatin1Char(','));
+// The rows' columns as written.
 const QString kTetelOszlopok = QStringLiteral(
     "FEJTIPUS,FEJID,RAKTARID,TERMEKID,TERMEKNEV,TERMEKNEVNYOMT,TERMEKKOD,CIKKSZAM,VTSZ,MEE,MENNYISEG,EGYSEGARNETTO,"
     "EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,AFAKOD,MEGJEGYZES,KEDVEZMENY,KESZLETVALTOZAS,"
     "DATUM,ARKATEGID,SULY,TERFOGAT,GYARISZAM,LOTAZONOSITO,SZAVATOSSAGIDO");
-
-[[noreturn]] void megallitas(const QString& uzenet, TGyartasMezo mezo = TGyartasMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
-}
 
 // The components' totals into the header; the components take the header
 // and the stock change of the kind; the product row is appended from the
@@ -76,65 +69,74 @@ void minuszKeszlet(Lekerdezes& q, const TGyartas& g) {
                                                                       GyartasTetelMunkaTabla, false, 0, QString())) {
     const bool kiado = (sor.termekId == termek) == g.Szetszereles();
     if (kiado && KerekitesTizedesre(sor.keszlet - sor.mennyiseg, 6) < 0)
-      megallitas(MinuszKeszletUzenet(sor), sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek);
+      KiallitasElutasitas(MinuszKeszletUzenet(sor), sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek);
   }
 }
 
 // The rows go in with the product row first, then the components in line
-// order.
-int mentesTranzakcio(Lekerdezes& q, const TGyartas& g) {
-  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(q, g);
-  const int id = KeszletBizonylatFejMentes(q, QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("tempgyartasbizonylat"),
-                                           kFejOszlopok, g.Modositas() ? g.BizonylatID : 0, QStringLiteral("'G','Y'"),
-                                           QStringLiteral("Ezt a gyártási bizonylatot"));
-  KeszletBizonylatTetelekMentese(q, QStringLiteral("tempgyartasbiztetel"), QStringLiteral("tempgyartasbizonylat"),
-                                 kTetelOszlopok, g.FejTipus, id,
-                                 QStringLiteral("TERMEKID = (select TERMEKID from tempgyartasbizonylat) desc, ID"));
-  CimbontasMentes(q, id, g.FejTipus, GyartasCimbontasMunkaTabla);
-  return id;
+// order; a modification's rows of either kind go.
+TTaroltBizonylat tarolt(const TGyartas& g) {
+  TTaroltBizonylat b;
+  b.FejOszlopok = QStringLiteral("KIALLITONEV,KIALLITOADATOK,TERMEKID,KELT,NETTO,AFA,BRUTTO,FELSOMEGJEGYZES,"
+                                 "ALSOMEGJEGYZES,HIVATKOZASISZAM,TIZEDESBEALLITASOK,LOGOID,CSOPORT1,FELHASZNALONEV")
+                      .split(QLatin1Char(','));
+  b.FejTipus = g.FejTipus;
+  b.RegiFejTipusok = {QStringLiteral("G"), QStringLiteral("Y")};
+  b.TetelMunkaTabla = QStringLiteral("tempgyartasbiztetel");
+  b.TetelTabla = QStringLiteral("BIZTETEL");
+  b.TetelOszlopok = kTetelOszlopok;
+  b.TetelDatum = QStringLiteral("date_trunc('day', KELT)");
+  b.TetelRendezes = QStringLiteral("TERMEKID = (select TERMEKID from tempgyartasbizonylat) desc, ID");
+  b.CimbontasMunkaTabla = GyartasCimbontasMunkaTabla;
+  return b;
 }
 
-bool mentes(TGyartas& g, TGyartasFokusz& fokusz) {
-  bool nyomtatas = false;
-  if (!MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a gyártási bizonylatot?"), nyomtatas))
-    return false;
-  TKiallitasMentes m(GyartasMentesLeiras());
-  m.Mentes(
-      g.MentettID, [&](int probalkozas) { return GyartasEllenorzesok(g, probalkozas, fokusz); },
-      [&] {
-        const TMentesProba proba = GyartasMentesProbalkozas(g);
-        if (proba.Elutasitva)
-          fokusz.Mezo = static_cast<TGyartasMezo>(proba.Mezo);
-        return proba;
-      });
-  const int id = g.MentettID;
-  if (id == 0)
-    return false;
-  if (nyomtatas)
-    MentesUtaniNyomtatasLepes(
-        m, QStringLiteral("A bizonylat"), QStringLiteral("a gyártási bizonylatot"), [id](bool kepernyo) {
-          TGyartasNyomtForm nyomtatas;
-          return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
-        });
-  const QString termek = GyartasFejErtek(QStringLiteral("TERMEKID")).toString();
-  m.Lepes(QStringLiteral("A gyártási bizonylat sikeresen el lett mentve, de a termék eladási árainak újraszámítása nem "
-                         "sikerült!"),
-          [termek] {
-            HaszonkulcsArazas(termek, true, false);
-            return true;
+class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> {
+ public:
+  TGyartasFajta(TGyartas& g, TGyartasFokusz& fokusz) : TKiallitasBizonylatFajta(g, fokusz) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return GyartasMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return GyartasEllenorzesok(m_b, fazis, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override {
+    GyartasTermekSorTorlese();
+    elokeszites(q, m_b);
+  }
+  bool MentesElott() override {
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a gyártási bizonylatot?"),
+                                      m_nyomtatas);
+  }
+  void KotoEllenorzes(Lekerdezes& q) override {
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      minuszKeszlet(q, m_b);
+  }
+  int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_b), m_b.BizonylatID); }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("A bizonylat"), QStringLiteral("a gyártási bizonylatot"), [id](bool kepernyo) {
+            TGyartasNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
           });
-  m.MinimumKeszletLepes(g.FejTipus, id);
-  return true;
-}
+    const QString termek = GyartasFejErtek(QStringLiteral("TERMEKID")).toString();
+    m.Lepes(QStringLiteral("A gyártási bizonylat sikeresen el lett mentve, de a termék eladási árainak újraszámítása nem "
+                           "sikerült!"),
+            [termek] {
+              HaszonkulcsArazas(termek, true, false);
+              return true;
+            });
+    m.MinimumKeszletLepes(m_b.FejTipus, id);
+  }
+  void MentesNelkul() override { GyartasTermekSorTorlese(); }
+
+ private:
+  bool m_nyomtatas = false;
+};
 
 }  // namespace
 
-bool GyartasAdatmentesElokeszitese(TGyartas& g, TGyartasFokusz& fokusz) {
-  if (!GyartasEllenorzesok(g, 0, fokusz))
-    return false;
-  GyartasTermekSorTorlese();
-  return KiallitasMentesElokeszites([&g](Lekerdezes& q) { elokeszites(q, g); });
+std::unique_ptr<TKiallitasFajta> GyartasMentesFajta(TGyartas& g, TGyartasFokusz& fokusz) {
+  return std::make_unique<TGyartasFajta>(g, fokusz);
 }
 
 void GyartasTermekSorTorlese() {
@@ -145,15 +147,14 @@ void GyartasTermekSorTorlese() {
 
 const TKiallitasMentesLeiras& GyartasMentesLeiras() {
   static const TKiallitasMentesLeiras l = [] {
-    TKiallitasMentesLeiras m{QStringLiteral("gyártási bizonylat"),
-                             QStringLiteral("tempgyartasbizonylat"),
-                             QStringLiteral("tempgyartasbiztetel"),
-                             QStringLiteral("gyartasbizonylat"),
-                             QStringLiteral("id"),
-                             QString(),
-                             3,
-                             QStringLiteral("A gyártási bizonylat mentése során hiba lépett fel! A művelet "
-                                            "visszavonva!")};
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("gyártási bizonylat");
+    m.FejMunkaTabla = QStringLiteral("tempgyartasbizonylat");
+    m.TetelMunkaTabla = QStringLiteral("tempgyartasbiztetel");
+    m.Tabla = QStringLiteral("gyartasbizonylat");
+    m.SzamOszlop = QStringLiteral("id");
+    m.Ezt = QStringLiteral("Ezt a gyártási bizonylatot");
+    m.HibaUzenet = QStringLiteral("A gyártási bizonylat mentése során hiba lépett fel! A művelet visszavonva!");
     m.TorzsadatUzenet = QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, "
                                        "termék, áfakulcs) egy másik felhasználó kitörölte!");
     return m;
@@ -161,26 +162,16 @@ const TKiallitasMentesLeiras& GyartasMentesLeiras() {
   return l;
 }
 
-TMentesProba GyartasMentesProbalkozas(TGyartas& g, const QString& kapcsolat) {
-  return KiallitasMentesProba(GyartasMentesLeiras(), kapcsolat, [&g](Lekerdezes& q) { return mentesTranzakcio(q, g); });
-}
-
 bool GyartasMentes(TGyartas& g, TGyartasFokusz& fokusz) {
   fokusz = TGyartasFokusz();
-  // A stored document's window is finished: it saves nothing again.
-  if (g.MentettID != 0)
-    return true;
-  if (!GyartasAdatmentesElokeszitese(g, fokusz))
-    return false;
-  if (mentes(g, fokusz))
-    return true;
-  GyartasTermekSorTorlese();
-  return false;
+  TGyartasFajta fajta(g, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool GyartasElonezet(TGyartas& g, TGyartasFokusz& fokusz) {
   fokusz = TGyartasFokusz();
-  if (!GyartasAdatmentesElokeszitese(g, fokusz))
+  TGyartasFajta fajta(g, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   TGyartasNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(GyartasFejErtek(QStringLiteral("ID")).toInt(), true, 1, GyartasFejMunkaTabla,

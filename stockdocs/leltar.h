@@ -8,6 +8,7 @@
 // (the highest plus one) is the printed number.
 #include <QDate>
 #include <QString>
+#include <memory>
 
 #include "common/kiallitasfokusz.h"
 #include "common/kiallitasmentes.h"
@@ -62,20 +63,15 @@ double LeltarGepiKeszlet(int termekId, int raktarId, const QDate& datum, int biz
 // control.
 bool LeltarEllenorzesok(TLeltar& l, int fazis, TLeltarFokusz& fokusz);
 
-// Stage-0 checks, then the user, the lines' kind, id and stock change in
-// one unit. False when refused or failed.
-bool LeltarAdatmentesElokeszitese(TLeltar& l, TLeltarFokusz& fokusz);
-
 const TKiallitasMentesLeiras& LeltarMentesLeiras();
 
-// One attempt as one unit on the connection whose working tables hold the
-// prepared correction: the warehouse and the lines' products still there
-// and locked, the stock not negative where the company forbids it (under
-// the stock locks), a modified correction locked and unchanged since it was
-// loaded; the id drawn under the series lock; header and rows written (a
-// modification replaces them). Any failure rolls it all back; a refusal
-// carries its reason.
-TMentesProba LeltarMentesProbalkozas(TLeltar& l, const QString& kapcsolat = MainConnection);
+// The correction as a kind of the issuing frame's save: stage-0 checks and
+// the preparation (the user, the lines' kind, id and stock change); inside
+// the attempt the warehouse and the lines' products still there and
+// locked, the stock not negative where the company forbids it (under the
+// stock locks); the id drawn under the series lock; header and rows
+// written (a modification replaces its rows).
+std::unique_ptr<TKiallitasFajta> LeltarMentesFajta(TLeltar& l, TLeltarFokusz& fokusz);
 
 // "&Mentés" (F10): the preparation, the print question (Cancel saves
 // nothing), the attempts, the print of the stored correction and the

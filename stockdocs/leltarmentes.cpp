@@ -9,6 +9,7 @@
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
@@ -22,22 +23,35 @@
 
 namespace {
 
-const QString kFejOszlopok = QStringLiteral("ID,KELT,CIM,MEGJEGYZES,BUILDNO,TIZEDESBEALLITASOK,RAKTARID,FELHASZNALONEV");
+// The rows' columns as written: the working lines carry every one of them,
+// the prices and VAT key emptied by the preparation.
 const QString kTetelOszlopok = QStringLiteral(
     "FEJID,FEJTIPUS,RAKTARID,TERMEKID,TERMEKNEV,TERMEKKOD,CIKKSZAM,MENNYISEG,MEE,MEGJEGYZES,GYARISZAM,LOTAZONOSITO,"
-    "SZAVATOSSAGIDO,KESZLETVALTOZAS");
+    "SZAVATOSSAGIDO,KESZLETVALTOZAS,VTSZ,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,"
+    "ORIGEGYSEGARBRUTTO,AFAKOD,KEDVEZMENY,DATUM,ARKATEGID");
 
-// A rule that ends the save: rolled back, then shown.
-[[noreturn]] void megallitas(const QString& uzenet, TLeltarMezo mezo = TLeltarMezo::Nincs) {
-  throw TMentesElutasitas{uzenet, static_cast<int>(mezo)};
+const TTaroltBizonylat& tarolt() {
+  static const TTaroltBizonylat t = [] {
+    TTaroltBizonylat b;
+    b.FejOszlopok = QStringLiteral("KELT,CIM,MEGJEGYZES,TIZEDESBEALLITASOK,RAKTARID,FELHASZNALONEV").split(QLatin1Char(','));
+    b.FejTipus = QStringLiteral("L");
+    b.TetelMunkaTabla = QStringLiteral("templeltartetel");
+    b.TetelTabla = QStringLiteral("BIZTETEL");
+    b.TetelOszlopok = kTetelOszlopok;
+    b.TetelDatum = QStringLiteral("date_trunc('day', KELT)");
+    return b;
+  }();
+  return t;
 }
 
 // The user into the header; every line takes the header, the warehouse and
-// its difference as the stock change.
+// its difference as the stock change, without prices or VAT key.
 void elokeszites(Lekerdezes& q) {
   q.ExecSQL(QStringLiteral("update templeltarfej set FELHASZNALONEV = nullif(?, '')"), {SzamlaFelhasznaloNev()});
   q.ExecSQL(QStringLiteral("update templeltartetel set FEJTIPUS = 'L', FEJID = (select ID from templeltarfej), "
-                           "RAKTARID = (select RAKTARID from templeltarfej), KESZLETVALTOZAS = MENNYISEG"));
+                           "RAKTARID = (select RAKTARID from templeltarfej), KESZLETVALTOZAS = MENNYISEG, VTSZ = NULL, "
+                           "EGYSEGARNETTO = 0, EGYSEGARBRUTTO = 0, NETTO = 0, AFA = 0, BRUTTO = 0, ORIGEGYSEGARNETTO = 0, "
+                           "ORIGEGYSEGARBRUTTO = 0, AFAKOD = 0, KEDVEZMENY = 0, ARKATEGID = 0"));
 }
 
 // The warehouse of the header and the lines' products are there and stay
@@ -48,15 +62,15 @@ void torzsadatokMegvannak(Lekerdezes& q) {
   const bool raktar = q.AsInteger(QStringLiteral("db")) == 1;
   q.Close();
   if (!raktar)
-    megallitas(QStringLiteral("A kiválasztott raktárat egy másik felhasználó kitörölte!"), TLeltarMezo::Raktar);
+    KiallitasElutasitas(QStringLiteral("A kiválasztott raktárat egy másik felhasználó kitörölte!"), TLeltarMezo::Raktar);
   q.ExecSQL(QStringLiteral("select ID from TERMEK where ID in (select TERMEKID from templeltartetel) order by ID for "
                            "key share"));
   q.Open(QStringLiteral("select tmp.TERMEKNEV, tmp.ID from templeltartetel tmp where tmp.TERMEKID not in (select ID from "
                         "TERMEK) order by tmp.ID limit 1"));
   if (!q.Eof())
-    megallitas(QStringLiteral("A mentés nem lehetséges mert a(z) ") + q.AsString(QStringLiteral("TERMEKNEV")) +
-                   QStringLiteral(" nevű terméket egy másik felhasználó kitörölte!"),
-               TLeltarMezo::Tetelek);
+    KiallitasElutasitas(QStringLiteral("A mentés nem lehetséges mert a(z) ") + q.AsString(QStringLiteral("TERMEKNEV")) +
+                            QStringLiteral(" nevű terméket egy másik felhasználó kitörölte!"),
+                        TLeltarMezo::Tetelek);
   q.Close();
 }
 
@@ -67,108 +81,74 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
   for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("L"), bizonylatId,
                                                                       LeltarTetelMunkaTabla, false, 0, QString()))
     if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) < 0)
-      megallitas(MinuszKeszletUzenet(sor), TLeltarMezo::Tetelek);
+      KiallitasElutasitas(MinuszKeszletUzenet(sor), TLeltarMezo::Tetelek);
 }
 
-// The stored header, locked and unchanged, goes with its rows; the working
-// one takes its id and the next BUILDNO.
-void modositas(Lekerdezes& q, int id) {
-  KiallitasModositasZarolas(q, QStringLiteral("LELTAR"), id, QStringLiteral("templeltarfej"),
-                            QStringLiteral("Ezt a leltárkorrekciót"));
-  q.ExecSQL(QStringLiteral("delete from LELTAR where ID = ?"), {id});
-  q.ExecSQL(QStringLiteral("delete from BIZTETEL where FEJTIPUS = 'L' and FEJID = ?"), {id});
-}
+class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
+ public:
+  TLeltarFajta(TLeltar& l, TLeltarFokusz& fokusz) : TKiallitasBizonylatFajta(l, fokusz) {}
 
-int mentesTranzakcio(Lekerdezes& q, const TLeltar& l) {
-  torzsadatokMegvannak(q);
-  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
-    minuszKeszlet(q, l.BizonylatID);
-  int id = l.BizonylatID;
-  if (l.Modositas()) {
-    modositas(q, id);
-  } else {
-    id = KovetkezoBizonylatAzonosito(QStringLiteral("LELTAR"), QStringLiteral("ID"), q.kapcsolat());
-    q.ExecSQL(QStringLiteral("update templeltarfej set ID = ?, BUILDNO = 0"), {id});
+  const TKiallitasMentesLeiras& Leiras() const override { return LeltarMentesLeiras(); }
+  bool Ellenorzes(int fazis) override { return LeltarEllenorzesok(m_b, fazis, m_fokusz); }
+  void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
+  bool MentesElott() override {
+    return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a korrekcióról készült jegyzőkönyvet?"),
+                                      m_nyomtatas);
   }
-  q.ExecSQL(QStringLiteral("insert into LELTAR (") + kFejOszlopok + QStringLiteral(") select ") + kFejOszlopok +
-            QStringLiteral(" from templeltarfej"));
-  q.ExecSQL(QStringLiteral("insert into BIZTETEL (") + kTetelOszlopok +
-                QStringLiteral(",VTSZ,EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,"
-                               "AFAKOD,KEDVEZMENY,DATUM,ARKATEGID) select ") +
-                QString(kTetelOszlopok).replace(QStringLiteral("FEJID,"), QStringLiteral("?::integer,")) +
-                QStringLiteral(",NULL,0,0,0,0,0,0,0,0,0,(select date_trunc('day', KELT) from templeltarfej),0 from "
-                               "templeltartetel order by ID"),
-            {id});
-  return id;
-}
+  void KotoEllenorzes(Lekerdezes& q) override {
+    torzsadatokMegvannak(q);
+    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+      minuszKeszlet(q, m_b.BizonylatID);
+  }
+  int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_b.MentettID;
+    if (m_nyomtatas)
+      MentesUtaniNyomtatasLepes(
+          m, QStringLiteral("A leltárkorrekció"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
+            TLeltarNyomtForm nyomtatas;
+            return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
+          });
+    m.MinimumKeszletLepes(QStringLiteral("L"), id);
+  }
 
-bool mentes(TLeltar& l, TLeltarFokusz& fokusz) {
-  bool nyomtatas = false;
-  if (!MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a korrekcióról készült jegyzőkönyvet?"),
-                                  nyomtatas))
-    return false;
-  TKiallitasMentes m(LeltarMentesLeiras());
-  m.Mentes(
-      l.MentettID, [&](int probalkozas) { return LeltarEllenorzesok(l, probalkozas, fokusz); },
-      [&] {
-        const TMentesProba proba = LeltarMentesProbalkozas(l);
-        if (proba.Elutasitva)
-          fokusz.Mezo = static_cast<TLeltarMezo>(proba.Mezo);
-        return proba;
-      });
-  const int id = l.MentettID;
-  if (id == 0)
-    return false;
-  if (nyomtatas)
-    MentesUtaniNyomtatasLepes(
-        m, QStringLiteral("A leltárkorrekció"), QStringLiteral("a bizonylatot"), [id](bool kepernyo) {
-          TLeltarNyomtForm nyomtatas;
-          return nyomtatas.Nyomtatas(id, kepernyo, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
-        });
-  m.MinimumKeszletLepes(QStringLiteral("L"), id);
-  return true;
-}
+ private:
+  bool m_nyomtatas = false;
+};
 
 }  // namespace
 
-bool LeltarAdatmentesElokeszitese(TLeltar& l, TLeltarFokusz& fokusz) {
-  if (!LeltarEllenorzesok(l, 0, fokusz))
-    return false;
-  return KiallitasMentesElokeszites(elokeszites);
+std::unique_ptr<TKiallitasFajta> LeltarMentesFajta(TLeltar& l, TLeltarFokusz& fokusz) {
+  return std::make_unique<TLeltarFajta>(l, fokusz);
 }
 
 const TKiallitasMentesLeiras& LeltarMentesLeiras() {
   // The lines carry no VAT key and their warehouse is the header's: the
   // attempt checks the warehouse and the products with its own messages.
-  static const TKiallitasMentesLeiras l{QStringLiteral("leltárkorrekció"),
-                                        QStringLiteral("templeltarfej"),
-                                        QString(),
-                                        QStringLiteral("leltar"),
-                                        QStringLiteral("id"),
-                                        QString(),
-                                        3,
-                                        QStringLiteral("A leltárkorrekció mentése során hiba lépett fel! A művelet "
-                                                       "visszavonva!"),
-                                        QString(),
-                                        false};
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m;
+    m.Megnevezes = QStringLiteral("leltárkorrekció");
+    m.FejMunkaTabla = QStringLiteral("templeltarfej");
+    m.Tabla = QStringLiteral("leltar");
+    m.SzamOszlop = QStringLiteral("id");
+    m.FejTipus = QStringLiteral("L");
+    m.Ezt = QStringLiteral("Ezt a leltárkorrekciót");
+    m.HibaUzenet = QStringLiteral("A leltárkorrekció mentése során hiba lépett fel! A művelet visszavonva!");
+    return m;
+  }();
   return l;
-}
-
-TMentesProba LeltarMentesProbalkozas(TLeltar& l, const QString& kapcsolat) {
-  return KiallitasMentesProba(LeltarMentesLeiras(), kapcsolat, [&l](Lekerdezes& q) { return mentesTranzakcio(q, l); });
 }
 
 bool LeltarMentes(TLeltar& l, TLeltarFokusz& fokusz) {
   fokusz = TLeltarFokusz();
-  // A stored correction's window is finished: it saves nothing again.
-  if (l.MentettID != 0)
-    return true;
-  return LeltarAdatmentesElokeszitese(l, fokusz) && mentes(l, fokusz);
+  TLeltarFajta fajta(l, fokusz);
+  return KiallitasMentes(fajta);
 }
 
 bool LeltarElonezet(TLeltar& l, TLeltarFokusz& fokusz) {
   fokusz = TLeltarFokusz();
-  if (!LeltarAdatmentesElokeszitese(l, fokusz))
+  TLeltarFajta fajta(l, fokusz);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return false;
   TLeltarNyomtForm nyomtatas;
   nyomtatas.Nyomtatas(LeltarFejErtek(QStringLiteral("ID")).toInt(), true, 1, LeltarFejMunkaTabla,

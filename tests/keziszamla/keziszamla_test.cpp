@@ -353,14 +353,15 @@ TEST_F(Keziszamla, SameNumberAtTwoWorkstationsRollsTheSecondBackWhole) {
   const int tetelek = Sorok(QStringLiteral("select count(*) from BIZTETEL"));
   const int cimek = Sorok(QStringLiteral("select count(*) from CIMBONTAS"));
   TKeziszamla masodik;
-  const TMentesProba proba = KeziszamlaMentesProbalkozas(masodik, masik);
+  TKeziszamlaFokusz masodikFokusz;
+  const TMentesProba proba = KiallitasMentesProba(*KeziszamlaMentesFajta(masodik, masodikFokusz), masik);
   EXPECT_EQ(proba.ID, 0);
   EXPECT_FALSE(proba.Elutasitva);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from SZAMLA")), szamlak);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL")), tetelek);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from CIMBONTAS")), cimek);
   q.ExecSQL(QStringLiteral("update tempszamla set SZAMLASZAM = 'KK 6'"));
-  EXPECT_GT(KeziszamlaMentesProbalkozas(masodik, masik).ID, 0);
+  EXPECT_GT(KiallitasMentesProba(*KeziszamlaMentesFajta(masodik, masodikFokusz), masik).ID, 0);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL")), tetelek * 2);
   }
   KapcsolatBontas(masik);

@@ -401,11 +401,13 @@ TEST_F(Megrendeles, NewOrdersOfTwoWorkstationsGetDifferentNumbers) {
   const bool vart = MasikTartjaAmigVar(
       [&](const QString& k) {
         MunkaMegrendeles(k);
-        elso = MegrendelesMentesProbalkozas(masik, k);
+        TMegrendelesFokusz masikFokusz;
+        elso = KiallitasMentesProba(*MegrendelesMentesFajta(masik, masikFokusz), k);
       },
       [&] {
-        ASSERT_TRUE(MegrendelesAdatmentesElokeszitese(m, fokusz));
-        masodik = MegrendelesMentesProbalkozas(m);
+        const auto fajta = MegrendelesMentesFajta(m, fokusz);
+        ASSERT_TRUE(KiallitasAdatmentesElokeszites(*fajta));
+        masodik = KiallitasMentesProba(*fajta);
       });
   EXPECT_TRUE(vart);
   EXPECT_EQ(elso.ID, 21);

@@ -133,6 +133,50 @@ TEST_F(Bejovoszamla, TheSameNumberOfTheSamePartnerIsAskedAbout) {
   EXPECT_TRUE(Ui().kerdesek.empty());
 }
 
+// Two clerks enter the same supplier invoice at once: the second waits for
+// the first's lock on the partner's number, is refused when the first is
+// stored and is asked after the rollback, outside the transaction; No
+// stores nothing and keeps the number in focus, Yes stores it.
+TEST_F(Bejovoszamla, TwoClerksEnteringOneSupplierInvoiceAtOnceAreAskedAfterTheFirst) {
+  TBejovoszamla minta = UjSzamla(QStringLiteral("T-1"), szallito);
+  Tetel(szolgaltatas, 1, 100);
+  const int mintaId = Mentes(minta);
+  ASSERT_GT(mintaId, 0);
+  TBejovoszamla b = UjSzamla(QStringLiteral("D-1"), szallito);
+  Tetel(szolgaltatas, 1, 100);
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::No};
+  TMentesProba elso;
+  bool mentve = true;
+  TBejovoszamlaMezo fokusz = TBejovoszamlaMezo::Nincs;
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [&](const QString& k) {
+        Lekerdezes q(k);
+        q.ExecSQL(QStringLiteral("create temp table tempbejovoszamla (like bejovoszamla including defaults)"));
+        q.ExecSQL(QStringLiteral("create temp table tempbejovoszamlatetel (like bejovoszamlatetel including defaults)"));
+        q.ExecSQL(QStringLiteral("insert into tempbejovoszamla select * from bejovoszamla where id = ?"), {mintaId});
+        q.ExecSQL(QStringLiteral("insert into tempbejovoszamlatetel select * from bejovoszamlatetel where fejid = ?"),
+                  {mintaId});
+        q.ExecSQL(QStringLiteral("update tempbejovoszamla set id = 0, szamlaszam = 'D-1', mentesazonosito = null"));
+        TBejovoszamla masik;
+        TBejovoszamlaMezo masikFokusz;
+        elso = KiallitasMentesProba(*BejovoszamlaMentesFajta(masik, 1, masikFokusz), k);
+      },
+      [&] { mentve = BejovoszamlaMentes(b, 1, fokusz); }));
+  EXPECT_GT(elso.ID, 0) << elso.Uzenet.toStdString();
+  EXPECT_FALSE(mentve);
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kDupla});
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(fokusz, TBejovoszamlaMezo::Szamlaszam);
+  EXPECT_EQ(Darab(QStringLiteral("select count(*) from bejovoszamla where szamlaszam = 'D-1'")), 1);
+
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  EXPECT_TRUE(BejovoszamlaMentes(b, 1, fokusz));
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kDupla});
+  EXPECT_EQ(Darab(QStringLiteral("select count(*) from bejovoszamla where szamlaszam = 'D-1'")), 2);
+}
+
 // Lines without a product from a partner whose goods were received before
 // are asked about; the bad inputs stop with their message.
 TEST_F(Bejovoszamla, InputChecksStopWithTheirMessage) {
@@ -317,7 +361,8 @@ TEST_F(Bejovoszamla, ChangesOfOtherWorkstationsRefuseTheSave) {
   TBejovoszamlaMezo fokusz;
   TMentesProba elso, masodik;
   TBejovoszamla sajat = modositas();
-  ASSERT_TRUE(BejovoszamlaAdatmentesElokeszitese(sajat, 1, fokusz));
+  const auto fajta = BejovoszamlaMentesFajta(sajat, 1, fokusz);
+  ASSERT_TRUE(KiallitasAdatmentesElokeszites(*fajta));
   EXPECT_TRUE(MasikTartjaAmigVar(
       [&](const QString& k) {
         Lekerdezes q(k);
@@ -330,15 +375,16 @@ TEST_F(Bejovoszamla, ChangesOfOtherWorkstationsRefuseTheSave) {
                   {id});
         TBejovoszamla masik = sajat;
         masik.TermekdijTablaNev.clear();
-        elso = BejovoszamlaMentesProbalkozas(masik, k);
+        TBejovoszamlaMezo masikFokusz;
+        elso = KiallitasMentesProba(*BejovoszamlaMentesFajta(masik, 1, masikFokusz), k);
       },
-      [&] { masodik = BejovoszamlaMentesProbalkozas(sajat); }));
+      [&] { masodik = KiallitasMentesProba(*fajta); }));
   EXPECT_EQ(elso.ID, id);
   EXPECT_EQ(masodik.ID, 0);
   EXPECT_EQ(masodik.Uzenet,
             QStringLiteral("Ezt a bejövő számlát egy másik felhasználó módosította, így a mentés nem lehetséges!"));
 
   munkaIras(QStringLiteral("delete from bejovoszamla where id = ?"), {id});
-  EXPECT_EQ(BejovoszamlaMentesProbalkozas(sajat).Uzenet,
+  EXPECT_EQ(KiallitasMentesProba(*fajta).Uzenet,
             QStringLiteral("Ezt a bejövő számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
 }

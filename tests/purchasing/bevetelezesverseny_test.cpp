@@ -11,7 +11,8 @@ namespace {
 TMentesProba mentes(const QString& kapcsolat, int bizonylatId) {
   TBevetelezes b;
   b.BizonylatID = bizonylatId;
-  return BevetelezesMentesProbalkozas(b, kapcsolat);
+  TBevetelezesFokusz fokusz;
+  return KiallitasMentesProba(*BevetelezesMentesFajta(b, fokusz), kapcsolat);
 }
 
 }  // namespace
@@ -101,4 +102,36 @@ TEST_F(BevetelezesVerseny, NegativeStockIsCheckedUnderTheStockLock) {
   EXPECT_EQ(masodik.ID, 0);
   EXPECT_EQ(masodik.Uzenet, QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!"));
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 1);
+}
+
+// A receipt of an incoming invoice, while another workstation stored a
+// receipt of the same invoice after this one was loaded: the save is refused
+// and, after the rollback, asks again whether to receive the invoice once
+// more. No stores nothing; Yes stores the second receipt.
+TEST_F(BevetelezesVerseny, AReceiptOfAnInvoiceReceivedMeanwhileAsksAgainOutsideTheTransaction) {
+  Beallitas(QStringLiteral("Bevét mentés nyomtatás kérdés"), QStringLiteral("0"));
+  const int szamla = BejovoSzamla(QStringLiteral("HUF"), 1, QDate::currentDate());
+  BejovoTetel(szamla, alma, 5, 100, 127);
+  TBevetelezes b;
+  b.ForrasID = szamla;
+  b.ForrasTipus = BevetelezesForrasBejovoSzamla;
+  b.ForrasArfolyam = 1;
+  Betoltes(b);
+  const double keszlet = KeszletLekerdezes(fo, alma);
+  // Stored by another workstation.
+  Sor(QStringLiteral("bevetbizonylat"), {{"id", 50}, {"bejszlaid", szamla}});
+  const QString kerdes = QStringLiteral("A bejövő számlához már tartozik bevételezés!\r\rBiztosan szeretne ismét a "
+                                        "bejövő számlához bevételezést rögzíteni?");
+  for (const QMessageBox::StandardButton valasz : {QMessageBox::No, QMessageBox::Yes}) {
+    SCOPED_TRACE(valasz == QMessageBox::Yes ? "yes" : "no");
+    Ui().torles();
+    Ui().valaszok = {valasz};
+    TBevetelezesFokusz fokusz;
+    EXPECT_EQ(BevetelezesMentes(b, fokusz), valasz == QMessageBox::Yes);
+    EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kerdes});
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+    EXPECT_EQ(Darab(QStringLiteral("select count(*) from bevetbizonylat where bejszlaid = ?"), {szamla}),
+              valasz == QMessageBox::Yes ? 2 : 1);
+    EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), keszlet + (valasz == QMessageBox::Yes ? 5 : 0));
+  }
 }

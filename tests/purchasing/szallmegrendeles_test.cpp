@@ -148,11 +148,13 @@ TEST_F(SzallMegrendeles, TwoNewOrdersSavedAtOnceGetDifferentIds) {
       [&](const QString& k) {
         munkaPeldany(k, korte);
         TSzallMegrendeles m;
-        elso = SzallMegrendelesMentesProbalkozas(m, k);
+        TSzallMegrendelesFokusz f;
+        elso = KiallitasMentesProba(*SzallMegrendelesMentesFajta(m, f), k);
       },
       [&] {
         TSzallMegrendeles m;
-        masodik = SzallMegrendelesMentesProbalkozas(m);
+        TSzallMegrendelesFokusz f;
+        masodik = KiallitasMentesProba(*SzallMegrendelesMentesFajta(m, f));
       }));
   EXPECT_GT(elso.ID, 0);
   EXPECT_GT(masodik.ID, 0);

@@ -217,7 +217,8 @@ TEST_F(BoltieladasTeszt, GyujtoNelkuliAfakulcsPenztargepNelkulIsElutasit) {
   Betoltes(b);
   Tetel(csavar, 1, 105, 3);
   TBoltieladasFokusz f;
-  EXPECT_FALSE(BoltieladasAdatmentesElokeszitese(b, f));
+  TBoltieladasFajta fajta(b, false, f);
+  EXPECT_FALSE(KiallitasAdatmentesElokeszites(fajta));
   EXPECT_EQ(Ui().szovegek().last(),
             QStringLiteral("\"5%-os ÁFA\" nevű áfakulcshoz a Törzsadatoknál nincs hozzárendelve pénztárgépes gyűjtő!"));
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
@@ -233,7 +234,8 @@ TEST_F(BoltieladasTeszt, EgyGyujtobeKetKulcsElutasitva) {
   Tetel(csavar, 1, 1270);
   Tetel(kapcsolo, 2, 105, 3);
   TBoltieladasFokusz f;
-  EXPECT_FALSE(BoltieladasAdatmentesElokeszitese(b, f));
+  TBoltieladasFajta fajta(b, false, f);
+  EXPECT_FALSE(KiallitasAdatmentesElokeszites(fajta));
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Azonos pénztárgép gyűjtőbe csak azonos százalékú áfakulcsok lehetnek!\r\"") +
                                         gyujto + QStringLiteral("\" gyűjtő jelenleg: 27,00%, 5,00%"));
 }
@@ -250,7 +252,8 @@ TEST_F(BoltieladasTeszt, VevoNelkulNyugtaBoltiVevoSzamlaElutasitva) {
   BoltieladasSzamlaValasztas(b, true);
   Tetel(csavar, 1, 100);
   TBoltieladasFokusz f;
-  EXPECT_FALSE(BoltieladasAdatmentesElokeszitese(b, f));
+  TBoltieladasFajta fajta(b, false, f);
+  EXPECT_FALSE(KiallitasAdatmentesElokeszites(fajta));
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("Kérem, válasszon ki egy partnert!"));
   EXPECT_EQ(f.Mezo, TBoltieladasMezo::UgyfelNev);
 }
@@ -278,7 +281,8 @@ TEST_F(BoltieladasTeszt, PenztargepNegativMennyisegKapcsolatNelkul) {
     Tetel(csavar, -1, 100);
     Ui().valaszok = {valasz};
     TBoltieladasFokusz f;
-    EXPECT_EQ(BoltieladasAdatmentesElokeszitese(b, f), valasz == QMessageBox::Yes);
+    TBoltieladasFajta fajta(b, false, f);
+    EXPECT_EQ(KiallitasAdatmentesElokeszites(fajta), valasz == QMessageBox::Yes);
     EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Szeretné rögzíteni ezt az eladást pénztárgép "
                                                                  "kapcsolat nélkül?")});
     EXPECT_EQ(b.PenztargepNelkul, valasz == QMessageBox::Yes);

@@ -277,3 +277,30 @@ TEST_F(BoltieladasAblak, ElolegszamlaBeszamitasa) {
   menu();
   SzamlaTallozasSzolgaltatas() = TSzamlaTallozasSzolgaltatas();
 }
+
+// In series mode the stored sale's id goes only once the next sale has
+// loaded: when the next loading fails, the window keeps the stored sale and
+// a second save stores nothing again.
+TEST_F(BoltieladasAblak, SorozatbanAKovetkezoBetolteseUtanUresedik) {
+  int mentett = 0;
+  // After the save, while the change calculator is open, the methods that
+  // settle at once go: the next sale cannot load.
+  Ui().ablakok[QStringLiteral("TVisszajaroForm")] = [this](QDialog*) {
+    Sql(MainConnection, QStringLiteral("update fizmod set autokiegy = null"));
+    return int(QDialog::Rejected);
+  };
+  Ui().ablakok[kAblak] = [this, &mentett](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    Tetel(csavar, 1, 1270);
+    Ui().valaszok = {QMessageBox::No};
+    a.ActMentesExecute();
+    mentett = a.Boltieladas.MentettID;
+    a.ActMentesExecute();
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+  EXPECT_GT(mentett, 0);
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 1);
+}

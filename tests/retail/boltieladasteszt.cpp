@@ -87,10 +87,11 @@ int BoltieladasTeszt::Tetel(int termek, double mennyiseg, double brutto, int afa
 
 int BoltieladasTeszt::Mentes(TBoltieladas& b) {
   TBoltieladasFokusz f;
-  if (!BoltieladasAdatmentesElokeszitese(b, f))
+  TBoltieladasFajta fajta(b, false, f);
+  if (!KiallitasAdatmentesElokeszites(fajta))
     return 0;
-  TKiallitasMentes mentes(BoltieladasMentesLeiras());
-  return BoltieladasVeglegesMentes(mentes, b, f);
+  TKiallitasMentes mentes(fajta.Leiras());
+  return KiallitasVeglegesMentes(fajta, mentes);
 }
 
 int BoltieladasTeszt::UjNyugta(int fizmod, const QList<std::pair<double, double>>& tetelek, int ugyfel) {

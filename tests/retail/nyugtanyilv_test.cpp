@@ -268,6 +268,42 @@ TEST_F(NyugtanyilvTeszt, DeleteRefusals) {
   EXPECT_EQ(nyomai(a), teljes);
 }
 
+// A sale that a later sale offsets is kept: its delete and its
+// modification are refused inside their transactions and change nothing;
+// once the later sale is gone it goes.
+TEST_F(NyugtanyilvTeszt, ASaleOffsetByALaterSaleIsKept) {
+  const int a = UjNyugta(kp, {{1, 1270}});
+  ASSERT_GT(a, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  TBoltieladas b;
+  b.ForrasID = a;
+  b.KiallitasMod = BoltiBeszamitas;
+  Betoltes(b);
+  const int beszamito = Mentes(b);
+  ASSERT_GT(beszamito, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  const QString szam = Ertek(QStringLiteral("select szamlaszam from szamla where id = ?"), {beszamito}).toString();
+  const QString tiltas = QStringLiteral("a(z) ") + szam + QStringLiteral(" bizonylat beszámította!");
+
+  QString hiba;
+  EXPECT_FALSE(NyugtaTorlesEgyben(a, BuildnoLekerdezes(MainConnection, a, QStringLiteral("szamla")), hiba));
+  EXPECT_EQ(hiba, QStringLiteral("A bizonylat nem törölhető, mert ") + tiltas);
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla where id = ?"), {a}).toInt(), 1);
+
+  TBoltieladas modositas;
+  modositas.BizonylatID = modositas.ForrasID = a;
+  Betoltes(modositas);
+  Ui().torles();
+  EXPECT_EQ(Mentes(modositas), 0);
+  EXPECT_EQ(Ui().szovegek().value(0), QStringLiteral("A bizonylat nem módosítható, mert ") + tiltas);
+  EXPECT_EQ(Ertek(QStringLiteral("select buildno from szamla where id = ?"), {a}).toInt(), 0);
+
+  EXPECT_TRUE(NyugtaTorlesEgyben(beszamito, BuildnoLekerdezes(MainConnection, beszamito, QStringLiteral("szamla")),
+                                 hiba))
+      << hiba.toStdString();
+  EXPECT_TRUE(NyugtaTorlesEgyben(a, BuildnoLekerdezes(MainConnection, a, QStringLiteral("szamla")), hiba))
+      << hiba.toStdString();
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizonylatkapcsolat")).toInt(), 0);
+}
+
 // Two workstations deleting cash receipts of one year at once: the book's
 // lock keeps the remaining vouchers gapless.
 TEST_F(NyugtanyilvTeszt, ConcurrentDeletesKeepVouchersGapless) {

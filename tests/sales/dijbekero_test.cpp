@@ -108,7 +108,8 @@ TEST_F(Dijbekero, TwoWorkstationsSavingAtOnce) {
   const auto mentes = [](const QString& kapcsolat, int id) {
     TSzolgBizonylat b(D());
     b.BizonylatID = id;
-    return SzolgMentesProbalkozas(b, kapcsolat);
+    TSzolgFokusz f;
+    return KiallitasMentesProba(*SzolgMentesFajta(b, QString(), 1, f), kapcsolat);
   };
   for (const int id : {0, 9}) {
     SCOPED_TRACE(id);
@@ -277,7 +278,7 @@ TEST_F(Dijbekero, PayableAmountByPaymentMethodAndCurrency) {
             .arg(e.netto * 1.27, 0, 'f', 4));
     SzolgFejIras(D(), QStringLiteral("FIZMODKOD"), e.fizmod);
     SzolgEsedekessegAllitas(D());
-    ASSERT_TRUE(SzolgAdatmentesElokeszitese(b, 1, fokusz)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(KiallitasAdatmentesElokeszites(*SzolgMentesFajta(b, QString(), 1, fokusz))) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
     EXPECT_NEAR(SzolgFejErtek(D(), QStringLiteral("FIZETENDO")).toDouble(), e.vart, 0.001);
   }
 }

@@ -177,7 +177,7 @@ TEST_F(Munkalap, ACopyStartsAfreshButKeepsTheJob) {
   EXPECT_EQ(fej("ID").toInt(), id + 1);
   // The copied hand-over name asks for its date until it is cleared.
   TSzolgBizonylat b(MunkalapFajta());
-  EXPECT_FALSE(MunkalapAdatmentesElokeszitese(b, 1, fokusz));
+  EXPECT_FALSE(KiallitasAdatmentesElokeszites(*MunkalapMentesFajta(b, QString(), 1, fokusz)));
   EXPECT_EQ(Ui().szovegek().value(0), QStringLiteral("Kérem, adja meg az átadás dátumát!"));
   EXPECT_EQ(fokusz.Mezo, TSzolgMezo::Atadva);
 }
@@ -287,9 +287,13 @@ TEST_F(Munkalap, OfTwoConcurrentSavesOfOneSheetExactlyOneSucceeds) {
   EXPECT_TRUE(MasikTartjaAmigVar(
       [&](const QString& k) {
         peldany(k);
-        elso = MunkalapMentesProbalkozas(a, k);
+        TSzolgFokusz f;
+        elso = KiallitasMentesProba(*MunkalapMentesFajta(a, QString(), 1, f), k);
       },
-      [&] { masodik = MunkalapMentesProbalkozas(b); }));
+      [&] {
+        TSzolgFokusz f;
+        masodik = KiallitasMentesProba(*MunkalapMentesFajta(b, QString(), 1, f));
+      }));
   EXPECT_EQ(elso.ID, id) << elso.Uzenet.toStdString();
   EXPECT_EQ(masodik.ID, 0);
   EXPECT_EQ(masodik.Uzenet,

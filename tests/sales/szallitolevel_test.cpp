@@ -1,6 +1,7 @@
 // Loading, checking, numbering and saving delivery notes without the window.
 #include "common/keszlet.h"
 #include "documents/arfolyammegad.h"
+#include "documents/szamlamentes.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/sales/szallitolevelteszt.h"
 
@@ -56,9 +57,9 @@ TEST_F(Szallitolevel, ANewNoteTakesThePadsNumberAndMovesStockByItsMode) {
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(masik, korte), -2.5);
 
   // The next note takes the next serial; one that moves no stock changes none,
-  // and the administrator leaves no user name.
+  // and the administrator (user 1) leaves no user name.
   Beallitas(QStringLiteral("Szállítólevél készletkezelés módja"), QStringLiteral("Nincs"));
-  Foablak().FelhasznaloTeljesNev = QStringLiteral("Rendszergazda");
+  Foablak().FelhasznaloID = 1;
   const int masodik = UjSzallitolevel({{alma, 5, 80}});
   EXPECT_EQ(Szoveg(QStringLiteral("select bizonylatszam from szallitolevel where id = ?"), {masodik}), szam(ev, 2));
   EXPECT_TRUE(Ertek(QStringLiteral("select felhasznalonev from szallitolevel where id = ?"), {masodik}).toString().isEmpty());
@@ -452,5 +453,26 @@ TEST_F(Szallitolevel, TheDeliveryAddressJoinsTheBlockOnlyWhenItDiffers) {
       EXPECT_TRUE(blokk.endsWith(QString::fromUtf8(e.blokkVege))) << blokk.toStdString();
     else
       EXPECT_FALSE(blokk.contains(QStringLiteral("Szállítási cím"))) << blokk.toStdString();
+  }
+}
+
+// The owner of a note is decided by the user's id, never by the name a user
+// can type: a user who calls himself "Rendszergazda" owns what he stores;
+// the administrator (user 1) stores it without one.
+TEST_F(Szallitolevel, TheOwnerIsDecidedByTheUserId) {
+  struct Eset {
+    int felhasznalo;
+    const char *login, *teljesNev, *tulajdonos;
+  };
+  const Eset esetek[] = {{7, "kata", "Rendszergazda", "kata"}, {1, "rendszergazda", "Kata", ""}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.login);
+    Foablak().FelhasznaloID = e.felhasznalo;
+    Foablak().FelhasznaloLoginNev = QString::fromLatin1(e.login);
+    Foablak().FelhasznaloTeljesNev = QString::fromLatin1(e.teljesNev);
+    EXPECT_EQ(SzamlaFelhasznaloNev(), QString::fromLatin1(e.tulajdonos));
+    const int id = UjSzallitolevel({{alma, 1, 100}}, vevo);
+    EXPECT_EQ(Szoveg(QStringLiteral("select coalesce(felhasznalonev, '') from szallitolevel where id = ?"), {id}),
+              QString::fromLatin1(e.tulajdonos));
   }
 }

@@ -28,7 +28,8 @@ class SzallitolevelVerseny : public SzallitolevelTeszt {
   }
   static TMentesProba mentes(const QString& kapcsolat) {
     TSzallitolevel b;
-    return SzallitolevelMentesProbalkozas(b, kapcsolat);
+    TSzallitolevelFokusz fokusz;
+    return KiallitasMentesProba(*SzallitolevelMentesFajta(b, fokusz), kapcsolat);
   }
 };
 

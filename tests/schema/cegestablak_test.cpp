@@ -73,6 +73,7 @@ const std::vector<TablaScript> CegesTablaScriptek = {
     {"CreateTableAtadas", "ATADAS"},
     {"CreateTableGyartasbizonylat", "GYARTASBIZONYLAT"},
     {"CreateTableLeltar", "LELTAR"},
+    {"CreateTableBizonylatkapcsolat", "BIZONYLATKAPCSOLAT"},
 };
 
 struct Oszlop {
@@ -239,6 +240,7 @@ const std::vector<TablaOszlopai> MintaTablak = {
          {"TIZEDESBEALLITASOK", "varchar(5)", "NULL", ""},
          {"RAKTARID", "int", "NOT NULL", ""},
          {"FELHASZNALONEV", "varchar(30)", "NULL", ""},
+         {"MENTESAZONOSITO", "uuid", "NULL", ""},
      }},
     {"BEJOVOSZAMLATETEL",
      {
@@ -308,6 +310,19 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_BEVETBIZONYLAT_UGYFELID", "(ugyfelid)"},
     {"IX_BEVETBIZONYLAT_BEJSZLAID", "(bejszlaid)"},
     {"UX_BEVETBIZONYLAT_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_SZALLITOLEVEL_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_ATADAS_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_GYARTASBIZONYLAT_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_LELTAR_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_BEJOVOSZAMLA_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_MEGRENDELES_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_SZMEGRENDELES_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_MUNKALAP_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_DIJBEKERO_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_TELJIGAZOLAS_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"UX_ARAJANLAT_MENTESAZONOSITO", "(mentesazonosito) WHERE (mentesazonosito IS NOT NULL)"},
+    {"IX_BIZONYLATKAPCSOLAT_FEJTIPUS_FEJID", "(fejtipus, fejid)"},
+    {"IX_BIZONYLATKAPCSOLAT_CELTIPUS_CELID", "(celtipus, celid)"},
     {"IX_GYARTASBIZONYLAT_TERMEKID", "(termekid)"},
     {"IX_UGYFEL_EGYEDIARAK_UGYFELID_TERMEKID", "(ugyfelid, termekid)"},
     {"IX_TERMEK_TERMEKKOD", "(termekkod)"},

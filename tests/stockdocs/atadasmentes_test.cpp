@@ -12,7 +12,8 @@ namespace {
 TMentesProba mentes(const QString& kapcsolat, int bizonylatId) {
   TAtadas a;
   a.BizonylatID = bizonylatId;
-  return AtadasMentesProbalkozas(a, kapcsolat);
+  TAtadasFokusz fokusz;
+  return KiallitasMentesProba(*AtadasMentesFajta(a, fokusz), kapcsolat);
 }
 
 }  // namespace
@@ -72,7 +73,8 @@ TEST_F(AtadasMentesTeszt, ALineIsSavedAsASourceRowAndItsMirror) {
                                 QStringLiteral("2 alma 3 3 80 240 //")}));
   EXPECT_DOUBLE_EQ(Ertek(QStringLiteral("select netto from atadas where id = 1")).toDouble(), 490);
   EXPECT_DOUBLE_EQ(Ertek(QStringLiteral("select brutto from atadas where id = 1")).toDouble(), 622);
-  EXPECT_EQ(Ertek(QStringLiteral("select felhasznalonev from atadas where id = 1")).toString(), QStringLiteral("raktaros"));
+  // The fixture's user is the administrator (user 1): no owner.
+  EXPECT_TRUE(Ertek(QStringLiteral("select felhasznalonev from atadas where id = 1")).toString().isEmpty());
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from cimbontas where fejtipus = 'W' and fejid = 1")), 1);
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, alma), 5);
   EXPECT_DOUBLE_EQ(KeszletLekerdezes(bolt, alma), 5);

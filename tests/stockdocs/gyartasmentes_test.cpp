@@ -130,7 +130,7 @@ TEST_F(GyartasMentesTeszt, BadInputIsRefusedWithItsMessage) {
     TGyartas g = Uj(e.fejTipus, kosar, 1);
     e.beallitas();
     TGyartasFokusz f;
-    EXPECT_FALSE(GyartasAdatmentesElokeszitese(g, f)) << e.nev;
+    EXPECT_FALSE(KiallitasAdatmentesElokeszites(*GyartasMentesFajta(g, f))) << e.nev;
     EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet}) << e.nev;
   }
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from gyartasbizonylat")), 0);

@@ -55,7 +55,8 @@ TEST_F(LeltarMentesTeszt, CountedStockBecomesDifferenceRowsThatChain) {
   ASSERT_TRUE(Mentes(l)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(l.MentettID, 1);
   EXPECT_EQ(Ertek(QStringLiteral("select cim from leltar where id = 1")).toString(), QStringLiteral("Havi leltár"));
-  EXPECT_EQ(Ertek(QStringLiteral("select felhasznalonev from leltar where id = 1")).toString(), QStringLiteral("raktaros"));
+  // The fixture's user is the administrator (user 1): no owner.
+  EXPECT_TRUE(Ertek(QStringLiteral("select felhasznalonev from leltar where id = 1")).toString().isEmpty());
   Lekerdezes q(MainConnection);
   QStringList sorok;
   for (q.Open(QStringLiteral("select raktarid, mennyiseg, keszletvaltozas, netto, afakod, datum::date = current_date as ma "
@@ -186,11 +187,13 @@ TEST_F(LeltarMentesTeszt, TwoWorkstationsSavingAtOnceGetDifferentIds) {
         munkaPeldany(k);
         LeltarTetel(korte, 1, k);
         TLeltar l;
-        elso = LeltarMentesProbalkozas(l, k);
+        TLeltarFokusz f;
+        elso = KiallitasMentesProba(*LeltarMentesFajta(l, f), k);
       },
       [&] {
         TLeltar l;
-        masodik = LeltarMentesProbalkozas(l, MainConnection);
+        TLeltarFokusz f;
+        masodik = KiallitasMentesProba(*LeltarMentesFajta(l, f), MainConnection);
       }));
   EXPECT_EQ(elso.ID, 1);
   EXPECT_EQ(masodik.ID, 2);

@@ -188,7 +188,8 @@ TEST_F(MentesUtan, ALostConnectionIsAnsweredFromTheSavesToken) {
           Tetel(1, 100, k);
           TSzamlaKiallitAllapot a;
           a.Arfolyam = 1;
-          SzamlaMentesProbalkozas(a, false, k);
+          TSzamlaFokusz f;
+          KiallitasMentesProba(*SzamlaMentesFajta(a, false, false, f), k);
         },
         [this] { SzamlaMentes(allapot, false, fokusz); }, megszakitas);
   });

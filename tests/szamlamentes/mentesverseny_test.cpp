@@ -47,7 +47,8 @@ class MentesVerseny : public SzamlaTeszt {
   static int Mentes(const QString& kapcsolat) {
     TSzamlaKiallitAllapot a;
     a.Arfolyam = 1;
-    const TMentesProba proba = SzamlaMentesProbalkozas(a, false, kapcsolat);
+    TSzamlaFokusz f;
+    const TMentesProba proba = KiallitasMentesProba(*SzamlaMentesFajta(a, false, false, f), kapcsolat);
     EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
     return proba.ID;
   }
@@ -79,7 +80,7 @@ TEST_F(MentesVerseny, StornoAndCorrectionOfOneInvoiceSerialise) {
           Hivatkozo(k, QString::fromLatin1(e.elso));
           elsoId = Mentes(k);
         },
-        [&] { masodik = SzamlaMentesProbalkozas(allapot, false); });
+        [&] { masodik = KiallitasMentesProba(*SzamlaMentesFajta(allapot, false, false, fokusz)); });
     EXPECT_TRUE(vart);
     EXPECT_EQ(masodik.ID, 0);
     EXPECT_TRUE(masodik.Elutasitva);
@@ -140,7 +141,7 @@ TEST_F(MentesVerseny, MasterRowsDeletedDuringASave) {
     const int elotte = SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla"));
     TMentesProba proba;
     EXPECT_TRUE(MasikTartjaAmigVar([&](const QString& k) { Lekerdezes(k).ExecSQL(QString::fromLatin1(torlo)); },
-                                   [&] { proba = SzamlaMentesProbalkozas(allapot, false); }));
+                                   [&] { proba = KiallitasMentesProba(*SzamlaMentesFajta(allapot, false, false, fokusz)); }));
     EXPECT_EQ(proba.ID, 0);
     EXPECT_EQ(proba.Uzenet, TorzsadatTorolveUzenet());
     EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), elotte);

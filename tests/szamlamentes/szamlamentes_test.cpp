@@ -134,7 +134,8 @@ TEST_F(SzamlaMentesTeszt, KetMunkaallomasEgyTombbeKetEgymastKovetoSzamot) {
     Fej({{"navstatus", 1}}, kapcsolat);
     TSzamlaKiallitAllapot a;
     a.Arfolyam = 1;
-    const TMentesProba proba = SzamlaMentesProbalkozas(a, false, kapcsolat);
+    TSzamlaFokusz f;
+    const TMentesProba proba = KiallitasMentesProba(*SzamlaMentesFajta(a, false, false, f), kapcsolat);
     if (proba.ID == 0)
       throw AdatbazisHiba(QStringLiteral("nem mentve"), QString(), false);
     szamlak[size_t(i)] = proba.ID;

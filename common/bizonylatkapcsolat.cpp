@@ -1,0 +1,67 @@
+#include "common/bizonylatkapcsolat.h"
+
+#include <QStringList>
+
+#include "platform/db/lekerdezes.h"
+
+namespace {
+
+// The texts as a bound array value, each quoted.
+QString szovegTomb(const QStringList& szovegek) {
+  QStringList idezett;
+  for (QString s : szovegek)
+    idezett << QLatin1Char('"') + s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
+                   QLatin1Char('"');
+  return QLatin1Char('{') + idezett.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+}  // namespace
+
+void BizonylatKapcsolatokIrasa(Lekerdezes& q, const QString& tipus, const QString& fejTipus, int fejId,
+                               const QString& celTipus, const QList<int>& celIdk) {
+  q.ExecSQL(QStringLiteral("delete from BIZONYLATKAPCSOLAT where FEJTIPUS = ? and FEJID = ? and TIPUS = ?"),
+            {fejTipus, fejId, tipus});
+  q.ExecSQL(QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) select ?, ?, ?, ?, "
+                           "c from unnest(?::int[]) c order by c"),
+            {tipus, fejTipus, fejId, celTipus, KiallitasAzonositoTomb(celIdk)});
+}
+
+void BizonylatKapcsolatokTorlese(Lekerdezes& q, const QString& fejTipus, int fejId) {
+  q.ExecSQL(QStringLiteral("delete from BIZONYLATKAPCSOLAT where FEJTIPUS = ? and FEJID = ?"), {fejTipus, fejId});
+}
+
+QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, bool torles) {
+  q.Open(QStringLiteral("select string_agg(sz.SZAMLASZAM::text, ', ' order by sz.SZAMLASZAM) as szamok from "
+                        "BIZONYLATKAPCSOLAT k join SZAMLA sz on sz.ID = k.FEJID where k.TIPUS = ? and k.FEJTIPUS = 'S' "
+                        "and k.CELTIPUS = ? and k.CELID = ?"),
+         {KapcsolatBeszamitas, fejTipus, fejId});
+  const QString szamok = q.AsString(QStringLiteral("szamok"));
+  q.Close();
+  if (szamok.isEmpty())
+    return QString();
+  return (torles ? QStringLiteral("A bizonylat nem törölhető, mert a(z) ")
+                 : QStringLiteral("A bizonylat nem módosítható, mert a(z) ")) +
+         szamok + QStringLiteral(" bizonylat beszámította!");
+}
+
+TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok) {
+  const QStringList lista = szamok.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  TKiallitasForras f;
+  if (lista.isEmpty())
+    return f;
+  const QString torolve =
+      QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylatot egy másik felhasználó törölte!");
+  q.Open(QStringLiteral("select ID from SZAMLA where SZAMLASZAM = any(?::citext[]) order by ID"),
+         {szovegTomb(lista)});
+  for (; !q.Eof(); q.Next())
+    f.Azonositok << q.AsInteger(QStringLiteral("ID"));
+  q.Close();
+  if (f.Azonositok.size() < lista.size())
+    KiallitasElutasitas(torolve);
+  f.Tabla = QStringLiteral("SZAMLA");
+  f.CsakLetezes = true;
+  f.Kapcsolat = KapcsolatBeszamitas;
+  f.FejTipus = QStringLiteral("S");
+  f.TorolveUzenet = torolve;
+  return f;
+}

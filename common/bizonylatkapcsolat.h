@@ -1,0 +1,31 @@
+#pragma once
+// Links between stored documents kept as data (BIZONYLATKAPCSOLAT): a
+// document (kind letter, id) that offsets another (a later sale or invoice
+// taking an earlier one into account). A delete or modification of a
+// document that another stored one offsets is refused inside its own
+// transaction.
+#include <QList>
+#include <QString>
+
+#include "common/kiallitasmentes.h"
+
+class Lekerdezes;
+
+// The link kind: the document offsets the other one.
+inline const QString KapcsolatBeszamitas = QStringLiteral("B");
+
+// Inside a save's transaction: the document's links of the kind become the
+// ones to the rows (the other documents' kind letter, ids).
+void BizonylatKapcsolatokIrasa(Lekerdezes& q, const QString& tipus, const QString& fejTipus, int fejId,
+                               const QString& celTipus, const QList<int>& celIdk);
+// Inside a delete's transaction: the document's own links go.
+void BizonylatKapcsolatokTorlese(Lekerdezes& q, const QString& fejTipus, int fejId);
+// Inside a delete's (torles) or modification's transaction, after the
+// document's row was locked: the refusal when another stored document
+// offsets it ("... a(z) <number> bizonylat beszámította!"), empty when none.
+QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, bool torles);
+
+// The invoices and receipt sales a document offsets ("|number|number|") as
+// a source of its save: each locked for key share and linked to the stored
+// document; one gone refuses the save. None: no source (an empty table).
+TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok);

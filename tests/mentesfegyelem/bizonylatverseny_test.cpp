@@ -1,0 +1,551 @@
+// Every document kind that saves through the issuing frame, on the real
+// server with two workstations: between the loading and the save the second
+// workstation changes the stored document, converts or removes its source,
+// or takes the last stock; the save refuses with its message and writes
+// nothing. The same working copy unhindered is stored with its save's token.
+// A new kind joins by adding a row to the tables below.
+#include <functional>
+#include <memory>
+
+#include "common/beallitasok.h"
+#include "common/kiallitasmentes.h"
+#include "documents/keziszamla.h"
+#include "documents/szamlamentes.h"
+#include "orders/megrendeles.h"
+#include "platform/db/lekerdezes.h"
+#include "purchasing/bejovoszamla.h"
+#include "purchasing/bevetelezes.h"
+#include "purchasing/szallmegrendeles.h"
+#include "retail/boltieladas.h"
+#include "sales/munkalap.h"
+#include "sales/szallitolevel.h"
+#include "sales/szolgbizonylat.h"
+#include "stockdocs/atadas.h"
+#include "stockdocs/gyartas.h"
+#include "stockdocs/leltar.h"
+#include "tests/common/cegteszt.h"
+
+namespace {
+
+// A kind's save over its state, both kept while the save runs.
+struct TPeldany {
+  std::shared_ptr<void> allapot;
+  std::unique_ptr<TKiallitasFajta> fajta;
+};
+
+template <class B, class F>
+struct TAllapot {
+  B b;
+  F f;
+};
+
+// The kind's state with the opener's field (the document modified, 0 a
+// new one) and the source, and its save.
+template <class B, class F, class G>
+TPeldany peldany(int id, const std::function<void(B&)>& forras, G gyar) {
+  auto a = std::make_shared<TAllapot<B, F>>();
+  a->b.BizonylatID = id;
+  if (forras)
+    forras(a->b);
+  auto fajta = gyar(a->b, a->f);
+  return {a, std::move(fajta)};
+}
+
+TPeldany szolg(const TSzolgFajta& fajta, int id, bool munkalap) {
+  auto a = std::make_shared<TAllapot<TSzolgBizonylat, TSzolgFokusz>>(TAllapot<TSzolgBizonylat, TSzolgFokusz>{
+      TSzolgBizonylat(fajta), TSzolgFokusz()});
+  a->b.BizonylatID = id;
+  auto f = munkalap ? MunkalapMentesFajta(a->b, QString(), 1, a->f) : SzolgMentesFajta(a->b, QString(), 1, a->f);
+  return {a, std::move(f)};
+}
+
+// What a kind's row says: its tables (the stored header and lines, the
+// lines' kind letter in BIZTETEL or none for a line table of its own, the
+// working tables, the address row's kind letter, none without one), the
+// stored header's own columns and its save.
+struct TFajta {
+  const char* nev;
+  QString tabla, tetelTabla, fejTipus, fej, tetel, cim, cimTipus;
+  QVariantMap fejErtekek;
+  std::function<TPeldany(int id)> mentes;
+};
+
+const QString kBiztetel = QStringLiteral("BIZTETEL");
+
+}  // namespace
+
+class BizonylatVerseny : public CegTeszt {
+ protected:
+  void SetUp() override {
+    CegTeszt::SetUp();
+    Ui().torles();
+    for (const auto& [kulcs, ertek] : {std::pair{"CEG_CIM", "Fő utca 1."}, std::pair{"CEG_IRSZ", "1011"},
+                                       std::pair{"CEG_VAROS", "Budapest"}, std::pair{"CEG_ADOSZAM", "12345676-2-42"}})
+      ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek)));
+    Sor(QStringLiteral("raktar"), {{"id", bolt}, {"megnevezes", "Bolt"}});
+    ugyfel = SqlSzam(MainConnection, QStringLiteral("insert into ugyfel (szlanev, szlaorszag, szlairsz, szlavaros, "
+                                                    "szlacim, adoszam, fizmodkod, csoport1, kedvezmeny, buildno) "
+                                                    "values ('Vevő Kft', 'Magyarország', '6720', 'Szeged', 'Kárász "
+                                                    "utca 2.', '23456787-2-13', 2, 0, 0, 0) returning id"));
+    termek = SqlSzam(MainConnection, QStringLiteral("insert into termek (megnevezes, termekkod, mee, nettoar, "
+                                                    "nettoar2, nettoar3, nettoar4, bruttoar, bruttoar2, bruttoar3, "
+                                                    "bruttoar4, afakod, csoport1, keszletkezeles) values ('Alma', "
+                                                    "'ALMA', 'db', 100, 0, 0, 0, 127, 0, 0, 0, 1, 0, 'T') returning id"));
+    Keszlet(100);
+  }
+  void TearDown() override {
+    Foablak() = TMainFormAdatok{};
+    CegTeszt::TearDown();
+  }
+
+  // Stock on hand (or taken, below zero) in the main warehouse.
+  void Keszlet(double mennyiseg, const QString& kapcsolat = MainConnection) {
+    Lekerdezes(kapcsolat).ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, "
+                                                 "mee, mennyiseg, afakod, keszletvaltozas, datum) values ('+', 999, "
+                                                 "?, ?, 'Alma', 'db', ?, 1, ?, ?)"),
+                                  {fo, termek, mennyiseg, mennyiseg, QDate(2000, 1, 1).startOfDay()});
+  }
+
+  // The stored document of the row: its header (id 7) with the partner,
+  // one line of the product and an address row.
+  void TaroltBizonylat(const TFajta& f, double mennyiseg = 1, double keszletvaltozas = 0) {
+    QVariantMap fej = f.fejErtekek;
+    fej.insert(QStringLiteral("ID"), kId);
+    fej.insert(QStringLiteral("BUILDNO"), 0);
+    if (!fej.contains(QStringLiteral("UGYFELID")) && oszlopa(f.tabla, QStringLiteral("UGYFELID")))
+      fej.insert(QStringLiteral("UGYFELID"), ugyfel);
+    Sor(f.tabla, fej);
+    QVariantMap tetel{{"FEJID", kId},         {"TERMEKID", termek}, {"TERMEKNEV", "Alma"},
+                      {"MENNYISEG", mennyiseg}, {"AFAKOD", 1},      {"MEE", "db"}};
+    if (oszlopa(f.tetelTabla, QStringLiteral("RAKTARID")))
+      tetel.insert(QStringLiteral("RAKTARID"), fo);
+    if (!f.fejTipus.isEmpty()) {
+      tetel.insert(QStringLiteral("FEJTIPUS"), f.fejTipus);
+      tetel.insert(QStringLiteral("KESZLETVALTOZAS"), keszletvaltozas);
+      tetel.insert(QStringLiteral("DATUM"), QDate::currentDate());
+    }
+    Sor(f.tetelTabla, tetel);
+    if (!f.cim.isEmpty())
+      Sor(QStringLiteral("cimbontas"), {{"FEJTIPUS", f.cimTipus}, {"FEJID", kId}});
+  }
+
+  // The working tables of the row, the stored document loaded into them as
+  // its loading leaves them (a new one: ID 0, BUILDNO 0).
+  void MunkaPeldany(const TFajta& f, bool uj = false) {
+    Lekerdezes q(MainConnection);
+    for (const QString& t : {f.fej, f.tetel, f.cim})
+      if (!t.isEmpty())
+        q.ExecSQL(QStringLiteral("drop table if exists pg_temp.") + t);
+    q.ExecSQL(QStringLiteral("create temp table %1 (like %2 including defaults)").arg(f.fej, f.tabla));
+    if (f.fej == QLatin1String("templeltarfej"))
+      q.ExecSQL(QStringLiteral("alter table templeltarfej add column CSOPORT1 integer default 0"));
+    q.ExecSQL(QStringLiteral("insert into %1 select * from %2 where ID = ?").arg(f.fej, f.tabla), {kId});
+    q.ExecSQL(QStringLiteral("create temp table %1 (like %2 including defaults including identity)").arg(f.tetel, f.tetelTabla));
+    if (oszlopa(f.tetelTabla, QStringLiteral("DATUM")))
+      q.ExecSQL(QStringLiteral("alter table %1 alter column DATUM drop not null").arg(f.tetel));
+    q.ExecSQL(QStringLiteral("insert into %1 select * from %2 where FEJID = ?").arg(f.tetel, f.tetelTabla) +
+                  (f.fejTipus.isEmpty() ? QString() : QStringLiteral(" and FEJTIPUS = '%1'").arg(f.fejTipus)),
+              {kId});
+    if (!f.cim.isEmpty()) {
+      q.ExecSQL(QStringLiteral("create temp table %1 (like CIMBONTAS including defaults)").arg(f.cim));
+      q.ExecSQL(QStringLiteral("insert into %1 select * from CIMBONTAS where FEJTIPUS = ? and FEJID = ?").arg(f.cim),
+                {f.cimTipus, kId});
+    }
+    if (uj)
+      q.ExecSQL(QStringLiteral("update %1 set ID = 0, BUILDNO = 0").arg(f.fej));
+  }
+
+  // Rows of the stored document: header, its BUILDNO, lines, the lines'
+  // quantity.
+  QString Allapot(const TFajta& f) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select (select count(*) from %1) as fejek, (select string_agg(BUILDNO::text, ',' order by "
+                          "ID) from %1) as buildno, (select count(*) from %2) as tetelek, (select sum(MENNYISEG) from "
+                          "%2) as mennyiseg")
+               .arg(f.tabla, f.tetelTabla));
+    return q.AsString(QStringLiteral("fejek")) + QLatin1Char('/') + q.AsString(QStringLiteral("buildno")) +
+           QLatin1Char('/') + q.AsString(QStringLiteral("tetelek")) + QLatin1Char('/') +
+           q.AsString(QStringLiteral("mennyiseg"));
+  }
+
+  // Done by the second workstation, committed, on a connection of its own.
+  void Masik(const std::function<void(Lekerdezes& q)>& munka) {
+    const QString nev = QStringLiteral("MasikMunkaallomas");
+    {
+      KapcsolatMegnyitas(nev, CegKapcsolatAdatok());
+      Lekerdezes q(nev);
+      munka(q);
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
+  }
+
+  static bool oszlopa(const QString& tabla, const QString& oszlop) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select 1 from information_schema.columns where table_schema = 'public' and table_name = "
+                          "lower(?) and column_name = lower(?)"),
+           {tabla, oszlop});
+    return !q.Eof();
+  }
+
+  // Every kind that can be modified, with its working tables.
+  static std::vector<TFajta> Fajtak() {
+    return {
+        {"pad invoice", QStringLiteral("SZAMLA"), kBiztetel, QStringLiteral("S"), QStringLiteral("tempszamla"),
+         QStringLiteral("tempszamlatetel"), QStringLiteral("tempszamlacimbontas"), QStringLiteral("S"),
+         {{"SZAMLASZAM", "KK 1"}, {"TIPUSINFO", "K"}},
+         [](int id) {
+           return peldany<TKeziszamla, TKeziszamlaFokusz>(id, {}, [](auto& k, auto& f) { return KeziszamlaMentesFajta(k, f); });
+         }},
+        {"receipt", QStringLiteral("SZAMLA"), kBiztetel, QStringLiteral("S"), QStringLiteral("tempboltieladas"),
+         QStringLiteral("tempboltieladastetel"), QStringLiteral("tempboltieladascimbontas"), QStringLiteral("S"),
+         {{"SZAMLASZAM", "N 1"}, {"TIPUSINFO", "N"}, {"FIZMODKOD", 2}},
+         [](int id) {
+           auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+           a->b.BizonylatID = id;
+           auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         }},
+        {"delivery note", QStringLiteral("SZALLITOLEVEL"), kBiztetel, QStringLiteral("Z"),
+         QStringLiteral("tempszallitolevel"), QStringLiteral("tempszallitobiztetel"),
+         QStringLiteral("tempszallitolevelcimbontas"), QStringLiteral("Z"), {{"BIZONYLATSZAM", "SZ 1"}},
+         [](int id) {
+           return peldany<TSzallitolevel, TSzallitolevelFokusz>(
+               id, {}, [](auto& s, auto& f) { return SzallitolevelMentesFajta(s, f); });
+         }},
+        {"quote", QStringLiteral("ARAJANLAT"), QStringLiteral("ARAJANLATTETEL"), QString(), QStringLiteral("temparajanlat"),
+         QStringLiteral("temparajanlattetel"), QStringLiteral("temparajanlatcimbontas"), QStringLiteral("A"), {},
+         [](int id) { return szolg(AjanlatFajta(), id, false); }},
+        {"payment request", QStringLiteral("DIJBEKERO"), QStringLiteral("DIJBEKEROTETEL"), QString(),
+         QStringLiteral("tempdijbekero"), QStringLiteral("tempdijbekerotetel"), QStringLiteral("tempdijbekerocimbontas"),
+         QStringLiteral("D"), {{"FIZMODKOD", 2}}, [](int id) { return szolg(DijbekeroFajta(), id, false); }},
+        {"certificate", QStringLiteral("TELJIGAZOLAS"), QStringLiteral("TELJIGAZOLASTETEL"), QString(),
+         QStringLiteral("tempteljigazolas"), QStringLiteral("tempteljigazolastetel"),
+         QStringLiteral("tempteljigazolascimbontas"), QStringLiteral("I"), {},
+         [](int id) { return szolg(TigFajta(), id, false); }},
+        {"work sheet", QStringLiteral("MUNKALAP"), kBiztetel, QStringLiteral("U"), QStringLiteral("tempmunkalap"),
+         QStringLiteral("tempmunkalapbiztetel"), QStringLiteral("tempmunkalapcimbontas"), QStringLiteral("U"), {},
+         [](int id) { return szolg(MunkalapFajta(), id, true); }},
+        {"goods receipt", QStringLiteral("BEVETBIZONYLAT"), kBiztetel, QStringLiteral("+"),
+         QStringLiteral("tempbevetbizonylat"), QStringLiteral("tempbevetbiztetel"),
+         QStringLiteral("tempbevetbizonylatcimbontas"), QStringLiteral("+"), {},
+         [](int id) {
+           return peldany<TBevetelezes, TBevetelezesFokusz>(
+               id, {}, [](auto& v, auto& f) { return BevetelezesMentesFajta(v, f); });
+         }},
+        {"incoming invoice", QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("BEJOVOSZAMLATETEL"), QString(),
+         QStringLiteral("tempbejovoszamla"), QStringLiteral("tempbejovoszamlatetel"), QString(), QString(),
+         {{"SZAMLASZAM", "B-1"}, {"FIZMODKOD", 2}},
+         [](int id) {
+           auto a = std::make_shared<TAllapot<TBejovoszamla, TBejovoszamlaMezo>>();
+           a->b.BizonylatID = id;
+           a->b.EredetiSzamlaszam = QStringLiteral("B-1");
+           auto fajta = BejovoszamlaMentesFajta(a->b, 1, a->f);
+           return TPeldany{a, std::move(fajta)};
+         }},
+        {"supplier order", QStringLiteral("SZMEGRENDELES"), QStringLiteral("SZMEGRENDELESTETEL"), QString(),
+         QStringLiteral("tempszmegrendeles"), QStringLiteral("tempszmegrendelestetel"), QString(), QString(), {},
+         [](int id) {
+           return peldany<TSzallMegrendeles, TSzallMegrendelesFokusz>(
+               id, {}, [](auto& m, auto& f) { return SzallMegrendelesMentesFajta(m, f); });
+         }},
+        {"customer order", QStringLiteral("MEGRENDELES"), QStringLiteral("MEGRENDELESTETEL"), QString(),
+         QStringLiteral("tempmegrendeles"), QStringLiteral("tempmegrendelestetel"), QString(), QString(), {},
+         [](int id) {
+           return peldany<TMegrendeles, TMegrendelesFokusz>(
+               id, {}, [](auto& m, auto& f) { return MegrendelesMentesFajta(m, f); });
+         }},
+        {"transfer", QStringLiteral("ATADAS"), kBiztetel, QStringLiteral("W"), QStringLiteral("tempatadas"),
+         QStringLiteral("tempatadasbiztetel"), QStringLiteral("tempatadascimbontas"), QStringLiteral("W"),
+         {{"FORRASRAKTAR", fo}, {"CELRAKTAR", bolt}},
+         [](int id) {
+           return peldany<TAtadas, TAtadasFokusz>(id, {}, [](auto& a, auto& f) { return AtadasMentesFajta(a, f); });
+         }},
+        {"production", QStringLiteral("GYARTASBIZONYLAT"), kBiztetel, QStringLiteral("G"),
+         QStringLiteral("tempgyartasbizonylat"), QStringLiteral("tempgyartasbiztetel"),
+         QStringLiteral("tempgyartascimbontas"), QStringLiteral("G"), {},
+         [](int id) {
+           return peldany<TGyartas, TGyartasFokusz>(id, {}, [](auto& g, auto& f) { return GyartasMentesFajta(g, f); });
+         }},
+        {"stock correction", QStringLiteral("LELTAR"), kBiztetel, QStringLiteral("L"), QStringLiteral("templeltarfej"),
+         QStringLiteral("templeltartetel"), QString(), QString(), {{"RAKTARID", fo}, {"CIM", "Év végi leltár"}},
+         [](int id) {
+           return peldany<TLeltar, TLeltarFokusz>(id, {}, [](auto& l, auto& f) { return LeltarMentesFajta(l, f); });
+         }},
+    };
+  }
+
+  static constexpr int kId = 7;
+  static constexpr int fo = 1, bolt = 2;
+  int ugyfel = 0, termek = 0;
+};
+
+// The second workstation saves the stored document between the loading and
+// the save: the save refuses with the kind's message and writes nothing;
+// the working copy brought up to date is then stored with its save's token.
+// An issued invoice is never modified (only cancelled): it takes part
+// through its sources below.
+TEST_F(BizonylatVerseny, EveryKindRefusesADocumentChangedMeanwhile) {
+  for (const TFajta& f : Fajtak()) {
+    SCOPED_TRACE(f.nev);
+    TaroltBizonylat(f);
+    MunkaPeldany(f);
+    Sql(MainConnection, QStringLiteral("update %1 set MENNYISEG = 5").arg(f.tetel));
+    Masik([&](Lekerdezes& q) {
+      q.ExecSQL(QStringLiteral("update %1 set BUILDNO = BUILDNO + 1 where ID = ?").arg(f.tabla), {kId});
+    });
+    const QString elotte = Allapot(f);
+    TPeldany p = f.mentes(kId);
+    const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+    EXPECT_EQ(proba.ID, 0);
+    EXPECT_TRUE(proba.Elutasitva);
+    EXPECT_TRUE(proba.Uzenet.endsWith(QStringLiteral(" egy másik felhasználó módosította, így a mentés nem lehetséges!")))
+        << proba.Uzenet.toStdString();
+    EXPECT_EQ(proba.Uzenet.section(QStringLiteral(" egy másik"), 0, 0), p.fajta->Leiras().Ezt);
+    EXPECT_EQ(Allapot(f), elotte);
+
+    // Brought up to date, it is stored with the save's token.
+    Sql(MainConnection, QStringLiteral("update %1 set BUILDNO = 1").arg(f.fej));
+    TPeldany ujra = f.mentes(kId);
+    QString azonosito;
+    {
+      TKiallitasMentes mentes(ujra.fajta->Leiras());
+      const TMentesProba tarolva = KiallitasMentesProba(*ujra.fajta);
+      EXPECT_EQ(tarolva.ID, kId) << tarolva.Uzenet.toStdString();
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select %1::text as azonosito from %2").arg(KiallitasAzonositoOszlop, f.fej));
+      azonosito = q.AsString(QStringLiteral("azonosito"));
+    }
+    EXPECT_FALSE(azonosito.isEmpty());
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from %1 where ID = %2 and BUILDNO = 2 and "
+                                                     "%3::text = '%4'")
+                                          .arg(f.tabla)
+                                          .arg(kId)
+                                          .arg(KiallitasAzonositoOszlop, azonosito)),
+              1);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select sum(MENNYISEG)::int from %1 where FEJID = %2")
+                                          .arg(f.tetelTabla)
+                                          .arg(kId) +
+                                          (f.fejTipus.isEmpty() ? QString()
+                                                                : QStringLiteral(" and FEJTIPUS = '%1'").arg(f.fejTipus))),
+              5);
+    Sql(MainConnection, QStringLiteral("delete from %1").arg(f.tabla));
+    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId) +
+                            (f.fejTipus.isEmpty() ? QString() : QStringLiteral(" and FEJTIPUS = '%1'").arg(f.fejTipus)));
+    Sql(MainConnection, QStringLiteral("delete from cimbontas"));
+  }
+}
+
+namespace {
+
+// A kind made from a source: the source made (its id), the save over it,
+// what the second workstation does to it and the refusal expected.
+struct TForrasos {
+  const char* nev;
+  TFajta fajta;
+  std::function<int()> forras;
+  std::function<TPeldany(int forrasId)> mentes;
+  std::function<void(Lekerdezes& q, int forrasId)> masik;
+  QString vart;
+};
+
+// The source's mark set by another workstation's document, BUILDNO raised.
+std::function<void(Lekerdezes&, int)> jeloles(const QString& beallitas) {
+  return [beallitas](Lekerdezes& q, int forras) {
+    q.ExecSQL(QStringLiteral("update ") + beallitas + QStringLiteral(", BUILDNO = BUILDNO + 1 where ID = ?"), {forras});
+  };
+}
+
+std::function<void(Lekerdezes&, int)> torles(const QString& tabla) {
+  return [tabla](Lekerdezes& q, int forras) {
+    q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {forras});
+  };
+}
+
+}  // namespace
+
+class ForrasVerseny : public BizonylatVerseny {
+ protected:
+  // A source document (id 3) of the partner.
+  std::function<int()> forras(const QString& tabla, const QVariantMap& ertekek) {
+    return [this, tabla, ertekek] {
+      QVariantMap sor = ertekek;
+      sor.insert(QStringLiteral("ID"), 3);
+      if (oszlopa(tabla, QStringLiteral("UGYFELID")))
+        sor.insert(QStringLiteral("UGYFELID"), ugyfel);
+      Sor(tabla, sor);
+      return 3;
+    };
+  }
+
+  TFajta fajta(const char* nev) {
+    for (const TFajta& f : Fajtak())
+      if (QLatin1String(f.nev) == QLatin1String(nev))
+        return f;
+    ADD_FAILURE() << nev;
+    return {};
+  }
+
+  std::vector<TForrasos> Forrasosok() {
+    TFajta szamla = fajta("pad invoice");
+    szamla.fejErtekek = {{"SZAMLASZAM", "M 1"}, {"TIPUSINFO", "G"}};
+    TFajta egyszerusitett = fajta("receipt");
+    egyszerusitett.fejErtekek = {{"SZAMLASZAM", "E 1"}, {"TIPUSINFO", "E"}, {"FIZMODKOD", 2}};
+    return {
+        {"invoice from a delivery note invoiced meanwhile", szamla,
+         forras(QStringLiteral("SZALLITOLEVEL"), {{"BIZONYLATSZAM", "SZ 3"}}),
+         [](int forras) {
+           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+           a->b.ForrasTipus = QStringLiteral("SZALLITOLEVEL");
+           a->b.ForrasID = forras;
+           a->b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZALLITOLEVEL"), {forras});
+           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         },
+         jeloles(QStringLiteral("SZALLITOLEVEL set SZAMLAKESZULT = 'M/1'")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló szállítólevél alapján időközben már számla "
+                        "készült: SZ 3 (M/1)")},
+        {"simplified invoice from an order invoiced meanwhile", egyszerusitett,
+         forras(QStringLiteral("MEGRENDELES"), {}),
+         [](int forras) {
+           auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+           a->b.ForrasTipus = BoltieladasForrasMegrendeles;
+           a->b.ForrasID = forras;
+           a->b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("MEGRENDELES"), {forras});
+           auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         },
+         jeloles(QStringLiteral("MEGRENDELES set SZAMLAKESZULT = 'M/1'")),
+         QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már számla "
+                        "készült: 3 (M/1)")},
+        {"delivery note from an invoice changed meanwhile", fajta("delivery note"),
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "M 3"}, {"TIPUSINFO", "G"}}),
+         [](int forras) {
+           return peldany<TSzallitolevel, TSzallitolevelFokusz>(
+               0,
+               [forras](TSzallitolevel& b) {
+                 b.ForrasTipus = SzallitolevelForrasSzamla;
+                 b.ForrasID = forras;
+                 b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZAMLA"), {forras});
+               },
+               [](auto& s, auto& f) { return SzallitolevelMentesFajta(s, f); });
+         },
+         jeloles(QStringLiteral("SZAMLA set SZALLITOKESZULT = 'SZ 9'")),
+         QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló számla adatai időközben "
+                        "megváltoztak!")},
+        {"goods receipt of an incoming invoice deleted meanwhile", fajta("goods receipt"),
+         forras(QStringLiteral("BEJOVOSZAMLA"), {{"SZAMLASZAM", "B-3"}, {"FIZMODKOD", 2}}),
+         [](int forras) {
+           return peldany<TBevetelezes, TBevetelezesFokusz>(
+               0,
+               [forras](TBevetelezes& b) {
+                 b.ForrasTipus = BevetelezesForrasBejovoSzamla;
+                 b.ForrasID = forras;
+                 b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEJOVOSZAMLA"), {forras});
+               },
+               [](auto& v, auto& f) { return BevetelezesMentesFajta(v, f); });
+         },
+         torles(QStringLiteral("BEJOVOSZAMLA")),
+         QStringLiteral("A bevételezés nem menthető, mert a forrásul szolgáló bejövő számlát egy másik felhasználó "
+                        "törölte!")},
+        {"incoming invoice from a goods receipt linked meanwhile", fajta("incoming invoice"),
+         forras(QStringLiteral("BEVETBIZONYLAT"), {}),
+         [](int forras) {
+           return peldany<TBejovoszamla, TBejovoszamlaMezo>(
+               0,
+               [forras](TBejovoszamla& b) {
+                 b.ForrasTipus = BejovoszamlaForrasBevetelezes;
+                 b.ForrasID = forras;
+                 b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), {forras});
+               },
+               [](auto& v, auto& f) { return BejovoszamlaMentesFajta(v, 1, f); });
+         },
+         jeloles(QStringLiteral("BEVETBIZONYLAT set BEJSZLAID = 99")),
+         QStringLiteral("A bejövő számla nem menthető, mert a forrásul szolgáló bevételezéshez időközben már bejövő "
+                        "számla kapcsolódik: 3 (99)")},
+        {"receipt sale offsetting a sale deleted meanwhile", fajta("receipt"),
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "N 3"}, {"TIPUSINFO", "N"}}),
+         [](int) {
+           auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+           a->b.KiallitasMod = BoltiBeszamitas;
+           a->b.BeszamitottSzamlak = QStringLiteral("|N 3|");
+           auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         },
+         torles(QStringLiteral("SZAMLA")),
+         QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylatot egy másik felhasználó törölte!")},
+    };
+  }
+};
+
+// The second workstation converts, changes or removes the source between
+// the loading and the save: the save refuses with its message and writes
+// nothing.
+TEST_F(ForrasVerseny, EveryKindMadeFromASourceRefusesItConvertedOrGoneMeanwhile) {
+  for (const TForrasos& s : Forrasosok()) {
+    SCOPED_TRACE(s.nev);
+    const int forras = s.forras();
+    TaroltBizonylat(s.fajta);
+    MunkaPeldany(s.fajta, true);
+    TPeldany p = s.mentes(forras);
+    Masik([&](Lekerdezes& q) { s.masik(q, forras); });
+    const QString elotte = Allapot(s.fajta);
+    const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+    EXPECT_EQ(proba.ID, 0);
+    EXPECT_TRUE(proba.Elutasitva);
+    EXPECT_EQ(proba.Uzenet, s.vart);
+    EXPECT_EQ(Allapot(s.fajta), elotte);
+    for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS"})
+      Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
+    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(s.fajta.tetelTabla).arg(kId));
+  }
+}
+
+// Where the company forbids negative stock, a new document of every
+// stock-moving kind takes 60 of the 100 on hand; the second workstation
+// takes 60 between the loading and the save: the save refuses and writes
+// nothing. The kinds that move no stock (quote, payment request,
+// certificate, orders, incoming invoice) take no part.
+TEST_F(ForrasVerseny, EveryStockMovingKindRefusesTheLastStockTakenMeanwhile) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
+  TFajta szamla = fajta("pad invoice");
+  szamla.nev = "invoice";
+  const std::vector<std::pair<TFajta, std::function<TPeldany()>>> fajtak = {
+      {szamla,
+       [] {
+         auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+         auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+         return TPeldany{a, std::move(fajta)};
+       }},
+      {fajta("pad invoice"), [this] { return fajta("pad invoice").mentes(0); }},
+      {fajta("receipt"), [this] { return fajta("receipt").mentes(0); }},
+      {fajta("delivery note"), [this] { return fajta("delivery note").mentes(0); }},
+      {fajta("work sheet"), [this] { return fajta("work sheet").mentes(0); }},
+      {fajta("goods receipt"), [this] { return fajta("goods receipt").mentes(0); }},
+      {fajta("transfer"), [this] { return fajta("transfer").mentes(0); }},
+      {fajta("production"), [this] { return fajta("production").mentes(0); }},
+      {fajta("stock correction"), [this] { return fajta("stock correction").mentes(0); }},
+  };
+  for (const auto& [f, mentes] : fajtak) {
+    SCOPED_TRACE(f.nev);
+    TaroltBizonylat(f);
+    MunkaPeldany(f, true);
+    // A goods receipt and a correction take stock by a negative quantity.
+    const bool elojeles = f.fejTipus == QLatin1String("+") || f.fejTipus == QLatin1String("L");
+    Sql(MainConnection, QStringLiteral("update %1 set MENNYISEG = %2, KESZLETVALTOZAS = -60")
+                            .arg(f.tetel)
+                            .arg(elojeles ? -60 : 60));
+    if (oszlopa(f.tabla, QStringLiteral("KESZLETKEZELES")))
+      Sql(MainConnection, QStringLiteral("update %1 set KESZLETKEZELES = 'T'").arg(f.fej));
+    TPeldany p = mentes();
+    Masik([this](Lekerdezes&) { Keszlet(-60, QStringLiteral("MasikMunkaallomas")); });
+    const QString elotte = Allapot(f);
+    const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+    EXPECT_EQ(proba.ID, 0);
+    EXPECT_EQ(proba.Uzenet, QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!"));
+    EXPECT_EQ(Allapot(f), elotte);
+    Sql(MainConnection, QStringLiteral("delete from %1").arg(f.tabla));
+    Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = %1 or (FEJID = 999 and MENNYISEG < 0)").arg(kId));
+    Sql(MainConnection, QStringLiteral("delete from CIMBONTAS"));
+  }
+}
