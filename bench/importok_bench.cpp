@@ -1,6 +1,7 @@
 // Benchmarks of the spreadsheet imports on the large company (see
 // README.md): a 10,000-row product workbook checked and written by the
-// product import, a 2,000-row bank statement checked and imported, 2,000
+// product import, a 2,000-row bank statement workbook and a 100,000-line
+// fixed-position statement checked and imported, 2,000
 // document lines read into an invoice's working tables from a workbook and
 // from a data collector's text (and into a transfer's, priced at cost), and
 // data collector files of 100,000 readings and of 20,000 serial numbers
@@ -12,8 +13,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "bench/benchfuttatas.h"
@@ -87,7 +90,9 @@ void TermekImport(benchmark::State& state, const QString& fajl, int sorok) {
   state.counters["sorok"] = irt;
 }
 
-void KivonatImport(benchmark::State& state, const QString& fajl, int sorok) {
+// A statement workbook (remittance in A, amount in B), or a text statement
+// (remittance at 1-30, amount at 31-45); hand date.
+void KivonatImport(benchmark::State& state, const QString& fajl, int sorok, bool szoveges) {
   for (auto _ : state) {
     visszavonva([&] {
       // The generated invoices are in "HUF", which the company's currencies
@@ -104,8 +109,16 @@ void KivonatImport(benchmark::State& state, const QString& fajl, int sorok) {
       w.EditInduloSor->setText(QStringLiteral("1"));
       w.EditZaroSor->setText(QString::number(sorok));
       w.TovabbBtnClick();
-      w.Oszlop(QStringLiteral("Kozlemeny"))->setCurrentText(QStringLiteral("A"));
-      w.Oszlop(QStringLiteral("Osszeg"))->setCurrentText(QStringLiteral("B"));
+      if (szoveges) {
+        w.CBFixDatumSzoveg->setChecked(true);
+        w.KozlemenyPozTol->setValue(1);
+        w.KozlemenyPozIg->setValue(30);
+        w.OsszegPozTol->setValue(31);
+        w.OsszegPozIg->setValue(45);
+      } else {
+        w.Oszlop(QStringLiteral("Kozlemeny"))->setCurrentText(QStringLiteral("A"));
+        w.Oszlop(QStringLiteral("Osszeg"))->setCurrentText(QStringLiteral("B"));
+      }
       w.TovabbBtnClick();
       if (!w.Importalva)
         state.SkipWithError("nothing was settled");
@@ -250,12 +263,19 @@ int main(int argc, char** argv) {
     termekek << QVariantList{QStringLiteral("Import termék %1").arg(i), QStringLiteral("IMP-%1").arg(i),
                              QStringLiteral("db"), 100 + i % 900, QStringLiteral("27%"),
                              QStringLiteral("Importcsoport %1").arg(i % 20)};
+  // The newest invoices: 2,000 in the workbook, 100,000 in the text.
   constexpr int kAtutalasok = 2000;
+  constexpr int kKivonatSorok = 100000;
   QList<QVariantList> kivonat;
+  QStringList kivonatSorok;
   Lekerdezes q(MainConnection);
-  for (q.Open(QStringLiteral("select SZAMLASZAM from SZAMLA order by ID desc limit ") + QString::number(kAtutalasok));
-       !q.Eof(); q.Next())
-    kivonat << QVariantList{QStringLiteral("átutalás ") + q.AsString(QStringLiteral("SZAMLASZAM")), 1000};
+  for (q.Open(QStringLiteral("select SZAMLASZAM from SZAMLA order by ID desc limit ") + QString::number(kKivonatSorok));
+       !q.Eof(); q.Next()) {
+    const QString kozlemeny = QStringLiteral("átutalás ") + q.AsString(QStringLiteral("SZAMLASZAM"));
+    if (kivonat.size() < kAtutalasok)
+      kivonat << QVariantList{kozlemeny, 1000};
+    kivonatSorok << kozlemeny.leftJustified(30) + QStringLiteral("1000,00").rightJustified(15);
+  }
   q.Close();
   // Products with a code that names them alone, and a partner.
   constexpr int kSorok = 2000;
@@ -281,7 +301,8 @@ int main(int argc, char** argv) {
                                           munkafuzet(mappa, QStringLiteral("termekek.xlsx"), termekek), kTermekek),
              3);
   Ismetlesek(benchmark::RegisterBenchmark("KivonatImport/2000", KivonatImport,
-                                          munkafuzet(mappa, QStringLiteral("kivonat.xlsx"), kivonat), kAtutalasok),
+                                          munkafuzet(mappa, QStringLiteral("kivonat.xlsx"), kivonat), kAtutalasok,
+                                          false),
              3);
   Ismetlesek(benchmark::RegisterBenchmark("ExcelSorok/2000", ExcelSorok,
                                           munkafuzet(mappa, QStringLiteral("sorok.xlsx"), bizonylatSorok),
@@ -313,6 +334,10 @@ int main(int argc, char** argv) {
              3);
   Ismetlesek(benchmark::RegisterBenchmark("AdatgyujtoFajl/Gyariszamok/20000", AdatgyujtoFajl,
                                           szovegFajl(mappa, QStringLiteral("gyariszamok.txt"), gyariszamok), true, raktar),
+             3);
+  // Rows 1-99,999 of it: the most the wizard's row fields take.
+  Ismetlesek(benchmark::RegisterBenchmark("KivonatFajl/100000", KivonatImport,
+                                          szovegFajl(mappa, QStringLiteral("kivonat.txt"), kivonatSorok), 99999, true),
              3);
   BenchmarkokFuttatasa(argc, argv);
   FeluletKezeloBeallitas(nullptr);

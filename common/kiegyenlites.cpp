@@ -40,23 +40,23 @@ QString befizetes(const QString& szamlaTipus) {
 void kiegyenlitesSzamitas(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk) {
   SzamlakZarolasa(q, szamlaTipus, idk);
   const QString t = szamlaTabla(szamlaTipus);
-  const QString mozgasai = QStringLiteral(" from PENZMOZGASOK pm where pm.SZAMLATIPUS = ? and pm.SZAMLAID = ") + t +
-                           QStringLiteral(".ID)");
-  const QString egyesek = !idk.isEmpty() ? QStringLiteral(" and ") + t + QStringLiteral(".ID = any(?::int[])") : QString();
-  const auto ertekek = [&](QVariantList v) {
-    if (!idk.isEmpty())
-      v << idTomb(idk);
-    return v;
-  };
-  q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITVE = coalesce((select sum(") +
-                befizetes(szamlaTipus) + QStringLiteral(")") + mozgasai + QStringLiteral(", 0) where true") + egyesek,
-            ertekek({szamlaTipus}));
-  q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITES = coalesce((select max(pm.DATUM)") +
-                mozgasai + QStringLiteral(", ") + t + QStringLiteral(".KELT) where KIEGYENLITVE = FIZETENDO") + egyesek,
-            ertekek({szamlaTipus}));
-  q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITES = NULL where KIEGYENLITVE <> FIZETENDO") +
-                egyesek,
-            ertekek({}));
+  // One pass: each invoice's movements summed once, only the rows whose
+  // paid amount or date change written.
+  const QString osszegek =
+      QStringLiteral("select sz.ID, coalesce(sum(") + befizetes(szamlaTipus) +
+      QStringLiteral("), 0)::numeric(19,4) FIZETVE, max(pm.DATUM) UTOLSO from ") + t +
+      QStringLiteral(" sz left join PENZMOZGASOK pm on pm.SZAMLATIPUS = ? and pm.SZAMLAID = sz.ID") +
+      (idk.isEmpty() ? QString() : QStringLiteral(" where sz.ID = any(?::int[])")) + QStringLiteral(" group by sz.ID");
+  const QString datum = QStringLiteral("case when s.FIZETVE = ") + t + QStringLiteral(".FIZETENDO then coalesce(s.UTOLSO, ") +
+                        t + QStringLiteral(".KELT) end");
+  QVariantList ertekek{szamlaTipus};
+  if (!idk.isEmpty())
+    ertekek << idTomb(idk);
+  q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITVE = s.FIZETVE, KIEGYENLITES = ") + datum +
+                QStringLiteral(" from (") + osszegek + QStringLiteral(") s where ") + t +
+                QStringLiteral(".ID = s.ID and (") + t + QStringLiteral(".KIEGYENLITVE, ") + t +
+                QStringLiteral(".KIEGYENLITES) is distinct from (s.FIZETVE, ") + datum + QStringLiteral(")"),
+            ertekek);
 }
 
 bool bevetel(const TAutomatikusKiegyenlites& k) {

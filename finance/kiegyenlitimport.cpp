@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "common/datumido.h"
 #include "common/importcella.h"
 #include "common/kiegyenlites.h"
+#include "common/kulsoadat.h"
 #include "common/szamok.h"
 #include "common/szovegek.h"
 #include "finance/kivonatolvasas.h"
@@ -43,23 +45,6 @@ QString tisztitott(const QString& s) {
   QString t = SortoresekSzokozre(s);
   t.replace(QChar(0xA0), QLatin1Char(' '));
   return t.trimmed();
-}
-
-// The word with the most digits, the first of equal ones; empty without
-// any digit.
-QString szamlaszamSzo(const QString& kozlemeny) {
-  QString legjobb;
-  int legtobb = 0;
-  for (const QString& szo : kozlemeny.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    int n = 0;
-    for (QChar c : szo)
-      n += c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (n > legtobb) {
-      legtobb = n;
-      legjobb = szo;
-    }
-  }
-  return legjobb;
 }
 
 bool forint(const QString& deviza) {
@@ -117,9 +102,64 @@ bool duplikalt(const TMeglevoKiegyenlitesek& meglevok, const TKivonatKiegyenlite
   });
 }
 
+// The limit the statement file exceeds, named in a message.
+QString kivonatHibaUzenet(const QString& fajl, const TKivonatHiba& h) {
+  const QString forras = KulsoFajlForras(fajl);
+  switch (h.fajta) {
+    case TKivonatHiba::Meret:
+      return KulsoMeretUzenet(forras, KivonatKorlat::Bajtok);
+    case TKivonatHiba::Sorok:
+      return KulsoDarabUzenet(forras, QStringLiteral("sort"), KivonatKorlat::Sorok);
+    case TKivonatHiba::SorHossz:
+      return KulsoSorHosszUzenet(forras, h.sor, KivonatKorlat::SorHossz);
+    case TKivonatHiba::Nul:
+      return KulsoNulUzenet(forras + QLatin1Char(' ') + SzamFormazas(double(h.sor), 0) + QStringLiteral(". sora"));
+    case TKivonatHiba::Nincs:
+      break;
+  }
+  return QString();
+}
+
+QString osszegHiba(KivonatOsszegHiba h) {
+  switch (h) {
+    case KivonatOsszegHiba::Minusz:
+      return QStringLiteral("az összeg nem lehet mínusz érték!");
+    case KivonatOsszegHiba::TulNagy:
+      return QStringLiteral("túl nagy összeg!");
+    case KivonatOsszegHiba::Ervenytelen:
+    case KivonatOsszegHiba::Rendben:
+      break;
+  }
+  return QStringLiteral("hiányzó/érvénytelen összeg!");
+}
+
 QString duplikacio(int sor) {
   return QStringLiteral("Figyelmeztetés (") + QString::number(sor) +
          QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
+}
+
+// The invoices whose number is a word of the rows, by the number as
+// stored; the words go in one array (a word holds no blank), found through
+// the number's index and then compared exactly.
+QHash<QString, QList<TSzamla>> megnevezettSzamlak(Lekerdezes& q, const QList<TKivonatSor>& kivonat) {
+  QSet<QString> szavak;
+  for (const TKivonatSor& k : kivonat)
+    if (!k.szo.isEmpty())
+      szavak.insert(k.szo);
+  QHash<QString, QList<TSzamla>> szamlak;
+  if (szavak.isEmpty())
+    return szamlak;
+  for (q.Open(QStringLiteral("select sz.ID, sz.SZAMLASZAM::text as SZAMLASZAM, sz.DEVIZANEM, d.TIZEDESVEG from SZAMLA "
+                             "sz join DEVIZANEM d on sz.DEVIZANEM=d.MEGNEVEZES where sz.SZAMLASZAM = "
+                             "any(string_to_array(?, ' ')::citext[])"),
+              {QStringList(szavak.begin(), szavak.end()).join(QLatin1Char(' '))});
+       !q.Eof(); q.Next())
+    if (szavak.contains(q.AsString(QStringLiteral("SZAMLASZAM"))))
+      szamlak[q.AsString(QStringLiteral("SZAMLASZAM"))] << TSzamla{q.AsInteger(QStringLiteral("ID")),
+                                                                    q.AsString(QStringLiteral("DEVIZANEM")),
+                                                                    q.AsInteger(QStringLiteral("TIZEDESVEG"))};
+  q.Close();
+  return szamlak;
 }
 
 }  // namespace
@@ -407,8 +447,14 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
   } else {
     StatuszKiiras(FolyamatFelirat, QStringLiteral("Fájl megnyitása..."));
     QFile f(FajlNev->text());
-    if (f.size() > KivonatKorlat::Bajtok || !f.open(QIODevice::ReadOnly) || !KivonatSorok(f.readAll(), sorok)) {
+    if (!f.open(QIODevice::ReadOnly)) {
       FigyelmeztetoUzenet(QStringLiteral("A beemelni kívánt fájl megnyitása nem sikerült!"), kFigyelmeztetes);
+      return false;
+    }
+    const TKivonatHiba h = f.size() > KivonatKorlat::Bajtok ? TKivonatHiba{TKivonatHiba::Meret}
+                                                             : KivonatSorok(f.read(KivonatKorlat::Bajtok + 1), sorok);
+    if (h.fajta != TKivonatHiba::Nincs) {
+      FigyelmeztetoUzenet(kivonatHibaUzenet(FajlNev->text(), h), kFigyelmeztetes);
       return false;
     }
   }
@@ -480,20 +526,17 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
     else if (k.datum > QDate::currentDate())
       hiba("Datum", QStringLiteral("jövőbeli dátum!"));
     bool szam = false;
+    double osszeg = 0;
     if (xls) {
       const Cella c = cella("Osszeg");
       szam = c.tipus == CellaTipus::Szam;
-      k.osszeg = szam ? c.ertek.toDouble() : 0;
+      osszeg = szam ? c.ertek.toDouble() : 0;
     } else {
-      k.osszeg = TizedesSzamSzovegbol(mezoSzoveg(sor, OsszegPozTol, OsszegPozIg).trimmed(), &szam);
+      osszeg = TizedesSzamSzovegbol(mezoSzoveg(sor, OsszegPozTol, OsszegPozIg).trimmed(), &szam);
     }
-    k.osszeg = szam && std::isfinite(k.osszeg) ? KerekitesTizedesre(k.osszeg, 2) : 0;
-    if (k.osszeg == 0)
-      hiba("Osszeg", QStringLiteral("hiányzó/érvénytelen összeg!"));
-    else if (k.osszeg < 0)
-      hiba("Osszeg", QStringLiteral("az összeg nem lehet mínusz érték!"));
-    else if (k.osszeg > 100000000000.0)
-      hiba("Osszeg", QStringLiteral("túl nagy összeg!"));
+    const KivonatOsszegHiba osszegRendben = KivonatOsszeg(osszeg, szam, k.osszeg);
+    if (osszegRendben != KivonatOsszegHiba::Rendben)
+      hiba("Osszeg", osszegHiba(osszegRendben));
     if (vanPenznem) {
       k.vanPenznem = true;
       const QString s = xls ? tisztitott(ImportCellaSzoveg(cella("Penznem")))
@@ -502,7 +545,7 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
       if (k.penznem.isEmpty())
         hiba("Penznem", QStringLiteral("hiányzó/érvénytelen pénznem!"));
     }
-    k.szo = szamlaszamSzo(xls ? tisztitott(ImportCellaSzoveg(cella("Kozlemeny")))
+    k.szo = KivonatSzamlaszamSzo(xls ? tisztitott(ImportCellaSzoveg(cella("Kozlemeny")))
                               : mezoSzoveg(sor, KozlemenyPozTol, KozlemenyPozIg));
     if (k.szo.isEmpty())
       hiba("Kozlemeny", QStringLiteral("hiányzó/érvénytelen bizonylatszám!"));
@@ -510,26 +553,7 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
   }
   // The invoices the words name and their settlements, in one query each.
   Lekerdezes q(MainConnection);
-  QHash<QString, QList<TSzamla>> szamlak;
-  QStringList szavak;
-  for (const TKivonatSor& k : kivonat)
-    if (!k.szo.isEmpty() && !szavak.contains(k.szo))
-      szavak << k.szo;
-  for (qsizetype tol = 0; tol < szavak.size(); tol += 1000) {
-    const QStringList resz = szavak.mid(tol, 1000);
-    const QString helyek = QStringList(resz.size(), QStringLiteral("?")).join(QLatin1Char(','));
-    QVariantList ertekek;
-    for (const QString& s : resz)
-      ertekek << s;
-    for (q.Open(QStringLiteral("select sz.ID, sz.SZAMLASZAM::text as SZAMLASZAM, sz.DEVIZANEM, d.TIZEDESVEG from "
-                               "SZAMLA sz join DEVIZANEM d on sz.DEVIZANEM=d.MEGNEVEZES where sz.SZAMLASZAM::text in (") +
-                    helyek + QLatin1Char(')'),
-                ertekek);
-         !q.Eof(); q.Next())
-      szamlak[q.AsString(QStringLiteral("SZAMLASZAM"))] << TSzamla{q.AsInteger(QStringLiteral("ID")),
-                                                                    q.AsString(QStringLiteral("DEVIZANEM")),
-                                                                    q.AsInteger(QStringLiteral("TIZEDESVEG"))};
-  }
+  const QHash<QString, QList<TSzamla>> szamlak = megnevezettSzamlak(q, kivonat);
   QList<int> talaltak;
   for (const QList<TSzamla>& l : std::as_const(szamlak))
     for (const TSzamla& sz : l)
@@ -584,14 +608,16 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
       }
     }
   }
+  QStringList naplo;
   for (const TKivonatSor& k : std::as_const(kivonat)) {
-    for (const QString& u : k.uzenetek)
-      Naplo(u);
+    naplo << k.uzenetek;
     if (k.kihagy)
-      Naplo(kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!"));
+      naplo << kihagyva + QString::number(k.sor) + QStringLiteral(". sora hiba miatt kihagyva!");
   }
   if (sikertelen)
-    Naplo(QStringLiteral("A kiegyenlítések elmentése nem sikerült!"));
+    naplo << QStringLiteral("A kiegyenlítések elmentése nem sikerült!");
+  if (!naplo.isEmpty())
+    Naplo(naplo.join(QLatin1Char('\n')));
   p->mentett = mentett;
   Importalva = Importalva || mentett > 0;
   StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása kész (") + QString::number(osszes) +

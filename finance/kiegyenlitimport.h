@@ -3,6 +3,8 @@
 // columns or a text file's fixed character positions, read row by row; the
 // word of each remittance text with the most digits names the outgoing
 // invoice, and each good transfer is saved as the invoice's bank settlement.
+// A text file past the limits of every outside file is refused as a
+// whole; the invoices of all rows are looked up at once.
 // A check pass writes nothing; the import pass writes its good rows in one
 // transaction, passing over transfers saved before (same invoice, day and
 // whole amount), tested again under the invoices' locks.

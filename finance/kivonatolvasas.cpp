@@ -1,8 +1,10 @@
 #include "finance/kivonatolvasas.h"
 
 #include <QStringDecoder>
+#include <cmath>
 
 #include "common/kodlap.h"
+#include "common/szamok.h"
 
 namespace {
 
@@ -37,10 +39,10 @@ const char* KivonatKodlap(const QByteArray& adat) {
   return magyarBetuk(adat, cp852) > magyarBetuk(adat, cp1250) ? "CP852" : "CP1250";
 }
 
-bool KivonatSorok(const QByteArray& adat, QStringList& sorok) {
+TKivonatHiba KivonatSorok(const QByteArray& adat, QStringList& sorok) {
   sorok.clear();
   if (adat.size() > KivonatKorlat::Bajtok)
-    return false;
+    return {TKivonatHiba::Meret};
   const QByteArray kodlap(KivonatKodlap(adat));
   QString szoveg;
   if (kodlap == "UTF-8") {
@@ -55,17 +57,54 @@ bool KivonatSorok(const QByteArray& adat, QStringList& sorok) {
   while (tol < szoveg.size()) {
     if (sorok.size() >= KivonatKorlat::Sorok) {
       sorok.clear();
-      return false;
+      return {TKivonatHiba::Sorok};
     }
     qsizetype ig = tol;
     while (ig < szoveg.size() && szoveg[ig] != QLatin1Char('\n') && szoveg[ig] != QLatin1Char('\r'))
       ++ig;
-    sorok << szoveg.mid(tol, qMin(ig - tol, KivonatKorlat::SorHossz));
+    const QStringView sor = QStringView(szoveg).mid(tol, ig - tol);
+    if (!KulsoSzovegRendben(sor, KivonatKorlat::SorHossz)) {
+      const qint64 n = sorok.size() + 1;
+      sorok.clear();
+      return {sor.size() > KivonatKorlat::SorHossz ? TKivonatHiba::SorHossz : TKivonatHiba::Nul, n};
+    }
+    sorok << sor.toString();
     // CR LF and LF CR end one line.
     if (ig + 1 < szoveg.size() && szoveg[ig] != szoveg[ig + 1] &&
         (szoveg[ig + 1] == QLatin1Char('\n') || szoveg[ig + 1] == QLatin1Char('\r')))
       ++ig;
     tol = ig + 1;
   }
-  return true;
+  return {};
+}
+
+QString KivonatSzamlaszamSzo(const QString& kozlemeny) {
+  QString legjobb;
+  int legtobb = 0;
+  for (const QString& szo : kozlemeny.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    int n = 0;
+    for (QChar c : szo)
+      n += c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (n > legtobb) {
+      legtobb = n;
+      legjobb = szo;
+    }
+  }
+  return legjobb;
+}
+
+KivonatOsszegHiba KivonatOsszeg(double ertek, bool szam, double& osszeg) {
+  osszeg = 0;
+  if (!szam || !std::isfinite(ertek))
+    return KivonatOsszegHiba::Ervenytelen;
+  // Rounded only within the limit of every outside number.
+  const double kerek = KulsoSzamRendben(ertek) ? KerekitesTizedesre(ertek, 2) : ertek;
+  if (kerek == 0)
+    return KivonatOsszegHiba::Ervenytelen;
+  if (kerek < 0)
+    return KivonatOsszegHiba::Minusz;
+  if (kerek > KivonatKorlat::Osszeg)
+    return KivonatOsszegHiba::TulNagy;
+  osszeg = kerek;
+  return KivonatOsszegHiba::Rendben;
 }

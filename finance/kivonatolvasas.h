@@ -1,20 +1,42 @@
 #pragma once
-// The lines of a fixed-position bank statement, read with limits: at most
-// 32 MiB and a million lines, a line cut at 10,000 characters. The code
+// The lines of a fixed-position bank statement, read within the limits of
+// every outside text file (KulsoKorlat): its bytes and lines, and per line
+// its length (the positions of a field go to 9,999) and no NUL. The code
 // page is told from the bytes: a UTF-8 or UTF-16 byte-order mark, valid
 // UTF-8, else the single-byte page whose Hungarian letters occur more often
-// (852 against the default 1250).
+// (852 against the default 1250). The fields of a statement row are read
+// here too, before anything reaches the database.
 #include <QByteArray>
 #include <QStringList>
 
+#include "platform/kulsoadat/kulsokorlat.h"
+
 namespace KivonatKorlat {
-inline constexpr qint64 Bajtok = 32LL << 20;
-inline constexpr qsizetype Sorok = 1000000;
+inline constexpr qint64 Bajtok = KulsoKorlat::SzovegesFajlBajtok;
+inline constexpr qsizetype Sorok = KulsoKorlat::Rekordok;
 inline constexpr qsizetype SorHossz = 10000;
+// The largest transfer a statement may book.
+inline constexpr double Osszeg = 100000000000.0;
 }  // namespace KivonatKorlat
+
+// The limit a statement exceeds: its bytes, its lines, or a line's length
+// or a NUL in it (the first such line, counted from 1).
+struct TKivonatHiba {
+  enum Fajta { Nincs, Meret, Sorok, SorHossz, Nul } fajta = Nincs;
+  qint64 sor = 0;
+};
 
 // The iconv name of the single-byte page ("CP1250", "CP852"), or "UTF-8",
 // "UTF-16LE", "UTF-16BE".
 const char* KivonatKodlap(const QByteArray& adat);
-// False (no lines) when the data is past the limits.
-bool KivonatSorok(const QByteArray& adat, QStringList& sorok);
+// Past a limit there are no lines and the limit comes back.
+TKivonatHiba KivonatSorok(const QByteArray& adat, QStringList& sorok);
+
+// The word of a remittance text with the most digits, the first of equal
+// ones; empty without any digit. Words are split at blanks.
+QString KivonatSzamlaszamSzo(const QString& kozlemeny);
+
+// A transfer's amount as read (szam: whether it was a number), rounded to
+// two decimals into osszeg; anything but Rendben leaves osszeg 0.
+enum class KivonatOsszegHiba { Rendben, Ervenytelen, Minusz, TulNagy };
+KivonatOsszegHiba KivonatOsszeg(double ertek, bool szam, double& osszeg);

@@ -1,6 +1,7 @@
 // The bank-statement import: a workbook statement checked, imported and
 // imported again; a fixed-position text statement in a single-byte code
-// page; the statement reader's code pages, line ends and limits.
+// page; hostile statements refused or their rows left out, nothing written;
+// the statement reader's code pages, line ends and limits.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QStackedWidget>
 
 #include "finance/kiegyenlitimport.h"
+#include "common/szamok.h"
 #include "finance/kivonatolvasas.h"
 #include "tests/imports/importteszt.h"
 
@@ -45,6 +47,29 @@ class KiegyenlitImportTeszt : public ImportTeszt {
     for (const auto& [mezo, betu] : {std::pair{"Datum", "A"}, std::pair{"Kozlemeny", "B"}, std::pair{"Osszeg", "C"},
                                      std::pair{"Penznem", "D"}})
       w.Oszlop(QString::fromLatin1(mezo))->setCurrentText(QString::fromLatin1(betu));
+    w.TovabbBtnClick();
+  }
+  // Step 1 and the text page: date at 1-10 (day-month-year) or by hand,
+  // remittance at 12-31, amount at 33-42 or from 33 to the given end; Next
+  // runs the check pass.
+  void szoveg(TKiegyenlitImportForm& w, const QString& fajl, int elso, int utolso, bool kezi = false,
+              int osszegIg = 42) {
+    w.show();
+    w.FajlNev->setText(fajl);
+    w.EditInduloSor->setText(QString::number(elso));
+    w.EditZaroSor->setText(QString::number(utolso));
+    w.TovabbBtnClick();
+    w.CBFixDatumSzoveg->setChecked(kezi);
+    w.FixDatumSzoveg->setDate(QDate(2024, 3, 5));
+    if (!kezi) {
+      w.DatumPozTol->setValue(1);
+      w.DatumPozIg->setValue(10);
+    }
+    w.KozlemenyPozTol->setValue(12);
+    w.KozlemenyPozIg->setValue(31);
+    w.OsszegPozTol->setValue(33);
+    w.OsszegPozIg->setValue(osszegIg);
+    w.DatumFormatum->setCurrentText(QStringLiteral("NN-HH-ÉÉÉÉ"));
     w.TovabbBtnClick();
   }
   QStringList mozgasok() {
@@ -149,25 +174,9 @@ TEST_F(KiegyenlitImportTeszt, FixedPositionTextStatement) {
                            "05-03-2024 2024/00016 \xE1tutal\xE1s   3000,00\r\n"
                            "05-03-2024\t2024/00015 hib\xE1s     100\r\n";
   const QString fajl = Fajl(QStringLiteral("kivonat.txt"), sorok);
-  const auto futtatas = [&](TKiegyenlitImportForm& w, int elso, int utolso) {
-    w.show();
-    w.FajlNev->setText(fajl);
-    w.EditInduloSor->setText(QString::number(elso));
-    w.EditZaroSor->setText(QString::number(utolso));
-    w.TovabbBtnClick();
-    w.CBFixDatumSzoveg->setChecked(false);
-    w.DatumPozTol->setValue(1);
-    w.DatumPozIg->setValue(10);
-    w.KozlemenyPozTol->setValue(12);
-    w.KozlemenyPozIg->setValue(31);
-    w.OsszegPozTol->setValue(33);
-    w.OsszegPozIg->setValue(42);
-    w.DatumFormatum->setCurrentText(QStringLiteral("NN-HH-ÉÉÉÉ"));
-    w.TovabbBtnClick();
-  };
   {
     TKiegyenlitImportForm w;
-    futtatas(w, 2, 4);
+    szoveg(w, fajl, 2, 4);
     EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Érvénytelen pozicionálás (3.sor): a sor nem tartalmazhat Tab (#9) "
                                                     "jelet!"),
                                      QStringLiteral("A fájl 3. sora hiba miatt kihagyva!"),
@@ -178,8 +187,73 @@ TEST_F(KiegyenlitImportTeszt, FixedPositionTextStatement) {
   EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok")),
             QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2)});
   TKiegyenlitImportForm w;
-  futtatas(w, 5, 6);
+  szoveg(w, fajl, 5, 6);
   EXPECT_EQ(Naplo(w), QStringList{QStringLiteral("Hibás kezdő sor megadás (5.sor): nem létező sor!")});
+}
+
+// A statement past the limits of every outside file (a NUL in a word, an
+// over-long line, too many lines, too many bytes) is refused as a whole with the limit named: nothing is written and no
+// exception leaves the wizard.
+TEST_F(KiegyenlitImportTeszt, StatementPastTheLimitsIsRefused) {
+  const QByteArray jo = "05-03-2024 2024/00016 \xE1tutal\xE1s   3000,00\r\n";
+  const QString sorHossz = SzamFormazas(double(KivonatKorlat::SorHossz), 0);
+  const struct {
+    const char* nev;
+    QByteArray tartalom;
+    int utolso;
+    QString uzenet;
+  } esetek[] = {
+      {"nul", jo + QByteArray("05-03-2024 2024/00\0" "015 x        5000\r\n", 38), 2,
+       QStringLiteral("A(z) „kivonat.txt” fájl 2. sora nem megengedett vezérlőkaraktert (NUL) tartalmaz!")},
+      {"sorhossz", jo + QByteArray(KivonatKorlat::SorHossz + 1, 'x'), 2,
+       QStringLiteral("A(z) „kivonat.txt” fájl 2. sora túl hosszú (legfeljebb ") + sorHossz +
+           QStringLiteral(" karakter)!")},
+      {"sorok", jo.repeated(KivonatKorlat::Sorok + 1), 2,
+       QStringLiteral("A(z) „kivonat.txt” fájl túl sok sort tartalmaz (legfeljebb ") +
+           SzamFormazas(double(KivonatKorlat::Sorok), 0) + QStringLiteral(")!")},
+      {"meret", jo + QByteArray(KivonatKorlat::Bajtok, ' '), 1,
+       QStringLiteral("A(z) „kivonat.txt” fájl túl nagy (legfeljebb 16 MB)!")},
+  };
+  for (const auto& e : esetek) {
+    Ui().torles();
+    TKiegyenlitImportForm w;
+    szoveg(w, Fajl(QStringLiteral("kivonat.txt"), e.tartalom), 1, e.utolso);
+    EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet}) << e.nev;
+    EXPECT_TRUE(Naplo(w).isEmpty()) << e.nev;
+    EXPECT_FALSE(w.Importalva) << e.nev;
+  }
+  EXPECT_TRUE(mozgasok().isEmpty());
+}
+
+// Amounts that are no transfer (too large, infinite or not a number, below
+// zero) leave their rows out with the reason; the good row is booked.
+TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
+  const QStringList osszegek{QStringLiteral("3000,00"),  QStringLiteral("10000000000000000"),
+                             QStringLiteral("1e16"),     QStringLiteral("inf"),
+                             QStringLiteral("-inf"),     QStringLiteral("NaN"),
+                             QStringLiteral("1") + QString(400, QLatin1Char('0')),
+                             QStringLiteral("1e400"),    QStringLiteral("-5"),
+                             QStringLiteral("0,001"),    QStringLiteral("100000000000,01")};
+  QByteArray tartalom;
+  for (const QString& o : osszegek)
+    tartalom += "           2024/00016           " + o.toLatin1() + "\r\n";
+  const QString fajl = Fajl(QStringLiteral("osszegek.txt"), tartalom);
+  TKiegyenlitImportForm w;
+  szoveg(w, fajl, 1, int(osszegek.size()), true, 500);
+  QStringList naplo;
+  const char* okok[] = {"túl nagy összeg!", "túl nagy összeg!", "hiányzó/érvénytelen összeg!",
+                        "hiányzó/érvénytelen összeg!", "hiányzó/érvénytelen összeg!", "hiányzó/érvénytelen összeg!",
+                        "hiányzó/érvénytelen összeg!", "az összeg nem lehet mínusz érték!",
+                        "hiányzó/érvénytelen összeg!", "túl nagy összeg!"};
+  for (int i = 0; i < int(std::size(okok)); ++i)
+    naplo << QStringLiteral("Hibás adat (%1.sor): ").arg(i + 2) + QString::fromUtf8(okok[i])
+          << QStringLiteral("A fájl %1. sora hiba miatt kihagyva!").arg(i + 2);
+  EXPECT_EQ(Naplo(w), naplo);
+  Ui().valaszok.push_back(QMessageBox::Yes);
+  w.TovabbBtnClick();
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok")),
+            QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2)});
 }
 
 // The code page by the bytes; CR LF, LF CR, LF and CR each end one line.
@@ -198,12 +272,29 @@ TEST(KivonatOlvasasTeszt, CodePagesAndLineEnds) {
   for (const auto& e : esetek) {
     EXPECT_STREQ(KivonatKodlap(e.adat), e.kodlap);
     QStringList sorok;
-    EXPECT_TRUE(KivonatSorok(e.adat, sorok));
+    EXPECT_EQ(KivonatSorok(e.adat, sorok).fajta, TKivonatHiba::Nincs);
     EXPECT_EQ(sorok, e.sorok) << e.kodlap;
   }
-  QStringList sorok;
-  EXPECT_TRUE(KivonatSorok(QByteArray(KivonatKorlat::SorHossz + 5, 'x'), sorok));
-  EXPECT_EQ(sorok.value(0).size(), KivonatKorlat::SorHossz);
-  EXPECT_FALSE(KivonatSorok(QByteArray(KivonatKorlat::Sorok + 1, '\n'), sorok));
-  EXPECT_TRUE(sorok.isEmpty());
+  // At the limits and one past them; a NUL of a UTF-16 text's bytes is no
+  // NUL character.
+  const struct {
+    QByteArray adat;
+    TKivonatHiba::Fajta fajta;
+    qint64 sor;
+  } hatarok[] = {
+      {QByteArray(KivonatKorlat::SorHossz, 'x'), TKivonatHiba::Nincs, 0},
+      {"a\n" + QByteArray(KivonatKorlat::SorHossz + 1, 'x'), TKivonatHiba::SorHossz, 2},
+      {QByteArray(KivonatKorlat::Sorok, '\n'), TKivonatHiba::Nincs, 0},
+      {QByteArray(KivonatKorlat::Sorok + 1, '\n'), TKivonatHiba::Sorok, 0},
+      {QByteArray("a\r\nb\0c", 6), TKivonatHiba::Nul, 2},
+      {QByteArray("\xFF\xFE" "a\0\0\0", 6), TKivonatHiba::Nul, 1},
+      {QByteArray(KivonatKorlat::Bajtok + 1, '\n'), TKivonatHiba::Meret, 0},
+  };
+  for (const auto& h : hatarok) {
+    QStringList sorok;
+    const TKivonatHiba e = KivonatSorok(h.adat, sorok);
+    EXPECT_EQ(e.fajta, h.fajta) << h.adat.left(20).toStdString();
+    EXPECT_EQ(e.sor, h.sor);
+    EXPECT_EQ(sorok.isEmpty(), h.fajta != TKivonatHiba::Nincs);
+  }
 }
