@@ -149,6 +149,19 @@ bool minuszTiltva() {
   return BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1");
 }
 
+void szamlaSorokTorlese(Lekerdezes& q, int szamlaId, bool penzmozgasokkal) {
+  const QVariantList id{szamlaId};
+  q.ExecSQL(QStringLiteral("delete from szamla where id=?"), id);
+  q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='K' and tetelsorid in "
+                           "(select id from biztetel where fejtipus='S' and fejid=?)"),
+            id);
+  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='S' and fejid=?"), id);
+  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='S' and fejid=?"), id);
+  BizonylatKapcsolatokTorlese(q, QStringLiteral("S"), szamlaId);
+  if (penzmozgasokkal)
+    q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus='K' and szamlaid=?"), id);
+}
+
 void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a kézi számlát a nyilvántartásból?"),
                      QStringLiteral("Számlaszám (") + s.szam + QLatin1Char(')')))
@@ -156,20 +169,31 @@ void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
   if (KeszletFoglalasErintett(QStringLiteral("S"), s.id, QString(), false) &&
       !KeszletFoglalasFigyelmeztetes(QStringLiteral("S"), s.id, true))
     return;
-  if (RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("penzmozgasok"),
-                 QStringLiteral("szamlatipus='K' and szamlaid=") + QString::number(s.id)) > 0) {
-    FigyelmeztetoUzenet(QStringLiteral(
-        "A kézi számla nem törölhető, mert egy vagy több kiegyenlítés tartozik hozzá!\rA kézi számla törlése előtt "
-        "távolítsa el a kiegyenlítéseket a Kiegyenlítés kezelése ablakból!"));
-    return;
-  }
   const QString termekek = minimumKeszletFigyeles() ? termekLista(s.id) : QString();
-  if (minuszTiltva() && BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), s.id, true))
+  const bool minuszTilos = minuszTiltva();
+  if (minuszTilos && BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), s.id, true))
     return;
-  if (!SzamlaTorlesEgyben(s.id, true)) {
-    FigyelmeztetoUzenet(QStringLiteral("A kézi számla törlése nem sikerült! Próbálja újra!"));
+  // Only the invoice as listed, under its lock: a settlement, an offsetting
+  // document or a stock use stored meanwhile keeps it.
+  TListazottModositas m;
+  m.Munka = [id = s.id, minuszTilos](Lekerdezes& q) {
+    q.Open(QStringLiteral("select count(*) db from penzmozgasok where szamlatipus='K' and szamlaid=?"), {id});
+    const bool kiegyenlitett = q.AsInteger(QStringLiteral("db")) > 0;
+    q.Close();
+    if (kiegyenlitett)
+      throw TNyilvElutasitas{QStringLiteral(
+          "A kézi számla nem törölhető, mert egy vagy több kiegyenlítés tartozik hozzá!\rA kézi számla törlése előtt "
+          "távolítsa el a kiegyenlítéseket a Kiegyenlítés kezelése ablakból!")};
+    const QString beszamitva = BeszamitottBizonylatTiltas(q, QStringLiteral("S"), id, true);
+    if (!beszamitva.isEmpty())
+      throw TNyilvElutasitas{beszamitva};
+    if (minuszTilos && BizonylatMinuszKeszletZarolva(q.kapcsolat(), QStringLiteral("S"), id, true))
+      throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+    szamlaSorokTorlese(q, id, false);
+  };
+  m.Hiba = QStringLiteral("A kézi számla törlése nem sikerült! Próbálja újra!");
+  if (!nyilv.ListazottModositas(m))
     return;
-  }
   if (!termekek.isEmpty())
     MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QString(), termekek);
   nyilv.PozicioID = 0;
@@ -306,19 +330,6 @@ void FelretettSzamlaFolytatasa(TSzamlanyilvForm& nyilv) {
 }
 
 namespace {
-
-void szamlaSorokTorlese(Lekerdezes& q, int szamlaId, bool penzmozgasokkal) {
-  const QVariantList id{szamlaId};
-  q.ExecSQL(QStringLiteral("delete from szamla where id=?"), id);
-  q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='K' and tetelsorid in "
-                           "(select id from biztetel where fejtipus='S' and fejid=?)"),
-            id);
-  q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='S' and fejid=?"), id);
-  q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='S' and fejid=?"), id);
-  BizonylatKapcsolatokTorlese(q, QStringLiteral("S"), szamlaId);
-  if (penzmozgasokkal)
-    q.ExecSQL(QStringLiteral("delete from penzmozgasok where szamlatipus='K' and szamlaid=?"), id);
-}
 
 struct TPenztarBizonylat {
   QString devizanem;

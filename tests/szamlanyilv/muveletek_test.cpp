@@ -225,6 +225,43 @@ TEST_F(SzamlanyilvMuveletTeszt, PadInvoiceDeleteIsOneTransaction) {
   EXPECT_EQ(ablak->SorDarab(), 0);
 }
 
+// A pad invoice listed without settlements: a settlement saved meanwhile on
+// another workstation (which locks the invoice first) keeps it and its
+// settlement; a change since the listing keeps it too.
+TEST_F(SzamlanyilvMuveletTeszt, PadInvoiceDeleteKeepsWhatAnotherWorkstationStored) {
+  const int id = teljesSzamla(QStringLiteral("K-1"), QStringLiteral("K"));
+  auto ablak = nyitott();
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  ASSERT_TRUE(ablak->SorraAllas(id));
+  const bool vart = MasikTartjaAmigVar(
+      [id](const QString& k) {
+        Lekerdezes q(k);
+        q.ExecSQL(QStringLiteral("select id from szamla where id=? for update"), {id});
+        q.ExecSQL(QStringLiteral("insert into penzmozgasok (pvagyb, sorszam, devizanem, bevetel, datum, bizonylatszam, "
+                                 "jogcim, ugyfelnev, szamlatipus, szamlaid) values ('B', 1, 'Ft', 100, '2026-03-03', "
+                                 "'K-1', ' ', 'Vevő', 'K', ?)"),
+                  {id});
+      },
+      [&] { ablak->ToroltAct->trigger(); });
+  EXPECT_TRUE(vart);
+  ASSERT_EQ(Ui().uzenetek.size(), 1u);
+  EXPECT_TRUE(Ui().uzenetek[0].szoveg.startsWith(
+      QStringLiteral("A kézi számla nem törölhető, mert egy vagy több kiegyenlítés tartozik hozzá!")));
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(szamlaSorok(id), (QList<int>{1, 1, 1, 1, 1}));
+
+  Sql(MainConnection, QStringLiteral("delete from penzmozgasok"));
+  Sql(MainConnection, QStringLiteral("update szamla set buildno = buildno + 1"));
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  ASSERT_TRUE(ablak->SorraAllas(id));
+  ablak->ToroltAct->trigger();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a számlát egy másik felhasználó módosította! "
+                                                        "Frissítse a listát!")});
+  EXPECT_EQ(szamlaSorok(id), (QList<int>{1, 1, 1, 1, 0}));
+}
+
 // The stock switch sets the head's mark and every line's stock change;
 // Yes on an invoice that already moves stock changes and shows nothing.
 TEST_F(SzamlanyilvMuveletTeszt, StockSwitch) {
