@@ -55,34 +55,6 @@ bool nyomtatas(int id, const QString& eszkoz) {
   return nyomtatas.Nyomtatas(id, eszkoz, 0, QStringLiteral("szallitolevel"), QStringLiteral("biztetel"), QString());
 }
 
-// What the delete's transaction found.
-enum class TTorles { Torolve, Valtozott, Minusz, Hiba };
-struct TTorlesMegallitas {
-  TTorles ok;
-};
-
-// The note, its lines and address row go, and the invoice it was made from
-// forgets it; only while the note's build counter is still the listed one
-// and, where the company forbids it, no stock goes below zero without the
-// note under the locks of its products.
-TTorles torlesEgyben(int id, int buildno, const QString& szam, bool minusz) {
-  try {
-    const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-      if (q.ExecSQL(QStringLiteral("delete from szallitolevel where id=? and buildno<=?"), {id, buildno}) == 0)
-        throw TTorlesMegallitas{TTorles::Valtozott};
-      if (minusz && BizonylatMinuszKeszletZarolva(q.kapcsolat(), kZ, id, true))
-        throw TTorlesMegallitas{TTorles::Minusz};
-      q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});
-      q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
-      q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"),
-                {szam});
-    });
-    return kesz ? TTorles::Torolve : TTorles::Hiba;
-  } catch (const TTorlesMegallitas& m) {
-    return m.ok;
-  }
-}
-
 }  // namespace
 
 bool SzallitolevelValtozasEllenorzes(TSzallitolevelnyilvForm& n) {
@@ -118,15 +90,23 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
   const bool minusz = beallitasIgen("Készlet nem mehet mínuszba");
   if (minusz && BizonylatMinuszKeszletEllenorzes(kZ, id, true))
     return;
-  const TTorles eredmeny =
-      torlesEgyben(id, n.AktualisErtek(QStringLiteral("buildno")).toInt(), ertek(n, "bizonylatszam"), minusz);
-  if (eredmeny == TTorles::Valtozott)
-    FigyelmeztetoUzenet(n.ValtozottUzenet());
-  else if (eredmeny == TTorles::Minusz)
-    FigyelmeztetoUzenet(MinuszKeszletTiltasUzenet());
-  else if (eredmeny == TTorles::Hiba)
-    FigyelmeztetoUzenet(QStringLiteral("A szállítólevél törlése nem sikerült! Próbálja újra!"));
-  else if (!termekek.isEmpty())
+  // Only the note as listed, under its lock and, where the company forbids
+  // it, the locks of its products: no stock goes below zero without it. The
+  // invoice it was made from forgets it.
+  TListazottModositas m;
+  m.Munka = [id, minusz, szam = ertek(n, "bizonylatszam")](Lekerdezes& q) {
+    if (minusz && BizonylatMinuszKeszletZarolva(q.kapcsolat(), kZ, id, true))
+      throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+    q.ExecSQL(QStringLiteral("delete from szallitolevel where id=?"), {id});
+    q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});
+    q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
+    q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"),
+              {szam});
+  };
+  m.Hiba = QStringLiteral("A szállítólevél törlése nem sikerült! Próbálja újra!");
+  if (!n.ListazottModositas(m))
+    return;
+  if (!termekek.isEmpty())
     MinimumKeszletFigyelmeztetes(kZ, QString(), termekek);
   n.PozicioID = id;
   n.Frissites();
