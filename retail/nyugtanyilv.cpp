@@ -50,6 +50,8 @@ TNyilvantartasBeallitas beallitas() {
   b.MasodikRendezoMezo = QStringLiteral("SZAMLASZAM");
   b.NevMezo = QStringLiteral("UGYFELNEV");
   b.OszlopLablec = true;
+  b.Bizonylat = {QStringLiteral("S"), QStringLiteral("SZAMLA"), QStringLiteral("NYUGTA"),
+                 QStringLiteral("Ezt a nyugtamellékletet")};
   return b;
 }
 
@@ -132,43 +134,32 @@ QHash<QString, QString> TNyugtanyilvForm::OszlopLablecek() {
 
 // ---- commands ----
 
-bool TNyugtanyilvForm::megnyithato(std::initializer_list<const char*> ellenorzesek) {
-  const int id = AktualisID();
-  for (const char* e : ellenorzesek) {
-    const bool jo = qstrcmp(e, "RAKTAR") == 0
-                        ? BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("S"), id)
-                        : JogosultsagEllenorzes(QString::fromLatin1(e));
-    if (!jo)
-      return false;
-  }
-  return SajatJog(QStringLiteral("USER_OWNVIEW")) &&
-         TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(id, QStringLiteral("szamla")),
-                                      AktualisErtek(QStringLiteral("devizanem")).toString(), false);
-}
-
 void TNyugtanyilvForm::parancsok() {
   UjAction->setText(QStringLiteral("Új eladás"));
   if (auto* gomb = findChild<QPushButton*>(QStringLiteral("UjBtn")))
     gomb->setText(UjAction->text());
   MasolasAct->setText(QStringLiteral("Meglévő alapján új eladás (másolás)"));
   ToroltAct->setText(QStringLiteral("Nyugtamelléklet törlése"));
-  ParancsBekotes(UjAction, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("NYUGTA_UJ")))
-      KiallitMeghiv(0, 0, BoltiUj);
-  });
-  SorosParancs(ModositAct, [this] {
-    if (megnyithato({"RAKTAR", "NYUGTA_MEGTEKINT"}))
-      KiallitMeghiv(AktualisID(), AktualisID(), BoltiUj);
-  });
-  SorosParancs(MasolasAct, [this] {
-    if (megnyithato({"NYUGTA_MEGTEKINT", "RAKTAR", "NYUGTA_UJ"}))
-      KiallitMeghiv(0, AktualisID(), BoltiUj);
-  });
+  TBizonylatKiallitas k;
+  // The grid rests while the counter-sale window is open.
+  k.Ablak = [this](int modositandoId, int masolandoId, int mod) {
+    wwDBGrid1->setEnabled(false);
+    const int mentett = BoltieladasRogzites(BizonylatNyito<TBoltieladas>(modositandoId, masolandoId, mod));
+    wwDBGrid1->setEnabled(true);
+    wwDBGrid1->setFocus();
+    return mentett;
+  };
+  k.RaktarJog = [this] { return raktarJog(); };
+  k.TizedesekJok = [this] { return tizedesekJok(); };
+  k.MegtekintveNyilik = true;
+  k.MasolasJog = QStringLiteral("_MEGTEKINT");
+  BizonylatParancsok(k);
   BeszamitasAct =
       Parancs(QStringLiteral("BeszamitasAct"), QStringLiteral("Eladás beszámítása (pl. előleg)"), Qt::CTRL | Qt::Key_E);
   SorosParancs(BeszamitasAct, [this] {
-    if (megnyithato({"RAKTAR", "NYUGTA_BESZAMIT"}))
-      KiallitMeghiv(0, AktualisID(), BoltiBeszamitas);
+    if (raktarJog() && JogosultsagEllenorzes(QStringLiteral("NYUGTA_BESZAMIT")) &&
+        SajatJog(QStringLiteral("USER_OWNVIEW")) && tizedesekJok())
+      BizonylatKiallitas(0, AktualisID(), BoltiBeszamitas);
   });
   SorosParancs(ToroltAct, [this] { Torles(); });
   SorosParancs(ExcelAct, [this] { ExcelExport(); });
@@ -251,25 +242,18 @@ void TNyugtanyilvForm::menuk() {
   Jobbgombosmenu->addActions({UAdatlapAct, ErintettTermekekAct, GarancialevelAct});
 }
 
-void TNyugtanyilvForm::KiallitMeghiv(int bizonylatId, int forrasId, quint8 mod) {
-  TBoltieladas b;
-  b.BizonylatID = bizonylatId;
-  b.ForrasID = forrasId;
-  b.KiallitasMod = mod;
-  wwDBGrid1->setEnabled(false);
-  const int mentett = BoltieladasRogzites(b);
-  wwDBGrid1->setEnabled(true);
-  wwDBGrid1->setFocus();
-  if (mentett <= 0)
-    return;
-  PozicioID = mentett;
-  Frissites();
+bool TNyugtanyilvForm::raktarJog() const {
+  return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("S"), AktualisID());
+}
+
+bool TNyugtanyilvForm::tizedesekJok() const {
+  return TizedesbeallitasokEllenorzes(TizedesbeallitasokLekerdezes(AktualisID(), QStringLiteral("szamla")),
+                                      AktualisErtek(QStringLiteral("devizanem")).toString(), false);
 }
 
 void TNyugtanyilvForm::Torles() {
   const int id = AktualisID();
-  if (!BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("S"), id) ||
-      !JogosultsagEllenorzes(QStringLiteral("NYUGTA_TOROL")) || !SajatJog(QStringLiteral("USER_OWNDELETE")))
+  if (!raktarJog() || !JogosultsagEllenorzes(QStringLiteral("NYUGTA_TOROL")) || !SajatJog(QStringLiteral("USER_OWNDELETE")))
     return;
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a nyugtamellékletet?"),
                      QStringLiteral("Bizonylatszám (") + AktualisErtek(QStringLiteral("szamlaszam")).toString() +

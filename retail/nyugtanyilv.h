@@ -32,9 +32,6 @@ class TNyugtanyilvForm : public TNyilvantartasKeret {
   // The main menu's preset: the issue dates of "Számla szűrés dátum
   // intervallum".
   void InduloElsoalaphelyzet();
-  // The counter-sale window on the sale modified (or 0) from the source (or
-  // 0) in the mode; the saved sale becomes current.
-  void KiallitMeghiv(int bizonylatId, int forrasId, quint8 mod);
   // Asks, checks the reservations and the stock, then deletes the current
   // sale with everything it wrote.
   void Torles();
@@ -50,10 +47,10 @@ class TNyugtanyilvForm : public TNyilvantartasKeret {
  private:
   void parancsok();
   void menuk();
-  // The checks before the window opens on the current sale, in the order
-  // given: a right code, or "RAKTAR" for the warehouses of its lines; then
-  // the own-document view right and its stored decimals.
-  bool megnyithato(std::initializer_list<const char*> ellenorzesek);
+  // The current sale's lines' warehouses may be used; its stored decimals
+  // fit the settings.
+  bool raktarJog() const;
+  bool tizedesekJok() const;
 };
 
 // Installs the main window's "Nyugtás eladások", the sold-items list's
