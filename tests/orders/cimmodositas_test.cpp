@@ -180,6 +180,8 @@ TEST_F(CimModositas, PartnerWriteBackByTheChoice) {
 // The taxpayer query of a typed tax number fills a blank billing address
 // from the tax authority and, with no delivery address, the delivery one.
 TEST_F(CimModositas, TaxNumberFillsABlankAddressFromTheTaxAuthority) {
+  if (!NavCsomagMegvan())
+    GTEST_SKIP();
   const NavPeerFelhasznalo felhasznalo{QStringLiteral("teszt01user"), QStringLiteral("jelszo01"),
                                        QStringLiteral("ab12-cd34-ef56-gh78-ij90-kl12-mn"),
                                        QStringLiteral("0123456789abcdef"), QStringLiteral("12345676-2-42")};

@@ -58,9 +58,10 @@ QJsonObject szamlaAdat(const char* szam, const char* netto) {
 class BejovoszamlaImportTeszt : public BejovoszamlaTeszt {
  protected:
   void SetUp() override {
+    // The fixture's own set-up first: its tear-down runs after a skip too.
+    BejovoszamlaTeszt::SetUp();
     if (!NavCsomagMegvan())
       GTEST_SKIP();
-    BejovoszamlaTeszt::SetUp();
     qputenv("TMPDIR", QFile::encodeName(ideiglenes.path()));
     ASSERT_TRUE(peer.Fut());
     peer.Beallitas();

@@ -439,9 +439,10 @@ TEST_F(BoltieladasMentesTeszt, ModositasJogai) {
 class BoltieladasNavTeszt : public BoltieladasMentesTeszt {
  protected:
   void SetUp() override {
+    // The fixture's own set-up first: its tear-down runs after a skip too.
+    BoltieladasMentesTeszt::SetUp();
     if (!NavCsomagMegvan())
       GTEST_SKIP();
-    BoltieladasMentesTeszt::SetUp();
     qputenv("TMPDIR", QFile::encodeName(mappa.path()));
     ASSERT_TRUE(peer.Fut());
     peer.Beallitas();
