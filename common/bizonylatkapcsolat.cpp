@@ -3,19 +3,7 @@
 #include <QStringList>
 
 #include "platform/db/lekerdezes.h"
-
-namespace {
-
-// The texts as a bound array value, each quoted.
-QString szovegTomb(const QStringList& szovegek) {
-  QStringList idezett;
-  for (QString s : szovegek)
-    idezett << QLatin1Char('"') + s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
-                   QLatin1Char('"');
-  return QLatin1Char('{') + idezett.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-}  // namespace
+#include "platform/db/sqltomb.h"
 
 void BizonylatKapcsolatokIrasa(Lekerdezes& q, const QString& tipus, const QString& fejTipus, int fejId,
                                const QString& celTipus, const QList<int>& celIdk) {
@@ -23,7 +11,7 @@ void BizonylatKapcsolatokIrasa(Lekerdezes& q, const QString& tipus, const QStrin
             {fejTipus, fejId, tipus});
   q.ExecSQL(QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) select ?, ?, ?, ?, "
                            "c from unnest(?::int[]) c order by c"),
-            {tipus, fejTipus, fejId, celTipus, KiallitasAzonositoTomb(celIdk)});
+            {tipus, fejTipus, fejId, celTipus, SQLSzamTomb(celIdk)});
 }
 
 void BizonylatKapcsolatokTorlese(Lekerdezes& q, const QString& fejTipus, int fejId) {
@@ -52,7 +40,7 @@ TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok) 
   const QString torolve =
       QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylatot egy másik felhasználó törölte!");
   q.Open(QStringLiteral("select ID from SZAMLA where SZAMLASZAM = any(?::citext[]) order by ID"),
-         {szovegTomb(lista)});
+         {SQLSzovegTomb(lista)});
   for (; !q.Eof(); q.Next())
     f.Azonositok << q.AsInteger(QStringLiteral("ID"));
   q.Close();

@@ -11,6 +11,7 @@
 #include "common/kiallitaslepesek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/db/sqltomb.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
@@ -38,7 +39,7 @@ void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
              (f.SzamOszlop.isEmpty() ? QString() : QStringLiteral(", ") + f.SzamOszlop + QStringLiteral("::text as SZAM")) +
              QStringLiteral(" from ") + f.Tabla + QStringLiteral(" where ID = any(?::int[]) order by ID ") +
              (f.CsakLetezes ? QStringLiteral("for key share") : QStringLiteral("for update")),
-         {KiallitasAzonositoTomb(f.Azonositok)});
+         {SQLSzamTomb(f.Azonositok)});
   int talalt = 0;
   bool valtozott = false;
   QStringList atalakitott;
@@ -69,7 +70,7 @@ void forrasJelolese(Lekerdezes& q, const TKiallitasForras& f, const TKiallitasMe
                                      (f.Atalakitva.isEmpty() ? QString()
                                                              : QStringLiteral(" and nullif(") + f.Atalakitva +
                                                                    QStringLiteral("::text, '0') is null")),
-                                 {id, KiallitasAzonositoTomb(f.Azonositok)});
+                                 {id, SQLSzamTomb(f.Azonositok)});
     if (jelolt < QSet<int>(f.Azonositok.begin(), f.Azonositok.end()).size())
       KiallitasElutasitas(f.AtalakitvaUzenet, f.Mezo);
   }
@@ -136,20 +137,13 @@ int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
 
 }  // namespace
 
-QString KiallitasAzonositoTomb(const QList<int>& idk) {
-  QStringList szamok;
-  for (const int id : idk)
-    szamok << QString::number(id);
-  return QLatin1Char('{') + szamok.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
 QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok) {
   QHash<int, int> buildno;
   if (azonositok.isEmpty())
     return buildno;
   Lekerdezes q(MainConnection);
   for (q.Open(QStringLiteral("select ID, BUILDNO from ") + tabla + QStringLiteral(" where ID = any(?::int[])"),
-              {KiallitasAzonositoTomb(azonositok)});
+              {SQLSzamTomb(azonositok)});
        !q.Eof(); q.Next())
     buildno.insert(q.AsInteger(QStringLiteral("ID")), q.AsInteger(QStringLiteral("BUILDNO")));
   return buildno;

@@ -130,9 +130,6 @@ struct TKiallitasForras {
   int Mezo = 0;
 };
 
-// The ids as a bound array value ("{5,7,9}", for "= any(?::int[])").
-QString KiallitasAzonositoTomb(const QList<int>& idk);
-
 // The BUILDNO of the rows (by id) as they are now; for a source's BuildNo.
 QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok);
 

@@ -8,6 +8,7 @@
 #include "common/hazipenztar.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/db/sqltomb.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 
@@ -20,10 +21,6 @@ QString tomb(const QList<T>& elemek, F szoveg) {
   for (const T& e : elemek)
     s << szoveg(e);
   return QLatin1Char('{') + s.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-QString idTomb(const QList<int>& idk) {
-  return tomb(idk, [](int id) { return QString::number(id); });
 }
 
 QString szamlaTabla(const QString& szamlaTipus) {
@@ -51,7 +48,7 @@ void kiegyenlitesSzamitas(Lekerdezes& q, const QString& szamlaTipus, const QList
                         t + QStringLiteral(".KELT) end");
   QVariantList ertekek{szamlaTipus};
   if (!idk.isEmpty())
-    ertekek << idTomb(idk);
+    ertekek << SQLSzamTomb(idk);
   q.ExecSQL(QStringLiteral("update ") + t + QStringLiteral(" set KIEGYENLITVE = s.FIZETVE, KIEGYENLITES = ") + datum +
                 QStringLiteral(" from (") + osszegek + QStringLiteral(") s where ") + t +
                 QStringLiteral(".ID = s.ID and (") + t + QStringLiteral(".KIEGYENLITVE, ") + t +
@@ -116,7 +113,7 @@ int SzamlakZarolasa(Lekerdezes& q, const QString& szamlaTipus, const QList<int>&
     return 0;
   q.Open(QStringLiteral("select count(*) as db from (select ID from ") + szamlaTabla(szamlaTipus) +
              QStringLiteral(" where ID = any(?::int[]) order by ID for update) z"),
-         {idTomb(idk)});
+         {SQLSzamTomb(idk)});
   const int db = q.AsInteger(QStringLiteral("db"));
   q.Close();
   return db;
@@ -216,7 +213,7 @@ void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlit
                            "v.datum, coalesce(sz.SZAMLASZAM, ''), '', ?, sz.UGYFELID, coalesce(sz.UGYFELNEV, ''), ?, 'K', "
                            "sz.ID from unnest(?::int[], ?::date[], ?::numeric[]) with ordinality as v(id, datum, osszeg, n) "
                            "join SZAMLA sz on sz.ID = v.id where v.osszeg <> 0 order by v.n"),
-            {szoveg, melleklet, idTomb(idk),
+            {szoveg, melleklet, SQLSzamTomb(idk),
              tomb(tetelek, [](const TBankiKiegyenlites& t) { return t.Datum.toString(Qt::ISODate); }),
              tomb(tetelek, [](const TBankiKiegyenlites& t) {
                return QString::number(t.Osszeg, 'g', QLocale::FloatingPointShortest);

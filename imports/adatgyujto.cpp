@@ -38,6 +38,7 @@
 #include "imports/tetelarak.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/db/sqltomb.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
@@ -80,7 +81,7 @@ QHash<QString, int> GyariszamokTermekei(const QStringList& gyariszamok) {
                         "regexp_split_to_table(b.gyariszam::text, E'\\r\\n|\\n\\r|\\r|\\n') s(sor) join "
                         "unnest(?::text[]) k(kulcs) on s.sor::citext = k.kulcs::citext where b.gyariszam is not null "
                         "order by k.kulcs, b.id desc"),
-         {SzovegTombParameter(gyariszamok)});
+         {SQLSzovegTomb(gyariszamok)});
   for (; !q.Eof(); q.Next())
     termekek.insert(q.AsString(QStringLiteral("kulcs")), q.AsInteger(QStringLiteral("termekid")));
   return termekek;

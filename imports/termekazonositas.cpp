@@ -3,16 +3,9 @@
 #include <QSet>
 
 #include "platform/db/lekerdezes.h"
+#include "platform/db/sqltomb.h"
 
 QString TermekKulcs(const QString& kulcs) { return kulcs.trimmed().toLower(); }
-
-QString SzovegTombParameter(const QStringList& szovegek) {
-  QStringList elemek;
-  for (QString s : szovegek)
-    elemek << QLatin1Char('"') + s.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\"")) +
-                  QLatin1Char('"');
-  return QLatin1Char('{') + elemek.join(QLatin1Char(',')) + QLatin1Char('}');
-}
 
 namespace {
 
@@ -57,7 +50,7 @@ QHash<QString, TTermekTalalat> TermekekAzonositasa(quint8 mod, const QStringList
   }
   if (egyedi.isEmpty())
     return eredmeny;
-  const QString tomb = SzovegTombParameter(egyedi);
+  const QString tomb = SQLSzovegTomb(egyedi);
   QHash<QString, QList<std::pair<int, QString>>> talalatok;
   Lekerdezes q(MainConnection);
   const bool alternativ = mod == AzonTermekkod || mod == AzonCikkszam;

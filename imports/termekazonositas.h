@@ -26,6 +26,3 @@ QString TermekKulcs(const QString& kulcs);
 // Keys are trimmed texts (ids as their digits); the columns are read from
 // TERMEK for the products found ("ID" always).
 QHash<QString, TTermekTalalat> TermekekAzonositasa(quint8 mod, const QStringList& kulcsok, const QStringList& oszlopok);
-
-// An array literal of the texts for one bound parameter ("?::text[]").
-QString SzovegTombParameter(const QStringList& szovegek);
