@@ -74,7 +74,7 @@ void TFelhasznalokModForm::showEvent(QShowEvent* e) {
 // Login and full name, and the password right, are edited only by the
 // administrator, and never on the administrator's own account.
 bool TFelhasznalokModForm::nevekSzerkeszthetok() const {
-  return m_loginName.trimmed().toUpper() != kRendszergazda && Foablak().FelhasznaloID == 1;
+  return m_loginName.trimmed().toUpper() != kRendszergazda && Foablak().Rendszergazda();
 }
 
 void TFelhasznalokModForm::FormShow() {

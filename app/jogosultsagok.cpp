@@ -254,7 +254,7 @@ void TJogosultsagokForm::cegekBetoltese() {
 
 void TJogosultsagokForm::forrasokBetoltese() {
   forrasComboFeltoltes(ForrasFelhasznaloCombo,
-                       QStringLiteral("select id,fullname from felhasznalok where LOGINNAME<>'Rendszergazda' and "
+                       QStringLiteral("select id,fullname from felhasznalok where id<>1 and "
                                       "LOGINNAME not like '%-DELETED-%' order by fullname"),
                        QStringLiteral("fullname"));
   forrasComboFeltoltes(ForrasCegCombo, QStringLiteral("select id,cegnev from cegek order by cegnev"),

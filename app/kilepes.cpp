@@ -37,7 +37,6 @@ int felhasznaloSzam(const QString& nev, const QString& alap) {
   return ok ? n : 0;
 }
 
-bool rendszergazda() { return Foablak().FelhasznaloTeljesNev.toUpper() == QLatin1String("RENDSZERGAZDA"); }
 
 // Polls the reporting status of the pending invoices, asking first when the
 // log shows an outage; the main window stays disabled meanwhile.
@@ -199,7 +198,7 @@ bool MentesFigyelmeztetes() {
                                          : QString();
   const QString visszaallithato =
       QStringLiteral("\rA mentésállomány alapján a jelenlegi állapot a későbbiekben bármikor visszaállítható!");
-  if (!rendszergazda()) {
+  if (!Foablak().Rendszergazda()) {
     FigyelmeztetoUzenet(QStringLiteral("Értesítse a Rendszergazdát, hogy készítsen biztonsági mentést a program "
                                        "adatairól!") +
                         visszaallithato + datum);

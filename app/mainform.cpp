@@ -49,10 +49,6 @@ QString userValue(const QString& szekcio, const QString& nev, const QString& ala
   return RegistryOlvas(true, szekcio, nev, alap);
 }
 
-bool isAdministratorName(const QString& teljesNev) {
-  return teljesNev.toUpper() == QLatin1String("RENDSZERGAZDA");
-}
-
 }  // namespace
 
 void ParancssorFeldolgozas(const QStringList& argumentumok, TMainFormAdatok& a) {
@@ -236,7 +232,7 @@ bool TMainForm::FormCreate(const QStringList& argumentumok) {
   if (!rendszerTablakEllenorzese() || !bejelentkezes())
     return false;
 
-  LabelCegKarb->setVisible(isAdministratorName(FelhasznaloTeljesNev));
+  LabelCegKarb->setVisible(Rendszergazda());
   LabelCegValasztas->hide();
   CegID = 0;
   if (!cegValasztas())
@@ -325,7 +321,7 @@ bool TMainForm::cegValasztas() {
     ablak.Mod = QStringLiteral("CEGEK");
     return ModalMutat(&ablak) == QDialog::Accepted;
   }
-  if (!isAdministratorName(FelhasznaloTeljesNev)) {
+  if (!Rendszergazda()) {
     FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága belépni a programba!"));
     return false;
   }
@@ -372,7 +368,7 @@ bool TMainForm::Cegbelepes() {
     return false;
 
   QString felirat = cegnev;
-  if (!isAdministratorName(FelhasznaloTeljesNev))
+  if (!Rendszergazda())
     felirat += QStringLiteral(" (") + FelhasznaloTeljesNev + QLatin1Char(')');
   FeliratCegnev->setToolTip(felirat);
   FeliratCegnevKiirasFrissites();
@@ -425,7 +421,7 @@ bool TMainForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 void TMainForm::ModulFuggoEljaras() {
-  const bool admin = isAdministratorName(FelhasznaloTeljesNev);
+  const bool admin = Rendszergazda();
   LabelCegKarb->setVisible(admin);
   LabelUserKarb->setVisible(admin);
   LabelJelszoMod->setVisible(

@@ -143,7 +143,7 @@ void TNevjegyForm::szerkesztoMutatas(bool lathato) {
 }
 
 void TNevjegyForm::fcLabelCsatlakozasInfoClick() {
-  if (Foablak().FelhasznaloLoginNev.toUpper() != QLatin1String("RENDSZERGAZDA")) {
+  if (!Foablak().Rendszergazda()) {
     FigyelmeztetoUzenet(QStringLiteral("A kiszolgáló gép megváltoztatása csak Rendszergazda jogosultsággal lehetséges!"));
     return;
   }

@@ -9,6 +9,7 @@
 #include "common/bizonylatkapcsolat.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
+#include "common/sorszamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/db/sqltomb.h"
@@ -119,6 +120,21 @@ void sajatSorZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l, int id) {
     KiallitasElutasitas(tiltas);
 }
 
+// A typed number is held until the commit, as a series is, and must be the
+// document's own.
+void gepeltSzamEgyedi(Lekerdezes& q, const TKiallitasMentesLeiras& l, int modositottId) {
+  q.Open(QStringLiteral("select ") + l.SzamOszlop + QStringLiteral("::text as szam from ") + l.FejMunkaTabla);
+  const QString szam = q.AsString(QStringLiteral("szam"));
+  q.Close();
+  SorozatZarolas(q, l.Tabla + QLatin1Char('|') + szam);
+  q.Open(QStringLiteral("select 1 from ") + l.Tabla + QStringLiteral(" where ID <> ? and ") + l.SzamOszlop +
+             QStringLiteral(" = ? limit 1"),
+         {modositottId, szam});
+  if (!q.Eof())
+    KiallitasElutasitas(l.SzamFoglaltUzenet, l.SzamMezo);
+  q.Close();
+}
+
 int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
   const TKiallitasMentesLeiras& l = f.Leiras();
   ZarVarakozasKorlat(q);
@@ -129,6 +145,8 @@ int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
     sajatSorZarolasa(q, l, f.ModositottID());
   torzsadatokZarolasa(q, l);
   f.KotoEllenorzes(q);
+  if (!l.SzamFoglaltUzenet.isEmpty())
+    gepeltSzamEgyedi(q, l, f.ModositottID());
   const int id = f.Iras(q);
   for (const TKiallitasForras& forras : forrasok)
     forrasJelolese(q, forras, l, id);
@@ -161,7 +179,7 @@ void ZarVarakozasKorlat(Lekerdezes& q) {
 }
 
 QVariant BizonylatFelhasznaloNev() {
-  return Foablak().FelhasznaloID == 1 ? QVariant(QMetaType::fromType<QString>()) : QVariant(Foablak().FelhasznaloLoginNev);
+  return Foablak().Rendszergazda() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Foablak().FelhasznaloLoginNev);
 }
 
 QString TorzsadatTorolveUzenet() {

@@ -19,7 +19,8 @@
 //   since it was loaded or converted meanwhile refuses), the document's own
 //   row (changed or deleted since it was loaded refuses), the partner and
 //   the lines' master rows (key share), then the stock pairs of the kind's
-//   binding checks, then the number series of its write. After the write
+//   binding checks, then the number series of its write (or the number
+//   typed, which no other stored document may have). After the write
 //   the sources are marked and the links stored, in the same transaction.
 // - A refusal rolls the attempt back before its message shows: no message
 //   box opens while a transaction or lock is held. A refusal that asks (a
@@ -69,6 +70,12 @@ struct TKiallitasMentesLeiras {
   // gone, naming the control PartnerMezo; empty: not checked.
   QString PartnerUzenet;
   int PartnerMezo = 0;
+  // A number the user types (SzamOszlop of the working header): locked
+  // like a number series and refused with this message, naming the control
+  // SzamMezo, when another stored document has it; empty: the number comes
+  // from a series at the write.
+  QString SzamFoglaltUzenet;
+  int SzamMezo = 0;
 };
 
 // Thrown by an attempt's work to refuse the save: rolled back, then shown;

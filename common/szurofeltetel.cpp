@@ -18,7 +18,6 @@ namespace {
 
 const QString kAnd = QStringLiteral(" AND ");
 const QString kNullErtek = QStringLiteral("NULL");
-const QString kAdminLogin = QStringLiteral("RENDSZERGAZDA");
 
 // Modes of the text conditions.
 enum SzovegMod : quint8 { Kezdodik = 0, Pontosan = 1, Tartalmazza = 2, Torzsbol = 3 };
@@ -368,14 +367,14 @@ void CsoportListaBetoltes(const QString& tabla, const QString& feltetel, const Q
 }
 
 void FelhasznaloListaBetoltes(TSzuresCsopLista& csoportok, QListWidget& lista) {
-  const bool adminNezi = Foablak().FelhasznaloLoginNev.toUpper() == kAdminLogin;
+  const bool adminNezi = Foablak().Rendszergazda();
   listaBetoltes(RendszerConnection, csoportok, lista, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select loginname,fullname from felhasznalok where LOGINNAME not like '%-DELETED-%' "
+    q.Open(QStringLiteral("select id,loginname,fullname from felhasznalok where LOGINNAME not like '%-DELETED-%' "
                           "order by loginname "));
     for (; !q.Eof(); q.Next()) {
       const QString login = q.AsString(QStringLiteral("loginname"));
       const QString nev = q.AsString(QStringLiteral("fullname"));
-      if (login.toUpper() == kAdminLogin)
+      if (q.AsInteger(QStringLiteral("id")) == 1)  // the administrator's documents store no owner
         csoportok << TSzuresCsopRecord{kNullErtek, login, false};
       else
         csoportok << TSzuresCsopRecord{login, adminNezi ? login + QStringLiteral(" (") + nev + QLatin1Char(')') : nev,

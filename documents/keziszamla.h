@@ -51,13 +51,16 @@ int KeziszamlaSorszam(const QString& szamlaszam);
 // The number's refusal text: a year 1980-2099 followed by "/", or
 // "FELRE-"; empty when the number may be used.
 QString KeziszamlaSzamHiba(const QString& szamlaszam);
+// The refusal of a number another stored invoice has.
+QString KeziszamlaSzamFoglaltUzenet();
 
 // Stage 0 (before the preparation) or 1 (in the final save): the checks of
 // the working copy. A refusal shows its reason, keeps every data and names
 // the control to focus.
 bool KeziszamlaEllenorzesok(TKeziszamla& k, int szakasz, TKeziszamlaFokusz& fokusz);
 
-// The save's description of a pad invoice: the invoice's, with one attempt.
+// The save's description of a pad invoice: the invoice's, with one attempt
+// and the typed number checked under its lock.
 const TKiallitasMentesLeiras& KeziszamlaMentesLeiras();
 
 // The pad invoice as a kind of the issuing frame's save: stage-0 checks and

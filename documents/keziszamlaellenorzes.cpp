@@ -12,6 +12,10 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
+QString KeziszamlaSzamFoglaltUzenet() {
+  return QStringLiteral("A megadott számlaszámmal már szerepel számla a nyilvántartásban!");
+}
+
 namespace {
 
 const QString kFigyelmeztetes = QStringLiteral("Figyelmeztetés");
@@ -98,8 +102,7 @@ bool KeziszamlaEllenorzo::masodikCsoport() {
   azonos.Open(QStringLiteral("select count(*) as db from szamla where id <> ? and szamlaszam = ?"),
               {m_k.BizonylatID, s("szamlaszam")});
   if (azonos.AsInteger(QStringLiteral("db")) > 0)
-    return allj(QStringLiteral("A megadott számlaszámmal már szerepel számla a nyilvántartásban!"),
-                TKeziszamlaMezo::Szamlaszam);
+    return allj(KeziszamlaSzamFoglaltUzenet(), TKeziszamlaMezo::Szamlaszam);
   if (m_k.Modositas() && s("devizanem").compare(m_k.EredetiDevizanem, Qt::CaseInsensitive) != 0 &&
       RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("penzmozgasok"),
                  QStringLiteral("szamlatipus = 'K' and szamlaid = %1").arg(m_k.BizonylatID)) > 0)

@@ -142,6 +142,8 @@ const TKiallitasMentesLeiras& KeziszamlaMentesLeiras() {
   static const TKiallitasMentesLeiras l = [] {
     TKiallitasMentesLeiras leiras = SzamlaMentesLeiras();
     leiras.Probalkozasok = 1;
+    leiras.SzamFoglaltUzenet = KeziszamlaSzamFoglaltUzenet();
+    leiras.SzamMezo = static_cast<int>(TKeziszamlaMezo::Szamlaszam);
     return leiras;
   }();
   return l;

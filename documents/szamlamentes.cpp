@@ -646,5 +646,5 @@ const QStringList& SzamlaFejOszlopok() {
 }
 
 QString SzamlaFelhasznaloNev() {
-  return Foablak().FelhasznaloID == 1 ? QString(QLatin1String("")) : Foablak().FelhasznaloLoginNev;
+  return Foablak().Rendszergazda() ? QString(QLatin1String("")) : Foablak().FelhasznaloLoginNev;
 }

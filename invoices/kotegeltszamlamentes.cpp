@@ -275,7 +275,7 @@ void TKotegeltSzamlazasForm::fejKeszitese(const Lekerdezes& r) {
       also = s.AsString(QStringLiteral("alsosablon"));
     }
   }
-  const bool rendszergazda = Foablak().FelhasznaloID == 1;
+  const bool rendszergazda = Foablak().Rendszergazda();
   const QVariant ures(QMetaType::fromType<QString>());
   const QVariantMap ertekek{
       {QStringLiteral("SZAMLASZAM"), QStringLiteral("TEMP")},

@@ -297,7 +297,7 @@ void TMegrendelesnyilvForm::TobbRendelesbolBizonylat(const QList<int>& idk) {
     const TListazottRendeles s = sorok.value(id);
     tobbPartner |= szo != kSzMegrendeles && !kotegelt && s.ugyfel != elso.ugyfel;
     tobbSzallmod |= szo == kSzallitolevel && s.szallmod != elso.szallmod;
-    masFelhasznalo |= f.FelhasznaloID != 1 && s.felhasznalo.toUpper() != f.FelhasznaloLoginNev.toUpper();
+    masFelhasznalo |= !f.Rendszergazda() && s.felhasznalo.toUpper() != f.FelhasznaloLoginNev.toUpper();
     if (s.ugyfel == 0 || s.nullas > 0) {
       FigyelmeztetoUzenet(QStringLiteral("Csak már beazonosított megrendelésekből készíthető bizonylat!"));
       return;

@@ -151,7 +151,7 @@ void TAjanlatnyilvForm::TobbAjanlatbolBizonylat(const QList<int>& azonositok) {
   for (int id : azonositok) {
     const TAjanlatSor s = sorok.value(id);
     tobbPartner |= s.ugyfel != elso.ugyfel;
-    masFelhasznalo |= f.FelhasznaloID != 1 && s.felhasznalo.toUpper() != f.FelhasznaloLoginNev.toUpper();
+    masFelhasznalo |= !f.Rendszergazda() && s.felhasznalo.toUpper() != f.FelhasznaloLoginNev.toUpper();
     if (c->Szo == kNyugta && !DevizanemForint(s.devizanem)) {
       csakForint();
       return;

@@ -159,7 +159,7 @@ bool SzamlaKiallitasJogosultsag(bool csendes) {
 
 QString EngedelyezettRaktarakLekerdezes() {
   const TMainFormAdatok& f = Foablak();
-  if (f.FelhasznaloTeljesNev == QLatin1String("Rendszergazda"))
+  if (f.Rendszergazda())
     return QString();
   QStringList ids;
   {

@@ -21,6 +21,8 @@ struct TMainFormAdatok {
   int FelhasznaloID = 0;
   QString FelhasznaloLoginNev;
   QString FelhasznaloTeljesNev;
+  // The administrator is user 1, whatever the account is called.
+  bool Rendszergazda() const { return FelhasznaloID == 1; }
   int CegID = 0;
   bool OktatasiCeg = false;
   bool EnterNavigacio = true;

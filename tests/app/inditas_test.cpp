@@ -95,8 +95,9 @@ TEST_F(Inditas, OnlyDeletedUsersEndTheProgram) {
 
 TEST_F(Inditas, CompanyChoiceByRole) {
   RendszerAdatbazis();
-  addUser(QStringLiteral("jozsi"), QStringLiteral("Kiss József"), QStringLiteral("t'itok"));
-  // No company, a non-administrator logs in: refused.
+  // No company, a non-administrator logs in: refused, even when he is
+  // called "Rendszergazda".
+  addUser(QStringLiteral("jozsi"), QStringLiteral("Rendszergazda"), QStringLiteral("t'itok"));
   Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
     return logIn(d, QStringLiteral("JOZSI"), QStringLiteral("t'itok"));
   };
@@ -106,8 +107,8 @@ TEST_F(Inditas, CompanyChoiceByRole) {
     EXPECT_EQ(main.FelhasznaloLoginNev, QStringLiteral("jozsi"));
     EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága belépni a programba!")});
   }
-  // The administrator's full name in any letter case opens the company editor.
-  Sql(RendszerConnection, QStringLiteral("update FELHASZNALOK set FULLNAME = 'rendszergazda' where ID = 1"));
+  // The administrator (user 1) opens the company editor, whatever his name.
+  Sql(RendszerConnection, QStringLiteral("update FELHASZNALOK set FULLNAME = 'Kovács Anna' where ID = 1"));
   Ui().torles();
   Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
     return logIn(d, QStringLiteral("Rendszergazda"), QString());

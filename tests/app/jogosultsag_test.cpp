@@ -65,11 +65,15 @@ TEST_F(Jogosultsag, AllowedWarehouses) {
   deny(1, 2, QStringLiteral("ROGZITESMEHET_RAKTARID|1"));
   deny(1, 2, QStringLiteral("ROGZITESMEHET_RAKTARID|99"));
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QStringLiteral("1,3"));  // default first, then by name
+  Foablak().FelhasznaloTeljesNev = QStringLiteral("Rendszergazda");  // a name decides nothing
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QStringLiteral("1,3"));
   // Rows pointing only at deleted warehouses allow every warehouse.
   Sql(MainConnection, QStringLiteral("delete from RAKTAR where ID in (1, 3)"));
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QString());
-  Foablak().FelhasznaloTeljesNev = QStringLiteral("Rendszergazda");
+  // The administrator (user 1) may use every warehouse.
   Sql(MainConnection, QStringLiteral("insert into RAKTAR values (1, 'Főraktár', 'T')"));
+  deny(1, 1, QStringLiteral("ROGZITESMEHET_RAKTARID|1"));
+  Foablak().FelhasznaloID = 1;
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QString());
 }
 

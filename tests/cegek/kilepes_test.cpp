@@ -118,7 +118,7 @@ TEST_F(Kilepes, AutomaticBackupGoesToTheUsersDataFolderAndFailsSilently) {
   }
   EXPECT_FALSE(QFileInfo::exists(maiFajl()));
   EXPECT_TRUE(Ui().uzenetek.empty());
-  Foablak().FelhasznaloTeljesNev = QStringLiteral("Kiss József");
+  Foablak().FelhasznaloID = 7;  // not the administrator
   EXPECT_TRUE(MentesFigyelmeztetes());
   EXPECT_EQ(Ui().uzenetek.size(), 1u);
 }
@@ -138,7 +138,8 @@ TEST_F(Kilepes, ReminderAfterTheSetDays) {
   for (const Eset& e : esetek) {
     Ui().torles();
     utolsoMentes(QString::fromLatin1(e.utolso));
-    Foablak().FelhasznaloTeljesNev = e.rendszergazda ? QStringLiteral("Rendszergazda") : QStringLiteral("Kiss József");
+    Foablak().FelhasznaloID = e.rendszergazda ? 1 : 7;
+    Foablak().FelhasznaloTeljesNev = QStringLiteral("Rendszergazda");  // the id decides, not the name
     Ui().valaszok = {QMessageBox::No};
     EXPECT_TRUE(MentesFigyelmeztetes()) << e.utolso;
     const QStringList szovegek = Ui().szovegek() + QStringList(Ui().kerdesek.begin(), Ui().kerdesek.end());
@@ -359,7 +360,7 @@ class Nevjegy : public ::testing::Test {
   void SetUp() override {
     Ui().torles();
     Foablak() = TMainFormAdatok{};
-    Foablak().FelhasznaloLoginNev = QStringLiteral("rendszergazda");
+    Foablak().FelhasznaloID = 1;
     Foablak().SzerverGep = QStringLiteral("SRV");
     RegistryIr(false, QString(), QStringLiteral("Adatforrás"), QStringLiteral("RÉGI"));
     ablak.show();
@@ -369,9 +370,10 @@ class Nevjegy : public ::testing::Test {
 };
 
 TEST_F(Nevjegy, OnlyTheAdministratorWithoutSwitchEdits) {
-  Foablak().FelhasznaloLoginNev = QStringLiteral("jozsi");
+  Foablak().FelhasznaloID = 7;
+  Foablak().FelhasznaloLoginNev = QStringLiteral("RendszerGazda");  // a login name decides nothing
   ablak.fcLabelCsatlakozasInfoClick();
-  Foablak().FelhasznaloLoginNev = QStringLiteral("RendszerGazda");
+  Foablak().FelhasznaloID = 1;
   ablak.Parancssor = {QStringLiteral("-sdbhost\\inst")};
   ablak.fcLabelCsatlakozasInfoClick();
   EXPECT_FALSE(ablak.EditAdatforras->isVisible());

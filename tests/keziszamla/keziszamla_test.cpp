@@ -331,8 +331,9 @@ TEST_F(Keziszamla, AFailedStepAfterTheCommitLeavesOneInvoice) {
   Sql(MainConnection, QStringLiteral("alter table termek rename column rminkeszlet_el to rminkeszlet"));
 }
 
-// Both workstations passed the number check: the unique key refuses the
-// second insert and its whole transaction goes back.
+// Both workstations passed the early number check: the second save's
+// check under the number's lock refuses it, naming the number's field, and
+// its whole transaction goes back.
 TEST_F(Keziszamla, SameNumberAtTwoWorkstationsRollsTheSecondBackWhole) {
   TKeziszamla elso;
   UjKeziszamla(elso, QStringLiteral("KK 5"));
@@ -356,7 +357,9 @@ TEST_F(Keziszamla, SameNumberAtTwoWorkstationsRollsTheSecondBackWhole) {
   TKeziszamlaFokusz masodikFokusz;
   const TMentesProba proba = KiallitasMentesProba(*KeziszamlaMentesFajta(masodik, masodikFokusz), masik);
   EXPECT_EQ(proba.ID, 0);
-  EXPECT_FALSE(proba.Elutasitva);
+  EXPECT_TRUE(proba.Elutasitva);
+  EXPECT_EQ(proba.Uzenet, KeziszamlaSzamFoglaltUzenet());
+  EXPECT_EQ(proba.Mezo, static_cast<int>(TKeziszamlaMezo::Szamlaszam));
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from SZAMLA")), szamlak);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL")), tetelek);
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from CIMBONTAS")), cimek);

@@ -1,7 +1,7 @@
 // Every document kind that saves through the issuing frame, on the real
 // server with two workstations: between the loading and the save the second
 // workstation changes the stored document, converts or removes its source,
-// or takes the last stock; the save refuses with its message and writes
+// takes the last stock or stores the number typed; the save refuses with its message and writes
 // nothing. The same working copy unhindered is stored with its save's token.
 // A new kind joins by adding a row to the tables below.
 #include <functional>
@@ -275,6 +275,14 @@ class BizonylatVerseny : public CegTeszt {
     };
   }
 
+  static TFajta fajta(const char* nev) {
+    for (const TFajta& f : Fajtak())
+      if (QLatin1String(f.nev) == QLatin1String(nev))
+        return f;
+    ADD_FAILURE() << nev;
+    return {};
+  }
+
   static constexpr int kId = 7;
   static constexpr int fo = 1, bolt = 2;
   int ugyfel = 0, termek = 0;
@@ -336,6 +344,41 @@ TEST_F(BizonylatVerseny, EveryKindRefusesADocumentChangedMeanwhile) {
   }
 }
 
+// A number the user types: the second workstation gives it to another
+// stored document between the loading and the save; the save refuses (the
+// incoming invoice, whose number is the supplier's, asks) and writes
+// nothing. The other kinds make their number from a series at the write,
+// under the series' lock, so two saves never make one number.
+TEST_F(BizonylatVerseny, EveryKindWithATypedNumberRefusesItStoredMeanwhile) {
+  const std::pair<const char*, QString> esetek[] = {
+      {"pad invoice", QStringLiteral("A megadott számlaszámmal már szerepel számla a nyilvántartásban!")},
+      {"incoming invoice", QStringLiteral("Ezzel a bizonylatszámmal már rögzített számlát ehhez a partnerhez!\r"
+                                          "Biztos benne, hogy ezt a bizonylatszámot szerette volna megadni?")},
+  };
+  for (const auto& [nev, vart] : esetek) {
+    SCOPED_TRACE(nev);
+    const TFajta f = fajta(nev);
+    TaroltBizonylat(f);
+    MunkaPeldany(f, true);
+    Sql(MainConnection, QStringLiteral("update %1 set SZAMLASZAM = 'X-2'").arg(f.fej));
+    TPeldany p = f.mentes(0);
+    Masik([&](Lekerdezes& q) {
+      q.ExecSQL(QStringLiteral("update %1 set SZAMLASZAM = 'x-2', BUILDNO = BUILDNO + 1 where ID = ?").arg(f.tabla),
+                {kId});
+    });
+    const QString elotte = Allapot(f);
+    const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+    EXPECT_EQ(proba.ID, 0);
+    EXPECT_TRUE(proba.Elutasitva);
+    EXPECT_EQ(proba.Kerdes.isEmpty() ? proba.Uzenet : proba.Kerdes, vart);
+    EXPECT_NE(proba.Mezo, 0) << "the number's control";
+    EXPECT_EQ(Allapot(f), elotte);
+    Sql(MainConnection, QStringLiteral("delete from %1").arg(f.tabla));
+    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
+    Sql(MainConnection, QStringLiteral("delete from cimbontas"));
+  }
+}
+
 namespace {
 
 // A kind made from a source: the source made (its id), the save over it,
@@ -376,14 +419,6 @@ class ForrasVerseny : public BizonylatVerseny {
       Sor(tabla, sor);
       return 3;
     };
-  }
-
-  TFajta fajta(const char* nev) {
-    for (const TFajta& f : Fajtak())
-      if (QLatin1String(f.nev) == QLatin1String(nev))
-        return f;
-    ADD_FAILURE() << nev;
-    return {};
   }
 
   std::vector<TForrasos> Forrasosok() {

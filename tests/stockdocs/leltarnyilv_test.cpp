@@ -127,7 +127,7 @@ TEST_F(LeltarAblakTeszt, MenuCommandRecordsACorrectionThroughItsLineWindow) {
 // line for a correction without a user (the administrator's).
 TEST_F(LeltarAblakTeszt, RecordSheetTotalsOneUnitOnlyAndNamesNoAdministrator) {
   Beallitas(QStringLiteral("Keszito nyomtatása a bizonylaton"), QStringLiteral("1"));
-  Foablak().FelhasznaloTeljesNev = QStringLiteral("Rendszergazda");
+  Foablak().FelhasznaloID = 1;
   const int egy = UjLeltar(fo, {{alma, 3}});
   const int ketto = UjLeltar(fo, {{alma, 3}, {korte, -1.5}});
   const int ketMee = UjLeltar(fo, {{alma, 1}, {korte, 1}});

@@ -395,18 +395,19 @@ TEST_F(SzuroFeltetel, UsersListKeepsTheAdministratorAsEmptyColumn) {
                                          "('bela-DELETED-1', 'Nagy Béla')"));
   TSzuresCsopLista felhasznalok;
   QListWidget lista;
-  Foablak().FelhasznaloLoginNev = QStringLiteral("anna");
+  Foablak().FelhasznaloID = 7;
+  Foablak().FelhasznaloLoginNev = QStringLiteral("Rendszergazda");  // a name decides nothing
   FelhasznaloListaBetoltes(felhasznalok, lista);
   ASSERT_EQ(felhasznalok.size(), 2);
   EXPECT_EQ(felhasznalok[0].Ertek, QStringLiteral("anna"));
   EXPECT_EQ(felhasznalok[0].Felirat, QStringLiteral("Kiss Anna"));
   EXPECT_EQ(felhasznalok[1].Ertek, QStringLiteral("NULL"));
   EXPECT_EQ(felhasznalok[1].Felirat.toUpper(), QStringLiteral("RENDSZERGAZDA"));
-  Foablak().FelhasznaloLoginNev = QStringLiteral("Rendszergazda");
+  Foablak().FelhasznaloID = 1;
   FelhasznaloListaBetoltes(felhasznalok, lista);
   EXPECT_EQ(felhasznalok[0].Felirat, QStringLiteral("anna (Kiss Anna)"));
   EXPECT_EQ(lista.item(0)->text(), QStringLiteral("anna (Kiss Anna)"));
-  Foablak().FelhasznaloLoginNev.clear();
+  Foablak() = TMainFormAdatok{};
 }
 
 TEST(SzuroFeltetelSzoveg, DescriptionClosingAndIdLists) {
