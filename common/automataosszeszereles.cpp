@@ -318,8 +318,7 @@ int gyartasiBizonylatIrasa(Lekerdezes& q, const HianyzoTermek& h, const QList<Gy
 Beallitasok beallitasokOlvasasa(Lekerdezes& q, const QString& mod) {
   Beallitasok b;
   if (mod != kFoglalas)
-    b.minuszTiltva =
-        BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1");
+    b.minuszTiltva = MinuszKeszletTilos(q);
   b.arMod = BeallitasOlvas(q, QStringLiteral("Ár felajánlása gyártásnál"), QStringLiteral("UTBESZAR"));
   b.brutto = BeallitasOlvas(q, QStringLiteral("Bruttóár használat"), QStringLiteral("0")) == QLatin1String("1");
   b.tobbRaktar = TobbRaktarVan(true);

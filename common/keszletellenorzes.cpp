@@ -210,6 +210,10 @@ QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsola
       q, KeszletElegendosegSQL(fejTipus, fejId, false, munkaTabla, foglalassal, partnerId, kizartLista));
 }
 
+bool MinuszKeszletTilos(Lekerdezes& q) {
+  return BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1");
+}
+
 QString MinuszKeszletTiltasUzenet() {
   return QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!");
 }

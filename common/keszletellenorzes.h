@@ -77,6 +77,8 @@ bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool s
 // rows as KeszletElegendosegMenteskor does, so that a save of the same
 // products waits or is seen; shows nothing. True when refused.
 bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul);
+// "Készlet nem mehet mínuszba" read in the caller's unit of work.
+bool MinuszKeszletTilos(Lekerdezes& q);
 // "Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem
 // mehet mínuszba!": the refusal of both.
 QString MinuszKeszletTiltasUzenet();

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 #include "common/automataosszeszereles.h"
-#include "common/beallitasok.h"
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/keszletellenorzes.h"
@@ -106,8 +105,7 @@ class TKeziszamlaFajta : public TKiallitasBizonylatFajta<TKeziszamla, TKeziszaml
     const bool keszlet = fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T");
     if (keszlet && !m_b.Modositas())
       m_gyartasok = gyartas(fej, q.kapcsolat());
-    if (keszlet &&
-        BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (keszlet && MinuszKeszletTilos(q))
       MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), m_b.BizonylatID, SzamlaTetelMunkaTabla, 0);
   }
   int Iras(Lekerdezes& q) override {

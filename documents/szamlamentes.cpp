@@ -249,7 +249,7 @@ QString keszlet(Lekerdezes& q) {
   const QString gyartas = AutomataGyartasBizonylathoz(fej, SzamlaTetelMunkaTabla, SzamlaCimbontasMunkaTabla, &gyartasUzenet);
   if (gyartas == AutomataGyartasHiba)
     KiallitasElutasitas(gyartasUzenet);
-  if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+  if (MinuszKeszletTilos(q))
     MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, 0);
   return azonositoLista(gyartas);
 }

@@ -132,7 +132,7 @@ class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetel
   void KotoEllenorzes(Lekerdezes& q) override {
     if (bejovoSzamlabol(m_b))
       ujabbBevetelezes(q, m_b, *this);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b.BizonylatID);
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }

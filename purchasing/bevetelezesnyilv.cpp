@@ -361,7 +361,7 @@ void TBevetelezesnyilvForm::Torles() {
   // between can use up what this receipt brought.
   TListazottModositas m;
   m.Munka = [id](Lekerdezes& q) {
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       for (const KeszletElegendosegSor& sor :
            KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), id, QString(), false, 0, QString()))
         if (sor.KeszletHiany())

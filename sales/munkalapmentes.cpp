@@ -443,7 +443,7 @@ class TMunkalapMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgF
                              "(select date_trunc('day', coalesce(ELKESZULT, KELT)) from tempmunkalap)"));
     if (!m_b.Modositas())
       m_gyartas = automataGyartas(q);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("U"), m_b.BizonylatID, kTetelMunka,
                               static_cast<int>(TSzolgMezo::Tetelek));
   }

@@ -419,7 +419,7 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
       return;
     if (!m_b.Modositas())
       m_gyartas = automataGyartas(q);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla,
                               static_cast<int>(TSzallitolevelMezo::Tetelek));
   }

@@ -130,7 +130,7 @@ class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     raktarakMegvannak(q);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b.BizonylatID);
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }

@@ -106,7 +106,7 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
                                       m_nyomtatas);
   }
   void KotoEllenorzes(Lekerdezes& q) override {
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b);
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_b), m_b.BizonylatID); }

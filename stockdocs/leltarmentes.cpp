@@ -4,7 +4,6 @@
 #include <QStringList>
 
 #include "common/adatlekerdezesek.h"
-#include "common/beallitasok.h"
 #include "common/keszletbizonylattorles.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
@@ -97,7 +96,7 @@ class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     torzsadatokMegvannak(q);
-    if (BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"))
+    if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b.BizonylatID);
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
