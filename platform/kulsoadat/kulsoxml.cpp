@@ -2,49 +2,89 @@
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <string_view>
 
 namespace {
 
 // The encoding the XML declaration at the start names; empty without one.
-QByteArray deklaraltKodolas(const QByteArray& xml) {
+QByteArray deklaraltKodolas(QByteArrayView xml) {
   if (!xml.startsWith("<?xml"))
     return {};
   const qsizetype veg = xml.indexOf("?>");
   if (veg < 0)
     return {};
   static const QRegularExpression minta(QStringLiteral("\\sencoding\\s*=\\s*([\"'])([A-Za-z][A-Za-z0-9._-]*)\\1"));
-  return minta.match(QString::fromLatin1(xml.left(veg))).captured(2).toLatin1();
+  return minta.match(QString::fromLatin1(xml.first(veg))).captured(2).toLatin1();
 }
 
-// The document's characters as the parser reads them: in the encoding of
-// its byte-order mark or of its first character, else of its XML
-// declaration, else UTF-8. False when the bytes are no text in it.
+// The document is UTF-8 by its byte-order mark, its declaration or by
+// default: the parser reads its bytes so, and every byte below 0x80 in them
+// is the character it stands for.
+bool utf8(const QByteArray& xml) {
+  const auto jelolt = QStringConverter::encodingForData(xml, u'<');
+  if (jelolt && *jelolt != QStringConverter::Utf8)
+    return false;
+  const QByteArray nev = deklaraltKodolas(jelolt ? QByteArrayView(xml).sliced(3) : QByteArrayView(xml));
+  return nev.isEmpty() || nev.compare("UTF-8", Qt::CaseInsensitive) == 0;
+}
+
+// The characters of a document in another encoding: that of its byte-order
+// mark or of its first character, else of its XML declaration. False when
+// the bytes are no text in it.
 bool dekodolas(const QByteArray& xml, QString& szoveg) {
   const auto jelolt = QStringConverter::encodingForData(xml, u'<');
-  const QByteArray nev = jelolt ? QByteArray() : deklaraltKodolas(xml);
-  QStringDecoder d = jelolt            ? QStringDecoder(*jelolt)
-                     : nev.isEmpty() ? QStringDecoder(QStringConverter::Utf8)
-                                     : QStringDecoder(nev.constData());
+  QStringDecoder d = jelolt ? QStringDecoder(*jelolt) : QStringDecoder(deklaraltKodolas(xml).constData());
   if (!d.isValid())
     return false;
   szoveg = d.decode(xml);
   return !d.hasError();
 }
 
-bool nevKarakter(QChar c) {
-  return !c.isSpace() && c != u'<' && c != u'>' && c != u'"' && c != u'\'' && c != u'=' && c != u'/';
+// The text the counting walks: UTF-8 bytes or UTF-16 code units, looked at
+// only where they are ASCII.
+template <typename C>
+using Szoveg = std::basic_string_view<C>;
+
+template <typename C>
+bool itt(Szoveg<C> s, size_t i, std::string_view minta) {
+  if (s.size() - i < minta.size())
+    return false;
+  for (size_t k = 0; k < minta.size(); ++k)
+    if (s[i + k] != C(minta[k]))
+      return false;
+  return true;
+}
+
+// Past the end of the first `minta` from `tol`; the text's end without one.
+template <typename C>
+size_t utana(Szoveg<C> s, size_t tol, std::string_view minta) {
+  for (size_t i = s.find(C(minta[0]), tol); i != Szoveg<C>::npos; i = s.find(C(minta[0]), i + 1))
+    if (itt(s, i, minta))
+      return i + minta.size();
+  return s.size();
+}
+
+template <typename C>
+bool ures(C c) {
+  return c == C(' ') || c == C('\t') || c == C('\r') || c == C('\n');
+}
+
+template <typename C>
+bool nevKarakter(C c) {
+  return !ures(c) && c != C('<') && c != C('>') && c != C('"') && c != C('\'') && c != C('=') && c != C('/');
 }
 
 // The attribute whose "=" stands at `egyenlo` declares a namespace.
-bool nevterDeklaracio(QStringView s, qsizetype kezdet, qsizetype egyenlo) {
-  qsizetype veg = egyenlo;
-  while (veg > kezdet && s[veg - 1].isSpace())
+template <typename C>
+bool nevterDeklaracio(Szoveg<C> s, size_t kezdet, size_t egyenlo) {
+  size_t veg = egyenlo;
+  while (veg > kezdet && ures(s[veg - 1]))
     --veg;
-  qsizetype eleje = veg;
+  size_t eleje = veg;
   while (eleje > kezdet && nevKarakter(s[eleje - 1]))
     --eleje;
-  const QStringView nev = s.sliced(eleje, veg - eleje);
-  return nev == u"xmlns" || nev.startsWith(u"xmlns:");
+  const Szoveg<C> nev = s.substr(eleje, veg - eleje);
+  return (nev.size() == 5 || (nev.size() > 5 && nev[5] == C(':'))) && itt(nev, 0, "xmlns");
 }
 
 // One start tag from its "<": its attributes (each has its one "=" outside
@@ -54,31 +94,32 @@ bool nevterDeklaracio(QStringView s, qsizetype kezdet, qsizetype egyenlo) {
 struct TNyitoCimke {
   int attributumok = 0;
   int nevterek = 0;
-  qsizetype veg = 0;
+  size_t veg = 0;
   bool ures = false;
 };
 
-TNyitoCimke nyitoCimke(QStringView s, qsizetype kezdet) {
+template <typename C>
+TNyitoCimke nyitoCimke(Szoveg<C> s, size_t kezdet) {
   TNyitoCimke c;
-  QChar idezojel;
-  qsizetype i = kezdet + 1;
+  C idezojel = 0;
+  size_t i = kezdet + 1;
   for (; i < s.size(); ++i) {
-    const QChar k = s[i];
-    if (!idezojel.isNull()) {
+    const C k = s[i];
+    if (idezojel != 0) {
       if (k == idezojel)
-        idezojel = QChar();
-      else if (k == u'<')
+        idezojel = 0;
+      else if (k == C('<'))
         break;
-    } else if (k == u'"' || k == u'\'') {
+    } else if (k == C('"') || k == C('\'')) {
       idezojel = k;
-    } else if (k == u'=') {
+    } else if (k == C('=')) {
       ++c.attributumok;
       c.nevterek += nevterDeklaracio(s, kezdet + 1, i);
-    } else if (k == u'>' || k == u'<') {
+    } else if (k == C('>') || k == C('<')) {
       break;
     }
   }
-  c.ures = i < s.size() && s[i] == u'>' && s[i - 1] == u'/';
+  c.ures = i < s.size() && s[i] == C('>') && s[i - 1] == C('/');
   c.veg = i;
   return c;
 }
@@ -86,26 +127,22 @@ TNyitoCimke nyitoCimke(QStringView s, qsizetype kezdet) {
 // The attributes of every start tag and the namespace declarations in force
 // counted in one pass over the text, up to where the parser stops for
 // nesting; a DTD is refused here already.
-KulsoXmlHiba attributumVizsgalat(QStringView s) {
+template <typename C>
+KulsoXmlHiba attributumVizsgalat(Szoveg<C> s) {
   qint64 osszes = 0;
   int nevterek = 0;
   std::vector<int> nyitott;  // the namespace declarations of each open element
-  const auto utana = [&s](qsizetype tol, QStringView veg) {
-    const qsizetype i = s.indexOf(veg, tol);
-    return i < 0 ? s.size() : i + veg.size();
-  };
-  for (qsizetype i = s.indexOf(u'<'); i >= 0 && i < s.size(); i = s.indexOf(u'<', i)) {
-    const QStringView jel = s.sliced(i);
-    if (jel.startsWith(u"<!--")) {
-      i = utana(i + 4, u"-->");
-    } else if (jel.startsWith(u"<![CDATA[")) {
-      i = utana(i + 9, u"]]>");
-    } else if (jel.startsWith(u"<!DOCTYPE")) {
+  for (size_t i = s.find(C('<')); i < s.size(); i = s.find(C('<'), i)) {
+    if (itt(s, i, "<!--")) {
+      i = utana(s, i + 4, "-->");
+    } else if (itt(s, i, "<![CDATA[")) {
+      i = utana(s, i + 9, "]]>");
+    } else if (itt(s, i, "<!DOCTYPE")) {
       return KulsoXmlHiba::Dtd;
-    } else if (jel.startsWith(u"<?")) {
-      i = utana(i + 2, u"?>");
-    } else if (jel.startsWith(u"</") || jel.startsWith(u"<!")) {
-      if (jel[1] == u'/' && !nyitott.empty()) {
+    } else if (itt(s, i, "<?")) {
+      i = utana(s, i + 2, "?>");
+    } else if (itt(s, i, "</") || itt(s, i, "<!")) {
+      if (s[i + 1] == C('/') && !nyitott.empty()) {
         nevterek -= nyitott.back();
         nyitott.pop_back();
       }
@@ -136,18 +173,21 @@ KulsoXmlHiba attributumVizsgalat(QStringView s) {
 KulsoXmlOlvaso::KulsoXmlOlvaso(const QByteArray& xml, qint64 szovegHossz, qint64 bajtok) : m_szovegHossz(szovegHossz) {
   if (xml.size() > bajtok) {
     m_hiba = KulsoXmlHiba::Meret;
-    return;
+  } else if (utf8(xml)) {
+    m_hiba = attributumVizsgalat(std::string_view(xml.constData(), size_t(xml.size())));
+    if (m_hiba == KulsoXmlHiba::Nincs)
+      m_r.addData(xml);
+  } else {
+    // Characters given to the parser keep it from decoding them again by
+    // its own reading of the declaration.
+    QString szoveg;
+    m_hiba = dekodolas(xml, szoveg)
+                 ? attributumVizsgalat(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
+                                                           size_t(szoveg.size())))
+                 : KulsoXmlHiba::Olvashatatlan;
+    if (m_hiba == KulsoXmlHiba::Nincs)
+      m_r.addData(szoveg);
   }
-  QString szoveg;
-  if (!dekodolas(xml, szoveg)) {
-    m_hiba = KulsoXmlHiba::Olvashatatlan;
-    return;
-  }
-  m_hiba = attributumVizsgalat(szoveg);
-  // Characters given to the parser keep it from decoding them again by its
-  // own reading of the declaration.
-  if (m_hiba == KulsoXmlHiba::Nincs)
-    m_r.addData(szoveg);
 }
 
 bool KulsoXmlOlvaso::hiba(KulsoXmlHiba h) {
