@@ -398,7 +398,8 @@ TEST_F(Unas, HostileAnswersAreRefusedOrBoundedAndAnItemWithoutStatusFailed) {
              QJsonObject{{QStringLiteral("valasz"),
                           QStringLiteral("<Login") + attributumok + QStringLiteral("><Token>t</Token><Expire>") +
                               lejaratMostol(3600) +
-                              QStringLiteral("</Expire><Permissions>getWarehouse</Permissions></Login>")}}}});
+                              QStringLiteral("</Expire><Permissions>getWarehouse</Permissions><Status>ok</Status>"
+                                             "</Login>")}}}});
   Ui().torles();
   EXPECT_FALSE(UnasBejelentkezes(u, TesztApiKulcs, false));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az UNAS webáruház válasza egy elemében túl sok attribútum van "
