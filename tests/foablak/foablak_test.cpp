@@ -174,7 +174,7 @@ TEST_F(FoablakTeszt, ShowingTheInformationPanelNeedsItsRight) {
 }
 
 // A user whose allowed warehouses were all deleted enters with no warehouse
-// and is told so; the transfers refuse him.
+// and is told so.
 TEST_F(FoablakTeszt, EntryWithOnlyDeletedAllowedWarehousesAllowsNone) {
   TMainForm main;
   main.CegID = cegId;
