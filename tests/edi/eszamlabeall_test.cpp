@@ -184,7 +184,7 @@ TEST_F(EdiTeszt, SettingsWindowSendsNoStoredPasswordToATypedHost) {
 
   // A password typed before the port is edited stays.
   Ui().torles();
-  QTest::keyClicks(ablak->EDIPassword, kEdiJelszo);
+  ablak->EDIPassword->insert(kEdiJelszo);  // as typed
   ablak->EdiPort->selectAll();
   QTest::keyClicks(ablak->EdiPort, QString::number(peer.Port()));
   Ui().valaszok = {QMessageBox::Yes};
