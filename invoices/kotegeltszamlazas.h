@@ -6,6 +6,7 @@
 // kotegeltszamlafuttatas).
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
@@ -44,6 +45,8 @@ struct TKotegeltSzamlazasSzolgaltatasok {
   std::function<bool(int szamlaId, const QString& szamlaszam)> CashBookFeladas;
 };
 TKotegeltSzamlazasSzolgaltatasok& KotegeltSzamlazasSzolgaltatasok();
+
+class TKotegeltSzamlaFajta;
 
 class TKotegeltSzamlazasForm : public TKisAblak {
   Q_OBJECT
@@ -90,6 +93,8 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   // Results of a run: the saved invoices and their orders, comma-separated.
   QString SzamlaIDLista;
   QString SzamlazottRendelesIDLista;
+  // The run's log: the orders whose invoice was refused, with the reason.
+  QStringList KihagyottRendelesek;
 
   // The foreign currency of the rate row (empty for a hidden row).
   QString ArfolyamDevizanem(int sor) const;
@@ -113,10 +118,10 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   // Building and saving the invoice of one order.
   bool BizonylatMintaBetolteseSikeres(int rendelesId);
   void SzamlaszamBeallitas(Lekerdezes& q);
-  // The new invoice's id; 0 when the save failed, kRendelesMarSzamlazva when
-  // the order was invoiced meanwhile (told, nothing saved).
-  static constexpr int kRendelesMarSzamlazva = -1;
-  int VeglegesMentes();
+  // The built invoice saved through the issuing frame, the order its
+  // source; the new id, 0 when nothing was saved: refused (the reason in
+  // elutasitas, not shown) or failed (told).
+  int VeglegesMentes(QString* elutasitas = nullptr);
   // The head row of the invoice being built (upper-case column names).
   QVariantMap Fej;
 
@@ -155,10 +160,11 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   };
   Tomb szamlaTomb() const;
   Tomb automatikusTomb() const;
-  void rendelesJelolese(Lekerdezes& q);
+  QString keszletMentesben(Lekerdezes& q);
   int mentesTranzakcioban(Lekerdezes& q);
-  void mentesUtan(int szamlaId);
+  void qvikMentesUtan(int szamlaId);
   bool lezartMentes(int szamlaId);
+  friend class TKotegeltSzamlaFajta;
 
   // Check helpers (kotegeltszamlaellenorzes.cpp).
   bool datumEllenorzes();
@@ -175,6 +181,7 @@ class TKotegeltSzamlazasForm : public TKisAblak {
 
   // Run helpers (kotegeltszamlafuttatas.cpp).
   bool rendelesMentese(int rendelesId, QString& papirLista, bool& navFeladando, bool cashBook, bool& cashBookJelezve);
+  void kihagyottRendelesek();
   void papirSzamlakNyomtatasa(const QString& papirLista, int maximum);
   void rendelesAllapotBeallitas();
 

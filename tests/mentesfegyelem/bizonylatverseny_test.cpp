@@ -10,6 +10,7 @@
 #include "common/beallitasok.h"
 #include "common/kiallitasmentes.h"
 #include "documents/keziszamla.h"
+#include "documents/szamlabeszamitas.h"
 #include "documents/szamlamentes.h"
 #include "orders/megrendeles.h"
 #include "platform/db/lekerdezes.h"
@@ -498,6 +499,16 @@ class ForrasVerseny : public BizonylatVerseny {
          jeloles(QStringLiteral("BEVETBIZONYLAT set BEJSZLAID = 99")),
          QStringLiteral("A bejövő számla nem menthető, mert a forrásul szolgáló bevételezéshez időközben már bejövő "
                         "számla kapcsolódik: 3 (99)")},
+        {"invoice offsetting a pad invoice changed after the pick", szamla,
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "K 3"}, {"TIPUSINFO", "K"}}),
+         [](int forras) {
+           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+           EXPECT_TRUE(SzamlaBeszamitasa(a->b, forras));
+           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         },
+         jeloles(QStringLiteral("SZAMLA set FELSOMEGJEGYZES = 'Előleg, módosítva'")),
+         QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylat adatai időközben megváltoztak!")},
         {"receipt sale offsetting a sale deleted meanwhile", fajta("receipt"),
          forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "N 3"}, {"TIPUSINFO", "N"}}),
          [](int) {
@@ -530,7 +541,8 @@ TEST_F(ForrasVerseny, EveryKindMadeFromASourceRefusesItConvertedOrGoneMeanwhile)
     EXPECT_TRUE(proba.Elutasitva);
     EXPECT_EQ(proba.Uzenet, s.vart);
     EXPECT_EQ(Allapot(s.fajta), elotte);
-    for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS"})
+    for (const char* tabla :
+         {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(s.fajta.tetelTabla).arg(kId));
   }
