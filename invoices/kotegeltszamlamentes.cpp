@@ -460,9 +460,9 @@ int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
     helyek << QStringLiteral("?");
   }
   q.Open(QStringLiteral("insert into szamla (") + fejOszlopok().join(QLatin1Char(',')) + QLatin1Char(',') +
-             KiallitasAzonositoOszlop + QStringLiteral(") select ") + helyek.join(QLatin1Char(',')) +
-             QLatin1Char(',') + KiallitasAzonositoOszlop + QStringLiteral(" from ") + kFejTabla +
-             QStringLiteral(" returning id"),
+             KiallitasAzonositoOszlop + QStringLiteral(") values (") + helyek.join(QLatin1Char(',')) +
+             QStringLiteral(", (select ") + KiallitasAzonositoOszlop + QStringLiteral(" from ") + kFejTabla +
+             QStringLiteral(")) returning id"),
          ertekek);
   const int id = q.AsInteger(QStringLiteral("id"));
   q.Close();
@@ -560,6 +560,10 @@ class TKotegeltSzamlaFajta : public TKiallitasFajta {
   int m_mentett = 0;
   QString m_gyartasok;
 };
+
+std::unique_ptr<TKiallitasFajta> KotegeltSzamlaMentesFajta(TKotegeltSzamlazasForm& ablak) {
+  return std::make_unique<TKotegeltSzamlaFajta>(ablak);
+}
 
 int TKotegeltSzamlazasForm::VeglegesMentes(QString* elutasitas) {
   m_felajanlasTipusok.clear();

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 #include "documents/kisablak.h"
 
@@ -34,6 +35,12 @@ struct TKotegeltSzamlazasNyitas {
 // Shows the batch window modally for the orders; QDialog::Accepted after a
 // run (the register then refreshes its list).
 int KotegeltSzamlazasMegnyitasa(const TKotegeltSzamlazasNyitas& nyitas);
+
+class TKiallitasFajta;
+class TKotegeltSzamlazasForm;
+// The invoice the window built (BizonylatMintaBetolteseSikeres) as a kind
+// of the issuing frame, whose source is its order.
+std::unique_ptr<TKiallitasFajta> KotegeltSzamlaMentesFajta(TKotegeltSzamlazasForm& ablak);
 
 // The work of other parts that a run hands its invoices to.
 struct TKotegeltSzamlazasSzolgaltatasok {

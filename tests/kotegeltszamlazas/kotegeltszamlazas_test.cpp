@@ -8,8 +8,6 @@
 #include <QDoubleSpinBox>
 #include <QToolButton>
 #include <QTest>
-#include <atomic>
-#include <thread>
 
 #include "common/beallitasok.h"
 #include "common/sorszamok.h"
@@ -149,34 +147,6 @@ class KotegeltSzamlazasTeszt : public CegTeszt {
 
   QString ma() const { return QString::number(QDate::currentDate().year()); }
 
-  // A second workstation does zarolas in a transaction of its own; the run
-  // starts, and once it waits for that workstation's lock, utana runs and
-  // the transaction commits.
-  void masikMunkaallomasAlatt(const std::function<void(Lekerdezes&)>& zarolas,
-                              const std::function<void(Lekerdezes&)>& utana, const std::function<void()>& futas) {
-    const KapcsolatAdatok adatok = CegKapcsolatAdatok();
-    std::atomic<bool> zarolva = false;
-    std::thread masik([&] {
-      const QString nev = QStringLiteral("MasikMunkaallomas");
-      {
-        KapcsolatMegnyitas(nev, adatok);
-        QSqlDatabase db = Kapcsolat(nev);
-        db.transaction();
-        Lekerdezes q(nev);
-        zarolas(q);
-        zarolva = true;
-        EXPECT_TRUE(ZarraVaroMunkamenet(nev));
-        utana(q);
-        db.commit();
-        KapcsolatBontas(nev);
-      }
-      QSqlDatabase::removeDatabase(nev);
-    });
-    while (!zarolva)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    futas();
-    masik.join();
-  }
 
   int atutalas = 0;
   int afakod = 0;
@@ -530,18 +500,19 @@ TEST_F(KotegeltSzamlazasTeszt, RendelesekAllapotaEsAFeladasSorrendje) {
 TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasMenteseAlattAKovetkezoSzamotKapja) {
   rendeles(1);
   rendeles(2);
-  masikMunkaallomasAlatt(
-      [](Lekerdezes& q) {
+  // The other save ends once the batch run is seen waiting for the number.
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [](const QString& nev) {
         const int ev = QDate::currentDate().year();
-        const int sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, QString(), 1, q.kapcsolat());
-        q.ExecSQL(QStringLiteral("insert into szamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
-                                 "ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
-                                 "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem) values "
-                                 "(?, ?, ?, 'Másik', '', 'Más vevő', '', 1, '', now(), now(), now(), '2200', 1, 1, 'Ft')"),
-                  {BizonylatszamKepzes(ev, sorszam, QString()), ev, sorszam});
+        const int sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, QString(), 1, nev);
+        Lekerdezes(nev).ExecSQL(
+            QStringLiteral("insert into szamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
+                           "ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
+                           "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem) values "
+                           "(?, ?, ?, 'Másik', '', 'Más vevő', '', 1, '', now(), now(), now(), '2200', 1, 1, 'Ft')"),
+            {BizonylatszamKepzes(ev, sorszam, QString()), ev, sorszam});
       },
-      // The save ends once the batch run is seen waiting for the number.
-      [](Lekerdezes&) {}, [this] { futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}); });
+      [this] { futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}); }));
   EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002", ma() + "/00003"}))
       << Ui().szovegek().join('|').toStdString();
   EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from szamla where kiallitonev='Másik' and szamlasorszam=1"), 1);
@@ -610,19 +581,24 @@ TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasAltalKozbenValtoztatottRendelesK
     Sql(MainConnection, QStringLiteral("truncate szamla, biztetel, cimbontas, megrendeles, megrendelestetel"));
     for (int id = 1; id <= 3; ++id)
       rendeles(id);
+    // Advisory locks are the number series; the run's own session may hold
+    // others of its own.
+    const QString tanacsado = QStringLiteral("select count(*) as db from pg_locks where locktype='advisory' and ");
+    const int sajatZar = SqlSzam(MainConnection, tanacsado + QStringLiteral("pid=pg_backend_pid()"));
     int sorozatZar = -1;
-    masikMunkaallomasAlatt(
-        [](Lekerdezes& q) { q.ExecSQL(QStringLiteral("select id from megrendeles where id=2 for update")); },
-        [&](Lekerdezes& q) {
-          q.Open(QStringLiteral("select count(*) as db from pg_locks where locktype='advisory' and "
-                                "pid<>pg_backend_pid()"));
+    EXPECT_TRUE(MasikTartjaAmigVar(
+        [](const QString& nev) {
+          Lekerdezes(nev).ExecSQL(QStringLiteral("select id from megrendeles where id=2 for update"));
+        },
+        [this] { futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}); },
+        [&](Lekerdezes& q, int pid) {
+          q.Open(tanacsado + QStringLiteral("pid=?"), {pid});
           sorozatZar = q.AsInteger(QStringLiteral("db"));
           q.Close();
           for (const QString& sql : e.masik)
             q.ExecSQL(sql);
-        },
-        [this] { futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}); });
-    EXPECT_EQ(sorozatZar, 0) << "the run held a number series while it waited for the order";
+        }));
+    EXPECT_EQ(sorozatZar, sajatZar) << "the run held a number series while it waited for the order";
     QStringList szamlazott;
     Lekerdezes q(MainConnection);
     for (q.Open(QStringLiteral("select m.id from megrendeles m join szamla s on s.szamlaszam=m.szamlakeszult and "
