@@ -135,6 +135,10 @@ TEST_F(SzamlaMentesTeszt, FelretettSzamlaNemMozgatKeszletetEsKiallitaskorTorlodi
 // issued, marks the order and keeps its link to K 9. A copy of that
 // invoice offsets K 9 again with a link of its own.
 TEST_F(SzamlaMentesTeszt, FelretettSzamlaForrasaiEsBeszamitasaiMegmaradnak) {
+  // The partner as the loader reads it back: a Hungarian taxpayer.
+  Sql(MainConnection, QStringLiteral("update ugyfel set szlaorszag = 'Magyarország', szlairsz = '2000', szlavaros = "
+                                     "'Szentendre', szlacim = 'Fő tér 2.', adoszam = '%1', fizmodkod = 2 where id = 1")
+                          .arg(VevoAdoszam));
   Sor(QStringLiteral("megrendeles"), {{"id", 3}, {"ugyfelid", 1}, {"ugyfelnev", "Vevő Bt"}});
   Sor(QStringLiteral("szamla"), {{"szamlaszam", "K 9"}, {"szamlaev", 2024}, {"tipusinfo", "K"}, {"ugyfelid", 1},
                                  {"kelt", QDate::currentDate()}});
