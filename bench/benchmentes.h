@@ -13,6 +13,7 @@
 
 #include "bench/benchceg.h"
 #include "bench/benchfuttatas.h"
+#include "common/beallitasok.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
@@ -158,6 +159,39 @@ inline void BenchSorszamSzamlalok(benchmark::State& state, const char* dokumentu
 // The main() of a save benchmark: the large company with its indexes, what
 // an earlier run left removed, the benchmarks that elokeszites sets up and
 // registers run, and what they made removed again. The exit code.
+// Settings a run needs; the values before it are put back at its end.
+class BenchBeallitasok {
+ public:
+  explicit BenchBeallitasok(std::vector<std::pair<QString, QString>> ertekek) : m_ertekek(std::move(ertekek)) {}
+  void beallitas() {
+    m_regi.clear();
+    for (const auto& [kulcs, ertek] : m_ertekek) {
+      m_regi << BeallitasOlvas(kulcs, QString());
+      BeallitasIr(kulcs, ertek);
+    }
+  }
+  void visszaallitas() {
+    for (qsizetype i = 0; i < m_regi.size(); ++i)
+      BeallitasIr(m_ertekek[size_t(i)].first, m_regi[i]);
+    m_regi.clear();
+  }
+
+ private:
+  std::vector<std::pair<QString, QString>> m_ertekek;
+  QStringList m_regi;
+};
+
+// The counter sale's checks and the batch read the company's name from the
+// users' database, which the large company has none of: a session table
+// stands in for it.
+inline void BenchCegnevHelyettesites() {
+  const TMainFormAdatok& f = Foablak();
+  KapcsolatMegnyitas(RendszerConnection,
+                     KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
+  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
+  Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
+}
+
 inline int BenchMentesProgram(int& argc, char** argv, const std::function<void()>& takaritas,
                               const std::function<void()>& elokeszites) {
   BenchAlkalmazas alkalmazas(argc, argv);

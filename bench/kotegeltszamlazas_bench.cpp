@@ -17,9 +17,11 @@ namespace {
 
 constexpr int kRendelesek = 100;
 const QString kInditas = QStringLiteral("Biztosan el kívánja indítani a számlák kötegelt kiállítását?");
+const QString kFoglalasokElegtelenek = QStringLiteral("A készletfoglalások alapján");
 
-// The console, but the run is started and the batch window is run by its
-// OK action; every other question takes No.
+// The console, but the run is started, the warning about other orders'
+// reservations is passed and the batch window is run by its OK action; every
+// other question takes No.
 class KotegeltFelulet : public FeluletKezelo {
  public:
   void uzenet(UzenetFajta, const QString& szoveg, const QString& cim) override {
@@ -27,7 +29,10 @@ class KotegeltFelulet : public FeluletKezelo {
   }
   QMessageBox::StandardButton kerdes(const QString& szoveg, const QString&, QMessageBox::StandardButtons,
                                      QMessageBox::StandardButton) override {
-    return szoveg == kInditas ? QMessageBox::Yes : QMessageBox::No;
+    if (szoveg == kInditas || szoveg.startsWith(kFoglalasokElegtelenek))
+      return QMessageBox::Yes;
+    std::fprintf(stderr, "kérdés (nem): %s\n", qPrintable(szoveg));
+    return QMessageBox::No;
   }
   int modal(QDialog* ablak) override {
     auto* kotegelt = qobject_cast<TKotegeltSzamlazasForm*>(ablak);
@@ -45,18 +50,30 @@ class KotegeltFelulet : public FeluletKezelo {
 KotegeltFelulet g_felulet;
 QList<int> g_rendelesek;
 int g_utolsoSzamla = 0;
+// A company that reports online, with its billing address and tax number,
+// without the taxpayer query.
+BenchBeallitasok g_beallitasok({{QStringLiteral("NAVONLINE-USER"), QStringLiteral("bench")},
+                                 {QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("0")},
+                                 {QStringLiteral("CEG_CIM"), QStringLiteral("Fő utca 1.")},
+                                 {QStringLiteral("CEG_IRSZ"), QStringLiteral("1011")},
+                                 {QStringLiteral("CEG_VAROS"), QStringLiteral("Budapest")},
+                                 {QStringLiteral("CEG_ADOSZAM"), QStringLiteral("12345676-2-42")}});
 
-// Orders in forint not invoiced, without serial, LOT or expiry products,
-// kept as they are for the restore.
+// Orders not invoiced, without serial, LOT or expiry products, kept as they
+// are for the restore. The generated orders carry the code "HUF", which the
+// batch takes for a foreign currency beside the home currency's own name: for
+// the run they carry that name, and get their code back at the end.
 void rendelesekValasztasa() {
   Lekerdezes q(MainConnection);
   q.ExecSQL(QStringLiteral("drop table if exists bench_kotegelt_rendelesek"));
   q.ExecSQL(QStringLiteral("create table bench_kotegelt_rendelesek as select m.* from megrendeles m where "
-                           "m.szamlakeszult is null and m.devizanem in ('Ft', 'HUF') and not exists (select 1 from "
-                           "megrendelestetel mt join termek t on t.id = mt.termekid where mt.fejid = m.id and "
-                           "(t.gyariszamos is not null or t.lotkezeles is not null or t.szavatossag is not null)) "
-                           "order by m.id limit ") +
+                           "m.szamlakeszult is null and m.devizanem in ('HUF', (select megnevezes from devizanem "
+                           "where id = 1)) and not exists (select 1 from megrendelestetel mt join termek t on t.id = "
+                           "mt.termekid where mt.fejid = m.id and (t.gyariszamos is not null or t.lotkezeles is not "
+                           "null or t.szavatossag is not null)) order by m.id limit ") +
             QString::number(kRendelesek));
+  q.ExecSQL(QStringLiteral("update megrendeles set devizanem = (select megnevezes from devizanem where id = 1) "
+                           "where id in (select id from bench_kotegelt_rendelesek)"));
   g_rendelesek.clear();
   for (q.Open(QStringLiteral("select id from bench_kotegelt_rendelesek order by id")); !q.Eof(); q.Next())
     g_rendelesek << q.AsInteger(QStringLiteral("id"));
@@ -113,8 +130,13 @@ void KotegeltSzamlazas100Rendeles(benchmark::State& state) {
 
 void takaritas() {
   visszaallitas();
-  Lekerdezes(MainConnection).ExecSQL(QStringLiteral("drop table if exists bench_kotegelt_rendelesek"));
+  Lekerdezes q(MainConnection);
+  if (!g_rendelesek.isEmpty())
+    q.ExecSQL(QStringLiteral("update megrendeles m set devizanem = b.devizanem from bench_kotegelt_rendelesek b "
+                             "where m.id = b.id"));
+  q.ExecSQL(QStringLiteral("drop table if exists bench_kotegelt_rendelesek"));
   g_rendelesek.clear();
+  g_beallitasok.visszaallitas();
 }
 
 }  // namespace
@@ -122,6 +144,8 @@ void takaritas() {
 int main(int argc, char** argv) {
   return BenchMentesProgram(argc, argv, takaritas, [] {
     FeluletKezeloBeallitas(&g_felulet);
+    BenchCegnevHelyettesites();
+    g_beallitasok.beallitas();
     rendelesekValasztasa();
     Ismetlesek(benchmark::RegisterBenchmark("KotegeltSzamlazas/100_rendeles", KotegeltSzamlazas100Rendeles), 5);
   });

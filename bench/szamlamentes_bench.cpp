@@ -164,12 +164,10 @@ void TizMunkaallomasNyugtai(benchmark::State& state) {
 
 // A company that reports online, with its tax number, without the taxpayer
 // query; the values before the run.
-const std::pair<QString, QString> kBeallitasok[] = {
-    {QStringLiteral("NAVONLINE-USER"), QStringLiteral("bench")},
-    {QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("0")},
-    {QStringLiteral("CEG_ADOSZAM"), QStringLiteral("12345676-2-42")},
-    {QStringLiteral("Nyugta elotag"), kNyugtaElotag}};
-QStringList g_regiBeallitasok;
+BenchBeallitasok g_beallitasok({{QStringLiteral("NAVONLINE-USER"), QStringLiteral("bench")},
+                                 {QStringLiteral("NAVONLINE-VEVOTAXCHECKINV"), QStringLiteral("0")},
+                                 {QStringLiteral("CEG_ADOSZAM"), QStringLiteral("12345676-2-42")},
+                                 {QStringLiteral("Nyugta elotag"), kNyugtaElotag}});
 // The generated VAT keys have no cash-register collector; a run gives the
 // 27 % key one and takes it back.
 bool g_gyujtoBeallitva = false;
@@ -189,8 +187,7 @@ void takaritas() {
   // The next run finds the tables as generated, not behind the dead rows of
   // this one.
   q.ExecSQL(QStringLiteral("vacuum (analyze) szamla, biztetel, cimbontas, navlog, penzmozgasok, bizonylattomb"));
-  for (qsizetype i = 0; i < g_regiBeallitasok.size(); ++i)
-    BeallitasIr(kBeallitasok[i].first, g_regiBeallitasok[i]);
+  g_beallitasok.visszaallitas();
   if (g_gyujtoBeallitva)
     q.ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = null where kulcs = 27 and pgepgyujto = 'C'"));
 }
@@ -199,18 +196,8 @@ void takaritas() {
 
 int main(int argc, char** argv) {
   return BenchMentesProgram(argc, argv, takaritas, [] {
-    for (const auto& [kulcs, ertek] : kBeallitasok) {
-      g_regiBeallitasok << BeallitasOlvas(kulcs, QString());
-      BeallitasIr(kulcs, ertek);
-    }
-    // The counter sale's checks read the company's name from the users'
-    // database, which the large company has none of: a session table stands
-    // in for it.
-    const TMainFormAdatok& f = Foablak();
-    KapcsolatMegnyitas(RendszerConnection,
-                       KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, NagyCegAdatbazis));
-    Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("create temp table cegek (id integer, cegnev text)"));
-    Lekerdezes(RendszerConnection).ExecSQL(QStringLiteral("insert into cegek values (?, 'Bench Kft')"), {f.CegID});
+    g_beallitasok.beallitas();
+    BenchCegnevHelyettesites();
     g_gyujtoBeallitva = Lekerdezes(MainConnection)
                             .ExecSQL(QStringLiteral("update afakulcs set pgepgyujto = 'C' where kulcs = 27 and "
                                                     "pgepgyujto is null")) > 0;
