@@ -47,10 +47,12 @@ void SzamlanyilvMuveletekBekotese(TSzamlanyilvForm& nyilv);
 // rows (and, for a pad invoice, its money movements) in one transaction;
 // false when anything failed and nothing was deleted.
 bool SzamlaTorlesEgyben(int szamlaId, bool penzmozgasokkal);
-// Deletes a receipt sale the same way with every money movement, in one
-// unit of work under the petty-cash book's lock: only while the sale still
-// holds the build counter read and none of its petty-cash movements lies in
-// a closed period of its book; every deleted voucher's gap is closed,
+// Deletes a receipt sale the same way with every money movement, through
+// the register's entrance (ListazottBizonylatModositas) and under the
+// petty-cash book's lock: only while the sale still holds the build counter
+// read, no other stored document offsets it, its stock may go where the
+// company forbids negative stock, and none of its petty-cash movements lies
+// in a closed period of its book; every deleted voucher's gap is closed,
 // highest first. False with the refusal's message in hiba; nothing is
 // deleted then.
 bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString& kapcsolat = MainConnection);
