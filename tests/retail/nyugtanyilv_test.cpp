@@ -311,7 +311,11 @@ TEST_F(NyugtanyilvTeszt, ASaleOffsetByALaterSaleIsKept) {
 // -3) and the return stays whole.
 TEST_F(NyugtanyilvTeszt, DeletingAReturnWaitsForASaleHoldingTheStock) {
   Keszlet(csavar, -98);
-  const int visszaru = kpNyugta(-8);
+  // A sale turned into a return of 8.
+  const int visszaru = kpNyugta(1);
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("update biztetel set mennyiseg=-8, keszletvaltozas=8 where fejtipus='S' and fejid=?"),
+               {visszaru});
   const int teljes = nyomai(visszaru);
   Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
   auto n = nyitas();
