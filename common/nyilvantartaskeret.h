@@ -117,9 +117,10 @@ struct TNyilvElutasitas {
 // A change of a listed stored document (ListazottModositas): the one
 // entrance of every register action that changes, removes, cancels or
 // corrects a stored document. In one unit: its header row locked for update
-// "where id=? and buildno=<listed><Feltetel>" before anything else (so that
-// it waits for a save that locks the document as its source), the refusal
-// while another stored document offsets it (Muvelet), the stock decided
+// before anything else (so that it waits for a save that locks the
+// document as its source), the register's own refusals (Tiltas) and the
+// refusal while another stored document offsets it (Muvelet), then the
+// listed state compared ("buildno=<listed><Feltetel>"), the stock decided
 // under the stock locks where the company forbids negative stock (Keszlet),
 // then "update <Tabla> set buildno=buildno+1,<Beallitas>" and the work.
 struct TListazottModositas {
@@ -127,6 +128,10 @@ struct TListazottModositas {
   QVariantList Ertekek;         // of Beallitas's placeholders
   QString Feltetel;             // the listed state: " and bejszlaid=?"
   QVariantList FeltetelErtekek;  // of Feltetel's placeholders
+  // The register's own refusals (throwing), asked under the row lock before
+  // the listed state: a settlement stored meanwhile is named as such, not
+  // as a change of the document.
+  std::function<void(Lekerdezes&)> Tiltas;
   std::function<void(Lekerdezes&)> Munka;
   QString Hiba;  // the warning of a failed transaction
   // False after this register's own work changed the document since it was

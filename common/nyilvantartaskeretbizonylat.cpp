@@ -90,27 +90,31 @@ void TNyilvantartasKeret::BizonylatParancsok(const TBizonylatKiallitas& kiallita
 TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id, int listazottBuildno,
                                                const TListazottModositas& m, const QString& kapcsolat) {
   const bool buildno = m.ListazottBuildno && listazottBuildno >= 0;
-  QVariantList feltetel{id};
-  if (buildno)
-    feltetel << listazottBuildno;
-  feltetel << m.FeltetelErtekek;
+  QVariantList allapot = m.FeltetelErtekek;
+  allapot << id;
   QVariantList ertekek = m.Ertekek;
   ertekek << id;
   TListazottEredmeny e;
   try {
     const bool kesz = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
       ZarVarakozasKorlat(q);
-      q.Open(QStringLiteral("select id from ") + b.Tabla + QStringLiteral(" where id=?") +
-                 (buildno ? QStringLiteral(" and buildno=?") : QString()) + m.Feltetel + QStringLiteral(" for update"),
-             feltetel);
+      q.Open(QStringLiteral("select buildno, (true") + m.Feltetel + QStringLiteral(")::int as listazott from ") + b.Tabla +
+                 QStringLiteral(" where id=? for update"),
+             allapot);
       if (q.Eof())
         throw TListazottElteres{};
+      const bool listazott = q.AsInteger(QStringLiteral("listazott")) == 1 &&
+                             (!buildno || q.AsInteger(QStringLiteral("buildno")) == listazottBuildno);
       q.Close();
+      if (m.Tiltas)
+        m.Tiltas(q);
       if (m.Muvelet) {
         const QString beszamitva = BeszamitottBizonylatTiltas(q, b.Betu, id, *m.Muvelet);
         if (!beszamitva.isEmpty())
           throw TNyilvElutasitas{beszamitva};
       }
+      if (!listazott)
+        throw TListazottElteres{};
       if (m.Keszlet != TListazottModositas::TKeszlet::Nincs && MinuszKeszletTilos(q) &&
           BizonylatMinuszKeszletZarolva(q.kapcsolat(), b.Betu, id, m.Keszlet == TListazottModositas::TKeszlet::Kivesz))
         throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};

@@ -177,7 +177,7 @@ void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
   TListazottModositas m;
   m.Muvelet = TKapcsoltMuvelet::Torles;
   m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
-  m.Munka = [id = s.id](Lekerdezes& q) {
+  m.Tiltas = [id = s.id](Lekerdezes& q) {
     q.Open(QStringLiteral("select count(*) db from penzmozgasok where szamlatipus='K' and szamlaid=?"), {id});
     const bool kiegyenlitett = q.AsInteger(QStringLiteral("db")) > 0;
     q.Close();
@@ -185,8 +185,8 @@ void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
       throw TNyilvElutasitas{QStringLiteral(
           "A kézi számla nem törölhető, mert egy vagy több kiegyenlítés tartozik hozzá!\rA kézi számla törlése előtt "
           "távolítsa el a kiegyenlítéseket a Kiegyenlítés kezelése ablakból!")};
-    szamlaSorokTorlese(q, id, false);
   };
+  m.Munka = [id = s.id](Lekerdezes& q) { szamlaSorokTorlese(q, id, false); };
   m.Hiba = QStringLiteral("A kézi számla törlése nem sikerült! Próbálja újra!");
   if (!nyilv.ListazottModositas(m))
     return;
@@ -203,7 +203,7 @@ bool ervenytelenitheto(TSzamlanyilvForm& nyilv, const TSzamlaSor& s, const QStri
   TListazottModositas m;
   m.Muvelet = jelzo == QLatin1String("S") ? TKapcsoltMuvelet::Sztorno : TKapcsoltMuvelet::Helyesbites;
   m.CsakEllenorzes = true;
-  m.Munka = [szam = s.szam, jelzo](Lekerdezes& q) {
+  m.Tiltas = [szam = s.szam, jelzo](Lekerdezes& q) {
     QString tiltas;
     if (!SzamlaErvenytelenitheto(szam, jelzo, tiltas, q.kapcsolat()))
       throw TNyilvElutasitas{tiltas};
@@ -374,9 +374,11 @@ QList<TPenztarBizonylat> nyugtaPenztarBizonylatai(Lekerdezes& q, int szamlaId) {
 
 }  // namespace
 
-bool SzamlaTorlesEgyben(int szamlaId, bool penzmozgasokkal) {
-  return EgysegkentFut(MainConnection,
-                       [szamlaId, penzmozgasokkal](Lekerdezes& q) { szamlaSorokTorlese(q, szamlaId, penzmozgasokkal); });
+bool FelretettSzamlaTorles(int szamlaId, int buildno) {
+  TListazottModositas m;
+  m.Feltetel = QStringLiteral(" and tipusinfo='F'");
+  m.Munka = [szamlaId](Lekerdezes& q) { szamlaSorokTorlese(q, szamlaId, false); };
+  return ListazottBizonylatModositas({QStringLiteral("S"), QStringLiteral("SZAMLA")}, szamlaId, buildno, m).Kesz();
 }
 
 bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString& kapcsolat) {

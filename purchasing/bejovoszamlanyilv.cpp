@@ -365,10 +365,12 @@ namespace {
 void torles(TNyilvantartasKeret& nyilv, int id) {
   TListazottModositas m;
   m.Muvelet = TKapcsoltMuvelet::Torles;
-  m.Munka = [id](Lekerdezes& q) {
+  m.Tiltas = [id](Lekerdezes& q) {
     const TKapcsolatok k = kapcsolatok(q, id);
     if (k.bevetelezesek > 0 || k.kiegyenlitesek > 0)
       throw TKozbenKapcsolt{k};
+  };
+  m.Munka = [id](Lekerdezes& q) {
     const QVariantList p{id};
     q.ExecSQL(QStringLiteral("delete from bejovoszamla where id=?"), p);
     q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='B' and tetelsorid in "

@@ -6,6 +6,7 @@
 // The registers' delete, storno and correction of every kind wait for an
 // offsetting save and for the stock, and refuse.
 // A new kind joins by adding a row to the tables below.
+#include <QHash>
 #include <functional>
 #include <memory>
 
@@ -638,12 +639,15 @@ const TNyilvMuvelet kNyilvMuveletek[] = {
     {"correction", TKapcsoltMuvelet::Helyesbites, QStringLiteral("helyesbíthető")},
 };
 
-// The register's record of the kind: its kind letter (the lines' or the
-// address row's) and header table.
-TNyilvBizonylat nyilvBizonylat(const QString& fejTipus, const QString& cimTipus, const QString& tabla) {
+// The register's record of the kind: its kind letter (the lines', the
+// address row's or, for a kind with neither, the register's own; none for
+// the supplier order) and header table.
+TNyilvBizonylat nyilvBizonylat(const TFajta& f) {
+  static const QHash<QString, QString> sajatBetu{{QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("B")},
+                                                 {QStringLiteral("MEGRENDELES"), QStringLiteral("M")}};
   TNyilvBizonylat b;
-  b.Betu = fejTipus.isEmpty() ? cimTipus : fejTipus;
-  b.Tabla = tabla;
+  b.Betu = !f.fejTipus.isEmpty() ? f.fejTipus : !f.cimTipus.isEmpty() ? f.cimTipus : sajatBetu.value(f.tabla);
+  b.Tabla = f.tabla;
   return b;
 }
 
@@ -663,7 +667,7 @@ class NyilvMuveletVerseny : public BizonylatVerseny {
       if (torles)
         q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {kId});
     };
-    return ListazottBizonylatModositas(nyilvBizonylat(f.fejTipus, f.cimTipus, f.tabla), kId, buildno, m);
+    return ListazottBizonylatModositas(nyilvBizonylat(f), kId, buildno, m);
   }
   void Torles(const TFajta& f) {
     for (const QString& t : {f.tabla, QStringLiteral("SZAMLA"), QStringLiteral("BIZONYLATKAPCSOLAT"),
@@ -682,10 +686,14 @@ TEST_F(NyilvMuveletVerseny, EveryRegisterActionWaitsForAnOffsettingSave) {
   for (const TFajta& f : Fajtak())
     for (const TNyilvMuvelet& a : kNyilvMuveletek) {
       SCOPED_TRACE(std::string(f.nev) + " " + a.nev);
+      // A link names its document by the kind letter: a kind without one
+      // is never offset.
+      const QString betu = nyilvBizonylat(f).Betu;
+      if (betu.isEmpty())
+        continue;
       TaroltBizonylat(f);
       Sor(QStringLiteral("SZAMLA"), {{"ID", 8}, {"SZAMLASZAM", "B 8"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}});
       const QString elotte = Allapot(f);
-      const QString betu = nyilvBizonylat(f.fejTipus, f.cimTipus, f.tabla).Betu;
       TListazottEredmeny e;
       const bool vart = MasikTartjaAmigVar(
           [&f, &betu](const QString& k) {

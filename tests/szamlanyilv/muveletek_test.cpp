@@ -606,8 +606,8 @@ TEST_F(SzamlanyilvMuveletTeszt, MenusFollowTheRow) {
 }
 
 // Continuing a parked draft: a cancelled invoice window shows the parked
-// list again; the draft's delete is one unit; the sample preview prints in
-// the sample mode and records nothing.
+// list again; the draft's delete is one unit, only of the draft as listed;
+// the sample preview prints in the sample mode and records nothing.
 TEST_F(SzamlanyilvMuveletTeszt, ParkedDrafts) {
   const int felretett = teljesSzamla(QStringLiteral("FELRE-ABC1234"), QStringLiteral("F"));
   Sql(MainConnection, QStringLiteral("update szamla set peldanyszam=0, buildno=5 where id=") + QString::number(felretett));
@@ -658,6 +658,13 @@ TEST_F(SzamlanyilvMuveletTeszt, ParkedDrafts) {
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A számla piszkozat törlése nem sikerült! Próbálja újra!")});
   EXPECT_EQ(szamlaSorok(felretett), (QList<int>{1, 1, 1, 1, 0}));
   Sql(MainConnection, QStringLiteral("drop trigger torleshiba on biztetel"));
+  // Parked again on another workstation since the listing: kept.
+  Sql(MainConnection, QStringLiteral("update szamla set buildno = 6"));
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  lista.ToroltAct->trigger();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A számla piszkozat törlése nem sikerült! Próbálja újra!")});
+  EXPECT_EQ(szamlaSorok(felretett), (QList<int>{1, 1, 1, 1, 0}));
   Ui().torles();
   Ui().valaszok = {QMessageBox::Yes};
   lista.ToroltAct->trigger();
