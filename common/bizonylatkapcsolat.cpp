@@ -18,7 +18,25 @@ void BizonylatKapcsolatokTorlese(Lekerdezes& q, const QString& fejTipus, int fej
   q.ExecSQL(QStringLiteral("delete from BIZONYLATKAPCSOLAT where FEJTIPUS = ? and FEJID = ?"), {fejTipus, fejId});
 }
 
-QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, bool torles) {
+namespace {
+
+QString muveletSzo(TKapcsoltMuvelet muvelet) {
+  switch (muvelet) {
+    case TKapcsoltMuvelet::Torles:
+      return QStringLiteral("törölhető");
+    case TKapcsoltMuvelet::Modositas:
+      return QStringLiteral("módosítható");
+    case TKapcsoltMuvelet::Sztorno:
+      return QStringLiteral("érvényteleníthető");
+    case TKapcsoltMuvelet::Helyesbites:
+      return QStringLiteral("helyesbíthető");
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, TKapcsoltMuvelet muvelet) {
   q.Open(QStringLiteral("select string_agg(sz.SZAMLASZAM::text, ', ' order by sz.SZAMLASZAM) as szamok from "
                         "BIZONYLATKAPCSOLAT k join SZAMLA sz on sz.ID = k.FEJID where k.TIPUS = ? and k.FEJTIPUS = 'S' "
                         "and k.CELTIPUS = ? and k.CELID = ?"),
@@ -27,9 +45,8 @@ QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int f
   q.Close();
   if (szamok.isEmpty())
     return QString();
-  return (torles ? QStringLiteral("A bizonylat nem törölhető, mert a(z) ")
-                 : QStringLiteral("A bizonylat nem módosítható, mert a(z) ")) +
-         szamok + QStringLiteral(" bizonylat beszámította!");
+  return QStringLiteral("A bizonylat nem ") + muveletSzo(muvelet) + QStringLiteral(", mert a(z) ") + szamok +
+         QStringLiteral(" bizonylat beszámította!");
 }
 
 TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok, const QHash<int, int>& buildNo) {

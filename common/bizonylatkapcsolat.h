@@ -1,9 +1,9 @@
 #pragma once
 // Links between stored documents kept as data (BIZONYLATKAPCSOLAT): a
 // document (kind letter, id) that offsets another (a later sale or invoice
-// taking an earlier one into account). A delete or modification of a
-// document that another stored one offsets is refused inside its own
-// transaction.
+// taking an earlier one into account). A delete, modification, storno or
+// correction of a document that another stored one offsets is refused
+// inside its own transaction, under the document's row lock.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,10 +21,14 @@ void BizonylatKapcsolatokIrasa(Lekerdezes& q, const QString& tipus, const QStrin
                                const QString& celTipus, const QList<int>& celIdk);
 // Inside a delete's transaction: the document's own links go.
 void BizonylatKapcsolatokTorlese(Lekerdezes& q, const QString& fejTipus, int fejId);
-// Inside a delete's (torles) or modification's transaction, after the
-// document's row was locked: the refusal when another stored document
-// offsets it ("... a(z) <number> bizonylat beszámította!"), empty when none.
-QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, bool torles);
+// What is done to a stored document that another one may offset.
+enum class TKapcsoltMuvelet { Torles, Modositas, Sztorno, Helyesbites };
+
+// Inside the action's transaction, after the document's row was locked for
+// update (which waits for an offsetting save's key-share lock): the refusal
+// when another stored document offsets it ("A bizonylat nem törölhető, mert
+// a(z) <number> bizonylat beszámította!"), empty when none.
+QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, TKapcsoltMuvelet muvelet);
 
 // The invoices and receipt sales a document offsets ("|number|number|") as
 // a source of its save: each locked for key share and linked to the stored

@@ -115,7 +115,7 @@ void sajatSorZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l, int id) {
   KiallitasModositasZarolas(q, l.Tabla, id, l.FejMunkaTabla, l.Ezt);
   if (l.FejTipus.isEmpty())
     return;
-  const QString tiltas = BeszamitottBizonylatTiltas(q, l.FejTipus, id, false);
+  const QString tiltas = BeszamitottBizonylatTiltas(q, l.FejTipus, id, TKapcsoltMuvelet::Modositas);
   if (!tiltas.isEmpty())
     KiallitasElutasitas(tiltas);
 }

@@ -11,10 +11,12 @@
 // letter, header table, right prefix) and how it issues one
 // (TBizonylatKiallitas); the frame wires new, modify, copy and the opposite
 // sign's copy with their rights once, and makes every change of a listed
-// document (state, link, delete, stock switch) only while the document
-// still stands as the list shows it: its UPDATE compares the listed BUILDNO
-// and counts the row, nothing is written otherwise, and the warning comes
-// after the transaction, with the list rebuilt.
+// document (state, link, delete, storno, correction, stock switch) through
+// one entrance (ListazottModositas) only while the document still stands as
+// the list shows it: its row locked for update compares the listed BUILDNO,
+// a document offset by another stored one is kept, stock is decided under
+// the stock locks, nothing is written otherwise, and the warning comes after
+// the transaction, with the list rebuilt.
 #include <QDialog>
 #include <QHash>
 #include <QKeySequence>
@@ -24,6 +26,9 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+#include "common/bizonylatkapcsolat.h"
+#include "platform/db/adatbazis.h"
 
 class LinkCimke;
 class Lekerdezes;
@@ -36,6 +41,7 @@ class QSqlRecord;
 class QTableView;
 class TNyilvantartasKeretPrivat;
 class TSzuresAblakKeret;
+struct TListazottFej;
 struct TSzovegMezo;
 
 // A column of the grid; fields of the list without a column stay hidden.
@@ -108,21 +114,55 @@ struct TNyilvElutasitas {
   QString Uzenet;
 };
 
-// A change of the current row's stored document (ListazottModositas): its
-// header's "update <Tabla> set buildno=buildno+1,<Beallitas> where id=? and
-// buildno=<listed><Feltetel>", then the work under that row's lock.
+// A change of a listed stored document (ListazottModositas): the one
+// entrance of every register action that changes, removes, cancels or
+// corrects a stored document. In one unit: its header row locked for update
+// before anything else (so that it waits for a save that locks the
+// document as its source), the register's own refusals (Tiltas) and the
+// refusal while another stored document offsets it (Muvelet), then the
+// listed state compared ("buildno=<listed><Feltetel>"), the stock decided
+// under the stock locks where the company forbids negative stock (Keszlet),
+// then "update <Tabla> set buildno=buildno+1,<Beallitas>" and the work.
 struct TListazottModositas {
   QString Beallitas;            // "keszletkezeles='T'"; empty: BUILDNO only
   QVariantList Ertekek;         // of Beallitas's placeholders
   QString Feltetel;             // the listed state: " and bejszlaid=?"
   QVariantList FeltetelErtekek;  // of Feltetel's placeholders
+  // The register's own refusals (throwing), asked under the row lock before
+  // the listed state: a settlement stored meanwhile is named as such, not
+  // as a change of the document.
+  std::function<void(Lekerdezes&)> Tiltas;
   std::function<void(Lekerdezes&)> Munka;
   QString Hiba;  // the warning of a failed transaction
   // False after this register's own work changed the document since it was
   // listed (a document made from it, a change just made): the listed
   // BUILDNO no longer tells; Feltetel alone is compared.
   bool ListazottBuildno = true;
+  // A delete, storno or correction: refused while another stored document
+  // offsets the document (common/bizonylatkapcsolat.h), naming it.
+  std::optional<TKapcsoltMuvelet> Muvelet;
+  // Where "Készlet nem mehet mínuszba" is set (read in the unit): the
+  // action removes the document's stock rows (Kivesz) or issues its
+  // quantities (Kiad), refused when stock would go below zero.
+  enum class TKeszlet { Nincs, Kivesz, Kiad } Keszlet = TKeszlet::Nincs;
+  // Only the checks, before an issuing window that saves the cancelling or
+  // correcting document: the header is not written, the work only reads.
+  bool CsakEllenorzes = false;
 };
+
+// The outcome of a listed change.
+struct TListazottEredmeny {
+  enum class TAllapot { Kesz, Valtozott, Torolt, Elutasitva, Hiba } Allapot = TAllapot::Hiba;
+  QString Uzenet;  // of Elutasitva (may be empty: refused silently)
+  bool Kesz() const { return Allapot == TAllapot::Kesz; }
+};
+
+// The unit of ListazottModositas on the connection for the document (id) of
+// the kind, compared with the listed BUILDNO (-1 or ListazottBuildno false:
+// not compared); shows nothing. A lost connection is passed on.
+TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& bizonylat, int id, int listazottBuildno,
+                                               const TListazottModositas& modositas,
+                                               const QString& kapcsolat = MainConnection);
 
 // What differs between the registers of the frame.
 struct TNyilvantartasBeallitas {
@@ -281,10 +321,12 @@ class TNyilvantartasKeret : public QDialog {
   // listát!".
   QString ValtozottUzenet() const;
   QString ToroltUzenet() const;
-  // Changes the current row's stored document in one transaction, only
-  // while it still holds the listed BUILDNO and state: the header's UPDATE
-  // compares them and counts the row, then the work runs under its lock.
-  // True when written. Otherwise nothing is written and, after the
+  // The current row's document as listed, for a delete of its own
+  // (KeszletBizonylatTorles): its BUILDNO and the two warnings.
+  TListazottFej ListazottFej() const;
+  // Changes the current row's stored document in one unit, only while it
+  // still holds the listed BUILDNO and state (ListazottBizonylatModositas).
+  // True when written (or, CsakEllenorzes, allowed). Otherwise nothing is written and, after the
   // transaction, the warning shows: the document changed or went (the list
   // is then rebuilt on the row), the work's refusal (TNyilvElutasitas), or
   // the failure (Hiba).

@@ -4,7 +4,9 @@
 #include <QAction>
 
 #include "common/beallitasok.h"
+#include "common/keszletbizonylattorles.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitasmentes.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyilvantartaskeret_p.h"
 #include "platform/db/lekerdezes.h"
@@ -44,6 +46,10 @@ QString TNyilvantartasKeret::ToroltUzenet() const {
   return d->beallitas.Bizonylat.Targy + QStringLiteral(" egy másik felhasználó már kitörölte! Frissítse a listát!");
 }
 
+TListazottFej TNyilvantartasKeret::ListazottFej() const {
+  return {AktualisErtek(QStringLiteral("buildno")).toInt(), ValtozottUzenet(), ToroltUzenet()};
+}
+
 // ---- issuing ----
 
 bool TNyilvantartasKeret::BizonylatKiallitas(int modositandoId, int masolandoId, int mod) {
@@ -81,46 +87,80 @@ void TNyilvantartasKeret::BizonylatParancsok(const TBizonylatKiallitas& kiallita
 
 // ---- changes of a listed document ----
 
-bool TNyilvantartasKeret::ListazottModositas(const TListazottModositas& m) {
-  const TNyilvBizonylat& b = d->beallitas.Bizonylat;
-  const int id = AktualisID();
+TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id, int listazottBuildno,
+                                               const TListazottModositas& m, const QString& kapcsolat) {
+  const bool buildno = m.ListazottBuildno && listazottBuildno >= 0;
+  QVariantList allapot = m.FeltetelErtekek;
+  allapot << id;
   QVariantList ertekek = m.Ertekek;
   ertekek << id;
-  if (m.ListazottBuildno)
-    ertekek << AktualisErtek(QStringLiteral("buildno")).toInt();
-  ertekek << m.FeltetelErtekek;
-  bool elteres = false;
-  QString elutasitas;
-  bool kesz = false;
+  TListazottEredmeny e;
   try {
-    kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-      if (q.ExecSQL(QStringLiteral("update ") + b.Tabla + QStringLiteral(" set buildno=buildno+1") +
-                        (m.Beallitas.isEmpty() ? QString() : QLatin1Char(',') + m.Beallitas) +
-                        QStringLiteral(" where id=?") +
-                        (m.ListazottBuildno ? QStringLiteral(" and buildno=?") : QString()) + m.Feltetel,
-                    ertekek) != 1)
+    const bool kesz = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+      ZarVarakozasKorlat(q);
+      q.Open(QStringLiteral("select buildno, (true") + m.Feltetel + QStringLiteral(")::int as listazott from ") + b.Tabla +
+                 QStringLiteral(" where id=? for update"),
+             allapot);
+      if (q.Eof())
+        throw TListazottElteres{};
+      const bool listazott = q.AsInteger(QStringLiteral("listazott")) == 1 &&
+                             (!buildno || q.AsInteger(QStringLiteral("buildno")) == listazottBuildno);
+      q.Close();
+      if (m.Tiltas)
+        m.Tiltas(q);
+      if (m.Muvelet) {
+        const QString beszamitva = BeszamitottBizonylatTiltas(q, b.Betu, id, *m.Muvelet);
+        if (!beszamitva.isEmpty())
+          throw TNyilvElutasitas{beszamitva};
+      }
+      if (!listazott)
+        throw TListazottElteres{};
+      if (m.Keszlet != TListazottModositas::TKeszlet::Nincs && MinuszKeszletTilos(q) &&
+          BizonylatMinuszKeszletZarolva(q.kapcsolat(), b.Betu, id, m.Keszlet == TListazottModositas::TKeszlet::Kivesz))
+        throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+      if (!m.CsakEllenorzes && q.ExecSQL(QStringLiteral("update ") + b.Tabla + QStringLiteral(" set buildno=buildno+1") +
+                                             (m.Beallitas.isEmpty() ? QString() : QLatin1Char(',') + m.Beallitas) +
+                                             QStringLiteral(" where id=?"),
+                                         ertekek) != 1)
         throw TListazottElteres{};
       if (m.Munka)
         m.Munka(q);
     });
+    e.Allapot = kesz ? TListazottEredmeny::TAllapot::Kesz : TListazottEredmeny::TAllapot::Hiba;
   } catch (const TListazottElteres&) {
-    elteres = true;
-  } catch (const TNyilvElutasitas& e) {
-    elutasitas = e.Uzenet;
+    e.Allapot = BuildnoLekerdezes(kapcsolat, id, b.Tabla) == -1 ? TListazottEredmeny::TAllapot::Torolt
+                                                                 : TListazottEredmeny::TAllapot::Valtozott;
+  } catch (const TNyilvElutasitas& elutasitas) {
+    e.Allapot = TListazottEredmeny::TAllapot::Elutasitva;
+    e.Uzenet = elutasitas.Uzenet;
   }
-  if (elteres) {
-    FigyelmeztetoUzenet(BuildnoLekerdezes(MainConnection, id, b.Tabla) == -1 ? ToroltUzenet() : ValtozottUzenet());
-    PozicioID = id;
-    Frissites();
-    return false;
+  return e;
+}
+
+bool TNyilvantartasKeret::ListazottModositas(const TListazottModositas& m) {
+  const int id = AktualisID();
+  const TListazottEredmeny e = ListazottBizonylatModositas(d->beallitas.Bizonylat, id,
+                                                           AktualisErtek(QStringLiteral("buildno")).toInt(), m);
+  using A = TListazottEredmeny::TAllapot;
+  switch (e.Allapot) {
+    case A::Kesz:
+      return true;
+    case A::Valtozott:
+    case A::Torolt:
+      FigyelmeztetoUzenet(e.Allapot == A::Torolt ? ToroltUzenet() : ValtozottUzenet());
+      PozicioID = id;
+      Frissites();
+      return false;
+    case A::Elutasitva:
+      if (!e.Uzenet.isEmpty())
+        FigyelmeztetoUzenet(e.Uzenet);
+      return false;
+    case A::Hiba:
+      if (!m.Hiba.isEmpty())
+        FigyelmeztetoUzenet(m.Hiba);
+      return false;
   }
-  if (!elutasitas.isEmpty()) {
-    FigyelmeztetoUzenet(elutasitas);
-    return false;
-  }
-  if (!kesz && !m.Hiba.isEmpty())
-    FigyelmeztetoUzenet(m.Hiba);
-  return kesz;
+  return false;
 }
 
 void TNyilvantartasKeret::KeszletmozgasValtas(const QString& szo, const QString& cim) {
@@ -145,16 +185,14 @@ void TNyilvantartasKeret::KeszletmozgasValtas(const QString& szo, const QString&
   if (KeszletFoglalasErintett(b.Betu, id, QString(), false) && !KeszletFoglalasFigyelmeztetes(b.Betu, id, !be))
     return;
   // Asked first as a warning, decided again under the stock locks.
-  const bool minusz = beallitasIgen("Készlet nem mehet mínuszba");
-  if (minusz && BizonylatMinuszKeszletEllenorzes(b.Betu, id, !be))
+  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(b.Betu, id, !be))
     return;
   TListazottModositas m;
   m.Beallitas = QStringLiteral("keszletkezeles=") + (be ? QStringLiteral("'T'") : QStringLiteral("NULL"));
   m.Feltetel =
       be ? QStringLiteral(" and keszletkezeles is distinct from 'T'") : QStringLiteral(" and keszletkezeles='T'");
-  m.Munka = [&b, id, be, minusz](Lekerdezes& q) {
-    if (minusz && BizonylatMinuszKeszletZarolva(q.kapcsolat(), b.Betu, id, !be))
-      throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+  m.Keszlet = be ? TListazottModositas::TKeszlet::Kiad : TListazottModositas::TKeszlet::Kivesz;
+  m.Munka = [&b, id, be](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
                   (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
                   QStringLiteral(" where fejtipus=? and fejid=?"),

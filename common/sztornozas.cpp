@@ -1,5 +1,6 @@
 #include "common/sztornozas.h"
 
+#include "common/bizonylatkapcsolat.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
 
@@ -12,9 +13,10 @@ bool SzamlaErvenytelenitheto(const QString& szamlaszam, const QString& muvelet, 
   };
   tiltas.clear();
   Lekerdezes q(kapcsolat);
-  q.Open(QStringLiteral("select HIVATKOZASJELZO from SZAMLA where SZAMLASZAM = ?"), {szamlaszam});
+  q.Open(QStringLiteral("select ID, HIVATKOZASJELZO from SZAMLA where SZAMLASZAM = ?"), {szamlaszam});
   if (q.Eof())
     return false;
+  const int id = q.AsInteger(QStringLiteral("ID"));
   const QString jelzo = q.AsString(QStringLiteral("HIVATKOZASJELZO"));
   if (jelzo == QLatin1String("S"))
     return tiltva(sztorno ? QStringLiteral("Érvénytelenítő számlát nem lehet érvényteleníteni!")
@@ -38,6 +40,10 @@ bool SzamlaErvenytelenitheto(const QString& szamlaszam, const QString& muvelet, 
                   (sztorno ? QStringLiteral("érvényteleníteni") : QStringLiteral("módosítani (helyesbíteni)")) +
                   QStringLiteral(", ameddig a számlát érintő helyesbítő számlát (") +
                   q.AsString(QStringLiteral("SZAMLASZAM")) + QStringLiteral(") nem érvényteleníti!"));
+  const QString beszamitva = BeszamitottBizonylatTiltas(
+      q, QStringLiteral("S"), id, sztorno ? TKapcsoltMuvelet::Sztorno : TKapcsoltMuvelet::Helyesbites);
+  if (!beszamitva.isEmpty())
+    return tiltva(beszamitva);
   return true;
 }
 

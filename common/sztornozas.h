@@ -7,8 +7,10 @@
 
 // True when the invoice of the number may be cancelled (action "S") or
 // corrected ("H"). A cancelling invoice may be neither, a correcting one may
-// not be corrected, a cancelled one may be neither again, and an invoice
-// with a correcting invoice that is not itself cancelled may be neither.
+// not be corrected, a cancelled one may be neither again, an invoice
+// with a correcting invoice that is not itself cancelled may be neither,
+// nor one that another stored document offsets (asked under the invoice's
+// lock for update, the answer holds until the commit).
 // A refusal's warning goes into tiltas (empty for an unknown number, which
 // is refused silently); nothing is shown, so a save may ask it under its
 // locks.

@@ -132,7 +132,7 @@ void TFelretettSzamlanyilvForm::TorolActExecute() {
       !IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a számla piszkozatot?"), QStringLiteral("Kérdés")) ||
       !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("S"), id))
     return;
-  if (!SzamlaTorlesEgyben(id, false))
+  if (!FelretettSzamlaTorles(id, AktualisErtek(QStringLiteral("buildno")).toInt()))
     FigyelmeztetoUzenet(QStringLiteral("A számla piszkozat törlése nem sikerült! Próbálja újra!"));
   PozicioID = id;
   Frissites();

@@ -170,13 +170,14 @@ void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
       !KeszletFoglalasFigyelmeztetes(QStringLiteral("S"), s.id, true))
     return;
   const QString termekek = minimumKeszletFigyeles() ? termekLista(s.id) : QString();
-  const bool minuszTilos = minuszTiltva();
-  if (minuszTilos && BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), s.id, true))
+  if (minuszTiltva() && BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), s.id, true))
     return;
   // Only the invoice as listed, under its lock: a settlement, an offsetting
   // document or a stock use stored meanwhile keeps it.
   TListazottModositas m;
-  m.Munka = [id = s.id, minuszTilos](Lekerdezes& q) {
+  m.Muvelet = TKapcsoltMuvelet::Torles;
+  m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
+  m.Tiltas = [id = s.id](Lekerdezes& q) {
     q.Open(QStringLiteral("select count(*) db from penzmozgasok where szamlatipus='K' and szamlaid=?"), {id});
     const bool kiegyenlitett = q.AsInteger(QStringLiteral("db")) > 0;
     q.Close();
@@ -184,13 +185,8 @@ void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
       throw TNyilvElutasitas{QStringLiteral(
           "A kézi számla nem törölhető, mert egy vagy több kiegyenlítés tartozik hozzá!\rA kézi számla törlése előtt "
           "távolítsa el a kiegyenlítéseket a Kiegyenlítés kezelése ablakból!")};
-    const QString beszamitva = BeszamitottBizonylatTiltas(q, QStringLiteral("S"), id, true);
-    if (!beszamitva.isEmpty())
-      throw TNyilvElutasitas{beszamitva};
-    if (minuszTilos && BizonylatMinuszKeszletZarolva(q.kapcsolat(), QStringLiteral("S"), id, true))
-      throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
-    szamlaSorokTorlese(q, id, false);
   };
+  m.Munka = [id = s.id](Lekerdezes& q) { szamlaSorokTorlese(q, id, false); };
   m.Hiba = QStringLiteral("A kézi számla törlése nem sikerült! Próbálja újra!");
   if (!nyilv.ListazottModositas(m))
     return;
@@ -200,13 +196,28 @@ void keziszamlaTorles(TSzamlanyilvForm& nyilv, const TSzamlaSor& s) {
   nyilv.Frissites();
 }
 
+// A storno ("S") or correction ("H") of the listed invoice may be begun:
+// under its lock, as listed, not offset by another stored document and
+// allowed by the cancelling rules; the issuing window's save asks again.
+bool ervenytelenitheto(TSzamlanyilvForm& nyilv, const TSzamlaSor& s, const QString& jelzo) {
+  TListazottModositas m;
+  m.Muvelet = jelzo == QLatin1String("S") ? TKapcsoltMuvelet::Sztorno : TKapcsoltMuvelet::Helyesbites;
+  m.CsakEllenorzes = true;
+  m.Tiltas = [szam = s.szam, jelzo](Lekerdezes& q) {
+    QString tiltas;
+    if (!SzamlaErvenytelenitheto(szam, jelzo, tiltas, q.kapcsolat()))
+      throw TNyilvElutasitas{tiltas};
+  };
+  return nyilv.ListazottModositas(m);
+}
+
 void storno(TSzamlanyilvForm& nyilv) {
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
   if (s.id <= 0 || !raktarJog(s) || !sajatJog("USER_OWNDELETE", s))
     return;
   if (s.tipus == kG || s.tipus == kE) {
-    if (jog("SZAMLA_STORNO") && sajatJog("USER_OWNEDIT", s) &&
-        SzamlaErvenytelenithetoEllenorzes(s.szam, QStringLiteral("S")) && tizedesJo(s.tizedesek, s.deviza))
+    if (jog("SZAMLA_STORNO") && sajatJog("USER_OWNEDIT", s) && ervenytelenitheto(nyilv, s, QStringLiteral("S")) &&
+        tizedesJo(s.tizedesek, s.deviza))
       SzamlaUjtetel(nyilv, s.id, 2, s.tipus);
   } else if (s.tipus == kK && jog("KEZISZAMLA_KEZELESE")) {
     keziszamlaTorles(nyilv, s);
@@ -221,8 +232,7 @@ void helyesbites(TSzamlanyilvForm& nyilv) {
     FigyelmeztetoUzenet(
         QStringLiteral("Egyszerűsített számla nem helyesbíthető! Érvénytelenítse a számlát, ha szükséges!"));
   } else if (s.tipus == kG) {
-    if (jog("SZAMLA_HELYESBIT") && SzamlaErvenytelenithetoEllenorzes(s.szam, QStringLiteral("H")) &&
-        tizedesJo(s.tizedesek, s.deviza))
+    if (jog("SZAMLA_HELYESBIT") && ervenytelenitheto(nyilv, s, QStringLiteral("H")) && tizedesJo(s.tizedesek, s.deviza))
       SzamlaUjtetel(nyilv, s.id, 3, kG);
   } else if (s.tipus == kK && jog("KEZISZAMLA_KEZELESE") && taroltTizedesJo(s)) {
     keziszamlaMeghivas(nyilv, s.id, 0);
@@ -364,36 +374,51 @@ QList<TPenztarBizonylat> nyugtaPenztarBizonylatai(Lekerdezes& q, int szamlaId) {
 
 }  // namespace
 
-bool SzamlaTorlesEgyben(int szamlaId, bool penzmozgasokkal) {
-  return EgysegkentFut(MainConnection,
-                       [szamlaId, penzmozgasokkal](Lekerdezes& q) { szamlaSorokTorlese(q, szamlaId, penzmozgasokkal); });
+bool FelretettSzamlaTorles(int szamlaId, int buildno) {
+  TListazottModositas m;
+  m.Feltetel = QStringLiteral(" and tipusinfo='F'");
+  m.Munka = [szamlaId](Lekerdezes& q) { szamlaSorokTorlese(q, szamlaId, false); };
+  return ListazottBizonylatModositas({QStringLiteral("S"), QStringLiteral("SZAMLA")}, szamlaId, buildno, m).Kesz();
 }
 
 bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString& kapcsolat) {
   const QString sikertelen = QStringLiteral("A nyugtamelléklet törlése nem sikerült! Próbálja újra!");
-  return MentesEgysegben(kapcsolat, hiba, sikertelen, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select buildno from szamla where id=? for update"), {szamlaId});
-    const bool valtozott = q.Eof() || q.AsInteger(QStringLiteral("buildno")) != buildno;
-    q.Close();
-    if (valtozott)
-      MentesElutasitas(hiba, QStringLiteral("A nyugtamelléklet adatai időközben megváltoztak, ezért a törlés jelenleg "
-                                            "nem lehetséges! Próbálja újra!"));
-    // A later sale or invoice that offsets it keeps it.
-    const QString beszamitva = BeszamitottBizonylatTiltas(q, QStringLiteral("S"), szamlaId, true);
-    if (!beszamitva.isEmpty())
-      MentesElutasitas(hiba, beszamitva);
+  TListazottModositas m;
+  m.Muvelet = TKapcsoltMuvelet::Torles;
+  m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
+  m.Munka = [szamlaId, &sikertelen](Lekerdezes& q) {
     const QList<TPenztarBizonylat> bizonylatok = nyugtaPenztarBizonylatai(q, szamlaId);
     for (const TPenztarBizonylat& b : bizonylatok) {
       const QDate zaras = HazipenztarZarasDatum(b.devizanem, q.kapcsolat());
       if (zaras.isValid() && b.datum <= zaras)
-        MentesElutasitas(hiba, QStringLiteral("A nyugtamelléklet nem törölhető, mert a hozzá tartozó kiegyenlítés lezárt "
-                                              "házipénztár időszakot érint!"));
+        throw TNyilvElutasitas{QStringLiteral(
+            "A nyugtamelléklet nem törölhető, mert a hozzá tartozó kiegyenlítés lezárt házipénztár időszakot érint!")};
     }
     szamlaSorokTorlese(q, szamlaId, true);
     for (const TPenztarBizonylat& b : bizonylatok)
       if (!HazipenztarSorszamokTorlesUtan(b.devizanem, b.sorszam, b.datum, q.kapcsolat()))
-        MentesElutasitas(hiba, sikertelen);
-  });
+        throw TNyilvElutasitas{sikertelen};
+  };
+  const TListazottEredmeny e =
+      ListazottBizonylatModositas({QStringLiteral("S"), QStringLiteral("SZAMLA")}, szamlaId, buildno, m, kapcsolat);
+  using A = TListazottEredmeny::TAllapot;
+  switch (e.Allapot) {
+    case A::Kesz:
+      hiba.clear();
+      return true;
+    case A::Valtozott:
+    case A::Torolt:
+      hiba = QStringLiteral("A nyugtamelléklet adatai időközben megváltoztak, ezért a törlés jelenleg nem lehetséges! "
+                            "Próbálja újra!");
+      return false;
+    case A::Elutasitva:
+      hiba = e.Uzenet;
+      return false;
+    case A::Hiba:
+      hiba = sikertelen;
+      return false;
+  }
+  return false;
 }
 
 void SzamlanyilvDokumentumMuveletek(TSzamlanyilvForm& nyilv) {

@@ -43,14 +43,17 @@ TSzamlanyilvHivasok& SzamlanyilvHivasok();
 // Gives the register its commands, buttons and menus.
 void SzamlanyilvMuveletekBekotese(TSzamlanyilvForm& nyilv);
 
-// Deletes a saved invoice's head, product-fee rows, item rows and address
-// rows (and, for a pad invoice, its money movements) in one transaction;
-// false when anything failed and nothing was deleted.
-bool SzamlaTorlesEgyben(int szamlaId, bool penzmozgasokkal);
-// Deletes a receipt sale the same way with every money movement, in one
-// unit of work under the petty-cash book's lock: only while the sale still
-// holds the build counter read and none of its petty-cash movements lies in
-// a closed period of its book; every deleted voucher's gap is closed,
+// Deletes a parked draft's head, product-fee rows, item rows and address
+// row through the register's entrance (ListazottBizonylatModositas): only
+// while it is still a draft holding the listed build counter. False when
+// anything failed or differed and nothing was deleted.
+bool FelretettSzamlaTorles(int szamlaId, int buildno);
+// Deletes a receipt sale the same way with every money movement, through
+// the register's entrance (ListazottBizonylatModositas) and under the
+// petty-cash book's lock: only while the sale still holds the build counter
+// read, no other stored document offsets it, its stock may go where the
+// company forbids negative stock, and none of its petty-cash movements lies
+// in a closed period of its book; every deleted voucher's gap is closed,
 // highest first. False with the refusal's message in hiba; nothing is
 // deleted then.
 bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString& kapcsolat = MainConnection);

@@ -409,6 +409,7 @@ void TMegrendelesnyilvForm::Torles() {
     return;
   // Only the order as listed.
   TListazottModositas m;
+  m.Muvelet = TKapcsoltMuvelet::Torles;
   m.Munka = [id](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from MEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from MEGRENDELESTETEL where FEJID = ?"), {id});

@@ -358,6 +358,37 @@ int TBejovoSzamlanyilvForm::kiallitas(int modositandoId, int masolandoId) {
   return mentett;
 }
 
+namespace {
+
+// Only the invoice as listed; its row lock holds off a link made
+// meanwhile, one made before it refuses the delete.
+void torles(TNyilvantartasKeret& nyilv, int id) {
+  TListazottModositas m;
+  m.Muvelet = TKapcsoltMuvelet::Torles;
+  m.Tiltas = [id](Lekerdezes& q) {
+    const TKapcsolatok k = kapcsolatok(q, id);
+    if (k.bevetelezesek > 0 || k.kiegyenlitesek > 0)
+      throw TKozbenKapcsolt{k};
+  };
+  m.Munka = [id](Lekerdezes& q) {
+    const QVariantList p{id};
+    q.ExecSQL(QStringLiteral("delete from bejovoszamla where id=?"), p);
+    q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='B' and tetelsorid in "
+                             "(select id from bejovoszamlatetel where fejid=?)"),
+              p);
+    q.ExecSQL(QStringLiteral("delete from bejovoszamlatetel where fejid=?"), p);
+    q.ExecSQL(QStringLiteral("delete from csatolmanyok where fejtipus='B' and fejid=?"), p);
+  };
+  m.Hiba = QStringLiteral("A bejövő számla törlése nem sikerült! Próbálja újra!");
+  try {
+    nyilv.ListazottModositas(m);
+  } catch (const TKozbenKapcsolt& k) {
+    kapcsolatUzenet(k.kapcsolatok);
+  }
+}
+
+}  // namespace
+
 void TBejovoSzamlanyilvForm::Torles() {
   if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_TOROL")))
     return;
@@ -365,35 +396,9 @@ void TBejovoSzamlanyilvForm::Torles() {
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a bejövő számlát?"),
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
     return;
-  TKapcsolatok kapcsolt;
-  bool sikeres = false;
-  try {
-    Lekerdezes elotte(MainConnection);
-    kapcsolt = kapcsolatok(elotte, id);
-    if (kapcsolt.bevetelezesek == 0 && kapcsolt.kiegyenlitesek == 0)
-      sikeres = EgysegkentFut(MainConnection, [id](Lekerdezes& q) {
-        const QVariantList p{id};
-        // The row lock holds off a link made meanwhile; one made before it
-        // refuses the delete.
-        q.Open(QStringLiteral("select id from bejovoszamla where id=? for update"), p);
-        const TKapcsolatok k = kapcsolatok(q, id);
-        if (k.bevetelezesek > 0 || k.kiegyenlitesek > 0)
-          throw TKozbenKapcsolt{k};
-        q.ExecSQL(QStringLiteral("delete from bejovoszamla where id=?"), p);
-        q.ExecSQL(QStringLiteral("delete from termekdij_szamla where tablatipus='B' and tetelsorid in "
-                                 "(select id from bejovoszamlatetel where fejid=?)"),
-                  p);
-        q.ExecSQL(QStringLiteral("delete from bejovoszamlatetel where fejid=?"), p);
-        q.ExecSQL(QStringLiteral("delete from csatolmanyok where fejtipus='B' and fejid=?"), p);
-      });
-  } catch (const TKozbenKapcsolt& k) {
-    kapcsolt = k.kapcsolatok;
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-  }
-  if (!kapcsolatUzenet(kapcsolt) && !sikeres)
-    FigyelmeztetoUzenet(QStringLiteral("A bejövő számla törlése nem sikerült! Próbálja újra!"));
+  Lekerdezes elotte(MainConnection);
+  if (!kapcsolatUzenet(kapcsolatok(elotte, id)))
+    torles(*this, id);
   PozicioID = id;
   Frissites();
 }

@@ -360,12 +360,9 @@ void TBevetelezesnyilvForm::Torles() {
   // Only the receipt as listed; under the stock locks, so that no save in
   // between can use up what this receipt brought.
   TListazottModositas m;
+  m.Muvelet = TKapcsoltMuvelet::Torles;
+  m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
   m.Munka = [id](Lekerdezes& q) {
-    if (MinuszKeszletTilos(q))
-      for (const KeszletElegendosegSor& sor :
-           KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), id, QString(), false, 0, QString()))
-        if (sor.KeszletHiany())
-          throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
     const QVariantList p{id};
     q.ExecSQL(QStringLiteral("delete from bevetbizonylat where id=?"), p);
     q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='+' and fejid=?"), p);

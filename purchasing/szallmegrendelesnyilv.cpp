@@ -469,6 +469,7 @@ void TSzallMegrendelesnyilvForm::Torles() {
     return;
   // Only the order as listed.
   TListazottModositas m;
+  m.Muvelet = TKapcsoltMuvelet::Torles;
   m.Munka = [id](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from SZMEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from SZMEGRENDELESTETEL where FEJID = ?"), {id});

@@ -273,10 +273,9 @@ void TMunkalapnyilvForm::MunkalapTorles() {
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')) ||
       !MunkalapValtozasEllenorzes())
     return;
-  const TListazottFej listazott{AktualisErtek(QStringLiteral("buildno")).toInt(), ValtozottUzenet(), ToroltUzenet()};
   if (!KeszletBizonylatTorles(QStringLiteral("U"), id, QStringLiteral("MUNKALAP"),
                               {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")},
-                              QStringLiteral("A munkalap törlése nem sikerült! Próbálja újra!"), nullptr, listazott))
+                              QStringLiteral("A munkalap törlése nem sikerült! Próbálja újra!"), nullptr, ListazottFej()))
     return;
   PozicioID = id;
   Frissites();

@@ -87,16 +87,15 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
                      QStringLiteral("Figyelem")))
     return;
   const QString termekek = beallitasIgen("Minimális készlet figyelmeztetés") ? BizonylatTermekeiLista(kZ, id) : QString();
-  const bool minusz = beallitasIgen("Készlet nem mehet mínuszba");
-  if (minusz && BizonylatMinuszKeszletEllenorzes(kZ, id, true))
+  if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(kZ, id, true))
     return;
   // Only the note as listed, under its lock and, where the company forbids
   // it, the locks of its products: no stock goes below zero without it. The
   // invoice it was made from forgets it.
   TListazottModositas m;
-  m.Munka = [id, minusz, szam = ertek(n, "bizonylatszam")](Lekerdezes& q) {
-    if (minusz && BizonylatMinuszKeszletZarolva(q.kapcsolat(), kZ, id, true))
-      throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+  m.Muvelet = TKapcsoltMuvelet::Torles;
+  m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
+  m.Munka = [id, szam = ertek(n, "bizonylatszam")](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from szallitolevel where id=?"), {id});
     q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});
     q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});

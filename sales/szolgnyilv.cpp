@@ -223,6 +223,7 @@ void TSzolgNyilvKeret::Torles() {
   // Only the document as listed.
   const TSzolgFajta& f = *Leiras.Fajta;
   TListazottModositas m;
+  m.Muvelet = TKapcsoltMuvelet::Torles;
   m.Munka = [&f, id](Lekerdezes& q) {
     const QVariantList p{id};
     q.ExecSQL(QStringLiteral("delete from ") + f.Tabla + QStringLiteral(" where ID = ?"), p);

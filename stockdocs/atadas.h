@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "common/kiallitasfokusz.h"
+#include "common/keszletbizonylattorles.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 
@@ -97,5 +98,6 @@ bool AtadasElonezet(TAtadas& a, TAtadasFokusz& fokusz);
 
 // Deletes a stored transfer after its checks (reservations, negative stock
 // where forbidden, checked again under the stock locks). True when deleted;
-// a refusal or failure shows its message.
-bool AtadasTorles(int id);
+// a refusal or failure shows its message. With the register's listing it
+// must still stand as listed.
+bool AtadasTorles(int id, const TListazottFej& listazott = {});

@@ -193,8 +193,8 @@ bool AtadasElonezet(TAtadas& a, TAtadasFokusz& fokusz) {
   return true;
 }
 
-bool AtadasTorles(int id) {
+bool AtadasTorles(int id, const TListazottFej& listazott) {
   return KeszletBizonylatTorles(QStringLiteral("W"), id, QStringLiteral("ATADAS"),
                                 {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")},
-                                QStringLiteral("Az átadás törlése nem sikerült! Próbálja újra!"));
+                                QStringLiteral("Az átadás törlése nem sikerült! Próbálja újra!"), nullptr, listazott);
 }

@@ -249,7 +249,7 @@ void TAtadasnyilvForm::Torles() {
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt az átadást?"),
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
     return;
-  AtadasTorles(id);
+  AtadasTorles(id, ListazottFej());
   PozicioID = id;
   Frissites();
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/kiallitasfokusz.h"
+#include "common/keszletbizonylattorles.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 
@@ -127,8 +128,9 @@ std::unique_ptr<TKiallitasFajta> GyartasMentesFajta(TGyartas& g, TGyartasFokusz&
 bool GyartasMentes(TGyartas& g, TGyartasFokusz& fokusz);
 // Deletes the saved document of the kind (the reservation question, the
 // negative-stock refusal, the rows and the address row in one unit), then
-// the margin prices of its product. True when deleted.
-bool GyartasTorles(const QString& fejTipus, int id, int termekId);
+// the margin prices of its product. True when deleted. With the register's
+// listing it must still stand as listed.
+bool GyartasTorles(const QString& fejTipus, int id, int termekId, const TListazottFej& listazott = {});
 
 // "Előnézet" (F9): the preparation and the view-only preview of the working
 // copy; nothing is stored.

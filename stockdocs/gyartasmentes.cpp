@@ -180,10 +180,11 @@ bool GyartasElonezet(TGyartas& g, TGyartasFokusz& fokusz) {
   return true;
 }
 
-bool GyartasTorles(const QString& fejTipus, int id, int termekId) {
+bool GyartasTorles(const QString& fejTipus, int id, int termekId, const TListazottFej& listazott) {
   if (!KeszletBizonylatTorles(fejTipus, id, QStringLiteral("GYARTASBIZONYLAT"),
                               {QStringLiteral("BIZTETEL"), QStringLiteral("CIMBONTAS")},
-                              QStringLiteral("A gyártási bizonylat törlése nem sikerült! Próbálja újra!")))
+                              QStringLiteral("A gyártási bizonylat törlése nem sikerült! Próbálja újra!"), nullptr,
+                              listazott))
     return false;
   HaszonkulcsArazas(QString::number(termekId), true, false);
   return true;

@@ -344,7 +344,7 @@ void TGyartasnyilvForm::Torles() {
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a gyártási bizonylatot?"),
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
     return;
-  if (GyartasTorles(tipus, id, AktualisErtek(QStringLiteral("termekid")).toInt()))
+  if (GyartasTorles(tipus, id, AktualisErtek(QStringLiteral("termekid")).toInt(), ListazottFej()))
     Frissites();
 }
 

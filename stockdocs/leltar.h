@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "common/kiallitasfokusz.h"
+#include "common/keszletbizonylattorles.h"
 #include "common/kiallitasmentes.h"
 #include "platform/db/adatbazis.h"
 
@@ -84,5 +85,6 @@ bool LeltarElonezet(TLeltar& l, TLeltarFokusz& fokusz);
 // Deletes a stored correction after its checks (warehouse right,
 // reservations, negative stock where forbidden, checked again under the
 // stock locks). True when deleted; a refusal or failure shows its message.
-// Refusals before the delete was tried leave *megkiserelve false.
-bool LeltarTorles(int id, bool* megkiserelve = nullptr);
+// Refusals before the delete was tried leave *megkiserelve false. With the
+// register's listing it must still stand as listed.
+bool LeltarTorles(int id, bool* megkiserelve = nullptr, const TListazottFej& listazott = {});

@@ -155,10 +155,11 @@ bool LeltarElonezet(TLeltar& l, TLeltarFokusz& fokusz) {
   return true;
 }
 
-bool LeltarTorles(int id, bool* megkiserelve) {
+bool LeltarTorles(int id, bool* megkiserelve, const TListazottFej& listazott) {
   if (megkiserelve)
     *megkiserelve = false;
   return BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("L"), id) &&
          KeszletBizonylatTorles(QStringLiteral("L"), id, QStringLiteral("LELTAR"), {QStringLiteral("BIZTETEL")},
-                                QStringLiteral("A leltárkorrekció törlése nem sikerült! Próbálja újra!"), megkiserelve);
+                                QStringLiteral("A leltárkorrekció törlése nem sikerült! Próbálja újra!"), megkiserelve,
+                                listazott);
 }

@@ -225,7 +225,7 @@ void TLeltarnyilvForm::Torles() {
                      QStringLiteral("Sorszám (") + QString::number(id) + QLatin1Char(')')))
     return;
   bool megkiserelve = false;
-  LeltarTorles(id, &megkiserelve);
+  LeltarTorles(id, &megkiserelve, ListazottFej());
   if (!megkiserelve)
     return;
   PozicioID = id;

@@ -3,12 +3,18 @@
 // workstation changes the stored document, converts or removes its source,
 // takes the last stock or stores the number typed; the save refuses with its message and writes
 // nothing. The same working copy unhindered is stored with its save's token.
+// The registers' delete, storno and correction of every kind wait for an
+// offsetting save and for the stock, and refuse.
 // A new kind joins by adding a row to the tables below.
+#include <QHash>
 #include <functional>
 #include <memory>
 
 #include "common/beallitasok.h"
+#include "common/bizonylatkapcsolat.h"
+#include "common/keszletellenorzes.h"
 #include "common/kiallitasmentes.h"
+#include "common/nyilvantartaskeret.h"
 #include "documents/keziszamla.h"
 #include "documents/szamlabeszamitas.h"
 #include "documents/szamlamentes.h"
@@ -614,5 +620,131 @@ TEST_F(ForrasVerseny, EveryStockMovingKindRefusesTheLastStockTakenMeanwhile) {
     Sql(MainConnection, QStringLiteral("delete from %1").arg(f.tabla));
     Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = %1 or (FEJID = 999 and MENNYISEG < 0)").arg(kId));
     Sql(MainConnection, QStringLiteral("delete from CIMBONTAS"));
+  }
+}
+
+namespace {
+
+// A register action that removes, cancels or corrects a stored document,
+// through the registers' one entrance; a delete removes the header.
+struct TNyilvMuvelet {
+  const char* nev;
+  TKapcsoltMuvelet muvelet;
+  QString szo;  // of the refusal
+};
+
+const TNyilvMuvelet kNyilvMuveletek[] = {
+    {"delete", TKapcsoltMuvelet::Torles, QStringLiteral("törölhető")},
+    {"storno", TKapcsoltMuvelet::Sztorno, QStringLiteral("érvényteleníthető")},
+    {"correction", TKapcsoltMuvelet::Helyesbites, QStringLiteral("helyesbíthető")},
+};
+
+// The register's record of the kind: its kind letter (the lines', the
+// address row's or, for a kind with neither, the register's own; none for
+// the supplier order) and header table.
+TNyilvBizonylat nyilvBizonylat(const TFajta& f) {
+  static const QHash<QString, QString> sajatBetu{{QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("B")},
+                                                 {QStringLiteral("MEGRENDELES"), QStringLiteral("M")}};
+  TNyilvBizonylat b;
+  b.Betu = !f.fejTipus.isEmpty() ? f.fejTipus : !f.cimTipus.isEmpty() ? f.cimTipus : sajatBetu.value(f.tabla);
+  b.Tabla = f.tabla;
+  return b;
+}
+
+}  // namespace
+
+class NyilvMuveletVerseny : public BizonylatVerseny {
+ protected:
+  TListazottEredmeny Muvelet(const TFajta& f, TKapcsoltMuvelet muvelet, int buildno = 0) {
+    TListazottModositas m;
+    m.Muvelet = muvelet;
+    const bool torles = muvelet == TKapcsoltMuvelet::Torles;
+    if (torles && f.tetelTabla == kBiztetel)
+      m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
+    m.CsakEllenorzes = !torles;
+    const QString tabla = f.tabla;
+    m.Munka = [torles, tabla](Lekerdezes& q) {
+      if (torles)
+        q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {kId});
+    };
+    return ListazottBizonylatModositas(nyilvBizonylat(f), kId, buildno, m);
+  }
+  void Torles(const TFajta& f) {
+    for (const QString& t : {f.tabla, QStringLiteral("SZAMLA"), QStringLiteral("BIZONYLATKAPCSOLAT"),
+                             QStringLiteral("CIMBONTAS")})
+      Sql(MainConnection, QStringLiteral("delete from ") + t);
+    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
+  }
+};
+
+// Every register's delete, storno and correction of every kind while
+// another workstation saves an invoice that offsets the document: the save
+// holds it for key share, the action's lock waits for that, then refuses
+// naming the offsetting invoice and removes nothing. A document changed
+// since it was listed is refused as changed.
+TEST_F(NyilvMuveletVerseny, EveryRegisterActionWaitsForAnOffsettingSave) {
+  for (const TFajta& f : Fajtak())
+    for (const TNyilvMuvelet& a : kNyilvMuveletek) {
+      SCOPED_TRACE(std::string(f.nev) + " " + a.nev);
+      // A link names its document by the kind letter: a kind without one
+      // is never offset.
+      const QString betu = nyilvBizonylat(f).Betu;
+      if (betu.isEmpty())
+        continue;
+      TaroltBizonylat(f);
+      Sor(QStringLiteral("SZAMLA"), {{"ID", 8}, {"SZAMLASZAM", "B 8"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}});
+      const QString elotte = Allapot(f);
+      TListazottEredmeny e;
+      const bool vart = MasikTartjaAmigVar(
+          [&f, &betu](const QString& k) {
+            Lekerdezes q(k);
+            q.ExecSQL(QStringLiteral("select ID from ") + f.tabla + QStringLiteral(" where ID = ? for key share"), {kId});
+            q.ExecSQL(QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) values "
+                                     "('B', 'S', 8, ?, ?)"),
+                      {betu, kId});
+          },
+          [&] { e = Muvelet(f, a.muvelet); });
+      EXPECT_TRUE(vart);
+      EXPECT_EQ(e.Allapot, TListazottEredmeny::TAllapot::Elutasitva);
+      EXPECT_EQ(e.Uzenet, QStringLiteral("A bizonylat nem ") + a.szo + QStringLiteral(", mert a(z) B 8 bizonylat "
+                                                                                     "beszámította!"));
+      EXPECT_EQ(Allapot(f), elotte);
+
+      Sql(MainConnection, QStringLiteral("delete from BIZONYLATKAPCSOLAT"));
+      EXPECT_EQ(Muvelet(f, a.muvelet, 1).Allapot, TListazottEredmeny::TAllapot::Valtozott);
+      EXPECT_EQ(Allapot(f), elotte);
+      Torles(f);
+    }
+}
+
+// Where the company forbids negative stock, the delete of every
+// stock-moving kind's document that brought 8 of the 10 on hand waits for
+// another workstation's sale of 5 holding the stock, then refuses; unheld,
+// with the stock allowed, it goes.
+TEST_F(NyilvMuveletVerseny, EveryStockMovingDeleteDecidesUnderTheStockLocks) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
+  Keszlet(-98);
+  for (const TFajta& f : Fajtak()) {
+    if (f.tetelTabla != kBiztetel)
+      continue;
+    SCOPED_TRACE(f.nev);
+    TaroltBizonylat(f, -8, 8);
+    const QString elotte = Allapot(f);
+    TListazottEredmeny e;
+    const bool vart = MasikTartjaAmigVar(
+        [this](const QString& k) {
+          Keszlet(-5, k);
+          KeszletElegendosegMenteskor(k, QStringLiteral("+"), 999, QString(), false, 0, QString());
+        },
+        [&] { e = Muvelet(f, TKapcsoltMuvelet::Torles); });
+    EXPECT_TRUE(vart);
+    EXPECT_EQ(e.Allapot, TListazottEredmeny::TAllapot::Elutasitva);
+    EXPECT_EQ(e.Uzenet, MinuszKeszletTiltasUzenet());
+    EXPECT_EQ(Allapot(f), elotte);
+
+    Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = 999 and MENNYISEG = -5"));
+    EXPECT_TRUE(Muvelet(f, TKapcsoltMuvelet::Torles).Kesz());
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from %1").arg(f.tabla)), 0);
+    Torles(f);
   }
 }

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "common/beallitasok.h"
+#include "common/keszletellenorzes.h"
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "common/szurtnyilvantartasok.h"
@@ -302,6 +303,40 @@ TEST_F(NyugtanyilvTeszt, ASaleOffsetByALaterSaleIsKept) {
   EXPECT_TRUE(NyugtaTorlesEgyben(a, BuildnoLekerdezes(MainConnection, a, QStringLiteral("szamla")), hiba))
       << hiba.toStdString();
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizonylatkapcsolat")).toInt(), 0);
+}
+
+// Where negative stock is forbidden, deleting a return decides under the
+// stock locks: stock 2 and a return of 8; another workstation's sale of 5,
+// holding the stock, is waited for; the delete is refused (2 - 5 would be
+// -3) and the return stays whole.
+TEST_F(NyugtanyilvTeszt, DeletingAReturnWaitsForASaleHoldingTheStock) {
+  Keszlet(csavar, -98);
+  // A sale turned into a return of 8.
+  const int visszaru = kpNyugta(1);
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("update biztetel set mennyiseg=-8, keszletvaltozas=8 where fejtipus='S' and fejid=?"),
+               {visszaru});
+  const int teljes = nyomai(visszaru);
+  Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  auto n = nyitas();
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  ASSERT_TRUE(n->SorraAllas(visszaru));
+  const int termek = csavar;
+  const bool vart = MasikTartjaAmigVar(
+      [termek](const QString& k) {
+        Lekerdezes(k).ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                                             "mennyiseg, keszletvaltozas, afakod, datum) values ('Z', 7, 1, ?, 'Csavar', "
+                                             "'kg', 5, -5, 1, current_date)"),
+                              {termek});
+        KeszletElegendosegMenteskor(k, QStringLiteral("Z"), 7, QString(), false, 0, QString());
+      },
+      [&] { n->ToroltAct->trigger(); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(Ui().szovegek(), QStringList{MinuszKeszletTiltasUzenet()});
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(nyomai(visszaru), teljes);
+  EXPECT_DOUBLE_EQ(keszlet(), 5);
 }
 
 // Two workstations deleting cash receipts of one year at once: the book's

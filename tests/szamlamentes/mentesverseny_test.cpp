@@ -109,6 +109,40 @@ TEST_F(MentesVerseny, StornoAndCorrectionOfOneInvoiceSerialise) {
   }
 }
 
+// A storno or correction of an invoice that another workstation's save is
+// offsetting: that save holds the invoice for key share, the storno's lock
+// waits for it, then the storno refuses naming the offsetting invoice and
+// stores nothing.
+TEST_F(MentesVerseny, StornoAndCorrectionOfAnInvoiceOffsetMeanwhileAreRefused) {
+  const std::pair<const char*, QString> esetek[] = {
+      {"S", QStringLiteral("A bizonylat nem érvényteleníthető, mert a(z) B/1 bizonylat beszámította!")},
+      {"H", QStringLiteral("A bizonylat nem helyesbíthető, mert a(z) B/1 bizonylat beszámította!")},
+  };
+  for (const auto& [jelzo, vart] : esetek) {
+    SCOPED_TRACE(jelzo);
+    EredetiSzamla();
+    Urites({QStringLiteral("bizonylatkapcsolat")});
+    Sor(QStringLiteral("szamla"), {{"szamlaszam", "B/1"}, {"szamlaev", QDate::currentDate().year()},
+                                   {"kelt", QDate::currentDate()}, {"tipusinfo", "G"}, {"ugyfelid", 1}});
+    Hivatkozo(MainConnection, QString::fromLatin1(jelzo));
+    TMentesProba proba;
+    const bool varakozott = MasikTartjaAmigVar(
+        [](const QString& k) {
+          Lekerdezes q(k);
+          q.ExecSQL(QStringLiteral("select id from szamla where szamlaszam = 'E/1' for key share"));
+          q.ExecSQL(QStringLiteral("insert into bizonylatkapcsolat (tipus, fejtipus, fejid, celtipus, celid) select "
+                                   "'B', 'S', b.id, 'S', e.id from szamla b, szamla e where b.szamlaszam = 'B/1' and "
+                                   "e.szamlaszam = 'E/1'"));
+        },
+        [&] { proba = KiallitasMentesProba(*SzamlaMentesFajta(allapot, false, false, fokusz)); });
+    EXPECT_TRUE(varakozott);
+    EXPECT_EQ(proba.ID, 0);
+    EXPECT_TRUE(proba.Elutasitva);
+    EXPECT_EQ(proba.Uzenet, vart);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where hivatkozasiszam = 'E/1'")), 0);
+  }
+}
+
 // A product deleted while a save holds it waits and then only hides the
 // product, whose lines were committed; a product, warehouse or VAT key
 // deleted first makes the waiting save refuse and store nothing.

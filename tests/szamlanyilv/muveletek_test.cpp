@@ -262,6 +262,54 @@ TEST_F(SzamlanyilvMuveletTeszt, PadInvoiceDeleteKeepsWhatAnotherWorkstationStore
   EXPECT_EQ(szamlaSorok(id), (QList<int>{1, 1, 1, 1, 0}));
 }
 
+// A pad invoice deleted while another workstation's save offsets it: the
+// save holds it for key share, the delete waits for that, then refuses
+// naming the offsetting invoice and keeps every row.
+TEST_F(SzamlanyilvMuveletTeszt, PadInvoiceDeleteWaitsForAnOffsettingSave) {
+  const int id = teljesSzamla(QStringLiteral("K-1"), QStringLiteral("K"));
+  const int beszamito = szamla(QStringLiteral("B-1"));
+  auto ablak = nyitott();
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  ASSERT_TRUE(ablak->SorraAllas(id));
+  const bool vart = MasikTartjaAmigVar(
+      [id, beszamito](const QString& k) {
+        Lekerdezes q(k);
+        q.ExecSQL(QStringLiteral("select id from szamla where id=? for key share"), {id});
+        q.ExecSQL(QStringLiteral("insert into bizonylatkapcsolat (tipus, fejtipus, fejid, celtipus, celid) values "
+                                 "('B', 'S', ?, 'S', ?)"),
+                  {beszamito, id});
+      },
+      [&] { ablak->ToroltAct->trigger(); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A bizonylat nem törölhető, mert a(z) B-1 bizonylat beszámította!")});
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(szamlaSorok(id), (QList<int>{1, 1, 1, 1, 0}));
+}
+
+// An invoice that a stored invoice offsets is neither cancelled nor
+// corrected: the refusal names the offsetting invoice, no window opens.
+TEST_F(SzamlanyilvMuveletTeszt, OffsetInvoiceIsNeitherCancelledNorCorrected) {
+  const int elolegszamla = szamla(QStringLiteral("A-1"));
+  const int beszamito = szamla(QStringLiteral("B-1"));
+  Sor(QStringLiteral("bizonylatkapcsolat"),
+      {{"tipus", "B"}, {"fejtipus", "S"}, {"fejid", beszamito}, {"celtipus", "S"}, {"celid", elolegszamla}});
+  auto ablak = nyitott();
+  const std::pair<const char*, QString> esetek[] = {
+      {"ToroltAct", QStringLiteral("A bizonylat nem érvényteleníthető, mert a(z) B-1 bizonylat beszámította!")},
+      {"HelyesbitAct", QStringLiteral("A bizonylat nem helyesbíthető, mert a(z) B-1 bizonylat beszámította!")},
+  };
+  for (const auto& [muvelet, vart] : esetek) {
+    SCOPED_TRACE(muvelet);
+    Ui().torles();
+    ASSERT_TRUE(ablak->SorraAllas(elolegszamla));
+    parancs(ablak.get(), muvelet)->trigger();
+    EXPECT_EQ(Ui().szovegek(), QStringList{vart});
+    EXPECT_EQ(hivasok, QStringList());
+  }
+}
+
 // The stock switch sets the head's mark and every line's stock change;
 // Yes on an invoice that already moves stock changes and shows nothing.
 TEST_F(SzamlanyilvMuveletTeszt, StockSwitch) {
@@ -558,8 +606,8 @@ TEST_F(SzamlanyilvMuveletTeszt, MenusFollowTheRow) {
 }
 
 // Continuing a parked draft: a cancelled invoice window shows the parked
-// list again; the draft's delete is one unit; the sample preview prints in
-// the sample mode and records nothing.
+// list again; the draft's delete is one unit, only of the draft as listed;
+// the sample preview prints in the sample mode and records nothing.
 TEST_F(SzamlanyilvMuveletTeszt, ParkedDrafts) {
   const int felretett = teljesSzamla(QStringLiteral("FELRE-ABC1234"), QStringLiteral("F"));
   Sql(MainConnection, QStringLiteral("update szamla set peldanyszam=0, buildno=5 where id=") + QString::number(felretett));
@@ -610,6 +658,13 @@ TEST_F(SzamlanyilvMuveletTeszt, ParkedDrafts) {
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A számla piszkozat törlése nem sikerült! Próbálja újra!")});
   EXPECT_EQ(szamlaSorok(felretett), (QList<int>{1, 1, 1, 1, 0}));
   Sql(MainConnection, QStringLiteral("drop trigger torleshiba on biztetel"));
+  // Parked again on another workstation since the listing: kept.
+  Sql(MainConnection, QStringLiteral("update szamla set buildno = 6"));
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  lista.ToroltAct->trigger();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A számla piszkozat törlése nem sikerült! Próbálja újra!")});
+  EXPECT_EQ(szamlaSorok(felretett), (QList<int>{1, 1, 1, 1, 0}));
   Ui().torles();
   Ui().valaszok = {QMessageBox::Yes};
   lista.ToroltAct->trigger();
