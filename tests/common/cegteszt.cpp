@@ -91,7 +91,11 @@ void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& 
 
 bool CegTeszt::MasikTartjaAmigVar(const std::function<void(const QString&)>& elso, const std::function<void()>& masodik,
                                   const std::function<void(Lekerdezes&, int)>& varaskor) {
-  const KapcsolatAdatok adatok = CegKapcsolatAdatok();
+  return ::MasikTartjaAmigVar(CegKapcsolatAdatok(), elso, masodik, varaskor);
+}
+
+bool MasikTartjaAmigVar(const KapcsolatAdatok& adatok, const std::function<void(const QString&)>& elso,
+                        const std::function<void()>& masodik, const std::function<void(Lekerdezes&, int)>& varaskor) {
   const int pid = SqlSzam(MainConnection, QStringLiteral("select pg_backend_pid()"));
   std::promise<void> tartja;
   std::atomic<bool> masodikVege{false};

@@ -19,6 +19,7 @@
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
+#include "tests/common/cegteszt.h"
 #include "tests/keziszamla/keziszamlateszt.h"
 
 namespace {
@@ -305,6 +306,7 @@ TEST_F(Keziszamla, CurrencyChangeWaitsForASettlementAndIsRefused) {
   Ui().torles();
   bool mentve = true;
   const bool vart = MasikTartjaAmigVar(
+      CegKapcsolat(),
       [&](const QString& kapcsolat) {
         TAutomatikusKiegyenlites a;
         a.PVagyB = QStringLiteral("B");
