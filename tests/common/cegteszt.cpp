@@ -96,7 +96,10 @@ bool CegTeszt::MasikTartjaAmigVar(const std::function<void(const QString&)>& els
 
 bool MasikTartjaAmigVar(const KapcsolatAdatok& adatok, const std::function<void(const QString&)>& elso,
                         const std::function<void()>& masodik, const std::function<void(Lekerdezes&, int)>& varaskor) {
-  const int pid = SqlSzam(MainConnection, QStringLiteral("select pg_backend_pid()"));
+  Lekerdezes sajat(MainConnection);
+  sajat.Open(QStringLiteral("select pg_backend_pid() as pid"));
+  const int pid = sajat.AsInteger(QStringLiteral("pid"));
+  sajat.Close();
   std::promise<void> tartja;
   std::atomic<bool> masodikVege{false};
   bool varakozott = false;
