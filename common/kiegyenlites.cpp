@@ -173,11 +173,8 @@ TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k,
   const bool hazipenztar = k.PVagyB == QLatin1String("P");
   TKiegyenlitesEredmeny e;
   const bool lefutott = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-    const QHash<int, QString> szamla = SzamlakDevizanemeZarolva(q, k.SzamlaTipus, {k.SzamlaID});
-    if (szamla.isEmpty())
+    if (SzamlakZarolasa(q, k.SzamlaTipus, {k.SzamlaID}) == 0)
       throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla nem található."), QString(), false);
-    if (!AzonosDevizanem(szamla.value(k.SzamlaID), k.Devizanem))
-      throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla pénzneme időközben megváltozott."), QString(), false);
     if (k.Osszeg != 0 && hazipenztar) {
       HazipenztarEvekZarolasa(k.Devizanem, k.Datum.year(), k.Datum.year(), kapcsolat);
       const QDate zaras = HazipenztarZarasDatum(k.Devizanem, kapcsolat);

@@ -67,8 +67,8 @@ struct TKiegyenlitesEredmeny {
 
 // Settles an invoice as one unit of work: a savepoint of the caller's
 // transaction (a refusal or a failure leaves that transaction usable) or a
-// transaction of its own. The invoice is locked first (a missing one, or one
-// in another currency than the settlement's, fails); for petty cash the year of the date is locked and the book's closing date
+// transaction of its own. The invoice is locked first (a missing one fails);
+// for petty cash the year of the date is locked and the book's closing date
 // read under that lock: a date on or before it is refused with its message,
 // nothing written. A positive amount of an outgoing invoice, or a negative
 // one of an incoming invoice, is income; a petty-cash movement gets the next

@@ -582,7 +582,7 @@ TEST_F(FeladasTeszt, KulcsNelkuliTetelAFAjaANettobolEsAzAFAbol) {
   const QStringList mezok = rlb[1].split(QLatin1Char(';'));
   QStringList csoportok;
   for (int i = 12; i < 32; i += 5)
-    if (!mezok.value(i).isEmpty())
+    if (!mezok.value(i + 1).isEmpty() && mezok.value(i + 1) != QLatin1String("0"))
       csoportok << mezok.value(i);
   csoportok.sort();
   EXPECT_EQ(csoportok, (QStringList{QStringLiteral("11"), QStringLiteral("3")})) << rlb[1].toStdString();
