@@ -464,6 +464,7 @@ bool CegEllenorzes::tablak() {
        [&] { return tulajdonos(QStringLiteral("GYARTASBIZONYLAT")) && azonosito(QStringLiteral("GYARTASBIZONYLAT")); }},
       {QStringLiteral("KESZLETEGYENLEG"), QStringLiteral("CreateTableKeszletegyenleg"), {}},
       {QStringLiteral("KESZLETOSSZESEN"), QStringLiteral("CreateTableKeszletosszesen"), {}},
+      {QStringLiteral("KIEGYENLITESJAVITAS"), QStringLiteral("CreateTableKiegyenlitesjavitas"), {}},
       {QStringLiteral("LELTAR"), QStringLiteral("CreateTableLeltar"),
        [&] { return tulajdonos(QStringLiteral("LELTAR")) && azonosito(QStringLiteral("LELTAR")); }},
       {QStringLiteral("LOGO"), QStringLiteral("CreateTableLogo"), {}},
@@ -927,8 +928,8 @@ bool CegEllenorzes::webaruhazBeallitasok() const {
 }
 
 // Invoices whose paid amount differs from their movements (settlements
-// written before every writer locked its invoices) are recomputed once; the
-// setting keeps how many were.
+// written before every writer locked its invoices) are recomputed once, each
+// one recorded in KIEGYENLITESJAVITAS; the setting keeps how many were.
 void CegEllenorzes::kiegyenlitesekEgyeztetese() const {
   const QString jel = QStringLiteral("Kiegyenlítések egyeztetve");
   if (beallitasLetezik(jel))
@@ -938,7 +939,7 @@ void CegEllenorzes::kiegyenlitesekEgyeztetese() const {
   if (javitott < 0)
     return;
   if (javitott > 0)
-    qWarning("Kiegyenlítések: %d számla kiegyenlített összege újraszámolva.", javitott);
+    qWarning("Kiegyenlítések: %d számla kiegyenlített összege újraszámolva (KIEGYENLITESJAVITAS).", javitott);
   hibaNelkul({QStringLiteral("insert into beallitasok (cim, ertek) values (%1, '%2')").arg(SQLIdezet(jel)).arg(javitott)});
 }
 

@@ -8,10 +8,14 @@
 
 namespace {
 
+QString konyvSorozat(const QString& devizanem) { return QStringLiteral("hazipenztar|") + devizanem; }
+
 // Locks the voucher numbers of the currency's year until the transaction
-// ends.
+// ends, the whole book shared before it: a closing, which holds the book
+// alone, is waited for whatever year is written.
 void evZarolas(Lekerdezes& q, const QString& devizanem, int ev) {
-  SorozatZarolas(q, QStringLiteral("hazipenztar|") + devizanem + QLatin1Char('|') + QString::number(ev));
+  SorozatZarolas(q, konyvSorozat(devizanem), true);
+  SorozatZarolas(q, konyvSorozat(devizanem) + QLatin1Char('|') + QString::number(ev));
 }
 
 // The petty-cash rows of the currency and year; three placeholders. The
@@ -119,6 +123,11 @@ bool HazipenztarSorszamokAtrendezese(bool modositas, const QString& devizanem, i
               {ujSorszam, regiSorszam, sorId});
     }
   });
+}
+
+void HazipenztarKonyvZarolasa(const QString& devizanem, const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  SorozatZarolas(q, konyvSorozat(devizanem));
 }
 
 void HazipenztarEvekZarolasa(const QString& devizanem, int elsoEv, int utolsoEv, const QString& kapcsolat) {

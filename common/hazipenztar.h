@@ -7,6 +7,9 @@
 // The numbering procedures lock the currency's year until the caller's
 // transaction ends: take the number, write the row and shift the others in
 // one transaction, so two workstations never hand out the same voucher.
+// Every year lock takes the whole book's lock shared first; the closing
+// takes it alone (HazipenztarKonyvZarolasa), so every writer waits for a
+// closing in progress, whichever year it writes into.
 #include <QDate>
 #include <QString>
 
@@ -42,6 +45,9 @@ int HazipenztarMentendoSorszam(const QString& devizanem, const QDate& datum, boo
 bool HazipenztarSorszamokAtrendezese(bool modositas, const QString& devizanem, int sorId, const QDate& regiDatum,
                                      const QDate& ujDatum, int regiSorszam, int ujSorszam,
                                      const QString& kapcsolat = MainConnection);
+// Locks the currency's whole book alone until the caller's transaction
+// ends: taken first by the closing, before any year.
+void HazipenztarKonyvZarolasa(const QString& devizanem, const QString& kapcsolat = MainConnection);
 // Locks the voucher numbers of the currency's years from the first to the
 // last (ascending, as every writer takes them) until the caller's
 // transaction ends; the closing date read afterwards is final for them.

@@ -91,19 +91,39 @@ int mozgasIras(Lekerdezes& q, const TAutomatikusKiegyenlites& k, bool hazipenzta
   return id;
 }
 
-// The invoices of the kind whose paid amount differs from their movements.
+// The invoices of the kind (those of the ids when given) whose paid amount
+// differs from their movements: the select after the from clause.
+QString elteroSzamlakSQL(const QString& szamlaTipus, bool idkkel) {
+  return szamlaTabla(szamlaTipus) + QStringLiteral(" sz left join (select pm.SZAMLAID, sum(") + befizetes(szamlaTipus) +
+         QStringLiteral(") as osszeg from PENZMOZGASOK pm where pm.SZAMLATIPUS = ? group by pm.SZAMLAID) m "
+                        "on m.SZAMLAID = sz.ID where sz.KIEGYENLITVE <> coalesce(m.osszeg, 0)") +
+         (idkkel ? QStringLiteral(" and sz.ID = any(?::int[])") : QString());
+}
+
 QList<int> elteroSzamlak(Lekerdezes& q, const QString& szamlaTipus) {
-  const QString t = szamlaTabla(szamlaTipus);
   QList<int> idk;
-  for (q.Open(QStringLiteral("select sz.ID from ") + t + QStringLiteral(" sz left join (select pm.SZAMLAID, sum(") +
-                  befizetes(szamlaTipus) +
-                  QStringLiteral(") as osszeg from PENZMOZGASOK pm where pm.SZAMLATIPUS = ? group by pm.SZAMLAID) m "
-                                 "on m.SZAMLAID = sz.ID where sz.KIEGYENLITVE <> coalesce(m.osszeg, 0) order by sz.ID"),
+  for (q.Open(QStringLiteral("select sz.ID from ") + elteroSzamlakSQL(szamlaTipus, false) +
+                  QStringLiteral(" order by sz.ID"),
               {szamlaTipus});
        !q.Eof(); q.Next())
     idk << q.AsInteger(QStringLiteral("ID"));
   q.Close();
   return idk;
+}
+
+// The invoices of the ids that still differ under their locks, each one
+// recorded with its old and new paid amount; their ids.
+QList<int> elteresekNaplozasa(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk) {
+  SzamlakZarolasa(q, szamlaTipus, idk);
+  QList<int> naplozott;
+  for (q.Open(QStringLiteral("insert into KIEGYENLITESJAVITAS (SZAMLATIPUS, SZAMLAID, SZAMLASZAM, REGI, UJ) "
+                             "select ?, sz.ID, sz.SZAMLASZAM, sz.KIEGYENLITVE, coalesce(m.osszeg, 0) from ") +
+                  elteroSzamlakSQL(szamlaTipus, true) + QStringLiteral(" returning SZAMLAID"),
+              {szamlaTipus, szamlaTipus, SQLSzamTomb(idk)});
+       !q.Eof(); q.Next())
+    naplozott << q.AsInteger(QStringLiteral("SZAMLAID"));
+  q.Close();
+  return naplozott;
 }
 
 }  // namespace
@@ -117,6 +137,28 @@ int SzamlakZarolasa(Lekerdezes& q, const QString& szamlaTipus, const QList<int>&
   const int db = q.AsInteger(QStringLiteral("db"));
   q.Close();
   return db;
+}
+
+QHash<int, QString> SzamlakDevizanemeZarolva(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk) {
+  QHash<int, QString> devizanemek;
+  if (idk.isEmpty())
+    return devizanemek;
+  for (q.Open(QStringLiteral("select ID, DEVIZANEM from ") + szamlaTabla(szamlaTipus) +
+                  QStringLiteral(" where ID = any(?::int[]) order by ID for update"),
+              {SQLSzamTomb(idk)});
+       !q.Eof(); q.Next())
+    devizanemek.insert(q.AsInteger(QStringLiteral("ID")), q.AsString(QStringLiteral("DEVIZANEM")));
+  q.Close();
+  return devizanemek;
+}
+
+bool ForintDevizanem(const QString& devizanem) {
+  const QString d = devizanem.trimmed().toUpper();
+  return d == QLatin1String("FT") || d == QLatin1String("HUF");
+}
+
+bool AzonosDevizanem(const QString& a, const QString& b) {
+  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0 || (ForintDevizanem(a) && ForintDevizanem(b));
 }
 
 bool SzamlaKiegyenlitesFrissites(const QString& kapcsolat, const QString& szamlaTipus, int szamlaId,
@@ -206,18 +248,23 @@ void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlit
   QList<int> idk;
   for (const TBankiKiegyenlites& t : tetelek)
     idk << t.SzamlaID;
-  SzamlakZarolasa(q, QStringLiteral("K"), idk);
-  q.ExecSQL(QStringLiteral("insert into PENZMOZGASOK (SORSZAM, PVAGYB, DEVIZANEM, BEVETEL, KIADAS, OSSZEG1, DATUM, "
-                           "BIZONYLATSZAM, JOGCIM, SZOVEG, UGYFELID, UGYFELNEV, MELLEKLET, SZAMLATIPUS, SZAMLAID) "
-                           "select 1, 'B', sz.DEVIZANEM, greatest(v.osszeg, 0), greatest(-v.osszeg, 0), abs(v.osszeg), "
-                           "v.datum, coalesce(sz.SZAMLASZAM, ''), '', ?, sz.UGYFELID, coalesce(sz.UGYFELNEV, ''), ?, 'K', "
-                           "sz.ID from unnest(?::int[], ?::date[], ?::numeric[]) with ordinality as v(id, datum, osszeg, n) "
-                           "join SZAMLA sz on sz.ID = v.id where v.osszeg <> 0 order by v.n"),
-            {szoveg, melleklet, SQLSzamTomb(idk),
-             tomb(tetelek, [](const TBankiKiegyenlites& t) { return t.Datum.toString(Qt::ISODate); }),
-             tomb(tetelek, [](const TBankiKiegyenlites& t) {
-               return QString::number(t.Osszeg, 'g', QLocale::FloatingPointShortest);
-             })});
+  const int irando = int(std::count_if(tetelek.begin(), tetelek.end(), [](const TBankiKiegyenlites& t) {
+    return t.Osszeg != 0;
+  }));
+  const int irt = q.ExecSQL(
+      QStringLiteral("insert into PENZMOZGASOK (SORSZAM, PVAGYB, DEVIZANEM, BEVETEL, KIADAS, OSSZEG1, DATUM, "
+                     "BIZONYLATSZAM, JOGCIM, SZOVEG, UGYFELID, UGYFELNEV, MELLEKLET, SZAMLATIPUS, SZAMLAID) "
+                     "select 1, 'B', sz.DEVIZANEM, greatest(v.osszeg, 0), greatest(-v.osszeg, 0), abs(v.osszeg), "
+                     "v.datum, coalesce(sz.SZAMLASZAM, ''), '', ?, sz.UGYFELID, coalesce(sz.UGYFELNEV, ''), ?, 'K', "
+                     "sz.ID from unnest(?::int[], ?::date[], ?::numeric[]) with ordinality as v(id, datum, osszeg, n) "
+                     "join SZAMLA sz on sz.ID = v.id where v.osszeg <> 0 order by v.n"),
+      {szoveg, melleklet, SQLSzamTomb(idk),
+       tomb(tetelek, [](const TBankiKiegyenlites& t) { return t.Datum.toString(Qt::ISODate); }),
+       tomb(tetelek, [](const TBankiKiegyenlites& t) {
+         return QString::number(t.Osszeg, 'g', QLocale::FloatingPointShortest);
+       })});
+  if (irt != irando)
+    throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla nem található."), QString(), false);
   kiegyenlitesSzamitas(q, QStringLiteral("K"), idk);
 }
 
@@ -226,7 +273,8 @@ int KiegyenlitesElteresekJavitasa(const QString& kapcsolat) {
   const bool sikerult = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
     javitott = 0;
     for (const QString& tipus : {QStringLiteral("K"), QStringLiteral("B")}) {
-      const QList<int> idk = elteroSzamlak(q, tipus);
+      const QList<int> elterok = elteroSzamlak(q, tipus);
+      const QList<int> idk = elterok.isEmpty() ? elterok : elteresekNaplozasa(q, tipus, elterok);
       if (!idk.isEmpty())
         kiegyenlitesSzamitas(q, tipus, idk);
       javitott += int(idk.size());

@@ -9,6 +9,7 @@
 // recomputes them after its rows are written: a second writer waits for the
 // first one's commit and then counts its rows too.
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -20,6 +21,15 @@ class Lekerdezes;
 // BEJOVOSZAMLA) invoices of the ids for update, in id order, until the
 // caller's transaction ends; the number of them that exist.
 int SzamlakZarolasa(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk);
+// Locks them the same way; the currency of each one that exists, by id, as
+// read under the lock.
+QHash<int, QString> SzamlakDevizanemeZarolva(Lekerdezes& q, const QString& szamlaTipus, const QList<int>& idk);
+// Forint invoices ("FT" or "HUF", any case) are settled in whole forints and
+// cash-rounded through the petty-cash book.
+bool ForintDevizanem(const QString& devizanem);
+// A settlement in the currency may be booked to an invoice of the other:
+// the same code in any case, or two forint codes ("FT", "HUF").
+bool AzonosDevizanem(const QString& a, const QString& b);
 
 // Recomputes the paid amount and settlement date of the outgoing ("K",
 // SZAMLA: income minus expense) or incoming (any other kind, BEJOVOSZAMLA:
@@ -90,13 +100,17 @@ struct TBankiKiegyenlites {
 };
 // The bank movements of the settlements in one statement, each with its
 // invoice's number, currency and partner, the text and the attachment
-// count, as AutomatikusKiegyenlites writes one (amounts of 0 left out); the
-// invoices are locked first, then recomputed. On q's connection, inside the
-// caller's transaction; a failure throws.
+// count, as AutomatikusKiegyenlites writes one (amounts of 0 left out), then
+// the invoices recomputed. The caller locked the invoices and checked them
+// under the lock (SzamlakDevizanemeZarolva): a settlement whose invoice is
+// gone fails the whole. On q's connection, inside the caller's transaction;
+// a failure throws.
 void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlites>& tetelek, const QString& szoveg,
                                      int melleklet);
 
 // Recomputes every invoice whose paid amount differs from the sum of its
-// movements (data written before the invoices were locked); the number of
-// invoices repaired, -1 when it failed. One transaction.
+// movements (data written before the invoices were locked), each one
+// recorded in KIEGYENLITESJAVITAS with its old and new paid amount and the
+// time; the number of invoices repaired, -1 when it failed. One
+// transaction.
 int KiegyenlitesElteresekJavitasa(const QString& kapcsolat);

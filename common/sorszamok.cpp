@@ -8,12 +8,14 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 
-void SorozatZarolas(Lekerdezes& q, const QString& sorozat) {
+void SorozatZarolas(Lekerdezes& q, const QString& sorozat, bool megosztott) {
   // The lock lasts until the transaction ends; without one it would end with
   // this statement and protect nothing.
   if (!TranzakcioNyitva(q.kapcsolat()))
     throw std::logic_error("Sorszám csak a mentő tranzakción belül kérhető: " + sorozat.toStdString());
-  q.Open(QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"), {sorozat.toUpper()});
+  q.Open(megosztott ? QStringLiteral("select pg_advisory_xact_lock_shared(hashtextextended(?, 0))")
+                    : QStringLiteral("select pg_advisory_xact_lock(hashtextextended(?, 0))"),
+         {sorozat.toUpper()});
   q.Close();
 }
 

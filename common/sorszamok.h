@@ -12,8 +12,9 @@
 class Lekerdezes;
 
 // Locks the named series (letter case ignored) on the query's connection
-// until its transaction ends; std::logic_error when no transaction is open.
-void SorozatZarolas(Lekerdezes& q, const QString& sorozat);
+// until its transaction ends, shared with other shared holders when asked;
+// std::logic_error when no transaction is open.
+void SorozatZarolas(Lekerdezes& q, const QString& sorozat, bool megosztott = false);
 
 // The next serial of the series of the prefix and year: kind "SZALLITOLEVEL"
 // counts delivery notes, "SZAMLA" invoices (kinds G and E), "NYUGTA"

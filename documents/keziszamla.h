@@ -53,6 +53,10 @@ int KeziszamlaSorszam(const QString& szamlaszam);
 QString KeziszamlaSzamHiba(const QString& szamlaszam);
 // The refusal of a number another stored invoice has.
 QString KeziszamlaSzamFoglaltUzenet();
+// The refusal of a modification that changes the currency of an invoice with
+// settlements, read on the connection; empty when allowed.
+QString KeziszamlaDevizanemHiba(const TKeziszamla& k, const QString& devizanem,
+                                const QString& kapcsolat = MainConnection);
 
 // Stage 0 (before the preparation) or 1 (in the final save): the checks of
 // the working copy. A refusal shows its reason, keeps every data and names

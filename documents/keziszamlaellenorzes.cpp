@@ -103,12 +103,9 @@ bool KeziszamlaEllenorzo::masodikCsoport() {
               {m_k.BizonylatID, s("szamlaszam")});
   if (azonos.AsInteger(QStringLiteral("db")) > 0)
     return allj(KeziszamlaSzamFoglaltUzenet(), TKeziszamlaMezo::Szamlaszam);
-  if (m_k.Modositas() && s("devizanem").compare(m_k.EredetiDevizanem, Qt::CaseInsensitive) != 0 &&
-      RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("penzmozgasok"),
-                 QStringLiteral("szamlatipus = 'K' and szamlaid = %1").arg(m_k.BizonylatID)) > 0)
-    return allj(QStringLiteral("A pénznem nem módosítható, mert a számlához kiegyenlítés tartozik az eredeti (") +
-                    m_k.EredetiDevizanem + QStringLiteral(") pénznemben!"),
-                TKeziszamlaMezo::Devizanem);
+  const QString devizanemHiba = KeziszamlaDevizanemHiba(m_k, s("devizanem"));
+  if (!devizanemHiba.isEmpty())
+    return allj(devizanemHiba, TKeziszamlaMezo::Devizanem);
   if (!RekordLetezik(MainConnection, i("ugyfelid"), QStringLiteral("ugyfel"), QStringLiteral("id")))
     return allj(QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!"), TKeziszamlaMezo::UgyfelNev);
   if (!TetelTorzsadatokMegvannak(QStringLiteral("tempszamlatetel")))
@@ -117,6 +114,15 @@ bool KeziszamlaEllenorzo::masodikCsoport() {
 }
 
 }  // namespace
+
+QString KeziszamlaDevizanemHiba(const TKeziszamla& k, const QString& devizanem, const QString& kapcsolat) {
+  if (!k.Modositas() || devizanem.compare(k.EredetiDevizanem, Qt::CaseInsensitive) == 0 ||
+      RekordSzam(kapcsolat, QStringLiteral("ID"), QStringLiteral("penzmozgasok"),
+                 QStringLiteral("szamlatipus = 'K' and szamlaid = %1").arg(k.BizonylatID)) == 0)
+    return {};
+  return QStringLiteral("A pénznem nem módosítható, mert a számlához kiegyenlítés tartozik az eredeti (") +
+         k.EredetiDevizanem + QStringLiteral(") pénznemben!");
+}
 
 int KeziszamlaSorszam(const QString& szamlaszam) {
   static const QRegularExpression egesz(QStringLiteral("^[+-]?[0-9]+$"));

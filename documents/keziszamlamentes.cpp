@@ -101,7 +101,12 @@ class TKeziszamlaFajta : public TKiallitasBizonylatFajta<TKeziszamla, TKeziszaml
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     Lekerdezes fej(q.kapcsolat());
-    fej.Open(QStringLiteral("select kelt, keszletkezeles, kiallitonev, kiallitoadatok from tempszamla"));
+    fej.Open(QStringLiteral("select kelt, keszletkezeles, kiallitonev, kiallitoadatok, devizanem from tempszamla"));
+    // Under the invoice's lock: a settlement saved since the checks keeps
+    // the currency.
+    const QString devizanemHiba = KeziszamlaDevizanemHiba(m_b, fej.AsString(QStringLiteral("devizanem")), q.kapcsolat());
+    if (!devizanemHiba.isEmpty())
+      KiallitasElutasitas(devizanemHiba, TKeziszamlaMezo::Devizanem);
     const bool keszlet = fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T");
     if (keszlet && !m_b.Modositas())
       m_gyartasok = gyartas(fej, q.kapcsolat());

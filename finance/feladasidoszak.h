@@ -19,10 +19,11 @@ inline const QString FeladasTetelekForras =
     QStringLiteral("from biztetel szt join ") + FeladasSzamlakTabla +
     QStringLiteral(" sz on szt.fejid=sz.id and szt.fejtipus='S' left join afakulcs a on a.id=szt.afakod ");
 // A line's VAT rate in percent: its key's; without the key row the rate of
-// its own prices (its amounts when a unit price is 0), in whole percent.
+// its own net and VAT (of its unit prices when its net is 0), in whole
+// percent.
 inline const QString FeladasTetelKulcs = QStringLiteral(
-    "coalesce(a.kulcs, round(100 * case when szt.egysegarnetto<>0 and szt.egysegarbrutto<>0 then "
-    "szt.egysegarbrutto/szt.egysegarnetto-1 when szt.netto<>0 then szt.afa/szt.netto else 0 end)::double precision)");
+    "coalesce(a.kulcs, round(100 * case when szt.netto<>0 then szt.afa/szt.netto when szt.egysegarnetto<>0 and "
+    "szt.egysegarbrutto<>0 then szt.egysegarbrutto/szt.egysegarnetto-1 else 0 end)::double precision)");
 
 // The conditions on sz.kelt and sz.teljesites, each only when its date is
 // set, as " and ..." text.

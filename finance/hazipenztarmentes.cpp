@@ -255,6 +255,9 @@ bool HazipenztarZaras(const QString& devizanem, const QDate& datum, QString& hib
   const QString vege = datum.isValid() ? QStringLiteral(" során hiba lépett fel, a művelet nem sikerült!")
                                        : QStringLiteral(" feloldása során hiba lépett fel, a művelet nem sikerült!");
   return MentesEgysegben(kapcsolat, hiba, QStringLiteral("A zárás") + vege, [&](Lekerdezes& q) {
+    // The whole book alone first: no writer dates a voucher into any year
+    // while the period is checked and closed.
+    HazipenztarKonyvZarolasa(devizanem, kapcsolat);
     q.Open(QStringLiteral("select id,hpzaras,hpmaxnapizaro,hpnyitoegyenleg from devizanem where megnevezes=? "
                           "for update"),
            {devizanem});

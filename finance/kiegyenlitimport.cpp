@@ -47,11 +47,6 @@ QString tisztitott(const QString& s) {
   return t.trimmed();
 }
 
-bool forint(const QString& deviza) {
-  const QString d = deviza.trimmed().toUpper();
-  return d == QLatin1String("FT") || d == QLatin1String("HUF");
-}
-
 // One statement row as read.
 struct TKivonatSor {
   int sor = 0;
@@ -138,6 +133,24 @@ QString duplikacio(int sor) {
          QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
 }
 
+// A row left out by the save under the invoices' locks, logged as the
+// check would have logged it.
+template <class H>
+void kihagyasNaplo(TKivonatSor& k, TKivonatKihagyas ok, const H& mezoHiba) {
+  switch (ok) {
+    case TKivonatKihagyas::Duplikalt:
+      k.uzenetek << duplikacio(k.sor);
+      break;
+    case TKivonatKihagyas::SzamlaTorolve:
+      mezoHiba(k, "Kozlemeny", QStringLiteral("azonosíthatatlan bizonylatszám!"));
+      break;
+    case TKivonatKihagyas::DevizanemValtozott:
+      mezoHiba(k, k.vanPenznem ? "Penznem" : "Kozlemeny", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
+      break;
+  }
+  k.kihagy = true;
+}
+
 // The invoices whose number is a word of the rows, by the number as
 // stored; the words go in one array (a word holds no blank), found through
 // the number's index and then compared exactly.
@@ -165,22 +178,27 @@ QHash<QString, QList<TSzamla>> megnevezettSzamlak(Lekerdezes& q, const QList<TKi
 }  // namespace
 
 bool KivonatKiegyenlitesekMentese(const QString& kapcsolat, const QList<TKivonatKiegyenlites>& tetelek,
-                                  QList<int>& duplikaltak) {
-  duplikaltak.clear();
+                                  QHash<int, TKivonatKihagyas>& kihagyottak) {
+  kihagyottak.clear();
   return EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-    duplikaltak.clear();
+    kihagyottak.clear();
     QList<int> szamlak;
     for (const TKivonatKiegyenlites& t : tetelek)
       szamlak << t.Kiegyenlites.SzamlaID;
-    SzamlakZarolasa(q, QStringLiteral("K"), szamlak);
+    const QHash<int, QString> devizanemek = SzamlakDevizanemeZarolva(q, QStringLiteral("K"), szamlak);
     TMeglevoKiegyenlitesek meglevok = meglevoKiegyenlitesek(q, szamlak);
     QList<TBankiKiegyenlites> irandok;
     for (int i = 0; i < tetelek.size(); ++i) {
       const TBankiKiegyenlites& k = tetelek[i].Kiegyenlites;
-      if (duplikalt(meglevok, tetelek[i])) {
-        duplikaltak << i;
+      const auto devizanem = devizanemek.constFind(k.SzamlaID);
+      if (devizanem == devizanemek.cend())
+        kihagyottak.insert(i, TKivonatKihagyas::SzamlaTorolve);
+      else if (devizanem->compare(tetelek[i].Devizanem, Qt::CaseInsensitive) != 0)
+        kihagyottak.insert(i, TKivonatKihagyas::DevizanemValtozott);
+      else if (duplikalt(meglevok, tetelek[i]))
+        kihagyottak.insert(i, TKivonatKihagyas::Duplikalt);
+      if (kihagyottak.contains(i))
         continue;
-      }
       irandok << k;
       meglevok[k.SzamlaID] << std::pair{k.Datum, k.Osszeg};
     }
@@ -579,13 +597,12 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
         k.devizanem = talalat[0].devizanem;
         k.tizedes = talalat[0].tizedes;
         k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
-        if (k.vanPenznem && !k.penznem.isEmpty() && QString::compare(k.penznem, k.devizanem, Qt::CaseInsensitive) != 0 &&
-            !(forint(k.penznem) && forint(k.devizanem)))
+        if (k.vanPenznem && !k.penznem.isEmpty() && !AzonosDevizanem(k.penznem, k.devizanem))
           mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
       }
     }
     k.kihagy = k.hibas;
-    const TKivonatKiegyenlites t{{k.szamlaId, k.datum, k.osszeg}, k.tizedes};
+    const TKivonatKiegyenlites t{{k.szamlaId, k.datum, k.osszeg}, k.tizedes, k.devizanem};
     if (!k.kihagy && k.szamlaId > 0 && duplikalt(kiegyenlitesek, t)) {
       k.uzenetek << duplikacio(k.sor);
       k.kihagy = true;
@@ -598,14 +615,12 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
   int mentett = 0;
   bool sikertelen = false;
   if (!mentendok.isEmpty()) {
-    QList<int> duplikaltak;
-    sikertelen = !KivonatKiegyenlitesekMentese(MainConnection, mentendok, duplikaltak);
+    QHash<int, TKivonatKihagyas> kihagyottak;
+    sikertelen = !KivonatKiegyenlitesekMentese(MainConnection, mentendok, kihagyottak);
     if (!sikertelen) {
-      mentett = int(mentendok.size() - duplikaltak.size());
-      for (int i : std::as_const(duplikaltak)) {
-        mentendoSorok[i]->uzenetek << duplikacio(mentendoSorok[i]->sor);
-        mentendoSorok[i]->kihagy = true;
-      }
+      mentett = int(mentendok.size() - kihagyottak.size());
+      for (auto i = kihagyottak.cbegin(); i != kihagyottak.cend(); ++i)
+        kihagyasNaplo(*mentendoSorok[i.key()], i.value(), mezoHiba);
     }
   }
   QStringList naplo;

@@ -8,6 +8,7 @@
 // A check pass writes nothing; the import pass writes its good rows in one
 // transaction, passing over transfers saved before (same invoice, day and
 // whole amount), tested again under the invoices' locks.
+#include <QHash>
 #include <QList>
 
 #include "common/importvarazslokeret.h"
@@ -65,20 +66,24 @@ class TKiegyenlitImportForm : public TImportVarazsloKeret {
   void befejezes(int mentett);
 };
 
-// One transfer of a statement to book, with the decimals of its invoice's
-// currency.
+// One transfer of a statement to book, with the decimals and the currency
+// of its invoice as the check read them.
 struct TKivonatKiegyenlites {
   TBankiKiegyenlites Kiegyenlites;
   int Tizedes = 0;
+  QString Devizanem;
 };
+// Why a transfer was not booked.
+enum class TKivonatKihagyas { Duplikalt, SzamlaTorolve, DevizanemValtozott };
 // Books the transfers as one unit of work on the connection: their invoices
-// are locked, the invoices' settlements read again under the locks, and a
-// transfer that a settlement of its invoice or an earlier transfer of the
-// list already has (same day, same whole amount at the currency's decimals)
-// is left out: its index goes into duplikaltak. False when it failed
+// are locked and read again under the locks with their settlements. A
+// transfer whose invoice is gone or no longer in the currency read, or that
+// a settlement of its invoice or an earlier transfer of the list already
+// has (same day, same whole amount at the currency's decimals), is left
+// out: its index and the reason go into kihagyottak. False when it failed
 // (nothing written).
 bool KivonatKiegyenlitesekMentese(const QString& kapcsolat, const QList<TKivonatKiegyenlites>& tetelek,
-                                  QList<int>& duplikaltak);
+                                  QHash<int, TKivonatKihagyas>& kihagyottak);
 
 // Opens the window (the caller checked the right); true when a settlement
 // was saved.

@@ -15,6 +15,9 @@ const QString kMentesHiba =
     QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!");
 const QString kSzamlaTorolve =
     QStringLiteral("A számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!");
+const QString kDevizanemValtozott = QStringLiteral(
+    "A számla pénznemét időközben egy másik felhasználó módosította, így a mentés nem lehetséges!\rNyomja meg a "
+    "Frissítés gombot, majd szükség esetén ismételje meg a funkciót újra!");
 const QString kTorlesHiba = QStringLiteral(
     "Nem sikerült a kiegyenlítés törlése!\rNyomja meg a Frissítés gombot, majd szükség esetén ismételje meg a "
     "funkciót újra!");
@@ -98,6 +101,35 @@ void szamlaAdatok(Lekerdezes& q, const TKiegyenlitesAdatok& a, int id, QString& 
     MentesElutasitas(hiba, kSzamlaTorolve);
 }
 
+// A settlement row as the delete reads it.
+struct TTorlendoSor {
+  int szamlaId = 0;
+  QString devizanem;
+  bool hazipenztar = false;
+  QDate datum;
+  int sorszam = 0;
+  // The same book and place: kind, currency and date.
+  bool azonosHelyen(const TTorlendoSor& m) const {
+    return hazipenztar == m.hazipenztar && devizanem == m.devizanem && datum == m.datum;
+  }
+};
+
+// Reads the row (for update when asked); false when it is gone.
+bool torlendoSor(Lekerdezes& q, int id, bool zarolva, TTorlendoSor& s) {
+  q.Open(QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid from penzmozgasok where id=?") +
+             (zarolva ? QStringLiteral(" for update") : QString()),
+         {id});
+  if (q.Eof())
+    return false;
+  s.szamlaId = q.AsInteger(QStringLiteral("szamlaid"));
+  s.devizanem = q.AsString(QStringLiteral("devizanem"));
+  s.hazipenztar = q.AsString(QStringLiteral("pvagyb")).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
+  s.datum = q.AsDateTime(QStringLiteral("datum")).date();
+  s.sorszam = q.AsInteger(QStringLiteral("sorszam"));
+  q.Close();
+  return true;
+}
+
 }  // namespace
 
 void MentesElutasitas(QString& hiba, const QString& uzenet) {
@@ -132,11 +164,6 @@ int PenzmozgasIras(Lekerdezes& q, int id, int buildno, const QStringList& oszlop
              : 0;
 }
 
-bool ForintDevizanem(const QString& devizanem) {
-  const QString d = devizanem.trimmed().toUpper();
-  return d == QLatin1String("FT") || d == QLatin1String("HUF");
-}
-
 double KiegyenlitesTaroltOsszeg(const TKiegyenlitesAdatok& a) {
   const double osszeg = std::fabs(a.Osszeg);
   return a.Hazipenztar && ForintDevizanem(a.Devizanem) ? KeszpenzKerekites(osszeg) : osszeg;
@@ -155,8 +182,12 @@ QString KiegyenlitesZarasHiba(const TKiegyenlitesAdatok& a, const QDate& zaras) 
 int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QString& kapcsolat) {
   int id = 0;
   const bool mentve = MentesEgysegben(kapcsolat, hiba, kMentesHiba, [&](Lekerdezes& q) {
-    if (SzamlakZarolasa(q, a.Irany, {a.SzamlaID}) == 0)
+    // The movement is booked in the invoice's currency as locked.
+    const QHash<int, QString> szamla = SzamlakDevizanemeZarolva(q, a.Irany, {a.SzamlaID});
+    if (szamla.isEmpty())
       MentesElutasitas(hiba, kSzamlaTorolve);
+    if (szamla.value(a.SzamlaID).compare(a.Devizanem, Qt::CaseInsensitive) != 0)
+      MentesElutasitas(hiba, kDevizanemValtozott);
     // The closing date is read under the book's locks.
     penztarEvekZarolasa(a, kapcsolat);
     const int sorszam =
@@ -182,31 +213,29 @@ bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QStri
   const QString torolve = QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!");
   return MentesEgysegben(kapcsolat, hiba, kTorlesHiba, [&](Lekerdezes& q) {
     // The invoice, then the book's year, then the row: the order of every
-    // writer (only the invoice's writers move the row to another date).
-    const QString sor = QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid from penzmozgasok where id=?");
-    q.Open(sor, {id});
-    if (q.Eof())
+    // writer. The row is read again after each lock and only the values
+    // read under all of them are used.
+    TTorlendoSor sor;
+    if (!torlendoSor(q, id, false, sor))
       MentesElutasitas(hiba, torolve);
-    const int szamlaId = q.AsInteger(QStringLiteral("szamlaid"));
-    const QString devizanem = q.AsString(QStringLiteral("devizanem"));
-    const bool hazipenztar = q.AsString(QStringLiteral("pvagyb")).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
-    const QDate datum = q.AsDateTime(QStringLiteral("datum")).date();
-    q.Close();
+    const int szamlaId = sor.szamlaId;
     SzamlakZarolasa(q, irany, {szamlaId});
-    if (hazipenztar)
-      HazipenztarEvekZarolasa(devizanem, datum.year(), datum.year(), kapcsolat);
-    q.Open(sor + QStringLiteral(" for update"), {id});
-    if (q.Eof())
+    if (!torlendoSor(q, id, false, sor))
       MentesElutasitas(hiba, torolve);
-    const int sorszam = q.AsInteger(QStringLiteral("sorszam"));
-    q.Close();
-    if (hazipenztar) {
-      const QDate zaras = HazipenztarZarasDatum(devizanem, kapcsolat);
-      if (zaras.isValid() && datum <= zaras)
+    const TTorlendoSor zarolaskor = sor;
+    if (sor.hazipenztar)
+      HazipenztarEvekZarolasa(sor.devizanem, sor.datum.year(), sor.datum.year(), kapcsolat);
+    if (!torlendoSor(q, id, true, sor))
+      MentesElutasitas(hiba, torolve);
+    if (sor.szamlaId != szamlaId || !sor.azonosHelyen(zarolaskor))
+      MentesElutasitas(hiba, kTorlesHiba);
+    if (sor.hazipenztar) {
+      const QDate zaras = HazipenztarZarasDatum(sor.devizanem, kapcsolat);
+      if (zaras.isValid() && sor.datum <= zaras)
         MentesElutasitas(hiba, QStringLiteral("A kijelölt tétel lezárt házipénztár időszakot érint, ezért nem törölhető!"));
     }
     q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=?"), {id});
-    if (hazipenztar && !HazipenztarSorszamokTorlesUtan(devizanem, sorszam, datum, kapcsolat))
+    if (sor.hazipenztar && !HazipenztarSorszamokTorlesUtan(sor.devizanem, sor.sorszam, sor.datum, kapcsolat))
       MentesElutasitas(hiba, kTorlesHiba);
     if (!SzamlaKiegyenlitesFrissites(kapcsolat, irany, szamlaId, false))
       MentesElutasitas(hiba, kTorlesHiba);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/kiegyenlites.h"
 #include "platform/db/adatbazis.h"
 
 class Lekerdezes;
@@ -23,10 +24,6 @@ bool MentesEgysegben(const QString& kapcsolat, QString& hiba, const QString& ala
 // counter raised, only while it still holds the build counter read: its id,
 // or 0 when no row matched.
 int PenzmozgasIras(Lekerdezes& q, int id, int buildno, const QStringList& oszlopok, const QVariantList& ertekek);
-
-// Forint invoices ("FT" or "HUF", any case) are settled in whole forints and
-// cash-rounded through the petty-cash book.
-bool ForintDevizanem(const QString& devizanem);
 
 struct TKiegyenlitesAdatok {
   int ID = 0;              // 0: new settlement

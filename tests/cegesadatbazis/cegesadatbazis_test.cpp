@@ -263,7 +263,8 @@ TEST_F(CegesAdatbazis, SecondRunChangesNothing) {
 
 // An invoice whose paid amount differs from its movements (two settlements
 // of 1500 saved at once before the invoices were locked) is recomputed at
-// the next check, once: the setting keeps how many were.
+// the next check, once: the setting keeps how many were, and a row of
+// KIEGYENLITESJAVITAS the invoice with its old and new paid amount.
 TEST_F(CegesAdatbazis, PaidAmountsDifferingFromTheirMovementsAreRecomputedOnce) {
   ujAdatbazis();
   ASSERT_TRUE(ellenorzes());
@@ -290,6 +291,10 @@ TEST_F(CegesAdatbazis, PaidAmountsDifferingFromTheirMovementsAreRecomputedOnce) 
   // The second invoice agreed with its rows: untouched, its date still unset.
   EXPECT_EQ(szoveg(szamlak), QStringLiteral("1:3000:2024-05-07 2:3000:-"));
   EXPECT_EQ(szoveg(jel), QStringLiteral("1"));
+  EXPECT_EQ(szoveg(QStringLiteral("select string_agg(SZAMLATIPUS || ':' || SZAMLAID || ':' || SZAMLASZAM || ':' || "
+                                  "REGI::int || ':' || UJ::int || ':' || (DATUM::date = current_date), ' ') "
+                                  "from KIEGYENLITESJAVITAS")),
+            QStringLiteral("K:1:A1:1500:3000:true"));
   Sql(MainConnection, QStringLiteral("update SZAMLA set KIEGYENLITVE = 1500 where ID = 1"));
   ASSERT_TRUE(ellenorzes());
   EXPECT_EQ(szoveg(szamlak), QStringLiteral("1:1500:2024-05-07 2:3000:-"));

@@ -91,8 +91,15 @@ void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& 
 
 bool CegTeszt::MasikTartjaAmigVar(const std::function<void(const QString&)>& elso, const std::function<void()>& masodik,
                                   const std::function<void(Lekerdezes&, int)>& varaskor) {
-  const KapcsolatAdatok adatok = CegKapcsolatAdatok();
-  const int pid = SqlSzam(MainConnection, QStringLiteral("select pg_backend_pid()"));
+  return ::MasikTartjaAmigVar(CegKapcsolatAdatok(), elso, masodik, varaskor);
+}
+
+bool MasikTartjaAmigVar(const KapcsolatAdatok& adatok, const std::function<void(const QString&)>& elso,
+                        const std::function<void()>& masodik, const std::function<void(Lekerdezes&, int)>& varaskor) {
+  Lekerdezes sajat(MainConnection);
+  sajat.Open(QStringLiteral("select pg_backend_pid() as pid"));
+  const int pid = sajat.AsInteger(QStringLiteral("pid"));
+  sajat.Close();
   std::promise<void> tartja;
   std::atomic<bool> masodikVege{false};
   bool varakozott = false;

@@ -7,6 +7,15 @@
 
 #include "tests/support/teszt.h"
 
+// Another workstation, on a connection of the data and a thread of its own,
+// runs `elso` in a transaction and holds it while this thread runs
+// `masodik` on MainConnection. Once MainConnection's session waits for a
+// lock (or `masodik` ended without waiting) it runs `varaskor` with the
+// waiting session's pid, then commits. True when `masodik` waited for a lock.
+bool MasikTartjaAmigVar(const KapcsolatAdatok& adatok, const std::function<void(const QString& kapcsolat)>& elso,
+                        const std::function<void()>& masodik,
+                        const std::function<void(Lekerdezes& q, int pid)>& varaskor = {});
+
 class CegTeszt : public AdatbazisTeszt {
  protected:
   void SetUp() override;
@@ -25,11 +34,7 @@ class CegTeszt : public AdatbazisTeszt {
   // name and the workstation's number (0 or 1). Each must succeed at the
   // first attempt.
   void KetMunkaallomasEgyszerre(const std::function<void(const QString& kapcsolat, int i)>& munka);
-  // Another workstation, on its own connection and thread, runs `elso` in a
-  // transaction and holds it while this thread runs `masodik` on
-  // MainConnection. Once MainConnection's session waits for a lock (or
-  // `masodik` ended without waiting) it runs `varaskor` with the waiting
-  // session's pid, then commits. True when `masodik` waited for a lock.
+  // The free function above on the company database.
   bool MasikTartjaAmigVar(const std::function<void(const QString& kapcsolat)>& elso,
                           const std::function<void()>& masodik,
                           const std::function<void(Lekerdezes& q, int pid)>& varaskor = {});

@@ -546,3 +546,44 @@ TEST_F(FeladasTeszt, HianyzoAFAKulcsuTetelMindenFeladasbanMarad) {
                            QStringLiteral("V3=9999 <right>"), QStringLiteral("Y3=5 <right>")})
     EXPECT_TRUE(cellak3.contains(c)) << c.toStdString() << ": " << cellak3.join(' ').toStdString();
 }
+
+// A line without its VAT key row gets the rate of its own net and VAT, not
+// of its rounded unit prices (those only when its net is 0): the own file's
+// rate and the RLB line's VAT groups.
+TEST_F(FeladasTeszt, KulcsNelkuliTetelAFAjaANettobolEsAzAFAbol) {
+  const struct {
+    double egysegarNetto, egysegarBrutto, netto, afa;
+    const char* kulcs;
+  } esetek[] = {
+      {10, 13, 10, 2.7, "27,00"},  // the unit prices give 30 %
+      {1, 1, 1, 0.27, "27,00"},    // 0 %
+      {10, 11, 10, 0.5, "5,00"},   // 10 %
+      {100, 127, 0, 0, "27,00"},   // no net: the unit prices
+  };
+  const int sz = szamla(QStringLiteral("K/1"), {});
+  for (const auto& e : esetek)
+    tetel(sz, {{QStringLiteral("TERMEKNEV"), QStringLiteral("Kulcs nélkül")}, {QStringLiteral("AFAKOD"), 9999},
+               {QStringLiteral("EGYSEGARNETTO"), e.egysegarNetto}, {QStringLiteral("EGYSEGARBRUTTO"), e.egysegarBrutto},
+               {QStringLiteral("NETTO"), e.netto}, {QStringLiteral("AFA"), e.afa},
+               {QStringLiteral("BRUTTO"), e.netto + e.afa}});
+  ASSERT_TRUE(FeladasCSV(marcius, fajl(QStringLiteral("k.csv"))));
+  const QStringList tetelek =
+      KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("k.csv"))), "CP1250")
+          .split(QStringLiteral("\r\n"))
+          .filter(QRegularExpression(QStringLiteral("^TÉTEL\\|")));
+  ASSERT_EQ(tetelek.size(), 4);
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(tetelek[i].split(QLatin1Char('|')).value(16), QString::fromLatin1(esetek[i].kulcs)) << i;
+
+  ASSERT_TRUE(FeladasRLB(marcius, fajl(QStringLiteral("k-rlb.csv"))));
+  const QStringList rlb = KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("k-rlb.csv"))), "CP1250")
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_EQ(rlb.size(), 2);
+  const QStringList mezok = rlb[1].split(QLatin1Char(';'));
+  QStringList csoportok;
+  for (int i = 12; i < 32; i += 5)
+    if (!mezok.value(i + 1).isEmpty() && mezok.value(i + 1) != QLatin1String("0"))
+      csoportok << mezok.value(i);
+  csoportok.sort();
+  EXPECT_EQ(csoportok, (QStringList{QStringLiteral("11"), QStringLiteral("3")})) << rlb[1].toStdString();
+}

@@ -385,7 +385,8 @@ TEST_F(HazipenztarKonyv, ClosingChecks) {
 // Writers dating a row into the period that another workstation is closing
 // wait for the closing and are then refused, the automatic settlement of an
 // invoice too: no row slips into a closed period. An open year without rows
-// is locked by the closing as well.
+// is locked by the closing as well, and so is a year before the first
+// voucher of a book never closed.
 TEST_F(HazipenztarKonyv, WritersWaitForTheClosingAndAreRefused) {
   Tetel(M1, 100);
   const QDate nyar2023(2023, 6, 1);
@@ -416,6 +417,8 @@ TEST_F(HazipenztarKonyv, WritersWaitForTheClosingAndAreRefused) {
        QStringLiteral("A megadott dátum lezárt időszakot érint!\rKérem, adjon meg egy másik dátumot!")},
       {"settlement", QDate(), [&] { return kiegyenlites(M2); }, zarva},
       {"settlement in an open year without rows", QDate(2023, 3, 31), [&] { return kiegyenlites(nyar2023); }, zarva},
+      {"expense before the first voucher of a book never closed", QDate(), [&] { return Tetel(nyar2023, 500, false); },
+       QStringLiteral("A megadott dátum lezárt időszakot érint!\rKérem, adjon meg egy másik dátumot!")},
   };
   for (const auto& e : esetek) {
     Sql(MainConnection, QStringLiteral("update devizanem set hpzaras=%1 where megnevezes='Ft'")

@@ -223,9 +223,9 @@ TEST_F(KiegyenlitTeszt, ConcurrentWritersOfOneInvoiceAddUp) {
     EXPECT_TRUE(AutomatikusKiegyenlites(k, kapcsolat).Rendben);
   };
   const Iro bankiImport = [](const QString& kapcsolat, int szamla, const QDate& datum) {
-    QList<int> duplikaltak;
-    EXPECT_TRUE(KivonatKiegyenlitesekMentese(kapcsolat, {{{szamla, datum, 1500}, 0}}, duplikaltak));
-    EXPECT_TRUE(duplikaltak.isEmpty());
+    QHash<int, TKivonatKihagyas> kihagyottak;
+    EXPECT_TRUE(KivonatKiegyenlitesekMentese(kapcsolat, {{{szamla, datum, 1500}, 0, QStringLiteral("Ft")}}, kihagyottak));
+    EXPECT_TRUE(kihagyottak.isEmpty());
   };
   const Iro torles = [this](const QString& kapcsolat, int szamla, const QDate&) {
     QString hiba;
@@ -254,5 +254,61 @@ TEST_F(KiegyenlitTeszt, ConcurrentWritersOfOneInvoiceAddUp) {
                                          [&] { e.masodik(MainConnection, szamla, M20); });
     EXPECT_TRUE(vart) << e.nev;
     EXPECT_EQ(Allapot(szamla), e.vart) << e.nev;
+  }
+}
+
+// A settlement of a forint invoice that another workstation turns into a
+// euro one meanwhile waits for it and is refused; a window left open on the
+// old currency is refused too: no forint movement on a euro invoice.
+TEST_F(KiegyenlitTeszt, SettlementInAnotherCurrencyThanItsInvoiceIsRefused) {
+  const QString refused = QStringLiteral(
+      "A számla pénznemét időközben egy másik felhasználó módosította, így a mentés nem lehetséges!\rNyomja meg a "
+      "Frissítés gombot, majd szükség esetén ismételje meg a funkciót újra!");
+  const int szamla = Szamla(QStringLiteral("HUF"), 1000, 1000);
+  QString hiba;
+  int mentett = -1;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& kapcsolat) {
+        Lekerdezes(kapcsolat).ExecSQL(QStringLiteral("update szamla set devizanem='EUR' where id=?"), {szamla});
+      },
+      [&] { mentett = KiegyenlitesMentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("HUF"), 254, false), hiba); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(mentett, 0);
+  EXPECT_EQ(hiba, refused);
+  EXPECT_EQ(KiegyenlitesMentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("HUF"), 254, true), hiba), 0);
+  EXPECT_EQ(hiba, refused);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from penzmozgasok")), 0);
+  EXPECT_EQ(Allapot(szamla).first, 0.0);
+  EXPECT_NE(KiegyenlitesMentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("eur"), 254, false), hiba), 0);
+}
+
+// A settlement deleted while another workstation turns it from a bank row
+// into a petty-cash voucher, or back, is deleted as it is once the other
+// commits: the book stays 1, 2 without a gap or a repeated number.
+TEST_F(KiegyenlitTeszt, DeleteUsesTheRowAsItIsUnderTheLocks) {
+  const struct {
+    const char* nev;
+    bool penztarbol;  // the settlement starts as a voucher
+  } esetek[] = {{"bank row turned into a voucher", false}, {"voucher turned into a bank row", true}};
+  for (const auto& e : esetek) {
+    Sql(MainConnection, QStringLiteral("delete from penzmozgasok"));
+    const int szamla = Szamla(QStringLiteral("Ft"), 1000, 1000);
+    Utalvanysor(QDate(2024, 3, 5), 1);
+    Utalvanysor(QDate(2024, 3, 20), 2);
+    const int id = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 300, e.penztarbol, M10));
+    TKiegyenlitesAdatok a = Beolvasas(id, QStringLiteral("K"), szamla, QStringLiteral("Ft"));
+    a.Hazipenztar = !e.penztarbol;
+    QString hiba;
+    bool torolve = false;
+    const bool vart = MasikTartjaAmigVar(
+        [&](const QString& kapcsolat) {
+          QString h;
+          EXPECT_NE(KiegyenlitesMentes(a, h, kapcsolat), 0) << h.toStdString();
+        },
+        [&] { torolve = KiegyenlitesTorles(id, QStringLiteral("K"), hiba); });
+    EXPECT_TRUE(vart) << e.nev;
+    EXPECT_TRUE(torolve) << e.nev << hiba.toStdString();
+    EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 3, 5), 1}, {QDate(2024, 3, 20), 2}})) << e.nev;
+    EXPECT_EQ(Allapot(szamla).first, 0.0) << e.nev;
   }
 }

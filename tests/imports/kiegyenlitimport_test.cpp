@@ -145,9 +145,11 @@ TEST_F(KiegyenlitImportTeszt, TwoWorkstationsBookEachTransferOnce) {
   TKiegyenlitImportForm w;
   const bool vart = MasikTartjaAmigVar(
       [&](const QString& kapcsolat) {
-        QList<int> duplikaltak;
-        EXPECT_TRUE(KivonatKiegyenlitesekMentese(
-            kapcsolat, {{{ft1, QDate(2024, 3, 5), 5000}, 0}, {{ft2, QDate(2024, 3, 5), 1000}, 0}}, duplikaltak));
+        QHash<int, TKivonatKihagyas> kihagyottak;
+        EXPECT_TRUE(KivonatKiegyenlitesekMentese(kapcsolat,
+                                                 {{{ft1, QDate(2024, 3, 5), 5000}, 0, QStringLiteral("Ft")},
+                                                  {{ft2, QDate(2024, 3, 5), 1000}, 0, QStringLiteral("Ft")}},
+                                                 kihagyottak));
       },
       [&] { tablazat(w, fajl, 2, 4); });
   EXPECT_TRUE(vart);
@@ -165,6 +167,39 @@ TEST_F(KiegyenlitImportTeszt, TwoWorkstationsBookEachTransferOnce) {
   EXPECT_EQ(Sorok(QStringLiteral("select id, kiegyenlitve::float8 from szamla order by id")),
             (QStringList{QStringLiteral("%1|5000").arg(ft1), QStringLiteral("%1|1000").arg(ft2),
                          QStringLiteral("%1|1000.4").arg(eur)}));
+}
+
+// An invoice deleted, and one turned from forint into euro, by another
+// workstation after the statement was checked: the save finds them under
+// the locks, logs both rows as not booked and books only the third; the
+// wizard stays on its log and says so.
+TEST_F(KiegyenlitImportTeszt, InvoicesChangedBeforeTheSaveAreNotBooked) {
+  const QString fajl = Munkafuzet(
+      {{QStringLiteral("Dátum"), QStringLiteral("Közlemény"), QStringLiteral("Összeg"), QStringLiteral("Pénznem")},
+       {QDate(2024, 3, 5), QStringLiteral("2024/00015"), 3000, QStringLiteral("HUF")},
+       {QDate(2024, 3, 5), QStringLiteral("2024/00016"), 1000, QStringLiteral("HUF")},
+       {QDate(2024, 3, 7), QStringLiteral("E-2024/7"), 1000.4, QStringLiteral("EUR")}});
+  TKiegyenlitImportForm w;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& kapcsolat) {
+        Lekerdezes q(kapcsolat);
+        q.ExecSQL(QStringLiteral("update szamla set devizanem='EUR' where id=?"), {ft1});
+        q.ExecSQL(QStringLiteral("delete from szamla where id=?"), {ft2});
+      },
+      [&] { tablazat(w, fajl, 2, 4); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(Naplo(w), (QStringList{QStringLiteral("Hibás cella (D2): számla pénznemétől eltérő kiegyenlítés!"),
+                                   QStringLiteral("A táblázat 2. sora hiba miatt kihagyva!"),
+                                   QStringLiteral("Hibás cella (B3): azonosíthatatlan bizonylatszám!"),
+                                   QStringLiteral("A táblázat 3. sora hiba miatt kihagyva!")}));
+  EXPECT_EQ(Ui().szovegek().last(),
+            QStringLiteral("A kiegyenlítések beemelése befejeződött, de egyes sorokat nem sikerült beemelni!"));
+  EXPECT_EQ(w.PageControl1->currentIndex(), 2);
+  EXPECT_TRUE(w.Importalva);
+  EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, devizanem, osszeg1::float8 from penzmozgasok")),
+            (QStringList{QStringLiteral("%1|EUR|1000.4").arg(eur)}));
+  EXPECT_EQ(Sorok(QStringLiteral("select id, kiegyenlitve::float8 from szamla order by id")),
+            (QStringList{QStringLiteral("%1|0").arg(ft1), QStringLiteral("%1|1000.4").arg(eur)}));
 }
 
 // A Windows-1250 statement of fixed positions: day-month-year dates, a line

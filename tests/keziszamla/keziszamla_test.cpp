@@ -9,6 +9,7 @@
 #include "app/foparancsok.h"
 #include "app/mainform.h"
 #include "common/beallitasok.h"
+#include "common/kiegyenlites.h"
 #include "documents/arfolyammegad.h"
 #include "documents/keziszamlarogzit.h"
 #include "documents/szamladatumok.h"
@@ -18,6 +19,7 @@
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
+#include "tests/common/cegteszt.h"
 #include "tests/keziszamla/keziszamlateszt.h"
 
 namespace {
@@ -286,6 +288,44 @@ TEST_F(Keziszamla, ModificationFollowsMovementsAndLosesRaces) {
   EXPECT_EQ(Ui().szovegek(),
             QStringList{QStringLiteral("Ezt a számlát egy másik felhasználó kitörölte, így a mentés nem lehetséges!")});
   EXPECT_EQ(Sorok(QStringLiteral("select count(*) from BIZTETEL where FEJID = ?"), {id}), 1);
+}
+
+// A settlement saved on another workstation while a modification turns the
+// invoice from forint into euro: the save waits for the invoice's lock and
+// is refused under it; the invoice keeps its currency.
+TEST_F(Keziszamla, CurrencyChangeWaitsForASettlementAndIsRefused) {
+  TKeziszamla uj;
+  UjKeziszamla(uj, QStringLiteral("KD 1"));
+  TKeziszamlaFokusz fokusz;
+  ASSERT_TRUE(KeziszamlaMentes(uj, fokusz)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  const int id = uj.MentettID;
+  TKeziszamla k;
+  k.BizonylatID = k.ForrasID = id;
+  ASSERT_TRUE(KeziszamlaBetoltese(k));
+  SzamlaFejIras(QStringLiteral("DEVIZANEM"), QStringLiteral("EUR"));
+  Ui().torles();
+  bool mentve = true;
+  const bool vart = MasikTartjaAmigVar(
+      CegKapcsolat(),
+      [&](const QString& kapcsolat) {
+        TAutomatikusKiegyenlites a;
+        a.PVagyB = QStringLiteral("B");
+        a.Devizanem = QStringLiteral("HUF");
+        a.SzamlaTipus = QStringLiteral("K");
+        a.SzamlaID = id;
+        a.Datum = QDate::currentDate();
+        a.Osszeg = a.KerekitesElottiOsszeg = 100;
+        EXPECT_TRUE(AutomatikusKiegyenlites(a, kapcsolat).Rendben);
+      },
+      [&] {
+        TKeziszamlaFokusz f;
+        mentve = KeziszamlaMentes(k, f);
+      });
+  EXPECT_TRUE(vart);
+  EXPECT_FALSE(mentve);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A pénznem nem módosítható, mert a számlához kiegyenlítés "
+                                                        "tartozik az eredeti (HUF) pénznemben!")});
+  EXPECT_EQ(Ertek(QStringLiteral("select DEVIZANEM from SZAMLA where ID = ?"), {id}).toString(), QStringLiteral("HUF"));
 }
 
 // A copy starts from the source's header and lines under the same number,

@@ -61,6 +61,7 @@ const std::vector<TablaScript> CegesTablaScriptek = {
     {"CreateTableTeljigazolasTetel", "TELJIGAZOLASTETEL"},
     {"CreateTableMunkalap", "MUNKALAP"},
     {"CreateTablePenzmozgasok", "PENZMOZGASOK"},
+    {"CreateTableKiegyenlitesjavitas", "KIEGYENLITESJAVITAS"},
     {"CreateTableNavLog", "NAVLOG"},
     {"CreateTableTermekdij_Szamla", "TERMEKDIJ_SZAMLA"},
     {"CreateTableMegrendeles", "MEGRENDELES"},

@@ -1,0 +1,2 @@
+// The company fixture's two-workstation helper, built into this program too.
+#include "tests/common/cegteszt.cpp"
