@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -24,11 +25,22 @@ bool sajatEnter(const QWidget* w) {
   return false;
 }
 
+// A choice list that takes no typing: digits typed on it after an Enter
+// would be dropped, so Enter passes it by (Tab and the mouse still reach it).
+bool gepelestNemVesziAt(const QWidget* w) {
+  const auto* combo = qobject_cast<const QComboBox*>(w);
+  return combo && !combo->isEditable();
+}
+
+bool enterrelElerheto(const QWidget* w, const QWidget* ablak) {
+  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == ablak &&
+         !gepelestNemVesziAt(w);
+}
+
 QWidget* kovetkezoMezo(QWidget* w) {
   QWidget* ablak = w->window();
   QWidget* next = w->nextInFocusChain();
-  while (next && next != w &&
-         (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) || next->window() != ablak))
+  while (next && next != w && !enterrelElerheto(next, ablak))
     next = next->nextInFocusChain();
   return next;
 }
