@@ -1,0 +1,42 @@
+#include "platform/ui/kitoltottmezo.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace {
+
+const QString kNev = QStringLiteral("KitoltottKijeloles");
+
+// Once: a click that brings the focus into the field selects the text when
+// the button is released (the press has placed the cursor by then).
+class KattintasraKijeloles final : public QObject {
+ public:
+  explicit KattintasraKijeloles(QLineEdit* mezo) : QObject(mezo), m_mezo(mezo) { setObjectName(kNev); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusIn) {
+      m_kattintasra = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+      if (!m_kattintasra)
+        deleteLater();
+    } else if (e->type() == QEvent::MouseButtonRelease && m_kattintasra) {
+      m_mezo->selectAll();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* m_mezo;
+  bool m_kattintasra = false;
+};
+
+}  // namespace
+
+void KitoltottSzoveg(QLineEdit* mezo, const QString& szoveg) {
+  mezo->setText(szoveg);
+  if (mezo->hasFocus() || mezo->findChild<QObject*>(kNev, Qt::FindDirectChildrenOnly))
+    return;
+  mezo->installEventFilter(new KattintasraKijeloles(mezo));
+}
