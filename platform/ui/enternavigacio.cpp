@@ -25,24 +25,60 @@ bool sajatEnter(const QWidget* w) {
   return false;
 }
 
-// A choice list that takes no typing: digits typed on it after an Enter
-// would be dropped, so Enter passes it by (Tab and the mouse still reach it).
-bool gepelestNemVesziAt(const QWidget* w) {
-  const auto* combo = qobject_cast<const QComboBox*>(w);
-  return combo && !combo->isEditable();
-}
-
-bool enterrelElerheto(const QWidget* w, const QWidget* ablak) {
-  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w->window() == ablak &&
-         !gepelestNemVesziAt(w);
-}
-
 QWidget* kovetkezoMezo(QWidget* w) {
   QWidget* ablak = w->window();
   QWidget* next = w->nextInFocusChain();
-  while (next && next != w && !enterrelElerheto(next, ablak))
+  while (next && next != w &&
+         (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) || next->window() != ablak))
     next = next->nextInFocusChain();
   return next;
+}
+
+// Sits on a choice list that takes no typing: while Enter has brought the
+// focus there, a character that starts none of its items is no choice but
+// the start of the next field's text, so it moves on and goes there.
+class GepelesTovabbado final : public QObject {
+ public:
+  explicit GepelesTovabbado(QComboBox* lista) : QObject(lista), m_lista(lista) {
+    setObjectName(QStringLiteral("GepelesTovabbado"));
+    lista->installEventFilter(this);
+  }
+  void EnterrelErkezett() { m_enterrel = true; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut)
+      m_enterrel = false;
+    if (event->type() != QEvent::KeyPress || !m_enterrel)
+      return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const QString szoveg = k->text();
+    if (szoveg.isEmpty() || !szoveg.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+        m_lista->findText(szoveg, Qt::MatchStartsWith) >= 0)
+      return false;
+    QWidget* next = kovetkezoMezo(m_lista);
+    if (!next || next == m_lista)
+      return false;
+    next->setFocus(Qt::TabFocusReason);
+    QKeyEvent masolat(QEvent::KeyPress, k->key(), k->modifiers(), szoveg, k->isAutoRepeat(), k->count());
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : next, &masolat);
+    return true;
+  }
+
+ private:
+  QComboBox* m_lista;
+  bool m_enterrel = false;
+};
+
+// Enter brought the focus to the field.
+void enterrelErkezett(QWidget* mezo) {
+  auto* lista = qobject_cast<QComboBox*>(mezo);
+  if (!lista || lista->isEditable())
+    return;
+  auto* tovabbado = lista->findChild<GepelesTovabbado*>(QStringLiteral("GepelesTovabbado"), Qt::FindDirectChildrenOnly);
+  if (!tovabbado)
+    tovabbado = new GepelesTovabbado(lista);
+  tovabbado->EnterrelErkezett();
 }
 
 // Sits on the window: a key press reaches it only when the focused field
@@ -58,8 +94,10 @@ class EnterFilter final : public QObject {
     QWidget* fokusz = QApplication::focusWidget();
     if (!fokusz || fokusz->window() != watched || sajatEnter(fokusz))
       return false;
-    if (QWidget* next = kovetkezoMezo(fokusz))
+    if (QWidget* next = kovetkezoMezo(fokusz)) {
       next->setFocus(Qt::TabFocusReason);
+      enterrelErkezett(next);
+    }
     return true;
   }
 };

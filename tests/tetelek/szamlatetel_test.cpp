@@ -789,8 +789,8 @@ TEST_F(SzamlaTetel, AFailedFeeTieLeavesNoLineBehind) {
 }  // namespace
 
 // The keys of a new user with Enter navigation: quantity, Enter, price,
-// Enter, then "Rendben" by the mouse. The price kind's choice list between
-// the two fields takes no digits, so Enter passes it by; the typed price is
+// Enter, then "Rendben" by the mouse. The digits typed on the price kind's
+// choice list between the two fields go on to the price: the typed price is
 // the line's price in every window that uses the line editor.
 TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
   Foablak().FelhasznaloID = 1;
@@ -815,11 +815,16 @@ TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
     auto f = Szerkeszto(h);
     QApplication::setActiveWindow(f.get());
     Kod(*f, QStringLiteral("ALMA"));
+    // Each key goes where the focus is at the time, as a keyboard's does.
+    const auto gepeles = [](const QString& szoveg) {
+      for (const QChar c : szoveg)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
     f->EditMennyiseg->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    gepeles(QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    gepeles(QStringLiteral("4000"));
     EXPECT_EQ(QApplication::focusWidget(), f->EditOrigEgysegar);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4000"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), f->EditOrigEgysegar);
     QTest::mouseClick(f->OKBtn, Qt::LeftButton);
