@@ -19,15 +19,21 @@ class KattintasraKijeloles final : public QObject {
     if (e->type() == QEvent::FocusIn) {
       m_kattintasra = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
       if (!m_kattintasra)
-        deleteLater();
+        vege();
     } else if (e->type() == QEvent::MouseButtonRelease && m_kattintasra) {
       m_mezo->selectAll();
-      deleteLater();
+      vege();
     }
     return false;
   }
 
  private:
+  void vege() {
+    m_mezo->removeEventFilter(this);
+    setObjectName(QString());
+    deleteLater();
+  }
+
   QLineEdit* m_mezo;
   bool m_kattintasra = false;
 };
