@@ -155,6 +155,7 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   OszlopAzo->setObjectName(QStringLiteral("OszlopAzo"));
   OszlopAzo->addItems(OszlopAdatok());
   OszlopAzo->setMaxVisibleItems(15);
+  OszlopAzo->setMinimumContentsLength(14);
   e->addWidget(AzonositasPanel);
   e->addStretch();
   PageControl1->addWidget(elso);
@@ -265,7 +266,7 @@ QComboBox* TImportVarazsloKeret::MezoSor(const QString& mezo, const QString& fel
   s.combo->addItems(OszlopAdatok());
   s.combo->setCurrentIndex(-1);
   s.combo->setMaxVisibleItems(15);
-  s.combo->setMinimumContentsLength(3);
+  s.combo->setMinimumContentsLength(14);  // room for a heading beside the letter
   s.megjegyzes = mellette;
   if (!s.megjegyzes && !megjegyzes.isEmpty()) {
     auto* l = new QLabel(megjegyzes, lap);
