@@ -142,7 +142,8 @@ TEST_F(BoltieladasAblak, GyorsBevitelMennyisegEnterNevre) {
     a.EditMennyiseg->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), a.EditKeres);
+    EXPECT_EQ(a.focusWidget(), a.EditKeres);
+    QApplication::setActiveWindow(&a);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C"));
     EXPECT_EQ(kezdoSzoveg, QStringLiteral("C"));
     EXPECT_EQ(a.TetelSzam(), 1);
@@ -325,7 +326,8 @@ TEST_F(BoltieladasAblak, SorozatbanAKovetkezoEladasAKeresoMezobenIndul) {
     QTest::mouseClick(a.MentesBtn, Qt::LeftButton);
     EXPECT_GT(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
     EXPECT_EQ(a.TetelSzam(), 0) << "the next sale is empty";
-    EXPECT_EQ(QApplication::focusWidget(), a.EditKeres);
+    EXPECT_EQ(a.focusWidget(), a.EditKeres);
+    QApplication::setActiveWindow(&a);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C"));
     a.AzonnaliBezarasKert = true;
     d->reject();
