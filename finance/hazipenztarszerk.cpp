@@ -41,10 +41,11 @@ const QDate kElsoDatum(1980, 1, 1);
 // picked) bears the number.
 bool nyitottSzamla(int ugyfelId, const QString& ugyfelNev, const QString& szamlaszam) {
   Lekerdezes q(MainConnection);
+  const bool idSzerint = ugyfelId > 0;
   q.Open(QStringLiteral("select 1 from SZAMLA where SZAMLASZAM = ? and FIZETENDO > 0 and KIEGYENLITES is null "
-                        "and coalesce(TIPUSINFO, '') not in ('N', 'F') "
-                        "and (UGYFELID = ? or (? <= 0 and UGYFELNEV = ?)) limit 1"),
-         {szamlaszam, ugyfelId, ugyfelId, ugyfelNev});
+                        "and coalesce(TIPUSINFO, '') not in ('N', 'F') and ") +
+             (idSzerint ? QStringLiteral("UGYFELID = ?") : QStringLiteral("UGYFELNEV = ?")) + QStringLiteral(" limit 1"),
+         {szamlaszam, idSzerint ? QVariant(ugyfelId) : QVariant(ugyfelNev)});
   return !q.Eof();
 }
 
