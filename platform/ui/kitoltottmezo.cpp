@@ -6,13 +6,13 @@
 
 namespace {
 
-const QString kNev = QStringLiteral("KitoltottKijeloles");
+const QString kKijelolesNev = QStringLiteral("KitoltottKijeloles");
 
 // Once: a click that brings the focus into the field selects the text when
 // the button is released (the press has placed the cursor by then).
 class KattintasraKijeloles final : public QObject {
  public:
-  explicit KattintasraKijeloles(QLineEdit* mezo) : QObject(mezo), m_mezo(mezo) { setObjectName(kNev); }
+  explicit KattintasraKijeloles(QLineEdit* mezo) : QObject(mezo), m_mezo(mezo) { setObjectName(kKijelolesNev); }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
@@ -42,7 +42,7 @@ class KattintasraKijeloles final : public QObject {
 
 void KitoltottSzoveg(QLineEdit* mezo, const QString& szoveg) {
   mezo->setText(szoveg);
-  if (mezo->hasFocus() || mezo->findChild<QObject*>(kNev, Qt::FindDirectChildrenOnly))
+  if (mezo->hasFocus() || mezo->findChild<QObject*>(kKijelolesNev, Qt::FindDirectChildrenOnly))
     return;
   mezo->installEventFilter(new KattintasraKijeloles(mezo));
 }
