@@ -15,6 +15,7 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/ablakreszek.h"
+#include "platform/db/script.h"
 #include "platform/db/titkositas.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
@@ -178,13 +179,24 @@ void TBejelentkezesForm::cegValasztas() {
   accept();
 }
 
+// The hash is made again with today's rounds, over the stored one only; a
+// failure leaves the old hash, which still opens.
+void TBejelentkezesForm::jelszoUjraHashelese(const QString& tarolt) {
+  const QString uj = JelszoHash(EditPassword->text());
+  HibaNelkulFut(RendszerConnection, [&](Lekerdezes& q) {
+    q.ExecSQL(QStringLiteral("update FELHASZNALOK set PASSWORD = ? where ID = ? and PASSWORD = ?"),
+              {uj, Foablak().FelhasznaloID, tarolt});
+  });
+}
+
 void TBejelentkezesForm::bejelentkezes() {
   const QString login = EditLogin->text();
   Lekerdezes q(RendszerConnection);
   q.Open(QStringLiteral("select id,loginname,fullname,password from FELHASZNALOK "
                         "where LOGINNAME not like '%-DELETED-%' AND LOGINNAME=?"),
          {login});
-  const bool ok = !q.Eof() && JelszoEgyezik(EditPassword->text(), q.AsString(QStringLiteral("password")));
+  const QString tarolt = q.Eof() ? QString() : q.AsString(QStringLiteral("password"));
+  const bool ok = !q.Eof() && JelszoEgyezik(EditPassword->text(), tarolt);
   if (ok) {
     TMainFormAdatok& f = Foablak();
     f.FelhasznaloID = q.AsInteger(QStringLiteral("id"));
@@ -192,6 +204,8 @@ void TBejelentkezesForm::bejelentkezes() {
     f.FelhasznaloTeljesNev = q.AsString(QStringLiteral("fullname"));
   }
   q.Close();
+  if (ok && JelszoUjraHashelendo(tarolt))
+    jelszoUjraHashelese(tarolt);
   if (ok) {
     RegistryIr(true, kBeallitasok, QStringLiteral("Legutolsó felhasználó"), login);
     accept();

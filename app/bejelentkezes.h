@@ -41,5 +41,6 @@ class TBejelentkezesForm : public QDialog {
   void FormShow();
   void cegValasztas();
   void bejelentkezes();
+  void jelszoUjraHashelese(const QString& tarolt);
   int m_sikertelenProbak = 0;
 };

@@ -37,6 +37,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 
 namespace {
@@ -279,16 +280,22 @@ void TCegekForm::szerkesztes(int cegId) {
   }
 }
 
-void TCegekForm::UjActExecute() { szerkesztes(0); }
+void TCegekForm::UjActExecute() {
+  if (RendszergazdaJogosultsag())
+    szerkesztes(0);
+}
 
-void TCegekForm::ModositActExecute() { szerkesztes(CegekQ->rowCount() == 0 ? 0 : AktualisCeg().ID); }
+void TCegekForm::ModositActExecute() {
+  if (RendszergazdaJogosultsag())
+    szerkesztes(CegekQ->rowCount() == 0 ? 0 : AktualisCeg().ID);
+}
 
 // The rows go first, in one transaction: a database that cannot be dropped
 // then stays on the server unused, while a company never loses its database
 // and keeps its row.
 void TCegekForm::TorlesActExecute() {
   const TCegAdat ceg = AktualisCeg();
-  if (ceg.ID == 0)
+  if (ceg.ID == 0 || !RendszergazdaJogosultsag())
     return;
   if (ceg.ID == Foablak().CegID) {
     FigyelmeztetoUzenet(QStringLiteral("Ez a cég nem törölhető, mert jelenleg is használatban van!"));
@@ -323,6 +330,8 @@ void TCegekForm::TorlesActExecute() {
 }
 
 bool TCegekForm::AdatbazisMentes(const QString& fajl, bool rendszer, const QString& utotag, int cegId) {
+  if ((rendszer || cegId <= 0) && !RendszergazdaJogosultsag())
+    return false;
   if (rendszer)
     return RendszerMentes(fajl, Cegek(), utotag);
   const TCegAdat ceg = cegId > 0 ? CegAdatLekerdezes(cegId) : AktualisCeg();
@@ -351,7 +360,7 @@ QString TCegekForm::mentesFajlKerdes(const QString& alapFajl, const QString& kit
 
 void TCegekForm::Kivlasztottcgmentse1Click() {
   const TCegAdat ceg = AktualisCeg();
-  if (ceg.ID == 0 ||
+  if (ceg.ID == 0 || !RendszergazdaJogosultsag() ||
       !IgenNemKerdes(QStringLiteral("FIGYELEM!\r\rÖn a(z) ") + ceg.CEGNEV +
                          QStringLiteral(" adatainak elmentésére készül!\r\rBiztos benne, hogy szeretné elindítani a "
                                         "mentési folyamatot?"),
@@ -369,7 +378,8 @@ void TCegekForm::Kivlasztottcgmentse1Click() {
 }
 
 void TCegekForm::Teljesrendszersszescgmentse1Click() {
-  if (!IgenNemKerdes(QStringLiteral("FIGYELEM!\r\rÖn a teljes rendszer elmentésére készül!\rA teljes mentés magába "
+  if (!RendszergazdaJogosultsag() ||
+      !IgenNemKerdes(QStringLiteral("FIGYELEM!\r\rÖn a teljes rendszer elmentésére készül!\rA teljes mentés magába "
                                     "foglalja az összes cég adatainak, valamint a rendszeradatbázis tartalmának mentését "
                                     "is!\r\rA későbbi teljes visszatöltéshez a mentés folyamán létrehozott összes fájlra "
                                     "szükség lesz!\r\rBiztos benne, hogy szeretné elindítani a mentési folyamatot?"),
@@ -408,7 +418,7 @@ QString TCegekForm::visszatoltesFajlKerdes(const QString& szuro) {
 
 void TCegekForm::Kivlasztottcgvisszatltse1Click() {
   const TCegAdat ceg = AktualisCeg();
-  if (ceg.ID == 0 ||
+  if (ceg.ID == 0 || !RendszergazdaJogosultsag() ||
       !IgenNemKerdes(QStringLiteral("FIGYELEM!\r\rÖn a(z) ") + ceg.CEGNEV +
                          QStringLiteral(" adatainak fájlból történő visszatöltésére készül! A visszatöltés során a "
                                         "jelenlegi adatok felülírásra kerülnek!\r\rAz adatok visszatöltését akkor "
@@ -431,7 +441,8 @@ void TCegekForm::Kivlasztottcgvisszatltse1Click() {
 }
 
 void TCegekForm::Teljesrendszervisszatltse1Click() {
-  if (!IgenNemKerdes(QStringLiteral("FIGYELEM!\r\rÖn egy korábbi rendszerállapot helyreállítására készül!\rA korábbi "
+  if (!RendszergazdaJogosultsag() ||
+      !IgenNemKerdes(QStringLiteral("FIGYELEM!\r\rÖn egy korábbi rendszerállapot helyreállítására készül!\rA korábbi "
                                     "rendszerállapot helyreállításával a jelenlegi adatok az összes cégben el fognak "
                                     "veszni!\r\rKérjük a visszatöltést csak akkor indítsa el, ha más felhasználók "
                                     "jelenleg nem használják a programot!\r\rBiztos benne, hogy szeretné felülírni az "
@@ -455,6 +466,8 @@ void TCegekForm::Teljesrendszervisszatltse1Click() {
 }
 
 void CegekKarbantartasa() {
+  if (!RendszergazdaJogosultsag())
+    return;
   TCegekForm ablak;
   ModalMutat(&ablak);
 }

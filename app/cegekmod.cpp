@@ -30,6 +30,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 
 namespace {
@@ -338,7 +339,7 @@ bool TCegekModForm::Adatmentes() {
 // the schema and filled at once. When that fails the window still closes:
 // the next entry into the company completes the database.
 void TCegekModForm::MentesActExecute() {
-  if (!Adatmentes())
+  if (!RendszergazdaJogosultsag() || !Adatmentes())
     return;
   if (ModositandoCegID == 0) {
     setEnabled(false);

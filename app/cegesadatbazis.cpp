@@ -517,7 +517,8 @@ bool CegEllenorzes::tablak() {
                 mezo(szamla, QStringLiteral("NAVSTATUS"), QStringLiteral("int NULL")) &&
                 hozzaadas(szamla, {{QStringLiteral("ESZAMLAFILE"), QStringLiteral("varchar(128) NULL")},
                                    {QStringLiteral("KIKULDVE"), QStringLiteral("char(1) NULL")}}) &&
-                szamlaFizetes(szamla) && azonosito(szamla);
+                szamlaFizetes(szamla) && azonosito(szamla) &&
+                mezo(szamla, QStringLiteral("FELRETETTFORRASOK"), QStringLiteral("jsonb NULL"));
        }},
       {QStringLiteral("SZMEGRENDELES"), QStringLiteral("CreateTableSzMegrendeles"),
        [&] {

@@ -23,6 +23,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -328,10 +329,8 @@ bool TFelhasznalokForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 void FelhasznaloiFiokok() {
-  if (Foablak().FelhasznaloID != 1) {
-    FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
+  if (!RendszergazdaJogosultsag())
     return;
-  }
   TFelhasznalokForm ablak;
   ModalMutat(&ablak);
 }

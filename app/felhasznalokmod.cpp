@@ -37,6 +37,54 @@ bool hiba(const QString& uzenet, QWidget* mezo) {
   return false;
 }
 
+// Whether documents of the company on the connection carry the login name
+// (trimmed, in any letter case) as their owner.
+bool nevetViselik(const QString& kapcsolat, const QString& login) {
+  QStringList reszek;
+  QVariantList ertekek;
+  Lekerdezes t(kapcsolat);
+  t.Open(QStringLiteral("select table_name from information_schema.columns where table_schema = 'public' "
+                        "and column_name = 'felhasznalonev' order by table_name"));
+  for (; !t.Eof(); t.Next()) {
+    reszek << QStringLiteral("select 1 from ") + t.AsString(QStringLiteral("table_name")) +
+                  QStringLiteral(" where upper(btrim(felhasznalonev::text)) = upper(?)");
+    ertekek << login;
+  }
+  if (reszek.isEmpty())
+    return false;
+  t.Open(reszek.join(QStringLiteral(" union all ")) + QStringLiteral(" limit 1"), ertekek);
+  return !t.Eof();
+}
+
+// Own-document rights follow the login name that documents carry, so a name
+// that documents of any company still carry is never given to another
+// account: the refusal, or empty when the name is free.
+QString bizonylatNevFoglalt(const QString& login) {
+  const TMainFormAdatok& f = Foablak();
+  const QString kapcsolat = QStringLiteral("NevEllenorzesConnection");
+  Lekerdezes cegek(RendszerConnection);
+  cegek.Open(QStringLiteral("select c.cegnev, c.adatbazis from cegek c where exists (select 1 from pg_database d "
+                            "where d.datname::text = c.adatbazis::text) order by c.cegnev"));
+  for (; !cegek.Eof(); cegek.Next()) {
+    const QString cegnev = cegek.AsString(QStringLiteral("cegnev"));
+    bool viselik = true;
+    const bool ellenorizve =
+        AdatbazisKapcsolodas(kapcsolat, f.SQLJelszo, f.SQLFelhasznalo, cegek.AsString(QStringLiteral("adatbazis")),
+                             f.Adatforras, true) &&
+        HibaNelkulFut(kapcsolat, [&](Lekerdezes&) { viselik = nevetViselik(kapcsolat, login); });
+    KapcsolatBontas(kapcsolat);
+    if (!ellenorizve)
+      return QStringLiteral("A(z) ") + cegnev +
+             QStringLiteral(" cég adatbázisa nem érhető el, így nem ellenőrizhető, hogy bizonylatok viselik-e ezt a "
+                            "bejelentkezési nevet!");
+    if (viselik)
+      return QStringLiteral("Ezt a bejelentkezési nevet a(z) ") + cegnev +
+             QStringLiteral(" cég bizonylatai egy korábbi felhasználói fiók neveként viselik, ezért másik fiók nem "
+                            "kaphatja meg!");
+  }
+  return QString();
+}
+
 }  // namespace
 
 TFelhasznalokModForm::TFelhasznalokModForm(QWidget* parent) : QDialog(parent) {
@@ -140,6 +188,11 @@ bool TFelhasznalokModForm::EllenorzesOK() {
                  QStringLiteral("id<>") + QString::number(FelhasznaloID) + QStringLiteral(" and loginname=") +
                      SQLIdezet(login)) > 0)
     return hiba(QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!"), EditLoginName);
+  if (nevekSzerkeszthetok() && login.trimmed().compare(m_loginName.trimmed(), Qt::CaseInsensitive) != 0) {
+    const QString foglalt = bizonylatNevFoglalt(login.trimmed());
+    if (!foglalt.isEmpty())
+      return hiba(foglalt, EditLoginName);
+  }
   return true;
 }
 

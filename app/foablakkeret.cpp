@@ -108,6 +108,7 @@
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 #include "settings/beallitasfo.h"
 #include "settings/emailkuldes.h"
@@ -523,6 +524,10 @@ void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
     FigyelmeztetoUzenet(QStringLiteral("A tizedesbeállítások beolvasása közben hiba történt!"));
   }
   EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
+  if (EngedelyezettRaktarak == kNincsRaktar)
+    FoablakraVaroUzenetek << QStringLiteral("A kezelésére engedélyezett raktárak egyike sem létezik már, így ebben a cégben "
+                                            "egyetlen raktárral sem dolgozhat!\rKérje meg a Rendszergazdát, hogy állítsa be "
+                                            "újra a raktárjogosultságait!");
   modulKapcsolas(TModul::KeziSzamla, cegBeallitasIgen(QStringLiteral("Kézi számlák rögzítése"), QStringLiteral("0")));
   BlokkosErtekesitesMenukOnOff(cegBeallitasIgen(QStringLiteral("Blokknyomtatós értékesítés"), QStringLiteral("1")));
   HazipenztarOnOff();

@@ -1,26 +1,33 @@
 #include "app/jelszo.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include <QRandomGenerator>
+#include <QStringList>
 
 namespace {
 
-constexpr int kIterations = 60000;
+constexpr int kIterations = 600000;
 constexpr int kKeyLength = 32;
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
 
 QByteArray derive(const QString& jelszo, const QByteArray& salt, int iterations) {
-  return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, jelszo.toUtf8(), salt, iterations, kKeyLength);
+  const QByteArray utf8 = jelszo.toUtf8();
+  QByteArray kulcs(kKeyLength, Qt::Uninitialized);
+  if (PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                        int(salt.size()), iterations, EVP_sha256(), kKeyLength,
+                        reinterpret_cast<unsigned char*>(kulcs.data())) != 1)
+    return QByteArray();
+  return kulcs;
 }
 
-bool constantTimeEqual(const QByteArray& a, const QByteArray& b) {
-  if (a.size() != b.size())
-    return false;
-  unsigned char diff = 0;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    diff |= static_cast<unsigned char>(a.at(i) ^ b.at(i));
-  return diff == 0;
+// The parts of a stored hash: scheme, rounds, salt, key; empty when malformed.
+QStringList reszek(const QString& tarolt) {
+  const QStringList parts = tarolt.split(QLatin1Char('$'));
+  if (parts.size() != 4 || parts.at(0) != kScheme || parts.at(1).toInt() <= 0)
+    return {};
+  return parts;
 }
 
 }  // namespace
@@ -38,12 +45,16 @@ QString JelszoHash(const QString& jelszo) {
 bool JelszoEgyezik(const QString& beirt, const QString& tarolt) {
   if (tarolt.isEmpty())
     return beirt.isEmpty();
-  const QStringList parts = tarolt.split(QLatin1Char('$'));
-  if (parts.size() != 4 || parts.at(0) != kScheme)
+  const QStringList parts = reszek(tarolt);
+  if (parts.isEmpty())
     return false;
-  const int iterations = parts.at(1).toInt();
-  if (iterations <= 0)
-    return false;
-  const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
-  return constantTimeEqual(derive(beirt, salt, iterations), QByteArray::fromBase64(parts.at(3).toLatin1()));
+  const QByteArray kapott = derive(beirt, QByteArray::fromBase64(parts.at(2).toLatin1()), parts.at(1).toInt());
+  const QByteArray elvart = QByteArray::fromBase64(parts.at(3).toLatin1());
+  return !kapott.isEmpty() && kapott.size() == elvart.size() &&
+         CRYPTO_memcmp(kapott.constData(), elvart.constData(), size_t(kapott.size())) == 0;
+}
+
+bool JelszoUjraHashelendo(const QString& tarolt) {
+  const QStringList parts = reszek(tarolt);
+  return !parts.isEmpty() && parts.at(1).toInt() < kIterations;
 }

@@ -5,3 +5,6 @@
 
 QString JelszoHash(const QString& jelszo);
 bool JelszoEgyezik(const QString& beirt, const QString& tarolt);
+// A stored hash of fewer rounds than new hashes get: made again from the
+// typed password at the next successful login.
+bool JelszoUjraHashelendo(const QString& tarolt);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <functional>
@@ -39,6 +40,25 @@ class BenchAlkalmazas {
   QApplication m_app;
   BenchKornyezet m_kornyezet;
 };
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+inline double MemoriaKB(const char* mezo) {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    return 0;
+  const QByteArray elotag = QByteArray(mezo) + ':';
+  for (QByteArray sor = f.readLine(); !sor.isEmpty(); sor = f.readLine())
+    if (sor.startsWith(elotag))
+      return sor.mid(elotag.size()).trimmed().split(' ').value(0).toDouble();
+  return 0;
+}
+
+// The peak resident memory starts again from the current one.
+inline void CsucsMemoriaTorles() {
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly))
+    f.write("5");
+}
 
 // One timed call in real time, for runs of many threads.
 inline void EgyszeriMeres(benchmark::internal::Benchmark* b) {

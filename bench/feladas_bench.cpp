@@ -19,31 +19,12 @@
 
 namespace {
 
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-double memoriaKB(const char* mezo) {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-    return 0;
-  const QByteArray elotag = QByteArray(mezo) + ':';
-  for (QByteArray sor = f.readLine(); !sor.isEmpty(); sor = f.readLine())
-    if (sor.startsWith(elotag))
-      return sor.mid(elotag.size()).trimmed().split(' ').value(0).toDouble();
-  return 0;
-}
-
-// The peak resident memory starts again from the current one.
-void csucsTorles() {
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly))
-    f.write("5");
-}
-
 // Times iras once per repetition into a fresh folder; it gives the files it
 // wrote, or none when it failed.
 void FajlMeres(benchmark::State& state, const std::function<QStringList(const QTemporaryDir&)>& iras) {
   const QTemporaryDir mappa;
-  csucsTorles();
-  const double elotte = memoriaKB("VmRSS");
+  CsucsMemoriaTorles();
+  const double elotte = MemoriaKB("VmRSS");
   QStringList fajlok;
   for (auto _ : state)
     fajlok = iras(mappa);
@@ -55,7 +36,7 @@ void FajlMeres(benchmark::State& state, const std::function<QStringList(const QT
   for (const QString& f : fajlok)
     bajt += double(QFileInfo(f).size());
   state.counters["MB"] = bajt / (1024 * 1024);
-  state.counters["csucs_MB"] = (memoriaKB("VmHWM") - elotte) / 1024;
+  state.counters["csucs_MB"] = (MemoriaKB("VmHWM") - elotte) / 1024;
 }
 
 void Tablazatok(benchmark::State& state, TFeladasIdoszak idoszak) {

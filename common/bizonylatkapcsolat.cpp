@@ -32,7 +32,7 @@ QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int f
          szamok + QStringLiteral(" bizonylat beszámította!");
 }
 
-TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok) {
+TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok, const QHash<int, int>& buildNo) {
   const QStringList lista = szamok.split(QLatin1Char('|'), Qt::SkipEmptyParts);
   TKiallitasForras f;
   if (lista.isEmpty())
@@ -51,5 +51,13 @@ TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok) 
   f.Kapcsolat = KapcsolatBeszamitas;
   f.FejTipus = QStringLiteral("S");
   f.TorolveUzenet = torolve;
+  f.ValtozottUzenet =
+      QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylat adatai időközben megváltoztak!");
+  if (!buildNo.isEmpty()) {
+    f.BuildNo = buildNo;
+    for (const int id : f.Azonositok)
+      if (!buildNo.contains(id))
+        f.BuildNo.insert(id, -1);
+  }
   return f;
 }

@@ -4,6 +4,7 @@
 // taking an earlier one into account). A delete or modification of a
 // document that another stored one offsets is refused inside its own
 // transaction.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -27,5 +28,8 @@ QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int f
 
 // The invoices and receipt sales a document offsets ("|number|number|") as
 // a source of its save: each locked for key share and linked to the stored
-// document; one gone refuses the save. None: no source (an empty table).
-TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok);
+// document; one gone refuses the save, and so does one whose BUILDNO is no
+// longer the one kept at the pick (buildNo by id; empty: not compared, and
+// with it an invoice not named counts as changed). None: no source (an
+// empty table).
+TKiallitasForras BeszamitottSzamlakForras(Lekerdezes& q, const QString& szamok, const QHash<int, int>& buildNo = {});

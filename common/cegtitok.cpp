@@ -28,13 +28,28 @@ const std::vector<std::pair<QString, QString (*)(const QString&)>>& cegTitkok() 
   return titkok;
 }
 
-QString atalakitasJel() { return QStringLiteral("Titkok kötése CEG") + QString::number(Foablak().CegID); }
+// The second mark: the first one converted the unencrypted values only.
+QString atalakitasJel() { return QStringLiteral("Titkok kötése 2 CEG") + QString::number(Foablak().CegID); }
 
-// Encrypts one unencrypted value with its binding; false when it could not.
+bool atalakitasKesz() {
+  return RegistryOlvas(true, QStringLiteral("Beállítások"), atalakitasJel(), QStringLiteral("0")) == QLatin1String("1");
+}
+
+// Encrypts one unencrypted or unbound value with its binding; false when it
+// could not.
 bool atalakitas(const TitkositatlanTitok& t) {
-  if (!TitokTitkositatlan(t.tarolt))
+  QString nyilt;
+  if (TitokTitkositatlan(t.tarolt)) {
+    nyilt = t.visszaallitas(t.tarolt);
+  } else if (TitokRegiForma(t.tarolt)) {
+    const TitokEredmeny regi = TitokFeltaras(t.tarolt, t.kotes);
+    if (!regi.sikeres)
+      return false;
+    nyilt = regi.ertek;
+  } else {
     return true;
-  const TitokEredmeny e = TitokElrejtes(t.visszaallitas(t.tarolt), t.kotes);
+  }
+  const TitokEredmeny e = TitokElrejtes(nyilt, t.kotes);
   if (!e.sikeres)
     return false;
   t.iras(e.ertek);
@@ -47,8 +62,20 @@ QString CegTitokKotes(const QString& kulcs) {
   return QStringLiteral("CEG") + QString::number(Foablak().CegID) + QLatin1Char('/') + kulcs;
 }
 
+TitokEredmeny CegTitokFeltaras(const QString& kulcs) {
+  TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()), CegTitokKotes(kulcs));
+  // After the migration an unbound value is one written since: it could
+  // have been copied from any setting or company.
+  if (e.sikeres && e.regiForma && atalakitasKesz()) {
+    e = {};
+    e.hiba = QStringLiteral("A tárolt titkos adat régi, kötés nélküli formában van, ezért nem használható! Adja meg újra a "
+                            "beállításoknál!");
+  }
+  return e;
+}
+
 bool CegTitokOlvasas(const QString& kulcs, QString& ertek, QString& hiba) {
-  const TitokEredmeny e = TitokFeltaras(BeallitasOlvas(kulcs, QString()), CegTitokKotes(kulcs));
+  const TitokEredmeny e = CegTitokFeltaras(kulcs);
   if (!e.sikeres) {
     hiba = e.hiba;
     return false;
@@ -62,8 +89,7 @@ TitokEredmeny CegTitokElrejtes(const QString& kulcs, const QString& ertek) {
 }
 
 void CegTitkokAtalakitasa(const std::vector<TitkositatlanTitok>& tovabbiak) {
-  const QString jel = atalakitasJel();
-  if (RegistryOlvas(true, QStringLiteral("Beállítások"), jel, QStringLiteral("0")) == QLatin1String("1"))
+  if (atalakitasKesz())
     return;
   bool mind = true;
   for (const auto& [kulcs, visszaallitas] : cegTitkok()) {
@@ -75,5 +101,5 @@ void CegTitkokAtalakitasa(const std::vector<TitkositatlanTitok>& tovabbiak) {
   for (const TitkositatlanTitok& t : tovabbiak)
     mind = atalakitas(t) && mind;
   if (mind)
-    RegistryIr(true, QStringLiteral("Beállítások"), jel, QStringLiteral("1"));
+    RegistryIr(true, QStringLiteral("Beállítások"), atalakitasJel(), QStringLiteral("1"));
 }

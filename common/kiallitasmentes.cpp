@@ -155,6 +155,8 @@ int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
 
 }  // namespace
 
+void TKiallitasFajta::ElutasitasJelzese(const QString& uzenet) { FigyelmeztetoUzenet(uzenet, kFigyelmeztetes); }
+
 QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok) {
   QHash<int, int> buildno;
   if (azonositok.isEmpty())
@@ -252,7 +254,7 @@ TMentesProba kerdezoProba(TKiallitasFajta& f) {
       return proba;
     if (proba.Kerdes.isEmpty()) {
       if (!proba.Uzenet.isEmpty())
-        FigyelmeztetoUzenet(proba.Uzenet, kFigyelmeztetes);
+        f.ElutasitasJelzese(proba.Uzenet);
     } else if (IgenNemKerdes(proba.Kerdes, proba.KerdesCim)) {
       f.Engedelyezes(proba.Engedely);
       continue;

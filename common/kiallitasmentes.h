@@ -34,6 +34,21 @@
 // An attempt waits for a lock at most KiallitasZarVarakozasMs() and then
 // fails like any other; the attempts run one second apart, the window's
 // events flowing meanwhile.
+//
+// A new document kind joins in these places:
+// - its description (TKiallitasMentesLeiras) and its kind (a subclass of
+//   TKiallitasFajta or TKiallitasBizonylatFajta), with a factory beside the
+//   description that the window and the tests call;
+// - the register record of its stored table: the register's delete,
+//   storno and correction go through the register's action entrance
+//   (common/nyilvantartaskeret.h), which compares the listed BUILDNO and
+//   refuses while a stored document links to it;
+// - its print step after the commit (MentesUtaniNyomtatasLepes in
+//   MentesUtan), when it is printed;
+// - a row of the race tests (tests/mentesfegyelem): changed meanwhile,
+//   source converted or gone, last stock taken, typed number;
+// - the window wiring: the save command calls KiallitasMentes with the
+//   kind; nothing else writes the stored document.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -179,6 +194,9 @@ class TKiallitasFajta {
   virtual int Iras(Lekerdezes& q) = 0;
   // A refused attempt named this control (not 0).
   virtual void Elutasitva(int mezo) { Q_UNUSED(mezo) }
+  // A refusal's message, after the rollback: shown unless the kind keeps
+  // it (a run over many documents names it in its log).
+  virtual void ElutasitasJelzese(const QString& uzenet);
   // After the commit: the steps (TKiallitasMentes::Lepes).
   virtual void MentesUtan(TKiallitasMentes& m) { Q_UNUSED(m) }
   // Nothing was stored: what the preparation added for the write goes.

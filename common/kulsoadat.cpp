@@ -48,6 +48,14 @@ QString KulsoXmlUzenet(const QString& forras, KulsoXmlHiba hiba, qint64 szovegHo
     case KulsoXmlHiba::Szoveg:
       return forras + QStringLiteral(" túl hosszú szöveget tartalmaz (egy mező legfeljebb ") + egesz(szovegHossz) +
              QStringLiteral(" karakter)!");
+    case KulsoXmlHiba::Attributumok:
+      return forras + QStringLiteral(" egy elemében túl sok attribútum van (legfeljebb ") +
+             egesz(KulsoKorlat::Attributumok) + QStringLiteral(")!");
+    case KulsoXmlHiba::OsszesAttributum:
+      return KulsoDarabUzenet(forras, QStringLiteral("attribútumot"), KulsoKorlat::OsszesAttributum);
+    case KulsoXmlHiba::Nevterek:
+      return forras + QStringLiteral(" túl sok névtér-deklarációt tartalmaz (egyszerre legfeljebb ") +
+             egesz(KulsoKorlat::Nevterek) + QStringLiteral(")!");
     case KulsoXmlHiba::Olvashatatlan:
       break;
   }

@@ -5,4 +5,4 @@
 
 QString QvikPartnerAzonosito() { return BeallitasOlvas(QvikPartnerKulcs, QString()).trimmed(); }
 
-TitokEredmeny QvikTitkosKulcs() { return TitokFeltaras(BeallitasOlvas(QvikTitokKulcs, QString()), CegTitokKotes(QvikTitokKulcs)); }
+TitokEredmeny QvikTitkosKulcs() { return CegTitokFeltaras(QvikTitokKulcs); }

@@ -143,7 +143,7 @@ void BeszamitasActExecute(TSzamlaKiallitForm& ablak) {
     return;
   TSzamlaKiallitAllapot& a = ablak.Allapot;
   if (!BeszamitasValasztas(&ablak, ablak.DBUgyfelnev, szamlaMunkaPeldany(a), QStringLiteral("G"),
-                           a.BeszamitottSzamlak, &a.SzarmaztatasSzoveg))
+                           a.BeszamitottSzamlak, &a.SzarmaztatasSzoveg, &a.BeszamitottBuildNo))
     return;
   TKiallitasKeret& keret = ablak;
   keret.FejMegjelenites();
@@ -171,12 +171,13 @@ QString GenerateElolegszamlaMegjegyzes(const TSzamlaKiallitAllapot& allapot) {
 }
 
 bool BizonylatBeszamitasa(const TBeszamitasMunkaPeldany& m, QString& beszamitottSzamlak, QString* szarmaztatas,
-                          int szamlaId) {
+                          int szamlaId, QHash<int, int>* buildNo) {
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select szamlaszam from szamla where id = ?"), {szamlaId});
+  q.Open(QStringLiteral("select szamlaszam, buildno from szamla where id = ?"), {szamlaId});
   if (q.Eof())
     return false;
   const QString szamlaszam = q.AsString(QStringLiteral("szamlaszam"));
+  const int buildno = q.AsInteger(QStringLiteral("buildno"));
   q.Close();
   const QString jel = QLatin1Char('|') + szamlaszam + QLatin1Char('|');
   if (beszamitottSzamlak.contains(jel, Qt::CaseInsensitive)) {
@@ -189,16 +190,19 @@ bool BizonylatBeszamitasa(const TBeszamitasMunkaPeldany& m, QString& beszamitott
   beszamitottSzamlak += (beszamitottSzamlak.isEmpty() ? jel : szamlaszam + QLatin1Char('|'));
   megjegyzesFrissites(m, beszamitottSzamlak, szarmaztatas, elozo);
   negaltTetelekHozzafuzese(m, szamlaId);
+  if (buildNo)
+    buildNo->insert(szamlaId, buildno);
   return true;
 }
 
 bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId) {
   return BizonylatBeszamitasa(szamlaMunkaPeldany(allapot), allapot.BeszamitottSzamlak, &allapot.SzarmaztatasSzoveg,
-                              szamlaId);
+                              szamlaId, &allapot.BeszamitottBuildNo);
 }
 
-void BeszamitasBetoltese(TSzamlaKiallitAllapot& allapot, const QString& szamlaszam) {
+void BeszamitasBetoltese(TSzamlaKiallitAllapot& allapot, const QString& szamlaszam, int buildNo) {
   allapot.BeszamitottSzamlak = QLatin1Char('|') + szamlaszam + QLatin1Char('|');
+  allapot.BeszamitottBuildNo = {{allapot.ForrasID, buildNo}};
   allapot.SzarmaztatasSzoveg = GenerateElolegszamlaMegjegyzes(allapot);
   felsoMegjegyzesIras(szamlaMunkaPeldany(allapot), allapot.SzarmaztatasSzoveg);
 }
@@ -218,14 +222,14 @@ TSzamlaTallozasKeres BeszamitasKeres(const QString& fejTabla, const QString& tip
 }
 
 bool BeszamitasValasztas(QWidget* ablak, QWidget* ugyfelMezo, const TBeszamitasMunkaPeldany& m, const QString& tipus,
-                         QString& beszamitottSzamlak, QString* szarmaztatas) {
+                         QString& beszamitottSzamlak, QString* szarmaztatas, QHash<int, int>* buildNo) {
   if (!beszamithato(ugyfelMezo, m))
     return false;
   TSzamlaTallozasValasztas valasztas;
   if (!SzamlaTallozasSzolgaltatas().SzamlaTallozas(ablak, BeszamitasKeres(m.FejTabla, tipus), valasztas) ||
       valasztas.SzamlaID <= 0)
     return false;
-  return BizonylatBeszamitasa(m, beszamitottSzamlak, szarmaztatas, valasztas.SzamlaID);
+  return BizonylatBeszamitasa(m, beszamitottSzamlak, szarmaztatas, valasztas.SzamlaID, buildNo);
 }
 
 void BeszamitasParancsBekotes(QAction* parancs, const std::function<void()>& munka) {

@@ -35,14 +35,15 @@ struct TBeszamitasMunkaPeldany {
 // rows) are appended negated. False when the invoice is not there, or is
 // already offset on this document (refused with a warning); nothing
 // changes then.
+// The invoice's BUILDNO, read before its lines, goes into buildNo (by id).
 bool BizonylatBeszamitasa(const TBeszamitasMunkaPeldany& m, QString& beszamitottSzamlak, QString* szarmaztatas,
-                          int szamlaId);
+                          int szamlaId, QHash<int, int>* buildNo = nullptr);
 // The same on the invoice being issued.
 bool SzamlaBeszamitasa(TSzamlaKiallitAllapot& allapot, int szamlaId);
 
-// Mode 1: the loaded advance invoice names itself in the offset note, which
-// becomes the upper comment.
-void BeszamitasBetoltese(TSzamlaKiallitAllapot& allapot, const QString& szamlaszam);
+// Mode 1: the loaded advance invoice (its BUILDNO as copied) names itself
+// in the offset note, which becomes the upper comment.
+void BeszamitasBetoltese(TSzamlaKiallitAllapot& allapot, const QString& szamlaszam, int buildNo);
 
 // What the picker is told: the customer, the currency, the issue date and
 // the decimals of the working header, and the document kind ("G" invoice,
@@ -53,7 +54,7 @@ TSzamlaTallozasKeres BeszamitasKeres(const QString& fejTabla, const QString& tip
 // goes to ugyfelMezo), no picker open elsewhere, then an invoice picked
 // and offset. True when the working copy changed.
 bool BeszamitasValasztas(QWidget* ablak, QWidget* ugyfelMezo, const TBeszamitasMunkaPeldany& m, const QString& tipus,
-                         QString& beszamitottSzamlak, QString* szarmaztatas);
+                         QString& beszamitottSzamlak, QString* szarmaztatas, QHash<int, int>* buildNo = nullptr);
 
 // Connects an offset action: disabled ("Hamarosan") while no invoice
 // picker is installed.

@@ -5,6 +5,7 @@
 
 #include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/bizonylatkapcsolat.h"
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
 #include "common/forditas.h"
@@ -16,6 +17,7 @@
 #include "documents/szamlabeszamitas.h"
 #include "documents/szamladatumok.h"
 #include "documents/szamladeviza.h"
+#include "documents/szamlamentes.h"
 #include "documents/szamlatetelfajtak.h"
 #include "documents/szamlatetelosszevonas.h"
 #include "documents/szamlaugyfel.h"
@@ -72,6 +74,8 @@ void AllapotAlaphelyzet(TSzamlaKiallitAllapot& a) {
                      &a.CimkePostazasiCim, &a.CimkeAdoszam, &a.CimkeEUAdoszam, &a.BetoltottEgyebInfo,
                      &a.BetoltottElotag, &a.BeszamitottSzamlak})
     s->clear();
+  a.ForrasBuildNo.clear();
+  a.BeszamitottBuildNo.clear();
   a.ElozmenyUtolsoTetelID = -1;
   a.ElozmenyTetelekSzama = 0;
   a.OsszesitesSzunetel = a.KiallitoAdatokRogzitve = true;
@@ -409,6 +413,21 @@ int TobbSzamlatomb() {
   return RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("BIZONYLATTOMB"), QStringLiteral("TIPUS = 'S'"));
 }
 
+// A copy keeps the negated lines of the invoices its original offsets, and
+// so offsets them again: by the original's links, with their BUILDNO now.
+void MasoltBeszamitasok(TSzamlaKiallitAllapot& a) {
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select sz.ID, sz.SZAMLASZAM, sz.BUILDNO from BIZONYLATKAPCSOLAT k join SZAMLA sz on "
+                             "sz.ID = k.CELID where k.TIPUS = ? and k.FEJTIPUS = 'S' and k.FEJID = ? and "
+                             "k.CELTIPUS = 'S' order by k.ID"),
+              {KapcsolatBeszamitas, a.ForrasID});
+       !q.Eof(); q.Next()) {
+    a.BeszamitottSzamlak += (a.BeszamitottSzamlak.isEmpty() ? QStringLiteral("|") : QString()) +
+                            q.AsString(QStringLiteral("SZAMLASZAM")) + QLatin1Char('|');
+    a.BeszamitottBuildNo.insert(q.AsInteger(QStringLiteral("ID")), q.AsInteger(QStringLiteral("BUILDNO")));
+  }
+}
+
 // A copied, parked, cancelled or corrected invoice made ready for issuing.
 void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
   Lekerdezes f(MainConnection);
@@ -438,11 +457,15 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
   const int ugyfel = f.AsInteger(QStringLiteral("UGYFELID"));
   if (a.KiallitasMod == KiallitasUj) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, false);
+    if (a.FelretettBetoltve)
+      FelretettForrasokBetoltese(a, f.AsString(QStringLiteral("FELRETETTFORRASOK")));
+    else
+      MasoltBeszamitasok(a);
   } else if (a.KiallitasMod == KiallitasBeszamitas) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, true);
     if (const int sablon = AlapertelmezettSablon())
       SablonValasztas(a, sablon);
-    BeszamitasBetoltese(a, f.AsString(QStringLiteral("SZAMLASZAM")));
+    BeszamitasBetoltese(a, f.AsString(QStringLiteral("SZAMLASZAM")), f.AsInteger(QStringLiteral("BUILDNO")));
   } else {
     if (a.KiallitasMod == KiallitasHelyesbites)
       a.AlapTeljesites = f.AsDateTime(QStringLiteral("TELJESITES")).date();

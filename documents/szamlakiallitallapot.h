@@ -71,6 +71,7 @@ struct TSzamlaKiallitAllapot {
   bool KiallitoAdatokRogzitve = false;
   QString BetetdijMod = QStringLiteral("0");
   QString BeszamitottSzamlak;  // "|number|number|"
+  QHash<int, int> BeszamitottBuildNo;  // the offset invoices' BUILDNO when picked, by id
 
   // Hooks of the window, called by the header routines when set: the
   // automatic pad offer and the renumbering after the issue year changed;

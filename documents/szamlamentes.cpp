@@ -19,6 +19,8 @@
 
 #include <QDate>
 #include <QDoubleSpinBox>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextDocument>
 #include <memory>
 
@@ -131,30 +133,8 @@ TForrasJeloles forrasJeloles(TSzamlaKiallitAllapot& a) {
   return {a.ForrasTipus, lista.isEmpty() ? QList<int>{a.ForrasID} : lista};
 }
 
-QString forrasNeve(const QString& tabla) {
-  if (tabla == QLatin1String("SZALLITOLEVEL"))
-    return QStringLiteral("szállítólevél");
-  if (tabla == QLatin1String("TELJIGAZOLAS"))
-    return QStringLiteral("teljesítésigazolás");
-  return QStringLiteral("megrendelés");
-}
-
-// The source documents not invoiced meanwhile, marked with the invoice's
-// number.
 TKiallitasForras forras(const TSzamlaKiallitAllapot& a, const TForrasJeloles& j) {
-  const QString elotag = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + forrasNeve(j.Tabla);
-  TKiallitasForras f;
-  f.Tabla = j.Tabla;
-  f.Azonositok = j.Azonositok;
-  if (!a.FelretettBetoltve)
-    f.BuildNo = a.ForrasBuildNo;
-  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  f.SzamOszlop = j.Tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
-  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
-  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
-  f.TorolveUzenet = f.AtalakitvaUzenet + QStringLiteral("(a bizonylatot egy másik felhasználó törölte)");
-  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
-  return f;
+  return SzamlaForras(j.Tabla, j.Azonositok, a.ForrasBuildNo);
 }
 
 // Lines in working order, dated with the header; with product-fee rows each
@@ -230,7 +210,7 @@ const TTaroltBizonylat& tarolt() {
   static const TTaroltBizonylat t = [] {
     TTaroltBizonylat b;
     b.FejOszlopok = SzamlaFejOszlopok() + QStringLiteral("EGYEBINFO,FIZETVEPECSET,NAVSTATUS,ESZAMLAFILE,KIKULDVE,"
-                                                         "PAYMENTURL,PAYMENTREFERENCE")
+                                                         "PAYMENTURL,PAYMENTREFERENCE,FELRETETTFORRASOK")
                                               .split(QLatin1Char(','));
     b.Identitas = true;
     return b;
@@ -363,14 +343,15 @@ void fejElokeszites(Lekerdezes& q, const TSzamlaKiallitAllapot& a, bool felretes
   const int nyelv2 = fej.AsInteger(QStringLiteral("nyelvmasod"));
   q.ExecSQL(QStringLiteral("update tempszamla set arfolyam = ?, eszamlafile = ?, netto = ?, afa = ?, brutto = ?, "
                            "fizetendo = ?, fizetvepecset = ?, logoid = ?, fizmodnyomt = ?, felhasznalonev = ?, "
-                           "tipusinfo = ?, egyebinfo = ?"),
+                           "tipusinfo = ?, egyebinfo = ?, felretettforrasok = ?::jsonb"),
             {a.Arfolyam, eszamla.isEmpty() ? QVariant() : QVariant(eszamla), v.Netto, v.Afa, v.Brutto, v.Fizetendo,
              fej.AsString(QStringLiteral("fmpecset")) == QLatin1String("T") ? QVariant(QStringLiteral("T")) : QVariant(),
              LogoAzonositoLekerdezes(),
              TorzsadatForditas(QStringLiteral("F"), fej.AsString(QStringLiteral("fmnev")),
                                fej.AsInteger(QStringLiteral("fizmodkod")), nyelv1, nyelv2).left(43),
              SzamlaFelhasznaloNev(), felretesz ? QStringLiteral("F") : QStringLiteral("G"),
-             felretesz ? QVariant(felretettEgyebInfo(a)) : QVariant()});
+             felretesz ? QVariant(felretettEgyebInfo(a)) : QVariant(),
+             felretesz ? QVariant(FelretettForrasok(a)) : QVariant(QMetaType::fromType<QString>())});
 }
 
 void tetelekElokeszitese(Lekerdezes& q, bool felretesz) {
@@ -412,6 +393,57 @@ const TKiallitasMentesLeiras& SzamlaMentesLeiras() {
     return m;
   }();
   return l;
+}
+
+namespace {
+
+QJsonObject buildNoJson(const QHash<int, int>& buildNo) {
+  QJsonObject o;
+  for (auto it = buildNo.begin(); it != buildNo.end(); ++it)
+    o.insert(QString::number(it.key()), it.value());
+  return o;
+}
+
+QHash<int, int> buildNoJsonbol(const QJsonObject& o) {
+  QHash<int, int> buildNo;
+  for (auto it = o.begin(); it != o.end(); ++it)
+    buildNo.insert(it.key().toInt(), it.value().toInt());
+  return buildNo;
+}
+
+}  // namespace
+
+QString FelretettForrasok(const TSzamlaKiallitAllapot& a) {
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("forras"), buildNoJson(a.ForrasBuildNo)},
+                                                     {QStringLiteral("beszamitott"), a.BeszamitottSzamlak},
+                                                     {QStringLiteral("beszamitottbuildno"),
+                                                      buildNoJson(a.BeszamitottBuildNo)}})
+                               .toJson(QJsonDocument::Compact));
+}
+
+void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json) {
+  const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
+  a.ForrasBuildNo = buildNoJsonbol(o.value(QStringLiteral("forras")).toObject());
+  a.BeszamitottSzamlak = o.value(QStringLiteral("beszamitott")).toString();
+  a.BeszamitottBuildNo = buildNoJsonbol(o.value(QStringLiteral("beszamitottbuildno")).toObject());
+}
+
+TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo) {
+  const QString nev = tabla == QLatin1String("SZALLITOLEVEL")   ? QStringLiteral("szállítólevél")
+                      : tabla == QLatin1String("TELJIGAZOLAS") ? QStringLiteral("teljesítésigazolás")
+                                                               : QStringLiteral("megrendelés");
+  const QString elotag = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + nev;
+  TKiallitasForras f;
+  f.Tabla = tabla;
+  f.Azonositok = azonositok;
+  f.BuildNo = buildNo;
+  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
+  f.SzamOszlop = tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
+  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
+  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
+  f.TorolveUzenet = f.AtalakitvaUzenet + QStringLiteral("(a bizonylatot egy másik felhasználó törölte)");
+  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
+  return f;
 }
 
 namespace {
@@ -542,7 +574,7 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     const TForrasJeloles j = forrasJeloles(m_b);
     if (!j.Tabla.isEmpty())
       f << forras(m_b, j);
-    f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak);
+    f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
     return f;
   }
   void KotoEllenorzes(Lekerdezes& q) override {

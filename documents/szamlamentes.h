@@ -32,6 +32,15 @@ SzamlaZaroPanel();
 // The save's description of an invoice in the working tables
 // (common/kiallitasmentes.h).
 const TKiallitasMentesLeiras& SzamlaMentesLeiras();
+// An invoice's source documents ("SZALLITOLEVEL", "TELJIGAZOLAS",
+// "MEGRENDELES"): not invoiced meanwhile, their BUILDNO as loaded (buildNo;
+// a row not named is not compared), marked with the invoice's number.
+TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo);
+// What a parked invoice keeps of what it was made from (its
+// FELRETETTFORRASOK): the sources' BUILDNO as loaded, the offset invoices'
+// numbers and their BUILDNO when picked; and their restoring on load.
+QString FelretettForrasok(const TSzamlaKiallitAllapot& a);
+void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json);
 
 // The invoice (parked with felretesz) as a kind of the issuing frame's save:
 // the right, the first-stage checks and the preparation (totals, payable

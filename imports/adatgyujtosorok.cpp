@@ -105,13 +105,18 @@ TAdatgyujtoFajlHiba AdatgyujtoFajlSzoveg(const QByteArray& bajtok, QString& szov
   if (bajtok.size() > AdatgyujtoKorlat::FajlBajtok)
     return {TAdatgyujtoFajlHiba::Meret};
   // A line of more bytes than four a character (and a byte-order mark)
-  // is too long whatever its code page: refused before it is decoded.
+  // is too long whatever its code page, and the lines are counted: both
+  // refused before anything is decoded or split. Line ends are the same
+  // bytes in every code page read.
   qint64 sor = 1, hossz = 0;
   for (qsizetype i = 0; i < bajtok.size(); ++i) {
     const char b = bajtok[i];
     if (b == '\r' || b == '\n') {
-      if (b == '\n' || i + 1 == bajtok.size() || bajtok[i + 1] != '\n')
-        ++sor;
+      if (b == '\n' || i + 1 == bajtok.size() || bajtok[i + 1] != '\n') {
+        // A final line break adds no line.
+        if (++sor > AdatgyujtoKorlat::Sorok && i + 1 < bajtok.size())
+          return {TAdatgyujtoFajlHiba::Sorok};
+      }
       hossz = 0;
     } else if (++hossz > 4 * AdatgyujtoKorlat::SorHossz + 3) {
       return {TAdatgyujtoFajlHiba::SorHossz, sor};

@@ -149,15 +149,19 @@ void TKotegeltSzamlazasForm::rendelesAllapotBeallitas() {
 }
 
 // Builds and saves the invoice of one order; false when the user chose to
-// stop the run after a failed save.
+// stop the run after a failed save. A refused order is named in the run's
+// log and the run goes on.
 bool TKotegeltSzamlazasForm::rendelesMentese(int rendelesId, QString& papirLista, bool& navFeladando, bool cashBook,
                                              bool& cashBookJelezve) {
   if (!MegrendelesGyariszamosTermekekOK(rendelesId, false, GyariszamKezelesMod) ||
       !MegrendelesGyariszamosTermekekOK(rendelesId, true, LotKezelesMod) || !BizonylatMintaBetolteseSikeres(rendelesId))
     return true;
-  const int id = VeglegesMentes();
-  if (id == kRendelesMarSzamlazva)
+  QString elutasitas;
+  const int id = VeglegesMentes(&elutasitas);
+  if (id <= 0 && !elutasitas.isEmpty()) {
+    KihagyottRendelesek << QString::number(rendelesId) + QStringLiteral(". sorszámú megrendelés: ") + elutasitas;
     return true;
+  }
   if (id <= 0)
     return !IgenNemKerdes(QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?"), kKerdes);
   const QString idSzoveg = QString::number(id);
@@ -182,6 +186,13 @@ bool TKotegeltSzamlazasForm::rendelesMentese(int rendelesId, QString& papirLista
                                        "számlákat később adja fel!"));
   }
   return true;
+}
+
+// The run's log, once at its end: the orders skipped and why.
+void TKotegeltSzamlazasForm::kihagyottRendelesek() {
+  if (!KihagyottRendelesek.isEmpty())
+    FigyelmeztetoUzenet(QStringLiteral("Az alábbi megrendelésekből nem készült számla:\r") +
+                        KihagyottRendelesek.join(QStringLiteral("\r")));
 }
 
 void TKotegeltSzamlazasForm::papirSzamlakNyomtatasa(const QString& papirLista, int maximum) {
@@ -218,6 +229,7 @@ void TKotegeltSzamlazasForm::KotegeltBizonylatMentes(bool nyomtatas) {
   bool cashBookJelezve = false;
   SzamlaIDLista.clear();
   SzamlazottRendelesIDLista.clear();
+  KihagyottRendelesek.clear();
   QString papirLista;
   bool navFeladando = false;
   bool megszakitva = false;
@@ -249,4 +261,5 @@ void TKotegeltSzamlazasForm::KotegeltBizonylatMentes(bool nyomtatas) {
   }
   utolsoVesszoLevagasa(SzamlaIDLista);
   utolsoVesszoLevagasa(SzamlazottRendelesIDLista);
+  kihagyottRendelesek();
 }

@@ -3,9 +3,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QEventLoop>
 #include <QTextDocument>
-#include <QTimer>
 #include <cmath>
 
 #include "common/automataosszeszereles.h"
@@ -15,10 +13,13 @@
 #include "common/cimbontas.h"
 #include "common/forditas.h"
 #include "common/keszletellenorzes.h"
+#include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
 #include "common/sorszamok.h"
 #include "documents/qvik.h"
+#include "documents/szamlamentes.h"
+#include "documents/szamlamentesutan.h"
 #include "invoices/kotegeltszamlazas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -33,6 +34,7 @@ namespace {
 
 const QString kSortores = QStringLiteral("\r\n");
 const QString kCimTabla = QStringLiteral("tempbizonylatcimbontas");
+const QString kFejTabla = QStringLiteral("tempbizonylat");
 
 // The head columns written, in the order of the insert.
 const QStringList& fejOszlopok() {
@@ -66,20 +68,7 @@ const QString kCimOszlopok = QStringLiteral(
 const QString kTermekdijOszlopok = QStringLiteral(
     "tablatipus,tetelsorid,termekdijid,tipus,ktkod,megnevezes,dijtetel,mee,megjegyzes,mennyiseg,mennyiseg1re,nyomtrejt");
 
-// A save refused inside its transaction: rolled back, told, not retried.
-struct MentesElutasitva {
-  QString uzenet;
-  // The order was invoiced meanwhile: it is skipped, the run goes on.
-  bool rendelesSzamlazva = false;
-};
-
 bool egyezik(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
-
-void varakozas(int ms) {
-  QEventLoop hurok;
-  QTimer::singleShot(ms, &hurok, &QEventLoop::quit);
-  hurok.exec();
-}
 
 // The plain text as rich text in the font at size 10.
 QString RTFSzovegbol(const QString& szoveg, const QString& betuTipus) {
@@ -325,6 +314,7 @@ void TKotegeltSzamlazasForm::fejKeszitese(const Lekerdezes& r) {
       {QStringLiteral("PAYMENTREFERENCE"), ures},
       // Read after the save, not written.
       {QStringLiteral("RENDELESID"), r.AsInteger(QStringLiteral("id"))},
+      {QStringLiteral("RENDELESBUILDNO"), r.AsInteger(QStringLiteral("buildno"))},
       {QStringLiteral("FIZMODAUTOKIEGY"), r.AsString(QStringLiteral("fizmodautokiegy"))},
       {QStringLiteral("FIZMODKP"), r.AsString(QStringLiteral("fizmodkp"))},
       {QStringLiteral("FIZMODQRCODE"), r.AsString(QStringLiteral("fizmodqrcode"))},
@@ -336,7 +326,7 @@ bool TKotegeltSzamlazasForm::BizonylatMintaBetolteseSikeres(int rendelesId) {
   Fej.clear();
   return HibaNelkulFut(MainConnection, [&](Lekerdezes&) {
     Lekerdezes q(MainConnection);
-    for (const QString& t : {kCimTabla, QStringLiteral("tempbizonylattetel"), TermekdijTempTabla.mid(1)})
+    for (const QString& t : {kFejTabla, kCimTabla, QStringLiteral("tempbizonylattetel"), TermekdijTempTabla.mid(1)})
       TempTablaTorles(MainConnection, t);
     if (!TermekdijTempTabla.isEmpty())
       q.ExecSQL(QStringLiteral("create temp table ") + TermekdijTempTabla.mid(1) +
@@ -350,6 +340,9 @@ bool TKotegeltSzamlazasForm::BizonylatMintaBetolteseSikeres(int rendelesId) {
     if (r.RecordCount() != 1)
       throw AdatbazisHiba(QStringLiteral("no order"), QString(), false);
     tetelekMasolasa(q, rendelesId);
+    // The working header carries the partner and the save's token.
+    q.ExecSQL(QStringLiteral("create temp table tempbizonylat as select * from szamla where false"));
+    q.ExecSQL(QStringLiteral("insert into tempbizonylat (ugyfelid) values (?)"), {r.AsInteger(QStringLiteral("ugyfelid"))});
     q.ExecSQL(QStringLiteral("create temp table tempbizonylatcimbontas as select * from cimbontas where false"));
     if (!cimSorKeszitese(r))
       throw AdatbazisHiba(QStringLiteral("no address row"), QString(), false);
@@ -429,32 +422,36 @@ void TKotegeltSzamlazasForm::SzamlaszamBeallitas(Lekerdezes& q) {
   Fej.insert(QStringLiteral("SZAMLASZAM"), BizonylatszamKepzes(ev, sorszam, tomb.elotag));
 }
 
-// The order marked with the invoice's number unless another invoice was
-// made of it meanwhile.
-void TKotegeltSzamlazasForm::rendelesJelolese(Lekerdezes& q) {
-  const QVariant rendeles = Fej.value(QStringLiteral("RENDELESID"));
-  if (q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, szamlakeszult=? where id=? and "
-                               "szamlakeszult is null"),
-                {Fej.value(QStringLiteral("SZAMLASZAM")), rendeles}) == 1)
-    return;
-  q.Open(QStringLiteral("select id::text || ' (' || szamlakeszult || ')' as szamla from megrendeles where id=?"),
-         {rendeles});
-  throw MentesElutasitva{QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján "
-                                        "időközben már számla készült: ") +
-                             (q.Eof() ? QStringLiteral("(a bizonylatot egy másik felhasználó törölte)")
-                                      : q.AsString(QStringLiteral("szamla"))),
-                         true};
+// Automatic assembly and negative stock of a stock-moving invoice, under
+// the stock locks, the setting read inside the unit; the assembly
+// documents made ("(1,2)").
+QString TKotegeltSzamlazasForm::keszletMentesben(Lekerdezes& q) {
+  if (!KeszletMozgatas)
+    return QString();
+  QString gyartasok;
+  if (AutomataGyartasBe) {
+    AutomataGyartasParameterek p;
+    p.mod = QStringLiteral("GYARTAS");
+    p.tetelTabla = QStringLiteral("#tempbizonylattetel");
+    p.cimTabla = QStringLiteral("#tempbizonylatcimbontas");
+    p.datum = Fej.value(QStringLiteral("KELT")).toDate();
+    p.kiallitoNev = Fej.value(QStringLiteral("KIALLITONEV")).toString();
+    p.kiallitoAdatok = Fej.value(QStringLiteral("KIALLITOADATOK")).toString();
+    QString gyartasUzenet;
+    p.uzenet = &gyartasUzenet;
+    gyartasok = AutomataGyartas(p);
+    if (gyartasok == AutomataGyartasHiba)
+      KiallitasElutasitas(gyartasUzenet);
+  }
+  if (MinuszKeszletTilos(q))
+    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, QStringLiteral("#tempbizonylattetel"), 0);
+  return gyartasok;
 }
 
-// The invoice, its lines, fee rows and address row, the order's mark and
-// the log row, inside the open transaction; the new id.
+// The invoice, its lines, fee rows and address row and the log row, inside
+// the attempt; the new id. The number is taken here, under the series'
+// lock, after the order's and the master rows' locks.
 int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
-  if (KeszletMozgatas && MinuszKeszletTiltva)
-    for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("S"), 0,
-                                                                        QStringLiteral("#tempbizonylattetel"), false, 0,
-                                                                        QString()))
-      if (sor.KeszletHiany())
-        throw MentesElutasitva{MinuszKeszletUzenet(sor)};
   SzamlaszamBeallitas(q);
   QVariantList ertekek;
   QStringList helyek;
@@ -462,15 +459,18 @@ int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
     ertekek << Fej.value(o);
     helyek << QStringLiteral("?");
   }
-  q.Open(QStringLiteral("insert into szamla (") + fejOszlopok().join(QLatin1Char(',')) + QStringLiteral(") values (") +
-             helyek.join(QLatin1Char(',')) + QStringLiteral(") returning id"),
+  q.Open(QStringLiteral("insert into szamla (") + fejOszlopok().join(QLatin1Char(',')) + QLatin1Char(',') +
+             KiallitasAzonositoOszlop + QStringLiteral(") values (") + helyek.join(QLatin1Char(',')) +
+             QStringLiteral(", (select ") + KiallitasAzonositoOszlop + QStringLiteral(" from ") + kFejTabla +
+             QStringLiteral(")) returning id"),
          ertekek);
   const int id = q.AsInteger(QStringLiteral("id"));
+  q.Close();
   q.ExecSQL(QStringLiteral("update tempbizonylattetel set fejid=?"), {id});
   const QString tetelInsert = QStringLiteral("insert into biztetel (") + kTetelOszlopok + QStringLiteral(") select ") +
                               kTetelOszlopok + QStringLiteral(" from tempbizonylattetel ");
   const bool dijSorok = !TermekdijTempTabla.isEmpty() &&
-                        RekordSzam(MainConnection, QStringLiteral("tetelsorid"), TermekdijTempTabla.mid(1), QString()) > 0;
+                        RekordSzam(q.kapcsolat(), QStringLiteral("tetelsorid"), TermekdijTempTabla.mid(1), QString()) > 0;
   if (dijSorok) {
     Lekerdezes t(q.kapcsolat());
     Lekerdezes uj(q.kapcsolat());
@@ -489,13 +489,83 @@ int TKotegeltSzamlazasForm::mentesTranzakcioban(Lekerdezes& q) {
   q.ExecSQL(QStringLiteral("update tempbizonylatcimbontas set fejtipus='S', fejid=?"), {id});
   q.ExecSQL(QStringLiteral("insert into cimbontas (") + kCimOszlopok + QStringLiteral(") select ") + kCimOszlopok +
             QStringLiteral(" from tempbizonylatcimbontas"));
-  rendelesJelolese(q);
   if (Fej.value(QStringLiteral("NAVSTATUS")).toInt() == 1)
     NAVLOGBejegyzes(q.kapcsolat(), 0, QString(), id, QStringLiteral("ISSUED"), QString());
   return id;
 }
 
-int TKotegeltSzamlazasForm::VeglegesMentes() {
+namespace {
+
+const TKiallitasMentesLeiras& KotegeltSzamlaMentesLeiras() {
+  static const TKiallitasMentesLeiras l = [] {
+    TKiallitasMentesLeiras m = SzamlaMentesLeiras();
+    m.FejMunkaTabla = kFejTabla;
+    m.TetelMunkaTabla = QStringLiteral("tempbizonylattetel");
+    m.HibaUzenet = QStringLiteral("A bizonylat mentése során hiba lépett fel! A művelet visszavonva!");
+    m.PartnerUzenet = QStringLiteral("A kiválasztott partnert egy másik felhasználó kitörölte!");
+    return m;
+  }();
+  return l;
+}
+
+}  // namespace
+
+// The invoice of one built order as a kind of the issuing frame: the order
+// is its source (locked first, its BUILDNO as built compared, marked with
+// the invoice's number after the write); the checks of each attempt are the
+// window's per-invoice checks; a refusal is kept for the run's log.
+class TKotegeltSzamlaFajta : public TKiallitasFajta {
+ public:
+  explicit TKotegeltSzamlaFajta(TKotegeltSzamlazasForm& ablak) : m_ablak(ablak) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return KotegeltSzamlaMentesLeiras(); }
+  int& MentettID() override { return m_mentett; }
+  bool Ellenorzes(int fazis) override {
+    return fazis == 0 || (m_ablak.EllenorzesOK(1) && m_ablak.SzamlaElotagKeltVizsgalat(1));
+  }
+  QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
+    const int rendeles = m_ablak.Fej.value(QStringLiteral("RENDELESID")).toInt();
+    return {SzamlaForras(QStringLiteral("MEGRENDELES"), {rendeles},
+                         {{rendeles, m_ablak.Fej.value(QStringLiteral("RENDELESBUILDNO")).toInt()}})};
+  }
+  void KotoEllenorzes(Lekerdezes& q) override { m_gyartasok = m_ablak.keszletMentesben(q); }
+  int Iras(Lekerdezes& q) override { return m_ablak.mentesTranzakcioban(q); }
+  void ElutasitasJelzese(const QString& uzenet) override { Elutasitas = uzenet; }
+  void MentesUtan(TKiallitasMentes& m) override {
+    const int id = m_mentett;
+    // The assembly documents name the invoice; their failure is not told.
+    if (!m_gyartasok.isEmpty())
+      HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
+        q.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes=?, hivatkozasiszam=? where id in ") +
+                      m_gyartasok,
+                  {RTFSzovegbol(QStringLiteral("Automatikus gyártás számla alapján"), m_ablak.m_betuTipus),
+                   m_ablak.Fej.value(QStringLiteral("SZAMLASZAM"))});
+      });
+    // A refused settlement told its own reason; the invoice stays unpaid.
+    m.Lepes(SzamlaKiegyenlitesHiba(), [&] {
+      m_ablak.lezartMentes(id);
+      return true;
+    });
+    m.Lepes(SzamlaMentveDe(QStringLiteral("számla"), QStringLiteral("a QVik fizetési kérelem elkészítése")), [&] {
+      m_ablak.qvikMentesUtan(id);
+      return true;
+    });
+  }
+
+  // The refusal's message; empty when nothing was refused.
+  QString Elutasitas;
+
+ private:
+  TKotegeltSzamlazasForm& m_ablak;
+  int m_mentett = 0;
+  QString m_gyartasok;
+};
+
+std::unique_ptr<TKiallitasFajta> KotegeltSzamlaMentesFajta(TKotegeltSzamlazasForm& ablak) {
+  return std::make_unique<TKotegeltSzamlaFajta>(ablak);
+}
+
+int TKotegeltSzamlazasForm::VeglegesMentes(QString* elutasitas) {
   m_felajanlasTipusok.clear();
   if (ComboBizonylatTomb->isVisibleTo(this) && ComboBizonylatTomb->currentIndex() == 0) {
     Lekerdezes q(MainConnection);
@@ -504,58 +574,11 @@ int TKotegeltSzamlazasForm::VeglegesMentes() {
          !q.Eof(); q.Next())
       m_felajanlasTipusok += q.AsString(QStringLiteral("felajanlastipus")).toUpper();
   }
-  QSqlDatabase db = Kapcsolat(MainConnection);
-  for (int probalkozas = 1; probalkozas <= 3; ++probalkozas) {
-    if (probalkozas > 1)
-      varakozas(1000);
-    if (!EllenorzesOK(1) || !SzamlaElotagKeltVizsgalat(1))
-      return 0;
-    QString gyartasok;
-    try {
-      if (!db.transaction())
-        throw AdatbazisHibaKeszites(db.lastError(), MainConnection);
-      if (AutomataGyartasBe && KeszletMozgatas) {
-        AutomataGyartasParameterek p;
-        p.mod = QStringLiteral("GYARTAS");
-        p.tetelTabla = QStringLiteral("#tempbizonylattetel");
-        p.cimTabla = QStringLiteral("#tempbizonylatcimbontas");
-        p.datum = Fej.value(QStringLiteral("KELT")).toDate();
-        p.kiallitoNev = Fej.value(QStringLiteral("KIALLITONEV")).toString();
-        p.kiallitoAdatok = Fej.value(QStringLiteral("KIALLITOADATOK")).toString();
-        QString gyartasUzenet;
-        p.uzenet = &gyartasUzenet;
-        gyartasok = AutomataGyartas(p);
-        if (gyartasok == AutomataGyartasHiba) {
-          db.rollback();
-          FigyelmeztetoUzenet(gyartasUzenet);
-          return 0;
-        }
-      }
-      Lekerdezes q(MainConnection);
-      const int id = mentesTranzakcioban(q);
-      if (!db.commit())
-        throw AdatbazisHibaKeszites(db.lastError(), MainConnection);
-      if (!gyartasok.isEmpty())
-        HibaNelkulFut(MainConnection, [&](Lekerdezes&) {
-          q.ExecSQL(QStringLiteral("update gyartasbizonylat set felsomegjegyzes=?, hivatkozasiszam=? where id in ") +
-                        gyartasok,
-                    {RTFSzovegbol(QStringLiteral("Automatikus gyártás számla alapján"), m_betuTipus),
-                     Fej.value(QStringLiteral("SZAMLASZAM"))});
-        });
-      mentesUtan(id);
-      return id;
-    } catch (const AdatbazisHiba& e) {
-      db.rollback();
-      if (e.kapcsolatMegszakadt())
-        throw;
-    } catch (const MentesElutasitva& e) {
-      db.rollback();
-      FigyelmeztetoUzenet(e.uzenet);
-      return e.rendelesSzamlazva ? kRendelesMarSzamlazva : 0;
-    }
-  }
-  FigyelmeztetoUzenet(QStringLiteral("A bizonylat mentése során hiba lépett fel! A művelet visszavonva!"));
-  return 0;
+  TKotegeltSzamlaFajta fajta(*this);
+  const bool mentve = KiallitasMentes(fajta);
+  if (elutasitas)
+    *elutasitas = fajta.Elutasitas;
+  return mentve ? fajta.MentettID() : 0;
 }
 
 bool TKotegeltSzamlazasForm::lezartMentes(int szamlaId) {
@@ -581,8 +604,7 @@ bool TKotegeltSzamlazasForm::lezartMentes(int szamlaId) {
   return AutomatikusKiegyenlitesMentesUtan(k);
 }
 
-void TKotegeltSzamlazasForm::mentesUtan(int szamlaId) {
-  lezartMentes(szamlaId);
+void TKotegeltSzamlazasForm::qvikMentesUtan(int szamlaId) {
   const double brutto = Fej.value(QStringLiteral("BRUTTO")).toDouble();
   if (std::round(brutto) >= 1 && Fej.value(QStringLiteral("FIZMODQRCODE")).toString() == QLatin1String("T") &&
       DevizanemForint(Fej.value(QStringLiteral("DEVIZANEM")).toString()))

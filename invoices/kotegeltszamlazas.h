@@ -6,8 +6,10 @@
 // kotegeltszamlafuttatas).
 #include <QDate>
 #include <QList>
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <memory>
 
 #include "documents/kisablak.h"
 
@@ -34,6 +36,12 @@ struct TKotegeltSzamlazasNyitas {
 // run (the register then refreshes its list).
 int KotegeltSzamlazasMegnyitasa(const TKotegeltSzamlazasNyitas& nyitas);
 
+class TKiallitasFajta;
+class TKotegeltSzamlazasForm;
+// The invoice the window built (BizonylatMintaBetolteseSikeres) as a kind
+// of the issuing frame, whose source is its order.
+std::unique_ptr<TKiallitasFajta> KotegeltSzamlaMentesFajta(TKotegeltSzamlazasForm& ablak);
+
 // The work of other parts that a run hands its invoices to.
 struct TKotegeltSzamlazasSzolgaltatasok {
   // The reporting run of every invoice due; unset: the tax-authority unit's
@@ -44,6 +52,8 @@ struct TKotegeltSzamlazasSzolgaltatasok {
   std::function<bool(int szamlaId, const QString& szamlaszam)> CashBookFeladas;
 };
 TKotegeltSzamlazasSzolgaltatasok& KotegeltSzamlazasSzolgaltatasok();
+
+class TKotegeltSzamlaFajta;
 
 class TKotegeltSzamlazasForm : public TKisAblak {
   Q_OBJECT
@@ -90,6 +100,8 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   // Results of a run: the saved invoices and their orders, comma-separated.
   QString SzamlaIDLista;
   QString SzamlazottRendelesIDLista;
+  // The run's log: the orders whose invoice was refused, with the reason.
+  QStringList KihagyottRendelesek;
 
   // The foreign currency of the rate row (empty for a hidden row).
   QString ArfolyamDevizanem(int sor) const;
@@ -113,10 +125,10 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   // Building and saving the invoice of one order.
   bool BizonylatMintaBetolteseSikeres(int rendelesId);
   void SzamlaszamBeallitas(Lekerdezes& q);
-  // The new invoice's id; 0 when the save failed, kRendelesMarSzamlazva when
-  // the order was invoiced meanwhile (told, nothing saved).
-  static constexpr int kRendelesMarSzamlazva = -1;
-  int VeglegesMentes();
+  // The built invoice saved through the issuing frame, the order its
+  // source; the new id, 0 when nothing was saved: refused (the reason in
+  // elutasitas, not shown) or failed (told).
+  int VeglegesMentes(QString* elutasitas = nullptr);
   // The head row of the invoice being built (upper-case column names).
   QVariantMap Fej;
 
@@ -155,10 +167,11 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   };
   Tomb szamlaTomb() const;
   Tomb automatikusTomb() const;
-  void rendelesJelolese(Lekerdezes& q);
+  QString keszletMentesben(Lekerdezes& q);
   int mentesTranzakcioban(Lekerdezes& q);
-  void mentesUtan(int szamlaId);
+  void qvikMentesUtan(int szamlaId);
   bool lezartMentes(int szamlaId);
+  friend class TKotegeltSzamlaFajta;
 
   // Check helpers (kotegeltszamlaellenorzes.cpp).
   bool datumEllenorzes();
@@ -175,6 +188,7 @@ class TKotegeltSzamlazasForm : public TKisAblak {
 
   // Run helpers (kotegeltszamlafuttatas.cpp).
   bool rendelesMentese(int rendelesId, QString& papirLista, bool& navFeladando, bool cashBook, bool& cashBookJelezve);
+  void kihagyottRendelesek();
   void papirSzamlakNyomtatasa(const QString& papirLista, int maximum);
   void rendelesAllapotBeallitas();
 

@@ -482,6 +482,11 @@ bool TTorzsfoForm::torlesElott(int id) {
                                        "kijelölést!"));
     return false;
   }
+  const QString tiltas = m_lista->TorlesTiltas ? m_lista->TorlesTiltas(id) : QString();
+  if (!tiltas.isEmpty()) {
+    FigyelmeztetoUzenet(tiltas);
+    return false;
+  }
   const QString tabla = m_lista->TablaNev();
   if (m_lista->Tabla == QLatin1String("Devizanem") && RekordSzam(MainConnection, QStringLiteral("ID"), tabla, QString()) <= 1) {
     FigyelmeztetoUzenet(QStringLiteral("Ez a tétel nem törölhető, mert legalább 1 tételnek kell szerepelnie ebben a törzsben!"));

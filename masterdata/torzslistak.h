@@ -34,6 +34,8 @@ struct TTorzsLista {
   // Further references than the columns above (the tree node's type given);
   // an item is referenced when either finds one.
   std::function<bool(int id, const QString& tipus)> Hivatkozott;
+  // A refusal of the delete before its question: the message, or empty.
+  std::function<QString(int id)> TorlesTiltas;
   // Rows deleted with the item in its delete transaction, before the item.
   std::function<void(Lekerdezes& q, int id)> TorlesMellett;
   // Run after an item was saved or deleted.

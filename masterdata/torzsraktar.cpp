@@ -12,6 +12,7 @@
 #include "masterdata/torzslistak.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -81,6 +82,24 @@ bool csoportHivatkozott(int id, const QString& tipus) {
   return (tabla != bizonylatCsoportTablak().end() &&
           RekordLetezik(MainConnection, id, tabla->second, QStringLiteral("CSOPORT1"))) ||
          (tipus == QLatin1String("M") && parositasLetezik(tipus, id));
+}
+
+// A warehouse that users' allow lists name stays, so that deleting it never
+// lifts their restriction: the refusal names them.
+QString raktarJogosultak(int id) {
+  Lekerdezes q(RendszerConnection);
+  q.Open(QStringLiteral("select f.fullname, f.loginname from jogosultsagok j join felhasznalok f on f.id = j.felhasznaloid "
+                        "where j.cegid = ? and j.letiltottfunkcio = ? order by f.fullname, f.loginname"),
+         {Foablak().CegID, QStringLiteral("ROGZITESMEHET_RAKTARID|") + QString::number(id)});
+  QStringList nevek;
+  for (; !q.Eof(); q.Next())
+    nevek << q.AsString(QStringLiteral("fullname")) + QStringLiteral(" (") + q.AsString(QStringLiteral("loginname")) +
+                 QLatin1Char(')');
+  if (nevek.isEmpty())
+    return QString();
+  return QStringLiteral("Ez a raktár nem törölhető, mert az alábbi felhasználók raktárjogosultságai között szerepel: ") +
+         nevek.join(QStringLiteral(", ")) +
+         QStringLiteral("!\rElőbb vegye el tőlük ennek a raktárnak a jogosultságát a felhasználói fiókok karbantartásában!");
 }
 
 }  // namespace
@@ -184,6 +203,7 @@ QVariantMap TIrszPanel::Oszlopok() const {
 void RaktarListaSzabalyok(TTorzsLista& lista) {
   lista.HivatkozoTablak = QStringLiteral("biztetel,leltar,megrendelestetel,szmegrendelestetel,osszetevok");
   lista.HivatkozoOszlop = QStringLiteral("RAKTARID");
+  lista.TorlesTiltas = raktarJogosultak;
   lista.TorlesMellett = [](Lekerdezes& q, int id) {
     q.ExecSQL(QStringLiteral("delete from polchely where raktarid=?"), {id});
   };

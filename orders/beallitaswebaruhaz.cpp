@@ -18,6 +18,7 @@
 #include "common/keszlet.h"
 #include "common/kulsoadat.h"
 #include "common/sugobillentyu.h"
+#include "common/titokmezo.h"
 #include "orders/szinkrontorzs.h"
 #include "orders/unas.h"
 #include "orders/webaruhazfeltoltesbeall.h"
@@ -277,6 +278,9 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
   EditUser = WebshopSzovegMezo(lap, "EditUser");
   EditPass = WebshopSzovegMezo(lap, "EditPass");
   EditPass->setEchoMode(QLineEdit::Password);
+  // An edited link takes neither stored password along: the API password
+  // and the FTP password inside the link are typed again.
+  TitokKiszolgalohozKotes(EditPass, {FilenevKiir}, [this] { m_ftpJelszo.clear(); });
   Combo0asAFA = WebshopValaszto(lap, "Combo0asAFA", {});
   m_shoprenterMezok = {mezo(QStringLiteral("API felhasználónév:"), EditUser), EditUser,
                        mezo(QStringLiteral("API jelszó:"), EditPass), EditPass,
@@ -607,6 +611,8 @@ bool TBeallitasWebaruhazForm::elsoLapEllenorzes() {
   if (q.AsInteger(QStringLiteral("DB")) > 0)
     return WebshopMezoHiba(EditWebaruhazNeve, QStringLiteral("Ilyen nevű webáruház kapcsolat már létezik!"));
   const QString l = link();
+  if (l.contains(QLatin1Char(':') + kJelszoMaszk + QLatin1Char('@')))
+    return WebshopMezoHiba(FilenevKiir, TitokUjraKellUzenet);
   if (!unas && l.size() < 5)
     return WebshopMezoHiba(FilenevKiir,
                 QStringLiteral("Kérem, adja meg a webáruházas megrendeléseket tartalmazó XML állomány útvonalát!"));

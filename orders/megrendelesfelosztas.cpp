@@ -18,6 +18,7 @@
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
 #include "common/gridbeallitas.h"
+#include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
 #include "common/sorszamok.h"
@@ -196,7 +197,7 @@ bool TMegrendelesFelosztasForm::BizonylatAdatokBetoltese() {
   } catch (const std::invalid_argument&) {
     // The current settings of the home currency stay.
   }
-  m_buildno = q.AsInteger(QStringLiteral("buildno"));
+  m_mentettId = 0;
   SorszamLabel->setText(QString::number(BizonylatID));
   IktatoszamLabel->setText(q.AsString(QStringLiteral("iktatoszam")));
   KeltLabel->setText(q.AsDateTime(QStringLiteral("kelt")).toString(QStringLiteral("yyyy.MM.dd.")));
@@ -376,8 +377,7 @@ bool TMegrendelesFelosztasForm::AdatmentesElokeszites() {
     for (const auto& [fej, tetel, tobb] :
          {std::tuple{QStringLiteral("tempujrendelesfej"), QStringLiteral("tempujrendelestetel"),
                      QStringLiteral(",buildno=0,megjegyzes=? || coalesce(megjegyzes,'')") + uj},
-          std::tuple{QStringLiteral("temporigrendelesfej"), QStringLiteral("temporigrendelestetel"),
-                     QStringLiteral(",buildno=buildno+1")}}) {
+          std::tuple{QStringLiteral("temporigrendelesfej"), QStringLiteral("temporigrendelestetel"), QString()}}) {
       l.Open(QStringLiteral("select coalesce(round(sum(netto),") + QString::number(m_veg) +
              QStringLiteral("),0) as netto,coalesce(round(sum(afa),") + QString::number(m_veg) +
              QStringLiteral("),0) as afa,(select f.kp from fizmod f, ") + fej +
@@ -406,40 +406,66 @@ bool TMegrendelesFelosztasForm::AdatmentesElokeszites() {
   return true;
 }
 
-bool TMegrendelesFelosztasForm::VeglegesMentes() {
-  enum class T { Rendben, Torolt, Modositott } eredmeny = T::Rendben;
-  const QString fejTabla = elotag() + QStringLiteral("megrendeles");
-  const QString fajta = vevoi() ? QStringLiteral("V") : QStringLiteral("SZ");
-  // The order is locked while its build is compared and both orders are
-  // written; the new id is taken under the series' lock.
-  const bool sikeres = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    q.Open(QStringLiteral("select buildno from ") + fejTabla + QStringLiteral(" where id=? for update"), {BizonylatID});
-    if (q.Eof() || q.AsInteger(QStringLiteral("buildno")) > m_buildno) {
-      eredmeny = q.Eof() ? T::Torolt : T::Modositott;
-      return;
-    }
-    q.Close();
-    const int uj = KovetkezoBizonylatAzonosito(fejTabla.toUpper(), QStringLiteral("ID"), q.kapcsolat());
+namespace {
+
+// The split as a kind of the issuing frame: the order being split is the
+// document modified (locked first, its BUILDNO as loaded compared), the
+// master rows of all its lines are held, the new order's id is taken under
+// the series' lock; then the new order and the kept one are written.
+class TFelosztasFajta : public TKiallitasFajta {
+ public:
+  TFelosztasFajta(const QString& fajta, int rendelesId, int& mentett)
+      : m_fajta(fajta), m_rendelesId(rendelesId), m_mentett(mentett) {}
+
+  const TKiallitasMentesLeiras& Leiras() const override { return FelosztasMentesLeiras(m_fajta); }
+  int& MentettID() override { return m_mentett; }
+  int ModositottID() const override { return m_rendelesId; }
+  int Iras(Lekerdezes& q) override {
+    const TKiallitasMentesLeiras& l = Leiras();
+    const int uj = KovetkezoBizonylatAzonosito(l.Tabla.toUpper(), QStringLiteral("ID"), q.kapcsolat());
     q.ExecSQL(QStringLiteral("update tempujrendelesfej set id=?"), {uj});
-    q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelesfej"), true, fajta));
+    q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelesfej"), true, m_fajta));
     q.ExecSQL(QStringLiteral("update tempujrendelestetel set fejid=?"), {uj});
-    q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelestetel"), false, fajta));
-    q.ExecSQL(QStringLiteral("delete from ") + fejTabla + QStringLiteral(" where id=?"), {BizonylatID});
-    q.ExecSQL(QStringLiteral("delete from ") + fejTabla + QStringLiteral("tetel where fejid=?"), {BizonylatID});
-    q.ExecSQL(RendelesMentesTempbol(QStringLiteral("temporigrendelesfej"), true, fajta));
-    q.ExecSQL(RendelesMentesTempbol(QStringLiteral("temporigrendelestetel"), false, fajta));
-  });
-  if (!sikeres) {
-    FigyelmeztetoUzenet(QStringLiteral("A megrendelés mentése során hiba lépett fel! A művelet visszavonva!"));
-    return false;
+    q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelestetel"), false, m_fajta));
+    return TaroltBizonylatIras(q, l, FelosztasTarolt(m_fajta), m_rendelesId);
   }
-  if (eredmeny == T::Torolt)
-    FigyelmeztetoUzenet(
-        QStringLiteral("Ezt a megrendelést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"));
-  else if (eredmeny == T::Modositott)
-    FigyelmeztetoUzenet(
-        QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-  return eredmeny == T::Rendben;
+
+ private:
+  // The order's description over the split's working tables: the kept
+  // order's header, all lines of the order for the master rows.
+  static const TKiallitasMentesLeiras& FelosztasMentesLeiras(const QString& fajta) {
+    const auto leiras = [](const QString& fajta) {
+      TKiallitasMentesLeiras l = RendelesMentesLeiras(fajta);
+      l.FejMunkaTabla = QStringLiteral("temporigrendelesfej");
+      l.TetelMunkaTabla = QStringLiteral("tempfelosztastetel");
+      l.PartnerMezo = 0;
+      return l;
+    };
+    static const TKiallitasMentesLeiras vevo = leiras(QStringLiteral("V"));
+    static const TKiallitasMentesLeiras szallito = leiras(QStringLiteral("SZ"));
+    return fajta == QLatin1String("V") ? vevo : szallito;
+  }
+  static const TTaroltBizonylat& FelosztasTarolt(const QString& fajta) {
+    const auto tarolt = [](const QString& fajta) {
+      TTaroltBizonylat t = RendelesTarolt(fajta);
+      t.TetelMunkaTabla = QStringLiteral("temporigrendelestetel");
+      return t;
+    };
+    static const TTaroltBizonylat vevo = tarolt(QStringLiteral("V"));
+    static const TTaroltBizonylat szallito = tarolt(QStringLiteral("SZ"));
+    return fajta == QLatin1String("V") ? vevo : szallito;
+  }
+
+  QString m_fajta;
+  int m_rendelesId;
+  int& m_mentett;
+};
+
+}  // namespace
+
+bool TMegrendelesFelosztasForm::VeglegesMentes() {
+  TFelosztasFajta fajta(vevoi() ? QStringLiteral("V") : QStringLiteral("SZ"), BizonylatID, m_mentettId);
+  return KiallitasMentes(fajta);
 }
 
 bool MegrendelesFelosztas(int id, const QString& tipus) {

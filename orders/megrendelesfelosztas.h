@@ -51,7 +51,8 @@ class TMegrendelesFelosztasForm : public TParbeszedKeret {
   bool vevoi() const { return BizonylatTipus == QLatin1String("V"); }
   void munkaTablakTorlese();
 
-  int m_buildno = 0;
+  // The kept order once the split was saved: the window is finished.
+  int m_mentettId = 0;
   quint8 m_mennyiseg = 2, m_egysegar = 2, m_resz = 2, m_veg = 2;
 };
 

@@ -269,11 +269,9 @@ QString valaszTorzs(const QString& valasz) {
   return sorVeg < 0 ? QString() : valasz.mid(sorVeg + 1);
 }
 
-const QString kValaszForras = QStringLiteral("Az UNAS webáruház válasza");
-
 bool elemekOlvasasa(const QByteArray& xml, TUnasValasz& v) {
   const KulsoXmlHiba hiba = UnasValaszOlvasas(xml, v);
-  v.Hiba = KulsoXmlUzenet(kValaszForras, hiba);
+  v.Hiba = KulsoXmlUzenet(UnasValaszForras, hiba);
   return hiba == KulsoXmlHiba::Nincs;
 }
 
@@ -465,7 +463,7 @@ bool UnasValaszElemek(const QString& fajl, TUnasValasz& valasz) {
   if (f.open(QIODevice::ReadOnly) && f.size() <= KulsoKorlat::ValaszBajtok)
     return elemekOlvasasa(f.readAll(), valasz);
   valasz = TUnasValasz();
-  valasz.Hiba = f.isOpen() ? KulsoMeretUzenet(kValaszForras, KulsoKorlat::ValaszBajtok)
+  valasz.Hiba = f.isOpen() ? KulsoMeretUzenet(UnasValaszForras, KulsoKorlat::ValaszBajtok)
                            : QStringLiteral("Fájl megnyitása nem sikerült: ") + fajl;
   return false;
 }

@@ -51,6 +51,8 @@ void UnasKeresFajlKeszites(const QString& utotag, const QString& muvelet, const 
 // user value "UNASXMLDeleteOnError" is "0".
 QString UnasKommunikacio(const QString& utotag, const QString& keresFajl, const QString& muvelet, bool valaszTorles);
 
+// What the messages of a refused answer name.
+inline const QString UnasValaszForras = QStringLiteral("Az UNAS webáruház válasza");
 // The answer file read (webshopxml.h); false (with its message in Hiba)
 // when it cannot be read, is not well-formed XML or is past the limits.
 bool UnasValaszElemek(const QString& fajl, TUnasValasz& valasz);

@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "common/kozos.h"
+#include "common/kulsoadat.h"
 #include "orders/unas.h"
 #include "orders/webshopkapcsolat.h"
 #include "platform/db/lekerdezes.h"
@@ -16,6 +18,7 @@ namespace {
 
 const QString kHiba = QStringLiteral("*HIBA*");
 const QString kForaktar = QStringLiteral("foraktar");
+const QString kHianyzoStatusz = QStringLiteral("A webáruház válaszából hiányzik a tétel állapota (Status)!");
 
 // The settings of one upload run of the connection.
 struct TFeltoltesBeallitas {
@@ -157,15 +160,18 @@ QString termekHibak(const QString& fajl, int& hibak) {
     const auto ertek = [&](const char* nev) {
       return CDATAJelolesTorles(UnasGyermekSzoveg(v, int(i), QLatin1String(nev))).trimmed().toUpper();
     };
-    if (ertek("Status") != QLatin1String("ERROR"))
+    // A product the shop gave no status for failed as well.
+    const QString statusz = ertek("Status");
+    if (!statusz.isEmpty() && statusz != QLatin1String("ERROR"))
       continue;
     ++hibak;
     if (!ertek("Id").isEmpty())
       jelentes += QStringLiteral("UNAS termékazonosító (Id): ") + ertek("Id") + QStringLiteral("\r\n");
     if (!ertek("Sku").isEmpty())
       jelentes += QStringLiteral("Cikkszám (Sku): ") + ertek("Sku") + QStringLiteral("\r\n");
-    if (!ertek("Error").isEmpty())
-      jelentes += QStringLiteral("Hibaüzenet: ") + termekHibaSzoveg(ertek("Error")) + QStringLiteral("\r\n\r\n");
+    const QString hiba = statusz.isEmpty() ? kHianyzoStatusz : ertek("Error");
+    if (!hiba.isEmpty())
+      jelentes += QStringLiteral("Hibaüzenet: ") + termekHibaSzoveg(hiba) + QStringLiteral("\r\n\r\n");
   }
   return jelentes;
 }
@@ -309,8 +315,16 @@ bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendele
     TUnasValasz v;
     if (UnasValaszElemek(valasz, v)) {
       for (size_t i = 0; i < v.Elemek.size() && sikerult; ++i) {
-        if (v.Elemek[i].Nev != QLatin1String("Order") ||
-            UnasGyermekSzoveg(v, int(i), QStringLiteral("Status")).toUpper() != QLatin1String("ERROR"))
+        if (v.Elemek[i].Nev != QLatin1String("Order"))
+          continue;
+        const QString statusz = UnasGyermekSzoveg(v, int(i), QStringLiteral("Status")).toUpper();
+        // An order the shop gave no status for is not known to be set.
+        if (statusz.isEmpty()) {
+          sikerult = false;
+          olvasasHiba = QLatin1Char('\r') + kHianyzoStatusz;
+          break;
+        }
+        if (statusz != QLatin1String("ERROR"))
           continue;
         sikerult = false;
         QString szoveg = CDATAJelolesTorles(UnasGyermekSzoveg(v, int(i), QStringLiteral("Error"))).trimmed();
@@ -355,6 +369,11 @@ QString UnasRaktarLista(const QString& utotag, const QString& apiKulcs, QString&
     QFile::remove(valasz);
   if (!olvasott) {
     lista = v.Hiba.isEmpty() ? kommunikacioHiba : kHiba + QLatin1Char('|') + v.Hiba;
+    return lista;
+  }
+  if (std::count_if(v.Elemek.begin(), v.Elemek.end(),
+                    [](const TUnasXmlElem& e) { return e.Nev == QLatin1String("Warehouse"); }) > KulsoKorlat::Rekordok) {
+    lista = kHiba + QLatin1Char('|') + KulsoDarabUzenet(UnasValaszForras, QStringLiteral("raktárat"), KulsoKorlat::Rekordok);
     return lista;
   }
   for (size_t i = 0; i < v.Elemek.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
+#include "common/titokmezo.h"
 #include "orders/unas.h"
 #include "orders/unasmuveletek.h"
 #include "orders/webaruhazfeladas.h"
@@ -122,6 +123,7 @@ TWebaruhazFeltoltesBeallForm::TWebaruhazFeltoltesBeallForm(QWidget* parent) : TP
   EditFTPPort = WebshopSzamMezo(kapcsolat, "EditFTPPort", 5);
   comboFTPmode = WebshopValaszto(kapcsolat, "comboFTPmode",
                           {QStringLiteral("FTP (régi)"), QStringLiteral("FTP (normál)"), QStringLiteral("SFTP kapcsolat")});
+  TitokKiszolgalohozKotes(EditFTPPass, {EditHost, EditFTPPort, comboFTPmode});
   auto* portSor = new QWidget(kapcsolat);
   auto* ps = new QHBoxLayout(portSor);
   ps->setContentsMargins(0, 0, 0, 0);
@@ -393,6 +395,8 @@ bool TWebaruhazFeltoltesBeallForm::Ellenorzes() {
                                          "fájlt\" opciót!"));
   if (EditFTPUser->isEnabled() && EditFTPUser->text().isEmpty())
     return WebshopMezoHiba(EditFTPUser, QStringLiteral("Kérem, adja meg az FTP felhasználó nevét!"));
+  if (EditFTPPass->isEnabled() && TitokUjraKell(EditFTPPass))
+    return WebshopMezoHiba(EditFTPPass, TitokUjraKellUzenet);
   if (EditFTPPort->isEnabled()) {
     if (EditFTPPort->text().trimmed().isEmpty())
       return WebshopMezoHiba(EditFTPPort, QStringLiteral("Kérem, adja meg az FTP port számát!"));

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <cmath>
 #include <optional>
 
 #include "common/adatlekerdezesek.h"
@@ -36,8 +37,10 @@ const QString kIsmeretlenTermek = QStringLiteral("<ismeretlen termék>");
 const QString kTulGyors = QStringLiteral("TOO FAST, SLOW DOWN!");
 constexpr int kAlapIdokorlatMs = 120000;
 constexpr int kUnasOldal = 500;
-// Orders read before their products are looked up and they are saved.
+// Orders, and their lines, read before their products are looked up and
+// they are saved.
 constexpr size_t kMentesBlokk = 500;
+constexpr size_t kMentesBlokkTetelek = 20000;
 
 // The connection's element settings, upper-cased, by their name after
 // "RendXML ".
@@ -331,6 +334,12 @@ class TRendelesOlvaso {
   }
 
   void tetelVeg() {
+    if (m_r->Tetelek.size() >= size_t(KulsoKorlat::RendelesTetelek)) {
+      hibaBeallitas(KulsoDarabUzenet(QStringLiteral("A megrendelés"), QStringLiteral("tételt"),
+                                     KulsoKorlat::RendelesTetelek));
+      m_tetel.reset();
+      return;
+    }
     QVariantMap& t = *m_tetel;
     if (m_tetelAfa.ID == 0)
       m_tetelAfa = m_afakulcsok.Alapertelmezett();
@@ -349,7 +358,15 @@ class TRendelesOlvaso {
         {"PAYMENT", "PAYMENT"}};
     for (const auto& [fajta, afa] : fajtak) {
       const double osszeg = m_osszesitok.osszeg.value(QLatin1String(fajta)) * m_arfolyam;
-      if (qint64(100 * osszeg) == 0)
+      // The product is checked before anything is made of it.
+      if (!KulsoSzamRendben(osszeg)) {
+        hibaBeallitas(QStringLiteral("Túl nagy összesítő összeg (") + QLatin1String(fajta) + QStringLiteral("): ") +
+                      SzamFormazas(m_osszesitok.osszeg.value(QLatin1String(fajta)), m_u) + QStringLiteral(" × ") +
+                      SzamFormazas(m_arfolyam, 4));
+        continue;
+      }
+      // The whole part of 100 times the amount is 0.
+      if (std::abs(100 * osszeg) < 1)
         continue;
       const QString afaSzoveg = afa ? m_osszesitok.afa.value(QLatin1String(afa)) : QStringLiteral("-");
       WebshopOsszesitoTetelek(m_f, *m_r, QLatin1String(fajta), afaSzoveg, m_raktar, m_l, m_u, osszeg);
@@ -386,13 +403,19 @@ class TRendelesOlvaso {
     }
     TWebshopRendeles r = std::move(*m_r);
     m_r.reset();
+    // A refused order keeps no lines in the block.
+    if (!r.Hiba.isEmpty()) {
+      r.Tetelek.clear();
+      r.TermekKeresesek.clear();
+    }
     if (m_unas && !m_napok.trimmed().isEmpty() &&
         r.Fej.value(QStringLiteral("kelt")).toDateTime().date() < QDate::currentDate().addDays(-m_napok.trimmed().toInt())) {
       ++m_oldal.TulRegi;
       return;
     }
+    m_keszTetelek += r.Tetelek.size();
     m_kesz.push_back(std::move(r));
-    if (m_kesz.size() >= kMentesBlokk)
+    if (m_kesz.size() >= kMentesBlokk || m_keszTetelek >= kMentesBlokkTetelek)
       mentes();
   }
 
@@ -409,6 +432,31 @@ class TRendelesOlvaso {
       }
     }
     m_kesz.clear();
+    m_keszTetelek = 0;
+  }
+
+  // The order's first refusal is kept.
+  void hibaBeallitas(const QString& hiba) {
+    if (m_r && m_r->Hiba.isEmpty())
+      m_r->Hiba = hiba;
+  }
+
+  // Appends a piece to a text the order gathers (notes, names of several
+  // parts) in place, so gathering stays linear; past the text limit the
+  // order is refused naming the column.
+  void hozzafuzes(QVariantMap& sor, const QString& oszlop, const QString& resz) {
+    if (!m_r->Hiba.isEmpty())
+      return;
+    QVariant& ertek = sor[oszlop];
+    QString szoveg = ertek.toString();
+    if (szoveg.size() + resz.size() > KulsoKorlat::Szoveg) {
+      hibaBeallitas(QStringLiteral("Túl hosszú mező (") + oszlop + QStringLiteral("): legfeljebb ") +
+                    SzamFormazas(KulsoKorlat::Szoveg, 0) + QStringLiteral(" karakter"));
+      return;
+    }
+    ertek = QVariant();
+    szoveg += resz;
+    ertek = std::move(szoveg);
   }
 
   // A number of the answer; past the limits the order is refused with the
@@ -417,8 +465,7 @@ class TRendelesOlvaso {
     const double ertek = TizedesSzamSzovegbol(tiszta);
     if (KulsoSzamRendben(ertek))
       return ertek;
-    if (m_r && m_r->Hiba.isEmpty())
-      m_r->Hiba = QStringLiteral("Érvénytelen ") + QString::fromUtf8(mezo) + QStringLiteral(": ") + tiszta;
+    hibaBeallitas(QStringLiteral("Érvénytelen ") + QString::fromUtf8(mezo) + QStringLiteral(": ") + tiszta);
     return 0;
   }
 
@@ -431,12 +478,12 @@ class TRendelesOlvaso {
                                            "brutto"};
     for (const QVariantMap& t : m_r->Tetelek)
       for (const char* o : osszegek)
-        if (!KulsoSzamRendben(t.value(QLatin1String(o)).toDouble()) && m_r->Hiba.isEmpty())
-          m_r->Hiba = QStringLiteral("Túl nagy tételösszeg: ") + t.value(QStringLiteral("termeknev")).toString() +
+        if (!KulsoSzamRendben(t.value(QLatin1String(o)).toDouble()))
+          hibaBeallitas(QStringLiteral("Túl nagy tételösszeg: ") + t.value(QStringLiteral("termeknev")).toString() +
                       QStringLiteral(" (") +
                       SzamFormazas(t.value(QStringLiteral("mennyiseg")).toDouble(), quint8(Foablak().MennyisegTizedes)) +
                       QStringLiteral(" × ") + SzamFormazas(t.value(QStringLiteral("origegysegarnetto")).toDouble(), m_u) +
-                      QLatin1Char(')');
+                      QLatin1Char(')'));
   }
 
   void osszesitoSzoveg(const QString& nev, const QString& tiszta) {
@@ -485,8 +532,10 @@ class TRendelesOlvaso {
       return false;
     for (const auto& [elem, oszlop, hozzafuz] : elemek)
       if (nev == QLatin1String(elem) || m_ut == QLatin1String(elem)) {
-        const QString regi = m_r->Fej.value(QLatin1String(oszlop)).toString();
-        m_r->Fej.insert(QLatin1String(oszlop), hozzafuz ? regi + QLatin1Char(' ') + tiszta : tiszta);
+        if (hozzafuz)
+          hozzafuzes(m_r->Fej, QLatin1String(oszlop), QLatin1Char(' ') + tiszta);
+        else
+          m_r->Fej.insert(QLatin1String(oszlop), tiszta);
         return true;
       }
     return false;
@@ -519,16 +568,19 @@ class TRendelesOlvaso {
     }
     if (!m_arfolyamUt.isEmpty() && m_ut == m_arfolyamUt) {
       m_arfolyam = KerekitesTizedesre(szam(tiszta, "árfolyam"), 4);
-      if (m_arfolyam == 0)
+      // A rate below 0 would turn the shop's prices into credits.
+      if (m_arfolyam < 0)
+        hibaBeallitas(QStringLiteral("Érvénytelen árfolyam: ") + tiszta);
+      if (m_arfolyam <= 0)
         m_arfolyam = 1;
       return;
     }
     if (m_shoprenter && tag("TagUgyfelnev") == QLatin1String("AUTODETECT")) {
       if (nev == QLatin1String("PAYMENTFIRSTNAME") || nev == QLatin1String("PAYMENTLASTNAME")) {
-        fej.insert(QStringLiteral("ugyfelnev"), nev == QLatin1String("PAYMENTFIRSTNAME")
-                                                    ? tiszta
-                                                    : fej.value(QStringLiteral("ugyfelnev")).toString() +
-                                                          QLatin1Char(' ') + tiszta);
+        if (nev == QLatin1String("PAYMENTFIRSTNAME"))
+          fej.insert(QStringLiteral("ugyfelnev"), tiszta);
+        else
+          hozzafuzes(fej, QStringLiteral("ugyfelnev"), QLatin1Char(' ') + tiszta);
         m_maganszemely = true;
         return;
       }
@@ -561,7 +613,7 @@ class TRendelesOlvaso {
     if (oszlopokba(kKuponkod, fej, tiszta))
       return;
     if (megjegyzesIllik("TagMegjegyzes")) {
-      fej.insert(QStringLiteral("megjegyzes"), fej.value(QStringLiteral("megjegyzes")).toString() + nyers + QLatin1Char('\r'));
+      hozzafuzes(fej, QStringLiteral("megjegyzes"), nyers + QLatin1Char('\r'));
       return;
     }
     if (illik("TagKelt")) {
@@ -625,7 +677,11 @@ class TRendelesOlvaso {
       t.insert(netto ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"),
                KerekitesTizedesre(szam(tiszta, netto ? "nettó egységár" : "bruttó egységár") * m_arfolyam, m_u));
     } else if (illik("TagKedvezmeny")) {
-      t.insert(QStringLiteral("kedvezmeny"), KerekitesTizedesre(szam(tiszta, "kedvezmény"), 2));
+      const double kedvezmeny = KerekitesTizedesre(szam(tiszta, "kedvezmény"), 2);
+      // Past 100 % the line would be a credit the shop never gave.
+      if (kedvezmeny < 0 || kedvezmeny > 100)
+        hibaBeallitas(QStringLiteral("Érvénytelen kedvezmény (0 és 100 % között lehet): ") + tiszta);
+      t.insert(QStringLiteral("kedvezmeny"), kedvezmeny);
     } else if (illik("TagAfa")) {
       m_tetelAfa = m_afakulcsok.Keres(nyers, false);
       if (m_tetelAfa.ID == 0 && tiszta == QLatin1String("0%") &&
@@ -635,7 +691,7 @@ class TRendelesOlvaso {
           (tiszta == QLatin1String("0") || tiszta == QLatin1String("0.00") || tiszta == QLatin1String("0.0000")))
         m_tetelAfa = m_afakulcsok.Keres(QString::number(m_nullasAfa), true);
     } else if (megjegyzesIllik("TagTetelmegjegyzes")) {
-      t.insert(QStringLiteral("megjegyzes"), t.value(QStringLiteral("megjegyzes")).toString() + nyers + QLatin1Char('\r'));
+      hozzafuzes(t, QStringLiteral("megjegyzes"), nyers + QLatin1Char('\r'));
     }
   }
 
@@ -659,6 +715,7 @@ class TRendelesOlvaso {
   TOsszesitok m_osszesitok;
   quint8 m_u = 0, m_l = 0, m_v = 0;
   std::vector<TWebshopRendeles> m_kesz;
+  size_t m_keszTetelek = 0;
 };
 
 // The source and the required element settings are set; unless silent the

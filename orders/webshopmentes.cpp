@@ -1,6 +1,7 @@
 #include "orders/webshopmentes.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "common/kozos.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr double kBruttoKorlat = 100000000000.0;
+// Lines written by one statement.
+constexpr size_t kTetelBlokk = 500;
 
 // Another workstation saved the order first.
 struct TMarMentett {};
@@ -180,11 +183,14 @@ void munkaTablakIrasa(TWebshopFutas& f, Lekerdezes& q, const TWebshopRendeles& r
   if (r.Tetelek.empty())
     return;
   const QStringList& oszlopok = RendelesTetelOszlopok();
-  QVariantList ertekek;
-  for (const QVariantMap& t : r.Tetelek)
-    for (const QString& o : oszlopok)
-      ertekek << t.value(o, QVariant(QMetaType::fromType<QString>()));
-  q.ExecSQL(beszuras(WebshopTetelMunkaTabla, oszlopok, int(r.Tetelek.size())), ertekek);
+  for (size_t tol = 0; tol < r.Tetelek.size(); tol += kTetelBlokk) {
+    const size_t ig = std::min(r.Tetelek.size(), tol + kTetelBlokk);
+    QVariantList ertekek;
+    for (size_t i = tol; i < ig; ++i)
+      for (const QString& o : oszlopok)
+        ertekek << r.Tetelek[i].value(o, QVariant(QMetaType::fromType<QString>()));
+    q.ExecSQL(beszuras(WebshopTetelMunkaTabla, oszlopok, int(ig - tol)), ertekek);
+  }
 }
 
 // Why the order's working tables refused it: a text longer than its column

@@ -3,8 +3,14 @@
 QString TUnasValasz::Szoveg(int elem) const {
   const TUnasXmlElem& e = Elemek[size_t(elem)];
   QString szoveg;
-  for (int i = e.SzovegTol; i < e.SzovegIg; ++i)
+  for (int i = e.SzovegTol; i < e.SzovegIg; ++i) {
+    const qsizetype marad = KulsoKorlat::Szoveg - szoveg.size();
+    if (Szovegek[i].size() > marad) {
+      szoveg += QStringView(Szovegek[i]).left(marad);
+      return szoveg + UnasCsonkitasJel;
+    }
     szoveg += Szovegek[i];
+  }
   return szoveg;
 }
 

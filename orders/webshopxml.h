@@ -20,13 +20,16 @@ struct TUnasXmlElem {
   int SzovegTol = 0;
   int SzovegIg = 0;
 };
+// The mark after a text cut at the limit.
+inline const QString UnasCsonkitasJel = QStringLiteral(" … (csonkítva)");
 // A UNAS answer: its elements in document order and its text pieces; Hiba
 // is the refusal's message, empty when it was read.
 struct TUnasValasz {
   std::vector<TUnasXmlElem> Elemek;
   QStringList Szovegek;
   QString Hiba;
-  // The element's text, its descendants' included.
+  // The element's text, its descendants' included; past
+  // KulsoKorlat::Szoveg characters cut there and marked (UnasCsonkitasJel).
   QString Szoveg(int elem) const;
 };
 // The answer's elements up to its first fault, which comes back.

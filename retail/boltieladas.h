@@ -64,6 +64,7 @@ struct TBoltieladas {
   int BizonylattombID = 0;  // the pad chosen in the menu; 0 = the default
   bool TombValaszthato = false;
   QString BeszamitottSzamlak;  // "|number|number|"
+  QHash<int, int> BeszamitottBuildNo;  // the offset documents' BUILDNO when picked, by id
   int ElozmenyTetelHatar = -1;  // lines up to this id are the cancelled ones
   bool EredetiNavraKuldve = false;
   bool Betoltes = false;

@@ -231,7 +231,8 @@ void elozmenyTetelek(TBoltieladas& b) {
 // The loaded SZAMLA row made ready to be saved again as a new document.
 void betoltottFej(TBoltieladas& b) {
   Lekerdezes f(MainConnection);
-  f.Open(QStringLiteral("select SZAMLASZAM, TIPUSINFO, coalesce(NAVSTATUS, 0) as NAVSTATUS from tempboltieladas"));
+  f.Open(QStringLiteral("select ID, BUILDNO, SZAMLASZAM, TIPUSINFO, coalesce(NAVSTATUS, 0) as NAVSTATUS from "
+                        "tempboltieladas"));
   const QString szam = f.AsString(QStringLiteral("SZAMLASZAM"));
   if (f.AsString(QStringLiteral("TIPUSINFO")).toUpper() == QLatin1String("E") && b.TombValaszthato) {
     b.ElotagMegtartas = true;
@@ -247,6 +248,7 @@ void betoltottFej(TBoltieladas& b) {
     case BoltiBeszamitas:
       BoltieladasUgyfelAdatokBeallitasa(b, ugyfel, 0, true);
       b.BeszamitottSzamlak = QLatin1Char('|') + szam + QLatin1Char('|');
+      b.BeszamitottBuildNo = {{f.AsInteger(QStringLiteral("ID")), f.AsInteger(QStringLiteral("BUILDNO"))}};
       fejIras(QStringLiteral("FELSOMEGJEGYZES = ?"), {ElolegszamlaMegjegyzes(b.BeszamitottSzamlak, 1, 1)});
       break;
     case BoltiStorno:
@@ -374,6 +376,7 @@ bool BoltieladasBetoltese(TBoltieladas& b) {
   b.Kedvezmeny = 0;
   b.EredetiElotag.clear();
   b.BeszamitottSzamlak.clear();
+  b.BeszamitottBuildNo.clear();
   b.ElotagMegtartas = false;
   b.SzallitoiProfilID = -1;
   b.PenztargepNelkul = false;

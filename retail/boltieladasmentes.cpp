@@ -201,7 +201,7 @@ QList<TKiallitasForras> TBoltieladasFajta::Forrasok(Lekerdezes& q) {
   if (!m_b.Modositas() && m_b.ForrasTipus == BoltieladasForrasMegrendeles && m_b.ForrasID > 0 &&
       fejOlvasas(q).Tipus == QLatin1String("E"))
     f << megrendelesForras(m_b);
-  f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak);
+  f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
   return f;
 }
 

@@ -125,7 +125,8 @@ void TBoltieladasRogzitForm::BeszamitasActExecute() {
     return;
   const TBeszamitasMunkaPeldany munka{BoltieladasFejMunkaTabla, BoltieladasTetelMunkaTabla,
                                       Boltieladas.TermekdijTablaNev, QString()};
-  if (!BeszamitasValasztas(this, DBUgyfelnev, munka, QStringLiteral("E"), Boltieladas.BeszamitottSzamlak, nullptr))
+  if (!BeszamitasValasztas(this, DBUgyfelnev, munka, QStringLiteral("E"), Boltieladas.BeszamitottSzamlak, nullptr,
+                           &Boltieladas.BeszamitottBuildNo))
     return;
   FejMegjelenites();
   TeteladatokFrissitese();

@@ -8,6 +8,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 TDataModule1* DataModule1 = nullptr;
 
@@ -167,6 +168,8 @@ QString EngedelyezettRaktarakLekerdezes() {
     q.Open(QStringLiteral("select letiltottfunkcio from jogosultsagok where letiltottfunkcio like "
                           "'ROGZITESMEHET\\_RAKTARID%' and cegid=") +
            QString::number(f.CegID) + QStringLiteral(" and felhasznaloid=") + QString::number(f.FelhasznaloID));
+    if (q.Eof())
+      return QString();
     for (; !q.Eof(); q.Next()) {
       bool ok = false;
       const int id = q.AsString(QStringLiteral("letiltottfunkcio")).section(QLatin1Char('|'), 1).trimmed().toInt(&ok);
@@ -175,7 +178,7 @@ QString EngedelyezettRaktarakLekerdezes() {
     }
   }
   if (ids.isEmpty())
-    return QString();
+    return kNincsRaktar;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select id from raktar where id in (") + ids.join(QLatin1Char(',')) +
          QStringLiteral(") order by alapertelmezett desc nulls last, megnevezes"));
@@ -183,13 +186,16 @@ QString EngedelyezettRaktarakLekerdezes() {
   for (; !q.Eof(); q.Next())
     found << q.AsString(QStringLiteral("id"));
   q.Close();
-  return found.join(QLatin1Char(','));
+  // A restriction whose warehouses are gone leaves no warehouse, never all.
+  return found.isEmpty() ? kNincsRaktar : found.join(QLatin1Char(','));
 }
 
 bool RaktarEngedelyezett(int raktarId) {
   const QString lista = Foablak().EngedelyezettRaktarak;
   if (lista.isEmpty())
     return true;
+  if (raktarId <= 0)
+    return false;
   if (!lista.contains(QLatin1Char(',')))
     return lista.trimmed().toInt() == raktarId;
   return (QLatin1Char(',') + lista + QLatin1Char(',')).contains(QLatin1Char(',') + QString::number(raktarId) + QLatin1Char(','));
@@ -203,8 +209,10 @@ bool BizonylatRaktarJogosultsag(const QString& kulcsOszlop, const QString& tetel
   QString feltetel;
   if (!fejTipus.trimmed().isEmpty())
     feltetel = QStringLiteral("fejtipus=") + SQLIdezet(fejTipus) + QStringLiteral(" and ");
-  feltetel += QStringLiteral("fejid=") + QString::number(bizonylatId) + QStringLiteral(" and raktarid not in (") + lista +
-              QLatin1Char(')');
+  // With no warehouse left every line in a warehouse is outside, id 0 too.
+  feltetel += QStringLiteral("fejid=") + QString::number(bizonylatId) +
+              (lista == kNincsRaktar ? QStringLiteral(" and raktarid is not null")
+                                     : QStringLiteral(" and raktarid not in (") + lista + QLatin1Char(')'));
   if (RekordSzam(MainConnection, kulcsOszlop, tetelTabla, feltetel) == 0)
     return true;
   FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));

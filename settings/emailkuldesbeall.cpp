@@ -14,6 +14,7 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
+#include "common/titokmezo.h"
 #include "platform/titok/titok.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
@@ -167,6 +168,8 @@ TEmailKuldesBeallForm::TEmailKuldesBeallForm(const QString& utotag, bool kotegel
   connect(KiszolgaloCombo, &QComboBox::activated, this,
           [this] { KiszolgaloSzabaly(KiszolgaloCombo->currentText()); });
   connect(SSLCheck, &QCheckBox::toggled, TLSCombo, &QWidget::setEnabled);
+  // Another server or port gets no stored password, not even an unreadable one.
+  TitokKiszolgalohozKotes(JelszoEdit, {KiszolgaloCombo, PortEdit}, [this] { m_olvashatatlanJelszo.clear(); });
   for (QLineEdit* e : {PortEdit, TimeoutEdit})
     connect(e, &QLineEdit::editingFinished, e, [e] {
       if (e->text().isEmpty())
@@ -283,6 +286,8 @@ bool TEmailKuldesBeallForm::EllenorzesOk() {
   if (!jo)
     return hiba(TitkosEdit, QStringLiteral("Kérem, hogy a mezőbe csak valós e-mail címet adjon meg!\rTöbb e-mail cím "
                                            "esetén vesszővel vagy pontosvesszővel válassza el a címeket!"));
+  if (hit == 1 && TitokUjraKell(JelszoEdit))
+    return hiba(JelszoEdit, TitokUjraKellUzenet);
   if (hit == 1 && JelszoEdit->text().isEmpty() && m_olvashatatlanJelszo.isEmpty() &&
       !IgenNemKerdes(QStringLiteral("Nem adta meg az e-mail címhez tartozó jelszót!\rBiztos benne, hogy a megadott "
                                     "e-mail címhez nem tartozik jelszó?"),

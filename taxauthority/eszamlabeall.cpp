@@ -19,6 +19,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/nyomtatas.h"
+#include "common/titokmezo.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportkimenet.h"
 #include "platform/ui/uzenetek.h"
@@ -113,6 +114,7 @@ TESzamlaBeallForm::TESzamlaBeallForm(QWidget* parent) : TFiokBeallAblak(parent) 
   EdiHost = szovegMezo(edi, "EdiHost", 100);
   EdiPort = szovegMezo(edi, "EdiPort", 5);
   EdiPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EdiPort));
+  TitokKiszolgalohozKotes(EDIPassword, {EdiHost, EdiPort});
   NyomtatoCombo = new QComboBox(edi);
   NyomtatoCombo->setObjectName(QStringLiteral("NyomtatoCombo"));
   urlap->addRow(QStringLiteral("Küldési mód:"), KuldesiModCombo);
@@ -216,7 +218,7 @@ bool TESzamlaBeallForm::EllenorzesOK() {
   for (const auto& [m, uzenet] : kotelezok)
     if (m->text().isEmpty()) {
       m->setFocus();
-      FigyelmeztetoUzenet(QString::fromUtf8(uzenet));
+      FigyelmeztetoUzenet(TitokUjraKell(m) ? TitokUjraKellUzenet : QString::fromUtf8(uzenet));
       return false;
     }
   if (!EdiHost->isHidden() && EdiHost->text().size() < 5) {

@@ -1,9 +1,9 @@
 // The sFTP and FTP companion: qxftp host:<host> port:<port> [remotedir:<folder>]
 // [file:<path>] [hostkey:<SHA-256 fingerprint>]. With hostkey given, the
 // user name and the password come on standard input, one line each, never
-// on the command line; a server whose key differs from it is refused before
-// the login, otherwise it logs in and uploads the file (without a file it
-// only logs in: the connection test). Without hostkey it only asks the
+// on the command line; a server whose key differs from it, or that shows
+// none, is refused before the login (exit code 11), otherwise it logs in and
+// uploads the file (without a file it only logs in: the connection test). Without hostkey it only asks the
 // server for its key and never logs in: the key's fingerprint (Base64
 // SHA-256 of the key, as OpenSSH prints it) is written to standard output as
 // "HOSTKEY:<fingerprint>" and the exit code is 12.
@@ -234,7 +234,11 @@ int atvitel(const Parameterek& p, FILE* fajl, KulcsEllenorzes& kulcs) {
   curl_easy_cleanup(curl);
   if (kulcs.elvart.empty())
     return kulcs.kapott.empty() ? hibakod(c) : KulcsIsmeretlen;
-  if (!kulcs.kapott.empty() && kulcs.kapott != kulcs.elvart)
+  // A pinned key must have been seen: a session where the check never ran
+  // is refused, unless no server was reached at all.
+  if (kulcs.kapott.empty())
+    return hibakod(c) == TCPHiba ? TCPHiba : KulcsElteres;
+  if (kulcs.kapott != kulcs.elvart)
     return KulcsElteres;
   return hibakod(c);
 }

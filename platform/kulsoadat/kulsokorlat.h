@@ -17,8 +17,19 @@ inline constexpr qint64 SzovegesFajlBajtok = 16LL << 20;
 inline constexpr int Melyseg = 64;
 // Elements of one XML document.
 inline constexpr qint64 Elemek = 1000000;
+// Attributes of one start tag, namespace declarations among them: the
+// parser checks a tag's attributes against each other, in time that grows
+// with the square of their count.
+inline constexpr int Attributumok = 256;
+// Attributes of one XML document.
+inline constexpr qint64 OsszesAttributum = 1000000;
+// Namespace declarations in force at once (of the open elements): every
+// prefixed name is looked up among them.
+inline constexpr int Nevterek = 256;
 // Records of one answer or file: orders, products, warehouses, lines.
 inline constexpr int Rekordok = 100000;
+// Lines of one order.
+inline constexpr int RendelesTetelek = 10000;
 // Pages one download reads.
 inline constexpr int Oldalak = 200;
 // Characters of one text field: a cell, an element's text.

@@ -3,14 +3,27 @@
 // KulsoKorlat: a document past its bytes, with a DTD (whose entities could
 // expand without end), nested deeper, with more elements or with a longer
 // text of one element than the limits allow ends at that point with its
-// fault, as a broken document does.
+// fault, as a broken document does. The attributes of its start tags and
+// the namespace declarations in force are counted on the text before the
+// parser reads any of it: past their limits nothing of it is read.
 #include <QByteArray>
 #include <QXmlStreamReader>
 #include <vector>
 
 #include "platform/kulsoadat/kulsokorlat.h"
 
-enum class KulsoXmlHiba { Nincs, Olvashatatlan, Meret, Dtd, Melyseg, Elemek, Szoveg };
+enum class KulsoXmlHiba {
+  Nincs,
+  Olvashatatlan,
+  Meret,
+  Dtd,
+  Melyseg,
+  Elemek,
+  Szoveg,
+  Attributumok,
+  OsszesAttributum,
+  Nevterek
+};
 
 class KulsoXmlOlvaso {
  public:

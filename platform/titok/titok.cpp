@@ -181,12 +181,14 @@ bool TitokTitkositatlan(const QString& tarolt) {
   return !tarolt.isEmpty() && !tarolt.startsWith(QLatin1String(elotag)) && !tarolt.startsWith(QLatin1String(regiElotag));
 }
 
+bool TitokRegiForma(const QString& tarolt) { return tarolt.startsWith(QLatin1String(regiElotag)); }
+
 TitokEredmeny TitokFeltaras(const QString& tarolt, const QString& kotes) {
   if (tarolt.isEmpty())
     return siker(tarolt);
   if (TitokTitkositatlan(tarolt))
     return hiba(QStringLiteral("A tárolt titkos adat nincs titkosítva, ezért nem használható! Adja meg újra a beállításoknál!"));
-  const bool regi = tarolt.startsWith(QLatin1String(regiElotag));
+  const bool regi = TitokRegiForma(tarolt);
   Kulcs kulcs;
   QString hibaSzoveg;
   if (!kulcsOlvasas(kulcs, false, hibaSzoveg))

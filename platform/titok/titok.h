@@ -34,3 +34,5 @@ TitokEredmeny TitokFeltaras(const QString& tarolt, const QString& kotes);
 // A non-empty value in neither encrypted form: the clear or Base64 form of
 // data kept before encryption, which only the one-time migration reads.
 bool TitokTitkositatlan(const QString& tarolt);
+// A value of the older form, encrypted without its binding.
+bool TitokRegiForma(const QString& tarolt);

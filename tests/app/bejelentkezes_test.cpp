@@ -1,6 +1,8 @@
 // The login and company choice window.
+#include <QCryptographicHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPasswordDigestor>
 
 #include "app/bejelentkezes.h"
 #include "app/jelszo.h"
@@ -92,4 +94,31 @@ TEST_F(Bejelentkezes, UnverifiedServerConnectionIsWarnedAbout) {
   }
   RegistryIr(false, QString(), QStringLiteral("SQLSSLROOTCERT"), QString());
   Foablak().Adatforras = adatforras;
+}
+
+// New hashes take 600,000 rounds; a stored hash of fewer rounds still opens
+// and is made again with them at the login; a wrong password changes nothing.
+TEST_F(Bejelentkezes, OlderHashesRiseToTodaysRoundsAtLogin) {
+  EXPECT_TRUE(JelszoHash(QStringLiteral("titok")).startsWith(QStringLiteral("pbkdf2-sha256$600000$")));
+  const QByteArray salt("0123456789abcdef");
+  const QString regi = QStringLiteral("pbkdf2-sha256$60000$") + QString::fromLatin1(salt.toBase64()) + QLatin1Char('$') +
+                       QString::fromLatin1(QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "régi", salt,
+                                                                              60000, 32)
+                                               .toBase64());
+  Lekerdezes(RendszerConnection)
+      .ExecSQL(QStringLiteral("update FELHASZNALOK set PASSWORD = ? where LOGINNAME = 'O''Neil'"), {regi});
+  const auto tarolt = [] {
+    Lekerdezes q(RendszerConnection);
+    q.Open(QStringLiteral("select PASSWORD from FELHASZNALOK where LOGINNAME = 'O''Neil'"));
+    return q.AsString(QStringLiteral("PASSWORD"));
+  };
+  EXPECT_TRUE(JelszoEgyezik(QStringLiteral("régi"), regi));
+  TBejelentkezesForm form;
+  form.Mod = QStringLiteral("FELHASZNALOK");
+  form.show();
+  EXPECT_FALSE(tryLogin(form, QStringLiteral("O'Neil"), QStringLiteral("rossz")));
+  EXPECT_EQ(tarolt(), regi);
+  EXPECT_TRUE(tryLogin(form, QStringLiteral("O'Neil"), QStringLiteral("régi")));
+  EXPECT_TRUE(tarolt().startsWith(QStringLiteral("pbkdf2-sha256$600000$")));
+  EXPECT_TRUE(JelszoEgyezik(QStringLiteral("régi"), tarolt()));
 }

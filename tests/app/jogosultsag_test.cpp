@@ -1,4 +1,5 @@
 // Rights checks of the data module: deny list, own documents, warehouses.
+#include "session/jogkorlat.h"
 #include "tests/support/teszt.h"
 
 class Jogosultsag : public AdatbazisTeszt {
@@ -67,9 +68,19 @@ TEST_F(Jogosultsag, AllowedWarehouses) {
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QStringLiteral("1,3"));  // default first, then by name
   Foablak().FelhasznaloTeljesNev = QStringLiteral("Rendszergazda");  // a name decides nothing
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QStringLiteral("1,3"));
-  // Rows pointing only at deleted warehouses allow every warehouse.
+  // Rows pointing only at deleted warehouses allow no warehouse, and
+  // neither do rows whose id cannot be read.
   Sql(MainConnection, QStringLiteral("delete from RAKTAR where ID in (1, 3)"));
-  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QString());
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), kNincsRaktar);
+  Foablak().EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
+  for (int raktar : {0, 1, 2, 3, 99})
+    EXPECT_FALSE(RaktarEngedelyezett(raktar)) << raktar;
+  Sql(MainConnection, QStringLiteral("create table TESZTTETEL (ID int, FEJTIPUS char(1), FEJID int, RAKTARID int)"));
+  Sql(MainConnection, QStringLiteral("insert into TESZTTETEL values (1,'S',5,0)"));
+  EXPECT_FALSE(BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("TESZTTETEL"), QStringLiteral("S"), 5));
+  Sql(RendszerConnection, QStringLiteral("update JOGOSULTSAGOK set LETILTOTTFUNKCIO = 'ROGZITESMEHET_RAKTARID|x'"));
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), kNincsRaktar);
+  Foablak().EngedelyezettRaktarak.clear();
   // The administrator (user 1) may use every warehouse.
   Sql(MainConnection, QStringLiteral("insert into RAKTAR values (1, 'Főraktár', 'T')"));
   deny(1, 1, QStringLiteral("ROGZITESMEHET_RAKTARID|1"));

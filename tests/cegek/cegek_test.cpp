@@ -2,6 +2,7 @@
 // copy of master data, delete, and the companies window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QApplication>
+#include <functional>
 
 #include "app/cegek.h"
 #include "app/cegekmod.h"
@@ -301,4 +303,43 @@ TEST_F(CegekAblak, BackupDialogsStartInTheUsersDataFolderThenTheLastOneUsed) {
   ablak->Kivlasztottcgvisszatltse1Click();
   EXPECT_EQ(Ui().fajlKezdopontok, std::vector<QString>{Mappa() + QLatin1Char('/')});
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Visszatöltési folyamat megszakítva!")});
+}
+
+// Only the administrator (user 1) opens the companies window or runs its
+// commands and the company editor's save, whoever calls them; nothing is
+// asked, opened or changed for anyone else.
+TEST_F(CegekAblak, EveryCommandRefusesAllButTheAdministrator) {
+  const QString nincsJog = QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
+  const QString cegek = Tartalom(RendszerConnection, QStringLiteral("CEGEK"));
+  Foablak().FelhasznaloID = 2;
+  billentyu(QStringLiteral("B"));
+  TCegekModForm szerkeszto;
+  szerkeszto.ModositandoCegID = 0;
+  szerkeszto.show();
+  QCoreApplication::processEvents();
+  szerkeszto.DBCegekCegnev->setText(QStringLiteral("Gamma"));
+  const std::pair<const char*, std::function<void()>> parancsok[] = {
+      {"CegekKarbantartasa", [] { CegekKarbantartasa(); }},
+      {"UjActExecute", [&] { ablak->UjActExecute(); }},
+      {"ModositActExecute", [&] { ablak->ModositActExecute(); }},
+      {"TorlesActExecute", [&] { ablak->TorlesActExecute(); }},
+      {"Kivlasztottcgmentse1Click", [&] { ablak->Kivlasztottcgmentse1Click(); }},
+      {"Teljesrendszersszescgmentse1Click", [&] { ablak->Teljesrendszersszescgmentse1Click(); }},
+      {"Kivlasztottcgvisszatltse1Click", [&] { ablak->Kivlasztottcgvisszatltse1Click(); }},
+      {"Teljesrendszervisszatltse1Click", [&] { ablak->Teljesrendszervisszatltse1Click(); }},
+      {"AdatbazisMentes", [&] { ablak->AdatbazisMentes(Mappa() + QStringLiteral("/r.grs"), true, QString(), 0); }},
+      {"TCegekModForm", [&] { szerkeszto.OKBtn->click(); }},
+  };
+  for (const auto& [nev, parancs] : parancsok) {
+    Ui().torles();
+    Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
+    Ui().fajlValaszok = {Mappa() + QStringLiteral("/x.grm")};
+    parancs();
+    EXPECT_EQ(Ui().szovegek(), QStringList{nincsJog}) << nev;
+    EXPECT_TRUE(Ui().kerdesek.empty()) << nev;
+    EXPECT_TRUE(Ui().megnyitottAblakok.empty()) << nev;
+  }
+  EXPECT_EQ(Tartalom(RendszerConnection, QStringLiteral("CEGEK")), cegek);
+  EXPECT_TRUE(AdatbazisLetezik(CegAdatbazis(1)));
+  EXPECT_TRUE(QDir(Mappa()).entryList({QStringLiteral("*.gr?")}, QDir::Files).isEmpty());
 }

@@ -19,7 +19,7 @@ class CegTitok : public CegTeszt {
     Urites({QStringLiteral("BEALLITASOK")});
     RegistryIr(true, QStringLiteral("Beállítások"), atalakitasJel(), QStringLiteral("0"));
   }
-  static QString atalakitasJel() { return QStringLiteral("Titkok kötése CEG") + QString::number(Foablak().CegID); }
+  static QString atalakitasJel() { return QStringLiteral("Titkok kötése 2 CEG") + QString::number(Foablak().CegID); }
   static QString olvas(const char* kulcs, QString* hiba = nullptr) {
     QString ertek, h;
     if (!CegTitokOlvasas(QLatin1String(kulcs), ertek, h))
@@ -83,4 +83,25 @@ TEST_F(CegTitok, UnencryptedValuesAreEncryptedOnceThenRefused) {
   CegTitkokAtalakitasa({});
   EXPECT_EQ(tarolt("NAVONLINE-PASSWORD"), b64("Becsempeszett"));
   EXPECT_EQ(olvas("NAVONLINE-PASSWORD"), QStringLiteral("<hiba>"));
+}
+
+// A value of the older unbound form opens before the migration, is bound by
+// it, and once it ran an unbound value written later is refused.
+TEST_F(CegTitok, UnboundValuesAreBoundOnceThenRefused) {
+  const auto kotetlen = [](const QString& ertek) {
+    return QStringLiteral("aes256gcm:") + TitokElrejtes(ertek, QString()).ertek.mid(11);
+  };
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-PASSWORD"), kotetlen(QStringLiteral("Régi-1"))));
+  EXPECT_EQ(olvas("NAVONLINE-PASSWORD"), QStringLiteral("Régi-1"));
+  CegTitkokAtalakitasa({});
+  EXPECT_FALSE(TitokRegiForma(tarolt("NAVONLINE-PASSWORD")));
+  EXPECT_EQ(TitokFeltaras(tarolt("NAVONLINE-PASSWORD"), CegTitokKotes(QStringLiteral("NAVONLINE-PASSWORD"))).ertek,
+            QStringLiteral("Régi-1"));
+  EXPECT_EQ(olvas("NAVONLINE-PASSWORD"), QStringLiteral("Régi-1"));
+
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("NAVONLINE-PASSWORD"), kotetlen(QStringLiteral("Becsempeszett"))));
+  QString hiba;
+  EXPECT_EQ(olvas("NAVONLINE-PASSWORD", &hiba), QStringLiteral("<hiba>"));
+  EXPECT_EQ(hiba, QStringLiteral("A tárolt titkos adat régi, kötés nélküli formában van, ezért nem használható! Adja meg "
+                                 "újra a beállításoknál!"));
 }

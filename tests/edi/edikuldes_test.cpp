@@ -3,9 +3,11 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/kisegitoprogram.h"
 #include "platform/registry/registry.h"
 #include "session/folyamatban.h"
 #include "taxauthority/edikuldes.h"
@@ -319,4 +321,33 @@ TEST_F(EdiTeszt, ALostConnectionEndsTheSendingWithoutAMark) {
   EXPECT_FALSE(kesz);
   EXPECT_EQ(peer.Fajlok(), QStringList());
   EXPECT_EQ(MaradtFajlok(), QStringList());
+}
+
+// With a pinned key the companion goes on only after it saw that key: a
+// server that ends the session before showing one is refused with the
+// host-key code (11), while one that cannot be reached keeps its own (4).
+TEST_F(EdiTeszt, CompanionRefusesAPinnedSessionWithoutAKey) {
+  QTcpServer zaro;
+  ASSERT_TRUE(zaro.listen(QHostAddress::LocalHost));
+  QObject::connect(&zaro, &QTcpServer::newConnection, &zaro, [&zaro] {
+    while (QTcpSocket* s = zaro.nextPendingConnection())
+      s->abort();
+  });
+  QTcpServer foglalt;
+  ASSERT_TRUE(foglalt.listen(QHostAddress::LocalHost));
+  const QString nemElerheto = QString::number(foglalt.serverPort());
+  foglalt.close();
+  const auto futtatas = [](const QString& port) {
+    QProcess p;
+    p.start(KisegitoProgramUtvonal(QStringLiteral("qxftp")),
+            {QStringLiteral("host:127.0.0.1"), QStringLiteral("port:") + port,
+             QStringLiteral("hostkey:SHA256:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA")});
+    EXPECT_TRUE(p.waitForStarted(30000));
+    p.write("felhasznalo\njelszo\n");
+    p.closeWriteChannel();
+    EXPECT_TRUE(FolyamatVarakozas(p, 60000));
+    return p.exitCode();
+  };
+  EXPECT_EQ(futtatas(QString::number(zaro.serverPort())), 11);
+  EXPECT_EQ(futtatas(nemElerheto), 4);
 }

@@ -163,3 +163,34 @@ TEST_F(EdiTeszt, SettingsWindowNeedsItsRight) {
   EXPECT_EQ(BeallitasHivasok().ESzamlaBeallForm(), nullptr);
   EXPECT_EQ(Ui().szovegek(), QStringList(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
 }
+
+// A typed host or port takes the stored password out of its field: the
+// connection test never sends it there; typed again, it is sent.
+TEST_F(EdiTeszt, SettingsWindowSendsNoStoredPasswordToATypedHost) {
+  const size_t bejelentkezesek = peer.Naplo().size();
+  auto ablak = ablakNyitas();
+  QTest::keyClick(ablak.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+  ablak->EdiHost->selectAll();
+  QTest::keyClicks(ablak->EdiHost, QStringLiteral("localhost"));
+  EXPECT_EQ(ablak->EDIPassword->text(), QString());
+  Ui().valaszok = {QMessageBox::Yes};
+  ablak->RendbenActExecute();
+  EXPECT_TRUE(ablak->isVisible());
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A kiszolgáló adatai megváltoztak, ezért kérem, adja meg újra a "
+                                                        "jelszót!")});
+  EXPECT_TRUE(Ui().kerdesek.empty());
+  EXPECT_EQ(peer.Naplo().size(), bejelentkezesek);
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("127.0.0.1"));
+
+  // A password typed before the port is edited stays.
+  Ui().torles();
+  ablak->EDIPassword->insert(kEdiJelszo);  // as typed
+  ablak->EdiPort->selectAll();
+  QTest::keyClicks(ablak->EdiPort, QString::number(peer.Port()));
+  Ui().valaszok = {QMessageBox::Yes};
+  ablak->RendbenActExecute();
+  EXPECT_FALSE(ablak->isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("EDI_SZAMLAZAS-HOST"), QString()), QStringLiteral("localhost"));
+  ASSERT_GT(peer.Naplo().size(), bejelentkezesek);
+  EXPECT_TRUE(peer.Naplo().back().value(QStringLiteral("sikeres")).toBool());
+}

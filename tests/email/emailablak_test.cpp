@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include "common/beallitasok.h"
@@ -340,4 +341,44 @@ TEST_F(EmailAblakTeszt, UnreadablePasswordIsKeptUntilANewOneIsTyped) {
   TEmailKuldesBeallForm ujra(EmailUtotag(), false);
   EXPECT_EQ(ujra.JelszoEdit->text(), QStringLiteral("Uj-456"));
   EXPECT_TRUE(Ui().szovegek().isEmpty());
+}
+
+// Another server or port typed into the account window takes the stored
+// password out, readable or not: it is asked for again, never kept for
+// the new server.
+TEST_F(EmailAblakTeszt, AnotherServerGetsNoStoredPassword) {
+  const auto e = [](const char* nev, const QString& ertek) { EmailErtekIras(QString::fromUtf8(nev), EmailUtotag(), ertek); };
+  e("Kiszolgáló", QStringLiteral("smtp.pelda.hu"));
+  e("Hitelesítés", QStringLiteral("1"));
+  e("Felhasználó", QStringLiteral("kuldo@pelda.hu"));
+  e("Feladó e-mail", QStringLiteral("kuldo@pelda.hu"));
+  e("Jelszó", EmailJelszoTarolas(QStringLiteral("Titok-123"), EmailUtotag()));
+  const QString tarolt = EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString());
+  {
+    TEmailKuldesBeallForm a(EmailUtotag(), false);
+    a.show();
+    a.KiszolgaloCombo->lineEdit()->selectAll();
+    QTest::keyClicks(a.KiszolgaloCombo->lineEdit(), QStringLiteral("smtp.masik.hu"));
+    EXPECT_TRUE(a.JelszoEdit->text().isEmpty());
+    Ui().torles();
+    a.RendbenBtnClick();
+    EXPECT_EQ(Ui().szovegek(),
+              QStringList{QStringLiteral("A kiszolgáló adatai megváltoztak, ezért kérem, adja meg újra a jelszót!")});
+    EXPECT_NE(a.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString()), tarolt);
+
+  // Unreadable here, it is not kept for another port either.
+  ASSERT_TRUE(QFile::remove(titok::kulcsFajl()));
+  ASSERT_TRUE(TitokElrejtes(QStringLiteral("x"), EmailJelszoKotes(EmailUtotag())).sikeres);
+  Ui().torles();
+  TEmailKuldesBeallForm a(EmailUtotag(), false);
+  a.show();
+  a.PortEdit->selectAll();
+  QTest::keyClicks(a.PortEdit, QStringLiteral("2525"));
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  a.RendbenBtnClick();
+  EXPECT_EQ(a.result(), QDialog::Accepted);
+  EXPECT_EQ(EmailErtek(QStringLiteral("Jelszó"), EmailUtotag(), QString()), QString());
 }

@@ -281,6 +281,36 @@ TEST_F(Fiokok, DeleteKeepsTheRowAndFreesTheLoginName) {
   EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 4);
 }
 
+// A login name that documents of a company still carry (a deleted or
+// renamed account's) is given to no other account, new or renamed; a name
+// no document carries is free, and an account keeps its own name.
+TEST_F(Fiokok, ANameThatDocumentsCarryIsNotGivenAgain) {
+  Ceg(QStringLiteral("Teszt Kft"));
+  Sql(MainConnection, QStringLiteral("insert into LELTAR (ID, KELT, CIM, RAKTARID, FELHASZNALONEV) "
+                                     "values (1, '2024-01-02', 'Év végi', 1, ' Kovacs ')"));
+  const int nagy = Felhasznalo(QStringLiteral("nagy"), QStringLiteral("Nagy Éva"));
+  const QString uzenet = QStringLiteral("Ezt a bejelentkezési nevet a(z) Teszt Kft cég bizonylatai egy korábbi "
+                                        "felhasználói fiók neveként viselik, ezért másik fiók nem kaphatja meg!");
+  // The account saved with the login name; its id, 0 when refused.
+  const auto mentes = [](int id, const QString& login) {
+    Ui().torles();
+    TFelhasznalokModForm a;
+    a.FelhasznaloID = id;
+    a.show();
+    kitolt(a, {login, QStringLiteral("Teszt Elek"), {}, {}});
+    a.MentesActExecute();
+    return a.MentettID;
+  };
+  for (int id : {0, nagy}) {
+    EXPECT_EQ(mentes(id, QStringLiteral("KOVACS")), 0) << id;
+    EXPECT_EQ(Ui().szovegek(), QStringList{uzenet}) << id;
+  }
+  EXPECT_EQ(Mezo(nagy, QStringLiteral("loginname")), QStringLiteral("nagy"));
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok where loginname='kovacs'")), 0);
+  EXPECT_EQ(mentes(nagy, QStringLiteral("nagy.eva")), nagy) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Mezo(nagy, QStringLiteral("loginname")), QStringLiteral("nagy.eva"));
+}
+
 TEST_F(Fiokok, SortByTitleAndSearchTheSortField) {
   Felhasznalo(QStringLiteral("bela"), QStringLiteral("Cecil Béla"));
   Felhasznalo(QStringLiteral("zoli"), QStringLiteral("Ábel Zoltán"));

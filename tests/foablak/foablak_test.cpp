@@ -19,6 +19,7 @@
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
+#include "session/jogkorlat.h"
 #include "tests/support/teszt.h"
 
 namespace {
@@ -170,6 +171,23 @@ TEST_F(FoablakTeszt, ShowingTheInformationPanelNeedsItsRight) {
   EXPECT_EQ(main.InfoPanel->Szamlalo(1)->text(), QStringLiteral("1 db"));
   main.Menuk->Akcio(QStringLiteral("MenuInfoPultKI"))->trigger();
   EXPECT_TRUE(main.InfoPanel->isHidden());
+}
+
+// A user whose allowed warehouses were all deleted enters with no warehouse
+// and is told so.
+TEST_F(FoablakTeszt, EntryWithOnlyDeletedAllowedWarehousesAllowsNone) {
+  TMainForm main;
+  main.CegID = cegId;
+  main.FelhasznaloID = 2;
+  tiltas(2, QStringLiteral("ROGZITESMEHET_RAKTARID|99"));
+  main.AlabeallitasokEGYSZERIBetoltese();
+  EXPECT_EQ(main.EngedelyezettRaktarak, kNincsRaktar);
+  EXPECT_FALSE(RaktarEngedelyezett(1));
+  main.VaroUzenetekKiirasa();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A kezelésére engedélyezett raktárak egyike sem létezik már, így ebben a cégben "
+                                       "egyetlen raktárral sem dolgozhat!\rKérje meg a Rendszergazdát, hogy állítsa be "
+                                       "újra a raktárjogosultságait!")});
 }
 
 // Company settings switch the commands of their modules on and off.

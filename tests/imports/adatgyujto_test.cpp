@@ -75,6 +75,10 @@ TEST(AdatgyujtoSorok, FileTextByCodePageAndLimits) {
       {"the third line one character long", "a\r\nb\r" + sor + "x\n", TAdatgyujtoFajlHiba::SorHossz, 3},
       {"the longest line", "a\n" + sor + "\n", TAdatgyujtoFajlHiba::Nincs, 0},
       {"too many lines", QByteArray(AdatgyujtoKorlat::Sorok + 1, '\n').prepend('x'), TAdatgyujtoFajlHiba::Sorok, 0},
+      // Counted on the bytes: never split into millions of lines first.
+      {"16 MB of line ends", QByteArray(AdatgyujtoKorlat::FajlBajtok, '\n'), TAdatgyujtoFajlHiba::Sorok, 0},
+      {"as many lines as allowed, the last one ended", QByteArray("x\r\n").repeated(AdatgyujtoKorlat::Sorok),
+       TAdatgyujtoFajlHiba::Nincs, 0},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);

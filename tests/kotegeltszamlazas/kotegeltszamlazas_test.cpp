@@ -8,7 +8,6 @@
 #include <QDoubleSpinBox>
 #include <QToolButton>
 #include <QTest>
-#include <thread>
 
 #include "common/beallitasok.h"
 #include "common/sorszamok.h"
@@ -43,6 +42,8 @@ class KotegeltSzamlazasTeszt : public CegTeszt {
       Sor(QStringLiteral("devizanem"), {{"megnevezes", QString::fromLatin1(d)}});
     atutalas = SqlSzam(MainConnection, QStringLiteral("select id from fizmod where megnevezes='átutalás'"));
     afakod = SqlSzam(MainConnection, QStringLiteral("select id from afakulcs where rovidnev='27%'"));
+    // The orders' product: a save holds the lines' master rows.
+    Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}});
     KotegeltSzamlazasSzolgaltatasok().NavFeladas = [this] { esemenyek << QStringLiteral("feladás"); };
     FoablakAblakok().SzamlaNyomtatas = [this](const TNyomtatasAdatok& a) {
       esemenyek << QStringLiteral("nyomtatás ") + QString::number(a.BizonylatID);
@@ -145,6 +146,7 @@ class KotegeltSzamlazasTeszt : public CegTeszt {
   }
 
   QString ma() const { return QString::number(QDate::currentDate().year()); }
+
 
   int atutalas = 0;
   int afakod = 0;
@@ -279,7 +281,7 @@ TEST_F(KotegeltSzamlazasTeszt, ElozetesEllenorzesek) {
 TEST_F(KotegeltSzamlazasTeszt, RendelesTetelekElozetesEllenorzese) {
   Sql(MainConnection, QStringLiteral("insert into afakulcs (rovidnev, hosszunev, kulcs, navcaseid) values "
                                      "('THK', 'THK 0%', 0, 8)"));
-  Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}, {"nincskedvezmeny", "T"}});
+  Sql(MainConnection, QStringLiteral("update termek set nincskedvezmeny='T' where id=1"));
   struct Eset {
     QString sql;
     QString uzenet;
@@ -408,7 +410,6 @@ TEST_F(KotegeltSzamlazasTeszt, AfakulcsokJelenthetoseg) {
 }
 
 TEST_F(KotegeltSzamlazasTeszt, MentesiHibaAHarmadikRendelesnelNemSzakitjaMegAFutast) {
-  Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}});
   Sor(QStringLiteral("termekdij_torzs"), {{"tipus", "C"}, {"ktkod", "1234"}, {"megnevezes", "Csomagolás"},
                                           {"dijtetel", 19}, {"mee", "kg"}});
   Sor(QStringLiteral("termekdij_parositas"), {{"termekid", 1}, {"termekdijid", 1}, {"mennyiseg", 0.5}});
@@ -499,42 +500,27 @@ TEST_F(KotegeltSzamlazasTeszt, RendelesekAllapotaEsAFeladasSorrendje) {
 TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasMenteseAlattAKovetkezoSzamotKapja) {
   rendeles(1);
   rendeles(2);
-  const KapcsolatAdatok adatok = CegKapcsolatAdatok();
-  std::atomic<bool> zarolva = false;
-  std::thread masik([&] {
-    const QString nev = QStringLiteral("MasikMunkaallomas");
-    {
-      KapcsolatMegnyitas(nev, adatok);
-      QSqlDatabase db = Kapcsolat(nev);
-      db.transaction();
-      Lekerdezes q(nev);
-      const int ev = QDate::currentDate().year();
-      const int sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, QString(), 1, nev);
-      q.ExecSQL(QStringLiteral("insert into szamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
-                               "ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
-                               "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem) values "
-                               "(?, ?, ?, 'Másik', '', 'Más vevő', '', 1, '', now(), now(), now(), '2200', 1, 1, 'Ft')"),
-                {BizonylatszamKepzes(ev, sorszam, QString()), ev, sorszam});
-      zarolva = true;
-      // The save ends once the batch run is seen waiting for the number.
-      EXPECT_TRUE(ZarraVaroMunkamenet(nev));
-      db.commit();
-      KapcsolatBontas(nev);
-    }
-    QSqlDatabase::removeDatabase(nev);
-  });
-  while (!zarolva)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No});
-  masik.join();
+  // The other save ends once the batch run is seen waiting for the number.
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [](const QString& nev) {
+        const int ev = QDate::currentDate().year();
+        const int sorszam = KovetkezoSorszam(QStringLiteral("SZAMLA"), ev, QString(), 1, nev);
+        Lekerdezes(nev).ExecSQL(
+            QStringLiteral("insert into szamla (szamlaszam, szamlaev, szamlasorszam, kiallitonev, kiallitoadatok, "
+                           "ugyfelnev, ugyfeladatok, fizmodkod, fizmodnyomt, kelt, teljesites, esedekesseg, "
+                           "tizedesbeallitasok, nyelvelso, nyelvmasod, devizanem) values "
+                           "(?, ?, ?, 'Másik', '', 'Más vevő', '', 1, '', now(), now(), now(), '2200', 1, 1, 'Ft')"),
+            {BizonylatszamKepzes(ev, sorszam, QString()), ev, sorszam});
+      },
+      [this] { futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}); }));
   EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002", ma() + "/00003"}))
       << Ui().szovegek().join('|').toStdString();
   EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from szamla where kiallitonev='Másik' and szamlasorszam=1"), 1);
 }
 
 // An order invoiced meanwhile on another workstation gets no second invoice:
-// its link stays, the user is told, and the run goes on with the next order
-// without asking whether to stop.
+// its link stays, the run's log names it, and the run goes on with the next
+// order without asking whether to stop.
 TEST_F(KotegeltSzamlazasTeszt, KozbenMasholSzamlazottRendelesKimarad) {
   for (int id = 1; id <= 3; ++id)
     rendeles(id);
@@ -545,8 +531,9 @@ TEST_F(KotegeltSzamlazasTeszt, KozbenMasholSzamlazottRendelesKimarad) {
     return a.result();
   });
   EXPECT_EQ(szamlaszamok(), (QStringList{ma() + "/00001", ma() + "/00002"}));
-  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés "
-                                                      "alapján időközben már számla készült: 2 (MÁS/00007)")))
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("Az alábbi megrendelésekből nem készült számla:\r2. sorszámú "
+                                                      "megrendelés: A számla nem menthető, mert a forrásul szolgáló "
+                                                      "megrendelés alapján időközben már számla készült: 2 (MÁS/00007)")))
       << Ui().szovegek().join('|').toStdString();
   EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(),
                        QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?")),
@@ -556,6 +543,78 @@ TEST_F(KotegeltSzamlazasTeszt, KozbenMasholSzamlazottRendelesKimarad) {
                                     "buildno=0"),
             1);
   EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from biztetel"), 2);
+}
+
+// Another workstation holds order 2 when the run reaches it, then changes
+// it and commits. The run waits for the order before it takes anything else
+// (no number series held meanwhile, so an invoice window saving that order
+// cannot wait for it in a circle), decides under the order's lock and with
+// the stock setting read inside the unit: the order is skipped and named in
+// the run's log, the others are invoiced, each with its save's token.
+TEST_F(KotegeltSzamlazasTeszt, MasikMunkaallomasAltalKozbenValtoztatottRendelesKimarad) {
+  struct Eset {
+    const char* nev;
+    QStringList masik;
+    QStringList szamlazott;  // the orders invoiced
+    QString naplo;
+  };
+  const QString valtozott = QStringLiteral(
+      "A számla nem menthető, mert a forrásul szolgáló megrendelés adatai időközben megváltoztak!");
+  const QString minusz = QStringLiteral("Csavar raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!");
+  const std::vector<Eset> esetek{
+      {"changed from 2 to 5 pieces",
+       {"update megrendelestetel set mennyiseg=5, netto=2500, afa=675, brutto=3175 where fejid=2",
+        "update megrendeles set buildno=buildno+1, netto=2500, afa=675, brutto=3175, fizetendo=3175 where id=2"},
+       {"1", "3"},
+       "2. sorszámú megrendelés: " + valtozott},
+      {"negative stock forbidden meanwhile",
+       {"update termek set keszletkezeles='T' where id=1",
+        "insert into beallitasok (cim, ertek) values ('Készlet nem mehet mínuszba', '1') on conflict (cim) do update "
+        "set ertek='1'"},
+       {"1"},
+       "2. sorszámú megrendelés: " + minusz + "\r3. sorszámú megrendelés: " + minusz},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ui().torles();
+    idk.clear();
+    Sql(MainConnection, QStringLiteral("truncate szamla, biztetel, cimbontas, megrendeles, megrendelestetel"));
+    for (int id = 1; id <= 3; ++id)
+      rendeles(id);
+    // Advisory locks are the number series; the run's own session may hold
+    // others of its own.
+    const QString tanacsado = QStringLiteral("select count(*) as db from pg_locks where locktype='advisory' and ");
+    const int sajatZar = SqlSzam(MainConnection, tanacsado + QStringLiteral("pid=pg_backend_pid()"));
+    int sorozatZar = -1;
+    EXPECT_TRUE(MasikTartjaAmigVar(
+        [](const QString& nev) {
+          Lekerdezes(nev).ExecSQL(QStringLiteral("select id from megrendeles where id=2 for update"));
+        },
+        [this] { futtatas({QMessageBox::Yes, QMessageBox::No, QMessageBox::No}); },
+        [&](Lekerdezes& q, int pid) {
+          q.Open(tanacsado + QStringLiteral("pid=?"), {pid});
+          sorozatZar = q.AsInteger(QStringLiteral("db"));
+          q.Close();
+          for (const QString& sql : e.masik)
+            q.ExecSQL(sql);
+        }));
+    EXPECT_EQ(sorozatZar, sajatZar) << "the run held a number series while it waited for the order";
+    QStringList szamlazott;
+    Lekerdezes q(MainConnection);
+    for (q.Open(QStringLiteral("select m.id from megrendeles m join szamla s on s.szamlaszam=m.szamlakeszult and "
+                               "s.mentesazonosito is not null order by m.id"));
+         !q.Eof(); q.Next())
+      szamlazott << q.AsString(QStringLiteral("id"));
+    EXPECT_EQ(szamlazott, e.szamlazott);
+    EXPECT_EQ(SqlSzam(MainConnection, "select count(*) from szamla"), e.szamlazott.size());
+    EXPECT_TRUE(Ui().szovegek().contains("Az alábbi megrendelésekből nem készült számla:\r" + e.naplo))
+        << Ui().szovegek().join('|').toStdString();
+    EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(),
+                         QStringLiteral("Szeretné megszakítani a kötegelt kiállítás folyamatát?")),
+              0);
+    Sql(MainConnection, QStringLiteral("delete from beallitasok where cim='Készlet nem mehet mínuszba'"));
+    Sql(MainConnection, QStringLiteral("update termek set keszletkezeles=null"));
+  }
 }
 
 // "Kérdéses" asks whether the invoices move stock and takes the answer;

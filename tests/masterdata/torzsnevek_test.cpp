@@ -195,6 +195,33 @@ TEST_F(TorzsNevekTeszt, WarehouseDeleteRulesAndRights) {
   EXPECT_EQ(db(QStringLiteral("raktar")), 2);
 }
 
+// A warehouse that users' allow lists name is not deleted: the refusal
+// names the users, and the warehouse and its allow rows stay.
+TEST_F(TorzsNevekTeszt, WarehouseNamedByAllowRowsIsNotDeleted) {
+  Sor(QStringLiteral("RAKTAR"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Bolt 2")}});
+  Sql(RendszerConnection, QStringLiteral("insert into FELHASZNALOK (LOGINNAME, FULLNAME) values ('kati', 'Kiss Katalin'), "
+                                         "('jozsi', 'Nagy József')"));
+  const QString c = QString::number(Foablak().CegID);
+  const QString masik = QString::number(Foablak().CegID + 1);
+  Sql(RendszerConnection, QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) values (") + c +
+                              QStringLiteral(", 3, 'ROGZITESMEHET_RAKTARID|2'), (") + c +
+                              QStringLiteral(", 2, 'ROGZITESMEHET_RAKTARID|2'), (") + c +
+                              QStringLiteral(", 3, 'ROGZITESMEHET_RAKTARID|1'), (") + masik +
+                              QStringLiteral(", 2, 'ROGZITESMEHET_RAKTARID|3')"));
+  TTorzsfoForm ablak;
+  ablak.show();
+  EXPECT_EQ(torles(ablak, QStringLiteral("Raktár"), 2),
+            QStringList{QStringLiteral("Ez a raktár nem törölhető, mert az alábbi felhasználók raktárjogosultságai között "
+                                       "szerepel: Kiss Katalin (kati), Nagy József (jozsi)!\rElőbb vegye el tőlük ennek a "
+                                       "raktárnak a jogosultságát a felhasználói fiókok karbantartásában!")});
+  EXPECT_EQ(db(QStringLiteral("raktar where id=2")), 1);
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from JOGOSULTSAGOK")), 4);
+
+  Sql(RendszerConnection, QStringLiteral("delete from JOGOSULTSAGOK where LETILTOTTFUNKCIO = 'ROGZITESMEHET_RAKTARID|2'"));
+  EXPECT_EQ(torles(ablak, QStringLiteral("Raktár"), 2), QStringList());
+  EXPECT_EQ(db(QStringLiteral("raktar where id=2")), 0);
+}
+
 // Groups and shipping methods are in use through their own columns, the
 // partner discounts and the web-shop pairings; a deleted shipping method
 // takes its translations along.

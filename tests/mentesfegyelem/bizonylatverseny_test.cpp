@@ -1,5 +1,5 @@
-// Every document kind that saves through the issuing frame, on the real
-// server with two workstations: between the loading and the save the second
+// Every document kind that saves through the issuing frame (batch invoicing
+// among them), on the real server with two workstations: between the loading and the save the second
 // workstation changes the stored document, converts or removes its source,
 // takes the last stock or stores the number typed; the save refuses with its message and writes
 // nothing. The same working copy unhindered is stored with its save's token.
@@ -10,7 +10,9 @@
 #include "common/beallitasok.h"
 #include "common/kiallitasmentes.h"
 #include "documents/keziszamla.h"
+#include "documents/szamlabeszamitas.h"
 #include "documents/szamlamentes.h"
+#include "invoices/kotegeltszamlazas.h"
 #include "orders/megrendeles.h"
 #include "platform/db/lekerdezes.h"
 #include "purchasing/bejovoszamla.h"
@@ -498,6 +500,34 @@ class ForrasVerseny : public BizonylatVerseny {
          jeloles(QStringLiteral("BEVETBIZONYLAT set BEJSZLAID = 99")),
          QStringLiteral("A bejövő számla nem menthető, mert a forrásul szolgáló bevételezéshez időközben már bejövő "
                         "számla kapcsolódik: 3 (99)")},
+        {"batch invoice from an order changed meanwhile", szamla,
+         forras(QStringLiteral("MEGRENDELES"), {{"UGYFELNEV", "Vevő Kft"}, {"FIZMODKOD", 2}, {"DEVIZANEM", "Ft"},
+                                                {"TIZEDESBEALLITASOK", "2200"}, {"KELT", QDate::currentDate()}}),
+         [this](int forras) {
+           Sor(QStringLiteral("MEGRENDELESTETEL"), {{"FEJID", forras}, {"RAKTARID", fo}, {"TERMEKID", termek},
+                                                    {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 2}, {"AFAKOD", 1}});
+           Sql(MainConnection, QStringLiteral("drop table if exists pg_temp.tempmegrendelesek"));
+           Sql(MainConnection, QStringLiteral("create temp table tempmegrendelesek as select * from megrendeles"));
+           auto ablak = std::make_shared<TKotegeltSzamlazasForm>();
+           ablak->ForrasIDLista = QStringLiteral("(%1)").arg(forras);
+           ablak->show();
+           EXPECT_TRUE(ablak->BizonylatMintaBetolteseSikeres(forras));
+           auto fajta = KotegeltSzamlaMentesFajta(*ablak);
+           return TPeldany{ablak, std::move(fajta)};
+         },
+         jeloles(QStringLiteral("MEGRENDELES set MEGJEGYZES = 'Öt darab'")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés adatai időközben "
+                        "megváltoztak!")},
+        {"invoice offsetting a pad invoice changed after the pick", szamla,
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "K 3"}, {"TIPUSINFO", "K"}}),
+         [](int forras) {
+           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+           EXPECT_TRUE(SzamlaBeszamitasa(a->b, forras));
+           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         },
+         jeloles(QStringLiteral("SZAMLA set FELSOMEGJEGYZES = 'Előleg, módosítva'")),
+         QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylat adatai időközben megváltoztak!")},
         {"receipt sale offsetting a sale deleted meanwhile", fajta("receipt"),
          forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "N 3"}, {"TIPUSINFO", "N"}}),
          [](int) {
@@ -530,7 +560,9 @@ TEST_F(ForrasVerseny, EveryKindMadeFromASourceRefusesItConvertedOrGoneMeanwhile)
     EXPECT_TRUE(proba.Elutasitva);
     EXPECT_EQ(proba.Uzenet, s.vart);
     EXPECT_EQ(Allapot(s.fajta), elotte);
-    for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS"})
+    for (const char* tabla :
+         {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "MEGRENDELESTETEL", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS",
+          "BIZONYLATKAPCSOLAT"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(s.fajta.tetelTabla).arg(kId));
   }

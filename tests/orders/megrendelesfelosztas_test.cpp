@@ -80,6 +80,8 @@ TEST_F(Felosztas, ProposalFromFreeStockAndTheSave) {
                                  "megrendeles where id=1"))
                 .toString(),
             QStringLiteral("K310161Sürgős"));
+  // Saved through the issuing frame: the kept order carries the save's token.
+  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from megrendeles where id=1 and mentesazonosito is not null")).toInt(), 1);
   EXPECT_EQ(Ertek(QStringLiteral("select coalesce(statusz,'-') || buildno || round(brutto) || coalesce(webshopbol,0) || "
                                  "coalesce(szamlakeszult,'-') || megjegyzes from megrendeles where id=10"))
                 .toString(),
@@ -129,15 +131,18 @@ TEST_F(Felosztas, EnteredQuantitiesAreChecked) {
   EXPECT_TRUE(Ui().szovegek().isEmpty());
 }
 
-// Another workstation deleted or changed the order after it was loaded:
-// nothing is written. A one-line order cannot give its whole quantity. A
+// Another workstation deleted or changed the order, or deleted a product of
+// its lines, after it was loaded: nothing is written. A one-line order cannot give its whole quantity. A
 // supplier order splits into a new supplier order.
 TEST_F(Felosztas, AnotherWorkstationAndSupplierOrders) {
   for (const auto& [masik, uzenet] :
        {std::pair{"delete from megrendeles where id=1",
                   "Ezt a megrendelést egy másik felhasználó kitörölte, így a mentés nem lehetséges!"},
         std::pair{"update megrendeles set buildno=buildno+1 where id=1",
-                  "Ezt a megrendelést egy másik felhasználó módosította, így a mentés nem lehetséges!"}}) {
+                  "Ezt a megrendelést egy másik felhasználó módosította, így a mentés nem lehetséges!"},
+        std::pair{"delete from termek where id=2",
+                  "A mentés nem lehetséges, mert a megrendelést érintő adatokat (pl. raktár, termék, áfakulcs) egy "
+                  "másik felhasználó kitörölte!"}}) {
     SCOPED_TRACE(masik);
     Urites({QStringLiteral("megrendeles"), QStringLiteral("megrendelestetel")});
     TaroltMegrendeles(1, {}, {{1, 5}, {2, 1}});

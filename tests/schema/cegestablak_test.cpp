@@ -179,6 +179,8 @@ const std::vector<TablaOszlopai> MintaTablak = {
          {"PAYMENTURL", "varchar(2048)", "NULL", ""},
          // The save's token, for the answer after a lost connection.
          {"MENTESAZONOSITO", "uuid", "NULL", ""},
+         // A parked draft's sources and offsets with the BUILDNO they were taken at.
+         {"FELRETETTFORRASOK", "jsonb", "NULL", ""},
      }},
     {"BIZTETEL",
      {
@@ -348,6 +350,7 @@ std::string pgTipus(const QString& tipus) {
       {QStringLiteral("datetime"), "timestamp(3) without time zone"},
       {QStringLiteral("image"), "bytea"},
       {QStringLiteral("uuid"), "uuid"},
+      {QStringLiteral("jsonb"), "jsonb"},
   };
   return tipusok.at(tipus);
 }

@@ -7,6 +7,8 @@
 
 #include "common/beallitasok.h"
 #include "platform/registry/registry.h"
+#include "documents/szamlabeszamitas.h"
+#include "documents/szamlabetoltes.h"
 #include "documents/szamlamentes.h"
 #include "documents/szamlaszamozas.h"
 #include "documents/visszajaro.h"
@@ -124,6 +126,72 @@ TEST_F(SzamlaMentesTeszt, FelretettSzamlaNemMozgatKeszletetEsKiallitaskorTorlodi
   EXPECT_EQ(Szoveg(QStringLiteral("select string_agg(szamlaszam::text || tipusinfo::text, ',') from szamla")), evSzam(1) + "G");
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from biztetel where fejid = %1").arg(masodik)), 0);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from cimbontas where fejid = %1").arg(masodik)), 0);
+}
+
+// A parked invoice keeps what it was made from. Parked from order 3 and
+// offsetting the pad invoice K 9, loaded again from the parked list and
+// issued: while another workstation changed the order after the parking,
+// the issue is refused and the order stays unbilled; once loaded anew it is
+// issued, marks the order and keeps its link to K 9. A copy of that
+// invoice offsets K 9 again with a link of its own.
+TEST_F(SzamlaMentesTeszt, FelretettSzamlaForrasaiEsBeszamitasaiMegmaradnak) {
+  // The partner as the loader reads it back: a Hungarian taxpayer.
+  Sql(MainConnection, QStringLiteral("update ugyfel set szlaorszag = 'Magyarország', szlairsz = '2000', szlavaros = "
+                                     "'Szentendre', szlacim = 'Fő tér 2.', adoszam = '%1', fizmodkod = 2 where id = 1")
+                          .arg(VevoAdoszam));
+  Sor(QStringLiteral("megrendeles"), {{"id", 3}, {"ugyfelid", 1}, {"ugyfelnev", "Vevő Bt"}});
+  Sor(QStringLiteral("szamla"), {{"szamlaszam", "K 9"}, {"szamlaev", 2024}, {"tipusinfo", "K"}, {"ugyfelid", 1},
+                                 {"kelt", QDate::currentDate()}});
+  const int kezi = SqlSzam(MainConnection, QStringLiteral("select id from szamla where szamlaszam = 'K 9'"));
+  Tetel(2, 1000);
+  allapot.ForrasTipus = QStringLiteral("MEGRENDELES");
+  allapot.ForrasID = 3;
+  allapot.ForrasBuildNo = ForrasBuildNo(QStringLiteral("MEGRENDELES"), {3});
+  ASSERT_TRUE(SzamlaBeszamitasa(allapot, kezi));
+  ASSERT_TRUE(SzamlaFelretesz(allapot, fokusz)) << Ui().szovegek().join(" | ").toStdString();
+  const int felretett = allapot.MentettID;
+  const auto betoltes = [](int id) {
+    TSzamlaKiallitAllapot a;
+    a.ForrasID = id;
+    EXPECT_TRUE(SzamlaAdatokBetoltese(a)) << Ui().szovegek().join(" | ").toStdString();
+    a.Arfolyam = 1;
+    return a;
+  };
+  {
+    const QString nev = QStringLiteral("MasikMunkaallomas");
+    {
+      KapcsolatMegnyitas(nev, CegKapcsolatAdatok());
+      Lekerdezes(nev).ExecSQL(QStringLiteral("update megrendeles set buildno = buildno + 1 where id = 3"));
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
+  }
+  Ui().torles();
+  TSzamlaKiallitAllapot a = betoltes(felretett);
+  EXPECT_FALSE(SzamlaMentes(a, false, fokusz));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés "
+                                                        "adatai időközben megváltoztak!")});
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where tipusinfo = 'G'")), 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from megrendeles where szamlakeszult is null")), 1);
+
+  // Continued with the order as it is now: issued, the order marked, the
+  // offset linked.
+  Sql(MainConnection, QStringLiteral("update szamla set felretettforrasok = jsonb_set(felretettforrasok, '{forras,3}', "
+                                     "'1') where id = %1").arg(felretett));
+  Ui().torles();
+  a = betoltes(felretett);
+  ASSERT_TRUE(SzamlaMentes(a, false, fokusz)) << Ui().szovegek().join(" | ").toStdString();
+  const int kiallitott = a.MentettID;
+  EXPECT_EQ(Szoveg(QStringLiteral("select szamlakeszult from megrendeles where id = 3")), evSzam(1));
+  const QString kapcsolat = QStringLiteral("select count(*) from bizonylatkapcsolat where fejtipus = 'S' and fejid = %1 "
+                                           "and celtipus = 'S' and celid = %2");
+  EXPECT_EQ(SqlSzam(MainConnection, kapcsolat.arg(kiallitott).arg(kezi)), 1);
+
+  Ui().torles();
+  TSzamlaKiallitAllapot masolat = betoltes(kiallitott);
+  EXPECT_EQ(masolat.BeszamitottSzamlak, QStringLiteral("|K 9|"));
+  ASSERT_TRUE(SzamlaMentes(masolat, false, fokusz)) << Ui().szovegek().join(" | ").toStdString();
+  EXPECT_EQ(SqlSzam(MainConnection, kapcsolat.arg(masolat.MentettID).arg(kezi)), 1);
 }
 
 TEST_F(SzamlaMentesTeszt, KetMunkaallomasEgyTombbeKetEgymastKovetoSzamot) {

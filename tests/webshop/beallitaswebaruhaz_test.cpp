@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "orders/beallitaswebaruhaz.h"
@@ -161,6 +162,38 @@ TEST_F(BeallitasWebaruhazTeszt, PathBuilderAndRemoval) {
   torlo.VisszaClick();
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A webáruház eltávolítása sikeresen befejeződött!")});
   EXPECT_EQ(Kulcsok(), 0);
+}
+
+// An edited link takes neither stored password along: the API password is
+// asked for again, and the FTP password masked in the link has to be typed.
+TEST_F(BeallitasWebaruhazTeszt, AnEditedLinkTakesNoStoredPasswordAlong) {
+  const auto megnyitas = [] {
+    auto a = std::make_unique<TBeallitasWebaruhazForm>();
+    a->WebaruhazKulcs = QStringLiteral("RendXML webshopname");
+    a->show();
+    a->FilenevKiir->setFocus();
+    a->FilenevKiir->selectAll();
+    return a;
+  };
+  EgyebKapcsolat(QString(), QStringLiteral("https://bolt.example/api"),
+                 {{"RendXML webshoptype", "Shoprenter"}, {"RendXML Shoprenter user", "api"},
+                  {"RendXML Shoprenter pass", "Titok-1"}});
+  auto a = megnyitas();
+  QTest::keyClicks(a->FilenevKiir, QStringLiteral("https://127.0.0.1:1/api"));
+  EXPECT_EQ(a->EditPass->text(), QString());
+  Ui().torles();
+  a->TovabbClick();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, adja meg az API jelszót!")});
+
+  EgyebKapcsolat(QString(), QStringLiteral("ftp://u:Titok-2@127.0.0.1:1/a/f.xml"));
+  a = megnyitas();
+  EXPECT_EQ(a->FilenevKiir->text(), QStringLiteral("ftp://u:*****@127.0.0.1:1/a/f.xml"));
+  QTest::keyClicks(a->FilenevKiir, QStringLiteral("ftp://u:*****@127.0.0.1:2/a/f.xml"));
+  Ui().torles();
+  a->TovabbClick();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A kiszolgáló adatai megváltoztak, ezért kérem, adja meg újra a jelszót!")});
+  EXPECT_EQ(a->Lapok->currentIndex(), 0);
 }
 
 }  // namespace

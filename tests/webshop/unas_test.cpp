@@ -386,4 +386,69 @@ TEST_F(Unas, AnswersAreReadWithinTheLimitsAndOnceThrough) {
   EXPECT_EQ(lista, QStringLiteral("\"Webraktár\"_9|"));
 }
 
+// Hostile answers: a tag of many attributes is refused before the parser
+// spends its time on them; a warehouse list past the record limit is
+// refused; a name gathered from many parts is cut at the text limit with a
+// mark; an order or product the shop gives no status for has failed.
+TEST_F(Unas, HostileAnswersAreRefusedOrBoundedAndAnItemWithoutStatusFailed) {
+  QString attributumok;
+  for (int i = 0; i < 80000; ++i)
+    attributumok += QStringLiteral(" a%1=\"\"").arg(i);
+  bolt.Mod({{QStringLiteral("login"),
+             QJsonObject{{QStringLiteral("valasz"),
+                          QStringLiteral("<Login") + attributumok + QStringLiteral("><Token>t</Token><Expire>") +
+                              lejaratMostol(3600) +
+                              QStringLiteral("</Expire><Permissions>getWarehouse</Permissions><Status>ok</Status>"
+                                             "</Login>")}}}});
+  Ui().torles();
+  EXPECT_FALSE(UnasBejelentkezes(u, TesztApiKulcs, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az UNAS webáruház válasza egy elemében túl sok attribútum van "
+                                                        "(legfeljebb 256)!")});
+  EXPECT_FALSE(UnasTokenErvenyes(u));
+
+  const QString hosszu(20000, QLatin1Char('x'));
+  struct Eset {
+    const char* nev;
+    QString valasz;
+    QString lista;
+  } const raktarEsetek[] = {
+      {"tul sok raktar", QStringLiteral("<Warehouses>") + QStringLiteral("<Warehouse/>").repeated(KulsoKorlat::Rekordok + 1) +
+                             QStringLiteral("</Warehouses>"),
+       QStringLiteral("*HIBA*|Az UNAS webáruház válasza túl sok raktárat tartalmaz (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Rekordok, 0) + QStringLiteral(")!")},
+      {"nev darabokbol", QStringLiteral("<Warehouses><Warehouse><Id>7</Id><Name><a>") + hosszu + QStringLiteral("</a><a>") +
+                             hosszu + QStringLiteral("</a></Name></Warehouse></Warehouses>"),
+       QStringLiteral("\"") + QString(KulsoKorlat::Szoveg, QLatin1Char('x')) + UnasCsonkitasJel + QStringLiteral("\"_7|")},
+  };
+  for (const Eset& e : raktarEsetek) {
+    SCOPED_TRACE(e.nev);
+    bolt.Mod({{QStringLiteral("getWarehouse"), QJsonObject{{QStringLiteral("valasz"), e.valasz}}}});
+    QString lista;
+    UnasRaktarLista(u, TesztApiKulcs, lista, true);
+    EXPECT_EQ(lista, e.lista);
+  }
+
+  Kapcsolat(u);
+  bolt.Mod({{QStringLiteral("setOrder"),
+             QJsonObject{{QStringLiteral("valasz"), QStringLiteral("<Orders>") + QStringLiteral("<Order/>").repeated(80000) +
+                                                        QStringLiteral("</Orders>")}}}});
+  Lekerdezes beall(MainConnection);
+  Ui().torles();
+  EXPECT_FALSE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("R-1"), QString(), beall, false, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A webáruháznak (Bolt) nem sikerült feltölteni a számlázva "
+                                                        "státuszt!\rA webáruház válaszából hiányzik a tétel állapota "
+                                                        "(Status)!")});
+
+  Termek(QStringLiteral("A-1"));
+  bolt.Mod({{QStringLiteral("setStock"),
+             QJsonObject{{QStringLiteral("valasz"),
+                          QStringLiteral("<Products><Product><Id>A-1</Id><Action>modify</Action></Product></Products>")}}}});
+  Ui().torles();
+  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, false, u));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A webáruháznak (Bolt) nem (vagy csak részben) sikerült feltölteni a "
+                                       "készlet-információkat: \r\nUNAS termékazonosító (Id): A-1\r\nHibaüzenet: A "
+                                       "webáruház válaszából hiányzik a tétel állapota (Status)!\r\n\r\n")});
+}
+
 }  // namespace

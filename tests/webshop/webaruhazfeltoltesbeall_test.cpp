@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "orders/webaruhazfeltoltesbeall.h"
@@ -194,6 +195,35 @@ TEST_F(FeltoltesBeallTeszt, UnasTestNamesTheWarehousesTheShopLacks) {
   a.BtnTesztClick();
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A kijelölt raktárak közül a következők nem találhatók meg az "
                                                         "UNAS webáruházban: \r\n\r\nRaktár 03")});
+}
+
+}  // namespace
+
+namespace {
+
+// A typed host, port or protocol takes the stored FTP password out of its
+// field: the save asks for it again and keeps the stored one.
+TEST_F(FeltoltesBeallTeszt, AnotherServerGetsNoStoredPassword) {
+  Beallitasok(QString(), {{"Webáruház upload FTP disabled", "0"},
+                          {"Webáruház upload FTP host", "ftp.pelda.hu"},
+                          {"Webáruház upload FTP userid", "bolt"},
+                          {"Webáruház upload FTP password", "Titok-1"},
+                          {"Webáruház upload filename", "sajat.csv"}});
+  const QString tarolt = BeallitasOlvas(QStringLiteral("Webáruház upload FTP password"), QString());
+  TWebaruhazFeltoltesBeallForm a;
+  a.WebaruhazKulcs = QStringLiteral("RendXML webshopname");
+  a.show();
+  ASSERT_EQ(a.EditFTPPass->text(), QStringLiteral("Titok-1"));
+  a.EditHost->selectAll();
+  QTest::keyClicks(a.EditHost, QStringLiteral("ftp.masik.hu"));
+  EXPECT_EQ(a.EditFTPPass->text(), QString());
+  Ui().torles();
+  a.MentesClick();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A kiszolgáló adatai megváltoztak, ezért kérem, adja meg újra a jelszót!")});
+  EXPECT_NE(a.result(), QDialog::Accepted);
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("Webáruház upload FTP host"), QString()), QStringLiteral("ftp.pelda.hu"));
+  EXPECT_EQ(BeallitasOlvas(QStringLiteral("Webáruház upload FTP password"), QString()), tarolt);
 }
 
 }  // namespace

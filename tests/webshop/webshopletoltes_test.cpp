@@ -26,6 +26,18 @@ class FtpPeer : public PythonPeer {
   QString Gyoker() const { return m_mappa.filePath(QStringLiteral("root")); }
 };
 
+// A Shoprenter connection of the stand-in's shop "SR" with its
+// credential; the settings given add to it.
+QVariantMap ShoprenterKapcsolat(int port, const QVariantMap& tobb) {
+  QVariantMap b{{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(port)},
+                {"RendXML webshopname", "SR"},
+                {"RendXML webshoptype", "Shoprenter"},
+                {"RendXML Shoprenter user", "shopuser"},
+                {"RendXML Shoprenter pass", "shoppass"}};
+  b.insert(tobb);
+  return b;
+}
+
 using WebshopLetoltes = WebshopTeszt;
 
 TEST_F(WebshopLetoltes, LocalFileSavesEachOrderOnceWithItsLinesAndPrices) {
@@ -181,24 +193,20 @@ TEST_F(WebshopLetoltes, UnasAllOrdersFetchesStatusZeroThenOneAndPagesWhileFull) 
 }
 
 TEST_F(WebshopLetoltes, ShoprenterPagesWithBasicCredentialNamesCurrencyAndTotals) {
-  Beallitasok(QString(), {{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(bolt.Port())},
-                          {"RendXML webshopname", "SR"},
-                          {"RendXML webshoptype", "Shoprenter"},
-                          {"RendXML Shoprenter user", "shopuser"},
-                          {"RendXML Shoprenter pass", "shoppass"},
-                          {"RendXML orderTotalsAutodetect", "1"},
-                          {"RendXML TagOrder", "/response/items/item"},
-                          {"RendXML TagIktatoszam", "/response/items/item/innerId"},
-                          {"RendXML TagUgyfelnev", "Autodetect"},
-                          {"RendXML TagSzlavaros", "paymentCity"},
-                          {"RendXML TagDevizanem", "/response/items/item/currency/code"},
-                          {"RendXML TagSzallmod", "shippingMethodLocalizedName"},
-                          {"RendXML TagItem", "/response/items/item/orderProducts"},
-                          {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
-                          {"RendXML TagCikkszam", "/response/items/item/orderProducts/sku"},
-                          {"RendXML TagMennyiseg", "/response/items/item/orderProducts/stock1"},
-                          {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"},
-                          {"RendXML TagAfa", "/response/items/item/orderProducts/taxRate"}});
+  Beallitasok(QString(),
+              ShoprenterKapcsolat(bolt.Port(), {{"RendXML orderTotalsAutodetect", "1"},
+                                                {"RendXML TagOrder", "/response/items/item"},
+                                                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                                                {"RendXML TagUgyfelnev", "Autodetect"},
+                                                {"RendXML TagSzlavaros", "paymentCity"},
+                                                {"RendXML TagDevizanem", "/response/items/item/currency/code"},
+                                                {"RendXML TagSzallmod", "shippingMethodLocalizedName"},
+                                                {"RendXML TagItem", "/response/items/item/orderProducts"},
+                                                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
+                                                {"RendXML TagCikkszam", "/response/items/item/orderProducts/sku"},
+                                                {"RendXML TagMennyiseg", "/response/items/item/orderProducts/stock1"},
+                                                {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"},
+                                                {"RendXML TagAfa", "/response/items/item/orderProducts/taxRate"}}));
   const auto oldal = [](const QString& rendeles) {
     return QStringLiteral("<response><items><item>%1</item></items><pageCount>2</pageCount></response>").arg(rendeles);
   };
@@ -317,12 +325,19 @@ TEST_F(WebshopLetoltes, BrokenFileKeepsTheOrdersReadBeforeAndEndsTheConnectionWi
 
 namespace {
 
-// Orders whose numbers or amounts are past the limits are skipped with
-// which field and which value; the good order after them is saved, and no
-// amount is stored as NaN or infinity.
+// Orders whose numbers, amounts, discounts, gathered notes or lines are
+// past the limits are skipped with which field and which limit; the good
+// orders after them are saved (lines written in batches), and no amount is
+// stored as NaN or infinity.
 TEST_F(WebshopLetoltes, OrdersPastTheLimitsAreSkippedWithTheirReasonAndTheOthersSaved) {
   const QString alma = QStringLiteral("ALMA-1");
   const QString hosszu(150, QLatin1Char('N'));
+  // A note gathered from 40 elements of 10 pieces (split by comments) of
+  // 100 characters: each piece within every limit of the document.
+  const QString megjegyzes = (QStringLiteral("<Note>") +
+                              (QString(100, QLatin1Char('m')) + QStringLiteral("<!-- -->")).repeated(10) +
+                              QStringLiteral("</Note>"))
+                                 .repeated(40);
   EgyebKapcsolat(
       QString(),
       HelyiFajl(QStringLiteral("r.xml"),
@@ -335,22 +350,43 @@ TEST_F(WebshopLetoltes, OrdersPastTheLimitsAreSkippedWithTheirReasonAndTheOthers
                                            QStringLiteral("<Qty>100000000000000</Qty><Price>100000000000000</Price>"))),
                             Rendeles(QStringLiteral("Q-4"), hosszu, QString(), Tetel(alma, QStringLiteral("Alma"))),
                             Rendeles(QStringLiteral("Q-5"), QStringLiteral("Vevő"), QString(),
-                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Qty>2</Qty><Price>100</Price>")))})));
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Qty>2</Qty><Price>100</Price>"))),
+                            Rendeles(QStringLiteral("Q-6"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Price>100</Price><Discount>150</Discount>"))),
+                            Rendeles(QStringLiteral("Q-7"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Discount>-5</Discount>"))),
+                            Rendeles(QStringLiteral("Q-8"), QStringLiteral("Vevő"), megjegyzes, Tetel(alma, QStringLiteral("Alma"))),
+                            Rendeles(QStringLiteral("Q-9"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma")).repeated(KulsoKorlat::RendelesTetelek + 1)),
+                            Rendeles(QStringLiteral("Q-10"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(alma, QStringLiteral("Alma"), QStringLiteral("<Price>10</Price>")).repeated(1200))})),
+      {{"RendXML TagKedvezmeny", "Discount"}});
   WebshopRendelesekLetoltese(false);
   ASSERT_EQ(Ui().szovegek().size(), 1);
   const QStringList sorok = Ui().szovegek().first().split(QLatin1Char('\r'));
   const QString ref = QStringLiteral(" (Bolt, rendelés azonosító: %1)");
-  ASSERT_EQ(sorok.size(), 9) << Ui().szovegek().first().toStdString();
-  EXPECT_EQ(sorok.mid(2, 2), (QStringList{QStringLiteral("Sikeresen beemelt rendelések: 1 db"),
-                                          QStringLiteral("Hiba miatt kihagyott rendelések: 4 db")}));
+  ASSERT_EQ(sorok.size(), 13) << Ui().szovegek().first().toStdString();
+  EXPECT_EQ(sorok.mid(2, 2), (QStringList{QStringLiteral("Sikeresen beemelt rendelések: 2 db"),
+                                          QStringLiteral("Hiba miatt kihagyott rendelések: 8 db")}));
   EXPECT_EQ(sorok[5], QStringLiteral("Érvénytelen mennyiség: 1e300") + ref.arg(QLatin1String("Q-1")));
   EXPECT_EQ(sorok[6], QStringLiteral("Érvénytelen nettó egységár: 1e308") + ref.arg(QLatin1String("Q-2")));
   EXPECT_EQ(sorok[7], QStringLiteral("Túl nagy tételösszeg: Alma (") + SzamFormazas(1e14, 2) + QStringLiteral(" × ") +
                           SzamFormazas(1e14, 0) + QLatin1Char(')') + ref.arg(QLatin1String("Q-3")));
   EXPECT_EQ(sorok[8], QStringLiteral("Túl hosszú mező (ugyfelnev): ") + QString(40, QLatin1Char('N')) +
                           QStringLiteral("...") + ref.arg(QLatin1String("Q-4")));
-  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
-  EXPECT_EQ(Ertek(QStringLiteral("select iktatoszam from megrendeles")).toString(), QStringLiteral("Q-5"));
+  const QString kedvezmeny = QStringLiteral("Érvénytelen kedvezmény (0 és 100 % között lehet): ");
+  EXPECT_EQ(sorok[9], kedvezmeny + QStringLiteral("150") + ref.arg(QLatin1String("Q-6")));
+  EXPECT_EQ(sorok[10], kedvezmeny + QStringLiteral("-5") + ref.arg(QLatin1String("Q-7")));
+  EXPECT_EQ(sorok[11], QStringLiteral("Túl hosszú mező (megjegyzes): legfeljebb ") + SzamFormazas(KulsoKorlat::Szoveg, 0) +
+                           QStringLiteral(" karakter") + ref.arg(QLatin1String("Q-8")));
+  EXPECT_EQ(sorok[12], QStringLiteral("A megrendelés túl sok tételt tartalmaz (legfeljebb ") +
+                           SzamFormazas(KulsoKorlat::RendelesTetelek, 0) + QStringLiteral(")!") + ref.arg(QLatin1String("Q-9")));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 2);
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles where iktatoszam in ('Q-5', 'Q-10')")), 2);
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel t join megrendeles m on m.id = t.fejid where "
+                                "m.iktatoszam = 'Q-10'")),
+            1200);
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel where brutto < 0")), 0);
   EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel where netto = 'NaN' or brutto = 'NaN'")), 0);
 }
 
@@ -365,6 +401,16 @@ TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
   QString sokRendeles;
   for (int i = 0; i <= KulsoKorlat::Rekordok; ++i)
     sokRendeles += QStringLiteral("<Order><Id>S-%1</Id></Order>").arg(i);
+  // Attributes named a0, a1, ... of one tag.
+  const auto attributumok = [](int tol, int db, const char* elotag = "a") {
+    QString a;
+    for (int i = tol; i < tol + db; ++i)
+      a += QStringLiteral(" %1%2=\"v\"").arg(QLatin1String(elotag)).arg(i);
+    return a;
+  };
+  QString sokAttributum;
+  for (qint64 db = 0; db <= KulsoKorlat::OsszesAttributum; db += KulsoKorlat::Attributumok)
+    sokAttributum += QStringLiteral("<Tag") + attributumok(0, KulsoKorlat::Attributumok) + QStringLiteral("/>");
   const QString forras = QStringLiteral("A(z) „%1” fájl");
   struct Eset {
     const char* nev;
@@ -387,6 +433,27 @@ TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
       {"meret", QStringLiteral("<Orders>") + jo + QString(KulsoKorlat::ValaszBajtok, QLatin1Char(' ')) +
                     QStringLiteral("</Orders>"),
        forras.arg(QLatin1String("meret.xml")) + QStringLiteral(" túl nagy (legfeljebb 32 MB)!")},
+      // The parser's time grows with the square of one tag's attributes:
+      // 80,000 of them on the root once took it 9 to 18 seconds.
+      {"attributumok", QStringLiteral("<Orders") + attributumok(0, 80000) + QStringLiteral(">") + jo +
+                           QStringLiteral("</Orders>"),
+       forras.arg(QLatin1String("attributumok.xml")) + QStringLiteral(" egy elemében túl sok attribútum van (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Attributumok, 0) + QStringLiteral(")!")},
+      {"egy_elem_kuszoben", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order") +
+                                attributumok(0, KulsoKorlat::Attributumok + 1) + QStringLiteral("/></Orders>"),
+       forras.arg(QLatin1String("egy_elem_kuszoben.xml")) +
+           QStringLiteral(" egy elemében túl sok attribútum van (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Attributumok, 0) + QStringLiteral(")!")},
+      {"osszes_attributum", QStringLiteral("<Orders>") + jo + sokAttributum + QStringLiteral("</Orders>"),
+       forras.arg(QLatin1String("osszes_attributum.xml")) + QStringLiteral(" túl sok attribútumot tartalmaz (legfeljebb ") +
+           SzamFormazas(double(KulsoKorlat::OsszesAttributum), 0) + QStringLiteral(")!")},
+      // Every prefixed name is looked up among the declarations in force.
+      {"nevterek", QStringLiteral("<Orders") + attributumok(0, 200, "xmlns:p") + QStringLiteral(">") + jo +
+                       QStringLiteral("<Order") + attributumok(200, KulsoKorlat::Nevterek - 199, "xmlns:p") +
+                       QStringLiteral("/></Orders>"),
+       forras.arg(QLatin1String("nevterek.xml")) +
+           QStringLiteral(" túl sok névtér-deklarációt tartalmaz (egyszerre legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Nevterek, 0) + QStringLiteral(")!")},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -428,16 +495,12 @@ TEST_F(WebshopLetoltes, PagingEndsAtAPageWithoutNewOrdersAndAtTheAnnouncedPages)
 
   Sql(MainConnection, QStringLiteral("delete from beallitasok where cim like 'RendXML%'"));
   Ui().torles();
-  Beallitasok(QString(), {{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(bolt.Port())},
-                          {"RendXML webshopname", "SR"},
-                          {"RendXML webshoptype", "Shoprenter"},
-                          {"RendXML Shoprenter user", "shopuser"},
-                          {"RendXML Shoprenter pass", "shoppass"},
-                          {"RendXML TagOrder", "/response/items/item"},
-                          {"RendXML TagIktatoszam", "/response/items/item/innerId"},
-                          {"RendXML TagUgyfelnev", "/response/items/item/name"},
-                          {"RendXML TagItem", "/response/items/item/orderProducts"},
-                          {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"}});
+  Beallitasok(QString(),
+              ShoprenterKapcsolat(bolt.Port(), {{"RendXML TagOrder", "/response/items/item"},
+                                                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                                                {"RendXML TagUgyfelnev", "/response/items/item/name"},
+                                                {"RendXML TagItem", "/response/items/item/orderProducts"},
+                                                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"}}));
   QJsonObject oldalak;
   for (int i = 0; i < 6; ++i)
     oldalak.insert(QString::number(i), QStringLiteral("<response><items><item><innerId>SR-%1</innerId><name>Vevő</name>"
@@ -453,6 +516,42 @@ TEST_F(WebshopLetoltes, PagingEndsAtAPageWithoutNewOrdersAndAtTheAnnouncedPages)
   for (const QJsonObject& k : bolt.Naplo())
     lapok += k.value(QStringLiteral("ut")).toString() == QLatin1String("/sr/api/orderExtend");
   EXPECT_EQ(lapok, 3);
+}
+
+// A Shoprenter order total times the currency rate past the limits is
+// refused before any conversion, a negative rate (which would turn every
+// price into a credit) too; the good order of the same answer is saved.
+TEST_F(WebshopLetoltes, ShoprenterTotalsPastTheLimitsAndANegativeRateRefuseTheOrder) {
+  Beallitasok(QString(),
+              ShoprenterKapcsolat(bolt.Port(), {{"RendXML orderTotalsAutodetect", "1"},
+                                                {"RendXML TagOrder", "/response/items/item"},
+                                                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                                                {"RendXML TagUgyfelnev", "/response/items/item/name"},
+                                                {"RendXML TagDevizanem", "/response/items/item/currency/code"},
+                                                {"RendXML TagItem", "/response/items/item/orderProducts"},
+                                                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
+                                                {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"}}));
+  const auto rendeles = [](const char* szam, const char* arfolyam, const char* szallitas) {
+    return QStringLiteral("<item><innerId>%1</innerId><name>Vevő</name><currency><code>HUF</code><value>%2</value>"
+                          "</currency><orderProducts><name>Alma</name><price>10</price></orderProducts><orderTotals>"
+                          "<value>%3</value><type>SHIPPING</type></orderTotals></item>")
+        .arg(QLatin1String(szam), QLatin1String(arfolyam), QLatin1String(szallitas));
+  };
+  bolt.Mod({{"/sr/api/orderExtend",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
+                         {"oldalak", QJsonObject{{"0", QStringLiteral("<response><items>") +
+                                                          rendeles("SR-1", "900000000000000", "900000000000000") +
+                                                          rendeles("SR-2", "-2", "500") + rendeles("SR-3", "1", "500") +
+                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}}}}}});
+  WebshopRendelesekLetoltese(false);
+  const QString ref = QStringLiteral(" (SR, rendelés azonosító: %1)");
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db\rHiba miatt kihagyott rendelések: 2 db\r\r") +
+                        QStringLiteral("Túl nagy összesítő összeg (SHIPPING): ") + SzamFormazas(9e14, 0) +
+                        QStringLiteral(" × ") + SzamFormazas(9e14, 4) + ref.arg(QLatin1String("SR-1")) +
+                        QStringLiteral("\rÉrvénytelen árfolyam: -2") + ref.arg(QLatin1String("SR-2"))});
+  EXPECT_EQ(Ertek(QStringLiteral("select iktatoszam from megrendeles")).toString(), QStringLiteral("SR-3"));
+  EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel where brutto < 0")), 0);
 }
 
 }  // namespace
