@@ -81,7 +81,8 @@ TAdatmodForm::TAdatmodForm(QWidget* parent) : QDialog(parent) {
   OKBtn->setText(QStringLiteral("&Rendben"));
 
   Kelt->installEventFilter(this);
-  Teljesites->installEventFilter(this);
+  DatumKilepesre(Kelt, this, [this] { KeltExit(); });
+  DatumKilepesre(Teljesites, this, [this] { TeljesitesExit(); });
   connect(Csoport1ClearBtn, &QToolButton::clicked, this, [this] { DBCsoport1->setCurrentIndex(DBCsoport1->findData(0)); });
   connect(OKBtn, &QPushButton::clicked, this, &TAdatmodForm::RendbenAct);
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenAct(); });
@@ -183,10 +184,6 @@ void TAdatmodForm::TeljesitesExit() {
 bool TAdatmodForm::eventFilter(QObject* o, QEvent* e) {
   if (o == Kelt && e->type() == QEvent::MouseButtonPress)
     KeltClick();
-  else if (o == Kelt && e->type() == QEvent::FocusOut)
-    KeltExit();
-  else if (o == Teljesites && e->type() == QEvent::FocusOut)
-    TeljesitesExit();
   return QDialog::eventFilter(o, e);
 }
 

@@ -151,10 +151,11 @@ void TImportVarazsloKeret::elrendezes(const TImportVarazsloLeiras& leiras) {
   AzonositasPanel->setObjectName(QStringLiteral("AzonositasPanel"));
   d->azonositas = new QFormLayout(AzonositasPanel);
   d->azonositas->setContentsMargins(0, 0, 0, 0);
-  OszlopAzo = new QComboBox(AzonositasPanel);
+  OszlopAzo = new TOszlopValaszto(AzonositasPanel);
   OszlopAzo->setObjectName(QStringLiteral("OszlopAzo"));
   OszlopAzo->addItems(OszlopAdatok());
   OszlopAzo->setMaxVisibleItems(15);
+  OszlopAzo->setMinimumContentsLength(14);
   e->addWidget(AzonositasPanel);
   e->addStretch();
   PageControl1->addWidget(elso);
@@ -260,12 +261,12 @@ QComboBox* TImportVarazsloKeret::MezoSor(const QString& mezo, const QString& fel
   TImportMezoSor s;
   s.cimke = new QLabel(felirat_, lap);
   s.cimke->setObjectName(QStringLiteral("Felirat") + mezo);
-  s.combo = new QComboBox(lap);
+  s.combo = new TOszlopValaszto(lap);
   s.combo->setObjectName(QStringLiteral("Oszlop") + mezo);
   s.combo->addItems(OszlopAdatok());
   s.combo->setCurrentIndex(-1);
   s.combo->setMaxVisibleItems(15);
-  s.combo->setMinimumContentsLength(3);
+  s.combo->setMinimumContentsLength(14);  // room for a heading beside the letter
   s.megjegyzes = mellette;
   if (!s.megjegyzes && !megjegyzes.isEmpty()) {
     auto* l = new QLabel(megjegyzes, lap);
@@ -298,7 +299,7 @@ void TImportVarazsloKeret::MezoLathato(const QString& mezo, bool lathato) {
       w->setVisible(lathato);
 }
 
-QComboBox* TImportVarazsloKeret::Oszlop(const QString& mezo) const { return d->mezoSorok.value(mezo).combo; }
+TOszlopValaszto* TImportVarazsloKeret::Oszlop(const QString& mezo) const { return d->mezoSorok.value(mezo).combo; }
 
 bool TImportVarazsloKeret::Megfeleltetve(const QString& mezo) const {
   const QComboBox* c = Oszlop(mezo);
@@ -396,7 +397,20 @@ void TImportVarazsloKeret::TallozBtnClick() {
     return;
   FajlNev->setText(fajl);
   Tallozva(fajl);
+  if (MunkafuzetMegnyitas())
+    munkalapAdatai(true);
   focusNextChild();
+}
+
+void TImportVarazsloKeret::munkalapAdatai(bool zaroSor) {
+  QStringList fejlecek;
+  for (int i = 0; i < d->munkafuzet->OszlopSzam(); ++i)
+    fejlecek << ImportCellaSzoveg(d->munkafuzet->Ertek(0, i));
+  OszlopAzo->setFejlecek(fejlecek);
+  for (const TImportMezoSor& s : std::as_const(d->mezoSorok))
+    s.combo->setFejlecek(fejlecek);
+  if (zaroSor && d->munkafuzet->SorSzam() > 0)
+    EditZaroSor->setText(QString::number(d->munkafuzet->SorSzam()));
 }
 
 QString TImportVarazsloKeret::FajlSzuro() const { return QStringLiteral("Excel fájlok (*.xls *.xlsx)"); }
@@ -498,6 +512,7 @@ bool TImportVarazsloKeret::elsoLepes() {
   if (!FajlRendben(QStringLiteral("Kérem, adja meg, hogy mely Excel fájl adatait szeretné beemelni!"),
                    QStringLiteral("A megadott fájl nem Excel (XLS) formátumú!"), true))
     return false;
+  munkalapAdatai(false);
   if (!UjMod() && OszlopAzo->currentIndex() <= 0)
     return OszlopBetujelHianyzik(OszlopAzo);
   if (!ElsoLepesEllenorzes())

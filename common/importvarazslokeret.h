@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/oszlopvalaszto.h"
 #include "platform/spreadsheet/munkalap.h"
 
 class Lekerdezes;
@@ -72,7 +73,7 @@ class TImportVarazsloKeret : public QDialog {
   QLabel* ZaroSorFelirat;
   QLineEdit* EditZaroSor;
   QWidget* AzonositasPanel;  // the identification of update mode
-  QComboBox* OszlopAzo;
+  TOszlopValaszto* OszlopAzo;
   QLabel* MezoMegjegyzes;    // the mode's hint under the fields
   QLabel* FolyamatFelirat;
   QPlainTextEdit* EllenorNaplo;
@@ -93,7 +94,7 @@ class TImportVarazsloKeret : public QDialog {
   // " " followed by "A" to "IV".
   static QStringList OszlopAdatok();
   // The column combo of a field; null when the wizard has none.
-  QComboBox* Oszlop(const QString& mezo) const;
+  TOszlopValaszto* Oszlop(const QString& mezo) const;
   // The field's combo is shown, enabled and set to a column.
   bool Megfeleltetve(const QString& mezo) const;
   // Rows of the working table.
@@ -217,6 +218,9 @@ class TImportVarazsloKeret : public QDialog {
   struct Private;
   std::unique_ptr<Private> d;
   void elrendezes(const TImportVarazsloLeiras& leiras);
+  // The columns' headings beside their letters, and with zaroSor the
+  // sheet's last row proposed, from the opened workbook.
+  void munkalapAdatai(bool zaroSor);
   bool elsoLepes();
   bool masodikLepes();
   void negyedikLepes();

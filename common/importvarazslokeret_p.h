@@ -26,7 +26,7 @@ class TImportElonezetModell : public QSqlQueryModel {
 
 struct TImportMezoSor {
   QLabel* cimke = nullptr;
-  QComboBox* combo = nullptr;
+  TOszlopValaszto* combo = nullptr;
   QWidget* megjegyzes = nullptr;
 };
 

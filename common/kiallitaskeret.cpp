@@ -54,6 +54,13 @@ QString sqlTabla(const QString& munkaTabla) {
   return munkaTabla.startsWith(QLatin1Char('#')) ? munkaTabla.mid(1) : munkaTabla;
 }
 
+// The header row as text: what tells an untouched document.
+QString fejAllapot(const QString& fejTabla) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select row_to_json(f)::text as FEJ from ") + sqlTabla(fejTabla) + QStringLiteral(" f"));
+  return q.Eof() ? QString() : q.AsString(QStringLiteral("FEJ"));
+}
+
 QPlainTextEdit* adatMezo(QWidget* szulo, const QString& nev, int sorok) {
   auto* m = new QPlainTextEdit(szulo);
   m->setObjectName(nev);
@@ -843,7 +850,12 @@ bool TKiallitasKeret::DokumentumBetoltes() {
   }
   CalcOsszesen();
   BetoltesUtan();
+  d->uresFej = TetelSzam() == 0 ? fejAllapot(d->beallitas.FejTabla) : QString();
   return true;
+}
+
+bool TKiallitasKeret::Erintetlen() const {
+  return !d->uresFej.isEmpty() && TetelSzam() == 0 && fejAllapot(d->beallitas.FejTabla) == d->uresFej;
 }
 
 void TKiallitasKeret::done(int r) {
@@ -851,6 +863,8 @@ void TKiallitasKeret::done(int r) {
     return;
   if (r == QDialog::Rejected && (d->beallitas.KeszletBizonylat || d->beallitas.ModositasMegseKerdesNelkul) &&
       !UjBizonylat())
+    AzonnaliBezarasKert = true;
+  if (r == QDialog::Rejected && Erintetlen())
     AzonnaliBezarasKert = true;
   if (r == QDialog::Rejected && !AzonnaliBezarasKert) {
     MegseBtn->setFocus();

@@ -252,6 +252,9 @@ class TKiallitasKeret : public QDialog {
   // totalled, then BetoltesUtan; a document window that starts its next
   // document runs it again. False (the close timer armed) when it failed.
   bool DokumentumBetoltes();
+  // Loaded without lines and nothing changed since: closes without the
+  // question.
+  bool Erintetlen() const;
   // The window closes (after the question): datasets and working tables go.
   virtual void FormClose() {}
   // After the totals and the footer were recomputed: the document's own

@@ -42,4 +42,7 @@ class TKiallitasKeretPrivat {
   quint8 tizedesVeg = 2;
   bool megnyitva = false;
   bool betoltottRetegek = false;
+  // The header row of a document loaded without lines, as text; empty when
+  // it had lines.
+  QString uresFej;
 };

@@ -20,6 +20,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/kitoltottmezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -146,7 +147,7 @@ void TSzamlazasiCimMezok::irszKilepes(bool valtozott) {
     return;
   const QString varos = IranyitoszamVarosa(irsz);
   if (!varos.isEmpty())
-    EditSZLAVAROS->setText(varos);
+    KitoltottSzoveg(EditSZLAVAROS, varos);
 }
 
 void TSzamlazasiCimMezok::varosKilepes() {

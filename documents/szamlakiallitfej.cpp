@@ -20,6 +20,7 @@
 #include "documents/szamlakiallit.h"
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 
 void TSzamlaKiallitForm::fejMezok() {
@@ -60,6 +61,16 @@ void TSzamlaKiallitForm::fejMezok() {
 }
 
 void TSzamlaKiallitForm::fejKapcsolatok() {
+  // A date is handled once the field has taken what was typed.
+  const std::pair<QDateEdit*, void (TSzamlaKiallitForm::*)()> datumok[] = {
+      {DBKelt, &TSzamlaKiallitForm::DBKeltExit},
+      {DBTeljesites, &TSzamlaKiallitForm::DBTeljesitesExit},
+      {DBEsedekesseg, &TSzamlaKiallitForm::DBEsedekessegExit}};
+  for (const auto& [mezo, kilepes] : datumok)
+    DatumKilepesre(mezo, this, [this, kilepes] {
+      if (isEnabled())
+        (this->*kilepes)();
+    });
   connect(DBFizmodkod, &QComboBox::currentIndexChanged, this, [this] {
     if (!Betoltes && DBFizmodkod->currentIndex() >= 0)
       fizmodValasztas();
@@ -113,7 +124,8 @@ void TSzamlaKiallitForm::keltBeallitas() {
   DBKelt->setButtonSymbols(zart ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
   DBKelt->setCalendarPopup(!zart);
   DBKelt->setFocusPolicy(zart ? Qt::NoFocus : Qt::StrongFocus);
-  DBKelt->setStyleSheet(zart ? QStringLiteral("QDateEdit { background: silver; }") : QString());
+  // The date stays legible while the whole window is greyed (a closing panel is open).
+  DBKelt->setStyleSheet(zart ? QStringLiteral("QDateEdit { background: silver; color: black; }") : QString());
   DBKelt->setMaximumDate(QDate::currentDate());
 }
 
@@ -154,18 +166,10 @@ void TSzamlaKiallitForm::devizaAllapot() {
 bool TSzamlaKiallitForm::eventFilter(QObject* o, QEvent* e) {
   auto* datum = qobject_cast<QDateEdit*>(o);
   if (datum && (datum == DBKelt || datum == DBTeljesites || datum == DBEsedekesseg)) {
-    const bool felugro = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
-                         static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
+    const bool felugro =
+        e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason;
     if (e->type() == QEvent::FocusIn && !felugro)
       Allapot.BelepesiDatum = datum->date();
-    if (e->type() == QEvent::FocusOut && !felugro && isEnabled()) {
-      if (datum == DBKelt)
-        DBKeltExit();
-      else if (datum == DBTeljesites)
-        DBTeljesitesExit();
-      else
-        DBEsedekessegExit();
-    }
     if (e->type() == QEvent::MouseButtonPress && datum == DBKelt && DBKelt->isReadOnly()) {
       const bool nav = !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).isEmpty();
       FigyelmeztetoUzenet(nav ? QStringLiteral("A NAV online kapcsolat miatt a számla kelte módosítása nem engedélyezett!")

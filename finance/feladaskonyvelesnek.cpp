@@ -176,6 +176,7 @@ void TFeladasKonyvelesnekForm::felepites() {
   RendbenBtn->setText(QStringLiteral("&Rendben"));
   connect(FormatumCombo, &QComboBox::currentIndexChanged, this, [this] { FormatumValtozas(); });
   connect(TallozasBtn, &QPushButton::clicked, this, [this] { Tallozas(); });
+  connect(FajlEdit, &QLineEdit::textEdited, this, [this] { fajlnevekFrissitese(); });
   for (QCheckBox* cb : {SzamlakCB, TetelekCB, PartnerekCB})
     connect(cb, &QCheckBox::toggled, this, [this] { fajlnevekFrissitese(); });
 }
@@ -226,7 +227,6 @@ void TFeladasKonyvelesnekForm::FormatumValtozas() {
   TallozasBtn->setVisible(f != CASHBOOK);
   if (f == CASHBOOK) {
     FajlFelirat->setText(QStringLiteral("Cashbook titkos hitelesítő kulcs:"));
-    FajlEdit->setReadOnly(false);
     FajlEdit->setEchoMode(QLineEdit::Password);
     FajlEdit->setEnabled(true);
     const QString kulcs = CashbookKulcs();
@@ -234,7 +234,6 @@ void TFeladasKonyvelesnekForm::FormatumValtozas() {
   } else {
     FajlFelirat->setText(f == XLS ? QStringLiteral("Létrehozandó feladás fájlok helye és a fájlnevek kezdete:")
                                   : QStringLiteral("Létrehozandó feladás fájl helye:"));
-    FajlEdit->setReadOnly(true);
     FajlEdit->setEchoMode(QLineEdit::Normal);
     FajlEdit->setText(f == NAV ? QString() : celAlapertek());
     FajlEdit->setEnabled(f != NAV);
@@ -259,8 +258,10 @@ void TFeladasKonyvelesnekForm::fajlnevekFrissitese() {
   felirat(PartnerekCB, "Partnernyilvántartás feladása", fajlok.partnerek);
 }
 
+// The path is typed or browsed: a double click browses.
 bool TFeladasKonyvelesnekForm::eventFilter(QObject* o, QEvent* e) {
-  if (o == FajlEdit && FajlEdit->isReadOnly() && FajlEdit->isEnabled() && TallozasEsemeny(e)) {
+  if (o == FajlEdit && e->type() == QEvent::MouseButtonDblClick && TallozasBtn->isVisibleTo(this) &&
+      TallozasBtn->isEnabled()) {
     Tallozas();
     return true;
   }

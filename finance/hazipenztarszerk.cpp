@@ -37,6 +37,18 @@ namespace {
 constexpr double kLegnagyobbOsszeg = 100000000000.0;
 const QDate kElsoDatum(1980, 1, 1);
 
+// An unpaid outgoing invoice of the partner (by id, or by name when none was
+// picked) bears the number.
+bool nyitottSzamla(int ugyfelId, const QString& ugyfelNev, const QString& szamlaszam) {
+  Lekerdezes q(MainConnection);
+  const bool idSzerint = ugyfelId > 0;
+  q.Open(QStringLiteral("select 1 from SZAMLA where SZAMLASZAM = ? and FIZETENDO > 0 and KIEGYENLITES is null "
+                        "and coalesce(TIPUSINFO, '') not in ('N', 'F') and ") +
+             (idSzerint ? QStringLiteral("UGYFELID = ?") : QStringLiteral("UGYFELNEV = ?")) + QStringLiteral(" limit 1"),
+         {szamlaszam, idSzerint ? QVariant(ugyfelId) : QVariant(ugyfelNev)});
+  return !q.Eof();
+}
+
 }  // namespace
 
 THazipenztarszerkForm::THazipenztarszerkForm(QWidget* parent) : TParbeszedKeret(parent) {
@@ -325,6 +337,10 @@ void THazipenztarszerkForm::RendbenActionExecute() {
   MentesBtn->setFocus();
   if (!Adatmentes())
     return;
+  if (TipusCombo->currentIndex() == 0 && nyitottSzamla(m_ugyfelId, NevEdit->text(), BizonylatszamEdit->text()))
+    TajekoztatoUzenet(QStringLiteral("A(z) \"") + BizonylatszamEdit->text() +
+                      QStringLiteral("\" számla ezzel a bevétellel nem lett kiegyenlítve!\rA számlák kiegyenlítését "
+                                     "a számlanyilvántartás \"Kiegyenlítés\" funkciójával rögzítheti."));
   RegistryIr(true, QStringLiteral("Beállítások"), tipusKulcs(),
              TipusCombo->currentIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
   if (NyomtatoTelepitve()() &&

@@ -31,6 +31,7 @@
 #include "platform/db/script.h"
 #include "platform/ui/bongeszo.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/kitoltottmezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -812,7 +813,7 @@ void TPartnerszerkForm::irszKilepes(const QString& irszMezo, const QString& varo
   if (!irsz.isEmpty() && irsz != d->belepoIrsz && MagyarorszagE(Mezo(orszagMezo)->text())) {
     const QString varos = IranyitoszamVarosa(irsz);
     if (!varos.isEmpty())
-      Mezo(varosMezo)->setText(varos);
+      KitoltottSzoveg(Mezo(varosMezo), varos);
   }
   d->belepoIrsz = irsz;
   if (masolas && UgyfelID == 0) {

@@ -21,6 +21,7 @@
 #include "documents/cimmodositascommon.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/kitoltottmezo.h"
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 
@@ -232,7 +233,7 @@ void TCimModositasForm::szallitasiElhagyva(QLineEdit* mezo, bool valtozott) {
   if (mezo == EditPOSIRSZ && valtozott && !irsz.isEmpty() && MagyarorszagE(EditPOSORSZAG->text())) {
     const QString varos = IranyitoszamVarosa(irsz);
     if (!varos.isEmpty())
-      EditPOSVAROS->setText(varos);
+      KitoltottSzoveg(EditPOSVAROS, varos);
   }
   if (mezo == EditPOSVAROS && !EditPOSVAROS->text().trimmed().isEmpty() && irsz.isEmpty()) {
     EditPOSIRSZ->setText(VarosIranyitoszama(EditPOSVAROS->text().trimmed()));

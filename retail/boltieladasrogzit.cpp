@@ -235,7 +235,12 @@ void TBoltieladasRogzitForm::BetoltesUtan() {
     return;
   }
   EditKedvezmeny->setValue(b.Kedvezmeny);
-  if (b.Storno())
+  kezdoFokusz();
+}
+
+// A cancellation waits for its save; a sale starts in the search field.
+void TBoltieladasRogzitForm::kezdoFokusz() {
+  if (Boltieladas.Storno())
     MentesBtn->setFocus();
   else
     EditKeres->setFocus();
@@ -403,25 +408,31 @@ void TBoltieladasRogzitForm::fokusz(const TBoltieladasFokusz& f) {
 // The next sale of the series: the same opener's fields, a new number. The
 // stored sale's id goes only once the next one has loaded: until then the
 // window saves nothing again.
-void TBoltieladasRogzitForm::kovetkezoEladas() {
+bool TBoltieladasRogzitForm::kovetkezoEladas() {
   if (RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Folyamatos rögzítés közben üzenet"),
                     QStringLiteral("0")) == QLatin1String("1"))
     TajekoztatoUzenet(QStringLiteral("Az eladás adatai mentve lettek, rögzítheti a következőt!"));
-  if (DokumentumBetoltes())
-    Boltieladas.MentettID = 0;
+  if (!DokumentumBetoltes())
+    return false;
+  Boltieladas.MentettID = 0;
+  return true;
 }
 
 void TBoltieladasRogzitForm::ActMentesExecute() {
   const bool sorozat = Boltieladas.FoMenubol;
+  bool kovetkezo = false;
   mentesMuvelet(
-      [this, sorozat](TBoltieladasFokusz& f) {
+      [this, sorozat, &kovetkezo](TBoltieladasFokusz& f) {
         if (!BoltieladasMentes(Boltieladas, MentesBtn->text() == QStringLiteral("&Tovább"), f))
           return false;
         if (sorozat)
-          kovetkezoEladas();
+          kovetkezo = kovetkezoEladas();
         return true;
       },
       !sorozat);
+  // The disabled window took no focus while the next sale loaded.
+  if (kovetkezo)
+    kezdoFokusz();
 }
 
 void TBoltieladasRogzitForm::ActElonezetExecute() {

@@ -119,7 +119,9 @@ class TBoltieladasRogzitForm : public TKiallitasKeret {
   bool beszamithato();
   void mentesMuvelet(const std::function<bool(TBoltieladasFokusz&)>& muvelet, bool bezaras);
   void fokusz(const TBoltieladasFokusz& f);
-  void kovetkezoEladas();
+  // True when the next sale loaded.
+  bool kovetkezoEladas();
+  void kezdoFokusz();
   std::unique_ptr<TBizonylatKiallitTetelForm> m_tetelSzerkeszto;
   // The product picker's kept filter and last pick.
   TTermekSzuroAdatok m_szuro;

@@ -280,11 +280,14 @@ bool TPenztargepBeallForm::portEllenorzes() {
   EditPort->setEditText(EditPort->currentText().trimmed());
   if (EditPort->currentText().isEmpty())
     return elutasitas(EditPort, QStringLiteral("Kérem, töltse ki a pénztárgép port mezőt!"));
-  if (!szabvanyosPort(EditPort->currentText()) &&
-      !IgenNemKerdes(QStringLiteral("Biztos benne, hogy nem szabványos soros portot ad meg?"), QStringLiteral("Kérdés"))) {
+  const QString port = EditPort->currentText();
+  if (szabvanyosPort(port) || port == m_jovahagyottPort)
+    return true;
+  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy nem szabványos soros portot ad meg?"), QStringLiteral("Kérdés"))) {
     EditPort->setFocus();
     return false;
   }
+  m_jovahagyottPort = port;
   return true;
 }
 
@@ -349,7 +352,7 @@ void TPenztargepBeallForm::TesztButtonClick() {
   };
   if (!kerdes("A kapcsolat tesztelése előtt a jelenlegi beállítások mentésre kerülnek!\rElmenthetők a jelenlegi "
               "beállítások?",
-              "Figyelmeztetés") ||
+              "Kérdés") ||
       !BeallitasokMentese())
     return;
   if (!kerdes("Állított már ki valaha nyugtát ezzel a pénztárgéppel?", "Kérdés")) {

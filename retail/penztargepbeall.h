@@ -56,6 +56,8 @@ class TPenztargepBeallForm : public TParbeszedKeret {
   bool gyujtokodokEllenorzes();
   // The connection test is waiting for the register.
   bool m_foglalt = false;
+  // The non-standard port the user confirmed once in this window.
+  QString m_jovahagyottPort;
 };
 
 std::unique_ptr<QDialog> PenztargepBeallFormKeszites();

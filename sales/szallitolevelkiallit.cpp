@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +32,7 @@
 #include "masterdata/nyilvmegnyitok.h"
 #include "masterdata/torzsarfolyam.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
 
@@ -112,6 +112,10 @@ void TSzallitolevelKiallitForm::fejKapcsolatok() {
   connect(DBKelt, &QDateEdit::dateChanged, this, [this](const QDate& datum) {
     if (!Betoltes)
       FejIras(QStringLiteral("KELT"), datum.startOfDay());
+  });
+  DatumKilepesre(DBKelt, this, [this] {
+    if (isEnabled())
+      DBKeltExit();
   });
   connect(UgyfelClearBtn, &QToolButton::clicked, this, [this] {
     if (isEnabled() && SzallitolevelUgyfelTorles())
@@ -211,13 +215,6 @@ void TSzallitolevelKiallitForm::FejMegjelenites() {
     DBKelt->setDate(FejErtek(QStringLiteral("KELT")).toDate());
   }
   DBMegrendelesszama->setText(FejErtek(QStringLiteral("MEGRENDELESSZAMA")).toString());
-}
-
-bool TSzallitolevelKiallitForm::eventFilter(QObject* o, QEvent* e) {
-  if (o == DBKelt && e->type() == QEvent::FocusOut && isEnabled() &&
-      static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
-    DBKeltExit();
-  return TKiallitasKeret::eventFilter(o, e);
 }
 
 void TSzallitolevelKiallitForm::DBKeltExit() {

@@ -56,7 +56,6 @@ class TSzallitolevelKiallitForm : public TKiallitasKeret {
   void UjArfolyam() override;
   QString SzarmaztatasSzoveg() const override { return Szallitolevel.SzarmaztatasSzoveg; }
   void FelsoMegjegyzesGepeles() override;
-  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void fejMezok();

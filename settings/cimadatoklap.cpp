@@ -15,6 +15,7 @@
 #include "common/cegtitok.h"
 #include "common/qvik.h"
 #include "common/szovegek.h"
+#include "platform/ui/kitoltottmezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -240,7 +241,7 @@ void TCimadatokLap::EditCegIrszExit() {
   if (irsz.isEmpty() || irsz == m_belepoIrsz || !MagyarorszagE(EditCegOrszag->text()))
     return;
   if (const QString varos = IranyitoszamVarosa(irsz); !varos.isEmpty())
-    EditCegVaros->setText(varos);
+    KitoltottSzoveg(EditCegVaros, varos);
   postazasiAtvetel(true);
   m_belepoIrsz = irsz;
 }
@@ -250,7 +251,7 @@ void TCimadatokLap::EditPosIrszExit() {
   if (irsz.isEmpty() || irsz == m_belepoIrsz || !MagyarorszagE(EditPosOrszag->text()))
     return;
   if (const QString varos = IranyitoszamVarosa(irsz); !varos.isEmpty())
-    EditPosVaros->setText(varos);
+    KitoltottSzoveg(EditPosVaros, varos);
   m_belepoIrsz = irsz;
 }
 

@@ -46,6 +46,10 @@ DatumMezo* UjDatumMezo(QWidget* szulo, const QString& nev, bool uresLehet) {
   return d;
 }
 
+void DatumKilepesre(QDateEdit* mezo, const QObject* kontextus, std::function<void()> munka) {
+  QObject::connect(qobject_cast<DatumMezo*>(mezo), &DatumMezo::kilepes, kontextus, std::move(munka));
+}
+
 DatumMezo::DatumMezo(QWidget* szulo, bool uresLehet) : QDateEdit(szulo) {
   setDisplayFormat(kFormatum);
   setCalendarPopup(true);
@@ -147,6 +151,8 @@ void DatumMezo::focusOutEvent(QFocusEvent* e) {
     return;
   }
   QDateEdit::focusOutEvent(e);
+  if (e->reason() != Qt::PopupFocusReason && !m_uzenetFolyamatban)
+    emit kilepes();
 }
 
 bool DatumMezo::focusNextPrevChild(bool kovetkezo) { return QAbstractSpinBox::focusNextPrevChild(kovetkezo); }

@@ -6,6 +6,7 @@
 // blank and opens its calendar at today. A date that cannot be read is
 // refused with a message and the field keeps the focus.
 #include <QDateEdit>
+#include <functional>
 
 // The one form dates are shown in: "2026.12.15."; empty for no date.
 QString DatumSzoveg(const QDate& datum);
@@ -15,6 +16,9 @@ QDate DatumBeolvasas(const QString& szoveg);
 class DatumMezo;
 // A named date field.
 DatumMezo* UjDatumMezo(QWidget* szulo, const QString& nev, bool uresLehet = false);
+// Runs munka (while kontextus lives) when the user leaves the date field
+// made by UjDatumMezo, once its typed date is taken.
+void DatumKilepesre(QDateEdit* mezo, const QObject* kontextus, std::function<void()> munka);
 
 class DatumMezo : public QDateEdit {
   Q_OBJECT
@@ -31,6 +35,11 @@ class DatumMezo : public QDateEdit {
 
   QValidator::State validate(QString& szoveg, int& pos) const override;
   void fixup(QString& szoveg) const override;
+
+ signals:
+  // The user left the field (not for its calendar) and the typed date is
+  // taken: date() holds it. Not sent while a typed text is refused.
+  void kilepes();
 
  protected:
   QDateTime dateTimeFromText(const QString& szoveg) const override;

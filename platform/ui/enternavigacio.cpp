@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -33,6 +34,53 @@ QWidget* kovetkezoMezo(QWidget* w) {
   return next;
 }
 
+// Sits on a choice list that takes no typing: while Enter has brought the
+// focus there, a character that starts none of its items is no choice but
+// the start of the next field's text, so it moves on and goes there.
+class GepelesTovabbado final : public QObject {
+ public:
+  explicit GepelesTovabbado(QComboBox* lista) : QObject(lista), m_lista(lista) {
+    setObjectName(QStringLiteral("GepelesTovabbado"));
+    lista->installEventFilter(this);
+  }
+  void EnterrelErkezett() { m_enterrel = true; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut)
+      m_enterrel = false;
+    if (event->type() != QEvent::KeyPress || !m_enterrel)
+      return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const QString szoveg = k->text();
+    if (szoveg.isEmpty() || !szoveg.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+        m_lista->findText(szoveg, Qt::MatchStartsWith) >= 0)
+      return false;
+    QWidget* next = kovetkezoMezo(m_lista);
+    if (!next || next == m_lista)
+      return false;
+    next->setFocus(Qt::TabFocusReason);
+    QKeyEvent masolat(QEvent::KeyPress, k->key(), k->modifiers(), szoveg, k->isAutoRepeat(), k->count());
+    QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : next, &masolat);
+    return true;
+  }
+
+ private:
+  QComboBox* m_lista;
+  bool m_enterrel = false;
+};
+
+// Enter brought the focus to the field.
+void enterrelErkezett(QWidget* mezo) {
+  auto* lista = qobject_cast<QComboBox*>(mezo);
+  if (!lista || lista->isEditable())
+    return;
+  auto* tovabbado = lista->findChild<GepelesTovabbado*>(QStringLiteral("GepelesTovabbado"), Qt::FindDirectChildrenOnly);
+  if (!tovabbado)
+    tovabbado = new GepelesTovabbado(lista);
+  tovabbado->EnterrelErkezett();
+}
+
 // Sits on the window: a key press reaches it only when the focused field
 // and the handlers on the way did not take it.
 class EnterFilter final : public QObject {
@@ -46,8 +94,10 @@ class EnterFilter final : public QObject {
     QWidget* fokusz = QApplication::focusWidget();
     if (!fokusz || fokusz->window() != watched || sajatEnter(fokusz))
       return false;
-    if (QWidget* next = kovetkezoMezo(fokusz))
+    if (QWidget* next = kovetkezoMezo(fokusz)) {
       next->setFocus(Qt::TabFocusReason);
+      enterrelErkezett(next);
+    }
     return true;
   }
 };

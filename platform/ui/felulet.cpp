@@ -45,6 +45,7 @@ class ValodiFelulet final : public FeluletKezelo {
   int modal(QDialog* ablak) override {
     FelettesFeleHelyezes(ablak);
     KepernyonTartas(ablak);
+    MegjelenesutanKozepre(ablak);
     return ablak->exec();
   }
 

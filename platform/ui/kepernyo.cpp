@@ -37,6 +37,37 @@ class MegjelenesFigyelo final : public QObject {
   }
 };
 
+// The frame around the window: the known one, or an estimate before the
+// window manager framed it.
+QSize keret(const QWidget* ablak) {
+  return ablak->isWindow() && ablak->isVisible() && ablak->frameGeometry() != ablak->geometry()
+             ? ablak->frameGeometry().size() - ablak->geometry().size()
+             : kKeretBecsles;
+}
+
+const QWidget* felettesAblak(const QWidget* ablak) {
+  const QWidget* felett = ablak->parentWidget() ? ablak->parentWidget()->window() : QApplication::activeWindow();
+  return felett && felett != ablak && felett->isVisible() ? felett : nullptr;
+}
+
+// Places a window once it has shown, after its own sizing and placing.
+class MegjelenteKozepre final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent) {
+      auto* ablak = static_cast<QWidget*>(o);
+      ablak->removeEventFilter(this);
+      deleteLater();
+      KepernyonTartas(ablak);
+      FelettesFeleKozepre(ablak);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void AblakokKepernyonTartasa() {
@@ -50,22 +81,34 @@ void AblakokKepernyonTartasa() {
 void FelettesFeleHelyezes(QWidget* ablak) {
   if (ablak->isVisible() || ablak->testAttribute(Qt::WA_Moved))
     return;
-  const QWidget* felett = ablak->parentWidget() ? ablak->parentWidget()->window() : QApplication::activeWindow();
-  if (!felett || felett == ablak || !felett->isVisible())
+  const QWidget* felett = felettesAblak(ablak);
+  if (!felett)
     return;
   if (!ablak->testAttribute(Qt::WA_Resized))
     ablak->adjustSize();
   ablak->move(felett->frameGeometry().center() - QPoint(ablak->width() / 2, ablak->height() / 2));
 }
 
+void FelettesFeleKozepre(QWidget* ablak) {
+  const QScreen* s = kepernyo(ablak);
+  if (!s || ablak->isMaximized() || ablak->isFullScreen())
+    return;
+  const QRect terulet = s->availableGeometry();
+  const QWidget* felett = felettesAblak(ablak);
+  const QPoint kozep = felett ? felett->frameGeometry().center() : terulet.center();
+  const QSize kulso = ablak->size() + keret(ablak);
+  const QPoint bal = kozep - QPoint(kulso.width() / 2, kulso.height() / 2);
+  ablak->move(std::clamp(bal.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - kulso.width())),
+              std::clamp(bal.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - kulso.height())));
+}
+
+void MegjelenesutanKozepre(QWidget* ablak) { ablak->installEventFilter(new MegjelenteKozepre(ablak)); }
+
 QSize KepernyoTerulet(const QWidget* ablak) {
   const QScreen* s = kepernyo(ablak);
   if (!s)
     return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const QSize keret = ablak->isWindow() && ablak->isVisible() && ablak->frameGeometry() != ablak->geometry()
-                          ? ablak->frameGeometry().size() - ablak->geometry().size()
-                          : kKeretBecsles;
-  return (s->availableGeometry().size() - keret).expandedTo(QSize(1, 1));
+  return (s->availableGeometry().size() - keret(ablak)).expandedTo(QSize(1, 1));
 }
 
 void KepernyonTartas(QWidget* ablak) {

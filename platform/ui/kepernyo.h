@@ -14,6 +14,13 @@ void KepernyonTartas(QWidget* ablak);
 // its parent's window, or for one without a parent the active window (the
 // one it was opened from); it is sized first when nothing sized it.
 void FelettesFeleHelyezes(QWidget* ablak);
+// Centres the window, frame included, over the window it belongs to (or the
+// screen), kept wholly inside the screen's free area.
+void FelettesFeleKozepre(QWidget* ablak);
+// The window is centred so once it has shown, after the size and place it
+// gave itself while showing: a modal window opens at the same place each
+// time.
+void MegjelenesutanKozepre(QWidget* ablak);
 // Every window of the program, modal or not, is kept on the screen once it
 // has shown (after its own sizing and placing while showing) and whenever
 // it grows.

@@ -1,6 +1,7 @@
 // The accounting exports: the own and the RLB text files compared byte for
 // byte (code page 1250, separators, CR LF), the three spreadsheet files read
 // back cell by cell, and the window's checks and remembered choices.
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/helyimappak.h"
@@ -408,6 +411,30 @@ TEST_F(FeladasTeszt, AblakEllenorzesekEsCashbookKulcs) {
     EXPECT_EQ(a->kelttol->date(), QDate(2026, 3, 1));
     EXPECT_TRUE(a->teljesitestol->Ures());
   });
+}
+
+// The path is typed whole over the proposal: no key opens the file dialog
+// and the file lands where the typed path says.
+TEST_F(FeladasTeszt, AzUtvonalBegepelheto) {
+  szamla(QStringLiteral("A/1"), {});
+  Ui().ablakok[QStringLiteral("TFeladasKonyvelesnekForm")] = [this](QDialog* d) {
+    auto* a = static_cast<TFeladasKonyvelesnekForm*>(d);
+    QApplication::setActiveWindow(a);
+    a->FormatumCombo->setCurrentIndex(TFeladasKonyvelesnekForm::CSV);
+    a->kelttol->setDate(QDate(2026, 3, 1));
+    a->keltig->setDate(QDate(2026, 3, 31));
+    a->FajlEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(a->FajlEdit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(a->FajlEdit, fajl(QStringLiteral("gepelt.csv")));
+    EXPECT_EQ(a->FajlEdit->text(), fajl(QStringLiteral("gepelt.csv")));
+    QTest::mouseClick(a->RendbenBtn, Qt::LeftButton);
+    return int(QDialog::Rejected);
+  };
+  TFeladasKonyvelesnekForm ablak;
+  ModalMutat(&ablak);
+  EXPECT_TRUE(Ui().fajlKezdopontok.empty()) << "no file dialog";
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A feladás sikeresen befejeződött!")});
+  EXPECT_TRUE(QFile::exists(fajl(QStringLiteral("gepelt.csv"))));
 }
 
 // The window proposes the documents folder (or the last one used while it

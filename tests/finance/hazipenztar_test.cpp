@@ -335,6 +335,56 @@ TEST_F(HazipenztarKonyv, AltMSavesTheVoucher) {
             1000);
 }
 
+// An income that bears the number of an open invoice of the partner does
+// not settle it: the window says where invoices are settled, once, after
+// the save; an expense, a paid invoice or another partner's number says
+// nothing.
+TEST_F(HazipenztarKonyv, IncomeWithAnOpenInvoiceNumberPointsToTheSettlement) {
+  NyomtatoTelepitve() = [] { return false; };
+  const auto szamla = [this](const char* szam, double kiegyenlitve) {
+    Beszuras(QStringLiteral("SZAMLA"), {{QStringLiteral("SZAMLASZAM"), QString::fromLatin1(szam)},
+                                        {QStringLiteral("UGYFELNEV"), QStringLiteral("Kis Pál")},
+                                        {QStringLiteral("FIZETENDO"), 5000},
+                                        {QStringLiteral("KIEGYENLITVE"), kiegyenlitve},
+                                        {QStringLiteral("KIEGYENLITES"), kiegyenlitve > 0 ? QVariant(M1) : QVariant()},
+                                        {QStringLiteral("KELT"), M1}});
+  };
+  szamla("A/12", 0);
+  szamla("A/13", 5000);
+  const QString tajekoztatas = QStringLiteral(
+      "A(z) \"A/12\" számla ezzel a bevétellel nem lett kiegyenlítve!\rA számlák kiegyenlítését a "
+      "számlanyilvántartás \"Kiegyenlítés\" funkciójával rögzítheti.");
+  const struct {
+    const char* nev;
+    const char* szam;
+    bool bevetel;
+    bool szol;
+  } esetek[] = {
+      {"Kis Pál", "A/12", true, true},   {"Kis Pál", "A/12", false, false}, {"Kis Pál", "A/13", true, false},
+      {"Nagy Éva", "A/12", true, false}, {"Kis Pál", "B-7", true, false},
+  };
+  for (const auto& e : esetek) {
+    Ui().torles();
+    THazipenztarszerkForm uj;
+    uj.DevizaNev = kFt;
+    uj.show();
+    QApplication::setActiveWindow(&uj);
+    QCoreApplication::processEvents();
+    if (!e.bevetel)
+      uj.TipusCombo->setCurrentIndex(1);
+    for (const auto& [mezo, szoveg] : {std::pair<QLineEdit*, QString>{uj.NevEdit, QString::fromUtf8(e.nev)},
+                                       {uj.BizonylatszamEdit, QString::fromLatin1(e.szam)},
+                                       {uj.OsszegEdit, QStringLiteral("5000")}}) {
+      mezo->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(mezo, szoveg);
+    }
+    QTest::mouseClick(uj.MentesBtn, Qt::LeftButton);
+    ASSERT_GT(uj.MentettID, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Ui().szovegek(), e.szol ? QStringList{tajekoztatas} : QStringList()) << e.nev << " " << e.szam;
+  }
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where kiegyenlites is null")), 1);
+}
+
 // Closing refuses a balance below zero (to hundredths) or a day above the
 // limit, the last day included, and closes nothing then; a day that passes
 // the limit and comes back is no failure; an empty date reopens.

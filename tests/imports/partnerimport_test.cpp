@@ -2,6 +2,9 @@
 // unique loyalty identifiers, discounts and price categories, the postal
 // address and private-person defaults, and an update by partner code.
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "imports/partnerimport.h"
@@ -17,6 +20,31 @@ class PartnerImportTeszt : public ImportTeszt {
   }
   int elsoUj = 0;
 };
+
+// A browsed workbook proposes its last row as the last one read and shows
+// its first row's headings beside the column letters; the letter stays
+// what is chosen.
+TEST_F(PartnerImportTeszt, BrowsedWorkbookProposesItsLastRowAndNamesTheColumns) {
+  const QString fajl = Munkafuzet({{QStringLiteral("Név"), QStringLiteral("Város")},
+                                   {QStringLiteral("Alfa Kft."), QStringLiteral("Szeged")},
+                                   {QStringLiteral("Béta Bt."), QStringLiteral("Pécs")},
+                                   {QStringLiteral("Gamma Zrt."), QStringLiteral("Győr")}});
+  TPartnerImportForm w;
+  w.show();
+  Ui().fajlValaszok = {fajl};
+  QTest::mouseClick(w.TallozBtn, Qt::LeftButton);
+  EXPECT_EQ(w.FajlNev->text(), fajl);
+  EXPECT_EQ(w.EditZaroSor->text(), QStringLiteral("4"));
+  EXPECT_EQ(w.OszlopAzo->Felirat(1), QStringLiteral("A – Név"));
+  w.TovabbBtnClick();
+  ASSERT_EQ(w.PageControl1->currentIndex(), 1) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  TOszlopValaszto* varos = w.Oszlop(QStringLiteral("SzlaVaros"));
+  EXPECT_EQ(varos->Felirat(2), QStringLiteral("B – Város"));
+  EXPECT_EQ(varos->Felirat(3), QStringLiteral("C"));
+  varos->setCurrentText(QStringLiteral("B"));
+  EXPECT_EQ(varos->currentIndex(), 2);
+  EXPECT_EQ(varos->currentText(), QStringLiteral("B"));
+}
 
 TEST_F(PartnerImportTeszt, NewPartnersAreCheckedAndWritten) {
   const QString fajl = Munkafuzet(

@@ -9,11 +9,13 @@
 #include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 
 #include "common/ablakhelyzet.h"
 #include "common/gridbeallitas.h"
 #include "common/kozos.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/felulet.h"
 #include "platform/ui/kepernyo.h"
 #include "tests/support/teszt.h"
 
@@ -115,6 +117,59 @@ TEST(Ablakhelyzet, DialogsOpenOverTheirWindowAndNeverJump) {
   ablak.show();
   FormPozicioVisszaallitas(&ablak);
   EXPECT_EQ(ablak.pos(), QPoint(200, 210));
+}
+
+namespace {
+
+// A dialog that places itself while showing, as one restoring a position of
+// an earlier opening does.
+class OnmagatHelyezo : public QDialog {
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    move(0, 20 * ++m_nyitas);
+  }
+
+ private:
+  int m_nyitas = 0;
+};
+
+}  // namespace
+
+// The modal-window helper opens every window centred over the window it
+// belongs to, at the same place each time, and a tall one wholly on the
+// screen.
+TEST(Ablakhelyzet, ModalWindowsOpenCentredAtTheSamePlaceAndOnTheScreen) {
+  QWidget foablak;
+  foablak.setGeometry(100, 80, 500, 400);
+  foablak.show();
+  QApplication::setActiveWindow(&foablak);
+  const QRect terulet = QGuiApplication::primaryScreen()->availableGeometry();
+  FeluletKezeloBeallitas(nullptr);
+  const auto nyitas = [](QDialog& ablak) {
+    QRect hely;
+    QTimer::singleShot(0, &ablak, [&] {
+      hely = ablak.geometry();
+      ablak.reject();
+    });
+    Felulet().modal(&ablak);
+    return hely;
+  };
+  OnmagatHelyezo ablak;
+  ablak.setParent(&foablak, ablak.windowFlags());
+  ablak.resize(300, 200);
+  const QRect elso = nyitas(ablak);
+  const QRect masodik = nyitas(ablak);
+  EXPECT_EQ(elso, masodik);
+  EXPECT_LE((elso.center() - foablak.frameGeometry().center()).manhattanLength(), 24);
+
+  OnmagatHelyezo magas;
+  magas.setParent(&foablak, magas.windowFlags());
+  magas.resize(300, terulet.height() + 200);
+  const QRect hely = nyitas(magas);
+  FeluletKezeloBeallitas(&Ui());
+  EXPECT_GE(hely.top(), terulet.top());
+  EXPECT_LE(hely.bottom(), terulet.bottom());
 }
 
 // A window without a size of the user's grows until its scrolled content

@@ -5,6 +5,7 @@
 // prices: their type and currency rule, duplicates, the discount priority
 // and the mass application over the partner register's list.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
@@ -268,6 +270,27 @@ TEST_F(PartnerszerkTeszt, PostalCodesAndCitiesComplete) {
   EXPECT_EQ(meglevo->Mezo(QStringLiteral("SZLAVAROS"))->text(), QStringLiteral("Szeged"));
   EXPECT_EQ(meglevo->Mezo(QStringLiteral("POSIRSZ"))->text(), QString());
   EXPECT_EQ(meglevo->Mezo(QStringLiteral("POSORSZAG"))->text(), QStringLiteral("Magyarország"));
+}
+
+// The city filled from the postal code is selected when the user clicks
+// into it, as when tabbing in: the city typed replaces it, never doubles it.
+TEST_F(PartnerszerkTeszt, ACityFilledFromThePostalCodeIsTypedOverAfterAClick) {
+  Sor(QStringLiteral("irsz"), {{"irsz", "6720"}, {"varos", "Szeged"}});
+  auto ablak = szerkeszto(0);
+  QApplication::setActiveWindow(ablak.get());
+  QLineEdit* irsz = ablak->Mezo(QStringLiteral("SZLAIRSZ"));
+  QLineEdit* varos = ablak->Mezo(QStringLiteral("SZLAVAROS"));
+  QTest::mouseClick(irsz, Qt::LeftButton);
+  QTest::keyClicks(irsz, QStringLiteral("6720"));
+  QTest::mouseClick(varos, Qt::LeftButton, Qt::NoModifier, QPoint(varos->width() - 4, varos->height() / 2));
+  ASSERT_TRUE(varos->hasFocus());
+  EXPECT_EQ(varos->selectedText(), QStringLiteral("Szeged"));
+  QTest::keyClicks(varos, QStringLiteral("Szeged"));
+  EXPECT_EQ(varos->text(), QStringLiteral("Szeged"));
+  // A later click into the field places the cursor as usual.
+  QTest::mouseClick(irsz, Qt::LeftButton);
+  QTest::mouseClick(varos, Qt::LeftButton, Qt::NoModifier, QPoint(varos->width() - 4, varos->height() / 2));
+  EXPECT_TRUE(varos->selectedText().isEmpty());
 }
 
 // The taxpayer look-up: the tax authority's own queries only with a

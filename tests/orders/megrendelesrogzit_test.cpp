@@ -84,13 +84,12 @@ TEST_F(MegrendelesRogzit, MainWindowCommandOpensANewOrder) {
     EXPECT_TRUE(a.DBElintezve->isHidden());
     EXPECT_TRUE(a.KiallitoPanel->isHidden());
     EXPECT_TRUE(a.FelreteszBtn->isHidden());
-    Ui().valaszok.push_back(QMessageBox::Yes);
     a.MegseBtn->click();
     return a.result();
   };
   EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("jvevimegrendelsrgztse1")));
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{kAblak});
-  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Biztos benne, hogy nem menti el az adatokat?")});
+  EXPECT_TRUE(Ui().kerdesek.empty()) << "an untouched new order closes without the question";
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from pg_tables where tablename like 'tempmegrendeles%'")).toInt(), 0);
 }
 

@@ -47,7 +47,8 @@ class BejovoszamlaAblak : public BejovoszamlaTeszt {
   QStringList parancsok;
 };
 
-// The main window's command opens an empty new invoice; Cancel asks first.
+// The main window's command opens an empty new invoice; Cancel closes it
+// untouched without a question.
 TEST_F(BejovoszamlaAblak, MainWindowCommandOpensANewInvoice) {
   EXPECT_EQ(parancsok, QStringList{QStringLiteral("jbejvszmlargztse1")});
   TMainForm main;
@@ -57,14 +58,13 @@ TEST_F(BejovoszamlaAblak, MainWindowCommandOpensANewInvoice) {
   QString cim;
   Ui().ablakok[kAblak] = [&cim](QDialog* d) {
     cim = static_cast<TBejovoszamlaRogzitForm*>(d)->AblakFejFelirat->text();
-    Ui().valaszok.push_back(QMessageBox::Yes);
     d->reject();
     return d->result();
   };
   EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("jbejvszmlargztse1")));
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{kAblak});
   EXPECT_EQ(cim, QStringLiteral("Új bejövő számla rögzítése"));
-  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral("Biztos benne, hogy nem menti el az adatokat?")});
+  EXPECT_TRUE(Ui().kerdesek.empty());
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from bejovoszamla")), 0);
 }
 

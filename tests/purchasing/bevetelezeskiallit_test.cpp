@@ -80,7 +80,8 @@ class BevetelezesAblak : public BevetelezesTeszt {
   QStringList parancsok;
 };
 
-// The main window's command opens an empty new receipt; Cancel asks first.
+// The main window's command opens an empty new receipt; Esc closes it
+// untouched at once, and asks first once something was typed.
 TEST_F(BevetelezesAblak, MainWindowCommandOpensANewReceipt) {
   EXPECT_EQ(parancsok, QStringList{QStringLiteral("jbevtelezsrgztse1")});
   TMainForm main;
@@ -89,13 +90,31 @@ TEST_F(BevetelezesAblak, MainWindowCommandOpensANewReceipt) {
   EXPECT_TRUE(parancs->isEnabled());
   QString cim;
   Ui().ablakok[kAblak] = [&cim](QDialog* d) {
-    cim = static_cast<TBevetelezesKiallitForm*>(d)->AblakFejFelirat->text();
-    return megse(d);
+    auto* a = static_cast<TBevetelezesKiallitForm*>(d);
+    cim = a->AblakFejFelirat->text();
+    QApplication::setActiveWindow(a);
+    QTest::keyClick(a, Qt::Key_Escape);
+    return d->result();
   };
   EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("jbevtelezsrgztse1")));
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{kAblak});
   EXPECT_EQ(cim, QStringLiteral("Új bevételezés rögzítése"));
-  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kMegse});
+  EXPECT_TRUE(Ui().kerdesek.empty());
+
+  Ui().ablakok[kAblak] = [](QDialog* d) {
+    auto* a = static_cast<TBevetelezesKiallitForm*>(d);
+    QApplication::setActiveWindow(a);
+    a->DBFelsoMemo->setFocus();
+    QTest::keyClicks(a->DBFelsoMemo, QStringLiteral("Szállító hozta"));
+    Ui().valaszok.push_back(QMessageBox::No);
+    QTest::keyClick(a, Qt::Key_Escape);
+    EXPECT_TRUE(a->isVisible()) << "No keeps the window";
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    QTest::keyClick(a, Qt::Key_Escape);
+    return d->result();
+  };
+  EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("jbevtelezsrgztse1")));
+  EXPECT_EQ(Ui().kerdesek, (std::vector<QString>{kMegse, kMegse}));
   EXPECT_EQ(Darab(QStringLiteral("select count(*) from bevetbizonylat")), 0);
 }
 

@@ -142,7 +142,8 @@ TEST_F(BoltieladasAblak, GyorsBevitelMennyisegEnterNevre) {
     a.EditMennyiseg->selectAll();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), a.EditKeres);
+    EXPECT_EQ(a.focusWidget(), a.EditKeres);
+    QApplication::setActiveWindow(&a);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C"));
     EXPECT_EQ(kezdoSzoveg, QStringLiteral("C"));
     EXPECT_EQ(a.TetelSzam(), 1);
@@ -303,4 +304,35 @@ TEST_F(BoltieladasAblak, SorozatbanAKovetkezoBetolteseUtanUresedik) {
   menu();
   EXPECT_GT(mentett, 0);
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 1);
+}
+
+// In series mode the next sale starts ready: once the change calculator
+// closes, the letters typed go to the search field, whose first letter opens
+// the product picker with it.
+TEST_F(BoltieladasAblak, SorozatbanAKovetkezoEladasAKeresoMezobenIndul) {
+  Foablak().EnterNavigacio = true;
+  QString kezdoSzoveg;
+  Ui().ablakok[QStringLiteral("TVisszajaroForm")] = [](QDialog*) { return int(QDialog::Accepted); };
+  Ui().ablakok[QStringLiteral("TTermeknyilvForm")] = [&kezdoSzoveg](QDialog* d) {
+    QCoreApplication::processEvents();
+    kezdoSzoveg = static_cast<TTermeknyilvForm*>(d)->KeresoMezo->text();
+    return int(QDialog::Rejected);
+  };
+  Ui().ablakok[kAblak] = [this](QDialog* d) {
+    auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+    QApplication::setActiveWindow(&a);
+    Tetel(csavar, 1, 1270);
+    Ui().valaszok = {QMessageBox::No};
+    QTest::mouseClick(a.MentesBtn, Qt::LeftButton);
+    EXPECT_GT(Ertek(QStringLiteral("select count(*) from szamla")).toInt(), 0);
+    EXPECT_EQ(a.TetelSzam(), 0) << "the next sale is empty";
+    EXPECT_EQ(a.focusWidget(), a.EditKeres);
+    QApplication::setActiveWindow(&a);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C"));
+    a.AzonnaliBezarasKert = true;
+    d->reject();
+    return d->result();
+  };
+  menu();
+  EXPECT_EQ(kezdoSzoveg, QStringLiteral("C"));
 }

@@ -332,6 +332,23 @@ TEST_F(PenztargepBeall, ConnectionTest) {
   }
 }
 
+// A non-standard port confirmed once (by the test) is not asked again by
+// "Rendben"; every question is captioned "Kérdés".
+TEST_F(PenztargepBeall, ANonStandardPortIsAskedOnce) {
+  PenztargepPeer peer;
+  Beallitas("Port", QStringLiteral("régi"));
+  megnyitas();
+  ablak->EditPort->setEditText(peer.Port());
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No};
+  QTest::mouseClick(ablak->TesztButton, Qt::LeftButton);
+  QTest::mouseClick(ablak->OKBtn, Qt::LeftButton);
+  EXPECT_EQ(std::count(Ui().kerdesek.begin(), Ui().kerdesek.end(), kSzabvanyKerdes), 1);
+  EXPECT_EQ(Ui().kerdesCimek, std::vector<QString>(Ui().kerdesek.size(), QStringLiteral("Kérdés")));
+  EXPECT_EQ(ablak->result(), int(QDialog::Accepted));
+  EXPECT_EQ(taroltTipusErtek("Port"), peer.Port());
+}
+
 TEST_F(PenztargepBeall, SettingsPageOpensIt) {
   PenztargepTelepitese();
   const std::unique_ptr<QDialog> d = BeallitasHivasok().PenztargepBeallForm();

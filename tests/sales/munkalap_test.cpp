@@ -427,6 +427,25 @@ TEST_F(Munkalap, MainWindowOpensANewSheet) {
   EXPECT_TRUE(futott);
 }
 
+// Esc on a new sheet nobody touched closes it without the question.
+TEST_F(Munkalap, EscClosesAnUntouchedNewSheetWithoutTheQuestion) {
+  Beallitas(QStringLiteral("Munkalap funkció"), QStringLiteral("1"));
+  TMainForm main;
+  QAction* parancs = main.Menuk->Akcio(QStringLiteral("MunkalapMenu1"));
+  ASSERT_TRUE(parancs);
+  bool bezarva = false;
+  Ui().ablakok[QStringLiteral("TMunkalapKiallitForm")] = [&bezarva](QDialog* d) {
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(d);
+    QTest::keyClick(d, Qt::Key_Escape);
+    bezarva = !d->isVisible();
+    return d->result();
+  };
+  parancs->trigger();
+  EXPECT_TRUE(bezarva);
+  EXPECT_TRUE(Ui().kerdesek.empty());
+}
+
 // An edited sheet opens with its device, work and people, saves through the
 // finish panel, and the automatic warranty letter not yet installed says so.
 TEST_F(Munkalap, EditedSheetOpensWithItsDataAndSaves) {

@@ -27,7 +27,6 @@
 namespace {
 
 const QString kAblak = QStringLiteral("TSzallitolevelKiallitForm");
-const QString kMegse = QStringLiteral("Biztos benne, hogy nem menti el az adatokat?");
 
 }  // namespace
 
@@ -47,7 +46,8 @@ class SzallitolevelAblak : public SzallitolevelTeszt {
 };
 
 // The main window's command opens an empty new note with the pad's number
-// shown; Cancel asks first and stores nothing.
+// shown; Cancel closes the untouched note without a question and stores
+// nothing.
 TEST_F(SzallitolevelAblak, MainWindowCommandOpensANewNote) {
   EXPECT_EQ(parancsok, QStringList{QStringLiteral("jszlltlevlkilltsa1")});
   TMainForm main;
@@ -61,13 +61,12 @@ TEST_F(SzallitolevelAblak, MainWindowCommandOpensANewNote) {
     EXPECT_EQ(a.DBKelt->date(), QDate::currentDate());
     EXPECT_FALSE(a.TombKivalLabel->isVisible());
     EXPECT_TRUE(a.DBKiallitoadatok->toPlainText().contains(QStringLiteral("1011 Budapest")));
-    Ui().valaszok.push_back(QMessageBox::Yes);
     d->reject();
     return d->result();
   };
   EXPECT_TRUE(FoParancsFuttatas(QStringLiteral("jszlltlevlkilltsa1")));
   EXPECT_EQ(Ui().megnyitottAblakok, std::vector<QString>{kAblak});
-  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kMegse});
+  EXPECT_TRUE(Ui().kerdesek.empty());
   EXPECT_EQ(Ertek(QStringLiteral("select count(*) from szallitolevel")).toInt(), 0);
 }
 
@@ -198,7 +197,7 @@ TEST_F(SzallitolevelAblak, PartnerOffersLanguagesAndCurrencyAndLanguagesRelabelT
             (std::vector<QString>{kAblak, QStringLiteral("TPartnernyilvForm"), QStringLiteral("TTorzsModForm")}));
 }
 
-// Cancel closes a modified note at once; a new one asks first (above).
+// Cancel closes a modified note at once.
 TEST_F(SzallitolevelAblak, CancelClosesAModifiedNoteWithoutAQuestion) {
   TSzallitolevel nyito;
   nyito.BizonylatID = nyito.ForrasID = UjSzallitolevel({{alma, 1, 100}}, vevo);

@@ -113,6 +113,7 @@ TesztFelulet& Ui() { return g_ui; }
 void TesztFelulet::torles() {
   uzenetek.clear();
   kerdesek.clear();
+  kerdesCimek.clear();
   valaszok.clear();
   ablakok.clear();
   megnyitottAblakok.clear();
@@ -137,6 +138,7 @@ void TesztFelulet::uzenet(UzenetFajta fajta, const QString& szoveg, const QStrin
 QMessageBox::StandardButton TesztFelulet::kerdes(const QString& szoveg, const QString& cim, QMessageBox::StandardButtons,
                                                  QMessageBox::StandardButton alapGomb) {
   kerdesek.push_back(szoveg);
+  kerdesCimek.push_back(cim);
   if (TranzakcioNyitva(MainConnection))
     ++tranzakciobanMutatott;
   if (valaszok.empty()) {

@@ -27,6 +27,7 @@ class TesztFelulet : public FeluletKezelo {
  public:
   std::vector<RogzitettUzenet> uzenetek;
   std::vector<QString> kerdesek;
+  std::vector<QString> kerdesCimek;  // the questions' captions, in order
   std::deque<QMessageBox::StandardButton> valaszok;
   // Modal windows by class name: the handler fills the shown window and
   // returns its result.

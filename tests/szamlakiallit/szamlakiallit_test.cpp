@@ -456,6 +456,47 @@ TEST_F(SzamlaKiallit, ThePadFollowsTheMenuAndThePaymentMethod) {
 
 // With Enter navigation on, as a new user has it: the keys do what the
 // captions say, and a name typed fast reaches the picker whole.
+// A date typed over the proposed one is kept whether the user leaves by
+// Enter, Tab or a click into another field.
+TEST_F(SzamlaKiallit, TypedDatesAreKeptWhenLeftByTabOrClick) {
+  Foablak().EnterNavigacio = true;
+  const QDate ma = QDate::currentDate();
+  enum class Kilepes { Enter, Tab, Kattintas };
+  struct Eset {
+    const char* mezo;
+    const char* oszlop;
+    int nap;
+    Kilepes kilepes;
+  };
+  const Eset esetek[] = {
+      {"DBTeljesites", "TELJESITES", -2, Kilepes::Tab},  {"DBTeljesites", "TELJESITES", -3, Kilepes::Kattintas},
+      {"DBTeljesites", "TELJESITES", -4, Kilepes::Enter}, {"DBEsedekesseg", "ESEDEKESSEG", 20, Kilepes::Tab},
+      {"DBEsedekesseg", "ESEDEKESSEG", 21, Kilepes::Kattintas}, {"DBEsedekesseg", "ESEDEKESSEG", 22, Kilepes::Enter},
+  };
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    QApplication::setActiveWindow(&a);
+    for (const Eset& e : esetek) {
+      auto* mezo = a.findChild<QDateEdit*>(QString::fromLatin1(e.mezo));
+      QWidget* masik = mezo == a.DBTeljesites ? static_cast<QWidget*>(a.DBEsedekesseg) : a.DBTeljesites;
+      const QDate datum = ma.addDays(e.nap);
+      mezo->setFocus(Qt::MouseFocusReason);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), datum.toString(QStringLiteral("yyyy.MM.dd.")));
+      if (e.kilepes == Kilepes::Tab)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      else if (e.kilepes == Kilepes::Enter)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      else
+        QTest::mouseClick(masik, Qt::LeftButton, Qt::NoModifier, QPoint(10, masik->height() / 2));
+      EXPECT_FALSE(mezo->hasFocus()) << e.mezo << " " << int(e.kilepes);
+      EXPECT_EQ(mezo->date(), datum) << e.mezo << " " << int(e.kilepes);
+      EXPECT_EQ(a.FejErtek(QString::fromLatin1(e.oszlop)).toDate(), datum) << e.mezo << " " << int(e.kilepes);
+    }
+    EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    Bezaras(a);
+  });
+}
+
 TEST_F(SzamlaKiallit, KeysFollowTheCaptionsWithEnterNavigation) {
   Sql(MainConnection, QStringLiteral("insert into UGYFEL (SZLANEV, SZLAORSZAG, SZLAIRSZ, SZLAVAROS, SZLACIM) "
                                      "values ('Minta Kft', 'Magyarország', '1011', 'Budapest', 'Fő utca 3.')"));

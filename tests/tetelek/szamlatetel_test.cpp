@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
@@ -10,9 +11,11 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/scriptform.h"
+#include "common/keszlet.h"
 #include "common/kiallitas.h"
 #include "common/szamok.h"
 #include "documents/szamlatetelarak.h"
@@ -21,6 +24,7 @@
 #include "documents/termekdijbizszerk.h"
 #include "documents/termekdijtetel.h"
 #include "masterdata/szammezo.h"
+#include "session/foablakadatok.h"
 #include "tests/tetelek/tetelteszt.h"
 
 namespace {
@@ -783,3 +787,53 @@ TEST_F(SzamlaTetel, AFailedFeeTieLeavesNoLineBehind) {
 }
 
 }  // namespace
+
+// The keys of a new user with Enter navigation: quantity, Enter, price,
+// Enter, then "Rendben" by the mouse. The digits typed on the price kind's
+// choice list between the two fields go on to the price: the typed price is
+// the line's price in every window that uses the line editor.
+TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
+  Foablak().FelhasznaloID = 1;
+  Foablak().EnterNavigacio = true;
+  const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 5000"));
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 10, .ar = 3500});
+  const char* const ablakok[] = {
+      "TSzamlaKiallitForm",        "TBoltieladasRogzitForm", "TKeziszamlaRogzitForm", "TSzallitolevelKiallitForm",
+      "TAtadasKiallitForm",        "TGyartasKiallitForm",    "TDijbekeroKiallitForm", "TTigkiallitForm",
+      "TMunkalapKiallitForm",      "TSzallMegrendelesRogzitForm", "TMegrendelesRogzitForm",
+      "TBevetelezesKiallitForm",   "TAjanlatKiallitForm"};
+  for (const char* ablak : ablakok) {
+    SCOPED_TRACE(ablak);
+    TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak));
+    h.Devizanem = QStringLiteral("HUF");
+    h.Kelt = QDate(2024, 6, 1);
+    h.TizedesEar = 2;
+    h.TizedesResz = 2;
+    h.Arfolyam = 1;
+    SzamlaTetelMunkaTablaLetrehozas(h.TempTablaNev, QStringLiteral("BIZTETEL"));
+    Ui().torles();
+    auto f = Szerkeszto(h);
+    QApplication::setActiveWindow(f.get());
+    Kod(*f, QStringLiteral("ALMA"));
+    // Each key goes where the focus is at the time, as a keyboard's does.
+    const auto gepeles = [](const QString& szoveg) {
+      for (const QChar c : szoveg)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    };
+    f->EditMennyiseg->setFocus(Qt::TabFocusReason);
+    gepeles(QStringLiteral("2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    gepeles(QStringLiteral("4000"));
+    EXPECT_EQ(QApplication::focusWidget(), f->EditOrigEgysegar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), f->EditOrigEgysegar);
+    QTest::mouseClick(f->OKBtn, Qt::LeftButton);
+    ASSERT_EQ(f->result(), QDialog::Accepted) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    const QString ar = f->EarTipusCombo->currentIndex() == 1 ? QStringLiteral("ORIGEGYSEGARBRUTTO")
+                                                               : QStringLiteral("ORIGEGYSEGARNETTO");
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select MENNYISEG, ") + ar + QStringLiteral(" as AR from ") + MunkaTablaNev(h.TempTablaNev));
+    EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("MENNYISEG")), 2);
+    EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("AR")), 4000);
+  }
+}
