@@ -109,7 +109,9 @@ TPartnerszerkForm::TPartnerszerkForm(QWidget* parent) : TAdatlapForm(parent), d(
   felepites();
 }
 
-TPartnerszerkForm::~TPartnerszerkForm() = default;
+// A window destroyed while shown hides in QDialog's destructor: the focus
+// handler must not run on the fields already gone.
+TPartnerszerkForm::~TPartnerszerkForm() { disconnect(qApp, &QApplication::focusChanged, this, nullptr); }
 
 QLineEdit* TPartnerszerkForm::Mezo(const QString& oszlop) const { return m_mezok.value(oszlop.toUpper()); }
 

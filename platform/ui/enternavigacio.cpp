@@ -25,11 +25,17 @@ bool sajatEnter(const QWidget* w) {
   return false;
 }
 
+// The field Tab would stop on: a part that hands its focus to another (the
+// editor inside a date field) is passed over.
+bool tabbalElerheto(const QWidget* w, const QWidget* ablak) {
+  return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+         w->window() == ablak;
+}
+
 QWidget* kovetkezoMezo(QWidget* w) {
   QWidget* ablak = w->window();
   QWidget* next = w->nextInFocusChain();
-  while (next && next != w &&
-         (!next->isVisible() || !next->isEnabled() || !(next->focusPolicy() & Qt::TabFocus) || next->window() != ablak))
+  while (next && next != w && !tabbalElerheto(next, ablak))
     next = next->nextInFocusChain();
   return next;
 }

@@ -9,20 +9,37 @@ namespace {
 const QString kKijelolesNev = QStringLiteral("KitoltottKijeloles");
 
 // Once: a click that brings the focus into the field selects the text when
-// the button is released (the press has placed the cursor by then).
+// the button is released (the press has placed the cursor by then); an
+// entry by the keyboard selects it as it is.
 class KattintasraKijeloles final : public QObject {
  public:
-  explicit KattintasraKijeloles(QLineEdit* mezo) : QObject(mezo), m_mezo(mezo) { setObjectName(kKijelolesNev); }
+  // belepve: the field has the focus already, as when the text is filled
+  // while the focus moves into it.
+  KattintasraKijeloles(QLineEdit* mezo, bool belepve) : QObject(mezo), m_mezo(mezo), m_kattintasra(belepve) {
+    setObjectName(kKijelolesNev);
+  }
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::FocusIn) {
-      m_kattintasra = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-      if (!m_kattintasra)
-        vege();
-    } else if (e->type() == QEvent::MouseButtonRelease && m_kattintasra) {
-      m_mezo->selectAll();
-      vege();
+    switch (e->type()) {
+      case QEvent::FocusIn:
+        m_kattintasra = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+        if (!m_kattintasra)
+          vege();
+        break;
+      case QEvent::MouseButtonRelease:
+        if (m_kattintasra) {
+          m_mezo->selectAll();
+          vege();
+        }
+        break;
+      case QEvent::KeyPress:
+      case QEvent::FocusOut:
+        if (m_kattintasra)
+          vege();
+        break;
+      default:
+        break;
     }
     return false;
   }
@@ -35,14 +52,19 @@ class KattintasraKijeloles final : public QObject {
   }
 
   QLineEdit* m_mezo;
-  bool m_kattintasra = false;
+  bool m_kattintasra;
 };
 
 }  // namespace
 
 void KitoltottSzoveg(QLineEdit* mezo, const QString& szoveg) {
   mezo->setText(szoveg);
-  if (mezo->hasFocus() || mezo->findChild<QObject*>(kKijelolesNev, Qt::FindDirectChildrenOnly))
+  if (mezo->findChild<QObject*>(kKijelolesNev, Qt::FindDirectChildrenOnly))
     return;
-  mezo->installEventFilter(new KattintasraKijeloles(mezo));
+  // The focus may be moving into the field: by the keyboard the text is
+  // selected now, by a click once the button is released.
+  const bool belepve = mezo->hasFocus();
+  if (belepve)
+    mezo->selectAll();
+  mezo->installEventFilter(new KattintasraKijeloles(mezo, belepve));
 }

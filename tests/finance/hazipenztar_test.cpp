@@ -376,7 +376,7 @@ TEST_F(HazipenztarKonyv, IncomeWithAnOpenInvoiceNumberPointsToTheSettlement) {
                                        {uj.BizonylatszamEdit, QString::fromLatin1(e.szam)},
                                        {uj.OsszegEdit, QStringLiteral("5000")}}) {
       mezo->setFocus(Qt::TabFocusReason);
-      QTest::keyClicks(mezo, szoveg);
+      Gepeles(mezo, szoveg);
     }
     QTest::mouseClick(uj.MentesBtn, Qt::LeftButton);
     ASSERT_GT(uj.MentettID, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();

@@ -105,7 +105,7 @@ TEST_F(BevetelezesAblak, MainWindowCommandOpensANewReceipt) {
     auto* a = static_cast<TBevetelezesKiallitForm*>(d);
     QApplication::setActiveWindow(a);
     a->DBFelsoMemo->setFocus();
-    QTest::keyClicks(a->DBFelsoMemo, QStringLiteral("Szállító hozta"));
+    Gepeles(a->DBFelsoMemo, QStringLiteral("Szállító hozta"));
     Ui().valaszok.push_back(QMessageBox::No);
     QTest::keyClick(a, Qt::Key_Escape);
     EXPECT_TRUE(a->isVisible()) << "No keeps the window";

@@ -1,10 +1,12 @@
 #include "tests/support/teszt.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -182,6 +184,12 @@ QString TesztFelulet::fajlMentes(QWidget* w, const QString& c, const QString& f,
 }
 
 QString TesztFelulet::mappaValasztas(QWidget* w, const QString& c, const QString& m) { return fajlMegnyitas(w, c, m, {}); }
+
+void Gepeles(QWidget* mezo, const QString& szoveg) {
+  for (const QChar c : szoveg)
+    QTest::sendKeyEvent(QTest::Click, mezo ? mezo : QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()),
+                        QString(c), Qt::NoModifier);
+}
 
 QString TesztKonfigMappa() { return qEnvironmentVariable("LOMVARA_CONFIG_DIR"); }
 

@@ -55,6 +55,11 @@ class TesztFelulet : public FeluletKezelo {
 
 TesztFelulet& Ui();
 
+// Types the text key by key into the widget, or with none wherever the
+// focus is at each key, as a keyboard does. Unlike QTest::keyClicks it
+// takes Hungarian letters (á, ő ...): each key carries its text.
+void Gepeles(QWidget* mezo, const QString& szoveg);
+
 // The folder of the test's registry files (machine.ini, user.ini).
 QString TesztKonfigMappa();
 

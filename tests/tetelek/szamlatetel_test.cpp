@@ -797,12 +797,22 @@ TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
   Foablak().EnterNavigacio = true;
   const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 5000"));
   Mozgas({.raktar = raktar, .termek = alma, .valtozas = 10, .ar = 3500});
-  const char* const ablakok[] = {
-      "TSzamlaKiallitForm",        "TBoltieladasRogzitForm", "TKeziszamlaRogzitForm", "TSzallitolevelKiallitForm",
-      "TAtadasKiallitForm",        "TGyartasKiallitForm",    "TDijbekeroKiallitForm", "TTigkiallitForm",
-      "TMunkalapKiallitForm",      "TSzallMegrendelesRogzitForm", "TMegrendelesRogzitForm",
-      "TBevetelezesKiallitForm",   "TAjanlatKiallitForm"};
-  for (const char* ablak : ablakok) {
+  // Each window with the line table its working table is made like.
+  const std::pair<const char*, const char*> ablakok[] = {
+      {"TSzamlaKiallitForm", "BIZTETEL"},
+      {"TBoltieladasRogzitForm", "BIZTETEL"},
+      {"TKeziszamlaRogzitForm", "BIZTETEL"},
+      {"TSzallitolevelKiallitForm", "BIZTETEL"},
+      {"TAtadasKiallitForm", "BIZTETEL"},
+      {"TGyartasKiallitForm", "BIZTETEL"},
+      {"TDijbekeroKiallitForm", "DIJBEKEROTETEL"},
+      {"TTigkiallitForm", "TELJIGAZOLASTETEL"},
+      {"TMunkalapKiallitForm", "BIZTETEL"},
+      {"TSzallMegrendelesRogzitForm", "SZMEGRENDELESTETEL"},
+      {"TMegrendelesRogzitForm", "MEGRENDELESTETEL"},
+      {"TBevetelezesKiallitForm", "BIZTETEL"},
+      {"TAjanlatKiallitForm", "ARAJANLATTETEL"}};
+  for (const auto& [ablak, tetelTabla] : ablakok) {
     SCOPED_TRACE(ablak);
     TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak));
     h.Devizanem = QStringLiteral("HUF");
@@ -810,20 +820,16 @@ TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
     h.TizedesEar = 2;
     h.TizedesResz = 2;
     h.Arfolyam = 1;
-    SzamlaTetelMunkaTablaLetrehozas(h.TempTablaNev, QStringLiteral("BIZTETEL"));
+    SzamlaTetelMunkaTablaLetrehozas(h.TempTablaNev, QString::fromLatin1(tetelTabla));
     Ui().torles();
     auto f = Szerkeszto(h);
     QApplication::setActiveWindow(f.get());
     Kod(*f, QStringLiteral("ALMA"));
     // Each key goes where the focus is at the time, as a keyboard's does.
-    const auto gepeles = [](const QString& szoveg) {
-      for (const QChar c : szoveg)
-        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    };
     f->EditMennyiseg->setFocus(Qt::TabFocusReason);
-    gepeles(QStringLiteral("2"));
+    Gepeles(nullptr, QStringLiteral("2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    gepeles(QStringLiteral("4000"));
+    Gepeles(nullptr, QStringLiteral("4000"));
     EXPECT_EQ(QApplication::focusWidget(), f->EditOrigEgysegar);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_NE(QApplication::focusWidget(), f->EditOrigEgysegar);
