@@ -740,9 +740,10 @@ TEST_F(NyilvMuveletVerseny, EveryStockMovingDeleteDecidesUnderTheStockLocks) {
     EXPECT_TRUE(vart);
     EXPECT_EQ(e.Allapot, TListazottEredmeny::TAllapot::Elutasitva);
     EXPECT_EQ(e.Uzenet, MinuszKeszletTiltasUzenet());
+    // Without the other workstation's sale, the rows stand as before.
+    Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = 999 and MENNYISEG = -5"));
     EXPECT_EQ(Allapot(f), elotte);
 
-    Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = 999 and MENNYISEG = -5"));
     EXPECT_TRUE(Muvelet(f, TKapcsoltMuvelet::Torles).Kesz());
     EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from %1").arg(f.tabla)), 0);
     Torles(f);
