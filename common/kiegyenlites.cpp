@@ -173,8 +173,16 @@ TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k,
   const bool hazipenztar = k.PVagyB == QLatin1String("P");
   TKiegyenlitesEredmeny e;
   const bool lefutott = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-    if (SzamlakZarolasa(q, k.SzamlaTipus, {k.SzamlaID}) == 0)
+    const QHash<int, QString> devizanem = SzamlakDevizanemeZarolva(q, k.SzamlaTipus, {k.SzamlaID});
+    if (!devizanem.contains(k.SzamlaID))
       throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla nem található."), QString(), false);
+    // The invoice's currency as locked: another one set meanwhile refuses.
+    const QString szamlaDevizanem = devizanem.value(k.SzamlaID);
+    if (!szamlaDevizanem.trimmed().isEmpty() && !AzonosDevizanem(szamlaDevizanem, k.Devizanem)) {
+      e.Elutasitas = QStringLiteral("Az automatikus kiegyenlítés nem lehetséges, mert a számla pénznemét időközben "
+                                    "egy másik felhasználó módosította!");
+      return;
+    }
     if (k.Osszeg != 0 && hazipenztar) {
       HazipenztarEvekZarolasa(k.Devizanem, k.Datum.year(), k.Datum.year(), kapcsolat);
       const QDate zaras = HazipenztarZarasDatum(k.Devizanem, kapcsolat);

@@ -62,12 +62,14 @@ struct TAutomatikusKiegyenlites {
 struct TKiegyenlitesEredmeny {
   bool Rendben = false;  // done: the movement written (none for 0) and the invoice recomputed
   int MozgasID = 0;      // the movement written; 0 when none
-  QString Elutasitas;    // the refusal (a closed petty-cash period), to show once the caller's transaction is over
+  QString Elutasitas;    // the refusal (a closed petty-cash period, a currency changed meanwhile), shown after the
+                         // caller's transaction
 };
 
 // Settles an invoice as one unit of work: a savepoint of the caller's
 // transaction (a refusal or a failure leaves that transaction usable) or a
-// transaction of its own. The invoice is locked first (a missing one fails);
+// transaction of its own. The invoice is locked first (a missing one fails;
+// one whose currency is set and differs from the settlement's is refused);
 // for petty cash the year of the date is locked and the book's closing date
 // read under that lock: a date on or before it is refused with its message,
 // nothing written. A positive amount of an outgoing invoice, or a negative

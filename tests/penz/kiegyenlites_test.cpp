@@ -161,6 +161,21 @@ TEST_F(Kiegyenlites, DirectionTitleAndBook) {
   torolt.SzamlaID += 1000;
   EXPECT_FALSE(AutomatikusKiegyenlites(torolt).Rendben);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from PENZMOZGASOK")), 6);
+  // The invoice's currency as locked decides: one set to another meanwhile
+  // refuses, "HUF" is the forint's code.
+  for (const auto& [devizanem, rendben] : {std::pair{"EUR", false}, std::pair{"HUF", true}}) {
+    const TAutomatikusKiegyenlites k = Penztar(100, QDate(2024, 7, 1));
+    Sql(MainConnection, QStringLiteral("update SZAMLA set DEVIZANEM = '%1' where ID = %2")
+                            .arg(QString::fromLatin1(devizanem))
+                            .arg(k.SzamlaID));
+    const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k);
+    EXPECT_EQ(e.Rendben, rendben) << devizanem;
+    EXPECT_EQ(e.Elutasitas.isEmpty(), rendben) << devizanem;
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from PENZMOZGASOK where SZAMLAID = %1")
+                                          .arg(k.SzamlaID)),
+              rendben ? 1 : 0)
+        << devizanem;
+  }
 }
 
 // A settlement that cannot be written gives 0 and leaves the caller's
