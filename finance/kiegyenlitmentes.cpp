@@ -186,7 +186,7 @@ int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QStrin
     const QHash<int, QString> szamla = SzamlakDevizanemeZarolva(q, a.Irany, {a.SzamlaID});
     if (szamla.isEmpty())
       MentesElutasitas(hiba, kSzamlaTorolve);
-    if (szamla.value(a.SzamlaID).compare(a.Devizanem, Qt::CaseInsensitive) != 0)
+    if (!AzonosDevizanem(szamla.value(a.SzamlaID), a.Devizanem))
       MentesElutasitas(hiba, kDevizanemValtozott);
     // The closing date is read under the book's locks.
     penztarEvekZarolasa(a, kapcsolat);
