@@ -286,6 +286,9 @@ void TCegekForm::UjActExecute() {
 }
 
 void TCegekForm::ModositActExecute() {
+  // A search that matched nothing leaves no company to modify.
+  if (CegekQ->rowCount() > 0 && !wwDBGrid1->currentIndex().isValid())
+    return;
   if (RendszergazdaJogosultsag())
     szerkesztes(CegekQ->rowCount() == 0 ? 0 : AktualisCeg().ID);
 }

@@ -20,6 +20,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/gridbeallitas.h"
 #include "platform/db/script.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -301,7 +302,7 @@ bool TFelhasznalokForm::gridBillentyu(QKeyEvent* e) {
       break;
   }
   const QString szoveg = e->text();
-  if (szoveg.isEmpty() || !szoveg.at(0).isPrint() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+  if (!GepeltKarakter(e))
     return false;
   KeresoMezo->setFocus();
   KeresoMezo->setText(szoveg);

@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "common/gridbeallitas.h"
+#include "platform/ui/gepelesatvetel.h"
 
 namespace {
 
@@ -63,9 +64,12 @@ int TGridKereses::Oszlop(const QString& mezo) const {
   return -1;
 }
 
-// The current column, or the first visible one.
+// The current column; without a current row (a search that found nothing)
+// the searched column, or the first visible one.
 int TGridKereses::aktualisOszlop() const {
-  const int o = m_grid->currentIndex().column();
+  if (const int o = m_grid->currentIndex().column(); o >= 0)
+    return o;
+  const int o = RendezoMezo ? Oszlop(RendezoMezo()) : -1;
   return o >= 0 ? o : m_grid->horizontalHeader()->logicalIndex(0);
 }
 
@@ -83,6 +87,8 @@ void TGridKereses::Kereses() {
     m_grid->setCurrentIndex(model->index(sor, o));
     return;
   }
+  // Nothing matches: no row is chosen, so Enter cannot take another one.
+  m_grid->setCurrentIndex(QModelIndex());
   if (NincsTalalat)
     NincsTalalat(RendezoMezo(), szoveg);
 }
@@ -209,6 +215,9 @@ bool TGridKereses::eventFilter(QObject* o, QEvent* e) {
   else if (e->type() == QEvent::FocusOut)
     keresoKilepes();
   else if (e->type() == QEvent::KeyPress) {
+    // An Alt combination is no search text.
+    if (AltKarakter(static_cast<QKeyEvent*>(e)))
+      return true;
     const int key = static_cast<QKeyEvent*>(e)->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
       m_grid->setFocus();

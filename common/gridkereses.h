@@ -39,7 +39,7 @@ class TGridKereses : public QObject {
   // in place of the grid (and leaving the field adds no last step).
   std::function<bool(const QString& mezo)> VillamMezo;
   std::function<void(const QString& szoveg)> VillamSzures;
-  // Optional: a search step that matched no row.
+  // Optional: a search step that matched no row; it may position on one.
   std::function<void(const QString& mezo, const QString& szoveg)> NincsTalalat;
   // Optional: the first row whose column's text begins with the text (-1:
   // none), found without reading the grid's rows; nullopt leaves the search
@@ -57,7 +57,8 @@ class TGridKereses : public QObject {
   void SzabadSzelessegKiosztas();
   // A window that shows several lists keeps each layout under its own key.
   void GridKulcsBeallitas(const QString& gridKulcs) { m_gridKulcs = gridKulcs; }
-  // Positions on the first row whose sort field begins with the text.
+  // Positions on the first row whose sort field begins with the text; when
+  // none does, no row is current (unless NincsTalalat finds one).
   void Kereses();
   // The first row whose column's shown text begins with the text, letter
   // case ignored; -1 when none.

@@ -43,6 +43,7 @@
 #include "platform/richtext/rtf.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
@@ -940,7 +941,7 @@ bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
     if (o == DBUgyfelnev && isEnabled() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) {
       if (enter && Foablak().EnterNavigacio && !DBUgyfelnev->text().trimmed().isEmpty())
         return false;
-      if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+      if (GepeltKarakter(k)) {
         UgyfelTallozas(k->text());
         return true;
       }

@@ -981,7 +981,8 @@ void TNyilvantartasKeret::enter() {
     accept();
     return;
   }
-  if (!ModositAct->isEnabled())
+  // A search that matched nothing leaves no row to open.
+  if (!ModositAct->isEnabled() || !wwDBGrid1->currentIndex().isValid())
     return;
   wwDBGrid1->setEnabled(false);
   ModositAct->trigger();
@@ -1088,6 +1089,15 @@ void TNyilvantartasKeret::reject() {
     return;
   }
   QDialog::reject();
+}
+
+void TNyilvantartasKeret::accept() {
+  if (KivalasztasID >= 0 && !wwDBGrid1->currentIndex().isValid()) {
+    FigyelmeztetoUzenet(d->beallitas.NincsIlyenUzenet);
+    wwDBGrid1->setFocus();
+    return;
+  }
+  QDialog::accept();
 }
 
 void TNyilvantartasKeret::done(int r) {

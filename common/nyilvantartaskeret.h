@@ -221,6 +221,9 @@ struct TNyilvantartasBeallitas {
   QList<std::pair<QString, QString>> EpitesBeallitasok;
   // A register of stored documents: the document of a row.
   TNyilvBizonylat Bizonylat;
+  // Enter in the picker when no row is current (a search that matched
+  // nothing): the warning, and the picker stays open.
+  QString NincsIlyenUzenet = QStringLiteral("Nincs ilyen termék!");
 };
 
 class TNyilvantartasKeret : public QDialog {
@@ -228,6 +231,8 @@ class TNyilvantartasKeret : public QDialog {
  public:
   // Esc in the selection mode leaves the mode instead of closing.
   void reject() override;
+  // The picker takes only a current row: without one it warns and stays.
+  void accept() override;
   ~TNyilvantartasKeret() override;
 
   // Set by the opener before showing: -1 register mode; 0 picker mode; above

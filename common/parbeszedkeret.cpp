@@ -10,6 +10,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/megjelenites.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "session/foablakadatok.h"
 
 TParbeszedKeret::TParbeszedKeret(QWidget* parent) : QDialog(parent) {}
@@ -63,8 +64,7 @@ bool TallozasEsemeny(const QEvent* e) {
     return true;
   if (e->type() != QEvent::KeyPress)
     return false;
-  const QString szoveg = static_cast<const QKeyEvent*>(e)->text();
-  return !szoveg.isEmpty() && szoveg.at(0).isPrint();
+  return GepeltKarakter(static_cast<const QKeyEvent*>(e));
 }
 
 void RacsEnterParancs(QTableView* grid, const std::function<void()>& parancs) {

@@ -45,6 +45,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -363,7 +364,7 @@ bool TBizonylatKiallitTetelForm::eventFilter(QObject* o, QEvent* e) {
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     if (enter && Foablak().EnterNavigacio && !DBTermeknev->text().trimmed().isEmpty())
       return false;
-    if (!k->text().isEmpty() || enter) {
+    if (GepeltKarakter(k) || enter) {
       TermekTallozas(enter ? QString() : k->text(), QStringLiteral("MEGNEVEZES"));
       return true;
     }

@@ -230,9 +230,7 @@ void TKiegyenlitExportForm::valasztasBeallitas() {
 }
 
 bool TKiegyenlitExportForm::eventFilter(QObject* o, QEvent* e) {
-  if (o == FajlEdit && (e->type() == QEvent::MouseButtonDblClick ||
-                        (e->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(e)->text().isEmpty() &&
-                         static_cast<QKeyEvent*>(e)->text().at(0).isPrint()))) {
+  if (o == FajlEdit && TallozasEsemeny(e)) {
     Tallozas();
     return true;
   }

@@ -59,6 +59,7 @@ TNyilvantartasBeallitas SzamlaListaBeallitas(const QString& ablakNev, const QStr
   b.AblakNev = ablakNev;
   b.Cim = cim;
   b.DarabSzo = QStringLiteral("számla");
+  b.NincsIlyenUzenet = QStringLiteral("Nincs ilyen számla!");
   b.TempTabla = tempTabla;
   b.GridKulcs = gridKulcs;
   b.SugoLap = sugoLap;

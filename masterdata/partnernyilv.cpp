@@ -41,6 +41,7 @@ TNyilvantartasBeallitas beallitas() {
   b.AblakNev = QStringLiteral("PartnernyilvForm");
   b.Cim = QStringLiteral("Partnernyilvántartás");
   b.DarabSzo = QStringLiteral("partner");
+  b.NincsIlyenUzenet = QStringLiteral("Nincs ilyen partner!");
   b.TempTabla = QStringLiteral("tempugyfelek");
   b.GridKulcs = QStringLiteral("Partnernyilvantartas");
   b.SugoLap = QStringLiteral("partnernyilvantartas.htm");

@@ -36,6 +36,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -708,8 +709,7 @@ bool TBejovoszamlaRogzitTetelForm::eventFilter(QObject* o, QEvent* e) {
       reject();
       return true;
     }
-    if (o == DBTermeknev && termekMod() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
-        !k->text().isEmpty() && k->text().at(0).isPrint()) {
+    if (o == DBTermeknev && termekMod() && GepeltKarakter(k)) {
       TermekTallozas(k->text(), QStringLiteral("MEGNEVEZES"));
       return true;
     }

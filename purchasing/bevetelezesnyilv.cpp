@@ -56,6 +56,7 @@ TNyilvantartasBeallitas beallitas() {
   b.AblakNev = kAblakNev;
   b.Cim = QStringLiteral("Bevételezések áttekintése");
   b.DarabSzo = QStringLiteral("bizonylat");
+  b.NincsIlyenUzenet = QStringLiteral("Nincs ilyen bizonylat!");
   b.TempTabla = kTabla;
   b.GridKulcs = QStringLiteral("Bevet bizonylatok");
   b.SugoLap = QStringLiteral("bevetelezesek.htm");

@@ -17,6 +17,7 @@
 #include "documents/bizonylatatarazas.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "retail/boltieladasrogzit.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -156,9 +157,11 @@ bool TBoltieladasRogzitForm::eventFilter(QObject* o, QEvent* e) {
   }
   if (gyors && e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (o == EditKeres && KeresCombo->currentIndex() == 0 && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab &&
-        !k->text().isEmpty() && k->text().at(0).isPrint()) {
-      TermekTallozas(k->text());
+    // In name mode the field holds no text: a typed character opens the
+    // picker with it, an Alt combination does neither.
+    if (o == EditKeres && KeresCombo->currentIndex() == 0 && (GepeltKarakter(k) || AltKarakter(k))) {
+      if (GepeltKarakter(k))
+        TermekTallozas(k->text());
       return true;
     }
     // Enter takes the typed code at once (a barcode reader ends with it);

@@ -30,6 +30,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -568,7 +569,7 @@ bool TLeltarKiallitTetelForm::eventFilter(QObject* o, QEvent* e) {
       const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
       if (enter && Foablak().EnterNavigacio && !DBTermeknev->text().trimmed().isEmpty())
         return false;
-      if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+      if (GepeltKarakter(k)) {
         TermekTallozas(k->text(), QStringLiteral("MEGNEVEZES"));
         return true;
       }

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -125,8 +126,7 @@ void DatumMezo::keyPressEvent(QKeyEvent* e) {
   }
   // Typed text goes to the field as it is; the parts of the display format
   // would swallow the separators.
-  const QString szoveg = e->text();
-  if (!szoveg.isEmpty() && szoveg.at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+  if (GepeltKarakter(e)) {
     if (lineEdit()->text() == specialValueText())
       lineEdit()->selectAll();
     QAbstractSpinBox::keyPressEvent(e);

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/ui/gepelesatvetel.h"
+
 namespace {
 
 bool enterBillentyu(const QKeyEvent* e) {
@@ -59,8 +61,7 @@ class GepelesTovabbado final : public QObject {
       return false;
     auto* k = static_cast<QKeyEvent*>(event);
     const QString szoveg = k->text();
-    if (szoveg.isEmpty() || !szoveg.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
-        m_lista->findText(szoveg, Qt::MatchStartsWith) >= 0)
+    if (!GepeltKarakter(k) || m_lista->findText(szoveg, Qt::MatchStartsWith) >= 0)
       return false;
     QWidget* next = kovetkezoMezo(m_lista);
     if (!next || next == m_lista)

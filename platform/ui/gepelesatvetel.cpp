@@ -34,7 +34,15 @@ class GepelesGyujto final : public QObject {
   QWidget* m_ablak;
 };
 
+bool nyomtathato(const QKeyEvent* k) { return !k->text().isEmpty() && k->text().at(0).isPrint(); }
+
 }  // namespace
+
+bool GepeltKarakter(const QKeyEvent* k) {
+  return nyomtathato(k) && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool AltKarakter(const QKeyEvent* k) { return nyomtathato(k) && (k->modifiers() & Qt::AltModifier); }
 
 void VarakozoGepelesAtvetele(QWidget* ablak, QLineEdit* mezo) {
   GepelesGyujto gyujto(ablak);

@@ -12,9 +12,17 @@ namespace {
 // A title bar and borders before the window manager has framed the window.
 constexpr QSize kKeretBecsles(8, 32);
 
+const char* const kKeretIgazitva = "lomvaraKeretIgazitva";
+
 QScreen* kepernyo(const QWidget* ablak) {
   QScreen* s = ablak->screen();
   return s ? s : QGuiApplication::primaryScreen();
+}
+
+// The window system has reported the window's frame (a frameless window has
+// none to report).
+bool keretIsmert(const QWidget* ablak) {
+  return ablak->frameGeometry() != ablak->geometry() || ablak->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
 class MegjelenesFigyelo final : public QObject {
@@ -23,16 +31,24 @@ class MegjelenesFigyelo final : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    // A window that grows while shown (a larger page) may reach past the
-    // screen as well as one placed off it.
-    if ((e->type() != QEvent::Show && e->type() != QEvent::Resize) || !o->isWidgetType())
+    const QEvent::Type t = e->type();
+    if ((t != QEvent::Show && t != QEvent::Resize && t != QEvent::Move) || !o->isWidgetType())
       return false;
     auto* w = static_cast<QWidget*>(o);
-    if (e->type() == QEvent::Resize && !w->isVisible())
-      return false;
     const Qt::WindowType tipus = w->windowType();
-    if (w->isWindow() && (tipus == Qt::Window || tipus == Qt::Dialog))
-      QTimer::singleShot(0, w, [w] { KepernyonTartas(w); });
+    if (!w->isWindow() || (tipus != Qt::Window && tipus != Qt::Dialog))
+      return false;
+    // A window that grows while shown (a larger page) may reach past the
+    // screen as well as one placed off it. A window placed before the window
+    // manager framed it is placed again once its frame is known.
+    const bool kepernyore = e->type() == QEvent::Show || (e->type() == QEvent::Resize && w->isVisible()) ||
+                            (e->type() == QEvent::Move && w->isVisible() && keretIsmert(w) &&
+                             !w->property(kKeretIgazitva).toBool());
+    if (!kepernyore)
+      return false;
+    if (e->type() == QEvent::Move)
+      w->setProperty(kKeretIgazitva, true);
+    QTimer::singleShot(0, w, [w] { KepernyonTartas(w); });
     return false;
   }
 };
@@ -40,9 +56,24 @@ class MegjelenesFigyelo final : public QObject {
 // The frame around the window: the known one, or an estimate before the
 // window manager framed it.
 QSize keret(const QWidget* ablak) {
-  return ablak->isWindow() && ablak->isVisible() && ablak->frameGeometry() != ablak->geometry()
+  return ablak->isWindow() && ablak->isVisible() && keretIsmert(ablak)
              ? ablak->frameGeometry().size() - ablak->geometry().size()
              : kKeretBecsles;
+}
+
+// The window's place with its frame: the known one, or the estimated frame
+// around the window (the title bar above it).
+QRect keretHelye(const QWidget* ablak) {
+  if (keretIsmert(ablak))
+    return ablak->frameGeometry();
+  const int szel = kKeretBecsles.width() / 2;
+  return ablak->geometry().adjusted(-szel, szel - kKeretBecsles.height(), szel, szel);
+}
+
+// Moves the window so that its frame's top left corner is at the point. A
+// window not framed yet is moved by its inside: its frame is estimated.
+void keretMozgatas(QWidget* ablak, const QPoint& hova) {
+  ablak->move(hova + ablak->pos() - keretHelye(ablak).topLeft());
 }
 
 const QWidget* felettesAblak(const QWidget* ablak) {
@@ -98,8 +129,9 @@ void FelettesFeleKozepre(QWidget* ablak) {
   const QPoint kozep = felett ? felett->frameGeometry().center() : terulet.center();
   const QSize kulso = ablak->size() + keret(ablak);
   const QPoint bal = kozep - QPoint(kulso.width() / 2, kulso.height() / 2);
-  ablak->move(std::clamp(bal.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - kulso.width())),
-              std::clamp(bal.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - kulso.height())));
+  keretMozgatas(ablak,
+                QPoint(std::clamp(bal.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - kulso.width())),
+                       std::clamp(bal.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - kulso.height()))));
 }
 
 void MegjelenesutanKozepre(QWidget* ablak) { ablak->installEventFilter(new MegjelenteKozepre(ablak)); }
@@ -125,10 +157,9 @@ void KepernyonTartas(QWidget* ablak) {
   if (!ablak->isVisible() && !ablak->testAttribute(Qt::WA_Moved))
     return;
   const QRect terulet = s->availableGeometry();
-  const QRect keret = ablak->frameGeometry();
-  QPoint hova = ablak->pos();
-  hova.setX(std::clamp(keret.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - keret.width())));
-  hova.setY(std::clamp(keret.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - keret.height())));
-  if (hova != ablak->pos())
-    ablak->move(hova);
+  const QRect keret = keretHelye(ablak);
+  const QPoint hova(std::clamp(keret.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - keret.width())),
+                    std::clamp(keret.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - keret.height())));
+  if (hova != keret.topLeft())
+    keretMozgatas(ablak, hova);
 }

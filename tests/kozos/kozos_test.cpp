@@ -224,6 +224,34 @@ TEST(Ablakhelyzet, WindowsAreKeptOnTheScreenOnceShown) {
   EXPECT_TRUE(kepernyo.contains(ablak.frameGeometry())) << ablak.frameGeometry().y();
 }
 
+// A window manager frames a window only after it has shown: a window as
+// tall as the screen, centred before its frame is known (a window kept off
+// the screen has none either), is placed and sized with room for its title
+// bar above it and its border below, not at the very top.
+TEST(Ablakhelyzet, AnUnframedWindowLeavesRoomForItsTitleBar) {
+  AblakokKepernyonTartasa();
+  const QRect kepernyo = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget fo;
+  fo.setGeometry(kepernyo.adjusted(100, 100, -100, -100));
+  fo.show();
+  QCoreApplication::processEvents();
+  for (const bool kozepre : {true, false}) {
+    SCOPED_TRACE(kozepre);
+    QDialog ablak(&fo);
+    ablak.setAttribute(Qt::WA_DontShowOnScreen);
+    ablak.resize(kepernyo.width() / 2, kepernyo.height() + 100);
+    if (kozepre)
+      MegjelenesutanKozepre(&ablak);
+    else
+      ablak.move(kepernyo.left() + 10, kepernyo.top() - 50);
+    ablak.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ablak.frameGeometry(), ablak.geometry()) << "no frame reported";
+    EXPECT_GE(ablak.geometry().top(), kepernyo.top() + 20) << "room for the title bar";
+    EXPECT_LT(ablak.geometry().bottom(), kepernyo.bottom()) << "room for the border";
+  }
+}
+
 TEST(GridBeallitas, LayoutRoundTripAndSortMenu) {
   QStandardItemModel model(1, 3);
   const QStringList fields = {QStringLiteral("KELT"), QStringLiteral("SZAMLASZAM"), QStringLiteral("OSSZEG")};

@@ -336,3 +336,48 @@ TEST_F(BoltieladasAblak, SorozatbanAKovetkezoEladasAKeresoMezobenIndul) {
   menu();
   EXPECT_EQ(kezdoSzoveg, QStringLiteral("C"));
 }
+
+// Typed into the search field in name mode: the first key opens the picker,
+// the rest is typed there and Enter takes only a product that the text
+// begins; a name, code or quantity that none begins adds nothing and warns.
+// An Alt combination opens no picker.
+TEST_F(BoltieladasAblak, GyorsKeresesCsakTalalatotAdHozza) {
+  struct Eset {
+    QString gepelt;  // empty: Alt+K
+    int tetelek;
+    QStringList uzenetek;
+  };
+  const QStringList nincs{QStringLiteral("Nincs ilyen termék!")};
+  const Eset esetek[] = {{QStringLiteral("Kalapács"), 0, nincs},
+                         {QStringLiteral("5990000000099"), 0, nincs},
+                         {QStringLiteral("3"), 0, nincs},
+                         {QString(), 0, {}},
+                         {QStringLiteral("vill"), 1, {}}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.gepelt.toStdString());
+    Ui().torles();
+    Ui().ablakok[QStringLiteral("TTermeknyilvForm")] = ValasztobanGepeles(e.gepelt.mid(1));
+    Ui().ablakok[kAblak] = [&e](QDialog* d) {
+      auto& a = *static_cast<TBoltieladasRogzitForm*>(d);
+      QApplication::setActiveWindow(&a);
+      a.EditKeres->setFocus();
+      if (e.gepelt.isEmpty())
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_K, Qt::AltModifier);
+      else
+        Gepeles(nullptr, e.gepelt.left(1));
+      QApplication::setActiveWindow(&a);
+      EXPECT_EQ(QApplication::focusWidget(), a.EditKeres);
+      QTest::keyClick(a.EditKeres, Qt::Key_Return);
+      EXPECT_EQ(Ui().megnyitottAblakok.size(), e.gepelt.isEmpty() ? 1U : 2U);
+      EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+      EXPECT_EQ(a.TetelSzam(), e.tetelek);
+      if (e.tetelek > 0)
+        EXPECT_EQ(a.AktualisTetelErtek(QStringLiteral("TERMEKNEV")).toString(), QStringLiteral("Villanykapcsoló"));
+      EXPECT_TRUE(a.EditKeres->text().isEmpty());
+      a.AzonnaliBezarasKert = true;
+      d->reject();
+      return d->result();
+    };
+    menu();
+  }
+}

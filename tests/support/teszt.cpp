@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -189,6 +190,16 @@ void Gepeles(QWidget* mezo, const QString& szoveg) {
   for (const QChar c : szoveg)
     QTest::sendKeyEvent(QTest::Click, mezo ? mezo : QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()),
                         QString(c), Qt::NoModifier);
+}
+
+std::function<int(QDialog*)> ValasztobanGepeles(const QString& tovabb) {
+  return [tovabb](QDialog* valaszto) {
+    QApplication::setActiveWindow(valaszto);
+    EXPECT_EQ(QApplication::focusWidget(), valaszto->findChild<QLineEdit*>(QStringLiteral("KeresoMezo")));
+    Gepeles(nullptr, tovabb);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return valaszto->result();
+  };
 }
 
 QString TesztKonfigMappa() { return qEnvironmentVariable("LOMVARA_CONFIG_DIR"); }

@@ -60,6 +60,11 @@ TesztFelulet& Ui();
 // takes Hungarian letters (á, ő ...): each key carries its text.
 void Gepeles(QWidget* mezo, const QString& szoveg);
 
+// The script of a register picker that a typed letter opened: the rest of
+// the text typed on in its search field, which has the focus, then Enter;
+// the picker's result.
+std::function<int(QDialog*)> ValasztobanGepeles(const QString& tovabb);
+
 // The folder of the test's registry files (machine.ini, user.ini).
 QString TesztKonfigMappa();
 

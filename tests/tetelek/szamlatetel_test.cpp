@@ -843,3 +843,49 @@ TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
     EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("AR")), 4000);
   }
 }
+
+// The name of a new line, typed key by key: a name that a product begins
+// with takes it; one that none begins with (a name, a scanned code) chooses
+// nothing: Enter in the picker warns and the line stays empty. Esc leaves the
+// editor; Alt and Ctrl combinations open no picker.
+TEST_F(SzamlaTetel, TypedNameChoosesOnlyAMatchAndEscLeavesTheEditor) {
+  Foablak().FelhasznaloID = 1;
+  AfasTermek(QStringLiteral("Alma"));
+  AfasTermek(QStringLiteral("Banán"));
+  struct Eset {
+    QString gepelt;  // the first key opens the picker, the rest is typed there
+    int billentyu;   // else this key with the modifier, in the name
+    Qt::KeyboardModifier mod;
+    bool valaszto;
+    QString nev;
+    QStringList uzenetek;
+    bool nyitva;
+  };
+  const QStringList nincs{QStringLiteral("Nincs ilyen termék!")};
+  const Eset esetek[] = {
+      {QStringLiteral("Kalapács"), 0, Qt::NoModifier, true, QString(), nincs, true},
+      {QStringLiteral("5990000000099"), 0, Qt::NoModifier, true, QString(), nincs, true},
+      {QStringLiteral("ban"), 0, Qt::NoModifier, true, QStringLiteral("Banán"), {}, true},
+      {QString(), Qt::Key_Escape, Qt::NoModifier, false, QString(), {}, false},
+      {QString(), Qt::Key_K, Qt::AltModifier, false, QString(), {}, true},
+      {QString(), Qt::Key_K, Qt::ControlModifier, false, QString(), {}, true},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.gepelt.toStdString() + " " + std::to_string(e.billentyu));
+    Ui().torles();
+    Ui().ablakok[QStringLiteral("TTermeknyilvForm")] = ValasztobanGepeles(e.gepelt.mid(1));
+    auto f = Szerkeszto(SzamlaHivas());
+    QApplication::setActiveWindow(f.get());
+    f->DBTermeknev->setFocus();
+    if (e.gepelt.isEmpty())
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(e.billentyu), e.mod);
+    else
+      Gepeles(nullptr, e.gepelt.left(1));
+    EXPECT_EQ(Ui().megnyitottAblakok.size(), e.valaszto ? 1U : 0U);
+    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+    EXPECT_EQ(f->DBTermeknev->text(), e.nev);
+    EXPECT_EQ(f->isVisible(), e.nyitva);
+    if (e.nyitva)
+      EXPECT_EQ(f->focusWidget(), e.nev.isEmpty() ? f->DBTermeknev : f->EditMennyiseg);
+  }
+}
