@@ -1006,16 +1006,18 @@ bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QStr
     fajl = mappa.filePath(nev);
     QUrl url(cim);
     const QString sema = url.scheme().toLower();
-    // The basic credential only over https; an ftp link's own login goes
-    // on the standard input too.
-    QByteArray bemenet;
-    if (!hitelesites.isEmpty()) {
-      if (sema != QLatin1String("https"))
-        return false;
-      bemenet = hitelesites.toLatin1();
-    } else if (sema == QLatin1String("ftp") && !url.userName().isEmpty()) {
-      bemenet = (url.userName() + QLatin1Char(':') + url.password()).toUtf8().toBase64();
-      url.setUserInfo(QString());
+    // No login stands on the command line: the basic credential given, or
+    // else the link's own login, goes on the standard input; over https or
+    // ftp only (the given one over https only), never over plain http.
+    const QByteArray linkBelepes =
+        url.userInfo().isEmpty() ? QByteArray() : (url.userName() + QLatin1Char(':') + url.password()).toUtf8().toBase64();
+    url.setUserInfo(QString());
+    const QByteArray bemenet = hitelesites.isEmpty() ? linkBelepes : hitelesites.toLatin1();
+    if (!bemenet.isEmpty() && sema != QLatin1String("https") && (sema != QLatin1String("ftp") || !hitelesites.isEmpty())) {
+      if (hiba)
+        *hiba = QStringLiteral("A link felhasználóneve és jelszava titkosítatlan (http) kapcsolaton nem küldhető el, "
+                               "kérem, https linket adjon meg!");
+      return false;
     }
     if (sema.startsWith(QLatin1String("http")) && hitelesites.isEmpty())
       url.setQuery(url.query(QUrl::FullyEncoded) + (url.hasQuery() ? QStringLiteral("&") : QString()) +

@@ -12,6 +12,7 @@
 #include "orders/unas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/kulsoadat/kulsokorlat.h"
+#include "tests/support/kisegitoparancssor.h"
 #include "tests/support/pythonpeer.h"
 #include "tests/webshop/webshopteszt.h"
 
@@ -224,8 +225,11 @@ TEST_F(WebshopLetoltes, ShoprenterPagesWithBasicCredentialNamesCurrencyAndTotals
   bolt.Mod({{"/sr/api/orderExtend",
              QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
                          {"oldalak", QJsonObject{{"0", elso}, {"1", masodik}}}}}});
+  KisegitoParancssorFigyelo figyelo;
   WebshopRendelesekLetoltese(false);
   EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  EXPECT_EQ(figyelo.Parancssorok(QStringLiteral("httpsurl")).size(), 2);
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("httpsurl"), {QStringLiteral("shoppass"), QStringLiteral("shopuser:")}), 0);
   std::vector<QString> oldalak;
   for (const QJsonObject& k : bolt.Naplo())
     if (k.value(QStringLiteral("ut")).toString() == QLatin1String("/sr/api/orderExtend"))
@@ -284,6 +288,33 @@ TEST_F(WebshopLetoltes, HttpsAndFtpSourcesCarryOnlyTheBareFileNameAndNoCredentia
   EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QStringLiteral("http://127.0.0.1:%1/rendeles.xml").arg(bolt.Port()),
                                    QStringLiteral("dXNlcjpwYXNz")));
   EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QStringLiteral("/nincs/ilyen/rendelesek.xml"), QString()));
+}
+
+// A login inside a link leaves the link: the companion gets it on its
+// standard input, never on its command line, and never over plain http.
+TEST_F(WebshopLetoltes, ALinksLoginReachesTheCompanionOnlyOnItsInputAndNeverOverPlainHttp) {
+  const QString titok = QStringLiteral("Link-Titok-5");
+  bolt.Mod({{"/bolt/rendelesek.xml",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("bolt:Link-Titok-5").toBase64())},
+                         {"valasz", Rendelesek({Rendeles(QStringLiteral("L-1"), QStringLiteral("Vevő"), QString(),
+                                                         Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")))})}}}});
+  EgyebKapcsolat(QString(), QStringLiteral("https://bolt:%1@127.0.0.1:%2/bolt/rendelesek.xml").arg(titok).arg(bolt.Port()));
+  KisegitoParancssorFigyelo figyelo;
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")});
+  ASSERT_EQ(figyelo.Parancssorok(QStringLiteral("httpsurl")).size(), 1);
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("httpsurl"), {titok, QStringLiteral("bolt:")}), 0)
+      << figyelo.Parancssorok(QStringLiteral("httpsurl")).front().join(QLatin1Char(' ')).toStdString();
+
+  QByteArray tartalom;
+  QString hiba;
+  for (const char* cim : {"http://bolt:%1@127.0.0.1:%2/bolt/rendelesek.xml", "http://:%1@127.0.0.1:%2/bolt/rendelesek.xml"}) {
+    SCOPED_TRACE(cim);
+    EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QString::fromLatin1(cim).arg(titok).arg(bolt.Port()), QString(), &hiba));
+    EXPECT_EQ(hiba, QStringLiteral("A link felhasználóneve és jelszava titkosítatlan (http) kapcsolaton nem küldhető el, "
+                                   "kérem, https linket adjon meg!"));
+  }
+  EXPECT_EQ(figyelo.Parancssorok(QStringLiteral("httpsurl")).size(), 1);
 }
 
 TEST_F(WebshopLetoltes, TooFastAnswerIsToldUnlessSilentAndATimerTickDuringARunDoesNothing) {
