@@ -150,6 +150,48 @@ void regisztralas(bool adatbazis) {
       },
       xmlOlvasas);
   xml("KulsoXml/32MiB_ures_elem", [] { return kitoltes("<r>", "<a/>", "</r>", kValasz); }, xmlOlvasas);
+  // A UTF-8 declaration naming UTF-16LE second, the tag of 300 attributes
+  // behind it in UTF-16LE where the parser once read on.
+  xml("KulsoXml/masodik_kodolas_300_attributum", [] {
+        const QByteArray deklaracio = "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16LE\"?>";
+        const QString cimke = QStringLiteral("<r a=\"Ģ\"") + QString::fromLatin1(attributumok(1, 299)) + QStringLiteral("/>");
+        return deklaracio + QByteArray(deklaracio.size(), ' ') +
+               QByteArray(reinterpret_cast<const char*>(cimke.utf16()), cimke.size() * 2);
+      },
+      xmlOlvasas);
+  // 256 namespace URIs of the most characters, told apart by their end,
+  // then tags of 255 attributes of one local name, each prefix another URI:
+  // the parser compares every pair's URIs. Under 1 MB and up to the
+  // document's attributes.
+  const auto uriParok = [](qsizetype bajtok) {
+    QByteArray xml = "<r";
+    for (int i = 0; i < KulsoKorlat::Nevterek; ++i)
+      xml += " xmlns:p" + QByteArray::number(i) + "=\"" + QByteArray(KulsoKorlat::NevterUri - 3, 'u') +
+             QByteArray::number(100 + i) + "\"";
+    QByteArray cimke = "<e";
+    for (int i = 0; i < KulsoKorlat::Attributumok - 1; ++i)
+      cimke += " p" + QByteArray::number(i) + ":x=\"\"";
+    xml += ">";
+    for (qint64 db = 0; db + KulsoKorlat::Attributumok - 1 <= KulsoKorlat::OsszesAttributum - KulsoKorlat::Nevterek &&
+                        xml.size() + cimke.size() + 6 <= bajtok;
+         db += KulsoKorlat::Attributumok - 1)
+      xml += cimke + "/>";
+    return xml + "</r>";
+  };
+  xml("KulsoXml/nevter_uri_parok_1MB", [uriParok] { return uriParok(1 << 20); }, xmlOlvasas);
+  xml("KulsoXml/nevter_uri_parok_32MiB", [uriParok] { return uriParok(kValasz); }, xmlOlvasas);
+  // The URIs of 120,000 characters that once kept the reader busy 640 s.
+  xml("KulsoXml/nevter_uri_120000", [] {
+        QByteArray xml = "<r xmlns:p=\"" + QByteArray(120000, 'u') + "\"><p:e/></r>";
+        return xml;
+      },
+      xmlOlvasas);
+  // Elements whose names are of the most characters filling 32 MiB.
+  xml("KulsoXml/32MiB_hosszu_nevek", [] {
+        const QByteArray nev(KulsoKorlat::Nev, 'n');
+        return kitoltes("<r>", "<" + nev + ">x</" + nev + ">", "</r>", kValasz);
+      },
+      xmlOlvasas);
   // A note of 32 MiB in pieces of 100 characters split by comments.
   xml("WebshopXml/megjegyzes_darabokbol_32MiB",
       [] {
@@ -183,6 +225,17 @@ void regisztralas(bool adatbazis) {
   xml("WebshopLetoltes/megjegyzes_29_5MB",
       uj(("<Note>" + QByteArray(1000, 'm') + "</Note>").repeated(29500), kTetel), letoltes);
   xml("WebshopLetoltes/100001_tetel", uj(QByteArray(), kTetel.repeated(100001)), letoltes);
+  // An order whose text pieces of one character lie 61 elements of the
+  // longest names deep, filling 1 MB and 32 MiB: no piece searches the path.
+  const auto melyUt = [uj](qsizetype bajtok) {
+    const QByteArray nev(KulsoKorlat::Nev, 'n');
+    const QByteArray nyito = ("<" + nev + ">").repeated(KulsoKorlat::Melyseg - 3);
+    const QByteArray zaro = ("</" + nev + ">").repeated(KulsoKorlat::Melyseg - 3);
+    const qsizetype darabok = (bajtok - nyito.size() - zaro.size() - 200 - kTetel.size()) / 8;
+    return uj(nyito + QByteArray("<a>x</a>").repeated(darabok) + zaro, kTetel);
+  };
+  xml("WebshopLetoltes/mely_ut_szovegdarabok_1MB", melyUt(1 << 20), letoltes);
+  xml("WebshopLetoltes/mely_ut_szovegdarabok_32MiB", melyUt(kValasz), letoltes, 1);
   xml("WebshopLetoltes/10000_tetel_mentve", uj(QByteArray(), kTetel.repeated(KulsoKorlat::RendelesTetelek)), letoltes);
   xml("WebshopLetoltes/32MiB_rendelesek_a_tetelhataron",
       [] {

@@ -56,6 +56,17 @@ QString KulsoXmlUzenet(const QString& forras, KulsoXmlHiba hiba, qint64 szovegHo
     case KulsoXmlHiba::Nevterek:
       return forras + QStringLiteral(" túl sok névtér-deklarációt tartalmaz (egyszerre legfeljebb ") +
              egesz(KulsoKorlat::Nevterek) + QStringLiteral(")!");
+    case KulsoXmlHiba::Nev:
+      return forras + QStringLiteral(" túl hosszú elem- vagy attribútumnevet tartalmaz (legfeljebb ") +
+             egesz(KulsoKorlat::Nev) + QStringLiteral(" karakter)!");
+    case KulsoXmlHiba::AttributumErtek:
+      return forras + QStringLiteral(" túl hosszú attribútumértéket tartalmaz (legfeljebb ") +
+             egesz(KulsoKorlat::Szoveg) + QStringLiteral(" karakter)!");
+    case KulsoXmlHiba::NevterUri:
+      return forras + QStringLiteral(" túl hosszú névtér-azonosítót tartalmaz (legfeljebb ") +
+             egesz(KulsoKorlat::NevterUri) + QStringLiteral(" karakter)!");
+    case KulsoXmlHiba::Kodolas:
+      return forras + QStringLiteral(" XML-deklarációja ellentmondó karakterkódolást ad meg, ezért nem olvasható be!");
     case KulsoXmlHiba::Olvashatatlan:
       break;
   }

@@ -34,6 +34,7 @@ namespace {
 
 const QString kUjUtotag = QStringLiteral("_UJ");
 const QString kJelszoMaszk = QStringLiteral("*****");
+const QString kValtozatlan = QStringLiteral("(változatlan)");
 
 // One element field: its page (2 to 4), column, key, caption, whether it is
 // mandatory and the pairing kind of its "Azonosítás" button. A field
@@ -279,8 +280,8 @@ QWidget* TBeallitasWebaruhazForm::elsoLap() {
   EditPass = WebshopSzovegMezo(lap, "EditPass");
   EditPass->setEchoMode(QLineEdit::Password);
   // An edited link takes neither stored password along: the API password
-  // and the FTP password inside the link are typed again.
-  TitokKiszolgalohozKotes(EditPass, {FilenevKiir}, [this] { m_ftpJelszo.clear(); });
+  // and the password inside the link are typed again.
+  TitokKiszolgalohozKotes(EditPass, {FilenevKiir}, [this] { m_linkJelszo.clear(); });
   Combo0asAFA = WebshopValaszto(lap, "Combo0asAFA", {});
   m_shoprenterMezok = {mezo(QStringLiteral("API felhasználónév:"), EditUser), EditUser,
                        mezo(QStringLiteral("API jelszó:"), EditPass), EditPass,
@@ -465,16 +466,18 @@ int TBeallitasWebaruhazForm::napok() const { return CBNapok->currentData().toInt
 
 QString TBeallitasWebaruhazForm::link() const {
   QString l = FilenevKiir->text().trimmed();
-  if (!m_ftpJelszo.isEmpty())
-    l.replace(QLatin1Char(':') + kJelszoMaszk + QLatin1Char('@'), QLatin1Char(':') + m_ftpJelszo + QLatin1Char('@'));
+  if (l.isEmpty() && tipus() == QLatin1String("UNAS"))
+    return m_unasKulcs;
+  if (!m_linkJelszo.isEmpty())
+    l.replace(QLatin1Char(':') + kJelszoMaszk + QLatin1Char('@'), QLatin1Char(':') + m_linkJelszo + QLatin1Char('@'));
   return l;
 }
 
 void TBeallitasWebaruhazForm::linkMegjelenites(const QString& l) {
-  static const QRegularExpression ftp(QStringLiteral("^(ftp://[^:@/]*:)([^/]*)@"),
-                                      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch m = ftp.match(l);
-  m_ftpJelszo = m.hasMatch() ? m.captured(2) : QString();
+  static const QRegularExpression belepes(QStringLiteral("^((?:ftp|https?|httpss)://[^:@/]*:)([^/]*)@"),
+                                          QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = belepes.match(l);
+  m_linkJelszo = m.hasMatch() ? m.captured(2) : QString();
   FilenevKiir->setText(m.hasMatch() ? QString(l).replace(m.capturedStart(2), m.capturedLength(2), kJelszoMaszk) : l);
 }
 
@@ -513,7 +516,6 @@ void TBeallitasWebaruhazForm::ElsoMegjelenes() {
     Combo0asAFA->addItem(q.AsString(QStringLiteral("HOSSZUNEV")), q.AsInteger(QStringLiteral("ID")));
   const QString tarolt = WebshopBeallitas(QStringLiteral("RendXML webshoptype"), u).toUpper();
   ComboWebaruhazTipus->setCurrentIndex(tarolt == QLatin1String("SHOPRENTER") ? 0 : tarolt == QLatin1String("UNAS") ? 1 : 2);
-  TipusValtozas();
   const auto napokBeallitas = [this](const QString& ertek) {
     const int i = CBNapok->findData(ertek.toInt());
     CBNapok->setCurrentIndex(i >= 0 ? i : CBNapok->findData(7));
@@ -541,7 +543,14 @@ void TBeallitasWebaruhazForm::ElsoMegjelenes() {
   QString l, hibaSzoveg;
   if (!WebshopTitokOlvasas(QStringLiteral("RendXML útvonal"), u, l, hibaSzoveg))
     FigyelmeztetoUzenet(hibaSzoveg);
+  // A stored API key is not loaded: the empty field keeps it, a key typed
+  // there replaces it.
+  if (tipus() == QLatin1String("UNAS")) {
+    m_unasKulcs = l;
+    l.clear();
+  }
   linkMegjelenites(l);
+  TipusValtozas();
   const bool tobbRaktar = TobbRaktarVan(true);
   RaktarFelirat->setVisible(tobbRaktar);
   RaktarCombo->setVisible(tobbRaktar);
@@ -574,6 +583,7 @@ void TBeallitasWebaruhazForm::TipusValtozas() {
     w->setVisible(unas);
   for (QWidget* w : std::as_const(m_shoprenterMezok))
     w->setVisible(shoprenter);
+  FilenevKiir->setPlaceholderText(unas && !m_unasKulcs.isEmpty() ? kValtozatlan : QString());
   NapokFelirat->setVisible(!egyeb);
   CBNapok->setVisible(!egyeb);
   CBUtvonalVarazslo->setVisible(egyeb);

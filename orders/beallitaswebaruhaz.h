@@ -80,7 +80,8 @@ class TBeallitasWebaruhazForm : public TParbeszedKeret {
   QWidget* elemLap(int lap);
   QString tipus() const;
   int napok() const;
-  // The link with the path builder's FTP password in place of its mask.
+  // The link with its stored password in place of its mask; a UNAS
+  // connection's stored API key while its field is left empty.
   QString link() const;
   void linkMegjelenites(const QString& link);
   bool elsoLapEllenorzes();
@@ -97,7 +98,10 @@ class TBeallitasWebaruhazForm : public TParbeszedKeret {
   QString m_utotag;
   bool m_uj = false;
   bool m_fut = false;
-  QString m_ftpJelszo;
+  // The stored password of the link shown masked.
+  QString m_linkJelszo;
+  // A UNAS connection's stored API key, never shown.
+  QString m_unasKulcs;
   QStringList m_nevek;
   QStringList m_utvonalak;
   QHash<QString, QComboBox*> m_elemek;

@@ -171,6 +171,12 @@ struct TOsszesitok {
   QHash<QString, QString> afa;     // VAT rate texts by kind
 };
 
+// The order's and the line's note settings occur within an element's path.
+struct TJegyzetUt {
+  bool fej = false;
+  bool tetel = false;
+};
+
 // Reads the tokens of one page or file of a connection and saves its orders.
 class TRendelesOlvaso {
  public:
@@ -226,6 +232,7 @@ class TRendelesOlvaso {
     }
     m_nevek.clear();
     m_ut.clear();
+    m_jegyzetUtak.clear();
     return darab;
   }
 
@@ -250,7 +257,15 @@ class TRendelesOlvaso {
     const QString t = tag(nev);
     return !t.isEmpty() && (t == m_ut || t == m_nevek.back());
   }
-  bool megjegyzesIllik(const char* nev) const { return illik(nev) || (!tag(nev).isEmpty() && m_ut.contains(tag(nev))); }
+  // A note setting matches wherever it occurs within the current path: held
+  // per open element, so no text searches the path.
+  bool megjegyzesIllik(bool TJegyzetUt::*jegyzet) const { return !m_jegyzetUtak.empty() && m_jegyzetUtak.back().*jegyzet; }
+  // The setting occurs in the path that ends in the name just appended
+  // without occurring in the path before: it ends inside the new name.
+  bool ujUtbanVan(const char* beall, const QString& nev) const {
+    const QString t = tag(beall);
+    return !t.isEmpty() && QStringView(m_ut).right(t.size() + nev.size()).contains(t);
+  }
 
   // The warehouse of the lines: the setting's (an id), else the default, else the first.
   static int raktar(const QString& beallitott) {
@@ -278,8 +293,14 @@ class TRendelesOlvaso {
   void utKezdet(const QString& nev) {
     m_nevek << nev;
     m_ut += QLatin1Char('/') + nev;
+    const TJegyzetUt szulo = m_jegyzetUtak.empty() ? TJegyzetUt() : m_jegyzetUtak.back();
+    m_jegyzetUtak.push_back({szulo.fej || ujUtbanVan("TagMegjegyzes", nev),
+                             szulo.tetel || ujUtbanVan("TagTetelmegjegyzes", nev)});
   }
-  void utVeg() { m_ut.chop(m_nevek.takeLast().size() + 1); }
+  void utVeg() {
+    m_ut.chop(m_nevek.takeLast().size() + 1);
+    m_jegyzetUtak.pop_back();
+  }
 
   void kezdet(const QString& nev) {
     utKezdet(nev);
@@ -612,7 +633,7 @@ class TRendelesOlvaso {
     }
     if (oszlopokba(kKuponkod, fej, tiszta))
       return;
-    if (megjegyzesIllik("TagMegjegyzes")) {
+    if (megjegyzesIllik(&TJegyzetUt::fej)) {
       hozzafuzes(fej, QStringLiteral("megjegyzes"), nyers + QLatin1Char('\r'));
       return;
     }
@@ -690,7 +711,7 @@ class TRendelesOlvaso {
       if (m_tetelAfa.ID == 0 && m_nullasAfa >= 1 &&
           (tiszta == QLatin1String("0") || tiszta == QLatin1String("0.00") || tiszta == QLatin1String("0.0000")))
         m_tetelAfa = m_afakulcsok.Keres(QString::number(m_nullasAfa), true);
-    } else if (megjegyzesIllik("TagTetelmegjegyzes")) {
+    } else if (megjegyzesIllik(&TJegyzetUt::tetel)) {
       hozzafuzes(t, QStringLiteral("megjegyzes"), nyers + QLatin1Char('\r'));
     }
   }
@@ -706,6 +727,7 @@ class TRendelesOlvaso {
   int m_alapFizmod = 0, m_alapSzallmod = 0, m_raktar = 0;
   QStringList m_nevek;
   QString m_ut;
+  std::vector<TJegyzetUt> m_jegyzetUtak;  // of each open element
   std::optional<TWebshopRendeles> m_r;
   std::optional<QVariantMap> m_tetel;
   TAfakulcs m_tetelAfa;
@@ -1006,16 +1028,18 @@ bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QStr
     fajl = mappa.filePath(nev);
     QUrl url(cim);
     const QString sema = url.scheme().toLower();
-    // The basic credential only over https; an ftp link's own login goes
-    // on the standard input too.
-    QByteArray bemenet;
-    if (!hitelesites.isEmpty()) {
-      if (sema != QLatin1String("https"))
-        return false;
-      bemenet = hitelesites.toLatin1();
-    } else if (sema == QLatin1String("ftp") && !url.userName().isEmpty()) {
-      bemenet = (url.userName() + QLatin1Char(':') + url.password()).toUtf8().toBase64();
-      url.setUserInfo(QString());
+    // No login stands on the command line: the basic credential given, or
+    // else the link's own login, goes on the standard input; over https or
+    // ftp only (the given one over https only), never over plain http.
+    const QByteArray linkBelepes =
+        url.userInfo().isEmpty() ? QByteArray() : (url.userName() + QLatin1Char(':') + url.password()).toUtf8().toBase64();
+    url.setUserInfo(QString());
+    const QByteArray bemenet = hitelesites.isEmpty() ? linkBelepes : hitelesites.toLatin1();
+    if (!bemenet.isEmpty() && sema != QLatin1String("https") && (sema != QLatin1String("ftp") || !hitelesites.isEmpty())) {
+      if (hiba)
+        *hiba = QStringLiteral("A link felhasználóneve és jelszava titkosítatlan (http) kapcsolaton nem küldhető el, "
+                               "kérem, https linket adjon meg!");
+      return false;
     }
     if (sema.startsWith(QLatin1String("http")) && hitelesites.isEmpty())
       url.setQuery(url.query(QUrl::FullyEncoded) + (url.hasQuery() ? QStringLiteral("&") : QString()) +

@@ -37,8 +37,10 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
 // Fetches the source into the content: a local file, or an http, https or
 // ftp address downloaded by httpsurl into a private temporary folder (the
 // folder goes with it). The basic credential (Base64 "user:password") goes
-// only over https, on the companion's standard input; "httpss" reads as
-// https. False when nothing was fetched or the content is past
+// only over https, on the companion's standard input; without one, a login
+// inside the link is taken out of it and goes there too, over https or ftp
+// only (over plain http: false, with the message in hiba). "httpss" reads
+// as https. False when nothing was fetched or the content is past
 // KulsoKorlat::ValaszBajtok (then with that message in hiba).
 bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites,
                          QString* hiba = nullptr);

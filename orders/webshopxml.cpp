@@ -1,5 +1,7 @@
 #include "orders/webshopxml.h"
 
+#include <algorithm>
+
 QString TUnasValasz::Szoveg(int elem) const {
   const TUnasXmlElem& e = Elemek[size_t(elem)];
   QString szoveg;
@@ -43,24 +45,46 @@ QString UnasGyermekSzoveg(const TUnasValasz& valasz, int szulo, const QString& n
   return QString();
 }
 
+namespace {
+
+// Only the blanks XML counts as white space.
+bool xmlUres(QStringView szoveg) {
+  return std::all_of(szoveg.begin(), szoveg.end(), [](QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+  });
+}
+
+}  // namespace
+
 KulsoXmlHiba WebshopXmlJelek(const QByteArray& tartalom, std::vector<TWebshopXmlJel>& jelek) {
   KulsoXmlOlvaso o(tartalom);
   const QXmlStreamReader& r = o.Token();
   std::vector<std::pair<size_t, qint64>> nyitott;
+  // The text since the last tag: its pieces (text and CDATA around comments
+  // and processing instructions) joined, within the element's text limit.
+  QString szoveg;
+  const auto szovegVege = [&] {
+    if (!xmlUres(szoveg))
+      jelek.push_back({TWebshopXmlJel::Szoveg, QString(), szoveg});
+    szoveg.clear();
+  };
   while (o.Kovetkezo()) {
     if (r.isStartElement()) {
+      szovegVege();
       nyitott.emplace_back(jelek.size(), r.characterOffset());
       jelek.push_back({TWebshopXmlJel::Kezdet, r.name().toString().toUpper(), QString()});
     } else if (r.isEndElement()) {
+      szovegVege();
       const auto [hely, eltolas] = nyitott.back();
       nyitott.pop_back();
       if (r.characterOffset() == eltolas)
         jelek[hely].ures = true;
       else
         jelek.push_back({TWebshopXmlJel::Veg, r.name().toString().toUpper(), QString()});
-    } else if (r.isCharacters() && !r.isWhitespace()) {
-      jelek.push_back({TWebshopXmlJel::Szoveg, QString(), r.text().toString()});
+    } else if (r.isCharacters()) {
+      szoveg += r.text();
     }
   }
+  szovegVege();
   return o.Hiba();
 }

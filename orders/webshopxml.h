@@ -45,6 +45,8 @@ struct TWebshopXmlJel {
   QString szoveg;
   bool ures = false;  // a self-closing element: ignored
 };
-// The tokens in document order (text that is only blanks left out), up to
-// the first fault, which comes back.
+// The tokens in document order, up to the first fault, which comes back. A
+// text token is the whole text between two tags: its pieces (text, CDATA)
+// joined across comments and processing instructions; text that is only
+// blanks is left out.
 KulsoXmlHiba WebshopXmlJelek(const QByteArray& tartalom, std::vector<TWebshopXmlJel>& jelek);

@@ -26,6 +26,13 @@ inline constexpr qint64 OsszesAttributum = 1000000;
 // Namespace declarations in force at once (of the open elements): every
 // prefixed name is looked up among them.
 inline constexpr int Nevterek = 256;
+// Characters of one element or attribute name, its prefix included: no
+// real answer has longer names.
+inline constexpr int Nev = 256;
+// Characters of one namespace URI. The parser compares the URIs of a tag's
+// attributes of one local name pairwise, so their length multiplies the
+// square of the attribute count.
+inline constexpr int NevterUri = 256;
 // Records of one answer or file: orders, products, warehouses, lines.
 inline constexpr int Rekordok = 100000;
 // Lines of one order.

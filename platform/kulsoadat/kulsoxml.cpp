@@ -8,7 +8,7 @@ namespace {
 
 // The encoding the XML declaration at the start names; empty without one.
 QByteArray deklaraltKodolas(QByteArrayView xml) {
-  if (!xml.startsWith("<?xml"))
+  if (!xml.startsWith("<?xml") || xml.size() < 6 || !QChar::isSpace(uchar(xml[5])))
     return {};
   const qsizetype veg = xml.indexOf("?>");
   if (veg < 0)
@@ -17,122 +17,147 @@ QByteArray deklaraltKodolas(QByteArrayView xml) {
   return minta.match(QString::fromLatin1(xml.first(veg))).captured(2).toLatin1();
 }
 
-// The document is UTF-8 by its byte-order mark, its declaration or by
-// default: the parser reads its bytes so, and every byte below 0x80 in them
-// is the character it stands for.
-bool utf8(const QByteArray& xml) {
-  const auto jelolt = QStringConverter::encodingForData(xml, u'<');
-  if (jelolt && *jelolt != QStringConverter::Utf8)
-    return false;
-  const QByteArray nev = deklaraltKodolas(jelolt ? QByteArrayView(xml).sliced(3) : QByteArrayView(xml));
-  return nev.isEmpty() || nev.compare("UTF-8", Qt::CaseInsensitive) == 0;
-}
+}  // namespace
 
-// The characters of a document in another encoding: that of its byte-order
-// mark or of its first character, else of its XML declaration. False when
-// the bytes are no text in it.
-bool dekodolas(const QByteArray& xml, QString& szoveg) {
-  const auto jelolt = QStringConverter::encodingForData(xml, u'<');
-  QStringDecoder d = jelolt ? QStringDecoder(*jelolt) : QStringDecoder(deklaraltKodolas(xml).constData());
+// The characters of the document in the one encoding they are counted in:
+// that of its byte-order mark or first character, else of its XML
+// declaration, else UTF-8. False when the bytes are no text in it.
+bool KulsoXmlOlvaso::dekodolas(const QByteArray& xml, QString& szoveg) {
+  m_jelolt = QStringConverter::encodingForData(xml, u'<');
+  if (!m_jelolt)
+    m_kodolas = QString::fromLatin1(deklaraltKodolas(xml));
+  QStringDecoder d = m_jelolt ? QStringDecoder(*m_jelolt)
+                     : m_kodolas.isEmpty() ? QStringDecoder(QStringConverter::Utf8)
+                                           : QStringDecoder(m_kodolas.toLatin1().constData());
   if (!d.isValid())
     return false;
   szoveg = d.decode(xml);
   return !d.hasError();
 }
 
-// The text the counting walks: UTF-8 bytes or UTF-16 code units, looked at
-// only where they are ASCII.
-template <typename C>
-using Szoveg = std::basic_string_view<C>;
+// The parser read the declaration as it was counted: it names no encoding,
+// or the one the characters were decoded from (UTF-16 and UTF-32 whichever
+// byte order their mark gave).
+bool KulsoXmlOlvaso::kodolasEgyezik() const {
+  const QString nev = m_r.documentEncoding().toString();
+  if (!m_jelolt)
+    return nev.compare(m_kodolas, Qt::CaseInsensitive) == 0;
+  if (nev.isEmpty())
+    return true;
+  using K = QStringConverter;
+  const std::optional<K::Encoding> e = K::encodingForName(nev.toLatin1().constData());
+  return e && (*e == *m_jelolt || (*e == K::Utf16 && (*m_jelolt == K::Utf16LE || *m_jelolt == K::Utf16BE)) ||
+               (*e == K::Utf32 && (*m_jelolt == K::Utf32LE || *m_jelolt == K::Utf32BE)));
+}
 
-template <typename C>
-bool itt(Szoveg<C> s, size_t i, std::string_view minta) {
+namespace {
+
+// The characters the counting walks, looked at only where they are ASCII.
+using Szoveg = std::u16string_view;
+
+bool itt(Szoveg s, size_t i, std::string_view minta) {
   if (s.size() - i < minta.size())
     return false;
   for (size_t k = 0; k < minta.size(); ++k)
-    if (s[i + k] != C(minta[k]))
+    if (s[i + k] != char16_t(minta[k]))
       return false;
   return true;
 }
 
 // Past the end of the first `minta` from `tol`; the text's end without one.
-template <typename C>
-size_t utana(Szoveg<C> s, size_t tol, std::string_view minta) {
-  for (size_t i = s.find(C(minta[0]), tol); i != Szoveg<C>::npos; i = s.find(C(minta[0]), i + 1))
+size_t utana(Szoveg s, size_t tol, std::string_view minta) {
+  for (size_t i = s.find(char16_t(minta[0]), tol); i != Szoveg::npos; i = s.find(char16_t(minta[0]), i + 1))
     if (itt(s, i, minta))
       return i + minta.size();
   return s.size();
 }
 
-template <typename C>
-bool ures(C c) {
-  return c == C(' ') || c == C('\t') || c == C('\r') || c == C('\n');
+bool ures(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+bool nevKarakter(char16_t c) {
+  return !ures(c) && c != u'<' && c != u'>' && c != u'"' && c != u'\'' && c != u'=' && c != u'/';
 }
 
-template <typename C>
-bool nevKarakter(C c) {
-  return !ures(c) && c != C('<') && c != C('>') && c != C('"') && c != C('\'') && c != C('=') && c != C('/');
-}
-
-// The attribute whose "=" stands at `egyenlo` declares a namespace.
-template <typename C>
-bool nevterDeklaracio(Szoveg<C> s, size_t kezdet, size_t egyenlo) {
+// The name of the attribute whose "=" stands at `egyenlo`; the tag's name
+// starts at `kezdet`.
+Szoveg attributumNev(Szoveg s, size_t kezdet, size_t egyenlo) {
   size_t veg = egyenlo;
   while (veg > kezdet && ures(s[veg - 1]))
     --veg;
   size_t eleje = veg;
   while (eleje > kezdet && nevKarakter(s[eleje - 1]))
     --eleje;
-  const Szoveg<C> nev = s.substr(eleje, veg - eleje);
-  return (nev.size() == 5 || (nev.size() > 5 && nev[5] == C(':'))) && itt(nev, 0, "xmlns");
+  return s.substr(eleje, veg - eleje);
 }
+
+bool nevterDeklaracio(Szoveg nev) { return (nev.size() == 5 || (nev.size() > 5 && nev[5] == u':')) && itt(nev, 0, "xmlns"); }
 
 // One start tag from its "<": its attributes (each has its one "=" outside
 // the quotes), the namespace declarations among them, where it ends and
-// whether it closes itself. A tag the parser would refuse ends at the
-// fault: what lies beyond is never read.
+// whether it closes itself; or the first name, value or namespace URI past
+// its limit. A tag the parser would refuse ends at the fault: what lies
+// beyond is never read.
 struct TNyitoCimke {
   int attributumok = 0;
   int nevterek = 0;
   size_t veg = 0;
   bool ures = false;
+  KulsoXmlHiba hiba = KulsoXmlHiba::Nincs;
 };
 
-template <typename C>
-TNyitoCimke nyitoCimke(Szoveg<C> s, size_t kezdet) {
+TNyitoCimke nyitoCimke(Szoveg s, size_t kezdet) {
   TNyitoCimke c;
-  C idezojel = 0;
+  char16_t idezojel = 0;
+  bool nevter = false;  // the value being read declares a namespace
+  size_t ertekKezdet = 0;
+  const auto ertekHossz = [&](size_t i) {
+    if (i - ertekKezdet > size_t(nevter ? KulsoKorlat::NevterUri : KulsoKorlat::Szoveg))
+      c.hiba = nevter ? KulsoXmlHiba::NevterUri : KulsoXmlHiba::AttributumErtek;
+  };
   size_t i = kezdet + 1;
-  for (; i < s.size(); ++i) {
-    const C k = s[i];
+  while (i < s.size() && nevKarakter(s[i]))
+    ++i;
+  if (i - kezdet - 1 > size_t(KulsoKorlat::Nev))
+    c.hiba = KulsoXmlHiba::Nev;
+  for (; i < s.size() && c.hiba == KulsoXmlHiba::Nincs; ++i) {
+    const char16_t k = s[i];
     if (idezojel != 0) {
-      if (k == idezojel)
+      if (k == idezojel) {
         idezojel = 0;
-      else if (k == C('<'))
+        ertekHossz(i);
+      } else if (k == u'<') {
         break;
-    } else if (k == C('"') || k == C('\'')) {
+      }
+    } else if (k == u'"' || k == u'\'') {
       idezojel = k;
-    } else if (k == C('=')) {
+      ertekKezdet = i + 1;
+    } else if (k == u'=') {
       ++c.attributumok;
-      c.nevterek += nevterDeklaracio(s, kezdet + 1, i);
-    } else if (k == C('>') || k == C('<')) {
+      const Szoveg nev = attributumNev(s, kezdet + 1, i);
+      if (nev.size() > size_t(KulsoKorlat::Nev))
+        c.hiba = KulsoXmlHiba::Nev;
+      nevter = nevterDeklaracio(nev);
+      c.nevterek += nevter;
+    } else if (k == u'>' || k == u'<') {
       break;
     }
   }
-  c.ures = i < s.size() && s[i] == C('>') && s[i - 1] == C('/');
+  if (idezojel != 0)
+    ertekHossz(i);
+  c.ures = i < s.size() && s[i] == u'>' && s[i - 1] == u'/';
   c.veg = i;
   return c;
 }
 
 // The attributes of every start tag and the namespace declarations in force
-// counted in one pass over the text, up to where the parser stops for
-// nesting; a DTD is refused here already.
-template <typename C>
-KulsoXmlHiba attributumVizsgalat(Szoveg<C> s) {
+// counted and the lengths of their names and values checked in one pass
+// over the text, up to where the parser stops for nesting; a DTD is refused
+// here already.
+KulsoXmlHiba attributumVizsgalat(Szoveg s) {
   qint64 osszes = 0;
   int nevterek = 0;
   std::vector<int> nyitott;  // the namespace declarations of each open element
-  for (size_t i = s.find(C('<')); i < s.size(); i = s.find(C('<'), i)) {
+  for (size_t i = s.find(u'<'); i < s.size(); i = s.find(u'<', i)) {
     if (itt(s, i, "<!--")) {
       i = utana(s, i + 4, "-->");
     } else if (itt(s, i, "<![CDATA[")) {
@@ -142,13 +167,15 @@ KulsoXmlHiba attributumVizsgalat(Szoveg<C> s) {
     } else if (itt(s, i, "<?")) {
       i = utana(s, i + 2, "?>");
     } else if (itt(s, i, "</") || itt(s, i, "<!")) {
-      if (s[i + 1] == C('/') && !nyitott.empty()) {
+      if (s[i + 1] == u'/' && !nyitott.empty()) {
         nevterek -= nyitott.back();
         nyitott.pop_back();
       }
       i += 2;
     } else {
       const TNyitoCimke c = nyitoCimke(s, i);
+      if (c.hiba != KulsoXmlHiba::Nincs)
+        return c.hiba;
       if (c.attributumok > KulsoKorlat::Attributumok)
         return KulsoXmlHiba::Attributumok;
       if ((osszes += c.attributumok) > KulsoKorlat::OsszesAttributum)
@@ -173,21 +200,16 @@ KulsoXmlHiba attributumVizsgalat(Szoveg<C> s) {
 KulsoXmlOlvaso::KulsoXmlOlvaso(const QByteArray& xml, qint64 szovegHossz, qint64 bajtok) : m_szovegHossz(szovegHossz) {
   if (xml.size() > bajtok) {
     m_hiba = KulsoXmlHiba::Meret;
-  } else if (utf8(xml)) {
-    m_hiba = attributumVizsgalat(std::string_view(xml.constData(), size_t(xml.size())));
-    if (m_hiba == KulsoXmlHiba::Nincs)
-      m_r.addData(xml);
-  } else {
-    // Characters given to the parser keep it from decoding them again by
-    // its own reading of the declaration.
-    QString szoveg;
-    m_hiba = dekodolas(xml, szoveg)
-                 ? attributumVizsgalat(std::u16string_view(reinterpret_cast<const char16_t*>(szoveg.utf16()),
-                                                           size_t(szoveg.size())))
-                 : KulsoXmlHiba::Olvashatatlan;
-    if (m_hiba == KulsoXmlHiba::Nincs)
-      m_r.addData(szoveg);
+    return;
   }
+  // Characters given to the parser keep it from decoding the bytes again
+  // by its own reading of the declaration.
+  QString szoveg;
+  m_hiba = dekodolas(xml, szoveg) ? attributumVizsgalat(Szoveg(reinterpret_cast<const char16_t*>(szoveg.utf16()),
+                                                               size_t(szoveg.size())))
+                                  : KulsoXmlHiba::Olvashatatlan;
+  if (m_hiba == KulsoXmlHiba::Nincs)
+    m_r.addData(szoveg);
 }
 
 bool KulsoXmlOlvaso::hiba(KulsoXmlHiba h) {
@@ -202,6 +224,10 @@ bool KulsoXmlOlvaso::Kovetkezo() {
   if (m_r.hasError())
     return hiba(KulsoXmlHiba::Olvashatatlan);
   switch (m_r.tokenType()) {
+    case QXmlStreamReader::StartDocument:
+      if (!kodolasEgyezik())
+        return hiba(KulsoXmlHiba::Kodolas);
+      break;
     case QXmlStreamReader::DTD:
       return hiba(KulsoXmlHiba::Dtd);
     case QXmlStreamReader::StartElement:

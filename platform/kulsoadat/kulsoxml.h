@@ -3,11 +3,17 @@
 // KulsoKorlat: a document past its bytes, with a DTD (whose entities could
 // expand without end), nested deeper, with more elements or with a longer
 // text of one element than the limits allow ends at that point with its
-// fault, as a broken document does. The attributes of its start tags and
-// the namespace declarations in force are counted on the text before the
-// parser reads any of it: past their limits nothing of it is read.
+// fault, as a broken document does. The document is decoded once, by its
+// byte-order mark or first character, else by its XML declaration, and the
+// parser reads those characters: a declaration that names another encoding
+// ends it before its first element. The attributes of its start tags, the
+// namespace declarations in force, the lengths of names, attribute values
+// and namespace URIs and a DTD are checked on those characters before the
+// parser reads any of them: past their limits nothing of it is read.
 #include <QByteArray>
+#include <QStringConverter>
 #include <QXmlStreamReader>
+#include <optional>
 #include <vector>
 
 #include "platform/kulsoadat/kulsokorlat.h"
@@ -22,7 +28,11 @@ enum class KulsoXmlHiba {
   Szoveg,
   Attributumok,
   OsszesAttributum,
-  Nevterek
+  Nevterek,
+  Nev,
+  AttributumErtek,
+  NevterUri,
+  Kodolas
 };
 
 class KulsoXmlOlvaso {
@@ -41,7 +51,14 @@ class KulsoXmlOlvaso {
 
  private:
   bool hiba(KulsoXmlHiba h);
+  bool dekodolas(const QByteArray& xml, QString& szoveg);
+  bool kodolasEgyezik() const;
   QXmlStreamReader m_r;
+  // The encoding the characters were decoded from: that of the byte-order
+  // mark or first character, else the name the declaration gave (empty:
+  // UTF-8 without a name).
+  std::optional<QStringConverter::Encoding> m_jelolt;
+  QString m_kodolas;
   qint64 m_szovegHossz;
   qint64 m_elemek = 0;
   std::vector<qint64> m_szovegek;  // text read so far of each open element

@@ -12,6 +12,7 @@
 #include "session/folyamatban.h"
 #include "taxauthority/edikuldes.h"
 #include "tests/edi/editesztkornyezet.h"
+#include "tests/support/kisegitoparancssor.h"
 
 namespace {
 
@@ -30,7 +31,13 @@ QStringList zipTartalom(const QString& zip) {
 
 TEST_F(EdiTeszt, ZipModeDeliversPdfAndXmlAndMarksTheInvoice) {
   const int id = Szamla({});
-  EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), false, true, true));
+  {
+    KisegitoParancssorFigyelo figyelo;
+    EXPECT_TRUE(EDISzamlaKuldes(id, QStringLiteral("A2024/00012"), QStringLiteral("EDI-INVOICE"), false, true, true));
+    // The login went on the companion's input only.
+    EXPECT_FALSE(figyelo.Parancssorok(QStringLiteral("qxftp")).isEmpty());
+    EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("qxftp"), {kEdiJelszo}), 0);
+  }
   EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   ASSERT_EQ(peer.Fajlok(), QStringList{"INV_A2024_00012.zip"});
   EXPECT_EQ(zipTartalom(peer.Gyoker() + QStringLiteral("/INV_A2024_00012.zip")),

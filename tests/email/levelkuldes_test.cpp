@@ -19,6 +19,7 @@
 #include "settings/levelszoveg.h"
 #include "tests/common/cegteszt.h"
 #include "tests/email/smtppeer.h"
+#include "tests/support/kisegitoparancssor.h"
 
 namespace {
 
@@ -274,7 +275,13 @@ TEST_F(LevelFiokTeszt, CompanionSendsAndCleansUp) {
   const QStringList elotte = QDir(TempKonyvtar()).entryList({QStringLiteral("lomvara-i10-*")}, QDir::AllEntries);
   TLevel l = probaLevel();
   l.Masolat = QStringLiteral("m@ab.hu");
-  EXPECT_TRUE(LevelElkuldese(fiok, l, true));
+  {
+    KisegitoParancssorFigyelo figyelo;
+    EXPECT_TRUE(LevelElkuldese(fiok, l, true));
+    // The password went in the private request file, never on the command line.
+    EXPECT_EQ(figyelo.Parancssorok(QStringLiteral("i10")).size(), 1);
+    EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("i10"), {QStringLiteral("Titok-123")}), 0);
+  }
   EXPECT_EQ(QDir(TempKonyvtar()).entryList({QStringLiteral("lomvara-i10-*")}, QDir::AllEntries), elotte);
   const auto levelek = peer.Naplo(QStringLiteral("level"));
   ASSERT_EQ(levelek.size(), 1u);

@@ -10,6 +10,7 @@
 #include "finance/cashbook.h"
 #include "platform/registry/registry.h"
 #include "tests/common/cegteszt.h"
+#include "tests/support/kisegitoparancssor.h"
 #include "tests/support/pythonpeer.h"
 
 namespace {
@@ -73,7 +74,12 @@ class CashbookTeszt : public CegTeszt {
 TEST_F(CashbookTeszt, KuldesEsAllapotValaszai) {
   // A posting: the key reaches the service as the bearer, the request file
   // as the body, and neither file stays behind.
-  EXPECT_EQ(FuncCBCOMM(keres(QStringLiteral("A/1")), QString(), QStringLiteral("POST"), kKulcs), QStringLiteral("H-1"));
+  {
+    KisegitoParancssorFigyelo figyelo;
+    EXPECT_EQ(FuncCBCOMM(keres(QStringLiteral("A/1")), QString(), QStringLiteral("POST"), kKulcs), QStringLiteral("H-1"));
+    EXPECT_EQ(figyelo.Parancssorok(QStringLiteral("cbcomm")).size(), 1);
+    EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("cbcomm"), {kKulcs}), 0);
+  }
   const std::vector<QJsonObject> naplo = peer.Naplo();
   ASSERT_EQ(naplo.size(), 1u);
   EXPECT_EQ(naplo[0][QStringLiteral("ut")].toString(), QStringLiteral("/api/v3/document/pool/osa"));

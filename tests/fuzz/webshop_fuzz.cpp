@@ -1,10 +1,12 @@
 // The web shops' answers on any bytes: the UNAS reader and the order file's
 // token reader stay within the limits of every outside document (elements,
 // depth, text of an element, attributes of a tag and of the document,
-// namespace declarations in force), every element's parent, subtree and
-// text span lie inside what was read, a child is looked for among the
-// element's own children only and its text is cut at the text limit, so the
-// time stays linear in the answer.
+// namespace declarations in force, lengths of names, attribute values and
+// namespace URIs), every element's parent, subtree and text span lie inside
+// what was read, a child is looked for among the element's own children
+// only and its text is cut at the text limit, so the time stays linear in
+// the answer. The order file's text between two tags is one token, all its
+// pieces joined.
 #include <cstdint>
 #include <cstdlib>
 
@@ -36,7 +38,11 @@ void rendelesek(const QByteArray& xml) {
   WebshopXmlJelek(xml, jelek);
   qint64 elemek = 0;
   int melyseg = 0;
+  bool szoveg = false;  // the token before was text
   for (const TWebshopXmlJel& j : jelek) {
+    if (szoveg && j.fajta == TWebshopXmlJel::Szoveg)
+      abort();
+    szoveg = j.fajta == TWebshopXmlJel::Szoveg;
     if (j.fajta == TWebshopXmlJel::Kezdet) {
       ++elemek;
       if (j.nev.isEmpty())
@@ -55,8 +61,11 @@ void rendelesek(const QByteArray& xml) {
     abort();
 }
 
-// Every start tag the reader hands over keeps its attributes and the
-// namespace declarations in force within their limits.
+bool tulHosszu(QStringView szoveg, int hossz) { return szoveg.size() > hossz; }
+
+// Every start tag the reader hands over keeps its attributes, the namespace
+// declarations in force and the lengths of its names, attribute values and
+// namespace URIs within their limits.
 void attributumok(const QByteArray& xml) {
   KulsoXmlOlvaso o(xml);
   const QXmlStreamReader& r = o.Token();
@@ -70,8 +79,15 @@ void attributumok(const QByteArray& xml) {
       osszes += db;
       ervenyben += deklaraciok;
       nevterek.push_back(deklaraciok);
-      if (db > KulsoKorlat::Attributumok || osszes > KulsoKorlat::OsszesAttributum || ervenyben > KulsoKorlat::Nevterek)
+      if (db > KulsoKorlat::Attributumok || osszes > KulsoKorlat::OsszesAttributum || ervenyben > KulsoKorlat::Nevterek ||
+          tulHosszu(r.qualifiedName(), KulsoKorlat::Nev))
         abort();
+      for (const QXmlStreamAttribute& a : r.attributes())
+        if (tulHosszu(a.qualifiedName(), KulsoKorlat::Nev) || tulHosszu(a.value(), KulsoKorlat::Szoveg))
+          abort();
+      for (const QXmlStreamNamespaceDeclaration& d : r.namespaceDeclarations())
+        if (tulHosszu(d.prefix(), KulsoKorlat::Nev) || tulHosszu(d.namespaceUri(), KulsoKorlat::NevterUri))
+          abort();
     } else if (r.isEndElement()) {
       ervenyben -= nevterek.back();
       nevterek.pop_back();

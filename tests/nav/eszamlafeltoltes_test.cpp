@@ -15,6 +15,7 @@
 #include "taxauthority/szamlaadat.h"
 #include "tests/nav/eszamlapeer.h"
 #include "tests/nav/szamlaadatminta.h"
+#include "tests/support/kisegitoparancssor.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ class EszamlaFeltoltes : public SzamlaAdatTeszt {
 
 TEST_F(EszamlaFeltoltes, UploadStoresTheNameAndTheRequestCarriesTheHash) {
   const int id = Eszamla(QStringLiteral("ELECTRONIC"));
+  KisegitoParancssorFigyelo figyelo;
   ASSERT_EQ(NavOnlineSzamlaXMLGenerate(id, QStringLiteral("E/1"), false), QStringLiteral("CREATE"));
   const QString hash = QString::fromLatin1(QCryptographicHash::hash(pdf, QCryptographicHash::Sha256).toHex().toUpper());
   EXPECT_EQ(NavKomm().ESzamlaHash, hash);
@@ -88,6 +90,12 @@ TEST_F(EszamlaFeltoltes, UploadStoresTheNameAndTheRequestCarriesTheHash) {
   EXPECT_EQ(SemaHiba(NavKomm().SzamlaXML, QStringLiteral("invoiceData.xsd")), QString());
   ASSERT_TRUE(Bekuldes(QStringLiteral("CREATE"), id, QStringLiteral("E/1")));
   EXPECT_EQ(elektronikusHash, hash);
+  // Neither companion got the technical user's password or keys on its command line.
+  const NavPeerFelhasznalo f = NavTesztFelhasznalo();
+  for (const QString nev : {QStringLiteral("naveszamla"), QStringLiteral("navcomm")}) {
+    EXPECT_FALSE(figyelo.Parancssorok(nev).isEmpty()) << nev.toStdString();
+    EXPECT_EQ(figyelo.TitokkalIndulasok(nev, {f.jelszo, f.alairo, f.csere}), 0) << nev.toStdString();
+  }
 
   // A later run takes the hash from the stored name, whatever its letter case, without uploading.
   Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update szamla set eszamlafile=? where id=?"),

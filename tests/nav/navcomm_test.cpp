@@ -16,6 +16,7 @@
 #include "session/folyamatban.h"
 #include "taxauthority/navcomm.h"
 #include "tests/nav/navtesztkornyezet.h"
+#include "tests/support/kisegitoparancssor.h"
 
 namespace {
 
@@ -41,9 +42,14 @@ QStringList csereMappak() {
 }  // namespace
 
 TEST_F(NavTeszt, TokenExchangeIsSignedCheckedAndDecoded) {
-  Bekotes(NavTesztFelhasznalo());
+  const NavPeerFelhasznalo f = NavTesztFelhasznalo();
+  Bekotes(f);
+  KisegitoParancssorFigyelo figyelo;
   ASSERT_TRUE(NavKomm().FuncNAVCOMMInit(false));
   const QString t = token();
+  // The password and the keys went in the private request file only.
+  EXPECT_FALSE(figyelo.Parancssorok(QStringLiteral("navcomm")).isEmpty());
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("navcomm"), {f.jelszo, f.alairo, f.csere}), 0);
   EXPECT_EQ(t.size(), 40) << t.toStdString();
   EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("^[0-9a-f-]+$")))) << t.toStdString();
   EXPECT_EQ(NavKomm().ExchangeToken, t);

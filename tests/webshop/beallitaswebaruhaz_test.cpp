@@ -2,6 +2,7 @@
 // through its four steps, the type's defaults, the path builder, the
 // interval question and the removal.
 #include <QComboBox>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -194,6 +195,59 @@ TEST_F(BeallitasWebaruhazTeszt, AnEditedLinkTakesNoStoredPasswordAlong) {
   EXPECT_EQ(Ui().szovegek(),
             QStringList{QStringLiteral("A kiszolgáló adatai megváltoztak, ezért kérem, adja meg újra a jelszót!")});
   EXPECT_EQ(a->Lapok->currentIndex(), 0);
+}
+
+// A stored API key is not loaded and a link's password is masked: no field
+// shows them, the untouched field keeps them, and a key is replaced only by
+// one typed whole.
+TEST_F(BeallitasWebaruhazTeszt, StoredKeyAndLinkPasswordAreNeverShownAndKeptUntilRetyped) {
+  const auto megnyitas = [] {
+    auto a = std::make_unique<TBeallitasWebaruhazForm>();
+    a->WebaruhazKulcs = QStringLiteral("RendXML webshopname");
+    a->show();
+    return a;
+  };
+  const auto latszik = [](const QWidget& ablak, const QString& titok) {
+    const QList<QLineEdit*> mezok = ablak.findChildren<QLineEdit*>();
+    return std::any_of(mezok.begin(), mezok.end(), [&titok](const QLineEdit* m) { return m->text().contains(titok); });
+  };
+  const auto taroltLink = [] {
+    QString link, hiba;
+    EXPECT_TRUE(WebshopTitokOlvasas(QStringLiteral("RendXML útvonal"), QString(), link, hiba));
+    return link;
+  };
+  EgyebKapcsolat(QString(), TesztApiKulcs, {{"RendXML webshoptype", "UNAS"}});
+  auto a = megnyitas();
+  EXPECT_FALSE(latszik(*a, TesztApiKulcs));
+  EXPECT_EQ(a->FilenevKiir->text(), QString());
+  EXPECT_EQ(a->FilenevKiir->placeholderText(), QStringLiteral("(változatlan)"));
+  a->TovabbClick();
+  EXPECT_EQ(a->Lapok->currentIndex(), 1);
+  EXPECT_EQ(taroltLink(), TesztApiKulcs);
+  a = megnyitas();
+  a->FilenevKiir->setText(TesztApiKulcs.right(8));
+  Ui().torles();
+  a->TovabbClick();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Kérem, adja meg az UNAS webáruház kapcsolathoz szükséges API kódot!")});
+  EXPECT_EQ(taroltLink(), TesztApiKulcs);
+  a->ComboWebaruhazTipus->setCurrentText(QStringLiteral("Egyéb"));
+  EXPECT_EQ(a->FilenevKiir->placeholderText(), QString());
+
+  const QString titok = QStringLiteral("Link-Titok-6");
+  const QString link = QStringLiteral("https://bolt:%1@127.0.0.1:%2/bolt/rendelesek.xml").arg(titok).arg(bolt.Port());
+  bolt.Mod({{"/bolt/rendelesek.xml",
+             QJsonObject{{"basic", QString::fromLatin1(QStringLiteral("bolt:%1").arg(titok).toUtf8().toBase64())},
+                         {"valasz", Rendelesek({Rendeles(QStringLiteral("R-1"), QStringLiteral("Vevő"), QString(),
+                                                         Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")))})}}}});
+  EgyebKapcsolat(QString(), link, {{"RendXML webshoptype", "Egyéb"}});
+  a = megnyitas();
+  EXPECT_FALSE(latszik(*a, titok));
+  EXPECT_EQ(a->FilenevKiir->text(), QString(link).replace(titok, QStringLiteral("*****")));
+  Ui().torles();
+  a->TovabbClick();
+  EXPECT_EQ(Ui().szovegek(), QStringList{});
+  EXPECT_EQ(a->Lapok->currentIndex(), 1);
+  EXPECT_EQ(taroltLink(), link);
 }
 
 }  // namespace

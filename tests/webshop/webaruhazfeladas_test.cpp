@@ -11,6 +11,7 @@
 #include "common/szamok.h"
 #include "orders/webaruhazfeladas.h"
 #include "platform/registry/registry.h"
+#include "tests/support/kisegitoparancssor.h"
 #include "tests/webshop/webshopteszt.h"
 
 namespace {
@@ -150,6 +151,7 @@ TEST_F(WebaruhazFeladasTeszt, FtpUploadInEitherModeAndItsFailure) {
   FeltoltoPeer ftp(LOMVARA_FTPPEER, {kFtpFelhasznalo, kFtpJelszo, QStringLiteral("elradfmw")});
   ASSERT_TRUE(ftp.Fut());
   ASSERT_TRUE(QDir().mkpath(ftp.Gyoker() + QStringLiteral("/public_html/temp")));
+  KisegitoParancssorFigyelo figyelo;
   for (const char* passziv : {"0", "1"}) {
     SCOPED_TRACE(passziv);
     FtpKapcsolat(ftp.Port(), kFtpJelszo, QStringLiteral("/public_html/temp"));
@@ -169,6 +171,9 @@ TEST_F(WebaruhazFeladasTeszt, FtpUploadInEitherModeAndItsFailure) {
   EXPECT_TRUE(Ui().szovegek().isEmpty());
   WebaruhazFeladasFajl(false, true, QString());
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A webáruház (Bolt) feladásfájl feltöltése nem sikerült!")});
+  // The passwords went on the companion's input only.
+  EXPECT_GE(figyelo.Parancssorok(QStringLiteral("qxftp")).size(), 2);
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("qxftp"), {kFtpJelszo, QStringLiteral("rossz")}), 0);
 }
 
 TEST_F(WebaruhazFeladasTeszt, SftpUploadPinsTheServersKeyPerConnection) {
@@ -176,6 +181,7 @@ TEST_F(WebaruhazFeladasTeszt, SftpUploadPinsTheServersKeyPerConnection) {
   ASSERT_TRUE(sftp.Fut());
   FtpKapcsolat(sftp.Port(), kFtpJelszo, QStringLiteral("/"));
   Beallitasok(QString(), {{"Webáruház upload FTP sFTP", "1"}});
+  KisegitoParancssorFigyelo figyelo;
   // A silent run never meets a server for the first time.
   WebaruhazFeladasFajl(true, false, QString());
   EXPECT_TRUE(QDir(sftp.Gyoker()).isEmpty());
@@ -186,6 +192,8 @@ TEST_F(WebaruhazFeladasTeszt, SftpUploadPinsTheServersKeyPerConnection) {
   EXPECT_EQ(FajlBajtok(sftp.Gyoker() + QStringLiteral("/tervanix-feladas-webaruhaz.csv")),
             FajlBajtok(WebaruhazFeladasFajlUtvonal(QStringLiteral("tervanix-feladas-webaruhaz.csv"))));
   EXPECT_FALSE(BeallitasOlvas(QStringLiteral("Webáruház upload FTP hostkey"), QString()).isEmpty());
+  EXPECT_FALSE(figyelo.Parancssorok(QStringLiteral("qxftp")).isEmpty());
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("qxftp"), {kFtpJelszo}), 0);
 }
 
 TEST_F(WebaruhazFeladasTeszt, RunWalksTheSwitchedOnConnectionsOnceAtATime) {
@@ -223,6 +231,7 @@ TEST_F(WebaruhazFeladasTeszt, UnasApiModeSendsBaseDataAlsoAfterAFailedStockUploa
                           {"Webáruház upload UNAS arfeltoltes", "1"}});
   bolt.Mod({{QStringLiteral("setStock"),
              QJsonObject{{QStringLiteral("statusz"), 400}, {QStringLiteral("valasz"), QStringLiteral("<Error>x</Error>")}}}});
+  KisegitoParancssorFigyelo figyelo;
   // A timer run: the interface tells its own failures even then.
   WebaruhazFeladas(true);
   EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A webáruháznak (Bolt) nem sikerült feltölteni a "
@@ -230,6 +239,9 @@ TEST_F(WebaruhazFeladasTeszt, UnasApiModeSendsBaseDataAlsoAfterAFailedStockUploa
   EXPECT_EQ(bolt.Keresek(QStringLiteral("setStock")).size(), 1u);
   EXPECT_EQ(bolt.Keresek(QStringLiteral("setProduct")).size(), 1u);
   EXPECT_FALSE(QFile::exists(WebaruhazFeladasFajlUtvonal(QStringLiteral("tervanix-feladas-webaruhaz.csv"))));
+  // The key and the token went on the companion's input or in its private request file.
+  EXPECT_GE(figyelo.Parancssorok(QStringLiteral("cbcomm")).size(), 3);
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("cbcomm"), {TesztApiKulcs, QStringLiteral("token1")}), 0);
 }
 
 }  // namespace

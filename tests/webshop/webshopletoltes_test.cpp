@@ -12,6 +12,7 @@
 #include "orders/unas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/kulsoadat/kulsokorlat.h"
+#include "tests/support/kisegitoparancssor.h"
 #include "tests/support/pythonpeer.h"
 #include "tests/webshop/webshopteszt.h"
 
@@ -224,8 +225,11 @@ TEST_F(WebshopLetoltes, ShoprenterPagesWithBasicCredentialNamesCurrencyAndTotals
   bolt.Mod({{"/sr/api/orderExtend",
              QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
                          {"oldalak", QJsonObject{{"0", elso}, {"1", masodik}}}}}});
+  KisegitoParancssorFigyelo figyelo;
   WebshopRendelesekLetoltese(false);
   EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  EXPECT_EQ(figyelo.Parancssorok(QStringLiteral("httpsurl")).size(), 2);
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("httpsurl"), {QStringLiteral("shoppass"), QStringLiteral("shopuser:")}), 0);
   std::vector<QString> oldalak;
   for (const QJsonObject& k : bolt.Naplo())
     if (k.value(QStringLiteral("ut")).toString() == QLatin1String("/sr/api/orderExtend"))
@@ -284,6 +288,33 @@ TEST_F(WebshopLetoltes, HttpsAndFtpSourcesCarryOnlyTheBareFileNameAndNoCredentia
   EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QStringLiteral("http://127.0.0.1:%1/rendeles.xml").arg(bolt.Port()),
                                    QStringLiteral("dXNlcjpwYXNz")));
   EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QStringLiteral("/nincs/ilyen/rendelesek.xml"), QString()));
+}
+
+// A login inside a link leaves the link: the companion gets it on its
+// standard input, never on its command line, and never over plain http.
+TEST_F(WebshopLetoltes, ALinksLoginReachesTheCompanionOnlyOnItsInputAndNeverOverPlainHttp) {
+  const QString titok = QStringLiteral("Link-Titok-5");
+  bolt.Mod({{"/bolt/rendelesek.xml",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("bolt:Link-Titok-5").toBase64())},
+                         {"valasz", Rendelesek({Rendeles(QStringLiteral("L-1"), QStringLiteral("Vevő"), QString(),
+                                                         Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")))})}}}});
+  EgyebKapcsolat(QString(), QStringLiteral("https://bolt:%1@127.0.0.1:%2/bolt/rendelesek.xml").arg(titok).arg(bolt.Port()));
+  KisegitoParancssorFigyelo figyelo;
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")});
+  ASSERT_EQ(figyelo.Parancssorok(QStringLiteral("httpsurl")).size(), 1);
+  EXPECT_EQ(figyelo.TitokkalIndulasok(QStringLiteral("httpsurl"), {titok, QStringLiteral("bolt:")}), 0)
+      << figyelo.Parancssorok(QStringLiteral("httpsurl")).front().join(QLatin1Char(' ')).toStdString();
+
+  QByteArray tartalom;
+  QString hiba;
+  for (const char* cim : {"http://bolt:%1@127.0.0.1:%2/bolt/rendelesek.xml", "http://:%1@127.0.0.1:%2/bolt/rendelesek.xml"}) {
+    SCOPED_TRACE(cim);
+    EXPECT_FALSE(WebshopFajlLetoltes(tartalom, QString::fromLatin1(cim).arg(titok).arg(bolt.Port()), QString(), &hiba));
+    EXPECT_EQ(hiba, QStringLiteral("A link felhasználóneve és jelszava titkosítatlan (http) kapcsolaton nem küldhető el, "
+                                   "kérem, https linket adjon meg!"));
+  }
+  EXPECT_EQ(figyelo.Parancssorok(QStringLiteral("httpsurl")).size(), 1);
 }
 
 TEST_F(WebshopLetoltes, TooFastAnswerIsToldUnlessSilentAndATimerTickDuringARunDoesNothing) {
@@ -412,6 +443,8 @@ TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
   for (qint64 db = 0; db <= KulsoKorlat::OsszesAttributum; db += KulsoKorlat::Attributumok)
     sokAttributum += QStringLiteral("<Tag") + attributumok(0, KulsoKorlat::Attributumok) + QStringLiteral("/>");
   const QString forras = QStringLiteral("A(z) „%1” fájl");
+  const QString kNev = QStringLiteral(" túl hosszú elem- vagy attribútumnevet tartalmaz (legfeljebb ") +
+                       SzamFormazas(KulsoKorlat::Nev, 0) + QStringLiteral(" karakter)!");
   struct Eset {
     const char* nev;
     QString tartalom;
@@ -447,6 +480,23 @@ TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
       {"osszes_attributum", QStringLiteral("<Orders>") + jo + sokAttributum + QStringLiteral("</Orders>"),
        forras.arg(QLatin1String("osszes_attributum.xml")) + QStringLiteral(" túl sok attribútumot tartalmaz (legfeljebb ") +
            SzamFormazas(double(KulsoKorlat::OsszesAttributum), 0) + QStringLiteral(")!")},
+      // Names, attribute values and namespace URIs are measured before the
+      // parser reads them: the parser compares the URIs of a tag's
+      // attributes of one local name pairwise.
+      {"elemnev", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order><") + QString(KulsoKorlat::Nev + 1, QLatin1Char('N')) +
+                      QStringLiteral("/></Order></Orders>"),
+       forras.arg(QLatin1String("elemnev.xml")) + kNev},
+      {"attributumnev", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order ") +
+                            QString(KulsoKorlat::Nev + 1, QLatin1Char('a')) + QStringLiteral("=\"\"/></Orders>"),
+       forras.arg(QLatin1String("attributumnev.xml")) + kNev},
+      {"attributumertek", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order a='") +
+                              QString(KulsoKorlat::Szoveg + 1, QLatin1Char('v')) + QStringLiteral("'/></Orders>"),
+       forras.arg(QLatin1String("attributumertek.xml")) + QStringLiteral(" túl hosszú attribútumértéket tartalmaz (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::Szoveg, 0) + QStringLiteral(" karakter)!")},
+      {"nevter_uri", QStringLiteral("<Orders>") + jo + QStringLiteral("<Order xmlns:p=\"") +
+                         QString(KulsoKorlat::NevterUri + 1, QLatin1Char('u')) + QStringLiteral("\"/></Orders>"),
+       forras.arg(QLatin1String("nevter_uri.xml")) + QStringLiteral(" túl hosszú névtér-azonosítót tartalmaz (legfeljebb ") +
+           SzamFormazas(KulsoKorlat::NevterUri, 0) + QStringLiteral(" karakter)!")},
       // Every prefixed name is looked up among the declarations in force.
       {"nevterek", QStringLiteral("<Orders") + attributumok(0, 200, "xmlns:p") + QStringLiteral(">") + jo +
                        QStringLiteral("<Order") + attributumok(200, KulsoKorlat::Nevterek - 199, "xmlns:p") +
@@ -463,6 +513,93 @@ TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
     EXPECT_EQ(Ui().szovegek(), (QStringList{e.uzenet, kNincs}));
     EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
   }
+}
+
+// The parser reads the characters that were counted: a declaration that
+// names a second or another encoding than the one the document is decoded
+// from is refused before anything of it is read, after a byte-order mark
+// too. The parser once switched to the second name and read on from the
+// same character position in the bytes decoded anew; in UTF-16LE there, the
+// first attribute value's "Ģ" (its low byte a quote) kept the count inside
+// quotes, and a tag of 300 attributes, or a DTD, reached the parser.
+TEST_F(WebshopLetoltes, DeclarationNamingAnotherEncodingIsRefusedBeforeTheParserReadsPastTheCount) {
+  const auto utf16le = [](const QString& s) {
+    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+  };
+  QString attributumok = QStringLiteral(" a0=\"Ģ\"");
+  for (int i = 1; i < 300; ++i)
+    attributumok += QStringLiteral(" a%1=\"\"").arg(i);
+  const QString rendeles = Rendeles(QStringLiteral("K-1"), QStringLiteral("Vevő"), QString(),
+                                    Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma")));
+  // Read as UTF-8, the UTF-16LE of "á" is no text: such bytes are refused
+  // as unreadable before the declaration is compared.
+  const QString asciiRendeles = QStringLiteral("<Order><Id>K-1</Id><Customer><Name>Vevo</Name></Customer><Items><Item>"
+                                               "<Code>ALMA-1</Code><Name>Alma</Name></Item></Items></Order>");
+  const QByteArray ketNev = "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-16LE\"?>";
+  const auto sokAttributum = [&](const QString& r) {
+    return utf16le(QStringLiteral("<Orders") + attributumok + QStringLiteral(">") + r + QStringLiteral("</Orders>"));
+  };
+  const QByteArray dtd = utf16le(QStringLiteral("<!DOCTYPE Orders [<!ENTITY a \"a\">]><Orders>") + asciiRendeles +
+                                 QStringLiteral("</Orders>"));
+  const QString masik = QStringLiteral("A(z) „%1.xml” fájl XML-deklarációja ellentmondó karakterkódolást ad meg, ezért "
+                                       "nem olvasható be!");
+  const struct {
+    const char* nev;
+    QByteArray tartalom;
+    QString uzenet;
+  } esetek[] = {
+      {"ket_nev", ketNev + QByteArray(ketNev.size(), ' ') + sokAttributum(asciiRendeles), masik.arg(QLatin1String("ket_nev"))},
+      {"bom_ket_nev", "\xEF\xBB\xBF" + ketNev + QByteArray(ketNev.size() - 3, ' ') + sokAttributum(asciiRendeles),
+       masik.arg(QLatin1String("bom_ket_nev"))},
+      {"dtd", ketNev + QByteArray(ketNev.size(), ' ') + dtd, masik.arg(QLatin1String("dtd"))},
+      {"mas_nev", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>" + Rendelesek({rendeles}).mid(39).toUtf8(),
+       masik.arg(QLatin1String("mas_nev"))},
+      {"nem_utf8", ketNev + QByteArray(ketNev.size(), ' ') + sokAttributum(rendeles),
+       QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!")}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Ui().torles();
+    EgyebKapcsolat(QString(), HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom));
+    WebshopRendelesekLetoltese(false);
+    EXPECT_EQ(Ui().szovegek(), (QStringList{e.uzenet, kNincs}));
+    EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
+  }
+  // The same order in UTF-16 with its byte-order mark and declaration is read.
+  Ui().torles();
+  EgyebKapcsolat(QString(), HelyiFajl(QStringLiteral("utf16.xml"),
+                                      "\xFF\xFE" + utf16le(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") +
+                                                           Rendelesek({rendeles}).mid(39))));
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")});
+}
+
+// A field's text is the join of its pieces, text and CDATA, around comments
+// and processing instructions. A note setting matches wherever it occurs
+// within the path, also across names and in elements below it.
+TEST_F(WebshopLetoltes, FieldSplitByCommentsAndCdataKeepsAllItsPiecesAndNotesMatchWithinThePath) {
+  EgyebKapcsolat(
+      QString(),
+      HelyiFajl(QStringLiteral("darabok.xml"),
+                Rendelesek({Rendeles(QStringLiteral("SPLIT-<!-- x -->ID-<![CDATA[1]]>"),
+                                     QStringLiteral("Minta<?pi x?> <![CDATA[Kft]]>"),
+                                     QStringLiteral("<Comments><Comment>első<!-- - --> rész</Comment><Comment><Text>"
+                                                    "második</Text></Comment></Comments>"),
+                                     Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma"))),
+                            Rendeles(QStringLiteral("CDATA-<![CDATA[2]]>"), QStringLiteral("Vevő"), QString(),
+                                     Tetel(QStringLiteral("NINCS-9"), QStringLiteral("Is<!-- -->meretlen")))})),
+      {{"RendXML TagMegjegyzes", "Comments/Comment"}});
+  WebshopRendelesekLetoltese(false);
+  EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select m.iktatoszam, m.ugyfelnev, m.megjegyzes, t.termeknev from megrendeles m join "
+                        "megrendelestetel t on t.fejid = m.id order by m.iktatoszam"));
+  ASSERT_EQ(q.RecordCount(), 2);
+  EXPECT_EQ(q.AsString(QStringLiteral("iktatoszam")), QStringLiteral("CDATA-2"));
+  EXPECT_EQ(q.AsString(QStringLiteral("termeknev")), QStringLiteral("Ismeretlen"));
+  q.Next();
+  EXPECT_EQ(q.AsString(QStringLiteral("iktatoszam")), QStringLiteral("SPLIT-ID-1"));
+  EXPECT_EQ(q.AsString(QStringLiteral("ugyfelnev")), QStringLiteral("Minta Kft"));
+  EXPECT_EQ(q.AsString(QStringLiteral("megjegyzes")), QStringLiteral("első rész\rmásodik\r"));
 }
 
 // A shop that answers every page in full with the same orders is paged

@@ -90,11 +90,13 @@ QString WebshopTeszt::Tetel(const QString& kod, const QString& nev, const QStrin
   return QStringLiteral("<Item><Code>%1</Code><Name>%2</Name>%3</Item>").arg(kod, nev, tobb);
 }
 
-QString WebshopTeszt::HelyiFajl(const QString& nev, const QString& tartalom) {
+QString WebshopTeszt::HelyiFajl(const QString& nev, const QString& tartalom) { return HelyiFajl(nev, tartalom.toUtf8()); }
+
+QString WebshopTeszt::HelyiFajl(const QString& nev, const QByteArray& tartalom) {
   const QString fajl = QDir(TesztKonfigMappa()).filePath(nev);
   QFile f(fajl);
   EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(tartalom.toUtf8());
+  f.write(tartalom);
   return fajl;
 }
 

@@ -31,6 +31,7 @@ class WebshopTeszt : public CegTeszt {
   static QString Tetel(const QString& kod, const QString& nev, const QString& tobb = QString());
   // A file of the test's configuration folder with the content; its path.
   static QString HelyiFajl(const QString& nev, const QString& tartalom);
+  static QString HelyiFajl(const QString& nev, const QByteArray& tartalom);
   // The first column of the first row; null without a row.
   static QVariant Ertek(const QString& sql, const QVariantList& ertekek = {});
   static int Szam(const QString& sql, const QVariantList& ertekek = {}) { return Ertek(sql, ertekek).toInt(); }
