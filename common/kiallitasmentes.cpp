@@ -32,11 +32,11 @@ QList<TKiallitasForras> rendezettForrasok(QList<TKiallitasForras> forrasok) {
 }
 
 // A source's rows locked and read again: gone, converted or changed refuses.
+// A mark the window loaded may stay.
 void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
   q.Open(QStringLiteral("select ID, BUILDNO") +
-             (f.Atalakitva.isEmpty() ? QString()
-                                     : QStringLiteral(", nullif(") + f.Atalakitva +
-                                           QStringLiteral("::text, '0') as ATALAKITVA")) +
+             (f.Atalakitva.isEmpty() ? QString() : QStringLiteral(", ") + ForrasJelolesErtek(f.Atalakitva) +
+                                                     QStringLiteral(" as ATALAKITVA")) +
              (f.SzamOszlop.isEmpty() ? QString() : QStringLiteral(", ") + f.SzamOszlop + QStringLiteral("::text as SZAM")) +
              QStringLiteral(" from ") + f.Tabla + QStringLiteral(" where ID = any(?::int[]) order by ID ") +
              (f.CsakLetezes ? QStringLiteral("for key share") : QStringLiteral("for update")),
@@ -49,7 +49,8 @@ void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
     const int id = q.AsInteger(QStringLiteral("ID"));
     if (f.BuildNo.contains(id) && q.AsInteger(QStringLiteral("BUILDNO")) != f.BuildNo.value(id))
       valtozott = true;
-    if (!f.Atalakitva.isEmpty() && !q.IsNull(QStringLiteral("ATALAKITVA")))
+    if (!f.Atalakitva.isEmpty() && !q.IsNull(QStringLiteral("ATALAKITVA")) &&
+        !(f.Jelolve.contains(id) && f.Jelolve.value(id) == q.AsString(QStringLiteral("ATALAKITVA"))))
       atalakitott << (f.SzamOszlop.isEmpty() ? QString()
                                               : q.AsString(QStringLiteral("SZAM")) + QStringLiteral(" (") +
                                                     q.AsString(QStringLiteral("ATALAKITVA")) + QLatin1Char(')'));
@@ -66,12 +67,16 @@ void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
 // After the write: the marks and the links of a source.
 void forrasJelolese(Lekerdezes& q, const TKiallitasForras& f, const TKiallitasMentesLeiras& l, int id) {
   if (!f.Jeloles.isEmpty()) {
-    const int jelolt = q.ExecSQL(QStringLiteral("update ") + f.Tabla + QStringLiteral(" set BUILDNO = BUILDNO + 1, ") +
-                                     f.Jeloles + QStringLiteral(" where ID = any(?::int[])") +
-                                     (f.Atalakitva.isEmpty() ? QString()
-                                                             : QStringLiteral(" and nullif(") + f.Atalakitva +
-                                                                   QStringLiteral("::text, '0') is null")),
-                                 {id, SQLSzamTomb(f.Azonositok)});
+    QString feltetel = QStringLiteral(" where ID = any(?::int[])");
+    QVariantList ertekek{id, SQLSzamTomb(f.Azonositok)};
+    if (!f.Atalakitva.isEmpty()) {
+      feltetel += QStringLiteral(" and (") + ForrasJelolesErtek(f.Atalakitva) +
+                  QStringLiteral(" is null or ID = any(?::int[]))");
+      ertekek << SQLSzamTomb(f.Jelolve.keys());
+    }
+    const int jelolt = q.ExecSQL(
+        QStringLiteral("update ") + f.Tabla + QStringLiteral(" set BUILDNO = BUILDNO + 1, ") + f.Jeloles + feltetel,
+        ertekek);
     if (jelolt < QSet<int>(f.Azonositok.begin(), f.Azonositok.end()).size())
       KiallitasElutasitas(f.AtalakitvaUzenet, f.Mezo);
   }
@@ -157,15 +162,30 @@ int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
 
 void TKiallitasFajta::ElutasitasJelzese(const QString& uzenet) { FigyelmeztetoUzenet(uzenet, kFigyelmeztetes); }
 
-QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok) {
+QString ForrasJelolesErtek(const QString& oszlop) {
+  return QStringLiteral("nullif(") + oszlop + QStringLiteral("::text, '0')");
+}
+
+QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok, const QString& jeloles,
+                              QHash<int, QString>* jelolve) {
   QHash<int, int> buildno;
+  if (jelolve)
+    jelolve->clear();
   if (azonositok.isEmpty())
     return buildno;
+  const bool jelek = jelolve && !jeloles.isEmpty();
   Lekerdezes q(MainConnection);
-  for (q.Open(QStringLiteral("select ID, BUILDNO from ") + tabla + QStringLiteral(" where ID = any(?::int[])"),
+  for (q.Open(QStringLiteral("select ID, BUILDNO") +
+                  (jelek ? QStringLiteral(", ") + ForrasJelolesErtek(jeloles) + QStringLiteral(" as JELOLES")
+                         : QString()) +
+                  QStringLiteral(" from ") + tabla + QStringLiteral(" where ID = any(?::int[])"),
               {SQLSzamTomb(azonositok)});
-       !q.Eof(); q.Next())
-    buildno.insert(q.AsInteger(QStringLiteral("ID")), q.AsInteger(QStringLiteral("BUILDNO")));
+       !q.Eof(); q.Next()) {
+    const int id = q.AsInteger(QStringLiteral("ID"));
+    buildno.insert(id, q.AsInteger(QStringLiteral("BUILDNO")));
+    if (jelek && !q.IsNull(QStringLiteral("JELOLES")))
+      jelolve->insert(id, q.AsString(QStringLiteral("JELOLES")));
+  }
   return buildno;
 }
 

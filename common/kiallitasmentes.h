@@ -126,9 +126,9 @@ struct TMentesProba {
 // invoice, receipt ... it is made from or marks. Inside each attempt,
 // before anything else, its rows are locked (FOR UPDATE, or FOR KEY SHARE
 // where only their existence matters) and read again: a row gone refuses
-// with TorolveUzenet, one converted meanwhile (Atalakitva set) with
-// AtalakitvaUzenet, then the rows converted as "number (mark)" when
-// SzamOszlop names the number, one whose BUILDNO is no longer the one
+// with TorolveUzenet, one converted meanwhile (Atalakitva set other than
+// loaded) with AtalakitvaUzenet, then the rows converted as "number (mark)"
+// when SzamOszlop names the number, one whose BUILDNO is no longer the one
 // loaded with ValtozottUzenet. After the write the rows are marked, and
 // with a link kind the stored document's links to them are kept as data.
 struct TKiallitasForras {
@@ -136,7 +136,10 @@ struct TKiallitasForras {
   QList<int> Azonositok;
   QHash<int, int> BuildNo;  // as loaded; a row not named here is not compared
   bool CsakLetezes = false;
-  QString Atalakitva;  // "SZAMLAKESZULT": the rows' mark must still be unset (null or 0)
+  // "SZAMLAKESZULT": the rows' mark must still be unset (null or 0), or
+  // still the one the window loaded (Jelolve: the user saw it and went on).
+  QString Atalakitva;
+  QHash<int, QString> Jelolve;
   QString SzamOszlop;  // "BIZONYLATSZAM"
   // "SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)": set on
   // the rows with BUILDNO + 1 after the write, ? the stored document's id;
@@ -152,8 +155,14 @@ struct TKiallitasForras {
   int Mezo = 0;
 };
 
+// A source's mark column (Atalakitva) as SQL text, null while unset.
+QString ForrasJelolesErtek(const QString& oszlop);
+
 // The BUILDNO of the rows (by id) as they are now; for a source's BuildNo.
-QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok);
+// With a mark column (a source's Atalakitva) the marks set on the rows go
+// into jelolve, read with the BUILDNO; for the source's Jelolve.
+QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok, const QString& jeloles = QString(),
+                              QHash<int, QString>* jelolve = nullptr);
 
 class TKiallitasMentes;
 

@@ -75,6 +75,7 @@ void AllapotAlaphelyzet(TSzamlaKiallitAllapot& a) {
                      &a.BetoltottElotag, &a.BeszamitottSzamlak})
     s->clear();
   a.ForrasBuildNo.clear();
+  a.ForrasJelolve.clear();
   a.BeszamitottBuildNo.clear();
   a.ElozmenyUtolsoTetelID = -1;
   a.ElozmenyTetelekSzama = 0;
@@ -628,7 +629,7 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
     ForrasMunkaTablak(a, idk);
     if (a.ForrasTipus == kSzallitolevel || a.ForrasTipus == QLatin1String("TELJIGAZOLAS") ||
         a.ForrasTipus == QLatin1String("MEGRENDELES"))
-      a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk);
+      a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk, QStringLiteral("SZAMLAKESZULT"), &a.ForrasJelolve);
     CimbontasSzamlahoz();
     if (ForrasFejek(a, idk, forrasDatum) && a.ForrasTipus != kSzallitolevel && a.ForrasTipus != kMunkalap)
       ForrasTetelek(a, idk);

@@ -23,8 +23,10 @@ struct TSzamlaKiallitAllapot {
   int ForrasID = 0;
   QString ForrasTipus;    // "", "SZALLITOLEVEL", "MUNKALAP", "ARAJANLAT", "DIJBEKERO", "TELJIGAZOLAS", "MEGRENDELES"
   QString ForrasIDLista;  // "(1,2,3)" or empty
-  // The sources' BUILDNO as loaded.
+  // The sources' BUILDNO as loaded, and the marks of those invoiced before
+  // (the user went on with them).
   QHash<int, int> ForrasBuildNo;
+  QHash<int, QString> ForrasJelolve;
   quint8 KiallitasMod = KiallitasUj;
   // The saved or parked invoice; 0 = nothing saved.
   int MentettID = 0;

@@ -134,7 +134,7 @@ TForrasJeloles forrasJeloles(TSzamlaKiallitAllapot& a) {
 }
 
 TKiallitasForras forras(const TSzamlaKiallitAllapot& a, const TForrasJeloles& j) {
-  return SzamlaForras(j.Tabla, j.Azonositok, a.ForrasBuildNo);
+  return SzamlaForras(j.Tabla, j.Azonositok, a.ForrasBuildNo, a.ForrasJelolve);
 }
 
 // Lines in working order, dated with the header; with product-fee rows each
@@ -397,38 +397,45 @@ const TKiallitasMentesLeiras& SzamlaMentesLeiras() {
 
 namespace {
 
-QJsonObject buildNoJson(const QHash<int, int>& buildNo) {
+// Values by id (BUILDNO, marks) as a JSON object, and back.
+template <class T>
+QJsonObject idJson(const QHash<int, T>& ertekek) {
   QJsonObject o;
-  for (auto it = buildNo.begin(); it != buildNo.end(); ++it)
+  for (auto it = ertekek.begin(); it != ertekek.end(); ++it)
     o.insert(QString::number(it.key()), it.value());
   return o;
 }
 
-QHash<int, int> buildNoJsonbol(const QJsonObject& o) {
-  QHash<int, int> buildNo;
+template <class T>
+QHash<int, T> idJsonbol(const QJsonValue& json) {
+  const QJsonObject o = json.toObject();
+  QHash<int, T> ertekek;
   for (auto it = o.begin(); it != o.end(); ++it)
-    buildNo.insert(it.key().toInt(), it.value().toInt());
-  return buildNo;
+    ertekek.insert(it.key().toInt(), it.value().toVariant().value<T>());
+  return ertekek;
 }
 
 }  // namespace
 
 QString FelretettForrasok(const TSzamlaKiallitAllapot& a) {
-  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("forras"), buildNoJson(a.ForrasBuildNo)},
+  return QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("forras"), idJson(a.ForrasBuildNo)},
+                                                     {QStringLiteral("forrasjelolve"), idJson(a.ForrasJelolve)},
                                                      {QStringLiteral("beszamitott"), a.BeszamitottSzamlak},
                                                      {QStringLiteral("beszamitottbuildno"),
-                                                      buildNoJson(a.BeszamitottBuildNo)}})
+                                                      idJson(a.BeszamitottBuildNo)}})
                                .toJson(QJsonDocument::Compact));
 }
 
 void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json) {
   const QJsonObject o = QJsonDocument::fromJson(json.toUtf8()).object();
-  a.ForrasBuildNo = buildNoJsonbol(o.value(QStringLiteral("forras")).toObject());
+  a.ForrasBuildNo = idJsonbol<int>(o.value(QStringLiteral("forras")));
+  a.ForrasJelolve = idJsonbol<QString>(o.value(QStringLiteral("forrasjelolve")));
   a.BeszamitottSzamlak = o.value(QStringLiteral("beszamitott")).toString();
-  a.BeszamitottBuildNo = buildNoJsonbol(o.value(QStringLiteral("beszamitottbuildno")).toObject());
+  a.BeszamitottBuildNo = idJsonbol<int>(o.value(QStringLiteral("beszamitottbuildno")));
 }
 
-TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo) {
+TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
+                              const QHash<int, QString>& jelolve) {
   const QString nev = tabla == QLatin1String("SZALLITOLEVEL")   ? QStringLiteral("szállítólevél")
                       : tabla == QLatin1String("TELJIGAZOLAS") ? QStringLiteral("teljesítésigazolás")
                                                                : QStringLiteral("megrendelés");
@@ -438,6 +445,7 @@ TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok
   f.Azonositok = azonositok;
   f.BuildNo = buildNo;
   f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
+  f.Jelolve = jelolve;
   f.SzamOszlop = tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
   f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");

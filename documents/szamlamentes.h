@@ -34,10 +34,12 @@ SzamlaZaroPanel();
 const TKiallitasMentesLeiras& SzamlaMentesLeiras();
 // An invoice's source documents ("SZALLITOLEVEL", "TELJIGAZOLAS",
 // "MEGRENDELES"): not invoiced meanwhile, their BUILDNO as loaded (buildNo;
-// a row not named is not compared), marked with the invoice's number.
-TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo);
+// a row not named is not compared), marked with the invoice's number. A
+// mark loaded (jelolve) may stay until the save marks it anew.
+TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
+                              const QHash<int, QString>& jelolve = {});
 // What a parked invoice keeps of what it was made from (its
-// FELRETETTFORRASOK): the sources' BUILDNO as loaded, the offset invoices'
+// FELRETETTFORRASOK): the sources' BUILDNO and marks as loaded, the offset invoices'
 // numbers and their BUILDNO when picked; and their restoring on load.
 QString FelretettForrasok(const TSzamlaKiallitAllapot& a);
 void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json);

@@ -28,8 +28,10 @@ struct TBejovoszamla {
   int ForrasID = 0;
   QString ForrasTipus;
   QString ForrasIDLista;
-  // The source goods receipts' BUILDNO as loaded.
+  // The source goods receipts' BUILDNO as loaded, and the invoices of
+  // those linked before (the user went on with them).
   QHash<int, int> ForrasBuildNo;
+  QHash<int, QString> ForrasJelolve;
   int KiallitasMod = 0;
   // The stored invoice; 0 = nothing stored.
   int MentettID = 0;

@@ -193,6 +193,7 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   b.EredetiSzamlaszam.clear();
   b.Csatolmanyok.clear();
   b.ForrasBuildNo.clear();
+  b.ForrasJelolve.clear();
   b.TermekdijTablaNev = TermekdijHasznalatban() ? BejovoszamlaTermekdijMunkaTabla : QString();
   b.TeljesitesFelajanlas = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
   munkaTablakLetrehozasa(b);
@@ -205,7 +206,8 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
     SzallMegrendelesbolBejovoszamlaTetelek(forrasok);
   } else if (forrasbol) {
     bevetelezesTetelek(forrasok);
-    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok);
+    b.ForrasBuildNo =
+        ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok, QStringLiteral("BEJSZLAID"), &b.ForrasJelolve);
   } else if (!b.ForrasTipus.isEmpty()) {
     b.ForrasTipus.clear();
     b.ForrasIDLista.clear();

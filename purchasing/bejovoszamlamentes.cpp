@@ -231,6 +231,7 @@ TKiallitasForras bevetelezesForras(const TBejovoszamla& b) {
   f.Azonositok = BejovoszamlaForrasAzonositok(b);
   f.BuildNo = b.ForrasBuildNo;
   f.Atalakitva = QStringLiteral("BEJSZLAID");
+  f.Jelolve = b.ForrasJelolve;
   f.SzamOszlop = QStringLiteral("ID");
   f.Jeloles = QStringLiteral("BEJSZLAID = ?");
   f.AtalakitvaUzenet = elotag + QStringLiteral("hez időközben már bejövő számla kapcsolódik: ");

@@ -186,6 +186,7 @@ TKiallitasForras megrendelesForras(const TBoltieladas& b) {
     f.Azonositok << b.ForrasID;
   f.BuildNo = b.ForrasBuildNo;
   f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
+  f.Jelolve = b.ForrasJelolve;
   f.SzamOszlop = QStringLiteral("ID");
   f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");

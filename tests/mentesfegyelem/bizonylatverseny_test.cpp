@@ -390,7 +390,9 @@ TEST_F(BizonylatVerseny, EveryKindWithATypedNumberRefusesItStoredMeanwhile) {
 namespace {
 
 // A kind made from a source: the source made (its id), the save over it,
-// what the second workstation does to it and the refusal expected.
+// what the second workstation does to it and the refusal expected. A
+// source with a mark ("already invoiced") names its table and mark column
+// and the mark its save sets, from the stored document's id (%1).
 struct TForrasos {
   const char* nev;
   TFajta fajta;
@@ -398,7 +400,24 @@ struct TForrasos {
   std::function<TPeldany(int forrasId)> mentes;
   std::function<void(Lekerdezes& q, int forrasId)> masik;
   QString vart;
+  QString tabla, jeloles, ujJeloles;
 };
+
+const QString kSzamlaszam = QStringLiteral("(select SZAMLASZAM::text from SZAMLA where ID = %1)");
+const QString kSzamlakeszult = QStringLiteral("SZAMLAKESZULT");
+
+// An invoice made from a source of the table, its BUILDNO and mark as the
+// window loads them.
+std::function<TPeldany(int)> szamlaForrasbol(const QString& tabla) {
+  return [tabla](int forras) {
+    auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+    a->b.ForrasTipus = tabla;
+    a->b.ForrasID = forras;
+    a->b.ForrasBuildNo = ForrasBuildNo(tabla, {forras}, kSzamlakeszult, &a->b.ForrasJelolve);
+    auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+    return TPeldany{a, std::move(fajta)};
+  };
+}
 
 // The source's mark set by another workstation's document, BUILDNO raised.
 std::function<void(Lekerdezes&, int)> jeloles(const QString& beallitas) {
@@ -417,6 +436,13 @@ std::function<void(Lekerdezes&, int)> torles(const QString& tabla) {
 
 class ForrasVerseny : public BizonylatVerseny {
  protected:
+  void Takaritas(const TFajta& f) {
+    for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "MEGRENDELESTETEL", "TELJIGAZOLAS",
+                              "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
+      Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
+    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
+  }
+
   // A source document (id 3) of the partner.
   std::function<int()> forras(const QString& tabla, const QVariantMap& ertekek) {
     return [this, tabla, ertekek] {
@@ -437,30 +463,38 @@ class ForrasVerseny : public BizonylatVerseny {
     return {
         {"invoice from a delivery note invoiced meanwhile", szamla,
          forras(QStringLiteral("SZALLITOLEVEL"), {{"BIZONYLATSZAM", "SZ 3"}}),
-         [](int forras) {
-           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
-           a->b.ForrasTipus = QStringLiteral("SZALLITOLEVEL");
-           a->b.ForrasID = forras;
-           a->b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZALLITOLEVEL"), {forras});
-           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
-           return TPeldany{a, std::move(fajta)};
-         },
+         szamlaForrasbol(QStringLiteral("SZALLITOLEVEL")),
          jeloles(QStringLiteral("SZALLITOLEVEL set SZAMLAKESZULT = 'M/1'")),
          QStringLiteral("A számla nem menthető, mert a forrásul szolgáló szállítólevél alapján időközben már számla "
-                        "készült: SZ 3 (M/1)")},
+                        "készült: SZ 3 (M/1)"),
+         QStringLiteral("SZALLITOLEVEL"), kSzamlakeszult, kSzamlaszam},
+        {"invoice from a certificate invoiced meanwhile", szamla, forras(QStringLiteral("TELJIGAZOLAS"), {}),
+         szamlaForrasbol(QStringLiteral("TELJIGAZOLAS")),
+         jeloles(QStringLiteral("TELJIGAZOLAS set SZAMLAKESZULT = 'M/1'")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítésigazolás alapján időközben már "
+                        "számla készült: 3 (M/1)"),
+         QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, kSzamlaszam},
+        {"invoice from an order invoiced meanwhile", szamla, forras(QStringLiteral("MEGRENDELES"), {}),
+         szamlaForrasbol(QStringLiteral("MEGRENDELES")),
+         jeloles(QStringLiteral("MEGRENDELES set SZAMLAKESZULT = 'M/1'")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már számla "
+                        "készült: 3 (M/1)"),
+         QStringLiteral("MEGRENDELES"), kSzamlakeszult, kSzamlaszam},
         {"simplified invoice from an order invoiced meanwhile", egyszerusitett,
          forras(QStringLiteral("MEGRENDELES"), {}),
          [](int forras) {
            auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
            a->b.ForrasTipus = BoltieladasForrasMegrendeles;
            a->b.ForrasID = forras;
-           a->b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("MEGRENDELES"), {forras});
+           a->b.ForrasBuildNo =
+               ForrasBuildNo(QStringLiteral("MEGRENDELES"), {forras}, kSzamlakeszult, &a->b.ForrasJelolve);
            auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
            return TPeldany{a, std::move(fajta)};
          },
          jeloles(QStringLiteral("MEGRENDELES set SZAMLAKESZULT = 'M/1'")),
          QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már számla "
-                        "készült: 3 (M/1)")},
+                        "készült: 3 (M/1)"),
+         QStringLiteral("MEGRENDELES"), kSzamlakeszult, kSzamlaszam},
         {"delivery note from an invoice changed meanwhile", fajta("delivery note"),
          forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "M 3"}, {"TIPUSINFO", "G"}}),
          [](int forras) {
@@ -499,13 +533,15 @@ class ForrasVerseny : public BizonylatVerseny {
                [forras](TBejovoszamla& b) {
                  b.ForrasTipus = BejovoszamlaForrasBevetelezes;
                  b.ForrasID = forras;
-                 b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), {forras});
+                 b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), {forras},
+                                                 QStringLiteral("BEJSZLAID"), &b.ForrasJelolve);
                },
                [](auto& v, auto& f) { return BejovoszamlaMentesFajta(v, 1, f); });
          },
          jeloles(QStringLiteral("BEVETBIZONYLAT set BEJSZLAID = 99")),
          QStringLiteral("A bejövő számla nem menthető, mert a forrásul szolgáló bevételezéshez időközben már bejövő "
-                        "számla kapcsolódik: 3 (99)")},
+                        "számla kapcsolódik: 3 (99)"),
+         QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BEJSZLAID"), QStringLiteral("'%1'")},
         {"batch invoice from an order changed meanwhile", szamla,
          forras(QStringLiteral("MEGRENDELES"), {{"UGYFELNEV", "Vevő Kft"}, {"FIZMODKOD", 2}, {"DEVIZANEM", "Ft"},
                                                 {"TIZEDESBEALLITASOK", "2200"}, {"KELT", QDate::currentDate()}}),
@@ -566,11 +602,47 @@ TEST_F(ForrasVerseny, EveryKindMadeFromASourceRefusesItConvertedOrGoneMeanwhile)
     EXPECT_TRUE(proba.Elutasitva);
     EXPECT_EQ(proba.Uzenet, s.vart);
     EXPECT_EQ(Allapot(s.fajta), elotte);
-    for (const char* tabla :
-         {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "MEGRENDELESTETEL", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS",
-          "BIZONYLATKAPCSOLAT"})
-      Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
-    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(s.fajta.tetelTabla).arg(kId));
+    Takaritas(s.fajta);
+  }
+}
+
+// A source invoiced before the window loaded it (the user was told and went
+// on, e.g. after a storno): the save stores the document and marks the
+// source anew. What the window loaded is what the save compares: marked
+// again by the second workstation after the loading, it is refused as
+// above, under the source's lock.
+TEST_F(ForrasVerseny, EveryKindMadeFromAMarkedSourceComparesTheMarkItLoaded) {
+  for (const TForrasos& s : Forrasosok()) {
+    if (s.jeloles.isEmpty())
+      continue;
+    for (const bool masik : {true, false}) {
+      SCOPED_TRACE(std::string(s.nev) + (masik ? ", marked again" : ", saved"));
+      const int forras = s.forras();
+      Sql(MainConnection, QStringLiteral("update %1 set %2 = '98', BUILDNO = 1 where ID = %3")
+                              .arg(s.tabla, s.jeloles)
+                              .arg(forras));
+      TaroltBizonylat(s.fajta);
+      MunkaPeldany(s.fajta, true);
+      TPeldany p = s.mentes(forras);
+      if (masik)
+        Masik([&](Lekerdezes& q) { s.masik(q, forras); });
+      const QString elotte = Allapot(s.fajta);
+      const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+      if (masik) {
+        EXPECT_EQ(proba.ID, 0);
+        EXPECT_EQ(proba.Uzenet, s.vart);
+        EXPECT_EQ(Allapot(s.fajta), elotte);
+      } else {
+        EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
+        EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from %1 where ID = %2 and BUILDNO = 2 and "
+                                                         "%3::text = %4")
+                                              .arg(s.tabla)
+                                              .arg(forras)
+                                              .arg(s.jeloles, s.ujJeloles.arg(proba.ID))),
+                  1);
+      }
+      Takaritas(s.fajta);
+    }
   }
 }
 

@@ -65,8 +65,10 @@ class SzamlaKiallit : public TetelTeszt {
     Ui().torles();
   }
 
-  // Opens the window through the opener; the work drives it while shown.
-  int Megnyitas(const std::function<void(TSzamlaKiallitForm&)>& munka, quint8 mod = KiallitasUj) {
+  // Opens the window through the opener (on a source document, or on the
+  // invoice cancelled or corrected); the work drives it while shown.
+  int Megnyitas(const std::function<void(TSzamlaKiallitForm&)>& munka, quint8 mod = KiallitasUj, int forrasId = 0,
+                const QString& forrasTipus = QString()) {
     Ui().ablakok[kAblak] = [munka](QDialog* d) {
       auto& ablak = *static_cast<TSzamlaKiallitForm*>(d);
       QCoreApplication::processEvents();
@@ -75,7 +77,7 @@ class SzamlaKiallit : public TetelTeszt {
       QCoreApplication::processEvents();
       return ablak.result();
     };
-    return SzamlaKiallitas(0, QString(), QString(), mod);
+    return SzamlaKiallitas(forrasId, forrasTipus, QString(), mod);
   }
   // A line through the editor: product code (empty: as proposed) and
   // quantity (NAN: as proposed), then OK.
@@ -361,6 +363,51 @@ TEST_F(SzamlaKiallit, SavingANewInvoiceStoresItNumberedWithLinesAndStock) {
             QStringLiteral("Alma:-2 Körte:-3"));
   EXPECT_DOUBLE_EQ(Szam(QStringLiteral("select sum(KESZLETVALTOZAS) from BIZTETEL where TERMEKID = ?"), {alma}), -2);
   EXPECT_FALSE(TablaLetezik(MainConnection, QStringLiteral("tempszamla")));
+}
+
+// A stock-moving delivery note invoiced, the invoice cancelled with Yes to
+// invoicing the note again later (the note keeps its mark), then invoiced
+// again after Yes to "already invoiced": the window loaded the mark the
+// user went on with, so the save stores the invoice and marks the note anew.
+TEST_F(SzamlaKiallit, ANoteWhoseInvoiceWasCancelledIsInvoicedAgain) {
+  const QDate ma = QDate::currentDate();
+  Lekerdezes(MainConnection).ExecSQL(QStringLiteral("insert into SZALLITOLEVEL (ID, BIZONYLATSZAM, EV, SORSZAM, KIALLITONEV, "
+                                     "KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, KELT, NETTO, AFA, BRUTTO, "
+                                     "TIZEDESBEALLITASOK, NYELVELSO, NYELVMASOD, DEVIZANEM, KESZLETKEZELES) select 1, "
+                                     "'SZL-1', 2026, 1, 'Kiállító', '', ID, 'Vevő Bt', '', ?, 200, 54, 254, '2000', 1, 1, "
+                                     "'HUF', 'T' from UGYFEL"),
+      {ma.startOfDay()});
+  Lekerdezes(MainConnection).ExecSQL(QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, "
+                                     "MENNYISEG, EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, AFAKOD, "
+                                     "KESZLETVALTOZAS, DATUM) values ('Z', 1, ?, ?, 'Alma', 'db', 2, 100, 127, 200, 54, "
+                                     "254, 1, -2, ?)"),
+      {raktar, alma, ma.startOfDay()});
+  const auto mentes = [](TSzamlaKiallitForm& a) {
+    a.MentesBtn->click();
+    EXPECT_FALSE(a.isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  };
+  const auto jeloles = [this] {
+    return Ertek(QStringLiteral("select SZAMLAKESZULT || '|' || BUILDNO from SZALLITOLEVEL where ID = 1")).toString();
+  };
+  const QString szam = QStringLiteral("A%1/%2").arg(ma.year());
+  const int elso = Megnyitas(mentes, KiallitasUj, 1, QStringLiteral("SZALLITOLEVEL"));
+  ASSERT_GT(elso, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(jeloles(), szam.arg(QStringLiteral("00001")) + QStringLiteral("|1"));
+
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes, QMessageBox::No};
+  ASSERT_GT(Megnyitas(mentes, KiallitasStorno, elso), 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  ASSERT_FALSE(Ui().kerdesek.empty());
+  EXPECT_TRUE(Ui().kerdesek.front().contains(
+      QStringLiteral("Kívánja később a szállítólevélből megismételni a számla kiállítását?")));
+  EXPECT_EQ(jeloles(), szam.arg(QStringLiteral("00001")) + QStringLiteral("|1"));
+
+  Ui().torles();
+  const int ujra = Megnyitas(mentes, KiallitasUj, 1, QStringLiteral("SZALLITOLEVEL"));
+  ASSERT_GT(ujra, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(jeloles(), szam.arg(QStringLiteral("00003")) + QStringLiteral("|2"));
+  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(BRUTTO::text, ' ' order by ID) from SZAMLA")).toString(),
+            QStringLiteral("254.0000 -254.0000 254.0000"));
 }
 
 TEST_F(SzamlaKiallit, ParkingStoresADraftThatMovesNoStock) {
