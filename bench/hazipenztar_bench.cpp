@@ -10,6 +10,7 @@
 #include <QComboBox>
 
 #include "bench/benchfuttatas.h"
+#include "common/beallitasok.h"
 #include "finance/hazipenztarmentes.h"
 #include "finance/hazipenztarnyilv.h"
 #include "finance/hazipenztarszures.h"
@@ -79,7 +80,8 @@ void Mentes(benchmark::State& state) {
     const int id = HazipenztarTetelMentes(t, hiba);
     state.PauseTiming();
     bool zarva = false;
-    if (id == 0 || !HazipenztarTetelTorles(id, hiba, zarva))
+    if (id == 0 ||
+        !HazipenztarTetelTorles(id, BuildnoLekerdezes(MainConnection, id, QStringLiteral("penzmozgasok")), hiba, zarva))
       state.SkipWithError(qPrintable(hiba));
     state.ResumeTiming();
   }

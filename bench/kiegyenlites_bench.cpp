@@ -99,10 +99,11 @@ void Mentes(benchmark::State& state) {
       state.SkipWithError(qPrintable(hiba));
     } else {
       Lekerdezes q(MainConnection);
-      q.Open(QStringLiteral("select sorszam from penzmozgasok where id = ?"), {id});
+      q.Open(QStringLiteral("select sorszam,buildno from penzmozgasok where id = ?"), {id});
       elottek = q.AsInteger(QStringLiteral("sorszam")) - 1;
+      const int buildno = q.AsInteger(QStringLiteral("buildno"));
       q.Close();
-      if (!KiegyenlitesTorles(id, a.Irany, hiba))
+      if (!KiegyenlitesTorles(id, buildno, a.Irany, hiba))
         state.SkipWithError(qPrintable(hiba));
     }
     state.ResumeTiming();

@@ -9,6 +9,7 @@
 #include "bench/benchfuttatas.h"
 #include "bench/benchmentes.h"
 #include "invoices/kotegeltszamlazas.h"
+#include "orders/megrendelesstatusz.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/felulet.h"
 #include "session/adatmodul.h"
@@ -116,6 +117,7 @@ void KotegeltSzamlazas100Rendeles(benchmark::State& state) {
     state.ResumeTiming();
     TKotegeltSzamlazasNyitas nyitas;
     nyitas.RendelesIDk = g_rendelesek;
+    nyitas.MegrendelesekStatuszIras = &MegrendelesekStatuszIras;
     KotegeltSzamlazasMegnyitasa(nyitas);
     state.PauseTiming();
     q.Open(QStringLiteral("select count(*) as db from szamla where id > ? and mentesazonosito is not null"),

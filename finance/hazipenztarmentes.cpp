@@ -196,21 +196,23 @@ int HazipenztarTetelMentes(const THazipenztarTetel& t, QString& hiba, const QStr
   return mentve ? id : 0;
 }
 
-bool HazipenztarTetelTorles(int id, QString& hiba, bool& zarvaVolt, const QString& kapcsolat) {
+bool HazipenztarTetelTorles(int id, int buildno, QString& hiba, bool& zarvaVolt, const QString& kapcsolat) {
   zarvaVolt = false;
   const QString sikertelen = QStringLiteral("A tétel törlése során hiba történt!");
   return MentesEgysegben(kapcsolat, hiba, sikertelen, [&](Lekerdezes& q) {
     TSor s;
     if (!zaroltSor(q, id, s))
       MentesElutasitas(hiba, kTorolve);
+    if (s.buildno != buildno)
+      MentesElutasitas(hiba, QStringLiteral("A tétel adatai időközben megváltoztak, kérem, frissítse a listát!"));
     if (zarva(s.datum, HazipenztarZarasDatum(s.devizanem, kapcsolat))) {
       zarvaVolt = true;
       MentesElutasitas(hiba, QStringLiteral("A kijelölt tétel lezárt időszakot érint, ezért nem törölhető!"));
     }
     if (s.szamlaId >= 1)
       MentesElutasitas(hiba, HazipenztarKiegyenlitesHiba(s.szamlaTipus, s.szamlaId, true, kapcsolat));
-    q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=?"), {id});
-    if (!HazipenztarSorszamokTorlesUtan(s.devizanem, s.sorszam, s.datum, kapcsolat))
+    if (q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=? and buildno=?"), {id, buildno}) != 1 ||
+        !HazipenztarSorszamokTorlesUtan(s.devizanem, s.sorszam, s.datum, kapcsolat))
       MentesElutasitas(hiba, sikertelen);
   });
 }

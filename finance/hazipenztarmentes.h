@@ -45,9 +45,11 @@ double HazipenztarTaroltOsszeg(const QString& devizanem, double osszeg);
 // Saves the entry with its number and the shift of the book; the saved id,
 // or 0 with the message.
 int HazipenztarTetelMentes(const THazipenztarTetel& t, QString& hiba, const QString& kapcsolat = MainConnection);
-// Deletes an ordinary entry and closes its gap; false with the message.
-// zarvaVolt tells that the refusal came from the closing date.
-bool HazipenztarTetelTorles(int id, QString& hiba, bool& zarvaVolt, const QString& kapcsolat = MainConnection);
+// Deletes an ordinary entry still holding the listed BUILDNO and closes its
+// gap; false with the message. zarvaVolt tells that the refusal came from
+// the closing date.
+bool HazipenztarTetelTorles(int id, int buildno, QString& hiba, bool& zarvaVolt,
+                            const QString& kapcsolat = MainConnection);
 // Swaps the row's number with its neighbour's of the same day (one earlier
 // or later), both rows unchanged since they were listed (buildno); false
 // with the message.

@@ -380,7 +380,7 @@ void THazipenztarnyilvForm::Torles() {
   QString hiba;
   bool zarva = false;
   const int id = AktualisID();
-  if (!HazipenztarTetelTorles(id, hiba, zarva)) {
+  if (!HazipenztarTetelTorles(id, AktualisErtek(QStringLiteral("buildno")).toInt(), hiba, zarva)) {
     FigyelmeztetoUzenet(hiba);
     if (zarva)
       Frissites();

@@ -27,6 +27,7 @@ namespace {
 
 const QString kGridKulcs = QStringLiteral("Kiegyenlítések");
 constexpr int kIdSzerep = Qt::UserRole + 1;
+constexpr int kBuildnoSzerep = Qt::UserRole + 2;
 
 bool kimeno(const QString& irany) { return irany == QLatin1String("K"); }
 
@@ -201,7 +202,7 @@ bool TKiegyenlitForm::Frissites(int pozicioId) {
     m_modell->setHeaderData(i, Qt::Horizontal, mezok[i], Qt::UserRole);
   q.Open(QStringLiteral("select id,szamlaid,datum,") +
              (kimeno(KiegyenlitesIrany) ? QStringLiteral("(bevetel-kiadas)") : QStringLiteral("(kiadas-bevetel)")) +
-             QStringLiteral(" as osszeg,szoveg from penzmozgasok where szamlatipus=? and szamlaid=? "
+             QStringLiteral(" as osszeg,szoveg,buildno from penzmozgasok where szamlatipus=? and szamlaid=? "
                             "order by datum,sorszam,id"),
          {KiegyenlitesIrany, SzamlaID});
   int sor = -1;
@@ -209,6 +210,7 @@ bool TKiegyenlitForm::Frissites(int pozicioId) {
     const int id = q.AsInteger(QStringLiteral("id"));
     QStandardItem* datum = cella(DatumSzoveg(q.AsDateTime(QStringLiteral("datum")).date()));
     datum->setData(id, kIdSzerep);
+    datum->setData(q.AsInteger(QStringLiteral("buildno")), kBuildnoSzerep);
     m_modell->appendRow({datum, cella(osszegSzoveg(q.AsFloat(QStringLiteral("osszeg"))), Qt::AlignRight | Qt::AlignVCenter),
                          cella(q.AsString(QStringLiteral("szoveg")))});
     if (id == pozicioId)
@@ -241,7 +243,8 @@ void TKiegyenlitForm::Torles() {
                      QStringLiteral("Törlés")))
     return;
   QString hiba;
-  if (KiegyenlitesTorles(id, KiegyenlitesIrany, hiba)) {
+  const int buildno = m_modell->index(Grid->currentIndex().row(), 0).data(kBuildnoSzerep).toInt();
+  if (KiegyenlitesTorles(id, buildno, KiegyenlitesIrany, hiba)) {
     Valtozott = true;
     Frissites(id);
   } else {

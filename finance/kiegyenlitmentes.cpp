@@ -108,6 +108,7 @@ struct TTorlendoSor {
   bool hazipenztar = false;
   QDate datum;
   int sorszam = 0;
+  int buildno = 0;
   // The same book and place: kind, currency and date.
   bool azonosHelyen(const TTorlendoSor& m) const {
     return hazipenztar == m.hazipenztar && devizanem == m.devizanem && datum == m.datum;
@@ -116,7 +117,7 @@ struct TTorlendoSor {
 
 // Reads the row (for update when asked); false when it is gone.
 bool torlendoSor(Lekerdezes& q, int id, bool zarolva, TTorlendoSor& s) {
-  q.Open(QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid from penzmozgasok where id=?") +
+  q.Open(QStringLiteral("select devizanem,pvagyb,datum,sorszam,szamlaid,buildno from penzmozgasok where id=?") +
              (zarolva ? QStringLiteral(" for update") : QString()),
          {id});
   if (q.Eof())
@@ -126,6 +127,7 @@ bool torlendoSor(Lekerdezes& q, int id, bool zarolva, TTorlendoSor& s) {
   s.hazipenztar = q.AsString(QStringLiteral("pvagyb")).compare(QLatin1String("P"), Qt::CaseInsensitive) == 0;
   s.datum = q.AsDateTime(QStringLiteral("datum")).date();
   s.sorszam = q.AsInteger(QStringLiteral("sorszam"));
+  s.buildno = q.AsInteger(QStringLiteral("buildno"));
   q.Close();
   return true;
 }
@@ -209,12 +211,12 @@ int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QStrin
   return mentve ? id : 0;
 }
 
-bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QString& kapcsolat) {
+bool KiegyenlitesTorles(int id, int buildno, const QString& irany, QString& hiba, const QString& kapcsolat) {
   const QString torolve = QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!");
   return MentesEgysegben(kapcsolat, hiba, kTorlesHiba, [&](Lekerdezes& q) {
     // The invoice, then the book's year, then the row: the order of every
     // writer. The row is read again after each lock and only the values
-    // read under all of them are used.
+    // read under all of them are used; it goes only as it was listed.
     TTorlendoSor sor;
     if (!torlendoSor(q, id, false, sor))
       MentesElutasitas(hiba, torolve);
@@ -227,6 +229,8 @@ bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QStri
       HazipenztarEvekZarolasa(sor.devizanem, sor.datum.year(), sor.datum.year(), kapcsolat);
     if (!torlendoSor(q, id, true, sor))
       MentesElutasitas(hiba, torolve);
+    if (sor.buildno != buildno)
+      MentesElutasitas(hiba, QStringLiteral("A kiegyenlítés adatai időközben megváltoztak, kérem, frissítse a listát!"));
     if (sor.szamlaId != szamlaId || !sor.azonosHelyen(zarolaskor))
       MentesElutasitas(hiba, kTorlesHiba);
     if (sor.hazipenztar) {
@@ -234,7 +238,8 @@ bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QStri
       if (zaras.isValid() && sor.datum <= zaras)
         MentesElutasitas(hiba, QStringLiteral("A kijelölt tétel lezárt házipénztár időszakot érint, ezért nem törölhető!"));
     }
-    q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=?"), {id});
+    if (q.ExecSQL(QStringLiteral("delete from penzmozgasok where id=? and buildno=?"), {id, buildno}) != 1)
+      MentesElutasitas(hiba, kTorlesHiba);
     if (sor.hazipenztar && !HazipenztarSorszamokTorlesUtan(sor.devizanem, sor.sorszam, sor.datum, kapcsolat))
       MentesElutasitas(hiba, kTorlesHiba);
     if (!SzamlaKiegyenlitesFrissites(kapcsolat, irany, szamlaId, false))

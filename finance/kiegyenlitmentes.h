@@ -51,6 +51,7 @@ QString KiegyenlitesZarasHiba(const TKiegyenlitesAdatok& a, const QDate& zaras);
 // Saves the settlement; the saved id, or 0 with the message to show (after
 // everything was rolled back).
 int KiegyenlitesMentes(const TKiegyenlitesAdatok& a, QString& hiba, const QString& kapcsolat = MainConnection);
-// Deletes the settlement of the invoice kind ("K" or "B"); false with the
-// message to show.
-bool KiegyenlitesTorles(int id, const QString& irany, QString& hiba, const QString& kapcsolat = MainConnection);
+// Deletes the settlement of the invoice kind ("K" or "B") while it still
+// holds the listed BUILDNO; false with the message to show.
+bool KiegyenlitesTorles(int id, int buildno, const QString& irany, QString& hiba,
+                        const QString& kapcsolat = MainConnection);

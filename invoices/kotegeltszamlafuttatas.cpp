@@ -123,20 +123,10 @@ void TKotegeltSzamlazasForm::rendelesAllapotBeallitas() {
   }
   if (statusz == QLatin1String("K") && !KeszletMozgatas)
     return;
-  try {
-    Lekerdezes q(MainConnection);
-    if (statusz == QLatin1String("E"))
-      q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, statusz='E', foglalas=null, elintezve=? "
-                               "where id in (") +
-                    SzamlazottRendelesIDLista + QLatin1Char(')'),
-                {QDateTime::currentDateTime()});
-    else
-      q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, statusz='K', foglalas=null, elintezve=null "
-                               "where (statusz is null or statusz<>'E') and id in (") +
-                SzamlazottRendelesIDLista + QLatin1Char(')'));
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
+  QList<int> rendelesek;
+  for (const QString& id : SzamlazottRendelesIDLista.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    rendelesek << id.toInt();
+  if (!MegrendelesekStatuszIras || !MegrendelesekStatuszIras(rendelesek, statusz)) {
     FigyelmeztetoUzenet(QStringLiteral("A megrendelések állapotának tömeges átállítása nem sikerült! Kézi beállítás "
                                        "szükséges!"));
     return;

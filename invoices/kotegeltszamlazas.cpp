@@ -60,6 +60,7 @@ int KotegeltSzamlazasMegnyitasa(const TKotegeltSzamlazasNyitas& nyitas) {
   TKotegeltSzamlazasForm ablak;
   ablak.ForrasIDLista = QLatin1Char('(') + idk.join(QLatin1Char(',')) + QLatin1Char(')');
   ablak.WebshopRendelesSzamlazva = nyitas.WebshopRendelesSzamlazva;
+  ablak.MegrendelesekStatuszIras = nyitas.MegrendelesekStatuszIras;
   return ModalMutat(&ablak);
 }
 

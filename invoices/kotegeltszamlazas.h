@@ -30,6 +30,9 @@ struct TKotegeltSzamlazasNyitas {
   // The web-shop notice of the invoiced orders (comma-separated ids),
   // called when they were set to done.
   std::function<void(const QString& rendelesIdLista)> WebshopRendelesSzamlazva;
+  // The invoiced orders' status ("E" or "K"), written only to orders that
+  // stand as listed; false when it was not written.
+  std::function<bool(const QList<int>& rendelesek, const QString& statusz)> MegrendelesekStatuszIras;
 };
 
 // Shows the batch window modally for the orders; QDialog::Accepted after a
@@ -64,6 +67,7 @@ class TKotegeltSzamlazasForm : public TKisAblak {
   // Set by the opener: the orders, "(" + ids + ")" composed from integers.
   QString ForrasIDLista;
   std::function<void(const QString&)> WebshopRendelesSzamlazva;
+  std::function<bool(const QList<int>&, const QString&)> MegrendelesekStatuszIras;
 
   QLabel* AblakFejFelirat;
   QLabel* Infolabel1;

@@ -84,19 +84,19 @@ void peldanyszamIras(const QString& fejTabla, int id, int peldany) {
   });
 }
 
-// The first real print: the copies are claimed in the transaction around the
-// print, so that a failed print claims nothing and a second workstation
-// that finds them claimed prints one copy.
+// The first real print: a second workstation that finds the copies claimed
+// prints one.
 bool elsoNyomtatas(Riport& riport, const QString& fejTabla, int id) {
-  try {
-    return EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-      if (PeldanyszamFoglalas(q, fejTabla, id, riport.Nyomtato.peldanyszam) == 0)
-        riport.Nyomtato.peldanyszam = 1;
+  return PeldanyszamFoglalasNyomtatas(fejTabla, id, riport.Nyomtato.peldanyszam, false, [&](bool masikFoglalta) {
+    if (masikFoglalta)
+      riport.Nyomtato.peldanyszam = 1;
+    try {
       DuplexNyomtatas(riport);
-    });
-  } catch (const RiportHiba&) {
-    return false;
-  }
+      return true;
+    } catch (const RiportHiba&) {
+      return false;
+    }
+  });
 }
 
 }  // namespace
@@ -106,6 +106,25 @@ int PeldanyszamFoglalas(Lekerdezes& q, const QString& fejTabla, int id, int peld
                        (buildnoEmeles ? QStringLiteral("buildno=buildno+1, ") : QString()) +
                        QStringLiteral("peldanyszam=? where id=? and coalesce(peldanyszam,0)=0"),
                    {peldany, id});
+}
+
+bool PeldanyszamFoglalasNyomtatas(const QString& fejTabla, int id, int peldany, bool buildnoEmeles,
+                                  const std::function<bool(bool masikFoglalta)>& nyomtatas) {
+  int foglalt = 0;
+  if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+        foglalt = PeldanyszamFoglalas(q, fejTabla, id, peldany, buildnoEmeles);
+      }))
+    return false;
+  if (nyomtatas(foglalt == 0))
+    return true;
+  if (foglalt > 0)
+    EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+      q.ExecSQL(QStringLiteral("update ") + MunkaTablaNev(fejTabla) + QStringLiteral(" set ") +
+                    (buildnoEmeles ? QStringLiteral("buildno=buildno+1, ") : QString()) +
+                    QStringLiteral("peldanyszam=0 where id=? and peldanyszam=?"),
+                {id, peldany});
+    });
+  return false;
 }
 
 TSzamlaElonezet& SzamlaElonezet() {

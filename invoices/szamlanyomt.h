@@ -15,6 +15,13 @@ class TSzamlaRiport;
 // 0, so that of two workstations only one prints every copy. The rows
 // changed: 0 when it was printed already.
 int PeldanyszamFoglalas(Lekerdezes& q, const QString& fejTabla, int id, int peldany, bool buildnoEmeles = false);
+// The first print of a document: its copies claimed in a short unit of
+// their own, then printed with no lock held; a print that failed gives the
+// claim back. The print gets whether another workstation had claimed them
+// (it prints one copy then) and tells whether it printed. False when
+// nothing was printed or the claim could not be stored (nothing printed).
+bool PeldanyszamFoglalasNyomtatas(const QString& fejTabla, int id, int peldany, bool buildnoEmeles,
+                                  const std::function<bool(bool masikFoglalta)>& nyomtatas);
 
 // What the shared preview answered: closed with OK (printed or confirmed),
 // and whether its PDF button asked for the e-invoice's own PDF.

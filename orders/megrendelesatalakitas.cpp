@@ -371,6 +371,7 @@ void TMegrendelesnyilvForm::TobbRendelesbolBizonylat(const QList<int>& idk) {
     TKotegeltSzamlazasNyitas nyitas;
     nyitas.RendelesIDk = idk;
     nyitas.WebshopRendelesSzamlazva = &WebshopRendelesSzamlazva;
+    nyitas.MegrendelesekStatuszIras = &MegrendelesekStatuszIras;
     const int eredmeny = KotegeltSzamlazasMegnyitasa(nyitas);
     if (KijeloloMod())
       KijeloloModKi();
@@ -393,8 +394,9 @@ void TMegrendelesnyilvForm::TobbRendelesbolBizonylat(const QList<int>& idk) {
                                                          "állítani?"),
                                       QStringLiteral("Kérdés"));
     const QString uj = igen ? c->Statusz : (e && eredmeny == QLatin1String("I") ? QStringLiteral("K") : QString());
-    elintezett = uj == QLatin1String("E");
-    if (!uj.isEmpty() && !MegrendelesekStatuszIras(idk, uj))
+    const bool irva = !uj.isEmpty() && MegrendelesekStatuszIras(idk, uj);
+    elintezett = irva && uj == QLatin1String("E");
+    if (!uj.isEmpty() && !irva)
       FigyelmeztetoUzenet(
           QStringLiteral("A megrendelések állapotának tömeges átállítása nem sikerült! Kézi beállítás szükséges!"));
   }

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/listazottallapot.h"
 #include "orders/megrendelesnyilv.h"
 #include "orders/unas.h"
 #include "orders/unasmuveletek.h"
@@ -43,15 +44,18 @@ QVariantList statuszErtekek(const QString& statusz) {
   return statusz == QLatin1String("E") ? QVariantList{QDate::currentDate()} : QVariantList{};
 }
 
-bool futtatas(const QString& sql, const QVariantList& ertekek, const QString& statusz) {
-  try {
-    Lekerdezes(MainConnection).ExecSQL(sql, statuszErtekek(statusz) + ertekek);
-    return true;
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt())
-      throw;
-    return false;
-  }
+// The status written to orders that still stand in the listed status and
+// reservation; issuing leaves the settled orders settled.
+TListazottAllapotIras statuszIras(const QString& statusz) {
+  TListazottAllapotIras m;
+  m.Tabla = QStringLiteral("megrendeles");
+  m.MunkaTabla = QStringLiteral("tempmegrendelesek");
+  m.Allapot = QStringLiteral("coalesce(trim(%1statusz),'')||'|'||coalesce(trim(%1foglalas),'')");
+  m.Beallitas = statuszHalmaz(statusz);
+  m.Ertekek = statuszErtekek(statusz);
+  if (statusz == QLatin1String("K"))
+    m.Iroando = QStringLiteral("((statusz is null) or (statusz<>'E'))");
+  return m;
 }
 
 QList<int> azonositok(const QString& lista) {
@@ -70,12 +74,7 @@ QString utotag(int webshop) { return webshop == 1 ? QString() : QLatin1Char('_')
 }  // namespace
 
 bool MegrendelesekStatuszIras(const QList<int>& idk, const QString& statusz) {
-  // Issuing leaves the settled orders settled.
-  const QString feltetel = statusz == QLatin1String("K") ? QStringLiteral("((statusz is null) or (statusz<>'E')) and ")
-                                                        : QString();
-  return futtatas(QStringLiteral("update megrendeles set buildno=buildno+1,") + statuszHalmaz(statusz) +
-                      QStringLiteral("where ") + feltetel + QStringLiteral("id = any(?::int[])"),
-                  {AzonositoTomb(idk)}, statusz);
+  return ListazottAllapotIras(statuszIras(statusz), idk);
 }
 
 void WebshopRendelesSzamlazva(const QString& idLista) {
@@ -131,15 +130,14 @@ void TMegrendelesnyilvForm::MegrendelesStatuszAllit(const QString& statusz, bool
   if (listazott == statusz || !BeazonositottRendeles(false))
     return;
   const int id = AktualisID();
-  // Only while the order stands as listed, in the listed status; after this
-  // register's own document made from it, as that left it.
+  // Only while the order stands in the listed status and reservation, and
+  // unchanged since it was listed unless this register's own document made
+  // from it changed it.
+  const TListazottAllapotIras iras = statuszIras(statusz);
   TListazottModositas m;
-  m.Beallitas = statuszHalmaz(statusz);
-  m.Ertekek = statuszErtekek(statusz);
-  if (!sajatValtozasUtan) {
-    m.Feltetel = QStringLiteral(" and coalesce(trim(statusz),'')=coalesce(?,'')");
-    m.FeltetelErtekek = {listazott};
-  }
+  m.Beallitas = iras.Beallitas;
+  m.Ertekek = iras.Ertekek;
+  m.Feltetel = QStringLiteral(" and ") + ListazottAllapotFeltetel(iras);
   m.ListazottBuildno = !sajatValtozasUtan;
   m.Hiba = QStringLiteral("A megrendelés állapotát nem sikerült átállítani!");
   if (!ListazottModositas(m))

@@ -5,8 +5,10 @@
 #include <QString>
 
 // The orders after a document made from several of them: "E" settles them,
-// "F" puts them in progress, "K" issues those not settled. False on a
-// database failure (nothing changed).
+// "F" puts them in progress, "K" issues those not settled; only while each
+// stands in the status and reservation the register lists. False when one
+// was changed or deleted meanwhile, or on a database failure (nothing
+// changed).
 bool MegrendelesekStatuszIras(const QList<int>& azonositok, const QString& statusz);
 
 // Reports the invoiced orders ("12" one order, "12,15" a batch) to the UNAS

@@ -486,22 +486,26 @@ void TSzallMegrendelesnyilvForm::MegrendelesStatuszAllit(const QString& allapot,
   if (SorDarab() == 0)
     return;
   const int id = AktualisID();
-  // Only while the order stands as listed, in the listed state; after this
-  // register's own work on it, as that left it.
+  // Only while the order stands in the listed state, and unchanged since it
+  // was listed unless this register's own work on it changed it.
+  const std::pair<bool, bool> listazott{AktualisErtek(QStringLiteral("feladva")).isNull(),
+                                        AktualisErtek(QStringLiteral("beerkezett")).isNull()};
+  const std::pair<bool, bool> vart = sajatValtozasUtan ? m_sajatAllapot.value_or(listazott) : listazott;
   TListazottModositas m;
-  if (!sajatValtozasUtan) {
-    m.Feltetel = QStringLiteral(" and (FELADVA is null) = ? and (BEERKEZETT is null) = ?");
-    m.FeltetelErtekek = {AktualisErtek(QStringLiteral("feladva")).isNull(),
-                         AktualisErtek(QStringLiteral("beerkezett")).isNull()};
-  }
+  m.Feltetel = QStringLiteral(" and (FELADVA is null) = ? and (BEERKEZETT is null) = ?");
+  m.FeltetelErtekek = {vart.first, vart.second};
   m.ListazottBuildno = !sajatValtozasUtan;
   m.Munka = [id, allapot, datum](Lekerdezes& q) { allapotIras(q, id, allapot, datum); };
   m.Hiba = QStringLiteral("A megrendelés állapotát nem sikerült átállítani!");
   if (!ListazottModositas(m))
     return;
   if (bevetelezesKerdes &&
-      IgenNemKerdes(QStringLiteral("Szeretné most készletre venni a megrendelt termékeket?"), QStringLiteral("Kérdés")))
+      IgenNemKerdes(QStringLiteral("Szeretné most készletre venni a megrendelt termékeket?"), QStringLiteral("Kérdés"))) {
+    m_sajatAllapot = std::pair{allapot != QLatin1String("E") && allapot != QLatin1String("F"),
+                               allapot != QLatin1String("E")};
     MegrendelesbolBevetelezes(true);
+    m_sajatAllapot.reset();
+  }
   PozicioID = AktualisID();
   Frissites();
 }

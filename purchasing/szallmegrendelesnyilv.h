@@ -6,6 +6,7 @@
 // partial fulfilment and the export.
 #include <QDate>
 #include <functional>
+#include <optional>
 
 #include "common/nyilvantartaskeret.h"
 #include "common/szurescommon.h"
@@ -58,7 +59,8 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   bool SzuresMeghivasa(bool nincsFrissites);
   void Torles();
   // The state of the current order, only while it stands as listed (after
-  // a document made from it by this register, in the listed state): "F"
+  // a document made from it by this register, in the listed state or the
+  // one this register's own state change left): "F"
   // clears the arrival and dates the sending (today, not before the order
   // date), "E" dates the arrival (null = today) and the sending when it has
   // none (the order date), anything else clears both; dates before the
@@ -94,6 +96,9 @@ class TSzallMegrendelesnyilvForm : public TNyilvantartasKeret {
   bool raktarJog(int id);
   bool tizedesekJok(int id, bool devizaKihagyas);
   int bejovoszamla(int elsoId, const QString& lista);
+  // FELADVA and BEERKEZETT unset, as this register's own state change left
+  // the current order while the receipt that follows it runs.
+  std::optional<std::pair<bool, bool>> m_sajatAllapot;
 };
 
 // Opens the register from the main menu: this year's open orders, the

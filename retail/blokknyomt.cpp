@@ -12,7 +12,6 @@
 #include "common/nyomtatas.h"
 #include "invoices/szamlanyomt.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riport.h"
 #include "platform/ui/uzenetek.h"
@@ -62,8 +61,6 @@ constexpr TBetuKod kMagyarBetuk[] = {
     {0xC1, 181, 143}, {0xC9, 144, 144}, {0xCD, 214, 161}, {0xD3, 224, 162}, {0xD6, 153, 153}, {0xD5, 138, 147},
     {0xDA, 233, 163}, {0xDC, 154, 154}, {0xDB, 235, 150}, {0xE1, 160, 160}, {0xE9, 130, 130}, {0xED, 161, 161},
     {0xF3, 162, 162}, {0xF6, 148, 148}, {0xF5, 139, 147}, {0xFA, 163, 163}, {0xFC, 129, 129}, {0xFB, 251, 150}};
-
-struct TNyomtatasSikertelen {};
 
 }  // namespace
 
@@ -273,29 +270,19 @@ bool TBlokkNyomtForm::peldanyok(int darab, QStringList& hibak) {
   return nyomtatva;
 }
 
-// The copies of a document never printed, claimed in the transaction
-// around the print: a failed print claims nothing, and a workstation that
-// finds them claimed meanwhile prints one copy. Messages wait for the end
-// of the transaction.
+// The copies of a document never printed: a workstation that finds them
+// claimed meanwhile prints one copy. Messages wait for the end of the print.
 bool TBlokkNyomtForm::elsoNyomtatas(int id, const QString& fejTabla) {
   const int peldany = m_e.NyomtatandoPeldany;
   if (peldany <= 0)
     return false;
   QStringList hibak;
-  bool nyomtatva = false;
-  bool tarolva = false;
-  try {
-    tarolva = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-      const bool masikNyomtatta = PeldanyszamFoglalas(q, fejTabla, id, peldany, true) == 0;
-      nyomtatva = peldanyok(m_indigos || masikNyomtatta ? 1 : peldany, hibak);
-      if (!nyomtatva)
-        throw TNyomtatasSikertelen{};
-    });
-  } catch (const TNyomtatasSikertelen&) {
-  }
+  const bool nyomtatva = PeldanyszamFoglalasNyomtatas(fejTabla, id, peldany, true, [&](bool masikFoglalta) {
+    return peldanyok(m_indigos || masikFoglalta ? 1 : peldany, hibak);
+  });
   for (const QString& hiba : hibak)
     FigyelmeztetoUzenet(hiba);
-  return nyomtatva && tarolva;
+  return nyomtatva;
 }
 
 bool TBlokkNyomtForm::kimenet(int id, bool elonezet, bool pdf, int elonezetMod, const QString& fejTabla) {

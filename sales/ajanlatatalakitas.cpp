@@ -7,6 +7,7 @@
 
 #include "common/devizatizedes.h"
 #include "common/forrasnyito.h"
+#include "common/listazottallapot.h"
 #include "common/kozos.h"
 #include "documents/szamlakiallit.h"
 #include "orders/megrendeles.h"
@@ -182,19 +183,17 @@ void TAjanlatnyilvForm::TobbAjanlatbolBizonylat(const QList<int>& azonositok) {
   SorraAllas(azonositok.first());
   if (celMegnyitas(*c, QLatin1Char('(') + lista.join(QLatin1Char(',')) + QLatin1Char(')')) <= 0)
     return;
+  // Only the quotes that still stand in the listed status.
+  TListazottAllapotIras elfogadas;
+  elfogadas.Tabla = QStringLiteral("arajanlat");
+  elfogadas.MunkaTabla = QStringLiteral("temparajanlatok");
+  elfogadas.Allapot = QStringLiteral("coalesce(%1statusz,'')");
+  elfogadas.Beallitas = QStringLiteral("statusz='T'");
   if (StatuszJog() &&
-      IgenNemKerdes(QStringLiteral("Szeretné az árajánlatok állapotát elfogadottra állítani?"), QStringLiteral("Kérdés"))) {
-    try {
-      Lekerdezes q(MainConnection);
-      q.ExecSQL(QStringLiteral("update arajanlat set buildno=buildno+1,statusz='T' where id = any(?::int[])"),
-                {AzonositoTomb(azonositok)});
-    } catch (const AdatbazisHiba& e) {
-      if (e.kapcsolatMegszakadt())
-        throw;
-      FigyelmeztetoUzenet(
-          QStringLiteral("Az árajánlatok állapotának tömeges átállítása nem sikerült! Kézi beállítás szükséges!"));
-    }
-  }
+      IgenNemKerdes(QStringLiteral("Szeretné az árajánlatok állapotát elfogadottra állítani?"), QStringLiteral("Kérdés")) &&
+      !ListazottAllapotIras(elfogadas, azonositok))
+    FigyelmeztetoUzenet(
+        QStringLiteral("Az árajánlatok állapotának tömeges átállítása nem sikerült! Kézi beállítás szükséges!"));
   if (KijeloloMod())
     KijeloloModKi();
   PozicioID = azonositok.first();

@@ -54,6 +54,11 @@ class HazipenztarKonyv : public PenzTeszt {
   }
   // A voucher as the entry window saves it; the saved id (0 refused).
   int Tetel(const QDate& datum, double osszeg, bool bevetel = true, int id = 0, const QString& deviza = kFt) {
+    return HazipenztarTetelMentes(Adatok(datum, osszeg, bevetel, id, deviza), hiba);
+  }
+  // The entry window's data of a voucher; an existing one as it reads it.
+  static THazipenztarTetel Adatok(const QDate& datum, double osszeg, bool bevetel = true, int id = 0,
+                                  const QString& deviza = kFt) {
     THazipenztarTetel t;
     t.ID = id;
     t.Devizanem = deviza;
@@ -70,7 +75,7 @@ class HazipenztarKonyv : public PenzTeszt {
       t.RegiSorszam = q.AsInteger(QStringLiteral("sorszam"));
       t.Buildno = q.AsInteger(QStringLiteral("buildno"));
     }
-    return HazipenztarTetelMentes(t, hiba);
+    return t;
   }
   void Beallitas(const QString& oszlopok) {
     Sql(MainConnection, QStringLiteral("update devizanem set ") + oszlopok + QStringLiteral(" where megnevezes='Ft'"));
@@ -131,7 +136,7 @@ TEST_F(HazipenztarKonyv, WritersKeepEveryYearGapless) {
   ASSERT_EQ(Tetel(jan3, 50, true, a), a);
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M5, 1}, {M9, 2}, {M9, 3}, {jan3, 1}}));
   bool zarva = false;
-  ASSERT_TRUE(HazipenztarTetelTorles(b, hiba, zarva)) << hiba.toStdString();
+  ASSERT_TRUE(HazipenztarTetelTorles(b, Buildno(b), hiba, zarva)) << hiba.toStdString();
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M9, 1}, {M9, 2}, {jan3, 1}}));
   // A stale edit is refused and changes nothing.
   THazipenztarTetel t;
@@ -166,7 +171,7 @@ TEST_F(HazipenztarKonyv, ShiftFindsTheBookInAnyCase) {
   EXPECT_EQ(std::make_pair(Buildno(kisbetus), Buildno(nagybetus)), std::make_pair(1, 1));
   EXPECT_EQ(std::make_pair(sorszam(eur), sorszam(bank)), std::make_pair(1, 1));
   bool zarva = false;
-  ASSERT_TRUE(HazipenztarTetelTorles(uj, hiba, zarva)) << hiba.toStdString();
+  ASSERT_TRUE(HazipenztarTetelTorles(uj, Buildno(uj), hiba, zarva)) << hiba.toStdString();
   EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{M5, 1}, {M9, 2}}));
   EXPECT_EQ(std::make_pair(sorszam(eur), sorszam(bank)), std::make_pair(1, 1));
 }
@@ -284,7 +289,7 @@ TEST_F(HazipenztarKonyv, EntryWindowRefusals) {
   const QString uzenet =
       QStringLiteral("Ez a tétel egy számla kiegyenlítés része, így csak a Kiegyenlítés kezelése ablakból módosítható!");
   bool zarva = false;
-  EXPECT_FALSE(HazipenztarTetelTorles(kiegyenlites, hiba, zarva));
+  EXPECT_FALSE(HazipenztarTetelTorles(kiegyenlites, Buildno(kiegyenlites), hiba, zarva));
   EXPECT_EQ(hiba, uzenet);
   THazipenztarszerkForm modositas;
   modositas.BizonylatID = kiegyenlites;
@@ -490,6 +495,45 @@ TEST_F(HazipenztarKonyv, WritersWaitForTheClosingAndAreRefused) {
   }
 }
 
+// The register deletes the voucher it lists: Yes to a listed 100 Ft income
+// while another workstation saves the book waits for it; the income turned
+// into a 900 Ft expense meanwhile is refused and stays, while a voucher
+// saved after it leaves it as listed and it goes.
+TEST_F(HazipenztarKonyv, DeleteRefusesAVoucherChangedSinceListed) {
+  const struct {
+    const char* nev;
+    bool modositas;  // the other workstation changes the listed voucher, else saves one after it
+    std::vector<Utalvany> konyv;
+    QStringList uzenetek;
+  } esetek[] = {
+      {"income turned into a 900 Ft expense", true, {{M2, 1}},
+       {QStringLiteral("A tétel adatai időközben megváltoztak, kérem, frissítse a listát!")}},
+      {"another voucher saved after it", false, {{M9, 1}}, {}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Sql(MainConnection, QStringLiteral("delete from penzmozgasok"));
+    const int id = Tetel(M2, 100);
+    const THazipenztarTetel masik = e.modositas ? Adatok(M2, 900, false, id) : Adatok(M9, 50);
+    Ui().torles();
+    Nyilvantartas({}, {}, [&](THazipenztarnyilvForm& n) {
+      ASSERT_TRUE(n.SorraAllas(id));
+      Ui().valaszok = {QMessageBox::Yes};
+      const bool vart = MasikTartjaAmigVar(
+          [&](const QString& kapcsolat) {
+            QString h;
+            EXPECT_NE(HazipenztarTetelMentes(masik, h, kapcsolat), 0) << h.toStdString();
+          },
+          [&] { n.Torles(); });
+      EXPECT_TRUE(vart);
+    });
+    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+    EXPECT_EQ(Konyv(), e.konyv);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from penzmozgasok where kiadas=900")),
+              e.modositas ? 1 : 0);
+  }
+}
+
 // The report identifier, the denominations of the setting and the exact
 // breakdown whenever one exists.
 TEST_F(HazipenztarKonyv, DenominationsAndIdentifier) {
@@ -566,7 +610,7 @@ TEST_F(HazipenztarKonyv, VouchersByCopiesWithTheRounding) {
   ASSERT_TRUE(nyomt.SzimplaBizonylatNyomtatas(bevetel, QStringLiteral("penzmozgasok"), true));
   EXPECT_EQ(Szovegek().count(QStringLiteral("BEVÉTELI PÉNZTÁRBIZONYLAT")), 3);
   bool zarva = false;
-  ASSERT_TRUE(HazipenztarTetelTorles(bevetel, hiba, zarva));
+  ASSERT_TRUE(HazipenztarTetelTorles(bevetel, Buildno(bevetel), hiba, zarva));
   Ui().uzenetek.clear();
   EXPECT_FALSE(nyomt.SzimplaBizonylatNyomtatas(bevetel, QStringLiteral("penzmozgasok"), true));
   EXPECT_EQ(Ui().szovegek().value(0),

@@ -158,6 +158,33 @@ TEST_F(KiegyenlitTeszt, WindowDeletesAndKeepsClosedRows) {
   EXPECT_EQ(Allapot(szamla).first, 300.0);
 }
 
+// The window deletes the row it lists: the user says Yes to a 100 Ft
+// settlement that another workstation changes to 900 Ft meanwhile; the
+// delete waits for it and refuses, and the invoice stays paid 900 Ft.
+TEST_F(KiegyenlitTeszt, WindowDeleteRefusesARowChangedSinceListed) {
+  const int szamla = Szamla(QStringLiteral("Ft"), 1000, 1000);
+  const int id = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 100, false));
+  TKiegyenlitesAdatok a = Beolvasas(id, QStringLiteral("K"), szamla, QStringLiteral("Ft"));
+  a.Osszeg = 900;
+  Ui().ablakok[QStringLiteral("TKiegyenlitForm")] = [&](QDialog* d) {
+    auto* k = static_cast<TKiegyenlitForm*>(d);
+    k->Grid->setCurrentIndex(k->Grid->model()->index(0, 0));
+    Ui().valaszok = {QMessageBox::Yes};
+    const bool vart = MasikTartjaAmigVar(
+        [&](const QString& kapcsolat) {
+          QString h;
+          EXPECT_NE(KiegyenlitesMentes(a, h, kapcsolat), 0) << h.toStdString();
+        },
+        [&] { k->Torles(); });
+    EXPECT_TRUE(vart);
+    EXPECT_EQ(Ui().szovegek(),
+              QStringList{QStringLiteral("A kiegyenlítés adatai időközben megváltoztak, kérem, frissítse a listát!")});
+    return QDialog::Rejected;
+  };
+  EXPECT_FALSE(KiegyenlitesKezelese(QStringLiteral("K"), szamla));
+  EXPECT_EQ(Allapot(szamla).first, 900.0);
+}
+
 class KiegyenlitExportTeszt : public KiegyenlitTeszt {
  protected:
   // Runs the export window on the invoice with the choice and the target;

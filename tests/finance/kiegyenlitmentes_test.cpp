@@ -54,9 +54,10 @@ TEST_F(KiegyenlitTeszt, InvoiceFollowsItsSettlements) {
   const int masodik = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 5003, true, M20));
   EXPECT_EQ(Allapot(szamla), std::make_pair(10005.0, QStringLiteral("2024-03-20")));
   QString hiba;
-  ASSERT_TRUE(KiegyenlitesTorles(elso, QStringLiteral("K"), hiba));
+  const int listazott = Buildno(elso);
+  ASSERT_TRUE(KiegyenlitesTorles(elso, listazott, QStringLiteral("K"), hiba));
   EXPECT_EQ(Allapot(szamla), std::make_pair(5005.0, QString()));
-  EXPECT_FALSE(KiegyenlitesTorles(elso, QStringLiteral("K"), hiba));
+  EXPECT_FALSE(KiegyenlitesTorles(elso, listazott, QStringLiteral("K"), hiba));
   EXPECT_EQ(hiba, QStringLiteral("Ezt a kiegyenlítést időközben egy másik felhasználó törölte!"));
   // A deleted invoice: the new row is rolled back.
   Sql(MainConnection, QStringLiteral("delete from szamla where id=%1").arg(szamla));
@@ -108,7 +109,7 @@ TEST_F(KiegyenlitTeszt, VoucherBookStaysGapless) {
   const int uj = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 50, true, QDate(2024, 3, 5)));
   EXPECT_EQ(Mezo(uj, QStringLiteral("sorszam")), QStringLiteral("3"));
   QString hiba;
-  ASSERT_TRUE(KiegyenlitesTorles(uj, QStringLiteral("K"), hiba));
+  ASSERT_TRUE(KiegyenlitesTorles(uj, Buildno(uj), QStringLiteral("K"), hiba));
   std::vector<int> szamok;
   for (const Utalvany& u : Konyv())
     szamok.push_back(u.sorszam);
@@ -127,7 +128,7 @@ TEST_F(KiegyenlitTeszt, ClosedPettyCashPeriodIsKept) {
   a.Datum = M20;
   EXPECT_EQ(KiegyenlitesMentes(a, hiba), 0);
   EXPECT_EQ(hiba, QStringLiteral("Ez a tétel lezárt házipénztár időszakot érint, így semmilyen adata nem módosítható!"));
-  EXPECT_FALSE(KiegyenlitesTorles(penztar, QStringLiteral("K"), hiba));
+  EXPECT_FALSE(KiegyenlitesTorles(penztar, Buildno(penztar), QStringLiteral("K"), hiba));
   EXPECT_EQ(hiba, QStringLiteral("A kijelölt tétel lezárt házipénztár időszakot érint, ezért nem törölhető!"));
   TKiegyenlitesAdatok b = Beolvasas(bank, QStringLiteral("K"), szamla, QStringLiteral("Ft"));
   b.Hazipenztar = true;
@@ -139,7 +140,7 @@ TEST_F(KiegyenlitTeszt, ClosedPettyCashPeriodIsKept) {
   b.Osszeg = 250;
   Mentes(b);
   EXPECT_EQ(Mezo(bank, QStringLiteral("bevetel")), QStringLiteral("250.0000"));
-  EXPECT_TRUE(KiegyenlitesTorles(bank, QStringLiteral("K"), hiba));
+  EXPECT_TRUE(KiegyenlitesTorles(bank, Buildno(bank), QStringLiteral("K"), hiba));
   EXPECT_EQ(Allapot(szamla).first, 300.0);
 }
 
@@ -229,11 +230,9 @@ TEST_F(KiegyenlitTeszt, ConcurrentWritersOfOneInvoiceAddUp) {
   };
   const Iro torles = [this](const QString& kapcsolat, int szamla, const QDate&) {
     QString hiba;
-    EXPECT_TRUE(KiegyenlitesTorles(SqlSzam(MainConnection, QStringLiteral("select min(id) from penzmozgasok where "
-                                                                          "szamlaid=%1")
-                                                                .arg(szamla)),
-                                   QStringLiteral("K"), hiba, kapcsolat))
-        << hiba.toStdString();
+    const int id =
+        SqlSzam(MainConnection, QStringLiteral("select min(id) from penzmozgasok where szamlaid=%1").arg(szamla));
+    EXPECT_TRUE(KiegyenlitesTorles(id, Buildno(id), QStringLiteral("K"), hiba, kapcsolat)) << hiba.toStdString();
   };
   const struct {
     const char* nev;
@@ -282,33 +281,45 @@ TEST_F(KiegyenlitTeszt, SettlementInAnotherCurrencyThanItsInvoiceIsRefused) {
   EXPECT_NE(KiegyenlitesMentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("eur"), 254, false), hiba), 0);
 }
 
-// A settlement deleted while another workstation turns it from a bank row
-// into a petty-cash voucher, or back, is deleted as it is once the other
-// commits: the book stays 1, 2 without a gap or a repeated number.
-TEST_F(KiegyenlitTeszt, DeleteUsesTheRowAsItIsUnderTheLocks) {
+// A settlement deleted from the list while another workstation changes it
+// (its amount, a bank row into a voucher or back) waits for it and is
+// refused once the other commits: the row stays as the other left it, and
+// the book and the invoice's paid amount with it.
+TEST_F(KiegyenlitTeszt, DeleteRefusesARowChangedSinceListed) {
+  const QDate M5(2024, 3, 5);
   const struct {
     const char* nev;
     bool penztarbol;  // the settlement starts as a voucher
-  } esetek[] = {{"bank row turned into a voucher", false}, {"voucher turned into a bank row", true}};
+    bool penztarba;   // and is saved as one
+    double osszeg;    // with this amount
+    std::vector<Utalvany> konyv;
+  } esetek[] = {
+      {"bank row turned into a voucher", false, true, 100, {{M5, 1}, {M10, 2}, {M20, 3}}},
+      {"voucher turned into a bank row", true, false, 100, {{M5, 1}, {M20, 2}}},
+      {"amount raised from 100 to 900", false, false, 900, {{M5, 1}, {M20, 2}}},
+  };
   for (const auto& e : esetek) {
     Sql(MainConnection, QStringLiteral("delete from penzmozgasok"));
     const int szamla = Szamla(QStringLiteral("Ft"), 1000, 1000);
-    Utalvanysor(QDate(2024, 3, 5), 1);
-    Utalvanysor(QDate(2024, 3, 20), 2);
-    const int id = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 300, e.penztarbol, M10));
+    Utalvanysor(M5, 1);
+    Utalvanysor(M20, 2);
+    const int id = Mentes(Uj(QStringLiteral("K"), szamla, QStringLiteral("Ft"), 100, e.penztarbol, M10));
+    const int listazott = Buildno(id);
     TKiegyenlitesAdatok a = Beolvasas(id, QStringLiteral("K"), szamla, QStringLiteral("Ft"));
-    a.Hazipenztar = !e.penztarbol;
+    a.Hazipenztar = e.penztarba;
+    a.Osszeg = e.osszeg;
     QString hiba;
-    bool torolve = false;
+    bool torolve = true;
     const bool vart = MasikTartjaAmigVar(
         [&](const QString& kapcsolat) {
           QString h;
           EXPECT_NE(KiegyenlitesMentes(a, h, kapcsolat), 0) << h.toStdString();
         },
-        [&] { torolve = KiegyenlitesTorles(id, QStringLiteral("K"), hiba); });
+        [&] { torolve = KiegyenlitesTorles(id, listazott, QStringLiteral("K"), hiba); });
     EXPECT_TRUE(vart) << e.nev;
-    EXPECT_TRUE(torolve) << e.nev << hiba.toStdString();
-    EXPECT_EQ(Konyv(), (std::vector<Utalvany>{{QDate(2024, 3, 5), 1}, {QDate(2024, 3, 20), 2}})) << e.nev;
-    EXPECT_EQ(Allapot(szamla).first, 0.0) << e.nev;
+    EXPECT_FALSE(torolve) << e.nev;
+    EXPECT_EQ(hiba, QStringLiteral("A kiegyenlítés adatai időközben megváltoztak, kérem, frissítse a listát!")) << e.nev;
+    EXPECT_EQ(Konyv(), e.konyv) << e.nev;
+    EXPECT_EQ(Allapot(szamla).first, e.osszeg) << e.nev;
   }
 }

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QSqlDatabase>
 #include <QToolButton>
 #include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/sorszamok.h"
 #include "invoices/kotegeltszamlazas.h"
+#include "orders/megrendelesstatusz.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "session/foablakablakok.h"
@@ -101,6 +103,17 @@ class KotegeltSzamlazasTeszt : public CegTeszt {
     return id;
   }
 
+  // Another workstation's statement, committed on a connection of its own.
+  void masikMunkaallomas(const QString& sql) {
+    const QString nev = QStringLiteral("MasikMunkaallomas");
+    {
+      ASSERT_TRUE(KapcsolatMegnyitas(nev, CegKapcsolatAdatok()));
+      Lekerdezes(nev).ExecSQL(sql);
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
+  }
+
   // Opens the window through the opener over the register's working table;
   // the handler works on the shown window and gives its result.
   int megnyitas(const std::function<int(Ablak&)>& kezelo) {
@@ -110,6 +123,7 @@ class KotegeltSzamlazasTeszt : public CegTeszt {
     TKotegeltSzamlazasNyitas nyitas;
     nyitas.RendelesIDk = idk;
     nyitas.WebshopRendelesSzamlazva = [this](const QString& lista) { esemenyek << QStringLiteral("webshop ") + lista; };
+    nyitas.MegrendelesekStatuszIras = &MegrendelesekStatuszIras;
     return KotegeltSzamlazasMegnyitasa(nyitas);
   }
 
@@ -459,10 +473,14 @@ TEST_F(KotegeltSzamlazasTeszt, RendelesekAllapotaEsAFeladasSorrendje) {
     const char* statusz;
     bool foglalas;
     bool elintezve;
+    // Another workstation clears the listed orders' reservation during the
+    // run: their status is left as that workstation left it.
+    bool masikValtoztat = false;
   };
   const std::vector<Eset> esetek{{"Intelligens", QMessageBox::Yes, "E", false, true},
                                  {"Intelligens", QMessageBox::No, "K", false, false},
-                                 {"Nincs", QMessageBox::No, "F", true, false}};
+                                 {"Nincs", QMessageBox::No, "F", true, false},
+                                 {"Intelligens", QMessageBox::Yes, "F", false, false, true}};
   int id = 0;
   for (const Eset& e : esetek) {
     Ui().torles();
@@ -472,7 +490,15 @@ TEST_F(KotegeltSzamlazasTeszt, RendelesekAllapotaEsAFeladasSorrendje) {
     BeallitasIr(QStringLiteral("Számla készletkezelés módja"), QString::fromUtf8(e.keszletmod));
     rendeles(++id);
     rendeles(++id);
-    EXPECT_EQ(futtatas({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No, e.allapot}), QDialog::Accepted);
+    EXPECT_EQ(futtatas({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::No, e.allapot},
+                       [&](Ablak&) {
+                         if (e.masikValtoztat)
+                           masikMunkaallomas(QStringLiteral("update megrendeles set foglalas=null, buildno=buildno+1"));
+                       }),
+              QDialog::Accepted);
+    EXPECT_EQ(Ui().szovegek().contains(QStringLiteral("A megrendelések állapotának tömeges átállítása nem sikerült! "
+                                                      "Kézi beállítás szükséges!")),
+              e.masikValtoztat);
     const QStringList szamlak = [&] {
       QStringList l;
       Lekerdezes q(MainConnection);

@@ -192,6 +192,46 @@ TEST_F(MegrendelesAtalakitas, SeveralOrdersIntoOneDocument) {
   }
 }
 
+// Another workstation reserves stock for an order while a document made
+// from it is open: the status the user then asks for waits for that
+// workstation and is refused, and the reservation stays; one order and
+// several.
+TEST_F(MegrendelesAtalakitas, StatusAfterConversionKeepsAReservationMadeMeanwhile) {
+  const struct {
+    const char* nev;
+    bool tobb;
+    QString uzenet;
+  } esetek[] = {
+      {"one order", false, QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította! Frissítse a listát!")},
+      {"several orders", true,
+       QStringLiteral("A megrendelések állapotának tömeges átállítása nem sikerült! Kézi beállítás szükséges!")},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Sql(MainConnection, QStringLiteral("delete from megrendeles; delete from megrendelestetel"));
+    TaroltMegrendeles(1, {});
+    TaroltMegrendeles(2, {});
+    auto n = nyitas();
+    ASSERT_TRUE(n->SorraAllas(1));
+    valaszok({QMessageBox::Yes});
+    n->TobbRendelesCel = QStringLiteral("MUNKALAP");
+    const bool vart = MasikTartjaAmigVar(
+        [](const QString& kapcsolat) {
+          Lekerdezes(kapcsolat).ExecSQL(
+              QStringLiteral("update megrendeles set foglalas='T', buildno=buildno+1 where id=1"));
+        },
+        [&] {
+          if (e.tobb)
+            n->TobbRendelesbolBizonylat(n->ListaAzonositok());
+          else
+            n->EgyRendelesbolBizonylat(QStringLiteral("MUNKALAP"));
+        });
+    EXPECT_TRUE(vart);
+    EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet});
+    EXPECT_EQ((QStringList{allapot(1), allapot(2)}), (QStringList{"-T1", "--0"}));
+  }
+}
+
 // The batch: the picked orders in list order to the batch window, the
 // selection mode left after it; an order without a billing address stops
 // it with its number; a one-row list runs the single invoice instead.

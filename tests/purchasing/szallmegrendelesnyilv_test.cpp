@@ -164,31 +164,68 @@ TEST_F(SzallMegrendelesnyilv, InvoiceFromSeveralOrdersRefusesMixedLists) {
 }
 
 // A goods receipt from an order gets its lines and warehouses; after the
-// receipt is saved, "Igen" dates the arrival by the receipt.
+// receipt is saved, "Igen" dates the arrival by the receipt, after an
+// arrival just set from the menu too. An arrival dated by another
+// workstation while the receipt is open is kept: the write waits for it and
+// is refused.
 TEST_F(SzallMegrendelesnyilv, ReceiptFromAnOrderDatesTheArrival) {
   BevetelezesKiallitasTelepitese([](const QString&, std::function<void()>) {});
-  const int id = Rendeles(kMa.addDays(-10), QStringLiteral("HUF"), {{alma, 4, 10, 0}, {korte, 2, 20, 0}});
-  Sql(MainConnection, QStringLiteral("update szmegrendelestetel set raktarid = 2 where termekid = %1").arg(korte));
-  QStringList sorok;
-  Ui().ablakok[QStringLiteral("TBevetelezesKiallitForm")] = [&](QDialog* d) {
-    auto* w = static_cast<TBevetelezesKiallitForm*>(d);
-    Lekerdezes q(MainConnection);
-    for (q.Open(QStringLiteral("select termekid, raktarid, mennyiseg from tempbevetbiztetel order by id")); !q.Eof();
-         q.Next())
-      sorok << QStringLiteral("%1/%2/%3")
-                   .arg(q.AsInteger(QStringLiteral("termekid")))
-                   .arg(q.AsInteger(QStringLiteral("raktarid")))
-                   .arg(q.AsFloat(QStringLiteral("mennyiseg")));
-    w->Bevetelezes.MentettKelt = kMa.addDays(-2);
-    w->Bevetelezes.MentettID = 1;
-    return int(QDialog::Accepted);
+  const QString kerdes = QStringLiteral("Szeretné a megrendelés állapotát beérkezettre állítani?");
+  const struct {
+    const char* nev;
+    bool menubol;  // "Beérkezett" from the state menu, then its receipt question
+    bool masik;    // another workstation dates the arrival 5 days ago meanwhile
+    QStringList kerdesek, uzenetek;
+    QDate beerkezett;
+  } esetek[] = {
+      {"receipt", false, false, {kerdes}, {}, kMa.addDays(-2)},
+      {"arrival from the menu", true, false,
+       {QStringLiteral("Szeretné most készletre venni a megrendelt termékeket?"), kerdes}, {}, kMa.addDays(-2)},
+      {"arrival dated meanwhile", false, true, {kerdes},
+       {QStringLiteral("Ezt a megrendelést egy másik felhasználó módosította! Frissítse a listát!")}, kMa.addDays(-5)},
   };
-  auto n = nyitas();
-  ASSERT_TRUE(n->SorraAllas(id));
-  Ui().valaszok = {QMessageBox::Yes};
-  n->BevetelezesAct->trigger();
-  EXPECT_EQ(sorok, (QStringList{QStringLiteral("%1/1/4").arg(alma), QStringLiteral("%1/2/2").arg(korte)}));
-  ASSERT_EQ(Ui().kerdesek.size(), 1u);
-  EXPECT_EQ(Ui().kerdesek[0], QStringLiteral("Szeretné a megrendelés állapotát beérkezettre állítani?"));
-  EXPECT_EQ(tarolt(id), std::make_pair(kMa.addDays(-10), kMa.addDays(-2)));
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const int id = Rendeles(kMa.addDays(-10), QStringLiteral("HUF"), {{alma, 4, 10, 0}, {korte, 2, 20, 0}});
+    Sql(MainConnection, QStringLiteral("update szmegrendelestetel set raktarid = 2 where termekid = %1").arg(korte));
+    QStringList sorok;
+    Ui().torles();
+    Ui().ablakok[QStringLiteral("TBevetelezesKiallitForm")] = [&](QDialog* d) {
+      auto* w = static_cast<TBevetelezesKiallitForm*>(d);
+      Lekerdezes q(MainConnection);
+      for (q.Open(QStringLiteral("select termekid, raktarid, mennyiseg from tempbevetbiztetel order by id")); !q.Eof();
+           q.Next())
+        sorok << QStringLiteral("%1/%2/%3")
+                     .arg(q.AsInteger(QStringLiteral("termekid")))
+                     .arg(q.AsInteger(QStringLiteral("raktarid")))
+                     .arg(q.AsFloat(QStringLiteral("mennyiseg")));
+      w->Bevetelezes.MentettKelt = kMa.addDays(-2);
+      w->Bevetelezes.MentettID = 1;
+      return int(QDialog::Accepted);
+    };
+    auto n = nyitas();
+    ASSERT_TRUE(n->SorraAllas(id));
+    Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
+    const auto bevetelezes = [&] {
+      if (e.menubol)
+        n->MegrendelesStatuszAllit(QStringLiteral("E"), true, QDate());
+      else
+        n->BevetelezesAct->trigger();
+    };
+    if (e.masik)
+      EXPECT_TRUE(MasikTartjaAmigVar(
+          [&](const QString& kapcsolat) {
+            Lekerdezes(kapcsolat).ExecSQL(
+                QStringLiteral("update szmegrendeles set feladva = kelt, beerkezett = ?, buildno = buildno + 1 "
+                               "where id = ?"),
+                {kMa.addDays(-5).startOfDay(), id});
+          },
+          bevetelezes));
+    else
+      bevetelezes();
+    EXPECT_EQ(sorok, (QStringList{QStringLiteral("%1/1/4").arg(alma), QStringLiteral("%1/2/2").arg(korte)}));
+    EXPECT_EQ(QStringList(Ui().kerdesek.begin(), Ui().kerdesek.end()), e.kerdesek);
+    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+    EXPECT_EQ(tarolt(id), std::make_pair(kMa.addDays(-10), e.beerkezett));
+  }
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 #include "common/foablakhivasok.h"
@@ -196,6 +197,33 @@ TEST_F(BlokkNyomtTeszt, TwoWorkstationsClaimCopiesOnce) {
   EXPECT_TRUE(varakozott);
   EXPECT_EQ(kimenet().count("\x1b@"), 1);
   EXPECT_EQ(peldanyszam(id), 2);
+}
+
+// The printer prints with no lock held: during every job another
+// workstation takes the document's row at once (as its delete or storno
+// would), and the copies are recorded.
+TEST_F(BlokkNyomtTeszt, FirstPrintHoldsNoLockWhileThePrinterPrints) {
+  blokk("Üzemmód", QStringLiteral("Grafikus"));
+  const QString masik = QStringLiteral("MasikMunkaallomas");
+  ASSERT_TRUE(KapcsolatMegnyitas(masik, CegKapcsolatAdatok()));
+  const int id = dokumentum("E");
+  QStringList sorok;
+  BlokkNyomtatoElott() = [&](Riport& r) {
+    r.Nyomtato.fajlba = mappa.filePath(QStringLiteral("blokk.pdf"));
+    r.NyomtatasiFeladat = [&](const NyomtatoBeallitas&) {
+      try {
+        Lekerdezes(masik).Open(QStringLiteral("select id from szamla where id=? for update nowait"), {id});
+        sorok << QStringLiteral("szabad");
+      } catch (const AdatbazisHiba& h) {
+        sorok << h.sqlState();
+      }
+    };
+  };
+  EXPECT_TRUE(nyomtatas(id));
+  EXPECT_EQ(sorok, (QStringList{QStringLiteral("szabad"), QStringLiteral("szabad")}));
+  EXPECT_EQ(peldanyszam(id), 2);
+  KapcsolatBontas(masik);
+  QSqlDatabase::removeDatabase(masik);
 }
 
 // The test page through the installed print, as the settings page calls it:

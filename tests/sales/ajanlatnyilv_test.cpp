@@ -202,6 +202,21 @@ TEST_F(AjanlatnyilvTeszt, ConversionsFromOneAndFromSeveral) {
   EXPECT_EQ(Ui().kerdesek,
             std::vector<QString>{QStringLiteral("Szeretné az árajánlatok állapotát elfogadottra állítani?")});
   EXPECT_EQ(statuszok(), QStringLiteral("12:T1 15:T2 17:T1"));
+
+  // Another workstation rejects a listed quote while the document is open:
+  // the acceptance waits for it and writes nothing.
+  n->Frissites();
+  Ui().torles();
+  szallitolevelAblak(true);
+  Ui().valaszok = {QMessageBox::Yes};
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [](const QString& kapcsolat) {
+        Lekerdezes(kapcsolat).ExecSQL(QStringLiteral("update arajanlat set statusz='F', buildno=buildno+1 where id=12"));
+      },
+      [&] { n->TobbAjanlatbolBizonylat(n->ListaAzonositok()); }));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az árajánlatok állapotának tömeges átállítása nem sikerült! "
+                                                        "Kézi beállítás szükséges!")});
+  EXPECT_EQ(statuszok(), QStringLiteral("12:F2 15:T2 17:T1"));
 }
 
 // The refusals of several quotes: a euro quote for a receipt sale, two
