@@ -198,6 +198,10 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   munkaTablakLetrehozasa(b);
   const QList<int> forrasok = BejovoszamlaForrasAzonositok(b);
   const bool rendelesbol = b.ForrasTipus == BejovoszamlaForrasSzallMegrendeles;
+  // The goods receipts' BUILDNO before their headers and lines: one changed
+  // after it is refused at the save.
+  if (!b.Modositas() && b.ForrasTipus == BejovoszamlaForrasBevetelezes)
+    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok);
   const bool forrasbol =
       !b.Modositas() && (rendelesbol ? SzallMegrendelesbolBejovoszamlaFej(forrasok)
                                      : b.ForrasTipus == BejovoszamlaForrasBevetelezes && bevetelezesFej(forrasok));
@@ -205,8 +209,8 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
     SzallMegrendelesbolBejovoszamlaTetelek(forrasok);
   } else if (forrasbol) {
     bevetelezesTetelek(forrasok);
-    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok);
   } else if (!b.ForrasTipus.isEmpty()) {
+    b.ForrasBuildNo.clear();
     b.ForrasTipus.clear();
     b.ForrasIDLista.clear();
     b.ForrasID = 0;
