@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 #include "common/hazipenztar.h"
@@ -169,45 +170,101 @@ bool SzamlaKiegyenlitesFrissites(const QString& kapcsolat, const QString& szamla
   return sajatTranzakcio ? EgysegkentFut(kapcsolat, munka) : HibaNelkulFut(kapcsolat, munka);
 }
 
-TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& kapcsolat) {
+namespace {
+
+// A refusal inside a settlement unit: the unit is undone, the refusal kept.
+struct TKiegyenlitesElutasitva {};
+
+// The settlement inside the caller's unit: the invoice locked, the currency
+// and the petty-cash period checked under the locks (a refusal throws),
+// the movement and the recomputation.
+void kiegyenlitesMunka(Lekerdezes& q, const TAutomatikusKiegyenlites& k, TKiegyenlitesEredmeny& e) {
+  const QString& kapcsolat = q.kapcsolat();
   const bool hazipenztar = k.PVagyB == QLatin1String("P");
+  const QHash<int, QString> devizanem = SzamlakDevizanemeZarolva(q, k.SzamlaTipus, {k.SzamlaID});
+  if (!devizanem.contains(k.SzamlaID))
+    throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla nem található."), QString(), false);
+  // The invoice's currency as locked: another one set meanwhile refuses.
+  const QString szamlaDevizanem = devizanem.value(k.SzamlaID);
+  if (!szamlaDevizanem.trimmed().isEmpty() && !AzonosDevizanem(szamlaDevizanem, k.Devizanem)) {
+    e.Elutasitas = QStringLiteral("Az automatikus kiegyenlítés nem lehetséges, mert a számla pénznemét időközben "
+                                  "egy másik felhasználó módosította!");
+    throw TKiegyenlitesElutasitva{};
+  }
+  if (k.Osszeg != 0 && hazipenztar) {
+    HazipenztarEvekZarolasa(k.Devizanem, k.Datum.year(), k.Datum.year(), kapcsolat);
+    const QDate zaras = HazipenztarZarasDatum(k.Devizanem, kapcsolat);
+    if (zaras.isValid() && k.Datum <= zaras) {
+      e.Elutasitas = QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
+                     DatumSzoveg(zaras) + QStringLiteral("-ig már le van zárva!");
+      throw TKiegyenlitesElutasitva{};
+    }
+  }
+  if (k.Osszeg != 0)
+    e.MozgasID = mozgasIras(q, k, hazipenztar);
+  kiegyenlitesSzamitas(q, k.SzamlaTipus, {k.SzamlaID});
+}
+
+// The work as one unit; a refusal undoes it and is kept.
+TKiegyenlitesEredmeny kiegyenlitesEgyseg(const QString& kapcsolat,
+                                         const std::function<void(Lekerdezes&, TKiegyenlitesEredmeny&)>& munka) {
   TKiegyenlitesEredmeny e;
-  const bool lefutott = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
-    const QHash<int, QString> devizanem = SzamlakDevizanemeZarolva(q, k.SzamlaTipus, {k.SzamlaID});
-    if (!devizanem.contains(k.SzamlaID))
-      throw AdatbazisHiba(QStringLiteral("A kiegyenlítendő számla nem található."), QString(), false);
-    // The invoice's currency as locked: another one set meanwhile refuses.
-    const QString szamlaDevizanem = devizanem.value(k.SzamlaID);
-    if (!szamlaDevizanem.trimmed().isEmpty() && !AzonosDevizanem(szamlaDevizanem, k.Devizanem)) {
-      e.Elutasitas = QStringLiteral("Az automatikus kiegyenlítés nem lehetséges, mert a számla pénznemét időközben "
-                                    "egy másik felhasználó módosította!");
-      return;
-    }
-    if (k.Osszeg != 0 && hazipenztar) {
-      HazipenztarEvekZarolasa(k.Devizanem, k.Datum.year(), k.Datum.year(), kapcsolat);
-      const QDate zaras = HazipenztarZarasDatum(k.Devizanem, kapcsolat);
-      if (zaras.isValid() && k.Datum <= zaras) {
-        e.Elutasitas = QStringLiteral("Az automatikus készpénzes kiegyenlítés nem lehetséges, mert a házipénztár ") +
-                       DatumSzoveg(zaras) + QStringLiteral("-ig már le van zárva!");
-        return;
-      }
-    }
-    if (k.Osszeg != 0)
-      e.MozgasID = mozgasIras(q, k, hazipenztar);
-    kiegyenlitesSzamitas(q, k.SzamlaTipus, {k.SzamlaID});
-  });
+  bool lefutott = false;
+  try {
+    lefutott = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) { munka(q, e); });
+  } catch (const TKiegyenlitesElutasitva&) {
+  }
   e.Rendben = lefutott && e.Elutasitas.isEmpty();
   if (!e.Rendben)
     e.MozgasID = 0;
   return e;
 }
 
-bool AutomatikusKiegyenlitesMentesUtan(const TAutomatikusKiegyenlites& k) {
-  const TKiegyenlitesEredmeny e = AutomatikusKiegyenlites(k);
+bool eredmenyJelzese(const TKiegyenlitesEredmeny& e) {
   if (e.Elutasitas.isEmpty())
     return e.Rendben;
   FigyelmeztetoUzenet(e.Elutasitas);
   return true;
+}
+
+}  // namespace
+
+TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k, const QString& kapcsolat) {
+  return kiegyenlitesEgyseg(kapcsolat, [&k](Lekerdezes& q, TKiegyenlitesEredmeny& e) { kiegyenlitesMunka(q, k, e); });
+}
+
+bool AutomatikusKiegyenlitesMentesUtan(const TAutomatikusKiegyenlites& k) {
+  return eredmenyJelzese(AutomatikusKiegyenlites(k));
+}
+
+TKiegyenlitesEredmeny KiegyenletlenSzamlakKiegyenlitese(const QList<TAutomatikusKiegyenlites>& tetelek,
+                                                       const QString& kapcsolat) {
+  return kiegyenlitesEgyseg(kapcsolat, [&tetelek](Lekerdezes& q, TKiegyenlitesEredmeny& e) {
+    if (tetelek.isEmpty())
+      return;
+    const QString& tipus = tetelek.first().SzamlaTipus;
+    QList<int> idk;
+    for (const TAutomatikusKiegyenlites& k : tetelek)
+      idk << k.SzamlaID;
+    SzamlakZarolasa(q, tipus, idk);
+    q.Open(QStringLiteral("select count(*) as db from ") + szamlaTabla(tipus) +
+               QStringLiteral(" sz where sz.ID = any(?::int[]) and (sz.KIEGYENLITVE <> 0 or exists (select 1 from "
+                              "PENZMOZGASOK pm where pm.SZAMLATIPUS = ? and pm.SZAMLAID = sz.ID))"),
+           {SQLSzamTomb(idk), tipus});
+    const bool kiegyenlitett = q.AsInteger(QStringLiteral("db")) > 0;
+    q.Close();
+    if (kiegyenlitett) {
+      e.Elutasitas = QStringLiteral("Az automatikus kiegyenlítés nem lehetséges, mert a számlához időközben egy "
+                                    "másik felhasználó kiegyenlítést rögzített!");
+      throw TKiegyenlitesElutasitva{};
+    }
+    for (const TAutomatikusKiegyenlites& k : tetelek)
+      kiegyenlitesMunka(q, k, e);
+  });
+}
+
+bool KiegyenletlenSzamlakKiegyenliteseMentesUtan(const QList<TAutomatikusKiegyenlites>& tetelek) {
+  return eredmenyJelzese(KiegyenletlenSzamlakKiegyenlitese(tetelek));
 }
 
 bool SzamlaKiegyenlitesekTorlese(Lekerdezes& q, const QString& szamlaTipus, int szamlaId) {

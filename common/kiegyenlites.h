@@ -84,6 +84,16 @@ TKiegyenlitesEredmeny AutomatikusKiegyenlites(const TAutomatikusKiegyenlites& k,
 // its own on the company connection: a refusal is shown once that is over
 // and counts as done. False when it failed.
 bool AutomatikusKiegyenlitesMentesUtan(const TAutomatikusKiegyenlites& k);
+// Settles invoices of one kind (a storno and the invoice it cancels) as one
+// unit of work, each as AutomatikusKiegyenlites does, all or none: they are
+// locked first, in id order, and settled only while none of them has a
+// movement or a paid amount, as read under those locks; otherwise nothing
+// is written and the refusal says so.
+TKiegyenlitesEredmeny KiegyenletlenSzamlakKiegyenlitese(const QList<TAutomatikusKiegyenlites>& tetelek,
+                                                       const QString& kapcsolat = MainConnection);
+// The same as a step after a document's commit, as
+// AutomatikusKiegyenlitesMentesUtan.
+bool KiegyenletlenSzamlakKiegyenliteseMentesUtan(const QList<TAutomatikusKiegyenlites>& tetelek);
 
 // Removes the settlements of the invoice inside the caller's transaction:
 // the invoice is locked, then the years of its petty-cash vouchers

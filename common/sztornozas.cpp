@@ -1,7 +1,9 @@
 #include "common/sztornozas.h"
 
 #include "common/bizonylatkapcsolat.h"
+#include "common/kiallitasmentes.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/sqltomb.h"
 #include "platform/ui/uzenetek.h"
 
 bool SzamlaErvenytelenitheto(const QString& szamlaszam, const QString& muvelet, QString& tiltas,
@@ -54,4 +56,24 @@ bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString&
   if (!tiltas.isEmpty())
     FigyelmeztetoUzenet(tiltas);
   return false;
+}
+
+void BeszamitottSzamlakErvenyessege(Lekerdezes& q, const QString& szamok) {
+  const QStringList lista = szamok.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  if (lista.isEmpty())
+    return;
+  q.Open(QStringLiteral("select sz.SZAMLASZAM::text as szam, (h.HIVATKOZASJELZO = 'S')::int as sztorno from SZAMLA sz "
+                        "join SZAMLA h on h.HIVATKOZASISZAM = sz.SZAMLASZAM and h.HIVATKOZASJELZO in ('S', 'H') where "
+                        "sz.SZAMLASZAM = any(?::citext[]) and (h.HIVATKOZASJELZO = 'S' or not exists (select 1 from "
+                        "SZAMLA s where s.HIVATKOZASISZAM = h.SZAMLASZAM and s.HIVATKOZASJELZO = 'S')) "
+                        "order by 2 desc, sz.ID limit 1"),
+         {SQLSzovegTomb(lista)});
+  if (q.Eof())
+    return;
+  const QString szam = q.AsString(QStringLiteral("szam"));
+  const bool sztorno = q.AsInteger(QStringLiteral("sztorno")) == 1;
+  q.Close();
+  KiallitasElutasitas(QStringLiteral("A beszámított ") + szam + QStringLiteral(" számlát időközben ") +
+                      (sztorno ? QStringLiteral("érvénytelenítették") : QStringLiteral("helyesbítették")) +
+                      QStringLiteral(", így a mentés nem lehetséges!"));
 }

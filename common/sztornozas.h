@@ -5,6 +5,8 @@
 
 #include "platform/db/adatbazis.h"
 
+class Lekerdezes;
+
 // True when the invoice of the number may be cancelled (action "S") or
 // corrected ("H"). A cancelling invoice may be neither, a correcting one may
 // not be corrected, a cancelled one may be neither again, an invoice
@@ -18,3 +20,10 @@ bool SzamlaErvenytelenitheto(const QString& szamlaszam, const QString& muvelet, 
                              const QString& kapcsolat = MainConnection);
 // The same, showing the refusal's warning.
 bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString& muvelet);
+
+// Inside the attempt of a save that offsets the invoices ("|number|number|"),
+// under their key-share lock as its sources (which the lock of a storno or
+// correction of one of them waits for, and makes wait): one cancelled, or
+// corrected by an invoice not itself cancelled, refuses the save
+// (TMentesElutasitas).
+void BeszamitottSzamlakErvenyessege(Lekerdezes& q, const QString& szamok);

@@ -12,6 +12,7 @@
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
 #include "common/szamok.h"
+#include "common/sztornozas.h"
 #include "documents/keziszamla.h"
 #include "documents/szamlaellenorzes.h"
 #include "documents/szamlamentes.h"
@@ -100,6 +101,7 @@ class TKeziszamlaFajta : public TKiallitasBizonylatFajta<TKeziszamla, TKeziszaml
     return {BeszamitottSzamlakForras(q, m_b.Allapot.BeszamitottSzamlak)};
   }
   void KotoEllenorzes(Lekerdezes& q) override {
+    BeszamitottSzamlakErvenyessege(q, m_b.Allapot.BeszamitottSzamlak);
     Lekerdezes fej(q.kapcsolat());
     fej.Open(QStringLiteral("select kelt, keszletkezeles, kiallitonev, kiallitoadatok, devizanem from tempszamla"));
     // Under the invoice's lock: a settlement saved since the checks keeps

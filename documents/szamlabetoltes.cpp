@@ -626,10 +626,12 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
       a.ForrasID = 0;
     CimbontasSzamlahoz();
   } else {
-    ForrasMunkaTablak(a, idk);
+    // The BUILDNO before anything of the sources: one changed after it is
+    // refused at the save.
     if (a.ForrasTipus == kSzallitolevel || a.ForrasTipus == QLatin1String("TELJIGAZOLAS") ||
         a.ForrasTipus == QLatin1String("MEGRENDELES"))
       a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk, QStringLiteral("SZAMLAKESZULT"), &a.ForrasJelolve);
+    ForrasMunkaTablak(a, idk);
     CimbontasSzamlahoz();
     if (ForrasFejek(a, idk, forrasDatum) && a.ForrasTipus != kSzallitolevel && a.ForrasTipus != kMunkalap)
       ForrasTetelek(a, idk);

@@ -490,8 +490,9 @@ bool zarasDontes(const TSzamlaKiallitAllapot& a, bool tovabbGomb, TSzamlaZarasVa
                a.SzamlazasiMod == QStringLiteral("NAV e-számla") ? QStringLiteral("|ESZAMLA|") : QString(), v);
 }
 
-// A storno of an invoice without money movements may settle both; false
-// when a settlement failed.
+// A storno of an invoice without money movements may settle both, as one
+// unit that settles them only while neither has a movement by then (read
+// under their locks); false when the settlement failed.
 bool sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
   if (a.KiallitasMod != KiallitasStorno || a.ForrasID <= 0 || sz.AsString(QStringLiteral("autokiegy")) == "T" ||
       sz.AsFloat(QStringLiteral("fizetendo")) == 0 ||
@@ -502,13 +503,12 @@ bool sztornoKiegyenlites(const TSzamlaKiallitAllapot& a, Lekerdezes& sz) {
                      QStringLiteral("Kérdés")))
     return true;
   const QDate kelt = sz.AsDateTime(QStringLiteral("kelt")).date();
-  const bool sztornoRendben = AutomatikusKiegyenlitesMentesUtan(kiegyenlitesAdatok(sz, QStringLiteral("B"), kelt));
+  QList<TAutomatikusKiegyenlites> tetelek{kiegyenlitesAdatok(sz, QStringLiteral("B"), kelt)};
   Lekerdezes eredeti(MainConnection);
   szamlaMegnyitas(eredeti, a.ForrasID);
-  const bool eredetiRendben =
-      eredeti.Eof() || eredeti.AsFloat(QStringLiteral("kiegyenlitve")) != 0 ||
-      AutomatikusKiegyenlitesMentesUtan(kiegyenlitesAdatok(eredeti, QStringLiteral("B"), kelt));
-  return sztornoRendben && eredetiRendben;
+  if (!eredeti.Eof())
+    tetelek << kiegyenlitesAdatok(eredeti, QStringLiteral("B"), kelt);
+  return KiegyenletlenSzamlakKiegyenliteseMentesUtan(tetelek);
 }
 
 // The steps after the commit, each on its own: a failure says which step
@@ -588,6 +588,7 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
   void KotoEllenorzes(Lekerdezes& q) override {
     if (m_felretesz)
       return;
+    BeszamitottSzamlakErvenyessege(q, m_b.BeszamitottSzamlak);
     hivatkozottSzamlaZarolasa(q);
     m_gyartas = keszlet(q);
   }

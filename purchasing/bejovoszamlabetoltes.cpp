@@ -199,6 +199,11 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   munkaTablakLetrehozasa(b);
   const QList<int> forrasok = BejovoszamlaForrasAzonositok(b);
   const bool rendelesbol = b.ForrasTipus == BejovoszamlaForrasSzallMegrendeles;
+  // The goods receipts' BUILDNO before their headers and lines: one changed
+  // after it is refused at the save.
+  if (!b.Modositas() && b.ForrasTipus == BejovoszamlaForrasBevetelezes)
+    b.ForrasBuildNo =
+        ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok, QStringLiteral("BEJSZLAID"), &b.ForrasJelolve);
   const bool forrasbol =
       !b.Modositas() && (rendelesbol ? SzallMegrendelesbolBejovoszamlaFej(forrasok)
                                      : b.ForrasTipus == BejovoszamlaForrasBevetelezes && bevetelezesFej(forrasok));
@@ -206,9 +211,9 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
     SzallMegrendelesbolBejovoszamlaTetelek(forrasok);
   } else if (forrasbol) {
     bevetelezesTetelek(forrasok);
-    b.ForrasBuildNo =
-        ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok, QStringLiteral("BEJSZLAID"), &b.ForrasJelolve);
   } else if (!b.ForrasTipus.isEmpty()) {
+    b.ForrasBuildNo.clear();
+    b.ForrasJelolve.clear();
     b.ForrasTipus.clear();
     b.ForrasIDLista.clear();
     b.ForrasID = 0;

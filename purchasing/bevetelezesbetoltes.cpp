@@ -217,8 +217,8 @@ bool forrasBetoltese(TBevetelezes& b) {
   const bool megrendeles = b.ForrasTipus == BevetelezesForrasSzallMegrendeles;
   Lekerdezes forras(MainConnection);
   forras.Open(megrendeles ? QStringLiteral("select m.*, m.BEERKEZETT as DATUM from SZMEGRENDELES m where m.ID = ?")
-                          : QStringLiteral("select ID, UGYFELID, SZAMLASZAM, TELJESITES as DATUM from BEJOVOSZAMLA "
-                                           "where ID = ?"),
+                          : QStringLiteral("select ID, UGYFELID, SZAMLASZAM, TELJESITES as DATUM, BUILDNO from "
+                                           "BEJOVOSZAMLA where ID = ?"),
               {b.ForrasID});
   if (forras.Eof())
     return false;
@@ -231,7 +231,9 @@ bool forrasBetoltese(TBevetelezes& b) {
     if (szam.size() <= 15)
       fejIras(QStringLiteral("HIVATKOZASISZAM = ?"), {szam});
     fejIras(QStringLiteral("BEJSZLAID = ?"), {b.ForrasID});
-    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEJOVOSZAMLA"), {b.ForrasID});
+    // Read with the header, before the lines: one changed after it is
+    // refused at the save.
+    b.ForrasBuildNo = {{b.ForrasID, forras.AsInteger(QStringLiteral("BUILDNO"))}};
     Lekerdezes bev(MainConnection);
     bev.Open(QStringLiteral("select count(*) as db from BEVETBIZONYLAT where BEJSZLAID = ?"), {b.ForrasID});
     b.ForrasBevetelezesek = bev.AsInteger(QStringLiteral("db"));

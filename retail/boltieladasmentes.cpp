@@ -207,6 +207,7 @@ QList<TKiallitasForras> TBoltieladasFajta::Forrasok(Lekerdezes& q) {
 }
 
 void TBoltieladasFajta::KotoEllenorzes(Lekerdezes& q) {
+  BeszamitottSzamlakErvenyessege(q, m_b.BeszamitottSzamlak);
   const TFej f = fejOlvasas(q);
   if (f.Kp && zartIdoszak(f.Devizanem, f.Kelt, q.kapcsolat()))
     KiallitasElutasitas(kZartKeszpenz, M::Fizmod);

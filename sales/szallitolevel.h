@@ -117,6 +117,11 @@ bool SzallitolevelDevizanemValtozas(TSzallitolevel& b, const QString& devizanem)
 // The rate of the note's currency for its date ("Árfolyam felajánlás
 // dátuma"); 1 for the forint.
 double SzallitolevelArfolyamFelajanlas();
+// Inside a unit that marks them, before any stock or series lock: the
+// invoices made from the stored note (marked with its stored number) locked
+// for update in id order, as a storno locks its invoice before the stock,
+// so that the two never wait for each other in a circle.
+void SzallitolevelSzamlainakZarolasa(Lekerdezes& q, int szallitolevelId);
 
 // Run 0 (before the closing panel and the preview) or the attempt's
 // number. A refusal shows its reason, keeps every entry and names the
@@ -128,7 +133,7 @@ const TKiallitasMentesLeiras& SzallitolevelMentesLeiras();
 // stock change), the closing panel (Cancel saves nothing); inside the
 // attempt the source invoice locked and unchanged since loaded, the
 // partner still there, a modified note locked and unchanged since loaded,
-// automatic assembly and the negative-stock rule, the number drawn under
+// the invoices made from it locked, automatic assembly and the negative-stock rule, the number drawn under
 // the series lock and the strict date rule, then header, lines, address
 // row and the invoices' marks; after the commit print, warranty letters,
 // minimum stock and e-mail as chosen.

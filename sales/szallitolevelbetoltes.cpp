@@ -335,9 +335,11 @@ bool betoltes(TSzallitolevel& b) {
   const bool masik = !b.ForrasTipus.isEmpty();
   munkaTablakLetrehozasa(masik ? 0 : b.ForrasID);
   if (masik) {
+    // The invoice's BUILDNO before its header and lines: one changed after
+    // it is refused at the save.
+    if (b.ForrasTipus == SzallitolevelForrasSzamla)
+      b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZAMLA"), {b.ForrasID});
     if (forrasFejek(b)) {
-      if (b.ForrasTipus == SzallitolevelForrasSzamla)
-        b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZAMLA"), {b.ForrasID});
       forrasTetelek(b);
       forrasTetelekUtan(b);
       szarmaztatasMegjelenitese(b);

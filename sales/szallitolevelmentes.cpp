@@ -412,6 +412,9 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
     return {f};
   }
   void KotoEllenorzes(Lekerdezes& q) override {
+    // A renumbered note moves the invoices' marks: they are locked first.
+    if (m_b.ForrasTipus.isEmpty() && m_b.Modositas())
+      SzallitolevelSzamlainakZarolasa(q, m_b.BizonylatID);
     q.Open(QStringLiteral("select KESZLETKEZELES from tempszallitolevel"));
     const bool keszletmozgato = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
     q.Close();
@@ -443,6 +446,12 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
 };
 
 }  // namespace
+
+void SzallitolevelSzamlainakZarolasa(Lekerdezes& q, int szallitolevelId) {
+  q.ExecSQL(QStringLiteral("select ID from SZAMLA where SZALLITOKESZULT = (select BIZONYLATSZAM from SZALLITOLEVEL "
+                           "where ID = ?) order by ID for update"),
+            {szallitolevelId});
+}
 
 void SzallitolevelBizonylatszamBeallitas(const TSzallitolevel& b, const QString& kapcsolat) {
   Lekerdezes q(kapcsolat);

@@ -17,6 +17,7 @@
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/ekaerfeladas.h"
+#include "sales/szallitolevel.h"
 #include "sales/szallitolevelatalakitas.h"
 #include "sales/szallitolevelnyilv.h"
 #include "sales/szallitolevelnyomt.h"
@@ -91,10 +92,11 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
     return;
   // Only the note as listed, under its lock and, where the company forbids
   // it, the locks of its products: no stock goes below zero without it. The
-  // invoice it was made from forgets it.
+  // invoices made from it forget it: locked before the stock.
   TListazottModositas m;
   m.Muvelet = TKapcsoltMuvelet::Torles;
   m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
+  m.Tiltas = [id](Lekerdezes& q) { SzallitolevelSzamlainakZarolasa(q, id); };
   m.Munka = [id, szam = ertek(n, "bizonylatszam")](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from szallitolevel where id=?"), {id});
     q.ExecSQL(QStringLiteral("delete from biztetel where fejtipus='Z' and fejid=?"), {id});

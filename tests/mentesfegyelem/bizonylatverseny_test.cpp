@@ -17,6 +17,7 @@
 #include "common/nyilvantartaskeret.h"
 #include "documents/keziszamla.h"
 #include "documents/szamlabeszamitas.h"
+#include "documents/szamlabetoltes.h"
 #include "documents/szamlamentes.h"
 #include "invoices/kotegeltszamlazas.h"
 #include "orders/megrendeles.h"
@@ -426,6 +427,23 @@ std::function<void(Lekerdezes&, int)> jeloles(const QString& beallitas) {
   };
 }
 
+// An invoice offsetting the invoice as the picker leaves it.
+TPeldany beszamitoSzamla(int forras) {
+  auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+  EXPECT_TRUE(SzamlaBeszamitasa(a->b, forras));
+  auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+  return TPeldany{a, std::move(fajta)};
+}
+
+// A receipt sale offsetting the sales ("|N 3|").
+TPeldany beszamitoEladas(const QString& szamok) {
+  auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+  a->b.KiallitasMod = BoltiBeszamitas;
+  a->b.BeszamitottSzamlak = szamok;
+  auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+  return TPeldany{a, std::move(fajta)};
+}
+
 std::function<void(Lekerdezes&, int)> torles(const QString& tabla) {
   return [tabla](Lekerdezes& q, int forras) {
     q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {forras});
@@ -453,6 +471,24 @@ class ForrasVerseny : public BizonylatVerseny {
       Sor(tabla, sor);
       return 3;
     };
+  }
+
+  // The source invoice cancelled ("S") or corrected ("H") by another
+  // stored invoice.
+  std::function<void(Lekerdezes&, int)> hivatkozo(const char* jelzo, const QString& szam) {
+    return [this, jelzo, szam](Lekerdezes& q, int) {
+      QVariantMap sor{{"ID", 4},
+                      {"SZAMLASZAM", QStringLiteral("X 4")},
+                      {"TIPUSINFO", "G"},
+                      {"HIVATKOZASISZAM", szam},
+                      {"HIVATKOZASJELZO", QString::fromLatin1(jelzo)}};
+      const QString sql = BeszurasSQL(QStringLiteral("SZAMLA"), sor);
+      q.ExecSQL(sql, sor.values());
+    };
+  }
+  static QString ervenytelenitett(const char* szam, const char* mit) {
+    return QStringLiteral("A beszámított %1 számlát időközben %2, így a mentés nem lehetséges!")
+        .arg(QString::fromUtf8(szam), QString::fromUtf8(mit));
   }
 
   std::vector<TForrasos> Forrasosok() {
@@ -562,25 +598,43 @@ class ForrasVerseny : public BizonylatVerseny {
                         "megváltoztak!")},
         {"invoice offsetting a pad invoice changed after the pick", szamla,
          forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "K 3"}, {"TIPUSINFO", "K"}}),
-         [](int forras) {
-           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
-           EXPECT_TRUE(SzamlaBeszamitasa(a->b, forras));
-           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
-           return TPeldany{a, std::move(fajta)};
-         },
+         beszamitoSzamla,
          jeloles(QStringLiteral("SZAMLA set FELSOMEGJEGYZES = 'Előleg, módosítva'")),
          QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylat adatai időközben megváltoztak!")},
         {"receipt sale offsetting a sale deleted meanwhile", fajta("receipt"),
          forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "N 3"}, {"TIPUSINFO", "N"}}),
-         [](int) {
-           auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
-           a->b.KiallitasMod = BoltiBeszamitas;
-           a->b.BeszamitottSzamlak = QStringLiteral("|N 3|");
-           auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
-           return TPeldany{a, std::move(fajta)};
-         },
+         [](int) { return beszamitoEladas(QStringLiteral("|N 3|")); },
          torles(QStringLiteral("SZAMLA")),
          QStringLiteral("A bizonylat nem menthető, mert a beszámított bizonylatot egy másik felhasználó törölte!")},
+        {"invoice offsetting an advance cancelled after the pick", szamla,
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "E 3"}, {"TIPUSINFO", "G"}}),
+         beszamitoSzamla,
+         hivatkozo("S", QStringLiteral("E 3")), ervenytelenitett("E 3", "érvénytelenítették")},
+        {"invoice offsetting an advance corrected after the pick", szamla,
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "E 3"}, {"TIPUSINFO", "G"}}),
+         beszamitoSzamla,
+         hivatkozo("H", QStringLiteral("E 3")), ervenytelenitett("E 3", "helyesbítették")},
+        {"parked invoice, or a copy, offsetting an advance cancelled meanwhile", szamla,
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "E 3"}, {"TIPUSINFO", "G"}}),
+         [](int) {
+           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+           FelretettForrasokBetoltese(a->b, QStringLiteral(R"({"beszamitott":"|E 3|","beszamitottbuildno":{"3":0}})"));
+           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         },
+         hivatkozo("S", QStringLiteral("E 3")), ervenytelenitett("E 3", "érvénytelenítették")},
+        {"receipt sale offsetting a sale cancelled meanwhile", fajta("receipt"),
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "N 3"}, {"TIPUSINFO", "N"}}),
+         [](int) { return beszamitoEladas(QStringLiteral("|N 3|")); },
+         hivatkozo("S", QStringLiteral("N 3")), ervenytelenitett("N 3", "érvénytelenítették")},
+        {"pad invoice offsetting an invoice corrected meanwhile", fajta("pad invoice"),
+         forras(QStringLiteral("SZAMLA"), {{"SZAMLASZAM", "E 3"}, {"TIPUSINFO", "G"}}),
+         [](int) {
+           return peldany<TKeziszamla, TKeziszamlaFokusz>(
+               0, [](TKeziszamla& k) { k.Allapot.BeszamitottSzamlak = QStringLiteral("|E 3|"); },
+               [](auto& k, auto& f) { return KeziszamlaMentesFajta(k, f); });
+         },
+         hivatkozo("H", QStringLiteral("E 3")), ervenytelenitett("E 3", "helyesbítették")},
     };
   }
 };
@@ -644,6 +698,103 @@ TEST_F(ForrasVerseny, EveryKindMadeFromAMarkedSourceComparesTheMarkItLoaded) {
       Takaritas(s.fajta);
     }
   }
+}
+
+namespace {
+
+// A source kind as its loader reads it: the source (id 3, one line of 1),
+// its header and line tables, the other workstation's change (BUILDNO
+// raised), the loading and its save, and what the stored document holds of
+// the source (%1 its id) once the change is taken.
+struct TBetoltottForras {
+  const char* nev;
+  std::function<void()> forras;
+  QString fejTabla, tetelTabla;
+  QString valtozas;
+  std::function<TPeldany()> betoltes;
+  QString tarolt;
+  QString vart;
+};
+
+}  // namespace
+
+// Every loader of a source whose save compares the BUILDNO: the other
+// workstation commits its change (the lines and the BUILDNO, for some the
+// header) while the loader waits for the source's header table, then for
+// its line table: whatever falls between the loader's reads, the save
+// either refuses the source as changed or stores what the source now holds.
+TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
+  const auto sor = [this](const char* tabla, QVariantMap ertekek) { Sor(QString::fromLatin1(tabla), ertekek); };
+  const std::vector<TBetoltottForras> forrasok = {
+      {"invoice from a delivery note",
+       [&] {
+         sor("SZALLITOLEVEL", {{"ID", 3}, {"BIZONYLATSZAM", "SZ 3"}, {"UGYFELID", ugyfel}, {"DEVIZANEM", "Ft"},
+                               {"KELT", QDate::currentDate()}, {"TIZEDESBEALLITASOK", "2200"}});
+         sor("BIZTETEL", {{"FEJTIPUS", "Z"}, {"FEJID", 3}, {"RAKTARID", fo}, {"TERMEKID", termek},
+                          {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1}, {"AFAKOD", 1}});
+       },
+       QStringLiteral("SZALLITOLEVEL"), QStringLiteral("BIZTETEL"),
+       QStringLiteral("update BIZTETEL set MENNYISEG = 5 where FEJTIPUS = 'Z' and FEJID = 3; "
+                      "update SZALLITOLEVEL set BUILDNO = BUILDNO + 1 where ID = 3"),
+       [] {
+         auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+         a->b.ForrasTipus = QStringLiteral("SZALLITOLEVEL");
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(SzamlaAdatokBetoltese(a->b));
+         auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = 'S' and FEJID = %1"),
+       QStringLiteral("5")},
+      {"incoming invoice from a goods receipt",
+       [&] {
+         sor("BEVETBIZONYLAT", {{"ID", 3}, {"UGYFELID", ugyfel}, {"HIVATKOZASISZAM", "B-3"},
+                                {"KELT", QDate::currentDate()}});
+         sor("BIZTETEL", {{"FEJTIPUS", "+"}, {"FEJID", 3}, {"RAKTARID", fo}, {"TERMEKID", termek},
+                          {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1}, {"AFAKOD", 1}});
+       },
+       QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BIZTETEL"),
+       QStringLiteral("update BIZTETEL set MENNYISEG = 5 where FEJTIPUS = '+' and FEJID = 3; update BEVETBIZONYLAT "
+                      "set HIVATKOZASISZAM = 'B-5', BUILDNO = BUILDNO + 1 where ID = 3"),
+       [] {
+         auto a = std::make_shared<TAllapot<TBejovoszamla, TBejovoszamlaMezo>>();
+         a->b.ForrasTipus = BejovoszamlaForrasBevetelezes;
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(BejovoszamlaBetoltese(a->b));
+         auto fajta = BejovoszamlaMentesFajta(a->b, 1, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       QStringLiteral("select b.SZAMLASZAM || '|' || (select sum(t.MENNYISEG)::int from BEJOVOSZAMLATETEL t where "
+                      "t.FEJID = b.ID) from BEJOVOSZAMLA b where b.ID = %1"),
+       QStringLiteral("B-5|5")},
+  };
+  for (const TBetoltottForras& f : forrasok)
+    for (const QString& tartott : {f.fejTabla, f.tetelTabla}) {
+      SCOPED_TRACE(std::string(f.nev) + ", " + tartott.toStdString() + " held");
+      f.forras();
+      TPeldany p;
+      MasikTartjaAmigVar(
+          [&](const QString& k) {
+            Lekerdezes q(k);
+            q.ExecSQL(QStringLiteral("lock table ") + tartott + QStringLiteral(" in access exclusive mode"));
+            for (const QString& sql : f.valtozas.split(QStringLiteral("; ")))
+              q.ExecSQL(sql);
+          },
+          [&] { p = f.betoltes(); });
+      const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+      if (proba.ID == 0) {
+        EXPECT_TRUE(proba.Elutasitva);
+        EXPECT_TRUE(proba.Uzenet.endsWith(QStringLiteral(" adatai időközben megváltoztak!"))) << proba.Uzenet.toStdString();
+      } else {
+        Lekerdezes q(MainConnection);
+        q.Open(f.tarolt.arg(proba.ID));
+        EXPECT_EQ(q.Ertek(q.Rekord().fieldName(0)).toString(), f.vart);
+      }
+      for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "BEJOVOSZAMLA", "BEJOVOSZAMLATETEL", "BEVETBIZONYLAT",
+                                "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
+        Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
+      Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID <> 999"));
+    }
 }
 
 // Where the company forbids negative stock, a new document of every

@@ -15,6 +15,7 @@
 #include "platform/db/lekerdezes.h"
 #include "invoices/szamlanyilv.h"
 #include "platform/report/riport.h"
+#include "sales/szallitolevel.h"
 #include "sales/szallitolevelnyomt.h"
 #include "sales/tigkiallit.h"
 #include "session/foablakablakok.h"
@@ -202,6 +203,77 @@ TEST_F(SzallitolevelMuveletTeszt, StockSwitchAndDeleteWaitForASaveHoldingTheStoc
     EXPECT_EQ(Darab(QStringLiteral("select count(*) from szallitolevel where buildno=0")), 1);
     EXPECT_EQ(Darab(QStringLiteral("select keszletvaltozas from biztetel where fejtipus='Z'")), int(e.valtozas));
     EXPECT_DOUBLE_EQ(KeszletLekerdezes(masik, alma), e.alap + e.valtozas - 5);
+  }
+}
+
+// The units that move the marks of the invoices made from a note (its
+// delete, its renumbering save) while another workstation cancels such an
+// invoice, which locks the invoice and then the stock: they lock the
+// invoices before the stock, wait for the storno and finish after it,
+// never in a circle with it.
+TEST_F(SzallitolevelMuveletTeszt, NoteDeleteAndRenumberingFinishBesideAStornoOfItsInvoice) {
+  struct Eset {
+    const char* nev;
+    std::function<void(int id)> munka;
+    QString jel;  // the invoice's mark after it; empty: cleared
+  };
+  QString ujSzam;
+  const Eset esetek[] = {
+      {"delete",
+       [this](int id) {
+         auto n = nyitas();
+         ASSERT_TRUE(n->SorraAllas(id));
+         Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
+         n->ToroltAct->trigger();
+       },
+       QString()},
+      {"renumbered",
+       [&](int id) {
+         TSzallitolevel b;
+         b.BizonylatID = b.ForrasID = id;
+         Ui().valaszok = {QMessageBox::Yes};
+         ASSERT_TRUE(SzallitolevelBetoltese(b));
+         SzallitolevelFejIras(QStringLiteral("KELT"), QDate(ev - 1, 3, 2).startOfDay());
+         TSzallitolevelFokusz fokusz;
+         const TMentesProba proba = KiallitasMentesProba(*SzallitolevelMentesFajta(b, fokusz));
+         EXPECT_EQ(proba.ID, id) << proba.Uzenet.toStdString();
+         ujSzam = Szoveg(QStringLiteral("select bizonylatszam from szallitolevel where id = ?"), {id});
+       },
+       QStringLiteral("new")},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Urites({QStringLiteral("szallitolevel"), QStringLiteral("biztetel"), QStringLiteral("keszletegyenleg"),
+            QStringLiteral("szamla")});
+    const int id = szallito(QStringLiteral("SZ-1"), {{"szamlakeszult", "E-0"}, {"keszletkezeles", "T"}});
+    sor(id, 2, -2);
+    Sor(QStringLiteral("szamla"), {{"szamlaszam", "E-0"}, {"szallitokeszult", "SZ-1"}});
+    Ui().torles();
+    bool stornoKesz = false;
+    const bool vart = MasikTartjaAmigVar(
+        [](const QString& k) {
+          Lekerdezes(k).ExecSQL(QStringLiteral("select id from szamla where szamlaszam = 'E-0' for update"));
+        },
+        [&] { e.munka(id); },
+        [&](Lekerdezes& q, int) {
+          try {
+            q.ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                                     "mennyiseg, keszletvaltozas, afakod, datum) values ('S', 77, ?, ?, 'Alma', "
+                                     "'db', -2, 2, 1, ?)"),
+                      {fo, alma, QDate(ev, 3, 3).startOfDay()});
+            stornoKesz = true;
+          } catch (const AdatbazisHiba& h) {
+            ADD_FAILURE() << "the storno failed: " << h.what();
+          }
+        });
+    EXPECT_TRUE(vart);
+    EXPECT_TRUE(stornoKesz);
+    EXPECT_EQ(Ui().szovegek(), QStringList());
+    EXPECT_EQ(Szoveg(QStringLiteral("select szallitokeszult from szamla where szamlaszam = 'E-0'")),
+              e.jel.isEmpty() ? QString() : ujSzam);
+    EXPECT_NE(Szoveg(QStringLiteral("select szallitokeszult from szamla where szamlaszam = 'E-0'")),
+              QStringLiteral("SZ-1"));
+    EXPECT_EQ(Darab(QStringLiteral("select count(*) from biztetel where fejtipus = 'S'")), 1);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "common/beallitasok.h"
+#include "common/kiegyenlites.h"
 #include "common/kiallitasmentes.h"
 #include "documents/szamlamentes.h"
 #include "masterdata/nyilvtorles.h"
@@ -141,6 +142,84 @@ TEST_F(MentesVerseny, StornoAndCorrectionOfAnInvoiceOffsetMeanwhileAreRefused) {
     EXPECT_EQ(proba.Uzenet, vart);
     EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where hivatkozasiszam = 'E/1'")), 0);
   }
+}
+
+// A save offsetting an invoice while another workstation's storno or
+// correction of it holds the invoice's lock: the save's key-share lock
+// waits for it, then the save refuses naming the cancelled or corrected
+// invoice and stores nothing. With the test above, of two racing one is
+// always refused.
+TEST_F(MentesVerseny, AnOffsetOfAnInvoiceCancelledOrCorrectedMeanwhileIsRefused) {
+  const std::pair<const char*, QString> esetek[] = {
+      {"S", QStringLiteral("A beszámított E/1 számlát időközben érvénytelenítették, így a mentés nem lehetséges!")},
+      {"H", QStringLiteral("A beszámított E/1 számlát időközben helyesbítették, így a mentés nem lehetséges!")},
+  };
+  for (const auto& [jelzo, vart] : esetek) {
+    SCOPED_TRACE(jelzo);
+    EredetiSzamla();
+    UjSzamla();
+    Tetel(1, 100);
+    allapot.BeszamitottSzamlak = QStringLiteral("|") + kEredeti + QStringLiteral("|");
+    const QString hivatkozas = QString::fromLatin1(jelzo);
+    TMentesProba proba;
+    const bool varakozott = MasikTartjaAmigVar(
+        [&hivatkozas](const QString& k) {
+          Hivatkozo(k, hivatkozas);
+          Mentes(k);
+        },
+        [&] { proba = KiallitasMentesProba(*SzamlaMentesFajta(allapot, false, false, fokusz)); });
+    EXPECT_TRUE(varakozott);
+    EXPECT_EQ(proba.ID, 0);
+    EXPECT_EQ(proba.Uzenet, vart);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), 2);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from bizonylatkapcsolat")), 0);
+  }
+}
+
+// The storno of an unpaid invoice offers to settle both; another
+// workstation's bank settlement of the invoice, not yet committed when the
+// user answers, holds the invoice. The storno's settlement waits for it and
+// sees it under the invoices' locks: it writes nothing and says so, the
+// invoice stays paid once.
+TEST_F(MentesVerseny, TheStornosSettlementDecidesUnderTheInvoicesLocks) {
+  EredetiSzamla();
+  Sql(MainConnection, QStringLiteral("update szamla set brutto = 1270, fizetendo = 1270, devizanem = 'Ft'"));
+  Hivatkozo(MainConnection, QStringLiteral("S"));
+  Fej({{"brutto", -1270}, {"fizetendo", -1270}});
+  allapot.KiallitasMod = KiallitasStorno;
+  allapot.ForrasID = 1;
+  auto fajta = SzamlaMentesFajta(allapot, false, false, fokusz);
+  TKiallitasMentes mentes(fajta->Leiras());
+  const TMentesProba proba = KiallitasMentesProba(*fajta);
+  ASSERT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
+  allapot.MentettID = proba.ID;
+
+  Ui().valaszok = {QMessageBox::Yes};
+  const bool varakozott = MasikTartjaAmigVar(
+      [](const QString& k) {
+        TAutomatikusKiegyenlites bank;
+        bank.PVagyB = QStringLiteral("B");
+        bank.Devizanem = QStringLiteral("Ft");
+        bank.SzamlaID = 1;
+        bank.SzamlaTipus = QStringLiteral("K");
+        bank.Datum = QDate::currentDate();
+        bank.Osszeg = bank.KerekitesElottiOsszeg = 1270;
+        EXPECT_TRUE(AutomatikusKiegyenlites(bank, k).Rendben);
+      },
+      [&] { fajta->MentesUtan(mentes); });
+  EXPECT_TRUE(varakozott);
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{QStringLiteral(
+                               "Szeretné, hogy a program automatikusan kiegyenlítettnek tekintse az érvénytelenített "
+                               "számlát, valamint ezt a számlát?")});
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral(
+      "Az automatikus kiegyenlítés nem lehetséges, mert a számlához időközben egy másik felhasználó kiegyenlítést "
+      "rögzített!")))
+      << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select kiegyenlitve::int from szamla where id = 1")), 1270);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select kiegyenlitve::int from szamla where id = %1").arg(proba.ID)),
+            0);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from penzmozgasok")), 1);
 }
 
 // A product deleted while a save holds it waits and then only hides the
