@@ -19,6 +19,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -258,9 +259,18 @@ void TFelhasznalokModForm::jelszoJogMentes() {
   if (!ok) FigyelmeztetoUzenet(QStringLiteral("A jelszó módosításra vonatkozó jogosultság elmentése nem sikerült!"));
 }
 
+// Checked by the save itself, whoever opened the window: a new or another
+// user's account is the administrator's, and one's own password is changed
+// only while JELSZO_MODOSITAS (company 0) is not denied.
+bool TFelhasznalokModForm::mentesJogosult() const {
+  const int sajat = Foablak().FelhasznaloID;
+  if (FelhasznaloID == 0 || FelhasznaloID != sajat) return RendszergazdaJogosultsag();
+  return EditPassword->text().isEmpty() || JogosultsagEllenorzesCegFelhasznalo(JelszoModositasJog, 0, sajat, false);
+}
+
 bool TFelhasznalokModForm::Adatmentes() {
   OKBtn->setFocus();
-  if (!EllenorzesOK() || !fiokMentes()) return false;
+  if (!mentesJogosult() || !EllenorzesOK() || !fiokMentes()) return false;
   if (nevekSzerkeszthetok()) jelszoJogMentes();
   return true;
 }

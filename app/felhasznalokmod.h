@@ -36,6 +36,7 @@ class TFelhasznalokModForm : public QDialog {
 
  private:
   void FormShow();
+  bool mentesJogosult() const;
   bool fiokMentes();
   void jelszoJogMentes();
   bool nevekSzerkeszthetok() const;

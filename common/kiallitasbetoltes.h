@@ -5,7 +5,7 @@ class QString;
 struct TCimbontasSor;
 
 // The warehouse of lines taken from a source without one: the first of the
-// user's permitted warehouses, or the default.
+// user's permitted warehouses (0 when none is permitted), or the default.
 int ForrasTetelRaktar();
 // The partner's billing address and tax numbers from its row u (SZLAORSZAG,
 // SZLAIRSZ, SZLAVAROS, SZLACIM, ADOSZAM, EUADOSZAM) into the working

@@ -20,6 +20,7 @@
 #include "invoices/szamlanyilvmuveletek.h"
 #include "masterdata/nyilvexport.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
@@ -36,6 +37,35 @@ const QString kNemEdiGepi = QStringLiteral(
     "tipusinfo='G' and ((eszamlafile is null) or (char_length(eszamlafile)=0) or (eszamlafile<>'EDI-INVOICE'))");
 
 bool ediSzamla(const TSzamlaSor& s) { return s.eszamla.trimmed().toUpper() == kEdi; }
+
+const QString kCsakSajat = QStringLiteral("Jogosultsági okok miatt csak az Ön által kiállított számlák érintettek!");
+
+// Which listed invoices a batch command takes: none without SZAMLA_ELOKEP
+// (the rights message), only the user's own without USER_OWNVIEW.
+enum class TKotegKor { Semmi, Sajat, Mind };
+
+TKotegKor kotegKor() {
+  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")))
+    return TKotegKor::Semmi;
+  return SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), QString(), true) ? TKotegKor::Mind
+                                                                                   : TKotegKor::Sajat;
+}
+
+// The listed invoices the user issued.
+QString sajatSzamlak() {
+  return QStringLiteral("upper(btrim(coalesce(felhasznalonev,''))) = ") +
+         SQLIdezet(Foablak().FelhasznaloLoginNev.trimmed().toUpper());
+}
+
+// The e-mailed mark records a send, so it takes the e-mail's rights: for
+// one invoice (szamlaId > 0) its owner's as well.
+bool kikuldveJog(const TSzamlanyilvForm& nyilv, int szamlaId) {
+  const TKotegKor kor = kotegKor();
+  return kor == TKotegKor::Mind ||
+         (kor == TKotegKor::Sajat &&
+          (szamlaId <= 0 ||
+           SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), AktualisSzamlaSor(nyilv).tulajdonos, false)));
+}
 
 // What the batch run met, told in its closing message.
 struct TKotegJegyzet {
@@ -98,7 +128,7 @@ QString zaroUzenet(const QString& szo, const TKotegJegyzet& j) {
   if (j.jogosultsag || j.nemElerheto || j.hiba)
     u += QStringLiteral("\r\r");
   if (j.jogosultsag)
-    u += QStringLiteral("- Jogosultsági okok miatt csak az Ön által kiállított számlák érintettek!\r");
+    u += QStringLiteral("- ") + kCsakSajat + QLatin1Char('\r');
   if (j.hiba)
     u += QStringLiteral("- Egyes számlák PDF exportálása/letöltése nem sikerült, próbálja újra!\r");
   else if (j.nemElerheto)
@@ -118,12 +148,15 @@ void elsoSorra(TSzamlanyilvForm& nyilv) {
 }  // namespace
 
 void KotegeltSzamlaNyomtatas(TSzamlanyilvForm& nyilv, bool pdf) {
-  if (nyilv.SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")) || (!pdf && !NyomtatoEllenorzes()))
+  if (nyilv.SorDarab() == 0)
+    return;
+  const TKotegKor kor = kotegKor();
+  if (kor == TKotegKor::Semmi || (!pdf && !NyomtatoEllenorzes()))
     return;
   QString mappa;
   if (pdf && (mappa = pdfMappaValasztas(&nyilv)).isEmpty())
     return;
-  const bool masokE = SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), QString(), true);
+  const bool masokE = kor == TKotegKor::Mind;
   const QString szo = pdf ? QStringLiteral("exportálása") : QStringLiteral("nyomtatása");
   if (!IgenNemKerdes(QStringLiteral("Biztosan szeretné ") +
                          (pdf ? QStringLiteral("PDF-be menteni") : QStringLiteral("kinyomtatni")) +
@@ -178,11 +211,26 @@ void KotegeltSzamlaNyomtatas(TSzamlanyilvForm& nyilv, bool pdf) {
 }
 
 void SzamlakKotegeltEmail(TSzamlanyilvForm& nyilv) {
-  KotegeltEmailKuldes(true, true, nyilv.SorDarab(),
+  if (nyilv.SorDarab() == 0)
+    return;
+  const TKotegKor kor = kotegKor();
+  if (kor == TKotegKor::Semmi)
+    return;
+  QString feltetel = kNemEdiGepi;
+  int darab = nyilv.SorDarab();
+  if (kor == TKotegKor::Sajat) {
+    const QString sajat = sajatSzamlak();
+    darab = RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("tempszamlak"), sajat);
+    if (RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("tempszamlak"),
+                   kNemEdiGepi + QStringLiteral(" and not (") + sajat + QLatin1Char(')')) > 0)
+      TajekoztatoUzenet(kCsakSajat);
+    feltetel += QStringLiteral(" and ") + sajat;
+  }
+  KotegeltEmailKuldes(true, true, darab,
                       QStringLiteral("select id,szamlaszam as bizonylatszam,eszamlafile,fizetendo,devizanem,"
                                      "tizedesbeallitasok,fizmodnyomt,esedekesseg,ugyfelid,ugyfelnev,"
                                      "ugyfelnev as hibanaplo from tempszamlak where ") +
-                          kNemEdiGepi,
+                          feltetel,
                       QStringLiteral("SZAMLA"));
   nyilv.PozicioID = nyilv.AktualisID();
   nyilv.Frissites();
@@ -215,6 +263,8 @@ void SzamlaEmailKuldesAktualis(TSzamlanyilvForm& nyilv) {
 }
 
 void Kikuldveallitas(TSzamlanyilvForm& nyilv, int szamlaId, bool jeloles) {
+  if (!kikuldveJog(nyilv, szamlaId))
+    return;
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
   if (jeloles && szamlaId > 0 && ediSzamla(s)) {
     FigyelmeztetoUzenet(QStringLiteral("EDI e-számla esetén ez a funkció nem elérhető, mivel az ilyen számlák "
@@ -245,7 +295,10 @@ void Kikuldveallitas(TSzamlanyilvForm& nyilv, int szamlaId, bool jeloles) {
     try {
       Lekerdezes(MainConnection)
           .ExecSQL(QStringLiteral("update szamla set ") + beallitas +
-                   QStringLiteral(", buildno=buildno+1 where id in (select id from tempszamlak) and ") + kNemEdiGepi);
+                   QStringLiteral(", buildno=buildno+1 where id in (select id from tempszamlak) and ") + kNemEdiGepi +
+                   (SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), QString(), true)
+                        ? QString()
+                        : QStringLiteral(" and ") + sajatSzamlak()));
     } catch (const AdatbazisHiba& e) {
       if (e.kapcsolatMegszakadt())
         throw;
@@ -262,6 +315,8 @@ namespace {
 // The row menu's item turns the mark of the selected invoice.
 void kikuldveValtas(TSzamlanyilvForm& nyilv) {
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
+  if (!kikuldveJog(nyilv, s.id))
+    return;
   if (s.kikuldve != QLatin1String("T")) {
     Kikuldveallitas(nyilv, s.id, true);
     return;
@@ -281,7 +336,8 @@ void kikuldveValtas(TSzamlanyilvForm& nyilv) {
 }
 
 void mindKikuldve(TSzamlanyilvForm& nyilv) {
-  if (IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban látható összes számlát e-mailben kiküldöttnek "
+  if (kikuldveJog(nyilv, 0) &&
+      IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban látható összes számlát e-mailben kiküldöttnek "
                                    "kívánja jelölni?\r(A művelet tömegesen nem visszavonható!)"),
                     QStringLiteral("Kérdés")))
     Kikuldveallitas(nyilv, 0, true);

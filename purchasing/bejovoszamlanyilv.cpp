@@ -242,7 +242,7 @@ void TBejovoSzamlanyilvForm::parancsok() {
   ParancsGomb(KiegyenlitesAct, QStringLiteral("Kiegyenlit"), QStringLiteral("[ Alt+K ]"), 4);
   if (BejovoSzamlanyilvHivasok().Kiegyenlites)
     SorosParancs(KiegyenlitesAct, [this] {
-      if (!JogosultsagEllenorzes(QStringLiteral("KIEGY_BELEP")))
+      if (!JogosultsagEllenorzes(QStringLiteral("KIEGY_BELEPES")))
         return;
       if (BejovoSzamlanyilvHivasok().Kiegyenlites(AktualisID())) {
         PozicioID = AktualisID();

@@ -3,8 +3,8 @@
 // people look-ups.
 #include <QDate>
 
-#include "common/adatlekerdezesek.h"
 #include "common/beallitasok.h"
+#include "common/kiallitasbetoltes.h"
 #include "common/szovegek.h"
 #include "common/kozos.h"
 #include "platform/db/lekerdezes.h"
@@ -29,16 +29,11 @@ void alapSablon(const QString& tipus, const QString& mezo) {
 }
 
 // Lines taken from quotes go into the user's first allowed warehouse, else
-// the default one.
+// the default one; a user allowed no warehouse gets none.
 void ajanlatTetelekRaktara() {
-  const QString engedelyezett = Foablak().EngedelyezettRaktarak.trimmed();
-  int raktar = engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
-  if (engedelyezett.isEmpty() || raktar <= 0) {
-    Lekerdezes q(MainConnection);
-    raktar = AlapertelmezettIdLekerdezes(q, QStringLiteral("RAKTAR"));
-  }
   Lekerdezes(MainConnection)
-      .ExecSQL(QStringLiteral("update tempmunkalapbiztetel set RAKTARID = ? where coalesce(RAKTARID, 0) = 0"), {raktar});
+      .ExecSQL(QStringLiteral("update tempmunkalapbiztetel set RAKTARID = ? where coalesce(RAKTARID, 0) = 0"),
+               {ForrasTetelRaktar()});
 }
 
 // The typed text matched as it is: LIKE's own characters escaped.

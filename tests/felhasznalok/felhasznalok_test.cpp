@@ -197,6 +197,46 @@ TEST_F(Fiokszerkeszto, OwnAccountChangesOnlyThePassword) {
   EXPECT_TRUE(Jogok(0, id).isEmpty());
 }
 
+// The save checks who runs it, however the window was opened: a new or
+// another user's account only for the administrator, one's own password
+// only while JELSZO_MODOSITAS is not denied. A refusal writes nothing.
+TEST_F(Fiokszerkeszto, SaveChecksWhoRunsIt) {
+  const int kovacs = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  const int nagy = Felhasznalo(QStringLiteral("nagy"), QStringLiteral("Nagy Éva"));
+  const auto fiokok = [] {
+    Lekerdezes q(RendszerConnection);
+    q.Open(QStringLiteral("select string_agg(id || loginname || password || buildno, ',' order by id) from felhasznalok"));
+    return q.AsString(QStringLiteral("string_agg"));
+  };
+  struct Eset {
+    int fiok;
+    bool jelszoTiltva;
+    bool mentheto;
+  };
+  const Eset esetek[] = {{1, false, false}, {0, false, false}, {nagy, false, false},
+                         {kovacs, true, false}, {kovacs, false, true}};
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(std::to_string(e.fiok) + (e.jelszoTiltva ? " tiltva" : ""));
+    Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+    if (e.jelszoTiltva) Jog(0, kovacs, QStringLiteral("JELSZO_MODOSITAS"));
+    const QString elotte = fiokok();
+    Foablak().FelhasznaloID = kovacs;
+    Ui().torles();
+    TFelhasznalokModForm a;
+    a.FelhasznaloID = e.fiok;
+    a.show();
+    kitolt(a, {QStringLiteral("betoro"), QStringLiteral("Betörő Bence"), QStringLiteral("betor"), QStringLiteral("betor")});
+    a.MentesActExecute();
+    EXPECT_EQ(a.result() == QDialog::Accepted, e.mentheto);
+    if (e.mentheto) {
+      EXPECT_TRUE(JelszoEgyezik(QStringLiteral("betor"), Mezo(kovacs, QStringLiteral("password"))));
+      continue;
+    }
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+    EXPECT_EQ(fiokok(), elotte);
+  }
+}
+
 TEST_F(Fiokszerkeszto, AdministratorKeepsHisNames) {
   TFelhasznalokModForm a;
   a.FelhasznaloID = 1;
@@ -289,6 +329,11 @@ TEST_F(Fiokok, ANameThatDocumentsCarryIsNotGivenAgain) {
   Sql(MainConnection, QStringLiteral("insert into LELTAR (ID, KELT, CIM, RAKTARID, FELHASZNALONEV) "
                                      "values (1, '2024-01-02', 'Év végi', 1, ' Kovacs ')"));
   const int nagy = Felhasznalo(QStringLiteral("nagy"), QStringLiteral("Nagy Éva"));
+  const auto fiokok = [] {
+    Lekerdezes q(RendszerConnection);
+    q.Open(QStringLiteral("select string_agg(id || loginname || password || buildno, ',' order by id) from felhasznalok"));
+    return q.AsString(QStringLiteral("string_agg"));
+  };
   const QString uzenet = QStringLiteral("Ezt a bejelentkezési nevet a(z) Teszt Kft cég bizonylatai egy korábbi "
                                         "felhasználói fiók neveként viselik, ezért másik fiók nem kaphatja meg!");
   // The account saved with the login name; its id, 0 when refused.

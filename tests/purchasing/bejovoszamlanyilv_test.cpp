@@ -468,6 +468,15 @@ TEST_F(BejovoSzamlanyilvTeszt, SettlementAndProductsThroughTheirHooks) {
   QString elore;
   FoablakAblakok().TermeknyilvantartasMegnyitasa = [&elore](const QString&, const QString& e) { elore = e; };
   auto n = nyitas();
+  // Denied "Kiegyenlítések megtekintése": the rights message, no settlement.
+  Foablak().FelhasznaloID = 2;
+  Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
+                                         "values (%1, 2, 'KIEGY_BELEPES')").arg(Foablak().CegID));
+  Ui().torles();
+  n->KiegyenlitesAct->trigger();
+  EXPECT_EQ(kiegyenlitett, 0);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+  Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
   n->KiegyenlitesAct->trigger();
   EXPECT_EQ(kiegyenlitett, id);
   EXPECT_EQ(oszlop(*n, QStringLiteral("TARTOZAS")), QStringList{SzamFormazas(0, 2)});

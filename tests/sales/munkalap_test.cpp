@@ -303,7 +303,9 @@ TEST_F(Munkalap, OfTwoConcurrentSavesOfOneSheetExactlyOneSucceeds) {
 }
 
 // Two quotes give one sheet: the first quote's customer, the lines in the
-// default warehouse, like lines merged, the reference in the internal note.
+// user's first allowed warehouse (the default one without a restriction,
+// none when none is allowed), like lines merged, the reference in the
+// internal note.
 TEST_F(Munkalap, MadeFromTwoQuotes) {
   for (const int id : {5, 7}) {
     Sor(QStringLiteral("arajanlat"), {{"id", id},
@@ -329,19 +331,26 @@ TEST_F(Munkalap, MadeFromTwoQuotes) {
                                            {"brutto", 254},
                                            {"afakod", 1}});
   }
-  TSzolgBizonylat b(MunkalapFajta());
-  b.ForrasID = 7;
-  b.ForrasTipus = QStringLiteral("ARAJANLAT");
-  b.ForrasIDLista = QStringLiteral("(5,7)");
-  ASSERT_TRUE(SzolgBizonylatBetoltese(b));
-  MunkalapBetoltesUtan(b);
-  EXPECT_EQ(fej("UGYFELID").toInt(), vevo);
-  EXPECT_EQ(fej("BELSOMEGJEGYZES").toString(), QStringLiteral("Ez a munkalap a(z) 5., 7. sorszámú árajánlatok alapján készült."));
-  EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tempmunkalapbiztetel where raktarid = ? and fejtipus = 'U' and "
-                                 "mennyiseg = 4"),
-                  {fo})
-                .toInt(),
-            1);
+  const std::pair<QString, int> raktarak[] = {{QString(), fo}, {QStringLiteral("2,1"), masik}, {QStringLiteral("0"), 0}};
+  for (const auto& [engedelyezett, raktar] : raktarak) {
+    SCOPED_TRACE(engedelyezett.toStdString());
+    Foablak().EngedelyezettRaktarak = engedelyezett;
+    TSzolgBizonylat b(MunkalapFajta());
+    b.ForrasID = 7;
+    b.ForrasTipus = QStringLiteral("ARAJANLAT");
+    b.ForrasIDLista = QStringLiteral("(5,7)");
+    ASSERT_TRUE(SzolgBizonylatBetoltese(b));
+    MunkalapBetoltesUtan(b);
+    EXPECT_EQ(fej("UGYFELID").toInt(), vevo);
+    EXPECT_EQ(fej("BELSOMEGJEGYZES").toString(),
+              QStringLiteral("Ez a munkalap a(z) 5., 7. sorszámú árajánlatok alapján készült."));
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tempmunkalapbiztetel where coalesce(raktarid, 0) = ? and "
+                                   "fejtipus = 'U' and mennyiseg = 4"),
+                    {raktar})
+                  .toInt(),
+              1);
+    SzolgMunkaTablakTorlese(MunkalapFajta());
+  }
 }
 
 // The serial-number look-up takes the typed text as it is: LIKE's own

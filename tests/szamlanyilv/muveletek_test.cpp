@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -449,6 +450,62 @@ TEST_F(SzamlanyilvMuveletTeszt, BatchPdfRun) {
     fajlok.sort();
     EXPECT_EQ(fajlok, vart);
     EXPECT_TRUE(ablak->isEnabled());
+  }
+}
+
+// The batch e-mail takes the listed invoices as the batch print does:
+// none without SZAMLA_ELOKEP, only the user's own without USER_OWNVIEW,
+// with the print's note.
+TEST_F(SzamlanyilvMuveletTeszt, BatchEmailTakesWhatThePrintTakes) {
+  int kotegek = 0;
+  QStringList kuldendo;
+  FoablakAblakok().EmailKuldesForm = [](const TEmailKuldesAdatok&) { return std::make_unique<QDialog>(); };
+  FoablakAblakok().EmailKuldesKotegeltForm = [&kotegek](const QString&) {
+    ++kotegek;
+    return std::make_unique<QDialog>();
+  };
+  const auto vissza = qScopeGuard([] {
+    FoablakAblakok().EmailKuldesForm = {};
+    FoablakAblakok().EmailKuldesKotegeltForm = {};
+  });
+  const auto lista = [&kuldendo](QDialog*) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select bizonylatszam from tempkotegeltemailkuldes order by bizonylatszam"));
+    for (; !q.Eof(); q.Next())
+      kuldendo << q.AsString(QStringLiteral("bizonylatszam"));
+    return QDialog::Rejected;
+  };
+  szamla(QStringLiteral("P-1"), {{"felhasznalonev", "teszt "}});
+  szamla(QStringLiteral("P-2"), {{"felhasznalonev", "MAS"}});
+  szamla(QStringLiteral("P-3"), {{"felhasznalonev", "TESZT"}, {"tipusinfo", "E"}});
+  szamla(QStringLiteral("P-4"), {{"felhasznalonev", "TESZT"}, {"eszamlafile", "EDI-INVOICE"}});
+  const QString kihagyott = QStringLiteral("A kézi számlatömbös számlák, az egyszerűsített számlák és az EDI e-számlák "
+                                           "kiküldése e-mailben nem lehetséges, ezért azok automatikusan kihagyásra "
+                                           "kerülnek!");
+  const QString csakSajat = QStringLiteral("Jogosultsági okok miatt csak az Ön által kiállított számlák érintettek!");
+  struct Eset {
+    const char* tiltott;
+    QStringList kuldendo;
+    QStringList uzenetek;
+  };
+  const Eset esetek[] = {
+      {"", {QStringLiteral("P-1"), QStringLiteral("P-2")}, {kihagyott}},
+      {"USER_OWNVIEW", {QStringLiteral("P-1")}, {csakSajat, kihagyott}},
+      {"SZAMLA_ELOKEP", {}, {kNincsJog}},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.tiltott);
+    Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+    tiltas(QString::fromLatin1(e.tiltott));
+    auto ablak = nyitott();
+    Ui().torles();
+    Ui().ablakok[QStringLiteral("QDialog")] = lista;
+    kotegek = 0;
+    kuldendo.clear();
+    parancs(ablak.get(), "KotegeltEmailAct")->trigger();
+    EXPECT_EQ(kotegek, e.kuldendo.isEmpty() ? 0 : 1);
+    EXPECT_EQ(kuldendo, e.kuldendo);
+    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
   }
 }
 
