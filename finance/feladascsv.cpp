@@ -251,7 +251,8 @@ bool FeladasCSV(const TFeladasIdoszak& idoszak, const QString& fajl) {
     if (!kivalasztas(idoszak))
       return false;
     const std::vector<TSzamlaSorok> szamlak = szamlaSorok();
-    return FeladasSzovegFajlIras(fajl, [&](TFeladasSzovegFajl& f) { iras(f, szamlak); });
+    return FeladasKulcsNelkuliTetelekNaplo(
+        FeladasSzovegFajlIras(fajl, [&](TFeladasSzovegFajl& f) { iras(f, szamlak); }));
   } catch (const std::exception&) {
     FigyelmeztetoUzenet(FeladasHiba);
     return false;

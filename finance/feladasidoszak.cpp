@@ -3,11 +3,13 @@
 #include <QStringList>
 
 #include "common/beallitasok.h"
+#include "common/szamok.h"
 #include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/tomegesolvasas.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakablakok.h"
 
 QString FeladasDatumFeltetelek(const TFeladasIdoszak& idoszak) {
   QStringList feltetelek, leiras;
@@ -26,6 +28,30 @@ bool FeladasSzamlakKivalasztasa(const QString& select) {
     return true;
   FigyelmeztetoUzenet(NincsFeladhatoSzamla);
   return false;
+}
+
+bool FeladasKulcsNelkuliTetelekNaplo(bool kesz) {
+  if (!kesz)
+    return false;
+  QString naplo;
+  TomegesOlvasas(MainConnection,
+                 QStringLiteral("select sz.szamlaszam::text, szt.termeknev::text, ") + FeladasTetelKulcs +
+                     QLatin1Char(' ') + FeladasTetelekForras +
+                     QStringLiteral("where a.id is null order by sz.kelt,sz.szamlaszam,szt.id"),
+                 [&](const TTomegesSor& s) {
+                   naplo += QStringLiteral("A(z) ") + FeladasSzovegMezo(s, 0) + QStringLiteral(" számla „") +
+                            FeladasSzovegMezo(s, 1) + QStringLiteral("” tétele: ") + SzamFormazas(FeladasSzamMezo(s, 2), 2) +
+                            QStringLiteral(" %\r\n");
+                 });
+  if (naplo.isEmpty())
+    return true;
+  naplo.prepend(QStringLiteral("Az alábbi tételek ÁFA kulcsa nem található, ezért a legközelebbi létező ÁFA kulccsal "
+                               "kerültek feladásra:\r\n"));
+  if (FoablakAblakok().GorgetettUzenet)
+    FoablakAblakok().GorgetettUzenet(QStringLiteral("Feladási napló"), naplo);
+  else
+    FigyelmeztetoUzenet(naplo);
+  return true;
 }
 
 QString FeladasSzovegMezo(const TTomegesSor& sor, int mezo) {

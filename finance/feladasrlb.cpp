@@ -231,7 +231,7 @@ bool FeladasRLB(const TFeladasIdoszak& idoszak, const QString& fajl) {
   try {
     if (!kivalasztas(idoszak))
       return false;
-    return FeladasSzovegFajlIras(fajl, iras);
+    return FeladasKulcsNelkuliTetelekNaplo(FeladasSzovegFajlIras(fajl, iras));
   } catch (const TNemFeladhato& e) {
     FigyelmeztetoUzenet(QStringLiteral("A(z) ") + e.szamlaszam +
                         QStringLiteral(" sorszámú számla négynél több különböző ÁFA kódot tartalmaz, ezért nem adható "

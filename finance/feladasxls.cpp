@@ -358,9 +358,9 @@ bool FeladasXLSSzamlak(const TFeladasIdoszak& idoszak, const QString& szamlaFajl
                                                       QStringLiteral(" order by kelt,szamlaszam"))))
       return false;
     return tetelFajl.isEmpty() ||
-           munkafuzetIras(tetelFajl, tetelOszlopok(h, d),
-                          select(tetelOszlopok(h, d),
-                                 FeladasTetelekForras + QStringLiteral("order by sz.kelt,sz.szamlaszam,szt.id")));
+           FeladasKulcsNelkuliTetelekNaplo(munkafuzetIras(
+               tetelFajl, tetelOszlopok(h, d),
+               select(tetelOszlopok(h, d), FeladasTetelekForras + QStringLiteral("order by sz.kelt,sz.szamlaszam,szt.id"))));
   } catch (const std::exception&) {
     FigyelmeztetoUzenet(FeladasHiba);
     return false;

@@ -596,7 +596,11 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
         k.szamlaId = talalat[0].id;
         k.devizanem = talalat[0].devizanem;
         k.tizedes = talalat[0].tizedes;
+        const bool volt = k.osszeg != 0;
         k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
+        // An amount that the invoice's currency rounds to nothing books nothing.
+        if (volt && k.osszeg == 0)
+          mezoHiba(k, "Osszeg", osszegHiba(KivonatOsszegHiba::Ervenytelen));
         if (k.vanPenznem && !k.penznem.isEmpty() && !AzonosDevizanem(k.penznem, k.devizanem))
           mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
       }

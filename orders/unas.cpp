@@ -291,6 +291,11 @@ QString tokenTarolas(const QString& utotag, const QString& torzs) {
   }
   const TUnasToken uj{kTokenElotag + utotag, elsoElemSzoveg(v, QStringLiteral("Token")),
                       elsoElemSzoveg(v, QStringLiteral("Expire")), elsoElemSzoveg(v, QStringLiteral("Permissions"))};
+  // A token cut at the text limit would be sent cut.
+  if (uj.Token.endsWith(UnasCsonkitasJel)) {
+    FigyelmeztetoUzenet(KulsoXmlUzenet(UnasValaszForras, KulsoXmlHiba::Szoveg));
+    return QString();
+  }
   if (uj.Token.isEmpty() || uj.Lejarat.isEmpty() || uj.Jogosultsagok.isEmpty()) {
     FigyelmeztetoUzenet(QStringLiteral("A szolgáltatás üzemszünet miatt nem elérhető, próbálja később!"));
     return QString();

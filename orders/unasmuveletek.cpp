@@ -20,6 +20,19 @@ const QString kHiba = QStringLiteral("*HIBA*");
 const QString kForaktar = QStringLiteral("foraktar");
 const QString kHianyzoStatusz = QStringLiteral("A webáruház válaszából hiányzik a tétel állapota (Status)!");
 
+// The shop's answer for an item done; every other status failed it.
+bool sikeresStatusz(const QString& statusz) { return statusz.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0; }
+
+// Why an item did not succeed: a missing status, the shop's error text, or
+// the status the reader does not know.
+QString statuszHiba(const QString& statusz, const QString& hibaSzoveg) {
+  if (statusz.isEmpty())
+    return kHianyzoStatusz;
+  if (statusz.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) == 0)
+    return hibaSzoveg;
+  return QStringLiteral("A webáruház válasza ismeretlen tételállapotot tartalmaz (Status): ") + statusz;
+}
+
 // The settings of one upload run of the connection.
 struct TFeltoltesBeallitas {
   QString ApiKulcs;
@@ -160,16 +173,16 @@ QString termekHibak(const QString& fajl, int& hibak) {
     const auto ertek = [&](const char* nev) {
       return CDATAJelolesTorles(UnasGyermekSzoveg(v, int(i), QLatin1String(nev))).trimmed().toUpper();
     };
-    // A product the shop gave no status for failed as well.
+    // A product the shop gave no status or one not known for failed as well.
     const QString statusz = ertek("Status");
-    if (!statusz.isEmpty() && statusz != QLatin1String("ERROR"))
+    if (sikeresStatusz(statusz))
       continue;
     ++hibak;
     if (!ertek("Id").isEmpty())
       jelentes += QStringLiteral("UNAS termékazonosító (Id): ") + ertek("Id") + QStringLiteral("\r\n");
     if (!ertek("Sku").isEmpty())
       jelentes += QStringLiteral("Cikkszám (Sku): ") + ertek("Sku") + QStringLiteral("\r\n");
-    const QString hiba = statusz.isEmpty() ? kHianyzoStatusz : ertek("Error");
+    const QString hiba = statuszHiba(statusz, ertek("Error"));
     if (!hiba.isEmpty())
       jelentes += QStringLiteral("Hibaüzenet: ") + termekHibaSzoveg(hiba) + QStringLiteral("\r\n\r\n");
   }
@@ -317,15 +330,16 @@ bool UnasSzamlazvaStatuszFeltoltes(const QString& utotag, const QString& rendele
       for (size_t i = 0; i < v.Elemek.size() && sikerult; ++i) {
         if (v.Elemek[i].Nev != QLatin1String("Order"))
           continue;
-        const QString statusz = UnasGyermekSzoveg(v, int(i), QStringLiteral("Status")).toUpper();
-        // An order the shop gave no status for is not known to be set.
-        if (statusz.isEmpty()) {
+        const QString statusz = UnasGyermekSzoveg(v, int(i), QStringLiteral("Status"));
+        if (sikeresStatusz(statusz))
+          continue;
+        // An order the shop gave no status or one not known for is not known
+        // to be set.
+        if (statusz.compare(QLatin1String("ERROR"), Qt::CaseInsensitive) != 0) {
           sikerult = false;
-          olvasasHiba = QLatin1Char('\r') + kHianyzoStatusz;
+          olvasasHiba = QLatin1Char('\r') + statuszHiba(statusz, QString());
           break;
         }
-        if (statusz != QLatin1String("ERROR"))
-          continue;
         sikerult = false;
         QString szoveg = CDATAJelolesTorles(UnasGyermekSzoveg(v, int(i), QStringLiteral("Error"))).trimmed();
         if (!szoveg.isEmpty()) {

@@ -336,6 +336,7 @@ class TRendelesOlvaso {
       fej.insert(QStringLiteral("foglalas"), QStringLiteral("T"));
     m_maganszemely = false;
     m_arfolyam = 1;
+    m_olvasottArfolyam = 0;
     m_osszesitok = TOsszesitok();
     tizedesekAlap();
   }
@@ -395,6 +396,7 @@ class TRendelesOlvaso {
   }
 
   void rendelesVeg() {
+    arfolyamEllenorzes();
     if (m_shoprenter && !m_osszesitoUt.isEmpty())
       osszesitoSorok();
     tetelOsszegekEllenorzese();
@@ -588,12 +590,7 @@ class TRendelesOlvaso {
       return;
     }
     if (!m_arfolyamUt.isEmpty() && m_ut == m_arfolyamUt) {
-      m_arfolyam = KerekitesTizedesre(szam(tiszta, "árfolyam"), 4);
-      // A rate below 0 would turn the shop's prices into credits.
-      if (m_arfolyam < 0)
-        hibaBeallitas(QStringLiteral("Érvénytelen árfolyam: ") + tiszta);
-      if (m_arfolyam <= 0)
-        m_arfolyam = 1;
+      arfolyamOlvasas(tiszta);
       return;
     }
     if (m_shoprenter && tag("TagUgyfelnev") == QLatin1String("AUTODETECT")) {
@@ -666,6 +663,23 @@ class TRendelesOlvaso {
     return true;
   }
 
+  // The rate read is kept: a foreign order is refused without one above 0.
+  void arfolyamOlvasas(const QString& tiszta) {
+    m_olvasottArfolyam = KerekitesTizedesre(szam(tiszta, "árfolyam"), 4);
+    // A rate below 0 would turn the shop's prices into credits.
+    if (m_olvasottArfolyam < 0)
+      hibaBeallitas(QStringLiteral("Érvénytelen árfolyam: ") + tiszta);
+    m_arfolyam = m_olvasottArfolyam > 0 ? m_olvasottArfolyam : 1;
+  }
+
+  // A foreign order priced at a rate of 1 would store its foreign amounts
+  // as forints.
+  void arfolyamEllenorzes() {
+    const QString deviza = m_r->Fej.value(QStringLiteral("devizanem")).toString();
+    if (!m_arfolyamUt.isEmpty() && m_olvasottArfolyam == 0 && deviza != Foablak().FoDevizanem)
+      hibaBeallitas(QStringLiteral("Hiányzó vagy nulla árfolyam (") + deviza + QLatin1Char(')'));
+  }
+
   void devizanem(const QString& tiszta, const QString& nyers) {
     tizedesekAlap();
     m_r->IsmeretlenDevizanem.clear();
@@ -733,7 +747,7 @@ class TRendelesOlvaso {
   TAfakulcs m_tetelAfa;
   TAfakulcsok m_afakulcsok;
   bool m_maganszemely = false;
-  double m_arfolyam = 1;
+  double m_arfolyam = 1, m_olvasottArfolyam = 0;
   TOsszesitok m_osszesitok;
   quint8 m_u = 0, m_l = 0, m_v = 0;
   std::vector<TWebshopRendeles> m_kesz;

@@ -12,6 +12,7 @@
 
 #include "common/beallitasok.h"
 #include "common/cegtitok.h"
+#include "common/kulsoadat.h"
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
@@ -549,7 +550,8 @@ void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
   const int statusz =
       statuszSor.startsWith(elotag, Qt::CaseInsensitive) ? statuszSor.mid(elotag.size()).toInt() : 0;
   NavElem v;
-  const bool olvashato = NavValaszOlvasas(torzs, v);
+  KulsoXmlHiba olvasasHiba = KulsoXmlHiba::Nincs;
+  const bool olvashato = NavValaszOlvasas(torzs, v, &olvasasHiba);
   const QString funcCode = v.ertek(QStringLiteral("funcCode")).toUpper();
   const QString hibakod = funcCode == QLatin1String("ERROR") ? v.ertek(QStringLiteral("errorCode")) : QString();
   // The service in maintenance: a communication error, which the outage
@@ -558,8 +560,11 @@ void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
     h.hibas(kNemElerheto, kKommunikaciosHiba);
     return;
   }
+  // A broken answer stays a general fault; one past a limit names it.
   if (!olvashato) {
-    h.hibas(QStringLiteral("Általános kommunikációs hiba"));
+    h.hibas(olvasasHiba == KulsoXmlHiba::Olvashatatlan
+                ? QStringLiteral("Általános kommunikációs hiba")
+                : KulsoXmlUzenet(QStringLiteral("A NAV válasza"), olvasasHiba, KulsoKorlat::ValaszBajtok));
     return;
   }
   if (statusz != 200) {

@@ -217,7 +217,7 @@ std::vector<const NavElem*> NavElem::mind(const QString& keresett) const {
   return talalatok;
 }
 
-bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
+bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker, KulsoXmlHiba* hiba) {
   // An answer carries whole invoice data documents as one Base64 text.
   KulsoXmlOlvaso o(xml, KulsoKorlat::ValaszBajtok);
   const QXmlStreamReader& r = o.Token();
@@ -234,6 +234,8 @@ bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker) {
       ut.back()->szoveg += r.text();
     }
   }
+  if (hiba)
+    *hiba = o.Hiba();
   return o.Hiba() == KulsoXmlHiba::Nincs;
 }
 

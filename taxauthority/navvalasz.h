@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/kulsoadat/kulsoxml.h"
+
 struct NavSzamlaFej;
 
 struct NavElem {
@@ -25,9 +27,10 @@ struct NavElem {
   std::vector<const NavElem*> mind(const QString& nev) const;
 };
 
-// The tree of the XML text; false (with what was read) when it is broken or
-// past the limits of KulsoXmlOlvaso (an element's text may fill the answer).
-bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker);
+// The tree of the XML text; false (with what was read, and the fault in
+// hiba when given) when it is broken or past the limits of KulsoXmlOlvaso
+// (an element's text may fill the answer).
+bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker, KulsoXmlHiba* hiba = nullptr);
 
 // The plain queryTransactionStatus result: the annulment's verification
 // status and its text, or the status of the invoice of the index in the

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QtEndian>
 #include <cmath>
@@ -21,6 +22,7 @@ struct OlvasasiHiba {
 
 [[noreturn]] void olvashatatlan() { throw OlvasasiHiba{TablaOlvasasEredmeny::Olvashatatlan}; }
 [[noreturn]] void tulNagy() { throw OlvasasiHiba{TablaOlvasasEredmeny::TulNagy}; }
+[[noreturn]] void tulSok(TablaOlvasasEredmeny mi) { throw OlvasasiHiba{mi}; }
 
 // What one zip entry, and all of them together, may inflate to.
 constexpr quint64 kBejegyzesKorlat = 128ULL << 20;
@@ -101,6 +103,7 @@ class Zip {
     if (unzOpenCurrentFile(m_zip) != UNZ_OK)
       olvashatatlan();
     QByteArray out;
+    out.reserve(qsizetype(info.uncompressed_size));
     const int n = readOpenEntry(out, info.uncompressed_size);
     const int closed = unzCloseCurrentFile(m_zip);
     if (n < 0 || closed != UNZ_OK || static_cast<quint64>(out.size()) != info.uncompressed_size)
@@ -133,6 +136,83 @@ class Zip {
   unzFile m_zip;
   quint64 m_inflated = 0;
 };
+
+// An element whose start tags are counted before the document is parsed.
+struct TElemKorlat {
+  QStringView nev;
+  qint64 legfeljebb = 0;
+  TablaOlvasasEredmeny tullepes = TablaOlvasasEredmeny::TulNagy;
+};
+
+// Past the end of the first `veg` from `tol`; refused without one.
+qsizetype utana(QStringView s, qsizetype tol, QStringView veg) {
+  const qsizetype i = s.indexOf(veg, tol);
+  if (i < 0)
+    olvashatatlan();
+  return i + veg.size();
+}
+
+// Whether the tag at `i` is a start tag of the local name `nev`.
+bool kezdoTag(QStringView s, qsizetype i, QStringView nev) {
+  qsizetype veg = i + 1;
+  while (veg < s.size() && s[veg] != u' ' && s[veg] != u'/' && s[veg] != u'>' && s[veg] != u'\t' &&
+         s[veg] != u'\r' && s[veg] != u'\n')
+    ++veg;
+  const QStringView tagNev = s.sliced(i + 1, veg - i - 1);
+  return tagNev.endsWith(nev) && (tagNev.size() == nev.size() || tagNev[tagNev.size() - nev.size() - 1] == u':');
+}
+
+// Counts the attributes of every tag (its "=" outside quotes) and the start
+// tags of a limited element, before the parser reads any of them. A "<"
+// inside quotes breaks the document.
+void tagSzamlalas(QStringView s, const TElemKorlat& elemKorlat) {
+  qint64 elemek = 0;
+  for (qsizetype i = s.indexOf(u'<'); i >= 0; i = s.indexOf(u'<', i)) {
+    const QStringView resz = s.sliced(i);
+    if (resz.startsWith(u"<!--")) {
+      i = utana(s, i + 4, u"-->");
+      continue;
+    }
+    if (resz.startsWith(u"<![CDATA[")) {
+      i = utana(s, i + 9, u"]]>");
+      continue;
+    }
+    if (resz.startsWith(u"<?")) {
+      i = utana(s, i + 2, u"?>");
+      continue;
+    }
+    if (!elemKorlat.nev.isEmpty() && kezdoTag(s, i, elemKorlat.nev) && ++elemek > elemKorlat.legfeljebb)
+      tulSok(elemKorlat.tullepes);
+    int attributumok = 0;
+    QChar idezojel;
+    for (++i; i < s.size() && (!idezojel.isNull() || s[i] != u'>'); ++i) {
+      const QChar c = s[i];
+      if (c == u'<')
+        olvashatatlan();
+      if (!idezojel.isNull()) {
+        if (c == idezojel)
+          idezojel = QChar();
+      } else if (c == u'"' || c == u'\'') {
+        idezojel = c;
+      } else if (c == u'=' && ++attributumok > TablaKorlat::Attributumok) {
+        tulSok(TablaOlvasasEredmeny::TulSokAttributum);
+      }
+    }
+  }
+}
+
+// The characters of a part: UTF-16 or UTF-32 by its byte-order mark or its
+// first character, else UTF-8, the encodings of the format. The parser gets
+// them as text, so that it reads no other encoding its declaration names,
+// and only after their attributes were counted.
+QString xmlSzoveg(const QByteArray& xml, const TElemKorlat& elemKorlat = {}) {
+  QStringDecoder d(QStringConverter::encodingForData(xml, u'<').value_or(QStringConverter::Utf8));
+  QString szoveg = d.decode(xml);
+  if (d.hasError())
+    olvashatatlan();
+  tagSzamlalas(szoveg, elemKorlat);
+  return szoveg;
+}
 
 // The next token; a damaged document, or one with a DTD (whose entities
 // could expand without end; workbooks have none), refuses the file.
@@ -207,7 +287,8 @@ QStringList sharedStrings(const std::optional<QByteArray>& xml) {
   QStringList out;
   if (!xml)
     return out;
-  QXmlStreamReader x(*xml);
+  QXmlStreamReader x(xmlSzoveg(
+      *xml, {u"si", TablaKorlat::MegosztottSzovegek, TablaOlvasasEredmeny::TulSokMegosztottSzoveg}));
   while (!x.atEnd())
     if (step(x) == QXmlStreamReader::StartElement && x.name() == QLatin1String("si"))
       out << inlineText(x);
@@ -221,7 +302,7 @@ std::vector<FormatumFajta> styleKinds(const std::optional<QByteArray>& xml) {
   if (!xml)
     return out;
   std::map<int, QString> custom;
-  QXmlStreamReader x(*xml);
+  QXmlStreamReader x(xmlSzoveg(*xml));
   bool inCellXfs = false;
   while (!x.atEnd()) {
     step(x);
@@ -243,7 +324,7 @@ std::vector<FormatumFajta> styleKinds(const std::optional<QByteArray>& xml) {
 
 std::map<QString, QString> relationshipTargets(const QByteArray& xml) {
   std::map<QString, QString> targets;
-  QXmlStreamReader x(xml);
+  QXmlStreamReader x(xmlSzoveg(xml));
   while (!x.atEnd())
     if (step(x) == QXmlStreamReader::StartElement && x.name() == QLatin1String("Relationship"))
       targets[x.attributes().value(QLatin1String("Id")).toString()] = x.attributes().value(QLatin1String("Target")).toString();
@@ -312,7 +393,7 @@ Cella typedCell(const Workbook& wb, const QString& type, int style, const QStrin
 Munkalap readSheet(const Workbook& wb, const QString& name, const QByteArray& xml, CellaSzamlalo& count) {
   Munkalap sheet;
   sheet.nev = count.LapNev(name);
-  QXmlStreamReader x(xml);
+  QXmlStreamReader x(xmlSzoveg(xml));
   int row = -1, nextColumn = 0;
   while (!x.atEnd()) {
     if (step(x) != QXmlStreamReader::StartElement)
@@ -342,7 +423,7 @@ Munkalap readSheet(const Workbook& wb, const QString& name, const QByteArray& xm
 std::vector<std::pair<QString, QString>> sheetList(const QByteArray& xml, const std::map<QString, QString>& targets,
                                                    bool& date1904) {
   std::vector<std::pair<QString, QString>> sheets;
-  QXmlStreamReader x(xml);
+  QXmlStreamReader x(xmlSzoveg(xml));
   while (!x.atEnd()) {
     if (step(x) != QXmlStreamReader::StartElement)
       continue;

@@ -4,7 +4,8 @@
 //   tablaolvaso <file>
 //
 // Exit code 0: read; 1: bad command line; 2: the file cannot be read;
-// 3: the file is past the limits. The program that starts it limits its
+// 3: the file is past the limits; 4: a tag has too many attributes; 5: the
+// shared string table too many entries. The program that starts it limits its
 // memory and time, so that a hostile file harms nothing but this process.
 #include <unistd.h>
 
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
         return kiiras(TablaFolyamIras(lapok)) ? TablaRendben : TablaOlvashatatlan;
       case TablaOlvasasEredmeny::TulNagy:
         return TablaTulNagy;
+      case TablaOlvasasEredmeny::TulSokAttributum:
+        return TablaTulSokAttributum;
+      case TablaOlvasasEredmeny::TulSokMegosztottSzoveg:
+        return TablaTulSokMegosztottSzoveg;
       case TablaOlvasasEredmeny::Olvashatatlan:
         break;
     }

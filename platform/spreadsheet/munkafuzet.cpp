@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 
 #include "platform/ui/folyamatvaras.h"
@@ -67,9 +68,16 @@ int olvasoFuttatas(const QString& fajl, std::vector<Munkalap>& lapok) {
   if (!vegzett || olvaso.error() != QProcess::UnknownError || olvaso.exitStatus() != QProcess::NormalExit)
     return TablaOlvashatatlan;
   valasz += olvaso.readAllStandardOutput();
-  if (olvaso.exitCode() == TablaRendben)
-    return TablaFolyamOlvasas(valasz, lapok) ? TablaRendben : TablaOlvashatatlan;
-  return olvaso.exitCode() == TablaTulNagy ? TablaTulNagy : TablaOlvashatatlan;
+  switch (olvaso.exitCode()) {
+    case TablaRendben:
+      return TablaFolyamOlvasas(valasz, lapok) ? TablaRendben : TablaOlvashatatlan;
+    case TablaTulNagy:
+    case TablaTulSokAttributum:
+    case TablaTulSokMegosztottSzoveg:
+      return olvaso.exitCode();
+    default:
+      return TablaOlvashatatlan;
+  }
 }
 
 }  // namespace
@@ -88,6 +96,15 @@ bool Munkafuzet::Megnyitas(const QString& fajl, QString* hiba) {
       return true;
     case TablaTulNagy:
       setError(hiba, QStringLiteral("A táblázat túl nagy, nem olvasható be: ") + fajl);
+      return false;
+    case TablaTulSokAttributum:
+      setError(hiba, QStringLiteral("A táblázat egy elemében túl sok attribútum van (legfeljebb ") +
+                         QLocale().toString(TablaKorlat::Attributumok) + QStringLiteral("), nem olvasható be: ") + fajl);
+      return false;
+    case TablaTulSokMegosztottSzoveg:
+      setError(hiba, QStringLiteral("A táblázat túl sok megosztott szöveget tartalmaz (legfeljebb ") +
+                         QLocale().toString(TablaKorlat::MegosztottSzovegek) + QStringLiteral("), nem olvasható be: ") +
+                         fajl);
       return false;
     default:
       setError(hiba, QStringLiteral("A fájl nem olvasható: ") + fajl);

@@ -39,6 +39,14 @@ inline constexpr qint64 Cellak = 2000000;
 inline constexpr qint64 Szoveg = KulsoKorlat::Szoveg;  // characters of one cell
 inline constexpr qint64 SzovegBajtok = 32LL << 20;  // UTF-8 bytes of all texts and sheet names
 inline constexpr qint64 Folyam = 256LL << 20;
+// Attributes of one tag of an .xlsx part, namespace declarations among
+// them: the parser compares a tag's attributes with each other, in time
+// that grows with the square of their count; writers put no more than about
+// twenty on any tag.
+inline constexpr int Attributumok = 64;
+// Entries of the shared string table: a workbook of Cellak cells uses no
+// more.
+inline constexpr qint64 MegosztottSzovegek = Cellak;
 // The years of the dates a workbook may carry.
 inline constexpr int ElsoEv = 1899;
 inline constexpr int UtolsoEv = 9999;
@@ -51,8 +59,14 @@ inline bool TablaDatumRendben(const QDate& datum) {
   return datum.isValid() && datum.year() >= TablaKorlat::ElsoEv && datum.year() <= TablaKorlat::UtolsoEv;
 }
 
-// How the reader program ends.
-enum TablaOlvasoKilepes { TablaRendben = 0, TablaOlvashatatlan = 2, TablaTulNagy = 3 };
+// How the reader program ends; past a limit of its own it names it.
+enum TablaOlvasoKilepes {
+  TablaRendben = 0,
+  TablaOlvashatatlan = 2,
+  TablaTulNagy = 3,
+  TablaTulSokAttributum = 4,
+  TablaTulSokMegosztottSzoveg = 5
+};
 
 QByteArray TablaFolyamIras(const std::vector<Munkalap>& lapok);
 // False when the stream is damaged, cut short, past the limits or without

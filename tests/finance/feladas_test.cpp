@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/szamok.h"
 #include "common/beallitasok.h"
 #include "common/helyimappak.h"
 #include "common/kodlap.h"
@@ -586,6 +587,11 @@ TEST_F(FeladasTeszt, KulcsNelkuliTetelAFAjaANettobolEsAzAFAbol) {
       {1, 1, 1, 0.27, "27,00"},    // 0 %
       {10, 11, 10, 0.5, "5,00"},   // 10 %
       {100, 127, 0, 0, "27,00"},   // no net: the unit prices
+      // Whole forints give rates the table does not hold (30, 25 and 10 %):
+      // the nearest one it holds.
+      {10, 13, 10, 3, "27,00"},
+      {8, 10, 8, 2, "27,00"},
+      {10, 11, 10, 1, "5,00"},
   };
   const int sz = szamla(QStringLiteral("K/1"), {});
   for (const auto& e : esetek)
@@ -598,9 +604,17 @@ TEST_F(FeladasTeszt, KulcsNelkuliTetelAFAjaANettobolEsAzAFAbol) {
       KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("k.csv"))), "CP1250")
           .split(QStringLiteral("\r\n"))
           .filter(QRegularExpression(QStringLiteral("^TÉTEL\\|")));
-  ASSERT_EQ(tetelek.size(), 4);
-  for (int i = 0; i < 4; ++i)
+  ASSERT_EQ(tetelek.size(), int(std::size(esetek)));
+  QString naplo = QStringLiteral("Az alábbi tételek ÁFA kulcsa nem található, ezért a legközelebbi létező ÁFA kulccsal "
+                                 "kerültek feladásra:\r\n");
+  for (int i = 0; i < int(std::size(esetek)); ++i) {
     EXPECT_EQ(tetelek[i].split(QLatin1Char('|')).value(16), QString::fromLatin1(esetek[i].kulcs)) << i;
+    naplo += QStringLiteral("A(z) K/1 számla „Kulcs nélkül” tétele: ") +
+             SzamFormazas(QString::fromLatin1(esetek[i].kulcs).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 2) +
+             QStringLiteral(" %\r\n");
+  }
+  // The log names every such line.
+  EXPECT_EQ(Ui().szovegek(), QStringList{naplo});
 
   ASSERT_TRUE(FeladasRLB(marcius, fajl(QStringLiteral("k-rlb.csv"))));
   const QStringList rlb = KodlaprolAlakitas(fajlTartalom(fajl(QStringLiteral("k-rlb.csv"))), "CP1250")

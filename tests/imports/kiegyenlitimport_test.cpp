@@ -268,7 +268,8 @@ TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
                              QStringLiteral("-inf"),     QStringLiteral("NaN"),
                              QStringLiteral("1") + QString(400, QLatin1Char('0')),
                              QStringLiteral("1e400"),    QStringLiteral("-5"),
-                             QStringLiteral("0,001"),    QStringLiteral("100000000000,01")};
+                             QStringLiteral("0,001"),    QStringLiteral("100000000000,01"),
+                             QStringLiteral("0,40")};
   QByteArray tartalom;
   for (const QString& o : osszegek)
     tartalom += "           2024/00016           " + o.toLatin1() + "\r\n";
@@ -279,7 +280,9 @@ TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
   const char* okok[] = {"túl nagy összeg!", "túl nagy összeg!", "hiányzó/érvénytelen összeg!",
                         "hiányzó/érvénytelen összeg!", "hiányzó/érvénytelen összeg!", "hiányzó/érvénytelen összeg!",
                         "hiányzó/érvénytelen összeg!", "az összeg nem lehet mínusz érték!",
-                        "hiányzó/érvénytelen összeg!", "túl nagy összeg!"};
+                        "hiányzó/érvénytelen összeg!", "túl nagy összeg!",
+                        // 0 in the forint invoice's whole forints
+                        "hiányzó/érvénytelen összeg!"};
   for (int i = 0; i < int(std::size(okok)); ++i)
     naplo << QStringLiteral("Hibás adat (%1.sor): ").arg(i + 2) + QString::fromUtf8(okok[i])
           << QStringLiteral("A fájl %1. sora hiba miatt kihagyva!").arg(i + 2);
@@ -287,6 +290,9 @@ TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
   Ui().valaszok.push_back(QMessageBox::Yes);
   w.TovabbBtnClick();
   EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  EXPECT_EQ(Naplo(w), naplo);
+  EXPECT_EQ(Ui().szovegek().last(),
+            QStringLiteral("A kiegyenlítések beemelése befejeződött, de egyes sorokat nem sikerült beemelni!"));
   EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok")),
             QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2)});
 }

@@ -11,6 +11,8 @@
 #include "common/beallitasok.h"
 #include "common/cegtitok.h"
 #include "common/kisegitoprogram.h"
+#include "common/szamok.h"
+#include "platform/kulsoadat/kulsokorlat.h"
 #include "platform/registry/registry.h"
 #include "platform/titok/titok.h"
 #include "session/folyamatban.h"
@@ -520,19 +522,24 @@ QString melyDokumentum(const QTemporaryDir& mappa) {
 }  // namespace
 
 // Hostile answers (tests/fuzz/korpusz/navxml) end as failures with a
-// message: entities, nesting past every schema, an answer past navcomm's cap.
+// message naming the limit: entities, nesting past every schema, an answer
+// past navcomm's cap; a broken one with the general fault.
 TEST_F(NavTeszt, HostileAnswersAreRefusedWithAMessage) {
   Bekotes(NavTesztFelhasznalo());
   QTemporaryDir mappa;
-  const QString altalanos = QStringLiteral("Általános kommunikációs hiba");
+  const QString melyseg = QStringLiteral("A NAV válasza túl mélyen tagolt (legfeljebb ") +
+                          SzamFormazas(KulsoKorlat::Melyseg, 0) + QStringLiteral(" szint)!");
   const struct {
     QJsonObject mod;
     QString eredmeny;
     QString uzenet;
   } esetek[] = {
-      {{{QStringLiteral("fajl"), korpusz("valasz_entitas.xml")}}, QString(), altalanos},
-      {{{QStringLiteral("fajl"), korpusz("valasz_melyseg.xml")}}, QString(), altalanos},
-      {{{QStringLiteral("fajl"), melyDokumentum(mappa)}}, QString(), altalanos},
+      {{{QStringLiteral("fajl"), korpusz("valasz_entitas.xml")}},
+       QString(),
+       QStringLiteral("A NAV válasza dokumentumtípus-meghatározást (DTD) tartalmaz, ezért nem olvasható be!")},
+      {{{QStringLiteral("fajl"), korpusz("valasz_melyseg.xml")}}, QString(), melyseg},
+      {{{QStringLiteral("fajl"), melyDokumentum(mappa)}}, QString(), melyseg},
+      {{{QStringLiteral("torott"), true}}, QString(), QStringLiteral("Általános kommunikációs hiba")},
       {{{QStringLiteral("meret"), 17 << 20}}, QStringLiteral("COMMUNICATION_ERROR"),
        QStringLiteral("A NAV válasza túl nagy, nem dolgozható fel!")},
   };

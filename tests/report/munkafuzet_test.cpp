@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <ctime>
 
+#include "common/szamok.h"
 #include "platform/spreadsheet/munkafuzet.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "tests/support/teszt.h"
@@ -184,6 +185,11 @@ QString hibasFajl(const char* nev) {
 
 const QString kOlvashatatlan = QStringLiteral("A fájl nem olvasható: ");
 const QString kTulNagy = QStringLiteral("A táblázat túl nagy, nem olvasható be: ");
+const QString kTulSokAttributum = QStringLiteral("A táblázat egy elemében túl sok attribútum van (legfeljebb ") +
+                                  SzamFormazas(TablaKorlat::Attributumok, 0) + QStringLiteral("), nem olvasható be: ");
+const QString kTulSokMegosztottSzoveg = QStringLiteral("A táblázat túl sok megosztott szöveget tartalmaz (legfeljebb ") +
+                                        SzamFormazas(double(TablaKorlat::MegosztottSzovegek), 0) +
+                                        QStringLiteral("), nem olvasható be: ");
 
 }  // namespace
 
@@ -200,6 +206,8 @@ TEST(Munkafuzet, HostileFilesAreRefused) {
       {"nan.xlsx", kOlvashatatlan},        {"hianyzo_lap.xlsx", kOlvashatatlan}, {"crc.xlsx", kOlvashatatlan},
       {"xml.xlsx", kOlvashatatlan},        {"utf8.xlsx", kOlvashatatlan},    {"ures.xlsx", kOlvashatatlan},
       {"nincs_lap.xlsx", kOlvashatatlan},  {"utolso_cella.xlsx", kTulNagy},  {"sok_szoveg.xlsx", kTulNagy},
+      {"sok_attributum.xlsx", kTulSokAttributum}, {"sok_attributum_utf16.xlsx", kTulSokAttributum},
+      {"sok_megosztott_szoveg.xlsx", kTulSokMegosztottSzoveg},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.fajl);
@@ -222,6 +230,9 @@ TEST(Munkafuzet, DatesOutsideTheCalendarStayNumbersAndSheetsAreLimited) {
   Munkafuzet m;
   ASSERT_TRUE(m.Megnyitas(hibasFajl("datum.xlsx")));
   ellenoriz(m, {{0, 0, CellaTipus::Szam, 1e308}, {0, 1, CellaTipus::Szam, -5.0}});
+  // A tag of as many attributes as allowed, in UTF-16, reads.
+  ASSERT_TRUE(m.Megnyitas(hibasFajl("attributum_hatar.xlsx")));
+  ellenoriz(m, {{0, 0, CellaTipus::Szam, 7.0}});
 
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("lapok.xls"));

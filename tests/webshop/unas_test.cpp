@@ -451,4 +451,48 @@ TEST_F(Unas, HostileAnswersAreRefusedOrBoundedAndAnItemWithoutStatusFailed) {
                                        "webáruház válaszából hiányzik a tétel állapota (Status)!\r\n\r\n")});
 }
 
+// Only "ok" is success: an order or product of another status failed, told
+// with its status; a login whose token, gathered from parts, passes the text
+// limit is refused, not kept cut.
+TEST_F(Unas, UnknownStatusFailsTheItemAndAnOverLongTokenIsRefused) {
+  const QString darab(20000, QLatin1Char('t'));
+  bolt.Mod({{QStringLiteral("login"),
+             QJsonObject{{QStringLiteral("valasz"),
+                          QStringLiteral("<Login><Token><a>") + darab + QStringLiteral("</a><a>") + darab +
+                              QStringLiteral("</a></Token><Expire>") + lejaratMostol(3600) +
+                              QStringLiteral("</Expire><Permissions>getWarehouse</Permissions><Status>ok</Status>"
+                                             "</Login>")}}}});
+  Ui().torles();
+  EXPECT_FALSE(UnasBejelentkezes(u, TesztApiKulcs, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Az UNAS webáruház válasza túl hosszú szöveget tartalmaz (egy "
+                                                        "mező legfeljebb ") +
+                                         SzamFormazas(KulsoKorlat::Szoveg, 0) + QStringLiteral(" karakter)!")});
+  EXPECT_FALSE(UnasTokenErvenyes(u));
+  bolt.Mod({});
+
+  Kapcsolat(u);
+  bolt.Mod({{QStringLiteral("setOrder"),
+             QJsonObject{{QStringLiteral("valasz"),
+                          QStringLiteral("<Orders><Order><Key>R-0</Key><Status>ok</Status></Order><Order><Key>R-1</Key>"
+                                         "<Status>pending</Status></Order></Orders>")}}}});
+  Lekerdezes beall(MainConnection);
+  Ui().torles();
+  EXPECT_FALSE(UnasSzamlazvaStatuszFeltoltes(u, QStringLiteral("R-1"), QString(), beall, false, false));
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A webáruháznak (Bolt) nem sikerült feltölteni a számlázva "
+                                                        "státuszt!\rA webáruház válasza ismeretlen tételállapotot "
+                                                        "tartalmaz (Status): pending")});
+
+  Termek(QStringLiteral("A-1"));
+  bolt.Mod({{QStringLiteral("setStock"),
+             QJsonObject{{QStringLiteral("valasz"),
+                          QStringLiteral("<Products><Product><Id>A-1</Id><Status>pending</Status></Product>"
+                                         "</Products>")}}}});
+  Ui().torles();
+  EXPECT_FALSE(UnasTermekKeszletFeltoltes(false, false, u));
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("A webáruháznak (Bolt) nem (vagy csak részben) sikerült feltölteni a "
+                                       "készlet-információkat: \r\nUNAS termékazonosító (Id): A-1\r\nHibaüzenet: A "
+                                       "webáruház válasza ismeretlen tételállapotot tartalmaz (Status): PENDING\r\n\r\n")});
+}
+
 }  // namespace

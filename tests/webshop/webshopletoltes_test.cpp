@@ -39,6 +39,20 @@ QVariantMap ShoprenterKapcsolat(int port, const QVariantMap& tobb) {
   return b;
 }
 
+// The Shoprenter connection with one order's number, customer, currency
+// and lines of a name and a net price; the settings given add to it.
+QVariantMap ShoprenterDevizasKapcsolat(int port, const QVariantMap& tobb) {
+  QVariantMap b{{"RendXML TagOrder", "/response/items/item"},
+                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                {"RendXML TagUgyfelnev", "/response/items/item/name"},
+                {"RendXML TagDevizanem", "/response/items/item/currency/code"},
+                {"RendXML TagItem", "/response/items/item/orderProducts"},
+                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
+                {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"}};
+  b.insert(tobb);
+  return ShoprenterKapcsolat(port, b);
+}
+
 using WebshopLetoltes = WebshopTeszt;
 
 TEST_F(WebshopLetoltes, LocalFileSavesEachOrderOnceWithItsLinesAndPrices) {
@@ -659,15 +673,7 @@ TEST_F(WebshopLetoltes, PagingEndsAtAPageWithoutNewOrdersAndAtTheAnnouncedPages)
 // refused before any conversion, a negative rate (which would turn every
 // price into a credit) too; the good order of the same answer is saved.
 TEST_F(WebshopLetoltes, ShoprenterTotalsPastTheLimitsAndANegativeRateRefuseTheOrder) {
-  Beallitasok(QString(),
-              ShoprenterKapcsolat(bolt.Port(), {{"RendXML orderTotalsAutodetect", "1"},
-                                                {"RendXML TagOrder", "/response/items/item"},
-                                                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
-                                                {"RendXML TagUgyfelnev", "/response/items/item/name"},
-                                                {"RendXML TagDevizanem", "/response/items/item/currency/code"},
-                                                {"RendXML TagItem", "/response/items/item/orderProducts"},
-                                                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
-                                                {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"}}));
+  Beallitasok(QString(), ShoprenterDevizasKapcsolat(bolt.Port(), {{"RendXML orderTotalsAutodetect", "1"}}));
   const auto rendeles = [](const char* szam, const char* arfolyam, const char* szallitas) {
     return QStringLiteral("<item><innerId>%1</innerId><name>Vevő</name><currency><code>HUF</code><value>%2</value>"
                           "</currency><orderProducts><name>Alma</name><price>10</price></orderProducts><orderTotals>"
@@ -689,6 +695,42 @@ TEST_F(WebshopLetoltes, ShoprenterTotalsPastTheLimitsAndANegativeRateRefuseTheOr
                         QStringLiteral("\rÉrvénytelen árfolyam: -2") + ref.arg(QLatin1String("SR-2"))});
   EXPECT_EQ(Ertek(QStringLiteral("select iktatoszam from megrendeles")).toString(), QStringLiteral("SR-3"));
   EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendelestetel where brutto < 0")), 0);
+}
+
+// A foreign order whose rate is 0 or missing is refused naming the order,
+// not priced at a rate of 1; a forint order keeps the rate of 1 and a
+// foreign one with its rate is converted.
+TEST_F(WebshopLetoltes, ShoprenterForeignOrderWithoutARateIsRefused) {
+  Beallitasok(QString(), ShoprenterDevizasKapcsolat(bolt.Port(), {}));
+  const auto rendeles = [](const char* szam, const char* penznem, const char* arfolyam) {
+    return QStringLiteral("<item><innerId>%1</innerId><name>Vevő</name><currency><code>%2</code>%3</currency>"
+                          "<orderProducts><name>Alma</name><price>3</price></orderProducts></item>")
+        .arg(QLatin1String(szam), QLatin1String(penznem), QLatin1String(arfolyam));
+  };
+  bolt.Mod({{"/sr/api/orderExtend",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
+                         {"oldalak", QJsonObject{{"0", QStringLiteral("<response><items>") +
+                                                          rendeles("SR-1", "EUR", "<value>0</value>") +
+                                                          rendeles("SR-2", "EUR", "") +
+                                                          rendeles("SR-3", "EUR", "<value>0.00001</value>") +
+                                                          rendeles("SR-4", "HUF", "<value>0</value>") +
+                                                          rendeles("SR-5", "EUR", "<value>400</value>") +
+                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}}}}}});
+  WebshopRendelesekLetoltese(false);
+  const QString hiany = QStringLiteral("Hiányzó vagy nulla árfolyam (EUR) (SR, rendelés azonosító: %1)");
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db\rHiba miatt kihagyott rendelések: 3 db\r\r") +
+                        hiany.arg(QLatin1String("SR-1")) + QLatin1Char('\r') + hiany.arg(QLatin1String("SR-2")) +
+                        QLatin1Char('\r') + hiany.arg(QLatin1String("SR-3"))});
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select m.iktatoszam, t.origegysegarnetto from megrendeles m join megrendelestetel t on "
+                        "t.fejid = m.id order by m.iktatoszam"));
+  QStringList mentett;
+  for (; !q.Eof(); q.Next())
+    mentett << q.AsString(QStringLiteral("iktatoszam")) + QLatin1Char('=') +
+                   SzamFormazas(q.AsFloat(QStringLiteral("origegysegarnetto")), 2);
+  EXPECT_EQ(mentett, (QStringList{QStringLiteral("SR-4=") + SzamFormazas(3, 2),
+                                  QStringLiteral("SR-5=") + SzamFormazas(1200, 2)}));
 }
 
 }  // namespace

@@ -95,3 +95,13 @@ xlsx('utolso_cella.xlsx', base(**{'xl/worksheets/sheet1.xml': sheet('<c r="XFD10
 # One shared string of 32,000 two-byte letters in 600 cells: 38 MB of text.
 xlsx('sok_szoveg.xlsx', base(**{'xl/sharedStrings.xml': '<?xml version="1.0" encoding="UTF-8"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>' + 'ő' * 32000 + '</t></si></sst>',
      'xl/worksheets/sheet1.xml': sheet(''.join('<c r="A%d" t="s"><v>0</v></c>' % (i + 1) for i in range(600)))}))
+# A cell tag of 80,000 attributes, also in UTF-16 behind a byte-order mark;
+# 2,000,001 shared strings (one past the limit) that no cell uses.
+attributumok = ''.join(' a%d=""' % i for i in range(80000))
+xlsx('sok_attributum.xlsx', base(**{'xl/worksheets/sheet1.xml': sheet('<c r="A1"' + attributumok + '><v>1</v></c>')}))
+xlsx('sok_attributum_utf16.xlsx', base(**{'xl/worksheets/sheet1.xml':
+     '\ufeff'.encode('utf-16-le') + sheet('<c r="A1"' + attributumok + '><v>1</v></c>').replace('UTF-8', 'UTF-16').encode('utf-16-le')}))
+xlsx('sok_megosztott_szoveg.xlsx', base(**{'xl/sharedStrings.xml': '<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">' + '<si/>' * 2000001 + '</sst>'}))
+# At the limits: a cell tag of 64 attributes, in UTF-16.
+xlsx('attributum_hatar.xlsx', base(**{'xl/worksheets/sheet1.xml':
+     '\ufeff'.encode('utf-16-le') + sheet('<c r="A1"' + ''.join(' a%d=""' % i for i in range(63)) + '><v>7</v></c>').replace('UTF-8', 'UTF-16').encode('utf-16-le')}))
