@@ -681,7 +681,12 @@ TEST_F(ForrasVerseny, EveryKindMadeFromAMarkedSourceComparesTheMarkItLoaded) {
       if (masik)
         Masik([&](Lekerdezes& q) { s.masik(q, forras); });
       const QString elotte = Allapot(s.fajta);
-      const TMentesProba proba = KiallitasMentesProba(*p.fajta);
+      TMentesProba proba = KiallitasMentesProba(*p.fajta);
+      if (!masik && !proba.Engedely.isEmpty()) {
+        // A question of the kind's own (the stored document's number again): answered Yes.
+        p.fajta->Engedelyezes(proba.Engedely);
+        proba = KiallitasMentesProba(*p.fajta);
+      }
       if (masik) {
         EXPECT_EQ(proba.ID, 0);
         EXPECT_EQ(proba.Uzenet, s.vart);

@@ -65,6 +65,17 @@ class SzamlaKiallit : public TetelTeszt {
     Ui().torles();
   }
 
+  // A company that reports online; the service is down, so the reporting
+  // run after a save leaves the invoice as its saving transaction stored it.
+  void OnlineJelentoCeg() {
+    for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", "tesztfelhasznalo"},
+                                       std::pair{"NAVONLINE-VEVOTAXCHECKINV", "0"},
+                                       std::pair{"NAVONLINE-VEVOCIMCHECKINV", "0"}})
+      Beallitas(QString::fromLatin1(kulcs), QString::fromLatin1(ertek));
+    for (int i = 0; i < 3; ++i)
+      NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("MANAGEINVOICE"), 0, QStringLiteral("ERROR"), QString());
+  }
+
   // Opens the window through the opener (on a source document, or on the
   // invoice cancelled or corrected); the work drives it while shown.
   int Megnyitas(const std::function<void(TSzamlaKiallitForm&)>& munka, quint8 mod = KiallitasUj, int forrasId = 0,
@@ -327,14 +338,7 @@ TEST_F(SzamlaKiallit, DueAndFulfilmentDatesFollowTheRule) {
 }
 
 TEST_F(SzamlaKiallit, SavingANewInvoiceStoresItNumberedWithLinesAndStock) {
-  // A company that reports online; the service is down, so the reporting
-  // run after the save leaves the invoice as its saving transaction stored it.
-  for (const auto& [kulcs, ertek] : {std::pair{"NAVONLINE-USER", "tesztfelhasznalo"},
-                                     std::pair{"NAVONLINE-VEVOTAXCHECKINV", "0"},
-                                     std::pair{"NAVONLINE-VEVOCIMCHECKINV", "0"}})
-    Beallitas(QString::fromLatin1(kulcs), QString::fromLatin1(ertek));
-  for (int i = 0; i < 3; ++i)
-    NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("MANAGEINVOICE"), 0, QStringLiteral("ERROR"), QString());
+  OnlineJelentoCeg();
   const QString szam = QStringLiteral("A%1/00001").arg(QDate::currentDate().year());
   const int mentett = Megnyitas([&](TSzamlaKiallitForm& a) {
     EXPECT_EQ(a.DBSzamlaszam->text(), szam);
@@ -370,6 +374,7 @@ TEST_F(SzamlaKiallit, SavingANewInvoiceStoresItNumberedWithLinesAndStock) {
 // again after Yes to "already invoiced": the window loaded the mark the
 // user went on with, so the save stores the invoice and marks the note anew.
 TEST_F(SzamlaKiallit, ANoteWhoseInvoiceWasCancelledIsInvoicedAgain) {
+  OnlineJelentoCeg();
   const QDate ma = QDate::currentDate();
   Lekerdezes(MainConnection).ExecSQL(QStringLiteral("insert into SZALLITOLEVEL (ID, BIZONYLATSZAM, EV, SORSZAM, KIALLITONEV, "
                                      "KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, KELT, NETTO, AFA, BRUTTO, "
