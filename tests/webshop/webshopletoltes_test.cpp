@@ -53,7 +53,18 @@ QVariantMap ShoprenterDevizasKapcsolat(int port, const QVariantMap& tobb) {
   return ShoprenterKapcsolat(port, b);
 }
 
-using WebshopLetoltes = WebshopTeszt;
+class WebshopLetoltes : public WebshopTeszt {
+ protected:
+  // The file is refused with the message, then nothing is to be had; no
+  // order is saved.
+  void ElutasitottFajl(const QString& fajl, const QString& uzenet) {
+    Ui().torles();
+    EgyebKapcsolat(QString(), fajl);
+    WebshopRendelesekLetoltese(false);
+    EXPECT_EQ(Ui().szovegek(), (QStringList{uzenet, kNincs}));
+    EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
+  }
+};
 
 TEST_F(WebshopLetoltes, LocalFileSavesEachOrderOnceWithItsLinesAndPrices) {
   const QString fajl = HelyiFajl(
@@ -521,11 +532,7 @@ TEST_F(WebshopLetoltes, AnswerPastALimitSavesNothingAndNamesTheLimit) {
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
-    Ui().torles();
-    EgyebKapcsolat(QString(), HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom));
-    WebshopRendelesekLetoltese(false);
-    EXPECT_EQ(Ui().szovegek(), (QStringList{e.uzenet, kNincs}));
-    EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
+    ElutasitottFajl(HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom), e.uzenet);
   }
 }
 
@@ -572,11 +579,7 @@ TEST_F(WebshopLetoltes, DeclarationNamingAnotherEncodingIsRefusedBeforeTheParser
        QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!")}};
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
-    Ui().torles();
-    EgyebKapcsolat(QString(), HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom));
-    WebshopRendelesekLetoltese(false);
-    EXPECT_EQ(Ui().szovegek(), (QStringList{e.uzenet, kNincs}));
-    EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
+    ElutasitottFajl(HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom), e.uzenet);
   }
   // The same order in UTF-16 with its byte-order mark and declaration is read.
   Ui().torles();
