@@ -176,6 +176,11 @@ void TMegrendelesnyilvForm::statuszParancsok() {
   PopupAllapot = new QMenu(this);
   PopupAllapot->setObjectName(QStringLiteral("PopupAllapot"));
   auto* csoport = new QActionGroup(PopupAllapot);
+  // Asked by the menu's opener and again by each item, which a shortcut or
+  // a script runs on its own.
+  const auto jogos = [this] {
+    return JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT"));
+  };
   const std::pair<const char*, const char*> pontok[] = {{"MenuStatuszUj", ""},
                                                         {"MenuStatuszFolyamatban", "F"},
                                                         {"MenuStatuszKiadva", "K"},
@@ -183,7 +188,10 @@ void TMegrendelesnyilvForm::statuszParancsok() {
   for (const auto& [nev, statusz] : pontok) {
     const QString s = QString::fromLatin1(statusz);
     QAction* p = PopupAllapot->addAction(MegrendelesStatuszNev(s.isEmpty() ? QVariant() : QVariant(s)), this,
-                                         [this, s] { MegrendelesStatuszAllit(s, s == QLatin1String("E")); });
+                                         [this, s, jogos] {
+                                           if (SorDarab() > 0 && jogos())
+                                             MegrendelesStatuszAllit(s, s == QLatin1String("E"));
+                                         });
     p->setObjectName(QString::fromLatin1(nev));
     p->setCheckable(true);
     csoport->addAction(p);
@@ -193,8 +201,8 @@ void TMegrendelesnyilvForm::statuszParancsok() {
     for (QAction* p : PopupAllapot->actions())
       p->setChecked(MegrendelesStatuszNev(aktualis) == p->text());
   });
-  SorosParancs(allapot, [this] {
-    if (JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT")))
+  SorosParancs(allapot, [this, jogos] {
+    if (jogos())
       PopupAllapot->popup(QCursor::pos());
   });
   QAction* letoltes = Parancs(QStringLiteral("WebmegrendelesAct"), QStringLiteral("Megrendelések letöltése webáruházból"),

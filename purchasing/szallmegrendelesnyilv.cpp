@@ -324,20 +324,27 @@ void TSzallMegrendelesnyilvForm::parancsok() {
   AllapotMenu = new QMenu(this);
   AllapotMenu->setObjectName(QStringLiteral("AllapotMenu"));
   auto* csoport = new QActionGroup(AllapotMenu);
+  // Asked by the menu's opener and again by each item, which a shortcut or
+  // a script runs on its own.
+  const auto jogos = [this] {
+    return JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT"));
+  };
   for (const QString& betu : {QString(), QStringLiteral("F"), QStringLiteral("E")}) {
     QAction* a = AllapotMenu->addAction(SzallMegrendelesAllapotNev(betu));
     a->setCheckable(true);
     a->setData(betu);
     csoport->addAction(a);
-    connect(a, &QAction::triggered, this, [this, betu] {
+    connect(a, &QAction::triggered, this, [this, betu, jogos] {
+      if (SorDarab() == 0 || !jogos())
+        return;
       const QString aktualis = SzallMegrendelesAllapot(AktualisErtek(QStringLiteral("feladva")).toDate(),
                                                        AktualisErtek(QStringLiteral("beerkezett")).toDate());
       if (betu != aktualis)
         MegrendelesStatuszAllit(betu, betu == QLatin1String("E"), QDate());
     });
   }
-  SorosParancs(AllapotAct, [this] {
-    if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_STATUSZ")) || !SajatJog(QStringLiteral("USER_OWNEDIT")))
+  SorosParancs(AllapotAct, [this, jogos] {
+    if (!jogos())
       return;
     const QString aktualis = SzallMegrendelesAllapot(AktualisErtek(QStringLiteral("feladva")).toDate(),
                                                      AktualisErtek(QStringLiteral("beerkezett")).toDate());

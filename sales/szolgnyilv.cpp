@@ -250,6 +250,11 @@ void TSzolgNyilvKeret::AllapotKezeles(const QString& hibaUzenet, const QString& 
   AllapotPopup = new QMenu(QStringLiteral("Állapot megváltoztatása"), this);
   AllapotPopup->setObjectName(QStringLiteral("AllapotPopup"));
   auto* csoport = new QActionGroup(AllapotPopup);
+  // Asked by the menu's opener and again by each item, which a shortcut or
+  // a script runs on its own.
+  const auto jogos = [this] {
+    return JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT"));
+  };
   for (const auto& [nev, statusz] : {std::pair{"MenuStatuszFolyamatban", ""}, std::pair{"MenuStatuszElfogadva", "T"},
                                      std::pair{"MenuStatuszElutasitva", "F"}}) {
     QAction* a = AllapotPopup->addAction(SzolgStatuszNev(QString::fromLatin1(statusz)));
@@ -257,15 +262,18 @@ void TSzolgNyilvKeret::AllapotKezeles(const QString& hibaUzenet, const QString& 
     a->setCheckable(true);
     a->setData(QString::fromLatin1(statusz));
     csoport->addAction(a);
-    connect(a, &QAction::triggered, this, [this, a] { StatuszAllit(a->data().toString()); });
+    connect(a, &QAction::triggered, this, [this, a, jogos] {
+      if (SorDarab() > 0 && jogos())
+        StatuszAllit(a->data().toString());
+    });
   }
   connect(AllapotPopup, &QMenu::aboutToShow, this, [this] {
     for (QAction* a : AllapotPopup->actions())
       a->setChecked(a->data().toString() == AktualisErtek(QStringLiteral("statusz")).toString());
   });
   AllapotAct = Parancs(QStringLiteral("AllapotAct"), QStringLiteral("Állapot"), Qt::ALT | Qt::Key_T);
-  SorosParancs(AllapotAct, [this] {
-    if (JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT")))
+  SorosParancs(AllapotAct, [this, jogos] {
+    if (jogos())
       AllapotPopup->popup(QCursor::pos());
   });
   ParancsGomb(AllapotAct, kep, QStringLiteral("[ Alt+T ]"), gombHely);
