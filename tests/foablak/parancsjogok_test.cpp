@@ -14,6 +14,7 @@
 #include "app/mainform.h"
 #include "common/beallitasok.h"
 #include "common/nyilvantartaskeret.h"
+#include "invoices/felretettszamlanyilv.h"
 #include "invoices/szamlanyilv.h"
 #include "tests/common/cegteszt.h"
 
@@ -93,7 +94,8 @@ class ParancsJogok : public CegTeszt {
     const QDate kelt(ma.year(), ma.month(), 1);
     const int raktar = SqlSzam(MainConnection, QStringLiteral("select min(id) from raktar"));
     Sor(QStringLiteral("ugyfel"), {{"id", 1}, {"szlanev", "Vevő"}});
-    Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}, {"afakod", 1}});
+    Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}, {"afakod", 1},
+                                   {"keszletkezeles", "T"}, {"minkeszlet", 100}, {"szavatossag", "T"}});
     const QVariantMap fej{{"id", 1}, {"ugyfelid", 1}, {"kelt", kelt}, {"felhasznalonev", "MAS"}, {"devizanem", "HUF"}};
     for (const char* t : {"szallitolevel", "dijbekero", "arajanlat", "munkalap", "megrendeles", "szmegrendeles"})
       Sor(QString::fromLatin1(t), fej);
@@ -117,21 +119,23 @@ class ParancsJogok : public CegTeszt {
                                    {"devizanem", "HUF"}, {"arfolyam", 1}, {"tipusinfo", "N"}, {"felhasznalonev", "MAS"},
                                    {"tizedesbeallitasok", "2202"}});
     // Their lines, for the item lists and the reports.
-    const QVariantMap tetel{{"termekid", 1}, {"termeknev", "Csavar"}, {"mee", "db"}, {"mennyiseg", 1},
-                            {"raktarid", raktar}};
+    const QVariantMap tetel{{"fejid", 1},          {"termekid", 1},        {"termeknev", "Csavar"},
+                            {"mee", "db"},         {"mennyiseg", 1},       {"egysegarnetto", 100},
+                            {"netto", 100}};
+    for (const char* t : {"arajanlattetel", "dijbekerotetel", "teljigazolastetel", "megrendelestetel",
+                          "szmegrendelestetel", "bejovoszamlatetel"})
+      Sor(QString::fromLatin1(t), tetel);
+    // The stock documents' lines move stock, the receipt's with a best-before date.
     for (const auto& [fejtipus, fejid] : {std::pair{"S", 1}, std::pair{"S", 2}, std::pair{"Z", 1}, std::pair{"+", 1},
                                          std::pair{"W", 1}, std::pair{"L", 1}, std::pair{"U", 1}}) {
       QVariantMap t = tetel;
       t.insert(QStringLiteral("fejtipus"), QString::fromLatin1(fejtipus));
       t.insert(QStringLiteral("fejid"), fejid);
+      t.insert(QStringLiteral("raktarid"), raktar);
+      t.insert(QStringLiteral("datum"), kelt);
+      t.insert(QStringLiteral("keszletvaltozas"), 1);
+      t.insert(QStringLiteral("szavatossagido"), kelt.addDays(10));
       Sor(QStringLiteral("biztetel"), t);
-    }
-    for (const char* t : {"arajanlattetel", "dijbekerotetel", "teljigazolastetel", "megrendelestetel",
-                          "szmegrendelestetel", "bejovoszamlatetel"}) {
-      QVariantMap sor = tetel;
-      sor.remove(QStringLiteral("raktarid"));
-      sor.insert(QStringLiteral("fejid"), 1);
-      Sor(QString::fromLatin1(t), sor);
     }
   }
   // Each command of the register but the right-free ones, as it stands on
@@ -220,6 +224,15 @@ TEST_F(ParancsJogok, EveryCommandRefusesWithItsRightDenied) {
   nyilvParancsok(esetek, QStringLiteral("SzamlanyilvForm"), &szamlak, es({}));
   QCoreApplication::processEvents();
   ASSERT_EQ(szamlak.SorDarab(), 1);
+  // The parked drafts, which the invoice register opens.
+  Sor(QStringLiteral("szamla"), {{"id", 3}, {"ugyfelnev", "Vevő"}, {"kelt", QDate::currentDate()}, {"devizanem", "HUF"},
+                                 {"arfolyam", 1}, {"tipusinfo", "F"}, {"felhasznalonev", "MAS"},
+                                 {"tizedesbeallitasok", "2202"}});
+  TFelretettSzamlanyilvForm felretettek;
+  felretettek.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(felretettek.SorDarab(), 1);
+  nyilvParancsok(esetek, QStringLiteral("FelretettSzamlanyilvForm"), &felretettek, es({}));
 
   // Every other register, item list and top list, opened by its main-window
   // command with every right given, on the whole list. Their commands that
@@ -255,7 +268,14 @@ TEST_F(ParancsJogok, EveryCommandRefusesWithItsRightDenied) {
       {QStringLiteral("Vevimegrendelsekttelei1"), QStringLiteral("TMegrendelesteteleslistaForm"), es({})},
       {QStringLiteral("Szlltimegrendelsekttelei1"), QStringLiteral("TSzallMegrendelesteteleslistaForm"), es({})},
       {QStringLiteral("Szmlkalapjn2"), QStringLiteral("TPartnertoplistaForm"), es({})},
-      {QStringLiteral("Szmlkalapjn1"), QStringLiteral("TTermektoplistaForm"), es({})}};
+      {QStringLiteral("Szmlkalapjn1"), QStringLiteral("TTermektoplistaForm"), es({})},
+      {QStringLiteral("Utnrendelendtermkeklistja1"), QStringLiteral("TUtanrendeleslistaForm"),
+       es({QStringLiteral("UjAction"), QStringLiteral("KeszletInfoAct")})},
+      {QStringLiteral("Kszletmozgsoklistja1"), QStringLiteral("TMozgaslistaForm"), es({})},
+      {QStringLiteral("RaktarankentiKeszlet"), QStringLiteral("TRaktarankentilistaForm"),
+       es({QStringLiteral("KeszletInfoAct")})},
+      {QStringLiteral("Mindentermk1"), QStringLiteral("TKeszleterteklistaForm"), es({})},
+      {QStringLiteral("SzavatossagMenu"), QStringLiteral("TSzavatossaglistaForm"), es({})}};
 
   const QStringList minden = mindenJogkod();
   const QString elotte = allapot();
