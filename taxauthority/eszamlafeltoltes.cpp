@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <algorithm>
 
 #include "common/beallitasok.h"
@@ -16,6 +15,7 @@
 #include "common/szamlaemail.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/kulsoadat/kulsoxml.h"
 #include "platform/registry/registry.h"
 #include "platform/report/riportkimenet.h"
 #include "session/folyamatban.h"
@@ -30,23 +30,31 @@ QString valaszFajlNev(const QString& pdf) {
   return fajl.replace(fajl.indexOf(QLatin1String(".pdf")), 4, QStringLiteral("-ok.dat"));
 }
 
-// The upload service's answer: all its text and the stored file's name.
-// False when it is not well-formed XML or has a DTD (whose entities could
-// expand without end).
+// The upload service's answer, read at most this long: a longer one is
+// refused, not cut.
+constexpr qint64 kValaszBajtok = 64 * 1024;
+
+// The upload service's answer: all its text and the stored file's name (the
+// text inside "targetfile"). False when it is not well-formed XML or is past
+// the outside-data limits (a DTD, whose entities could expand without end,
+// included).
 bool valaszOlvasas(const QByteArray& valasz, QString& szoveg, QString& celFajl) {
-  QXmlStreamReader r(valasz);
-  while (!r.atEnd()) {
-    r.readNext();
-    if (r.isDTD())
-      return false;
-    if (r.isStartElement() && r.name() == QLatin1String("targetfile")) {
-      celFajl = r.readElementText().trimmed();
-      szoveg += celFajl;
-    } else if (r.isCharacters()) {
+  KulsoXmlOlvaso o(valasz, KulsoKorlat::Szoveg, kValaszBajtok);
+  const QXmlStreamReader& r = o.Token();
+  int celMelyseg = 0;  // depth of the open "targetfile", 0 outside it
+  while (o.Kovetkezo()) {
+    if (r.isStartElement() && celMelyseg == 0 && r.name() == QLatin1String("targetfile"))
+      celMelyseg = o.Melyseg();
+    else if (r.isEndElement() && o.Melyseg() < celMelyseg)
+      celMelyseg = 0;
+    else if (r.isCharacters()) {
       szoveg += r.text();
+      if (celMelyseg > 0)
+        celFajl += r.text();
     }
   }
-  return !r.hasError();
+  celFajl = celFajl.trimmed();
+  return o.Hiba() == KulsoXmlHiba::Nincs;
 }
 
 // Runs the companion as navcomm runs: awaited with the interface's time
@@ -174,7 +182,7 @@ QString SzamlaPDFFeltoltese(const QString& pdf, const QString& adoszam, const QS
                           "naveszamla alkalmazás át van-e engedve a tűzfalon!");
   QString szoveg;
   QString celFajl;
-  const bool olvashato = valaszOlvasas(f.read(64 * 1024), szoveg, celFajl);
+  const bool olvashato = valaszOlvasas(f.read(kValaszBajtok + 1), szoveg, celFajl);
   f.close();
   QFile::remove(valaszFajl);
   if (!olvashato || !szoveg.contains(kSikeresFeltoltes, Qt::CaseInsensitive))

@@ -127,6 +127,7 @@ TEST_F(EszamlaFeltoltes, FailedUploadLeavesTheInvoiceToBeUploadedAgain) {
       {{{QStringLiteral("mod"), QStringLiteral("elutasit")}}, QStringLiteral(") feltöltése nem sikerült!")},
       {{{QStringLiteral("mod"), QStringLiteral("szemet")}}, QStringLiteral(") feltöltése nem sikerült!")},
       {{{QStringLiteral("mod"), QStringLiteral("entitas")}}, QStringLiteral(") feltöltése nem sikerült!")},
+      {{{QStringLiteral("mod"), QStringLiteral("hosszu")}}, QStringLiteral("át van-e engedve a tűzfalon!")},
       {{{QStringLiteral("nev"), QStringLiteral("../../titok.pdf")}}, QStringLiteral(" OKA: A feltöltött fájl neve nem elérhető!")},
       {{{QStringLiteral("nev"), QString()}}, QStringLiteral(" OKA: A feltöltött fájl neve nem elérhető!")},
       {{{QStringLiteral("mod"), QStringLiteral("http")}}, QStringLiteral("át van-e engedve a tűzfalon!")},

@@ -10,7 +10,8 @@ hash, ev, ho, fileformat and checksum in the query; it recomputes the
 hash and the checksum and, when both hold, answers "UPLOADRESULTCODE 300"
 with the stored name in targetfile (number + "_HASH" + hash + ".pdf").
 mod.json in the folder answers on demand: {"mod": "elutasit" (refuses),
-"szemet" (not XML), "entitas" (a DTD with an entity), "http" (status 500),
+"szemet" (not XML), "entitas" (a DTD with an entity), "hosszu" (a
+well-formed answer of about 70 KB), "http" (status 500),
 "eldob" (no answer)},
 {"kesleltetes": seconds}, {"nev": a stored name to answer with}. One JSON
 line per request goes to naplo.jsonl.
@@ -69,6 +70,10 @@ class Kezelo(tesztca.XMLKezelo):
         if m.get("mod") == "entitas":
             return self.kuld(200, b"<?xml version=\"1.0\"?><!DOCTYPE feltoltes [<!ENTITY n \"E_1_HASHABC.pdf\">]><feltoltes>"
                                   b"<eredmeny>UPLOADRESULTCODE 300</eredmeny><targetfile>&n;</targetfile></feltoltes>")
+        if m.get("mod") == "hosszu":
+            return self.kuld(200, b"<?xml version=\"1.0\"?><feltoltes><eredmeny>UPLOADRESULTCODE 300</eredmeny>"
+                                  b"<targetfile>x.pdf</targetfile><megjegyzes>" + b"a" * 70000 +
+                                  b"</megjegyzes></feltoltes>")
         jo = cim.path == "/eszamlaupload.php" and bejegyzes["hash"] and bejegyzes["ellenorzo"] and m.get("mod") != "elutasit"
         if not jo:
             return self.kuld(200, b"<?xml version=\"1.0\"?><feltoltes><eredmeny>UPLOADRESULTCODE 400</eredmeny></feltoltes>")
