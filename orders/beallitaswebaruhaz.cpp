@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QSet>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "common/ablakelemek.h"
 #include "common/beallitasok.h"
@@ -35,6 +37,9 @@ namespace {
 const QString kUjUtotag = QStringLiteral("_UJ");
 const QString kJelszoMaszk = QStringLiteral("*****");
 const QString kValtozatlan = QStringLiteral("(változatlan)");
+// Distinct element paths a sample file may offer the path builder: real
+// order files have a few hundred, and the list holds each whole path.
+constexpr int kUtvonalak = 1000;
 
 // One element field: its page (2 to 4), column, key, caption, whether it is
 // mandatory and the pairing kind of its "Azonosítás" button. A field
@@ -655,24 +660,33 @@ bool TBeallitasWebaruhazForm::elsoLapEllenorzes() {
 bool TBeallitasWebaruhazForm::xmlFajlMegnyitasa(const QByteArray& tartalom, QString& hiba) {
   KulsoXmlOlvaso o(tartalom);
   const QXmlStreamReader& r = o.Token();
-  QStringList ut;
+  // The distinct paths as a tree, each by its parent's path and its name:
+  // an element costs one look-up, and a whole path is built once.
+  QHash<std::pair<int, QString>, int> utvonalIndexek;
   QStringList nevek, utvonalak;
-  QSet<QString> latottNevek, latottUtvonalak;
+  QSet<QString> latottNevek;
+  std::vector<int> ut;  // the open elements' paths
   while (o.Kovetkezo()) {
     if (r.isStartElement()) {
       const QString nev = r.name().toString();
-      ut << nev;
-      const QString teljes = QLatin1Char('/') + ut.join(QLatin1Char('/'));
+      const int szulo = ut.empty() ? -1 : ut.back();
+      auto it = utvonalIndexek.constFind({szulo, nev});
+      if (it == utvonalIndexek.constEnd()) {
+        if (utvonalak.size() == kUtvonalak) {
+          hiba = KulsoDarabUzenet(QStringLiteral("A webáruház fájlja"), QStringLiteral("különböző elemútvonalat"),
+                                  kUtvonalak);
+          return false;
+        }
+        it = utvonalIndexek.insert({szulo, nev}, int(utvonalak.size()));
+        utvonalak << (szulo < 0 ? QString() : utvonalak.at(szulo)) + QLatin1Char('/') + nev;
+      }
+      ut.push_back(*it);
       if (!latottNevek.contains(nev)) {
         latottNevek.insert(nev);
         nevek << nev;
       }
-      if (!latottUtvonalak.contains(teljes)) {
-        latottUtvonalak.insert(teljes);
-        utvonalak << teljes;
-      }
     } else if (r.isEndElement()) {
-      ut.removeLast();
+      ut.pop_back();
     }
   }
   if (o.Hiba() != KulsoXmlHiba::Nincs) {

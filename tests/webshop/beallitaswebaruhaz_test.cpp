@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/beallitasok.h"
+#include "common/szamok.h"
 #include "orders/beallitaswebaruhaz.h"
 #include "orders/webshopkapcsolat.h"
 #include "tests/webshop/webshopteszt.h"
@@ -43,6 +44,10 @@ TEST_F(BeallitasWebaruhazTeszt, FirstStepRefusalsKeepThePageAndWriteNothing) {
   EgyebKapcsolat(QString(), QStringLiteral("/adat/Rendelesek.XML"));
   const int elotte = Kulcsok();
   const QString kulcs31 = QString(31, QLatin1Char('k'));
+  QString elemek;
+  for (int i = 0; i < 1000; ++i)
+    elemek += QStringLiteral("<e%1/>").arg(i);
+  const QString utvonalak = HelyiFajl(QStringLiteral("utvonalak.xml"), QStringLiteral("<r>") + elemek + QStringLiteral("</r>"));
   struct Eset {
     const char* nev;
     QString tipus, neve, link, uzenet;
@@ -61,6 +66,9 @@ TEST_F(BeallitasWebaruhazTeszt, FirstStepRefusalsKeepThePageAndWriteNothing) {
        QStringLiteral("Kérem, adja meg az API felhasználónevet!")},
       {"a file that cannot be opened", "Egyéb", "Új", "/nincs/ilyen.xml",
        QStringLiteral("A fájl megnyitása nem sikerült, ellenőrizze a megadott linket!")},
+      {"a file of more distinct element paths than the path builder lists", "Egyéb", "Új", utvonalak,
+       QStringLiteral("A webáruház fájlja túl sok különböző elemútvonalat tartalmaz (legfeljebb ") +
+           SzamFormazas(1000, 0) + QStringLiteral(")!")},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
