@@ -730,7 +730,7 @@ struct TBetoltottForras {
 // either refuses the source as changed or stores what the source now holds.
 TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
   const auto sor = [this](const char* tabla, QVariantMap ertekek) { Sor(QString::fromLatin1(tabla), ertekek); };
-  const std::vector<TBetoltottForras> forrasok = {
+  std::vector<TBetoltottForras> forrasok = {
       {"invoice from a delivery note",
        [&] {
          sor("SZALLITOLEVEL", {{"ID", 3}, {"BIZONYLATSZAM", "SZ 3"}, {"UGYFELID", ugyfel}, {"DEVIZANEM", "Ft"},
@@ -773,6 +773,88 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
                       "t.FEJID = b.ID) from BEJOVOSZAMLA b where b.ID = %1"),
        QStringLiteral("B-5|5")},
   };
+  // The invoice's other sources whose BUILDNO its save compares, read by
+  // the same loader: the header (id 3) and one line of 1 in its line table
+  // (from the main warehouse, where the line names one).
+  const auto szamlaForrasa = [&](const char* nev, const char* fejTabla, const char* tetelTabla, const char* fejtipus) {
+    const QString fej = QString::fromLatin1(fejTabla), tetel = QString::fromLatin1(tetelTabla);
+    const QString sorai = QStringLiteral(" where FEJID = 3") +
+                          (fejtipus ? QStringLiteral(" and FEJTIPUS = '%1'").arg(QLatin1String(fejtipus)) : QString());
+    return TBetoltottForras{
+        nev,
+        [&sor, fej, tetel, fejtipus, this] {
+          sor(fej.toLatin1().constData(), {{"ID", 3}, {"UGYFELID", ugyfel}, {"DEVIZANEM", "Ft"},
+                                            {"KELT", QDate::currentDate()}, {"TIZEDESBEALLITASOK", "2200"}});
+          QVariantMap t{{"FEJID", 3}, {"TERMEKID", termek}, {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1},
+                        {"AFAKOD", 1}};
+          if (fejtipus)
+            t.insert(QStringLiteral("FEJTIPUS"), QString::fromLatin1(fejtipus));
+          if (tetel == QLatin1String("BIZTETEL") || tetel == QLatin1String("MEGRENDELESTETEL"))
+            t.insert(QStringLiteral("RAKTARID"), fo);
+          sor(tetel.toLatin1().constData(), t);
+        },
+        fej,
+        tetel,
+        QStringLiteral("update %1 set MENNYISEG = 5%2; update %3 set BUILDNO = BUILDNO + 1 where ID = 3")
+            .arg(tetel, sorai, fej),
+        [fej] {
+          auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+          a->b.ForrasTipus = fej;
+          a->b.ForrasID = 3;
+          EXPECT_TRUE(SzamlaAdatokBetoltese(a->b));
+          auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+          return TPeldany{a, std::move(fajta)};
+        },
+        QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = 'S' and FEJID = %1"),
+        QStringLiteral("5")};
+  };
+  // The documents made from an invoice: a delivery note from an outgoing
+  // one, a goods receipt from an incoming one.
+  forrasok.push_back(
+      {"delivery note from an invoice",
+       [&] {
+         sor("SZAMLA", {{"ID", 3}, {"SZAMLASZAM", "M 3"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel},
+                        {"DEVIZANEM", "Ft"}, {"ARFOLYAM", 1}, {"KELT", QDate::currentDate()},
+                        {"TIZEDESBEALLITASOK", "2200"}});
+         sor("BIZTETEL", {{"FEJTIPUS", "S"}, {"FEJID", 3}, {"RAKTARID", fo}, {"TERMEKID", termek},
+                          {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1}, {"AFAKOD", 1}});
+       },
+       QStringLiteral("SZAMLA"), QStringLiteral("BIZTETEL"),
+       QStringLiteral("update BIZTETEL set MENNYISEG = 5 where FEJTIPUS = 'S' and FEJID = 3; "
+                      "update SZAMLA set BUILDNO = BUILDNO + 1 where ID = 3"),
+       [] {
+         auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
+         a->b.ForrasTipus = SzallitolevelForrasSzamla;
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(SzallitolevelBetoltese(a->b));
+         auto fajta = SzallitolevelMentesFajta(a->b, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = 'Z' and FEJID = %1"),
+       QStringLiteral("5")});
+  forrasok.push_back(
+      {"goods receipt from an incoming invoice",
+       [&] {
+         sor("BEJOVOSZAMLA", {{"ID", 3}, {"SZAMLASZAM", "B-3"}, {"UGYFELID", ugyfel}, {"DEVIZANEM", "Ft"},
+                              {"ARFOLYAM", 1}, {"KELT", QDate::currentDate()}, {"TIZEDESBEALLITASOK", "2200"}});
+         sor("BEJOVOSZAMLATETEL", {{"FEJID", 3}, {"TERMEKID", termek}, {"TERMEKNEV", "Alma"}, {"MEE", "db"},
+                                   {"MENNYISEG", 1}, {"AFAKOD", 1}});
+       },
+       QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("BEJOVOSZAMLATETEL"),
+       QStringLiteral("update BEJOVOSZAMLATETEL set MENNYISEG = 5 where FEJID = 3; "
+                      "update BEJOVOSZAMLA set BUILDNO = BUILDNO + 1 where ID = 3"),
+       [] {
+         auto a = std::make_shared<TAllapot<TBevetelezes, TBevetelezesFokusz>>();
+         a->b.ForrasTipus = BevetelezesForrasBejovoSzamla;
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(BevetelezesBetoltese(a->b));
+         auto fajta = BevetelezesMentesFajta(a->b, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = '+' and FEJID = %1"),
+       QStringLiteral("5")});
+  forrasok.push_back(szamlaForrasa("invoice from an order", "MEGRENDELES", "MEGRENDELESTETEL", nullptr));
+  forrasok.push_back(szamlaForrasa("invoice from a certificate", "TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr));
   for (const TBetoltottForras& f : forrasok)
     for (const QString& tartott : {f.fejTabla, f.tetelTabla}) {
       SCOPED_TRACE(std::string(f.nev) + ", " + tartott.toStdString() + " held");
@@ -789,12 +871,18 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
       const TMentesProba proba = KiallitasMentesProba(*p.fajta);
       if (proba.ID == 0) {
         EXPECT_TRUE(proba.Elutasitva);
-        EXPECT_TRUE(proba.Uzenet.endsWith(QStringLiteral(" adatai időközben megváltoztak!"))) << proba.Uzenet.toStdString();
+        // Refused as changed, in its kind's words.
+        EXPECT_TRUE(proba.Uzenet.endsWith(QStringLiteral(" adatai időközben megváltoztak!")) ||
+                    proba.Uzenet.endsWith(QStringLiteral(" egy másik felhasználó módosította!")))
+            << proba.Uzenet.toStdString();
       } else {
         Lekerdezes q(MainConnection);
         q.Open(f.tarolt.arg(proba.ID));
         EXPECT_EQ(q.Ertek(q.Rekord().fieldName(0)).toString(), f.vart);
       }
+      for (const QString& tabla : {QStringLiteral("MEGRENDELES"), QStringLiteral("MEGRENDELESTETEL"),
+                                   QStringLiteral("TELJIGAZOLAS"), QStringLiteral("TELJIGAZOLASTETEL")})
+        Sql(MainConnection, QStringLiteral("delete from ") + tabla);
       for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "BEJOVOSZAMLA", "BEJOVOSZAMLATETEL", "BEVETBIZONYLAT",
                                 "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
         Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
