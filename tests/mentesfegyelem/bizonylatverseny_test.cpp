@@ -772,6 +772,47 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
        QStringLiteral("select b.SZAMLASZAM || '|' || (select sum(t.MENNYISEG)::int from BEJOVOSZAMLATETEL t where "
                       "t.FEJID = b.ID) from BEJOVOSZAMLA b where b.ID = %1"),
        QStringLiteral("B-5|5")},
+      {"delivery note from an invoice",
+       [&] {
+         sor("SZAMLA", {{"ID", 3}, {"SZAMLASZAM", "M 3"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel},
+                        {"DEVIZANEM", "Ft"}, {"ARFOLYAM", 1}, {"KELT", QDate::currentDate()},
+                        {"TIZEDESBEALLITASOK", "2200"}});
+         sor("BIZTETEL", {{"FEJTIPUS", "S"}, {"FEJID", 3}, {"RAKTARID", fo}, {"TERMEKID", termek},
+                          {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1}, {"AFAKOD", 1}});
+       },
+       QStringLiteral("SZAMLA"), QStringLiteral("BIZTETEL"),
+       QStringLiteral("update BIZTETEL set MENNYISEG = 5 where FEJTIPUS = 'S' and FEJID = 3; "
+                      "update SZAMLA set BUILDNO = BUILDNO + 1 where ID = 3"),
+       [] {
+         auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
+         a->b.ForrasTipus = SzallitolevelForrasSzamla;
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(SzallitolevelBetoltese(a->b));
+         auto fajta = SzallitolevelMentesFajta(a->b, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = 'Z' and FEJID = %1"),
+       QStringLiteral("5")},
+      {"goods receipt from an incoming invoice",
+       [&] {
+         sor("BEJOVOSZAMLA", {{"ID", 3}, {"SZAMLASZAM", "B-3"}, {"UGYFELID", ugyfel}, {"DEVIZANEM", "Ft"},
+                              {"ARFOLYAM", 1}, {"KELT", QDate::currentDate()}, {"TIZEDESBEALLITASOK", "2200"}});
+         sor("BEJOVOSZAMLATETEL", {{"FEJID", 3}, {"TERMEKID", termek}, {"TERMEKNEV", "Alma"}, {"MEE", "db"},
+                                   {"MENNYISEG", 1}, {"AFAKOD", 1}});
+       },
+       QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("BEJOVOSZAMLATETEL"),
+       QStringLiteral("update BEJOVOSZAMLATETEL set MENNYISEG = 5 where FEJID = 3; "
+                      "update BEJOVOSZAMLA set BUILDNO = BUILDNO + 1 where ID = 3"),
+       [] {
+         auto a = std::make_shared<TAllapot<TBevetelezes, TBevetelezesFokusz>>();
+         a->b.ForrasTipus = BevetelezesForrasBejovoSzamla;
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(BevetelezesBetoltese(a->b));
+         auto fajta = BevetelezesMentesFajta(a->b, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = '+' and FEJID = %1"),
+       QStringLiteral("5")},
   };
   // The invoice's other sources whose BUILDNO its save compares, read by
   // the same loader: the header (id 3) and one line of 1 in its line table
@@ -808,51 +849,6 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
         QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = 'S' and FEJID = %1"),
         QStringLiteral("5")};
   };
-  // The documents made from an invoice: a delivery note from an outgoing
-  // one, a goods receipt from an incoming one.
-  forrasok.push_back(
-      {"delivery note from an invoice",
-       [&] {
-         sor("SZAMLA", {{"ID", 3}, {"SZAMLASZAM", "M 3"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel},
-                        {"DEVIZANEM", "Ft"}, {"ARFOLYAM", 1}, {"KELT", QDate::currentDate()},
-                        {"TIZEDESBEALLITASOK", "2200"}});
-         sor("BIZTETEL", {{"FEJTIPUS", "S"}, {"FEJID", 3}, {"RAKTARID", fo}, {"TERMEKID", termek},
-                          {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1}, {"AFAKOD", 1}});
-       },
-       QStringLiteral("SZAMLA"), QStringLiteral("BIZTETEL"),
-       QStringLiteral("update BIZTETEL set MENNYISEG = 5 where FEJTIPUS = 'S' and FEJID = 3; "
-                      "update SZAMLA set BUILDNO = BUILDNO + 1 where ID = 3"),
-       [] {
-         auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
-         a->b.ForrasTipus = SzallitolevelForrasSzamla;
-         a->b.ForrasID = 3;
-         EXPECT_TRUE(SzallitolevelBetoltese(a->b));
-         auto fajta = SzallitolevelMentesFajta(a->b, a->f);
-         return TPeldany{a, std::move(fajta)};
-       },
-       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = 'Z' and FEJID = %1"),
-       QStringLiteral("5")});
-  forrasok.push_back(
-      {"goods receipt from an incoming invoice",
-       [&] {
-         sor("BEJOVOSZAMLA", {{"ID", 3}, {"SZAMLASZAM", "B-3"}, {"UGYFELID", ugyfel}, {"DEVIZANEM", "Ft"},
-                              {"ARFOLYAM", 1}, {"KELT", QDate::currentDate()}, {"TIZEDESBEALLITASOK", "2200"}});
-         sor("BEJOVOSZAMLATETEL", {{"FEJID", 3}, {"TERMEKID", termek}, {"TERMEKNEV", "Alma"}, {"MEE", "db"},
-                                   {"MENNYISEG", 1}, {"AFAKOD", 1}});
-       },
-       QStringLiteral("BEJOVOSZAMLA"), QStringLiteral("BEJOVOSZAMLATETEL"),
-       QStringLiteral("update BEJOVOSZAMLATETEL set MENNYISEG = 5 where FEJID = 3; "
-                      "update BEJOVOSZAMLA set BUILDNO = BUILDNO + 1 where ID = 3"),
-       [] {
-         auto a = std::make_shared<TAllapot<TBevetelezes, TBevetelezesFokusz>>();
-         a->b.ForrasTipus = BevetelezesForrasBejovoSzamla;
-         a->b.ForrasID = 3;
-         EXPECT_TRUE(BevetelezesBetoltese(a->b));
-         auto fajta = BevetelezesMentesFajta(a->b, a->f);
-         return TPeldany{a, std::move(fajta)};
-       },
-       QStringLiteral("select sum(MENNYISEG)::int::text from BIZTETEL where FEJTIPUS = '+' and FEJID = %1"),
-       QStringLiteral("5")});
   forrasok.push_back(szamlaForrasa("invoice from an order", "MEGRENDELES", "MEGRENDELESTETEL", nullptr));
   forrasok.push_back(szamlaForrasa("invoice from a certificate", "TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr));
   for (const TBetoltottForras& f : forrasok)
