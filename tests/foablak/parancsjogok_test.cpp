@@ -16,6 +16,7 @@
 #include "common/nyilvantartaskeret.h"
 #include "invoices/felretettszamlanyilv.h"
 #include "invoices/szamlanyilv.h"
+#include "platform/registry/registry.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -137,6 +138,11 @@ class ParancsJogok : public CegTeszt {
       t.insert(QStringLiteral("szavatossagido"), kelt.addDays(10));
       Sor(QStringLiteral("biztetel"), t);
     }
+    // The invoice line's product fee, listed by its lines.
+    RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Termekdij nezet teteles"), QStringLiteral("1"));
+    Sql(MainConnection, QStringLiteral("insert into termekdij_szamla (tablatipus, tetelsorid, termekdijid, tipus, ktkod, "
+                                       "megnevezes, dijtetel, mennyiseg, mee) select 'K', id, 0, 'T', '1', 'Doboz', "
+                                       "10, 1, 'kg' from biztetel where fejtipus = 'S' and fejid = 1"));
   }
   // Each command of the register but the right-free ones, as it stands on
   // its first row.
@@ -275,7 +281,8 @@ TEST_F(ParancsJogok, EveryCommandRefusesWithItsRightDenied) {
       {QStringLiteral("RaktarankentiKeszlet"), QStringLiteral("TRaktarankentilistaForm"),
        es({QStringLiteral("KeszletInfoAct")})},
       {QStringLiteral("Mindentermk1"), QStringLiteral("TKeszleterteklistaForm"), es({})},
-      {QStringLiteral("SzavatossagMenu"), QStringLiteral("TSzavatossaglistaForm"), es({})}};
+      {QStringLiteral("SzavatossagMenu"), QStringLiteral("TSzavatossaglistaForm"), es({})},
+      {QStringLiteral("TermekdijMenu1"), QStringLiteral("TTermekdijKimutForm"), es({})}};
 
   const QStringList minden = mindenJogkod();
   const QString elotte = allapot();
