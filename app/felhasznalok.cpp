@@ -226,7 +226,11 @@ void TFelhasznalokForm::ModositasActExecute() { szerkesztes(AktualisSorID()); }
 
 // A deleted account keeps its row, so documents keep their owner: its login
 // name gets "-DELETED-" and its id, which frees the name for a new account.
+// Like every change of accounts and rights, it asks for the administrator
+// where it runs, whoever opened the window.
 void TFelhasznalokForm::TorlesActExecute() {
+  if (!RendszergazdaJogosultsag())
+    return;
   const int id = kezelhetoSorID(QStringLiteral("A Rendszergazda felhasználói fiók nem törölhető!"));
   if (id == 0 || !IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a felhasználói fiókot?"),
                                 QStringLiteral("Törlés")))
@@ -246,6 +250,8 @@ void TFelhasznalokForm::TorlesActExecute() {
 }
 
 void TFelhasznalokForm::JogosultsagActExecute() {
+  if (!RendszergazdaJogosultsag())
+    return;
   const int id = kezelhetoSorID(QStringLiteral("A Rendszergazda jogosultságai nem korlátozhatóak!"));
   if (id == 0) return;
   TJogosultsagokForm ablak(this);

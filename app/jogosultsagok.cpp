@@ -26,6 +26,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -413,11 +414,14 @@ void TJogosultsagokForm::MentesActExecute() {
   if (raktarEllenorzottMentes()) accept();
 }
 
-// Replaces the user's rows of the company in one transaction: the denied
-// codes, and the allowed warehouses unless every warehouse is ticked. The
+// Replaces the user's rows of the company in one transaction, for the
+// administrator only, whoever opened the window: the denied codes, and the
+// allowed warehouses unless every warehouse is ticked. The
 // user's row is locked first, so two saves of his rights cannot interleave.
 bool TJogosultsagokForm::Adatmentes() {
   OKBtn->setFocus();
+  if (!RendszergazdaJogosultsag())
+    return false;
   QStringList sorok;
   for (QCheckBox* p : Pipak)
     if (!p->isChecked()) sorok << p->objectName();

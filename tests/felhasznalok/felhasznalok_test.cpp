@@ -321,6 +321,26 @@ TEST_F(Fiokok, DeleteKeepsTheRowAndFreesTheLoginName) {
   EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 4);
 }
 
+// The window opened by the administrator, its commands run by another user
+// (a shortcut or a script): the delete and the rights editor refuse where
+// they run and change nothing.
+TEST_F(Fiokok, DeleteAndRightsCheckTheAdministratorWhereTheyRun) {
+  const int id = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
+  const int masik = Felhasznalo(QStringLiteral("nagy"), QStringLiteral("Nagy Éva"));
+  TFelhasznalokForm f;
+  f.show();
+  sorra(f, QStringLiteral("nagy"));
+  Foablak().FelhasznaloID = id;
+  Ui().valaszok = {QMessageBox::Yes};
+  f.TorlesActExecute();
+  f.JogosultsagActExecute();
+  Foablak().FelhasznaloID = 1;
+  EXPECT_EQ(Ui().szovegek(), QStringList(2, QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
+  EXPECT_TRUE(Ui().kerdesek.empty());
+  EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  EXPECT_EQ(Mezo(masik, QStringLiteral("loginname")), QStringLiteral("nagy"));
+}
+
 // A login name that documents of a company still carry (a deleted or
 // renamed account's) is given to no other account, new or renamed; a name
 // no document carries is free, and an account keeps its own name.

@@ -179,6 +179,22 @@ TEST_F(Jogosultsagok, DenyListAndWarehouseAllowListAreSavedTogether) {
   EXPECT_EQ(Jogok(alfa, kovacs), (QStringList{QStringLiteral("CEG_BELEPES"), QStringLiteral("SZAMLA_UJ")}));
 }
 
+// The editor opened by the administrator, saved by the user himself (a
+// script, or the window left open): refused where it saves, nothing written.
+TEST_F(Jogosultsagok, SaveChecksTheAdministratorWhereItRuns) {
+  Jog(alfa, kovacs, QStringLiteral("SZAMLA_UJ"));
+  TJogosultsagokForm a;
+  megnyit(a, kovacs, QStringLiteral("Kovács Béla"));
+  a.Pipa(QStringLiteral("SZAMLA_UJ"))->click();
+  Foablak().FelhasznaloID = kovacs;
+  Ui().torles();
+  a.MentesActExecute();
+  Foablak().FelhasznaloID = 1;
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+  EXPECT_NE(a.result(), QDialog::Accepted);
+  EXPECT_EQ(Jogok(alfa, kovacs), QStringList{QStringLiteral("SZAMLA_UJ")});
+}
+
 TEST_F(Jogosultsagok, SwitchingCompanyAsksAndReadsTheOtherCompanysWarehouses) {
   TJogosultsagokForm a;
   megnyit(a, kovacs, QStringLiteral("Kovács Béla"));
