@@ -253,7 +253,8 @@ void TSzolgNyilvKeret::AllapotKezeles(const QString& hibaUzenet, const QString& 
   // Asked by the menu's opener and again by each item, which a shortcut or
   // a script runs on its own.
   const auto jogos = [this] {
-    return JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_STATUSZ")) && SajatJog(QStringLiteral("USER_OWNEDIT"));
+    return JogosultsagEllenorzes(Leiras.JogElotag + QStringLiteral("_STATUSZ")) &&
+           SajatJog(QStringLiteral("USER_OWNEDIT"));
   };
   for (const auto& [nev, statusz] : {std::pair{"MenuStatuszFolyamatban", ""}, std::pair{"MenuStatuszElfogadva", "T"},
                                      std::pair{"MenuStatuszElutasitva", "F"}}) {

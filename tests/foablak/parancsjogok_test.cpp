@@ -27,8 +27,9 @@ const QStringList kElutasitasok{QStringLiteral("Nincs jogosultsága ehhez a funk
                                 QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának megtekintéséhez!"),
                                 QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának szerkesztéséhez!"),
                                 QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának törléséhez!"),
-                                QStringLiteral("Ez a művelet csak Rendszergazda jogosultsággal érhető el!\r\n"
-                                               "A funkció eléréséhez jelentkezzen be a programba Rendszergazda fiókkal!")};
+                                QStringLiteral(
+                                    "Ez a művelet csak Rendszergazda jogosultsággal érhető el!\r\n"
+                                    "A funkció eléréséhez jelentkezzen be a programba Rendszergazda fiókkal!")};
 
 // One command run with rights denied.
 struct TJogosEset {
@@ -110,12 +111,13 @@ class ParancsJogok : public CegTeszt {
                                    {"felhasznalonev", "MAS"}});
     Sor(QStringLiteral("leltar"), {{"id", 1}, {"raktarid", raktar}, {"kelt", kelt}, {"felhasznalonev", "MAS"}});
     Sor(QStringLiteral("gyartasbizonylat"), {{"id", 1}, {"termekid", 1}, {"kelt", kelt}, {"felhasznalonev", "MAS"}});
-    Sor(QStringLiteral("biztetel"), {{"fejtipus", "G"}, {"fejid", 1}, {"termekid", 1}, {"raktarid", raktar}, {"mennyiseg", 1}});
-    Sql(MainConnection, QStringLiteral("insert into penzmozgasok (pvagyb, sorszam, devizanem, bevetel, kiadas, datum, "
-                                       "bizonylatszam, jogcim, ugyfelid, ugyfelnev, melleklet, szamlaid, buildno, "
-                                       "osszeg1) select 'P', 1, megnevezes, 100, 0, date_trunc('month', now()), '', '', "
-                                       "1, '', 0, 0, 0, 0 from devizanem order by alapertelmezett = 'T' desc, "
-                                       "megnevezes limit 1"));
+    Sor(QStringLiteral("biztetel"),
+        {{"fejtipus", "G"}, {"fejid", 1}, {"termekid", 1}, {"raktarid", raktar}, {"mennyiseg", 1}});
+    Sql(MainConnection,
+        QStringLiteral("insert into penzmozgasok (pvagyb, sorszam, devizanem, bevetel, kiadas, datum, bizonylatszam, "
+                       "jogcim, ugyfelid, ugyfelnev, melleklet, szamlaid, buildno, osszeg1) select 'P', 1, megnevezes, "
+                       "100, 0, date_trunc('month', now()), '', '', 1, '', 0, 0, 0, 0 from devizanem "
+                       "order by alapertelmezett = 'T' desc, megnevezes limit 1"));
     Sor(QStringLiteral("szamla"), {{"id", 2}, {"szamlaszam", "NY-1"}, {"ugyfelnev", "Vevő"}, {"kelt", kelt},
                                    {"devizanem", "HUF"}, {"arfolyam", 1}, {"tipusinfo", "N"}, {"felhasznalonev", "MAS"},
                                    {"tizedesbeallitasok", "2202"}});
@@ -140,9 +142,10 @@ class ParancsJogok : public CegTeszt {
     }
     // The invoice line's product fee, listed by its lines.
     RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Termekdij nezet teteles"), QStringLiteral("1"));
-    Sql(MainConnection, QStringLiteral("insert into termekdij_szamla (tablatipus, tetelsorid, termekdijid, tipus, ktkod, "
-                                       "megnevezes, dijtetel, mennyiseg, mee) select 'K', id, 0, 'T', '1', 'Doboz', "
-                                       "10, 1, 'kg' from biztetel where fejtipus = 'S' and fejid = 1"));
+    Sql(MainConnection,
+        QStringLiteral("insert into termekdij_szamla (tablatipus, tetelsorid, termekdijid, tipus, ktkod, megnevezes, "
+                       "dijtetel, mennyiseg, mee) select 'K', id, 0, 'T', '1', 'Doboz', 10, 1, 'kg' from biztetel "
+                       "where fejtipus = 'S' and fejid = 1"));
   }
   // Each command of the register but the right-free ones, as it stands on
   // its first row.

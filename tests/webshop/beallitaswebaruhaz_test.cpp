@@ -47,7 +47,8 @@ TEST_F(BeallitasWebaruhazTeszt, FirstStepRefusalsKeepThePageAndWriteNothing) {
   QString elemek;
   for (int i = 0; i < 1000; ++i)
     elemek += QStringLiteral("<e%1/>").arg(i);
-  const QString utvonalak = HelyiFajl(QStringLiteral("utvonalak.xml"), QStringLiteral("<r>") + elemek + QStringLiteral("</r>"));
+  const QString utvonalak =
+      HelyiFajl(QStringLiteral("utvonalak.xml"), QStringLiteral("<r>") + elemek + QStringLiteral("</r>"));
   struct Eset {
     const char* nev;
     QString tipus, neve, link, uzenet;
