@@ -8,10 +8,12 @@
 #include <QScopeGuard>
 #include <QTableView>
 #include <cmath>
+#include <optional>
 
 #include "common/foablakhivasok.h"
 #include "common/helyimappak.h"
 #include "common/listanyomtkeret.h"
+#include "common/listazottallapot.h"
 #include "common/nyomtatas.h"
 #include "common/szamlaemail.h"
 #include "common/eszamlapdf.h"
@@ -58,13 +60,16 @@ QString sajatSzamlak() {
 }
 
 // The e-mailed mark records a send, so it takes the e-mail's rights: for
-// one invoice (szamlaId > 0) its owner's as well.
-bool kikuldveJog(const TSzamlanyilvForm& nyilv, int szamlaId) {
+// one invoice (szamlaId > 0) its owner's as well. The listed invoices it may
+// mark; none when refused.
+std::optional<TKotegKor> kikuldveKor(const TSzamlanyilvForm& nyilv, int szamlaId) {
   const TKotegKor kor = kotegKor();
-  return kor == TKotegKor::Mind ||
-         (kor == TKotegKor::Sajat &&
-          (szamlaId <= 0 ||
-           SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), AktualisSzamlaSor(nyilv).tulajdonos, false)));
+  if (kor == TKotegKor::Mind ||
+      (kor == TKotegKor::Sajat &&
+       (szamlaId <= 0 ||
+        SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), AktualisSzamlaSor(nyilv).tulajdonos, false))))
+    return kor;
+  return std::nullopt;
 }
 
 // What the batch run met, told in its closing message.
@@ -263,7 +268,8 @@ void SzamlaEmailKuldesAktualis(TSzamlanyilvForm& nyilv) {
 }
 
 void Kikuldveallitas(TSzamlanyilvForm& nyilv, int szamlaId, bool jeloles) {
-  if (!kikuldveJog(nyilv, szamlaId))
+  const std::optional<TKotegKor> kor = kikuldveKor(nyilv, szamlaId);
+  if (!kor)
     return;
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
   if (jeloles && szamlaId > 0 && ediSzamla(s)) {
@@ -292,19 +298,16 @@ void Kikuldveallitas(TSzamlanyilvForm& nyilv, int szamlaId, bool jeloles) {
     if (!nyilv.ListazottModositas(m))
       return;
   } else {
-    try {
-      Lekerdezes(MainConnection)
-          .ExecSQL(QStringLiteral("update szamla set ") + beallitas +
-                   QStringLiteral(", buildno=buildno+1 where id in (select id from tempszamlak) and ") + kNemEdiGepi +
-                   (SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), QString(), true)
-                        ? QString()
-                        : QStringLiteral(" and ") + sajatSzamlak()));
-    } catch (const AdatbazisHiba& e) {
-      if (e.kapcsolatMegszakadt())
-        throw;
+    // Every listed invoice only while it stands as listed; the ones the
+    // batch may mark get the mark.
+    TListazottAllapotIras m;
+    m.Tabla = QStringLiteral("szamla");
+    m.MunkaTabla = QStringLiteral("tempszamlak");
+    m.Allapot = QStringLiteral("%1buildno");
+    m.Beallitas = beallitas;
+    m.Iroando = kNemEdiGepi + (*kor == TKotegKor::Mind ? QString() : QStringLiteral(" and ") + sajatSzamlak());
+    if (!ListazottAllapotIras(m, nyilv.ListaAzonositok()))
       FigyelmeztetoUzenet(hiba);
-      return;
-    }
   }
   nyilv.PozicioID = s.id;
   nyilv.Frissites();
@@ -315,7 +318,7 @@ namespace {
 // The row menu's item turns the mark of the selected invoice.
 void kikuldveValtas(TSzamlanyilvForm& nyilv) {
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
-  if (!kikuldveJog(nyilv, s.id))
+  if (!kikuldveKor(nyilv, s.id))
     return;
   if (s.kikuldve != QLatin1String("T")) {
     Kikuldveallitas(nyilv, s.id, true);
@@ -336,7 +339,7 @@ void kikuldveValtas(TSzamlanyilvForm& nyilv) {
 }
 
 void mindKikuldve(TSzamlanyilvForm& nyilv) {
-  if (kikuldveJog(nyilv, 0) &&
+  if (kikuldveKor(nyilv, 0) &&
       IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban látható összes számlát e-mailben kiküldöttnek "
                                    "kívánja jelölni?\r(A művelet tömegesen nem visszavonható!)"),
                     QStringLiteral("Kérdés")))

@@ -536,8 +536,8 @@ TEST_F(SzamlanyilvMuveletTeszt, BatchPrintRoutesByKind) {
 }
 
 // Marking every listed invoice as e-mailed touches machine invoices that are
-// not EDI ones only, and is refused while the selected row is a simplified
-// or pad invoice.
+// not EDI ones only, only while every listed invoice stands as listed, and
+// is refused while the selected row is a simplified or pad invoice.
 TEST_F(SzamlanyilvMuveletTeszt, MarkAllAsEmailed) {
   const int papir = szamla(QStringLiteral("M-1"));
   const int edi = szamla(QStringLiteral("M-2"), {{"eszamlafile", "EDI-INVOICE"}});
@@ -557,6 +557,16 @@ TEST_F(SzamlanyilvMuveletTeszt, MarkAllAsEmailed) {
     EXPECT_EQ(Ui().szovegek(), QStringList{QString::fromUtf8(uzenet)});
     EXPECT_EQ(kikuldottek(), 0);
   }
+  // An invoice changed by another workstation since it was listed: nothing
+  // is marked; the list is built again, and marked then.
+  Sql(MainConnection, QStringLiteral("update szamla set buildno=buildno+1 where id=") + QString::number(nav));
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  ablak->SorraAllas(edi);
+  parancs(ablak.get(), "Mindenszmla1")->trigger();
+  EXPECT_EQ(Ui().szovegek(),
+            QStringList{QStringLiteral("Nem sikerült a számlát kiküldött állapotra állítani, próbálja újra!")});
+  EXPECT_EQ(kikuldottek(), 0);
   Ui().torles();
   Ui().valaszok = {QMessageBox::Yes};
   ablak->SorraAllas(edi);
