@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "companions/tablaolvaso/xlsformatum.h"
+#include "platform/kulsoadat/xmlkarakterek.h"
 
 namespace {
 
@@ -164,8 +165,9 @@ bool kezdoTag(QStringView s, qsizetype i, QStringView nev) {
 
 // Counts the attributes of every tag (its "=" outside quotes) and the start
 // tags of a limited element, before the parser reads any of them. A "<"
-// inside quotes breaks the document.
-void tagSzamlalas(QStringView s, const TElemKorlat& elemKorlat) {
+// inside quotes breaks the document, a DTD (workbooks have none) refuses
+// it. The start tags walked go to `cimkek` when given.
+void tagSzamlalas(QStringView s, const TElemKorlat& elemKorlat, TXmlCimkek* cimkek = nullptr) {
   qint64 elemek = 0;
   for (qsizetype i = s.indexOf(u'<'); i >= 0; i = s.indexOf(u'<', i)) {
     const QStringView resz = s.sliced(i);
@@ -181,6 +183,12 @@ void tagSzamlalas(QStringView s, const TElemKorlat& elemKorlat) {
       i = utana(s, i + 2, u"?>");
       continue;
     }
+    if (resz.startsWith(u"<!DOCTYPE")) {
+      if (cimkek)
+        cimkek->dtd = true;
+      olvashatatlan();
+    }
+    const bool nyito = !resz.startsWith(u"</") && !resz.startsWith(u"<!");
     if (!elemKorlat.nev.isEmpty() && kezdoTag(s, i, elemKorlat.nev) && ++elemek > elemKorlat.legfeljebb)
       tulSok(elemKorlat.tullepes);
     int attributumok = 0;
@@ -198,18 +206,27 @@ void tagSzamlalas(QStringView s, const TElemKorlat& elemKorlat) {
         tulSok(TablaOlvasasEredmeny::TulSokAttributum);
       }
     }
+    if (cimkek && nyito)
+      cimkek->attributumok.push_back(attributumok);
   }
 }
 
 // The characters of a part: UTF-16 or UTF-32 by its byte-order mark or its
-// first character, else UTF-8, the encodings of the format. The parser gets
-// them as text, so that it reads no other encoding its declaration names,
-// and only after their attributes were counted.
-QString xmlSzoveg(const QByteArray& xml, const TElemKorlat& elemKorlat = {}) {
+// first character, else UTF-8, the encodings of the format; refused when
+// they do not decode whole.
+QString xmlKarakterek(const QByteArray& xml) {
   QStringDecoder d(QStringConverter::encodingForData(xml, u'<').value_or(QStringConverter::Utf8));
-  QString szoveg = d.decode(xml);
-  if (d.hasError())
+  QString szoveg;
+  if (!XmlKarakterek(xml, d, szoveg))
     olvashatatlan();
+  return szoveg;
+}
+
+// The parser gets the characters as text, so that it reads no other
+// encoding its declaration names, and only after their attributes were
+// counted.
+QString xmlSzoveg(const QByteArray& xml, const TElemKorlat& elemKorlat = {}) {
+  QString szoveg = xmlKarakterek(xml);
   tagSzamlalas(szoveg, elemKorlat);
   return szoveg;
 }
@@ -629,6 +646,30 @@ void readXls(const QString& file, std::vector<Munkalap>& sheets) {
 }
 
 }  // namespace
+
+std::optional<TXmlCimkek> TablaXmlSzamlaltCimkek(const QByteArray& xml) {
+  QString szoveg;
+  try {
+    szoveg = xmlKarakterek(xml);
+  } catch (const OlvasasiHiba&) {
+    return std::nullopt;
+  }
+  TXmlCimkek c;
+  try {
+    tagSzamlalas(szoveg, {}, &c);
+  } catch (const OlvasasiHiba&) {
+    // The count ends at its refusal.
+  }
+  return c;
+}
+
+std::optional<TXmlCimkek> TablaXmlOlvasottCimkek(const QByteArray& xml) {
+  try {
+    return XmlOlvasottCimkek(xmlKarakterek(xml));
+  } catch (const OlvasasiHiba&) {
+    return std::nullopt;
+  }
+}
 
 TablaOlvasasEredmeny TablaOlvasas(const QString& fajl, std::vector<Munkalap>& lapok) {
   lapok.clear();

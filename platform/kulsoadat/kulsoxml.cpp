@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <string_view>
 
+#include "platform/kulsoadat/xmlkarakterek.h"
+
 namespace {
 
 // The encoding the XML declaration at the start names; empty without one.
@@ -29,10 +31,7 @@ bool KulsoXmlOlvaso::dekodolas(const QByteArray& xml, QString& szoveg) {
   QStringDecoder d = m_jelolt ? QStringDecoder(*m_jelolt)
                      : m_kodolas.isEmpty() ? QStringDecoder(QStringConverter::Utf8)
                                            : QStringDecoder(m_kodolas.toLatin1().constData());
-  if (!d.isValid())
-    return false;
-  szoveg = d.decode(xml);
-  return !d.hasError();
+  return d.isValid() && XmlKarakterek(xml, d, szoveg);
 }
 
 // The parser read the declaration as it was counted: it names no encoding,
@@ -152,8 +151,8 @@ TNyitoCimke nyitoCimke(Szoveg s, size_t kezdet) {
 // The attributes of every start tag and the namespace declarations in force
 // counted and the lengths of their names and values checked in one pass
 // over the text, up to where the parser stops for nesting; a DTD is refused
-// here already.
-KulsoXmlHiba attributumVizsgalat(Szoveg s) {
+// here already. The start tags walked go to `cimkek` when given.
+KulsoXmlHiba attributumVizsgalat(Szoveg s, TXmlCimkek* cimkek = nullptr) {
   qint64 osszes = 0;
   int nevterek = 0;
   std::vector<int> nyitott;  // the namespace declarations of each open element
@@ -163,6 +162,8 @@ KulsoXmlHiba attributumVizsgalat(Szoveg s) {
     } else if (itt(s, i, "<![CDATA[")) {
       i = utana(s, i + 9, "]]>");
     } else if (itt(s, i, "<!DOCTYPE")) {
+      if (cimkek)
+        cimkek->dtd = true;
       return KulsoXmlHiba::Dtd;
     } else if (itt(s, i, "<?")) {
       i = utana(s, i + 2, "?>");
@@ -174,6 +175,8 @@ KulsoXmlHiba attributumVizsgalat(Szoveg s) {
       i += 2;
     } else {
       const TNyitoCimke c = nyitoCimke(s, i);
+      if (cimkek)
+        cimkek->attributumok.push_back(c.attributumok);
       if (c.hiba != KulsoXmlHiba::Nincs)
         return c.hiba;
       if (c.attributumok > KulsoKorlat::Attributumok)
@@ -195,6 +198,8 @@ KulsoXmlHiba attributumVizsgalat(Szoveg s) {
   return KulsoXmlHiba::Nincs;
 }
 
+Szoveg szamlalt(const QString& szoveg) { return {reinterpret_cast<const char16_t*>(szoveg.utf16()), size_t(szoveg.size())}; }
+
 }  // namespace
 
 KulsoXmlOlvaso::KulsoXmlOlvaso(const QByteArray& xml, qint64 szovegHossz, qint64 bajtok) : m_szovegHossz(szovegHossz) {
@@ -205,11 +210,27 @@ KulsoXmlOlvaso::KulsoXmlOlvaso(const QByteArray& xml, qint64 szovegHossz, qint64
   // Characters given to the parser keep it from decoding the bytes again
   // by its own reading of the declaration.
   QString szoveg;
-  m_hiba = dekodolas(xml, szoveg) ? attributumVizsgalat(Szoveg(reinterpret_cast<const char16_t*>(szoveg.utf16()),
-                                                               size_t(szoveg.size())))
-                                  : KulsoXmlHiba::Olvashatatlan;
+  m_hiba = dekodolas(xml, szoveg) ? attributumVizsgalat(szamlalt(szoveg)) : KulsoXmlHiba::Olvashatatlan;
   if (m_hiba == KulsoXmlHiba::Nincs)
     m_r.addData(szoveg);
+}
+
+std::optional<TXmlCimkek> KulsoXmlOlvaso::SzamlaltCimkek(const QByteArray& xml) {
+  KulsoXmlOlvaso o;
+  QString szoveg;
+  if (!o.dekodolas(xml, szoveg))
+    return std::nullopt;
+  TXmlCimkek c;
+  attributumVizsgalat(szamlalt(szoveg), &c);
+  return c;
+}
+
+std::optional<TXmlCimkek> KulsoXmlOlvaso::OlvasottCimkek(const QByteArray& xml) {
+  KulsoXmlOlvaso o;
+  QString szoveg;
+  if (!o.dekodolas(xml, szoveg))
+    return std::nullopt;
+  return XmlOlvasottCimkek(szoveg);
 }
 
 bool KulsoXmlOlvaso::hiba(KulsoXmlHiba h) {

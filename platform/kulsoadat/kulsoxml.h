@@ -5,8 +5,9 @@
 // text of one element than the limits allow ends at that point with its
 // fault, as a broken document does. The document is decoded once, by its
 // byte-order mark or first character, else by its XML declaration, and the
-// parser reads those characters: a declaration that names another encoding
-// ends it before its first element. The attributes of its start tags, the
+// parser reads those characters: bytes that do not decode whole end it as
+// unreadable before anything is counted, a declaration that names another
+// encoding ends it before its first element. The attributes of its start tags, the
 // namespace declarations in force, the lengths of names, attribute values
 // and namespace URIs and a DTD are checked on those characters before the
 // parser reads any of them: past their limits nothing of it is read.
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/kulsoadat/kulsokorlat.h"
+#include "platform/kulsoadat/xmlkarakterek.h"
 
 enum class KulsoXmlHiba {
   Nincs,
@@ -49,7 +51,14 @@ class KulsoXmlOlvaso {
   int Melyseg() const { return int(m_szovegek.size()); }
   KulsoXmlHiba Hiba() const { return m_hiba; }
 
+  // The start tags of the document as the count walks them and as the
+  // parser reads the same characters, whatever the limits; none when the
+  // bytes do not decode whole.
+  static std::optional<TXmlCimkek> SzamlaltCimkek(const QByteArray& xml);
+  static std::optional<TXmlCimkek> OlvasottCimkek(const QByteArray& xml);
+
  private:
+  KulsoXmlOlvaso() : m_szovegHossz(0) {}
   bool hiba(KulsoXmlHiba h);
   bool dekodolas(const QByteArray& xml, QString& szoveg);
   bool kodolasEgyezik() const;
