@@ -83,6 +83,15 @@ int raktarLista(const QByteArray& xml) {
   return int(hiba);
 }
 
+// The login as the UNAS client reads the communicator's answer file: its
+// status on the bytes, then the body's elements.
+int unasBejelentkezes(const QByteArray& valasz) {
+  if (!UnasValaszban(valasz, "RESPONSE CODE: 200") || !UnasValaszban(valasz, "<STATUS>OK</STATUS>"))
+    return -1;
+  TUnasValasz v;
+  return int(UnasValaszOlvasas(UnasValaszTorzs(valasz), v));
+}
+
 int adatgyujto(const QByteArray& bajtok) {
   QString szoveg;
   const TAdatgyujtoFajlHiba hiba = AdatgyujtoFajlSzoveg(bajtok, szoveg);
@@ -205,6 +214,30 @@ void regisztralas(bool adatbazis) {
                         "</Name></Warehouse></Warehouses>", kValasz);
       },
       raktarLista);
+  // A login answer of the most bytes a file may have, its token read before
+  // the body passes the elements' or the text's limit.
+  const auto bejelentkezes = [](const QByteArray& darab, const QByteArray& vege) {
+    return kitoltes("RESPONSE CODE: 200\r\n<<<<<<<<<<RESPONSE BODY>>>>>>>>>>\r\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                    "<Login><Token>t</Token><Expire>2030.01.01 00:00:00</Expire><Permissions>getOrder</Permissions>"
+                    "<Status>ok</Status><a>",
+                    darab, vege, kValasz);
+  };
+  xml("UnasValasz/bejelentkezes_32MiB_elemek", [bejelentkezes] { return bejelentkezes("<a/>", "</a></Login>"); },
+      unasBejelentkezes);
+  xml("UnasValasz/bejelentkezes_32MiB_szoveg", [bejelentkezes] { return bejelentkezes("x", "</a></Login>"); },
+      unasBejelentkezes);
+  // A lone UTF-16 surrogate in an instruction, tags of 300 attributes behind
+  // it up to 1 MB: the parser read the surrogate as "?" and so the tags the
+  // count passed over as the instruction's.
+  xml("KulsoXml/maganyos_surrogat_1MB", [] {
+        const QString cimke = QStringLiteral("<t") + QString::fromLatin1(attributumok(0, 300)) + QStringLiteral("/>");
+        QString xml = QStringLiteral("<r><?h x") + QChar(0xD800) + QStringLiteral(">");
+        while (xml.size() * 2 + cimke.size() * 2 < (1 << 20))
+          xml += cimke;
+        xml += QStringLiteral("?></r>");
+        return QByteArray(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
+      },
+      xmlOlvasas);
   xml("Adatgyujto/16MiB_sorveg", [] { return QByteArray(KulsoKorlat::SzovegesFajlBajtok, '\n'); }, adatgyujto);
   xml("Adatgyujto/16MiB_100000_sor",
       [] {

@@ -23,7 +23,6 @@
 namespace {
 
 const QString kTokenElotag = QStringLiteral("UNASWEBSHOP");
-const QString kValaszTorzs = QStringLiteral("<<<<<<<<<<RESPONSE BODY>>>>>>>>>>");
 const QString kSzolgaltatasok = QStringLiteral("Szolgaltatasok");
 constexpr double kTokenTartalekNap = 0.0034722219;
 // The companion's own wait is the time-out; past it and this margin the
@@ -261,14 +260,6 @@ QString tetelElemNeve(const QString& muvelet) {
   return QString();
 }
 
-QString valaszTorzs(const QString& valasz) {
-  const qsizetype hely = valasz.indexOf(kValaszTorzs);
-  if (hely < 0)
-    return QString();
-  const qsizetype sorVeg = valasz.indexOf(QLatin1Char('\n'), hely);
-  return sorVeg < 0 ? QString() : valasz.mid(sorVeg + 1);
-}
-
 bool elemekOlvasasa(const QByteArray& xml, TUnasValasz& v) {
   const KulsoXmlHiba hiba = UnasValaszOlvasas(xml, v);
   v.Hiba = KulsoXmlUzenet(UnasValaszForras, hiba);
@@ -283,9 +274,9 @@ QString elsoElemSzoveg(const TUnasValasz& v, const QString& nev) {
 }
 
 // Stores the login's token; "1", or empty after the warning of a missing part.
-QString tokenTarolas(const QString& utotag, const QString& torzs) {
+QString tokenTarolas(const QString& utotag, const QByteArray& torzs) {
   TUnasValasz v;
-  if (!elemekOlvasasa(torzs.toUtf8(), v)) {
+  if (!elemekOlvasasa(torzs, v)) {
     FigyelmeztetoUzenet(v.Hiba);
     return QString();
   }
@@ -309,21 +300,20 @@ QString tokenTarolas(const QString& utotag, const QString& torzs) {
 }
 
 // The answer's meaning: the answer file to read, "1" after a login, empty
-// on failure.
+// on failure. Read on its bytes, so that an answer of the most bytes costs
+// no copies of itself before its reader.
 QString valaszErtelmezes(const QString& utotag, const QString& muvelet, const QString& valaszFajl,
-                         const QString& valasz) {
-  const QString nagy = valasz.toUpper();
-  if (!nagy.contains(QLatin1String("ERRORCODE: 400"))) {
-    if (!nagy.contains(QLatin1String("RESPONSE CODE: 200")))
+                         const QByteArray& valasz) {
+  if (!UnasValaszban(valasz, "ERRORCODE: 400")) {
+    if (!UnasValaszban(valasz, "RESPONSE CODE: 200"))
       return QString();
     if (muvelet == QLatin1String("login"))
-      return nagy.contains(QLatin1String("<STATUS>OK</STATUS>")) ? tokenTarolas(utotag, valaszTorzs(valasz)) : QString();
+      return UnasValaszban(valasz, "<STATUS>OK</STATUS>") ? tokenTarolas(utotag, UnasValaszTorzs(valasz)) : QString();
     if (tetelElemNeve(muvelet).isEmpty() && muvelet != QLatin1String("getOrder"))
       return QString();
-    const QString torzs = nagy.contains(kValaszTorzs) ? valaszTorzs(valasz) : QString();
-    return privatFajlIras(valaszFajl, torzs.toUtf8(), false) ? valaszFajl : QString();
+    return privatFajlIras(valaszFajl, UnasValaszTorzs(valasz), false) ? valaszFajl : QString();
   }
-  if (nagy.contains(QLatin1String("IP IS BANNED TILL "))) {
+  if (UnasValaszban(valasz, "IP IS BANNED TILL ")) {
     FigyelmeztetoUzenet(QStringLiteral("A sűrű meghívások (") + muvelet +
                         QStringLiteral(" művelet) miatt a webáruház túlterhelés védelme 1 órára letiltotta a "
                                        "számítógép IP címét!"));
@@ -334,7 +324,7 @@ QString valaszErtelmezes(const QString& utotag, const QString& muvelet, const QS
     return QString();
   }
   const QString elem = tetelElemNeve(muvelet);
-  const QString lista = elem.isEmpty() ? QString() : tetelLista(valaszTorzs(valasz), elem);
+  const QString lista = elem.isEmpty() ? QString() : tetelLista(QString::fromUtf8(UnasValaszTorzs(valasz)), elem);
   if (!lista.isEmpty() && privatFajlIras(valaszFajl, lista.toUtf8(), false))
     return valaszFajl;
   FigyelmeztetoUzenet(QStringLiteral("A megadott UNAS webáruház művelet (") + muvelet +
@@ -450,7 +440,7 @@ QString UnasKommunikacio(const QString& utotag, const QString& keresFajl, const 
                           QStringLiteral("\r\rEllenőrizze az internetkapcsolatot, valamint, hogy a tűzfal nem "
                                          "blokkolja-e a webshop kommunikátor (cbcomm.exe) alkalmazást!"));
     } else {
-      eredmeny = valaszErtelmezes(utotag, muvelet, valaszFajl, QString::fromUtf8(valasz));
+      eredmeny = valaszErtelmezes(utotag, muvelet, valaszFajl, valasz);
     }
   }
   // A failed answer, which no caller reads, stays only when the user keeps them.

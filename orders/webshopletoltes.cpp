@@ -338,6 +338,7 @@ class TRendelesOlvaso {
     m_arfolyam = 1;
     m_olvasottArfolyam = 0;
     m_osszesitok = TOsszesitok();
+    m_tetelKulcsok.clear();
     tizedesekAlap();
   }
 
@@ -368,8 +369,8 @@ class TRendelesOlvaso {
     t.insert(QStringLiteral("afakod"), m_tetelAfa.ID);
     if (t.value(QStringLiteral("mennyiseg")).toDouble() == 0)
       t.insert(QStringLiteral("mennyiseg"), 1.0);
-    tetelArak(t, m_tetelAfa.Kulcs, m_u, m_l, m_bruttoVezet);
     m_r->Tetelek.push_back(t);
+    m_tetelKulcsok.push_back(m_tetelAfa.Kulcs);
     WebshopTetelKeresese(m_f, *m_r);
     m_tetel.reset();
   }
@@ -379,7 +380,7 @@ class TRendelesOlvaso {
         {"AMDISCOUNT", nullptr}, {"COUPON", "COUPON"}, {"SHIPPING", "SHIPPING"}, {"LOYALTY", "LOYALTY"},
         {"PAYMENT", "PAYMENT"}};
     for (const auto& [fajta, afa] : fajtak) {
-      const double osszeg = m_osszesitok.osszeg.value(QLatin1String(fajta)) * m_arfolyam;
+      const double osszeg = KerekitesTizedesre(m_osszesitok.osszeg.value(QLatin1String(fajta)), m_u) * m_arfolyam;
       // The product is checked before anything is made of it.
       if (!KulsoSzamRendben(osszeg)) {
         hibaBeallitas(QStringLiteral("Túl nagy összesítő összeg (") + QLatin1String(fajta) + QStringLiteral("): ") +
@@ -395,8 +396,21 @@ class TRendelesOlvaso {
     }
   }
 
+  // The lines' list prices as the shop gave them, converted at the order's
+  // rate and priced at its currency's decimals: no format fixes where in
+  // the order its currency and rate stand.
+  void tetelekArazasa() {
+    for (size_t i = 0; i < m_tetelKulcsok.size(); ++i) {
+      QVariantMap& t = m_r->Tetelek[i];
+      for (const char* ar : {"origegysegarnetto", "origegysegarbrutto"})
+        t.insert(QLatin1String(ar), KerekitesTizedesre(t.value(QLatin1String(ar)).toDouble() * m_arfolyam, m_u));
+      tetelArak(t, m_tetelKulcsok[i], m_u, m_l, m_bruttoVezet);
+    }
+  }
+
   void rendelesVeg() {
     arfolyamEllenorzes();
+    tetelekArazasa();
     if (m_shoprenter && !m_osszesitoUt.isEmpty())
       osszesitoSorok();
     tetelOsszegekEllenorzese();
@@ -522,7 +536,7 @@ class TRendelesOlvaso {
     if (afaElemek.contains(nev))
       o.afa.insert(afaElemek.value(nev), tiszta);
     if (m_ut == m_osszesitoUt + QStringLiteral("/VALUE")) {
-      o.ertek = KerekitesTizedesre(szam(tiszta, "összesítő összeg"), m_u);
+      o.ertek = szam(tiszta, "összesítő összeg");
     } else if (m_ut == m_osszesitoUt + QStringLiteral("/TYPE")) {
       o.tipus = tiszta.toUpper();
       if (tipusok.contains(o.tipus))
@@ -710,7 +724,7 @@ class TRendelesOlvaso {
     } else if (illik("TagEarnetto") || illik("TagEarbrutto")) {
       const bool netto = illik("TagEarnetto");
       t.insert(netto ? QStringLiteral("origegysegarnetto") : QStringLiteral("origegysegarbrutto"),
-               KerekitesTizedesre(szam(tiszta, netto ? "nettó egységár" : "bruttó egységár") * m_arfolyam, m_u));
+               szam(tiszta, netto ? "nettó egységár" : "bruttó egységár"));
     } else if (illik("TagKedvezmeny")) {
       const double kedvezmeny = KerekitesTizedesre(szam(tiszta, "kedvezmény"), 2);
       // Past 100 % the line would be a credit the shop never gave.
@@ -745,6 +759,7 @@ class TRendelesOlvaso {
   std::optional<TWebshopRendeles> m_r;
   std::optional<QVariantMap> m_tetel;
   TAfakulcs m_tetelAfa;
+  std::vector<double> m_tetelKulcsok;  // the VAT rate of each line of the order
   TAfakulcsok m_afakulcsok;
   bool m_maganszemely = false;
   double m_arfolyam = 1, m_olvasottArfolyam = 0;
@@ -866,6 +881,7 @@ TWebshopOldal kapcsolatLetoltese(const QString& kulcs, bool csendes) {
     WebshopXmlFeldolgozas(f, tipus, kezdet, napok, statusz, oldal);
     osszes.Mentett += oldal.Mentett;
     osszes.Hibas += oldal.Hibas;
+    osszes.Sikertelen = osszes.Sikertelen || oldal.Sikertelen;
     return oldal;
   };
   if (tipus == QLatin1String("UNAS")) {
@@ -937,17 +953,21 @@ void WebshopRendelesekLetoltese(bool csendes) {
     if (!kapcsolatok.AsString(QStringLiteral("ertek")).trimmed().isEmpty())
       kulcsok << kapcsolatok.AsString(QStringLiteral("cim"));
   int mentett = 0, hibas = 0;
+  bool sikertelen = false;
   QStringList kihagyasok;
   for (const QString& kulcs : kulcsok) {
     const TWebshopOldal o = kapcsolatLetoltese(kulcs, csendes);
     mentett += o.Mentett;
     hibas += o.Hibas;
+    sikertelen = sikertelen || o.Sikertelen;
     kihagyasok << o.Kihagyasok;
   }
   if (csendes)
     return;
+  // After a failure told, none to be had would not be true.
   if (mentett == 0 && hibas == 0) {
-    TajekoztatoUzenet(QStringLiteral("Jelenleg nincs letölthető webáruházas megrendelés!"));
+    if (!sikertelen)
+      TajekoztatoUzenet(QStringLiteral("Jelenleg nincs letölthető webáruházas megrendelés!"));
     return;
   }
   QString uzenet = QStringLiteral("A webáruházas megrendelések letöltése befejeződött!\r\rSikeresen beemelt rendelések: ") +
@@ -973,8 +993,12 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
   }
   forras = forras.trimmed();
   QByteArray tartalom;
-  if (!kapcsolatBeallitva(f, b, forras) || !forrasLetoltes(f, b, tipus, forras, kezdet, napok, szamlaStatusz, tartalom))
+  if (!kapcsolatBeallitva(f, b, forras))
     return;
+  if (!forrasLetoltes(f, b, tipus, forras, kezdet, napok, szamlaStatusz, tartalom)) {
+    oldal.Sikertelen = true;
+    return;
+  }
   if (tulGyors(QString::fromUtf8(tartalom.left(64)))) {
     tulGyorsUzenet(f);
     return;
@@ -986,8 +1010,9 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
                      !forras.startsWith(QLatin1String("FTP"), Qt::CaseInsensitive);
   const QString forrasNev = helyi ? KulsoFajlForras(forras) : QStringLiteral("A webáruház (") + f.ShopNev + QStringLiteral(") válasza");
   // Past a limit nothing of the answer is saved; a broken one keeps the
-  // orders read before the break.
+  // orders read before the break. Either is told naming the file or answer.
   const auto elutasitas = [&](const QString& uzenet) {
+    oldal.Sikertelen = true;
     if (!f.Csendes)
       FigyelmeztetoUzenet(uzenet, kFigyelmeztetes);
   };
@@ -1018,11 +1043,12 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
       throw;
+    oldal.Sikertelen = true;
     letoltesHiba(f);
     return;
   }
   if (xmlHiba == KulsoXmlHiba::Olvashatatlan)
-    letoltesHiba(f);
+    elutasitas(KulsoXmlUzenet(forrasNev, xmlHiba));
 }
 
 bool WebshopFajlLetoltes(QByteArray& tartalom, const QString& forras, const QString& hitelesites, QString* hiba) {

@@ -13,7 +13,8 @@
 #include "orders/webshopmentes.h"
 
 // Visits every web-shop connection and saves its new orders; unless silent
-// the result with every skipped order's reason, and every failure, is told. Does nothing without the company
+// the result with every skipped order's reason, and every failure, is told
+// (that none was to be had only when nothing failed). Does nothing without the company
 // connection, without the user's right "V_MEGRENDELES_LETOLTES" or while a
 // run is in progress.
 void WebshopRendelesekLetoltese(bool csendes);
@@ -25,8 +26,9 @@ struct TWebshopOldal {
   int Hibas = 0;
   int Mentett = 0;
   int Uj = 0;           // order numbers not read before in the pass
-  bool Tovabb = false;  // another page is due
-  QStringList Kihagyasok;  // of a connection: its skipped orders with their reasons
+  bool Tovabb = false;      // another page is due
+  bool Sikertelen = false;  // the page or file could not be fetched or was refused, told
+  QStringList Kihagyasok;   // of a connection: its skipped orders with their reasons
 };
 // Reads one page (UNAS: from the first row; Shoprenter: the page number) or
 // the file of one connection and saves its orders. The counts are added to

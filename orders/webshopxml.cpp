@@ -37,6 +37,18 @@ KulsoXmlHiba UnasValaszOlvasas(const QByteArray& xml, TUnasValasz& v) {
   return o.Hiba();
 }
 
+bool UnasValaszban(QByteArrayView valasz, std::string_view szoveg) {
+  const auto kisbetu = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  return std::search(valasz.begin(), valasz.end(), szoveg.begin(), szoveg.end(),
+                     [&](char a, char b) { return kisbetu(a) == kisbetu(b); }) != valasz.end();
+}
+
+QByteArray UnasValaszTorzs(const QByteArray& valasz) {
+  const qsizetype hely = valasz.indexOf("<<<<<<<<<<RESPONSE BODY>>>>>>>>>>");
+  const qsizetype sorVeg = hely < 0 ? -1 : valasz.indexOf('\n', hely);
+  return sorVeg < 0 ? QByteArray() : QByteArray::fromRawData(valasz.constData() + sorVeg + 1, valasz.size() - sorVeg - 1);
+}
+
 QString UnasGyermekSzoveg(const TUnasValasz& valasz, int szulo, const QString& nev) {
   const std::vector<TUnasXmlElem>& e = valasz.Elemek;
   for (int i = szulo + 1; i < e[size_t(szulo)].Vege; i = e[size_t(i)].Vege)

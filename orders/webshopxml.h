@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 #include <vector>
 
 #include "platform/kulsoadat/kulsoxml.h"
@@ -34,6 +35,12 @@ struct TUnasValasz {
 };
 // The answer's elements up to its first fault, which comes back.
 KulsoXmlHiba UnasValaszOlvasas(const QByteArray& xml, TUnasValasz& valasz);
+// The answer file of the UNAS communicator: its status line, the line of
+// the body's mark, the body. Whether it holds the ASCII text in any case.
+bool UnasValaszban(QByteArrayView valasz, std::string_view szoveg);
+// The body after the mark's line, empty without one: a view into the
+// answer, valid while the answer lives.
+QByteArray UnasValaszTorzs(const QByteArray& valasz);
 // The trimmed text of the named child of the element; empty without one.
 // Only the element's own children are visited.
 QString UnasGyermekSzoveg(const TUnasValasz& valasz, int szulo, const QString& nev);

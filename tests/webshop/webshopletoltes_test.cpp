@@ -55,13 +55,13 @@ QVariantMap ShoprenterDevizasKapcsolat(int port, const QVariantMap& tobb) {
 
 class WebshopLetoltes : public WebshopTeszt {
  protected:
-  // The file is refused with the message, then nothing is to be had; no
-  // order is saved.
+  // The file is refused with the message, and no note that nothing was to
+  // be had follows it; no order is saved.
   void ElutasitottFajl(const QString& fajl, const QString& uzenet) {
     Ui().torles();
     EgyebKapcsolat(QString(), fajl);
     WebshopRendelesekLetoltese(false);
-    EXPECT_EQ(Ui().szovegek(), (QStringList{uzenet, kNincs}));
+    EXPECT_EQ(Ui().szovegek(), QStringList{uzenet});
     EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 0);
   }
 };
@@ -372,7 +372,7 @@ TEST_F(WebshopLetoltes, BrokenFileKeepsTheOrdersReadBeforeAndEndsTheConnectionWi
   EgyebKapcsolat(QString(), HelyiFajl(QStringLiteral("torott.xml"),
                                       QStringLiteral("<Orders>") + jo + QStringLiteral("<Order><Id>T-2</Id><Items>")));
   WebshopRendelesekLetoltese(false);
-  EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!"),
+  EXPECT_EQ(Ui().szovegek(), (QStringList{QStringLiteral("A(z) „torott.xml” fájl nem értelmezhető XML dokumentum!"),
                                           kKesz + QStringLiteral("Sikeresen beemelt rendelések: 1 db")}));
   EXPECT_EQ(Szam(QStringLiteral("select count(*) from megrendeles")), 1);
 }
@@ -576,7 +576,13 @@ TEST_F(WebshopLetoltes, DeclarationNamingAnotherEncodingIsRefusedBeforeTheParser
       {"mas_nev", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>" + Rendelesek({rendeles}).mid(39).toUtf8(),
        masik.arg(QLatin1String("mas_nev"))},
       {"nem_utf8", ketNev + QByteArray(ketNev.size(), ' ') + sokAttributum(rendeles),
-       QStringLiteral("A webáruházas (Bolt) megrendelések letöltése nem sikerült!")}};
+       QStringLiteral("A(z) „nem_utf8.xml” fájl nem értelmezhető XML dokumentum!")},
+      // The parser read the lone surrogate as "?": the instruction the count
+      // followed to its "?>" after the order ended for it at once.
+      {"maganyos_surrogat",
+       utf16le(QStringLiteral("<Orders><?h x") + QChar(0xD800) + QStringLiteral(">") + asciiRendeles +
+               QStringLiteral("?></Orders>")),
+       QStringLiteral("A(z) „maganyos_surrogat.xml” fájl nem értelmezhető XML dokumentum!")}};
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
     ElutasitottFajl(HelyiFajl(QLatin1String(e.nev) + QStringLiteral(".xml"), e.tartalom), e.uzenet);
@@ -734,6 +740,105 @@ TEST_F(WebshopLetoltes, ShoprenterForeignOrderWithoutARateIsRefused) {
                    SzamFormazas(q.AsFloat(QStringLiteral("origegysegarnetto")), 2);
   EXPECT_EQ(mentett, (QStringList{QStringLiteral("SR-4=") + SzamFormazas(3, 2),
                                   QStringLiteral("SR-5=") + SzamFormazas(1200, 2)}));
+}
+
+}  // namespace
+
+namespace {
+
+// The saved amounts of the orders whose numbers begin with the prefix: per
+// order its totals and its lines' list prices and amounts.
+QStringList mentettOsszegek(const QString& elotag) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select m.netto::text || '|' || m.afa::text || '|' || m.brutto::text || '|' || string_agg("
+                        "t.origegysegarnetto::text || '/' || t.origegysegarbrutto::text || '/' || t.netto::text || '/' "
+                        "|| t.brutto::text, ',' order by t.id) as osszegek from megrendeles m join megrendelestetel t "
+                        "on t.fejid = m.id where m.iktatoszam like ? group by m.id, m.iktatoszam, m.netto, m.afa, m.brutto "
+                        "order by m.iktatoszam"),
+         {elotag + QLatin1Char('%')});
+  QStringList osszegek;
+  for (; !q.Eof(); q.Next())
+    osszegek << q.AsString(QStringLiteral("osszegek"));
+  return osszegek;
+}
+
+// The same EUR order saves the same amounts wherever its currency (and, at
+// Shoprenter, its rate) stands among its elements, in every kind of shop:
+// its lines and totals are priced once the order is read whole, at its
+// currency's decimals and rate.
+TEST_F(WebshopLetoltes, AForeignOrderIsPricedOnceReadWholeWhateverTheOrderOfItsElements) {
+  // The order file: the currency before the lines, between them and after them.
+  const QString alma = Tetel(QStringLiteral("ALMA-1"), QStringLiteral("Alma"),
+                             QStringLiteral("<Qty>2</Qty><Price>10.55</Price><Vat>27</Vat>"));
+  const QString korte = Tetel(QStringLiteral("KORTE-2"), QStringLiteral("Körte"), QStringLiteral("<Price>3.333</Price>"));
+  const QString eur = QStringLiteral("<Currency>EUR</Currency>");
+  EgyebKapcsolat(QString(),
+                 HelyiFajl(QStringLiteral("eur.xml"),
+                           Rendelesek({Rendeles(QStringLiteral("E-1"), QStringLiteral("Vevő"), eur, alma + korte),
+                                       Rendeles(QStringLiteral("E-2"), QStringLiteral("Vevő"), QString(), alma + eur + korte),
+                                       Rendeles(QStringLiteral("E-3"), QStringLiteral("Vevő"), QString(), alma + korte)
+                                           .replace(QStringLiteral("</Items>"), QStringLiteral("</Items>") + eur)})));
+  WebshopRendelesekLetoltese(false);
+  // 2 × 10.55 net at 27 %, at the euro's 2 decimals.
+  const QStringList egyeb = mentettOsszegek(QStringLiteral("E-"));
+  ASSERT_EQ(egyeb.size(), 3);
+  EXPECT_TRUE(egyeb[0].contains(QStringLiteral("10.5500/13.4000/21.1000/26.8000"))) << egyeb[0].toStdString();
+  EXPECT_EQ(egyeb, QStringList(3, egyeb[0]));
+  Sql(MainConnection, QStringLiteral("delete from beallitasok where cim like 'RendXML%'"));
+
+  // UNAS: gross prices, the currency first, after the lines and last.
+  Beallitasok(QStringLiteral("_5"), {{"RendXML útvonal", TesztApiKulcs},
+                                     {"RendXML webshopname", "Unas bolt"},
+                                     {"RendXML webshoptype", "UNAS"},
+                                     {"RendXML TagOrder", "/Orders/Order"},
+                                     {"RendXML TagIktatoszam", "/Orders/Order/Key"},
+                                     {"RendXML TagUgyfelnev", "/Orders/Order/Customer"},
+                                     {"RendXML TagDevizanem", "/Orders/Order/Currency"},
+                                     {"RendXML TagItem", "/Orders/Order/Items/Item"},
+                                     {"RendXML TagTermeknev", "/Orders/Order/Items/Item/Name"},
+                                     {"RendXML TagMennyiseg", "/Orders/Order/Items/Item/Quantity"},
+                                     {"RendXML TagEarbrutto", "/Orders/Order/Items/Item/PriceGross"}});
+  const auto unas = [](const char* kulcs, const char* elotte, const char* utana) {
+    return QStringLiteral("<Order><Key>%1</Key>%2<Customer>Vevő</Customer><Items><Item><Name>Alma</Name>"
+                          "<Quantity>3</Quantity><PriceGross>10.55</PriceGross></Item></Items>%3</Order>")
+        .arg(QLatin1String(kulcs), QLatin1String(elotte), QLatin1String(utana));
+  };
+  bolt.Mod({{"getOrder", QJsonObject{{"oldalak", QJsonObject{{"*", QStringLiteral("<Orders>") +
+                                                                      unas("U-1", "<Currency>EUR</Currency>", "") +
+                                                                      unas("U-2", "", "<Currency>EUR</Currency>") +
+                                                                      QStringLiteral("</Orders>")}}}}}});
+  WebshopRendelesekLetoltese(false);
+  const QStringList unasOsszegek = mentettOsszegek(QStringLiteral("U-"));
+  ASSERT_EQ(unasOsszegek.size(), 2);
+  EXPECT_EQ(unasOsszegek[1], unasOsszegek[0]);
+  Sql(MainConnection, QStringLiteral("delete from beallitasok where cim like 'RendXML%'"));
+
+  // Shoprenter: 10 EUR net at 27 % and 1,000 EUR of shipping at a rate of
+  // 400 are 405,080 Ft, the currency and rate first, after the product and last.
+  Beallitasok(QString(),
+              ShoprenterDevizasKapcsolat(bolt.Port(), {{"RendXML orderTotalsAutodetect", "1"},
+                                                       {"RendXML TagAfa", "/response/items/item/orderProducts/taxRate"}}));
+  const auto shoprenter = [](const char* szam, int hely) {
+    QStringList elemek{QStringLiteral("<orderProducts><name>Alma</name><price>10</price><taxRate>27</taxRate>"
+                                      "</orderProducts>"),
+                       QStringLiteral("<orderTotals><value>1000</value><type>SHIPPING</type></orderTotals>"
+                                      "<shippingMethodTaxRate>27</shippingMethodTaxRate>")};
+    elemek.insert(hely, QStringLiteral("<currency><code>EUR</code><value>400</value></currency>"));
+    return QStringLiteral("<item><innerId>%1</innerId><name>Vevő</name>%2</item>")
+        .arg(QLatin1String(szam), elemek.join(QString()));
+  };
+  bolt.Mod({{"/sr/api/orderExtend",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
+                         {"oldalak", QJsonObject{{"0", QStringLiteral("<response><items>") + shoprenter("SR-1", 0) +
+                                                          shoprenter("SR-2", 1) + shoprenter("SR-3", 2) +
+                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}}}}}});
+  WebshopRendelesekLetoltese(false);
+  const QStringList sr = mentettOsszegek(QStringLiteral("SR-"));
+  ASSERT_EQ(sr.size(), 3);
+  EXPECT_TRUE(sr[0].endsWith(QStringLiteral("|405080.0000|4000.0000/5080.0000/4000.0000/5080.0000,"
+                                             "314960.6300/400000.0000/314960.6300/400000.0000")))
+      << sr[0].toStdString();
+  EXPECT_EQ(sr, QStringList(3, sr[0]));
 }
 
 }  // namespace
