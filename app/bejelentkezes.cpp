@@ -42,10 +42,14 @@ void waitAfterFailures(int failures) {
 
 }  // namespace
 
+// A deleted account, or one no longer there, may enter none.
 QString BelephetoCegekSQL(int felhasznaloId) {
+  const QString id = QString::number(felhasznaloId);
   return QStringLiteral("select c.ID,c.CEGNEV from CEGEK c where c.ID not in "
                         "(select j.CEGID from JOGOSULTSAGOK j where j.felhasznaloid=") +
-         QString::number(felhasznaloId) + QStringLiteral(" and j.LETILTOTTFUNKCIO='CEG_BELEPES') order by c.CEGNEV");
+         id + QStringLiteral(" and j.LETILTOTTFUNKCIO='CEG_BELEPES') and exists (select 1 from FELHASZNALOK f "
+                             "where f.ID=") +
+         id + QStringLiteral(" and f.LOGINNAME not like '%-DELETED-%') order by c.CEGNEV");
 }
 
 TBejelentkezesForm::TBejelentkezesForm(QWidget* parent) : QDialog(parent) {

@@ -22,6 +22,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -286,7 +287,12 @@ class KilepesSzuro : public QObject {
 
 }  // namespace
 
-void KilepesFigyeles(TMainForm* foablak) { foablak->installEventFilter(new KilepesSzuro(foablak)); }
+void KilepesFigyeles(TMainForm* foablak) {
+  foablak->installEventFilter(new KilepesSzuro(foablak));
+  // A session whose account is gone ends without the exit checks: they
+  // would run on rights it no longer has.
+  MunkamenetBezarasBeallitas(ProgramLeallitas);
+}
 
 void ProgramLeallitas() {
   leallitasKerve = true;

@@ -45,7 +45,8 @@ bool KilepesEngedelyezes();
 // The last steps of closing the main window.
 void KilepesLezaras(TMainForm* foablak);
 // Runs the exit checks whenever the main window is about to close, and the
-// last steps when it closes.
+// last steps when it closes; a session whose account is gone ends the
+// program without them.
 void KilepesFigyeles(TMainForm* foablak);
 // "Cég kiválasztása": leaves the company for another one.
 void CegValtas(TMainForm* foablak);

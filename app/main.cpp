@@ -17,6 +17,9 @@ LOMVARA_VERZIOBLOKK
 
 int main(int argc, char** argv) {
   TAlkalmazas app(argc, argv);
+  // Qt has taken its own switches; the password leaves the process's
+  // arguments before anything else runs.
+  const QStringList argumentumok = ParancssorJelszoElrejtessel(argc, argv);
   auto splash = std::make_unique<TSplashForm>();
   splash->show();
   splash->repaint();
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
   TMainForm mainForm;
   bool started = false;
   try {
-    started = mainForm.FormCreate(QApplication::arguments().mid(1));
+    started = mainForm.FormCreate(argumentumok);
   } catch (const AdatbazisHiba& e) {
     HibaUzenet(e.uzenet());
   }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSysInfo>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "app/adatbazisletrehozas.h"
 #include "app/bejelentkezes.h"
@@ -64,6 +65,16 @@ void ParancssorFeldolgozas(const QStringList& argumentumok, TMainFormAdatok& a) 
     else if (arg.left(2).compare(QLatin1String("-S"), Qt::CaseInsensitive) == 0)
       a.Adatforras = arg.mid(2).trimmed().toUpper();
   }
+}
+
+QStringList ParancssorJelszoElrejtessel(int argc, char** argv) {
+  QStringList argumentumok;
+  for (int i = 1; i < argc; ++i) {
+    argumentumok << QString::fromLocal8Bit(argv[i]);
+    if (qstrnicmp(argv[i], "-P", 2) == 0)
+      std::memset(argv[i] + 2, 0, std::strlen(argv[i] + 2));
+  }
+  return argumentumok;
 }
 
 void AdatforrasKiegeszites(TMainFormAdatok& a) {

@@ -21,6 +21,10 @@ class TScriptForm;
 
 // The command line switches and the data source, as start-up reads them.
 void ParancssorFeldolgozas(const QStringList& argumentumok, TMainFormAdatok& adatok);
+// The program's arguments after its name, the SQL password of "-P" among
+// them; the password is wiped from the process's own argument memory, so
+// that ps and /proc show only "-P" from then on.
+QStringList ParancssorJelszoElrejtessel(int argc, char** argv);
 void AdatforrasKiegeszites(TMainFormAdatok& adatok);
 
 // The main window: it keeps the login and company state every window reads.

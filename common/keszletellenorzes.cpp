@@ -349,7 +349,8 @@ void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk
     double osszes = 0;
     for (const RaktarKeszlet& r : keszletek.value(q.AsInteger(QStringLiteral("id")))) {
       osszes += r.keszlet;
-      if (tobbRaktar && !r.rejtett && raktarMinimum > r.keszlet && RaktarEngedelyezett(r.raktarId))
+      if (tobbRaktar && !r.rejtett && raktarMinimum > r.keszlet &&
+          RaktarListaban(Foablak().EngedelyezettRaktarak, r.raktarId))
         sorok << nev + QStringLiteral(" (Raktár: ") + r.raktarNev + QLatin1Char(')') + kSortores;
     }
     if (q.AsFloat(QStringLiteral("minkeszlet")) > osszes)

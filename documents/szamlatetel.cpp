@@ -597,7 +597,7 @@ int TBizonylatKiallitTetelForm::elsoRaktar() const {
       raktar = q.AsInteger(QStringLiteral("raktarid"));
   }
   const QString engedelyezett = Foablak().EngedelyezettRaktarak;
-  if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarEngedelyezett(raktar)))
+  if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarListaban(engedelyezett, raktar)))
     raktar = engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
   return raktar;
 }

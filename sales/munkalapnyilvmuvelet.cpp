@@ -214,7 +214,7 @@ bool TMunkalapnyilvForm::tobbMunkalapEllenorzes(const QList<int>& azonositok, bo
   const TListazottMunkalap elso = sorok.value(azonositok.first());
   const TMainFormAdatok& f = Foablak();
   const QString login = f.FelhasznaloLoginNev.trimmed().toUpper();
-  const bool raktarKorlat = !f.EngedelyezettRaktarak.trimmed().isEmpty();
+  const bool raktarKorlat = !EngedelyezettRaktarakFrissites().trimmed().isEmpty();
   bool tobbPartner = false, masoke = false;
   for (int id : azonositok) {
     const TListazottMunkalap s = sorok.value(id);

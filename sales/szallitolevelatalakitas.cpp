@@ -66,6 +66,7 @@ bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles) {
   const TJegyzettSzallito elso = sorok.value(azonositok.first());
   const TMainFormAdatok& f = Foablak();
   const QString login = f.FelhasznaloLoginNev.trimmed().toUpper();
+  const bool raktarKorlat = !EngedelyezettRaktarakFrissites().trimmed().isEmpty();
   bool tobbPartner = false, masoke = false;
   int szamlazott = 0;
   for (int id : azonositok) {
@@ -80,8 +81,7 @@ bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles) {
       FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem használható, mert a ") + jelzo + elteres);
       return false;
     }
-    if (!f.EngedelyezettRaktarak.trimmed().isEmpty() &&
-        !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("Z"), id))
+    if (raktarKorlat && !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("Z"), id))
       return false;
     if (!s.szamla.trimmed().isEmpty())
       ++szamlazott;

@@ -114,16 +114,34 @@ bool JogosultsagEllenorzes(const QString& kod) {
   return JogosultsagEllenorzesCegFelhasznalo(kod, Foablak().CegID, Foablak().FelhasznaloID, false);
 }
 
+namespace {
+
+enum class TJogAllapot { Engedelyezett, Tiltott, FiokMegszunt };
+
+// The account as it stands now: deleted (renamed) or gone refuses every
+// right, and so does the company's entry denied; else the code's deny row.
+TJogAllapot jogAllapot(const QString& kod, int cegId, int felhasznaloId) {
+  Lekerdezes q(RendszerConnection);
+  q.Open(QStringLiteral("select exists (select 1 from FELHASZNALOK where ID = ? and LOGINNAME not like "
+                        "'%-DELETED-%') as fiok, exists (select 1 from JOGOSULTSAGOK where FELHASZNALOID = ? and "
+                        "CEGID = ? and LETILTOTTFUNKCIO in (?, 'CEG_BELEPES')) as tiltva"),
+         {felhasznaloId, felhasznaloId, cegId, kod});
+  if (!q.Ertek(QStringLiteral("fiok")).toBool())
+    return TJogAllapot::FiokMegszunt;
+  return q.Ertek(QStringLiteral("tiltva")).toBool() ? TJogAllapot::Tiltott : TJogAllapot::Engedelyezett;
+}
+
+}  // namespace
+
 bool JogosultsagEllenorzesCegFelhasznalo(const QString& kod, int cegId, int felhasznaloId, bool csendes) {
   if (felhasznaloId == 1)
     return true;
-  const int tiltasok = RekordSzam(RendszerConnection, QStringLiteral("ID"), QStringLiteral("JOGOSULTSAGOK"),
-                                  QStringLiteral("letiltottfunkcio='") + SQLSzovegElokeszites(kod) +
-                                      QStringLiteral("' and cegid=") + QString::number(cegId) +
-                                      QStringLiteral(" and felhasznaloid=") + QString::number(felhasznaloId));
-  if (tiltasok == 0)
+  const TJogAllapot allapot = jogAllapot(kod, cegId, felhasznaloId);
+  if (allapot == TJogAllapot::Engedelyezett)
     return true;
-  if (!csendes)
+  if (allapot == TJogAllapot::FiokMegszunt && felhasznaloId == Foablak().FelhasznaloID)
+    FiokMegszuntMunkamenetVege();
+  else if (!csendes)
     FigyelmeztetoUzenet(kNincsJog);
   return false;
 }
@@ -164,11 +182,16 @@ QString EngedelyezettRaktarakLekerdezes() {
     return QString();
   QStringList ids;
   {
+    // An account deleted or gone keeps no warehouse; one without rows
+    // (a single empty row here) every warehouse.
     Lekerdezes q(RendszerConnection);
-    q.Open(QStringLiteral("select letiltottfunkcio from jogosultsagok where letiltottfunkcio like "
-                          "'ROGZITESMEHET\\_RAKTARID%' and cegid=") +
-           QString::number(f.CegID) + QStringLiteral(" and felhasznaloid=") + QString::number(f.FelhasznaloID));
+    q.Open(QStringLiteral("select j.letiltottfunkcio from felhasznalok f left join jogosultsagok j on "
+                          "j.felhasznaloid = f.id and j.cegid = ? and j.letiltottfunkcio like "
+                          "'ROGZITESMEHET\\_RAKTARID%' where f.id = ? and f.loginname not like '%-DELETED-%'"),
+           {f.CegID, f.FelhasznaloID});
     if (q.Eof())
+      return kNincsRaktar;
+    if (q.IsNull(QStringLiteral("letiltottfunkcio")))
       return QString();
     for (; !q.Eof(); q.Next()) {
       bool ok = false;
@@ -190,8 +213,13 @@ QString EngedelyezettRaktarakLekerdezes() {
   return found.isEmpty() ? kNincsRaktar : found.join(QLatin1Char(','));
 }
 
-bool RaktarEngedelyezett(int raktarId) {
-  const QString lista = Foablak().EngedelyezettRaktarak;
+QString EngedelyezettRaktarakFrissites() {
+  TMainFormAdatok& f = Foablak();
+  f.EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
+  return f.EngedelyezettRaktarak;
+}
+
+bool RaktarListaban(const QString& lista, int raktarId) {
   if (lista.isEmpty())
     return true;
   if (raktarId <= 0)
@@ -201,9 +229,11 @@ bool RaktarEngedelyezett(int raktarId) {
   return (QLatin1Char(',') + lista + QLatin1Char(',')).contains(QLatin1Char(',') + QString::number(raktarId) + QLatin1Char(','));
 }
 
+bool RaktarEngedelyezett(int raktarId) { return RaktarListaban(EngedelyezettRaktarakFrissites(), raktarId); }
+
 bool BizonylatRaktarJogosultsag(const QString& kulcsOszlop, const QString& tetelTabla, const QString& fejTipus,
                                 int bizonylatId) {
-  const QString lista = Foablak().EngedelyezettRaktarak;
+  const QString lista = EngedelyezettRaktarakFrissites();
   if (lista.isEmpty())
     return true;
   QString feltetel;

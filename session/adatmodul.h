@@ -45,6 +45,11 @@ bool JogosultsagEllenorzesCegFelhasznalo(const QString& kod, int cegId, int felh
 bool SajatBizonylatJogosultsag(const QString& kod, const QString& tulajdonos, bool csendes);
 bool SzamlaKiallitasJogosultsag(bool csendes);
 QString EngedelyezettRaktarakLekerdezes();
+// The allowed warehouses as they stand now: every warehouse check reads them
+// again, and the session's copy, which lists and windows read, follows.
+QString EngedelyezettRaktarakFrissites();
+// Whether the warehouse is in such a list (empty: every warehouse is).
+bool RaktarListaban(const QString& lista, int raktarId);
 bool RaktarEngedelyezett(int raktarId);
 bool BizonylatRaktarJogosultsag(const QString& kulcsOszlop, const QString& tetelTabla, const QString& fejTipus,
                                 int bizonylatId);

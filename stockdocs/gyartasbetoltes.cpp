@@ -284,7 +284,7 @@ void osszetevokBetoltese(const QString& fejTipus, int termekId, double mennyiseg
   const QString mod = ArFelajanlasMod(fejTipus);
   const bool brutto = bruttoMod();
   const TTizedesek t = tizedesek();
-  const bool korlatozott = !Foablak().EngedelyezettRaktarak.trimmed().isEmpty();
+  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
   const double elojel = fejTipus == QLatin1String("Y") ? 1 : -1;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select o.altermekid, o.mennyiseg, o.raktarid, t.megnevezes as termeknev, t.termekkod, "
@@ -298,7 +298,7 @@ void osszetevokBetoltese(const QString& fejTipus, int termekId, double mennyiseg
   for (; !q.Eof(); q.Next()) {
     const int osszetevo = q.AsInteger(QStringLiteral("altermekid"));
     int sajatRaktar = q.AsInteger(QStringLiteral("raktarid"));
-    if (sajatRaktar == 0 || (korlatozott && !RaktarEngedelyezett(sajatRaktar)))
+    if (sajatRaktar == 0 || !RaktarListaban(raktarak, sajatRaktar))
       sajatRaktar = raktar;
     const double menny = mennyiseg * q.AsFloat(QStringLiteral("mennyiseg"));
     if (!arak.contains(osszetevo))

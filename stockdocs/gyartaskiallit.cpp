@@ -248,7 +248,7 @@ void TGyartasKiallitForm::BetoltesUtan() {
   if (Gyartas.KezdoTermekID > 0 && !AzonnaliBezarasKert) {
     int raktar = Gyartas.RaktarID;
     const QStringList engedelyezett = Foablak().EngedelyezettRaktarak.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarEngedelyezett(raktar)))
+    if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarListaban(Foablak().EngedelyezettRaktarak, raktar)))
       raktar = engedelyezett.first().trimmed().toInt();
     if (raktar > 0) {
       const int i = RaktarCombo->findData(raktar);

@@ -351,8 +351,8 @@ bool TGyartasSzimForm::gyartasEllenorzes() {
   };
   if (ValasztottTermek() <= 0)
     return elutasit(QStringLiteral("Kérem, válasszon ki egy terméket!"), TermekCombo);
-  const bool korlatozott = !Foablak().EngedelyezettRaktarak.trimmed().isEmpty();
-  if (RaktarCombo->isVisible() && korlatozott && !RaktarEngedelyezett(ValasztottRaktar()))
+  const QString raktarak = EngedelyezettRaktarakFrissites().trimmed();
+  if (RaktarCombo->isVisible() && !RaktarListaban(raktarak, ValasztottRaktar()))
     return elutasit(kNincsJog, RaktarCombo);
   if (MennyisegEdit->Ertek() <= 0)
     return elutasit(QStringLiteral("A mennyiség nem lehet 0 vagy negatív szám!"), MennyisegEdit);
@@ -363,7 +363,7 @@ bool TGyartasSzimForm::gyartasEllenorzes() {
     if (minusz && s.Hiany > 0)
       return elutasit(QStringLiteral("A megadott mennyiség nem gyártható le, mert a készlet nem mehet mínuszba!"),
                       MennyisegEdit);
-    if (korlatozott && s.BomRaktarID != 0 && !RaktarEngedelyezett(s.BomRaktarID))
+    if (s.BomRaktarID != 0 && !RaktarListaban(raktarak, s.BomRaktarID))
       return elutasit(QStringLiteral("Összetevők: ") + kNincsJog, nullptr);
   }
   return true;
@@ -390,11 +390,11 @@ void TGyartasSzimForm::SzallitoiRendeles() {
   if (m_sorok.isEmpty() || !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")) ||
       AblakHatterbenNyitva({QStringLiteral("SzallMegrendelesRogzitForm"), QStringLiteral("BizonylatKiallitTetelForm")}))
     return;
-  const bool korlatozott = !Foablak().EngedelyezettRaktarak.trimmed().isEmpty();
+  const QString raktarak = EngedelyezettRaktarakFrissites().trimmed();
   bool hiany = false;
   for (const TGyartasSzimSor& s : std::as_const(m_sorok)) {
     hiany |= KerekitesTizedesre(s.Hiany, KeszletMennyisegTizedes()) > 0;
-    if (korlatozott && !RaktarEngedelyezett(s.RaktarID)) {
+    if (!RaktarListaban(raktarak, s.RaktarID)) {
       FigyelmeztetoUzenet(QStringLiteral("Összetevők: ") + kNincsJog);
       return;
     }

@@ -67,7 +67,7 @@ TEST_F(Inditas, EmptyServerCreatesSystemDatabaseAndFirstCompany) {
 }
 
 TEST_F(Inditas, OneUserAndOneCompanyOpenNoWindow) {
-  RendszerAdatbazis();
+  RendszerAdatbazis(false);
   Ceg(QStringLiteral("Teszt Kft"));
   BeallitasIr(QStringLiteral("CEG_CIM"), QStringLiteral("Fő utca 1."));
   TMainForm main;
@@ -86,7 +86,7 @@ TEST_F(Inditas, OneUserAndOneCompanyOpenNoWindow) {
 }
 
 TEST_F(Inditas, OnlyDeletedUsersEndTheProgram) {
-  RendszerAdatbazis();
+  RendszerAdatbazis(false);
   Sql(RendszerConnection, QStringLiteral("update FELHASZNALOK set LOGINNAME = 'Rendszergazda-DELETED-1'"));
   TMainForm main;
   EXPECT_FALSE(start(main));
@@ -94,7 +94,7 @@ TEST_F(Inditas, OnlyDeletedUsersEndTheProgram) {
 }
 
 TEST_F(Inditas, CompanyChoiceByRole) {
-  RendszerAdatbazis();
+  RendszerAdatbazis(false);
   // No company, a non-administrator logs in: refused, even when he is
   // called "Rendszergazda".
   addUser(QStringLiteral("jozsi"), QStringLiteral("Rendszergazda"), QStringLiteral("t'itok"));
@@ -120,7 +120,7 @@ TEST_F(Inditas, CompanyChoiceByRole) {
 }
 
 TEST_F(Inditas, SeveralCompaniesAskWhichOne) {
-  RendszerAdatbazis();
+  RendszerAdatbazis(false);
   Ceg(QStringLiteral("Alfa"));
   Ceg(QStringLiteral("Béta"));
   Ui().ablakok[QStringLiteral("TBejelentkezesForm")] = [](QDialog* d) {
@@ -241,7 +241,7 @@ TEST_F(Inditas, WrongConfiguredPasswordIsReported) {
 }
 
 TEST_F(Inditas, OnlyUserWithPasswordMustLogIn) {
-  RendszerAdatbazis();
+  RendszerAdatbazis(false);
   Ceg(QStringLiteral("Teszt"));
   Lekerdezes(RendszerConnection)
       .ExecSQL(QStringLiteral("update FELHASZNALOK set PASSWORD = ? where ID = 1"), {JelszoHash(QStringLiteral("titok"))});

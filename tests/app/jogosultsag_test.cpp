@@ -54,10 +54,8 @@ TEST_F(Jogosultsag, AllowedWarehouses) {
   };
   const Case cases[] = {{"", 7, true}, {"12", 12, true}, {"12", 1, false}, {"12", 2, false},
                         {"3,12", 3, true}, {"3,12", 12, true}, {"3,12", 1, false}, {"3,12", 2, false}};
-  for (const Case& c : cases) {
-    Foablak().EngedelyezettRaktarak = QString::fromLatin1(c.lista);
-    EXPECT_EQ(RaktarEngedelyezett(c.raktar), c.allowed) << c.lista << " " << c.raktar;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(RaktarListaban(QString::fromLatin1(c.lista), c.raktar), c.allowed) << c.lista << " " << c.raktar;
 
   Sql(MainConnection, QStringLiteral("create table if not exists RAKTAR (ID int, MEGNEVEZES citext, ALAPERTELMEZETT char(1))"));
   Sql(MainConnection, QStringLiteral("delete from RAKTAR"));
@@ -91,9 +89,11 @@ TEST_F(Jogosultsag, AllowedWarehouses) {
 TEST_F(Jogosultsag, DocumentInForbiddenWarehouseWarnsOnce) {
   Sql(MainConnection, QStringLiteral("create table TESZTTETEL (ID int, FEJTIPUS char(1), FEJID int, RAKTARID int)"));
   Sql(MainConnection, QStringLiteral("insert into TESZTTETEL values (1,'S',5,1),(2,'S',5,2),(3,'S',5,2),(4,'Z',5,2)"));
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1");
+  Sql(MainConnection, QStringLiteral("delete from RAKTAR"));
+  Sql(MainConnection, QStringLiteral("insert into RAKTAR values (1, 'Főraktár', 'T'), (2, 'Bolt', null)"));
+  deny(1, 2, QStringLiteral("ROGZITESMEHET_RAKTARID|1"));
   EXPECT_FALSE(BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("TESZTTETEL"), QStringLiteral("S"), 5));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!")});
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1,2");
+  deny(1, 2, QStringLiteral("ROGZITESMEHET_RAKTARID|2"));
   EXPECT_TRUE(BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("TESZTTETEL"), QString(), 5));
 }

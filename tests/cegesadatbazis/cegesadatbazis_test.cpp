@@ -93,7 +93,7 @@ class CegesAdatbazis : public AdatbazisTeszt {
  protected:
   void SetUp() override {
     AdatbazisTeszt::SetUp();
-    RendszerAdatbazis();
+    RendszerAdatbazis(false);
     scripts = std::make_unique<TScriptForm>();
   }
 

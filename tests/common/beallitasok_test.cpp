@@ -63,7 +63,8 @@ TEST_F(Beallitasok, ExistenceUsageAndCounts) {
 
   EXPECT_EQ(RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("RAKTAR"), QString()), 2);
   EXPECT_EQ(RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("RAKTAR"), QStringLiteral("ID > 1")), 1);
-  EXPECT_EQ(RekordSzam(RendszerConnection, QStringLiteral("ID"), QStringLiteral("FELHASZNALOK"), QStringLiteral(" ")), 1);
+  EXPECT_EQ(RekordSzam(RendszerConnection, QStringLiteral("ID"), QStringLiteral("FELHASZNALOK"), QStringLiteral(" ")),
+            SqlSzam(RendszerConnection, QStringLiteral("select count(*) from FELHASZNALOK")));
   EXPECT_EQ(DataModule1->CommonQuery.kapcsolat(), MainConnection);
   EXPECT_THROW(RekordLetezik(RendszerConnection, 1, QStringLiteral("RAKTAR"), QStringLiteral("ID")), AdatbazisHiba);
   EXPECT_EQ(DataModule1->CommonQuery.kapcsolat(), MainConnection);

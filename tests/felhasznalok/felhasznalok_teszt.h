@@ -10,7 +10,7 @@ class FelhasznaloTeszt : public AdatbazisTeszt {
  protected:
   void SetUp() override {
     AdatbazisTeszt::SetUp();
-    RendszerAdatbazis();
+    RendszerAdatbazis(false);
     Foablak().FelhasznaloID = 1;
   }
 

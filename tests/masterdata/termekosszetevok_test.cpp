@@ -165,7 +165,7 @@ TEST_F(TermekOsszetevokTeszt, TakeOverCopyAndAllowedWarehouses) {
   a->OsszetevokLap->AtvetelPanel();
   EXPECT_EQ(a->OsszetevokLap->SorDarab(), 2);
 
-  Foablak().EngedelyezettRaktarak = QStringLiteral("2");
+  RaktarKorlat(QStringLiteral("2"));
   auto* grid = a->OsszetevokLap->Grid;
   grid->setCurrentIndex(grid->model()->index(0, 0));
   a->OsszetevokLap->TorlesExecute();
@@ -175,7 +175,7 @@ TEST_F(TermekOsszetevokTeszt, TakeOverCopyAndAllowedWarehouses) {
   Ui().valaszok.push_back(QMessageBox::Yes);
   a->OsszetevokLap->TorlesExecute();
   EXPECT_EQ(a->OsszetevokLap->SorDarab(), 1);
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   a.reset();
 
   auto m = szerkeszto(0, minta);

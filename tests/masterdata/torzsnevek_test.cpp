@@ -199,15 +199,19 @@ TEST_F(TorzsNevekTeszt, WarehouseDeleteRulesAndRights) {
 // names the users, and the warehouse and its allow rows stay.
 TEST_F(TorzsNevekTeszt, WarehouseNamedByAllowRowsIsNotDeleted) {
   Sor(QStringLiteral("RAKTAR"), {{QStringLiteral("MEGNEVEZES"), QStringLiteral("Bolt 2")}});
-  Sql(RendszerConnection, QStringLiteral("insert into FELHASZNALOK (LOGINNAME, FULLNAME) values ('kati', 'Kiss Katalin'), "
-                                         "('jozsi', 'Nagy József')"));
+  const QString kati = QString::number(SqlSzam(
+      RendszerConnection,
+      QStringLiteral("insert into FELHASZNALOK (LOGINNAME, FULLNAME) values ('kati', 'Kiss Katalin') returning ID")));
+  const QString jozsi = QString::number(SqlSzam(
+      RendszerConnection,
+      QStringLiteral("insert into FELHASZNALOK (LOGINNAME, FULLNAME) values ('jozsi', 'Nagy József') returning ID")));
   const QString c = QString::number(Foablak().CegID);
   const QString masik = QString::number(Foablak().CegID + 1);
   Sql(RendszerConnection, QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) values (") + c +
-                              QStringLiteral(", 3, 'ROGZITESMEHET_RAKTARID|2'), (") + c +
-                              QStringLiteral(", 2, 'ROGZITESMEHET_RAKTARID|2'), (") + c +
-                              QStringLiteral(", 3, 'ROGZITESMEHET_RAKTARID|1'), (") + masik +
-                              QStringLiteral(", 2, 'ROGZITESMEHET_RAKTARID|3')"));
+                              QStringLiteral(", ") + jozsi + QStringLiteral(", 'ROGZITESMEHET_RAKTARID|2'), (") + c +
+                              QStringLiteral(", ") + kati + QStringLiteral(", 'ROGZITESMEHET_RAKTARID|2'), (") + c +
+                              QStringLiteral(", ") + jozsi + QStringLiteral(", 'ROGZITESMEHET_RAKTARID|1'), (") + masik +
+                              QStringLiteral(", ") + kati + QStringLiteral(", 'ROGZITESMEHET_RAKTARID|3')"));
   TTorzsfoForm ablak;
   ablak.show();
   EXPECT_EQ(torles(ablak, QStringLiteral("Raktár"), 2),

@@ -305,7 +305,7 @@ void AdatbazisTeszt::TearDown() {
   KapcsolatBontas(QStringLiteral("TesztAdmin"));
 }
 
-void AdatbazisTeszt::RendszerAdatbazis() {
+void AdatbazisTeszt::RendszerAdatbazis(bool tesztFiokokkal) {
   sablonMasolat(AdminKapcsolat(), kRendszerSablon, RendszerAdatbazisNev, [](const QString& kapcsolat) {
     for (const QString& s : {QStringLiteral("CreateTableRendszerCegek"), QStringLiteral("CreateTableRendszerFelhasznalok"),
                              QStringLiteral("CreateTableRendszerJogosultsagok"), QStringLiteral("FeltoltesFelhasznalok")})
@@ -314,6 +314,11 @@ void AdatbazisTeszt::RendszerAdatbazis() {
     return true;
   });
   ASSERT_TRUE(AdatbazisKapcsolodasVagyLetrehozas(RendszerConnection, RendszerAdatbazisNev, nullptr));
+  if (!tesztFiokokkal)
+    return;
+  Sql(RendszerConnection, QStringLiteral("insert into FELHASZNALOK (ID, LOGINNAME, FULLNAME) select id, 'tesztelo' || "
+                                         "id, 'Tesztelő ' || id from unnest(array[0, 2, 7]) id"));
+  Sql(RendszerConnection, QStringLiteral("select setval(pg_get_serial_sequence('felhasznalok', 'id'), 7)"));
 }
 
 int AdatbazisTeszt::Ceg(const QString& nev) {
@@ -329,6 +334,18 @@ int AdatbazisTeszt::Ceg(const QString& nev) {
   EXPECT_TRUE(AdatbazisKapcsolodasVagyLetrehozas(MainConnection, adatbazis, nullptr));
   Foablak().CegID = id;
   return id;
+}
+
+void AdatbazisTeszt::RaktarKorlat(const QString& raktarak) {
+  const TMainFormAdatok& f = Foablak();
+  Lekerdezes q(RendszerConnection);
+  q.ExecSQL(QStringLiteral("delete from JOGOSULTSAGOK where CEGID = ? and FELHASZNALOID = ? and "
+                           "LETILTOTTFUNKCIO like 'ROGZITESMEHET\\_RAKTARID%'"),
+            {f.CegID, f.FelhasznaloID});
+  q.ExecSQL(QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) select ?::integer, ?::integer, "
+                           "'ROGZITESMEHET_RAKTARID|' || r from unnest(string_to_array(?, ',')) r"),
+            {f.CegID, f.FelhasznaloID, raktarak});
+  EngedelyezettRaktarakFrissites();
 }
 
 void AdatbazisTeszt::Sql(const QString& kapcsolat, const QString& sql) {

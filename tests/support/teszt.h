@@ -97,14 +97,22 @@ class AdatbazisTeszt : public ::testing::Test {
   void TearDown() override;
 
   // Creates the system database with its tables and the administrator, and
-  // leaves RendszerConnection open on it.
-  void RendszerAdatbazis();
+  // leaves RendszerConnection open on it. With the test accounts, the users
+  // tests work as, 0 (a session's user before any login), 2 and 7, are
+  // accounts too (a right is refused to an account that is not there); new
+  // accounts take ids from 8. Tests of the accounts themselves take the
+  // administrator alone.
+  void RendszerAdatbazis(bool tesztFiokokkal = true);
   // Creates a company row and its database as the company check makes it,
   // and leaves MainConnection open on it. Returns the company id. The system
   // and company databases are copies of templates made once per server by
   // the program's scripts and company check; a test of the check itself
   // runs it on a database of its own.
   int Ceg(const QString& nev);
+  // Restricts the session's user in the session's company to the warehouses
+  // of the comma list (empty: every warehouse), as the rights editor stores
+  // it; the session's copy follows, as at the next check.
+  void RaktarKorlat(const QString& raktarak);
   // Runs SQL on the given connection; fails the test on error.
   void Sql(const QString& kapcsolat, const QString& sql);
   int SqlSzam(const QString& kapcsolat, const QString& sql);

@@ -391,6 +391,7 @@ TEST_F(SzuroFeltetel, CheckListsLoadTickAndDescribe) {
 }
 
 TEST_F(SzuroFeltetel, UsersListKeepsTheAdministratorAsEmptyColumn) {
+  Sql(RendszerConnection, QStringLiteral("delete from felhasznalok where id <> 1"));
   Sql(RendszerConnection, QStringLiteral("insert into felhasznalok (loginname, fullname) values ('anna', 'Kiss Anna'), "
                                          "('bela-DELETED-1', 'Nagy Béla')"));
   TSzuresCsopLista felhasznalok;
