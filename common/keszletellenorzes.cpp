@@ -11,6 +11,7 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-const QString kNincsJog = QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
-const QString kMunkamenetVege = QStringLiteral(
+const QString kFiokNincsJog = QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
+const QString kFiokMunkamenetVege = QStringLiteral(
     "Az Ön felhasználói fiókját törölték vagy már nem létezik, ezért a munkamenet véget ér, a program bezárul!");
-const QString kRaktarTiltva = QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!");
+const QString kFiokRaktarTiltva = QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!");
 
 }  // namespace
 
@@ -125,7 +125,7 @@ TEST_F(FiokValtozas, DeletedOrRemovedAccountEndsItsSession) {
     EXPECT_EQ(belephetoCegek(), 0);
     EXPECT_TRUE(Ui().uzenetek.empty());  // told once the check has returned
     QCoreApplication::processEvents();
-    EXPECT_EQ(Ui().szovegek(), QStringList{kMunkamenetVege});
+    EXPECT_EQ(Ui().szovegek(), QStringList{kFiokMunkamenetVege});
     EXPECT_TRUE(ProgramLeallitasKerve());
   }
 }
@@ -139,11 +139,11 @@ TEST_F(FiokValtozas, CompanyEntryDeniedRefusesEveryCheckOfTheCompany) {
                      .arg(cegId)});
   Ui().torles();
   hazipenztarElutasitva();
-  EXPECT_EQ(Ui().szovegek(), QStringList{kNincsJog});
+  EXPECT_EQ(Ui().szovegek(), QStringList{kFiokNincsJog});
   egyikJogaSincs();
   EXPECT_EQ(belephetoCegek(), 1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(Ui().szovegek(), QStringList{kNincsJog});
+  EXPECT_EQ(Ui().szovegek(), QStringList{kFiokNincsJog});
   EXPECT_FALSE(ProgramLeallitasKerve());
 }
 
@@ -166,7 +166,7 @@ TEST_F(FiokValtozas, WarehouseRestrictionIsReadAtTheCheck) {
                      .arg(raktar)});
   Ui().torles();
   EXPECT_FALSE(szallitolevel());
-  EXPECT_EQ(Ui().szovegek(), QStringList{kRaktarTiltva});
+  EXPECT_EQ(Ui().szovegek(), QStringList{kFiokRaktarTiltva});
   EXPECT_FALSE(RaktarEngedelyezett(masikRaktar));
   EXPECT_TRUE(RaktarEngedelyezett(raktar));
   EXPECT_EQ(Foablak().EngedelyezettRaktarak, QString::number(raktar));
