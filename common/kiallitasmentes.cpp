@@ -32,11 +32,14 @@ QList<TKiallitasForras> rendezettForrasok(QList<TKiallitasForras> forrasok) {
 }
 
 // A source's rows locked and read again: gone, converted or changed refuses.
-// A mark the window loaded may stay.
+// A mark the user was shown may stay, or one released.
 void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
   q.Open(QStringLiteral("select ID, BUILDNO") +
              (f.Atalakitva.isEmpty() ? QString() : QStringLiteral(", ") + ForrasJelolesErtek(f.Atalakitva) +
                                                      QStringLiteral(" as ATALAKITVA")) +
+             (f.JelolesFeloldva.isEmpty()
+                  ? QString()
+                  : QStringLiteral(", (") + f.JelolesFeloldva + QStringLiteral(")::int as FELOLDVA")) +
              (f.SzamOszlop.isEmpty() ? QString() : QStringLiteral(", ") + f.SzamOszlop + QStringLiteral("::text as SZAM")) +
              QStringLiteral(" from ") + f.Tabla + QStringLiteral(" where ID = any(?::int[]) order by ID ") +
              (f.CsakLetezes ? QStringLiteral("for key share") : QStringLiteral("for update")),
@@ -50,7 +53,8 @@ void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
     if (f.BuildNo.contains(id) && q.AsInteger(QStringLiteral("BUILDNO")) != f.BuildNo.value(id))
       valtozott = true;
     if (!f.Atalakitva.isEmpty() && !q.IsNull(QStringLiteral("ATALAKITVA")) &&
-        !(f.Jelolve.contains(id) && f.Jelolve.value(id) == q.AsString(QStringLiteral("ATALAKITVA"))))
+        !(f.Jelolve.contains(id) && f.Jelolve.value(id) == q.AsString(QStringLiteral("ATALAKITVA"))) &&
+        !(!f.JelolesFeloldva.isEmpty() && q.AsInteger(QStringLiteral("FELOLDVA")) == 1))
       atalakitott << (f.SzamOszlop.isEmpty() ? QString()
                                               : q.AsString(QStringLiteral("SZAM")) + QStringLiteral(" (") +
                                                     q.AsString(QStringLiteral("ATALAKITVA")) + QLatin1Char(')'));
@@ -71,7 +75,10 @@ void forrasJelolese(Lekerdezes& q, const TKiallitasForras& f, const TKiallitasMe
     QVariantList ertekek{id, SQLSzamTomb(f.Azonositok)};
     if (!f.Atalakitva.isEmpty()) {
       feltetel += QStringLiteral(" and (") + ForrasJelolesErtek(f.Atalakitva) +
-                  QStringLiteral(" is null or ID = any(?::int[]))");
+                  QStringLiteral(" is null or ID = any(?::int[])") +
+                  (f.JelolesFeloldva.isEmpty() ? QString()
+                                               : QStringLiteral(" or (") + f.JelolesFeloldva + QLatin1Char(')')) +
+                  QLatin1Char(')');
       ertekek << SQLSzamTomb(f.Jelolve.keys());
     }
     const int jelolt = q.ExecSQL(

@@ -127,9 +127,9 @@ struct TMentesProba {
 // before anything else, its rows are locked (FOR UPDATE, or FOR KEY SHARE
 // where only their existence matters) and read again: a row gone refuses
 // with TorolveUzenet, one converted meanwhile (Atalakitva set other than
-// loaded) with AtalakitvaUzenet, then the rows converted as "number (mark)"
-// when SzamOszlop names the number, one whose BUILDNO is no longer the one
-// loaded with ValtozottUzenet. After the write the rows are marked, and
+// shown, and not released) with AtalakitvaUzenet, then the rows converted
+// as "number (mark)" when SzamOszlop names the number, one whose BUILDNO is
+// no longer the one loaded with ValtozottUzenet. After the write the rows are marked, and
 // with a link kind the stored document's links to them are kept as data.
 struct TKiallitasForras {
   QString Tabla;  // "SZALLITOLEVEL"
@@ -137,9 +137,12 @@ struct TKiallitasForras {
   QHash<int, int> BuildNo;  // as loaded; a row not named here is not compared
   bool CsakLetezes = false;
   // "SZAMLAKESZULT": the rows' mark must still be unset (null or 0), or
-  // still the one the window loaded (Jelolve: the user saw it and went on).
+  // still the one the user was shown and went on with (Jelolve), or one
+  // for which JelolesFeloldva holds under the lock (an SQL condition on the
+  // row, e.g. the invoice it names cancelled).
   QString Atalakitva;
   QHash<int, QString> Jelolve;
+  QString JelolesFeloldva;
   QString SzamOszlop;  // "BIZONYLATSZAM"
   // "SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)": set on
   // the rows with BUILDNO + 1 after the write, ? the stored document's id;

@@ -77,3 +77,8 @@ void BeszamitottSzamlakErvenyessege(Lekerdezes& q, const QString& szamok) {
                       (sztorno ? QStringLiteral("érvénytelenítették") : QStringLiteral("helyesbítették")) +
                       QStringLiteral(", így a mentés nem lehetséges!"));
 }
+
+QString SztornozottSzamlaFeltetel(const QString& oszlop) {
+  return QStringLiteral("exists (select 1 from SZAMLA sztorno where sztorno.HIVATKOZASISZAM = ") + oszlop +
+         QStringLiteral(" and sztorno.HIVATKOZASJELZO = 'S')");
+}

@@ -27,3 +27,8 @@ bool SzamlaErvenytelenithetoEllenorzes(const QString& szamlaszam, const QString&
 // corrected by an invoice not itself cancelled, refuses the save
 // (TMentesElutasitas).
 void BeszamitottSzamlakErvenyessege(Lekerdezes& q, const QString& szamok);
+
+// SQL: the invoice whose number the column holds has been cancelled (a
+// storno invoice refers to it). A source's mark of such an invoice may be
+// overwritten (TKiallitasForras::JelolesFeloldva).
+QString SztornozottSzamlaFeltetel(const QString& oszlop);

@@ -75,7 +75,6 @@ void AllapotAlaphelyzet(TSzamlaKiallitAllapot& a) {
                      &a.BetoltottElotag, &a.BeszamitottSzamlak})
     s->clear();
   a.ForrasBuildNo.clear();
-  a.ForrasJelolve.clear();
   a.BeszamitottBuildNo.clear();
   a.ElozmenyUtolsoTetelID = -1;
   a.ElozmenyTetelekSzama = 0;
@@ -627,10 +626,12 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
     CimbontasSzamlahoz();
   } else {
     // The BUILDNO before anything of the sources: one changed after it is
-    // refused at the save.
-    if (a.ForrasTipus == kSzallitolevel || a.ForrasTipus == QLatin1String("TELJIGAZOLAS") ||
-        a.ForrasTipus == QLatin1String("MEGRENDELES"))
+    // refused at the save. A certificate invoiced before is invoiced again
+    // with the mark loaded; a note's marks are the ones the opener showed.
+    if (a.ForrasTipus == kTeljigazolas)
       a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk, QStringLiteral("SZAMLAKESZULT"), &a.ForrasJelolve);
+    else if (a.ForrasTipus == kSzallitolevel || a.ForrasTipus == kMegrendeles)
+      a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk);
     ForrasMunkaTablak(a, idk);
     CimbontasSzamlahoz();
     if (ForrasFejek(a, idk, forrasDatum) && a.ForrasTipus != kSzallitolevel && a.ForrasTipus != kMunkalap)

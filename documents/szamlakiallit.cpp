@@ -265,7 +265,8 @@ void TSzamlaKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
 
 // ---- closing and the opener ----
 
-int SzamlaKiallitas(int forrasId, const QString& forrasTipus, const QString& forrasIdLista, quint8 kiallitasMod) {
+int SzamlaKiallitas(int forrasId, const QString& forrasTipus, const QString& forrasIdLista, quint8 kiallitasMod,
+                    const QHash<int, QString>& forrasJelolve) {
   if (AblakHatterbenNyitva({QStringLiteral("SzamlaKiallitForm"), QStringLiteral("BizonylatKiallitTetelForm")}))
     return 0;
   TBizonylatKiallitTetelForm szerkeszto;
@@ -274,6 +275,7 @@ int SzamlaKiallitas(int forrasId, const QString& forrasTipus, const QString& for
   ablak.Allapot.ForrasTipus = forrasTipus;
   ablak.Allapot.ForrasIDLista = forrasIdLista;
   ablak.Allapot.KiallitasMod = kiallitasMod;
+  ablak.Allapot.ForrasJelolve = forrasJelolve;
   const int eredmeny = ModalMutat(&ablak);
   return eredmeny == QDialog::Accepted ? ablak.Allapot.MentettID : 0;
 }

@@ -91,10 +91,12 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   TBizonylatKiallitTetelForm& m_tetelSzerkeszto;
 };
 
-// Opens an invoice window with its line editor for the opener's four
-// fields; refuses while an invoice window or a line editor is open. The id
-// of the saved invoice, 0 when nothing was saved.
-int SzamlaKiallitas(int forrasId, const QString& forrasTipus, const QString& forrasIdLista, quint8 kiallitasMod);
+// Opens an invoice window with its line editor for the opener's fields
+// (with the delivery notes' marks the user was shown and went on with);
+// refuses while an invoice window or a line editor is open. The id of the
+// saved invoice, 0 when nothing was saved.
+int SzamlaKiallitas(int forrasId, const QString& forrasTipus, const QString& forrasIdLista, quint8 kiallitasMod,
+                    const QHash<int, QString>& forrasJelolve = {});
 
 // Installs the main window's "Új számla kiállítása" command.
 void SzamlaKiallitasTelepitese(const std::function<void(const QString& parancs, std::function<void()> munka)>& beallitas);

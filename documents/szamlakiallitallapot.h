@@ -23,11 +23,12 @@ struct TSzamlaKiallitAllapot {
   int ForrasID = 0;
   QString ForrasTipus;    // "", "SZALLITOLEVEL", "MUNKALAP", "ARAJANLAT", "DIJBEKERO", "TELJIGAZOLAS", "MEGRENDELES"
   QString ForrasIDLista;  // "(1,2,3)" or empty
-  // The sources' BUILDNO as loaded, and the marks of those invoiced before
-  // (the user went on with them).
-  QHash<int, int> ForrasBuildNo;
+  // The delivery notes' marks ("already invoiced") the user was shown and
+  // went on with, by id; a certificate's as loaded.
   QHash<int, QString> ForrasJelolve;
   quint8 KiallitasMod = KiallitasUj;
+  // The sources' BUILDNO as loaded.
+  QHash<int, int> ForrasBuildNo;
   // The saved or parked invoice; 0 = nothing saved.
   int MentettID = 0;
 

@@ -445,7 +445,12 @@ TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok
   f.Azonositok = azonositok;
   f.BuildNo = buildNo;
   f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  f.Jelolve = jelolve;
+  // Nothing is asked of an order invoiced before: its mark stays only when
+  // that invoice has been cancelled.
+  if (tabla == QLatin1String("MEGRENDELES"))
+    f.JelolesFeloldva = SztornozottSzamlaFeltetel(QStringLiteral("MEGRENDELES.SZAMLAKESZULT"));
+  else
+    f.Jelolve = jelolve;
   f.SzamOszlop = tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
   f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");

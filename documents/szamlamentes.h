@@ -35,7 +35,8 @@ const TKiallitasMentesLeiras& SzamlaMentesLeiras();
 // An invoice's source documents ("SZALLITOLEVEL", "TELJIGAZOLAS",
 // "MEGRENDELES"): not invoiced meanwhile, their BUILDNO as loaded (buildNo;
 // a row not named is not compared), marked with the invoice's number. A
-// mark loaded (jelolve) may stay until the save marks it anew.
+// mark the user was shown (jelolve) may stay until the save marks it anew;
+// an order's mark only when the invoice it names has been cancelled.
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve = {});
 // What a parked invoice keeps of what it was made from (its

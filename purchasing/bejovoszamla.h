@@ -28,8 +28,8 @@ struct TBejovoszamla {
   int ForrasID = 0;
   QString ForrasTipus;
   QString ForrasIDLista;
-  // The source goods receipts' BUILDNO as loaded, and the invoices of
-  // those linked before (the user went on with them).
+  // The source goods receipts' BUILDNO as loaded, and the links the
+  // opener listed of those linked before (the user went on with them).
   QHash<int, int> ForrasBuildNo;
   QHash<int, QString> ForrasJelolve;
   int KiallitasMod = 0;

@@ -193,7 +193,6 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   b.EredetiSzamlaszam.clear();
   b.Csatolmanyok.clear();
   b.ForrasBuildNo.clear();
-  b.ForrasJelolve.clear();
   b.TermekdijTablaNev = TermekdijHasznalatban() ? BejovoszamlaTermekdijMunkaTabla : QString();
   b.TeljesitesFelajanlas = BeallitasOlvas(QStringLiteral("Teljesítés felajánlás dátuma"), QStringLiteral("ESEDEKESSEG"));
   munkaTablakLetrehozasa(b);
@@ -202,8 +201,7 @@ bool BejovoszamlaBetoltese(TBejovoszamla& b) {
   // The goods receipts' BUILDNO before their headers and lines: one changed
   // after it is refused at the save.
   if (!b.Modositas() && b.ForrasTipus == BejovoszamlaForrasBevetelezes)
-    b.ForrasBuildNo =
-        ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok, QStringLiteral("BEJSZLAID"), &b.ForrasJelolve);
+    b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("BEVETBIZONYLAT"), forrasok);
   const bool forrasbol =
       !b.Modositas() && (rendelesbol ? SzallMegrendelesbolBejovoszamlaFej(forrasok)
                                      : b.ForrasTipus == BejovoszamlaForrasBevetelezes && bevetelezesFej(forrasok));

@@ -93,13 +93,16 @@ bool bejovoszamlaAblakNyitva() {
   return AblakHatterbenNyitva({QStringLiteral("BejovoszamlaRogzitForm"), QStringLiteral("BejovoszamlaRogzitTetelForm")});
 }
 
-// An incoming invoice made from the receipts; the stored id, 0 when none.
-int bejovoszamlaBevetelezesekbol(int elsoId, const QList<int>& idk) {
+// An incoming invoice made from the receipts, with the links listed of
+// those linked before (the save refuses any other); the stored id, 0 when
+// none.
+int bejovoszamlaBevetelezesekbol(int elsoId, const QList<int>& idk, const QHash<int, QString>& jelolve) {
   if (bejovoszamlaAblakNyitva())
     return 0;
   TBejovoszamla adatok;
   adatok.ForrasID = elsoId;
   adatok.ForrasTipus = BejovoszamlaForrasBevetelezes;
+  adatok.ForrasJelolve = jelolve;
   if (idk.size() > 1) {
     QStringList l;
     for (int id : idk)
@@ -459,7 +462,9 @@ void TBevetelezesnyilvForm::BejovoszamlaBevetelezesbol() {
   if (!JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_UJ")) || !SajatJog(QStringLiteral("USER_OWNVIEW")) ||
       !TizedesbeallitasokEllenorzes(AktualisErtek(QStringLiteral("tizedesbeallitasok")).toString(), QString(), true))
     return;
-  bejovoszamlaBevetelezesekbol(id, {id});
+  const int szamla = AktualisErtek(QStringLiteral("bejszlaid")).toInt();
+  bejovoszamlaBevetelezesekbol(id, {id}, szamla > 0 ? QHash<int, QString>{{id, QString::number(szamla)}}
+                                                    : QHash<int, QString>{});
 }
 
 void TBevetelezesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
@@ -488,15 +493,17 @@ void TBevetelezesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
     return;
   bool tobbPartner = false;
   QString idegen;
-  int szamlazott = 0;
+  QHash<int, QString> jelolve;
   const TMainFormAdatok& f = Foablak();
   for (const Sor& s : sorok) {
     tobbPartner |= s.ugyfel != sorok.first().ugyfel;
     if (f.FelhasznaloID != 1 && idegen.isEmpty() &&
         s.tulajdonos.trimmed().toUpper() != f.FelhasznaloLoginNev.trimmed().toUpper())
       idegen = s.tulajdonos;
-    szamlazott += s.szamla > 0 ? 1 : 0;
+    if (s.szamla > 0)
+      jelolve.insert(s.id, QString::number(s.szamla));
   }
+  const qsizetype szamlazott = jelolve.size();
   if (!idegen.isEmpty() && !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), idegen, false))
     return;
   const QString w = kijeloles ? QStringLiteral("kijelölés") : QStringLiteral("lista");
@@ -518,7 +525,7 @@ void TBevetelezesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
       return;
     forrasok << s.id;
   }
-  if (bejovoszamlaBevetelezesekbol(forrasok.first(), forrasok) <= 0)
+  if (bejovoszamlaBevetelezesekbol(forrasok.first(), forrasok, jelolve) <= 0)
     return;
   KijeloloModKi();
   Frissites();

@@ -39,10 +39,8 @@ struct TBoltieladas {
   int ForrasID = 0;
   QString ForrasTipus;
   QString ForrasIDLista;
-  // The sources' BUILDNO as loaded, and the marks of those invoiced before
-  // (the user went on with them).
+  // The sources' BUILDNO as loaded.
   QHash<int, int> ForrasBuildNo;
-  QHash<int, QString> ForrasJelolve;
   quint8 KiallitasMod = BoltiUj;
   bool FoMenubol = false;
   // The stored sale; 0 = nothing stored.

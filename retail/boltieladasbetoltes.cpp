@@ -12,7 +12,6 @@
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
 #include "common/kiallitasbetoltes.h"
-#include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
 #include "common/sorszamok.h"
 #include "documents/szamlabeszamitas.h"
@@ -173,10 +172,8 @@ bool forrasokBetoltese(TBoltieladas& b) {
   const bool megrendeles = b.ForrasTipus == BoltieladasForrasMegrendeles;
   Lekerdezes f(MainConnection);
   f.Open(QStringLiteral("select ID, UGYFELID, UGYFELNEV, BUILDNO") +
-         (megrendeles ? QStringLiteral(", IKTATOSZAM, MEGJEGYZES, ") +
-                            ForrasJelolesErtek(QStringLiteral("SZAMLAKESZULT")) + QStringLiteral(" as JELOLVE")
-                      : QString()) +
-         QStringLiteral(" from ") + b.ForrasTipus + QStringLiteral(" where ") + forrasFeltetel(b, QStringLiteral("ID")) +
+         (megrendeles ? QStringLiteral(", IKTATOSZAM, MEGJEGYZES") : QString()) + QStringLiteral(" from ") +
+         b.ForrasTipus + QStringLiteral(" where ") + forrasFeltetel(b, QStringLiteral("ID")) +
          QStringLiteral(" and (upper(DEVIZANEM) = 'FT' or upper(DEVIZANEM) = 'HUF') order by KELT, ID"));
   if (f.Eof())
     return false;
@@ -185,7 +182,6 @@ bool forrasokBetoltese(TBoltieladas& b) {
   BoltieladasUgyfelAdatokBeallitasa(b, ugyfel, megrendeles ? f.AsInteger(QStringLiteral("ID")) : 0, true);
   QStringList idk, iktatok, megjegyzesek, talalt;
   b.ForrasBuildNo.clear();
-  b.ForrasJelolve.clear();
   for (; !f.Eof(); f.Next()) {
     b.ForrasBuildNo.insert(f.AsInteger(QStringLiteral("ID")), f.AsInteger(QStringLiteral("BUILDNO")));
     if (f.AsInteger(QStringLiteral("UGYFELID")) != ugyfel && BoltieladasFejErtek(QStringLiteral("UGYFELID")).toInt() != 0)
@@ -194,8 +190,6 @@ bool forrasokBetoltese(TBoltieladas& b) {
     idk << f.AsString(QStringLiteral("ID"));
     if (!megrendeles)
       continue;
-    if (!f.IsNull(QStringLiteral("JELOLVE")))
-      b.ForrasJelolve.insert(f.AsInteger(QStringLiteral("ID")), f.AsString(QStringLiteral("JELOLVE")));
     const QString iktato = f.AsString(QStringLiteral("IKTATOSZAM")).trimmed();
     if (!iktato.isEmpty())
       iktatok << iktato;

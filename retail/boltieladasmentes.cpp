@@ -174,8 +174,9 @@ void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
-// The orders a simplified invoice is made from, not invoiced meanwhile,
-// marked with its number.
+// The orders a simplified invoice is made from, not invoiced meanwhile
+// (an order whose invoice was cancelled is sold again), marked with its
+// number.
 TKiallitasForras megrendelesForras(const TBoltieladas& b) {
   const QString elotag = QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés");
   TKiallitasForras f;
@@ -186,7 +187,7 @@ TKiallitasForras megrendelesForras(const TBoltieladas& b) {
     f.Azonositok << b.ForrasID;
   f.BuildNo = b.ForrasBuildNo;
   f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  f.Jelolve = b.ForrasJelolve;
+  f.JelolesFeloldva = SztornozottSzamlaFeltetel(QStringLiteral("MEGRENDELES.SZAMLAKESZULT"));
   f.SzamOszlop = QStringLiteral("ID");
   f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");

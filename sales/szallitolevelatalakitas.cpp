@@ -18,10 +18,11 @@ namespace {
 
 const QString kForras = QStringLiteral("SZALLITOLEVEL");
 
-// The invoice window on the first note, the others in the list; the saved
-// invoice's id, 0 when none.
-int szamlaMegnyitas(const QList<int>& azonositok) {
-  return SzamlaKiallitas(azonositok.first(), kForras, ForrasIDLista(azonositok), 0);
+// The invoice window on the first note, the others in the list, with the
+// marks the user was shown of those invoiced before (the save refuses any
+// other); the saved invoice's id, 0 when none.
+int szamlaMegnyitas(const QList<int>& azonositok, const QHash<int, QString>& jelolve) {
+  return SzamlaKiallitas(azonositok.first(), kForras, ForrasIDLista(azonositok), 0, jelolve);
 }
 
 bool egySzallitobolSzamla(TSzallitolevelnyilvForm& n) {
@@ -29,13 +30,18 @@ bool egySzallitobolSzamla(TSzallitolevelnyilvForm& n) {
   if (!n.RaktarJog() || !SzamlaKiallitasJogosultsag(false) || !n.SajatJog(QStringLiteral("USER_OWNVIEW")) ||
       !n.TizedesekJok())
     return false;
-  if (RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("szallitolevel"),
-                 QStringLiteral("id=") + QString::number(id) + QStringLiteral(" and szamlakeszult is not null")) > 0 &&
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select szamlakeszult from szallitolevel where id=? and szamlakeszult is not null"), {id});
+  QHash<int, QString> jelolve;
+  if (!q.Eof())
+    jelolve.insert(id, q.AsString(QStringLiteral("szamlakeszult")));
+  q.Close();
+  if (!jelolve.isEmpty() &&
       !IgenNemKerdes(QStringLiteral("Ebből a szállítólevélből már készült számla!\rBiztos benne, hogy egy másik "
                                     "számlát szeretne ez alapján kiállítani?"),
                      QStringLiteral("Figyelem")))
     return false;
-  return szamlaMegnyitas({id}) > 0;
+  return szamlaMegnyitas({id}, jelolve) > 0;
 }
 
 // What the invoice needs of a listed note.
@@ -58,8 +64,9 @@ QHash<int, TJegyzettSzallito> listaSorok() {
   return sorok;
 }
 
-// The checks of the notes, in list order, stopping at the first refusal.
-bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles) {
+// The checks of the notes, in list order, stopping at the first refusal;
+// the listed marks of the notes counted as invoiced go into jelolve.
+bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles, QHash<int, QString>& jelolve) {
   const QString jelzo = kijeloles ? QStringLiteral("kijelölt") : QStringLiteral("táblázatban látható");
   const QString fonev = kijeloles ? QStringLiteral("kijelölés") : QStringLiteral("lista");
   const QHash<int, TJegyzettSzallito> sorok = listaSorok();
@@ -68,7 +75,6 @@ bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles) {
   const QString login = f.FelhasznaloLoginNev.trimmed().toUpper();
   const bool raktarKorlat = !EngedelyezettRaktarakFrissites().trimmed().isEmpty();
   bool tobbPartner = false, masoke = false;
-  int szamlazott = 0;
   for (int id : azonositok) {
     const TJegyzettSzallito s = sorok.value(id);
     tobbPartner = tobbPartner || s.ugyfel != elso.ugyfel;
@@ -84,8 +90,9 @@ bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles) {
     if (raktarKorlat && !BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("BIZTETEL"), QStringLiteral("Z"), id))
       return false;
     if (!s.szamla.trimmed().isEmpty())
-      ++szamlazott;
+      jelolve.insert(id, s.szamla);
   }
+  const qsizetype szamlazott = jelolve.size();
   if (masoke && !SajatBizonylatJogosultsag(QStringLiteral("USER_OWNVIEW"), QString(), false))
     return false;
   const QString kerdesVege = QStringLiteral("Biztos benne, hogy a ") + fonev +
@@ -128,15 +135,16 @@ bool TobbSzallitobolSzamla(TSzallitolevelnyilvForm& n, const QList<int>& azonosi
     return egySzallitobolSzamla(n);
   if (!SzamlaKiallitasJogosultsag(false))
     return false;
+  QHash<int, QString> jelolve;
   {
     QTableView* grid = n.wwDBGrid1;
     grid->setUpdatesEnabled(false);
     const auto elengedes = qScopeGuard([grid] { grid->setUpdatesEnabled(true); });
-    if (!tobbSzallitoEllenorzes(azonositok, kijeloles))
+    if (!tobbSzallitoEllenorzes(azonositok, kijeloles, jelolve))
       return false;
   }
   n.SorraAllas(azonositok.first());
-  return szamlaMegnyitas(azonositok) > 0;
+  return szamlaMegnyitas(azonositok, jelolve) > 0;
 }
 
 void SzallitobolTeljIgazolas(TSzallitolevelnyilvForm& n) {

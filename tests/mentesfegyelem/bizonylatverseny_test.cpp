@@ -9,6 +9,7 @@
 #include <QHash>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "common/beallitasok.h"
 #include "common/bizonylatkapcsolat.h"
@@ -522,8 +523,7 @@ class ForrasVerseny : public BizonylatVerseny {
            auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
            a->b.ForrasTipus = BoltieladasForrasMegrendeles;
            a->b.ForrasID = forras;
-           a->b.ForrasBuildNo =
-               ForrasBuildNo(QStringLiteral("MEGRENDELES"), {forras}, kSzamlakeszult, &a->b.ForrasJelolve);
+           a->b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("MEGRENDELES"), {forras});
            auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
            return TPeldany{a, std::move(fajta)};
          },
@@ -660,11 +660,11 @@ TEST_F(ForrasVerseny, EveryKindMadeFromASourceRefusesItConvertedOrGoneMeanwhile)
   }
 }
 
-// A source invoiced before the window loaded it (the user was told and went
-// on, e.g. after a storno): the save stores the document and marks the
-// source anew. What the window loaded is what the save compares: marked
-// again by the second workstation after the loading, it is refused as
-// above, under the source's lock.
+// A source invoiced before the window loaded it, by an invoice since
+// cancelled (the user was told and went on): the save stores the document
+// and marks the source anew. What the window loaded is what the save
+// compares: marked again by the second workstation after the loading, it
+// is refused as above, under the source's lock.
 TEST_F(ForrasVerseny, EveryKindMadeFromAMarkedSourceComparesTheMarkItLoaded) {
   for (const TForrasos& s : Forrasosok()) {
     if (s.jeloles.isEmpty())
@@ -675,6 +675,9 @@ TEST_F(ForrasVerseny, EveryKindMadeFromAMarkedSourceComparesTheMarkItLoaded) {
       Sql(MainConnection, QStringLiteral("update %1 set %2 = '98', BUILDNO = 1 where ID = %3")
                               .arg(s.tabla, s.jeloles)
                               .arg(forras));
+      Sor(QStringLiteral("SZAMLA"), {{"ID", 902}, {"SZAMLASZAM", "98"}, {"TIPUSINFO", "G"}});
+      Sor(QStringLiteral("SZAMLA"), {{"ID", 903}, {"SZAMLASZAM", "S98"}, {"TIPUSINFO", "G"},
+                                     {"HIVATKOZASISZAM", "98"}, {"HIVATKOZASJELZO", "S"}});
       TaroltBizonylat(s.fajta);
       MunkaPeldany(s.fajta, true);
       TPeldany p = s.mentes(forras);
@@ -703,6 +706,179 @@ TEST_F(ForrasVerseny, EveryKindMadeFromAMarkedSourceComparesTheMarkItLoaded) {
       Takaritas(s.fajta);
     }
   }
+}
+
+namespace {
+
+// When the other workstation marks the source, in the order of the table
+// below: before the list (or the click) that the user answered Yes to,
+// after it but before the loading, after the loading; by an invoice
+// since cancelled before the list, and after it.
+struct TJelolesEset {
+  const char* nev;
+  bool listaElott;  // the list or the click read the mark: the user was shown it
+  bool betoltesUtan;
+  bool sztornozott;
+};
+
+const TJelolesEset kJelolesEsetek[] = {
+    {"marked before the list, answered Yes", true, false, false},
+    {"marked after the list or the click", false, false, false},
+    {"marked after the loading", false, true, false},
+    {"marked by a cancelled invoice, answered Yes", true, false, true},
+    {"marked by a cancelled invoice after the list", false, false, true},
+};
+
+// A marked source kind: its table and mark column, the mark another
+// document sets, the source (id 3, one line of 1), its loading (with the
+// marks the list or click read, for the kinds whose opener asks) and save,
+// and per case of the table above whether the save stores ('S'), refuses
+// ('R') or the case does not arise ('-').
+struct TJeloltForras {
+  const char* nev;
+  QString tabla, oszlop, jel;
+  std::function<void()> forras;
+  std::function<TPeldany(const QHash<int, QString>& latott)> betoltes;
+  const char* vart;
+};
+
+}  // namespace
+
+// A source marked ("already invoiced") on another workstation: the save
+// accepts a mark only as the user was shown it and went on (the delivery
+// notes' and the listed goods receipts' question), or, where nothing is
+// asked (orders), only the mark of an invoice since cancelled; a
+// certificate is invoiced again with the mark its window loaded. Any other
+// mark refuses under the source's lock and writes nothing; an accepted one
+// is marked anew.
+TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
+  // A source header (id 3) of the partner, dated today, and its line of 1
+  // (from the main warehouse where the line names one).
+  const auto forras = [this](const char* fejTabla, const char* tetelTabla, const char* fejtipus,
+                             const QVariantMap& ertekek) {
+    return [=, this] {
+      QVariantMap fej = ertekek;
+      fej.insert(QStringLiteral("ID"), 3);
+      fej.insert(QStringLiteral("UGYFELID"), ugyfel);
+      fej.insert(QStringLiteral("KELT"), QDate::currentDate());
+      Sor(QString::fromLatin1(fejTabla), fej);
+      QVariantMap t{{"FEJID", 3}, {"TERMEKID", termek}, {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 1},
+                    {"AFAKOD", 1}};
+      if (fejtipus)
+        t.insert(QStringLiteral("FEJTIPUS"), QString::fromLatin1(fejtipus));
+      if (oszlopa(QString::fromLatin1(tetelTabla), QStringLiteral("RAKTARID")))
+        t.insert(QStringLiteral("RAKTARID"), fo);
+      Sor(QString::fromLatin1(tetelTabla), t);
+    };
+  };
+  const QVariantMap forint{{"DEVIZANEM", "Ft"}, {"TIZEDESBEALLITASOK", "2200"}};
+  QVariantMap rendeles = forint;
+  rendeles.insert(QStringLiteral("FIZMODKOD"), 2);
+  // The invoice window loaded from the source kind, with the marks its
+  // opener passed.
+  const auto szamla = [](const QString& tabla) {
+    return [tabla](const QHash<int, QString>& latott) {
+      auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+      a->b.ForrasTipus = tabla;
+      a->b.ForrasID = 3;
+      a->b.ForrasJelolve = latott;
+      EXPECT_TRUE(SzamlaAdatokBetoltese(a->b));
+      auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+      return TPeldany{a, std::move(fajta)};
+    };
+  };
+  TForrasos kotegelt;
+  for (TForrasos& s : Forrasosok())
+    if (std::string_view(s.nev).starts_with("batch invoice"))
+      kotegelt = s;
+  QVariantMap szallito = forint;
+  szallito.insert(QStringLiteral("BIZONYLATSZAM"), QStringLiteral("SZ 3"));
+  const std::vector<TJeloltForras> fajtak = {
+      {"invoice from delivery notes", QStringLiteral("SZALLITOLEVEL"), kSzamlakeszult, QStringLiteral("M/9"),
+       forras("SZALLITOLEVEL", "BIZTETEL", "Z", szallito), szamla(QStringLiteral("SZALLITOLEVEL")), "SRRSR"},
+      {"invoice from a certificate", QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, QStringLiteral("M/9"),
+       forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "SSRSS"},
+      {"invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
+       forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles), szamla(QStringLiteral("MEGRENDELES")), "RRRSS"},
+      {"receipt sale from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
+       forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles),
+       [](const QHash<int, QString>&) {
+         auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+         a->b.ForrasTipus = BoltieladasForrasMegrendeles;
+         a->b.ForrasID = 3;
+         EXPECT_TRUE(BoltieladasBetoltese(a->b));
+         auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       "RRRSS"},
+      {"batch invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
+       kotegelt.forras, [&kotegelt](const QHash<int, QString>&) { return kotegelt.mentes(3); }, "RRRSS"},
+      {"incoming invoice from goods receipts", QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BEJSZLAID"),
+       QStringLiteral("99"), forras("BEVETBIZONYLAT", "BIZTETEL", "+", {{"HIVATKOZASISZAM", "B-3"}}),
+       [](const QHash<int, QString>& latott) {
+         auto a = std::make_shared<TAllapot<TBejovoszamla, TBejovoszamlaMezo>>();
+         a->b.ForrasTipus = BejovoszamlaForrasBevetelezes;
+         a->b.ForrasID = 3;
+         a->b.ForrasJelolve = latott;
+         EXPECT_TRUE(BejovoszamlaBetoltese(a->b));
+         auto fajta = BejovoszamlaMentesFajta(a->b, 1, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       "SRR--"},
+  };
+  for (const TJeloltForras& f : fajtak)
+    for (size_t i = 0; i < std::size(kJelolesEsetek); ++i) {
+      const TJelolesEset& e = kJelolesEsetek[i];
+      if (f.vart[i] == '-')
+        continue;
+      SCOPED_TRACE(std::string(f.nev) + ", " + e.nev);
+      f.forras();
+      // The invoice the mark names, cancelled by another one.
+      Sor(QStringLiteral("SZAMLA"), {{"ID", 900}, {"SZAMLASZAM", "M/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}});
+      if (e.sztornozott)
+        Sor(QStringLiteral("SZAMLA"), {{"ID", 901}, {"SZAMLASZAM", "M/10"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel},
+                                       {"HIVATKOZASISZAM", "M/9"}, {"HIVATKOZASJELZO", "S"}});
+      const auto jeloles = [&] {
+        Masik([&](Lekerdezes& q) {
+          q.ExecSQL(QStringLiteral("update %1 set %2 = '%3', BUILDNO = BUILDNO + 1 where ID = 3")
+                        .arg(f.tabla, f.oszlop, f.jel));
+        });
+      };
+      if (e.listaElott)
+        jeloles();
+      // What the list or the click read: the marks the user was shown.
+      QHash<int, QString> latott;
+      ForrasBuildNo(f.tabla, {3}, f.oszlop, &latott);
+      if (!e.listaElott && !e.betoltesUtan)
+        jeloles();
+      TPeldany p = f.betoltes(latott);
+      if (e.betoltesUtan)
+        jeloles();
+      TMentesProba proba = KiallitasMentesProba(*p.fajta);
+      if (!proba.Engedely.isEmpty()) {
+        // A question of the kind's own (the supplier's number again): answered Yes.
+        p.fajta->Engedelyezes(proba.Engedely);
+        proba = KiallitasMentesProba(*p.fajta);
+      }
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select %1::text as jel from %2 where ID = 3").arg(f.oszlop, f.tabla));
+      const QString jel = q.AsString(QStringLiteral("jel"));
+      q.Close();
+      if (f.vart[i] == 'S') {
+        EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
+        EXPECT_NE(jel, f.jel);
+      } else {
+        EXPECT_EQ(proba.ID, 0);
+        EXPECT_TRUE(proba.Uzenet.contains(QStringLiteral(" időközben már ")) &&
+                    proba.Uzenet.endsWith(QStringLiteral("3 (%1)").arg(f.jel)))
+            << proba.Uzenet.toStdString();
+        EXPECT_EQ(jel, f.jel);
+      }
+      for (const char* tabla : {"MEGRENDELESTETEL", "TELJIGAZOLASTETEL", "BEJOVOSZAMLATETEL", "TELJIGAZOLAS"})
+        Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
+      Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID <> 999"));
+      Takaritas(fajta("pad invoice"));
+    }
 }
 
 namespace {

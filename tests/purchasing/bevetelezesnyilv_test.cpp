@@ -487,6 +487,25 @@ TEST_F(BevetelezesnyilvTeszt, ListAndSelectionModeAskAndOpenTheInvoice) {
   EXPECT_FALSE(ujGomb->isHidden());
   EXPECT_TRUE(n->BizNyomtatasAct->isEnabled());
   EXPECT_TRUE(n->isVisible());
+
+  // Receipt 3 linked to another incoming invoice on another workstation
+  // after the list was made: the window gets only the link listed and
+  // answered Yes to, and its save refuses rather than move receipt 3.
+  Sql(MainConnection, QStringLiteral("update bevetbizonylat set ugyfelid=%1").arg(szallito));
+  n->Frissites();
+  const int kesobbi = BejovoSzamla(QStringLiteral("HUF"), 1, QDate(2026, 3, 3));
+  Sql(MainConnection,
+      QStringLiteral("update bevetbizonylat set bejszlaid=%1, buildno=buildno+1 where id=3").arg(kesobbi));
+  Ui().torles();
+  Ui().valaszok = {QMessageBox::Yes};
+  m = bejovoAblak([&] { n->BejSzlaListaAct->trigger(); }, true);
+  EXPECT_EQ(m.adatok.ForrasJelolve, (QHash<int, QString>{{2, QString::number(szamla)}}));
+  EXPECT_EQ(m.mentett, 0);
+  EXPECT_TRUE(Ui().szovegek().contains(QStringLiteral("A bejövő számla nem menthető, mert a forrásul szolgáló "
+                                                      "bevételezéshez időközben már bejövő számla kapcsolódik: 3 (%1)")
+                                           .arg(kesobbi)))
+      << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Darab(QStringLiteral("select bejszlaid from bevetbizonylat where id=3")), kesobbi);
 }
 
 TEST_F(BevetelezesnyilvTeszt, LabelsListPrintAndOpeners) {

@@ -438,6 +438,24 @@ TEST_F(SzallitolevelMuveletTeszt, InvoiceFromSeveralNotes) {
     EXPECT_EQ(n->KijeloloMod(), e.kijeloles);
   }
 
+  // The window gets the marks the user was shown and answered Yes to, as
+  // listed: a note invoiced on another workstation after the list was made
+  // is not asked about and not passed (the invoice's save refuses it).
+  Sql(MainConnection, QStringLiteral("update szallitolevel set szamlakeszult='E-5' where id=%1").arg(b));
+  {
+    auto n = nyitas();
+    Sql(MainConnection, QStringLiteral("update szallitolevel set szamlakeszult='E-6', buildno=buildno+1 where id=%1")
+                            .arg(a));
+    Sql(MainConnection, QStringLiteral("update szallitolevel set szamlakeszult='E-7' where id=%1").arg(b));
+    torles({QMessageBox::Yes});
+    kapott = {};
+    megnyitva = 0;
+    n->TobbSzallitobolSzamlaAct->trigger();
+    EXPECT_EQ(Ui().kerdesek.size(), 1u);
+    EXPECT_EQ(megnyitva, 1);
+    EXPECT_EQ(kapott.ForrasJelolve, (QHash<int, QString>{{b, QStringLiteral("E-5")}}));
+  }
+
   Sql(MainConnection, QStringLiteral("delete from szallitolevel where id=%1").arg(b));
   Sql(MainConnection, QStringLiteral("update szallitolevel set szamlakeszult='E-5'"));
   auto n = nyitas();
@@ -448,6 +466,7 @@ TEST_F(SzallitolevelMuveletTeszt, InvoiceFromSeveralNotes) {
                                        "számlát szeretne ez alapján kiállítani?")});
   EXPECT_EQ(kapott.ForrasID, a);
   EXPECT_TRUE(kapott.ForrasIDLista.isEmpty());
+  EXPECT_EQ(kapott.ForrasJelolve, (QHash<int, QString>{{a, QStringLiteral("E-5")}}));
 }
 
 // The certificate window on the note; after a saved certificate of a note

@@ -76,10 +76,11 @@ class SzamlaKiallit : public TetelTeszt {
       NAVLOGBejegyzes(MainConnection, 0, QStringLiteral("MANAGEINVOICE"), 0, QStringLiteral("ERROR"), QString());
   }
 
-  // Opens the window through the opener (on a source document, or on the
-  // invoice cancelled or corrected); the work drives it while shown.
+  // Opens the window through the opener (on a source document, with the
+  // marks the user was shown of it, or on the invoice cancelled or
+  // corrected); the work drives it while shown.
   int Megnyitas(const std::function<void(TSzamlaKiallitForm&)>& munka, quint8 mod = KiallitasUj, int forrasId = 0,
-                const QString& forrasTipus = QString()) {
+                const QString& forrasTipus = QString(), const QHash<int, QString>& jelolve = {}) {
     Ui().ablakok[kAblak] = [munka](QDialog* d) {
       auto& ablak = *static_cast<TSzamlaKiallitForm*>(d);
       QCoreApplication::processEvents();
@@ -88,7 +89,7 @@ class SzamlaKiallit : public TetelTeszt {
       QCoreApplication::processEvents();
       return ablak.result();
     };
-    return SzamlaKiallitas(forrasId, forrasTipus, QString(), mod);
+    return SzamlaKiallitas(forrasId, forrasTipus, QString(), mod, jelolve);
   }
   // A line through the editor: product code (empty: as proposed) and
   // quantity (NAN: as proposed), then OK.
@@ -371,7 +372,7 @@ TEST_F(SzamlaKiallit, SavingANewInvoiceStoresItNumberedWithLinesAndStock) {
 
 // A stock-moving delivery note invoiced, the invoice cancelled with Yes to
 // invoicing the note again later (the note keeps its mark), then invoiced
-// again after Yes to "already invoiced": the window loaded the mark the
+// again after Yes to "already invoiced": the opener passed the mark the
 // user went on with, so the save stores the invoice and marks the note anew.
 TEST_F(SzamlaKiallit, ANoteWhoseInvoiceWasCancelledIsInvoicedAgain) {
   OnlineJelentoCeg();
@@ -408,7 +409,8 @@ TEST_F(SzamlaKiallit, ANoteWhoseInvoiceWasCancelledIsInvoicedAgain) {
   EXPECT_EQ(jeloles(), szam.arg(QStringLiteral("00001")) + QStringLiteral("|1"));
 
   Ui().torles();
-  const int ujra = Megnyitas(mentes, KiallitasUj, 1, QStringLiteral("SZALLITOLEVEL"));
+  const int ujra =
+      Megnyitas(mentes, KiallitasUj, 1, QStringLiteral("SZALLITOLEVEL"), {{1, szam.arg(QStringLiteral("00001"))}});
   ASSERT_GT(ujra, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(jeloles(), szam.arg(QStringLiteral("00003")) + QStringLiteral("|2"));
   EXPECT_EQ(Ertek(QStringLiteral("select string_agg(BRUTTO::text, ' ' order by ID) from SZAMLA")).toString(),
