@@ -124,6 +124,16 @@ QString igazHamis(bool ertek) { return ertek ? QStringLiteral("true") : QStringL
 
 QString beallitas(const char* kulcs) { return BeallitasOlvas(QLatin1String(kulcs), QString()).trimmed(); }
 
+// The company's settings that stand in for what an issuer text lacks, read
+// once for the file.
+struct TCegBeallitasok {
+  bool masodikSor = !beallitas("CEGNEV_MASODIK_SOR").isEmpty();
+  QString irsz = beallitas("CEG_IRSZ");
+  QString varos = beallitas("CEG_VAROS");
+  QString cim = BeallitasOlvas(QStringLiteral("CEG_CIM"), QString());
+  QString adoszam = beallitas("CEG_ADOSZAM");
+};
+
 // A write of the file failed.
 struct TIrasHiba {};
 
@@ -246,7 +256,7 @@ QString iranyitoszam(const QString& irsz) {
   return irsz.size() > 3 ? irsz.left(10).trimmed() : QStringLiteral("0000");
 }
 
-void kibocsatoIras(TXmlSorok& x, const TSzamlaSor& sz) {
+void kibocsatoIras(TXmlSorok& x, const TSzamlaSor& sz, const TCegBeallitasok& ceg) {
   const QStringList sorok = szovegSorai(sz.kiallitoadatok);
   const bool reszek = sz.kialladatok == QLatin1String("T");
   TAdoszamok a = cimkesSzamok(sorok, true, !reszek);
@@ -256,23 +266,23 @@ void kibocsatoIras(TXmlSorok& x, const TSzamlaSor& sz) {
     a.adoszam = sz.kiall_adoszam;
     a.kozossegi = sz.kiall_euadoszam;
   } else {
-    c = sorokbolCim(sorok, beallitas("CEGNEV_MASODIK_SOR").isEmpty() ? 0 : 1);
+    c = sorokbolCim(sorok, ceg.masodikSor ? 1 : 0);
   }
   if (a.adoszam.size() < 8)
     a.adoszam.clear();
   a.adoszam = ketHuszas(a.adoszam);
   a.kozossegi = ketHuszas(a.kozossegi);
   if (c.irsz.isEmpty())
-    c.irsz = beallitas("CEG_IRSZ");
+    c.irsz = ceg.irsz;
   c.irsz = iranyitoszam(c.irsz);
   if (c.varos.isEmpty())
-    c.varos = beallitas("CEG_VAROS");
+    c.varos = ceg.varos;
   if (c.varos.isEmpty())
     c.varos = QStringLiteral("-");
   if (c.utca.isEmpty())
-    c.utca = BeallitasOlvas(QStringLiteral("CEG_CIM"), QString());
+    c.utca = ceg.cim;
   if (a.adoszam.isEmpty())
-    a.adoszam = beallitas("CEG_ADOSZAM");
+    a.adoszam = ceg.adoszam;
   if (a.adoszam.size() < 8)
     a.adoszam = QStringLiteral("00000000");
   const QString nev = sz.kiallitonev;
@@ -725,7 +735,7 @@ class TSzamlaForrasok {
   std::optional<TKurzorOlvaso> dijak;
 };
 
-void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f) {
+void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f, const TCegBeallitasok& ceg) {
   const bool egyszerusitett = sz.tipusinfo == QLatin1String("E");
   x.nyit(QStringLiteral("szamla"));
   x.nyit(QStringLiteral("fejlec"));
@@ -734,7 +744,7 @@ void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f) {
   x.elem(QStringLiteral("szladatum"), XMLDatumSzoveg(sz.kelt));
   x.elem(QStringLiteral("teljdatum"), XMLDatumSzoveg(sz.teljesites));
   x.zar(QStringLiteral("fejlec"));
-  kibocsatoIras(x, sz);
+  kibocsatoIras(x, sz, ceg);
   vevoIras(x, sz);
   kepviseloIras(x, sz);
   TSzamlaAllapot allapot;
@@ -790,11 +800,12 @@ void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportA
   x.elem(QStringLiteral("zaro_szla_szam"), fej.AsString(QStringLiteral("utolso")));
   fej.Close();
   x.kiiras(fajl);
+  const TCegBeallitasok ceg;
   TSzamlaForrasok forrasok(tabla, adatok.termekdij);
   for (int kesz = 1; !forrasok.szamlak.Eof(); forrasok.szamlak.Next(), ++kesz) {
     if (folyamat)
       folyamatJelzes(kesz);
-    szamlaIras(x, szamlaSor(forrasok.szamlak), forrasok);
+    szamlaIras(x, szamlaSor(forrasok.szamlak), forrasok, ceg);
     x.kiiras(fajl);
   }
   x.zar(QStringLiteral("szamlak"));
