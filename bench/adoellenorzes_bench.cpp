@@ -1,9 +1,10 @@
 // Benchmark of the tax-audit export on the large company (see README.md): a
 // whole year's outgoing invoices into the file, selection included.
+// Counters: the file's size (MB) and the process's peak memory (csucs_RSS_MB,
+// csucs_MB: see FajlMeres).
 //   lomvara_adoellenorzes_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "bench/benchfuttatas.h"
@@ -13,12 +14,11 @@
 namespace {
 
 void EvesExport(benchmark::State& state, int ev) {
-  QTemporaryDir mappa;
-  const QString fajl = mappa.filePath(QStringLiteral("szamlak.xml"));
-  for (auto _ : state)
-    if (!AdoellenorzesIdoszakExport(fajl, QDate(ev, 1, 1), QDate(ev, 12, 31), {}, {}))
-      state.SkipWithError("the export failed");
-  state.counters["MB"] = double(QFileInfo(fajl).size()) / 1e6;
+  FajlMeres(state, [ev](const QTemporaryDir& mappa) {
+    const QString fajl = mappa.filePath(QStringLiteral("szamlak.xml"));
+    return AdoellenorzesIdoszakExport(fajl, QDate(ev, 1, 1), QDate(ev, 12, 31), {}, {}) ? QStringList{fajl}
+                                                                                         : QStringList();
+  });
 }
 
 }  // namespace

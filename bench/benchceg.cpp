@@ -187,6 +187,6 @@ bool IndexekLetrehozasa() {
 
 int LegujabbSzamlaEv() {
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from szamla"));
+  q.Open(QStringLiteral("select extract(year from max(kelt))::integer as ev from szamla where szamlaszam ~ '^SZ[0-9]{7}$'"));
   return q.AsInteger(QStringLiteral("ev"));
 }

@@ -50,5 +50,6 @@ bool NagyCegGeneralas(quint64 mag, const NagyCegMeret& meret);
 // The company's index script: creates the indexes that are missing.
 bool IndexekLetrehozasa();
 
-// The year of the newest invoice of the open company.
+// The year of the newest invoice the generator wrote (numbered "SZ" and seven
+// digits): the documents the benchmarks add of this year do not count.
 int LegujabbSzamlaEv();

@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -81,6 +84,29 @@ inline int NagyCegBenchProgram(int& argc, char** argv, const std::function<bool(
     return 1;
   BenchmarkokFuttatasa(argc, argv);
   return 0;
+}
+
+// Times iras once per repetition into a fresh folder; it gives the files it
+// wrote, or none when it failed. Counters: the files' size (MB), the
+// process's peak resident memory during the call (csucs_RSS_MB) and its
+// part above the memory before the call (csucs_MB).
+inline void FajlMeres(benchmark::State& state, const std::function<QStringList(const QTemporaryDir&)>& iras) {
+  const QTemporaryDir mappa;
+  CsucsMemoriaTorles();
+  const double elotte = MemoriaKB("VmRSS");
+  QStringList fajlok;
+  for (auto _ : state)
+    fajlok = iras(mappa);
+  if (fajlok.isEmpty()) {
+    state.SkipWithError("no file written");
+    return;
+  }
+  double bajt = 0;
+  for (const QString& f : fajlok)
+    bajt += double(QFileInfo(f).size());
+  state.counters["MB"] = bajt / (1024 * 1024);
+  state.counters["csucs_RSS_MB"] = MemoriaKB("VmHWM") / 1024;
+  state.counters["csucs_MB"] = (MemoriaKB("VmHWM") - elotte) / 1024;
 }
 
 // Times nyitas once per repetition: it opens a list and gives its row count;

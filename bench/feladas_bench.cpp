@@ -7,10 +7,7 @@
 //   lomvara_feladas_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "bench/benchfuttatas.h"
 #include "finance/feladascsv.h"
@@ -18,26 +15,6 @@
 #include "finance/feladasxls.h"
 
 namespace {
-
-// Times iras once per repetition into a fresh folder; it gives the files it
-// wrote, or none when it failed.
-void FajlMeres(benchmark::State& state, const std::function<QStringList(const QTemporaryDir&)>& iras) {
-  const QTemporaryDir mappa;
-  CsucsMemoriaTorles();
-  const double elotte = MemoriaKB("VmRSS");
-  QStringList fajlok;
-  for (auto _ : state)
-    fajlok = iras(mappa);
-  if (fajlok.isEmpty()) {
-    state.SkipWithError("no file written");
-    return;
-  }
-  double bajt = 0;
-  for (const QString& f : fajlok)
-    bajt += double(QFileInfo(f).size());
-  state.counters["MB"] = bajt / (1024 * 1024);
-  state.counters["csucs_MB"] = (MemoriaKB("VmHWM") - elotte) / 1024;
-}
 
 void Tablazatok(benchmark::State& state, TFeladasIdoszak idoszak) {
   FajlMeres(state, [&idoszak](const QTemporaryDir& mappa) {

@@ -38,13 +38,24 @@ port=$(pg_start_free_port "$data/pg" -c shared_buffers=2GB -c work_mem=64MB -c m
 export LOMVARA_BENCH_PGPORT=$port LOMVARA_BENCH_SQLUSER=sa LOMVARA_BENCH_SQLPASS=$(cat "$data/jelszo")
 [ "$generalas" = 1 ] && "$build/bench/lomvara_nagyceg" "${gen_args[@]}"
 echo "cores: $(nproc), load: $(cut -d' ' -f1-3 /proc/loadavg)"
-# A failing program does not stop the others; the run fails at the end.
+# A failing program does not stop the others; the run fails at the end. A
+# benchmark that reports an error ("ERROR OCCURRED") fails its program, which
+# itself still exits 0.
 failed=()
+kimenet=$(mktemp)
+trap 'rm -f "$kimenet"; if [ -f "$data/pg/postmaster.pid" ]; then as_pg "$PGBIN/pg_ctl" -D "$data/pg" -m fast stop >/dev/null; fi' EXIT
+futtatas() {
+  local nev=$1
+  shift
+  if ! "$@" 2>&1 | tee "$kimenet" || grep -q "ERROR OCCURRED" "$kimenet"; then
+    failed+=("$nev")
+  fi
+}
 for program in "$build"/bench/lomvara_*_bench; do
-  "$program" || failed+=("$(basename "$program")")
+  futtatas "$(basename "$program")" "$program"
 done
 # The stock sums once more without their covering indexes.
-LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench" || failed+=("lomvara_keszlet_bench (nelkul)")
+futtatas "lomvara_keszlet_bench (nelkul)" env LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed: ${failed[*]}" >&2
   exit 1

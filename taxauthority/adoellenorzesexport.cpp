@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSqlRecord>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "common/adoszamszoveg.h"
@@ -19,6 +18,7 @@
 #include "common/kodlap.h"
 #include "common/kozos.h"
 #include "common/szamok.h"
+#include "platform/db/kurzorolvasas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
@@ -43,32 +43,71 @@ const QStringList kNyilvantartasiCimkek{
     QStringLiteral("Nyilvánt. szám"),     QStringLiteral("Nyilv. szám"),        QStringLiteral("Ny.sz."),
     QStringLiteral("Nysz."),              QStringLiteral("EV szám"),            QStringLiteral("EV-szám")};
 
-// One field of a read row, by name.
-class TSor {
- public:
-  explicit TSor(QSqlRecord r) : m_r(std::move(r)) {}
-  QString s(const char* mezo) const { return ertek(mezo).toString(); }
-  double f(const char* mezo) const { return ertek(mezo).toDouble(); }
-  int i(const char* mezo) const { return ertek(mezo).toInt(); }
-  QDate d(const char* mezo) const { return ertek(mezo).toDate(); }
-  // The plain text of a note (kept as RTF or as plain text).
-  QString szoveg(const char* mezo) const { return RTFbolSimaSzoveg(s(mezo)); }
-
- private:
-  QVariant ertek(const char* mezo) const {
-    const int i = m_r.indexOf(QLatin1String(mezo));
-    if (i < 0)
-      throw std::runtime_error(mezo);
-    return m_r.value(i);
-  }
-  QSqlRecord m_r;
+// The columns of an invoice that the file uses, read by position in the
+// order of kSzamlaOszlopok.
+struct TSzamlaSor {
+  int id;
+  QString szamlaszam, tipusinfo, hivatkozasjelzo, hivatkozasiszam;
+  QDate kelt, teljesites, esedekesseg;
+  QString kiallitonev, kiallitoadatok, kialladatok, kiall_irsz, kiall_varos, kiall_utca, kiall_adoszam,
+      kiall_euadoszam;
+  QString ugyfelnev, ugyfeladatok, vevoadatok, vevo_irsz, vevo_varos, vevo_utca, vevo_adoszam, vevo_euadoszam;
+  QString felsomegjegyzes, alsomegjegyzes, fizmodmegnevezes, devizanem;
+  double netto, afa, brutto;
 };
 
-std::vector<TSor> sorok(Lekerdezes& q) {
-  std::vector<TSor> eredmeny;
-  for (q.First(); !q.Eof(); q.Next())
-    eredmeny.emplace_back(q.Rekord());
-  return eredmeny;
+const char* const kSzamlaOszlopok =
+    "id, szamlaszam, tipusinfo, hivatkozasjelzo, hivatkozasiszam, kelt, teljesites, esedekesseg, "
+    "kiallitonev, kiallitoadatok, kialladatok, kiall_irsz, kiall_varos, kiall_utca, kiall_adoszam, kiall_euadoszam, "
+    "ugyfelnev, ugyfeladatok, vevoadatok, vevo_irsz, vevo_varos, vevo_utca, vevo_adoszam, vevo_euadoszam, "
+    "felsomegjegyzes, alsomegjegyzes, fizmodmegnevezes, devizanem, netto, afa, brutto";
+
+// The fields of the reader's row in turn.
+class TMezok {
+ public:
+  explicit TMezok(const TKurzorOlvaso& k) : m_k(k) {}
+  QString s() { return m_k.Ertek(m_i++).toString(); }
+  double f() { return m_k.Ertek(m_i++).toDouble(); }
+  int i() { return m_k.Ertek(m_i++).toInt(); }
+  QDate d() { return m_k.Ertek(m_i++).toDate(); }
+
+ private:
+  const TKurzorOlvaso& m_k;
+  int m_i = 0;
+};
+
+TSzamlaSor szamlaSor(const TKurzorOlvaso& k) {
+  TMezok m(k);
+  // A braced list is read from left to right.
+  return {.id = m.i(), .szamlaszam = m.s(), .tipusinfo = m.s(), .hivatkozasjelzo = m.s(),
+          .hivatkozasiszam = m.s(), .kelt = m.d(), .teljesites = m.d(), .esedekesseg = m.d(),
+          .kiallitonev = m.s(), .kiallitoadatok = m.s(), .kialladatok = m.s(), .kiall_irsz = m.s(),
+          .kiall_varos = m.s(), .kiall_utca = m.s(), .kiall_adoszam = m.s(), .kiall_euadoszam = m.s(),
+          .ugyfelnev = m.s(), .ugyfeladatok = m.s(), .vevoadatok = m.s(), .vevo_irsz = m.s(),
+          .vevo_varos = m.s(), .vevo_utca = m.s(), .vevo_adoszam = m.s(), .vevo_euadoszam = m.s(),
+          .felsomegjegyzes = m.s(), .alsomegjegyzes = m.s(), .fizmodmegnevezes = m.s(), .devizanem = m.s(),
+          .netto = m.f(), .afa = m.f(), .brutto = m.f()};
+}
+
+// An item's columns that the file uses, after its invoice's id, in the order
+// of kTetelOszlopok.
+struct TTetelSor {
+  int afakod;
+  double kulcs;
+  QString afakulcsrovidnev, termeknev, vtsz, mee, megjegyzes;
+  double mennyiseg, egysegarnetto, netto, afa, brutto;
+};
+
+const char* const kTetelOszlopok =
+    "szt.afakod, a.kulcs, a.rovidnev, szt.termeknev, szt.vtsz, szt.mee, szt.megjegyzes, szt.mennyiseg, "
+    "szt.egysegarnetto, szt.netto, szt.afa, szt.brutto";
+
+TTetelSor tetelSor(const TKurzorOlvaso& k) {
+  TMezok m(k);
+  m.i();  // the invoice's id
+  return {.afakod = m.i(), .kulcs = m.f(), .afakulcsrovidnev = m.s(), .termeknev = m.s(), .vtsz = m.s(),
+          .mee = m.s(), .megjegyzes = m.s(), .mennyiseg = m.f(), .egysegarnetto = m.f(), .netto = m.f(),
+          .afa = m.f(), .brutto = m.f()};
 }
 
 QStringList szovegSorai(const QString& szoveg) {
@@ -85,8 +124,21 @@ QString igazHamis(bool ertek) { return ertek ? QStringLiteral("true") : QStringL
 
 QString beallitas(const char* kulcs) { return BeallitasOlvas(QLatin1String(kulcs), QString()).trimmed(); }
 
+// The company's settings that stand in for what an issuer text lacks, read
+// once for the file.
+struct TCegBeallitasok {
+  bool masodikSor = !beallitas("CEGNEV_MASODIK_SOR").isEmpty();
+  QString irsz = beallitas("CEG_IRSZ");
+  QString varos = beallitas("CEG_VAROS");
+  QString cim = BeallitasOlvas(QStringLiteral("CEG_CIM"), QString());
+  QString adoszam = beallitas("CEG_ADOSZAM");
+};
+
+// A write of the file failed.
+struct TIrasHiba {};
+
 // The lines of the file, one element or closing tag each, indented two
-// blanks per level.
+// blanks per level, each ended by CR LF, gathered as UTF-8 until written.
 class TXmlSorok {
  public:
   void nyit(const QString& elem) { sor(QLatin1Char('<') + elem + QLatin1Char('>')), ++m_szint; }
@@ -103,15 +155,24 @@ class TXmlSorok {
       elem(nev, ertek);
   }
   void igaz(bool feltetel, const QString& nev) { elemHa(feltetel, nev, QStringLiteral("true")); }
-  void sor(const QString& szoveg) { m_sorok << QString(m_szint * 2, QLatin1Char(' ')) + szoveg; }
-  void hozzafuz(const TXmlSorok& masik) { m_sorok << masik.m_sorok; }
-  bool ures() const { return m_sorok.isEmpty(); }
+  void sor(const QString& szoveg) {
+    m_utf8.append(m_szint * 2, ' ');
+    m_utf8.append(szoveg.toUtf8());
+    m_utf8.append("\r\n");
+  }
+  void hozzafuz(const TXmlSorok& masik) { m_utf8.append(masik.m_utf8); }
+  bool ures() const { return m_utf8.isEmpty(); }
   int szint() const { return m_szint; }
   void setSzint(int szint) { m_szint = szint; }
-  QByteArray utf8() const { return (m_sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(); }
+  // The lines so far into the file, then no more kept.
+  void kiiras(QIODevice& fajl) {
+    if (fajl.write(m_utf8) != m_utf8.size())
+      throw TIrasHiba();
+    m_utf8.clear();
+  }
 
  private:
-  QStringList m_sorok;
+  QByteArray m_utf8;
   int m_szint = 0;
 };
 
@@ -195,36 +256,36 @@ QString iranyitoszam(const QString& irsz) {
   return irsz.size() > 3 ? irsz.left(10).trimmed() : QStringLiteral("0000");
 }
 
-void kibocsatoIras(TXmlSorok& x, const TSor& sz) {
-  const QStringList sorok = szovegSorai(sz.s("kiallitoadatok"));
-  const bool reszek = sz.s("kialladatok") == QLatin1String("T");
+void kibocsatoIras(TXmlSorok& x, const TSzamlaSor& sz, const TCegBeallitasok& ceg) {
+  const QStringList sorok = szovegSorai(sz.kiallitoadatok);
+  const bool reszek = sz.kialladatok == QLatin1String("T");
   TAdoszamok a = cimkesSzamok(sorok, true, !reszek);
   TCim c;
   if (reszek) {
-    c = {sz.s("kiall_irsz"), sz.s("kiall_varos"), sz.s("kiall_utca")};
-    a.adoszam = sz.s("kiall_adoszam");
-    a.kozossegi = sz.s("kiall_euadoszam");
+    c = {sz.kiall_irsz, sz.kiall_varos, sz.kiall_utca};
+    a.adoszam = sz.kiall_adoszam;
+    a.kozossegi = sz.kiall_euadoszam;
   } else {
-    c = sorokbolCim(sorok, beallitas("CEGNEV_MASODIK_SOR").isEmpty() ? 0 : 1);
+    c = sorokbolCim(sorok, ceg.masodikSor ? 1 : 0);
   }
   if (a.adoszam.size() < 8)
     a.adoszam.clear();
   a.adoszam = ketHuszas(a.adoszam);
   a.kozossegi = ketHuszas(a.kozossegi);
   if (c.irsz.isEmpty())
-    c.irsz = beallitas("CEG_IRSZ");
+    c.irsz = ceg.irsz;
   c.irsz = iranyitoszam(c.irsz);
   if (c.varos.isEmpty())
-    c.varos = beallitas("CEG_VAROS");
+    c.varos = ceg.varos;
   if (c.varos.isEmpty())
     c.varos = QStringLiteral("-");
   if (c.utca.isEmpty())
-    c.utca = BeallitasOlvas(QStringLiteral("CEG_CIM"), QString());
+    c.utca = ceg.cim;
   if (a.adoszam.isEmpty())
-    a.adoszam = beallitas("CEG_ADOSZAM");
+    a.adoszam = ceg.adoszam;
   if (a.adoszam.size() < 8)
     a.adoszam = QStringLiteral("00000000");
-  const QString nev = sz.s("kiallitonev");
+  const QString nev = sz.kiallitonev;
   const QString nagyNev = nev.toUpper();
   x.nyit(QStringLiteral("szamlakibocsato"));
   x.elem(QStringLiteral("adoszam"), a.adoszam);
@@ -242,15 +303,15 @@ void kibocsatoIras(TXmlSorok& x, const TSor& sz) {
   x.zar(QStringLiteral("szamlakibocsato"));
 }
 
-void vevoIras(TXmlSorok& x, const TSor& sz) {
+void vevoIras(TXmlSorok& x, const TSzamlaSor& sz) {
   TAdoszamok a;
   TCim c;
-  if (sz.s("vevoadatok") == QLatin1String("T")) {
-    c = {sz.s("vevo_irsz"), sz.s("vevo_varos"), sz.s("vevo_utca")};
-    a.adoszam = sz.s("vevo_adoszam");
-    a.kozossegi = sz.s("vevo_euadoszam");
+  if (sz.vevoadatok == QLatin1String("T")) {
+    c = {sz.vevo_irsz, sz.vevo_varos, sz.vevo_utca};
+    a.adoszam = sz.vevo_adoszam;
+    a.kozossegi = sz.vevo_euadoszam;
   } else {
-    const QStringList sorok = szovegSorai(sz.s("ugyfeladatok"));
+    const QStringList sorok = szovegSorai(sz.ugyfeladatok);
     c = sorokbolCim(sorok, 0);
     a = cimkesSzamok(sorok, false, true);
   }
@@ -270,7 +331,7 @@ void vevoIras(TXmlSorok& x, const TSor& sz) {
   x.nyit(QStringLiteral("vevo"));
   x.elemHa(a.adoszam.size() > 7, QStringLiteral("adoszam"), a.adoszam);
   x.elemHa(a.kozossegi.size() > 7, QStringLiteral("kozadoszam"), a.kozossegi);
-  x.elem(QStringLiteral("nev"), sz.s("ugyfelnev"));
+  x.elem(QStringLiteral("nev"), sz.ugyfelnev);
   cimIras(x, c);
   x.zar(QStringLiteral("vevo"));
 }
@@ -278,8 +339,8 @@ void vevoIras(TXmlSorok& x, const TSor& sz) {
 // The fiscal representative named in the issuer text: a heading line
 // "Pénzügyi képviselő:" with the name (or the name on the next line), then
 // its tax-number line, then its address line.
-void kepviseloIras(TXmlSorok& x, const TSor& sz) {
-  const QString kiallito = sz.s("kiallitoadatok");
+void kepviseloIras(TXmlSorok& x, const TSzamlaSor& sz) {
+  const QString kiallito = sz.kiallitoadatok;
   if (!kiallito.toUpper().contains(QStringLiteral("PÉNZÜGYI KÉPVISELŐ")))
     return;
   const QString ismeretlen = QStringLiteral("<ISMERETLEN>");
@@ -437,50 +498,50 @@ void jarmuIras(TXmlSorok& x, const QString& megjegyzes) {
   x.zar(blokk);
 }
 
-void afaOsszesites(TSzamlaAllapot& a, const TSor& t) {
-  const int kulcsId = t.i("afakod");
+void afaOsszesites(TSzamlaAllapot& a, const TTetelSor& t) {
+  const int kulcsId = t.afakod;
   auto it = std::find_if(a.afa.begin(), a.afa.end(), [kulcsId](const TAfaOsszesito& o) { return o.kulcsId == kulcsId; });
   if (it == a.afa.end())
     it = a.afa.insert(a.afa.end(), TAfaOsszesito{kulcsId});
-  it->netto += t.f("netto");
-  it->afa += t.f("afa");
-  it->kulcs = t.f("kulcs");
+  it->netto += t.netto;
+  it->afa += t.afa;
+  it->kulcs = t.kulcs;
 }
 
-void tetelIras(TXmlSorok& x, TSzamlaAllapot& a, const TSor& t, bool egyszerusitett) {
+void tetelIras(TXmlSorok& x, TSzamlaAllapot& a, const TTetelSor& t, bool egyszerusitett) {
   if (!egyszerusitett)
     afaOsszesites(a, t);
-  const QString megjegyzes = t.szoveg("megjegyzes");
+  const QString megjegyzes = RTFbolSimaSzoveg(t.megjegyzes);
   const QString nagyMegj = megjegyzes.toUpper();
-  const QString nev = t.s("termeknev");
+  const QString nev = t.termeknev;
   const QString nagyNev = nev.toUpper();
-  const double kulcs = t.f("kulcs");
+  const double kulcs = t.kulcs;
   if (nagyMegj.contains(QStringLiteral("A NÉPEGÉSZSÉGÜGYI TERMÉKADÓ KÖTELEZETTSÉG AZ ELADÓT TERHELI")))
     a.neta = true;
   if (nagyNev.contains(QStringLiteral("BETÉTDÍJ")))
-    a.betetdij += t.f("brutto");
-  if (t.s("afakulcsrovidnev").toUpper() == QLatin1String("FAD"))
+    a.betetdij += t.brutto;
+  if (t.afakulcsrovidnev.toUpper() == QLatin1String("FAD"))
     a.forditottAdozas = true;
   else if (kulcs == 0)
     a.adomentes = true;
   const QString elolegNev = QString(nagyNev).replace(QStringLiteral("Ő"), QStringLiteral("O"));
-  const QString vtsz = t.s("vtsz").trimmed();
+  const QString vtsz = t.vtsz.trimmed();
   x.nyit(QStringLiteral("termek_szolgaltatas_tetelek"));
   x.elem(QStringLiteral("termeknev"), nev);
   x.elemHa(elolegNev.startsWith(QStringLiteral("ELOLEG")) || elolegNev.contains(QStringLiteral(" ELOLEG")),
-           QStringLiteral("eloleg"), t.f("afa") > 0 ? QStringLiteral("1") : QStringLiteral("2"));
+           QStringLiteral("eloleg"), t.afa > 0 ? QStringLiteral("1") : QStringLiteral("2"));
   x.elemHa(!vtsz.isEmpty(), QStringLiteral("besorszam"), vtsz);
-  x.elem(QStringLiteral("menny"), szam(t.f("mennyiseg")));
-  x.elem(QStringLiteral("mertekegys"), t.s("mee"));
+  x.elem(QStringLiteral("menny"), szam(t.mennyiseg));
+  x.elem(QStringLiteral("mertekegys"), t.mee);
   x.igaz(nagyMegj.contains(QStringLiteral("KÖZVETÍTETT SZOLGÁLTATÁS")) &&
              !nagyMegj.contains(QStringLiteral("NEM TARTALMAZ")),
          QStringLiteral("kozv_szolgaltatas"));
-  x.elem(QStringLiteral("nettoar"), szam(t.f("netto")));
-  x.elem(QStringLiteral("nettoegysar"), szam(t.f("egysegarnetto")));
+  x.elem(QStringLiteral("nettoar"), szam(t.netto));
+  x.elem(QStringLiteral("nettoegysar"), szam(t.egysegarnetto));
   x.elemHa(!egyszerusitett, QStringLiteral("adokulcs"), szam(kulcs));
-  x.elem(QStringLiteral("adoertek"), szam(t.f("afa")));
+  x.elem(QStringLiteral("adoertek"), szam(t.afa));
   x.elemHa(egyszerusitett, QStringLiteral("szazalekertek"), szam(kulcs / (kulcs + 100) * 100));
-  x.elem(QStringLiteral("bruttoar"), szam(t.f("brutto")));
+  x.elem(QStringLiteral("bruttoar"), szam(t.brutto));
   jarmuIras(x, megjegyzes);
   x.zar(QStringLiteral("termek_szolgaltatas_tetelek"));
 }
@@ -497,39 +558,30 @@ bool tartalmazNagy(const QString& nagy, const char* kifejezes) {
   return nagy.contains(QString::fromUtf8(kifejezes).toUpper());
 }
 
-TTermekdij termekdijAdatok(int szamlaId) {
-  TTermekdij d;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select t.* from termekdij_szamla t where t.tablatipus='K' and t.tetelsorid in "
-                        "(select id from biztetel where fejid=? and fejtipus='S') order by t.id"),
-         {szamlaId});
+// What one fee row of the invoice adds to its clauses.
+void termekdijSor(TTermekdij& d, const QString& megj, double dij) {
   const QString pontJel = QStringLiteral(") PONT");
   const QString alpontJel = QStringLiteral(") ALPONTJA ALAPJÁN A VEVŐT TERHELI");
-  for (; !q.Eof(); q.Next()) {
-    const QString megj = q.AsString(QStringLiteral("megjegyzes"));
-    const QString n = megj.toUpper();
-    const double dij = q.AsFloat(QStringLiteral("mennyiseg")) * q.AsFloat(QStringLiteral("dijtetel"));
-    if (tartalmazNagy(n, "Az egyéb kőolajtermék vevője nem termékdíj-kötelezett"))
-      d.asvanyolaj += dij;
-    if (tartalmazNagy(n, "A reklámhordozó papír termékdíj összege a bruttó árból"))
-      d.reklampapir += dij;
-    if (tartalmazNagy(n, "A csomagolószer termékdíj összege bruttó árból"))
-      d.csomagolas += dij;
-    if (tartalmazNagy(n, "A csomagolás termékdíj-kötelezettség az eladót terheli"))
-      d.reszenkent = true;
-    if (tartalmazNagy(n, "A csomagolószer termékdíja a vevő eseti nyilatkozata alapján nem kerül megfizetésre"))
-      d.vevoNemFizet = true;
-    if (d.idoszakNyilatkozat.isEmpty() &&
-        tartalmazNagy(n, "számon iktatott időszakra vonatkozó nyilatkozata alapján nem kerül megfizetésre"))
-      d.idoszakNyilatkozat = n;
-    if (d.pont.isEmpty() && d.alpont.isEmpty() &&
-        tartalmazNagy(n, "A termékdíj-kötelezettség a Ktdt. 14. § (5) bekezdés") && n.contains(pontJel) &&
-        n.contains(alpontJel)) {
-      d.pont = megj.mid(n.indexOf(pontJel) - 1, 1);
-      d.alpont = megj.mid(n.indexOf(alpontJel) - 2, 2);
-    }
+  const QString n = megj.toUpper();
+  if (tartalmazNagy(n, "Az egyéb kőolajtermék vevője nem termékdíj-kötelezett"))
+    d.asvanyolaj += dij;
+  if (tartalmazNagy(n, "A reklámhordozó papír termékdíj összege a bruttó árból"))
+    d.reklampapir += dij;
+  if (tartalmazNagy(n, "A csomagolószer termékdíj összege bruttó árból"))
+    d.csomagolas += dij;
+  if (tartalmazNagy(n, "A csomagolás termékdíj-kötelezettség az eladót terheli"))
+    d.reszenkent = true;
+  if (tartalmazNagy(n, "A csomagolószer termékdíja a vevő eseti nyilatkozata alapján nem kerül megfizetésre"))
+    d.vevoNemFizet = true;
+  if (d.idoszakNyilatkozat.isEmpty() &&
+      tartalmazNagy(n, "számon iktatott időszakra vonatkozó nyilatkozata alapján nem kerül megfizetésre"))
+    d.idoszakNyilatkozat = n;
+  if (d.pont.isEmpty() && d.alpont.isEmpty() &&
+      tartalmazNagy(n, "A termékdíj-kötelezettség a Ktdt. 14. § (5) bekezdés") && n.contains(pontJel) &&
+      n.contains(alpontJel)) {
+    d.pont = megj.mid(n.indexOf(pontJel) - 1, 1);
+    d.alpont = megj.mid(n.indexOf(alpontJel) - 2, 2);
   }
-  return d;
 }
 
 // The buyer's registration number inside the period statement; the whole
@@ -544,8 +596,7 @@ QString iktatottIdoszak(const QString& nyilatkozat) {
   return ig < 0 ? nyilatkozat.mid(tol) : nyilatkozat.mid(tol, ig - tol);
 }
 
-void termekdijZaradekok(TXmlSorok& z, int szamlaId) {
-  const TTermekdij d = termekdijAdatok(szamlaId);
+void termekdijZaradekok(TXmlSorok& z, const TTermekdij& d) {
   z.elemHa(d.asvanyolaj != 0, QStringLiteral("termekdij_szlas_atvallalas"), szam(d.asvanyolaj));
   if (!d.pont.isEmpty() && !d.alpont.isEmpty()) {
     z.nyit(QStringLiteral("termekdij_szerzes_atvallalas"));
@@ -585,11 +636,12 @@ int kulonbozetiSzabalyozas(const QString& felso, const QString& also) {
   return 0;
 }
 
-void zaradekokIras(TXmlSorok& x, const TSor& sz, const TSzamlaAllapot& a, bool termekdij) {
-  const QString kiallito = sz.s("kiallitoadatok").toUpper();
-  const QString ugyfel = sz.s("ugyfeladatok").toUpper();
-  const QString felso = sz.szoveg("felsomegjegyzes").toUpper();
-  const QString also = sz.szoveg("alsomegjegyzes").toUpper();
+// termekdij: the fee rows' clauses, when the fee table is in use.
+void zaradekokIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a, const TTermekdij* termekdij) {
+  const QString kiallito = sz.kiallitoadatok.toUpper();
+  const QString ugyfel = sz.ugyfeladatok.toUpper();
+  const QString felso = RTFbolSimaSzoveg(sz.felsomegjegyzes).toUpper();
+  const QString also = RTFbolSimaSzoveg(sz.alsomegjegyzes).toUpper();
   const auto valahol = [&](const QString& kifejezes, bool ugyfelben) {
     return kiallito.contains(kifejezes) || (ugyfelben && ugyfel.contains(kifejezes)) || felso.contains(kifejezes) ||
            also.contains(kifejezes);
@@ -606,7 +658,7 @@ void zaradekokIras(TXmlSorok& x, const TSor& sz, const TSzamlaAllapot& a, bool t
   z.igaz(a.neta || felso.contains(neta) || also.contains(neta), QStringLiteral("neta"));
   z.elemHa(a.betetdij != 0, QStringLiteral("betet_dij"), szam(a.betetdij));
   if (termekdij)
-    termekdijZaradekok(z, sz.i("id"));
+    termekdijZaradekok(z, *termekdij);
   if (z.ures())
     return;
   x.nyit(QStringLiteral("zaradekok"));
@@ -614,7 +666,7 @@ void zaradekokIras(TXmlSorok& x, const TSor& sz, const TSzamlaAllapot& a, bool t
   x.zar(QStringLiteral("zaradekok"));
 }
 
-void osszesitesIras(TXmlSorok& x, const TSor& sz, const TSzamlaAllapot& a, bool egyszerusitett) {
+void osszesitesIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a, bool egyszerusitett) {
   x.nyit(QStringLiteral("osszesites"));
   for (const TAfaOsszesito& o : a.afa) {
     x.nyit(QStringLiteral("afarovat"));
@@ -625,48 +677,91 @@ void osszesitesIras(TXmlSorok& x, const TSor& sz, const TSzamlaAllapot& a, bool 
     x.zar(QStringLiteral("afarovat"));
   }
   x.nyit(QStringLiteral("vegosszeg"));
-  x.elemHa(!egyszerusitett, QStringLiteral("nettoarossz"), szam(sz.f("netto")));
-  x.elemHa(!egyszerusitett, QStringLiteral("afaertekossz"), szam(sz.f("afa")));
-  x.elem(QStringLiteral("bruttoarossz"), szam(sz.f("brutto")));
+  x.elemHa(!egyszerusitett, QStringLiteral("nettoarossz"), szam(sz.netto));
+  x.elemHa(!egyszerusitett, QStringLiteral("afaertekossz"), szam(sz.afa));
+  x.elem(QStringLiteral("bruttoarossz"), szam(sz.brutto));
   x.zar(QStringLiteral("vegosszeg"));
   x.zar(QStringLiteral("osszesites"));
 }
 
-QString szamlaTipus(const TSor& sz) {
-  const QString jelzo = sz.s("hivatkozasjelzo");
+QString szamlaTipus(const TSzamlaSor& sz) {
+  const QString jelzo = sz.hivatkozasjelzo;
   if (jelzo == QLatin1String("S"))
     return QStringLiteral("4");
   if (jelzo == QLatin1String("H"))
     return QStringLiteral("3");
-  return sz.s("tipusinfo") == QLatin1String("E") ? QStringLiteral("2") : QStringLiteral("1");
+  return sz.tipusinfo == QLatin1String("E") ? QStringLiteral("2") : QStringLiteral("1");
 }
 
-void szamlaIras(TXmlSorok& x, const TSor& sz, const std::vector<const TSor*>& tetelek, bool termekdij) {
-  const bool egyszerusitett = sz.s("tipusinfo") == QLatin1String("E");
+// The invoices of the working table and their items and fee rows, each in
+// the order of the file (issue date, number), read in one pass through
+// cursors of the server: the rows of an invoice follow those of the one
+// before it.
+class TSzamlaForrasok {
+ public:
+  TSzamlaForrasok(const QString& tabla, bool termekdij)
+      : szamlak(MainConnection, QStringLiteral("adoellenorzes_szamlak"),
+                QStringLiteral("select ") + QLatin1String(kSzamlaOszlopok) + QStringLiteral(" from ") + tabla +
+                    QStringLiteral(" sz order by ") + kSorrend),
+        tetelek(MainConnection, QStringLiteral("adoellenorzes_tetelek"),
+                QStringLiteral("select sz.id, ") + QLatin1String(kTetelOszlopok) + QStringLiteral(" from ") + tabla +
+                    QStringLiteral(" sz join biztetel szt on szt.fejid=sz.id and szt.fejtipus='S' "
+                                   "join afakulcs a on a.id=szt.afakod order by ") +
+                    kSorrend + QStringLiteral(", szt.id")) {
+    if (termekdij)
+      dijak.emplace(MainConnection, QStringLiteral("adoellenorzes_dijak"),
+                    QStringLiteral("select sz.id, t.megjegyzes, t.mennyiseg, t.dijtetel from ") + tabla +
+                        QStringLiteral(" sz join biztetel szt on szt.fejid=sz.id and szt.fejtipus='S' "
+                                       "join termekdij_szamla t on t.tetelsorid=szt.id and t.tablatipus='K' order by ") +
+                        kSorrend + QStringLiteral(", t.id"));
+  }
+
+  // The invoice's rows of the reader (its id first) in turn.
+  static bool sajat(const TKurzorOlvaso& k, int szamlaId) { return !k.Eof() && k.Ertek(0).toInt() == szamlaId; }
+
+  // The fee clauses of the invoice from its fee rows.
+  std::optional<TTermekdij> termekdij(int szamlaId) {
+    if (!dijak)
+      return std::nullopt;
+    TTermekdij d;
+    for (; sajat(*dijak, szamlaId); dijak->Next())
+      termekdijSor(d, dijak->Ertek(1).toString(), dijak->Ertek(2).toDouble() * dijak->Ertek(3).toDouble());
+    return d;
+  }
+
+  static inline const QString kSorrend = QStringLiteral("sz.kelt, sz.szamlaszam, sz.id");
+  TKurzorOlvaso szamlak;
+  TKurzorOlvaso tetelek;
+  std::optional<TKurzorOlvaso> dijak;
+};
+
+void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f, const TCegBeallitasok& ceg) {
+  const bool egyszerusitett = sz.tipusinfo == QLatin1String("E");
   x.nyit(QStringLiteral("szamla"));
   x.nyit(QStringLiteral("fejlec"));
-  x.elem(QStringLiteral("szlasorszam"), sz.s("szamlaszam"));
+  x.elem(QStringLiteral("szlasorszam"), sz.szamlaszam);
   x.elem(QStringLiteral("szlatipus"), szamlaTipus(sz));
-  x.elem(QStringLiteral("szladatum"), XMLDatumSzoveg(sz.d("kelt")));
-  x.elem(QStringLiteral("teljdatum"), XMLDatumSzoveg(sz.d("teljesites")));
+  x.elem(QStringLiteral("szladatum"), XMLDatumSzoveg(sz.kelt));
+  x.elem(QStringLiteral("teljdatum"), XMLDatumSzoveg(sz.teljesites));
   x.zar(QStringLiteral("fejlec"));
-  kibocsatoIras(x, sz);
+  kibocsatoIras(x, sz, ceg);
   vevoIras(x, sz);
   kepviseloIras(x, sz);
   TSzamlaAllapot allapot;
-  for (const TSor* t : tetelek)
-    tetelIras(x, allapot, *t, egyszerusitett);
-  const QString jelzo = sz.s("hivatkozasjelzo");
+  for (; TSzamlaForrasok::sajat(f.tetelek, sz.id); f.tetelek.Next())
+    tetelIras(x, allapot, tetelSor(f.tetelek), egyszerusitett);
+  const QString jelzo = sz.hivatkozasjelzo;
   if (jelzo == QLatin1String("H") || jelzo == QLatin1String("S")) {
     x.nyit(QStringLiteral("modosito_szla"));
-    x.elem(QStringLiteral("eredeti_sorszam"), sz.s("hivatkozasiszam"));
+    x.elem(QStringLiteral("eredeti_sorszam"), sz.hivatkozasiszam);
     x.zar(QStringLiteral("modosito_szla"));
   }
-  zaradekokIras(x, sz, allapot, termekdij);
+  const std::optional<TTermekdij> termekdij = f.termekdij(sz.id);
+  zaradekokIras(x, sz, allapot, termekdij ? &*termekdij : nullptr);
   x.nyit(QStringLiteral("nem_kotelezo"));
-  x.elem(QStringLiteral("fiz_hatarido"), XMLDatumSzoveg(sz.d("esedekesseg")));
-  x.elem(QStringLiteral("fiz_mod"), sz.s("fizmodmegnevezes"));
-  x.elem(QStringLiteral("penznem"), sz.s("devizanem"));
+  x.elem(QStringLiteral("fiz_hatarido"), XMLDatumSzoveg(sz.esedekesseg));
+  x.elem(QStringLiteral("fiz_mod"), sz.fizmodmegnevezes);
+  x.elem(QStringLiteral("penznem"), sz.devizanem);
   x.zar(QStringLiteral("nem_kotelezo"));
   osszesitesIras(x, sz, allapot, egyszerusitett);
   x.zar(QStringLiteral("szamla"));
@@ -677,15 +772,18 @@ void folyamatJelzes(int ertek) {
   QCoreApplication::processEvents();
 }
 
-QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoellenorzesExportAdatok& adatok) {
-  const std::vector<TSor> szamlaSorok = sorok(szamlak);
-  const std::vector<TSor> tetelSorok = sorok(tetelek);
-  QHash<int, std::vector<const TSor*>> szamlaTetelei;
-  for (const TSor& t : tetelSorok)
-    szamlaTetelei[t.i("fejid")].push_back(&t);
+// The file's head and every invoice, each written as soon as it is whole.
+void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportAdatok& adatok) {
+  Lekerdezes fej(MainConnection);
+  fej.Open(QStringLiteral("select count(*) as db, "
+                          "(select szamlaszam from %1 order by kelt, szamlaszam, id limit 1) as elso, "
+                          "(select szamlaszam from %1 order by kelt desc, szamlaszam desc, id desc limit 1) as utolso "
+                          "from %1")
+               .arg(tabla));
+  const int darab = fej.AsInteger(QStringLiteral("db"));
   const bool folyamat = adatok.folyamat && FolyamatbanForm;
   if (folyamat) {
-    FolyamatbanForm->ProgressBar1->setRange(0, int(szamlaSorok.size()));
+    FolyamatbanForm->ProgressBar1->setRange(0, darab);
     FolyamatbanForm->ProgressBar1->setVisible(true);
     FolyamatbanForm->UzenetLabel->setText(QStringLiteral("Számlák feldolgozása folyamatban..."));
   }
@@ -695,44 +793,48 @@ QByteArray fajlTartalom(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoelle
         QStringLiteral("\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"));
   x.setSzint(1);
   x.elem(QStringLiteral("export_datuma"), XMLDatumSzoveg(QDate::currentDate()));
-  x.elem(QStringLiteral("export_szla_db"), QString::number(szamlaSorok.size()));
+  x.elem(QStringLiteral("export_szla_db"), QString::number(darab));
   x.elem(QStringLiteral("kezdo_ido"), XMLDatumSzoveg(adatok.kelttol));
   x.elem(QStringLiteral("zaro_ido"), XMLDatumSzoveg(adatok.keltig));
-  x.elem(QStringLiteral("kezdo_szla_szam"), szamlaSorok.front().s("szamlaszam"));
-  x.elem(QStringLiteral("zaro_szla_szam"), szamlaSorok.back().s("szamlaszam"));
-  int kesz = 0;
-  for (const TSor& sz : szamlaSorok) {
+  x.elem(QStringLiteral("kezdo_szla_szam"), fej.AsString(QStringLiteral("elso")));
+  x.elem(QStringLiteral("zaro_szla_szam"), fej.AsString(QStringLiteral("utolso")));
+  fej.Close();
+  x.kiiras(fajl);
+  const TCegBeallitasok ceg;
+  TSzamlaForrasok forrasok(tabla, adatok.termekdij);
+  for (int kesz = 1; !forrasok.szamlak.Eof(); forrasok.szamlak.Next(), ++kesz) {
     if (folyamat)
-      folyamatJelzes(++kesz);
-    szamlaIras(x, sz, szamlaTetelei.value(sz.i("id")), adatok.termekdij);
+      folyamatJelzes(kesz);
+    szamlaIras(x, szamlaSor(forrasok.szamlak), forrasok, ceg);
+    x.kiiras(fajl);
   }
   x.zar(QStringLiteral("szamlak"));
-  return x.utf8();
+  x.kiiras(fajl);
 }
 
 }  // namespace
 
-bool AdoellenorzesXMLKeszit(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoellenorzesExportAdatok& adatok) {
+bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdatok& adatok) {
   QSaveFile fajl(adatok.fajl);
   const auto irasHiba = [&] {
     FigyelmeztetoUzenet(kHiba + QStringLiteral("\rA fájl (") + QDir::toNativeSeparators(adatok.fajl) +
                         QStringLiteral(") nem írható: ") + FajlIrasHibaOka(adatok.fajl, fajl.errorString()) +
                         QLatin1Char('.'));
+    return false;
   };
-  if (!fajl.open(QIODevice::WriteOnly)) {
-    irasHiba();
+  // Unbuffered: each invoice reaches the disk when written, and a failed
+  // write is known at once.
+  if (!fajl.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    return irasHiba();
+  try {
+    fajlIras(fajl, tabla, adatok);
+  } catch (const TIrasHiba&) {
+    fajl.cancelWriting();
+    return irasHiba();
+  } catch (const std::exception&) {
+    fajl.cancelWriting();
+    FigyelmeztetoUzenet(kHiba);
     return false;
   }
-  bool kesz = false;
-  try {
-    const QByteArray tartalom = fajlTartalom(szamlak, tetelek, adatok);
-    kesz = fajl.write(tartalom) == tartalom.size() && fajl.commit();
-  } catch (const std::exception&) {
-    kesz = false;
-  }
-  if (!kesz) {
-    fajl.cancelWriting();
-    irasHiba();
-  }
-  return kesz;
+  return fajl.commit() || irasHiba();
 }

@@ -5,8 +5,6 @@
 #include <QDate>
 #include <QString>
 
-class Lekerdezes;
-
 // The namespace of the 2013 invoice data schema.
 inline const QString AdoellenorzesNevter = QStringLiteral("http://schemas.nav.gov.hu/2013/szamla");
 
@@ -21,9 +19,10 @@ struct TAdoellenorzesExportAdatok {
   bool folyamat = false;
 };
 
-// Writes the file from the open queries: the invoices (SZAMLA columns,
-// FIZMODMEGNEVEZES and the address-row parts) ordered by issue date and
-// number, and their items (BIZTETEL with KULCS and AFAKULCSROVIDNEV). The
-// file appears only when complete; false after the warning otherwise.
-// Expects at least one invoice.
-bool AdoellenorzesXMLKeszit(Lekerdezes& szamlak, Lekerdezes& tetelek, const TAdoellenorzesExportAdatok& adatok);
+// Writes the file from the invoices of the working table (SZAMLA columns,
+// FIZMODMEGNEVEZES and the address-row parts), ordered by issue date and
+// number, with their items and fee rows read beside them: each invoice is
+// written as soon as it is whole, and the program holds a block of rows at a
+// time. The file appears only when complete; false after the warning
+// otherwise, and no file. Expects at least one invoice.
+bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdatok& adatok);

@@ -28,6 +28,7 @@
 #include "common/helyimappak.h"
 #include "common/megjelenites.h"
 #include "common/szurofeltetel.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
@@ -283,8 +284,7 @@ void TNavEllenorzesForm::RendbenActExecute() {
   }
 }
 
-// Fills the temporary table with the selected invoices and opens both
-// queries on it.
+// Fills the temporary table with the selected invoices.
 void TNavEllenorzesForm::szamlakLekerdezese() {
   const QStringList lekerdezes{
       QStringLiteral("select sz.*,f.megnevezes as fizmodmegnevezes "),
@@ -327,7 +327,6 @@ void TNavEllenorzesForm::szamlakLekerdezese() {
   q.ExecSQL(QStringLiteral("create temp table ") + kTempTabla + QStringLiteral(" as ") +
             lekerdezes.join(QLatin1Char(' ')) + QStringLiteral(" with no data"));
   q.ExecSQL(QStringLiteral("insert into ") + kTempTabla + QLatin1Char(' ') + sql.join(QLatin1Char(' ')), ertekek);
-  SzamlaQ.Open(QStringLiteral("select * from ") + kTempTabla + QStringLiteral(" order by kelt,szamlaszam"));
 }
 
 bool TNavEllenorzesForm::SzamlakFeladasaOk() {
@@ -353,36 +352,31 @@ bool TNavEllenorzesForm::SzamlakFeladasaOk() {
   adatok.folyamat = folyamat;
   try {
     szamlakLekerdezese();
-    SzamlaDarab = SzamlaQ.RecordCount();
-    if (SzamlaQ.Eof()) {
+    Lekerdezes kivalasztott(MainConnection);
+    kivalasztott.Open(QStringLiteral("select count(*) as db, min(kelt) as elso, max(kelt) as utolso from ") +
+                      kTempTabla);
+    SzamlaDarab = kivalasztott.AsInteger(QStringLiteral("db"));
+    if (SzamlaDarab == 0) {
       if (!egySzamla)
         FigyelmeztetoUzenet(QStringLiteral("Nincs feladható számla a megadott szűrőfeltételek szerint!"));
       return vege(false);
     }
-    const QDate elsoKelt = SzamlaQ.AsDateTime(QStringLiteral("kelt")).date();
+    const QDate elsoKelt = kivalasztott.AsDateTime(QStringLiteral("elso")).date();
     adatok.kelttol = egySzamla ? elsoKelt : Datum(kelttol);
     adatok.keltig = egySzamla ? elsoKelt : Datum(keltig);
-    if (m_rejtett && !egySzamla && (!adatok.kelttol.isValid() || !adatok.keltig.isValid())) {
+    if (m_rejtett && !egySzamla) {
       if (!adatok.kelttol.isValid())
         adatok.kelttol = elsoKelt;
-      Lekerdezes utolso(MainConnection);
-      utolso.Open(QStringLiteral("select max(kelt) as kelt from ") + kTempTabla);
       if (!adatok.keltig.isValid())
-        adatok.keltig = utolso.AsDateTime(QStringLiteral("kelt")).date();
+        adatok.keltig = kivalasztott.AsDateTime(QStringLiteral("utolso")).date();
     }
-    if (folyamat)
-      FolyamatbanForm->UzenetLabel->setText(QStringLiteral("Számlák tételeinek lekérdezése..."));
-    TetelekQ.Open(QStringLiteral("select szt.*,a.kulcs,a.rovidnev as afakulcsrovidnev "
-                                 "from biztetel szt, afakulcs a where a.id=szt.afakod and szt.fejtipus='S' "
-                                 "and szt.fejid in (select id from ") +
-                  kTempTabla + QStringLiteral(") order by szt.fejid,szt.id"));
     adatok.termekdij = RekordSzam(MainConnection, QStringLiteral("*"), QStringLiteral("termekdij_szamla"), QString()) > 0;
   } catch (const std::exception&) {
     if (!egySzamla)
       FigyelmeztetoUzenet(QStringLiteral("A feladása során hiba lépett fel!"));
     return vege(false);
   }
-  return vege(AdoellenorzesXMLKeszit(SzamlaQ, TetelekQ, adatok));
+  return vege(AdoellenorzesXMLKeszit(kTempTabla, adatok));
 }
 
 void TNavEllenorzesForm::TallozBtnClick() {
@@ -415,8 +409,6 @@ bool TNavEllenorzesForm::eventFilter(QObject* obj, QEvent* e) {
 
 void TNavEllenorzesForm::bezaraskor() {
   FormPozicioMegjegyzes(this);
-  SzamlaQ.Close();
-  TetelekQ.Close();
   try {
     TempTablaTorles(MainConnection, kTempTabla);
   } catch (const std::exception&) {

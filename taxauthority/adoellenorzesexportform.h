@@ -6,8 +6,6 @@
 #include <QDialog>
 #include <functional>
 
-#include "platform/db/lekerdezes.h"
-
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
@@ -65,8 +63,6 @@ class TNavEllenorzesForm : public QDialog {
   bool m_rejtett = false;
   bool m_dolgozik = false;
   QString m_szamlaszam;
-  Lekerdezes SzamlaQ;
-  Lekerdezes TetelekQ;
 };
 
 // The single-invoice export the e-mail attaches: the invoice's XML copy

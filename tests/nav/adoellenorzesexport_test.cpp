@@ -4,11 +4,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <utility>
 
 #include "common/beallitasok.h"
 #include "session/foablakablakok.h"
+#include "session/folyamatban.h"
 #include "taxauthority/adoellenorzesexport.h"
 #include "taxauthority/adoellenorzesexportform.h"
 #include "tests/support/teszt.h"
@@ -493,6 +498,102 @@ TEST_F(AdoellenorzesExportTeszt, ClausesRepresentativeAndSoleTraderFromTheTexts)
         "<reszenkent_forg_hoz>false</reszenkent_forg_hoz>\n<vevo_nyilatkozat>\n<vevo_nem_fizet>true</vevo_nem_fizet>\n"
         "<iktatott_idoszak></iktatott_idoszak>\n</vevo_nyilatkozat>\n</csomszer_forg_hoz>\n</zaradekok>"})
     EXPECT_TRUE(szamla.contains(QString::fromUtf8(sor))) << sor << "\n" << szamla.toStdString();
+}
+
+// The whole file of a small company, byte for byte as the stored sample
+// (written by the export before it streamed), but the export's date: the
+// issuer and buyer in address parts, the fee clauses, vehicles of every
+// kind, reverse charge, deposit, public-health tax, notes kept as RTF, an
+// invoice without items, texts to escape.
+TEST_F(AdoellenorzesExportTeszt, FileMatchesTheStoredSampleByteForByte) {
+  const char* sajat = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06";
+  const int reszek = Szamla(
+      {"CB2026/00001", "G", "2026-03-12", "HUF", sajat, "Pénzforgalmi elszámolás", nullptr, nullptr,
+       "{\\rtf1\\ansi\\deff0 {\\fonttbl{\\f0 Arial;}}\\f0 A n\\'e9peg\\'e9szs\\'e9g\\'fcgyi term\\'e9kad\\'f3 "
+       "k\\'f6telezetts\\'e9g az elad\\'f3t terheli\\par}",
+       "Önszámlázás"},
+      {{"<Csavar> & \"anya\" 'M6'", "FAD", 10, 12.345},
+       {"Betétdíj üveg", "ÁKK", 4, 50},
+       {"Kisrepülő", "27%", 1, 2500000,
+        "Első forgalomba helyezés: 2023.11.30\nTeljes felszállási tömeg: 1200 kg\nLégi kereskedelmi célú\n"
+        "Repült órák: 150"},
+       {"Vitorlás", "5%", 1, 800000,
+        "Első forgalomba helyezés: 2022-06-01\nHossz: 8,5 m\nTevékenység: sport\nHajózott órák: 90"},
+       {"Üdítő", "27%", 2, 300, "A népegészségügyi termékadó kötelezettség az eladót terheli."}});
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("insert into CIMBONTAS (FEJID, FEJTIPUS, KIALLADATOK, KIALL_ORSZAG, KIALL_IRSZ, "
+                              "KIALL_VAROS, KIALL_UTCA, KIALL_ADOSZAM, KIALL_EUADOSZAM, VEVOADATOK, VEVO_ORSZAG, "
+                              "VEVO_IRSZ, VEVO_VAROS, VEVO_UTCA, VEVO_ADOSZAM, VEVO_EUADOSZAM) values (?, 'S', 'T', "
+                              "'Magyarország', '1138', 'Budapest', 'Váci út 12/B. 3. lph. 4. em. 2.', '12121212-2-41', "
+                              "'HU12121212', 'T', 'Ausztria', 'A-1010', 'Wien', 'Ringstrasse 1', '', 'ATU99999999')"),
+               {reszek});
+  Szamla({"UR2026/00001", "G", "2026-03-13", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {});
+  const int dijas = Szamla({"TD2026/00001", "G", "2026-03-14", "HUF", sajat, "6720 Szeged\nFő tér 1."},
+                           {{"Olaj", "27%", 10, 1000}, {"Szórólap", "27%", 100, 20}});
+  for (const char* megjegyzes :
+       {"Az egyéb kőolajtermék vevője nem termékdíj-kötelezett.",
+        "A reklámhordozó papír termékdíj összege a bruttó árból került felszámításra.",
+        "A termékdíj-kötelezettség a Ktdt. 14. § (5) bekezdés a) pont ab) alpontja alapján a vevőt terheli.",
+        "A csomagolás termékdíj-kötelezettség az eladót terheli.",
+        "A csomagolószer termékdíja a vevő 123/2026 számon iktatott időszakra vonatkozó nyilatkozata alapján nem "
+        "kerül megfizetésre."})
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("insert into TERMEKDIJ_SZAMLA (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, KTKOD, "
+                                "MEGNEVEZES, DIJTETEL, MEGJEGYZES, MENNYISEG, MEE) select 'K', max(ID), 1, 'C', "
+                                "'1234', 'Díj', 19.1, ?, 3.5, 'kg' from BIZTETEL where FEJID=? and FEJTIPUS='S'"),
+                 {QString::fromUtf8(megjegyzes), dijas});
+
+  ASSERT_TRUE(AdoellenorzesIdoszakExport(Fajl(), QDate(2026, 3, 1), QDate(2026, 4, 30), {}, {}));
+  Ellenorzott(Fajl());
+  const auto exportDatumNelkul = [](QByteArray b) {
+    static const QRegularExpression datum(QStringLiteral("<export_datuma>[0-9-]*</export_datuma>"));
+    return QString::fromUtf8(b).replace(datum, QStringLiteral("<export_datuma/>")).toUtf8();
+  };
+  QFile irt(Fajl()), minta(QStringLiteral(LOMVARA_NAV_MINTAK "/adoellenorzes.xml"));
+  ASSERT_TRUE(irt.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(minta.open(QIODevice::ReadOnly)) << minta.fileName().toStdString();
+  const QByteArray vart = exportDatumNelkul(minta.readAll());
+  const QByteArray kapott = exportDatumNelkul(irt.readAll());
+  EXPECT_TRUE(kapott == vart) << kapott.toStdString();
+}
+
+// The bar counts the invoices as they are written. A write that fails
+// midway (the file size limit reached after the first invoices) ends the
+// export there: no file, no temporary file, and the message says so.
+TEST_F(AdoellenorzesExportTeszt, BarCountsTheInvoicesAndAWriteFailingMidwayLeavesNoFile) {
+  TFolyamatbanForm folyamat;
+  TFolyamatbanForm* const elozo = std::exchange(FolyamatbanForm, &folyamat);
+  std::vector<int> ertekek;
+  QObject::connect(folyamat.ProgressBar1, &QProgressBar::valueChanged, [&ertekek](int ertek) {
+    if (ertek > 0)
+      ertekek.push_back(ertek);
+  });
+  const auto marcius = [this] { return AdoellenorzesIdoszakExport(Fajl(), QDate(2026, 3, 1), QDate(2026, 3, 31), {}, {}); };
+  EXPECT_TRUE(marcius());
+  EXPECT_EQ(folyamat.ProgressBar1->maximum(), 6);
+  EXPECT_EQ(ertekek, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(Szamok(Ellenorzott(Fajl())).size(), 6);
+  ASSERT_TRUE(QFile::remove(Fajl()));
+
+  ertekek.clear();
+  rlimit eredeti{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &eredeti), 0);
+  rlimit kicsi = eredeti;
+  kicsi.rlim_cur = 3000;
+  const auto jelzes = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &kicsi), 0);
+  const bool kesz = marcius();
+  setrlimit(RLIMIT_FSIZE, &eredeti);
+  std::signal(SIGXFSZ, jelzes);
+  FolyamatbanForm = elozo;
+  EXPECT_FALSE(kesz);
+  ASSERT_FALSE(ertekek.empty());
+  EXPECT_LT(ertekek.back(), 6);
+  ASSERT_EQ(Ui().szovegek().size(), 1);
+  EXPECT_TRUE(Ui().szovegek().front().startsWith(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!\rA fájl (") +
+                                                  Fajl() + QStringLiteral(") nem írható: ")))
+      << Ui().szovegek().front().toStdString();
+  EXPECT_EQ(QDir(mappa.path()).entryList({QStringLiteral("*.xml*")}, QDir::Files), QStringList());
 }
 
 TEST_F(AdoellenorzesExportTeszt, FailedWriteLeavesNoFile) {
