@@ -8,6 +8,8 @@
 
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
+#include "common/kiallitasmentes.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
@@ -36,13 +38,15 @@ struct Ellenorzes {
   QString nev;        // "gyári szám"
 };
 
-Ellenorzes ellenorzes(bool lot) {
+Ellenorzes ellenorzes(Lekerdezes& q, bool lot) {
   if (lot)
-    return {BeallitasOlvas(QStringLiteral("LOT kezelése"), QStringLiteral("OPC")), QStringLiteral("lotazonosito"),
+    return {BeallitasOlvas(q, QStringLiteral("LOT kezelése"), QStringLiteral("OPC")), QStringLiteral("lotazonosito"),
             QStringLiteral("lotkezeles"), QStringLiteral("LOT azonosítóját"), QStringLiteral("LOT azonosító")};
-  return {BeallitasOlvas(QStringLiteral("Gyári szám kezelése"), QStringLiteral("OPC")), QStringLiteral("gyariszam"),
+  return {BeallitasOlvas(q, QStringLiteral("Gyári szám kezelése"), QStringLiteral("OPC")), QStringLiteral("gyariszam"),
           QStringLiteral("gyariszamos"), QStringLiteral("gyári számát"), QStringLiteral("gyári szám")};
 }
+
+const QString kEllenorzottMod = QStringLiteral("KOTELEZO_ELL");
 
 struct EllenorzottSor {
   GyariszamSor sor;
@@ -67,8 +71,8 @@ QHash<int, QList<GyariszamSor>> sorokTermekenkent(Lekerdezes& q) {
 // document's other lines; the refusal message, empty when the line passes.
 class RogzitettEllenorzes {
  public:
-  RogzitettEllenorzes(Ellenorzes e, QString tabla, const QString& fejTipus, int fejId, bool lot)
-      : m_e(std::move(e)), m_lot(lot), m_tabla(std::move(tabla)) {
+  RogzitettEllenorzes(Ellenorzes e, QString tabla, const QString& fejTipus, int fejId, bool lot, QString kapcsolat)
+      : m_e(std::move(e)), m_lot(lot), m_tabla(std::move(tabla)), m_kapcsolat(std::move(kapcsolat)) {
     // Only rows that carry one of the document's values are read.
     const QString ertekSzures =
         QStringLiteral(" and exists (select 1 from regexp_split_to_table(r.") + m_e.oszlop +
@@ -106,7 +110,7 @@ class RogzitettEllenorzes {
  private:
   // Rows of the tracked products of the document that carry a value.
   QHash<int, QList<GyariszamSor>> sorok(const QString& forras, const QString& feltetel) const {
-    Lekerdezes q(MainConnection);
+    Lekerdezes q(m_kapcsolat);
     q.Open(QStringLiteral("select r.id,r.termekid,r.raktarid,r.") + m_e.oszlop +
            QStringLiteral(" as ertekek,r.keszletvaltozas from ") + forras + QStringLiteral(" r where r.") + m_e.oszlop +
            QStringLiteral(" is not null and r.keszletvaltozas<>0 and r.termekid in (select d.termekid from ") +
@@ -127,9 +131,29 @@ class RogzitettEllenorzes {
   Ellenorzes m_e;
   bool m_lot;
   QString m_tabla;
+  QString m_kapcsolat;
   QHash<int, QList<GyariszamSor>> m_rogzitett;
   QHash<int, QList<GyariszamSor>> m_dokumentum;
 };
+
+// The working table's lines of the tracked products, in line order.
+QList<EllenorzottSor> ellenorzottSorok(Lekerdezes& q, const Ellenorzes& e, const QString& tabla,
+                                       const QString& extraFeltetel) {
+  q.Open(QStringLiteral("select bt.id,bt.raktarid,bt.termekid,bt.termeknev,bt.mee,bt.") + e.oszlop +
+         QStringLiteral(" as ertekek,bt.keszletvaltozas from ") + tabla +
+         QStringLiteral(" bt, termek t where bt.termekid=t.id and t.") + e.termekJelzo + QStringLiteral("='T' ") +
+         (extraFeltetel.trimmed().isEmpty() ? QString() : QStringLiteral("and ") + extraFeltetel + QLatin1Char(' ')) +
+         QStringLiteral("order by bt.id"));
+  QList<EllenorzottSor> sorok;
+  for (; !q.Eof(); q.Next())
+    sorok << EllenorzottSor{{q.AsInteger(QStringLiteral("id")), q.AsInteger(QStringLiteral("termekid")),
+                             q.AsInteger(QStringLiteral("raktarid")), q.AsString(QStringLiteral("ertekek")),
+                             q.AsFloat(QStringLiteral("keszletvaltozas"))},
+                            q.AsString(QStringLiteral("termeknev")),
+                            q.AsString(QStringLiteral("mee"))};
+  q.Close();
+  return sorok;
+}
 
 }  // namespace
 
@@ -171,29 +195,16 @@ void GyariszamElofordulasSzamlalas(const QString& ertek, const QList<GyariszamSo
 
 int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const QString& extraFeltetel,
                            const QString& fejTipus, int fejId, bool lot) {
-  const Ellenorzes e = ellenorzes(lot);
+  Lekerdezes q(MainConnection);
+  const Ellenorzes e = ellenorzes(q, lot);
 
   if (e.beallitas == QLatin1String("OPC"))
     return 0;
   const QString tabla = MunkaTablaNev(munkaTabla);
-  const bool kotelezo = e.beallitas == QLatin1String("KOTELEZO") || e.beallitas == QLatin1String("KOTELEZO_ELL");
+  const bool kotelezo = e.beallitas == QLatin1String("KOTELEZO") || e.beallitas == kEllenorzottMod;
   const bool kerdez = e.beallitas == QLatin1String("OPC_KERDEZ");
-  const bool ellenoriz = e.beallitas == QLatin1String("KOTELEZO_ELL");
-
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select bt.id,bt.raktarid,bt.termekid,bt.termeknev,bt.mee,bt.") + e.oszlop +
-         QStringLiteral(" as ertekek,bt.keszletvaltozas from ") + tabla +
-         QStringLiteral(" bt, termek t where bt.termekid=t.id and t.") + e.termekJelzo + QStringLiteral("='T' ") +
-         (extraFeltetel.trimmed().isEmpty() ? QString() : QStringLiteral("and ") + extraFeltetel + QLatin1Char(' ')) +
-         QStringLiteral("order by bt.id"));
-  QList<EllenorzottSor> sorok;
-  for (; !q.Eof(); q.Next())
-    sorok << EllenorzottSor{{q.AsInteger(QStringLiteral("id")), q.AsInteger(QStringLiteral("termekid")),
-                             q.AsInteger(QStringLiteral("raktarid")), q.AsString(QStringLiteral("ertekek")),
-                             q.AsFloat(QStringLiteral("keszletvaltozas"))},
-                            q.AsString(QStringLiteral("termeknev")),
-                            q.AsString(QStringLiteral("mee"))};
-  q.Close();
+  const bool ellenoriz = e.beallitas == kEllenorzottMod;
+  const QList<EllenorzottSor> sorok = ellenorzottSorok(q, e, tabla, extraFeltetel);
 
   std::optional<RogzitettEllenorzes> rogzitett;
   for (const EllenorzottSor& s : sorok) {
@@ -216,7 +227,7 @@ int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const
                QLatin1Char('(') + s.termekNev + QLatin1Char(')');
     } else if (ellenoriz && irany(s.sor.keszletValtozas) != 0) {
       if (!rogzitett)
-        rogzitett.emplace(e, tabla, fejTipus, fejId, lot);
+        rogzitett.emplace(e, tabla, fejTipus, fejId, lot, MainConnection);
       hiba = rogzitett->hiba(s);
     }
     if (!hiba.isEmpty()) {
@@ -226,6 +237,30 @@ int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const
     }
   }
   return 0;
+}
+
+void GyariszamLOTMegallitas(Lekerdezes& q, const QString& munkaTabla, const QString& extraFeltetel,
+                            const QString& fejTipus, int fejId, int mezo) {
+  bool zarolva = false;
+  for (const bool lot : {false, true}) {
+    const Ellenorzes e = ellenorzes(q, lot);
+    if (e.beallitas != kEllenorzottMod)
+      continue;
+    if (!zarolva)
+      KeszletZarolasMenteskor(q.kapcsolat(), fejTipus, fejId, munkaTabla);
+    zarolva = true;
+    const QString tabla = MunkaTablaNev(munkaTabla);
+    std::optional<RogzitettEllenorzes> rogzitett;
+    for (const EllenorzottSor& s : ellenorzottSorok(q, e, tabla, extraFeltetel)) {
+      if (GyariszamErtekek(s.sor.ertekek).isEmpty() || irany(s.sor.keszletValtozas) == 0)
+        continue;
+      if (!rogzitett)
+        rogzitett.emplace(e, tabla, fejTipus, fejId, lot, q.kapcsolat());
+      const QString hiba = rogzitett->hiba(s);
+      if (!hiba.isEmpty())
+        throw TMentesElutasitas{hiba, mezo};
+    }
+  }
 }
 
 namespace {

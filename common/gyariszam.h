@@ -41,6 +41,14 @@ QDate LOTSzavatossagiIdo(int termekId, const QString& lotAzonosito);
 // when every line passes.
 int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const QString& extraFeltetel,
                            const QString& fejTipus, int fejId, bool lot);
+// The decision of the check above against the recorded rows ("KOTELEZO_ELL"),
+// serial numbers then LOTs, inside the saving transaction on q's connection:
+// first the stock locks of the working table's lines and the saved rows
+// (KeszletZarolasMenteskor), so that a save of the same numbers on another
+// workstation waits or is seen. The first refused line refuses the save
+// (TMentesElutasitas naming the control mezo); shows nothing.
+void GyariszamLOTMegallitas(Lekerdezes& q, const QString& munkaTabla, const QString& extraFeltetel,
+                            const QString& fejTipus, int fejId, int mezo);
 // Counts the rows carrying the value (trimmed, upper-case): in LOT mode every
 // such row counts 1, in serial mode +1 for a positive change and -1
 // otherwise; the sum adds their stock changes. Adds to darab and osszeg.

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "common/beallitasok.h"
+#include "common/keszletellenorzes.h"
 #include "common/szurofeltetel.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -146,10 +147,7 @@ double BeerkezoMennyiseg(int raktarId, int termekId) {
 }
 
 bool NegativKeszletVan(int termekId) {
-  const QString termekFeltetel = termekId != 0 ? QStringLiteral("and e.termekid=") + QString::number(termekId)
-                                               : QStringLiteral("and t.keszletkezeles='T'");
-  return SorVan(QStringLiteral("select e.raktarid,e.termekid from keszletegyenleg e, termek t where t.id=e.termekid ") +
-                termekFeltetel + QStringLiteral(" and round(e.keszlet,6)<0 limit 1"));
+  return SorVan(NegativKeszletSQL(termekId));
 }
 
 QString BizonylatTermekeiLista(const QString& fejTipus, int fejId) {

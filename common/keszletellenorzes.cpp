@@ -46,7 +46,7 @@ QString soronkentSQL(const QString& fejTipus, int fejId, bool sajatNelkul, const
   const bool megrendeles = fejTipus == QLatin1String("M");
   const bool mentett = munkaTabla.isEmpty();
   QString sql =
-      QStringLiteral("select tmp.raktarid,r.megnevezes,tmp.termekid,tmp.termeknev,") +
+      QStringLiteral("select tmp.raktarid,r.megnevezes,tmp.termekid,t.megnevezes as termeknev,") +
       KerekitettOsszegSQL(QStringLiteral("tmp.mennyiseg")) + QStringLiteral(" summennyiseg,") +
       KeszletOszlopSQL(QStringLiteral("tmp.termekid"), QStringLiteral("tmp.raktarid"),
                        mentett && !megrendeles && sajatNelkul ? sajatSorokNelkul(fejTipus, fejId) : QString()) +
@@ -63,7 +63,7 @@ QString soronkentSQL(const QString& fejTipus, int fejId, bool sajatNelkul, const
                ? QStringLiteral("and tmp.fejid=") + QString::number(fejId) + QLatin1Char(' ')
                : QStringLiteral("and ") + bizonylatSorai(QStringLiteral("tmp"), fejTipus, fejId) + QLatin1Char(' ');
   return sql + kizarasFeltetel(QStringLiteral("tmp.termekid"), kizartLista) +
-         QStringLiteral("group by tmp.raktarid,r.megnevezes,tmp.termekid,tmp.termeknev");
+         QStringLiteral("group by tmp.raktarid,r.megnevezes,tmp.termekid,t.megnevezes");
 }
 
 // Saved document being edited: every product of the working table or the
@@ -104,20 +104,40 @@ KeszletElegendosegSor elegendosegSor(const Lekerdezes& q) {
   return s;
 }
 
+// The company-wide stock lock: held shared by every save from its reading
+// of the negative-stock rule and before its stock locks, exclusive while
+// the rule is switched on.
+void cegKeszletZar(Lekerdezes& q, bool kizarolagos) {
+  q.Open(kizarolagos ? QStringLiteral("select pg_advisory_xact_lock(hashtextextended('KESZLET',0))")
+                     : QStringLiteral("select pg_advisory_xact_lock_shared(hashtextextended('KESZLET',0))"));
+  q.Close();
+}
+
 // Locks the stock of the warehouse and product pairs of the working table
-// and the saved rows, in one order on every workstation.
+// and the saved rows and, where sales assemble kits, of the components of
+// the working table's kits (in the warehouse the assembly takes them
+// from), in one order on every workstation.
 void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QString& munkaTabla) {
   QStringList forrasok;
-  if (!munkaTabla.isEmpty())
-    forrasok << QStringLiteral("select termekid,raktarid from ") + MunkaTablaNev(munkaTabla);
+  if (!munkaTabla.isEmpty()) {
+    const QString tabla = MunkaTablaNev(munkaTabla);
+    forrasok << QStringLiteral("select termekid,raktarid from ") + tabla;
+    if (BeallitasOlvas(q, QStringLiteral("Automata gyartas"), QStringLiteral("0")) == QLatin1String("1"))
+      forrasok << QStringLiteral("select o.altermekid,case when o.raktarid<1 then tmp.raktarid else o.raktarid end "
+                                 "from ") +
+                      tabla +
+                      QStringLiteral(" tmp, termek t, osszetevok o where t.id=tmp.termekid and t.osszetevokbol='T' "
+                                     "and o.fotermekid=tmp.termekid");
+  }
   if (fejId > 0)
     forrasok << QStringLiteral("select termekid,raktarid from biztetel bt where ") +
                     bizonylatSorai(QStringLiteral("bt"), fejTipus, fejId);
   if (forrasok.isEmpty())
     return;
+  cegKeszletZar(q, false);
   q.Open(QStringLiteral("select count(pg_advisory_xact_lock(k)) from (select distinct "
                         "hashtextextended('KESZLET|'||raktarid||'|'||termekid,0) as k from (") +
-         forrasok.join(QStringLiteral(" union all ")) + QStringLiteral(") p order by k) z"));
+         forrasok.join(QStringLiteral(" union all ")) + QStringLiteral(") p(termekid,raktarid) order by k) z"));
   q.Close();
 }
 
@@ -197,22 +217,58 @@ QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<Keszl
   return mostani;
 }
 
+std::optional<KeszletElegendosegSor> MinuszKeszletCsokkentes(Lekerdezes& q, const QList<KeszletElegendosegSor>& hianyok,
+                                                             const QHash<QPair<int, int>, double>& utana) {
+  if (hianyok.isEmpty())
+    return std::nullopt;
+  const QHash<QPair<int, int>, double> mostani = MostaniKeszletek(q, hianyok);
+  for (const KeszletElegendosegSor& sor : hianyok) {
+    const QPair<int, int> kulcs{sor.raktarId, sor.termekId};
+    if (utana.value(kulcs) < KerekitesTizedesre(mostani.value(kulcs), 6))
+      return sor;
+  }
+  return std::nullopt;
+}
+
 bool KeszletElegendosegSor::FoglalasHiany() const {
   return foglalt > 0 && KerekitesTizedesre(keszlet - mennyiseg - foglalt, 6) < 0;
+}
+
+void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla) {
+  Lekerdezes q(kapcsolat);
+  tranzakcioKell(q);
+  keszletZarolas(q, fejTipus, fejId, munkaTabla);
 }
 
 QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId,
                                                          const QString& munkaTabla, bool foglalassal, int partnerId,
                                                          const QString& kizartLista) {
+  KeszletZarolasMenteskor(kapcsolat, fejTipus, fejId, munkaTabla);
   Lekerdezes q(kapcsolat);
-  tranzakcioKell(q);
-  keszletZarolas(q, fejTipus, fejId, munkaTabla);
   return elegendosegSorok(
       q, KeszletElegendosegSQL(fejTipus, fejId, false, munkaTabla, foglalassal, partnerId, kizartLista));
 }
 
 bool MinuszKeszletTilos(Lekerdezes& q) {
+  if (TranzakcioNyitva(q.kapcsolat()))
+    cegKeszletZar(q, false);
   return BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1");
+}
+
+QString NegativKeszletSQL(int termekId) {
+  const QString termekFeltetel = termekId != 0 ? QStringLiteral("and e.termekid=") + QString::number(termekId)
+                                               : QStringLiteral("and t.keszletkezeles='T'");
+  return QStringLiteral("select e.raktarid,e.termekid from keszletegyenleg e, termek t where t.id=e.termekid ") +
+         termekFeltetel + QStringLiteral(" and round(e.keszlet,6)<0 limit 1");
+}
+
+bool MinuszKeszletTiltasZarolva(Lekerdezes& q, int termekId) {
+  tranzakcioKell(q);
+  cegKeszletZar(q, true);
+  q.Open(NegativKeszletSQL(termekId));
+  const bool van = !q.Eof();
+  q.Close();
+  return van;
 }
 
 QString MinuszKeszletTiltasUzenet() {

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 class Lekerdezes;
 
@@ -44,6 +45,15 @@ struct KeszletElegendosegSor {
   bool FoglalasHiany() const;
 };
 
+// Inside the caller's saving transaction on the connection (an AdatbazisHiba
+// outside one): locks, until the transaction ends and in one order on every
+// workstation, the stock of every warehouse and product the save moves: of
+// the working table, of the saved rows and, where sales assemble kits, of
+// the components of the working table's kits. Taken again by the checks
+// below, it adds nothing; a save that assembles takes it before the
+// assembly reads any stock.
+void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla);
+
 // The check that decides whether a save may go on, run inside the caller's
 // saving transaction on the connection (an AdatbazisHiba outside one):
 // first locks the stock of every warehouse and product of the working table
@@ -67,6 +77,13 @@ void MinuszKeszletMegallitas(const QString& kapcsolat, const QString& fejTipus, 
 // by (warehouse, product).
 QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<KeszletElegendosegSor>& sorok);
 
+// Of the rows whose stock the save leaves below zero (utana: the stock each
+// leaves, keyed by (warehouse, product)), the first left lower than the
+// balances hold it now (MostaniKeszletek); a save that raises a stock
+// already below zero is let through. Empty when none.
+std::optional<KeszletElegendosegSor> MinuszKeszletCsokkentes(Lekerdezes& q, const QList<KeszletElegendosegSor>& hianyok,
+                                                             const QHash<QPair<int, int>, double>& utana);
+
 // Before a register action on a saved document: without the exclude-own
 // flag the action issues the document's quantities, with it the action
 // removes its rows. True (after the warning, once) when stock would go
@@ -77,8 +94,20 @@ bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool s
 // rows as KeszletElegendosegMenteskor does, so that a save of the same
 // products waits or is seen; shows nothing. True when refused.
 bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul);
-// "Készlet nem mehet mínuszba" read in the caller's unit of work.
+// "Készlet nem mehet mínuszba" read in the caller's unit of work; inside a
+// transaction after the company-wide stock lock (shared, until the
+// transaction ends), so that the rule is not switched on meanwhile.
 bool MinuszKeszletTilos(Lekerdezes& q);
+// Switching the rule on, for the company (product 0) or for one product's
+// stock management: inside the caller's transaction (an AdatbazisHiba
+// outside one) the company-wide stock lock, exclusive until the transaction
+// ends, so that every save holding stock has ended and none starts; then
+// true when stock (of the product, or of any stock-managed one) is below
+// zero, i.e. the switch is refused.
+bool MinuszKeszletTiltasZarolva(Lekerdezes& q, int termekId);
+// The query of NegativKeszletVan (common/keszlet.h): a row when stock of the
+// product (0: of any stock-managed one) is below zero in some warehouse.
+QString NegativKeszletSQL(int termekId);
 // "Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem
 // mehet mínuszba!": the refusal of both.
 QString MinuszKeszletTiltasUzenet();

@@ -31,6 +31,7 @@
 #include "common/foablakhivasok.h"
 #include "common/forditas.h"
 #include "common/keszlet.h"
+#include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
@@ -231,6 +232,8 @@ QString keszlet(Lekerdezes& q) {
     KiallitasElutasitas(gyartasUzenet);
   if (MinuszKeszletTilos(q))
     MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, 0);
+  GyariszamLOTMegallitas(q, SzamlaTetelMunkaTabla, QString(), QStringLiteral("S"), 0,
+                         static_cast<int>(TSzamlaMezo::Tetelek));
   return azonositoLista(gyartas);
 }
 

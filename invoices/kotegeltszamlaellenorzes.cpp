@@ -281,7 +281,7 @@ bool TKotegeltSzamlazasForm::kedvezmenyEllenorzes() {
 
 QString TKotegeltSzamlazasForm::MegrendelesNegativKeszletSQLScript(bool foglalassal, const QString& kizartLista) const {
   QString sql = QStringLiteral(
-      "select tmp.raktarid, r.megnevezes, tmp.termekid, tmp.termeknev, round(sum(tmp.mennyiseg)::numeric, 6) as "
+      "select tmp.raktarid, r.megnevezes, tmp.termekid, t.megnevezes as termeknev, round(sum(tmp.mennyiseg)::numeric, 6) as "
       "summennyiseg, coalesce((select round(sum(bt.keszletvaltozas)::numeric, 6) from biztetel bt where "
       "bt.termekid=tmp.termekid and bt.raktarid=tmp.raktarid), 0) as keszlet ");
   if (foglalassal)
@@ -294,7 +294,7 @@ QString TKotegeltSzamlazasForm::MegrendelesNegativKeszletSQLScript(bool foglalas
                         "tempszamlazandorendelesek) ");
   if (!kizartLista.isEmpty())
     sql += QStringLiteral("and tmp.termekid not in ") + kizartLista + QLatin1Char(' ');
-  return sql + QStringLiteral("group by tmp.raktarid, r.megnevezes, tmp.termekid, tmp.termeknev order by tmp.termekid");
+  return sql + QStringLiteral("group by tmp.raktarid, r.megnevezes, tmp.termekid, t.megnevezes order by tmp.termekid");
 }
 
 bool TKotegeltSzamlazasForm::KotegeltFoglalasVizsgalatKellProc(bool osszetevokkel) {

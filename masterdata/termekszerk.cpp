@@ -30,6 +30,7 @@
 #include "common/betetdij.h"
 #include "common/kereses.h"
 #include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/sugobillentyu.h"
 #include "common/szamok.h"
@@ -52,6 +53,15 @@
 #include "session/foablakadatok.h"
 
 namespace {
+
+// Stock management switched on where stock is below zero and the rule
+// forbids it: refused inside the save's unit, shown after it.
+struct TKeszletkezelesTiltva {};
+
+QString keszletkezelesTiltasUzenet() {
+  return QStringLiteral("A készletkezelés ennél a terméknél nem kapcsolható be, mert a mínuszos raktárkészlet nincs "
+                        "engedélyezve!");
+}
 
 const QString kPolchelyTabla = QStringLiteral("temptermekpolchely");
 const QString kBeallitasok = QStringLiteral("Beállítások");
@@ -737,7 +747,8 @@ void TTermekszerkForm::rekordBetoltes(const Lekerdezes& q, bool masolat) {
   for (int i = 0; i < 3; ++i)
     comboAllitas(Csoport[i], q.AsInteger(QStringLiteral("CSOPORT") + QString::number(i + 1)));
   const auto jelzo = [&](const char* mezo) { return q.AsString(QString::fromLatin1(mezo)) == QLatin1String("T"); };
-  CBNincsKeszletkezeles->setChecked(!jelzo("KESZLETKEZELES"));
+  m_keszletkezelesBetoltve = jelzo("KESZLETKEZELES");
+  CBNincsKeszletkezeles->setChecked(!m_keszletkezelesBetoltve);
   CBNincsKedvezmeny->setChecked(jelzo("NINCSKEDVEZMENY"));
   CBNincsArres->setChecked(jelzo("NINCSARRES"));
   CBGyariszamos->setChecked(jelzo("GYARISZAMOS"));
@@ -1095,8 +1106,7 @@ bool TTermekszerkForm::Ellenorzesok() {
   if (TermekID > 0 && !CBNincsKeszletkezeles->isChecked() &&
       BeallitasOlvas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1") &&
       NegativKeszletVan(TermekID)) {
-    hiba(CBNincsKeszletkezeles, QStringLiteral("A készletkezelés ennél a terméknél nem kapcsolható be, mert a mínuszos "
-                                               "raktárkészlet nincs engedélyezve!"));
+    hiba(CBNincsKeszletkezeles, keszletkezelesTiltasUzenet());
     return false;
   }
   return true;
@@ -1194,7 +1204,11 @@ bool TTermekszerkForm::iras() {
   QVariantMap oszlopok;
   ertekek(oszlopok);
   int id = TermekID;
+  const bool bekapcsolas = TermekID > 0 && !m_keszletkezelesBetoltve && !CBNincsKeszletkezeles->isChecked();
   const bool sikerult = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+    // Stock management switched on: decided while no save holds stock.
+    if (bekapcsolas && MinuszKeszletTiltasZarolva(q, TermekID) && MinuszKeszletTilos(q))
+      throw TKeszletkezelesTiltva{};
     id = AdatlapSorIras(q, QStringLiteral("termek"), TermekID, m_buildno, oszlopok);
     if (TermekID > 0)
       q.ExecSQL(QStringLiteral("delete from termek_azonositok where termekid=?"), {id});
@@ -1250,6 +1264,9 @@ bool TTermekszerkForm::Adatmentes() {
   } catch (const TAdatlapElavult& e) {
     FigyelmeztetoUzenet(BuildnoIrasUzenet(e.eredmeny, QStringLiteral("A termék adatait")),
                         kFigyelmeztetes);
+    return false;
+  } catch (const TKeszletkezelesTiltva&) {
+    hiba(CBNincsKeszletkezeles, keszletkezelesTiltasUzenet());
     return false;
   }
   mentesUtan(TermekID == 0);

@@ -203,6 +203,7 @@ class TTermekszerkForm : public TAdatlapForm {
   bool m_terfogatLathato = false;
   bool m_betetdijLathato = false;
   int m_buildno = 0;
+  bool m_keszletkezelesBetoltve = false;  // the stored product manages stock
   double m_haszonkulcsEmlek = 0;
   double m_taroltHaszonkulcs = 0;
   QString m_betoltottMee;

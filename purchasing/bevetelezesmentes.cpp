@@ -9,6 +9,7 @@
 #include "common/beallitasok.h"
 #include "common/cimbontas.h"
 #include "common/eladasiar.h"
+#include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
@@ -67,17 +68,17 @@ void fejElokeszites(Lekerdezes& q) {
 // below zero is let through, so that received goods can mend it.
 void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
   QList<KeszletElegendosegSor> hianyok;
+  QHash<QPair<int, int>, double> utana;
   for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), bizonylatId,
-                                                                      BevetelezesTetelMunkaTabla, false, 0, QString()))
-    if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) < 0)
+                                                                      BevetelezesTetelMunkaTabla, false, 0, QString())) {
+    const double uj = KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6);
+    if (uj < 0) {
       hianyok << sor;
-  if (hianyok.isEmpty())
-    return;
-  const QHash<QPair<int, int>, double> mostani = MostaniKeszletek(q, hianyok);
-  for (const KeszletElegendosegSor& sor : hianyok)
-    if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) <
-        KerekitesTizedesre(mostani.value({sor.raktarId, sor.termekId}), 6))
-      KiallitasElutasitas(MinuszKeszletUzenet(sor), TBevetelezesMezo::Tetelek);
+      utana.insert({sor.raktarId, sor.termekId}, uj);
+    }
+  }
+  if (const auto sor = MinuszKeszletCsokkentes(q, hianyok, utana))
+    KiallitasElutasitas(MinuszKeszletUzenet(*sor), TBevetelezesMezo::Tetelek);
 }
 
 bool bejovoSzamlabol(const TBevetelezes& b) {
@@ -134,6 +135,8 @@ class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetel
       ujabbBevetelezes(q, m_b, *this);
     if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b.BizonylatID);
+    GyariszamLOTMegallitas(q, BevetelezesTetelMunkaTabla, QString(), QStringLiteral("+"), m_b.BizonylatID,
+                           static_cast<int>(TBevetelezesMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {

@@ -12,6 +12,7 @@
 #include "common/automataosszeszereles.h"
 #include "common/beallitasok.h"
 #include "common/hazipenztar.h"
+#include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
@@ -120,9 +121,11 @@ QString keszlet(Lekerdezes& q, const TBoltieladas& b) {
     if (gyartas == AutomataGyartasHiba)
       KiallitasElutasitas(uzenet);
   }
-  if (beallitasIgaz(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")))
+  if (MinuszKeszletTilos(q))
     MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), b.BizonylatID, BoltieladasTetelMunkaTabla,
                             int(M::Tetelek));
+  GyariszamLOTMegallitas(q, BoltieladasTetelMunkaTabla, QString(), QStringLiteral("S"), b.BizonylatID,
+                         int(M::Tetelek));
   return gyartas;
 }
 

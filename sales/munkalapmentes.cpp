@@ -446,6 +446,8 @@ class TMunkalapMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgF
     if (MinuszKeszletTilos(q))
       MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("U"), m_b.BizonylatID, kTetelMunka,
                               static_cast<int>(TSzolgMezo::Tetelek));
+    GyariszamLOTMegallitas(q, kTetelMunka, QString(), QStringLiteral("U"), m_b.BizonylatID,
+                           static_cast<int>(TSzolgMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override {
     const int id = TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID);

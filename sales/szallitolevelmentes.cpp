@@ -425,6 +425,8 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
     if (MinuszKeszletTilos(q))
       MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla,
                               static_cast<int>(TSzallitolevelMezo::Tetelek));
+    GyariszamLOTMegallitas(q, SzallitolevelTetelMunkaTabla, QString(), QStringLiteral("Z"), m_b.BizonylatID,
+                           static_cast<int>(TSzallitolevelMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override {
     SzallitolevelBizonylatszamBeallitas(m_b, q.kapcsolat());

@@ -14,6 +14,7 @@
 #include "common/betetdij.h"
 #include "common/eladasiar.h"
 #include "common/keszlet.h"
+#include "common/keszletellenorzes.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
@@ -289,6 +290,15 @@ void TAltalanosLap::lathatosagok() {
   HaszonkulcsUzemmodCimke->setVisible(haszonkulcs);
 }
 
+namespace {
+
+QString minuszTiltasUzenet() {
+  return QStringLiteral("A mínuszos raktárkészlet tiltását jelenleg nem lehet bekapcsolni, mert a raktárkészlet "
+                        "mínuszban van!");
+}
+
+}  // namespace
+
 bool TAltalanosLap::ellenorzes() {
   m_torlendoSzintek.clear();
   m_tizedesKetto = m_ujraszamitas = m_haszonkulcsArazas = false;
@@ -323,11 +333,10 @@ bool TAltalanosLap::ellenorzes() {
                                    "hogy a program az új haszonkulcs beállítás alapján újraszámolja az eladási árakat?"),
                     QStringLiteral("Kérdés")))
     m_haszonkulcsArazas = true;
-  if (CBKeszletNemMinusz->isChecked() && tarolt("Készlet nem mehet mínuszba", "0") == QLatin1String("0") &&
-      NegativKeszletVan(0))
-    return Elutasitas(QStringLiteral("A mínuszos raktárkészlet tiltását jelenleg nem lehet bekapcsolni, mert a "
-                                       "raktárkészlet mínuszban van!"),
-                        CBKeszletNemMinusz);
+  m_minuszTiltasBe =
+      CBKeszletNemMinusz->isChecked() && tarolt("Készlet nem mehet mínuszba", "0") == QLatin1String("0");
+  if (m_minuszTiltasBe && NegativKeszletVan(0))
+    return Elutasitas(minuszTiltasUzenet(), CBKeszletNemMinusz);
   return azonosAdatEllenorzes(QStringLiteral("MEGNEVEZES"), CBAzonosTermeknevTilt, QStringLiteral("megnevezések"),
                               QStringLiteral("et")) &&
          azonosAdatEllenorzes(QStringLiteral("TERMEKKOD"), CBAzonosTermekkodTilt, QStringLiteral("termékkódok"),
@@ -374,6 +383,11 @@ bool TAltalanosLap::azonosAdatEllenorzes(const QString& oszlop, QCheckBox* tilta
 }
 
 void TAltalanosLap::adatmunka(Lekerdezes& q) {
+  // Decided again while no save holds stock and none starts.
+  if (m_minuszTiltasBe && MinuszKeszletTiltasZarolva(q, 0)) {
+    CBKeszletNemMinusz->setFocus();
+    throw TLapHiba{minuszTiltasUzenet()};
+  }
   if (BetetdijCombo->currentData().toString() != QLatin1String("0") && BetetdijTermekAzonosito(true, true, false) == 0)
     throw TLapHiba{};
   const int tizedes = EditMennyiTizedes->text().toInt();

@@ -44,6 +44,7 @@ class TAltalanosLap : public TBeallitasLap {
   // Marks of the checks, used by the data work and the follow-up.
   std::vector<int> m_torlendoSzintek;
   bool m_tizedesKetto = false;
+  bool m_minuszTiltasBe = false;  // the negative-stock rule is being switched on
   bool m_ujraszamitas = false;
   bool m_haszonkulcsArazas = false;
 };

@@ -11,6 +11,7 @@
 #include "common/keszletbizonylattorles.h"
 #include "common/cimbontas.h"
 #include "common/keszlet.h"
+#include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
@@ -89,14 +90,8 @@ void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
       utana.insert({sor.raktarId, sor.termekId}, uj);
     }
   }
-  if (hianyok.isEmpty())
-    return;
-  const QHash<QPair<int, int>, double> mostani = MostaniKeszletek(q, hianyok);
-  for (const KeszletElegendosegSor& sor : hianyok) {
-    const QPair<int, int> kulcs{sor.raktarId, sor.termekId};
-    if (utana.value(kulcs) < KerekitesTizedesre(mostani.value(kulcs), 6))
-      KiallitasElutasitas(MinuszKeszletUzenet(sor), TAtadasMezo::Tetelek);
-  }
+  if (const auto sor = MinuszKeszletCsokkentes(q, hianyok, utana))
+    KiallitasElutasitas(MinuszKeszletUzenet(*sor), TAtadasMezo::Tetelek);
 }
 
 const TTaroltBizonylat& tarolt() {
@@ -132,6 +127,10 @@ class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
     raktarakMegvannak(q);
     if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b.BizonylatID);
+    // Every attempt, under the stock locks: the source's serial numbers and LOTs.
+    GyariszamLOTMegallitas(q, AtadasTetelMunkaTabla,
+                           QStringLiteral("bt.raktarid=(select FORRASRAKTAR from tempatadas)"), QStringLiteral("W"),
+                           m_b.BizonylatID, static_cast<int>(TAtadasMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {

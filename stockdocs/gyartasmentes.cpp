@@ -9,6 +9,7 @@
 #include "common/cimbontas.h"
 #include "common/eladasiar.h"
 #include "common/keszletbizonylattorles.h"
+#include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
@@ -59,18 +60,33 @@ void elokeszites(Lekerdezes& q, const TGyartas& g) {
             {g.FejTipus, be, int(ear), int(ear)});
 }
 
-// No stock below zero where the company forbids it, for the rows that take
-// stock out: the components of an assembly, the product of a disassembly.
+// No stock below zero where the company forbids it. The rows that take
+// stock out (the components of an assembly, the product of a disassembly)
+// must be covered; the rows that bring it in, lowered by a modification
+// after their stock was used, may not leave it below zero lower than it is
+// now, as a goods receipt.
 void minuszKeszlet(Lekerdezes& q, const TGyartas& g) {
   q.Open(QStringLiteral("select TERMEKID from tempgyartasbizonylat"));
   const int termek = q.AsInteger(QStringLiteral("TERMEKID"));
   q.Close();
+  const auto mezo = [termek](const KeszletElegendosegSor& sor) {
+    return sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek;
+  };
+  QList<KeszletElegendosegSor> hianyok;
+  QHash<QPair<int, int>, double> utana;
   for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), g.FejTipus, g.BizonylatID,
                                                                       GyartasTetelMunkaTabla, false, 0, QString())) {
     const bool kiado = (sor.termekId == termek) == g.Szetszereles();
-    if (kiado && KerekitesTizedesre(sor.keszlet - sor.mennyiseg, 6) < 0)
-      KiallitasElutasitas(MinuszKeszletUzenet(sor), sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek);
+    const double uj = KerekitesTizedesre(sor.keszlet + (kiado ? -sor.mennyiseg : sor.mennyiseg), 6);
+    if (uj >= 0)
+      continue;
+    if (kiado)
+      KiallitasElutasitas(MinuszKeszletUzenet(sor), mezo(sor));
+    hianyok << sor;
+    utana.insert({sor.raktarId, sor.termekId}, uj);
   }
+  if (const auto sor = MinuszKeszletCsokkentes(q, hianyok, utana))
+    KiallitasElutasitas(MinuszKeszletUzenet(*sor), mezo(*sor));
 }
 
 // The rows go in with the product row first, then the components in line
@@ -108,6 +124,8 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
   void KotoEllenorzes(Lekerdezes& q) override {
     if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b);
+    GyariszamLOTMegallitas(q, GyartasTetelMunkaTabla, QString(), m_b.FejTipus, m_b.BizonylatID,
+                           static_cast<int>(TGyartasMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_b), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {

@@ -6,6 +6,7 @@
 #include "common/adatlekerdezesek.h"
 #include "common/keszletbizonylattorles.h"
 #include "common/keszlet.h"
+#include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
@@ -98,6 +99,8 @@ class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
     torzsadatokMegvannak(q);
     if (MinuszKeszletTilos(q))
       minuszKeszlet(q, m_b.BizonylatID);
+    GyariszamLOTMegallitas(q, LeltarTetelMunkaTabla, QString(), QStringLiteral("L"), m_b.BizonylatID,
+                           static_cast<int>(TLeltarMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {

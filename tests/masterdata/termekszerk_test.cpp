@@ -14,6 +14,7 @@
 
 #include "common/beallitasok.h"
 #include "common/foablakhivasok.h"
+#include "common/keszletellenorzes.h"
 #include "documents/gyariszammegadas.h"
 #include "masterdata/szammezo.h"
 #include "masterdata/termekelotoltes.h"
@@ -447,4 +448,32 @@ TEST_F(TermekszerkTeszt, RegisterCommandsOpenTheEditor) {
     return int(QDialog::Rejected);
   };
   EXPECT_EQ(TermekAdatlapMeghivas(QStringLiteral("SzamlateteleslistaForm"), id, 0), 0);
+}
+
+// Where the company forbids negative stock, switching a product's stock
+// management on waits for another workstation's sale that holds the stock
+// and takes the product below zero, then refuses; the product stays
+// without stock management.
+TEST_F(TermekszerkTeszt, SwitchingStockManagementOnDecidesAfterTheSalesHoldingStock) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
+  const int id = termek(QStringLiteral("Csavar"), {{"termekkod", "CS1"}, {"keszletkezeles", "F"}});
+  const int raktar = SqlSzam(MainConnection, QStringLiteral("select min(id) from raktar"));
+  auto a = szerkeszto(id);
+  a->CBNincsKeszletkezeles->setChecked(false);
+  bool mentve = true;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& k) {
+        Lekerdezes q(k);
+        EXPECT_TRUE(MinuszKeszletTilos(q));
+        q.ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
+                                 "afakod, keszletvaltozas, datum) values ('S', 5, ?, ?, 'Csavar', 'db', 1, 1, -1, ?)"),
+                  {raktar, id, QDate::currentDate().startOfDay()});
+      },
+      [&] { mentve = a->Adatmentes(); });
+  EXPECT_TRUE(vart);
+  EXPECT_FALSE(mentve);
+  EXPECT_EQ(Ui().szovegek().value(Ui().szovegek().size() - 1),
+            QStringLiteral("A készletkezelés ennél a terméknél nem kapcsolható be, mert a mínuszos raktárkészlet nincs "
+                           "engedélyezve!"));
+  EXPECT_EQ(ertek(QStringLiteral("select keszletkezeles from termek where id=%1").arg(id)), QStringLiteral("F"));
 }

@@ -13,9 +13,11 @@
 
 #include "common/beallitasok.h"
 #include "common/bizonylatkapcsolat.h"
+#include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitasmentes.h"
 #include "common/nyilvantartaskeret.h"
+#include "common/szamok.h"
 #include "documents/keziszamla.h"
 #include "documents/szamlabeszamitas.h"
 #include "documents/szamlabetoltes.h"
@@ -462,6 +464,55 @@ class ForrasVerseny : public BizonylatVerseny {
     Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
   }
 
+  // Every stock-moving kind with a new document's save; the kinds that move
+  // no stock (quote, payment request, certificate, orders, incoming
+  // invoice) take no part.
+  std::vector<std::pair<TFajta, std::function<TPeldany()>>> KeszletMozgatoFajtak() {
+    TFajta szamla = fajta("pad invoice");
+    szamla.nev = "invoice";
+    return {
+        {szamla,
+         [] {
+           auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+           auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+           return TPeldany{a, std::move(fajta)};
+         }},
+        {fajta("pad invoice"), [this] { return fajta("pad invoice").mentes(0); }},
+        {fajta("receipt"), [this] { return fajta("receipt").mentes(0); }},
+        {fajta("delivery note"), [this] { return fajta("delivery note").mentes(0); }},
+        {fajta("work sheet"), [this] { return fajta("work sheet").mentes(0); }},
+        {fajta("goods receipt"), [this] { return fajta("goods receipt").mentes(0); }},
+        {fajta("transfer"), [this] { return fajta("transfer").mentes(0); }},
+        {fajta("production"), [this] { return fajta("production").mentes(0); }},
+        {fajta("stock correction"), [this] { return fajta("stock correction").mentes(0); }},
+        // Its working tables are the run's, made from an order (id 3) when it loads it.
+        {{"batch invoicing", QStringLiteral("SZAMLA"), kBiztetel, QStringLiteral("S"), QStringLiteral("tempbizonylat"),
+          QStringLiteral("tempbizonylattetel"), QString(), QString(), {{"SZAMLASZAM", "KB 1"}, {"TIPUSINFO", "G"}}},
+         [this] {
+           forras(QStringLiteral("MEGRENDELES"), {{"UGYFELNEV", "Vevő Kft"}, {"FIZMODKOD", 2}, {"DEVIZANEM", "Ft"},
+                                                  {"TIZEDESBEALLITASOK", "2200"}, {"KELT", QDate::currentDate()}})();
+           return KotegeltSzamlazas(3);
+         }},
+    };
+  }
+
+  // The batch invoicing of the order (a line of 2 of the product), as its
+  // run loads the order before the save.
+  TPeldany KotegeltSzamlazas(int rendeles) {
+    Sor(QStringLiteral("MEGRENDELESTETEL"), {{"FEJID", rendeles}, {"RAKTARID", fo}, {"TERMEKID", termek},
+                                             {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 2}, {"AFAKOD", 1}});
+    Sql(MainConnection, QStringLiteral("drop table if exists pg_temp.tempmegrendelesek"));
+    Sql(MainConnection, QStringLiteral("create temp table tempmegrendelesek as select * from megrendeles"));
+    auto ablak = std::make_shared<TKotegeltSzamlazasForm>();
+    ablak->ForrasIDLista = QStringLiteral("(%1)").arg(rendeles);
+    ablak->AutomataGyartasBe =
+        BeallitasOlvas(QStringLiteral("Automata gyartas"), QStringLiteral("0")) == QLatin1String("1");
+    ablak->show();
+    EXPECT_TRUE(ablak->BizonylatMintaBetolteseSikeres(rendeles));
+    auto fajta = KotegeltSzamlaMentesFajta(*ablak);
+    return TPeldany{ablak, std::move(fajta)};
+  }
+
   // A source document (id 3) of the partner.
   std::function<int()> forras(const QString& tabla, const QVariantMap& ertekek) {
     return [this, tabla, ertekek] {
@@ -581,18 +632,7 @@ class ForrasVerseny : public BizonylatVerseny {
         {"batch invoice from an order changed meanwhile", szamla,
          forras(QStringLiteral("MEGRENDELES"), {{"UGYFELNEV", "Vevő Kft"}, {"FIZMODKOD", 2}, {"DEVIZANEM", "Ft"},
                                                 {"TIZEDESBEALLITASOK", "2200"}, {"KELT", QDate::currentDate()}}),
-         [this](int forras) {
-           Sor(QStringLiteral("MEGRENDELESTETEL"), {{"FEJID", forras}, {"RAKTARID", fo}, {"TERMEKID", termek},
-                                                    {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 2}, {"AFAKOD", 1}});
-           Sql(MainConnection, QStringLiteral("drop table if exists pg_temp.tempmegrendelesek"));
-           Sql(MainConnection, QStringLiteral("create temp table tempmegrendelesek as select * from megrendeles"));
-           auto ablak = std::make_shared<TKotegeltSzamlazasForm>();
-           ablak->ForrasIDLista = QStringLiteral("(%1)").arg(forras);
-           ablak->show();
-           EXPECT_TRUE(ablak->BizonylatMintaBetolteseSikeres(forras));
-           auto fajta = KotegeltSzamlaMentesFajta(*ablak);
-           return TPeldany{ablak, std::move(fajta)};
-         },
+         [this](int forras) { return KotegeltSzamlazas(forras); },
          jeloles(QStringLiteral("MEGRENDELES set MEGJEGYZES = 'Öt darab'")),
          QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés adatai időközben "
                         "megváltoztak!")},
@@ -1065,32 +1105,14 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
 // Where the company forbids negative stock, a new document of every
 // stock-moving kind takes 60 of the 100 on hand; the second workstation
 // takes 60 between the loading and the save: the save refuses and writes
-// nothing. The kinds that move no stock (quote, payment request,
-// certificate, orders, incoming invoice) take no part.
+// nothing.
 TEST_F(ForrasVerseny, EveryStockMovingKindRefusesTheLastStockTakenMeanwhile) {
   ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
-  TFajta szamla = fajta("pad invoice");
-  szamla.nev = "invoice";
-  const std::vector<std::pair<TFajta, std::function<TPeldany()>>> fajtak = {
-      {szamla,
-       [] {
-         auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
-         auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
-         return TPeldany{a, std::move(fajta)};
-       }},
-      {fajta("pad invoice"), [this] { return fajta("pad invoice").mentes(0); }},
-      {fajta("receipt"), [this] { return fajta("receipt").mentes(0); }},
-      {fajta("delivery note"), [this] { return fajta("delivery note").mentes(0); }},
-      {fajta("work sheet"), [this] { return fajta("work sheet").mentes(0); }},
-      {fajta("goods receipt"), [this] { return fajta("goods receipt").mentes(0); }},
-      {fajta("transfer"), [this] { return fajta("transfer").mentes(0); }},
-      {fajta("production"), [this] { return fajta("production").mentes(0); }},
-      {fajta("stock correction"), [this] { return fajta("stock correction").mentes(0); }},
-  };
-  for (const auto& [f, mentes] : fajtak) {
+  for (const auto& [f, mentes] : KeszletMozgatoFajtak()) {
     SCOPED_TRACE(f.nev);
     TaroltBizonylat(f);
     MunkaPeldany(f, true);
+    TPeldany p = mentes();
     // A goods receipt and a correction take stock by a negative quantity.
     const bool elojeles = f.fejTipus == QLatin1String("+") || f.fejTipus == QLatin1String("L");
     Sql(MainConnection, QStringLiteral("update %1 set MENNYISEG = %2, KESZLETVALTOZAS = -60")
@@ -1098,7 +1120,6 @@ TEST_F(ForrasVerseny, EveryStockMovingKindRefusesTheLastStockTakenMeanwhile) {
                             .arg(elojeles ? -60 : 60));
     if (oszlopa(f.tabla, QStringLiteral("KESZLETKEZELES")))
       Sql(MainConnection, QStringLiteral("update %1 set KESZLETKEZELES = 'T'").arg(f.fej));
-    TPeldany p = mentes();
     Masik([this](Lekerdezes&) { Keszlet(-60, QStringLiteral("MasikMunkaallomas")); });
     const QString elotte = Allapot(f);
     const TMentesProba proba = KiallitasMentesProba(*p.fajta);
@@ -1107,8 +1128,152 @@ TEST_F(ForrasVerseny, EveryStockMovingKindRefusesTheLastStockTakenMeanwhile) {
     EXPECT_EQ(Allapot(f), elotte);
     Sql(MainConnection, QStringLiteral("delete from %1").arg(f.tabla));
     Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = %1 or (FEJID = 999 and MENNYISEG < 0)").arg(kId));
-    Sql(MainConnection, QStringLiteral("delete from CIMBONTAS"));
+    for (const char* tabla : {"CIMBONTAS", "MEGRENDELES", "MEGRENDELESTETEL"})
+      Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
   }
+}
+
+namespace {
+
+// A row the other workstation's sale takes, with its serial number or LOT
+// (the column and its value) when it carries one.
+struct TEladottSor {
+  int termek = 0;
+  double mennyiseg = 0;
+  QString oszlop, ertek;
+};
+
+// A last unit two workstations take: the document's lines (its working line
+// table %1; %2 the quantity's sign, -1 where a negative quantity takes
+// stock), the other workstation's sale, whether only the kinds that
+// assemble kits or that check serial numbers and LOTs take part, and the
+// refusal.
+struct TUtolsoEgyseg {
+  const char* nev;
+  QString sorok;
+  TEladottSor masik;
+  bool csakOsszeszerelo = false;
+  bool csakNyomkovetett = false;
+  QString vart;
+};
+
+}  // namespace
+
+// Where the company forbids negative stock, sales assemble kits and serial
+// numbers and LOTs are checked against the recorded rows: the other
+// workstation takes the last unit (plain, a kit's last component, a serial
+// number, a LOT, the stock two lines of different names share) and holds
+// it while a new document of every stock-moving kind saves: the save waits
+// for it, then refuses with its message and writes nothing, and no stock
+// is left below zero.
+TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
+  for (const auto& [kulcs, ertek] : {std::pair{"Készlet nem mehet mínuszba", "1"}, std::pair{"Automata gyartas", "1"},
+                                     std::pair{"Gyári szám kezelése", "KOTELEZO_ELL"},
+                                     std::pair{"LOT kezelése", "KOTELEZO_ELL"}})
+    ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek)));
+  // A kit of one screw, which has one; a machine with two serial numbers; a
+  // flour of two LOTs, 5 of each.
+  const auto ujTermek = [](const char* nev, const char* jelzok) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("insert into termek (megnevezes, mee, afakod, csoport1, keszletkezeles, osszetevokbol, "
+                          "gyariszamos, lotkezeles) values (?, 'db', 1, 0, 'T', ?, ?, ?) returning id"),
+           {QString::fromUtf8(nev), QString(QLatin1Char(jelzok[0])), QString(QLatin1Char(jelzok[1])),
+            QString(QLatin1Char(jelzok[2]))});
+    return q.AsInteger(QStringLiteral("id"));
+  };
+  const int szett = ujTermek("Szett", "TFF"), csavar = ujTermek("Csavar", "FFF"), gep = ujTermek("Gép", "FTF"),
+            liszt = ujTermek("Liszt", "FFT");
+  Sor(QStringLiteral("osszetevok"), {{"fotermekid", szett}, {"altermekid", csavar}, {"mennyiseg", 1}, {"raktarid", 0}});
+  const auto bevet = [this](int termekId, double mennyiseg, const QString& oszlop, const QString& ertek) {
+    QVariantMap sor{{"FEJTIPUS", "+"}, {"FEJID", 999},   {"RAKTARID", fo},         {"TERMEKID", termekId},
+                    {"TERMEKNEV", "Bevét"}, {"MEE", "db"}, {"MENNYISEG", mennyiseg}, {"KESZLETVALTOZAS", mennyiseg},
+                    {"AFAKOD", 1},     {"DATUM", QDate(2000, 1, 1)}};
+    if (!oszlop.isEmpty())
+      sor.insert(oszlop, ertek);
+    Sor(kBiztetel, sor);
+  };
+  bevet(csavar, 1, QString(), QString());
+  bevet(gep, 1, QStringLiteral("GYARISZAM"), QStringLiteral("SN1"));
+  bevet(gep, 1, QStringLiteral("GYARISZAM"), QStringLiteral("SN2"));
+  bevet(liszt, 5, QStringLiteral("LOTAZONOSITO"), QStringLiteral("L1"));
+  bevet(liszt, 5, QStringLiteral("LOTAZONOSITO"), QStringLiteral("L2"));
+
+  const QString almaHiany = QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!");
+  const TUtolsoEgyseg esetek[] = {
+      {"plain", QStringLiteral("update %1 set MENNYISEG = 60 * %2, KESZLETVALTOZAS = -60"), {termek, 60}, false, false, almaHiany},
+      {"two lines of different names",
+       QStringLiteral("update %1 set MENNYISEG = 30 * %2, KESZLETVALTOZAS = -30; "
+                      "create temp table masodiksor as select * from %1; "
+                      "update masodiksor set ID = ID + 1000, TERMEKNEV = 'Alma M6'; "
+                      "insert into %1 select * from masodiksor; drop table masodiksor"),
+       {termek, 60}, false, false, almaHiany},
+      {"a kit's last component",
+       QStringLiteral("update %1 set TERMEKID = %3, TERMEKNEV = 'Szett', MENNYISEG = %2, KESZLETVALTOZAS = -1")
+           .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(szett)),
+       {csavar, 1}, true, false,
+       QStringLiteral("Csavar összetevő raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!")},
+      {"a serial number",
+       QStringLiteral("update %1 set TERMEKID = %3, TERMEKNEV = 'Gép', MENNYISEG = %2, KESZLETVALTOZAS = -1, "
+                      "GYARISZAM = 'SN1'")
+           .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(gep)),
+       {gep, 1, QStringLiteral("GYARISZAM"), QStringLiteral("SN1")}, false, true,
+       QStringLiteral("A megadott gyári szám ebben a raktárban nem található!\r\n(SN1)")},
+      {"a LOT",
+       QStringLiteral("update %1 set TERMEKID = %3, TERMEKNEV = 'Liszt', MENNYISEG = 5 * %2, KESZLETVALTOZAS = -5, "
+                      "LOTAZONOSITO = 'L1'")
+           .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(liszt)),
+       {liszt, 5, QStringLiteral("LOTAZONOSITO"), QStringLiteral("L1")}, false, true,
+       QStringLiteral("A megadott LOT azonosítóból ebben a raktárban összesen ") +
+           SzamFormazas(0, KeszletMennyisegTizedes()) + QStringLiteral(" db áll rendelkezésre!\r\n(L1)")},
+  };
+  for (const TUtolsoEgyseg& e : esetek)
+    for (const auto& [f, mentes] : KeszletMozgatoFajtak()) {
+      const bool elado = f.fejTipus == QLatin1String("S") || f.fejTipus == QLatin1String("Z") ||
+                         f.fejTipus == QLatin1String("U");
+      // The pad invoice and the batch invoicing check no serial numbers or LOTs.
+      if ((e.csakOsszeszerelo && !elado) ||
+          (e.csakNyomkovetett && (QLatin1String(f.nev) == QLatin1String("pad invoice") ||
+                                   QLatin1String(f.nev) == QLatin1String("batch invoicing"))))
+        continue;
+      SCOPED_TRACE(std::string(f.nev) + ", " + e.nev);
+      TaroltBizonylat(f);
+      MunkaPeldany(f, true);
+      TPeldany p = mentes();
+      const bool elojeles = f.fejTipus == QLatin1String("+") || f.fejTipus == QLatin1String("L");
+      for (const QString& sql : e.sorok.arg(f.tetel, elojeles ? QStringLiteral("-1") : QStringLiteral("1"))
+                                    .split(QStringLiteral("; ")))
+        Sql(MainConnection, sql);
+      if (oszlopa(f.tabla, QStringLiteral("KESZLETKEZELES")))
+        Sql(MainConnection, QStringLiteral("update %1 set KESZLETKEZELES = 'T'").arg(f.fej));
+      if (oszlopa(f.tabla, QStringLiteral("KELT")))
+        Sql(MainConnection, QStringLiteral("update %1 set KELT = current_date").arg(f.fej));
+      const QString elotte = Allapot(f);
+      TMentesProba proba;
+      const bool vart = MasikTartjaAmigVar(
+          [&e](const QString& k) {
+            const TEladottSor& s = e.masik;
+            Lekerdezes(k).ExecSQL(
+                QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
+                               "afakod, keszletvaltozas, datum") +
+                    (s.oszlop.isEmpty() ? QString() : QLatin1Char(',') + s.oszlop) +
+                    QStringLiteral(") values ('S', 998, ?, ?, 'Eladás', 'db', ?, 1, ?, ?") +
+                    (s.oszlop.isEmpty() ? QString() : QStringLiteral(",?")) + QLatin1Char(')'),
+                QVariantList{fo, s.termek, s.mennyiseg, -s.mennyiseg, QDate::currentDate().startOfDay()} +
+                    (s.oszlop.isEmpty() ? QVariantList{} : QVariantList{s.ertek}));
+            // Under the stock locks of its rows, as its save holds them.
+            KeszletElegendosegMenteskor(k, QStringLiteral("S"), 998, QString(), false, 0, QString());
+          },
+          [&] { proba = KiallitasMentesProba(*p.fajta); });
+      EXPECT_TRUE(vart);
+      EXPECT_EQ(proba.ID, 0);
+      EXPECT_EQ(proba.Uzenet, e.vart);
+      EXPECT_EQ(Allapot(f), elotte);
+      EXPECT_FALSE(NegativKeszletVan(0));
+      for (const QString& tabla : {f.tabla, QStringLiteral("CIMBONTAS"), QStringLiteral("GYARTASBIZONYLAT"),
+                                   QStringLiteral("MEGRENDELES"), QStringLiteral("MEGRENDELESTETEL")})
+        Sql(MainConnection, QStringLiteral("delete from ") + tabla);
+      Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID <> 999 or FEJTIPUS <> '+'"));
+    }
 }
 
 namespace {

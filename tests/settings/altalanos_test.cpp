@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "common/keszletellenorzes.h"
 #include "settings/altalanoslap.h"
 #include "tests/settings/lapteszt.h"
 
@@ -216,4 +217,37 @@ TEST_F(AltalanosTeszt, FailedDataWorkStoresNothing) {
   EXPECT_EQ(minKeszletek(), QStringLiteral("1.25/1.25"));
   EXPECT_EQ(Foablak().MennyisegTizedes, 2);
   Sql(MainConnection, QStringLiteral("alter table osszetevok_el rename to osszetevok"));
+}
+
+// Switching the negative-stock rule on waits for another workstation's sale
+// that holds the stock and takes a product below zero, then refuses and
+// stores nothing; unheld, with no stock below zero, it is stored.
+TEST_F(AltalanosTeszt, SwitchingTheNegativeStockRuleOnDecidesAfterTheSalesHoldingStock) {
+  const int id = termek(QStringLiteral("Csavar"), 0);
+  Sql(MainConnection, QStringLiteral("update termek set keszletkezeles='T'"));
+  Sor(QStringLiteral("RAKTAR"), {{QStringLiteral("ID"), 91}, {QStringLiteral("MEGNEVEZES"), QStringLiteral("Raktár")}});
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")));
+  const QString tiltva = QStringLiteral("Készlet nem mehet mínuszba");
+  ablak->AltBeallBtnClick();
+  lap->CBKeszletNemMinusz->setChecked(true);
+  bool mentve = true;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& k) {
+        Lekerdezes q(k);
+        EXPECT_FALSE(MinuszKeszletTilos(q));
+        q.ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
+                                 "afakod, keszletvaltozas, datum) values ('S', 5, 91, ?, 'Csavar', 'db', 1, 1, -1, ?)"),
+                  {id, QDate::currentDate().startOfDay()});
+      },
+      [&] { mentve = mentes(); });
+  EXPECT_TRUE(vart);
+  EXPECT_FALSE(mentve);
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A mínuszos raktárkészlet tiltását jelenleg nem lehet "
+                                                        "bekapcsolni, mert a raktárkészlet mínuszban van!")});
+  EXPECT_EQ(ceg(tiltva), QStringLiteral("0"));
+
+  Sql(MainConnection, QStringLiteral("delete from biztetel"));
+  Ui().torles();
+  EXPECT_TRUE(mentes());
+  EXPECT_EQ(ceg(tiltva), QStringLiteral("1"));
 }

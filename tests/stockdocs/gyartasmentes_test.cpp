@@ -181,3 +181,52 @@ TEST_F(GyartasMentesTeszt, AModificationReplacesItsRowsAndAnEarlierSaveRefusesIt
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a gyártási bizonylatot egy másik felhasználó "
                                                         "módosította, így a mentés nem lehetséges!")});
 }
+
+// Where the company forbids negative stock, a saved document whose output
+// was used since (3 of 4 baskets sold; 9 of the 12 almas a disassembly
+// gave) is not lowered below what is left: the modification to 1 refuses
+// with the stock message, as its delete would, and the stored rows stay.
+TEST_F(GyartasMentesTeszt, LoweringADocumentWhoseOutputWasUsedRefusesWithTheStockMessage) {
+  struct Eset {
+    const char* nev;
+    QString fejTipus;
+    std::function<void()> keszlet;
+    int felhasznalt;
+    double megmaradt;
+    QString uzenet;
+  };
+  const Eset esetek[] = {
+      {"assembly", QStringLiteral("G"),
+       [this] {
+         Keszlet(fo, alma, 12);
+         Keszlet(bolt, korte, 1);
+       },
+       kosar, 1, QStringLiteral("Gyümölcskosár raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!")},
+      {"disassembly", QStringLiteral("Y"), [this] { Keszlet(fo, kosar, 4); }, alma, 3,
+       QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!")},
+  };
+  Beallitas(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1"));
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Sql(MainConnection, QStringLiteral("delete from biztetel"));
+    Sql(MainConnection, QStringLiteral("delete from gyartasbizonylat"));
+    e.keszlet();
+    TGyartas g = Uj(e.fejTipus, kosar, 4);
+    ASSERT_TRUE(Mentes(g)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    Keszlet(fo, e.felhasznalt, e.megmaradt - KeszletLekerdezes(fo, e.felhasznalt));
+    const QString sorai = QStringLiteral("fejid = %1").arg(g.MentettID);
+    const QStringList mentett = Sorok(QStringLiteral("biztetel"), sorai);
+
+    TGyartas m;
+    m.BizonylatID = m.ForrasID = g.MentettID;
+    Betoltes(m);
+    GyartasFejIras(QStringLiteral("MENNYISEG"), 1);
+    GyartasMennyisegValtozas(4, 1);
+    Ui().torles();
+    EXPECT_FALSE(Mentes(m));
+    EXPECT_EQ(Ui().szovegek(), QStringList{e.uzenet});
+    EXPECT_EQ(Sorok(QStringLiteral("biztetel"), sorai), mentett);
+    EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, e.felhasznalt), e.megmaradt);
+    GyartasMunkaTablakTorlese();
+  }
+}
