@@ -873,8 +873,10 @@ void TKiallitasKeret::done(int r) {
       return;
   }
   AblakMeretMentes(this);
-  FormClose();
+  // Hidden first: the exit handlers that the hiding sets off see a closing
+  // window and its working tables, which go last.
   QDialog::done(r);
+  FormClose();
 }
 
 void TKiallitasKeret::closeEvent(QCloseEvent* e) {
@@ -931,7 +933,7 @@ bool TKiallitasKeret::eventFilter(QObject* o, QEvent* e) {
     BelepesiArfolyam = Arfolyam();
     ArfolyamBelepes();
   }
-  if (e->type() == QEvent::FocusOut && o == EditArfolyam)
+  if (e->type() == QEvent::FocusOut && o == EditArfolyam && !isHidden())
     ArfolyamKilepes();
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);

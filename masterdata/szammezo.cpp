@@ -51,5 +51,7 @@ void TSzamMezo::focusInEvent(QFocusEvent* e) {
 void TSzamMezo::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
   setErtek(m_ertek);
-  emit kilepes();
+  // A closing window's handlers run no more.
+  if (!window()->isHidden())
+    emit kilepes();
 }

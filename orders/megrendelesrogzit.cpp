@@ -359,8 +359,9 @@ bool TMegrendelesRogzitForm::eventFilter(QObject* o, QEvent* e) {
   if (cimMezo && e->type() == QEvent::KeyPress && isEnabled()) {
     const auto* k = static_cast<QKeyEvent*>(e);
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-    if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && !(enter && Foablak().EnterNavigacio) &&
-        !k->text().isEmpty()) {
+    // Esc closes the window, as from any field.
+    if (k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab && k->key() != Qt::Key_Escape &&
+        !(enter && Foablak().EnterNavigacio) && !k->text().isEmpty()) {
       CimAdatokModositasMeghivas(cimTipus);
       return true;
     }

@@ -38,17 +38,18 @@ bool blokkNyomtathato(const TBoltieladas& b) {
 
 // The question before the save by the printer set-up; false saves nothing.
 // nyomtatas: the receipt printout (or without a printer its preview)
-// follows the save.
+// follows the save. The cashier pressed save: Enter answers yes.
 bool megerosites(const TBoltieladas& b, bool tovabbGomb, bool& nyomtatas) {
   nyomtatas = false;
   if (tovabbGomb)
     return nyomtatas = munkapeldanyElonezet(2);
   if (b.BlokknyomtatoUzemmod.isEmpty() || (!b.PenztargepTipus.isEmpty() && nyugta(b)))
-    return IgenNemKerdes(kElment, kKerdes);
+    return IgenNemKerdes(kElment, kKerdes, QMessageBox::Yes);
   const bool nyomtathato = blokkNyomtathato(b);
   if (nyomtathato &&
       BeallitasOlvas(QStringLiteral("Számla mentése nyomtatás nélkül"), QStringLiteral("1")) == QLatin1String("0"))
-    return nyomtatas = IgenNemKerdes(QStringLiteral("Biztos elmenti és kinyomtatja a bizonylatot?"), kKerdes);
+    return nyomtatas = IgenNemKerdes(QStringLiteral("Biztos elmenti és kinyomtatja a bizonylatot?"), kKerdes,
+                                     QMessageBox::Yes);
   return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bizonylatot?"), nyomtatas, nyomtathato);
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
+#include <utility>
 
 #include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
@@ -21,6 +22,36 @@ bool datumKarakterek(const QString& szoveg) {
 }
 
 bool enterBillentyu(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// Entered by the keyboard or the window's opening the field selects its
+// whole text, which a typed date replaces (the date edit selects only the
+// year); a click places the cursor. Back from another window the selection
+// stays as it was.
+class DatumBelepes final : public QObject {
+ public:
+  explicit DatumBelepes(DatumMezo* mezo) : QObject(mezo), m_mezo(mezo) { mezo->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) {
+      m_masAblakban = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
+                      !m_mezo->window()->isHidden();
+      return false;
+    }
+    if (e->type() != QEvent::FocusIn)
+      return false;
+    const Qt::FocusReason ok = static_cast<QFocusEvent*>(e)->reason();
+    const bool visszatert = ok == Qt::ActiveWindowFocusReason && std::exchange(m_masAblakban, false);
+    static_cast<QObject*>(m_mezo)->event(e);
+    if (ok != Qt::MouseFocusReason && ok != Qt::PopupFocusReason && !visszatert)
+      m_mezo->findChild<QLineEdit*>()->selectAll();
+    return true;
+  }
+
+ private:
+  DatumMezo* m_mezo;
+  bool m_masAblakban = false;
+};
 
 }  // namespace
 
@@ -63,6 +94,7 @@ DatumMezo::DatumMezo(QWidget* szulo, bool uresLehet) : QDateEdit(szulo) {
   }
   setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("2000.00.00.")) + 42);
   calendarWidget()->installEventFilter(this);
+  new DatumBelepes(this);
 }
 
 bool DatumMezo::Ures() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
@@ -136,6 +168,12 @@ void DatumMezo::keyPressEvent(QKeyEvent* e) {
 }
 
 void DatumMezo::focusOutEvent(QFocusEvent* e) {
+  // A window being closed takes nothing more from its fields: no typed
+  // text is read or refused and no handler runs on its data.
+  if (window()->isHidden()) {
+    QWidget::focusOutEvent(e);
+    return;
+  }
   // A pop-up, another window or a message box takes the focus for a while:
   // the text stays as typed.
   const bool atmeneti = e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
@@ -144,7 +182,7 @@ void DatumMezo::focusOutEvent(QFocusEvent* e) {
   if (!m_uzenetFolyamatban && validate(szoveg, pos) != QValidator::Acceptable) {
     if (!atmeneti)
       QTimer::singleShot(0, this, [this] {
-        if (!hasFocus())
+        if (!hasFocus() && !window()->isHidden())
           szovegRendben();
       });
     QWidget::focusOutEvent(e);

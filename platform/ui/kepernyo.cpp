@@ -41,8 +41,12 @@ class MegjelenesFigyelo final : public QObject {
     // A window that grows while shown (a larger page) may reach past the
     // screen as well as one placed off it. A window placed before the window
     // manager framed it is placed again once its frame is known.
+    // While framing, the window system reports the window at the screen's
+    // corner for a moment, its frame off the screen: that is no place to
+    // correct.
+    const bool keretezes = w->geometry().topLeft() == QPoint(0, 0);
     const bool kepernyore = e->type() == QEvent::Show || (e->type() == QEvent::Resize && w->isVisible()) ||
-                            (e->type() == QEvent::Move && w->isVisible() && keretIsmert(w) &&
+                            (e->type() == QEvent::Move && w->isVisible() && keretIsmert(w) && !keretezes &&
                              !w->property(kKeretIgazitva).toBool());
     if (!kepernyore)
       return false;

@@ -6,6 +6,14 @@
 // no two visible controls of a window (each tab page in turn) answer the
 // same key. And every command of the main window opens its window.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAbstractItemView>
+#include <QTextEdit>
+#include <QTest>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QDateEdit>
+#include <QComboBox>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -351,6 +359,158 @@ class AblakBejaras : public AdatbazisTeszt {
   int cegId = 0;
 };
 
+
+// The issuing windows, each by the command that opens a new one: the petty
+// cash editor through its register's new-item command.
+struct KiallitoAblak {
+  const char* parancs;
+  const char* ablak;
+  const char* kerdes = nullptr;  // the window's own question before it drops a new entry
+};
+const KiallitoAblak kKiallitoAblakok[] = {
+    {"jszmlakilltsa1", "TSzamlaKiallitForm"},
+    {"KeziSzamlaMenu", "TKeziszamlaRogzitForm"},
+    {"jszlltlevlkilltsa1", "TSzallitolevelKiallitForm"},
+    {"jrajnlatksztse1", "TAjanlatKiallitForm"},
+    {"jdbekrksztse1", "TDijbekeroKiallitForm"},
+    {"jteljestsiigazols1", "TTigkiallitForm"},
+    {"MunkalapMenu1", "TMunkalapKiallitForm"},
+    {"jvevimegrendelsrgztse1", "TMegrendelesRogzitForm"},
+    {"jszlltimegrendelsrgztse1", "TSzallMegrendelesRogzitForm"},
+    {"jbevtelezsrgztse1", "TBevetelezesKiallitForm"},
+    {"jbejvszmlargztse1", "TBejovoszamlaRogzitForm"},
+    {"TobbRaktarMenu1", "TAtadasKiallitForm"},
+    {"GyartasMenu1", "TGyartasKiallitForm"},
+    {"jleltrkorrekcirgztse1", "TLeltarKiallitForm"},
+    {"Ujnyugtaseladasmenu", "TBoltieladasRogzitForm"},
+    {"HazipenztarBtn", "THazipenztarszerkForm", "Biztos benne, hogy nem menti el az adatokat?"},
+};
+
+// The fields of a window's header a user types into: every visible, enabled
+// input the keyboard reaches, outside the line grid.
+QList<QWidget*> fejMezok(QWidget* ablak) {
+  QList<QWidget*> l;
+  for (QWidget* w : ablak->findChildren<QWidget*>()) {
+    const bool mezo = qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                      qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                      (qobject_cast<QLineEdit*>(w) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()) &&
+                       !qobject_cast<QComboBox*>(w->parentWidget()));
+    bool racsban = false;
+    for (QWidget* p = w->parentWidget(); p && p != ablak; p = p->parentWidget())
+      racsban = racsban || qobject_cast<QAbstractItemView*>(p);
+    if (mezo && !racsban && w->isVisible() && w->isEnabled() && w->window() == ablak && (w->focusPolicy() & Qt::TabFocus))
+      l << w;
+  }
+  return l;
+}
+
+// How the user leaves a new, untouched document: Esc from a field reached
+// by the keyboard; Esc, Cancel or the close button after a click into a
+// date field and a typed date.
+enum class Elhagyas { Esc, DatumGepelveEsc, Megse, BezaroGomb };
+
+// The user interface of the Esc walk: the command opens the issuing window
+// new; the field takes the focus as by the keyboard (a date field also by a
+// click and a typed date) and the user leaves the window. Every message and
+// question (but the window's own before it drops a new entry) is kept as a
+// fault, and so is a window left open or one opened by leaving. A field
+// that opens a window of its own when entered is left alone.
+class EscBejaro : public FeluletKezelo {
+ public:
+  QString Cel;
+  QString SajatKerdes;
+  int Mezo = -1;  // -1: the fields are counted only
+  Elhagyas Mod = Elhagyas::Esc;
+  QStringList Mezok;
+  QList<int> Datumok;  // the date fields among them
+  QStringList Hibak;
+  int Megnyitva = 0;
+
+  QString hely() const {
+    return Cel + QLatin1Char('/') + (Mezo >= 0 && Mezo < Mezok.size() ? Mezok[Mezo] : QString());
+  }
+  void uzenet(UzenetFajta, const QString& szoveg, const QString&) override { Hibak << hely() + QStringLiteral(": ") + szoveg; }
+  QMessageBox::StandardButton kerdes(const QString& szoveg, const QString&, QMessageBox::StandardButtons gombok,
+                                     QMessageBox::StandardButton) override {
+    if (szoveg != SajatKerdes && !m_bezaras)
+      Hibak << hely() + QStringLiteral(" asks: ") + szoveg;
+    return gombok.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+  }
+  int modal(QDialog* ablak) override {
+    const QString nev = osztaly(ablak);
+    ablak->setResult(0);
+    ablak->show();
+    QCoreApplication::processEvents();
+    if (nev == QLatin1String("THazipenztarnyilvForm"))
+      ablak->findChild<QAction*>(QStringLiteral("UjAction"))->trigger();
+    else if (nev != Cel && m_elhagyasban)
+      Hibak << hely() + QStringLiteral(" opens ") + nev;
+    else if (nev != Cel)
+      ++m_mezoAblakai;
+    else if (ablak->isVisible() && elhagyas(ablak) && ablak->isVisible())
+      Hibak << hely() + QStringLiteral(" stays open");
+    if (ablak->isVisible()) {
+      m_bezaras = true;
+      ablak->done(QDialog::Rejected);
+      m_bezaras = false;
+    }
+    ablak->hide();
+    return QDialog::Rejected;
+  }
+  QString fajlMegnyitas(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString fajlMentes(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+  QString mappaValasztas(QWidget*, const QString&, const QString&) override { return {}; }
+
+ private:
+  // False when nothing was left: the fields were counted, or the field
+  // opened a window of its own.
+  bool elhagyas(QDialog* ablak) {
+    ++Megnyitva;
+    const QList<QWidget*> mezok = fejMezok(ablak);
+    if (Mezo < 0) {
+      Mezok.clear();
+      Datumok.clear();
+      for (QWidget* m : mezok) {
+        if (qobject_cast<QDateEdit*>(m))
+          Datumok << int(Mezok.size());
+        Mezok << (m->objectName().isEmpty() ? osztaly(m) : m->objectName());
+      }
+      return false;
+    }
+    if (Mezo >= mezok.size()) {
+      Hibak << hely() + QStringLiteral(" has no such field");
+      return false;
+    }
+    const int mezoAblakai = m_mezoAblakai;
+    QWidget* mezo = mezok[Mezo];
+    auto* datum = qobject_cast<QDateEdit*>(mezo);
+    if (Mod == Elhagyas::Esc || !datum) {
+      mezo->setFocus(Qt::TabFocusReason);
+    } else {
+      QLineEdit* szoveg = datum->findChild<QLineEdit*>();
+      QTest::mouseClick(szoveg, Qt::LeftButton, {}, szoveg->rect().center());
+      Gepeles(nullptr, QStringLiteral("2026.12.10."));
+    }
+    QCoreApplication::processEvents();
+    if (m_mezoAblakai != mezoAblakai)
+      return false;
+    m_elhagyasban = true;
+    if (Mod == Elhagyas::Megse)
+      QTest::mouseClick(ablak->findChild<QPushButton*>(QStringLiteral("MegseBtn")), Qt::LeftButton);
+    else if (Mod == Elhagyas::BezaroGomb)
+      ablak->close();
+    else
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    m_elhagyasban = false;
+    return true;
+  }
+
+  bool m_elhagyasban = false;
+  bool m_bezaras = false;  // a window left open is closed: its questions are no faults
+  int m_mezoAblakai = 0;
+};
 }  // namespace
 
 // Every command of the main window does its work: a window, its menu or
@@ -413,4 +573,40 @@ TEST_F(AblakBejaras, NoTwoVisibleControlsOfAWindowShareAKey) {
   const QStringList utkozesek(bejaro.Utkozesek.begin(), bejaro.Utkozesek.end());
   EXPECT_EQ(utkozesek.join(QLatin1Char('\n')).toStdString(), "");
   EXPECT_EQ(bejaro.Kivetelek.join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A new, untouched document of every issuing window closes by Esc from each
+// field of its header, and by Cancel and the close button with a date typed:
+// no message from any field, no question, nothing left open.
+TEST_F(AblakBejaras, EscFromEveryHeaderFieldClosesANewDocumentWithoutAWord) {
+  TMainForm main;
+  foablak(main);
+  EscBejaro bejaro;
+  FeluletKezeloBeallitas(&bejaro);
+  for (const KiallitoAblak& k : kKiallitoAblakok) {
+    bejaro.Cel = QString::fromLatin1(k.ablak);
+    bejaro.SajatKerdes = k.kerdes ? QString::fromUtf8(k.kerdes) : QString();
+    bejaro.Mezo = -1;
+    bejaro.Megnyitva = 0;
+    FoParancsFuttatas(QString::fromLatin1(k.parancs));
+    if (bejaro.Megnyitva == 0 || bejaro.Mezok.isEmpty()) {
+      bejaro.Hibak << bejaro.Cel + QStringLiteral(" not opened by ") + QString::fromLatin1(k.parancs);
+      continue;
+    }
+    const auto elhagyas = [&](Elhagyas mod) {
+      bejaro.Mod = mod;
+      FoParancsFuttatas(QString::fromLatin1(k.parancs));
+    };
+    const QList<int> datumok = bejaro.Datumok;
+    for (bejaro.Mezo = 0; bejaro.Mezo < bejaro.Mezok.size(); ++bejaro.Mezo) {
+      elhagyas(Elhagyas::Esc);
+      if (datumok.contains(bejaro.Mezo))
+        elhagyas(Elhagyas::DatumGepelveEsc);
+    }
+    bejaro.Mezo = datumok.value(0);
+    elhagyas(Elhagyas::Megse);
+    elhagyas(Elhagyas::BezaroGomb);
+  }
+  FeluletKezeloBeallitas(&Ui());
+  EXPECT_EQ(bejaro.Hibak.join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
@@ -155,6 +156,21 @@ TEST_F(BoltieladasMentesTeszt, MegerositesANyomtatoBeallitasaSzerint) {
     if (id > 0)
       EXPECT_EQ(Ertek(QStringLiteral("select peldanyszam from szamla where id = ?"), {id}).toInt() > 0, e.nyomtatva);
   }
+}
+
+// F10 and Enter save: the question without a receipt printer answers yes
+// by its default button.
+TEST_F(BoltieladasMentesTeszt, F10EsEnterMent) {
+  blokk("Üzemmód", QString());
+  const int elotte = eladasok();
+  Ui().valaszok = {QMessageBox::NoButton};
+  const int id = ablak([](TBoltieladasRogzitForm& a) {
+    csavarSor(a);
+    QTest::keyClick(&a, Qt::Key_F10);
+  });
+  EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kElment});
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(eladasok(), elotte + 1);
 }
 
 // A graphic receipt printer on a workstation without a print queue, with or

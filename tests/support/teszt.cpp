@@ -148,9 +148,10 @@ QMessageBox::StandardButton TesztFelulet::kerdes(const QString& szoveg, const QS
     ADD_FAILURE() << "Unscripted question (" << cim.toStdString() << "): " << szoveg.toStdString();
     return alapGomb;
   }
+  // NoButton scripts Enter: the question's default button.
   const auto v = valaszok.front();
   valaszok.pop_front();
-  return v;
+  return v == QMessageBox::NoButton ? alapGomb : v;
 }
 
 int TesztFelulet::modal(QDialog* ablak) {

@@ -3,12 +3,15 @@
 // message and keeps the focus, the calendar of an empty field opens at today.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
 
 #include "common/szuresablakkeret.h"
 #include "platform/ui/datummezo.h"
+#include "platform/ui/enternavigacio.h"
 #include "tests/szures/szurescegteszt.h"
 
 namespace {
@@ -128,4 +131,65 @@ TEST_F(DatumMezoTeszt, TheCalendarOfAnEmptyFieldOpensAtToday) {
   EXPECT_EQ(naptar->yearShown(), 2021);
   EXPECT_EQ(naptar->monthShown(), 3);
   naptar->window()->hide();
+}
+
+// A date typed whole into a field that has just taken the focus replaces
+// its date, however the field was entered by the keyboard: by Tab, by
+// Shift+Tab, by Enter (Enter navigation) or as the first field of a window
+// that opens. A click places the cursor and the typing goes there.
+TEST(DatumMezoBelepes, AWholeTypedDateReplacesTheDateOfAFieldEnteredByTheKeyboard) {
+  Ui().torles();
+  enum Belepes { Tab, VisszaTab, Enter, Megnyitas };
+  for (const Belepes belepes : {Tab, VisszaTab, Enter, Megnyitas}) {
+    SCOPED_TRACE(belepes);
+    QDialog ablak;
+    auto* sor = new QVBoxLayout(&ablak);
+    DatumMezo* elso = UjDatumMezo(&ablak, QStringLiteral("Elso"));
+    DatumMezo* masodik = UjDatumMezo(&ablak, QStringLiteral("Masodik"));
+    DatumMezo* harmadik = UjDatumMezo(&ablak, QStringLiteral("Harmadik"));
+    for (DatumMezo* m : {elso, masodik, harmadik}) {
+      sor->addWidget(m);
+      m->setDate(QDate(2020, 5, 5));
+    }
+    EnterNavigacioBeallitas(&ablak, belepes == Enter);
+    DatumMezo* elozo = belepes == Megnyitas ? masodik : belepes == VisszaTab ? harmadik : elso;
+    elozo->setFocus();
+    ablak.show();
+    QApplication::setActiveWindow(&ablak);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    if (belepes != Megnyitas)
+      QTest::keyClick(elozo, belepes == Enter ? Qt::Key_Return : belepes == Tab ? Qt::Key_Tab : Qt::Key_Backtab,
+                      belepes == VisszaTab ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_TRUE(masodik->hasFocus());
+    QTest::keyClicks(masodik, QStringLiteral("2026.12.10."));
+    const QString gepelt = szovegMezo(masodik)->text();
+    QTest::keyClick(masodik, Qt::Key_Tab);
+    EXPECT_EQ(masodik->date(), QDate(2026, 12, 10)) << gepelt.toStdString();
+    EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    Ui().torles();
+  }
+
+  QDialog ablak;
+  auto* sor = new QVBoxLayout(&ablak);
+  DatumMezo* elso = UjDatumMezo(&ablak, QStringLiteral("Elso"));
+  DatumMezo* mezo = UjDatumMezo(&ablak, QStringLiteral("Kattintott"));
+  sor->addWidget(elso);
+  sor->addWidget(mezo);
+  mezo->setDate(QDate(2020, 5, 5));
+  elso->setFocus();
+  ablak.show();
+  QApplication::setActiveWindow(&ablak);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+  QLineEdit* szoveg = szovegMezo(mezo);
+  // A click inside "2020.05.05.": the cursor goes there, nothing is
+  // selected, and a typed digit goes in there.
+  const int x = szoveg->fontMetrics().horizontalAdvance(QStringLiteral("2020.0"));
+  QTest::mouseClick(szoveg, Qt::LeftButton, {}, QPoint(x, szoveg->height() / 2));
+  ASSERT_TRUE(mezo->hasFocus());
+  EXPECT_FALSE(szoveg->hasSelectedText());
+  const int hely = szoveg->cursorPosition();
+  EXPECT_GT(hely, 0);
+  EXPECT_LT(hely, 11);
+  QTest::keyClick(mezo, Qt::Key_1, Qt::NoModifier);
+  EXPECT_EQ(szoveg->text(), QStringLiteral("2020.05.05.").insert(hely, QLatin1Char('1')));
 }
