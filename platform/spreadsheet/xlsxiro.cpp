@@ -187,8 +187,9 @@ XlsxMentes XlsxIro::munkafuzetIras(const QString& fajl, QString* hiba) const {
     }
     return nullptr;
   };
-  const std::vector<Sheet> sheets = m_sheets.empty() ? std::vector<Sheet>{Sheet{QStringLiteral("Munka1"), {}, {}}} : m_sheets;
-  for (const Sheet& s : sheets) {
+  // The cells are not copied: a long list's cells are most of the memory.
+  static const std::vector<Sheet> ures{Sheet{QStringLiteral("Munka1"), {}, {}}};
+  for (const Sheet& s : m_sheets.empty() ? ures : m_sheets) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.toUtf8().constData());
     for (const auto& [col, c] : s.columns)
       worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
