@@ -14,6 +14,7 @@
 #include "platform/db/script.h"
 #include "platform/db/sqltomb.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
 
@@ -211,6 +212,34 @@ QVariant BizonylatFelhasznaloNev() {
   return Foablak().Rendszergazda() ? QVariant(QMetaType::fromType<QString>()) : QVariant(Foablak().FelhasznaloLoginNev);
 }
 
+TKiallitasJog KiallitasJog(const QString& elotag, const QString& tabla, int id) {
+  if (id == 0)
+    return {{elotag + QStringLiteral("_UJ")}};
+  return {{elotag + QStringLiteral("_MODOSIT")}, tabla, id, {QStringLiteral("USER_OWNEDIT")}};
+}
+
+bool KiallitasJogEllenorzes(const TKiallitasJog& j) {
+  if (j.Kodok.isEmpty()) {
+    FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
+    return false;
+  }
+  for (const QString& kod : j.Kodok)
+    if (!JogosultsagEllenorzes(kod))
+      return false;
+  if (j.Tabla.isEmpty() || j.Sajat.isEmpty())
+    return true;
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(FELHASZNALONEV, '') as FELHASZNALONEV from ") + j.Tabla +
+             QStringLiteral(" where ID = ?"),
+         {j.ID});
+  if (q.Eof())
+    return true;
+  const QString tulajdonos = q.AsString(QStringLiteral("FELHASZNALONEV"));
+  q.Close();
+  return std::all_of(j.Sajat.begin(), j.Sajat.end(),
+                     [&tulajdonos](const QString& kod) { return SajatBizonylatJogosultsag(kod, tulajdonos, false); });
+}
+
 QString TorzsadatTorolveUzenet() {
   return QStringLiteral("A mentés nem lehetséges, mert a bizonylatot érintő adatokat (pl. raktár, termék, áfakulcs) "
                         "egy másik felhasználó kitörölte!");
@@ -257,7 +286,7 @@ bool KiallitasMentes(TKiallitasFajta& f) {
   // A stored document's window is finished: it saves nothing again.
   if (f.MentettID() != 0)
     return true;
-  if (!f.MentesJog() || !KiallitasAdatmentesElokeszites(f))
+  if (!KiallitasJogEllenorzes(f.MentesJog()) || !KiallitasAdatmentesElokeszites(f))
     return false;
   if (f.MentesElott()) {
     TKiallitasMentes mentes(f.Leiras());

@@ -12,6 +12,8 @@
 // the commit.
 //
 // The frame guarantees, for every kind:
+// - The rights the kind declares are read at each save, whoever opened the
+//   window; a refusal shows the rights message and writes nothing.
 // - A stored document's window is finished: once MentettID is set nothing
 //   is saved again.
 // - Each attempt is one transaction with a lock wait limit. Its locks come
@@ -39,6 +41,8 @@
 // - its description (TKiallitasMentesLeiras) and its kind (a subclass of
 //   TKiallitasFajta or TKiallitasBizonylatFajta), with a factory beside the
 //   description that the window and the tests call;
+// - its rights (MentesJog, by mode): a kind that declares none saves
+//   nothing; a row of the rights test (tests/mentesfegyelem);
 // - the register record of its stored table: the register's delete,
 //   storno and correction go through the register's action entrance
 //   (common/nyilvantartaskeret.h), which compares the listed BUILDNO and
@@ -167,6 +171,25 @@ QString ForrasJelolesErtek(const QString& oszlop);
 QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok, const QString& jeloles = QString(),
                               QHash<int, QString>* jelolve = nullptr);
 
+// The rights a save needs, read at the save whoever opened the window:
+// every code, then the own-document rights on the owner (FELHASZNALONEV)
+// of the stored document Tabla/ID (the one modified, cancelled or
+// corrected); no owner is checked without Tabla or once the row is gone.
+// No code: the save is refused.
+struct TKiallitasJog {
+  QStringList Kodok;  // "SZALLITOLEVEL_MODOSIT"
+  QString Tabla;      // "SZALLITOLEVEL"
+  int ID = 0;
+  QStringList Sajat;  // "USER_OWNEDIT"
+};
+
+// A kind's rights by its prefix: "_UJ" for a new document, "_MODOSIT" and
+// USER_OWNEDIT on the stored document (of tabla, empty: no owner) for the
+// modification of id.
+TKiallitasJog KiallitasJog(const QString& elotag, const QString& tabla, int id);
+// The rights allowed now; else the first refusal's message shows.
+bool KiallitasJogEllenorzes(const TKiallitasJog& j);
+
 class TKiallitasMentes;
 
 // A document kind as the save sees it. The kind keeps its own checks and
@@ -180,8 +203,8 @@ class TKiallitasFajta {
   virtual int& MentettID() = 0;
   // The stored document modified; 0 for a new one.
   virtual int ModositottID() const { return 0; }
-  // The user's right to save (the rights check shows its refusal).
-  virtual bool MentesJog() { return true; }
+  // The rights its save needs (by its mode); none declared refuses.
+  virtual TKiallitasJog MentesJog() const { return {}; }
   // Phase 0 before the preparation, n before attempt n: false stops, its
   // reason shown and its control named. Nothing is locked: it may ask.
   virtual bool Ellenorzes(int fazis) {
@@ -249,7 +272,7 @@ class TKiallitasBizonylatFajta : public TKiallitasFajta {
 };
 
 // The save command of a kind: true at once when the document was stored
-// before; else the right, the phase-0 checks and the preparation, the
+// before; else the rights, the phase-0 checks and the preparation, the
 // user's decisions, a token, KiallitasVeglegesMentes and the kind's steps
 // after the commit. False when nothing was stored (the reason shown); a
 // refusal named its control (Elutasitva).

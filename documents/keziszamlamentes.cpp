@@ -95,6 +95,12 @@ class TKeziszamlaFajta : public TKiallitasBizonylatFajta<TKeziszamla, TKeziszaml
   TKeziszamlaFajta(TKeziszamla& k, TKeziszamlaFokusz& fokusz) : TKiallitasBizonylatFajta(k, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return KeziszamlaMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    if (!m_b.Modositas())
+      return {{QStringLiteral("KEZISZAMLA_KEZELESE")}};
+    return {{QStringLiteral("KEZISZAMLA_KEZELESE")}, QStringLiteral("SZAMLA"), m_b.BizonylatID,
+            {QStringLiteral("USER_OWNEDIT")}};
+  }
   bool Ellenorzes(int fazis) override { return KeziszamlaEllenorzesok(m_b, fazis == 0 ? 0 : 1, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { fejElokeszites(q, m_b); }
   QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {

@@ -437,6 +437,13 @@ void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json) {
   a.BeszamitottBuildNo = idJsonbol<int>(o.value(QStringLiteral("beszamitottbuildno")));
 }
 
+TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId) {
+  if (storno)
+    return {{QStringLiteral("SZAMLA_STORNO")}, QStringLiteral("SZAMLA"), szamlaId,
+            {QStringLiteral("USER_OWNDELETE"), QStringLiteral("USER_OWNEDIT")}};
+  return {{QStringLiteral("SZAMLA_HELYESBIT")}, QStringLiteral("SZAMLA"), szamlaId, {QStringLiteral("USER_OWNEDIT")}};
+}
+
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve) {
   const QString nev = tabla == QLatin1String("SZALLITOLEVEL")   ? QStringLiteral("szállítólevél")
@@ -564,11 +571,12 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
       : TKiallitasBizonylatFajta(a, fokusz), m_felretesz(felretesz), m_tovabbGomb(tovabbGomb) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return SzamlaMentesLeiras(); }
-  bool MentesJog() override {
+  TKiallitasJog MentesJog() const override {
     if (m_felretesz)
-      return JogosultsagEllenorzes(QStringLiteral("SZAMLA_FELRETESZ"));
-    return (m_b.KiallitasMod != KiallitasUj && m_b.KiallitasMod != KiallitasBeszamitas) ||
-           JogosultsagEllenorzes(QStringLiteral("SZAMLA_UJ"));
+      return {{QStringLiteral("SZAMLA_FELRETESZ")}};
+    if (m_b.KiallitasMod == KiallitasStorno || m_b.KiallitasMod == KiallitasHelyesbites)
+      return SzamlaErvenytelenitesJog(m_b.KiallitasMod == KiallitasStorno, m_b.ForrasID);
+    return {{QStringLiteral("SZAMLA_UJ")}};
   }
   bool Ellenorzes(int fazis) override {
     // The number on offer, so that the pad's date rule of the checks reads

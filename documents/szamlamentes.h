@@ -32,6 +32,9 @@ SzamlaZaroPanel();
 // The save's description of an invoice in the working tables
 // (common/kiallitasmentes.h).
 const TKiallitasMentesLeiras& SzamlaMentesLeiras();
+// The rights of the cancellation (storno) or the correction of the stored
+// invoice, as the invoice register asks them.
+TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId);
 // An invoice's source documents ("SZALLITOLEVEL", "TELJIGAZOLAS",
 // "MEGRENDELES"): not invoiced meanwhile, their BUILDNO as loaded (buildNo;
 // a row not named is not compared), marked with the invoice's number. A

@@ -519,6 +519,9 @@ class TKotegeltSzamlaFajta : public TKiallitasFajta {
   explicit TKotegeltSzamlaFajta(TKotegeltSzamlazasForm& ablak) : m_ablak(ablak) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return KotegeltSzamlaMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return {{QStringLiteral("SZAMLA_KOTEGELT"), QStringLiteral("SZAMLA_UJ")}};
+  }
   int& MentettID() override { return m_mentett; }
   bool Ellenorzes(int fazis) override {
     return fazis == 0 || (m_ablak.EllenorzesOK(1) && m_ablak.SzamlaElotagKeltVizsgalat(1));

@@ -420,6 +420,12 @@ class TFelosztasFajta : public TKiallitasFajta {
   const TKiallitasMentesLeiras& Leiras() const override { return FelosztasMentesLeiras(m_fajta); }
   int& MentettID() override { return m_mentett; }
   int ModositottID() const override { return m_rendelesId; }
+  // The order modified and a new one made.
+  TKiallitasJog MentesJog() const override {
+    const QString elotag = m_fajta + QStringLiteral("_MEGRENDELES");
+    return {{elotag + QStringLiteral("_MODOSIT"), elotag + QStringLiteral("_UJ")}, Leiras().Tabla, m_rendelesId,
+            {QStringLiteral("USER_OWNEDIT")}};
+  }
   int Iras(Lekerdezes& q) override {
     const TKiallitasMentesLeiras& l = Leiras();
     const int uj = KovetkezoBizonylatAzonosito(l.Tabla.toUpper(), QStringLiteral("ID"), q.kapcsolat());

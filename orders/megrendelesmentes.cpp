@@ -211,11 +211,8 @@ class TMegrendelesFajta : public TKiallitasBizonylatFajta<TMegrendeles, TMegrend
   TMegrendelesFajta(TMegrendeles& m, TMegrendelesFokusz& fokusz) : TKiallitasBizonylatFajta(m, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return MegrendelesMentesLeiras(); }
-  bool MentesJog() override {
-    return !m_b.Modositas() ||
-           (JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MODOSIT")) &&
-            SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
-                                      MegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false));
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("V_MEGRENDELES"), QStringLiteral("MEGRENDELES"), m_b.BizonylatID);
   }
   bool Ellenorzes(int fazis) override {
     if (fazis == 0)

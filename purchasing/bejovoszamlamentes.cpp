@@ -270,8 +270,9 @@ class TBejovoszamlaFajta : public TKiallitasBizonylatFajta<TBejovoszamla, TBejov
       : TKiallitasBizonylatFajta(b, fokusz), m_arfolyam(arfolyam) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return BejovoszamlaMentesLeiras(); }
-  bool MentesJog() override {
-    return !m_b.Modositas() || JogosultsagEllenorzes(QStringLiteral("BEJOVOSZAMLA_MODOSIT"));
+  // An incoming invoice names no owner.
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("BEJOVOSZAMLA"), QString(), m_b.BizonylatID);
   }
   bool Ellenorzes(int fazis) override { return fazis > 0 || BejovoszamlaEllenorzesok(m_b, m_arfolyam, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { fejElokeszites(q, m_arfolyam); }

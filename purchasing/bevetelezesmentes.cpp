@@ -109,6 +109,9 @@ class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetel
   TBevetelezesFajta(TBevetelezes& b, TBevetelezesFokusz& fokusz) : TKiallitasBizonylatFajta(b, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return BevetelezesMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BEVETBIZONYLAT"), m_b.BizonylatID);
+  }
   bool Ellenorzes(int fazis) override { return BevetelezesEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { fejElokeszites(q); }
   bool MentesElott() override {

@@ -124,11 +124,8 @@ class TSzallMegrendelesFajta : public TKiallitasBizonylatFajta<TSzallMegrendeles
       : TKiallitasBizonylatFajta(m, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return SzallMegrendelesMentesLeiras(); }
-  bool MentesJog() override {
-    return !m_b.Modositas() ||
-           (JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MODOSIT")) &&
-            SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"),
-                                      SzallMegrendelesFejErtek(QStringLiteral("FELHASZNALONEV")).toString(), false));
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("SZ_MEGRENDELES"), QStringLiteral("SZMEGRENDELES"), m_b.BizonylatID);
   }
   bool Ellenorzes(int fazis) override {
     if (fazis == 0)

@@ -171,6 +171,9 @@ bool BoltieladasEllenorzesok(TBoltieladas& b, int futas, TBoltieladasFokusz& fok
 // document of the series is dated later.
 bool BoltieladasSzamlaElotagKeltVizsgalat(const QString& kapcsolat = MainConnection);
 const TKiallitasMentesLeiras& BoltieladasMentesLeiras();
+// The right to issue a sale of the kind (TIPUSINFO "E": a simplified
+// invoice, else a receipt).
+QString BoltieladasKiallitasJog(const QString& tipusinfo);
 
 // The sale as a kind of the issuing frame's save. Its checks, preparation
 // (number, run 0, totals, footer, user, lines' stock change), sources and
@@ -188,7 +191,7 @@ class TBoltieladasFajta : public TKiallitasBizonylatFajta<TBoltieladas, TBoltiel
       : TKiallitasBizonylatFajta(b, fokusz), m_tovabbGomb(tovabbGomb) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return BoltieladasMentesLeiras(); }
-  bool MentesJog() override;
+  TKiallitasJog MentesJog() const override;
   bool Ellenorzes(int fazis) override;
   void Elokeszites(Lekerdezes& q) override;
   bool MentesElott() override;

@@ -98,7 +98,7 @@ double TEllenorzo::brutto() const {
 }
 
 bool TEllenorzo::kiallito() {
-  if (uj() && !JogosultsagEllenorzes(szamla() ? QStringLiteral("SZAMLA_UJ") : QStringLiteral("NYUGTA_UJ")))
+  if (uj() && !JogosultsagEllenorzes(BoltieladasKiallitasJog(s("TIPUSINFO"))))
     return allj(QString(), M::Nincs);
   QString nev = CegnevLekerdezes(Foablak().CegID);
   if (szamla())

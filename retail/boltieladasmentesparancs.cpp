@@ -5,6 +5,7 @@
 // minimum stock); and the preview of the working copy.
 #include "common/beallitasok.h"
 #include "common/mentesutaninyomtatas.h"
+#include "documents/szamlamentes.h"
 #include "documents/szamlamentesutan.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/ui/uzenetek.h"
@@ -53,20 +54,6 @@ bool megerosites(const TBoltieladas& b, bool tovabbGomb, bool& nyomtatas) {
   return MentesUtaniNyomtatasKerdes(QStringLiteral("Szeretné most kinyomtatni a bizonylatot?"), nyomtatas, nyomtathato);
 }
 
-// A modification: the right and the own-document right on the sale as
-// stored.
-bool modositasJog(const TBoltieladas& b) {
-  if (!b.Modositas())
-    return true;
-  if (!JogosultsagEllenorzes(QStringLiteral("NYUGTA_MODOSIT")))
-    return false;
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select coalesce(FELHASZNALONEV, '') as FELHASZNALONEV from SZAMLA where ID = ?"),
-         {b.BizonylatID});
-  return SajatBizonylatJogosultsag(QStringLiteral("USER_OWNEDIT"), q.Eof() ? QString() : q.AsString(QStringLiteral("FELHASZNALONEV")),
-                                   false);
-}
-
 void mentesUtaniLepesek(TKiallitasMentes& m, const TBoltieladas& b, bool nyomtatas) {
   const int id = b.MentettID;
   if (nyomtatas)
@@ -104,7 +91,23 @@ TPenztargepNyugta BoltieladasPenztargepNyugta(const TBoltieladas& b) {
           quint8(Foablak().MennyisegTizedes)};
 }
 
-bool TBoltieladasFajta::MentesJog() { return modositasJog(m_b); }
+QString BoltieladasKiallitasJog(const QString& tipusinfo) {
+  return tipusinfo.toUpper() == QLatin1String("E") ? QStringLiteral("SZAMLA_UJ") : QStringLiteral("NYUGTA_UJ");
+}
+
+// A modification takes the right and the own-document right on the sale as
+// stored, a cancellation or correction the invoice register's rights on the
+// simplified invoice, a new sale the right of its kind.
+TKiallitasJog TBoltieladasFajta::MentesJog() const {
+  if (m_b.Modositas())
+    return {{QStringLiteral("NYUGTA_MODOSIT")}, QStringLiteral("SZAMLA"), m_b.BizonylatID,
+            {QStringLiteral("USER_OWNEDIT")}};
+  if (m_b.Storno() || m_b.KiallitasMod == BoltiHelyesbites)
+    return SzamlaErvenytelenitesJog(m_b.Storno(), m_b.ForrasID);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select TIPUSINFO from tempboltieladas"));
+  return {{BoltieladasKiallitasJog(q.Eof() ? QString() : q.AsString(QStringLiteral("TIPUSINFO")))}};
+}
 
 bool TBoltieladasFajta::MentesElott() { return megerosites(m_b, m_tovabbGomb, m_nyomtatas); }
 

@@ -49,6 +49,7 @@ const TSzolgFajta& MunkalapFajta() {
   static const TSzolgFajta f = [] {
     TSzolgFajta m;
     m.Tabla = QStringLiteral("MUNKALAP");
+    m.JogElotag = QStringLiteral("MUNKALAP");
     m.Betu = QStringLiteral("U");
     m.Megnevezes = QStringLiteral("munkalap");
     m.Ezt = QStringLiteral("Ezt a munkalapot");

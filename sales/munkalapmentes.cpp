@@ -427,6 +427,9 @@ class TMunkalapMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgF
       : TKiallitasBizonylatFajta(b, fokusz), m_hivoForm(hivoForm), m_arfolyam(arfolyam) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return MunkalapMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(m_b.Fajta->JogElotag, m_b.Fajta->Tabla, m_b.BizonylatID);
+  }
   bool Ellenorzes(int fazis) override { return MunkalapEllenorzesek(m_b, fazis, m_arfolyam, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q, m_arfolyam); }
   bool MentesElott() override {

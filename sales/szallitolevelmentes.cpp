@@ -393,6 +393,9 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
   TSzallitolevelFajta(TSzallitolevel& b, TSzallitolevelFokusz& fokusz) : TKiallitasBizonylatFajta(b, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return SzallitolevelMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("SZALLITOLEVEL"), QStringLiteral("SZALLITOLEVEL"), m_b.BizonylatID);
+  }
   bool Ellenorzes(int fazis) override { return SzallitolevelEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override { return zarasDontes(m_b, m_valasztas); }

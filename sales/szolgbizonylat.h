@@ -22,6 +22,7 @@ using TSzolgSajatNyomtatas = std::function<bool(int id, const QString& eszkoz, i
 // What tells the kinds apart.
 struct TSzolgFajta {
   QString Tabla;              // "DIJBEKERO"
+  QString JogElotag;          // its rights: "DIJBEKERO" + "_UJ", "_MODOSIT"
   QString Betu;               // "D": lines, address row, groups, templates
   QString Megnevezes;         // "díjbekérő"
   QString Ezt;                // "Ezt a díjbekérőt"

@@ -434,6 +434,7 @@ const TSzolgFajta& DijbekeroFajta() {
   static const TSzolgFajta f = [] {
     TSzolgFajta d;
     d.Tabla = QStringLiteral("DIJBEKERO");
+    d.JogElotag = QStringLiteral("DIJBEKERO");
     d.Betu = QStringLiteral("D");
     d.Megnevezes = QStringLiteral("díjbekérő");
     d.Ezt = QStringLiteral("Ezt a díjbekérőt");
@@ -465,6 +466,7 @@ const TSzolgFajta& TigFajta() {
   static const TSzolgFajta f = [] {
     TSzolgFajta t;
     t.Tabla = QStringLiteral("TELJIGAZOLAS");
+    t.JogElotag = QStringLiteral("TIG");
     t.Betu = QStringLiteral("I");
     t.Megnevezes = QStringLiteral("teljesítési igazolás");
     t.Ezt = QStringLiteral("Ezt a teljesítési igazolást");
@@ -493,6 +495,7 @@ const TSzolgFajta& AjanlatFajta() {
   static const TSzolgFajta f = [] {
     TSzolgFajta a;
     a.Tabla = QStringLiteral("ARAJANLAT");
+    a.JogElotag = QStringLiteral("ARAJANLAT");
     a.Betu = QStringLiteral("A");
     a.Megnevezes = QStringLiteral("árajánlat");
     a.Ezt = QStringLiteral("Ezt az árajánlatot");

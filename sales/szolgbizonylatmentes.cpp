@@ -336,6 +336,7 @@ class TSzolgMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgFoku
       : TKiallitasBizonylatFajta(b, fokusz), m_f(*b.Fajta), m_hivoForm(hivoForm), m_arfolyam(arfolyam) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return SzolgMentesLeiras(m_f); }
+  TKiallitasJog MentesJog() const override { return KiallitasJog(m_f.JogElotag, m_f.Tabla, m_b.BizonylatID); }
   bool Ellenorzes(int fazis) override { return SzolgEllenorzesek(m_b, fazis == 0 ? 0 : 1, m_arfolyam, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q, m_b, m_arfolyam); }
   bool MentesElott() override {

@@ -117,6 +117,9 @@ class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
   TAtadasFajta(TAtadas& a, TAtadasFokusz& fokusz) : TKiallitasBizonylatFajta(a, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return AtadasMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("ATADAS"), QStringLiteral("ATADAS"), m_b.BizonylatID);
+  }
   bool Ellenorzes(int fazis) override { return AtadasEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override {

@@ -112,6 +112,9 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
   TGyartasFajta(TGyartas& g, TGyartasFokusz& fokusz) : TKiallitasBizonylatFajta(g, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return GyartasMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("GYARTASBIZONYLAT"), QStringLiteral("GYARTASBIZONYLAT"), m_b.BizonylatID);
+  }
   bool Ellenorzes(int fazis) override { return GyartasEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override {
     GyartasTermekSorTorlese();

@@ -89,6 +89,9 @@ class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
   TLeltarFajta(TLeltar& l, TLeltarFokusz& fokusz) : TKiallitasBizonylatFajta(l, fokusz) {}
 
   const TKiallitasMentesLeiras& Leiras() const override { return LeltarMentesLeiras(); }
+  TKiallitasJog MentesJog() const override {
+    return KiallitasJog(QStringLiteral("LELTAR"), QStringLiteral("LELTAR"), m_b.BizonylatID);
+  }
   bool Ellenorzes(int fazis) override { return LeltarEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override {

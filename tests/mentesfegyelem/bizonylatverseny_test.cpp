@@ -7,6 +7,7 @@
 // offsetting save and for the stock, and refuse.
 // A new kind joins by adding a row to the tables below.
 #include <QHash>
+#include <QSqlDatabase>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -29,6 +30,7 @@
 #include "purchasing/bevetelezes.h"
 #include "purchasing/szallmegrendeles.h"
 #include "retail/boltieladas.h"
+#include "session/adatmodul.h"
 #include "sales/munkalap.h"
 #include "sales/szallitolevel.h"
 #include "sales/szolgbizonylat.h"
@@ -1401,4 +1403,195 @@ TEST_F(NyilvMuveletVerseny, EveryStockMovingDeleteDecidesUnderTheStockLocks) {
     EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from %1").arg(f.tabla)), 0);
     Torles(f);
   }
+}
+
+namespace {
+
+const QString kNincsJog = QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
+const QString kMasSzerkesztese = QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának szerkesztéséhez!");
+const QString kMasTorlese = QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának törléséhez!");
+
+// A kind's rights: its issue and modify codes, and whether its stored
+// document names an owner.
+struct TMentesJogai {
+  const char* nev;
+  QString uj, modosit;
+  bool tulajdonos = true;
+};
+
+const TMentesJogai kMentesJogok[] = {
+    {"pad invoice", QStringLiteral("KEZISZAMLA_KEZELESE"), QStringLiteral("KEZISZAMLA_KEZELESE")},
+    {"receipt", QStringLiteral("NYUGTA_UJ"), QStringLiteral("NYUGTA_MODOSIT")},
+    {"delivery note", QStringLiteral("SZALLITOLEVEL_UJ"), QStringLiteral("SZALLITOLEVEL_MODOSIT")},
+    {"quote", QStringLiteral("ARAJANLAT_UJ"), QStringLiteral("ARAJANLAT_MODOSIT")},
+    {"payment request", QStringLiteral("DIJBEKERO_UJ"), QStringLiteral("DIJBEKERO_MODOSIT")},
+    {"certificate", QStringLiteral("TIG_UJ"), QStringLiteral("TIG_MODOSIT")},
+    {"work sheet", QStringLiteral("MUNKALAP_UJ"), QStringLiteral("MUNKALAP_MODOSIT")},
+    {"goods receipt", QStringLiteral("BEVETBIZONYLAT_UJ"), QStringLiteral("BEVETBIZONYLAT_MODOSIT")},
+    {"incoming invoice", QStringLiteral("BEJOVOSZAMLA_UJ"), QStringLiteral("BEJOVOSZAMLA_MODOSIT"), false},
+    {"supplier order", QStringLiteral("SZ_MEGRENDELES_UJ"), QStringLiteral("SZ_MEGRENDELES_MODOSIT")},
+    {"customer order", QStringLiteral("V_MEGRENDELES_UJ"), QStringLiteral("V_MEGRENDELES_MODOSIT")},
+    {"transfer", QStringLiteral("ATADAS_UJ"), QStringLiteral("ATADAS_MODOSIT")},
+    {"production", QStringLiteral("GYARTASBIZONYLAT_UJ"), QStringLiteral("GYARTASBIZONYLAT_MODOSIT")},
+    {"stock correction", QStringLiteral("LELTAR_UJ"), QStringLiteral("LELTAR_MODOSIT")},
+};
+
+// A kind that declares no rights.
+class TJogNelkuliFajta : public TKiallitasFajta {
+ public:
+  const TKiallitasMentesLeiras& Leiras() const override {
+    static const TKiallitasMentesLeiras l{QStringLiteral("bizonylat")};
+    return l;
+  }
+  int& MentettID() override { return m_mentett; }
+  int Iras(Lekerdezes&) override {
+    ++irasok;
+    return 1;
+  }
+  int irasok = 0;
+
+ private:
+  int m_mentett = 0;
+};
+
+}  // namespace
+
+class MentesJogok : public BizonylatVerseny {
+ protected:
+  void SetUp() override {
+    BizonylatVerseny::SetUp();
+    Foablak().FelhasznaloID = 2;
+    Foablak().FelhasznaloLoginNev = QStringLiteral("JOZSI");
+  }
+  void TearDown() override {
+    Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+    BizonylatVerseny::TearDown();
+  }
+  // The administrator, on a workstation of his own, takes the right away
+  // from the user while the window is open.
+  void JogElvetel(const QString& kod) {
+    const QString nev = QStringLiteral("RendszergazdaMunkaallomas");
+    {
+      const QString rendszer = Kapcsolat(RendszerConnection).databaseName();
+      KapcsolatMegnyitas(nev, KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(),
+                                                           TesztSQLJelszo(), rendszer));
+      Lekerdezes(nev).ExecSQL(QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
+                                             "values (?, 2, ?)"),
+                              {Foablak().CegID, kod});
+      KapcsolatBontas(nev);
+    }
+    QSqlDatabase::removeDatabase(nev);
+  }
+  // The save opened with every right, the right then taken away and a line
+  // changed: refused with the message, nothing written, nothing asked.
+  void Elutasitja(const std::function<TPeldany()>& nyitas, const QString& kod, const QString& uzenet,
+                  const QString& tetel, const std::function<QString()>& allapot) {
+    SCOPED_TRACE(kod.toStdString());
+    Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+    TPeldany p = nyitas();
+    JogElvetel(kod);
+    if (!tetel.isEmpty())
+      Sql(MainConnection, QStringLiteral("update %1 set MENNYISEG = 5").arg(tetel));
+    const QString elotte = allapot();
+    Ui().torles();
+    EXPECT_FALSE(KiallitasMentes(*p.fajta));
+    EXPECT_EQ(Ui().szovegek(), QStringList{uzenet});
+    EXPECT_TRUE(Ui().kerdesek.empty());
+    EXPECT_EQ(p.fajta->MentettID(), 0);
+    EXPECT_EQ(allapot(), elotte);
+  }
+  void Takaritas(const TFajta& f) {
+    Sql(MainConnection, QStringLiteral("delete from %1").arg(f.tabla));
+    Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
+    Sql(MainConnection, QStringLiteral("delete from cimbontas"));
+  }
+};
+
+// Every kind's save asks its own rights when it runs, whoever opened the
+// window: a new document its issue right, a modification its modify right
+// and, on another user's document, the own-document edit right.
+TEST_F(MentesJogok, EveryKindsSaveRefusesARightTakenAwayWhileItsWindowWasOpen) {
+  ASSERT_EQ(std::size(kMentesJogok), Fajtak().size());
+  for (const TMentesJogai& j : kMentesJogok) {
+    SCOPED_TRACE(j.nev);
+    TFajta f = fajta(j.nev);
+    if (j.tulajdonos)
+      f.fejErtekek.insert(QStringLiteral("FELHASZNALONEV"), QStringLiteral("MAS"));
+    TaroltBizonylat(f);
+    const auto allapot = [this, &f] { return Allapot(f); };
+    const auto modositas = [this, &f] {
+      MunkaPeldany(f);
+      return f.mentes(kId);
+    };
+    Elutasitja(modositas, j.modosit, kNincsJog, f.tetel, allapot);
+    if (j.tulajdonos)
+      Elutasitja(modositas, QStringLiteral("USER_OWNEDIT"), kMasSzerkesztese, f.tetel, allapot);
+    Elutasitja(
+        [this, &f] {
+          MunkaPeldany(f, true);
+          return f.mentes(0);
+        },
+        j.uj, kNincsJog, f.tetel, allapot);
+    Takaritas(f);
+  }
+}
+
+// The invoice's modes ask the invoice register's rights again at the save:
+// a cancellation on the invoice cancelled, a correction on the one
+// corrected; a parked invoice its own right. The simplified invoice's
+// cancellation from the counter sale the same.
+TEST_F(MentesJogok, InvoiceModesRefuseARightTakenAwayWhileTheWindowWasOpen) {
+  Sor(QStringLiteral("SZAMLA"), {{"ID", kId}, {"SZAMLASZAM", "M 7"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel},
+                                 {"FELHASZNALONEV", "MAS"}});
+  const auto allapot = [this] {
+    return QString::number(SqlSzam(MainConnection, QStringLiteral("select count(*) * 100 + sum(BUILDNO) from SZAMLA")));
+  };
+  const auto szamla = [](quint8 mod, bool felretesz) {
+    return [mod, felretesz] {
+      auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+      a->b.KiallitasMod = mod;
+      a->b.ForrasID = mod == KiallitasUj ? 0 : kId;
+      auto fajta = SzamlaMentesFajta(a->b, felretesz, false, a->f);
+      return TPeldany{a, std::move(fajta)};
+    };
+  };
+  const auto eladas = [](quint8 mod) {
+    return [mod] {
+      auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+      a->b.KiallitasMod = mod;
+      a->b.ForrasID = kId;
+      auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+      return TPeldany{a, std::move(fajta)};
+    };
+  };
+  const struct {
+    const char* nev;
+    std::function<TPeldany()> nyitas;
+    QString kod, uzenet;
+  } esetek[] = {
+      {"new", szamla(KiallitasUj, false), QStringLiteral("SZAMLA_UJ"), kNincsJog},
+      {"offset", szamla(KiallitasBeszamitas, false), QStringLiteral("SZAMLA_UJ"), kNincsJog},
+      {"parked", szamla(KiallitasUj, true), QStringLiteral("SZAMLA_FELRETESZ"), kNincsJog},
+      {"storno", szamla(KiallitasStorno, false), QStringLiteral("SZAMLA_STORNO"), kNincsJog},
+      {"storno of another's", szamla(KiallitasStorno, false), QStringLiteral("USER_OWNEDIT"), kMasSzerkesztese},
+      {"storno of another's", szamla(KiallitasStorno, false), QStringLiteral("USER_OWNDELETE"), kMasTorlese},
+      {"correction", szamla(KiallitasHelyesbites, false), QStringLiteral("SZAMLA_HELYESBIT"), kNincsJog},
+      {"correction of another's", szamla(KiallitasHelyesbites, false), QStringLiteral("USER_OWNEDIT"),
+       kMasSzerkesztese},
+      {"simplified storno", eladas(BoltiStorno), QStringLiteral("SZAMLA_STORNO"), kNincsJog},
+      {"simplified storno of another's", eladas(BoltiStorno), QStringLiteral("USER_OWNDELETE"), kMasTorlese},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Elutasitja(e.nyitas, e.kod, e.uzenet, QString(), allapot);
+  }
+}
+
+// A kind that declares no rights saves nothing.
+TEST_F(MentesJogok, AKindWithoutRightsIsRefused) {
+  TJogNelkuliFajta f;
+  Ui().torles();
+  EXPECT_FALSE(KiallitasMentes(f));
+  EXPECT_EQ(Ui().szovegek(), QStringList{kNincsJog});
+  EXPECT_EQ(f.irasok, 0);
 }
