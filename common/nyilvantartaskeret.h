@@ -148,6 +148,10 @@ struct TListazottModositas {
   // Only the checks, before an issuing window that saves the cancelling or
   // correcting document: the header is not written, the work only reads.
   bool CsakEllenorzes = false;
+  // The row is deleted instead of updated: the work first (its satellite
+  // rows), then "delete from <Tabla> where id=? and buildno=<listed>",
+  // which must find it. Needs the listed BUILDNO.
+  bool Torles = false;
 };
 
 // The outcome of a listed change.
@@ -163,6 +167,18 @@ struct TListazottEredmeny {
 TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& bizonylat, int id, int listazottBuildno,
                                                const TListazottModositas& modositas,
                                                const QString& kapcsolat = MainConnection);
+
+// "A tétel adatai időközben megváltoztak, kérem, frissítse a listát!"
+extern const QString ListazottTetelValtozott;
+
+// A change or delete (Torles) of a listed row of a master table (a code
+// list's item, a special price, a discount) that the list read with its
+// BUILDNO: ListazottBizonylatModositas on the table without a document
+// kind. A row changed or gone since it was listed is refused with
+// ListazottTetelValtozott (Valtozott), a failed unit with m.Hiba (Hiba); the
+// warning is left in Uzenet for the caller to show.
+TListazottEredmeny ListazottSorModositas(const QString& tabla, int id, int listazottBuildno,
+                                         const TListazottModositas& m, const QString& kapcsolat = MainConnection);
 
 // What differs between the registers of the frame.
 struct TNyilvantartasBeallitas {

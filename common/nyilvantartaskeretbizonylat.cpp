@@ -118,6 +118,14 @@ TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id,
       if (m.Keszlet != TListazottModositas::TKeszlet::Nincs && MinuszKeszletTilos(q) &&
           BizonylatMinuszKeszletZarolva(q.kapcsolat(), b.Betu, id, m.Keszlet == TListazottModositas::TKeszlet::Kivesz))
         throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+      if (m.Torles) {
+        if (m.Munka)
+          m.Munka(q);
+        if (q.ExecSQL(QStringLiteral("delete from ") + b.Tabla + QStringLiteral(" where id=? and buildno=?"),
+                      {id, listazottBuildno}) != 1)
+          throw TListazottElteres{};
+        return;
+      }
       if (!m.CsakEllenorzes && q.ExecSQL(QStringLiteral("update ") + b.Tabla + QStringLiteral(" set buildno=buildno+1") +
                                              (m.Beallitas.isEmpty() ? QString() : QLatin1Char(',') + m.Beallitas) +
                                              QStringLiteral(" where id=?"),
@@ -134,6 +142,24 @@ TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id,
     e.Allapot = TListazottEredmeny::TAllapot::Elutasitva;
     e.Uzenet = elutasitas.Uzenet;
   }
+  return e;
+}
+
+const QString ListazottTetelValtozott =
+    QStringLiteral("A tétel adatai időközben megváltoztak, kérem, frissítse a listát!");
+
+TListazottEredmeny ListazottSorModositas(const QString& tabla, int id, int listazottBuildno,
+                                         const TListazottModositas& m, const QString& kapcsolat) {
+  TNyilvBizonylat sor;
+  sor.Tabla = tabla;
+  TListazottEredmeny e = ListazottBizonylatModositas(sor, id, listazottBuildno, m, kapcsolat);
+  using A = TListazottEredmeny::TAllapot;
+  if (e.Allapot == A::Torolt)
+    e.Allapot = A::Valtozott;
+  if (e.Allapot == A::Valtozott)
+    e.Uzenet = ListazottTetelValtozott;
+  else if (e.Allapot == A::Hiba)
+    e.Uzenet = m.Hiba;
   return e;
 }
 

@@ -18,6 +18,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/gridbeallitas.h"
 #include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
 #include "common/sugobillentyu.h"
 #include "documents/bizonylattombszerk.h"
 #include "platform/db/lekerdezes.h"
@@ -252,10 +253,14 @@ void TBizonylattombForm::ToroltActExecute() {
                      QStringLiteral("Törlés (Előtag: ") + (elotag.isEmpty() ? QStringLiteral("nincs megadva") : elotag) +
                          QLatin1Char(')')))
     return;
-  if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-        q.ExecSQL(QStringLiteral("delete from bizonylattomb where id=? and alapertelmezett is null"), {id});
-      }))
-    FigyelmeztetoUzenet(QStringLiteral("A bizonylattömb törlése nem sikerült! Próbálja újra!"));
+  TListazottModositas m;
+  m.Torles = true;
+  m.Feltetel = QStringLiteral(" and alapertelmezett is null");
+  m.Hiba = QStringLiteral("A bizonylattömb törlése nem sikerült! Próbálja újra!");
+  const TListazottEredmeny e =
+      ListazottSorModositas(QStringLiteral("bizonylattomb"), id, aktualisErtek(QStringLiteral("buildno")).toInt(), m);
+  if (!e.Kesz())
+    FigyelmeztetoUzenet(e.Uzenet);
   Frissites(id);
 }
 

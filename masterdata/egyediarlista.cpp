@@ -9,15 +9,30 @@
 #include <QTableView>
 
 #include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
 #include "common/parbeszedkeret.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
+#include "platform/db/lekerdezes.h"
+#include "platform/ui/uzenetek.h"
 
 QStandardItem* EgyediArCella(const QString& szoveg, const QVariant& id, Qt::Alignment igazitas) {
   auto* c = new QStandardItem(szoveg);
   c->setEditable(false);
   c->setData(id, Qt::UserRole);
   c->setTextAlignment(igazitas | Qt::AlignVCenter);
+  return c;
+}
+
+namespace {
+
+constexpr int kBuildnoSzerep = Qt::UserRole + 1;
+
+}  // namespace
+
+QStandardItem* EgyediArListazottCella(const QString& szoveg, const Lekerdezes& q, Qt::Alignment igazitas) {
+  QStandardItem* c = EgyediArCella(szoveg, q.AsInteger(QStringLiteral("ID")), igazitas);
+  c->setData(q.AsInteger(QStringLiteral("BUILDNO")), kBuildnoSzerep);
   return c;
 }
 
@@ -53,6 +68,20 @@ void EgyediArSorraAllas(QTableView* grid, int id) {
 int EgyediArAktualisID(const QTableView* grid) {
   const QModelIndex i = grid->currentIndex();
   return i.isValid() ? grid->model()->index(i.row(), 0).data(Qt::UserRole).toInt() : 0;
+}
+
+void EgyediArListazottTorles(const QTableView* grid, const QString& tabla, const QString& hiba) {
+  const QModelIndex i = grid->currentIndex();
+  if (!i.isValid())
+    return;
+  const QModelIndex elso = grid->model()->index(i.row(), 0);
+  TListazottModositas m;
+  m.Torles = true;
+  m.Hiba = hiba;
+  const TListazottEredmeny e =
+      ListazottSorModositas(tabla, elso.data(Qt::UserRole).toInt(), elso.data(kBuildnoSzerep).toInt(), m);
+  if (!e.Kesz())
+    FigyelmeztetoUzenet(e.Uzenet);
 }
 
 void EgyediArGombsor(QDialog* ablak, QBoxLayout* fo, const std::array<QPushButton**, 8>& gombok,

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+class Lekerdezes;
 class QBoxLayout;
 class QDialog;
 class QPushButton;
@@ -16,6 +17,10 @@ class QWidget;
 
 // A read-only cell; the first cell of a row carries the row id.
 QStandardItem* EgyediArCella(const QString& szoveg, const QVariant& id = {}, Qt::Alignment igazitas = Qt::AlignLeft);
+// The first cell of a listed stored row: it carries the row's ID and the
+// BUILDNO the list read, both columns of the query's current row.
+QStandardItem* EgyediArListazottCella(const QString& szoveg, const Lekerdezes& q,
+                                      Qt::Alignment igazitas = Qt::AlignLeft);
 // A right-aligned number cell with the decimals; the export takes the number.
 QStandardItem* EgyediArSzamCella(double ertek, int tizedes);
 // A whole-row, single-selection grid over the model in the shared look.
@@ -24,6 +29,10 @@ QTableView* EgyediArRacs(QWidget* szulo, const QString& nev, QStandardItemModel*
 void EgyediArSorraAllas(QTableView* grid, int id);
 // The id of the grid's current row, 0 without one.
 int EgyediArAktualisID(const QTableView* grid);
+// Deletes the grid's current row (an EgyediArListazottCella's) from the
+// table only as it was listed; a row changed or gone meanwhile is refused.
+// The warning (hiba when the unit failed) is shown after the unit.
+void EgyediArListazottTorles(const QTableView* grid, const QString& tabla, const QString& hiba);
 
 // The commands of the special-price windows' buttons; without an export the
 // "Excelbe ment" button waits disabled.

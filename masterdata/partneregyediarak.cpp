@@ -184,7 +184,7 @@ void TPartneregyediarakForm::GenerateQueryArak() {
   const int aktualis = AktualisID(GridArak);
   m_arak->clear();
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ea.ID,ea.TERMEKID,ea.DEVIZANEM,ea.ELADASIAR,ea.ARTIPUS,t.MEGNEVEZES,t.TERMEKKOD,"
+  q.Open(QStringLiteral("select ea.ID,ea.BUILDNO,ea.TERMEKID,ea.DEVIZANEM,ea.ELADASIAR,ea.ARTIPUS,t.MEGNEVEZES,t.TERMEKKOD,"
                         "t.CIKKSZAM from ugyfel_egyediarak ea, termek t where ea.ugyfelid=? and ea.termekid=t.id "
                         "order by t.MEGNEVEZES,t.ID"),
          {UgyfelID});
@@ -203,8 +203,7 @@ void TPartneregyediarakForm::GenerateQueryArak() {
                                      QStringLiteral("Cikkszám"),
                                      netto ? QStringLiteral("Nettó egységár") : QStringLiteral("Bruttó egységár")});
   for (; !q.Eof(); q.Next()) {
-    const int id = q.AsInteger(QStringLiteral("ID"));
-    m_arak->appendRow({EgyediArCella(q.AsString(QStringLiteral("MEGNEVEZES")), id), EgyediArCella(q.AsString(QStringLiteral("TERMEKKOD"))),
+    m_arak->appendRow({EgyediArListazottCella(q.AsString(QStringLiteral("MEGNEVEZES")), q), EgyediArCella(q.AsString(QStringLiteral("TERMEKKOD"))),
                        EgyediArCella(q.AsString(QStringLiteral("CIKKSZAM"))),
                        EgyediArCella(SzamFormazas(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes) + QLatin1Char(' ') + deviza,
                              {}, Qt::AlignRight)});
@@ -240,7 +239,7 @@ void TPartneregyediarakForm::KedvPriorComboValtozas(bool felhasznalo) {
   m_kedvezmenyek->setHorizontalHeaderLabels(
       {QStringLiteral("Csoport kategória"), QStringLiteral("Csoport megnevezés"), QStringLiteral("Kedvezmény")});
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ek.ID,ek.CSOPORTTIPUS,ek.CSOPORTID,ek.KEDVEZMENY,cs.MEGNEVEZES,"
+  q.Open(QStringLiteral("select ek.ID,ek.BUILDNO,ek.CSOPORTTIPUS,ek.CSOPORTID,ek.KEDVEZMENY,cs.MEGNEVEZES,"
                         "case when ek.csoporttipus='T1' then ") +
              csoportNev(1) + QStringLiteral(" when ek.csoporttipus='T2' then ") + csoportNev(2) +
              QStringLiteral(" else ") + csoportNev(3) +
@@ -249,7 +248,7 @@ void TPartneregyediarakForm::KedvPriorComboValtozas(bool felhasznalo) {
              rendezes + QStringLiteral(",cs.megnevezes"),
          {UgyfelID});
   for (; !q.Eof(); q.Next())
-    m_kedvezmenyek->appendRow({EgyediArCella(q.AsString(QStringLiteral("CSOPORTTIPUSNEV")), q.AsInteger(QStringLiteral("ID"))),
+    m_kedvezmenyek->appendRow({EgyediArListazottCella(q.AsString(QStringLiteral("CSOPORTTIPUSNEV")), q),
                                EgyediArCella(q.AsString(QStringLiteral("MEGNEVEZES"))),
                                EgyediArCella(kedvezmenySzoveg(q.AsFloat(QStringLiteral("KEDVEZMENY"))), {}, Qt::AlignRight)});
   q.Close();
@@ -313,14 +312,12 @@ void TPartneregyediarakForm::Torles() {
                           : QStringLiteral("Biztos benne, hogy véglegesen törölni szeretné ezt a kedvezményt?"),
                      QStringLiteral("Kérdés")))
     return;
-  const bool sikerult = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    q.ExecSQL(arak ? QStringLiteral("delete from ugyfel_egyediarak where id=?")
-                   : QStringLiteral("delete from ugyfel_egyedikedv where id=?"),
-              {id});
-  });
-  if (!sikerult)
-    FigyelmeztetoUzenet(arak ? QStringLiteral("Nem sikerült az egyedi ár törlése!")
-                             : QStringLiteral("Nem sikerült a kedvezmény törlése!"));
+  if (arak)
+    EgyediArListazottTorles(GridArak, QStringLiteral("ugyfel_egyediarak"),
+                            QStringLiteral("Nem sikerült az egyedi ár törlése!"));
+  else
+    EgyediArListazottTorles(GridKedvezmenyek, QStringLiteral("ugyfel_egyedikedv"),
+                            QStringLiteral("Nem sikerült a kedvezmény törlése!"));
   Frissites();
 }
 

@@ -117,7 +117,7 @@ void TTermekegyediarakForm::GenerateQueryArak() {
   m_arak->setHorizontalHeaderLabels({QStringLiteral("Kód"), QStringLiteral("Név"), QStringLiteral("Ártípus"),
                                      QStringLiteral("Egységár"), QStringLiteral("Pénznem")});
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select ea.ID,ea.UGYFELID,ea.DEVIZANEM,ea.ELADASIAR,ea.ARTIPUS,u.SZLANEV,"
+  q.Open(QStringLiteral("select ea.ID,ea.BUILDNO,ea.UGYFELID,ea.DEVIZANEM,ea.ELADASIAR,ea.ARTIPUS,u.SZLANEV,"
                         "(case when ea.ARTIPUS='N' then 'Nettó' else 'Bruttó' end) as CALCARTIPUS "
                         "from ugyfel_egyediarak ea, ugyfel u where ea.termekid=? and ea.ugyfelid=u.id "
                         "order by u.SZLANEV,ea.ID"),
@@ -126,8 +126,7 @@ void TTermekegyediarakForm::GenerateQueryArak() {
   m_arTizedes = tizedes;
   for (; !q.Eof(); q.Next())
     m_arak->appendRow(
-        {EgyediArCella(QString::number(q.AsInteger(QStringLiteral("UGYFELID"))), q.AsInteger(QStringLiteral("ID")),
-                       Qt::AlignRight),
+        {EgyediArListazottCella(QString::number(q.AsInteger(QStringLiteral("UGYFELID"))), q, Qt::AlignRight),
          EgyediArCella(q.AsString(QStringLiteral("SZLANEV"))),
          EgyediArCella(q.AsString(QStringLiteral("CALCARTIPUS")), {}, Qt::AlignHCenter),
          EgyediArSzamCella(q.AsFloat(QStringLiteral("ELADASIAR")), tizedes),
@@ -174,10 +173,8 @@ void TTermekegyediarakForm::Torles() {
   if (id == 0 ||
       !IgenNemKerdes(QStringLiteral("Biztos benne, hogy véglegesen törölni szeretné ezt az egyedi árat?"), kKerdes))
     return;
-  if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-        q.ExecSQL(QStringLiteral("delete from ugyfel_egyediarak where id=?"), {id});
-      }))
-    FigyelmeztetoUzenet(QStringLiteral("Nem sikerült az egyedi ár törlése!"));
+  EgyediArListazottTorles(GridArak, QStringLiteral("ugyfel_egyediarak"),
+                          QStringLiteral("Nem sikerült az egyedi ár törlése!"));
   Frissites();
 }
 

@@ -25,6 +25,7 @@
 #include "common/gridbeallitas.h"
 #include "common/gridkereses.h"
 #include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
 #include "masterdata/termekdijhozzarendeles.h"
 #include "masterdata/torzsgepalap.h"
 #include "masterdata/torzsgrid.h"
@@ -502,35 +503,47 @@ bool TTorzsfoForm::torlesElott(int id) {
                        QStringLiteral("Törlés"));
 }
 
-void TTorzsfoForm::hivatkozottTorles(int id) {
-  const bool rejtve = m_lista->RejtesHivatkozaskor && HibaNelkulFut(MainConnection, [&](Lekerdezes& q) {
-    q.ExecSQL(QStringLiteral("update ") + m_lista->TablaNev() +
-                  QStringLiteral(" set torolt='T', alapertelmezett=null, buildno=buildno+1 where id=?"),
-              {id});
-  });
+// A referenced item is hidden where its list hides them, also only as it
+// was listed.
+void TTorzsfoForm::hivatkozottTorles(int id, int buildno) {
+  bool rejtve = false;
+  if (m_lista->RejtesHivatkozaskor) {
+    TListazottModositas m;
+    m.Beallitas = QStringLiteral("torolt='T', alapertelmezett=null");
+    const TListazottEredmeny e = ListazottSorModositas(m_lista->TablaNev(), id, buildno, m);
+    if (e.Allapot == TListazottEredmeny::TAllapot::Valtozott) {
+      FigyelmeztetoUzenet(e.Uzenet);
+      return;
+    }
+    rejtve = e.Kesz();
+  }
   FigyelmeztetoUzenet(rejtve ? kHivatkozott + QStringLiteral("\rA tétel státusza rejtettre állítva, így alapesetben nem "
                                                              "lesz látható!")
                              : kHivatkozott);
 }
 
-// The row is locked first: a save that uses it holds it until it ends, and
-// the references are read once that save's lines are there.
-void TTorzsfoForm::torles(int id) {
-  const QString feltetel = termekdijLista() ? QStringLiteral(" where id=?") : QStringLiteral(" where id=? and alapertelmezett is null");
+// Only the item as listed; its row is locked first: a save that uses it
+// holds it until it ends, and the references are read once that save's
+// lines are there.
+void TTorzsfoForm::torles(int id, int buildno) {
   bool hivatkozva = false;
-  if (!EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-        q.ExecSQL(QStringLiteral("select id from ") + m_lista->TablaNev() + QStringLiteral(" where id=? for update"),
-                  {id});
-        hivatkozva = hivatkozott(id);
-        if (hivatkozva)
-          return;
-        if (m_lista->TorlesMellett)
-          m_lista->TorlesMellett(q, id);
-        q.ExecSQL(QStringLiteral("delete from ") + m_lista->TablaNev() + feltetel, {id});
-      }))
-    FigyelmeztetoUzenet(QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!"));
-  else if (hivatkozva)
-    hivatkozottTorles(id);
+  TListazottModositas m;
+  m.Torles = true;
+  if (!termekdijLista())
+    m.Feltetel = QStringLiteral(" and alapertelmezett is null");
+  m.Tiltas = [&](Lekerdezes&) {
+    hivatkozva = hivatkozott(id);
+    if (hivatkozva)
+      throw TNyilvElutasitas{};
+  };
+  if (m_lista->TorlesMellett)
+    m.Munka = [this, id](Lekerdezes& q) { m_lista->TorlesMellett(q, id); };
+  m.Hiba = QStringLiteral("A tétel törlése nem sikerült! Próbálja újra!");
+  const TListazottEredmeny e = ListazottSorModositas(m_lista->TablaNev(), id, buildno, m);
+  if (hivatkozva)
+    hivatkozottTorles(id, buildno);
+  else if (!e.Kesz())
+    FigyelmeztetoUzenet(e.Uzenet);
 }
 
 bool TTorzsfoForm::hivatkozott(int id) const {
@@ -548,9 +561,10 @@ void TTorzsfoForm::TorlesActExecute() {
   if (!m_lista || TorzsQ->rowCount() == 0 || !szerkesztheto() || !inditas(QStringLiteral("_TOROL")))
     return;
   const int id = AktualisID();
+  const int buildno = aktualisErtek(QStringLiteral("BUILDNO")).toInt();
   if (!torlesElott(id))
     return;
-  torles(id);
+  torles(id, buildno);
   valtozasUtan();
   GenerateQuery();
   SorKivalasztas(id);

@@ -72,8 +72,8 @@ class TTorzsfoForm : public QDialog {
   bool inditas(const QString& jogUtotag);
   void fejlecKattintas(int oszlop);
   bool torlesElott(int id);
-  void hivatkozottTorles(int id);
-  void torles(int id);
+  void hivatkozottTorles(int id, int buildno);
+  void torles(int id, int buildno);
   bool hivatkozott(int id) const;
   void valtozasUtan() const;
   QString aktualisErtek(const QString& mezo) const;
