@@ -13,7 +13,7 @@ class Bejelentkezes : public AdatbazisTeszt {
  protected:
   void SetUp() override {
     AdatbazisTeszt::SetUp();
-    RendszerAdatbazis();
+    RendszerAdatbazis(false);
     for (const auto& [login, pw] : {std::pair{QStringLiteral("O'Neil"), QStringLiteral("a'b")},
                                     std::pair{QStringLiteral("Torolt-DELETED-1"), QStringLiteral("x")}})
       Lekerdezes(RendszerConnection)

@@ -171,7 +171,7 @@ class IndexZar : public AdatbazisTeszt {
  protected:
   void SetUp() override {
     AdatbazisTeszt::SetUp();
-    RendszerAdatbazis();
+    RendszerAdatbazis(false);
     Ceg(QStringLiteral("Teszt"));
   }
   QString minutesAgo(int minutes) { return NapszamSzoveg(QDateTime::currentDateTime().addSecs(-60 * minutes)); }

@@ -27,6 +27,9 @@ class FiokValtozas : public CegTeszt {
                                                           "('Másik Kft', 'qx_lomvaprg_x') returning id"));
     raktar = SqlSzam(MainConnection, QStringLiteral("select min(id) from raktar"));
     masikRaktar = SqlSzam(MainConnection, QStringLiteral("insert into raktar (megnevezes) values ('Hátsó') returning id"));
+    const TMainFormAdatok& f = Foablak();
+    rendszergazdaKapcsolat =
+        KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo, f.SQLJelszo, RendszerAdatbazisNev);
     main = std::make_unique<TMainForm>();
     main->CegID = cegId = SqlSzam(RendszerConnection, QStringLiteral("select min(id) from cegek"));
     main->FelhasznaloID = 2;
@@ -52,9 +55,7 @@ class FiokValtozas : public CegTeszt {
   // database, the statements in one transaction.
   void rendszergazda(const QStringList& utasitasok) {
     const QString kapcsolat = QStringLiteral("RendszergazdaGepe");
-    const TMainFormAdatok& f = Foablak();
-    ASSERT_TRUE(KapcsolatMegnyitas(kapcsolat, KapcsolatAdatokAdatforrasbol(f.Adatforras, f.SQLFelhasznalo,
-                                                                           f.SQLJelszo, RendszerAdatbazisNev)));
+    ASSERT_TRUE(KapcsolatMegnyitas(kapcsolat, rendszergazdaKapcsolat));
     EXPECT_TRUE(TranzakcioHaromProbalkozas(kapcsolat, [&] {
       Lekerdezes q(kapcsolat);
       for (const QString& u : utasitasok)
@@ -93,6 +94,7 @@ class FiokValtozas : public CegTeszt {
     return ablak.CegekLista->count();
   }
 
+  KapcsolatAdatok rendszergazdaKapcsolat;
   std::unique_ptr<TMainForm> main;
   int cegId = 0;
   int masikCeg = 0;
