@@ -1177,8 +1177,10 @@ TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
   // flour of two LOTs, 5 of each.
   const auto ujTermek = [](const char* nev, const char* jelzok) {
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("insert into termek (megnevezes, mee, afakod, csoport1, keszletkezeles, osszetevokbol, "
-                          "gyariszamos, lotkezeles) values (?, 'db', 1, 0, 'T', ?, ?, ?) returning id"),
+    q.Open(QStringLiteral("insert into termek (megnevezes, mee, nettoar, nettoar2, nettoar3, nettoar4, bruttoar, "
+                          "bruttoar2, bruttoar3, bruttoar4, afakod, csoport1, keszletkezeles, osszetevokbol, "
+                          "gyariszamos, lotkezeles) values (?, 'db', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 'T', ?, ?, ?) "
+                          "returning id"),
            {QString::fromUtf8(nev), QString(QLatin1Char(jelzok[0])), QString(QLatin1Char(jelzok[1])),
             QString(QLatin1Char(jelzok[2]))});
     return q.AsInteger(QStringLiteral("id"));
@@ -1269,8 +1271,10 @@ TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
       EXPECT_TRUE(vart);
       EXPECT_EQ(proba.ID, 0);
       EXPECT_EQ(proba.Uzenet, e.vart);
-      EXPECT_EQ(Allapot(f), elotte);
       EXPECT_FALSE(NegativKeszletVan(0));
+      // Without the other workstation's sale, the rows stand as before.
+      Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = 998"));
+      EXPECT_EQ(Allapot(f), elotte);
       for (const QString& tabla : {f.tabla, QStringLiteral("CIMBONTAS"), QStringLiteral("GYARTASBIZONYLAT"),
                                    QStringLiteral("MEGRENDELES"), QStringLiteral("MEGRENDELESTETEL")})
         Sql(MainConnection, QStringLiteral("delete from ") + tabla);

@@ -219,6 +219,7 @@ TEST_F(GyartasMentesTeszt, LoweringADocumentWhoseOutputWasUsedRefusesWithTheStoc
 
     TGyartas m;
     m.BizonylatID = m.ForrasID = g.MentettID;
+    m.FejTipus = e.fejTipus;
     Betoltes(m);
     GyartasFejIras(QStringLiteral("MENNYISEG"), 1);
     GyartasMennyisegValtozas(4, 1);
