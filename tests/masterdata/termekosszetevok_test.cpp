@@ -165,6 +165,8 @@ TEST_F(TermekOsszetevokTeszt, TakeOverCopyAndAllowedWarehouses) {
   a->OsszetevokLap->AtvetelPanel();
   EXPECT_EQ(a->OsszetevokLap->SorDarab(), 2);
 
+  // The administrator is never restricted: a shop assistant's account.
+  Foablak().FelhasznaloID = 2;
   RaktarKorlat(QStringLiteral("2"));
   auto* grid = a->OsszetevokLap->Grid;
   grid->setCurrentIndex(grid->model()->index(0, 0));
@@ -176,6 +178,7 @@ TEST_F(TermekOsszetevokTeszt, TakeOverCopyAndAllowedWarehouses) {
   a->OsszetevokLap->TorlesExecute();
   EXPECT_EQ(a->OsszetevokLap->SorDarab(), 1);
   RaktarKorlat(QString());
+  Foablak().FelhasznaloID = 1;
   a.reset();
 
   auto m = szerkeszto(0, minta);
