@@ -411,10 +411,10 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
     XlsxIro xls;
     xls.Munkalap(QStringLiteral("Munka1"));
     const int last = tetelek.SorSzam() + 1;  // last data row, 1-based
-    QString letter;
+    // The header and the columns' formats first, then the rows in order.
+    std::vector<std::pair<int, MezoFajta>> mezok;  // index and kind per column
     for (int c = 0; c < oszlopok.size(); ++c) {
       const QString mezo = oszlopok[c];
-      letter = ExcelOszlopKovetkezo(letter);
       const int index = tetelek.MezoIndex(mezo);
       MezoMegjelenes m = display(mezo);
       MezoMegjelenes formatting = m;
@@ -432,10 +432,15 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
         }
       }
       const MezoFajta fajta = tetelek.Fajta(index);
+      mezok.emplace_back(index, fajta);
       xls.Szoveg(0, c, m.felirat);
       xls.OszlopFormatum(c, columnFormat(fajta, formatting, beallitas.devizanem));
       xls.OszlopIgazitas(c, ExcelIgazitas(m.igazitas));
-      for (int r = 0; r < tetelek.SorSzam(); ++r) {
+    }
+    xls.Felkover(0, 0, static_cast<int>(oszlopok.size()) - 1);
+    for (int r = 0; r < tetelek.SorSzam(); ++r) {
+      for (int c = 0; c < oszlopok.size(); ++c) {
+        const auto [index, fajta] = mezok[c];
         const QVariant v = tetelek.Ertek(r, index);
         if (v.isNull() || !v.isValid())
           continue;
@@ -443,11 +448,16 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
           xls.Szoveg(r + 1, c, SortoresekSzokozre(v.toString()));
         else if (fajta == MezoFajta::Memo)
           xls.Szoveg(r + 1, c, v.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
-        else if (mezo == QLatin1String("KEDVEZMENY"))
+        else if (oszlopok[c] == QLatin1String("KEDVEZMENY"))
           xls.Szam(r + 1, c, v.toDouble() / 100);
         else
           xls.Ertek(r + 1, c, v);
       }
+    }
+    QString letter;
+    for (int c = 0; c < oszlopok.size(); ++c) {
+      const QString mezo = oszlopok[c];
+      letter = ExcelOszlopKovetkezo(letter);
       if (osszegek.contains(QLatin1Char(',') + mezo + QLatin1Char(','))) {
         if (mixed && mezo == beallitas.mennyisegOszlop.toUpper())
           xls.Szoveg(last, c, QString());
@@ -455,7 +465,6 @@ void BizonylatTetelekXLSKeszit(const QString& fajl, const BizonylatTetelekXLS& b
           xls.Keplet(last, c, QStringLiteral("=SUM(%1%2:%1%3)").arg(letter).arg(2).arg(last));
       }
     }
-    xls.Felkover(0, 0, static_cast<int>(oszlopok.size()) - 1);
     xls.Felkover(last, 0, static_cast<int>(oszlopok.size()) - 1);
     xls.OszlopokIgazitasa();
     eredmeny = xls.Mentes(fajl);

@@ -2,8 +2,9 @@
 
 #include <xlsxwriter.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QTemporaryFile>
 #include <cstdio>
 
@@ -27,7 +28,32 @@ lxw_datetime toLxw(const QDateTime& d) {
                       d.time().second() + d.time().msec() / 1000.0};
 }
 
+// The width a cell's value asks for, in characters.
+int xlsxCellaHossz(const QString& text, bool isText, bool isNumber, double number, bool isDate) {
+  int len = 0;
+  if (isText)
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
+      len = std::max(len, static_cast<int>(line.size()));
+  else if (isNumber)
+    len = static_cast<int>(QString::number(number, 'f', 2).size()) + 2;
+  else if (isDate)
+    len = 12;
+  return len;
+}
+
 }  // namespace
+
+XlsxIro::XlsxIro() = default;
+
+XlsxIro::~XlsxIro() {
+  if (m_wb)
+    workbook_close(m_wb);
+}
+
+void XlsxIro::hibaJegyzes(const QString& szoveg) {
+  if (m_hiba.isEmpty())
+    m_hiba = szoveg;
+}
 
 XlsxIro::Sheet& XlsxIro::sheet() {
   if (m_sheets.empty())
@@ -35,32 +61,68 @@ XlsxIro::Sheet& XlsxIro::sheet() {
   return m_sheets.back();
 }
 
-XlsxIro::Cell& XlsxIro::cell(int sor, int oszlop) { return sheet().cells[{sor, oszlop}]; }
+void XlsxIro::Munkalap(const QString& nev) {
+  if (!m_sheets.empty())
+    sorIras(m_sheets.back());
+  m_sheets.push_back(Sheet{});
+  if (m_lezarva)
+    return hibaJegyzes(QStringLiteral("A munkafüzet már elkészült."));
+  if (!m_wb && !m_munkafajl) {
+    // The workbook streams into a private file; the save copies it in place.
+    m_munkafajl = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/lomvara-xlsx-XXXXXX"));
+    if (m_munkafajl->open()) {
+      m_munkafajl->close();
+      lxw_workbook_options opciok{};
+      opciok.constant_memory = LXW_TRUE;
+      m_wb = workbook_new_opt(QFile::encodeName(m_munkafajl->fileName()).constData(), &opciok);
+    }
+  }
+  if (!m_wb)
+    return hibaJegyzes(QStringLiteral("A munkafüzet nem hozható létre."));
+  m_sheets.back().ws = workbook_add_worksheet(m_wb, nev.toUtf8().constData());
+  if (!m_sheets.back().ws)
+    hibaJegyzes(QStringLiteral("A munkalap nem hozható létre: ") + nev);
+}
 
-void XlsxIro::Munkalap(const QString& nev) { m_sheets.push_back(Sheet{nev, {}, {}}); }
+XlsxIro::Cell* XlsxIro::cell(int sor, int oszlop) {
+  Sheet& s = sheet();
+  if (sor < s.row || sor < 0 || oszlop < 0) {
+    hibaJegyzes(QStringLiteral("A munkafüzet sorai nem sorrendben készültek."));
+    return nullptr;
+  }
+  if (sor > s.row) {
+    sorIras(s);
+    s.row = sor;
+  }
+  return &s.cells[oszlop];
+}
 
 void XlsxIro::Szoveg(int sor, int oszlop, const QString& szoveg) {
-  Cell& c = cell(sor, oszlop);
-  c.kind = Kind::Text;
-  c.text = szoveg;
+  if (Cell* c = cell(sor, oszlop)) {
+    c->kind = Kind::Text;
+    c->text = szoveg;
+  }
 }
 
 void XlsxIro::Szam(int sor, int oszlop, double ertek) {
-  Cell& c = cell(sor, oszlop);
-  c.kind = Kind::Number;
-  c.number = ertek;
+  if (Cell* c = cell(sor, oszlop)) {
+    c->kind = Kind::Number;
+    c->number = ertek;
+  }
 }
 
 void XlsxIro::Datum(int sor, int oszlop, const QDateTime& ertek) {
-  Cell& c = cell(sor, oszlop);
-  c.kind = Kind::Date;
-  c.date = ertek;
+  if (Cell* c = cell(sor, oszlop)) {
+    c->kind = Kind::Date;
+    c->date = ertek;
+  }
 }
 
 void XlsxIro::Keplet(int sor, int oszlop, const QString& keplet) {
-  Cell& c = cell(sor, oszlop);
-  c.kind = Kind::Formula;
-  c.text = keplet;
+  if (Cell* c = cell(sor, oszlop)) {
+    c->kind = Kind::Formula;
+    c->text = keplet;
+  }
 }
 
 void XlsxIro::Ertek(int sor, int oszlop, const QVariant& ertek) {
@@ -94,39 +156,129 @@ void XlsxIro::OszlopFormatum(int oszlop, const QString& szamFormatum) { sheet().
 void XlsxIro::OszlopIgazitas(int oszlop, int xlsIgazitas) { sheet().columns[oszlop].align = xlsIgazitas; }
 
 void XlsxIro::Felkover(int sor, int elsoOszlop, int utolsoOszlop) {
-  for (int c = elsoOszlop; c <= utolsoOszlop; ++c)
-    cell(sor, c).bold = true;
+  for (int o = elsoOszlop; o <= utolsoOszlop; ++o)
+    if (Cell* c = cell(sor, o))
+      c->bold = true;
 }
 
 void XlsxIro::BetuMeret(int sor, int elsoOszlop, int utolsoOszlop, double meret) {
-  for (int c = elsoOszlop; c <= utolsoOszlop; ++c)
-    cell(sor, c).fontSize = meret;
+  for (int o = elsoOszlop; o <= utolsoOszlop; ++o)
+    if (Cell* c = cell(sor, o))
+      c->fontSize = meret;
 }
 
 void XlsxIro::Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin) {
-  for (int c = elsoOszlop; c <= utolsoOszlop; ++c)
-    cell(sor, c).fill = szin | 0xff000000u;
+  for (int o = elsoOszlop; o <= utolsoOszlop; ++o)
+    if (Cell* c = cell(sor, o))
+      c->fill = szin | 0xff000000u;
 }
 
 void XlsxIro::OszlopokIgazitasa() {
   Sheet& s = sheet();
-  std::map<int, int> longest;
-  for (const auto& [pos, c] : s.cells) {
-    int len = 0;
-    if (c.kind == Kind::Text)
-      for (const QString& line : c.text.split(QLatin1Char('\n')))
-        len = std::max(len, static_cast<int>(line.size()));
-    else if (c.kind == Kind::Number)
-      len = static_cast<int>(QString::number(c.number, 'f', 2).size()) + 2;
-    else if (c.kind == Kind::Date)
-      len = 12;
-    longest[pos.second] = std::max(longest[pos.second], len + (c.bold ? 2 : 1));
+  std::map<int, int> longest = s.longest;
+  for (const auto& [col, c] : s.cells) {
+    const int len = xlsxCellaHossz(c.text, c.kind == Kind::Text, c.kind == Kind::Number, c.number, c.kind == Kind::Date);
+    longest[col] = std::max(longest[col], len + (c.bold ? 2 : 1));
   }
   for (const auto& [col, len] : longest)
     s.columns[col].width = std::clamp(len * 1.1, 4.0, 100.0);
 }
 
-XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
+// One format per column format, alignment, boldness, fill and font size.
+// Dates without a column format of their own show as dates all the same.
+lxw_format* XlsxIro::formatum(const Column* col, const Cell* c) {
+  QString numFormat = col ? col->numFormat : QString();
+  if (numFormat.isEmpty() && c && c->kind == Kind::Date)
+    numFormat = QStringLiteral("yyyy.mm.dd.");
+  const bool bold = c && c->bold;
+  const QRgb fill = c ? c->fill : 0;
+  const double fontSize = c ? c->fontSize : 0;
+  const int align = col ? col->align : 0;
+  if (numFormat.isEmpty() && !align && !bold && !fill && fontSize <= 0)
+    return nullptr;
+  lxw_format*& f = m_formats[FormatKey{numFormat, align, bold, fill, fontSize}];
+  if (!f) {
+    f = workbook_add_format(m_wb);
+    if (!numFormat.isEmpty())
+      format_set_num_format(f, numFormat.toUtf8().constData());
+    if (align)
+      format_set_align(f, lxwAlign(align));
+    if (bold)
+      format_set_bold(f);
+    if (fontSize > 0)
+      format_set_font_size(f, fontSize);
+    if (fill) {
+      format_set_pattern(f, LXW_PATTERN_SOLID);
+      format_set_bg_color(f, static_cast<lxw_color_t>(fill & 0xffffffu));
+    }
+  }
+  return f;
+}
+
+// Hands the current row to the workbook and forgets it.
+void XlsxIro::sorIras(Sheet& s) {
+  if (s.ws && !m_lezarva) {
+    const auto row = static_cast<lxw_row_t>(s.row);
+    for (const auto& [oszlop, c] : s.cells) {
+      const auto colIt = s.columns.find(oszlop);
+      lxw_format* f = formatum(colIt == s.columns.end() ? nullptr : &colIt->second, &c);
+      const auto col = static_cast<lxw_col_t>(oszlop);
+      switch (c.kind) {
+        case Kind::Empty:
+          worksheet_write_blank(s.ws, row, col, f);
+          break;
+        case Kind::Text:
+          worksheet_write_string(s.ws, row, col, c.text.toUtf8().constData(), f);
+          break;
+        case Kind::Number:
+          worksheet_write_number(s.ws, row, col, c.number, f);
+          break;
+        case Kind::Date: {
+          lxw_datetime dt = toLxw(c.date);
+          worksheet_write_datetime(s.ws, row, col, &dt, f);
+          break;
+        }
+        case Kind::Formula:
+          worksheet_write_formula(s.ws, row, col, c.text.toUtf8().constData(), f);
+          break;
+      }
+      const int len = xlsxCellaHossz(c.text, c.kind == Kind::Text, c.kind == Kind::Number, c.number, c.kind == Kind::Date);
+      int& longest = s.longest[oszlop];
+      longest = std::max(longest, len + (c.bold ? 2 : 1));
+    }
+  }
+  s.cells.clear();
+}
+
+XlsxMentes XlsxIro::munkafuzetZaras(QString* hiba) {
+  if (!m_lezarva) {
+    sheet();
+    sorIras(m_sheets.back());
+    for (const Sheet& s : m_sheets)
+      if (s.ws)
+        for (const auto& [col, c] : s.columns)
+          worksheet_set_column(s.ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
+                               c.width < 0 ? LXW_DEF_COL_WIDTH : c.width, formatum(&c, nullptr));
+    m_lezarva = true;
+    if (m_wb) {
+      const lxw_error err = workbook_close(m_wb);
+      m_wb = nullptr;
+      if (err != LXW_NO_ERROR) {
+        hibaJegyzes(QString::fromUtf8(lxw_strerror(err)));
+        m_zarasEredmeny = err == LXW_ERROR_CREATING_XLSX_FILE || err == LXW_ERROR_CREATING_TMPFILE
+                              ? XlsxMentes::Elutasitva
+                              : XlsxMentes::Hiba;
+      }
+    }
+    if (!m_hiba.isEmpty() && m_zarasEredmeny == XlsxMentes::Rendben)
+      m_zarasEredmeny = XlsxMentes::Hiba;
+  }
+  if (m_zarasEredmeny != XlsxMentes::Rendben && hiba)
+    *hiba = m_hiba;
+  return m_zarasEredmeny;
+}
+
+XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) {
   // Written beside the target and renamed over it: a failed save leaves
   // neither a half file nor a damaged older one.
   const QFileInfo cel(fajl);
@@ -136,10 +288,20 @@ XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
       *hiba = QStringLiteral("A fájl nem írható: ") + fajl;
     return XlsxMentes::Elutasitva;
   }
-  ideiglenes.close();
-  const XlsxMentes eredmeny = munkafuzetIras(ideiglenes.fileName(), hiba);
+  const XlsxMentes eredmeny = munkafuzetZaras(hiba);
   if (eredmeny != XlsxMentes::Rendben)
     return eredmeny;
+  QFile munka(m_munkafajl->fileName());
+  bool rendben = munka.open(QIODevice::ReadOnly);
+  for (QByteArray darab; rendben && !(darab = munka.read(1 << 20)).isEmpty();)
+    rendben = ideiglenes.write(darab) == darab.size();
+  rendben = rendben && munka.error() == QFileDevice::NoError && ideiglenes.flush();
+  ideiglenes.close();
+  if (!rendben) {
+    if (hiba)
+      *hiba = QStringLiteral("A fájl nem írható: ") + fajl;
+    return XlsxMentes::Elutasitva;
+  }
   ideiglenes.setPermissions(cel.exists() ? cel.permissions()
                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   if (std::rename(QFile::encodeName(ideiglenes.fileName()).constData(), QFile::encodeName(fajl).constData()) != 0) {
@@ -147,86 +309,6 @@ XlsxMentes XlsxIro::Mentes(const QString& fajl, QString* hiba) const {
       *hiba = QStringLiteral("A fájl nem írható: ") + fajl;
     return XlsxMentes::Elutasitva;
   }
+  ideiglenes.setAutoRemove(false);
   return XlsxMentes::Rendben;
-}
-
-XlsxMentes XlsxIro::munkafuzetIras(const QString& fajl, QString* hiba) const {
-  lxw_workbook* wb = workbook_new(QFile::encodeName(fajl).constData());
-  if (!wb) {
-    if (hiba)
-      *hiba = QStringLiteral("A munkafüzet nem hozható létre.");
-    return XlsxMentes::Hiba;
-  }
-  // One format per column format, alignment, boldness, fill and font size.
-  std::map<std::tuple<QString, int, bool, QRgb, double>, lxw_format*> formats;
-  // Dates without a column format of their own show as dates all the same.
-  auto formatFor = [&](const Column* col, bool bold, bool date = false, QRgb fill = 0,
-                       double fontSize = 0) -> lxw_format* {
-    QString numFormat = col ? col->numFormat : QString();
-    if (numFormat.isEmpty() && date)
-      numFormat = QStringLiteral("yyyy.mm.dd.");
-    const auto key = std::make_tuple(numFormat, col ? col->align : 0, bold, fill, fontSize);
-    if (!std::get<0>(key).isEmpty() || std::get<1>(key) || bold || fill || fontSize > 0) {
-      lxw_format*& f = formats[key];
-      if (!f) {
-        f = workbook_add_format(wb);
-        if (!std::get<0>(key).isEmpty())
-          format_set_num_format(f, std::get<0>(key).toUtf8().constData());
-        if (std::get<1>(key))
-          format_set_align(f, lxwAlign(std::get<1>(key)));
-        if (bold)
-          format_set_bold(f);
-        if (fontSize > 0)
-          format_set_font_size(f, fontSize);
-        if (fill) {
-          format_set_pattern(f, LXW_PATTERN_SOLID);
-          format_set_bg_color(f, static_cast<lxw_color_t>(fill & 0xffffffu));
-        }
-      }
-      return f;
-    }
-    return nullptr;
-  };
-  // The cells are not copied: a long list's cells are most of the memory.
-  static const std::vector<Sheet> ures{Sheet{QStringLiteral("Munka1"), {}, {}}};
-  for (const Sheet& s : m_sheets.empty() ? ures : m_sheets) {
-    lxw_worksheet* ws = workbook_add_worksheet(wb, s.name.toUtf8().constData());
-    for (const auto& [col, c] : s.columns)
-      worksheet_set_column(ws, static_cast<lxw_col_t>(col), static_cast<lxw_col_t>(col),
-                           c.width < 0 ? LXW_DEF_COL_WIDTH : c.width, formatFor(&c, false));
-    for (const auto& [pos, c] : s.cells) {
-      const auto colIt = s.columns.find(pos.second);
-      lxw_format* f =
-          formatFor(colIt == s.columns.end() ? nullptr : &colIt->second, c.bold, c.kind == Kind::Date, c.fill,
-                    c.fontSize);
-      const auto row = static_cast<lxw_row_t>(pos.first);
-      const auto col = static_cast<lxw_col_t>(pos.second);
-      switch (c.kind) {
-        case Kind::Empty:
-          worksheet_write_blank(ws, row, col, f);
-          break;
-        case Kind::Text:
-          worksheet_write_string(ws, row, col, c.text.toUtf8().constData(), f);
-          break;
-        case Kind::Number:
-          worksheet_write_number(ws, row, col, c.number, f);
-          break;
-        case Kind::Date: {
-          lxw_datetime dt = toLxw(c.date);
-          worksheet_write_datetime(ws, row, col, &dt, f);
-          break;
-        }
-        case Kind::Formula:
-          worksheet_write_formula(ws, row, col, c.text.toUtf8().constData(), f);
-          break;
-      }
-    }
-  }
-  const lxw_error err = workbook_close(wb);
-  if (err == LXW_NO_ERROR)
-    return XlsxMentes::Rendben;
-  if (hiba)
-    *hiba = QString::fromUtf8(lxw_strerror(err));
-  return err == LXW_ERROR_CREATING_XLSX_FILE || err == LXW_ERROR_CREATING_TMPFILE ? XlsxMentes::Elutasitva
-                                                                                   : XlsxMentes::Hiba;
 }

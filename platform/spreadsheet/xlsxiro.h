@@ -1,12 +1,22 @@
 #pragma once
-// Writes .xlsx workbooks through libxlsxwriter. Cells are kept until the
-// save, so a cell can be made bold and columns fitted after writing.
+// Writes .xlsx workbooks through libxlsxwriter, row by row: only the current
+// row of the current sheet is held, so a cell can be made bold or filled
+// until a later row is started. Rows go in increasing order; a column's format
+// reaches the current row and the rows after it, its width may be set at any
+// time before the save.
 #include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <memory>
+#include <tuple>
 #include <vector>
+
+class QTemporaryFile;
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
 
 // The spreadsheet program's alignment constants, as the exports pass them.
 constexpr int kXlsIgazitasBal = -4131;
@@ -17,10 +27,16 @@ enum class XlsxMentes { Rendben, Elutasitva, Hiba };
 
 class XlsxIro {
  public:
+  XlsxIro();
+  ~XlsxIro();
+  XlsxIro(const XlsxIro&) = delete;
+  XlsxIro& operator=(const XlsxIro&) = delete;
+
   // Starts a new sheet; cells go to the last one started.
   void Munkalap(const QString& nev);
 
-  // Rows and columns count from 0.
+  // Rows and columns count from 0. A row before the current one is refused:
+  // the save then fails.
   void Szoveg(int sor, int oszlop, const QString& szoveg);
   void Szam(int sor, int oszlop, double ertek);
   void Datum(int sor, int oszlop, const QDateTime& ertek);
@@ -36,12 +52,13 @@ class XlsxIro {
   void Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin);
   // The font size (points) of the cells of the row between the columns.
   void BetuMeret(int sor, int elsoOszlop, int utolsoOszlop, double meret);
-  // Column widths from the longest text of each used column.
+  // Column widths from the longest text of each used column so far.
   void OszlopokIgazitasa();
 
   // Writes the file. Elutasitva: the file could not be created (in use, no
-  // right); Hiba: anything else.
-  XlsxMentes Mentes(const QString& fajl, QString* hiba = nullptr) const;
+  // right); Hiba: anything else. Ends the writing; the workbook may be saved
+  // again under another name.
+  XlsxMentes Mentes(const QString& fajl, QString* hiba = nullptr);
 
  private:
   enum class Kind { Empty, Text, Number, Date, Formula };
@@ -60,13 +77,26 @@ class XlsxIro {
     double width = -1;
   };
   struct Sheet {
-    QString name;
-    std::map<std::pair<int, int>, Cell> cells;
+    lxw_worksheet* ws = nullptr;
     std::map<int, Column> columns;
+    int row = -1;  // the current row, still held
+    std::map<int, Cell> cells;  // its cells by column
+    std::map<int, int> longest;  // per column: the longest value written
   };
-  Sheet& sheet();
-  XlsxMentes munkafuzetIras(const QString& fajl, QString* hiba) const;
-  Cell& cell(int sor, int oszlop);
+  using FormatKey = std::tuple<QString, int, bool, QRgb, double>;
 
+  Sheet& sheet();
+  Cell* cell(int sor, int oszlop);
+  void sorIras(Sheet& s);
+  lxw_format* formatum(const Column* col, const Cell* c);
+  XlsxMentes munkafuzetZaras(QString* hiba);
+  void hibaJegyzes(const QString& szoveg);
+
+  std::unique_ptr<QTemporaryFile> m_munkafajl;
+  lxw_workbook* m_wb = nullptr;
+  bool m_lezarva = false;
+  XlsxMentes m_zarasEredmeny = XlsxMentes::Rendben;
+  QString m_hiba;
   std::vector<Sheet> m_sheets;
+  std::map<FormatKey, lxw_format*> m_formats;
 };

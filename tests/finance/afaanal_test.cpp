@@ -125,6 +125,7 @@ except KeyError:
 for c in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter(m + 'c'):
     f, v = c.find(m + 'f'), c.find(m + 'v')
     if f is not None: val = '=' + f.text
+    elif c.get('t') == 'inlineStr': val = ''.join(t.text or '' for t in c.iter(m + 't'))
     elif v is None: continue
     elif c.get('t') == 's': val = shared[int(v.text)]
     else: val = v.text

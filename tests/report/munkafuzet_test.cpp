@@ -175,6 +175,46 @@ TEST(Munkafuzet, OwnExportReadBackAndUnreadableFiles) {
   }
 }
 
+// Our writer streams its rows: the current row may still be formatted and its
+// columns' formats set after its cells, a later sheet follows; a row before the
+// current one fails the save and leaves the file there as it was.
+TEST(Munkafuzet, OwnExportStreamsItsRowsInOrder) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("sorok.xlsx"));
+  XlsxIro xls;
+  xls.Munkalap(QStringLiteral("Elso"));
+  xls.Szoveg(0, 0, QStringLiteral("Fej"));
+  xls.Felkover(0, 0, 1);
+  xls.OszlopFormatum(0, QStringLiteral("0.00%"));
+  for (int r = 1; r <= 3; ++r) {
+    xls.Szam(r, 0, r * 0.1);
+    xls.Hatterszin(r, 0, 1, 0xff0000u);
+  }
+  xls.Munkalap(QStringLiteral("Masodik"));
+  xls.Szoveg(5, 1, QStringLiteral("később"));
+  xls.OszlopokIgazitasa();
+  ASSERT_EQ(xls.Mentes(file), XlsxMentes::Rendben);
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(file));
+  ASSERT_EQ(m.Munkalapok().size(), 2);
+  ellenoriz(m, {{0, 0, CellaTipus::Szoveg, QStringLiteral("Fej")},
+                {0, 1, CellaTipus::Ures, QVariant()},
+                {1, 0, CellaTipus::Szam, 0.1, true},
+                {3, 0, CellaTipus::Szam, 0.3, true}});
+  ASSERT_TRUE(m.MunkalapValasztas(1));
+  ellenoriz(m, {{5, 1, CellaTipus::Szoveg, QStringLiteral("később")}});
+
+  XlsxIro rossz;
+  rossz.Szam(2, 0, 1);
+  rossz.Szam(1, 0, 2);
+  QString hiba;
+  EXPECT_EQ(rossz.Mentes(file, &hiba), XlsxMentes::Hiba);
+  EXPECT_EQ(hiba, QStringLiteral("A munkafüzet sorai nem sorrendben készültek."));
+  ASSERT_TRUE(m.Megnyitas(file));
+  EXPECT_EQ(m.Munkalapok().size(), 2);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 namespace {
 
 // The hostile files of tests/report/hibas (keszites.py makes the .xlsx ones;
