@@ -410,6 +410,7 @@ std::unique_ptr<TBejovoszamlaRogzitForm> BejovoszamlaRogzitAblak(const TBejovosz
   b.ForrasID = adatok.ForrasID;
   b.ForrasTipus = adatok.ForrasTipus;
   b.ForrasIDLista = adatok.ForrasIDLista;
+  b.ForrasJelolve = adatok.ForrasJelolve;
   b.KiallitasMod = adatok.KiallitasMod;
   return ablak;
 }

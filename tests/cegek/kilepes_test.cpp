@@ -226,6 +226,11 @@ TEST_F(Kilepes, ExitChecksRunInOrder) {
 
 class CegValtasTeszt : public CegekTeszt {
  protected:
+  // The start-up logs the only account in silently: the administrator alone.
+  void SetUp() override {
+    CegekTeszt::SetUp();
+    Sql(RendszerConnection, QStringLiteral("delete from FELHASZNALOK where ID <> 1"));
+  }
   static int valasztas(QDialog* d, const QString& ceg) {
     auto* form = static_cast<TBejelentkezesForm*>(d);
     const auto talalat = form->CegekLista->findItems(ceg, Qt::MatchExactly);

@@ -148,8 +148,12 @@ TEST_F(Jogosultsagok, DenyListAndWarehouseAllowListAreSavedTogether) {
   Foablak().FelhasznaloID = kovacs;
   Foablak().CegID = alfa;
   EXPECT_FALSE(JogosultsagEllenorzes(QStringLiteral("SZAMLA_UJ")));
+  // Company entry denied: every code of that company is refused, another company's are not.
+  EXPECT_FALSE(JogosultsagEllenorzes(QStringLiteral("SZAMLA_STORNO")));
+  Foablak().CegID = beta;
   EXPECT_TRUE(JogosultsagEllenorzes(QStringLiteral("SZAMLA_STORNO")));
-  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+  Foablak().CegID = alfa;
+  EXPECT_EQ(Ui().szovegek(), QStringList(2, QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
   Foablak().EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
   EXPECT_TRUE(RaktarEngedelyezett(raktarId(QStringLiteral("Műhely"))));
   EXPECT_FALSE(RaktarEngedelyezett(raktarId(QStringLiteral("Bolt"))));
