@@ -116,12 +116,18 @@ void cegKeszletZar(Lekerdezes& q, bool kizarolagos) {
 // Locks the stock of the warehouse and product pairs of the working table
 // and the saved rows and, where sales assemble kits, of the components of
 // the working table's kits (in the warehouse the assembly takes them
-// from), in one order on every workstation.
+// from), in one order on every workstation. A serial number coming in is
+// checked against every warehouse: the working table's incoming lines of
+// serial-numbered products also lock the product in warehouse 0, which
+// stands for all of them.
 void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QString& munkaTabla) {
   QStringList forrasok;
   if (!munkaTabla.isEmpty()) {
     const QString tabla = MunkaTablaNev(munkaTabla);
     forrasok << QStringLiteral("select termekid,raktarid from ") + tabla;
+    forrasok << QStringLiteral("select tmp.termekid,0 from ") + tabla +
+                    QStringLiteral(" tmp, termek t where t.id=tmp.termekid and t.gyariszamos='T' and "
+                                   "tmp.keszletvaltozas>0");
     if (BeallitasOlvas(q, QStringLiteral("Automata gyartas"), QStringLiteral("0")) == QLatin1String("1"))
       forrasok << QStringLiteral("select o.altermekid,case when o.raktarid<1 then tmp.raktarid else o.raktarid end "
                                  "from ") +
