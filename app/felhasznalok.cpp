@@ -246,7 +246,8 @@ void TFelhasznalokForm::TorlesActExecute() {
   m.Munka = [id](Lekerdezes& q) { q.ExecSQL(QStringLiteral("delete from jogosultsagok where felhasznaloid=?"), {id}); };
   m.Hiba = QStringLiteral("Hiba történt a felhasználói fiók eltávolítása közben! A felhasználói fiók törlése nem "
                           "sikerült!");
-  const TListazottEredmeny e = ListazottSorModositas(QStringLiteral("felhasznalok"), id, buildno, m, RendszerConnection);
+  const TListazottEredmeny e =
+      ListazottSorModositas(QStringLiteral("felhasznalok"), id, buildno, m, RendszerConnection);
   if (!e.Kesz())
     FigyelmeztetoUzenet(e.Uzenet);
   FrissitesActExecute();

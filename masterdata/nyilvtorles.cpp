@@ -87,7 +87,7 @@ bool rejtett(const TNyilvantartasKeret* nyilv) {
   return nyilv->SorDarab() > 0 && nyilv->AktualisErtek(QStringLiteral("torolt")).toString() == QLatin1String("T");
 }
 
-int listazottBuildno(const TNyilvantartasKeret* nyilv) {
+int aktualisBuildno(const TNyilvantartasKeret* nyilv) {
   return nyilv->AktualisErtek(QStringLiteral("buildno")).toInt();
 }
 
@@ -95,7 +95,7 @@ void egyTorles(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l) {
   if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(l.Jog))
     return;
   const int id = nyilv->AktualisID();
-  const int buildno = listazottBuildno(nyilv);
+  const int buildno = aktualisBuildno(nyilv);
   const QString nev = nyilv->AktualisErtek(l.NevMezo).toString();
   if (!IgenNemKerdes(l.EgyKerdes, QStringLiteral("Törlés (") + nev + QLatin1Char(')')))
     return;
@@ -174,7 +174,7 @@ void egyVisszaallitas(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l) {
   TListazottModositas m;
   m.Beallitas = QStringLiteral("torolt=null");
   m.Hiba = QStringLiteral("A rejtett állapot visszavonása nem sikerült, próbálja újra!");
-  const TListazottEredmeny e = ListazottSorModositas(l.Tabla, id, listazottBuildno(nyilv), m);
+  const TListazottEredmeny e = ListazottSorModositas(l.Tabla, id, aktualisBuildno(nyilv), m);
   if (!e.Kesz())
     FigyelmeztetoUzenet(e.Uzenet, kFigyelmeztetes);
   nyilv->PozicioID = id;
@@ -192,8 +192,9 @@ void tomegesVisszaallitas(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& 
   const bool rendben = EgysegkentFut(MainConnection, [&l, &valtozatlan](Lekerdezes& q) {
     valtozatlan = listazottakValtozatlanok(q, l);
     if (valtozatlan)
-      q.ExecSQL(QStringLiteral("update ") + l.Tabla + QStringLiteral(" set torolt=null, buildno=buildno+1 where id in ") +
-                listazottak(l) + QStringLiteral(" and torolt is not null"));
+      q.ExecSQL(QStringLiteral("update ") + l.Tabla +
+                QStringLiteral(" set torolt=null, buildno=buildno+1 where torolt is not null and id in ") +
+                listazottak(l));
   });
   if (!rendben)
     FigyelmeztetoUzenet(QStringLiteral("A tömeges visszaállítás művelet nem sikerült!"), kFigyelmeztetes);

@@ -43,7 +43,7 @@ const std::pair<const char*, const char*> kMakrok[] = {
 const QString kAlapKulcs = QStringLiteral("Emailsablon ");
 const QString kMentve = QStringLiteral("A kívánt beállítás elmentésre került!");
 // The BUILDNO a template list's item was read with.
-constexpr int kBuildnoSzerep = Qt::UserRole + 1;
+constexpr int kSablonBuildnoSzerep = Qt::UserRole + 1;
 
 int valasztott(const QComboBox* lista) { return lista->currentData().toInt(); }
 
@@ -262,7 +262,7 @@ void SablonListaBetoltes(QComboBox* lista, int valasztott) {
   q.Open(QStringLiteral("select id, megnevezes, buildno from emailsablon order by megnevezes"));
   for (; !q.Eof(); q.Next()) {
     lista->addItem(q.AsString(QStringLiteral("megnevezes")), q.AsInteger(QStringLiteral("id")));
-    lista->setItemData(lista->count() - 1, q.AsInteger(QStringLiteral("buildno")), kBuildnoSzerep);
+    lista->setItemData(lista->count() - 1, q.AsInteger(QStringLiteral("buildno")), kSablonBuildnoSzerep);
   }
   lista->setCurrentIndex(qMax(0, lista->findData(valasztott)));
 }
@@ -270,7 +270,7 @@ void SablonListaBetoltes(QComboBox* lista, int valasztott) {
 // Only the template as listed; with it goes its place's default.
 bool SablonTorles(QComboBox* lista, const QString& hely) {
   const int id = valasztott(lista);
-  const int buildno = lista->currentData(kBuildnoSzerep).toInt();
+  const int buildno = lista->currentData(kSablonBuildnoSzerep).toInt();
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy véglegesen törölni szeretné a(z) ") + lista->currentText() +
                          QStringLiteral(" nevű sablont?"),
                      QStringLiteral("Törlés")))

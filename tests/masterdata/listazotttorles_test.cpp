@@ -145,7 +145,8 @@ class ListazottTorlesTeszt : public CegTeszt {
   }
 
   int rendszerSor(const QString& tabla, const QString& oszlopok, const QStringList& ertekek) {
-    Sql(RendszerConnection, QStringLiteral("insert into %1 (%2) values ('%3')").arg(tabla, oszlopok, ertekek.join(QStringLiteral("','"))));
+    Sql(RendszerConnection, QStringLiteral("insert into %1 (%2) values ('%3')")
+                                .arg(tabla, oszlopok, ertekek.join(QStringLiteral("','"))));
     return SqlSzam(RendszerConnection, QStringLiteral("select max(id) from ") + tabla);
   }
 
@@ -245,19 +246,30 @@ TEST_F(ListazottTorlesTeszt, DeleteRefusesARowChangedSinceListed) {
        QStringLiteral("megnevezes='Körte'"), [&](int id) { return nyilvLista<Termekek>(id); },
        QStringLiteral("torolt='T'"), {kHivatkozott}},
       {"hidden product, un-hidden", QStringLiteral("termek"),
-       [&] { return ujSor(QStringLiteral("termek"), {{"megnevezes", nev("Rejtett ")}, {"mee", "db"}, {"torolt", "T"}}); },
+       [&] {
+         return ujSor(QStringLiteral("termek"), {{"megnevezes", nev("Rejtett ")}, {"mee", "db"}, {"torolt", "T"}});
+       },
        QStringLiteral("megnevezes='Körte'"), [&](int id) { return nyilvLista<Termekek>(id, true); },
        QStringLiteral("torolt is null")},
-      {"partner", QStringLiteral("ugyfel"), [&] { return ujSor(QStringLiteral("ugyfel"), {{"szlanev", nev("Vevő ")}}); },
+      {"partner", QStringLiteral("ugyfel"),
+       [&] { return ujSor(QStringLiteral("ugyfel"), {{"szlanev", nev("Vevő ")}}); },
        QStringLiteral("szlanev='Körte Kft.'"), [&](int id) { return nyilvLista<Partnerek>(id); }},
       {"e-mail template", QStringLiteral("emailsablon"),
-       [&] { return ujSor(QStringLiteral("emailsablon"), {{"megnevezes", nev("Sablon ")}, {"szoveg", "Tisztelt Partnerünk!"}}); },
+       [&] {
+         return ujSor(QStringLiteral("emailsablon"), {{"megnevezes", nev("Sablon ")}, {"szoveg", "Kedves Partner!"}});
+       },
        QStringLiteral("targy='Körte'"), [&](int id) { return sablonLista(id); }},
       {"company", QStringLiteral("cegek"),
-       [&] { return rendszerSor(QStringLiteral("cegek"), QStringLiteral("cegnev,adatbazis"), {nev("Cég "), nev("qx_lomvaprg_nincs")}); },
+       [&] {
+         return rendszerSor(QStringLiteral("cegek"), QStringLiteral("cegnev,adatbazis"),
+                            {nev("Cég "), nev("qx_lomvaprg_nincs")});
+       },
        QStringLiteral("cegnev='Körte Kft.'"), [&](int id) { return cegLista(id); }, {}, {}, RendszerConnection},
       {"user account", QStringLiteral("felhasznalok"),
-       [&] { return rendszerSor(QStringLiteral("felhasznalok"), QStringLiteral("loginname,fullname"), {nev("fiok"), nev("Fiók ")}); },
+       [&] {
+         return rendszerSor(QStringLiteral("felhasznalok"), QStringLiteral("loginname,fullname"),
+                            {nev("fiok"), nev("Fiók ")});
+       },
        QStringLiteral("fullname='Körte Béla'"), [&](int id) { return fiokLista(id); },
        QStringLiteral("loginname like '%-DELETED-%'"), {}, RendszerConnection},
   };
@@ -267,7 +279,9 @@ TEST_F(ListazottTorlesTeszt, DeleteRefusesARowChangedSinceListed) {
       return SqlSzam(e.kapcsolat,
                      QStringLiteral("select count(*) from %1 where id=%2 and (%3)").arg(e.tabla).arg(id).arg(feltetel));
     };
-    const auto kesz = [&](int id) { return e.kesz.isEmpty() ? darab(id, QStringLiteral("true")) == 0 : darab(id, e.kesz) == 1; };
+    const auto kesz = [&](int id) {
+      return e.kesz.isEmpty() ? darab(id, QStringLiteral("true")) == 0 : darab(id, e.kesz) == 1;
+    };
     const int valtozott = e.uj();
     TListazottTorles torles = e.lista(valtozott);
     Ui().torles();

@@ -150,7 +150,8 @@ class NyilvMuveletTeszt : public CegTeszt {
   }
   // The record's delete as a list read just now would list it.
   TorlesEredmeny torles(const TNyilvTorlesLeiras& l, int id) {
-    return RekordTorles(l, id, SqlSzam(MainConnection, QStringLiteral("select buildno from %1 where id=%2").arg(l.Tabla).arg(id)));
+    return RekordTorles(
+        l, id, SqlSzam(MainConnection, QStringLiteral("select buildno from %1 where id=%2").arg(l.Tabla).arg(id)));
   }
   void tiltas(int felhasznalo, const QString& jog) {
     Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid,felhasznaloid,letiltottfunkcio) values (%1,%2,'%3')")
@@ -376,7 +377,8 @@ TEST_F(NyilvMuveletTeszt, BulkDeleteAndUnhideRefuseAListChangedSinceRead) {
     Ui().valaszok.assign(p.valaszok, QMessageBox::Yes);
     EXPECT_TRUE(MasikTartjaAmigVar(
         [&](const QString& k) {
-          Lekerdezes(k).ExecSQL(QStringLiteral("update termek set megnevezes='Körte', buildno=buildno+1 where id=?"), {ketto});
+          Lekerdezes(k).ExecSQL(QStringLiteral("update termek set megnevezes='Körte', buildno=buildno+1 where id=?"),
+                                {ketto});
         },
         [&] { parancs->trigger(); }));
     EXPECT_EQ(Ui().szovegek(), QStringList{ListazottTetelValtozott});
