@@ -842,6 +842,20 @@ TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
        forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "SSRSS"},
       {"invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
        forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles), szamla(QStringLiteral("MEGRENDELES")), "RRRSS"},
+      {"simplified invoice of a receipt sale from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult,
+       QStringLiteral("M/9"), forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles),
+       [](const QHash<int, QString>&) {
+         auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+         a->b.ForrasTipus = BoltieladasForrasMegrendeles;
+         a->b.ForrasID = 3;
+         BoltieladasAlapBeallitasok(a->b);
+         EXPECT_TRUE(BoltieladasBetoltese(a->b));
+         // The buyer asks for an invoice ("Számlát kér?"): a receipt alone marks no order.
+         BoltieladasSzamlaValasztas(a->b, true);
+         auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       "RRRSS"},
       {"batch invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
        kotegelt.forras, [&kotegelt](const QHash<int, QString>&) { return kotegelt.mentes(3); }, "RRRSS"},
       {"incoming invoice from goods receipts", QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BEJSZLAID"),
