@@ -17,6 +17,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -133,6 +134,24 @@ void sajatSorZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l, int id) {
     KiallitasElutasitas(tiltas);
 }
 
+// The own-document rights decided on the owner as the stored document holds
+// it under its row lock (the document modified, or the one a storno or
+// correction changes), so that an owner changed meanwhile counts.
+void sajatJogZarolva(Lekerdezes& q, const TKiallitasJog& j) {
+  if (j.Tabla.isEmpty() || j.Sajat.isEmpty())
+    return;
+  q.Open(QStringLiteral("select coalesce(FELHASZNALONEV, '') as FELHASZNALONEV from ") + j.Tabla +
+             QStringLiteral(" where ID = ? for update"),
+         {j.ID});
+  if (q.Eof())
+    return;
+  const QString tulajdonos = q.AsString(QStringLiteral("FELHASZNALONEV"));
+  q.Close();
+  for (const QString& kod : j.Sajat)
+    if (!SajatBizonylatJogosultsag(kod, tulajdonos, true))
+      KiallitasElutasitas(SajatBizonylatTiltasUzenet(kod));
+}
+
 // A typed number is held until the commit, as a series is, and must be the
 // document's own.
 void gepeltSzamEgyedi(Lekerdezes& q, const TKiallitasMentesLeiras& l, int modositottId) {
@@ -156,6 +175,7 @@ int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
     forrasZarolasa(q, forras);
   if (f.ModositottID() > 0)
     sajatSorZarolasa(q, l, f.ModositottID());
+  sajatJogZarolva(q, f.MentesJog());
   torzsadatokZarolasa(q, l);
   f.KotoEllenorzes(q);
   if (!l.SzamFoglaltUzenet.isEmpty())

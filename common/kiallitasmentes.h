@@ -13,17 +13,21 @@
 //
 // The frame guarantees, for every kind:
 // - The rights the kind declares are read at each save, whoever opened the
-//   window; a refusal shows the rights message and writes nothing.
+//   window; a refusal shows the rights message and writes nothing. The
+//   own-document rights are decided again inside the attempt, on the owner
+//   read under the stored document's row lock.
 // - A stored document's window is finished: once MentettID is set nothing
 //   is saved again.
 // - Each attempt is one transaction with a lock wait limit. Its locks come
 //   in one order: the sources (locked and read again: one gone, changed
 //   since it was loaded or converted meanwhile refuses), the document's own
-//   row (changed or deleted since it was loaded refuses), the partner and
-//   the lines' master rows (key share), then the stock pairs of the kind's
-//   binding checks, then the number series of its write (or the number
-//   typed, which no other stored document may have). After the write
-//   the sources are marked and the links stored, in the same transaction.
+//   row (changed or deleted since it was loaded refuses), the row whose
+//   owner the own-document rights read (the own row, or the document a
+//   storno or correction changes), the partner and the lines' master rows
+//   (key share), then the stock pairs of the kind's binding checks, then
+//   the number series of its write (or the number typed, which no other
+//   stored document may have). After the write the sources are marked and
+//   the links stored, in the same transaction.
 // - A refusal rolls the attempt back before its message shows: no message
 //   box opens while a transaction or lock is held. A refusal that asks (a
 //   duplicate number, a receipt already made) asks after the rollback and,
@@ -175,6 +179,8 @@ QHash<int, int> ForrasBuildNo(const QString& tabla, const QList<int>& azonositok
 // every code, then the own-document rights on the owner (FELHASZNALONEV)
 // of the stored document Tabla/ID (the one modified, cancelled or
 // corrected); no owner is checked without Tabla or once the row is gone.
+// The attempt locks that row and decides the own-document rights again on
+// the owner it reads then.
 // No code: the save is refused.
 struct TKiallitasJog {
   QStringList Kodok;  // "SZALLITOLEVEL_MODOSIT"
