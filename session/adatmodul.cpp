@@ -150,7 +150,7 @@ bool SajatBizonylatJogosultsag(const QString& kod, const QString& tulajdonos, bo
   const TMainFormAdatok& f = Foablak();
   if (JogosultsagEllenorzesCegFelhasznalo(kod, f.CegID, f.FelhasznaloID, true))
     return true;
-  if (tulajdonos.trimmed().toUpper() == f.FelhasznaloLoginNev.trimmed().toUpper())
+  if (SajatBizonylat(tulajdonos))
     return true;
   if (!csendes)
     FigyelmeztetoUzenet(SajatBizonylatTiltasUzenet(kod));

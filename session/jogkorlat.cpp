@@ -38,6 +38,10 @@ void FiokMegszuntMunkamenetVege() {
   });
 }
 
+bool SajatBizonylat(const QString& tulajdonos) {
+  return tulajdonos.trimmed().toUpper() == Foablak().FelhasznaloLoginNev.trimmed().toUpper();
+}
+
 QString SajatBizonylatTiltasUzenet(const QString& kod) {
   const QString k = kod.toUpper();
   if (k == QLatin1String("USER_OWNVIEW"))

@@ -22,6 +22,10 @@ void MunkamenetBezarasBeallitas(std::function<void()> bezaras);
 // it does nothing more.
 void FiokMegszuntMunkamenetVege();
 
+// The document's recorder (FELHASZNALONEV) is the logged-in user, trimmed
+// and in any case.
+bool SajatBizonylat(const QString& tulajdonos);
+
 // The refusal of an own-document right ("USER_OWNVIEW", "USER_OWNEDIT",
 // "USER_OWNDELETE") on another user's document; of any other code the
 // rights message.

@@ -1590,7 +1590,7 @@ TEST_F(MentesJogok, TheOwnerIsDecidedUnderTheDocumentsLock) {
                                       {kId});
       },
       [&] {
-        elotteEngedett = KiallitasJogEllenorzes(p.fajta->MentesJog());
+        elotteEngedett = KiallitasJogEllenorzes(*p.fajta);
         proba = KiallitasMentesProba(*p.fajta);
       }));
   EXPECT_TRUE(elotteEngedett);
