@@ -17,6 +17,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -133,6 +134,23 @@ void sajatSorZarolasa(Lekerdezes& q, const TKiallitasMentesLeiras& l, int id) {
     KiallitasElutasitas(tiltas);
 }
 
+// An own-document right denied to the user held the save to the user's own
+// document: its owner, read under its row lock (the document modified, or
+// the one a storno or correction changes), must still be the user.
+void sajatJogZarolva(Lekerdezes& q, const TKiallitasJog& kotes) {
+  if (kotes.Sajat.isEmpty())
+    return;
+  q.Open(QStringLiteral("select coalesce(FELHASZNALONEV, '') as FELHASZNALONEV from ") + kotes.Tabla +
+             QStringLiteral(" where ID = ? for update"),
+         {kotes.ID});
+  if (q.Eof())
+    return;
+  const QString tulajdonos = q.AsString(QStringLiteral("FELHASZNALONEV"));
+  q.Close();
+  if (!SajatBizonylat(tulajdonos))
+    KiallitasElutasitas(SajatBizonylatTiltasUzenet(kotes.Sajat.first()));
+}
+
 // A typed number is held until the commit, as a series is, and must be the
 // document's own.
 void gepeltSzamEgyedi(Lekerdezes& q, const TKiallitasMentesLeiras& l, int modositottId) {
@@ -156,6 +174,7 @@ int probaMunka(Lekerdezes& q, TKiallitasFajta& f) {
     forrasZarolasa(q, forras);
   if (f.ModositottID() > 0)
     sajatSorZarolasa(q, l, f.ModositottID());
+  sajatJogZarolva(q, f.SajatJogKotes());
   torzsadatokZarolasa(q, l);
   f.KotoEllenorzes(q);
   if (!l.SzamFoglaltUzenet.isEmpty())
@@ -218,7 +237,9 @@ TKiallitasJog KiallitasJog(const QString& elotag, const QString& tabla, int id) 
   return {{elotag + QStringLiteral("_MODOSIT")}, tabla, id, {QStringLiteral("USER_OWNEDIT")}};
 }
 
-bool KiallitasJogEllenorzes(const TKiallitasJog& j) {
+bool KiallitasJogEllenorzes(TKiallitasFajta& f) {
+  const TKiallitasJog j = f.MentesJog();
+  f.SajatJogKotesBeallitas({});
   if (j.Kodok.isEmpty()) {
     FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
     return false;
@@ -236,8 +257,19 @@ bool KiallitasJogEllenorzes(const TKiallitasJog& j) {
     return true;
   const QString tulajdonos = q.AsString(QStringLiteral("FELHASZNALONEV"));
   q.Close();
-  return std::all_of(j.Sajat.begin(), j.Sajat.end(),
-                     [&tulajdonos](const QString& kod) { return SajatBizonylatJogosultsag(kod, tulajdonos, false); });
+  const TMainFormAdatok& fo = Foablak();
+  TKiallitasJog kotes{{}, j.Tabla, j.ID, {}};
+  for (const QString& kod : j.Sajat) {
+    if (JogosultsagEllenorzesCegFelhasznalo(kod, fo.CegID, fo.FelhasznaloID, true))
+      continue;
+    if (!SajatBizonylat(tulajdonos)) {
+      FigyelmeztetoUzenet(SajatBizonylatTiltasUzenet(kod));
+      return false;
+    }
+    kotes.Sajat << kod;
+  }
+  f.SajatJogKotesBeallitas(kotes);
+  return true;
 }
 
 QString TorzsadatTorolveUzenet() {
@@ -286,7 +318,7 @@ bool KiallitasMentes(TKiallitasFajta& f) {
   // A stored document's window is finished: it saves nothing again.
   if (f.MentettID() != 0)
     return true;
-  if (!KiallitasJogEllenorzes(f.MentesJog()) || !KiallitasAdatmentesElokeszites(f))
+  if (!KiallitasJogEllenorzes(f) || !KiallitasAdatmentesElokeszites(f))
     return false;
   if (f.MentesElott()) {
     TKiallitasMentes mentes(f.Leiras());

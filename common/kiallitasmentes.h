@@ -13,17 +13,22 @@
 //
 // The frame guarantees, for every kind:
 // - The rights the kind declares are read at each save, whoever opened the
-//   window; a refusal shows the rights message and writes nothing.
+//   window; a refusal shows the rights message and writes nothing. An
+//   own-document right denied to the user holds while the stored document
+//   is the user's own: the attempt reads its owner again under its row
+//   lock and refuses when another user's it is.
 // - A stored document's window is finished: once MentettID is set nothing
 //   is saved again.
 // - Each attempt is one transaction with a lock wait limit. Its locks come
 //   in one order: the sources (locked and read again: one gone, changed
 //   since it was loaded or converted meanwhile refuses), the document's own
-//   row (changed or deleted since it was loaded refuses), the partner and
-//   the lines' master rows (key share), then the stock pairs of the kind's
-//   binding checks, then the number series of its write (or the number
-//   typed, which no other stored document may have). After the write
-//   the sources are marked and the links stored, in the same transaction.
+//   row (changed or deleted since it was loaded refuses), the row whose
+//   owner the own-document rights read (the own row, or the document a
+//   storno or correction changes), the partner and the lines' master rows
+//   (key share), then the stock pairs of the kind's binding checks, then
+//   the number series of its write (or the number typed, which no other
+//   stored document may have). After the write the sources are marked and
+//   the links stored, in the same transaction.
 // - A refusal rolls the attempt back before its message shows: no message
 //   box opens while a transaction or lock is held. A refusal that asks (a
 //   duplicate number, a receipt already made) asks after the rollback and,
@@ -61,6 +66,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "platform/db/adatbazis.h"
 
@@ -187,10 +193,15 @@ struct TKiallitasJog {
 // USER_OWNEDIT on the stored document (of tabla, empty: no owner) for the
 // modification of id.
 TKiallitasJog KiallitasJog(const QString& elotag, const QString& tabla, int id);
-// The rights allowed now; else the first refusal's message shows.
-bool KiallitasJogEllenorzes(const TKiallitasJog& j);
 
+class TKiallitasFajta;
 class TKiallitasMentes;
+
+// The kind's rights (MentesJog) allowed now; else the first refusal's
+// message shows. The own-document rights denied to the user on the user's
+// own document are kept in the kind (SajatJogKotes) for the attempt, which
+// reads the owner again under the lock.
+bool KiallitasJogEllenorzes(TKiallitasFajta& f);
 
 // A document kind as the save sees it. The kind keeps its own checks and
 // writes; everything else is the frame's.
@@ -241,8 +252,16 @@ class TKiallitasFajta {
   bool Engedelyezett(const QString& engedely) const { return m_engedelyek.contains(engedely); }
   void Engedelyezes(const QString& engedely) { m_engedelyek << engedely; }
 
+  // The stored document (Tabla, ID) that the save's rights check found the
+  // user's own, and the own-document rights denied to the user (Sajat): the
+  // attempt refuses unless its owner, read under the lock, is still the
+  // user. Set by KiallitasJogEllenorzes.
+  const TKiallitasJog& SajatJogKotes() const { return m_sajatJogKotes; }
+  void SajatJogKotesBeallitas(TKiallitasJog kotes) { m_sajatJogKotes = std::move(kotes); }
+
  private:
   QStringList m_engedelyek;
+  TKiallitasJog m_sajatJogKotes;
 };
 
 // A kind over its window's state B (MentettID, and BizonylatID where it

@@ -309,7 +309,10 @@ bool THazipenztarszerkForm::Ellenorzesok() {
 }
 
 bool THazipenztarszerkForm::Adatmentes() {
-  if (!Ellenorzesok())
+  // The right of the save, read now, whoever opened the window.
+  if (!JogosultsagEllenorzes(BizonylatID > 0 ? QStringLiteral("HAZIPENZTAR_MODOSITAS")
+                                             : QStringLiteral("HAZIPENZTAR_UJ")) ||
+      !Ellenorzesok())
     return false;
   THazipenztarTetel t;
   t.ID = BizonylatID;

@@ -1,7 +1,8 @@
 #pragma once
 // "Készpénzmozgás rögzítése": records, copies or modifies one cash entry of
 // a petty-cash book; the number and the shift of the book come with the
-// save, and the voucher may be printed after it.
+// save, and the voucher may be printed after it. The save checks its own
+// right (new entry or modification) when it runs.
 #include <QDate>
 
 #include "common/parbeszedkeret.h"

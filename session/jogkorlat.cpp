@@ -37,3 +37,23 @@ void FiokMegszuntMunkamenetVege() {
       munkamenetBezaras()();
   });
 }
+
+bool SajatBizonylat(const QString& tulajdonos) {
+  return tulajdonos.trimmed().toUpper() == Foablak().FelhasznaloLoginNev.trimmed().toUpper();
+}
+
+QString SajatBizonylatTiltasUzenet(const QString& kod) {
+  const QString k = kod.toUpper();
+  if (k == QLatin1String("USER_OWNVIEW"))
+    return QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának megtekintéséhez!");
+  if (k == QLatin1String("USER_OWNEDIT"))
+    return QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának szerkesztéséhez!");
+  if (k == QLatin1String("USER_OWNDELETE"))
+    return QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának törléséhez!");
+  return QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
+}
+
+QString& KihagyottJogkodTeszthez() {
+  static QString kod;
+  return kod;
+}

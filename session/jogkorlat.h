@@ -1,7 +1,8 @@
 #pragma once
 // Rights that fail closed: the administrator's functions, checked where they
 // run, the allowed-warehouse list of a user whose allowed warehouses were
-// all deleted, and the end of a session whose account is gone.
+// all deleted, the end of a session whose account is gone, and the
+// refusals of the own-document rights.
 #include <QString>
 #include <functional>
 
@@ -20,3 +21,17 @@ void MunkamenetBezarasBeallitas(std::function<void()> bezaras);
 // that the session ends and the program closes. Asked again before that,
 // it does nothing more.
 void FiokMegszuntMunkamenetVege();
+
+// The document's recorder (FELHASZNALONEV) is the logged-in user, trimmed
+// and in any case.
+bool SajatBizonylat(const QString& tulajdonos);
+
+// The refusal of an own-document right ("USER_OWNVIEW", "USER_OWNEDIT",
+// "USER_OWNDELETE") on another user's document; of any other code the
+// rights message.
+QString SajatBizonylatTiltasUzenet(const QString& kod);
+
+// Test seam of the rights table's own test: the code named here passes
+// every check, as though each of its checks were removed from the program.
+// Always empty in the program.
+QString& KihagyottJogkodTeszthez();

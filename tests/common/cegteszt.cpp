@@ -1,5 +1,6 @@
 #include "tests/common/cegteszt.h"
 
+#include <QSqlDatabase>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -61,6 +62,20 @@ void CegTeszt::Sor(const QString& tabla, const QVariantMap& ertekek) {
 KapcsolatAdatok CegTeszt::CegKapcsolatAdatok() const {
   return KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
                                       Kapcsolat(MainConnection).databaseName());
+}
+
+void CegTeszt::RendszergazdaTiltas(const QString& kod) {
+  const QString nev = QStringLiteral("RendszergazdaMunkaallomas");
+  {
+    const QString rendszer = Kapcsolat(RendszerConnection).databaseName();
+    KapcsolatMegnyitas(nev, KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
+                                                         rendszer));
+    Lekerdezes(nev).ExecSQL(QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
+                                           "values (?, 2, ?)"),
+                            {Foablak().CegID, kod});
+    KapcsolatBontas(nev);
+  }
+  QSqlDatabase::removeDatabase(nev);
 }
 
 void CegTeszt::KetMunkaallomasEgyszerre(const std::function<void(const QString& kapcsolat, int i)>& munka) {

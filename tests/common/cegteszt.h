@@ -31,6 +31,9 @@ class CegTeszt : public AdatbazisTeszt {
   QString BeszurasSQL(const QString& tabla, QVariantMap& sor);
   // The company database's connection data, for a second connection.
   KapcsolatAdatok CegKapcsolatAdatok() const;
+  // The administrator, on a workstation of his own, denies the code to
+  // user 2 in the session's company while the user's windows stay open.
+  void RendszergazdaTiltas(const QString& kod);
   // Two workstations, each on its own connection and thread, run the work in
   // a transaction begun at the same moment; the work gets the connection's
   // name and the workstation's number (0 or 1). Each must succeed at the

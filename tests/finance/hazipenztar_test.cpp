@@ -318,6 +318,41 @@ TEST_F(HazipenztarKonyv, EntryWindowRefusals) {
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select kiadas::int from penzmozgasok where id=%1").arg(uj.MentettID)), 2005);
 }
 
+// The entry's save asks its own right when it runs, whoever opened the
+// window: the right given when the window opened and taken away by the
+// administrator on his own workstation, the save of a new entry and of a
+// modification is refused with the rights message and writes nothing.
+TEST_F(HazipenztarKonyv, SaveRefusesARightTakenAwayWhileTheWindowWasOpen) {
+  NyomtatoTelepitve() = [] { return false; };
+  const int meglevo = Tetel(M1, 1000);
+  Foablak().FelhasznaloID = 2;
+  const auto konyv = [this] {
+    return QString::number(SqlSzam(MainConnection, QStringLiteral("select count(*) * 1000000 + sum(bevetel)::int * 10 "
+                                                                  "+ sum(buildno) from penzmozgasok")));
+  };
+  for (const auto& [id, kod] : {std::pair{0, "HAZIPENZTAR_UJ"}, std::pair{meglevo, "HAZIPENZTAR_MODOSITAS"}}) {
+    SCOPED_TRACE(kod);
+    Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+    THazipenztarszerkForm szerk;
+    szerk.BizonylatID = id;
+    szerk.DevizaNev = kFt;
+    szerk.show();
+    szerk.NevEdit->setText(QStringLiteral("Kis Pál"));
+    szerk.BizonylatszamEdit->setText(QStringLiteral("B-2"));
+    szerk.OsszegEdit->setErtek(2500);
+    RendszergazdaTiltas(QString::fromLatin1(kod));
+    const QString elotte = konyv();
+    Ui().torles();
+    szerk.RendbenActionExecute();
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+    EXPECT_TRUE(Ui().kerdesek.empty());
+    EXPECT_EQ(szerk.MentettID, 0);
+    EXPECT_NE(szerk.result(), int(QDialog::Accepted));
+    EXPECT_EQ(konyv(), elotte);
+  }
+  Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+}
+
 // Alt+M saves the voucher, as the button "&Mentés" says; no field of the
 // window takes that key.
 TEST_F(HazipenztarKonyv, AltMSavesTheVoucher) {

@@ -3,10 +3,19 @@
 // denied. Each command is run as its action, as a button, a menu item, a
 // keyboard shortcut or a script runs it; a refusal shows the rights message
 // and opens nothing, asks nothing and changes nothing.
+//
+// The walk denies each right of a command's row in the table alone, with
+// every other right given: the own-document rights on another user's
+// document, the others on the user's own document, so that no other check
+// hides a missing one. Then every right at once on another user's
+// document. What a command did instead of refusing comes back as data, so
+// that the table's own test can show that a check taken out is reported.
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
+#include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "app/foparancsok.h"
@@ -17,6 +26,7 @@
 #include "invoices/felretettszamlanyilv.h"
 #include "invoices/szamlanyilv.h"
 #include "platform/registry/registry.h"
+#include "session/jogkorlat.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -31,11 +41,58 @@ const QStringList kElutasitasok{QStringLiteral("Nincs jogosultsága ehhez a funk
                                     "Ez a művelet csak Rendszergazda jogosultsággal érhető el!\r\n"
                                     "A funkció eléréséhez jelentkezzen be a programba Rendszergazda fiókkal!")};
 
-// One command run with rights denied.
-struct TJogosEset {
-  QString parancs;
-  QStringList tiltott;  // empty: every code of the rights editor
+// The user walking, and the owner of every listed document.
+const QString kFelhasznalo = QStringLiteral("JOZSI");
+const QString kTulajdonos = QStringLiteral("MAS");
+
+// A command of a window, run as its action; named "<window>:<command>",
+// the main window's by the command alone.
+struct TParancs {
+  QString nev;
   std::function<void()> futtatas;
+};
+
+// The walk's user interface: messages are recorded, questions answered No
+// (or Cancel), and windows and file dialogs are named but not opened, so
+// that a command that did not refuse shows what it did instead of stopping
+// the test. Windows with a script (the registers walked) run it.
+class TBejarasFelulet : public TesztFelulet {
+ public:
+  QMessageBox::StandardButton kerdes(const QString& szoveg, const QString&, QMessageBox::StandardButtons gombok,
+                                     QMessageBox::StandardButton) override {
+    kerdesek.push_back(szoveg);
+    return gombok.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+  }
+  int modal(QDialog* ablak) override {
+    const auto it = ablakok.find(QString::fromLatin1(ablak->metaObject()->className()));
+    if (it == ablakok.end()) {
+      megnyitottAblakok.push_back(QString::fromLatin1(ablak->metaObject()->className()));
+      return QDialog::Rejected;
+    }
+    const std::function<int(QDialog*)> script = it->second;
+    ablak->show();
+    QCoreApplication::processEvents();
+    const int eredmeny = script(ablak);
+    ablak->hide();
+    return eredmeny;
+  }
+  QString fajlMegnyitas(QWidget*, const QString& cim, const QString&, const QString&) override {
+    megnyitottAblakok.push_back(QStringLiteral("fájl: ") + cim);
+    return QString();
+  }
+  QString fajlMentes(QWidget*, const QString& cim, const QString&, const QString&) override {
+    megnyitottAblakok.push_back(QStringLiteral("fájl: ") + cim);
+    return QString();
+  }
+  QString mappaValasztas(QWidget*, const QString& cim, const QString&) override {
+    megnyitottAblakok.push_back(QStringLiteral("mappa: ") + cim);
+    return QString();
+  }
+  void kezdes() {
+    uzenetek.clear();
+    kerdesek.clear();
+    megnyitottAblakok.clear();
+  }
 };
 
 QStringList mindenJogkod() {
@@ -45,10 +102,706 @@ QStringList mindenJogkod() {
   return l;
 }
 
+bool sajatJog(const QString& kod) { return kod.startsWith(QLatin1String("USER_OWN")); }
+
+// The main window's commands that need no right: the menus, exit, the
+// panel's hiding, its petty-cash note; the stock sheet runs the products
+// button, the code lists and settings check each list and page where it is
+// changed.
+const QStringList kFoJogNelkul{QStringLiteral("ErtekesitesBtn"), QStringLiteral("BevetelezesBtn"),
+                               QStringLiteral("UjBizonylatBtn"), QStringLiteral("LeltarBtn"),
+                               QStringLiteral("KimutatBtn"),     QStringLiteral("TorzsBtn"),
+                               QStringLiteral("BeallBtn"),       QStringLiteral("KilepBtn"),
+                               QStringLiteral("Leltrvnyomtatsa1"), QStringLiteral("MenuInfoPultKI"),
+                               QStringLiteral("LabelDB5InfoPanel")};
+
+// The rights of each command of a window, each of which alone refuses it
+// ("A+B": denied together; either allows the command), in the order the
+// command asks them; an empty list: the administrator's command.
+struct TAblakJogai {
+  const char* ablak;  // empty: the main window
+  std::vector<std::pair<const char*, const char*>> parancsok;
+};
+
+const TAblakJogai kParancsJogok[] = {
+    {"",
+     {{"PartnerekBtn", "PARTNERNYILV_BELEP"},
+      {"TermekekBtn", "TERMEKNYILV_BELEP"},
+      {"HazipenztarBtn", "HAZIPENZTAR_BELEP"},
+      {"Szmlk1", "SZAMLANYILV_BELEP"},
+      {"Nyugtseladsok1", "NYUGTA_BELEP"},
+      {"rajnlatok1", "ARAJANLATNYILV_BELEP"},
+      {"Djbekrk1", "DIJBEKERONYILV_BELEP"},
+      {"Szlltlevelek1", "SZALLITOLEVEL_BELEP"},
+      {"Teljestsiigazolsok1", "TIG_BELEP"},
+      {"VmegrendelesM1", "V_MEGRENDELES_BELEP"},
+      {"MunkalapMenu2", "MUNKALAP_BELEP"},
+      {"jszmlakilltsa1", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"KeziSzamlaMenu", "KEZISZAMLA_KEZELESE"},
+      {"Ujnyugtaseladasmenu", "NYUGTA_UJ"},
+      {"jrajnlatksztse1", "ARAJANLAT_UJ"},
+      {"jdbekrksztse1", "DIJBEKERO_UJ"},
+      {"jszlltlevlkilltsa1", "SZALLITOLEVEL_UJ"},
+      {"jteljestsiigazols1", "TIG_UJ"},
+      {"jvevimegrendelsrgztse1", "V_MEGRENDELES_UJ"},
+      {"MunkalapMenu1", "MUNKALAP_UJ"},
+      {"jbevtelezsrgztse1", "BEVETBIZONYLAT_UJ BESZERZESIAR_MEGTEKINT"},
+      {"jbejvszmlargztse1", "BEJOVOSZAMLA_UJ BESZERZESIAR_MEGTEKINT"},
+      {"jszlltimegrendelsrgztse1", "SZ_MEGRENDELES_UJ BESZERZESIAR_MEGTEKINT"},
+      {"TobbRaktarMenu1", "ATADAS_UJ"},
+      {"GyartasMenu1", "GYARTASBIZONYLAT_UJ"},
+      {"SzetszerelesMenu1", "GYARTASBIZONYLAT_UJ"},
+      {"jleltrkorrekcirgztse1", "LELTAR_UJ"},
+      {"Leltrkorrekcikttekintse1", "LELTAR_BELEP"},
+      {"Bevtelezsek1", "BEVETBIZONYLAT_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Bejvszmlk1", "BEJOVOSZAMLA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Szlltimegrendelsek1", "SZ_MEGRENDELES_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"TobbRaktarMenu2", "ATADAS_BELEP"},
+      {"GyartasMenu2", "GYARTASBIZONYLAT_BELEP"},
+      {"Eladsokalapjn1", "SZAMLANYILV_BELEP GRAFIKON_BELEP"},
+      {"M1", "V_MEGRENDELES_BELEP GRAFIKON_BELEP"},
+      {"Bejvszmlkalapjn3", "BEJOVOSZAMLA_BELEP GRAFIKON_BELEP"},
+      {"Szmlkalapjn1", "SZAMLANYILV_BELEP TERMEKTOPLISTA_BELEP"},
+      {"Vevimegrendelsekalapjn1", "V_MEGRENDELES_BELEP TERMEKTOPLISTA_BELEP"},
+      {"Bejvszmlkalapjn1", "BEJOVOSZAMLA_BELEP TERMEKTOPLISTA_BELEP"},
+      {"Szmlkalapjn2", "SZAMLANYILV_BELEP PARTNERTOPLISTA_BELEP"},
+      {"Vevimegrendelsekalapjn2", "V_MEGRENDELES_BELEP PARTNERTOPLISTA_BELEP"},
+      {"Bejvszmlkalapjn2", "BEJOVOSZAMLA_BELEP PARTNERTOPLISTA_BELEP"},
+      {"Mindentermk1", "KESZLETERTEKLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Elfekvkszleteklistja1", "KESZLETERTEKLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Kszletmozgsoklistja1", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"SzavatossagMenu", "SZAVATOSSAGLISTA_BELEP"},
+      {"RaktarankentiKeszlet", "RAKTARANKENTILISTA_BELEP"},
+      {"Utnrendelendtermkeklistja1", "UTANRENDELESLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Szmlkttelei1", "SZAMLATETELLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Nyugtseladsokttelei1", "SZAMLATETELLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"rajnlatokttelei1", "ARAJANLATNYILV_BELEP"},
+      {"Djbekrkttelei1", "DIJBEKERONYILV_BELEP"},
+      {"Szlltlevelekttelei1", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Teljestsiigazolsokttelei1", "TIG_BELEP"},
+      {"Vevimegrendelsekttelei1", "V_MEGRENDELES_BELEP"},
+      {"MunkalapMenu3", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Bevtelezsekttelei1", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Bejvszmlkttelei1", "BEJOVOSZAMLA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"AdatasokTeteleiMenu", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Szlltimegrendelsekttelei1", "SZ_MEGRENDELES_BELEP"},
+      {"gyartasteteleiMenu", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"szetszerelesteteleiMenu", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Leltrkorrekcikttelei1", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"Szmlatteleklistja2", "SZAMLATETELLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"EgyszerstettFAanalitika1", "AFAANAL_BELEP"},
+      {"TermekdijMenu1", "TERMEKDIJLISTA_BELEP"},
+      {"Adhatsgiellenrzsiadatszolgltats1", "PTGSZLA_BELEP"},
+      {"AltalanosFeladasMenu", "FELADASKONYVELESNEK_BELEP"},
+      {"MenuInfoPultBE", "INFOPULT_MEGTEKINTES"},
+      {"LabelDB1InfoPanel", "SZAMLANYILV_BELEP"},
+      {"LabelDB2InfoPanel", "DIJBEKERONYILV_BELEP"},
+      {"LabelDB3InfoPanel", "ARAJANLATNYILV_BELEP"},
+      {"LabelDB4InfoPanel", "BEJOVOSZAMLA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"LabelDB6InfoPanel", "TERMEKNYILV_BELEP"},
+      {"LabelDB7InfoPanel", "SZ_MEGRENDELES_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"LabelDB8InfoPanel", "V_MEGRENDELES_BELEP"},
+      {"LabelDB9InfoPanel", "MUNKALAP_BELEP"},
+      {"LabelDB10InfoPanel", "SZAMLANYILV_BELEP"}}},
+    {"TSzamlanyilvForm",
+     {{"EgyebMenu/Új kézi (számlatömbös) számla rögzítése", "KEZISZAMLA_KEZELESE"},
+      {"EgyebMenu/Módosító (helyesbítő) számla kiállítása", "USER_OWNEDIT SZAMLA_HELYESBIT"},
+      {"EgyebMenu/Számla beszámítása (pl. előleg)", "SZAMLA_BESZAMIT USER_OWNVIEW"},
+      {"Boríték címzése/Kiválasztott partnernek", "BORITEK_CIMZESE"},
+      {"Etikett nyomtatás/Kiválasztott partnernek", "PARTNER_ETIKETT"},
+      {"E-mail küldése/Számla küldése", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"EgyebMenu/Csoport besorolás módosítása", "SZAMLACSOP_MODOSITAS USER_OWNEDIT"},
+      {"EgyebMenu/NAV bekötés eseménynapló", "NAVBEKOTES"},
+      {"Jobbgombosmenu/Számla megtekintése", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"Jobbgombosmenu/Számla beszámítása (pl. előleg)", "SZAMLA_BESZAMIT USER_OWNVIEW"},
+      {"Jobbgombosmenu/Etikett nyomtatás a partnernek", "PARTNER_ETIKETT"},
+      {"Jobbgombosmenu/Csoport besorolás módosítása", "SZAMLACSOP_MODOSITAS USER_OWNEDIT"},
+      {"Jobbgombosmenu/NAV bekötés eseménynapló", "NAVBEKOTES"},
+      {"UjAction", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"ModositAct", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"MasolasAct", "USER_OWNVIEW SZAMLA_ELOKEP SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"ToroltAct", "USER_OWNDELETE SZAMLA_STORNO USER_OWNEDIT"},
+      {"NyomtatasAct", "SZAMLALISTA_NYOMTATAS"},
+      {"ExcelAct", "SZAMLALISTA_NYOMTATAS"},
+      {"KiegyenlitesAct", "KIEGY_BELEPES"},
+      {"HelyesbitAct", "USER_OWNEDIT SZAMLA_HELYESBIT"},
+      {"BeszamitasAct", "SZAMLA_BESZAMIT USER_OWNVIEW"},
+      {"UjKeziSzamlaAct", "KEZISZAMLA_KEZELESE"},
+      {"FelretettSzamlaMenu", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"KotegeltNyomtatasAct", "SZAMLA_ELOKEP"},
+      {"KotegeltPDFAct", "SZAMLA_ELOKEP"},
+      {"KotegeltEmailAct", "SZAMLA_ELOKEP"},
+      {"EmailKuldSzamlaAct", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"KikuldveJelolesJobbGombMenu", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"Kivlasztottszmla1", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"Mindenszmla1", "SZAMLA_ELOKEP"},
+      {"SzamlabolSzallitolevelAct", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"KapcsolodoSzallitolevelekAct", "SZALLITOLEVEL_BELEP"},
+      {"EgyenlegkozloAct", "USER_OWNVIEW EGYENLEGKOZLO_UJ"},
+      {"FizEmlekeztetoAct", "USER_OWNVIEW FIZEMLEKEZTETO_UJ"},
+      {"FelszolitasAct", "USER_OWNVIEW FIZETESIFELSZOLITAS_UJ"},
+      {"EgyenlegkozloEmailAct", "USER_OWNVIEW EGYENLEGKOZLO_UJ"},
+      {"FizEmlekeztetoEmailAct", "USER_OWNVIEW FIZEMLEKEZTETO_UJ"},
+      {"FelszolitasEmailAct", "USER_OWNVIEW FIZETESIFELSZOLITAS_UJ"},
+      {"GarancialevelAct", "GARANCIALEVEL_NYOMTATAS USER_OWNVIEW"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"BoritekSoloAct", "BORITEK_CIMZESE"},
+      {"Aktulistblzatalapjn1", "BORITEK_CIMZESE"},
+      {"SoloEtikettAct", "PARTNER_ETIKETT"},
+      {"MenuEtikettTablazatbol", "PARTNER_ETIKETT"},
+      {"Bankikiegyenltsekbeemelsefjlbl1", "KIEGY_KEZELES"},
+      {"CsopModAct", "SZAMLACSOP_MODOSITAS USER_OWNEDIT"},
+      {"KeszletMozgasAct", "KESZLETMOZGAS_MEGVALTOZTATASA USER_OWNEDIT"},
+      {"NAVStatusAct", "NAVBEKOTES"}}},
+    {"TFelretettSzamlanyilvForm",
+     {{"Jobbgombosmenu/Számla piszkozat törlése", "USER_OWNDELETE"},
+      {"ToroltAct", "USER_OWNDELETE"},
+      {"ElonezetAct", "SZAMLA_ELOKEP USER_OWNVIEW"},
+      {"EmailAct", "SZAMLA_ELOKEP USER_OWNVIEW"}}},
+    {"TSzallitolevelnyilvForm",
+     {{"Szállítólevélből számla készítése/Kiválasztott szállítólevél alapján",
+       "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Szállítólevélből számla készítése/Több kiválasztott szállítólevél alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"Szállítólevélből számla készítése/Aktuális táblázat alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"EgyebMenu/Kiadás másolása ellentétes előjellel (pl. visszáru befogadása)",
+       "SZALLITOLEVEL_NYOMTATAS SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"EkaerMenu1/Kiválasztott szállítólevél alapján", "EKAER_FELADAS"},
+      {"EkaerMenu1/Több kiválasztott szállítólevél alapján", "EKAER_FELADAS"},
+      {"Jobbgombosmenu/Másolás", "SZALLITOLEVEL_NYOMTATAS SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Jobbgombosmenu/Törlés", "SZALLITOLEVEL_TOROL USER_OWNDELETE"},
+      {"UjAction", "SZALLITOLEVEL_UJ"},
+      {"ModositAct", "SZALLITOLEVEL_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "SZALLITOLEVEL_NYOMTATAS SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"ToroltAct", "SZALLITOLEVEL_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "SZALLITOLEVEL_LISTANYOMTATAS"},
+      {"StornoAct", "SZALLITOLEVEL_NYOMTATAS SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"BizNyomtatasAct", "SZALLITOLEVEL_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "SZALLITOLEVEL_LISTANYOMTATAS"},
+      {"EmailKuldSzallitoAct", "SZALLITOLEVEL_NYOMTATAS USER_OWNVIEW"},
+      {"GarancialevelAct", "GARANCIALEVEL_NYOMTATAS USER_OWNVIEW"},
+      {"KapcsolodoSzamlakAct", "SZAMLANYILV_BELEP"},
+      {"KeszletMozgasAct", "KESZLETMOZGAS_MEGVALTOZTATASA USER_OWNEDIT"},
+      {"SzallitobolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"TobbSzallitobolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"SzallitobolTeljIgazolasAct", "TIG_UJ USER_OWNVIEW"},
+      {"EkaerSzallitobolAct", "EKAER_FELADAS"},
+      {"KotegeltNyomtatasAct", "SZALLITOLEVEL_NYOMTATAS"},
+      {"EkaerTablazatAct", "EKAER_FELADAS"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"}}},
+    {"TDijbekeronyilvForm",
+     {{"UjAction", "DIJBEKERO_UJ"},
+      {"ModositAct", "DIJBEKERO_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "DIJBEKERO_NYOMTATAS DIJBEKERO_UJ USER_OWNVIEW"},
+      {"ToroltAct", "DIJBEKERO_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "DIJBEKERO_LISTANYOMTATAS"},
+      {"BizNyomtatasAct", "DIJBEKERO_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "DIJBEKERO_LISTANYOMTATAS"},
+      {"EmailKuldDijbekeroAct", "DIJBEKERO_NYOMTATAS USER_OWNVIEW"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"MenuStatuszFolyamatban", "DIJBEKERO_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszElfogadva", "DIJBEKERO_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszElutasitva", "DIJBEKERO_STATUSZ USER_OWNEDIT"},
+      {"AllapotAct", "DIJBEKERO_STATUSZ USER_OWNEDIT"},
+      {"DijbekerobolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"DijbekerobolSzallitolevelAct", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"DijbekerobolTeljIgazolasAct", "TIG_UJ USER_OWNVIEW"},
+      {"FizEmlekeztetoAct", "USER_OWNVIEW FIZEMLEKEZTETO_UJ"},
+      {"FelszolitasAct", "USER_OWNVIEW FIZETESIFELSZOLITAS_UJ"},
+      {"EmailKuldFizEmlekeztetoAct", "USER_OWNVIEW FIZEMLEKEZTETO_UJ"},
+      {"EmailKuldFelszolitasAct", "USER_OWNVIEW FIZETESIFELSZOLITAS_UJ"}}},
+    {"TAjanlatnyilvForm",
+     {{"Árajánlatból díjbekérő készítése/Kiválasztott árajánlat alapján", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"Árajánlatból díjbekérő készítése/Több kiválasztott árajánlat alapján", "DIJBEKERO_UJ"},
+      {"Árajánlatból díjbekérő készítése/Aktuális táblázat alapján", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"Árajánlatból megrendelés rögzítése/Kiválasztott árajánlat alapján", "V_MEGRENDELES_UJ USER_OWNVIEW"},
+      {"Árajánlatból megrendelés rögzítése/Több kiválasztott árajánlat alapján", "V_MEGRENDELES_UJ"},
+      {"Árajánlatból megrendelés rögzítése/Aktuális táblázat alapján", "V_MEGRENDELES_UJ USER_OWNVIEW"},
+      {"Árajánlatból munkalap készítése/Kiválasztott árajánlat alapján", "MUNKALAP_UJ USER_OWNVIEW"},
+      {"Árajánlatból munkalap készítése/Több kiválasztott árajánlat alapján", "MUNKALAP_UJ"},
+      {"Árajánlatból munkalap készítése/Aktuális táblázat alapján", "MUNKALAP_UJ USER_OWNVIEW"},
+      {"Árajánlatból nyugtás eladás rögzítése/Kiválasztott árajánlat alapján", "NYUGTA_UJ USER_OWNVIEW"},
+      {"Árajánlatból nyugtás eladás rögzítése/Több kiválasztott árajánlat alapján", "NYUGTA_UJ"},
+      {"Árajánlatból nyugtás eladás rögzítése/Aktuális táblázat alapján", "NYUGTA_UJ USER_OWNVIEW"},
+      {"Árajánlatból szállítólevél készítése/Kiválasztott árajánlat alapján", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Árajánlatból szállítólevél készítése/Több kiválasztott árajánlat alapján", "SZALLITOLEVEL_UJ"},
+      {"Árajánlatból szállítólevél készítése/Aktuális táblázat alapján", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Árajánlatból számla készítése/Kiválasztott árajánlat alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Árajánlatból számla készítése/Több kiválasztott árajánlat alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"Árajánlatból számla készítése/Aktuális táblázat alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Árajánlatból teljesítési igazolás rögzítése/Kiválasztott árajánlat alapján", "TIG_UJ USER_OWNVIEW"},
+      {"Árajánlatból teljesítési igazolás rögzítése/Több kiválasztott árajánlat alapján", "TIG_UJ"},
+      {"Árajánlatból teljesítési igazolás rögzítése/Aktuális táblázat alapján", "TIG_UJ USER_OWNVIEW"},
+      {"Jobbgombosmenu/Módosítás", "ARAJANLAT_MODOSIT USER_OWNEDIT"},
+      {"Jobbgombosmenu/Másolás", "ARAJANLAT_NYOMTATAS ARAJANLAT_UJ USER_OWNVIEW"},
+      {"Jobbgombosmenu/Törlés", "ARAJANLAT_TOROL USER_OWNDELETE"},
+      {"Jobbgombosmenu/Állapot megváltoztatása", "ARAJANLAT_STATUSZ USER_OWNEDIT"},
+      {"UjAction", "ARAJANLAT_UJ"},
+      {"ModositAct", "ARAJANLAT_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "ARAJANLAT_NYOMTATAS ARAJANLAT_UJ USER_OWNVIEW"},
+      {"ToroltAct", "ARAJANLAT_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "ARAJANLAT_LISTANYOMTATAS"},
+      {"BizNyomtatasAct", "ARAJANLAT_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "ARAJANLAT_LISTANYOMTATAS"},
+      {"EmailKuldAjanlatAct", "ARAJANLAT_NYOMTATAS USER_OWNVIEW"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"MenuStatuszFolyamatban", "ARAJANLAT_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszElfogadva", "ARAJANLAT_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszElutasitva", "ARAJANLAT_STATUSZ USER_OWNEDIT"},
+      {"AllapotAct", "ARAJANLAT_STATUSZ USER_OWNEDIT"},
+      {"AjanlatbolDijbekeroAct", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"AjanlatbolMegrendelesAct", "V_MEGRENDELES_UJ USER_OWNVIEW"},
+      {"AjanlatbolMunkalapAct", "MUNKALAP_UJ USER_OWNVIEW"},
+      {"AjanlatbolNyugtaAct", "NYUGTA_UJ USER_OWNVIEW"},
+      {"AjanlatbolSzallitolevelAct", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"AjanlatbolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"AjanlatbolTeljIgazolasAct", "TIG_UJ USER_OWNVIEW"}}},
+    {"TMunkalapnyilvForm",
+     {{"Munkalapból árajánlat készítése/Kiválasztott munkalap alapján", "ARAJANLAT_UJ USER_OWNVIEW"},
+      {"Munkalapból árajánlat készítése/Több kiválasztott munkalap alapján", "ARAJANLAT_UJ"},
+      {"Munkalapból árajánlat készítése/Aktuális táblázat alapján", "ARAJANLAT_UJ USER_OWNVIEW"},
+      {"Munkalapból díjbekérő készítése/Kiválasztott munkalap alapján", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"Munkalapból díjbekérő készítése/Több kiválasztott munkalap alapján", "DIJBEKERO_UJ"},
+      {"Munkalapból díjbekérő készítése/Aktuális táblázat alapján", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"Munkalapból szállítólevél készítése/Kiválasztott munkalap alapján", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Munkalapból szállítólevél készítése/Több kiválasztott munkalap alapján", "SZALLITOLEVEL_UJ"},
+      {"Munkalapból szállítólevél készítése/Aktuális táblázat alapján", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Munkalapból számla készítése/Kiválasztott munkalap alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Munkalapból számla készítése/Több kiválasztott munkalap alapján", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"UjAction", "MUNKALAP_UJ"},
+      {"ModositAct", "MUNKALAP_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "MUNKALAP_NYOMTATAS MUNKALAP_UJ USER_OWNVIEW"},
+      {"ToroltAct", "MUNKALAP_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "MUNKALAP_LISTANYOMTATAS"},
+      {"BizNyomtatasAct", "MUNKALAP_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "MUNKALAP_LISTANYOMTATAS"},
+      {"EmailKuldMunkalapAct", "MUNKALAP_NYOMTATAS USER_OWNVIEW"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"GarancialevelAct", "GARANCIALEVEL_NYOMTATAS USER_OWNVIEW"},
+      {"MunkalapbolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"MunkalapbolSzallitolevelAct", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"MunkalapbolDijbekeroAct", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"MunkalapbolArajanlatAct", "ARAJANLAT_UJ USER_OWNVIEW"},
+      {"MunkalapbolTeljIgazolasAct", "TIG_UJ USER_OWNVIEW"},
+      {"TobbMunkalapbolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"}}},
+    {"TTignyilvForm",
+     {{"UjAction", "TIG_UJ"},
+      {"ModositAct", "TIG_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "TIG_NYOMTATAS TIG_UJ USER_OWNVIEW"},
+      {"ToroltAct", "TIG_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "TIG_LISTANYOMTATAS"},
+      {"BizNyomtatasAct", "TIG_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "TIG_LISTANYOMTATAS"},
+      {"EmailKuldAct", "TIG_NYOMTATAS USER_OWNVIEW"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"TIGbolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"TIBbolDijbekeroAct", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"KapcsolodoSzamlaAct", "SZAMLANYILV_BELEP"}}},
+    {"TGyartasnyilvForm",
+     {{"UjAction", "GYARTASBIZONYLAT_UJ"},
+      {"ModositAct", "GYARTASBIZONYLAT_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "GYARTASBIZONYLAT_NYOMTATAS GYARTASBIZONYLAT_UJ USER_OWNVIEW"},
+      {"ToroltAct", "GYARTASBIZONYLAT_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "GYARTASBIZONYLAT_LISTANYOMTATAS"},
+      {"UjSzetszerelesAct", "GYARTASBIZONYLAT_UJ"},
+      {"ForditottAct", "GYARTASBIZONYLAT_UJ USER_OWNVIEW"},
+      {"BizNyomtatasAct", "GYARTASBIZONYLAT_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "GYARTASBIZONYLAT_LISTANYOMTATAS"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"},
+      {"SzimulacioAct", "GYARTAS_SZIMULACIO USER_OWNVIEW"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"}}},
+    {"TAtadasnyilvForm",
+     {{"UjAction", "ATADAS_UJ"},
+      {"ModositAct", "ATADAS_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "ATADAS_NYOMTATAS ATADAS_UJ USER_OWNVIEW"},
+      {"ToroltAct", "ATADAS_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "ATADAS_LISTANYOMTATAS"},
+      {"BizNyomtatasAct", "ATADAS_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "ATADAS_LISTANYOMTATAS"},
+      {"VonalkodNyomtAct", "TERMEK_VONALKODNYOMTATAS"},
+      {"VonalkodNyomtAct2", "TERMEK_VONALKODNYOMTATAS"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"}}},
+    {"TLeltarnyilvForm",
+     {{"UjAction", "LELTAR_UJ"},
+      {"ModositAct", "LELTAR_MODOSIT USER_OWNEDIT"},
+      {"ToroltAct", "LELTAR_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "LELTAR_LISTANYOMTATAS"},
+      {"JegyzokonyvAct", "LELTAR_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "LELTAR_LISTANYOMTATAS"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"}}},
+    {"TMegrendelesnyilvForm",
+     {{"Megrendelésből díjbekérő készítése/Kiválasztott megrendelés alapján", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"Megrendelésből díjbekérő készítése/Több kiválasztott megrendelés alapján", "DIJBEKERO_UJ"},
+      {"Megrendelésből díjbekérő készítése/Aktuális táblázat alapján", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"Megrendelésből munkalap készítése/Kiválasztott megrendelés alapján", "MUNKALAP_UJ USER_OWNVIEW"},
+      {"Megrendelésből munkalap készítése/Több kiválasztott megrendelés alapján", "MUNKALAP_UJ"},
+      {"Megrendelésből munkalap készítése/Aktuális táblázat alapján", "MUNKALAP_UJ USER_OWNVIEW"},
+      {"Megrendelésből nyugtás eladás rögzítése/Kiválasztott megrendelés alapján", "NYUGTA_UJ USER_OWNVIEW"},
+      {"Megrendelésből nyugtás eladás rögzítése/Több kiválasztott megrendelés alapján", "NYUGTA_UJ"},
+      {"Megrendelésből nyugtás eladás rögzítése/Aktuális táblázat alapján", "NYUGTA_UJ USER_OWNVIEW"},
+      {"Megrendelésből szállítói megrendelés készítése/Kiválasztott megrendelés alapján",
+       "SZ_MEGRENDELES_UJ BESZERZESIAR_MEGTEKINT USER_OWNVIEW"},
+      {"Megrendelésből szállítói megrendelés készítése/Több kiválasztott megrendelés alapján",
+       "SZ_MEGRENDELES_UJ BESZERZESIAR_MEGTEKINT"},
+      {"Megrendelésből szállítói megrendelés készítése/Aktuális táblázat alapján",
+       "SZ_MEGRENDELES_UJ BESZERZESIAR_MEGTEKINT USER_OWNVIEW"},
+      {"Megrendelésből szállítólevél készítése/Kiválasztott megrendelés alapján", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Megrendelésből szállítólevél készítése/Több kiválasztott megrendelés alapján", "SZALLITOLEVEL_UJ"},
+      {"Megrendelésből szállítólevél készítése/Aktuális táblázat alapján", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"Megrendelésből számla készítése/Kiválasztott megrendelésből 1 számla",
+       "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Megrendelésből számla készítése/Több kiválasztott megrendelésből 1 számla", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
+      {"Megrendelésből számla készítése/Aktuális táblázat alapján 1 számla", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Megrendelésből számla készítése/Kötegelt számlázás több kiválasztott megrendelésből", "SZAMLA_KOTEGELT"},
+      {"Megrendelésből számla készítése/Kötegelt számlázás az aktuális táblázat alapján",
+       "SZAMLA_KOTEGELT SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"Megrendelésből teljesítési igazolás rögzítése/Kiválasztott megrendelés alapján", "TIG_UJ USER_OWNVIEW"},
+      {"Megrendelésből teljesítési igazolás rögzítése/Több kiválasztott megrendelés alapján", "TIG_UJ"},
+      {"Megrendelésből teljesítési igazolás rögzítése/Aktuális táblázat alapján", "TIG_UJ USER_OWNVIEW"},
+      {"Kiszedési lista készítése/Kiválasztott megrendelés alapján", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"Jobbgombosmenu/Módosítás", "V_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"Jobbgombosmenu/Másolás", "V_MEGRENDELES_MEGTEKINT V_MEGRENDELES_UJ USER_OWNVIEW"},
+      {"Jobbgombosmenu/Törlés", "V_MEGRENDELES_TOROL USER_OWNDELETE"},
+      {"Jobbgombosmenu/Megrendelés visszaigazolás nyomtatása",
+       "V_MEGRENDELES_NYOMTATAS V_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"Jobbgombosmenu/Állapot megváltoztatása", "V_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"UjAction", "V_MEGRENDELES_UJ"},
+      {"ModositAct", "V_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"MasolasAct", "V_MEGRENDELES_MEGTEKINT V_MEGRENDELES_UJ USER_OWNVIEW"},
+      {"ToroltAct", "V_MEGRENDELES_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"MegrendelesNyomtAct", "V_MEGRENDELES_NYOMTATAS V_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"EmailKuldVisszaigazolasAct", "V_MEGRENDELES_NYOMTATAS V_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"KiszedesiListaAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"KiszedesiListaTobbAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"KiszedesiListaTablazatAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"NyomtatasPopup/Megrendelés visszaigazolás nyomtatása",
+       "V_MEGRENDELES_NYOMTATAS V_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"AllapotAct", "V_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszUj", "V_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszFolyamatban", "V_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszKiadva", "V_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"MenuStatuszElintezett", "V_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"WebmegrendelesAct", "V_MEGRENDELES_LETOLTES"},
+      {"MegrendelesFelosztasAct",
+       "V_MEGRENDELES_MEGTEKINT V_MEGRENDELES_MODOSIT V_MEGRENDELES_UJ USER_OWNVIEW USER_OWNEDIT"},
+      {"MegrendelesbolDijbekeroAct", "DIJBEKERO_UJ USER_OWNVIEW"},
+      {"MegrendelesbolMunkalapAct", "MUNKALAP_UJ USER_OWNVIEW"},
+      {"MegrendelesbolNyugtaAct", "NYUGTA_UJ USER_OWNVIEW"},
+      {"MegrendelesbolSzallMegrendelesAct", "SZ_MEGRENDELES_UJ BESZERZESIAR_MEGTEKINT USER_OWNVIEW"},
+      {"MegrendelesbolSzallitolevelAct", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
+      {"MegrendelesbolSzamlaAct", "SZAMLA_UJ+SZAMLA_FELRETESZ USER_OWNVIEW"},
+      {"MegrendelesbolTeljIgazolasAct", "TIG_UJ USER_OWNVIEW"}}},
+    {"THazipenztarnyilvForm",
+     {{"Jobbgombosmenu/Pénztárbizonylat nyomtatása", "HAZIPENZTARBIZONYLAT_NYOMTATAS"},
+      {"UjAction", "HAZIPENZTAR_UJ"},
+      {"ModositAct", "HAZIPENZTAR_MODOSITAS"},
+      {"MasolasAct", "HAZIPENZTARBIZONYLAT_NYOMTATAS HAZIPENZTAR_UJ"},
+      {"ToroltAct", "HAZIPENZTAR_TOROL"},
+      {"ExcelAct", "HAZIPENZTAR_JELENTESNYOMTATAS"},
+      {"ZarasAct", "HAZIPENZTAR_ZARASKEZELES"},
+      {"KorabbiAct", "HAZIPENZTAR_MODOSITAS"},
+      {"KesobbiAct", "HAZIPENZTAR_MODOSITAS"},
+      {"BizonylatNyomtAct", "HAZIPENZTARBIZONYLAT_NYOMTATAS"},
+      {"OsszesBizonylatAct", "HAZIPENZTARBIZONYLAT_NYOMTATAS"},
+      {"IdoszakiJelentesAct", "HAZIPENZTAR_JELENTESNYOMTATAS"},
+      {"NapiJelentesAct", "HAZIPENZTAR_JELENTESNYOMTATAS"}}},
+    {"TNyugtanyilvForm",
+     {{"UjAction", "NYUGTA_UJ"},
+      {"ModositAct", "NYUGTA_MEGTEKINT USER_OWNVIEW"},
+      {"MasolasAct", "NYUGTA_MEGTEKINT NYUGTA_UJ USER_OWNVIEW"},
+      {"ToroltAct", "NYUGTA_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "NYUGTALISTA_NYOMTATAS"},
+      {"BeszamitasAct", "NYUGTA_BESZAMIT USER_OWNVIEW"},
+      {"BizNyomtatasAct", "NYUGTA_NYOMTATAS NYUGTA_MEGTEKINT USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "NYUGTALISTA_NYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"GarancialevelAct", "GARANCIALEVEL_NYOMTATAS USER_OWNVIEW"}}},
+    {"TTermeknyilvForm",
+     {{"KeszletMozgasokAct", "MOZGASLISTA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"SzavatossagAttekinteseAct", "SZAVATOSSAGLISTA_BELEP"},
+      {"GyartasSzimAct", "GYARTAS_SZIMULACIO"},
+      {"WebaruhazFeladasAct", "WEBARUHAZ_FELADAS"},
+      {"PartnerArakAct", "PARTNER_MEGTEKINT"},
+      {"AtarazasAct", "TOMEGES_ATARAZAS ARMODOSITAS"},
+      {"AfacsopmodAct", "AFAKULCS_CSOPMOD ARMODOSITAS"},
+      {"Jobbgombosmenu/Vonalkód nyomtatás a termékhez", "TERMEK_VONALKODNYOMTATAS"},
+      {"UjAction", "TERMEK_UJ"},
+      {"ModositAct", "TERMEK_MEGTEKINT"},
+      {"MasolasAct", "TERMEK_UJ TERMEK_MEGTEKINT"},
+      {"ToroltAct", "TERMEK_TOROL"},
+      {"NyomtatasAct", "TERMEKLISTA_NYOMTATAS"},
+      {"VonalkodMenu/Kiválasztott termékhez", "TERMEK_VONALKODNYOMTATAS"},
+      {"VonalkodMenu/Aktuális táblázat alapján", "TERMEK_VONALKODNYOMTATAS"},
+      {"VonalkodMenu/Aktuális táblázat alapján (aktuális készlet szerint)", "TERMEK_VONALKODNYOMTATAS"},
+      {"TorlesMenu/Kijelölt termék törlése", "TERMEK_TOROL"},
+      {"TorlesMenu/Táblázatban látható összes termék törlése", ""},
+      {"ToroltVisszaAct", "TERMEK_TOROL"},
+      {"RejtettMenu/Táblázatban látható összes rejtett terméknél", ""},
+      {"TermekSzamlaiAct", "SZAMLANYILV_BELEP"},
+      {"TermekNyugtaiAct", "NYUGTA_BELEP"},
+      {"TermekArajanlataiAct", "ARAJANLATNYILV_BELEP"},
+      {"TermekDijbekeroiAct", "DIJBEKERONYILV_BELEP"},
+      {"TermekSzallitoleveleiAct", "SZALLITOLEVEL_BELEP"},
+      {"TermekTeljIgazolasaiAct", "TIG_BELEP"},
+      {"TermekMegrendelesekAct", "V_MEGRENDELES_BELEP"},
+      {"TermekMunkalapjaiAct", "MUNKALAP_BELEP"},
+      {"TermekAtadasaiAct", "ATADAS_BELEP"},
+      {"TermekBevetelezeseiAct", "BEVETBIZONYLAT_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"TermekBejSzamlaiAct", "BEJOVOSZAMLA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"TermekGyartasaiAct", "GYARTASBIZONYLAT_BELEP"},
+      {"TermekSzallMegrendelesekAct", "SZ_MEGRENDELES_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"BevetelezesAct", "BEVETBIZONYLAT_UJ BESZERZESIAR_MEGTEKINT"},
+      {"KiadasAct", "SZALLITOLEVEL_UJ"},
+      {"AtadasAct", "ATADAS_UJ"},
+      {"GyartasAct", "GYARTASBIZONYLAT_UJ"},
+      {"SzetszerelesAct", "GYARTASBIZONYLAT_UJ"},
+      {"ExcelMenu/Egyszerű lista (táblázatban látható oszlopok)", "TERMEKLISTA_NYOMTATAS"},
+      {"ExcelMenu/Bővített lista (megjegyzés, utolsó beszerzési ár)", "TERMEKLISTA_NYOMTATAS"},
+      {"ExcelMenu/Késztermék összetevők listája", "TERMEKLISTA_NYOMTATAS"},
+      {"ExcelMenu/Környezetvédelmi termékdíj összetevők listája", "TERMEKLISTA_NYOMTATAS"},
+      {"ImportMenu/Új tételek beemelése", "TERMEK_XLS_IMPORT ARMODOSITAS"},
+      {"ImportMenu/Meglévő tételek adatainak (pl. árak) frissítése", "TERMEK_XLS_IMPORT ARMODOSITAS"},
+      {"KepPopup/Kép gyorsnézet kikapcsolása", "BEALLIT_KEZELES"}}},
+    {"TPartnernyilvForm",
+     {{"EgyebMenu/Partner egyedi árai/kedvezményei", "PARTNER_MEGTEKINT"},
+      {"Adatok beemelése Excel-ből/Új partnerek beemelése", "PARTNER_XLS_IMPORT"},
+      {"Adatok beemelése Excel-ből/Meglévő partnerek adatainak frissítése", "PARTNER_XLS_IMPORT"},
+      {"Jobbgombosmenu/Partner egyedi árai/kedvezményei", "PARTNER_MEGTEKINT"},
+      {"Jobbgombosmenu/Etikett nyomtatás a partnernek", "PARTNER_ETIKETT"},
+      {"UjAction", "PARTNER_UJ"},
+      {"ModositAct", "PARTNER_MEGTEKINT"},
+      {"MasolasAct", "PARTNER_UJ PARTNER_MEGTEKINT"},
+      {"ToroltAct", "PARTNER_TOROL"},
+      {"NyomtatasAct", "PARTNERLISTA_NYOMTATAS"},
+      {"BoritekAct", "BORITEK_CIMZESE"},
+      {"EtikettMenu/Kiválasztott partnernek", "PARTNER_ETIKETT"},
+      {"EtikettMenu/Aktuális táblázat alapján", "PARTNER_ETIKETT"},
+      {"TorlesMenu/Kijelölt partner törlése", "PARTNER_TOROL"},
+      {"TorlesMenu/Táblázatban látható összes partner törlése", ""},
+      {"ToroltVisszaAct", "PARTNER_TOROL"},
+      {"RejtettMenu/Táblázatban látható összes rejtett partnernél", ""},
+      {"PartnerSzamlaiAct", "SZAMLANYILV_BELEP"},
+      {"PartnerNyugtaiAct", "NYUGTA_BELEP"},
+      {"PartnerArajanlataiAct", "ARAJANLATNYILV_BELEP"},
+      {"PartnerDijbekeroiAct", "DIJBEKERONYILV_BELEP"},
+      {"PartnerSzallitoleveleiAct", "SZALLITOLEVEL_BELEP"},
+      {"PartnerTeljIgazolasaiAct", "TIG_BELEP"},
+      {"PartnerMegrendelesekAct", "V_MEGRENDELES_BELEP"},
+      {"PartnerMunkalapjaiAct", "MUNKALAP_BELEP"},
+      {"PartnerBevetelezeseiAct", "BEVETBIZONYLAT_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"PartnerBejSzamlaiAct", "BEJOVOSZAMLA_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"PartnerSzallMegrendelesekAct", "SZ_MEGRENDELES_BELEP BESZERZESIAR_MEGTEKINT"},
+      {"ExcelMenu/Csak a táblázatban látható oszlopok", "PARTNERLISTA_NYOMTATAS"},
+      {"ExcelMenu/A táblázatban látható oszlopok és a partner adatlapján lévő megjegyzések",
+       "PARTNERLISTA_NYOMTATAS"}}},
+    {"TBevetelezesnyilvForm",
+     {{"Jobbgombosmenu/Másolás ellentétes előjellel", "BEVETBIZONYLAT_NYOMTATAS BEVETBIZONYLAT_UJ USER_OWNVIEW"},
+      {"UjAction", "BEVETBIZONYLAT_UJ"},
+      {"ModositAct", "BEVETBIZONYLAT_MODOSIT USER_OWNEDIT"},
+      {"MasolasAct", "BEVETBIZONYLAT_NYOMTATAS BEVETBIZONYLAT_UJ USER_OWNVIEW"},
+      {"ToroltAct", "BEVETBIZONYLAT_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "BEVETBIZONYLAT_LISTANYOMTATAS"},
+      {"StornoAct", "BEVETBIZONYLAT_NYOMTATAS BEVETBIZONYLAT_UJ USER_OWNVIEW"},
+      {"BizNyomtatasAct", "BEVETBIZONYLAT_NYOMTATAS USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "BEVETBIZONYLAT_LISTANYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"},
+      {"KapcsolodoBejSzlaAct", "BEJOVOSZAMLA_BELEP"},
+      {"BejSzlaKapocsLetrehozAct", "BEJOVOSZAMLA_BELEP USER_OWNEDIT"},
+      {"BejSzlaKapocsTorolAct", "BEJOVOSZAMLA_BELEP USER_OWNDELETE"},
+      {"BejSzlaRogzitAct", "BEJOVOSZAMLA_UJ USER_OWNVIEW"},
+      {"BejSzlaListaAct", "BEJOVOSZAMLA_UJ USER_OWNVIEW"},
+      {"BejSzlaKijelolesAct", "BEJOVOSZAMLA_UJ"},
+      {"VonalkodnyomtAct", "TERMEK_VONALKODNYOMTATAS"},
+      {"VonalkodnyomtAct2", "TERMEK_VONALKODNYOMTATAS"}}},
+    {"TBejovoSzamlanyilvForm",
+     {{"UjAction", "BEJOVOSZAMLA_UJ"},
+      {"ModositAct", "BEJOVOSZAMLA_MEGTEKINT"},
+      {"MasolasAct", "BEJOVOSZAMLA_MEGTEKINT BEJOVOSZAMLA_UJ"},
+      {"ToroltAct", "BEJOVOSZAMLA_TOROL"},
+      {"NyomtatasAct", "BEJOVOSZAMLA_LISTANYOMTATAS"},
+      {"ExcelAct", "BEJOVOSZAMLA_LISTANYOMTATAS"},
+      {"KiegyenlitesAct", "KIEGY_BELEPES"},
+      {"BejovobolBevetAct", "BEVETBIZONYLAT_UJ"},
+      {"KapcsolodoBevAct", "BEVETBIZONYLAT_BELEP"},
+      {"BejovoszamlaImpAct", "BEJOVOSZAMLA_UJ BEJOVOSZAMLA_ONLINEIMPORT"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"}}},
+    {"TSzallMegrendelesnyilvForm",
+     {{"Jobbgombosmenu/Megrendelés alapján bejövő számla rögzítése", "BEJOVOSZAMLA_UJ USER_OWNVIEW"},
+      {"Jobbgombosmenu/Állapot megváltoztatása", "SZ_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"UjAction", "SZ_MEGRENDELES_UJ"},
+      {"ModositAct", "SZ_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"MasolasAct", "SZ_MEGRENDELES_MEGTEKINT SZ_MEGRENDELES_UJ USER_OWNVIEW"},
+      {"ToroltAct", "SZ_MEGRENDELES_TOROL USER_OWNDELETE"},
+      {"ExcelAct", "SZ_MEGRENDELES_LISTANYOMTATAS"},
+      {"AllapotAct", "SZ_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"AllapotMenu/Új rendelés", "SZ_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"AllapotMenu/Szállítás alatt", "SZ_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"AllapotMenu/Beérkezett", "SZ_MEGRENDELES_STATUSZ USER_OWNEDIT"},
+      {"BizNyomtatasAct", "SZ_MEGRENDELES_NYOMTATAS SZ_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"ListaNyomtatasAct", "SZ_MEGRENDELES_LISTANYOMTATAS"},
+      {"EmailAct", "SZ_MEGRENDELES_NYOMTATAS SZ_MEGRENDELES_MEGTEKINT USER_OWNVIEW"},
+      {"BevetelezesAct", "USER_OWNVIEW BEVETBIZONYLAT_UJ"},
+      {"BejSzlaRogzitAct", "BEJOVOSZAMLA_UJ USER_OWNVIEW"},
+      {"BejSzlaKijelolesAct", "BEJOVOSZAMLA_UJ"},
+      {"BejSzlaListaAct", "BEJOVOSZAMLA_UJ"},
+      {"ReszteljesitesAct",
+       "SZ_MEGRENDELES_MEGTEKINT SZ_MEGRENDELES_MODOSIT SZ_MEGRENDELES_UJ USER_OWNVIEW USER_OWNEDIT"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"ErintettTermekekAct", "TERMEKNYILV_BELEP"}}},
+    {"TSzamlateteleslistaForm",
+     {{"Jobbgombosmenu/Bizonylat további adatai", "SZAMLANYILV_BELEP"},
+      {"ModositAct", "SZAMLANYILV_BELEP"},
+      {"NyomtatasAct", "SZAMLATETELLISTA_NYOMTATAS"},
+      {"ExcelAct", "SZAMLATETELLISTA_NYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TBejovoSzamlateteleslistaForm",
+     {{"Jobbgombosmenu/Számla további adatai", "BEJOVOSZAMLA_BELEP"},
+      {"ModositAct", "BEJOVOSZAMLA_BELEP"},
+      {"NyomtatasAct", "BEJOVOSZAMLA_LISTANYOMTATAS"},
+      {"ExcelAct", "BEJOVOSZAMLA_LISTANYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TAjanlatteteleslistaForm",
+     {{"Jobbgombosmenu/Árajánlat további adatai", "ARAJANLATNYILV_BELEP"},
+      {"ModositAct", "ARAJANLATNYILV_BELEP"},
+      {"NyomtatasAct", "ARAJANLAT_LISTANYOMTATAS"},
+      {"ExcelAct", "ARAJANLAT_LISTANYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TDijbekeroteteleslistaForm",
+     {{"Jobbgombosmenu/Díjbekérő további adatai", "DIJBEKERONYILV_BELEP"},
+      {"ModositAct", "DIJBEKERONYILV_BELEP"},
+      {"NyomtatasAct", "DIJBEKERO_LISTANYOMTATAS"},
+      {"ExcelAct", "DIJBEKERO_LISTANYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TMegrendelesteteleslistaForm",
+     {{"Jobbgombosmenu/Megrendelés további adatai", "V_MEGRENDELES_BELEP"},
+      {"ModositAct", "V_MEGRENDELES_BELEP"},
+      {"NyomtatasAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"ExcelAct", "V_MEGRENDELES_LISTANYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TSzallMegrendelesteteleslistaForm",
+     {{"Jobbgombosmenu/Bizonylat további adatai", "SZ_MEGRENDELES_BELEP"},
+      {"ModositAct", "SZ_MEGRENDELES_BELEP"},
+      {"NyomtatasAct", "SZ_MEGRENDELES_LISTANYOMTATAS"},
+      {"ExcelAct", "SZ_MEGRENDELES_LISTANYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TPartnertoplistaForm",
+     {{"Jobbgombosmenu/Számlák áttekintése", "NYUGTA_BELEP"},
+      {"SzamlakAttekintesAct", "NYUGTA_BELEP"},
+      {"NyomtatasAct", "PARTNERTOPLISTA_NYOMTATAS"},
+      {"ExcelAct", "PARTNERTOPLISTA_NYOMTATAS"},
+      {"NyugtakAttekintesAct", "NYUGTA_BELEP"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"BoritekAct", "BORITEK_CIMZESE"}}},
+    {"TTermektoplistaForm",
+     {{"Jobbgombosmenu/Számlák áttekintése", "SZAMLANYILV_BELEP"},
+      {"SzamlakAttekintesAct", "SZAMLANYILV_BELEP"},
+      {"NyomtatasAct", "TERMEKTOPLISTA_NYOMTATAS"},
+      {"ExcelAct", "TERMEKTOPLISTA_NYOMTATAS"},
+      {"NyugtakAttekintesAct", "NYUGTA_BELEP"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TUtanrendeleslistaForm",
+     {{"Jobbgombosmenu/Szállítói megrendelés kiválasztott sor alapján", "SZ_MEGRENDELES_UJ"},
+      {"Jobbgombosmenu/Szállítói megrendelés kiválasztott szállítóhoz tartozó sorok alapján", "SZ_MEGRENDELES_UJ"},
+      {"ModositAct", "SZ_MEGRENDELES_UJ"},
+      {"NyomtatasAct", "UTANRENDELESLISTA_NYOMTATAS"},
+      {"ExcelAct", "UTANRENDELESLISTA_NYOMTATAS"},
+      {"UresRendelesAct", "SZ_MEGRENDELES_UJ"},
+      {"KivalasztottSorAct", "SZ_MEGRENDELES_UJ"},
+      {"SzallitoSoraiAct", "SZ_MEGRENDELES_UJ"},
+      {"TeljesListaAct", "SZ_MEGRENDELES_UJ"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"},
+      {"SzallitoAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"VevoiRendelesekAct", "V_MEGRENDELES_BELEP"},
+      {"SzallitoiRendelesekAct", "SZ_MEGRENDELES_BELEP"},
+      {"UtolsoRendelesAct", "SZ_MEGRENDELES_BELEP"},
+      {"GyartasSzimAct", "GYARTAS_SZIMULACIO"}}},
+    {"TMozgaslistaForm",
+     {{"Jobbgombosmenu/Bizonylat további adatai", "SZAMLANYILV_BELEP"},
+      {"ModositAct", "SZAMLANYILV_BELEP"},
+      {"NyomtatasAct", "MOZGASLISTA_NYOMTATAS"},
+      {"ExcelAct", "MOZGASLISTA_NYOMTATAS"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TRaktarankentilistaForm",
+     {{"NyomtatasAct", "RAKTARANKENTILISTA_NYOMTATAS"},
+      {"ExcelAct", "RAKTARANKENTILISTA_NYOMTATAS"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TKeszleterteklistaForm",
+     {{"NyomtatasAct", "KESZLETERTEKLISTA_NYOMTATAS"},
+      {"ExcelAct", "KESZLETERTEKLISTA_NYOMTATAS"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TSzavatossaglistaForm",
+     {{"NyomtatasAct", "SZAVATOSSAGLISTA_NYOMTATAS"},
+      {"ExcelAct", "SZAVATOSSAGLISTA_NYOMTATAS"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    {"TTermekdijKimutForm",
+     {{"Jobbgombosmenu/Bizonylat megtekintése", "SZAMLANYILV_BELEP"},
+      {"ModositAct", "SZAMLANYILV_BELEP"},
+      {"NyomtatasAct", "TERMEKDIJLISTA_NYOMTATAS"},
+      {"ExcelAct", "TERMEKDIJLISTA_NYOMTATAS"},
+      {"SzamlaMegtekintAct", "SZAMLANYILV_BELEP"},
+      {"UAdatlapAct", "PARTNER_MEGTEKINT"},
+      {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+};
+
+// The table by the walk's command names.
+const std::map<QString, QStringList>& parancsJogai() {
+  static const std::map<QString, QStringList> t = [] {
+    std::map<QString, QStringList> m;
+    for (const TAblakJogai& a : kParancsJogok)
+      for (const auto& [parancs, jogok] : a.parancsok)
+        m[(*a.ablak ? QString::fromLatin1(a.ablak) + QLatin1Char(':') : QString()) + QString::fromUtf8(parancs)] =
+            QString::fromLatin1(jogok).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return m;
+  }();
+  return t;
+}
+
 }  // namespace
 
 class ParancsJogok : public CegTeszt {
  protected:
+  void SetUp() override {
+    CegTeszt::SetUp();
+    main = std::make_unique<TMainForm>();
+    main->CegID = Foablak().CegID;
+    main->FelhasznaloID = 2;
+    main->FelhasznaloLoginNev = kFelhasznalo;
+    main->FoDevizanem = QStringLiteral("HUF");
+    adatok();
+    FeluletKezeloBeallitas(&felulet);
+  }
+  void TearDown() override {
+    FeluletKezeloBeallitas(&Ui());
+    KihagyottJogkodTeszthez().clear();
+    main.reset();
+    CegTeszt::TearDown();
+  }
+
   void tiltas(const QStringList& kodok) {
     Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
     Lekerdezes(RendszerConnection)
@@ -73,21 +826,70 @@ class ParancsJogok : public CegTeszt {
                           "from felhasznalok), (select count(*) || ':' || coalesce(sum(buildno), 0) from cegek)) as a"));
     return ceg + QLatin1Char('|') + r.AsString(QStringLiteral("a"));
   }
-  // The command run with its rights denied refuses: the rights message
-  // alone, nothing asked, opened or changed.
-  void elutasitja(const TJogosEset& e, const QStringList& minden, const QString& elotte) {
-    SCOPED_TRACE(e.parancs.toStdString() + " " + e.tiltott.join(QLatin1Char(',')).toStdString());
-    tiltas(e.tiltott.isEmpty() ? minden : e.tiltott);
+  // The command run with the codes denied: what it did besides refusing
+  // with the rights message alone; empty when it refused so. A change of
+  // the data is reported once (elotte follows it).
+  QString elteres(const TParancs& p, const QStringList& tiltott, QString& elotte) {
+    tiltas(tiltott);
     const QWidgetList ablakok = QApplication::topLevelWidgets();
-    Ui().torles();
-    e.futtatas();
-    EXPECT_TRUE(Ui().szovegek().size() == 1 && kElutasitasok.contains(Ui().szovegek().value(0)))
-        << Ui().szovegek().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(Ui().kerdesek.empty());
-    EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+    felulet.kezdes();
+    QStringList l;
+    try {
+      p.futtatas();
+    } catch (const std::exception& e) {
+      l << QStringLiteral("failed: ") + QString::fromUtf8(e.what());
+    }
+    const auto felsorolas = [](const QString& mi, const auto& szovegek) {
+      return mi + QStringLiteral(" [") + QStringList(szovegek.begin(), szovegek.end()).join(QStringLiteral(" | ")) +
+             QLatin1Char(']');
+    };
+    const QStringList szovegek = felulet.szovegek();
+    if (szovegek.size() != 1 || !kElutasitasok.contains(szovegek.value(0)))
+      l << felsorolas(QStringLiteral("messages"), szovegek);
+    if (!felulet.kerdesek.empty())
+      l << felsorolas(QStringLiteral("asked"), felulet.kerdesek);
+    if (!felulet.megnyitottAblakok.empty())
+      l << felsorolas(QStringLiteral("opened"), felulet.megnyitottAblakok);
     for (QWidget* w : QApplication::topLevelWidgets())
-      EXPECT_TRUE(ablakok.contains(w) || !w->isVisible()) << w->objectName().toStdString();
-    EXPECT_EQ(allapot(), elotte);
+      if (!ablakok.contains(w) && w->isVisible()) {
+        l << QStringLiteral("showed ") + w->objectName();
+        w->hide();
+      }
+    const QString utana = allapot();
+    if (utana != elotte) {
+      l << QStringLiteral("changed the data");
+      elotte = utana;
+    }
+    return l.join(QStringLiteral("; "));
+  }
+  // A window's commands walked: each right of the command's row alone, the
+  // own-document rights on another user's document and the others on the
+  // user's own (the user then logged in under the owner's name), then every
+  // right at once on another user's document.
+  void ablakBejaras(const std::vector<TParancs>& parancsok, QStringList& hibak) {
+    QString elotte = allapot();
+    for (const TParancs& p : parancsok) {
+      if (!csak.isEmpty() && p.nev != csak)
+        continue;
+      bejart << p.nev;
+      const auto sor = parancsJogai().find(p.nev);
+      if (sor == parancsJogai().end())
+        hibak << p.nev + QStringLiteral(": no row in the table");
+      else
+        for (const QString& csoport : sor->second) {
+          const QStringList kodok = csoport.split(QLatin1Char('+'));
+          const bool sajat = !sajatJog(kodok.value(0));
+          Foablak().FelhasznaloLoginNev = sajat ? kTulajdonos : kFelhasznalo;
+          const QString e = elteres(p, kodok, elotte);
+          if (!e.isEmpty())
+            hibak << p.nev + QLatin1Char(' ') + csoport +
+                         (sajat ? QStringLiteral(" (own document): ") : QStringLiteral(" (another user's): ")) + e;
+        }
+      Foablak().FelhasznaloLoginNev = kFelhasznalo;
+      const QString e = elteres(p, minden, elotte);
+      if (!e.isEmpty())
+        hibak << p.nev + QStringLiteral(" every right: ") + e;
+    }
   }
   // One document of another user in every register, this month, with its
   // line where its list reads lines.
@@ -98,19 +900,22 @@ class ParancsJogok : public CegTeszt {
     Sor(QStringLiteral("ugyfel"), {{"id", 1}, {"szlanev", "Vevő"}});
     Sor(QStringLiteral("termek"), {{"id", 1}, {"megnevezes", "Csavar"}, {"mee", "db"}, {"afakod", 1},
                                    {"keszletkezeles", "T"}, {"minkeszlet", 100}, {"szavatossag", "T"}});
-    const QVariantMap fej{{"id", 1}, {"ugyfelid", 1}, {"kelt", kelt}, {"felhasznalonev", "MAS"}, {"devizanem", "HUF"}};
+    const QVariantMap fej{
+        {"id", 1}, {"ugyfelid", 1}, {"kelt", kelt}, {"felhasznalonev", kTulajdonos}, {"devizanem", "HUF"}};
     for (const char* t : {"szallitolevel", "dijbekero", "arajanlat", "munkalap", "megrendeles", "szmegrendeles"})
       Sor(QString::fromLatin1(t), fej);
     QVariantMap tig = fej;
     tig.insert(QStringLiteral("szamlakeszult"), QStringLiteral("SZ-9"));
     Sor(QStringLiteral("teljigazolas"), tig);
-    Sor(QStringLiteral("bevetbizonylat"), {{"id", 1}, {"ugyfelid", 1}, {"kelt", kelt}, {"felhasznalonev", "MAS"}});
+    Sor(QStringLiteral("bevetbizonylat"),
+        {{"id", 1}, {"ugyfelid", 1}, {"kelt", kelt}, {"felhasznalonev", kTulajdonos}});
     Sor(QStringLiteral("bejovoszamla"), {{"ugyfelid", 1}, {"kelt", kelt}, {"szamlaszam", "BE-1"}, {"devizanem", "HUF"},
                                          {"arfolyam", 1}, {"brutto", 100}, {"fizetendo", 100}});
     Sor(QStringLiteral("atadas"), {{"id", 1}, {"forrasraktar", raktar}, {"celraktar", raktar}, {"kelt", kelt},
-                                   {"felhasznalonev", "MAS"}});
-    Sor(QStringLiteral("leltar"), {{"id", 1}, {"raktarid", raktar}, {"kelt", kelt}, {"felhasznalonev", "MAS"}});
-    Sor(QStringLiteral("gyartasbizonylat"), {{"id", 1}, {"termekid", 1}, {"kelt", kelt}, {"felhasznalonev", "MAS"}});
+                                   {"felhasznalonev", kTulajdonos}});
+    Sor(QStringLiteral("leltar"), {{"id", 1}, {"raktarid", raktar}, {"kelt", kelt}, {"felhasznalonev", kTulajdonos}});
+    Sor(QStringLiteral("gyartasbizonylat"),
+        {{"id", 1}, {"termekid", 1}, {"kelt", kelt}, {"felhasznalonev", kTulajdonos}});
     Sor(QStringLiteral("biztetel"),
         {{"fejtipus", "G"}, {"fejid", 1}, {"termekid", 1}, {"raktarid", raktar}, {"mennyiseg", 1}});
     Sql(MainConnection,
@@ -119,8 +924,8 @@ class ParancsJogok : public CegTeszt {
                        "100, 0, date_trunc('month', now()), '', '', 1, '', 0, 0, 0, 0 from devizanem "
                        "order by alapertelmezett = 'T' desc, megnevezes limit 1"));
     Sor(QStringLiteral("szamla"), {{"id", 2}, {"szamlaszam", "NY-1"}, {"ugyfelnev", "Vevő"}, {"kelt", kelt},
-                                   {"devizanem", "HUF"}, {"arfolyam", 1}, {"tipusinfo", "N"}, {"felhasznalonev", "MAS"},
-                                   {"tizedesbeallitasok", "2202"}});
+                                   {"devizanem", "HUF"}, {"arfolyam", 1}, {"tipusinfo", "N"},
+                                   {"felhasznalonev", kTulajdonos}, {"tizedesbeallitasok", "2202"}});
     // Their lines, for the item lists and the reports.
     const QVariantMap tetel{{"fejid", 1},          {"termekid", 1},        {"termeknev", "Csavar"},
                             {"mee", "db"},         {"mennyiseg", 1},       {"egysegarnetto", 100},
@@ -147,10 +952,27 @@ class ParancsJogok : public CegTeszt {
                        "dijtetel, mennyiseg, mee) select 'K', id, 0, 'T', '1', 'Doboz', 10, 1, 'kg' from biztetel "
                        "where fejtipus = 'S' and fejid = 1"));
   }
+  // The documents the walk lists: one invoice of another user in the
+  // invoice register, reported to the tax authority, pad invoices in use; a
+  // parked draft; one document in every other register.
+  void adatok() {
+    BeallitasIr(QStringLiteral("Kézi számlák rögzítése"), QStringLiteral("1"));
+    Sor(QStringLiteral("szamla"), {{"id", 1}, {"szamlaszam", "SZ-1"},       {"ugyfelnev", "Vevő"},     {"fizmodkod", 1},
+                                   {"kelt", QDate(2026, 3, 2)},  {"esedekesseg", QDate(2026, 3, 10)},
+                                   {"netto", 1000},              {"afa", 270},              {"brutto", 1270},
+                                   {"fizetendo", 1270},          {"devizanem", "HUF"},      {"arfolyam", 1},
+                                   {"tipusinfo", "G"},           {"tizedesbeallitasok", "2202"},
+                                   {"felhasznalonev", kTulajdonos}, {"navstatus", 1}});
+    Sor(QStringLiteral("szamla"), {{"id", 3}, {"ugyfelnev", "Vevő"}, {"kelt", QDate::currentDate()}, {"devizanem", "HUF"},
+                                   {"arfolyam", 1}, {"tipusinfo", "F"}, {"felhasznalonev", kTulajdonos},
+                                   {"tizedesbeallitasok", "2202"}});
+    bizonylatok();
+  }
   // Each command of the register but the right-free ones, as it stands on
-  // its first row.
-  void nyilvParancsok(std::vector<TJogosEset>& esetek, const QString& nev, QWidget* ablak,
-                      const QSet<QString>& jogNelkul) {
+  // its first row; a right-free name the window lacks is reported.
+  std::vector<TParancs> nyilvParancsok(const QString& nev, QWidget* ablak, const QSet<QString>& jogNelkul,
+                                       QStringList& hibak) {
+    std::vector<TParancs> parancsok;
     QSet<QString> nevek;
     for (QAction* a : ablak->findChildren<QAction*>()) {
       nevek << a->objectName();
@@ -162,153 +984,180 @@ class ParancsJogok : public CegTeszt {
         continue;
       const QString parancs = !a->objectName().isEmpty() ? a->objectName()
                               : menu && a->isEnabled() && !a->isSeparator() && !a->menu()
-                                  ? menu->objectName() + QLatin1Char('/') + a->text()
+                                  ? (menu->objectName().isEmpty() ? menu->title() : menu->objectName()) +
+                                        QLatin1Char('/') + a->text()
                                   : QString();
       if (parancs.isEmpty() || jogNelkul.contains(parancs) || a->toolTip() == QStringLiteral("Hamarosan"))
         continue;
-      esetek.push_back({nev + QLatin1Char(':') + parancs, {}, [a] {
-                          a->setEnabled(true);
-                          a->trigger();
-                        }});
+      parancsok.push_back({nev + QLatin1Char(':') + parancs, [a] {
+                             a->setEnabled(true);
+                             a->trigger();
+                           }});
     }
     for (const QString& n : jogNelkul)
-      EXPECT_TRUE(nevek.contains(n)) << nev.toStdString() << ": " << n.toStdString();
+      if (!nevek.contains(n))
+        hibak << nev + QStringLiteral(": no command ") + n;
+    return parancsok;
   }
+  // Whether the walk (restricted to csak) goes through the window.
+  bool ablakKell(const QString& ablak) const {
+    const QString csakAblak = csak.contains(QLatin1Char(':')) ? csak.section(QLatin1Char(':'), 0, 0) : QString();
+    return csak.isEmpty() || csakAblak == ablak;
+  }
+  // The whole walk, or the one command named csak: what was wrong.
+  QStringList bejaras() {
+    QStringList hibak;
+    bejart.clear();
+    felulet.torles();
+    // The main window's commands through the dispatcher.
+    std::vector<TParancs> fo;
+    for (const TFoParancs& c : FoParancsok())
+      if (!kFoJogNelkul.contains(c.Nev))
+        fo.push_back({c.Nev, [nev = c.Nev] { FoParancsFuttatas(nev); }});
+    for (const QString& n : kFoJogNelkul)
+      if (!FoParancsKereses(n))
+        hibak << QStringLiteral("no main window command ") + n;
+
+    // A register's commands that need no right: the frame's filter, refresh
+    // and "Egyéb" menu, and those the register names.
+    const auto es = [](const QStringList& tobbi) {
+      const QStringList l = QStringList{QStringLiteral("SzuresAct"), QStringLiteral("SzuresKiAct"),
+                                        QStringLiteral("FrissitAct"), QStringLiteral("EgyebAct")} +
+                            tobbi;
+      return QSet<QString>(l.begin(), l.end());
+    };
+    TSzamlanyilvForm szamlak;
+    szamlak.show();
+    std::vector<TParancs> szamlaParancsok = nyilvParancsok(QStringLiteral("TSzamlanyilvForm"), &szamlak, es({}), hibak);
+    QCoreApplication::processEvents();
+    if (szamlak.SorDarab() != 1)
+      hibak << QStringLiteral("TSzamlanyilvForm: the invoice is not listed");
+    TFelretettSzamlanyilvForm felretettek;
+    felretettek.show();
+    QCoreApplication::processEvents();
+    if (felretettek.SorDarab() != 1)
+      hibak << QStringLiteral("TFelretettSzamlanyilvForm: the draft is not listed");
+    std::vector<TParancs> felretettParancsok =
+        nyilvParancsok(QStringLiteral("TFelretettSzamlanyilvForm"), &felretettek, es({}), hibak);
+
+    // Every other register, item list and top list, opened by its main-window
+    // command with every right given, on the whole list. Their commands that
+    // need no right open a menu (whose items are commands of their own) or
+    // show stock, serial numbers, a picture or what the list already shows.
+    const QString nyomtatasMenu = QStringLiteral("NyomtatasAct");
+    const std::vector<std::tuple<QString, QString, QSet<QString>>> nyilvantartasok{
+        {QStringLiteral("Szlltlevelek1"), QStringLiteral("TSzallitolevelnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("Djbekrk1"), QStringLiteral("TDijbekeronyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("rajnlatok1"), QStringLiteral("TAjanlatnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("MunkalapMenu2"), QStringLiteral("TMunkalapnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("Teljestsiigazolsok1"), QStringLiteral("TTignyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("GyartasMenu2"), QStringLiteral("TGyartasnyilvForm"),
+         es({nyomtatasMenu, QStringLiteral("KeszletInfoAct")})},
+        {QStringLiteral("TobbRaktarMenu2"), QStringLiteral("TAtadasnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("Leltrkorrekcikttekintse1"), QStringLiteral("TLeltarnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("VmegrendelesM1"), QStringLiteral("TMegrendelesnyilvForm"),
+         es({nyomtatasMenu, QStringLiteral("CalcTeljAct")})},
+        {QStringLiteral("HazipenztarBtn"), QStringLiteral("THazipenztarnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("Nyugtseladsok1"), QStringLiteral("TNyugtanyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("TermekekBtn"), QStringLiteral("TTermeknyilvForm"),
+         es({QStringLiteral("ExcelAct"), QStringLiteral("KeszletInfoAct"), QStringLiteral("GyariszamokAct"),
+             QStringLiteral("LotazonositokAct"), QStringLiteral("KepMegnyitAct")})},
+        {QStringLiteral("PartnerekBtn"), QStringLiteral("TPartnernyilvForm"), es({QStringLiteral("ExcelAct")})},
+        {QStringLiteral("Bevtelezsek1"), QStringLiteral("TBevetelezesnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("Bejvszmlk1"), QStringLiteral("TBejovoSzamlanyilvForm"), es({})},
+        {QStringLiteral("Szlltimegrendelsek1"), QStringLiteral("TSzallMegrendelesnyilvForm"), es({nyomtatasMenu})},
+        {QStringLiteral("Szmlkttelei1"), QStringLiteral("TSzamlateteleslistaForm"), es({})},
+        {QStringLiteral("Bejvszmlkttelei1"), QStringLiteral("TBejovoSzamlateteleslistaForm"), es({})},
+        {QStringLiteral("rajnlatokttelei1"), QStringLiteral("TAjanlatteteleslistaForm"), es({})},
+        {QStringLiteral("Djbekrkttelei1"), QStringLiteral("TDijbekeroteteleslistaForm"), es({})},
+        {QStringLiteral("Vevimegrendelsekttelei1"), QStringLiteral("TMegrendelesteteleslistaForm"), es({})},
+        {QStringLiteral("Szlltimegrendelsekttelei1"), QStringLiteral("TSzallMegrendelesteteleslistaForm"), es({})},
+        {QStringLiteral("Szmlkalapjn2"), QStringLiteral("TPartnertoplistaForm"), es({})},
+        {QStringLiteral("Szmlkalapjn1"), QStringLiteral("TTermektoplistaForm"), es({})},
+        {QStringLiteral("Utnrendelendtermkeklistja1"), QStringLiteral("TUtanrendeleslistaForm"),
+         es({QStringLiteral("UjAction"), QStringLiteral("KeszletInfoAct")})},
+        {QStringLiteral("Kszletmozgsoklistja1"), QStringLiteral("TMozgaslistaForm"), es({})},
+        {QStringLiteral("RaktarankentiKeszlet"), QStringLiteral("TRaktarankentilistaForm"),
+         es({QStringLiteral("KeszletInfoAct")})},
+        {QStringLiteral("Mindentermk1"), QStringLiteral("TKeszleterteklistaForm"), es({})},
+        {QStringLiteral("SzavatossagMenu"), QStringLiteral("TSzavatossaglistaForm"), es({})},
+        {QStringLiteral("TermekdijMenu1"), QStringLiteral("TTermekdijKimutForm"), es({})}};
+
+    minden = mindenJogkod();
+    if (ablakKell(QString()))
+      ablakBejaras(fo, hibak);
+    if (ablakKell(QStringLiteral("TSzamlanyilvForm")))
+      ablakBejaras(szamlaParancsok, hibak);
+    if (ablakKell(QStringLiteral("TFelretettSzamlanyilvForm")))
+      ablakBejaras(felretettParancsok, hibak);
+    for (const auto& [parancs, osztaly, jogNelkul] : nyilvantartasok) {
+      if (!ablakKell(osztaly))
+        continue;
+      tiltas({});
+      felulet.torles();
+      bool megnyitva = false;
+      felulet.ablakok[osztaly] = [&, osztaly = osztaly, jogNelkul = jogNelkul](QDialog* d) {
+        megnyitva = true;
+        auto* nyilv = qobject_cast<TNyilvantartasKeret*>(d);
+        nyilv->SzuresKiAct->trigger();
+        if (nyilv->SorDarab() < 1)
+          hibak << osztaly + QStringLiteral(": nothing listed");
+        ablakBejaras(nyilvParancsok(osztaly, d, jogNelkul, hibak), hibak);
+        return int(QDialog::Rejected);
+      };
+      FoParancsFuttatas(parancs);
+      if (!megnyitva)
+        hibak << osztaly + QStringLiteral(": not opened");
+    }
+    // Every row of the table is a command of its window.
+    if (csak.isEmpty())
+      for (const auto& [nev, jogok] : parancsJogai())
+        if (!bejart.contains(nev))
+          hibak << nev + QStringLiteral(": in the table, not a command");
+    return hibak;
+  }
+
+  std::unique_ptr<TMainForm> main;
+  TBejarasFelulet felulet;
+  QStringList minden;
+  // The walk restricted to this command; empty: every command.
+  QString csak;
+  QSet<QString> bejart;
 };
 
 TEST_F(ParancsJogok, EveryCommandRefusesWithItsRightDenied) {
-  TMainForm main;
-  main.CegID = Foablak().CegID;
-  main.FelhasznaloID = 2;
-  main.FelhasznaloLoginNev = QStringLiteral("JOZSI");
-  main.FoDevizanem = QStringLiteral("HUF");
-  std::vector<TJogosEset> esetek;
+  const QStringList hibak = bejaras();
+  EXPECT_TRUE(hibak.isEmpty()) << hibak.join(QLatin1Char('\n')).toStdString();
+}
 
-  // The main window's commands through the dispatcher, each right of each
-  // on its own; commands without a right of their own name the rights
-  // their work checks.
-  const std::map<QString, QStringList> munkaJogai{
-      {QStringLiteral("LabelDB6InfoPanel"), {QStringLiteral("TERMEKNYILV_BELEP")}}};
-  QStringList jogNelkul;
-  for (const TFoParancs& c : FoParancsok()) {
-    const auto fut = [nev = c.Nev] { FoParancsFuttatas(nev); };
-    QStringList jogok = c.Jogok;
-    if (const auto it = munkaJogai.find(c.Nev); it != munkaJogai.end())
-      jogok = it->second;
-    if (c.SzamlaKiallitas)
-      esetek.push_back({c.Nev, {QStringLiteral("SZAMLA_UJ"), QStringLiteral("SZAMLA_FELRETESZ")}, fut});
-    for (const QString& kod : jogok)
-      esetek.push_back({c.Nev, {kod}, fut});
-    if (jogok.isEmpty() && !c.SzamlaKiallitas)
-      jogNelkul << c.Nev;
-  }
-  // Menus, exit, the panel's hiding, its petty-cash note; the stock sheet
-  // runs the products button, the code lists and settings check each list
-  // and page where it is changed.
-  EXPECT_EQ(jogNelkul, (QStringList{QStringLiteral("ErtekesitesBtn"), QStringLiteral("BevetelezesBtn"),
-                                    QStringLiteral("UjBizonylatBtn"), QStringLiteral("LeltarBtn"),
-                                    QStringLiteral("KimutatBtn"), QStringLiteral("TorzsBtn"), QStringLiteral("BeallBtn"),
-                                    QStringLiteral("KilepBtn"), QStringLiteral("Leltrvnyomtatsa1"),
-                                    QStringLiteral("MenuInfoPultKI"), QStringLiteral("LabelDB5InfoPanel")}));
-
-  // The invoice register on one invoice of another user, reported to the
-  // tax authority, pad invoices in use.
-  BeallitasIr(QStringLiteral("Kézi számlák rögzítése"), QStringLiteral("1"));
-  Sor(QStringLiteral("szamla"), {{"id", 1}, {"szamlaszam", "SZ-1"},       {"ugyfelnev", "Vevő"},     {"fizmodkod", 1},
-                                 {"kelt", QDate(2026, 3, 2)},  {"esedekesseg", QDate(2026, 3, 10)},
-                                 {"netto", 1000},              {"afa", 270},              {"brutto", 1270},
-                                 {"fizetendo", 1270},          {"devizanem", "HUF"},      {"arfolyam", 1},
-                                 {"tipusinfo", "G"},           {"tizedesbeallitasok", "2202"},
-                                 {"felhasznalonev", "MAS"},   {"navstatus", 1}});
-  // A register's commands that need no right: the frame's filter, refresh
-  // and "Egyéb" menu, and those the register names.
-  const auto es = [](const QStringList& tobbi) {
-    const QStringList l = QStringList{QStringLiteral("SzuresAct"), QStringLiteral("SzuresKiAct"),
-                                      QStringLiteral("FrissitAct"), QStringLiteral("EgyebAct")} +
-                          tobbi;
-    return QSet<QString>(l.begin(), l.end());
+// The table fails when a check is missing: with every check of a command's
+// code taken out (the code passes wherever it is asked), the walk of that
+// command reports the code; with the checks in place the same walk finds
+// nothing. Among them the storno and the settlement of the invoice
+// register, whose other checks refuse another user's invoice anyway.
+TEST_F(ParancsJogok, TheWalkReportsACheckTakenOut) {
+  const std::pair<const char*, const char*> esetek[] = {
+      {"TSzamlanyilvForm:ToroltAct", "SZAMLA_STORNO"},
+      {"TSzamlanyilvForm:ToroltAct", "USER_OWNDELETE"},
+      {"TSzallitolevelnyilvForm:ToroltAct", "SZALLITOLEVEL_TOROL"},
+      {"TSzamlanyilvForm:KiegyenlitesAct", "KIEGY_BELEPES"},
+      {"THazipenztarnyilvForm:ToroltAct", "HAZIPENZTAR_TOROL"},
+      {"HazipenztarBtn", "HAZIPENZTAR_BELEP"},
   };
-  TSzamlanyilvForm szamlak;
-  szamlak.show();
-  nyilvParancsok(esetek, QStringLiteral("SzamlanyilvForm"), &szamlak, es({}));
-  QCoreApplication::processEvents();
-  ASSERT_EQ(szamlak.SorDarab(), 1);
-  // The parked drafts, which the invoice register opens.
-  Sor(QStringLiteral("szamla"), {{"id", 3}, {"ugyfelnev", "Vevő"}, {"kelt", QDate::currentDate()}, {"devizanem", "HUF"},
-                                 {"arfolyam", 1}, {"tipusinfo", "F"}, {"felhasznalonev", "MAS"},
-                                 {"tizedesbeallitasok", "2202"}});
-  TFelretettSzamlanyilvForm felretettek;
-  felretettek.show();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(felretettek.SorDarab(), 1);
-  nyilvParancsok(esetek, QStringLiteral("FelretettSzamlanyilvForm"), &felretettek, es({}));
-
-  // Every other register, item list and top list, opened by its main-window
-  // command with every right given, on the whole list. Their commands that
-  // need no right open a menu (whose items are commands of their own) or
-  // show stock, serial numbers, a picture or what the list already shows.
-  bizonylatok();
-  const QString nyomtatasMenu = QStringLiteral("NyomtatasAct");
-  const std::vector<std::tuple<QString, QString, QSet<QString>>> nyilvantartasok{
-      {QStringLiteral("Szlltlevelek1"), QStringLiteral("TSzallitolevelnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("Djbekrk1"), QStringLiteral("TDijbekeronyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("rajnlatok1"), QStringLiteral("TAjanlatnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("MunkalapMenu2"), QStringLiteral("TMunkalapnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("Teljestsiigazolsok1"), QStringLiteral("TTignyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("GyartasMenu2"), QStringLiteral("TGyartasnyilvForm"),
-       es({nyomtatasMenu, QStringLiteral("KeszletInfoAct")})},
-      {QStringLiteral("TobbRaktarMenu2"), QStringLiteral("TAtadasnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("Leltrkorrekcikttekintse1"), QStringLiteral("TLeltarnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("VmegrendelesM1"), QStringLiteral("TMegrendelesnyilvForm"),
-       es({nyomtatasMenu, QStringLiteral("CalcTeljAct")})},
-      {QStringLiteral("HazipenztarBtn"), QStringLiteral("THazipenztarnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("Nyugtseladsok1"), QStringLiteral("TNyugtanyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("TermekekBtn"), QStringLiteral("TTermeknyilvForm"),
-       es({QStringLiteral("ExcelAct"), QStringLiteral("KeszletInfoAct"), QStringLiteral("GyariszamokAct"),
-           QStringLiteral("LotazonositokAct"), QStringLiteral("KepMegnyitAct")})},
-      {QStringLiteral("PartnerekBtn"), QStringLiteral("TPartnernyilvForm"), es({QStringLiteral("ExcelAct")})},
-      {QStringLiteral("Bevtelezsek1"), QStringLiteral("TBevetelezesnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("Bejvszmlk1"), QStringLiteral("TBejovoSzamlanyilvForm"), es({})},
-      {QStringLiteral("Szlltimegrendelsek1"), QStringLiteral("TSzallMegrendelesnyilvForm"), es({nyomtatasMenu})},
-      {QStringLiteral("Szmlkttelei1"), QStringLiteral("TSzamlateteleslistaForm"), es({})},
-      {QStringLiteral("Bejvszmlkttelei1"), QStringLiteral("TBejovoSzamlateteleslistaForm"), es({})},
-      {QStringLiteral("rajnlatokttelei1"), QStringLiteral("TAjanlatteteleslistaForm"), es({})},
-      {QStringLiteral("Djbekrkttelei1"), QStringLiteral("TDijbekeroteteleslistaForm"), es({})},
-      {QStringLiteral("Vevimegrendelsekttelei1"), QStringLiteral("TMegrendelesteteleslistaForm"), es({})},
-      {QStringLiteral("Szlltimegrendelsekttelei1"), QStringLiteral("TSzallMegrendelesteteleslistaForm"), es({})},
-      {QStringLiteral("Szmlkalapjn2"), QStringLiteral("TPartnertoplistaForm"), es({})},
-      {QStringLiteral("Szmlkalapjn1"), QStringLiteral("TTermektoplistaForm"), es({})},
-      {QStringLiteral("Utnrendelendtermkeklistja1"), QStringLiteral("TUtanrendeleslistaForm"),
-       es({QStringLiteral("UjAction"), QStringLiteral("KeszletInfoAct")})},
-      {QStringLiteral("Kszletmozgsoklistja1"), QStringLiteral("TMozgaslistaForm"), es({})},
-      {QStringLiteral("RaktarankentiKeszlet"), QStringLiteral("TRaktarankentilistaForm"),
-       es({QStringLiteral("KeszletInfoAct")})},
-      {QStringLiteral("Mindentermk1"), QStringLiteral("TKeszleterteklistaForm"), es({})},
-      {QStringLiteral("SzavatossagMenu"), QStringLiteral("TSzavatossaglistaForm"), es({})},
-      {QStringLiteral("TermekdijMenu1"), QStringLiteral("TTermekdijKimutForm"), es({})}};
-
-  const QStringList minden = mindenJogkod();
-  const QString elotte = allapot();
-  for (const TJogosEset& e : esetek)
-    elutasitja(e, minden, elotte);
-  for (const auto& [parancs, osztaly, jogNelkul] : nyilvantartasok) {
-    SCOPED_TRACE(osztaly.toStdString());
-    tiltas({});
-    Ui().torles();
-    bool megnyitva = false;
-    Ui().ablakok[osztaly] = [&, osztaly = osztaly, jogNelkul = jogNelkul](QDialog* d) {
-      megnyitva = true;
-      auto* nyilv = qobject_cast<TNyilvantartasKeret*>(d);
-      nyilv->SzuresKiAct->trigger();
-      EXPECT_GE(nyilv->SorDarab(), 1);
-      std::vector<TJogosEset> parancsok;
-      nyilvParancsok(parancsok, osztaly, d, jogNelkul);
-      const QString nyitaskor = allapot();
-      for (const TJogosEset& e : parancsok)
-        elutasitja(e, minden, nyitaskor);
-      return int(QDialog::Rejected);
-    };
-    FoParancsFuttatas(parancs);
-    EXPECT_TRUE(megnyitva);
+  for (const auto& [parancs, kod] : esetek) {
+    SCOPED_TRACE(std::string(parancs) + " " + kod);
+    csak = QString::fromLatin1(parancs);
+    KihagyottJogkodTeszthez().clear();
+    const QStringList ellenorzessel = bejaras();
+    EXPECT_TRUE(ellenorzessel.isEmpty()) << ellenorzessel.join(QLatin1Char('\n')).toStdString();
+    KihagyottJogkodTeszthez() = QString::fromLatin1(kod);
+    const QStringList nelkule = bejaras();
+    KihagyottJogkodTeszthez().clear();
+    const QString jelentes = csak + QLatin1Char(' ') + QString::fromLatin1(kod) + QStringLiteral(" (");
+    EXPECT_TRUE(std::any_of(nelkule.begin(), nelkule.end(),
+                            [&jelentes](const QString& h) { return h.startsWith(jelentes); }))
+        << nelkule.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(std::all_of(nelkule.begin(), nelkule.end(), [this](const QString& h) { return h.startsWith(csak); }))
+        << nelkule.join(QLatin1Char('\n')).toStdString();
   }
 }

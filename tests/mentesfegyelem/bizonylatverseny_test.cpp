@@ -1530,21 +1530,6 @@ class MentesJogok : public BizonylatVerseny {
     Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
     BizonylatVerseny::TearDown();
   }
-  // The administrator, on a workstation of his own, takes the right away
-  // from the user while the window is open.
-  void JogElvetel(const QString& kod) {
-    const QString nev = QStringLiteral("RendszergazdaMunkaallomas");
-    {
-      const QString rendszer = Kapcsolat(RendszerConnection).databaseName();
-      KapcsolatMegnyitas(nev, KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(),
-                                                           TesztSQLJelszo(), rendszer));
-      Lekerdezes(nev).ExecSQL(QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
-                                             "values (?, 2, ?)"),
-                              {Foablak().CegID, kod});
-      KapcsolatBontas(nev);
-    }
-    QSqlDatabase::removeDatabase(nev);
-  }
   // The save opened with every right, the right then taken away and a line
   // changed: refused with the message, nothing written, nothing asked.
   void Elutasitja(const std::function<TPeldany()>& nyitas, const QString& kod, const QString& uzenet,
@@ -1552,7 +1537,7 @@ class MentesJogok : public BizonylatVerseny {
     SCOPED_TRACE(kod.toStdString());
     Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
     TPeldany p = nyitas();
-    JogElvetel(kod);
+    RendszergazdaTiltas(kod);
     if (!tetel.isEmpty())
       Sql(MainConnection, QStringLiteral("update %1 set MENNYISEG = 5").arg(tetel));
     const QString elotte = allapot();
@@ -1648,6 +1633,42 @@ TEST_F(MentesJogok, InvoiceModesRefuseARightTakenAwayWhileTheWindowWasOpen) {
     SCOPED_TRACE(e.nev);
     Elutasitja(e.nyitas, e.kod, e.uzenet, QString(), allapot);
   }
+}
+
+// The own-document right follows the lock: the user, who may change only
+// his own documents, saves his delivery note while another workstation,
+// holding the note's row, gives it to another user. The check before the
+// lock still reads the user's own note; the attempt decides on the owner it
+// reads under the lock, refuses with the own-document message (shown after
+// the rollback) and writes nothing.
+TEST_F(MentesJogok, TheOwnerIsDecidedUnderTheDocumentsLock) {
+  TFajta f = fajta("delivery note");
+  f.fejErtekek.insert(QStringLiteral("FELHASZNALONEV"), QStringLiteral("JOZSI"));
+  TaroltBizonylat(f);
+  MunkaPeldany(f);
+  Sql(MainConnection, QStringLiteral("update %1 set MENNYISEG = 5").arg(f.tetel));
+  Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
+  RendszergazdaTiltas(QStringLiteral("USER_OWNEDIT"));
+  TPeldany p = f.mentes(kId);
+  const QString elotte = Allapot(f);
+  Ui().torles();
+  bool elotteEngedett = false;
+  TMentesProba proba;
+  EXPECT_TRUE(MasikTartjaAmigVar(
+      [](const QString& kapcsolat) {
+        Lekerdezes(kapcsolat).ExecSQL(QStringLiteral("update SZALLITOLEVEL set FELHASZNALONEV = 'MAS' where ID = ?"),
+                                      {kId});
+      },
+      [&] {
+        elotteEngedett = KiallitasJogEllenorzes(*p.fajta);
+        proba = KiallitasMentesProba(*p.fajta);
+      }));
+  EXPECT_TRUE(elotteEngedett);
+  EXPECT_EQ(proba.ID, 0);
+  EXPECT_TRUE(proba.Elutasitva);
+  EXPECT_EQ(proba.Uzenet, kMasSzerkesztese);
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+  EXPECT_EQ(Allapot(f), elotte);
 }
 
 // A kind that declares no rights saves nothing.
