@@ -17,6 +17,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
@@ -188,15 +189,22 @@ bool TAdatmodForm::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool TAdatmodForm::csoportMentes() {
-  try {
-    Lekerdezes q;
-    q.ExecSQL(QStringLiteral("update SZAMLA set BUILDNO = BUILDNO + 1, CSOPORT1 = ? where ID = ?"),
-              {DBCsoport1->currentData().toInt(), AdatmodID});
+  TNyilvBizonylat szamla;
+  szamla.Tabla = QStringLiteral("SZAMLA");
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("CSOPORT1 = ?");
+  m.Ertekek = {DBCsoport1->currentData().toInt()};
+  const TListazottEredmeny e = ListazottBizonylatModositas(szamla, AdatmodID, AdatmodListazott.Buildno, m);
+  using A = TListazottEredmeny::TAllapot;
+  if (e.Kesz())
     return true;
-  } catch (const AdatbazisHiba&) {
+  if (e.Allapot == A::Hiba) {
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az adat elmentése közben!"));
     return false;
   }
+  FigyelmeztetoUzenet(e.Allapot == A::Torolt ? AdatmodListazott.Torolt : AdatmodListazott.Valtozott);
+  reject();
+  return false;
 }
 
 bool TAdatmodForm::datumokRendben() {

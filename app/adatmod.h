@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QDialog>
 
+#include "common/keszletbizonylattorles.h"
+
 class QComboBox;
 class QDateEdit;
 class QDoubleSpinBox;
@@ -21,6 +23,9 @@ class TAdatmodForm : public QDialog {
   // "CSOPORT", "TELJESITES", "KELT" or "MENNYISEG".
   QString AdatmodMezo;
   int AdatmodID = 0;
+  // The invoice as its register listed it: the group is written only over
+  // that BUILDNO, else the register's warning is shown and the window closes.
+  TListazottFej AdatmodListazott;
   QString AdatmodMertekegyseg;
   // The counter sale's header dates, given by the counter-sale window.
   QDate SzamlaKelte;

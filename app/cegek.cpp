@@ -29,7 +29,8 @@
 #include "common/gridbeallitas.h"
 #include "common/gridkereses.h"
 #include "common/kozos.h"
-#include "platform/db/script.h"
+#include "common/nyilvantartaskeret.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
@@ -293,13 +294,16 @@ void TCegekForm::ModositActExecute() {
     szerkesztes(CegekQ->rowCount() == 0 ? 0 : AktualisCeg().ID);
 }
 
-// The rows go first, in one transaction: a database that cannot be dropped
-// then stays on the server unused, while a company never loses its database
-// and keeps its row.
+// The rows go first, in one transaction, and only as listed: a database
+// that cannot be dropped then stays on the server unused, while a company
+// never loses its database and keeps its row, and a company changed since
+// the list was read keeps both.
 void TCegekForm::TorlesActExecute() {
   const TCegAdat ceg = AktualisCeg();
   if (ceg.ID == 0 || !RendszergazdaJogosultsag())
     return;
+  const int buildno =
+      CegekQ->index(wwDBGrid1->currentIndex().row(), oszlop(QStringLiteral("BUILDNO"))).data().toInt();
   if (ceg.ID == Foablak().CegID) {
     FigyelmeztetoUzenet(QStringLiteral("Ez a cég nem törölhető, mert jelenleg is használatban van!"));
     return;
@@ -309,13 +313,17 @@ void TCegekForm::TorlesActExecute() {
                      QStringLiteral("Törlés")))
     return;
   HomokoraKurzor kurzor;
-  const bool sorokTorolve = TranzakcioHaromProbalkozas(RendszerConnection, [&ceg] {
-    Lekerdezes q(RendszerConnection);
-    q.ExecSQL(QStringLiteral("delete from cegek where id=?"), {ceg.ID});
+  TListazottModositas m;
+  m.Torles = true;
+  m.Munka = [&ceg](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from jogosultsagok where cegid=?"), {ceg.ID});
-  });
-  if (!sorokTorolve) {
-    FigyelmeztetoUzenet(QStringLiteral("Hiba történt a céges bejegyzések eltávolítása közben! A cég törlése nem sikerült!"));
+  };
+  m.Hiba = QStringLiteral("Hiba történt a céges bejegyzések eltávolítása közben! A cég törlése nem sikerült!");
+  const TListazottEredmeny e = ListazottSorModositas(QStringLiteral("cegek"), ceg.ID, buildno, m, RendszerConnection);
+  if (!e.Kesz()) {
+    FigyelmeztetoUzenet(e.Uzenet);
+    MentettCegID = ceg.ID;
+    frissites();
     return;
   }
   try {

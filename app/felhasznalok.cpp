@@ -19,7 +19,8 @@
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
 #include "common/gridbeallitas.h"
-#include "platform/db/script.h"
+#include "common/nyilvantartaskeret.h"
+#include "platform/db/lekerdezes.h"
 #include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-enum Oszlop { kID = 0, kLoginName = 1, kFullName = 2 };
+enum Oszlop { kID = 0, kLoginName = 1, kFullName = 2, kBuildno = 3 };
 
 const QString kCim = QStringLiteral("Felhasználói fiókok karbantartása");
 const QString kAltalanosSugo = QStringLiteral("(A kereséshez kezdjen el gépelni a táblázat kívánt oszlopában!)");
@@ -144,7 +145,7 @@ void TFelhasznalokForm::done(int r) {
 void TFelhasznalokForm::GenerateQuery() {
   m_lekerdezesFolyamatban = true;
   const auto vege = qScopeGuard([this] { m_lekerdezesFolyamatban = false; });
-  FelhasznalokQ->setQuery(QStringLiteral("select ID, LOGINNAME, FULLNAME from felhasznalok "
+  FelhasznalokQ->setQuery(QStringLiteral("select ID, LOGINNAME, FULLNAME, BUILDNO from felhasznalok "
                                          "where loginname not like '%-DELETED-%' order by ") +
                               RendezoMezo + QLatin1Char(' ') + RendezesIrany,
                           Kapcsolat(RendszerConnection));
@@ -157,6 +158,7 @@ void TFelhasznalokForm::GenerateQuery() {
   DBGrid1->setColumnWidth(kLoginName, 30 * betu);
   DBGrid1->setColumnWidth(kFullName, 59 * betu);
   GridOszlopokBetoltese(*DBGrid1, kCim);
+  DBGrid1->setColumnHidden(kBuildno, true);
   const int rendezett = RendezoMezo == QLatin1String("LOGINNAME") ? kLoginName : kFullName;
   DBGrid1->horizontalHeader()->setSortIndicatorShown(true);
   DBGrid1->horizontalHeader()->setSortIndicator(
@@ -226,26 +228,28 @@ void TFelhasznalokForm::ModositasActExecute() { szerkesztes(AktualisSorID()); }
 
 // A deleted account keeps its row, so documents keep their owner: its login
 // name gets "-DELETED-" and its id, which frees the name for a new account.
-// Like every change of accounts and rights, it asks for the administrator
-// where it runs, whoever opened the window.
+// Only the account as listed. Like every change of accounts and rights, it
+// asks for the administrator where it runs, whoever opened the window.
 void TFelhasznalokForm::TorlesActExecute() {
   if (!RendszergazdaJogosultsag())
     return;
   const int id = kezelhetoSorID(QStringLiteral("A Rendszergazda felhasználói fiók nem törölhető!"));
-  if (id == 0 || !IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a felhasználói fiókot?"),
-                                QStringLiteral("Törlés")))
+  if (id == 0)
     return;
-  const bool ok = TranzakcioHaromProbalkozas(RendszerConnection, [id] {
-    Lekerdezes q(RendszerConnection);
-    q.ExecSQL(QStringLiteral("update felhasznalok set loginname = left(loginname, 21 - length(id::text)) || "
-                             "'-DELETED-' || id, buildno = buildno + 1 "
-                             "where id=? and id<>1 and loginname not like '%-DELETED-%'"),
-              {id});
-    q.ExecSQL(QStringLiteral("delete from jogosultsagok where felhasznaloid=?"), {id});
-  });
-  if (!ok)
-    FigyelmeztetoUzenet(QStringLiteral(
-        "Hiba történt a felhasználói fiók eltávolítása közben! A felhasználói fiók törlése nem sikerült!"));
+  const int buildno = FelhasznalokQ->index(DBGrid1->currentIndex().row(), kBuildno).data().toInt();
+  if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy törölni szeretné ezt a felhasználói fiókot?"),
+                     QStringLiteral("Törlés")))
+    return;
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("loginname = left(loginname, 21 - length(id::text)) || '-DELETED-' || id");
+  m.Feltetel = QStringLiteral(" and id<>1 and loginname not like '%-DELETED-%'");
+  m.Munka = [id](Lekerdezes& q) { q.ExecSQL(QStringLiteral("delete from jogosultsagok where felhasznaloid=?"), {id}); };
+  m.Hiba = QStringLiteral("Hiba történt a felhasználói fiók eltávolítása közben! A felhasználói fiók törlése nem "
+                          "sikerült!");
+  const TListazottEredmeny e =
+      ListazottSorModositas(QStringLiteral("felhasznalok"), id, buildno, m, RendszerConnection);
+  if (!e.Kesz())
+    FigyelmeztetoUzenet(e.Uzenet);
   FrissitesActExecute();
 }
 

@@ -22,9 +22,10 @@ void SzamlanyilvHivasokTelepitese() {
   BejovoSzamlanyilvHivasok().Kiegyenlites = [](int szamlaId) {
     return KiegyenlitesKezelese(QStringLiteral("B"), szamlaId);
   };
-  SzamlanyilvHivasok().CsoportModositas = [](int szamlaId) {
+  SzamlanyilvHivasok().CsoportModositas = [](int szamlaId, const TListazottFej& listazott) {
     TAdatmodForm ablak;
     ablak.AdatmodID = szamlaId;
+    ablak.AdatmodListazott = listazott;
     ablak.AdatmodMezo = QStringLiteral("CSOPORT");
     return ModalMutat(&ablak) == QDialog::Accepted;
   };

@@ -394,10 +394,11 @@ QString AutomataGyartas(AutomataGyartasParameterek p) {
   bool hiba = false;
   bool mentesipont = false;
   // A new sale's assembly decides after the stock locks of the sale's lines
-  // and of their kits' components, which the sale's own stock check then
-  // holds; a lock not had in time fails the attempt.
+  // and of their kits' components (taken on the setting read above), which
+  // the sale's own stock check then holds; a lock not had in time fails the
+  // attempt.
   if (p.mod == kGyartas && TranzakcioNyitva(p.kapcsolat))
-    KeszletZarolasMenteskor(p.kapcsolat, QString(), 0, p.tetelTabla);
+    KeszletZarolasOsszeszereleskor(p.kapcsolat, p.tetelTabla);
   try {
     mentesipont = mentesipontNyitas(q);
     // The documents are written only inside the sale's transaction.

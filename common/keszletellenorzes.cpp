@@ -114,15 +114,21 @@ void cegKeszletZar(Lekerdezes& q, bool kizarolagos) {
 }
 
 // Locks the stock of the warehouse and product pairs of the working table
-// and the saved rows and, where sales assemble kits, of the components of
+// and the saved rows and, with the components flag, of the components of
 // the working table's kits (in the warehouse the assembly takes them
-// from), in one order on every workstation.
-void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QString& munkaTabla) {
+// from), in one order on every workstation. A serial number coming in is
+// checked against every warehouse: the working table's incoming lines of
+// serial-numbered products also lock the product in warehouse 0, which
+// stands for all of them.
+void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel) {
   QStringList forrasok;
   if (!munkaTabla.isEmpty()) {
     const QString tabla = MunkaTablaNev(munkaTabla);
     forrasok << QStringLiteral("select termekid,raktarid from ") + tabla;
-    if (BeallitasOlvas(q, QStringLiteral("Automata gyartas"), QStringLiteral("0")) == QLatin1String("1"))
+    forrasok << QStringLiteral("select tmp.termekid,0 from ") + tabla +
+                    QStringLiteral(" tmp, termek t where t.id=tmp.termekid and t.gyariszamos='T' and "
+                                   "tmp.keszletvaltozas>0");
+    if (osszetevokkel)
       forrasok << QStringLiteral("select o.altermekid,case when o.raktarid<1 then tmp.raktarid else o.raktarid end "
                                  "from ") +
                       tabla +
@@ -237,7 +243,14 @@ bool KeszletElegendosegSor::FoglalasHiany() const {
 void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla) {
   Lekerdezes q(kapcsolat);
   tranzakcioKell(q);
-  keszletZarolas(q, fejTipus, fejId, munkaTabla);
+  keszletZarolas(q, fejTipus, fejId, munkaTabla,
+                 BeallitasOlvas(q, QStringLiteral("Automata gyartas"), QStringLiteral("0")) == QLatin1String("1"));
+}
+
+void KeszletZarolasOsszeszereleskor(const QString& kapcsolat, const QString& munkaTabla) {
+  Lekerdezes q(kapcsolat);
+  tranzakcioKell(q);
+  keszletZarolas(q, QString(), 0, munkaTabla, true);
 }
 
 QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId,
@@ -285,7 +298,7 @@ bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool s
 bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul) {
   Lekerdezes q(kapcsolat);
   tranzakcioKell(q);
-  keszletZarolas(q, fejTipus, fejId, QString());
+  keszletZarolas(q, fejTipus, fejId, QString(), false);
   q.Open(bizonylatMinuszKeszletSQL(fejTipus, fejId, sajatNelkul));
   return !q.Eof();
 }

@@ -49,10 +49,15 @@ struct KeszletElegendosegSor {
 // outside one): locks, until the transaction ends and in one order on every
 // workstation, the stock of every warehouse and product the save moves: of
 // the working table, of the saved rows and, where sales assemble kits, of
-// the components of the working table's kits. Taken again by the checks
-// below, it adds nothing; a save that assembles takes it before the
-// assembly reads any stock.
+// the components of the working table's kits; for an incoming serial number,
+// which is checked against every warehouse, of its product in all of them.
+// Taken again by the checks below, it adds nothing; the assembly of a save
+// takes the locks below before it reads any stock.
 void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla);
+// The same locks for a new sale's assembly, which has read "Automata
+// gyartas" = "1" itself: the kits' components are locked on that reading,
+// so that a switch in between cannot leave the components it uses unlocked.
+void KeszletZarolasOsszeszereleskor(const QString& kapcsolat, const QString& munkaTabla);
 
 // The check that decides whether a save may go on, run inside the caller's
 // saving transaction on the connection (an AdatbazisHiba outside one):

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "common/keszletbizonylattorles.h"
 #include "platform/db/adatbazis.h"
 
 class TSzamlanyilvForm;
@@ -25,8 +26,9 @@ struct TSzamlanyilvHivasok {
   std::function<bool(int szamlaId)> Kiegyenlites;
   // The import of bank settlements from a file; true when it changed one.
   std::function<bool()> KiegyenlitesImport;
-  // The one-value dialog of the invoice group; true after OK.
-  std::function<bool(int szamlaId)> CsoportModositas;
+  // The one-value dialog of the invoice group, which writes it only over
+  // the invoice as listed; true after OK.
+  std::function<bool(int szamlaId, const TListazottFej& listazott)> CsoportModositas;
   // A delivery note issued from the invoice; true when one was saved.
   std::function<bool(int szamlaId)> SzallitolevelSzamlabol;
   // The delivery-note register preset to the note made from the invoice

@@ -186,7 +186,7 @@ void csoportModositas(TSzamlanyilvForm& nyilv) {
   if ((s.tipus != QLatin1String("G") && s.tipus != QLatin1String("E")) || !jog("SZAMLACSOP_MODOSITAS") ||
       !sajatJog("USER_OWNEDIT", s))
     return;
-  if (SzamlanyilvHivasok().CsoportModositas(s.id)) {
+  if (SzamlanyilvHivasok().CsoportModositas(s.id, nyilv.ListazottFej())) {
     nyilv.PozicioID = s.id;
     nyilv.Frissites();
   }

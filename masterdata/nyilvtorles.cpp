@@ -37,15 +37,12 @@ QString hivatkozatlan(const TNyilvTorlesLeiras& l) {
 
 // Deletes the unreferenced records among those the condition picks, then
 // their satellites; returns how many were deleted. In the caller's
-// transaction.
+// transaction, which has locked the records: a save that uses a record
+// holds it until it ends, and the references are read once that save's
+// lines are there.
 int torles(Lekerdezes& q, const TNyilvTorlesLeiras& l, const QString& kivalasztas, const QVariantList& ertekek) {
   q.ExecSQL(TempTablaTorlesSQL(kToroltek));
   q.ExecSQL(QStringLiteral("create temp table ") + kToroltek + QStringLiteral(" (id integer) on commit drop"));
-  // Locked first: a save that uses a record holds it until it ends, and the
-  // references are read once that save's lines are there.
-  q.ExecSQL(QStringLiteral("select r.id from ") + l.Tabla + QStringLiteral(" r where ") + kivalasztas +
-                QStringLiteral(" order by r.id for update"),
-            ertekek);
   const int torolt = q.ExecSQL(QStringLiteral("with t as (delete from ") + l.Tabla + QStringLiteral(" r where ") +
                                    kivalasztas + QStringLiteral(" and ") + hivatkozatlan(l) +
                                    QStringLiteral(" returning r.id) insert into ") + kToroltek +
@@ -61,6 +58,22 @@ int torles(Lekerdezes& q, const TNyilvTorlesLeiras& l, const QString& kivalaszta
   return torolt;
 }
 
+QString listazottak(const TNyilvTorlesLeiras& l) {
+  return QStringLiteral("(select id from ") + l.ListaTabla + QLatin1Char(')');
+}
+
+// Locks the records of the register's list in id order; false when any of
+// them changed or went since the list was read.
+bool listazottakValtozatlanok(Lekerdezes& q, const TNyilvTorlesLeiras& l) {
+  q.ExecSQL(QStringLiteral("select r.id from ") + l.Tabla + QStringLiteral(" r where r.id in ") + listazottak(l) +
+            QStringLiteral(" order by r.id for update"));
+  q.Open(QStringLiteral("select count(*) as db from ") + l.ListaTabla + QStringLiteral(" lt left join ") + l.Tabla +
+         QStringLiteral(" r on r.id=lt.id and r.buildno=lt.buildno where r.id is null"));
+  const bool valtozatlan = q.AsInteger(QStringLiteral("db")) == 0;
+  q.Close();
+  return valtozatlan;
+}
+
 bool rendszergazda() {
   if (Foablak().FelhasznaloID == kRendszergazda)
     return true;
@@ -74,18 +87,25 @@ bool rejtett(const TNyilvantartasKeret* nyilv) {
   return nyilv->SorDarab() > 0 && nyilv->AktualisErtek(QStringLiteral("torolt")).toString() == QLatin1String("T");
 }
 
+int aktualisBuildno(const TNyilvantartasKeret* nyilv) {
+  return nyilv->AktualisErtek(QStringLiteral("buildno")).toInt();
+}
+
 void egyTorles(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l) {
   if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(l.Jog))
     return;
   const int id = nyilv->AktualisID();
+  const int buildno = aktualisBuildno(nyilv);
   const QString nev = nyilv->AktualisErtek(l.NevMezo).toString();
   if (!IgenNemKerdes(l.EgyKerdes, QStringLiteral("Törlés (") + nev + QLatin1Char(')')))
     return;
-  const TorlesEredmeny e = RekordTorles(l, id);
+  const TorlesEredmeny e = RekordTorles(l, id, buildno);
   if (e == TorlesEredmeny::Hiba)
     FigyelmeztetoUzenet(l.TorlesHiba, kFigyelmeztetes);
   else if (e == TorlesEredmeny::Elrejtve)
     FigyelmeztetoUzenet(l.NemTorolheto, kFigyelmeztetes);
+  else if (e == TorlesEredmeny::Valtozott)
+    FigyelmeztetoUzenet(ListazottTetelValtozott, kFigyelmeztetes);
   nyilv->PozicioID = id;
   nyilv->Frissites();
 }
@@ -127,7 +147,9 @@ void tomegesTorles(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l, QCom
     }
     nyilv->setEnabled(true);
   }
-  if (!e) {
+  if (e && e->Valtozott) {
+    FigyelmeztetoUzenet(ListazottTetelValtozott, kFigyelmeztetes);
+  } else if (!e) {
     FigyelmeztetoUzenet(QStringLiteral("A tömeges törlés művelet nem sikerült!\r\nPróbálja meg ismét a folyamatot, "
                                        "illetve a Szűrés funkció használatával szükség esetén több lépcsőben végezze "
                                        "el a tömeges törlést!"),
@@ -144,31 +166,43 @@ void tomegesTorles(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l, QCom
   nyilv->Frissites();
 }
 
+// Only the record as listed.
 void egyVisszaallitas(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l) {
   if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(l.Jog))
     return;
   const int id = nyilv->AktualisID();
-  Lekerdezes q(MainConnection);
-  q.ExecSQL(QStringLiteral("update ") + l.Tabla + QStringLiteral(" set torolt=null where id=?"), {id});
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("torolt=null");
+  m.Hiba = QStringLiteral("A rejtett állapot visszavonása nem sikerült, próbálja újra!");
+  const TListazottEredmeny e = ListazottSorModositas(l.Tabla, id, aktualisBuildno(nyilv), m);
+  if (!e.Kesz())
+    FigyelmeztetoUzenet(e.Uzenet, kFigyelmeztetes);
   nyilv->PozicioID = id;
   nyilv->Frissites();
 }
 
+// Only when every listed record stands as listed.
 void tomegesVisszaallitas(TNyilvantartasKeret* nyilv, const TNyilvTorlesLeiras& l) {
   if (nyilv->SorDarab() == 0 || !rendszergazda() ||
       !IgenNemKerdes(QStringLiteral("Biztos benne, hogy a táblázatban látható összes rejtett ") + l.Szo +
                          QStringLiteral(" állapotát aktívra állítja?"),
                      QStringLiteral("Tömeges visszaaktíválás")))
     return;
-  const bool rendben = EgysegkentFut(MainConnection, [&l](Lekerdezes& q) {
-    q.ExecSQL(QStringLiteral("update ") + l.Tabla + QStringLiteral(" set torolt=null where id in (select id from ") +
-              l.ListaTabla + QLatin1Char(')'));
+  bool valtozatlan = false;
+  const bool rendben = EgysegkentFut(MainConnection, [&l, &valtozatlan](Lekerdezes& q) {
+    valtozatlan = listazottakValtozatlanok(q, l);
+    if (valtozatlan)
+      q.ExecSQL(QStringLiteral("update ") + l.Tabla +
+                QStringLiteral(" set torolt=null, buildno=buildno+1 where torolt is not null and id in ") +
+                listazottak(l));
   });
-  if (rendben)
+  if (!rendben)
+    FigyelmeztetoUzenet(QStringLiteral("A tömeges visszaállítás művelet nem sikerült!"), kFigyelmeztetes);
+  else if (!valtozatlan)
+    FigyelmeztetoUzenet(ListazottTetelValtozott, kFigyelmeztetes);
+  else
     TajekoztatoUzenet(QStringLiteral("A tömeges visszaállítás művelet sikeresen befejeződött!"),
                       QStringLiteral("Információ"));
-  else
-    FigyelmeztetoUzenet(QStringLiteral("A tömeges visszaállítás művelet nem sikerült!"), kFigyelmeztetes);
   nyilv->PozicioID = 0;
   nyilv->Frissites();
 }
@@ -247,25 +281,30 @@ const TNyilvTorlesLeiras& PartnerTorlesLeiras() {
   return l;
 }
 
-TorlesEredmeny RekordTorles(const TNyilvTorlesLeiras& l, int id) {
-  TorlesEredmeny e = TorlesEredmeny::Hiba;
-  const bool rendben = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    if (torles(q, l, QStringLiteral("r.id=?"), {id}) > 0) {
-      e = TorlesEredmeny::Torolve;
-      return;
-    }
-    q.ExecSQL(QStringLiteral("update ") + l.Tabla + QStringLiteral(" set torolt='T' where id=?"), {id});
-    e = TorlesEredmeny::Elrejtve;
-  });
-  return rendben ? e : TorlesEredmeny::Hiba;
+// Hidden as listed, then deleted with its satellites when nothing refers
+// to it.
+TorlesEredmeny RekordTorles(const TNyilvTorlesLeiras& l, int id, int listazottBuildno) {
+  bool torolve = false;
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("torolt='T'");
+  m.Munka = [&](Lekerdezes& q) { torolve = torles(q, l, QStringLiteral("r.id=?"), {id}) > 0; };
+  const TListazottEredmeny e = ListazottSorModositas(l.Tabla, id, listazottBuildno, m);
+  if (e.Allapot == TListazottEredmeny::TAllapot::Valtozott)
+    return TorlesEredmeny::Valtozott;
+  if (!e.Kesz())
+    return TorlesEredmeny::Hiba;
+  return torolve ? TorlesEredmeny::Torolve : TorlesEredmeny::Elrejtve;
 }
 
 std::optional<TTomegesTorlesEredmeny> TomegesTorles(const TNyilvTorlesLeiras& l) {
   TTomegesTorlesEredmeny e;
   const bool rendben = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
-    e.Torolt = torles(q, l, QStringLiteral("r.id in (select id from ") + l.ListaTabla + QLatin1Char(')'), {});
-    e.Elrejtett = q.ExecSQL(QStringLiteral("update ") + l.Tabla + QStringLiteral(" set torolt='T' where id in (select id from ") +
-                            l.ListaTabla + QLatin1Char(')'));
+    e.Valtozott = !listazottakValtozatlanok(q, l);
+    if (e.Valtozott)
+      return;
+    e.Torolt = torles(q, l, QStringLiteral("r.id in ") + listazottak(l), {});
+    e.Elrejtett = q.ExecSQL(QStringLiteral("update ") + l.Tabla +
+                            QStringLiteral(" set torolt='T', buildno=buildno+1 where id in ") + listazottak(l));
   });
   if (!rendben)
     return std::nullopt;

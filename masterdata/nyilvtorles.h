@@ -2,7 +2,9 @@
 // Hiding and deleting the records of a register: a record that anything
 // refers to is hidden (TOROLT = "T"), one that nothing refers to is deleted
 // with its own satellite rows. One record, or (administrator only) every
-// record of the register's list; un-hiding one or all.
+// record of the register's list; un-hiding one or all. Each only as the
+// list read it (its BUILDNO): a record changed or gone since is refused
+// with ListazottTetelValtozott and nothing changes.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -32,18 +34,20 @@ struct TNyilvTorlesLeiras {
 const TNyilvTorlesLeiras& TermekTorlesLeiras();
 const TNyilvTorlesLeiras& PartnerTorlesLeiras();
 
-enum class TorlesEredmeny { Torolve, Elrejtve, Hiba };
+enum class TorlesEredmeny { Torolve, Elrejtve, Valtozott, Hiba };
 
-// The record deleted when nothing refers to it, else hidden; in one
-// transaction.
-TorlesEredmeny RekordTorles(const TNyilvTorlesLeiras& l, int id);
+// The record as listed (its BUILDNO) deleted when nothing refers to it,
+// else hidden; in one transaction under its lock. Valtozott: it changed or
+// went since it was listed.
+TorlesEredmeny RekordTorles(const TNyilvTorlesLeiras& l, int id, int listazottBuildno);
 struct TTomegesTorlesEredmeny {
   int Torolt = 0;
   int Elrejtett = 0;
+  bool Valtozott = false;  // a listed record changed or went: nothing done
 };
-// Every record of the list table: the unreferenced ones deleted with their
-// satellites, the others hidden; in one transaction. Empty on failure
-// (nothing changed).
+// Every record of the list table (with the BUILDNOs it read): the
+// unreferenced ones deleted with their satellites, the others hidden; in
+// one transaction under their locks. Empty on failure (nothing changed).
 std::optional<TTomegesTorlesEredmeny> TomegesTorles(const TNyilvTorlesLeiras& l);
 
 // The register's commands: ToroltAct, the "Törlés" button's menu, and the

@@ -117,8 +117,8 @@ void TPartnernyilvForm::szerkesztes(int partnerId, int masolandoId) {
 QStringList TPartnernyilvForm::ListaSQL(QStringList& leiras) {
   QStringList sql{
       QStringLiteral("create temp table tempugyfelek as "),
-      QStringLiteral("select u.id,u.szlanev,u.szlaorszag,u.szlairsz,u.szlavaros,u.szlacim,u.posnev,u.posorszag,"
-                     "u.posirsz,u.posvaros,u.poscim,"),
+      QStringLiteral("select u.id,u.buildno,u.szlanev,u.szlaorszag,u.szlairsz,u.szlavaros,u.szlacim,u.posnev,"
+                     "u.posorszag,u.posirsz,u.posvaros,u.poscim,"),
       QStringLiteral("u.kapcsolattarto,u.telefon,u.fax,u.bankszamlaszam,u.email,u.web,u.adoszam,u.euadoszam,"
                      "u.azonosito,u.kedvezmeny,u.torolt,u.fizmodkod,u.arkategid,u.szamlazasimod,"),
       MegjegyzesekIs ? QStringLiteral("u.megjegyzes,u.megjegyzesszla,")

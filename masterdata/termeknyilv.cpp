@@ -242,7 +242,7 @@ QStringList TTermeknyilvForm::ListaSQL(QStringList& leiras) {
   };
   QStringList sql;
   sql << QStringLiteral("create temp table ") + cel + QStringLiteral(" as ")
-      << QStringLiteral("select t.id,t.megnevezes,t.termekkod,t.cikkszam,t.keszletkezeles,t.kiszerelesmenny,"
+      << QStringLiteral("select t.id,t.buildno,t.megnevezes,t.termekkod,t.cikkszam,t.keszletkezeles,t.kiszerelesmenny,"
                         "t.kiszerelesmee,t.betetdij,t.betetdijtype,")
       << (raktar > 0 ? QStringLiteral("t.rminkeszlet as minkeszlet,") : QStringLiteral("t.minkeszlet,"))
       << kezelt(QStringLiteral("round(") +

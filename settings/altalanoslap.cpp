@@ -89,6 +89,7 @@ TAltalanosLap::TAltalanosLap(QWidget* szulo)
     lathatosagok();
   };
   Ellenorzes = [this] { return ellenorzes(); };
+  Elomunka = [this](Lekerdezes& q) { minuszTiltasDontes(q); };
   Adatmunka = [this](Lekerdezes& q) { adatmunka(q); };
   Utomunka = [this] { utomunka(); };
 }
@@ -333,9 +334,8 @@ bool TAltalanosLap::ellenorzes() {
                                    "hogy a program az új haszonkulcs beállítás alapján újraszámolja az eladási árakat?"),
                     QStringLiteral("Kérdés")))
     m_haszonkulcsArazas = true;
-  m_minuszTiltasBe =
-      CBKeszletNemMinusz->isChecked() && tarolt("Készlet nem mehet mínuszba", "0") == QLatin1String("0");
-  if (m_minuszTiltasBe && NegativKeszletVan(0))
+  if (CBKeszletNemMinusz->isChecked() && tarolt("Készlet nem mehet mínuszba", "0") == QLatin1String("0") &&
+      NegativKeszletVan(0))
     return Elutasitas(minuszTiltasUzenet(), CBKeszletNemMinusz);
   return azonosAdatEllenorzes(QStringLiteral("MEGNEVEZES"), CBAzonosTermeknevTilt, QStringLiteral("megnevezések"),
                               QStringLiteral("et")) &&
@@ -382,12 +382,17 @@ bool TAltalanosLap::azonosAdatEllenorzes(const QString& oszlop, QCheckBox* tilta
   return false;
 }
 
-void TAltalanosLap::adatmunka(Lekerdezes& q) {
-  // Decided again while no save holds stock and none starts.
-  if (m_minuszTiltasBe && MinuszKeszletTiltasZarolva(q, 0)) {
+// With the box ticked, decided again before the rule is written, while no
+// save holds stock and none starts: the rule stored now, off, makes this save
+// a switch on, refused while stock is below zero.
+void TAltalanosLap::minuszTiltasDontes(Lekerdezes& q) {
+  if (CBKeszletNemMinusz->isChecked() && MinuszKeszletTiltasZarolva(q, 0) && !MinuszKeszletTilos(q)) {
     CBKeszletNemMinusz->setFocus();
     throw TLapHiba{minuszTiltasUzenet()};
   }
+}
+
+void TAltalanosLap::adatmunka(Lekerdezes& q) {
   if (BetetdijCombo->currentData().toString() != QLatin1String("0") && BetetdijTermekAzonosito(true, true, false) == 0)
     throw TLapHiba{};
   const int tizedes = EditMennyiTizedes->text().toInt();

@@ -38,13 +38,13 @@ class TAltalanosLap : public TBeallitasLap {
   bool ellenorzes();
   bool arszintEllenorzes();
   bool azonosAdatEllenorzes(const QString& oszlop, QCheckBox* tiltas, const QString& szavak, const QString& vege);
+  void minuszTiltasDontes(Lekerdezes& q);
   void adatmunka(Lekerdezes& q);
   void utomunka();
 
   // Marks of the checks, used by the data work and the follow-up.
   std::vector<int> m_torlendoSzintek;
   bool m_tizedesKetto = false;
-  bool m_minuszTiltasBe = false;  // the negative-stock rule is being switched on
   bool m_ujraszamitas = false;
   bool m_haszonkulcsArazas = false;
 };

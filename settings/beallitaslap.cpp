@@ -104,6 +104,8 @@ bool TBeallitasLap::kulcsokIrasa(QString& hibasKulcs) {
   try {
     // Company rows first, so a refused row leaves the user hive untouched.
     const bool kesz = EgysegkentFut(MainConnection, [&](Lekerdezes& q) {
+      if (Elomunka)
+        Elomunka(q);
       for (const TBeallitasKulcs& k : Kulcsok) {
         if (k.Tarolo != TBeallitasTarolo::Ceg || (k.Aktiv && !k.Aktiv()))
           continue;

@@ -59,6 +59,9 @@ class TBeallitasLap : public QFrame {
   std::function<void()> BetoltesUtan;
   // Runs before anything is written; false refuses (it warned and focused).
   std::function<bool()> Ellenorzes;
+  // First in the unit, before any key is written: the page's locks and its
+  // decisions on the values the save replaces, read under them.
+  std::function<void(Lekerdezes&)> Elomunka;
   // Data changes of the page, in the unit after the keys.
   std::function<void(Lekerdezes&)> Adatmunka;
   // After the unit committed.
@@ -66,8 +69,9 @@ class TBeallitasLap : public QFrame {
   QWidget* ElsoMezo = nullptr;
 
   void Betoltes();
-  // Checks, then every key and the data work in one unit: company rows in
-  // one transaction, user values beside it, put back when the unit fails.
+  // Checks, then the first work, every key and the data work in one unit:
+  // company rows in one transaction, user values beside it, put back when
+  // the unit fails.
   // False when refused or failed (reported); the page keeps its input.
   bool Mentes();
 

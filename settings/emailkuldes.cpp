@@ -238,14 +238,7 @@ void TEmailKuldesForm::alapTorzs() {
 }
 
 void TEmailKuldesForm::SablonokBetoltese() {
-  const int valasztott = SablonCombo->currentData().toInt();
-  SablonCombo->clear();
-  SablonCombo->addItem(QStringLiteral("<Sablon kiválasztása>"), 0);
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select id, megnevezes from emailsablon order by megnevezes"));
-  for (; !q.Eof(); q.Next())
-    SablonCombo->addItem(q.AsString(QStringLiteral("megnevezes")), q.AsInteger(QStringLiteral("id")));
-  SablonCombo->setCurrentIndex(qMax(0, SablonCombo->findData(valasztott)));
+  SablonListaBetoltes(SablonCombo, SablonCombo->currentData().toInt());
 }
 
 void TEmailKuldesForm::SablonValtas() {

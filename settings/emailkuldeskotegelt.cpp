@@ -241,13 +241,7 @@ void TEmailKuldesKotegeltForm::sablonokBetoltese() {
   for (auto [combo, hely] : {std::pair{SablonCombo1, m_hely1}, std::pair{SablonCombo2, m_hely2}}) {
     const int valasztott = combo->count() ? combo->currentData().toInt()
                                           : BeallitasOlvas(QStringLiteral("Emailsablon ") + hely, QStringLiteral("0")).toInt();
-    combo->clear();
-    combo->addItem(QStringLiteral("<Sablon kiválasztása>"), 0);
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select id, megnevezes from emailsablon order by megnevezes"));
-    for (; !q.Eof(); q.Next())
-      combo->addItem(q.AsString(QStringLiteral("megnevezes")), q.AsInteger(QStringLiteral("id")));
-    combo->setCurrentIndex(qMax(0, combo->findData(valasztott)));
+    SablonListaBetoltes(combo, valasztott);
   }
 }
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QSqlDatabase>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "common/ablakhelyzet.h"
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/richtext/rtf.h"
 #include "platform/smtp/levelkuldes.h"
@@ -42,6 +42,8 @@ const std::pair<const char*, const char*> kMakrok[] = {
 
 const QString kAlapKulcs = QStringLiteral("Emailsablon ");
 const QString kMentve = QStringLiteral("A kívánt beállítás elmentésre került!");
+// The BUILDNO a template list's item was read with.
+constexpr int kSablonBuildnoSzerep = Qt::UserRole + 1;
 
 int valasztott(const QComboBox* lista) { return lista->currentData().toInt(); }
 
@@ -253,27 +255,36 @@ bool AlairasSzerkesztes(QString& alairas, QWidget* szulo) {
   return true;
 }
 
+void SablonListaBetoltes(QComboBox* lista, int valasztott) {
+  lista->clear();
+  lista->addItem(QStringLiteral("<Sablon kiválasztása>"), 0);
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select id, megnevezes, buildno from emailsablon order by megnevezes"));
+  for (; !q.Eof(); q.Next()) {
+    lista->addItem(q.AsString(QStringLiteral("megnevezes")), q.AsInteger(QStringLiteral("id")));
+    lista->setItemData(lista->count() - 1, q.AsInteger(QStringLiteral("buildno")), kSablonBuildnoSzerep);
+  }
+  lista->setCurrentIndex(qMax(0, lista->findData(valasztott)));
+}
+
+// Only the template as listed; with it goes its place's default.
 bool SablonTorles(QComboBox* lista, const QString& hely) {
   const int id = valasztott(lista);
+  const int buildno = lista->currentData(kSablonBuildnoSzerep).toInt();
   if (!IgenNemKerdes(QStringLiteral("Biztos benne, hogy véglegesen törölni szeretné a(z) ") + lista->currentText() +
                          QStringLiteral(" nevű sablont?"),
                      QStringLiteral("Törlés")))
     return false;
-  QSqlDatabase db = Kapcsolat(MainConnection);
-  try {
-    db.transaction();
-    Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral("delete from emailsablon where id=?"), {id});
+  TListazottModositas m;
+  m.Torles = true;
+  m.Munka = [&](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from beallitasok where cim=? and ertek=?"), {kAlapKulcs + hely, QString::number(id)});
-    db.commit();
-    return true;
-  } catch (const AdatbazisHiba& e) {
-    db.rollback();
-    if (e.kapcsolatMegszakadt())
-      throw;
-    FigyelmeztetoUzenet(QStringLiteral("A sablon törlése nem sikerült!"));
-    return false;
-  }
+  };
+  m.Hiba = QStringLiteral("A sablon törlése nem sikerült!");
+  const TListazottEredmeny e = ListazottSorModositas(QStringLiteral("emailsablon"), id, buildno, m);
+  if (!e.Kesz())
+    FigyelmeztetoUzenet(e.Uzenet);
+  return e.Kesz();
 }
 
 bool SablonAlapertelmezett(QComboBox* lista, const QString& hely) {

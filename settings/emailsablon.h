@@ -50,7 +50,12 @@ bool AlairasSzerkesztes(QString& alairas, QWidget* szulo);
 void SablonMenuFeltoltes(QMenu* menu, QComboBox* lista, const QString& hely, QWidget* szulo,
                          std::function<void(bool modositott)> utana);
 
-// The operations of the menu, for tests and the batch window.
+// Fills the template list ("<Sablon kiválasztása>" first), each item with
+// its id and the BUILDNO it was read with, and selects the template.
+void SablonListaBetoltes(QComboBox* lista, int valasztott);
+
+// The operations of the menu, for tests and the batch window. A template
+// changed or deleted since the list read it is not deleted.
 bool SablonTorles(QComboBox* lista, const QString& hely);
 bool SablonAlapertelmezett(QComboBox* lista, const QString& hely);
 bool SablonAlapertelmezettTorles(const QString& hely);

@@ -95,8 +95,9 @@ bool CegTeszt::MasikTartjaAmigVar(const std::function<void(const QString&)>& els
 }
 
 bool MasikTartjaAmigVar(const KapcsolatAdatok& adatok, const std::function<void(const QString&)>& elso,
-                        const std::function<void()>& masodik, const std::function<void(Lekerdezes&, int)>& varaskor) {
-  Lekerdezes sajat(MainConnection);
+                        const std::function<void()>& masodik, const std::function<void(Lekerdezes&, int)>& varaskor,
+                        const QString& varo) {
+  Lekerdezes sajat(varo);
   sajat.Open(QStringLiteral("select pg_backend_pid() as pid"));
   const int pid = sajat.AsInteger(QStringLiteral("pid"));
   sajat.Close();

@@ -9,12 +9,14 @@
 
 // Another workstation, on a connection of the data and a thread of its own,
 // runs `elso` in a transaction and holds it while this thread runs
-// `masodik` on MainConnection. Once MainConnection's session waits for a
-// lock (or `masodik` ended without waiting) it runs `varaskor` with the
-// waiting session's pid, then commits. True when `masodik` waited for a lock.
+// `masodik` on the connection `varo`. Once that connection's session waits
+// for a lock (or `masodik` ended without waiting) it runs `varaskor` with
+// the waiting session's pid, then commits. True when `masodik` waited for a
+// lock.
 bool MasikTartjaAmigVar(const KapcsolatAdatok& adatok, const std::function<void(const QString& kapcsolat)>& elso,
                         const std::function<void()>& masodik,
-                        const std::function<void(Lekerdezes& q, int pid)>& varaskor = {});
+                        const std::function<void(Lekerdezes& q, int pid)>& varaskor = {},
+                        const QString& varo = MainConnection);
 
 class CegTeszt : public AdatbazisTeszt {
  protected:

@@ -192,9 +192,8 @@ TEST_F(EmailAblakTeszt, TemplateCopyAndDelete) {
                                                           "mentés nem lehetséges!")});
   }
   QComboBox lista;
-  lista.addItem(QStringLiteral("<Sablon kiválasztása>"), 0);
-  lista.addItem(QStringLiteral("Eredeti"), id);
-  lista.setCurrentIndex(1);
+  SablonListaBetoltes(&lista, id);
+  EXPECT_EQ(lista.currentText(), QStringLiteral("Eredeti"));
   Ui().valaszok.push_back(QMessageBox::Yes);
   EXPECT_TRUE(SablonTorles(&lista, QStringLiteral("Hely A")));
   EXPECT_EQ(BeallitasOlvas(QStringLiteral("Emailsablon Hely A"), QStringLiteral("nincs")), QStringLiteral("nincs"));

@@ -1,19 +1,30 @@
-// Every list of master rows that an editor changes deletes a row only as the
-// list showed it: the row changed on another workstation after the list was
-// read is refused and stays; an unchanged row goes.
+// Every list of master rows that an editor changes deletes (or hides, or
+// un-hides) a row only as the list showed it: the row changed on another
+// workstation after the list was read is refused and stays; an unchanged
+// row goes.
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <memory>
 
+#include "app/cegek.h"
+#include "app/felhasznalok.h"
 #include "documents/bizonylattomb.h"
 #include "masterdata/egyediarlista.h"
+#include "masterdata/nyilvtorles.h"
 #include "masterdata/partneregyediarak.h"
 #include "masterdata/termekegyediarak.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsszolgaltatasok.h"
 #include "platform/db/lekerdezes.h"
+#include "settings/emailkuldes.h"
 #include "tests/common/cegteszt.h"
+#include "tests/masterdata/nyilvablakok.h"
 
 namespace {
 
@@ -86,6 +97,59 @@ class ListazottTorlesTeszt : public CegTeszt {
     return listazottTorles(a, &TTermekegyediarakForm::Torles);
   }
 
+  // The product or partner register with every record listed, standing on
+  // the record; its delete, or with visszaallitas its un-hide.
+  template <class T>
+  TListazottTorles nyilvLista(int id, bool visszaallitas = false) {
+    std::shared_ptr<T> n = NyilvMegnyitas<T>([](T& t) { t.szuro->StatuszCombo->setCurrentIndex(2); });
+    EXPECT_TRUE(n->ablak->SorraAllas(id));
+    QAction* parancs = visszaallitas ? n->ablak->template findChild<QAction*>(QStringLiteral("ToroltVisszaAct"))
+                                     : n->ablak->ToroltAct;
+    return [n, parancs] { parancs->trigger(); };
+  }
+
+  // The e-mail window's template list standing on the template; the
+  // delete of its "Sablonok" menu.
+  TListazottTorles sablonLista(int id) {
+    TEmailKuldesAdatok adatok;
+    adatok.Cel = QStringLiteral("Számla küldése");
+    auto a = std::make_shared<TEmailKuldesForm>(adatok);
+    a->show();
+    a->SablonCombo->setCurrentIndex(a->SablonCombo->findData(id));
+    EXPECT_EQ(a->SablonCombo->currentData().toInt(), id);
+    return [a] {
+      a->SablonokBtn->click();
+      for (QAction* m : a->SablonMenu->actions())
+        if (m->text() == QStringLiteral("Kiválasztott sablon törlése"))
+          m->trigger();
+    };
+  }
+
+  TListazottTorles cegLista(int id) {
+    auto a = std::make_shared<TCegekForm>();
+    a->show();
+    a->MentettCegID = id;
+    a->frissites();
+    EXPECT_EQ(a->AktualisCeg().ID, id);
+    return listazottTorles(a, &TCegekForm::TorlesActExecute);
+  }
+
+  TListazottTorles fiokLista(int id) {
+    auto a = std::make_shared<TFelhasznalokForm>();
+    a->show();
+    for (int sor = 0; sor < a->FelhasznalokQ->rowCount(); ++sor)
+      if (a->FelhasznalokQ->index(sor, 0).data().toInt() == id)
+        a->DBGrid1->setCurrentIndex(a->FelhasznalokQ->index(sor, 1));
+    EXPECT_EQ(a->AktualisSorID(), id);
+    return listazottTorles(a, &TFelhasznalokForm::TorlesActExecute);
+  }
+
+  int rendszerSor(const QString& tabla, const QString& oszlopok, const QStringList& ertekek) {
+    Sql(RendszerConnection, QStringLiteral("insert into %1 (%2) values ('%3')")
+                                .arg(tabla, oszlopok, ertekek.join(QStringLiteral("','"))));
+    return SqlSzam(RendszerConnection, QStringLiteral("select max(id) from ") + tabla);
+  }
+
   TListazottTorles tombLista(int id) {
     auto a = std::make_shared<TBizonylattombForm>();
     a->show();
@@ -103,12 +167,18 @@ class ListazottTorlesTeszt : public CegTeszt {
 // user answers Yes: the delete waits for it, then refuses the changed row,
 // which stays as edited; a row nobody changed is deleted.
 TEST_F(ListazottTorlesTeszt, DeleteRefusesARowChangedSinceListed) {
+  const QString& kHivatkozott = TermekTorlesLeiras().NemTorolheto;
   const struct {
     const char* nev;
     QString tabla;
     std::function<int()> uj;
     QString valtozas;
     std::function<TListazottTorles(int id)> lista;
+    // What the unchanged row holds once done (empty: it is gone), and the
+    // messages shown then.
+    QString kesz = {};
+    QStringList uzenetek = {};
+    QString kapcsolat = MainConnection;
   } esetek[] = {
       {"partner's special price", QStringLiteral("ugyfel_egyediarak"),
        [&] {
@@ -165,40 +235,80 @@ TEST_F(ListazottTorlesTeszt, DeleteRefusesARowChangedSinceListed) {
       {"document pad", QStringLiteral("bizonylattomb"),
        [&] { return ujSor(QStringLiteral("bizonylattomb"), {{"tipus", "S"}, {"elotag", QStringLiteral("Q%1").arg(++m_szamlalo % 10)}}); },
        QStringLiteral("megjegyzes='Körte'"), [&](int id) { return tombLista(id); }},
+      {"product", QStringLiteral("termek"), [&] { return termek(); }, QStringLiteral("megnevezes='Körte'"),
+       [&](int id) { return nyilvLista<Termekek>(id); }},
+      {"referenced product, hidden", QStringLiteral("termek"),
+       [&] {
+         const int id = termek();
+         Sor(QStringLiteral("biztetel"), {{"fejtipus", "S"}, {"termekid", id}});
+         return id;
+       },
+       QStringLiteral("megnevezes='Körte'"), [&](int id) { return nyilvLista<Termekek>(id); },
+       QStringLiteral("torolt='T'"), {kHivatkozott}},
+      {"hidden product, un-hidden", QStringLiteral("termek"),
+       [&] {
+         return ujSor(QStringLiteral("termek"), {{"megnevezes", nev("Rejtett ")}, {"mee", "db"}, {"torolt", "T"}});
+       },
+       QStringLiteral("megnevezes='Körte'"), [&](int id) { return nyilvLista<Termekek>(id, true); },
+       QStringLiteral("torolt is null")},
+      {"partner", QStringLiteral("ugyfel"),
+       [&] { return ujSor(QStringLiteral("ugyfel"), {{"szlanev", nev("Vevő ")}}); },
+       QStringLiteral("szlanev='Körte Kft.'"), [&](int id) { return nyilvLista<Partnerek>(id); }},
+      {"e-mail template", QStringLiteral("emailsablon"),
+       [&] {
+         return ujSor(QStringLiteral("emailsablon"), {{"megnevezes", nev("Sablon ")}, {"szoveg", "Kedves Partner!"}});
+       },
+       QStringLiteral("targy='Körte'"), [&](int id) { return sablonLista(id); }},
+      {"company", QStringLiteral("cegek"),
+       [&] {
+         return rendszerSor(QStringLiteral("cegek"), QStringLiteral("cegnev,adatbazis"),
+                            {nev("Cég "), nev("qx_lomvaprg_nincs")});
+       },
+       QStringLiteral("cegnev='Körte Kft.'"), [&](int id) { return cegLista(id); }, {}, {}, RendszerConnection},
+      {"user account", QStringLiteral("felhasznalok"),
+       [&] {
+         return rendszerSor(QStringLiteral("felhasznalok"), QStringLiteral("loginname,fullname"),
+                            {nev("fiok"), nev("Fiók ")});
+       },
+       QStringLiteral("fullname='Körte Béla'"), [&](int id) { return fiokLista(id); },
+       QStringLiteral("loginname like '%-DELETED-%'"), {}, RendszerConnection},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
-    const auto megvan = [&](int id) {
-      return SqlSzam(MainConnection, QStringLiteral("select count(*) from %1 where id=%2").arg(e.tabla).arg(id));
+    const auto darab = [&](int id, const QString& feltetel) {
+      return SqlSzam(e.kapcsolat,
+                     QStringLiteral("select count(*) from %1 where id=%2 and (%3)").arg(e.tabla).arg(id).arg(feltetel));
+    };
+    const auto kesz = [&](int id) {
+      return e.kesz.isEmpty() ? darab(id, QStringLiteral("true")) == 0 : darab(id, e.kesz) == 1;
     };
     const int valtozott = e.uj();
     TListazottTorles torles = e.lista(valtozott);
     Ui().torles();
     Ui().valaszok = {QMessageBox::Yes};
-    const bool vart = MasikTartjaAmigVar(
+    const bool vart = ::MasikTartjaAmigVar(
+        KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
+                                     Kapcsolat(e.kapcsolat).databaseName()),
         [&](const QString& kapcsolat) {
           Lekerdezes(kapcsolat).ExecSQL(QStringLiteral("update ") + e.tabla + QStringLiteral(" set ") + e.valtozas +
                                             QStringLiteral(", buildno=buildno+1 where id=?"),
                                         {valtozott});
         },
-        torles);
+        torles, {}, e.kapcsolat);
     EXPECT_TRUE(vart);
     EXPECT_EQ(Ui().szovegek(),
               QStringList{QStringLiteral("A tétel adatai időközben megváltoztak, kérem, frissítse a listát!")});
     EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
-    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from %1 where id=%2 and %3")
-                                          .arg(e.tabla)
-                                          .arg(valtozott)
-                                          .arg(e.valtozas)),
-              1);
+    EXPECT_EQ(darab(valtozott, e.valtozas), 1);
+    EXPECT_FALSE(kesz(valtozott));
 
     const int valtozatlan = e.uj();
     torles = e.lista(valtozatlan);
     Ui().torles();
     Ui().valaszok = {QMessageBox::Yes};
     torles();
-    EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(megvan(valtozatlan), 0);
-    EXPECT_EQ(megvan(valtozott), 1);
+    EXPECT_EQ(Ui().szovegek(), e.uzenetek);
+    EXPECT_TRUE(kesz(valtozatlan));
+    EXPECT_EQ(darab(valtozott, e.valtozas), 1);
   }
 }

@@ -20,6 +20,7 @@
 
 #include "common/beallitasok.h"
 #include "common/megjelenites.h"
+#include "common/nyilvantartaskeret.h"
 #include "common/szamok.h"
 #include "common/szurescommon.h"
 #include "documents/gyariszamattekintes.h"
@@ -147,6 +148,11 @@ class NyilvMuveletTeszt : public CegTeszt {
     q.Open(QStringLiteral("select torolt from ") + tabla + QStringLiteral(" where id=?"), {id});
     return q.Eof() ? QStringLiteral("törölve") : q.AsString(QStringLiteral("torolt")) == QLatin1String("T") ? QStringLiteral("rejtett") : QStringLiteral("aktív");
   }
+  // The record's delete as a list read just now would list it.
+  TorlesEredmeny torles(const TNyilvTorlesLeiras& l, int id) {
+    return RekordTorles(
+        l, id, SqlSzam(MainConnection, QStringLiteral("select buildno from %1 where id=%2").arg(l.Tabla).arg(id)));
+  }
   void tiltas(int felhasznalo, const QString& jog) {
     Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid,felhasznaloid,letiltottfunkcio) values (%1,%2,'%3')")
                                 .arg(Foablak().CegID)
@@ -177,7 +183,7 @@ TEST_F(NyilvMuveletTeszt, ProductReferencesHideAndDeletionTakesSatellites) {
     const int id = termek(QStringLiteral("Hivatkozott"));
     kapcsoltSorok(id);
     Sor(QString::fromLatin1(h.tabla), {{QString::fromLatin1(h.mezo), id}});
-    EXPECT_EQ(RekordTorles(TermekTorlesLeiras(), id), TorlesEredmeny::Elrejtve);
+    EXPECT_EQ(torles(TermekTorlesLeiras(), id), TorlesEredmeny::Elrejtve);
     EXPECT_EQ(allapot(QStringLiteral("termek"), id), QStringLiteral("rejtett"));
     EXPECT_EQ(kapcsoltDarab(id), 5);
     Urites({QString::fromLatin1(h.tabla)});
@@ -186,13 +192,13 @@ TEST_F(NyilvMuveletTeszt, ProductReferencesHideAndDeletionTakesSatellites) {
   const int kesz = termek(QStringLiteral("Késztermék"), {{"OSSZETEVOKBOL", "T"}});
   kapcsoltSorok(kesz);
   Sor(QStringLiteral("osszetevok"), {{"FOTERMEKID", kesz}, {"ALTERMEKID", alkatresz}, {"MENNYISEG", 2}});
-  EXPECT_EQ(RekordTorles(TermekTorlesLeiras(), alkatresz), TorlesEredmeny::Elrejtve);
-  EXPECT_EQ(RekordTorles(TermekTorlesLeiras(), kesz), TorlesEredmeny::Torolve);
+  EXPECT_EQ(torles(TermekTorlesLeiras(), alkatresz), TorlesEredmeny::Elrejtve);
+  EXPECT_EQ(torles(TermekTorlesLeiras(), kesz), TorlesEredmeny::Torolve);
   EXPECT_EQ(allapot(QStringLiteral("termek"), kesz), QStringLiteral("törölve"));
   EXPECT_EQ(kapcsoltDarab(kesz), 0);
   EXPECT_EQ(allapot(QStringLiteral("termek"), alkatresz), QStringLiteral("rejtett"));
   // Now nothing refers to the component: it goes too.
-  EXPECT_EQ(RekordTorles(TermekTorlesLeiras(), alkatresz), TorlesEredmeny::Torolve);
+  EXPECT_EQ(torles(TermekTorlesLeiras(), alkatresz), TorlesEredmeny::Torolve);
 }
 
 // The window's single delete asks, deletes or hides with its warning, and
@@ -298,7 +304,7 @@ TEST_F(NyilvMuveletTeszt, PartnerReferencesAndSpecialPrices) {
     Urites({QString::fromLatin1(tabla)});
     const int id = partner(QStringLiteral("Hivatkozott"));
     Sor(QString::fromLatin1(tabla), {{"UGYFELID", id}});
-    EXPECT_EQ(RekordTorles(PartnerTorlesLeiras(), id), TorlesEredmeny::Elrejtve);
+    EXPECT_EQ(torles(PartnerTorlesLeiras(), id), TorlesEredmeny::Elrejtve);
     EXPECT_EQ(allapot(QStringLiteral("ugyfel"), id), QStringLiteral("rejtett"));
     Urites({QString::fromLatin1(tabla)});
   }
@@ -309,8 +315,8 @@ TEST_F(NyilvMuveletTeszt, PartnerReferencesAndSpecialPrices) {
     Sor(QStringLiteral("ugyfel_egyedikedv"), {{"UGYFELID", id}, {"CSOPORTTIPUS", "T1"}, {"CSOPORTID", 1}});
   }
   const int rejtett = partner(QStringLiteral("Rejtett"), {{"TOROLT", "T"}});
-  EXPECT_EQ(RekordTorles(PartnerTorlesLeiras(), arak), TorlesEredmeny::Torolve);
-  EXPECT_EQ(RekordTorles(PartnerTorlesLeiras(), rejtett), TorlesEredmeny::Torolve);
+  EXPECT_EQ(torles(PartnerTorlesLeiras(), arak), TorlesEredmeny::Torolve);
+  EXPECT_EQ(torles(PartnerTorlesLeiras(), rejtett), TorlesEredmeny::Torolve);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ugyfel_egyediarak where ugyfelid=%1").arg(arak)), 0);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ugyfel_egyedikedv where ugyfelid=%1").arg(arak)), 0);
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ugyfel_egyediarak where ugyfelid=%1").arg(masik)), 1);
@@ -341,6 +347,50 @@ TEST_F(NyilvMuveletTeszt, PartnerBulkDeleteAndUnhide) {
   menupont(p->ablak.get(), QStringLiteral("RejtettMenu"), QStringLiteral("Táblázatban látható összes rejtett partnernél"))->trigger();
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A tömeges visszaállítás művelet sikeresen befejeződött!")});
   EXPECT_EQ(allapot(QStringLiteral("ugyfel"), penzes), QStringLiteral("aktív"));
+}
+
+// The bulk delete and the bulk un-hide of the listed products wait for
+// another workstation's change of one of them and then change nothing;
+// on the list built again they run.
+TEST_F(NyilvMuveletTeszt, BulkDeleteAndUnhideRefuseAListChangedSinceRead) {
+  const int egy = termek(QStringLiteral("Egy"), {{"TOROLT", "T"}});
+  const int ketto = termek(QStringLiteral("Kettő"), {{"TOROLT", "T"}});
+  auto t = NyilvMegnyitas<Termekek>([](Termekek& n) { n.szuro->StatuszCombo->setCurrentIndex(2); });
+  ASSERT_EQ(t->ablak->SorDarab(), 2);
+  const auto allapotok = [] {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select string_agg(id || coalesce(torolt, '-'), ',' order by id) as s from termek"));
+    return q.AsString(QStringLiteral("s"));
+  };
+  const struct {
+    const char* menu;
+    const char* felirat;
+    int valaszok;
+  } parancsok[] = {{"RejtettMenu", "Táblázatban látható összes rejtett terméknél", 1},
+                   {"TorlesMenu", "Táblázatban látható összes termék törlése", 3}};
+  for (const auto& p : parancsok) {
+    SCOPED_TRACE(p.felirat);
+    QAction* parancs = menupont(t->ablak.get(), QString::fromLatin1(p.menu), QString::fromUtf8(p.felirat));
+    ASSERT_TRUE(parancs);
+    const QString elotte = allapotok();
+    Ui().torles();
+    Ui().valaszok.assign(p.valaszok, QMessageBox::Yes);
+    EXPECT_TRUE(MasikTartjaAmigVar(
+        [&](const QString& k) {
+          Lekerdezes(k).ExecSQL(QStringLiteral("update termek set megnevezes='Körte', buildno=buildno+1 where id=?"),
+                                {ketto});
+        },
+        [&] { parancs->trigger(); }));
+    EXPECT_EQ(Ui().szovegek(), QStringList{ListazottTetelValtozott});
+    EXPECT_EQ(allapotok(), elotte);
+    Ui().torles();
+    Ui().valaszok.assign(p.valaszok, QMessageBox::Yes);
+    parancs->trigger();
+    EXPECT_EQ(Ui().szovegek().size(), 1);
+    EXPECT_NE(Ui().szovegek().value(0), ListazottTetelValtozott);
+  }
+  EXPECT_EQ(allapot(QStringLiteral("termek"), egy), QStringLiteral("törölve"));
+  EXPECT_EQ(allapot(QStringLiteral("termek"), ketto), QStringLiteral("törölve"));
 }
 
 // Without an opener an item waits with "Hamarosan"; with one, the rights,

@@ -48,6 +48,14 @@ class TermekszerkTeszt : public CegTeszt {
     return SqlSzam(MainConnection, QStringLiteral("select max(id) from termek"));
   }
 
+  // A sale of one unit of the product from the first warehouse, on the connection.
+  static void eladas(const QString& kapcsolat, int termekId) {
+    Lekerdezes(kapcsolat).ExecSQL(
+        QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, afakod, "
+                       "keszletvaltozas, datum) select 'S', 5, min(id), ?, 'Csavar', 'db', 1, 1, -1, ? from raktar"),
+        {termekId, QDate::currentDate().startOfDay()});
+  }
+
   std::unique_ptr<TTermekszerkForm> szerkeszto(int id = 0, int masolando = 0) {
     auto a = std::make_unique<TTermekszerkForm>();
     a->HivoForm = QStringLiteral("TermeknyilvForm");
@@ -457,7 +465,6 @@ TEST_F(TermekszerkTeszt, RegisterCommandsOpenTheEditor) {
 TEST_F(TermekszerkTeszt, SwitchingStockManagementOnDecidesAfterTheSalesHoldingStock) {
   ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
   const int id = termek(QStringLiteral("Csavar"), {{"termekkod", "CS1"}, {"keszletkezeles", "F"}});
-  const int raktar = SqlSzam(MainConnection, QStringLiteral("select min(id) from raktar"));
   auto a = szerkeszto(id);
   a->CBNincsKeszletkezeles->setChecked(false);
   bool mentve = true;
@@ -465,9 +472,7 @@ TEST_F(TermekszerkTeszt, SwitchingStockManagementOnDecidesAfterTheSalesHoldingSt
       [&](const QString& k) {
         Lekerdezes q(k);
         EXPECT_TRUE(MinuszKeszletTilos(q));
-        q.ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
-                                 "afakod, keszletvaltozas, datum) values ('S', 5, ?, ?, 'Csavar', 'db', 1, 1, -1, ?)"),
-                  {raktar, id, QDate::currentDate().startOfDay()});
+        eladas(k, id);
       },
       [&] { mentve = a->Adatmentes(); });
   EXPECT_TRUE(vart);
@@ -476,4 +481,29 @@ TEST_F(TermekszerkTeszt, SwitchingStockManagementOnDecidesAfterTheSalesHoldingSt
             QStringLiteral("A készletkezelés ennél a terméknél nem kapcsolható be, mert a mínuszos raktárkészlet nincs "
                            "engedélyezve!"));
   EXPECT_EQ(ertek(QStringLiteral("select keszletkezeles from termek where id=%1").arg(id)), QStringLiteral("F"));
+}
+
+// The editor opened with stock management on; meanwhile another workstation
+// switches it off and sells the product below zero. Saving with stock
+// management on waits for that workstation, then is refused as a changed
+// row: the product stays without stock management.
+TEST_F(TermekszerkTeszt, SavingStockManagementOnAfterAnotherSwitchedItOffIsRefused) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("1")));
+  const int id = termek(QStringLiteral("Csavar"), {{"termekkod", "CS1"}, {"keszletkezeles", "T"}});
+  auto a = szerkeszto(id);
+  ASSERT_FALSE(a->CBNincsKeszletkezeles->isChecked());
+  a->DBEditMegnevezes->setText(QStringLiteral("Csavar M6"));
+  bool mentve = true;
+  const bool vart = MasikTartjaAmigVar(
+      [&](const QString& k) {
+        Lekerdezes(k).ExecSQL(QStringLiteral("update termek set keszletkezeles='F', buildno=buildno+1 where id=?"), {id});
+        eladas(k, id);
+      },
+      [&] { mentve = a->Adatmentes(); });
+  EXPECT_TRUE(vart);
+  EXPECT_FALSE(mentve);
+  EXPECT_EQ(Ui().szovegek().value(Ui().szovegek().size() - 1),
+            QStringLiteral("A termék adatait egy másik felhasználó módosította, így a mentés nem lehetséges!"));
+  EXPECT_EQ(ertek(QStringLiteral("select megnevezes||keszletkezeles from termek where id=%1").arg(id)),
+            QStringLiteral("CsavarF"));
 }

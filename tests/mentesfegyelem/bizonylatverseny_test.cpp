@@ -842,6 +842,20 @@ TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
        forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "SSRSS"},
       {"invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
        forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles), szamla(QStringLiteral("MEGRENDELES")), "RRRSS"},
+      {"simplified invoice of a receipt sale from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult,
+       QStringLiteral("M/9"), forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles),
+       [](const QHash<int, QString>&) {
+         auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
+         a->b.ForrasTipus = BoltieladasForrasMegrendeles;
+         a->b.ForrasID = 3;
+         BoltieladasAlapBeallitasok(a->b);
+         EXPECT_TRUE(BoltieladasBetoltese(a->b));
+         // The buyer asks for an invoice ("Számlát kér?"): a receipt alone marks no order.
+         BoltieladasSzamlaValasztas(a->b, true);
+         auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
+         return TPeldany{a, std::move(fajta)};
+       },
+       "RRRSS"},
       {"batch invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
        kotegelt.forras, [&kotegelt](const QHash<int, QString>&) { return kotegelt.mentes(3); }, "RRRSS"},
       {"incoming invoice from goods receipts", QStringLiteral("BEVETBIZONYLAT"), QStringLiteral("BEJSZLAID"),
@@ -1137,8 +1151,10 @@ struct TEladottSor {
 // A last unit two workstations take: the document's lines (its working line
 // table %1; %2 the quantity's sign, -1 where a negative quantity takes
 // stock), the other workstation's sale, whether only the kinds that
-// assemble kits or that check serial numbers and LOTs take part, and the
-// refusal.
+// assemble kits or that check serial numbers and LOTs take part, the
+// refusal, and whether the save waits for the other workstation's locks
+// (a kit is assembled from its components' stock only, so a kit of kits
+// never reaches its innermost components).
 struct TUtolsoEgyseg {
   const char* nev;
   QString sorok;
@@ -1146,6 +1162,7 @@ struct TUtolsoEgyseg {
   bool csakOsszeszerelo = false;
   bool csakNyomkovetett = false;
   QString vart;
+  bool varakozik = true;
 };
 
 }  // namespace
@@ -1153,17 +1170,18 @@ struct TUtolsoEgyseg {
 // Where the company forbids negative stock, sales assemble kits and serial
 // numbers and LOTs are checked against the recorded rows: the other
 // workstation takes the last unit (plain, a kit's last component, a serial
-// number, a LOT, the stock two lines of different names share) and holds
-// it while a new document of every stock-moving kind saves: the save waits
-// for it, then refuses with its message and writes nothing, and no stock
-// is left below zero.
+// number, a LOT, the stock two lines of different names share, the
+// innermost component of a kit of kits) and holds it while a new document
+// of every stock-moving kind saves: the save waits for it, then refuses
+// with its message and writes nothing, and no stock is left below zero.
 TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
   for (const auto& [kulcs, ertek] : {std::pair{"Készlet nem mehet mínuszba", "1"}, std::pair{"Automata gyartas", "1"},
                                      std::pair{"Gyári szám kezelése", "KOTELEZO_ELL"},
                                      std::pair{"LOT kezelése", "KOTELEZO_ELL"}})
     ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek)));
-  // A kit of one screw, which has one; a machine with two serial numbers; a
-  // flour of two LOTs, 5 of each.
+  // A kit of one screw, which has one, and a kit of one such kit, neither
+  // in stock; a machine with two serial numbers; a flour of two LOTs, 5 of
+  // each.
   const auto ujTermek = [](const char* nev, const char* jelzok) {
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("insert into termek (megnevezes, mee, nettoar, nettoar2, nettoar3, nettoar4, bruttoar, "
@@ -1175,8 +1193,9 @@ TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
     return q.AsInteger(QStringLiteral("id"));
   };
   const int szett = ujTermek("Szett", "TFF"), csavar = ujTermek("Csavar", "FFF"), gep = ujTermek("Gép", "FTF"),
-            liszt = ujTermek("Liszt", "FFT");
+            liszt = ujTermek("Liszt", "FFT"), nagyszett = ujTermek("Nagyszett", "TFF");
   Sor(QStringLiteral("osszetevok"), {{"fotermekid", szett}, {"altermekid", csavar}, {"mennyiseg", 1}, {"raktarid", 0}});
+  Sor(QStringLiteral("osszetevok"), {{"fotermekid", nagyszett}, {"altermekid", szett}, {"mennyiseg", 1}, {"raktarid", 0}});
   const auto bevet = [this](int termekId, double mennyiseg, const QString& oszlop, const QString& ertek) {
     QVariantMap sor{{"FEJTIPUS", "+"}, {"FEJID", 999},   {"RAKTARID", fo},         {"TERMEKID", termekId},
                     {"TERMEKNEV", "Bevét"}, {"MEE", "db"}, {"MENNYISEG", mennyiseg}, {"KESZLETVALTOZAS", mennyiseg},
@@ -1205,6 +1224,11 @@ TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
            .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(szett)),
        {csavar, 1}, true, false,
        QStringLiteral("Csavar összetevő raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!")},
+      {"the innermost component of a kit of kits",
+       QStringLiteral("update %1 set TERMEKID = %3, TERMEKNEV = 'Nagyszett', MENNYISEG = %2, KESZLETVALTOZAS = -1")
+           .arg(QStringLiteral("%1"), QStringLiteral("%2"), QString::number(nagyszett)),
+       {csavar, 1}, true, false,
+       QStringLiteral("Szett összetevő raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!"), false},
       {"a serial number",
        QStringLiteral("update %1 set TERMEKID = %3, TERMEKNEV = 'Gép', MENNYISEG = %2, KESZLETVALTOZAS = -1, "
                       "GYARISZAM = 'SN1'")
@@ -1257,7 +1281,8 @@ TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
             KeszletElegendosegMenteskor(k, QStringLiteral("S"), 998, QString(), false, 0, QString());
           },
           [&] { proba = KiallitasMentesProba(*p.fajta); });
-      EXPECT_TRUE(vart);
+      if (e.varakozik)
+        EXPECT_TRUE(vart);
       EXPECT_EQ(proba.ID, 0);
       EXPECT_EQ(proba.Uzenet, e.vart);
       EXPECT_FALSE(NegativKeszletVan(0));
@@ -1269,6 +1294,51 @@ TEST_F(ForrasVerseny, EveryStockMovingKindTakingTheLastUnitWaitsAndRefuses) {
         Sql(MainConnection, QStringLiteral("delete from ") + tabla);
       Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID <> 999 or FEJTIPUS <> '+'"));
     }
+}
+
+// A serial number coming in is refused while any warehouse holds it: the
+// other workstation receives SN1 into the shop and holds its receipt while
+// a goods receipt of SN1 into the main warehouse saves: the save waits for
+// it, then refuses, and SN1 is in stock once.
+TEST_F(ForrasVerseny, OneSerialNumberReceivedIntoTwoWarehousesAtOnceIsTakenInOnce) {
+  ASSERT_TRUE(BeallitasIr(QStringLiteral("Gyári szám kezelése"), QStringLiteral("KOTELEZO_ELL")));
+  const int gep = SqlSzam(MainConnection, QStringLiteral("insert into termek (megnevezes, mee, nettoar, nettoar2, "
+                                                         "nettoar3, nettoar4, bruttoar, bruttoar2, bruttoar3, "
+                                                         "bruttoar4, afakod, csoport1, keszletkezeles, gyariszamos) "
+                                                         "values ('Gép', 'db', 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 'T', "
+                                                         "'T') returning id"));
+  const TFajta f = fajta("goods receipt");
+  TaroltBizonylat(f);
+  MunkaPeldany(f, true);
+  TPeldany p = f.mentes(0);
+  Sql(MainConnection, QStringLiteral("update %1 set TERMEKID = %2, TERMEKNEV = 'Gép', MENNYISEG = 1, "
+                                     "KESZLETVALTOZAS = 1, GYARISZAM = 'SN1'")
+                          .arg(f.tetel)
+                          .arg(gep));
+  const QString elotte = Allapot(f);
+  TMentesProba proba;
+  const bool vart = MasikTartjaAmigVar(
+      [gep](const QString& k) {
+        Lekerdezes q(k);
+        q.ExecSQL(QStringLiteral("create temp table masikbevetel (like biztetel including defaults including identity)"));
+        q.ExecSQL(QStringLiteral("insert into masikbevetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                                 "mennyiseg, afakod, keszletvaltozas, datum, gyariszam) values ('+', 998, ?, ?, "
+                                 "'Gép', 'db', 1, 1, 1, ?, 'SN1')"),
+                  {bolt, gep, QDate::currentDate().startOfDay()});
+        // Under the stock locks of its working table, as its save holds them.
+        KeszletZarolasMenteskor(k, QStringLiteral("+"), 0, QStringLiteral("masikbevetel"));
+        q.ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, "
+                                 "mennyiseg, afakod, keszletvaltozas, datum, gyariszam) select fejtipus, fejid, "
+                                 "raktarid, termekid, termeknev, mee, mennyiseg, afakod, keszletvaltozas, datum, "
+                                 "gyariszam from masikbevetel"));
+      },
+      [&] { proba = KiallitasMentesProba(*p.fajta); });
+  EXPECT_TRUE(vart);
+  EXPECT_EQ(proba.ID, 0);
+  EXPECT_EQ(proba.Uzenet, QStringLiteral("Jelenleg van már ilyen gyári szám a készleten!\r\n(SN1)"));
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from biztetel where gyariszam = 'SN1'")), 1);
+  Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID = 998"));
+  EXPECT_EQ(Allapot(f), elotte);
 }
 
 namespace {

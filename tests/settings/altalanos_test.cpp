@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "common/beallitasiras.h"
 #include "common/keszletellenorzes.h"
 #include "settings/altalanoslap.h"
 #include "tests/settings/lapteszt.h"
@@ -250,4 +251,41 @@ TEST_F(AltalanosTeszt, SwitchingTheNegativeStockRuleOnDecidesAfterTheSalesHoldin
   Ui().torles();
   EXPECT_TRUE(mentes());
   EXPECT_EQ(ceg(tiltva), QStringLiteral("1"));
+}
+
+// The window opened with the rule on; between its check and its save another
+// administrator switches the rule off and a sale takes a product below zero,
+// each committed on another connection. Saving with the rule on is then a
+// switch on, decided on the stored rule: refused with the stock message,
+// nothing stored.
+TEST_F(AltalanosTeszt, SavingTheRuleOnAfterAnotherSwitchedItOffIsASwitchOn) {
+  const int id = termek(QStringLiteral("Csavar"), 0);
+  Sql(MainConnection, QStringLiteral("update termek set keszletkezeles='T'"));
+  Sor(QStringLiteral("RAKTAR"), {{QStringLiteral("ID"), 91}, {QStringLiteral("MEGNEVEZES"), QStringLiteral("Raktár")}});
+  const QString tiltva = QStringLiteral("Készlet nem mehet mínuszba");
+  ASSERT_TRUE(BeallitasIr(tiltva, QStringLiteral("1")));
+  ablak->AltBeallBtnClick();
+  ASSERT_TRUE(lap->CBKeszletNemMinusz->isChecked());
+  lap->alapmee->setText(QStringLiteral("kg"));
+  const auto ellenorzes = lap->Ellenorzes;
+  lap->Ellenorzes = [&] {
+    const bool jo = ellenorzes();
+    const QString masik = QStringLiteral("MasikAdminisztrator");
+    EXPECT_TRUE(KapcsolatMegnyitas(masik, CegKapcsolatAdatok()));
+    {
+      Lekerdezes q(masik);
+      BeallitasIr(q, tiltva, QStringLiteral("0"));
+      q.ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, mee, mennyiseg, "
+                               "afakod, keszletvaltozas, datum) values ('S', 5, 91, ?, 'Csavar', 'db', 1, 1, -1, ?)"),
+                {id, QDate::currentDate().startOfDay()});
+    }
+    KapcsolatBontas(masik);
+    QSqlDatabase::removeDatabase(masik);
+    return jo;
+  };
+  EXPECT_FALSE(mentes());
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("A mínuszos raktárkészlet tiltását jelenleg nem lehet "
+                                                        "bekapcsolni, mert a raktárkészlet mínuszban van!")});
+  EXPECT_EQ(ceg(tiltva), QStringLiteral("0"));
+  EXPECT_EQ(ceg(QStringLiteral("Alapértelmezett mee")), kNincsTarolva);
 }

@@ -222,20 +222,22 @@ TEST_F(MentesVerseny, TheStornosSettlementDecidesUnderTheInvoicesLocks) {
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from penzmozgasok")), 1);
 }
 
-// A product deleted while a save holds it waits and then only hides the
-// product, whose lines were committed; a product, warehouse or VAT key
-// deleted first makes the waiting save refuse and store nothing.
+// A product deleted (as listed before the save) while a save holds it
+// waits and then only hides the product, whose lines were committed; a
+// product, warehouse or VAT key deleted first makes the waiting save refuse
+// and store nothing.
 TEST_F(MentesVerseny, MasterRowsDeletedDuringASave) {
   Tetel(1, 100);
   TorlesEredmeny torles = TorlesEredmeny::Hiba;
   int mentett = 0;
+  const int listazott = SqlSzam(MainConnection, QStringLiteral("select buildno from termek where id = 1"));
   EXPECT_TRUE(MasikTartjaAmigVar(
       [&](const QString& k) {
         MunkaSzamla(k);
         Tetel(1, 100, k);
         mentett = Mentes(k);
       },
-      [&] { torles = RekordTorles(TermekTorlesLeiras(), 1); }));
+      [&] { torles = RekordTorles(TermekTorlesLeiras(), 1, listazott); }));
   EXPECT_EQ(torles, TorlesEredmeny::Elrejtve);
   EXPECT_EQ(Szoveg(QStringLiteral("select torolt from termek where id = 1")), QStringLiteral("T"));
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from biztetel where fejid = %1").arg(mentett)), 1);

@@ -4,6 +4,7 @@
 // mark over a small list, the spreadsheet's sum row, the menus by the row's
 // state, and the parked drafts' list.
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/adatmod.h"
+#include "app/szamlanyilvbekotes.h"
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
@@ -261,6 +264,53 @@ TEST_F(SzamlanyilvMuveletTeszt, PadInvoiceDeleteKeepsWhatAnotherWorkstationStore
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a számlát egy másik felhasználó módosította! "
                                                         "Frissítse a listát!")});
   EXPECT_EQ(szamlaSorok(id), (QList<int>{1, 1, 1, 1, 0}));
+}
+
+// The invoice group is written only over the invoice as listed: another
+// workstation changes the invoice while the user picks the group, the write
+// waits for it and refuses with the register's warning, the group stays;
+// over the list built again the group is written.
+TEST_F(SzamlanyilvMuveletTeszt, GroupChangeWritesOnlyTheInvoiceAsListed) {
+  SzamlanyilvHivasokTelepitese();
+  Sor(QStringLiteral("csoportok"), {{"tipus", "K"}, {"megnevezes", "Belföld"}});
+  const int csoport = SqlSzam(MainConnection, QStringLiteral("select max(id) from csoportok"));
+  const int id = szamla(QStringLiteral("G-1"), {{"felhasznalonev", "TESZT"}});
+  const auto csoportja = [&] {
+    return SqlSzam(MainConnection, QStringLiteral("select csoport1 from szamla where id=%1").arg(id));
+  };
+  auto ablak = nyitott();
+  for (const bool masik : {true, false}) {
+    SCOPED_TRACE(masik ? "changed meanwhile" : "as listed");
+    ablak->Frissites();
+    ASSERT_TRUE(ablak->SorraAllas(id));
+    Ui().torles();
+    bool vart = false;
+    Ui().ablakok[QStringLiteral("TAdatmodForm")] = [&](QDialog* d) {
+      auto* a = static_cast<TAdatmodForm*>(d);
+      a->DBCsoport1->setCurrentIndex(a->DBCsoport1->findData(csoport));
+      if (!masik) {
+        a->RendbenAct();
+        return d->result();
+      }
+      vart = MasikTartjaAmigVar(
+          [&](const QString& k) {
+            Lekerdezes(k).ExecSQL(
+                QStringLiteral("update szamla set felsomegjegyzes='Körte', buildno=buildno+1 where id=?"), {id});
+          },
+          [a] { a->RendbenAct(); });
+      return d->result();
+    };
+    parancs(ablak.get(), "CsopModAct")->trigger();
+    if (masik) {
+      EXPECT_TRUE(vart);
+      EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ezt a számlát egy másik felhasználó módosította! "
+                                                            "Frissítse a listát!")});
+      EXPECT_EQ(csoportja(), 0);
+    } else {
+      EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+      EXPECT_EQ(csoportja(), csoport);
+    }
+  }
 }
 
 // A pad invoice deleted while another workstation's save offsets it: the
