@@ -1,6 +1,6 @@
 #include "common/ablakhelyzet.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
@@ -130,7 +130,7 @@ void MaximalizaltAblakIgazitas(QWidget* ablak) {
 
 void FormKozepre(QWidget* ablak, const QWidget* felett) {
   if (!felett)
-    felett = ablak->parentWidget() ? ablak->parentWidget()->window() : QApplication::activeWindow();
+    felett = ablak->parentWidget() ? ablak->parentWidget()->window() : AktivAblak();
   QRect area;
   if (felett && felett != ablak && felett->isVisible()) {
     area = felett->frameGeometry();

@@ -27,6 +27,7 @@
 #include "finance/kivonatolvasas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -232,11 +233,9 @@ TKiegyenlitImportForm::TKiegyenlitImportForm(QWidget* parent)
     auto* sor = new QHBoxLayout;
     jelolo = new QCheckBox(QStringLiteral("Dátum kézi megadása:"), lap);
     jelolo->setObjectName(QStringLiteral("CB") + nev);
-    datum = new QDateEdit(QDate::currentDate(), lap);
-    datum->setObjectName(nev);
-    datum->setCalendarPopup(true);
-    datum->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
+    datum = UjDatumMezo(lap, nev);
     datum->setMaximumDate(QDate::currentDate());
+    datum->setDate(QDate::currentDate());
     sor->addWidget(jelolo);
     sor->addWidget(datum);
     sor->addStretch();

@@ -30,6 +30,7 @@
 #include "common/szovegek.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/report/riport.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/garanciaidoszerk.h"
 #include "sales/garancialevelriport.h"
@@ -117,11 +118,7 @@ TGarancialevelnyomtForm::TGarancialevelnyomtForm(const TGarancialevelAdatok& ada
   setWindowTitle(QStringLiteral("Garancialevél nyomtatása"));
   AblakMeretBetoltes(this);
   MinimalisMeretBeallitas(this, 800);
-  GaranciaKelte = new QDateEdit(this);
-  GaranciaKelte->setObjectName(QStringLiteral("GaranciaKelte"));
-  GaranciaKelte->setDateRange(QDate(1980, 1, 1), QDate(2099, 12, 31));
-  GaranciaKelte->setDisplayFormat(QStringLiteral("yyyy.MM.dd."));
-  GaranciaKelte->setCalendarPopup(true);
+  GaranciaKelte = UjDatumMezo(this, QStringLiteral("GaranciaKelte"));
   SablonValasztasCombo = new TSablonCombo(this);
   SablonValasztasCombo->setObjectName(QStringLiteral("SablonValasztasCombo"));
   auto* torles = new QPushButton(QStringLiteral("Kiválasztás törlése"), this);

@@ -1,6 +1,5 @@
 #include "platform/ui/felulet.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
@@ -29,14 +28,14 @@ class ValodiFelulet final : public FeluletKezelo {
     const QMessageBox::Icon icon = fajta == UzenetFajta::Tajekoztatas ? QMessageBox::Information
                                    : fajta == UzenetFajta::Hiba       ? QMessageBox::Critical
                                                                       : QMessageBox::Warning;
-    QMessageBox box(icon, cim, SortoresekEgysegesitese(szoveg), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, cim, SortoresekEgysegesitese(szoveg), QMessageBox::Ok, AktivAblak());
     elol(box);
     box.exec();
   }
 
   QMessageBox::StandardButton kerdes(const QString& szoveg, const QString& cim, QMessageBox::StandardButtons gombok,
                                      QMessageBox::StandardButton alapGomb) override {
-    QMessageBox box(QMessageBox::Question, cim, SortoresekEgysegesitese(szoveg), gombok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, cim, SortoresekEgysegesitese(szoveg), gombok, AktivAblak());
     box.setDefaultButton(alapGomb);
     elol(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());

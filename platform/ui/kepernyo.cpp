@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -81,14 +82,31 @@ void keretMozgatas(QWidget* ablak, const QPoint& hova) {
 }
 
 const QWidget* felettesAblak(const QWidget* ablak) {
-  const QWidget* felett = ablak->parentWidget() ? ablak->parentWidget()->window() : QApplication::activeWindow();
+  const QWidget* felett = ablak->parentWidget() ? ablak->parentWidget()->window() : AktivAblak();
   return felett && felett != ablak && felett->isVisible() ? felett : nullptr;
 }
 
-// Places a window once it has shown, after its own sizing and placing.
+// Centres the window over felett (or the screen), frame included, kept
+// wholly inside the screen's free area.
+void kozepre(QWidget* ablak, const QWidget* felett) {
+  const QScreen* s = kepernyo(ablak);
+  if (!s || ablak->isMaximized() || ablak->isFullScreen())
+    return;
+  const QRect terulet = s->availableGeometry();
+  const QPoint kozep = felett ? felett->frameGeometry().center() : terulet.center();
+  const QSize kulso = ablak->size() + keret(ablak);
+  const QPoint bal = kozep - QPoint(kulso.width() / 2, kulso.height() / 2);
+  keretMozgatas(ablak,
+                QPoint(std::clamp(bal.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - kulso.width())),
+                       std::clamp(bal.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - kulso.height()))));
+}
+
+// Places a window once it has shown, after its own sizing and placing, over
+// the window it belonged to before it showed: once shown, a modal window
+// is the topmost modal window itself.
 class MegjelenteKozepre final : public QObject {
  public:
-  using QObject::QObject;
+  MegjelenteKozepre(QWidget* ablak, const QWidget* felett) : QObject(ablak), m_felett(felett) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -97,13 +115,24 @@ class MegjelenteKozepre final : public QObject {
       ablak->removeEventFilter(this);
       deleteLater();
       KepernyonTartas(ablak);
-      FelettesFeleKozepre(ablak);
+      kozepre(ablak, m_felett && m_felett->isVisible() ? m_felett.data() : felettesAblak(ablak));
     }
     return false;
   }
+
+ private:
+  QPointer<const QWidget> m_felett;
 };
 
 }  // namespace
+
+QWidget* AktivAblak() {
+  QWidget* aktiv = QApplication::activeWindow();
+  if (aktiv && aktiv->isVisible())
+    return aktiv;
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal && modal->isVisible() ? modal : nullptr;
+}
 
 void AblakokKepernyonTartasa() {
   static MegjelenesFigyelo* figyelo = nullptr;
@@ -124,21 +153,11 @@ void FelettesFeleHelyezes(QWidget* ablak) {
   ablak->move(felett->frameGeometry().center() - QPoint(ablak->width() / 2, ablak->height() / 2));
 }
 
-void FelettesFeleKozepre(QWidget* ablak) {
-  const QScreen* s = kepernyo(ablak);
-  if (!s || ablak->isMaximized() || ablak->isFullScreen())
-    return;
-  const QRect terulet = s->availableGeometry();
-  const QWidget* felett = felettesAblak(ablak);
-  const QPoint kozep = felett ? felett->frameGeometry().center() : terulet.center();
-  const QSize kulso = ablak->size() + keret(ablak);
-  const QPoint bal = kozep - QPoint(kulso.width() / 2, kulso.height() / 2);
-  keretMozgatas(ablak,
-                QPoint(std::clamp(bal.x(), terulet.left(), std::max(terulet.left(), terulet.right() + 1 - kulso.width())),
-                       std::clamp(bal.y(), terulet.top(), std::max(terulet.top(), terulet.bottom() + 1 - kulso.height()))));
-}
+void FelettesFeleKozepre(QWidget* ablak) { kozepre(ablak, felettesAblak(ablak)); }
 
-void MegjelenesutanKozepre(QWidget* ablak) { ablak->installEventFilter(new MegjelenteKozepre(ablak)); }
+void MegjelenesutanKozepre(QWidget* ablak) {
+  ablak->installEventFilter(new MegjelenteKozepre(ablak, felettesAblak(ablak)));
+}
 
 QSize KepernyoTerulet(const QWidget* ablak) {
   const QScreen* s = kepernyo(ablak);

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -170,6 +172,44 @@ TEST(Ablakhelyzet, ModalWindowsOpenCentredAtTheSamePlaceAndOnTheScreen) {
   FeluletKezeloBeallitas(&Ui());
   EXPECT_GE(hely.top(), terulet.top());
   EXPECT_LE(hely.bottom(), terulet.bottom());
+}
+
+// Right after a message is answered the window system has not yet given the
+// focus back, and no window is active: a window or a message opened then
+// without a parent still opens over the modal window it was opened from,
+// not at the screen's centre.
+TEST(Ablakhelyzet, WindowsOpenedBeforeTheFocusCameBackOpenOverTheModalWindow) {
+  const QRect terulet = QGuiApplication::primaryScreen()->availableGeometry();
+  QDialog szamla;
+  szamla.setGeometry(terulet.left() + 20, terulet.top() + 40, 400, 300);
+  szamla.setWindowModality(Qt::ApplicationModal);
+  szamla.show();
+  QCoreApplication::processEvents();
+  FeluletKezeloBeallitas(nullptr);
+  const auto visszaallitas = qScopeGuard([] { FeluletKezeloBeallitas(&Ui()); });
+
+  QDialog panel;
+  panel.resize(200, 100);
+  QRect hely;
+  QTimer::singleShot(0, &panel, [&] {
+    hely = panel.frameGeometry();
+    panel.reject();
+  });
+  QApplication::setActiveWindow(nullptr);
+  Felulet().modal(&panel);
+  EXPECT_LE((hely.center() - szamla.frameGeometry().center()).manhattanLength(), 24);
+
+  const QWidget* uzenetAblaka = &panel;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* uzenet = qobject_cast<QMessageBox*>(w); uzenet && uzenet->isVisible()) {
+        uzenetAblaka = uzenet->parentWidget();
+        uzenet->accept();
+      }
+  });
+  QApplication::setActiveWindow(nullptr);
+  Felulet().uzenet(UzenetFajta::Figyelmeztetes, QStringLiteral("Próba"), QStringLiteral("Figyelmeztetés"));
+  EXPECT_EQ(uzenetAblaka, &szamla);
 }
 
 // A window without a size of the user's grows until its scrolled content

@@ -1,17 +1,26 @@
 // The date field as the filter dialogs use it, driven by typed keys: the
 // Hungarian forms are read and kept, an unreadable date is refused with a
-// message and keeps the focus, the calendar of an empty field opens at today.
+// message and keeps the focus, the calendar of an empty field opens at today;
+// a field entered by the keyboard, alone or in a window with a date field of
+// its own, takes a whole typed date.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
-#include <QVBoxLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <memory>
+#include <utility>
 
 #include "common/szuresablakkeret.h"
+#include "finance/kiegyenlitimport.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/enternavigacio.h"
+#include "sales/garancialevelnyomt.h"
+#include "session/foablakablakok.h"
 #include "tests/szures/szurescegteszt.h"
 
 namespace {
@@ -133,11 +142,41 @@ TEST_F(DatumMezoTeszt, TheCalendarOfAnEmptyFieldOpensAtToday) {
   naptar->window()->hide();
 }
 
+namespace {
+
+void aktivan(QWidget& ablak) {
+  ablak.show();
+  QApplication::setActiveWindow(&ablak);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+}
+
+// The field has just taken the focus with its whole text selected: the date
+// typed whole and Tab give that date, with no message.
+void egeszDatum(QDateEdit* mezo, const QString& gepelt, const QDate& datum) {
+  ASSERT_TRUE(mezo->hasFocus());
+  QLineEdit* szoveg = szovegMezo(mezo);
+  EXPECT_EQ(szoveg->selectedText().toStdString(), szoveg->text().toStdString());
+  QTest::keyClicks(mezo, gepelt);
+  const QString lett = szoveg->text();
+  QTest::keyClick(mezo, Qt::Key_Tab);
+  EXPECT_EQ(mezo->date(), datum) << lett.toStdString();
+  EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  Ui().torles();
+}
+
+}  // namespace
+
+// The windows' own date fields are given: a company with an invoice of a
+// warranty product.
+class DatumMezoBelepes : public SzuresCegTeszt {};
+
 // A date typed whole into a field that has just taken the focus replaces
 // its date, however the field was entered by the keyboard: by Tab, by
 // Shift+Tab, by Enter (Enter navigation) or as the first field of a window
-// that opens. A click places the cursor and the typing goes there.
-TEST(DatumMezoBelepes, AWholeTypedDateReplacesTheDateOfAFieldEnteredByTheKeyboard) {
+// that opens; so do the date fields of the warranty letter and of the
+// bank-statement import. A click places the cursor and the typing goes
+// there.
+TEST_F(DatumMezoBelepes, AWholeTypedDateReplacesTheDateOfAFieldEnteredByTheKeyboard) {
   Ui().torles();
   enum Belepes { Tab, VisszaTab, Enter, Megnyitas };
   for (const Belepes belepes : {Tab, VisszaTab, Enter, Megnyitas}) {
@@ -154,19 +193,45 @@ TEST(DatumMezoBelepes, AWholeTypedDateReplacesTheDateOfAFieldEnteredByTheKeyboar
     EnterNavigacioBeallitas(&ablak, belepes == Enter);
     DatumMezo* elozo = belepes == Megnyitas ? masodik : belepes == VisszaTab ? harmadik : elso;
     elozo->setFocus();
-    ablak.show();
-    QApplication::setActiveWindow(&ablak);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+    aktivan(ablak);
     if (belepes != Megnyitas)
       QTest::keyClick(elozo, belepes == Enter ? Qt::Key_Return : belepes == Tab ? Qt::Key_Tab : Qt::Key_Backtab,
                       belepes == VisszaTab ? Qt::ShiftModifier : Qt::NoModifier);
-    ASSERT_TRUE(masodik->hasFocus());
-    QTest::keyClicks(masodik, QStringLiteral("2026.12.10."));
-    const QString gepelt = szovegMezo(masodik)->text();
-    QTest::keyClick(masodik, Qt::Key_Tab);
-    EXPECT_EQ(masodik->date(), QDate(2026, 12, 10)) << gepelt.toStdString();
-    EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
-    Ui().torles();
+    egeszDatum(masodik, QStringLiteral("2026.12.10."), QDate(2026, 12, 10));
+  }
+
+  // The warranty letter's first day, entered by the window's opening and by
+  // Shift+Tab from the template.
+  const int termek = Termek(QStringLiteral("Fúrógép"), QStringLiteral("garancia='H12'"));
+  const int szamla = Szamla(QStringLiteral("2024/00001"));
+  Tetel(szamla, QStringLiteral("termekid=") + QString::number(termek));
+  for (const bool visszaTab : {false, true}) {
+    SCOPED_TRACE(visszaTab ? "warranty letter, Shift+Tab" : "warranty letter, opening");
+    TGarancialevelnyomtForm level({QStringLiteral("S"), szamla, QDate(2024, 3, 1), QDate(2024, 3, 1)});
+    aktivan(level);
+    if (visszaTab) {
+      level.SablonValasztasCombo->setFocus();
+      QTest::keyClick(level.SablonValasztasCombo, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    egeszDatum(level.GaranciaKelte, QStringLiteral("2026.12.10."), QDate(2026, 12, 10));
+  }
+
+  // The bank-statement import's date given by hand, on the workbook's page
+  // and on the text file's: its check box ticked by Space, then Tab.
+  TKiegyenlitImportForm import;
+  aktivan(import);
+  for (const auto& [jelolo, mezo] : {std::pair{import.CBFixDatum, import.FixDatum},
+                                     std::pair{import.CBFixDatumSzoveg, import.FixDatumSzoveg}}) {
+    SCOPED_TRACE(jelolo->objectName().toStdString());
+    for (int lap = 0; lap < import.PageControl1->count(); ++lap)
+      if (import.PageControl1->widget(lap)->isAncestorOf(mezo))
+        import.PageControl1->setCurrentIndex(lap);
+    jelolo->setChecked(false);
+    jelolo->setFocus();
+    QTest::keyClick(jelolo, Qt::Key_Space);
+    ASSERT_TRUE(jelolo->isChecked());
+    QTest::keyClick(jelolo, Qt::Key_Tab);
+    egeszDatum(mezo, QStringLiteral("2024.03.05."), QDate(2024, 3, 5));
   }
 
   QDialog ablak;
@@ -177,9 +242,7 @@ TEST(DatumMezoBelepes, AWholeTypedDateReplacesTheDateOfAFieldEnteredByTheKeyboar
   sor->addWidget(mezo);
   mezo->setDate(QDate(2020, 5, 5));
   elso->setFocus();
-  ablak.show();
-  QApplication::setActiveWindow(&ablak);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&ablak));
+  aktivan(ablak);
   QLineEdit* szoveg = szovegMezo(mezo);
   // A click inside "2020.05.05.": the cursor goes there, nothing is
   // selected, and a typed digit goes in there.
