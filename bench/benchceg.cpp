@@ -18,7 +18,11 @@
 
 namespace {
 
-// Messages are printed; questions take their default answer.
+// What the save dialogs answer (MentesiFajlValasz).
+QString g_mentesiFajl;
+
+// Messages are printed; questions take their default answer; the save
+// dialog answers g_mentesiFajl.
 class KonzolFelulet : public FeluletKezelo {
  public:
   void uzenet(UzenetFajta, const QString& szoveg, const QString& cim) override {
@@ -31,7 +35,7 @@ class KonzolFelulet : public FeluletKezelo {
   }
   int modal(QDialog*) override { return 0; }
   QString fajlMegnyitas(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
-  QString fajlMentes(QWidget*, const QString&, const QString&, const QString&) override { return QString(); }
+  QString fajlMentes(QWidget*, const QString&, const QString&, const QString&) override { return g_mentesiFajl; }
   QString mappaValasztas(QWidget*, const QString&, const QString&) override { return QString(); }
 };
 
@@ -184,6 +188,8 @@ bool IndexekLetrehozasa() {
   std::printf("%8.1f s  indexes (IndexekUpgrade)\n", ido.elapsed() / 1000.0);
   return ok;
 }
+
+void MentesiFajlValasz(const QString& fajl) { g_mentesiFajl = fajl; }
 
 int LegujabbSzamlaEv() {
   Lekerdezes q(MainConnection);

@@ -50,6 +50,9 @@ bool NagyCegGeneralas(quint64 mag, const NagyCegMeret& meret);
 // The company's index script: creates the indexes that are missing.
 bool IndexekLetrehozasa();
 
+// The file the save dialogs answer from now on; empty: cancelled.
+void MentesiFajlValasz(const QString& fajl);
+
 // The year of the newest invoice the generator wrote (numbered "SZ" and seven
 // digits): the documents the benchmarks add of this year do not count.
 int LegujabbSzamlaEv();

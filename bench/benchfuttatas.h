@@ -109,6 +109,19 @@ inline void FajlMeres(benchmark::State& state, const std::function<QStringList(c
   state.counters["csucs_MB"] = (MemoriaKB("VmHWM") - elotte) / 1024;
 }
 
+// Times a window's own export command (parancs) as FajlMeres times iras:
+// its save dialog answers the file nev in the fresh folder.
+inline void SajatExportMeres(benchmark::State& state, const QString& nev, const std::function<void()>& parancs) {
+  FajlMeres(state, [&](const QTemporaryDir& mappa) {
+    const QString fajl = mappa.filePath(nev);
+    QFile::remove(fajl);
+    MentesiFajlValasz(fajl);
+    parancs();
+    MentesiFajlValasz(QString());
+    return QFileInfo::exists(fajl) ? QStringList{fajl} : QStringList();
+  });
+}
+
 // Times nyitas once per repetition: it opens a list and gives its row count;
 // an empty list is an error. The last count is the counter named szamlalo.
 inline void ListaMeres(benchmark::State& state, const char* szamlalo, const std::function<int()>& nyitas) {

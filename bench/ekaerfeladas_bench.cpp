@@ -1,13 +1,18 @@
 // Benchmark of the EKÁER export on the large company (see README.md): the
 // lines of 100 delivery notes (1,000 rows, each given a tariff number on the
 // first run) collected into the working table with their FIFO purchase
-// prices, as "Rendben" builds it before the file is written.
+// prices, as "Rendben" builds it before the file is written; and "Rendben"
+// over the generator's notes of the newest year and over all of them (their
+// lines given a tariff number on the first run), priced by the notes' own
+// unit prices, with its spreadsheet or XML file (counters as FajlMeres).
 //   lomvara_ekaerfeladas_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <string>
 
 #include "bench/benchfuttatas.h"
 #include "platform/db/lekerdezes.h"
@@ -16,12 +21,14 @@
 
 namespace {
 
-// "(id,...)" of the newest 100 notes; their lines get a tariff number.
-QString szallitolevelek() {
+constexpr int kSzallitolevelEgysegar = 4;  // "szállítólevél egységár"
+
+// "(id,...)" of the notes the query selects (their ids); their lines get a
+// tariff number.
+QString szallitolevelek(const QString& azonositok) {
   try {
     Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select string_agg(id::text, ',') ids from (select id from szallitolevel order by id desc "
-                          "limit 100) s"));
+    q.Open(QStringLiteral("select string_agg(id::text, ',') ids from (") + azonositok + QStringLiteral(") s"));
     const QString lista = QLatin1Char('(') + q.AsString(QStringLiteral("ids")) + QLatin1Char(')');
     q.ExecSQL(QStringLiteral("update biztetel set vtsz='8471 30 00' where fejtipus='Z' and fejid in ") + lista +
               QStringLiteral(" and coalesce(vtsz,'')<>'8471 30 00'"));
@@ -47,14 +54,40 @@ void Ekaer(benchmark::State& state, const QString& lista) {
   state.counters["sorok"] = sorok;
 }
 
+// "Rendben" without the dialog: the working table by the notes' unit
+// prices, then the file of the format.
+void EkaerFajl(benchmark::State& state, const QString& lista, bool xml) {
+  TEkaerFeladasForm ablak;
+  ablak.ForrasIDLista = lista;
+  ablak.ComboBeszarCalc->setCurrentIndex(kSzallitolevelEgysegar);
+  FajlMeres(state, [&](const QTemporaryDir& mappa) {
+    const QString fajl = mappa.filePath(xml ? QStringLiteral("ekaer.xml") : QStringLiteral("ekaer.xlsx"));
+    return ablak.GenerateQuery() && (xml ? ablak.XMLKeszit(fajl) : ablak.XLSKeszit(fajl)) ? QStringList{fajl}
+                                                                                         : QStringList();
+  });
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select count(*) db from tempekaer"));
+  state.counters["sorok"] = q.AsInteger(QStringLiteral("db"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return NagyCegBenchProgram(argc, argv, [] {
-    const QString lista = szallitolevelek();
-    if (lista.size() < 3)
+    const QString lista = szallitolevelek(QStringLiteral("select id from szallitolevel order by id desc limit 100"));
+    const QString sajat = QStringLiteral("select id from szallitolevel where bizonylatszam ~ '^SL[0-9]{7}$'");
+    const QString evesLista = szallitolevelek(
+        sajat + QStringLiteral(" and kelt >= make_date(%1, 1, 1) and kelt < make_date(%1 + 1, 1, 1) order by id")
+                    .arg(LegujabbSzamlaEv()));
+    const QString mindenLista = szallitolevelek(sajat + QStringLiteral(" order by id"));
+    if (lista.size() < 3 || evesLista.size() < 3 || mindenLista.size() < 3)
       return false;
     Ismetlesek(benchmark::RegisterBenchmark("EkaerFeladas/FIFO_1000_sor", Ekaer, lista), 5);
+    for (const bool xml : {false, true}) {
+      const std::string nev = xml ? "EkaerFeladas/xml" : "EkaerFeladas/xlsx";
+      Ismetlesek(benchmark::RegisterBenchmark((nev + "_ev").c_str(), EkaerFajl, evesLista, xml), 3);
+      Ismetlesek(benchmark::RegisterBenchmark((nev + "_minden").c_str(), EkaerFajl, mindenLista, xml), 3);
+    }
     return true;
   });
 }

@@ -1,6 +1,7 @@
 // Benchmarks of the sold-items list with FIFO costs on the large company
 // (see README.md): a year's list, and the whole history of one product with
-// about 2,000 movements; each checked against a reference pass.
+// about 2,000 movements; each checked against a reference pass. The year's
+// list saved by its "Excelbe ment" (counters as FajlMeres).
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
@@ -88,6 +89,20 @@ void FifoLista(benchmark::State& state, const std::function<void(TSzamlatetelesl
   state.counters["elteres"] = elteres;
 }
 
+// The list's "Excelbe ment"; the list is built untimed, as FifoLista
+// builds it.
+void Export(benchmark::State& state, const std::function<void(TSzamlateteleslistaForm&)>& szures) {
+  TSzamlateteleslistaForm lista;
+  lista.ComboBeszarCalc->setCurrentIndex(kFifo);
+  szures(lista);
+  if (!lista.GenerateQuery()) {
+    state.SkipWithError("the list failed");
+    return;
+  }
+  SajatExportMeres(state, QStringLiteral("eladott.xlsx"), [&lista] { lista.ExcelAct->trigger(); });
+  state.counters["sorok"] = lista.SorDarab();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,18 +113,18 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("movements of product 1", q.AsString(QStringLiteral("db")).toStdString());
     q.Close();
 
-    Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/ev", FifoLista,
-                                            [ev](TSzamlateteleslistaForm& l) {
-                                              l.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
-                                              l.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
-                                            }),
-               1);
+    const auto evre = [ev](TSzamlateteleslistaForm& l) {
+      l.SzuroAdatok.KeltTol = QDate(ev, 1, 1);
+      l.SzuroAdatok.KeltIg = QDate(ev, 12, 31);
+    };
+    Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/ev", FifoLista, evre), 1);
     Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/FIFO/forgalmas_termek", FifoLista,
                                             [](TSzamlateteleslistaForm& l) {
                                               l.SzuroAdatok.Tetel.TermekID = 1;
                                               l.SzuroAdatok.Tetel.TermekRogzitett = true;
                                             }),
                3);
+    Ismetlesek(benchmark::RegisterBenchmark("EladottTetelek/excel_FIFO_ev", Export, evre), 3);
 
     return true;
   });

@@ -3,7 +3,8 @@
 // balance, as the product register opens it; a month and the newest year of
 // every product's moving rows, as the menu opens the list. Each shows the
 // window: the rows built into the temporary table, the grid filled, the
-// totals summed.
+// totals summed. The year's list saved by its "Excelbe ment" (counters as
+// FajlMeres).
 //   lomvara_mozgaslista_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
@@ -31,6 +32,17 @@ void Lista(benchmark::State& state, const std::function<void(TMozgaslistaSzuresF
     return lista.SorDarab();
   });
   state.counters["egyenleg"] = egyenleg;
+}
+
+// The list's "Excelbe ment" over the filter; the list is opened untimed.
+void Export(benchmark::State& state, const std::function<void(TMozgaslistaSzuresForm&)>& szures) {
+  TMozgaslistaSzuresForm szuro;
+  szuro.SzuresTorlese();
+  szures(szuro);
+  TMozgaslistaForm lista(&szuro);
+  lista.show();
+  SajatExportMeres(state, QStringLiteral("mozgasok.xlsx"), [&lista] { lista.ExcelAct->trigger(); });
+  state.counters["sorok"] = lista.SorDarab();
 }
 
 void Idoszak(TMozgaslistaSzuresForm& szuro, const QDate& tol, const QDate& ig) {
@@ -61,6 +73,11 @@ int main(int argc, char** argv) {
                                             }),
                3);
     Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/ev", Lista,
+                                            [ev](TMozgaslistaSzuresForm& s) {
+                                              Idoszak(s, QDate(ev, 1, 1), QDate(ev, 12, 31));
+                                            }),
+               3);
+    Ismetlesek(benchmark::RegisterBenchmark("Mozgaslista/excel_ev", Export,
                                             [ev](TMozgaslistaSzuresForm& s) {
                                               Idoszak(s, QDate(ev, 1, 1), QDate(ev, 12, 31));
                                             }),

@@ -6,7 +6,8 @@
 // the generator made fee rows gets them on the first run, from the
 // generator's own block; a company without incoming fee rows gets an
 // incoming invoice for every goods receipt, with the receipt's lines and
-// their fee rows.
+// their fee rows. The year's itemised view saved by its "Excelbe ment"
+// (counters as FajlMeres).
 //   lomvara_termekdijkimut_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
@@ -109,20 +110,34 @@ bool bejovoDijak() {
 
 // The year's outgoing documents or incoming invoices in the view the user
 // chose last.
+void SzuresEvre(TTermekdijKimutSzuresForm& szuro, TTermekdijKimutForm::TNezet nezet, int ev, bool bejovo) {
+  RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Termekdij nezet teteles"),
+             QString::number(int(nezet)));
+  for (QCheckBox* c : szuro.KimenoTipusok())
+    c->setChecked(!bejovo);
+  szuro.CBBejovo->setChecked(bejovo);
+  TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Tol, QDate(ev, 1, 1));
+  TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Ig, QDate(ev, 12, 31));
+}
+
 void Kimutatas(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int ev, bool bejovo) {
   ListaMeres(state, "sorok", [nezet, ev, bejovo] {
-    RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("Termekdij nezet teteles"),
-               QString::number(int(nezet)));
     TTermekdijKimutSzuresForm szuro;
-    for (QCheckBox* c : szuro.KimenoTipusok())
-      c->setChecked(!bejovo);
-    szuro.CBBejovo->setChecked(bejovo);
-    TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Tol, QDate(ev, 1, 1));
-    TSzuresAblakKeret::DatumBeallitas(szuro.kelt.Ig, QDate(ev, 12, 31));
+    SzuresEvre(szuro, nezet, ev, bejovo);
     TTermekdijKimutForm ablak(&szuro);
     ablak.show();
     return ablak.SorDarab();
   });
+}
+
+// The statement's "Excelbe ment"; the statement is opened untimed.
+void Export(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int ev) {
+  TTermekdijKimutSzuresForm szuro;
+  SzuresEvre(szuro, nezet, ev, false);
+  TTermekdijKimutForm ablak(&szuro);
+  ablak.show();
+  SajatExportMeres(state, QStringLiteral("termekdij.xlsx"), [&ablak] { ablak.ExcelAct->trigger(); });
+  state.counters["sorok"] = ablak.SorDarab();
 }
 
 }  // namespace
@@ -140,6 +155,8 @@ int main(int argc, char** argv) {
       Ismetlesek(
           benchmark::RegisterBenchmark((elotag + "teteles_ev").c_str(), Kimutatas, TTermekdijKimutForm::Teteles, ev, bejovo), 5);
     }
+    Ismetlesek(
+        benchmark::RegisterBenchmark("TermekdijKimutatas/excel_teteles_ev", Export, TTermekdijKimutForm::Teteles, ev), 3);
     return true;
   });
 }

@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QDir>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSqlField>
+#include <QSqlRecord>
 #include <QTableView>
+#include <memory>
 
 #include "common/helyimappak.h"
 #include "common/kozos.h"
@@ -198,13 +201,27 @@ TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringLis
   }
   t.SorDarab = modell->rowCount();
   const int mezok = modell->record().count();
-  t.Ertek = [modell, mezok](int sor, const QString& mezo) -> QVariant {
-    const int o = modell->OszlopIndex(mezo);
+  // The cells of a row are asked one after the other: each field's column
+  // is looked up once, and a row's record is built once, not for each cell.
+  struct TExportOlvasas {
+    QHash<QString, int> oszlopok;
+    int sor = -1;
+    QSqlRecord rekord;
+  };
+  t.Ertek = [modell, mezok, olvasas = std::make_shared<TExportOlvasas>()](int sor, const QString& mezo) -> QVariant {
+    auto oszlop = olvasas->oszlopok.constFind(mezo);
+    if (oszlop == olvasas->oszlopok.cend())
+      oszlop = olvasas->oszlopok.insert(mezo, modell->OszlopIndex(mezo));
+    const int o = *oszlop;
     if (o < 0)
       return {};
     if (o >= mezok)
       return modell->data(modell->index(sor, o));
-    return ExportMezoErtek(modell->record(sor).field(o));
+    if (olvasas->sor != sor) {
+      olvasas->sor = sor;
+      olvasas->rekord = modell->record(sor);
+    }
+    return ExportMezoErtek(olvasas->rekord.field(o));
   };
   return t;
 }

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -23,9 +25,11 @@
 #include "common/bekerulesiar.h"
 #include "common/helyimappak.h"
 #include "common/kodlap.h"
-#include "common/nyomtatas.h"
 #include "common/szamok.h"
 #include "masterdata/nyilvexport.h"
+#include "platform/db/adatbazis.h"
+#include "platform/db/kurzorolvasas.h"
+#include "platform/db/lapozottlekerdezes.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
@@ -259,8 +263,9 @@ bool TEkaerFeladasForm::GenerateQuery() {
     FigyelmeztetoUzenet(QStringLiteral("A tételek lekérdezése nem sikerült, próbálja újra!"));
     return false;
   };
-  // Only a list of ids goes into the statement.
-  static const QRegularExpression kLista(QStringLiteral("^\\(\\d+(,\\d+)*\\)$"));
+  // Only a list of ids goes into the statement; possessive, so that a list
+  // of many thousand notes is matched without backtracking.
+  static const QRegularExpression kLista(QStringLiteral("^\\((?:\\d++,)*+\\d++\\)$"));
   if (!ForrasIDLista.isEmpty() && !kLista.match(ForrasIDLista).hasMatch())
     return hiba();
   try {
@@ -306,9 +311,10 @@ bool TEkaerFeladasForm::GenerateQuery() {
   }
 }
 
+// The rows read in blocks, as a register's grid reads them.
 bool TEkaerFeladasForm::XLSKeszit(const QString& fajl) {
-  const RiportAdatok adatok = RiportLekerdezes(
-      QStringLiteral("select * from tempekaer order by datum,bizonylatszam,id"));
+  QSqlQuery q =
+      LapozottLekerdezes(MainConnection, QStringLiteral("select * from tempekaer order by datum,bizonylatszam,id"));
   TExportTabla t;
   t.Oszlopok = {oszlop("DATUM", "Dátum", kXlsIgazitasKozep, QStringLiteral("yyyy.mm.dd.")),
                 oszlop("BIZONYLATSZAM", "Szállítólevél száma", kXlsIgazitasBal),
@@ -323,43 +329,52 @@ bool TEkaerFeladasForm::XLSKeszit(const QString& fajl) {
                 oszlop("CALCBESZAR", "Beszerzési egységár (Ft)", kXlsIgazitasJobb),
                 oszlop("CALCBESZERTEK", "Érték (Ft)", kXlsIgazitasJobb),
                 oszlop("SULY", "Súly (össz. kg)", kXlsIgazitasJobb)};
-  t.SorDarab = adatok.SorSzam();
-  t.Ertek = [&adatok](int sor, const QString& mezo) { return adatok.Ertek(sor, mezo); };
+  t.SorDarab = q.size();
+  t.Ertek = [&q](int sor, const QString& mezo) {
+    if (!q.seek(sor))
+      throw AdatbazisHibaKeszites(q.lastError(), MainConnection);
+    return q.value(mezo);
+  };
   t.SorSzin = [](int) { return QColor(); };
   return ExportIras(t, fajl);
 }
 
-// The declaration's lines in ISO-8859-2 with CR LF, written under a
-// temporary name and renamed into place: a failed write leaves no file.
+// The declaration's lines in ISO-8859-2 with CR LF, each item written as
+// soon as it is read, under a temporary name renamed into place: a failed
+// write leaves no file.
 bool TEkaerFeladasForm::XMLKeszit(const QString& fajl) {
-  QStringList sorok{QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>"), QStringLiteral("<Header>")};
-  {
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select vtsz,termeknev,suly,calcbeszertek,cikkszam from tempekaer "
-                          "order by datum,bizonylatszam,id"));
-    const auto elem = [&sorok](const char* nev, const QString& ertek) {
-      sorok << QStringLiteral("    <%1>%2</%1>").arg(QString::fromLatin1(nev), XMLSzovegKodolas(ertek));
-    };
-    for (; !q.Eof(); q.Next()) {
-      sorok << QStringLiteral("  <tradeCardItem>");
-      elem("tradeReason", QStringLiteral("S"));
-      elem("productVtsz", szamjegyek(q.AsString(QStringLiteral("vtsz"))));
-      elem("productName", q.AsString(QStringLiteral("termeknev")).trimmed());
-      elem("weight", egesz(q.AsFloat(QStringLiteral("suly"))));
-      elem("value", egesz(q.AsFloat(QStringLiteral("calcbeszertek"))));
-      elem("importerItemNumber", q.AsString(QStringLiteral("cikkszam")).trimmed());
-      sorok << QStringLiteral("  </tradeCardItem>");
-    }
-  }
-  sorok << QStringLiteral("</Header>");
   QSaveFile f(fajl);
   if (!f.open(QIODevice::WriteOnly)) {
     FigyelmeztetoUzenet(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!\rA fájl használatban van vagy a "
                                        "programnak nincs írási jogosultsága!"));
     return false;
   }
-  const QByteArray tartalom = KodlapraAlakitas(sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "ISO-8859-2");
-  if (f.write(tartalom) != tartalom.size() || !f.commit()) {
+  const auto iras = [&f](const QStringList& sorok) {
+    const QByteArray tartalom =
+        KodlapraAlakitas(sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "ISO-8859-2");
+    return f.write(tartalom) == tartalom.size();
+  };
+  bool ok = iras({QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>"), QStringLiteral("<Header>")});
+  {
+    TKurzorOlvaso q(MainConnection, QStringLiteral("ekaer_xml"),
+                    QStringLiteral("select vtsz,termeknev,suly,calcbeszertek,cikkszam from tempekaer "
+                                   "order by datum,bizonylatszam,id"));
+    for (; ok && !q.Eof(); q.Next()) {
+      QStringList sorok{QStringLiteral("  <tradeCardItem>")};
+      const auto elem = [&sorok](const char* nev, const QString& ertek) {
+        sorok << QStringLiteral("    <%1>%2</%1>").arg(QString::fromLatin1(nev), XMLSzovegKodolas(ertek));
+      };
+      elem("tradeReason", QStringLiteral("S"));
+      elem("productVtsz", szamjegyek(q.Ertek(0).toString()));
+      elem("productName", q.Ertek(1).toString().trimmed());
+      elem("weight", egesz(q.Ertek(2).toDouble()));
+      elem("value", egesz(q.Ertek(3).toDouble()));
+      elem("importerItemNumber", q.Ertek(4).toString().trimmed());
+      sorok << QStringLiteral("  </tradeCardItem>");
+      ok = iras(sorok);
+    }
+  }
+  if (!ok || !iras({QStringLiteral("</Header>")}) || !f.commit()) {
     f.cancelWriting();
     FigyelmeztetoUzenet(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!"));
     return false;

@@ -1,11 +1,13 @@
 // The EKÁER export on a company database: the lines with a tariff number of
 // at least four characters, their purchase price by each method, the XML
-// file byte for byte, the spreadsheet, and the path's checks and extension.
+// file byte for byte, the spreadsheet, the path's checks and extension, and
+// both files of several notes against the stored samples.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/db/lekerdezes.h"
@@ -18,14 +20,15 @@
 class EkaerFeladasTeszt : public SzallitolevelnyilvTeszt {
  protected:
   // A line of the note: tariff number, name, quantity, unit weight, net
-  // unit price, article number; dated the first of March.
+  // unit price, article number; dated the first of March unless given.
   void sor(int fejid, const char* vtsz, const char* nev, double mennyiseg, double suly, double ar,
-           const char* cikkszam = "", int termek = 0) {
+           const char* cikkszam = "", int termek = 0, QDate datum = {}) {
     Sor(QStringLiteral("biztetel"), {{"fejtipus", "Z"}, {"fejid", fejid}, {"raktarid", fo},
                                      {"termekid", termek ? termek : alma}, {"termeknev", QString::fromUtf8(nev)},
                                      {"vtsz", QString::fromUtf8(vtsz)}, {"mee", "db"}, {"mennyiseg", mennyiseg},
                                      {"suly", suly}, {"egysegarnetto", ar}, {"cikkszam", QString::fromUtf8(cikkszam)},
-                                     {"afakod", 1}, {"datum", QDate(ev, 3, 1).startOfDay()}});
+                                     {"afakod", 1},
+                                     {"datum", (datum.isValid() ? datum : QDate(ev, 3, 1)).startOfDay()}});
   }
   // The dialog over the note, shown, with the method and format chosen.
   std::unique_ptr<TEkaerFeladasForm> ablak(int id, int modszer, int formatum, const QString& fajl) {
@@ -169,4 +172,74 @@ TEST_F(EkaerFeladasTeszt, PathChecksAndTheSpreadsheet) {
   EXPECT_EQ(m.Ertek(1, 7).ertek.toString(), QStringLiteral("8471 30 00"));
   EXPECT_DOUBLE_EQ(m.Ertek(1, 12).ertek.toDouble(), 0.75);
   EXPECT_DOUBLE_EQ(m.Ertek(1, 11).ertek.toDouble(), 250);
+}
+
+// Three notes, numbered against their order of entry, with lines of two
+// days, escaped and foreign characters and lines left out: both files are
+// the ones the former writer, which built the whole file in memory, wrote
+// (the XML byte for byte, the spreadsheet's sheet as stored in the file).
+TEST_F(EkaerFeladasTeszt, SeveralNotesGiveTheFormerFiles) {
+  const QDate marcius(2026, 3, 1), aprilis(2026, 4, 15);
+  const int harmadik = szallito(QStringLiteral("SZ-3"));
+  const int elso = szallito(QStringLiteral("SZ-1"), {{"ugyfelnev", "Kovács & Társa <Bt>"}});
+  const int masodik = szallito(QStringLiteral("SZ-2"));
+  sor(harmadik, "0808 10", "Alma \"Jonatán\"", 120, 1.25, 310.5, "A-1", 0, marcius);
+  sor(harmadik, "847", "Kimarad", 1, 1, 1, "", 0, marcius);
+  sor(elso, "8471 30 00", "Kés & villa <2>", 2.5, 0.3, 101.6, " C-1 ", 0, aprilis);
+  sor(elso, "8471", "Őrlő ű €", 3, 0.5, 1999.99, "", 0, marcius);
+  sor(masodik, "9403 20 80", "Állvány 'nagy'", 1, 12.5, 45000, "Á-9", 0, marcius);
+  sor(masodik, "9403", "Polc", 7, 2.25, 3500, "P-2", 0, marcius);
+  sor(masodik, "  ", "Üres VTSZ", 1, 1, 1, "", 0, marcius);
+  QTemporaryDir mappa;
+  const auto fajl = [&](int formatum) {
+    const QString utvonal = mappa.filePath(formatum ? QStringLiteral("ekaer.xml") : QStringLiteral("ekaer.xlsx"));
+    auto a = ablak(elso, 4, formatum, utvonal);
+    a->ForrasIDLista = QStringLiteral("(%1,%2,%3)").arg(harmadik).arg(elso).arg(masodik);
+    Ui().torles();
+    if (formatum == 0)
+      Ui().valaszok = {QMessageBox::No};
+    a->RendbenActExecute();
+    EXPECT_EQ(a->result(), QDialog::Accepted);
+    return utvonal;
+  };
+  EXPECT_EQ(fajlTartalom(fajl(1)), fajlTartalom(QStringLiteral(LOMVARA_EKAER_MINTAK "/ekaer.xml")));
+  const QString kiiras = QStringLiteral(
+      "import sys, zipfile\n"
+      "sys.stdout.buffer.write(zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.xml'))\n");
+  QProcess munkalap;
+  munkalap.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kiiras, fajl(0)});
+  ASSERT_TRUE(munkalap.waitForFinished(60000));
+  EXPECT_EQ(munkalap.readAllStandardOutput(), fajlTartalom(QStringLiteral(LOMVARA_EKAER_MINTAK "/ekaer-munkalap.xml")));
+}
+
+// The notes' list is taken when it is ids alone, however many the register
+// marked (twenty thousand here, the note's among them), and refused with
+// the warning when anything else is in it.
+TEST_F(EkaerFeladasTeszt, ListOfManyNotesTakenAndForeignTextRefused) {
+  const int id = szallito(QStringLiteral("SZ-1"));
+  sor(id, "8471 30 00", "Alma", 1, 1, 100);
+  QStringList azonositok{QString::number(id)};
+  for (int i = 1; i <= 20000; ++i)
+    azonositok << QString::number(id + i);
+  const QString hosszu = QLatin1Char('(') + azonositok.join(QLatin1Char(',')) + QLatin1Char(')');
+  struct Eset {
+    QString lista;
+    bool elfogadva;
+  };
+  for (const Eset& e : {Eset{hosszu, true}, Eset{QStringLiteral("(%1) or true").arg(id), false},
+                        Eset{QStringLiteral("(%1,)").arg(id), false}, Eset{QStringLiteral("()"), false}}) {
+    SCOPED_TRACE(e.lista.left(40).toStdString());
+    auto a = ablak(id, 4, 0, QString());
+    a->ForrasIDLista = e.lista;
+    Ui().torles();
+    EXPECT_EQ(a->GenerateQuery(), e.elfogadva);
+    if (e.elfogadva) {
+      EXPECT_TRUE(Ui().szovegek().isEmpty());
+      EXPECT_EQ(Ertek(QStringLiteral("select count(*) from tempekaer")).toInt(), 1);
+    } else {
+      EXPECT_EQ(Ui().szovegek(),
+                QStringList{QStringLiteral("A tételek lekérdezése nem sikerült, próbálja újra!")});
+    }
+    a->reject();
+  }
 }
