@@ -53,7 +53,17 @@ void TGridKereses::OszlopokBetoltese(const std::function<void()>& alapBeallitas)
   if (alapBeallitas)
     alapBeallitas();
   GridOszlopokBetoltese(*m_grid, m_gridKulcs);
+  legkisebbSzelessegek();
   SzabadSzelessegKiosztas();
+}
+
+void TGridKereses::legkisebbSzelessegek() {
+  if (!LegkisebbSzelesseg)
+    return;
+  QHeaderView* fejlec = m_grid->horizontalHeader();
+  for (int o = 0; o < fejlec->count(); ++o)
+    if (const int kell = LegkisebbSzelesseg(o); !fejlec->isSectionHidden(o) && fejlec->sectionSize(o) < kell)
+      fejlec->resizeSection(o, kell);
 }
 
 int TGridKereses::Oszlop(const QString& mezo) const {

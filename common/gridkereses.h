@@ -45,11 +45,15 @@ class TGridKereses : public QObject {
   // none), found without reading the grid's rows; nullopt leaves the search
   // to the grid.
   std::function<std::optional<int>(int oszlop, const QString& szoveg)> ElsoKezdodoSor;
+  // Optional: the width a column needs at least (its footer's total), kept
+  // over the stored layout.
+  std::function<int(int oszlop)> LegkisebbSzelesseg;
 
   static const QString AltalanosSugo;
 
   // Applies the stored column layout (a rebuilt list calls it), after the
-  // window's own defaults when given; the layout is not saved meanwhile.
+  // window's own defaults when given, then the least widths; the layout is
+  // not saved meanwhile.
   void OszlopokBetoltese(const std::function<void()>& alapBeallitas = {});
   // Gives the grid's free width to the columns whose shown content is cut,
   // up to what it needs (shared out by the need when the room is short);
@@ -77,6 +81,7 @@ class TGridKereses : public QObject {
   void keresoKilepes();
   int aktualisOszlop() const;
   int tartalomSzelesseg(int oszlop) const;
+  void legkisebbSzelessegek();
 
   QTableView* m_grid;
   QLineEdit* m_kereso;

@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QtMath>
 #include <list>
 
 #include "common/ablakelemek.h"
@@ -189,6 +190,18 @@ TOszlopLablec::TOszlopLablec(QTableView* grid, TNyilvantartasModell* modell, QWi
   connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, frissit);
 }
 
+QFont TOszlopLablec::betu() const {
+  QFont felkover = font();
+  felkover.setBold(true);
+  return felkover;
+}
+
+int TOszlopLablec::Szelesseg(int oszlop) const {
+  const QString szoveg = Szovegek.value(m_modell->MezoNev(oszlop));
+  // Rounded up: eliding compares the exact width.
+  return szoveg.isEmpty() ? 0 : qCeil(QFontMetricsF(betu()).horizontalAdvance(szoveg)) + 2 * kMargo;
+}
+
 void TOszlopLablec::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().button());
@@ -196,9 +209,7 @@ void TOszlopLablec::paintEvent(QPaintEvent*) {
   p.drawLine(0, 0, width(), 0);
   const QHeaderView* fejlec = m_grid->horizontalHeader();
   const int eltolas = m_grid->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
-  QFont felkover = font();
-  felkover.setBold(true);
-  p.setFont(felkover);
+  p.setFont(betu());
   p.setPen(palette().color(QPalette::ButtonText));
   for (int i = 0; i < m_modell->columnCount(); ++i) {
     if (fejlec->isSectionHidden(i))
@@ -206,7 +217,8 @@ void TOszlopLablec::paintEvent(QPaintEvent*) {
     const QString szoveg = Szovegek.value(m_modell->MezoNev(i));
     if (szoveg.isEmpty())
       continue;
-    const QRect hely(eltolas + fejlec->sectionViewportPosition(i) + 3, 0, fejlec->sectionSize(i) - 6, height());
+    const QRect hely(eltolas + fejlec->sectionViewportPosition(i) + kMargo, 0, fejlec->sectionSize(i) - 2 * kMargo,
+                     height());
     p.drawText(hely, Qt::AlignRight | Qt::AlignVCenter, p.fontMetrics().elidedText(szoveg, Qt::ElideLeft, hely.width()));
   }
 }
@@ -296,6 +308,8 @@ void TNyilvantartasKeret::felepites() {
   }
   OsszesitoSor = new QLabel(this);
   OsszesitoSor->setObjectName(QStringLiteral("OsszesitoSor"));
+  // Totals too long for the window's width wrap instead of being cut.
+  OsszesitoSor->setWordWrap(true);
   OsszesitoSor->setVisible(d->beallitas.Osszesito);
   fo->addWidget(OsszesitoSor);
   auto* gombPanel = new QWidget(this);
@@ -321,6 +335,8 @@ void TNyilvantartasKeret::felepites() {
   d->kereses->RendezoMezo = [this] { return RendezoMezo; };
   d->kereses->RendezesMezore = [this](const QString& mezo) { Rendezes(mezo, QStringLiteral("ASC")); };
   d->kereses->EnterMuvelet = [this] { enter(); };
+  if (d->lablec)
+    d->kereses->LegkisebbSzelesseg = [this](int oszlop) { return d->lablec->Szelesseg(oszlop); };
   d->kereses->SzamitottMezo = [](const QString& mezo) { return szamitottMezo(mezo); };
   d->kereses->VillamMezo = [this](const QString& mezo) {
     return d->villamszures && VillamSzuresMezo() && mezo.compare(d->beallitas.NevMezo, Qt::CaseInsensitive) == 0;
@@ -701,6 +717,9 @@ void TNyilvantartasKeret::megnyitas() {
   while (d->modell->canFetchMore())
     d->modell->fetchMore();
   d->modell->Oszlopok(Oszlopok());
+  // The footer first: its texts widen their columns.
+  if (d->lablec)
+    d->lablec->Szovegek = OszlopLablecek();
   oszlopokBeallitasa();
   rendezesFeliratFrissites();
   setWindowTitle(d->beallitas.Cim + QStringLiteral(" (") + QString::number(SorDarab()) + QLatin1Char(' ') +
@@ -708,10 +727,8 @@ void TNyilvantartasKeret::megnyitas() {
   AblakFejFelirat->setText(windowTitle());
   if (d->beallitas.Osszesito)
     OsszesitoSor->setText(Osszesites());
-  if (d->lablec) {
-    d->lablec->Szovegek = OszlopLablecek();
+  if (d->lablec)
     d->lablec->update();
-  }
   const QColor aktualis = WinSzin(Szinek().SzinAktualisSor);
   d->modell->AktualisSorSzin = aktualis == QColor(Qt::white) ? QColor() : aktualis;
   if (id > 0)

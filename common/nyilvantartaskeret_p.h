@@ -53,11 +53,15 @@ class TOszlopLablec : public QWidget {
  public:
   TOszlopLablec(QTableView* grid, TNyilvantartasModell* modell, QWidget* parent);
   QHash<QString, QString> Szovegek;
+  // The width the column's footer text needs; 0 without a text.
+  int Szelesseg(int oszlop) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  static constexpr int kMargo = 3;
+  QFont betu() const;
   QTableView* m_grid;
   TNyilvantartasModell* m_modell;
 };

@@ -139,7 +139,10 @@ bool DatumMezo::szovegRendben() {
   m_uzenetFolyamatban = true;
   FigyelmeztetoUzenet(uzenet);
   m_uzenetFolyamatban = false;
+  // Taking the focus back shows the field's date again: the typed text
+  // returns, to be corrected.
   setFocus(Qt::OtherFocusReason);
+  lineEdit()->setText(szoveg);
   lineEdit()->selectAll();
   return false;
 }
@@ -175,12 +178,13 @@ void DatumMezo::focusOutEvent(QFocusEvent* e) {
     return;
   }
   // A pop-up, another window or a message box takes the focus for a while:
-  // the text stays as typed.
+  // the text stays as typed. So does a refused text behind its message, to
+  // be corrected.
   const bool atmeneti = e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason;
   QString szoveg = lineEdit()->text();
   int pos = 0;
-  if (!m_uzenetFolyamatban && validate(szoveg, pos) != QValidator::Acceptable) {
-    if (!atmeneti)
+  if (validate(szoveg, pos) != QValidator::Acceptable) {
+    if (!atmeneti && !m_uzenetFolyamatban)
       QTimer::singleShot(0, this, [this] {
         if (!hasFocus() && !window()->isHidden())
           szovegRendben();

@@ -82,6 +82,47 @@ TEST_F(SzamlanyilvTeszt, ListCaptionKindsAndCurrencyFooters) {
   EXPECT_EQ(oszlop(*ablak, QStringLiteral("NETTO")).first(), SzamFormazas(1000, 0));
 }
 
+// Totals of tens of millions, in forints and in euros, show whole under
+// their columns at the window's default size, even over a stored layout
+// that narrowed the net column.
+TEST_F(SzamlanyilvTeszt, FooterTotalsFitTheirColumns) {
+  for (int i = 1; i <= 3; ++i)
+    szamla(QStringLiteral("A-%1").arg(i), {{"netto", 9876543}, {"afa", 2666667}, {"brutto", 12543210},
+                                           {"fizetendo", 12543210}, {"kiegyenlitve", 0}});
+  for (int i = 1; i <= 2; ++i)
+    szamla(QStringLiteral("E-%1").arg(i), {{"devizanem", "EUR"}, {"arfolyam", 401.25}, {"netto", 98765.43},
+                                           {"afa", 26666.67}, {"brutto", 125432.10}, {"fizetendo", 125432.10},
+                                           {"kiegyenlitve", 0}});
+  RegistryIr(true, QStringLiteral("GridParameter"), QStringLiteral("Szamlanyilvantartas"), QStringLiteral("NETTO&4|"));
+  for (const char* eleje : {"A-", "E-"}) {
+    SCOPED_TRACE(eleje);
+    auto ablak = nyitott([eleje](TSzamlanyilvForm& a) {
+      a.SzuroAdatok.Szamlaszam = QString::fromLatin1(eleje);
+      a.SzuroAdatok.SzamlaszamSzurMod = 0;
+    });
+    ASSERT_EQ(ablak->SorDarab(), *eleje == 'A' ? 3 : 2);
+    const QWidget* lablec = ablak->findChild<QWidget*>(QStringLiteral("OszlopLablec"));
+    ASSERT_TRUE(lablec);
+    QFont felkover = lablec->font();
+    felkover.setBold(true);
+    const QFontMetrics betu(felkover);
+    const QHeaderView* fejlec = ablak->wwDBGrid1->horizontalHeader();
+    int lablecek = 0;
+    for (int o = 0; o < fejlec->count(); ++o) {
+      const QString mezo = ablak->wwDBGrid1->model()->headerData(o, Qt::Horizontal, Qt::UserRole).toString();
+      const QString szoveg = ablak->Lablec(mezo);
+      if (szoveg.isEmpty() || fejlec->isSectionHidden(o))
+        continue;
+      ++lablecek;
+      // As the footer draws it: inside margins of 3 pixels, elided when longer.
+      EXPECT_EQ(betu.elidedText(szoveg, Qt::ElideLeft, fejlec->sectionSize(o) - 6), szoveg) << mezo.toStdString();
+    }
+    EXPECT_EQ(lablecek, 9);  // four totals, the rate, four home totals
+    EXPECT_EQ(ablak->Lablec(QStringLiteral("BRUTTOBASE")),
+              SzamFormazas(*eleje == 'A' ? 3 * 12543210 : 2 * 50329630, 0) + QStringLiteral(" HUF"));
+  }
+}
+
 // Each row's remark, kind and colour from its state.
 TEST_F(SzamlanyilvTeszt, RowsShowStateKindAndStock) {
   szamla(QStringLiteral("K-1"), {{"tipusinfo", "K"}, {"keszletkezeles", "T"}});

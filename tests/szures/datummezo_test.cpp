@@ -1,13 +1,14 @@
 // The date field as the filter dialogs use it, driven by typed keys: the
 // Hungarian forms are read and kept, an unreadable date is refused with a
-// message and keeps the focus, the calendar of an empty field opens at today;
-// a field entered by the keyboard, alone or in a window with a date field of
-// its own, takes a whole typed date.
+// message and keeps the focus and its typed text, the calendar of an empty
+// field opens at today; a field entered by the keyboard, alone or in a
+// window with a date field of its own, takes a whole typed date.
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTest>
@@ -123,6 +124,69 @@ TEST_F(DatumMezoTeszt, UnreadableDatesAreRefusedAndKeepTheFocus) {
   // Letters never reach the field.
   gepeles(tol, QStringLiteral("2026.x"));
   EXPECT_EQ(szovegMezo(tol)->text(), QStringLiteral("2026."));
+}
+
+namespace {
+
+// Messages that take the focus as a message box does: while each is shown
+// another window is active, and the date field's text behind it is read.
+class FokuszosUzenetek : public TesztFelulet {
+  // Through the platform, as a window manager does.
+  static void aktival(QWidget* ablak) {
+    ablak->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([ablak] { return QGuiApplication::focusWindow() == ablak->windowHandle(); }));
+  }
+
+ public:
+  explicit FokuszosUzenetek(QLineEdit* mezo) : m_mezo(mezo) { FeluletKezeloBeallitas(this); }
+  ~FokuszosUzenetek() override { FeluletKezeloBeallitas(&Ui()); }
+  QStringList Mogotte;
+
+  void uzenet(UzenetFajta fajta, const QString& szoveg, const QString& cim) override {
+    TesztFelulet::uzenet(fajta, szoveg, cim);
+    QWidget* alatta = QApplication::activeWindow();
+    {
+      QWidget doboz;
+      doboz.show();
+      aktival(&doboz);
+      Mogotte << m_mezo->text();
+    }
+    aktival(alatta);
+  }
+
+ private:
+  QLineEdit* m_mezo;
+};
+
+}  // namespace
+
+// A refused date stays as typed, behind its message and after it, whether
+// Enter or Tab refused it, and the user corrects it in place: End, three
+// Backspaces, "28." and Tab take the date.
+TEST_F(DatumMezoTeszt, ARefusedDateStaysAsTypedToBeCorrected) {
+  QDateEdit* tol = szuro->Teljesites.Tol;
+  for (const Qt::Key billentyu : {Qt::Key_Return, Qt::Key_Tab}) {
+    SCOPED_TRACE(billentyu == Qt::Key_Tab ? "Tab" : "Enter");
+    FokuszosUzenetek uzenetek(szovegMezo(tol));
+    TSzuresAblakKeret::DatumBeallitas(tol, QDate(2020, 5, 5));
+    gepeles(tol, QStringLiteral("2026.02.30."));
+    QTest::keyClick(tol, billentyu);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(uzenetek.uzenetek.size(), 1u);
+    EXPECT_EQ(uzenetek.Mogotte, QStringList{QStringLiteral("2026.02.30.")});
+    ASSERT_TRUE(tol->hasFocus());
+    EXPECT_EQ(szovegMezo(tol)->text(), QStringLiteral("2026.02.30."));
+    EXPECT_EQ(tol->date(), QDate(2020, 5, 5));
+
+    QTest::keyClick(tol, Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+      QTest::keyClick(tol, Qt::Key_Backspace);
+    QTest::keyClicks(tol, QStringLiteral("28."));
+    QTest::keyClick(tol, Qt::Key_Tab);
+    EXPECT_EQ(tol->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(szovegMezo(tol)->text(), QStringLiteral("2026.02.28."));
+    EXPECT_EQ(uzenetek.uzenetek.size(), 1u);
+  }
 }
 
 TEST_F(DatumMezoTeszt, TheCalendarOfAnEmptyFieldOpensAtToday) {
