@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "common/teteleslistakeret.h"
 #include "common/tetelosszesites.h"
 #include "masterdata/partnernyilv.h"
+#include "platform/db/adatbazis.h"
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
@@ -200,27 +202,36 @@ TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringLis
     logikai << o;
   }
   t.SorDarab = modell->rowCount();
-  const int mezok = modell->record().count();
   // The cells of a row are asked one after the other: each field's column
-  // is looked up once, and a row's record is built once, not for each cell.
+  // is looked up once, and a row is read once, not for each cell. The rows
+  // are read through the list's own query, which says when a row cannot be
+  // read (a list read in blocks reads the server again): that throws, so
+  // that no file is written with the row's cells empty.
   struct TExportOlvasas {
     QHash<QString, int> oszlopok;
+    QSqlQuery lista;
     int sor = -1;
     QSqlRecord rekord;
   };
-  t.Ertek = [modell, mezok, olvasas = std::make_shared<TExportOlvasas>()](int sor, const QString& mezo) -> QVariant {
+  auto olvasas = std::make_shared<TExportOlvasas>();
+  olvasas->lista = modell->query();
+  olvasas->rekord = modell->record();
+  t.Ertek = [modell, olvasas](int sor, const QString& mezo) -> QVariant {
     auto oszlop = olvasas->oszlopok.constFind(mezo);
     if (oszlop == olvasas->oszlopok.cend())
       oszlop = olvasas->oszlopok.insert(mezo, modell->OszlopIndex(mezo));
     const int o = *oszlop;
     if (o < 0)
       return {};
-    if (o >= mezok)
-      return modell->data(modell->index(sor, o));
     if (olvasas->sor != sor) {
+      if (!olvasas->lista.seek(sor))
+        throw AdatbazisHibaKeszites(olvasas->lista.lastError(), MainConnection);
       olvasas->sor = sor;
-      olvasas->rekord = modell->record(sor);
+      for (int i = 0; i < olvasas->rekord.count(); ++i)
+        olvasas->rekord.setValue(i, olvasas->lista.value(i));
     }
+    if (o >= olvasas->rekord.count())
+      return modell->data(modell->index(sor, o));
     return ExportMezoErtek(olvasas->rekord.field(o));
   };
   return t;
@@ -283,15 +294,26 @@ QString ExportFajlValasztas(const QString& alapNev) {
   return fajl;
 }
 
+// A row that cannot be read ends the writing before the save: no file is
+// written. A lost connection goes on to the application's reconnection after
+// the message.
 bool ExportIras(const TExportTabla& tabla, const QString& fajl) {
+  const QString keszitesHiba = QStringLiteral("Hiba történt az Excel fájl elkészítése közben!");
   XlsxMentes eredmeny = XlsxMentes::Hiba;
-  xlsxIras(tabla, fajl, eredmeny);
+  try {
+    xlsxIras(tabla, fajl, eredmeny);
+  } catch (const AdatbazisHiba& e) {
+    FigyelmeztetoUzenet(keszitesHiba);
+    if (e.kapcsolatMegszakadt())
+      throw;
+    return false;
+  }
   if (eredmeny == XlsxMentes::Elutasitva) {
     FigyelmeztetoUzenet(QStringLiteral("Az Excel fájl mentése nem sikerült! ") + FajlMentesHibaSzoveg(fajl));
     return false;
   }
   if (eredmeny == XlsxMentes::Hiba) {
-    FigyelmeztetoUzenet(QStringLiteral("Hiba történt az Excel fájl elkészítése közben!"));
+    FigyelmeztetoUzenet(keszitesHiba);
     return false;
   }
   if (Kerdes(QStringLiteral("Szeretné most megnyitni az Excel (XLSX) táblázatot?"), QStringLiteral("Kérdés")) ==

@@ -264,10 +264,17 @@ QString TToplistaKeret::devizaBeallitas() {
   return szamla ? QStringLiteral("*sz.arfolyam::numeric") : QStringLiteral("*b.arfolyam::numeric");
 }
 
-QString TToplistaKeret::csoportMezok(const QString& fej, const QString& tetel) const {
+QString TToplistaKeret::csoportMezok(const QString& fej) const {
   if (Beallitas.Termek)
-    return tetel + QStringLiteral(".termekid,t.megnevezes,t.mee,t.termekkod,t.cikkszam");
+    return QStringLiteral("t.id as termekid,t.megnevezes,t.mee,t.termekkod,t.cikkszam");
   return fej + QStringLiteral(".ugyfelid,") + fej + QStringLiteral(".ugyfelnev");
+}
+
+// A product's columns follow from its key: grouped by the key alone, the
+// server compares one integer a line instead of five columns, three of them
+// case-insensitive texts.
+QString TToplistaKeret::csoportKulcs(const QString& fej) const {
+  return Beallitas.Termek ? QStringLiteral("t.id") : csoportMezok(fej);
 }
 
 QString TToplistaKeret::merekek(const QString& alias, const QString& arfolyam, const QString& kintlevoseg) const {
@@ -307,10 +314,10 @@ QStringList TToplistaKeret::szamlaSQL(QStringList& leiras, const QString& arfoly
     tablak += QStringLiteral(" join ugyfel u on u.id=sz.ugyfelid");
   const QString alias = Fejosszeg ? QStringLiteral("sz") : QStringLiteral("szt");
   const QString kintlevoseg = Fejosszeg ? QStringLiteral("sz.fizetendo-sz.kiegyenlitve") : QStringLiteral("szt.brutto");
-  const QString csoport = csoportMezok(QStringLiteral("sz"), QStringLiteral("szt"));
-  return QStringList{QStringLiteral("select ") + csoport + QLatin1Char(',') + merekek(alias, arfolyam, kintlevoseg),
+  return QStringList{QStringLiteral("select ") + csoportMezok(QStringLiteral("sz")) + QLatin1Char(',') +
+                         merekek(alias, arfolyam, kintlevoseg),
                      QStringLiteral("from ") + tablak, QStringLiteral("where true")}
-         << feltetelek << QStringLiteral("group by ") + csoport;
+         << feltetelek << QStringLiteral("group by ") + csoportKulcs(QStringLiteral("sz"));
 }
 
 // The partner is the partner's current master name; lines without a
@@ -352,11 +359,10 @@ QStringList TToplistaKeret::megrendelesSQL(QStringList& leiras) {
     tablak += QStringLiteral(" join termek t on t.id=mt.termekid");
   if (vanKijelolt({&l.Partnercsoportok1, &l.Partnercsoportok2, &l.Partnercsoportok3}))
     tablak += QStringLiteral(" join ugyfel u on u.id=m.ugyfelid");
-  const QString csoport = csoportMezok(QStringLiteral("m"), QStringLiteral("mt"));
-  return QStringList{QStringLiteral("select ") + csoport + QLatin1Char(',') +
+  return QStringList{QStringLiteral("select ") + csoportMezok(QStringLiteral("m")) + QLatin1Char(',') +
                          merekek(QStringLiteral("mt"), QString(), QStringLiteral("mt.brutto")),
                      QStringLiteral("from ") + tablak, QStringLiteral("where true")}
-         << feltetelek << QStringLiteral("group by ") + csoport;
+         << feltetelek << QStringLiteral("group by ") + csoportKulcs(QStringLiteral("m"));
 }
 
 QStringList TToplistaKeret::ListaSQL(QStringList& leiras) {
@@ -417,13 +423,16 @@ void TToplistaKeret::calcOsszesen() {
   KozosMee.clear();
   const QString tabla = keretBeallitas(Beallitas, Forras).TempTabla;
   Lekerdezes q(MainConnection);
+  // The rows are summed by their unit's text first: only the few units are
+  // then compared case-insensitively, not every row's.
   q.Open(QStringLiteral("select coalesce(sum(netto),0)::float8 as netto, coalesce(sum(afa),0)::float8 as afa, "
                         "coalesce(sum(brutto),0)::float8 as brutto, ") +
          (Beallitas.Termek ? QStringLiteral("coalesce(sum(mennyiseg),0)::float8 as mennyiseg, "
                                             "count(distinct upper(trim(coalesce(mee,''))))::integer as meek, "
-                                            "trim(min(mee)) as mee")
-                           : QStringLiteral("coalesce(sum(kintlevoseg),0)::float8 as kintlevoseg")) +
-         QStringLiteral(" from ") + tabla);
+                                            "trim(min(mee)) as mee from (select min(mee) as mee, sum(netto) as netto, "
+                                            "sum(afa) as afa, sum(brutto) as brutto, sum(mennyiseg) as mennyiseg from ") +
+                                 tabla + QStringLiteral(" group by mee::text) e")
+                           : QStringLiteral("coalesce(sum(kintlevoseg),0)::float8 as kintlevoseg from ") + tabla));
   OsszegNetto = q.AsFloat(QStringLiteral("netto"));
   OsszegAfa = q.AsFloat(QStringLiteral("afa"));
   OsszegBrutto = q.AsFloat(QStringLiteral("brutto"));

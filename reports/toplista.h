@@ -102,8 +102,10 @@ class TToplistaKeret : public TNyilvantartasKeret {
   QStringList szamlaSQL(QStringList& leiras, const QString& arfolyam);
   QStringList bejovoSQL(QStringList& leiras, const QString& arfolyam);
   QStringList megrendelesSQL(QStringList& leiras);
-  // The grouped columns and the measures over the line or header alias.
-  QString csoportMezok(const QString& fej, const QString& tetel) const;
+  // The listed columns, the grouping key and the measures over the line or
+  // header alias.
+  QString csoportMezok(const QString& fej) const;
+  QString csoportKulcs(const QString& fej) const;
   QString merekek(const QString& alias, const QString& arfolyam, const QString& kintlevoseg) const;
   void calcOsszesen();
   bool nyugtakElerheto() const;

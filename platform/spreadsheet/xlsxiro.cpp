@@ -223,25 +223,30 @@ void XlsxIro::sorIras(Sheet& s) {
       const auto colIt = s.columns.find(oszlop);
       lxw_format* f = formatum(colIt == s.columns.end() ? nullptr : &colIt->second, &c);
       const auto col = static_cast<lxw_col_t>(oszlop);
+      lxw_error err = LXW_NO_ERROR;
       switch (c.kind) {
         case Kind::Empty:
-          worksheet_write_blank(s.ws, row, col, f);
+          err = worksheet_write_blank(s.ws, row, col, f);
           break;
         case Kind::Text:
-          worksheet_write_string(s.ws, row, col, c.text.toUtf8().constData(), f);
+          err = worksheet_write_string(s.ws, row, col, c.text.toUtf8().constData(), f);
           break;
         case Kind::Number:
-          worksheet_write_number(s.ws, row, col, c.number, f);
+          err = worksheet_write_number(s.ws, row, col, c.number, f);
           break;
         case Kind::Date: {
           lxw_datetime dt = toLxw(c.date);
-          worksheet_write_datetime(s.ws, row, col, &dt, f);
+          err = worksheet_write_datetime(s.ws, row, col, &dt, f);
           break;
         }
         case Kind::Formula:
-          worksheet_write_formula(s.ws, row, col, c.text.toUtf8().constData(), f);
+          err = worksheet_write_formula(s.ws, row, col, c.text.toUtf8().constData(), f);
           break;
       }
+      // A cell the sheet cannot hold (past its last row, a text over its
+      // length) fails the save instead of staying empty.
+      if (err != LXW_NO_ERROR)
+        hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható: ") + QString::fromUtf8(lxw_strerror(err)));
       const int len = xlsxCellaHossz(c.text, c.kind == Kind::Text, c.kind == Kind::Number, c.number, c.kind == Kind::Date);
       int& longest = s.longest[oszlop];
       longest = std::max(longest, len + (c.bold ? 2 : 1));

@@ -24,10 +24,14 @@ CREATE INDEX IF NOT EXISTS IX_BIZTETEL_FEJTIPUS_FEJID ON BIZTETEL (FEJTIPUS, FEJ
 GO
 DROP INDEX IF EXISTS IX_BIZTETEL_FEJTIPUS_ES_FEJID
 GO
--- The invoice lines of invoices by their id alone, with the line id, quantity and unit: the sums over a period's
--- invoices (charts, product-fee statement) read it alone. The kind's case-insensitive key would be compared
--- through the collation's lower-casing some thirty times a probe, ten times the cost of the rest.
-CREATE INDEX IF NOT EXISTS IX_BIZTETEL_SZAMLA_FEJID ON BIZTETEL (FEJID) INCLUDE (ID, MENNYISEG, MEE) WHERE FEJTIPUS='S'
+-- The invoice lines of invoices by their id alone, with the line id, product, quantity, unit and amounts: the
+-- sums over a period's invoices (charts, product-fee statement, the item turnover list) read it alone. The
+-- kind's case-insensitive key would be compared through the collation's lower-casing some thirty times a probe,
+-- ten times the cost of the rest. It takes the place of the index without the product and the amounts.
+CREATE INDEX IF NOT EXISTS IX_BIZTETEL_SZAMLA_FEJID_OSSZEGEK ON BIZTETEL (FEJID)
+  INCLUDE (ID, MENNYISEG, MEE, TERMEKID, NETTO, AFA, BRUTTO) WHERE FEJTIPUS='S'
+GO
+DROP INDEX IF EXISTS IX_BIZTETEL_SZAMLA_FEJID
 GO
 CREATE INDEX IF NOT EXISTS IX_BIZTETEL_TERMEKID_ES_RAKTARID ON BIZTETEL (TERMEKID, RAKTARID)
 GO

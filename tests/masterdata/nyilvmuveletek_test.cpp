@@ -1,12 +1,14 @@
 // The register actions on a company database: hiding and deleting products
 // and partners by their references, the related windows through the
-// openers table, the spreadsheet exports read back from the written files,
-// the labels by stock and the serial and LOT overview.
+// openers table, the spreadsheet exports read back from the written files
+// (none from a list that cannot be read), the labels by stock and the serial
+// and LOT overview.
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -571,6 +573,35 @@ TEST_F(NyilvMuveletTeszt, ProductExtendedExportReadBack) {
   m = bovitett();
   EXPECT_TRUE(cimek(m).filter(QStringLiteral("Ut. beszer.")).isEmpty()) << cimek(m).join(',').toStdString();
   EXPECT_TRUE(cimek(m).contains(QStringLiteral("Kiszerelési egység")));
+}
+
+// A list read in blocks whose later rows can no longer be read (its working
+// table gone after the first block was shown): the export says so, writes
+// no file and leaves an older one as it was; no question to open it.
+TEST_F(NyilvMuveletTeszt, ExportOfAnUnreadableListWritesNoFile) {
+  Sql(MainConnection, QStringLiteral("insert into termek (megnevezes, mee, keszletkezeles, nettoar, nettoar2, nettoar3, "
+                                     "nettoar4, bruttoar, bruttoar2, bruttoar3, bruttoar4) "
+                                     "select 'Termék ' || n, 'db', 'T', 0, 0, 0, 0, 0, 0, 0, 0 "
+                                     "from generate_series(1, 2600) n"));
+  auto t = termekek();
+  ASSERT_EQ(t->ablak->SorDarab(), 2600);
+  EXPECT_FALSE(t->ablak->AktualisErtek(QStringLiteral("megnevezes")).toString().isEmpty());
+  Sql(MainConnection, QStringLiteral("drop table temptermekek"));
+  QTemporaryDir dir;
+  const QString regi = dir.filePath(QStringLiteral("regi.xlsx"));
+  ASSERT_TRUE(FajlIras(regi, "régi tartalom"));
+  for (const QString& fajl : {dir.filePath(QStringLiteral("termekek.xlsx")), regi}) {
+    SCOPED_TRACE(fajl.toStdString());
+    Ui().torles();
+    Ui().fajlValaszok.push_back(fajl);
+    valaszok({QMessageBox::No});
+    menupont(t->ablak.get(), QStringLiteral("ExcelMenu"), QStringLiteral("Egyszerű lista (táblázatban látható oszlopok)"))
+        ->trigger();
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Hiba történt az Excel fájl elkészítése közben!")});
+    EXPECT_TRUE(Ui().kerdesek.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("regi.xlsx")});
+  }
+  EXPECT_EQ(FajlTartalom(regi), QByteArray("régi tartalom"));
 }
 
 // Labels by stock ask with the number printed: each product's stock rounded

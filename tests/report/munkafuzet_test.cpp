@@ -215,6 +215,33 @@ TEST(Munkafuzet, OwnExportStreamsItsRowsInOrder) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// A cell the sheet cannot hold, past its last row or a text over its
+// length, fails the save instead of staying empty: the file there stays as
+// it was, no other is left.
+TEST(Munkafuzet, OwnExportFailsOnACellTheSheetCannotHold) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("regi.xlsx"));
+  ASSERT_TRUE(FajlIras(file, "régi"));
+  const struct {
+    const char* nev;
+    int sor;
+    QString szoveg;
+  } esetek[] = {{"a row past the last one", 1048576, QStringLiteral("x")},
+                {"a text over 32,767 characters", 1, QString(32768, QLatin1Char('x'))}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    XlsxIro xls;
+    xls.Szoveg(0, 0, QStringLiteral("Fej"));
+    xls.Szoveg(e.sor, 0, e.szoveg);
+    xls.Szoveg(e.sor + 1, 0, QStringLiteral("utána"));
+    QString hiba;
+    EXPECT_EQ(xls.Mentes(file, &hiba), XlsxMentes::Hiba);
+    EXPECT_TRUE(hiba.startsWith(QStringLiteral("A munkalap egy cellája nem írható: "))) << hiba.toStdString();
+    EXPECT_EQ(FajlTartalom(file), QByteArray("régi"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("regi.xlsx")});
+  }
+}
+
 namespace {
 
 // The hostile files of tests/report/hibas (keszites.py makes the .xlsx ones;

@@ -255,6 +255,16 @@ int FajlJogok(const QString& fajl) {
   return ::stat(QFile::encodeName(fajl).constData(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
 }
 
+bool FajlIras(const QString& fajl, const QByteArray& tartalom) {
+  QFile f(fajl);
+  return f.open(QIODevice::WriteOnly) && f.write(tartalom) == tartalom.size();
+}
+
+QByteArray FajlTartalom(const QString& fajl) {
+  QFile f(fajl);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 void ProgramMappaIranyitoszamokkal(const QString& mappa) {
   QFile irsz(mappa + QStringLiteral("/irsz.dat"));
   irsz.open(QIODevice::WriteOnly);

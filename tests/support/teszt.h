@@ -81,6 +81,11 @@ bool ZarraVaroMunkamenet(const QString& kapcsolat);
 // The file's permission bits (0600 ...); -1 when it is missing.
 int FajlJogok(const QString& fajl);
 
+// Writes the bytes as the file's whole content; false when it cannot.
+bool FajlIras(const QString& fajl, const QByteArray& tartalom);
+// The file's bytes; empty when it cannot be read.
+QByteArray FajlTartalom(const QString& fajl);
+
 // An empty postal-code file in the folder, so company checks that use it
 // as the program folder load it without a word.
 void ProgramMappaIranyitoszamokkal(const QString& mappa);
