@@ -12,6 +12,7 @@
 #include "common/kiallitaskeret.h"
 #include "common/nyilvantartaskeret.h"
 #include "documents/szamlatetel.h"
+#include "purchasing/bejovoszamlarogzittetel.h"
 #include "masterdata/szammezo.h"
 #include "tests/munkanap/munkaallomas.h"
 
@@ -113,10 +114,28 @@ int SorBevitel(QDialog* d, const TMunkanapSor& s) {
   return f.result();
 }
 
+// A line of an incoming invoice: the product, quantity and net amount.
+int bejovoSorBevitel(QDialog* d, const TMunkanapSor& s) {
+  auto& f = *static_cast<TBejovoszamlaRogzitTetelForm*>(d);
+  f.DBTermekkod->setText(s.Kod);
+  f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"));
+  f.EditMennyiseg->setErtek(s.Mennyiseg);
+  emit f.EditMennyiseg->kilepes();
+  f.EditNetto->setErtek(s.Ar * s.Mennyiseg);
+  f.SzamitasNettobol();
+  f.ActRendbenExecute();
+  if (f.isVisible() && f.result() != QDialog::Accepted)
+    f.reject();
+  return f.result();
+}
+
 void Sorok(TMunkaallomas& a, TKiallitasKeret& ablak, const QList<TMunkanapSor>& sorok) {
   for (const TMunkanapSor& s : sorok) {
     a.Reszletek << s.Leiras();
     a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s](QDialog* d) { return SorBevitel(d, s); };
+    a.Felulet.Ablakok[QStringLiteral("TBejovoszamlaRogzitTetelForm")] = [s](QDialog* d) {
+      return bejovoSorBevitel(d, s);
+    };
     ablak.ActUjTetel->trigger();
     QCoreApplication::processEvents();
   }

@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include "app/bejelentkezes.h"
+#include "app/kilepes.h"
 #include "app/mainform.h"
 #include "common/kiallitasmentes.h"
 #include "invoices/elabeszamitas.h"
@@ -63,6 +64,7 @@ void TAllomasFelulet::Kezdes() {
   Ablakok.clear();
   Fajlok.clear();
   Valaszok.clear();
+  Tobbi = nullptr;
   m_uzenetek.clear();
 }
 
@@ -107,18 +109,18 @@ int TAllomasFelulet::modal(QDialog* ablak) {
   const QString nev = QString::fromLatin1(ablak->metaObject()->className());
   tranzakcioFigyeles(QStringLiteral("ablak ") + nev);
   const auto it = Ablakok.find(nev);
-  if (it == Ablakok.end()) {
-    Esemenyek << QStringLiteral("ablak: ") + nev + QStringLiteral(" (Mégse)");
-    return QDialog::Rejected;
-  }
-  Esemenyek << QStringLiteral("ablak: ") + nev;
+  // Copies: a script may set the scripts anew while it runs.
+  const std::function<int(QDialog*)> script = it != Ablakok.end() ? it->second : Tobbi;
   ablak->setResult(0);
   ablak->show();
   QCoreApplication::processEvents();
-  const std::function<int(QDialog*)> script = it->second;
-  const int eredmeny = script(ablak);
+  Esemenyek << QStringLiteral("ablak: ") + nev;
+  const int eredmeny = script ? script(ablak) : -1;
   ablak->hide();
-  return eredmeny;
+  if (eredmeny >= 0)
+    return eredmeny;
+  Esemenyek.last() += QStringLiteral(" (Mégse)");
+  return QDialog::Rejected;
 }
 
 QString TAllomasFelulet::fajlMegnyitas(QWidget*, const QString& cim, const QString&, const QString&) {
@@ -227,6 +229,30 @@ bool TMunkaallomas::Futtatas(int muveletek, const QStringList& kihagyott) {
   return true;
 }
 
+bool TMunkaallomas::Zaras() {
+  Felulet.Kezdes();
+  Reszletek.clear();
+  QElapsedTimer ido;
+  ido.start();
+  const TKilepesSzolgaltatasok& k = KilepesSzolgaltatasok();
+  Lekerdezes q(MainConnection);
+  for (int kor = 0; kor < 5 && k.SzamlaFeladas && k.NAVSTATUSLekerdezesFrissites; ++kor) {
+    // Hours pass before the office closes: the reporting log ages, so
+    // that the waits between attempts and polls are over.
+    q.ExecSQL(QStringLiteral("update NAVLOG set LOGDATUM = LOGDATUM - interval '5 minutes', LOGDATUMUTC = "
+                             "LOGDATUMUTC - interval '5 minutes'"));
+    k.NAVSTATUSLekerdezesFrissites(0, false, true);
+    k.SzamlaFeladas(0, true);
+    q.Open(QStringLiteral("select count(*) as db from SZAMLA where NAVSTATUS >= 1 and NAVSTATUS < 200"));
+    const int feladando = q.AsInteger(QStringLiteral("db"));
+    q.Close();
+    Reszletek << QStringLiteral("%1 feladandó").arg(feladando);
+    if (feladando == 0)
+      break;
+  }
+  return ellenorzes(0, QStringLiteral("zárás"), ido.elapsed());
+}
+
 bool TMunkaallomas::ellenorzes(int sorszam, const QString& muvelet, qint64 ido) {
   QStringList hibak = Felulet.Hibak;
   if (ido > kMuveletKorlatMs)
@@ -294,7 +320,9 @@ int MunkaallomasFuttatas(int argc, char** argv) {
   if (!allomas.Indulas(ertek("--konfig")))
     return 2;
   const bool rendben =
-      allomas.Futtatas(ertek("--muveletek").toInt(), ertek("--kihagyott").split(QLatin1Char(','), Qt::SkipEmptyParts));
+      args.contains(QStringLiteral("--zaras"))
+          ? allomas.Zaras()
+          : allomas.Futtatas(ertek("--muveletek").toInt(), ertek("--kihagyott").split(QLatin1Char(','), Qt::SkipEmptyParts));
   QFile vege(AllomasVege(mappa, szam));
   vege.open(QIODevice::WriteOnly);
   vege.write(rendben ? "rendben\n" : "hiba\n");

@@ -32,6 +32,9 @@ class TAllomasFelulet : public FeluletKezelo {
   // The rules of the user interface the operation broke.
   QStringList Hibak;
   std::map<QString, std::function<int(QDialog*)>> Ablakok;
+  // Windows of no script of their own: the handler plays the window and
+  // returns its result, or -1 when it does not know it (then Cancel).
+  std::function<int(QDialog*)> Tobbi;
   std::deque<QString> Fajlok;
   // The answer of the next questions, instead of a random one, while set.
   std::deque<QMessageBox::StandardButton> Valaszok;
@@ -71,6 +74,9 @@ class TMunkaallomas {
   // The operations of the plan, each followed by the checks; false when a
   // rule broke (logged).
   bool Futtatas(int muveletek, const QStringList& kihagyott);
+  // The office closes: the statuses asked and the invoices still due
+  // reported, again while some wait for their original's processing.
+  bool Zaras();
 
   // One line of the operation's log.
   void Naplo(const QString& sor);

@@ -64,7 +64,8 @@ QString AllomasVege(const QString& mappa, int allomas);
 
 // The command line of a workstation process: "--munkaallomas <n> --mag
 // <seed> --muveletek <count> --mappa <folder> --konfig <folder>
-// [--kihagyott <names>]".
+// [--kihagyott <names>] [--zaras]"; with "--zaras" it only closes the day
+// (MunkaallomasZaras).
 inline const QString MunkaallomasKapcsolo = QStringLiteral("--munkaallomas");
 // Runs one workstation: the process's whole life. Its exit code: 0 every
 // operation done and every check held, 1 a rule broken (the log says

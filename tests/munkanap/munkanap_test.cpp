@@ -136,24 +136,24 @@ class Munkanap : public CegTeszt {
   // rules checked once more at the end; every invoice to report reported
   // once. On failure the seed, the workstation and its log.
   void Nap(const TMunkanapTerv& terv) {
-    ASSERT_LE(terv.Allomasok, kLegtobbAllomas);
+    ASSERT_LT(terv.Allomasok, kLegtobbAllomas);
     const QString mag = QString::number(terv.Mag);
     std::cout << "munkanap: seed " << terv.Mag << ", " << terv.Allomasok << " workstations, " << terv.Muveletek
               << " operations each; replay: LOMVARA_MUNKANAP_MAG=" << terv.Mag << std::endl;
-    std::vector<std::unique_ptr<QProcess>> allomasok;
-    for (int i = 1; i <= terv.Allomasok; ++i) {
+    const auto inditas = [&](int i, const QStringList& tovabbi) {
       auto p = std::make_unique<QProcess>();
       p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
       p->setStandardOutputFile(QDir(mappa.path()).filePath(QStringLiteral("allomas%1.ki").arg(i)));
       p->start(QCoreApplication::applicationFilePath(),
-               {MunkaallomasKapcsolo, QString::number(i), QStringLiteral("--mag"), mag, QStringLiteral("--muveletek"),
-                QString::number(terv.Muveletek), QStringLiteral("--mappa"), mappa.path(), QStringLiteral("--konfig"),
-                TesztKonfigMappa(), QStringLiteral("--kihagyott"), terv.Kihagyott.join(QLatin1Char(','))});
-      allomasok.push_back(std::move(p));
-    }
+               QStringList{MunkaallomasKapcsolo, QString::number(i), QStringLiteral("--mag"), mag,
+                           QStringLiteral("--muveletek"), QString::number(terv.Muveletek), QStringLiteral("--mappa"),
+                           mappa.path(), QStringLiteral("--konfig"), TesztKonfigMappa(), QStringLiteral("--kihagyott"),
+                           terv.Kihagyott.join(QLatin1Char(','))} +
+                   tovabbi);
+      return p;
+    };
     QStringList hibak;
-    for (int i = 1; i <= terv.Allomasok; ++i) {
-      QProcess& p = *allomasok[std::size_t(i - 1)];
+    const auto varakozas = [&](QProcess& p, int i) {
       p.waitForFinished(-1);
       if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         hibak << QStringLiteral("workstation %1 (exit %2):\n%3")
@@ -161,7 +161,16 @@ class Munkanap : public CegTeszt {
                      .arg(p.exitStatus() == QProcess::NormalExit ? QString::number(p.exitCode())
                                                                  : QStringLiteral("crash"),
                           farok(AllomasNaplo(mappa.path(), i), 25));
-    }
+    };
+    std::vector<std::unique_ptr<QProcess>> allomasok;
+    for (int i = 1; i <= terv.Allomasok; ++i)
+      allomasok.push_back(inditas(i, {}));
+    for (int i = 1; i <= terv.Allomasok; ++i)
+      varakozas(*allomasok[std::size_t(i - 1)], i);
+    // The office closes on one more workstation: what is still due is
+    // reported.
+    if (hibak.isEmpty())
+      varakozas(*inditas(terv.Allomasok + 1, {QStringLiteral("--zaras")}), terv.Allomasok + 1);
     const QStringList vegso = MunkanapInvariansok(MainConnection);
     if (!vegso.isEmpty())
       hibak << QStringLiteral("at the end of the day:\n") + vegso.join(QLatin1Char('\n'));
@@ -183,15 +192,18 @@ class Munkanap : public CegTeszt {
       ++kuldesek[szam];
     QStringList hibak;
     Lekerdezes q(MainConnection);
-    for (q.Open(QStringLiteral("select SZAMLASZAM::text as szam, NAVSTATUS from SZAMLA where NAVSTATUS is not null "
-                               "order by ID"));
+    for (q.Open(QStringLiteral("select SZAMLASZAM::text as szam, NAVSTATUS, TIPUSINFO::text || coalesce(' ' || "
+                               "HIVATKOZASJELZO || ' ' || HIVATKOZASISZAM, '') as fajta, (select string_agg(STATUS || "
+                               "coalesce(' ' || MEGJEGYZES, ''), ', ' order by ID) from NAVLOG where SZAMLAID = SZAMLA.ID) "
+                               "as naplo from SZAMLA where NAVSTATUS is not null order by ID"));
          !q.Eof(); q.Next()) {
       const QString szam = q.AsString(QStringLiteral("szam"));
       const int db = kuldesek.take(szam);
       if (db != 1)
-        hibak << QStringLiteral("invoice %1 (state %2) reported %3 times")
-                     .arg(szam, q.AsString(QStringLiteral("NAVSTATUS")))
-                     .arg(db);
+        hibak << QStringLiteral("invoice %1 (%2, state %3) reported %4 times; its log: %5")
+                     .arg(szam, q.AsString(QStringLiteral("fajta")), q.AsString(QStringLiteral("NAVSTATUS")))
+                     .arg(db)
+                     .arg(q.AsString(QStringLiteral("naplo")));
     }
     for (auto it = kuldesek.cbegin(); it != kuldesek.cend(); ++it)
       hibak << QStringLiteral("%1 reported %2 times, not an invoice to report").arg(it.key()).arg(it.value());

@@ -1,63 +1,157 @@
 // The operations of the day's workstations, each through the program's own
 // entrance: a main-window command and the window it opens, a register's
-// command on a listed row.
-#include <QComboBox>
-#include <QDateEdit>
+// command on a listed row (or on several rows picked in its selection mode),
+// the reporting run.
+#include <QAction>
 
 #include "app/foparancsok.h"
 #include "app/kilepes.h"
-#include "documents/szamlakiallit.h"
-#include "purchasing/bevetelezeskiallit.h"
+#include "common/nyilvantartaskeret.h"
 #include "tests/munkanap/allomaskezeles.h"
+#include "tests/munkanap/kiallitoablakok.h"
 #include "tests/munkanap/munkaallomas.h"
 
 namespace {
 
-// The document's date as the user types it, then leaves the field.
-void datum(QDateEdit* mezo, const QDate& d, const std::function<void()>& kilepes) {
-  mezo->setDate(d);
-  kilepes();
+// A new document through the main window's command.
+std::function<void(TMunkaallomas&)> uj(const char* parancs) {
+  return [parancs](TMunkaallomas& a) {
+    KiallitoAblakok(a);
+    FoParancsFuttatas(QString::fromLatin1(parancs));
+  };
 }
 
-// A payment method of the combo at random.
-void fizmod(TMunkaallomas& a, QComboBox* c) {
-  if (c->count() == 0)
-    return;
-  c->setCurrentIndex(a.Veletlen.Szam(c->count()));
-  a.Reszletek << c->currentText();
+// A command of a register on the listed row(s); a document made from them
+// records them as its sources (forras: the register's table), unless the
+// register's own document is made again (a storno, a copy).
+struct TNyilvParancs {
+  const char* Akcio;
+  int Suly;
+  const char* Forras = nullptr;
+};
+
+struct TNyilv {
+  const char* Parancs;
+  const char* Osztaly;
+  QList<TNyilvParancs> Akciok;
+};
+
+// The picked rows of the selection mode the command opened: one to three
+// rows toggled, then the pick.
+QList<int> kijeloles(TMunkaallomas& a, TNyilvantartasKeret& nyilv) {
+  for (int i = a.Veletlen.Kozott(1, 3); i > 0; --i)
+    if (NyilvSor(a, nyilv))
+      nyilv.ModositAct->trigger();
+  const QList<int> kijelolt = nyilv.KijeloltAzonositok();
+  a.Reszletek << QStringLiteral("kijelölve ") + QString::number(kijelolt.size());
+  nyilv.FrissitAct->trigger();
+  QCoreApplication::processEvents();
+  if (nyilv.KijeloloMod())
+    nyilv.KijeloloModKi();
+  return kijelolt;
 }
 
-void szamlaUj(TMunkaallomas& a) {
-  Ablakban(a, QStringLiteral("TSzamlaKiallitForm"), [&a](QDialog* d) {
-    auto& ablak = *static_cast<TSzamlaKiallitForm*>(d);
-    Partner(a, ablak);
-    fizmod(a, ablak.DBFizmodkod);
-    const QDate kelt = VeletlenDatum(a);
-    if (kelt != QDate::currentDate()) {
-      a.Reszletek << kelt.toString(Qt::ISODate);
-      datum(ablak.DBKelt, kelt, [&ablak] { ablak.DBKeltExit(); });
-      datum(ablak.DBTeljesites, kelt, [&ablak] { ablak.DBTeljesitesExit(); });
+std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny) {
+  return [ny](TMunkaallomas& a) {
+    int osszes = 0;
+    for (const TNyilvParancs& p : ny.Akciok)
+      osszes += p.Suly;
+    int h = a.Veletlen.Szam(osszes);
+    TNyilvParancs p = ny.Akciok.first();
+    for (const TNyilvParancs& j : ny.Akciok) {
+      if (h < j.Suly) {
+        p = j;
+        break;
+      }
+      h -= j.Suly;
     }
-    Sorok(a, ablak, VeletlenSorok(a, false));
-    Mentes(a, ablak, ablak.Allapot.MentettID);
-  });
-  FoParancsFuttatas(QStringLiteral("jszmlakilltsa1"));
+    a.Reszletek << QString::fromLatin1(p.Akcio);
+    auto forrasok = std::make_shared<QList<int>>();
+    TKiallitasTerv terv;
+    const QString forrasTabla = p.Forras ? QString::fromLatin1(p.Forras) : QString();
+    terv.Mentve = [&a, forrasok, forrasTabla](const QString& fejTipus, int id) {
+      if (!forrasTabla.isEmpty())
+        for (const int f : *forrasok)
+          a.ForrasRogzites(fejTipus, id, forrasTabla, f);
+    };
+    KiallitoAblakok(a, terv);
+    Nyilvantartasban(a, QString::fromLatin1(ny.Parancs), QString::fromLatin1(ny.Osztaly),
+                     [&a, p, forrasok](TNyilvantartasKeret& nyilv) {
+                       if (!NyilvSor(a, nyilv))
+                         return;
+                       a.Reszletek << QStringLiteral("sor %1").arg(nyilv.AktualisID());
+                       QAction* akcio = nyilv.findChild<QAction*>(QString::fromLatin1(p.Akcio));
+                       if (!akcio || !akcio->isEnabled())
+                         return;
+                       *forrasok = {nyilv.AktualisID()};
+                       akcio->trigger();
+                       QCoreApplication::processEvents();
+                       if (nyilv.KijeloloMod()) {
+                         *forrasok = kijeloles(a, nyilv);
+                       }
+                     });
+  };
 }
 
-void bevetelezesUj(TMunkaallomas& a) {
-  Ablakban(a, QStringLiteral("TBevetelezesKiallitForm"), [&a](QDialog* d) {
-    auto& ablak = *static_cast<TBevetelezesKiallitForm*>(d);
-    if (a.Veletlen.Esely(0.5))
-      Partner(a, ablak);
-    const QDate kelt = VeletlenDatum(a);
-    if (kelt != QDate::currentDate()) {
-      a.Reszletek << kelt.toString(Qt::ISODate);
-      ablak.DBKelt->setDate(kelt);
-    }
-    Sorok(a, ablak, VeletlenSorok(a, true));
-    Mentes(a, ablak, ablak.Bevetelezes.MentettID);
-  });
-  FoParancsFuttatas(QStringLiteral("jbevtelezsrgztse1"));
+// The registers and the commands the day uses.
+const QList<TNyilv>& nyilvantartasok() {
+  static const QList<TNyilv> l{
+      {"Szmlk1",
+       "TSzamlanyilvForm",
+       {{"ToroltAct", 4},
+        {"HelyesbitAct", 2},
+        {"BeszamitasAct", 1},
+        {"MasolasAct", 1},
+        {"KeszletMozgasAct", 2},
+        {"CsopModAct", 1},
+        {"SzamlabolSzallitolevelAct", 1, "SZAMLA"}}},
+      {"Nyugtseladsok1", "TNyugtanyilvForm", {{"ToroltAct", 2}, {"BeszamitasAct", 1}, {"MasolasAct", 1}}},
+      {"Szlltlevelek1",
+       "TSzallitolevelnyilvForm",
+       {{"ToroltAct", 2},
+        {"ModositAct", 2},
+        {"StornoAct", 1},
+        {"KeszletMozgasAct", 2},
+        {"SzallitobolSzamlaAct", 4, "SZALLITOLEVEL"},
+        {"TobbSzallitobolSzamlaAct", 2, "SZALLITOLEVEL"},
+        {"SzallitobolTeljIgazolasAct", 1}}},
+      {"VmegrendelesM1",
+       "TMegrendelesnyilvForm",
+       {{"ToroltAct", 1},
+        {"ModositAct", 1},
+        {"MegrendelesbolSzamlaAct", 4, "MEGRENDELES"},
+        {"MegrendelesbolNyugtaAct", 2, "MEGRENDELES"},
+        {"MegrendelesbolSzallitolevelAct", 2, "MEGRENDELES"},
+        {"MegrendelesbolMunkalapAct", 1, "MEGRENDELES"},
+        {"MegrendelesbolTeljIgazolasAct", 1, "MEGRENDELES"},
+        {"MenuStatuszElintezett", 1},
+        {"MegrendelesFelosztasAct", 1}}},
+      {"rajnlatok1",
+       "TAjanlatnyilvForm",
+       {{"ToroltAct", 1}, {"AjanlatbolMegrendelesAct", 2}, {"AjanlatbolSzamlaAct", 2}, {"MenuStatuszElfogadva", 1}}},
+      {"Djbekrk1", "TDijbekeronyilvForm", {{"ToroltAct", 1}, {"DijbekerobolSzamlaAct", 2}}},
+      {"Teljestsiigazolsok1",
+       "TTignyilvForm",
+       {{"ToroltAct", 1}, {"ModositAct", 1}, {"TIGbolSzamlaAct", 3, "TELJIGAZOLAS"}}},
+      {"MunkalapMenu2",
+       "TMunkalapnyilvForm",
+       {{"ToroltAct", 1}, {"ModositAct", 1}, {"MunkalapbolSzamlaAct", 3, "MUNKALAP"}}},
+      {"Bevtelezsek1",
+       "TBevetelezesnyilvForm",
+       {{"ToroltAct", 3},
+        {"ModositAct", 2},
+        {"StornoAct", 1},
+        {"BejSzlaRogzitAct", 3, "BEVETBIZONYLAT"},
+        {"BejSzlaKapocsTorolAct", 1}}},
+      {"Bejvszmlk1", "TBejovoSzamlanyilvForm", {{"ToroltAct", 2}, {"ModositAct", 1}, {"BejovobolBevetAct", 2}}},
+      {"Szlltimegrendelsek1",
+       "TSzallMegrendelesnyilvForm",
+       {{"ToroltAct", 1}, {"BevetelezesAct", 2}, {"BejSzlaRogzitAct", 1}}},
+      {"TobbRaktarMenu2", "TAtadasnyilvForm", {{"ToroltAct", 2}, {"ModositAct", 2}}},
+      {"GyartasMenu2", "TGyartasnyilvForm", {{"ToroltAct", 2}, {"ForditottAct", 1}}},
+      {"Leltrkorrekcikttekintse1", "TLeltarnyilvForm", {{"ToroltAct", 1}}},
+  };
+  return l;
 }
 
 // The reporting run of every invoice due, as the program runs it at exit.
@@ -66,13 +160,34 @@ void feladas(TMunkaallomas&) {
     KilepesSzolgaltatasok().SzamlaFeladas(0, false);
 }
 
+QList<TAllomasMuvelet> muveletek() {
+  QList<TAllomasMuvelet> l{
+      {QStringLiteral("szamla_uj"), 6, uj("jszmlakilltsa1")},
+      {QStringLiteral("keziszamla_uj"), 1, uj("KeziSzamlaMenu")},
+      {QStringLiteral("nyugta_uj"), 3, uj("Ujnyugtaseladasmenu")},
+      {QStringLiteral("ajanlat_uj"), 1, uj("jrajnlatksztse1")},
+      {QStringLiteral("dijbekero_uj"), 1, uj("jdbekrksztse1")},
+      {QStringLiteral("szallitolevel_uj"), 4, uj("jszlltlevlkilltsa1")},
+      {QStringLiteral("teljigazolas_uj"), 1, uj("jteljestsiigazols1")},
+      {QStringLiteral("megrendeles_uj"), 3, uj("jvevimegrendelsrgztse1")},
+      {QStringLiteral("munkalap_uj"), 1, uj("MunkalapMenu1")},
+      {QStringLiteral("bevetelezes_uj"), 5, uj("jbevtelezsrgztse1")},
+      {QStringLiteral("bejovoszamla_uj"), 1, uj("jbejvszmlargztse1")},
+      {QStringLiteral("szallmegrendeles_uj"), 1, uj("jszlltimegrendelsrgztse1")},
+      {QStringLiteral("atadas_uj"), 2, uj("TobbRaktarMenu1")},
+      {QStringLiteral("gyartas_uj"), 2, uj("GyartasMenu1")},
+      {QStringLiteral("szetszereles_uj"), 1, uj("SzetszerelesMenu1")},
+      {QStringLiteral("leltar_uj"), 1, uj("jleltrkorrekcirgztse1")},
+      {QStringLiteral("feladas"), 1, feladas},
+  };
+  for (const TNyilv& ny : nyilvantartasok())
+    l << TAllomasMuvelet{QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower(), 3, nyilvParancs(ny)};
+  return l;
+}
+
 }  // namespace
 
 const QList<TAllomasMuvelet>& AllomasMuveletek() {
-  static const QList<TAllomasMuvelet> m{
-      {QStringLiteral("szamla_uj"), 6, szamlaUj},
-      {QStringLiteral("bevetelezes_uj"), 4, bevetelezesUj},
-      {QStringLiteral("feladas"), 1, feladas},
-  };
+  static const QList<TAllomasMuvelet> m = muveletek();
   return m;
 }

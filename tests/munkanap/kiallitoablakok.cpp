@@ -1,0 +1,228 @@
+#include "tests/munkanap/kiallitoablakok.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "documents/keziszamlarogzit.h"
+#include "documents/szamlakiallit.h"
+#include "masterdata/szammezo.h"
+#include "orders/megrendelesrogzit.h"
+#include "purchasing/bejovoszamlarogzit.h"
+#include "purchasing/bevetelezeskiallit.h"
+#include "purchasing/szallmegrendelesrogzit.h"
+#include "retail/boltieladasrogzit.h"
+#include "sales/munkalapkiallit.h"
+#include "sales/szallitolevelkiallit.h"
+#include "sales/szolgkiallit.h"
+#include "stockdocs/atadaskiallit.h"
+#include "stockdocs/gyartaskiallit.h"
+#include "stockdocs/leltarkiallit.h"
+#include "stockdocs/leltarkiallittetel.h"
+#include "tests/munkanap/allomaskezeles.h"
+#include "tests/munkanap/munkaallomas.h"
+
+namespace {
+
+// What the user gives an issuing window besides its lines: its own header
+// fields. Whether its lines bring stock in (a price is typed), its stored
+// document and the kind letter its sources are recorded under.
+struct TAblak {
+  bool Bevetel = false;
+  int* Mentett = nullptr;
+  QString FejTipus;
+  bool Sorok = true;
+};
+
+// A combo's item at random, taken as the user picks it.
+void veletlenElem(TMunkaallomas& a, QComboBox* c, int kihagyott = -1) {
+  if (c->count() == 0)
+    return;
+  int i = a.Veletlen.Szam(c->count());
+  if (i == kihagyott && c->count() > 1)
+    i = (i + 1) % c->count();
+  c->setCurrentIndex(i);
+  emit c->activated(i);
+  a.Reszletek << c->currentText();
+}
+
+// A back-dated document date typed into the field, its exit handling run.
+void datum(TMunkaallomas& a, QDateEdit* mezo, const std::function<void()>& kilepes = {}) {
+  const QDate d = VeletlenDatum(a);
+  if (!mezo || !mezo->isEnabled() || d == mezo->date())
+    return;
+  a.Reszletek << d.toString(Qt::ISODate);
+  mezo->setDate(d);
+  if (kilepes)
+    kilepes();
+}
+
+// A partner picked when the window has none, or now and then another.
+void partner(TMunkaallomas& a, TKiallitasKeret& k) {
+  if (k.ActPartnerTalloz->isEnabled() && (k.DBUgyfelnev->text().isEmpty() || a.Veletlen.Esely(0.2)))
+    Partner(a, k);
+}
+
+// A number from a few, so that two workstations type the same one.
+QString beirtSzam(TMunkaallomas& a, const char* elotag) {
+  return QString::fromLatin1(elotag) + QString::number(a.Veletlen.Kozott(1, 8));
+}
+
+// Text typed into the field, then the field left.
+void gepeles(TMunkaallomas& a, QLineEdit* mezo, const QString& szoveg) {
+  mezo->setText(szoveg);
+  emit mezo->editingFinished();
+  a.Reszletek << szoveg;
+}
+
+// A counted line of a stock count: the product, and the quantity found.
+void leltarSor(TMunkaallomas& a, TLeltarKiallitForm& ablak) {
+  const TMunkanapSor s = VeletlenSor(a, false);
+  const double talalt = a.Veletlen.Kozott(0, 4);
+  a.Reszletek << s.Kod + QStringLiteral(" talált ") + QString::number(talalt);
+  a.Felulet.Ablakok[QStringLiteral("TLeltarKiallitTetelForm")] = [s, talalt](QDialog* d) {
+    auto& f = *static_cast<TLeltarKiallitTetelForm*>(d);
+    f.DBTermekkod->setText(s.Kod);
+    f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"));
+    if (f.GyariszamCombo->isVisibleTo(&f) && !s.Gyariszam.isEmpty())
+      f.GyariszamCombo->setEditText(s.Gyariszam);
+    if (f.LOTCombo->isVisibleTo(&f) && !s.Lot.isEmpty())
+      f.LOTCombo->setEditText(s.Lot);
+    f.EditValosKeszlet->setErtek(talalt);
+    f.ValosKeszletKilepes();
+    f.ActRendbenExecute();
+    if (f.isVisible() && f.result() != QDialog::Accepted)
+      f.reject();
+    return f.result();
+  };
+  ablak.ActUjTetel->trigger();
+  QCoreApplication::processEvents();
+}
+
+// The window's own fields, by its kind; what it is.
+TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
+  if (auto* w = qobject_cast<TSzamlaKiallitForm*>(&k)) {
+    partner(a, k);
+    if (w->DBFizmodkod->isEnabled() && a.Veletlen.Esely(0.5))
+      veletlenElem(a, w->DBFizmodkod);
+    datum(a, w->DBKelt, [w] { w->DBKeltExit(); });
+    return {false, &w->Allapot.MentettID, QStringLiteral("S")};
+  }
+  if (auto* w = qobject_cast<TKeziszamlaRogzitForm*>(&k)) {
+    partner(a, k);
+    gepeles(a, w->DBSzamlaszam, beirtSzam(a, "K-"));
+    datum(a, w->DBKelt);
+    return {false, &w->Keziszamla.MentettID, QStringLiteral("S")};
+  }
+  if (auto* w = qobject_cast<TBoltieladasRogzitForm*>(&k)) {
+    if (w->RBSzamlaIgen->isEnabled() && a.Veletlen.Esely(0.4)) {
+      w->RBSzamlaIgen->setChecked(true);
+      w->RBSzamlaIgenClick();
+      partner(a, k);
+    }
+    if (w->DBFizmodkod->isEnabled()) {
+      veletlenElem(a, w->DBFizmodkod);
+      w->DBFizmodkodChange();
+    }
+    return {false, &w->Boltieladas.MentettID, QStringLiteral("S")};
+  }
+  if (auto* w = qobject_cast<TSzallitolevelKiallitForm*>(&k)) {
+    partner(a, k);
+    datum(a, w->DBKelt, [w] { w->DBKeltExit(); });
+    return {false, &w->Szallitolevel.MentettID, QStringLiteral("Z")};
+  }
+  if (auto* w = qobject_cast<TSzolgKiallitForm*>(&k)) {
+    partner(a, k);
+    if (auto* m = qobject_cast<TMunkalapKiallitForm*>(&k); m && m->MunkaLeirasEdit->currentText().isEmpty())
+      gepeles(a, m->MunkaLeirasEdit->lineEdit(), QStringLiteral("Javítás"));
+    datum(a, w->DBKelt);
+    return {false, &w->Bizonylat.MentettID,
+            w->Bizonylat.Fajta->Betu};
+  }
+  if (auto* w = qobject_cast<TMegrendelesRogzitForm*>(&k)) {
+    partner(a, k);
+    return {false, &w->Megrendeles.MentettID, QStringLiteral("M")};
+  }
+  if (auto* w = qobject_cast<TBevetelezesKiallitForm*>(&k)) {
+    if (a.Veletlen.Esely(0.5))
+      partner(a, k);
+    datum(a, w->DBKelt);
+    return {true, &w->Bevetelezes.MentettID, QStringLiteral("+")};
+  }
+  if (auto* w = qobject_cast<TBejovoszamlaRogzitForm*>(&k)) {
+    partner(a, k);
+    if (w->DBSzamlaszam->isEnabled() && w->DBSzamlaszam->text().isEmpty())
+      gepeles(a, w->DBSzamlaszam, beirtSzam(a, "B-"));
+    datum(a, w->DBKelt);
+    return {true, &w->Bejovoszamla.MentettID, QStringLiteral("B")};
+  }
+  if (auto* w = qobject_cast<TSzallMegrendelesRogzitForm*>(&k)) {
+    partner(a, k);
+    return {true, &w->Megrendeles.MentettID, QStringLiteral("R")};
+  }
+  if (auto* w = qobject_cast<TAtadasKiallitForm*>(&k)) {
+    if (w->DBForrasRaktar->isEnabled()) {
+      veletlenElem(a, w->DBForrasRaktar);
+      veletlenElem(a, w->DBCelRaktar, w->DBForrasRaktar->currentIndex());
+    }
+    datum(a, w->DBKelt);
+    return {false, &w->Atadas.MentettID, QStringLiteral("W")};
+  }
+  if (auto* w = qobject_cast<TGyartasKiallitForm*>(&k)) {
+    if (w->DBUgyfelnev->text().isEmpty()) {
+      const QPair<int, QString> t = a.EgySor(QStringLiteral(
+          "select distinct t.ID, t.MEGNEVEZES from TERMEK t join OSSZETEVOK o on o.FOTERMEKID = t.ID"));
+      a.Reszletek << t.second;
+      w->TermekAdatokBeallitasa(t.first, a.Veletlen.Kozott(1, 2));
+    }
+    veletlenElem(a, w->RaktarCombo);
+    w->RaktarValtozas();
+    datum(a, w->DBKelt);
+    return {false, &w->Gyartas.MentettID, QStringLiteral("G"), false};
+  }
+  if (auto* w = qobject_cast<TLeltarKiallitForm*>(&k)) {
+    if (w->DBRaktar->isEnabled())
+      veletlenElem(a, w->DBRaktar);
+    if (w->DBCim->text().isEmpty())
+      gepeles(a, w->DBCim, QStringLiteral("Napi leltár"));
+    for (int i = a.Veletlen.Kozott(1, 2); i > 0; --i)
+      leltarSor(a, *w);
+    return {false, &w->Leltar.MentettID, QStringLiteral("L"), false};
+  }
+  return {};
+}
+
+}  // namespace
+
+void KiallitoAblakok(TMunkaallomas& a, const TKiallitasTerv& terv) {
+  a.Felulet.Tobbi = [&a, terv](QDialog* d) {
+    auto* k = qobject_cast<TKiallitasKeret*>(d);
+    if (!k)
+      return -1;
+    QCoreApplication::processEvents();
+    // A window the loading refused closes at once.
+    if (!k->isVisible())
+      return k->result();
+    const TAblak ablak = elokeszites(a, *k);
+    if (!ablak.Mentett) {
+      k->reject();
+      return k->result();
+    }
+    if (ablak.Sorok) {
+      int sorok = terv.UjSorok >= 0 ? terv.UjSorok : a.Veletlen.Kozott(0, 3);
+      if (sorok == 0 && k->TetelSzam() == 0)
+        sorok = 1;
+      QList<TMunkanapSor> l;
+      for (int i = 0; i < sorok; ++i)
+        l << VeletlenSor(a, ablak.Bevetel);
+      Sorok(a, *k, l);
+    }
+    const int id = Mentes(a, *k, *ablak.Mentett);
+    if (id > 0 && terv.Mentve)
+      terv.Mentve(ablak.FejTipus, id);
+    return k->result();
+  };
+}
