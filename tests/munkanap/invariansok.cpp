@@ -1,6 +1,7 @@
 #include "tests/munkanap/invariansok.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <functional>
 
 #include "common/beallitasok.h"
@@ -188,26 +189,31 @@ void MunkanapNyilvantartasok(const QString& kapcsolat) {
 QStringList MunkanapInvariansok(const QString& kapcsolat) {
   QStringList hibak;
   Lekerdezes q(kapcsolat);
-  q.ExecSQL(QStringLiteral("begin transaction isolation level repeatable read read only"));
-  try {
-    const TCegSzabalyok ceg{
-        BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"),
-        BeallitasOlvas(q, QStringLiteral("Gyári szám kezelése"), QString()) == QLatin1String("KOTELEZO_ELL"),
-        BeallitasOlvas(q, QStringLiteral("LOT kezelése"), QString()) == QLatin1String("KOTELEZO_ELL")};
-    for (const TSzabaly& sz : szabalyok(ceg)) {
-      for (q.Open(sz.sql); !q.Eof(); q.Next())
-        hibak << QString::fromUtf8(sz.nev) + QStringLiteral(": ") + q.AsString(QStringLiteral("hiba"));
-      q.Close();
+  // Inside a transaction already open (a test's own) its state is read.
+  const bool sajat = !TranzakcioNyitva(kapcsolat);
+  if (sajat)
+    q.ExecSQL(QStringLiteral("begin transaction isolation level repeatable read read only"));
+  const auto vege = qScopeGuard([&] {
+    try {
+      if (sajat)
+        q.ExecSQL(QStringLiteral("rollback"));
+    } catch (const AdatbazisHiba&) {
+      // A connection lost meanwhile has no transaction left.
     }
-    if (const int db = KeszletEgyenlegElteresek(kapcsolat))
-      hibak << QStringLiteral("készletegyenleg: %1 egyenleg vagy összesen tér el a tételektől").arg(db);
-    if (const int db = KiegyenlitesElteresek(kapcsolat))
-      hibak << QStringLiteral("kiegyenlítés: %1 számla kiegyenlített összege tér el a mozgásaitól").arg(db);
-    hibak << fifoAllapotok(q);
-  } catch (...) {
-    q.ExecSQL(QStringLiteral("rollback"));
-    throw;
+  });
+  const TCegSzabalyok ceg{
+      BeallitasOlvas(q, QStringLiteral("Készlet nem mehet mínuszba"), QStringLiteral("0")) == QLatin1String("1"),
+      BeallitasOlvas(q, QStringLiteral("Gyári szám kezelése"), QString()) == QLatin1String("KOTELEZO_ELL"),
+      BeallitasOlvas(q, QStringLiteral("LOT kezelése"), QString()) == QLatin1String("KOTELEZO_ELL")};
+  for (const TSzabaly& sz : szabalyok(ceg)) {
+    for (q.Open(sz.sql); !q.Eof(); q.Next())
+      hibak << QString::fromUtf8(sz.nev) + QStringLiteral(": ") + q.AsString(QStringLiteral("hiba"));
+    q.Close();
   }
-  q.ExecSQL(QStringLiteral("rollback"));
+  if (const int db = KeszletEgyenlegElteresek(kapcsolat))
+    hibak << QStringLiteral("készletegyenleg: %1 egyenleg vagy összesen tér el a tételektől").arg(db);
+  if (const int db = KiegyenlitesElteresek(kapcsolat))
+    hibak << QStringLiteral("kiegyenlítés: %1 számla kiegyenlített összege tér el a mozgásaitól").arg(db);
+  hibak << fifoAllapotok(q);
   return hibak;
 }
