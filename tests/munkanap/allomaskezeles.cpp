@@ -130,6 +130,9 @@ int bejovoSorBevitel(QDialog* d, const TMunkanapSor& s) {
 }
 
 void Sorok(TMunkaallomas& a, TKiallitasKeret& ablak, const QList<TMunkanapSor>& sorok) {
+  // A command the window hides (a storno's lines) the user cannot give.
+  if (!ablak.ActUjTetel->isVisible() || !ablak.ActUjTetel->isEnabled())
+    return;
   for (const TMunkanapSor& s : sorok) {
     a.Reszletek << s.Leiras();
     a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s](QDialog* d) { return SorBevitel(d, s); };
@@ -143,6 +146,8 @@ void Sorok(TMunkaallomas& a, TKiallitasKeret& ablak, const QList<TMunkanapSor>& 
 
 QString Partner(TMunkaallomas& a, TKiallitasKeret& ablak) {
   QString nev;
+  if (!ablak.ActPartnerTalloz->isVisible() || !ablak.ActPartnerTalloz->isEnabled())
+    return nev;
   a.Felulet.Ablakok[QStringLiteral("TPartnernyilvForm")] = [&a, &nev](QDialog* d) {
     auto& nyilv = *static_cast<TNyilvantartasKeret*>(d);
     if (!NyilvSor(a, nyilv))

@@ -71,7 +71,10 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
                            tetel(103, 1, 1, {}, QStringLiteral("M")),
                            szamla(1, QStringLiteral("A2026/00001"), 1), szamla(2, QStringLiteral("A2026/00002"), 2),
                            szamla(3, QStringLiteral("B2026/00001"), 1), penztar(1, QStringLiteral("2026-06-01")),
-                           penztar(2, QStringLiteral("2026-06-02"))};
+                           penztar(2, QStringLiteral("2026-06-02")),
+                           QStringLiteral("insert into MUNKANAPFORRAS (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, "
+                                          "ALLOMAS) values ('S', 1, 'MEGRENDELES', 9, false, 1), ('S', 2, "
+                                          "'MEGRENDELES', 9, true, 2)")};
   const TSerules serulesek[] = {
       {"negatív készlet", tetel(101, 2, -1)},
       {"készletegyenleg", QStringLiteral("update KESZLETEGYENLEG set KESZLET = KESZLET + 1 where TERMEKID = 101")},
@@ -85,8 +88,9 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
                                             "values ('HUF', '2026-06-01', 2, 200, 1)")},
       {"számla sorszám", szamla(4, QStringLiteral("A2026/00004"), 4)},
       {"számla sorszám", szamla(4, QStringLiteral("B2026/00001X"), 1, QStringLiteral("E"))},
-      {"forrás", QStringLiteral("insert into MUNKANAPFORRAS (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, ALLOMAS) values "
-                                "('S', 1, 'SZALLITOLEVEL', 7, 1), ('S', 2, 'SZALLITOLEVEL', 7, 2)")},
+      {"forrás", QStringLiteral("insert into MUNKANAPFORRAS (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, ALLOMAS) "
+                                "values ('S', 1, 'SZALLITOLEVEL', 7, false, 1), ('S', 2, 'SZALLITOLEVEL', 7, false, "
+                                "2), ('S', 3, 'SZALLITOLEVEL', 7, true, 3)")},
       {"FIFO állapot", QStringLiteral("insert into FIFOALLAPOT (TERMEKID, DATUM, BRUTTO, RETEGEK) values (101, "
                                       "'2026-07-01', false, '\\x00000000'::bytea)")},
   };

@@ -38,15 +38,23 @@ struct TAblak {
 };
 
 // A combo's item at random, taken as the user picks it.
-void veletlenElem(TMunkaallomas& a, QComboBox* c, int kihagyott = -1) {
+void veletlenElem(TMunkaallomas& a, QComboBox* c) {
   if (c->count() == 0)
     return;
-  int i = a.Veletlen.Szam(c->count());
-  if (i == kihagyott && c->count() > 1)
-    i = (i + 1) % c->count();
+  const int i = a.Veletlen.Szam(c->count());
   c->setCurrentIndex(i);
   emit c->activated(i);
   a.Reszletek << c->currentText();
+}
+
+// The combo's item of the text, taken as the user picks it.
+void nevesElem(TMunkaallomas& a, QComboBox* c, const QString& szoveg) {
+  const int i = c->findText(szoveg);
+  if (i < 0)
+    return;
+  c->setCurrentIndex(i);
+  emit c->activated(i);
+  a.Reszletek << szoveg;
 }
 
 // A back-dated document date typed into the field, its exit handling run.
@@ -165,8 +173,9 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
   }
   if (auto* w = qobject_cast<TAtadasKiallitForm*>(&k)) {
     if (w->DBForrasRaktar->isEnabled()) {
-      veletlenElem(a, w->DBForrasRaktar);
-      veletlenElem(a, w->DBCelRaktar, w->DBForrasRaktar->currentIndex());
+      const bool fobol = a.Veletlen.Esely(0.6);
+      nevesElem(a, w->DBForrasRaktar, fobol ? QStringLiteral("Főraktár") : QStringLiteral("Bolt"));
+      nevesElem(a, w->DBCelRaktar, fobol ? QStringLiteral("Bolt") : QStringLiteral("Főraktár"));
     }
     datum(a, w->DBKelt);
     return {false, &w->Atadas.MentettID, QStringLiteral("W")};

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QTime>
 
 #include "app/bejelentkezes.h"
 #include "app/kilepes.h"
@@ -113,8 +114,15 @@ int TAllomasFelulet::modal(QDialog* ablak) {
   const std::function<int(QDialog*)> script = it != Ablakok.end() ? it->second : Tobbi;
   ablak->setResult(0);
   ablak->show();
-  QCoreApplication::processEvents();
+  // What the window does at its first showing, and the close it may post
+  // for itself then, happens before the user can act.
+  for (int i = 0; i < 3; ++i)
+    QCoreApplication::processEvents();
   Esemenyek << QStringLiteral("ablak: ") + nev;
+  if (!ablak->isVisible()) {
+    Esemenyek.last() += QStringLiteral(" (bezárult)");
+    return ablak->result();
+  }
   const int eredmeny = script ? script(ablak) : -1;
   ablak->hide();
   if (eredmeny >= 0)
@@ -264,7 +272,8 @@ bool TMunkaallomas::ellenorzes(int sorszam, const QString& muvelet, qint64 ido) 
   } catch (const AdatbazisHiba& e) {
     hibak << QStringLiteral("az ellenőrzés nem futott le: ") + e.uzenet();
   }
-  Naplo(QStringLiteral("#%1 %2 [%3] %4 ms: %5")
+  Naplo(QStringLiteral("%1 #%2 %3 [%4] %5 ms: %6")
+            .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")))
             .arg(sorszam)
             .arg(muvelet, Reszletek.join(QStringLiteral(", ")))
             .arg(ido)
@@ -290,11 +299,12 @@ QPair<int, QString> TMunkaallomas::EgySor(const QString& sql, const QVariantList
   return sorok.isEmpty() ? QPair<int, QString>{0, QString()} : Veletlen.Valaszt(sorok);
 }
 
-void TMunkaallomas::ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId) {
+void TMunkaallomas::ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId,
+                                   bool tudott) {
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("insert into ") + MunkanapForrasTabla +
-                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, ALLOMAS) values (?, ?, ?, ?, ?)"),
-               {fejTipus, fejId, forrasTabla, forrasId, Szam});
+                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, ALLOMAS) values (?, ?, ?, ?, ?, ?)"),
+               {fejTipus, fejId, forrasTabla, forrasId, tudott, Szam});
 }
 
 void TMunkaallomas::ZarasRogzites(const QString& devizanem, const QDate& zaras) {

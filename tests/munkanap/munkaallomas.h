@@ -89,8 +89,9 @@ class TMunkaallomas {
   QList<QPair<int, QString>> Sorok(const QString& sql, const QVariantList& ertekek = {});
   // One of them at random; 0 when there is none.
   QPair<int, QString> EgySor(const QString& sql, const QVariantList& ertekek = {});
-  // The day's own record of the document's source (after its commit).
-  void ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId);
+  // The day's own record of the document's source (after its commit), and
+  // whether the user was told it had been converted before.
+  void ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId, bool tudott);
   // The day's own record of a petty-cash closing.
   void ZarasRogzites(const QString& devizanem, const QDate& zaras);
 

@@ -10,6 +10,7 @@
 #include "tests/munkanap/allomaskezeles.h"
 #include "tests/munkanap/kiallitoablakok.h"
 #include "tests/munkanap/munkaallomas.h"
+#include "tests/munkanap/muveletek.h"
 
 namespace {
 
@@ -70,9 +71,20 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny) {
     TKiallitasTerv terv;
     const QString forrasTabla = p.Forras ? QString::fromLatin1(p.Forras) : QString();
     terv.Mentve = [&a, forrasok, forrasTabla](const QString& fejTipus, int id) {
-      if (!forrasTabla.isEmpty())
-        for (const int f : *forrasok)
-          a.ForrasRogzites(fejTipus, id, forrasTabla, f);
+      // What sells a source: an invoice or receipt, an incoming invoice of
+      // a goods receipt, a delivery note of an order.
+      if (forrasTabla.isEmpty() || !(fejTipus == QLatin1String("S") || fejTipus == QLatin1String("B") ||
+                                     (fejTipus == QLatin1String("Z") && forrasTabla == QLatin1String("MEGRENDELES"))))
+        return;
+      // The program lets a certificate be invoiced again, and a note or a
+      // receipt once the user, told it was, goes on.
+      bool tudott = forrasTabla == QLatin1String("TELJIGAZOLAS");
+      for (const QString& e : a.Felulet.Esemenyek)
+        tudott = tudott || (e.startsWith(QStringLiteral("kérdés: ")) && e.endsWith(QStringLiteral("-> Igen")) &&
+                            (e.contains(QStringLiteral("már készült számla")) ||
+                             e.contains(QStringLiteral("már rögzített bejövő számlát"))));
+      for (const int f : *forrasok)
+        a.ForrasRogzites(fejTipus, id, forrasTabla, f, tudott);
     };
     KiallitoAblakok(a, terv);
     Nyilvantartasban(a, QString::fromLatin1(ny.Parancs), QString::fromLatin1(ny.Osztaly),
@@ -81,7 +93,7 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny) {
                          return;
                        a.Reszletek << QStringLiteral("sor %1").arg(nyilv.AktualisID());
                        QAction* akcio = nyilv.findChild<QAction*>(QString::fromLatin1(p.Akcio));
-                       if (!akcio || !akcio->isEnabled())
+                       if (!akcio || !akcio->isEnabled() || !akcio->isVisible())
                          return;
                        *forrasok = {nyilv.AktualisID()};
                        akcio->trigger();
@@ -135,7 +147,7 @@ const QList<TNyilv>& nyilvantartasok() {
        {{"ToroltAct", 1}, {"ModositAct", 1}, {"TIGbolSzamlaAct", 3, "TELJIGAZOLAS"}}},
       {"MunkalapMenu2",
        "TMunkalapnyilvForm",
-       {{"ToroltAct", 1}, {"ModositAct", 1}, {"MunkalapbolSzamlaAct", 3, "MUNKALAP"}}},
+       {{"ToroltAct", 1}, {"ModositAct", 1}, {"MunkalapbolSzamlaAct", 3}}},
       {"Bevtelezsek1",
        "TBevetelezesnyilvForm",
        {{"ToroltAct", 3},
@@ -182,7 +194,7 @@ QList<TAllomasMuvelet> muveletek() {
   };
   for (const TNyilv& ny : nyilvantartasok())
     l << TAllomasMuvelet{QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower(), 3, nyilvParancs(ny)};
-  return l;
+  return l + PenzMuveletek();
 }
 
 }  // namespace
