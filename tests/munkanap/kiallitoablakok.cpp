@@ -34,6 +34,7 @@ struct TAblak {
   bool Bevetel = false;
   int* Mentett = nullptr;
   QString FejTipus;
+  bool Uj = true;  // a new document, not a stored one modified
   bool Sorok = true;
 };
 
@@ -123,7 +124,7 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
     partner(a, k);
     gepeles(a, w->DBSzamlaszam, beirtSzam(a, "K-"));
     datum(a, w->DBKelt);
-    return {false, &w->Keziszamla.MentettID, QStringLiteral("S")};
+    return {false, &w->Keziszamla.MentettID, QStringLiteral("S"), w->Keziszamla.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TBoltieladasRogzitForm*>(&k)) {
     if (w->RBSzamlaIgen->isEnabled() && a.Veletlen.Esely(0.4)) {
@@ -135,41 +136,40 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
       veletlenElem(a, w->DBFizmodkod);
       w->DBFizmodkodChange();
     }
-    return {false, &w->Boltieladas.MentettID, QStringLiteral("S")};
+    return {false, &w->Boltieladas.MentettID, QStringLiteral("S"), w->Boltieladas.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TSzallitolevelKiallitForm*>(&k)) {
     partner(a, k);
     datum(a, w->DBKelt, [w] { w->DBKeltExit(); });
-    return {false, &w->Szallitolevel.MentettID, QStringLiteral("Z")};
+    return {false, &w->Szallitolevel.MentettID, QStringLiteral("Z"), w->Szallitolevel.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TSzolgKiallitForm*>(&k)) {
     partner(a, k);
     if (auto* m = qobject_cast<TMunkalapKiallitForm*>(&k); m && m->MunkaLeirasEdit->currentText().isEmpty())
       gepeles(a, m->MunkaLeirasEdit->lineEdit(), QStringLiteral("Javítás"));
     datum(a, w->DBKelt);
-    return {false, &w->Bizonylat.MentettID,
-            w->Bizonylat.Fajta->Betu};
+    return {false, &w->Bizonylat.MentettID, w->Bizonylat.Fajta->Betu, w->Bizonylat.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TMegrendelesRogzitForm*>(&k)) {
     partner(a, k);
-    return {false, &w->Megrendeles.MentettID, QStringLiteral("M")};
+    return {false, &w->Megrendeles.MentettID, QStringLiteral("M"), w->Megrendeles.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TBevetelezesKiallitForm*>(&k)) {
     if (a.Veletlen.Esely(0.5))
       partner(a, k);
     datum(a, w->DBKelt);
-    return {true, &w->Bevetelezes.MentettID, QStringLiteral("+")};
+    return {true, &w->Bevetelezes.MentettID, QStringLiteral("+"), w->Bevetelezes.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TBejovoszamlaRogzitForm*>(&k)) {
     partner(a, k);
     if (w->DBSzamlaszam->isEnabled() && w->DBSzamlaszam->text().isEmpty())
       gepeles(a, w->DBSzamlaszam, beirtSzam(a, "B-"));
     datum(a, w->DBKelt);
-    return {true, &w->Bejovoszamla.MentettID, QStringLiteral("B")};
+    return {true, &w->Bejovoszamla.MentettID, QStringLiteral("B"), w->Bejovoszamla.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TSzallMegrendelesRogzitForm*>(&k)) {
     partner(a, k);
-    return {true, &w->Megrendeles.MentettID, QStringLiteral("R")};
+    return {true, &w->Megrendeles.MentettID, QStringLiteral("R"), w->Megrendeles.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TAtadasKiallitForm*>(&k)) {
     if (w->DBForrasRaktar->isEnabled()) {
@@ -178,7 +178,7 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
       nevesElem(a, w->DBCelRaktar, fobol ? QStringLiteral("Bolt") : QStringLiteral("Főraktár"));
     }
     datum(a, w->DBKelt);
-    return {false, &w->Atadas.MentettID, QStringLiteral("W")};
+    return {false, &w->Atadas.MentettID, QStringLiteral("W"), w->Atadas.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TGyartasKiallitForm*>(&k)) {
     if (w->DBUgyfelnev->text().isEmpty()) {
@@ -190,7 +190,7 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
     veletlenElem(a, w->RaktarCombo);
     w->RaktarValtozas();
     datum(a, w->DBKelt);
-    return {false, &w->Gyartas.MentettID, QStringLiteral("G"), false};
+    return {false, &w->Gyartas.MentettID, QStringLiteral("G"), w->Gyartas.BizonylatID == 0, false};
   }
   if (auto* w = qobject_cast<TLeltarKiallitForm*>(&k)) {
     if (w->DBRaktar->isEnabled())
@@ -199,7 +199,7 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
       gepeles(a, w->DBCim, QStringLiteral("Napi leltár"));
     for (int i = a.Veletlen.Kozott(1, 2); i > 0; --i)
       leltarSor(a, *w);
-    return {false, &w->Leltar.MentettID, QStringLiteral("L"), false};
+    return {false, &w->Leltar.MentettID, QStringLiteral("L"), w->Leltar.BizonylatID == 0, false};
   }
   return {};
 }
@@ -230,6 +230,8 @@ void KiallitoAblakok(TMunkaallomas& a, const TKiallitasTerv& terv) {
       Sorok(a, *k, l);
     }
     const int id = Mentes(a, *k, *ablak.Mentett);
+    if (id > 0 && ablak.Uj)
+      a.UjMentesek << ablak.FejTipus;
     if (id > 0 && terv.Mentve)
       terv.Mentve(ablak.FejTipus, id);
     return k->result();

@@ -18,6 +18,7 @@
 #include "invoices/elabeszamitas.h"
 #include "platform/db/lekerdezes.h"
 #include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 #include "tests/munkanap/invariansok.h"
 
 namespace {
@@ -219,6 +220,8 @@ bool TMunkaallomas::Futtatas(int muveletek, const QStringList& kihagyott) {
     }
     Felulet.Kezdes();
     Reszletek.clear();
+    UjMentesek.clear();
+    m_jogokElotte = jogAllapot();
     QElapsedTimer ido;
     ido.start();
     try {
@@ -267,6 +270,19 @@ bool TMunkaallomas::ellenorzes(int sorszam, const QString& muvelet, qint64 ido) 
     hibak << QStringLiteral("a művelet %1 ms-ig tartott (korlát: %2 ms)").arg(ido).arg(kMuveletKorlatMs);
   if (TranzakcioNyitva(MainConnection))
     hibak << QStringLiteral("a művelet nyitva hagyta a tranzakciót");
+  // A right denied before and after the operation, and not given in
+  // between, was denied when its document was saved.
+  if (!UjMentesek.isEmpty() && jogAllapot() == m_jogokElotte) {
+    const QStringList tiltott =
+        m_jogokElotte.section(QLatin1Char('|'), 0, 0).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    static const QHash<QString, QString> kJogok{
+        {QStringLiteral("+"), QStringLiteral("BEVETBIZONYLAT_UJ")}, {QStringLiteral("Z"), QStringLiteral("SZALLITOLEVEL_UJ")},
+        {QStringLiteral("M"), QStringLiteral("V_MEGRENDELES_UJ")},  {QStringLiteral("W"), QStringLiteral("ATADAS_UJ")},
+        {QStringLiteral("G"), QStringLiteral("GYARTASBIZONYLAT_UJ")}, {QStringLiteral("P"), QStringLiteral("HAZIPENZTAR_UJ")}};
+    for (const QString& fajta : std::as_const(UjMentesek))
+      if (kJogok.contains(fajta) && tiltott.contains(kJogok.value(fajta)))
+        hibak << QStringLiteral("új bizonylat (%1) mentve a %2 jog nélkül").arg(fajta, kJogok.value(fajta));
+  }
   try {
     hibak << MunkanapInvariansok(MainConnection);
   } catch (const AdatbazisHiba& e) {
@@ -281,6 +297,14 @@ bool TMunkaallomas::ellenorzes(int sorszam, const QString& muvelet, qint64 ido) 
   for (const QString& h : hibak)
     Naplo(QStringLiteral("HIBA: ") + h);
   return hibak.isEmpty();
+}
+
+QString TMunkaallomas::jogAllapot() {
+  Lekerdezes q(RendszerConnection);
+  q.Open(QStringLiteral("select coalesce(string_agg(LETILTOTTFUNKCIO::text, ',' order by ID), '') || '|' || "
+                        "coalesce(max(ID), 0) as j from JOGOSULTSAGOK where FELHASZNALOID = ? and CEGID = ?"),
+         {Foablak().FelhasznaloID, Foablak().CegID});
+  return q.AsString(QStringLiteral("j"));
 }
 
 QList<QPair<int, QString>> TMunkaallomas::Sorok(const QString& sql, const QVariantList& ertekek) {

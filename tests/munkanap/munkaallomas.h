@@ -83,6 +83,9 @@ class TMunkaallomas {
   // The current operation's description, shown in the log line with its
   // outcome.
   QStringList Reszletek;
+  // The kind letters of the new documents the operation stored ("P" a
+  // petty-cash entry), for the rights they needed.
+  QStringList UjMentesek;
 
   // A few rows of the company connection's query (id and its description),
   // as a user looks down a list: up to n rows.
@@ -97,7 +100,11 @@ class TMunkaallomas {
 
  private:
   bool ellenorzes(int sorszam, const QString& muvelet, qint64 ido);
+  // The user's denied rights in the company, with the rows' latest id (a
+  // rights save writes its rows anew), as the system database holds them.
+  QString jogAllapot();
   QFile m_naplo;
+  QString m_jogokElotte;
   std::unique_ptr<TMainForm> m_foablak;
   QString m_mappa;
 };

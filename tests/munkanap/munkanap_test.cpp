@@ -78,8 +78,7 @@ class Munkanap : public CegTeszt {
 
   // The company of the day: its settings, warehouses, products (plain,
   // serial-numbered, LOT-tracked and a kit assembled at sale), opening
-  // stock dated before the year, and the workstations' users, the first
-  // the administrator.
+  // stock dated before the year.
   void Ceg() {
     for (const auto& [kulcs, ertek] :
          {std::pair{"CEG_CIM", "Fő utca 1."}, std::pair{"CEG_IRSZ", "1011"}, std::pair{"CEG_VAROS", "Budapest"},
@@ -124,10 +123,15 @@ class Munkanap : public CegTeszt {
                        "('Főraktár', 'Telefon', 1, 'T-2', null)) v(raktar, termek, db, gy, lot) join RAKTAR r on "
                        "r.MEGNEVEZES = v.raktar join TERMEK t on t.MEGNEVEZES = v.termek"));
     MunkanapNyilvantartasok(MainConnection);
+  }
+
+  // The users of the workstations (and of the closing one after them),
+  // the first the administrator.
+  void Felhasznalok(int allomasok) {
     Sql(RendszerConnection, QStringLiteral("delete from FELHASZNALOK where ID in (0, 2, 7)"));
     Lekerdezes q(RendszerConnection);
     q.ExecSQL(QStringLiteral("update FELHASZNALOK set PASSWORD = ? where ID = 1"), {JelszoHash(AllomasJelszo(1))});
-    for (int i = 2; i <= kLegtobbAllomas; ++i)
+    for (int i = 2; i <= allomasok + 1; ++i)
       q.ExecSQL(QStringLiteral("insert into FELHASZNALOK (LOGINNAME, PASSWORD, FULLNAME) values (?, ?, ?)"),
                 {AllomasLogin(i), JelszoHash(AllomasJelszo(i)), QStringLiteral("Munkaállomás %1").arg(i)});
   }
@@ -136,7 +140,7 @@ class Munkanap : public CegTeszt {
   // rules checked once more at the end; every invoice to report reported
   // once. On failure the seed, the workstation and its log.
   void Nap(const TMunkanapTerv& terv) {
-    ASSERT_LT(terv.Allomasok, kLegtobbAllomas);
+    Felhasznalok(terv.Allomasok);
     const QString mag = QString::number(terv.Mag);
     std::cout << "munkanap: seed " << terv.Mag << ", " << terv.Allomasok << " workstations, " << terv.Muveletek
               << " operations each; replay: LOMVARA_MUNKANAP_MAG=" << terv.Mag << std::endl;
@@ -210,7 +214,6 @@ class Munkanap : public CegTeszt {
     return hibak;
   }
 
-  static constexpr int kLegtobbAllomas = 16;
   QTemporaryDir ideiglenes;
   QTemporaryDir mappa;
   std::unique_ptr<NavPeer> peer;

@@ -194,7 +194,7 @@ QList<TAllomasMuvelet> muveletek() {
   };
   for (const TNyilv& ny : nyilvantartasok())
     l << TAllomasMuvelet{QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower(), 3, nyilvParancs(ny)};
-  return l + PenzMuveletek();
+  return l + PenzMuveletek() + TorzsMuveletek();
 }
 
 }  // namespace

@@ -5,6 +5,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -13,6 +18,7 @@
 #include "finance/hazipenztarszerk.h"
 #include "finance/hazipenztarzaras.h"
 #include "finance/kiegyenlit.h"
+#include "finance/kiegyenlitimport.h"
 #include "finance/kiegyenlitszerk.h"
 #include "masterdata/szammezo.h"
 #include "platform/ui/datummezo.h"
@@ -100,9 +106,12 @@ int penztarTetel(TMunkaallomas& a, QDialog* d) {
                      .arg(f.TipusCombo->currentText())
                      .arg(f.OsszegEdit->Ertek())
                      .arg(f.DatumEdit->date().toString(Qt::ISODate));
+  const bool uj = f.BizonylatID == 0;
   f.MentesBtn->click();
   if (f.isVisible())
     static_cast<QDialog&>(f).reject();
+  if (uj && f.MentettID > 0)
+    a.UjMentesek << QStringLiteral("P");
   return f.result();
 }
 
@@ -145,6 +154,69 @@ void hazipenztar(TMunkaallomas& a) {
                    });
 }
 
+// A bank statement of fixed positions (date at 1-10 as day-month-year, the
+// remittance at 12-31, the amount at 33-44) naming a few open invoices: the
+// remaining amount, part of it, now and then the same transfer twice.
+QByteArray kivonat(TMunkaallomas& a) {
+  QByteArray sorok = "Bankszamlakivonat\r\n";
+  const auto szamlak = a.Sorok(QStringLiteral(
+      "select ID, SZAMLASZAM::text || '|' || (BRUTTO - KIEGYENLITVE)::text from SZAMLA where TIPUSINFO::text in "
+      "('G','E') and BRUTTO > KIEGYENLITVE order by ID desc limit 6"));
+  a.Reszletek << QStringLiteral("%1 nyitott számla").arg(szamlak.size());
+  for (int i = a.Veletlen.Kozott(1, 3); i > 0 && !szamlak.isEmpty(); --i) {
+    const QString szam = a.Veletlen.Valaszt(szamlak).second;
+    double osszeg = szam.section(QLatin1Char('|'), 1).toDouble();
+    if (a.Veletlen.Esely(0.3))
+      osszeg = std::round(osszeg / 2);
+    const QString sor = QStringLiteral("%1 %2 %3")
+                            .arg(napiDatum(a).toString(QStringLiteral("dd-MM-yyyy")))
+                            .arg(szam.section(QLatin1Char('|'), 0, 0), -20)
+                            .arg(QString::number(osszeg, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')), 12);
+    a.Reszletek << sor.simplified();
+    sorok += sor.toUtf8() + "\r\n";
+    if (a.Veletlen.Esely(0.2))
+      sorok += sor.toUtf8() + "\r\n";
+  }
+  return sorok;
+}
+
+// The import wizard of the invoice register: the statement's file, its
+// rows and positions, the check pass, then the import.
+int kivonatImport(TMunkaallomas& a, QDialog* d) {
+  auto& w = *static_cast<TKiegyenlitImportForm*>(d);
+  const QByteArray tartalom = kivonat(a);
+  const QString fajl = QDir(qEnvironmentVariable("LOMVARA_CONFIG_DIR")).filePath(QStringLiteral("kivonat.txt"));
+  QFile f(fajl);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(tartalom) != tartalom.size())
+    return -1;
+  f.close();
+  w.FajlNev->setText(fajl);
+  w.EditInduloSor->setText(QStringLiteral("2"));
+  w.EditZaroSor->setText(QString::number(tartalom.count('\n')));
+  w.TovabbBtnClick();
+  w.CBFixDatumSzoveg->setChecked(false);
+  w.DatumPozTol->setValue(1);
+  w.DatumPozIg->setValue(10);
+  w.KozlemenyPozTol->setValue(12);
+  w.KozlemenyPozIg->setValue(31);
+  w.OsszegPozTol->setValue(33);
+  w.OsszegPozIg->setValue(44);
+  w.DatumFormatum->setCurrentText(QStringLiteral("NN-HH-ÉÉÉÉ"));
+  w.TovabbBtnClick();
+  if (w.PageControl1->currentIndex() == 2)
+    w.TovabbBtnClick();
+  a.Reszletek << (w.Importalva ? QStringLiteral("beemelve") : QStringLiteral("nem beemelve"));
+  w.reject();
+  return w.result();
+}
+
+void bankiImport(TMunkaallomas& a) {
+  a.Felulet.Ablakok[QStringLiteral("TKiegyenlitImportForm")] = [&a](QDialog* d) { return kivonatImport(a, d); };
+  Nyilvantartasban(a, QStringLiteral("Szmlk1"), QStringLiteral("TSzamlanyilvForm"), [](TNyilvantartasKeret& nyilv) {
+    NyilvParancs(nyilv, nyilv.findChild<QAction*>(QStringLiteral("Bankikiegyenltsekbeemelsefjlbl1")));
+  });
+}
+
 }  // namespace
 
 QList<TAllomasMuvelet> PenzMuveletek() {
@@ -152,5 +224,6 @@ QList<TAllomasMuvelet> PenzMuveletek() {
       {QStringLiteral("kiegyenlites"), 5, kiegyenlites("Szmlk1", "TSzamlanyilvForm")},
       {QStringLiteral("bejovo_kiegyenlites"), 2, kiegyenlites("Bejvszmlk1", "TBejovoSzamlanyilvForm")},
       {QStringLiteral("hazipenztar"), 4, hazipenztar},
+      {QStringLiteral("banki_import"), 2, bankiImport},
   };
 }
