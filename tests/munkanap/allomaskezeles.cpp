@@ -43,7 +43,8 @@ void comboSzoveg(QComboBox* c, const QString& szoveg) {
 }  // namespace
 
 QString TMunkanapSor::Leiras() const {
-  QString s = Kod + QLatin1Char(' ') + QString::number(Mennyiseg);
+  QString s = Kod + (Nev.isEmpty() ? QString() : QStringLiteral("\"") + Nev + QLatin1Char('"')) + QLatin1Char(' ') +
+              QString::number(Mennyiseg);
   if (!Raktar.isEmpty())
     s += QLatin1Char('@') + Raktar;
   if (!Gyariszam.isEmpty())
@@ -71,6 +72,8 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   }
   if (bevetel)
     s.Ar = v.Kozott(1, 20) * 100;
+  else if (v.Esely(0.15))
+    s.Nev = QStringLiteral("Akciós tétel");
   return s;
 }
 
@@ -95,6 +98,10 @@ int SorBevitel(QDialog* d, const TMunkanapSor& s) {
   auto& f = *static_cast<TBizonylatKiallitTetelForm*>(d);
   f.DBTermekkod->setText(s.Kod);
   f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"), false);
+  if (!s.Nev.isEmpty() && !f.DBTermeknev->isReadOnly()) {
+    f.DBTermeknev->setText(s.Nev);
+    emit f.DBTermeknev->editingFinished();
+  }
   if (!s.Raktar.isEmpty() && f.DBRaktarCombo->isEnabled())
     comboSzoveg(f.DBRaktarCombo, s.Raktar);
   f.EditMennyiseg->setErtek(s.Mennyiseg);

@@ -30,6 +30,8 @@ inline const QString Keszlet = QStringLiteral("KESZLET");   // a kit assembled a
 // none typed) and the unit price (0: as proposed).
 struct TMunkanapSor {
   QString Kod;
+  // The line's own name typed over the product's (empty: the product's).
+  QString Nev;
   QString Raktar;
   double Mennyiseg = 1;
   QString Gyariszam;

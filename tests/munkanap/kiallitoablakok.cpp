@@ -1,5 +1,6 @@
 #include "tests/munkanap/kiallitoablakok.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "common/nyilvantartaskeret.h"
 #include "documents/keziszamlarogzit.h"
 #include "documents/szamlakiallit.h"
 #include "masterdata/szammezo.h"
@@ -111,6 +113,21 @@ void leltarSor(TMunkaallomas& a, TLeltarKiallitForm& ablak) {
   QCoreApplication::processEvents();
 }
 
+// An earlier invoice of the customer offset (an advance): one of the
+// picker's list.
+void beszamitas(TMunkaallomas& a, QAction* parancs) {
+  a.Felulet.Ablakok[QStringLiteral("TSzamlaTallozForm")] = [&a](QDialog* d) {
+    auto& nyilv = *static_cast<TNyilvantartasKeret*>(d);
+    if (!NyilvSor(a, nyilv))
+      return int(QDialog::Rejected);
+    a.Reszletek << QStringLiteral("beszámítva ") + nyilv.AktualisErtek(QStringLiteral("SZAMLASZAM")).toString();
+    nyilv.accept();
+    return nyilv.result();
+  };
+  parancs->trigger();
+  QCoreApplication::processEvents();
+}
+
 // The window's own fields, by its kind; what it is.
 TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
   if (auto* w = qobject_cast<TSzamlaKiallitForm*>(&k)) {
@@ -118,6 +135,8 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
     if (w->DBFizmodkod->isEnabled() && a.Veletlen.Esely(0.5))
       veletlenElem(a, w->DBFizmodkod);
     datum(a, w->DBKelt, [w] { w->DBKeltExit(); });
+    if (w->BeszamitasAct->isVisible() && w->BeszamitasAct->isEnabled() && a.Veletlen.Esely(0.15))
+      beszamitas(a, w->BeszamitasAct);
     return {false, &w->Allapot.MentettID, QStringLiteral("S")};
   }
   if (auto* w = qobject_cast<TKeziszamlaRogzitForm*>(&k)) {
@@ -127,6 +146,8 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
     return {false, &w->Keziszamla.MentettID, QStringLiteral("S"), w->Keziszamla.BizonylatID == 0};
   }
   if (auto* w = qobject_cast<TBoltieladasRogzitForm*>(&k)) {
+    if (w->BeszamitasAct->isVisible() && w->BeszamitasAct->isEnabled() && a.Veletlen.Esely(0.1))
+      beszamitas(a, w->BeszamitasAct);
     if (w->RBSzamlaIgen->isEnabled() && a.Veletlen.Esely(0.4)) {
       w->RBSzamlaIgen->setChecked(true);
       w->RBSzamlaIgenClick();

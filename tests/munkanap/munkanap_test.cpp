@@ -175,6 +175,7 @@ class Munkanap : public CegTeszt {
     // reported.
     if (hibak.isEmpty())
       varakozas(*inditas(terv.Allomasok + 1, {QStringLiteral("--zaras")}), terv.Allomasok + 1);
+    Osszegzes();
     const QStringList vegso = MunkanapInvariansok(MainConnection);
     if (!vegso.isEmpty())
       hibak << QStringLiteral("at the end of the day:\n") + vegso.join(QLatin1Char('\n'));
@@ -184,6 +185,26 @@ class Munkanap : public CegTeszt {
                                  << hibak.join(QStringLiteral("\n\n")).toStdString();
     if (!hibak.isEmpty() || !qEnvironmentVariableIsEmpty("LOMVARA_MUNKANAP_MEGTART"))
       mappa.setAutoRemove(false);
+  }
+
+  // What the day left in the books, printed with the run.
+  void Osszegzes() {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral(
+        "select (select count(*) from SZAMLA where TIPUSINFO::text in ('G','E')) as szamla, (select count(*) from "
+        "SZAMLA where HIVATKOZASJELZO is not null) as sztorno, (select count(*) from SZAMLA where TIPUSINFO::text = "
+        "'N') as nyugta, (select count(*) from SZALLITOLEVEL) as szallito, (select count(*) from BEVETBIZONYLAT) as "
+        "bevet, (select count(*) from BIZTETEL) as tetel, (select count(*) from PENZMOZGASOK where SZAMLAID > 0) as "
+        "kiegy, (select count(*) from PENZMOZGASOK where PVAGYB = 'P') as penztar, (select count(*) from FIFOALLAPOT) "
+        "as fifo, (select count(*) from MUNKANAPFORRAS) as forras"));
+    std::cout << "munkanap: " << q.AsInteger(QStringLiteral("szamla")) << " invoices ("
+              << q.AsInteger(QStringLiteral("sztorno")) << " stornos and corrections), "
+              << q.AsInteger(QStringLiteral("nyugta")) << " receipts, " << q.AsInteger(QStringLiteral("szallito"))
+              << " delivery notes, " << q.AsInteger(QStringLiteral("bevet")) << " goods receipts, "
+              << q.AsInteger(QStringLiteral("tetel")) << " item rows, " << q.AsInteger(QStringLiteral("kiegy"))
+              << " settlements, " << q.AsInteger(QStringLiteral("penztar")) << " petty-cash vouchers, "
+              << q.AsInteger(QStringLiteral("fifo")) << " FIFO states, " << q.AsInteger(QStringLiteral("forras"))
+              << " documents made from sources" << std::endl;
   }
 
   // Every invoice to report (its reporting state set) reached the stand-in

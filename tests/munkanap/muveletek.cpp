@@ -6,7 +6,16 @@
 
 #include "app/foparancsok.h"
 #include "app/kilepes.h"
+#include <QComboBox>
+#include <QPushButton>
+#include <QStandardItemModel>
+
+#include "app/adatmod.h"
 #include "common/nyilvantartaskeret.h"
+#include "invoices/elabeszamitas.h"
+#include "invoices/kotegeltszamlazas.h"
+#include "invoices/szamlateteleslista.h"
+#include "orders/megrendelesfelosztas.h"
 #include "tests/munkanap/allomaskezeles.h"
 #include "tests/munkanap/kiallitoablakok.h"
 #include "tests/munkanap/munkaallomas.h"
@@ -52,6 +61,55 @@ QList<int> kijeloles(TMunkaallomas& a, TNyilvantartasKeret& nyilv) {
   return kijelolt;
 }
 
+// A register's command by its name, or by its caption after "=" (a menu
+// item of no name of its own).
+QAction* nyilvAkcio(TNyilvantartasKeret& nyilv, const QString& nev) {
+  if (!nev.startsWith(QLatin1Char('=')))
+    return nyilv.findChild<QAction*>(nev);
+  for (QAction* a : nyilv.findChildren<QAction*>())
+    if (a->text() == nev.mid(1))
+      return a;
+  return nullptr;
+}
+
+// The orders invoiced by a batch run, each its invoice's source.
+int kotegeltSzamlazas(TMunkaallomas& a, QDialog* d) {
+  auto& k = *static_cast<TKotegeltSzamlazasForm*>(d);
+  k.RendbenBtn->click();
+  QCoreApplication::processEvents();
+  const QStringList szamlak = k.SzamlaIDLista.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QStringList rendelesek = k.SzamlazottRendelesIDLista.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  a.Reszletek << QStringLiteral("kötegelt: %1 számla").arg(szamlak.size());
+  for (qsizetype i = 0; i < std::min(szamlak.size(), rendelesek.size()); ++i)
+    a.ForrasRogzites(QStringLiteral("S"), szamlak[i].toInt(), QStringLiteral("MEGRENDELES"), rendelesek[i].toInt(),
+                     false);
+  if (k.isVisible())
+    k.reject();
+  return k.result();
+}
+
+// An order split: each line's later part drawn, the split saved.
+int felosztas(TMunkaallomas& a, QDialog* d) {
+  auto& f = *static_cast<TMegrendelesFelosztasForm*>(d);
+  for (int s = 0; s < f.Tetelek->rowCount(); ++s)
+    f.Tetelek->setData(f.Tetelek->index(s, 4), a.Veletlen.Kozott(0, 2));
+  f.ActMentesExecute();
+  if (f.isVisible())
+    f.reject();
+  return f.result();
+}
+
+// The one-value dialog (a group): a value of its list.
+int adatmod(TMunkaallomas& a, QDialog* d) {
+  auto& f = *static_cast<TAdatmodForm*>(d);
+  if (f.DBCsoport1->count() > 0)
+    f.DBCsoport1->setCurrentIndex(a.Veletlen.Szam(f.DBCsoport1->count()));
+  f.OKBtn->click();
+  if (f.isVisible())
+    f.reject();
+  return f.result();
+}
+
 std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny) {
   return [ny](TMunkaallomas& a) {
     int osszes = 0;
@@ -87,12 +145,15 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny) {
         a.ForrasRogzites(fejTipus, id, forrasTabla, f, tudott);
     };
     KiallitoAblakok(a, terv);
+    a.Felulet.Ablakok[QStringLiteral("TKotegeltSzamlazasForm")] = [&a](QDialog* d) { return kotegeltSzamlazas(a, d); };
+    a.Felulet.Ablakok[QStringLiteral("TMegrendelesFelosztasForm")] = [&a](QDialog* d) { return felosztas(a, d); };
+    a.Felulet.Ablakok[QStringLiteral("TAdatmodForm")] = [&a](QDialog* d) { return adatmod(a, d); };
     Nyilvantartasban(a, QString::fromLatin1(ny.Parancs), QString::fromLatin1(ny.Osztaly),
                      [&a, p, forrasok](TNyilvantartasKeret& nyilv) {
                        if (!NyilvSor(a, nyilv))
                          return;
                        a.Reszletek << QStringLiteral("sor %1").arg(nyilv.AktualisID());
-                       QAction* akcio = nyilv.findChild<QAction*>(QString::fromLatin1(p.Akcio));
+                       QAction* akcio = nyilvAkcio(nyilv, QString::fromUtf8(p.Akcio));
                        if (!akcio || !akcio->isEnabled() || !akcio->isVisible())
                          return;
                        *forrasok = {nyilv.AktualisID()};
@@ -132,6 +193,8 @@ const QList<TNyilv>& nyilvantartasok() {
        {{"ToroltAct", 1},
         {"ModositAct", 1},
         {"MegrendelesbolSzamlaAct", 4, "MEGRENDELES"},
+        {"=Több kiválasztott megrendelésből 1 számla", 1, "MEGRENDELES"},
+        {"=Kötegelt számlázás több kiválasztott megrendelésből", 2},
         {"MegrendelesbolNyugtaAct", 2, "MEGRENDELES"},
         {"MegrendelesbolSzallitolevelAct", 2, "MEGRENDELES"},
         {"MegrendelesbolMunkalapAct", 1, "MEGRENDELES"},
@@ -161,9 +224,25 @@ const QList<TNyilv>& nyilvantartasok() {
        {{"ToroltAct", 1}, {"BevetelezesAct", 2}, {"BejSzlaRogzitAct", 1}}},
       {"TobbRaktarMenu2", "TAtadasnyilvForm", {{"ToroltAct", 2}, {"ModositAct", 2}}},
       {"GyartasMenu2", "TGyartasnyilvForm", {{"ToroltAct", 2}, {"ForditottAct", 1}}},
-      {"Leltrkorrekcikttekintse1", "TLeltarnyilvForm", {{"ToroltAct", 1}}},
+      {"Leltrkorrekcikttekintse1", "TLeltarnyilvForm", {{"ToroltAct", 1}, {"ModositAct", 1}}},
   };
   return l;
+}
+
+// The sold-items list with its FIFO cost (net or gross), which stores the
+// products' layers at the start of its year.
+void eladottTetelek(TMunkaallomas& a) {
+  Ablakban(a, QStringLiteral("TSzamlateteleslistaForm"), [&a](QDialog* d) {
+    auto& l = *static_cast<TSzamlateteleslistaForm*>(d);
+    const int mod = a.Veletlen.Kozott(3, 4);
+    a.Reszletek << ElabeModok().value(mod);
+    l.ComboBeszarCalc->setCurrentIndex(mod);
+    emit l.ComboBeszarCalc->activated(mod);
+    QCoreApplication::processEvents();
+    a.Reszletek << QStringLiteral("%1 sor").arg(l.SorDarab());
+    l.close();
+  });
+  FoParancsFuttatas(QStringLiteral("Szmlatteleklistja2"));
 }
 
 // The reporting run of every invoice due, as the program runs it at exit.
@@ -191,6 +270,7 @@ QList<TAllomasMuvelet> muveletek() {
       {QStringLiteral("szetszereles_uj"), 1, uj("SzetszerelesMenu1")},
       {QStringLiteral("leltar_uj"), 1, uj("jleltrkorrekcirgztse1")},
       {QStringLiteral("feladas"), 1, feladas},
+      {QStringLiteral("eladott_tetelek"), 2, eladottTetelek},
   };
   for (const TNyilv& ny : nyilvantartasok())
     l << TAllomasMuvelet{QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower(), 3, nyilvParancs(ny)};
