@@ -200,11 +200,11 @@ bool TMunkaallomas::Indulas(const QString& konfigMappa) {
   return true;
 }
 
-bool TMunkaallomas::Futtatas(int muveletek, const QStringList& kihagyott) {
+bool TMunkaallomas::Futtatas(int muveletek) {
   QList<const TAllomasMuvelet*> valaszthato;
   int osszSuly = 0;
   for (const TAllomasMuvelet& m : AllomasMuveletek())
-    if (!kihagyott.contains(m.Nev)) {
+    if (!Kihagyva(m.Nev)) {
       valaszthato << &m;
       osszSuly += m.Suly;
     }
@@ -351,12 +351,13 @@ int MunkaallomasFuttatas(int argc, char** argv) {
   const int szam = ertek("--munkaallomas").toInt();
   const QString mappa = ertek("--mappa");
   TMunkaallomas allomas(szam, ertek("--mag").toULongLong(), mappa);
+  allomas.Kihagyott = ertek("--kihagyott").split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (!allomas.Indulas(ertek("--konfig")))
     return 2;
   const bool rendben =
       args.contains(QStringLiteral("--zaras"))
           ? allomas.Zaras()
-          : allomas.Futtatas(ertek("--muveletek").toInt(), ertek("--kihagyott").split(QLatin1Char(','), Qt::SkipEmptyParts));
+          : allomas.Futtatas(ertek("--muveletek").toInt());
   QFile vege(AllomasVege(mappa, szam));
   vege.open(QIODevice::WriteOnly);
   vege.write(rendben ? "rendben\n" : "hiba\n");

@@ -66,6 +66,12 @@ class TMunkaallomas {
   const int Szam;
   TVeletlen Veletlen;
   TAllomasFelulet Felulet;
+  // What the plan leaves out: operations by name, a register's command as
+  // "operation:command".
+  QStringList Kihagyott;
+  bool Kihagyva(const QString& muvelet, const QString& parancs = QString()) const {
+    return Kihagyott.contains(parancs.isEmpty() ? muvelet : muvelet + QLatin1Char(':') + parancs);
+  }
 
   // The program started as this workstation: the configuration copied from
   // the run's, the login window answered, the company entered. False when
@@ -73,7 +79,7 @@ class TMunkaallomas {
   bool Indulas(const QString& konfigMappa);
   // The operations of the plan, each followed by the checks; false when a
   // rule broke (logged).
-  bool Futtatas(int muveletek, const QStringList& kihagyott);
+  bool Futtatas(int muveletek);
   // The office closes: the statuses asked and the invoices still due
   // reported, again while some wait for their original's processing.
   bool Zaras();

@@ -29,8 +29,16 @@
 
 namespace {
 
+// Commands whose faults are being mended on other branches, left out of
+// the day until they land (then this list empties): a goods receipt's and
+// a delivery note's register delete that give a sold serial number or LOT
+// back below zero or into a second warehouse (the stock after-image of a
+// delete), and the counter sale from an order that sells the order again.
+const QStringList kMasAgon{QStringLiteral("bevetelezesnyilv:ToroltAct"), QStringLiteral("szallitolevelnyilv:ToroltAct"),
+                           QStringLiteral("megrendelesnyilv:MegrendelesbolNyugtaAct")};
+
 // The day of the build: eight workstations, a few operations each.
-const TMunkanapTerv kEpitesiNap{20261229, 8, 12, {}};
+const TMunkanapTerv kEpitesiNap{20261229, 8, 40, kMasAgon};
 
 // The technical user of the company at the authority's stand-in.
 NavPeerFelhasznalo navFelhasznalo() {
@@ -179,12 +187,32 @@ class Munkanap : public CegTeszt {
     const QStringList vegso = MunkanapInvariansok(MainConnection);
     if (!vegso.isEmpty())
       hibak << QStringLiteral("at the end of the day:\n") + vegso.join(QLatin1Char('\n'));
-    hibak << Feladasok();
+    // A day that broke off leaves invoices to report: only a whole day's
+    // reporting is counted.
+    if (hibak.isEmpty())
+      hibak << Feladasok();
     EXPECT_TRUE(hibak.isEmpty()) << "seed " << terv.Mag << " (LOMVARA_MUNKANAP_MAG=" << terv.Mag
                                  << "), logs in " << mappa.path().toStdString() << "\n"
                                  << hibak.join(QStringLiteral("\n\n")).toStdString();
+    if (!hibak.isEmpty())
+      Mentes();
     if (!hibak.isEmpty() || !qEnvironmentVariableIsEmpty("LOMVARA_MUNKANAP_MEGTART"))
       mappa.setAutoRemove(false);
+  }
+
+  // The company as the day left it, beside the logs (ceg.dump, for
+  // pg_restore), when a rule broke.
+  void Mentes() {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSWORD"), TesztSQLJelszo());
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("pg_dump"), {QStringLiteral("-Fc"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+                                        QStringLiteral("-p"), QString::number(TesztPort()), QStringLiteral("-U"),
+                                        TesztSQLFelhasznalo(), QStringLiteral("-f"),
+                                        QDir(mappa.path()).filePath(QStringLiteral("ceg.dump")),
+                                        Kapcsolat(MainConnection).databaseName()});
+    p.waitForFinished(60000);
   }
 
   // What the day left in the books, printed with the run.

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
 
 #include "app/adatmod.h"
 #include "common/nyilvantartaskeret.h"
@@ -49,9 +51,10 @@ struct TNyilv {
 // The picked rows of the selection mode the command opened: one to three
 // rows toggled, then the pick.
 QList<int> kijeloles(TMunkaallomas& a, TNyilvantartasKeret& nyilv) {
+  // Enter on the row toggles it, as a double click does.
   for (int i = a.Veletlen.Kozott(1, 3); i > 0; --i)
     if (NyilvSor(a, nyilv))
-      nyilv.ModositAct->trigger();
+      QTest::keyClick(nyilv.wwDBGrid1, Qt::Key_Return);
   const QList<int> kijelolt = nyilv.KijeloltAzonositok();
   a.Reszletek << QStringLiteral("kijelölve ") + QString::number(kijelolt.size());
   nyilv.FrissitAct->trigger();
@@ -110,21 +113,27 @@ int adatmod(TMunkaallomas& a, QDialog* d) {
   return f.result();
 }
 
-std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny) {
-  return [ny](TMunkaallomas& a) {
+std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString& nev) {
+  return [ny, nev](TMunkaallomas& a) {
+    QList<TNyilvParancs> akciok;
     int osszes = 0;
     for (const TNyilvParancs& p : ny.Akciok)
-      osszes += p.Suly;
+      if (!a.Kihagyva(nev, QString::fromUtf8(p.Akcio))) {
+        akciok << p;
+        osszes += p.Suly;
+      }
+    if (akciok.isEmpty())
+      return;
     int h = a.Veletlen.Szam(osszes);
-    TNyilvParancs p = ny.Akciok.first();
-    for (const TNyilvParancs& j : ny.Akciok) {
+    TNyilvParancs p = akciok.first();
+    for (const TNyilvParancs& j : akciok) {
       if (h < j.Suly) {
         p = j;
         break;
       }
       h -= j.Suly;
     }
-    a.Reszletek << QString::fromLatin1(p.Akcio);
+    a.Reszletek << QString::fromUtf8(p.Akcio);
     auto forrasok = std::make_shared<QList<int>>();
     TKiallitasTerv terv;
     const QString forrasTabla = p.Forras ? QString::fromLatin1(p.Forras) : QString();
@@ -272,8 +281,10 @@ QList<TAllomasMuvelet> muveletek() {
       {QStringLiteral("feladas"), 1, feladas},
       {QStringLiteral("eladott_tetelek"), 2, eladottTetelek},
   };
-  for (const TNyilv& ny : nyilvantartasok())
-    l << TAllomasMuvelet{QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower(), 3, nyilvParancs(ny)};
+  for (const TNyilv& ny : nyilvantartasok()) {
+    const QString nev = QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower();
+    l << TAllomasMuvelet{nev, 3, nyilvParancs(ny, nev)};
+  }
   return l + PenzMuveletek() + TorzsMuveletek();
 }
 
