@@ -74,11 +74,13 @@ QList<TSzabaly> szabalyok(const TCegSzabalyok& c) {
   if (c.Gyariszam)
     l << TSzabaly{"gyári szám",
                 QStringLiteral("select 'termék ' || TERMEKID || ', ' || GYARISZAM || ': ' || string_agg(RAKTARID || "
-                               "'=' || db, ' ' order by RAKTARID) as hiba from (select b.TERMEKID, b.GYARISZAM::text, "
-                               "b.RAKTARID, round(sum(b.KESZLETVALTOZAS)::numeric, 6) as db from BIZTETEL b join "
-                               "TERMEK t on t.ID = b.TERMEKID where t.GYARISZAMOS = 'T' and coalesce(b.GYARISZAM, '') "
-                               "<> '' group by 1, 2, 3) g group by TERMEKID, GYARISZAM having sum(db) not in (0, 1) "
-                               "or bool_or(db not in (0, 1))")};
+                               "'=' || db, ' ' order by RAKTARID) || ' (' || string_agg(sorok, ', ' order by "
+                               "RAKTARID) || ')' as hiba from (select b.TERMEKID, b.GYARISZAM::text, b.RAKTARID, "
+                               "round(sum(b.KESZLETVALTOZAS)::numeric, 6) as db, ") +
+                    kSorokSQL +
+                    QStringLiteral(" as sorok from BIZTETEL b join TERMEK t on t.ID = b.TERMEKID where t.GYARISZAMOS "
+                                   "= 'T' and coalesce(b.GYARISZAM, '') <> '' group by 1, 2, 3) g group by TERMEKID, "
+                                   "GYARISZAM having sum(db) not in (0, 1) or bool_or(db not in (0, 1))")};
   if (c.Lot)
     l << TSzabaly{"LOT",
                 QStringLiteral("select 'raktár ' || b.RAKTARID || ', termék ' || b.TERMEKID || ', ' || "

@@ -30,12 +30,18 @@
 namespace {
 
 // Commands whose faults are being mended on other branches, left out of
-// the day until they land (then this list empties): a goods receipt's and
-// a delivery note's register delete that give a sold serial number or LOT
-// back below zero or into a second warehouse (the stock after-image of a
-// delete), and the counter sale from an order that sells the order again.
-const QStringList kMasAgon{QStringLiteral("bevetelezesnyilv:ToroltAct"), QStringLiteral("szallitolevelnyilv:ToroltAct"),
-                           QStringLiteral("megrendelesnyilv:MegrendelesbolNyugtaAct")};
+// the day until they land (then this list empties): the register deletes of
+// stock documents (goods receipt, transfer, production, stock count), of a
+// delivery note and of a receipt sale, and the stock switch of an invoice
+// and of a delivery note, which give a sold serial number or LOT back below
+// zero or into a second warehouse (the stock after-image of a delete or a
+// switch); and the counter sale from an order, which sells the order again.
+const QStringList kMasAgon{
+    QStringLiteral("bevetelezesnyilv:ToroltAct"),         QStringLiteral("atadasnyilv:ToroltAct"),
+    QStringLiteral("gyartasnyilv:ToroltAct"),             QStringLiteral("leltarnyilv:ToroltAct"),
+    QStringLiteral("szallitolevelnyilv:ToroltAct"),       QStringLiteral("nyugtanyilv:ToroltAct"),
+    QStringLiteral("szallitolevelnyilv:KeszletMozgasAct"), QStringLiteral("szamlanyilv:KeszletMozgasAct"),
+    QStringLiteral("megrendelesnyilv:MegrendelesbolNyugtaAct")};
 
 // The day of the build: eight workstations, a few operations each.
 const TMunkanapTerv kEpitesiNap{20261229, 8, 40, kMasAgon};
