@@ -105,6 +105,12 @@ QList<TSzabaly> szabalyok(const TCegSzabalyok& c) {
                                    "lower(p.DEVIZANEM::text) = lower(z.DEVIZANEM) and p.DATUM < z.ZARAS + interval "
                                    "'1 day' group by z.ID, z.DEVIZANEM, z.ZARAS, z.DB, z.EGYENLEG having count(p.ID) "
                                    "<> z.DB or coalesce(sum(p.BEVETEL - p.KIADAS), 0) <> z.EGYENLEG")};
+  l << TSzabaly{"gazdátlan kiegyenlítés",
+                QStringLiteral("select pm.SZAMLATIPUS || ' ' || pm.SZAMLAID || ': ' || count(*) || ' mozgás' as hiba "
+                               "from PENZMOZGASOK pm where pm.SZAMLAID > 0 and not exists (select 1 from SZAMLA sz "
+                               "where pm.SZAMLATIPUS = 'K' and sz.ID = pm.SZAMLAID) and not exists (select 1 from "
+                               "BEJOVOSZAMLA b where pm.SZAMLATIPUS = 'B' and b.ID = pm.SZAMLAID) group by "
+                               "pm.SZAMLATIPUS, pm.SZAMLAID")};
   l << TSzabaly{"számla sorszám", sorozatSQL(QStringLiteral("SZAMLA"), QStringLiteral("SZAMLASORSZAM"),
                                              kTombSQL + QStringLiteral(" || SZAMLAEV"),
                                              QStringLiteral("TIPUSINFO::text in ('G','E')"), true)};

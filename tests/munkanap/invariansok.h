@@ -25,7 +25,7 @@ void MunkanapNyilvantartasok(const QString& kapcsolat);
 // - a serial number in stock at most once, in one warehouse;
 // - every LOT's quantity per warehouse at least zero;
 // - every paid amount equal to its settlements (the company check's
-//   comparison);
+//   comparison), every settlement of an invoice that exists;
 // - petty-cash vouchers numbered 1..n per currency and year in date order,
 //   the closed part of a book as its closing left it;
 // - invoice numbers gapless per pad and year, no number twice in a series;

@@ -82,6 +82,9 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
       {"gyári szám", tetel(102, 2, 1, QStringLiteral("A"))},
       {"LOT", tetel(103, 1, -1, {}, QStringLiteral("L"))},
       {"kiegyenlítés", QStringLiteral("update SZAMLA set KIEGYENLITVE = 5 where ID = 1")},
+      {"gazdátlan kiegyenlítés", QStringLiteral("insert into PENZMOZGASOK (PVAGYB, SORSZAM, DEVIZANEM, BEVETEL, KIADAS, "
+                                                "DATUM, BIZONYLATSZAM, JOGCIM, UGYFELNEV, SZAMLATIPUS, SZAMLAID) values "
+                                                "('B', 1, 'HUF', 0, 0, '2026-06-01', '', '', '', 'K', 99)")},
       {"házipénztár sorszám", penztar(4, QStringLiteral("2026-06-03"))},
       {"házipénztár sorszám", QStringLiteral("update PENZMOZGASOK set DATUM = '2026-05-01' where SORSZAM = 2")},
       {"lezárt házipénztár", QStringLiteral("insert into MUNKANAPZARAS (DEVIZANEM, ZARAS, DB, EGYENLEG, ALLOMAS) "
