@@ -45,7 +45,7 @@ int partnerAdatlap(TMunkaallomas& a, QDialog* d) {
   return f.result();
 }
 
-void partner(TMunkaallomas& a) {
+void partnerMuvelet(TMunkaallomas& a) {
   a.Felulet.Ablakok[QStringLiteral("TPartnerszerkForm")] = [&a](QDialog* d) { return partnerAdatlap(a, d); };
   torzsNyilv(a, "PartnerekBtn", "TPartnernyilvForm",
              {QStringLiteral("UjAction"), QStringLiteral("ModositAct"), QStringLiteral("ModositAct"),
@@ -70,7 +70,7 @@ int termekAdatlap(TMunkaallomas& a, QDialog* d) {
   return f.result();
 }
 
-void termek(TMunkaallomas& a) {
+void termekMuvelet(TMunkaallomas& a) {
   a.Felulet.Ablakok[QStringLiteral("TTermekszerkForm")] = [&a](QDialog* d) { return termekAdatlap(a, d); };
   torzsNyilv(a, "TermekekBtn", "TTermeknyilvForm",
              {QStringLiteral("ModositAct"), QStringLiteral("ModositAct"), QStringLiteral("ToroltAct"),
@@ -94,7 +94,7 @@ int jogok(TMunkaallomas& a, QDialog* d) {
 }
 
 // The administrator's accounts window: a workstation's user, its rights.
-void jogosultsag(TMunkaallomas& a) {
+void jogosultsagMuvelet(TMunkaallomas& a) {
   a.Felulet.Ablakok[QStringLiteral("TJogosultsagokForm")] = [&a](QDialog* d) { return jogok(a, d); };
   a.Felulet.Ablakok[QStringLiteral("TFelhasznalokForm")] = [&a](QDialog* d) {
     auto& f = *static_cast<TFelhasznalokForm*>(d);
@@ -122,8 +122,8 @@ const QStringList& MunkanapJogok() {
 
 QList<TAllomasMuvelet> TorzsMuveletek() {
   return {
-      {QStringLiteral("partner"), 2, partner},
-      {QStringLiteral("termek"), 2, termek},
-      {QStringLiteral("jogosultsag"), 1, jogosultsag},
+      {QStringLiteral("partner"), 2, partnerMuvelet},
+      {QStringLiteral("termek"), 2, termekMuvelet},
+      {QStringLiteral("jogosultsag"), 1, jogosultsagMuvelet},
   };
 }
