@@ -10,8 +10,11 @@
 
 #include "common/nyilvantartaskeret.h"
 #include "documents/keziszamlarogzit.h"
+#include "common/keszlet.h"
 #include "documents/szamlakiallit.h"
+#include "documents/szamlatetel.h"
 #include "masterdata/szammezo.h"
+#include "platform/db/lekerdezes.h"
 #include "orders/megrendelesrogzit.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
@@ -128,6 +131,49 @@ void beszamitas(TMunkaallomas& a, QAction* parancs) {
   QCoreApplication::processEvents();
 }
 
+// The lines the window loaded (from a source) of a serial-numbered or
+// LOT-tracked product without its number: each given one of the day's
+// through the line editor, as the user must before the save.
+void hianyzoAzonositok(TMunkaallomas& a, TKiallitasKeret& k) {
+  if (!k.ActModositas->isVisible() || !k.ActModositas->isEnabled() || k.Beallitas().TetelTabla.isEmpty())
+    return;
+  const QString tabla = MunkaTablaNev(k.Beallitas().TetelTabla);
+  Lekerdezes oszlopok(MainConnection);
+  oszlopok.Open(QStringLiteral("select * from ") + tabla + QStringLiteral(" limit 0"));
+  if (!oszlopok.VanMezo(QStringLiteral("GYARISZAM")) || !oszlopok.VanMezo(QStringLiteral("LOTAZONOSITO")))
+    return;
+  oszlopok.Close();
+  const QList<QPair<int, QString>> sorok = a.Sorok(
+      QStringLiteral("select bt.ID, t.TERMEKKOD::text from ") + tabla +
+      QStringLiteral(" bt join TERMEK t on t.ID = bt.TERMEKID where (t.GYARISZAMOS = 'T' and coalesce(bt.GYARISZAM, "
+                     "'') = '') or (t.LOTKEZELES = 'T' and coalesce(bt.LOTAZONOSITO, '') = '') order by bt.ID"));
+  for (const auto& [id, kod] : sorok) {
+    if (!k.SorraAllas(id))
+      continue;
+    TMunkanapSor s = VeletlenSor(a, false);
+    while (s.Kod != kod)
+      s = VeletlenSor(a, false);
+    a.Reszletek << QStringLiteral("sor %1: %2").arg(id).arg(s.Gyariszam + s.Lot);
+    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s](QDialog* d) {
+      auto& f = *static_cast<TBizonylatKiallitTetelForm*>(d);
+      if (f.Editgyariszam->isVisibleTo(&f) && !s.Gyariszam.isEmpty()) {
+        f.Editgyariszam->setEditText(s.Gyariszam);
+        emit f.Editgyariszam->lineEdit()->editingFinished();
+      }
+      if (f.EditLotazonosito->isVisibleTo(&f) && !s.Lot.isEmpty()) {
+        f.EditLotazonosito->setEditText(s.Lot);
+        emit f.EditLotazonosito->lineEdit()->editingFinished();
+      }
+      f.ActRendbenExecute();
+      if (f.isVisible() && f.result() != QDialog::Accepted)
+        f.reject();
+      return f.result();
+    };
+    k.ActModositas->trigger();
+    QCoreApplication::processEvents();
+  }
+}
+
 // The window's own fields, by its kind; what it is.
 TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
   if (auto* w = qobject_cast<TSzamlaKiallitForm*>(&k)) {
@@ -242,6 +288,7 @@ void KiallitoAblakok(TMunkaallomas& a, const TKiallitasTerv& terv) {
       return k->result();
     }
     if (ablak.Sorok) {
+      hianyzoAzonositok(a, *k);
       int sorok = terv.UjSorok >= 0 ? terv.UjSorok : a.Veletlen.Kozott(0, 3);
       if (sorok == 0 && k->TetelSzam() == 0)
         sorok = 1;
