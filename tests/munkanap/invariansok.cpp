@@ -136,8 +136,9 @@ QList<TSzabaly> szabalyok(const TCegSzabalyok& c) {
 // replayed as the sold-items pass replays them: transfers and rows that
 // move nothing left out (but for invoice rows, which first give back and
 // then take again their quantity, drafts' left out too), on one day
-// receipts and returns first, then issues, then such invoices' returns and
-// issues, in the kinds' order, by document and row.
+// receipts and assemblies (a negative receipt row too) and returns first,
+// then issues, then such invoices' returns and issues, in the kinds'
+// order, by document and row.
 QStringList fifoAllapotok(Lekerdezes& q) {
   struct TAllapot {
     int termek;
@@ -155,21 +156,19 @@ QStringList fifoAllapotok(Lekerdezes& q) {
   for (const TAllapot& a : allapotok) {
     TFifoRetegek retegek;
     q.Open(QStringLiteral(
-               "select k, reteg, ear from (select b.DATUM, 0 as sorrend, b.FEJTIPUS, b.FEJID, b.ID, "
+               "select k, reteg, ear from (select b.DATUM, case when b.FEJTIPUS in ('+','G') or "
+               "b.KESZLETVALTOZAS > 0 then 0 else 1 end as sorrend, b.FEJTIPUS, b.FEJID, b.ID, "
                "b.KESZLETVALTOZAS as k, b.FEJTIPUS::text in ('+','G') and b.KESZLETVALTOZAS > 0 as reteg, "
                "case when b.FEJTIPUS::text in ('+','G') and b.KESZLETVALTOZAS > 0 then %1::float8 end as ear "
                "from BIZTETEL b where b.TERMEKID = ? and b.DATUM < ? and b.FEJTIPUS <> 'W' and "
-               "b.KESZLETVALTOZAS > 0 "
-               "union all select b.DATUM, 1, b.FEJTIPUS, b.FEJID, b.ID, b.KESZLETVALTOZAS, false, null "
-               "from BIZTETEL b where b.TERMEKID = ? and b.DATUM < ? and b.FEJTIPUS <> 'W' and "
-               "b.KESZLETVALTOZAS < 0 "
+               "b.KESZLETVALTOZAS <> 0 "
                "union all select b.DATUM, r.sorrend, b.FEJTIPUS, b.FEJID, b.ID, r.irany * b.MENNYISEG, false, "
                "null from BIZTETEL b cross join (values (2, 1), (3, -1)) r(sorrend, irany) where b.TERMEKID = ? "
                "and b.DATUM < ? and b.FEJTIPUS = 'S' and b.KESZLETVALTOZAS = 0 and not exists (select 1 from "
                "SZAMLA sz where sz.ID = b.FEJID and sz.TIPUSINFO::text in ('F','f'))) m "
                "order by DATUM, sorrend, FEJTIPUS, FEJID, ID")
                .arg(a.brutto ? QStringLiteral("b.EGYSEGARBRUTTO") : QStringLiteral("b.EGYSEGARNETTO")),
-           {a.termek, a.nap, a.termek, a.nap, a.termek, a.nap});
+           {a.termek, a.nap, a.termek, a.nap});
     for (; !q.Eof(); q.Next()) {
       const double k = q.AsFloat(QStringLiteral("k"));
       if (q.Ertek(QStringLiteral("reteg")).toBool())

@@ -99,7 +99,7 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
   };
   for (const QString& sql : tiszta)
     Sql(MainConnection, sql);
-  EXPECT_EQ(MunkanapInvariansok(MainConnection), QStringList());
+  EXPECT_EQ(MunkanapInvariansok(MainConnection).join(QLatin1Char('\n')).toStdString(), "");
   for (const TSerules& s : serulesek) {
     SCOPED_TRACE(s.szabaly);
     Sql(MainConnection, QStringLiteral("begin"));
@@ -113,20 +113,28 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
 }
 
 // A FIFO state stored by the sold-items pass equals the checker's replay of
-// the product's movements before its day: receipts, issues, returns and an
-// invoice that moves nothing (made from a delivery note).
+// the product's movements before its day: receipts, issues, returns, an
+// invoice that moves nothing (made from a delivery note), a return to the
+// supplier on a receipt.
 TEST_F(MunkanapSzabalyok, AStoredFifoStateEqualsTheReplay) {
   for (const QString& sql : {tetel(101, 1, 5, {}, {}, QStringLiteral("2025-03-01")),
                              tetel(101, 1, -3, {}, {}, QStringLiteral("2025-04-01")),
                              tetel(101, 1, 4, {}, {}, QStringLiteral("2025-05-01")),
                              tetel(101, 1, 1, {}, {}, QStringLiteral("2025-05-01")),
                              tetel(101, 1, -4, {}, {}, QStringLiteral("2025-06-01")),
+                             tetel(102, 1, -1, {}, {}, QStringLiteral("2025-06-15")),
+                             tetel(102, 1, 2, {}, {}, QStringLiteral("2025-06-15")),
                              QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, "
                                             "MENNYISEG, KESZLETVALTOZAS, DATUM, AFAKOD) values ('S', 9, 1, 101, 'x', "
                                             "'db', 2, 0, '2025-07-01', 1)")})
     Sql(MainConnection, sql);
+  // Another product's receipt on 15 June returns 1 to the supplier (a
+  // negative receipt row, replayed as a receipt row: in its place, before
+  // the receipt of 2 that follows it) from no layers at all.
+  Sql(MainConnection, QStringLiteral("update BIZTETEL set FEJTIPUS = '+' where DATUM = '2025-06-15'"));
   Sql(MainConnection, QStringLiteral("update BIZTETEL set EGYSEGARNETTO = case when DATUM < '2025-04-01' then 3 when "
-                                     "MENNYISEG = 4 then 9 else 12 end where FEJTIPUS = '+'"));
+                                     "MENNYISEG = 4 then 9 when DATUM = '2025-06-15' then 20 else 12 end where "
+                                     "FEJTIPUS = '+'"));
   TFifoRetegek retegek;
   retegek.Uj(5, 3);
   retegek.Kiadas(3);
@@ -135,9 +143,12 @@ TEST_F(MunkanapSzabalyok, AStoredFifoStateEqualsTheReplay) {
   retegek.Kiadas(4);
   retegek.Visszavet(2);
   retegek.Kiadas(2);
+  TFifoRetegek visszaru;
+  visszaru.Kiadas(1);
+  visszaru.Uj(2, 20);
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("insert into FIFOALLAPOT (TERMEKID, DATUM, BRUTTO, RETEGEK) values (101, '2026-01-01', "
-                              "false, ?)"),
-               {retegek.Allapot()});
-  EXPECT_EQ(MunkanapInvariansok(MainConnection), QStringList());
+                              "false, ?), (102, '2026-01-01', false, ?)"),
+               {retegek.Allapot(), visszaru.Allapot()});
+  EXPECT_EQ(MunkanapInvariansok(MainConnection).join(QLatin1Char('\n')).toStdString(), "");
 }
