@@ -51,6 +51,8 @@ QString TMunkanapSor::Leiras() const {
     s += QLatin1Char('#') + Gyariszam;
   if (!Lot.isEmpty())
     s += QLatin1Char('/') + Lot;
+  if (Kinalat >= 0)
+    s += QStringLiteral("~");
   if (Ar != 0)
     s += QLatin1Char('$') + QString::number(Ar);
   return s;
@@ -70,10 +72,16 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   } else if (s.Kod == MunkanapTermek::Festek) {
     s.Lot = v.Valaszt(kLotok);
   }
-  if (bevetel)
+  if (bevetel) {
     s.Ar = v.Kozott(1, 20) * 100;
-  else if (v.Esely(0.15))
-    s.Nev = QStringLiteral("Akciós tétel");
+    if (s.Gyariszam.isEmpty())
+      s.Mennyiseg = v.Kozott(2, 6);
+  } else {
+    if (v.Esely(0.15))
+      s.Nev = QStringLiteral("Akciós tétel");
+    if (v.Esely(0.7))
+      s.Kinalat = v.Szam(8);
+  }
   return s;
 }
 
@@ -110,10 +118,17 @@ int SorBevitel(QDialog* d, const TMunkanapSor& s) {
     f.EditOrigEgysegar->setErtek(s.Ar);
     emit f.EditOrigEgysegar->kilepes();
   }
-  if (f.Editgyariszam->isVisibleTo(&f))
-    comboSzoveg(f.Editgyariszam, s.Gyariszam);
-  if (f.EditLotazonosito->isVisibleTo(&f))
-    comboSzoveg(f.EditLotazonosito, s.Lot);
+  for (QComboBox* c : {f.Editgyariszam, f.EditLotazonosito}) {
+    if (!c->isVisibleTo(&f))
+      continue;
+    if (s.Kinalat >= 0 && c->count() > 0) {
+      const int i = s.Kinalat % c->count();
+      c->setCurrentIndex(i);
+      emit c->activated(i);
+    } else {
+      comboSzoveg(c, c == f.Editgyariszam ? s.Gyariszam : s.Lot);
+    }
+  }
   f.ActRendbenExecute();
   // A refused line leaves the editor open: the user gives it up.
   if (f.isVisible() && f.result() != QDialog::Accepted)

@@ -36,6 +36,10 @@ struct TMunkanapSor {
   double Mennyiseg = 1;
   QString Gyariszam;
   QString Lot;
+  // An outgoing line's serial number or LOT picked from the editor's offer
+  // of those on hand (this index of it, modulo its length) when it offers
+  // any; -1 typed.
+  int Kinalat = -1;
   double Ar = 0;
   QString Leiras() const;
 };

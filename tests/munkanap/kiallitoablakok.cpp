@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "common/nyilvantartaskeret.h"
 #include "documents/keziszamlarogzit.h"
@@ -29,6 +30,7 @@
 #include "stockdocs/leltarkiallittetel.h"
 #include "tests/munkanap/allomaskezeles.h"
 #include "tests/munkanap/munkaallomas.h"
+#include "tests/support/teszt.h"
 
 namespace {
 
@@ -85,9 +87,13 @@ QString beirtSzam(TMunkaallomas& a, const char* elotag) {
   return QString::fromLatin1(elotag) + QString::number(a.Veletlen.Kozott(1, 8));
 }
 
-// Text typed into the field, then the field left.
+// Text typed into the field key by key (what was there cleared first), then
+// the field left.
 void gepeles(TMunkaallomas& a, QLineEdit* mezo, const QString& szoveg) {
-  mezo->setText(szoveg);
+  mezo->setFocus();
+  mezo->selectAll();
+  QTest::keyClick(mezo, Qt::Key_Delete);
+  Gepeles(mezo, szoveg);
   emit mezo->editingFinished();
   a.Reszletek << szoveg;
 }
@@ -212,8 +218,12 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
   }
   if (auto* w = qobject_cast<TSzolgKiallitForm*>(&k)) {
     partner(a, k);
-    if (auto* m = qobject_cast<TMunkalapKiallitForm*>(&k); m && m->MunkaLeirasEdit->currentText().isEmpty())
-      gepeles(a, m->MunkaLeirasEdit->lineEdit(), QStringLiteral("Javítás"));
+    if (auto* m = qobject_cast<TMunkalapKiallitForm*>(&k)) {
+      if (m->MunkaLeirasEdit->currentText().isEmpty())
+        gepeles(a, m->MunkaLeirasEdit->lineEdit(), QStringLiteral("Javítás"));
+      if (m->DBEszkozAzonosito->text().isEmpty())
+        gepeles(a, m->DBEszkozAzonosito, QStringLiteral("ESZK-%1").arg(a.Veletlen.Kozott(1, 9)));
+    }
     datum(a, w->DBKelt);
     return {false, &w->Bizonylat.MentettID, w->Bizonylat.Fajta->Betu, w->Bizonylat.BizonylatID == 0};
   }

@@ -36,8 +36,15 @@ void torzsNyilv(TMunkaallomas& a, const char* parancs, const char* osztaly, cons
 // another phone number.
 int partnerAdatlap(TMunkaallomas& a, QDialog* d) {
   auto& f = *static_cast<TPartnerszerkForm*>(d);
-  if (f.DBEditSZLANEV->text().isEmpty())
+  if (f.DBEditSZLANEV->text().isEmpty()) {
     f.DBEditSZLANEV->setText(QStringLiteral("Új vevő %1-%2").arg(a.Szam).arg(a.Veletlen.Kozott(1, 99)));
+    // A customer the day can invoice: a private person with an address.
+    for (const auto& [oszlop, ertek] : {std::pair{"SZLAIRSZ", "1111"}, std::pair{"SZLAVAROS", "Budapest"},
+                                       std::pair{"SZLACIM", "Minta utca 1."}})
+      if (QLineEdit* m = f.Mezo(QString::fromLatin1(oszlop)))
+        m->setText(QString::fromUtf8(ertek));
+    f.CBMaganszemely->setChecked(true);
+  }
   a.Reszletek << f.DBEditSZLANEV->text();
   f.RendbenBtn->click();
   if (f.isVisible())
@@ -72,9 +79,11 @@ int termekAdatlap(TMunkaallomas& a, QDialog* d) {
 
 void termekMuvelet(TMunkaallomas& a) {
   a.Felulet.Ablakok[QStringLiteral("TTermekszerkForm")] = [&a](QDialog* d) { return termekAdatlap(a, d); };
+  // A product hidden (deleting one that is referred to hides it) is shown
+  // again more often than hidden, so that the day's sales can name it.
   torzsNyilv(a, "TermekekBtn", "TTermeknyilvForm",
-             {QStringLiteral("ModositAct"), QStringLiteral("ModositAct"), QStringLiteral("ToroltAct"),
-              QStringLiteral("ToroltVisszaAct")});
+             {QStringLiteral("ModositAct"), QStringLiteral("ModositAct"), QStringLiteral("ModositAct"),
+              QStringLiteral("ToroltAct"), QStringLiteral("ToroltVisszaAct"), QStringLiteral("ToroltVisszaAct")});
 }
 
 // The rights editor of a user: one right of the day taken away or given
