@@ -9,10 +9,12 @@
 // stored document was made from (the workstation that saved it writes the
 // row after the commit) and whether the user was told that the source had
 // been converted before and went on, which the program allows for a
-// delivery note, a goods receipt and a certificate; and what each
-// petty-cash closing left closed.
+// delivery note, a goods receipt and a certificate; the links removed since
+// (a goods receipt unlinked from its incoming invoice is no longer held by
+// it); and what each petty-cash closing left closed.
 inline const QString MunkanapForrasTabla = QStringLiteral("MUNKANAPFORRAS");
 inline const QString MunkanapZarasTabla = QStringLiteral("MUNKANAPZARAS");
+inline const QString MunkanapElengedesTabla = QStringLiteral("MUNKANAPELENGEDES");
 // Creates them in the company database of the connection.
 void MunkanapNyilvantartasok(const QString& kapcsolat);
 
@@ -29,7 +31,7 @@ void MunkanapNyilvantartasok(const QString& kapcsolat);
 // - petty-cash vouchers numbered 1..n per currency and year in date order,
 //   the closed part of a book as its closing left it;
 // - invoice numbers gapless per pad and year, no number twice in a series;
-// - every source sold by at most one standing document made without the
-//   user being told it was sold before;
+// - every source sold by at most one standing document that still holds it
+//   and was made without the user being told it was sold before;
 // - every stored FIFO state equal to its product's movements replayed.
 QStringList MunkanapInvariansok(const QString& kapcsolat);

@@ -74,7 +74,11 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
                            penztar(2, QStringLiteral("2026-06-02")),
                            QStringLiteral("insert into MUNKANAPFORRAS (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, "
                                           "ALLOMAS) values ('S', 1, 'MEGRENDELES', 9, false, 1), ('S', 2, "
-                                          "'MEGRENDELES', 9, true, 2)")};
+                                          "'MEGRENDELES', 9, true, 2), ('S', 1, 'SZALLITOLEVEL', 8, false, 1), "
+                                          "('S', 2, 'SZALLITOLEVEL', 8, false, 2)"),
+                           QStringLiteral("insert into MUNKANAPELENGEDES (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, "
+                                          "ALLOMAS) values ('S', 1, 'SZALLITOLEVEL', 8, 1), ('B', 2, 'SZALLITOLEVEL', "
+                                          "7, 1)")};
   const TSerules serulesek[] = {
       {"negatív készlet", tetel(101, 2, -1)},
       {"készletegyenleg", QStringLiteral("update KESZLETEGYENLEG set KESZLET = KESZLET + 1 where TERMEKID = 101")},

@@ -331,6 +331,13 @@ void TMunkaallomas::ForrasRogzites(const QString& fejTipus, int fejId, const QSt
                {fejTipus, fejId, forrasTabla, forrasId, tudott, Szam});
 }
 
+void TMunkaallomas::ForrasElengedes(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId) {
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("insert into ") + MunkanapElengedesTabla +
+                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, ALLOMAS) values (?, ?, ?, ?, ?)"),
+               {fejTipus, fejId, forrasTabla, forrasId, Szam});
+}
+
 void TMunkaallomas::ZarasRogzites(const QString& devizanem, const QDate& zaras) {
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("insert into ") + MunkanapZarasTabla +

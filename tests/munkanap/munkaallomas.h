@@ -101,6 +101,8 @@ class TMunkaallomas {
   // The day's own record of the document's source (after its commit), and
   // whether the user was told it had been converted before.
   void ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId, bool tudott);
+  // The document no longer holds the source: its link was removed.
+  void ForrasElengedes(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId);
   // The day's own record of a petty-cash closing.
   void ZarasRogzites(const QString& devizanem, const QDate& zaras);
 

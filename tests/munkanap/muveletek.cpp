@@ -3,9 +3,6 @@
 // command on a listed row (or on several rows picked in its selection mode),
 // the reporting run.
 #include <QAction>
-
-#include "app/foparancsok.h"
-#include "app/kilepes.h"
 #include <QComboBox>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -13,11 +10,14 @@
 #include <QTest>
 
 #include "app/adatmod.h"
+#include "app/foparancsok.h"
+#include "app/kilepes.h"
 #include "common/nyilvantartaskeret.h"
 #include "invoices/elabeszamitas.h"
 #include "invoices/kotegeltszamlazas.h"
 #include "invoices/szamlateteleslista.h"
 #include "orders/megrendelesfelosztas.h"
+#include "platform/db/lekerdezes.h"
 #include "tests/munkanap/allomaskezeles.h"
 #include "tests/munkanap/kiallitoablakok.h"
 #include "tests/munkanap/munkaallomas.h"
@@ -40,6 +40,13 @@ struct TNyilvParancs {
   const char* Akcio;
   int Suly;
   const char* Forras = nullptr;
+  // The listed column of the row's link: a row listed as linked is made
+  // into another document knowingly (the register shows the link and
+  // passes it to the save, which refuses only a link made since).
+  const char* Jelolo = nullptr;
+  // The kind of document whose link the command removes: once the row's
+  // link is gone, that document no longer holds the row.
+  const char* Elengedi = nullptr;
 };
 
 struct TNyilv {
@@ -135,9 +142,10 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
     }
     a.Reszletek << QString::fromUtf8(p.Akcio);
     auto forrasok = std::make_shared<QList<int>>();
+    auto jelolt = std::make_shared<bool>(false);
     TKiallitasTerv terv;
     const QString forrasTabla = p.Forras ? QString::fromLatin1(p.Forras) : QString();
-    terv.Mentve = [&a, forrasok, forrasTabla](const QString& fejTipus, int id) {
+    terv.Mentve = [&a, forrasok, jelolt, forrasTabla](const QString& fejTipus, int id) {
       // What sells a source: an invoice or receipt, an incoming invoice of
       // a goods receipt, a delivery note of an order.
       if (forrasTabla.isEmpty() || !(fejTipus == QLatin1String("S") || fejTipus == QLatin1String("B") ||
@@ -145,7 +153,7 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
         return;
       // The program lets a certificate be invoiced again, and a note or a
       // receipt once the user, told it was, goes on.
-      bool tudott = forrasTabla == QLatin1String("TELJIGAZOLAS");
+      bool tudott = forrasTabla == QLatin1String("TELJIGAZOLAS") || *jelolt;
       for (const QString& e : a.Felulet.Esemenyek)
         tudott = tudott || (e.startsWith(QStringLiteral("kérdés: ")) && e.endsWith(QStringLiteral("-> Igen")) &&
                             (e.contains(QStringLiteral("már készült számla")) ||
@@ -158,7 +166,7 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
     a.Felulet.Ablakok[QStringLiteral("TMegrendelesFelosztasForm")] = [&a](QDialog* d) { return felosztas(a, d); };
     a.Felulet.Ablakok[QStringLiteral("TAdatmodForm")] = [&a](QDialog* d) { return adatmod(a, d); };
     Nyilvantartasban(a, QString::fromLatin1(ny.Parancs), QString::fromLatin1(ny.Osztaly),
-                     [&a, p, forrasok](TNyilvantartasKeret& nyilv) {
+                     [&a, p, forrasok, jelolt](TNyilvantartasKeret& nyilv) {
                        if (!NyilvSor(a, nyilv))
                          return;
                        a.Reszletek << QStringLiteral("sor %1").arg(nyilv.AktualisID());
@@ -166,10 +174,23 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
                        if (!akcio || !akcio->isEnabled() || !akcio->isVisible())
                          return;
                        *forrasok = {nyilv.AktualisID()};
+                       *jelolt = p.Jelolo && nyilv.AktualisErtek(QString::fromLatin1(p.Jelolo)).toInt() > 0;
+                       const int sor = nyilv.AktualisID();
+                       const int kapcsolt =
+                           p.Jelolo ? nyilv.AktualisErtek(QString::fromLatin1(p.Jelolo)).toInt() : 0;
                        akcio->trigger();
                        QCoreApplication::processEvents();
                        if (nyilv.KijeloloMod()) {
                          *forrasok = kijeloles(a, nyilv);
+                       }
+                       if (p.Elengedi && kapcsolt > 0) {
+                         Lekerdezes q(MainConnection);
+                         q.Open(QStringLiteral("select coalesce((select %1 from %2 where id=?), 0) as jel")
+                                    .arg(QString::fromLatin1(p.Jelolo), QString::fromLatin1(p.Forras)),
+                                {sor});
+                         if (q.AsInteger(QStringLiteral("jel")) != kapcsolt)
+                           a.ForrasElengedes(QString::fromLatin1(p.Elengedi), kapcsolt, QString::fromLatin1(p.Forras),
+                                             sor);
                        }
                      });
   };
@@ -225,8 +246,8 @@ const QList<TNyilv>& nyilvantartasok() {
        {{"ToroltAct", 3},
         {"ModositAct", 2},
         {"StornoAct", 1},
-        {"BejSzlaRogzitAct", 3, "BEVETBIZONYLAT"},
-        {"BejSzlaKapocsTorolAct", 1}}},
+        {"BejSzlaRogzitAct", 3, "BEVETBIZONYLAT", "bejszlaid"},
+        {"BejSzlaKapocsTorolAct", 1, "BEVETBIZONYLAT", "bejszlaid", "B"}}},
       {"Bejvszmlk1", "TBejovoSzamlanyilvForm", {{"ToroltAct", 2}, {"ModositAct", 1}, {"BejovobolBevetAct", 2}}},
       {"Szlltimegrendelsek1",
        "TSzallMegrendelesnyilvForm",
