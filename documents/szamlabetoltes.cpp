@@ -284,7 +284,7 @@ bool ForrasFejek(TSzamlaKiallitAllapot& a, const QList<int>& idk, QDate& forrasD
 }
 
 int AlapRaktar() {
-  const QString lista = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString lista = EngedelyezettRaktarakLekerdezes().trimmed();
   if (!lista.isEmpty())
     return lista.section(QLatin1Char(','), 0, 0).trimmed().toInt();
   Lekerdezes q(MainConnection);

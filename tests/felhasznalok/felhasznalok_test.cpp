@@ -129,6 +129,38 @@ TEST_F(Fiokszerkeszto, PasswordIsStoredAsHashAndNeverShown) {
   EXPECT_TRUE(Ui().uzenetek.empty());
 }
 
+// A name is another account's when equal to it trimmed, in any letter
+// case, whether the other was stored trimmed or (before names were) with
+// blanks; names are stored trimmed, and an account keeps its own name.
+TEST_F(Fiokszerkeszto, ANameEqualAfterTrimmingInAnyCaseIsTaken) {
+  Felhasznalo(QStringLiteral("MAS"), QStringLiteral("Más Ember"));
+  const int regi = Felhasznalo(QStringLiteral(" Kiss "), QStringLiteral("Kiss Anna"));
+  const auto mentes = [](int id, const QString& login) {
+    Ui().torles();
+    TFelhasznalokModForm a;
+    a.FelhasznaloID = id;
+    a.show();
+    kitolt(a, {login, QStringLiteral("Teszt Elek"), {}, {}});
+    a.MentesActExecute();
+    return a.MentettID;
+  };
+  const QString foglalt = QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!");
+  for (const char* nev : {"MAS ", " MAS", "Mas  ", "kiss", "KISS "}) {
+    SCOPED_TRACE(nev);
+    EXPECT_EQ(mentes(0, QString::fromLatin1(nev)), 0);
+    EXPECT_EQ(Ui().szovegek(), QStringList{foglalt});
+  }
+  EXPECT_EQ(mentes(regi, QStringLiteral("mas ")), 0);
+  EXPECT_EQ(Ui().szovegek(), QStringList{foglalt});
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 4);
+
+  const int uj = mentes(0, QStringLiteral("  Uj Ember "));
+  ASSERT_GT(uj, 0);
+  EXPECT_EQ(Mezo(uj, QStringLiteral("loginname")), QStringLiteral("Uj Ember"));
+  EXPECT_EQ(mentes(regi, QStringLiteral("KISS")), regi) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Mezo(regi, QStringLiteral("loginname")), QStringLiteral("KISS"));
+}
+
 TEST_F(Fiokszerkeszto, ConcurrentChangeOrDeleteIsRefusedByBuildno) {
   const int id = Felhasznalo(QStringLiteral("kovacs"), QStringLiteral("Kovács Béla"));
   TFelhasznalokModForm a;

@@ -19,6 +19,7 @@
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
+#include "session/adatmodul.h"
 #include "session/jogkorlat.h"
 #include "tests/support/teszt.h"
 
@@ -141,7 +142,7 @@ TEST_F(FoablakTeszt, DispatcherChecksWarehouseRuleThenRightsInOrder) {
     Sql(RendszerConnection, QStringLiteral("delete from JOGOSULTSAGOK"));
     for (const QString& kod : e.tiltott)
       tiltas(2, kod);
-    Foablak().EngedelyezettRaktarak = e.raktarak;
+    RaktarKorlat(e.raktarak);
     Ui().torles();
     futott = 0;
     EXPECT_EQ(FoParancsFuttatas(QString::fromLatin1(e.parancs)), e.fut == 1);
@@ -181,7 +182,7 @@ TEST_F(FoablakTeszt, EntryWithOnlyDeletedAllowedWarehousesAllowsNone) {
   main.FelhasznaloID = 2;
   tiltas(2, QStringLiteral("ROGZITESMEHET_RAKTARID|99"));
   main.AlabeallitasokEGYSZERIBetoltese();
-  EXPECT_EQ(main.EngedelyezettRaktarak, kNincsRaktar);
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), kNincsRaktar);
   EXPECT_FALSE(RaktarEngedelyezett(1));
   main.VaroUzenetekKiirasa();
   EXPECT_EQ(Ui().szovegek(),

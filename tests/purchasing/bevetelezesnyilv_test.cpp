@@ -179,14 +179,14 @@ TEST_F(BevetelezesnyilvTeszt, ListTotalsAndFilter) {
        QStringLiteral("%1. sorszámú bejövő számla bevételezései (B-2026/17 - Szállító Kft).").arg(szamla)},
       {"receipts of an invoice no receipt names", [&] { szuro->SzuroBejovoszamlaID = szamla + 1; }, {},
        QStringLiteral("%1. sorszámú bejövő számla bevételezései.").arg(szamla + 1)},
-      {"a user limited to the second warehouse", [] { Foablak().EngedelyezettRaktarak = QStringLiteral("2"); }, {2, 3}, {}},
+      {"a user limited to the second warehouse", [this] { RaktarKorlat(QStringLiteral("2")); }, {2, 3}, {}},
       {"product by id", [&] { TSzuresAblakKeret::TorzsbolValasztas(*szuro->termeknev, korte, QStringLiteral("x")); },
        {2, 3}, QStringLiteral("a termék belső sorszáma: %1.").arg(korte)},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     szuro->SzuresTorlese();
-    Foablak().EngedelyezettRaktarak.clear();
+    RaktarKorlat(QString());
     e.beallitas();
     n->Frissites();
     QList<int> idk;
@@ -197,7 +197,7 @@ TEST_F(BevetelezesnyilvTeszt, ListTotalsAndFilter) {
     if (!e.leiras.isEmpty())
       EXPECT_EQ(n->SzuroFeltetelek.last(), e.leiras);
   }
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
 
   // A bound that is no number keeps the dialog open and the list as it was.
   szuro->SzuresTorlese();

@@ -334,7 +334,7 @@ TEST_F(Munkalap, MadeFromTwoQuotes) {
   const std::pair<QString, int> raktarak[] = {{QString(), fo}, {QStringLiteral("2,1"), masik}, {QStringLiteral("0"), 0}};
   for (const auto& [engedelyezett, raktar] : raktarak) {
     SCOPED_TRACE(engedelyezett.toStdString());
-    Foablak().EngedelyezettRaktarak = engedelyezett;
+    RaktarKorlat(engedelyezett);
     TSzolgBizonylat b(MunkalapFajta());
     b.ForrasID = 7;
     b.ForrasTipus = QStringLiteral("ARAJANLAT");

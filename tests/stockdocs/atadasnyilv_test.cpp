@@ -128,7 +128,7 @@ TEST_F(AtadasnyilvTeszt, FilterSelectsByEitherHalfAndTheUsersWarehouses) {
   EXPECT_EQ(idk(*n), QStringList{QString::number(harmadikAtadas)}) << "a name compares names";
 
   ujra();
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1,2");
+  RaktarKorlat(QStringLiteral("1,2"));
   EXPECT_EQ(idk(*n), QStringList{QString::number(elso)});
 }
 

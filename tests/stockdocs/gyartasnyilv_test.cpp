@@ -33,7 +33,6 @@ class GyartasnyilvTeszt : public GyartasTeszt {
   void TearDown() override {
     szuro.reset();
     RiportElonezet() = {};
-    Foablak().EngedelyezettRaktarak.clear();
     GyartasTeszt::TearDown();
   }
   std::unique_ptr<TGyartasnyilvForm> nyitas() {
@@ -123,7 +122,7 @@ TEST_F(GyartasnyilvTeszt, ComponentFilterAndTheUsersWarehouses) {
   szuro->SzuresTorlese();
   const std::pair<const char*, QStringList> esetek[] = {{"2", mind}, {"3", {}}, {"1", mind}};
   for (const auto& [raktarak, vart] : esetek) {
-    Foablak().EngedelyezettRaktarak = QString::fromLatin1(raktarak);
+    RaktarKorlat(QString::fromLatin1(raktarak));
     EXPECT_EQ(idk(*n), vart) << raktarak;
   }
 }

@@ -356,7 +356,6 @@ void AdatbazisTeszt::RaktarKorlat(const QString& raktarak) {
   q.ExecSQL(QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) select ?::integer, ?::integer, "
                            "'ROGZITESMEHET_RAKTARID|' || r from unnest(string_to_array(?, ',')) r"),
             {f.CegID, f.FelhasznaloID, raktarak});
-  EngedelyezettRaktarakFrissites();
 }
 
 void AdatbazisTeszt::Sql(const QString& kapcsolat, const QString& sql) {
