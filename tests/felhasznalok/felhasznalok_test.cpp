@@ -152,7 +152,7 @@ TEST_F(Fiokszerkeszto, ANameEqualAfterTrimmingInAnyCaseIsTaken) {
   }
   EXPECT_EQ(mentes(regi, QStringLiteral("mas ")), 0);
   EXPECT_EQ(Ui().szovegek(), QStringList{foglalt});
-  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 4);
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 3);
 
   const int uj = mentes(0, QStringLiteral("  Uj Ember "));
   ASSERT_GT(uj, 0);
@@ -350,7 +350,7 @@ TEST_F(Fiokok, DeleteKeepsTheRowAndFreesTheLoginName) {
   EXPECT_GT(ujId, hosszuId);
   EXPECT_EQ(Mezo(ujId, QStringLiteral("loginname")), QStringLiteral("kovacs"));
   EXPECT_EQ(Mezo(ujId, QStringLiteral("password")), QString());
-  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 4);
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 3);
 }
 
 // The window opened by the administrator, its commands run by another user

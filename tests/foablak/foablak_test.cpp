@@ -121,6 +121,8 @@ TEST_F(FoablakTeszt, DispatcherChecksWarehouseRuleThenRightsInOrder) {
   for (const char* nev : {"jbevtelezsrgztse1", "TobbRaktarMenu1"})
     FoParancsMuveletBeallitas(QString::fromLatin1(nev), [&futott] { ++futott; });
   Foablak().FelhasznaloID = 2;
+  // The warehouses the restrictions below name.
+  Sql(MainConnection, QStringLiteral("insert into raktar (id, megnevezes) values (3, 'Harmadik'), (5, 'Ötödik')"));
   struct Eset {
     const char* parancs;
     QStringList tiltott;

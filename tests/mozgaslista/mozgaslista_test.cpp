@@ -253,6 +253,7 @@ TEST_F(MozgaslistaTeszt, TobbTermekDatumSorrendben) {
 // A user allowed warehouses 1 and 2 sees nothing of warehouse 3, nor a
 // transfer touching it, and the list says so.
 TEST_F(MozgaslistaTeszt, CsakJogosultRaktarak) {
+  Foablak().FelhasznaloID = 2;
   RaktarKorlat(QStringLiteral("1,2"));
   const int p = termek(QStringLiteral("P"));
   const int be = fej(QStringLiteral("bevetbizonylat"));
@@ -436,10 +437,12 @@ TEST_F(MozgaslistaTeszt, BizonylatMegnyitasaEsTetellista) {
   EXPECT_EQ(megnyitott, QStringLiteral("SZ-91"));
   megnyitas(QStringLiteral("Z"));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Hamarosan")});
+  Foablak().FelhasznaloID = 2;
   RaktarKorlat(QStringLiteral("1"));
   megnyitas(QStringLiteral("W"));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!")});
   RaktarKorlat(QString());
+  Foablak().FelhasznaloID = 1;
 
   // A list open behind refuses another; closed, the menu's item list opens.
   l.ablak.reset();

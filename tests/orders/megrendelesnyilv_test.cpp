@@ -250,6 +250,7 @@ TEST_F(Megrendelesnyilv, PickingListSumsPerProductAndWarehouse) {
   auto n = nyitas();
   {
     TMegrendeleslistanyomtForm l(n.get(), QStringLiteral("KISZEDESLISTA"));
+    l.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
     l.MegrendelesIDLista = QStringLiteral("(1,2)");
     const RiportAdatok sorok = l.KiszedesiSorok();
     ASSERT_EQ(sorok.SorSzam(), 2);
@@ -281,6 +282,7 @@ TEST_F(Megrendelesnyilv, PickingListSumsPerProductAndWarehouse) {
   }
   Ui().torles();
   TMegrendeleslistanyomtForm l(n.get(), QStringLiteral("KISZEDESLISTA"));
+  l.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
   l.MegrendelesIDLista = QStringLiteral("(3)");
   l.show();
   l.RendbenActExecute();
@@ -300,6 +302,7 @@ TEST_F(Megrendelesnyilv, OrderListDateColumnAndCurrencyTotals) {
     n->SzuroAdatok.Elintezett = elintezett;
     n->Frissites();
     TMegrendeleslistanyomtForm l(n.get(), QStringLiteral("MEGRENDELESLISTA"));
+    l.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
     l.show();
     const QString s = szovegek(*l.Riportkeszites());
     EXPECT_EQ(s.contains(QStringLiteral("Elintézve")), elintezett) << s.toStdString();

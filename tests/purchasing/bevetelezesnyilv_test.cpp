@@ -179,7 +179,13 @@ TEST_F(BevetelezesnyilvTeszt, ListTotalsAndFilter) {
        QStringLiteral("%1. sorszámú bejövő számla bevételezései (B-2026/17 - Szállító Kft).").arg(szamla)},
       {"receipts of an invoice no receipt names", [&] { szuro->SzuroBejovoszamlaID = szamla + 1; }, {},
        QStringLiteral("%1. sorszámú bejövő számla bevételezései.").arg(szamla + 1)},
-      {"a user limited to the second warehouse", [this] { RaktarKorlat(QStringLiteral("2")); }, {2, 3}, {}},
+      {"a user limited to the second warehouse",
+       [this] {
+         Foablak().FelhasznaloID = 2;
+         RaktarKorlat(QStringLiteral("2"));
+       },
+       {2, 3},
+       {}},
       {"product by id", [&] { TSzuresAblakKeret::TorzsbolValasztas(*szuro->termeknev, korte, QStringLiteral("x")); },
        {2, 3}, QStringLiteral("a termék belső sorszáma: %1.").arg(korte)},
   };
@@ -187,6 +193,7 @@ TEST_F(BevetelezesnyilvTeszt, ListTotalsAndFilter) {
     SCOPED_TRACE(e.nev);
     szuro->SzuresTorlese();
     RaktarKorlat(QString());
+    Foablak().FelhasznaloID = 1;
     e.beallitas();
     n->Frissites();
     QList<int> idk;
@@ -522,6 +529,7 @@ TEST_F(BevetelezesnyilvTeszt, LabelsListPrintAndOpeners) {
 
   TBizonylatElonezet elonezet(false);
   TBevetelezeslistanyomtForm lista(n.get());
+  lista.Jog = QStringLiteral("BEVETBIZONYLAT_LISTANYOMTATAS");
   const std::unique_ptr<Riport> riport = lista.Riportkeszites();
   QStringList szovegek;
   for (const RiportOldal& o : riport->Generalas().oldalak)

@@ -222,7 +222,12 @@ TEST_F(ToplistaTeszt, TetelFeltetelekSoraitOsszegzi) {
        false, QStringLiteral("600 HUF"), {}},
       {"áfakulcs", [](TPartnertoplistaForm& a) { a.SzamlaListak.Afakulcsok = {{QStringLiteral("1"), QStringLiteral("27%"), true}}; },
        false, QStringLiteral("1 000 HUF"), {}},
-      {"raktárjog", [this](TPartnertoplistaForm&) { RaktarKorlat(QStringLiteral("1")); }, false,
+      {"raktárjog",
+       [this](TPartnertoplistaForm&) {
+         Foablak().FelhasznaloID = 2;
+         RaktarKorlat(QStringLiteral("1"));
+       },
+       false,
        QStringLiteral("1 000 HUF"), {}},
       {"nem szám", [](TPartnertoplistaForm& a) { a.SzamlaSzuro.Tetel.NettoTol = QStringLiteral("sok"); }, true,
        QStringLiteral("1 000 HUF"),
@@ -240,6 +245,7 @@ TEST_F(ToplistaTeszt, TetelFeltetelekSoraitOsszegzi) {
         << e.nev;
     EXPECT_EQ(Ui().szovegek(), e.uzenetek) << e.nev;
     RaktarKorlat(QString());
+    Foablak().FelhasznaloID = 1;
   }
 }
 

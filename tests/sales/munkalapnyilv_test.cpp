@@ -461,6 +461,7 @@ TEST_F(MunkalapnyilvTeszt, ListPrintWithAndWithoutPrices) {
   Sql(MainConnection, QStringLiteral("update munkalap set csoport1=1 where id=2"));
   auto n = nyitas();
   TMunkalaplistanyomtForm lista(n.get());
+  lista.Jog = QStringLiteral("MUNKALAP_LISTANYOMTATAS");
   const auto osszeg = [&n](double x) { return SzamFormazas(x, quint8(n->OsszegTizedes)); };
   struct Eset {
     bool arak, csoport;

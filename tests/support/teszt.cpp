@@ -20,6 +20,7 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -291,6 +292,9 @@ void AdatbazisTeszt::SetUp() {
              QStringLiteral("http://127.0.0.1:9/invoiceService/v3/"));
 
   Foablak() = TMainFormAdatok{};
+  // The rights table's script runs a test program with one code's checks
+  // taken out.
+  KihagyottJogkodTeszthez() = qEnvironmentVariable("LOMVARA_KIHAGYOTT_JOGKOD");
   TMainFormAdatok& f = Foablak();
   f.GepNev = SzamitogepNev().toUpper();
   f.SQLFelhasznalo = TesztSQLFelhasznalo();

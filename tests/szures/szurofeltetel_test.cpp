@@ -231,7 +231,7 @@ TEST_F(SzuroFeltetel, GroupListsWithNullEntriesAndAllowedWarehouses) {
   where.clear();
   leiras.clear();
   EXPECT_TRUE(CsoportSzures(where, leiras, raktarak, QStringLiteral("szt.forrasraktar"), QStringLiteral("a raktár")));
-  EXPECT_EQ(where, QStringList{QStringLiteral(" AND (szt.forrasraktar in (3,1)) ")});
+  EXPECT_EQ(where, QStringList{QStringLiteral(" AND (szt.forrasraktar in (1,3)) ")});
   EXPECT_EQ(leiras, QStringList{QStringLiteral("a raktár: csak a kezelésre jogosult raktárak,")});
   // Other columns are not limited.
   where.clear();
