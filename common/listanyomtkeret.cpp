@@ -373,6 +373,7 @@ void TListanyomtKeret::RendbenActExecute() {
   lista->setUpdatesEnabled(false);
   const auto ujrarajzolas = qScopeGuard([lista] { lista->setUpdatesEnabled(true); });
   std::unique_ptr<Riport> riport = Riportkeszites();
+  riport->Jog = Jog;
   if (ElonezetMegjelenites(*riport, 0))
     accept();
 }

@@ -29,9 +29,6 @@
 #include "imports/partnerimport.h"
 #include "imports/termekimport.h"
 #include "masterdata/afacsopmod.h"
-#include "platform/ui/felulet.h"
-#include "purchasing/bejovoszamla.h"
-#include "purchasing/bejovoszamlarogzit.h"
 #include "masterdata/atarazas.h"
 #include "masterdata/partneregyediarakszerk.h"
 #include "masterdata/partnerszerk.h"
@@ -41,6 +38,9 @@
 #include "masterdata/torzsmod.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/spreadsheet/xlsxiro.h"
+#include "platform/ui/felulet.h"
+#include "purchasing/bejovoszamla.h"
+#include "purchasing/bejovoszamlarogzit.h"
 #include "reports/torzstermekdij.h"
 #include "session/foablakadatok.h"
 #include "settings/beallitasfo.h"
@@ -98,10 +98,11 @@ std::vector<TParancs> torzsParancsok() {
   for (const TTorzs& t : kTorzsek) {
     const QString node = QString::fromUtf8(t.node);
     const auto parancs = [&](const char* nev, void (TTorzsfoForm::*munka)()) {
-      l.push_back({QStringLiteral("TTorzsfoForm/") + node + QLatin1Char(':') + QString::fromLatin1(nev), [ablak, node, munka] {
-                     ablak->NodeValasztas(node);
-                     (ablak.get()->*munka)();
-                   }});
+      l.push_back(
+          {QStringLiteral("TTorzsfoForm/") + node + QLatin1Char(':') + QString::fromLatin1(nev), [ablak, node, munka] {
+             ablak->NodeValasztas(node);
+             (ablak.get()->*munka)();
+           }});
     };
     parancs("UjAct", &TTorzsfoForm::UjActExecute);
     parancs("ModositAct", &TTorzsfoForm::ModositActExecute);
@@ -111,7 +112,9 @@ std::vector<TParancs> torzsParancsok() {
       for (const auto& [nev, uj] : {std::pair{"Új", true}, std::pair{"Módosítás", false}})
         l.push_back(mentes<TTorzsTermekdijForm>(
             QStringLiteral("TTorzsTermekdijForm:") + QString::fromUtf8(nev),
-            [uj = uj](TTorzsTermekdijForm& w) { w.RekordID = uj ? 0 : szam(QStringLiteral("select min(id) from termekdij_torzs")); },
+            [uj = uj](TTorzsTermekdijForm& w) {
+              w.RekordID = uj ? 0 : szam(QStringLiteral("select min(id) from termekdij_torzs"));
+            },
             [](TTorzsTermekdijForm& w) { w.MentesActExecute(); }));
       continue;
     }
@@ -141,17 +144,14 @@ std::vector<TParancs> beallitasParancsok() {
   ablak->show();
   QStringList nyitok;
   for (QToolButton* b : ablak->FoPanel->findChildren<QToolButton*>())
-    if (b->isEnabled() && b->objectName() != QLatin1String("EgyebBeallBtn"))
-      nyitok << b->objectName();
+    if (b->isEnabled() && b->objectName() != QLatin1String("EgyebBeallBtn")) nyitok << b->objectName();
   for (QAction* a : ablak->EgyebMenu->actions())
-    if (a->isEnabled() && !a->isSeparator() && !a->font().bold())
-      nyitok << QStringLiteral("EgyebMenu/") + a->text();
+    if (a->isEnabled() && !a->isSeparator() && !a->font().bold()) nyitok << QStringLiteral("EgyebMenu/") + a->text();
   const auto nyitas = [](TBeallitasFoForm& w, const QString& nyito) {
     w.PanelMegjelenit(w.FoPanel);
     if (nyito.startsWith(QLatin1String("EgyebMenu/"))) {
       for (QAction* a : w.EgyebMenu->actions())
-        if (a->text() == nyito.section(QLatin1Char('/'), 1))
-          a->trigger();
+        if (a->text() == nyito.section(QLatin1Char('/'), 1)) a->trigger();
     } else {
       w.FoPanel->findChild<QToolButton*>(nyito)->click();
     }
@@ -165,8 +165,9 @@ std::vector<TParancs> beallitasParancsok() {
                    return std::function<void()>([w] { w->RendbenActExecute(); });
                  }});
   }
-  l.push_back(mentes<TStilusBeallForm>(QStringLiteral("TStilusBeallForm:RendbenAct"), [](TStilusBeallForm&) {},
-                                       [](TStilusBeallForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TStilusBeallForm>(
+      QStringLiteral("TStilusBeallForm:RendbenAct"), [](TStilusBeallForm&) {},
+      [](TStilusBeallForm& w) { w.RendbenActExecute(); }));
   l.push_back({QStringLiteral("TEmailSablonSzerkForm:Új"), {}, [] {
                  auto w = std::make_shared<TEmailSablonSzerkForm>(false, 0, 0);
                  w->show();
@@ -215,8 +216,7 @@ std::vector<TParancs> szerkesztoParancsok() {
     l.push_back(mentes<TPartnerszerkForm>(
         QStringLiteral("TPartnerszerkForm:") + QString::fromUtf8(nev), [id](TPartnerszerkForm& w) { w.UgyfelID = id; },
         [valtozas](TPartnerszerkForm& w) {
-          if (valtozas)
-            valtozas(w);
+          if (valtozas) valtozas(w);
           w.RendbenActionExecute();
         }));
   };
@@ -229,8 +229,7 @@ std::vector<TParancs> szerkesztoParancsok() {
         QStringLiteral("TTermekszerkForm:") + QString::fromUtf8(nev), [id](TTermekszerkForm& w) { w.TermekID = id; },
         [ar](TTermekszerkForm& w) {
           if (ar)
-            for (TSzamMezo* m : {w.NettoAr[0], w.BruttoAr[0]})
-              m->setErtek(m->Ertek() + 1);
+            for (TSzamMezo* m : {w.NettoAr[0], w.BruttoAr[0]}) m->setErtek(m->Ertek() + 1);
           w.RendbenActionExecute();
         }));
   };
@@ -250,10 +249,12 @@ std::vector<TParancs> szerkesztoParancsok() {
           }
         },
         [](TPartneregyediarakSzerkForm& w) { w.OKBtnClick(); }));
-  l.push_back(mentes<TAtarazasForm>(QStringLiteral("TAtarazasForm:RendbenAct"), [](TAtarazasForm&) {},
-                                    [](TAtarazasForm& w) { w.RendbenActExecute(); }));
-  l.push_back(mentes<TAfacsopmodForm>(QStringLiteral("TAfacsopmodForm:RendbenAct"), [](TAfacsopmodForm&) {},
-                                      [](TAfacsopmodForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TAtarazasForm>(
+      QStringLiteral("TAtarazasForm:RendbenAct"), [](TAtarazasForm&) {},
+      [](TAtarazasForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TAfacsopmodForm>(
+      QStringLiteral("TAfacsopmodForm:RendbenAct"), [](TAfacsopmodForm&) {},
+      [](TAfacsopmodForm& w) { w.RendbenActExecute(); }));
   return l;
 }
 
@@ -261,51 +262,57 @@ std::vector<TParancs> szerkesztoParancsok() {
 // OK, and the administrator's editors.
 std::vector<TParancs> tovabbiMentesek() {
   std::vector<TParancs> l;
-  l.push_back(mentes<TNAVOnlineszamlaBeallForm>(QStringLiteral("TNAVOnlineszamlaBeallForm:RendbenAct"),
-                                                [](TNAVOnlineszamlaBeallForm&) {},
-                                                [](TNAVOnlineszamlaBeallForm& w) { w.RendbenActExecute(); }));
-  l.push_back(mentes<TESzamlaBeallForm>(QStringLiteral("TESzamlaBeallForm:RendbenAct"), [](TESzamlaBeallForm&) {},
-                                        [](TESzamlaBeallForm& w) { w.RendbenActExecute(); }));
-  l.push_back(mentes<TAfaanalForm>(QStringLiteral("TAfaanalForm:RendbenAct"), [](TAfaanalForm&) {},
-                                   [](TAfaanalForm& w) { w.RendbenBtnClick(); }));
-  l.push_back(mentes<TFeladasKonyvelesnekForm>(QStringLiteral("TFeladasKonyvelesnekForm:RendbenAct"),
-                                               [](TFeladasKonyvelesnekForm&) {},
-                                               [](TFeladasKonyvelesnekForm& w) { w.RendbenBtnClick(); }));
-  l.push_back(mentes<THazipenztarjelentesForm>(QStringLiteral("THazipenztarjelentesForm:RendbenAct"),
-                                               [](THazipenztarjelentesForm& w) {
-                                                 sql(QStringLiteral("create temp table if not exists tempjelentes "
-                                                                    "(egyenleg numeric, sorszamszoveg text)"));
-                                                 w.TempTablaNev = QStringLiteral("tempjelentes");
-                                                 w.DevizaNev = QStringLiteral("HUF");
-                                               },
-                                               [](THazipenztarjelentesForm& w) { w.RendbenActExecute(); }));
-  l.push_back(mentes<TFelhasznalokModForm>(QStringLiteral("TFelhasznalokModForm:Új fiók"), [](TFelhasznalokModForm&) {},
-                                           [](TFelhasznalokModForm& w) {
-                                             w.EditLoginName->setText(QStringLiteral("uj"));
-                                             w.EditFullName->setText(QStringLiteral("Új Fiók"));
-                                             w.MentesActExecute();
-                                           }));
+  l.push_back(mentes<TNAVOnlineszamlaBeallForm>(
+      QStringLiteral("TNAVOnlineszamlaBeallForm:RendbenAct"), [](TNAVOnlineszamlaBeallForm&) {},
+      [](TNAVOnlineszamlaBeallForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TESzamlaBeallForm>(
+      QStringLiteral("TESzamlaBeallForm:RendbenAct"), [](TESzamlaBeallForm&) {},
+      [](TESzamlaBeallForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TAfaanalForm>(
+      QStringLiteral("TAfaanalForm:RendbenAct"), [](TAfaanalForm&) {}, [](TAfaanalForm& w) { w.RendbenBtnClick(); }));
+  l.push_back(mentes<TFeladasKonyvelesnekForm>(
+      QStringLiteral("TFeladasKonyvelesnekForm:RendbenAct"), [](TFeladasKonyvelesnekForm&) {},
+      [](TFeladasKonyvelesnekForm& w) { w.RendbenBtnClick(); }));
+  l.push_back(mentes<THazipenztarjelentesForm>(
+      QStringLiteral("THazipenztarjelentesForm:RendbenAct"),
+      [](THazipenztarjelentesForm& w) {
+        sql(
+            QStringLiteral("create temp table if not exists tempjelentes "
+                           "(egyenleg numeric, sorszamszoveg text)"));
+        w.TempTablaNev = QStringLiteral("tempjelentes");
+        w.DevizaNev = QStringLiteral("HUF");
+      },
+      [](THazipenztarjelentesForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TFelhasznalokModForm>(
+      QStringLiteral("TFelhasznalokModForm:Új fiók"), [](TFelhasznalokModForm&) {},
+      [](TFelhasznalokModForm& w) {
+        w.EditLoginName->setText(QStringLiteral("uj"));
+        w.EditFullName->setText(QStringLiteral("Új Fiók"));
+        w.MentesActExecute();
+      }));
   // The user's own password, from the main window's link and in the
   // account editor; the company chosen to enter.
   l.push_back({QStringLiteral("TMainForm:LabelJelszoMod"), [] { JelszoModositas(); }});
-  l.push_back(mentes<TFelhasznalokModForm>(QStringLiteral("TFelhasznalokModForm:Saját jelszó"),
-                                           [](TFelhasznalokModForm& w) { w.FelhasznaloID = Foablak().FelhasznaloID; },
-                                           [](TFelhasznalokModForm& w) {
-                                             for (QLineEdit* m : {w.EditPassword, w.IsmetPassword})
-                                               m->setText(QStringLiteral("uj jelszo"));
-                                             w.MentesActExecute();
-                                           }));
-  l.push_back(mentes<TBejelentkezesForm>(QStringLiteral("TBejelentkezesForm/CEGEK:RendbenAct"),
-                                         [](TBejelentkezesForm& w) { w.Mod = QStringLiteral("CEGEK"); },
-                                         [](TBejelentkezesForm& w) {
-                                           w.CegekLista->setCurrentRow(0);
-                                           w.RendbenActExecute();
-                                         }));
-  l.push_back(mentes<TJogosultsagokForm>(QStringLiteral("TJogosultsagokForm:MentesAct"),
-                                         [](TJogosultsagokForm& w) { w.FelhasznaloID = 7; },
-                                         [](TJogosultsagokForm& w) { w.MentesActExecute(); }));
-  l.push_back(mentes<TCegekModForm>(QStringLiteral("TCegekModForm:MentesAct"), [](TCegekModForm&) {},
-                                    [](TCegekModForm& w) { w.MentesActExecute(); }));
+  l.push_back(mentes<TFelhasznalokModForm>(
+      QStringLiteral("TFelhasznalokModForm:Saját jelszó"),
+      [](TFelhasznalokModForm& w) { w.FelhasznaloID = Foablak().FelhasznaloID; },
+      [](TFelhasznalokModForm& w) {
+        for (QLineEdit* m : {w.EditPassword, w.IsmetPassword}) m->setText(QStringLiteral("uj jelszo"));
+        w.MentesActExecute();
+      }));
+  l.push_back(mentes<TBejelentkezesForm>(
+      QStringLiteral("TBejelentkezesForm/CEGEK:RendbenAct"),
+      [](TBejelentkezesForm& w) { w.Mod = QStringLiteral("CEGEK"); },
+      [](TBejelentkezesForm& w) {
+        w.CegekLista->setCurrentRow(0);
+        w.RendbenActExecute();
+      }));
+  l.push_back(mentes<TJogosultsagokForm>(
+      QStringLiteral("TJogosultsagokForm:MentesAct"), [](TJogosultsagokForm& w) { w.FelhasznaloID = 7; },
+      [](TJogosultsagokForm& w) { w.MentesActExecute(); }));
+  l.push_back(mentes<TCegekModForm>(
+      QStringLiteral("TCegekModForm:MentesAct"), [](TCegekModForm&) {},
+      [](TCegekModForm& w) { w.MentesActExecute(); }));
   return l;
 }
 
@@ -313,8 +320,7 @@ QString munkafuzet(const QString& mappa, const QString& nev, const QList<QVarian
   XlsxIro x;
   x.Munkalap(QStringLiteral("Munka1"));
   for (int s = 0; s < sorok.size(); ++s)
-    for (int o = 0; o < sorok[s].size(); ++o)
-      x.Ertek(s, o, sorok[s][o]);
+    for (int o = 0; o < sorok[s].size(); ++o) x.Ertek(s, o, sorok[s][o]);
   const QString fajl = mappa + QLatin1Char('/') + nev;
   x.Mentes(fajl);
   return fajl;
@@ -329,8 +335,7 @@ void varazsloLepesek(TImportVarazsloKeret& w, const QString& fajl, int utolso,
   w.EditInduloSor->setText(QStringLiteral("1"));
   w.EditZaroSor->setText(QString::number(utolso));
   w.TovabbBtnClick();
-  for (const auto& [mezo, betu] : oszlopok)
-    w.Oszlop(mezo)->setCurrentText(betu);
+  for (const auto& [mezo, betu] : oszlopok) w.Oszlop(mezo)->setCurrentText(betu);
   w.TovabbBtnClick();
 }
 
@@ -357,14 +362,14 @@ std::vector<TParancs> kiallitoParancsok() {
     BejovoszamlaRogzites(adatok);
   };
   const QString bejovoAblak = QStringLiteral("TBejovoszamlaRogzitForm");
-  return {kiallitoParancs<TBejovoszamlaRogzitForm>(
-              bejovoAblak, QStringLiteral("Elrsitvonalakmdostsa1"), bejovo,
-              [](TBejovoszamlaRogzitForm& w) { w.Elrsitvonalakmdostsa1->trigger(); }),
-          kiallitoParancs<TBejovoszamlaRogzitForm>(bejovoAblak, QStringLiteral("ActMentes"), bejovo,
-                                                   [](TBejovoszamlaRogzitForm& w) {
-                                                     w.DBSzamlaszam->setText(QStringLiteral("BE-2"));
-                                                     w.ActMentes->trigger();
-                                                   })};
+  return {
+      kiallitoParancs<TBejovoszamlaRogzitForm>(bejovoAblak, QStringLiteral("Elrsitvonalakmdostsa1"), bejovo,
+                                               [](TBejovoszamlaRogzitForm& w) { w.Elrsitvonalakmdostsa1->trigger(); }),
+      kiallitoParancs<TBejovoszamlaRogzitForm>(bejovoAblak, QStringLiteral("ActMentes"), bejovo,
+                                               [](TBejovoszamlaRogzitForm& w) {
+                                                 w.DBSzamlaszam->setText(QStringLiteral("BE-2"));
+                                                 w.ActMentes->trigger();
+                                               })};
 }
 
 // The write step of every import: the partners', products' and special
@@ -372,7 +377,8 @@ std::vector<TParancs> kiallitoParancsok() {
 // its "continue anyway?" step.
 std::vector<TParancs> importParancsok(const QString& mappa) {
   std::vector<TParancs> l;
-  const QString partnerek = munkafuzet(mappa, QStringLiteral("partnerek.xlsx"), {{QStringLiteral("Új Partner Kft."), 0.1, QStringLiteral("2. EGYSÉGÁR")}});
+  const QString partnerek = munkafuzet(mappa, QStringLiteral("partnerek.xlsx"),
+                                       {{QStringLiteral("Új Partner Kft."), 0.1, QStringLiteral("2. EGYSÉGÁR")}});
   l.push_back(mentes<TPartnerImportForm>(
       QStringLiteral("TPartnerImportForm:Beemelés"),
       [partnerek](TPartnerImportForm& w) {
@@ -382,7 +388,8 @@ std::vector<TParancs> importParancsok(const QString& mappa) {
                          {QStringLiteral("Arkategid"), QStringLiteral("C")}});
       },
       [](TPartnerImportForm& w) { w.TovabbBtnClick(); }));
-  const QString termekek = munkafuzet(mappa, QStringLiteral("termekek.xlsx"), {{QStringLiteral("Új termék"), QStringLiteral("db"), 100}});
+  const QString termekek =
+      munkafuzet(mappa, QStringLiteral("termekek.xlsx"), {{QStringLiteral("Új termék"), QStringLiteral("db"), 100}});
   l.push_back(mentes<TTermekImportForm>(
       QStringLiteral("TTermekImportForm:Beemelés"),
       [termekek](TTermekImportForm& w) {
@@ -398,13 +405,15 @@ std::vector<TParancs> importParancsok(const QString& mappa) {
       [arak](TEgyediArImportForm& w) {
         w.PartnerID = 1;
         w.TermekAzonCombo->setCurrentIndex(1);
-        varazsloLepesek(w, arak, 1,
-                        {{QStringLiteral("TermekAzon"), QStringLiteral("A")}, {QStringLiteral("EgyediAr"), QStringLiteral("B")}});
+        varazsloLepesek(
+            w, arak, 1,
+            {{QStringLiteral("TermekAzon"), QStringLiteral("A")}, {QStringLiteral("EgyediAr"), QStringLiteral("B")}});
       },
       [](TEgyediArImportForm& w) { w.TovabbBtnClick(); }));
-  const QString kivonat = munkafuzet(mappa, QStringLiteral("kivonat.xlsx"),
-                                     {{QStringLiteral("2026.03.05"), QStringLiteral("SZ-1"), 100, QStringLiteral("HUF")},
-                                      {QStringLiteral("nem dátum"), QStringLiteral("SZ-1"), QStringLiteral("sok"), QStringLiteral("HUF")}});
+  const QString kivonat =
+      munkafuzet(mappa, QStringLiteral("kivonat.xlsx"),
+                 {{QStringLiteral("2026.03.05"), QStringLiteral("SZ-1"), 100, QStringLiteral("HUF")},
+                  {QStringLiteral("nem dátum"), QStringLiteral("SZ-1"), QStringLiteral("sok"), QStringLiteral("HUF")}});
   l.push_back(mentes<TKiegyenlitImportForm>(
       QStringLiteral("TKiegyenlitImportForm:Beemelés"),
       [kivonat](TKiegyenlitImportForm& w) {
@@ -414,8 +423,8 @@ std::vector<TParancs> importParancsok(const QString& mappa) {
         w.EditZaroSor->setText(QStringLiteral("2"));
         w.TovabbBtnClick();
         w.CBFixDatum->setChecked(false);
-        for (const auto& [mezo, betu] : {std::pair{"Datum", "A"}, std::pair{"Kozlemeny", "B"},
-                                         std::pair{"Osszeg", "C"}, std::pair{"Penznem", "D"}})
+        for (const auto& [mezo, betu] : {std::pair{"Datum", "A"}, std::pair{"Kozlemeny", "B"}, std::pair{"Osszeg", "C"},
+                                         std::pair{"Penznem", "D"}})
           w.Oszlop(QString::fromLatin1(mezo))->setCurrentText(QString::fromLatin1(betu));
         w.TovabbBtnClick();
       },
@@ -436,7 +445,8 @@ void AblakokAdatai(const QString&) {
   sql(QStringLiteral("insert into irsz (irsz, varos) values ('6720', 'Szeged')"));
   sql(QStringLiteral("insert into szallmod (megnevezes) select 'Futár' where not exists (select 1 from szallmod)"));
 
-  sql(QStringLiteral("insert into penzmozgasok (pvagyb, sorszam, devizanem, bevetel, kiadas, datum, bizonylatszam, "
+  sql(
+      QStringLiteral("insert into penzmozgasok (pvagyb, sorszam, devizanem, bevetel, kiadas, datum, bizonylatszam, "
                      "jogcim, ugyfelid, ugyfelnev, melleklet, szamlaid, szamlatipus, buildno, osszeg1) values ('B', 0, "
                      "'HUF', 100, 0, current_date, 'SZ-1', '', 1, 'Vevő', 0, 1, 'K', 0, 100)"));
 }
@@ -445,11 +455,8 @@ std::vector<TParancs> AblakParancsok(const QString& fajlMappa) {
   std::vector<TParancs> l;
   for (std::vector<TParancs> (*csoport)() :
        {&torzsParancsok, &beallitasParancsok, &kiegyenlitesParancsok, &szerkesztoParancsok, &tovabbiMentesek})
-    for (TParancs& p : csoport())
-      l.push_back(std::move(p));
-  for (TParancs& p : importParancsok(fajlMappa))
-    l.push_back(std::move(p));
-  for (TParancs& p : kiallitoParancsok())
-    l.push_back(std::move(p));
+    for (TParancs& p : csoport()) l.push_back(std::move(p));
+  for (TParancs& p : importParancsok(fajlMappa)) l.push_back(std::move(p));
+  for (TParancs& p : kiallitoParancsok()) l.push_back(std::move(p));
   return l;
 }
