@@ -1,0 +1,185 @@
+#include "taxauthority/adoellenorzeshibak.h"
+
+#include <QHash>
+#include <QStringList>
+#include <cmath>
+
+#include "common/szamok.h"
+#include "platform/db/adatbazis.h"
+#include "platform/db/kurzorolvasas.h"
+#include "taxauthority/adoellenorzesfelek.h"
+
+namespace {
+
+// The invoices named in the warning; the others are counted.
+constexpr int kMegnevezett = 10;
+
+// The SQL condition that the numeric expression is an amount the file
+// takes, as AdoellenorzesSzamIrhato: 12 digits, the ones of the rounded
+// fraction that are not 0 counted.
+QString irhatoSQL(const QString& kifejezes) {
+  const QString r = QStringLiteral("round((%1)::numeric, 2)").arg(kifejezes);
+  return QStringLiteral("(abs(%1) < 1e10 or (abs(%1) < 1e11 and %1 * 10 = trunc(%1 * 10)) or "
+                        "(abs(%1) < 1e12 and %1 = trunc(%1)))")
+      .arg(r);
+}
+
+QString hibaHa(const QString& feltetel, const char* kod) {
+  return QStringLiteral("case when %1 then '%2' end").arg(feltetel, QLatin1String(kod));
+}
+
+QString nemIrhato(const char* kifejezes, const char* kod) {
+  return hibaHa(QStringLiteral("not ") + irhatoSQL(QLatin1String(kifejezes)), kod);
+}
+
+// Every invoice of the working table in the file's order, after its own
+// columns the count of its items, its items' faults ("line:code,...") and
+// the VAT keys whose summary row the file cannot hold.
+QString lekerdezes(const QString& tabla) {
+  const QStringList tetelHibak{
+      hibaHa(QStringLiteral("kulcs is null"), "afakulcs"),
+      hibaHa(QStringLiteral("trim(termeknev) = ''"), "nev"),
+      hibaHa(QStringLiteral("trim(mee) = ''"), "mee"),
+      hibaHa(QStringLiteral("mennyiseg <> 0 and round(mennyiseg::numeric, 2) = 0"), "nulla"),
+      nemIrhato("mennyiseg", "menny"),
+      nemIrhato("egysegarnetto", "egysegar"),
+      nemIrhato("netto", "netto"),
+      nemIrhato("afaforint", "afa"),
+      nemIrhato("brutto", "brutto"),
+  };
+  return QStringLiteral(
+             "with t as (select szt.fejid, row_number() over (partition by szt.fejid order by szt.id) as sor, "
+             "sz.tipusinfo = 'E' as egyszerusitett, szt.termeknev, szt.mee, szt.mennyiseg, szt.egysegarnetto, "
+             "szt.netto, szt.afa, szt.brutto, szt.afakod, a.id as kulcs, a.rovidnev, szt.afa::float8 * "
+             "case when sz.devizanem = 'HUF' then 1 when sz.arfolyam > 0 then sz.arfolyam end as afaforint "
+             "from %1 sz join biztetel szt on szt.fejid = sz.id and szt.fejtipus = 'S' "
+             "left join afakulcs a on a.id = szt.afakod), "
+             "tetelek as (select fejid, count(*) as db from t group by fejid), "
+             "tetelhibak as (select fejid, string_agg(sor || ':' || hiba, ',' order by sor) as hibak from "
+             "(select fejid, sor, unnest(array[%2]) as hiba from t) h where hiba is not null group by fejid), "
+             "rovatok as (select fejid, afakod, min(rovidnev) as rovidnev, sum(netto) as netto, sum(afa) as afa "
+             "from t where kulcs is not null and not egyszerusitett group by fejid, afakod), "
+             "rovathibak as (select fejid, string_agg(rovidnev, ', ' order by afakod) as kulcsok from rovatok "
+             "where not (%3 and %4 and %5) group by fejid) "
+             "select %6, coalesce(d.db, 0), h.hibak, r.kulcsok from %1 sz left join tetelek d on d.fejid = sz.id "
+             "left join tetelhibak h on h.fejid = sz.id left join rovathibak r on r.fejid = sz.id order by %7")
+      .arg(tabla, tetelHibak.join(QStringLiteral(", ")), irhatoSQL(QStringLiteral("netto")),
+           irhatoSQL(QStringLiteral("afa")), irhatoSQL(QStringLiteral("round(netto, 2) + round(afa, 2)")),
+           AdoellenorzesSzamlaOszlopok(), QLatin1String(AdoellenorzesSorrend));
+}
+
+QString tetelHiba(const QString& kod) {
+  static const QHash<QString, const char*> szovegek{
+      {QStringLiteral("afakulcs"), "az ÁFA-kulcsa nem létezik"},
+      {QStringLiteral("nev"), "a megnevezése üres"},
+      {QStringLiteral("mee"), "a mennyiségi egysége üres"},
+      {QStringLiteral("nulla"), "a mennyisége két tizedesjegyre kerekítve 0"},
+      {QStringLiteral("menny"), "a mennyisége 12 számjegynél hosszabb"},
+      {QStringLiteral("egysegar"), "a nettó egységára 12 számjegynél hosszabb"},
+      {QStringLiteral("netto"), "a nettó értéke 12 számjegynél hosszabb"},
+      {QStringLiteral("afa"), "az ÁFA-értéke forintban 12 számjegynél hosszabb"},
+      {QStringLiteral("brutto"), "a bruttó értéke 12 számjegynél hosszabb"},
+  };
+  return QString::fromUtf8(szovegek.value(kod, "hibás"));
+}
+
+// "3:mee,3:nulla,5:nev" as "3. tétel: a mennyiségi egysége üres, a ...".
+void tetelHibak(QStringList& h, const QString& hibak) {
+  QString sor, leiras;
+  const auto lezaras = [&] {
+    if (!sor.isEmpty())
+      h << sor + QStringLiteral(". tétel: ") + leiras;
+  };
+  for (const QString& hiba : hibak.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QString tetel = hiba.section(QLatin1Char(':'), 0, 0);
+    const QString szoveg = tetelHiba(hiba.section(QLatin1Char(':'), 1));
+    if (tetel == sor) {
+      leiras += QStringLiteral(", ") + szoveg;
+      continue;
+    }
+    lezaras();
+    sor = tetel;
+    leiras = szoveg;
+  }
+  lezaras();
+}
+
+// A required text: missing, or over the length the file takes.
+void szovegHiba(QStringList& h, const QString& szoveg, const QString& mezo) {
+  if (szoveg.trimmed().isEmpty())
+    h << mezo + QStringLiteral(" hiányzik");
+  else if (!AdoellenorzesSzovegIrhato(szoveg))
+    h << mezo + QStringLiteral(" 100 karakternél hosszabb");
+}
+
+void felHibak(QStringList& h, const TAdoellenorzesFel& f, const QString& kie) {
+  szovegHiba(h, f.nev, kie + QStringLiteral(" neve"));
+  if (f.cim.irsz.isEmpty())
+    h << kie + QStringLiteral(" irányítószáma hiányzik vagy hibás");
+  szovegHiba(h, f.cim.varos, kie + QStringLiteral(" települése"));
+  szovegHiba(h, f.cim.reszek.kozteruletNeve, kie + QStringLiteral(" címében a közterület neve"));
+}
+
+void osszegHiba(QStringList& h, double osszeg, const char* mezo) {
+  if (!AdoellenorzesSzamIrhato(osszeg))
+    h << QString::fromUtf8(mezo) + QStringLiteral(" 12 számjegynél hosszabb");
+}
+
+// What the file cannot take of the invoice of the reader's row.
+QStringList szamlaHibak(const TKurzorOlvaso& k, const TAdoellenorzesCeg& ceg) {
+  TAdoellenorzesMezok m(k);
+  const TAdoellenorzesSzamla sz = AdoellenorzesSzamlaOlvasas(m);
+  QStringList h;
+  const TAdoellenorzesKibocsato kibocsato = AdoellenorzesKibocsato(sz.felek, ceg);
+  if (kibocsato.adoszam.isEmpty())
+    h << QStringLiteral("a kiállító adószáma hiányzik vagy hibás (a cég adatai között sincs megadva)");
+  felHibak(h, kibocsato, QStringLiteral("a kiállító"));
+  felHibak(h, AdoellenorzesVevo(sz.felek), QStringLiteral("a vevő"));
+  if (m.i() == 0)
+    h << QStringLiteral("nincs tétele");
+  tetelHibak(h, m.s());
+  const QString kulcsok = m.s();
+  if (!kulcsok.isEmpty())
+    h << QStringLiteral("az ÁFA-összesítő (") + kulcsok + QStringLiteral(") 12 számjegynél hosszabb");
+  if (!sz.egyszerusitett()) {
+    osszegHiba(h, sz.netto, "a nettó végösszeg");
+    osszegHiba(h, sz.afa, "az ÁFA végösszeg");
+  }
+  osszegHiba(h, sz.brutto, "a bruttó végösszeg");
+  return h;
+}
+
+}  // namespace
+
+bool AdoellenorzesSzamIrhato(double ertek) {
+  if (!std::isfinite(ertek))
+    return false;
+  const double kerek = std::abs(KerekitesTizedesre(ertek, 2));
+  if (!(kerek < 1e12))
+    return false;
+  const long long fillerek = std::llround(kerek * 100);
+  return fillerek < 1'000'000'000'000LL || (fillerek % 10 == 0 && fillerek < 10'000'000'000'000LL) ||
+         fillerek % 100 == 0;
+}
+
+QString AdoellenorzesElutasitas(const QString& tabla, const TAdoellenorzesCeg& ceg) {
+  QStringList sorok;
+  int hibas = 0;
+  for (TKurzorOlvaso k(MainConnection, QStringLiteral("adoellenorzes_hibak"), lekerdezes(tabla)); !k.Eof(); k.Next()) {
+    const QStringList h = szamlaHibak(k, ceg);
+    if (h.isEmpty())
+      continue;
+    if (++hibas <= kMegnevezett)
+      sorok << k.Ertek(1).toString() + QStringLiteral(": ") + h.join(QStringLiteral("; "));
+  }
+  if (hibas == 0)
+    return QString();
+  QString uzenet = QStringLiteral("Az adatszolgáltatás nem készült el, mert az alábbi számlák adatai nem írhatók a "
+                                  "jogszabály által előírt XML formátumba:\r") +
+                   sorok.join(QLatin1Char('\r'));
+  if (hibas > kMegnevezett)
+    uzenet += QStringLiteral("\rTovábbi hibás számlák: ") + SzamFormazas(hibas - kMegnevezett, 0) +
+              QStringLiteral(" db");
+  return uzenet +
+         QStringLiteral("\rKérem, javítsa a megnevezett adatokat, majd készítse el újra az adatszolgáltatást!");
+}
