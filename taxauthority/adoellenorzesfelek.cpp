@@ -66,6 +66,9 @@ struct TCimkesSzamok {
 TCimkesSzamok cimkesSzamok(const QStringList& sorok, bool nyilvantartasi, bool adoszamok) {
   TCimkesSzamok a;
   for (QString sor : sorok) {
+    // Every label is followed by a colon.
+    if (!sor.contains(QLatin1Char(':')))
+      continue;
     if (nyilvantartasi && a.nyilvantartasi.isEmpty())
       a.nyilvantartasi = cimkesErtek(sor, kNyilvantartasiCimkek, false);
     if (!adoszamok)

@@ -7,23 +7,27 @@
 #include "common/szamok.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/kurzorolvasas.h"
+#include "platform/db/tervezobeallitas.h"
 #include "taxauthority/adoellenorzesfelek.h"
 
 namespace {
 
-// The invoices named in the warning; the others are counted.
-constexpr int kMegnevezett = 10;
+// The invoices named in the warning, and the faults named of each, so that
+// the warning fits the screen; the other invoices are counted.
+constexpr int kMegnevezett = 5;
+constexpr int kHibaSzamlankent = 5;
 
 // The SQL condition that the numeric expression is an amount the file
 // takes, as AdoellenorzesSzamIrhato: 12 digits, the ones of the rounded
-// fraction that are not 0 counted.
+// fraction that are not 0 counted; below 10 billion it always is.
 QString irhatoSQL(const QString& kifejezes) {
   const QString r = QStringLiteral("round((%1)::numeric, 2)").arg(kifejezes);
-  return QStringLiteral("(abs(%1) < 1e10 or (abs(%1) < 1e11 and %1 * 10 = trunc(%1 * 10)) or "
-                        "(abs(%1) < 1e12 and %1 = trunc(%1)))")
-      .arg(r);
+  return QStringLiteral("case when abs(%1) < 1e10 then true else (abs(%2) < 1e11 and %2 * 10 = trunc(%2 * 10)) or "
+                        "(abs(%2) < 1e12 and %2 = trunc(%2)) end")
+      .arg(kifejezes, r);
 }
 
+// The code when the item's condition holds.
 QString hibaHa(const QString& feltetel, const char* kod) {
   return QStringLiteral("case when %1 then '%2' end").arg(feltetel, QLatin1String(kod));
 }
@@ -33,14 +37,16 @@ QString nemIrhato(const char* kifejezes, const char* kod) {
 }
 
 // Every invoice of the working table in the file's order, after its own
-// columns the count of its items, its items' faults ("line:code,...") and
-// the VAT keys whose summary row the file cannot hold.
+// columns whether it has items, its items' faults ("line:code,code;...")
+// and the VAT keys whose summary row the file cannot hold. The items are
+// read by invoice through the index (offset 0 keeps the planner from
+// reading every item row of the company instead).
 QString lekerdezes(const QString& tabla) {
   const QStringList tetelHibak{
       hibaHa(QStringLiteral("kulcs is null"), "afakulcs"),
       hibaHa(QStringLiteral("trim(termeknev) = ''"), "nev"),
       hibaHa(QStringLiteral("trim(mee) = ''"), "mee"),
-      hibaHa(QStringLiteral("mennyiseg <> 0 and round(mennyiseg::numeric, 2) = 0"), "nulla"),
+      hibaHa(QStringLiteral("mennyiseg <> 0 and abs(mennyiseg) < 0.01 and round(mennyiseg::numeric, 2) = 0"), "nulla"),
       nemIrhato("mennyiseg", "menny"),
       nemIrhato("egysegarnetto", "egysegar"),
       nemIrhato("netto", "netto"),
@@ -48,21 +54,23 @@ QString lekerdezes(const QString& tabla) {
       nemIrhato("brutto", "brutto"),
   };
   return QStringLiteral(
-             "with t as (select szt.fejid, row_number() over (partition by szt.fejid order by szt.id) as sor, "
-             "sz.tipusinfo = 'E' as egyszerusitett, szt.termeknev, szt.mee, szt.mennyiseg, szt.egysegarnetto, "
-             "szt.netto, szt.afa, szt.brutto, szt.afakod, a.id as kulcs, a.rovidnev, szt.afa::float8 * "
+             "with t as not materialized (select szt.fejid, szt.id, sz.tipusinfo = 'E' as egyszerusitett, "
+             "szt.termeknev, szt.mee, szt.mennyiseg, szt.egysegarnetto, szt.netto, szt.afa, szt.brutto, szt.afakod, "
+             "a.id as kulcs, a.rovidnev, szt.afa::float8 * "
              "case when sz.devizanem = 'HUF' then 1 when sz.arfolyam > 0 then sz.arfolyam end as afaforint "
-             "from %1 sz join biztetel szt on szt.fejid = sz.id and szt.fejtipus = 'S' "
-             "left join afakulcs a on a.id = szt.afakod), "
-             "tetelek as (select fejid, count(*) as db from t group by fejid), "
-             "tetelhibak as (select fejid, string_agg(sor || ':' || hiba, ',' order by sor) as hibak from "
-             "(select fejid, sor, unnest(array[%2]) as hiba from t) h where hiba is not null group by fejid), "
-             "rovatok as (select fejid, afakod, min(rovidnev) as rovidnev, sum(netto) as netto, sum(afa) as afa "
-             "from t where kulcs is not null and not egyszerusitett group by fejid, afakod), "
-             "rovathibak as (select fejid, string_agg(rovidnev, ', ' order by afakod) as kulcsok from rovatok "
+             "from %1 sz cross join lateral (select b.id, b.fejid, b.termeknev, b.mee, b.mennyiseg, b.egysegarnetto, "
+             "b.netto, b.afa, b.brutto, b.afakod from biztetel b where b.fejid = sz.id and b.fejtipus = 'S' offset 0) "
+             "szt left join afakulcs a on a.id = szt.afakod), "
+             "tetelhibak as (select fejid, string_agg((select count(*) from biztetel b where b.fejid = h.fejid and "
+             "b.fejtipus = 'S' and b.id <= h.id) || ':' || kodok, ';' order by id) as hibak from "
+             "(select fejid, id, concat_ws(',', %2) as kodok from t) h where kodok <> '' group by fejid), "
+             "rovathibak as (select fejid, string_agg(rovidnev, ', ' order by afakod) as kulcsok from "
+             "(select fejid, afakod, min(rovidnev) as rovidnev, sum(netto) as netto, sum(afa) as afa from t "
+             "where kulcs is not null and not egyszerusitett group by fejid, afakod) r "
              "where not (%3 and %4 and %5) group by fejid) "
-             "select %6, coalesce(d.db, 0), h.hibak, r.kulcsok from %1 sz left join tetelek d on d.fejid = sz.id "
-             "left join tetelhibak h on h.fejid = sz.id left join rovathibak r on r.fejid = sz.id order by %7")
+             "select %6, exists (select 1 from biztetel b where b.fejid = sz.id and b.fejtipus = 'S'), h.hibak, "
+             "r.kulcsok from %1 sz left join tetelhibak h on h.fejid = sz.id left join rovathibak r on "
+             "r.fejid = sz.id order by %7")
       .arg(tabla, tetelHibak.join(QStringLiteral(", ")), irhatoSQL(QStringLiteral("netto")),
            irhatoSQL(QStringLiteral("afa")), irhatoSQL(QStringLiteral("round(netto, 2) + round(afa, 2)")),
            AdoellenorzesSzamlaOszlopok(), QLatin1String(AdoellenorzesSorrend));
@@ -83,25 +91,14 @@ QString tetelHiba(const QString& kod) {
   return QString::fromUtf8(szovegek.value(kod, "hibás"));
 }
 
-// "3:mee,3:nulla,5:nev" as "3. tétel: a mennyiségi egysége üres, a ...".
+// "3:mee,nulla;5:nev" as "3. tétel: a mennyiségi egysége üres, a ...".
 void tetelHibak(QStringList& h, const QString& hibak) {
-  QString sor, leiras;
-  const auto lezaras = [&] {
-    if (!sor.isEmpty())
-      h << sor + QStringLiteral(". tétel: ") + leiras;
-  };
-  for (const QString& hiba : hibak.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QString tetel = hiba.section(QLatin1Char(':'), 0, 0);
-    const QString szoveg = tetelHiba(hiba.section(QLatin1Char(':'), 1));
-    if (tetel == sor) {
-      leiras += QStringLiteral(", ") + szoveg;
-      continue;
-    }
-    lezaras();
-    sor = tetel;
-    leiras = szoveg;
+  for (const QString& tetel : hibak.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    QStringList szovegek;
+    for (const QString& kod : tetel.section(QLatin1Char(':'), 1).split(QLatin1Char(',')))
+      szovegek << tetelHiba(kod);
+    h << tetel.section(QLatin1Char(':'), 0, 0) + QStringLiteral(". tétel: ") + szovegek.join(QStringLiteral(", "));
   }
-  lezaras();
 }
 
 // A required text: missing, or over the length the file takes.
@@ -135,7 +132,7 @@ QStringList szamlaHibak(const TKurzorOlvaso& k, const TAdoellenorzesCeg& ceg) {
     h << QStringLiteral("a kiállító adószáma hiányzik vagy hibás (a cég adatai között sincs megadva)");
   felHibak(h, kibocsato, QStringLiteral("a kiállító"));
   felHibak(h, AdoellenorzesVevo(sz.felek), QStringLiteral("a vevő"));
-  if (m.i() == 0)
+  if (!m.b())
     h << QStringLiteral("nincs tétele");
   tetelHibak(h, m.s());
   const QString kulcsok = m.s();
@@ -165,12 +162,15 @@ bool AdoellenorzesSzamIrhato(double ertek) {
 QString AdoellenorzesElutasitas(const QString& tabla, const TAdoellenorzesCeg& ceg) {
   QStringList sorok;
   int hibas = 0;
+  // Compiling the long conditions would take longer than running them.
+  const TervezoBeallitas jitNelkul(MainConnection, QStringLiteral("jit"), QStringLiteral("off"));
   for (TKurzorOlvaso k(MainConnection, QStringLiteral("adoellenorzes_hibak"), lekerdezes(tabla)); !k.Eof(); k.Next()) {
     const QStringList h = szamlaHibak(k, ceg);
     if (h.isEmpty())
       continue;
     if (++hibas <= kMegnevezett)
-      sorok << k.Ertek(1).toString() + QStringLiteral(": ") + h.join(QStringLiteral("; "));
+      sorok << k.Ertek(1).toString() + QStringLiteral(": ") + h.mid(0, kHibaSzamlankent).join(QStringLiteral("; ")) +
+                   (h.size() > kHibaSzamlankent ? QStringLiteral("; …") : QString());
   }
   if (hibas == 0)
     return QString();

@@ -671,12 +671,12 @@ TEST_F(AdoellenorzesExportTeszt, EveryInvoiceIsWrittenAsTheSchemaAllowsOrRefused
 }
 
 // One invoice the file cannot take refuses the whole period before the file
-// is opened (an old file stays as it was): the warning names the first ten
+// is opened (an old file stays as it was): the warning names the first five
 // refused in the file's order and counts the rest; the valid ones are not
 // named.
 TEST_F(AdoellenorzesExportTeszt, ARefusedInvoiceStopsThePeriodBeforeTheFile) {
   Szamla({"SZ2026/00004", "G", "2026-05-02"}, {{"Alma", "27%", 1, 100}});
-  for (int i = 1; i <= 11; ++i)
+  for (int i = 1; i <= 7; ++i)
     Szamla({.szam = qPrintable(QStringLiteral("NYB2026/%1").arg(i, 5, 10, QLatin1Char('0'))), .tipus = "E",
             .kelt = "2026-05-03", .ugyfel = "", .ugyfelnev = QStringLiteral("")},
            {{"Kávé", "27%", 1, 500}});
@@ -687,14 +687,16 @@ TEST_F(AdoellenorzesExportTeszt, ARefusedInvoiceStopsThePeriodBeforeTheFile) {
   EXPECT_FALSE(AdoellenorzesIdoszakExport(Fajl(), QDate(2026, 5, 1), QDate(2026, 5, 31), {}, {}));
   ASSERT_EQ(Ui().szovegek().size(), 1);
   const QStringList sorok = Ui().szovegek().front().split(QLatin1Char('\r'));
-  ASSERT_EQ(sorok.size(), 13) << Ui().szovegek().front().toStdString();
+  ASSERT_EQ(sorok.size(), 8) << Ui().szovegek().front().toStdString();
   EXPECT_EQ(sorok.front(), QStringLiteral("Az adatszolgáltatás nem készült el, mert az alábbi számlák adatai nem "
                                           "írhatók a jogszabály által előírt XML formátumba:"));
-  for (int i = 1; i <= 10; ++i)
-    EXPECT_TRUE(sorok.at(i).startsWith(QStringLiteral("NYB2026/%1: a vevő neve hiányzik; ").arg(i, 5, 10, QLatin1Char('0'))))
-        << sorok.at(i).toStdString();
-  EXPECT_EQ(sorok.at(11), QStringLiteral("További hibás számlák: 1 db"));
-  EXPECT_EQ(sorok.at(12), QStringLiteral("Kérem, javítsa a megnevezett adatokat, majd készítse el újra az "
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(sorok.at(i), QStringLiteral("NYB2026/%1: a vevő neve hiányzik; a vevő irányítószáma hiányzik vagy "
+                                          "hibás; a vevő települése hiányzik; a vevő címében a közterület neve "
+                                          "hiányzik")
+                               .arg(i, 5, 10, QLatin1Char('0')));
+  EXPECT_EQ(sorok.at(6), QStringLiteral("További hibás számlák: 2 db"));
+  EXPECT_EQ(sorok.at(7), QStringLiteral("Kérem, javítsa a megnevezett adatokat, majd készítse el újra az "
                                          "adatszolgáltatást!"));
   ASSERT_TRUE(regi.open(QIODevice::ReadOnly));
   EXPECT_EQ(regi.readAll(), QByteArray("régi"));
