@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 
 #include "common/szamok.h"
 #include "platform/db/adatbazis.h"
@@ -122,14 +123,15 @@ void osszegHiba(QStringList& h, double osszeg, const char* mezo) {
     h << QString::fromUtf8(mezo) + QStringLiteral(" 12 számjegynél hosszabb");
 }
 
-// What the file cannot take of the invoice of the reader's row.
-QStringList szamlaHibak(const TKurzorOlvaso& k, const TAdoellenorzesCeg& ceg) {
+// The number of the invoice of the reader's row and what the file cannot
+// take of it.
+std::pair<QString, QStringList> szamlaHibak(const TKurzorOlvaso& k, const TAdoellenorzesCeg& ceg) {
   TAdoellenorzesMezok m(k);
   const TAdoellenorzesSzamla sz = AdoellenorzesSzamlaOlvasas(m);
   QStringList h;
   const TAdoellenorzesKibocsato kibocsato = AdoellenorzesKibocsato(sz.felek, ceg);
   if (kibocsato.adoszam.isEmpty())
-    h << QStringLiteral("a kiállító adószáma hiányzik vagy hibás (a cég adatai között sincs megadva)");
+    h << QStringLiteral("a kiállító adószáma hiányzik vagy hibás, és a cég adatai között sincs érvényes adószám");
   felHibak(h, kibocsato, QStringLiteral("a kiállító"));
   felHibak(h, AdoellenorzesVevo(sz.felek), QStringLiteral("a vevő"));
   if (!m.b())
@@ -143,7 +145,7 @@ QStringList szamlaHibak(const TKurzorOlvaso& k, const TAdoellenorzesCeg& ceg) {
     osszegHiba(h, sz.afa, "az ÁFA végösszeg");
   }
   osszegHiba(h, sz.brutto, "a bruttó végösszeg");
-  return h;
+  return {sz.szamlaszam, h};
 }
 
 }  // namespace
@@ -165,11 +167,11 @@ QString AdoellenorzesElutasitas(const QString& tabla, const TAdoellenorzesCeg& c
   // Compiling the long conditions would take longer than running them.
   const TervezoBeallitas jitNelkul(MainConnection, QStringLiteral("jit"), QStringLiteral("off"));
   for (TKurzorOlvaso k(MainConnection, QStringLiteral("adoellenorzes_hibak"), lekerdezes(tabla)); !k.Eof(); k.Next()) {
-    const QStringList h = szamlaHibak(k, ceg);
+    const auto [szam, h] = szamlaHibak(k, ceg);
     if (h.isEmpty())
       continue;
     if (++hibas <= kMegnevezett)
-      sorok << k.Ertek(1).toString() + QStringLiteral(": ") + h.mid(0, kHibaSzamlankent).join(QStringLiteral("; ")) +
+      sorok << szam + QStringLiteral(": ") + h.mid(0, kHibaSzamlankent).join(QStringLiteral("; ")) +
                    (h.size() > kHibaSzamlankent ? QStringLiteral("; …") : QString());
   }
   if (hibas == 0)

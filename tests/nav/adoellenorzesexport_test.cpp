@@ -637,7 +637,7 @@ TEST_F(AdoellenorzesExportTeszt, EveryInvoiceIsWrittenAsTheSchemaAllowsOrRefused
       {.fej = {.szam = "TB2026/00022", .kiallito = "6720 Szeged\nKárász utca 5."},
        .tetelek = {{"Alma", "27%", 1, 100}},
        .elokeszites = [](int) { BeallitasIr(QStringLiteral("CEG_ADOSZAM"), QString()); },
-       .hiba = "a kiállító adószáma hiányzik vagy hibás (a cég adatai között sincs megadva)"},
+       .hiba = "a kiállító adószáma hiányzik vagy hibás, és a cég adatai között sincs érvényes adószám"},
   };
   for (const Eset& e : esetek) {
     const QString szam = QString::fromUtf8(e.fej.szam);
