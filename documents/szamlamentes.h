@@ -59,19 +59,18 @@ void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json);
 // the right, the first-stage checks and the preparation (totals, payable
 // amount, stamps, logo, payment method text, user, kind and origin of the
 // working header, and the lines' printed names, header and stock changes:
-// negated quantities on a stock-moving invoice that is not parked), the
-// finish decision; before each attempt the second-stage checks; inside it
-// the source documents not invoiced meanwhile and the invoices offset
-// (locked), a storno or correction locking the referenced invoice (and the
-// notes its stock effect was decided on), refusing it changed since the
-// loading and asking again whether it may be cancelled or corrected,
-// automatic assembly
-// and the negative-stock rule, the number under the pad's series lock and
-// the pad's date rule, then header, lines, product-fee rows, address row,
-// source marks, the "ISSUED" log row and the removal of a loaded parked
-// invoice; a refusal's Mezo is a TSzamlaMezo. After the commit (not parked)
-// the settlement, the QVik request and the after-save sequence; a parked
-// one is told it can still be changed.
+// negated quantities on a stock-moving invoice that is not parked), the finish
+// decision; before each attempt the second-stage checks; inside it the source
+// documents not invoiced meanwhile and the invoices offset (locked), a storno
+// or correction locking the referenced invoice (and the notes its stock effect
+// was decided on), refusing it changed since the loading and asking again
+// whether it may be cancelled or corrected, automatic assembly and the
+// negative-stock rule, the number under the pad's series lock and the pad's
+// date rule, then header, lines, product-fee rows, address row, source marks,
+// the "ISSUED" log row and the removal of a loaded parked invoice; a refusal's
+// Mezo is a TSzamlaMezo. After the commit (not parked) the settlement, the
+// QVik request and the after-save sequence; a parked one is told it can still
+// be changed.
 std::unique_ptr<TKiallitasFajta> SzamlaMentesFajta(TSzamlaKiallitAllapot& allapot, bool felretesz, bool tovabbGomb,
                                                    TSzamlaFokusz& fokusz);
 

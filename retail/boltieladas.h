@@ -182,15 +182,14 @@ QString BoltieladasKiallitasJog(const QString& tipusinfo);
 
 // The sale as a kind of the issuing frame's save. Its checks, preparation
 // (number, run 0, totals, footer, user, lines' stock change), sources and
-// write are in boltieladasmentes.cpp: inside the attempt the orders of a
-// new sale not sold meanwhile, the sales offset and the cancelled invoice
+// write are in boltieladasmentes.cpp: inside the attempt the orders of a new
+// sale not sold meanwhile, the sales offset and the cancelled invoice
 // unchanged since the loading (locked), the checks that bind (petty-cash
 // periods, the buyer, the cancelled invoice, stock, a modification's build
-// counter), automatic assembly, the
-// number under its series lock, then header, lines, fee rows, address row,
-// order marks, log row and the settlement; any failure rolls it all back,
-// assembly documents included. Its rights, confirmation and steps after
-// the commit are in boltieladasmentesparancs.cpp.
+// counter), automatic assembly, the number under its series lock, then header,
+// lines, fee rows, address row, order marks, log row and the settlement; any
+// failure rolls it all back, assembly documents included. Its rights,
+// confirmation and steps after the commit are in boltieladasmentesparancs.cpp.
 class TBoltieladasFajta : public TKiallitasBizonylatFajta<TBoltieladas, TBoltieladasFokusz> {
  public:
   TBoltieladasFajta(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz)

@@ -1,10 +1,9 @@
 // Totals, preparation and the final write of a counter sale: up to three
-// attempts, each one transaction that takes the number under its series
-// lock, checks what binds under its locks (the orders sold, petty-cash
-// periods, the buyer, the cancelled invoice as loaded, stock, the build
-// counter), assembles what the
-// stock lacks and writes header, lines, fee rows, address row, the orders'
-// marks, the reporting log row and the settlement.
+// attempts, each one transaction that takes the number under its series lock,
+// checks what binds under its locks (the orders sold, petty-cash periods, the
+// buyer, the cancelled invoice as loaded, stock, the build counter), assembles
+// what the stock lacks and writes header, lines, fee rows, address row, the
+// orders' marks, the reporting log row and the settlement.
 #include <QDate>
 #include <QStringList>
 #include <QTextDocument>
