@@ -52,7 +52,7 @@ TPeldany boltiRendelesbol(const QString& lista, bool szamla) {
 }
 
 // The save's attempt; a question of the kind's own answered Yes.
-TMentesProba mentes(TPeldany& p) {
+TMentesProba eladasProba(TPeldany& p) {
   TMentesProba proba = KiallitasMentesProba(*p.fajta);
   if (proba.Elutasitva && !proba.Engedely.isEmpty()) {
     p.fajta->Engedelyezes(proba.Engedely);
@@ -120,7 +120,7 @@ class EgyEladas : public VersenyCeg {
 
   // A sale of the order stored; its id.
   static int Eladas(TPeldany p) {
-    const TMentesProba proba = mentes(p);
+    const TMentesProba proba = eladasProba(p);
     EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
     return proba.ID;
   }
@@ -172,7 +172,7 @@ TEST_F(EgyEladas, EveryWayOfSellingAnOrderLeavesOneLiveSale) {
       Elozmeny(e);
       const QString elozo = ElozoSzam();
       TPeldany p = m.betoltes();
-      const TMentesProba proba = mentes(p);
+      const TMentesProba proba = eladasProba(p);
       if (e.mentheto) {
         EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
       } else {
@@ -200,7 +200,7 @@ TEST_F(EgyEladas, AReceiptSaleWaitsForAnotherWorkstationsSaleOfTheOrder) {
         q.ExecSQL(beszuras, masikEladas.values());
         q.ExecSQL(QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9', BUILDNO = BUILDNO + 1 where ID = 3"));
       },
-      [&] { proba = mentes(p); });
+      [&] { proba = eladasProba(p); });
   EXPECT_TRUE(vart);
   EXPECT_EQ(proba.ID, 0);
   EXPECT_EQ(proba.Uzenet, QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján "

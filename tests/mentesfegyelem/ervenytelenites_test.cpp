@@ -141,10 +141,12 @@ class Ervenytelenites : public VersenyCeg {
     return TPeldany{a, std::move(fajta)};
   }
 
-  // The save command; the storno's offer to settle both answered No.
+  // The save command, its one question answered Yes: the counter sale's
+  // confirmation, the correction's buyer without a tax number, the storno's
+  // offer to settle both invoices.
   static bool Mentes(TPeldany& p) {
     Ui().torles();
-    Ui().valaszok = {QMessageBox::Yes, QMessageBox::No};
+    Ui().valaszok = {QMessageBox::Yes};
     return KiallitasMentes(*p.fajta);
   }
 
@@ -245,7 +247,7 @@ TEST_F(Ervenytelenites, ASimplifiedInvoicesStornoMirrorsItsStockFlag) {
 namespace {
 
 // The attempt of a save; its message when refused.
-QString proba(TPeldany p) {
+QString probaUzenet(TPeldany p) {
   const TMentesProba e = KiallitasMentesProba(*p.fajta);
   return e.ID > 0 ? QString() : e.Uzenet;
 }
@@ -278,25 +280,25 @@ TEST_F(Ervenytelenites, AFinalInvoiceCancelledFreesItsAdvance) {
     SCOPED_TRACE(utana);
     Eredeti(TEredeti::Szamla);
     const int vegszamla = beszamito();
-    EXPECT_EQ(proba(Betoltes(TMuvelet::Sztorno)), beszamitotta(szam(vegszamla)));
+    EXPECT_EQ(probaUzenet(Betoltes(TMuvelet::Sztorno)), beszamitotta(szam(vegszamla)));
     auto sztorno = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
     sztorno->b.ForrasID = vegszamla;
     sztorno->b.KiallitasMod = KiallitasStorno;
     ASSERT_TRUE(SzamlaAdatokBetoltese(sztorno->b));
-    EXPECT_EQ(proba(TPeldany{sztorno, SzamlaMentesFajta(sztorno->b, false, false, sztorno->f)}), QString());
+    EXPECT_EQ(probaUzenet(TPeldany{sztorno, SzamlaMentesFajta(sztorno->b, false, false, sztorno->f)}), QString());
 
     QString tiltas;
     EXPECT_TRUE(SzamlaErvenytelenitheto(QStringLiteral("E/1"), QStringLiteral("S"), tiltas)) << tiltas.toStdString();
     const std::string u = utana;
     if (u == "cancelled twice") {
-      EXPECT_EQ(proba(Betoltes(TMuvelet::Sztorno)), QString());
-      EXPECT_EQ(proba(Betoltes(TMuvelet::Sztorno)),
+      EXPECT_EQ(probaUzenet(Betoltes(TMuvelet::Sztorno)), QString());
+      EXPECT_EQ(probaUzenet(Betoltes(TMuvelet::Sztorno)),
                 QStringLiteral("Már érvénytelenített számlát nem lehet ismét érvényteleníteni!"));
     } else if (u == "corrected") {
-      EXPECT_EQ(proba(Betoltes(TMuvelet::Helyesbites)), QString());
+      EXPECT_EQ(probaUzenet(Betoltes(TMuvelet::Helyesbites)), QString());
     } else {
       const int uj = beszamito();
-      EXPECT_EQ(proba(Betoltes(TMuvelet::Sztorno)), beszamitotta(szam(uj)));
+      EXPECT_EQ(probaUzenet(Betoltes(TMuvelet::Sztorno)), beszamitotta(szam(uj)));
     }
     Takaritas();
   }
