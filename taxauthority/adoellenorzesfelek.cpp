@@ -100,7 +100,7 @@ QString iranyitoszam(const QString& irsz) {
 
 // The postal code, settlement and the street split into its parts; a
 // public-space name the splitter gives as "-" counts as none.
-TAdoellenorzesCim cim(const TCimSorok& c) {
+TAdoellenorzesCim felCim(const TCimSorok& c) {
   TAdoellenorzesCim k{iranyitoszam(c.irsz), c.varos, {}};
   if (c.utca.trimmed().isEmpty())
     return k;
@@ -203,7 +203,7 @@ TAdoellenorzesKibocsato AdoellenorzesKibocsato(const TAdoellenorzesFelForras& f,
     k.adoszam = magyarAdoszam(ceg.adoszam, QString());
   k.kozadoszam = irhatoAdoszam(a.kozossegi);
   k.nev = f.kiallitonev;
-  k.cim = cim(c);
+  k.cim = felCim(c);
   const QString nagyNev = f.kiallitonev.toUpper();
   k.kisadozo = nagyNev.contains(QStringLiteral(" (KISADÓZÓ)"));
   k.egyeniVallalkozo = egyeniVallalkozo(nagyNev);
@@ -233,7 +233,7 @@ TAdoellenorzesFel AdoellenorzesVevo(const TAdoellenorzesFelForras& f) {
     a.kozossegi = kulfoldi;
   v.kozadoszam = irhatoAdoszam(a.kozossegi);
   v.nev = f.ugyfelnev;
-  v.cim = cim(c);
+  v.cim = felCim(c);
   return v;
 }
 
@@ -276,7 +276,7 @@ std::optional<TAdoellenorzesFel> AdoellenorzesKepviselo(const QString& kiallitoa
   TAdoellenorzesFel k;
   k.adoszam = irhatoAdoszam(adoszam);
   k.nev = nev;
-  k.cim = cim(c);
+  k.cim = felCim(c);
   if (k.cim.irsz.isEmpty() || !AdoellenorzesSzovegIrhato(k.cim.varos) ||
       !AdoellenorzesSzovegIrhato(k.cim.reszek.kozteruletNeve))
     return std::nullopt;

@@ -42,7 +42,7 @@ QString nemIrhato(const char* kifejezes, const char* kod) {
 // and the VAT keys whose summary row the file cannot hold. The items are
 // read by invoice through the index (offset 0 keeps the planner from
 // reading every item row of the company instead).
-QString lekerdezes(const QString& tabla) {
+QString hibaLekerdezes(const QString& tabla) {
   const QStringList tetelHibak{
       hibaHa(QStringLiteral("kulcs is null"), "afakulcs"),
       hibaHa(QStringLiteral("trim(termeknev) = ''"), "nev"),
@@ -166,7 +166,8 @@ QString AdoellenorzesElutasitas(const QString& tabla, const TAdoellenorzesCeg& c
   int hibas = 0;
   // Compiling the long conditions would take longer than running them.
   const TervezoBeallitas jitNelkul(MainConnection, QStringLiteral("jit"), QStringLiteral("off"));
-  for (TKurzorOlvaso k(MainConnection, QStringLiteral("adoellenorzes_hibak"), lekerdezes(tabla)); !k.Eof(); k.Next()) {
+  TKurzorOlvaso k(MainConnection, QStringLiteral("adoellenorzes_hibak"), hibaLekerdezes(tabla));
+  for (; !k.Eof(); k.Next()) {
     const auto [szam, h] = szamlaHibak(k, ceg);
     if (h.isEmpty())
       continue;
