@@ -412,6 +412,7 @@ void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk
     azonositok << q.AsString(QStringLiteral("id"));
   const QHash<int, QList<RaktarKeszlet>> keszletek = raktarKeszletek(azonositok.join(QLatin1Char(',')));
 
+  const QString engedelyezett = EngedelyezettRaktarakLekerdezes();
   QStringList sorok;
   for (q.First(); !q.Eof(); q.Next()) {
     const QString nev = q.AsString(QStringLiteral("megnevezes"));
@@ -420,7 +421,7 @@ void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk
     for (const RaktarKeszlet& r : keszletek.value(q.AsInteger(QStringLiteral("id")))) {
       osszes += r.keszlet;
       if (tobbRaktar && !r.rejtett && raktarMinimum > r.keszlet &&
-          RaktarListaban(Foablak().EngedelyezettRaktarak, r.raktarId))
+          RaktarListaban(engedelyezett, r.raktarId))
         sorok << nev + QStringLiteral(" (Raktár: ") + r.raktarNev + QLatin1Char(')') + kSortores;
     }
     if (q.AsFloat(QStringLiteral("minkeszlet")) > osszes)

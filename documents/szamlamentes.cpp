@@ -2,9 +2,11 @@
 // saving transaction, on its connection and under its locks:
 // - the number, taken under the pad series' lock and backed by the unique
 //   number; the pad's date rule read under that lock;
-// - a storno or correction: the referenced invoice's row locked, and
-//   whether it may still be cancelled or corrected read again under it,
-//   backed by the unique storno reference;
+// - a storno or correction: the referenced invoice's row locked, unchanged
+//   since the window loaded it (and so the delivery notes whose stock flags
+//   decided the storno's stock effect), and whether it may still be
+//   cancelled or corrected read again under it, backed by the unique storno
+//   reference;
 // - the products, warehouses and VAT keys of the lines, locked FOR KEY
 //   SHARE by the save unit and checked again;
 // - automatic assembly and negative stock, under the stock locks;
@@ -38,6 +40,7 @@
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
+#include "common/megrendeleseladas.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/szamlaemail.h"
 #include "common/szamok.h"
@@ -446,27 +449,45 @@ TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId) {
 
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve) {
-  const QString nev = tabla == QLatin1String("SZALLITOLEVEL")   ? QStringLiteral("szállítólevél")
-                      : tabla == QLatin1String("TELJIGAZOLAS") ? QStringLiteral("teljesítésigazolás")
-                                                               : QStringLiteral("megrendelés");
-  const QString elotag = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + nev;
+  const QString eleje = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ");
+  // Nothing is asked of an order sold before: it is sold once.
+  if (tabla == QLatin1String("MEGRENDELES"))
+    return MegrendelesEladasForras(azonositok, buildNo, eleje + QStringLiteral("megrendelés"));
+  const QString elotag = eleje + (tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("szállítólevél")
+                                                                         : QStringLiteral("teljesítésigazolás"));
   TKiallitasForras f;
   f.Tabla = tabla;
   f.Azonositok = azonositok;
   f.BuildNo = buildNo;
   f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  // Nothing is asked of an order invoiced before: its mark stays only when
-  // that invoice has been cancelled.
-  if (tabla == QLatin1String("MEGRENDELES"))
-    f.JelolesFeloldva = SztornozottSzamlaFeltetel(QStringLiteral("MEGRENDELES.SZAMLAKESZULT"));
-  else
-    f.Jelolve = jelolve;
+  f.Jelolve = jelolve;
   f.SzamOszlop = tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
   f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
   f.TorolveUzenet = f.AtalakitvaUzenet + QStringLiteral("(a bizonylatot egy másik felhasználó törölte)");
   f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
   return f;
+}
+
+QList<TKiallitasForras> HivatkozottBizonylatForrasok(const QString& alany, const QHash<int, int>& szamla,
+                                                     const QHash<int, int>& szallitolevelek) {
+  QList<TKiallitasForras> forrasok;
+  const auto forras = [&](const QString& tabla, const QHash<int, int>& buildNo, const QString& nev, const QString& nevet) {
+    if (buildNo.isEmpty())
+      return;
+    const QString elotag = alany + QStringLiteral(" nem menthető, mert a forrásul szolgáló ");
+    TKiallitasForras f;
+    f.Tabla = tabla;
+    f.Azonositok = buildNo.keys();
+    f.BuildNo = buildNo;
+    f.TorolveUzenet = elotag + nevet + QStringLiteral(" egy másik felhasználó törölte!");
+    f.ValtozottUzenet = elotag + nev + QStringLiteral(" adatai időközben megváltoztak!");
+    forrasok << f;
+  };
+  forras(QStringLiteral("SZAMLA"), szamla, QStringLiteral("számla"), QStringLiteral("számlát"));
+  forras(QStringLiteral("SZALLITOLEVEL"), szallitolevelek, QStringLiteral("szállítólevél"),
+         QStringLiteral("szállítólevelet"));
+  return forrasok;
 }
 
 namespace {
@@ -590,14 +611,19 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     tetelekElokeszitese(q, m_felretesz);
   }
   bool MentesElott() override { return m_felretesz || zarasDontes(m_b, m_tovabbGomb, m_valasztas); }
-  // The source documents not invoiced meanwhile, and the invoices offset.
+  // The source documents not invoiced meanwhile (and the orders of the
+  // delivery notes), the invoices offset, and the invoice a storno or
+  // correction refers to as it was loaded.
   QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {
     if (m_felretesz)
       return {};
-    QList<TKiallitasForras> f;
+    QList<TKiallitasForras> f = HivatkozottBizonylatForrasok(QStringLiteral("A számla"), m_b.HivatkozottBuildNo,
+                                                             m_b.HivatkozottSzallitolevelBuildNo);
     const TForrasJeloles j = forrasJeloles(m_b);
     if (!j.Tabla.isEmpty())
       f << forras(m_b, j);
+    if (j.Tabla == QLatin1String("SZALLITOLEVEL"))
+      f << SzallitolevelekMegrendeleseiForras(q, j.Azonositok, m_b.ForrasJelolve);
     f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
     return f;
   }

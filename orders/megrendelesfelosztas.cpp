@@ -21,6 +21,7 @@
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
+#include "common/megrendeleseladas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "orders/megrendelesnyilv.h"
@@ -371,8 +372,10 @@ bool TMegrendelesFelosztasForm::AdatmentesElokeszites() {
     l.ExecSQL(QStringLiteral("delete from temporigrendelestetel where mennyiseg=0"));
     const QString megjegyzes = QStringLiteral("Ez a megrendelés a(z) ") + QString::number(BizonylatID) +
                                QStringLiteral(". sorszámú megrendelésből kivált részteljesítés!\r");
+    // The later lines stay billed by the sale that billed the order: the
+    // new order keeps its mark.
     const QString uj = vevoi() ? QStringLiteral(",statusz=case when statusz in ('K','E') then null else statusz end,"
-                                                "elintezve=null,webshopbol=null,szamlakeszult=null")
+                                                "elintezve=null,webshopbol=null")
                                : QStringLiteral(",feladva=null,beerkezett=null");
     for (const auto& [fej, tetel, tobb] :
          {std::tuple{QStringLiteral("tempujrendelesfej"), QStringLiteral("tempujrendelestetel"),
@@ -433,6 +436,9 @@ class TFelosztasFajta : public TKiallitasFajta {
     q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelesfej"), true, m_fajta));
     q.ExecSQL(QStringLiteral("update tempujrendelestetel set fejid=?"), {uj});
     q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelestetel"), false, m_fajta));
+    // The later lines stay delivered by the note made of the order.
+    if (m_fajta == QLatin1String("V"))
+      MegrendelesLekotesMasolasa(q, m_rendelesId, uj);
     return TaroltBizonylatIras(q, l, FelosztasTarolt(m_fajta), m_rendelesId);
   }
 

@@ -17,6 +17,7 @@
 #include "common/foablakhivasok.h"
 #include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
+#include "common/megrendeleseladas.h"
 #include "common/nyilvszures.h"
 #include "common/postazasicim.h"
 #include "masterdata/nyilvexport.h"
@@ -413,6 +414,7 @@ void TMegrendelesnyilvForm::Torles() {
   m.Munka = [id](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from MEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from MEGRENDELESTETEL where FEJID = ?"), {id});
+    MegrendelesLekotesTorlese(q, id);
   };
   m.Hiba = QStringLiteral("A megrendelés törlése nem sikerült! Próbálja újra!");
   if (!ListazottModositas(m))
@@ -431,6 +433,7 @@ void TMegrendelesnyilvForm::ListaNyomtatasMeghiv(const QString& listaTipus, cons
   if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS")))
     return;
   TMegrendeleslistanyomtForm ablak(this, listaTipus);
+  ablak.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
   if (listaTipus == QLatin1String("KISZEDESLISTA")) {
     if (hatokor == QLatin1String("SINGLE")) {
       ablak.MegrendelesIDLista = QLatin1Char('(') + QString::number(AktualisID()) + QLatin1Char(')');

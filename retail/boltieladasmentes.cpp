@@ -1,9 +1,9 @@
 // Totals, preparation and the final write of a counter sale: up to three
-// attempts, each one transaction that takes the number under its series
-// lock, checks what binds under its locks (petty-cash periods, the buyer,
-// the cancelled invoice, stock, the build counter), assembles what the
-// stock lacks and writes header, lines, fee rows, address row, the orders'
-// marks, the reporting log row and the settlement.
+// attempts, each one transaction that takes the number under its series lock,
+// checks what binds under its locks (the orders sold, petty-cash periods, the
+// buyer, the cancelled invoice as loaded, stock, the build counter), assembles
+// what the stock lacks and writes header, lines, fee rows, address row, the
+// orders' marks, the reporting log row and the settlement.
 #include <QDate>
 #include <QStringList>
 #include <QTextDocument>
@@ -17,6 +17,7 @@
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiegyenlites.h"
+#include "common/megrendeleseladas.h"
 #include "common/szamok.h"
 #include "common/sztornozas.h"
 #include "documents/szamladeviza.h"
@@ -177,35 +178,26 @@ void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
-// The orders a simplified invoice is made from, not invoiced meanwhile
-// (an order whose invoice was cancelled is sold again), marked with its
-// number.
+// The orders a receipt sale or a simplified invoice is made from, sold
+// once (common/megrendeleseladas.h), marked with its number.
 TKiallitasForras megrendelesForras(const TBoltieladas& b) {
-  const QString elotag = QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés");
-  TKiallitasForras f;
-  f.Tabla = QStringLiteral("MEGRENDELES");
+  QList<int> azonositok;
   for (const QString& id : b.ForrasIDLista.mid(1, b.ForrasIDLista.size() - 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
-    f.Azonositok << id.trimmed().toInt();
-  if (f.Azonositok.isEmpty())
-    f.Azonositok << b.ForrasID;
-  f.BuildNo = b.ForrasBuildNo;
-  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  f.JelolesFeloldva = SztornozottSzamlaFeltetel(QStringLiteral("MEGRENDELES.SZAMLAKESZULT"));
-  f.SzamOszlop = QStringLiteral("ID");
-  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
-  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
-  f.TorolveUzenet = elotag + QStringLiteral("ot egy másik felhasználó törölte!");
-  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
-  return f;
+    azonositok << id.trimmed().toInt();
+  if (azonositok.isEmpty())
+    azonositok << b.ForrasID;
+  return MegrendelesEladasForras(azonositok, b.ForrasBuildNo,
+                                 QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés"));
 }
 
 }  // namespace
 
 QList<TKiallitasForras> TBoltieladasFajta::Forrasok(Lekerdezes& q) {
   QList<TKiallitasForras> f;
-  if (!m_b.Modositas() && m_b.ForrasTipus == BoltieladasForrasMegrendeles && m_b.ForrasID > 0 &&
-      fejOlvasas(q).Tipus == QLatin1String("E"))
+  if (!m_b.Modositas() && m_b.ForrasTipus == BoltieladasForrasMegrendeles && m_b.ForrasID > 0)
     f << megrendelesForras(m_b);
+  if (m_b.Storno())
+    f << HivatkozottBizonylatForrasok(QStringLiteral("A bizonylat"), m_b.HivatkozottBuildNo);
   f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
   return f;
 }

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "common/beallitasok.h"
+#include "common/bizonylatkapcsolat.h"
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
@@ -25,6 +26,7 @@
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -103,6 +105,8 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
     q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
     q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"),
               {szam});
+    // The orders it was made from are held no longer.
+    BizonylatKapcsolatokTorlese(q, kZ, id);
   };
   m.Hiba = QStringLiteral("A szállítólevél törlése nem sikerült! Próbálja újra!");
   if (!n.ListazottModositas(m))
@@ -161,12 +165,11 @@ void SzallitolevelekKotegeltNyomtatasa(TSzallitolevelnyilvForm& n) {
         n.SorraAllas(azonositok.first());
       grid->setUpdatesEnabled(true);
     });
-    const QString login = Foablak().FelhasznaloLoginNev.trimmed().toUpper();
     for (int id : azonositok) {
       if (FolyamatbanForm)
         FolyamatbanForm->ProgressBar1->setValue(FolyamatbanForm->ProgressBar1->value() + 1);
       QApplication::processEvents();
-      if (!masoke && tulajdonosok.value(id).trimmed().toUpper() != login) {
+      if (!masoke && !SajatBizonylat(tulajdonosok.value(id))) {
         kihagyott = true;
         continue;
       }
