@@ -35,13 +35,12 @@ namespace {
 // delivery note and of a receipt sale, and the stock switch of an invoice
 // and of a delivery note, which give a sold serial number or LOT back below
 // zero or into a second warehouse (the stock after-image of a delete or a
-// switch); and the counter sale from an order, which sells the order again.
+// switch).
 const QStringList kMasAgon{
     QStringLiteral("bevetelezesnyilv:ToroltAct"),         QStringLiteral("atadasnyilv:ToroltAct"),
     QStringLiteral("gyartasnyilv:ToroltAct"),             QStringLiteral("leltarnyilv:ToroltAct"),
     QStringLiteral("szallitolevelnyilv:ToroltAct"),       QStringLiteral("nyugtanyilv:ToroltAct"),
-    QStringLiteral("szallitolevelnyilv:KeszletMozgasAct"), QStringLiteral("szamlanyilv:KeszletMozgasAct"),
-    QStringLiteral("megrendelesnyilv:MegrendelesbolNyugtaAct")};
+    QStringLiteral("szallitolevelnyilv:KeszletMozgasAct"), QStringLiteral("szamlanyilv:KeszletMozgasAct")};
 
 // The day of the build: eight workstations, a few operations each.
 const TMunkanapTerv kEpitesiNap{20261229, 8, 40, kMasAgon};
