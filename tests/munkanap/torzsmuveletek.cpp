@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableView>
 
 #include "app/felhasznalok.h"
@@ -12,6 +13,8 @@
 #include "common/nyilvantartaskeret.h"
 #include "masterdata/partnerszerk.h"
 #include "masterdata/szammezo.h"
+#include "masterdata/termeknyilv.h"
+#include "masterdata/termekszures.h"
 #include "masterdata/termekszerk.h"
 #include "tests/munkanap/allomaskezeles.h"
 #include "tests/munkanap/munkaallomas.h"
@@ -24,6 +27,19 @@ void torzsNyilv(TMunkaallomas& a, const char* parancs, const char* osztaly, cons
   Nyilvantartasban(a, QString::fromLatin1(parancs), QString::fromLatin1(osztaly), [&a, akciok](TNyilvantartasKeret& nyilv) {
     const QString akcio = a.Veletlen.Valaszt(akciok);
     a.Reszletek << akcio;
+    // A hidden product is listed only by the filter's status "hidden",
+    // set back once done.
+    auto* termekek = qobject_cast<TTermeknyilvForm*>(&nyilv);
+    if (termekek && akcio == QLatin1String("ToroltVisszaAct")) {
+      termekek->SzuresForm->StatuszCombo->setCurrentIndex(1);
+      termekek->Frissites();
+    } else {
+      termekek = nullptr;
+    }
+    const auto vissza = qScopeGuard([termekek] {
+      if (termekek)
+        termekek->SzuresForm->StatuszCombo->setCurrentIndex(0);
+    });
     if (akcio != QLatin1String("UjAction") && !NyilvSor(a, nyilv))
       return;
     if (akcio != QLatin1String("UjAction"))
