@@ -184,7 +184,7 @@ QString Partner(TMunkaallomas& a, TKiallitasKeret& ablak) {
   return nev;
 }
 
-int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett) {
+int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett, const std::function<int()>& sorozatban) {
   const bool megse = a.Veletlen.Esely(0.05);
   a.Felulet.Ablakok[QStringLiteral("TSimplePanelForm")] = [megse](QDialog* d) {
     auto& panel = *static_cast<TSimplePanelForm*>(d);
@@ -195,7 +195,8 @@ int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett) {
   };
   ablak.MentesBtn->click();
   QCoreApplication::processEvents();
-  a.Reszletek << (mentett > 0 ? QStringLiteral("mentve %1").arg(mentett) : QStringLiteral("nem mentve"));
+  const int id = mentett > 0 ? mentett : (sorozatban ? sorozatban() : 0);
+  a.Reszletek << (id > 0 ? QStringLiteral("mentve %1").arg(id) : QStringLiteral("nem mentve"));
   if (ablak.isVisible()) {
     // Given up: the window closed without saving.
     a.Felulet.Valaszok.push_back(QMessageBox::Yes);
@@ -203,7 +204,7 @@ int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett) {
     QCoreApplication::processEvents();
     a.Felulet.Valaszok.clear();
   }
-  return mentett;
+  return id;
 }
 
 void Ablakban(TMunkaallomas& a, const QString& osztaly, const std::function<void(QDialog*)>& script) {

@@ -62,7 +62,10 @@ QString Partner(TMunkaallomas& a, TKiallitasKeret& ablak);
 // The finish panel answered (saving, without print or e-mail; now and then
 // Cancel), then the save command; the stored document the window's state
 // names (mentett, 0 none). A window left open is given up.
-int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett);
+// sorozatban: the id stored by a window that goes on to the next document
+// of its series once saved (its own id is cleared then), 0 when none.
+int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett,
+           const std::function<int()>& sorozatban = {});
 // The window of the class opened by the work (a main-window command, a
 // register's command) driven by the script while shown.
 void Ablakban(TMunkaallomas& a, const QString& osztaly, const std::function<void(QDialog*)>& script);

@@ -9,14 +9,15 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/keszlet.h"
 #include "common/nyilvantartaskeret.h"
 #include "documents/keziszamlarogzit.h"
-#include "common/keszlet.h"
 #include "documents/szamlakiallit.h"
+#include "documents/szamlamentes.h"
 #include "documents/szamlatetel.h"
 #include "masterdata/szammezo.h"
-#include "platform/db/lekerdezes.h"
 #include "orders/megrendelesrogzit.h"
+#include "platform/db/lekerdezes.h"
 #include "purchasing/bejovoszamlarogzit.h"
 #include "purchasing/bevetelezeskiallit.h"
 #include "purchasing/szallmegrendelesrogzit.h"
@@ -43,6 +44,9 @@ struct TAblak {
   QString FejTipus;
   bool Uj = true;  // a new document, not a stored one modified
   bool Sorok = true;
+  // A counter sale of the main menu's series: once saved, the window loads
+  // the next sale and clears its id.
+  bool Sorozat = false;
 };
 
 // A combo's item at random, taken as the user picks it.
@@ -160,15 +164,22 @@ void hianyzoAzonositok(TMunkaallomas& a, TKiallitasKeret& k) {
     while (s.Kod != kod)
       s = VeletlenSor(a, false);
     a.Reszletek << QStringLiteral("sor %1: %2").arg(id).arg(s.Gyariszam + s.Lot);
-    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s](QDialog* d) {
+    // Mostly one the editor offers (on hand in the line's warehouse), now
+    // and then one typed.
+    const int kinalat = a.Veletlen.Esely(0.8) ? a.Veletlen.Szam(8) : -1;
+    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s, kinalat](QDialog* d) {
       auto& f = *static_cast<TBizonylatKiallitTetelForm*>(d);
-      if (f.Editgyariszam->isVisibleTo(&f) && !s.Gyariszam.isEmpty()) {
-        f.Editgyariszam->setEditText(s.Gyariszam);
-        emit f.Editgyariszam->lineEdit()->editingFinished();
-      }
-      if (f.EditLotazonosito->isVisibleTo(&f) && !s.Lot.isEmpty()) {
-        f.EditLotazonosito->setEditText(s.Lot);
-        emit f.EditLotazonosito->lineEdit()->editingFinished();
+      for (const auto& [c, szoveg] : {std::pair{f.Editgyariszam, s.Gyariszam}, std::pair{f.EditLotazonosito, s.Lot}}) {
+        if (!c->isVisibleTo(&f))
+          continue;
+        if (kinalat >= 0 && c->count() > 0) {
+          const int i = kinalat % c->count();
+          c->setCurrentIndex(i);
+          emit c->activated(i);
+        } else if (!szoveg.isEmpty()) {
+          c->setEditText(szoveg);
+          emit c->lineEdit()->editingFinished();
+        }
       }
       f.ActRendbenExecute();
       if (f.isVisible() && f.result() != QDialog::Accepted)
@@ -209,7 +220,8 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
       veletlenElem(a, w->DBFizmodkod);
       w->DBFizmodkodChange();
     }
-    return {false, &w->Boltieladas.MentettID, QStringLiteral("S"), w->Boltieladas.BizonylatID == 0};
+    return {false, &w->Boltieladas.MentettID, QStringLiteral("S"), w->Boltieladas.BizonylatID == 0, true,
+            w->Boltieladas.FoMenubol};
   }
   if (auto* w = qobject_cast<TSzallitolevelKiallitForm*>(&k)) {
     partner(a, k);
@@ -223,6 +235,9 @@ TAblak elokeszites(TMunkaallomas& a, TKiallitasKeret& k) {
         gepeles(a, m->MunkaLeirasEdit->lineEdit(), QStringLiteral("Javítás"));
       if (m->DBEszkozAzonosito->text().isEmpty())
         gepeles(a, m->DBEszkozAzonosito, QStringLiteral("ESZK-%1").arg(a.Veletlen.Kozott(1, 9)));
+      // A device not met before is named.
+      if (m->EszkozNevEdit->currentText().isEmpty() && m->EszkozNevEdit->lineEdit())
+        gepeles(a, m->EszkozNevEdit->lineEdit(), QStringLiteral("Laptop"));
     }
     datum(a, w->DBKelt);
     return {false, &w->Bizonylat.MentettID, w->Bizonylat.Fajta->Betu, w->Bizonylat.BizonylatID == 0};
@@ -307,7 +322,23 @@ void KiallitoAblakok(TMunkaallomas& a, const TKiallitasTerv& terv) {
         l << VeletlenSor(a, ablak.Bevetel);
       Sorok(a, *k, l);
     }
-    const int id = Mentes(a, *k, *ablak.Mentett);
+    // The series' stored sale: the newest of the workstation's user since
+    // the save began (one operation at a time on a workstation).
+    std::function<int()> sorozatban;
+    if (ablak.Sorozat) {
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select coalesce(max(ID), 0) as id from SZAMLA"));
+      const int elotte = q.AsInteger(QStringLiteral("id"));
+      q.Close();
+      sorozatban = [elotte] {
+        Lekerdezes u(MainConnection);
+        u.Open(QStringLiteral("select coalesce(max(ID), 0) as id from SZAMLA where ID > ? and "
+                              "coalesce(FELHASZNALONEV, '') = ?"),
+               {elotte, SzamlaFelhasznaloNev()});
+        return u.AsInteger(QStringLiteral("id"));
+      };
+    }
+    const int id = Mentes(a, *k, *ablak.Mentett, sorozatban);
     if (id > 0 && ablak.Uj)
       a.UjMentesek << ablak.FejTipus;
     if (id > 0 && terv.Mentve)

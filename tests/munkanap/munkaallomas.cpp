@@ -1,5 +1,6 @@
 #include "tests/munkanap/munkaallomas.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -100,7 +101,13 @@ QMessageBox::StandardButton TAllomasFelulet::kerdes(const QString& szoveg, const
           QMessageBox::Abort, QMessageBox::Ignore})
       if (gombok.testFlag(g))
         lehetoseg << g;
-    if (!lehetoseg.isEmpty())
+    // Mostly the user goes on (Yes, or OK), now and then any button.
+    const auto igenlo = std::find_if(lehetoseg.cbegin(), lehetoseg.cend(), [](QMessageBox::StandardButton g) {
+      return g == QMessageBox::Yes || g == QMessageBox::Ok;
+    });
+    if (igenlo != lehetoseg.cend() && m_veletlen.Esely(0.7))
+      valasz = *igenlo;
+    else if (!lehetoseg.isEmpty())
       valasz = m_veletlen.Valaszt(lehetoseg);
   }
   Esemenyek << QStringLiteral("kérdés: ") + egySor(szoveg) + QStringLiteral(" -> ") + QString::fromUtf8(gombNev(valasz));

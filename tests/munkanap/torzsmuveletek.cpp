@@ -3,6 +3,7 @@
 // right from a workstation's user and giving it back.
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -12,6 +13,8 @@
 #include "app/jogosultsagok.h"
 #include "common/nyilvantartaskeret.h"
 #include "masterdata/partnerszerk.h"
+#include "masterdata/partnernyilv.h"
+#include "masterdata/partnerszures.h"
 #include "masterdata/szammezo.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
@@ -27,18 +30,22 @@ void torzsNyilv(TMunkaallomas& a, const char* parancs, const char* osztaly, cons
   Nyilvantartasban(a, QString::fromLatin1(parancs), QString::fromLatin1(osztaly), [&a, akciok](TNyilvantartasKeret& nyilv) {
     const QString akcio = a.Veletlen.Valaszt(akciok);
     a.Reszletek << akcio;
-    // A hidden product is listed only by the filter's status "hidden",
-    // set back once done.
-    auto* termekek = qobject_cast<TTermeknyilvForm*>(&nyilv);
-    if (termekek && akcio == QLatin1String("ToroltVisszaAct")) {
-      termekek->SzuresForm->StatuszCombo->setCurrentIndex(1);
-      termekek->Frissites();
-    } else {
-      termekek = nullptr;
+    // A hidden record is listed only by the filter's status "hidden", set
+    // back once done.
+    QComboBox* statusz = nullptr;
+    if (akcio == QLatin1String("ToroltVisszaAct")) {
+      if (auto* t = qobject_cast<TTermeknyilvForm*>(&nyilv))
+        statusz = t->SzuresForm->StatuszCombo;
+      else if (auto* p = qobject_cast<TPartnernyilvForm*>(&nyilv))
+        statusz = p->SzuresForm->StatuszCombo;
     }
-    const auto vissza = qScopeGuard([termekek] {
-      if (termekek)
-        termekek->SzuresForm->StatuszCombo->setCurrentIndex(0);
+    if (statusz) {
+      statusz->setCurrentIndex(1);
+      nyilv.Frissites();
+    }
+    const auto vissza = qScopeGuard([statusz] {
+      if (statusz)
+        statusz->setCurrentIndex(0);
     });
     if (akcio != QLatin1String("UjAction") && !NyilvSor(a, nyilv))
       return;
@@ -99,7 +106,8 @@ void termekMuvelet(TMunkaallomas& a) {
   // again more often than hidden, so that the day's sales can name it.
   torzsNyilv(a, "TermekekBtn", "TTermeknyilvForm",
              {QStringLiteral("ModositAct"), QStringLiteral("ModositAct"), QStringLiteral("ModositAct"),
-              QStringLiteral("ToroltAct"), QStringLiteral("ToroltVisszaAct"), QStringLiteral("ToroltVisszaAct")});
+              QStringLiteral("ModositAct"), QStringLiteral("ToroltAct"), QStringLiteral("ToroltVisszaAct"),
+              QStringLiteral("ToroltVisszaAct"), QStringLiteral("ToroltVisszaAct")});
 }
 
 // The rights editor of a user: one right of the day taken away or given
