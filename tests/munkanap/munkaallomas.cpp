@@ -157,7 +157,7 @@ QString TAllomasFelulet::mappaValasztas(QWidget* w, const QString& cim, const QS
 }
 
 TMunkaallomas::TMunkaallomas(int szam, quint64 mag, const QString& mappa)
-    : Szam(szam), Veletlen(AllomasMag(mag, szam)), Felulet(Veletlen), m_mappa(mappa) {
+    : Szam(szam), Mag(AllomasMag(mag, szam)), Veletlen(Mag), Felulet(Veletlen), m_mappa(mappa) {
   m_naplo.setFileName(AllomasNaplo(mappa, szam));
   m_naplo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
   FeluletKezeloBeallitas(&Felulet);
@@ -216,6 +216,7 @@ bool TMunkaallomas::Futtatas(int muveletek) {
       osszSuly += m.Suly;
     }
   for (int i = 1; i <= muveletek; ++i) {
+    Veletlen = TVeletlen(MuveletMag(Mag, i));
     int h = Veletlen.Szam(osszSuly);
     const TAllomasMuvelet* m = valaszthato.first();
     for (const TAllomasMuvelet* j : valaszthato) {

@@ -64,6 +64,7 @@ class TMunkaallomas {
   ~TMunkaallomas();
 
   const int Szam;
+  const quint64 Mag;  // the workstation's seed
   TVeletlen Veletlen;
   TAllomasFelulet Felulet;
   // What the plan leaves out: operations by name, a register's command as

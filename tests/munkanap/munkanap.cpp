@@ -37,6 +37,11 @@ quint64 AllomasMag(quint64 mag, int allomas) {
   return v.Kovetkezo();
 }
 
+quint64 MuveletMag(quint64 allomasMag, int muvelet) {
+  TVeletlen v(allomasMag ^ (quint64(muvelet) * 0x9E3779B97F4A7C15ULL));
+  return v.Kovetkezo();
+}
+
 QString AllomasLogin(int allomas) {
   return allomas == 1 ? QStringLiteral("Rendszergazda") : QStringLiteral("allomas%1").arg(allomas);
 }

@@ -51,6 +51,10 @@ class TVeletlen {
 
 // The workstation's seed: the run's seed and its number.
 quint64 AllomasMag(quint64 mag, int allomas);
+// The seed of the workstation's operation n (from 1): each operation draws
+// from its own, so that a replay plays every workstation's operations in
+// the same order with the same choices, whatever the earlier ones met.
+quint64 MuveletMag(quint64 allomasMag, int muvelet);
 
 // The users the workstations log in as (one each): "allomas1" ... with the
 // password of AllomasJelszo; the first is the administrator.
