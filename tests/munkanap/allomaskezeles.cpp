@@ -157,9 +157,18 @@ void Sorok(TMunkaallomas& a, TKiallitasKeret& ablak, const QList<TMunkanapSor>& 
     return;
   for (const TMunkanapSor& s : sorok) {
     a.Reszletek << s.Leiras();
-    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s](QDialog* d) { return SorBevitel(d, s); };
-    a.Felulet.Ablakok[QStringLiteral("TBejovoszamlaRogzitTetelForm")] = [s](QDialog* d) {
-      return bejovoSorBevitel(d, s);
+    // A line the editor refused is marked so in the log.
+    const qsizetype hely = a.Reszletek.size() - 1;
+    const auto jeloles = [&a, hely](int eredmeny) {
+      if (eredmeny != QDialog::Accepted)
+        a.Reszletek[hely] += QStringLiteral(" (elutasítva)");
+      return eredmeny;
+    };
+    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s, jeloles](QDialog* d) {
+      return jeloles(SorBevitel(d, s));
+    };
+    a.Felulet.Ablakok[QStringLiteral("TBejovoszamlaRogzitTetelForm")] = [s, jeloles](QDialog* d) {
+      return jeloles(bejovoSorBevitel(d, s));
     };
     ablak.ActUjTetel->trigger();
     QCoreApplication::processEvents();
