@@ -91,18 +91,6 @@ QString szerkesztettSQL(const QString& fejTipus, int fejId, const QString& munka
          kizarasFeltetel(QStringLiteral("t.id"), kizartLista);
 }
 
-KeszletElegendosegSor elegendosegSor(const Lekerdezes& q) {
-  KeszletElegendosegSor s;
-  s.raktarId = q.AsInteger(QStringLiteral("raktarid"));
-  s.raktarNev = q.AsString(QStringLiteral("megnevezes"));
-  s.termekId = q.AsInteger(QStringLiteral("termekid"));
-  s.termekNev = q.AsString(QStringLiteral("termeknev"));
-  s.mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
-  s.keszlet = q.AsFloat(QStringLiteral("keszlet"));
-  if (q.VanMezo(QStringLiteral("foglalt")))
-    s.foglalt = q.AsFloat(QStringLiteral("foglalt"));
-  return s;
-}
 
 // The company-wide stock lock: held shared by every save from its reading
 // of the negative-stock rule and before its stock locks, exclusive while
@@ -146,7 +134,7 @@ void tranzakcioKell(Lekerdezes& q) {
 QList<KeszletElegendosegSor> elegendosegSorok(Lekerdezes& q, const QString& sql) {
   QList<KeszletElegendosegSor> sorok;
   for (q.Open(sql); !q.Eof(); q.Next())
-    sorok << elegendosegSor(q);
+    sorok << KeszletElegendosegSorOlvasas(q);
   q.Close();
   return sorok;
 }
@@ -167,6 +155,19 @@ QString KeszletElegendosegSQL(const QString& fejTipus, int fejId, bool sajatNelk
   if (!munkaTabla.isEmpty() && fejId > 0)
     return szerkesztettSQL(fejTipus, fejId, munkaTabla, foglalassal, partnerId, kizartLista);
   return soronkentSQL(fejTipus, fejId, sajatNelkul, munkaTabla, foglalassal, partnerId, kizartLista);
+}
+
+KeszletElegendosegSor KeszletElegendosegSorOlvasas(const Lekerdezes& q) {
+  KeszletElegendosegSor s;
+  s.raktarId = q.AsInteger(QStringLiteral("raktarid"));
+  s.raktarNev = q.AsString(QStringLiteral("megnevezes"));
+  s.termekId = q.AsInteger(QStringLiteral("termekid"));
+  s.termekNev = q.AsString(QStringLiteral("termeknev"));
+  s.mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
+  s.keszlet = q.AsFloat(QStringLiteral("keszlet"));
+  if (q.VanMezo(QStringLiteral("foglalt")))
+    s.foglalt = q.AsFloat(QStringLiteral("foglalt"));
+  return s;
 }
 
 bool KeszletElegendosegSor::KeszletHiany() const {
@@ -192,6 +193,7 @@ QString KeszletOsszetevokForrasa(const QString& munkaTabla) {
 void KeszletParokZarolasa(Lekerdezes& q, const QStringList& forrasok) {
   if (forrasok.isEmpty())
     return;
+  tranzakcioKell(q);
   cegKeszletZar(q, false);
   q.Open(QStringLiteral("select count(pg_advisory_xact_lock(k)) from (select distinct "
                         "hashtextextended('KESZLET|'||raktarid||'|'||termekid,0) as k from (") +

@@ -46,6 +46,9 @@ struct KeszletElegendosegSor {
   bool FoglalasHiany() const;
 };
 
+// The row the query stands on, by the sufficiency query's column names.
+KeszletElegendosegSor KeszletElegendosegSorOlvasas(const Lekerdezes& q);
+
 // Inside the caller's saving transaction on the connection (an AdatbazisHiba
 // outside one): locks, until the transaction ends and in one order on every
 // workstation, the stock of every warehouse and product the save moves: of
@@ -55,11 +58,11 @@ struct KeszletElegendosegSor {
 // Taken again by the checks below, it adds nothing; the assembly of a save
 // takes the locks below before it reads any stock.
 void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla);
-// Inside a transaction: the company-wide stock lock (shared) and the stock
-// of the (product, warehouse) pairs the sources give ("select
-// termekid,raktarid from ..."; warehouse 0 stands for every warehouse of a
-// product), locked until the transaction ends in one sorted statement, in
-// one order on every workstation.
+// Inside a transaction (an AdatbazisHiba outside one): the company-wide
+// stock lock (shared) and the stock of the (product, warehouse) pairs the
+// sources give ("select termekid,raktarid from ..."; warehouse 0 stands for
+// every warehouse of a product), locked until the transaction ends in one
+// sorted statement, in one order on every workstation.
 void KeszletParokZarolasa(Lekerdezes& q, const QStringList& forrasok);
 // The pairs of the components of the working table's kits, in the
 // warehouse the assembly takes them from.

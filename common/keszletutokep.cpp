@@ -54,16 +54,8 @@ std::optional<KeszletElegendosegSor> mennyisegHiany(Lekerdezes& q, const TKeszle
                         "t.keszletkezeles='T' and r.id=e.raktarid and round(e.valtozas,6)<0 and "
                         "round(e.most+e.valtozas,6)<0 order by t.megnevezes,r.megnevezes limit 1"));
   std::optional<KeszletElegendosegSor> hiany;
-  if (!q.Eof()) {
-    KeszletElegendosegSor s;
-    s.raktarId = q.AsInteger(QStringLiteral("raktarid"));
-    s.raktarNev = q.AsString(QStringLiteral("megnevezes"));
-    s.termekId = q.AsInteger(QStringLiteral("termekid"));
-    s.termekNev = q.AsString(QStringLiteral("termeknev"));
-    s.mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
-    s.keszlet = q.AsFloat(QStringLiteral("keszlet"));
-    hiany = s;
-  }
+  if (!q.Eof())
+    hiany = KeszletElegendosegSorOlvasas(q);
   q.Close();
   return hiany;
 }
