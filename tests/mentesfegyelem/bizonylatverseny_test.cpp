@@ -495,7 +495,7 @@ TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
          a->b.ForrasID = 3;
          BoltieladasAlapBeallitasok(a->b);
          EXPECT_TRUE(BoltieladasBetoltese(a->b));
-         // The buyer asks for an invoice ("Számlát kér?"): a receipt alone marks no order.
+         // The buyer asks for an invoice ("Számlát kér?").
          BoltieladasSzamlaValasztas(a->b, true);
          auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
          return TPeldany{a, std::move(fajta)};
