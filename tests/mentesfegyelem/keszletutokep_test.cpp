@@ -17,17 +17,17 @@
 namespace {
 
 // The entrances.
-enum class TBelepes { Uj, Modositas, Torles, Sztorno, Be, Ki, Osszevonas };
+enum class TUtokepBelepes { Uj, Modositas, Torles, Sztorno, Be, Ki, Osszevonas };
 
-const char* belepesNev(TBelepes b) {
+const char* utokepBelepesNev(TUtokepBelepes b) {
   switch (b) {
-    case TBelepes::Uj: return "new";
-    case TBelepes::Modositas: return "change";
-    case TBelepes::Torles: return "delete";
-    case TBelepes::Sztorno: return "storno";
-    case TBelepes::Be: return "switch on";
-    case TBelepes::Ki: return "switch off";
-    case TBelepes::Osszevonas: return "merged lines";
+    case TUtokepBelepes::Uj: return "new";
+    case TUtokepBelepes::Modositas: return "change";
+    case TUtokepBelepes::Torles: return "delete";
+    case TUtokepBelepes::Sztorno: return "storno";
+    case TUtokepBelepes::Be: return "switch on";
+    case TUtokepBelepes::Ki: return "switch off";
+    case TUtokepBelepes::Osszevonas: return "merged lines";
   }
   return "";
 }
@@ -35,7 +35,7 @@ const char* belepesNev(TBelepes b) {
 // A row of a product ('A' Alma, 'G' Gép with serial numbers, 'L' Liszt with
 // LOTs): its stock change and value; its quantity, unless given, is the
 // change as the kind signs it (NAN: derived).
-struct TMozgas {
+struct TUtokepMozgas {
   char termek = 'A';
   double valtozas = 0;
   const char* ertek = "";
@@ -45,119 +45,119 @@ struct TMozgas {
 // One cell's scenario: other documents' rows first, the document's stored
 // rows (the cancelled invoice's, a stock switch's, the notes' of a merge),
 // its working line (a save), and the refusal expected (empty: done). A
-// quantity refusal is written kHiany: each entrance says it in its words.
-struct TEset {
-  TBelepes belepes;
+// quantity refusal is written kUtokepHiany: each entrance says it in its words.
+struct TUtokepEset {
+  TUtokepBelepes belepes;
   const char* nev;
-  std::vector<TMozgas> elozmeny;
-  std::vector<TMozgas> tarolt;
-  std::vector<TMozgas> uj;
+  std::vector<TUtokepMozgas> elozmeny;
+  std::vector<TUtokepMozgas> tarolt;
+  std::vector<TUtokepMozgas> uj;
   QString vart;
 };
 
-const QString kHiany = QStringLiteral("*");
-const QString kSN = QStringLiteral("A megadott gyári szám ebben a raktárban nem található!\r\n(%1)");
-const QString kMarVan = QStringLiteral("Jelenleg van már ilyen gyári szám a készleten!\r\n(%1)");
-QString lot(double db, const char* ertek) {
+const QString kUtokepHiany = QStringLiteral("*");
+const QString kNincsGyariszam = QStringLiteral("A megadott gyári szám ebben a raktárban nem található!\r\n(%1)");
+const QString kGyariszamMarVan = QStringLiteral("Jelenleg van már ilyen gyári szám a készleten!\r\n(%1)");
+QString lotUzenet(double db, const char* ertek) {
   return QStringLiteral("A megadott LOT azonosítóból ebben a raktárban összesen ") + SzamFormazas(db, 2) +
          QStringLiteral(" db áll rendelkezésre!\r\n(") + QLatin1String(ertek) + QLatin1Char(')');
 }
 
 // On hand before every cell: 100 Alma, Gép SN1 and SN2, 5 of Liszt L1 and 5
 // of L2, in the main warehouse.
-std::vector<TEset> esetek() {
-  using B = TBelepes;
-  const TMozgas eladottSN1{'G', -1, "SN1"}, eladottL1{'L', -5, "L1"};
+std::vector<TUtokepEset> utokepEsetek() {
+  using B = TUtokepBelepes;
+  const TUtokepMozgas eladottSN1{'G', -1, "SN1"}, eladottL1{'L', -5, "L1"};
   return {
       // A new document's line.
-      {B::Uj, "the last unit", {}, {}, {{'A', -101}}, kHiany},
+      {B::Uj, "the last unit", {}, {}, {{'A', -101}}, kUtokepHiany},
       {B::Uj, "the last unit, all of it", {}, {}, {{'A', -100}}, {}},
-      {B::Uj, "a sold serial number", {eladottSN1}, {}, {{'G', -1, "SN1"}}, kSN.arg("SN1")},
+      {B::Uj, "a sold serial number", {eladottSN1}, {}, {{'G', -1, "SN1"}}, kNincsGyariszam.arg("SN1")},
       {B::Uj, "a serial number on hand", {eladottSN1}, {}, {{'G', -1, "sn2 "}}, {}},
-      {B::Uj, "a sold lot", {eladottL1}, {}, {{'L', -5, "L1"}}, lot(0, "L1")},
+      {B::Uj, "a sold lot", {eladottL1}, {}, {{'L', -5, "L1"}}, lotUzenet(0, "L1")},
       {B::Uj, "a lot on hand", {eladottL1}, {}, {{'L', -5, "L2"}}, {}},
-      {B::Uj, "a serial number received again", {}, {}, {{'G', 1, "SN1"}}, kMarVan.arg("SN1")},
+      {B::Uj, "a serial number received again", {}, {}, {{'G', 1, "SN1"}}, kGyariszamMarVan.arg("SN1")},
       {B::Uj, "a new serial number received", {}, {}, {{'G', 1, "SN9"}}, {}},
-      {B::Uj, "a repeated value in one line", {}, {}, {{'G', -2, "SN1\r\nsn1"}}, kSN.arg("SN1")},
+      {B::Uj, "a repeated value in one line", {}, {}, {{'G', -2, "SN1\r\nsn1"}}, kNincsGyariszam.arg("SN1")},
       {B::Uj, "two values in one line", {}, {}, {{'G', -2, "SN1\r\nSN2"}}, {}},
-      {B::Uj, "a repeated value received", {}, {}, {{'G', 2, "SN9\r\nsn9"}}, kMarVan.arg("SN9")},
+      {B::Uj, "a repeated value received", {}, {}, {{'G', 2, "SN9\r\nsn9"}}, kGyariszamMarVan.arg("SN9")},
       {B::Uj, "more values than the quantity", {}, {}, {{'G', 1, "SN8\r\nSN9", 1}},
        QStringLiteral("A mennyiség nem egyezik a gyári számok darabszámával!\r\n(Gép)")},
       // A stored line changed: a receipt lowered or retyped after its goods
       // were sold, a sale retyped after its serial number came in again.
-      {B::Modositas, "the last unit", {{'A', -105}}, {{'A', 10}}, {{'A', 4}}, kHiany},
+      {B::Modositas, "the last unit", {{'A', -105}}, {{'A', 10}}, {{'A', 4}}, kUtokepHiany},
       {B::Modositas, "the last unit, all of it", {{'A', -105}}, {{'A', 10}}, {{'A', 5}}, {}},
       {B::Modositas, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {{'G', 1, "SN4"}},
-       kSN.arg("SN3")},
+       kNincsGyariszam.arg("SN3")},
       {B::Modositas, "an unsold serial number", {}, {{'G', 1, "SN3"}}, {{'G', 1, "SN4"}}, {}},
-      {B::Modositas, "a sold lot", {{'L', -8, "L3"}}, {{'L', 10, "L3"}}, {{'L', 5, "L3"}}, lot(2, "L3")},
+      {B::Modositas, "a sold lot", {{'L', -8, "L3"}}, {{'L', 10, "L3"}}, {{'L', 5, "L3"}}, lotUzenet(2, "L3")},
       {B::Modositas, "a lot sold to the last", {{'L', -8, "L3"}}, {{'L', 10, "L3"}}, {{'L', 8, "L3"}}, {}},
       {B::Modositas, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {{'G', -1, "SN2"}},
-       kMarVan.arg("SN1")},
+       kGyariszamMarVan.arg("SN1")},
       {B::Modositas, "a serial number put back", {}, {{'G', -1, "SN1"}}, {{'G', -1, "SN2"}}, {}},
       {B::Modositas, "a repeated value in one line", {}, {{'G', -1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}},
-       kSN.arg("SN1")},
+       kNincsGyariszam.arg("SN1")},
       {B::Modositas, "two values in one line", {}, {{'G', -1, "SN1"}}, {{'G', -2, "SN1\r\nSN2"}}, {}},
       // A stored document deleted after what it moved was used.
-      {B::Torles, "the last unit", {{'A', -105}}, {{'A', 10}}, {}, kHiany},
+      {B::Torles, "the last unit", {{'A', -105}}, {{'A', 10}}, {}, kUtokepHiany},
       {B::Torles, "the last unit, all of it", {{'A', -100}}, {{'A', 10}}, {}, {}},
-      {B::Torles, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {}, kSN.arg("SN3")},
+      {B::Torles, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {}, kNincsGyariszam.arg("SN3")},
       {B::Torles, "an unsold serial number", {}, {{'G', 1, "SN3"}}, {}, {}},
-      {B::Torles, "a sold lot", {{'L', -3, "L3"}}, {{'L', 5, "L3"}}, {}, lot(2, "L3")},
+      {B::Torles, "a sold lot", {{'L', -3, "L3"}}, {{'L', 5, "L3"}}, {}, lotUzenet(2, "L3")},
       {B::Torles, "an unsold lot", {}, {{'L', 5, "L3"}}, {}, {}},
-      {B::Torles, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kMarVan.arg("SN1")},
+      {B::Torles, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Torles, "a serial number put back", {}, {{'G', -1, "SN1"}}, {}, {}},
-      {B::Torles, "a repeated value in one line", {{'G', -1, "SN5"}}, {{'G', 2, "SN5\r\nSN5"}}, {}, kSN.arg("SN5")},
+      {B::Torles, "a repeated value in one line", {{'G', -1, "SN5"}}, {{'G', 2, "SN5\r\nSN5"}}, {}, kNincsGyariszam.arg("SN5")},
       {B::Torles, "a repeated value taken back", {}, {{'G', 2, "SN5\r\nSN5"}}, {}, {}},
       // The storno of a stock-moving invoice takes back what it moved.
-      {B::Sztorno, "the last unit", {{'A', -105}}, {{'A', 10}}, {}, kHiany},
+      {B::Sztorno, "the last unit", {{'A', -105}}, {{'A', 10}}, {}, kUtokepHiany},
       {B::Sztorno, "the last unit, all of it", {{'A', -100}}, {{'A', 10}}, {}, {}},
-      {B::Sztorno, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {}, kSN.arg("SN3")},
+      {B::Sztorno, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {}, kNincsGyariszam.arg("SN3")},
       {B::Sztorno, "an unsold serial number", {}, {{'G', 1, "SN3"}}, {}, {}},
-      {B::Sztorno, "a sold lot", {{'L', -3, "L3"}}, {{'L', 5, "L3"}}, {}, lot(2, "L3")},
+      {B::Sztorno, "a sold lot", {{'L', -3, "L3"}}, {{'L', 5, "L3"}}, {}, lotUzenet(2, "L3")},
       {B::Sztorno, "an unsold lot", {}, {{'L', 5, "L3"}}, {}, {}},
-      {B::Sztorno, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kMarVan.arg("SN1")},
+      {B::Sztorno, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Sztorno, "a serial number put back", {}, {{'G', -1, "SN1"}}, {}, {}},
       {B::Sztorno, "a repeated value in one line", {{'G', 1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}}, {},
-       kMarVan.arg("SN1")},
+       kGyariszamMarVan.arg("SN1")},
       {B::Sztorno, "a repeated value put back once", {}, {{'G', -2, "SN1\r\nSN1"}}, {}, {}},
       // The stock switch on: the stored lines (no stock change) issue their
       // quantities; a negative one brings goods back.
-      {B::Be, "the last unit", {}, {{'A', 0, "", 101}}, {}, kHiany},
+      {B::Be, "the last unit", {}, {{'A', 0, "", 101}}, {}, kUtokepHiany},
       {B::Be, "the last unit, all of it", {}, {{'A', 0, "", 100}}, {}, {}},
-      {B::Be, "a sold serial number", {eladottSN1}, {{'G', 0, "SN1", 1}}, {}, kSN.arg("SN1")},
+      {B::Be, "a sold serial number", {eladottSN1}, {{'G', 0, "SN1", 1}}, {}, kNincsGyariszam.arg("SN1")},
       {B::Be, "a serial number on hand", {eladottSN1}, {{'G', 0, "SN2", 1}}, {}, {}},
-      {B::Be, "a sold lot", {eladottL1}, {{'L', 0, "L1", 5}}, {}, lot(0, "L1")},
+      {B::Be, "a sold lot", {eladottL1}, {{'L', 0, "L1", 5}}, {}, lotUzenet(0, "L1")},
       {B::Be, "a lot on hand", {eladottL1}, {{'L', 0, "L2", 5}}, {}, {}},
-      {B::Be, "a serial number received again", {}, {{'G', 0, "SN1", -1}}, {}, kMarVan.arg("SN1")},
+      {B::Be, "a serial number received again", {}, {{'G', 0, "SN1", -1}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Be, "a new serial number received", {}, {{'G', 0, "SN9", -1}}, {}, {}},
-      {B::Be, "a repeated value in one line", {}, {{'G', 0, "SN1\r\nSN1", 2}}, {}, kSN.arg("SN1")},
+      {B::Be, "a repeated value in one line", {}, {{'G', 0, "SN1\r\nSN1", 2}}, {}, kNincsGyariszam.arg("SN1")},
       {B::Be, "two values in one line", {}, {{'G', 0, "SN1\r\nSN2", 2}}, {}, {}},
       // The stock switch off: what the stored lines moved goes back.
-      {B::Ki, "the last unit", {{'A', -105}}, {{'A', 10}}, {}, kHiany},
+      {B::Ki, "the last unit", {{'A', -105}}, {{'A', 10}}, {}, kUtokepHiany},
       {B::Ki, "the last unit, all of it", {{'A', -100}}, {{'A', 10}}, {}, {}},
-      {B::Ki, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {}, kSN.arg("SN3")},
+      {B::Ki, "a sold serial number", {{'G', -1, "SN3"}}, {{'G', 1, "SN3"}}, {}, kNincsGyariszam.arg("SN3")},
       {B::Ki, "an unsold serial number", {}, {{'G', 1, "SN3"}}, {}, {}},
-      {B::Ki, "a sold lot", {{'L', -3, "L3"}}, {{'L', 5, "L3"}}, {}, lot(2, "L3")},
+      {B::Ki, "a sold lot", {{'L', -3, "L3"}}, {{'L', 5, "L3"}}, {}, lotUzenet(2, "L3")},
       {B::Ki, "an unsold lot", {}, {{'L', 5, "L3"}}, {}, {}},
-      {B::Ki, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kMarVan.arg("SN1")},
+      {B::Ki, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Ki, "a serial number put back", {}, {{'G', -1, "SN1"}}, {}, {}},
-      {B::Ki, "a repeated value in one line", {{'G', 1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}}, {}, kMarVan.arg("SN1")},
+      {B::Ki, "a repeated value in one line", {{'G', 1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Ki, "a repeated value put back once", {}, {{'G', -2, "SN1\r\nSN1"}}, {}, {}},
       // Two delivery notes that moved no stock (their lines' quantities),
       // invoiced together with their like lines merged.
-      {B::Osszevonas, "the last unit", {}, {{'A', 0, "", 60}, {'A', 0, "", 60}}, {}, kHiany},
+      {B::Osszevonas, "the last unit", {}, {{'A', 0, "", 60}, {'A', 0, "", 60}}, {}, kUtokepHiany},
       {B::Osszevonas, "the last unit, all of it", {}, {{'A', 0, "", 40}, {'A', 0, "", 60}}, {}, {}},
       {B::Osszevonas, "a sold serial number", {eladottSN1, {'G', 1, "SN3"}}, {{'G', 0, "SN1", 1}, {'G', 0, "SN2", 1}},
-       {}, kSN.arg("SN1")},
+       {}, kNincsGyariszam.arg("SN1")},
       {B::Osszevonas, "serial numbers on hand", {}, {{'G', 0, "SN1", 1}, {'G', 0, "SN2", 1}}, {}, {}},
-      {B::Osszevonas, "a sold lot", {}, {{'L', 0, "L1", 3}, {'L', 0, "L1", 3}}, {}, lot(5, "L1")},
+      {B::Osszevonas, "a sold lot", {}, {{'L', 0, "L1", 3}, {'L', 0, "L1", 3}}, {}, lotUzenet(5, "L1")},
       {B::Osszevonas, "a lot on hand", {}, {{'L', 0, "L1", 2}, {'L', 0, "L1", 3}}, {}, {}},
       {B::Osszevonas, "a serial number received again", {}, {{'G', 0, "SN9", -1}, {'G', 0, "SN9", -1}}, {},
-       kMarVan.arg("SN9")},
+       kGyariszamMarVan.arg("SN9")},
       {B::Osszevonas, "new serial numbers received", {}, {{'G', 0, "SN9", -1}, {'G', 0, "SN8", -1}}, {}, {}},
       {B::Osszevonas, "a repeated value in one line", {}, {{'G', 0, "SN1", 1}, {'G', 0, "SN1", 1}}, {},
-       kSN.arg("SN1")},
+       kNincsGyariszam.arg("SN1")},
   };
 }
 
@@ -191,7 +191,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
   static QString oszlop(char t) { return t == 'L' ? QStringLiteral("LOTAZONOSITO") : QStringLiteral("GYARISZAM"); }
   // A goods receipt and a correction carry the change's sign in the
   // quantity, the other kinds the opposite.
-  static double mennyiseg(const TMozgas& m, const QString& fejTipus) {
+  static double mennyiseg(const TUtokepMozgas& m, const QString& fejTipus) {
     if (!std::isnan(m.mennyiseg))
       return m.mennyiseg;
     const bool elojeles = fejTipus == QLatin1String("+") || fejTipus == QLatin1String("L");
@@ -205,15 +205,15 @@ class KeszletUtokepTabla : public BizonylatVerseny {
                               "BIZONYLATKAPCSOLAT", "PENZMOZGASOK"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Keszlet(100);
-    for (const TMozgas& m : {TMozgas{'G', 1, "SN1"}, TMozgas{'G', 1, "SN2"}, TMozgas{'L', 5, "L1"}, TMozgas{'L', 5, "L2"}})
+    for (const TUtokepMozgas& m : {TUtokepMozgas{'G', 1, "SN1"}, TUtokepMozgas{'G', 1, "SN2"}, TUtokepMozgas{'L', 5, "L1"}, TUtokepMozgas{'L', 5, "L2"}})
       Masikbol(m);
   }
   // A row of another document: a receipt ("+") or a sale ("S") of the
   // change, dated in 2000.
-  void Masikbol(const TMozgas& m) {
+  void Masikbol(const TUtokepMozgas& m) {
     sor(m.valtozas > 0 ? QStringLiteral("+") : QStringLiteral("S"), m.valtozas > 0 ? 999 : 998, m);
   }
-  void sor(const QString& fejTipus, int fejId, const TMozgas& m) {
+  void sor(const QString& fejTipus, int fejId, const TUtokepMozgas& m) {
     QVariantMap s{{"FEJTIPUS", fejTipus},          {"FEJID", fejId},       {"RAKTARID", fo},
                   {"TERMEKID", termekId(m.termek)}, {"TERMEKNEV", termekNev(m.termek)}, {"MEE", "db"},
                   {"MENNYISEG", mennyiseg(m, fejTipus == QLatin1String("+") ? fejTipus : QString())},
@@ -223,7 +223,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     Sor(kBiztetel, s);
   }
   // The document's line (the first of its table) set to the row.
-  void sorBeallitas(const QString& tabla, const QString& fejTipus, const TMozgas& m, const QString& feltetel) {
+  void sorBeallitas(const QString& tabla, const QString& fejTipus, const TUtokepMozgas& m, const QString& feltetel) {
     Sql(MainConnection,
         QStringLiteral("update %1 set TERMEKID = %2, TERMEKNEV = '%3', MENNYISEG = %4, KESZLETVALTOZAS = %5, "
                        "GYARISZAM = %6, LOTAZONOSITO = %7 where ID = (select min(ID) from %1%8)")
@@ -287,7 +287,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
   }
 
   // A new document's or a change's save of the kind with the working line.
-  TMuvelet KindMentes(const TFajta& f, const std::function<TPeldany()>& mentes, const TEset& e, bool uj) {
+  TMuvelet KindMentes(const TFajta& f, const std::function<TPeldany()>& mentes, const TUtokepEset& e, bool uj) {
     TaroltBizonylat(f, uj ? 1 : mennyiseg(e.tarolt.front(), f.fejTipus), uj ? 0 : e.tarolt.front().valtozas);
     if (!uj)
       sorBeallitas(kBiztetel, f.fejTipus, e.tarolt.front(), QStringLiteral(" where FEJID = %1").arg(kId));
@@ -304,7 +304,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
   }
 
   // The stored document of the register's kind (id 7) with its lines.
-  void Tarolt(const QString& betu, const std::vector<TMozgas>& sorok, bool mozgat) {
+  void Tarolt(const QString& betu, const std::vector<TUtokepMozgas>& sorok, bool mozgat) {
     if (betu == QLatin1String("Z"))
       Sor(QStringLiteral("SZALLITOLEVEL"), {{"ID", kId}, {"BIZONYLATSZAM", "SZ 7"}, {"UGYFELID", ugyfel},
                                             {"KESZLETKEZELES", mozgat ? QVariant("T") : QVariant()}});
@@ -314,11 +314,11 @@ class KeszletUtokepTabla : public BizonylatVerseny {
                                      {"TELJESITES", QDate::currentDate()}, {"ESEDEKESSEG", QDate::currentDate()},
                                      {"DEVIZANEM", "Ft"}, {"ARFOLYAM", 1}, {"TIZEDESBEALLITASOK", "2200"},
                                      {"FIZMODKOD", 2}, {"KESZLETKEZELES", mozgat ? QVariant("T") : QVariant()}});
-    for (const TMozgas& m : sorok)
+    for (const TUtokepMozgas& m : sorok)
       sor(betu, kId, m);
   }
 
-  TMuvelet Sztorno(const TEset& e) {
+  TMuvelet Sztorno(const TUtokepEset& e) {
     Tarolt(QStringLiteral("S"), e.tarolt, true);
     auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
     a->b.KiallitasMod = KiallitasStorno;
@@ -327,7 +327,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     return elokeszitettMentes(a, SzamlaMentesFajta(a->b, false, false, a->f));
   }
   // Two delivery notes (ids 3 and 4) that moved no stock, a line each.
-  TMuvelet Osszevonas(const TEset& e) {
+  TMuvelet Osszevonas(const TUtokepEset& e) {
     for (int i = 0; i < 2; ++i) {
       Sor(QStringLiteral("SZALLITOLEVEL"), {{"ID", 3 + i}, {"BIZONYLATSZAM", QStringLiteral("SZ %1").arg(3 + i)},
                                             {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()},
@@ -349,7 +349,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     return Mentes(TPeldany{std::move(allapot), std::move(fajta)});
   }
 
-  TMuvelet Torles(const TFajta& f, const TEset& e) {
+  TMuvelet Torles(const TFajta& f, const TUtokepEset& e) {
     TaroltBizonylat(f, mennyiseg(e.tarolt.front(), f.fejTipus), e.tarolt.front().valtozas);
     sorBeallitas(kBiztetel, f.fejTipus, e.tarolt.front(), QStringLiteral(" where FEJID = %1").arg(kId));
     TListazottModositas m;
@@ -361,40 +361,40 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     };
     return Nyilv({f.fejTipus, f.tabla}, m);
   }
-  TMuvelet Valtas(const QString& betu, const TEset& e, bool be) {
+  TMuvelet Valtas(const QString& betu, const TUtokepEset& e, bool be) {
     Tarolt(betu, e.tarolt, !be);
     const TNyilvBizonylat b{betu, betu == QLatin1String("Z") ? QStringLiteral("SZALLITOLEVEL") : QStringLiteral("SZAMLA")};
     return Nyilv(b, KeszletmozgasModositas(b, kId, be));
   }
 
   // The kinds an entrance applies to: their names and the cell's action.
-  std::vector<std::pair<std::string, std::function<TMuvelet(const TEset&)>>> Fajtai(TBelepes b) {
-    std::vector<std::pair<std::string, std::function<TMuvelet(const TEset&)>>> fajtak;
+  std::vector<std::pair<std::string, std::function<TMuvelet(const TUtokepEset&)>>> Fajtai(TUtokepBelepes b) {
+    std::vector<std::pair<std::string, std::function<TMuvelet(const TUtokepEset&)>>> fajtak;
     switch (b) {
-      case TBelepes::Uj:
+      case TUtokepBelepes::Uj:
         for (const auto& [f, mentes] : KeszletMozgatoFajtak())
-          fajtak.emplace_back(f.nev, [this, f = f, mentes = mentes](const TEset& e) { return KindMentes(f, mentes, e, true); });
+          fajtak.emplace_back(f.nev, [this, f = f, mentes = mentes](const TUtokepEset& e) { return KindMentes(f, mentes, e, true); });
         break;
-      case TBelepes::Modositas:
-      case TBelepes::Torles:
+      case TUtokepBelepes::Modositas:
+      case TUtokepBelepes::Torles:
         for (const TFajta& f : Fajtak())
           if (f.tetelTabla == kBiztetel)
-            fajtak.emplace_back(f.nev, [this, f, b](const TEset& e) {
-              return b == TBelepes::Torles ? Torles(f, e) : KindMentes(f, [f] { return f.mentes(kId); }, e, false);
+            fajtak.emplace_back(f.nev, [this, f, b](const TUtokepEset& e) {
+              return b == TUtokepBelepes::Torles ? Torles(f, e) : KindMentes(f, [f] { return f.mentes(kId); }, e, false);
             });
         break;
-      case TBelepes::Sztorno:
-        fajtak.emplace_back("invoice", [this](const TEset& e) { return Sztorno(e); });
+      case TUtokepBelepes::Sztorno:
+        fajtak.emplace_back("invoice", [this](const TUtokepEset& e) { return Sztorno(e); });
         break;
-      case TBelepes::Be:
-      case TBelepes::Ki:
+      case TUtokepBelepes::Be:
+      case TUtokepBelepes::Ki:
         for (const char* betu : {"S", "Z"})
-          fajtak.emplace_back(*betu == 'S' ? "invoice" : "delivery note", [this, betu, b](const TEset& e) {
-            return Valtas(QLatin1String(betu), e, b == TBelepes::Be);
+          fajtak.emplace_back(*betu == 'S' ? "invoice" : "delivery note", [this, betu, b](const TUtokepEset& e) {
+            return Valtas(QLatin1String(betu), e, b == TUtokepBelepes::Be);
           });
         break;
-      case TBelepes::Osszevonas:
-        fajtak.emplace_back("invoice from delivery notes", [this](const TEset& e) { return Osszevonas(e); });
+      case TUtokepBelepes::Osszevonas:
+        fajtak.emplace_back("invoice from delivery notes", [this](const TUtokepEset& e) { return Osszevonas(e); });
         break;
     }
     return fajtak;
@@ -404,11 +404,11 @@ class KeszletUtokepTabla : public BizonylatVerseny {
 };
 
 TEST_F(KeszletUtokepTabla, EveryEntranceDecidesOnTheRowsAsTheyWillStand) {
-  for (const TEset& e : esetek())
+  for (const TUtokepEset& e : utokepEsetek())
     for (const auto& [fajta, elokeszites] : Fajtai(e.belepes)) {
-      SCOPED_TRACE(std::string(belepesNev(e.belepes)) + ", " + fajta + ", " + e.nev);
+      SCOPED_TRACE(std::string(utokepBelepesNev(e.belepes)) + ", " + fajta + ", " + e.nev);
       Alaphelyzet();
-      for (const TMozgas& m : e.elozmeny)
+      for (const TUtokepMozgas& m : e.elozmeny)
         Masikbol(m);
       Ui().torles();
       const TMuvelet muvelet = elokeszites(e);
@@ -417,8 +417,8 @@ TEST_F(KeszletUtokepTabla, EveryEntranceDecidesOnTheRowsAsTheyWillStand) {
       if (e.vart.isEmpty()) {
         EXPECT_TRUE(eredmeny.kesz) << eredmeny.uzenet.toStdString();
       } else {
-        const bool nyilv = e.belepes == TBelepes::Torles || e.belepes == TBelepes::Be || e.belepes == TBelepes::Ki;
-        const QString vart = e.vart != kHiany ? e.vart
+        const bool nyilv = e.belepes == TUtokepBelepes::Torles || e.belepes == TUtokepBelepes::Be || e.belepes == TUtokepBelepes::Ki;
+        const QString vart = e.vart != kUtokepHiany ? e.vart
                              : nyilv          ? MinuszKeszletTiltasUzenet()
                                               : QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem "
                                                                "mehet mínuszba!");
