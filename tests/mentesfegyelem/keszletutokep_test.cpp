@@ -34,13 +34,18 @@ const char* utokepBelepesNev(TUtokepBelepes b) {
 
 // A row of a product ('A' Alma, 'G' Gép with serial numbers, 'L' Liszt with
 // LOTs): its stock change and value; its quantity, unless given, is the
-// change as the kind signs it (NAN: derived).
+// change as the kind signs it (NAN: derived); in the main warehouse unless
+// another is named.
 struct TUtokepMozgas {
   char termek = 'A';
   double valtozas = 0;
   const char* ertek = "";
   double mennyiseg = NAN;
+  int raktar = 0;
 };
+
+// The second warehouse of the company.
+constexpr int kBolt = 2;
 
 // One cell's scenario: other documents' rows first, the document's stored
 // rows (the cancelled invoice's, a stock switch's, the notes' of a merge),
@@ -95,6 +100,8 @@ std::vector<TUtokepEset> utokepEsetek() {
       {B::Modositas, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {{'G', -1, "SN2"}},
        kGyariszamMarVan.arg("SN1")},
       {B::Modositas, "a serial number put back", {}, {{'G', -1, "SN1"}}, {{'G', -1, "SN2"}}, {}},
+      {B::Modositas, "a serial number received again elsewhere", {{'G', 1, "SN1", NAN, kBolt}}, {{'G', -1, "SN1"}},
+       {{'G', -1, "SN2"}}, kGyariszamMarVan.arg("SN1")},
       {B::Modositas, "a repeated value in one line", {}, {{'G', -1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}},
        kNincsGyariszam.arg("SN1")},
       {B::Modositas, "two values in one line", {}, {{'G', -1, "SN1"}}, {{'G', -2, "SN1\r\nSN2"}}, {}},
@@ -107,6 +114,12 @@ std::vector<TUtokepEset> utokepEsetek() {
       {B::Torles, "an unsold lot", {}, {{'L', 5, "L3"}}, {}, {}},
       {B::Torles, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Torles, "a serial number put back", {}, {{'G', -1, "SN1"}}, {}, {}},
+      {B::Torles, "a serial number received again elsewhere", {{'G', 1, "SN1", NAN, kBolt}}, {{'G', -1, "SN1"}}, {},
+       kGyariszamMarVan.arg("SN1")},
+      {B::Torles, "a serial number moved and sold in the other warehouse",
+       {{'G', -1, "SN1", NAN, kBolt}, {'G', 1, "SN7", NAN, kBolt}},
+       {{'G', -1, "SN1"}, {'G', 1, "SN1", NAN, kBolt}}, {}, kNincsGyariszam.arg("SN1")},
+      {B::Torles, "a serial number moved", {}, {{'G', -1, "SN1"}, {'G', 1, "SN1", NAN, kBolt}}, {}, {}},
       {B::Torles, "a repeated value in one line", {{'G', -1, "SN5"}}, {{'G', 2, "SN5\r\nSN5"}}, {}, kNincsGyariszam.arg("SN5")},
       {B::Torles, "a repeated value taken back", {}, {{'G', 2, "SN5\r\nSN5"}}, {}, {}},
       // The storno of a stock-moving invoice takes back what it moved.
@@ -118,6 +131,8 @@ std::vector<TUtokepEset> utokepEsetek() {
       {B::Sztorno, "an unsold lot", {}, {{'L', 5, "L3"}}, {}, {}},
       {B::Sztorno, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Sztorno, "a serial number put back", {}, {{'G', -1, "SN1"}}, {}, {}},
+      {B::Sztorno, "a serial number received again elsewhere", {{'G', 1, "SN1", NAN, kBolt}}, {{'G', -1, "SN1"}}, {},
+       kGyariszamMarVan.arg("SN1")},
       {B::Sztorno, "a repeated value in one line", {{'G', 1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}}, {},
        kGyariszamMarVan.arg("SN1")},
       {B::Sztorno, "a repeated value put back once", {}, {{'G', -2, "SN1\r\nSN1"}}, {}, {}},
@@ -142,6 +157,8 @@ std::vector<TUtokepEset> utokepEsetek() {
       {B::Ki, "an unsold lot", {}, {{'L', 5, "L3"}}, {}, {}},
       {B::Ki, "a serial number received again", {{'G', 1, "SN1"}}, {{'G', -1, "SN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Ki, "a serial number put back", {}, {{'G', -1, "SN1"}}, {}, {}},
+      {B::Ki, "a serial number received again elsewhere", {{'G', 1, "SN1", NAN, kBolt}}, {{'G', -1, "SN1"}}, {},
+       kGyariszamMarVan.arg("SN1")},
       {B::Ki, "a repeated value in one line", {{'G', 1, "SN1"}}, {{'G', -2, "SN1\r\nSN1"}}, {}, kGyariszamMarVan.arg("SN1")},
       {B::Ki, "a repeated value put back once", {}, {{'G', -2, "SN1\r\nSN1"}}, {}, {}},
       // Two delivery notes that moved no stock (their lines' quantities),
@@ -214,9 +231,9 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     sor(m.valtozas > 0 ? QStringLiteral("+") : QStringLiteral("S"), m.valtozas > 0 ? 999 : 998, m);
   }
   void sor(const QString& fejTipus, int fejId, const TUtokepMozgas& m) {
-    QVariantMap s{{"FEJTIPUS", fejTipus},          {"FEJID", fejId},       {"RAKTARID", fo},
+    QVariantMap s{{"FEJTIPUS", fejTipus},          {"FEJID", fejId},       {"RAKTARID", m.raktar ? m.raktar : fo},
                   {"TERMEKID", termekId(m.termek)}, {"TERMEKNEV", termekNev(m.termek)}, {"MEE", "db"},
-                  {"MENNYISEG", mennyiseg(m, fejTipus == QLatin1String("+") ? fejTipus : QString())},
+                  {"MENNYISEG", mennyiseg(m, fejTipus)},
                   {"KESZLETVALTOZAS", m.valtozas}, {"AFAKOD", 1}, {"DATUM", QDate(2000, 1, 1)}};
     if (*m.ertek)
       s.insert(oszlop(m.termek), QString::fromUtf8(m.ertek));
@@ -225,8 +242,8 @@ class KeszletUtokepTabla : public BizonylatVerseny {
   // The document's line (the first of its table) set to the row.
   void sorBeallitas(const QString& tabla, const QString& fejTipus, const TUtokepMozgas& m, const QString& feltetel) {
     Sql(MainConnection,
-        QStringLiteral("update %1 set TERMEKID = %2, TERMEKNEV = '%3', MENNYISEG = %4, KESZLETVALTOZAS = %5, "
-                       "GYARISZAM = %6, LOTAZONOSITO = %7 where ID = (select min(ID) from %1%8)")
+        QStringLiteral("update %1 set RAKTARID = %9, TERMEKID = %2, TERMEKNEV = '%3', MENNYISEG = %4, "
+                       "KESZLETVALTOZAS = %5, GYARISZAM = %6, LOTAZONOSITO = %7 where ID = (select min(ID) from %1%8)")
             .arg(tabla)
             .arg(termekId(m.termek))
             .arg(termekNev(m.termek))
@@ -234,7 +251,15 @@ class KeszletUtokepTabla : public BizonylatVerseny {
             .arg(m.valtozas)
             .arg(m.termek == 'G' && *m.ertek ? QStringLiteral("'%1'").arg(QString::fromUtf8(m.ertek)) : QStringLiteral("null"),
                  m.termek == 'L' && *m.ertek ? QStringLiteral("'%1'").arg(QString::fromUtf8(m.ertek)) : QStringLiteral("null"),
-                 feltetel));
+                 feltetel)
+            .arg(m.raktar ? m.raktar : fo));
+  }
+
+  // The stored document's rows (TaroltBizonylat made its first line).
+  void taroltSorok(const TFajta& f, const TUtokepEset& e) {
+    sorBeallitas(kBiztetel, f.fejTipus, e.tarolt.front(), QStringLiteral(" where FEJID = %1").arg(kId));
+    for (size_t i = 1; i < e.tarolt.size(); ++i)
+      sor(f.fejTipus, kId, e.tarolt[i]);
   }
 
   // Every row, stock balance and header the action could write.
@@ -290,7 +315,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
   TMuvelet KindMentes(const TFajta& f, const std::function<TPeldany()>& mentes, const TUtokepEset& e, bool uj) {
     TaroltBizonylat(f, uj ? 1 : mennyiseg(e.tarolt.front(), f.fejTipus), uj ? 0 : e.tarolt.front().valtozas);
     if (!uj)
-      sorBeallitas(kBiztetel, f.fejTipus, e.tarolt.front(), QStringLiteral(" where FEJID = %1").arg(kId));
+      taroltSorok(f, e);
     MunkaPeldany(f, uj);
     if (uj && oszlopa(f.tabla, QStringLiteral("SZAMLASZAM")))
       Sql(MainConnection, QStringLiteral("update %1 set SZAMLASZAM = 'UJ 1'").arg(f.fej));
@@ -351,7 +376,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
 
   TMuvelet Torles(const TFajta& f, const TUtokepEset& e) {
     TaroltBizonylat(f, mennyiseg(e.tarolt.front(), f.fejTipus), e.tarolt.front().valtozas);
-    sorBeallitas(kBiztetel, f.fejTipus, e.tarolt.front(), QStringLiteral(" where FEJID = %1").arg(kId));
+    taroltSorok(f, e);
     TListazottModositas m;
     m.Muvelet = TKapcsoltMuvelet::Torles;
     m.Keszlet = TListazottModositas::TKeszlet::Kivesz;
