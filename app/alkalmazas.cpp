@@ -17,6 +17,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/keptar.h"
 
 namespace {
@@ -59,7 +60,8 @@ void munkatablasAblakokBezarasa() {
   munkatablasAblakok().removeAll(QPointer<QWidget>());
 }
 
-void kapcsolatHelyreallitas() {
+// True once both connections are back.
+bool kapcsolatHelyreallitas() {
   const QString cegAdatbazis = Kapcsolat(MainConnection).databaseName();
   KapcsolatBontas(RendszerConnection);
   KapcsolatBontas(MainConnection);
@@ -76,7 +78,7 @@ void kapcsolatHelyreallitas() {
   if (!ok) {
     FigyelmeztetoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása nem sikerült, a program leáll!"));
     ProgramLeallitas();
-    return;
+    return false;
   }
   TajekoztatoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása sikeresen befejeződött!"));
   // A save the loss cut off: stored or not, so that nothing is entered twice.
@@ -85,6 +87,7 @@ void kapcsolatHelyreallitas() {
   FigyelmeztetoUzenet(QStringLiteral("A munka folytatásához kérem, feltétlen zárja be a program minden ablakát és "
                                      "lépjen vissza a program főképernyőjére!"));
   munkatablasAblakokBezarasa();
+  return true;
 }
 
 }  // namespace
@@ -103,6 +106,7 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   TKepTarForm::IkonkeszletBeallitas();
   AlkalmazasSzinezes();
   AblakokKepernyonTartasa();
+  KapcsolatVesztesKezeloTelepitese();
 }
 
 bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
@@ -116,6 +120,10 @@ bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
     HibaUzenet(QString::fromUtf8(e.what()));
   }
   return false;
+}
+
+void KapcsolatVesztesKezeloTelepitese() {
+  KapcsolatVesztesKezeloBeallitas([](const AdatbazisHiba&) { return kapcsolatHelyreallitas(); });
 }
 
 void ApplicationEvents1Exception(const AdatbazisHiba& hiba) {

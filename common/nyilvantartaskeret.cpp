@@ -45,6 +45,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakfrissitok.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/keptar.h"
 
 namespace {
@@ -646,12 +647,12 @@ bool TNyilvantartasKeret::GenerateQuery() {
       q.ExecSQL(sql);
     EpitesiSorrendben = d->beallitas.EpitesSorrendben;
     ListaEpitesUtan();
+    megnyitas();
   } catch (const AdatbazisHiba& e) {
     EpitesiSorrendben = false;
-    HibaUzenet(QString::fromUtf8(e.what()));
-    return false;
+    d->modell->clear();
+    return epitesHiba(e);
   }
-  megnyitas();
   const bool szurt = !SzuroFeltetelek.isEmpty();
   SzuresLeirasLezaras(SzuroFeltetelek);
   szurtlistajelzo->setVisible(szurt);
@@ -665,7 +666,23 @@ bool TNyilvantartasKeret::GenerateQuery() {
   return true;
 }
 
-// Opens the built list in the sort order, keeping the current row.
+// A lost connection is told and mended as everywhere in the program, then
+// the list is built again on the new connection; another error is shown.
+bool TNyilvantartasKeret::epitesHiba(const AdatbazisHiba& e) {
+  if (!e.kapcsolatMegszakadt()) {
+    HibaUzenet(e.uzenet());
+    return false;
+  }
+  if (d->ujraepites || !MegszakadtKapcsolatHelyreallitasa(e))
+    return false;
+  d->ujraepites = true;
+  const bool epult = GenerateQuery();
+  d->ujraepites = false;
+  return epult;
+}
+
+// Opens the built list in the sort order, keeping the current row; a lost
+// connection goes on to the caller.
 void TNyilvantartasKeret::megnyitas() {
   const int id = AktualisID();
   QString rendezes = rendezoKifejezes(RendezoMezo);
@@ -704,15 +721,20 @@ void TNyilvantartasKeret::megnyitas() {
                               ? LapozottTablaLekerdezes(MainConnection, d->beallitas.TempTabla, feltetel)
                               : LapozottLekerdezes(MainConnection, sql));
     } catch (const AdatbazisHiba& e) {
-      HibaUzenet(QString::fromUtf8(e.what()));
       d->modell->clear();
+      if (e.kapcsolatMegszakadt())
+        throw;
+      HibaUzenet(e.uzenet());
     }
   } else {
     d->modell->setQuery(sql, Kapcsolat(MainConnection));
   }
   if (d->modell->lastError().isValid()) {
-    HibaUzenet(d->modell->lastError().text());
+    const AdatbazisHiba hiba = AdatbazisHibaKeszites(d->modell->lastError(), MainConnection);
     d->modell->clear();
+    if (hiba.kapcsolatMegszakadt())
+      throw hiba;
+    HibaUzenet(hiba.uzenet());
   }
   while (d->modell->canFetchMore())
     d->modell->fetchMore();
@@ -798,18 +820,24 @@ QString TNyilvantartasKeret::rendezoKifejezes(const QString& mezo) const {
       return QString();
     return mezok.fieldName(i) +
            (mezok.field(i).metaType().id() == QMetaType::QString ? QStringLiteral("::text") : QString());
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     return QString();
   }
 }
 
 void TNyilvantartasKeret::Rendezes(const QString& oszlopMezo, const QString& irany) {
-  const QString mezo = rendezoMezoja(oszlopMezo);
-  if (mezo.isEmpty() || rendezoKifejezes(mezo).isEmpty())
-    return;
-  RendezoMezo = mezo.toUpper();
-  RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
-  megnyitas();
+  try {
+    const QString mezo = rendezoMezoja(oszlopMezo);
+    if (mezo.isEmpty() || rendezoKifejezes(mezo).isEmpty())
+      return;
+    RendezoMezo = mezo.toUpper();
+    RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    megnyitas();
+  } catch (const AdatbazisHiba& e) {
+    epitesHiba(e);
+  }
 }
 
 void TNyilvantartasKeret::fejlecKattintas(int oszlop) {

@@ -266,7 +266,9 @@ class TNyilvantartasKeret : public QDialog {
   QStringList SzuroFeltetelek;  // readable lines of the active filter
 
   // Rebuilds the temporary table and the grid; false when the database
-  // refused (the message is shown and the list stays empty).
+  // refused (the message is shown and the list stays empty). A lost
+  // connection gets the program's message and reconnection, then the list
+  // is built again.
   bool GenerateQuery();
   // Rebuild on the current row and column.
   void Frissites();
@@ -459,6 +461,7 @@ class TNyilvantartasKeret : public QDialog {
   void gombPanel();
   void indulas();
   void megnyitas();
+  bool epitesHiba(const AdatbazisHiba& e);
   void oszlopokBeallitasa();
   void rendezesFeliratFrissites();
   void fejlecKattintas(int oszlop);

@@ -87,6 +87,8 @@ class TNyilvantartasKeretPrivat {
   // A list read in blocks: opened as its table lies (no sort in the cursor),
   // and one text column's values in list order, read at its first search.
   bool ahogyFekszik = false;
+  // The list is being built again after a reconnection.
+  bool ujraepites = false;
   QString keresettMezo;
   QStringList keresettErtekek;
 };
