@@ -13,6 +13,7 @@
 #include "common/megjelenites.h"
 #include "platform/db/adatbazis.h"
 #include "platform/ui/kepernyo.h"
+#include "platform/ui/listaszelesseg.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
@@ -106,6 +107,7 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   TKepTarForm::IkonkeszletBeallitas();
   AlkalmazasSzinezes();
   AblakokKepernyonTartasa();
+  ListakTartalomSzerint();
   KapcsolatVesztesKezeloTelepitese();
 }
 

@@ -38,6 +38,7 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/db/tervezobeallitas.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
@@ -55,14 +56,6 @@ const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kSzamitottElotag = QStringLiteral("CALC");
 
 bool szamitottMezo(const QString& mezo) { return mezo.startsWith(kSzamitottElotag, Qt::CaseInsensitive); }
-
-// Dates as "yyyy.MM.dd.", with the time only when there is one.
-QString DatumSzoveg(const QVariant& ertek) {
-  if (ertek.isNull())
-    return QString();
-  const QDateTime ido = ertek.toDateTime();
-  return ido.time() == QTime(0, 0) ? ido.toString(QStringLiteral("yyyy.MM.dd.")) : ido.toString(QStringLiteral("yyyy.MM.dd. hh:mm"));
-}
 
 }  // namespace
 
@@ -130,7 +123,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
         return Szamitas ? Szamitas(MezoNev(index.column()), record(index.row())) : QVariant();
       const QVariant ertek = QSqlQueryModel::data(index, role);
       if (ertek.typeId() == QMetaType::QDateTime || ertek.typeId() == QMetaType::QDate)
-        return DatumSzoveg(ertek);
+        return DatumIdoSzoveg(ertek.toDateTime());
       if (!def || def->Tizedes < 0)
         return ertek;
       if (record(index.row()).isNull(index.column()))
@@ -336,8 +329,9 @@ void TNyilvantartasKeret::felepites() {
   d->kereses->RendezoMezo = [this] { return RendezoMezo; };
   d->kereses->RendezesMezore = [this](const QString& mezo) { Rendezes(mezo, QStringLiteral("ASC")); };
   d->kereses->EnterMuvelet = [this] { enter(); };
-  if (d->lablec)
-    d->kereses->LegkisebbSzelesseg = [this](int oszlop) { return d->lablec->Szelesseg(oszlop); };
+  d->kereses->LegkisebbSzelesseg = [this](int oszlop) {
+    return std::max(d->lablec ? d->lablec->Szelesseg(oszlop) : 0, tartalomSzelesseg(oszlop));
+  };
   d->kereses->SzamitottMezo = [](const QString& mezo) { return szamitottMezo(mezo); };
   d->kereses->VillamMezo = [this](const QString& mezo) {
     return d->villamszures && VillamSzuresMezo() && mezo.compare(d->beallitas.NevMezo, Qt::CaseInsensitive) == 0;
@@ -779,6 +773,23 @@ void TNyilvantartasKeret::oszlopokBeallitasa() {
       fejlec->resizeSection(logikai, std::max(def.Szelesseg * betu + 8, cimSzelesseg(def.Felirat)));
     }
   });
+}
+
+// A short column (a code, a number, a date) is as wide as the longest of
+// its values in the first rows read: a document number cut short tells one
+// document's rows from another's no more. A list read in blocks is not read
+// further for it.
+int TNyilvantartasKeret::tartalomSzelesseg(int oszlop) const {
+  constexpr int kRovidOszlop = 20;
+  constexpr int kMertSorok = 200;
+  const TNyilvOszlop* def = d->modell->Oszlop(oszlop);
+  if (!def || def->Szelesseg > kRovidOszlop)
+    return 0;
+  const QFontMetrics betu = wwDBGrid1->fontMetrics();
+  int szelesseg = 0;
+  for (int sor = 0, sorok = std::min(d->modell->rowCount(), kMertSorok); sor < sorok; ++sor)
+    szelesseg = std::max(szelesseg, betu.horizontalAdvance(d->modell->index(sor, oszlop).data().toString()));
+  return szelesseg == 0 ? 0 : szelesseg + 8;
 }
 
 void TNyilvantartasKeret::Frissites() {

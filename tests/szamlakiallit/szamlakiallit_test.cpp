@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
@@ -24,6 +26,7 @@
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/ui/listaszelesseg.h"
 #include "session/foablakadatok.h"
 #include "taxauthority/navlog.h"
 #include "tests/tetelek/tetelteszt.h"
@@ -547,6 +550,33 @@ TEST_F(SzamlaKiallit, TypedDatesAreKeptWhenLeftByTabOrClick) {
       EXPECT_EQ(a.FejErtek(QString::fromLatin1(e.oszlop)).toDate(), datum) << e.mezo << " " << int(e.kilepes);
     }
     EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    Bezaras(a);
+  });
+}
+
+// At the smallest and the common screen every choice list of the window
+// shows its longest item whole ("Fizetési mód": "Bankkártya" whole).
+TEST_F(SzamlaKiallit, EveryChoiceListShowsItsLongestItemAtBothScreenSizes) {
+  ListakTartalomSzerint();
+  Sql(MainConnection, QStringLiteral("insert into FIZMOD (MEGNEVEZES, ESEDEKESSEG) values ('Bankkártya', 0), "
+                                     "('Utánvét', 0)"));
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    for (const QSize meret : {QSize(1280, 800 - 32), QSize(1024, 600 - 32)}) {
+      SCOPED_TRACE(meret.width());
+      a.resize(meret);
+      QCoreApplication::processEvents();
+      for (const QComboBox* lista : a.findChildren<QComboBox*>()) {
+        if (!lista->isVisible() || lista->isEditable())
+          continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(lista);
+        const int hely = lista->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, lista).width();
+        for (int i = 0; i < lista->count(); ++i)
+          EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->itemText(i)), hely)
+              << lista->objectName().toStdString() << ": " << lista->itemText(i).toStdString();
+      }
+    }
+    EXPECT_GE(a.DBFizmodkod->count(), 4);
     Bezaras(a);
   });
 }
