@@ -1,10 +1,7 @@
 #include "app/alkalmazas.h"
 
-#include <QDialog>
 #include <QLibraryInfo>
-#include <QList>
 #include <QLocale>
-#include <QPointer>
 #include <QTranslator>
 
 #include "app/adatbazisletrehozas.h"
@@ -22,11 +19,6 @@
 #include "session/keptar.h"
 
 namespace {
-
-QList<QPointer<QWidget>>& munkatablasAblakok() {
-  static QList<QPointer<QWidget>> ablakok;
-  return ablakok;
-}
 
 QString megszakadtUzenet() {
   const TMainFormAdatok& f = Foablak();
@@ -47,18 +39,11 @@ bool ujrakapcsolodas(const QString& kapcsolat, const QString& adatbazis) {
 
 // The temporary tables went with the old session: such windows cannot save.
 void munkatablasAblakokBezarasa() {
-  for (const QPointer<QWidget>& ablak : munkatablasAblakok()) {
-    if (!ablak || !ablak->isVisible())
-      continue;
-    FigyelmeztetoUzenet(QStringLiteral("A(z) \"") + ablak->windowTitle() +
+  MunkatablasAblakokBezarasa([](const QWidget& ablak) {
+    FigyelmeztetoUzenet(QStringLiteral("A(z) \"") + ablak.windowTitle() +
                         QStringLiteral("\" ablak munkaadatai a kapcsolat megszakadásakor elvesztek, ezért az ablak "
                                        "bezáródik!\rA félbemaradt munkát kérem, kezdje újra!"));
-    if (auto* dialog = qobject_cast<QDialog*>(ablak.data()))
-      dialog->reject();
-    else
-      ablak->close();
-  }
-  munkatablasAblakok().removeAll(QPointer<QWidget>());
+  });
 }
 
 // True once both connections are back.
@@ -134,5 +119,3 @@ void ApplicationEvents1Exception(const AdatbazisHiba& hiba) {
   else
     HibaUzenet(hiba.uzenet());
 }
-
-void MunkatablasAblak(QWidget* ablak) { munkatablasAblakok().append(ablak); }

@@ -20,7 +20,3 @@ void ApplicationEvents1Exception(const AdatbazisHiba& hiba);
 // themselves (the registers, which then build their list again).
 void KapcsolatVesztesKezeloTelepitese();
 
-// Marks a window whose work lives in temporary tables of the connection:
-// when the connection is lost, it is closed after the reconnect with a
-// message instead of saving a half-lost document.
-void MunkatablasAblak(QWidget* ablak);
