@@ -641,6 +641,7 @@ bool TNyilvantartasKeret::GenerateQuery() {
       q.ExecSQL(sql);
     EpitesiSorrendben = d->beallitas.EpitesSorrendben;
     ListaEpitesUtan();
+    d->ujLista = true;
     megnyitas();
   } catch (const AdatbazisHiba& e) {
     EpitesiSorrendben = false;
@@ -732,6 +733,8 @@ void TNyilvantartasKeret::megnyitas() {
   }
   while (d->modell->canFetchMore())
     d->modell->fetchMore();
+  if (std::exchange(d->ujLista, false))
+    leghosszabbErtekekOlvasasa();
   d->modell->Oszlopok(Oszlopok());
   // The footer first: its texts widen their columns.
   if (d->lablec)
@@ -775,18 +778,61 @@ void TNyilvantartasKeret::oszlopokBeallitasa() {
   });
 }
 
-// A short column (a code, a number, a date) is as wide as the longest of
-// its values in the first rows read: a document number cut short tells one
-// document's rows from another's no more. A list read in blocks is not read
-// further for it.
+namespace {
+
+constexpr int kRovidOszlop = 20;  // characters
+
+// A column of codes and numbers as text (a document number), whose value
+// cut short is no value at all.
+bool rovidSzovegOszlop(const TNyilvOszlop& def) {
+  return def.Lathato && def.Tizedes < 0 && def.Szelesseg <= kRovidOszlop && !szamitottMezo(def.Mezo);
+}
+
+}  // namespace
+
+// The longest value of each short text column of the built list: the
+// server reads the columns' longest lengths in one pass of its table, then
+// one value of that length for each column.
+void TNyilvantartasKeret::leghosszabbErtekekOlvasasa() {
+  d->leghosszabb.clear();
+  const QSqlRecord rekord = d->modell->record();
+  QStringList mezok;
+  for (const TNyilvOszlop& def : Oszlopok()) {
+    const int i = rekord.indexOf(def.Mezo);
+    if (i >= 0 && rovidSzovegOszlop(def) && rekord.field(i).metaType().id() == QMetaType::QString)
+      mezok << rekord.fieldName(i);
+  }
+  if (mezok.isEmpty())
+    return;
+  QStringList hosszak;
+  for (const QString& mezo : mezok)
+    hosszak << QStringLiteral("max(char_length(%1::text)) as %1").arg(mezo);
+  const QString tabla = QStringLiteral(" from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0");
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ") + hosszak.join(QStringLiteral(", ")) + tabla);
+  for (const QString& mezo : mezok) {
+    const int hossz = q.AsInteger(mezo);
+    if (hossz <= 0)
+      continue;
+    Lekerdezes ertek(MainConnection);
+    ertek.Open(QStringLiteral("select %1::text as ertek").arg(mezo) + tabla +
+                   QStringLiteral(" and char_length(%1::text) = ? limit 1").arg(mezo),
+               {hossz});
+    d->leghosszabb.insert(mezo.toUpper(), ertek.AsString(QStringLiteral("ertek")));
+  }
+}
+
+// A short column (a code, a number, a date) is as wide as its longest text
+// and the longest of its values in the first rows read: a document number
+// cut short tells one document's rows from another's no more. A list read
+// in blocks is not read further for it.
 int TNyilvantartasKeret::tartalomSzelesseg(int oszlop) const {
-  constexpr int kRovidOszlop = 20;
   constexpr int kMertSorok = 200;
   const TNyilvOszlop* def = d->modell->Oszlop(oszlop);
   if (!def || def->Szelesseg > kRovidOszlop)
     return 0;
   const QFontMetrics betu = wwDBGrid1->fontMetrics();
-  int szelesseg = 0;
+  int szelesseg = betu.horizontalAdvance(d->leghosszabb.value(def->Mezo.toUpper()));
   for (int sor = 0, sorok = std::min(d->modell->rowCount(), kMertSorok); sor < sorok; ++sor)
     szelesseg = std::max(szelesseg, betu.horizontalAdvance(d->modell->index(sor, oszlop).data().toString()));
   return szelesseg == 0 ? 0 : szelesseg + 8;

@@ -463,6 +463,7 @@ class TNyilvantartasKeret : public QDialog {
   void megnyitas();
   bool epitesHiba(const AdatbazisHiba& e);
   void oszlopokBeallitasa();
+  void leghosszabbErtekekOlvasasa();
   int tartalomSzelesseg(int oszlop) const;
   void rendezesFeliratFrissites();
   void fejlecKattintas(int oszlop);

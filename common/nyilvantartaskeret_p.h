@@ -89,6 +89,10 @@ class TNyilvantartasKeretPrivat {
   bool ahogyFekszik = false;
   // The list is being built again after a reconnection.
   bool ujraepites = false;
+  // The list was built anew: its short text columns' longest values are read
+  // again, by field.
+  bool ujLista = false;
+  QHash<QString, QString> leghosszabb;
   QString keresettMezo;
   QStringList keresettErtekek;
 };
