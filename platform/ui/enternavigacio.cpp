@@ -146,4 +146,11 @@ void EnterNavigacioBeallitas(QWidget* ablak, bool bekapcsolva) {
     w->installEventFilter(filter);
   }
   filter->Navigacio = bekapcsolva;
+  // No button becomes the default by having the focus or by standing after
+  // the focused one as the window shows ("Mégse" after "Rendben"): Enter
+  // presses the focused button itself, and a default is only what the
+  // window makes so.
+  if (bekapcsolva)
+    for (QPushButton* gomb : w->findChildren<QPushButton*>())
+      gomb->setAutoDefault(false);
 }

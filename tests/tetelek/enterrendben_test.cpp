@@ -198,6 +198,8 @@ TEST_F(EnterRendben, UntickedPrintThenEnterFinishesTheDocument) {
   QApplication::setActiveWindow(&f);
   ASSERT_EQ(QApplication::focusWidget(), f.RendbenBtn);
   ASSERT_TRUE(f.CBNyomtatasKell->isChecked());
+  // Nothing looks like the default: "Mégse" least of all.
+  EXPECT_FALSE(f.MegseBtn->isDefault());
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   ASSERT_EQ(QApplication::focusWidget(), f.CBNyomtatasKell);
