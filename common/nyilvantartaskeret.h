@@ -277,7 +277,9 @@ class TNyilvantartasKeret : public QDialog {
   QStringList SzuroFeltetelek;  // readable lines of the active filter
 
   // Rebuilds the temporary table and the grid; false when the database
-  // refused (the message is shown and the list stays empty).
+  // refused (the message is shown and the list stays empty). A lost
+  // connection gets the program's message and reconnection, then the list
+  // is built again.
   bool GenerateQuery();
   // Rebuild on the current row and column.
   void Frissites();
@@ -472,7 +474,10 @@ class TNyilvantartasKeret : public QDialog {
   void gombPanel();
   void indulas();
   void megnyitas();
+  bool epitesHiba(const AdatbazisHiba& e);
   void oszlopokBeallitasa();
+  void leghosszabbErtekekOlvasasa();
+  int tartalomSzelesseg(int oszlop) const;
   void rendezesFeliratFrissites();
   void fejlecKattintas(int oszlop);
   void szures();
