@@ -11,6 +11,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyomtatas.h"
 #include "invoices/szamlanyilv.h"

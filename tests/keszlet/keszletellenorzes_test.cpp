@@ -6,6 +6,7 @@
 
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
+#include "common/keszletutokep.h"
 #include "platform/db/script.h"
 #include "session/foablakadatok.h"
 #include "tests/keszlet/keszletteszt.h"
