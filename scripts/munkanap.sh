@@ -10,7 +10,7 @@
 #   -a  workstations of a day (default 10)
 #   -m  operations of each workstation (default 150)
 #   -s  the seed of every day (default: a fresh one each day)
-#   -k  operations left out, comma-separated (default: the build's; see
+#   -k  operations left out, comma-separated (default: none, as in the build; see
 #       tests/munkanap/munkanap_test.cpp)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

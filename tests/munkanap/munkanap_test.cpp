@@ -29,21 +29,8 @@
 
 namespace {
 
-// Commands whose faults are being mended on other branches, left out of
-// the day until they land (then this list empties): the register deletes of
-// stock documents (goods receipt, transfer, production, stock count), of a
-// delivery note and of a receipt sale, and the stock switch of an invoice
-// and of a delivery note, which give a sold serial number or LOT back below
-// zero or into a second warehouse (the stock after-image of a delete or a
-// switch).
-const QStringList kMasAgon{
-    QStringLiteral("bevetelezesnyilv:ToroltAct"),         QStringLiteral("atadasnyilv:ToroltAct"),
-    QStringLiteral("gyartasnyilv:ToroltAct"),             QStringLiteral("leltarnyilv:ToroltAct"),
-    QStringLiteral("szallitolevelnyilv:ToroltAct"),       QStringLiteral("nyugtanyilv:ToroltAct"),
-    QStringLiteral("szallitolevelnyilv:KeszletMozgasAct"), QStringLiteral("szamlanyilv:KeszletMozgasAct")};
-
 // The day of the build: eight workstations, a few operations each.
-const TMunkanapTerv kEpitesiNap{20261229, 8, 40, kMasAgon};
+const TMunkanapTerv kEpitesiNap{20261229, 8, 40, {}};
 
 // The technical user of the company at the authority's stand-in.
 NavPeerFelhasznalo navFelhasznalo() {
