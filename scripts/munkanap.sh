@@ -41,10 +41,11 @@ napok=0
 ido=0
 while [ "$(date +%s)" -lt "$vege" ]; do
   kezdet=$(date +%s)
-  if ! "$root/scripts/test.sh" -R '^Munkanap\.EgyNap' --timeout 7200 -V 2>&1 | grep -E '^[0-9]+: (munkanap:|seed |workstation |  |#|HIBA|at the end|invoice|\[  )'; then
-    :
-  fi
+  set +e
+  "$root/scripts/test.sh" -R '^Munkanap\.EgyNap' --timeout 7200 -V 2>&1 |
+    grep -E '^[0-9]+: (munkanap:|seed |workstation |  |#|HIBA|at the end|invoice|\[  )'
   eredmeny=${PIPESTATUS[0]}
+  set -e
   napok=$((napok + 1))
   ido=$((ido + $(date +%s) - kezdet))
   echo "munkanap.sh: day $napok done in $(( $(date +%s) - kezdet )) s, $((ido / 60)) min of days so far"

@@ -11,7 +11,8 @@
 // been converted before and went on, which the program allows for a
 // delivery note, a goods receipt and a certificate; the links removed since
 // (a goods receipt unlinked from its incoming invoice is no longer held by
-// it); and what each petty-cash closing left closed.
+// it, a deleted document neither holds nor is held); and what each
+// petty-cash closing left closed.
 inline const QString MunkanapForrasTabla = QStringLiteral("MUNKANAPFORRAS");
 inline const QString MunkanapZarasTabla = QStringLiteral("MUNKANAPZARAS");
 inline const QString MunkanapElengedesTabla = QStringLiteral("MUNKANAPELENGEDES");

@@ -56,6 +56,18 @@ class MunkanapSzabalyok : public CegTeszt {
         .arg(sorszam)
         .arg(tipus);
   }
+  static QString bevetelezes(int id) {
+    return QStringLiteral("insert into BEVETBIZONYLAT (ID, KIALLITONEV, KIALLITOADATOK, KELT, TIZEDESBEALLITASOK) "
+                          "values (%1, 'K', '', '2026-06-01', '2222')")
+        .arg(id);
+  }
+  // An invoice made from a goods receipt, as the workstation records it.
+  static QString forras(int szamla, int bevetelezes) {
+    return QStringLiteral("insert into MUNKANAPFORRAS (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, ALLOMAS) "
+                          "values ('S', %1, 'BEVETBIZONYLAT', %2, false, 1)")
+        .arg(szamla)
+        .arg(bevetelezes);
+  }
   static QString penztar(int sorszam, const QString& datum) {
     return QStringLiteral("insert into PENZMOZGASOK (PVAGYB, SORSZAM, DEVIZANEM, BEVETEL, KIADAS, DATUM, "
                           "BIZONYLATSZAM, JOGCIM, UGYFELNEV) values ('P', %1, 'HUF', 100, 0, '%2', '', '', '')")
@@ -78,7 +90,10 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
                                           "('S', 2, 'SZALLITOLEVEL', 8, false, 2)"),
                            QStringLiteral("insert into MUNKANAPELENGEDES (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, "
                                           "ALLOMAS) values ('S', 1, 'SZALLITOLEVEL', 8, 1), ('B', 2, 'SZALLITOLEVEL', "
-                                          "7, 1)")};
+                                          "7, 1)"),
+                           // A goods receipt sold, deleted, and its id given to a new one sold again.
+                           bevetelezes(6), forras(1, 6), QStringLiteral("delete from BEVETBIZONYLAT where ID = 6"),
+                           bevetelezes(6), forras(2, 6)};
   const TSerules serulesek[] = {
       {"negatív készlet", tetel(101, 2, -1)},
       {"készletegyenleg", QStringLiteral("update KESZLETEGYENLEG set KESZLET = KESZLET + 1 where TERMEKID = 101")},

@@ -333,10 +333,13 @@ QPair<int, QString> TMunkaallomas::EgySor(const QString& sql, const QVariantList
 
 void TMunkaallomas::ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId,
                                    bool tudott) {
+  // A source deleted since the save released its sales already.
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("insert into ") + MunkanapForrasTabla +
-                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, ALLOMAS) values (?, ?, ?, ?, ?, ?)"),
-               {fejTipus, fejId, forrasTabla, forrasId, tudott, Szam});
+                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, TUDOTT, ALLOMAS) select ?, ?, ?, ?, ?, ? "
+                                  "where exists (select 1 from ") +
+                   forrasTabla + QStringLiteral(" where ID = ?)"),
+               {fejTipus, fejId, forrasTabla, forrasId, tudott, Szam, forrasId});
 }
 
 void TMunkaallomas::ForrasElengedes(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId) {
