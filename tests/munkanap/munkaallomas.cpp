@@ -342,11 +342,13 @@ void TMunkaallomas::ForrasRogzites(const QString& fejTipus, int fejId, const QSt
                {fejTipus, fejId, forrasTabla, forrasId, tudott, Szam, forrasId});
 }
 
-void TMunkaallomas::ForrasElengedes(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId) {
+void TMunkaallomas::ForrasElengedes(const QString& fejTipus, const QString& forrasTabla, int forrasId) {
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("insert into ") + MunkanapElengedesTabla +
-                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, ALLOMAS) values (?, ?, ?, ?, ?)"),
-               {fejTipus, fejId, forrasTabla, forrasId, Szam});
+                   QStringLiteral(" (FEJTIPUS, FEJID, FORRASTABLA, FORRASID, ALLOMAS) select FEJTIPUS, FEJID, "
+                                  "FORRASTABLA, FORRASID, ? from ") +
+                   MunkanapForrasTabla + QStringLiteral(" where FEJTIPUS = ? and FORRASTABLA = ? and FORRASID = ?"),
+               {Szam, fejTipus, forrasTabla, forrasId});
 }
 
 void TMunkaallomas::ZarasRogzites(const QString& devizanem, const QDate& zaras) {

@@ -102,8 +102,10 @@ class TMunkaallomas {
   // The day's own record of the document's source (after its commit), and
   // whether the user was told it had been converted before.
   void ForrasRogzites(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId, bool tudott);
-  // The document no longer holds the source: its link was removed.
-  void ForrasElengedes(const QString& fejTipus, int fejId, const QString& forrasTabla, int forrasId);
+  // No document of the kind holds the source any more: its one link was
+  // removed (a document made of it knowingly took the link of the one
+  // before).
+  void ForrasElengedes(const QString& fejTipus, const QString& forrasTabla, int forrasId);
   // The day's own record of a petty-cash closing.
   void ZarasRogzites(const QString& devizanem, const QDate& zaras);
 

@@ -189,8 +189,7 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
                                     .arg(QString::fromLatin1(p.Jelolo), QString::fromLatin1(p.Forras)),
                                 {sor});
                          if (q.AsInteger(QStringLiteral("jel")) != kapcsolt)
-                           a.ForrasElengedes(QString::fromLatin1(p.Elengedi), kapcsolt, QString::fromLatin1(p.Forras),
-                                             sor);
+                           a.ForrasElengedes(QString::fromLatin1(p.Elengedi), QString::fromLatin1(p.Forras), sor);
                        }
                      });
   };
