@@ -75,12 +75,15 @@ QList<TSzabaly> szabalyok(const TCegSzabalyok& c) {
     l << TSzabaly{"gyári szám",
                 QStringLiteral("select 'termék ' || TERMEKID || ', ' || GYARISZAM || ': ' || string_agg(RAKTARID || "
                                "'=' || db, ' ' order by RAKTARID) || ' (' || string_agg(sorok, ', ' order by "
-                               "RAKTARID) || ')' as hiba from (select b.TERMEKID, b.GYARISZAM::text, b.RAKTARID, "
-                               "round(sum(b.KESZLETVALTOZAS)::numeric, 6) as db, ") +
+                               "RAKTARID) || ')' as hiba from (select b.TERMEKID, upper(btrim(gy.ERTEK)) as "
+                               "GYARISZAM, b.RAKTARID, sum(sign(b.KESZLETVALTOZAS)) as db, ") +
                     kSorokSQL +
-                    QStringLiteral(" as sorok from BIZTETEL b join TERMEK t on t.ID = b.TERMEKID where t.GYARISZAMOS "
-                                   "= 'T' and coalesce(b.GYARISZAM, '') <> '' group by 1, 2, 3) g group by TERMEKID, "
-                                   "GYARISZAM having sum(db) not in (0, 1) or bool_or(db not in (0, 1))")};
+                    // A row of several units lists their serial numbers a
+                    // line each, each moving one unit.
+                    QStringLiteral(" as sorok from BIZTETEL b join TERMEK t on t.ID = b.TERMEKID cross join lateral "
+                                   "regexp_split_to_table(b.GYARISZAM::text, '[\\r\\n]+') gy(ERTEK) where "
+                                   "t.GYARISZAMOS = 'T' and btrim(gy.ERTEK) <> '' group by 1, 2, 3) g group by "
+                                   "TERMEKID, GYARISZAM having sum(db) not in (0, 1) or bool_or(db not in (0, 1))")};
   if (c.Lot)
     l << TSzabaly{"LOT",
                 QStringLiteral("select 'raktár ' || b.RAKTARID || ', termék ' || b.TERMEKID || ', ' || "

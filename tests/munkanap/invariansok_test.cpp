@@ -81,6 +81,8 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
                            tetel(102, 1, -1, QStringLiteral("A")), tetel(102, 2, 1, QStringLiteral("A")),
                            tetel(103, 1, 3, {}, QStringLiteral("L")), tetel(103, 1, -3, {}, QStringLiteral("L")),
                            tetel(103, 1, 1, {}, QStringLiteral("M")),
+                           // Two units on one row, a serial number a line each, one of them sold.
+                           tetel(102, 1, 2, QStringLiteral("B\r\nC")), tetel(102, 1, -1, QStringLiteral("B")),
                            szamla(1, QStringLiteral("A2026/00001"), 1), szamla(2, QStringLiteral("A2026/00002"), 2),
                            szamla(3, QStringLiteral("B2026/00001"), 1), penztar(1, QStringLiteral("2026-06-01")),
                            penztar(2, QStringLiteral("2026-06-02")),
@@ -99,6 +101,7 @@ TEST_F(MunkanapSzabalyok, EveryBrokenRuleIsNamedAndAKeptBookIsClean) {
       {"készletegyenleg", QStringLiteral("update KESZLETEGYENLEG set KESZLET = KESZLET + 1 where TERMEKID = 101")},
       {"gyári szám", tetel(102, 1, 1, QStringLiteral("A"))},
       {"gyári szám", tetel(102, 2, 1, QStringLiteral("A"))},
+      {"gyári szám", tetel(102, 2, 1, QStringLiteral("C"))},
       {"LOT", tetel(103, 1, -1, {}, QStringLiteral("L"))},
       {"kiegyenlítés", QStringLiteral("update SZAMLA set KIEGYENLITVE = 5 where ID = 1")},
       {"gazdátlan kiegyenlítés", QStringLiteral("insert into PENZMOZGASOK (PVAGYB, SORSZAM, DEVIZANEM, BEVETEL, KIADAS, "
