@@ -465,9 +465,14 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
   const int ugyfel = f.AsInteger(QStringLiteral("UGYFELID"));
   if (a.KiallitasMod == KiallitasUj) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, false);
-    if (a.FelretettBetoltve)
+    if (a.FelretettBetoltve) {
       FelretettForrasokBetoltese(a, f.AsString(QStringLiteral("FELRETETTFORRASOK")));
-    else
+      // The lines their delivery notes moved are the notes' again, as they
+      // were when the draft was parked (its lines keep their ids here).
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("update tempszamlatetel set FEJTIPUS = 'Z' where (select SZALLITOLEVELMOZGATTA from "
+                                  "tempszamla) @> to_jsonb(ID)"));
+    } else
       MasoltBeszamitasok(a);
   } else if (a.KiallitasMod == KiallitasBeszamitas) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, true);

@@ -5,6 +5,7 @@
 
 #include "common/beallitasok.h"
 #include "common/betetdij.h"
+#include "common/keszlet.h"
 #include "documents/bizonylatatarazas.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamlakiallit.h"
@@ -21,14 +22,18 @@ QString keszletSzoveg(const QString& forras) {
 
 }  // namespace
 
-bool TSzamlaKiallitForm::KeszletkezelesFigyelmeztetes() {
+bool TSzamlaKiallitForm::KeszletkezelesFigyelmeztetes() { return keszletFigyelmeztetes(AktualisTetelID()); }
+
+bool TSzamlaKiallitForm::keszletFigyelmeztetes(int tetelId) {
   if (Allapot.KeszletFigyelmeztetesElfogadva)
     return true;
   QString forras;
   if (Allapot.ForrasTipus == QLatin1String("MUNKALAP"))
     forras = QStringLiteral("munkalap");
-  else if (Allapot.ForrasTipus == QLatin1String("SZALLITOLEVEL") && Allapot.ForrasKeszletmozgato &&
-           FejErtek(QStringLiteral("KESZLETKEZELES")).toString() != QLatin1String("T"))
+  else if ((Allapot.ForrasTipus == QLatin1String("SZALLITOLEVEL") && Allapot.ForrasKeszletmozgato &&
+            FejErtek(QStringLiteral("KESZLETKEZELES")).toString() != QLatin1String("T")) ||
+           (tetelId > 0 && SorVan(QStringLiteral("select 1 from tempszamlatetel where ID = ") + QString::number(tetelId) +
+                                  QStringLiteral(" and FEJTIPUS = 'Z'"))))
     forras = QStringLiteral("szállítólevél");
   if (forras.isEmpty())
     return true;
