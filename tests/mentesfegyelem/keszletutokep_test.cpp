@@ -551,7 +551,7 @@ TEST_F(KeszletUtokepTabla, AnInvoiceFromDeliveryNotesMovesWhatTheNotesDidNot) {
   const TEredmeny szamla = SzamlaMentes(a);
   ASSERT_TRUE(szamla.kesz) << szamla.uzenet.toStdString();
   EXPECT_DOUBLE_EQ(keszlet(), 93);
-  EXPECT_EQ(SzamlaSorai(szamla.id), QStringLiteral("3/-3,4/0"));
+  EXPECT_EQ(SzamlaSorai(szamla.id).toStdString(), "3/-3,4/0");
 
   auto s = std::make_shared<TSzamlaAllapot>();
   s->b.KiallitasMod = KiallitasStorno;
@@ -586,7 +586,7 @@ TEST_F(KeszletUtokepTabla, AnInvoiceFromMixedNotesKeepsEachLinesStockUpToItsSave
   const TLepes felretetel = [](const std::shared_ptr<TSzamlaAllapot>& a) {
     const TEredmeny e = SzamlaMentes(a, true);
     EXPECT_TRUE(e.kesz) << e.uzenet.toStdString();
-    EXPECT_EQ(SzamlaSorai(e.id), QStringLiteral("3/0,4/0")) << "a draft moves nothing";
+    EXPECT_EQ(SzamlaSorai(e.id).toStdString(), "3/0,4/0") << "a draft moves nothing";
     const auto folytatva = SzamlaBetoltve(e.id);
     EXPECT_TRUE(folytatva->b.FelretettBetoltve);
     return folytatva;
@@ -625,7 +625,7 @@ TEST_F(KeszletUtokepTabla, AnInvoiceFromMixedNotesKeepsEachLinesStockUpToItsSave
     if (e.vart.isEmpty()) {
       ASSERT_TRUE(eredmeny.kesz) << eredmeny.uzenet.toStdString();
       EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), 93);
-      EXPECT_EQ(SzamlaSorai(eredmeny.id), QStringLiteral("3/-3,4/0"));
+      EXPECT_EQ(SzamlaSorai(eredmeny.id).toStdString(), "3/-3,4/0");
     } else {
       EXPECT_FALSE(eredmeny.kesz);
       EXPECT_EQ(eredmeny.uzenet.toStdString(), e.vart.toStdString());
@@ -657,7 +657,7 @@ TEST_F(KeszletUtokepTabla, TheStockSwitchOfAnInvoiceFromMixedNotesSwitchesOnlyIt
     const TListazottEredmeny e = ListazottBizonylatModositas(b, szamla.id, buildno, KeszletmozgasModositas(b, szamla.id, be));
     EXPECT_TRUE(e.Kesz()) << e.Uzenet.toStdString();
     EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), be ? 0 : 10);
-    EXPECT_EQ(SzamlaSorai(szamla.id), be ? QStringLiteral("10/-10,90/0") : QStringLiteral("10/0,90/0"));
+    EXPECT_EQ(SzamlaSorai(szamla.id).toStdString(), be ? "10/-10,90/0" : "10/0,90/0");
     EXPECT_EQ(Serules().toStdString(), "");
   }
 }
