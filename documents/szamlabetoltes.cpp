@@ -688,7 +688,8 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
   KeszletkezelesDontes(a, eredetiKeszlet, eredetiSzam);
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("update tempszamla set ESZAMLAFILE = null, KIKULDVE = null, KIEGYENLITES = null, "
-                              "PAYMENTURL = null, PAYMENTREFERENCE = null, KIEGYENLITVE = 0, BUILDNO = 0, PELDANYSZAM = 0"));
+                              "PAYMENTURL = null, PAYMENTREFERENCE = null, KIEGYENLITVE = 0, BUILDNO = 0, PELDANYSZAM = 0, "
+                              "SZALLITOLEVELMOZGATTA = null"));
   const bool hivatkozo = a.KiallitasMod == KiallitasStorno || a.KiallitasMod == KiallitasHelyesbites;
   a.LegkorabbiKelt = hivatkozo && eredetiKelt.isValid() ? eredetiKelt : QDate(2009, 1, 1);
   SzamlaFejIras(QStringLiteral("KIALLITONEV"),
