@@ -87,8 +87,9 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   void szamlaszamMegjelenites();
   void devizaAllapot();
   // The stock warning before the line (0: a new or copied one) changes:
-  // for any line of an invoice its delivery notes or work sheets moved the
-  // stock of, and for a line its delivery note moved; true goes on.
+  // for any line of an invoice that moves no stock, its work sheets or
+  // delivery notes having moved it (also continued after parking), and for
+  // a line its delivery note moved; true goes on.
   bool keszletFigyelmeztetes(int tetelId);
   // Runs a save command with the window disabled; success closes it with
   // OK, a refusal shows the header again and focuses the named control.
