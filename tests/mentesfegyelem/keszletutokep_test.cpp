@@ -428,14 +428,16 @@ class KeszletUtokepTabla : public BizonylatVerseny {
 
   using TSzamlaAllapot = TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>;
 
-  // Delivery note 3 that moved its goods (Alma) and note 4 that moved none.
-  void VegyesSzallitolevelek(double mozgatott, double nemMozgatott) {
+  // Delivery note 3 that moved its goods (Alma) and note 4 that moved none
+  // (or moved its goods too: negyesMozgatta).
+  void VegyesSzallitolevelek(double mozgatott, double nemMozgatott, bool negyesMozgatta = false) {
     for (const auto& [id, mennyi] : {std::pair{3, mozgatott}, std::pair{4, nemMozgatott}}) {
+      const bool mozgatta = id == 3 || negyesMozgatta;
       Sor(QStringLiteral("SZALLITOLEVEL"), {{"ID", id}, {"BIZONYLATSZAM", QStringLiteral("SZ %1").arg(id)},
                                             {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}, {"DEVIZANEM", "Ft"},
                                             {"TIZEDESBEALLITASOK", "2200"},
-                                            {"KESZLETKEZELES", id == 3 ? QVariant("T") : QVariant()}});
-      sor(QStringLiteral("Z"), id, {'A', id == 3 ? -mennyi : 0.0, "", mennyi});
+                                            {"KESZLETKEZELES", mozgatta ? QVariant("T") : QVariant()}});
+      sor(QStringLiteral("Z"), id, {'A', mozgatta ? -mennyi : 0.0, "", mennyi});
     }
   }
   // The invoice of both notes loaded, or of the invoice (a parked one) id.
@@ -638,26 +640,34 @@ TEST_F(KeszletUtokepTabla, AnInvoiceFromMixedNotesKeepsEachLinesStockUpToItsSave
   }
 }
 
-// The register's stock switch of such an invoice turned off and on again
-// ends where it began: the invoice's own line goes back and leaves again,
-// the line its note moved stays the note's; the stock its note took is
-// never asked of the switch.
-TEST_F(KeszletUtokepTabla, TheStockSwitchOfAnInvoiceFromMixedNotesSwitchesOnlyItsOwnLines) {
-  Alaphelyzet();
-  VegyesSzallitolevelek(90, 10);
-  const TEredmeny szamla = SzamlaMentes(SzamlaBetoltve());
-  ASSERT_TRUE(szamla.kesz) << szamla.uzenet.toStdString();
-  EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), 0);
-  const TNyilvBizonylat b{QStringLiteral("S"), QStringLiteral("SZAMLA")};
-  for (const bool be : {false, true, false, true}) {
-    SCOPED_TRACE(be ? "on" : "off");
-    Ui().torles();
-    EXPECT_FALSE(BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), szamla.id, !be)) << "the warning before";
-    const int buildno = SqlSzam(MainConnection, QStringLiteral("select buildno from szamla where id = %1").arg(szamla.id));
-    const TListazottEredmeny e = ListazottBizonylatModositas(b, szamla.id, buildno, KeszletmozgasModositas(b, szamla.id, be));
-    EXPECT_TRUE(e.Kesz()) << e.Uzenet.toStdString();
-    EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), be ? 0 : 10);
-    EXPECT_EQ(SzamlaSorai(szamla.id).toStdString(), be ? "10/-10,90/0" : "10/0,90/0");
-    EXPECT_EQ(Serules().toStdString(), "");
+// The register's stock switch of an invoice from delivery notes switches
+// only the lines the invoice moves: of mixed notes' invoice turned off and
+// on again, its own line goes back and leaves again while the line its note
+// moved stays the note's; of notes that all moved their goods, on and off
+// move nothing. The stock the notes took is never asked of the switch.
+TEST_F(KeszletUtokepTabla, TheStockSwitchOfAnInvoiceFromDeliveryNotesSwitchesOnlyItsOwnLines) {
+  for (const bool mindMozgatta : {false, true}) {
+    SCOPED_TRACE(mindMozgatta ? "both notes moved" : "mixed notes");
+    Alaphelyzet();
+    VegyesSzallitolevelek(90, 10, mindMozgatta);
+    const TEredmeny szamla = SzamlaMentes(SzamlaBetoltve());
+    ASSERT_TRUE(szamla.kesz) << szamla.uzenet.toStdString();
+    EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), 0);
+    const TNyilvBizonylat b{QStringLiteral("S"), QStringLiteral("SZAMLA")};
+    for (const bool be : mindMozgatta ? std::vector{true, false, true, false} : std::vector{false, true, false, true}) {
+      SCOPED_TRACE(be ? "on" : "off");
+      Ui().torles();
+      EXPECT_FALSE(BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), szamla.id, !be)) << "the warning before";
+      const int buildno =
+          SqlSzam(MainConnection, QStringLiteral("select buildno from szamla where id = %1").arg(szamla.id));
+      const TListazottEredmeny e =
+          ListazottBizonylatModositas(b, szamla.id, buildno, KeszletmozgasModositas(b, szamla.id, be));
+      EXPECT_TRUE(e.Kesz()) << e.Uzenet.toStdString();
+      EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), be || mindMozgatta ? 0 : 10);
+      EXPECT_EQ(SzamlaSorai(szamla.id).toStdString(), mindMozgatta ? "100/0"  // the notes' lines merged
+                                                      : be         ? "10/-10,90/0"
+                                                                   : "10/0,90/0");
+      EXPECT_EQ(Serules().toStdString(), "");
+    }
   }
 }
