@@ -36,6 +36,7 @@
 #include "sales/garancialevelriport.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -207,10 +208,13 @@ void TGarancialevelnyomtForm::showEvent(QShowEvent* e) {
   if (!m_betoltve && !e->spontaneous()) {
     m_betoltve = true;
     // The columns once the grid has its size.
-    if (Betoltes())
+    if (Betoltes()) {
+      // Its lines go with a lost connection: the window closes then.
+      MunkatablasAblak(this);
       QTimer::singleShot(0, this, &TGarancialevelnyomtForm::OszlopokBeallitasa);
-    else
+    } else {
       QTimer::singleShot(0, this, &QDialog::reject);
+    }
   }
 }
 
