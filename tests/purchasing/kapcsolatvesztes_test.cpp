@@ -80,6 +80,25 @@ class KapcsolatVesztesAblakok : public BejovoszamlaTeszt {
                                          "where datname like 'qx\\_lomvaprg\\_%' and pid <> pg_backend_pid()"));
   }
 
+  // The company's session ends the moment a row is written into tabla (a
+  // working table of the session): the loss meets the save itself.
+  void irasKozbenMegszakitas(const QString& tabla) {
+    Sql(MainConnection, QStringLiteral("create function pg_temp.megszakitas() returns trigger language plpgsql as "
+                                       "'begin perform pg_terminate_backend(pg_backend_pid()); return new; end'"));
+    Sql(MainConnection, QStringLiteral("create trigger megszakitas before insert or update on ") + tabla +
+                            QStringLiteral(" for each row execute function pg_temp.megszakitas()"));
+    Ui().torles();
+  }
+  // The same the moment the company's table tabla is read: a view of the
+  // session stands for it.
+  void olvasaskorMegszakitas(const QString& tabla) {
+    Sql(MainConnection, QStringLiteral("create function pg_temp.megszakitas() returns boolean language plpgsql as "
+                                       "'begin perform pg_terminate_backend(pg_backend_pid()); return true; end'"));
+    Sql(MainConnection, QStringLiteral("create temp view ") + tabla + QStringLiteral(" as select * from public.") + tabla +
+                            QStringLiteral(" where pg_temp.megszakitas()"));
+    Ui().torles();
+  }
+
   // The loss told once in the program's words and mended; neither the
   // server's text nor the window's own message for the failure shown.
   void programValasza(const QString& sajatUzenet = QString()) {
@@ -101,7 +120,8 @@ class KapcsolatVesztesAblakok : public BejovoszamlaTeszt {
 };
 
 // A register shown under the one that met the loss builds its list again
-// too: its sort reads the list of the new session without a word.
+// too: its list stands in the new session, and its sort reads it without a
+// word.
 TEST_F(KapcsolatVesztesAblakok, RegistersBuildTheirListsAgain) {
   auto partnerek = NyilvMegnyitas<Partnerek>();
   auto termekek = NyilvMegnyitas<Termekek>();
@@ -113,9 +133,12 @@ TEST_F(KapcsolatVesztesAblakok, RegistersBuildTheirListsAgain) {
   QTest::keyClick(termekek->ablak->wwDBGrid1, Qt::Key_F5);
   programValasza();
   EXPECT_EQ(termekek->ablak->SorDarab(), termekSorok);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from pg_class where oid = to_regclass('tempugyfelek')")),
+            1);
   Ui().torles();
   partnerek->ablak->Rendezes(QStringLiteral("SZLANEV"), QStringLiteral("DESC"));
   EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(partnerek->ablak->ListaRendezes().contains(QLatin1String("DESC"))) << partnerek->ablak->ListaRendezes().toStdString();
   EXPECT_EQ(partnerek->ablak->SorDarab(), partnerSorok);
   EXPECT_EQ(partnerek->ablak->wwDBGrid1->model()->rowCount(), partnerSorok);
 }
@@ -135,7 +158,7 @@ TEST_F(KapcsolatVesztesAblakok, AListPrintStopsAndPrintsOnTheNewConnection) {
     auto& a = static_cast<TTermeknyomtForm&>(*d);
     a.RB3->setChecked(true);
     a.CBGyariszam->setChecked(true);
-    megszakitas();
+    olvasaskorMegszakitas(QStringLiteral("biztetel"));
     programkent([&] { a.RendbenActExecute(); });
     programValasza();
     EXPECT_TRUE(elonezet.oldalak.empty());
@@ -165,7 +188,7 @@ TEST_F(KapcsolatVesztesAblakok, TheIncomingInvoiceClosesFromItsLineSaveAndFromTh
          f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"));
          f.EditMennyiseg->setErtek(2);
          f.EditNetto->setErtek(200);
-         megszakitas();
+         irasKozbenMegszakitas(QStringLiteral("tempbejovoszamlatetel"));
          programkent([&] { f.ActRendbenExecute(); });
          return f.result();
        }},
