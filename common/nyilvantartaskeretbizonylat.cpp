@@ -7,6 +7,7 @@
 #include "common/keszletbizonylattorles.h"
 #include "common/keszletellenorzes.h"
 #include "common/kiallitasmentes.h"
+#include "common/megrendeleseladas.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyilvantartaskeret_p.h"
 #include "platform/db/lekerdezes.h"
@@ -118,6 +119,10 @@ TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id,
       if (m.Keszlet != TListazottModositas::TKeszlet::Nincs && MinuszKeszletTilos(q) &&
           BizonylatMinuszKeszletZarolva(q.kapcsolat(), b.Betu, id, m.Keszlet == TListazottModositas::TKeszlet::Kivesz))
         throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+      // A deleted document holds nothing it was made from, and nothing
+      // made from it holds it.
+      if (m.Muvelet == TKapcsoltMuvelet::Torles && !b.Betu.isEmpty())
+        ForrasKapcsolatokTorlese(q, b.Betu, id);
       if (m.Torles) {
         if (m.Munka)
           m.Munka(q);

@@ -406,7 +406,8 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
   // orders holds them, which no sale may have sold.
   QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
     if (m_b.ForrasTipus == SzallitolevelForrasMegrendeles && m_b.ForrasID > 0)
-      return {MegrendelesSzallitolevelForras(SzolgForrasAzonositok(m_b.ForrasIDLista, m_b.ForrasID), m_b.ForrasBuildNo)};
+      return {MegrendelesLekotoForras(SzolgForrasAzonositok(m_b.ForrasIDLista, m_b.ForrasID), m_b.ForrasBuildNo,
+                                      QStringLiteral("A szállítólevél"))};
     if (m_b.ForrasTipus != SzallitolevelForrasSzamla || m_b.ForrasID <= 0)
       return {};
     TKiallitasForras f;

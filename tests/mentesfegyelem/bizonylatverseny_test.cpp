@@ -496,7 +496,7 @@ class ForrasVerseny : public BizonylatVerseny {
         {"invoice from a certificate invoiced meanwhile", szamla, forras(QStringLiteral("TELJIGAZOLAS"), {}),
          szamlaForrasbol(QStringLiteral("TELJIGAZOLAS")),
          jeloles(QStringLiteral("TELJIGAZOLAS set SZAMLAKESZULT = 'M/1'")),
-         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítésigazolás alapján időközben már "
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítési igazolás alapján időközben már "
                         "számla készült: 3 (M/1)"),
          QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, kSzamlaszam},
         {"invoice from an order invoiced meanwhile", szamla, forras(QStringLiteral("MEGRENDELES"), {}),

@@ -1,15 +1,18 @@
 // An order is sold once: every way of selling it (the invoice window, an
 // invoice of several orders, batch invoicing, a receipt sale, a simplified
-// invoice, a receipt sale of several orders, a delivery note of one or of
-// several orders and then its invoice) over every state the order can be in
-// (sold by nothing, by a standing invoice or receipt, by an invoice since
-// cancelled, by a receipt since deleted; delivered by a standing note, one
-// invoiced, one whose invoice was cancelled, one since deleted, invoiced or
-// not), each made through the real loading, save and delete, leaves it sold
-// once: by one live sale, which the order's mark names, or by none while a
-// standing delivery note holds it. A sale or note of another workstation
-// committed while the save waits for the order is seen under the order's
-// lock.
+// invoice, a receipt sale of several orders, a delivery note, a work
+// sheet, a payment request or a completion certificate of one order or of
+// several and then its invoice) over every state the order can be in (sold
+// by nothing, by a standing invoice or receipt, by an invoice since
+// cancelled, by a receipt since deleted; held by a standing delivery note,
+// work sheet, payment request or certificate, one invoiced, one whose
+// invoice was cancelled, one since deleted, invoiced or not), each made
+// through the real loading, save, storno and register delete, leaves it
+// sold once: by one live sale, which the order's mark names, or by none
+// while one standing holder holds it. A work sheet or a certificate is
+// sold by one live invoice. A sale or holder of another workstation
+// committed while the save waits for the order (or the work sheet) is seen
+// under its lock.
 #include <QAction>
 #include <QCoreApplication>
 #include <QHash>
@@ -20,9 +23,16 @@
 #include "documents/szamlamentes.h"
 #include "invoices/szamlanyilvmuveletek.h"
 #include "retail/boltieladas.h"
+#include "sales/dijbekeronyilv.h"
+#include "sales/dijbekeroszures.h"
+#include "sales/munkalap.h"
+#include "sales/munkalapnyilv.h"
+#include "sales/munkalapszures.h"
 #include "sales/szallitolevel.h"
 #include "sales/szallitolevelnyilv.h"
 #include "sales/szallitolevelszures.h"
+#include "sales/tignyilv.h"
+#include "sales/tigszures.h"
 #include "tests/mentesfegyelem/versenyceg.h"
 
 namespace {
@@ -52,6 +62,13 @@ TPeldany szamlaForrasbol(const QString& tipus, int forras, const QString& lista,
 
 TPeldany szamlaRendelesbol(const QString& lista) { return szamlaForrasbol(QStringLiteral("MEGRENDELES"), 3, lista); }
 
+// A holder of orders: the delivery note, work sheet, payment request or
+// completion certificate, by its table.
+const QString kSzallitolevel = QStringLiteral("SZALLITOLEVEL");
+const QString kMunkalap = QStringLiteral("MUNKALAP");
+const QString kDijbekero = QStringLiteral("DIJBEKERO");
+const QString kTig = QStringLiteral("TELJIGAZOLAS");
+
 // A delivery-note window loaded from the order (or orders).
 TPeldany szallitolevelRendelesbol(const QString& lista) {
   auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
@@ -61,6 +78,57 @@ TPeldany szallitolevelRendelesbol(const QString& lista) {
   EXPECT_TRUE(SzallitolevelBetoltese(a->b));
   auto fajta = SzallitolevelMentesFajta(a->b, a->f);
   return TPeldany{a, std::move(fajta)};
+}
+
+const TSzolgFajta& szolgFajta(const QString& tabla) {
+  return tabla == kMunkalap ? MunkalapFajta() : tabla == kDijbekero ? DijbekeroFajta() : TigFajta();
+}
+
+// A work sheet, payment request or certificate window loaded from the
+// source (none: a new one, with a line of the product) and prepared for
+// the save, the work sheet with its device.
+TPeldany szolgBetoltve(const QString& tabla, const QString& forrasTipus, const QString& lista) {
+  const TSzolgFajta& f = szolgFajta(tabla);
+  using A = TAllapot<TSzolgBizonylat, TSzolgFokusz>;
+  auto a = std::make_shared<A>(A{TSzolgBizonylat(f), {}});
+  a->b.ForrasTipus = forrasTipus;
+  a->b.ForrasID = forrasTipus.isEmpty() ? 0 : 3;
+  a->b.ForrasIDLista = lista;
+  EXPECT_TRUE(SzolgBizonylatBetoltese(a->b));
+  if (forrasTipus.isEmpty()) {
+    Lekerdezes u(MainConnection);
+    u.Open(QStringLiteral("select UGYFELID from MEGRENDELES where ID = 3"));
+    EXPECT_TRUE(SzolgUgyfelAdatokBeallitasa(f, u.AsInteger(QStringLiteral("UGYFELID")), 0, true));
+    const QString fejtipus = f.BizTetel ? QStringLiteral("FEJTIPUS, RAKTARID, ") : QString();
+    const QString betu = f.BizTetel ? QLatin1Char('\'') + f.Betu + QStringLiteral("', RAKTARID, ") : QString();
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("insert into ") + f.TetelMunka().mid(1) + QStringLiteral(" (") + fejtipus +
+                 QStringLiteral("FEJID, TERMEKID, TERMEKNEV, MEE, MENNYISEG, EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, "
+                                "BRUTTO, AFAKOD) select ") +
+                 betu +
+                 QStringLiteral("0, TERMEKID, TERMEKNEV, 'db', 1, 100, 127, 100, 27, 127, 1 from MEGRENDELESTETEL "
+                                "where FEJID = 3"));
+  }
+  std::unique_ptr<TKiallitasFajta> fajta;
+  if (tabla == kMunkalap) {
+    MunkalapBetoltesUtan(a->b);
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("update tempmunkalap set MUNKALEIRASA = 'Javítás', ESZKOZAZONOSITO = 'SN-' || ID, "
+                                "ESZKOZNEVE = 'Telefon'"));
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempmunkalapbiztetel set RAKTARID = 1"));
+    fajta = MunkalapMentesFajta(a->b, QString(), 1, a->f);
+  } else {
+    fajta = SzolgMentesFajta(a->b, QString(), 1, a->f);
+  }
+  EXPECT_TRUE(KiallitasAdatmentesElokeszites(*fajta)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  return TPeldany{a, std::move(fajta)};
+}
+
+// The holder's window loaded from the order (or orders).
+TPeldany tartoRendelesbol(const QString& tabla, const QString& lista) {
+  if (tabla == kSzallitolevel)
+    return szallitolevelRendelesbol(lista);
+  return szolgBetoltve(tabla, QStringLiteral("MEGRENDELES"), lista);
 }
 
 // The counter sale loaded from the order (or orders): a receipt sale, or a
@@ -91,53 +159,90 @@ TMentesProba eladasProba(TPeldany& p) {
 // A save of the window loaded now.
 TMentesProba mentes(TPeldany p) { return eladasProba(p); }
 
-// A delivery note of the order (or orders), then, when stored, the invoice
-// of that note: the refusal of the first that refuses, else the invoice.
-TMentesProba szallitolevelEsSzamlaja(const QString& lista) {
-  const TMentesProba szallitolevel = mentes(szallitolevelRendelesbol(lista));
-  if (szallitolevel.ID == 0)
-    return szallitolevel;
-  return mentes(szamlaForrasbol(QStringLiteral("SZALLITOLEVEL"), szallitolevel.ID, QString()));
+// A holder of the order (or orders), then, when stored, the invoice of
+// that holder: the refusal of the first that refuses, else the invoice.
+TMentesProba tartoEsSzamlaja(const QString& tabla, const QString& lista) {
+  const TMentesProba tarto = mentes(tartoRendelesbol(tabla, lista));
+  if (tarto.ID == 0)
+    return tarto;
+  return mentes(szamlaForrasbol(tabla, tarto.ID, QString()));
 }
 
+// A way and a state of the sales and the delivery note are tried in every
+// pair; the ways and states of the later holders (uj: a work sheet, payment
+// request or certificate) with the core ones (alap) of the other side.
 struct TEladasMod {
   const char* nev;
   std::function<TMentesProba()> eladas;
+  bool alap = false, uj = false;
 };
 
 // What the order goes through before, by the real documents.
 enum class TLepes {
-  Szamla,                // an invoice of the order
-  Nyugta,                // a receipt sale of the order
-  Szallitolevel,         // a delivery note of the order
-  SzallitolevelSzamlaja, // the invoice of that note
-  Sztorno,               // the storno of the last invoice
-  Torles,                // the delete of the note, else of the receipt sale
+  Szamla,       // an invoice of the order
+  Nyugta,       // a receipt sale of the order
+  Tarto,        // a holder of the order
+  TartoSzamla,  // the invoice of that holder
+  Sztorno,      // the storno of the last invoice
+  Torles,       // the delete of the holder, else of the receipt sale
 };
 
 // A state of the order: whether a sale made now is stored, and whether a
-// refusal names the delivery note holding the order (else the live sale).
+// refusal names the holder of the order (else the live sale); the holder's
+// table.
 struct TElozmeny {
   const char* nev;
   std::vector<TLepes> lepesek;
   bool mentheto;
-  bool szallitolevelTartja = false;
+  bool tartja = false;
+  QString tarto = kSzallitolevel;
+  bool alap = false;
+  bool uj = tarto != kSzallitolevel;
 };
+
+template <class A, class B>
+bool probalt(const A& a, const B& b) {
+  return (!a.uj && !b.uj) || (a.alap && b.uj) || (a.uj && b.alap);
+}
 
 using L = TLepes;
 const TElozmeny kElozmenyek[] = {
-    {"nothing", {}, true},
-    {"a standing invoice", {L::Szamla}, false},
+    {"nothing", {}, true, false, kSzallitolevel, true},
+    {"a standing invoice", {L::Szamla}, false, false, kSzallitolevel, true},
     {"a standing receipt", {L::Nyugta}, false},
-    {"an invoice since cancelled", {L::Szamla, L::Sztorno}, true},
+    {"an invoice since cancelled", {L::Szamla, L::Sztorno}, true, false, kSzallitolevel, true},
     {"a receipt since deleted", {L::Nyugta, L::Torles}, true},
-    {"a standing delivery note", {L::Szallitolevel}, false, true},
-    {"an invoiced delivery note", {L::Szallitolevel, L::SzallitolevelSzamlaja}, false},
-    {"a delivery note whose invoice was cancelled", {L::Szallitolevel, L::SzallitolevelSzamlaja, L::Sztorno}, false,
-     true},
-    {"a delivery note since deleted", {L::Szallitolevel, L::Torles}, true},
-    {"an invoiced delivery note since deleted", {L::Szallitolevel, L::SzallitolevelSzamlaja, L::Torles}, false},
+    {"a standing delivery note", {L::Tarto}, false, true, kSzallitolevel, true},
+    {"an invoiced delivery note", {L::Tarto, L::TartoSzamla}, false},
+    {"a delivery note whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true},
+    {"a delivery note since deleted", {L::Tarto, L::Torles}, true},
+    {"an invoiced delivery note since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false},
+    {"a standing work sheet", {L::Tarto}, false, true, kMunkalap},
+    {"an invoiced work sheet", {L::Tarto, L::TartoSzamla}, false, false, kMunkalap},
+    {"a work sheet whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true, kMunkalap},
+    {"a work sheet since deleted", {L::Tarto, L::Torles}, true, false, kMunkalap},
+    {"an invoiced work sheet since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false, false, kMunkalap},
+    {"a standing payment request", {L::Tarto}, false, true, kDijbekero},
+    {"an invoiced payment request", {L::Tarto, L::TartoSzamla}, false, false, kDijbekero},
+    {"a payment request since deleted", {L::Tarto, L::Torles}, true, false, kDijbekero},
+    {"a standing certificate", {L::Tarto}, false, true, kTig},
+    {"an invoiced certificate", {L::Tarto, L::TartoSzamla}, false, false, kTig},
+    {"a certificate since deleted", {L::Tarto, L::Torles}, true, false, kTig},
 };
+
+// A stored document deleted from its register, every question answered
+// Yes.
+template <class Nyilv, class Szuro>
+void nyilvTorles(int id) {
+  Szuro szuro;
+  Nyilv nyilv(&szuro);
+  nyilv.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(nyilv.SorraAllas(id));
+  Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
+  nyilv.ToroltAct->trigger();
+  Ui().valaszok.clear();
+}
 
 }  // namespace
 
@@ -151,7 +256,8 @@ class EgyEladas : public VersenyCeg {
   // Orders 3 and 4 of the partner in forints, each a line of 2.
   void Rendelesek() {
     for (const char* tabla : {"SZAMLA", "CIMBONTAS", "PENZMOZGASOK", "MEGRENDELES", "MEGRENDELESTETEL", "NAVLOG",
-                              "BIZONYLATKAPCSOLAT", "SZALLITOLEVEL"})
+                              "BIZONYLATKAPCSOLAT", "SZALLITOLEVEL", "MUNKALAP", "DIJBEKERO", "DIJBEKEROTETEL",
+                              "TELJIGAZOLAS", "TELJIGAZOLASTETEL"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID <> 999"));
     for (const int id : {3, 4}) {
@@ -168,14 +274,18 @@ class EgyEladas : public VersenyCeg {
 
   std::vector<TEladasMod> Modok() {
     return {
-        {"invoice window", [] { return mentes(szamlaRendelesbol(QString())); }},
+        {"invoice window", [] { return mentes(szamlaRendelesbol(QString())); }, true},
         {"invoice of several orders", [] { return mentes(szamlaRendelesbol(kRendelesek)); }},
         {"batch invoicing", [this] { return mentes(KotegeltSzamlazasBetoltve(3)); }},
         {"receipt sale", [] { return mentes(boltiRendelesbol(QString(), false)); }},
         {"simplified invoice", [] { return mentes(boltiRendelesbol(QString(), true)); }},
         {"receipt sale of several orders", [] { return mentes(boltiRendelesbol(kRendelesek, false)); }},
-        {"delivery note and its invoice", [] { return szallitolevelEsSzamlaja(QString()); }},
-        {"delivery note of several orders and its invoice", [] { return szallitolevelEsSzamlaja(kRendelesek); }},
+        {"delivery note and its invoice", [] { return tartoEsSzamlaja(kSzallitolevel, QString()); }, true},
+        {"delivery note of several orders and its invoice", [] { return tartoEsSzamlaja(kSzallitolevel, kRendelesek); }},
+        {"work sheet of several orders and its invoice", [] { return tartoEsSzamlaja(kMunkalap, kRendelesek); }, false,
+         true},
+        {"payment request and its invoice", [] { return tartoEsSzamlaja(kDijbekero, QString()); }, false, true},
+        {"completion certificate and its invoice", [] { return tartoEsSzamlaja(kTig, QString()); }, false, true},
     };
   }
 
@@ -188,7 +298,7 @@ class EgyEladas : public VersenyCeg {
 
   // The order taken through the state, by the real documents.
   void Elozmeny(const TElozmeny& e) {
-    int szamla = 0, nyugta = 0, szallitolevel = 0;
+    int szamla = 0, nyugta = 0, tarto = 0;
     for (const TLepes l : e.lepesek)
       switch (l) {
         case TLepes::Szamla:
@@ -197,18 +307,18 @@ class EgyEladas : public VersenyCeg {
         case TLepes::Nyugta:
           nyugta = Eladas(boltiRendelesbol(QString(), false));
           break;
-        case TLepes::Szallitolevel:
-          szallitolevel = Eladas(szallitolevelRendelesbol(QString()));
+        case TLepes::Tarto:
+          tarto = Eladas(tartoRendelesbol(e.tarto, QString()));
           break;
-        case TLepes::SzallitolevelSzamlaja:
-          szamla = Eladas(szamlaForrasbol(QStringLiteral("SZALLITOLEVEL"), szallitolevel, QString()));
+        case TLepes::TartoSzamla:
+          szamla = Eladas(szamlaForrasbol(e.tarto, tarto, QString()));
           break;
         case TLepes::Sztorno:
           Sztorno(szamla);
           break;
         case TLepes::Torles:
-          if (szallitolevel > 0)
-            SzallitolevelTorles(szallitolevel);
+          if (tarto > 0)
+            TartoTorles(e.tarto, tarto);
           else
             NyugtaTorles(nyugta);
           break;
@@ -232,31 +342,30 @@ class EgyEladas : public VersenyCeg {
         << hiba.toStdString();
   }
 
-  // The note deleted from its register, every question answered Yes.
-  void SzallitolevelTorles(int szallitolevel) {
-    TSzallitolevelSzuresForm szuro;
-    TSzallitolevelnyilvForm nyilv(&szuro);
-    nyilv.show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(nyilv.SorraAllas(szallitolevel));
-    Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
-    nyilv.ToroltAct->trigger();
-    Ui().valaszok.clear();
-    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from SZALLITOLEVEL where ID = %1").arg(szallitolevel)),
+  // The holder deleted from its register.
+  void TartoTorles(const QString& tabla, int id) {
+    if (tabla == kSzallitolevel)
+      nyilvTorles<TSzallitolevelnyilvForm, TSzallitolevelSzuresForm>(id);
+    else if (tabla == kMunkalap)
+      nyilvTorles<TMunkalapnyilvForm, TMunkalapSzuresForm>(id);
+    else if (tabla == kDijbekero)
+      nyilvTorles<TDijbekeronyilvForm, TDijbekeroSzuresForm>(id);
+    else
+      nyilvTorles<TTignyilvForm, TTigszuresForm>(id);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ") + tabla +
+                                          QStringLiteral(" where ID = %1").arg(id)),
               0)
         << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   }
 
   // Order 3 is sold once: by one live sale, which its mark names, or by
-  // none while one standing delivery note that no live invoice bills holds
-  // it.
+  // none while one standing holder holds it.
   void EgyszerEladva() {
     const int elo = SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo);
-    const int szallitolevel = SqlSzam(
-        MainConnection, QStringLiteral("select count(*) from SZALLITOLEVEL z where z.SZAMLAKESZULT is null or exists "
-                                       "(select 1 from SZAMLA s where s.HIVATKOZASISZAM = z.SZAMLAKESZULT and "
-                                       "s.HIVATKOZASJELZO = 'S')"));
-    EXPECT_EQ(elo + szallitolevel, 1) << elo << " live sales, " << szallitolevel << " notes not billed";
+    const int tartok = SqlSzam(MainConnection, QStringLiteral("select count(*) from BIZONYLATKAPCSOLAT where TIPUS = "
+                                                              "'F' and CELTIPUS = 'M' and CELID = 3"));
+    EXPECT_LE(tartok, 1);
+    EXPECT_EQ(elo + (elo == 0 ? tartok : 0), 1) << elo << " live sales, " << tartok << " holders";
     if (elo == 1)
       EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo +
                                             QStringLiteral(" and sz.SZAMLASZAM = (select SZAMLAKESZULT from "
@@ -271,26 +380,35 @@ class EgyEladas : public VersenyCeg {
     return q.Eof() ? QString() : q.AsString(QStringLiteral("szam"));
   }
 
-  // What a refusal names: the live sale, or the note holding the order.
-  static QString Tarto(bool szallitolevel) {
-    return Szoveg(szallitolevel ? QStringLiteral("select BIZONYLATSZAM::text as szam from SZALLITOLEVEL")
-                                : QStringLiteral("select sz.SZAMLASZAM::text as szam ") + kElo);
+  // What a refusal names: the live sale, or the holder of the order.
+  static QString Tarto(const TElozmeny& e) {
+    if (!e.tartja)
+      return Szoveg(QStringLiteral("select sz.SZAMLASZAM::text as szam ") + kElo);
+    return (e.tarto == kSzallitolevel ? QStringLiteral("szállítólevél ")
+            : e.tarto == kMunkalap    ? QStringLiteral("munkalap ")
+            : e.tarto == kDijbekero   ? QStringLiteral("díjbekérő ")
+                                      : QStringLiteral("teljesítési igazolás ")) +
+           Szoveg(QStringLiteral("select ") +
+                  (e.tarto == kSzallitolevel ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID")) +
+                  QStringLiteral("::text as szam from ") + e.tarto);
   }
 };
 
 TEST_F(EgyEladas, EveryWayOfSellingAnOrderLeavesOneLiveSale) {
   for (const TEladasMod& m : Modok())
     for (const TElozmeny& e : kElozmenyek) {
+      if (!probalt(m, e))
+        continue;
       SCOPED_TRACE(std::string(m.nev) + " after " + e.nev);
       Elozmeny(e);
-      const QString tarto = Tarto(e.szallitolevelTartja);
+      const QString tarto = Tarto(e);
       const TMentesProba proba = m.eladas();
       if (e.mentheto) {
         EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
       } else {
         EXPECT_EQ(proba.ID, 0);
-        const QString vege = e.szallitolevelTartja ? QStringLiteral(" időközben már szállítólevél készült: 3 (%1)")
-                                                   : QStringLiteral(" időközben már számla készült: 3 (%1)");
+        const QString vege = e.tartja ? QStringLiteral(" időközben már bizonylat készült: 3 (%1)")
+                                      : QStringLiteral(" időközben már számla készült: 3 (%1)");
         EXPECT_TRUE(proba.Uzenet.endsWith(vege.arg(tarto))) << proba.Uzenet.toStdString();
       }
       EgyszerEladva();
@@ -302,7 +420,7 @@ TEST_F(EgyEladas, EveryWayOfSellingAnOrderLeavesOneLiveSale) {
 // with the note's mark as the user was shown it, sells the order once more,
 // and its mark names that invoice; the order itself stays held by the note.
 TEST_F(EgyEladas, ANoteInvoicedAgainAfterItsStornoSellsTheOrderOnce) {
-  Elozmeny({"", {L::Szallitolevel, L::SzallitolevelSzamlaja, L::Sztorno}, false});
+  Elozmeny({"", {L::Tarto, L::TartoSzamla, L::Sztorno}, false});
   const int szallitolevel = SqlSzam(MainConnection, QStringLiteral("select ID from SZALLITOLEVEL"));
   const QString elso = Szoveg(QStringLiteral("select SZAMLAKESZULT::text as szam from SZALLITOLEVEL"));
   const TMentesProba proba =
@@ -337,32 +455,110 @@ TEST_F(EgyEladas, AReceiptSaleWaitsForAnotherWorkstationsSaleOfTheOrder) {
   EgyszerEladva();
 }
 
-// A save of the order (an invoice, a delivery note) loaded on this
-// workstation while the other's note or sale of it holds the order: the
-// save waits for it, then refuses naming what the other stored.
+// A work sheet or a certificate is sold by one live invoice, and a payment
+// request through its orders: of two invoice windows loaded on it the
+// second to save is refused, and so is one loaded after the first invoice;
+// once that invoice is cancelled one more invoice sells it, which the
+// certificate's mark names.
+TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
+  struct TEset {
+    QString tabla, forrasTipus, uzenet;  // %1 the holder, %2 the first invoice
+  };
+  const TEset esetek[] = {
+      {kMunkalap, QString(),
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (%2)")},
+      {kTig, QString(),
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítési igazolás alapján időközben már "
+                      "számla készült: %1 (%2)")},
+      {kDijbekero, QStringLiteral("MEGRENDELES"),
+       QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (%2)")},
+  };
+  for (const TEset& e : esetek) {
+    SCOPED_TRACE(e.tabla.toStdString());
+    const int tarto = Eladas(szolgBetoltve(e.tabla, e.forrasTipus, QString()));
+    TPeldany masodik = szamlaForrasbol(e.tabla, tarto, QString());
+    const int szamla = Eladas(szamlaForrasbol(e.tabla, tarto, QString()));
+    const QString uzenet =
+        QString(e.uzenet)
+            .replace(QStringLiteral("%1"), QString::number(tarto))
+            .replace(QStringLiteral("%2"),
+                     Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(szamla)));
+    EXPECT_EQ(eladasProba(masodik).Uzenet.toStdString(), uzenet.toStdString());
+    EXPECT_EQ(mentes(szamlaForrasbol(e.tabla, tarto, QString())).Uzenet.toStdString(), uzenet.toStdString());
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
+    Sztorno(szamla);
+    const TMentesProba ujra = mentes(szamlaForrasbol(e.tabla, tarto, QString()));
+    ASSERT_GT(ujra.ID, 0) << ujra.Uzenet.toStdString();
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
+    if (e.tabla == kTig)
+      EXPECT_EQ(Szoveg(QStringLiteral("select SZAMLAKESZULT::text as szam from TELJIGAZOLAS")),
+                Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(ujra.ID)));
+    Rendelesek();
+  }
+}
+
+// A save loaded on this workstation while the other's document holds what
+// it sells (the order: a delivery note, a work sheet, a receipt sale; a
+// work sheet: its invoice): the save waits for it, then refuses naming
+// what the other stored.
 TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
   struct TEset {
     const char* nev;
     std::function<TPeldany()> betoltes;
+    QString zarolt;     // the row the other locks first
     QVariantMap masik;  // the other's document
-    QString tabla, rendelesbe, uzenet;
+    QString tabla;
+    QStringList utana;  // what the other writes with it
+    QString uzenet;
   };
+  const QString rendeles = QStringLiteral("MEGRENDELES where ID = 3");
+  const QString kapcsolat =
+      QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) ");
+  const QString rendelesValtozott = QStringLiteral("update MEGRENDELES set BUILDNO = BUILDNO + 1 where ID = 3");
   const TEset esetek[] = {
       {"an invoice beside a delivery note",
        [] { return szamlaRendelesbol(QString()); },
+       rendeles,
        {{"BIZONYLATSZAM", "SZL/9"}, {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}},
-       QStringLiteral("SZALLITOLEVEL"),
-       QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) select 'F', 'Z', ID, "
-                      "'M', 3 from SZALLITOLEVEL"),
+       kSzallitolevel,
+       {kapcsolat + QStringLiteral("select 'F', 'Z', ID, 'M', 3 from SZALLITOLEVEL"), rendelesValtozott},
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
-                      "szállítólevél készült: 3 (SZL/9)")},
+                      "bizonylat készült: 3 (szállítólevél SZL/9)")},
+      {"a receipt sale beside a work sheet",
+       [] { return boltiRendelesbol(QString(), false); },
+       rendeles,
+       {{"ID", 9}, {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}, {"STATUSZ", 1}},
+       kMunkalap,
+       {kapcsolat + QStringLiteral("values ('F', 'U', 9, 'M', 3)"), rendelesValtozott},
+       QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
+                      "bizonylat készült: 3 (munkalap 9)")},
       {"a delivery note beside a receipt sale",
        [] { return szallitolevelRendelesbol(QString()); },
+       rendeles,
        {{"SZAMLASZAM", "NYM/9"}, {"TIPUSINFO", "N"}, {"UGYFELID", ugyfel}},
        QStringLiteral("SZAMLA"),
-       QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9' where ID = 3"),
+       {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9' where ID = 3"), rendelesValtozott},
        QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (NYM/9)")},
+      {"a payment request beside an invoice",
+       [] { return tartoRendelesbol(kDijbekero, QString()); },
+       rendeles,
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'SZ/9' where ID = 3"), rendelesValtozott},
+       QStringLiteral("A díjbekérő nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (SZ/9)")},
+      {"an invoice of a work sheet beside another invoice of it",
+       [] { return szamlaForrasbol(kMunkalap, Eladas(szolgBetoltve(kMunkalap, QString(), QString())), QString()); },
+       QStringLiteral("MUNKALAP"),
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {kapcsolat + QStringLiteral("select 'F', 'S', (select ID from SZAMLA), 'U', ID from MUNKALAP"),
+        QStringLiteral("update MUNKALAP set BUILDNO = BUILDNO + 1")},
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: 1 (SZ/9)")},
   };
   for (const TEset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -373,16 +569,19 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
     const bool vart = MasikTartjaAmigVar(
         [&](const QString& k) {
           Lekerdezes q(k);
-          q.ExecSQL(QStringLiteral("select ID from MEGRENDELES where ID = 3 for update"));
+          q.ExecSQL(QStringLiteral("select ID from ") + e.zarolt + QStringLiteral(" for update"));
           q.ExecSQL(beszuras, masik.values());
-          q.ExecSQL(e.rendelesbe);
-          q.ExecSQL(QStringLiteral("update MEGRENDELES set BUILDNO = BUILDNO + 1 where ID = 3"));
+          for (const QString& sql : e.utana)
+            q.ExecSQL(sql);
         },
         [&] { proba = eladasProba(p); });
     EXPECT_TRUE(vart);
     EXPECT_EQ(proba.ID, 0);
     EXPECT_EQ(proba.Uzenet, e.uzenet);
-    EgyszerEladva();
+    if (e.zarolt == rendeles)
+      EgyszerEladva();
+    else
+      EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
     Rendelesek();
   }
 }
