@@ -724,10 +724,9 @@ struct TJeloltForras {
 // A source marked ("already invoiced") on another workstation: the save
 // accepts a mark only as the user was shown it and went on (the delivery
 // notes' and the listed goods receipts' question), or, where nothing is
-// asked (orders), only the mark of an invoice since cancelled; a
-// certificate is invoiced again with the mark its window loaded. Any other
-// mark refuses under the source's lock and writes nothing; an accepted one
-// is marked anew.
+// asked (orders, certificates), only the mark of an invoice since
+// cancelled. Any other mark refuses under the source's lock and writes
+// nothing; an accepted one is marked anew.
 TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
   // A source header (id 3) of the partner, dated today, and its line of 1
   // (from the main warehouse where the line names one).
@@ -774,7 +773,7 @@ TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
       {"invoice from delivery notes", QStringLiteral("SZALLITOLEVEL"), kSzamlakeszult, QStringLiteral("M/9"),
        forras("SZALLITOLEVEL", "BIZTETEL", "Z", szallito), szamla(QStringLiteral("SZALLITOLEVEL")), "SRRSR"},
       {"invoice from a certificate", QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, QStringLiteral("M/9"),
-       forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "SSRSS"},
+       forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "RRRSS"},
       {"invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
        forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles), szamla(QStringLiteral("MEGRENDELES")), "RRRSS"},
       {"simplified invoice of a receipt sale from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult,
@@ -1007,6 +1006,22 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
   };
   forrasok.push_back(szamlaForrasa("invoice from an order", "MEGRENDELES", "MEGRENDELESTETEL", nullptr));
   forrasok.push_back(szamlaForrasa("invoice from a certificate", "TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr));
+  forrasok.push_back(szamlaForrasa("invoice from a work sheet", "MUNKALAP", "BIZTETEL", "U"));
+  forrasok.push_back(szamlaForrasa("invoice from a payment request", "DIJBEKERO", "DIJBEKEROTETEL", nullptr));
+  // A payment request from an order: the service documents' loader.
+  TBetoltottForras dijbekero = szamlaForrasa("payment request from an order", "MEGRENDELES", "MEGRENDELESTETEL", nullptr);
+  dijbekero.betoltes = [] {
+    using A = TAllapot<TSzolgBizonylat, TSzolgFokusz>;
+    auto a = std::make_shared<A>(A{TSzolgBizonylat(DijbekeroFajta()), {}});
+    a->b.ForrasTipus = QStringLiteral("MEGRENDELES");
+    a->b.ForrasID = 3;
+    EXPECT_TRUE(SzolgBizonylatBetoltese(a->b));
+    auto fajta = SzolgMentesFajta(a->b, QString(), 1, a->f);
+    EXPECT_TRUE(KiallitasAdatmentesElokeszites(*fajta));
+    return TPeldany{a, std::move(fajta)};
+  };
+  dijbekero.tarolt = QStringLiteral("select sum(MENNYISEG)::int::text from DIJBEKEROTETEL where FEJID = %1");
+  forrasok.push_back(dijbekero);
   for (const TBetoltottForras& f : forrasok)
     for (const QString& tartott : {f.fejTabla, f.tetelTabla}) {
       SCOPED_TRACE(std::string(f.nev) + ", " + tartott.toStdString() + " held");
@@ -1033,7 +1048,9 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
         EXPECT_EQ(q.Ertek(q.Rekord().fieldName(0)).toString(), f.vart);
       }
       for (const QString& tabla : {QStringLiteral("MEGRENDELES"), QStringLiteral("MEGRENDELESTETEL"),
-                                   QStringLiteral("TELJIGAZOLAS"), QStringLiteral("TELJIGAZOLASTETEL")})
+                                   QStringLiteral("TELJIGAZOLAS"), QStringLiteral("TELJIGAZOLASTETEL"),
+                                   QStringLiteral("MUNKALAP"), QStringLiteral("DIJBEKERO"),
+                                   QStringLiteral("DIJBEKEROTETEL")})
         Sql(MainConnection, QStringLiteral("delete from ") + tabla);
       for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "BEJOVOSZAMLA", "BEJOVOSZAMLATETEL", "BEVETBIZONYLAT",
                                 "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
