@@ -22,6 +22,7 @@
 #include "documents/szamlabetoltes.h"
 #include "documents/szamlamentes.h"
 #include "invoices/szamlanyilvmuveletek.h"
+#include "platform/db/script.h"
 #include "retail/boltieladas.h"
 #include "sales/dijbekeronyilv.h"
 #include "sales/dijbekeroszures.h"
@@ -325,6 +326,24 @@ class EgyEladas : public VersenyCeg {
       }
   }
 
+  // An invoice of the source parked, then loaded from the parked list and
+  // issued; its id.
+  static int FelretveKiallitva(const QString& tabla, int forras) {
+    TPeldany felretes = szamlaForrasbol(tabla, forras, QString());
+    auto& b = static_cast<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>*>(felretes.allapot.get())->b;
+    auto& f = static_cast<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>*>(felretes.allapot.get())->f;
+    felretes.fajta = SzamlaMentesFajta(b, true, false, f);
+    EXPECT_TRUE(KiallitasAdatmentesElokeszites(*felretes.fajta)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+    a->b.ForrasID = Eladas(std::move(felretes));
+    EXPECT_TRUE(SzamlaAdatokBetoltese(a->b));
+    EXPECT_TRUE(a->b.FelretettBetoltve);
+    TPeldany kiallitas{a, SzamlaMentesFajta(a->b, false, false, a->f)};
+    // Its header made an issued invoice's, as the save's preparation does.
+    EXPECT_TRUE(EgysegkentFut(MainConnection, [&](Lekerdezes& q) { kiallitas.fajta->Elokeszites(q); }));
+    return Eladas(std::move(kiallitas));
+  }
+
   // The storno of the invoice; a note's goods are invoiced again later.
   void Sztorno(int szamla) {
     auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
@@ -457,12 +476,14 @@ TEST_F(EgyEladas, AReceiptSaleWaitsForAnotherWorkstationsSaleOfTheOrder) {
 
 // A work sheet or a certificate is sold by one live invoice, and a payment
 // request through its orders: of two invoice windows loaded on it the
-// second to save is refused, and so is one loaded after the first invoice;
-// once that invoice is cancelled one more invoice sells it, which the
-// certificate's mark names.
+// second to save is refused, and so is one loaded after the first invoice
+// (issued at once, or parked and issued from the parked list); once that
+// invoice is cancelled one more invoice sells it, which the certificate's
+// mark names.
 TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
   struct TEset {
     QString tabla, forrasTipus, uzenet;  // %1 the holder, %2 the first invoice
+    bool felretett = false;
   };
   const TEset esetek[] = {
       {kMunkalap, QString(),
@@ -474,12 +495,20 @@ TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
       {kDijbekero, QStringLiteral("MEGRENDELES"),
        QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (%2)")},
+      {kMunkalap, QString(),
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (%2)"),
+       true},
+      {kDijbekero, QStringLiteral("MEGRENDELES"),
+       QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (%2)"),
+       true},
   };
   for (const TEset& e : esetek) {
-    SCOPED_TRACE(e.tabla.toStdString());
+    SCOPED_TRACE(e.tabla.toStdString() + (e.felretett ? " parked" : ""));
     const int tarto = Eladas(szolgBetoltve(e.tabla, e.forrasTipus, QString()));
     TPeldany masodik = szamlaForrasbol(e.tabla, tarto, QString());
-    const int szamla = Eladas(szamlaForrasbol(e.tabla, tarto, QString()));
+    const int szamla = e.felretett ? FelretveKiallitva(e.tabla, tarto) : Eladas(szamlaForrasbol(e.tabla, tarto, QString()));
     const QString uzenet =
         QString(e.uzenet)
             .replace(QStringLiteral("%1"), QString::number(tarto))
