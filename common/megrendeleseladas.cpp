@@ -25,14 +25,15 @@ struct TTarto {
   const char* tabla;
   const char* szamOszlop;
   const char* nev;
+  const char* targy;  // the name as an object: "szállítólevelet"
   TTartoEladas eladas;
 };
 
 constexpr TTarto kTartok[] = {
-    {"Z", "SZALLITOLEVEL", "BIZONYLATSZAM", "szállítólevél", TTartoEladas::LatottJeloles},
-    {"U", "MUNKALAP", "ID", "munkalap", TTartoEladas::Kapcsolat},
-    {"D", "DIJBEKERO", "ID", "díjbekérő", TTartoEladas::Nincs},
-    {"I", "TELJIGAZOLAS", "ID", "teljesítési igazolás", TTartoEladas::Jeloles},
+    {"Z", "SZALLITOLEVEL", "BIZONYLATSZAM", "szállítólevél", "szállítólevelet", TTartoEladas::LatottJeloles},
+    {"U", "MUNKALAP", "ID", "munkalap", "munkalapot", TTartoEladas::Kapcsolat},
+    {"D", "DIJBEKERO", "ID", "díjbekérő", "díjbekérőt", TTartoEladas::Nincs},
+    {"I", "TELJIGAZOLAS", "ID", "teljesítési igazolás", "teljesítési igazolást", TTartoEladas::Jeloles},
 };
 
 const TTarto* tarto(const QString& tabla) {
@@ -123,7 +124,7 @@ TKiallitasForras TartoEladasForras(const QString& tabla, const QList<int>& azono
   f.BuildNo = buildNo;
   f.SzamOszlop = QLatin1String(t->szamOszlop);
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
-  f.TorolveUzenet = f.AtalakitvaUzenet + QStringLiteral("(a bizonylatot egy másik felhasználó törölte)");
+  f.TorolveUzenet = eleje + QString::fromUtf8(t->targy) + QStringLiteral(" egy másik felhasználó törölte!");
   f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
   switch (t->eladas) {
     case TTartoEladas::LatottJeloles:

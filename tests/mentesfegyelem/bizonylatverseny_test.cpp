@@ -155,6 +155,19 @@ TPeldany beszamitoEladas(const QString& szamok) {
   return TPeldany{a, std::move(fajta)};
 }
 
+// An invoice made from a source without a mark, its BUILDNO as the window
+// loads it.
+std::function<TPeldany(int)> szamlaJeloletlenForrasbol(const QString& tabla) {
+  return [tabla](int forras) {
+    auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+    a->b.ForrasTipus = tabla;
+    a->b.ForrasID = forras;
+    a->b.ForrasBuildNo = ForrasBuildNo(tabla, {forras});
+    auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+    return TPeldany{a, std::move(fajta)};
+  };
+}
+
 std::function<void(Lekerdezes&, int)> torles(const QString& tabla) {
   return [tabla](Lekerdezes& q, int forras) {
     q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {forras});
@@ -167,7 +180,8 @@ class ForrasVerseny : public BizonylatVerseny {
  protected:
   void Takaritas(const TFajta& f) {
     for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "MEGRENDELESTETEL", "TELJIGAZOLAS",
-                              "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
+                              "MUNKALAP", "DIJBEKERO", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS",
+                              "BIZONYLATKAPCSOLAT"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
   }
@@ -209,6 +223,12 @@ class ForrasVerseny : public BizonylatVerseny {
          QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítési igazolás alapján időközben már "
                         "számla készült: 3 (M/1)"),
          QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, kSzamlaszam},
+        {"invoice from a work sheet deleted meanwhile", szamla, forras(QStringLiteral("MUNKALAP"), {}),
+         szamlaJeloletlenForrasbol(QStringLiteral("MUNKALAP")), torles(QStringLiteral("MUNKALAP")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalapot egy másik felhasználó törölte!")},
+        {"invoice from a payment request deleted meanwhile", szamla, forras(QStringLiteral("DIJBEKERO"), {}),
+         szamlaJeloletlenForrasbol(QStringLiteral("DIJBEKERO")), torles(QStringLiteral("DIJBEKERO")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló díjbekérőt egy másik felhasználó törölte!")},
         {"invoice from an order invoiced meanwhile", szamla, forras(QStringLiteral("MEGRENDELES"), {}),
          szamlaForrasbol(QStringLiteral("MEGRENDELES")),
          jeloles(QStringLiteral("MEGRENDELES set SZAMLAKESZULT = 'M/1'")),

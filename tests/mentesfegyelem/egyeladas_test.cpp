@@ -65,10 +65,10 @@ TPeldany szamlaRendelesbol(const QString& lista) { return szamlaForrasbol(QStrin
 
 // A holder of orders: the delivery note, work sheet, payment request or
 // completion certificate, by its table.
-const QString kSzallitolevel = QStringLiteral("SZALLITOLEVEL");
-const QString kMunkalap = QStringLiteral("MUNKALAP");
-const QString kDijbekero = QStringLiteral("DIJBEKERO");
-const QString kTig = QStringLiteral("TELJIGAZOLAS");
+const QString kSzallitolevelTabla = QStringLiteral("SZALLITOLEVEL");
+const QString kMunkalapTabla = QStringLiteral("MUNKALAP");
+const QString kDijbekeroTabla = QStringLiteral("DIJBEKERO");
+const QString kTigTabla = QStringLiteral("TELJIGAZOLAS");
 
 // A delivery-note window loaded from the order (or orders).
 TPeldany szallitolevelRendelesbol(const QString& lista) {
@@ -82,7 +82,7 @@ TPeldany szallitolevelRendelesbol(const QString& lista) {
 }
 
 const TSzolgFajta& szolgFajta(const QString& tabla) {
-  return tabla == kMunkalap ? MunkalapFajta() : tabla == kDijbekero ? DijbekeroFajta() : TigFajta();
+  return tabla == kMunkalapTabla ? MunkalapFajta() : tabla == kDijbekeroTabla ? DijbekeroFajta() : TigFajta();
 }
 
 // A work sheet, payment request or certificate window loaded from the
@@ -111,7 +111,7 @@ TPeldany szolgBetoltve(const QString& tabla, const QString& forrasTipus, const Q
                                 "where FEJID = 3"));
   }
   std::unique_ptr<TKiallitasFajta> fajta;
-  if (tabla == kMunkalap) {
+  if (tabla == kMunkalapTabla) {
     MunkalapBetoltesUtan(a->b);
     Lekerdezes(MainConnection)
         .ExecSQL(QStringLiteral("update tempmunkalap set MUNKALEIRASA = 'Javítás', ESZKOZAZONOSITO = 'SN-' || ID, "
@@ -127,7 +127,7 @@ TPeldany szolgBetoltve(const QString& tabla, const QString& forrasTipus, const Q
 
 // The holder's window loaded from the order (or orders).
 TPeldany tartoRendelesbol(const QString& tabla, const QString& lista) {
-  if (tabla == kSzallitolevel)
+  if (tabla == kSzallitolevelTabla)
     return szallitolevelRendelesbol(lista);
   return szolgBetoltve(tabla, QStringLiteral("MEGRENDELES"), lista);
 }
@@ -196,9 +196,9 @@ struct TElozmeny {
   std::vector<TLepes> lepesek;
   bool mentheto;
   bool tartja = false;
-  QString tarto = kSzallitolevel;
+  QString tarto = kSzallitolevelTabla;
   bool alap = false;
-  bool uj = tarto != kSzallitolevel;
+  bool uj = tarto != kSzallitolevelTabla;
 };
 
 template <class A, class B>
@@ -208,27 +208,27 @@ bool probalt(const A& a, const B& b) {
 
 using L = TLepes;
 const TElozmeny kElozmenyek[] = {
-    {"nothing", {}, true, false, kSzallitolevel, true},
-    {"a standing invoice", {L::Szamla}, false, false, kSzallitolevel, true},
+    {"nothing", {}, true, false, kSzallitolevelTabla, true},
+    {"a standing invoice", {L::Szamla}, false, false, kSzallitolevelTabla, true},
     {"a standing receipt", {L::Nyugta}, false},
-    {"an invoice since cancelled", {L::Szamla, L::Sztorno}, true, false, kSzallitolevel, true},
+    {"an invoice since cancelled", {L::Szamla, L::Sztorno}, true, false, kSzallitolevelTabla, true},
     {"a receipt since deleted", {L::Nyugta, L::Torles}, true},
-    {"a standing delivery note", {L::Tarto}, false, true, kSzallitolevel, true},
+    {"a standing delivery note", {L::Tarto}, false, true, kSzallitolevelTabla, true},
     {"an invoiced delivery note", {L::Tarto, L::TartoSzamla}, false},
     {"a delivery note whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true},
     {"a delivery note since deleted", {L::Tarto, L::Torles}, true},
     {"an invoiced delivery note since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false},
-    {"a standing work sheet", {L::Tarto}, false, true, kMunkalap},
-    {"an invoiced work sheet", {L::Tarto, L::TartoSzamla}, false, false, kMunkalap},
-    {"a work sheet whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true, kMunkalap},
-    {"a work sheet since deleted", {L::Tarto, L::Torles}, true, false, kMunkalap},
-    {"an invoiced work sheet since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false, false, kMunkalap},
-    {"a standing payment request", {L::Tarto}, false, true, kDijbekero},
-    {"an invoiced payment request", {L::Tarto, L::TartoSzamla}, false, false, kDijbekero},
-    {"a payment request since deleted", {L::Tarto, L::Torles}, true, false, kDijbekero},
-    {"a standing certificate", {L::Tarto}, false, true, kTig},
-    {"an invoiced certificate", {L::Tarto, L::TartoSzamla}, false, false, kTig},
-    {"a certificate since deleted", {L::Tarto, L::Torles}, true, false, kTig},
+    {"a standing work sheet", {L::Tarto}, false, true, kMunkalapTabla},
+    {"an invoiced work sheet", {L::Tarto, L::TartoSzamla}, false, false, kMunkalapTabla},
+    {"a work sheet whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true, kMunkalapTabla},
+    {"a work sheet since deleted", {L::Tarto, L::Torles}, true, false, kMunkalapTabla},
+    {"an invoiced work sheet since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false, false, kMunkalapTabla},
+    {"a standing payment request", {L::Tarto}, false, true, kDijbekeroTabla},
+    {"an invoiced payment request", {L::Tarto, L::TartoSzamla}, false, false, kDijbekeroTabla},
+    {"a payment request since deleted", {L::Tarto, L::Torles}, true, false, kDijbekeroTabla},
+    {"a standing certificate", {L::Tarto}, false, true, kTigTabla},
+    {"an invoiced certificate", {L::Tarto, L::TartoSzamla}, false, false, kTigTabla},
+    {"a certificate since deleted", {L::Tarto, L::Torles}, true, false, kTigTabla},
 };
 
 // A stored document deleted from its register, every question answered
@@ -281,12 +281,12 @@ class EgyEladas : public VersenyCeg {
         {"receipt sale", [] { return mentes(boltiRendelesbol(QString(), false)); }},
         {"simplified invoice", [] { return mentes(boltiRendelesbol(QString(), true)); }},
         {"receipt sale of several orders", [] { return mentes(boltiRendelesbol(kRendelesek, false)); }},
-        {"delivery note and its invoice", [] { return tartoEsSzamlaja(kSzallitolevel, QString()); }, true},
-        {"delivery note of several orders and its invoice", [] { return tartoEsSzamlaja(kSzallitolevel, kRendelesek); }},
-        {"work sheet of several orders and its invoice", [] { return tartoEsSzamlaja(kMunkalap, kRendelesek); }, false,
+        {"delivery note and its invoice", [] { return tartoEsSzamlaja(kSzallitolevelTabla, QString()); }, true},
+        {"delivery note of several orders and its invoice", [] { return tartoEsSzamlaja(kSzallitolevelTabla, kRendelesek); }},
+        {"work sheet of several orders and its invoice", [] { return tartoEsSzamlaja(kMunkalapTabla, kRendelesek); }, false,
          true},
-        {"payment request and its invoice", [] { return tartoEsSzamlaja(kDijbekero, QString()); }, false, true},
-        {"completion certificate and its invoice", [] { return tartoEsSzamlaja(kTig, QString()); }, false, true},
+        {"payment request and its invoice", [] { return tartoEsSzamlaja(kDijbekeroTabla, QString()); }, false, true},
+        {"completion certificate and its invoice", [] { return tartoEsSzamlaja(kTigTabla, QString()); }, false, true},
     };
   }
 
@@ -363,11 +363,11 @@ class EgyEladas : public VersenyCeg {
 
   // The holder deleted from its register.
   void TartoTorles(const QString& tabla, int id) {
-    if (tabla == kSzallitolevel)
+    if (tabla == kSzallitolevelTabla)
       nyilvTorles<TSzallitolevelnyilvForm, TSzallitolevelSzuresForm>(id);
-    else if (tabla == kMunkalap)
+    else if (tabla == kMunkalapTabla)
       nyilvTorles<TMunkalapnyilvForm, TMunkalapSzuresForm>(id);
-    else if (tabla == kDijbekero)
+    else if (tabla == kDijbekeroTabla)
       nyilvTorles<TDijbekeronyilvForm, TDijbekeroSzuresForm>(id);
     else
       nyilvTorles<TTignyilvForm, TTigszuresForm>(id);
@@ -403,12 +403,12 @@ class EgyEladas : public VersenyCeg {
   static QString Tarto(const TElozmeny& e) {
     if (!e.tartja)
       return Szoveg(QStringLiteral("select sz.SZAMLASZAM::text as szam ") + kElo);
-    return (e.tarto == kSzallitolevel ? QStringLiteral("szállítólevél ")
-            : e.tarto == kMunkalap    ? QStringLiteral("munkalap ")
-            : e.tarto == kDijbekero   ? QStringLiteral("díjbekérő ")
+    return (e.tarto == kSzallitolevelTabla ? QStringLiteral("szállítólevél ")
+            : e.tarto == kMunkalapTabla    ? QStringLiteral("munkalap ")
+            : e.tarto == kDijbekeroTabla   ? QStringLiteral("díjbekérő ")
                                       : QStringLiteral("teljesítési igazolás ")) +
            Szoveg(QStringLiteral("select ") +
-                  (e.tarto == kSzallitolevel ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID")) +
+                  (e.tarto == kSzallitolevelTabla ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID")) +
                   QStringLiteral("::text as szam from ") + e.tarto);
   }
 };
@@ -486,20 +486,20 @@ TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
     bool felretett = false;
   };
   const TEset esetek[] = {
-      {kMunkalap, QString(),
+      {kMunkalapTabla, QString(),
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
                       "készült: %1 (%2)")},
-      {kTig, QString(),
+      {kTigTabla, QString(),
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítési igazolás alapján időközben már "
                       "számla készült: %1 (%2)")},
-      {kDijbekero, QStringLiteral("MEGRENDELES"),
+      {kDijbekeroTabla, QStringLiteral("MEGRENDELES"),
        QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (%2)")},
-      {kMunkalap, QString(),
+      {kMunkalapTabla, QString(),
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
                       "készült: %1 (%2)"),
        true},
-      {kDijbekero, QStringLiteral("MEGRENDELES"),
+      {kDijbekeroTabla, QStringLiteral("MEGRENDELES"),
        QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (%2)"),
        true},
@@ -521,7 +521,7 @@ TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
     const TMentesProba ujra = mentes(szamlaForrasbol(e.tabla, tarto, QString()));
     ASSERT_GT(ujra.ID, 0) << ujra.Uzenet.toStdString();
     EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
-    if (e.tabla == kTig)
+    if (e.tabla == kTigTabla)
       EXPECT_EQ(Szoveg(QStringLiteral("select SZAMLAKESZULT::text as szam from TELJIGAZOLAS")),
                 Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(ujra.ID)));
     Rendelesek();
@@ -551,7 +551,7 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
        [] { return szamlaRendelesbol(QString()); },
        rendeles,
        {{"BIZONYLATSZAM", "SZL/9"}, {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}},
-       kSzallitolevel,
+       kSzallitolevelTabla,
        {kapcsolat + QStringLiteral("select 'F', 'Z', ID, 'M', 3 from SZALLITOLEVEL"), rendelesValtozott},
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "bizonylat készült: 3 (szállítólevél SZL/9)")},
@@ -559,7 +559,7 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
        [] { return boltiRendelesbol(QString(), false); },
        rendeles,
        {{"ID", 9}, {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}, {"STATUSZ", 1}},
-       kMunkalap,
+       kMunkalapTabla,
        {kapcsolat + QStringLiteral("values ('F', 'U', 9, 'M', 3)"), rendelesValtozott},
        QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "bizonylat készült: 3 (munkalap 9)")},
@@ -572,7 +572,7 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
        QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (NYM/9)")},
       {"a payment request beside an invoice",
-       [] { return tartoRendelesbol(kDijbekero, QString()); },
+       [] { return tartoRendelesbol(kDijbekeroTabla, QString()); },
        rendeles,
        {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
        QStringLiteral("SZAMLA"),
@@ -580,7 +580,7 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
        QStringLiteral("A díjbekérő nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (SZ/9)")},
       {"an invoice of a work sheet beside another invoice of it",
-       [] { return szamlaForrasbol(kMunkalap, Eladas(szolgBetoltve(kMunkalap, QString(), QString())), QString()); },
+       [] { return szamlaForrasbol(kMunkalapTabla, Eladas(szolgBetoltve(kMunkalapTabla, QString(), QString())), QString()); },
        QStringLiteral("MUNKALAP"),
        {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
        QStringLiteral("SZAMLA"),
