@@ -43,14 +43,16 @@ const TTarto* tarto(const QString& tabla) {
   return nullptr;
 }
 
-// The links of kind "F" from the holders (kind letters) to orders, over
-// BIZONYLATKAPCSOLAT k.
-QString lekotesFeltetel() {
+const QString kMunkalap = QStringLiteral("U");
+
+// The links of kind "F" from the holders (kind letters) to orders (or to
+// work sheets), over BIZONYLATKAPCSOLAT k.
+QString lekotesFeltetel(const QString& celTipus = kMegrendeles) {
   QStringList betuk;
   for (const TTarto& t : kTartok)
     betuk << QLatin1Char('\'') + QLatin1String(t.betu) + QLatin1Char('\'');
   return QStringLiteral("k.TIPUS = '") + KapcsolatForras + QStringLiteral("' and k.FEJTIPUS in (") +
-         betuk.join(QLatin1Char(',')) + QStringLiteral(") and k.CELTIPUS = '") + kMegrendeles + QLatin1Char('\'');
+         betuk.join(QLatin1Char(',')) + QStringLiteral(") and k.CELTIPUS = '") + celTipus + QLatin1Char('\'');
 }
 
 // SQL over a link k from a holder: "munkalap 12", null once the holder is
@@ -107,6 +109,33 @@ TKiallitasForras MegrendelesLekotoForras(const QList<int>& azonositok, const QHa
       azonositok, buildNo, alany + QStringLiteral(" nem menthető, mert a forrásul szolgáló megrendelés"));
   f.Kapcsolat = KapcsolatForras;
   f.FejTipus = kMegrendeles;
+  return f;
+}
+
+QList<TKiallitasForras> LekotottForrasok(const QString& forrasTipus, const QList<int>& azonositok,
+                                         const QHash<int, int>& buildNo, const QString& alany) {
+  if (forrasTipus == QLatin1String("MEGRENDELES"))
+    return {MegrendelesLekotoForras(azonositok, buildNo, alany)};
+  if (forrasTipus != QLatin1String("MUNKALAP"))
+    return {};
+  const QString eleje = alany + QStringLiteral(" nem menthető, mert a forrásul szolgáló ");
+  return {TartoEladasForras(forrasTipus, azonositok, buildNo, {}, eleje),
+          TartottTartoForras(forrasTipus, azonositok, eleje)};
+}
+
+TKiallitasForras TartottTartoForras(const QString& tabla, const QList<int>& azonositok, const QString& eleje) {
+  TKiallitasForras f;
+  if (tabla != QLatin1String("MUNKALAP"))
+    return f;
+  const QString elotag = eleje + QStringLiteral("munkalap");
+  f.Tabla = tabla;
+  f.Azonositok = azonositok;
+  f.SzamOszlop = QStringLiteral("ID");
+  f.Lekotve = QStringLiteral("select string_agg(") + tartoSzoveg() +
+              QStringLiteral(", ', ' order by k.ID) from BIZONYLATKAPCSOLAT k where ") + lekotesFeltetel(kMunkalap) +
+              QStringLiteral(" and k.CELID = MUNKALAP.ID");
+  f.LekotveUzenet = elotag + QStringLiteral(" alapján időközben már bizonylat készült: ");
+  f.TorolveUzenet = elotag + QStringLiteral("ot egy másik felhasználó törölte!");
   return f;
 }
 

@@ -8,8 +8,10 @@
 // the holder or the order), and the invoice made of the holder marks it as
 // a sale does. Such an invoice sells the holder too: a delivery note's or
 // a certificate's mark, a work sheet's link to it, each of which holds
-// until that invoice is cancelled. Every save that sells orders or
-// holders, or makes a holder of orders, takes them as a source through
+// until that invoice is cancelled. A work sheet is held in turn, as an
+// order is, by the delivery note, payment request or certificate made of
+// it. Every save that sells orders or holders, or makes a holder of
+// orders or work sheets, takes them as a source through
 // these, so that the frame locks them and decides under the lock; the
 // register's delete releases what a deleted document held and what held it.
 #include <QHash>
@@ -51,6 +53,17 @@ TKiallitasForras TartoEladasForras(const QString& tabla, const QList<int>& azono
 // was shown with (jelolve, by note id). None: no source.
 TKiallitasForras TartottMegrendelesekForras(Lekerdezes& q, const QString& tabla, const QList<int>& tartok,
                                             const QHash<int, QString>& jelolve);
+
+// The sources a holder made of them holds (forrasTipus "MEGRENDELES": the
+// orders; "MUNKALAP": the work sheets, refused while an invoice or another
+// holder sold one); alany as above. None for another source.
+QList<TKiallitasForras> LekotottForrasok(const QString& forrasTipus, const QList<int>& azonositok,
+                                         const QHash<int, int>& buildNo, const QString& alany);
+// For the invoice made of the holders (of the table, ids): refused while a
+// holder made of one holds it (a work sheet's delivery note, payment
+// request or certificate). eleje as for TartoEladasForras. None for
+// another table.
+TKiallitasForras TartottTartoForras(const QString& tabla, const QList<int>& azonositok, const QString& eleje);
 
 // Inside a split's transaction: the new order is held by the holders that
 // hold the one it was split from.

@@ -452,13 +452,16 @@ TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId) {
   return {{QStringLiteral("SZAMLA_HELYESBIT")}, QStringLiteral("SZAMLA"), szamlaId, {QStringLiteral("USER_OWNEDIT")}};
 }
 
+namespace {
+const QString kForrasElutasitas = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ");
+}  // namespace
+
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve) {
-  const QString eleje = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ");
   // Nothing is asked of an order sold before: it is sold once.
   if (tabla == QLatin1String("MEGRENDELES"))
-    return MegrendelesEladasForras(azonositok, buildNo, eleje + QStringLiteral("megrendelés"));
-  return TartoEladasForras(tabla, azonositok, buildNo, jelolve, eleje);
+    return MegrendelesEladasForras(azonositok, buildNo, kForrasElutasitas + QStringLiteral("megrendelés"));
+  return TartoEladasForras(tabla, azonositok, buildNo, jelolve, kForrasElutasitas);
 }
 
 QList<TKiallitasForras> HivatkozottBizonylatForrasok(const QString& alany, const QHash<int, int>& szamla,
@@ -615,7 +618,8 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     if (!j.Tabla.isEmpty())
       f << forras(m_b, j);
     if (MegrendelesTarto(j.Tabla))
-      f << TartottMegrendelesekForras(q, j.Tabla, j.Azonositok, m_b.ForrasJelolve);
+      f << TartottMegrendelesekForras(q, j.Tabla, j.Azonositok, m_b.ForrasJelolve)
+        << TartottTartoForras(j.Tabla, j.Azonositok, kForrasElutasitas);
     f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
     return f;
   }

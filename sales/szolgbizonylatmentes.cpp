@@ -326,10 +326,10 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
 }
 
 QList<TKiallitasForras> SzolgForrasok(const TSzolgBizonylat& b) {
-  if (b.Modositas() || b.ForrasTipus != QLatin1String("MEGRENDELES") || b.ForrasID <= 0)
+  if (b.Modositas() || b.ForrasID <= 0 || b.Fajta->Tabla == b.ForrasTipus)
     return {};
-  return {MegrendelesLekotoForras(SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID), b.ForrasBuildNo,
-                                  b.Fajta->Nevelo)};
+  return LekotottForrasok(b.ForrasTipus, SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID), b.ForrasBuildNo,
+                          b.Fajta->Nevelo);
 }
 
 std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)>& SzolgZaroPanel() {

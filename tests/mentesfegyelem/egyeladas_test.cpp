@@ -10,7 +10,9 @@
 // through the real loading, save, storno and register delete, leaves it
 // sold once: by one live sale, which the order's mark names, or by none
 // while one standing holder holds it. A work sheet or a certificate is
-// sold by one live invoice. A sale or holder of another workstation
+// sold by one live invoice, and a work sheet made into a delivery note,
+// payment request or certificate through that document alone. A sale or
+// holder of another workstation
 // committed while the save waits for the order (or the work sheet) is seen
 // under its lock.
 #include <QAction>
@@ -88,12 +90,12 @@ const TSzolgFajta& szolgFajta(const QString& tabla) {
 // A work sheet, payment request or certificate window loaded from the
 // source (none: a new one, with a line of the product) and prepared for
 // the save, the work sheet with its device.
-TPeldany szolgBetoltve(const QString& tabla, const QString& forrasTipus, const QString& lista) {
+TPeldany szolgBetoltve(const QString& tabla, const QString& forrasTipus, const QString& lista, int forras = 3) {
   const TSzolgFajta& f = szolgFajta(tabla);
   using A = TAllapot<TSzolgBizonylat, TSzolgFokusz>;
   auto a = std::make_shared<A>(A{TSzolgBizonylat(f), {}});
   a->b.ForrasTipus = forrasTipus;
-  a->b.ForrasID = forrasTipus.isEmpty() ? 0 : 3;
+  a->b.ForrasID = forrasTipus.isEmpty() ? 0 : forras;
   a->b.ForrasIDLista = lista;
   EXPECT_TRUE(SzolgBizonylatBetoltese(a->b));
   if (forrasTipus.isEmpty()) {
@@ -130,6 +132,19 @@ TPeldany tartoRendelesbol(const QString& tabla, const QString& lista) {
   if (tabla == kSzallitolevelTabla)
     return szallitolevelRendelesbol(lista);
   return szolgBetoltve(tabla, QStringLiteral("MEGRENDELES"), lista);
+}
+
+// A delivery note, payment request or certificate window loaded from the
+// work sheet.
+TPeldany tartoMunkalapbol(const QString& tabla, int munkalap) {
+  if (tabla != kSzallitolevelTabla)
+    return szolgBetoltve(tabla, kMunkalapTabla, QString(), munkalap);
+  auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
+  a->b.ForrasTipus = SzallitolevelForrasMunkalap;
+  a->b.ForrasID = munkalap;
+  EXPECT_TRUE(SzallitolevelBetoltese(a->b));
+  auto fajta = SzallitolevelMentesFajta(a->b, a->f);
+  return TPeldany{a, std::move(fajta)};
 }
 
 // The counter sale loaded from the order (or orders): a receipt sale, or a
@@ -528,6 +543,38 @@ TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
   }
 }
 
+// A work sheet made into a delivery note, payment request or certificate
+// is sold through that document alone: the sheet's invoice and a second
+// such document are refused naming it; once it is deleted from its
+// register the sheet's invoice sells the sheet, and a document made of it
+// then is refused naming that invoice.
+TEST_F(EgyEladas, AWorkSheetIsSoldThroughOneDocumentMadeOfIt) {
+  const std::pair<QString, QString> tartok[] = {{kSzallitolevelTabla, QStringLiteral("A szállítólevél")},
+                                                {kDijbekeroTabla, QStringLiteral("A díjbekérő")},
+                                                {kTigTabla, QStringLiteral("A teljesítési igazolás")}};
+  const QString vege = QStringLiteral(" nem menthető, mert a forrásul szolgáló munkalap alapján időközben már ");
+  for (const auto& [tabla, alany] : tartok) {
+    SCOPED_TRACE(tabla.toStdString());
+    const int munkalap = Eladas(szolgBetoltve(kMunkalapTabla, QString(), QString()));
+    const int tarto = Eladas(tartoMunkalapbol(tabla, munkalap));
+    ASSERT_GT(tarto, 0);
+    const QString tartja = QStringLiteral("bizonylat készült: %1 (%2)").arg(munkalap).arg(Tarto({"", {}, false, true, tabla}));
+    EXPECT_EQ(mentes(szamlaForrasbol(kMunkalapTabla, munkalap, QString())).Uzenet.toStdString(),
+              (QStringLiteral("A számla") + vege + tartja).toStdString());
+    EXPECT_EQ(mentes(tartoMunkalapbol(tabla, munkalap)).Uzenet.toStdString(), (alany + vege + tartja).toStdString());
+    TartoTorles(tabla, tarto);
+    const int szamla = Eladas(szamlaForrasbol(kMunkalapTabla, munkalap, QString()));
+    EXPECT_EQ(mentes(tartoMunkalapbol(tabla, munkalap)).Uzenet.toStdString(),
+              (alany + vege +
+               QStringLiteral("számla készült: %1 (%2)")
+                   .arg(munkalap)
+                   .arg(Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(szamla))))
+                  .toStdString());
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
+    Rendelesek();
+  }
+}
+
 // A save loaded on this workstation while the other's document holds what
 // it sells (the order: a delivery note, a work sheet, a receipt sale; a
 // work sheet: its invoice): the save waits for it, then refuses naming
@@ -587,7 +634,16 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
        {kapcsolat + QStringLiteral("select 'F', 'S', (select ID from SZAMLA), 'U', ID from MUNKALAP"),
         QStringLiteral("update MUNKALAP set BUILDNO = BUILDNO + 1")},
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
-                      "készült: 1 (SZ/9)")},
+                      "készült: %1 (SZ/9)")},
+      {"a delivery note of a work sheet beside an invoice of it",
+       [] { return tartoMunkalapbol(kSzallitolevelTabla, Eladas(szolgBetoltve(kMunkalapTabla, QString(), QString()))); },
+       QStringLiteral("MUNKALAP"),
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {kapcsolat + QStringLiteral("select 'F', 'S', (select ID from SZAMLA), 'U', ID from MUNKALAP"),
+        QStringLiteral("update MUNKALAP set BUILDNO = BUILDNO + 1")},
+       QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (SZ/9)")},
   };
   for (const TEset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -606,7 +662,10 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
         [&] { proba = eladasProba(p); });
     EXPECT_TRUE(vart);
     EXPECT_EQ(proba.ID, 0);
-    EXPECT_EQ(proba.Uzenet, e.uzenet);
+    EXPECT_EQ(proba.Uzenet.toStdString(),
+              QString(e.uzenet)
+                  .replace(QStringLiteral("%1"), Szoveg(QStringLiteral("select max(ID)::text as szam from MUNKALAP")))
+                  .toStdString());
     if (e.zarolt == rendeles)
       EgyszerEladva();
     else
