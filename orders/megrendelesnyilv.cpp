@@ -35,6 +35,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -448,8 +449,7 @@ void TMegrendelesnyilvForm::ListaNyomtatasMeghiv(const QString& listaTipus, cons
 }
 
 void TMegrendelesnyilvForm::MegrendelesVisszaigazolas(bool email) {
-  if (!JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_NYOMTATAS")) ||
-      !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MEGTEKINT")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
+  if (!IrasJogEllenorzes({MegrendelesNyomtatasJogai}) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   TMegrendelesnyomtForm ablak(this);
   ablak.EmailKuldesre = email;

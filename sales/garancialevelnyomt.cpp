@@ -36,6 +36,7 @@
 #include "sales/garancialevelriport.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -419,21 +420,24 @@ void TGarancialevelnyomtForm::ActTorles() {
 }
 
 void TGarancialevelnyomtForm::RendbenActExecute() {
-  if (!GaranciaKelte->date().isValid()) {
-    FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg a garancia első napját!"));
-    GaranciaKelte->setFocus();
-    return;
-  }
-  if (GaranciaKelte->date() > QDate::currentDate() &&
-      !IgenNemKerdes(QStringLiteral("A garancia első napja nagyobb a mai dátumnál!\rBiztos benne, hogy jövőbeli "
-                                    "dátumtól kívánja indítani a garanciát?"),
-                     QStringLiteral("Kérdés")))
-    return;
-  const std::unique_ptr<Riport> riport = Riportkeszites();
-  BizonylatNyomtatoBeallitas(*riport, BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) ==
-                                          QLatin1String("1"),
-                             std::max(1, EgeszSzamSzovegbol(beallitas("Garancialevél példányszáma", "1"))));
-  if (BizonylatNyomtatasKiadas(*riport, true, 0, {}))
+  const bool nyomtatva = JogosNyomtatas({QStringLiteral("GARANCIALEVEL_NYOMTATAS")}, [this] {
+    if (!GaranciaKelte->date().isValid()) {
+      FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg a garancia első napját!"));
+      GaranciaKelte->setFocus();
+      return false;
+    }
+    if (GaranciaKelte->date() > QDate::currentDate() &&
+        !IgenNemKerdes(QStringLiteral("A garancia első napja nagyobb a mai dátumnál!\rBiztos benne, hogy jövőbeli "
+                                      "dátumtól kívánja indítani a garanciát?"),
+                       QStringLiteral("Kérdés")))
+      return false;
+    const std::unique_ptr<Riport> riport = Riportkeszites();
+    BizonylatNyomtatoBeallitas(*riport, BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) ==
+                                            QLatin1String("1"),
+                               std::max(1, EgeszSzamSzovegbol(beallitas("Garancialevél példányszáma", "1"))));
+    return BizonylatNyomtatasKiadas(*riport, true, 0, {});
+  });
+  if (nyomtatva)
     accept();
 }
 
