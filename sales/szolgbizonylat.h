@@ -187,9 +187,9 @@ struct TSzolgFokusz {
 // reason and names the control; nothing is changed.
 bool SzolgEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFokusz& fokusz);
 const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f);
-// The sources of a new document's save: the orders or work sheets it is
-// made from, which it holds (common/megrendeleseladas.h); none for another
-// source.
+// The sources of a new work sheet's, payment request's or certificate's
+// save: the orders or work sheets it is made from, which it holds
+// (common/megrendeleseladas.h); none for another source or kind (a quote).
 QList<TKiallitasForras> SzolgForrasok(const TSzolgBizonylat& b);
 // The document as a kind of the issuing frame's save: level-0 checks and
 // the preparation (rate, totals, payable amount, logo, payment method text,

@@ -326,7 +326,7 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
 }
 
 QList<TKiallitasForras> SzolgForrasok(const TSzolgBizonylat& b) {
-  if (b.Modositas() || b.ForrasID <= 0 || b.Fajta->Tabla == b.ForrasTipus)
+  if (b.Modositas() || b.ForrasID <= 0 || !MegrendelesTarto(b.Fajta->Tabla) || b.Fajta->Tabla == b.ForrasTipus)
     return {};
   return LekotottForrasok(b.ForrasTipus, SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID), b.ForrasBuildNo,
                           b.Fajta->Nevelo);
