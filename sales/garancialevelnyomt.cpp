@@ -37,6 +37,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/jogkorlat.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -208,10 +209,13 @@ void TGarancialevelnyomtForm::showEvent(QShowEvent* e) {
   if (!m_betoltve && !e->spontaneous()) {
     m_betoltve = true;
     // The columns once the grid has its size.
-    if (Betoltes())
+    if (Betoltes()) {
+      // Its lines go with a lost connection: the window closes then.
+      MunkatablasAblak(this);
       QTimer::singleShot(0, this, &TGarancialevelnyomtForm::OszlopokBeallitasa);
-    else
+    } else {
       QTimer::singleShot(0, this, &QDialog::reject);
+    }
   }
 }
 
