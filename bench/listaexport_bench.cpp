@@ -20,14 +20,14 @@ namespace {
 
 void SorokExportja(benchmark::State& state, const QDate& tol, const QDate& ig) {
   int sorok = 0;
+  const QString sql =
+      QStringLiteral("select sz.kelt, sz.szamlaszam, sz.ugyfelnev, t.termekkod, t.termeknev, t.mennyiseg, t.mee, "
+                     "t.egysegarnetto, t.netto, t.afa, t.brutto, sz.devizanem from szamla sz join biztetel t on "
+                     "t.fejid = sz.id and t.fejtipus = 'S' where sz.kelt >= '%1' and sz.kelt < '%2' "
+                     "order by sz.kelt, sz.szamlaszam, t.id")
+          .arg(tol.toString(Qt::ISODate), ig.addDays(1).toString(Qt::ISODate));
   FajlMeres(state, [&](const QTemporaryDir& mappa) {
-    QSqlQuery q = LapozottLekerdezes(
-        MainConnection,
-        QStringLiteral("select sz.kelt, sz.szamlaszam, sz.ugyfelnev, t.termekkod, t.termeknev, t.mennyiseg, t.mee, "
-                       "t.egysegarnetto, t.netto, t.afa, t.brutto, sz.devizanem from szamla sz join biztetel t on "
-                       "t.fejid = sz.id and t.fejtipus = 'S' where sz.kelt >= '%1' and sz.kelt < '%2' "
-                       "order by sz.kelt, sz.szamlaszam, t.id")
-            .arg(tol.toString(Qt::ISODate), ig.addDays(1).toString(Qt::ISODate)));
+    QSqlQuery q = LapozottLekerdezes(MainConnection, sql);
     TExportTabla t;
     const QSqlRecord mezok = q.record();
     for (int i = 0; i < mezok.count(); ++i)
@@ -40,7 +40,7 @@ void SorokExportja(benchmark::State& state, const QDate& tol, const QDate& ig) {
     t.SorSzin = [](int) { return QColor(); };
     const QString fajl = mappa.filePath(QStringLiteral("lista.xlsx"));
     return ExportIras(t, fajl) ? QStringList{fajl} : QStringList();
-  });
+  }, [&sql](const QString& fajl) { return CsupaszMunkalap(fajl, sql); });
   state.counters["sorok"] = sorok;
 }
 
