@@ -125,7 +125,7 @@ class TFolyamMunkafuzet {
       if (szam(f)) {
         const double v = s.Valos(c) / (f == Fajta::Szazalek ? 100 : 1);
         worksheet_write_number(m_ws, m_sor, lxw_col_t(c), v, fm);
-        szelesseg(c, int(QString::number(s.Valos(c), 'f', 2).size()) + 2);
+        szelesseg(c, XlsxSzamSzelesseg(s.Valos(c)));
       } else if (datum(f)) {
         const QDate d = FeladasDatumMezo(s, c);
         lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
