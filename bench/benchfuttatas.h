@@ -10,8 +10,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "bench/benchceg.h"
@@ -62,6 +65,30 @@ inline double MemoriaKB(const char* mezo) {
     if (sor.startsWith(elotag))
       return sor.mid(elotag.size()).trimmed().split(' ').value(0).toDouble();
   return 0;
+}
+
+// The processor time (user and system) so far, in seconds: of this process
+// (all its threads), and of the server's process behind the connection (its
+// /proc entry; the server runs on this machine), 0 when unknown.
+inline double ProgramProcesszorIdo() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+inline double SzerverProcesszorIdo(const QString& kapcsolat = MainConnection) {
+  Lekerdezes q(kapcsolat);
+  q.Open(QStringLiteral("select pg_backend_pid() as pid"));
+  QFile f(QStringLiteral("/proc/") + q.AsString(QStringLiteral("pid")) + QStringLiteral("/stat"));
+  q.Close();
+  if (!f.open(QIODevice::ReadOnly))
+    return 0;
+  // After the command's name in parentheses: the state is field 3, user and
+  // system time fields 14 and 15, in clock ticks.
+  const QByteArray sor = f.readAll();
+  const QList<QByteArray> mezok = sor.mid(sor.lastIndexOf(')') + 2).split(' ');
+  if (mezok.size() < 13)
+    return 0;
+  return (mezok[11].toDouble() + mezok[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
 }
 
 // The peak resident memory starts again from the current one.
