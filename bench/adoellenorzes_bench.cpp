@@ -1,11 +1,15 @@
 // Benchmark of the tax-audit export on the large company (see README.md): a
 // whole year's outgoing invoices into the file, selection included.
 // Counters: the file's size (MB) and the process's peak memory (csucs_RSS_MB,
-// csucs_MB: see FajlMeres).
+// csucs_MB: see FajlMeres). The year's file is also checked against the
+// official schema with xmllint (the check timed, the export not).
 //   lomvara_adoellenorzes_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "bench/benchfuttatas.h"
 #include "session/adatmodul.h"
@@ -13,12 +17,39 @@
 
 namespace {
 
+const QString kSema = QStringLiteral(LOMVARA_ADOELLENORZES_XSD);
+
+bool EvesFajl(const QString& fajl, int ev) {
+  return AdoellenorzesIdoszakExport(fajl, QDate(ev, 1, 1), QDate(ev, 12, 31), {}, {});
+}
+
 void EvesExport(benchmark::State& state, int ev) {
   FajlMeres(state, [ev](const QTemporaryDir& mappa) {
     const QString fajl = mappa.filePath(QStringLiteral("szamlak.xml"));
-    return AdoellenorzesIdoszakExport(fajl, QDate(ev, 1, 1), QDate(ev, 12, 31), {}, {}) ? QStringList{fajl}
-                                                                                         : QStringList();
+    return EvesFajl(fajl, ev) ? QStringList{fajl} : QStringList();
   });
+}
+
+// An invalid file is an error that carries xmllint's first lines.
+void SemaEllenorzes(benchmark::State& state, int ev) {
+  const QTemporaryDir mappa;
+  const QString fajl = mappa.filePath(QStringLiteral("szamlak.xml"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    const bool kesz = EvesFajl(fajl, ev);
+    state.ResumeTiming();
+    if (!kesz) {
+      state.SkipWithError("no file written");
+      break;
+    }
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), kSema, fajl});
+    xmllint.waitForFinished(-1);
+    if (xmllint.exitStatus() != QProcess::NormalExit || xmllint.exitCode() != 0) {
+      state.SkipWithError(xmllint.readAllStandardError().left(2000).constData());
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -35,6 +66,11 @@ int main(int argc, char** argv) {
     q.Close();
 
     Ismetlesek(benchmark::RegisterBenchmark("AdoellenorzesExport/ev", EvesExport, ev), 3);
+    if (QFileInfo::exists(kSema))
+      Ismetlesek(benchmark::RegisterBenchmark("AdoellenorzesExport/ev_xmllint", SemaEllenorzes, ev), 1);
+    else
+      std::fprintf(stderr, "The tax-audit file's schema is missing (%s): the year's file is not checked.\n",
+                   qPrintable(kSema));
 
     return true;
   });

@@ -84,12 +84,16 @@ int raktarLista(const QByteArray& xml) {
 }
 
 // The login as the UNAS client reads the communicator's answer file: its
-// status on the bytes, then the body's elements.
+// status line, then the body's elements and its status element.
 int unasBejelentkezes(const QByteArray& valasz) {
-  if (!UnasValaszban(valasz, "RESPONSE CODE: 200") || !UnasValaszban(valasz, "<STATUS>OK</STATUS>"))
+  const TUnasStatusz statusz = UnasValaszStatusz(valasz);
+  if (statusz.Hibakod || statusz.Kod != 200)
     return -1;
   TUnasValasz v;
-  return int(UnasValaszOlvasas(UnasValaszTorzs(valasz), v));
+  const KulsoXmlHiba hiba = UnasValaszOlvasas(UnasValaszTorzs(valasz), v);
+  return UnasGyokerGyermekSzoveg(v, QStringLiteral("Status")).compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0
+             ? int(hiba)
+             : -1;
 }
 
 int adatgyujto(const QByteArray& bajtok) {

@@ -60,7 +60,11 @@ GO
 INSERT INTO SZAMLA (ID, SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELID, UGYFELNEV,
   UGYFELADATOK, FIZMODKOD, FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, NYELVELSO, NYELVMASOD,
   DEVIZANEM)
-SELECT n, 'SZ' || lpad(n::text, 7, '0'), extract(year FROM k)::integer, n, 'Nagy Cég Kft', '', u, 'Partner ' || u, '', 1,
+SELECT n, 'SZ' || lpad(n::text, 7, '0'), extract(year FROM k)::integer, n, 'Nagy Cég Kft',
+  E'1134 Budapest\r\nVáci út 10.\r\nAdószám: 12345676-2-41', u, 'Partner ' || u,
+  (1000 + u % 9000) || ' ' || (ARRAY['Budapest', 'Debrecen', 'Szeged', 'Pécs', 'Győr'])[1 + u % 5] || E'\r\n' ||
+  (ARRAY['Fő', 'Kossuth Lajos', 'Petőfi Sándor', 'Rákóczi', 'Széchenyi'])[1 + u / 5 % 5] || ' utca ' || (1 + u % 150) || '.' ||
+  CASE WHEN u % 2 = 0 THEN E'\r\nAdószám: ' || (10000000 + u) || '-2-' || lpad((1 + u % 20)::text, 2, '0') ELSE '' END, 1,
   'Átutalás', k, k, k + interval '8 days', '2222', 1, 0, 'HUF'
 FROM generate_series(1, {SZAMLA}) n,
   LATERAL (SELECT pg_temp.nap(n, {SZAMLA}) AS k, 1 + floor(pg_temp.v(n, 6) * {UGYFEL})::integer AS u) x

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/sztornozas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqltomb.h"
 
@@ -37,9 +38,12 @@ QString muveletSzo(TKapcsoltMuvelet muvelet) {
 }  // namespace
 
 QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, TKapcsoltMuvelet muvelet) {
+  // An offsetting invoice since cancelled holds nothing: its storno gave
+  // the offset back.
   q.Open(QStringLiteral("select string_agg(sz.SZAMLASZAM::text, ', ' order by sz.SZAMLASZAM) as szamok from "
                         "BIZONYLATKAPCSOLAT k join SZAMLA sz on sz.ID = k.FEJID where k.TIPUS = ? and k.FEJTIPUS = 'S' "
-                        "and k.CELTIPUS = ? and k.CELID = ?"),
+                        "and k.CELTIPUS = ? and k.CELID = ? and not ") +
+             SztornozottSzamlaFeltetel(QStringLiteral("sz.SZAMLASZAM")),
          {KapcsolatBeszamitas, fejTipus, fejId});
   const QString szamok = q.AsString(QStringLiteral("szamok"));
   q.Close();

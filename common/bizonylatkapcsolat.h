@@ -27,7 +27,8 @@ enum class TKapcsoltMuvelet { Torles, Modositas, Sztorno, Helyesbites };
 // Inside the action's transaction, after the document's row was locked for
 // update (which waits for an offsetting save's key-share lock): the refusal
 // when another stored document offsets it ("A bizonylat nem törölhető, mert
-// a(z) <number> bizonylat beszámította!"), empty when none.
+// a(z) <number> bizonylat beszámította!"), empty when none. An offsetting
+// invoice that has been cancelled holds it no longer.
 QString BeszamitottBizonylatTiltas(Lekerdezes& q, const QString& fejTipus, int fejId, TKapcsoltMuvelet muvelet);
 
 // The invoices and receipt sales a document offsets ("|number|number|") as

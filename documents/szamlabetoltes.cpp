@@ -76,6 +76,8 @@ void AllapotAlaphelyzet(TSzamlaKiallitAllapot& a) {
     s->clear();
   a.ForrasBuildNo.clear();
   a.BeszamitottBuildNo.clear();
+  a.HivatkozottBuildNo.clear();
+  a.HivatkozottSzallitolevelBuildNo.clear();
   a.ElozmenyUtolsoTetelID = -1;
   a.ElozmenyTetelekSzama = 0;
   a.OsszesitesSzunetel = a.KiallitoAdatokRogzitve = true;
@@ -469,6 +471,8 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
   } else {
     if (a.KiallitasMod == KiallitasHelyesbites)
       a.AlapTeljesites = f.AsDateTime(QStringLiteral("TELJESITES")).date();
+    // Read with the header copied, before anything the decisions take from it.
+    a.HivatkozottBuildNo = {{f.AsInteger(QStringLiteral("ID")), f.AsInteger(QStringLiteral("BUILDNO"))}};
     SzamlaFejIras(QStringLiteral("HIVATKOZASISZAM"), f.AsString(QStringLiteral("SZAMLASZAM")));
     SzamlaFejIras(QStringLiteral("HIVATKOZASJELZO"),
                   a.KiallitasMod == KiallitasStorno ? QStringLiteral("S") : QStringLiteral("H"));
@@ -479,16 +483,21 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
 
 // A storno gives back what the cancelled invoice moved, whatever the stock
 // setting says now: its stock effect when it moved stock, none when it did
-// not, unless it was made from a stock-moving delivery note and the user
-// wants the goods back.
-bool sztornoKeszletmozgato(const QString& eredetiKeszlet, const QString& eredetiSzam) {
+// not, unless it was made from stock-moving delivery notes and the user
+// wants the goods back. The notes read are kept with their BUILDNO.
+bool sztornoKeszletmozgato(const QString& eredetiKeszlet, const QString& eredetiSzam,
+                           QHash<int, int>& szallitolevelek) {
   if (eredetiKeszlet == QLatin1String("T"))
     return true;
   Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select KESZLETKEZELES from SZALLITOLEVEL where SZAMLAKESZULT = ? "
-                        "order by KESZLETKEZELES nulls first, ID limit 1"),
+  q.Open(QStringLiteral("select ID, BUILDNO, KESZLETKEZELES from SZALLITOLEVEL where SZAMLAKESZULT = ? "
+                        "order by KESZLETKEZELES nulls first, ID"),
          {eredetiSzam});
-  return !q.Eof() && q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T") &&
+  const bool mozgatott = !q.Eof() && q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+  for (; !q.Eof(); q.Next())
+    szallitolevelek.insert(q.AsInteger(QStringLiteral("ID")), q.AsInteger(QStringLiteral("BUILDNO")));
+  q.Close();
+  return mozgatott &&
          !IgenNemKerdes(
              QStringLiteral("FIGYELEM!\r\rAz érvényteleníteni kívánt számla készletmozgással járó szállítólevélből "
                             "készült!\rKívánja később a szállítólevélből megismételni a számla kiállítását?\r\rIgen "
@@ -503,7 +512,7 @@ void KeszletkezelesDontes(TSzamlaKiallitAllapot& a, const QString& eredetiKeszle
   const QString mod = BeallitasOlvas(QStringLiteral("Számla készletkezelés módja"), QStringLiteral("Intelligens"));
   bool mozgat = true;
   if (a.KiallitasMod == KiallitasStorno) {
-    mozgat = sztornoKeszletmozgato(eredetiKeszlet, eredetiSzam);
+    mozgat = sztornoKeszletmozgato(eredetiKeszlet, eredetiSzam, a.HivatkozottSzallitolevelBuildNo);
   } else if (mod == QStringLiteral("Kérdéses")) {
     mozgat = IgenNemKerdes(QStringLiteral("A kiállítani kívánt számla mozgassa a raktárkészletet?"),
                            QStringLiteral("Kérdés"));

@@ -29,6 +29,11 @@ struct TSzamlaKiallitAllapot {
   quint8 KiallitasMod = KiallitasUj;
   // The sources' BUILDNO as loaded.
   QHash<int, int> ForrasBuildNo;
+  // A storno or correction: the BUILDNO of the invoice it refers to, and of
+  // the delivery notes whose stock flags its stock effect was decided on,
+  // as loaded, by id.
+  QHash<int, int> HivatkozottBuildNo;
+  QHash<int, int> HivatkozottSzallitolevelBuildNo;
   // The saved or parked invoice; 0 = nothing saved.
   int MentettID = 0;
 

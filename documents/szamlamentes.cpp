@@ -2,9 +2,11 @@
 // saving transaction, on its connection and under its locks:
 // - the number, taken under the pad series' lock and backed by the unique
 //   number; the pad's date rule read under that lock;
-// - a storno or correction: the referenced invoice's row locked, and
-//   whether it may still be cancelled or corrected read again under it,
-//   backed by the unique storno reference;
+// - a storno or correction: the referenced invoice's row locked, unchanged
+//   since the window loaded it (and so the delivery notes whose stock flags
+//   decided the storno's stock effect), and whether it may still be
+//   cancelled or corrected read again under it, backed by the unique storno
+//   reference;
 // - the products, warehouses and VAT keys of the lines, locked FOR KEY
 //   SHARE by the save unit and checked again;
 // - automatic assembly and negative stock, under the stock locks;
@@ -469,6 +471,27 @@ TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok
   return f;
 }
 
+QList<TKiallitasForras> HivatkozottBizonylatForrasok(const QString& alany, const QHash<int, int>& szamla,
+                                                     const QHash<int, int>& szallitolevelek) {
+  QList<TKiallitasForras> forrasok;
+  const auto forras = [&](const QString& tabla, const QHash<int, int>& buildNo, const QString& nev, const QString& nevet) {
+    if (buildNo.isEmpty())
+      return;
+    const QString elotag = alany + QStringLiteral(" nem menthető, mert a forrásul szolgáló ");
+    TKiallitasForras f;
+    f.Tabla = tabla;
+    f.Azonositok = buildNo.keys();
+    f.BuildNo = buildNo;
+    f.TorolveUzenet = elotag + nevet + QStringLiteral(" egy másik felhasználó törölte!");
+    f.ValtozottUzenet = elotag + nev + QStringLiteral(" adatai időközben megváltoztak!");
+    forrasok << f;
+  };
+  forras(QStringLiteral("SZAMLA"), szamla, QStringLiteral("számla"), QStringLiteral("számlát"));
+  forras(QStringLiteral("SZALLITOLEVEL"), szallitolevelek, QStringLiteral("szállítólevél"),
+         QStringLiteral("szállítólevelet"));
+  return forrasok;
+}
+
 namespace {
 
 bool nyomtatasMentesElott(const TSzamlaKiallitAllapot& a, int modPapir, int modEszamla) {
@@ -590,11 +613,13 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     tetelekElokeszitese(q, m_felretesz);
   }
   bool MentesElott() override { return m_felretesz || zarasDontes(m_b, m_tovabbGomb, m_valasztas); }
-  // The source documents not invoiced meanwhile, and the invoices offset.
+  // The source documents not invoiced meanwhile, the invoices offset, and
+  // the invoice a storno or correction refers to as it was loaded.
   QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {
     if (m_felretesz)
       return {};
-    QList<TKiallitasForras> f;
+    QList<TKiallitasForras> f = HivatkozottBizonylatForrasok(QStringLiteral("A számla"), m_b.HivatkozottBuildNo,
+                                                             m_b.HivatkozottSzallitolevelBuildNo);
     const TForrasJeloles j = forrasJeloles(m_b);
     if (!j.Tabla.isEmpty())
       f << forras(m_b, j);

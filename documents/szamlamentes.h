@@ -42,6 +42,13 @@ TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId);
 // an order's mark only when the invoice it names has been cancelled.
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve = {});
+// The invoice a storno or correction refers to, and the delivery notes
+// whose stock flags decided its stock effect, by id with their BUILDNO as
+// loaded: sources of its save that are locked and read again, one gone or
+// changed since the loading refusing it (alany: "A számla", "A bizonylat");
+// nothing is marked.
+QList<TKiallitasForras> HivatkozottBizonylatForrasok(const QString& alany, const QHash<int, int>& szamla,
+                                                     const QHash<int, int>& szallitolevelek = {});
 // What a parked invoice keeps of what it was made from (its
 // FELRETETTFORRASOK): the sources' BUILDNO and marks as loaded, the offset invoices'
 // numbers and their BUILDNO when picked; and their restoring on load.
@@ -52,17 +59,18 @@ void FelretettForrasokBetoltese(TSzamlaKiallitAllapot& a, const QString& json);
 // the right, the first-stage checks and the preparation (totals, payable
 // amount, stamps, logo, payment method text, user, kind and origin of the
 // working header, and the lines' printed names, header and stock changes:
-// negated quantities on a stock-moving invoice that is not parked), the
-// finish decision; before each attempt the second-stage checks; inside it
-// the source documents not invoiced meanwhile and the invoices offset
-// (locked), a storno or correction locking the referenced invoice and
-// asking again whether it may be cancelled or corrected, automatic assembly
-// and the negative-stock rule, the number under the pad's series lock and
-// the pad's date rule, then header, lines, product-fee rows, address row,
-// source marks, the "ISSUED" log row and the removal of a loaded parked
-// invoice; a refusal's Mezo is a TSzamlaMezo. After the commit (not parked)
-// the settlement, the QVik request and the after-save sequence; a parked
-// one is told it can still be changed.
+// negated quantities on a stock-moving invoice that is not parked), the finish
+// decision; before each attempt the second-stage checks; inside it the source
+// documents not invoiced meanwhile and the invoices offset (locked), a storno
+// or correction locking the referenced invoice (and the notes its stock effect
+// was decided on), refusing it changed since the loading and asking again
+// whether it may be cancelled or corrected, automatic assembly and the
+// negative-stock rule, the number under the pad's series lock and the pad's
+// date rule, then header, lines, product-fee rows, address row, source marks,
+// the "ISSUED" log row and the removal of a loaded parked invoice; a refusal's
+// Mezo is a TSzamlaMezo. After the commit (not parked) the settlement, the
+// QVik request and the after-save sequence; a parked one is told it can still
+// be changed.
 std::unique_ptr<TKiallitasFajta> SzamlaMentesFajta(TSzamlaKiallitAllapot& allapot, bool felretesz, bool tovabbGomb,
                                                    TSzamlaFokusz& fokusz);
 

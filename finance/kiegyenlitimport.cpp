@@ -130,6 +130,11 @@ QString osszegHiba(KivonatOsszegHiba h) {
   return QStringLiteral("hiányzó/érvénytelen összeg!");
 }
 
+QString tizedesHiba(int tizedes) {
+  return QStringLiteral("az összeg több tizedesjegyet tartalmaz, mint a számla pénzneme (legfeljebb ") +
+         QString::number(tizedes) + QStringLiteral(" tizedesjegy)!");
+}
+
 QString duplikacio(int sor) {
   return QStringLiteral("Figyelmeztetés (") + QString::number(sor) +
          QStringLiteral(".sor): dupla beemelés veszélye miatt kihagyva!");
@@ -558,7 +563,7 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
       szam = c.tipus == CellaTipus::Szam;
       osszeg = szam ? c.ertek.toDouble() : 0;
     } else {
-      osszeg = TizedesSzamSzovegbol(mezoSzoveg(sor, OsszegPozTol, OsszegPozIg).trimmed(), &szam);
+      osszeg = KivonatOsszegSzovegbol(mezoSzoveg(sor, OsszegPozTol, OsszegPozIg), szam);
     }
     const KivonatOsszegHiba osszegRendben = KivonatOsszeg(osszeg, szam, k.osszeg);
     if (osszegRendben != KivonatOsszegHiba::Rendben)
@@ -609,11 +614,12 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
         k.szamlaId = talalat[0].id;
         k.devizanem = talalat[0].devizanem;
         k.tizedes = talalat[0].tizedes;
-        const bool volt = k.osszeg != 0;
-        k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
-        // An amount that the invoice's currency rounds to nothing books nothing.
-        if (volt && k.osszeg == 0)
-          mezoHiba(k, "Osszeg", osszegHiba(KivonatOsszegHiba::Ervenytelen));
+        // An amount of more decimals than the invoice's currency has is
+        // never rounded into another one.
+        if (k.osszeg != 0 && !KivonatOsszegTizedesekben(k.osszeg, k.tizedes))
+          mezoHiba(k, "Osszeg", tizedesHiba(k.tizedes));
+        else
+          k.osszeg = KerekitesTizedesre(k.osszeg, quint8(k.tizedes));
         if (k.vanPenznem && !k.penznem.isEmpty() && !AzonosDevizanem(k.penznem, k.devizanem))
           mezoHiba(k, "Penznem", QStringLiteral("számla pénznemétől eltérő kiegyenlítés!"));
       }

@@ -1,7 +1,9 @@
 #include "finance/kivonatolvasas.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/kodlap.h"
 #include "common/szamok.h"
@@ -93,18 +95,49 @@ QString KivonatSzamlaszamSzo(const QString& kozlemeny) {
   return legjobb;
 }
 
+double KivonatOsszegSzovegbol(const QString& szoveg, bool& szam) {
+  QByteArray ascii;
+  ascii.reserve(szoveg.size());
+  bool jegy = false, tizedesjel = false;
+  szam = false;
+  for (qsizetype i = 0; i < szoveg.size(); ++i) {
+    const QChar c = szoveg[i];
+    if (c == u' ')
+      continue;
+    if (c >= u'0' && c <= u'9') {
+      jegy = true;
+      ascii += char(c.unicode());
+    } else if ((c == u',' || c == u'.') && !tizedesjel) {
+      tizedesjel = true;
+      ascii += '.';
+    } else if ((c == u'-' || c == u'+') && ascii.isEmpty()) {
+      ascii += char(c.unicode());
+    } else {
+      return 0;
+    }
+  }
+  if (!jegy)
+    return 0;
+  bool rendben = false;
+  const double ertek = ascii.toDouble(&rendben);
+  szam = rendben && std::isfinite(ertek);
+  return szam ? ertek : 0;
+}
+
 KivonatOsszegHiba KivonatOsszeg(double ertek, bool szam, double& osszeg) {
   osszeg = 0;
-  if (!szam || !std::isfinite(ertek))
+  if (!szam || !std::isfinite(ertek) || ertek == 0)
     return KivonatOsszegHiba::Ervenytelen;
-  // Rounded only within the limit of every outside number.
-  const double kerek = KulsoSzamRendben(ertek) ? KerekitesTizedesre(ertek, 2) : ertek;
-  if (kerek == 0)
-    return KivonatOsszegHiba::Ervenytelen;
-  if (kerek < 0)
+  if (ertek < 0)
     return KivonatOsszegHiba::Minusz;
-  if (kerek > KivonatKorlat::Osszeg)
+  if (ertek > KivonatKorlat::Osszeg)
     return KivonatOsszegHiba::TulNagy;
-  osszeg = kerek;
+  osszeg = ertek;
   return KivonatOsszegHiba::Rendben;
+}
+
+bool KivonatOsszegTizedesekben(double osszeg, int tizedes) {
+  const double tures = std::max(TizedesLepeskoz(quint8(tizedes)) * 1e-6,
+                                std::abs(osszeg) * 4 * std::numeric_limits<double>::epsilon());
+  return std::abs(osszeg - KerekitesTizedesre(osszeg, quint8(tizedes))) <= tures;
 }

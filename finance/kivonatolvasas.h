@@ -36,7 +36,16 @@ TKivonatHiba KivonatSorok(const QByteArray& adat, QStringList& sorok);
 // ones; empty without any digit. Words are split at blanks.
 QString KivonatSzamlaszamSzo(const QString& kozlemeny);
 
-// A transfer's amount as read (szam: whether it was a number), rounded to
-// two decimals into osszeg; anything but Rendben leaves osszeg 0.
+// A text field's amount: digits with at most one decimal sign ("," or
+// "."), blanks anywhere ignored, a sign first. Any other form (a second
+// sign, an exponent, "1,234.50", "1.234.567") is no number: szam false.
+double KivonatOsszegSzovegbol(const QString& szoveg, bool& szam);
+// A transfer's amount as read (szam: whether it was a number) into osszeg,
+// as it stands: it is rounded only to its invoice's decimals, which it may
+// not exceed (KivonatOsszegTizedesekben). Anything but Rendben leaves
+// osszeg 0.
 enum class KivonatOsszegHiba { Rendben, Ervenytelen, Minusz, TulNagy };
 KivonatOsszegHiba KivonatOsszeg(double ertek, bool szam, double& osszeg);
+// The amount has no more decimals than the currency's (a binary fraction's
+// noise aside), so rounding it to them changes nothing.
+bool KivonatOsszegTizedesekben(double osszeg, int tizedes);

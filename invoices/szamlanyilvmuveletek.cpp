@@ -394,6 +394,10 @@ bool NyugtaTorlesEgyben(int szamlaId, int buildno, QString& hiba, const QString&
         throw TNyilvElutasitas{QStringLiteral(
             "A nyugtamelléklet nem törölhető, mert a hozzá tartozó kiegyenlítés lezárt házipénztár időszakot érint!")};
     }
+    // The orders the sale sold may be sold again.
+    q.ExecSQL(QStringLiteral("update megrendeles set buildno=buildno+1, szamlakeszult=null where szamlakeszult="
+                             "(select szamlaszam from szamla where id=?)"),
+              {szamlaId});
     szamlaSorokTorlese(q, szamlaId, true);
     for (const TPenztarBizonylat& b : bizonylatok)
       if (!HazipenztarSorszamokTorlesUtan(b.devizanem, b.sorszam, b.datum, q.kapcsolat()))

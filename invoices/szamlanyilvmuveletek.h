@@ -50,7 +50,8 @@ void SzamlanyilvMuveletekBekotese(TSzamlanyilvForm& nyilv);
 // while it is still a draft holding the listed build counter. False when
 // anything failed or differed and nothing was deleted.
 bool FelretettSzamlaTorles(int szamlaId, int buildno);
-// Deletes a receipt sale the same way with every money movement, through
+// Deletes a receipt sale the same way with every money movement, and
+// releases the orders it marked as sold, through
 // the register's entrance (ListazottBizonylatModositas) and under the
 // petty-cash book's lock: only while the sale still holds the build counter
 // read, no other stored document offsets it, its stock may go where the

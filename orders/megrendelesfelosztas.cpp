@@ -371,8 +371,10 @@ bool TMegrendelesFelosztasForm::AdatmentesElokeszites() {
     l.ExecSQL(QStringLiteral("delete from temporigrendelestetel where mennyiseg=0"));
     const QString megjegyzes = QStringLiteral("Ez a megrendelés a(z) ") + QString::number(BizonylatID) +
                                QStringLiteral(". sorszámú megrendelésből kivált részteljesítés!\r");
+    // The later lines stay billed by the sale that billed the order: the
+    // new order keeps its mark.
     const QString uj = vevoi() ? QStringLiteral(",statusz=case when statusz in ('K','E') then null else statusz end,"
-                                                "elintezve=null,webshopbol=null,szamlakeszult=null")
+                                                "elintezve=null,webshopbol=null")
                                : QStringLiteral(",feladva=null,beerkezett=null");
     for (const auto& [fej, tetel, tobb] :
          {std::tuple{QStringLiteral("tempujrendelesfej"), QStringLiteral("tempujrendelestetel"),

@@ -237,19 +237,6 @@ bool kommunikatorFuttatas(const QString& keresFajl, const QString& muvelet, cons
   return vegzett && !megszakitva && folyamat.exitCode() == 0;
 }
 
-// The element with its content, as it stands in the answer; empty when the
-// element is missing or holds only blanks.
-QString tetelLista(const QString& valasz, const QString& elem) {
-  const qsizetype kezdet = valasz.indexOf(QLatin1Char('<') + elem + QLatin1Char('>'), 0, Qt::CaseInsensitive);
-  const QString zaro = QStringLiteral("</") + elem + QLatin1Char('>');
-  const qsizetype veg = valasz.indexOf(zaro, kezdet, Qt::CaseInsensitive);
-  if (kezdet < 0 || veg < 0)
-    return QString();
-  const QString lista = valasz.mid(kezdet, veg + zaro.size() - kezdet);
-  const QString tartalom = lista.mid(elem.size() + 2, lista.size() - 2 * elem.size() - 5);
-  return tartalom.trimmed().isEmpty() ? QString() : lista;
-}
-
 QString tetelElemNeve(const QString& muvelet) {
   if (muvelet == QLatin1String("setStock") || muvelet == QLatin1String("setProduct"))
     return QStringLiteral("Products");
@@ -273,13 +260,9 @@ QString elsoElemSzoveg(const TUnasValasz& v, const QString& nev) {
   return QString();
 }
 
-// Stores the login's token; "1", or empty after the warning of a missing part.
-QString tokenTarolas(const QString& utotag, const QByteArray& torzs) {
-  TUnasValasz v;
-  if (!elemekOlvasasa(torzs, v)) {
-    FigyelmeztetoUzenet(v.Hiba);
-    return QString();
-  }
+// Stores the login's token of the body read; "1", or empty after the
+// warning of a missing part.
+QString tokenTarolas(const QString& utotag, const TUnasValasz& v) {
   const TUnasToken uj{kTokenElotag + utotag, elsoElemSzoveg(v, QStringLiteral("Token")),
                       elsoElemSzoveg(v, QStringLiteral("Expire")), elsoElemSzoveg(v, QStringLiteral("Permissions"))};
   // A token cut at the text limit would be sent cut.
@@ -299,33 +282,61 @@ QString tokenTarolas(const QString& utotag, const QByteArray& torzs) {
   return QStringLiteral("1");
 }
 
+// The shop's refusal of the computer: the root error element of the body
+// says it, not a text anywhere in the answer.
+bool ipTiltas(const TUnasValasz& v) {
+  return !v.Elemek.empty() && v.Elemek[0].Nev == QLatin1String("Error") &&
+         v.Szoveg(0).contains(QLatin1String("IP IS BANNED TILL "), Qt::CaseInsensitive);
+}
+
+// The body holds the element of the per-item results with some content.
+bool tetelListaVan(const TUnasValasz& v, const QString& elem) {
+  for (size_t i = 0; i < v.Elemek.size(); ++i)
+    if (v.Elemek[i].Nev == elem && (v.Elemek[i].Vege > int(i) + 1 || !v.Szoveg(int(i)).trimmed().isEmpty()))
+      return true;
+  return false;
+}
+
 // The answer's meaning: the answer file to read, "1" after a login, empty
-// on failure. Read on its bytes, so that an answer of the most bytes costs
-// no copies of itself before its reader.
+// on failure. The status comes from the status line and the body's status
+// elements only: a text of an order, product or address is never taken
+// for it.
 QString valaszErtelmezes(const QString& utotag, const QString& muvelet, const QString& valaszFajl,
                          const QByteArray& valasz) {
-  if (!UnasValaszban(valasz, "ERRORCODE: 400")) {
-    if (!UnasValaszban(valasz, "RESPONSE CODE: 200"))
+  const TUnasStatusz statusz = UnasValaszStatusz(valasz);
+  const QByteArray torzs = UnasValaszTorzs(valasz);
+  const bool bejelentkezes = muvelet == QLatin1String("login");
+  if (!(statusz.Hibakod && statusz.Kod == 400)) {
+    if (statusz.Hibakod || statusz.Kod != 200)
       return QString();
-    if (muvelet == QLatin1String("login"))
-      return UnasValaszban(valasz, "<STATUS>OK</STATUS>") ? tokenTarolas(utotag, UnasValaszTorzs(valasz)) : QString();
+    if (bejelentkezes) {
+      TUnasValasz v;
+      if (!elemekOlvasasa(torzs, v)) {
+        FigyelmeztetoUzenet(v.Hiba);
+        return QString();
+      }
+      return UnasGyokerGyermekSzoveg(v, QStringLiteral("Status")).compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0
+                 ? tokenTarolas(utotag, v)
+                 : QString();
+    }
     if (tetelElemNeve(muvelet).isEmpty() && muvelet != QLatin1String("getOrder"))
       return QString();
-    return privatFajlIras(valaszFajl, UnasValaszTorzs(valasz), false) ? valaszFajl : QString();
+    return privatFajlIras(valaszFajl, torzs, false) ? valaszFajl : QString();
   }
-  if (UnasValaszban(valasz, "IP IS BANNED TILL ")) {
+  TUnasValasz v;
+  const bool olvashato = elemekOlvasasa(torzs, v);
+  if (olvashato && ipTiltas(v)) {
     FigyelmeztetoUzenet(QStringLiteral("A sűrű meghívások (") + muvelet +
                         QStringLiteral(" művelet) miatt a webáruház túlterhelés védelme 1 órára letiltotta a "
                                        "számítógép IP címét!"));
     return QString();
   }
-  if (muvelet == QLatin1String("login")) {
+  if (bejelentkezes) {
     FigyelmeztetoUzenet(QStringLiteral("A megadott API hitelesítő kulcs nem megfelelő, valószínűleg el van gépelve!"));
     return QString();
   }
   const QString elem = tetelElemNeve(muvelet);
-  const QString lista = elem.isEmpty() ? QString() : tetelLista(QString::fromUtf8(UnasValaszTorzs(valasz)), elem);
-  if (!lista.isEmpty() && privatFajlIras(valaszFajl, lista.toUtf8(), false))
+  if (olvashato && !elem.isEmpty() && tetelListaVan(v, elem) && privatFajlIras(valaszFajl, torzs, false))
     return valaszFajl;
   FigyelmeztetoUzenet(QStringLiteral("A megadott UNAS webáruház művelet (") + muvelet +
                       QStringLiteral(") nem elvégezhető!"));

@@ -94,6 +94,24 @@ QString hivatkozottUt(const QString& beallitas) {
 
 bool tulGyors(const QString& szoveg) { return szoveg.trimmed().toUpper().startsWith(kTulGyors); }
 
+// The shop's answer that it throttles the connection: the answer's text
+// itself, or the root element's own text; a text of an order (a name, a
+// comment) never is.
+bool tulGyorsValasz(const QByteArray& tartalom, const std::vector<TWebshopXmlJel>& jelek) {
+  if (tulGyors(QString::fromUtf8(tartalom.left(64))))
+    return true;
+  int melyseg = 0;
+  for (const TWebshopXmlJel& j : jelek) {
+    if (j.fajta == TWebshopXmlJel::Kezdet)
+      melyseg += j.ures ? 0 : 1;
+    else if (j.fajta == TWebshopXmlJel::Veg)
+      --melyseg;
+    else if (melyseg == 1 && tulGyors(j.szoveg))
+      return true;
+  }
+  return false;
+}
+
 void tulGyorsUzenet(const TWebshopFutas& f) {
   if (!f.Csendes)
     FigyelmeztetoUzenet(QStringLiteral("A webáruház pár percre átmenetileg letiltotta a kapcsolatot, mivel Ön túl "
@@ -165,11 +183,31 @@ TAfakulcs osszesitoAfakulcs(TAfakulcsok& kulcsok, const TWebshopRendeles& r, con
 
 // The collected order totals of a Shoprenter order.
 struct TOsszesitok {
-  double ertek = 0;
-  QString tipus;
   QHash<QString, double> osszeg;   // by kind of the total line
   QHash<QString, QString> afa;     // VAT rate texts by kind
 };
+
+// The parts of an order that its fields are made of when it ends
+// (Shoprenter's autodetected elements).
+enum class TRendelesResz {
+  FizetoKeresztnev,
+  FizetoVezeteknev,
+  FizetoCeg,
+  Szlacim1,
+  Szlacim2,
+  PosKeresztnev,
+  PosVezeteknev,
+  PosCeg,
+  Poscim1,
+  Poscim2,
+  KapcsolattartoKeresztnev,
+  KapcsolattartoVezeteknev,
+  Darab
+};
+// The parts of one Shoprenter order total.
+enum class TOsszesitoResz { Ertek, Tipus, Kulcs, Darab };
+// The parts of a line decided at its end.
+enum class TTetelResz { Afa, Darab };
 
 // The order's and the line's note settings occur within an element's path.
 struct TJegyzetUt {
@@ -188,8 +226,11 @@ class TRendelesOlvaso {
     m_unas = tipus == QLatin1String("UNAS");
     if (m_shoprenter && !tag("TagDevizanem").isEmpty())
       m_arfolyamUt = hivatkozottUt(tag("TagDevizanem")) + QStringLiteral("VALUE");
-    if (m_shoprenter && beallitas(b, QStringLiteral("RendXML orderTotalsAutodetect"), f.Utotag) != QLatin1String("0"))
+    if (m_shoprenter && beallitas(b, QStringLiteral("RendXML orderTotalsAutodetect"), f.Utotag) != QLatin1String("0")) {
       m_osszesitoUt = QStringLiteral("/RESPONSE/ITEMS/ITEM/ORDERTOTALS");
+      m_osszesitoReszUtak = {m_osszesitoUt + QStringLiteral("/VALUE"), m_osszesitoUt + QStringLiteral("/TYPE"),
+                             m_osszesitoUt + QStringLiteral("/KEY")};
+    }
     m_nullasAfa = beallitas(b, QStringLiteral("RendXML Shoprenter 0asAFAKOD"), f.Utotag).toInt();
     m_datumformatum = beallitas(b, QStringLiteral("RendXML dátumformátum"), f.Utotag);
     m_alapMee = BeallitasKeresesAdathalmazban(b, QStringLiteral("Alapértelmezett mee"), QStringLiteral("db")).trimmed();
@@ -304,6 +345,8 @@ class TRendelesOlvaso {
 
   void kezdet(const QString& nev) {
     utKezdet(nev);
+    if (osszesitoElem())
+      m_osszesitoReszek.Torles();
     if (illik("TagOrder") && !m_r)
       rendelesKezdet();
     else if (illik("TagItem") && m_r && !m_tetel)
@@ -311,6 +354,8 @@ class TRendelesOlvaso {
   }
 
   void veg() {
+    if (osszesitoElem())
+      osszesitoVege();
     if (illik("TagItem") && m_tetel)
       tetelVeg();
     else if (illik("TagOrder") && m_r)
@@ -338,6 +383,7 @@ class TRendelesOlvaso {
     m_arfolyam = 1;
     m_olvasottArfolyam = 0;
     m_osszesitok = TOsszesitok();
+    m_rendelesReszek.Torles();
     m_tetelKulcsok.clear();
     tizedesekAlap();
   }
@@ -353,7 +399,7 @@ class TRendelesOlvaso {
                           {QStringLiteral("origegysegarbrutto"), 0.0},
                           {QStringLiteral("kedvezmeny"), 0.0},
                           {QStringLiteral("arkategid"), 1}};
-    m_tetelAfa = TAfakulcs();
+    m_tetelReszek.Torles();
   }
 
   void tetelVeg() {
@@ -364,13 +410,12 @@ class TRendelesOlvaso {
       return;
     }
     QVariantMap& t = *m_tetel;
-    if (m_tetelAfa.ID == 0)
-      m_tetelAfa = m_afakulcsok.Alapertelmezett();
-    t.insert(QStringLiteral("afakod"), m_tetelAfa.ID);
+    const TAfakulcs afa = tetelAfakulcs(t);
+    t.insert(QStringLiteral("afakod"), afa.ID);
     if (t.value(QStringLiteral("mennyiseg")).toDouble() == 0)
       t.insert(QStringLiteral("mennyiseg"), 1.0);
     m_r->Tetelek.push_back(t);
-    m_tetelKulcsok.push_back(m_tetelAfa.Kulcs);
+    m_tetelKulcsok.push_back(afa.Kulcs);
     WebshopTetelKeresese(m_f, *m_r);
     m_tetel.reset();
   }
@@ -408,7 +453,20 @@ class TRendelesOlvaso {
     }
   }
 
+  // An order saved before is left, its number kept as downloaded.
+  bool mentettRendeles() {
+    const QString szam = m_r->Fej.value(QStringLiteral("iktatoszam")).toString();
+    if (szam.isEmpty() || !WebshopRendelesMentett(m_f.WebshopSzam, szam))
+      return false;
+    LetoltottWebshopRendelesek() << szam;
+    m_r.reset();
+    return true;
+  }
+
   void rendelesVeg() {
+    if (mentettRendeles())
+      return;
+    reszekbolMezok();
     arfolyamEllenorzes();
     tetelekArazasa();
     if (m_shoprenter && !m_osszesitoUt.isEmpty())
@@ -487,13 +545,86 @@ class TRendelesOlvaso {
     QVariant& ertek = sor[oszlop];
     QString szoveg = ertek.toString();
     if (szoveg.size() + resz.size() > KulsoKorlat::Szoveg) {
-      hibaBeallitas(QStringLiteral("Túl hosszú mező (") + oszlop + QStringLiteral("): legfeljebb ") +
-                    SzamFormazas(KulsoKorlat::Szoveg, 0) + QStringLiteral(" karakter"));
+      tulHosszuMezo(oszlop);
       return;
     }
     ertek = QVariant();
     szoveg += resz;
     ertek = std::move(szoveg);
+  }
+
+  void tulHosszuMezo(const QString& oszlop) {
+    hibaBeallitas(QStringLiteral("Túl hosszú mező (") + oszlop + QStringLiteral("): legfeljebb ") +
+                  SzamFormazas(KulsoKorlat::Szoveg, 0) + QStringLiteral(" karakter"));
+  }
+
+  bool felismertBeallitas(const char* beall) const { return m_shoprenter && tag(beall) == QLatin1String("AUTODETECT"); }
+
+  // A field made of the order's parts, when its setting is autodetected and
+  // any part was read.
+  void reszMezo(const char* beall, const char* oszlop, const QString& szoveg) {
+    if (!felismertBeallitas(beall) || szoveg.isEmpty())
+      return;
+    if (szoveg.size() > KulsoKorlat::Szoveg)
+      tulHosszuMezo(QLatin1String(oszlop));
+    else
+      m_r->Fej.insert(QLatin1String(oszlop), szoveg);
+  }
+
+  // The fields made of the parts the order read, now that it is whole: a
+  // company names the customer, else the person's names, who is then a
+  // private person; a field of several parts has them in their order.
+  void reszekbolMezok() {
+    using R = TRendelesResz;
+    const TRekordReszek<R>& r = m_rendelesReszek;
+    const QString ceg = r[R::FizetoCeg];
+    const QString szemely = r.Osszefuzve({R::FizetoKeresztnev, R::FizetoVezeteknev});
+    if (felismertBeallitas("TagUgyfelnev") && !(ceg.isEmpty() && szemely.isEmpty())) {
+      m_maganszemely = ceg.isEmpty();
+      reszMezo("TagUgyfelnev", "ugyfelnev", m_maganszemely ? szemely : ceg);
+    }
+    reszMezo("TagSzlacim", "szlacim", r.Osszefuzve({R::Szlacim1, R::Szlacim2}));
+    reszMezo("TagPosnev", "posnev", r.Osszefuzve({R::PosKeresztnev, R::PosVezeteknev, R::PosCeg}));
+    reszMezo("TagPoscim", "poscim", r.Osszefuzve({R::Poscim1, R::Poscim2}));
+    reszMezo("TagKapcsolattarto", "kapcsolattarto",
+             r.Osszefuzve({R::KapcsolattartoKeresztnev, R::KapcsolattartoVezeteknev}));
+  }
+
+  // The line's VAT key from its rate text, decided with the line read
+  // whole: a deposit's "0%" by its name, a "0" by the setting's key; else
+  // the default key.
+  TAfakulcs tetelAfakulcs(const QVariantMap& t) {
+    if (!m_tetelReszek.Olvasott(TTetelResz::Afa))
+      return m_afakulcsok.Alapertelmezett();
+    const QString& nyers = m_tetelReszek[TTetelResz::Afa];
+    const QString tiszta = SortoresekSzokozre(nyers).trimmed();
+    TAfakulcs a = m_afakulcsok.Keres(nyers, false);
+    if (a.ID == 0 && tiszta == QLatin1String("0%") &&
+        t.value(QStringLiteral("termeknev")).toString().toUpper().contains(QStringLiteral("BETÉTDÍJ")))
+      a = m_afakulcsok.Keres(QStringLiteral("ÁKK"), false);
+    if (a.ID == 0 && m_nullasAfa >= 1 &&
+        (tiszta == QLatin1String("0") || tiszta == QLatin1String("0.00") || tiszta == QLatin1String("0.0000")))
+      a = m_afakulcsok.Keres(QString::number(m_nullasAfa), true);
+    return a.ID > 0 ? a : m_afakulcsok.Alapertelmezett();
+  }
+
+  // The current element is one order total.
+  bool osszesitoElem() const { return !m_osszesitoUt.isEmpty() && m_ut == m_osszesitoUt; }
+
+  // One total read whole: its amount booked under its kind.
+  void osszesitoVege() {
+    static const QHash<QString, QString> tipusok{{QStringLiteral("SHIPPING"), QStringLiteral("SHIPPING")},
+                                                {QStringLiteral("LOYALTYPOINTS_TO_USE"), QStringLiteral("LOYALTY")},
+                                                {QStringLiteral("PAYMENT"), QStringLiteral("PAYMENT")},
+                                                {QStringLiteral("COUPON"), QStringLiteral("COUPON")}};
+    using R = TOsszesitoResz;
+    const TRekordReszek<R>& o = m_osszesitoReszek;
+    const double ertek = o.Olvasott(R::Ertek) ? szam(o[R::Ertek], "összesítő összeg") : 0;
+    const QString tipus = o[R::Tipus].toUpper();
+    if (tipusok.contains(tipus))
+      m_osszesitok.osszeg.insert(tipusok.value(tipus), ertek);
+    else if (tipus == QLatin1String("TOTAL") && o[R::Kulcs].toUpper() == QLatin1String("CART_AMOUNT_DISCOUNT"))
+      m_osszesitok.osszeg.insert(QStringLiteral("AMDISCOUNT"), ertek);
   }
 
   // A number of the answer; past the limits the order is refused with the
@@ -528,32 +659,16 @@ class TRendelesOlvaso {
                                                   {QStringLiteral("PAYMENTMETHODTAXRATE"), QStringLiteral("PAYMENT")},
                                                   {QStringLiteral("COUPONTAXRATE"), QStringLiteral("COUPON")},
                                                   {QStringLiteral("LOYALTYPOINTSTAXRATE"), QStringLiteral("LOYALTY")}};
-    static const QHash<QString, QString> tipusok{{QStringLiteral("SHIPPING"), QStringLiteral("SHIPPING")},
-                                                {QStringLiteral("LOYALTYPOINTS_TO_USE"), QStringLiteral("LOYALTY")},
-                                                {QStringLiteral("PAYMENT"), QStringLiteral("PAYMENT")},
-                                                {QStringLiteral("COUPON"), QStringLiteral("COUPON")}};
-    TOsszesitok& o = m_osszesitok;
     if (afaElemek.contains(nev))
-      o.afa.insert(afaElemek.value(nev), tiszta);
-    if (m_ut == m_osszesitoUt + QStringLiteral("/VALUE")) {
-      o.ertek = szam(tiszta, "összesítő összeg");
-    } else if (m_ut == m_osszesitoUt + QStringLiteral("/TYPE")) {
-      o.tipus = tiszta.toUpper();
-      if (tipusok.contains(o.tipus))
-        o.osszeg.insert(tipusok.value(o.tipus), o.ertek);
-    } else if (m_ut == m_osszesitoUt + QStringLiteral("/KEY") && o.tipus == QLatin1String("TOTAL") &&
-               tiszta.toUpper() == QLatin1String("CART_AMOUNT_DISCOUNT")) {
-      o.osszeg.insert(QStringLiteral("AMDISCOUNT"), o.ertek);
-    } else if (m_ut == m_osszesitoUt + QStringLiteral("/DATECREATED")) {
-      o.ertek = 0;
-    }
+      m_osszesitok.afa.insert(afaElemek.value(nev), tiszta);
+    for (size_t i = 0; i < m_osszesitoReszUtak.size(); ++i)
+      if (m_ut == m_osszesitoReszUtak[i])
+        m_osszesitoReszek.Beallitas(TOsszesitoResz(i), tiszta);
   }
 
   void szoveg(const QString& nyers) {
     const QString tiszta = SortoresekSzokozre(nyers).trimmed();
     const QString nev = m_nevek.isEmpty() ? QString() : m_nevek.back();
-    if (tulGyors(nyers))
-      tulGyorsUzenet(m_f);
     if (m_shoprenter && m_ut == QLatin1String("/RESPONSE/PAGECOUNT") && !tiszta.isEmpty())
       m_oldal.Oldalszam = tiszta.toInt();
     if (!m_osszesitoUt.isEmpty() && !tiszta.isEmpty())
@@ -563,16 +678,15 @@ class TRendelesOlvaso {
     fejSzoveg(nev, nyers, tiszta);
   }
 
-  bool felismert(const char* beall, const QString& nev, const QString& tiszta,
-                 std::initializer_list<std::tuple<const char*, const char*, bool>> elemek) {
-    if (!m_shoprenter || tag(beall) != QLatin1String("AUTODETECT"))
+  // An autodetected Shoprenter element (by its name or path): its text kept
+  // as the part of the field that the order decides at its end.
+  bool reszElem(const char* beall, const QString& nev, const QString& tiszta,
+                std::initializer_list<std::pair<const char*, TRendelesResz>> elemek) {
+    if (!felismertBeallitas(beall))
       return false;
-    for (const auto& [elem, oszlop, hozzafuz] : elemek)
+    for (const auto& [elem, resz] : elemek)
       if (nev == QLatin1String(elem) || m_ut == QLatin1String(elem)) {
-        if (hozzafuz)
-          hozzafuzes(m_r->Fej, QLatin1String(oszlop), QLatin1Char(' ') + tiszta);
-        else
-          m_r->Fej.insert(QLatin1String(oszlop), tiszta);
+        m_rendelesReszek.Beallitas(resz, tiszta);
         return true;
       }
     return false;
@@ -596,45 +710,30 @@ class TRendelesOlvaso {
         m_f.Olvasottak.insert(tiszta.toLower());
         ++m_oldal.Uj;
       }
-      if (WebshopRendelesMentett(m_f.WebshopSzam, tiszta)) {
-        LetoltottWebshopRendelesek() << tiszta;
-        m_r.reset();
-        m_tetel.reset();
-      }
       return;
     }
     if (!m_arfolyamUt.isEmpty() && m_ut == m_arfolyamUt) {
       arfolyamOlvasas(tiszta);
       return;
     }
-    if (m_shoprenter && tag("TagUgyfelnev") == QLatin1String("AUTODETECT")) {
-      if (nev == QLatin1String("PAYMENTFIRSTNAME") || nev == QLatin1String("PAYMENTLASTNAME")) {
-        if (nev == QLatin1String("PAYMENTFIRSTNAME"))
-          fej.insert(QStringLiteral("ugyfelnev"), tiszta);
-        else
-          hozzafuzes(fej, QStringLiteral("ugyfelnev"), QLatin1Char(' ') + tiszta);
-        m_maganszemely = true;
-        return;
-      }
-      if (nev == QLatin1String("PAYMENTCOMPANY")) {
-        fej.insert(QStringLiteral("ugyfelnev"), tiszta);
-        m_maganszemely = false;
-        return;
-      }
-    }
-    if (oszlopokba(kFejSzovegek1, fej, tiszta) ||
-        felismert("TagSzlacim", nev, tiszta, {{"PAYMENTADDRESS1", "szlacim", false}, {"PAYMENTADDRESS2", "szlacim", true}}) ||
+    using R = TRendelesResz;
+    if (reszElem("TagUgyfelnev", nev, tiszta,
+                 {{"PAYMENTFIRSTNAME", R::FizetoKeresztnev},
+                  {"PAYMENTLASTNAME", R::FizetoVezeteknev},
+                  {"PAYMENTCOMPANY", R::FizetoCeg}}) ||
+        oszlopokba(kFejSzovegek1, fej, tiszta) ||
+        reszElem("TagSzlacim", nev, tiszta, {{"PAYMENTADDRESS1", R::Szlacim1}, {"PAYMENTADDRESS2", R::Szlacim2}}) ||
         oszlopokba(kSzlacim, fej, tiszta) ||
-        felismert("TagPosnev", nev, tiszta,
-                  {{"SHIPPINGFIRSTNAME", "posnev", false}, {"SHIPPINGLASTNAME", "posnev", true},
-                   {"SHIPPINGCOMPANY", "posnev", true}}) ||
+        reszElem("TagPosnev", nev, tiszta,
+                 {{"SHIPPINGFIRSTNAME", R::PosKeresztnev},
+                  {"SHIPPINGLASTNAME", R::PosVezeteknev},
+                  {"SHIPPINGCOMPANY", R::PosCeg}}) ||
         oszlopokba(kFejSzovegek2, fej, tiszta) ||
-        felismert("TagPoscim", nev, tiszta,
-                  {{"SHIPPINGADDRESS1", "poscim", false}, {"SHIPPINGADDRESS2", "poscim", true}}) ||
+        reszElem("TagPoscim", nev, tiszta, {{"SHIPPINGADDRESS1", R::Poscim1}, {"SHIPPINGADDRESS2", R::Poscim2}}) ||
         oszlopokba(kPoscim, fej, tiszta) ||
-        felismert("TagKapcsolattarto", nev, tiszta,
-                  {{"/RESPONSE/ITEMS/ITEM/FIRSTNAME", "kapcsolattarto", false},
-                   {"/RESPONSE/ITEMS/ITEM/LASTNAME", "kapcsolattarto", true}}) ||
+        reszElem("TagKapcsolattarto", nev, tiszta,
+                 {{"/RESPONSE/ITEMS/ITEM/FIRSTNAME", R::KapcsolattartoKeresztnev},
+                  {"/RESPONSE/ITEMS/ITEM/LASTNAME", R::KapcsolattartoVezeteknev}}) ||
         oszlopokba(kFejSzovegek3, fej, tiszta))
       return;
     if (m_unas && m_ut == QLatin1String("/ORDERS/ORDER/CUSTOMER/ADDRESSES/INVOICE/CUSTOMERTYPE")) {
@@ -732,13 +831,7 @@ class TRendelesOlvaso {
         hibaBeallitas(QStringLiteral("Érvénytelen kedvezmény (0 és 100 % között lehet): ") + tiszta);
       t.insert(QStringLiteral("kedvezmeny"), kedvezmeny);
     } else if (illik("TagAfa")) {
-      m_tetelAfa = m_afakulcsok.Keres(nyers, false);
-      if (m_tetelAfa.ID == 0 && tiszta == QLatin1String("0%") &&
-          t.value(QStringLiteral("termeknev")).toString().toUpper().contains(QStringLiteral("BETÉTDÍJ")))
-        m_tetelAfa = m_afakulcsok.Keres(QStringLiteral("ÁKK"), false);
-      if (m_tetelAfa.ID == 0 && m_nullasAfa >= 1 &&
-          (tiszta == QLatin1String("0") || tiszta == QLatin1String("0.00") || tiszta == QLatin1String("0.0000")))
-        m_tetelAfa = m_afakulcsok.Keres(QString::number(m_nullasAfa), true);
+      m_tetelReszek.Beallitas(TTetelResz::Afa, nyers);
     } else if (megjegyzesIllik(&TJegyzetUt::tetel)) {
       hozzafuzes(t, QStringLiteral("megjegyzes"), nyers + QLatin1Char('\r'));
     }
@@ -758,12 +851,15 @@ class TRendelesOlvaso {
   std::vector<TJegyzetUt> m_jegyzetUtak;  // of each open element
   std::optional<TWebshopRendeles> m_r;
   std::optional<QVariantMap> m_tetel;
-  TAfakulcs m_tetelAfa;
+  TRekordReszek<TTetelResz> m_tetelReszek;
   std::vector<double> m_tetelKulcsok;  // the VAT rate of each line of the order
   TAfakulcsok m_afakulcsok;
   bool m_maganszemely = false;
   double m_arfolyam = 1, m_olvasottArfolyam = 0;
   TOsszesitok m_osszesitok;
+  std::array<QString, size_t(TOsszesitoResz::Darab)> m_osszesitoReszUtak;
+  TRekordReszek<TOsszesitoResz> m_osszesitoReszek;
+  TRekordReszek<TRendelesResz> m_rendelesReszek;
   quint8 m_u = 0, m_l = 0, m_v = 0;
   std::vector<TWebshopRendeles> m_kesz;
   size_t m_keszTetelek = 0;
@@ -999,12 +1095,12 @@ void WebshopXmlFeldolgozas(TWebshopFutas& f, const QString& tipus, const QString
     oldal.Sikertelen = true;
     return;
   }
-  if (tulGyors(QString::fromUtf8(tartalom.left(64)))) {
+  std::vector<TWebshopXmlJel> jelek;
+  const KulsoXmlHiba xmlHiba = WebshopXmlJelek(tartalom, jelek);
+  if (tulGyorsValasz(tartalom, jelek)) {
     tulGyorsUzenet(f);
     return;
   }
-  std::vector<TWebshopXmlJel> jelek;
-  const KulsoXmlHiba xmlHiba = WebshopXmlJelek(tartalom, jelek);
   const bool helyi = tipus != QLatin1String("UNAS") && tipus != QLatin1String("Shoprenter") &&
                      !forras.startsWith(QLatin1String("HTTP"), Qt::CaseInsensitive) &&
                      !forras.startsWith(QLatin1String("FTP"), Qt::CaseInsensitive);

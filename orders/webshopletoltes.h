@@ -3,7 +3,13 @@
 // source, UNAS or Shoprenter) is fetched, its XML read within the limits of
 // every outside document (KulsoXmlOlvaso; a refused answer saves nothing)
 // with the connection's element settings, and each order checked and saved
-// as a customer order, block by block with one product look-up a block. The
+// as a customer order, block by block with one product look-up a block.
+// An order is decided when read whole: the fields made of several elements
+// (a name, an address, the customer's being a private person), each total
+// and each line's VAT key come out the same whatever the order of their
+// elements. The shop's status is the answer's own (its status line, or a
+// throttling text as the whole answer or its root's text), never a text of
+// an order. The
 // pages of a connection end at the last one, at a page without an order
 // not read before, or at KulsoKorlat::Oldalak pages, and say which.
 #include <QByteArray>

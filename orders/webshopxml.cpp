@@ -37,10 +37,18 @@ KulsoXmlHiba UnasValaszOlvasas(const QByteArray& xml, TUnasValasz& v) {
   return o.Hiba();
 }
 
-bool UnasValaszban(QByteArrayView valasz, std::string_view szoveg) {
-  const auto kisbetu = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return std::search(valasz.begin(), valasz.end(), szoveg.begin(), szoveg.end(),
-                     [&](char a, char b) { return kisbetu(a) == kisbetu(b); }) != valasz.end();
+TUnasStatusz UnasValaszStatusz(QByteArrayView valasz) {
+  const qsizetype sorVeg = valasz.indexOf('\n');
+  const QByteArray sor = valasz.first(sorVeg < 0 ? valasz.size() : sorVeg).trimmed().toByteArray().toUpper();
+  TUnasStatusz s;
+  for (const auto& [elotag, hiba] : {std::pair{QByteArrayView("RESPONSE CODE:"), false}, {QByteArrayView("ERRORCODE:"), true}})
+    if (sor.startsWith(elotag)) {
+      bool szam = false;
+      const int kod = sor.mid(elotag.size()).trimmed().toInt(&szam);
+      if (szam && kod > 0)
+        s = {hiba, kod};
+    }
+  return s;
 }
 
 QByteArray UnasValaszTorzs(const QByteArray& valasz) {
@@ -55,6 +63,10 @@ QString UnasGyermekSzoveg(const TUnasValasz& valasz, int szulo, const QString& n
     if (e[size_t(i)].Nev == nev)
       return valasz.Szoveg(i).trimmed();
   return QString();
+}
+
+QString UnasGyokerGyermekSzoveg(const TUnasValasz& valasz, const QString& nev) {
+  return valasz.Elemek.empty() ? QString() : UnasGyermekSzoveg(valasz, 0, nev);
 }
 
 namespace {

@@ -67,6 +67,10 @@ struct TBoltieladas {
   QHash<int, int> BeszamitottBuildNo;  // the offset documents' BUILDNO when picked, by id
   int ElozmenyTetelHatar = -1;  // lines up to this id are the cancelled ones
   bool EredetiNavraKuldve = false;
+  // A cancellation: the cancelled sale's BUILDNO as loaded (by id), and
+  // whether it moved stock, which the cancellation mirrors.
+  QHash<int, int> HivatkozottBuildNo;
+  bool EredetiKeszletmozgato = false;
   bool Betoltes = false;
   QString TermekdijTablaNev;
   // Set by the checks: saved without the cash register, to be keyed in.
@@ -116,9 +120,10 @@ QString BoltieladasUgyfelSor();
 // Clears the buyer; false (warned) when the address row failed.
 bool BoltieladasUgyfelTorles(TBoltieladas& b);
 
-// "Számlát kér?": Igen makes a simplified invoice (stock by the stock mode),
-// Nem a receipt sale that moves stock; the issuer block and, for a new
-// document outside loading, the number follow.
+// "Számlát kér?": Igen makes a simplified invoice (stock by the stock mode;
+// a cancellation as the cancelled sale), Nem a receipt sale that moves
+// stock; the issuer block and, for a new document outside loading, the
+// number follow.
 void BoltieladasSzamlaValasztas(TBoltieladas& b, bool szamla);
 // The issuer block from the supplier profile or the company's data.
 void BoltieladasKiallitoAdatokErtekadasa(TBoltieladas& b);
@@ -177,14 +182,14 @@ QString BoltieladasKiallitasJog(const QString& tipusinfo);
 
 // The sale as a kind of the issuing frame's save. Its checks, preparation
 // (number, run 0, totals, footer, user, lines' stock change), sources and
-// write are in boltieladasmentes.cpp: inside the attempt the orders of a
-// simplified invoice not invoiced meanwhile and the sales offset (locked),
-// the checks that bind (petty-cash periods, the buyer, the cancelled
-// invoice, stock, a modification's build counter), automatic assembly, the
-// number under its series lock, then header, lines, fee rows, address row,
-// order marks, log row and the settlement; any failure rolls it all back,
-// assembly documents included. Its rights, confirmation and steps after
-// the commit are in boltieladasmentesparancs.cpp.
+// write are in boltieladasmentes.cpp: inside the attempt the orders of a new
+// sale not sold meanwhile, the sales offset and the cancelled invoice
+// unchanged since the loading (locked), the checks that bind (petty-cash
+// periods, the buyer, the cancelled invoice, stock, a modification's build
+// counter), automatic assembly, the number under its series lock, then header,
+// lines, fee rows, address row, order marks, log row and the settlement; any
+// failure rolls it all back, assembly documents included. Its rights,
+// confirmation and steps after the commit are in boltieladasmentesparancs.cpp.
 class TBoltieladasFajta : public TKiallitasBizonylatFajta<TBoltieladas, TBoltieladasFokusz> {
  public:
   TBoltieladasFajta(TBoltieladas& b, bool tovabbGomb, TBoltieladasFokusz& fokusz)

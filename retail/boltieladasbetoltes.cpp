@@ -231,15 +231,18 @@ void elozmenyTetelek(TBoltieladas& b) {
 // The loaded SZAMLA row made ready to be saved again as a new document.
 void betoltottFej(TBoltieladas& b) {
   Lekerdezes f(MainConnection);
-  f.Open(QStringLiteral("select ID, BUILDNO, SZAMLASZAM, TIPUSINFO, coalesce(NAVSTATUS, 0) as NAVSTATUS from "
-                        "tempboltieladas"));
+  f.Open(QStringLiteral("select ID, BUILDNO, SZAMLASZAM, TIPUSINFO, coalesce(NAVSTATUS, 0) as NAVSTATUS, "
+                        "coalesce(KESZLETKEZELES, '') as KESZLETKEZELES from tempboltieladas"));
   const QString szam = f.AsString(QStringLiteral("SZAMLASZAM"));
   if (f.AsString(QStringLiteral("TIPUSINFO")).toUpper() == QLatin1String("E") && b.TombValaszthato) {
     b.ElotagMegtartas = true;
     b.EredetiElotag = BizonylatszamElotag(szam);
   }
-  if (b.Storno())
+  if (b.Storno()) {
     b.EredetiNavraKuldve = f.AsInteger(QStringLiteral("NAVSTATUS")) > 0;
+    b.EredetiKeszletmozgato = f.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
+    b.HivatkozottBuildNo = {{f.AsInteger(QStringLiteral("ID")), f.AsInteger(QStringLiteral("BUILDNO"))}};
+  }
   fejIras(QStringLiteral("NAVSTATUS = null, NETTO = 0, AFA = 0, BRUTTO = 0, FIZETENDO = 0, HIVATKOZASISZAM = null, "
                          "HIVATKOZASJELZO = null, TIZEDESBEALLITASOK = '', LOGOID = 0, SZALLITOKESZULT = null, "
                          "EGYEBINFO = null, MENTESAZONOSITO = null"));
@@ -373,6 +376,8 @@ bool BoltieladasBetoltese(TBoltieladas& b) {
   }
   b.ElozmenyTetelHatar = -1;
   b.EredetiNavraKuldve = false;
+  b.EredetiKeszletmozgato = false;
+  b.HivatkozottBuildNo.clear();
   b.Kedvezmeny = 0;
   b.EredetiElotag.clear();
   b.BeszamitottSzamlak.clear();
@@ -523,8 +528,12 @@ void BoltieladasSzamlaValasztas(TBoltieladas& b, bool szamla) {
     if (!b.Storno() && !BeallitasOlvas(QStringLiteral("NAVONLINE-USER"), QString()).trimmed().isEmpty())
       fejIras(QStringLiteral("KELT = ?, TELJESITES = ?"),
               {QDate::currentDate().startOfDay(), QDate::currentDate().startOfDay()});
+    // A cancellation gives back what the cancelled sale moved, whatever
+    // the setting says now.
     bool mozgat = true;
-    if (b.KeszletkezelesMod == QStringLiteral("Kérdéses"))
+    if (b.Storno())
+      mozgat = b.EredetiKeszletmozgato;
+    else if (b.KeszletkezelesMod == QStringLiteral("Kérdéses"))
       mozgat = IgenNemKerdes(QStringLiteral("A kiállítani kívánt egyszerűsített számla mozgassa a raktárkészletet?"),
                              QStringLiteral("Kérdés"));
     else if (b.KeszletkezelesMod == QLatin1String("Nincs"))

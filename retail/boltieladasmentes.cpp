@@ -1,9 +1,9 @@
 // Totals, preparation and the final write of a counter sale: up to three
-// attempts, each one transaction that takes the number under its series
-// lock, checks what binds under its locks (petty-cash periods, the buyer,
-// the cancelled invoice, stock, the build counter), assembles what the
-// stock lacks and writes header, lines, fee rows, address row, the orders'
-// marks, the reporting log row and the settlement.
+// attempts, each one transaction that takes the number under its series lock,
+// checks what binds under its locks (the orders sold, petty-cash periods, the
+// buyer, the cancelled invoice as loaded, stock, the build counter), assembles
+// what the stock lacks and writes header, lines, fee rows, address row, the
+// orders' marks, the reporting log row and the settlement.
 #include <QDate>
 #include <QStringList>
 #include <QTextDocument>
@@ -177,9 +177,9 @@ void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
-// The orders a simplified invoice is made from, not invoiced meanwhile
-// (an order whose invoice was cancelled is sold again), marked with its
-// number.
+// The orders a receipt sale or a simplified invoice is made from, not sold
+// meanwhile (an order whose invoice was cancelled is sold again), marked
+// with its number.
 TKiallitasForras megrendelesForras(const TBoltieladas& b) {
   const QString elotag = QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés");
   TKiallitasForras f;
@@ -203,9 +203,10 @@ TKiallitasForras megrendelesForras(const TBoltieladas& b) {
 
 QList<TKiallitasForras> TBoltieladasFajta::Forrasok(Lekerdezes& q) {
   QList<TKiallitasForras> f;
-  if (!m_b.Modositas() && m_b.ForrasTipus == BoltieladasForrasMegrendeles && m_b.ForrasID > 0 &&
-      fejOlvasas(q).Tipus == QLatin1String("E"))
+  if (!m_b.Modositas() && m_b.ForrasTipus == BoltieladasForrasMegrendeles && m_b.ForrasID > 0)
     f << megrendelesForras(m_b);
+  if (m_b.Storno())
+    f << HivatkozottBizonylatForrasok(QStringLiteral("A bizonylat"), m_b.HivatkozottBuildNo);
   f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
   return f;
 }

@@ -25,6 +25,12 @@ if [ ! -f "$osa/xsd/invoiceApi.xsd" ]; then
     "are skipped. Put the package (nav-osa-3.0, with its xsd and samples folders) beside the source tree as" \
     "../shared/nav-osa-3.0, or name its folder in LOMVARA_NAV_OSA."
 fi
+adoellenorzes=$(sed -n 's/^LOMVARA_NAV_ADOELLENORZES:PATH=//p' CMakeCache.txt)
+if [ ! -f "$adoellenorzes/szamla-2013.xsd" ]; then
+  echo "The tax-audit file's official schema is missing ($adoellenorzes): the tax-audit export's tests are" \
+    "skipped. Put its folder (nav-adoellenorzes, with szamla-2013.xsd) beside the source tree as" \
+    "../shared/nav-adoellenorzes, or name it in LOMVARA_NAV_ADOELLENORZES."
+fi
 
 work=$(mktemp -d /tmp/lomvara-test.XXXXXX)
 chmod 755 "$work"

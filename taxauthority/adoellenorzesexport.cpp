@@ -4,15 +4,13 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
-#include "common/adoszamszoveg.h"
-#include "common/beallitasok.h"
 #include "common/datumido.h"
 #include "common/helyimappak.h"
 #include "common/kodlap.h"
@@ -23,71 +21,12 @@
 #include "platform/richtext/rtf.h"
 #include "platform/ui/uzenetek.h"
 #include "session/folyamatban.h"
-#include "taxauthority/cimszetbontas.h"
+#include "taxauthority/adoellenorzesfelek.h"
+#include "taxauthority/adoellenorzeshibak.h"
 
 namespace {
 
 const QString kHiba = QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!");
-
-const QStringList kAdoszamCimkek{
-    QStringLiteral("Adószám"),     QStringLiteral("Tax number"), QStringLiteral("Steuernummer"),
-    QStringLiteral("Numéro de taxation"), QStringLiteral("Partita IVA"), QStringLiteral("Cod fiscal"),
-    QStringLiteral("Daňové ID"),   QStringLiteral("Porezni broj")};
-const QStringList kKozossegiCimkek{
-    QStringLiteral("Eu adószám"),  QStringLiteral("EU tax number"), QStringLiteral("EU-Steuernummer"),
-    QStringLiteral("Numéro intracommunautaire"), QStringLiteral("Partita IVA comunitaria"),
-    QStringLiteral("NIF comunitario"), QStringLiteral("Cod fiscal EU"), QStringLiteral("Číslo IČ DPH pre EU"),
-    QStringLiteral("Porezni broj EU"), QStringLiteral("VAT UE")};
-const QStringList kNyilvantartasiCimkek{
-    QStringLiteral("Nyilvántartásiszám"), QStringLiteral("Nyilvántartási szám"), QStringLiteral("Nyilván. szám"),
-    QStringLiteral("Nyilvánt. szám"),     QStringLiteral("Nyilv. szám"),        QStringLiteral("Ny.sz."),
-    QStringLiteral("Nysz."),              QStringLiteral("EV szám"),            QStringLiteral("EV-szám")};
-
-// The columns of an invoice that the file uses, read by position in the
-// order of kSzamlaOszlopok.
-struct TSzamlaSor {
-  int id;
-  QString szamlaszam, tipusinfo, hivatkozasjelzo, hivatkozasiszam;
-  QDate kelt, teljesites, esedekesseg;
-  QString kiallitonev, kiallitoadatok, kialladatok, kiall_irsz, kiall_varos, kiall_utca, kiall_adoszam,
-      kiall_euadoszam;
-  QString ugyfelnev, ugyfeladatok, vevoadatok, vevo_irsz, vevo_varos, vevo_utca, vevo_adoszam, vevo_euadoszam;
-  QString felsomegjegyzes, alsomegjegyzes, fizmodmegnevezes, devizanem;
-  double netto, afa, brutto;
-};
-
-const char* const kSzamlaOszlopok =
-    "id, szamlaszam, tipusinfo, hivatkozasjelzo, hivatkozasiszam, kelt, teljesites, esedekesseg, "
-    "kiallitonev, kiallitoadatok, kialladatok, kiall_irsz, kiall_varos, kiall_utca, kiall_adoszam, kiall_euadoszam, "
-    "ugyfelnev, ugyfeladatok, vevoadatok, vevo_irsz, vevo_varos, vevo_utca, vevo_adoszam, vevo_euadoszam, "
-    "felsomegjegyzes, alsomegjegyzes, fizmodmegnevezes, devizanem, netto, afa, brutto";
-
-// The fields of the reader's row in turn.
-class TMezok {
- public:
-  explicit TMezok(const TKurzorOlvaso& k) : m_k(k) {}
-  QString s() { return m_k.Ertek(m_i++).toString(); }
-  double f() { return m_k.Ertek(m_i++).toDouble(); }
-  int i() { return m_k.Ertek(m_i++).toInt(); }
-  QDate d() { return m_k.Ertek(m_i++).toDate(); }
-
- private:
-  const TKurzorOlvaso& m_k;
-  int m_i = 0;
-};
-
-TSzamlaSor szamlaSor(const TKurzorOlvaso& k) {
-  TMezok m(k);
-  // A braced list is read from left to right.
-  return {.id = m.i(), .szamlaszam = m.s(), .tipusinfo = m.s(), .hivatkozasjelzo = m.s(),
-          .hivatkozasiszam = m.s(), .kelt = m.d(), .teljesites = m.d(), .esedekesseg = m.d(),
-          .kiallitonev = m.s(), .kiallitoadatok = m.s(), .kialladatok = m.s(), .kiall_irsz = m.s(),
-          .kiall_varos = m.s(), .kiall_utca = m.s(), .kiall_adoszam = m.s(), .kiall_euadoszam = m.s(),
-          .ugyfelnev = m.s(), .ugyfeladatok = m.s(), .vevoadatok = m.s(), .vevo_irsz = m.s(),
-          .vevo_varos = m.s(), .vevo_utca = m.s(), .vevo_adoszam = m.s(), .vevo_euadoszam = m.s(),
-          .felsomegjegyzes = m.s(), .alsomegjegyzes = m.s(), .fizmodmegnevezes = m.s(), .devizanem = m.s(),
-          .netto = m.f(), .afa = m.f(), .brutto = m.f()};
-}
 
 // An item's columns that the file uses, after its invoice's id, in the order
 // of kTetelOszlopok.
@@ -103,36 +42,22 @@ const char* const kTetelOszlopok =
     "szt.egysegarnetto, szt.netto, szt.afa, szt.brutto";
 
 TTetelSor tetelSor(const TKurzorOlvaso& k) {
-  TMezok m(k);
-  m.i();  // the invoice's id
+  TAdoellenorzesMezok m(k, 1);  // after the invoice's id
   return {.afakod = m.i(), .kulcs = m.f(), .afakulcsrovidnev = m.s(), .termeknev = m.s(), .vtsz = m.s(),
           .mee = m.s(), .megjegyzes = m.s(), .mennyiseg = m.f(), .egysegarnetto = m.f(), .netto = m.f(),
           .afa = m.f(), .brutto = m.f()};
 }
 
-QStringList szovegSorai(const QString& szoveg) {
-  static const QRegularExpression sortores(QStringLiteral("\r\n|\n|\r"));
-  return szoveg.split(sortores);
-}
-
+// The refusals before the file let through only values the file takes:
+// one that is not is a fault of the program, and the export fails.
 QString szam(double ertek) {
+  if (!AdoellenorzesSzamIrhato(ertek))
+    throw std::range_error("the tax-audit file cannot hold the amount");
   const double kerekitett = KerekitesTizedesre(ertek, 2);
   return QString::number(kerekitett == 0 ? 0.0 : kerekitett, 'f', 2);
 }
 
 QString igazHamis(bool ertek) { return ertek ? QStringLiteral("true") : QStringLiteral("false"); }
-
-QString beallitas(const char* kulcs) { return BeallitasOlvas(QLatin1String(kulcs), QString()).trimmed(); }
-
-// The company's settings that stand in for what an issuer text lacks, read
-// once for the file.
-struct TCegBeallitasok {
-  bool masodikSor = !beallitas("CEGNEV_MASODIK_SOR").isEmpty();
-  QString irsz = beallitas("CEG_IRSZ");
-  QString varos = beallitas("CEG_VAROS");
-  QString cim = BeallitasOlvas(QStringLiteral("CEG_CIM"), QString());
-  QString adoszam = beallitas("CEG_ADOSZAM");
-};
 
 // A write of the file failed.
 struct TIrasHiba {};
@@ -153,6 +78,13 @@ class TXmlSorok {
   void elemHa(bool feltetel, const QString& nev, const QString& ertek) {
     if (feltetel)
       elem(nev, ertek);
+  }
+  // An optional text, written only when the file takes it.
+  void szovegHa(const QString& nev, const QString& ertek) { elemHa(AdoellenorzesSzovegIrhato(ertek), nev, ertek); }
+  // An optional amount other than 0, written only when the file takes it.
+  void osszegHa(const QString& nev, double ertek) {
+    if (ertek != 0 && AdoellenorzesSzamIrhato(ertek))
+      elem(nev, szam(ertek));
   }
   void igaz(bool feltetel, const QString& nev) { elemHa(feltetel, nev, QStringLiteral("true")); }
   void sor(const QString& szoveg) {
@@ -176,212 +108,48 @@ class TXmlSorok {
   int m_szint = 0;
 };
 
-struct TCim {
-  QString irsz, varos, utca;
-};
-
-void cimIras(TXmlSorok& x, const TCim& c) {
-  const TCimReszek r = CimSzetBontasa(c.irsz, c.varos, c.utca);
+void cimIras(TXmlSorok& x, const TAdoellenorzesCim& c) {
+  const TCimReszek& r = c.reszek;
   x.nyit(QStringLiteral("cim"));
   x.elem(QStringLiteral("iranyitoszam"), c.irsz);
   x.elem(QStringLiteral("telepules"), c.varos);
-  x.elemHa(!r.kerulet.isEmpty(), QStringLiteral("kerulet"), r.kerulet);
+  x.szovegHa(QStringLiteral("kerulet"), r.kerulet);
   x.elem(QStringLiteral("kozterulet_neve"), r.kozteruletNeve);
-  x.elemHa(!r.kozteruletJellege.isEmpty(), QStringLiteral("kozterulet_jellege"), r.kozteruletJellege);
-  x.elemHa(!r.hazszam.isEmpty(), QStringLiteral("hazszam"), r.hazszam);
-  x.elemHa(!r.epulet.isEmpty(), QStringLiteral("epulet"), r.epulet);
-  x.elemHa(!r.lepcsohaz.isEmpty(), QStringLiteral("lepcsohaz"), r.lepcsohaz);
-  x.elemHa(!r.szint.isEmpty(), QStringLiteral("szint"), r.szint);
-  x.elemHa(!r.ajto.isEmpty(), QStringLiteral("ajto"), r.ajto);
+  x.szovegHa(QStringLiteral("kozterulet_jellege"), r.kozteruletJellege);
+  x.szovegHa(QStringLiteral("hazszam"), r.hazszam);
+  x.szovegHa(QStringLiteral("epulet"), r.epulet);
+  x.szovegHa(QStringLiteral("lepcsohaz"), r.lepcsohaz);
+  x.szovegHa(QStringLiteral("szint"), r.szint);
+  x.szovegHa(QStringLiteral("ajto"), r.ajto);
   x.zar(QStringLiteral("cim"));
 }
 
-// Line s: postal code, blank, settlement[, more]; line s+1: the street.
-TCim sorokbolCim(const QStringList& sorok, int s) {
-  TCim c;
-  if (s < sorok.size()) {
-    QString sor = sorok.at(s);
-    c.irsz = KarakterElottiResz(sor, QLatin1Char(' '));
-    if (!c.irsz.isEmpty())
-      sor = sor.mid(c.irsz.size() + 1);
-    c.varos = sor.section(QLatin1Char(','), 0, 0).trimmed();
-  }
-  if (s + 1 < sorok.size())
-    c.utca = sorok.at(s + 1).trimmed();
-  return c;
+void adoszamokIras(TXmlSorok& x, const TAdoellenorzesFel& f) {
+  x.elemHa(!f.adoszam.isEmpty(), QStringLiteral("adoszam"), f.adoszam);
+  x.elemHa(!f.kozadoszam.isEmpty(), QStringLiteral("kozadoszam"), f.kozadoszam);
 }
 
-QString cimkesErtek(const QString& sor, const QStringList& cimkek, bool kozossegi) {
-  for (const QString& cimke : cimkek) {
-    const QString ertek = GetAdoszamFromString(sor, cimke, kozossegi).trimmed();
-    if (!ertek.isEmpty())
-      return ertek;
-  }
-  return QString();
-}
-
-struct TAdoszamok {
-  QString nyilvantartasi, kozossegi, adoszam;
-};
-
-// The labelled numbers of the text block, each from the first line that has
-// it; a community label is taken out of its line before the tax-number
-// labels are tried on it.
-TAdoszamok cimkesSzamok(const QStringList& sorok, bool nyilvantartasi, bool adoszamok) {
-  TAdoszamok a;
-  for (QString sor : sorok) {
-    if (nyilvantartasi && a.nyilvantartasi.isEmpty())
-      a.nyilvantartasi = cimkesErtek(sor, kNyilvantartasiCimkek, false);
-    if (!adoszamok)
-      continue;
-    for (const QString& cimke : kKozossegiCimkek) {
-      if (!a.kozossegi.isEmpty())
-        break;
-      a.kozossegi = GetAdoszamFromString(sor, cimke, true);
-      if (!a.kozossegi.isEmpty()) {
-        const qsizetype p = sor.indexOf(cimke, 0, Qt::CaseInsensitive);
-        if (p >= 0)
-          sor.remove(p, cimke.size());
-      }
-    }
-    if (a.adoszam.isEmpty())
-      a.adoszam = cimkesErtek(sor, kAdoszamCimkek, false);
-  }
-  return a;
-}
-
-QString ketHuszas(const QString& ertek) { return ertek.left(20).trimmed(); }
-
-QString iranyitoszam(const QString& irsz) {
-  return irsz.size() > 3 ? irsz.left(10).trimmed() : QStringLiteral("0000");
-}
-
-void kibocsatoIras(TXmlSorok& x, const TSzamlaSor& sz, const TCegBeallitasok& ceg) {
-  const QStringList sorok = szovegSorai(sz.kiallitoadatok);
-  const bool reszek = sz.kialladatok == QLatin1String("T");
-  TAdoszamok a = cimkesSzamok(sorok, true, !reszek);
-  TCim c;
-  if (reszek) {
-    c = {sz.kiall_irsz, sz.kiall_varos, sz.kiall_utca};
-    a.adoszam = sz.kiall_adoszam;
-    a.kozossegi = sz.kiall_euadoszam;
-  } else {
-    c = sorokbolCim(sorok, ceg.masodikSor ? 1 : 0);
-  }
-  if (a.adoszam.size() < 8)
-    a.adoszam.clear();
-  a.adoszam = ketHuszas(a.adoszam);
-  a.kozossegi = ketHuszas(a.kozossegi);
-  if (c.irsz.isEmpty())
-    c.irsz = ceg.irsz;
-  c.irsz = iranyitoszam(c.irsz);
-  if (c.varos.isEmpty())
-    c.varos = ceg.varos;
-  if (c.varos.isEmpty())
-    c.varos = QStringLiteral("-");
-  if (c.utca.isEmpty())
-    c.utca = ceg.cim;
-  if (a.adoszam.isEmpty())
-    a.adoszam = ceg.adoszam;
-  if (a.adoszam.size() < 8)
-    a.adoszam = QStringLiteral("00000000");
-  const QString nev = sz.kiallitonev;
-  const QString nagyNev = nev.toUpper();
+void kibocsatoIras(TXmlSorok& x, const TAdoellenorzesKibocsato& k) {
   x.nyit(QStringLiteral("szamlakibocsato"));
-  x.elem(QStringLiteral("adoszam"), a.adoszam);
-  x.elemHa(!a.kozossegi.isEmpty(), QStringLiteral("kozadoszam"), a.kozossegi);
-  x.igaz(nagyNev.contains(QStringLiteral(" (KISADÓZÓ)")), QStringLiteral("kisadozo"));
-  x.elem(QStringLiteral("nev"), nev);
-  cimIras(x, c);
-  if (nagyNev.contains(QStringLiteral(" E.V.")) || nagyNev.contains(QStringLiteral(" EGYÉNI VÁLLALKOZÓ")) ||
-      nagyNev.endsWith(QStringLiteral(" EV.")) || nagyNev.endsWith(QStringLiteral(" EV"))) {
+  adoszamokIras(x, k);
+  x.igaz(k.kisadozo, QStringLiteral("kisadozo"));
+  x.elem(QStringLiteral("nev"), k.nev);
+  cimIras(x, k.cim);
+  if (k.egyeniVallalkozo) {
     x.igaz(true, QStringLiteral("egyeni_vallalkozo"));
-    x.elem(QStringLiteral("ev_nyilv_tart_szam"),
-           a.nyilvantartasi.isEmpty() ? QStringLiteral("-") : a.nyilvantartasi);
-    x.elem(QStringLiteral("ev_neve"), nev);
+    x.elemHa(!k.nyilvantartasiSzam.isEmpty(), QStringLiteral("ev_nyilv_tart_szam"), k.nyilvantartasiSzam);
+    x.elem(QStringLiteral("ev_neve"), k.nev);
   }
   x.zar(QStringLiteral("szamlakibocsato"));
 }
 
-void vevoIras(TXmlSorok& x, const TSzamlaSor& sz) {
-  TAdoszamok a;
-  TCim c;
-  if (sz.vevoadatok == QLatin1String("T")) {
-    c = {sz.vevo_irsz, sz.vevo_varos, sz.vevo_utca};
-    a.adoszam = sz.vevo_adoszam;
-    a.kozossegi = sz.vevo_euadoszam;
-  } else {
-    const QStringList sorok = szovegSorai(sz.ugyfeladatok);
-    c = sorokbolCim(sorok, 0);
-    a = cimkesSzamok(sorok, false, true);
-  }
-  c.irsz = iranyitoszam(c.irsz);
-  if (c.varos.isEmpty())
-    c.varos = QStringLiteral("-");
-  if (c.utca.isEmpty())
-    c.utca = QStringLiteral("-");
-  if (a.adoszam.size() < 8)
-    a.adoszam.clear();
-  if (a.adoszam.size() > 2 && a.kozossegi.isEmpty() && (!a.adoszam.at(0).isDigit() || !a.adoszam.at(1).isDigit())) {
-    a.kozossegi = a.adoszam;
-    a.adoszam.clear();
-  }
-  a.adoszam = ketHuszas(a.adoszam);
-  a.kozossegi = ketHuszas(a.kozossegi);
-  x.nyit(QStringLiteral("vevo"));
-  x.elemHa(a.adoszam.size() > 7, QStringLiteral("adoszam"), a.adoszam);
-  x.elemHa(a.kozossegi.size() > 7, QStringLiteral("kozadoszam"), a.kozossegi);
-  x.elem(QStringLiteral("nev"), sz.ugyfelnev);
-  cimIras(x, c);
-  x.zar(QStringLiteral("vevo"));
-}
-
-// The fiscal representative named in the issuer text: a heading line
-// "Pénzügyi képviselő:" with the name (or the name on the next line), then
-// its tax-number line, then its address line.
-void kepviseloIras(TXmlSorok& x, const TSzamlaSor& sz) {
-  const QString kiallito = sz.kiallitoadatok;
-  if (!kiallito.toUpper().contains(QStringLiteral("PÉNZÜGYI KÉPVISELŐ")))
-    return;
-  const QString ismeretlen = QStringLiteral("<ISMERETLEN>");
-  QString nev, adoszam, cim;
-  TCim c;
-  for (const QString& sor : szovegSorai(kiallito)) {
-    const QString nagy = sor.toUpper();
-    if (nev.isEmpty()) {
-      if (KarakterElottiResz(nagy, QLatin1Char(':')) == QStringLiteral("PÉNZÜGYI KÉPVISELŐ")) {
-        nev = KarakterUtaniResz(sor, QLatin1Char(':')).trimmed();
-        if (nev.isEmpty())
-          nev = ismeretlen;
-      }
-    } else if (nev == ismeretlen) {
-      nev = sor;
-    } else if (adoszam.isEmpty()) {
-      if (nagy.contains(QStringLiteral("ADÓSZÁM")))
-        adoszam = KarakterUtaniResz(sor, QLatin1Char(':')).trimmed();
-    } else if (cim.isEmpty()) {
-      cim = nagy.contains(QStringLiteral("CÍM")) ? KarakterUtaniResz(sor, QLatin1Char(':')).trimmed() : sor.trimmed();
-      const qsizetype vesszo = cim.indexOf(QLatin1Char(','));
-      if (vesszo >= 0) {
-        const QString eleje = cim.left(vesszo);
-        const qsizetype szokoz = eleje.indexOf(QLatin1Char(' '));
-        c.irsz = szokoz < 0 ? eleje : eleje.left(szokoz);
-        c.varos = szokoz < 0 ? QString() : eleje.mid(szokoz + 1);
-        c.utca = cim.mid(vesszo + 1).trimmed();
-      }
-    }
-  }
-  if (adoszam.isEmpty() || nev.isEmpty() || c.utca.isEmpty())
-    return;
-  c.irsz = c.irsz.isEmpty() ? QStringLiteral("0000") : c.irsz.left(10).trimmed();
-  if (c.varos.isEmpty())
-    c.varos = QStringLiteral("-");
-  adoszam = ketHuszas(adoszam);
-  x.nyit(QStringLiteral("kepviselo"));
-  x.elemHa(adoszam.size() > 7, QStringLiteral("adoszam"), adoszam);
-  x.elem(QStringLiteral("nev"), nev);
-  cimIras(x, c);
-  x.zar(QStringLiteral("kepviselo"));
+// The buyer (vevo) or the fiscal representative (kepviselo, no community number).
+void felIras(TXmlSorok& x, const QString& elem, const TAdoellenorzesFel& f) {
+  x.nyit(elem);
+  adoszamokIras(x, f);
+  x.elem(QStringLiteral("nev"), f.nev);
+  cimIras(x, f.cim);
+  x.zar(elem);
 }
 
 struct TAfaOsszesito {
@@ -430,7 +198,7 @@ TJarmu jarmuAdatok(const QString& megjegyzes) {
         return true;
     return false;
   };
-  for (const QString& sor : szovegSorai(megjegyzes)) {
+  for (const QString& sor : AdoellenorzesSzovegSorai(megjegyzes)) {
     const QString n = sor.toUpper();
     const double ertek = SzamKiolvasasSzovegbol(szamUtan(sor));
     if (n.contains(QStringLiteral("ELSŐ FORG"))) {
@@ -460,6 +228,14 @@ TJarmu jarmuAdatok(const QString& megjegyzes) {
   return j;
 }
 
+// Each figure above zero and one the file takes.
+bool jarmuSzamok(std::initializer_list<double> ertekek) {
+  for (const double e : ertekek)
+    if (!(e > 0) || !AdoellenorzesSzamIrhato(e))
+      return false;
+  return true;
+}
+
 void jarmuIras(TXmlSorok& x, const QString& megjegyzes) {
   if (!megjegyzes.toUpper().contains(QStringLiteral("ELSŐ FORG")))
     return;
@@ -468,7 +244,7 @@ void jarmuIras(TXmlSorok& x, const QString& megjegyzes) {
     return;
   const QString forgba = XMLDatumSzoveg(j.forgba);
   const QString blokk = QStringLiteral("kozl_eszk_inf");
-  if (j.hengerur > 0 && j.teljesitmeny > 0 && j.futottkm > 0) {
+  if (jarmuSzamok({j.hengerur, j.teljesitmeny, j.futottkm})) {
     x.nyit(blokk);
     x.nyit(QStringLiteral("foldikozl"));
     x.elem(QStringLiteral("hengerur"), szam(j.hengerur));
@@ -476,7 +252,7 @@ void jarmuIras(TXmlSorok& x, const QString& megjegyzes) {
     x.elem(QStringLiteral("forgba_datum"), forgba);
     x.elem(QStringLiteral("futottkm"), szam(j.futottkm));
     x.zar(QStringLiteral("foldikozl"));
-  } else if (j.tomeg > 0 && j.repultora > 0) {
+  } else if (jarmuSzamok({j.tomeg, j.repultora})) {
     x.nyit(blokk);
     x.nyit(QStringLiteral("legikozl"));
     x.elem(QStringLiteral("felsztomeg"), szam(j.tomeg));
@@ -484,7 +260,7 @@ void jarmuIras(TXmlSorok& x, const QString& megjegyzes) {
     x.elem(QStringLiteral("forgba_datum"), forgba);
     x.elem(QStringLiteral("repultora"), szam(j.repultora));
     x.zar(QStringLiteral("legikozl"));
-  } else if (j.hossz > 0 && j.hajozottora > 0 && !j.tevekenyseg.isEmpty()) {
+  } else if (jarmuSzamok({j.hossz, j.hajozottora}) && AdoellenorzesSzovegIrhato(j.tevekenyseg)) {
     x.nyit(blokk);
     x.nyit(QStringLiteral("vizikozl"));
     x.elem(QStringLiteral("hajo_hossz"), szam(j.hossz));
@@ -508,7 +284,23 @@ void afaOsszesites(TSzamlaAllapot& a, const TTetelSor& t) {
   it->kulcs = t.kulcs;
 }
 
-void tetelIras(TXmlSorok& x, TSzamlaAllapot& a, const TTetelSor& t, bool egyszerusitett) {
+bool elolegTetel(const QString& nagyNev) {
+  const QString n = QString(nagyNev).replace(QStringLiteral("Ő"), QStringLiteral("O"));
+  return n.startsWith(QStringLiteral("ELOLEG")) || n.contains(QStringLiteral(" ELOLEG"));
+}
+
+// The VAT share of a gross price at the rate, the values the file takes:
+// 27, 5 and 18 %; empty at any other rate.
+QString szazalekertek(double kulcs) {
+  if (!(kulcs > 0))
+    return QString();
+  const QString ertek = szam(kulcs / (kulcs + 100) * 100);
+  static const QStringList ervenyes{QStringLiteral("21.26"), QStringLiteral("4.76"), QStringLiteral("15.25")};
+  return ervenyes.contains(ertek) ? ertek : QString();
+}
+
+void tetelIras(TXmlSorok& x, TSzamlaAllapot& a, const TTetelSor& t, const TAdoellenorzesSzamla& sz) {
+  const bool egyszerusitett = sz.egyszerusitett();
   if (!egyszerusitett)
     afaOsszesites(a, t);
   const QString megjegyzes = RTFbolSimaSzoveg(t.megjegyzes);
@@ -524,12 +316,11 @@ void tetelIras(TXmlSorok& x, TSzamlaAllapot& a, const TTetelSor& t, bool egyszer
     a.forditottAdozas = true;
   else if (kulcs == 0)
     a.adomentes = true;
-  const QString elolegNev = QString(nagyNev).replace(QStringLiteral("Ő"), QStringLiteral("O"));
   const QString vtsz = t.vtsz.trimmed();
   x.nyit(QStringLiteral("termek_szolgaltatas_tetelek"));
   x.elem(QStringLiteral("termeknev"), nev);
-  x.elemHa(elolegNev.startsWith(QStringLiteral("ELOLEG")) || elolegNev.contains(QStringLiteral(" ELOLEG")),
-           QStringLiteral("eloleg"), t.afa > 0 ? QStringLiteral("1") : QStringLiteral("2"));
+  // The advance invoice (1) or the final invoice that offsets it (2).
+  x.elemHa(elolegTetel(nagyNev), QStringLiteral("eloleg"), sz.vegszamla ? QStringLiteral("2") : QStringLiteral("1"));
   x.elemHa(!vtsz.isEmpty(), QStringLiteral("besorszam"), vtsz);
   x.elem(QStringLiteral("menny"), szam(t.mennyiseg));
   x.elem(QStringLiteral("mertekegys"), t.mee);
@@ -537,10 +328,16 @@ void tetelIras(TXmlSorok& x, TSzamlaAllapot& a, const TTetelSor& t, bool egyszer
              !nagyMegj.contains(QStringLiteral("NEM TARTALMAZ")),
          QStringLiteral("kozv_szolgaltatas"));
   x.elem(QStringLiteral("nettoar"), szam(t.netto));
-  x.elem(QStringLiteral("nettoegysar"), szam(t.egysegarnetto));
-  x.elemHa(!egyszerusitett, QStringLiteral("adokulcs"), szam(kulcs));
-  x.elem(QStringLiteral("adoertek"), szam(t.afa));
-  x.elemHa(egyszerusitett, QStringLiteral("szazalekertek"), szam(kulcs / (kulcs + 100) * 100));
+  // A unit price below half a fillér is left out rather than written as 0.
+  if (t.egysegarnetto == 0 || KerekitesTizedesre(t.egysegarnetto, 2) != 0)
+    x.elem(QStringLiteral("nettoegysar"), szam(t.egysegarnetto));
+  if (!egyszerusitett)
+    x.elem(QStringLiteral("adokulcs"), szam(kulcs));
+  // In forints also on a foreign-currency invoice; left out without a rate.
+  if (sz.forintArfolyam > 0)
+    x.elem(QStringLiteral("adoertek"), szam(t.afa * sz.forintArfolyam));
+  if (egyszerusitett)
+    x.szovegHa(QStringLiteral("szazalekertek"), szazalekertek(kulcs));
   x.elem(QStringLiteral("bruttoar"), szam(t.brutto));
   jarmuIras(x, megjegyzes);
   x.zar(QStringLiteral("termek_szolgaltatas_tetelek"));
@@ -597,28 +394,30 @@ QString iktatottIdoszak(const QString& nyilatkozat) {
 }
 
 void termekdijZaradekok(TXmlSorok& z, const TTermekdij& d) {
-  z.elemHa(d.asvanyolaj != 0, QStringLiteral("termekdij_szlas_atvallalas"), szam(d.asvanyolaj));
-  if (!d.pont.isEmpty() && !d.alpont.isEmpty()) {
+  z.osszegHa(QStringLiteral("termekdij_szlas_atvallalas"), d.asvanyolaj);
+  if (AdoellenorzesSzovegIrhato(d.pont) && AdoellenorzesSzovegIrhato(d.alpont)) {
     z.nyit(QStringLiteral("termekdij_szerzes_atvallalas"));
     z.elem(QStringLiteral("bekezdes_pontja"), d.pont);
     z.elem(QStringLiteral("bekezdes_alpontja"), d.alpont);
     z.zar(QStringLiteral("termekdij_szerzes_atvallalas"));
   }
+  // The buyer's statement is written with the registration number of its
+  // period; a one-off statement has none, and the file no place for it.
+  const QString idoszak = d.idoszakNyilatkozat.isEmpty() ? QString() : iktatottIdoszak(d.idoszakNyilatkozat);
   const bool nyilatkozat = d.vevoNemFizet || !d.idoszakNyilatkozat.isEmpty();
-  if (d.csomagolas != 0 || d.reszenkent || nyilatkozat) {
+  if ((d.csomagolas != 0 || d.reszenkent || nyilatkozat) && AdoellenorzesSzamIrhato(d.csomagolas)) {
     z.nyit(QStringLiteral("csomszer_forg_hoz"));
     z.elem(QStringLiteral("termek_dij"), szam(d.csomagolas));
     z.elem(QStringLiteral("reszenkent_forg_hoz"), igazHamis(d.reszenkent));
-    if (nyilatkozat) {
+    if (AdoellenorzesSzovegIrhato(idoszak)) {
       z.nyit(QStringLiteral("vevo_nyilatkozat"));
       z.elem(QStringLiteral("vevo_nem_fizet"), igazHamis(d.vevoNemFizet));
-      z.elem(QStringLiteral("iktatott_idoszak"),
-             d.idoszakNyilatkozat.isEmpty() ? QString() : iktatottIdoszak(d.idoszakNyilatkozat));
+      z.elem(QStringLiteral("iktatott_idoszak"), idoszak);
       z.zar(QStringLiteral("vevo_nyilatkozat"));
     }
     z.zar(QStringLiteral("csomszer_forg_hoz"));
   }
-  z.elemHa(d.reklampapir != 0, QStringLiteral("reklam_papir"), szam(d.reklampapir));
+  z.osszegHa(QStringLiteral("reklam_papir"), d.reklampapir);
 }
 
 // The number (1 to 4) of the first margin-scheme phrase in the upper or
@@ -637,9 +436,11 @@ int kulonbozetiSzabalyozas(const QString& felso, const QString& also) {
 }
 
 // termekdij: the fee rows' clauses, when the fee table is in use.
-void zaradekokIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a, const TTermekdij* termekdij) {
-  const QString kiallito = sz.kiallitoadatok.toUpper();
-  const QString ugyfel = sz.ugyfeladatok.toUpper();
+// The clauses in the schema's order.
+void zaradekokIras(TXmlSorok& x, const TAdoellenorzesSzamla& sz, const TSzamlaAllapot& a,
+                   const TTermekdij* termekdij) {
+  const QString kiallito = sz.felek.kiallitoadatok.toUpper();
+  const QString ugyfel = sz.felek.ugyfeladatok.toUpper();
   const QString felso = RTFbolSimaSzoveg(sz.felsomegjegyzes).toUpper();
   const QString also = RTFbolSimaSzoveg(sz.alsomegjegyzes).toUpper();
   const auto valahol = [&](const QString& kifejezes, bool ugyfelben) {
@@ -654,11 +455,11 @@ void zaradekokIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a, 
   z.igaz(a.adomentes, QStringLiteral("adoment_hiv"));
   const int kulonbozeti = kulonbozetiSzabalyozas(felso, also);
   z.elemHa(kulonbozeti > 0, QStringLiteral("kulonb_szer_szab"), QString::number(kulonbozeti));
-  const QString neta = QStringLiteral("A NÉPEGÉSZSÉGÜGYI TERMÉKADÓ KÖTELEZETTSÉG AZ ELADÓT TERHELI");
-  z.igaz(a.neta || felso.contains(neta) || also.contains(neta), QStringLiteral("neta"));
-  z.elemHa(a.betetdij != 0, QStringLiteral("betet_dij"), szam(a.betetdij));
   if (termekdij)
     termekdijZaradekok(z, *termekdij);
+  const QString neta = QStringLiteral("A NÉPEGÉSZSÉGÜGYI TERMÉKADÓ KÖTELEZETTSÉG AZ ELADÓT TERHELI");
+  z.igaz(a.neta || felso.contains(neta) || also.contains(neta), QStringLiteral("neta"));
+  z.osszegHa(QStringLiteral("betet_dij"), a.betetdij);
   if (z.ures())
     return;
   x.nyit(QStringLiteral("zaradekok"));
@@ -666,7 +467,8 @@ void zaradekokIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a, 
   x.zar(QStringLiteral("zaradekok"));
 }
 
-void osszesitesIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a, bool egyszerusitett) {
+void osszesitesIras(TXmlSorok& x, const TAdoellenorzesSzamla& sz, const TSzamlaAllapot& a) {
+  const bool egyszerusitett = sz.egyszerusitett();
   x.nyit(QStringLiteral("osszesites"));
   for (const TAfaOsszesito& o : a.afa) {
     x.nyit(QStringLiteral("afarovat"));
@@ -684,13 +486,13 @@ void osszesitesIras(TXmlSorok& x, const TSzamlaSor& sz, const TSzamlaAllapot& a,
   x.zar(QStringLiteral("osszesites"));
 }
 
-QString szamlaTipus(const TSzamlaSor& sz) {
+QString szamlaTipus(const TAdoellenorzesSzamla& sz) {
   const QString jelzo = sz.hivatkozasjelzo;
   if (jelzo == QLatin1String("S"))
     return QStringLiteral("4");
   if (jelzo == QLatin1String("H"))
     return QStringLiteral("3");
-  return sz.tipusinfo == QLatin1String("E") ? QStringLiteral("2") : QStringLiteral("1");
+  return sz.egyszerusitett() ? QStringLiteral("2") : QStringLiteral("1");
 }
 
 // The invoices of the working table and their items and fee rows, each in
@@ -701,7 +503,7 @@ class TSzamlaForrasok {
  public:
   TSzamlaForrasok(const QString& tabla, bool termekdij)
       : szamlak(MainConnection, QStringLiteral("adoellenorzes_szamlak"),
-                QStringLiteral("select ") + QLatin1String(kSzamlaOszlopok) + QStringLiteral(" from ") + tabla +
+                QStringLiteral("select ") + AdoellenorzesSzamlaOszlopok() + QStringLiteral(" from ") + tabla +
                     QStringLiteral(" sz order by ") + kSorrend),
         tetelek(MainConnection, QStringLiteral("adoellenorzes_tetelek"),
                 QStringLiteral("select sz.id, ") + QLatin1String(kTetelOszlopok) + QStringLiteral(" from ") + tabla +
@@ -729,14 +531,13 @@ class TSzamlaForrasok {
     return d;
   }
 
-  static inline const QString kSorrend = QStringLiteral("sz.kelt, sz.szamlaszam, sz.id");
+  static inline const QString kSorrend = QLatin1String(AdoellenorzesSorrend);
   TKurzorOlvaso szamlak;
   TKurzorOlvaso tetelek;
   std::optional<TKurzorOlvaso> dijak;
 };
 
-void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f, const TCegBeallitasok& ceg) {
-  const bool egyszerusitett = sz.tipusinfo == QLatin1String("E");
+void szamlaIras(TXmlSorok& x, const TAdoellenorzesSzamla& sz, TSzamlaForrasok& f, const TAdoellenorzesCeg& ceg) {
   x.nyit(QStringLiteral("szamla"));
   x.nyit(QStringLiteral("fejlec"));
   x.elem(QStringLiteral("szlasorszam"), sz.szamlaszam);
@@ -744,14 +545,15 @@ void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f, const TC
   x.elem(QStringLiteral("szladatum"), XMLDatumSzoveg(sz.kelt));
   x.elem(QStringLiteral("teljdatum"), XMLDatumSzoveg(sz.teljesites));
   x.zar(QStringLiteral("fejlec"));
-  kibocsatoIras(x, sz, ceg);
-  vevoIras(x, sz);
-  kepviseloIras(x, sz);
+  kibocsatoIras(x, AdoellenorzesKibocsato(sz.felek, ceg));
+  felIras(x, QStringLiteral("vevo"), AdoellenorzesVevo(sz.felek));
+  if (const std::optional<TAdoellenorzesFel> kepviselo = AdoellenorzesKepviselo(sz.felek.kiallitoadatok))
+    felIras(x, QStringLiteral("kepviselo"), *kepviselo);
   TSzamlaAllapot allapot;
   for (; TSzamlaForrasok::sajat(f.tetelek, sz.id); f.tetelek.Next())
-    tetelIras(x, allapot, tetelSor(f.tetelek), egyszerusitett);
+    tetelIras(x, allapot, tetelSor(f.tetelek), sz);
   const QString jelzo = sz.hivatkozasjelzo;
-  if (jelzo == QLatin1String("H") || jelzo == QLatin1String("S")) {
+  if ((jelzo == QLatin1String("H") || jelzo == QLatin1String("S")) && AdoellenorzesSzovegIrhato(sz.hivatkozasiszam)) {
     x.nyit(QStringLiteral("modosito_szla"));
     x.elem(QStringLiteral("eredeti_sorszam"), sz.hivatkozasiszam);
     x.zar(QStringLiteral("modosito_szla"));
@@ -760,10 +562,10 @@ void szamlaIras(TXmlSorok& x, const TSzamlaSor& sz, TSzamlaForrasok& f, const TC
   zaradekokIras(x, sz, allapot, termekdij ? &*termekdij : nullptr);
   x.nyit(QStringLiteral("nem_kotelezo"));
   x.elem(QStringLiteral("fiz_hatarido"), XMLDatumSzoveg(sz.esedekesseg));
-  x.elem(QStringLiteral("fiz_mod"), sz.fizmodmegnevezes);
-  x.elem(QStringLiteral("penznem"), sz.devizanem);
+  x.szovegHa(QStringLiteral("fiz_mod"), sz.fizmodmegnevezes);
+  x.szovegHa(QStringLiteral("penznem"), sz.devizanem);
   x.zar(QStringLiteral("nem_kotelezo"));
-  osszesitesIras(x, sz, allapot, egyszerusitett);
+  osszesitesIras(x, sz, allapot);
   x.zar(QStringLiteral("szamla"));
 }
 
@@ -773,7 +575,8 @@ void folyamatJelzes(int ertek) {
 }
 
 // The file's head and every invoice, each written as soon as it is whole.
-void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportAdatok& adatok) {
+void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportAdatok& adatok,
+              const TAdoellenorzesCeg& ceg) {
   Lekerdezes fej(MainConnection);
   fej.Open(QStringLiteral("select count(*) as db, "
                           "(select szamlaszam from %1 order by kelt, szamlaszam, id limit 1) as elso, "
@@ -800,12 +603,12 @@ void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportA
   x.elem(QStringLiteral("zaro_szla_szam"), fej.AsString(QStringLiteral("utolso")));
   fej.Close();
   x.kiiras(fajl);
-  const TCegBeallitasok ceg;
   TSzamlaForrasok forrasok(tabla, adatok.termekdij);
   for (int kesz = 1; !forrasok.szamlak.Eof(); forrasok.szamlak.Next(), ++kesz) {
     if (folyamat)
       folyamatJelzes(kesz);
-    szamlaIras(x, szamlaSor(forrasok.szamlak), forrasok, ceg);
+    TAdoellenorzesMezok mezok(forrasok.szamlak);
+    szamlaIras(x, AdoellenorzesSzamlaOlvasas(mezok), forrasok, ceg);
     x.kiiras(fajl);
   }
   x.zar(QStringLiteral("szamlak"));
@@ -815,6 +618,24 @@ void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportA
 }  // namespace
 
 bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdatok& adatok) {
+  // Which invoices the file cannot take is decided before it is opened.
+  TAdoellenorzesCeg ceg;
+  QString elutasitas;
+  try {
+    if (adatok.folyamat && FolyamatbanForm) {
+      FolyamatbanForm->UzenetLabel->setText(QStringLiteral("Számlák ellenőrzése..."));
+      QCoreApplication::processEvents();
+    }
+    ceg = AdoellenorzesCegBeolvasas();
+    elutasitas = AdoellenorzesElutasitas(tabla, ceg);
+  } catch (const std::exception&) {
+    FigyelmeztetoUzenet(kHiba);
+    return false;
+  }
+  if (!elutasitas.isEmpty()) {
+    FigyelmeztetoUzenet(elutasitas);
+    return false;
+  }
   QSaveFile fajl(adatok.fajl);
   const auto irasHiba = [&] {
     FigyelmeztetoUzenet(kHiba + QStringLiteral("\rA fájl (") + QDir::toNativeSeparators(adatok.fajl) +
@@ -827,7 +648,7 @@ bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdat
   if (!fajl.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return irasHiba();
   try {
-    fajlIras(fajl, tabla, adatok);
+    fajlIras(fajl, tabla, adatok, ceg);
   } catch (const TIrasHiba&) {
     fajl.cancelWriting();
     return irasHiba();

@@ -23,6 +23,8 @@ struct TAdoellenorzesExportAdatok {
 // FIZMODMEGNEVEZES and the address-row parts), ordered by issue date and
 // number, with their items and fee rows read beside them: each invoice is
 // written as soon as it is whole, and the program holds a block of rows at a
-// time. The file appears only when complete; false after the warning
-// otherwise, and no file. Expects at least one invoice.
+// time. Before the file is opened, an invoice the schema cannot take as it
+// is stored refuses the export: the warning names it and what to mend. The
+// file appears only when complete; false after the warning otherwise, and
+// no file. Expects at least one invoice.
 bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdatok& adatok);

@@ -66,7 +66,8 @@ class TNavEllenorzesForm : public QDialog {
 };
 
 // The single-invoice export the e-mail attaches: the invoice's XML copy
-// into the file; false without a message when it is not an issued invoice.
+// into the file; false without a message when it is not an issued invoice,
+// false after the export's warning when the file cannot take it.
 bool AdoellenorzesSzamlaExport(const QString& szamlaszam, const QString& fajl);
 // The period export of the accountant export: the invoices issued and
 // fulfilled in the ranges (null dates are open ends) into the file; unset

@@ -353,8 +353,23 @@ void tetelekMentese(Lekerdezes& q, const Olvasas& o, const std::vector<Tetel>& t
                t.mee, t.mennyiseg, t.egysegarNetto, t.egysegarBrutto, t.netto, t.afa, t.brutto, t.afaKod});
 }
 
+// A line whose quantity the company's quantity decimals make 0 but that
+// carries an amount: named with its number (the invoice's own, else its
+// place), the supplier's text, its quantity and net amount.
+void nullaMennyisegUzenet(const NavElem& sor, int sorszam, const Tetel& t) {
+  const QString szam = sor.ertek(QStringLiteral("lineNumber"));
+  const double mennyiseg = XMLSzamErtek(sor.ertek(QStringLiteral("quantity")));
+  FigyelmeztetoUzenet(QStringLiteral("A bejövő számla ") + (szam.isEmpty() ? QString::number(sorszam) : szam) +
+                      QStringLiteral(". tétele (") + (t.alterTermekNev.isEmpty() ? t.termekNev : t.alterTermekNev) +
+                      QStringLiteral(") nem emelhető be: mennyisége (") +
+                      SzamFormazas(mennyiseg, quint8(TizedesjegyekSzama(9, mennyiseg))) +
+                      QStringLiteral(") a mennyiségek tizedesjegyeire kerekítve 0, de összege van (nettó ") +
+                      SzamFormazas(t.netto, 2) + QStringLiteral(")!"));
+}
+
 // Every line of the invoice; of a batch modification the lines of every
-// batch. False when a number of the document is not valid.
+// batch. False when a number of the document is not valid, or a line
+// with an amount would be left out (told).
 bool feldolgozas(Olvasas& o, const QByteArray& adat) {
   NavElem gyoker;
   if (!NavValaszOlvasas(adat, gyoker) || gyoker.gyerekek.empty())
@@ -368,15 +383,22 @@ bool feldolgozas(Olvasas& o, const QByteArray& adat) {
   std::vector<Tetel> tetelek;
   double nettoOsszeg = 0;
   double afaOsszeg = 0;
+  int sorszam = 0;
   for (const NavElem* sorok : gyoker.mind(QStringLiteral("invoiceLines"))) {
     for (const NavElem& sor : sorok->gyerekek) {
       if (sor.nev != QLatin1String("line"))
         continue;
       Tetel t;
+      ++sorszam;
       if (!tetelOlvasas(o, sor, t))
         return false;
-      if (std::trunc(t.mennyiseg * 100) == 0)
-        continue;
+      if (std::trunc(t.mennyiseg * 100) == 0) {
+        if (t.netto == 0 && t.afa == 0 && t.brutto == 0)
+          continue;
+        // A line with an amount is never left out: the invoice is refused.
+        nullaMennyisegUzenet(sor, sorszam, t);
+        return false;
+      }
       tetelek.push_back(t);
       nettoOsszeg += t.netto;
       afaOsszeg += t.afa;

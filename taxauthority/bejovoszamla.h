@@ -23,7 +23,9 @@ QString BejovoSzamlaLetoltesAllapot(int fejId);
 // The items of the header row from the invoice data (Base64-decoded), of
 // the schema version the supplier reported it in ("1.0" ... "3.0"), gzip-
 // compressed when told. Replaces the item table only when the whole invoice
-// was read; false (shown) otherwise.
+// was read; false (shown) otherwise. A line whose quantity rounds to 0 is
+// left out only without an amount: one with an amount refuses the invoice,
+// naming the line.
 bool BejovoszamlaFeldolgozas(int fejId, const QByteArray& adat, const QString& verzio, bool tomoritett);
 
 // A HUF rate outside the plausible range of a common currency.

@@ -552,8 +552,9 @@ void TNavKommunikacio::valaszErtekeles(NavHivas& h, const QByteArray& valasz) {
   NavElem v;
   KulsoXmlHiba olvasasHiba = KulsoXmlHiba::Nincs;
   const bool olvashato = NavValaszOlvasas(torzs, v, &olvasasHiba);
-  const QString funcCode = v.ertek(QStringLiteral("funcCode")).toUpper();
-  const QString hibakod = funcCode == QLatin1String("ERROR") ? v.ertek(QStringLiteral("errorCode")) : QString();
+  const NavElem& eredmeny = NavEredmeny(v);
+  const QString funcCode = eredmeny.ertek(QStringLiteral("funcCode")).toUpper();
+  const QString hibakod = funcCode == QLatin1String("ERROR") ? eredmeny.ertek(QStringLiteral("errorCode")) : QString();
   // The service in maintenance: a communication error, which the outage
   // handling counts.
   if (statusz == 503 || (statusz != 200 && uzemszunetKod(hibakod))) {

@@ -217,6 +217,16 @@ std::vector<const NavElem*> NavElem::mind(const QString& keresett) const {
   return talalatok;
 }
 
+const NavElem& NavEredmeny(const NavElem& valasz) {
+  static const NavElem ures;
+  if (valasz.gyerekek.empty())
+    return ures;
+  for (const NavElem& e : valasz.gyerekek.front().gyerekek)
+    if (e.nev == QLatin1String("result"))
+      return e;
+  return ures;
+}
+
 bool NavValaszOlvasas(const QByteArray& xml, NavElem& gyoker, KulsoXmlHiba* hiba) {
   // An answer carries whole invoice data documents as one Base64 text.
   KulsoXmlOlvaso o(xml, KulsoKorlat::ValaszBajtok);
@@ -314,8 +324,9 @@ QString NavAdozoEredmeny(const NavElem& valasz) {
                elem("irsz", cimErtek("postalCode")) + elem("varos", varos) +
                elem("cim", cim ? utcaCim(*cim) : QString());
   }
-  if (eredmeny == QLatin1String("-1|") && !valasz.ertek(QStringLiteral("message")).isEmpty() &&
-      valasz.ertek(QStringLiteral("message")).contains(QLatin1String("the endpoint is currently down"), Qt::CaseInsensitive))
+  if (eredmeny == QLatin1String("-1|") &&
+      NavEredmeny(valasz).ertek(QStringLiteral("message")).contains(QLatin1String("the endpoint is currently down"),
+                                                                     Qt::CaseInsensitive))
     return {};
   return eredmeny;
 }

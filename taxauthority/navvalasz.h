@@ -27,6 +27,11 @@ struct NavElem {
   std::vector<const NavElem*> mind(const QString& nev) const;
 };
 
+// The service's status element: the root's "result" (funcCode, errorCode,
+// message), never an element of the same name elsewhere in the answer; an
+// empty element without one.
+const NavElem& NavEredmeny(const NavElem& valasz);
+
 // The tree of the XML text; false (with what was read, and the fault in
 // hiba when given) when it is broken or past the limits of KulsoXmlOlvaso
 // (an element's text may fill the answer).

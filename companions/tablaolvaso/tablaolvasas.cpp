@@ -277,8 +277,46 @@ int rowNumber(const QXmlStreamReader& x, int previous) {
   return row - 1;
 }
 
+// The code of "_xHHHH_" at i of the text; -1 when none stands there.
+int escapeKod(QStringView s, qsizetype i) {
+  if (i + 7 > s.size() || s[i] != u'_' || s[i + 1] != u'x' || s[i + 6] != u'_')
+    return -1;
+  int kod = 0;
+  for (qsizetype j = i + 2; j < i + 6; ++j) {
+    const char16_t c = s[j].unicode();
+    const int jegy = c >= u'0' && c <= u'9'   ? c - u'0'
+                     : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                     : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                                              : -1;
+    if (jegy < 0)
+      return -1;
+    kod = kod * 16 + jegy;
+  }
+  return kod;
+}
+
+// A text of the workbook with its "_xHHHH_" escapes read as the characters
+// of those codes ("_x005F_" is an underscore), as the writers escape what
+// XML cannot carry.
+QString escapekFeloldasa(const QString& szoveg) {
+  const qsizetype elso = szoveg.indexOf(QLatin1String("_x"));
+  if (elso < 0)
+    return szoveg;
+  QString ki = szoveg.left(elso);
+  for (qsizetype i = elso; i < szoveg.size(); ++i) {
+    const int kod = escapeKod(szoveg, i);
+    if (kod >= 0) {
+      ki += QChar(char16_t(kod));
+      i += 6;
+    } else {
+      ki += szoveg[i];
+    }
+  }
+  return ki;
+}
+
 // The text of an <si> or <is> element: its <t> parts, rich runs included,
-// phonetic runs left out.
+// phonetic runs left out, escapes read.
 QString inlineText(QXmlStreamReader& x) {
   QString text;
   const QString end = x.name().toString();
@@ -290,7 +328,7 @@ QString inlineText(QXmlStreamReader& x) {
     else if (x.isEndElement() && x.name() == QLatin1String("rPh"))
       --phonetic;
     else if (x.isStartElement() && x.name() == QLatin1String("t") && phonetic == 0)
-      text += elementText(x);
+      text += escapekFeloldasa(elementText(x));
     else if (x.isEndElement() && x.name() == end)
       break;
     if (text.size() > TablaKorlat::Szoveg)
@@ -355,14 +393,15 @@ struct Workbook {
   bool date1904 = false;
 };
 
-// The value of a <c> element: its <v> or inline text; none for an empty
-// <v/> (a formula never calculated) of a cell that is not text.
+// The value of a <c> element: its <v> (a formula's text with its escapes
+// read) or inline text; none for an empty <v/> (a formula never calculated)
+// of a cell that is not text.
 std::optional<QString> cellValue(QXmlStreamReader& x, const QString& type) {
   std::optional<QString> value;
   while (!x.atEnd()) {
     step(x);
     if (x.isStartElement() && x.name() == QLatin1String("v"))
-      value = elementText(x);
+      value = type == QLatin1String("str") ? escapekFeloldasa(elementText(x)) : elementText(x);
     else if (x.isStartElement() && x.name() == QLatin1String("is"))
       value = inlineText(x);
     else if (x.isEndElement() && x.name() == QLatin1String("c"))

@@ -45,6 +45,58 @@ int szovegHossz(const QString& text) {
   return std::max(len, sor);
 }
 
+// "C12" of a cell counted from 0.
+QString cellaNev(int sor, int oszlop) {
+  QString betuk;
+  for (int o = oszlop + 1; o > 0; o = (o - 1) / 26)
+    betuk.prepend(QChar(u'A' + (o - 1) % 26));
+  return betuk + QString::number(sor + 1);
+}
+
+bool hexa(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'); }
+
+// "_xHHHH_" starts at i: the escape of a character in the file's texts.
+bool kodoltKarakter(QStringView s, qsizetype i) {
+  if (i + 7 > s.size() || s[i + 1] != u'x' || s[i + 6] != u'_')
+    return false;
+  for (qsizetype j = i + 2; j < i + 6; ++j)
+    if (!hexa(s[j].unicode()))
+      return false;
+  return true;
+}
+
+// The first character of the text that XML forbids and the library leaves
+// as it is: U+FFFE, U+FFFF, a lone surrogate, and in a formula a control
+// character (in a text the library writes these as "_xHHHH_"); -1 without
+// one. Whether an underscore occurs is told on the way, in the same scan.
+qsizetype tiltottKarakter(QStringView s, bool keplet, bool& alahuzas) {
+  alahuzas = false;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t c = s[i].unicode();
+    if (c == u'_')
+      alahuzas = true;
+    else if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
+      ++i;
+    else if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF ||
+             (keplet && c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r'))
+      return i;
+  }
+  return -1;
+}
+
+// Every "_xHHHH_" of the text's own with its underscore written "_x005F_",
+// so that a reader decoding the escapes reads back the text as it was.
+QString alahuzasKodolas(QStringView s) {
+  QString ki;
+  ki.reserve(s.size() + 14);
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (s[i] == u'_' && kodoltKarakter(s, i))
+      ki += QStringLiteral("_x005F");
+    ki += s[i];
+  }
+  return ki;
+}
+
 }  // namespace
 
 int XlsxSzamSzelesseg(double ertek) {
@@ -126,14 +178,34 @@ XlsxIro::Column& XlsxIro::column(int oszlop) {
   return c;
 }
 
+// A text the file cannot hold fails the save naming its cell; one holding
+// an escape's form is written so that it reads back as it was.
+void XlsxIro::szovegRendben(int sor, int oszlop, QString& szoveg, bool keplet) {
+  bool alahuzas = false;
+  const qsizetype hely = tiltottKarakter(szoveg, keplet, alahuzas);
+  if (hely >= 0) {
+    hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
+                QStringLiteral("): a szöveg a fájlban nem tárolható karaktert tartalmaz (U+") +
+                QStringLiteral("%1").arg(szoveg[hely].unicode(), 4, 16, QLatin1Char('0')).toUpper() +
+                QStringLiteral(")."));
+    return;
+  }
+  if (alahuzas && !keplet)
+    szoveg = alahuzasKodolas(szoveg);
+}
+
 void XlsxIro::Szoveg(int sor, int oszlop, const QString& szoveg) {
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Text;
     c->text = szoveg;
+    szovegRendben(sor, oszlop, c->text, false);
   }
 }
 
 void XlsxIro::Szam(int sor, int oszlop, double ertek) {
+  if (!std::isfinite(ertek))
+    hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
+                QStringLiteral("): a szám nem véges érték (NaN vagy végtelen)."));
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Number;
     c->number = ertek;
@@ -151,6 +223,7 @@ void XlsxIro::Keplet(int sor, int oszlop, const QString& keplet) {
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Formula;
     c->text = keplet;
+    szovegRendben(sor, oszlop, c->text, true);
   }
 }
 

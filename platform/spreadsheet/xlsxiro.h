@@ -40,7 +40,11 @@ class XlsxIro {
   void Munkalap(const QString& nev);
 
   // Rows and columns count from 0. A row before the current one is refused:
-  // the save then fails.
+  // the save then fails; so does a number that is not finite or a text or
+  // formula with a character the file cannot hold (U+FFFE, U+FFFF, a lone
+  // surrogate; in a formula a control character), naming the cell. Every
+  // text reads back as it was written: control characters and the text's
+  // own "_xHHHH_" go in escaped.
   void Szoveg(int sor, int oszlop, const QString& szoveg);
   void Szam(int sor, int oszlop, double ertek);
   void Datum(int sor, int oszlop, const QDateTime& ertek);
@@ -101,6 +105,7 @@ class XlsxIro {
   void sorIras(Sheet& s);
   lxw_format* formatum(const Column* col, const Cell* c);
   lxw_format* cellaFormatum(Column* col, const Cell& c);
+  void szovegRendben(int sor, int oszlop, QString& szoveg, bool keplet);
   XlsxMentes munkafuzetZaras(QString* hiba);
   void hibaJegyzes(const QString& szoveg);
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "common/szamok.h"
 #include "finance/kivonatolvasas.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* adat, size_t meret) {
       abort();
     bool szam = false;
     double osszeg = -1;
-    const KivonatOsszegHiba h = KivonatOsszeg(TizedesSzamSzovegbol(sor.trimmed(), &szam), szam, osszeg);
+    const KivonatOsszegHiba h = KivonatOsszeg(KivonatOsszegSzovegbol(sor, szam), szam, osszeg);
     if (h == KivonatOsszegHiba::Rendben ? !(osszeg > 0 && osszeg <= KivonatKorlat::Osszeg) : osszeg != 0)
       abort();
   }

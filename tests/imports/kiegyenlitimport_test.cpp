@@ -261,31 +261,50 @@ TEST_F(KiegyenlitImportTeszt, StatementPastTheLimitsIsRefused) {
 }
 
 // Amounts that are no transfer (too large, infinite or not a number, below
-// zero) leave their rows out with the reason; the good row is booked.
+// zero, in a form the statement does not define, of more decimals than the
+// invoice's currency has) leave their rows out with the reason and are
+// never rounded into another amount; the good rows are booked.
 TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
-  const QStringList osszegek{QStringLiteral("3000,00"),  QStringLiteral("10000000000000000"),
-                             QStringLiteral("1e16"),     QStringLiteral("inf"),
-                             QStringLiteral("-inf"),     QStringLiteral("NaN"),
-                             QStringLiteral("1") + QString(400, QLatin1Char('0')),
-                             QStringLiteral("1e400"),    QStringLiteral("-5"),
-                             QStringLiteral("0,001"),    QStringLiteral("100000000000,01"),
-                             QStringLiteral("0,40")};
+  const QString tulNagy = QStringLiteral("túl nagy összeg!");
+  const QString ervenytelen = QStringLiteral("hiányzó/érvénytelen összeg!");
+  const QString forintTizedes =
+      QStringLiteral("az összeg több tizedesjegyet tartalmaz, mint a számla pénzneme (legfeljebb 0 tizedesjegy)!");
+  const struct {
+    const char* szamla;
+    QString osszeg, ok;  // no reason: booked
+  } sorok[] = {
+      {"2024/00016", QStringLiteral("3000,00"), QString()},
+      {"2024/00016", QStringLiteral("10000000000000000"), tulNagy},
+      {"2024/00016", QStringLiteral("1e16"), ervenytelen},
+      {"2024/00016", QStringLiteral("inf"), ervenytelen},
+      {"2024/00016", QStringLiteral("-inf"), ervenytelen},
+      {"2024/00016", QStringLiteral("NaN"), ervenytelen},
+      {"2024/00016", QStringLiteral("1") + QString(400, QLatin1Char('0')), ervenytelen},
+      {"2024/00016", QStringLiteral("1e400"), ervenytelen},
+      {"2024/00016", QStringLiteral("-5"), QStringLiteral("az összeg nem lehet mínusz érték!")},
+      {"2024/00016", QStringLiteral("0,001"), forintTizedes},
+      {"2024/00016", QStringLiteral("100000000000,01"), tulNagy},
+      {"2024/00016", QStringLiteral("0,40"), forintTizedes},
+      {"2024/00016", QStringLiteral("1.234"), forintTizedes},
+      {"2024/00016", QStringLiteral("1.234.567"), ervenytelen},
+      {"2024/00016", QStringLiteral("1,234.50"), ervenytelen},
+      {"2024/00016", QStringLiteral("12-34"), ervenytelen},
+      {"E-2024/7", QStringLiteral("1 000,405"), QStringLiteral("az összeg több tizedesjegyet tartalmaz, mint a számla "
+                                                                 "pénzneme (legfeljebb 2 tizedesjegy)!")},
+      {"E-2024/7", QStringLiteral("1 000,40"), QString()},
+  };
   QByteArray tartalom;
-  for (const QString& o : osszegek)
-    tartalom += "           2024/00016           " + o.toLatin1() + "\r\n";
+  QStringList naplo;
+  for (qsizetype i = 0; i < qsizetype(std::size(sorok)); ++i) {
+    tartalom += ("           " + QString::fromLatin1(sorok[i].szamla).leftJustified(21) + sorok[i].osszeg).toUtf8() +
+                "\r\n";
+    if (!sorok[i].ok.isEmpty())
+      naplo << QStringLiteral("Hibás adat (%1.sor): ").arg(i + 1) + sorok[i].ok
+            << QStringLiteral("A fájl %1. sora hiba miatt kihagyva!").arg(i + 1);
+  }
   const QString fajl = Fajl(QStringLiteral("osszegek.txt"), tartalom);
   TKiegyenlitImportForm w;
-  szoveg(w, fajl, 1, int(osszegek.size()), true, 500);
-  QStringList naplo;
-  const char* okok[] = {"túl nagy összeg!", "túl nagy összeg!", "hiányzó/érvénytelen összeg!",
-                        "hiányzó/érvénytelen összeg!", "hiányzó/érvénytelen összeg!", "hiányzó/érvénytelen összeg!",
-                        "hiányzó/érvénytelen összeg!", "az összeg nem lehet mínusz érték!",
-                        "hiányzó/érvénytelen összeg!", "túl nagy összeg!",
-                        // 0 in the forint invoice's whole forints
-                        "hiányzó/érvénytelen összeg!"};
-  for (int i = 0; i < int(std::size(okok)); ++i)
-    naplo << QStringLiteral("Hibás adat (%1.sor): ").arg(i + 2) + QString::fromUtf8(okok[i])
-          << QStringLiteral("A fájl %1. sora hiba miatt kihagyva!").arg(i + 2);
+  szoveg(w, fajl, 1, int(std::size(sorok)), true, 500);
   EXPECT_EQ(Naplo(w), naplo);
   Ui().valaszok.push_back(QMessageBox::Yes);
   w.TovabbBtnClick();
@@ -293,8 +312,8 @@ TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
   EXPECT_EQ(Naplo(w), naplo);
   EXPECT_EQ(Ui().szovegek().last(),
             QStringLiteral("A kiegyenlítések beemelése befejeződött, de egyes sorokat nem sikerült beemelni!"));
-  EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok")),
-            QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2)});
+  EXPECT_EQ(Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok order by id")),
+            (QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2), QStringLiteral("%1|2024-03-05|1000.4").arg(eur)}));
 }
 
 // A statement of thousands of lines, whose words are matched in one pass

@@ -37,21 +37,9 @@
 #include "stockdocs/atadas.h"
 #include "stockdocs/gyartas.h"
 #include "stockdocs/leltar.h"
-#include "tests/common/cegteszt.h"
+#include "tests/mentesfegyelem/versenyceg.h"
 
 namespace {
-
-// A kind's save over its state, both kept while the save runs.
-struct TPeldany {
-  std::shared_ptr<void> allapot;
-  std::unique_ptr<TKiallitasFajta> fajta;
-};
-
-template <class B, class F>
-struct TAllapot {
-  B b;
-  F f;
-};
 
 // The kind's state with the opener's field (the document modified, 0 a
 // new one) and the source, and its save.
@@ -88,38 +76,8 @@ const QString kBiztetel = QStringLiteral("BIZTETEL");
 
 }  // namespace
 
-class BizonylatVerseny : public CegTeszt {
+class BizonylatVerseny : public VersenyCeg {
  protected:
-  void SetUp() override {
-    CegTeszt::SetUp();
-    Ui().torles();
-    for (const auto& [kulcs, ertek] : {std::pair{"CEG_CIM", "Fő utca 1."}, std::pair{"CEG_IRSZ", "1011"},
-                                       std::pair{"CEG_VAROS", "Budapest"}, std::pair{"CEG_ADOSZAM", "12345676-2-42"}})
-      ASSERT_TRUE(BeallitasIr(QString::fromUtf8(kulcs), QString::fromUtf8(ertek)));
-    Sor(QStringLiteral("raktar"), {{"id", bolt}, {"megnevezes", "Bolt"}});
-    ugyfel = SqlSzam(MainConnection, QStringLiteral("insert into ugyfel (szlanev, szlaorszag, szlairsz, szlavaros, "
-                                                    "szlacim, adoszam, fizmodkod, csoport1, kedvezmeny, buildno) "
-                                                    "values ('Vevő Kft', 'Magyarország', '6720', 'Szeged', 'Kárász "
-                                                    "utca 2.', '23456787-2-13', 2, 0, 0, 0) returning id"));
-    termek = SqlSzam(MainConnection, QStringLiteral("insert into termek (megnevezes, termekkod, mee, nettoar, "
-                                                    "nettoar2, nettoar3, nettoar4, bruttoar, bruttoar2, bruttoar3, "
-                                                    "bruttoar4, afakod, csoport1, keszletkezeles) values ('Alma', "
-                                                    "'ALMA', 'db', 100, 0, 0, 0, 127, 0, 0, 0, 1, 0, 'T') returning id"));
-    Keszlet(100);
-  }
-  void TearDown() override {
-    Foablak() = TMainFormAdatok{};
-    CegTeszt::TearDown();
-  }
-
-  // Stock on hand (or taken, below zero) in the main warehouse.
-  void Keszlet(double mennyiseg, const QString& kapcsolat = MainConnection) {
-    Lekerdezes(kapcsolat).ExecSQL(QStringLiteral("insert into biztetel (fejtipus, fejid, raktarid, termekid, termeknev, "
-                                                 "mee, mennyiseg, afakod, keszletvaltozas, datum) values ('+', 999, "
-                                                 "?, ?, 'Alma', 'db', ?, 1, ?, ?)"),
-                                  {fo, termek, mennyiseg, mennyiseg, QDate(2000, 1, 1).startOfDay()});
-  }
-
   // The stored document of the row: its header (id 7) with the partner,
   // one line of the product and an address row.
   void TaroltBizonylat(const TFajta& f, double mennyiseg = 1, double keszletvaltozas = 0) {
@@ -180,18 +138,6 @@ class BizonylatVerseny : public CegTeszt {
     return q.AsString(QStringLiteral("fejek")) + QLatin1Char('/') + q.AsString(QStringLiteral("buildno")) +
            QLatin1Char('/') + q.AsString(QStringLiteral("tetelek")) + QLatin1Char('/') +
            q.AsString(QStringLiteral("mennyiseg"));
-  }
-
-  // Done by the second workstation, committed, on a connection of its own.
-  void Masik(const std::function<void(Lekerdezes& q)>& munka) {
-    const QString nev = QStringLiteral("MasikMunkaallomas");
-    {
-      KapcsolatMegnyitas(nev, CegKapcsolatAdatok());
-      Lekerdezes q(nev);
-      munka(q);
-      KapcsolatBontas(nev);
-    }
-    QSqlDatabase::removeDatabase(nev);
   }
 
   static bool oszlopa(const QString& tabla, const QString& oszlop) {
@@ -298,8 +244,6 @@ class BizonylatVerseny : public CegTeszt {
   }
 
   static constexpr int kId = 7;
-  static constexpr int fo = 1, bolt = 2;
-  int ugyfel = 0, termek = 0;
 };
 
 // The second workstation saves the stored document between the loading and
@@ -503,16 +447,7 @@ class ForrasVerseny : public BizonylatVerseny {
   TPeldany KotegeltSzamlazas(int rendeles) {
     Sor(QStringLiteral("MEGRENDELESTETEL"), {{"FEJID", rendeles}, {"RAKTARID", fo}, {"TERMEKID", termek},
                                              {"TERMEKNEV", "Alma"}, {"MEE", "db"}, {"MENNYISEG", 2}, {"AFAKOD", 1}});
-    Sql(MainConnection, QStringLiteral("drop table if exists pg_temp.tempmegrendelesek"));
-    Sql(MainConnection, QStringLiteral("create temp table tempmegrendelesek as select * from megrendeles"));
-    auto ablak = std::make_shared<TKotegeltSzamlazasForm>();
-    ablak->ForrasIDLista = QStringLiteral("(%1)").arg(rendeles);
-    ablak->AutomataGyartasBe =
-        BeallitasOlvas(QStringLiteral("Automata gyartas"), QStringLiteral("0")) == QLatin1String("1");
-    ablak->show();
-    EXPECT_TRUE(ablak->BizonylatMintaBetolteseSikeres(rendeles));
-    auto fajta = KotegeltSzamlaMentesFajta(*ablak);
-    return TPeldany{ablak, std::move(fajta)};
+    return KotegeltSzamlazasBetoltve(rendeles);
   }
 
   // A source document (id 3) of the partner.
@@ -850,7 +785,7 @@ TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
          a->b.ForrasID = 3;
          BoltieladasAlapBeallitasok(a->b);
          EXPECT_TRUE(BoltieladasBetoltese(a->b));
-         // The buyer asks for an invoice ("Számlát kér?"): a receipt alone marks no order.
+         // The buyer asks for an invoice ("Számlát kér?").
          BoltieladasSzamlaValasztas(a->b, true);
          auto fajta = std::make_unique<TBoltieladasFajta>(a->b, false, a->f);
          return TPeldany{a, std::move(fajta)};

@@ -2,12 +2,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <utility>
 
@@ -20,184 +22,66 @@
 
 namespace {
 
-// The element list of the 2013 invoice data file: order, required and
-// optional elements, value formats.
-const char* const kSema = R"(<?xml version="1.0" encoding="UTF-8"?>
-<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="http://schemas.nav.gov.hu/2013/szamla"
-  targetNamespace="http://schemas.nav.gov.hu/2013/szamla" elementFormDefault="qualified">
-  <xs:simpleType name="osszeg"><xs:restriction base="xs:decimal"><xs:pattern value="-?[0-9]+\.[0-9]{2}"/></xs:restriction></xs:simpleType>
-  <xs:simpleType name="datum"><xs:restriction base="xs:date"><xs:pattern value="[0-9]{4}-[0-9]{2}-[0-9]{2}"/></xs:restriction></xs:simpleType>
-  <xs:simpleType name="szoveg"><xs:restriction base="xs:string"><xs:minLength value="1"/></xs:restriction></xs:simpleType>
-  <xs:simpleType name="igaz"><xs:restriction base="xs:string"><xs:enumeration value="true"/></xs:restriction></xs:simpleType>
-  <xs:simpleType name="logikai"><xs:restriction base="xs:string"><xs:enumeration value="true"/><xs:enumeration value="false"/></xs:restriction></xs:simpleType>
-  <xs:simpleType name="adoszam"><xs:restriction base="xs:string"><xs:minLength value="8"/><xs:maxLength value="20"/></xs:restriction></xs:simpleType>
-  <xs:complexType name="cim"><xs:sequence>
-    <xs:element name="iranyitoszam"><xs:simpleType><xs:restriction base="xs:string"><xs:minLength value="4"/><xs:maxLength value="10"/></xs:restriction></xs:simpleType></xs:element>
-    <xs:element name="telepules" type="szoveg"/>
-    <xs:element name="kerulet" type="xs:positiveInteger" minOccurs="0"/>
-    <xs:element name="kozterulet_neve" type="szoveg"/>
-    <xs:element name="kozterulet_jellege" type="szoveg" minOccurs="0"/>
-    <xs:element name="hazszam" type="szoveg" minOccurs="0"/>
-    <xs:element name="epulet" type="szoveg" minOccurs="0"/>
-    <xs:element name="lepcsohaz" type="szoveg" minOccurs="0"/>
-    <xs:element name="szint" type="szoveg" minOccurs="0"/>
-    <xs:element name="ajto" type="szoveg" minOccurs="0"/>
-  </xs:sequence></xs:complexType>
-  <xs:complexType name="tetel"><xs:sequence>
-    <xs:element name="termeknev" type="szoveg"/>
-    <xs:element name="eloleg" minOccurs="0"><xs:simpleType><xs:restriction base="xs:string"><xs:enumeration value="1"/><xs:enumeration value="2"/></xs:restriction></xs:simpleType></xs:element>
-    <xs:element name="besorszam" type="szoveg" minOccurs="0"/>
-    <xs:element name="menny" type="osszeg"/>
-    <xs:element name="mertekegys" type="xs:string"/>
-    <xs:element name="kozv_szolgaltatas" type="igaz" minOccurs="0"/>
-    <xs:element name="nettoar" type="osszeg"/>
-    <xs:element name="nettoegysar" type="osszeg"/>
-    <xs:element name="adokulcs" type="osszeg" minOccurs="0"/>
-    <xs:element name="adoertek" type="osszeg"/>
-    <xs:element name="szazalekertek" type="osszeg" minOccurs="0"/>
-    <xs:element name="bruttoar" type="osszeg"/>
-    <xs:element name="kozl_eszk_inf" minOccurs="0"><xs:complexType><xs:choice>
-      <xs:element name="foldikozl"><xs:complexType><xs:sequence>
-        <xs:element name="hengerur" type="osszeg"/><xs:element name="teljesitmeny" type="osszeg"/>
-        <xs:element name="forgba_datum" type="datum"/><xs:element name="futottkm" type="osszeg"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="legikozl"><xs:complexType><xs:sequence>
-        <xs:element name="felsztomeg" type="osszeg"/><xs:element name="legiker" type="igaz" minOccurs="0"/>
-        <xs:element name="forgba_datum" type="datum"/><xs:element name="repultora" type="osszeg"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="vizikozl"><xs:complexType><xs:sequence>
-        <xs:element name="hajo_hossz" type="osszeg"/><xs:element name="vizitev" type="szoveg"/>
-        <xs:element name="forgba_datum" type="datum"/><xs:element name="hajozott_ora" type="osszeg"/>
-      </xs:sequence></xs:complexType></xs:element>
-    </xs:choice></xs:complexType></xs:element>
-  </xs:sequence></xs:complexType>
-  <xs:element name="szamlak"><xs:complexType><xs:sequence>
-    <xs:element name="export_datuma" type="datum"/>
-    <xs:element name="export_szla_db" type="xs:positiveInteger"/>
-    <xs:element name="kezdo_ido" type="datum"/>
-    <xs:element name="zaro_ido" type="datum"/>
-    <xs:element name="kezdo_szla_szam" type="szoveg"/>
-    <xs:element name="zaro_szla_szam" type="szoveg"/>
-    <xs:element name="szamla" maxOccurs="unbounded"><xs:complexType><xs:sequence>
-      <xs:element name="fejlec"><xs:complexType><xs:sequence>
-        <xs:element name="szlasorszam" type="szoveg"/>
-        <xs:element name="szlatipus"><xs:simpleType><xs:restriction base="xs:integer"><xs:minInclusive value="1"/><xs:maxInclusive value="4"/></xs:restriction></xs:simpleType></xs:element>
-        <xs:element name="szladatum" type="datum"/>
-        <xs:element name="teljdatum" type="datum"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="szamlakibocsato"><xs:complexType><xs:sequence>
-        <xs:element name="adoszam" type="adoszam"/>
-        <xs:element name="kozadoszam" type="adoszam" minOccurs="0"/>
-        <xs:element name="kisadozo" type="igaz" minOccurs="0"/>
-        <xs:element name="nev" type="szoveg"/>
-        <xs:element name="cim" type="cim"/>
-        <xs:element name="egyeni_vallalkozo" type="igaz" minOccurs="0"/>
-        <xs:element name="ev_nyilv_tart_szam" type="szoveg" minOccurs="0"/>
-        <xs:element name="ev_neve" type="szoveg" minOccurs="0"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="vevo"><xs:complexType><xs:sequence>
-        <xs:element name="adoszam" type="adoszam" minOccurs="0"/>
-        <xs:element name="kozadoszam" type="adoszam" minOccurs="0"/>
-        <xs:element name="nev" type="szoveg"/>
-        <xs:element name="cim" type="cim"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="kepviselo" minOccurs="0"><xs:complexType><xs:sequence>
-        <xs:element name="adoszam" type="adoszam" minOccurs="0"/>
-        <xs:element name="nev" type="szoveg"/>
-        <xs:element name="cim" type="cim"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="termek_szolgaltatas_tetelek" type="tetel" minOccurs="0" maxOccurs="unbounded"/>
-      <xs:element name="modosito_szla" minOccurs="0"><xs:complexType><xs:sequence>
-        <xs:element name="eredeti_sorszam" type="szoveg"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="zaradekok" minOccurs="0"><xs:complexType><xs:sequence>
-        <xs:element name="penzforgelsz" type="igaz" minOccurs="0"/>
-        <xs:element name="onszamla" type="igaz" minOccurs="0"/>
-        <xs:element name="ford_ado" type="igaz" minOccurs="0"/>
-        <xs:element name="adoment_hiv" type="igaz" minOccurs="0"/>
-        <xs:element name="kulonb_szer_szab" minOccurs="0"><xs:simpleType><xs:restriction base="xs:integer"><xs:minInclusive value="1"/><xs:maxInclusive value="4"/></xs:restriction></xs:simpleType></xs:element>
-        <xs:element name="neta" type="igaz" minOccurs="0"/>
-        <xs:element name="betet_dij" type="osszeg" minOccurs="0"/>
-        <xs:element name="termekdij_szlas_atvallalas" type="osszeg" minOccurs="0"/>
-        <xs:element name="termekdij_szerzes_atvallalas" minOccurs="0"><xs:complexType><xs:sequence>
-          <xs:element name="bekezdes_pontja" type="szoveg"/><xs:element name="bekezdes_alpontja" type="szoveg"/>
-        </xs:sequence></xs:complexType></xs:element>
-        <xs:element name="csomszer_forg_hoz" minOccurs="0"><xs:complexType><xs:sequence>
-          <xs:element name="termek_dij" type="osszeg"/>
-          <xs:element name="reszenkent_forg_hoz" type="logikai"/>
-          <xs:element name="vevo_nyilatkozat" minOccurs="0"><xs:complexType><xs:sequence>
-            <xs:element name="vevo_nem_fizet" type="logikai"/><xs:element name="iktatott_idoszak" type="xs:string"/>
-          </xs:sequence></xs:complexType></xs:element>
-        </xs:sequence></xs:complexType></xs:element>
-        <xs:element name="reklam_papir" type="osszeg" minOccurs="0"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="nem_kotelezo"><xs:complexType><xs:sequence>
-        <xs:element name="fiz_hatarido" type="datum"/>
-        <xs:element name="fiz_mod" type="szoveg"/>
-        <xs:element name="penznem" type="szoveg"/>
-      </xs:sequence></xs:complexType></xs:element>
-      <xs:element name="osszesites"><xs:complexType><xs:sequence>
-        <xs:element name="afarovat" minOccurs="0" maxOccurs="unbounded"><xs:complexType><xs:sequence>
-          <xs:element name="nettoar" type="osszeg"/><xs:element name="adokulcs" type="osszeg"/>
-          <xs:element name="adoertek" type="osszeg"/><xs:element name="bruttoar" type="osszeg"/>
-        </xs:sequence></xs:complexType></xs:element>
-        <xs:element name="vegosszeg"><xs:complexType><xs:sequence>
-          <xs:element name="nettoarossz" type="osszeg" minOccurs="0"/>
-          <xs:element name="afaertekossz" type="osszeg" minOccurs="0"/>
-          <xs:element name="bruttoarossz" type="osszeg"/>
-        </xs:sequence></xs:complexType></xs:element>
-      </xs:sequence></xs:complexType></xs:element>
-    </xs:sequence></xs:complexType></xs:element>
-  </xs:sequence></xs:complexType></xs:element>
-</xs:schema>
-)";
+const char* const kSajat = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06";
+const char* const kVevo = "6720 Szeged\nFő tér 1.";
 
 struct SzamlaFej {
   const char* szam;
-  const char* tipus;  // TIPUSINFO
-  const char* kelt;
-  const char* deviza;
-  const char* kiallito;
-  const char* ugyfel;
+  const char* tipus = "G";  // TIPUSINFO
+  const char* kelt = "2026-05-04";
+  const char* deviza = "HUF";
+  const char* kiallito = kSajat;
+  const char* ugyfel = kVevo;
   const char* jelzo = nullptr;  // HIVATKOZASJELZO
   const char* hivatkozas = nullptr;
   const char* felso = nullptr;
   const char* also = nullptr;
+  QString ugyfelnev = QStringLiteral("Vevő & Társa");
+  QString kiallitonev = QStringLiteral("Adóteszt Kft.");
+  double arfolyam = 1;
 };
 
 struct Tetel {
-  const char* nev;
+  QString nev;
   const char* afa;  // ROVIDNEV of the VAT key
   double mennyiseg;
   double egysegar;
   const char* megjegyzes = nullptr;
+  const char* mee = "db";
 };
 
 QVariant szoveg(const char* s) { return s ? QVariant(QString::fromUtf8(s)) : QVariant(QMetaType(QMetaType::QString)); }
+
+bool SemaMegvan() { return QFileInfo::exists(QStringLiteral(LOMVARA_ADOELLENORZES_XSD)); }
 
 class AdoellenorzesExportTeszt : public AdatbazisTeszt {
  protected:
   void SetUp() override {
     AdatbazisTeszt::SetUp();
+    // The files are checked against the official schema; without it the
+    // tests are skipped (the test script says so once).
+    if (!SemaMegvan())
+      GTEST_SKIP();
     RendszerAdatbazis();
     Ceg(QStringLiteral("Adóteszt Kft."));
     ASSERT_TRUE(mappa.isValid());
+    BeallitasIr(QStringLiteral("CEG_ADOSZAM"), QStringLiteral("10101010-2-41"));
     Szamlak();
   }
 
-  int Szamla(const SzamlaFej& f, std::initializer_list<Tetel> tetelek) {
+  int Szamla(const SzamlaFej& f, const std::vector<Tetel>& tetelek) {
     Lekerdezes q(MainConnection);
     const QString szam = QString::fromUtf8(f.szam);
     q.Open(QStringLiteral(
                "insert into SZAMLA (SZAMLASZAM, SZAMLAEV, SZAMLASORSZAM, KIALLITONEV, KIALLITOADATOK, UGYFELNEV, "
                "UGYFELADATOK, FIZMODKOD, FIZMODNYOMT, KELT, TELJESITES, ESEDEKESSEG, TIZEDESBEALLITASOK, NYELVELSO, "
-               "NYELVMASOD, DEVIZANEM, TIPUSINFO, HIVATKOZASJELZO, HIVATKOZASISZAM, FELSOMEGJEGYZES, ALSOMEGJEGYZES) "
-               "values (?, 2026, ?, 'Adóteszt Kft.', ?, 'Vevő & Társa', ?, "
+               "NYELVMASOD, DEVIZANEM, TIPUSINFO, HIVATKOZASJELZO, HIVATKOZASISZAM, FELSOMEGJEGYZES, ALSOMEGJEGYZES, "
+               "ARFOLYAM) values (?, 2026, ?, ?, ?, ?, ?, "
                "(select ID from FIZMOD where MEGNEVEZES='átutalás'), 'átutalás', ?::timestamp, ?::timestamp, "
-               "?::timestamp + interval '8 days', '2222', 1, 1, ?, ?, ?, ?, ?, ?) returning ID"),
-           {szam, szam.right(5).toInt(), szoveg(f.kiallito), szoveg(f.ugyfel), szoveg(f.kelt), szoveg(f.kelt),
-            szoveg(f.kelt), szoveg(f.deviza), szoveg(f.tipus), szoveg(f.jelzo), szoveg(f.hivatkozas), szoveg(f.felso),
-            szoveg(f.also)});
+               "?::timestamp + interval '8 days', '2222', 1, 1, ?, ?, ?, ?, ?, ?, ?) returning ID"),
+           {szam, szam.right(5).toInt(), f.kiallitonev, szoveg(f.kiallito), f.ugyfelnev, szoveg(f.ugyfel),
+            szoveg(f.kelt), szoveg(f.kelt), szoveg(f.kelt), szoveg(f.deviza), szoveg(f.tipus), szoveg(f.jelzo),
+            szoveg(f.hivatkozas), szoveg(f.felso), szoveg(f.also), f.arfolyam});
     const int id = q.AsInteger(QStringLiteral("ID"));
     double netto = 0, afa = 0;
     for (const Tetel& t : tetelek) {
@@ -210,8 +94,9 @@ class AdoellenorzesExportTeszt : public AdatbazisTeszt {
       Lekerdezes(MainConnection)
           .ExecSQL(QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKNEV, MEE, MENNYISEG, "
                                   "EGYSEGARNETTO, NETTO, AFA, BRUTTO, AFAKOD, MEGJEGYZES, DATUM) values ('S', ?, 1, ?, "
-                                  "'db', ?, ?, ?, ?, ?, (select ID from AFAKULCS where ROVIDNEV=?), ?, localtimestamp)"),
-                   {id, szoveg(t.nev), t.mennyiseg, t.egysegar, tn, ta, tn + ta, szoveg(t.afa), szoveg(t.megjegyzes)});
+                                  "?, ?, ?, ?, ?, ?, (select ID from AFAKULCS where ROVIDNEV=?), ?, localtimestamp)"),
+                   {id, t.nev, szoveg(t.mee), t.mennyiseg, t.egysegar, tn, ta, tn + ta, szoveg(t.afa),
+                    szoveg(t.megjegyzes)});
     }
     Lekerdezes(MainConnection)
         .ExecSQL(QStringLiteral("update SZAMLA set NETTO=?, AFA=?, BRUTTO=?, FIZETENDO=? where ID=?"),
@@ -237,7 +122,7 @@ class AdoellenorzesExportTeszt : public AdatbazisTeszt {
     Szamla({"NY2026/00002", "E", "2026-03-11", "HUF", sajat, "6720 Szeged\nTisza Lajos krt. 2.", "S",
             "NY2026/00001"},
            {{"Kávé", "27%", -1, 1000}});
-    Szamla({"SZL2026/00001", "G", "2026-03-20", "HUF", sajat, "123 Falu\n\nAdószám: 1234567", nullptr, nullptr,
+    Szamla({"SZL2026/00001", "G", "2026-03-20", "HUF", sajat, "1234 Falu\nFő utca 2.\nAdószám: 1234567", nullptr, nullptr,
             "Pénzforgalmi elszámolás", "Különbözet szerinti szabályozás - használt cikkek"},
            {{"Motor", "27%", 1, 100000,
              "Első forgalomba helyezés: 2024-01-02\nHengerűrtartalom: 125 ccm\nMegtett távolság: 5000 km."}});
@@ -249,7 +134,7 @@ class AdoellenorzesExportTeszt : public AdatbazisTeszt {
 
   QString Fajl(const QString& nev = QStringLiteral("szamlak.xml")) const { return mappa.filePath(nev); }
 
-  // The file read back; it must pass the schema check and the byte rules.
+  // The file read back; it must pass the official schema and the byte rules.
   QString Ellenorzott(const QString& fajl) {
     QFile f(fajl);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -261,13 +146,9 @@ class AdoellenorzesExportTeszt : public AdatbazisTeszt {
                              "2013/szamla\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\r\n"));
     EXPECT_EQ(b.count("\n"), b.count("\r\n"));
     EXPECT_TRUE(b.endsWith("</szamlak>\r\n"));
-    const QString sema = mappa.filePath(QStringLiteral("szamla2013.xsd"));
-    QFile s(sema);
-    EXPECT_TRUE(s.open(QIODevice::WriteOnly));
-    s.write(kSema);
-    s.close();
     QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), sema, fajl});
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"), QStringLiteral(LOMVARA_ADOELLENORZES_XSD), fajl});
     EXPECT_TRUE(xmllint.waitForFinished(60000));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
     return QString::fromUtf8(b);
@@ -305,11 +186,12 @@ TEST_F(AdoellenorzesExportTeszt, PeriodFileFollowsTheSchemaAndTheInvoices) {
   EXPECT_TRUE(xml.contains(QStringLiteral("<export_szla_db>6</export_szla_db>\r\n  <kezdo_ido>2026-03-01</kezdo_ido>\r\n"
                                           "  <zaro_ido>2026-03-31</zaro_ido>\r\n  <kezdo_szla_szam>SZ2026/00001<")));
 
-  // Domestic: no tax label and no company number give zeros; two items of
-  // one VAT key make one summary row; the customer's Budapest district.
+  // Domestic: an issuer text without a tax number takes the company's; two
+  // items of one VAT key make one summary row; the customer's Budapest
+  // district.
   const QString hazai = SzamlaResz(xml, QStringLiteral("SZ2026/00001"));
   for (const char* sor :
-       {"<szlatipus>1</szlatipus>", "<szamlakibocsato>\n<adoszam>00000000</adoszam>\n<nev>Adóteszt Kft.</nev>",
+       {"<szlatipus>1</szlatipus>", "<szamlakibocsato>\n<adoszam>10101010-2-41</adoszam>\n<nev>Adóteszt Kft.</nev>",
         "<iranyitoszam>6720</iranyitoszam>\n<telepules>Szeged</telepules>\n<kozterulet_neve>Kárász</kozterulet_neve>\n"
         "<kozterulet_jellege>utca</kozterulet_jellege>\n<hazszam>5</hazszam>\n<szint>II</szint>\n<ajto>3</ajto>",
         "<vevo>\n<adoszam>12345678-2-42</adoszam>\n<nev>Vevő &amp; Társa</nev>",
@@ -348,13 +230,12 @@ TEST_F(AdoellenorzesExportTeszt, PeriodFileFollowsTheSchemaAndTheInvoices) {
   EXPECT_TRUE(storno.contains(QStringLiteral("<modosito_szla>\n<eredeti_sorszam>NY2026/00001</eredeti_sorszam>")));
   EXPECT_TRUE(storno.contains(QStringLiteral("<bruttoarossz>-1270.00</bruttoarossz>")));
 
-  // A 7-character customer number and a 3-digit postal code are dropped;
-  // a car note without the power line gives no vehicle block; clauses from
-  // the notes.
+  // A 7-character customer number is dropped; a car note without the power
+  // line gives no vehicle block; clauses from the notes.
   const QString hosszu = SzamlaResz(xml, QStringLiteral("SZL2026/00001"));
   EXPECT_TRUE(hosszu.contains(QStringLiteral("<vevo>\n<nev>")));
-  EXPECT_TRUE(hosszu.contains(QStringLiteral("<iranyitoszam>0000</iranyitoszam>\n<telepules>Falu</telepules>\n"
-                                             "<kozterulet_neve>-</kozterulet_neve>")));
+  EXPECT_TRUE(hosszu.contains(QStringLiteral("<iranyitoszam>1234</iranyitoszam>\n<telepules>Falu</telepules>\n"
+                                             "<kozterulet_neve>Fő</kozterulet_neve>")));
   EXPECT_FALSE(hosszu.contains(QStringLiteral("<kozl_eszk_inf>")));
   EXPECT_TRUE(hosszu.contains(QStringLiteral(
       "<zaradekok>\n<penzforgelsz>true</penzforgelsz>\n<kulonb_szer_szab>2</kulonb_szer_szab>\n</zaradekok>")));
@@ -494,17 +375,17 @@ TEST_F(AdoellenorzesExportTeszt, ClausesRepresentativeAndSoleTraderFromTheTexts)
         "<hazszam>10</hazszam>\n</cim>\n</kepviselo>",
         "<termeknev>Előleg a szerződés alapján</termeknev>\n<eloleg>1</eloleg>",
         "<mertekegys>db</mertekegys>\n<kozv_szolgaltatas>true</kozv_szolgaltatas>",
+        // The buyer's one-off statement has no registered period, which the
+        // statement element needs: it is left out.
         "<zaradekok>\n<kulonb_szer_szab>1</kulonb_szer_szab>\n<csomszer_forg_hoz>\n<termek_dij>115.20</termek_dij>\n"
-        "<reszenkent_forg_hoz>false</reszenkent_forg_hoz>\n<vevo_nyilatkozat>\n<vevo_nem_fizet>true</vevo_nem_fizet>\n"
-        "<iktatott_idoszak></iktatott_idoszak>\n</vevo_nyilatkozat>\n</csomszer_forg_hoz>\n</zaradekok>"})
+        "<reszenkent_forg_hoz>false</reszenkent_forg_hoz>\n</csomszer_forg_hoz>\n</zaradekok>"})
     EXPECT_TRUE(szamla.contains(QString::fromUtf8(sor))) << sor << "\n" << szamla.toStdString();
 }
 
-// The whole file of a small company, byte for byte as the stored sample
-// (written by the export before it streamed), but the export's date: the
-// issuer and buyer in address parts, the fee clauses, vehicles of every
-// kind, reverse charge, deposit, public-health tax, notes kept as RTF, an
-// invoice without items, texts to escape.
+// The whole file of a small company, byte for byte as the stored sample,
+// but the export's date: the issuer and buyer in address parts, the fee
+// clauses beside the public-health tax and a deposit, vehicles of every
+// kind, reverse charge, notes kept as RTF, texts to escape.
 TEST_F(AdoellenorzesExportTeszt, FileMatchesTheStoredSampleByteForByte) {
   const char* sajat = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06";
   const int reszek = Szamla(
@@ -527,7 +408,12 @@ TEST_F(AdoellenorzesExportTeszt, FileMatchesTheStoredSampleByteForByte) {
                               "'Magyarország', '1138', 'Budapest', 'Váci út 12/B. 3. lph. 4. em. 2.', '12121212-2-41', "
                               "'HU12121212', 'T', 'Ausztria', 'A-1010', 'Wien', 'Ringstrasse 1', '', 'ATU99999999')"),
                {reszek});
-  Szamla({"UR2026/00001", "G", "2026-03-13", "HUF", sajat, "6720 Szeged\nFő tér 1."}, {});
+  Lekerdezes(MainConnection)
+      .ExecSQL(QStringLiteral("insert into TERMEKDIJ_SZAMLA (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, KTKOD, "
+                              "MEGNEVEZES, DIJTETEL, MEGJEGYZES, MENNYISEG, MEE) select 'K', min(ID), 1, 'C', '1234', "
+                              "'Csomagolás', 57.6, 'A csomagolószer termékdíj összege bruttó árból került "
+                              "felszámításra.', 0.5, 'kg' from BIZTETEL where FEJID=? and FEJTIPUS='S'"),
+               {reszek});
   const int dijas = Szamla({"TD2026/00001", "G", "2026-03-14", "HUF", sajat, "6720 Szeged\nFő tér 1."},
                            {{"Olaj", "27%", 10, 1000}, {"Szórólap", "27%", 100, 20}});
   for (const char* megjegyzes :
@@ -605,6 +491,223 @@ TEST_F(AdoellenorzesExportTeszt, FailedWriteLeavesNoFile) {
                                          mappa.filePath(QStringLiteral("nincsilyen")) + QLatin1Char('.')));
   EXPECT_FALSE(QFile::exists(fajl));
   EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files), QStringList());
+}
+
+// Each kind, VAT case, clause and extreme a firm issues, one invoice each:
+// its file passes the official schema with the content the field meanings
+// ask, or the export refuses it before the file, naming it and the field.
+TEST_F(AdoellenorzesExportTeszt, EveryInvoiceIsWrittenAsTheSchemaAllowsOrRefusedByNumber) {
+  const auto link = [this](const char* kit) {
+    return [this, kit](int id) {
+      Sql(MainConnection, QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) "
+                                         "select 'B', 'S', %1, 'S', ID from SZAMLA where SZAMLASZAM = '%2'")
+                              .arg(id)
+                              .arg(QLatin1String(kit)));
+    };
+  };
+  const auto dijak = [](std::initializer_list<const char*> megjegyzesek) {
+    return [megjegyzesek](int id) {
+      for (const char* megjegyzes : megjegyzesek)
+        Lekerdezes(MainConnection)
+            .ExecSQL(QStringLiteral("insert into TERMEKDIJ_SZAMLA (TABLATIPUS, TETELSORID, TERMEKDIJID, TIPUS, KTKOD, "
+                                    "MEGNEVEZES, DIJTETEL, MEGJEGYZES, MENNYISEG, MEE) select 'K', min(ID), 1, 'C', "
+                                    "'1234', 'Díj', 20, ?, 2, 'kg' from BIZTETEL where FEJID=? and FEJTIPUS='S'"),
+                     {QString::fromUtf8(megjegyzes), id});
+    };
+  };
+  const QString szaz = QString(100, QLatin1Char('N'));
+  const QString hosszuVaros = QStringLiteral("1234 ") + QString(101, QLatin1Char('V')) + QStringLiteral("\nFő utca 1.");
+  const QByteArray hosszuVarosUtf8 = hosszuVaros.toUtf8();
+  struct Eset {
+    SzamlaFej fej;
+    std::vector<Tetel> tetelek;
+    std::function<void(int)> elokeszites = {};
+    std::vector<const char*> vart = {};
+    std::vector<const char*> nincs = {};
+    const char* hiba = nullptr;  // refused: what the warning says of the invoice
+  };
+  const Eset esetek[] = {
+      {.fej = {"TB2026/00001"},
+       .tetelek = {{"Alma", "27%", 2, 1000}, {"Szilva", "18%", 1, 100}, {"Könyv", "5%", 1, 100}, {"Körte", "27%", 1, 1}},
+       .vart = {"<adokulcs>18.00</adokulcs>\n<adoertek>18.00</adoertek>",
+                "<afarovat>\n<nettoar>2001.00</nettoar>\n<adokulcs>27.00</adokulcs>"}},
+      {.fej = {"TB2026/00002"},
+       .tetelek = {{"Bérleti díj", "TAM", 1, 1000}, {"Kártérítés", "ÁKK", 1, 500}, {"Építés", "FAD", 1, 2000}},
+       .vart = {"<zaradekok>\n<ford_ado>true</ford_ado>\n<adoment_hiv>true</adoment_hiv>\n</zaradekok>"}},
+      // Simplified: the VAT share at 5 and 18 %; none exists for 0 %.
+      {.fej = {"TB2026/00003", "E"},
+       .tetelek = {{"Újság", "5%", 1, 100}, {"Tej", "18%", 1, 100}, {"Jegy", "AAM", 1, 100}},
+       .vart = {"<szazalekertek>4.76</szazalekertek>", "<szazalekertek>15.25</szazalekertek>",
+                "<adoertek>0.00</adoertek>\n<bruttoar>100.00</bruttoar>"},
+       .nincs = {"<szazalekertek>0.00</szazalekertek>"}},
+      // Foreign currency: the line's VAT in forints at the invoice's rate,
+      // the summary in the invoice's currency.
+      {.fej = {.szam = "TB2026/00004", .deviza = "EUR", .arfolyam = 400},
+       .tetelek = {{"Gép", "27%", 1, 1000}},
+       .vart = {"<adokulcs>27.00</adokulcs>\n<adoertek>108000.00</adoertek>",
+                "<afarovat>\n<nettoar>1000.00</nettoar>\n<adokulcs>27.00</adokulcs>\n<adoertek>270.00</adoertek>",
+                "<penznem>EUR</penznem>"}},
+      // A foreign buyer's number: a community number with its country code,
+      // none at all without one; never the domestic field.
+      {.fej = {.szam = "TB2026/00005", .ugyfel = "10001 New York\n5th Avenue 1\nTax number: 12-3456789"},
+       .tetelek = {{"Szoftver", "27%", 1, 1000}},
+       .vart = {"<vevo>\n<nev>Vevő &amp; Társa</nev>"}},
+      {.fej = {.szam = "TB2026/00006", .ugyfel = "1010 Wien\nRingstrasse 1\nAdószám: ATU12345678"},
+       .tetelek = {{"Szoftver", "27%", 1, 1000}},
+       .vart = {"<vevo>\n<kozadoszam>ATU12345678</kozadoszam>\n<nev>"}},
+      // An exempt advance is an advance; the final invoice that offsets it,
+      // its storno and its correction are final invoices.
+      {.fej = {"TB2026/00007"},
+       .tetelek = {{"Előleg a szerződés alapján", "AAM", 1, 5000}},
+       .vart = {"<termeknev>Előleg a szerződés alapján</termeknev>\n<eloleg>1</eloleg>"}},
+      {.fej = {"TB2026/00008"},
+       .tetelek = {{"Gép", "AAM", 1, 20000}, {"Előleg a szerződés alapján", "AAM", -1, 5000}},
+       .elokeszites = link("TB2026/00007"),
+       .vart = {"<termeknev>Gép</termeknev>\n<menny>", "<termeknev>Előleg a szerződés alapján</termeknev>\n<eloleg>2</eloleg>"}},
+      {.fej = {.szam = "TB2026/00009", .jelzo = "S", .hivatkozas = "TB2026/00008"},
+       .tetelek = {{"Gép", "AAM", -1, 20000}, {"Előleg a szerződés alapján", "AAM", 1, 5000}},
+       .vart = {"<szlatipus>4</szlatipus>", "<eloleg>2</eloleg>",
+                "<modosito_szla>\n<eredeti_sorszam>TB2026/00008</eredeti_sorszam>\n</modosito_szla>"}},
+      {.fej = {.szam = "TB2026/00010", .jelzo = "H", .hivatkozas = "TB2026/00001"},
+       .tetelek = {{"Alma", "27%", -1, 1000}},
+       .vart = {"<szlatipus>3</szlatipus>", "<eredeti_sorszam>TB2026/00001</eredeti_sorszam>"}},
+      // Every clause at once, in the schema's order.
+      {.fej = {.szam = "TB2026/00011", .kiallito = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06\nÖnszámlázás",
+               .felso = "Pénzforgalmi elszámolás", .also = "Különbözet szerinti szabályozás - műalkotások"},
+       .tetelek = {{"Üdítő", "27%", 2, 300, "A népegészségügyi termékadó kötelezettség az eladót terheli."},
+                   {"Betétdíj üveg", "ÁKK", 4, 50}},
+       .elokeszites = dijak({"Az egyéb kőolajtermék vevője nem termékdíj-kötelezett.",
+                             "A termékdíj-kötelezettség a Ktdt. 14. § (5) bekezdés b) pont bc) alpontja alapján a "
+                             "vevőt terheli.",
+                             "A csomagolószer termékdíj összege bruttó árból került felszámításra.",
+                             "A csomagolószer termékdíja a vevő 77/2026 számon iktatott időszakra vonatkozó "
+                             "nyilatkozata alapján nem kerül megfizetésre.",
+                             "A reklámhordozó papír termékdíj összege a bruttó árból került felszámításra."}),
+       .vart = {"<zaradekok>\n<penzforgelsz>true</penzforgelsz>\n<onszamla>true</onszamla>\n"
+                "<adoment_hiv>true</adoment_hiv>\n<kulonb_szer_szab>3</kulonb_szer_szab>\n"
+                "<termekdij_szlas_atvallalas>40.00</termekdij_szlas_atvallalas>\n<termekdij_szerzes_atvallalas>\n"
+                "<bekezdes_pontja>b</bekezdes_pontja>\n<bekezdes_alpontja>bc</bekezdes_alpontja>\n"
+                "</termekdij_szerzes_atvallalas>\n<csomszer_forg_hoz>\n<termek_dij>40.00</termek_dij>\n"
+                "<reszenkent_forg_hoz>false</reszenkent_forg_hoz>\n<vevo_nyilatkozat>\n"
+                "<vevo_nem_fizet>false</vevo_nem_fizet>\n<iktatott_idoszak>77/2026</iktatott_idoszak>\n"
+                "</vevo_nyilatkozat>\n</csomszer_forg_hoz>\n<reklam_papir>40.00</reklam_papir>\n<neta>true</neta>\n"
+                "<betet_dij>200.00</betet_dij>\n</zaradekok>"}},
+      // The extremes the file takes: names of 100 characters, whole amounts
+      // of 12 digits, the smallest quantity that rounds to 0.01; a unit
+      // price below half a fillér is left out, not written as 0.
+      {.fej = {.szam = "TB2026/00012", .ugyfelnev = szaz, .kiallitonev = szaz},
+       .tetelek = {{szaz, "27%", 1, 15000000000.0}},
+       .vart = {"<nettoar>15000000000.00</nettoar>", "<bruttoarossz>19050000000.00</bruttoarossz>"}},
+      {.fej = {"TB2026/00023"},
+       .tetelek = {{"Só", "27%", 0.005, 100, nullptr, "kg"}, {"Csavar", "27%", 100000, 0.004}},
+       .vart = {"<menny>0.01</menny>", "<nettoar>400.00</nettoar>\n<adokulcs>27.00</adokulcs>"},
+       .nincs = {"<nettoegysar>0.00</nettoegysar>"}},
+      // No placeholder for what the texts lack: a representative without a
+      // postal code and a sole trader without a registration number are
+      // written without them.
+      {.fej = {.szam = "TB2026/00013",
+               .kiallito = "6720 Szeged\nKárász utca 5.\nAdószám: 11111111-2-06\nPénzügyi képviselő: Képviselő Kft.\n"
+                           "Adószám: 22222222-2-42\nCím: Budapest, Fő utca 1.",
+               .kiallitonev = QStringLiteral("Kis Péter E.V.")},
+       .tetelek = {{"Munka", "27%", 1, 1000}},
+       .vart = {"</cim>\n<egyeni_vallalkozo>true</egyeni_vallalkozo>\n<ev_neve>Kis Péter E.V.</ev_neve>"},
+       .nincs = {"<kepviselo>", "<ev_nyilv_tart_szam>"}},
+      // Refused, each naming the invoice and what to mend.
+      {.fej = {"TB2026/00014"}, .tetelek = {}, .hiba = "nincs tétele"},
+      {.fej = {"TB2026/00015"}, .tetelek = {{"Tanácsadás", "27%", 1, 1000, nullptr, ""}},
+       .hiba = "1. tétel: a mennyiségi egysége üres"},
+      {.fej = {"TB2026/00016"}, .tetelek = {{"Alma", "27%", 1, 100}, {"", "27%", 1, 100}},
+       .hiba = "2. tétel: a megnevezése üres"},
+      {.fej = {"TB2026/00017"}, .tetelek = {{"Sáfrány", "27%", 0.0004, 900000, nullptr, "kg"}},
+       .hiba = "1. tétel: a mennyisége két tizedesjegyre kerekítve 0"},
+      {.fej = {"TB2026/00018"}, .tetelek = {{"Erőmű", "AAM", 1, 10000000000.55}},
+       .hiba = "1. tétel: a nettó egységára 12 számjegynél hosszabb, a nettó értéke 12 számjegynél hosszabb, a bruttó "
+               "értéke 12 számjegynél hosszabb; az ÁFA-összesítő (AAM) 12 számjegynél hosszabb; a nettó végösszeg "
+               "12 számjegynél hosszabb; a bruttó végösszeg 12 számjegynél hosszabb"},
+      // A counter sale without a buyer.
+      {.fej = {.szam = "TB2026/00019", .tipus = "E", .ugyfel = "", .ugyfelnev = QStringLiteral("")},
+       .tetelek = {{"Kávé", "27%", 1, 500}},
+       .hiba = "a vevő neve hiányzik; a vevő irányítószáma hiányzik vagy hibás; a vevő települése hiányzik; a vevő "
+               "címében a közterület neve hiányzik"},
+      {.fej = {.szam = "TB2026/00020", .ugyfel = "Budapest"}, .tetelek = {{"Alma", "27%", 1, 100}},
+       .hiba = "a vevő irányítószáma hiányzik vagy hibás; a vevő címében a közterület neve hiányzik"},
+      {.fej = {.szam = "TB2026/00021", .ugyfel = hosszuVarosUtf8.constData()}, .tetelek = {{"Alma", "27%", 1, 100}},
+       .hiba = "a vevő települése 100 karakternél hosszabb"},
+      // An issuer text without a tax number, and none among the company's data.
+      {.fej = {.szam = "TB2026/00022", .kiallito = "6720 Szeged\nKárász utca 5."},
+       .tetelek = {{"Alma", "27%", 1, 100}},
+       .elokeszites = [](int) { BeallitasIr(QStringLiteral("CEG_ADOSZAM"), QString()); },
+       .hiba = "a kiállító adószáma hiányzik vagy hibás, és a cég adatai között sincs érvényes adószám"},
+  };
+  for (const Eset& e : esetek) {
+    const QString szam = QString::fromUtf8(e.fej.szam);
+    SCOPED_TRACE(e.fej.szam);
+    Ui().torles();
+    const int id = Szamla(e.fej, e.tetelek);
+    if (e.elokeszites)
+      e.elokeszites(id);
+    const QString fajl = Fajl(QStringLiteral("tabla.xml"));
+    QFile::remove(fajl);
+    const bool kesz = AdoellenorzesSzamlaExport(szam, fajl);
+    const QString uzenet = Ui().szovegek().join(QLatin1Char('\n'));
+    if (e.hiba) {
+      EXPECT_FALSE(kesz);
+      EXPECT_FALSE(QFile::exists(fajl));
+      EXPECT_EQ(Ui().szovegek().size(), 1);
+      EXPECT_TRUE(uzenet.startsWith(QStringLiteral("Az adatszolgáltatás nem készült el")));
+      EXPECT_TRUE(uzenet.contains(QLatin1Char('\r') + szam + QStringLiteral(": ") + QString::fromUtf8(e.hiba) +
+                                  QLatin1Char('\r')))
+          << uzenet.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(kesz) << uzenet.toStdString();
+    EXPECT_TRUE(Ui().uzenetek.empty());
+    const QString resz = SzamlaResz(Ellenorzott(fajl), szam);
+    for (const char* sor : e.vart)
+      EXPECT_TRUE(resz.contains(QString::fromUtf8(sor))) << sor << "\n" << resz.toStdString();
+    for (const char* sor : e.nincs)
+      EXPECT_FALSE(resz.contains(QString::fromUtf8(sor))) << sor << "\n" << resz.toStdString();
+  }
+}
+
+// One invoice the file cannot take refuses the whole period before the file
+// is opened (an old file stays as it was): the warning names the first five
+// refused in the file's order and counts the rest; the valid ones are not
+// named.
+TEST_F(AdoellenorzesExportTeszt, ARefusedInvoiceStopsThePeriodBeforeTheFile) {
+  Szamla({"SZ2026/00004", "G", "2026-05-02"}, {{"Alma", "27%", 1, 100}});
+  for (int i = 1; i <= 7; ++i)
+    Szamla({.szam = qPrintable(QStringLiteral("NYB2026/%1").arg(i, 5, 10, QLatin1Char('0'))), .tipus = "E",
+            .kelt = "2026-05-03", .ugyfel = "", .ugyfelnev = QStringLiteral("")},
+           {{"Kávé", "27%", 1, 500}});
+  QFile regi(Fajl());
+  ASSERT_TRUE(regi.open(QIODevice::WriteOnly));
+  regi.write("régi");
+  regi.close();
+  EXPECT_FALSE(AdoellenorzesIdoszakExport(Fajl(), QDate(2026, 5, 1), QDate(2026, 5, 31), {}, {}));
+  ASSERT_EQ(Ui().szovegek().size(), 1);
+  const QStringList sorok = Ui().szovegek().front().split(QLatin1Char('\r'));
+  ASSERT_EQ(sorok.size(), 8) << Ui().szovegek().front().toStdString();
+  EXPECT_EQ(sorok.front(), QStringLiteral("Az adatszolgáltatás nem készült el, mert az alábbi számlák adatai nem "
+                                          "írhatók a jogszabály által előírt XML formátumba:"));
+  for (int i = 1; i <= 5; ++i)
+    EXPECT_EQ(sorok.at(i), QStringLiteral("NYB2026/%1: a vevő neve hiányzik; a vevő irányítószáma hiányzik vagy "
+                                          "hibás; a vevő települése hiányzik; a vevő címében a közterület neve "
+                                          "hiányzik")
+                               .arg(i, 5, 10, QLatin1Char('0')));
+  EXPECT_EQ(sorok.at(6), QStringLiteral("További hibás számlák: 2 db"));
+  EXPECT_EQ(sorok.at(7), QStringLiteral("Kérem, javítsa a megnevezett adatokat, majd készítse el újra az "
+                                         "adatszolgáltatást!"));
+  ASSERT_TRUE(regi.open(QIODevice::ReadOnly));
+  EXPECT_EQ(regi.readAll(), QByteArray("régi"));
+  EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files), QStringList({QStringLiteral("szamlak.xml")}));
+
+  // Decided before the file: a folder that is not there is not reached.
+  Ui().torles();
+  const QString nincs = mappa.filePath(QStringLiteral("nincsilyen/szamlak.xml"));
+  EXPECT_FALSE(AdoellenorzesIdoszakExport(nincs, QDate(2026, 5, 1), QDate(2026, 5, 31), {}, {}));
+  ASSERT_EQ(Ui().szovegek().size(), 1);
+  EXPECT_TRUE(Ui().szovegek().front().startsWith(QStringLiteral("Az adatszolgáltatás nem készült el")));
 }
 
 }  // namespace

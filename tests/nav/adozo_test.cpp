@@ -6,11 +6,13 @@
 #include <QTemporaryFile>
 
 #include "common/beallitasok.h"
+#include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "taxauthority/adoszamellenorzes.h"
 #include "taxauthority/adoszambolcim.h"
 #include "taxauthority/bejovoszamla.h"
 #include "tests/nav/navtesztkornyezet.h"
+#include "tests/support/rekordsorrend.h"
 
 namespace {
 
@@ -224,7 +226,7 @@ TEST_F(BejovoTeszt, InvoiceDataBecomeItemRows) {
       "</lineNetAmount></lineNetAmountData><lineVatRate><vatExemption><case>UNKNOWN</case><reason>x</reason></vatExemption>"
       "</lineVatRate></lineAmountsNormal></line>"
       "<line><lineDescription>Napilap</lineDescription><quantity>0.004</quantity><lineAmountsNormal><lineNetAmountData>"
-      "<lineNetAmount>7</lineNetAmount></lineNetAmountData><lineVatRate><vatPercentage>0</vatPercentage></lineVatRate>"
+      "<lineNetAmount>0</lineNetAmount></lineNetAmountData><lineVatRate><vatPercentage>0</vatPercentage></lineVatRate>"
       "</lineAmountsNormal></line>"
       "<line><lineDescription> </lineDescription><unitOfMeasure>OWN</unitOfMeasure><unitOfMeasureOwn></unitOfMeasureOwn>"
       "<lineAmountsNormal><lineNetAmountData><lineNetAmount>3</lineNetAmount></lineNetAmountData><lineVatRate>"
@@ -384,4 +386,129 @@ TEST_F(BejovoTeszt, BatchesAreReadWholeAndHostileDataRefused) {
     EXPECT_EQ(Ui().szovegek(), QStringList{kihagyva});
     EXPECT_EQ(Tetelek().size(), 6u);
   }
+}
+
+namespace {
+
+// An incoming invoice's data: a line of a net amount, a VAT rate or an
+// exemption and a quantity (empty: none).
+TRekordElem bejovoSor(const char* szam, const char* nev, const char* mennyiseg, const char* netto, const char* afa,
+                      const char* kulcs, const char* mentesseg = "") {
+  TRekordElem afaKulcs{QStringLiteral("lineVatRate"), {}, {}};
+  if (*mentesseg)
+    afaKulcs.gyerekek.push_back({QStringLiteral("vatExemption"), {},
+                                 {{QStringLiteral("case"), QLatin1String(mentesseg), {}},
+                                  {QStringLiteral("reason"), QStringLiteral("mentes"), {}}}});
+  else
+    afaKulcs.gyerekek.push_back({QStringLiteral("vatPercentage"), QLatin1String(kulcs), {}});
+  TRekordElem osszegek{QStringLiteral("lineAmountsNormal"),
+                       {},
+                       {{QStringLiteral("lineNetAmountData"),
+                         {},
+                         {{QStringLiteral("lineNetAmount"), QLatin1String(netto), {}},
+                          {QStringLiteral("lineNetAmountHUF"), QStringLiteral("1"), {}}}},
+                        afaKulcs}};
+  if (*afa)
+    osszegek.gyerekek.push_back(
+        {QStringLiteral("lineVatData"), {}, {{QStringLiteral("lineVatAmount"), QLatin1String(afa), {}}}});
+  TRekordElem sor{QStringLiteral("line"),
+                  {},
+                  {{QStringLiteral("lineNumber"), QLatin1String(szam), {}},
+                   {QStringLiteral("lineExpressionIndicator"), QStringLiteral("true"), {}},
+                   {QStringLiteral("lineDescription"), QString::fromUtf8(nev), {}},
+                   {QStringLiteral("unitOfMeasure"), QStringLiteral("OWN"), {}},
+                   {QStringLiteral("unitOfMeasureOwn"), QStringLiteral("doboz/10 db"), {}},
+                   {QStringLiteral("unitPrice"), QStringLiteral("5"), {}},
+                   osszegek}};
+  if (*mennyiseg)
+    sor.gyerekek.push_back({QStringLiteral("quantity"), QLatin1String(mennyiseg), {}});
+  return sor;
+}
+
+QByteArray bejovoSzamlaAdat(const std::vector<TRekordElem>& sorok, unsigned kevert = 0) {
+  TRekordElem sorElemek{QStringLiteral("invoiceLines"), {}, {{QStringLiteral("mergedItemIndicator"), QStringLiteral("false"), {}}}};
+  sorElemek.gyerekek.insert(sorElemek.gyerekek.end(), sorok.begin(), sorok.end());
+  const TRekordElem adat{
+      QStringLiteral("InvoiceData"),
+      {},
+      {{QStringLiteral("invoiceNumber"), QStringLiteral("H-1"), {}},
+       {QStringLiteral("invoiceIssueDate"), QStringLiteral("2026-02-01"), {}},
+       {QStringLiteral("invoiceMain"),
+        {},
+        {{QStringLiteral("invoice"),
+          {},
+          {{QStringLiteral("invoiceHead"),
+            {},
+            {{QStringLiteral("invoiceDetail"),
+              {},
+              {{QStringLiteral("invoiceCategory"), QStringLiteral("NORMAL"), {}},
+               {QStringLiteral("currencyCode"), QStringLiteral("EUR"), {}},
+               {QStringLiteral("exchangeRate"), QStringLiteral("390.5"), {}},
+               {QStringLiteral("invoiceDeliveryDate"), QStringLiteral("2026-02-01"), {}}}}}},
+           sorElemek}}}}}};
+  return RekordXml(adat, kevert).toUtf8();
+}
+
+}  // namespace
+
+// The invoice data are read whole: whatever the order of an invoice's, a
+// line's and its amounts' children, the same items and rate are stored.
+TEST_F(BejovoTeszt, InvoiceDataAreReadWholeWhateverTheOrderOfTheirChildren) {
+  peer.Kivonat({kivonat("H-1", "22222222", "EUR", "0", "0")});
+  ASSERT_TRUE(BejovoSzamlaImport(QDate(2026, 2, 1), QDate(2026, 2, 28), QDate(), QDate()));
+  const std::vector<TRekordElem> sorok{bejovoSor("1", "Csavar M6", "10", "50", "13.5", "0.27"),
+                                       bejovoSor("2", "Szerviz", "", "20", "", "", "TAM"),
+                                       bejovoSor("3", "Anyag", "2.5", "8", "", "0.18")};
+  const auto tarolt = [this] {
+    QStringList t;
+    for (const TetelSor& s : Tetelek())
+      t << QStringLiteral("%1/%2/%3/%4/%5/%6").arg(s.termeknev, s.mee).arg(s.mennyiseg).arg(s.netto).arg(s.afa).arg(s.afakod);
+    return t << QString::number(SqlSzam(MainConnection, QStringLiteral("select (arfolyam*10)::integer from "
+                                                                        "tempnavbejszamlafejimport where id=1")));
+  };
+  Ui().torles();
+  ASSERT_TRUE(BejovoszamlaFeldolgozas(1, bejovoSzamlaAdat(sorok), QStringLiteral("3.0"), false));
+  const QStringList szokasos = tarolt();
+  EXPECT_EQ(szokasos, (QStringList{QStringLiteral("Csavar M6/doboz/10/50/13.5/201"), QStringLiteral("Szerviz/doboz/1/20/0/206"),
+                                   QStringLiteral("Anyag/doboz/2.5/8/1.44/202"), QStringLiteral("3905")}));
+  for (unsigned kevert = 1; kevert <= 8; ++kevert) {
+    SCOPED_TRACE(kevert);
+    Sql(MainConnection, QStringLiteral("update tempnavbejszamlafejimport set arfolyam=0 where id=1"));
+    ASSERT_TRUE(BejovoszamlaFeldolgozas(1, bejovoSzamlaAdat(sorok, kevert), QStringLiteral("3.0"), false));
+    EXPECT_EQ(tarolt(), szokasos);
+  }
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+}
+
+// A line whose quantity the company's quantity decimals make 0 is left out
+// only when it carries no amount: one with an amount refuses the whole
+// invoice, naming the line, and the item table stays as it was.
+TEST_F(BejovoTeszt, ALineWithAnAmountIsNeverDropped) {
+  peer.Kivonat({kivonat("H-1", "22222222", "EUR", "0", "0")});
+  ASSERT_TRUE(BejovoSzamlaImport(QDate(2026, 2, 1), QDate(2026, 2, 28), QDate(), QDate()));
+  const TRekordElem csavar = bejovoSor("1", "Csavar M6", "10", "50", "13.5", "0.27");
+  ASSERT_TRUE(BejovoszamlaFeldolgozas(1, bejovoSzamlaAdat({csavar}), QStringLiteral("3.0"), false));
+  const QString kihagyva = u("A bejövő számla feldolgozása nem sikerült, így kihagyásra került:\rPartner neve: Szállító\r"
+                             "Bizonylatszám: H-1");
+  for (const char* mennyiseg : {"0.004", "0"}) {
+    SCOPED_TRACE(mennyiseg);
+    Ui().torles();
+    EXPECT_FALSE(BejovoszamlaFeldolgozas(
+        1, bejovoSzamlaAdat({csavar, bejovoSor("2", "Sáfrány", mennyiseg, "4000", "1080", "0.27")}),
+        QStringLiteral("3.0"), false));
+    const double m = QByteArray(mennyiseg).toDouble();
+    EXPECT_EQ(Ui().szovegek(),
+              (QStringList{u("A bejövő számla 2. tétele (Sáfrány) nem emelhető be: mennyisége (") +
+                               SzamFormazas(m, m == 0 ? 0 : 3) +
+                               u(") a mennyiségek tizedesjegyeire kerekítve 0, de összege van (nettó ") +
+                               SzamFormazas(4000, 2) + QStringLiteral(")!"),
+                           kihagyva}));
+    ASSERT_EQ(Tetelek().size(), 1u);
+  }
+  // Without an amount the line is left out and the invoice read.
+  Ui().torles();
+  ASSERT_TRUE(BejovoszamlaFeldolgozas(1, bejovoSzamlaAdat({csavar, bejovoSor("2", "Sáfrány", "0.004", "0", "0", "0.27")}),
+                                      QStringLiteral("3.0"), false));
+  EXPECT_TRUE(Ui().szovegek().isEmpty());
+  EXPECT_EQ(Tetelek().size(), 1u);
 }

@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include "documents/szamlamentes.h"
 #include "orders/megrendelesfelosztas.h"
 #include "tests/orders/megrendelesteszt.h"
 
@@ -57,7 +58,8 @@ class Felosztas : public MegrendelesTeszt {
 // of 4 is served first, the 5 gets 2 later; a non-stock line none. Saving
 // keeps 4 and 3 on the order (its build raised, its status kept) and puts
 // the 2 on a new order with an empty status and the note naming the split
-// one.
+// one. The invoice that billed the order bills the 2 too: the new order
+// keeps its mark, and an invoice of it is refused.
 TEST_F(Felosztas, ProposalFromFreeStockAndTheSave) {
   Sql(MainConnection, QStringLiteral("update termek set keszletkezeles=null where id=2"));
   Sor(QStringLiteral("biztetel"), {{"fejtipus", "S"}, {"fejid", 1}, {"termekid", 1}, {"raktarid", 1},
@@ -85,7 +87,16 @@ TEST_F(Felosztas, ProposalFromFreeStockAndTheSave) {
   EXPECT_EQ(Ertek(QStringLiteral("select coalesce(statusz,'-') || buildno || round(brutto) || coalesce(webshopbol,0) || "
                                  "coalesce(szamlakeszult,'-') || megjegyzes from megrendeles where id=10"))
                 .toString(),
-            QStringLiteral("-02540-Ez a megrendelés a(z) 1. sorszámú megrendelésből kivált részteljesítés!\rSürgős"));
+            QStringLiteral("-02540SZ/1Ez a megrendelés a(z) 1. sorszámú megrendelésből kivált részteljesítés!\rSürgős"));
+  TSzamlaKiallitAllapot szamla;
+  szamla.ForrasTipus = QStringLiteral("MEGRENDELES");
+  szamla.ForrasID = 10;
+  szamla.ForrasBuildNo = ForrasBuildNo(QStringLiteral("MEGRENDELES"), {10});
+  TSzamlaFokusz fokusz;
+  const TMentesProba proba = KiallitasMentesProba(*SzamlaMentesFajta(szamla, false, false, fokusz));
+  EXPECT_EQ(proba.ID, 0);
+  EXPECT_EQ(proba.Uzenet.toStdString(), "A számla nem menthető, mert a forrásul szolgáló megrendelés alapján időközben "
+                                        "már számla készült: 10 (SZ/1)");
 }
 
 // The entered quantities: none, all, out of range for a sale or a return

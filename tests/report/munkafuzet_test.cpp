@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <ctime>
+#include <functional>
+#include <limits>
 
 #include "common/szamok.h"
 #include "platform/spreadsheet/munkafuzet.h"
@@ -215,31 +217,76 @@ TEST(Munkafuzet, OwnExportStreamsItsRowsInOrder) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
-// A cell the sheet cannot hold, past its last row or a text over its
-// length, fails the save instead of staying empty: the file there stays as
-// it was, no other is left.
+// A cell the sheet cannot hold, past its last row, a text over its length,
+// a number that is not finite, a character XML forbids, fails the save
+// instead of staying empty or making a file no reader opens: the file there
+// stays as it was, no other is left, and the message names the cell.
 TEST(Munkafuzet, OwnExportFailsOnACellTheSheetCannotHold) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("regi.xlsx"));
   ASSERT_TRUE(FajlIras(file, "régi"));
+  const QString nemIrhato = QStringLiteral("A munkalap egy cellája nem írható");
+  const QString nemVeges = nemIrhato + QStringLiteral(" (C2): a szám nem véges érték (NaN vagy végtelen).");
+  const auto tiltott = [&](const char* cella, const char* kod) {
+    return nemIrhato + QStringLiteral(" (%1): a szöveg a fájlban nem tárolható karaktert tartalmaz (U+%2).")
+                           .arg(QLatin1String(cella), QLatin1String(kod));
+  };
   const struct {
     const char* nev;
-    int sor;
-    QString szoveg;
-  } esetek[] = {{"a row past the last one", 1048576, QStringLiteral("x")},
-                {"a text over 32,767 characters", 1, QString(32768, QLatin1Char('x'))}};
+    std::function<void(XlsxIro&)> iras;
+    QString uzenet;  // its beginning for the library's
+  } esetek[] = {
+      {"a row past the last one",
+       [](XlsxIro& x) {
+         x.Szoveg(1048576, 0, QStringLiteral("x"));
+         x.Szoveg(1048577, 0, QStringLiteral("utána"));
+       },
+       nemIrhato + ": "},
+      {"a text over 32,767 characters", [](XlsxIro& x) { x.Szoveg(1, 0, QString(32768, QLatin1Char('x'))); },
+       nemIrhato + ": "},
+      {"NaN", [](XlsxIro& x) { x.Szam(1, 2, std::numeric_limits<double>::quiet_NaN()); }, nemVeges},
+      {"infinity", [](XlsxIro& x) { x.Ertek(1, 2, std::numeric_limits<double>::infinity()); }, nemVeges},
+      {"minus infinity", [](XlsxIro& x) { x.Szam(1, 2, -std::numeric_limits<double>::infinity()); }, nemVeges},
+      {"U+FFFE", [](XlsxIro& x) { x.Szoveg(1, 1, QStringLiteral("a") + QChar(0xFFFE) + QStringLiteral("b")); },
+       tiltott("B2", "FFFE")},
+      {"U+FFFF", [](XlsxIro& x) { x.Ertek(1, 27, QString(QChar(0xFFFF))); }, tiltott("AB2", "FFFF")},
+      {"a lone high surrogate", [](XlsxIro& x) { x.Szoveg(1, 0, QString(QChar(0xD800)) + QStringLiteral("x")); },
+       tiltott("A2", "D800")},
+      {"a lone low surrogate", [](XlsxIro& x) { x.Szoveg(1, 0, QStringLiteral("x") + QChar(0xDC00)); },
+       tiltott("A2", "DC00")},
+      {"a control character in a formula", [](XlsxIro& x) { x.Keplet(1, 0, QStringLiteral("=\"a\x02\"")); },
+       tiltott("A2", "0002")},
+  };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
     XlsxIro xls;
     xls.Szoveg(0, 0, QStringLiteral("Fej"));
-    xls.Szoveg(e.sor, 0, e.szoveg);
-    xls.Szoveg(e.sor + 1, 0, QStringLiteral("utána"));
+    e.iras(xls);
     QString hiba;
     EXPECT_EQ(xls.Mentes(file, &hiba), XlsxMentes::Hiba);
-    EXPECT_TRUE(hiba.startsWith(QStringLiteral("A munkalap egy cellája nem írható: "))) << hiba.toStdString();
+    EXPECT_TRUE(hiba.startsWith(e.uzenet)) << hiba.toStdString();
     EXPECT_EQ(FajlTartalom(file), QByteArray("régi"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("regi.xlsx")});
   }
+}
+
+// Every text the writer takes reads back as it was: the control characters
+// it escapes, and texts that look like its escapes.
+TEST(Munkafuzet, OwnExportReadsBackEveryTextAsWritten) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("szovegek.xlsx"));
+  const QString szovegek[] = {QStringLiteral("a\x01b\x1f"),    QStringLiteral("sor\r\nvég\tvége"),
+                              QStringLiteral("_x0041_"),         QStringLiteral("_x005F_x0041_"),
+                              QStringLiteral("a_x00_b__x0041__"), QStringLiteral("_X0041_ _x004g_ _x0041"),
+                              QStringLiteral("\x0d_x000D_"),     QStringLiteral("emoji \U0001F600 _")};
+  XlsxIro xls;
+  for (int i = 0; i < int(std::size(szovegek)); ++i)
+    xls.Szoveg(i, 0, szovegek[i]);
+  ASSERT_EQ(xls.Mentes(file), XlsxMentes::Rendben);
+  Munkafuzet m;
+  ASSERT_TRUE(m.Megnyitas(file));
+  for (int i = 0; i < int(std::size(szovegek)); ++i)
+    EXPECT_EQ(m.Ertek(i, 0).ertek.toString(), szovegek[i]) << i;
 }
 
 namespace {

@@ -305,6 +305,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
      "(ARRAY['K'::text, 'k'::text]))"},
     {"IX_MEGRENDELES_UGYFELID", "(ugyfelid)"},
     {"IX_MEGRENDELES_IKTATOSZAM", "(iktatoszam)"},
+    {"IX_MEGRENDELES_SZAMLAKESZULT", "(szamlakeszult) WHERE (szamlakeszult IS NOT NULL)"},
     {"IX_MEGRENDELESTETEL_FEJID", "(fejid)"},
     {"IX_MEGRENDELESTETEL_TERMEKID_ES_RAKTARID", "(termekid, raktarid)"},
     {"IX_SZMEGRENDELES_UGYFELID", "(ugyfelid)"},

@@ -187,9 +187,14 @@ TEST_F(Unas, ErrorAnswersOfSetStock) {
     bool atadva;
     QString uzenet;
     int maradt;
+    int statusz = 400;
   };
   const QString lista = QStringLiteral(
       "<?xml version=\"1.0\"?>\n<Products><Product><Id>A-1</Id><Status>error</Status></Product></Products>");
+  // Status words in an item's error text are the item's, not the answer's.
+  const QString szavakkal = QStringLiteral(
+      "<Products><Product><Id>A-1</Id><Status>error</Status><Error><![CDATA[ERRORCODE: 400, IP is banned till noon "
+      "</Products>]]></Error></Product></Products>");
   const Eset esetek[] = {
       {"termeklistaval", lista, QStringLiteral("1"), true, QString(), 1},
       {"lista nelkul", QStringLiteral("<Error>x</Error>"), QStringLiteral("1"), false,
@@ -199,12 +204,14 @@ TEST_F(Unas, ErrorAnswersOfSetStock) {
       {"IP tiltas", QStringLiteral("<Error>IP is banned till 2026.12.15 18:00</Error>"), QStringLiteral("1"), false,
        QStringLiteral("A sűrű meghívások (setStock művelet) miatt a webáruház túlterhelés védelme 1 órára letiltotta "
                       "a számítógép IP címét!"),
-       0}};
+       0},
+      {"statuszszavak a termek hibajaban", szavakkal, QStringLiteral("1"), true, QString(), 1},
+      {"statuszszavak egy sikeres valaszban", szavakkal, QStringLiteral("1"), true, QString(), 1, 200}};
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     RegistryIr(true, QStringLiteral("Beállítások"), QStringLiteral("UNASXMLDeleteOnError"), e.torles);
     bolt.Mod({{QStringLiteral("setStock"),
-               QJsonObject{{QStringLiteral("statusz"), 400}, {QStringLiteral("valasz"), e.valasz}}}});
+               QJsonObject{{QStringLiteral("statusz"), e.statusz}, {QStringLiteral("valasz"), e.valasz}}}});
     Ui().torles();
     QString keres;
     UnasKeresFajlKeszites(u, QStringLiteral("setStock"), QStringLiteral("TERMEKKOD"), keres, &q, true,
@@ -212,6 +219,9 @@ TEST_F(Unas, ErrorAnswersOfSetStock) {
     ASSERT_FALSE(keres.isEmpty());
     const QString valasz = UnasKommunikacio(u, keres, QStringLiteral("setStock"), false);
     EXPECT_EQ(!valasz.isEmpty(), e.atadva);
+    // A body handed over is the shop's, whole.
+    if (!valasz.isEmpty())
+      EXPECT_EQ(FajlTartalom(valasz), e.valasz.toUtf8());
     EXPECT_EQ(Ui().szovegek(), e.uzenet.isEmpty() ? QStringList() : QStringList{e.uzenet});
     EXPECT_FALSE(QFile::exists(keres));
     const QStringList fajlok = WebshopPeer::KeresMappaFajljai();

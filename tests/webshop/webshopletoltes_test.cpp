@@ -27,18 +27,6 @@ class FtpPeer : public PythonPeer {
   QString Gyoker() const { return m_mappa.filePath(QStringLiteral("root")); }
 };
 
-// A Shoprenter connection of the stand-in's shop "SR" with its
-// credential; the settings given add to it.
-QVariantMap ShoprenterKapcsolat(int port, const QVariantMap& tobb) {
-  QVariantMap b{{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(port)},
-                {"RendXML webshopname", "SR"},
-                {"RendXML webshoptype", "Shoprenter"},
-                {"RendXML Shoprenter user", "shopuser"},
-                {"RendXML Shoprenter pass", "shoppass"}};
-  b.insert(tobb);
-  return b;
-}
-
 // The Shoprenter connection with one order's number, customer, currency
 // and lines of a name and a net price; the settings given add to it.
 QVariantMap ShoprenterDevizasKapcsolat(int port, const QVariantMap& tobb) {
@@ -168,22 +156,9 @@ TEST_F(WebshopLetoltes, FailingOrdersAreToldAndCountedWhileTheRunGoesOn) {
 }
 
 TEST_F(WebshopLetoltes, UnasAllOrdersFetchesStatusZeroThenOneAndPagesWhileFull) {
-  Beallitasok(QStringLiteral("_5"), {{"RendXML útvonal", TesztApiKulcs},
-                                     {"RendXML webshopname", "Unas bolt"},
-                                     {"RendXML webshoptype", "UNAS"},
-                                     {"RendXML UNAS mode", "MINDEN_RENDELES"},
-                                     {"RendXML UNAS szamlazva mode", "LETOLTES_KESZ"},
-                                     {"RendXML UNAS napok", "7"},
-                                     {"RendXML TagOrder", "/Orders/Order"},
-                                     {"RendXML TagIktatoszam", "/Orders/Order/Key"},
-                                     {"RendXML TagKelt", "/Orders/Order/Date"},
-                                     {"RendXML TagUgyfelnev", "/Orders/Order/Customer/Addresses/Invoice/Name"},
-                                     {"RendXML TagItem", "/Orders/Order/Items/Item"},
-                                     {"RendXML TagTermeknev", "/Orders/Order/Items/Item/Name"},
-                                     {"RendXML TagTermekkod", "/Orders/Order/Items/Item/Id"},
-                                     {"RendXML TagMennyiseg", "/Orders/Order/Items/Item/Quantity"},
-                                     {"RendXML TagEarbrutto", "/Orders/Order/Items/Item/PriceGross"},
-                                     {"RendXML TagAfa", "/Orders/Order/Items/Item/Vat"}});
+  Beallitasok(QStringLiteral("_5"), UnasKapcsolat({{"RendXML UNAS mode", "MINDEN_RENDELES"},
+                                                   {"RendXML UNAS szamlazva mode", "LETOLTES_KESZ"},
+                                                   {"RendXML UNAS napok", "7"}}));
   const auto rendeles = [](const QString& kulcs, const QDate& datum, const QString& tipus) {
     return QStringLiteral("<Order><Key>%1</Key><Date>%2</Date><Customer><Addresses><Invoice><Name>Vevő</Name>"
                           "<CustomerType>%3</CustomerType></Invoice></Addresses></Customer><Items><Item><Id>ALMA-1</Id>"
@@ -220,19 +195,9 @@ TEST_F(WebshopLetoltes, UnasAllOrdersFetchesStatusZeroThenOneAndPagesWhileFull) 
 
 TEST_F(WebshopLetoltes, ShoprenterPagesWithBasicCredentialNamesCurrencyAndTotals) {
   Beallitasok(QString(),
-              ShoprenterKapcsolat(bolt.Port(), {{"RendXML orderTotalsAutodetect", "1"},
-                                                {"RendXML TagOrder", "/response/items/item"},
-                                                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
-                                                {"RendXML TagUgyfelnev", "Autodetect"},
-                                                {"RendXML TagSzlavaros", "paymentCity"},
-                                                {"RendXML TagDevizanem", "/response/items/item/currency/code"},
-                                                {"RendXML TagSzallmod", "shippingMethodLocalizedName"},
-                                                {"RendXML TagItem", "/response/items/item/orderProducts"},
-                                                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
-                                                {"RendXML TagCikkszam", "/response/items/item/orderProducts/sku"},
-                                                {"RendXML TagMennyiseg", "/response/items/item/orderProducts/stock1"},
-                                                {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"},
-                                                {"RendXML TagAfa", "/response/items/item/orderProducts/taxRate"}}));
+              ShoprenterRendelesKapcsolat(bolt.Port(),
+                                          {{"RendXML TagDevizanem", "/response/items/item/currency/code"},
+                                           {"RendXML TagSzallmod", "shippingMethodLocalizedName"}}));
   const auto oldal = [](const QString& rendeles) {
     return QStringLiteral("<response><items><item>%1</item></items><pageCount>2</pageCount></response>").arg(rendeles);
   };
@@ -247,9 +212,7 @@ TEST_F(WebshopLetoltes, ShoprenterPagesWithBasicCredentialNamesCurrencyAndTotals
       "<innerId>SR-2</innerId><paymentCompany>Cég Zrt</paymentCompany>"
       "<shippingMethodLocalizedName>Futár</shippingMethodLocalizedName>"
       "<orderProducts><name>Alma</name><price>100</price></orderProducts>");
-  bolt.Mod({{"/sr/api/orderExtend",
-             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
-                         {"oldalak", QJsonObject{{"0", elso}, {"1", masodik}}}}}});
+  ShoprenterOldalak(QJsonObject{{"0", elso}, {"1", masodik}});
   KisegitoParancssorFigyelo figyelo;
   WebshopRendelesekLetoltese(false);
   EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 2 db")});
@@ -668,8 +631,7 @@ TEST_F(WebshopLetoltes, PagingEndsAtAPageWithoutNewOrdersAndAtTheAnnouncedPages)
                                                       "<pageCount>%2</pageCount></response>")
                                            .arg(i)
                                            .arg(i == 0 ? 3 : 999));
-  bolt.Mod({{"/sr/api/orderExtend", QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
-                                                {"oldalak", oldalak}}}});
+  ShoprenterOldalak(oldalak);
   WebshopRendelesekLetoltese(false);
   EXPECT_EQ(Ui().szovegek(), QStringList{kKesz + QStringLiteral("Sikeresen beemelt rendelések: 3 db")});
   int lapok = 0;
@@ -689,12 +651,10 @@ TEST_F(WebshopLetoltes, ShoprenterTotalsPastTheLimitsAndANegativeRateRefuseTheOr
                           "<value>%3</value><type>SHIPPING</type></orderTotals></item>")
         .arg(QLatin1String(szam), QLatin1String(arfolyam), QLatin1String(szallitas));
   };
-  bolt.Mod({{"/sr/api/orderExtend",
-             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
-                         {"oldalak", QJsonObject{{"0", QStringLiteral("<response><items>") +
+  ShoprenterOldalak(QJsonObject{{"0", QStringLiteral("<response><items>") +
                                                           rendeles("SR-1", "900000000000000", "900000000000000") +
                                                           rendeles("SR-2", "-2", "500") + rendeles("SR-3", "1", "500") +
-                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}}}}}});
+                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}});
   WebshopRendelesekLetoltese(false);
   const QString ref = QStringLiteral(" (SR, rendelés azonosító: %1)");
   EXPECT_EQ(Ui().szovegek(),
@@ -716,15 +676,13 @@ TEST_F(WebshopLetoltes, ShoprenterForeignOrderWithoutARateIsRefused) {
                           "<orderProducts><name>Alma</name><price>3</price></orderProducts></item>")
         .arg(QLatin1String(szam), QLatin1String(penznem), QLatin1String(arfolyam));
   };
-  bolt.Mod({{"/sr/api/orderExtend",
-             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
-                         {"oldalak", QJsonObject{{"0", QStringLiteral("<response><items>") +
+  ShoprenterOldalak(QJsonObject{{"0", QStringLiteral("<response><items>") +
                                                           rendeles("SR-1", "EUR", "<value>0</value>") +
                                                           rendeles("SR-2", "EUR", "") +
                                                           rendeles("SR-3", "EUR", "<value>0.00001</value>") +
                                                           rendeles("SR-4", "HUF", "<value>0</value>") +
                                                           rendeles("SR-5", "EUR", "<value>400</value>") +
-                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}}}}}});
+                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}});
   WebshopRendelesekLetoltese(false);
   const QString hiany = QStringLiteral("Hiányzó vagy nulla árfolyam (EUR) (SR, rendelés azonosító: %1)");
   EXPECT_EQ(Ui().szovegek(),
@@ -827,11 +785,9 @@ TEST_F(WebshopLetoltes, AForeignOrderIsPricedOnceReadWholeWhateverTheOrderOfItsE
     return QStringLiteral("<item><innerId>%1</innerId><name>Vevő</name>%2</item>")
         .arg(QLatin1String(szam), elemek.join(QString()));
   };
-  bolt.Mod({{"/sr/api/orderExtend",
-             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
-                         {"oldalak", QJsonObject{{"0", QStringLiteral("<response><items>") + shoprenter("SR-1", 0) +
+  ShoprenterOldalak(QJsonObject{{"0", QStringLiteral("<response><items>") + shoprenter("SR-1", 0) +
                                                           shoprenter("SR-2", 1) + shoprenter("SR-3", 2) +
-                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}}}}}});
+                                                          QStringLiteral("</items><pageCount>1</pageCount></response>")}});
   WebshopRendelesekLetoltese(false);
   const QStringList sr = mentettOsszegek(QStringLiteral("SR-"));
   ASSERT_EQ(sr.size(), 3);

@@ -37,6 +37,56 @@ void WebshopTeszt::SetUp() {
   Ui().torles();
 }
 
+QVariantMap ShoprenterKapcsolat(int port, const QVariantMap& tobb) {
+  QVariantMap b{{"RendXML útvonal", QStringLiteral("https://127.0.0.1:%1/sr/api").arg(port)},
+                {"RendXML webshopname", "SR"},
+                {"RendXML webshoptype", "Shoprenter"},
+                {"RendXML Shoprenter user", "shopuser"},
+                {"RendXML Shoprenter pass", "shoppass"}};
+  b.insert(tobb);
+  return b;
+}
+
+QVariantMap ShoprenterRendelesKapcsolat(int port, const QVariantMap& tobb) {
+  QVariantMap b{{"RendXML orderTotalsAutodetect", "1"},
+                {"RendXML TagOrder", "/response/items/item"},
+                {"RendXML TagIktatoszam", "/response/items/item/innerId"},
+                {"RendXML TagUgyfelnev", "Autodetect"},
+                {"RendXML TagSzlavaros", "paymentCity"},
+                {"RendXML TagItem", "/response/items/item/orderProducts"},
+                {"RendXML TagTermeknev", "/response/items/item/orderProducts/name"},
+                {"RendXML TagCikkszam", "/response/items/item/orderProducts/sku"},
+                {"RendXML TagMennyiseg", "/response/items/item/orderProducts/stock1"},
+                {"RendXML TagEarnetto", "/response/items/item/orderProducts/price"},
+                {"RendXML TagAfa", "/response/items/item/orderProducts/taxRate"}};
+  b.insert(tobb);
+  return ShoprenterKapcsolat(port, b);
+}
+
+QVariantMap UnasKapcsolat(const QVariantMap& tobb) {
+  QVariantMap b{{"RendXML útvonal", TesztApiKulcs},
+                {"RendXML webshopname", "Unas bolt"},
+                {"RendXML webshoptype", "UNAS"},
+                {"RendXML TagOrder", "/Orders/Order"},
+                {"RendXML TagIktatoszam", "/Orders/Order/Key"},
+                {"RendXML TagKelt", "/Orders/Order/Date"},
+                {"RendXML TagUgyfelnev", "/Orders/Order/Customer/Addresses/Invoice/Name"},
+                {"RendXML TagItem", "/Orders/Order/Items/Item"},
+                {"RendXML TagTermeknev", "/Orders/Order/Items/Item/Name"},
+                {"RendXML TagTermekkod", "/Orders/Order/Items/Item/Id"},
+                {"RendXML TagMennyiseg", "/Orders/Order/Items/Item/Quantity"},
+                {"RendXML TagEarbrutto", "/Orders/Order/Items/Item/PriceGross"},
+                {"RendXML TagAfa", "/Orders/Order/Items/Item/Vat"}};
+  b.insert(tobb);
+  return b;
+}
+
+void WebshopTeszt::ShoprenterOldalak(const QJsonObject& oldalak) const {
+  bolt.Mod({{"/sr/api/orderExtend",
+             QJsonObject{{"basic", QString::fromLatin1(QByteArrayLiteral("shopuser:shoppass").toBase64())},
+                         {"oldalak", oldalak}}}});
+}
+
 void WebshopTeszt::Beallitasok(const QString& utotag, const QVariantMap& beallitasok) {
   for (auto it = beallitasok.begin(); it != beallitasok.end(); ++it)
     if (WebshopTitkosKulcs(it.key()))
