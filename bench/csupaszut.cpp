@@ -5,6 +5,7 @@
 #include <xlsxwriter.h>
 
 #include <QFile>
+#include <QXmlStreamWriter>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -215,4 +216,48 @@ qint64 CsupaszSzovegfajl(const QString& fajl, const QString& sql, const QByteArr
     iconv_close(atalakito);
   rendben = std::fclose(f) == 0 && rendben;
   return rendben ? sorok : -1;
+}
+
+qint64 CsupaszXml(const QString& fajl, const QString& sql, const QString& gyoker, const QString& csoport,
+                  int fejMezok, const QString& sor) {
+  QFile f(fajl);
+  if (!f.open(QIODevice::WriteOnly))
+    return -1;
+  QXmlStreamWriter x(&f);
+  x.setAutoFormatting(true);
+  x.writeStartDocument();
+  x.writeStartElement(gyoker);
+  QList<QString> nevek;
+  QByteArray elozo;
+  bool nyitott = false;
+  const auto mezok = [&](const PGresult* r, int i, int tol, int ig) {
+    for (int m = tol; m < ig; ++m)
+      if (!PQgetisnull(r, i, m))
+        x.writeTextElement(nevek[m], QString::fromUtf8(PQgetvalue(r, i, m), PQgetlength(r, i, m)));
+  };
+  const qint64 sorok = kurzorSorai(sql, [&](const PGresult* r) {
+    const int n = PQnfields(r);
+    if (nevek.isEmpty())
+      for (int m = 0; m < n; ++m)
+        nevek << QString::fromUtf8(PQfname(r, m));
+    for (int i = 0, db = PQntuples(r); i < db; ++i) {
+      const QByteArray kulcs(PQgetvalue(r, i, 0), PQgetlength(r, i, 0));
+      if (!nyitott || kulcs != elozo) {
+        if (nyitott)
+          x.writeEndElement();
+        x.writeStartElement(csoport);
+        mezok(r, i, 1, 1 + fejMezok);
+        elozo = kulcs;
+        nyitott = true;
+      }
+      x.writeStartElement(sor);
+      mezok(r, i, 1 + fejMezok, n);
+      x.writeEndElement();
+    }
+    return !x.hasError();
+  });
+  if (nyitott)
+    x.writeEndElement();
+  x.writeEndDocument();
+  return sorok >= 0 && !x.hasError() && f.flush() ? sorok : -1;
 }

@@ -24,6 +24,14 @@ using CsupaszSor = std::function<void(std::vector<char>& puffer, const std::vect
 qint64 CsupaszSzovegfajl(const QString& fajl, const QString& sql, const QByteArray& eleje, const QByteArray& vege,
                          const CsupaszSor& sor, const char* kodlap = "");
 
+// An XML file through Qt's XML writer from a query whose first field groups
+// its rows (an invoice's id): the root element, then for each group an
+// element whose children are the next fejMezok fields of its first row (by
+// their names, nulls left out) and one child per row with the rest. The
+// number of rows; -1 when it failed.
+qint64 CsupaszXml(const QString& fajl, const QString& sql, const QString& gyoker, const QString& csoport,
+                  int fejMezok, const QString& sor);
+
 // XML's five escapes of the UTF-8 text, appended to the buffer.
 void CsupaszXmlSzoveg(std::vector<char>& puffer, const char* szoveg);
 void CsupaszHozzafuzes(std::vector<char>& puffer, const char* szoveg);
