@@ -61,7 +61,7 @@ QString evesSorok(const QString& lista, const QString& cellak) {
   return QStringLiteral("select ") + cellak +
          QStringLiteral(" from biztetel bt join szallitolevel sz on sz.id=bt.fejid where bt.fejtipus='Z' and "
                         "char_length(rtrim(bt.vtsz))>3 and bt.fejid in ") +
-         lista + QStringLiteral(" order by bt.datum,sz.bizonylatszam,bt.id");
+         lista + QStringLiteral(" order by bt.datum,lower(sz.bizonylatszam::text),bt.id");
 }
 
 // The bare path of the spreadsheet: its thirteen cells from the lines.

@@ -310,12 +310,13 @@ bool TEkaerFeladasForm::GenerateQuery() {
     Lekerdezes q(MainConnection);
     q.ExecSQL(QStringLiteral("create temp table ") + kArTabla + QStringLiteral(" (id integer, beszar text, ertek text)"));
     TomegesIras(MainConnection, kArTabla + QStringLiteral(" (id, beszar, ertek)"), ertekek);
-    // The files' order numbered once (the note number sorts without case,
-    // which costs), so that the files read it by a number.
+    // The files' order numbered once, so that the files read it by a
+    // number. The note number sorts without case as its lower case (what
+    // its type compares): folded once for each line, not at each comparison.
     q.ExecSQL(QStringLiteral("create temp table tempekaer as select bt.id,sz.bizonylatszam,sz.ugyfelnev,bt.termekid,"
                              "bt.termekkod,bt.cikkszam,bt.termeknev,bt.vtsz,bt.mennyiseg,bt.mee,(bt.mennyiseg*bt.suly) suly,"
                              "v.beszar::numeric calcbeszar,v.ertek::numeric calcbeszertek,bt.egysegarnetto,bt.datum,"
-                             "row_number() over (order by bt.datum,sz.bizonylatszam,bt.id) sorrend") +
+                             "row_number() over (order by bt.datum,lower(sz.bizonylatszam::text),bt.id) sorrend") +
               tetelek + QStringLiteral(" join ") + kArTabla + QStringLiteral(" v on v.id=bt.id") + feltetel);
     TempTablaTorles(MainConnection, kArTabla);
     return true;

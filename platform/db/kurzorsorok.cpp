@@ -141,13 +141,13 @@ QVariant ertek(const char* s, int hossz, Oid oid, QMetaType::Type t, QSql::Numer
 
 }  // namespace
 
-TKurzorSorok::TKurzorSorok(const QString& kapcsolat, const QString& sql, int blokk)
+TKurzorSorok::TKurzorSorok(const QString& kapcsolat, const QString& sql, int blokk, const QString& nev)
     : m_kapcsolat(kapcsolat), m_blokk(std::max(1, blokk)), m_pontossag(Kapcsolat(kapcsolat).numericalPrecisionPolicy()) {
   static std::atomic<int> sorszam{0};
-  const QString nev = QStringLiteral("kurzorsorok_") + QString::number(++sorszam);
-  PQclear(utasitas(QStringLiteral("declare ") + nev + QStringLiteral(" scroll cursor with hold for ") + sql,
+  const QString kurzor = nev + QLatin1Char('_') + QString::number(++sorszam);
+  PQclear(utasitas(QStringLiteral("declare ") + kurzor + QStringLiteral(" scroll cursor with hold for ") + sql,
                    PGRES_COMMAND_OK));
-  m_nev = nev;
+  m_nev = kurzor;
 }
 
 TKurzorSorok::~TKurzorSorok() {

@@ -15,9 +15,11 @@ struct pg_result;
 
 class TKurzorSorok {
  public:
-  // Declares the cursor on the named connection; before its first row.
-  // Errors of the server throw AdatbazisHiba.
-  TKurzorSorok(const QString& kapcsolat, const QString& sql, int blokk = 5000);
+  // Declares the cursor on the named connection, named after the reader
+  // (nev, with a number of its own); before its first row. Errors of the
+  // server throw AdatbazisHiba.
+  TKurzorSorok(const QString& kapcsolat, const QString& sql, int blokk = 5000,
+               const QString& nev = QStringLiteral("kurzorsorok"));
   // Closes the cursor; errors are dropped (the session's cursors end with it).
   ~TKurzorSorok();
   TKurzorSorok(const TKurzorSorok&) = delete;
