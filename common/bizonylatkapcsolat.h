@@ -1,7 +1,8 @@
 #pragma once
 // Links between stored documents kept as data (BIZONYLATKAPCSOLAT): a
 // document (kind letter, id) that offsets another (a later sale or invoice
-// taking an earlier one into account). A delete, modification, storno or
+// taking an earlier one into account), or that was made from another
+// (common/megrendeleseladas.h). A delete, modification, storno or
 // correction of a document that another stored one offsets is refused
 // inside its own transaction, under the document's row lock.
 #include <QHash>
@@ -14,6 +15,9 @@ class Lekerdezes;
 
 // The link kind: the document offsets the other one.
 inline const QString KapcsolatBeszamitas = QStringLiteral("B");
+// The link kind: the document was made from the other one and holds it
+// while it stands (a delivery note made from orders).
+inline const QString KapcsolatForras = QStringLiteral("F");
 
 // Inside a save's transaction: the document's links of the kind become the
 // ones to the rows (the other documents' kind letter, ids).

@@ -33,7 +33,26 @@ QList<TKiallitasForras> rendezettForrasok(QList<TKiallitasForras> forrasok) {
   return forrasok;
 }
 
-// A source's rows locked and read again: gone, converted or changed refuses.
+// The source's locked rows that another standing document holds, as
+// "number (holders)".
+QStringList lekotottSorok(Lekerdezes& q, const TKiallitasForras& f) {
+  QStringList sorok;
+  if (f.Lekotve.isEmpty())
+    return sorok;
+  const QString lekoto = QLatin1Char('(') + f.Lekotve + QStringLiteral(")::text");
+  q.Open(QStringLiteral("select ") + (f.SzamOszlop.isEmpty() ? QStringLiteral("ID") : f.SzamOszlop) +
+             QStringLiteral("::text as SZAM, ") + lekoto + QStringLiteral(" as LEKOTO from ") + f.Tabla +
+             QStringLiteral(" where ID = any(?::int[]) and ") + lekoto + QStringLiteral(" is not null order by ID"),
+         {SQLSzamTomb(f.Azonositok)});
+  for (; !q.Eof(); q.Next())
+    sorok << q.AsString(QStringLiteral("SZAM")) + QStringLiteral(" (") + q.AsString(QStringLiteral("LEKOTO")) +
+                 QLatin1Char(')');
+  q.Close();
+  return sorok;
+}
+
+// A source's rows locked and read again: gone, converted, held or changed
+// refuses.
 // A mark the user was shown may stay, or one released.
 void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
   q.Open(QStringLiteral("select ID, BUILDNO") +
@@ -66,6 +85,9 @@ void forrasZarolasa(Lekerdezes& q, const TKiallitasForras& f) {
     KiallitasElutasitas(f.TorolveUzenet, f.Mezo);
   if (!atalakitott.isEmpty())
     KiallitasElutasitas(f.AtalakitvaUzenet + atalakitott.join(QStringLiteral(", ")), f.Mezo);
+  const QStringList lekotott = lekotottSorok(q, f);
+  if (!lekotott.isEmpty())
+    KiallitasElutasitas(f.LekotveUzenet + lekotott.join(QStringLiteral(", ")), f.Mezo);
   if (valtozott)
     KiallitasElutasitas(f.ValtozottUzenet, f.Mezo);
 }
@@ -89,8 +111,13 @@ void forrasJelolese(Lekerdezes& q, const TKiallitasForras& f, const TKiallitasMe
     if (jelolt < QSet<int>(f.Azonositok.begin(), f.Azonositok.end()).size())
       KiallitasElutasitas(f.AtalakitvaUzenet, f.Mezo);
   }
-  if (!f.Kapcsolat.isEmpty())
-    BizonylatKapcsolatokIrasa(q, f.Kapcsolat, l.FejTipus, id, f.FejTipus, f.Azonositok);
+  if (f.Kapcsolat.isEmpty())
+    return;
+  BizonylatKapcsolatokIrasa(q, f.Kapcsolat, l.FejTipus, id, f.FejTipus, f.Azonositok);
+  // Held now: a window that loaded the rows before sees the change.
+  if (f.Jeloles.isEmpty() && !f.CsakLetezes)
+    q.ExecSQL(QStringLiteral("update ") + f.Tabla + QStringLiteral(" set BUILDNO = BUILDNO + 1 where ID = any(?::int[])"),
+              {SQLSzamTomb(f.Azonositok)});
 }
 
 // The partner and the master rows the lines name stay until the

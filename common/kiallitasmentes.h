@@ -21,7 +21,8 @@
 //   is saved again.
 // - Each attempt is one transaction with a lock wait limit. Its locks come
 //   in one order: the sources (locked and read again: one gone, changed
-//   since it was loaded or converted meanwhile refuses), the document's own
+//   since it was loaded, converted meanwhile or held by another standing
+//   document refuses), the document's own
 //   row (changed or deleted since it was loaded refuses), the row whose
 //   owner the own-document rights read (the own row, or the document a
 //   storno or correction changes), the partner and the lines' master rows
@@ -138,9 +139,12 @@ struct TMentesProba {
 // where only their existence matters) and read again: a row gone refuses
 // with TorolveUzenet, one converted meanwhile (Atalakitva set other than
 // shown, and not released) with AtalakitvaUzenet, then the rows converted
-// as "number (mark)" when SzamOszlop names the number, one whose BUILDNO is
-// no longer the one loaded with ValtozottUzenet. After the write the rows are marked, and
-// with a link kind the stored document's links to them are kept as data.
+// as "number (mark)" when SzamOszlop names the number, one another standing
+// document holds (Lekotve) with LekotveUzenet and the rows as "number
+// (holders)", one whose BUILDNO is no longer the one loaded with
+// ValtozottUzenet. After the write the rows are marked, and with a link
+// kind the stored document's links to them are kept as data; rows locked
+// for update and linked without a mark get BUILDNO + 1.
 struct TKiallitasForras {
   QString Tabla;  // "SZALLITOLEVEL"
   QList<int> Azonositok;
@@ -153,6 +157,12 @@ struct TKiallitasForras {
   QString Atalakitva;
   QHash<int, QString> Jelolve;
   QString JelolesFeloldva;
+  // An SQL expression on the row: the numbers of the standing documents
+  // made from it that hold it, null when none. Read in a statement of its
+  // own once the rows are locked, so that a holder committed while the lock
+  // was waited for is seen.
+  QString Lekotve;
+  QString LekotveUzenet;
   QString SzamOszlop;  // "BIZONYLATSZAM"
   // "SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)": set on
   // the rows with BUILDNO + 1 after the write, ? the stored document's id;

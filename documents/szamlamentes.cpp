@@ -40,6 +40,7 @@
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
+#include "common/megrendeleseladas.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/szamlaemail.h"
 #include "common/szamok.h"
@@ -448,21 +449,18 @@ TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId) {
 
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve) {
-  const QString nev = tabla == QLatin1String("SZALLITOLEVEL")   ? QStringLiteral("szállítólevél")
-                      : tabla == QLatin1String("TELJIGAZOLAS") ? QStringLiteral("teljesítésigazolás")
-                                                               : QStringLiteral("megrendelés");
-  const QString elotag = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ") + nev;
+  const QString eleje = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ");
+  // Nothing is asked of an order sold before: it is sold once.
+  if (tabla == QLatin1String("MEGRENDELES"))
+    return MegrendelesEladasForras(azonositok, buildNo, eleje + QStringLiteral("megrendelés"));
+  const QString elotag = eleje + (tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("szállítólevél")
+                                                                         : QStringLiteral("teljesítésigazolás"));
   TKiallitasForras f;
   f.Tabla = tabla;
   f.Azonositok = azonositok;
   f.BuildNo = buildNo;
   f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  // Nothing is asked of an order invoiced before: its mark stays only when
-  // that invoice has been cancelled.
-  if (tabla == QLatin1String("MEGRENDELES"))
-    f.JelolesFeloldva = SztornozottSzamlaFeltetel(QStringLiteral("MEGRENDELES.SZAMLAKESZULT"));
-  else
-    f.Jelolve = jelolve;
+  f.Jelolve = jelolve;
   f.SzamOszlop = tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
   f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
   f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
@@ -613,8 +611,9 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     tetelekElokeszitese(q, m_felretesz);
   }
   bool MentesElott() override { return m_felretesz || zarasDontes(m_b, m_tovabbGomb, m_valasztas); }
-  // The source documents not invoiced meanwhile, the invoices offset, and
-  // the invoice a storno or correction refers to as it was loaded.
+  // The source documents not invoiced meanwhile (and the orders of the
+  // delivery notes), the invoices offset, and the invoice a storno or
+  // correction refers to as it was loaded.
   QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {
     if (m_felretesz)
       return {};
@@ -623,6 +622,8 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     const TForrasJeloles j = forrasJeloles(m_b);
     if (!j.Tabla.isEmpty())
       f << forras(m_b, j);
+    if (j.Tabla == QLatin1String("SZALLITOLEVEL"))
+      f << SzallitolevelekMegrendeleseiForras(q, j.Azonositok, m_b.ForrasJelolve);
     f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
     return f;
   }

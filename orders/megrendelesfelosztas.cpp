@@ -21,6 +21,7 @@
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
+#include "common/megrendeleseladas.h"
 #include "common/sorszamok.h"
 #include "common/szamok.h"
 #include "orders/megrendelesnyilv.h"
@@ -435,6 +436,9 @@ class TFelosztasFajta : public TKiallitasFajta {
     q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelesfej"), true, m_fajta));
     q.ExecSQL(QStringLiteral("update tempujrendelestetel set fejid=?"), {uj});
     q.ExecSQL(RendelesMentesTempbol(QStringLiteral("tempujrendelestetel"), false, m_fajta));
+    // The later lines stay delivered by the note made of the order.
+    if (m_fajta == QLatin1String("V"))
+      MegrendelesLekotesMasolasa(q, m_rendelesId, uj);
     return TaroltBizonylatIras(q, l, FelosztasTarolt(m_fajta), m_rendelesId);
   }
 

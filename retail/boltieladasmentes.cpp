@@ -17,6 +17,7 @@
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiegyenlites.h"
+#include "common/megrendeleseladas.h"
 #include "common/szamok.h"
 #include "common/sztornozas.h"
 #include "documents/szamladeviza.h"
@@ -177,26 +178,16 @@ void kiegyenlites(Lekerdezes& q, int id, const TFej& f) {
     throw AdatbazisHiba(QStringLiteral("A nyugta kiegyenlítése nem sikerült."), QString(), false);
 }
 
-// The orders a receipt sale or a simplified invoice is made from, not sold
-// meanwhile (an order whose invoice was cancelled is sold again), marked
-// with its number.
+// The orders a receipt sale or a simplified invoice is made from, sold
+// once (common/megrendeleseladas.h), marked with its number.
 TKiallitasForras megrendelesForras(const TBoltieladas& b) {
-  const QString elotag = QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés");
-  TKiallitasForras f;
-  f.Tabla = QStringLiteral("MEGRENDELES");
+  QList<int> azonositok;
   for (const QString& id : b.ForrasIDLista.mid(1, b.ForrasIDLista.size() - 2).split(QLatin1Char(','), Qt::SkipEmptyParts))
-    f.Azonositok << id.trimmed().toInt();
-  if (f.Azonositok.isEmpty())
-    f.Azonositok << b.ForrasID;
-  f.BuildNo = b.ForrasBuildNo;
-  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  f.JelolesFeloldva = SztornozottSzamlaFeltetel(QStringLiteral("MEGRENDELES.SZAMLAKESZULT"));
-  f.SzamOszlop = QStringLiteral("ID");
-  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
-  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
-  f.TorolveUzenet = elotag + QStringLiteral("ot egy másik felhasználó törölte!");
-  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
-  return f;
+    azonositok << id.trimmed().toInt();
+  if (azonositok.isEmpty())
+    azonositok << b.ForrasID;
+  return MegrendelesEladasForras(azonositok, b.ForrasBuildNo,
+                                 QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés"));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ struct TSzallitolevel {
   bool ForrasKeszletmozgato = false;
   bool KeszletFigyelmeztetesElfogadva = false;
   QString ForrasSzamok;
-  // The source invoice's BUILDNO as loaded.
+  // The source invoice's or orders' BUILDNO as loaded.
   QHash<int, int> ForrasBuildNo;
   QString ForrasMegjegyzes;
   QString SzarmaztatasSzoveg;

@@ -23,6 +23,7 @@
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "sales/szallitolevel.h"
+#include "sales/szolgbizonylat.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
@@ -335,10 +336,10 @@ bool betoltes(TSzallitolevel& b) {
   const bool masik = !b.ForrasTipus.isEmpty();
   munkaTablakLetrehozasa(masik ? 0 : b.ForrasID);
   if (masik) {
-    // The invoice's BUILDNO before its header and lines: one changed after
-    // it is refused at the save.
-    if (b.ForrasTipus == SzallitolevelForrasSzamla)
-      b.ForrasBuildNo = ForrasBuildNo(QStringLiteral("SZAMLA"), {b.ForrasID});
+    // The invoice's or the orders' BUILDNO before their header and lines:
+    // one changed after it is refused at the save.
+    if (b.ForrasTipus == SzallitolevelForrasSzamla || b.ForrasTipus == SzallitolevelForrasMegrendeles)
+      b.ForrasBuildNo = ForrasBuildNo(b.ForrasTipus, SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID));
     if (forrasFejek(b)) {
       forrasTetelek(b);
       forrasTetelekUtan(b);

@@ -1,7 +1,8 @@
 // Numbering, checking and saving a delivery note: up to three attempts,
 // each one transaction that numbers the note under its series lock, checks
-// what binds under its locks and writes header, lines, address row and the
-// invoices' marks; what follows the commit reports its own failure.
+// what binds under its locks and writes header, lines, address row, the
+// invoices' marks and the links that hold its orders; what follows the
+// commit reports its own failure.
 #include <QDate>
 #include <QStringList>
 #include <QTextDocument>
@@ -19,6 +20,7 @@
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/kozos.h"
+#include "common/megrendeleseladas.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/munkafejellenorzo.h"
 #include "common/nyomtatas.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/uzenetek.h"
 #include "sales/szallitolevel.h"
 #include "sales/szallitolevelnyomt.h"
+#include "sales/szolgbizonylat.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
@@ -399,8 +402,11 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
   bool Ellenorzes(int fazis) override { return SzallitolevelEllenorzesok(m_b, fazis, m_fokusz); }
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override { return zarasDontes(m_b, m_valasztas); }
-  // A note from an invoice marks it with the note's number.
+  // A note from an invoice marks it with the note's number; one from
+  // orders holds them, which no sale may have sold.
   QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
+    if (m_b.ForrasTipus == SzallitolevelForrasMegrendeles && m_b.ForrasID > 0)
+      return {MegrendelesSzallitolevelForras(SzolgForrasAzonositok(m_b.ForrasIDLista, m_b.ForrasID), m_b.ForrasBuildNo)};
     if (m_b.ForrasTipus != SzallitolevelForrasSzamla || m_b.ForrasID <= 0)
       return {};
     TKiallitasForras f;

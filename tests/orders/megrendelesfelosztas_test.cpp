@@ -99,6 +99,30 @@ TEST_F(Felosztas, ProposalFromFreeStockAndTheSave) {
                                         "már számla készült: 10 (SZ/1)");
 }
 
+// An order a delivery note was made of: the order split off it stays held
+// by that note, and an invoice of it is refused naming the note.
+TEST_F(Felosztas, TheSplitOffPartOfADeliveredOrderStaysHeldByItsNote) {
+  TaroltMegrendeles(1, {}, {{1, 5}});
+  Sor(QStringLiteral("szallitolevel"), {{"bizonylatszam", "SZL/1"}, {"kelt", QDate::currentDate()}});
+  Sor(QStringLiteral("bizonylatkapcsolat"), {{"tipus", "F"}, {"fejtipus", "Z"}, {"celtipus", "M"}, {"celid", 1},
+                                             {"fejid", Ertek(QStringLiteral("select id from szallitolevel"))}});
+  auto a = nyitas(1);
+  kesobb(*a, {2});
+  Ui().torles();
+  a->ActMentesExecute();
+  ASSERT_EQ(a->result(), QDialog::Accepted) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  TSzamlaKiallitAllapot szamla;
+  szamla.ForrasTipus = QStringLiteral("MEGRENDELES");
+  szamla.ForrasID = Ertek(QStringLiteral("select max(id) from megrendeles")).toInt();
+  szamla.ForrasBuildNo = ForrasBuildNo(QStringLiteral("MEGRENDELES"), {szamla.ForrasID});
+  TSzamlaFokusz fokusz;
+  const TMentesProba proba = KiallitasMentesProba(*SzamlaMentesFajta(szamla, false, false, fokusz));
+  EXPECT_EQ(proba.ID, 0);
+  EXPECT_EQ(proba.Uzenet, QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján "
+                                         "időközben már szállítólevél készült: %1 (SZL/1)")
+                              .arg(szamla.ForrasID));
+}
+
 // The entered quantities: none, all, out of range for a sale or a return
 // line, rounded to the quantity decimals before the checks; a line whose
 // whole quantity goes leaves the kept order.

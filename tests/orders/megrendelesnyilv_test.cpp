@@ -212,9 +212,13 @@ TEST_F(Megrendelesnyilv, FilterRefusesAndDropsDeletedTicks) {
 }
 
 // The delete compares the listed build: an order changed since is refused
-// and kept; otherwise header and lines go in one transaction; "No" keeps it.
+// and kept; otherwise header, lines and the hold of the delivery note made
+// of it go in one transaction (no later order of its id is held); "No"
+// keeps it.
 TEST_F(Megrendelesnyilv, DeleteRefusesAnOrderChangedSinceTheList) {
   TaroltMegrendeles(1, {}, {{1, 1}, {2, 2}});
+  Sor(QStringLiteral("bizonylatkapcsolat"),
+      {{"tipus", "F"}, {"fejtipus", "Z"}, {"fejid", 5}, {"celtipus", "M"}, {"celid", 1}});
   auto n = nyitas();
   ASSERT_TRUE(n->SorraAllas(1));
   Sql(MainConnection, QStringLiteral("update megrendeles set buildno=buildno+1 where id=1"));
@@ -232,6 +236,7 @@ TEST_F(Megrendelesnyilv, DeleteRefusesAnOrderChangedSinceTheList) {
     const int maradt = valasz == QMessageBox::No ? 1 : 0;
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from megrendeles where id=1")).toInt(), maradt);
     EXPECT_EQ(Ertek(QStringLiteral("select count(*) from megrendelestetel where fejid=1")).toInt(), 2 * maradt);
+    EXPECT_EQ(Ertek(QStringLiteral("select count(*) from bizonylatkapcsolat where celid=1")).toInt(), maradt);
   }
   EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
 }
