@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
@@ -377,8 +378,13 @@ struct TTermekdij {
   QString pont, alpont;
 };
 
+// The upper-case text holds the phrase's upper case, each phrase's made once.
 bool tartalmazNagy(const QString& nagy, const char* kifejezes) {
-  return nagy.contains(QString::fromUtf8(kifejezes).toUpper());
+  thread_local QHash<const char*, QString> nagyKifejezesek;
+  auto k = nagyKifejezesek.constFind(kifejezes);
+  if (k == nagyKifejezesek.cend())
+    k = nagyKifejezesek.insert(kifejezes, QString::fromUtf8(kifejezes).toUpper());
+  return nagy.contains(*k);
 }
 
 // What one fee row of the invoice adds to its clauses.
