@@ -261,7 +261,9 @@ std::function<QVariant(const TExportOszlop&, const QString&)> MennyisegOsszesito
   };
 }
 
-QVariant ExportMezoErtek(const QSqlField& mezo) { return mezo.isNull() ? QVariant() : szamkent(mezo.value(), mezo.metaType()); }
+QVariant ExportMezoErtek(const QSqlField& mezo) {
+  return mezo.isNull() ? QVariant() : szamkent(mezo.value(), mezo.metaType());
+}
 
 QString ExportSzamFormatum(int tizedes, const QString& utotag) {
   if (tizedes < 0)
