@@ -111,6 +111,25 @@ int XlsxSzamSzelesseg(double ertek) {
   return int(vege - szoveg) + 2;
 }
 
+QString XlsxCellaHiba(int sor, int oszlop, double ertek) {
+  if (std::isfinite(ertek))
+    return {};
+  return QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
+         QStringLiteral("): a szám nem véges érték (NaN vagy végtelen).");
+}
+
+QString XlsxCellaHiba(int sor, int oszlop, QString& szoveg, bool keplet) {
+  bool alahuzas = false;
+  const qsizetype hely = tiltottKarakter(szoveg, keplet, alahuzas);
+  if (hely >= 0)
+    return QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
+           QStringLiteral("): a szöveg a fájlban nem tárolható karaktert tartalmaz (U+") +
+           QStringLiteral("%1").arg(szoveg[hely].unicode(), 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral(").");
+  if (alahuzas && !keplet)
+    szoveg = alahuzasKodolas(szoveg);
+  return {};
+}
+
 XlsxIro::XlsxIro() = default;
 
 XlsxIro::~XlsxIro() {
@@ -119,7 +138,7 @@ XlsxIro::~XlsxIro() {
 }
 
 void XlsxIro::hibaJegyzes(const QString& szoveg) {
-  if (m_hiba.isEmpty())
+  if (m_hiba.isEmpty() && !szoveg.isEmpty())
     m_hiba = szoveg;
 }
 
@@ -178,34 +197,16 @@ XlsxIro::Column& XlsxIro::column(int oszlop) {
   return c;
 }
 
-// A text the file cannot hold fails the save naming its cell; one holding
-// an escape's form is written so that it reads back as it was.
-void XlsxIro::szovegRendben(int sor, int oszlop, QString& szoveg, bool keplet) {
-  bool alahuzas = false;
-  const qsizetype hely = tiltottKarakter(szoveg, keplet, alahuzas);
-  if (hely >= 0) {
-    hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
-                QStringLiteral("): a szöveg a fájlban nem tárolható karaktert tartalmaz (U+") +
-                QStringLiteral("%1").arg(szoveg[hely].unicode(), 4, 16, QLatin1Char('0')).toUpper() +
-                QStringLiteral(")."));
-    return;
-  }
-  if (alahuzas && !keplet)
-    szoveg = alahuzasKodolas(szoveg);
-}
-
 void XlsxIro::Szoveg(int sor, int oszlop, const QString& szoveg) {
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Text;
     c->text = szoveg;
-    szovegRendben(sor, oszlop, c->text, false);
+    hibaJegyzes(XlsxCellaHiba(sor, oszlop, c->text));
   }
 }
 
 void XlsxIro::Szam(int sor, int oszlop, double ertek) {
-  if (!std::isfinite(ertek))
-    hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
-                QStringLiteral("): a szám nem véges érték (NaN vagy végtelen)."));
+  hibaJegyzes(XlsxCellaHiba(sor, oszlop, ertek));
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Number;
     c->number = ertek;
@@ -223,7 +224,7 @@ void XlsxIro::Keplet(int sor, int oszlop, const QString& keplet) {
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Formula;
     c->text = keplet;
-    szovegRendben(sor, oszlop, c->text, true);
+    hibaJegyzes(XlsxCellaHiba(sor, oszlop, c->text, true));
   }
 }
 

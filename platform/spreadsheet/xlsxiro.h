@@ -29,6 +29,15 @@ enum class XlsxMentes { Rendben, Elutasitva, Hiba };
 // text with two decimals, and two more.
 int XlsxSzamSzelesseg(double ertek);
 
+// The check every cell of a sheet passes, whichever writer hands it to the
+// library: empty when the file can hold the value, else the message naming
+// the cell (rows and columns from 0). A number must be finite; a text or
+// formula must not hold U+FFFE, U+FFFF or a lone surrogate, nor a formula a
+// control character. A text holding its own "_xHHHH_" comes back escaped,
+// so that it reads back as it was.
+QString XlsxCellaHiba(int sor, int oszlop, double ertek);
+QString XlsxCellaHiba(int sor, int oszlop, QString& szoveg, bool keplet = false);
+
 class XlsxIro {
  public:
   XlsxIro();
@@ -105,7 +114,6 @@ class XlsxIro {
   void sorIras(Sheet& s);
   lxw_format* formatum(const Column* col, const Cell* c);
   lxw_format* cellaFormatum(Column* col, const Cell& c);
-  void szovegRendben(int sor, int oszlop, QString& szoveg, bool keplet);
   XlsxMentes munkafuzetZaras(QString* hiba);
   void hibaJegyzes(const QString& szoveg);
 
