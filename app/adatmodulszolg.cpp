@@ -13,6 +13,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ void IranyitoszamHibaJelzese(const QString& fajlnev, const QString& uzenet) {
 QString FelhasznaloTeljesNev(const QString& loginNev) {
   try {
     Lekerdezes q(RendszerConnection);
-    q.Open(QStringLiteral("select fullname from felhasznalok where loginname=?"), {loginNev});
+    q.Open(QStringLiteral("select fullname from felhasznalok where ") +
+               LoginNevFeltetel(QStringLiteral("loginname")) + QStringLiteral(" order by (loginname = ?) desc, id"),
+           {loginNev, loginNev});
     if (!q.Eof()) return q.AsString(QStringLiteral("FULLNAME"));
   } catch (const AdatbazisHiba&) {
     // The login name stands in for the full name.

@@ -1,10 +1,7 @@
 #include "app/alkalmazas.h"
 
-#include <QDialog>
 #include <QLibraryInfo>
-#include <QList>
 #include <QLocale>
-#include <QPointer>
 #include <QTranslator>
 
 #include "app/adatbazisletrehozas.h"
@@ -13,18 +10,15 @@
 #include "common/megjelenites.h"
 #include "platform/db/adatbazis.h"
 #include "platform/ui/kepernyo.h"
+#include "platform/ui/listaszelesseg.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/fuggomentesek.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/keptar.h"
 
 namespace {
-
-QList<QPointer<QWidget>>& munkatablasAblakok() {
-  static QList<QPointer<QWidget>> ablakok;
-  return ablakok;
-}
 
 QString megszakadtUzenet() {
   const TMainFormAdatok& f = Foablak();
@@ -45,21 +39,15 @@ bool ujrakapcsolodas(const QString& kapcsolat, const QString& adatbazis) {
 
 // The temporary tables went with the old session: such windows cannot save.
 void munkatablasAblakokBezarasa() {
-  for (const QPointer<QWidget>& ablak : munkatablasAblakok()) {
-    if (!ablak || !ablak->isVisible())
-      continue;
-    FigyelmeztetoUzenet(QStringLiteral("A(z) \"") + ablak->windowTitle() +
+  MunkatablasAblakokBezarasa([](const QWidget& ablak) {
+    FigyelmeztetoUzenet(QStringLiteral("A(z) \"") + ablak.windowTitle() +
                         QStringLiteral("\" ablak munkaadatai a kapcsolat megszakadásakor elvesztek, ezért az ablak "
                                        "bezáródik!\rA félbemaradt munkát kérem, kezdje újra!"));
-    if (auto* dialog = qobject_cast<QDialog*>(ablak.data()))
-      dialog->reject();
-    else
-      ablak->close();
-  }
-  munkatablasAblakok().removeAll(QPointer<QWidget>());
+  });
 }
 
-void kapcsolatHelyreallitas() {
+// True once both connections are back.
+bool kapcsolatHelyreallitas() {
   const QString cegAdatbazis = Kapcsolat(MainConnection).databaseName();
   KapcsolatBontas(RendszerConnection);
   KapcsolatBontas(MainConnection);
@@ -76,7 +64,7 @@ void kapcsolatHelyreallitas() {
   if (!ok) {
     FigyelmeztetoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása nem sikerült, a program leáll!"));
     ProgramLeallitas();
-    return;
+    return false;
   }
   TajekoztatoUzenet(QStringLiteral("A hálózati kapcsolat helyreállítása sikeresen befejeződött!"));
   // A save the loss cut off: stored or not, so that nothing is entered twice.
@@ -85,6 +73,7 @@ void kapcsolatHelyreallitas() {
   FigyelmeztetoUzenet(QStringLiteral("A munka folytatásához kérem, feltétlen zárja be a program minden ablakát és "
                                      "lépjen vissza a program főképernyőjére!"));
   munkatablasAblakokBezarasa();
+  return true;
 }
 
 }  // namespace
@@ -103,6 +92,8 @@ TAlkalmazas::TAlkalmazas(int& argc, char** argv) : QApplication(argc, argv) {
   TKepTarForm::IkonkeszletBeallitas();
   AlkalmazasSzinezes();
   AblakokKepernyonTartasa();
+  ListakTartalomSzerint();
+  KapcsolatVesztesKezeloTelepitese();
 }
 
 bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
@@ -118,11 +109,13 @@ bool TAlkalmazas::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
+void KapcsolatVesztesKezeloTelepitese() {
+  KapcsolatVesztesKezeloBeallitas([](const AdatbazisHiba&) { return kapcsolatHelyreallitas(); });
+}
+
 void ApplicationEvents1Exception(const AdatbazisHiba& hiba) {
   if (hiba.kapcsolatMegszakadt())
     kapcsolatHelyreallitas();
   else
     HibaUzenet(hiba.uzenet());
 }
-
-void MunkatablasAblak(QWidget* ablak) { munkatablasAblakok().append(ablak); }

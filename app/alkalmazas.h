@@ -16,8 +16,7 @@ class TAlkalmazas : public QApplication {
 // reconnects both connections (or ends the program), any other error shows
 // the error box.
 void ApplicationEvents1Exception(const AdatbazisHiba& hiba);
+// The same answer to a lost connection for the windows that catch it
+// themselves (the registers, which then build their list again).
+void KapcsolatVesztesKezeloTelepitese();
 
-// Marks a window whose work lives in temporary tables of the connection:
-// when the connection is lost, it is closed after the reconnect with a
-// message instead of saving a half-lost document.
-void MunkatablasAblak(QWidget* ablak);

@@ -22,6 +22,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 
 namespace {
@@ -195,17 +196,25 @@ void TBejelentkezesForm::jelszoUjraHashelese(const QString& tarolt) {
 
 void TBejelentkezesForm::bejelentkezes() {
   const QString login = EditLogin->text();
+  // The name compares as the own-document rule does (trimmed, any case);
+  // of names that only blanks tell apart, stored before names were
+  // trimmed, the one typed exactly is tried first, and the password decides.
   Lekerdezes q(RendszerConnection);
-  q.Open(QStringLiteral("select id,loginname,fullname,password from FELHASZNALOK "
-                        "where LOGINNAME not like '%-DELETED-%' AND LOGINNAME=?"),
-         {login});
-  const QString tarolt = q.Eof() ? QString() : q.AsString(QStringLiteral("password"));
-  const bool ok = !q.Eof() && JelszoEgyezik(EditPassword->text(), tarolt);
-  if (ok) {
-    TMainFormAdatok& f = Foablak();
-    f.FelhasznaloID = q.AsInteger(QStringLiteral("id"));
-    f.FelhasznaloLoginNev = q.AsString(QStringLiteral("loginname"));
-    f.FelhasznaloTeljesNev = q.AsString(QStringLiteral("fullname"));
+  q.Open(QStringLiteral("select id,loginname,fullname,password from FELHASZNALOK where LOGINNAME not like "
+                        "'%-DELETED-%' and ") +
+             LoginNevFeltetel(QStringLiteral("LOGINNAME")) + QStringLiteral(" order by (LOGINNAME = ?) desc, ID"),
+         {login, login});
+  QString tarolt;
+  bool ok = false;
+  for (; !ok && !q.Eof(); q.Next()) {
+    tarolt = q.AsString(QStringLiteral("password"));
+    ok = JelszoEgyezik(EditPassword->text(), tarolt);
+    if (ok) {
+      TMainFormAdatok& f = Foablak();
+      f.FelhasznaloID = q.AsInteger(QStringLiteral("id"));
+      f.FelhasznaloLoginNev = q.AsString(QStringLiteral("loginname"));
+      f.FelhasznaloTeljesNev = q.AsString(QStringLiteral("fullname"));
+    }
   }
   q.Close();
   if (ok && JelszoUjraHashelendo(tarolt))

@@ -33,6 +33,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
@@ -104,6 +105,7 @@ TCegekForm::TCegekForm(QWidget* parent) : QDialog(parent) {
   wwDBGrid1 = new QTableView(this);
   wwDBGrid1->setObjectName(QStringLiteral("wwDBGrid1"));
   wwDBGrid1->setModel(CegekQ);
+  wwDBGrid1->setItemDelegate(new DatumosMegjelenites(wwDBGrid1));
   wwDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   wwDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   wwDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

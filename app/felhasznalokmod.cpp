@@ -12,9 +12,7 @@
 #include "app/jogkodok.h"
 #include "app/sugo.h"
 #include "common/ablakelemek.h"
-#include "common/beallitasok.h"
 #include "platform/db/script.h"
-#include "platform/db/sqlszoveg.h"
 #include "platform/ui/enternavigacio.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
@@ -31,6 +29,31 @@ QLineEdit* mezo(QWidget* szulo, const char* nev, int hossz) {
   e->setMaxLength(hossz);
   return e;
 }
+
+const QString kFoglaltNev = QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!");
+
+// Names stored before they were trimmed are taken alike; the save asks
+// again under this lock, so two editors cannot give one name twice.
+void nevekZarolasa(Lekerdezes& q) {
+  q.Open(QStringLiteral("select pg_advisory_xact_lock(hashtext('FELHASZNALOK.LOGINNAME'))"));
+  q.Close();
+}
+
+// Another account (not a deleted one, whose name was renamed free) has the
+// name.
+bool nevFoglalt(Lekerdezes& q, const QString& login, int felhasznaloId) {
+  q.Open(QStringLiteral("select 1 from felhasznalok where id <> ? and ") + LoginNevFeltetel(QStringLiteral("loginname")) +
+             QStringLiteral(" limit 1"),
+         {felhasznaloId, login});
+  const bool foglalt = !q.Eof();
+  q.Close();
+  return foglalt;
+}
+
+// Refused inside the save's unit: its message shows after the rollback.
+struct TFiokElutasitas {
+  QString uzenet;
+};
 
 bool hiba(const QString& uzenet, QWidget* mezo) {
   FigyelmeztetoUzenet(uzenet);
@@ -185,10 +208,11 @@ bool TFelhasznalokModForm::EllenorzesOK() {
     return hiba(QStringLiteral("A teljes névhez nem adhatja meg a Rendszergazda szót!"), EditFullName);
   if (IsmetPassword->text() != EditPassword->text())
     return hiba(QStringLiteral("A két jelszó mező tartalma nem egyezik!"), IsmetPassword);
-  if (RekordSzam(RendszerConnection, QStringLiteral("id"), QStringLiteral("felhasznalok"),
-                 QStringLiteral("id<>") + QString::number(FelhasznaloID) + QStringLiteral(" and loginname=") +
-                     SQLIdezet(login)) > 0)
-    return hiba(QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!"), EditLoginName);
+  if (nevekSzerkeszthetok() || FelhasznaloID == 0) {
+    Lekerdezes q(RendszerConnection);
+    if (nevFoglalt(q, login, FelhasznaloID))
+      return hiba(kFoglaltNev, EditLoginName);
+  }
   if (nevekSzerkeszthetok() && login.trimmed().compare(m_loginName.trimmed(), Qt::CaseInsensitive) != 0) {
     const QString foglalt = bizonylatNevFoglalt(login.trimmed());
     if (!foglalt.isEmpty())
@@ -199,46 +223,61 @@ bool TFelhasznalokModForm::EllenorzesOK() {
 
 // Inserts the new account, or updates the existing one only while its
 // BUILDNO is the one read at opening (raising it by one); a typed password
-// is stored as its hash.
+// is stored as its hash, the login name trimmed. Under the names' lock the
+// name is refused when another account has it.
 bool TFelhasznalokModForm::fiokMentes() {
   QString hash = JelszoHash(EditPassword->text());
   if (hash.isNull()) hash = QStringLiteral("");  // no password: an empty text, never NULL
+  const QString login = EditLoginName->text().trimmed();
+  const bool nevek = nevekSzerkeszthetok() || FelhasznaloID == 0;
   try {
-    Lekerdezes q(RendszerConnection);
-    if (FelhasznaloID == 0) {
-      q.Open(QStringLiteral("insert into felhasznalok (loginname, password, fullname) values (?, ?, ?) returning id"),
-             {EditLoginName->text(), hash, EditFullName->text()});
-      MentettID = q.AsInteger(QStringLiteral("id"));
-      return true;
+    int mentett = 0;
+    const bool kesz = EgysegkentFut(RendszerConnection, [&](Lekerdezes& q) {
+      if (nevek) {
+        nevekZarolasa(q);
+        if (nevFoglalt(q, login, FelhasznaloID)) throw TFiokElutasitas{kFoglaltNev};
+      }
+      if (FelhasznaloID == 0) {
+        q.Open(QStringLiteral("insert into felhasznalok (loginname, password, fullname) values (?, ?, ?) returning id"),
+               {login, hash, EditFullName->text()});
+        mentett = q.AsInteger(QStringLiteral("id"));
+        q.Close();
+        return;
+      }
+      QStringList mezok{QStringLiteral("buildno = buildno + 1")};
+      QVariantList ertekek;
+      if (nevek) {
+        mezok << QStringLiteral("loginname = ?") << QStringLiteral("fullname = ?");
+        ertekek << login << EditFullName->text();
+      }
+      if (!EditPassword->text().isEmpty()) {
+        mezok << QStringLiteral("password = ?");
+        ertekek << hash;
+      }
+      ertekek << FelhasznaloID << m_buildno;
+      if (q.ExecSQL(QStringLiteral("update felhasznalok set ") + mezok.join(QStringLiteral(", ")) +
+                        QStringLiteral(" where id = ? and buildno = ? and loginname not like '%-DELETED-%'"),
+                    ertekek) == 1) {
+        mentett = FelhasznaloID;
+        return;
+      }
+      q.Open(QStringLiteral("select id from felhasznalok where id=? and loginname not like '%-DELETED-%'"),
+             {FelhasznaloID});
+      throw TFiokElutasitas{
+          q.Eof() ? QStringLiteral("Ezt a felhasználói fiókot egy másik felhasználó kitörölte, így a mentés nem "
+                                   "lehetséges!")
+                  : QStringLiteral("A felhasználói fiók adatait egy másik felhasználó módosította, így a mentés nem "
+                                   "lehetséges!")};
+    });
+    if (!kesz) {
+      FigyelmeztetoUzenet(QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!"));
+      return false;
     }
-    QStringList mezok{QStringLiteral("buildno = buildno + 1")};
-    QVariantList ertekek;
-    if (nevekSzerkeszthetok()) {
-      mezok << QStringLiteral("loginname = ?") << QStringLiteral("fullname = ?");
-      ertekek << EditLoginName->text() << EditFullName->text();
-    }
-    if (!EditPassword->text().isEmpty()) {
-      mezok << QStringLiteral("password = ?");
-      ertekek << hash;
-    }
-    ertekek << FelhasznaloID << m_buildno;
-    if (q.ExecSQL(QStringLiteral("update felhasznalok set ") + mezok.join(QStringLiteral(", ")) +
-                      QStringLiteral(" where id = ? and buildno = ? and loginname not like '%-DELETED-%'"),
-                  ertekek) == 1) {
-      MentettID = FelhasznaloID;
-      return true;
-    }
-    q.Open(QStringLiteral("select id from felhasznalok where id=? and loginname not like '%-DELETED-%'"),
-           {FelhasznaloID});
-    FigyelmeztetoUzenet(
-        q.Eof()
-            ? QStringLiteral("Ezt a felhasználói fiókot egy másik felhasználó kitörölte, így a mentés nem lehetséges!")
-            : QStringLiteral(
-                  "A felhasználói fiók adatait egy másik felhasználó módosította, így a mentés nem lehetséges!"));
-    return false;
-  } catch (const AdatbazisHiba& e) {
-    if (e.kapcsolatMegszakadt()) throw;
-    FigyelmeztetoUzenet(QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!"));
+    MentettID = mentett;
+    return true;
+  } catch (const TFiokElutasitas& e) {
+    FigyelmeztetoUzenet(e.uzenet);
+    if (e.uzenet == kFoglaltNev) EditLoginName->setFocus();
     return false;
   }
 }

@@ -489,7 +489,7 @@ void TMainForm::TobbRaktarMenuOnOff() {
   const bool tobb = RekordSzam(MainConnection, QStringLiteral("ID"), QStringLiteral("RAKTAR"), QString()) > 1;
   modulKapcsolas(TModul::TobbRaktar, tobb);
   InfoPanel->TobbRaktarMenu = tobb;
-  const QString lista = RaktarIdLista(EngedelyezettRaktarak);
+  const QString lista = RaktarIdLista(EngedelyezettRaktarakLekerdezes());
   InfoPanel->KeszletFelirat(!tobb || (!lista.isEmpty() && !lista.contains(QLatin1Char(','))));
 }
 
@@ -523,8 +523,7 @@ void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
   } catch (const AdatbazisHiba&) {
     FigyelmeztetoUzenet(QStringLiteral("A tizedesbeállítások beolvasása közben hiba történt!"));
   }
-  EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
-  if (EngedelyezettRaktarak == kNincsRaktar)
+  if (EngedelyezettRaktarakLekerdezes() == kNincsRaktar)
     FoablakraVaroUzenetek << QStringLiteral("A kezelésére engedélyezett raktárak egyike sem létezik már, így ebben a cégben "
                                             "egyetlen raktárral sem dolgozhat!\rKérje meg a Rendszergazdát, hogy állítsa be "
                                             "újra a raktárjogosultságait!");

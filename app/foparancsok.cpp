@@ -194,7 +194,7 @@ QHash<QString, std::function<void()>>& muveletek() {
 }
 
 bool egyetlenRaktar() {
-  const QString& r = Foablak().EngedelyezettRaktarak;
+  const QString r = EngedelyezettRaktarakLekerdezes();
   return !r.isEmpty() && !r.contains(QLatin1Char(','));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/keptar.h"
 
@@ -210,7 +211,7 @@ void TInfoPanel::Kiiras(int sorszam, int db) { m_szamlalok.value(sorszam)->setTe
 
 void TInfoPanel::InfoPanelFrissites() {
   HomokoraKurzor kurzor;
-  const QString raktarak = Foablak().EngedelyezettRaktarak;
+  const QString raktarak = EngedelyezettRaktarakLekerdezes();
   const QDate ma = QDate::currentDate();
   NyitottMegrendelesekFrissites();
   Kiiras(1, LejartKintlevosegekDb(ma, raktarak));
@@ -234,7 +235,7 @@ void TInfoPanel::InfoPanelFrissites() {
 
 void TInfoPanel::NyitottMegrendelesekFrissites() {
   try {
-    Kiiras(8, NyitottMegrendelesekDb(Foablak().EngedelyezettRaktarak));
+    Kiiras(8, NyitottMegrendelesekDb(EngedelyezettRaktarakLekerdezes()));
   } catch (const AdatbazisHiba&) {
     // The counter keeps its last value; the next refresh tries again.
   }

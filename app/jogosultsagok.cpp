@@ -411,7 +411,7 @@ bool TJogosultsagokForm::raktarEllenorzottMentes() {
 }
 
 void TJogosultsagokForm::MentesActExecute() {
-  if (raktarEllenorzottMentes()) accept();
+  if (RendszergazdaJogosultsag() && raktarEllenorzottMentes()) accept();
 }
 
 // Replaces the user's rows of the company in one transaction, for the

@@ -21,6 +21,7 @@
 #include "platform/registry/registry.h"
 #include "platform/report/riportnezo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/keptar.h"
 
 TPreviewForm* PreviewForm = nullptr;
@@ -213,9 +214,13 @@ void TPreviewForm::OldalTartomanyBeallitas(const QString& oldalak) {
     r->EgyszeriOldalLista = oldalak;
 }
 
+bool TPreviewForm::nyomtatasJog() const {
+  return !riport() || riport()->Jog.isEmpty() || JogosultsagEllenorzes(riport()->Jog);
+}
+
 void TPreviewForm::NyomtatasActExecute() {
   const bool nyomtatora = ElonezetMod != 2 && ElonezetMod != 12 && riport();
-  if (nyomtatora && !NyomtatoEllenorzes())
+  if (!nyomtatasJog() || (nyomtatora && !NyomtatoEllenorzes()))
     return;
   NyomtatasAct->setEnabled(false);
   if (nyomtatora) {
@@ -231,6 +236,8 @@ void TPreviewForm::NyomtatasActExecute() {
 }
 
 void TPreviewForm::PDFBtnClick() {
+  if (!nyomtatasJog())
+    return;
   switch (ElonezetMod) {
     case 4:
       FigyelmeztetoUzenet(QStringLiteral(

@@ -65,6 +65,8 @@ class TPreviewForm : public QDialog {
   void nagyitasBetoltes();
   QString tajolasCimke() const;
   Riport* riport() const;
+  // The report's own right, when it has one, as the print or PDF runs.
+  bool nyomtatasJog() const;
 };
 
 extern TPreviewForm* PreviewForm;

@@ -3,16 +3,17 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
-#include "common/keszletellenorzes.h"
-#include "common/kiallitasmentes.h"
+#include "common/keszletutokep.h"
 #include "common/szamok.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/sqlszoveg.h"
+#include "platform/db/sqltomb.h"
 #include "platform/ui/uzenetek.h"
 
 namespace {
@@ -48,109 +49,168 @@ Ellenorzes ellenorzes(Lekerdezes& q, bool lot) {
 
 const QString kEllenorzottMod = QStringLiteral("KOTELEZO_ELL");
 
+// A working line of a tracked product: its id, product name and values.
 struct EllenorzottSor {
-  GyariszamSor sor;
+  int id = 0;
+  QString termekNev;
+  QString ertekek;
+};
+
+// One row of the after-image: a row that stands (uj) or a stored row that
+// goes, with its values.
+struct UtokepSor {
+  int id = 0;
+  int termekId = 0;
+  int raktarId = 0;
   QString termekNev;
   QString mee;
+  double mennyiseg = 0;
+  QStringList ertekek;
+  double valtozas = 0;
 };
 
-// The rows of the query grouped by product.
-QHash<int, QList<GyariszamSor>> sorokTermekenkent(Lekerdezes& q) {
-  QHash<int, QList<GyariszamSor>> sorok;
-  for (; !q.Eof(); q.Next()) {
-    GyariszamSor s{q.AsInteger(QStringLiteral("id")), q.AsInteger(QStringLiteral("termekid")),
-                   q.AsInteger(QStringLiteral("raktarid")), q.AsString(QStringLiteral("ertekek")),
-                   q.AsFloat(QStringLiteral("keszletvaltozas"))};
-    sorok[s.termekId] << s;
-  }
-  q.Close();
-  return sorok;
+// A product's value: its serial count (LOT mode: its quantity) and rows
+// per warehouse before the action and after it, and the LOT quantities the
+// stored rows that go had taken out.
+struct ErtekAllapot {
+  QHash<int, double> elotte, utana, sajatKiadas;
+  QHash<int, int> sorokUtana;
+};
+
+QString ertekKulcs(int termekId, const QString& ertek) {
+  return QString::number(termekId) + QLatin1Char('|') + ertek.toUpper();
 }
 
-// Verifies the line's values against the rows already recorded and the
-// document's other lines; the refusal message, empty when the line passes.
-class RogzitettEllenorzes {
- public:
-  RogzitettEllenorzes(Ellenorzes e, QString tabla, const QString& fejTipus, int fejId, bool lot, QString kapcsolat)
-      : m_e(std::move(e)), m_lot(lot), m_tabla(std::move(tabla)), m_kapcsolat(std::move(kapcsolat)) {
-    // Only rows that carry one of the document's values are read.
-    const QString ertekSzures =
-        QStringLiteral(" and exists (select 1 from regexp_split_to_table(r.") + m_e.oszlop +
-        QStringLiteral("::text, '[\\r\\n]+') rs where upper(btrim(rs)) in (select upper(btrim(ds)) from ") + m_tabla +
-        QStringLiteral(" d, regexp_split_to_table(d.") + m_e.oszlop + QStringLiteral("::text, '[\\r\\n]+') ds))");
-    const QString sajatNelkul = fejId > 0
-                                    ? QStringLiteral(" and (r.fejtipus<>") + SQLIdezet(fejTipus) +
-                                          QStringLiteral(" or r.fejid<>") + QString::number(fejId) + QLatin1Char(')')
-                                    : QString();
-    m_rogzitett = sorok(QStringLiteral("biztetel"), sajatNelkul + ertekSzures);
-    m_dokumentum = sorok(m_tabla, QString());
-  }
-
-  QString hiba(const EllenorzottSor& s) const {
-    const int iranya = irany(s.sor.keszletValtozas);
-    QList<GyariszamSor> sorok = szurt(m_rogzitett.value(s.sor.termekId), s.sor.raktarId, iranya, 0);
-    sorok << szurt(m_dokumentum.value(s.sor.termekId), s.sor.raktarId, iranya, s.sor.id);
-    for (const QString& ertek : GyariszamErtekek(s.sor.ertekek)) {
-      int darab = 0;
-      double osszeg = 0;
-      GyariszamElofordulasSzamlalas(ertek, sorok, darab, osszeg, m_lot);
-      const QString zaro = kSortores + QLatin1Char('(') + ertek + QLatin1Char(')');
-      if (!m_lot && iranya > 0 && darab > 0)
-        return QStringLiteral("Jelenleg van már ilyen gyári szám a készleten!") + zaro;
-      if (iranya < 0 && darab < 1)
-        return QStringLiteral("A megadott ") + m_e.nev + QStringLiteral(" ebben a raktárban nem található!") + zaro;
-      if (m_lot && iranya < 0 && irany(s.sor.keszletValtozas + osszeg) < 0)
-        return QStringLiteral("A megadott LOT azonosítóból ebben a raktárban összesen ") +
-               SzamFormazas(osszeg, KeszletMennyisegTizedes()) + QLatin1Char(' ') + s.mee +
-               QStringLiteral(" áll rendelkezésre!") + zaro;
-    }
-    return QString();
-  }
-
- private:
-  // Rows of the tracked products of the document that carry a value.
-  QHash<int, QList<GyariszamSor>> sorok(const QString& forras, const QString& feltetel) const {
-    Lekerdezes q(m_kapcsolat);
-    q.Open(QStringLiteral("select r.id,r.termekid,r.raktarid,r.") + m_e.oszlop +
-           QStringLiteral(" as ertekek,r.keszletvaltozas from ") + forras + QStringLiteral(" r where r.") + m_e.oszlop +
-           QStringLiteral(" is not null and r.keszletvaltozas<>0 and r.termekid in (select d.termekid from ") +
-           m_tabla + QStringLiteral(" d)") + feltetel);
-    return sorokTermekenkent(q);
-  }
-
-  // An outgoing line is compared with its own warehouse only, an incoming
-  // one with every warehouse; a document line never with itself.
-  static QList<GyariszamSor> szurt(const QList<GyariszamSor>& sorok, int raktarId, int iranya, int sajatSorId) {
-    QList<GyariszamSor> eredmeny;
-    for (const GyariszamSor& s : sorok)
-      if (s.id != sajatSorId && (iranya > 0 || s.raktarId == raktarId))
-        eredmeny << s;
+// The rows of the tracked products that carry a value and move stock.
+QList<UtokepSor> utokepSorok(Lekerdezes& q, const Ellenorzes& e, const QString& sorok) {
+  QList<UtokepSor> eredmeny;
+  if (sorok.isEmpty())
     return eredmeny;
+  q.Open(QStringLiteral("select s.id,s.termekid,s.raktarid,s.termeknev,s.mee,s.mennyiseg,s.") + e.oszlop +
+         QStringLiteral(" as ertekek,s.keszletvaltozas from (") + sorok + QStringLiteral(") s, termek t where t.id=s.termekid and t.") +
+         e.termekJelzo + QStringLiteral("='T' and s.") + e.oszlop +
+         QStringLiteral(" is not null and round(s.keszletvaltozas::numeric,6)<>0 order by s.id"));
+  for (; !q.Eof(); q.Next()) {
+    UtokepSor s{q.AsInteger(QStringLiteral("id")),         q.AsInteger(QStringLiteral("termekid")),
+                q.AsInteger(QStringLiteral("raktarid")),   q.AsString(QStringLiteral("termeknev")),
+                q.AsString(QStringLiteral("mee")),         q.AsFloat(QStringLiteral("mennyiseg")),
+                GyariszamErtekek(q.AsString(QStringLiteral("ertekek"))), q.AsFloat(QStringLiteral("keszletvaltozas"))};
+    if (!s.ertekek.isEmpty())
+      eredmeny << s;
   }
+  q.Close();
+  return eredmeny;
+}
 
-  Ellenorzes m_e;
-  bool m_lot;
-  QString m_tabla;
-  QString m_kapcsolat;
-  QHash<int, QList<GyariszamSor>> m_rogzitett;
-  QHash<int, QList<GyariszamSor>> m_dokumentum;
-};
+// A row's part in a value of a warehouse: in serial mode +1 for each
+// occurrence coming in and -1 for each going out, in LOT mode its stock
+// change.
+double resz(const UtokepSor& s, bool lot) { return lot ? s.valtozas : (s.valtozas > 0 ? 1 : -1); }
+
+// The recorded rows that carry one of the values: every value's state
+// before the action, and after it without the stored rows that go and
+// with the rows that stand.
+QHash<QString, ErtekAllapot> ertekAllapotok(Lekerdezes& q, const Ellenorzes& e, const QList<UtokepSor>& ujak,
+                                           const QList<UtokepSor>& taroltak, bool lot) {
+  QHash<QString, ErtekAllapot> allapotok;
+  QSet<int> termekek, mennek;
+  QSet<QString> ertekek;
+  for (const QList<UtokepSor>* sorok : {&ujak, &taroltak})
+    for (const UtokepSor& s : *sorok) {
+      termekek.insert(s.termekId);
+      for (const QString& ertek : s.ertekek) {
+        ertekek.insert(ertek.toUpper());
+        allapotok[ertekKulcs(s.termekId, ertek)];
+      }
+    }
+  for (const UtokepSor& s : taroltak)
+    mennek.insert(s.id);
+  const auto hozzaad = [&](const UtokepSor& s, bool elotte, bool utana) {
+    for (const QString& ertek : s.ertekek) {
+      const auto it = allapotok.find(ertekKulcs(s.termekId, ertek));
+      if (it == allapotok.end())
+        continue;
+      const double r = resz(s, lot);
+      if (elotte)
+        it->elotte[s.raktarId] += r;
+      if (utana) {
+        it->utana[s.raktarId] += r;
+        ++it->sorokUtana[s.raktarId];
+      } else if (lot && s.valtozas < 0) {
+        it->sajatKiadas[s.raktarId] -= s.valtozas;
+      }
+    }
+  };
+  q.Open(QStringLiteral("select r.id,r.termekid,r.raktarid,r.") + e.oszlop +
+             QStringLiteral(" as ertekek,r.keszletvaltozas from biztetel r where r.") + e.oszlop +
+             QStringLiteral(" is not null and r.keszletvaltozas<>0 and r.termekid=any(?::int[]) and exists (select 1 "
+                            "from regexp_split_to_table(r.") +
+             e.oszlop + QStringLiteral("::text, '[\\r\\n]+') rs where upper(btrim(rs))=any(?::text[]))"),
+         {SQLSzamTomb(QList<int>(termekek.begin(), termekek.end())),
+          SQLSzovegTomb(QStringList(ertekek.begin(), ertekek.end()))});
+  for (; !q.Eof(); q.Next()) {
+    UtokepSor s;
+    s.id = q.AsInteger(QStringLiteral("id"));
+    s.termekId = q.AsInteger(QStringLiteral("termekid"));
+    s.raktarId = q.AsInteger(QStringLiteral("raktarid"));
+    s.ertekek = GyariszamErtekek(q.AsString(QStringLiteral("ertekek")));
+    s.valtozas = q.AsFloat(QStringLiteral("keszletvaltozas"));
+    hozzaad(s, true, !mennek.contains(s.id));
+  }
+  q.Close();
+  for (const UtokepSor& s : ujak)
+    hozzaad(s, false, true);
+  return allapotok;
+}
+
+double keszleten(const QHash<int, double>& raktarak) {
+  double db = 0;
+  for (const double n : raktarak)
+    db += std::max(n, 0.0);
+  return db;
+}
+
+// The refusal of a value that the action moves in the row's warehouse and
+// elsewhere, or empty.
+QString ertekHiba(const ErtekAllapot& a, const UtokepSor& s, const QString& ertek, const Ellenorzes& e, bool lot,
+                  bool uj) {
+  const QString zaro = kSortores + QLatin1Char('(') + ertek + QLatin1Char(')');
+  QList<int> raktarak{s.raktarId};
+  for (auto it = a.utana.begin(); it != a.utana.end(); ++it)
+    if (it.key() != s.raktarId)
+      raktarak << it.key();
+  for (const int raktar : raktarak) {
+    const double utana = a.utana.value(raktar), elotte = a.elotte.value(raktar);
+    if (irany(utana) >= 0 || irany(utana - elotte) >= 0)
+      continue;
+    const int masSorok = a.sorokUtana.value(raktar) - (uj && raktar == s.raktarId ? 1 : 0);
+    if (!lot || masSorok < 1)
+      return QStringLiteral("A megadott ") + e.nev + QStringLiteral(" ebben a raktárban nem található!") + zaro;
+    return QStringLiteral("A megadott LOT azonosítóból ebben a raktárban összesen ") +
+           SzamFormazas(std::max(0.0, elotte + a.sajatKiadas.value(raktar)), KeszletMennyisegTizedes()) +
+           QLatin1Char(' ') + s.mee + QStringLiteral(" áll rendelkezésre!") + zaro;
+  }
+  if (!lot && keszleten(a.utana) > 1 && keszleten(a.utana) > keszleten(a.elotte))
+    return QStringLiteral("Jelenleg van már ilyen gyári szám a készleten!") + zaro;
+  return QString();
+}
+
+// More serial numbers on the line than its quantity, rounded up.
+bool tobbErtek(const UtokepSor& s) {
+  return s.ertekek.size() > std::ceil(std::fabs(s.mennyiseg) - 0.000001);
+}
 
 // The working table's lines of the tracked products, in line order.
 QList<EllenorzottSor> ellenorzottSorok(Lekerdezes& q, const Ellenorzes& e, const QString& tabla,
                                        const QString& extraFeltetel) {
-  q.Open(QStringLiteral("select bt.id,bt.raktarid,bt.termekid,bt.termeknev,bt.mee,bt.") + e.oszlop +
-         QStringLiteral(" as ertekek,bt.keszletvaltozas from ") + tabla +
+  q.Open(QStringLiteral("select bt.id,bt.termeknev,bt.") + e.oszlop + QStringLiteral(" as ertekek from ") + tabla +
          QStringLiteral(" bt, termek t where bt.termekid=t.id and t.") + e.termekJelzo + QStringLiteral("='T' ") +
          (extraFeltetel.trimmed().isEmpty() ? QString() : QStringLiteral("and ") + extraFeltetel + QLatin1Char(' ')) +
          QStringLiteral("order by bt.id"));
   QList<EllenorzottSor> sorok;
   for (; !q.Eof(); q.Next())
-    sorok << EllenorzottSor{{q.AsInteger(QStringLiteral("id")), q.AsInteger(QStringLiteral("termekid")),
-                             q.AsInteger(QStringLiteral("raktarid")), q.AsString(QStringLiteral("ertekek")),
-                             q.AsFloat(QStringLiteral("keszletvaltozas"))},
-                            q.AsString(QStringLiteral("termeknev")),
-                            q.AsString(QStringLiteral("mee"))};
+    sorok << EllenorzottSor{q.AsInteger(QStringLiteral("id")), q.AsString(QStringLiteral("termeknev")),
+                            q.AsString(QStringLiteral("ertekek"))};
   q.Close();
   return sorok;
 }
@@ -180,17 +240,34 @@ QDate LOTSzavatossagiIdo(int termekId, const QString& lotAzonosito) {
   return datum;
 }
 
-void GyariszamElofordulasSzamlalas(const QString& ertek, const QList<GyariszamSor>& sorok, int& darab, double& osszeg,
-                                   bool lot) {
-  const QString keresett = ertek.trimmed();
-  for (const GyariszamSor& sor : sorok) {
-    for (const QString& e : GyariszamErtekek(sor.ertekek)) {
-      if (!egyenlo(e, keresett))
-        continue;
-      osszeg += sor.keszletValtozas;
-      darab += (lot || sor.keszletValtozas > 0) ? 1 : -1;
-    }
-  }
+bool GyariszamLOTEllenorzott(Lekerdezes& q, bool lot) { return ellenorzes(q, lot).beallitas == kEllenorzottMod; }
+
+std::optional<TGyariszamHiba> GyariszamLOTUtokepHiba(Lekerdezes& q, const TKeszletUtokep& u, bool lot) {
+  const Ellenorzes e = ellenorzes(q, lot);
+  const QList<UtokepSor> ujak = utokepSorok(q, e, UtokepUjSorokSQL(u));
+  const QList<UtokepSor> taroltak = utokepSorok(q, e, UtokepTaroltSorokSQL(u));
+  if (ujak.isEmpty() && taroltak.isEmpty())
+    return std::nullopt;
+  if (!lot)
+    for (const UtokepSor& s : ujak)
+      if (tobbErtek(s))
+        return TGyariszamHiba{QStringLiteral("A mennyiség nem egyezik a gyári számok darabszámával!") + kSortores +
+                                  QLatin1Char('(') + s.termekNev + QLatin1Char(')'),
+                              s.id};
+  const QHash<QString, ErtekAllapot> allapotok = ertekAllapotok(q, e, ujak, taroltak, lot);
+  QSet<QString> dontott;
+  for (const bool uj : {true, false})
+    for (const UtokepSor& s : uj ? ujak : taroltak)
+      for (const QString& ertek : s.ertekek) {
+        const QString kulcs = ertekKulcs(s.termekId, ertek);
+        if (dontott.contains(kulcs))
+          continue;
+        dontott.insert(kulcs);
+        const QString hiba = ertekHiba(allapotok.value(kulcs), s, ertek, e, lot, uj);
+        if (!hiba.isEmpty())
+          return TGyariszamHiba{hiba, uj ? s.id : 0};
+      }
+  return std::nullopt;
 }
 
 int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const QString& extraFeltetel,
@@ -203,64 +280,34 @@ int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const
   const QString tabla = MunkaTablaNev(munkaTabla);
   const bool kotelezo = e.beallitas == QLatin1String("KOTELEZO") || e.beallitas == kEllenorzottMod;
   const bool kerdez = e.beallitas == QLatin1String("OPC_KERDEZ");
-  const bool ellenoriz = e.beallitas == kEllenorzottMod;
-  const QList<EllenorzottSor> sorok = ellenorzottSorok(q, e, tabla, extraFeltetel);
-
-  std::optional<RogzitettEllenorzes> rogzitett;
-  for (const EllenorzottSor& s : sorok) {
-    const auto pozicionalas = [&] {
-      if (tetelek)
-        tetelek->Locate(QStringLiteral("ID"), s.sor.id);
-    };
-    QString hiba;
-    if (GyariszamErtekek(s.sor.ertekek).isEmpty()) {
-      if (kerdez) {
-        pozicionalas();
-        if (Kerdes(QStringLiteral("Nem adta meg a termék ") + e.targyeset + QLatin1Char('!') + kSortores +
-                       QStringLiteral("Biztos benne, hogy folytatja?"),
-                   QStringLiteral("Kérdés (") + s.termekNev + QLatin1Char(')')) != QMessageBox::Yes)
-          return s.sor.id;
-        continue;
-      }
-      if (kotelezo)
-        hiba = QStringLiteral("Kérem, adja meg a termék ") + e.targyeset + QLatin1Char('!') + kSortores +
-               QLatin1Char('(') + s.termekNev + QLatin1Char(')');
-    } else if (ellenoriz && irany(s.sor.keszletValtozas) != 0) {
-      if (!rogzitett)
-        rogzitett.emplace(e, tabla, fejTipus, fejId, lot, MainConnection);
-      hiba = rogzitett->hiba(s);
-    }
-    if (!hiba.isEmpty()) {
-      pozicionalas();
-      FigyelmeztetoUzenet(hiba);
-      return s.sor.id;
-    }
-  }
-  return 0;
-}
-
-void GyariszamLOTMegallitas(Lekerdezes& q, const QString& munkaTabla, const QString& extraFeltetel,
-                            const QString& fejTipus, int fejId, int mezo) {
-  bool zarolva = false;
-  for (const bool lot : {false, true}) {
-    const Ellenorzes e = ellenorzes(q, lot);
-    if (e.beallitas != kEllenorzottMod)
+  const auto pozicionalas = [tetelek](int id) {
+    if (tetelek)
+      tetelek->Locate(QStringLiteral("ID"), id);
+  };
+  for (const EllenorzottSor& s : ellenorzottSorok(q, e, tabla, extraFeltetel)) {
+    if (!GyariszamErtekek(s.ertekek).isEmpty())
       continue;
-    if (!zarolva)
-      KeszletZarolasMenteskor(q.kapcsolat(), fejTipus, fejId, munkaTabla);
-    zarolva = true;
-    const QString tabla = MunkaTablaNev(munkaTabla);
-    std::optional<RogzitettEllenorzes> rogzitett;
-    for (const EllenorzottSor& s : ellenorzottSorok(q, e, tabla, extraFeltetel)) {
-      if (GyariszamErtekek(s.sor.ertekek).isEmpty() || irany(s.sor.keszletValtozas) == 0)
-        continue;
-      if (!rogzitett)
-        rogzitett.emplace(e, tabla, fejTipus, fejId, lot, q.kapcsolat());
-      const QString hiba = rogzitett->hiba(s);
-      if (!hiba.isEmpty())
-        throw TMentesElutasitas{hiba, mezo};
+    if (kerdez) {
+      pozicionalas(s.id);
+      if (Kerdes(QStringLiteral("Nem adta meg a termék ") + e.targyeset + QLatin1Char('!') + kSortores +
+                     QStringLiteral("Biztos benne, hogy folytatja?"),
+                 QStringLiteral("Kérdés (") + s.termekNev + QLatin1Char(')')) != QMessageBox::Yes)
+        return s.id;
+    } else if (kotelezo) {
+      pozicionalas(s.id);
+      FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg a termék ") + e.targyeset + QLatin1Char('!') + kSortores +
+                          QLatin1Char('(') + s.termekNev + QLatin1Char(')'));
+      return s.id;
     }
   }
+  if (e.beallitas != kEllenorzottMod)
+    return 0;
+  const auto hiba = GyariszamLOTUtokepHiba(q, MunkaTablaUtokep(fejTipus, fejId, munkaTabla), lot);
+  if (!hiba)
+    return 0;
+  pozicionalas(hiba->TetelId);
+  FigyelmeztetoUzenet(hiba->Uzenet);
+  return hiba->TetelId != 0 ? hiba->TetelId : -1;
 }
 
 namespace {

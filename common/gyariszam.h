@@ -11,17 +11,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Lekerdezes;
-
-// One row that carries serial numbers or a LOT.
-struct GyariszamSor {
-  int id = 0;
-  int termekId = 0;
-  int raktarId = 0;
-  QString ertekek;  // GYARISZAM or LOTAZONOSITO text
-  double keszletValtozas = 0;
-};
+struct TKeszletUtokep;
 
 // The values of a serial-number or LOT text: its non-blank lines, trimmed
 // and upper-cased.
@@ -34,26 +27,29 @@ QDate LOTSzavatossagiIdo(int termekId, const QString& lotAzonosito);
 
 // Checks the serial numbers (LOT flag off) or the LOTs of the working
 // table's tracked lines, as the setting "Gyári szám kezelése" or "LOT
-// kezelése" asks ("OPC", "OPC_KERDEZ", "KOTELEZO", "KOTELEZO_ELL"). The
-// extra condition is SQL text on alias "bt" (may be empty); header id 0 is
-// a new document. A refused line gets its message and the line dataset
-// (when given) is positioned on it by ID. Returns the refused line's id, 0
-// when every line passes.
+// kezelése" asks ("OPC", "OPC_KERDEZ", "KOTELEZO", "KOTELEZO_ELL"): first a
+// line without a value (asked or refused), then, with "KOTELEZO_ELL", the
+// values of the document as its working table will replace its stored rows
+// (GyariszamLOTUtokepHiba; header id 0 is a new document). The extra
+// condition is SQL text on alias "bt" (may be empty) naming the lines asked
+// for a value. A refused line gets its message and the line dataset (when
+// given) is positioned on it by ID. Returns the refused line's id (-1 for a
+// stored row that goes), 0 when every line passes.
 int GyariszamLOTEllenorzes(const QString& munkaTabla, Lekerdezes* tetelek, const QString& extraFeltetel,
                            const QString& fejTipus, int fejId, bool lot);
-// The decision of the check above against the recorded rows ("KOTELEZO_ELL"),
-// serial numbers then LOTs, inside the saving transaction on q's connection:
-// first the stock locks of the working table's lines and the saved rows
-// (KeszletZarolasMenteskor), so that a save of the same numbers on another
-// workstation waits or is seen. The first refused line refuses the save
-// (TMentesElutasitas naming the control mezo); shows nothing.
-void GyariszamLOTMegallitas(Lekerdezes& q, const QString& munkaTabla, const QString& extraFeltetel,
-                            const QString& fejTipus, int fejId, int mezo);
-// Counts the rows carrying the value (trimmed, upper-case): in LOT mode every
-// such row counts 1, in serial mode +1 for a positive change and -1
-// otherwise; the sum adds their stock changes. Adds to darab and osszeg.
-void GyariszamElofordulasSzamlalas(const QString& ertek, const QList<GyariszamSor>& sorok, int& darab, double& osszeg,
-                                   bool lot);
+// The setting of serial numbers (LOT flag off) or LOTs is "KOTELEZO_ELL",
+// read in q's unit.
+bool GyariszamLOTEllenorzott(Lekerdezes& q, bool lot);
+// The serial numbers (LOT flag off) or LOTs of the rows an action leaves
+// (common/keszletutokep.h), against every recorded row on q's connection:
+// the first value refused with the check's message and the standing row
+// that carries it (0: a stored row that goes). Values compare trimmed and
+// upper-cased.
+struct TGyariszamHiba {
+  QString Uzenet;
+  int TetelId = 0;
+};
+std::optional<TGyariszamHiba> GyariszamLOTUtokepHiba(Lekerdezes& q, const TKeszletUtokep& u, bool lot);
 
 // The LOTs of the product with their quantity on hand, into the connection's
 // temporary table templotkeszletcombo (LOTAZONOSITO, [SZAVATOSSAGIDO,] MEE,

@@ -837,6 +837,8 @@ void TImportVarazsloKeret::IrasElutasitas(const QString& uzenet) {
 }
 
 bool TImportVarazsloKeret::ImportalasVeglegesitese() {
+  if (!IrasJogos())
+    return false;
   if (SorokSzama() == 0) {
     FigyelmeztetoUzenet(kUres, kFigyelmeztetes);
     return false;

@@ -16,6 +16,7 @@
 
 #include "common/oszlopvalaszto.h"
 #include "platform/spreadsheet/munkalap.h"
+#include "session/jogkorlat.h"
 
 class Lekerdezes;
 class QBoxLayout;
@@ -88,7 +89,7 @@ class TImportVarazsloKeret : public QDialog {
   void VisszaBtnClick();
   // Reads and checks the rows into the working table (step 3).
   void TablazatBeolvasasa();
-  // Writes the working table; true on success.
+  // Writes the working table once its rights allow; true on success.
   bool ImportalasVeglegesitese();
 
   // " " followed by "A" to "IV".
@@ -182,6 +183,11 @@ class TImportVarazsloKeret : public QDialog {
   // leaves the row out.
   virtual bool SorBeolvasas(int, QVariantMap&) { return false; }
   virtual QList<TImportElonezetOszlop> ElonezetOszlopok() const { return {}; }
+  // The rights the write needs, by the mode and the mapped fields, asked by
+  // IrasJogos() when the write step runs, before its question; a wizard
+  // declares them (none declared refuses the write).
+  virtual TIrasJog IrasJog() const { return {}; }
+  bool IrasJogos() const { return IrasJogEllenorzes(IrasJog()); }
   // The write, inside the transaction.
   virtual void Iras(Lekerdezes&) {}
   // After the commit.

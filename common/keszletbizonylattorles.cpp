@@ -3,6 +3,7 @@
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/nyilvantartaskeret.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"

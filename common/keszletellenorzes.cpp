@@ -91,18 +91,6 @@ QString szerkesztettSQL(const QString& fejTipus, int fejId, const QString& munka
          kizarasFeltetel(QStringLiteral("t.id"), kizartLista);
 }
 
-KeszletElegendosegSor elegendosegSor(const Lekerdezes& q) {
-  KeszletElegendosegSor s;
-  s.raktarId = q.AsInteger(QStringLiteral("raktarid"));
-  s.raktarNev = q.AsString(QStringLiteral("megnevezes"));
-  s.termekId = q.AsInteger(QStringLiteral("termekid"));
-  s.termekNev = q.AsString(QStringLiteral("termeknev"));
-  s.mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
-  s.keszlet = q.AsFloat(QStringLiteral("keszlet"));
-  if (q.VanMezo(QStringLiteral("foglalt")))
-    s.foglalt = q.AsFloat(QStringLiteral("foglalt"));
-  return s;
-}
 
 // The company-wide stock lock: held shared by every save from its reading
 // of the negative-stock rule and before its stock locks, exclusive while
@@ -115,11 +103,10 @@ void cegKeszletZar(Lekerdezes& q, bool kizarolagos) {
 
 // Locks the stock of the warehouse and product pairs of the working table
 // and the saved rows and, with the components flag, of the components of
-// the working table's kits (in the warehouse the assembly takes them
-// from), in one order on every workstation. A serial number coming in is
-// checked against every warehouse: the working table's incoming lines of
-// serial-numbered products also lock the product in warehouse 0, which
-// stands for all of them.
+// the working table's kits. A serial number coming in is checked against
+// every warehouse: the working table's incoming lines of serial-numbered
+// products also lock the product in warehouse 0, which stands for all of
+// them.
 void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel) {
   QStringList forrasok;
   if (!munkaTabla.isEmpty()) {
@@ -129,32 +116,12 @@ void keszletZarolas(Lekerdezes& q, const QString& fejTipus, int fejId, const QSt
                     QStringLiteral(" tmp, termek t where t.id=tmp.termekid and t.gyariszamos='T' and "
                                    "tmp.keszletvaltozas>0");
     if (osszetevokkel)
-      forrasok << QStringLiteral("select o.altermekid,case when o.raktarid<1 then tmp.raktarid else o.raktarid end "
-                                 "from ") +
-                      tabla +
-                      QStringLiteral(" tmp, termek t, osszetevok o where t.id=tmp.termekid and t.osszetevokbol='T' "
-                                     "and o.fotermekid=tmp.termekid");
+      forrasok << KeszletOsszetevokForrasa(munkaTabla);
   }
   if (fejId > 0)
     forrasok << QStringLiteral("select termekid,raktarid from biztetel bt where ") +
                     bizonylatSorai(QStringLiteral("bt"), fejTipus, fejId);
-  if (forrasok.isEmpty())
-    return;
-  cegKeszletZar(q, false);
-  q.Open(QStringLiteral("select count(pg_advisory_xact_lock(k)) from (select distinct "
-                        "hashtextextended('KESZLET|'||raktarid||'|'||termekid,0) as k from (") +
-         forrasok.join(QStringLiteral(" union all ")) + QStringLiteral(") p(termekid,raktarid) order by k) z"));
-  q.Close();
-}
-
-// A row when a register action on the saved document would take stock
-// below zero: without the exclude-own flag the action issues the document's
-// quantities, with it the action removes its rows.
-QString bizonylatMinuszKeszletSQL(const QString& fejTipus, int fejId, bool sajatNelkul) {
-  const QString hiany = sajatNelkul ? QStringLiteral("keszlet") : QStringLiteral("keszlet-coalesce(summennyiseg,0)");
-  return QStringLiteral("select 1 from (") +
-         KeszletElegendosegSQL(fejTipus, fejId, sajatNelkul, QString(), false, 0, QString()) +
-         QStringLiteral(") e where round(") + hiany + QStringLiteral(",6)<0 limit 1");
+  KeszletParokZarolasa(q, forrasok);
 }
 
 // A savepoint exists only inside a transaction: outside one the locks would
@@ -167,7 +134,7 @@ void tranzakcioKell(Lekerdezes& q) {
 QList<KeszletElegendosegSor> elegendosegSorok(Lekerdezes& q, const QString& sql) {
   QList<KeszletElegendosegSor> sorok;
   for (q.Open(sql); !q.Eof(); q.Next())
-    sorok << elegendosegSor(q);
+    sorok << KeszletElegendosegSorOlvasas(q);
   q.Close();
   return sorok;
 }
@@ -190,6 +157,19 @@ QString KeszletElegendosegSQL(const QString& fejTipus, int fejId, bool sajatNelk
   return soronkentSQL(fejTipus, fejId, sajatNelkul, munkaTabla, foglalassal, partnerId, kizartLista);
 }
 
+KeszletElegendosegSor KeszletElegendosegSorOlvasas(const Lekerdezes& q) {
+  KeszletElegendosegSor s;
+  s.raktarId = q.AsInteger(QStringLiteral("raktarid"));
+  s.raktarNev = q.AsString(QStringLiteral("megnevezes"));
+  s.termekId = q.AsInteger(QStringLiteral("termekid"));
+  s.termekNev = q.AsString(QStringLiteral("termeknev"));
+  s.mennyiseg = q.AsFloat(QStringLiteral("summennyiseg"));
+  s.keszlet = q.AsFloat(QStringLiteral("keszlet"));
+  if (q.VanMezo(QStringLiteral("foglalt")))
+    s.foglalt = q.AsFloat(QStringLiteral("foglalt"));
+  return s;
+}
+
 bool KeszletElegendosegSor::KeszletHiany() const {
   return KerekitesTizedesre(keszlet - mennyiseg, 6) < 0;
 }
@@ -199,45 +179,26 @@ QString MinuszKeszletUzenet(const KeszletElegendosegSor& sor) {
          QStringLiteral(" nevű raktárban nem mehet mínuszba!");
 }
 
-void MinuszKeszletMegallitas(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla,
-                             int mezo) {
-  for (const KeszletElegendosegSor& sor :
-       KeszletElegendosegMenteskor(kapcsolat, fejTipus, fejId, munkaTabla, false, 0, QString()))
-    if (sor.KeszletHiany())
-      throw TMentesElutasitas{MinuszKeszletUzenet(sor), mezo};
-}
-
-QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<KeszletElegendosegSor>& sorok) {
-  QHash<QPair<int, int>, double> mostani;
-  if (sorok.isEmpty())
-    return mostani;
-  QStringList parok;
-  for (const KeszletElegendosegSor& sor : sorok)
-    parok << QStringLiteral("(%1,%2)").arg(sor.raktarId).arg(sor.termekId);
-  for (q.Open(QStringLiteral("select raktarid, termekid, keszlet from keszletegyenleg where (raktarid, termekid) in (") +
-              parok.join(QLatin1Char(',')) + QLatin1Char(')'));
-       !q.Eof(); q.Next())
-    mostani.insert({q.AsInteger(QStringLiteral("raktarid")), q.AsInteger(QStringLiteral("termekid"))},
-                   q.AsFloat(QStringLiteral("keszlet")));
-  q.Close();
-  return mostani;
-}
-
-std::optional<KeszletElegendosegSor> MinuszKeszletCsokkentes(Lekerdezes& q, const QList<KeszletElegendosegSor>& hianyok,
-                                                             const QHash<QPair<int, int>, double>& utana) {
-  if (hianyok.isEmpty())
-    return std::nullopt;
-  const QHash<QPair<int, int>, double> mostani = MostaniKeszletek(q, hianyok);
-  for (const KeszletElegendosegSor& sor : hianyok) {
-    const QPair<int, int> kulcs{sor.raktarId, sor.termekId};
-    if (utana.value(kulcs) < KerekitesTizedesre(mostani.value(kulcs), 6))
-      return sor;
-  }
-  return std::nullopt;
-}
-
 bool KeszletElegendosegSor::FoglalasHiany() const {
   return foglalt > 0 && KerekitesTizedesre(keszlet - mennyiseg - foglalt, 6) < 0;
+}
+
+QString KeszletOsszetevokForrasa(const QString& munkaTabla) {
+  return QStringLiteral("select o.altermekid,case when o.raktarid<1 then tmp.raktarid else o.raktarid end from ") +
+         MunkaTablaNev(munkaTabla) +
+         QStringLiteral(" tmp, termek t, osszetevok o where t.id=tmp.termekid and t.osszetevokbol='T' and "
+                        "o.fotermekid=tmp.termekid");
+}
+
+void KeszletParokZarolasa(Lekerdezes& q, const QStringList& forrasok) {
+  if (forrasok.isEmpty())
+    return;
+  tranzakcioKell(q);
+  cegKeszletZar(q, false);
+  q.Open(QStringLiteral("select count(pg_advisory_xact_lock(k)) from (select distinct "
+                        "hashtextextended('KESZLET|'||raktarid||'|'||termekid,0) as k from (") +
+         forrasok.join(QStringLiteral(" union all ")) + QStringLiteral(") p(termekid,raktarid) order by k) z"));
+  q.Close();
 }
 
 void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla) {
@@ -286,21 +247,6 @@ bool MinuszKeszletTiltasZarolva(Lekerdezes& q, int termekId) {
 
 QString MinuszKeszletTiltasUzenet() {
   return QStringLiteral("Ez a funkció jelenleg nem elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!");
-}
-
-bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool sajatNelkul) {
-  const bool elutasitva = SorVan(bizonylatMinuszKeszletSQL(fejTipus, fejId, sajatNelkul));
-  if (elutasitva)
-    FigyelmeztetoUzenet(MinuszKeszletTiltasUzenet());
-  return elutasitva;
-}
-
-bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul) {
-  Lekerdezes q(kapcsolat);
-  tranzakcioKell(q);
-  keszletZarolas(q, fejTipus, fejId, QString(), false);
-  q.Open(bizonylatMinuszKeszletSQL(fejTipus, fejId, sajatNelkul));
-  return !q.Eof();
 }
 
 bool KeszletFoglalasErintett(const QString& fejTipus, int fejId, const QString& munkaTabla, bool osszetevokkel) {
@@ -412,6 +358,7 @@ void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk
     azonositok << q.AsString(QStringLiteral("id"));
   const QHash<int, QList<RaktarKeszlet>> keszletek = raktarKeszletek(azonositok.join(QLatin1Char(',')));
 
+  const QString engedelyezett = EngedelyezettRaktarakLekerdezes();
   QStringList sorok;
   for (q.First(); !q.Eof(); q.Next()) {
     const QString nev = q.AsString(QStringLiteral("megnevezes"));
@@ -420,7 +367,7 @@ void MinimumKeszletFigyelmeztetes(const QString& fejTipus, const QString& fejIdk
     for (const RaktarKeszlet& r : keszletek.value(q.AsInteger(QStringLiteral("id")))) {
       osszes += r.keszlet;
       if (tobbRaktar && !r.rejtett && raktarMinimum > r.keszlet &&
-          RaktarListaban(Foablak().EngedelyezettRaktarak, r.raktarId))
+          RaktarListaban(engedelyezett, r.raktarId))
         sorok << nev + QStringLiteral(" (Raktár: ") + r.raktarNev + QLatin1Char(')') + kSortores;
     }
     if (q.AsFloat(QStringLiteral("minkeszlet")) > osszes)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Lekerdezes;
@@ -45,6 +46,9 @@ struct KeszletElegendosegSor {
   bool FoglalasHiany() const;
 };
 
+// The row the query stands on, by the sufficiency query's column names.
+KeszletElegendosegSor KeszletElegendosegSorOlvasas(const Lekerdezes& q);
+
 // Inside the caller's saving transaction on the connection (an AdatbazisHiba
 // outside one): locks, until the transaction ends and in one order on every
 // workstation, the stock of every warehouse and product the save moves: of
@@ -54,6 +58,15 @@ struct KeszletElegendosegSor {
 // Taken again by the checks below, it adds nothing; the assembly of a save
 // takes the locks below before it reads any stock.
 void KeszletZarolasMenteskor(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla);
+// Inside a transaction (an AdatbazisHiba outside one): the company-wide
+// stock lock (shared) and the stock of the (product, warehouse) pairs the
+// sources give ("select termekid,raktarid from ..."; warehouse 0 stands for
+// every warehouse of a product), locked until the transaction ends in one
+// sorted statement, in one order on every workstation.
+void KeszletParokZarolasa(Lekerdezes& q, const QStringList& forrasok);
+// The pairs of the components of the working table's kits, in the
+// warehouse the assembly takes them from.
+QString KeszletOsszetevokForrasa(const QString& munkaTabla);
 // The same locks for a new sale's assembly, which has read "Automata
 // gyartas" = "1" itself: the kits' components are locked on that reading,
 // so that a switch in between cannot leave the components it uses unlocked.
@@ -72,33 +85,6 @@ QList<KeszletElegendosegSor> KeszletElegendosegMenteskor(const QString& kapcsola
 // "<product> raktárkészlete a(z) <warehouse> nevű raktárban nem mehet
 // mínuszba!" of a short row.
 QString MinuszKeszletUzenet(const KeszletElegendosegSor& sor);
-// Inside a saving transaction where the company forbids negative stock: the
-// first row whose stock does not cover the document (KeszletElegendosegMenteskor)
-// refuses the save (TMentesElutasitas naming the control mezo).
-void MinuszKeszletMegallitas(const QString& kapcsolat, const QString& fejTipus, int fejId, const QString& munkaTabla,
-                             int mezo);
-// The stock of the rows' warehouses and products as the balances hold it now
-// (inside the save, under the locks KeszletElegendosegMenteskor took), keyed
-// by (warehouse, product).
-QHash<QPair<int, int>, double> MostaniKeszletek(Lekerdezes& q, const QList<KeszletElegendosegSor>& sorok);
-
-// Of the rows whose stock the save leaves below zero (utana: the stock each
-// leaves, keyed by (warehouse, product)), the first left lower than the
-// balances hold it now (MostaniKeszletek); a save that raises a stock
-// already below zero is let through. Empty when none.
-std::optional<KeszletElegendosegSor> MinuszKeszletCsokkentes(Lekerdezes& q, const QList<KeszletElegendosegSor>& hianyok,
-                                                             const QHash<QPair<int, int>, double>& utana);
-
-// Before a register action on a saved document: without the exclude-own
-// flag the action issues the document's quantities, with it the action
-// removes its rows. True (after the warning, once) when stock would go
-// negative, i.e. the action is refused.
-bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool sajatNelkul);
-// The same decision inside the action's transaction on the connection (an
-// AdatbazisHiba outside one), after locking the stock of the document's
-// rows as KeszletElegendosegMenteskor does, so that a save of the same
-// products waits or is seen; shows nothing. True when refused.
-bool BizonylatMinuszKeszletZarolva(const QString& kapcsolat, const QString& fejTipus, int fejId, bool sajatNelkul);
 // "Készlet nem mehet mínuszba" read in the caller's unit of work; inside a
 // transaction after the company-wide stock lock (shared, until the
 // transaction ends), so that the rule is not switched on meanwhile.

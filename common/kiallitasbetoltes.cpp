@@ -4,10 +4,11 @@
 #include "common/cimblokk.h"
 #include "common/cimbontas.h"
 #include "platform/db/lekerdezes.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 int ForrasTetelRaktar() {
-  const QString engedelyezett = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString engedelyezett = EngedelyezettRaktarakLekerdezes().trimmed();
   if (!engedelyezett.isEmpty())
     return engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
   Lekerdezes q(MainConnection);

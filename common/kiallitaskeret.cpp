@@ -48,6 +48,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -779,6 +780,12 @@ void TKiallitasKeret::showEvent(QShowEvent* e) {
   if (d->megnyitva)
     return;
   d->megnyitva = true;
+  // The working tables go with a lost connection: the window closes then.
+  MunkatablasAblak(this, [this] {
+    AzonnaliBezarasKert = true;
+    setEnabled(true);
+    reject();
+  });
   FormShow();
 }
 
@@ -865,7 +872,7 @@ void TKiallitasKeret::done(int r) {
   if (r == QDialog::Rejected && (d->beallitas.KeszletBizonylat || d->beallitas.ModositasMegseKerdesNelkul) &&
       !UjBizonylat())
     AzonnaliBezarasKert = true;
-  if (r == QDialog::Rejected && Erintetlen())
+  if (r == QDialog::Rejected && !AzonnaliBezarasKert && Erintetlen())
     AzonnaliBezarasKert = true;
   if (r == QDialog::Rejected && !AzonnaliBezarasKert) {
     MegseBtn->setFocus();

@@ -378,6 +378,7 @@ class TKiallitasKeret : public QDialog {
   void tetelModellMegnyitas();
   void oszlopokBeallitasa();
   void lablecIgazitas();
+  void oszlopokTartalomra();
   void tetelMuvelet(const std::function<void()>& munka);
   void ModositasExecute();
   void MasolasExecute();

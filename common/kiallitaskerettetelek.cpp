@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTableWidget>
@@ -308,6 +309,9 @@ void TKiallitasKeret::tetelModellMegnyitas() {
   const bool elso = d->modell->columnCount() == 0;
   const QString tabla = sqlTabla(d->beallitas.TetelTabla);
   d->modell->setQuery(tetelekSQL(tabla, d->beallitas.Mentes.TetelRaktar), Kapcsolat(MainConnection));
+  // A grid that could not be read is never shown as a document without lines.
+  if (d->modell->lastError().isValid())
+    throw AdatbazisHibaKeszites(d->modell->lastError(), MainConnection);
   d->modell->IDOszlop = d->modell->record().indexOf(QStringLiteral("id"));
   d->modell->TermekIDOszlop = d->modell->record().indexOf(QStringLiteral("termekid"));
   d->modell->ElozmenyUtolsoTetelID = ElozmenyUtolsoTetelID;
@@ -492,7 +496,27 @@ void TKiallitasKeret::CalcOsszesen() {
   cella(QStringLiteral("NETTO"), SzamFormazas(netto, veg) + deviza);
   cella(QStringLiteral("AFA"), SzamFormazas(afa, veg) + deviza);
   cella(QStringLiteral("BRUTTO"), SzamFormazas(KerekitesTizedesre(netto + afa, veg), veg) + deviza);
+  oszlopokTartalomra();
   OsszesitesUtan();
+}
+
+// Every column but the name is at least as wide as its values and its total
+// in the footer: an amount is never shown cut.
+void TKiallitasKeret::oszlopokTartalomra() {
+  const int nev = d->modell->OszlopIndex(QStringLiteral("TERMEKNEV"));
+  const QFontMetrics sorBetu = wwDBGrid1->fontMetrics();
+  const QFontMetrics osszegBetu = Lablec->fontMetrics();
+  constexpr int kMargo = 8;
+  for (int o = 0; o < d->modell->columnCount(); ++o) {
+    if (o == nev || wwDBGrid1->isColumnHidden(o))
+      continue;
+    const QTableWidgetItem* osszeg = Lablec->item(0, o);
+    int kell = osszeg ? osszegBetu.horizontalAdvance(osszeg->text()) : 0;
+    for (int sor = 0; sor < d->modell->rowCount(); ++sor)
+      kell = std::max(kell, sorBetu.horizontalAdvance(d->modell->index(sor, o).data().toString()));
+    if (kell > 0 && wwDBGrid1->columnWidth(o) < kell + kMargo)
+      wwDBGrid1->setColumnWidth(o, kell + kMargo);
+  }
 }
 
 QString TKiallitasKeret::LablecSzoveg(const QString& mezo) const {

@@ -27,6 +27,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -364,7 +365,7 @@ std::unique_ptr<Riport> TListanyomtKeret::Riportkeszites() {
 }
 
 void TListanyomtKeret::RendbenActExecute() {
-  if (!EllenorzesOk())
+  if (!IrasJogEllenorzes(Jog.isEmpty() ? TIrasJog{} : TIrasJog{{Jog}}) || !EllenorzesOk())
     return;
   BeallitasokMentese();
   opciokMentese();
@@ -372,6 +373,7 @@ void TListanyomtKeret::RendbenActExecute() {
   lista->setUpdatesEnabled(false);
   const auto ujrarajzolas = qScopeGuard([lista] { lista->setUpdatesEnabled(true); });
   std::unique_ptr<Riport> riport = Riportkeszites();
+  riport->Jog = Jog;
   if (ElonezetMegjelenites(*riport, 0))
     accept();
 }
@@ -382,8 +384,10 @@ void ListaNyomtatasParancs(TNyilvantartasKeret* nyilvantartas, const QString& jo
     if (nyilvantartas->SorDarab() == 0 || !JogosultsagEllenorzes(jog))
       return;
     const std::unique_ptr<TListanyomtKeret> nyomtatas = ablak();
-    if (nyomtatas)
-      ModalMutat(nyomtatas.get());
+    if (!nyomtatas)
+      return;
+    nyomtatas->Jog = jog;
+    ModalMutat(nyomtatas.get());
   });
 }
 

@@ -188,8 +188,12 @@ class TListanyomtKeret : public QDialog {
   // option or by its currency part.
   QCheckBox* CBAlapvalutaKell = nullptr;
 
-  // OK (F10): keeps the options, builds the report and shows it; closes
-  // when it was printed.
+  // The right of the list's print, set by its opener: OK asks it again (it
+  // may have been taken away since the window opened); none refuses.
+  QString Jog;
+
+  // OK (F10): the right, then keeps the options, builds the report and
+  // shows it; closes when it was printed.
   void RendbenActExecute();
   // The report of the current options, as the preview gets it.
   std::unique_ptr<Riport> Riportkeszites();

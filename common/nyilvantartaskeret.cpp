@@ -38,6 +38,7 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/db/tervezobeallitas.h"
 #include "platform/registry/registry.h"
+#include "platform/ui/datummezo.h"
 #include "platform/ui/gepelesatvetel.h"
 #include "platform/ui/gombmenu.h"
 #include "platform/ui/linkcimke.h"
@@ -45,6 +46,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakfrissitok.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/keptar.h"
 
 namespace {
@@ -54,14 +56,6 @@ const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kSzamitottElotag = QStringLiteral("CALC");
 
 bool szamitottMezo(const QString& mezo) { return mezo.startsWith(kSzamitottElotag, Qt::CaseInsensitive); }
-
-// Dates as "yyyy.MM.dd.", with the time only when there is one.
-QString DatumSzoveg(const QVariant& ertek) {
-  if (ertek.isNull())
-    return QString();
-  const QDateTime ido = ertek.toDateTime();
-  return ido.time() == QTime(0, 0) ? ido.toString(QStringLiteral("yyyy.MM.dd.")) : ido.toString(QStringLiteral("yyyy.MM.dd. hh:mm"));
-}
 
 }  // namespace
 
@@ -129,7 +123,7 @@ QVariant TNyilvantartasModell::data(const QModelIndex& index, int role) const {
         return Szamitas ? Szamitas(MezoNev(index.column()), record(index.row())) : QVariant();
       const QVariant ertek = QSqlQueryModel::data(index, role);
       if (ertek.typeId() == QMetaType::QDateTime || ertek.typeId() == QMetaType::QDate)
-        return DatumSzoveg(ertek);
+        return DatumIdoSzoveg(ertek.toDateTime());
       if (!def || def->Tizedes < 0)
         return ertek;
       if (record(index.row()).isNull(index.column()))
@@ -335,8 +329,9 @@ void TNyilvantartasKeret::felepites() {
   d->kereses->RendezoMezo = [this] { return RendezoMezo; };
   d->kereses->RendezesMezore = [this](const QString& mezo) { Rendezes(mezo, QStringLiteral("ASC")); };
   d->kereses->EnterMuvelet = [this] { enter(); };
-  if (d->lablec)
-    d->kereses->LegkisebbSzelesseg = [this](int oszlop) { return d->lablec->Szelesseg(oszlop); };
+  d->kereses->LegkisebbSzelesseg = [this](int oszlop) {
+    return std::max(d->lablec ? d->lablec->Szelesseg(oszlop) : 0, tartalomSzelesseg(oszlop));
+  };
   d->kereses->SzamitottMezo = [](const QString& mezo) { return szamitottMezo(mezo); };
   d->kereses->VillamMezo = [this](const QString& mezo) {
     return d->villamszures && VillamSzuresMezo() && mezo.compare(d->beallitas.NevMezo, Qt::CaseInsensitive) == 0;
@@ -646,12 +641,13 @@ bool TNyilvantartasKeret::GenerateQuery() {
       q.ExecSQL(sql);
     EpitesiSorrendben = d->beallitas.EpitesSorrendben;
     ListaEpitesUtan();
+    d->ujLista = true;
+    megnyitas();
   } catch (const AdatbazisHiba& e) {
     EpitesiSorrendben = false;
-    HibaUzenet(QString::fromUtf8(e.what()));
-    return false;
+    d->modell->clear();
+    return epitesHiba(e);
   }
-  megnyitas();
   const bool szurt = !SzuroFeltetelek.isEmpty();
   SzuresLeirasLezaras(SzuroFeltetelek);
   szurtlistajelzo->setVisible(szurt);
@@ -665,7 +661,23 @@ bool TNyilvantartasKeret::GenerateQuery() {
   return true;
 }
 
-// Opens the built list in the sort order, keeping the current row.
+// A lost connection is told and mended as everywhere in the program, then
+// the list is built again on the new connection; another error is shown.
+bool TNyilvantartasKeret::epitesHiba(const AdatbazisHiba& e) {
+  if (!e.kapcsolatMegszakadt()) {
+    HibaUzenet(e.uzenet());
+    return false;
+  }
+  if (d->ujraepites || !MegszakadtKapcsolatHelyreallitasa(e))
+    return false;
+  d->ujraepites = true;
+  const bool epult = GenerateQuery();
+  d->ujraepites = false;
+  return epult;
+}
+
+// Opens the built list in the sort order, keeping the current row; a lost
+// connection goes on to the caller.
 void TNyilvantartasKeret::megnyitas() {
   const int id = AktualisID();
   QString rendezes = rendezoKifejezes(RendezoMezo);
@@ -703,18 +715,25 @@ void TNyilvantartasKeret::megnyitas() {
                               ? LapozottTablaLekerdezes(MainConnection, d->beallitas.TempTabla, feltetel)
                               : LapozottLekerdezes(MainConnection, sql));
     } catch (const AdatbazisHiba& e) {
-      HibaUzenet(QString::fromUtf8(e.what()));
       d->modell->clear();
+      if (e.kapcsolatMegszakadt())
+        throw;
+      HibaUzenet(e.uzenet());
     }
   } else {
     d->modell->setQuery(sql, Kapcsolat(MainConnection));
   }
   if (d->modell->lastError().isValid()) {
-    HibaUzenet(d->modell->lastError().text());
+    const AdatbazisHiba hiba = AdatbazisHibaKeszites(d->modell->lastError(), MainConnection);
     d->modell->clear();
+    if (hiba.kapcsolatMegszakadt())
+      throw hiba;
+    HibaUzenet(hiba.uzenet());
   }
   while (d->modell->canFetchMore())
     d->modell->fetchMore();
+  if (std::exchange(d->ujLista, false))
+    leghosszabbErtekekOlvasasa();
   d->modell->Oszlopok(Oszlopok());
   // The footer first: its texts widen their columns.
   if (d->lablec)
@@ -756,6 +775,66 @@ void TNyilvantartasKeret::oszlopokBeallitasa() {
       fejlec->resizeSection(logikai, std::max(def.Szelesseg * betu + 8, cimSzelesseg(def.Felirat)));
     }
   });
+}
+
+namespace {
+
+constexpr int kRovidOszlop = 20;  // characters
+
+// A column of codes and numbers as text (a document number), whose value
+// cut short is no value at all.
+bool rovidSzovegOszlop(const TNyilvOszlop& def) {
+  return def.Lathato && def.Tizedes < 0 && def.Szelesseg <= kRovidOszlop && !szamitottMezo(def.Mezo);
+}
+
+}  // namespace
+
+// The longest value of each short text column of the built list: the
+// server reads the columns' longest lengths in one pass of its table, then
+// one value of that length for each column.
+void TNyilvantartasKeret::leghosszabbErtekekOlvasasa() {
+  d->leghosszabb.clear();
+  const QSqlRecord rekord = d->modell->record();
+  QStringList mezok;
+  for (const TNyilvOszlop& def : Oszlopok()) {
+    const int i = rekord.indexOf(def.Mezo);
+    if (i >= 0 && rovidSzovegOszlop(def) && rekord.field(i).metaType().id() == QMetaType::QString)
+      mezok << rekord.fieldName(i);
+  }
+  if (mezok.isEmpty())
+    return;
+  QStringList hosszak;
+  for (const QString& mezo : mezok)
+    hosszak << QStringLiteral("max(char_length(%1::text)) as %1").arg(mezo);
+  const QString tabla = QStringLiteral(" from ") + d->beallitas.TempTabla + QStringLiteral(" where id>0");
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select ") + hosszak.join(QStringLiteral(", ")) + tabla);
+  for (const QString& mezo : mezok) {
+    const int hossz = q.AsInteger(mezo);
+    if (hossz <= 0)
+      continue;
+    Lekerdezes ertek(MainConnection);
+    ertek.Open(QStringLiteral("select %1::text as ertek").arg(mezo) + tabla +
+                   QStringLiteral(" and char_length(%1::text) = ? limit 1").arg(mezo),
+               {hossz});
+    d->leghosszabb.insert(mezo.toUpper(), ertek.AsString(QStringLiteral("ertek")));
+  }
+}
+
+// A short column (a code, a number, a date) is as wide as its longest text
+// and the longest of its values in the first rows read: a document number
+// cut short tells one document's rows from another's no more. A list read
+// in blocks is not read further for it.
+int TNyilvantartasKeret::tartalomSzelesseg(int oszlop) const {
+  constexpr int kMertSorok = 200;
+  const TNyilvOszlop* def = d->modell->Oszlop(oszlop);
+  if (!def || def->Szelesseg > kRovidOszlop)
+    return 0;
+  const QFontMetrics betu = wwDBGrid1->fontMetrics();
+  int szelesseg = betu.horizontalAdvance(d->leghosszabb.value(def->Mezo.toUpper()));
+  for (int sor = 0, sorok = std::min(d->modell->rowCount(), kMertSorok); sor < sorok; ++sor)
+    szelesseg = std::max(szelesseg, betu.horizontalAdvance(d->modell->index(sor, oszlop).data().toString()));
+  return szelesseg == 0 ? 0 : szelesseg + 8;
 }
 
 void TNyilvantartasKeret::Frissites() {
@@ -805,18 +884,24 @@ QString TNyilvantartasKeret::rendezoKifejezes(const QString& mezo) const {
       return QString();
     return mezok.fieldName(i) +
            (mezok.field(i).metaType().id() == QMetaType::QString ? QStringLiteral("::text") : QString());
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     return QString();
   }
 }
 
 void TNyilvantartasKeret::Rendezes(const QString& oszlopMezo, const QString& irany) {
-  const QString mezo = rendezoMezoja(oszlopMezo);
-  if (mezo.isEmpty() || rendezoKifejezes(mezo).isEmpty())
-    return;
-  RendezoMezo = mezo.toUpper();
-  RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
-  megnyitas();
+  try {
+    const QString mezo = rendezoMezoja(oszlopMezo);
+    if (mezo.isEmpty() || rendezoKifejezes(mezo).isEmpty())
+      return;
+    RendezoMezo = mezo.toUpper();
+    RendezesIrany = irany == QLatin1String("DESC") ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    megnyitas();
+  } catch (const AdatbazisHiba& e) {
+    epitesHiba(e);
+  }
 }
 
 void TNyilvantartasKeret::fejlecKattintas(int oszlop) {

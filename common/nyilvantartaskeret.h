@@ -141,9 +141,11 @@ struct TListazottModositas {
   // A delete, storno or correction: refused while another stored document
   // offsets the document (common/bizonylatkapcsolat.h), naming it.
   std::optional<TKapcsoltMuvelet> Muvelet;
-  // Where "Készlet nem mehet mínuszba" is set (read in the unit): the
-  // action removes the document's stock rows (Kivesz) or issues its
-  // quantities (Kiad), refused when stock would go below zero.
+  // The action removes the document's stock rows (Kivesz) or issues its
+  // quantities (Kiad): decided under the stock locks on the rows as they
+  // will stand (common/keszletutokep.h), stock below zero refused with
+  // MinuszKeszletTiltasUzenet, a serial number or LOT with its check's
+  // message.
   enum class TKeszlet { Nincs, Kivesz, Kiad } Keszlet = TKeszlet::Nincs;
   // Only the checks, before an issuing window that saves the cancelling or
   // correcting document: the header is not written, the work only reads.
@@ -167,6 +169,15 @@ struct TListazottEredmeny {
 TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& bizonylat, int id, int listazottBuildno,
                                                const TListazottModositas& modositas,
                                                const QString& kapcsolat = MainConnection);
+
+// The listed change of the stock switch ("Készletmozgás megváltoztatása")
+// of the document (id) of the register's kind: the head's mark and every
+// line's stock change, on (be: minus the quantity) or off (0), while the
+// mark is still the other; refused under the row's lock for a document
+// whose pair decides its stock (a cancelled invoice, a storno, a delivery
+// note an invoice was made from), and decided on the rows as they will
+// stand (TKeszlet).
+TListazottModositas KeszletmozgasModositas(const TNyilvBizonylat& b, int id, bool be);
 
 // "A tétel adatai időközben megváltoztak, kérem, frissítse a listát!"
 extern const QString ListazottTetelValtozott;
@@ -266,7 +277,9 @@ class TNyilvantartasKeret : public QDialog {
   QStringList SzuroFeltetelek;  // readable lines of the active filter
 
   // Rebuilds the temporary table and the grid; false when the database
-  // refused (the message is shown and the list stays empty).
+  // refused (the message is shown and the list stays empty). A lost
+  // connection gets the program's message and reconnection, then the list
+  // is built again.
   bool GenerateQuery();
   // Rebuild on the current row and column.
   void Frissites();
@@ -356,11 +369,13 @@ class TNyilvantartasKeret : public QDialog {
   // the failure (Hiba).
   bool ListazottModositas(const TListazottModositas& modositas);
   // "Készletmozgás megváltoztatása" of the current row's document (szo:
-  // "szállítólevél"; cim the question's caption): asked on or off, the
-  // reservations' question and the negative-stock refusal first, then the
-  // head's mark and every line's stock change in one listed change, the
-  // stock checked again under the locks of its products; told, warned of
-  // the minimum stock, and the list rebuilt on it.
+  // "szállítólevél"; cim the question's caption): refused for a document
+  // whose pair decides its stock (a cancelled invoice, a storno, a delivery
+  // note invoiced), asked on or off, the reservations' question and the
+  // negative-stock refusal first, then the head's mark and every line's
+  // stock change in one listed change, the refusal and the stock decided
+  // again under the locks (common/keszletutokep.h); told, warned of the
+  // minimum stock, and the list rebuilt on it.
   void KeszletmozgasValtas(const QString& szo, const QString& cim);
 
  protected:
@@ -462,7 +477,10 @@ class TNyilvantartasKeret : public QDialog {
   void gombPanel();
   void indulas();
   void megnyitas();
+  bool epitesHiba(const AdatbazisHiba& e);
   void oszlopokBeallitasa();
+  void leghosszabbErtekekOlvasasa();
+  int tartalomSzelesseg(int oszlop) const;
   void rendezesFeliratFrissites();
   void fejlecKattintas(int oszlop);
   void szures();

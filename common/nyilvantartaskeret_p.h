@@ -87,6 +87,12 @@ class TNyilvantartasKeretPrivat {
   // A list read in blocks: opened as its table lies (no sort in the cursor),
   // and one text column's values in list order, read at its first search.
   bool ahogyFekszik = false;
+  // The list is being built again after a reconnection.
+  bool ujraepites = false;
+  // The list was built anew: its short text columns' longest values are read
+  // again, by field.
+  bool ujLista = false;
+  QHash<QString, QString> leghosszabb;
   QString keresettMezo;
   QStringList keresettErtekek;
 };

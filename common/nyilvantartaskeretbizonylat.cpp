@@ -6,6 +6,7 @@
 #include "common/beallitasok.h"
 #include "common/keszletbizonylattorles.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitasmentes.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyilvantartaskeret_p.h"
@@ -27,6 +28,42 @@ bool teljesul(const std::function<bool()>& feltetel) { return !feltetel || felte
 
 bool beallitasIgen(const char* kulcs) {
   return BeallitasOlvas(QString::fromUtf8(kulcs), QStringLiteral("0")) == QLatin1String("1");
+}
+
+// The document's stock rows as the register's action leaves them: none
+// after a delete or the switch off, the rows issuing their quantities
+// after the switch on.
+TKeszletUtokep listazottUtokep(const TNyilvBizonylat& b, int id, TListazottModositas::TKeszlet keszlet) {
+  TKeszletUtokep u;
+  u.FejTipus = b.Betu;
+  u.FejId = id;
+  u.Uj = keszlet == TListazottModositas::TKeszlet::Kiad ? TKeszletUtokep::TUj::Kiadas : TKeszletUtokep::TUj::Semmi;
+  return u;
+}
+
+// A document whose stock its pair decides keeps its stock movement: a
+// cancelled invoice and the storno that cancelled it, a delivery note an
+// invoice was made from. The refusal, empty when the switch may go on.
+QString keszletmozgasTiltas(Lekerdezes& q, const TNyilvBizonylat& b, int id) {
+  QString tiltas;
+  if (b.Betu == QLatin1String("S")) {
+    q.Open(QStringLiteral("select (upper(coalesce(s.hivatkozasjelzo,''))='S')::int as storno, exists (select 1 from "
+                          "szamla e where upper(coalesce(e.hivatkozasjelzo,''))='S' and "
+                          "e.hivatkozasiszam=s.szamlaszam)::int as sztornozott from szamla s where s.id=?"),
+           {id});
+    if (!q.Eof() && q.AsInteger(QStringLiteral("storno")) == 1)
+      tiltas = QStringLiteral("Érvénytelenítő számla készletmozgását nem lehet megváltoztatni!");
+    else if (!q.Eof() && q.AsInteger(QStringLiteral("sztornozott")) == 1)
+      tiltas = QStringLiteral("Már érvénytelenített számla készletmozgását nem lehet megváltoztatni!");
+  } else if (b.Betu == QLatin1String("Z")) {
+    q.Open(QStringLiteral("select 1 from szallitolevel where id=? and ") +
+               ForrasJelolesErtek(QStringLiteral("szamlakeszult")) + QStringLiteral(" is not null"),
+           {id});
+    if (!q.Eof())
+      tiltas = QStringLiteral("Ebből a szállítólevélből már készült számla!");
+  }
+  q.Close();
+  return tiltas;
 }
 
 }  // namespace
@@ -115,9 +152,9 @@ TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id,
       }
       if (!listazott)
         throw TListazottElteres{};
-      if (m.Keszlet != TListazottModositas::TKeszlet::Nincs && MinuszKeszletTilos(q) &&
-          BizonylatMinuszKeszletZarolva(q.kapcsolat(), b.Betu, id, m.Keszlet == TListazottModositas::TKeszlet::Kivesz))
-        throw TNyilvElutasitas{MinuszKeszletTiltasUzenet()};
+      if (m.Keszlet != TListazottModositas::TKeszlet::Nincs)
+        if (const auto elutasitas = KeszletUtokepDontes(q, listazottUtokep(b, id, m.Keszlet)))
+          throw TNyilvElutasitas{elutasitas->Hiany ? MinuszKeszletTiltasUzenet() : elutasitas->Uzenet};
       if (m.Torles) {
         if (m.Munka)
           m.Munka(q);
@@ -189,6 +226,26 @@ bool TNyilvantartasKeret::ListazottModositas(const TListazottModositas& m) {
   return false;
 }
 
+TListazottModositas KeszletmozgasModositas(const TNyilvBizonylat& b, int id, bool be) {
+  TListazottModositas m;
+  m.Beallitas = QStringLiteral("keszletkezeles=") + (be ? QStringLiteral("'T'") : QStringLiteral("NULL"));
+  m.Feltetel =
+      be ? QStringLiteral(" and keszletkezeles is distinct from 'T'") : QStringLiteral(" and keszletkezeles='T'");
+  m.Keszlet = be ? TListazottModositas::TKeszlet::Kiad : TListazottModositas::TKeszlet::Kivesz;
+  m.Tiltas = [b, id](Lekerdezes& q) {
+    if (const QString tiltas = keszletmozgasTiltas(q, b, id); !tiltas.isEmpty())
+      throw TNyilvElutasitas{tiltas};
+  };
+  m.Munka = [betu = b.Betu, id, be](Lekerdezes& q) {
+    q.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
+                  (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
+                  QStringLiteral(" where fejtipus=? and fejid=?"),
+              {betu, id});
+  };
+  m.Hiba = QStringLiteral("A készletmozgás megváltoztatása nem sikerült! Próbálja újra!");
+  return m;
+}
+
 void TNyilvantartasKeret::KeszletmozgasValtas(const QString& szo, const QString& cim) {
   const TNyilvBizonylat& b = d->beallitas.Bizonylat;
   const int id = AktualisID();
@@ -196,6 +253,14 @@ void TNyilvantartasKeret::KeszletmozgasValtas(const QString& szo, const QString&
       !JogosultsagEllenorzes(QStringLiteral("KESZLETMOZGAS_MEGVALTOZTATASA")) ||
       !SajatJog(QStringLiteral("USER_OWNEDIT")))
     return;
+  // Told before anything is asked, decided again under the row's lock.
+  {
+    Lekerdezes q(MainConnection);
+    if (const QString tiltas = keszletmozgasTiltas(q, b, id); !tiltas.isEmpty()) {
+      FigyelmeztetoUzenet(tiltas);
+      return;
+    }
+  }
   const auto valasz =
       Kerdes(QStringLiteral("Szeretné, hogy ez a ") + szo + QStringLiteral(" mozgassa a raktárkészletet?"), cim,
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
@@ -213,18 +278,7 @@ void TNyilvantartasKeret::KeszletmozgasValtas(const QString& szo, const QString&
   // Asked first as a warning, decided again under the stock locks.
   if (beallitasIgen("Készlet nem mehet mínuszba") && BizonylatMinuszKeszletEllenorzes(b.Betu, id, !be))
     return;
-  TListazottModositas m;
-  m.Beallitas = QStringLiteral("keszletkezeles=") + (be ? QStringLiteral("'T'") : QStringLiteral("NULL"));
-  m.Feltetel =
-      be ? QStringLiteral(" and keszletkezeles is distinct from 'T'") : QStringLiteral(" and keszletkezeles='T'");
-  m.Keszlet = be ? TListazottModositas::TKeszlet::Kiad : TListazottModositas::TKeszlet::Kivesz;
-  m.Munka = [&b, id, be](Lekerdezes& q) {
-    q.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
-                  (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
-                  QStringLiteral(" where fejtipus=? and fejid=?"),
-              {b.Betu, id});
-  };
-  m.Hiba = QStringLiteral("A készletmozgás megváltoztatása nem sikerült! Próbálja újra!");
+  const TListazottModositas m = KeszletmozgasModositas(b, id, be);
   if (!ListazottModositas(m))
     return;
   TajekoztatoUzenet(QStringLiteral("A ") + szo + QStringLiteral(" készletmozgása ") +

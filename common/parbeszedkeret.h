@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "session/jogkorlat.h"
+
 class QEvent;
 class QHBoxLayout;
 class QKeySequence;
@@ -28,6 +30,11 @@ class TParbeszedKeret : public QDialog {
   // centred over the window (or the main window), then put back where the
   // user left it when asked.
   void Elhelyezes(const QWidget* felett = nullptr, bool visszaallitas = true);
+  // The rights the dialog's write needs, by what it is about to write; a
+  // dialog that writes declares them (none declared refuses). Its write
+  // asks MentesJogos() first, when it runs.
+  virtual TIrasJog MentesJog() const { return {}; }
+  bool MentesJogos() const { return IrasJogEllenorzes(MentesJog()); }
 
   void showEvent(QShowEvent* e) override;
   void done(int r) override;

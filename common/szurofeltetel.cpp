@@ -235,7 +235,7 @@ bool CsoportSzures(QStringList& where, QStringList& leiras, const TSzuresCsopLis
     CsoportFeltetelLeiras(csoportok, leiras, felirat);
     return true;
   }
-  const QString& raktarak = Foablak().EngedelyezettRaktarak;
+  const QString raktarak = EngedelyezettRaktarakLekerdezes();
   if (raktarak.isEmpty() || !raktarOszlop(oszlop, felirat))
     return false;
   where << QStringLiteral(" AND (") + oszlop + QStringLiteral(" in (") + SQLAzonositoLista(raktarak) +
@@ -346,7 +346,7 @@ void CsoportListaBetoltes(const QString& tabla, const QString& feltetel, const Q
                           QListWidget& lista, bool uresIs) {
   const bool egyOszlop = idOszlop.compare(nevOszlop, Qt::CaseInsensitive) == 0;
   QString where = feltetel;
-  const QString& raktarak = Foablak().EngedelyezettRaktarak;
+  const QString raktarak = EngedelyezettRaktarakLekerdezes();
   if (tabla == QLatin1String("RAKTAR") && !raktarak.isEmpty() &&
       (where.trimmed().isEmpty() || where.trimmed().compare(QLatin1String("TOROLT IS NULL"), Qt::CaseInsensitive) == 0))
     where = QStringLiteral("id in (") + SQLAzonositoLista(raktarak) + QLatin1Char(')');

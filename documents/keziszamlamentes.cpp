@@ -8,6 +8,7 @@
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
@@ -118,8 +119,7 @@ class TKeziszamlaFajta : public TKiallitasBizonylatFajta<TKeziszamla, TKeziszaml
     const bool keszlet = fej.AsString(QStringLiteral("keszletkezeles")) == QLatin1String("T");
     if (keszlet && !m_b.Modositas())
       m_gyartasok = gyartas(fej, q.kapcsolat());
-    if (keszlet && MinuszKeszletTilos(q))
-      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), m_b.BizonylatID, SzamlaTetelMunkaTabla, 0);
+    KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("S"), m_b.BizonylatID, SzamlaTetelMunkaTabla), 0);
   }
   int Iras(Lekerdezes& q) override {
     const int szamlaId = TaroltFejIras(q, Leiras(), tarolt(), m_b.BizonylatID);

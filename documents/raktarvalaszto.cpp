@@ -47,7 +47,7 @@ void TRaktarvalasztoForm::FormShow() {
   Lekerdezes q(MainConnection);
   TorzsadatListaSQL(q, QStringLiteral("select ID, MEGNEVEZES, ALAPERTELMEZETT, BUILDNO from RAKTAR"),
                     QStringLiteral("1=0"), QStringLiteral("order by MEGNEVEZES"), 0, 0, QString(), QString(),
-                    Foablak().EngedelyezettRaktarak);
+                    EngedelyezettRaktarakLekerdezes());
   q.Open();
   for (; !q.Eof(); q.Next())
     RaktarCombo->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID")));
@@ -69,7 +69,7 @@ bool RaktarvalasztasKell(const QString& munkaTabla) {
     return false;
   if (RekordSzam(MainConnection, QStringLiteral("ID"), MunkaTablaNev(munkaTabla), QString()) == 0)
     return false;
-  const QString engedelyezett = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString engedelyezett = EngedelyezettRaktarakLekerdezes().trimmed();
   return (engedelyezett.isEmpty() || engedelyezett.contains(QLatin1Char(','))) && TobbRaktarVan(false);
 }
 

@@ -134,11 +134,17 @@ void ForrasMunkaTablak(const TSzamlaKiallitAllapot& a, const QList<int>& idk) {
   TermekdijMunkaTablaLetrehozas(SzamlaTermekdijMunkaTabla);
   if (a.ForrasTipus != kSzallitolevel && a.ForrasTipus != kMunkalap)
     return;
-  Lekerdezes(MainConnection)
-      .ExecSQL(QStringLiteral("insert into tempszamlatetel overriding system value select * from BIZTETEL "
-                              "where FEJTIPUS = ? and FEJID in (") +
-                   IdLista(idk) + QStringLiteral(") order by ID"),
-               {BizonylatTipusBetu(a.ForrasTipus)});
+  Lekerdezes q(MainConnection);
+  q.ExecSQL(QStringLiteral("insert into tempszamlatetel overriding system value select * from BIZTETEL "
+                           "where FEJTIPUS = ? and FEJID in (") +
+                IdLista(idk) + QStringLiteral(") order by ID"),
+            {BizonylatTipusBetu(a.ForrasTipus)});
+  // A line keeps the note's kind letter while its note moved its goods; a
+  // note that moved none leaves its lines to the invoice.
+  if (a.ForrasTipus == kSzallitolevel)
+    q.ExecSQL(QStringLiteral("update tempszamlatetel set FEJTIPUS = 'S' where FEJID in (select ID from SZALLITOLEVEL "
+                             "where ID in (") +
+              IdLista(idk) + QStringLiteral(") and KESZLETKEZELES is distinct from 'T')"));
   MunkaTablaAzonositoIgazitas(SzamlaTetelMunkaTabla);
   if (idk.size() > 1)
     TablaTetelSorrendAllitas(SzamlaTetelMunkaTabla, QStringLiteral("fejid,id"), false);
@@ -286,7 +292,7 @@ bool ForrasFejek(TSzamlaKiallitAllapot& a, const QList<int>& idk, QDate& forrasD
 }
 
 int AlapRaktar() {
-  const QString lista = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString lista = EngedelyezettRaktarakLekerdezes().trimmed();
   if (!lista.isEmpty())
     return lista.section(QLatin1Char(','), 0, 0).trimmed().toInt();
   Lekerdezes q(MainConnection);
@@ -482,13 +488,17 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
 }
 
 // A storno gives back what the cancelled invoice moved, whatever the stock
-// setting says now: its stock effect when it moved stock, none when it did
-// not, unless it was made from stock-moving delivery notes and the user
-// wants the goods back. The notes read are kept with their BUILDNO.
+// setting says now: its stock effect when it moved stock (a line it moved
+// none of, its delivery note having moved it, is marked as such), none
+// when it did not, unless it was made from stock-moving delivery notes and
+// the user wants the goods back. The notes read are kept with their BUILDNO.
 bool sztornoKeszletmozgato(const QString& eredetiKeszlet, const QString& eredetiSzam,
                            QHash<int, int>& szallitolevelek) {
-  if (eredetiKeszlet == QLatin1String("T"))
+  if (eredetiKeszlet == QLatin1String("T")) {
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("update tempszamlatetel set FEJTIPUS = 'Z' where KESZLETVALTOZAS = 0"));
     return true;
+  }
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select ID, BUILDNO, KESZLETKEZELES from SZALLITOLEVEL where SZAMLAKESZULT = ? "
                         "order by KESZLETKEZELES nulls first, ID"),
@@ -510,18 +520,23 @@ void KeszletkezelesDontes(TSzamlaKiallitAllapot& a, const QString& eredetiKeszle
   if (a.FelretettBetoltve || a.ForrasTipus == kMunkalap)
     return;
   const QString mod = BeallitasOlvas(QStringLiteral("Számla készletkezelés módja"), QStringLiteral("Intelligens"));
+  const bool beallitott = mod == QStringLiteral("Kérdéses") || mod == QStringLiteral("Állandó") ||
+                          mod == QLatin1String("Nincs");
   bool mozgat = true;
   if (a.KiallitasMod == KiallitasStorno) {
     mozgat = sztornoKeszletmozgato(eredetiKeszlet, eredetiSzam, a.HivatkozottSzallitolevelBuildNo);
-  } else if (mod == QStringLiteral("Kérdéses")) {
-    mozgat = IgenNemKerdes(QStringLiteral("A kiállítani kívánt számla mozgassa a raktárkészletet?"),
-                           QStringLiteral("Kérdés"));
-  } else if (mod == QStringLiteral("Állandó")) {
-    mozgat = true;
-  } else if (mod == QLatin1String("Nincs")) {
-    mozgat = false;
+  } else if (beallitott) {
+    // The setting decides for every line.
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempszamlatetel set FEJTIPUS = 'S'"));
+    mozgat = mod == QStringLiteral("Kérdéses")
+                 ? IgenNemKerdes(QStringLiteral("A kiállítani kívánt számla mozgassa a raktárkészletet?"),
+                                 QStringLiteral("Kérdés"))
+                 : mod == QStringLiteral("Állandó");
   } else {
-    mozgat = a.ForrasTipus != kSzallitolevel;
+    // Each line follows its delivery note: the invoice moves what the notes
+    // did not.
+    mozgat = a.ForrasTipus != kSzallitolevel ||
+             SorVan(QStringLiteral("select 1 from tempszamlatetel where FEJTIPUS is distinct from 'Z'"));
   }
   SzamlaFejIras(QStringLiteral("KESZLETKEZELES"), mozgat ? QVariant(QStringLiteral("T")) : QVariant(QString()));
 }
@@ -731,6 +746,10 @@ bool SzamlaAdatokBetoltese(TSzamlaKiallitAllapot& allapot) {
                         QStringLiteral("Figyelmeztetés"));
     return false;
   }
+}
+
+QString SzamlaTetelKeszletvaltozasSQL() {
+  return QStringLiteral("case when FEJTIPUS = 'Z' then 0 else 0 - MENNYISEG end");
 }
 
 void SzarmaztatasMegjelenitese(TSzamlaKiallitAllapot& allapot) {

@@ -8,6 +8,12 @@
 // address row and fee rows, and the state and control values the window
 // shows. False when loading failed (the reason was shown).
 bool SzamlaAdatokBetoltese(TSzamlaKiallitAllapot& allapot);
+// The stock change of a working line as a stock-moving invoice stores it
+// (SQL on the working line): minus its quantity, none where the loader
+// marked the line with the delivery note's kind letter ("Z") because its
+// note moved the goods, or because the invoice a storno cancels moved none
+// of them.
+QString SzamlaTetelKeszletvaltozasSQL();
 // Builds the origin note and puts it into the upper comment.
 void SzarmaztatasMegjelenitese(TSzamlaKiallitAllapot& allapot);
 // Drops the four working tables.

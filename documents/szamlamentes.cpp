@@ -35,6 +35,7 @@
 #include "common/keszlet.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
@@ -46,6 +47,7 @@
 #include "common/szamok.h"
 #include "common/sztornozas.h"
 #include "documents/qvik.h"
+#include "documents/szamlabetoltes.h"
 #include "documents/szamlamentesutan.h"
 #include "documents/szamlaszamozas.h"
 #include "platform/db/lekerdezes.h"
@@ -233,10 +235,8 @@ QString keszlet(Lekerdezes& q) {
   const QString gyartas = AutomataGyartasBizonylathoz(fej, SzamlaTetelMunkaTabla, SzamlaCimbontasMunkaTabla, &gyartasUzenet);
   if (gyartas == AutomataGyartasHiba)
     KiallitasElutasitas(gyartasUzenet);
-  if (MinuszKeszletTilos(q))
-    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, SzamlaTetelMunkaTabla, 0);
-  GyariszamLOTMegallitas(q, SzamlaTetelMunkaTabla, QString(), QStringLiteral("S"), 0,
-                         static_cast<int>(TSzamlaMezo::Tetelek));
+  KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("S"), 0, SzamlaTetelMunkaTabla),
+                         static_cast<int>(TSzamlaMezo::Tetelek), [](const KeszletElegendosegSor&) { return 0; });
   return azonositoLista(gyartas);
 }
 
@@ -379,7 +379,7 @@ void tetelekElokeszitese(Lekerdezes& q, bool felretesz) {
     }
   }
   q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = 'S', fejid = ?, keszletvaltozas = ") +
-                (keszletmozgato(fej) && !felretesz ? QStringLiteral("0 - mennyiseg") : QStringLiteral("0")),
+                (keszletmozgato(fej) && !felretesz ? SzamlaTetelKeszletvaltozasSQL() : QStringLiteral("0")),
             {fej.AsInteger(QStringLiteral("id"))});
 }
 

@@ -556,8 +556,8 @@ void TBizonylatKiallitTetelForm::raktarLista() {
         idk << QString::number(sor.value(QStringLiteral("RAKTARID")).toInt());
     }
   QString feltetel = QStringLiteral("coalesce(torolt,'')<>'T'");
-  if (!Foablak().EngedelyezettRaktarak.isEmpty())
-    feltetel += QStringLiteral(" and id in (") + SQLAzonositoLista(Foablak().EngedelyezettRaktarak) + QLatin1Char(')');
+  if (const QString raktarak = EngedelyezettRaktarakLekerdezes(); !raktarak.isEmpty())
+    feltetel += QStringLiteral(" and id in (") + SQLAzonositoLista(raktarak) + QLatin1Char(')');
   if (!idk.isEmpty())
     feltetel = QLatin1Char('(') + feltetel + QStringLiteral(") or id in (") + idk.join(QLatin1Char(',')) + QLatin1Char(')');
   Lekerdezes q(MainConnection);
@@ -596,7 +596,7 @@ int TBizonylatKiallitTetelForm::elsoRaktar() const {
     if (!q.Eof())
       raktar = q.AsInteger(QStringLiteral("raktarid"));
   }
-  const QString engedelyezett = Foablak().EngedelyezettRaktarak;
+  const QString engedelyezett = EngedelyezettRaktarakLekerdezes();
   if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarListaban(engedelyezett, raktar)))
     raktar = engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
   return raktar;

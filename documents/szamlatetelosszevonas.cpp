@@ -27,7 +27,8 @@ QStringList munkaTablaOszlopok(const QString& tabla) {
 
 // The kept line (a) like the line b: same product, warehouse (where kept), codes, prices
 // (the original ones where kept), VAT key, discount (where kept), comment
-// (trimmed, any case) and, where kept, LOT, expiry and serial-number
+// (trimmed, any case) and, where kept, kind letter (a line whose delivery
+// note moved its goods keeps the note's), LOT, expiry and serial-number
 // presence; the first by id.
 QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool bruttoMod, const QString& megtartottak) {
   QString sql = QStringLiteral("select a.*, (select k.KULCS from AFAKULCS k where k.ID = a.AFAKOD) as kulcs from ") +
@@ -36,7 +37,7 @@ QString OsszevonhatoSQL(const QString& tabla, const QStringList& oszlopok, bool 
                                "and a.TERMEKID = b.TERMEKID and a.TERMEKNEV = b.TERMEKNEV and a.MEE = b.MEE "
                                "and a.TERMEKKOD is not distinct from b.TERMEKKOD "
                                "and a.CIKKSZAM is not distinct from b.CIKKSZAM and a.VTSZ is not distinct from b.VTSZ ");
-  for (const char* oszlop : {"RAKTARID", "LOTAZONOSITO", "SZAVATOSSAGIDO"})
+  for (const char* oszlop : {"RAKTARID", "FEJTIPUS", "LOTAZONOSITO", "SZAVATOSSAGIDO"})
     if (oszlopok.contains(QLatin1String(oszlop)))
       sql += QStringLiteral("and a.%1 is not distinct from b.%1 ").arg(QLatin1String(oszlop));
   sql += bruttoMod ? QStringLiteral("and a.EGYSEGARBRUTTO = b.EGYSEGARBRUTTO ")

@@ -5,8 +5,8 @@
 
 // Merges like lines of the working table: equal product, codes, prices, VAT
 // key and comment (trimmed, any letter case) and, where the table keeps
-// them, equal warehouse, original prices, discount, LOT and expiry and both
-// with serial numbers or both without. Amounts are recomputed at the
+// them, equal warehouse, kind letter, original prices, discount, LOT and
+// expiry and both with serial numbers or both without. Amounts are recomputed at the
 // line-amount decimals given, or (-1) those of the currency (empty: the base
 // currency). After a merge (or a failure, which is told) the lines are
 // re-ordered by product name without zero lines. True when the lines

@@ -179,7 +179,7 @@ QString TAfaanalForm::GenerateQuery() {
 }
 
 void TAfaanalForm::RendbenBtnClick() {
-  if (QApplication::overrideCursor())
+  if (QApplication::overrideCursor() || !MentesJogos())
     return;
   for (DatumMezo* d : {teljesitestol, teljesitesig})
     if (d->Ures()) {

@@ -48,6 +48,8 @@ class TAfaanalForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  // What its OK writes or prints needs the window's right, as it runs.
+  TIrasJog MentesJog() const override { return {{QStringLiteral("AFAANAL_BELEP")}}; }
 
  private:
   void felepites();

@@ -351,7 +351,7 @@ bool TFeladasKonyvelesnekForm::futtatas() {
 }
 
 void TFeladasKonyvelesnekForm::RendbenBtnClick() {
-  if (QApplication::overrideCursor())
+  if (QApplication::overrideCursor() || !MentesJogos())
     return;
   const int f = FormatumCombo->currentIndex();
   if (f == CASHBOOK) {

@@ -49,6 +49,8 @@ class TFeladasKonyvelesnekForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  // What its OK writes or prints needs the window's right, as it runs.
+  TIrasJog MentesJog() const override { return {{QStringLiteral("FELADASKONYVELESNEK_BELEP")}}; }
   void done(int r) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;

@@ -274,6 +274,8 @@ void THazipenztarjelentesForm::AutomatikusFeltoltes() {
 }
 
 void THazipenztarjelentesForm::RendbenActExecute() {
+  if (!MentesJogos())
+    return;
   if (!CBCimletNelkul->isChecked() && CimletOsszeg() != ZaroEgyenleg) {
     FigyelmeztetoUzenet(
         QStringLiteral("A címletezés alapján számolt összeg nem egyezik a pénztár záróegyenlegével!"));

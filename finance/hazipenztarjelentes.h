@@ -67,6 +67,8 @@ class THazipenztarjelentesForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  // What its OK writes or prints needs the window's right, as it runs.
+  TIrasJog MentesJog() const override { return {{QStringLiteral("HAZIPENZTAR_JELENTESNYOMTATAS")}}; }
 
  private:
   void felepites();

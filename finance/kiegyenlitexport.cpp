@@ -337,7 +337,7 @@ bool TKiegyenlitExportForm::exportalas() {
 
 void TKiegyenlitExportForm::ActRendbenExecute() {
   RendbenBtn->setFocus();
-  if (!ellenorzesek())
+  if (!MentesJogos() || !ellenorzesek())
     return;
   beallitasokMentese();
   if (exportalas())

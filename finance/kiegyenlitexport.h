@@ -41,6 +41,8 @@ class TKiegyenlitExportForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  // The export shows settlements: their viewing right as it runs.
+  TIrasJog MentesJog() const override { return {{QStringLiteral("KIEGY_BELEPES")}}; }
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

@@ -401,12 +401,15 @@ void TKiegyenlitImportForm::Tovabb(int lap) {
                           kFigyelmeztetes);
       return;
     }
-  } else if (lap != 2 || (!EllenorNaplo->toPlainText().isEmpty() &&
-                          !IgenNemKerdes(QStringLiteral("A feltárt hibák ellenére biztos benne, hogy folytatja az adatok "
-                                           "beemelését?\r(Ez hiányos importálást eredményezhet!)"),
-                                         QStringLiteral("Kérdés")))) {
+  } else if (lap != 2) {
     return;
   }
+  // The write step: its right as it runs, before the question.
+  if (!IrasJogos() || (!EllenorNaplo->toPlainText().isEmpty() &&
+                       !IgenNemKerdes(QStringLiteral("A feltárt hibák ellenére biztos benne, hogy folytatja az adatok "
+                                                     "beemelését?\r(Ez hiányos importálást eredményezhet!)"),
+                                      QStringLiteral("Kérdés"))))
+    return;
   if (Menet(true))
     befejezes(p->mentett);
 }

@@ -49,6 +49,7 @@ class TKiegyenlitImportForm : public TImportVarazsloKeret {
   bool Menet(bool iras);
 
  protected:
+  TIrasJog IrasJog() const override { return {{QStringLiteral("KIEGY_KEZELES")}}; }
   void Elokeszites() override;
   void Tovabb(int lap) override;
   void Vissza(int lap) override;

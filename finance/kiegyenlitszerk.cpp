@@ -202,7 +202,7 @@ bool TKiegyenlitszerkForm::Ellenorzesok() {
 }
 
 bool TKiegyenlitszerkForm::Adatmentes() {
-  if (!Ellenorzesok())
+  if (!MentesJogos() || !Ellenorzesok())
     return false;
   TKiegyenlitesAdatok a;
   a.ID = KiegyenlitesID;

@@ -39,6 +39,7 @@ class TKiegyenlitszerkForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override { return {{QStringLiteral("KIEGY_KEZELES")}}; }
 
  private:
   void felepites();

@@ -239,7 +239,7 @@ void TAdatgyujtoForm::ElsoMegjelenes() {
     return;
   ImportRaktarLista(RaktarCombo, RaktarID);
   QString hiba;
-  if ((!Foablak().EngedelyezettRaktarak.isEmpty() && RaktarCombo->count() == 0) ||
+  if ((!EngedelyezettRaktarakLekerdezes().isEmpty() && RaktarCombo->count() == 0) ||
       (RaktarID > 0 && !RaktarEngedelyezett(RaktarID) && !RaktarValaszthato))
     hiba = QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!");
   else if (RaktarID > 0 && RaktarCombo->findData(RaktarID) < 0)

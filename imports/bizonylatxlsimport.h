@@ -26,6 +26,8 @@ class TBizonylatXLSImportForm : public TImportVarazsloKeret, public TSorImportHi
   void OszlopRaktarChange();
 
  protected:
+  // Into the issuing window's lines, which its save stores.
+  TIrasJog IrasJog() const override { return {{}, true}; }
   void showEvent(QShowEvent* e) override;
   void Elokeszites() override;
   bool MasodikLepesEllenorzes() override;

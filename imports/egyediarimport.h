@@ -20,6 +20,9 @@ class TEgyediArImportForm : public TTermekAzonositoImport {
   QComboBox* PenznemCombo;
 
  protected:
+  TIrasJog IrasJog() const override {
+    return {{QStringLiteral("PARTNER_EGYEDIAR_SZERK"), QStringLiteral("ARMODOSITAS")}};
+  }
   void showEvent(QShowEvent* e) override;
   void Elokeszites() override;
   bool MasodikLepesEllenorzes() override;

@@ -14,6 +14,8 @@ class TOsszetevokImportForm : public TTermekAzonositoImport {
   QString OsszetevoTabla = QStringLiteral("temposszetevok");
 
  protected:
+  // Into the product editor's working copy, which its save stores.
+  TIrasJog IrasJog() const override { return {{}, true}; }
   void Elokeszites() override;
   QString MunkaTablaSQL() const override;
   bool SorBeolvasas(int sor, QVariantMap& rekord) override;

@@ -20,6 +20,10 @@ namespace {
 
 const QString kTabla = QStringLiteral("tempugyfel");
 
+// The fields whose right is not the import's own.
+const std::pair<const char*, const char*> kArJogok[] = {{"Arkategid", "ARMODOSITAS"},
+                                                        {"Kedvezmeny", "KEDVEZMENYMODOSITAS"}};
+
 QString kulcs(const QString& ertek) { return ertek.toLower(); }
 
 // The text fields in reading order: field, column, width, what the
@@ -111,12 +115,19 @@ void TPartnerImportForm::Elokeszites() {
         ->setText(BeallitasOlvas(QString::number(n) + QStringLiteral(". partnercsoport név"),
                                  QString::number(n) + QStringLiteral(". csoport")) +
                   QLatin1Char(':'));
-  const std::pair<const char*, const char*> jogok[] = {{"Arkategid", "ARMODOSITAS"}, {"Kedvezmeny", "KEDVEZMENYMODOSITAS"}};
-  for (const auto& [mezo, jog] : jogok)
+  for (const auto& [mezo, jog] : kArJogok)
     if (!JogosultsagEllenorzesCegFelhasznalo(QString::fromLatin1(jog), Foablak().CegID, Foablak().FelhasznaloID, true)) {
       Oszlop(QString::fromLatin1(mezo))->setCurrentIndex(-1);
       Oszlop(QString::fromLatin1(mezo))->setEnabled(false);
     }
+}
+
+TIrasJog TPartnerImportForm::IrasJog() const {
+  QStringList kodok{QStringLiteral("PARTNER_XLS_IMPORT")};
+  for (const auto& [mezo, jog] : kArJogok)
+    if (Megfeleltetve(QString::fromLatin1(mezo)))
+      kodok << QString::fromLatin1(jog);
+  return {kodok};
 }
 
 QString TPartnerImportForm::MunkaTablaSQL() const {

@@ -15,6 +15,8 @@ class TPartnerImportForm : public TImportVarazsloKeret {
   QStringList ArkategoriaNevek;
 
  protected:
+  // The import's right; price category and discount when mapped.
+  TIrasJog IrasJog() const override;
   void Elokeszites() override;
   QString MunkaTablaSQL() const override;
   void EllenorzesKezdete() override;

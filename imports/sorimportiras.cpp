@@ -8,6 +8,7 @@
 #include "common/keszlet.h"
 #include "platform/registry/registry.h"
 #include "platform/db/lekerdezes.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 QString HivoMunkaTabla(const QString& nev) {
@@ -55,7 +56,7 @@ void ImportRaktarLista(QComboBox* combo, int raktarId) {
   Lekerdezes r(MainConnection);
   TorzsadatListaSQL(r, QStringLiteral("select ID,MEGNEVEZES,ALAPERTELMEZETT from raktar"), QString(),
                     QStringLiteral("order by megnevezes"), 0, 0, QString(), QStringLiteral("raktar"),
-                    Foablak().EngedelyezettRaktarak);
+                    EngedelyezettRaktarakLekerdezes());
   int alapertelmezett = -1;
   for (r.Open(); !r.Eof(); r.Next()) {
     combo->addItem(r.AsString(QStringLiteral("MEGNEVEZES")), r.AsInteger(QStringLiteral("ID")));

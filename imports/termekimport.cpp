@@ -205,8 +205,8 @@ void TTermekImportForm::Elokeszites() {
               BeallitasOlvas(QStringLiteral("Haszonkulcs használata"), QStringLiteral("Kikapcsolva")) !=
                   QLatin1String("Kikapcsolva"));
   QString raktarSql = QStringLiteral("select ID, MEGNEVEZES from RAKTAR where TOROLT is null");
-  if (!Foablak().EngedelyezettRaktarak.isEmpty())
-    raktarSql += QStringLiteral(" and ID in (") + Foablak().EngedelyezettRaktarak + QLatin1Char(')');
+  if (const QString raktarak = EngedelyezettRaktarakLekerdezes(); !raktarak.isEmpty())
+    raktarSql += QStringLiteral(" and ID in (") + raktarak + QLatin1Char(')');
   Lekerdezes q(MainConnection);
   for (q.Open(raktarSql + QStringLiteral(" order by MEGNEVEZES")); !q.Eof(); q.Next())
     RaktarCombo->addItem(q.AsString(QStringLiteral("MEGNEVEZES")), q.AsInteger(QStringLiteral("ID")));

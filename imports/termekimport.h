@@ -28,6 +28,9 @@ class TTermekImportForm : public TImportVarazsloKeret {
   void NyelvBtnClick();
 
  protected:
+  TIrasJog IrasJog() const override {
+    return {{QStringLiteral("TERMEK_XLS_IMPORT"), QStringLiteral("ARMODOSITAS")}};
+  }
   void Elokeszites() override;
   bool MasodikLepesEllenorzes() override;
   void ElsoLepesMentes() override;

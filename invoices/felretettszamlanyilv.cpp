@@ -84,7 +84,7 @@ QStringList TFelretettSzamlanyilvForm::ListaSQL(QStringList&) {
       "(select f.megnevezes from fizmod f where f.id=sz.fizmodkod) fizetesimod, sz.fizmodnyomt, "
       "(select cs.megnevezes from csoportok cs where cs.id=sz.csoport1) csoport1nev "
       "from szamla sz where sz.tipusinfo='F' ");
-  const QString raktarak = Foablak().EngedelyezettRaktarak;
+  const QString raktarak = EngedelyezettRaktarakLekerdezes();
   if (!raktarak.isEmpty())
     sql += QStringLiteral("and (sz.id in (select bt.fejid from biztetel bt where bt.fejtipus='S' and bt.raktarid in (") +
            raktarak + QStringLiteral("))) ");

@@ -13,6 +13,7 @@
 #include "common/cimbontas.h"
 #include "common/forditas.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitasmentes.h"
 #include "common/kiegyenlites.h"
 #include "common/kozos.h"
@@ -443,8 +444,7 @@ QString TKotegeltSzamlazasForm::keszletMentesben(Lekerdezes& q) {
     if (gyartasok == AutomataGyartasHiba)
       KiallitasElutasitas(gyartasUzenet);
   }
-  if (MinuszKeszletTilos(q))
-    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), 0, QStringLiteral("#tempbizonylattetel"), 0);
+  KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("S"), 0, QStringLiteral("#tempbizonylattetel")), 0);
   return gyartasok;
 }
 

@@ -22,13 +22,13 @@
 #include "invoices/szamlanyilvmuveletek.h"
 #include "masterdata/nyilvexport.h"
 #include "platform/db/lekerdezes.h"
-#include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "session/jogkorlat.h"
 #include "taxauthority/edikuldes.h"
 
 namespace {
@@ -55,8 +55,7 @@ TKotegKor kotegKor() {
 
 // The listed invoices the user issued.
 QString sajatSzamlak() {
-  return QStringLiteral("upper(btrim(coalesce(felhasznalonev,''))) = ") +
-         SQLIdezet(Foablak().FelhasznaloLoginNev.trimmed().toUpper());
+  return SajatBizonylatFeltetel(QStringLiteral("felhasznalonev"));
 }
 
 // The e-mailed mark records a send, so it takes the e-mail's rights: for
@@ -191,7 +190,6 @@ void KotegeltSzamlaNyomtatas(TSzamlanyilvForm& nyilv, bool pdf) {
       elsoSorra(nyilv);
       grid->setUpdatesEnabled(true);
     });
-    const QString login = Foablak().FelhasznaloLoginNev.trimmed().toUpper();
     for (int sor = 0; sor < darab; ++sor) {
       if (FolyamatbanForm)
         FolyamatbanForm->ProgressBar1->setValue(sor + 1);
@@ -200,7 +198,7 @@ void KotegeltSzamlaNyomtatas(TSzamlanyilvForm& nyilv, bool pdf) {
       const TSzamlaSor s = AktualisSzamlaSor(nyilv);
       if (s.tipus != QLatin1String("G") && (pdf || s.tipus != QLatin1String("E")))
         continue;
-      if (!masokE && s.tulajdonos.trimmed().toUpper() != login) {
+      if (!masokE && !SajatBizonylat(s.tulajdonos)) {
         j.jogosultsag = true;
         continue;
       }

@@ -8,6 +8,7 @@
 #include "common/foablakhivasok.h"
 #include "common/hazipenztar.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/megjelenites.h"
 #include "common/szamlaemail.h"
 #include "common/sztornozas.h"

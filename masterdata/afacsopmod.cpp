@@ -133,7 +133,7 @@ bool TAfacsopmodForm::modositas(QList<int>& kihagyottak) {
 
 void TAfacsopmodForm::RendbenActExecute() {
   RendbenBtn->setFocus();
-  if (!EllenorzesOK())
+  if (!MentesJogos() || !EllenorzesOK())
     return;
   QList<int> kihagyottak;
   bool sikerult;

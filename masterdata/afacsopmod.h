@@ -30,6 +30,9 @@ class TAfacsopmodForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override {
+    return {{QStringLiteral("AFAKULCS_CSOPMOD"), QStringLiteral("ARMODOSITAS")}};
+  }
 
  private:
   void felepites();

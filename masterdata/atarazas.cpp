@@ -267,7 +267,7 @@ bool TAtarazasForm::haszonkulcsAtarazas() {
 
 void TAtarazasForm::RendbenActExecute() {
   RendbenBtn->setFocus();
-  if (!EllenorzesOK())
+  if (!MentesJogos() || !EllenorzesOK())
     return;
   beallitasokMentese();
   const bool haszon = ArkategoriaCombo->currentIndex() == HaszonkulcsMod;

@@ -42,6 +42,9 @@ class TAtarazasForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override {
+    return {{QStringLiteral("TOMEGES_ATARAZAS"), QStringLiteral("ARMODOSITAS")}};
+  }
 
  private:
   void felepites();

@@ -31,7 +31,7 @@ bool partnerNyithato() {
 
 // A single allowed warehouse shows its own minimum stock.
 bool egyetlenRaktar() {
-  const QString& raktarak = Foablak().EngedelyezettRaktarak;
+  const QString raktarak = EngedelyezettRaktarakLekerdezes();
   return !raktarak.isEmpty() && !raktarak.contains(QLatin1Char(','));
 }
 

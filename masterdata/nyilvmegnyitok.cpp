@@ -109,7 +109,7 @@ void futtatas(TNyilvantartasKeret* nyilv, const TMegnyitoBejegyzes& b, const std
   if (nyilv->SorDarab() == 0 || !telepitve(b))
     return;
   if (b.AtadasRaktarJog) {
-    const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+    const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
     if (!raktarak.isEmpty() && !raktarak.contains(QLatin1Char(','))) {
       FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));
       return;

@@ -144,7 +144,7 @@ void TOsszetevokTetelForm::ElsoMegjelenes() {
   TorzsadatListaSQL(r, QStringLiteral("select ID,MEGNEVEZES,ALAPERTELMEZETT from raktar"),
                     QStringLiteral("id in (select raktarid from temposszetevok where id=[paramid])"),
                     QStringLiteral("order by megnevezes"), TetelID, 0, QString(), QStringLiteral("raktar"),
-                    Foablak().EngedelyezettRaktarak);
+                    EngedelyezettRaktarakLekerdezes());
   r.Open();
   RaktarCombo->addItem(QString(), 0);
   for (; !r.Eof(); r.Next())

@@ -689,9 +689,29 @@ bool TPartneregyediarakSzerkForm::Adatmentes() {
   return TermekAtvetel && TermekAtvetel(valasztott(TermekCombo));
 }
 
+// A special price or one taken from another product, a group discount, or
+// what is taken from another partner; components and product fees go into
+// the product editor's working copy, which its save stores.
+TIrasJog TPartneregyediarakSzerkForm::MentesJog() const {
+  const QString egyediAr = QStringLiteral("PARTNER_EGYEDIAR_SZERK");
+  const QString ar = QStringLiteral("ARMODOSITAS"), kedvezmeny = QStringLiteral("KEDVEZMENYMODOSITAS");
+  if (arMod(Funkcio) || Funkcio == QLatin1Char('T'))
+    return {{egyediAr, ar}};
+  if (Funkcio == QLatin1Char('K'))
+    return {{egyediAr, kedvezmeny}};
+  if (Funkcio != QLatin1Char('P'))
+    return {{}, true};
+  QStringList kodok{egyediAr};
+  if (ArakCheck->isChecked())
+    kodok << ar;
+  if (KedvCheck->isChecked())
+    kodok << kedvezmeny;
+  return {kodok};
+}
+
 void TPartneregyediarakSzerkForm::OKBtnClick() {
   OKBtn->setFocus();
-  if (!Ellenorzesok())
+  if (!MentesJogos() || !Ellenorzesok())
     return;
   bool sikerult;
   m_elavult = false;

@@ -70,6 +70,7 @@ class TPartneregyediarakSzerkForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override;
 
  private:
   void felepites();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 
 #include "common/ablakelemek.h"
 #include "common/ablakhelyzet.h"
@@ -102,6 +103,9 @@ struct TPartnerszerkForm::Privat {
   QString belepoIrsz;
   bool kerdesNelkul = false;
   bool megnyitva = false;
+  // The price category (index) and discount the sheet loaded.
+  int arkategoria = 0;
+  double kedvezmeny = 0;
 };
 
 TPartnerszerkForm::TPartnerszerkForm(QWidget* parent) : TAdatlapForm(parent), d(std::make_unique<Privat>()) {
@@ -461,6 +465,8 @@ void TPartnerszerkForm::UgyfelAdatokbetoltese() {
     DBEditADOSZAM->setFocus();
   else
     DBEditSZLANEV->setFocus();
+  d->arkategoria = std::max(0, ArkategCombo->currentIndex());
+  d->kedvezmeny = EditKedvezmeny->value();
   Valtozott = false;
 }
 
@@ -648,10 +654,17 @@ bool TPartnerszerkForm::Ellenorzesok() {
   return true;
 }
 
+TIrasJog TPartnerszerkForm::MentesJog() const {
+  QStringList kodok{UgyfelID != 0 ? QStringLiteral("PARTNER_MODOSIT") : QStringLiteral("PARTNER_UJ")};
+  if (std::max(0, ArkategCombo->currentIndex()) != d->arkategoria)
+    kodok << QStringLiteral("ARMODOSITAS");
+  if (EditKedvezmeny->value() != d->kedvezmeny)
+    kodok << QStringLiteral("KEDVEZMENYMODOSITAS");
+  return {kodok};
+}
+
 bool TPartnerszerkForm::Adatmentes() {
-  if (UgyfelID != 0 && !JogosultsagEllenorzes(QStringLiteral("PARTNER_MODOSIT")))
-    return false;
-  if (!Ellenorzesok())
+  if (!MentesJogos() || !Ellenorzesok())
     return false;
   return iras();
 }

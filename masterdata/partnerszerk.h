@@ -81,6 +81,8 @@ class TPartnerszerkForm : public TAdatlapForm {
  protected:
   void showEvent(QShowEvent* e) override;
   void done(int r) override;
+  // New or modified; the price category and the discount when changed.
+  TIrasJog MentesJog() const override;
 
  private:
   struct Privat;

@@ -168,7 +168,7 @@ void TTermeknyilvForm::raktarBeallitas() {
       raktar = alapertelmezett;
   }
   const QStringList engedelyezett =
-      Foablak().EngedelyezettRaktarak.split(QLatin1Char(','), Qt::SkipEmptyParts);
+      EngedelyezettRaktarakLekerdezes().split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (raktar > 0 && !engedelyezett.isEmpty() && !engedelyezett.contains(QString::number(raktar)))
     raktar = engedelyezett.first().trimmed().toInt();
   const int index = raktar > 0 ? DBComboRaktar->findData(raktar) : 0;

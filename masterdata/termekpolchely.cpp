@@ -151,7 +151,7 @@ int TTermekPolchelyForm::aktualisRaktar() const {
 }
 
 bool TTermekPolchelyForm::raktarEngedelyezett() {
-  const QStringList engedelyezett = Foablak().EngedelyezettRaktarak.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  const QStringList engedelyezett = EngedelyezettRaktarakLekerdezes().split(QLatin1Char(','), Qt::SkipEmptyParts);
   bool van = engedelyezett.isEmpty();
   for (const QString& r : engedelyezett)
     van = van || r.trimmed().toInt() == aktualisRaktar();

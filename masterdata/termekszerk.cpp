@@ -109,7 +109,7 @@ QString egysegBetu(const QString& egyseg) {
 
 // The allowed warehouse when the user's list holds exactly one.
 int egyetlenRaktar() {
-  const QString& r = Foablak().EngedelyezettRaktarak;
+  const QString r = EngedelyezettRaktarakLekerdezes();
   return !r.isEmpty() && !r.contains(QLatin1Char(',')) ? r.trimmed().toInt() : 0;
 }
 
@@ -593,7 +593,7 @@ void TTermekszerkForm::beallitasokOlvasasa() {
   } else if (m_tobbRaktar) {
     AktKeszletCimke->setText(QStringLiteral("Globális készlet:"));
   }
-  const bool mindenRaktar = Foablak().EngedelyezettRaktarak.isEmpty();
+  const bool mindenRaktar = EngedelyezettRaktarakLekerdezes().isEmpty();
   MinKeszlet->setEnabled(mindenRaktar);
   RMinKeszlet->setEnabled(mindenRaktar);
 
@@ -723,6 +723,7 @@ void TTermekszerkForm::TermekAdatokbetoltese() {
   BetetdijTypeComboLathatosagAllitasa();
   AltervativKodokShowhint();
   DBEditMegnevezes->setFocus();
+  m_betoltottArak = arak();
   m_betoltes = false;
   Modositott = false;
 }
@@ -958,7 +959,7 @@ void TTermekszerkForm::CBNincsKeszletkezelesClick() {
   double foglalt = 0;
   double erkezik = 0;
   const bool nincs = CBNincsKeszletkezeles->isChecked();
-  const bool mindenRaktar = Foablak().EngedelyezettRaktarak.isEmpty();
+  const bool mindenRaktar = EngedelyezettRaktarakLekerdezes().isEmpty();
   if (nincs) {
     MinKeszlet->setEnabled(false);
     RMinKeszlet->setEnabled(false);
@@ -1253,10 +1254,22 @@ bool TTermekszerkForm::iras() {
   return true;
 }
 
+QVariantList TTermekszerkForm::arak() const {
+  QVariantList l;
+  for (int i = 0; i < 4; ++i)
+    l << NettoAr[i]->Ertek() << BruttoAr[i]->Ertek();
+  return l << DBAfakod->currentData() << Haszonkulcs->Ertek();
+}
+
+TIrasJog TTermekszerkForm::MentesJog() const {
+  QStringList kodok{TermekID > 0 ? QStringLiteral("TERMEK_MODOSIT") : QStringLiteral("TERMEK_UJ")};
+  if (arak() != m_betoltottArak)
+    kodok << QStringLiteral("ARMODOSITAS");
+  return {kodok};
+}
+
 bool TTermekszerkForm::Adatmentes() {
-  if (TermekID > 0 && !JogosultsagEllenorzes(QStringLiteral("TERMEK_MODOSIT")))
-    return false;
-  if (!Ellenorzesok())
+  if (!MentesJogos() || !Ellenorzesok())
     return false;
   try {
     if (!iras())

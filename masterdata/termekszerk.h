@@ -144,6 +144,8 @@ class TTermekszerkForm : public TAdatlapForm {
   void showEvent(QShowEvent* e) override;
   void reject() override;
   void done(int r) override;
+  // New or modified; the prices when changed.
+  TIrasJog MentesJog() const override;
 
  private:
   void felepites();
@@ -174,6 +176,8 @@ class TTermekszerkForm : public TAdatlapForm {
   bool egysegValtozasOK();
   bool lookupokUjranyitasa();
   bool ertekek(QVariantMap& oszlopok) const;
+  // The selling prices, VAT key and profit margin as the sheet shows them.
+  QVariantList arak() const;
   bool iras();
   void mentesUtan(bool uj);
   void nyitoKeszletFelajanlas();
@@ -196,6 +200,7 @@ class TTermekszerkForm : public TAdatlapForm {
   QString m_haszonkulcsMod;
   bool m_beszarLathato = false;
   bool m_arModositas = false;
+  QVariantList m_betoltottArak;
   bool m_minKeszletFigyelmeztetes = false;
   bool m_polchelyKezeles = false;
   bool m_tobbRaktar = false;

@@ -396,11 +396,7 @@ bool TTorzsfoForm::inditas(const QString& jogUtotag) {
       FigyelmeztetoUzenet(ValasztoPanel->text());
     return false;
   }
-  if (m_lista->Tabla == QLatin1String("Raktar") && !jogUtotag.isEmpty() && !Foablak().EngedelyezettRaktarak.isEmpty()) {
-    FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
-    return false;
-  }
-  return jogUtotag.isEmpty() || JogosultsagEllenorzes(m_lista->TablaNev() + jogUtotag);
+  return jogUtotag.isEmpty() || TorzsJogosultsag(*m_lista, jogUtotag);
 }
 
 void TTorzsfoForm::szerkesztes(int id) {

@@ -7,6 +7,8 @@
 #include "masterdata/torzsmegjegysablon.h"
 #include "masterdata/torzsraktar.h"
 #include "masterdata/torzsszallitoiprofil.h"
+#include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 
 namespace {
 
@@ -84,6 +86,14 @@ std::vector<TTorzsLista> listak() {
 const std::vector<TTorzsLista>& TorzsListak() {
   static const std::vector<TTorzsLista> l = listak();
   return l;
+}
+
+bool TorzsJogosultsag(const TTorzsLista& lista, const QString& utotag) {
+  if (lista.Tabla == QLatin1String("Raktar") && !EngedelyezettRaktarakLekerdezes().isEmpty()) {
+    FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
+    return false;
+  }
+  return JogosultsagEllenorzes(lista.TablaNev() + utotag);
 }
 
 const TTorzsLista* TorzsListaKulcsra(const QString& kulcs) {

@@ -47,6 +47,11 @@ struct TTorzsLista {
 };
 
 const std::vector<TTorzsLista>& TorzsListak();
+// The right to add (utotag "_UJ"), change ("_MODOSIT") or delete ("_TOROL")
+// an item of the list, asked where it runs on the account as it stands:
+// the list's code, and for the warehouses a user without a warehouse
+// restriction; the rights message when refused.
+bool TorzsJogosultsag(const TTorzsLista& lista, const QString& utotag);
 // By tree key or by editor list name; nullptr when unknown.
 const TTorzsLista* TorzsListaKulcsra(const QString& kulcs);
 const TTorzsLista* TorzsListaTablara(const QString& tabla);

@@ -166,7 +166,8 @@ bool TTorzsModForm::MentesActExecute() {
   if (!Panel)
     return false;
   MentesBtn->setFocus();
-  if (!Panel->Ellenorzes(TorzsID) || !kozosEllenorzes())
+  if (!TorzsJogosultsag(*m_lista, TorzsID == 0 ? QStringLiteral("_UJ") : QStringLiteral("_MODOSIT")) ||
+      !Panel->Ellenorzes(TorzsID) || !kozosEllenorzes())
     return false;
   QVariantMap oszlopok = Panel->Oszlopok();
   const auto jelzo = [](QCheckBox* cb) { return QVariant(cb->isChecked() ? QStringLiteral("T") : QString()); };

@@ -28,6 +28,7 @@
 #include "sales/tigkiallit.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "taxauthority/navunit.h"
 
 namespace {
@@ -297,7 +298,7 @@ void TMegrendelesnyilvForm::TobbRendelesbolBizonylat(const QList<int>& idk) {
     const TListazottRendeles s = sorok.value(id);
     tobbPartner |= szo != kSzMegrendeles && !kotegelt && s.ugyfel != elso.ugyfel;
     tobbSzallmod |= szo == kSzallitolevel && s.szallmod != elso.szallmod;
-    masFelhasznalo |= !f.Rendszergazda() && s.felhasznalo.toUpper() != f.FelhasznaloLoginNev.toUpper();
+    masFelhasznalo |= !f.Rendszergazda() && !SajatBizonylat(s.felhasznalo);
     if (s.ugyfel == 0 || s.nullas > 0) {
       FigyelmeztetoUzenet(QStringLiteral("Csak már beazonosított megrendelésekből készíthető bizonylat!"));
       return;

@@ -16,6 +16,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -49,7 +50,7 @@ void ajanlatTetelek(const QString& lista) {
                                    "EGYSEGARNETTO,EGYSEGARBRUTTO,NETTO,AFA,BRUTTO,ORIGEGYSEGARNETTO,ORIGEGYSEGARBRUTTO,"
                                    "AFAKOD,MEGJEGYZES,KEDVEZMENY,ARKATEGID")
                                    .split(QLatin1Char(','));
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   int raktar = 0;
   if (raktarak.isEmpty()) {
     Lekerdezes q(MainConnection);

@@ -433,6 +433,7 @@ void TMegrendelesnyilvForm::ListaNyomtatasMeghiv(const QString& listaTipus, cons
   if (SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS")))
     return;
   TMegrendeleslistanyomtForm ablak(this, listaTipus);
+  ablak.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
   if (listaTipus == QLatin1String("KISZEDESLISTA")) {
     if (hatokor == QLatin1String("SINGLE")) {
       ablak.MegrendelesIDLista = QLatin1Char('(') + QString::number(AktualisID()) + QLatin1Char(')');

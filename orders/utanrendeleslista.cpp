@@ -192,7 +192,7 @@ QString TUtanrendeleslistaForm::alapSQL(QStringList& leiras) const {
       // The one-letter flag as text: a citext comparison lower-cases every product.
       << QStringLiteral(" where t.keszletkezeles::text in ('T','t') AND t.torolt is null ");
   if (Raktarankent && TobbRaktar) {
-    const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+    const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
     if (!raktarak.isEmpty() &&
         RegistryOlvas(true, kBeallitasok, QStringLiteral("Adott raktár termékei"), QStringLiteral("0")) ==
             QLatin1String("1"))

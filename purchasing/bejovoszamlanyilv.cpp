@@ -264,7 +264,9 @@ void TBejovoSzamlanyilvForm::parancsok() {
                              QLatin1Char(')')))
         return;
     } catch (const AdatbazisHiba& e) {
-      HibaUzenet(QString::fromUtf8(e.what()));
+      if (e.kapcsolatMegszakadt())
+        throw;
+      HibaUzenet(e.uzenet());
       return;
     }
     BejovoSzamlabolBevetelezes(id, AktualisErtek(QStringLiteral("devizanem")).toString(),

@@ -11,6 +11,7 @@
 #include "common/eladasiar.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
@@ -61,24 +62,6 @@ void fejElokeszites(Lekerdezes& q) {
   q.ExecSQL(QStringLiteral("update tempbevetbizonylat set NETTO = ?, AFA = ?, BRUTTO = ?, LOGOID = ?, FELHASZNALONEV = ?"),
             {netto, afa, KerekitesTizedesre(netto + afa, veg), LogoAzonositoLekerdezes(), SzamlaFelhasznaloNev()});
   q.ExecSQL(QStringLiteral("update tempbevetbiztetel set FEJID = ?, FEJTIPUS = '+', KESZLETVALTOZAS = MENNYISEG"), {id});
-}
-
-// A receipt may not take a stock below zero: a negative line of a new one,
-// or a modification that lowers a line. One that raises a stock already
-// below zero is let through, so that received goods can mend it.
-void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
-  QList<KeszletElegendosegSor> hianyok;
-  QHash<QPair<int, int>, double> utana;
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("+"), bizonylatId,
-                                                                      BevetelezesTetelMunkaTabla, false, 0, QString())) {
-    const double uj = KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6);
-    if (uj < 0) {
-      hianyok << sor;
-      utana.insert({sor.raktarId, sor.termekId}, uj);
-    }
-  }
-  if (const auto sor = MinuszKeszletCsokkentes(q, hianyok, utana))
-    KiallitasElutasitas(MinuszKeszletUzenet(*sor), TBevetelezesMezo::Tetelek);
 }
 
 bool bejovoSzamlabol(const TBevetelezes& b) {
@@ -136,9 +119,7 @@ class TBevetelezesFajta : public TKiallitasBizonylatFajta<TBevetelezes, TBevetel
   void KotoEllenorzes(Lekerdezes& q) override {
     if (bejovoSzamlabol(m_b))
       ujabbBevetelezes(q, m_b, *this);
-    if (MinuszKeszletTilos(q))
-      minuszKeszlet(q, m_b.BizonylatID);
-    GyariszamLOTMegallitas(q, BevetelezesTetelMunkaTabla, QString(), QStringLiteral("+"), m_b.BizonylatID,
+    KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("+"), m_b.BizonylatID, BevetelezesTetelMunkaTabla),
                            static_cast<int>(TBevetelezesMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }

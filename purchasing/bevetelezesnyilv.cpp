@@ -38,6 +38,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ void TBevetelezesnyilvForm::parancsok() {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     TBevetelezeslistanyomtForm nyomtatas(this, this);
+    nyomtatas.Jog = kListaJog;
     ModalMutat(&nyomtatas);
   });
   auto* nyomtatasMenu = new QMenu(this);
@@ -497,8 +499,7 @@ void TBevetelezesnyilvForm::BejovoszamlaListabol(const QList<int>& kijeloltek) {
   const TMainFormAdatok& f = Foablak();
   for (const Sor& s : sorok) {
     tobbPartner |= s.ugyfel != sorok.first().ugyfel;
-    if (f.FelhasznaloID != 1 && idegen.isEmpty() &&
-        s.tulajdonos.trimmed().toUpper() != f.FelhasznaloLoginNev.trimmed().toUpper())
+    if (!f.Rendszergazda() && idegen.isEmpty() && !SajatBizonylat(s.tulajdonos))
       idegen = s.tulajdonos;
     if (s.szamla > 0)
       jelolve.insert(s.id, QString::number(s.szamla));

@@ -13,6 +13,7 @@
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
 #include "purchasing/szallmegrendeles.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -61,7 +62,7 @@ QString megjegyzesek(const QStringList& megjegyzesLista) {
 int utanrendelesRaktar(int rid) {
   if (rid != 0)
     return rid;
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   if (!raktarak.isEmpty())
     return raktarak.section(QLatin1Char(','), 0, 0).trimmed().toInt();
   Lekerdezes q(MainConnection);

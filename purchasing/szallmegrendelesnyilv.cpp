@@ -36,6 +36,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -605,8 +606,7 @@ void TSzallMegrendelesnyilvForm::BejovoszamlaListabol(const QList<int>& kijelolt
   const TMainFormAdatok& f = Foablak();
   for (const Sor& s : sorok) {
     tobbPartner |= s.ugyfel != sorok.first().ugyfel;
-    if (f.FelhasznaloID != 1 && idegen.isEmpty() &&
-        s.tulajdonos.trimmed().toUpper() != f.FelhasznaloLoginNev.trimmed().toUpper())
+    if (!f.Rendszergazda() && idegen.isEmpty() && !SajatBizonylat(s.tulajdonos))
       idegen = s.tulajdonos;
     if (s.fizmod != sorok.first().fizmod) {
       FigyelmeztetoUzenet(QStringLiteral("Csak azonos fizetési módú megrendelések vonhatók össze!"));

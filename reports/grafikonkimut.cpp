@@ -97,8 +97,8 @@ QString csoportSQL(const QString& tipus) {
 
 QList<TVillamszures> villamszuresek(TGrafikonSzuresForm& s) {
   QString raktar = QStringLiteral("select id, megnevezes from raktar where torolt is null ");
-  if (!Foablak().EngedelyezettRaktarak.isEmpty())
-    raktar += QStringLiteral("and id in (") + SQLAzonositoLista(Foablak().EngedelyezettRaktarak) + QStringLiteral(") ");
+  if (const QString raktarak = EngedelyezettRaktarakLekerdezes(); !raktarak.isEmpty())
+    raktar += QStringLiteral("and id in (") + SQLAzonositoLista(raktarak) + QStringLiteral(") ");
   raktar += QStringLiteral("order by megnevezes");
   const QString bizonylat = s.Forras == kForrasBejovoszamla  ? QStringLiteral("B")
                             : s.Forras == kForrasMegrendeles ? QStringLiteral("M")

@@ -105,7 +105,7 @@ void TKeszleterteklistaForm::polchelyRaktar() {
   PolchelyRaktar = 0;
   if (!TKeszletTermekSzures::PolchelyKezeles())
     return;
-  const QString sajat = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString sajat = EngedelyezettRaktarakLekerdezes().trimmed();
   if (!sajat.isEmpty() && !sajat.contains(QLatin1Char(','))) {
     PolchelyRaktar = sajat.toInt();
     return;

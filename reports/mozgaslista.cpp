@@ -413,7 +413,7 @@ void TMozgaslistaForm::BizonylatMegtekintes() {
       {QStringLiteral("Y"), QStringLiteral("GYARTASBIZONYLAT_BELEP")}, {QStringLiteral("L"), QStringLiteral("LELTAR_BELEP")}};
   if (!JogosultsagEllenorzes(jogok.value(betu)))
     return;
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   if (betu == QLatin1String("W") && !raktarak.isEmpty() && !raktarak.contains(QLatin1Char(','))) {
     FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));
     return;

@@ -443,6 +443,6 @@ bool TTorzsTermekdijForm::Adatmentes() {
 
 void TTorzsTermekdijForm::MentesActExecute() {
   MentesBtn->setFocus();
-  if (Adatmentes())
+  if (MentesJogos() && Adatmentes())
     done(QDialog::Accepted);
 }

@@ -62,6 +62,9 @@ class TTorzsTermekdijForm : public TParbeszedKeret {
  protected:
   void ElsoMegjelenes() override;
   bool eventFilter(QObject* o, QEvent* e) override;
+  TIrasJog MentesJog() const override {
+    return {{RekordID == 0 ? QStringLiteral("TERMEKDIJ_TORZS_UJ") : QStringLiteral("TERMEKDIJ_TORZS_MODOSIT")}};
+  }
 
  private:
   void felepites();

@@ -14,6 +14,7 @@
 #include "common/hazipenztar.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/bizonylatkapcsolat.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiegyenlites.h"
@@ -122,10 +123,7 @@ QString keszlet(Lekerdezes& q, const TBoltieladas& b) {
     if (gyartas == AutomataGyartasHiba)
       KiallitasElutasitas(uzenet);
   }
-  if (MinuszKeszletTilos(q))
-    MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("S"), b.BizonylatID, BoltieladasTetelMunkaTabla,
-                            int(M::Tetelek));
-  GyariszamLOTMegallitas(q, BoltieladasTetelMunkaTabla, QString(), QStringLiteral("S"), b.BizonylatID,
+  KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("S"), b.BizonylatID, BoltieladasTetelMunkaTabla),
                          int(M::Tetelek));
   return gyartas;
 }

@@ -12,6 +12,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/listanyomtkeret.h"
 #include "common/szamok.h"
 #include "common/szurtnyilvantartasok.h"

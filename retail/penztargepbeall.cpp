@@ -347,12 +347,13 @@ void TPenztargepBeallForm::ForgalmazoiKodok1Click() { memoBetoltes(GyujtokodokMe
 void TPenztargepBeallForm::TesztButtonClick() {
   if (m_foglalt)
     return;
-  const auto kerdes = [](const char* szoveg, const char* cim) {
-    return IgenNemKerdes(QString::fromUtf8(szoveg), QString::fromUtf8(cim));
+  const auto kerdes = [](const char* szoveg, const char* cim, QMessageBox::StandardButton alap = QMessageBox::No) {
+    return IgenNemKerdes(QString::fromUtf8(szoveg), QString::fromUtf8(cim), alap);
   };
+  // Enter saves: the test needs the settings on the screen.
   if (!kerdes("A kapcsolat tesztelése előtt a jelenlegi beállítások mentésre kerülnek!\rElmenthetők a jelenlegi "
               "beállítások?",
-              "Kérdés") ||
+              "Kérdés", QMessageBox::Yes) ||
       !BeallitasokMentese())
     return;
   if (!kerdes("Állított már ki valaha nyugtát ezzel a pénztárgéppel?", "Kérdés")) {

@@ -439,7 +439,9 @@ bool PenztargepParancsKuldes(const QString& parancs, const QString& tipus, bool 
 bool PenztargepNyomtatasVisszaigazolas(const QString& kerdes) {
   QEventLoop hurok;
   esemenyekkelVar(PenztargepIdozites().NyomtatasVarakozasMs, hurok, {});
-  return IgenNemKerdes(kerdes, QStringLiteral("Kérdés"));
+  // Enter answers Yes: No sends the operator to key the sale in by hand,
+  // a second receipt when the register did print it.
+  return IgenNemKerdes(kerdes, QStringLiteral("Kérdés"), QMessageBox::Yes);
 }
 
 TPenztargepIdozites& PenztargepIdozites() {

@@ -55,7 +55,7 @@ QString PenztargepTesztParancs();
 bool PenztargepParancsKuldes(const QString& parancs, const QString& tipus, bool csakEllenorzes);
 
 // After a command was sent: waits while the register prints, then asks the
-// operator the question; true on Yes.
+// operator the question (Yes by default); true on Yes.
 bool PenztargepNyomtatasVisszaigazolas(const QString& kerdes);
 
 // The waits of the link; tests shorten them.

@@ -25,6 +25,7 @@
 #include "sales/tigkiallit.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void TAjanlatnyilvForm::TobbAjanlatbolBizonylat(const QList<int>& azonositok) {
   for (int id : azonositok) {
     const TAjanlatSor s = sorok.value(id);
     tobbPartner |= s.ugyfel != elso.ugyfel;
-    masFelhasznalo |= !f.Rendszergazda() && s.felhasznalo.toUpper() != f.FelhasznaloLoginNev.toUpper();
+    masFelhasznalo |= !f.Rendszergazda() && !SajatBizonylat(s.felhasznalo);
     if (c->Szo == kNyugta && !DevizanemForint(s.devizanem)) {
       csakForint();
       return;

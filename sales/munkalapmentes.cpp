@@ -16,6 +16,7 @@
 #include "common/forditas.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/kozos.h"
@@ -446,10 +447,7 @@ class TMunkalapMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgF
                              "(select date_trunc('day', coalesce(ELKESZULT, KELT)) from tempmunkalap)"));
     if (!m_b.Modositas())
       m_gyartas = automataGyartas(q);
-    if (MinuszKeszletTilos(q))
-      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("U"), m_b.BizonylatID, kTetelMunka,
-                              static_cast<int>(TSzolgMezo::Tetelek));
-    GyariszamLOTMegallitas(q, kTetelMunka, QString(), QStringLiteral("U"), m_b.BizonylatID,
+    KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("U"), m_b.BizonylatID, kTetelMunka),
                            static_cast<int>(TSzolgMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override {

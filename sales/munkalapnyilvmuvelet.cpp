@@ -21,6 +21,7 @@
 #include "sales/tigkiallit.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -213,13 +214,12 @@ bool TMunkalapnyilvForm::tobbMunkalapEllenorzes(const QList<int>& azonositok, bo
   const QHash<int, TListazottMunkalap> sorok = listaSorok();
   const TListazottMunkalap elso = sorok.value(azonositok.first());
   const TMainFormAdatok& f = Foablak();
-  const QString login = f.FelhasznaloLoginNev.trimmed().toUpper();
-  const bool raktarKorlat = !EngedelyezettRaktarakFrissites().trimmed().isEmpty();
+  const bool raktarKorlat = !EngedelyezettRaktarakLekerdezes().trimmed().isEmpty();
   bool tobbPartner = false, masoke = false;
   for (int id : azonositok) {
     const TListazottMunkalap s = sorok.value(id);
     tobbPartner = tobbPartner || s.ugyfel != elso.ugyfel;
-    masoke = masoke || (f.FelhasznaloID != 1 && s.tulajdonos.trimmed().toUpper() != login);
+    masoke = masoke || (!f.Rendszergazda() && !SajatBizonylat(s.tulajdonos));
     if (s.deviza != elso.deviza) {
       FigyelmeztetoUzenet(QStringLiteral("Ez a funkció jelenleg nem használható, mert a ") +
                           (kijeloles ? QStringLiteral("kijelölt") : QStringLiteral("táblázatban látható")) +

@@ -14,6 +14,7 @@
 #include "common/megjelenites.h"
 #include "common/szurofeltetel.h"
 #include "masterdata/nyilvantartasok.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 TMunkalapSzuresForm::TMunkalapSzuresForm(QWidget* parent)
@@ -76,7 +77,7 @@ void TMunkalapSzuresForm::PrioritasCheckBoxFeltoltes(TSzuresCsopLista& lista, QL
   CsoportListaMegjelenites(lista, box);
 }
 
-bool TMunkalapSzuresForm::RaktarTetelFeltetel() const { return Foablak().EngedelyezettRaktarak.trimmed().isEmpty(); }
+bool TMunkalapSzuresForm::RaktarTetelFeltetel() const { return EngedelyezettRaktarakLekerdezes().trimmed().isEmpty(); }
 
 bool TMunkalapSzuresForm::Feltetelek(QStringList& w, QStringList& l) const {
   const auto szoveg = [&w, &l](const TSzovegMezo* mezo, const char* oszlop, const char* felirat) {
@@ -125,7 +126,7 @@ bool TMunkalapSzuresForm::Feltetelek(QStringList& w, QStringList& l) const {
   }
   // New sheets may have no lines yet: they always pass. The ids are
   // parsed integers only.
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   if (raktarak.isEmpty())
     return volt;
   w << QStringLiteral("AND ( (d.statusz=1) OR (d.id in (select mt2.fejid from biztetel mt2 where mt2.fejtipus='U' "

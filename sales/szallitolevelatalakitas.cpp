@@ -13,6 +13,7 @@
 #include "sales/tigkiallit.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -72,13 +73,12 @@ bool tobbSzallitoEllenorzes(const QList<int>& azonositok, bool kijeloles, QHash<
   const QHash<int, TJegyzettSzallito> sorok = listaSorok();
   const TJegyzettSzallito elso = sorok.value(azonositok.first());
   const TMainFormAdatok& f = Foablak();
-  const QString login = f.FelhasznaloLoginNev.trimmed().toUpper();
-  const bool raktarKorlat = !EngedelyezettRaktarakFrissites().trimmed().isEmpty();
+  const bool raktarKorlat = !EngedelyezettRaktarakLekerdezes().trimmed().isEmpty();
   bool tobbPartner = false, masoke = false;
   for (int id : azonositok) {
     const TJegyzettSzallito s = sorok.value(id);
     tobbPartner = tobbPartner || s.ugyfel != elso.ugyfel;
-    masoke = masoke || (f.FelhasznaloID != 1 && s.tulajdonos.trimmed().toUpper() != login);
+    masoke = masoke || (!f.Rendszergazda() && !SajatBizonylat(s.tulajdonos));
     const QString elteres = s.keszlet != elso.keszlet ? QStringLiteral(" szállítólevelek készletkezelése eltérő (lásd "
                                                                         "készletkezelés oszlop)!")
                             : s.deviza != elso.deviza ? QStringLiteral(" szállítólevelek pénzneme eltérő!")

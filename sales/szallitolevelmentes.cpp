@@ -16,6 +16,7 @@
 #include "common/forditas.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/keszlet.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
@@ -427,14 +428,9 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
     q.Open(QStringLiteral("select KESZLETKEZELES from tempszallitolevel"));
     const bool keszletmozgato = q.AsString(QStringLiteral("KESZLETKEZELES")) == QLatin1String("T");
     q.Close();
-    if (!keszletmozgato)
-      return;
-    if (!m_b.Modositas())
+    if (keszletmozgato && !m_b.Modositas())
       m_gyartas = automataGyartas(q);
-    if (MinuszKeszletTilos(q))
-      MinuszKeszletMegallitas(q.kapcsolat(), QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla,
-                              static_cast<int>(TSzallitolevelMezo::Tetelek));
-    GyariszamLOTMegallitas(q, SzallitolevelTetelMunkaTabla, QString(), QStringLiteral("Z"), m_b.BizonylatID,
+    KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("Z"), m_b.BizonylatID, SzallitolevelTetelMunkaTabla),
                            static_cast<int>(TSzallitolevelMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override {

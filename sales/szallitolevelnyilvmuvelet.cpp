@@ -11,6 +11,7 @@
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyomtatas.h"
 #include "invoices/szamlanyilv.h"
@@ -26,6 +27,7 @@
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -164,12 +166,11 @@ void SzallitolevelekKotegeltNyomtatasa(TSzallitolevelnyilvForm& n) {
         n.SorraAllas(azonositok.first());
       grid->setUpdatesEnabled(true);
     });
-    const QString login = Foablak().FelhasznaloLoginNev.trimmed().toUpper();
     for (int id : azonositok) {
       if (FolyamatbanForm)
         FolyamatbanForm->ProgressBar1->setValue(FolyamatbanForm->ProgressBar1->value() + 1);
       QApplication::processEvents();
-      if (!masoke && tulajdonosok.value(id).trimmed().toUpper() != login) {
+      if (!masoke && !SajatBizonylat(tulajdonosok.value(id))) {
         kihagyott = true;
         continue;
       }

@@ -204,12 +204,6 @@ QString EngedelyezettRaktarakLekerdezes() {
   return found.isEmpty() ? kNincsRaktar : found.join(QLatin1Char(','));
 }
 
-QString EngedelyezettRaktarakFrissites() {
-  TMainFormAdatok& f = Foablak();
-  f.EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
-  return f.EngedelyezettRaktarak;
-}
-
 bool RaktarListaban(const QString& lista, int raktarId) {
   if (lista.isEmpty())
     return true;
@@ -220,11 +214,11 @@ bool RaktarListaban(const QString& lista, int raktarId) {
   return (QLatin1Char(',') + lista + QLatin1Char(',')).contains(QLatin1Char(',') + QString::number(raktarId) + QLatin1Char(','));
 }
 
-bool RaktarEngedelyezett(int raktarId) { return RaktarListaban(EngedelyezettRaktarakFrissites(), raktarId); }
+bool RaktarEngedelyezett(int raktarId) { return RaktarListaban(EngedelyezettRaktarakLekerdezes(), raktarId); }
 
 bool BizonylatRaktarJogosultsag(const QString& kulcsOszlop, const QString& tetelTabla, const QString& fejTipus,
                                 int bizonylatId) {
-  const QString lista = EngedelyezettRaktarakFrissites();
+  const QString lista = EngedelyezettRaktarakLekerdezes();
   if (lista.isEmpty())
     return true;
   QString feltetel;

@@ -44,10 +44,10 @@ bool JogosultsagEllenorzes(const QString& kod);
 bool JogosultsagEllenorzesCegFelhasznalo(const QString& kod, int cegId, int felhasznaloId, bool csendes);
 bool SajatBizonylatJogosultsag(const QString& kod, const QString& tulajdonos, bool csendes);
 bool SzamlaKiallitasJogosultsag(bool csendes);
+// The warehouses the logged-in user may use, read on the account as it
+// stands (the session keeps no copy): comma-separated ids, the default
+// first; empty for every warehouse; kNincsRaktar when none is left.
 QString EngedelyezettRaktarakLekerdezes();
-// The allowed warehouses as they stand now: every warehouse check reads them
-// again, and the session's copy, which lists and windows read, follows.
-QString EngedelyezettRaktarakFrissites();
 // Whether the warehouse is in such a list (empty: every warehouse is).
 bool RaktarListaban(const QString& lista, int raktarId);
 bool RaktarEngedelyezett(int raktarId);

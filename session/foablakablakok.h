@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 
+#include "session/jogkorlat.h"
+
 class QTextEdit;
 
 // The open instance of a window by its name (the window class's global
@@ -52,11 +54,17 @@ struct TAdatlapAdatok {
   int MasolandoID = 0;      // copied into a new record; 0 = none
 };
 
-// A data sheet: after OK it holds the id of the record it saved.
+// A data sheet: after OK it holds the id of the record it saved. Its save
+// asks MentesJogos() first, when it runs: the rights the sheet declares
+// for what it is about to write (none declared refuses).
 class TAdatlapForm : public QDialog {
  public:
   using QDialog::QDialog;
   int MentettID = 0;
+
+ protected:
+  virtual TIrasJog MentesJog() const { return {}; }
+  bool MentesJogos() const { return IrasJogEllenorzes(MentesJog()); }
 };
 
 // The source fields of a goods receipt window.

@@ -1,7 +1,7 @@
 #pragma once
 // The session's state: the login, the company and its basic settings
-// (decimals, home currency, allowed warehouses), filled by start-up and
-// company entry and read by every window and procedure.
+// (decimals, home currency), filled by start-up and company entry and read
+// by every window and procedure.
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +33,6 @@ struct TMainFormAdatok {
   QString AblakPoziciok;
   // The server's decimal sign in number literals.
   QString SQLTizedesjel = QStringLiteral(".");
-  // Comma-separated ids of the warehouses the user may use; empty = all.
-  QString EngedelyezettRaktarak;
   int ForintKerekitesTizedes = 0;
   // Per-company basic settings, loaded at company entry.
   int MennyisegTizedes = 2;

@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
+#include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -14,12 +16,30 @@ std::function<void()>& munkamenetBezaras() {
 
 bool munkamenetVegeFolyamatban = false;
 
+const QString kJogUzenet = QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
+
+QString loginNevFeltetel(const QString& oszlop, const QString& ertek) {
+  return QStringLiteral("upper(btrim(coalesce(") + oszlop + QStringLiteral(", '')::text)) = upper(btrim(") + ertek +
+         QStringLiteral("::text))");
+}
+
 }  // namespace
+
+bool IrasJogEllenorzes(const TIrasJog& jog) {
+  if (jog.Kodok.isEmpty() && !jog.Munkapeldany) {
+    FigyelmeztetoUzenet(kJogUzenet);
+    return false;
+  }
+  for (const QString& kod : jog.Kodok)
+    if (!JogosultsagEllenorzes(kod))
+      return false;
+  return true;
+}
 
 bool RendszergazdaJogosultsag() {
   if (Foablak().Rendszergazda())
     return true;
-  FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!"));
+  FigyelmeztetoUzenet(kJogUzenet);
   return false;
 }
 
@@ -38,8 +58,14 @@ void FiokMegszuntMunkamenetVege() {
   });
 }
 
-bool SajatBizonylat(const QString& tulajdonos) {
-  return tulajdonos.trimmed().toUpper() == Foablak().FelhasznaloLoginNev.trimmed().toUpper();
+bool LoginNevEgyezik(const QString& a, const QString& b) { return a.trimmed().toUpper() == b.trimmed().toUpper(); }
+
+QString LoginNevFeltetel(const QString& oszlop) { return loginNevFeltetel(oszlop, QStringLiteral("?")); }
+
+bool SajatBizonylat(const QString& tulajdonos) { return LoginNevEgyezik(tulajdonos, Foablak().FelhasznaloLoginNev); }
+
+QString SajatBizonylatFeltetel(const QString& oszlop) {
+  return loginNevFeltetel(oszlop, SQLIdezet(Foablak().FelhasznaloLoginNev));
 }
 
 QString SajatBizonylatTiltasUzenet(const QString& kod) {
@@ -50,7 +76,7 @@ QString SajatBizonylatTiltasUzenet(const QString& kod) {
     return QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának szerkesztéséhez!");
   if (k == QLatin1String("USER_OWNDELETE"))
     return QStringLiteral("Nincs jogosultsága más felhasználó bizonylatának törléséhez!");
-  return QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!");
+  return kJogUzenet;
 }
 
 QString& KihagyottJogkodTeszthez() {

@@ -4,10 +4,24 @@
 // all deleted, the end of a session whose account is gone, and the
 // refusals of the own-document rights.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+// The rights a write needs (a save, an import's write step, an export or
+// print), asked when it runs, never only when its window opened, on the
+// account as it stands: every code of Kodok. A write into a window's
+// working copy, which the window's own save stores and checks, needs none
+// (Munkapeldany). Nothing declared refuses.
+struct TIrasJog {
+  QStringList Kodok;
+  bool Munkapeldany = false;
+};
+// Allowed now; else the first refusal's message shows.
+bool IrasJogEllenorzes(const TIrasJog& jog);
+
 // That list: an id no warehouse has, so every list check matches nothing
-// (EngedelyezettRaktarak is empty only for a user with no restriction).
+// (EngedelyezettRaktarakLekerdezes is empty only for a user with no
+// restriction).
 inline const QString kNincsRaktar = QStringLiteral("0");
 
 // True for the administrator (user 1); otherwise the warning "Nincs
@@ -22,9 +36,20 @@ void MunkamenetBezarasBeallitas(std::function<void()> bezaras);
 // it does nothing more.
 void FiokMegszuntMunkamenetVege();
 
-// The document's recorder (FELHASZNALONEV) is the logged-in user, trimmed
-// and in any case.
+// Login names are one name when equal trimmed, in any letter case: a
+// stored name with blanks around it (kept from before names were stored
+// trimmed) is the name without them. The login, the account editor and
+// the own-document rule compare so.
+bool LoginNevEgyezik(const QString& a, const QString& b);
+// The same comparison in SQL: the column's value is the bound name (bind
+// it once per condition).
+QString LoginNevFeltetel(const QString& oszlop);
+
+// The document's recorder (FELHASZNALONEV) is the logged-in user.
 bool SajatBizonylat(const QString& tulajdonos);
+// The same as SQL over the owner column: the value is bound in (no
+// parameter).
+QString SajatBizonylatFeltetel(const QString& oszlop);
 
 // The refusal of an own-document right ("USER_OWNVIEW", "USER_OWNEDIT",
 // "USER_OWNDELETE") on another user's document; of any other code the

@@ -30,6 +30,7 @@ TBeallitasLap::TBeallitasLap(const QString& nev, const QString& jog, const QStri
     : QFrame(szulo), Jog(jog), Sugo(sugo) {
   setObjectName(nev);
   JogEllenorzes = [this] { return JogosultsagEllenorzes(Jog); };
+  MentesJog = [this] { return Jog.isEmpty() ? TIrasJog{} : TIrasJog{{Jog}}; };
   hide();
 }
 
@@ -63,7 +64,7 @@ void TBeallitasLap::Betoltes() {
 }
 
 bool TBeallitasLap::Mentes() {
-  if (Ellenorzes && !Ellenorzes())
+  if (!IrasJogEllenorzes(MentesJog()) || (Ellenorzes && !Ellenorzes()))
     return false;
   QString hibasKulcs;
   bool kesz = false;

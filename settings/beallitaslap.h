@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "session/jogkorlat.h"
+
 class Lekerdezes;
 class QCheckBox;
 class QComboBox;
@@ -53,6 +55,10 @@ class TBeallitasLap : public QFrame {
   const QString Jog;
   // The right test on opening; by default Jog with the denial message.
   std::function<bool()> JogEllenorzes;
+  // The rights the store needs, asked when it runs (the page may have been
+  // opened before a right was taken away): by default Jog; a page whose
+  // parts have rights of their own names those it opened with.
+  std::function<TIrasJog()> MentesJog;
   const QString Sugo;
   std::vector<TBeallitasKulcs> Kulcsok;
   // After the keys were loaded: what the page shows beside them.
@@ -69,7 +75,8 @@ class TBeallitasLap : public QFrame {
   QWidget* ElsoMezo = nullptr;
 
   void Betoltes();
-  // Checks, then the first work, every key and the data work in one unit:
+  // The rights, the checks, then the first work, every key and the data
+  // work in one unit:
   // company rows in one transaction, user values beside it, put back when
   // the unit fails.
   // False when refused or failed (reported); the page keeps its input.

@@ -54,6 +54,7 @@ class TMegrendelesLap : public TBizonylatLap {
     szallitoi();
     webaruhaz();
     JogEllenorzes = [this] { return jogok(); };
+    MentesJog = [this] { return mentesJog(); };
     Betolteskor.push_back([this] { betoltesUtan(); });
     Mentve.push_back([] {
       const TBeallitasHivasok& h = BeallitasHivasok();
@@ -171,6 +172,14 @@ class TMegrendelesLap : public TBizonylatLap {
     Kulcsok.back().Kulcs = kFeltoltesKulcs + ceg;
     for (QWidget* w : {m_vevoi[0], m_vevoi[1], m_szallitoi[0], m_szallitoi[1]}) w->setEnabled(true);
     return true;
+  }
+
+  // The order blocks opened editable, else the handling right alone.
+  TIrasJog mentesJog() const {
+    QStringList kodok;
+    if (m_vevoiJog) kodok << QStringLiteral("BEALLIT_V_MEGRENDELES");
+    if (m_szallitoiJog) kodok << QStringLiteral("BEALLIT_SZ_MEGRENDELES");
+    return {kodok.isEmpty() ? QStringList{QStringLiteral("BEALLIT_KEZELES")} : kodok};
   }
 
   void betoltesUtan() {

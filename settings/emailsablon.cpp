@@ -23,6 +23,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "settings/levelformazo.h"
 #include "settings/levelszoveg.h"
 
@@ -242,7 +243,12 @@ bool TEmailSablonSzerkForm::mentes() {
 void TEmailSablonSzerkForm::RendbenBtnClick() {
   LinkFelismerese(*Szoveg->document());
   RendbenBtn->setFocus();
-  if (EllenorzesOk() && mentes())
+  // A template is stored with its right as the save runs; the signature
+  // goes back to its opener.
+  const TIrasJog jog = m_alairasMod ? TIrasJog{{}, true}
+                                    : TIrasJog{{m_sablonId == 0 ? QStringLiteral("MEGJEGYSABLON_UJ")
+                                                                : QStringLiteral("MEGJEGYSABLON_MODOSIT")}};
+  if (IrasJogEllenorzes(jog) && EllenorzesOk() && mentes())
     accept();
 }
 

@@ -36,7 +36,8 @@ TStilusBeallForm::TStilusBeallForm(QWidget* szulo) : QDialog(szulo) {
   setWindowTitle(kCim);
   auto* layout = new QVBoxLayout(this);
   FejFeliratKeszites(this, layout, kCim);
-  m_kulcsok = new TBeallitasLap(QStringLiteral("StilusPanel"), QString(), QStringLiteral("stilusbeall.htm"), this);
+  m_kulcsok = new TBeallitasLap(QStringLiteral("StilusPanel"), QStringLiteral("BEALLIT_SZAMLAZAS"),
+                                QStringLiteral("stilusbeall.htm"), this);
   m_kulcsok->show();
   auto* r = new QGridLayout(m_kulcsok);
   r->setContentsMargins(0, 0, 0, 0);

@@ -95,6 +95,7 @@ TSzamlazasLap::TSzamlazasLap(QWidget* szulo)
   ElsoMezo = ComboSzamlazasiMod;
   JogEllenorzes = [] { return csendesJog("BEALLIT_SZAMLAZAS") || JogosultsagEllenorzes(QStringLiteral("BEALLIT_KEZELES")); };
   BetoltesUtan = [this] { betoltesUtan(); };
+  MentesJog = [this] { return TIrasJog{m_jogok}; };
   Ellenorzes = [this] { return ellenorzes(); };
   Adatmunka = [this](Lekerdezes& q) { logoMentes(q); };
   Utomunka = [this] {
@@ -328,6 +329,11 @@ void TSzamlazasLap::betoltesUtan() {
   for (QGroupBox* g : {SzamlazasCsoport, NyomtatasCsoport, LogoCsoport})
     g->setEnabled(szamlazas);
   GepCsoport->setEnabled(csendesJog("BEALLIT_KEZELES"));
+  m_jogok.clear();
+  if (szamlazas)
+    m_jogok << QStringLiteral("BEALLIT_SZAMLAZAS");
+  if (GepCsoport->isEnabled())
+    m_jogok << QStringLiteral("BEALLIT_KEZELES");
   const Qt::FocusPolicy gombFokusz = Foablak().EnterNavigacio ? Qt::NoFocus : Qt::StrongFocus;
   for (QPushButton* b : {SzamlatombBtn, KepMegadasBtn, KepTorlesBtn, SzamlaStilusBtn})
     b->setFocusPolicy(gombFokusz);

@@ -53,4 +53,6 @@ class TSzamlazasLap : public TBeallitasLap {
 
   QImage m_logo;
   bool m_illesztes = false;
+  // The rights of the parts the page opened editable: its store needs them.
+  QStringList m_jogok;
 };

@@ -181,7 +181,7 @@ QString AtadasRaktarListaSQL(const TAtadas& a) {
   TorzsadatListaSQL(q, QStringLiteral("select ID, MEGNEVEZES, ALAPERTELMEZETT from RAKTAR"),
                     QStringLiteral("id in (select raktarid from biztetel where fejid=[paramid] and fejtipus='W')"),
                     QStringLiteral("order by MEGNEVEZES"), a.ForrasID, a.BizonylatID, QStringLiteral("atadas"),
-                    QStringLiteral("atadas"), Foablak().EngedelyezettRaktarak);
+                    QStringLiteral("atadas"), EngedelyezettRaktarakLekerdezes());
   return q.SQL.join(QString());
 }
 

@@ -13,6 +13,7 @@
 #include "common/keszlet.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
@@ -72,28 +73,6 @@ void raktarakMegvannak(Lekerdezes& q) {
     KiallitasElutasitas(QStringLiteral("A kiválasztott raktárt egy másik felhasználó kitörölte!"), TAtadasMezo::ForrasRaktar);
 }
 
-// No stock below zero where the company forbids it: the source loses the
-// quantities, the target gains them, and a modification takes its earlier
-// rows back (a former target included). A stock that the transfer leaves
-// below zero but raises is let through.
-void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
-  q.Open(QStringLiteral("select FORRASRAKTAR from tempatadas"));
-  const int forras = q.AsInteger(QStringLiteral("FORRASRAKTAR"));
-  q.Close();
-  QList<KeszletElegendosegSor> hianyok;
-  QHash<QPair<int, int>, double> utana;
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("W"), bizonylatId,
-                                                                      AtadasTetelMunkaTabla, false, 0, QString())) {
-    const double uj = KerekitesTizedesre(sor.keszlet + (sor.raktarId == forras ? -sor.mennyiseg : sor.mennyiseg), 6);
-    if (uj < 0) {
-      hianyok << sor;
-      utana.insert({sor.raktarId, sor.termekId}, uj);
-    }
-  }
-  if (const auto sor = MinuszKeszletCsokkentes(q, hianyok, utana))
-    KiallitasElutasitas(MinuszKeszletUzenet(*sor), TAtadasMezo::Tetelek);
-}
-
 const TTaroltBizonylat& tarolt() {
   static const TTaroltBizonylat t = [] {
     TTaroltBizonylat b;
@@ -128,12 +107,8 @@ class TAtadasFajta : public TKiallitasBizonylatFajta<TAtadas, TAtadasFokusz> {
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     raktarakMegvannak(q);
-    if (MinuszKeszletTilos(q))
-      minuszKeszlet(q, m_b.BizonylatID);
-    // Every attempt, under the stock locks: the source's serial numbers and LOTs.
-    GyariszamLOTMegallitas(q, AtadasTetelMunkaTabla,
-                           QStringLiteral("bt.raktarid=(select FORRASRAKTAR from tempatadas)"), QStringLiteral("W"),
-                           m_b.BizonylatID, static_cast<int>(TAtadasMezo::Tetelek));
+    KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("W"), m_b.BizonylatID, AtadasTetelMunkaTabla),
+                           static_cast<int>(TAtadasMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {

@@ -59,7 +59,7 @@ TNyilvantartasBeallitas beallitas() {
 
 // A user of one warehouse cannot transfer: the refusal.
 bool egyRaktar() {
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   if (raktarak.isEmpty() || raktarak.contains(QLatin1Char(',')))
     return false;
   FigyelmeztetoUzenet(QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!"));
@@ -179,6 +179,7 @@ void TAtadasnyilvForm::parancsok() {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     TAtadaslistanyomtForm nyomtatas(this, this);
+    nyomtatas.Jog = kListaJog;
     ModalMutat(&nyomtatas);
   });
   auto* nyomtatasMenu = new QMenu(this);

@@ -284,7 +284,7 @@ void osszetevokBetoltese(const QString& fejTipus, int termekId, double mennyiseg
   const QString mod = ArFelajanlasMod(fejTipus);
   const bool brutto = bruttoMod();
   const TTizedesek t = tizedesek();
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   const double elojel = fejTipus == QLatin1String("Y") ? 1 : -1;
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select o.altermekid, o.mennyiseg, o.raktarid, t.megnevezes as termeknev, t.termekkod, "
@@ -336,7 +336,7 @@ QString GyartasRaktarListaSQL(const TGyartas& g) {
                     QStringLiteral("id in (select bt.raktarid from biztetel bt where bt.fejid=[paramid] and "
                                    "(bt.fejtipus='G' or bt.fejtipus='Y') order by bt.id limit 1)"),
                     QStringLiteral("order by MEGNEVEZES"), g.ForrasID, g.BizonylatID, QStringLiteral("gyartasbizonylat"),
-                    QStringLiteral("gyartasbizonylat"), Foablak().EngedelyezettRaktarak);
+                    QStringLiteral("gyartasbizonylat"), EngedelyezettRaktarakLekerdezes());
   return q.SQL.join(QString());
 }
 

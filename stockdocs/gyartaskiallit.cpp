@@ -247,9 +247,9 @@ void TGyartasKiallitForm::BetoltesUtan() {
   keszletFeliratFrissitese();
   if (Gyartas.KezdoTermekID > 0 && !AzonnaliBezarasKert) {
     int raktar = Gyartas.RaktarID;
-    const QStringList engedelyezett = Foablak().EngedelyezettRaktarak.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarListaban(Foablak().EngedelyezettRaktarak, raktar)))
-      raktar = engedelyezett.first().trimmed().toInt();
+    const QString engedelyezett = EngedelyezettRaktarakLekerdezes();
+    if (!engedelyezett.isEmpty() && (raktar == 0 || !RaktarListaban(engedelyezett, raktar)))
+      raktar = engedelyezett.section(QLatin1Char(','), 0, 0).trimmed().toInt();
     if (raktar > 0) {
       const int i = RaktarCombo->findData(raktar);
       RaktarCombo->setCurrentIndex(qMax(0, i));

@@ -11,6 +11,7 @@
 #include "common/keszletbizonylattorles.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
@@ -60,33 +61,17 @@ void elokeszites(Lekerdezes& q, const TGyartas& g) {
             {g.FejTipus, be, int(ear), int(ear)});
 }
 
-// No stock below zero where the company forbids it. The rows that take
-// stock out (the components of an assembly, the product of a disassembly)
-// must be covered; the rows that bring it in, lowered by a modification
-// after their stock was used, may not leave it below zero lower than it is
-// now, as a goods receipt.
-void minuszKeszlet(Lekerdezes& q, const TGyartas& g) {
+// The production's rows as they will replace its stored rows of either
+// kind; a quantity refused on the product names its quantity.
+void keszletDontes(Lekerdezes& q, const TGyartas& g) {
   q.Open(QStringLiteral("select TERMEKID from tempgyartasbizonylat"));
   const int termek = q.AsInteger(QStringLiteral("TERMEKID"));
   q.Close();
-  const auto mezo = [termek](const KeszletElegendosegSor& sor) {
-    return sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek;
-  };
-  QList<KeszletElegendosegSor> hianyok;
-  QHash<QPair<int, int>, double> utana;
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), g.FejTipus, g.BizonylatID,
-                                                                      GyartasTetelMunkaTabla, false, 0, QString())) {
-    const bool kiado = (sor.termekId == termek) == g.Szetszereles();
-    const double uj = KerekitesTizedesre(sor.keszlet + (kiado ? -sor.mennyiseg : sor.mennyiseg), 6);
-    if (uj >= 0)
-      continue;
-    if (kiado)
-      KiallitasElutasitas(MinuszKeszletUzenet(sor), mezo(sor));
-    hianyok << sor;
-    utana.insert({sor.raktarId, sor.termekId}, uj);
-  }
-  if (const auto sor = MinuszKeszletCsokkentes(q, hianyok, utana))
-    KiallitasElutasitas(MinuszKeszletUzenet(*sor), mezo(*sor));
+  TKeszletUtokep u = MunkaTablaUtokep(g.FejTipus, g.BizonylatID, GyartasTetelMunkaTabla);
+  u.TaroltTipusok = {QStringLiteral("G"), QStringLiteral("Y")};
+  KiallitasKeszletDontes(q, u, static_cast<int>(TGyartasMezo::Tetelek), [termek](const KeszletElegendosegSor& sor) {
+    return static_cast<int>(sor.termekId == termek ? TGyartasMezo::Mennyiseg : TGyartasMezo::Tetelek);
+  });
 }
 
 // The rows go in with the product row first, then the components in line
@@ -125,10 +110,7 @@ class TGyartasFajta : public TKiallitasBizonylatFajta<TGyartas, TGyartasFokusz> 
                                       m_nyomtatas);
   }
   void KotoEllenorzes(Lekerdezes& q) override {
-    if (MinuszKeszletTilos(q))
-      minuszKeszlet(q, m_b);
-    GyariszamLOTMegallitas(q, GyartasTetelMunkaTabla, QString(), m_b.FejTipus, m_b.BizonylatID,
-                           static_cast<int>(TGyartasMezo::Tetelek));
+    keszletDontes(q, m_b);
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_b), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {

@@ -351,7 +351,7 @@ bool TGyartasSzimForm::gyartasEllenorzes() {
   };
   if (ValasztottTermek() <= 0)
     return elutasit(QStringLiteral("Kérem, válasszon ki egy terméket!"), TermekCombo);
-  const QString raktarak = EngedelyezettRaktarakFrissites().trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   if (RaktarCombo->isVisible() && !RaktarListaban(raktarak, ValasztottRaktar()))
     return elutasit(kNincsJog, RaktarCombo);
   if (MennyisegEdit->Ertek() <= 0)
@@ -390,7 +390,7 @@ void TGyartasSzimForm::SzallitoiRendeles() {
   if (m_sorok.isEmpty() || !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_UJ")) ||
       AblakHatterbenNyitva({QStringLiteral("SzallMegrendelesRogzitForm"), QStringLiteral("BizonylatKiallitTetelForm")}))
     return;
-  const QString raktarak = EngedelyezettRaktarakFrissites().trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   bool hiany = false;
   for (const TGyartasSzimSor& s : std::as_const(m_sorok)) {
     hiany |= KerekitesTizedesre(s.Hiany, KeszletMennyisegTizedes()) > 0;

@@ -13,6 +13,7 @@
 #include "common/szavatossag.h"
 #include "masterdata/nyilvantartasok.h"
 #include "platform/registry/registry.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 
 namespace {
@@ -166,7 +167,7 @@ bool TGyartasSzuresForm::Feltetelek(QStringList& where, QStringList& leiras) con
                              QStringLiteral("gyartasbizonylat"), QStringLiteral("b.") + QString::fromLatin1(oszlop),
                              mezo == felsomegjegyzes ? QStringLiteral("a bizonylat felső megjegyzése")
                                                      : QStringLiteral("a bizonylat alsó megjegyzése"));
-  if (Foablak().EngedelyezettRaktarak.trimmed().isEmpty())
+  if (EngedelyezettRaktarakLekerdezes().trimmed().isEmpty())
     volt |= CsoportSzures(where, leiras, Raktarak, QStringLiteral("gy.raktarid"), QStringLiteral("raktár"));
   volt |= CsoportSzures(where, leiras, Gyartascsoportok, QStringLiteral("b.csoport1"), QStringLiteral("a gyártáscsoport"));
   volt |= CsoportListakFeltetel(where, leiras, m_termekListak, QStringLiteral("t"));
@@ -204,7 +205,7 @@ bool TGyartasSzuresForm::OsszetevoFeltetelek(QStringList& where, QStringList& le
                           QStringLiteral("az összetevőhöz fűzött megjegyzés"));
   // A limited user sees the documents with the product row or any
   // component row in an allowed warehouse.
-  const QString raktarak = Foablak().EngedelyezettRaktarak.trimmed();
+  const QString raktarak = EngedelyezettRaktarakLekerdezes().trimmed();
   if (!raktarak.isEmpty()) {
     const QString lista = SQLAzonositoLista(raktarak);
     o << QStringLiteral(" AND ( (gy.raktarid in (") + lista + QStringLiteral(")) or (bt.raktarid in (") + lista +

@@ -13,6 +13,7 @@
 #include "platform/db/script.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "stockdocs/leltar.h"
 
@@ -105,7 +106,7 @@ QString LeltarRaktarListaSQL(int bizonylatId) {
   TorzsadatListaSQL(q, QStringLiteral("select ID, MEGNEVEZES, ALAPERTELMEZETT from RAKTAR"),
                     QStringLiteral("id in (select raktarid from leltar where id=[paramid])"),
                     QStringLiteral("order by MEGNEVEZES"), bizonylatId, bizonylatId, QStringLiteral("leltar"),
-                    QStringLiteral("leltar"), Foablak().EngedelyezettRaktarak);
+                    QStringLiteral("leltar"), EngedelyezettRaktarakLekerdezes());
   return q.SQL.join(QString());
 }
 

@@ -8,6 +8,7 @@
 #include "common/keszlet.h"
 #include "common/gyariszam.h"
 #include "common/keszletellenorzes.h"
+#include "common/keszletutokep.h"
 #include "common/kiallitaslepesek.h"
 #include "common/kiallitasmentes.h"
 #include "common/mentesutaninyomtatas.h"
@@ -74,16 +75,6 @@ void torzsadatokMegvannak(Lekerdezes& q) {
   q.Close();
 }
 
-// No stock below zero where the company forbids it: the whole stock of the
-// warehouse (all dates) with the correction's differences, a modification
-// without its earlier rows, under the stock locks.
-void minuszKeszlet(Lekerdezes& q, int bizonylatId) {
-  for (const KeszletElegendosegSor& sor : KeszletElegendosegMenteskor(q.kapcsolat(), QStringLiteral("L"), bizonylatId,
-                                                                      LeltarTetelMunkaTabla, false, 0, QString()))
-    if (KerekitesTizedesre(sor.keszlet + sor.mennyiseg, 6) < 0)
-      KiallitasElutasitas(MinuszKeszletUzenet(sor), TLeltarMezo::Tetelek);
-}
-
 class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
  public:
   TLeltarFajta(TLeltar& l, TLeltarFokusz& fokusz) : TKiallitasBizonylatFajta(l, fokusz) {}
@@ -100,9 +91,7 @@ class TLeltarFajta : public TKiallitasBizonylatFajta<TLeltar, TLeltarFokusz> {
   }
   void KotoEllenorzes(Lekerdezes& q) override {
     torzsadatokMegvannak(q);
-    if (MinuszKeszletTilos(q))
-      minuszKeszlet(q, m_b.BizonylatID);
-    GyariszamLOTMegallitas(q, LeltarTetelMunkaTabla, QString(), QStringLiteral("L"), m_b.BizonylatID,
+    KiallitasKeszletDontes(q, MunkaTablaUtokep(QStringLiteral("L"), m_b.BizonylatID, LeltarTetelMunkaTabla),
                            static_cast<int>(TLeltarMezo::Tetelek));
   }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(), m_b.BizonylatID); }

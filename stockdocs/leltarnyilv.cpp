@@ -178,6 +178,7 @@ void TLeltarnyilvForm::parancsok() {
     if (!JogosultsagEllenorzes(kListaJog))
       return;
     TLeltarlistanyomtForm nyomtatas(this, this);
+    nyomtatas.Jog = kListaJog;
     ModalMutat(&nyomtatas);
   });
   auto* nyomtatasMenu = new QMenu(this);

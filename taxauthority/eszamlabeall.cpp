@@ -256,15 +256,6 @@ bool TESzamlaBeallForm::mentes() {
   return true;
 }
 
-void TESzamlaBeallForm::RendbenActExecute() {
-  if (m_foglalt)
-    return;
-  RendbenBtn->setFocus();
-  if (!EllenorzesOK() || !mentes())
-    return;
-  accept();
-}
-
 std::unique_ptr<QDialog> ESzamlaBeallFormKeszites() {
   if (!JogosultsagEllenorzes(QStringLiteral("BEALLIT_SZAMLAZAS")))
     return nullptr;

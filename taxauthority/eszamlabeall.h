@@ -32,16 +32,16 @@ class TESzamlaBeallForm : public TFiokBeallAblak {
   void ElemekLathatosaganakFrissitese();
   // Ctrl+Alt+H: the host and port fields, while EDI is ticked.
   void KiszolgaloMutatas();
-  bool EllenorzesOK();
-  void RendbenActExecute() override;
+  bool EllenorzesOK() override;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  TIrasJog MentesJog() const override { return {{QStringLiteral("BEALLIT_SZAMLAZAS")}}; }
+  bool mentes() override;
 
  private:
   void FormShow();
   void felsoResz();
-  bool mentes();
 };
 
 // The window when the user has the right BEALLIT_SZAMLAZAS; nullptr (after

@@ -64,6 +64,16 @@ void TFiokBeallAblak::gombsorKeszites(QBoxLayout* layout) {
   new QShortcut(QKeySequence(Qt::Key_F10), this, [this] { RendbenActExecute(); });
 }
 
+void TFiokBeallAblak::RendbenActExecute() {
+  if (m_foglalt)
+    return;
+  RendbenBtn->setFocus();
+  if (!IrasJogEllenorzes(MentesJog()) || !EllenorzesOK() || !mentes())
+    return;
+  Mentve();
+  accept();
+}
+
 void TFiokBeallAblak::megjelenesBeallitas() {
   AblakSzinezes(this);
   const bool enterNavigacio = Foablak().EnterNavigacio;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "session/jogkorlat.h"
+
 class QBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -16,8 +18,10 @@ class TFiokBeallAblak : public QDialog {
  public:
   using QDialog::QDialog;
   void done(int r) override;
-  // Checks, proves and stores the account.
-  virtual void RendbenActExecute() = 0;
+  // Checks, proves and stores the account: its right (MentesJog) asked as
+  // it runs, whoever opened the window, then the window's checks and live
+  // test, then its store; closes with OK once stored.
+  void RendbenActExecute();
 
   QPushButton* RendbenBtn = nullptr;
   QPushButton* MegseBtn = nullptr;
@@ -46,6 +50,14 @@ class TFiokBeallAblak : public QDialog {
   // The fields' texts encrypted, keyed for writing; false after the warning
   // when a secret cannot be encrypted (then nothing may be written).
   bool titkokTitkositasa(std::vector<std::pair<QString, QString>>& ertekek) const;
+
+  // The right of the account's store; the checks with the live test; the
+  // store (false: nothing, or nothing more, was written); what follows a
+  // store before the window closes.
+  virtual TIrasJog MentesJog() const = 0;
+  virtual bool EllenorzesOK() = 0;
+  virtual bool mentes() = 0;
+  virtual void Mentve() {}
 
   std::vector<TitkosMezo> m_titkok;
   // A connection test or the save is running.

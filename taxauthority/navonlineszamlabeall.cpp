@@ -193,12 +193,6 @@ bool TNAVOnlineszamlaBeallForm::mentes() {
   return true;
 }
 
-void TNAVOnlineszamlaBeallForm::RendbenActExecute() {
-  if (m_foglalt)
-    return;
-  RendbenBtn->setFocus();
-  if (!EllenorzesOK() || !mentes())
-    return;
+void TNAVOnlineszamlaBeallForm::Mentve() {
   TajekoztatoUzenet(QStringLiteral("A NAV bekötés sikeresen befejeződött!"), QStringLiteral("Információ"));
-  accept();
 }

@@ -22,14 +22,14 @@ class TNAVOnlineszamlaBeallForm : public TFiokBeallAblak {
   // "CegAdoszam" when the opener sets it; the stored one otherwise).
   QString CegAdoszam;
 
-  void RendbenActExecute() override;
-
  protected:
   void showEvent(QShowEvent* e) override;
+  TIrasJog MentesJog() const override { return {{QStringLiteral("NAVBEKOTES")}}; }
+  bool EllenorzesOK() override;
+  bool mentes() override;
+  void Mentve() override;
 
  private:
   void FormShow();
   bool mezoEllenorzes(QLineEdit* mezo, const QString& felirat);
-  bool EllenorzesOK();
-  bool mentes();
 };

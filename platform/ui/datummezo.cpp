@@ -59,6 +59,23 @@ const QDate DatumMezo::UresDatum(1979, 12, 31);
 
 QString DatumSzoveg(const QDate& datum) { return datum.isValid() ? datum.toString(kFormatum) : QString(); }
 
+QString DatumIdoSzoveg(const QDateTime& ido) {
+  if (!ido.isValid())
+    return QString();
+  return ido.time() == QTime(0, 0) ? DatumSzoveg(ido.date()) : DatumSzoveg(ido.date()) + ido.toString(QStringLiteral(" hh:mm"));
+}
+
+QString DatumosMegjelenites::displayText(const QVariant& ertek, const QLocale& terulet) const {
+  switch (ertek.metaType().id()) {
+    case QMetaType::QDate:
+      return DatumSzoveg(ertek.toDate());
+    case QMetaType::QDateTime:
+      return DatumIdoSzoveg(ertek.toDateTime());
+    default:
+      return QStyledItemDelegate::displayText(ertek, terulet);
+  }
+}
+
 QDate DatumBeolvasas(const QString& szoveg) {
   static const QRegularExpression tagolt(
       QStringLiteral("^(\\d{4})\\s*[./\\- ]\\s*(\\d{1,2})\\s*[./\\- ]\\s*(\\d{1,2})\\s*\\.?$"));

@@ -6,10 +6,21 @@
 // blank and opens its calendar at today. A date that cannot be read is
 // refused with a message and the field keeps the focus.
 #include <QDateEdit>
+#include <QStyledItemDelegate>
 #include <functional>
 
 // The one form dates are shown in: "2026.12.15."; empty for no date.
 QString DatumSzoveg(const QDate& datum);
+// A time stamp the same way, with " 09:14" after it when it has a time of
+// day; empty for none.
+QString DatumIdoSzoveg(const QDateTime& ido);
+
+// Shows the dates and time stamps of a grid in that form.
+class DatumosMegjelenites : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& ertek, const QLocale& terulet) const override;
+};
 // The date of a typed text in the forms above; null when unreadable.
 QDate DatumBeolvasas(const QString& szoveg);
 

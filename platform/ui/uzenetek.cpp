@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QList>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 #include <exception>
 #include <utility>
@@ -93,7 +96,30 @@ bool IgenNemKerdes(const QString& uzenet, const QString& cim, QMessageBox::Stand
   return Kerdes(uzenet, cim, QMessageBox::Yes | QMessageBox::No, alapGomb) == QMessageBox::Yes;
 }
 
-int ModalMutat(QDialog* ablak) { return Felulet().modal(ablak); }
+namespace {
+
+QList<QPointer<QDialog>>& mutatottAblakok() {
+  static QList<QPointer<QDialog>> ablakok;
+  return ablakok;
+}
+
+}  // namespace
+
+int ModalMutat(QDialog* ablak) {
+  mutatottAblakok().append(ablak);
+  const auto vege = qScopeGuard([ablak] {
+    mutatottAblakok().removeIf([ablak](const QPointer<QDialog>& a) { return !a || a == ablak; });
+  });
+  return Felulet().modal(ablak);
+}
+
+QList<QDialog*> ModalisAblakok() {
+  QList<QDialog*> ablakok;
+  for (const QPointer<QDialog>& a : mutatottAblakok())
+    if (a)
+      ablakok << a.data();
+  return ablakok;
+}
 
 HomokoraKurzor::HomokoraKurzor() : m_guiSzal(guiSzal()) {
   if (m_guiSzal)

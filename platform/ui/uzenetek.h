@@ -1,5 +1,6 @@
 #pragma once
 // The message boxes and the modal-window helper every window uses.
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 
@@ -21,6 +22,8 @@ bool IgenNemKerdes(const QString& uzenet, const QString& cim,
 
 // Shows a window modally through the interface; returns its result code.
 int ModalMutat(QDialog* ablak);
+// The windows ModalMutat is showing, the first shown first.
+QList<QDialog*> ModalisAblakok();
 
 // Hourglass cursor for the lifetime of the object; the cursor in force
 // before it returns afterwards, whatever happens. Only on the GUI thread.

@@ -7,6 +7,7 @@
 #include "app/bejelentkezes.h"
 #include "app/jelszo.h"
 #include "platform/registry/registry.h"
+#include "session/jogkorlat.h"
 #include "tests/support/teszt.h"
 
 class Bejelentkezes : public AdatbazisTeszt {
@@ -36,14 +37,44 @@ TEST_F(Bejelentkezes, LoginMode) {
   EXPECT_EQ(form.EditLogin->text(), QStringLiteral("Rendszergazda"));
   EXPECT_FALSE(tryLogin(form, QStringLiteral("Rendszergazda"), QStringLiteral("rossz")));
   EXPECT_FALSE(tryLogin(form, QStringLiteral("Torolt-DELETED-1"), QStringLiteral("x")));
-  EXPECT_FALSE(tryLogin(form, QStringLiteral("o'neil "), QStringLiteral("a'b")));  // blanks are part of the name
-  EXPECT_EQ(Ui().szovegek(), QStringList(3, QStringLiteral("A felhasználónév és jelszó páros nem megfelelő!")));
+  EXPECT_EQ(Ui().szovegek(), QStringList(2, QStringLiteral("A felhasználónév és jelszó páros nem megfelelő!")));
   EXPECT_TRUE(form.isVisible());
   EXPECT_TRUE(tryLogin(form, QStringLiteral("o'neil"), QStringLiteral("a'b")));
   EXPECT_EQ(Foablak().FelhasznaloLoginNev, QStringLiteral("O'Neil"));
   EXPECT_EQ(Foablak().FelhasznaloID, 2);
   EXPECT_EQ(RegistryOlvas(true, QStringLiteral("Beállítások"), QStringLiteral("Legutolsó felhasználó"), QString()),
             QStringLiteral("o'neil"));
+}
+
+// The name compares as the own-document rule compares it: trimmed, in any
+// case. Of two accounts stored before names were trimmed that only blanks
+// tell apart, the one typed exactly is tried first and the password
+// decides; the session carries the account's stored name.
+TEST_F(Bejelentkezes, TheNameComparesTrimmedInAnyCase) {
+  for (const auto& [login, pw] : {std::pair{QStringLiteral(" Kiss"), QStringLiteral("elso")},
+                                  std::pair{QStringLiteral("KISS "), QStringLiteral("masodik")}})
+    Lekerdezes(RendszerConnection)
+        .ExecSQL(QStringLiteral("insert into FELHASZNALOK (LOGINNAME, PASSWORD, FULLNAME) values (?, ?, 'Teszt')"),
+                 {login, JelszoHash(pw)});
+  const struct {
+    const char* login;
+    const char* jelszo;
+    int id;
+  } esetek[] = {{"o'neil ", "a'b", 2}, {" O'NEIL", "a'b", 2},      {"kiss", "elso", 4},
+                {"kiss", "masodik", 5}, {"KISS ", "elso", 4},     {" Kiss", "masodik", 5},
+                {"kiss", "rossz", 0},   {"Torolt-DELETED-1 ", "x", 0}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.login) + " " + e.jelszo);
+    Foablak().FelhasznaloID = 0;
+    Ui().torles();
+    TBejelentkezesForm form;
+    form.Mod = QStringLiteral("FELHASZNALOK");
+    form.show();
+    EXPECT_EQ(tryLogin(form, QString::fromLatin1(e.login), QString::fromLatin1(e.jelszo)), e.id != 0);
+    EXPECT_EQ(Foablak().FelhasznaloID, e.id);
+    if (e.id != 0)
+      EXPECT_TRUE(LoginNevEgyezik(Foablak().FelhasznaloLoginNev, QString::fromLatin1(e.login)));
+  }
 }
 
 TEST_F(Bejelentkezes, CompanyMode) {

@@ -1,4 +1,5 @@
 // Rights checks of the data module: deny list, own documents, warehouses.
+#include "session/adatmodul.h"
 #include "session/jogkorlat.h"
 #include "tests/support/teszt.h"
 
@@ -70,7 +71,6 @@ TEST_F(Jogosultsag, AllowedWarehouses) {
   // neither do rows whose id cannot be read.
   Sql(MainConnection, QStringLiteral("delete from RAKTAR where ID in (1, 3)"));
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), kNincsRaktar);
-  Foablak().EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
   for (int raktar : {0, 1, 2, 3, 99})
     EXPECT_FALSE(RaktarEngedelyezett(raktar)) << raktar;
   Sql(MainConnection, QStringLiteral("create table TESZTTETEL (ID int, FEJTIPUS char(1), FEJID int, RAKTARID int)"));
@@ -78,7 +78,6 @@ TEST_F(Jogosultsag, AllowedWarehouses) {
   EXPECT_FALSE(BizonylatRaktarJogosultsag(QStringLiteral("ID"), QStringLiteral("TESZTTETEL"), QStringLiteral("S"), 5));
   Sql(RendszerConnection, QStringLiteral("update JOGOSULTSAGOK set LETILTOTTFUNKCIO = 'ROGZITESMEHET_RAKTARID|x'"));
   EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), kNincsRaktar);
-  Foablak().EngedelyezettRaktarak.clear();
   // The administrator (user 1) may use every warehouse.
   Sql(MainConnection, QStringLiteral("insert into RAKTAR values (1, 'Főraktár', 'T')"));
   deny(1, 1, QStringLiteral("ROGZITESMEHET_RAKTARID|1"));

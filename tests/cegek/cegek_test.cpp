@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <QApplication>
@@ -261,6 +262,20 @@ TEST_F(CegekAblak, ColumnTitlesShowWhole) {
   }
   EXPECT_EQ(ablak->CegekQ->headerData(ablak->CegekQ->record().indexOf(QStringLiteral("utolsomentes")), Qt::Horizontal),
             QStringLiteral("Utolsó mentés dátuma"));
+}
+
+// The last backup's time as the program writes every date.
+TEST_F(CegekAblak, LastBackupInTheProgramsDateForm) {
+  Sql(RendszerConnection, QStringLiteral("update CEGEK set UTOLSOMENTES = '2026-12-29 09:14:00' where CEGNEV = 'Alfa'"));
+  ablak = std::make_unique<TCegekForm>();
+  ablak->show();
+  const int o = ablak->CegekQ->record().indexOf(QStringLiteral("utolsomentes"));
+  const auto* megjelenites = qobject_cast<const QStyledItemDelegate*>(ablak->wwDBGrid1->itemDelegate());
+  ASSERT_TRUE(megjelenites);
+  QStringList szovegek;
+  for (int sor = 0; sor < ablak->CegekQ->rowCount(); ++sor)
+    szovegek << megjelenites->displayText(ablak->CegekQ->index(sor, o).data(), QLocale());
+  EXPECT_EQ(szovegek, (QStringList{QStringLiteral("2026.12.29. 09:14"), QString()}));
 }
 
 TEST_F(CegekAblak, DeleteRemovesRowsRightsAndDatabase) {

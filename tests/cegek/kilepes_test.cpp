@@ -1,6 +1,7 @@
 // Leaving a company and the program: automatic backup and its rotation, the
 // backup reminder, the order of the exit checks, the company switch, the
 // reconnect after a lost connection and the server name of the About window.
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/alkalmazas.h"
@@ -21,7 +24,9 @@
 #include "common/datumido.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
+#include "session/kapcsolatvesztes.h"
 #include "tests/cegek/cegekteszt.h"
+#include "tests/masterdata/nyilvablakok.h"
 
 namespace {
 
@@ -358,6 +363,40 @@ TEST_F(KapcsolatVesztes, FailedReconnectEndsTheProgram) {
   lekerdezesHibaval();
   EXPECT_EQ(Ui().szovegek().last(), QStringLiteral("A hálózati kapcsolat helyreállítása nem sikerült, a program leáll!"));
   EXPECT_TRUE(ProgramLeallitasKerve());
+}
+
+// Another workstation's restore ended every session of the company: F5 in
+// an open register tells it in the program's words (never the server's),
+// reconnects, and the list stands built again on the new connection; the
+// same after a sort by a column title.
+TEST_F(KapcsolatVesztes, RegisterTellsTheLossInTheProgramsWordsAndBuildsItsListAgain) {
+  KapcsolatVesztesKezeloTelepitese();
+  const auto kezeloNelkul = qScopeGuard([] { KapcsolatVesztesKezeloBeallitas({}); });
+  Foablak().FelhasznaloID = 1;
+  Sql(MainConnection, QStringLiteral("insert into UGYFEL (SZLANEV) values ('Alfa Bt'), ('Béta Kft'), ('Gamma Zrt')"));
+  auto partnerek = NyilvMegnyitas<Partnerek>();
+  TPartnernyilvForm& ablak = *partnerek->ablak;
+  const int sorok = ablak.SorDarab();
+  ASSERT_GE(sorok, 3);
+  const auto megszakadtUtanUjraEpul = [&](const std::function<void()>& parancs) {
+    Ui().torles();
+    megszakitas();
+    parancs();
+    const QStringList szovegek = Ui().szovegek();
+    ASSERT_GE(szovegek.size(), 2) << szovegek.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(szovegek[0].startsWith(QStringLiteral("FIGYELEM! Megszakadt a hálózati kapcsolat a kiszolgálóval")));
+    EXPECT_EQ(szovegek[1], QStringLiteral("A hálózati kapcsolat helyreállítása sikeresen befejeződött!"));
+    for (const QString& s : szovegek) {
+      EXPECT_FALSE(s.contains(QLatin1String("terminating"), Qt::CaseInsensitive)) << s.toStdString();
+      EXPECT_FALSE(s.contains(QLatin1String("server closed"), Qt::CaseInsensitive)) << s.toStdString();
+    }
+    EXPECT_EQ(ablak.SorDarab(), sorok);
+    EXPECT_EQ(ablak.wwDBGrid1->model()->rowCount(), sorok);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from UGYFEL where SZLANEV = 'Béta Kft'")), 1);
+  };
+  QApplication::setActiveWindow(&ablak);
+  megszakadtUtanUjraEpul([&] { QTest::keyClick(ablak.wwDBGrid1, Qt::Key_F5); });
+  megszakadtUtanUjraEpul([&] { ablak.Rendezes(QStringLiteral("SZLANEV"), QStringLiteral("DESC")); });
 }
 
 class Nevjegy : public ::testing::Test {

@@ -25,6 +25,17 @@ void kitolt(TFelhasznalokModForm& a, const Kitoltes& k) {
   a.IsmetPassword->setText(k.ismet);
 }
 
+// The account saved with the login name; its id, 0 when refused.
+int fiokMentes(int id, const QString& login) {
+  Ui().torles();
+  TFelhasznalokModForm a;
+  a.FelhasznaloID = id;
+  a.show();
+  kitolt(a, {login, QStringLiteral("Teszt Elek"), {}, {}});
+  a.MentesActExecute();
+  return a.MentettID;
+}
+
 }  // namespace
 
 class Fiokszerkeszto : public FelhasznaloTeszt {
@@ -127,6 +138,29 @@ TEST_F(Fiokszerkeszto, PasswordIsStoredAsHashAndNeverShown) {
   EXPECT_EQ(Mezo(id, QStringLiteral("loginname")), QStringLiteral("o'brien"));
   EXPECT_TRUE(Jogok(0, id).isEmpty());
   EXPECT_TRUE(Ui().uzenetek.empty());
+}
+
+// A name is another account's when equal to it trimmed, in any letter
+// case, whether the other was stored trimmed or (before names were) with
+// blanks; names are stored trimmed, and an account keeps its own name.
+TEST_F(Fiokszerkeszto, ANameEqualAfterTrimmingInAnyCaseIsTaken) {
+  Felhasznalo(QStringLiteral("MAS"), QStringLiteral("Más Ember"));
+  const int regi = Felhasznalo(QStringLiteral(" Kiss "), QStringLiteral("Kiss Anna"));
+  const QString foglalt = QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!");
+  for (const char* nev : {"MAS ", " MAS", "Mas  ", "kiss", "KISS "}) {
+    SCOPED_TRACE(nev);
+    EXPECT_EQ(fiokMentes(0, QString::fromLatin1(nev)), 0);
+    EXPECT_EQ(Ui().szovegek(), QStringList{foglalt});
+  }
+  EXPECT_EQ(fiokMentes(regi, QStringLiteral("mas ")), 0);
+  EXPECT_EQ(Ui().szovegek(), QStringList{foglalt});
+  EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok")), 3);
+
+  const int uj = fiokMentes(0, QStringLiteral("  Uj Ember "));
+  ASSERT_GT(uj, 0);
+  EXPECT_EQ(Mezo(uj, QStringLiteral("loginname")), QStringLiteral("Uj Ember"));
+  EXPECT_EQ(fiokMentes(regi, QStringLiteral("KISS")), regi) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Mezo(regi, QStringLiteral("loginname")), QStringLiteral("KISS"));
 }
 
 TEST_F(Fiokszerkeszto, ConcurrentChangeOrDeleteIsRefusedByBuildno) {
@@ -356,23 +390,13 @@ TEST_F(Fiokok, ANameThatDocumentsCarryIsNotGivenAgain) {
   };
   const QString uzenet = QStringLiteral("Ezt a bejelentkezési nevet a(z) Teszt Kft cég bizonylatai egy korábbi "
                                         "felhasználói fiók neveként viselik, ezért másik fiók nem kaphatja meg!");
-  // The account saved with the login name; its id, 0 when refused.
-  const auto mentes = [](int id, const QString& login) {
-    Ui().torles();
-    TFelhasznalokModForm a;
-    a.FelhasznaloID = id;
-    a.show();
-    kitolt(a, {login, QStringLiteral("Teszt Elek"), {}, {}});
-    a.MentesActExecute();
-    return a.MentettID;
-  };
   for (int id : {0, nagy}) {
-    EXPECT_EQ(mentes(id, QStringLiteral("KOVACS")), 0) << id;
+    EXPECT_EQ(fiokMentes(id, QStringLiteral("KOVACS")), 0) << id;
     EXPECT_EQ(Ui().szovegek(), QStringList{uzenet}) << id;
   }
   EXPECT_EQ(Mezo(nagy, QStringLiteral("loginname")), QStringLiteral("nagy"));
   EXPECT_EQ(SqlSzam(RendszerConnection, QStringLiteral("select count(*) from felhasznalok where loginname='kovacs'")), 0);
-  EXPECT_EQ(mentes(nagy, QStringLiteral("nagy.eva")), nagy) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(fiokMentes(nagy, QStringLiteral("nagy.eva")), nagy) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(Mezo(nagy, QStringLiteral("loginname")), QStringLiteral("nagy.eva"));
 }
 

@@ -154,7 +154,6 @@ TEST_F(Jogosultsagok, DenyListAndWarehouseAllowListAreSavedTogether) {
   EXPECT_TRUE(JogosultsagEllenorzes(QStringLiteral("SZAMLA_STORNO")));
   Foablak().CegID = alfa;
   EXPECT_EQ(Ui().szovegek(), QStringList(2, QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
-  Foablak().EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
   EXPECT_TRUE(RaktarEngedelyezett(raktarId(QStringLiteral("Műhely"))));
   EXPECT_FALSE(RaktarEngedelyezett(raktarId(QStringLiteral("Bolt"))));
   Foablak().FelhasznaloID = 1;

@@ -8,6 +8,7 @@
 #include "app/foparancsok.h"
 #include "app/kilepes.h"
 #include "app/mainform.h"
+#include "session/adatmodul.h"
 #include "tests/common/cegteszt.h"
 
 namespace {
@@ -36,7 +37,6 @@ class FiokValtozas : public CegTeszt {
     main->FelhasznaloLoginNev = QStringLiteral("tesztelo2");
     main->FoDevizanem = QStringLiteral("HUF");
     boltiElado();
-    main->EngedelyezettRaktarak = EngedelyezettRaktarakLekerdezes();
   }
   // The shop assistant's account, who may not use the petty cash in the
   // other company.
@@ -150,8 +150,8 @@ TEST_F(FiokValtozas, CompanyEntryDeniedRefusesEveryCheckOfTheCompany) {
 }
 
 // A warehouse restriction set during the session holds at the next check:
-// a delivery note in a warehouse now forbidden is refused, the session's
-// copy of the list follows; another right taken away holds as well.
+// a delivery note in a warehouse now forbidden is refused; another right
+// taken away holds as well.
 TEST_F(FiokValtozas, WarehouseRestrictionIsReadAtTheCheck) {
   Sor(QStringLiteral("szallitolevel"), {{"id", 1}, {"felhasznalonev", "TESZTELO2"}});
   Sor(QStringLiteral("biztetel"), {{"fejtipus", "Z"}, {"fejid", 1}, {"raktarid", masikRaktar}, {"mennyiseg", 1}});
@@ -160,7 +160,7 @@ TEST_F(FiokValtozas, WarehouseRestrictionIsReadAtTheCheck) {
   };
   EXPECT_TRUE(szallitolevel());
   EXPECT_TRUE(RaktarEngedelyezett(masikRaktar));
-  EXPECT_EQ(Foablak().EngedelyezettRaktarak, QString());
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QString());
 
   rendszergazda({QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) values "
                                 "(%1, 2, 'ROGZITESMEHET_RAKTARID|%2'), (%1, 2, 'SZALLITOLEVEL_MODOSIT')")
@@ -171,11 +171,11 @@ TEST_F(FiokValtozas, WarehouseRestrictionIsReadAtTheCheck) {
   EXPECT_EQ(Ui().szovegek(), QStringList{kFiokRaktarTiltva});
   EXPECT_FALSE(RaktarEngedelyezett(masikRaktar));
   EXPECT_TRUE(RaktarEngedelyezett(raktar));
-  EXPECT_EQ(Foablak().EngedelyezettRaktarak, QString::number(raktar));
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QString::number(raktar));
   EXPECT_FALSE(JogosultsagEllenorzes(QStringLiteral("SZALLITOLEVEL_MODOSIT")));
 
   // Lifted again: every warehouse from the next check on.
   rendszergazda({QStringLiteral("delete from jogosultsagok where letiltottfunkcio like 'ROGZITESMEHET%'")});
   EXPECT_TRUE(szallitolevel());
-  EXPECT_EQ(Foablak().EngedelyezettRaktarak, QString());
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), QString());
 }

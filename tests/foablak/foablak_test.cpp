@@ -19,6 +19,7 @@
 #include "common/megjelenites.h"
 #include "platform/registry/registry.h"
 #include "platform/ui/linkcimke.h"
+#include "session/adatmodul.h"
 #include "session/jogkorlat.h"
 #include "tests/support/teszt.h"
 
@@ -120,6 +121,8 @@ TEST_F(FoablakTeszt, DispatcherChecksWarehouseRuleThenRightsInOrder) {
   for (const char* nev : {"jbevtelezsrgztse1", "TobbRaktarMenu1"})
     FoParancsMuveletBeallitas(QString::fromLatin1(nev), [&futott] { ++futott; });
   Foablak().FelhasznaloID = 2;
+  // The warehouses the restrictions below name.
+  Sql(MainConnection, QStringLiteral("insert into raktar (id, megnevezes) values (3, 'Harmadik'), (5, 'Ötödik')"));
   struct Eset {
     const char* parancs;
     QStringList tiltott;
@@ -141,7 +144,7 @@ TEST_F(FoablakTeszt, DispatcherChecksWarehouseRuleThenRightsInOrder) {
     Sql(RendszerConnection, QStringLiteral("delete from JOGOSULTSAGOK"));
     for (const QString& kod : e.tiltott)
       tiltas(2, kod);
-    Foablak().EngedelyezettRaktarak = e.raktarak;
+    RaktarKorlat(e.raktarak);
     Ui().torles();
     futott = 0;
     EXPECT_EQ(FoParancsFuttatas(QString::fromLatin1(e.parancs)), e.fut == 1);
@@ -181,7 +184,7 @@ TEST_F(FoablakTeszt, EntryWithOnlyDeletedAllowedWarehousesAllowsNone) {
   main.FelhasznaloID = 2;
   tiltas(2, QStringLiteral("ROGZITESMEHET_RAKTARID|99"));
   main.AlabeallitasokEGYSZERIBetoltese();
-  EXPECT_EQ(main.EngedelyezettRaktarak, kNincsRaktar);
+  EXPECT_EQ(EngedelyezettRaktarakLekerdezes(), kNincsRaktar);
   EXPECT_FALSE(RaktarEngedelyezett(1));
   main.VaroUzenetekKiirasa();
   EXPECT_EQ(Ui().szovegek(),

@@ -4,6 +4,13 @@
 // keyboard shortcut or a script runs it; a refusal shows the rights message
 // and opens nothing, asks nothing and changes nothing.
 //
+// Beside the main window and the registers the walk goes through the code
+// lists, the settings, the settlements, and the saves of the editors,
+// settings pages, account windows and imports: each save opened with every
+// right given and run after the right was taken away, as by the
+// administrator on another workstation meanwhile. A batch command over the
+// listed documents takes another user's document only with USER_OWNVIEW.
+//
 // The walk denies each right of a command's row in the table alone, with
 // every other right given: the own-document rights on another user's
 // document, the others on the user's own document, so that no other check
@@ -14,6 +21,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 #include <tuple>
@@ -22,12 +30,14 @@
 #include "app/jogkodok.h"
 #include "app/mainform.h"
 #include "common/beallitasok.h"
+#include "common/listanyomtkeret.h"
 #include "common/nyilvantartaskeret.h"
 #include "invoices/felretettszamlanyilv.h"
 #include "invoices/szamlanyilv.h"
 #include "platform/registry/registry.h"
 #include "session/jogkorlat.h"
 #include "tests/common/cegteszt.h"
+#include "tests/foablak/parancsjogok_ablakok.h"
 
 namespace {
 
@@ -45,13 +55,6 @@ const QStringList kElutasitasok{QStringLiteral("Nincs jogosultsága ehhez a funk
 const QString kFelhasznalo = QStringLiteral("JOZSI");
 const QString kTulajdonos = QStringLiteral("MAS");
 
-// A command of a window, run as its action; named "<window>:<command>",
-// the main window's by the command alone.
-struct TParancs {
-  QString nev;
-  std::function<void()> futtatas;
-};
-
 // The walk's user interface: messages are recorded, questions answered No
 // (or Cancel), and windows and file dialogs are named but not opened, so
 // that a command that did not refuse shows what it did instead of stopping
@@ -61,6 +64,8 @@ class TBejarasFelulet : public TesztFelulet {
   QMessageBox::StandardButton kerdes(const QString& szoveg, const QString&, QMessageBox::StandardButtons gombok,
                                      QMessageBox::StandardButton) override {
     kerdesek.push_back(szoveg);
+    if (igen)
+      return QMessageBox::Yes;
     return gombok.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
   }
   int modal(QDialog* ablak) override {
@@ -86,14 +91,20 @@ class TBejarasFelulet : public TesztFelulet {
   }
   QString mappaValasztas(QWidget*, const QString& cim, const QString&) override {
     megnyitottAblakok.push_back(QStringLiteral("mappa: ") + cim);
-    return QString();
+    return igen ? mappa : QString();
   }
   void kezdes() {
     uzenetek.clear();
     kerdesek.clear();
     megnyitottAblakok.clear();
   }
+  // A batch run through: its questions answered Yes, its folder given.
+  bool igen = false;
+  QString mappa;
 };
+
+// A batch's note that it left out another user's documents.
+const QString kCsakSajat = QStringLiteral("Jogosultsági okok miatt csak az Ön által kiállított számlák érintettek!");
 
 QStringList mindenJogkod() {
   QStringList l{JelszoModositasJog};
@@ -118,6 +129,8 @@ const QStringList kFoJogNelkul{QStringLiteral("ErtekesitesBtn"), QStringLiteral(
 // The rights of each command of a window, each of which alone refuses it
 // ("A+B": denied together; either allows the command), in the order the
 // command asks them; an empty list: the administrator's command.
+// "?USER_OWNVIEW": a batch over the listed documents that, without the
+// right, leaves out another user's document and says so.
 struct TAblakJogai {
   const char* ablak;  // empty: the main window
   std::vector<std::pair<const char*, const char*>> parancsok;
@@ -228,13 +241,13 @@ const TAblakJogai kParancsJogok[] = {
       {"BeszamitasAct", "SZAMLA_BESZAMIT USER_OWNVIEW"},
       {"UjKeziSzamlaAct", "KEZISZAMLA_KEZELESE"},
       {"FelretettSzamlaMenu", "SZAMLA_UJ+SZAMLA_FELRETESZ"},
-      {"KotegeltNyomtatasAct", "SZAMLA_ELOKEP"},
-      {"KotegeltPDFAct", "SZAMLA_ELOKEP"},
-      {"KotegeltEmailAct", "SZAMLA_ELOKEP"},
+      {"KotegeltNyomtatasAct", "SZAMLA_ELOKEP ?USER_OWNVIEW"},
+      {"KotegeltPDFAct", "SZAMLA_ELOKEP ?USER_OWNVIEW"},
+      {"KotegeltEmailAct", "SZAMLA_ELOKEP ?USER_OWNVIEW"},
       {"EmailKuldSzamlaAct", "SZAMLA_ELOKEP USER_OWNVIEW"},
       {"KikuldveJelolesJobbGombMenu", "SZAMLA_ELOKEP USER_OWNVIEW"},
       {"Kivlasztottszmla1", "SZAMLA_ELOKEP USER_OWNVIEW"},
-      {"Mindenszmla1", "SZAMLA_ELOKEP"},
+      {"Mindenszmla1", "SZAMLA_ELOKEP ?USER_OWNVIEW"},
       {"SzamlabolSzallitolevelAct", "SZALLITOLEVEL_UJ USER_OWNVIEW"},
       {"KapcsolodoSzallitolevelekAct", "SZALLITOLEVEL_BELEP"},
       {"EgyenlegkozloAct", "USER_OWNVIEW EGYENLEGKOZLO_UJ"},
@@ -766,7 +779,96 @@ const TAblakJogai kParancsJogok[] = {
       {"SzamlaMegtekintAct", "SZAMLANYILV_BELEP"},
       {"UAdatlapAct", "PARTNER_MEGTEKINT"},
       {"TermekAdatlapAct", "TERMEK_MEGTEKINT"}}},
+    // The settings window: each page's opener, then each page's save.
+    {"TBeallitasFoForm",
+     {{"CegesBeallBtn", "BEALLIT_CEGESCIMADATOK"},
+      {"AltBeallBtn", "BEALLIT_ALTALANOS"},
+      {"SzamlazasBeallBtn", "BEALLIT_SZAMLAZAS+BEALLIT_KEZELES"},
+      {"SzallitolevelBeallBtn", "BEALLIT_SZALLITOLEVEL"},
+      {"BevetelezesBeallBtn", "BEALLIT_BEVETBIZONYLAT"},
+      {"KezelesBeallBtn", "BEALLIT_KEZELES"},
+      {"NyomtBeallBtn", "BEALLIT_NYOMTATO"},
+      {"SzinBeallBtn", "BEALLIT_SZINEK"},
+      {"EgyebMenu/Árajánlat beállításai", "BEALLIT_ARAJANLAT"},
+      {"EgyebMenu/Díjbekérő beállításai", "BEALLIT_DIJBEKERO"},
+      {"EgyebMenu/Garancialevél beállításai", "GARANCIALEVEL_BEALLIT"},
+      {"EgyebMenu/Gyártás beállításai", "BEALLIT_GYARTASBIZONYLAT"},
+      {"EgyebMenu/Megrendelés beállításai", "BEALLIT_V_MEGRENDELES+BEALLIT_SZ_MEGRENDELES+BEALLIT_KEZELES"},
+      {"EgyebMenu/Munkalap beállításai", "BEALLIT_MUNKALAP"},
+      {"EgyebMenu/Nyugtás eladás beállításai", "BEALLIT_BLOKK"},
+      {"EgyebMenu/Raktárközi átadás beállításai", "BEALLIT_ATADAS"},
+      {"EgyebMenu/Teljesítési igazolás beállításai", "BEALLIT_TIG"},
+      {"EgyebMenu/Házipénztár beállítások", "BEALLIT_HAZIPENZTAR"}}},
+    {"TBeallitasFoForm/CegesBeallBtn", {{"RendbenAct", "BEALLIT_CEGESCIMADATOK"}}},
+    {"TBeallitasFoForm/AltBeallBtn", {{"RendbenAct", "BEALLIT_ALTALANOS"}}},
+    {"TBeallitasFoForm/SzamlazasBeallBtn", {{"RendbenAct", "BEALLIT_SZAMLAZAS BEALLIT_KEZELES"}}},
+    {"TBeallitasFoForm/SzallitolevelBeallBtn", {{"RendbenAct", "BEALLIT_SZALLITOLEVEL"}}},
+    {"TBeallitasFoForm/BevetelezesBeallBtn", {{"RendbenAct", "BEALLIT_BEVETBIZONYLAT"}}},
+    {"TBeallitasFoForm/KezelesBeallBtn", {{"RendbenAct", "BEALLIT_KEZELES"}}},
+    {"TBeallitasFoForm/NyomtBeallBtn", {{"RendbenAct", "BEALLIT_NYOMTATO"}}},
+    {"TBeallitasFoForm/SzinBeallBtn", {{"RendbenAct", "BEALLIT_SZINEK"}}},
+    {"TBeallitasFoForm/EgyebMenu/Árajánlat beállításai", {{"RendbenAct", "BEALLIT_ARAJANLAT"}}},
+    {"TBeallitasFoForm/EgyebMenu/Díjbekérő beállításai", {{"RendbenAct", "BEALLIT_DIJBEKERO"}}},
+    {"TBeallitasFoForm/EgyebMenu/Garancialevél beállításai", {{"RendbenAct", "GARANCIALEVEL_BEALLIT"}}},
+    {"TBeallitasFoForm/EgyebMenu/Gyártás beállításai", {{"RendbenAct", "BEALLIT_GYARTASBIZONYLAT"}}},
+    {"TBeallitasFoForm/EgyebMenu/Megrendelés beállításai",
+     {{"RendbenAct", "BEALLIT_V_MEGRENDELES BEALLIT_SZ_MEGRENDELES"}}},
+    {"TBeallitasFoForm/EgyebMenu/Munkalap beállításai", {{"RendbenAct", "BEALLIT_MUNKALAP"}}},
+    {"TBeallitasFoForm/EgyebMenu/Nyugtás eladás beállításai", {{"RendbenAct", "BEALLIT_BLOKK"}}},
+    {"TBeallitasFoForm/EgyebMenu/Raktárközi átadás beállításai", {{"RendbenAct", "BEALLIT_ATADAS"}}},
+    {"TBeallitasFoForm/EgyebMenu/Teljesítési igazolás beállításai", {{"RendbenAct", "BEALLIT_TIG"}}},
+    {"TBeallitasFoForm/EgyebMenu/Házipénztár beállítások", {{"RendbenAct", "BEALLIT_HAZIPENZTAR"}}},
+    {"TStilusBeallForm", {{"RendbenAct", "BEALLIT_SZAMLAZAS"}}},
+    {"TEmailSablonSzerkForm", {{"Új", "MEGJEGYSABLON_UJ"}}},
+    {"TTorzsTermekdijForm", {{"Új", "TERMEKDIJ_TORZS_UJ"}, {"Módosítás", "TERMEKDIJ_TORZS_MODOSIT"}}},
+    // An invoice's settlements: the window, the editor's save, the export.
+    {"TKiegyenlitForm", {{"UjBtn", "KIEGY_KEZELES"}, {"ModositBtn", "KIEGY_KEZELES"}, {"TorlesBtn", "KIEGY_KEZELES"}}},
+    {"TKiegyenlitszerkForm", {{"Új", "KIEGY_KEZELES"}, {"Módosítás", "KIEGY_KEZELES"}}},
+    {"TKiegyenlitExportForm", {{"RendbenAct", "KIEGY_BELEPES"}}},
+    // The editors' saves; a price or discount changed asks its own right.
+    {"TPartnerszerkForm",
+     {{"Új partner", "PARTNER_UJ"},
+      {"Módosítás", "PARTNER_MODOSIT"},
+      {"Árkategória", "PARTNER_MODOSIT ARMODOSITAS"},
+      {"Kedvezmény", "PARTNER_MODOSIT KEDVEZMENYMODOSITAS"}}},
+    {"TTermekszerkForm",
+     {{"Új termék", "TERMEK_UJ"}, {"Módosítás", "TERMEK_MODOSIT"}, {"Eladási ár", "TERMEK_MODOSIT ARMODOSITAS"}}},
+    {"TPartneregyediarakSzerkForm/Á", {{"OKBtn", "PARTNER_EGYEDIAR_SZERK ARMODOSITAS"}}},
+    {"TPartneregyediarakSzerkForm/K", {{"OKBtn", "PARTNER_EGYEDIAR_SZERK KEDVEZMENYMODOSITAS"}}},
+    {"TPartneregyediarakSzerkForm/P", {{"OKBtn", "PARTNER_EGYEDIAR_SZERK ARMODOSITAS KEDVEZMENYMODOSITAS"}}},
+    {"TPartneregyediarakSzerkForm/T", {{"OKBtn", "PARTNER_EGYEDIAR_SZERK ARMODOSITAS"}}},
+    {"TAtarazasForm", {{"RendbenAct", "TOMEGES_ATARAZAS ARMODOSITAS"}}},
+    {"TAfacsopmodForm", {{"RendbenAct", "AFAKULCS_CSOPMOD ARMODOSITAS"}}},
+    // The account windows, the accounting exports, the petty-cash report.
+    {"TNAVOnlineszamlaBeallForm", {{"RendbenAct", "NAVBEKOTES"}}},
+    {"TESzamlaBeallForm", {{"RendbenAct", "BEALLIT_SZAMLAZAS"}}},
+    {"TAfaanalForm", {{"RendbenAct", "AFAANAL_BELEP"}}},
+    {"TFeladasKonyvelesnekForm", {{"RendbenAct", "FELADASKONYVELESNEK_BELEP"}}},
+    {"THazipenztarjelentesForm", {{"RendbenAct", "HAZIPENZTAR_JELENTESNYOMTATAS"}}},
+    // The administrator's editors.
+    {"TFelhasznalokModForm", {{"Új fiók", ""}, {"Saját jelszó", "JELSZO_MODOSITAS"}}},
+    {"TMainForm", {{"LabelJelszoMod", "JELSZO_MODOSITAS"}}},
+    {"TBejelentkezesForm/CEGEK", {{"RendbenAct", "CEG_BELEPES"}}},
+    {"TJogosultsagokForm", {{"MentesAct", ""}}},
+    {"TCegekModForm", {{"MentesAct", ""}}},
+    // The imports' write steps.
+    {"TPartnerImportForm", {{"Beemelés", "PARTNER_XLS_IMPORT ARMODOSITAS KEDVEZMENYMODOSITAS"}}},
+    {"TTermekImportForm", {{"Beemelés", "TERMEK_XLS_IMPORT ARMODOSITAS"}}},
+    {"TEgyediArImportForm", {{"Beemelés", "PARTNER_EGYEDIAR_SZERK ARMODOSITAS"}}},
+    {"TKiegyenlitImportForm", {{"Beemelés", "KIEGY_KEZELES"}}},
+    // The issuing windows' commands and saves that no register command asks:
+    // the incoming invoice's entry window over the stored invoice.
+    {"TBejovoszamlaRogzitForm",
+     {{"Elrsitvonalakmdostsa1", "BEJOVOSZAMLA_PATHMODOSIT"}, {"ActMentes", "BEJOVOSZAMLA_MODOSIT"}}},
 };
+
+// The code lists: the tree node and the list's code, whose "_UJ",
+// "_MODOSIT" and "_TOROL" the window's commands and the editor's save ask.
+const std::pair<const char*, const char*> kTorzsJogok[] = {
+    {"Raktár", "RAKTAR"},           {"Pénznem", "DEVIZANEM"},       {"Árfolyam", "ARFOLYAM"},
+    {"ÁFA kulcs", "AFAKULCS"},      {"Fizetési mód", "FIZMOD"},     {"Szállítási mód", "SZALLMOD"},
+    {"Partnercsoport1", "CSOPORTOK"}, {"Számla sablon", "MEGJEGYSABLON"}, {"Szállítói profil", "SZALLITOIPROFIL"},
+    {"Környezetvédelmi termékdíj", "TERMEKDIJ_TORZS"}, {"Irányítószám", "IRSZ"}};
 
 // The table by the walk's command names.
 const std::map<QString, QStringList>& parancsJogai() {
@@ -774,8 +876,20 @@ const std::map<QString, QStringList>& parancsJogai() {
     std::map<QString, QStringList> m;
     for (const TAblakJogai& a : kParancsJogok)
       for (const auto& [parancs, jogok] : a.parancsok)
-        m[(*a.ablak ? QString::fromLatin1(a.ablak) + QLatin1Char(':') : QString()) + QString::fromUtf8(parancs)] =
+        m[(*a.ablak ? QString::fromUtf8(a.ablak) + QLatin1Char(':') : QString()) + QString::fromUtf8(parancs)] =
             QString::fromLatin1(jogok).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const auto& [node, kod] : kTorzsJogok) {
+      const QString k = QString::fromLatin1(kod);
+      const QString ablak = QStringLiteral("TTorzsfoForm/") + QString::fromUtf8(node) + QLatin1Char(':');
+      m[ablak + QStringLiteral("UjAct")] = {k + QStringLiteral("_UJ")};
+      m[ablak + QStringLiteral("ModositAct")] = {k + QStringLiteral("_MODOSIT")};
+      m[ablak + QStringLiteral("TorlesAct")] = {k + QStringLiteral("_TOROL")};
+      if (k == QLatin1String("TERMEKDIJ_TORZS"))
+        continue;
+      const QString szerkeszto = QStringLiteral("TTorzsModForm/") + k.at(0) + k.mid(1).toLower() + QLatin1Char(':');
+      m[szerkeszto + QStringLiteral("Új")] = {k + QStringLiteral("_UJ")};
+      m[szerkeszto + QStringLiteral("Módosítás")] = {k + QStringLiteral("_MODOSIT")};
+    }
     return m;
   }();
   return t;
@@ -793,20 +907,27 @@ class ParancsJogok : public CegTeszt {
     main->FelhasznaloLoginNev = kFelhasznalo;
     main->FoDevizanem = QStringLiteral("HUF");
     adatok();
+    AblakokAdatai(mappa.path());
+    felulet.mappa = mappa.path();
+    NyomtatoTelepitve() = [] { return true; };
     FeluletKezeloBeallitas(&felulet);
   }
   void TearDown() override {
     FeluletKezeloBeallitas(&Ui());
+    NyomtatoTelepitve() = nullptr;
     KihagyottJogkodTeszthez().clear();
     main.reset();
     CegTeszt::TearDown();
   }
 
+  // The codes denied to the user in the session's company, in every
+  // company to enter, and company-independently.
   void tiltas(const QStringList& kodok) {
     Sql(RendszerConnection, QStringLiteral("delete from jogosultsagok"));
     Lekerdezes(RendszerConnection)
-        .ExecSQL(QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
-                                "select c, 2, k from unnest(array[?, 0]) c, unnest(string_to_array(?, ',')) k"),
+        .ExecSQL(QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) select c, 2, k "
+                                "from (select id from cegek union select ?::integer union select 0) c (c), "
+                                "unnest(string_to_array(?, ',')) k"),
                  {Foablak().CegID, kodok.join(QLatin1Char(','))});
   }
   // The documents, money, master data and accounts a refusal leaves as they
@@ -815,8 +936,11 @@ class ParancsJogok : public CegTeszt {
     QStringList tablak;
     for (const char* t : {"szamla", "bejovoszamla", "penzmozgasok", "biztetel", "szallitolevel", "dijbekero",
                           "arajanlat", "munkalap", "teljigazolas", "megrendeles", "szmegrendeles", "bevetbizonylat",
-                          "atadas", "leltar", "gyartasbizonylat", "ugyfel", "termek"})
-      tablak << QStringLiteral("(select md5(coalesce(string_agg(x::text, ',' order by x.id), '')) from %1 x)")
+                          "atadas", "leltar", "gyartasbizonylat", "ugyfel", "termek", "ugyfel_egyediarak",
+                          "ugyfel_egyedikedv", "beallitasok", "raktar", "devizanem", "arfolyam", "afakulcs", "fizmod",
+                          "szallmod", "csoportok", "megjegysablon", "szallitoiprofil", "termekdij_torzs", "irsz",
+                          "polchely", "emailsablon", "logo"})
+      tablak << QStringLiteral("(select md5(coalesce(string_agg(x::text, ',' order by x::text), '')) from %1 x)")
                     .arg(QString::fromLatin1(t));
     Lekerdezes q(MainConnection);
     q.Open(QStringLiteral("select concat_ws('|', ") + tablak.join(QStringLiteral(", ")) + QStringLiteral(") as a"));
@@ -829,27 +953,50 @@ class ParancsJogok : public CegTeszt {
   // The command run with the codes denied: what it did besides refusing
   // with the rights message alone; empty when it refused so. A change of
   // the data is reported once (elotte follows it).
-  QString elteres(const TParancs& p, const QStringList& tiltott, QString& elotte) {
+  // A save's window is opened first with every right given. A batch
+  // (szures) runs through and must leave another user's documents out.
+  QString elteres(const TParancs& p, const QStringList& tiltott, QString& elotte, bool szures = false) {
+    std::function<void()> futtatas = p.futtatas;
+    if (p.megnyitas) {
+      tiltas({});
+      futtatas = p.megnyitas();
+      elotte = allapot();
+    }
     tiltas(tiltott);
     const QWidgetList ablakok = QApplication::topLevelWidgets();
     felulet.kezdes();
+    felulet.igen = szures;
     QStringList l;
     try {
-      p.futtatas();
+      futtatas();
     } catch (const std::exception& e) {
       l << QStringLiteral("failed: ") + QString::fromUtf8(e.what());
     }
+    felulet.igen = false;
     const auto felsorolas = [](const QString& mi, const auto& szovegek) {
       return mi + QStringLiteral(" [") + QStringList(szovegek.begin(), szovegek.end()).join(QStringLiteral(" | ")) +
              QLatin1Char(']');
     };
     const QStringList szovegek = felulet.szovegek();
-    if (szovegek.size() != 1 || !kElutasitasok.contains(szovegek.value(0)))
-      l << felsorolas(QStringLiteral("messages"), szovegek);
-    if (!felulet.kerdesek.empty())
-      l << felsorolas(QStringLiteral("asked"), felulet.kerdesek);
-    if (!felulet.megnyitottAblakok.empty())
-      l << felsorolas(QStringLiteral("opened"), felulet.megnyitottAblakok);
+    if (szures) {
+      // Told, or nothing to tell; another's document neither shown nor changed.
+      if (!szovegek.isEmpty() &&
+          !std::any_of(szovegek.begin(), szovegek.end(), [](const QString& u) { return u.contains(kCsakSajat); }))
+        l << felsorolas(QStringLiteral("took another user's document; messages"), szovegek);
+      QStringList ablakok;
+      for (const QString& a : felulet.megnyitottAblakok)
+        if (!a.startsWith(QLatin1String("mappa: ")))
+          ablakok << a;
+      if (!ablakok.isEmpty())
+        l << felsorolas(QStringLiteral("opened"), ablakok);
+    } else {
+      if (szovegek.size() != 1 || !kElutasitasok.contains(szovegek.value(0)))
+        l << felsorolas(QStringLiteral("messages"), szovegek);
+      if (!felulet.kerdesek.empty())
+        l << felsorolas(QStringLiteral("asked"), felulet.kerdesek);
+      if (!felulet.megnyitottAblakok.empty())
+        l << felsorolas(QStringLiteral("opened"), felulet.megnyitottAblakok);
+    }
     for (QWidget* w : QApplication::topLevelWidgets())
       if (!ablakok.contains(w) && w->isVisible()) {
         l << QStringLiteral("showed ") + w->objectName();
@@ -869,7 +1016,7 @@ class ParancsJogok : public CegTeszt {
   void ablakBejaras(const std::vector<TParancs>& parancsok, QStringList& hibak) {
     QString elotte = allapot();
     for (const TParancs& p : parancsok) {
-      if (!csak.isEmpty() && p.nev != csak)
+      if (!csak.isEmpty() && !csak.contains(p.nev))
         continue;
       bejart << p.nev;
       const auto sor = parancsJogai().find(p.nev);
@@ -877,10 +1024,11 @@ class ParancsJogok : public CegTeszt {
         hibak << p.nev + QStringLiteral(": no row in the table");
       else
         for (const QString& csoport : sor->second) {
-          const QStringList kodok = csoport.split(QLatin1Char('+'));
+          const bool szures = csoport.startsWith(QLatin1Char('?'));
+          const QStringList kodok = csoport.mid(szures ? 1 : 0).split(QLatin1Char('+'));
           const bool sajat = !sajatJog(kodok.value(0));
           Foablak().FelhasznaloLoginNev = sajat ? kTulajdonos : kFelhasznalo;
-          const QString e = elteres(p, kodok, elotte);
+          const QString e = elteres(p, kodok, elotte, szures);
           if (!e.isEmpty())
             hibak << p.nev + QLatin1Char(' ') + csoport +
                          (sajat ? QStringLiteral(" (own document): ") : QStringLiteral(" (another user's): ")) + e;
@@ -1001,10 +1149,11 @@ class ParancsJogok : public CegTeszt {
   }
   // Whether the walk (restricted to csak) goes through the window.
   bool ablakKell(const QString& ablak) const {
-    const QString csakAblak = csak.contains(QLatin1Char(':')) ? csak.section(QLatin1Char(':'), 0, 0) : QString();
-    return csak.isEmpty() || csakAblak == ablak;
+    return csak.isEmpty() || std::any_of(csak.begin(), csak.end(), [&ablak](const QString& p) {
+             return (p.contains(QLatin1Char(':')) ? p.section(QLatin1Char(':'), 0, 0) : QString()) == ablak;
+           });
   }
-  // The whole walk, or the one command named csak: what was wrong.
+  // The whole walk, or the commands named in csak: what was wrong.
   QStringList bejaras() {
     QStringList hibak;
     bejart.clear();
@@ -1109,6 +1258,10 @@ class ParancsJogok : public CegTeszt {
       if (!megnyitva)
         hibak << osztaly + QStringLiteral(": not opened");
     }
+    // The code lists, the settings, the settlements and the saves.
+    tiltas({});
+    felulet.torles();
+    ablakBejaras(AblakParancsok(mappa.path()), hibak);
     // Every row of the table is a command of its window.
     if (csak.isEmpty())
       for (const auto& [nev, jogok] : parancsJogai())
@@ -1120,9 +1273,11 @@ class ParancsJogok : public CegTeszt {
   std::unique_ptr<TMainForm> main;
   TBejarasFelulet felulet;
   QStringList minden;
-  // The walk restricted to this command; empty: every command.
-  QString csak;
+  // The walk restricted to these commands; empty: every command.
+  QSet<QString> csak;
   QSet<QString> bejart;
+  // The imports' workbooks.
+  QTemporaryDir mappa;
 };
 
 TEST_F(ParancsJogok, EveryCommandRefusesWithItsRightDenied) {
@@ -1146,18 +1301,55 @@ TEST_F(ParancsJogok, TheWalkReportsACheckTakenOut) {
   };
   for (const auto& [parancs, kod] : esetek) {
     SCOPED_TRACE(std::string(parancs) + " " + kod);
-    csak = QString::fromLatin1(parancs);
+    csak = {QString::fromLatin1(parancs)};
     KihagyottJogkodTeszthez().clear();
     const QStringList ellenorzessel = bejaras();
     EXPECT_TRUE(ellenorzessel.isEmpty()) << ellenorzessel.join(QLatin1Char('\n')).toStdString();
     KihagyottJogkodTeszthez() = QString::fromLatin1(kod);
     const QStringList nelkule = bejaras();
     KihagyottJogkodTeszthez().clear();
-    const QString jelentes = csak + QLatin1Char(' ') + QString::fromLatin1(kod) + QStringLiteral(" (");
+    const QString jelentes = QString::fromLatin1(parancs) + QLatin1Char(' ') + QString::fromLatin1(kod) + QStringLiteral(" (");
     EXPECT_TRUE(std::any_of(nelkule.begin(), nelkule.end(),
                             [&jelentes](const QString& h) { return h.startsWith(jelentes); }))
         << nelkule.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(std::all_of(nelkule.begin(), nelkule.end(), [this](const QString& h) { return h.startsWith(csak); }))
+    EXPECT_TRUE(std::all_of(nelkule.begin(), nelkule.end(),
+                            [&parancs](const QString& h) { return h.startsWith(QString::fromLatin1(parancs)); }))
         << nelkule.join(QLatin1Char('\n')).toStdString();
   }
 }
+
+// With every check of one code of the rights list taken out, the walk of
+// the commands whose rows name the code reports them: the table fails
+// without the code's checks. One instance per code named in the
+// environment's LOMVARA_KIHAGYOTT_JOGKODOK (comma-separated, "*" for the
+// whole list); scripts/jogkodok_kihagyasa.sh runs every code, in parallel.
+class JogkodKihagyasa : public ParancsJogok, public testing::WithParamInterface<QString> {};
+
+TEST_P(JogkodKihagyasa, TheTableFailsWithoutTheCodesChecks) {
+  const QString kod = GetParam();
+  for (const auto& [nev, jogok] : parancsJogai())
+    for (const QString& csoport : jogok)
+      if (csoport.mid(csoport.startsWith(QLatin1Char('?')) ? 1 : 0).split(QLatin1Char('+')).contains(kod))
+        csak << nev;
+  ASSERT_FALSE(csak.isEmpty()) << "no row of the table names " << kod.toStdString();
+  const QStringList ellenorzessel = bejaras();
+  ASSERT_TRUE(ellenorzessel.isEmpty()) << ellenorzessel.join(QLatin1Char('\n')).toStdString();
+  KihagyottJogkodTeszthez() = kod;
+  const QStringList hibak = bejaras();
+  EXPECT_FALSE(hibak.isEmpty()) << "every command of the code still refuses: "
+                                << QStringList(csak.begin(), csak.end()).join(QStringLiteral(", ")).toStdString();
+}
+
+namespace {
+
+std::vector<QString> kihagyandoKodok() {
+  const QString kodok = qEnvironmentVariable("LOMVARA_KIHAGYOTT_JOGKODOK");
+  const QStringList l = kodok == QLatin1String("*") ? mindenJogkod() : kodok.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  return {l.begin(), l.end()};
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kodonkent, JogkodKihagyasa, testing::ValuesIn(kihagyandoKodok()),
+                         [](const testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(JogkodKihagyasa);

@@ -6,6 +6,7 @@
 
 #include "common/beallitasok.h"
 #include "common/keszlet.h"
+#include "common/keszletutokep.h"
 #include "platform/db/script.h"
 #include "session/foablakadatok.h"
 #include "tests/keszlet/keszletteszt.h"
@@ -161,7 +162,7 @@ TEST_F(Keszletellenorzes, MinimumStockWarning) {
   Mozgas({.tipus = "S", .fejId = 2, .raktar = a, .termek = termek, .valtozas = -1});
   Mozgas({.raktar = a, .termek = masik, .valtozas = 3});
   // The user may not use warehouse C: no line for it, but its stock counts.
-  Foablak().EngedelyezettRaktarak = QStringLiteral("%1,%2").arg(a).arg(b);
+  RaktarKorlat(QStringLiteral("%1,%2").arg(a).arg(b));
   MinimumKeszletFigyelmeztetes(QStringLiteral("S"), QStringLiteral("1,2"), QString());
   EXPECT_EQ(Ui().szovegek(),
             QStringList({QStringLiteral("Az alábbi termékek raktárkészlete a megadott minimum szint alatt van:\r\n\r\n"

@@ -88,7 +88,7 @@ TEST_F(KisablakTeszt, WarehouseChooser) {
   MunkaSor(QStringLiteral("tempszamlatetel"), {{QStringLiteral("RAKTARID"), 1}});
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.engedelyezett.toStdString());
-    Foablak().EngedelyezettRaktarak = e.engedelyezett;
+    RaktarKorlat(e.engedelyezett);
     TRaktarvalasztoForm ablak;
     ablak.show();
     QStringList nevek;
@@ -98,7 +98,7 @@ TEST_F(KisablakTeszt, WarehouseChooser) {
     EXPECT_EQ(ablak.RaktarCombo->currentText(), e.elore);
     EXPECT_EQ(RaktarvalasztasKell(QStringLiteral("#tempszamlatetel")), e.kell);
   }
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   EXPECT_FALSE(RaktarvalasztasKell(QStringLiteral("#tempszmegrendelestetel")));
 
   Ui().ablakok[QStringLiteral("TRaktarvalasztoForm")] = [](QDialog* d) {

@@ -233,6 +233,21 @@ TEST_F(ListanyomtTeszt, ListPrintPreviewsWithoutPrinter) {
   EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
 }
 
+// The list's print asks its right again at OK: taken away (by the
+// administrator on another workstation) while the window was open, OK
+// shows the rights message and previews and prints nothing.
+TEST_F(ListanyomtTeszt, OkAsksThePrintsRightAgain) {
+  termek(QStringLiteral("Csavar"));
+  const auto lista = megnyitas<Termekek>();
+  Foablak().FelhasznaloID = 2;
+  nyomtat<TTermeknyomtForm>(lista->ablak, QStringLiteral("TTermeknyomtForm"), [this](TTermeknyomtForm&) {
+    RendszergazdaTiltas(QStringLiteral("TERMEKLISTA_NYOMTATAS"));
+    Ui().torles();
+  });
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")});
+  EXPECT_EQ(elonezetek, 0);
+}
+
 TEST_F(ListanyomtTeszt, AddressAndTelephoneTexts) {
   struct Eset {
     QString irsz, varos, cim, vart;

@@ -449,13 +449,13 @@ TEST_F(NyilvMuveletTeszt, OpenersPresetByIdAndRefuseAsTheRulesSay) {
                                                         "áttekintése\" ablak a háttérben nyitva van!")});
   hatter.hide();
   // A user allowed a single warehouse: no transfers, whatever the rights.
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1");
+  Foablak().FelhasznaloID = 2;
+  RaktarKorlat(QStringLiteral("1"));
   Ui().torles();
   t->ablak->findChild<QAction*>(QStringLiteral("TermekAtadasaiAct"))->trigger();
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!")});
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   // A refused right stops before the opener.
-  Foablak().FelhasznaloID = 2;
   tiltas(2, QStringLiteral("SZAMLANYILV_BELEP"));
   Ui().torles();
   t->ablak->findChild<QAction*>(QStringLiteral("TermekSzamlaiAct"))->trigger();

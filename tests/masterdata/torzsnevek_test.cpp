@@ -182,7 +182,7 @@ TEST_F(TorzsNevekTeszt, WarehouseDeleteRulesAndRights) {
   EXPECT_EQ(db(QStringLiteral("polchely where raktarid=3")), 0);
   EXPECT_EQ(frissitesek, 2);
 
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1");
+  RaktarKorlat(QStringLiteral("1"));
   for (const auto& muvelet : std::vector<std::function<void()>>{[&] { ablak.UjActExecute(); },
                                                                 [&] { ablak.ModositActExecute(); },
                                                                 [&] { ablak.TorlesActExecute(); }}) {
@@ -191,8 +191,39 @@ TEST_F(TorzsNevekTeszt, WarehouseDeleteRulesAndRights) {
     EXPECT_EQ(Ui().szovegek(), QStringList{kNincsJog});
     EXPECT_TRUE(Ui().megnyitottAblakok.empty());
   }
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   EXPECT_EQ(db(QStringLiteral("raktar")), 2);
+}
+
+// A warehouse restriction the administrator sets during the session (on
+// another workstation: nothing of this session hears of it) holds at the
+// next warehouse command of the code lists and at the save of a warehouse
+// editor opened before it; nothing is written.
+TEST_F(TorzsNevekTeszt, WarehouseRestrictionSetMeanwhileHoldsAtTheCommandAndTheSave) {
+  Foablak().FelhasznaloID = 2;
+  TTorzsfoForm ablak;
+  ablak.show();
+  ASSERT_TRUE(ablak.NodeValasztas(QStringLiteral("Raktár")));
+  const auto uj = szerkeszto(QStringLiteral("Raktar"), 0);
+  const auto regi = szerkeszto(QStringLiteral("Raktar"), 1);
+  Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
+                                         "values (%1, 2, 'ROGZITESMEHET_RAKTARID|1')")
+                              .arg(Foablak().CegID));
+  const auto raktarak = [] {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select string_agg(id || megnevezes || buildno, ',' order by id) as r from raktar"));
+    return q.AsString(QStringLiteral("r"));
+  };
+  const QString elotte = raktarak();
+  for (const auto& muvelet : std::vector<std::function<void()>>{
+           [&] { ablak.UjActExecute(); }, [&] { ablak.ModositActExecute(); }, [&] { ablak.TorlesActExecute(); },
+           [&] { uj->MentesActExecute(); }, [&] { regi->MentesActExecute(); }}) {
+    Ui().torles();
+    muvelet();
+    EXPECT_EQ(Ui().szovegek(), QStringList{kNincsJog});
+    EXPECT_TRUE(Ui().megnyitottAblakok.empty());
+  }
+  EXPECT_EQ(raktarak(), elotte);
 }
 
 // A warehouse that users' allow lists name is not deleted: the refusal

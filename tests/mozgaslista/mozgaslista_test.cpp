@@ -51,7 +51,6 @@ class MozgaslistaTeszt : public CegTeszt {
     Foablak().FoDevizaEgysegarTizedes = 2;
     Foablak().FoDevizaReszTizedes = 2;
     Foablak().MennyisegTizedes = 2;
-    Foablak().EngedelyezettRaktarak.clear();
     Urites({QStringLiteral("termek"), QStringLiteral("biztetel"), QStringLiteral("szamla"), QStringLiteral("szallitolevel"),
             QStringLiteral("bevetbizonylat"), QStringLiteral("leltar"), QStringLiteral("atadas"),
             QStringLiteral("gyartasbizonylat"), QStringLiteral("raktar")});
@@ -71,7 +70,6 @@ class MozgaslistaTeszt : public CegTeszt {
   void TearDown() override {
     RiportElonezet() = {};
     FoablakAblakok().BizonylatNyilvantartas.clear();
-    Foablak().EngedelyezettRaktarak.clear();
     CegTeszt::TearDown();
   }
 
@@ -255,7 +253,8 @@ TEST_F(MozgaslistaTeszt, TobbTermekDatumSorrendben) {
 // A user allowed warehouses 1 and 2 sees nothing of warehouse 3, nor a
 // transfer touching it, and the list says so.
 TEST_F(MozgaslistaTeszt, CsakJogosultRaktarak) {
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1,2");
+  Foablak().FelhasznaloID = 2;
+  RaktarKorlat(QStringLiteral("1,2"));
   const int p = termek(QStringLiteral("P"));
   const int be = fej(QStringLiteral("bevetbizonylat"));
   const int egy = sor(QStringLiteral("+"), be, p, 1, 10, 100);
@@ -438,10 +437,12 @@ TEST_F(MozgaslistaTeszt, BizonylatMegnyitasaEsTetellista) {
   EXPECT_EQ(megnyitott, QStringLiteral("SZ-91"));
   megnyitas(QStringLiteral("Z"));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Hamarosan")});
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1");
+  Foablak().FelhasznaloID = 2;
+  RaktarKorlat(QStringLiteral("1"));
   megnyitas(QStringLiteral("W"));
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Nincs jogosultsága az érintett raktár kezeléséhez!")});
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
+  Foablak().FelhasznaloID = 1;
 
   // A list open behind refuses another; closed, the menu's item list opens.
   l.ablak.reset();

@@ -255,6 +255,7 @@ TEST_F(Megrendelesnyilv, PickingListSumsPerProductAndWarehouse) {
   auto n = nyitas();
   {
     TMegrendeleslistanyomtForm l(n.get(), QStringLiteral("KISZEDESLISTA"));
+    l.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
     l.MegrendelesIDLista = QStringLiteral("(1,2)");
     const RiportAdatok sorok = l.KiszedesiSorok();
     ASSERT_EQ(sorok.SorSzam(), 2);
@@ -286,6 +287,7 @@ TEST_F(Megrendelesnyilv, PickingListSumsPerProductAndWarehouse) {
   }
   Ui().torles();
   TMegrendeleslistanyomtForm l(n.get(), QStringLiteral("KISZEDESLISTA"));
+  l.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
   l.MegrendelesIDLista = QStringLiteral("(3)");
   l.show();
   l.RendbenActExecute();
@@ -305,6 +307,7 @@ TEST_F(Megrendelesnyilv, OrderListDateColumnAndCurrencyTotals) {
     n->SzuroAdatok.Elintezett = elintezett;
     n->Frissites();
     TMegrendeleslistanyomtForm l(n.get(), QStringLiteral("MEGRENDELESLISTA"));
+    l.Jog = QStringLiteral("V_MEGRENDELES_LISTANYOMTATAS");
     l.show();
     const QString s = szovegek(*l.Riportkeszites());
     EXPECT_EQ(s.contains(QStringLiteral("Elintézve")), elintezett) << s.toStdString();

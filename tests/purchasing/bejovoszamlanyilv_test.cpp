@@ -383,6 +383,7 @@ TEST_F(BejovoSzamlanyilvTeszt, ListPrintCurrencyBlockOnlyForForeignCurrencies) {
   auto n = nyitas();
   {
     TBejovoSzamlalistanyomtForm ablak(n.get(), n.get());
+    ablak.Jog = QStringLiteral("BEJOVOSZAMLA_LISTANYOMTATAS");
     ablak.show();
     EXPECT_FALSE(ablak.CBAlapvalutaKell->isVisible());
     ablak.CBBankszamlaszam->setChecked(true);
@@ -399,6 +400,7 @@ TEST_F(BejovoSzamlanyilvTeszt, ListPrintCurrencyBlockOnlyForForeignCurrencies) {
   n->Frissites();
   {
     TBejovoSzamlalistanyomtForm ablak(n.get(), n.get());
+    ablak.Jog = QStringLiteral("BEJOVOSZAMLA_LISTANYOMTATAS");
     ablak.show();
     EXPECT_TRUE(ablak.CBAlapvalutaKell->isVisible());
     ablak.CBAlapvalutaKell->setChecked(true);

@@ -203,6 +203,7 @@ TEST_F(BejovoSzamlaTetelek, PrintLinesUnderTheRowAndTotals) {
   Sql(MainConnection, QStringLiteral("update bejovoszamlatetel set megjegyzes = 'sérült doboz' where fejid = %1").arg(eur));
   const auto nyomtatas = [&](TBejovoSzamlateteleslistaForm& n, bool partner) {
     TBejovoSzamlateteleslistanyomtForm ablak(&n, &n);
+    ablak.Jog = QStringLiteral("BEJOVOSZAMLA_LISTANYOMTATAS");
     ablak.show();
     EXPECT_TRUE(ablak.CBAlapvalutaKell->isVisible());
     ablak.CBPartner->setChecked(partner);

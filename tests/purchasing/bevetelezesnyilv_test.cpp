@@ -179,14 +179,21 @@ TEST_F(BevetelezesnyilvTeszt, ListTotalsAndFilter) {
        QStringLiteral("%1. sorszámú bejövő számla bevételezései (B-2026/17 - Szállító Kft).").arg(szamla)},
       {"receipts of an invoice no receipt names", [&] { szuro->SzuroBejovoszamlaID = szamla + 1; }, {},
        QStringLiteral("%1. sorszámú bejövő számla bevételezései.").arg(szamla + 1)},
-      {"a user limited to the second warehouse", [] { Foablak().EngedelyezettRaktarak = QStringLiteral("2"); }, {2, 3}, {}},
+      {"a user limited to the second warehouse",
+       [this] {
+         Foablak().FelhasznaloID = 2;
+         RaktarKorlat(QStringLiteral("2"));
+       },
+       {2, 3},
+       {}},
       {"product by id", [&] { TSzuresAblakKeret::TorzsbolValasztas(*szuro->termeknev, korte, QStringLiteral("x")); },
        {2, 3}, QStringLiteral("a termék belső sorszáma: %1.").arg(korte)},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
     szuro->SzuresTorlese();
-    Foablak().EngedelyezettRaktarak.clear();
+    RaktarKorlat(QString());
+    Foablak().FelhasznaloID = 1;
     e.beallitas();
     n->Frissites();
     QList<int> idk;
@@ -197,7 +204,7 @@ TEST_F(BevetelezesnyilvTeszt, ListTotalsAndFilter) {
     if (!e.leiras.isEmpty())
       EXPECT_EQ(n->SzuroFeltetelek.last(), e.leiras);
   }
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
 
   // A bound that is no number keeps the dialog open and the list as it was.
   szuro->SzuresTorlese();
@@ -522,6 +529,7 @@ TEST_F(BevetelezesnyilvTeszt, LabelsListPrintAndOpeners) {
 
   TBizonylatElonezet elonezet(false);
   TBevetelezeslistanyomtForm lista(n.get());
+  lista.Jog = QStringLiteral("BEVETBIZONYLAT_LISTANYOMTATAS");
   const std::unique_ptr<Riport> riport = lista.Riportkeszites();
   QStringList szovegek;
   for (const RiportOldal& o : riport->Generalas().oldalak)

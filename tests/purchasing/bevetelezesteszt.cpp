@@ -41,7 +41,6 @@ void BevetelezesTeszt::SetUp() {
   Foablak().EnterNavigacio = false;
   Foablak().FelhasznaloLoginNev = QStringLiteral("raktaros");
   Foablak().FelhasznaloTeljesNev = QStringLiteral("Raktáros Rita");
-  Foablak().EngedelyezettRaktarak.clear();
   Foablak().MennyisegTizedes = 2;
 }
 

@@ -2,6 +2,7 @@
 // steps and limits kept per orientation, the page range and copies chosen
 // in the dialog for one printing, and the dialog's own field rules.
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -171,6 +172,28 @@ TEST_F(Elokep, WithoutPrinterOnlyPrintingIsRefused) {
   EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ez a funkció jelenleg nem használható, mert nincs nyomtató telepítve!")});
   EXPECT_TRUE(peldanyok.isEmpty());
   EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Terméklista")));
+}
+
+// A report that carries its right asks it again as it prints or makes its
+// PDF: taken away while the preview was open, both refuse with the rights
+// message and nothing is printed or written.
+TEST_F(Elokep, PrintAndPdfAskTheReportsRightAgain) {
+  RendszerAdatbazis();
+  Foablak().FelhasznaloID = 2;
+  riport->Jog = QStringLiteral("TERMEKLISTA_NYOMTATAS");
+  Ui().fajlValaszok.push_back(dir.filePath(QStringLiteral("tiltott.pdf")));
+  const int eredmeny = mutat(0, [&] {
+    Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
+                                           "values (0, 2, 'TERMEKLISTA_NYOMTATAS')"));
+    preview.NyomtatasAct->trigger();
+    preview.PDFBtn->click();
+    EXPECT_TRUE(preview.isVisible());
+    QTest::keyClick(&preview, Qt::Key_Escape);
+  });
+  EXPECT_EQ(eredmeny, QDialog::Rejected);
+  EXPECT_EQ(Ui().szovegek(), QStringList(2, QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
+  EXPECT_TRUE(peldanyok.isEmpty());
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tiltott.pdf"))));
 }
 
 TEST_F(Elokep, ZoomStepsLimitsAndOrientation) {

@@ -60,7 +60,6 @@ class GrafikonTeszt : public CegTeszt {
             QStringLiteral("bejovoszamlatetel")});
     Foablak().FoDevizanem = QStringLiteral("HUF");
     Foablak().MennyisegTizedes = 3;
-    Foablak().EngedelyezettRaktarak.clear();
     Sql(MainConnection, QStringLiteral("update devizanem set megnevezes='HUF' where id=1"));
     Sql(MainConnection, QStringLiteral("delete from devizanem where id>1"));
     Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesear, tizedesresz, tizedesveg) "

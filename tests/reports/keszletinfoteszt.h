@@ -16,7 +16,6 @@ class KeszletInfoTeszt : public CegTeszt {
     CegTeszt::SetUp();
     Foablak().FelhasznaloID = 1;
     Foablak().MennyisegTizedes = 2;
-    Foablak().EngedelyezettRaktarak.clear();
     Urites({QStringLiteral("termek"), QStringLiteral("biztetel"), QStringLiteral("raktar"), QStringLiteral("polchely"),
             QStringLiteral("megrendeles"), QStringLiteral("megrendelestetel"), QStringLiteral("szmegrendeles"),
             QStringLiteral("szmegrendelestetel")});

@@ -259,6 +259,7 @@ TEST_F(RaktarankentiListaTeszt, OsszesenekEgysegSzerint) {
   EXPECT_TRUE(l.ablak->Lablec(QStringLiteral("OSSZKESZLET")).isEmpty());
   EXPECT_TRUE(l.ablak->Lablec(celMezo).isEmpty());
   TRaktarankentilistanyomtForm nyomt(l.ablak.get());
+  nyomt.Jog = QStringLiteral("RAKTARANKENTILISTA_NYOMTATAS");
   nyomt.RendbenActExecute();
   EXPECT_FALSE(oldalSzovegek().join(QLatin1Char('|')).contains(QStringLiteral("Összesen:")));
 }

@@ -51,7 +51,6 @@ class ToplistaTeszt : public CegTeszt {
     Foablak().FoDevizanem = QStringLiteral("HUF");
     Foablak().FoDevizaVegTizedes = 0;
     Foablak().MennyisegTizedes = 2;
-    Foablak().EngedelyezettRaktarak.clear();
     Sql(MainConnection, QStringLiteral("update devizanem set megnevezes='HUF', tizedesveg=0 where id=1"));
     Sql(MainConnection, QStringLiteral("insert into devizanem (megnevezes, tizedesear, tizedesresz, tizedesveg) "
                                        "values ('EUR', 2, 2, 2)"));
@@ -81,7 +80,6 @@ class ToplistaTeszt : public CegTeszt {
   void TearDown() override {
     RiportElonezet() = {};
     SzurtNyilvantartasok() = {};
-    Foablak().EngedelyezettRaktarak.clear();
     CegTeszt::TearDown();
   }
 
@@ -224,7 +222,12 @@ TEST_F(ToplistaTeszt, TetelFeltetelekSoraitOsszegzi) {
        false, QStringLiteral("600 HUF"), {}},
       {"áfakulcs", [](TPartnertoplistaForm& a) { a.SzamlaListak.Afakulcsok = {{QStringLiteral("1"), QStringLiteral("27%"), true}}; },
        false, QStringLiteral("1 000 HUF"), {}},
-      {"raktárjog", [](TPartnertoplistaForm&) { Foablak().EngedelyezettRaktarak = QStringLiteral("1"); }, false,
+      {"raktárjog",
+       [this](TPartnertoplistaForm&) {
+         Foablak().FelhasznaloID = 2;
+         RaktarKorlat(QStringLiteral("1"));
+       },
+       false,
        QStringLiteral("1 000 HUF"), {}},
       {"nem szám", [](TPartnertoplistaForm& a) { a.SzamlaSzuro.Tetel.NettoTol = QStringLiteral("sok"); }, true,
        QStringLiteral("1 000 HUF"),
@@ -241,7 +244,8 @@ TEST_F(ToplistaTeszt, TetelFeltetelekSoraitOsszegzi) {
                     .contains(QStringLiteral("7|Vevő Bt|") + e.vevoBt))
         << e.nev;
     EXPECT_EQ(Ui().szovegek(), e.uzenetek) << e.nev;
-    Foablak().EngedelyezettRaktarak.clear();
+    RaktarKorlat(QString());
+    Foablak().FelhasznaloID = 1;
   }
 }
 

@@ -41,7 +41,6 @@ void BoltieladasTeszt::SetUp() {
   RegistryIr(true, QStringLiteral("Blokknyomtató"), QStringLiteral("Üzemmód"), QStringLiteral("Grafikus"));
   Foablak().FelhasznaloLoginNev = QStringLiteral("pultos");
   Foablak().FelhasznaloTeljesNev = QStringLiteral("Pultos Pál");
-  Foablak().EngedelyezettRaktarak.clear();
   Foablak().MennyisegTizedes = 2;
   Foablak().FoDevizaVegTizedes = 0;
   Foablak().FoDevizanem = QStringLiteral("Ft");

@@ -284,7 +284,8 @@ TEST_F(PenztargepBeall, ConnectionTest) {
     bool kuldott;
     QString uzenet;
   } esetek[] = {
-      {{B::Yes, B::Yes, B::Yes, B::Yes}, true, QStringLiteral("A pénztárgépkapcsolat megfelelően működik!")},
+      // Enter on "Kinyomtatta ...?": it did.
+      {{B::Yes, B::Yes, B::Yes, B::NoButton}, true, QStringLiteral("A pénztárgépkapcsolat megfelelően működik!")},
       {{B::No}, false, QStringLiteral("A kapcsolat teszteléséhez legalább 1 nyugta kiállítása szükséges!")},
       {{B::Yes, B::No}, false, QStringLiteral("A kapcsolat teszteléséhez végezze el a pénztárgép napi nyitását!")},
       {{B::Yes, B::Yes, B::No}, false, QString()},
@@ -302,7 +303,8 @@ TEST_F(PenztargepBeall, ConnectionTest) {
     megnyitas();
     ablak->EditPort->setEditText(peer.Port());
     Ui().torles();
-    Ui().valaszok = {B::Yes, B::Yes};
+    // Enter on the save's question saves.
+    Ui().valaszok = {B::NoButton, B::Yes};
     Ui().valaszok.insert(Ui().valaszok.end(), e.valaszok.begin(), e.valaszok.end());
     ablak->TesztButton->click();
     EXPECT_TRUE(Ui().valaszok.empty());

@@ -25,7 +25,8 @@ TEST_F(PenztargepKuldes, TheRegisterDecodesTheSale) {
   port(peer);
   Beallitas("Lablec", QStringLiteral("Köszönjük!\r\nViszontlátásra"));
   KenyerEsAlma();
-  Ui().valaszok = {QMessageBox::Yes};
+  // Enter on the question: the register printed it.
+  Ui().valaszok = {QMessageBox::NoButton};
   PenztargepNyugtaNyomtatas(Nyugta(), false);
   EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(Ui().kerdesek, std::vector<QString>{kNyomtatta});

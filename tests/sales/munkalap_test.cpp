@@ -331,10 +331,10 @@ TEST_F(Munkalap, MadeFromTwoQuotes) {
                                            {"brutto", 254},
                                            {"afakod", 1}});
   }
-  const std::pair<QString, int> raktarak[] = {{QString(), fo}, {QStringLiteral("2,1"), masik}, {QStringLiteral("0"), 0}};
+  const std::pair<QString, int> raktarak[] = {{QString(), fo}, {QStringLiteral("2"), masik}, {QStringLiteral("0"), 0}};
   for (const auto& [engedelyezett, raktar] : raktarak) {
     SCOPED_TRACE(engedelyezett.toStdString());
-    Foablak().EngedelyezettRaktarak = engedelyezett;
+    RaktarKorlat(engedelyezett);
     TSzolgBizonylat b(MunkalapFajta());
     b.ForrasID = 7;
     b.ForrasTipus = QStringLiteral("ARAJANLAT");

@@ -68,7 +68,6 @@ class MunkalapnyilvTeszt : public SzolgTeszt {
   void SetUp() override {
     SzolgTeszt::SetUp();
     Foablak().FoDevizaVegTizedes = 0;
-    Foablak().EngedelyezettRaktarak.clear();
     Urites({QStringLiteral("raktar")});
     Sor(QStringLiteral("raktar"), {{"megnevezes", "Főraktár"}, {"alapertelmezett", "T"}});
     Sor(QStringLiteral("raktar"), {{"megnevezes", "Szerviz"}});
@@ -76,7 +75,6 @@ class MunkalapnyilvTeszt : public SzolgTeszt {
   }
   void TearDown() override {
     szuro.reset();
-    Foablak().EngedelyezettRaktarak.clear();
     SzolgTeszt::TearDown();
   }
 
@@ -224,7 +222,7 @@ TEST_F(MunkalapnyilvTeszt, WarehouseLimitProductsAndPresetOpenings) {
   munkalap(1, {}, 0);
   munkalap(2, {{"statusz", 2}}, 1);
   munkalap(3, {{"statusz", 2}, {"termekid", 2}, {"eszkozneve", "Körte"}}, 2);
-  Foablak().EngedelyezettRaktarak = QStringLiteral("2");
+  RaktarKorlat(QStringLiteral("2"));
   QString termekek;
   FoablakAblakok().TermeknyilvantartasMegnyitasa = [&termekek](const QString&, const QString& e) { termekek = e; };
   {
@@ -236,7 +234,7 @@ TEST_F(MunkalapnyilvTeszt, WarehouseLimitProductsAndPresetOpenings) {
   }
   FoablakAblakok().TermeknyilvantartasMegnyitasa = nullptr;
   EXPECT_EQ(termekek, QStringLiteral("select termekid from biztetel where fejtipus='U' and fejid=3|3. sorszámú munkalap"));
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   MunkalapnyilvTelepitese([](const QString&, std::function<void()>) {});
   megnyitobol([] { NyilvMegnyitok()[QStringLiteral("MunkalapnyilvForm")]({2, QStringLiteral("Körte")}); },
               [](TMunkalapnyilvForm& n) {
@@ -463,6 +461,7 @@ TEST_F(MunkalapnyilvTeszt, ListPrintWithAndWithoutPrices) {
   Sql(MainConnection, QStringLiteral("update munkalap set csoport1=1 where id=2"));
   auto n = nyitas();
   TMunkalaplistanyomtForm lista(n.get());
+  lista.Jog = QStringLiteral("MUNKALAP_LISTANYOMTATAS");
   const auto osszeg = [&n](double x) { return SzamFormazas(x, quint8(n->OsszegTizedes)); };
   struct Eset {
     bool arak, csoport;

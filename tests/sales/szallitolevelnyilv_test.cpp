@@ -169,7 +169,7 @@ TEST_F(SzallitolevelnyilvTeszt, FilterConditions) {
        [this](TSzallitolevelSzuresForm& s) { TSzuresAblakKeret::TorzsbolValasztas(*s.termeknev, korte, QStringLiteral("Körte")); },
        {QStringLiteral("SZ-2")},
        {QStringLiteral("a termék belső sorszáma: %1.").arg(korte)}},
-      {"a user of one warehouse", [](TSzallitolevelSzuresForm&) { Foablak().EngedelyezettRaktarak = QStringLiteral("2"); },
+      {"a user of one warehouse", [this](TSzallitolevelSzuresForm&) { RaktarKorlat(QStringLiteral("2")); },
        {QStringLiteral("SZ-2")},
        {QStringLiteral("érintett raktár: kezelésre jogosult raktár \"Bolt\".")}},
   };
@@ -182,7 +182,7 @@ TEST_F(SzallitolevelnyilvTeszt, FilterConditions) {
     EXPECT_EQ(oszlop(*n, QStringLiteral("BIZONYLATSZAM")), e.szamok);
     EXPECT_EQ(n->SzuroFeltetelek, e.leiras);
     EXPECT_TRUE(n->szurtlistajelzo->isVisibleTo(n.get()));
-    Foablak().EngedelyezettRaktarak.clear();
+    RaktarKorlat(QString());
   }
 
   // Typing into the partner's name drops the id: an exact name then.

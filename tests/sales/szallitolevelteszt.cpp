@@ -47,7 +47,6 @@ void SzallitolevelTeszt::SetUp() {
   Foablak().EnterNavigacio = false;
   Foablak().FelhasznaloLoginNev = QStringLiteral("raktaros");
   Foablak().FelhasznaloTeljesNev = QStringLiteral("Raktáros Rita");
-  Foablak().EngedelyezettRaktarak.clear();
   Foablak().MennyisegTizedes = 2;
   SzamlaZaroPanel() = nullptr;
 }

@@ -171,7 +171,7 @@ TEST_F(BeallitasTeszt, ColourPageChecksSavesAndApplies) {
 // written rolls back the company rows, puts nothing in the file, is
 // reported and keeps the page.
 TEST_F(BeallitasTeszt, FailedWriteStoresNothing) {
-  TBeallitasLap lap(QStringLiteral("ProbaPanel"), QString(), QString(), nullptr);
+  TBeallitasLap lap(QStringLiteral("ProbaPanel"), QStringLiteral("BEALLIT_KEZELES"), QString(), nullptr);
   QCheckBox doboz;
   QLineEdit mezo;
   SzamMezo(&mezo, 2);

@@ -80,6 +80,7 @@ TEST_F(AtadasnyilvTeszt, OneRowPerTransferWithBothWarehousesAndTotalsCountedOnce
   n->Rendezes(QStringLiteral("NETTO"), QStringLiteral("DESC"));
   {
     TAtadaslistanyomtForm ablak(n.get(), n.get());
+    ablak.Jog = QStringLiteral("ATADAS_LISTANYOMTATAS");
     ablak.show();
     ablak.RendbenActExecute();
   }
@@ -128,7 +129,8 @@ TEST_F(AtadasnyilvTeszt, FilterSelectsByEitherHalfAndTheUsersWarehouses) {
   EXPECT_EQ(idk(*n), QStringList{QString::number(harmadikAtadas)}) << "a name compares names";
 
   ujra();
-  Foablak().EngedelyezettRaktarak = QStringLiteral("1,2");
+  Foablak().FelhasznaloID = 2;
+  RaktarKorlat(QStringLiteral("1,2"));
   EXPECT_EQ(idk(*n), QStringList{QString::number(elso)});
 }
 

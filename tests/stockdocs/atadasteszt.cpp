@@ -35,7 +35,6 @@ void AtadasTeszt::SetUp() {
   Foablak().FelhasznaloID = 1;
   Foablak().FelhasznaloLoginNev = QStringLiteral("raktaros");
   Foablak().FelhasznaloTeljesNev = QStringLiteral("Raktáros Rita");
-  Foablak().EngedelyezettRaktarak.clear();
   Foablak().MennyisegTizedes = 2;
   Foablak().FoDevizanem = QStringLiteral("HUF");
   Foablak().FoDevizaVegTizedes = 0;

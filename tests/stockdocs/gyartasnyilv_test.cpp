@@ -33,7 +33,6 @@ class GyartasnyilvTeszt : public GyartasTeszt {
   void TearDown() override {
     szuro.reset();
     RiportElonezet() = {};
-    Foablak().EngedelyezettRaktarak.clear();
     GyartasTeszt::TearDown();
   }
   std::unique_ptr<TGyartasnyilvForm> nyitas() {
@@ -57,6 +56,7 @@ class GyartasnyilvTeszt : public GyartasTeszt {
       return false;
     };
     TGyartaslistanyomtForm ablak(&n, &n);
+    ablak.Jog = QStringLiteral("GYARTASBIZONYLAT_LISTANYOMTATAS");
     ablak.show();
     ablak.RendbenActExecute();
     QStringList szoveg, osszegek;
@@ -122,8 +122,9 @@ TEST_F(GyartasnyilvTeszt, ComponentFilterAndTheUsersWarehouses) {
 
   szuro->SzuresTorlese();
   const std::pair<const char*, QStringList> esetek[] = {{"2", mind}, {"3", {}}, {"1", mind}};
+  Foablak().FelhasznaloID = 2;
   for (const auto& [raktarak, vart] : esetek) {
-    Foablak().EngedelyezettRaktarak = QString::fromLatin1(raktarak);
+    RaktarKorlat(QString::fromLatin1(raktarak));
     EXPECT_EQ(idk(*n), vart) << raktarak;
   }
 }

@@ -198,6 +198,7 @@ TEST_F(LeltarAblakTeszt, RegisterCountsLinesAfterLineFilters) {
   };
   {
     TLeltarlistanyomtForm ablak(&n, &n);
+    ablak.Jog = QStringLiteral("LELTAR_LISTANYOMTATAS");
     ablak.show();
     ablak.RendbenActExecute();
   }

@@ -20,6 +20,7 @@
 #include "platform/db/sqlszoveg.h"
 #include "platform/registry/registry.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -291,6 +292,9 @@ void AdatbazisTeszt::SetUp() {
              QStringLiteral("http://127.0.0.1:9/invoiceService/v3/"));
 
   Foablak() = TMainFormAdatok{};
+  // The rights table's script runs a test program with one code's checks
+  // taken out.
+  KihagyottJogkodTeszthez() = qEnvironmentVariable("LOMVARA_KIHAGYOTT_JOGKOD");
   TMainFormAdatok& f = Foablak();
   f.GepNev = SzamitogepNev().toUpper();
   f.SQLFelhasznalo = TesztSQLFelhasznalo();
@@ -356,7 +360,6 @@ void AdatbazisTeszt::RaktarKorlat(const QString& raktarak) {
   q.ExecSQL(QStringLiteral("insert into JOGOSULTSAGOK (CEGID, FELHASZNALOID, LETILTOTTFUNKCIO) select ?::integer, ?::integer, "
                            "'ROGZITESMEHET_RAKTARID|' || r from unnest(string_to_array(?, ',')) r"),
             {f.CegID, f.FelhasznaloID, raktarak});
-  EngedelyezettRaktarakFrissites();
 }
 
 void AdatbazisTeszt::Sql(const QString& kapcsolat, const QString& sql) {

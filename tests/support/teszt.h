@@ -116,7 +116,7 @@ class AdatbazisTeszt : public ::testing::Test {
   int Ceg(const QString& nev);
   // Restricts the session's user in the session's company to the warehouses
   // of the comma list (empty: every warehouse), as the rights editor stores
-  // it; the session's copy follows, as at the next check.
+  // it.
   void RaktarKorlat(const QString& raktarak);
   // Runs SQL on the given connection; fails the test on error.
   void Sql(const QString& kapcsolat, const QString& sql);

@@ -169,7 +169,7 @@ TEST_F(SzamlaBetoltes, CorrectionStopsWhenItsLinesCannotBeAppended) {
 TEST_F(SzamlaBetoltes, DeliveryNotesOfTwoCustomers) {
   const int elso = Partner("Első Kft."), masodik = Partner("Második Kft.");
   const int sz1 = Szallitolevel(elso, "SZL-1", "T", "Alma");
-  const int sz2 = Szallitolevel(masodik, "SZL-2", "", "Alma");
+  const int sz2 = Szallitolevel(masodik, "SZL-2", "T", "Alma");
   ASSERT_TRUE(Betolt(sz1, "SZALLITOLEVEL", QStringLiteral("(%1,%2)").arg(sz1).arg(sz2)));
   EXPECT_EQ(Fej("UGYFELID").toInt(), 0);
   EXPECT_EQ(Fej("UGYFELNEV").toString(), "");

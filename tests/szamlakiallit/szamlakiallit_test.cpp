@@ -10,11 +10,15 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
 
 #include "app/foablakkeret.h"
 #include "app/foparancsok.h"
+#include "app/alkalmazas.h"
 #include "app/mainform.h"
 #include "app/scriptform.h"
 #include "documents/arfolyammegad.h"
@@ -24,6 +28,8 @@
 #include "masterdata/szammezo.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
+#include "platform/ui/listaszelesseg.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/foablakadatok.h"
 #include "taxauthority/navlog.h"
 #include "tests/tetelek/tetelteszt.h"
@@ -547,6 +553,67 @@ TEST_F(SzamlaKiallit, TypedDatesAreKeptWhenLeftByTabOrClick) {
       EXPECT_EQ(a.FejErtek(QString::fromLatin1(e.oszlop)).toDate(), datum) << e.mezo << " " << int(e.kilepes);
     }
     EXPECT_TRUE(Ui().uzenetek.empty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    Bezaras(a);
+  });
+}
+
+// Another workstation's restore ends the session while the partner picker
+// is open over a new invoice: F5 in the picker tells the loss in the
+// program's words and reconnects; the picker and the invoice, whose working
+// tables went with the old session, close with the program's message, never
+// with the server's.
+TEST_F(SzamlaKiallit, ALostConnectionClosesTheInvoiceAndThePickerOverIt) {
+  KapcsolatVesztesKezeloTelepitese();
+  const auto kezeloNelkul = qScopeGuard([] { KapcsolatVesztesKezeloBeallitas({}); });
+  bool bezarva = false;
+  Ui().ablakok[QStringLiteral("TPartnernyilvForm")] = [this](QDialog* d) {
+    auto* nyilv = static_cast<TPartnernyilvForm*>(d);
+    QApplication::setActiveWindow(nyilv);
+    Sql(AdminKapcsolat(), QStringLiteral("select pg_terminate_backend(pid, 30000) from pg_stat_activity "
+                                         "where datname like 'qx\\_lomvaprg\\_%' and pid <> pg_backend_pid()"));
+    QTest::keyClick(nyilv->wwDBGrid1, Qt::Key_F5);
+    EXPECT_FALSE(nyilv->isVisible());
+    return nyilv->result();
+  };
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    a.ActPartnerTalloz->trigger();
+    bezarva = !a.isVisible();
+  });
+  EXPECT_TRUE(bezarva);
+  const QStringList szovegek = Ui().szovegek();
+  ASSERT_GE(szovegek.size(), 3) << szovegek.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(szovegek.first().startsWith(QStringLiteral("FIGYELEM! Megszakadt a hálózati kapcsolat")));
+  EXPECT_TRUE(szovegek.last().startsWith(QStringLiteral("A(z) \"Új számla kiállítása\" ablak munkaadatai a kapcsolat "
+                                                        "megszakadásakor elvesztek")))
+      << szovegek.last().toStdString();
+  for (const QString& s : szovegek)
+    EXPECT_FALSE(s.contains(QLatin1String("ERROR")) || s.contains(QLatin1String("FATAL"))) << s.toStdString();
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from UGYFEL")), 1);
+}
+
+// At the smallest and the common screen every choice list of the window
+// shows its longest item whole ("Fizetési mód": "Bankkártya" whole).
+TEST_F(SzamlaKiallit, EveryChoiceListShowsItsLongestItemAtBothScreenSizes) {
+  ListakTartalomSzerint();
+  Sql(MainConnection, QStringLiteral("insert into FIZMOD (MEGNEVEZES, ESEDEKESSEG) values ('Bankkártya', 0), "
+                                     "('Utánvét', 0)"));
+  Megnyitas([&](TSzamlaKiallitForm& a) {
+    for (const QSize meret : {QSize(1280, 800 - 32), QSize(1024, 600 - 32)}) {
+      SCOPED_TRACE(meret.width());
+      a.resize(meret);
+      QCoreApplication::processEvents();
+      for (const QComboBox* lista : a.findChildren<QComboBox*>()) {
+        if (!lista->isVisible() || lista->isEditable())
+          continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(lista);
+        const int hely = lista->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, lista).width();
+        for (int i = 0; i < lista->count(); ++i)
+          EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->itemText(i)), hely)
+              << lista->objectName().toStdString() << ": " << lista->itemText(i).toStdString();
+      }
+    }
+    EXPECT_GE(a.DBFizmodkod->count(), 4);
     Bezaras(a);
   });
 }

@@ -403,6 +403,32 @@ TEST_F(SzamlanyilvMuveletTeszt, StockSwitch) {
   EXPECT_EQ(ablak->AktualisID(), id);
 }
 
+// A cancelled invoice and its storno keep their stock movement, whose
+// change would count the goods once more or once less: the switch says so
+// before it asks anything and writes nothing.
+TEST_F(SzamlanyilvMuveletTeszt, StockSwitchLeavesACancelledInvoiceAndItsStorno) {
+  const int eredeti = szamla(QStringLiteral("A-1"), {{"keszletkezeles", "T"}});
+  tetel(eredeti, 2, -2);
+  const int storno =
+      szamla(QStringLiteral("A-2"), {{"keszletkezeles", "T"}, {"hivatkozasiszam", "A-1"}, {"hivatkozasjelzo", "S"}});
+  tetel(storno, -2, 2);
+  auto ablak = nyitott();
+  const std::pair<int, QString> esetek[] = {
+      {eredeti, QStringLiteral("Már érvénytelenített számla készletmozgását nem lehet megváltoztatni!")},
+      {storno, QStringLiteral("Érvénytelenítő számla készletmozgását nem lehet megváltoztatni!")},
+  };
+  for (const auto& [id, vart] : esetek) {
+    ASSERT_TRUE(ablak->SorraAllas(id));
+    Ui().torles();
+    Ui().valaszok = {QMessageBox::No};
+    parancs(ablak.get(), "KeszletMozgasAct")->trigger();
+    EXPECT_TRUE(Ui().kerdesek.empty());
+    EXPECT_EQ(Ui().szovegek(), QStringList{vart});
+  }
+  EXPECT_EQ(sorok(QStringLiteral("szamla where keszletkezeles='T' and buildno=0")), 2);
+  EXPECT_EQ(sorok(QStringLiteral("biztetel where keszletvaltozas<>0")), 2);
+}
+
 // With "Készlet nem mehet mínuszba" the switch decides under the stock
 // locks: stock 10, another workstation's save holding 5 is waited for, an
 // invoice of 8 switched on is refused and nothing is written.

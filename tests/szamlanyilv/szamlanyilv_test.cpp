@@ -336,6 +336,7 @@ TEST_F(SzamlanyilvTeszt, ListPrintPages) {
   ablak->Rendezes(QStringLiteral("SZAMLASZAM"), QStringLiteral("ASC"));
   const auto oldalak = [&ablak](const std::function<void(TSzamlalistanyomtForm&)>& beallitas) {
     TSzamlalistanyomtForm nyomtatas(ablak.get());
+    nyomtatas.Jog = QStringLiteral("SZAMLALISTA_NYOMTATAS");
     nyomtatas.CBSatirozas->setChecked(true);
     if (beallitas)
       beallitas(nyomtatas);

@@ -4,7 +4,9 @@
 // rule, the totals and footer ratios, the spreadsheet read back by openpyxl,
 // the prints read from their rendered pages, the receipt and invoice row
 // sets and the cost method kept per user.
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QTableView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -706,6 +708,27 @@ TEST_F(EladottTetelekTeszt, NyugtaEsSzamlaSorok) {
   };
   szamlak->BizonylatAct->trigger();
   EXPECT_EQ(megnyitott, QStringLiteral("SZ-11"));
+}
+
+// A receipt's number is whole in its column even when the many invoices
+// before it in the list have shorter numbers.
+TEST_F(EladottTetelekTeszt, ReceiptNumbersShowWhole) {
+  const int t = termek(QStringLiteral("T"));
+  // More rows than the list measures from its top.
+  for (int i = 1; i <= 210; ++i)
+    eladas(QStringLiteral("SZ-") + QString::number(i), 2, t, 1, 100);
+  // A prefix of wide letters: wider than the column's title too.
+  const QString nyugta = QStringLiteral("WWWWW2026/001");
+  eladas(nyugta, 3, t, 1, 100, {}, {{"tipusinfo", "N"}});
+  auto l = lista(0);
+  const QAbstractItemModel* m = l->wwDBGrid1->model();
+  int o = -1;
+  for (int i = 0; i < m->columnCount(); ++i)
+    if (m->headerData(i, Qt::Horizontal, Qt::UserRole).toString() == QLatin1String("SZAMLASZAM"))
+      o = i;
+  ASSERT_GE(o, 0);
+  ASSERT_EQ(m->index(m->rowCount() - 1, o).data().toString(), nyugta);
+  EXPECT_GT(l->wwDBGrid1->columnWidth(o), l->wwDBGrid1->fontMetrics().horizontalAdvance(nyugta));
 }
 
 // The invoice filter dialog narrows the list; switching the filter off

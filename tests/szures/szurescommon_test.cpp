@@ -282,11 +282,11 @@ TEST_F(SzuroAdatok, LineFilterProductFeeAndWarehouses) {
   EXPECT_EQ(Azonositok(TetelSelect, where), QList<int>{festek});
   cs.l[9].clear();
 
-  Foablak().EngedelyezettRaktarak = QStringLiteral("2");
+  RaktarKorlat(QStringLiteral("2"));
   EXPECT_TRUE(TetelSzuroFeltetelek(where, leiras, QStringLiteral("szt"), tetel, cs.l[7], cs.l[8], cs.l[9], cs.l[10],
                                    cs.l[11]));
   EXPECT_EQ(Tetelek(tetel), QList<int>{festekPlusz});
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   tetel.Mee = QStringLiteral("KG");
   EXPECT_EQ(Tetelek(tetel), QList<int>{dijas});
 }
@@ -476,8 +476,8 @@ TEST_F(SzuroAdatok, IncomingInvoicesAttachmentsReceiptsAndLines) {
   EXPECT_EQ(tetelSzures(), QList<int>{21});
   EXPECT_EQ(leiras, QStringList{QStringLiteral("a tételhez fűzött megjegyzés \"SÉRÜLT\" részletet tartalmazza,")});
   // No warehouse column on incoming lines: a restricted user adds nothing here.
-  Foablak().EngedelyezettRaktarak = QStringLiteral("2");
+  RaktarKorlat(QStringLiteral("2"));
   tetel.Megjegyzes.clear();
   EXPECT_EQ(tetelSzures(), (QList<int>{21, 22}));
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
 }

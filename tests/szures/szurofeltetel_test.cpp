@@ -223,20 +223,20 @@ TEST_F(SzuroFeltetel, GroupListsWithNullEntriesAndAllowedWarehouses) {
   const QString tetelSelect = QStringLiteral("select szt.id from biztetel szt");
   TSzuresCsopLista raktarak = {{QStringLiteral("1"), QStringLiteral("Központ"), false}};
   EXPECT_FALSE(CsoportSzures(where, leiras, raktarak, QStringLiteral("szt.raktarid"), QStringLiteral("érintett raktár")));
-  Foablak().EngedelyezettRaktarak = QStringLiteral("3");
+  RaktarKorlat(QStringLiteral("3"));
   EXPECT_TRUE(CsoportSzures(where, leiras, raktarak, QStringLiteral("szt.raktarid"), QStringLiteral("érintett raktár")));
   EXPECT_EQ(leiras, QStringList{QStringLiteral("érintett raktár: kezelésre jogosult raktár \"Külső raktár\",")});
   EXPECT_EQ(Azonositok(tetelSelect, where), QList<int>{tetelek[2]});
-  Foablak().EngedelyezettRaktarak = QStringLiteral("3,1");
+  RaktarKorlat(QStringLiteral("3,1"));
   where.clear();
   leiras.clear();
   EXPECT_TRUE(CsoportSzures(where, leiras, raktarak, QStringLiteral("szt.forrasraktar"), QStringLiteral("a raktár")));
-  EXPECT_EQ(where, QStringList{QStringLiteral(" AND (szt.forrasraktar in (3,1)) ")});
+  EXPECT_EQ(where, QStringList{QStringLiteral(" AND (szt.forrasraktar in (1,3)) ")});
   EXPECT_EQ(leiras, QStringList{QStringLiteral("a raktár: csak a kezelésre jogosult raktárak,")});
   // Other columns are not limited.
   where.clear();
   EXPECT_FALSE(CsoportSzures(where, leiras, raktarak, QStringLiteral("sz.fizmodkod"), QStringLiteral("a fizetési mód")));
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
 }
 
 TEST_F(SzuroFeltetel, RichTextCommentsAreSearchedAsPlainText) {
@@ -359,11 +359,11 @@ TEST_F(SzuroFeltetel, CheckListsLoadTickAndDescribe) {
   // A restricted user's warehouse list shows the allowed warehouses only.
   Sql(MainConnection, QStringLiteral("insert into raktar (id, megnevezes, torolt) values (1, 'Központ', null), "
                                      "(2, 'Bolt', null), (3, 'Régi', 'T')"));
-  Foablak().EngedelyezettRaktarak = QStringLiteral("2,3");
+  RaktarKorlat(QStringLiteral("2,3"));
   TSzuresCsopLista raktarak;
   CsoportListaBetoltes(QStringLiteral("RAKTAR"), QStringLiteral(" torolt IS NULL "), QString(), QStringLiteral("id"),
                        QStringLiteral("megnevezes"), raktarak, lista, false);
-  Foablak().EngedelyezettRaktarak.clear();
+  RaktarKorlat(QString());
   ASSERT_EQ(raktarak.size(), 2);
   EXPECT_EQ(raktarak[0].Felirat, QStringLiteral("Bolt"));
   EXPECT_EQ(raktarak[1].Felirat, QStringLiteral("Régi"));

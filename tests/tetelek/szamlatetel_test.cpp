@@ -788,15 +788,15 @@ TEST_F(SzamlaTetel, AFailedFeeTieLeavesNoLineBehind) {
 
 }  // namespace
 
-// The keys of a new user with Enter navigation: quantity, Enter, price,
-// Enter, then "Rendben" by the mouse. The digits typed on the price kind's
-// choice list between the two fields go on to the price: the typed price is
-// the line's price in every window that uses the line editor.
-TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
+// The keys of a new user: quantity, Tab (or Enter with Enter navigation),
+// price, the same key, then "Rendben" by the mouse. The digits typed on the
+// price kind's choice list between the two fields go on to the price: the
+// typed price is the line's price in every window that uses the line
+// editor, with Enter navigation on or off.
+TEST_F(SzamlaTetel, QuantityThenPriceKeepsTheTypedPriceInEveryKind) {
   Foablak().FelhasznaloID = 1;
-  Foablak().EnterNavigacio = true;
   const int alma = AfasTermek(QStringLiteral("Alma"), QStringLiteral("TERMEKKOD = 'ALMA', NETTOAR = 5000"));
-  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 10, .ar = 3500});
+  Mozgas({.raktar = raktar, .termek = alma, .valtozas = 100, .ar = 3500});
   // Each window with the line table its working table is made like.
   const std::pair<const char*, const char*> ablakok[] = {
       {"TSzamlaKiallitForm", "BIZTETEL"},
@@ -812,35 +812,40 @@ TEST_F(SzamlaTetel, QuantityEnterPriceEnterKeepsTheTypedPriceInEveryKind) {
       {"TMegrendelesRogzitForm", "MEGRENDELESTETEL"},
       {"TBevetelezesKiallitForm", "BIZTETEL"},
       {"TAjanlatKiallitForm", "ARAJANLATTETEL"}};
-  for (const auto& [ablak, tetelTabla] : ablakok) {
-    SCOPED_TRACE(ablak);
-    TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak));
-    h.Devizanem = QStringLiteral("HUF");
-    h.Kelt = QDate(2024, 6, 1);
-    h.TizedesEar = 2;
-    h.TizedesResz = 2;
-    h.Arfolyam = 1;
-    SzamlaTetelMunkaTablaLetrehozas(h.TempTablaNev, QString::fromLatin1(tetelTabla));
-    Ui().torles();
-    auto f = Szerkeszto(h);
-    QApplication::setActiveWindow(f.get());
-    Kod(*f, QStringLiteral("ALMA"));
-    // Each key goes where the focus is at the time, as a keyboard's does.
-    f->EditMennyiseg->setFocus(Qt::TabFocusReason);
-    Gepeles(nullptr, QStringLiteral("2"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    Gepeles(nullptr, QStringLiteral("4000"));
-    EXPECT_EQ(QApplication::focusWidget(), f->EditOrigEgysegar);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), f->EditOrigEgysegar);
-    QTest::mouseClick(f->OKBtn, Qt::LeftButton);
-    ASSERT_EQ(f->result(), QDialog::Accepted) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
-    const QString ar = f->EarTipusCombo->currentIndex() == 1 ? QStringLiteral("ORIGEGYSEGARBRUTTO")
-                                                               : QStringLiteral("ORIGEGYSEGARNETTO");
-    Lekerdezes q(MainConnection);
-    q.Open(QStringLiteral("select MENNYISEG, ") + ar + QStringLiteral(" as AR from ") + MunkaTablaNev(h.TempTablaNev));
-    EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("MENNYISEG")), 2);
-    EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("AR")), 4000);
+  const std::pair<Qt::Key, bool> billentyuk[] = {{Qt::Key_Tab, true}, {Qt::Key_Tab, false}, {Qt::Key_Return, true}};
+  for (const auto& [billentyu, enterNavigacio] : billentyuk) {
+    Foablak().EnterNavigacio = enterNavigacio;
+    for (const auto& [ablak, tetelTabla] : ablakok) {
+      SCOPED_TRACE(std::string(ablak) + (billentyu == Qt::Key_Tab ? " Tab" : " Enter") +
+                   (enterNavigacio ? " with Enter navigation" : ""));
+      TSzamlaTetelHivas h = SzamlaTetelHivasAblakhoz(QString::fromLatin1(ablak));
+      h.Devizanem = QStringLiteral("HUF");
+      h.Kelt = QDate(2024, 6, 1);
+      h.TizedesEar = 2;
+      h.TizedesResz = 2;
+      h.Arfolyam = 1;
+      SzamlaTetelMunkaTablaLetrehozas(h.TempTablaNev, QString::fromLatin1(tetelTabla));
+      Ui().torles();
+      auto f = Szerkeszto(h);
+      QApplication::setActiveWindow(f.get());
+      Kod(*f, QStringLiteral("ALMA"));
+      // Each key goes where the focus is at the time, as a keyboard's does.
+      f->EditMennyiseg->setFocus(Qt::TabFocusReason);
+      Gepeles(nullptr, QStringLiteral("2"));
+      QTest::keyClick(QApplication::focusWidget(), billentyu);
+      Gepeles(nullptr, QStringLiteral("4000"));
+      EXPECT_EQ(QApplication::focusWidget(), f->EditOrigEgysegar);
+      QTest::keyClick(QApplication::focusWidget(), billentyu);
+      EXPECT_NE(QApplication::focusWidget(), f->EditOrigEgysegar);
+      QTest::mouseClick(f->OKBtn, Qt::LeftButton);
+      ASSERT_EQ(f->result(), QDialog::Accepted) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+      const QString ar = f->EarTipusCombo->currentIndex() == 1 ? QStringLiteral("ORIGEGYSEGARBRUTTO")
+                                                                 : QStringLiteral("ORIGEGYSEGARNETTO");
+      Lekerdezes q(MainConnection);
+      q.Open(QStringLiteral("select MENNYISEG, ") + ar + QStringLiteral(" as AR from ") + MunkaTablaNev(h.TempTablaNev));
+      EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("MENNYISEG")), 2);
+      EXPECT_DOUBLE_EQ(q.AsFloat(QStringLiteral("AR")), 4000);
+    }
   }
 }
 
