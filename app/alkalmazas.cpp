@@ -73,6 +73,7 @@ bool kapcsolatHelyreallitas() {
   FigyelmeztetoUzenet(QStringLiteral("A munka folytatásához kérem, feltétlen zárja be a program minden ablakát és "
                                      "lépjen vissza a program főképernyőjére!"));
   munkatablasAblakokBezarasa();
+  UjraepuloAblakokEpitese();
   return true;
 }
 
@@ -115,7 +116,7 @@ void KapcsolatVesztesKezeloTelepitese() {
 
 void ApplicationEvents1Exception(const AdatbazisHiba& hiba) {
   if (hiba.kapcsolatMegszakadt())
-    kapcsolatHelyreallitas();
+    MegszakadtKapcsolatHelyreallitasa(hiba);
   else
     HibaUzenet(hiba.uzenet());
 }

@@ -13,10 +13,13 @@ class TAlkalmazas : public QApplication {
 };
 
 // The handler of every database error no window caught: a lost connection
-// reconnects both connections (or ends the program), any other error shows
-// the error box.
+// goes to the installed answer (a loss it answered already is not told
+// again), any other error shows the error box.
 void ApplicationEvents1Exception(const AdatbazisHiba& hiba);
-// The same answer to a lost connection for the windows that catch it
-// themselves (the registers, which then build their list again).
+// Installs the answer to a lost connection (TAlkalmazas does): the
+// reconnection of both connections (or the program's end), the work-table
+// windows closed, the registers built again. The windows that catch a loss
+// themselves take it too (the registers, and every message shown in the
+// handler of a lost connection).
 void KapcsolatVesztesKezeloTelepitese();
 

@@ -519,7 +519,8 @@ bool CegEllenorzes::tablak() {
                 hozzaadas(szamla, {{QStringLiteral("ESZAMLAFILE"), QStringLiteral("varchar(128) NULL")},
                                    {QStringLiteral("KIKULDVE"), QStringLiteral("char(1) NULL")}}) &&
                 szamlaFizetes(szamla) && azonosito(szamla) &&
-                mezo(szamla, QStringLiteral("FELRETETTFORRASOK"), QStringLiteral("jsonb NULL"));
+                mezo(szamla, QStringLiteral("FELRETETTFORRASOK"), QStringLiteral("jsonb NULL")) &&
+                mezo(szamla, QStringLiteral("SZALLITOLEVELMOZGATTA"), QStringLiteral("jsonb NULL"));
        }},
       {QStringLiteral("SZMEGRENDELES"), QStringLiteral("CreateTableSzMegrendeles"),
        [&] {

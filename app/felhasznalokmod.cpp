@@ -221,65 +221,75 @@ bool TFelhasznalokModForm::EllenorzesOK() {
   return true;
 }
 
-// Inserts the new account, or updates the existing one only while its
-// BUILDNO is the one read at opening (raising it by one); a typed password
-// is stored as its hash, the login name trimmed. Under the names' lock the
-// name is refused when another account has it.
-bool TFelhasznalokModForm::fiokMentes() {
-  QString hash = JelszoHash(EditPassword->text());
+int FelhasznaloFiokIras(const QString& kapcsolat, const TFelhasznaloFiok& fiok, QString& elutasitas) {
+  QString hash = JelszoHash(fiok.Jelszo);
   if (hash.isNull()) hash = QStringLiteral("");  // no password: an empty text, never NULL
-  const QString login = EditLoginName->text().trimmed();
-  const bool nevek = nevekSzerkeszthetok() || FelhasznaloID == 0;
+  const QString login = fiok.LoginNev.trimmed();
+  elutasitas.clear();
   try {
     int mentett = 0;
-    const bool kesz = EgysegkentFut(RendszerConnection, [&](Lekerdezes& q) {
-      if (nevek) {
+    const bool kesz = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {
+      if (fiok.Nevek) {
         nevekZarolasa(q);
-        if (nevFoglalt(q, login, FelhasznaloID)) throw TFiokElutasitas{kFoglaltNev};
+        if (nevFoglalt(q, login, fiok.FelhasznaloID)) throw TFiokElutasitas{kFoglaltNev};
       }
-      if (FelhasznaloID == 0) {
+      if (fiok.FelhasznaloID == 0) {
         q.Open(QStringLiteral("insert into felhasznalok (loginname, password, fullname) values (?, ?, ?) returning id"),
-               {login, hash, EditFullName->text()});
+               {login, hash, fiok.TeljesNev});
         mentett = q.AsInteger(QStringLiteral("id"));
         q.Close();
         return;
       }
       QStringList mezok{QStringLiteral("buildno = buildno + 1")};
       QVariantList ertekek;
-      if (nevek) {
+      if (fiok.Nevek) {
         mezok << QStringLiteral("loginname = ?") << QStringLiteral("fullname = ?");
-        ertekek << login << EditFullName->text();
+        ertekek << login << fiok.TeljesNev;
       }
-      if (!EditPassword->text().isEmpty()) {
+      if (!fiok.Jelszo.isEmpty()) {
         mezok << QStringLiteral("password = ?");
         ertekek << hash;
       }
-      ertekek << FelhasznaloID << m_buildno;
+      ertekek << fiok.FelhasznaloID << fiok.Buildno;
       if (q.ExecSQL(QStringLiteral("update felhasznalok set ") + mezok.join(QStringLiteral(", ")) +
                         QStringLiteral(" where id = ? and buildno = ? and loginname not like '%-DELETED-%'"),
                     ertekek) == 1) {
-        mentett = FelhasznaloID;
+        mentett = fiok.FelhasznaloID;
         return;
       }
       q.Open(QStringLiteral("select id from felhasznalok where id=? and loginname not like '%-DELETED-%'"),
-             {FelhasznaloID});
+             {fiok.FelhasznaloID});
       throw TFiokElutasitas{
           q.Eof() ? QStringLiteral("Ezt a felhasználói fiókot egy másik felhasználó kitörölte, így a mentés nem "
                                    "lehetséges!")
                   : QStringLiteral("A felhasználói fiók adatait egy másik felhasználó módosította, így a mentés nem "
                                    "lehetséges!")};
     });
-    if (!kesz) {
-      FigyelmeztetoUzenet(QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek elmentve!"));
-      return false;
-    }
-    MentettID = mentett;
-    return true;
+    return kesz ? mentett : 0;
   } catch (const TFiokElutasitas& e) {
-    FigyelmeztetoUzenet(e.uzenet);
-    if (e.uzenet == kFoglaltNev) EditLoginName->setFocus();
+    elutasitas = e.uzenet;
+    return 0;
+  }
+}
+
+// The account as typed written; a refusal or failure shows its message.
+bool TFelhasznalokModForm::fiokMentes() {
+  QString elutasitas;
+  const int mentett =
+      FelhasznaloFiokIras(RendszerConnection,
+                          {FelhasznaloID, m_buildno, EditLoginName->text(), EditFullName->text(), EditPassword->text(),
+                           nevekSzerkeszthetok() || FelhasznaloID == 0},
+                          elutasitas);
+  if (mentett == 0) {
+    FigyelmeztetoUzenet(!elutasitas.isEmpty()
+                            ? elutasitas
+                            : QStringLiteral("Az adatok mentése során hiba lépett fel, így az adatok nem lettek "
+                                             "elmentve!"));
+    if (elutasitas == kFoglaltNev) EditLoginName->setFocus();
     return false;
   }
+  MentettID = mentett;
+  return true;
 }
 
 // The company-independent deny row: present exactly when the box is not

@@ -520,7 +520,10 @@ void TMainForm::AlabeallitasokEGYSZERIBetoltese() {
     FoDevizaEgysegarTizedes = q.AsInteger(QStringLiteral("tizedesear"));
     FoDevizaReszTizedes = q.AsInteger(QStringLiteral("tizedesresz"));
     FoDevizaVegTizedes = q.AsInteger(QStringLiteral("tizedesveg"));
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    // The reconnection that loads them again fails with the connection.
+    if (e.kapcsolatMegszakadt())
+      throw;
     FigyelmeztetoUzenet(QStringLiteral("A tizedesbeállítások beolvasása közben hiba történt!"));
   }
   if (EngedelyezettRaktarakLekerdezes() == kNincsRaktar)

@@ -22,6 +22,7 @@
 #include "platform/report/riportnezo.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 
 TPreviewForm* PreviewForm = nullptr;
@@ -215,7 +216,7 @@ void TPreviewForm::OldalTartomanyBeallitas(const QString& oldalak) {
 }
 
 bool TPreviewForm::nyomtatasJog() const {
-  return !riport() || riport()->Jog.isEmpty() || JogosultsagEllenorzes(riport()->Jog);
+  return !riport() || NyomtatasJogai().isEmpty() || IrasJogEllenorzes({NyomtatasJogai()});
 }
 
 void TPreviewForm::NyomtatasActExecute() {

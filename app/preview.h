@@ -65,7 +65,8 @@ class TPreviewForm : public QDialog {
   void nagyitasBetoltes();
   QString tajolasCimke() const;
   Riport* riport() const;
-  // The report's own right, when it has one, as the print or PDF runs.
+  // The rights of the print that shows the preview (JogosNyomtatas), asked
+  // again as its print or PDF runs.
   bool nyomtatasJog() const;
 };
 

@@ -35,6 +35,7 @@ int adatlapMeghivas(const std::function<std::unique_ptr<TAdatlapForm>(const TAda
     const std::unique_ptr<TAdatlapForm> ablak = gyar(adatok);
     return ModalMutat(ablak.get()) == QDialog::Accepted ? ablak->MentettID : 0;
   } catch (const std::exception&) {
+    MegszakadtKapcsolatTovabb();
     return 0;
   }
 }
@@ -54,7 +55,9 @@ void szamlaPDFNyomtatas(int szamlaId, const QString& tipusinfo) {
   try {
     nyomtatas(adatok);
   } catch (const std::exception&) {
+    opciok.betuBeagyazas = beagyazas;
     EmailPDFFajlNev().clear();
+    MegszakadtKapcsolatTovabb();
   }
   opciok.betuBeagyazas = beagyazas;
 }

@@ -37,6 +37,7 @@
 #include "platform/ui/felulet.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -340,6 +341,12 @@ void TImportVarazsloKeret::showEvent(QShowEvent* e) {
   if (d->megnyitva)
     return;
   d->megnyitva = true;
+  // The working table goes with a lost connection: the wizard closes then,
+  // even in the middle of a step.
+  MunkatablasAblak(this, [this] {
+    d->kapcsolatVeszett = true;
+    reject();
+  });
   AblakSzinezes(this);
   FormPozicioVisszaallitas(this);
   MinimalisMeretBeallitas(this, d->leiras.MinSzelesseg);
@@ -381,7 +388,7 @@ void TImportVarazsloKeret::Lap(int lap) {
 
 void TImportVarazsloKeret::done(int r) {
   // Nothing closes the wizard while it works.
-  if (QApplication::overrideCursor())
+  if (QApplication::overrideCursor() && !d->kapcsolatVeszett)
     return;
   FormPozicioMegjegyzes(this);
   d->modell->clear();

@@ -33,6 +33,7 @@ struct TImportMezoSor {
 struct TImportVarazsloKeret::Private {
   TImportVarazsloLeiras leiras;
   bool megnyitva = false;
+  bool kapcsolatVeszett = false;  // closed after a reconnection, even while it works
   QGridLayout* mezok = nullptr;
   QFormLayout* azonositas = nullptr;
   QWidget* masodikLap = nullptr;

@@ -68,13 +68,21 @@ QString UtokepUjSorokSQL(const TKeszletUtokep& u) {
       return QStringLiteral("select ") + kSorOszlopok + QStringLiteral(",keszletvaltozas from ") +
              MunkaTablaNev(u.MunkaTabla);
     case TKeszletUtokep::TUj::Kiadas:
-      return QStringLiteral("select ") + kSorOszlopok + QStringLiteral(",(0-mennyiseg) as keszletvaltozas from biztetel "
-                                                                       "where fejtipus=") +
-             SQLIdezet(u.FejTipus) + QStringLiteral(" and fejid=") + QString::number(u.FejId);
+      return QStringLiteral("select ") + kSorOszlopok + QLatin1Char(',') + BekapcsoltKeszletvaltozasSQL(u.FejTipus, u.FejId) +
+             QStringLiteral(" as keszletvaltozas from biztetel where fejtipus=") + SQLIdezet(u.FejTipus) +
+             QStringLiteral(" and fejid=") + QString::number(u.FejId);
     case TKeszletUtokep::TUj::Semmi:
       break;
   }
   return QString();
+}
+
+QString BekapcsoltKeszletvaltozasSQL(const QString& fejTipus, int fejId) {
+  if (fejTipus != QLatin1String("S"))
+    return QStringLiteral("(0-mennyiseg)");
+  return QStringLiteral("(case when coalesce((select sz.szallitolevelmozgatta from szamla sz where sz.id=") +
+         QString::number(fejId) +
+         QStringLiteral("),'[]'::jsonb) @> to_jsonb(biztetel.id) then 0 else 0-biztetel.mennyiseg end)");
 }
 
 QString UtokepTaroltSorokSQL(const TKeszletUtokep& u) {

@@ -36,7 +36,8 @@ struct TKeszletUtokep {
   QStringList TaroltTipusok;
   // What stands in their place: the working table's lines (their stock
   // change as they will be stored), the stored rows issuing their
-  // quantities (the stock switch on), or nothing (a delete, the switch off).
+  // quantities (the stock switch on, BekapcsoltKeszletvaltozasSQL), or
+  // nothing (a delete, the switch off).
   enum class TUj { MunkaTabla, Kiadas, Semmi } Uj = TUj::Semmi;
   QString MunkaTabla;
 };
@@ -72,6 +73,12 @@ TKeszletUtokep MunkaTablaUtokep(const QString& fejTipus, int fejId, const QStrin
 // elérhető, mert az aktuális raktárkészlet nem mehet mínuszba!", once) when
 // a stock it lowers would go below zero, i.e. the action is refused.
 bool BizonylatMinuszKeszletEllenorzes(const QString& fejTipus, int fejId, bool sajatNelkul);
+
+// The stock change a stored row (BIZTETEL) of the document takes when its
+// stock switch goes on: minus its quantity; none for an invoice's line
+// whose goods its delivery note moved (SZAMLA.SZALLITOLEVELMOZGATTA), as
+// the invoice moved none of them when it was saved. SQL on the row.
+QString BekapcsoltKeszletvaltozasSQL(const QString& fejTipus, int fejId);
 
 // The rows that stand and the stored rows that go, as queries of the
 // columns ID, RAKTARID, TERMEKID, TERMEKNEV, MEE, MENNYISEG, GYARISZAM,

@@ -365,16 +365,18 @@ std::unique_ptr<Riport> TListanyomtKeret::Riportkeszites() {
 }
 
 void TListanyomtKeret::RendbenActExecute() {
-  if (!IrasJogEllenorzes(Jog.isEmpty() ? TIrasJog{} : TIrasJog{{Jog}}) || !EllenorzesOk())
-    return;
-  BeallitasokMentese();
-  opciokMentese();
-  QTableView* lista = Nyilvantartas->wwDBGrid1;
-  lista->setUpdatesEnabled(false);
-  const auto ujrarajzolas = qScopeGuard([lista] { lista->setUpdatesEnabled(true); });
-  std::unique_ptr<Riport> riport = Riportkeszites();
-  riport->Jog = Jog;
-  if (ElonezetMegjelenites(*riport, 0))
+  const bool nyomtatva = JogosNyomtatas(Jog.isEmpty() ? QStringList() : QStringList{Jog}, [this] {
+    if (!EllenorzesOk())
+      return false;
+    BeallitasokMentese();
+    opciokMentese();
+    QTableView* lista = Nyilvantartas->wwDBGrid1;
+    lista->setUpdatesEnabled(false);
+    const auto ujrarajzolas = qScopeGuard([lista] { lista->setUpdatesEnabled(true); });
+    std::unique_ptr<Riport> riport = Riportkeszites();
+    return ElonezetMegjelenites(*riport, 0);
+  });
+  if (nyomtatva)
     accept();
 }
 

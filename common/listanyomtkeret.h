@@ -189,7 +189,8 @@ class TListanyomtKeret : public QDialog {
   QCheckBox* CBAlapvalutaKell = nullptr;
 
   // The right of the list's print, set by its opener: OK asks it again (it
-  // may have been taken away since the window opened); none refuses.
+  // may have been taken away since the window opened), and so do the
+  // preview's print and PDF; none refuses.
   QString Jog;
 
   // OK (F10): the right, then keeps the options, builds the report and

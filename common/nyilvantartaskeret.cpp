@@ -567,6 +567,14 @@ void TNyilvantartasKeret::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (d->elsoMegnyitas) {
     d->elsoMegnyitas = false;
+    // The list lies in a temporary table of the connection: a reconnection
+    // met anywhere builds it again, on the row it stood on.
+    UjraepuloAblak(this, [this] {
+      if (d->ujraepites)
+        return;
+      PozicioID = AktualisID();
+      Frissites();
+    });
     indulas();
   }
 }
@@ -662,16 +670,17 @@ bool TNyilvantartasKeret::GenerateQuery() {
 }
 
 // A lost connection is told and mended as everywhere in the program, then
-// the list is built again on the new connection; another error is shown.
+// the list is built again on the new connection (the answer builds the
+// other registers shown); another error is shown.
 bool TNyilvantartasKeret::epitesHiba(const AdatbazisHiba& e) {
   if (!e.kapcsolatMegszakadt()) {
     HibaUzenet(e.uzenet());
     return false;
   }
-  if (d->ujraepites || !MegszakadtKapcsolatHelyreallitasa(e))
+  if (d->ujraepites)
     return false;
   d->ujraepites = true;
-  const bool epult = GenerateQuery();
+  const bool epult = MegszakadtKapcsolatHelyreallitasa(e) && GenerateQuery();
   d->ujraepites = false;
   return epult;
 }

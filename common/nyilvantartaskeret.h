@@ -172,8 +172,9 @@ TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& bizonylat,
 
 // The listed change of the stock switch ("Készletmozgás megváltoztatása")
 // of the document (id) of the register's kind: the head's mark and every
-// line's stock change, on (be: minus the quantity) or off (0), while the
-// mark is still the other; refused under the row's lock for a document
+// line's stock change, on (be: minus the quantity, none for an invoice's
+// line its delivery note moved) or off (0), while the mark is still the
+// other; refused under the row's lock for a document
 // whose pair decides its stock (a cancelled invoice, a storno, a delivery
 // note an invoice was made from), and decided on the rows as they will
 // stand (TKeszlet).

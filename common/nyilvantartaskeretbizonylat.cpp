@@ -238,7 +238,7 @@ TListazottModositas KeszletmozgasModositas(const TNyilvBizonylat& b, int id, boo
   };
   m.Munka = [betu = b.Betu, id, be](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("update biztetel set keszletvaltozas=") +
-                  (be ? QStringLiteral("(0-mennyiseg)") : QStringLiteral("0")) +
+                  (be ? BekapcsoltKeszletvaltozasSQL(betu, id) : QStringLiteral("0")) +
                   QStringLiteral(" where fejtipus=? and fejid=?"),
               {betu, id});
   };

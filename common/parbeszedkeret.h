@@ -35,6 +35,11 @@ class TParbeszedKeret : public QDialog {
   // asks MentesJogos() first, when it runs.
   virtual TIrasJog MentesJog() const { return {}; }
   bool MentesJogos() const { return IrasJogEllenorzes(MentesJog()); }
+  // A print or export of the dialog's: the same rights asked first, and
+  // again by a preview it shows as the preview prints (JogosNyomtatas).
+  bool NyomtatasJogosan(const std::function<bool()>& nyomtatas) const {
+    return JogosNyomtatas(MentesJog().Kodok, nyomtatas);
+  }
 
   void showEvent(QShowEvent* e) override;
   void done(int r) override;

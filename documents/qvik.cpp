@@ -23,6 +23,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/keptar.h"
 
 namespace {
@@ -164,7 +165,11 @@ bool referenciaTarolas(const QString& tabla, int bizonylatId, const QString& ref
                          QStringLiteral(" set PAYMENTREFERENCE=?, PAYMENTURL=?, BUILDNO=BUILDNO+1 "
                                         "where ID=? and coalesce(PAYMENTREFERENCE,'')=''"),
                      {referencia, url, bizonylatId}) == 1;
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    // The reference in hand is kept: the retry runs on the connection the
+    // program's answer brought back.
+    if (e.kapcsolatMegszakadt())
+      MegszakadtKapcsolatHelyreallitasa(e);
     return false;
   }
 }

@@ -465,9 +465,14 @@ void BetoltottSzamlaElokeszitese(TSzamlaKiallitAllapot& a) {
   const int ugyfel = f.AsInteger(QStringLiteral("UGYFELID"));
   if (a.KiallitasMod == KiallitasUj) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, false);
-    if (a.FelretettBetoltve)
+    if (a.FelretettBetoltve) {
       FelretettForrasokBetoltese(a, f.AsString(QStringLiteral("FELRETETTFORRASOK")));
-    else
+      // The lines their delivery notes moved are the notes' again, as they
+      // were when the draft was parked (its lines keep their ids here).
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("update tempszamlatetel set FEJTIPUS = 'Z' where (select SZALLITOLEVELMOZGATTA from "
+                                  "tempszamla) @> to_jsonb(ID)"));
+    } else
       MasoltBeszamitasok(a);
   } else if (a.KiallitasMod == KiallitasBeszamitas) {
     UgyfelAdatokBeallitasa(a, ugyfel, 0, false, true);
@@ -683,7 +688,8 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
   KeszletkezelesDontes(a, eredetiKeszlet, eredetiSzam);
   Lekerdezes(MainConnection)
       .ExecSQL(QStringLiteral("update tempszamla set ESZAMLAFILE = null, KIKULDVE = null, KIEGYENLITES = null, "
-                              "PAYMENTURL = null, PAYMENTREFERENCE = null, KIEGYENLITVE = 0, BUILDNO = 0, PELDANYSZAM = 0"));
+                              "PAYMENTURL = null, PAYMENTREFERENCE = null, KIEGYENLITVE = 0, BUILDNO = 0, PELDANYSZAM = 0, "
+                              "SZALLITOLEVELMOZGATTA = null"));
   const bool hivatkozo = a.KiallitasMod == KiallitasStorno || a.KiallitasMod == KiallitasHelyesbites;
   a.LegkorabbiKelt = hivatkozo && eredetiKelt.isValid() ? eredetiKelt : QDate(2009, 1, 1);
   SzamlaFejIras(QStringLiteral("KIALLITONEV"),

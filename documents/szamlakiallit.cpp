@@ -252,7 +252,7 @@ void TSzamlaKiallitForm::tombValasztas(int bizonylattombId) {
 // ---- lines ----
 
 void TSzamlaKiallitForm::TetelMeghivas(bool uj, int masolandoId) {
-  if (!KeszletkezelesFigyelmeztetes())
+  if (!keszletFigyelmeztetes(uj ? 0 : AktualisTetelID()))
     return;
   TSzamlaTetelHivas h = KiallitasTetelHivas(*this, uj, masolandoId);
   h.BizonylatID = 0;

@@ -51,6 +51,7 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   void FormClose() override;
   void FejMegjelenites() override;
   void TetelMeghivas(bool uj, int masolandoId) override;
+  // Before the current line is deleted.
   bool KeszletkezelesFigyelmeztetes() override;
   bool Betetdijszamitasmeghivasa(int termekId) override;
   int BetetdijTermekID() const override;
@@ -85,6 +86,11 @@ class TSzamlaKiallitForm : public TKiallitasKeret {
   void tombValasztas(int bizonylattombId);
   void szamlaszamMegjelenites();
   void devizaAllapot();
+  // The stock warning before the line (0: a new or copied one) changes:
+  // for any line of an invoice that moves no stock, its work sheets or
+  // delivery notes having moved it (also continued after parking), and for
+  // a line its delivery note moved; true goes on.
+  bool keszletFigyelmeztetes(int tetelId);
   // Runs a save command with the window disabled; success closes it with
   // OK, a refusal shows the header again and focuses the named control.
   void mentesMuvelet(const std::function<bool(TSzamlaFokusz&)>& muvelet, bool bezaras);

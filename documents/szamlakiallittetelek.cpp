@@ -5,6 +5,7 @@
 
 #include "common/beallitasok.h"
 #include "common/betetdij.h"
+#include "common/keszlet.h"
 #include "documents/bizonylatatarazas.h"
 #include "documents/raktarvalaszto.h"
 #include "documents/szamlakiallit.h"
@@ -19,16 +20,27 @@ QString keszletSzoveg(const QString& forras) {
                         "törlése) nem javasolt!\r\rBiztos benne, hogy folytatja?");
 }
 
+// Whether the working line (0: any line) is one whose goods its delivery
+// note moved: it keeps the note's kind letter, also in a continued draft.
+bool szallitolevelMozgatta(int tetelId) {
+  return SorVan(QStringLiteral("select 1 from tempszamlatetel where FEJTIPUS = 'Z'") +
+                (tetelId > 0 ? QStringLiteral(" and ID = ") + QString::number(tetelId) : QString()));
+}
+
 }  // namespace
 
-bool TSzamlaKiallitForm::KeszletkezelesFigyelmeztetes() {
+bool TSzamlaKiallitForm::KeszletkezelesFigyelmeztetes() { return keszletFigyelmeztetes(AktualisTetelID()); }
+
+bool TSzamlaKiallitForm::keszletFigyelmeztetes(int tetelId) {
   if (Allapot.KeszletFigyelmeztetesElfogadva)
     return true;
   QString forras;
   if (Allapot.ForrasTipus == QLatin1String("MUNKALAP"))
     forras = QStringLiteral("munkalap");
-  else if (Allapot.ForrasTipus == QLatin1String("SZALLITOLEVEL") && Allapot.ForrasKeszletmozgato &&
-           FejErtek(QStringLiteral("KESZLETKEZELES")).toString() != QLatin1String("T"))
+  else if (FejErtek(QStringLiteral("KESZLETKEZELES")).toString() != QLatin1String("T")
+               ? (Allapot.ForrasTipus == QLatin1String("SZALLITOLEVEL") && Allapot.ForrasKeszletmozgato) ||
+                     szallitolevelMozgatta(0)
+               : tetelId > 0 && szallitolevelMozgatta(tetelId))
     forras = QStringLiteral("szállítólevél");
   if (forras.isEmpty())
     return true;

@@ -143,39 +143,57 @@ TKiallitasForras forras(const TSzamlaKiallitAllapot& a, const TForrasJeloles& j)
   return SzamlaForras(j.Tabla, j.Azonositok, a.ForrasBuildNo, a.ForrasJelolve);
 }
 
+bool vanSor(Lekerdezes& q, const QString& sql) {
+  q.Open(QStringLiteral("select exists (") + sql + QStringLiteral(") as van"));
+  const bool van = q.AsInteger(QStringLiteral("van")) != 0;
+  q.Close();
+  return van;
+}
+
 // Lines in working order, dated with the header; with product-fee rows each
-// fee row follows its stored line.
+// fee row follows its stored line. A line whose goods its delivery note
+// moved carries the note's kind letter up to here: the header names its
+// stored id (SZALLITOLEVELMOZGATTA), so a parked invoice continued and the
+// stock switch know it after the letter became the invoice's.
 void tetelekBeszurasa(Lekerdezes& q, int szamlaId, const QString& dijTabla, const QString& fejTabla,
                       const QString& tetelTabla) {
   const QString tetel = MunkaTablaNev(tetelTabla);
-  q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set fejtipus = 'S', fejid = ?, datum = (select kelt from ") +
-                MunkaTablaNev(fejTabla) + QStringLiteral(")"),
-            {szamlaId});
   bool dijak = false;
   if (!dijTabla.isEmpty()) {
     q.Open(QStringLiteral("select to_regclass('pg_temp.' || ?) is not null as van"), {MunkaTablaNev(dijTabla)});
-    if (q.AsInteger(QStringLiteral("van")) != 0) {
-      q.Open(QStringLiteral("select exists (select 1 from ") + MunkaTablaNev(dijTabla) + QStringLiteral(") as van"));
-      dijak = q.AsInteger(QStringLiteral("van")) != 0;
-    }
+    const bool tabla = q.AsInteger(QStringLiteral("van")) != 0;
     q.Close();
+    dijak = tabla && vanSor(q, QStringLiteral("select 1 from ") + MunkaTablaNev(dijTabla));
   }
-  if (!dijak) {
+  const bool mozgatott = vanSor(q, QStringLiteral("select 1 from ") + tetel + QStringLiteral(" where fejtipus = 'Z'"));
+  // New ids first, so every fee row can point at its stored line and the
+  // header at the lines their notes moved.
+  if (dijak || mozgatott) {
+    q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempszamlatetelujid"));
+    q.ExecSQL(QStringLiteral("create temp table tempszamlatetelujid as select s.regi, "
+                             "nextval(pg_get_serial_sequence('biztetel', 'id')) as uj "
+                             "from (select id as regi from ") + tetel + QStringLiteral(" order by id) s"));
+  }
+  if (mozgatott)
+    q.ExecSQL(QStringLiteral("update szamla set szallitolevelmozgatta = (select jsonb_agg(u.uj order by u.uj) from "
+                             "tempszamlatetelujid u join ") +
+                  tetel + QStringLiteral(" t on t.id = u.regi where t.fejtipus = 'Z') where id = ?"),
+              {szamlaId});
+  q.ExecSQL(QStringLiteral("update ") + tetel + QStringLiteral(" set fejtipus = 'S', fejid = ?, datum = (select kelt from ") +
+                MunkaTablaNev(fejTabla) + QStringLiteral(")"),
+            {szamlaId});
+  if (!dijak && !mozgatott) {
     q.ExecSQL(QStringLiteral("insert into biztetel (") + kTetelOszlopok + QStringLiteral(") select ") + kTetelOszlopok +
               QStringLiteral(" from ") + tetel + QStringLiteral(" order by id"));
     return;
   }
-  // New ids first, so every fee row can point at its stored line.
-  q.ExecSQL(QStringLiteral("drop table if exists pg_temp.tempszamlatetelujid"));
-  q.ExecSQL(QStringLiteral("create temp table tempszamlatetelujid as select s.regi, "
-                           "nextval(pg_get_serial_sequence('biztetel', 'id')) as uj "
-                           "from (select id as regi from ") + tetel + QStringLiteral(" order by id) s"));
   q.ExecSQL(QStringLiteral("insert into biztetel (ID, ") + kTetelOszlopok + QStringLiteral(") select u.uj, ") +
             kTetelOszlopok + QStringLiteral(" from ") + tetel + QStringLiteral(" t join tempszamlatetelujid u on u.regi = t.id "
                                             "order by u.uj"));
-  q.ExecSQL(QStringLiteral("insert into termekdij_szamla (TABLATIPUS, TETELSORID, ") + kDijOszlopok +
-            QStringLiteral(") select 'K', u.uj, ") + kDijOszlopok + QStringLiteral(" from ") + MunkaTablaNev(dijTabla) +
-            QStringLiteral(" d join tempszamlatetelujid u on u.regi = d.tetelsorid order by d.id"));
+  if (dijak)
+    q.ExecSQL(QStringLiteral("insert into termekdij_szamla (TABLATIPUS, TETELSORID, ") + kDijOszlopok +
+              QStringLiteral(") select 'K', u.uj, ") + kDijOszlopok + QStringLiteral(" from ") + MunkaTablaNev(dijTabla) +
+              QStringLiteral(" d join tempszamlatetelujid u on u.regi = d.tetelsorid order by d.id"));
 }
 
 // A loaded parked invoice goes with its lines, fee rows and address row;
@@ -378,7 +396,10 @@ void tetelekElokeszitese(Lekerdezes& q, bool felretesz) {
                 {nyomt == nev ? QVariant() : QVariant(nyomt.left(203)), t.AsInteger(QStringLiteral("id"))});
     }
   }
-  q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = 'S', fejid = ?, keszletvaltozas = ") +
+  // A line its delivery note moved keeps the note's letter until the write
+  // (a preview or a refused save prepares the lines again).
+  q.ExecSQL(QStringLiteral("update tempszamlatetel set fejtipus = case when fejtipus = 'Z' then 'Z' else 'S' end, "
+                           "fejid = ?, keszletvaltozas = ") +
                 (keszletmozgato(fej) && !felretesz ? SzamlaTetelKeszletvaltozasSQL() : QStringLiteral("0")),
             {fej.AsInteger(QStringLiteral("id"))});
 }

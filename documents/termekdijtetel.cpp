@@ -24,7 +24,9 @@ bool TermekdijNullasTorles(const QString& tabla) {
     Lekerdezes(MainConnection)
         .ExecSQL(QStringLiteral("delete from ") + MunkaTablaNev(tabla) + QStringLiteral(" where TETELSORID=0"));
     return true;
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     return false;
   }
 }
@@ -49,7 +51,9 @@ bool TermekdijakBetoltese(const QString& tabla, int termekId, int sorId, int ugy
                 {termekId});
     }
     return true;
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     return false;
   }
 }

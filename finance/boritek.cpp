@@ -209,29 +209,31 @@ std::unique_ptr<Riport> TBoritekForm::Riportkeszites(const QString& cimzett) con
 }
 
 void TBoritekForm::RendbenBtnClick() {
-  // One envelope goes to the preview; the batch goes to the printer.
-  if (TobbCimzett && !NyomtatoEllenorzes())
-    return;
-  if (TobbCimzett &&
-      !IgenNemKerdes(QStringLiteral("Biztosan elindítja a borítékok kötegelt nyomtatását?\r(Az Igen gombra kattintva "
-                                    "azonnal indul a nyomtatás!)"),
-                     QStringLiteral("Kérdés")))
-    return;
-  if ((LogoRB->isChecked() || LogoSzovegRB->isChecked()) &&
-      BeallitasOlvas(QStringLiteral("LOGO megadva"), QStringLiteral("0")) == QLatin1String("0")) {
-    FigyelmeztetoUzenet(QStringLiteral("A nyomtatás során a feladó csak szövegként fog megjelenni, mert jelenleg a "
-                                       "beállításokban nincs megadva céges logo!"));
-    SzovegRB->setChecked(true);
-  }
-  RegistryIr(true, kBeallitasok, QStringLiteral("Boríték feladó címzés"), feladoMod());
-  RegistryIr(true, kBeallitasok, QStringLiteral("Borítékon feladó ország"), LogikaiSzoveg(OrszagCB->isChecked()));
-  RegistryIr(true, kBeallitasok, QStringLiteral("Boríték méret"), meret());
-  if (!TobbCimzett) {
-    std::unique_ptr<Riport> r = Riportkeszites(Memo1->toPlainText());
-    ElonezetMegjelenites(*r, 3);
-    return;
-  }
-  kotegeltNyomtatas();
+  NyomtatasJogosan([this] {
+    // One envelope goes to the preview; the batch goes to the printer.
+    if (TobbCimzett && !NyomtatoEllenorzes())
+      return false;
+    if (TobbCimzett &&
+        !IgenNemKerdes(QStringLiteral("Biztosan elindítja a borítékok kötegelt nyomtatását?\r(Az Igen gombra "
+                                      "kattintva azonnal indul a nyomtatás!)"),
+                       QStringLiteral("Kérdés")))
+      return false;
+    if ((LogoRB->isChecked() || LogoSzovegRB->isChecked()) &&
+        BeallitasOlvas(QStringLiteral("LOGO megadva"), QStringLiteral("0")) == QLatin1String("0")) {
+      FigyelmeztetoUzenet(QStringLiteral("A nyomtatás során a feladó csak szövegként fog megjelenni, mert jelenleg a "
+                                         "beállításokban nincs megadva céges logo!"));
+      SzovegRB->setChecked(true);
+    }
+    RegistryIr(true, kBeallitasok, QStringLiteral("Boríték feladó címzés"), feladoMod());
+    RegistryIr(true, kBeallitasok, QStringLiteral("Borítékon feladó ország"), LogikaiSzoveg(OrszagCB->isChecked()));
+    RegistryIr(true, kBeallitasok, QStringLiteral("Boríték méret"), meret());
+    if (!TobbCimzett) {
+      std::unique_ptr<Riport> r = Riportkeszites(Memo1->toPlainText());
+      return ElonezetMegjelenites(*r, 3);
+    }
+    kotegeltNyomtatas();
+    return true;
+  });
 }
 
 void TBoritekForm::kotegeltNyomtatas() {

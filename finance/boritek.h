@@ -38,12 +38,14 @@ class TBoritekForm : public TParbeszedKeret {
   QPushButton* RendbenBtn;
   QPushButton* MegseBtn;
 
+  // OK: the envelopes' right, asked as it runs, then the print.
   void RendbenBtnClick();
   // The envelope of the current settings for the addressee lines.
   std::unique_ptr<Riport> Riportkeszites(const QString& cimzett) const;
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override { return {{QStringLiteral("BORITEK_CIMZESE")}}; }
 
  private:
   void felepites();

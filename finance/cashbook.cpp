@@ -348,6 +348,7 @@ bool CashBookfeladasSingleOK(int szamlaId, const QString& szamlaszam, bool folya
     const QString keres = kulcs.isEmpty() ? QString() : CashbookKeresKeszites()(szamlaId, szamlaszam);
     sikeres = !keres.isEmpty() && !FuncCBCOMM(keres, QString(), QStringLiteral("POST"), kulcs).isEmpty();
   } catch (const std::exception&) {
+    MegszakadtKapcsolatTovabb();
     sikeres = false;
   }
   if (!sikeres)

@@ -573,8 +573,13 @@ std::unique_ptr<Riport> TFelszolitasForm::Riportkeszites() {
 }
 
 void TFelszolitasForm::RendbenActExecute() {
+  if (NyomtatasJogosan([this] { return levelKeszites(); }))
+    accept();
+}
+
+bool TFelszolitasForm::levelKeszites() {
   if (!EllenorzesOk())
-    return;
+    return false;
   if (LevelTipus == QLatin1String("E")) {
     RegistryIr(true, kBeallitasok, QStringLiteral("Egyenlegkozlo fordulonap"),
                QString::number(int(std::floor(NapszamDatumbol(ForduloEdit->date().startOfDay())))));
@@ -585,13 +590,11 @@ void TFelszolitasForm::RendbenActExecute() {
   std::unique_ptr<Riport> r = Riportkeszites();
   if (!Emailben) {
     r->Eszkoz = RiportEszkoz::Kepernyo;
-    if (ElonezetMegjelenites(*r, 0))
-      accept();
-    return;
+    return ElonezetMegjelenites(*r, 0);
   }
   EmailPDFFajlNev().clear();
   if (!PDFKeszitesEmailhez(*r, false, QString()))
-    return;
+    return false;
   const int utolso = SorDarab() - 1;
   const auto ertek = [&](const char* mezo) { return m_sorok->Ertek(utolso, QString::fromLatin1(mezo)); };
   const bool egy = SorDarab() == 1;
@@ -606,8 +609,7 @@ void TFelszolitasForm::RendbenActExecute() {
                                ertek("FIZETENDO").toDouble())
           : QString(),
       egy ? ertek("FIZMODNYOMT").toString() : QString(), egy ? datumSzoveg(ertek("ESEDEKESSEG")) : QString());
-  if (elkuldve)
-    accept();
+  return elkuldve;
 }
 
 bool TFelszolitasForm::eventFilter(QObject* o, QEvent* e) {
@@ -624,6 +626,12 @@ bool TFelszolitasForm::eventFilter(QObject* o, QEvent* e) {
     }
   }
   return TParbeszedKeret::eventFilter(o, e);
+}
+
+QString FelszolitasJog(const QString& levelTipus) {
+  return levelTipus == QLatin1String("E")   ? QStringLiteral("EGYENLEGKOZLO_UJ")
+         : levelTipus == QLatin1String("1") ? QStringLiteral("FIZEMLEKEZTETO_UJ")
+                                            : QStringLiteral("FIZETESIFELSZOLITAS_UJ");
 }
 
 void FelszolitasMeghivas(int bizonylatId, int partnerId, const QString& bizonylatTipus, const QString& levelTipus,

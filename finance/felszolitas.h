@@ -19,6 +19,9 @@ class QStandardItemModel;
 class QTableView;
 class QTextEdit;
 
+// The right of a letter of the kind ("F", "1" or "E").
+QString FelszolitasJog(const QString& levelTipus);
+
 class TFelszolitasForm : public TParbeszedKeret {
   Q_OBJECT
  public:
@@ -58,15 +61,19 @@ class TFelszolitasForm : public TParbeszedKeret {
   void SzuresValasztas(int elem);
   void Torles();
   bool EllenorzesOk();
+  // OK: the letter's right, asked as it runs, then the checks and the
+  // letter; closes when it was printed or sent.
   void RendbenActExecute();
   // The letter of the listed documents.
   std::unique_ptr<Riport> Riportkeszites();
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override { return {{FelszolitasJog(LevelTipus)}}; }
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  bool levelKeszites();
   void felepites();
   bool szamlak() const { return BizonylatTipus == QLatin1String("SZAMLA"); }
   bool teljesitesAlapjan() const;

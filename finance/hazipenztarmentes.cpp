@@ -305,7 +305,9 @@ bool HazipenztarZaras(const QString& devizanem, const QDate& datum, QString& hib
                                               "záró egyenlege meghaladta a beállításokban megadott határértéket!"));
       try {
         ujrasorszamozas(q, devizanem);
-      } catch (const AdatbazisHiba&) {
+      } catch (const AdatbazisHiba& e) {
+        if (e.kapcsolatMegszakadt())
+          throw;
         MentesElutasitas(hiba, QStringLiteral("A sorszámok újrarendezése nem sikerült, ezért kérjük ismételje meg a zárást "
                                         "később!"));
       }

@@ -32,6 +32,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ void THazipenztarnyilvForm::parancsok() {
   ParancsBekotes(UjAction, [this] { TetelSzerkMeghiv(0, 0); });
   ParancsBekotes(ModositAct, [this] { TetelSzerkMeghiv(SorDarab() > 0 ? AktualisID() : 0, 0); });
   ParancsBekotes(MasolasAct, [this] {
-    if (SorDarab() > 0 && jog("HAZIPENZTARBIZONYLAT_NYOMTATAS"))
+    if (SorDarab() > 0 && JogosultsagEllenorzes(HazipenztarBizonylatNyomtatasJog))
       TetelSzerkMeghiv(0, AktualisID());
   });
   ParancsBekotes(ToroltAct, [this] { Torles(); });
@@ -406,7 +407,7 @@ void THazipenztarnyilvForm::NaponBeluliAtrendezes(bool korabbra) {
 }
 
 void THazipenztarnyilvForm::Zaras() {
-  if (!jog("HAZIPENZTAR_ZARASKEZELES"))
+  if (!JogosultsagEllenorzes(HazipenztarZarasJog))
     return;
   THazipenztarZarasForm zaras(this);
   zaras.Devizanem = Devizanem();
@@ -466,16 +467,16 @@ void THazipenztarnyilvForm::PenztarjelentesPro(bool idoszaki) {
 }
 
 void THazipenztarnyilvForm::BizonylatNyomtatas(bool osszes) {
-  if (SorDarab() == 0 || !jog("HAZIPENZTARBIZONYLAT_NYOMTATAS"))
+  if (SorDarab() == 0)
     return;
-  THazipenztarnyomtForm nyomt(this);
-  nyomt.TizedesVeg = TizedesVeg();
-  if (!osszes) {
-    nyomt.SzimplaBizonylatNyomtatas(AktualisID(), kTabla, true);
-    return;
-  }
-  nyomt.ListaRendezes = ListaRendezes();
-  ModalMutat(&nyomt);
+  JogosNyomtatas({HazipenztarBizonylatNyomtatasJog}, [this, osszes] {
+    THazipenztarnyomtForm nyomt(this);
+    nyomt.TizedesVeg = TizedesVeg();
+    if (!osszes)
+      return nyomt.SzimplaBizonylatNyomtatas(AktualisID(), kTabla, true);
+    nyomt.ListaRendezes = ListaRendezes();
+    return ModalMutat(&nyomt) == QDialog::Accepted;
+  });
 }
 
 void THazipenztarnyilvForm::ExcelExport() {

@@ -23,6 +23,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -245,13 +246,16 @@ bool THazipenztarnyomtForm::SzimplaBizonylatNyomtatas(int id, const QString& tab
 }
 
 void THazipenztarnyomtForm::RendbenActExecute() {
-  std::unique_ptr<Riport> riport = Riportkeszites(0, THazipenztarnyilvForm::ListaTabla(), A5Radio->isChecked(),
-                                                  peldany(BevetelPeldany->text()), peldany(KiadasPeldany->text()));
-  if (!riport) {
-    FigyelmeztetoUzenet(QStringLiteral("A nyomtatás nem lehetséges, mert a pénztárbizonylat nem található!"));
-    return;
-  }
-  riport->Eszkoz = RiportEszkoz::Kepernyo;
-  if (ElonezetMegjelenites(*riport, 0))
+  const bool nyomtatva = JogosNyomtatas({HazipenztarBizonylatNyomtatasJog}, [this] {
+    std::unique_ptr<Riport> riport = Riportkeszites(0, THazipenztarnyilvForm::ListaTabla(), A5Radio->isChecked(),
+                                                    peldany(BevetelPeldany->text()), peldany(KiadasPeldany->text()));
+    if (!riport) {
+      FigyelmeztetoUzenet(QStringLiteral("A nyomtatás nem lehetséges, mert a pénztárbizonylat nem található!"));
+      return false;
+    }
+    riport->Eszkoz = RiportEszkoz::Kepernyo;
+    return ElonezetMegjelenites(*riport, 0);
+  });
+  if (nyomtatva)
     accept();
 }

@@ -10,6 +10,10 @@ class QLineEdit;
 class QRadioButton;
 class Riport;
 
+// The vouchers' print right: the register's print commands and this
+// window's OK ask it as they run, and their preview's print again.
+inline const QString HazipenztarBizonylatNyomtatasJog = QStringLiteral("HAZIPENZTARBIZONYLAT_NYOMTATAS");
+
 class THazipenztarnyomtForm : public QDialog {
   Q_OBJECT
  public:
@@ -30,7 +34,8 @@ class THazipenztarnyomtForm : public QDialog {
   // preview, or straight to the printer. False with the message when the
   // row is gone.
   bool SzimplaBizonylatNyomtatas(int id, const QString& tabla, bool elonezet);
-  // The vouchers of the register's list by the dialog's choices.
+  // The vouchers of the register's list by the dialog's choices, with the
+  // print right asked as it runs.
   void RendbenActExecute();
   // The report of the rows (id 0: every row of the list).
   std::unique_ptr<Riport> Riportkeszites(int id, const QString& tabla, bool a5, int bevetelPeldany,

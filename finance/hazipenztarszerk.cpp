@@ -31,6 +31,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -347,12 +348,14 @@ void THazipenztarszerkForm::RendbenActionExecute() {
   RegistryIr(true, QStringLiteral("Beállítások"), tipusKulcs(),
              TipusCombo->currentIndex() == 0 ? QStringLiteral("0") : QStringLiteral("1"));
   if (NyomtatoTelepitve()() &&
-      JogosultsagEllenorzesCegFelhasznalo(QStringLiteral("HAZIPENZTARBIZONYLAT_NYOMTATAS"), Foablak().CegID,
+      JogosultsagEllenorzesCegFelhasznalo(HazipenztarBizonylatNyomtatasJog, Foablak().CegID,
                                           Foablak().FelhasznaloID, true) &&
       IgenNemKerdes(QStringLiteral("Szeretné most kinyomtatni a pénztárbizonylatot?"), QStringLiteral("Kérdés"))) {
-    THazipenztarnyomtForm nyomt(this);
-    nyomt.TizedesVeg = TizedesVeg;
-    nyomt.SzimplaBizonylatNyomtatas(MentettID, QStringLiteral("penzmozgasok"), true);
+    JogosNyomtatas({HazipenztarBizonylatNyomtatasJog}, [this] {
+      THazipenztarnyomtForm nyomt(this);
+      nyomt.TizedesVeg = TizedesVeg;
+      return nyomt.SzimplaBizonylatNyomtatas(MentettID, QStringLiteral("penzmozgasok"), true);
+    });
   }
   done(QDialog::Accepted);
 }

@@ -66,6 +66,8 @@ void THazipenztarZarasForm::ElsoMegjelenes() {
 }
 
 void THazipenztarZarasForm::RendbenActExecute() {
+  if (!MentesJogos())
+    return;
   const bool nyitas = ZarasEdit->Ures();
   if (!IgenNemKerdes(nyitas ? QStringLiteral("Ön nem adott meg dátumot!\rBiztos benne, hogy nyitottra kívánja "
                                              "állítani a teljes időszakot?")

@@ -6,6 +6,10 @@
 class DatumMezo;
 class QPushButton;
 
+// The right of the book's closing: the register's command and the
+// window's OK ask it as they run.
+inline const QString HazipenztarZarasJog = QStringLiteral("HAZIPENZTAR_ZARASKEZELES");
+
 class THazipenztarZarasForm : public TParbeszedKeret {
   Q_OBJECT
  public:
@@ -17,8 +21,11 @@ class THazipenztarZarasForm : public TParbeszedKeret {
   QPushButton* RendbenBtn;
   QPushButton* MegseBtn;
 
+  // OK: the closing's right (asked as it runs), the question, then the
+  // closing.
   void RendbenActExecute();
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override { return {{HazipenztarZarasJog}}; }
 };

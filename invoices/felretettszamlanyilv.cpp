@@ -17,6 +17,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -140,33 +141,37 @@ void TFelretettSzamlanyilvForm::TorolActExecute() {
 
 void TFelretettSzamlanyilvForm::MintaElonezetProc(bool email) {
   const int id = AktualisID();
-  const auto ertek = [this](const char* mezo) { return AktualisErtek(QString::fromLatin1(mezo)); };
-  if (id <= 0 || !JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")) ||
-      !SajatJog(QStringLiteral("USER_OWNVIEW")))
+  if (id <= 0)
     return;
-  if (ertek("ugyfelnev").toString().trimmed().isEmpty()) {
-    FigyelmeztetoUzenet(
-        QStringLiteral("Ez a funkció jelenleg nem elérhető, mert a bizonylathoz még nem rendelt partnert!"));
-    return;
-  }
-  if (RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("biztetel"),
-                 QStringLiteral("fejtipus='S' and fejid=") + QString::number(id)) == 0) {
-    FigyelmeztetoUzenet(
-        QStringLiteral("Ez a funkció jelenleg nem elérhető, mert a bizonylathoz még nem rendelt tételeket!"));
-    return;
-  }
-  wwDBGrid1->setEnabled(false);
-  if (email)
-    EmailPDFFajlNev().clear();
-  SzamlaNyomtatasMeghivas(id, email ? QStringLiteral("PDFFile") : QStringLiteral("Screen"), 100, QString());
-  wwDBGrid1->setEnabled(true);
-  if (!email || EmailPDFFajlNev().trimmed().isEmpty())
-    return;
-  EmailKuldes(ertek("ugyfelid").toInt(), QString(), QString(), ertek("ugyfelnev").toString(),
-              QStringLiteral("Számla piszkozat küldése"), QStringLiteral("Számla piszkozat"), EmailPDFFajlNev(), QString(),
-              OsszegDevizanemmel(ertek("devizanem").toString(), ertek("tizedesbeallitasok").toString(),
-                                 ertek("fizetendo").toDouble()),
-              ertek("fizmodnyomt").toString(), ertek("esedekesseg").toDate().toString(QStringLiteral("yyyy.MM.dd.")));
+  JogosNyomtatas({QStringLiteral("SZAMLA_ELOKEP")}, [this, id, email] {
+    const auto ertek = [this](const char* mezo) { return AktualisErtek(QString::fromLatin1(mezo)); };
+    if (!SajatJog(QStringLiteral("USER_OWNVIEW")))
+      return false;
+    if (ertek("ugyfelnev").toString().trimmed().isEmpty()) {
+      FigyelmeztetoUzenet(
+          QStringLiteral("Ez a funkció jelenleg nem elérhető, mert a bizonylathoz még nem rendelt partnert!"));
+      return false;
+    }
+    if (RekordSzam(MainConnection, QStringLiteral("id"), QStringLiteral("biztetel"),
+                   QStringLiteral("fejtipus='S' and fejid=") + QString::number(id)) == 0) {
+      FigyelmeztetoUzenet(
+          QStringLiteral("Ez a funkció jelenleg nem elérhető, mert a bizonylathoz még nem rendelt tételeket!"));
+      return false;
+    }
+    wwDBGrid1->setEnabled(false);
+    if (email)
+      EmailPDFFajlNev().clear();
+    SzamlaNyomtatasMeghivas(id, email ? QStringLiteral("PDFFile") : QStringLiteral("Screen"), 100, QString());
+    wwDBGrid1->setEnabled(true);
+    if (!email || EmailPDFFajlNev().trimmed().isEmpty())
+      return false;
+    EmailKuldes(ertek("ugyfelid").toInt(), QString(), QString(), ertek("ugyfelnev").toString(),
+                QStringLiteral("Számla piszkozat küldése"), QStringLiteral("Számla piszkozat"), EmailPDFFajlNev(), QString(),
+                OsszegDevizanemmel(ertek("devizanem").toString(), ertek("tizedesbeallitasok").toString(),
+                                   ertek("fizetendo").toDouble()),
+                ertek("fizmodnyomt").toString(), ertek("esedekesseg").toDate().toString(QStringLiteral("yyyy.MM.dd.")));
+    return true;
+  });
 }
 
 int FelretettSzamlaValasztas(QWidget* szulo) {

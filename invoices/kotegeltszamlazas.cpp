@@ -27,6 +27,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -213,6 +214,8 @@ void TKotegeltSzamlazasForm::FormShow() {
   listakBetoltese();
   if (!rendelesekBetoltese())
     return;
+  // The orders to invoice go with a lost connection: the window closes then.
+  MunkatablasAblak(this);
   if (TermekdijHasznalatban()) {
     TermekdijTempTabla = QStringLiteral("#tempbizonylattetel_termekdij");
     TermekdijTabla = QStringLiteral("termekdij_szamla");

@@ -22,6 +22,7 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -286,13 +287,17 @@ void elokep(TSzamlanyilvForm& nyilv) {
     helyesbites(nyilv);
     return;
   }
-  if ((s.tipus != kE && s.tipus != kG) || !jog("SZAMLA_ELOKEP") || !sajatJog("USER_OWNVIEW", s))
+  if (s.tipus != kE && s.tipus != kG)
     return;
-  if (s.tipus == kE) {
-    egyszerusitettElokep(nyilv, s);
-    return;
-  }
-  SzamlaNyomtatasMeghivas(s.id, QStringLiteral("Screen"), EszamlaNyomtatasiMod(s.eszamla), QString());
+  JogosNyomtatas({QStringLiteral("SZAMLA_ELOKEP")}, [&nyilv, &s] {
+    if (!sajatJog("USER_OWNVIEW", s))
+      return false;
+    if (s.tipus == kE) {
+      egyszerusitettElokep(nyilv, s);
+      return true;
+    }
+    return SzamlaNyomtatasMeghivas(s.id, QStringLiteral("Screen"), EszamlaNyomtatasiMod(s.eszamla), QString());
+  });
 }
 
 bool keziSzamlaModul() {

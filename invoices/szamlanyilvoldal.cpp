@@ -10,6 +10,7 @@
 #include "common/beallitasok.h"
 #include "common/devizatizedes.h"
 #include "common/foablakhivasok.h"
+#include "finance/felszolitas.h"
 #include "invoices/szamlanyilv.h"
 #include "invoices/szamlanyilv_p.h"
 #include "invoices/szamlanyilvmuveletek.h"
@@ -116,10 +117,7 @@ void felszolitas(TSzamlanyilvForm& nyilv, const QString& fajta, bool email) {
   const TSzamlaSor s = AktualisSzamlaSor(nyilv);
   if (s.id <= 0 || !sajatJog("USER_OWNVIEW", s))
     return;
-  const char* kod = fajta == QLatin1String("F")   ? "FIZETESIFELSZOLITAS_UJ"
-                    : fajta == QLatin1String("E") ? "EGYENLEGKOZLO_UJ"
-                                                  : "FIZEMLEKEZTETO_UJ";
-  if (!jog(kod))
+  if (!JogosultsagEllenorzes(FelszolitasJog(fajta)))
     return;
   QString kerdes;
   if (fajta == QLatin1String("1") && s.kintlevoseg <= 0)

@@ -31,21 +31,25 @@ bool ismertTabla(const QString& tabla, std::initializer_list<const char*> nevek)
 TSzamlaNyomtAdatok adatokBetoltese(int id, const QString& fejTabla, const QString& tetelTabla, const QString& dijTabla) {
   TSzamlaNyomtAdatok a;
   const QString h = MunkaTablaNev(fejTabla), t = MunkaTablaNev(tetelTabla), f = MunkaTablaNev(dijTabla);
+  // The working table holds the one invoice's lines; a line its delivery
+  // note moved keeps the note's kind letter there until the save.
+  const QString sajat = tetelTabla.startsWith(QLatin1Char('#')) ? QStringLiteral("szt.fejid=?")
+                                                                : QStringLiteral("szt.fejtipus='S' and szt.fejid=?");
   a.fej = RiportElsoSor(RiportLekerdezes(QStringLiteral("select sz.* from ") + h + QStringLiteral(" sz where sz.id=?"), {id}));
   a.tetelek = std::make_shared<RiportAdatok>(RiportLekerdezes(
       QStringLiteral("select szt.*, coalesce(szt.termeknevnyomt,szt.termeknev) calctermeknev,"
                      " (select a.rovidnev from afakulcs a where a.id=szt.afakod) afabetukod from ") +
-          t + QStringLiteral(" szt where szt.fejtipus='S' and szt.fejid=? order by szt.id"),
+          t + QStringLiteral(" szt where ") + sajat + QStringLiteral(" order by szt.id"),
       {id}));
   a.afabont = std::make_shared<RiportAdatok>(RiportLekerdezes(
       QStringLiteral("select szt.afakod,szt.navcaseid,a.rovidnev,a.hosszunev,sum(szt.netto) sumnetto,sum(szt.afa) sumafa,"
                      "sum(szt.brutto) sumbrutto from ") +
-          t + QStringLiteral(" szt, afakulcs a where szt.afakod=a.id and szt.fejtipus='S' and szt.fejid=? "
+          t + QStringLiteral(" szt, afakulcs a where szt.afakod=a.id and ") + sajat + QStringLiteral(" "
                              "group by szt.afakod,szt.navcaseid,a.rovidnev,a.hosszunev order by a.rovidnev"),
       {id}));
   if (!f.isEmpty()) {
     const QString tetelek = QStringLiteral("td.tablatipus='K' and td.nyomtrejt is null and td.tetelsorid in (select szt.id from ") +
-                            t + QStringLiteral(" szt where szt.fejtipus='S' and szt.fejid=?) ");
+                            t + QStringLiteral(" szt where ") + sajat + QStringLiteral(") ");
     auto dijak = std::make_shared<RiportAdatok>(
         RiportLekerdezes(QStringLiteral("select td.* from ") + f + QStringLiteral(" td where ") + tetelek +
                        QStringLiteral("order by td.tetelsorid,td.id"),

@@ -18,6 +18,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 
 namespace {
@@ -158,34 +159,36 @@ void TSzamlaTallozForm::ElokepActExecute() {
         "A kézi számla jelenleg nem nyitható meg, mert a számlarögzítő ablak a háttérben használatban van!"));
     return;
   }
-  if (!JogosultsagEllenorzes(QStringLiteral("SZAMLA_ELOKEP")))
-    return;
-  if (tipus == QLatin1String("G")) {
-    SzamlaNyomtatasMeghivas(id, QStringLiteral("Screen"),
-                            EszamlaNyomtatasiMod(AktualisErtek(QStringLiteral("eszamlafile")).toString()), QString());
-    return;
-  }
-  const auto& blokk = FoablakAblakok().BlokkNyomtatas;
-  if (tipus != QLatin1String("E") || !blokk)
-    return;
-  if (RegistryOlvas(true, QStringLiteral("Blokknyomtató"), QStringLiteral("Üzemmód"), QString()) ==
-      QLatin1String("Direkt")) {
-    FigyelmeztetoUzenet(QStringLiteral("Közvetlen blokknyomtatási üzemmódban nincs lehetőség az egyszerűsített számla "
-                                       "nyomtatási előképének megtekintésére!"));
-    return;
-  }
-  TNyomtatasAdatok a;
-  a.BizonylatID = id;
-  a.FejTabla = QStringLiteral("szamla");
-  a.TetelTabla = QStringLiteral("biztetel");
-  a.Mod = AktualisErtek(QStringLiteral("peldanyszam")).toInt() < 1 ? 2 : 0;
-  if (!blokk(a) || a.Mod != 2)
-    return;
-  a.Nyomtatas = true;
-  a.Mod = 0;
-  blokk(a);
-  PozicioID = id;
-  Frissites();
+  // The preview's print asks the viewing right again.
+  JogosNyomtatas({QStringLiteral("SZAMLA_ELOKEP")}, [this, id, &tipus] {
+    if (tipus == QLatin1String("G")) {
+      return SzamlaNyomtatasMeghivas(id, QStringLiteral("Screen"),
+                                     EszamlaNyomtatasiMod(AktualisErtek(QStringLiteral("eszamlafile")).toString()),
+                                     QString());
+    }
+    const auto& blokk = FoablakAblakok().BlokkNyomtatas;
+    if (tipus != QLatin1String("E") || !blokk)
+      return false;
+    if (RegistryOlvas(true, QStringLiteral("Blokknyomtató"), QStringLiteral("Üzemmód"), QString()) ==
+        QLatin1String("Direkt")) {
+      FigyelmeztetoUzenet(QStringLiteral("Közvetlen blokknyomtatási üzemmódban nincs lehetőség az egyszerűsített számla "
+                                         "nyomtatási előképének megtekintésére!"));
+      return false;
+    }
+    TNyomtatasAdatok a;
+    a.BizonylatID = id;
+    a.FejTabla = QStringLiteral("szamla");
+    a.TetelTabla = QStringLiteral("biztetel");
+    a.Mod = AktualisErtek(QStringLiteral("peldanyszam")).toInt() < 1 ? 2 : 0;
+    if (!blokk(a) || a.Mod != 2)
+      return false;
+    a.Nyomtatas = true;
+    a.Mod = 0;
+    blokk(a);
+    PozicioID = id;
+    Frissites();
+    return true;
+  });
 }
 
 QString TSzamlaTallozForm::tizedesElteresek() const {

@@ -398,9 +398,9 @@ bool ExportIras(const TExportTabla& tabla, const QString& fajl) {
   try {
     xlsxIras(tabla, fajl, eredmeny);
   } catch (const AdatbazisHiba& e) {
-    FigyelmeztetoUzenet(keszitesHiba);
     if (e.kapcsolatMegszakadt())
       throw;
+    FigyelmeztetoUzenet(keszitesHiba);
     return false;
   }
   if (eredmeny == XlsxMentes::Elutasitva) {

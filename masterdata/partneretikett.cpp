@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -20,11 +21,15 @@
 #include "platform/registry/registry.h"
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
 const QString kNyomtatas = QStringLiteral("Nyomtatás");
 const QString kElotag = QStringLiteral("Partneretikett_");
+// The labels' right, asked by the register's command, again by OK and by
+// the preview's print.
+const QString kJog = QStringLiteral("PARTNER_ETIKETT");
 
 QString ertek(const char* nev, const QString& alap) {
   return RegistryOlvas(true, kNyomtatas, kElotag + QString::fromUtf8(nev), alap);
@@ -32,7 +37,7 @@ QString ertek(const char* nev, const QString& alap) {
 void iras(const char* nev, const QString& e) { RegistryIr(true, kNyomtatas, kElotag + QString::fromUtf8(nev), e); }
 
 void etikettNyomtatas(TPartnernyilvForm* nyilv, int teljesLista) {
-  if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("PARTNER_ETIKETT")))
+  if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(kJog))
     return;
   const int aktualis = nyilv->AktualisID();
   TPartnerEtikettForm ablak(nyilv, nyilv);
@@ -134,15 +139,17 @@ std::unique_ptr<Riport> TPartnerEtikettForm::Riportkeszites() {
 }
 
 void TPartnerEtikettForm::RendbenActExecute() {
-  Lap->Mentes();
-  iras("betutipus", BetutipusCombo->currentText());
-  iras("betumeret", BetumeretCombo->currentText());
-  iras("adatok_nagybetuvel", LogikaiSzoveg(CBnagybetus->isChecked()));
-  QTableView* lista = m_forras->wwDBGrid1;
-  lista->setUpdatesEnabled(false);
-  std::unique_ptr<Riport> riport = Riportkeszites();
-  const bool nyomtatva = ElonezetMegjelenites(*riport, 3);
-  lista->setUpdatesEnabled(true);
+  const bool nyomtatva = JogosNyomtatas({kJog}, [this] {
+    Lap->Mentes();
+    iras("betutipus", BetutipusCombo->currentText());
+    iras("betumeret", BetumeretCombo->currentText());
+    iras("adatok_nagybetuvel", LogikaiSzoveg(CBnagybetus->isChecked()));
+    QTableView* lista = m_forras->wwDBGrid1;
+    lista->setUpdatesEnabled(false);
+    const auto ujrarajzolas = qScopeGuard([lista] { lista->setUpdatesEnabled(true); });
+    std::unique_ptr<Riport> riport = Riportkeszites();
+    return ElonezetMegjelenites(*riport, 3);
+  });
   if (nyomtatva)
     accept();
 }

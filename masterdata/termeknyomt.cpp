@@ -16,6 +16,7 @@
 #include "common/gyariszam.h"
 #include "masterdata/termeknyilv.h"
 #include "masterdata/termekszures.h"
+#include "platform/db/adatbazis.h"
 #include "platform/ui/uzenetek.h"
 #include "session/folyamatban.h"
 #include "session/foablakadatok.h"
@@ -171,6 +172,9 @@ void TTermeknyomtForm::gyujtes(bool lot, const RiportAdatok& sorok) {
         FolyamatbanForm->ProgressBar1->setValue(FolyamatbanForm->ProgressBar1->value() + 1);
     }
   } catch (const std::exception&) {
+    if (FolyamatbanForm)
+      FolyamatbanForm->Bezar();
+    MegszakadtKapcsolatTovabb();
     cel.clear();
     doboz->setChecked(false);
   }

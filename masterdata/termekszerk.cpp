@@ -51,6 +51,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -825,6 +826,12 @@ void TTermekszerkForm::elotoltes() {
   m_betoltes = betoltes;
 }
 
+// Its shelf places and item pages go with a lost connection: the window
+// closes then, without the question of unsaved data.
+void TTermekszerkForm::munkatablasJeloles() {
+  MunkatablasAblak(this, [this] { TAdatlapForm::reject(); });
+}
+
 void TTermekszerkForm::polchelyBetoltes(int forrasId, bool masolat) {
   if (!m_polchelyKezeles)
     return;
@@ -832,6 +839,7 @@ void TTermekszerkForm::polchelyBetoltes(int forrasId, bool masolat) {
   Lekerdezes q(MainConnection);
   q.ExecSQL(QStringLiteral("create temp table ") + kPolchelyTabla +
             QStringLiteral(" as select p.* from polchely p where p.termekid=") + QString::number(forrasId));
+  munkatablasJeloles();
   if (masolat)
     q.ExecSQL(QStringLiteral("update ") + kPolchelyTabla + QStringLiteral(" set termekid=0"));
   EditPolchely->clear();
@@ -850,8 +858,10 @@ void TTermekszerkForm::tetelLapokBetoltese(int forrasId) {
     lap->TablaZarasa();
     lap->TermekID = TermekID;
     lap->setMee(DBMee->text());
-    if (kell)
+    if (kell) {
       lap->TablaLetrehozasa(forrasId);
+      munkatablasJeloles();
+    }
   }
 }
 
@@ -863,8 +873,10 @@ bool TTermekszerkForm::termekdijLathato() const {
 
 void TTermekszerkForm::CBOsszetevokbolClick() {
   const bool osszetevokbol = CBOsszetevokbol->isChecked();
-  if (osszetevokbol && !OsszetevokLap->Nyitva())
+  if (osszetevokbol && !OsszetevokLap->Nyitva()) {
     OsszetevokLap->TablaLetrehozasa(TermekID);
+    munkatablasJeloles();
+  }
   PageControl1->setTabVisible(PageControl1->indexOf(OsszetevokLap), osszetevokbol);
   modositas();
 }

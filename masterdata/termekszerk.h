@@ -164,6 +164,7 @@ class TTermekszerkForm : public TAdatlapForm {
   void masolas(int forrasId);
   void rekordBetoltes(const class Lekerdezes& q, bool masolat);
   void elotoltes();
+  void munkatablasJeloles();
   void polchelyBetoltes(int forrasId, bool masolat);
   void tetelLapokBetoltese(int forrasId);
   bool termekdijLathato() const;

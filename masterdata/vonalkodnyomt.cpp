@@ -35,11 +35,15 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
 const QString kNyomtatas = QStringLiteral("Nyomtatás");
 const QString kElotag = QStringLiteral("Vonalkodnyomt_");
+// The labels' right, asked by the opener, again by OK and by the preview's
+// print.
+const QString kJog = QStringLiteral("TERMEK_VONALKODNYOMTATAS");
 const QStringList kFormatumok{QStringLiteral("CODE 128"), QStringLiteral("CODE 39"), QStringLiteral("EAN-8"),
                               QStringLiteral("EAN-13"), QStringLiteral("UPC-A")};
 const QStringList kArformatumok{QStringLiteral("ártípus felirattal"), QStringLiteral("csak ár feltüntetése"),
@@ -433,20 +437,23 @@ void TVonalkodNyomtForm::showEvent(QShowEvent* e) {
 
 
 void TVonalkodNyomtForm::RendbenActExecute() {
-  EditFixSzoveg1->setText(EditFixSzoveg1->text().trimmed());
-  if (EditFixSzoveg1->text().isEmpty())
-    CBFixszoveg->setChecked(false);
-  const TEtikettLap lap = Lap->Lap();
-  if (EditAbraMagassag->value() * 1000 > lap.EtikettMagassag() - lap.EtikettMargoFelso - lap.EtikettMargoAlso) {
-    FigyelmeztetoUzenet(QStringLiteral("A megadott etikettmérethez a vonalkód ábra magassága túl nagy!"));
-    EditAbraMagassag->setFocus();
-    return;
-  }
-  mentes();
-  std::unique_ptr<Riport> riport = Riportkeszites();
-  const QString formatum = FormatumCombo->currentText();
-  const bool ean = formatum != QLatin1String("CODE 128") && formatum != QLatin1String("CODE 39");
-  if (ElonezetMegjelenites(*riport, ean ? 4 : 3))
+  const bool nyomtatva = JogosNyomtatas({kJog}, [this] {
+    EditFixSzoveg1->setText(EditFixSzoveg1->text().trimmed());
+    if (EditFixSzoveg1->text().isEmpty())
+      CBFixszoveg->setChecked(false);
+    const TEtikettLap lap = Lap->Lap();
+    if (EditAbraMagassag->value() * 1000 > lap.EtikettMagassag() - lap.EtikettMargoFelso - lap.EtikettMargoAlso) {
+      FigyelmeztetoUzenet(QStringLiteral("A megadott etikettmérethez a vonalkód ábra magassága túl nagy!"));
+      EditAbraMagassag->setFocus();
+      return false;
+    }
+    mentes();
+    std::unique_ptr<Riport> riport = Riportkeszites();
+    const QString formatum = FormatumCombo->currentText();
+    const bool ean = formatum != QLatin1String("CODE 128") && formatum != QLatin1String("CODE 39");
+    return ElonezetMegjelenites(*riport, ean ? 4 : 3);
+  });
+  if (nyomtatva)
     accept();
 }
 
@@ -640,7 +647,7 @@ bool polchelyOszlopLathato(const TNyilvantartasKeret& nyilv) {
 }
 
 void registerCimkek(TTermeknyilvForm* nyilv, bool egyTermek) {
-  if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(QStringLiteral("TERMEK_VONALKODNYOMTATAS")))
+  if (nyilv->SorDarab() == 0 || !JogosultsagEllenorzes(kJog))
     return;
   const int aktualis = nyilv->AktualisID();
   TVonalkodNyomtatasAdatok a;

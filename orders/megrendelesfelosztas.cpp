@@ -31,6 +31,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -148,6 +149,8 @@ void TMegrendelesFelosztasForm::ElsoMegjelenes() {
     QTimer::singleShot(0, this, &QDialog::reject);
     return;
   }
+  // The split lines go with a lost connection: the window closes then.
+  MunkatablasAblak(this);
   const QFontMetrics fm(wwDBGrid1->font());
   const int szelessegek[] = {50, 13, 13, 7, 7, 5};
   // The quantity columns at least as wide as their titles.

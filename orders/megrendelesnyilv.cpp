@@ -36,6 +36,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -450,8 +451,7 @@ void TMegrendelesnyilvForm::ListaNyomtatasMeghiv(const QString& listaTipus, cons
 }
 
 void TMegrendelesnyilvForm::MegrendelesVisszaigazolas(bool email) {
-  if (!JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_NYOMTATAS")) ||
-      !JogosultsagEllenorzes(QStringLiteral("V_MEGRENDELES_MEGTEKINT")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
+  if (!IrasJogEllenorzes({MegrendelesNyomtatasJogai}) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   TMegrendelesnyomtForm ablak(this);
   ablak.EmailKuldesre = email;

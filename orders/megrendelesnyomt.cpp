@@ -32,6 +32,7 @@
 #include "sales/szolgriport.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -189,9 +190,12 @@ void TMegrendelesnyomtForm::done(int r) {
 }
 
 void TMegrendelesnyomtForm::RendbenActExecute() {
-  RegistryIr(true, QStringLiteral("Nyomtatás"), kMegjegyzesErtek,
+  const bool kesz = JogosNyomtatas(MegrendelesNyomtatasJogai, [this] {
+    RegistryIr(true, QStringLiteral("Nyomtatás"), kMegjegyzesErtek,
                CBVevomegjegyzes->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  if (Nyomtatas(MegrendelesID))
+    return Nyomtatas(MegrendelesID);
+  });
+  if (kesz)
     accept();
 }
 

@@ -5,6 +5,7 @@
 // window; the dialog chooses the supplier profile, the two languages, the
 // comment template and whether the order's comment prints.
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,12 @@ class QCheckBox;
 class QComboBox;
 class Riport;
 struct TNyomtatasiGombok;
+
+// The rights of the confirmation's print and e-mail: the register's
+// command and this window's OK ask them as they run, its preview's print
+// again.
+inline const QStringList MegrendelesNyomtatasJogai{QStringLiteral("V_MEGRENDELES_NYOMTATAS"),
+                                                   QStringLiteral("V_MEGRENDELES_MEGTEKINT")};
 
 class TMegrendelesnyomtForm : public QDialog {
   Q_OBJECT
@@ -29,7 +36,8 @@ class TMegrendelesnyomtForm : public QDialog {
   QComboBox* SablonValasztasCombo;
   QCheckBox* CBVevomegjegyzes;
 
-  // OK: keeps the comment tick, prints and closes when it succeeded.
+  // OK: the rights, then keeps the comment tick, prints and closes when it
+  // succeeded.
   void RendbenActExecute();
   // Builds and outputs the order's report; true when the preview closed
   // with OK or the e-mail window reported success.

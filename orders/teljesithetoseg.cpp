@@ -85,7 +85,7 @@ class TTeljesithetoseg {
                                "from (select distinct termekid,raktarid from tempcalcteljrendelesek "
                                "where termekid<>0 and keszletkezeles='T') s "
                                "left join keszletegyenleg e on e.termekid=s.termekid and e.raktarid=s.raktarid")))
-      throw AdatbazisHiba(q.lastError().text(), q.lastError().nativeErrorCode(), false);
+      throw AdatbazisHibaKeszites(q.lastError(), MainConnection);
     while (q.next()) {
       const double k = q.value(2).toDouble();
       m_keszletek[{q.value(0).toInt(), q.value(1).toInt()}] = {k, k};
@@ -99,7 +99,7 @@ class TTeljesithetoseg {
     if (!q.exec(QStringLiteral("select fejid,termekid,raktarid,mennyiseg,keszletkezeles,termeknev,raktarneve "
                                "from tempcalcteljrendelesek "
                                "order by foglalas desc nulls last,kelt,fejid,id")))
-      throw AdatbazisHiba(q.lastError().text(), q.lastError().nativeErrorCode(), false);
+      throw AdatbazisHibaKeszites(q.lastError(), MainConnection);
     int fej = 0;
     TRendelesAllapot r;
     int lepes = 0;

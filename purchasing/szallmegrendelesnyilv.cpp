@@ -651,8 +651,7 @@ void TSzallMegrendelesnyilvForm::KijelolesKezdete() {
 }
 
 void TSzallMegrendelesnyilvForm::MegrendelesKuldese(bool email) {
-  if (!JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_NYOMTATAS")) ||
-      !JogosultsagEllenorzes(QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
+  if (!IrasJogEllenorzes({SzallMegrendelesNyomtatasJogai}) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
     return;
   TSzallMegrendelesnyomtForm ablak(AktualisID(), this);
   ablak.KuldesMod = email;

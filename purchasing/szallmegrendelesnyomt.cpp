@@ -29,6 +29,7 @@
 #include "platform/ui/uzenetek.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -529,10 +530,14 @@ void TSzallMegrendelesnyomtForm::showEvent(QShowEvent* e) {
 }
 
 void TSzallMegrendelesnyomtForm::RendbenClick() {
-  RegistryIr(true, kNyomtatas, kMegjegyzesErtek, CBMegjegyzes->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  RegistryIr(true, kNyomtatas, kKapcsolattartoErtek,
-             CBKapcsolattarto->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-  if (Nyomtatas(m_id, QStringLiteral("szmegrendeles")))
+  const bool kesz = JogosNyomtatas(SzallMegrendelesNyomtatasJogai, [this] {
+    RegistryIr(true, kNyomtatas, kMegjegyzesErtek,
+               CBMegjegyzes->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    RegistryIr(true, kNyomtatas, kKapcsolattartoErtek,
+               CBKapcsolattarto->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    return Nyomtatas(m_id, QStringLiteral("szmegrendeles"));
+  });
+  if (kesz)
     accept();
 }
 

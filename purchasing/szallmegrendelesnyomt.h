@@ -4,12 +4,18 @@
 // window, in one or two languages, with the issuer's data from the company
 // or a supplier profile and an optional comment template.
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class Riport;
+
+// The rights of the order's print and e-mail: the register's command and
+// this window's OK ask them as they run, its preview's print again.
+inline const QStringList SzallMegrendelesNyomtatasJogai{QStringLiteral("SZ_MEGRENDELES_NYOMTATAS"),
+                                                        QStringLiteral("SZ_MEGRENDELES_MEGTEKINT")};
 
 class TSzallMegrendelesnyomtForm : public QDialog {
   Q_OBJECT
@@ -23,7 +29,8 @@ class TSzallMegrendelesnyomtForm : public QDialog {
   QComboBox *SzallitoiProfilCombo, *ElsoNyelvCombo, *MasodikNyelvCombo, *SablonCombo;
   QCheckBox *CBMegjegyzes, *CBKapcsolattarto;
 
-  // "&Rendben": the ticks kept, the print or the e-mail; closes when done.
+  // "&Rendben": the rights, the ticks kept, the print or the e-mail; closes
+  // when done.
   void RendbenClick();
   // The order from the header table and its lines: true when the preview
   // printed it, or in e-mail mode what the e-mail window answered.

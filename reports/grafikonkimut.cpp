@@ -56,6 +56,7 @@
 #include "reports/toplista.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 #include "session/foablakfrissitok.h"
 
 namespace {
@@ -367,6 +368,8 @@ void TGrafikonKimutForm::ElsoMegjelenes() {
   m_megjelenites = true;
   const auto vege = qScopeGuard([this] { m_megjelenites = false; });
   MinimalisMeretBeallitas(this, 1000, 600);
+  // The chart's table goes with a lost connection: the window closes then.
+  MunkatablasAblak(this);
   m_chart->setBackgroundBrush(palette().color(QPalette::Window));
   Adatok = {};
   const QString felirat = Forras == kForrasBejovoszamla  ? QStringLiteral("bejövő számlák alapján")

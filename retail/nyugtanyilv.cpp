@@ -30,6 +30,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -174,14 +175,15 @@ void TNyugtanyilvForm::parancsok() {
   BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), QStringLiteral("Nyugtamelléklet nyomtatása"), Qt::Key_F9);
   if (FoablakAblakok().BlokkNyomtatas)
     SorosParancs(BizNyomtatasAct, [this] {
-      if (!JogosultsagEllenorzes(QStringLiteral("NYUGTA_NYOMTATAS")) ||
-          !JogosultsagEllenorzes(QStringLiteral("NYUGTA_MEGTEKINT")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
-        return;
-      TNyomtatasAdatok a;
-      a.BizonylatID = AktualisID();
-      a.FejTabla = QStringLiteral("szamla");
-      a.TetelTabla = QStringLiteral("biztetel");
-      FoablakAblakok().BlokkNyomtatas(a);
+      JogosNyomtatas({QStringLiteral("NYUGTA_NYOMTATAS"), QStringLiteral("NYUGTA_MEGTEKINT")}, [this] {
+        if (!SajatJog(QStringLiteral("USER_OWNVIEW")))
+          return false;
+        TNyomtatasAdatok a;
+        a.BizonylatID = AktualisID();
+        a.FejTabla = QStringLiteral("szamla");
+        a.TetelTabla = QStringLiteral("biztetel");
+        return FoablakAblakok().BlokkNyomtatas(a);
+      });
     });
   else
     KesobbiParancs(BizNyomtatasAct);

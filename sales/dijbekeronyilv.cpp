@@ -164,7 +164,7 @@ void TDijbekeronyilvForm::parancsok() {
 void TDijbekeronyilvForm::felszolitasMeghivasa(const QString& levelTipus, bool email) {
   const bool emlekezteto = levelTipus == QLatin1String("1");
   if (!SajatJog(QStringLiteral("USER_OWNVIEW")) ||
-      !JogosultsagEllenorzes(emlekezteto ? QStringLiteral("FIZEMLEKEZTETO_UJ") : QStringLiteral("FIZETESIFELSZOLITAS_UJ")))
+      !JogosultsagEllenorzes(FelszolitasJog(levelTipus)))
     return;
   const bool elfogadott = AktualisErtek(QStringLiteral("statusz")).toString() == kElfogadva;
   const bool hataridon = QDate::currentDate() < AktualisErtek(QStringLiteral("esedekesseg")).toDate();

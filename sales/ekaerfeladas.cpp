@@ -228,7 +228,7 @@ bool TEkaerFeladasForm::EllenorzesOk() {
 }
 
 void TEkaerFeladasForm::RendbenActExecute() {
-  if (!EllenorzesOk())
+  if (!MentesJogos() || !EllenorzesOk())
     return;
   RegistryIr(true, kSzekcio, beallitasNev("EKAER beszárcalc"), ComboBeszarCalc->currentText());
   RegistryIr(true, kSzekcio, beallitasNev("EKAER formátum"), ComboFormatum->currentText());

@@ -30,8 +30,9 @@ class TEkaerFeladasForm : public TParbeszedKeret {
   QPushButton* RendbenBtn;
   QPushButton* MegseBtn;
 
-  // "Rendben" (F10): the checks, the choices kept, the working table, the
-  // file; closes with OK when the file was written.
+  // "Rendben" (F10): the right (asked as it runs), the checks, the choices
+  // kept, the working table, the file; closes with OK when the file was
+  // written.
   void RendbenActExecute();
   void TallozBtnClick();
   void ComboFormatumChange();
@@ -44,6 +45,7 @@ class TEkaerFeladasForm : public TParbeszedKeret {
 
  protected:
   void ElsoMegjelenes() override;
+  TIrasJog MentesJog() const override { return {{QStringLiteral("EKAER_FELADAS")}}; }
   bool eventFilter(QObject* o, QEvent* e) override;
   void done(int r) override;
 

@@ -36,6 +36,8 @@
 #include "sales/garancialevelriport.h"
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
+#include "session/jogkorlat.h"
+#include "session/kapcsolatvesztes.h"
 
 namespace {
 
@@ -207,10 +209,13 @@ void TGarancialevelnyomtForm::showEvent(QShowEvent* e) {
   if (!m_betoltve && !e->spontaneous()) {
     m_betoltve = true;
     // The columns once the grid has its size.
-    if (Betoltes())
+    if (Betoltes()) {
+      // Its lines go with a lost connection: the window closes then.
+      MunkatablasAblak(this);
       QTimer::singleShot(0, this, &TGarancialevelnyomtForm::OszlopokBeallitasa);
-    else
+    } else {
       QTimer::singleShot(0, this, &QDialog::reject);
+    }
   }
 }
 
@@ -419,21 +424,24 @@ void TGarancialevelnyomtForm::ActTorles() {
 }
 
 void TGarancialevelnyomtForm::RendbenActExecute() {
-  if (!GaranciaKelte->date().isValid()) {
-    FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg a garancia első napját!"));
-    GaranciaKelte->setFocus();
-    return;
-  }
-  if (GaranciaKelte->date() > QDate::currentDate() &&
-      !IgenNemKerdes(QStringLiteral("A garancia első napja nagyobb a mai dátumnál!\rBiztos benne, hogy jövőbeli "
-                                    "dátumtól kívánja indítani a garanciát?"),
-                     QStringLiteral("Kérdés")))
-    return;
-  const std::unique_ptr<Riport> riport = Riportkeszites();
-  BizonylatNyomtatoBeallitas(*riport, BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) ==
-                                          QLatin1String("1"),
-                             std::max(1, EgeszSzamSzovegbol(beallitas("Garancialevél példányszáma", "1"))));
-  if (BizonylatNyomtatasKiadas(*riport, true, 0, {}))
+  const bool nyomtatva = JogosNyomtatas({QStringLiteral("GARANCIALEVEL_NYOMTATAS")}, [this] {
+    if (!GaranciaKelte->date().isValid()) {
+      FigyelmeztetoUzenet(QStringLiteral("Kérem, adja meg a garancia első napját!"));
+      GaranciaKelte->setFocus();
+      return false;
+    }
+    if (GaranciaKelte->date() > QDate::currentDate() &&
+        !IgenNemKerdes(QStringLiteral("A garancia első napja nagyobb a mai dátumnál!\rBiztos benne, hogy jövőbeli "
+                                      "dátumtól kívánja indítani a garanciát?"),
+                       QStringLiteral("Kérdés")))
+      return false;
+    const std::unique_ptr<Riport> riport = Riportkeszites();
+    BizonylatNyomtatoBeallitas(*riport, BeallitasOlvas(QStringLiteral("Keret megjelenitese"), QStringLiteral("0")) ==
+                                            QLatin1String("1"),
+                               std::max(1, EgeszSzamSzovegbol(beallitas("Garancialevél példányszáma", "1"))));
+    return BizonylatNyomtatasKiadas(*riport, true, 0, {});
+  });
+  if (nyomtatva)
     accept();
 }
 

@@ -125,8 +125,9 @@ void SzallitolevelKeszletMozgas(TSzallitolevelnyilvForm& n) {
 }
 
 void SzallitolevelNyomtatas(TSzallitolevelnyilvForm& n) {
-  if (JogosultsagEllenorzes(kNyomtatasJog) && n.SajatJog(QStringLiteral("USER_OWNVIEW")))
-    nyomtatas(n.AktualisID(), QStringLiteral("Screen"));
+  JogosNyomtatas({kNyomtatasJog}, [&n] {
+    return n.SajatJog(QStringLiteral("USER_OWNVIEW")) && nyomtatas(n.AktualisID(), QStringLiteral("Screen"));
+  });
 }
 
 // Every listed note on the printer, in list order; a user who may not view

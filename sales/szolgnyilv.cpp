@@ -24,6 +24,7 @@
 #include "sales/szolgszures.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 
 namespace {
 
@@ -172,9 +173,11 @@ void TSzolgNyilvKeret::parancsok() {
   if (auto* cimke = findChild<QLabel*>(QStringLiteral("NyomtatasBtnBillentyu")))
     cimke->setText(QStringLiteral("[ Alt+N ]"));
   BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), Leiras.BizNyomtatasFelirat, Qt::Key_F9);
-  SorosParancs(BizNyomtatasAct, [this, jogos, &f] {
-    if (jogos("_NYOMTATAS") && SajatJog(QStringLiteral("USER_OWNVIEW")))
-      SzolgNyomtatas(f, AktualisID(), QStringLiteral("Screen"), 0, f.Tabla.toLower(), f.TetelTabla().toLower());
+  SorosParancs(BizNyomtatasAct, [this, jog, &f] {
+    JogosNyomtatas({jog + QStringLiteral("_NYOMTATAS")}, [this, &f] {
+      return SajatJog(QStringLiteral("USER_OWNVIEW")) &&
+             SzolgNyomtatas(f, AktualisID(), QStringLiteral("Screen"), 0, f.Tabla.toLower(), f.TetelTabla().toLower());
+    });
   });
   DuplaKattintasParancs(BizNyomtatasAct);
   ListaNyomtatasAct = Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);

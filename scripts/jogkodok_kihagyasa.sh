@@ -18,28 +18,16 @@ build=${LOMVARA_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j "${LOMVARA_BUILD_JOBS:-$(nproc)}" --target test_foablak test_mentesfegyelem
 
-work=$(mktemp -d /tmp/lomvara-jogkodok.XXXXXX)
-chmod 755 "$work"
-dirs=()
-cleanup() {
-  for d in "${dirs[@]}"; do pg_stop "$d"; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-password=$(pg_new_password)
-pg_init "$work/template" sa "$password"
+pg_test_clusters lomvara-jogkodok "$jobs"
+work=$PG_TEST_DIR
+password=$PG_TEST_PASSWORD
 pids=()
 for i in $(seq 0 $((jobs - 1))); do
-  d="$work/pg$i"
-  cp -a "$work/template" "$d"
-  dirs+=("$d")
-  port=$(pg_start_free_port "$d" -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=40)
-  echo "$port" >"$work/port$i"
   (cd "$build/tests" &&
-    QT_QPA_PLATFORM=offscreen LOMVARA_TEST_PGPORT=$port LOMVARA_TEST_SQLUSER=sa LOMVARA_TEST_SQLPASS=$password \
-      LOMVARA_KIHAGYOTT_JOGKODOK="${LOMVARA_JOGKODOK:-*}" GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i \
-      ./test_foablak --gtest_filter='Kodonkent/JogkodKihagyasa.*' >"$work/shard$i.log" 2>&1 || true) &
+    QT_QPA_PLATFORM=offscreen LOMVARA_TEST_PGPORT=${PG_TEST_PORTS[$i]} LOMVARA_TEST_SQLUSER=sa \
+      LOMVARA_TEST_SQLPASS=$password LOMVARA_KIHAGYOTT_JOGKODOK="${LOMVARA_JOGKODOK:-*}" GTEST_TOTAL_SHARDS=$jobs \
+      GTEST_SHARD_INDEX=$i ./test_foablak --gtest_filter='Kodonkent/JogkodKihagyasa.*' >"$work/shard$i.log" 2>&1 ||
+    true) &
   pids+=($!)
 done
 for p in "${pids[@]}"; do wait "$p"; done
@@ -70,7 +58,7 @@ for k in $failed; do
   r=$(reason "$k")
   if [[ "$r" == *"no row of the table"* ]]; then
     if (cd "$build/tests" &&
-      QT_QPA_PLATFORM=offscreen LOMVARA_TEST_PGPORT=$(cat "$work/port0") LOMVARA_TEST_SQLUSER=sa \
+      QT_QPA_PLATFORM=offscreen LOMVARA_TEST_PGPORT=${PG_TEST_PORTS[0]} LOMVARA_TEST_SQLUSER=sa \
         LOMVARA_TEST_SQLPASS=$password LOMVARA_KIHAGYOTT_JOGKOD=$k \
         ./test_mentesfegyelem --gtest_filter='MentesJogok.*' >"$work/kiallitas_$k.log" 2>&1); then
       left+=("$k: no row of the commands' table names it, and the issuing saves' table still passes without it")

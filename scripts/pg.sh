@@ -1,4 +1,5 @@
-# PostgreSQL cluster helpers, sourced by run.sh and test.sh.
+# PostgreSQL cluster helpers, sourced by run.sh, test.sh and the scripts
+# that run tests.
 # The server refuses to run as root, so root runs it as the postgres user.
 
 PGBIN=${PGBIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
@@ -69,6 +70,39 @@ pg_start_free_port() {
   echo "Could not start PostgreSQL in $dir" >&2
   cat "$dir/server.log" >&2 || true
   return 1
+}
+
+# pg_test_clusters NAME COUNT: COUNT throwaway clusters for the tests, each
+# a copy of one new cluster whose superuser sa has a new password, started
+# on a free loopback port with durability off, in a private folder
+# /tmp/NAME.XXXXXX that is removed, its clusters stopped, when the script
+# exits. Sets PG_TEST_DIR, PG_TEST_PASSWORD and PG_TEST_PORTS (a port per
+# cluster, in order).
+pg_test_clusters() {
+  local name=$1 count=$2 i d port
+  PG_TEST_DIR=$(mktemp -d "/tmp/$name.XXXXXX")
+  chmod 755 "$PG_TEST_DIR"
+  trap pg_test_cleanup EXIT
+  PG_TEST_PORTS=()
+  PG_TEST_PASSWORD=$(pg_new_password)
+  pg_init "$PG_TEST_DIR/template" sa "$PG_TEST_PASSWORD"
+  for i in $(seq 1 "$count"); do
+    d="$PG_TEST_DIR/pg$i"
+    cp -a "$PG_TEST_DIR/template" "$d"
+    port=$(pg_start_free_port "$d" -c fsync=off -c synchronous_commit=off -c full_page_writes=off \
+      -c max_connections=40)
+    PG_TEST_PORTS+=("$port")
+  done
+}
+
+# pg_test_cleanup: stops the clusters of pg_test_clusters, removes its folder.
+pg_test_cleanup() {
+  local d
+  [ -n "${PG_TEST_DIR:-}" ] || return 0
+  for d in "$PG_TEST_DIR"/pg*; do
+    [ -d "$d" ] && pg_stop "$d"
+  done
+  rm -rf "$PG_TEST_DIR"
 }
 
 # pg_ip ADDRESS...: the addresses in their normal form, or fails.

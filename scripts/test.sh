@@ -32,32 +32,18 @@ if [ ! -f "$adoellenorzes/szamla-2013.xsd" ]; then
     "../shared/nav-adoellenorzes, or name it in LOMVARA_NAV_ADOELLENORZES."
 fi
 
-work=$(mktemp -d /tmp/lomvara-test.XXXXXX)
-chmod 755 "$work"
-dirs=()
-cleanup() {
-  for d in "${dirs[@]}"; do pg_stop "$d"; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 resources=()
 adatbazisos=$(ctest -N -L '^adatbazis$' "$@" | sed -n 's/^Total Tests: //p')
 if [ "${adatbazisos:-0}" -gt 0 ]; then
-  password=$(pg_new_password)
-  pg_init "$work/template" sa "$password"
+  pg_test_clusters lomvara-test "$jobs"
   slots=()
-  for i in $(seq 1 "$jobs"); do
-    d="$work/pg$i"
-    cp -a "$work/template" "$d"
-    dirs+=("$d")
-    port=$(pg_start_free_port "$d" -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=40)
+  for port in "${PG_TEST_PORTS[@]}"; do
     slots+=("{\"id\":\"$port\",\"slots\":1}")
   done
-  spec="$work/resources.json"
+  spec="$PG_TEST_DIR/resources.json"
   printf '{"version":{"major":1,"minor":0},"local":[{"pg":[%s]}]}\n' "$(IFS=,; echo "${slots[*]}")" >"$spec"
   resources=(--resource-spec-file "$spec")
-  export LOMVARA_TEST_SQLUSER=sa LOMVARA_TEST_SQLPASS="$password"
+  export LOMVARA_TEST_SQLUSER=sa LOMVARA_TEST_SQLPASS="$PG_TEST_PASSWORD"
 fi
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,6 +1,8 @@
 #include "session/jogkorlat.h"
 
+#include <QScopeGuard>
 #include <QTimer>
+#include <utility>
 
 #include "platform/db/sqlszoveg.h"
 #include "platform/ui/uzenetek.h"
@@ -35,6 +37,25 @@ bool IrasJogEllenorzes(const TIrasJog& jog) {
       return false;
   return true;
 }
+
+namespace {
+
+QStringList& futoNyomtatasJogai() {
+  static QStringList jogok;
+  return jogok;
+}
+
+}  // namespace
+
+bool JogosNyomtatas(const QStringList& jogok, const std::function<bool()>& nyomtatas) {
+  if (!IrasJogEllenorzes({jogok}))
+    return false;
+  const QStringList kulso = std::exchange(futoNyomtatasJogai(), jogok);
+  const auto vissza = qScopeGuard([&kulso] { futoNyomtatasJogai() = kulso; });
+  return nyomtatas();
+}
+
+const QStringList& NyomtatasJogai() { return futoNyomtatasJogai(); }
 
 bool RendszergazdaJogosultsag() {
   if (Foablak().Rendszergazda())

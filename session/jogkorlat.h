@@ -19,6 +19,16 @@ struct TIrasJog {
 // Allowed now; else the first refusal's message shows.
 bool IrasJogEllenorzes(const TIrasJog& jog);
 
+// A print that asks its rights as it starts and again as it prints: the
+// codes asked now (IrasJogEllenorzes: refused, false and nothing printed);
+// allowed, nyomtatas runs (its result returned), and a print preview it
+// shows asks them again, on the account as it stands, as its print and PDF
+// run.
+bool JogosNyomtatas(const QStringList& jogok, const std::function<bool()>& nyomtatas);
+// The rights of the print running (JogosNyomtatas), the innermost one's;
+// empty outside one.
+const QStringList& NyomtatasJogai();
+
 // That list: an id no warehouse has, so every list check matches nothing
 // (EngedelyezettRaktarakLekerdezes is empty only for a user with no
 // restriction).

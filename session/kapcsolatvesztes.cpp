@@ -3,8 +3,10 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "platform/db/adatbazis.h"
@@ -17,14 +19,27 @@ std::function<bool(const AdatbazisHiba&)>& kezelo() {
   return k;
 }
 
-struct TMunkatablasAblak {
+// The answer is running: what it meets is its own to tell.
+bool helyreallitasFolyik = false;
+
+struct TJeloltAblak {
   QPointer<QWidget> ablak;
-  std::function<void()> bezaras;
+  std::function<void()> munka;
 };
 
-QList<TMunkatablasAblak>& munkatablasAblakok() {
-  static QList<TMunkatablasAblak> ablakok;
+QList<TJeloltAblak>& munkatablasAblakok() {
+  static QList<TJeloltAblak> ablakok;
   return ablakok;
+}
+
+QList<TJeloltAblak>& ujraepuloAblakok() {
+  static QList<TJeloltAblak> ablakok;
+  return ablakok;
+}
+
+void jeloles(QList<TJeloltAblak>& jeloltek, QWidget* ablak, std::function<void()> munka) {
+  jeloltek.removeIf([ablak](const TJeloltAblak& a) { return !a.ablak || a.ablak == ablak; });
+  jeloltek.append({ablak, std::move(munka)});
 }
 
 // The windows shown over it (a picker or a line opened from it) close
@@ -35,38 +50,80 @@ void feletteLevokBezarasa(const QWidget& ablak) {
     modalisak[i]->reject();
 }
 
+// The answer reconnects these two; a window's connection of its own to
+// another database tells its loss itself.
+bool programKapcsolata(const AdatbazisHiba& hiba) {
+  return hiba.kapcsolat() == MainConnection || hiba.kapcsolat() == RendszerConnection;
+}
+
+// A message of the handler of a lost program connection: the answer tells
+// the loss instead.
+bool megszakadtKapcsolatUzenetHelyett() {
+  if (helyreallitasFolyik)
+    return false;
+  try {
+    std::rethrow_exception(std::current_exception());
+  } catch (const AdatbazisHiba& hiba) {
+    if (!hiba.kapcsolatMegszakadt() || !programKapcsolata(hiba))
+      return false;
+    MegszakadtKapcsolatHelyreallitasa(hiba);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
 }  // namespace
 
-void KapcsolatVesztesKezeloBeallitas(std::function<bool(const AdatbazisHiba&)> k) { kezelo() = std::move(k); }
+void KapcsolatVesztesKezeloBeallitas(std::function<bool(const AdatbazisHiba&)> k) {
+  kezelo() = std::move(k);
+  HibaKozbeniUzenetValasz(kezelo() ? std::function<bool()>(megszakadtKapcsolatUzenetHelyett) : nullptr);
+}
 
 bool MegszakadtKapcsolatHelyreallitasa(const AdatbazisHiba& hiba) {
+  if (hiba.kapcsolatUjranyitva())
+    return true;
+  if (helyreallitasFolyik)
+    return false;
   if (!kezelo())
     throw hiba;
+  helyreallitasFolyik = true;
+  const auto vege = qScopeGuard([] { helyreallitasFolyik = false; });
   return kezelo()(hiba);
 }
 
 void MunkatablasAblak(QWidget* ablak, std::function<void()> bezaras) {
-  munkatablasAblakok().removeIf([ablak](const TMunkatablasAblak& a) { return !a.ablak || a.ablak == ablak; });
-  munkatablasAblakok().append({ablak, std::move(bezaras)});
+  jeloles(munkatablasAblakok(), ablak, std::move(bezaras));
 }
 
 void MunkatablasAblakokBezarasa(const std::function<void(const QWidget&)>& elotte) {
   // The last opened first: a window opened over another closes by its own
   // rule before the one below it.
-  QList<TMunkatablasAblak> ablakok = std::exchange(munkatablasAblakok(), {});
+  QList<TJeloltAblak> ablakok = std::exchange(munkatablasAblakok(), {});
   std::reverse(ablakok.begin(), ablakok.end());
-  for (const TMunkatablasAblak& a : ablakok) {
+  for (const TJeloltAblak& a : ablakok) {
     if (!a.ablak || !a.ablak->isVisible())
       continue;
     elotte(*a.ablak);
     if (!a.ablak)
       continue;
     feletteLevokBezarasa(*a.ablak);
-    if (a.bezaras)
-      a.bezaras();
+    if (a.munka)
+      a.munka();
     else if (auto* dialog = qobject_cast<QDialog*>(a.ablak.data()))
       dialog->reject();
     else
       a.ablak->close();
   }
+}
+
+void UjraepuloAblak(QWidget* ablak, std::function<void()> epites) {
+  jeloles(ujraepuloAblakok(), ablak, std::move(epites));
+}
+
+void UjraepuloAblakokEpitese() {
+  const QList<TJeloltAblak> ablakok = ujraepuloAblakok();
+  for (const TJeloltAblak& a : ablakok)
+    if (a.ablak && a.ablak->isVisible())
+      a.munka();
 }

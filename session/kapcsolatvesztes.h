@@ -9,12 +9,17 @@ class AdatbazisHiba;
 class QWidget;
 
 // Installs the shell's answer; it returns true once both connections are
-// back (false: the program is ending).
+// back (false: the program is ending). While one is installed, a message
+// shown in the handler of a lost company or system connection is that
+// answer instead (platform/ui/uzenetek.h): a window's own words for a
+// failed read or save never stand for the loss.
 void KapcsolatVesztesKezeloBeallitas(std::function<bool(const AdatbazisHiba&)> kezelo);
 
 // A lost connection: the shell's answer; true when the connection is back.
-// Without an installed answer the error goes on up, to the handler of the
-// errors no window caught.
+// A loss answered once is not answered again: an error from before the
+// reconnection returns true at once, and one met while the answer runs
+// false. Without an installed answer the error goes on up, to the handler
+// of the errors no window caught.
 bool MegszakadtKapcsolatHelyreallitasa(const AdatbazisHiba& hiba);
 
 // Marks a window whose work lives in temporary tables of the connection:
@@ -25,3 +30,10 @@ void MunkatablasAblak(QWidget* ablak, std::function<void()> bezaras = {});
 // Closes the marked windows still shown, each after elotte told of it; the
 // marks go.
 void MunkatablasAblakokBezarasa(const std::function<void(const QWidget&)>& elotte);
+
+// Marks a window that shows what it read into temporary tables of the
+// connection (a register's list): after a reconnection it builds it again
+// with epites while it is shown. The mark stays for the window's life.
+void UjraepuloAblak(QWidget* ablak, std::function<void()> epites);
+// Builds the marked windows still shown again, the first marked first.
+void UjraepuloAblakokEpitese();

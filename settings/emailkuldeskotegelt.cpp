@@ -30,6 +30,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "session/folyamatban.h"
+#include "session/kapcsolatvesztes.h"
 #include "settings/emailkuldesbeall.h"
 #include "settings/emailkuldo.h"
 #include "settings/emailsablon.h"
@@ -225,6 +226,8 @@ void TEmailKuldesKotegeltForm::showEvent(QShowEvent* e) {
                                 QStringLiteral("0"))
                       .toInt();
   PdfMeretCombo->setCurrentIndex(pdf == 1 ? 1 : 0);
+  // The list to send goes with a lost connection: the window closes then.
+  MunkatablasAblak(this);
   Frissites();
 }
 
@@ -466,6 +469,7 @@ bool TEmailKuldesKotegeltForm::sorKuldes(int sor, const TKotegeltKozos& k) {
       FoablakAblakok().SzamlaNyomtatas(SzamlaNyomtatasAdatok(id, QStringLiteral("PDFFile"), true));
     } catch (const std::exception&) {
       pdf.clear();
+      MegszakadtKapcsolatTovabb();
     }
   }
   if (pdf.isEmpty() || !QFile::exists(pdf)) {

@@ -23,6 +23,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "stockdocs/atadas.h"
 #include "stockdocs/atadaskiallit.h"
 #include "stockdocs/atadaslistanyomt.h"
@@ -237,10 +238,10 @@ bool TAtadasnyilvForm::tizedesekJok() {
 }
 
 void TAtadasnyilvForm::BizonylatNyomtatas() {
-  if (!JogosultsagEllenorzes(QStringLiteral("ATADAS_NYOMTATAS")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
-    return;
-  TAtadasNyomtForm nyomtatas;
-  nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+  JogosNyomtatas({QStringLiteral("ATADAS_NYOMTATAS")}, [this] {
+    return SajatJog(QStringLiteral("USER_OWNVIEW")) &&
+           TAtadasNyomtForm().Nyomtatas(AktualisID(), true, 0, QStringLiteral("atadas"), QStringLiteral("biztetel"));
+  });
 }
 
 void TAtadasnyilvForm::Torles() {

@@ -23,6 +23,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "stockdocs/gyartas.h"
 #include "stockdocs/gyartaskiallit.h"
 #include "stockdocs/gyartaslistanyomt.h"
@@ -224,10 +225,11 @@ void TGyartasnyilvForm::parancsok() {
 void TGyartasnyilvForm::nyomtatasParancsok() {
   BizNyomtatasAct = Parancs(QStringLiteral("BizNyomtatasAct"), QStringLiteral("Gyártási bizonylat nyomtatása"));
   SorosParancs(BizNyomtatasAct, [this] {
-    if (!JogosultsagEllenorzes(QStringLiteral("GYARTASBIZONYLAT_NYOMTATAS")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
-      return;
-    TGyartasNyomtForm nyomtatas;
-    nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("gyartasbizonylat"), QStringLiteral("biztetel"));
+    JogosNyomtatas({QStringLiteral("GYARTASBIZONYLAT_NYOMTATAS")}, [this] {
+      return SajatJog(QStringLiteral("USER_OWNVIEW")) &&
+             TGyartasNyomtForm().Nyomtatas(AktualisID(), true, 0, QStringLiteral("gyartasbizonylat"),
+                                          QStringLiteral("biztetel"));
+    });
   });
   ListaNyomtatasAct =
       Parancs(QStringLiteral("ListaNyomtatasAct"), QStringLiteral("Lista nyomtatása"), Qt::SHIFT | Qt::Key_F9);

@@ -19,6 +19,7 @@
 #include "session/adatmodul.h"
 #include "session/foablakablakok.h"
 #include "session/foablakadatok.h"
+#include "session/jogkorlat.h"
 #include "stockdocs/leltar.h"
 #include "stockdocs/leltarkiallit.h"
 #include "stockdocs/leltarlistanyomt.h"
@@ -212,10 +213,10 @@ void TLeltarnyilvForm::parancsok() {
 }
 
 void TLeltarnyilvForm::JegyzokonyvNyomtatas() {
-  if (!JogosultsagEllenorzes(QStringLiteral("LELTAR_NYOMTATAS")) || !SajatJog(QStringLiteral("USER_OWNVIEW")))
-    return;
-  TLeltarNyomtForm nyomtatas;
-  nyomtatas.Nyomtatas(AktualisID(), true, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
+  JogosNyomtatas({QStringLiteral("LELTAR_NYOMTATAS")}, [this] {
+    return SajatJog(QStringLiteral("USER_OWNVIEW")) &&
+           TLeltarNyomtForm().Nyomtatas(AktualisID(), true, 0, QStringLiteral("leltar"), QStringLiteral("biztetel"));
+  });
 }
 
 void TLeltarnyilvForm::Torles() {

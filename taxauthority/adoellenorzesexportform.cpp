@@ -39,6 +39,7 @@
 #include "session/foablakadatok.h"
 #include "session/foablakfrissitok.h"
 #include "session/folyamatban.h"
+#include "session/jogkorlat.h"
 #include "session/keptar.h"
 #include "taxauthority/adoellenorzesexport.h"
 
@@ -48,6 +49,8 @@ const QString kTempTabla = QStringLiteral("tempnavellszamlak");
 const QString kSugoOldal = QStringLiteral("navellenorzes.htm");
 const QString kMinden = QStringLiteral("minden");
 const QString kElotagNelkul = QStringLiteral("előtag nélkül");
+// What the window's OK writes needs its right, asked as it runs.
+const TIrasJog kIrasJog{{QStringLiteral("PTGSZLA_BELEP")}};
 
 
 QString utvonalKulcs() { return QStringLiteral("MainFile ") + QString::number(Foablak().CegID); }
@@ -265,7 +268,7 @@ bool TNavEllenorzesForm::EllenorzesOk() {
 }
 
 void TNavEllenorzesForm::RendbenActExecute() {
-  if (m_dolgozik || !EllenorzesOk())
+  if (m_dolgozik || !IrasJogEllenorzes(kIrasJog) || !EllenorzesOk())
     return;
   RegistryIr(true, QStringLiteral("NAV ELL"), utvonalKulcs(), EditUtvonal->text());
   if (!SzamlakFeladasaOk())

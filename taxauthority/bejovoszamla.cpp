@@ -494,7 +494,9 @@ bool BejovoszamlaFeldolgozas(int fejId, const QByteArray& adat, const QString& v
   }
   try {
     sikeres = sikeres && feldolgozas(o, xml);
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     sikeres = false;
   }
   if (!sikeres)

@@ -11,6 +11,7 @@
 #include "platform/db/script.h"
 #include "platform/ui/uzenetek.h"
 #include "session/foablakadatok.h"
+#include "session/kapcsolatvesztes.h"
 #include "taxauthority/eszamlafeltoltes.h"
 #include "taxauthority/navcomm.h"
 #include "taxauthority/navfeladas.h"
@@ -314,7 +315,11 @@ class FeladasiFutas {
         q.ExecSQL(QStringLiteral("update SZAMLA set NAVSTATUS=?, buildno=buildno+1 where id=?"),
                   {ervenytelenites ? 210 : 200, sz.id});
       });
-    } catch (const AdatbazisHiba&) {
+    } catch (const AdatbazisHiba& e) {
+      // The id in hand is kept: the retry runs on the connection the
+      // program's answer brought back.
+      if (e.kapcsolatMegszakadt())
+        MegszakadtKapcsolatHelyreallitasa(e);
       return false;
     }
   }

@@ -559,7 +559,9 @@ void TNAVOnlineszamlaLogForm::MenuKeziAdatszolgClick() {
   } catch (const AllapotValtozott&) {
     FigyelmeztetoUzenet(kValtozott);
     return;
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
   }
   FigyelmeztetoUzenet(QStringLiteral("A számla NAV állapotának átállítása nem sikerült, próbálja újra!"));
 }
@@ -620,7 +622,9 @@ void TNAVOnlineszamlaLogForm::MenuEszamlaAtminositesClick() {
     FigyelmeztetoUzenet(kValtozott);
     AblakUjratoltes();
     return;
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
   }
   if (!atminositve) {
     FigyelmeztetoUzenet(QStringLiteral("Hiba történt az elektronikus számla átminősítése alatt, próbálja újra!"));

@@ -89,7 +89,9 @@ bool fejBetoltes(int szamlaId, const QString& szam, TSzamlaAdatFej& f) {
   };
   try {
     TomegesOlvasas(MainConnection, sql, sor);
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     throw TSzamlaAdatHiba{QStringLiteral("A számla nem található: ") + szam};
   }
   return megvan;
@@ -114,7 +116,9 @@ bool tetelekBetoltes(const QString& szam, TSzamlaAdatEpites& e) {
   };
   try {
     TomegesOlvasas(MainConnection, sql, sor);
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     throw TSzamlaAdatHiba{QStringLiteral("A számla tételei nem találhatók: ") + szam};
   }
   return !e.tetelek.empty();
@@ -413,7 +417,9 @@ QString NavOnlineSzamlaXMLGenerate(int szamlaId, const QString& szamlaszam, bool
     eredmeny = epites(szamlaId, szamlaszam, konyveles, xml, fajta, hash);
   } catch (const TSzamlaAdatHiba& h) {
     return hibaEredmeny(h.uzenet, konyveles);
-  } catch (const AdatbazisHiba&) {
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
     return hibaEredmeny(osszeallitasiHiba(szamlaszam), konyveles);
   }
   if (!konyveles) {

@@ -1,13 +1,48 @@
 #include "platform/db/adatbazis.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlDriver>
 #include <libpq-fe.h>
 
-AdatbazisHiba::AdatbazisHiba(const QString& uzenet, const QString& sqlState, bool kapcsolatMegszakadt)
+namespace {
+
+// How many times each connection was opened (connections of every thread).
+QMutex nyitasokZar;
+QHash<QString, quint64> nyitasok;
+
+quint64 nyitasSzam(const QString& kapcsolat) {
+  const QMutexLocker zar(&nyitasokZar);
+  return nyitasok.value(kapcsolat);
+}
+
+void nyitasSzamlalas(const QString& kapcsolat) {
+  const QMutexLocker zar(&nyitasokZar);
+  ++nyitasok[kapcsolat];
+}
+
+}  // namespace
+
+AdatbazisHiba::AdatbazisHiba(const QString& uzenet, const QString& sqlState, bool kapcsolatMegszakadt,
+                             const QString& kapcsolat)
     : std::runtime_error(uzenet.toStdString()),
       m_uzenet(uzenet),
       m_sqlState(sqlState),
-      m_kapcsolatMegszakadt(kapcsolatMegszakadt) {}
+      m_kapcsolatMegszakadt(kapcsolatMegszakadt),
+      m_kapcsolat(kapcsolat),
+      m_nyitas(nyitasSzam(kapcsolat)) {}
+
+bool AdatbazisHiba::kapcsolatUjranyitva() const { return !m_kapcsolat.isEmpty() && nyitasSzam(m_kapcsolat) != m_nyitas; }
+
+void MegszakadtKapcsolatTovabb() {
+  try {
+    throw;
+  } catch (const AdatbazisHiba& e) {
+    if (e.kapcsolatMegszakadt())
+      throw;
+  } catch (...) {
+  }
+}
 
 PGconn* PgKapcsolat(const QString& kapcsolat) {
   if (!QSqlDatabase::contains(kapcsolat))
@@ -28,13 +63,13 @@ AdatbazisHiba PgHiba(PGconn* c, const PGresult* r, const QString& kapcsolat) {
   const QString szoveg = QString::fromUtf8(r != nullptr ? PQresultErrorMessage(r) : PQerrorMessage(c)).trimmed();
   const QString sqlState = allapot != nullptr ? QString::fromLatin1(allapot) : QString();
   return AdatbazisHiba(szoveg.isEmpty() ? QStringLiteral("Adatbázis hiba (") + kapcsolat + QLatin1Char(')') : szoveg,
-                       sqlState, PQstatus(c) == CONNECTION_BAD || sqlState.startsWith(QLatin1String("08")));
+                       sqlState, PQstatus(c) == CONNECTION_BAD || sqlState.startsWith(QLatin1String("08")), kapcsolat);
 }
 
 PGconn* PgMasolasKezdes(const QString& kapcsolat, const QString& sql) {
   PGconn* c = PgKapcsolat(kapcsolat);
   if (c == nullptr)
-    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
+    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true, kapcsolat);
   PGresult* r = PQexec(c, sql.toUtf8().constData());
   const ExecStatusType allapot = PQresultStatus(r);
   if (allapot != PGRES_COPY_OUT && allapot != PGRES_COPY_IN) {
@@ -69,7 +104,7 @@ AdatbazisHiba AdatbazisHibaKeszites(const QSqlError& hiba, const QString& kapcso
   QString text = hiba.databaseText().trimmed();
   if (text.isEmpty())
     text = hiba.text();
-  return AdatbazisHiba(text, state, lost);
+  return AdatbazisHiba(text, state, lost, kapcsolat);
 }
 
 bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok, QString* hibaszoveg) {
@@ -93,6 +128,7 @@ bool KapcsolatMegnyitas(const QString& kapcsolat, const KapcsolatAdatok& adatok,
   db.setConnectOptions(options);
   if (db.open()) {
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    nyitasSzamlalas(kapcsolat);
     return true;
   }
   if (hibaszoveg)

@@ -12,20 +12,32 @@ inline const QString SzerverConnection = QStringLiteral("SzerverConnection");
 // The maintenance database that plays the server-level connection.
 inline const QString SzerverAdatbazis = QStringLiteral("postgres");
 
-// A failed statement. sqlState is the server's SQLSTATE where one came back.
+// A failed statement. sqlState is the server's SQLSTATE where one came back;
+// kapcsolat names the connection it failed on, where known.
 class AdatbazisHiba : public std::runtime_error {
  public:
-  AdatbazisHiba(const QString& uzenet, const QString& sqlState, bool kapcsolatMegszakadt);
+  AdatbazisHiba(const QString& uzenet, const QString& sqlState, bool kapcsolatMegszakadt,
+                const QString& kapcsolat = QString());
   QString uzenet() const { return m_uzenet; }
   QString sqlState() const { return m_sqlState; }
   // The connection to the server is gone (SQLSTATE class 08 or a dead socket).
   bool kapcsolatMegszakadt() const { return m_kapcsolatMegszakadt; }
+  QString kapcsolat() const { return m_kapcsolat; }
+  // Its connection has been opened again since the error: a loss already
+  // mended.
+  bool kapcsolatUjranyitva() const;
 
  private:
   QString m_uzenet;
   QString m_sqlState;
   bool m_kapcsolatMegszakadt;
+  QString m_kapcsolat;
+  quint64 m_nyitas;  // the connection's opens when the error came
 };
+
+// Called in an exception handler: the error being handled goes on up when
+// it is a lost connection (to the program's answer); another one returns.
+void MegszakadtKapcsolatTovabb();
 
 struct KapcsolatAdatok {
   QString kiszolgalo;  // host name or address

@@ -158,7 +158,7 @@ struct TKapcsolatBeallitasok {
 PGconn* pgKapcsolat(const QString& kapcsolat) {
   PGconn* c = PgKapcsolat(kapcsolat);
   if (c == nullptr)
-    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true);
+    throw AdatbazisHiba(QStringLiteral("Nincs kapcsolat az adatbázissal."), QString(), true, kapcsolat);
   return c;
 }
 

@@ -213,9 +213,6 @@ class Riport {
   Riport();
 
   QString DokumentumNev;
-  // The right code its print and PDF need, asked again by the preview as
-  // they run (set by its opener; empty: the opener's check alone).
-  QString Jog;
   bool Fekvo = false;
   QPageSize::PageSizeId Papir = QPageSize::A4;
   QSizeF EgyediPapir;  // mm; used when valid (labels)

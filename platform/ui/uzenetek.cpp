@@ -43,7 +43,17 @@ struct Halasztott {
 thread_local int halasztasok = 0;
 thread_local std::vector<Halasztott> halasztottak;
 
-void uzenetMutatas(UzenetFajta fajta, const QString& uzenet, const QString& cim) {
+std::function<bool()>& hibaKozbeniValasz() {
+  static std::function<bool()> valasz;
+  return valasz;
+}
+
+// A message of the handler of an error the installed answer takes.
+bool hibaValaszAtveszi() {
+  return guiSzal() && std::current_exception() && hibaKozbeniValasz() && hibaKozbeniValasz()();
+}
+
+void megjelenites(UzenetFajta fajta, const QString& uzenet, const QString& cim) {
   if (halasztasok > 0) {
     halasztottak.push_back({fajta, uzenet, cim});
     return;
@@ -51,7 +61,14 @@ void uzenetMutatas(UzenetFajta fajta, const QString& uzenet, const QString& cim)
   withArrowCursor([&] { Felulet().uzenet(fajta, uzenet, cim); });
 }
 
+void uzenetMutatas(UzenetFajta fajta, const QString& uzenet, const QString& cim) {
+  if (!hibaValaszAtveszi())
+    megjelenites(fajta, uzenet, cim);
+}
+
 }  // namespace
+
+void HibaKozbeniUzenetValasz(std::function<bool()> valasz) { hibaKozbeniValasz() = std::move(valasz); }
 
 void FigyelmeztetoUzenet(const QString& uzenet, const QString& cim) {
   uzenetMutatas(UzenetFajta::Figyelmeztetes, uzenet, cim);
@@ -82,7 +99,7 @@ void HalasztottUzenetek::Kiiras() {
     return;
   const std::vector<Halasztott> uzenetek = std::exchange(halasztottak, {});
   for (const Halasztott& u : uzenetek)
-    uzenetMutatas(u.fajta, u.uzenet, u.cim);
+    megjelenites(u.fajta, u.uzenet, u.cim);
 }
 
 QMessageBox::StandardButton Kerdes(const QString& uzenet, const QString& cim, QMessageBox::StandardButtons gombok,

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 class QDialog;
 
@@ -12,6 +13,13 @@ void FigyelmeztetoUzenet(const QString& uzenet, const QString& cim = QStringLite
 void TajekoztatoUzenet(const QString& uzenet, const QString& cim = QStringLiteral("Információ"));
 // Errors that reach the application's handler.
 void HibaUzenet(const QString& uzenet, const QString& cim = QStringLiteral("Hibaüzenet"));
+// The messages above, shown on the GUI thread while an error is handled
+// (in its catch), first go to the installed answer: when it takes the error
+// as its own (true) it has told it in its words and the message is not
+// shown. The program's answer to a lost connection is installed so, and a
+// window's own message for a failed read or save never stands for it.
+void HibaKozbeniUzenetValasz(std::function<bool()> valasz);
+
 // A question; returns the button pressed.
 QMessageBox::StandardButton Kerdes(const QString& uzenet, const QString& cim,
                                    QMessageBox::StandardButtons gombok = QMessageBox::Yes | QMessageBox::No,

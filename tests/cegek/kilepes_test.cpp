@@ -306,6 +306,11 @@ class KapcsolatVesztes : public CegekTeszt {
   void SetUp() override {
     CegekTeszt::SetUp();
     UjCeg(QStringLiteral("Alfa"));
+    KapcsolatVesztesKezeloTelepitese();
+  }
+  void TearDown() override {
+    KapcsolatVesztesKezeloBeallitas({});
+    CegekTeszt::TearDown();
   }
   // Ends the program's sessions from the server side, as a restart would,
   // and waits until each one is gone.
@@ -370,8 +375,6 @@ TEST_F(KapcsolatVesztes, FailedReconnectEndsTheProgram) {
 // reconnects, and the list stands built again on the new connection; the
 // same after a sort by a column title.
 TEST_F(KapcsolatVesztes, RegisterTellsTheLossInTheProgramsWordsAndBuildsItsListAgain) {
-  KapcsolatVesztesKezeloTelepitese();
-  const auto kezeloNelkul = qScopeGuard([] { KapcsolatVesztesKezeloBeallitas({}); });
   Foablak().FelhasznaloID = 1;
   Sql(MainConnection, QStringLiteral("insert into UGYFEL (SZLANEV) values ('Alfa Bt'), ('Béta Kft'), ('Gamma Zrt')"));
   auto partnerek = NyilvMegnyitas<Partnerek>();

@@ -10,6 +10,8 @@
 #include "app/felhasznalokmod.h"
 #include "app/jelszo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/adatmodul.h"
+#include "tests/common/cegteszt.h"
 #include "tests/felhasznalok/felhasznalok_teszt.h"
 
 namespace {
@@ -161,6 +163,34 @@ TEST_F(Fiokszerkeszto, ANameEqualAfterTrimmingInAnyCaseIsTaken) {
   EXPECT_EQ(Mezo(uj, QStringLiteral("loginname")), QStringLiteral("Uj Ember"));
   EXPECT_EQ(fiokMentes(regi, QStringLiteral("KISS")), regi) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   EXPECT_EQ(Mezo(regi, QStringLiteral("loginname")), QStringLiteral("KISS"));
+}
+
+// Two administrators, each on a workstation of his own, save "MAS" and
+// " mas" at once: the editor whose save comes while the other's is not yet
+// committed waits for it, then finds the name taken and refuses with its
+// message; exactly one account has the name.
+TEST_F(Fiokszerkeszto, OneNameSavedAtOnceByTwoEditorsIsSavedOnce) {
+  TFelhasznalokModForm a;
+  a.show();
+  kitolt(a, {QStringLiteral(" mas"), QStringLiteral("Más Ember"), {}, {}});
+  int masik = 0;
+  QString masikElutasitas;
+  const bool varakozott = MasikTartjaAmigVar(
+      KapcsolatAdatokAdatforrasbol(Foablak().Adatforras, TesztSQLFelhasznalo(), TesztSQLJelszo(),
+                                   Kapcsolat(RendszerConnection).databaseName()),
+      [&](const QString& kapcsolat) {
+        masik = FelhasznaloFiokIras(kapcsolat, {0, 0, QStringLiteral("MAS"), QStringLiteral("Más Anna"), {}, true},
+                                    masikElutasitas);
+      },
+      [&] { a.MentesActExecute(); }, {}, RendszerConnection);
+  EXPECT_TRUE(varakozott);
+  EXPECT_GT(masik, 0) << masikElutasitas.toStdString();
+  EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Ilyen felhasználónév már szerepel a nyilvántartásban!")});
+  EXPECT_EQ(a.MentettID, 0);
+  EXPECT_TRUE(a.isVisible());
+  EXPECT_EQ(SqlSzam(RendszerConnection,
+                    QStringLiteral("select count(*) from felhasznalok where upper(btrim(loginname::text)) = 'MAS'")),
+            1);
 }
 
 TEST_F(Fiokszerkeszto, ConcurrentChangeOrDeleteIsRefusedByBuildno) {

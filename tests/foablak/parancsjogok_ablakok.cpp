@@ -19,8 +19,13 @@
 #include "app/felhasznalokmod.h"
 #include "app/jogosultsagok.h"
 #include "finance/afaanal.h"
+#include "finance/boritek.h"
 #include "finance/feladaskonyvelesnek.h"
+#include "finance/felszolitas.h"
 #include "finance/hazipenztarjelentes.h"
+#include "finance/hazipenztarnyilv.h"
+#include "finance/hazipenztarnyomt.h"
+#include "finance/hazipenztarzaras.h"
 #include "finance/kiegyenlit.h"
 #include "finance/kiegyenlitexport.h"
 #include "finance/kiegyenlitimport.h"
@@ -31,22 +36,33 @@
 #include "masterdata/afacsopmod.h"
 #include "masterdata/atarazas.h"
 #include "masterdata/partneregyediarakszerk.h"
+#include "masterdata/partneretikett.h"
+#include "masterdata/partnernyilv.h"
 #include "masterdata/partnerszerk.h"
+#include "masterdata/partnerszures.h"
 #include "masterdata/szammezo.h"
+#include "masterdata/termeknyilv.h"
 #include "masterdata/termekszerk.h"
+#include "masterdata/termekszures.h"
 #include "masterdata/torzsfo.h"
 #include "masterdata/torzsmod.h"
+#include "masterdata/vonalkodnyomt.h"
+#include "orders/megrendelesnyomt.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
 #include "purchasing/bejovoszamla.h"
 #include "purchasing/bejovoszamlarogzit.h"
+#include "purchasing/szallmegrendelesnyomt.h"
 #include "reports/torzstermekdij.h"
+#include "sales/ekaerfeladas.h"
+#include "sales/garancialevelnyomt.h"
 #include "session/foablakadatok.h"
 #include "settings/beallitasfo.h"
 #include "settings/emailsablon.h"
 #include "settings/stilusbeall.h"
 #include "taxauthority/eszamlabeall.h"
+#include "taxauthority/adoellenorzesexportform.h"
 #include "taxauthority/navonlineszamlabeall.h"
 #include "tests/support/teszt.h"
 
@@ -316,6 +332,89 @@ std::vector<TParancs> tovabbiMentesek() {
   return l;
 }
 
+// The prints and exports that a register's or the main window's command
+// opens a window for: each window's OK, which prints, sends or writes a
+// file.
+std::vector<TParancs> nyomtatoAblakParancsok(const QString& mappa) {
+  std::vector<TParancs> l;
+  l.push_back(mentes<TNavEllenorzesForm>(
+      QStringLiteral("TNavEllenorzesForm:RendbenAct"), [](TNavEllenorzesForm&) {},
+      [fajl = mappa + QStringLiteral("/szamlak.xml")](TNavEllenorzesForm& w) {
+        TNavEllenorzesForm::DatumBeallitas(w.kelttol, QDate(2026, 1, 1));
+        TNavEllenorzesForm::DatumBeallitas(w.keltig, QDate(2026, 12, 31));
+        w.EditUtvonal->setText(fajl);
+        w.RendbenActExecute();
+      }));
+  l.push_back(mentes<TEkaerFeladasForm>(
+      QStringLiteral("TEkaerFeladasForm:RendbenAct"), [](TEkaerFeladasForm& w) { w.ForrasID = 1; },
+      [fajl = mappa + QStringLiteral("/ekaer.xlsx")](TEkaerFeladasForm& w) {
+        w.EditUtvonal->setText(fajl);
+        w.RendbenActExecute();
+      }));
+  l.push_back(mentes<TBoritekForm>(
+      QStringLiteral("TBoritekForm:RendbenAct"),
+      [](TBoritekForm& w) { w.Memo1->setPlainText(QStringLiteral("Vevő\n6720 Szeged")); },
+      [](TBoritekForm& w) { w.RendbenBtnClick(); }));
+  for (const char* fajta : {"F", "1", "E"})
+    l.push_back(mentes<TFelszolitasForm>(
+        QStringLiteral("TFelszolitasForm/") + QLatin1String(fajta) + QStringLiteral(":RendbenAct"),
+        [fajta](TFelszolitasForm& w) {
+          w.BizonylatID = 1;
+          w.PartnerID = 1;
+          w.LevelTipus = QLatin1String(fajta);
+        },
+        [](TFelszolitasForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<THazipenztarZarasForm>(
+      QStringLiteral("THazipenztarZarasForm:RendbenAct"), [](THazipenztarZarasForm& w) { w.Devizanem = QStringLiteral("HUF"); },
+      [](THazipenztarZarasForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<THazipenztarnyomtForm>(
+      QStringLiteral("THazipenztarnyomtForm:RendbenAct"),
+      [](THazipenztarnyomtForm&) {
+        sql(QStringLiteral("create temp table if not exists ") + THazipenztarnyilvForm::ListaTabla() +
+            QStringLiteral(" as select * from penzmozgasok"));
+      },
+      [](THazipenztarnyomtForm& w) { w.RendbenActExecute(); }));
+  l.push_back(mentes<TMegrendelesnyomtForm>(
+      QStringLiteral("TMegrendelesnyomtForm:RendbenAct"), [](TMegrendelesnyomtForm& w) { w.MegrendelesID = 1; },
+      [](TMegrendelesnyomtForm& w) { w.RendbenActExecute(); }));
+  l.push_back({QStringLiteral("TSzallMegrendelesnyomtForm:RendbenAct"), {}, [] {
+                 auto w = std::make_shared<TSzallMegrendelesnyomtForm>(1);
+                 w->show();
+                 return std::function<void()>([w] { w->RendbenClick(); });
+               }});
+  l.push_back({QStringLiteral("TGarancialevelnyomtForm:RendbenAct"), {}, [] {
+                 sql(QStringLiteral("update termek set garancia = 'H12' where id = 1"));
+                 auto w = std::make_shared<TGarancialevelnyomtForm>(
+                     TGarancialevelAdatok{QStringLiteral("S"), 1, QDate(2026, 3, 2), QDate(2026, 3, 2)});
+                 w->show();
+                 return std::function<void()>([w] { w->RendbenActExecute(); });
+               }});
+  // The label windows over their register's list.
+  l.push_back({QStringLiteral("TPartnerEtikettForm:RendbenAct"), {}, [] {
+                 struct TAblakok {
+                   TPartnerSzuresForm szuro;
+                   TPartnernyilvForm nyilv{&szuro};
+                   TPartnerEtikettForm etikett{&nyilv};
+                 };
+                 auto w = std::make_shared<TAblakok>();
+                 w->nyilv.show();
+                 w->etikett.show();
+                 return std::function<void()>([w] { w->etikett.RendbenActExecute(); });
+               }});
+  l.push_back({QStringLiteral("TVonalkodNyomtForm:RendbenAct"), {}, [] {
+                 struct TAblakok {
+                   TTermekSzuresForm szuro;
+                   TTermeknyilvForm nyilv{&szuro};
+                   TVonalkodNyomtForm vonalkod;
+                 };
+                 auto w = std::make_shared<TAblakok>();
+                 w->nyilv.show();
+                 w->vonalkod.show();
+                 return std::function<void()>([w] { w->vonalkod.RendbenActExecute(); });
+               }});
+  return l;
+}
+
 QString munkafuzet(const QString& mappa, const QString& nev, const QList<QVariantList>& sorok) {
   XlsxIro x;
   x.Munkalap(QStringLiteral("Munka1"));
@@ -457,6 +556,7 @@ std::vector<TParancs> AblakParancsok(const QString& fajlMappa) {
        {&torzsParancsok, &beallitasParancsok, &kiegyenlitesParancsok, &szerkesztoParancsok, &tovabbiMentesek})
     for (TParancs& p : csoport()) l.push_back(std::move(p));
   for (TParancs& p : importParancsok(fajlMappa)) l.push_back(std::move(p));
+  for (TParancs& p : nyomtatoAblakParancsok(fajlMappa)) l.push_back(std::move(p));
   for (TParancs& p : kiallitoParancsok()) l.push_back(std::move(p));
   return l;
 }

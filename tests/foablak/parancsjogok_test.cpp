@@ -29,6 +29,7 @@
 #include "app/foparancsok.h"
 #include "app/jogkodok.h"
 #include "app/mainform.h"
+#include "app/preview.h"
 #include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
 #include "common/nyilvantartaskeret.h"
@@ -845,6 +846,20 @@ const TAblakJogai kParancsJogok[] = {
     {"TAfaanalForm", {{"RendbenAct", "AFAANAL_BELEP"}}},
     {"TFeladasKonyvelesnekForm", {{"RendbenAct", "FELADASKONYVELESNEK_BELEP"}}},
     {"THazipenztarjelentesForm", {{"RendbenAct", "HAZIPENZTAR_JELENTESNYOMTATAS"}}},
+    // The print and export windows that commands open: their OK.
+    {"TNavEllenorzesForm", {{"RendbenAct", "PTGSZLA_BELEP"}}},
+    {"TEkaerFeladasForm", {{"RendbenAct", "EKAER_FELADAS"}}},
+    {"TBoritekForm", {{"RendbenAct", "BORITEK_CIMZESE"}}},
+    {"TFelszolitasForm/F", {{"RendbenAct", "FIZETESIFELSZOLITAS_UJ"}}},
+    {"TFelszolitasForm/1", {{"RendbenAct", "FIZEMLEKEZTETO_UJ"}}},
+    {"TFelszolitasForm/E", {{"RendbenAct", "EGYENLEGKOZLO_UJ"}}},
+    {"THazipenztarZarasForm", {{"RendbenAct", "HAZIPENZTAR_ZARASKEZELES"}}},
+    {"THazipenztarnyomtForm", {{"RendbenAct", "HAZIPENZTARBIZONYLAT_NYOMTATAS"}}},
+    {"TMegrendelesnyomtForm", {{"RendbenAct", "V_MEGRENDELES_NYOMTATAS V_MEGRENDELES_MEGTEKINT"}}},
+    {"TSzallMegrendelesnyomtForm", {{"RendbenAct", "SZ_MEGRENDELES_NYOMTATAS SZ_MEGRENDELES_MEGTEKINT"}}},
+    {"TGarancialevelnyomtForm", {{"RendbenAct", "GARANCIALEVEL_NYOMTATAS"}}},
+    {"TPartnerEtikettForm", {{"RendbenAct", "PARTNER_ETIKETT"}}},
+    {"TVonalkodNyomtForm", {{"RendbenAct", "TERMEK_VONALKODNYOMTATAS"}}},
     // The administrator's editors.
     {"TFelhasznalokModForm", {{"Új fiók", ""}, {"Saját jelszó", "JELSZO_MODOSITAS"}}},
     {"TMainForm", {{"LabelJelszoMod", "JELSZO_MODOSITAS"}}},
@@ -1283,6 +1298,88 @@ class ParancsJogok : public CegTeszt {
 TEST_F(ParancsJogok, EveryCommandRefusesWithItsRightDenied) {
   const QStringList hibak = bejaras();
   EXPECT_TRUE(hibak.isEmpty()) << hibak.join(QLatin1Char('\n')).toStdString();
+}
+
+// A document printed from its register goes to the preview, whose print and
+// PDF ask the command's rights again: each taken away while the preview is
+// open (by the administrator on another workstation), both refuse with the
+// rights message and ask for no file. The own-document right decided what
+// the preview shows and is not asked again.
+TEST_F(ParancsJogok, ThePreviewOfADocumentsPrintAsksTheRegistersRightsAgain) {
+  TPreviewForm elonezet;
+  NyomtatoTelepitve() = [] { return false; };
+  RegistryIr(true, QStringLiteral("Blokknyomtató"), QStringLiteral("Üzemmód"), QStringLiteral("Grafikus"));
+  // The parked draft's line; the documents' decimals.
+  Sor(QStringLiteral("biztetel"), {{"fejtipus", "S"}, {"fejid", 3}, {"termekid", 1}, {"termeknev", "Csavar"},
+                                   {"mee", "db"}, {"mennyiseg", 1}});
+  for (const char* t : {"szallitolevel", "arajanlat", "atadas", "gyartasbizonylat", "leltar"})
+    Sql(MainConnection, QStringLiteral("update %1 set tizedesbeallitasok = '2202'").arg(QLatin1String(t)));
+  struct TEset {
+    const char* foParancs;  // empty: the register opened here
+    const char* ablak;
+    const char* parancs;
+    const char* jogok;
+  };
+  // (A receipt's preview only shows the document: nothing to ask there.)
+  const TEset esetek[] = {
+      {"", "TSzamlanyilvForm", "ModositAct", "SZAMLA_ELOKEP"},
+      {"", "TFelretettSzamlanyilvForm", "ElonezetAct", "SZAMLA_ELOKEP"},
+      {"Szlltlevelek1", "TSzallitolevelnyilvForm", "BizNyomtatasAct", "SZALLITOLEVEL_NYOMTATAS"},
+      {"rajnlatok1", "TAjanlatnyilvForm", "BizNyomtatasAct", "ARAJANLAT_NYOMTATAS"},
+      {"TobbRaktarMenu2", "TAtadasnyilvForm", "BizNyomtatasAct", "ATADAS_NYOMTATAS"},
+      {"GyartasMenu2", "TGyartasnyilvForm", "BizNyomtatasAct", "GYARTASBIZONYLAT_NYOMTATAS"},
+      {"Leltrkorrekcikttekintse1", "TLeltarnyilvForm", "JegyzokonyvAct", "LELTAR_NYOMTATAS"},
+      {"Nyugtseladsok1", "TNyugtanyilvForm", "BizNyomtatasAct", "NYUGTA_NYOMTATAS NYUGTA_MEGTEKINT"},
+      {"HazipenztarBtn", "THazipenztarnyilvForm", "BizonylatNyomtAct", "HAZIPENZTARBIZONYLAT_NYOMTATAS"},
+  };
+  const QString jogUzenet = kElutasitasok.first();
+  for (const TEset& e : esetek)
+    for (const QString& kod : QString::fromLatin1(e.jogok).split(QLatin1Char(' '))) {
+      SCOPED_TRACE(std::string(e.ablak) + " " + kod.toStdString());
+      tiltas({});
+      felulet.torles();
+      bool megnyitva = false;
+      felulet.ablakok[QStringLiteral("TPreviewForm")] = [&](QDialog* d) {
+        megnyitva = true;
+        tiltas({kod});
+        auto* p = static_cast<TPreviewForm*>(d);
+        p->NyomtatasAct->trigger();
+        p->PDFBtn->click();
+        return int(QDialog::Rejected);
+      };
+      const auto nyomtatas = [&e](QWidget* nyilv) {
+        if (auto* n = qobject_cast<TNyilvantartasKeret*>(nyilv))
+          n->SzuresKiAct->trigger();
+        nyilv->findChild<QAction*>(QString::fromLatin1(e.parancs))->trigger();
+      };
+      try {
+        if (!*e.foParancs) {
+          std::unique_ptr<QDialog> nyilv;
+          if (QLatin1String(e.ablak) == QLatin1String("TSzamlanyilvForm"))
+            nyilv = std::make_unique<TSzamlanyilvForm>();
+          else
+            nyilv = std::make_unique<TFelretettSzamlanyilvForm>();
+          nyilv->show();
+          QCoreApplication::processEvents();
+          nyomtatas(nyilv.get());
+        } else {
+          felulet.ablakok[QString::fromLatin1(e.ablak)] = [&nyomtatas](QDialog* d) {
+            nyomtatas(d);
+            return int(QDialog::Rejected);
+          };
+          FoParancsFuttatas(QString::fromLatin1(e.foParancs));
+        }
+      } catch (const std::exception& x) {
+        ADD_FAILURE() << x.what();
+      }
+      EXPECT_TRUE(megnyitva) << felulet.szovegek().join(QLatin1Char('|')).toStdString();
+      EXPECT_EQ(felulet.szovegek(), QStringList({jogUzenet, jogUzenet}));
+      EXPECT_TRUE(felulet.megnyitottAblakok.empty())
+          << QStringList(felulet.megnyitottAblakok.begin(), felulet.megnyitottAblakok.end())
+                 .join(QLatin1Char('|'))
+                 .toStdString();
+      EXPECT_TRUE(NyomtatasJogai().isEmpty());
+    }
 }
 
 // The table fails when a check is missing: with every check of a command's

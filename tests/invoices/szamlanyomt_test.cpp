@@ -437,6 +437,26 @@ TEST_F(SzamlaNyomtTeszt, OnlyKnownTablesArePrinted) {
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), 1);
 }
 
+// The issue window's preview prints from its working tables every line of
+// the invoice, also one that keeps its delivery note's kind letter because
+// the note moved its goods.
+TEST_F(SzamlaNyomtTeszt, ThePreviewOfTheWorkingTablesPrintsEveryLine) {
+  const int id = forintSzamla();
+  for (const char* sql : {"create temp table tempszamla as select * from szamla", "create temp table tempszamlatetel as "
+                          "select * from biztetel", "update tempszamlatetel set fejtipus = 'Z' where termeknev = 'Szakkönyv'"})
+    Sql(MainConnection, QString::fromUtf8(sql));
+  TSzamlaNyomtForm form;
+  EXPECT_FALSE(form.Nyomtatas(id, QStringLiteral("Screen"), 1, QStringLiteral("#tempszamla"),
+                              QStringLiteral("#tempszamlatetel"), QString(), QString()));
+  QStringList oldalak;
+  for (const RiportOldal& o : dokumentum.oldalak)
+    oldalak << oldalSzoveg(o);
+  const QString szoveg = oldalak.join(QLatin1Char(' '));
+  for (const QString& resz : {QStringLiteral("Csavar M8"), QStringLiteral("Szakkönyv"), QStringLiteral("(5%-os ÁFA)"),
+                              QStringLiteral("Szerelés")})
+    EXPECT_TRUE(szoveg.contains(resz)) << resz.toStdString() << "\n" << szoveg.toStdString();
+}
+
 // A long invoice: column headings up to the page the summary began on,
 // parties and dates on page 1 unless asked for on every page.
 TEST_F(SzamlaNyomtTeszt, HeadingsEndOnThePageTheSummaryBegan) {

@@ -292,6 +292,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
   struct TEredmeny {
     bool kesz = false;
     QString uzenet;
+    int id = 0;
   };
 
   // A cell's document made ready; its action.
@@ -301,7 +302,7 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     auto peldany = std::make_shared<TPeldany>(std::move(p));
     return [peldany] {
       const TMentesProba proba = KiallitasMentesProba(*peldany->fajta);
-      return TEredmeny{proba.ID > 0, proba.Uzenet};
+      return TEredmeny{proba.ID > 0, proba.Uzenet, proba.ID};
     };
   }
   static TMuvelet Nyilv(const TNyilvBizonylat& b, const TListazottModositas& m) {
@@ -425,6 +426,46 @@ class KeszletUtokepTabla : public BizonylatVerseny {
     return fajtak;
   }
 
+  using TSzamlaAllapot = TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>;
+
+  // Delivery note 3 that moved its goods (Alma) and note 4 that moved none
+  // (or moved its goods too: negyesMozgatta).
+  void VegyesSzallitolevelek(double mozgatott, double nemMozgatott, bool negyesMozgatta = false) {
+    for (const auto& [id, mennyi] : {std::pair{3, mozgatott}, std::pair{4, nemMozgatott}}) {
+      const bool mozgatta = id == 3 || negyesMozgatta;
+      Sor(QStringLiteral("SZALLITOLEVEL"), {{"ID", id}, {"BIZONYLATSZAM", QStringLiteral("SZ %1").arg(id)},
+                                            {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}, {"DEVIZANEM", "Ft"},
+                                            {"TIZEDESBEALLITASOK", "2200"},
+                                            {"KESZLETKEZELES", mozgatta ? QVariant("T") : QVariant()}});
+      sor(QStringLiteral("Z"), id, {'A', mozgatta ? -mennyi : 0.0, "", mennyi});
+    }
+  }
+  // The invoice of both notes loaded, or of the invoice (a parked one) id.
+  static std::shared_ptr<TSzamlaAllapot> SzamlaBetoltve(int id = 0) {
+    auto a = std::make_shared<TSzamlaAllapot>();
+    if (id == 0) {
+      a->b.ForrasTipus = QStringLiteral("SZALLITOLEVEL");
+      a->b.ForrasID = 3;
+      a->b.ForrasIDLista = QStringLiteral("(3,4)");
+    } else {
+      a->b.ForrasID = id;
+    }
+    EXPECT_TRUE(SzamlaAdatokBetoltese(a->b));
+    return a;
+  }
+  // The attempt of the invoice's save (parked: felretesz) after its preparation.
+  static TEredmeny SzamlaMentes(const std::shared_ptr<TSzamlaAllapot>& a, bool felretesz = false) {
+    return elokeszitettMentes(a, SzamlaMentesFajta(a->b, felretesz, false, a->f))();
+  }
+  // An invoice's lines as quantity/stock change, by quantity.
+  static QString SzamlaSorai(int szamlaId) {
+    Lekerdezes q(MainConnection);
+    q.Open(QStringLiteral("select string_agg(mennyiseg || '/' || keszletvaltozas, ',' order by mennyiseg) as sorok "
+                          "from biztetel where fejtipus = 'S' and fejid = ?"),
+           {szamlaId});
+    return q.AsString(QStringLiteral("sorok"));
+  }
+
   int gep = 0, liszt = 0;
 };
 
@@ -503,38 +544,130 @@ TEST_F(KeszletUtokepTabla, TheStockSwitchLeavesADocumentItsPairDecides) {
 // invoice moved.
 TEST_F(KeszletUtokepTabla, AnInvoiceFromDeliveryNotesMovesWhatTheNotesDidNot) {
   Alaphelyzet();
-  for (const auto& [id, mozgatott] : {std::pair{3, true}, std::pair{4, false}}) {
-    Sor(QStringLiteral("SZALLITOLEVEL"), {{"ID", id}, {"BIZONYLATSZAM", QStringLiteral("SZ %1").arg(id)},
-                                          {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}, {"DEVIZANEM", "Ft"},
-                                          {"TIZEDESBEALLITASOK", "2200"},
-                                          {"KESZLETKEZELES", mozgatott ? QVariant("T") : QVariant()}});
-    sor(QStringLiteral("Z"), id, {'A', mozgatott ? -4.0 : 0.0, "", mozgatott ? 4.0 : 3.0});
-  }
+  VegyesSzallitolevelek(4, 3);
   const auto keszlet = [this] { return KeszletLekerdezes(fo, termek); };
   EXPECT_DOUBLE_EQ(keszlet(), 96);
-  auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
-  a->b.ForrasTipus = QStringLiteral("SZALLITOLEVEL");
-  a->b.ForrasID = 3;
-  a->b.ForrasIDLista = QStringLiteral("(3,4)");
-  ASSERT_TRUE(SzamlaAdatokBetoltese(a->b));
+  const auto a = SzamlaBetoltve();
   EXPECT_EQ(SzamlaFejErtek(QStringLiteral("KESZLETKEZELES")).toString(), QStringLiteral("T"));
   EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from tempszamlatetel")), 2) << "not merged";
-  const TEredmeny szamla = elokeszitettMentes(a, SzamlaMentesFajta(a->b, false, false, a->f))();
+  const TEredmeny szamla = SzamlaMentes(a);
   ASSERT_TRUE(szamla.kesz) << szamla.uzenet.toStdString();
   EXPECT_DOUBLE_EQ(keszlet(), 93);
-  Lekerdezes q(MainConnection);
-  q.Open(QStringLiteral("select string_agg(mennyiseg || '/' || keszletvaltozas, ',' order by mennyiseg) as sorok from "
-                        "biztetel where fejtipus = 'S'"));
-  EXPECT_EQ(q.AsString(QStringLiteral("sorok")), QStringLiteral("3/-3,4/0"));
-  q.Close();
+  EXPECT_EQ(SzamlaSorai(szamla.id).toStdString(), "3/-3,4/0");
 
-  const int szamlaId = SqlSzam(MainConnection, QStringLiteral("select id from szamla"));
-  auto s = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+  auto s = std::make_shared<TSzamlaAllapot>();
   s->b.KiallitasMod = KiallitasStorno;
-  s->b.ForrasID = szamlaId;
+  s->b.ForrasID = szamla.id;
   ASSERT_TRUE(SzamlaAdatokBetoltese(s->b));
-  const TEredmeny sztorno = elokeszitettMentes(s, SzamlaMentesFajta(s->b, false, false, s->f))();
+  const TEredmeny sztorno = SzamlaMentes(s);
   ASSERT_TRUE(sztorno.kesz) << sztorno.uzenet.toStdString();
   EXPECT_DOUBLE_EQ(keszlet(), 96);
   EXPECT_EQ(Serules().toStdString(), "");
+}
+
+// Whatever comes between the loading of such an invoice and its save, each
+// line keeps its note's decision: a preview's (or any save command's)
+// preparation, a save refused and tried again, the draft parked and
+// continued, once or twice. A note whose stock movement another
+// workstation switched while the draft was parked refuses the save.
+TEST_F(KeszletUtokepTabla, AnInvoiceFromMixedNotesKeepsEachLinesStockUpToItsSave) {
+  using TLepes = std::function<std::shared_ptr<TSzamlaAllapot>(const std::shared_ptr<TSzamlaAllapot>&)>;
+  const TLepes elokeszites = [](const std::shared_ptr<TSzamlaAllapot>& a) {
+    const auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+    EXPECT_TRUE(EgysegkentFut(MainConnection, [&](Lekerdezes& q) { fajta->Elokeszites(q); }));
+    return a;
+  };
+  const TLepes elutasitott = [this](const std::shared_ptr<TSzamlaAllapot>& a) {
+    Sql(MainConnection, QStringLiteral("update tempszamlatetel set MENNYISEG = 200 where MENNYISEG = 3"));
+    const TEredmeny e = SzamlaMentes(a);
+    EXPECT_FALSE(e.kesz);
+    EXPECT_EQ(e.uzenet, QStringLiteral("Alma raktárkészlete a(z) Főraktár nevű raktárban nem mehet mínuszba!"));
+    Sql(MainConnection, QStringLiteral("update tempszamlatetel set MENNYISEG = 3 where MENNYISEG = 200"));
+    return a;
+  };
+  const TLepes felretetel = [](const std::shared_ptr<TSzamlaAllapot>& a) {
+    const TEredmeny e = SzamlaMentes(a, true);
+    EXPECT_TRUE(e.kesz) << e.uzenet.toStdString();
+    EXPECT_EQ(SzamlaSorai(e.id).toStdString(), "3/0,4/0") << "a draft moves nothing";
+    const auto folytatva = SzamlaBetoltve(e.id);
+    EXPECT_TRUE(folytatva->b.FelretettBetoltve);
+    return folytatva;
+  };
+  const TLepes masikKikapcsolja = [this](const std::shared_ptr<TSzamlaAllapot>& a) {
+    Masik([](Lekerdezes& q) {
+      const TNyilvBizonylat b{QStringLiteral("Z"), QStringLiteral("SZALLITOLEVEL")};
+      EXPECT_TRUE(ListazottBizonylatModositas(b, 3, -1, KeszletmozgasModositas(b, 3, false), q.kapcsolat()).Kesz());
+    });
+    return a;
+  };
+  struct Eset {
+    const char* nev;
+    std::vector<TLepes> lepesek;
+    QString vart;
+  };
+  const Eset esetek[] = {
+      {"saved at once", {}, {}},
+      {"previewed first", {elokeszites}, {}},
+      {"saved after a refused save", {elutasitott}, {}},
+      {"parked and continued", {felretetel}, {}},
+      {"parked and continued twice, previewed between", {felretetel, elokeszites, felretetel}, {}},
+      {"a note switched while parked", {felretetel, masikKikapcsolja},
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló szállítólevél adatai időközben megváltoztak!")},
+  };
+  for (const Eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    Alaphelyzet();
+    VegyesSzallitolevelek(4, 3);
+    Ui().torles();
+    auto a = SzamlaBetoltve();
+    for (const TLepes& lepes : e.lepesek)
+      a = lepes(a);
+    const double elotte = KeszletLekerdezes(fo, termek);
+    const TEredmeny eredmeny = SzamlaMentes(a);
+    if (e.vart.isEmpty()) {
+      ASSERT_TRUE(eredmeny.kesz) << eredmeny.uzenet.toStdString();
+      EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), 93);
+      EXPECT_EQ(SzamlaSorai(eredmeny.id).toStdString(), "3/-3,4/0");
+    } else {
+      EXPECT_FALSE(eredmeny.kesz);
+      EXPECT_EQ(eredmeny.uzenet.toStdString(), e.vart.toStdString());
+      EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), elotte);
+    }
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla")), 1)
+        << "the draft goes with the save, or stays when it is refused";
+    EXPECT_EQ(Serules().toStdString(), "");
+    EXPECT_EQ(Ui().tranzakciobanMutatott, 0);
+  }
+}
+
+// The register's stock switch of an invoice from delivery notes switches
+// only the lines the invoice moves: of mixed notes' invoice turned off and
+// on again, its own line goes back and leaves again while the line its note
+// moved stays the note's; of notes that all moved their goods, on and off
+// move nothing. The stock the notes took is never asked of the switch.
+TEST_F(KeszletUtokepTabla, TheStockSwitchOfAnInvoiceFromDeliveryNotesSwitchesOnlyItsOwnLines) {
+  for (const bool mindMozgatta : {false, true}) {
+    SCOPED_TRACE(mindMozgatta ? "both notes moved" : "mixed notes");
+    Alaphelyzet();
+    VegyesSzallitolevelek(90, 10, mindMozgatta);
+    const TEredmeny szamla = SzamlaMentes(SzamlaBetoltve());
+    ASSERT_TRUE(szamla.kesz) << szamla.uzenet.toStdString();
+    EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), 0);
+    const TNyilvBizonylat b{QStringLiteral("S"), QStringLiteral("SZAMLA")};
+    for (const bool be : mindMozgatta ? std::vector{true, false, true, false} : std::vector{false, true, false, true}) {
+      SCOPED_TRACE(be ? "on" : "off");
+      Ui().torles();
+      EXPECT_FALSE(BizonylatMinuszKeszletEllenorzes(QStringLiteral("S"), szamla.id, !be)) << "the warning before";
+      const int buildno =
+          SqlSzam(MainConnection, QStringLiteral("select buildno from szamla where id = %1").arg(szamla.id));
+      const TListazottEredmeny e =
+          ListazottBizonylatModositas(b, szamla.id, buildno, KeszletmozgasModositas(b, szamla.id, be));
+      EXPECT_TRUE(e.Kesz()) << e.Uzenet.toStdString();
+      EXPECT_DOUBLE_EQ(KeszletLekerdezes(fo, termek), be || mindMozgatta ? 0 : 10);
+      EXPECT_EQ(SzamlaSorai(szamla.id).toStdString(), mindMozgatta ? "100/0"  // the notes' lines merged
+                                                      : be         ? "10/-10,90/0"
+                                                                   : "10/0,90/0");
+      EXPECT_EQ(Serules().toStdString(), "");
+    }
+  }
 }

@@ -18,6 +18,7 @@
 #include "platform/registry/registry.h"
 #include "platform/report/riportnezo.h"
 #include "platform/ui/uzenetek.h"
+#include "session/jogkorlat.h"
 #include "tests/report/mintariportok.h"
 #include "tests/support/teszt.h"
 
@@ -174,26 +175,30 @@ TEST_F(Elokep, WithoutPrinterOnlyPrintingIsRefused) {
   EXPECT_TRUE(pdfText(file, 1).contains(QStringLiteral("Terméklista")));
 }
 
-// A report that carries its right asks it again as it prints or makes its
-// PDF: taken away while the preview was open, both refuse with the rights
-// message and nothing is printed or written.
-TEST_F(Elokep, PrintAndPdfAskTheReportsRightAgain) {
+// The preview of a print that asked its rights asks them again as it prints
+// or makes its PDF: taken away while the preview was open, both refuse with
+// the rights message and nothing is printed or written.
+TEST_F(Elokep, PrintAndPdfAskThePrintsRightsAgain) {
   RendszerAdatbazis();
   Foablak().FelhasznaloID = 2;
-  riport->Jog = QStringLiteral("TERMEKLISTA_NYOMTATAS");
   Ui().fajlValaszok.push_back(dir.filePath(QStringLiteral("tiltott.pdf")));
-  const int eredmeny = mutat(0, [&] {
-    Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
-                                           "values (0, 2, 'TERMEKLISTA_NYOMTATAS')"));
-    preview.NyomtatasAct->trigger();
-    preview.PDFBtn->click();
-    EXPECT_TRUE(preview.isVisible());
-    QTest::keyClick(&preview, Qt::Key_Escape);
-  });
+  int eredmeny = -1;
+  EXPECT_TRUE(JogosNyomtatas({QStringLiteral("TERMEKLISTA_NYOMTATAS")}, [&] {
+    eredmeny = mutat(0, [&] {
+      Sql(RendszerConnection, QStringLiteral("insert into jogosultsagok (cegid, felhasznaloid, letiltottfunkcio) "
+                                             "values (0, 2, 'TERMEKLISTA_NYOMTATAS')"));
+      preview.NyomtatasAct->trigger();
+      preview.PDFBtn->click();
+      EXPECT_TRUE(preview.isVisible());
+      QTest::keyClick(&preview, Qt::Key_Escape);
+    });
+    return true;
+  }));
   EXPECT_EQ(eredmeny, QDialog::Rejected);
   EXPECT_EQ(Ui().szovegek(), QStringList(2, QStringLiteral("Nincs jogosultsága ehhez a funkcióhoz!")));
   EXPECT_TRUE(peldanyok.isEmpty());
   EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tiltott.pdf"))));
+  EXPECT_TRUE(NyomtatasJogai().isEmpty());
 }
 
 TEST_F(Elokep, ZoomStepsLimitsAndOrientation) {

@@ -182,6 +182,8 @@ const std::vector<TablaOszlopai> MintaTablak = {
          {"MENTESAZONOSITO", "uuid", "NULL", ""},
          // A parked draft's sources and offsets with the BUILDNO they were taken at.
          {"FELRETETTFORRASOK", "jsonb", "NULL", ""},
+         // The ids of the lines whose goods their delivery note moved: the invoice moves none of theirs.
+         {"SZALLITOLEVELMOZGATTA", "jsonb", "NULL", ""},
      }},
     {"BIZTETEL",
      {

@@ -423,6 +423,96 @@ TEST_F(SzamlaKiallit, ANoteWhoseInvoiceWasCancelledIsInvoicedAgain) {
             QStringLiteral("254.0000 -254.0000 254.0000"));
 }
 
+// An invoice from a delivery note that moved its goods (Alma) and one that
+// moved none (Körte) moves stock, so only the first note's line is warned
+// of before it is changed or deleted; one from two notes that moved their
+// goods moves none, so every change is warned of. Both hold once the draft
+// was parked and continued; the save moves the unmoved note's goods only.
+TEST_F(SzamlaKiallit, TheStockWarningGuardsTheLineItsDeliveryNoteMoved) {
+  OnlineJelentoCeg();
+  const QDate ma = QDate::currentDate();
+  const QString figyelmeztetes = QStringLiteral(
+      "FIGYELEM!\r\rA számla forrásául szolgáló szállítólevél készletkezeléssel történt, ezért ez a számla már nem okoz "
+      "ismételt készletváltozást!\rA számla jelenlegi tartalmának megváltoztatása (pl. mennyiség módosítása, újabb "
+      "tételek felvitele, tétel törlése) nem javasolt!\r\rBiztos benne, hogy folytatja?");
+  // Each command on a line (0: the note-moved Alma, 1: Körte), every
+  // question answered No and the line editor cancelled: whether the
+  // warning came for the mixed notes.
+  struct Eset {
+    const char* nev;
+    int sor;
+    QAction* TSzamlaKiallitForm::*parancs;
+    bool figyelmeztet;
+  };
+  const Eset esetek[] = {
+      {"changing the note's line", 0, &TSzamlaKiallitForm::ActModositas, true},
+      {"deleting the note's line", 0, &TSzamlaKiallitForm::ActTorles, true},
+      {"changing the other note's line", 1, &TSzamlaKiallitForm::ActModositas, false},
+      {"deleting the other note's line", 1, &TSzamlaKiallitForm::ActTorles, false},
+      {"a new line", 0, &TSzamlaKiallitForm::ActUjTetel, false},
+      {"a copy of the note's line", 0, &TSzamlaKiallitForm::ActMasolas, false},
+  };
+  // The second note (Körte) moved its goods too, or did not.
+  for (const bool mindMozgatta : {false, true}) {
+    SCOPED_TRACE(mindMozgatta ? "both notes moved" : "mixed notes");
+    const int elso = mindMozgatta ? 3 : 1;
+    for (const auto& [id, termek, mozgatott] :
+         {std::tuple{elso, alma, true}, std::tuple{elso + 1, korte, mindMozgatta}}) {
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("insert into SZALLITOLEVEL (ID, BIZONYLATSZAM, EV, SORSZAM, KIALLITONEV, "
+                                  "KIALLITOADATOK, UGYFELID, UGYFELNEV, UGYFELADATOK, KELT, NETTO, AFA, BRUTTO, "
+                                  "TIZEDESBEALLITASOK, NYELVELSO, NYELVMASOD, DEVIZANEM, KESZLETKEZELES) select ?, "
+                                  "'SZL-' || ?, 2026, ?, 'Kiállító', '', ID, 'Vevő Bt', '', ?, 200, 54, 254, "
+                                  "'2000', 1, 1, 'HUF', ? from UGYFEL"),
+                   {id, id, id, ma.startOfDay(), mozgatott ? QVariant("T") : QVariant()});
+      Lekerdezes(MainConnection)
+          .ExecSQL(QStringLiteral("insert into BIZTETEL (FEJTIPUS, FEJID, RAKTARID, TERMEKID, TERMEKNEV, MEE, "
+                                  "MENNYISEG, EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, BRUTTO, AFAKOD, "
+                                  "KESZLETVALTOZAS, DATUM) select 'Z', ?, ?, ID, MEGNEVEZES, 'db', 2, 100, 127, 200, "
+                                  "54, 254, 1, ?, ? from TERMEK where ID = ?"),
+                   {id, raktar, mozgatott ? -2 : 0, ma.startOfDay(), termek});
+    }
+    const auto parancsok = [&](TSzamlaKiallitForm& a) {
+      Ui().ablakok[kSzerkeszto] = [](QDialog*) { return int(QDialog::Rejected); };
+      for (const Eset& e : esetek) {
+        SCOPED_TRACE(e.nev);
+        a.wwDBGrid1->setCurrentIndex(a.wwDBGrid1->model()->index(e.sor, 0));
+        ASSERT_EQ(a.AktualisTetelErtek(QStringLiteral("TERMEKNEV")).toString(),
+                  e.sor == 0 ? QStringLiteral("Alma") : QStringLiteral("Körte"));
+        Ui().kerdesek.clear();
+        Ui().valaszok = {QMessageBox::No};
+        (a.*e.parancs)->trigger();
+        EXPECT_EQ(!Ui().kerdesek.empty() && Ui().kerdesek.front() == figyelmeztetes, mindMozgatta || e.figyelmeztet);
+        EXPECT_EQ(a.TetelSzam(), 2);
+      }
+    };
+    // The window's commands tried, then the draft parked or the invoice saved.
+    const auto ablak = [&](QPushButton* TKiallitasKeret::*gomb) {
+      Ui().torles();
+      Ui().ablakok[kAblak] = [&parancsok, gomb](QDialog* d) {
+        auto& a = *static_cast<TSzamlaKiallitForm*>(d);
+        QCoreApplication::processEvents();
+        parancsok(a);
+        (a.*gomb)->click();
+        EXPECT_FALSE(a.isVisible()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+        return a.result();
+      };
+    };
+    ablak(&TKiallitasKeret::FelreteszBtn);
+    const QString lista = QStringLiteral("(%1,%2)").arg(elso).arg(elso + 1);
+    const int draft = SzamlaKiallitas(elso, QStringLiteral("SZALLITOLEVEL"), lista, KiallitasUj, {});
+    ASSERT_GT(draft, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    ablak(&TKiallitasKeret::MentesBtn);
+    const int szamla = SzamlaKiallitas(draft, QString(), QString(), KiallitasUj, {});
+    ASSERT_GT(szamla, 0) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(Ertek(QStringLiteral("select string_agg(TERMEKNEV || ' ' || KESZLETVALTOZAS, ', ' order by TERMEKNEV) "
+                                   "from BIZTETEL where FEJTIPUS = 'S' and FEJID = ?"),
+                    {szamla})
+                  .toString(),
+              mindMozgatta ? QStringLiteral("Alma 0, Körte 0") : QStringLiteral("Alma 0, Körte -2"));
+  }
+}
+
 TEST_F(SzamlaKiallit, ParkingStoresADraftThatMovesNoStock) {
   const int felretett = Megnyitas([&](TSzamlaKiallitForm& a) {
     Vevo(a);

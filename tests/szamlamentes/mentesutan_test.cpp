@@ -1,6 +1,8 @@
 // After the commit: each step that fails reports itself and the invoice
 // stays saved once; the window saves nothing again; a connection lost
 // around the commit is answered after the reconnect from the save's token.
+#include <QScopeGuard>
+
 #include "app/alkalmazas.h"
 #include "common/beallitasok.h"
 #include "common/listanyomtkeret.h"
@@ -8,6 +10,7 @@
 #include "documents/szamlaszamozas.h"
 #include "platform/registry/registry.h"
 #include "session/foablakablakok.h"
+#include "session/kapcsolatvesztes.h"
 #include "tests/szamlamentes/szamlateszt.h"
 
 namespace {
@@ -156,6 +159,8 @@ TEST_F(MentesUtan, ALostConnectionIsAnsweredFromTheSavesToken) {
     } catch (const AdatbazisHiba& e) {
       EXPECT_TRUE(e.kapcsolatMegszakadt());
       Ui().torles();
+      KapcsolatVesztesKezeloTelepitese();
+      const auto kezeloNelkul = qScopeGuard([] { KapcsolatVesztesKezeloBeallitas({}); });
       ApplicationEvents1Exception(e);
     }
   };
