@@ -18,6 +18,7 @@
 #include "platform/db/lekerdezes.h"
 #include "sales/ekaerfeladas.h"
 #include "session/adatmodul.h"
+#include "session/foablakadatok.h"
 
 namespace {
 
@@ -54,17 +55,65 @@ void Ekaer(benchmark::State& state, const QString& lista) {
   state.counters["sorok"] = sorok;
 }
 
+// The lines of the notes with their cells as the file has them, priced by
+// the notes' unit prices (the bare path's query): the cells, then the rest.
+QString evesSorok(const QString& lista, const QString& cellak) {
+  return QStringLiteral("select ") + cellak +
+         QStringLiteral(" from biztetel bt join szallitolevel sz on sz.id=bt.fejid where bt.fejtipus='Z' and "
+                        "char_length(rtrim(bt.vtsz))>3 and bt.fejid in ") +
+         lista + QStringLiteral(" order by bt.datum,lower(sz.bizonylatszam::text),bt.id");
+}
+
+// The bare path of the spreadsheet: its thirteen cells from the lines.
+qint64 csupaszMunkalap(const QString& fajl, const QString& lista) {
+  const QString ar = QStringLiteral("round(bt.egysegarnetto::numeric,%1)").arg(Foablak().FoDevizaEgysegarTizedes);
+  return CsupaszMunkalap(fajl, evesSorok(lista, QStringLiteral("bt.datum,sz.bizonylatszam,sz.ugyfelnev,bt.termekid,"
+                                                               "bt.termekkod,bt.cikkszam,bt.termeknev,bt.vtsz,"
+                                                               "bt.mennyiseg,bt.mee,") +
+                                                    ar + QStringLiteral(",round(bt.mennyiseg::numeric*") + ar +
+                                                    QStringLiteral(",0),bt.mennyiseg*bt.suly")));
+}
+
+// The bare path of the XML: each line's item with its five texts, CR LF,
+// in ISO-8859-2.
+qint64 csupaszXml(const QString& fajl, const QString& lista) {
+  const QString ar = QStringLiteral("round(bt.egysegarnetto::numeric,%1)").arg(Foablak().FoDevizaEgysegarTizedes);
+  const QString sql = evesSorok(lista, QStringLiteral("regexp_replace(bt.vtsz,'[^0-9]','','g'),btrim(bt.termeknev),"
+                                                      "round((bt.mennyiseg*bt.suly)::numeric)::bigint,round(bt.mennyiseg::numeric*") +
+                                           ar + QStringLiteral(")::bigint,btrim(bt.cikkszam)"));
+  static const char* const elemek[] = {"productVtsz", "productName", "weight", "value", "importerItemNumber"};
+  return CsupaszSzovegfajl(
+      fajl, sql, "<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>\r\n<Header>\r\n", "</Header>\r\n",
+      [](std::vector<char>& p, const std::vector<const char*>& ertekek) {
+        CsupaszHozzafuzes(p, "  <tradeCardItem>\r\n    <tradeReason>S</tradeReason>\r\n");
+        for (size_t i = 0; i < 5; ++i) {
+          CsupaszHozzafuzes(p, "    <");
+          CsupaszHozzafuzes(p, elemek[i]);
+          p.push_back('>');
+          CsupaszXmlSzoveg(p, ertekek[i]);
+          CsupaszHozzafuzes(p, "</");
+          CsupaszHozzafuzes(p, elemek[i]);
+          CsupaszHozzafuzes(p, ">\r\n");
+        }
+        CsupaszHozzafuzes(p, "  </tradeCardItem>\r\n");
+      },
+      "ISO-8859-2");
+}
+
 // "Rendben" without the dialog: the working table by the notes' unit
-// prices, then the file of the format.
+// prices, then the file of the format; its bare path beside it.
 void EkaerFajl(benchmark::State& state, const QString& lista, bool xml) {
   TEkaerFeladasForm ablak;
   ablak.ForrasIDLista = lista;
   ablak.ComboBeszarCalc->setCurrentIndex(kSzallitolevelEgysegar);
-  FajlMeres(state, [&](const QTemporaryDir& mappa) {
-    const QString fajl = mappa.filePath(xml ? QStringLiteral("ekaer.xml") : QStringLiteral("ekaer.xlsx"));
-    return ablak.GenerateQuery() && (xml ? ablak.XMLKeszit(fajl) : ablak.XLSKeszit(fajl)) ? QStringList{fajl}
-                                                                                         : QStringList();
-  });
+  FajlMeres(
+      state,
+      [&](const QTemporaryDir& mappa) {
+        const QString fajl = mappa.filePath(xml ? QStringLiteral("ekaer.xml") : QStringLiteral("ekaer.xlsx"));
+        return ablak.GenerateQuery() && (xml ? ablak.XMLKeszit(fajl) : ablak.XLSKeszit(fajl)) ? QStringList{fajl}
+                                                                                             : QStringList();
+      },
+      [&lista, xml](const QString& fajl) { return xml ? csupaszXml(fajl, lista) : csupaszMunkalap(fajl, lista); });
   Lekerdezes q(MainConnection);
   q.Open(QStringLiteral("select count(*) db from tempekaer"));
   state.counters["sorok"] = q.AsInteger(QStringLiteral("db"));

@@ -99,7 +99,8 @@ void Export(benchmark::State& state, const std::function<void(TSzamlateteleslist
     state.SkipWithError("the list failed");
     return;
   }
-  SajatExportMeres(state, QStringLiteral("eladott.xlsx"), [&lista] { lista.ExcelAct->trigger(); });
+  SajatExportMeres(state, QStringLiteral("eladott.xlsx"), [&lista] { lista.ExcelAct->trigger(); },
+                   ListaCsupaszUt(lista));
   state.counters["sorok"] = lista.SorDarab();
 }
 

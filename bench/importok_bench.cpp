@@ -91,9 +91,18 @@ void TermekImport(benchmark::State& state, const QString& fajl, int sorok) {
 }
 
 // A statement workbook (remittance in A, amount in B), or a text statement
-// (remittance at 1-30, amount at 31-45); hand date.
+// (remittance at 1-30, amount at 31-45); hand date. Counters: the
+// processor time of the program and of the server's process, in seconds.
 void KivonatImport(benchmark::State& state, const QString& fajl, int sorok, bool szoveges) {
+  double program = 0;
+  double szerver = 0;
   for (auto _ : state) {
+    // The dead rows of the run before, rolled back, are gone first.
+    state.PauseTiming();
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("vacuum penzmozgasok, szamla"));
+    state.ResumeTiming();
+    program -= ProgramProcesszorIdo();
+    szerver -= SzerverProcesszorIdo();
     visszavonva([&] {
       // The generated invoices are in "HUF", which the company's currencies
       // lack: the statement import finds an invoice with its currency's
@@ -123,8 +132,12 @@ void KivonatImport(benchmark::State& state, const QString& fajl, int sorok, bool
       if (!w.Importalva)
         state.SkipWithError("nothing was settled");
     });
+    program += ProgramProcesszorIdo();
+    szerver += SzerverProcesszorIdo();
   }
   state.counters["sorok"] = sorok;
+  state.counters["program_cpu_s"] = program;
+  state.counters["szerver_cpu_s"] = szerver;
 }
 
 // An invoice's contract for the line imports: its working line and fee

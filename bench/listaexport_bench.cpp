@@ -1,46 +1,43 @@
 // Benchmark of the spreadsheet export that the registers and the item and
 // movement lists share (ExportIras), on the large company (see README.md):
 // the invoice lines of the newest year's last month and of the whole year,
-// twelve columns, read in blocks as a register's grid reads them. Counters:
-// the file's size (MB), the process's peak memory (csucs_RSS_MB, csucs_MB:
-// see FajlMeres) and the rows (sorok).
+// twelve columns (the amounts as numbers), read forward through a held
+// cursor as a register's export reads its list (LekerdezesExportTabla),
+// beside its bare path. Counters: the file's size (MB), the process's peak
+// memory (csucs_RSS_MB, csucs_MB: see FajlMeres), the rows (sorok) and the
+// ratio to the bare path (arany).
 //   lomvara_listaexport_bench [Google Benchmark flags]
 #include <benchmark/benchmark.h>
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include "bench/benchfuttatas.h"
 #include "masterdata/nyilvexport.h"
-#include "platform/db/lapozottlekerdezes.h"
 #include "platform/spreadsheet/xlsxiro.h"
 
 namespace {
 
 void SorokExportja(benchmark::State& state, const QDate& tol, const QDate& ig) {
   int sorok = 0;
-  FajlMeres(state, [&](const QTemporaryDir& mappa) {
-    QSqlQuery q = LapozottLekerdezes(
-        MainConnection,
-        QStringLiteral("select sz.kelt, sz.szamlaszam, sz.ugyfelnev, t.termekkod, t.termeknev, t.mennyiseg, t.mee, "
-                       "t.egysegarnetto, t.netto, t.afa, t.brutto, sz.devizanem from szamla sz join biztetel t on "
-                       "t.fejid = sz.id and t.fejtipus = 'S' where sz.kelt >= '%1' and sz.kelt < '%2' "
-                       "order by sz.kelt, sz.szamlaszam, t.id")
-            .arg(tol.toString(Qt::ISODate), ig.addDays(1).toString(Qt::ISODate)));
-    TExportTabla t;
-    const QSqlRecord mezok = q.record();
-    for (int i = 0; i < mezok.count(); ++i)
-      t.Oszlopok << TExportOszlop{mezok.fieldName(i).toUpper(), mezok.fieldName(i), QString(), 0, false};
-    t.SorDarab = sorok = q.size();
-    t.Ertek = [&q](int sor, const QString& mezo) {
-      q.seek(sor);
-      return q.value(mezo.toLower());
-    };
-    t.SorSzin = [](int) { return QColor(); };
-    const QString fajl = mappa.filePath(QStringLiteral("lista.xlsx"));
-    return ExportIras(t, fajl) ? QStringList{fajl} : QStringList();
-  });
+  const QString sql =
+      QStringLiteral("select sz.kelt, sz.szamlaszam, sz.ugyfelnev, t.termekkod, t.termeknev, t.mennyiseg, t.mee, "
+                     "t.egysegarnetto::float8, t.netto::float8, t.afa::float8, t.brutto::float8, sz.devizanem "
+                     "from szamla sz join biztetel t on t.fejid = sz.id and t.fejtipus = 'S' "
+                     "where sz.kelt >= '%1' and sz.kelt < '%2' order by sz.kelt, sz.szamlaszam, t.id")
+          .arg(tol.toString(Qt::ISODate), ig.addDays(1).toString(Qt::ISODate));
+  QList<TExportOszlop> oszlopok;
+  for (const char* mezo : {"KELT", "SZAMLASZAM", "UGYFELNEV", "TERMEKKOD", "TERMEKNEV", "MENNYISEG", "MEE",
+                           "EGYSEGARNETTO", "NETTO", "AFA", "BRUTTO", "DEVIZANEM"})
+    oszlopok << TExportOszlop{QString::fromLatin1(mezo), QString::fromLatin1(mezo).toLower(), QString(), 0, false};
+  FajlMeres(
+      state,
+      [&](const QTemporaryDir& mappa) {
+        const TExportTabla t = LekerdezesExportTabla(sql, oszlopok);
+        sorok = t.SorDarab;
+        const QString fajl = mappa.filePath(QStringLiteral("lista.xlsx"));
+        return ExportIras(t, fajl) ? QStringList{fajl} : QStringList();
+      },
+      [&sql](const QString& fajl) { return CsupaszMunkalap(fajl, sql); });
   state.counters["sorok"] = sorok;
 }
 

@@ -41,7 +41,8 @@ void Export(benchmark::State& state, const std::function<void(TMozgaslistaSzures
   szures(szuro);
   TMozgaslistaForm lista(&szuro);
   lista.show();
-  SajatExportMeres(state, QStringLiteral("mozgasok.xlsx"), [&lista] { lista.ExcelAct->trigger(); });
+  SajatExportMeres(state, QStringLiteral("mozgasok.xlsx"), [&lista] { lista.ExcelAct->trigger(); },
+                   ListaCsupaszUt(lista));
   state.counters["sorok"] = lista.SorDarab();
 }
 

@@ -2,7 +2,10 @@
 # Builds the benchmarks, starts a PostgreSQL cluster of their own, generates
 # the large company when it is missing (or with --generate), and runs the
 # benchmarks with the covering indexes and without them.
-#   bench/run.sh [--generate] [--meret X] [--mag N]
+#   bench/run.sh [--generate] [--meret X] [--mag N] [--csak] [program...] [-- benchmark flags]
+# Programs named (eladotttetelek, or lomvara_eladotttetelek_bench) run alone,
+# without the pass over the dropped indexes; --csak runs none (generation
+# only). Flags after -- go to every program (--benchmark_filter=...).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/pg.sh"
@@ -11,10 +14,16 @@ build=${LOMVARA_BUILD_DIR:-$root/build-bench}
 data=${LOMVARA_BENCH_DIR:-$build/benchdb}
 generalas=0
 gen_args=()
+programok=()
+bench_args=()
+csak=0
 while [ $# -gt 0 ]; do
   case $1 in
     --generate) generalas=1 ;;
     --meret|--mag) gen_args+=("$1" "$2"); shift ;;
+    --csak) csak=1 ;;
+    --) shift; bench_args=("$@"); break ;;
+    *) nev=${1#lomvara_}; programok+=("lomvara_${nev%_bench}_bench") ;;
   esac
   shift
 done
@@ -51,11 +60,20 @@ futtatas() {
     failed+=("$nev")
   fi
 }
-for program in "$build"/bench/lomvara_*_bench; do
-  futtatas "$(basename "$program")" "$program"
-done
-# The stock sums once more without their covering indexes.
-futtatas "lomvara_keszlet_bench (nelkul)" env LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench"
+if [ "$csak" = 1 ]; then
+  exit 0
+elif [ ${#programok[@]} -gt 0 ]; then
+  for program in "${programok[@]}"; do
+    futtatas "$program" "$build/bench/$program" "${bench_args[@]}"
+  done
+else
+  for program in "$build"/bench/lomvara_*_bench; do
+    futtatas "$(basename "$program")" "$program" "${bench_args[@]}"
+  done
+  # The stock sums once more without their covering indexes.
+  futtatas "lomvara_keszlet_bench (nelkul)" env LOMVARA_BENCH_INDEX=nelkul "$build/bench/lomvara_keszlet_bench" \
+    "${bench_args[@]}"
+fi
 if [ ${#failed[@]} -gt 0 ]; then
   echo "failed: ${failed[*]}" >&2
   exit 1

@@ -136,7 +136,8 @@ void Export(benchmark::State& state, TTermekdijKimutForm::TNezet nezet, int ev) 
   SzuresEvre(szuro, nezet, ev, false);
   TTermekdijKimutForm ablak(&szuro);
   ablak.show();
-  SajatExportMeres(state, QStringLiteral("termekdij.xlsx"), [&ablak] { ablak.ExcelAct->trigger(); });
+  SajatExportMeres(state, QStringLiteral("termekdij.xlsx"), [&ablak] { ablak.ExcelAct->trigger(); },
+                   ListaCsupaszUt(ablak));
   state.counters["sorok"] = ablak.SorDarab();
 }
 

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <QHash>
 #include <QList>
 #include <algorithm>
 #include <cerrno>
@@ -9,32 +10,72 @@
 
 namespace {
 
-// Converts with iconv; an input unit the target cannot take (or the source
-// leaves undefined) is skipped and the replacement written in its place.
-QByteArray iconvAtalakitas(const char* cel, const char* forras, const QByteArray& be, int egysegMeret,
-                           const QByteArray& helyettesito) {
-  iconv_t cd = iconv_open(cel, forras);
-  if (cd == reinterpret_cast<iconv_t>(-1))
-    throw std::invalid_argument(std::string("Ismeretlen kódlap: ") + forras + " -> " + cel);
-  QByteArray ki;
-  char puffer[4096];
-  char* bemenet = const_cast<char*>(be.constData());
-  size_t maradek = size_t(be.size());
-  while (maradek > 0) {
-    char* kimenet = puffer;
-    size_t hely = sizeof puffer;
-    const size_t r = iconv(cd, &bemenet, &maradek, &kimenet, &hely);
-    ki.append(puffer, kimenet - puffer);
-    if (r == size_t(-1) && errno != E2BIG) {
-      const size_t atugras = std::min(size_t(egysegMeret), maradek);
-      bemenet += atugras;
-      maradek -= atugras;
-      ki.append(helyettesito);
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+// A conversion of iconv from one code page to another.
+class TIconv {
+ public:
+  TIconv(const char* cel, const char* forras) : m_cd(iconv_open(cel, forras)) {
+    if (m_cd == reinterpret_cast<iconv_t>(-1))
+      throw std::invalid_argument(std::string("Ismeretlen kódlap: ") + forras + " -> " + cel);
+  }
+  ~TIconv() { iconv_close(m_cd); }
+  TIconv(const TIconv&) = delete;
+  TIconv& operator=(const TIconv&) = delete;
+
+  // Appends the converted bytes; an input unit the target cannot take (or
+  // the source leaves undefined) is skipped and the replacement written in
+  // its place.
+  void Atalakitas(const char* be, size_t hossz, int egysegMeret, const QByteArray& helyettesito, QByteArray& ki) {
+    char puffer[4096];
+    char* bemenet = const_cast<char*>(be);
+    size_t maradek = hossz;
+    while (maradek > 0) {
+      char* kimenet = puffer;
+      size_t hely = sizeof puffer;
+      const size_t r = iconv(m_cd, &bemenet, &maradek, &kimenet, &hely);
+      ki.append(puffer, kimenet - puffer);
+      if (r == size_t(-1) && errno != E2BIG) {
+        const size_t atugras = std::min(size_t(egysegMeret), maradek);
+        bemenet += atugras;
+        maradek -= atugras;
+        ki.append(helyettesito);
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+      }
     }
   }
-  iconv_close(cd);
+
+ private:
+  iconv_t m_cd;
+};
+
+QByteArray iconvAtalakitas(const char* cel, const char* forras, const QByteArray& be, int egysegMeret,
+                           const QByteArray& helyettesito) {
+  TIconv c(cel, forras);
+  QByteArray ki;
+  c.Atalakitas(be.constData(), size_t(be.size()), egysegMeret, helyettesito, ki);
   return ki;
+}
+
+// Converts the characters from UTF-32 and appends them.
+void ucs4Atalakitas(TIconv& c, QStringView szoveg, QByteArray& ki) {
+  const QList<uint> ucs4 = szoveg.toUcs4();
+  c.Atalakitas(reinterpret_cast<const char*>(ucs4.constData()), size_t(ucs4.size()) * sizeof(uint), sizeof(uint),
+               QByteArrayLiteral("?"), ki);
+}
+
+// The code page gives every ASCII character as its own byte; asked once per
+// code page and thread.
+bool asciiOnmaga(TIconv& c, const char* kodlap) {
+  thread_local QHash<QByteArray, bool> ismert;
+  const QByteArray nev(kodlap);
+  const auto tarolt = ismert.constFind(nev);
+  if (tarolt != ismert.cend())
+    return *tarolt;
+  QString ascii;
+  for (char16_t k = 0; k < 0x80; ++k)
+    ascii += QChar(k);
+  QByteArray ki;
+  ucs4Atalakitas(c, ascii, ki);
+  return *ismert.insert(nev, ki == ascii.toLatin1());
 }
 
 // The XML entities in escaping order; unescaped in reverse, so that "&amp;"
@@ -74,9 +115,27 @@ QString vezerlokKerdojelre(QString s) {
 }  // namespace
 
 QByteArray KodlapraAlakitas(const QString& szoveg, const char* kodlap) {
-  const QList<uint> ucs4 = szoveg.toUcs4();
-  const QByteArray be(reinterpret_cast<const char*>(ucs4.constData()), ucs4.size() * qsizetype(sizeof(uint)));
-  return iconvAtalakitas(kodlap, "UTF-32LE", be, sizeof(uint), QByteArrayLiteral("?"));
+  TIconv c(kodlap, "UTF-32LE");
+  QByteArray ki;
+  if (!asciiOnmaga(c, kodlap)) {
+    ucs4Atalakitas(c, szoveg, ki);
+    return ki;
+  }
+  // The ASCII characters are copied, only the others go through iconv:
+  // each character converts by itself, so the parts give the whole's bytes.
+  ki.reserve(szoveg.size());
+  const QChar* p = szoveg.constData();
+  const QChar* const vege = p + szoveg.size();
+  while (p < vege) {
+    while (p < vege && p->unicode() < 0x80)
+      ki.append(char(p++->unicode()));
+    const QChar* resz = p;
+    while (p < vege && p->unicode() >= 0x80)
+      ++p;
+    if (p > resz)
+      ucs4Atalakitas(c, QStringView(resz, p), ki);
+  }
+  return ki;
 }
 
 QString KodlaprolAlakitas(const QByteArray& bajtok, const char* kodlap) {

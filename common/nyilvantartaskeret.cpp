@@ -716,9 +716,8 @@ void TNyilvantartasKeret::megnyitas() {
   d->ahogyFekszik = ahogyFekszik;
   d->keresettMezo.clear();
   d->keresettErtekek.clear();
-  const QString feltetel =
-      QStringLiteral("where id>0") + (ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes);
-  const QString sql = QStringLiteral("select * from ") + d->beallitas.TempTabla + QLatin1Char(' ') + feltetel;
+  const QString feltetel = listaFeltetel();
+  const QString sql = QStringLiteral("select * from ") + ListaForras();
   if (d->beallitas.Lapozott) {
     try {
       d->modell->setQuery(d->beallitas.LapozottHelyekkel
@@ -872,6 +871,14 @@ QString TNyilvantartasKeret::Lablec(const QString& mezo) const {
 
 QString TNyilvantartasKeret::ListaRendezes() const { return d->rendezes; }
 
+QString TNyilvantartasKeret::ListaForras() const { return d->beallitas.TempTabla + QLatin1Char(' ') + listaFeltetel(); }
+
+// The rows of the list in its order; a table that lies in it is read as it
+// lies.
+QString TNyilvantartasKeret::listaFeltetel() const {
+  return QStringLiteral("where id>0") + (d->ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes);
+}
+
 // Only a field of the built list may order it. Texts are ordered as text:
 // the collation orders them without case already, and the case-insensitive
 // type would lower every value at every comparison. Empty when the field is
@@ -993,8 +1000,7 @@ std::optional<int> TNyilvantartasKeret::lapozottKezdodoSor(int oszlop, const QSt
     QStringList ertekek;
     QSqlQuery q(Kapcsolat(MainConnection));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("select ") + mezo + QStringLiteral(" from ") + d->beallitas.TempTabla +
-                QStringLiteral(" where id>0") + (d->ahogyFekszik ? QString() : QStringLiteral(" order by ") + d->rendezes)))
+    if (!q.exec(QStringLiteral("select ") + mezo + QStringLiteral(" from ") + ListaForras()))
       return std::nullopt;
     ertekek.reserve(SorDarab());
     while (q.next())

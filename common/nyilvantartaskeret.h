@@ -299,6 +299,9 @@ class TNyilvantartasKeret : public QDialog {
   QString Lablec(const QString& mezo) const;
   // The ORDER BY terms of the open list.
   QString ListaRendezes() const;
+  // Where the open list's rows are read from, in its order: its table and
+  // the condition after it ("tempx where id>0 order by ...").
+  QString ListaForras() const;
 
   // Selection mode over several rows: Enter, a double click or "Módosítás"
   // toggles the current row; "Frissítés" becomes "Kiválasztás" (F10), which
@@ -490,6 +493,7 @@ class TNyilvantartasKeret : public QDialog {
   void villamSzures(const QString& szoveg);
   bool szamitott(const QString& mezo) const;
   QString rendezoKifejezes(const QString& mezo) const;
+  QString listaFeltetel() const;
   int lapozottSorszam(int id) const;
   std::optional<int> lapozottKezdodoSor(int oszlop, const QString& szoveg);
   // The field a column sorts by: itself, the field of a calculated column

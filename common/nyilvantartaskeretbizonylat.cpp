@@ -8,6 +8,7 @@
 #include "common/keszletellenorzes.h"
 #include "common/keszletutokep.h"
 #include "common/kiallitasmentes.h"
+#include "common/megrendeleseladas.h"
 #include "common/nyilvantartaskeret.h"
 #include "common/nyilvantartaskeret_p.h"
 #include "platform/db/lekerdezes.h"
@@ -155,6 +156,10 @@ TListazottEredmeny ListazottBizonylatModositas(const TNyilvBizonylat& b, int id,
       if (m.Keszlet != TListazottModositas::TKeszlet::Nincs)
         if (const auto elutasitas = KeszletUtokepDontes(q, listazottUtokep(b, id, m.Keszlet)))
           throw TNyilvElutasitas{elutasitas->Hiany ? MinuszKeszletTiltasUzenet() : elutasitas->Uzenet};
+      // A deleted document holds nothing it was made from, and nothing
+      // made from it holds it.
+      if (m.Muvelet == TKapcsoltMuvelet::Torles && !b.Betu.isEmpty())
+        ForrasKapcsolatokTorlese(q, b.Betu, id);
       if (m.Torles) {
         if (m.Munka)
           m.Munka(q);

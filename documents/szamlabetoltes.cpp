@@ -13,6 +13,7 @@
 #include "common/kiallitas.h"
 #include "common/kiallitasmentes.h"
 #include "common/megjelenites.h"
+#include "common/megrendeleseladas.h"
 #include "common/sorszamok.h"
 #include "documents/szamlabeszamitas.h"
 #include "documents/szamladatumok.h"
@@ -655,11 +656,8 @@ bool Betoltes(TSzamlaKiallitAllapot& a, const QList<int>& idk) {
     CimbontasSzamlahoz();
   } else {
     // The BUILDNO before anything of the sources: one changed after it is
-    // refused at the save. A certificate invoiced before is invoiced again
-    // with the mark loaded; a note's marks are the ones the opener showed.
-    if (a.ForrasTipus == kTeljigazolas)
-      a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk, QStringLiteral("SZAMLAKESZULT"), &a.ForrasJelolve);
-    else if (a.ForrasTipus == kSzallitolevel || a.ForrasTipus == kMegrendeles)
+    // refused at the save. A note's marks are the ones the opener showed.
+    if (a.ForrasTipus == kMegrendeles || MegrendelesTarto(a.ForrasTipus))
       a.ForrasBuildNo = ForrasBuildNo(a.ForrasTipus, idk);
     ForrasMunkaTablak(a, idk);
     CimbontasSzamlahoz();

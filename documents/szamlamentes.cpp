@@ -120,7 +120,8 @@ QString azonositoLista(const QString& lista) {
 
 TForrasJeloles forrasJeloles(TSzamlaKiallitAllapot& a) {
   static const QStringList jelolhetok{QStringLiteral("SZALLITOLEVEL"), QStringLiteral("TELJIGAZOLAS"),
-                                      QStringLiteral("MEGRENDELES")};
+                                      QStringLiteral("MEGRENDELES"), QStringLiteral("MUNKALAP"),
+                                      QStringLiteral("DIJBEKERO")};
   if (a.FelretettBetoltve) {
     const QString szo = KarakterElottiResz(a.BetoltottEgyebInfo, QLatin1Char('|'));
     const QString ertek = KarakterUtaniResz(a.BetoltottEgyebInfo, QLatin1Char('|'));
@@ -348,7 +349,11 @@ QString felretettEgyebInfo(const TSzamlaKiallitAllapot& a) {
     return QStringLiteral("ORIGPAYMENTREFERENCE|") + a.ForrasFizetesiAzonosito;
   if (a.ForrasTipus == QLatin1String("TELJIGAZOLAS"))
     return QStringLiteral("EGY_TELJIGAZOLAS|%1").arg(a.ForrasID);
-  if ((a.ForrasTipus == QLatin1String("SZALLITOLEVEL") || a.ForrasTipus == QLatin1String("MEGRENDELES")) &&
+  // A work sheet's or a payment request's too, so that the issued invoice
+  // still sells them and their orders.
+  if (QStringList{QStringLiteral("SZALLITOLEVEL"), QStringLiteral("MEGRENDELES"), QStringLiteral("MUNKALAP"),
+                  QStringLiteral("DIJBEKERO")}
+          .contains(a.ForrasTipus) &&
       a.ForrasID > 0)
     return a.ForrasIDLista.isEmpty() ? QStringLiteral("EGY_") + a.ForrasTipus + QStringLiteral("|%1").arg(a.ForrasID)
                                      : QStringLiteral("TOBB_") + a.ForrasTipus + QLatin1Char('|') + a.ForrasIDLista;
@@ -468,26 +473,16 @@ TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId) {
   return {{QStringLiteral("SZAMLA_HELYESBIT")}, QStringLiteral("SZAMLA"), szamlaId, {QStringLiteral("USER_OWNEDIT")}};
 }
 
+namespace {
+const QString kForrasElutasitas = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ");
+}  // namespace
+
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve) {
-  const QString eleje = QStringLiteral("A számla nem menthető, mert a forrásul szolgáló ");
   // Nothing is asked of an order sold before: it is sold once.
   if (tabla == QLatin1String("MEGRENDELES"))
-    return MegrendelesEladasForras(azonositok, buildNo, eleje + QStringLiteral("megrendelés"));
-  const QString elotag = eleje + (tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("szállítólevél")
-                                                                         : QStringLiteral("teljesítésigazolás"));
-  TKiallitasForras f;
-  f.Tabla = tabla;
-  f.Azonositok = azonositok;
-  f.BuildNo = buildNo;
-  f.Atalakitva = QStringLiteral("SZAMLAKESZULT");
-  f.Jelolve = jelolve;
-  f.SzamOszlop = tabla == QLatin1String("SZALLITOLEVEL") ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID");
-  f.Jeloles = QStringLiteral("SZAMLAKESZULT = (select SZAMLASZAM from SZAMLA where ID = ?)");
-  f.AtalakitvaUzenet = elotag + QStringLiteral(" alapján időközben már számla készült: ");
-  f.TorolveUzenet = f.AtalakitvaUzenet + QStringLiteral("(a bizonylatot egy másik felhasználó törölte)");
-  f.ValtozottUzenet = elotag + QStringLiteral(" adatai időközben megváltoztak!");
-  return f;
+    return MegrendelesEladasForras(azonositok, buildNo, kForrasElutasitas + QStringLiteral("megrendelés"));
+  return TartoEladasForras(tabla, azonositok, buildNo, jelolve, kForrasElutasitas);
 }
 
 QList<TKiallitasForras> HivatkozottBizonylatForrasok(const QString& alany, const QHash<int, int>& szamla,
@@ -632,9 +627,9 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     tetelekElokeszitese(q, m_felretesz);
   }
   bool MentesElott() override { return m_felretesz || zarasDontes(m_b, m_tovabbGomb, m_valasztas); }
-  // The source documents not invoiced meanwhile (and the orders of the
-  // delivery notes), the invoices offset, and the invoice a storno or
-  // correction refers to as it was loaded.
+  // The source documents not invoiced meanwhile (and the orders the
+  // holders among them hold), the invoices offset, and the invoice a storno
+  // or correction refers to as it was loaded.
   QList<TKiallitasForras> Forrasok(Lekerdezes& q) override {
     if (m_felretesz)
       return {};
@@ -643,8 +638,9 @@ class TSzamlaFajta : public TKiallitasBizonylatFajta<TSzamlaKiallitAllapot, TSza
     const TForrasJeloles j = forrasJeloles(m_b);
     if (!j.Tabla.isEmpty())
       f << forras(m_b, j);
-    if (j.Tabla == QLatin1String("SZALLITOLEVEL"))
-      f << SzallitolevelekMegrendeleseiForras(q, j.Azonositok, m_b.ForrasJelolve);
+    if (MegrendelesTarto(j.Tabla))
+      f << TartottMegrendelesekForras(q, j.Tabla, j.Azonositok, m_b.ForrasJelolve)
+        << TartottTartoForras(j.Tabla, j.Azonositok, kForrasElutasitas);
     f << BeszamitottSzamlakForras(q, m_b.BeszamitottSzamlak, m_b.BeszamitottBuildNo);
     return f;
   }

@@ -35,11 +35,13 @@ const TKiallitasMentesLeiras& SzamlaMentesLeiras();
 // The rights of the cancellation (storno) or the correction of the stored
 // invoice, as the invoice register asks them.
 TKiallitasJog SzamlaErvenytelenitesJog(bool storno, int szamlaId);
-// An invoice's source documents ("SZALLITOLEVEL", "TELJIGAZOLAS",
-// "MEGRENDELES"): not invoiced meanwhile, their BUILDNO as loaded (buildNo;
-// a row not named is not compared), marked with the invoice's number. A
-// mark the user was shown (jelolve) may stay until the save marks it anew;
-// an order's mark only when the invoice it names has been cancelled.
+// An invoice's source documents ("MEGRENDELES", or a holder of orders:
+// "SZALLITOLEVEL", "MUNKALAP", "DIJBEKERO", "TELJIGAZOLAS"): not sold
+// meanwhile, their BUILDNO as loaded (buildNo; a row not named is not
+// compared), sold by the invoice (common/megrendeleseladas.h). A delivery
+// note's mark the user was shown (jelolve) may stay until the save marks it
+// anew; an order's, a certificate's or a work sheet's sale only when its
+// invoice has been cancelled.
 TKiallitasForras SzamlaForras(const QString& tabla, const QList<int>& azonositok, const QHash<int, int>& buildNo,
                               const QHash<int, QString>& jelolve = {});
 // The invoice a storno or correction refers to, and the delivery notes

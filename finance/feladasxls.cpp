@@ -115,6 +115,8 @@ class TFolyamMunkafuzet {
       workbook_close(m_wb);
   }
 
+  // Every cell passes the sheets' own check (XlsxCellaHiba): a value the
+  // file cannot hold fails the workbook, as a cell the library refuses.
   void Sor(const TTomegesSor& s) {
     ++m_sor;
     for (int c = 0; c < m_oszlopok.size(); ++c) {
@@ -124,17 +126,17 @@ class TFolyamMunkafuzet {
       lxw_format* fm = m_formatumok[c];
       if (szam(f)) {
         const double v = s.Valos(c) / (f == Fajta::Szazalek ? 100 : 1);
-        worksheet_write_number(m_ws, m_sor, lxw_col_t(c), v, fm);
-        szelesseg(c, int(QString::number(s.Valos(c), 'f', 2).size()) + 2);
+        ellenorzes(XlsxCellaHiba(int(m_sor), c, v));
+        iras(worksheet_write_number(m_ws, m_sor, lxw_col_t(c), v, fm));
+        szelesseg(c, XlsxSzamSzelesseg(s.Valos(c)));
       } else if (datum(f)) {
         const QDate d = FeladasDatumMezo(s, c);
         lxw_datetime dt{d.year(), d.month(), d.day(), 0, 0, 0};
-        worksheet_write_datetime(m_ws, m_sor, lxw_col_t(c), &dt, fm);
+        iras(worksheet_write_datetime(m_ws, m_sor, lxw_col_t(c), &dt, fm));
         szelesseg(c, 12);
       } else if (f == Fajta::Szoveg) {
         const QByteArrayView v = s.Szoveg(c);
-        m_puffer.assign(v.data(), size_t(v.size()));
-        worksheet_write_string(m_ws, m_sor, lxw_col_t(c), m_puffer.c_str(), fm);
+        szovegIras(m_sor, c, QString::fromUtf8(v), v, fm);
         szelesseg(c, int(QUtf8StringView(v).length()) + 1);
       } else {
         szoveg(m_sor, c, kodSzoveg(f, FeladasSzovegMezo(s, c)), fm);
@@ -174,9 +176,30 @@ class TFolyamMunkafuzet {
     return f;
   }
   void szoveg(lxw_row_t sor, int c, const QString& s, lxw_format* f) {
-    m_puffer = s.toStdString();
-    worksheet_write_string(m_ws, sor, lxw_col_t(c), m_puffer.c_str(), f);
+    const QByteArray utf8 = s.toUtf8();
+    szovegIras(sor, c, s, utf8, f);
     szelesseg(c, int(s.size()) + (sor == 0 ? 2 : 1));
+  }
+  // The text as checked: its own bytes unless the check escaped it.
+  void szovegIras(lxw_row_t sor, int c, QString szoveg, QByteArrayView utf8, lxw_format* f) {
+    const qsizetype hossz = szoveg.size();
+    ellenorzes(XlsxCellaHiba(int(sor), c, szoveg));
+    if (szoveg.size() == hossz) {
+      m_puffer.assign(utf8.data(), size_t(utf8.size()));
+    } else {
+      m_puffer = szoveg.toStdString();
+    }
+    iras(worksheet_write_string(m_ws, sor, lxw_col_t(c), m_puffer.c_str(), f));
+  }
+  static void ellenorzes(const QString& hiba) {
+    if (!hiba.isEmpty())
+      throw TXlsHiba(XlsxMentes::Hiba);
+  }
+  // A cell the sheet cannot hold (a text over its length) fails the
+  // workbook instead of staying empty.
+  static void iras(lxw_error hiba) {
+    if (hiba != LXW_NO_ERROR)
+      throw TXlsHiba(XlsxMentes::Hiba);
   }
   void szelesseg(int c, int hossz) { m_szelessegek[c] = std::max(m_szelessegek[c], hossz); }
 

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -157,9 +158,15 @@ void kihagyasNaplo(TKivonatSor& k, TKivonatKihagyas ok, const H& mezoHiba) {
   k.kihagy = true;
 }
 
+// More words than this are matched in one pass over the invoices.
+constexpr int kSokSzo = 5000;
+
 // The invoices whose number is a word of the rows, by the number as
 // stored; the words go in one array (a word holds no blank), found through
-// the number's index and then compared exactly.
+// the number's index and then compared exactly. Many words are matched in
+// one pass over the invoices by the numbers as they stand (hashed as bytes:
+// the index compares without case, folding the case of both sides at every
+// step), before the currencies are joined.
 QHash<QString, QList<TSzamla>> megnevezettSzamlak(Lekerdezes& q, const QList<TKivonatSor>& kivonat) {
   QSet<QString> szavak;
   for (const TKivonatSor& k : kivonat)
@@ -168,9 +175,11 @@ QHash<QString, QList<TSzamla>> megnevezettSzamlak(Lekerdezes& q, const QList<TKi
   QHash<QString, QList<TSzamla>> szamlak;
   if (szavak.isEmpty())
     return szamlak;
-  for (q.Open(QStringLiteral("select sz.ID, sz.SZAMLASZAM::text as SZAMLASZAM, sz.DEVIZANEM, d.TIZEDESVEG from SZAMLA "
-                             "sz join DEVIZANEM d on sz.DEVIZANEM=d.MEGNEVEZES where sz.SZAMLASZAM = "
-                             "any(string_to_array(?, ' ')::citext[])"),
+  const QString egyezes = szavak.size() > kSokSzo ? QStringLiteral("SZAMLASZAM::text = any(string_to_array(?, ' '))")
+                                                  : QStringLiteral("SZAMLASZAM = any(string_to_array(?, ' ')::citext[])");
+  for (q.Open(QStringLiteral("with sz as materialized (select ID, SZAMLASZAM, DEVIZANEM from SZAMLA where ") + egyezes +
+                  QStringLiteral(") select sz.ID, sz.SZAMLASZAM::text as SZAMLASZAM, sz.DEVIZANEM, d.TIZEDESVEG from sz "
+                                 "join DEVIZANEM d on sz.DEVIZANEM=d.MEGNEVEZES"),
               {QStringList(szavak.begin(), szavak.end()).join(QLatin1Char(' '))});
        !q.Eof(); q.Next())
     if (szavak.contains(q.AsString(QStringLiteral("SZAMLASZAM"))))
@@ -591,10 +600,15 @@ bool TKiegyenlitImportForm::Menet(bool iras) {
   QList<TKivonatKiegyenlites> mentendok;
   QList<TKivonatSor*> mentendoSorok;
   int kesz = 0;
+  // The progress shown at most ten times a second (and at the last row): a
+  // shown text lays the window out again.
+  QElapsedTimer mutatva;
   for (TKivonatSor& k : kivonat) {
-    if (++kesz % 50 == 1 || kesz == kivonat.size())
+    if (++kesz == kivonat.size() || !mutatva.isValid() || mutatva.elapsed() >= 100) {
       StatuszKiiras(FolyamatFelirat, QStringLiteral("Sorok beolvasása folyamatban (") + QString::number(kesz) +
                                          QLatin1Char('/') + QString::number(osszes) + QLatin1Char(')'));
+      mutatva.start();
+    }
     if (!k.szo.isEmpty()) {
       const QList<TSzamla> talalat = szamlak.value(k.szo);
       if (talalat.size() != 1) {

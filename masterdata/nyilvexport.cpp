@@ -21,6 +21,7 @@
 #include "common/tetelosszesites.h"
 #include "masterdata/partnernyilv.h"
 #include "platform/db/adatbazis.h"
+#include "platform/db/kurzorsorok.h"
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
@@ -33,24 +34,129 @@ namespace {
 const QString kBeallitasok = QStringLiteral("Beállítások");
 const QString kXlsPath = QStringLiteral("XLS path");
 
-// Multi-line texts keep their lines inside the cell.
-bool tobbSoros(const QString& mezo) {
-  return mezo == QLatin1String("MEGJEGYZES") || mezo == QLatin1String("MEGJEGYZESSZLA") ||
-         mezo == QLatin1String("TTMEGJEGYZES");
+// How a column's values go into their cells.
+enum class TCellaFajta { Ertek, Torolt, Szazalek, TobbSoros };
+
+TCellaFajta cellaFajta(const TExportOszlop& o) {
+  if (o.Mezo == QLatin1String("TOROLT"))
+    return TCellaFajta::Torolt;
+  if (o.Szazalek)
+    return TCellaFajta::Szazalek;
+  // Multi-line texts keep their lines inside the cell.
+  if (o.Mezo == QLatin1String("MEGJEGYZES") || o.Mezo == QLatin1String("MEGJEGYZESSZLA") ||
+      o.Mezo == QLatin1String("TTMEGJEGYZES"))
+    return TCellaFajta::TobbSoros;
+  return TCellaFajta::Ertek;
 }
 
-void cellaIras(XlsxIro& xls, int sor, int oszlop, const TExportOszlop& o, const QVariant& ertek) {
+void cellaIras(XlsxIro& xls, int sor, int oszlop, TCellaFajta fajta, const QVariant& ertek) {
   if (ertek.isNull() || !ertek.isValid())
     return;
-  if (o.Mezo == QLatin1String("TOROLT"))
-    xls.Szoveg(sor, oszlop, ertek.toString() == QLatin1String("T") ? QStringLiteral("Igen") : QString());
-  else if (o.Szazalek)
-    xls.Szam(sor, oszlop, ertek.toDouble() / 100);
-  else if (tobbSoros(o.Mezo))
-    xls.Szoveg(sor, oszlop, ertek.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
-  else
-    xls.Ertek(sor, oszlop, ertek);
+  switch (fajta) {
+    case TCellaFajta::Torolt:
+      xls.Szoveg(sor, oszlop, ertek.toString() == QLatin1String("T") ? QStringLiteral("Igen") : QString());
+      break;
+    case TCellaFajta::Szazalek:
+      xls.Szam(sor, oszlop, ertek.toDouble() / 100);
+      break;
+    case TCellaFajta::TobbSoros:
+      xls.Szoveg(sor, oszlop, ertek.toString().replace(QLatin1String("\r\n"), QLatin1String("\n")));
+      break;
+    case TCellaFajta::Ertek:
+      xls.Ertek(sor, oszlop, ertek);
+  }
 }
+
+// A value of a field of the type, numbers as numbers whatever form the
+// driver hands them in.
+QVariant szamkent(const QVariant& ertek, QMetaType tipus) {
+  if ((tipus.id() == QMetaType::Double || tipus.id() == QMetaType::Float) && ertek.typeId() != QMetaType::Double)
+    return ertek.toDouble();
+  return ertek;
+}
+
+// The rows of a query asked for one after the other, cell by cell, read
+// forward through a cursor of their own a block at a time (each value
+// converted when its cell asks for it); each field's place is looked up
+// once. A row before the one read opens the query again. Rows that end
+// before the one asked for (the list's table changed or went) throw, so
+// that no file is written with the row's cells empty.
+class TExportOlvasas {
+ public:
+  explicit TExportOlvasas(const QString& sql) : m_sql(sql) {}
+
+  // The query's rows, counted before the first is read.
+  int SorDarab() { return kurzor().SorDarab(); }
+  // The query's field of the name (any case), -1 when it has none.
+  int Mezo(const QString& nev) {
+    kurzor();
+    if (m_sor < 0 && !m_vege)
+      lepes();
+    auto hely = m_helyek.constFind(nev);
+    if (hely == m_helyek.cend()) {
+      const QSqlRecord& mezok = m_kurzor->Mezok();
+      int i = mezok.count() - 1;
+      while (i >= 0 && mezok.fieldName(i).compare(nev, Qt::CaseInsensitive) != 0)
+        --i;
+      hely = m_helyek.insert(nev, i);
+    }
+    return *hely;
+  }
+  // The field's value in the row as the driver gives it; a null gives an
+  // empty value. Numbers as numbers: szamkent.
+  QVariant Ertek(int sor, int mezo, bool szamkentIs = false) {
+    sorra(sor);
+    if (mezo < 0 || m_kurzor->IsNull(mezo))
+      return {};
+    const QVariant v = m_kurzor->Ertek(mezo);
+    return szamkentIs ? szamkent(v, m_kurzor->MezoTipus(mezo)) : v;
+  }
+  // The row's record, for the list's calculated fields.
+  const QSqlRecord& Rekord(int sor) {
+    sorra(sor);
+    if (m_rekordSor != sor) {
+      m_rekord = m_kurzor->Mezok();
+      for (int i = 0; i < m_rekord.count(); ++i)
+        m_rekord.setValue(i, m_kurzor->Ertek(i));
+      m_rekordSor = sor;
+    }
+    return m_rekord;
+  }
+
+ private:
+  TKurzorSorok& kurzor() {
+    if (!m_kurzor) {
+      m_kurzor = std::make_unique<TKurzorSorok>(MainConnection, m_sql);
+      m_sor = -1;
+      m_vege = false;
+      m_rekordSor = -1;
+    }
+    return *m_kurzor;
+  }
+  void lepes() {
+    if (m_kurzor->Kovetkezo())
+      ++m_sor;
+    else
+      m_vege = true;
+  }
+  void sorra(int sor) {
+    if (m_kurzor && sor < m_sor)
+      m_kurzor.reset();
+    kurzor();
+    while (m_sor < sor && !m_vege)
+      lepes();
+    if (m_sor != sor)
+      throw AdatbazisHiba(QStringLiteral("A lista egy sora nem olvasható."), QString(), false);
+  }
+
+  QString m_sql;
+  std::unique_ptr<TKurzorSorok> m_kurzor;
+  int m_sor = -1;
+  bool m_vege = false;  // no row after m_sor
+  QHash<QString, int> m_helyek;
+  QSqlRecord m_rekord;
+  int m_rekordSor = -1;
+};
 
 void osszesitoSor(XlsxIro& xls, const TExportTabla& t) {
   const int sor = t.SorDarab + 1;
@@ -80,13 +186,16 @@ bool xlsxIras(const TExportTabla& t, const QString& fajl, XlsxMentes& eredmeny) 
       xls.OszlopIgazitas(c, o.Igazitas);
   }
   xls.Felkover(0, 0, utolso);
+  std::vector<TCellaFajta> fajtak;
+  for (const TExportOszlop& o : t.Oszlopok)
+    fajtak.push_back(cellaFajta(o));
+  const QString torolt = QStringLiteral("TOROLT");
   for (int sor = 0; sor < t.SorDarab; ++sor) {
     for (int c = 0; c <= utolso; ++c)
-      cellaIras(xls, sor + 1, c, t.Oszlopok[c], t.Ertek(sor, t.Oszlopok[c].Mezo));
+      cellaIras(xls, sor + 1, c, fajtak[size_t(c)], t.Ertek(sor, t.Oszlopok[c].Mezo));
     const QColor szin = t.SorSzin ? t.SorSzin(sor)
-                        : t.Ertek(sor, QStringLiteral("TOROLT")).toString() == QLatin1String("T")
-                            ? WinSzin(Szinek().SzinGridTorolt)
-                            : QColor();
+                        : t.Ertek(sor, torolt).toString() == QLatin1String("T") ? WinSzin(Szinek().SzinGridTorolt)
+                                                                                 : QColor();
     if (szin.isValid())
       xls.Hatterszin(sor + 1, 0, utolso, szin.rgb());
   }
@@ -153,12 +262,7 @@ std::function<QVariant(const TExportOszlop&, const QString&)> MennyisegOsszesito
 }
 
 QVariant ExportMezoErtek(const QSqlField& mezo) {
-  if (mezo.isNull())
-    return {};
-  const int tipus = mezo.metaType().id();
-  if (tipus == QMetaType::Double || tipus == QMetaType::Float)
-    return mezo.value().toDouble();
-  return mezo.value();
+  return mezo.isNull() ? QVariant() : szamkent(mezo.value(), mezo.metaType());
 }
 
 QString ExportSzamFormatum(int tizedes, const QString& utotag) {
@@ -179,7 +283,6 @@ TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringLis
   const auto* modell = static_cast<const TNyilvantartasModell*>(nyilv.wwDBGrid1->model());
   const QHeaderView* fejlec = nyilv.wwDBGrid1->horizontalHeader();
   TExportTabla t;
-  QList<int> logikai;
   for (int v = 0; v < fejlec->count(); ++v) {
     const int o = fejlec->logicalIndex(v);
     const QString mezo = modell->MezoNev(o);
@@ -199,41 +302,33 @@ TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringLis
         e.Igazitas = kXlsIgazitasJobb;
     }
     t.Oszlopok << e;
-    logikai << o;
   }
   t.SorDarab = modell->rowCount();
-  // The cells of a row are asked one after the other: each field's column
-  // is looked up once, and a row is read once, not for each cell. The rows
-  // are read through the list's own query, which says when a row cannot be
-  // read (a list read in blocks reads the server again): that throws, so
-  // that no file is written with the row's cells empty.
-  struct TExportOlvasas {
-    QHash<QString, int> oszlopok;
-    QSqlQuery lista;
-    int sor = -1;
-    QSqlRecord rekord;
-  };
-  auto olvasas = std::make_shared<TExportOlvasas>();
-  olvasas->lista = modell->query();
-  olvasas->rekord = modell->record();
-  t.Ertek = [modell, olvasas](int sor, const QString& mezo) -> QVariant {
-    auto oszlop = olvasas->oszlopok.constFind(mezo);
-    if (oszlop == olvasas->oszlopok.cend())
-      oszlop = olvasas->oszlopok.insert(mezo, modell->OszlopIndex(mezo));
-    const int o = *oszlop;
-    if (o < 0)
+  // The rows as the list reads them; a calculated field of the list is
+  // computed from the row's record as the grid computes it.
+  auto olvasas = std::make_shared<TExportOlvasas>(QStringLiteral("select * from ") + nyilv.ListaForras());
+  auto szamitottak = std::make_shared<QHash<QString, int>>();
+  t.Ertek = [modell, olvasas, szamitottak](int sor, const QString& mezo) -> QVariant {
+    const int i = olvasas->Mezo(mezo);
+    if (i >= 0)
+      return olvasas->Ertek(sor, i, true);
+    auto o = szamitottak->constFind(mezo);
+    if (o == szamitottak->cend())
+      o = szamitottak->insert(mezo, modell->OszlopIndex(mezo));
+    if (*o < 0 || !modell->Szamitas)
       return {};
-    if (olvasas->sor != sor) {
-      if (!olvasas->lista.seek(sor))
-        throw AdatbazisHibaKeszites(olvasas->lista.lastError(), MainConnection);
-      olvasas->sor = sor;
-      for (int i = 0; i < olvasas->rekord.count(); ++i)
-        olvasas->rekord.setValue(i, olvasas->lista.value(i));
-    }
-    if (o >= olvasas->rekord.count())
-      return modell->data(modell->index(sor, o));
-    return ExportMezoErtek(olvasas->rekord.field(o));
+    return modell->Szamitas(modell->MezoNev(*o), olvasas->Rekord(sor));
   };
+  return t;
+}
+
+TExportTabla LekerdezesExportTabla(const QString& sql, const QList<TExportOszlop>& oszlopok) {
+  TExportTabla t;
+  t.Oszlopok = oszlopok;
+  auto olvasas = std::make_shared<TExportOlvasas>(sql);
+  t.SorDarab = olvasas->SorDarab();
+  t.Ertek = [olvasas](int sor, const QString& mezo) { return olvasas->Ertek(sor, olvasas->Mezo(mezo)); };
+  t.SorSzin = [](int) { return QColor(); };
   return t;
 }
 

@@ -41,10 +41,15 @@ struct TExportTabla {
 // The register's list in the grid's column order: the visible columns and
 // the extra fields (hidden ones), never the excluded ones. Captions of the
 // fields without a column come from the map. The percent fields get
-// "0.00%".
+// "0.00%". The rows are read from the list's table in the list's order
+// (ListaForras) as ExportIras asks for them, a row after the other.
 TExportTabla NyilvExportTabla(const TNyilvantartasKeret& nyilv, const QStringList& extraMezok,
                               const QStringList& kihagyottak, const std::map<QString, QString>& feliratok,
                               const QStringList& szazalekMezok);
+// A query's rows for ExportIras, read forward through a held cursor of the
+// server, each row's fields by name (any case); the columns given, the
+// query's row count. Errors of the server throw AdatbazisHiba.
+TExportTabla LekerdezesExportTabla(const QString& sql, const QList<TExportOszlop>& oszlopok);
 // A grid's rows as the user sees them: the visible columns in their shown
 // order, with the header's titles and the cells' alignments; a cell's value
 // is its kExportErtek data when set (numbers), else its text. A column of

@@ -17,7 +17,6 @@
 #include "common/foablakhivasok.h"
 #include "common/listanyomtkeret.h"
 #include "common/megjelenites.h"
-#include "common/megrendeleseladas.h"
 #include "common/nyilvszures.h"
 #include "common/postazasicim.h"
 #include "masterdata/nyilvexport.h"
@@ -415,7 +414,6 @@ void TMegrendelesnyilvForm::Torles() {
   m.Munka = [id](Lekerdezes& q) {
     q.ExecSQL(QStringLiteral("delete from MEGRENDELES where ID = ?"), {id});
     q.ExecSQL(QStringLiteral("delete from MEGRENDELESTETEL where FEJID = ?"), {id});
-    MegrendelesLekotesTorlese(q, id);
   };
   m.Hiba = QStringLiteral("A megrendelés törlése nem sikerült! Próbálja újra!");
   if (!ListazottModositas(m))

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +12,9 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "common/ablakelemek.h"
@@ -29,8 +27,9 @@
 #include "masterdata/nyilvexport.h"
 #include "platform/db/adatbazis.h"
 #include "platform/db/kurzorolvasas.h"
-#include "platform/db/lapozottlekerdezes.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/tomegesiras.h"
+#include "platform/db/tomegesolvasas.h"
 #include "platform/registry/registry.h"
 #include "platform/spreadsheet/xlsxiro.h"
 #include "platform/ui/felulet.h"
@@ -43,6 +42,7 @@ namespace {
 
 const QString kSzekcio = QStringLiteral("EKAER");
 const QString kTabla = QStringLiteral("tempekaer");
+const QString kArTabla = QStringLiteral("tempekaerar");
 const QStringList kModszerek{QStringLiteral("csúsztatott átlagár"), QStringLiteral("FIFO"),
                              QStringLiteral("súlyozott átlagár"), QStringLiteral("utolsó beszerzési ár"),
                              QStringLiteral("szállítólevél egységár")};
@@ -270,39 +270,55 @@ bool TEkaerFeladasForm::GenerateQuery() {
     return hiba();
   try {
     TempTablaTorles(MainConnection, kTabla);
-    Lekerdezes q(MainConnection);
-    q.ExecSQL(QStringLiteral(
-                  "create temp table tempekaer as select bt.id,sz.bizonylatszam,sz.ugyfelnev,bt.termekid,bt.termekkod,"
-                  "bt.cikkszam,bt.termeknev,bt.vtsz,bt.mennyiseg,bt.mee,(bt.mennyiseg*bt.suly) suly,"
-                  "(bt.netto-bt.netto) calcbeszar,(bt.netto-bt.netto) calcbeszertek,bt.egysegarnetto,bt.datum "
-                  "from biztetel bt, szallitolevel sz "
-                  "where bt.fejtipus='Z' and sz.id=bt.fejid and char_length(rtrim(bt.vtsz))>3 and bt.fejid in ") +
-              (ForrasIDLista.isEmpty() ? QLatin1Char('(') + QString::number(ForrasID) + QLatin1Char(')') : ForrasIDLista));
-    q.Open(QStringLiteral("select id,termekid,datum,mennyiseg,egysegarnetto from tempekaer"));
+    TempTablaTorles(MainConnection, kArTabla);
+    const QString tetelek = QStringLiteral(" from biztetel bt join szallitolevel sz on sz.id=bt.fejid");
+    const QString feltetel =
+        QStringLiteral(" where bt.fejtipus='Z' and char_length(rtrim(bt.vtsz))>3 and bt.fejid in ") +
+        (ForrasIDLista.isEmpty() ? QLatin1Char('(') + QString::number(ForrasID) + QLatin1Char(')') : ForrasIDLista);
+    // The lines read in the binary stream, priced, and their prices written
+    // back the same way, as the texts of the exact numbers.
     std::vector<TEkaerSor> sorok;
-    for (; !q.Eof(); q.Next())
-      sorok.push_back({q.AsInteger(QStringLiteral("id")), q.AsInteger(QStringLiteral("termekid")),
-                       q.AsDateTime(QStringLiteral("datum")).date(), q.AsFloat(QStringLiteral("mennyiseg")),
-                       q.AsFloat(QStringLiteral("egysegarnetto"))});
-    q.Close();
-    // One price per product and day.
-    std::map<std::pair<int, QDate>, double> arak;
-    QStringList azonositok, beszarak, ertekek;
+    TomegesOlvasas(MainConnection,
+                   QStringLiteral("select bt.id::int4,bt.termekid::int4,(bt.datum::date-date '2000-01-01')::int4,"
+                                  "bt.mennyiseg::float8,bt.egysegarnetto::float8") +
+                       tetelek + feltetel,
+                   [&sorok](const TTomegesSor& s) {
+                     const auto egesz = [&s](int i) { return s.IsNull(i) ? 0 : s.Egesz(i); };
+                     const auto valos = [&s](int i) { return s.IsNull(i) ? 0.0 : s.Valos(i); };
+                     sorok.push_back({egesz(0), egesz(1), s.IsNull(2) ? QDate() : QDate(2000, 1, 1).addDays(s.Egesz(2)),
+                                      valos(3), valos(4)});
+                   });
+    // One price per product and day, but the note's own for each line.
+    const bool soronkent = modszer == kModszerek.size() - 1;
+    QHash<std::pair<int, qint64>, double> arak;
+    TTomegesSorok ertekek;
     for (const TEkaerSor& s : sorok) {
-      const auto kulcs = std::make_pair(s.termekid, s.datum);
-      auto ar = arak.find(kulcs);
-      if (ar == arak.end() || modszer == kModszerek.size() - 1)
-        ar = arak.insert_or_assign(kulcs, KerekitesTizedesre(bekerulesiAr(modszer, s), tizedes)).first;
-      azonositok << QString::number(s.id);
-      beszarak << QString::number(ar->second, 'f', 4);
-      ertekek << QString::number(KerekitesTizedesre(s.mennyiseg * ar->second, 0), 'f', 0);
+      const auto ar = [&] {
+        if (soronkent)
+          return KerekitesTizedesre(bekerulesiAr(modszer, s), tizedes);
+        const std::pair<int, qint64> kulcs{s.termekid, s.datum.toJulianDay()};
+        auto tarolt = arak.constFind(kulcs);
+        if (tarolt == arak.cend())
+          tarolt = arak.insert(kulcs, KerekitesTizedesre(bekerulesiAr(modszer, s), tizedes));
+        return *tarolt;
+      }();
+      ertekek.Sor(3);
+      ertekek.Egesz(s.id);
+      ertekek.Szoveg(QString::number(ar, 'f', 4).toLatin1());
+      ertekek.Szoveg(QString::number(KerekitesTizedesre(s.mennyiseg * ar, 0), 'f', 0).toLatin1());
     }
-    if (!sorok.empty()) {
-      const auto tomb = [](const QStringList& l) { return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}'); };
-      q.ExecSQL(QStringLiteral("update tempekaer t set calcbeszar=v.beszar,calcbeszertek=v.ertek "
-                               "from unnest(?::int[],?::numeric[],?::numeric[]) v(id,beszar,ertek) where t.id=v.id"),
-                {tomb(azonositok), tomb(beszarak), tomb(ertekek)});
-    }
+    Lekerdezes q(MainConnection);
+    q.ExecSQL(QStringLiteral("create temp table ") + kArTabla + QStringLiteral(" (id integer, beszar text, ertek text)"));
+    TomegesIras(MainConnection, kArTabla + QStringLiteral(" (id, beszar, ertek)"), ertekek);
+    // The files' order numbered once, so that the files read it by a
+    // number. The note number sorts without case as its lower case (what
+    // its type compares): folded once for each line, not at each comparison.
+    q.ExecSQL(QStringLiteral("create temp table tempekaer as select bt.id,sz.bizonylatszam,sz.ugyfelnev,bt.termekid,"
+                             "bt.termekkod,bt.cikkszam,bt.termeknev,bt.vtsz,bt.mennyiseg,bt.mee,(bt.mennyiseg*bt.suly) suly,"
+                             "v.beszar::numeric calcbeszar,v.ertek::numeric calcbeszertek,bt.egysegarnetto,bt.datum,"
+                             "row_number() over (order by bt.datum,lower(sz.bizonylatszam::text),bt.id) sorrend") +
+              tetelek + QStringLiteral(" join ") + kArTabla + QStringLiteral(" v on v.id=bt.id") + feltetel);
+    TempTablaTorles(MainConnection, kArTabla);
     return true;
   } catch (const AdatbazisHiba& e) {
     if (e.kapcsolatMegszakadt())
@@ -311,37 +327,30 @@ bool TEkaerFeladasForm::GenerateQuery() {
   }
 }
 
-// The rows read in blocks, as a register's grid reads them.
+// The rows read forward through a held cursor, their values as the driver
+// gives them (the computed prices, exact numbers, as their texts).
 bool TEkaerFeladasForm::XLSKeszit(const QString& fajl) {
-  QSqlQuery q =
-      LapozottLekerdezes(MainConnection, QStringLiteral("select * from tempekaer order by datum,bizonylatszam,id"));
-  TExportTabla t;
-  t.Oszlopok = {oszlop("DATUM", "Dátum", kXlsIgazitasKozep, QStringLiteral("yyyy.mm.dd.")),
-                oszlop("BIZONYLATSZAM", "Szállítólevél száma", kXlsIgazitasBal),
-                oszlop("UGYFELNEV", "Partner neve", kXlsIgazitasBal),
-                oszlop("TERMEKID", "Termék sorsz.", kXlsIgazitasJobb),
-                oszlop("TERMEKKOD", "Termékkód", kXlsIgazitasBal),
-                oszlop("CIKKSZAM", "Cikkszám", kXlsIgazitasBal),
-                oszlop("TERMEKNEV", "Megnevezés", kXlsIgazitasBal),
-                oszlop("VTSZ", "VTSZ", kXlsIgazitasBal),
-                oszlop("MENNYISEG", "Mennyiség", kXlsIgazitasJobb),
-                oszlop("MEE", "Mee.", kXlsIgazitasBal),
-                oszlop("CALCBESZAR", "Beszerzési egységár (Ft)", kXlsIgazitasJobb),
-                oszlop("CALCBESZERTEK", "Érték (Ft)", kXlsIgazitasJobb),
-                oszlop("SULY", "Súly (össz. kg)", kXlsIgazitasJobb)};
-  t.SorDarab = q.size();
-  t.Ertek = [&q](int sor, const QString& mezo) {
-    if (!q.seek(sor))
-      throw AdatbazisHibaKeszites(q.lastError(), MainConnection);
-    return q.value(mezo);
-  };
-  t.SorSzin = [](int) { return QColor(); };
-  return ExportIras(t, fajl);
+  const QList<TExportOszlop> oszlopok = {
+      oszlop("DATUM", "Dátum", kXlsIgazitasKozep, QStringLiteral("yyyy.mm.dd.")),
+      oszlop("BIZONYLATSZAM", "Szállítólevél száma", kXlsIgazitasBal),
+      oszlop("UGYFELNEV", "Partner neve", kXlsIgazitasBal),
+      oszlop("TERMEKID", "Termék sorsz.", kXlsIgazitasJobb),
+      oszlop("TERMEKKOD", "Termékkód", kXlsIgazitasBal),
+      oszlop("CIKKSZAM", "Cikkszám", kXlsIgazitasBal),
+      oszlop("TERMEKNEV", "Megnevezés", kXlsIgazitasBal),
+      oszlop("VTSZ", "VTSZ", kXlsIgazitasBal),
+      oszlop("MENNYISEG", "Mennyiség", kXlsIgazitasJobb),
+      oszlop("MEE", "Mee.", kXlsIgazitasBal),
+      oszlop("CALCBESZAR", "Beszerzési egységár (Ft)", kXlsIgazitasJobb),
+      oszlop("CALCBESZERTEK", "Érték (Ft)", kXlsIgazitasJobb),
+      oszlop("SULY", "Súly (össz. kg)", kXlsIgazitasJobb)};
+  return ExportIras(
+      LekerdezesExportTabla(QStringLiteral("select * from tempekaer order by sorrend"), oszlopok), fajl);
 }
 
-// The declaration's lines in ISO-8859-2 with CR LF, each item written as
-// soon as it is read, under a temporary name renamed into place: a failed
-// write leaves no file.
+// The declaration's lines in ISO-8859-2 with CR LF, the items written a
+// thousand at a time as they are read, under a temporary name renamed into
+// place: a failed write leaves no file.
 bool TEkaerFeladasForm::XMLKeszit(const QString& fajl) {
   QSaveFile f(fajl);
   if (!f.open(QIODevice::WriteOnly)) {
@@ -349,32 +358,41 @@ bool TEkaerFeladasForm::XMLKeszit(const QString& fajl) {
                                        "programnak nincs írási jogosultsága!"));
     return false;
   }
-  const auto iras = [&f](const QStringList& sorok) {
-    const QByteArray tartalom =
-        KodlapraAlakitas(sorok.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), "ISO-8859-2");
+  QString puffer = QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>\r\n<Header>\r\n");
+  // The items' lines converted and written a block at a time.
+  const auto iras = [&f, &puffer] {
+    const QByteArray tartalom = KodlapraAlakitas(puffer, "ISO-8859-2");
+    puffer.clear();
     return f.write(tartalom) == tartalom.size();
   };
-  bool ok = iras({QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\" ?>"), QStringLiteral("<Header>")});
+  bool ok = true;
   {
     TKurzorOlvaso q(MainConnection, QStringLiteral("ekaer_xml"),
-                    QStringLiteral("select vtsz,termeknev,suly,calcbeszertek,cikkszam from tempekaer "
-                                   "order by datum,bizonylatszam,id"));
-    for (; ok && !q.Eof(); q.Next()) {
-      QStringList sorok{QStringLiteral("  <tradeCardItem>")};
-      const auto elem = [&sorok](const char* nev, const QString& ertek) {
-        sorok << QStringLiteral("    <%1>%2</%1>").arg(QString::fromLatin1(nev), XMLSzovegKodolas(ertek));
-      };
-      elem("tradeReason", QStringLiteral("S"));
-      elem("productVtsz", szamjegyek(q.Ertek(0).toString()));
-      elem("productName", q.Ertek(1).toString().trimmed());
-      elem("weight", egesz(q.Ertek(2).toDouble()));
-      elem("value", egesz(q.Ertek(3).toDouble()));
-      elem("importerItemNumber", q.Ertek(4).toString().trimmed());
-      sorok << QStringLiteral("  </tradeCardItem>");
-      ok = iras(sorok);
+                    QStringLiteral("select vtsz,termeknev,suly,calcbeszertek,cikkszam from tempekaer order by sorrend"));
+    const auto elem = [&puffer](QLatin1String nev, const QString& ertek) {
+      puffer += QLatin1String("    <");
+      puffer += nev;
+      puffer += QLatin1Char('>');
+      puffer += XMLSzovegKodolas(ertek);
+      puffer += QLatin1String("</");
+      puffer += nev;
+      puffer += QLatin1String(">\r\n");
+    };
+    for (int n = 1; ok && !q.Eof(); q.Next(), ++n) {
+      puffer += QLatin1String("  <tradeCardItem>\r\n");
+      elem(QLatin1String("tradeReason"), QStringLiteral("S"));
+      elem(QLatin1String("productVtsz"), szamjegyek(q.Ertek(0).toString()));
+      elem(QLatin1String("productName"), q.Ertek(1).toString().trimmed());
+      elem(QLatin1String("weight"), egesz(q.Ertek(2).toDouble()));
+      elem(QLatin1String("value"), egesz(q.Ertek(3).toDouble()));
+      elem(QLatin1String("importerItemNumber"), q.Ertek(4).toString().trimmed());
+      puffer += QLatin1String("  </tradeCardItem>\r\n");
+      if (n % 1000 == 0)
+        ok = iras();
     }
   }
-  if (!ok || !iras({QStringLiteral("</Header>")}) || !f.commit()) {
+  puffer += QLatin1String("</Header>\r\n");
+  if (!ok || !iras() || !f.commit()) {
     f.cancelWriting();
     FigyelmeztetoUzenet(QStringLiteral("Az XML fájl létrehozása során hiba lépett fel!"));
     return false;

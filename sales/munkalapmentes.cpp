@@ -439,6 +439,7 @@ class TMunkalapMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgF
     const auto& panel = SzolgZaroPanel();
     return !panel || panel(m_hivoForm, m_b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), m_valasztas);
   }
+  QList<TKiallitasForras> Forrasok(Lekerdezes&) override { return SzolgForrasok(m_b); }
   void KotoEllenorzes(Lekerdezes& q) override {
     eszkozMegvan(q);
     // The lines dated by the sheet, so that a new sheet's assembly and the

@@ -336,9 +336,10 @@ bool betoltes(TSzallitolevel& b) {
   const bool masik = !b.ForrasTipus.isEmpty();
   munkaTablakLetrehozasa(masik ? 0 : b.ForrasID);
   if (masik) {
-    // The invoice's or the orders' BUILDNO before their header and lines:
+    // The invoice's, the orders' or the sheets' BUILDNO before their header and lines:
     // one changed after it is refused at the save.
-    if (b.ForrasTipus == SzallitolevelForrasSzamla || b.ForrasTipus == SzallitolevelForrasMegrendeles)
+    if (b.ForrasTipus == SzallitolevelForrasSzamla || b.ForrasTipus == SzallitolevelForrasMegrendeles ||
+        b.ForrasTipus == SzallitolevelForrasMunkalap)
       b.ForrasBuildNo = ForrasBuildNo(b.ForrasTipus, SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID));
     if (forrasFejek(b)) {
       forrasTetelek(b);

@@ -404,10 +404,12 @@ class TSzallitolevelFajta : public TKiallitasBizonylatFajta<TSzallitolevel, TSza
   void Elokeszites(Lekerdezes& q) override { elokeszites(q); }
   bool MentesElott() override { return zarasDontes(m_b, m_valasztas); }
   // A note from an invoice marks it with the note's number; one from
-  // orders holds them, which no sale may have sold.
+  // orders or work sheets holds them, which no sale may have sold.
   QList<TKiallitasForras> Forrasok(Lekerdezes&) override {
-    if (m_b.ForrasTipus == SzallitolevelForrasMegrendeles && m_b.ForrasID > 0)
-      return {MegrendelesSzallitolevelForras(SzolgForrasAzonositok(m_b.ForrasIDLista, m_b.ForrasID), m_b.ForrasBuildNo)};
+    if ((m_b.ForrasTipus == SzallitolevelForrasMegrendeles || m_b.ForrasTipus == SzallitolevelForrasMunkalap) &&
+        m_b.ForrasID > 0)
+      return LekotottForrasok(m_b.ForrasTipus, SzolgForrasAzonositok(m_b.ForrasIDLista, m_b.ForrasID),
+                              m_b.ForrasBuildNo, QStringLiteral("A szállítólevél"));
     if (m_b.ForrasTipus != SzallitolevelForrasSzamla || m_b.ForrasID <= 0)
       return {};
     TKiallitasForras f;

@@ -7,7 +7,6 @@
 #include <QTableView>
 
 #include "common/beallitasok.h"
-#include "common/bizonylatkapcsolat.h"
 #include "common/foablakhivasok.h"
 #include "common/keszlet.h"
 #include "common/keszletellenorzes.h"
@@ -106,8 +105,6 @@ void SzallitolevelTorles(TSzallitolevelnyilvForm& n) {
     q.ExecSQL(QStringLiteral("delete from cimbontas where fejtipus='Z' and fejid=?"), {id});
     q.ExecSQL(QStringLiteral("update szamla set buildno=buildno+1, szallitokeszult=null where szallitokeszult=?"),
               {szam});
-    // The orders it was made from are held no longer.
-    BizonylatKapcsolatokTorlese(q, kZ, id);
   };
   m.Hiba = QStringLiteral("A szállítólevél törlése nem sikerült! Próbálja újra!");
   if (!n.ListazottModositas(m))

@@ -5,9 +5,10 @@
 // "#tempdijbekerotetel", "#tempdijbekerocimbontas" (or the trio of its
 // table) of the company connection and stored as one header row, its lines
 // and one CIMBONTAS row of its kind letter.
+#include <QHash>
 #include <QString>
-#include <memory>
 #include <QStringList>
+#include <memory>
 #include <QVariant>
 #include <functional>
 
@@ -87,6 +88,8 @@ struct TSzolgBizonylat {
   int ForrasID = 0;
   QString ForrasTipus;
   QString ForrasIDLista;
+  // The source orders' BUILDNO as loaded.
+  QHash<int, int> ForrasBuildNo;
   // The stored document; 0 = nothing stored. Once set, nothing saves again.
   int MentettID = 0;
   // The QVik request of the loaded payment request: customer, whole-forint
@@ -184,6 +187,10 @@ struct TSzolgFokusz {
 // reason and names the control; nothing is changed.
 bool SzolgEllenorzesek(TSzolgBizonylat& b, int szint, double arfolyam, TSzolgFokusz& fokusz);
 const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f);
+// The sources of a new work sheet's, payment request's or certificate's
+// save: the orders or work sheets it is made from, which it holds
+// (common/megrendeleseladas.h); none for another source or kind (a quote).
+QList<TKiallitasForras> SzolgForrasok(const TSzolgBizonylat& b);
 // The document as a kind of the issuing frame's save: level-0 checks and
 // the preparation (rate, totals, payable amount, logo, payment method text,
 // user, the lines' printed names and header id), the finish panel of the

@@ -374,8 +374,13 @@ bool betoltes(TSzolgBizonylat& b) {
   if (b.Modositas())
     b.ForrasID = b.BizonylatID;
   QDateTime forrasDatum;
+  b.ForrasBuildNo.clear();
   if (const TForras* s = forras(b)) {
     const QList<int> idk = SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID);
+    // The orders' or work sheets' BUILDNO before their lines: one changed
+    // after it is refused at the save.
+    if (b.ForrasTipus == QLatin1String("MEGRENDELES") || b.ForrasTipus == QLatin1String("MUNKALAP"))
+      b.ForrasBuildNo = ForrasBuildNo(b.ForrasTipus, idk);
     forrasTetelek(f, *s, idk);
     if (!forrasFej(b, *s, idk, forrasDatum)) {
       b.ForrasTipus.clear();

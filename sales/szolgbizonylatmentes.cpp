@@ -12,6 +12,7 @@
 #include "common/forditas.h"
 #include "common/keszlet.h"
 #include "common/kozos.h"
+#include "common/megrendeleseladas.h"
 #include "common/mentesutaninyomtatas.h"
 #include "common/nyomtatas.h"
 #include "common/sorszamok.h"
@@ -308,6 +309,7 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
     l.TetelRaktar = false;
     l.Tabla = fajta.Tabla.toLower();
     l.SzamOszlop = QStringLiteral("id");
+    l.FejTipus = fajta.Betu;
     l.Ezt = fajta.Ezt;
     l.HibaUzenet = fajta.MentesHiba;
     l.TorzsadatUzenet = QStringLiteral(
@@ -321,6 +323,13 @@ const TKiallitasMentesLeiras& SzolgMentesLeiras(const TSzolgFajta& f) {
   static const TKiallitasMentesLeiras i = leiras(TigFajta());
   static const TKiallitasMentesLeiras a = leiras(AjanlatFajta());
   return f.Tabla == DijbekeroFajta().Tabla ? d : f.Tabla == TigFajta().Tabla ? i : a;
+}
+
+QList<TKiallitasForras> SzolgForrasok(const TSzolgBizonylat& b) {
+  if (b.Modositas() || b.ForrasID <= 0 || !MegrendelesTarto(b.Fajta->Tabla) || b.Fajta->Tabla == b.ForrasTipus)
+    return {};
+  return LekotottForrasok(b.ForrasTipus, SzolgForrasAzonositok(b.ForrasIDLista, b.ForrasID), b.ForrasBuildNo,
+                          b.Fajta->Nevelo);
 }
 
 std::function<bool(const QString&, const QString&, TSzolgZarasValasztas&)>& SzolgZaroPanel() {
@@ -343,6 +352,7 @@ class TSzolgMentes : public TKiallitasBizonylatFajta<TSzolgBizonylat, TSzolgFoku
     const auto& panel = SzolgZaroPanel();
     return !panel || panel(m_hivoForm, m_b.Modositas() ? QStringLiteral("|MODOSITASMODE|") : QString(), m_valasztas);
   }
+  QList<TKiallitasForras> Forrasok(Lekerdezes&) override { return SzolgForrasok(m_b); }
   int Iras(Lekerdezes& q) override { return TaroltBizonylatIras(q, Leiras(), tarolt(m_f), m_b.BizonylatID); }
   void MentesUtan(TKiallitasMentes& m) override {
     const int id = m_b.MentettID;

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -37,9 +39,10 @@ struct TTetelSor {
   double mennyiseg, egysegarnetto, netto, afa, brutto;
 };
 
+// The exact amounts are read as the doubles the program holds them in.
 const char* const kTetelOszlopok =
     "szt.afakod, a.kulcs, a.rovidnev, szt.termeknev, szt.vtsz, szt.mee, szt.megjegyzes, szt.mennyiseg, "
-    "szt.egysegarnetto, szt.netto, szt.afa, szt.brutto";
+    "szt.egysegarnetto::float8, szt.netto::float8, szt.afa::float8, szt.brutto::float8";
 
 TTetelSor tetelSor(const TKurzorOlvaso& k) {
   TAdoellenorzesMezok m(k, 1);  // after the invoice's id
@@ -66,14 +69,29 @@ struct TIrasHiba {};
 // blanks per level, each ended by CR LF, gathered as UTF-8 until written.
 class TXmlSorok {
  public:
-  void nyit(const QString& elem) { sor(QLatin1Char('<') + elem + QLatin1Char('>')), ++m_szint; }
+  void nyit(const QString& elem) {
+    behuzas();
+    m_utf8.append('<');
+    utf8(elem);
+    m_utf8.append(">\r\n");
+    ++m_szint;
+  }
   void zar(const QString& elem) {
     --m_szint;
-    sor(QStringLiteral("</") + elem + QLatin1Char('>'));
+    behuzas();
+    m_utf8.append("</");
+    utf8(elem);
+    m_utf8.append(">\r\n");
   }
   void elem(const QString& nev, const QString& ertek) {
-    sor(QLatin1Char('<') + nev + QLatin1Char('>') + XMLSzovegKodolas(ertek) + QStringLiteral("</") + nev +
-        QLatin1Char('>'));
+    behuzas();
+    m_utf8.append('<');
+    utf8(nev);
+    m_utf8.append('>');
+    utf8(XMLSzovegKodolas(ertek));
+    m_utf8.append("</");
+    utf8(nev);
+    m_utf8.append(">\r\n");
   }
   void elemHa(bool feltetel, const QString& nev, const QString& ertek) {
     if (feltetel)
@@ -88,8 +106,8 @@ class TXmlSorok {
   }
   void igaz(bool feltetel, const QString& nev) { elemHa(feltetel, nev, QStringLiteral("true")); }
   void sor(const QString& szoveg) {
-    m_utf8.append(m_szint * 2, ' ');
-    m_utf8.append(szoveg.toUtf8());
+    behuzas();
+    utf8(szoveg);
     m_utf8.append("\r\n");
   }
   void hozzafuz(const TXmlSorok& masik) { m_utf8.append(masik.m_utf8); }
@@ -100,11 +118,20 @@ class TXmlSorok {
   void kiiras(QIODevice& fajl) {
     if (fajl.write(m_utf8) != m_utf8.size())
       throw TIrasHiba();
-    m_utf8.clear();
+    m_utf8.resize(0);
   }
 
  private:
+  void behuzas() { m_utf8.append(m_szint * 2, ' '); }
+  // The text in UTF-8 after the lines so far, without a copy of its own.
+  void utf8(QStringView szoveg) {
+    const qsizetype eddig = m_utf8.size();
+    m_utf8.resize(eddig + m_kodolo.requiredSpace(szoveg.size()));
+    m_utf8.resize(m_kodolo.appendToBuffer(m_utf8.data() + eddig, szoveg) - m_utf8.constData());
+  }
+
   QByteArray m_utf8;
+  QStringEncoder m_kodolo{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
   int m_szint = 0;
 };
 
@@ -351,8 +378,13 @@ struct TTermekdij {
   QString pont, alpont;
 };
 
+// The upper-case text holds the phrase's upper case, each phrase's made once.
 bool tartalmazNagy(const QString& nagy, const char* kifejezes) {
-  return nagy.contains(QString::fromUtf8(kifejezes).toUpper());
+  thread_local QHash<const char*, QString> nagyKifejezesek;
+  auto k = nagyKifejezesek.constFind(kifejezes);
+  if (k == nagyKifejezesek.cend())
+    k = nagyKifejezesek.insert(kifejezes, QString::fromUtf8(kifejezes).toUpper());
+  return nagy.contains(*k);
 }
 
 // What one fee row of the invoice adds to its clauses.
@@ -498,7 +530,9 @@ QString szamlaTipus(const TAdoellenorzesSzamla& sz) {
 // The invoices of the working table and their items and fee rows, each in
 // the order of the file (issue date, number), read in one pass through
 // cursors of the server: the rows of an invoice follow those of the one
-// before it.
+// before it. The items and fee rows are ordered by their invoice's place
+// in the file, numbered once over the invoices, not by its number's text
+// again for each of them (a comparison without case that costs).
 class TSzamlaForrasok {
  public:
   TSzamlaForrasok(const QString& tabla, bool termekdij)
@@ -506,16 +540,21 @@ class TSzamlaForrasok {
                 QStringLiteral("select ") + AdoellenorzesSzamlaOszlopok() + QStringLiteral(" from ") + tabla +
                     QStringLiteral(" sz order by ") + kSorrend),
         tetelek(MainConnection, QStringLiteral("adoellenorzes_tetelek"),
-                QStringLiteral("select sz.id, ") + QLatin1String(kTetelOszlopok) + QStringLiteral(" from ") + tabla +
-                    QStringLiteral(" sz join biztetel szt on szt.fejid=sz.id and szt.fejtipus='S' "
-                                   "join afakulcs a on a.id=szt.afakod order by ") +
-                    kSorrend + QStringLiteral(", szt.id")) {
+                helyek(tabla) + QStringLiteral("select h.id, ") + QLatin1String(kTetelOszlopok) +
+                    QStringLiteral(" from h join biztetel szt on szt.fejid=h.id and szt.fejtipus='S' "
+                                   "join afakulcs a on a.id=szt.afakod order by h.n, szt.id")) {
     if (termekdij)
       dijak.emplace(MainConnection, QStringLiteral("adoellenorzes_dijak"),
-                    QStringLiteral("select sz.id, t.megjegyzes, t.mennyiseg, t.dijtetel from ") + tabla +
-                        QStringLiteral(" sz join biztetel szt on szt.fejid=sz.id and szt.fejtipus='S' "
-                                       "join termekdij_szamla t on t.tetelsorid=szt.id and t.tablatipus='K' order by ") +
-                        kSorrend + QStringLiteral(", t.id"));
+                    helyek(tabla) + QStringLiteral("select h.id, t.megjegyzes, t.mennyiseg::float8, t.dijtetel::float8 "
+                                                   "from h join biztetel szt on szt.fejid=h.id and szt.fejtipus='S' "
+                                                   "join termekdij_szamla t on t.tetelsorid=szt.id and "
+                                                   "t.tablatipus='K' order by h.n, t.id"));
+  }
+
+  // The invoices' places in the file, as "h (id, n)" before a select.
+  static QString helyek(const QString& tabla) {
+    return QStringLiteral("with h as materialized (select sz.id, row_number() over (order by ") + kSorrend +
+           QStringLiteral(") as n from ") + tabla + QStringLiteral(" sz) ");
   }
 
   // The invoice's rows of the reader (its id first) in turn.
@@ -537,7 +576,7 @@ class TSzamlaForrasok {
   std::optional<TKurzorOlvaso> dijak;
 };
 
-void szamlaIras(TXmlSorok& x, const TAdoellenorzesSzamla& sz, TSzamlaForrasok& f, const TAdoellenorzesCeg& ceg) {
+void szamlaIras(TXmlSorok& x, const TAdoellenorzesSzamla& sz, TSzamlaForrasok& f, TAdoellenorzesFelek& felek) {
   x.nyit(QStringLiteral("szamla"));
   x.nyit(QStringLiteral("fejlec"));
   x.elem(QStringLiteral("szlasorszam"), sz.szamlaszam);
@@ -545,9 +584,9 @@ void szamlaIras(TXmlSorok& x, const TAdoellenorzesSzamla& sz, TSzamlaForrasok& f
   x.elem(QStringLiteral("szladatum"), XMLDatumSzoveg(sz.kelt));
   x.elem(QStringLiteral("teljdatum"), XMLDatumSzoveg(sz.teljesites));
   x.zar(QStringLiteral("fejlec"));
-  kibocsatoIras(x, AdoellenorzesKibocsato(sz.felek, ceg));
-  felIras(x, QStringLiteral("vevo"), AdoellenorzesVevo(sz.felek));
-  if (const std::optional<TAdoellenorzesFel> kepviselo = AdoellenorzesKepviselo(sz.felek.kiallitoadatok))
+  kibocsatoIras(x, felek.Kibocsato(sz.felek));
+  felIras(x, QStringLiteral("vevo"), felek.Vevo(sz.felek));
+  if (const std::optional<TAdoellenorzesFel> kepviselo = felek.Kepviselo(sz.felek.kiallitoadatok))
     felIras(x, QStringLiteral("kepviselo"), *kepviselo);
   TSzamlaAllapot allapot;
   for (; TSzamlaForrasok::sajat(f.tetelek, sz.id); f.tetelek.Next())
@@ -576,7 +615,7 @@ void folyamatJelzes(int ertek) {
 
 // The file's head and every invoice, each written as soon as it is whole.
 void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportAdatok& adatok,
-              const TAdoellenorzesCeg& ceg) {
+              TAdoellenorzesFelek& felek) {
   Lekerdezes fej(MainConnection);
   fej.Open(QStringLiteral("select count(*) as db, "
                           "(select szamlaszam from %1 order by kelt, szamlaszam, id limit 1) as elso, "
@@ -608,7 +647,7 @@ void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportA
     if (folyamat)
       folyamatJelzes(kesz);
     TAdoellenorzesMezok mezok(forrasok.szamlak);
-    szamlaIras(x, AdoellenorzesSzamlaOlvasas(mezok), forrasok, ceg);
+    szamlaIras(x, AdoellenorzesSzamlaOlvasas(mezok), forrasok, felek);
     x.kiiras(fajl);
   }
   x.zar(QStringLiteral("szamlak"));
@@ -619,15 +658,15 @@ void fajlIras(QIODevice& fajl, const QString& tabla, const TAdoellenorzesExportA
 
 bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdatok& adatok) {
   // Which invoices the file cannot take is decided before it is opened.
-  TAdoellenorzesCeg ceg;
+  std::optional<TAdoellenorzesFelek> felek;
   QString elutasitas;
   try {
     if (adatok.folyamat && FolyamatbanForm) {
       FolyamatbanForm->UzenetLabel->setText(QStringLiteral("Számlák ellenőrzése..."));
       QCoreApplication::processEvents();
     }
-    ceg = AdoellenorzesCegBeolvasas();
-    elutasitas = AdoellenorzesElutasitas(tabla, ceg);
+    felek.emplace(AdoellenorzesCegBeolvasas());
+    elutasitas = AdoellenorzesElutasitas(tabla, *felek);
   } catch (const std::exception&) {
     FigyelmeztetoUzenet(kHiba);
     return false;
@@ -648,7 +687,7 @@ bool AdoellenorzesXMLKeszit(const QString& tabla, const TAdoellenorzesExportAdat
   if (!fajl.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     return irasHiba();
   try {
-    fajlIras(fajl, tabla, adatok, ceg);
+    fajlIras(fajl, tabla, adatok, *felek);
   } catch (const TIrasHiba&) {
     fajl.cancelWriting();
     return irasHiba();

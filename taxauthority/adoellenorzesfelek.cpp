@@ -151,7 +151,8 @@ QString AdoellenorzesSzamlaOszlopok() {
              "sz.esedekesseg, sz.kiallitonev, sz.kiallitoadatok, sz.kialladatok, sz.kiall_irsz, sz.kiall_varos, "
              "sz.kiall_utca, sz.kiall_adoszam, sz.kiall_euadoszam, sz.ugyfelnev, sz.ugyfeladatok, sz.vevoadatok, "
              "sz.vevo_orszag, sz.vevo_irsz, sz.vevo_varos, sz.vevo_utca, sz.vevo_adoszam, sz.vevo_euadoszam, "
-             "sz.felsomegjegyzes, sz.alsomegjegyzes, sz.fizmodmegnevezes, sz.devizanem, sz.netto, sz.afa, sz.brutto, "
+             "sz.felsomegjegyzes, sz.alsomegjegyzes, sz.fizmodmegnevezes, sz.devizanem, sz.netto::float8, "
+             "sz.afa::float8, sz.brutto::float8, "
              "case when sz.devizanem = 'HUF' then 1 when sz.arfolyam > 0 then sz.arfolyam end, "
              "coalesce(sz.id in (select k.fejid from bizonylatkapcsolat k where %1) or sz.hivatkozasiszam in "
              "(select o.szamlaszam from szamla o join bizonylatkapcsolat k on k.fejid = o.id and %1), false)")
@@ -281,4 +282,36 @@ std::optional<TAdoellenorzesFel> AdoellenorzesKepviselo(const QString& kiallitoa
       !AdoellenorzesSzovegIrhato(k.cim.reszek.kozteruletNeve))
     return std::nullopt;
   return k;
+}
+
+namespace {
+
+// The value of the key, made by the function the first time; the oldest
+// go when too many are kept.
+template <typename K, typename V, typename F>
+V tarolt(QHash<K, V>& tar, const K& kulcs, qsizetype legtobb, F keszites) {
+  const auto talalt = tar.constFind(kulcs);
+  if (talalt != tar.cend())
+    return *talalt;
+  if (tar.size() >= legtobb)
+    tar.clear();
+  return *tar.insert(kulcs, keszites());
+}
+
+}  // namespace
+
+TAdoellenorzesKibocsato TAdoellenorzesFelek::Kibocsato(const TAdoellenorzesFelForras& f) {
+  const QStringList kulcs{f.kiallitonev, f.kiallitoadatok,  f.kialladatok,   f.kiall_irsz,
+                          f.kiall_varos, f.kiall_utca,      f.kiall_adoszam, f.kiall_euadoszam};
+  return tarolt(m_kibocsatok, kulcs, kTarolt, [&] { return AdoellenorzesKibocsato(f, m_ceg); });
+}
+
+TAdoellenorzesFel TAdoellenorzesFelek::Vevo(const TAdoellenorzesFelForras& f) {
+  const QStringList kulcs{f.ugyfelnev,  f.ugyfeladatok, f.vevoadatok,   f.vevo_orszag,   f.vevo_irsz,
+                          f.vevo_varos, f.vevo_utca,    f.vevo_adoszam, f.vevo_euadoszam};
+  return tarolt(m_vevok, kulcs, kTarolt, [&] { return AdoellenorzesVevo(f); });
+}
+
+std::optional<TAdoellenorzesFel> TAdoellenorzesFelek::Kepviselo(const QString& kiallitoadatok) {
+  return tarolt(m_kepviselok, kiallitoadatok, kTarolt, [&] { return AdoellenorzesKepviselo(kiallitoadatok); });
 }

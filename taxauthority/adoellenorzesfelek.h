@@ -5,6 +5,7 @@
 // schema cannot take is left empty here: what the file needs of it is
 // decided by the export's refusals, what it may leave out by the writer.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -110,3 +111,22 @@ TAdoellenorzesFel AdoellenorzesVevo(const TAdoellenorzesFelForras& f);
 // The fiscal representative the issuer text names, only when it gives every
 // value the file needs of one.
 std::optional<TAdoellenorzesFel> AdoellenorzesKepviselo(const QString& kiallitoadatok);
+
+// The parties of one export's invoices, for its refusals and its writer
+// alike: each distinct text (with its address row) read once, not again for
+// each invoice that carries it (an issuer's texts are mostly the company's
+// own on every invoice). At most kTarolt of each kept.
+class TAdoellenorzesFelek {
+ public:
+  explicit TAdoellenorzesFelek(const TAdoellenorzesCeg& ceg) : m_ceg(ceg) {}
+  TAdoellenorzesKibocsato Kibocsato(const TAdoellenorzesFelForras& f);
+  TAdoellenorzesFel Vevo(const TAdoellenorzesFelForras& f);
+  std::optional<TAdoellenorzesFel> Kepviselo(const QString& kiallitoadatok);
+
+ private:
+  static constexpr qsizetype kTarolt = 40000;
+  TAdoellenorzesCeg m_ceg;
+  QHash<QStringList, TAdoellenorzesKibocsato> m_kibocsatok;
+  QHash<QStringList, TAdoellenorzesFel> m_vevok;
+  QHash<QString, std::optional<TAdoellenorzesFel>> m_kepviselok;
+};

@@ -125,15 +125,15 @@ void osszegHiba(QStringList& h, double osszeg, const char* mezo) {
 
 // The number of the invoice of the reader's row and what the file cannot
 // take of it.
-std::pair<QString, QStringList> szamlaHibak(const TKurzorOlvaso& k, const TAdoellenorzesCeg& ceg) {
+std::pair<QString, QStringList> szamlaHibak(const TKurzorOlvaso& k, TAdoellenorzesFelek& felek) {
   TAdoellenorzesMezok m(k);
   const TAdoellenorzesSzamla sz = AdoellenorzesSzamlaOlvasas(m);
   QStringList h;
-  const TAdoellenorzesKibocsato kibocsato = AdoellenorzesKibocsato(sz.felek, ceg);
+  const TAdoellenorzesKibocsato kibocsato = felek.Kibocsato(sz.felek);
   if (kibocsato.adoszam.isEmpty())
     h << QStringLiteral("a kiállító adószáma hiányzik vagy hibás, és a cég adatai között sincs érvényes adószám");
   felHibak(h, kibocsato, QStringLiteral("a kiállító"));
-  felHibak(h, AdoellenorzesVevo(sz.felek), QStringLiteral("a vevő"));
+  felHibak(h, felek.Vevo(sz.felek), QStringLiteral("a vevő"));
   if (!m.b())
     h << QStringLiteral("nincs tétele");
   tetelHibak(h, m.s());
@@ -161,14 +161,14 @@ bool AdoellenorzesSzamIrhato(double ertek) {
          fillerek % 100 == 0;
 }
 
-QString AdoellenorzesElutasitas(const QString& tabla, const TAdoellenorzesCeg& ceg) {
+QString AdoellenorzesElutasitas(const QString& tabla, TAdoellenorzesFelek& felek) {
   QStringList sorok;
   int hibas = 0;
   // Compiling the long conditions would take longer than running them.
   const TervezoBeallitas jitNelkul(MainConnection, QStringLiteral("jit"), QStringLiteral("off"));
   TKurzorOlvaso k(MainConnection, QStringLiteral("adoellenorzes_hibak"), hibaLekerdezes(tabla));
   for (; !k.Eof(); k.Next()) {
-    const auto [szam, h] = szamlaHibak(k, ceg);
+    const auto [szam, h] = szamlaHibak(k, felek);
     if (h.isEmpty())
       continue;
     if (++hibas <= kMegnevezett)

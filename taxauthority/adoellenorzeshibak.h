@@ -6,7 +6,7 @@
 // would write; the writer then writes every invoice as the schema allows.
 #include <QString>
 
-struct TAdoellenorzesCeg;
+class TAdoellenorzesFelek;
 
 // An amount, quantity or rate the file takes: rounded to 2 decimals, at
 // most 12 digits.
@@ -14,4 +14,4 @@ bool AdoellenorzesSzamIrhato(double ertek);
 
 // The warning that names the first refused invoices by number and, for
 // each, what to mend; empty when the file can take every invoice.
-QString AdoellenorzesElutasitas(const QString& tabla, const TAdoellenorzesCeg& ceg);
+QString AdoellenorzesElutasitas(const QString& tabla, TAdoellenorzesFelek& felek);

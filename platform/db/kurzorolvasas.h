@@ -1,18 +1,20 @@
 #pragma once
 // A long query's rows read forward in blocks through a cursor of the server
-// that outlives its transaction: the program holds one block at a time,
-// however many rows the query gives, and other statements may run on the
-// connection between the blocks. Values are read by position, in the types
-// the driver gives them.
+// that outlives its transaction (TKurzorSorok): the program holds one block
+// at a time, however many rows the query gives, and other statements may run
+// on the connection between the blocks. Values are read by position, in the
+// types the driver gives them.
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
+
+class TKurzorSorok;
 
 class TKurzorOlvaso {
  public:
-  // Declares the cursor on the named connection and reads its first block;
-  // the name must be unique on the connection while the reader lives.
-  // Errors of the server throw AdatbazisHiba.
+  // Declares the cursor on the named connection, named after nev, and reads
+  // its first block. Errors of the server throw AdatbazisHiba.
   TKurzorOlvaso(const QString& kapcsolat, const QString& nev, const QString& sql, int blokk = 1000);
   // Closes the cursor; errors are dropped (the session's cursors end with it).
   ~TKurzorOlvaso();
@@ -26,11 +28,9 @@ class TKurzorOlvaso {
 
  private:
   void blokkOlvasas();
-  void bezaras();
 
-  QString m_kapcsolat;
-  QString m_nev;
   int m_blokk;
+  std::unique_ptr<TKurzorSorok> m_kurzor;
   int m_mezok = 0;
   int m_sorok = 0;
   int m_sor = 0;

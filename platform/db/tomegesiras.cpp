@@ -46,6 +46,9 @@ void TTomegesSorok::Bajtok(QByteArrayView ertek) {
   m_adat.append(ertek);
 }
 
+// A text's binary form is its bytes, as a bytea's.
+void TTomegesSorok::Szoveg(QByteArrayView utf8) { Bajtok(utf8); }
+
 void TomegesIras(const QString& kapcsolat, const QString& cel, const TTomegesSorok& sorok) {
   PGconn* c = PgMasolasKezdes(kapcsolat, QStringLiteral("copy ") + cel + QStringLiteral(" from stdin (format binary)"));
   QByteArray zaro;

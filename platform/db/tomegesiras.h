@@ -14,6 +14,7 @@ class TTomegesSorok {
   void Egesz(qint32 ertek);  // integer
   void Valos(double ertek);  // double precision
   void Bajtok(QByteArrayView ertek);  // bytea
+  void Szoveg(QByteArrayView utf8);   // text
   qsizetype Darab() const { return m_sorok; }
 
  private:

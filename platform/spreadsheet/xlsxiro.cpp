@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -29,17 +30,19 @@ lxw_datetime toLxw(const QDateTime& d) {
                       d.time().second() + d.time().msec() / 1000.0};
 }
 
-// The width a cell's value asks for, in characters.
-int xlsxCellaHossz(const QString& text, bool isText, bool isNumber, double number, bool isDate) {
+// The longest line of a text, in UTF-16 units.
+int szovegHossz(const QString& text) {
   int len = 0;
-  if (isText)
-    for (const QStringView line : QStringView(text).split(QLatin1Char('\n')))
-      len = std::max(len, static_cast<int>(line.size()));
-  else if (isNumber)
-    len = static_cast<int>(QString::number(number, 'f', 2).size()) + 2;
-  else if (isDate)
-    len = 12;
-  return len;
+  int sor = 0;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\n')) {
+      len = std::max(len, sor);
+      sor = 0;
+    } else {
+      ++sor;
+    }
+  }
+  return std::max(len, sor);
 }
 
 // "C12" of a cell counted from 0.
@@ -96,6 +99,37 @@ QString alahuzasKodolas(QStringView s) {
 
 }  // namespace
 
+int XlsxSzamSzelesseg(double ertek) {
+  // QString::number(ertek, 'f', 2) without its text: zero and NaN have no
+  // sign there.
+  if (ertek == 0)
+    return 6;
+  if (std::isnan(ertek))
+    return 5;
+  char szoveg[400];
+  const auto [vege, hiba] = std::to_chars(szoveg, szoveg + sizeof szoveg, ertek, std::chars_format::fixed, 2);
+  return int(vege - szoveg) + 2;
+}
+
+QString XlsxCellaHiba(int sor, int oszlop, double ertek) {
+  if (std::isfinite(ertek))
+    return {};
+  return QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
+         QStringLiteral("): a szám nem véges érték (NaN vagy végtelen).");
+}
+
+QString XlsxCellaHiba(int sor, int oszlop, QString& szoveg, bool keplet) {
+  bool alahuzas = false;
+  const qsizetype hely = tiltottKarakter(szoveg, keplet, alahuzas);
+  if (hely >= 0)
+    return QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
+           QStringLiteral("): a szöveg a fájlban nem tárolható karaktert tartalmaz (U+") +
+           QStringLiteral("%1").arg(szoveg[hely].unicode(), 4, 16, QLatin1Char('0')).toUpper() + QStringLiteral(").");
+  if (alahuzas && !keplet)
+    szoveg = alahuzasKodolas(szoveg);
+  return {};
+}
+
 XlsxIro::XlsxIro() = default;
 
 XlsxIro::~XlsxIro() {
@@ -104,7 +138,7 @@ XlsxIro::~XlsxIro() {
 }
 
 void XlsxIro::hibaJegyzes(const QString& szoveg) {
-  if (m_hiba.isEmpty())
+  if (m_hiba.isEmpty() && !szoveg.isEmpty())
     m_hiba = szoveg;
 }
 
@@ -147,37 +181,32 @@ XlsxIro::Cell* XlsxIro::cell(int sor, int oszlop) {
     sorIras(s);
     s.row = sor;
   }
-  return &s.cells[oszlop];
+  if (size_t(oszlop) >= s.cells.size())
+    s.cells.resize(size_t(oszlop) + 1);
+  Cell& c = s.cells[size_t(oszlop)];
+  c.used = true;
+  return &c;
 }
 
-// A text the file cannot hold fails the save naming its cell; one holding
-// an escape's form is written so that it reads back as it was.
-void XlsxIro::szovegRendben(int sor, int oszlop, QString& szoveg, bool keplet) {
-  bool alahuzas = false;
-  const qsizetype hely = tiltottKarakter(szoveg, keplet, alahuzas);
-  if (hely >= 0) {
-    hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
-                QStringLiteral("): a szöveg a fájlban nem tárolható karaktert tartalmaz (U+") +
-                QStringLiteral("%1").arg(szoveg[hely].unicode(), 4, 16, QLatin1Char('0')).toUpper() +
-                QStringLiteral(")."));
-    return;
-  }
-  if (alahuzas && !keplet)
-    szoveg = alahuzasKodolas(szoveg);
+XlsxIro::Column& XlsxIro::column(int oszlop) {
+  Sheet& s = sheet();
+  Column& c = s.columns[oszlop];
+  if (size_t(oszlop) >= s.columnAt.size())
+    s.columnAt.resize(size_t(oszlop) + 1, nullptr);
+  s.columnAt[size_t(oszlop)] = &c;
+  return c;
 }
 
 void XlsxIro::Szoveg(int sor, int oszlop, const QString& szoveg) {
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Text;
     c->text = szoveg;
-    szovegRendben(sor, oszlop, c->text, false);
+    hibaJegyzes(XlsxCellaHiba(sor, oszlop, c->text));
   }
 }
 
 void XlsxIro::Szam(int sor, int oszlop, double ertek) {
-  if (!std::isfinite(ertek))
-    hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható (") + cellaNev(sor, oszlop) +
-                QStringLiteral("): a szám nem véges érték (NaN vagy végtelen)."));
+  hibaJegyzes(XlsxCellaHiba(sor, oszlop, ertek));
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Number;
     c->number = ertek;
@@ -195,7 +224,7 @@ void XlsxIro::Keplet(int sor, int oszlop, const QString& keplet) {
   if (Cell* c = cell(sor, oszlop)) {
     c->kind = Kind::Formula;
     c->text = keplet;
-    szovegRendben(sor, oszlop, c->text, true);
+    hibaJegyzes(XlsxCellaHiba(sor, oszlop, c->text, true));
   }
 }
 
@@ -225,9 +254,17 @@ void XlsxIro::Ertek(int sor, int oszlop, const QVariant& ertek) {
   }
 }
 
-void XlsxIro::OszlopFormatum(int oszlop, const QString& szamFormatum) { sheet().columns[oszlop].numFormat = szamFormatum; }
+void XlsxIro::OszlopFormatum(int oszlop, const QString& szamFormatum) {
+  Column& c = column(oszlop);
+  c.numFormat = szamFormatum;
+  c.plainKnown[0] = c.plainKnown[1] = false;
+}
 
-void XlsxIro::OszlopIgazitas(int oszlop, int xlsIgazitas) { sheet().columns[oszlop].align = xlsIgazitas; }
+void XlsxIro::OszlopIgazitas(int oszlop, int xlsIgazitas) {
+  Column& c = column(oszlop);
+  c.align = xlsIgazitas;
+  c.plainKnown[0] = c.plainKnown[1] = false;
+}
 
 void XlsxIro::Felkover(int sor, int elsoOszlop, int utolsoOszlop) {
   for (int o = elsoOszlop; o <= utolsoOszlop; ++o)
@@ -249,13 +286,22 @@ void XlsxIro::Hatterszin(int sor, int elsoOszlop, int utolsoOszlop, QRgb szin) {
 
 void XlsxIro::OszlopokIgazitasa() {
   Sheet& s = sheet();
-  std::map<int, int> longest = s.longest;
-  for (const auto& [col, c] : s.cells) {
-    const int len = xlsxCellaHossz(c.text, c.kind == Kind::Text, c.kind == Kind::Number, c.number, c.kind == Kind::Date);
+  std::vector<int> longest = s.longest;
+  for (size_t col = 0; col < s.cells.size(); ++col) {
+    const Cell& c = s.cells[col];
+    if (!c.used)
+      continue;
+    if (longest.size() <= col)
+      longest.resize(col + 1, 0);
+    const int len = c.kind == Kind::Text ? szovegHossz(c.text)
+                    : c.kind == Kind::Number ? XlsxSzamSzelesseg(c.number)
+                    : c.kind == Kind::Date  ? 12
+                                            : 0;
     longest[col] = std::max(longest[col], len + (c.bold ? 2 : 1));
   }
-  for (const auto& [col, len] : longest)
-    s.columns[col].width = std::clamp(len * 1.1, 4.0, 100.0);
+  for (size_t col = 0; col < longest.size(); ++col)
+    if (longest[col] > 0)
+      column(int(col)).width = std::clamp(longest[col] * 1.1, 4.0, 100.0);
 }
 
 // One format per column format, alignment, boldness, fill and font size.
@@ -289,44 +335,67 @@ lxw_format* XlsxIro::formatum(const Column* col, const Cell* c) {
   return f;
 }
 
+// A cell's format: a plain one's is asked once per column and kind.
+lxw_format* XlsxIro::cellaFormatum(Column* col, const Cell& c) {
+  if (!col || c.bold || c.fill || c.fontSize > 0)
+    return formatum(col, &c);
+  const int datum = c.kind == Kind::Date;
+  if (!col->plainKnown[datum]) {
+    col->plain[datum] = formatum(col, &c);
+    col->plainKnown[datum] = true;
+  }
+  return col->plain[datum];
+}
+
 // Hands the current row to the workbook and forgets it.
 void XlsxIro::sorIras(Sheet& s) {
   if (s.ws && !m_lezarva) {
     const auto row = static_cast<lxw_row_t>(s.row);
-    for (const auto& [oszlop, c] : s.cells) {
-      const auto colIt = s.columns.find(oszlop);
-      lxw_format* f = formatum(colIt == s.columns.end() ? nullptr : &colIt->second, &c);
+    if (s.longest.size() < s.cells.size())
+      s.longest.resize(s.cells.size(), 0);
+    for (size_t oszlop = 0; oszlop < s.cells.size(); ++oszlop) {
+      const Cell& c = s.cells[oszlop];
+      if (!c.used)
+        continue;
+      lxw_format* f = cellaFormatum(oszlop < s.columnAt.size() ? s.columnAt[oszlop] : nullptr, c);
       const auto col = static_cast<lxw_col_t>(oszlop);
       lxw_error err = LXW_NO_ERROR;
+      int len = 0;
       switch (c.kind) {
         case Kind::Empty:
           err = worksheet_write_blank(s.ws, row, col, f);
           break;
         case Kind::Text:
-          err = worksheet_write_string(s.ws, row, col, c.text.toUtf8().constData(), f);
+          m_utf8 = c.text.toUtf8();
+          err = worksheet_write_string(s.ws, row, col, m_utf8.constData(), f);
+          len = szovegHossz(c.text);
           break;
         case Kind::Number:
           err = worksheet_write_number(s.ws, row, col, c.number, f);
+          len = XlsxSzamSzelesseg(c.number);
           break;
         case Kind::Date: {
           lxw_datetime dt = toLxw(c.date);
           err = worksheet_write_datetime(s.ws, row, col, &dt, f);
+          len = 12;
           break;
         }
         case Kind::Formula:
-          err = worksheet_write_formula(s.ws, row, col, c.text.toUtf8().constData(), f);
+          m_utf8 = c.text.toUtf8();
+          err = worksheet_write_formula(s.ws, row, col, m_utf8.constData(), f);
           break;
       }
       // A cell the sheet cannot hold (past its last row, a text over its
       // length) fails the save instead of staying empty.
       if (err != LXW_NO_ERROR)
         hibaJegyzes(QStringLiteral("A munkalap egy cellája nem írható: ") + QString::fromUtf8(lxw_strerror(err)));
-      const int len = xlsxCellaHossz(c.text, c.kind == Kind::Text, c.kind == Kind::Number, c.number, c.kind == Kind::Date);
       int& longest = s.longest[oszlop];
       longest = std::max(longest, len + (c.bold ? 2 : 1));
     }
   }
-  s.cells.clear();
+  for (Cell& c : s.cells)
+    if (c.used)
+      c = Cell{};
 }
 
 XlsxMentes XlsxIro::munkafuzetZaras(QString* hiba) {

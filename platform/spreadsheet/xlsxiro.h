@@ -25,6 +25,19 @@ constexpr int kXlsIgazitasJobb = -4152;
 
 enum class XlsxMentes { Rendben, Elutasitva, Hiba };
 
+// The width in characters that the sheets' column fit gives a number: its
+// text with two decimals, and two more.
+int XlsxSzamSzelesseg(double ertek);
+
+// The check every cell of a sheet passes, whichever writer hands it to the
+// library: empty when the file can hold the value, else the message naming
+// the cell (rows and columns from 0). A number must be finite; a text or
+// formula must not hold U+FFFE, U+FFFF or a lone surrogate, nor a formula a
+// control character. A text holding its own "_xHHHH_" comes back escaped,
+// so that it reads back as it was.
+QString XlsxCellaHiba(int sor, int oszlop, double ertek);
+QString XlsxCellaHiba(int sor, int oszlop, QString& szoveg, bool keplet = false);
+
 class XlsxIro {
  public:
   XlsxIro();
@@ -67,6 +80,7 @@ class XlsxIro {
  private:
   enum class Kind { Empty, Text, Number, Date, Formula };
   struct Cell {
+    bool used = false;  // asked for in the current row
     Kind kind = Kind::Empty;
     QString text;
     double number = 0;
@@ -79,21 +93,27 @@ class XlsxIro {
     QString numFormat;
     int align = 0;
     double width = -1;
+    // The format of a plain cell (not bold, no fill, the default size), of
+    // a date and of any other kind, once asked for.
+    lxw_format* plain[2] = {nullptr, nullptr};
+    bool plainKnown[2] = {false, false};
   };
   struct Sheet {
     lxw_worksheet* ws = nullptr;
-    std::map<int, Column> columns;
+    std::map<int, Column> columns;  // the columns given a format or width
+    std::vector<Column*> columnAt;  // the same by column, null for none
     int row = -1;  // the current row, still held
-    std::map<int, Cell> cells;  // its cells by column
-    std::map<int, int> longest;  // per column: the longest value written
+    std::vector<Cell> cells;  // its cells by column
+    std::vector<int> longest;  // per column: the longest value written, 0 for none
   };
   using FormatKey = std::tuple<QString, int, bool, QRgb, double>;
 
   Sheet& sheet();
   Cell* cell(int sor, int oszlop);
+  Column& column(int oszlop);
   void sorIras(Sheet& s);
   lxw_format* formatum(const Column* col, const Cell* c);
-  void szovegRendben(int sor, int oszlop, QString& szoveg, bool keplet);
+  lxw_format* cellaFormatum(Column* col, const Cell& c);
   XlsxMentes munkafuzetZaras(QString* hiba);
   void hibaJegyzes(const QString& szoveg);
 
@@ -104,4 +124,5 @@ class XlsxIro {
   QString m_hiba;
   std::vector<Sheet> m_sheets;
   std::map<FormatKey, lxw_format*> m_formats;
+  QByteArray m_utf8;  // a cell's text, converted
 };

@@ -37,6 +37,8 @@ TEST(Kodlap, ReceiptPrinterCodePages) {
   EXPECT_EQ(KodlapraAlakitas(QStringLiteral("ő中"), "ISO-8859-2"), QByteArray("\xF5?"));
   EXPECT_EQ(KodlapraAlakitas(QStringLiteral("a😀b"), "CP1250"), QByteArray("a?b"));
   EXPECT_THROW(KodlapraAlakitas(QStringLiteral("a"), "NINCS-ILYEN"), std::invalid_argument);
+  // A code page whose ASCII is not one byte a character converts the whole.
+  EXPECT_EQ(KodlapraAlakitas(QStringLiteral("aő"), "UTF-16LE"), QByteArray("a\0\x51\x01", 4));
 }
 
 TEST(Kodlap, XmlTextRoundTrip) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "common/szamok.h"
 #include "common/beallitasok.h"
@@ -24,6 +25,7 @@
 #include "finance/feladasxls.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/registry/registry.h"
+#include "platform/spreadsheet/munkafuzet.h"
 #include "platform/ui/datummezo.h"
 #include "platform/ui/uzenetek.h"
 #include "tests/penz/penzteszt.h"
@@ -353,6 +355,41 @@ TEST_F(FeladasTeszt, TablazatFajlokSzamlakTetelekPartnerek) {
   EXPECT_TRUE(partnerek.contains(QStringLiteral("C3=Rejtett <left>")));
   EXPECT_TRUE(partnerek.contains(QStringLiteral("AF3=Igen <left>")));
   EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// The sheets pass the workbook writer's own cell check: a value the file
+// cannot hold fails the export with its message and leaves no file (not an
+// unreadable one saved as success), and a text that looks like the file's
+// escapes reads back as it stands.
+TEST_F(FeladasTeszt, TablazatFajlokCellaEllenorzese) {
+  const struct {
+    const char* nev;
+    QVariantMap szamla;
+  } hibasak[] = {
+      {"a number that is not finite", {{QStringLiteral("NETTO"), std::numeric_limits<double>::quiet_NaN()}}},
+      {"U+FFFE in a text", {{QStringLiteral("UGYFELNEV"), QStringLiteral("Alfa") + QChar(0xFFFE)}}},
+      {"U+FFFF in a comment", {{QStringLiteral("FELSOMEGJEGYZES"), QString(QChar(0xFFFF))}}},
+  };
+  const TFeladasXLSFajlok f = FeladasXLSFajlnevek(fajl(QStringLiteral("c.xlsx")));
+  for (const auto& e : hibasak) {
+    SCOPED_TRACE(e.nev);
+    Ui().uzenetek.clear();
+    const int sz = szamla(QStringLiteral("C/1"), e.szamla);
+    EXPECT_FALSE(FeladasXLSSzamlak(marcius, f.szamlak, QString()));
+    EXPECT_EQ(Ui().szovegek(), QStringList{QStringLiteral("Hiba történt az Excel fájl elkészítése közben!")});
+    EXPECT_EQ(QDir(mappa.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("delete from szamla where id=?"), {sz});
+  }
+
+  const QString kodolt = QStringLiteral("_x0041_ és _x005F_");
+  const int sz = szamla(QStringLiteral("C/2"), {{QStringLiteral("UGYFELNEV"), kodolt}});
+  tetel(sz, {{QStringLiteral("TERMEKNEV"), kodolt}, {QStringLiteral("AFAKOD"), afa27}});
+  ASSERT_TRUE(FeladasXLSSzamlak(marcius, f.szamlak, f.tetelek)) << Ui().szovegek().join(';').toStdString();
+  for (const auto& [fajlnev, oszlop] : {std::pair{f.szamlak, 2}, std::pair{f.tetelek, 2}}) {
+    Munkafuzet m;
+    ASSERT_TRUE(m.Megnyitas(fajlnev));
+    EXPECT_EQ(m.Ertek(1, oszlop).ertek.toString(), kodolt) << fajlnev.toStdString();
+  }
 }
 
 TEST_F(FeladasTeszt, AblakEllenorzesekEsCashbookKulcs) {

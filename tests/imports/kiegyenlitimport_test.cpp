@@ -316,6 +316,57 @@ TEST_F(KiegyenlitImportTeszt, HostileAmountsLeaveTheirRowsOut) {
             (QStringList{QStringLiteral("%1|2024-03-05|3000").arg(ft2), QStringLiteral("%1|2024-03-05|1000.4").arg(eur)}));
 }
 
+// A statement of thousands of lines, whose words are matched in one pass
+// over the invoices, decides each line as a statement of a few: the same
+// transfer twice, a number that differs only in case, an unknown number,
+// another currency's invoice paid in its own.
+TEST_F(KiegyenlitImportTeszt, LongStatementDecidesItsLinesAsAShortOne) {
+  // Copies of a forint invoice of 100 under their own numbers.
+  Sql(MainConnection, QStringLiteral("update szamla set brutto = 100, fizetendo = 100 where id = %1").arg(ft2));
+  Sql(MainConnection,
+      QStringLiteral("do $$ declare o text; begin select string_agg(column_name, ',') into o from "
+                     "information_schema.columns where table_name = 'szamla' and column_name not in ('id', 'szamlaszam', "
+                     "'szamlasorszam'); execute format('insert into szamla (szamlaszam, szamlasorszam, %s) select "
+                     "''T-'' || lpad(g::text, 5, ''0''), 1000 + g, %s from szamla, generate_series(1, 5001) g "
+                     "where szamla.id = %2', o, o); end $$")
+          .arg(ft2));
+  // Date at 1-10, remittance at 12-31, amount at 33-42.
+  const auto sor = [](const char* datum, const QByteArray& szo, const char* osszeg) {
+    return QByteArray(datum) + ' ' + szo.leftJustified(20) + ' ' + QByteArray(osszeg) + "\r\n";
+  };
+  const QByteArray kulonlegesek = sor("05-03-2024", "2024/00015", "5000") + sor("05-03-2024", "2024/00015", "5000") +
+                                  sor("05-03-2024", "e-2024/7", "1000,40") + sor("05-03-2024", "2024/99999", "100") +
+                                  sor("06-03-2024", "E-2024/7", "1000,40");
+  QByteArray tobbi;
+  for (int i = 1; i <= 5001; ++i)
+    tobbi += sor("05-03-2024", "T-" + QByteArray::number(i).rightJustified(5, '0'), "100");
+  // Each statement imported on the invoices as they were before any.
+  const auto import = [&](const QByteArray& tartalom, int sorok) {
+    Sql(MainConnection, QStringLiteral("delete from penzmozgasok"));
+    Sql(MainConnection, QStringLiteral("update szamla set kiegyenlitve = 0, kiegyenlites = null"));
+    TKiegyenlitImportForm w;
+    szoveg(w, Fajl(QStringLiteral("kivonat.txt"), tartalom), 1, sorok);
+    Ui().valaszok.push_back(QMessageBox::Yes);
+    w.TovabbBtnClick();
+    return std::pair{Naplo(w), Sorok(QStringLiteral("select szamlaid, datum::date, osszeg1::float8 from penzmozgasok "
+                                                    "where szamlaid in (%1, %2) order by id")
+                                         .arg(ft1)
+                                         .arg(eur))};
+  };
+  const auto rovid = import(kulonlegesek, 5);
+  EXPECT_EQ(rovid.first, (QStringList{QStringLiteral("Figyelmeztetés (2.sor): dupla beemelés veszélye miatt kihagyva!"),
+                                      QStringLiteral("A fájl 2. sora hiba miatt kihagyva!"),
+                                      QStringLiteral("Hibás adat (3.sor): azonosíthatatlan bizonylatszám!"),
+                                      QStringLiteral("A fájl 3. sora hiba miatt kihagyva!"),
+                                      QStringLiteral("Hibás adat (4.sor): azonosíthatatlan bizonylatszám!"),
+                                      QStringLiteral("A fájl 4. sora hiba miatt kihagyva!")}));
+  EXPECT_EQ(rovid.second, (QStringList{QStringLiteral("%1|2024-03-05|5000").arg(ft1),
+                                       QStringLiteral("%1|2024-03-06|1000.4").arg(eur)}));
+  EXPECT_EQ(import(kulonlegesek + tobbi, 5 + 5001), rovid);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from penzmozgasok")), 2 + 5001);
+  EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from szamla where kiegyenlitve = 100")), 5001);
+}
+
 // The code page by the bytes; CR LF, LF CR, LF and CR each end one line.
 TEST(KivonatOlvasasTeszt, CodePagesAndLineEnds) {
   const struct {

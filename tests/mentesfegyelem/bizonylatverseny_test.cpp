@@ -155,6 +155,19 @@ TPeldany beszamitoEladas(const QString& szamok) {
   return TPeldany{a, std::move(fajta)};
 }
 
+// An invoice made from a source without a mark, its BUILDNO as the window
+// loads it.
+std::function<TPeldany(int)> szamlaJeloletlenForrasbol(const QString& tabla) {
+  return [tabla](int forras) {
+    auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+    a->b.ForrasTipus = tabla;
+    a->b.ForrasID = forras;
+    a->b.ForrasBuildNo = ForrasBuildNo(tabla, {forras});
+    auto fajta = SzamlaMentesFajta(a->b, false, false, a->f);
+    return TPeldany{a, std::move(fajta)};
+  };
+}
+
 std::function<void(Lekerdezes&, int)> torles(const QString& tabla) {
   return [tabla](Lekerdezes& q, int forras) {
     q.ExecSQL(QStringLiteral("delete from ") + tabla + QStringLiteral(" where ID = ?"), {forras});
@@ -167,7 +180,8 @@ class ForrasVerseny : public BizonylatVerseny {
  protected:
   void Takaritas(const TFajta& f) {
     for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "MEGRENDELES", "MEGRENDELESTETEL", "TELJIGAZOLAS",
-                              "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS", "BIZONYLATKAPCSOLAT"})
+                              "MUNKALAP", "DIJBEKERO", "BEJOVOSZAMLA", "BEVETBIZONYLAT", "CIMBONTAS",
+                              "BIZONYLATKAPCSOLAT"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Sql(MainConnection, QStringLiteral("delete from %1 where FEJID = %2").arg(f.tetelTabla).arg(kId));
   }
@@ -206,9 +220,15 @@ class ForrasVerseny : public BizonylatVerseny {
         {"invoice from a certificate invoiced meanwhile", szamla, forras(QStringLiteral("TELJIGAZOLAS"), {}),
          szamlaForrasbol(QStringLiteral("TELJIGAZOLAS")),
          jeloles(QStringLiteral("TELJIGAZOLAS set SZAMLAKESZULT = 'M/1'")),
-         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítésigazolás alapján időközben már "
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítési igazolás alapján időközben már "
                         "számla készült: 3 (M/1)"),
          QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, kSzamlaszam},
+        {"invoice from a work sheet deleted meanwhile", szamla, forras(QStringLiteral("MUNKALAP"), {}),
+         szamlaJeloletlenForrasbol(QStringLiteral("MUNKALAP")), torles(QStringLiteral("MUNKALAP")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalapot egy másik felhasználó törölte!")},
+        {"invoice from a payment request deleted meanwhile", szamla, forras(QStringLiteral("DIJBEKERO"), {}),
+         szamlaJeloletlenForrasbol(QStringLiteral("DIJBEKERO")), torles(QStringLiteral("DIJBEKERO")),
+         QStringLiteral("A számla nem menthető, mert a forrásul szolgáló díjbekérőt egy másik felhasználó törölte!")},
         {"invoice from an order invoiced meanwhile", szamla, forras(QStringLiteral("MEGRENDELES"), {}),
          szamlaForrasbol(QStringLiteral("MEGRENDELES")),
          jeloles(QStringLiteral("MEGRENDELES set SZAMLAKESZULT = 'M/1'")),
@@ -434,10 +454,9 @@ struct TJeloltForras {
 // A source marked ("already invoiced") on another workstation: the save
 // accepts a mark only as the user was shown it and went on (the delivery
 // notes' and the listed goods receipts' question), or, where nothing is
-// asked (orders), only the mark of an invoice since cancelled; a
-// certificate is invoiced again with the mark its window loaded. Any other
-// mark refuses under the source's lock and writes nothing; an accepted one
-// is marked anew.
+// asked (orders, certificates), only the mark of an invoice since
+// cancelled. Any other mark refuses under the source's lock and writes
+// nothing; an accepted one is marked anew.
 TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
   // A source header (id 3) of the partner, dated today, and its line of 1
   // (from the main warehouse where the line names one).
@@ -484,7 +503,7 @@ TEST_F(ForrasVerseny, AMarkIsAcceptedOnlyAsTheUserSawIt) {
       {"invoice from delivery notes", QStringLiteral("SZALLITOLEVEL"), kSzamlakeszult, QStringLiteral("M/9"),
        forras("SZALLITOLEVEL", "BIZTETEL", "Z", szallito), szamla(QStringLiteral("SZALLITOLEVEL")), "SRRSR"},
       {"invoice from a certificate", QStringLiteral("TELJIGAZOLAS"), kSzamlakeszult, QStringLiteral("M/9"),
-       forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "SSRSS"},
+       forras("TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr, forint), szamla(QStringLiteral("TELJIGAZOLAS")), "RRRSS"},
       {"invoice from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult, QStringLiteral("M/9"),
        forras("MEGRENDELES", "MEGRENDELESTETEL", nullptr, rendeles), szamla(QStringLiteral("MEGRENDELES")), "RRRSS"},
       {"simplified invoice of a receipt sale from an order", QStringLiteral("MEGRENDELES"), kSzamlakeszult,
@@ -717,6 +736,22 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
   };
   forrasok.push_back(szamlaForrasa("invoice from an order", "MEGRENDELES", "MEGRENDELESTETEL", nullptr));
   forrasok.push_back(szamlaForrasa("invoice from a certificate", "TELJIGAZOLAS", "TELJIGAZOLASTETEL", nullptr));
+  forrasok.push_back(szamlaForrasa("invoice from a work sheet", "MUNKALAP", "BIZTETEL", "U"));
+  forrasok.push_back(szamlaForrasa("invoice from a payment request", "DIJBEKERO", "DIJBEKEROTETEL", nullptr));
+  // A payment request from an order: the service documents' loader.
+  TBetoltottForras dijbekero = szamlaForrasa("payment request from an order", "MEGRENDELES", "MEGRENDELESTETEL", nullptr);
+  dijbekero.betoltes = [] {
+    using A = TAllapot<TSzolgBizonylat, TSzolgFokusz>;
+    auto a = std::make_shared<A>(A{TSzolgBizonylat(DijbekeroFajta()), {}});
+    a->b.ForrasTipus = QStringLiteral("MEGRENDELES");
+    a->b.ForrasID = 3;
+    EXPECT_TRUE(SzolgBizonylatBetoltese(a->b));
+    auto fajta = SzolgMentesFajta(a->b, QString(), 1, a->f);
+    EXPECT_TRUE(KiallitasAdatmentesElokeszites(*fajta));
+    return TPeldany{a, std::move(fajta)};
+  };
+  dijbekero.tarolt = QStringLiteral("select sum(MENNYISEG)::int::text from DIJBEKEROTETEL where FEJID = %1");
+  forrasok.push_back(dijbekero);
   for (const TBetoltottForras& f : forrasok)
     for (const QString& tartott : {f.fejTabla, f.tetelTabla}) {
       SCOPED_TRACE(std::string(f.nev) + ", " + tartott.toStdString() + " held");
@@ -743,7 +778,9 @@ TEST_F(ForrasVerseny, EveryLoaderReadsTheBuildnoBeforeTheSourcesLines) {
         EXPECT_EQ(q.Ertek(q.Rekord().fieldName(0)).toString(), f.vart);
       }
       for (const QString& tabla : {QStringLiteral("MEGRENDELES"), QStringLiteral("MEGRENDELESTETEL"),
-                                   QStringLiteral("TELJIGAZOLAS"), QStringLiteral("TELJIGAZOLASTETEL")})
+                                   QStringLiteral("TELJIGAZOLAS"), QStringLiteral("TELJIGAZOLASTETEL"),
+                                   QStringLiteral("MUNKALAP"), QStringLiteral("DIJBEKERO"),
+                                   QStringLiteral("DIJBEKEROTETEL")})
         Sql(MainConnection, QStringLiteral("delete from ") + tabla);
       for (const char* tabla : {"SZAMLA", "SZALLITOLEVEL", "BEJOVOSZAMLA", "BEJOVOSZAMLATETEL", "BEVETBIZONYLAT",
                                 "CIMBONTAS", "BIZONYLATKAPCSOLAT"})

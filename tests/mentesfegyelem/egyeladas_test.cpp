@@ -1,15 +1,20 @@
 // An order is sold once: every way of selling it (the invoice window, an
 // invoice of several orders, batch invoicing, a receipt sale, a simplified
-// invoice, a receipt sale of several orders, a delivery note of one or of
-// several orders and then its invoice) over every state the order can be in
-// (sold by nothing, by a standing invoice or receipt, by an invoice since
-// cancelled, by a receipt since deleted; delivered by a standing note, one
-// invoiced, one whose invoice was cancelled, one since deleted, invoiced or
-// not), each made through the real loading, save and delete, leaves it sold
-// once: by one live sale, which the order's mark names, or by none while a
-// standing delivery note holds it. A sale or note of another workstation
-// committed while the save waits for the order is seen under the order's
-// lock.
+// invoice, a receipt sale of several orders, a delivery note, a work
+// sheet, a payment request or a completion certificate of one order or of
+// several and then its invoice) over every state the order can be in (sold
+// by nothing, by a standing invoice or receipt, by an invoice since
+// cancelled, by a receipt since deleted; held by a standing delivery note,
+// work sheet, payment request or certificate, one invoiced, one whose
+// invoice was cancelled, one since deleted, invoiced or not), each made
+// through the real loading, save, storno and register delete, leaves it
+// sold once: by one live sale, which the order's mark names, or by none
+// while one standing holder holds it. A work sheet or a certificate is
+// sold by one live invoice, and a work sheet made into a delivery note,
+// payment request or certificate through that document alone. A sale or
+// holder of another workstation
+// committed while the save waits for the order (or the work sheet) is seen
+// under its lock.
 #include <QAction>
 #include <QCoreApplication>
 #include <QHash>
@@ -19,10 +24,18 @@
 #include "documents/szamlabetoltes.h"
 #include "documents/szamlamentes.h"
 #include "invoices/szamlanyilvmuveletek.h"
+#include "platform/db/script.h"
 #include "retail/boltieladas.h"
+#include "sales/dijbekeronyilv.h"
+#include "sales/dijbekeroszures.h"
+#include "sales/munkalap.h"
+#include "sales/munkalapnyilv.h"
+#include "sales/munkalapszures.h"
 #include "sales/szallitolevel.h"
 #include "sales/szallitolevelnyilv.h"
 #include "sales/szallitolevelszures.h"
+#include "sales/tignyilv.h"
+#include "sales/tigszures.h"
 #include "tests/mentesfegyelem/versenyceg.h"
 
 namespace {
@@ -52,12 +65,83 @@ TPeldany szamlaForrasbol(const QString& tipus, int forras, const QString& lista,
 
 TPeldany szamlaRendelesbol(const QString& lista) { return szamlaForrasbol(QStringLiteral("MEGRENDELES"), 3, lista); }
 
+// A holder of orders: the delivery note, work sheet, payment request or
+// completion certificate, by its table.
+const QString kSzallitolevelTabla = QStringLiteral("SZALLITOLEVEL");
+const QString kMunkalapTabla = QStringLiteral("MUNKALAP");
+const QString kDijbekeroTabla = QStringLiteral("DIJBEKERO");
+const QString kTigTabla = QStringLiteral("TELJIGAZOLAS");
+
 // A delivery-note window loaded from the order (or orders).
 TPeldany szallitolevelRendelesbol(const QString& lista) {
   auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
   a->b.ForrasTipus = SzallitolevelForrasMegrendeles;
   a->b.ForrasID = 3;
   a->b.ForrasIDLista = lista;
+  EXPECT_TRUE(SzallitolevelBetoltese(a->b));
+  auto fajta = SzallitolevelMentesFajta(a->b, a->f);
+  return TPeldany{a, std::move(fajta)};
+}
+
+const TSzolgFajta& szolgFajta(const QString& tabla) {
+  return tabla == kMunkalapTabla ? MunkalapFajta() : tabla == kDijbekeroTabla ? DijbekeroFajta() : TigFajta();
+}
+
+// A work sheet, payment request or certificate window loaded from the
+// source (none: a new one, with a line of the product) and prepared for
+// the save, the work sheet with its device.
+TPeldany szolgBetoltve(const QString& tabla, const QString& forrasTipus, const QString& lista, int forras = 3) {
+  const TSzolgFajta& f = szolgFajta(tabla);
+  using A = TAllapot<TSzolgBizonylat, TSzolgFokusz>;
+  auto a = std::make_shared<A>(A{TSzolgBizonylat(f), {}});
+  a->b.ForrasTipus = forrasTipus;
+  a->b.ForrasID = forrasTipus.isEmpty() ? 0 : forras;
+  a->b.ForrasIDLista = lista;
+  EXPECT_TRUE(SzolgBizonylatBetoltese(a->b));
+  if (forrasTipus.isEmpty()) {
+    Lekerdezes u(MainConnection);
+    u.Open(QStringLiteral("select UGYFELID from MEGRENDELES where ID = 3"));
+    EXPECT_TRUE(SzolgUgyfelAdatokBeallitasa(f, u.AsInteger(QStringLiteral("UGYFELID")), 0, true));
+    const QString fejtipus = f.BizTetel ? QStringLiteral("FEJTIPUS, RAKTARID, ") : QString();
+    const QString betu = f.BizTetel ? QLatin1Char('\'') + f.Betu + QStringLiteral("', RAKTARID, ") : QString();
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("insert into ") + f.TetelMunka().mid(1) + QStringLiteral(" (") + fejtipus +
+                 QStringLiteral("FEJID, TERMEKID, TERMEKNEV, MEE, MENNYISEG, EGYSEGARNETTO, EGYSEGARBRUTTO, NETTO, AFA, "
+                                "BRUTTO, AFAKOD) select ") +
+                 betu +
+                 QStringLiteral("0, TERMEKID, TERMEKNEV, 'db', 1, 100, 127, 100, 27, 127, 1 from MEGRENDELESTETEL "
+                                "where FEJID = 3"));
+  }
+  std::unique_ptr<TKiallitasFajta> fajta;
+  if (tabla == kMunkalapTabla) {
+    MunkalapBetoltesUtan(a->b);
+    Lekerdezes(MainConnection)
+        .ExecSQL(QStringLiteral("update tempmunkalap set MUNKALEIRASA = 'Javítás', ESZKOZAZONOSITO = 'SN-' || ID, "
+                                "ESZKOZNEVE = 'Telefon'"));
+    Lekerdezes(MainConnection).ExecSQL(QStringLiteral("update tempmunkalapbiztetel set RAKTARID = 1"));
+    fajta = MunkalapMentesFajta(a->b, QString(), 1, a->f);
+  } else {
+    fajta = SzolgMentesFajta(a->b, QString(), 1, a->f);
+  }
+  EXPECT_TRUE(KiallitasAdatmentesElokeszites(*fajta)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  return TPeldany{a, std::move(fajta)};
+}
+
+// The holder's window loaded from the order (or orders).
+TPeldany tartoRendelesbol(const QString& tabla, const QString& lista) {
+  if (tabla == kSzallitolevelTabla)
+    return szallitolevelRendelesbol(lista);
+  return szolgBetoltve(tabla, QStringLiteral("MEGRENDELES"), lista);
+}
+
+// A delivery note, payment request or certificate window loaded from the
+// work sheet.
+TPeldany tartoMunkalapbol(const QString& tabla, int munkalap) {
+  if (tabla != kSzallitolevelTabla)
+    return szolgBetoltve(tabla, kMunkalapTabla, QString(), munkalap);
+  auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
+  a->b.ForrasTipus = SzallitolevelForrasMunkalap;
+  a->b.ForrasID = munkalap;
   EXPECT_TRUE(SzallitolevelBetoltese(a->b));
   auto fajta = SzallitolevelMentesFajta(a->b, a->f);
   return TPeldany{a, std::move(fajta)};
@@ -91,53 +175,90 @@ TMentesProba eladasProba(TPeldany& p) {
 // A save of the window loaded now.
 TMentesProba mentes(TPeldany p) { return eladasProba(p); }
 
-// A delivery note of the order (or orders), then, when stored, the invoice
-// of that note: the refusal of the first that refuses, else the invoice.
-TMentesProba szallitolevelEsSzamlaja(const QString& lista) {
-  const TMentesProba szallitolevel = mentes(szallitolevelRendelesbol(lista));
-  if (szallitolevel.ID == 0)
-    return szallitolevel;
-  return mentes(szamlaForrasbol(QStringLiteral("SZALLITOLEVEL"), szallitolevel.ID, QString()));
+// A holder of the order (or orders), then, when stored, the invoice of
+// that holder: the refusal of the first that refuses, else the invoice.
+TMentesProba tartoEsSzamlaja(const QString& tabla, const QString& lista) {
+  const TMentesProba tarto = mentes(tartoRendelesbol(tabla, lista));
+  if (tarto.ID == 0)
+    return tarto;
+  return mentes(szamlaForrasbol(tabla, tarto.ID, QString()));
 }
 
+// A way and a state of the sales and the delivery note are tried in every
+// pair; the ways and states of the later holders (uj: a work sheet, payment
+// request or certificate) with the core ones (alap) of the other side.
 struct TEladasMod {
   const char* nev;
   std::function<TMentesProba()> eladas;
+  bool alap = false, uj = false;
 };
 
 // What the order goes through before, by the real documents.
 enum class TLepes {
-  Szamla,                // an invoice of the order
-  Nyugta,                // a receipt sale of the order
-  Szallitolevel,         // a delivery note of the order
-  SzallitolevelSzamlaja, // the invoice of that note
-  Sztorno,               // the storno of the last invoice
-  Torles,                // the delete of the note, else of the receipt sale
+  Szamla,       // an invoice of the order
+  Nyugta,       // a receipt sale of the order
+  Tarto,        // a holder of the order
+  TartoSzamla,  // the invoice of that holder
+  Sztorno,      // the storno of the last invoice
+  Torles,       // the delete of the holder, else of the receipt sale
 };
 
 // A state of the order: whether a sale made now is stored, and whether a
-// refusal names the delivery note holding the order (else the live sale).
+// refusal names the holder of the order (else the live sale); the holder's
+// table.
 struct TElozmeny {
   const char* nev;
   std::vector<TLepes> lepesek;
   bool mentheto;
-  bool szallitolevelTartja = false;
+  bool tartja = false;
+  QString tarto = kSzallitolevelTabla;
+  bool alap = false;
+  bool uj = tarto != kSzallitolevelTabla;
 };
+
+template <class A, class B>
+bool probalt(const A& a, const B& b) {
+  return (!a.uj && !b.uj) || (a.alap && b.uj) || (a.uj && b.alap);
+}
 
 using L = TLepes;
 const TElozmeny kElozmenyek[] = {
-    {"nothing", {}, true},
-    {"a standing invoice", {L::Szamla}, false},
+    {"nothing", {}, true, false, kSzallitolevelTabla, true},
+    {"a standing invoice", {L::Szamla}, false, false, kSzallitolevelTabla, true},
     {"a standing receipt", {L::Nyugta}, false},
-    {"an invoice since cancelled", {L::Szamla, L::Sztorno}, true},
+    {"an invoice since cancelled", {L::Szamla, L::Sztorno}, true, false, kSzallitolevelTabla, true},
     {"a receipt since deleted", {L::Nyugta, L::Torles}, true},
-    {"a standing delivery note", {L::Szallitolevel}, false, true},
-    {"an invoiced delivery note", {L::Szallitolevel, L::SzallitolevelSzamlaja}, false},
-    {"a delivery note whose invoice was cancelled", {L::Szallitolevel, L::SzallitolevelSzamlaja, L::Sztorno}, false,
-     true},
-    {"a delivery note since deleted", {L::Szallitolevel, L::Torles}, true},
-    {"an invoiced delivery note since deleted", {L::Szallitolevel, L::SzallitolevelSzamlaja, L::Torles}, false},
+    {"a standing delivery note", {L::Tarto}, false, true, kSzallitolevelTabla, true},
+    {"an invoiced delivery note", {L::Tarto, L::TartoSzamla}, false},
+    {"a delivery note whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true},
+    {"a delivery note since deleted", {L::Tarto, L::Torles}, true},
+    {"an invoiced delivery note since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false},
+    {"a standing work sheet", {L::Tarto}, false, true, kMunkalapTabla},
+    {"an invoiced work sheet", {L::Tarto, L::TartoSzamla}, false, false, kMunkalapTabla},
+    {"a work sheet whose invoice was cancelled", {L::Tarto, L::TartoSzamla, L::Sztorno}, false, true, kMunkalapTabla},
+    {"a work sheet since deleted", {L::Tarto, L::Torles}, true, false, kMunkalapTabla},
+    {"an invoiced work sheet since deleted", {L::Tarto, L::TartoSzamla, L::Torles}, false, false, kMunkalapTabla},
+    {"a standing payment request", {L::Tarto}, false, true, kDijbekeroTabla},
+    {"an invoiced payment request", {L::Tarto, L::TartoSzamla}, false, false, kDijbekeroTabla},
+    {"a payment request since deleted", {L::Tarto, L::Torles}, true, false, kDijbekeroTabla},
+    {"a standing certificate", {L::Tarto}, false, true, kTigTabla},
+    {"an invoiced certificate", {L::Tarto, L::TartoSzamla}, false, false, kTigTabla},
+    {"a certificate since deleted", {L::Tarto, L::Torles}, true, false, kTigTabla},
 };
+
+// A stored document deleted from its register, every question answered
+// Yes.
+template <class Nyilv, class Szuro>
+void nyilvTorles(int id) {
+  Szuro szuro;
+  Nyilv nyilv(&szuro);
+  nyilv.show();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(nyilv.SorraAllas(id));
+  Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
+  nyilv.ToroltAct->trigger();
+  Ui().valaszok.clear();
+}
 
 }  // namespace
 
@@ -151,7 +272,8 @@ class EgyEladas : public VersenyCeg {
   // Orders 3 and 4 of the partner in forints, each a line of 2.
   void Rendelesek() {
     for (const char* tabla : {"SZAMLA", "CIMBONTAS", "PENZMOZGASOK", "MEGRENDELES", "MEGRENDELESTETEL", "NAVLOG",
-                              "BIZONYLATKAPCSOLAT", "SZALLITOLEVEL"})
+                              "BIZONYLATKAPCSOLAT", "SZALLITOLEVEL", "MUNKALAP", "DIJBEKERO", "DIJBEKEROTETEL",
+                              "TELJIGAZOLAS", "TELJIGAZOLASTETEL"})
       Sql(MainConnection, QStringLiteral("delete from ") + QLatin1String(tabla));
     Sql(MainConnection, QStringLiteral("delete from BIZTETEL where FEJID <> 999"));
     for (const int id : {3, 4}) {
@@ -168,14 +290,18 @@ class EgyEladas : public VersenyCeg {
 
   std::vector<TEladasMod> Modok() {
     return {
-        {"invoice window", [] { return mentes(szamlaRendelesbol(QString())); }},
+        {"invoice window", [] { return mentes(szamlaRendelesbol(QString())); }, true},
         {"invoice of several orders", [] { return mentes(szamlaRendelesbol(kRendelesek)); }},
         {"batch invoicing", [this] { return mentes(KotegeltSzamlazasBetoltve(3)); }},
         {"receipt sale", [] { return mentes(boltiRendelesbol(QString(), false)); }},
         {"simplified invoice", [] { return mentes(boltiRendelesbol(QString(), true)); }},
         {"receipt sale of several orders", [] { return mentes(boltiRendelesbol(kRendelesek, false)); }},
-        {"delivery note and its invoice", [] { return szallitolevelEsSzamlaja(QString()); }},
-        {"delivery note of several orders and its invoice", [] { return szallitolevelEsSzamlaja(kRendelesek); }},
+        {"delivery note and its invoice", [] { return tartoEsSzamlaja(kSzallitolevelTabla, QString()); }, true},
+        {"delivery note of several orders and its invoice", [] { return tartoEsSzamlaja(kSzallitolevelTabla, kRendelesek); }},
+        {"work sheet of several orders and its invoice", [] { return tartoEsSzamlaja(kMunkalapTabla, kRendelesek); }, false,
+         true},
+        {"payment request and its invoice", [] { return tartoEsSzamlaja(kDijbekeroTabla, QString()); }, false, true},
+        {"completion certificate and its invoice", [] { return tartoEsSzamlaja(kTigTabla, QString()); }, false, true},
     };
   }
 
@@ -188,7 +314,7 @@ class EgyEladas : public VersenyCeg {
 
   // The order taken through the state, by the real documents.
   void Elozmeny(const TElozmeny& e) {
-    int szamla = 0, nyugta = 0, szallitolevel = 0;
+    int szamla = 0, nyugta = 0, tarto = 0;
     for (const TLepes l : e.lepesek)
       switch (l) {
         case TLepes::Szamla:
@@ -197,22 +323,40 @@ class EgyEladas : public VersenyCeg {
         case TLepes::Nyugta:
           nyugta = Eladas(boltiRendelesbol(QString(), false));
           break;
-        case TLepes::Szallitolevel:
-          szallitolevel = Eladas(szallitolevelRendelesbol(QString()));
+        case TLepes::Tarto:
+          tarto = Eladas(tartoRendelesbol(e.tarto, QString()));
           break;
-        case TLepes::SzallitolevelSzamlaja:
-          szamla = Eladas(szamlaForrasbol(QStringLiteral("SZALLITOLEVEL"), szallitolevel, QString()));
+        case TLepes::TartoSzamla:
+          szamla = Eladas(szamlaForrasbol(e.tarto, tarto, QString()));
           break;
         case TLepes::Sztorno:
           Sztorno(szamla);
           break;
         case TLepes::Torles:
-          if (szallitolevel > 0)
-            SzallitolevelTorles(szallitolevel);
+          if (tarto > 0)
+            TartoTorles(e.tarto, tarto);
           else
             NyugtaTorles(nyugta);
           break;
       }
+  }
+
+  // An invoice of the source parked, then loaded from the parked list and
+  // issued; its id.
+  static int FelretveKiallitva(const QString& tabla, int forras) {
+    TPeldany felretes = szamlaForrasbol(tabla, forras, QString());
+    auto& b = static_cast<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>*>(felretes.allapot.get())->b;
+    auto& f = static_cast<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>*>(felretes.allapot.get())->f;
+    felretes.fajta = SzamlaMentesFajta(b, true, false, f);
+    EXPECT_TRUE(KiallitasAdatmentesElokeszites(*felretes.fajta)) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+    auto a = std::make_shared<TAllapot<TSzamlaKiallitAllapot, TSzamlaFokusz>>();
+    a->b.ForrasID = Eladas(std::move(felretes));
+    EXPECT_TRUE(SzamlaAdatokBetoltese(a->b));
+    EXPECT_TRUE(a->b.FelretettBetoltve);
+    TPeldany kiallitas{a, SzamlaMentesFajta(a->b, false, false, a->f)};
+    // Its header made an issued invoice's, as the save's preparation does.
+    EXPECT_TRUE(EgysegkentFut(MainConnection, [&](Lekerdezes& q) { kiallitas.fajta->Elokeszites(q); }));
+    return Eladas(std::move(kiallitas));
   }
 
   // The storno of the invoice; a note's goods are invoiced again later.
@@ -232,31 +376,30 @@ class EgyEladas : public VersenyCeg {
         << hiba.toStdString();
   }
 
-  // The note deleted from its register, every question answered Yes.
-  void SzallitolevelTorles(int szallitolevel) {
-    TSzallitolevelSzuresForm szuro;
-    TSzallitolevelnyilvForm nyilv(&szuro);
-    nyilv.show();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(nyilv.SorraAllas(szallitolevel));
-    Ui().valaszok = {QMessageBox::Yes, QMessageBox::Yes};
-    nyilv.ToroltAct->trigger();
-    Ui().valaszok.clear();
-    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from SZALLITOLEVEL where ID = %1").arg(szallitolevel)),
+  // The holder deleted from its register.
+  void TartoTorles(const QString& tabla, int id) {
+    if (tabla == kSzallitolevelTabla)
+      nyilvTorles<TSzallitolevelnyilvForm, TSzallitolevelSzuresForm>(id);
+    else if (tabla == kMunkalapTabla)
+      nyilvTorles<TMunkalapnyilvForm, TMunkalapSzuresForm>(id);
+    else if (tabla == kDijbekeroTabla)
+      nyilvTorles<TDijbekeronyilvForm, TDijbekeroSzuresForm>(id);
+    else
+      nyilvTorles<TTignyilvForm, TTigszuresForm>(id);
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) from ") + tabla +
+                                          QStringLiteral(" where ID = %1").arg(id)),
               0)
         << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   }
 
   // Order 3 is sold once: by one live sale, which its mark names, or by
-  // none while one standing delivery note that no live invoice bills holds
-  // it.
+  // none while one standing holder holds it.
   void EgyszerEladva() {
     const int elo = SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo);
-    const int szallitolevel = SqlSzam(
-        MainConnection, QStringLiteral("select count(*) from SZALLITOLEVEL z where z.SZAMLAKESZULT is null or exists "
-                                       "(select 1 from SZAMLA s where s.HIVATKOZASISZAM = z.SZAMLAKESZULT and "
-                                       "s.HIVATKOZASJELZO = 'S')"));
-    EXPECT_EQ(elo + szallitolevel, 1) << elo << " live sales, " << szallitolevel << " notes not billed";
+    const int tartok = SqlSzam(MainConnection, QStringLiteral("select count(*) from BIZONYLATKAPCSOLAT where TIPUS = "
+                                                              "'F' and CELTIPUS = 'M' and CELID = 3"));
+    EXPECT_LE(tartok, 1);
+    EXPECT_EQ(elo + (elo == 0 ? tartok : 0), 1) << elo << " live sales, " << tartok << " holders";
     if (elo == 1)
       EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo +
                                             QStringLiteral(" and sz.SZAMLASZAM = (select SZAMLAKESZULT from "
@@ -271,26 +414,35 @@ class EgyEladas : public VersenyCeg {
     return q.Eof() ? QString() : q.AsString(QStringLiteral("szam"));
   }
 
-  // What a refusal names: the live sale, or the note holding the order.
-  static QString Tarto(bool szallitolevel) {
-    return Szoveg(szallitolevel ? QStringLiteral("select BIZONYLATSZAM::text as szam from SZALLITOLEVEL")
-                                : QStringLiteral("select sz.SZAMLASZAM::text as szam ") + kElo);
+  // What a refusal names: the live sale, or the holder of the order.
+  static QString Tarto(const TElozmeny& e) {
+    if (!e.tartja)
+      return Szoveg(QStringLiteral("select sz.SZAMLASZAM::text as szam ") + kElo);
+    return (e.tarto == kSzallitolevelTabla ? QStringLiteral("szállítólevél ")
+            : e.tarto == kMunkalapTabla    ? QStringLiteral("munkalap ")
+            : e.tarto == kDijbekeroTabla   ? QStringLiteral("díjbekérő ")
+                                      : QStringLiteral("teljesítési igazolás ")) +
+           Szoveg(QStringLiteral("select ") +
+                  (e.tarto == kSzallitolevelTabla ? QStringLiteral("BIZONYLATSZAM") : QStringLiteral("ID")) +
+                  QStringLiteral("::text as szam from ") + e.tarto);
   }
 };
 
 TEST_F(EgyEladas, EveryWayOfSellingAnOrderLeavesOneLiveSale) {
   for (const TEladasMod& m : Modok())
     for (const TElozmeny& e : kElozmenyek) {
+      if (!probalt(m, e))
+        continue;
       SCOPED_TRACE(std::string(m.nev) + " after " + e.nev);
       Elozmeny(e);
-      const QString tarto = Tarto(e.szallitolevelTartja);
+      const QString tarto = Tarto(e);
       const TMentesProba proba = m.eladas();
       if (e.mentheto) {
         EXPECT_GT(proba.ID, 0) << proba.Uzenet.toStdString();
       } else {
         EXPECT_EQ(proba.ID, 0);
-        const QString vege = e.szallitolevelTartja ? QStringLiteral(" időközben már szállítólevél készült: 3 (%1)")
-                                                   : QStringLiteral(" időközben már számla készült: 3 (%1)");
+        const QString vege = e.tartja ? QStringLiteral(" időközben már bizonylat készült: 3 (%1)")
+                                      : QStringLiteral(" időközben már számla készült: 3 (%1)");
         EXPECT_TRUE(proba.Uzenet.endsWith(vege.arg(tarto))) << proba.Uzenet.toStdString();
       }
       EgyszerEladva();
@@ -302,7 +454,7 @@ TEST_F(EgyEladas, EveryWayOfSellingAnOrderLeavesOneLiveSale) {
 // with the note's mark as the user was shown it, sells the order once more,
 // and its mark names that invoice; the order itself stays held by the note.
 TEST_F(EgyEladas, ANoteInvoicedAgainAfterItsStornoSellsTheOrderOnce) {
-  Elozmeny({"", {L::Szallitolevel, L::SzallitolevelSzamlaja, L::Sztorno}, false});
+  Elozmeny({"", {L::Tarto, L::TartoSzamla, L::Sztorno}, false});
   const int szallitolevel = SqlSzam(MainConnection, QStringLiteral("select ID from SZALLITOLEVEL"));
   const QString elso = Szoveg(QStringLiteral("select SZAMLAKESZULT::text as szam from SZALLITOLEVEL"));
   const TMentesProba proba =
@@ -337,32 +489,161 @@ TEST_F(EgyEladas, AReceiptSaleWaitsForAnotherWorkstationsSaleOfTheOrder) {
   EgyszerEladva();
 }
 
-// A save of the order (an invoice, a delivery note) loaded on this
-// workstation while the other's note or sale of it holds the order: the
-// save waits for it, then refuses naming what the other stored.
+// A work sheet or a certificate is sold by one live invoice, and a payment
+// request through its orders: of two invoice windows loaded on it the
+// second to save is refused, and so is one loaded after the first invoice
+// (issued at once, or parked and issued from the parked list); once that
+// invoice is cancelled one more invoice sells it, which the certificate's
+// mark names.
+TEST_F(EgyEladas, AWorkSheetOrCertificateIsSoldByOneLiveInvoice) {
+  struct TEset {
+    QString tabla, forrasTipus, uzenet;  // %1 the holder, %2 the first invoice
+    bool felretett = false;
+  };
+  const TEset esetek[] = {
+      {kMunkalapTabla, QString(),
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (%2)")},
+      {kTigTabla, QString(),
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló teljesítési igazolás alapján időközben már "
+                      "számla készült: %1 (%2)")},
+      {kDijbekeroTabla, QStringLiteral("MEGRENDELES"),
+       QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (%2)")},
+      {kMunkalapTabla, QString(),
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (%2)"),
+       true},
+      {kDijbekeroTabla, QStringLiteral("MEGRENDELES"),
+       QStringLiteral("A számla nem menthető, mert a díjbekérő alapjául szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (%2)"),
+       true},
+  };
+  for (const TEset& e : esetek) {
+    SCOPED_TRACE(e.tabla.toStdString() + (e.felretett ? " parked" : ""));
+    const int tarto = Eladas(szolgBetoltve(e.tabla, e.forrasTipus, QString()));
+    TPeldany masodik = szamlaForrasbol(e.tabla, tarto, QString());
+    const int szamla = e.felretett ? FelretveKiallitva(e.tabla, tarto) : Eladas(szamlaForrasbol(e.tabla, tarto, QString()));
+    const QString uzenet =
+        QString(e.uzenet)
+            .replace(QStringLiteral("%1"), QString::number(tarto))
+            .replace(QStringLiteral("%2"),
+                     Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(szamla)));
+    EXPECT_EQ(eladasProba(masodik).Uzenet.toStdString(), uzenet.toStdString());
+    EXPECT_EQ(mentes(szamlaForrasbol(e.tabla, tarto, QString())).Uzenet.toStdString(), uzenet.toStdString());
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
+    Sztorno(szamla);
+    const TMentesProba ujra = mentes(szamlaForrasbol(e.tabla, tarto, QString()));
+    ASSERT_GT(ujra.ID, 0) << ujra.Uzenet.toStdString();
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
+    if (e.tabla == kTigTabla)
+      EXPECT_EQ(Szoveg(QStringLiteral("select SZAMLAKESZULT::text as szam from TELJIGAZOLAS")),
+                Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(ujra.ID)));
+    Rendelesek();
+  }
+}
+
+// A work sheet made into a delivery note, payment request or certificate
+// is sold through that document alone: the sheet's invoice and a second
+// such document are refused naming it; once it is deleted from its
+// register the sheet's invoice sells the sheet, and a document made of it
+// then is refused naming that invoice.
+TEST_F(EgyEladas, AWorkSheetIsSoldThroughOneDocumentMadeOfIt) {
+  const std::pair<QString, QString> tartok[] = {{kSzallitolevelTabla, QStringLiteral("A szállítólevél")},
+                                                {kDijbekeroTabla, QStringLiteral("A díjbekérő")},
+                                                {kTigTabla, QStringLiteral("A teljesítési igazolás")}};
+  const QString vege = QStringLiteral(" nem menthető, mert a forrásul szolgáló munkalap alapján időközben már ");
+  for (const auto& [tabla, alany] : tartok) {
+    SCOPED_TRACE(tabla.toStdString());
+    const int munkalap = Eladas(szolgBetoltve(kMunkalapTabla, QString(), QString()));
+    const int tarto = Eladas(tartoMunkalapbol(tabla, munkalap));
+    ASSERT_GT(tarto, 0);
+    const QString tartja = QStringLiteral("bizonylat készült: %1 (%2)").arg(munkalap).arg(Tarto({"", {}, false, true, tabla}));
+    EXPECT_EQ(mentes(szamlaForrasbol(kMunkalapTabla, munkalap, QString())).Uzenet.toStdString(),
+              (QStringLiteral("A számla") + vege + tartja).toStdString());
+    EXPECT_EQ(mentes(tartoMunkalapbol(tabla, munkalap)).Uzenet.toStdString(), (alany + vege + tartja).toStdString());
+    TartoTorles(tabla, tarto);
+    const int szamla = Eladas(szamlaForrasbol(kMunkalapTabla, munkalap, QString()));
+    EXPECT_EQ(mentes(tartoMunkalapbol(tabla, munkalap)).Uzenet.toStdString(),
+              (alany + vege +
+               QStringLiteral("számla készült: %1 (%2)")
+                   .arg(munkalap)
+                   .arg(Szoveg(QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(szamla))))
+                  .toStdString());
+    EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
+    Rendelesek();
+  }
+}
+
+// A save loaded on this workstation while the other's document holds what
+// it sells (the order: a delivery note, a work sheet, a receipt sale; a
+// work sheet: its invoice): the save waits for it, then refuses naming
+// what the other stored.
 TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
   struct TEset {
     const char* nev;
     std::function<TPeldany()> betoltes;
+    QString zarolt;     // the row the other locks first
     QVariantMap masik;  // the other's document
-    QString tabla, rendelesbe, uzenet;
+    QString tabla;
+    QStringList utana;  // what the other writes with it
+    QString uzenet;
   };
+  const QString rendeles = QStringLiteral("MEGRENDELES where ID = 3");
+  const QString kapcsolat =
+      QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) ");
+  const QString rendelesValtozott = QStringLiteral("update MEGRENDELES set BUILDNO = BUILDNO + 1 where ID = 3");
   const TEset esetek[] = {
       {"an invoice beside a delivery note",
        [] { return szamlaRendelesbol(QString()); },
+       rendeles,
        {{"BIZONYLATSZAM", "SZL/9"}, {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}},
-       QStringLiteral("SZALLITOLEVEL"),
-       QStringLiteral("insert into BIZONYLATKAPCSOLAT (TIPUS, FEJTIPUS, FEJID, CELTIPUS, CELID) select 'F', 'Z', ID, "
-                      "'M', 3 from SZALLITOLEVEL"),
+       kSzallitolevelTabla,
+       {kapcsolat + QStringLiteral("select 'F', 'Z', ID, 'M', 3 from SZALLITOLEVEL"), rendelesValtozott},
        QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
-                      "szállítólevél készült: 3 (SZL/9)")},
+                      "bizonylat készült: 3 (szállítólevél SZL/9)")},
+      {"a receipt sale beside a work sheet",
+       [] { return boltiRendelesbol(QString(), false); },
+       rendeles,
+       {{"ID", 9}, {"UGYFELID", ugyfel}, {"KELT", QDate::currentDate()}, {"STATUSZ", 1}},
+       kMunkalapTabla,
+       {kapcsolat + QStringLiteral("values ('F', 'U', 9, 'M', 3)"), rendelesValtozott},
+       QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
+                      "bizonylat készült: 3 (munkalap 9)")},
       {"a delivery note beside a receipt sale",
        [] { return szallitolevelRendelesbol(QString()); },
+       rendeles,
        {{"SZAMLASZAM", "NYM/9"}, {"TIPUSINFO", "N"}, {"UGYFELID", ugyfel}},
        QStringLiteral("SZAMLA"),
-       QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9' where ID = 3"),
+       {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9' where ID = 3"), rendelesValtozott},
        QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (NYM/9)")},
+      {"a payment request beside an invoice",
+       [] { return tartoRendelesbol(kDijbekeroTabla, QString()); },
+       rendeles,
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'SZ/9' where ID = 3"), rendelesValtozott},
+       QStringLiteral("A díjbekérő nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (SZ/9)")},
+      {"an invoice of a work sheet beside another invoice of it",
+       [] { return szamlaForrasbol(kMunkalapTabla, Eladas(szolgBetoltve(kMunkalapTabla, QString(), QString())), QString()); },
+       QStringLiteral("MUNKALAP"),
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {kapcsolat + QStringLiteral("select 'F', 'S', (select ID from SZAMLA), 'U', ID from MUNKALAP"),
+        QStringLiteral("update MUNKALAP set BUILDNO = BUILDNO + 1")},
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (SZ/9)")},
+      {"a delivery note of a work sheet beside an invoice of it",
+       [] { return tartoMunkalapbol(kSzallitolevelTabla, Eladas(szolgBetoltve(kMunkalapTabla, QString(), QString()))); },
+       QStringLiteral("MUNKALAP"),
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {kapcsolat + QStringLiteral("select 'F', 'S', (select ID from SZAMLA), 'U', ID from MUNKALAP"),
+        QStringLiteral("update MUNKALAP set BUILDNO = BUILDNO + 1")},
+       QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló munkalap alapján időközben már számla "
+                      "készült: %1 (SZ/9)")},
   };
   for (const TEset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -373,16 +654,22 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
     const bool vart = MasikTartjaAmigVar(
         [&](const QString& k) {
           Lekerdezes q(k);
-          q.ExecSQL(QStringLiteral("select ID from MEGRENDELES where ID = 3 for update"));
+          q.ExecSQL(QStringLiteral("select ID from ") + e.zarolt + QStringLiteral(" for update"));
           q.ExecSQL(beszuras, masik.values());
-          q.ExecSQL(e.rendelesbe);
-          q.ExecSQL(QStringLiteral("update MEGRENDELES set BUILDNO = BUILDNO + 1 where ID = 3"));
+          for (const QString& sql : e.utana)
+            q.ExecSQL(sql);
         },
         [&] { proba = eladasProba(p); });
     EXPECT_TRUE(vart);
     EXPECT_EQ(proba.ID, 0);
-    EXPECT_EQ(proba.Uzenet, e.uzenet);
-    EgyszerEladva();
+    EXPECT_EQ(proba.Uzenet.toStdString(),
+              QString(e.uzenet)
+                  .replace(QStringLiteral("%1"), Szoveg(QStringLiteral("select max(ID)::text as szam from MUNKALAP")))
+                  .toStdString());
+    if (e.zarolt == rendeles)
+      EgyszerEladva();
+    else
+      EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo), 1);
     Rendelesek();
   }
 }

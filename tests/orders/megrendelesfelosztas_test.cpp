@@ -119,7 +119,7 @@ TEST_F(Felosztas, TheSplitOffPartOfADeliveredOrderStaysHeldByItsNote) {
   const TMentesProba proba = KiallitasMentesProba(*SzamlaMentesFajta(szamla, false, false, fokusz));
   EXPECT_EQ(proba.ID, 0);
   EXPECT_EQ(proba.Uzenet, QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján "
-                                         "időközben már szállítólevél készült: %1 (SZL/1)")
+                                         "időközben már bizonylat készült: %1 (szállítólevél SZL/1)")
                               .arg(szamla.ForrasID));
 }
 

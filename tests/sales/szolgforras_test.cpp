@@ -76,18 +76,17 @@ class SzolgForras : public SzallitolevelTeszt {
   static QVariant fej(const TSzolgFajta& f, const char* mezo) {
     return SzolgFejErtek(f, QString::fromLatin1(mezo));
   }
-  // The stock movements and the sources' change counters, which the new
-  // document leaves alone.
+  // The stock movements and the delivery notes' change counters, which the
+  // new document leaves alone (the work sheets it is made of it holds).
   static QString erintetlen() {
     return Szoveg(QStringLiteral("select concat_ws('|', (select count(*) || ':' || sum(keszletvaltozas) from biztetel), "
-                                 "(select string_agg(id || '/' || buildno, ',' order by id) from munkalap), "
                                  "(select string_agg(id || '/' || buildno, ',' order by id) from szallitolevel))"));
   }
 };
 
 // Two work sheets give one payment request: their like lines merged, the
 // customer, today's date (not the sheets'), the origin note naming both
-// sheets unless the setting leaves the number out.
+// sheets unless the setting leaves the number out; it holds both sheets.
 TEST_F(SzolgForras, PaymentRequestFromWorkSheets) {
   const int elso = munkalap(6, kMa.addDays(-3), {{alma, 5}, {korte, 1}});
   const int masodik = munkalap(2, QDate(), {{alma, 2}});
@@ -116,6 +115,11 @@ TEST_F(SzolgForras, PaymentRequestFromWorkSheets) {
   EXPECT_EQ(Ertek(QStringLiteral("select brutto from dijbekero where id = ?"), {b.MentettID}).toDouble(), 8 * 127);
   EXPECT_EQ(Ertek(QStringLiteral("select kelt from dijbekero where id = ?"), {b.MentettID}).toDate(), kMa);
   EXPECT_EQ(erintetlen(), elotte);
+  EXPECT_EQ(Ertek(QStringLiteral("select string_agg(celid::text, ',' order by celid) from bizonylatkapcsolat where "
+                                 "fejtipus = 'D' and fejid = ? and celtipus = 'U'"),
+                  {b.MentettID})
+                .toString(),
+            QStringLiteral("%1,%2").arg(elso).arg(masodik));
 }
 
 // A certificate from a delivery note or a work sheet is dated by its

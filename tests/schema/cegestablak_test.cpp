@@ -295,7 +295,7 @@ const std::vector<std::pair<const char*, const char*>> Indexek = {
     {"IX_MUNKALAP_TERMEKID", "(termekid)"},
     {"IX_MUNKALAP_ESZKOZAZONOSITO", "(eszkozazonosito)"},
     {"IX_MUNKALAP_ALAPSORREND", "(prioritas, kelt, id)"},
-    {"IX_PENZMOZGASOK_SZAMLATIPUS_ES_SZAMLAID", "(szamlatipus, szamlaid)"},
+    {"IX_PENZMOZGASOK_SZAMLAID_ES_SZAMLATIPUS", "(szamlaid, szamlatipus)"},
     {"IX_PENZMOZGASOK_DEVIZANEM_DATUM", "(devizanem, datum) INCLUDE (pvagyb, bevetel, kiadas)"},
     {"IX_PENZMOZGASOK_PENZTAR",
      "(lower((devizanem)::text), datum) WHERE ((pvagyb)::text = ANY (ARRAY['P'::text, 'p'::text]))"},
