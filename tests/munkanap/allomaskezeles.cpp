@@ -85,10 +85,21 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   return s;
 }
 
-QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int legfeljebb) {
+QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int db) {
   QList<TMunkanapSor> l;
-  for (int i = a.Veletlen.Kozott(1, legfeljebb); i > 0; --i)
-    l << VeletlenSor(a, bevetel);
+  while (l.size() < db) {
+    const TMunkanapSor elozo = l.isEmpty() ? TMunkanapSor{} : l.last();
+    // An outgoing line of a product without numbers now and then comes
+    // again under another name, for the last units the two take together.
+    if (!bevetel && !elozo.Kod.isEmpty() && elozo.Gyariszam.isEmpty() && a.Veletlen.Esely(0.4)) {
+      TMunkanapSor iker = elozo;
+      iker.Nev = elozo.Nev.isEmpty() ? QStringLiteral("Akciós tétel") : QString();
+      iker.Mennyiseg = a.Veletlen.Kozott(1, 3);
+      l << iker;
+    } else {
+      l << VeletlenSor(a, bevetel);
+    }
+  }
   return l;
 }
 
@@ -202,6 +213,7 @@ int Mentes(TMunkaallomas& a, TKiallitasKeret& ablak, const int& mentett, const s
     (megse ? panel.MegseBtn : panel.RendbenBtn)->click();
     return panel.result();
   };
+  a.Talalkozas();
   ablak.MentesBtn->click();
   QCoreApplication::processEvents();
   const int id = mentett > 0 ? mentett : (sorozatban ? sorozatban() : 0);

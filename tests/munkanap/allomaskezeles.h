@@ -47,7 +47,9 @@ struct TMunkanapSor {
 // A line of one of the day's products, its serial number or LOT from the
 // day's few (a receipt may bring new ones).
 TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel);
-QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int legfeljebb = 3);
+// db lines; an outgoing one of a product without serial numbers is now and
+// then followed by a line of the same product under another name.
+QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int db);
 // A document date: mostly today, sometimes a few days back, now and then
 // last December.
 QDate VeletlenDatum(TMunkaallomas& a);

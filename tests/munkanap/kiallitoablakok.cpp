@@ -317,10 +317,7 @@ void KiallitoAblakok(TMunkaallomas& a, const TKiallitasTerv& terv) {
       int sorok = terv.UjSorok >= 0 ? terv.UjSorok : a.Veletlen.Kozott(0, 3);
       if (sorok == 0 && k->TetelSzam() == 0)
         sorok = 1;
-      QList<TMunkanapSor> l;
-      for (int i = 0; i < sorok; ++i)
-        l << VeletlenSor(a, ablak.Bevetel);
-      Sorok(a, *k, l);
+      Sorok(a, *k, VeletlenSorok(a, ablak.Bevetel, sorok));
     }
     // The series' stored sale: the newest of the workstation's user since
     // the save began (one operation at a time on a workstation).

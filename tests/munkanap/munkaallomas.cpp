@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlRecord>
+#include <QThread>
 #include <QTime>
 
 #include "app/bejelentkezes.h"
@@ -28,6 +29,10 @@ namespace {
 // save waits for a lock at most KiallitasZarVarakozasMs() per attempt and
 // tries three times; far beyond that an operation hangs.
 constexpr qint64 kMuveletKorlatMs = 120000;
+
+// How long the workstations of a paired moment wait for each other at its
+// start (the one ahead in its day waits for the others to catch up).
+constexpr int kKezdoTalalkozoMs = 20000;
 
 // A database error shown to the user as the server wrote it: the server's
 // own (English) words, or its severity prefix.
@@ -101,13 +106,7 @@ QMessageBox::StandardButton TAllomasFelulet::kerdes(const QString& szoveg, const
           QMessageBox::Abort, QMessageBox::Ignore})
       if (gombok.testFlag(g))
         lehetoseg << g;
-    // Mostly the user goes on (Yes, or OK), now and then any button.
-    const auto igenlo = std::find_if(lehetoseg.cbegin(), lehetoseg.cend(), [](QMessageBox::StandardButton g) {
-      return g == QMessageBox::Yes || g == QMessageBox::Ok;
-    });
-    if (igenlo != lehetoseg.cend() && m_veletlen.Esely(0.7))
-      valasz = *igenlo;
-    else if (!lehetoseg.isEmpty())
+    if (!lehetoseg.isEmpty())
       valasz = m_veletlen.Valaszt(lehetoseg);
   }
   Esemenyek << QStringLiteral("kérdés: ") + egySor(szoveg) + QStringLiteral(" -> ") + QString::fromUtf8(gombNev(valasz));
@@ -156,8 +155,8 @@ QString TAllomasFelulet::mappaValasztas(QWidget* w, const QString& cim, const QS
   return fajlMegnyitas(w, cim, m, {});
 }
 
-TMunkaallomas::TMunkaallomas(int szam, quint64 mag, const QString& mappa)
-    : Szam(szam), Mag(AllomasMag(mag, szam)), Veletlen(Mag), Felulet(Veletlen), m_mappa(mappa) {
+TMunkaallomas::TMunkaallomas(int szam, quint64 mag, int allomasok, const QString& mappa)
+    : Szam(szam), Mag(AllomasMag(mag, szam)), NapMag(mag), Allomasok(allomasok), Veletlen(Mag), Felulet(Veletlen), m_mappa(mappa) {
   m_naplo.setFileName(AllomasNaplo(mappa, szam));
   m_naplo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
   FeluletKezeloBeallitas(&Felulet);
@@ -166,6 +165,37 @@ TMunkaallomas::TMunkaallomas(int szam, quint64 mag, const QString& mappa)
 TMunkaallomas::~TMunkaallomas() {
   m_foablak.reset();
   FeluletKezeloBeallitas(nullptr);
+}
+
+void TMunkaallomas::Talalkozas(int varakozasMs) {
+  if (m_tarsak.isEmpty())
+    return;
+  const QDir mappa(m_mappa);
+  const QString elotag = QStringLiteral("talalkozo-%1-%2-").arg(m_talalkozoMuvelet).arg(m_szakasz++);
+  QFile(mappa.filePath(elotag + QString::number(Szam))).open(QIODevice::WriteOnly);
+  QElapsedTimer ido;
+  ido.start();
+  int megjott = 0;
+  for (bool varni = true; varni && ido.elapsed() < varakozasMs;) {
+    megjott = 0;
+    varni = false;
+    for (const int t : std::as_const(m_tarsak)) {
+      if (QFile::exists(mappa.filePath(elotag + QString::number(t))))
+        ++megjott;
+      else if (!QFile::exists(AllomasVege(m_mappa, t)))
+        varni = true;
+    }
+    if (varni)
+      QThread::usleep(200);
+  }
+  QStringList tarsak;
+  for (const int t : std::as_const(m_tarsak))
+    tarsak << QString::number(t);
+  Reszletek << QStringLiteral("találkozó %1 (%2): %3 megjött, %4 ms")
+                   .arg(m_szakasz - 1)
+                   .arg(tarsak.join(QLatin1Char(',')))
+                   .arg(megjott)
+                   .arg(ido.elapsed());
 }
 
 void TMunkaallomas::Naplo(const QString& sor) {
@@ -216,7 +246,12 @@ bool TMunkaallomas::Futtatas(int muveletek) {
       osszSuly += m.Suly;
     }
   for (int i = 1; i <= muveletek; ++i) {
-    Veletlen = TVeletlen(MuveletMag(Mag, i));
+    // A paired moment's workstations draw the same operation and choices.
+    const TTalalkozo talalkozo = Talalkozo(NapMag, Allomasok, i);
+    m_tarsak = talalkozo.Allomasok.contains(Szam) ? talalkozo.Allomasok : QList<int>{};
+    m_talalkozoMuvelet = i;
+    m_szakasz = 0;
+    Veletlen = TVeletlen(m_tarsak.isEmpty() ? MuveletMag(Mag, i) : talalkozo.Mag);
     int h = Veletlen.Szam(osszSuly);
     const TAllomasMuvelet* m = valaszthato.first();
     for (const TAllomasMuvelet* j : valaszthato) {
@@ -230,6 +265,7 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     Reszletek.clear();
     UjMentesek.clear();
     m_jogokElotte = jogAllapot();
+    Talalkozas(kKezdoTalalkozoMs);
     QElapsedTimer ido;
     ido.start();
     try {
@@ -370,7 +406,7 @@ int MunkaallomasFuttatas(int argc, char** argv) {
   Q_UNUSED(argv)
   const int szam = ertek("--munkaallomas").toInt();
   const QString mappa = ertek("--mappa");
-  TMunkaallomas allomas(szam, ertek("--mag").toULongLong(), mappa);
+  TMunkaallomas allomas(szam, ertek("--mag").toULongLong(), ertek("--allomasok").toInt(), mappa);
   allomas.Kihagyott = ertek("--kihagyott").split(QLatin1Char(','), Qt::SkipEmptyParts);
   if (!allomas.Indulas(ertek("--konfig")))
     return 2;

@@ -60,11 +60,13 @@ class TAllomasFelulet : public FeluletKezelo {
 // The workstation itself, as its operations see it.
 class TMunkaallomas {
  public:
-  TMunkaallomas(int szam, quint64 mag, const QString& mappa);
+  TMunkaallomas(int szam, quint64 mag, int allomasok, const QString& mappa);
   ~TMunkaallomas();
 
   const int Szam;
   const quint64 Mag;  // the workstation's seed
+  const quint64 NapMag;  // the day's
+  const int Allomasok;   // the day's workstations
   TVeletlen Veletlen;
   TAllomasFelulet Felulet;
   // What the plan leaves out: operations by name, a register's command as
@@ -84,6 +86,12 @@ class TMunkaallomas {
   // The office closes: the statuses asked and the invoices still due
   // reported, again while some wait for their original's processing.
   bool Zaras();
+
+  // The paired moment's meeting (a no-op outside one): this workstation
+  // arrives and waits until its partners arrive too (or ended their day),
+  // at most varakozasMs, then goes on at once, so that their next steps
+  // run together. Called right before a save is pressed.
+  void Talalkozas(int varakozasMs = 3000);
 
   // One line of the operation's log.
   void Naplo(const QString& sor);
@@ -115,6 +123,11 @@ class TMunkaallomas {
   // rights save writes its rows anew), as the system database holds them.
   QString jogAllapot();
   QFile m_naplo;
+  // The current operation's paired moment: its workstations (empty: none),
+  // the operation's number and the meetings so far.
+  QList<int> m_tarsak;
+  int m_talalkozoMuvelet = 0;
+  int m_szakasz = 0;
   QString m_jogokElotte;
   std::unique_ptr<TMainForm> m_foablak;
   QString m_mappa;

@@ -42,6 +42,21 @@ quint64 MuveletMag(quint64 allomasMag, int muvelet) {
   return v.Kovetkezo();
 }
 
+TTalalkozo Talalkozo(quint64 mag, int allomasok, int muvelet) {
+  TVeletlen v(MuveletMag(mag ^ 0x7A1A1C0202ULL, muvelet));
+  TTalalkozo t;
+  if (allomasok < 2 || !v.Esely(0.3))
+    return t;
+  const int db = allomasok > 2 && v.Esely(0.3) ? 3 : 2;
+  while (t.Allomasok.size() < db) {
+    const int a = v.Kozott(1, allomasok);
+    if (!t.Allomasok.contains(a))
+      t.Allomasok << a;
+  }
+  t.Mag = v.Kovetkezo();
+  return t;
+}
+
 QString AllomasLogin(int allomas) {
   return allomas == 1 ? QStringLiteral("Rendszergazda") : QStringLiteral("allomas%1").arg(allomas);
 }

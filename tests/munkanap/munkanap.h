@@ -9,6 +9,7 @@
 // the company, the rights read from them), the company connection and the
 // document windows' working tables are the program's process-wide state,
 // and Qt's windows live on one thread of a process.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -56,6 +57,16 @@ quint64 AllomasMag(quint64 mag, int allomas);
 // the same order with the same choices, whatever the earlier ones met.
 quint64 MuveletMag(quint64 allomasMag, int muvelet);
 
+// A paired moment of the day: the workstations (two or three) told to play
+// their operation n at the same moment and with the same choices (its
+// seed), meeting right before each save, so that their checks and commits
+// on the same rows overlap. None (empty) for most operations.
+struct TTalalkozo {
+  QList<int> Allomasok;
+  quint64 Mag = 0;
+};
+TTalalkozo Talalkozo(quint64 mag, int allomasok, int muvelet);
+
 // The users the workstations log in as (one each): "allomas1" ... with the
 // password of AllomasJelszo; the first is the administrator.
 QString AllomasLogin(int allomas);
@@ -67,7 +78,7 @@ QString AllomasNaplo(const QString& mappa, int allomas);
 QString AllomasVege(const QString& mappa, int allomas);
 
 // The command line of a workstation process: "--munkaallomas <n> --mag
-// <seed> --muveletek <count> --mappa <folder> --konfig <folder>
+// <seed> --allomasok <count> --muveletek <count> --mappa <folder> --konfig <folder>
 // [--kihagyott <names>] [--zaras]"; with "--zaras" it only closes the day
 // (MunkaallomasZaras).
 inline const QString MunkaallomasKapcsolo = QStringLiteral("--munkaallomas");

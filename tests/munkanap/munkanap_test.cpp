@@ -150,6 +150,7 @@ class Munkanap : public CegTeszt {
       p->setStandardOutputFile(QDir(mappa.path()).filePath(QStringLiteral("allomas%1.ki").arg(i)));
       p->start(QCoreApplication::applicationFilePath(),
                QStringList{MunkaallomasKapcsolo, QString::number(i), QStringLiteral("--mag"), mag,
+                           QStringLiteral("--allomasok"), QString::number(terv.Allomasok),
                            QStringLiteral("--muveletek"), QString::number(terv.Muveletek), QStringLiteral("--mappa"),
                            mappa.path(), QStringLiteral("--konfig"), TesztKonfigMappa(), QStringLiteral("--kihagyott"),
                            terv.Kihagyott.join(QLatin1Char(','))} +

@@ -53,6 +53,8 @@ struct TNyilv {
   const char* Parancs;
   const char* Osztaly;
   QList<TNyilvParancs> Akciok;
+  // More for the registers of the rows sold once (orders, goods receipts).
+  int Suly = 3;
 };
 
 // The picked rows of the selection mode the command opened: one to three
@@ -178,6 +180,7 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
                        const int sor = nyilv.AktualisID();
                        const int kapcsolt =
                            p.Jelolo ? nyilv.AktualisErtek(QString::fromLatin1(p.Jelolo)).toInt() : 0;
+                       a.Talalkozas();
                        akcio->trigger();
                        QCoreApplication::processEvents();
                        if (nyilv.KijeloloMod()) {
@@ -229,7 +232,8 @@ const QList<TNyilv>& nyilvantartasok() {
         {"MegrendelesbolMunkalapAct", 1, "MEGRENDELES"},
         {"MegrendelesbolTeljIgazolasAct", 1, "MEGRENDELES"},
         {"MenuStatuszElintezett", 1},
-        {"MegrendelesFelosztasAct", 1}}},
+        {"MegrendelesFelosztasAct", 1}},
+       6},
       {"rajnlatok1",
        "TAjanlatnyilvForm",
        {{"ToroltAct", 1}, {"AjanlatbolMegrendelesAct", 2}, {"AjanlatbolSzamlaAct", 2}, {"MenuStatuszElfogadva", 1}}},
@@ -246,7 +250,8 @@ const QList<TNyilv>& nyilvantartasok() {
         {"ModositAct", 2},
         {"StornoAct", 1},
         {"BejSzlaRogzitAct", 3, "BEVETBIZONYLAT", "bejszlaid"},
-        {"BejSzlaKapocsTorolAct", 1, "BEVETBIZONYLAT", "bejszlaid", "B"}}},
+        {"BejSzlaKapocsTorolAct", 1, "BEVETBIZONYLAT", "bejszlaid", "B"}},
+       5},
       {"Bejvszmlk1", "TBejovoSzamlanyilvForm", {{"ToroltAct", 2}, {"ModositAct", 1}, {"BejovobolBevetAct", 2}}},
       {"Szlltimegrendelsek1",
        "TSzallMegrendelesnyilvForm",
@@ -303,7 +308,7 @@ QList<TAllomasMuvelet> muveletek() {
   };
   for (const TNyilv& ny : nyilvantartasok()) {
     const QString nev = QString::fromLatin1(ny.Osztaly).mid(1).chopped(4).toLower();
-    l << TAllomasMuvelet{nev, 3, nyilvParancs(ny, nev)};
+    l << TAllomasMuvelet{nev, ny.Suly, nyilvParancs(ny, nev)};
   }
   return l + PenzMuveletek() + TorzsMuveletek();
 }

@@ -48,6 +48,7 @@ int kiegyenlitesSzerkesztes(TMunkaallomas& a, QDialog* d) {
                      .arg(f.OsszegEdit->Ertek())
                      .arg(f.HazipenztarCheck->isChecked() ? QStringLiteral(" pénztár") : QString(),
                           f.DatumEdit->date().toString(Qt::ISODate));
+  a.Talalkozas();
   f.MentesBtn->click();
   if (f.isVisible())
     f.reject();
@@ -67,6 +68,7 @@ int kiegyenlitesAblak(TMunkaallomas& a, QDialog* d) {
     k.ModositBtn->click();
   } else {
     a.Reszletek << QStringLiteral("törlés");
+    a.Talalkozas();
     k.TorlesBtn->click();
   }
   QCoreApplication::processEvents();
@@ -107,6 +109,7 @@ int penztarTetel(TMunkaallomas& a, QDialog* d) {
                      .arg(f.OsszegEdit->Ertek())
                      .arg(f.DatumEdit->date().toString(Qt::ISODate));
   const bool uj = f.BizonylatID == 0;
+  a.Talalkozas();
   f.MentesBtn->click();
   if (f.isVisible())
     static_cast<QDialog&>(f).reject();
@@ -128,6 +131,7 @@ int penztarZaras(TMunkaallomas& a, QDialog* d) {
   }
   z.ZarasEdit->setDate(zaras);
   a.Reszletek << QStringLiteral("zárás ") + zaras.toString(Qt::ISODate);
+  a.Talalkozas();
   z.RendbenBtn->click();
   if (z.result() == QDialog::Accepted)
     a.ZarasRogzites(z.Devizanem, zaras);
@@ -150,6 +154,8 @@ void hazipenztar(TMunkaallomas& a) {
                      if (akcio != QLatin1String("UjAction") && akcio != QLatin1String("ZarasAct") &&
                          !NyilvSor(a, nyilv))
                        return;
+                     if (akcio == QLatin1String("ToroltAct"))
+                       a.Talalkozas();
                      NyilvParancs(nyilv, nyilv.findChild<QAction*>(akcio));
                    });
 }
@@ -203,8 +209,10 @@ int kivonatImport(TMunkaallomas& a, QDialog* d) {
   w.OsszegPozIg->setValue(44);
   w.DatumFormatum->setCurrentText(QStringLiteral("NN-HH-ÉÉÉÉ"));
   w.TovabbBtnClick();
-  if (w.PageControl1->currentIndex() == 2)
+  if (w.PageControl1->currentIndex() == 2) {
+    a.Talalkozas();
     w.TovabbBtnClick();
+  }
   a.Reszletek << (w.Importalva ? QStringLiteral("beemelve") : QStringLiteral("nem beemelve"));
   w.reject();
   return w.result();

@@ -69,6 +69,7 @@ int partnerAdatlap(TMunkaallomas& a, QDialog* d) {
     f.CBMaganszemely->setChecked(true);
   }
   a.Reszletek << f.DBEditSZLANEV->text();
+  a.Talalkozas();
   f.RendbenBtn->click();
   if (f.isVisible())
     static_cast<QDialog&>(f).reject();
@@ -94,6 +95,7 @@ int termekAdatlap(TMunkaallomas& a, QDialog* d) {
                                                          : QStringLiteral("készletkezelés be"));
   }
   a.Reszletek << f.DBEditMegnevezes->text();
+  a.Talalkozas();
   f.RendbenBtn->click();
   if (f.isVisible())
     static_cast<QDialog&>(f).reject();
@@ -120,6 +122,7 @@ int jogok(TMunkaallomas& a, QDialog* d) {
     return -1;
   pipa->setChecked(!pipa->isChecked());
   a.Reszletek << j.FelhasznaloNev + QLatin1Char(' ') + kod + (pipa->isChecked() ? QStringLiteral(" be") : QStringLiteral(" ki"));
+  a.Talalkozas();
   j.OKBtn->click();
   if (j.isVisible())
     static_cast<QDialog&>(j).reject();
