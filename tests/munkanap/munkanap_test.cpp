@@ -2,8 +2,9 @@
 // each workstation a process of the program's library with its own
 // connections, login and company entry, drawing its operations and their
 // inputs from a seeded plan so that they collide (few products with few
-// units, the same serial numbers, LOTs and sources, back-dated documents),
-// and checking the books' rules on the committed state after each of its
+// units, the same serial numbers, LOTs and sources, back-dated documents;
+// at paired moments two or three workstations play one operation on the
+// same rows and press its saves together), and checking the books' rules on the committed state after each of its
 // operations. The run's seed, each workstation's operation log and the
 // broken rule are printed on failure; the same seed plays the same plans.
 //
