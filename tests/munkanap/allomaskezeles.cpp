@@ -63,11 +63,13 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   TMunkanapSor s;
   const QStringList termekek{MunkanapTermek::Csavar,  MunkanapTermek::Kapcsolo, MunkanapTermek::Monitor,
                              MunkanapTermek::Telefon, MunkanapTermek::Festek,   MunkanapTermek::Keszlet};
+  TVeletlen& sajat = a.Sajat;
   s.Kod = v.Valaszt(termekek);
   s.Raktar = v.Valaszt(kRaktarak);
-  s.Mennyiseg = v.Kozott(1, 3);
+  s.Mennyiseg = sajat.Kozott(1, 3);
   if (s.Kod == MunkanapTermek::Monitor || s.Kod == MunkanapTermek::Telefon) {
     s.Mennyiseg = 1;
+    s.Raktar = sajat.Valaszt(kRaktarak);
     s.Gyariszam = v.Valaszt(s.Kod == MunkanapTermek::Monitor ? kMonitorok : kTelefonok);
   } else if (s.Kod == MunkanapTermek::Festek) {
     s.Lot = v.Valaszt(kLotok);
@@ -75,7 +77,7 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   if (bevetel) {
     s.Ar = v.Kozott(1, 20) * 100;
     if (s.Gyariszam.isEmpty())
-      s.Mennyiseg = v.Kozott(2, 6);
+      s.Mennyiseg = sajat.Kozott(2, 6);
   } else {
     if (v.Esely(0.15))
       s.Nev = QStringLiteral("Akciós tétel");
@@ -94,7 +96,7 @@ QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int db) {
     if (!bevetel && !elozo.Kod.isEmpty() && elozo.Gyariszam.isEmpty() && a.Veletlen.Esely(0.4)) {
       TMunkanapSor iker = elozo;
       iker.Nev = elozo.Nev.isEmpty() ? QStringLiteral("Akciós tétel") : QString();
-      iker.Mennyiseg = a.Veletlen.Kozott(1, 3);
+      iker.Mennyiseg = a.Sajat.Kozott(1, 3);
       l << iker;
     } else {
       l << VeletlenSor(a, bevetel);

@@ -156,7 +156,7 @@ QString TAllomasFelulet::mappaValasztas(QWidget* w, const QString& cim, const QS
 }
 
 TMunkaallomas::TMunkaallomas(int szam, quint64 mag, int allomasok, const QString& mappa)
-    : Szam(szam), Mag(AllomasMag(mag, szam)), NapMag(mag), Allomasok(allomasok), Veletlen(Mag), Felulet(Veletlen), m_mappa(mappa) {
+    : Szam(szam), Mag(AllomasMag(mag, szam)), NapMag(mag), Allomasok(allomasok), Veletlen(Mag), Sajat(Mag), Felulet(Veletlen), m_mappa(mappa) {
   m_naplo.setFileName(AllomasNaplo(mappa, szam));
   m_naplo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
   FeluletKezeloBeallitas(&Felulet);
@@ -252,6 +252,7 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     m_talalkozoMuvelet = i;
     m_szakasz = 0;
     Veletlen = TVeletlen(m_tarsak.isEmpty() ? MuveletMag(Mag, i) : talalkozo.Mag);
+    Sajat = TVeletlen(MuveletMag(Mag, i) ^ 0x5A1A7ULL);
     int h = Veletlen.Szam(osszSuly);
     const TAllomasMuvelet* m = valaszthato.first();
     for (const TAllomasMuvelet* j : valaszthato) {

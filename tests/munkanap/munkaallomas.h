@@ -68,6 +68,10 @@ class TMunkaallomas {
   const quint64 NapMag;  // the day's
   const int Allomasok;   // the day's workstations
   TVeletlen Veletlen;
+  // The workstation's own draws of the operation, apart from Veletlen even
+  // at a paired moment: the partners take the same rows in other amounts
+  // (quantities, a serial number's warehouse).
+  TVeletlen Sajat;
   TAllomasFelulet Felulet;
   // What the plan leaves out: operations by name, a register's command as
   // "operation:command".
