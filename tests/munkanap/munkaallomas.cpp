@@ -106,7 +106,12 @@ QMessageBox::StandardButton TAllomasFelulet::kerdes(const QString& szoveg, const
           QMessageBox::Abort, QMessageBox::Ignore})
       if (gombok.testFlag(g))
         lehetoseg << g;
-    if (!lehetoseg.isEmpty())
+    // The counter sale's own "save?" is the press that saves: mostly Yes,
+    // so that the sale reaches its save as often as the others do.
+    if (szoveg.startsWith(QStringLiteral("Biztos elmenti")) && gombok.testFlag(QMessageBox::Yes) &&
+        m_veletlen.Esely(0.9))
+      valasz = QMessageBox::Yes;
+    else if (!lehetoseg.isEmpty())
       valasz = m_veletlen.Valaszt(lehetoseg);
   }
   Esemenyek << QStringLiteral("kérdés: ") + egySor(szoveg) + QStringLiteral(" -> ") + QString::fromUtf8(gombNev(valasz));
