@@ -333,6 +333,14 @@ void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlit
   kiegyenlitesSzamitas(q, QStringLiteral("K"), idk);
 }
 
+int KiegyenlitesElteresek(const QString& kapcsolat) {
+  Lekerdezes q(kapcsolat);
+  int db = 0;
+  for (const QString& tipus : {QStringLiteral("K"), QStringLiteral("B")})
+    db += int(elteroSzamlak(q, tipus).size());
+  return db;
+}
+
 int KiegyenlitesElteresekJavitasa(const QString& kapcsolat) {
   int javitott = 0;
   const bool sikerult = EgysegkentFut(kapcsolat, [&](Lekerdezes& q) {

@@ -120,6 +120,10 @@ struct TBankiKiegyenlites {
 void KimenoSzamlakBankiKiegyenlitese(Lekerdezes& q, const QList<TBankiKiegyenlites>& tetelek, const QString& szoveg,
                                      int melleklet);
 
+// The invoices of both kinds (outgoing and incoming) whose paid amount
+// differs from the sum of their movements, as the recomputation below finds
+// them; reads only, in the caller's transaction when one is open.
+int KiegyenlitesElteresek(const QString& kapcsolat);
 // Recomputes every invoice whose paid amount differs from the sum of its
 // movements (data written before the invoices were locked), each one
 // recorded in KIEGYENLITESJAVITAS with its old and new paid amount and the

@@ -82,9 +82,13 @@ bool masolat(int id) {
   return SorVan(QStringLiteral("select 1 from tempgyartasbizonylat"));
 }
 
-void cimbontasGyartashoz(const TGyartas& g) {
+// The address row stands for the document being edited as the issuer's
+// block writes it (whichever kind the document or its source is) until the
+// save stores it under the document's kind.
+void cimbontasGyartashoz() {
   Lekerdezes q(MainConnection);
-  q.ExecSQL(QStringLiteral("update tempgyartascimbontas set FEJID = 0, FEJTIPUS = ?"), {g.FejTipus});
+  q.ExecSQL(QStringLiteral("update tempgyartascimbontas set FEJID = 0, FEJTIPUS = ?"),
+            {GyartasCimbontasSor().fejTipus});
   CimbontasSorLetrehozas(q, GyartasCimbontasSor(), true);
 }
 
@@ -195,7 +199,7 @@ bool betoltes(TGyartas& g) {
     uresFej(g);
     alapSablonEsCsoport(g);
   }
-  cimbontasGyartashoz(g);
+  cimbontasGyartashoz();
   const bool masolatE = megvan && !g.Modositas();
   g.Felirat = felirat(g);
   if (masolatE)

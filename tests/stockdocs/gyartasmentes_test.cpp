@@ -65,14 +65,19 @@ TEST_F(GyartasMentesTeszt, TheQuantityScalesEveryLineAndWarnsOnceBelowOne) {
 }
 
 // A disassembly turns every sign, and a copy into the other kind turns the
-// stored ones; the print names the kind and lists the components only.
+// stored ones, with the issuer's block of a new document and no warning;
+// the print names the kind and lists the components only.
 TEST_F(GyartasMentesTeszt, ADisassemblyAndACopyIntoTheOtherKindTurnEverySign) {
   TGyartas g = Uj(QStringLiteral("G"), kosar, 4);
   ASSERT_TRUE(Mentes(g));
+  Sql(MainConnection, QStringLiteral("update gyartasbizonylat set kiallitoadatok = '' where id = %1").arg(g.MentettID));
+  Ui().torles();
   TGyartas y;
   y.ForrasID = g.MentettID;
   y.FejTipus = QStringLiteral("Y");
   Betoltes(y);
+  EXPECT_TRUE(Ui().szovegek().isEmpty()) << Ui().szovegek().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(GyartasFejErtek(QStringLiteral("KIALLITOADATOK")).toString().isEmpty());
   EXPECT_EQ(y.Felirat, QStringLiteral("Új szétszerelés rögzítése"));
   EXPECT_EQ(Sorok(QStringLiteral("tempgyartasbiztetel")), QStringList({sor(alma, fo, 12, 12), sor(korte, bolt, 1, 1)}));
   EXPECT_DOUBLE_EQ(GyartasFejErtek(QStringLiteral("MENNYISEG")).toDouble(), 4);
