@@ -73,10 +73,10 @@ const QString kDijbekeroTabla = QStringLiteral("DIJBEKERO");
 const QString kTigTabla = QStringLiteral("TELJIGAZOLAS");
 
 // A delivery-note window loaded from the order (or orders).
-TPeldany szallitolevelRendelesbol(const QString& lista) {
+TPeldany szallitolevelRendelesbol(const QString& lista, int rendeles = 3) {
   auto a = std::make_shared<TAllapot<TSzallitolevel, TSzallitolevelFokusz>>();
   a->b.ForrasTipus = SzallitolevelForrasMegrendeles;
-  a->b.ForrasID = 3;
+  a->b.ForrasID = rendeles;
   a->b.ForrasIDLista = lista;
   EXPECT_TRUE(SzallitolevelBetoltese(a->b));
   auto fajta = SzallitolevelMentesFajta(a->b, a->f);
@@ -149,10 +149,10 @@ TPeldany tartoMunkalapbol(const QString& tabla, int munkalap) {
 
 // The counter sale loaded from the order (or orders): a receipt sale, or a
 // simplified invoice when the buyer asks for one.
-TPeldany boltiRendelesbol(const QString& lista, bool szamla) {
+TPeldany boltiRendelesbol(const QString& lista, bool szamla, int rendeles = 3) {
   auto a = std::make_shared<TAllapot<TBoltieladas, TBoltieladasFokusz>>();
   a->b.ForrasTipus = BoltieladasForrasMegrendeles;
-  a->b.ForrasID = 3;
+  a->b.ForrasID = rendeles;
   a->b.ForrasIDLista = lista;
   BoltieladasAlapBeallitasok(a->b);
   EXPECT_TRUE(BoltieladasBetoltese(a->b));
@@ -392,18 +392,20 @@ class EgyEladas : public VersenyCeg {
         << Ui().szovegek().join(QLatin1Char('|')).toStdString();
   }
 
-  // Order 3 is sold once: by one live sale, which its mark names, or by
-  // none while one standing holder holds it.
-  void EgyszerEladva() {
+  // The order (3) is sold once: by one live sale, which its mark names, or
+  // by none while one standing holder holds it.
+  void EgyszerEladva(int rendeles = 3) {
     const int elo = SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo);
     const int tartok = SqlSzam(MainConnection, QStringLiteral("select count(*) from BIZONYLATKAPCSOLAT where TIPUS = "
-                                                              "'F' and CELTIPUS = 'M' and CELID = 3"));
+                                                              "'F' and CELTIPUS = 'M' and CELID = %1")
+                                                              .arg(rendeles));
     EXPECT_LE(tartok, 1);
     EXPECT_EQ(elo + (elo == 0 ? tartok : 0), 1) << elo << " live sales, " << tartok << " holders";
     if (elo == 1)
       EXPECT_EQ(SqlSzam(MainConnection, QStringLiteral("select count(*) ") + kElo +
                                             QStringLiteral(" and sz.SZAMLASZAM = (select SZAMLAKESZULT from "
-                                                           "MEGRENDELES where ID = 3)")),
+                                                           "MEGRENDELES where ID = %1)")
+                                                .arg(rendeles)),
                 1);
   }
 
@@ -487,6 +489,45 @@ TEST_F(EgyEladas, AReceiptSaleWaitsForAnotherWorkstationsSaleOfTheOrder) {
   EXPECT_EQ(proba.Uzenet, QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján "
                                          "időközben már számla készült: 3 (NYM/9)"));
   EgyszerEladva();
+}
+
+// Two workstations' windows of order 4, the first loaded before the
+// second's sale or note of it is stored and saved after it (an invoice of
+// orders 3 and 4 beside a receipt sale, an invoice or a delivery note of
+// order 4, each way round): the first is refused naming what the second
+// stored, and each order stays sold once.
+TEST_F(EgyEladas, AWindowLoadedBeforeAnotherSaleOfTheOrderIsRefusedAfterIt) {
+  struct TAblak {
+    const char* nev;
+    std::function<TPeldany()> betoltes;
+  };
+  const TAblak tobbSzamla{"an invoice of several orders", [] { return szamlaRendelesbol(kRendelesek); }};
+  const TAblak ablakok[] = {
+      {"a receipt sale", [] { return boltiRendelesbol(QString(), false, 4); }},
+      {"a receipt sale of several orders", [] { return boltiRendelesbol(kRendelesek, false); }},
+      {"an invoice of the order", [] { return szamlaForrasbol(QStringLiteral("MEGRENDELES"), 4, QString()); }},
+      {"a delivery note", [] { return szallitolevelRendelesbol(QString(), 4); }},
+      tobbSzamla,
+  };
+  for (const TAblak& masik : ablakok)
+    for (const auto& [elso, masodik] : {std::pair{tobbSzamla, masik}, std::pair{masik, tobbSzamla}}) {
+      SCOPED_TRACE(std::string(elso.nev) + " loaded before " + masodik.nev + " was stored");
+      TPeldany korabbi = elso.betoltes();
+      const int tarolt = Eladas(masodik.betoltes());
+      const bool szallitolevel = SqlSzam(MainConnection, QStringLiteral("select count(*) from SZALLITOLEVEL")) > 0;
+      const QString kesz = szallitolevel ? QStringLiteral(" időközben már bizonylat készült: ")
+                                         : QStringLiteral(" időközben már számla készült: ");
+      const QString nevezett =
+          szallitolevel ? QStringLiteral("4 (szállítólevél %1)")
+                              .arg(Szoveg(QStringLiteral("select BIZONYLATSZAM::text as szam from SZALLITOLEVEL")))
+                        : QStringLiteral("4 (%1)").arg(Szoveg(
+                              QStringLiteral("select SZAMLASZAM::text as szam from SZAMLA where ID = %1").arg(tarolt)));
+      const TMentesProba proba = eladasProba(korabbi);
+      EXPECT_EQ(proba.ID, 0);
+      EXPECT_TRUE(proba.Uzenet.contains(kesz) && proba.Uzenet.contains(nevezett)) << proba.Uzenet.toStdString();
+      EgyszerEladva(4);
+      Rendelesek();
+    }
 }
 
 // A work sheet or a certificate is sold by one live invoice, and a payment
@@ -618,6 +659,22 @@ TEST_F(EgyEladas, ASaveWaitsForAnotherWorkstationsNoteOrSaleOfTheOrder) {
        {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9' where ID = 3"), rendelesValtozott},
        QStringLiteral("A szállítólevél nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
                       "számla készült: 3 (NYM/9)")},
+      {"an invoice of several orders beside a receipt sale",
+       [] { return szamlaRendelesbol(kRendelesek); },
+       rendeles,
+       {{"SZAMLASZAM", "NYM/9"}, {"TIPUSINFO", "N"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'NYM/9' where ID = 3"), rendelesValtozott},
+       QStringLiteral("A számla nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (NYM/9)")},
+      {"a receipt sale beside an invoice of several orders",
+       [] { return boltiRendelesbol(QString(), false); },
+       QStringLiteral("MEGRENDELES where ID in (3, 4) order by ID"),
+       {{"SZAMLASZAM", "SZ/9"}, {"TIPUSINFO", "G"}, {"UGYFELID", ugyfel}},
+       QStringLiteral("SZAMLA"),
+       {QStringLiteral("update MEGRENDELES set SZAMLAKESZULT = 'SZ/9', BUILDNO = BUILDNO + 1 where ID in (3, 4)")},
+       QStringLiteral("A bizonylat nem menthető, mert a forrásul szolgáló megrendelés alapján időközben már "
+                      "számla készült: 3 (SZ/9)")},
       {"a payment request beside an invoice",
        [] { return tartoRendelesbol(kDijbekeroTabla, QString()); },
        rendeles,

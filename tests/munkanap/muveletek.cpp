@@ -58,19 +58,20 @@ struct TNyilv {
 };
 
 // The picked rows of the selection mode the command opened: one to three
-// rows toggled, then the pick.
-QList<int> kijeloles(TMunkaallomas& a, TNyilvantartasKeret& nyilv) {
+// rows toggled, then the pick. The pick plays the whole conversion, its save
+// included, so the picked rows are the sources before it runs.
+void kijeloles(TMunkaallomas& a, TNyilvantartasKeret& nyilv, QList<int>& forrasok) {
   // Enter on the row toggles it, as a double click does.
   for (int i = a.Veletlen.Kozott(1, 3); i > 0; --i)
     if (NyilvSor(a, nyilv))
       QTest::keyClick(nyilv.wwDBGrid1, Qt::Key_Return);
   const QList<int> kijelolt = nyilv.KijeloltAzonositok();
   a.Reszletek << QStringLiteral("kijelölve ") + QString::number(kijelolt.size());
+  forrasok = kijelolt;
   nyilv.FrissitAct->trigger();
   QCoreApplication::processEvents();
   if (nyilv.KijeloloMod())
     nyilv.KijeloloModKi();
-  return kijelolt;
 }
 
 // A register's command by its name, or by its caption after "=" (a menu
@@ -183,9 +184,8 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
                        a.Talalkozas();
                        akcio->trigger();
                        QCoreApplication::processEvents();
-                       if (nyilv.KijeloloMod()) {
-                         *forrasok = kijeloles(a, nyilv);
-                       }
+                       if (nyilv.KijeloloMod())
+                         kijeloles(a, nyilv, *forrasok);
                        if (p.Elengedi && kapcsolt > 0) {
                          Lekerdezes q(MainConnection);
                          q.Open(QStringLiteral("select coalesce((select %1 from %2 where id=?), 0) as jel")
