@@ -64,15 +64,16 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   const QStringList termekek{MunkanapTermek::Csavar,  MunkanapTermek::Kapcsolo, MunkanapTermek::Monitor,
                              MunkanapTermek::Telefon, MunkanapTermek::Festek,   MunkanapTermek::Keszlet};
   TVeletlen& sajat = a.Sajat;
-  s.Kod = v.Valaszt(termekek);
-  s.Raktar = v.Valaszt(kRaktarak);
+  TVeletlen& kozos = a.Kozos;
+  s.Kod = kozos.Valaszt(termekek);
+  s.Raktar = kozos.Valaszt(kRaktarak);
   s.Mennyiseg = sajat.Kozott(1, 3);
   if (s.Kod == MunkanapTermek::Monitor || s.Kod == MunkanapTermek::Telefon) {
     s.Mennyiseg = 1;
     s.Raktar = sajat.Valaszt(kRaktarak);
-    s.Gyariszam = v.Valaszt(s.Kod == MunkanapTermek::Monitor ? kMonitorok : kTelefonok);
+    s.Gyariszam = kozos.Valaszt(s.Kod == MunkanapTermek::Monitor ? kMonitorok : kTelefonok);
   } else if (s.Kod == MunkanapTermek::Festek) {
-    s.Lot = v.Valaszt(kLotok);
+    s.Lot = kozos.Valaszt(kLotok);
   }
   if (bevetel) {
     s.Ar = v.Kozott(1, 20) * 100;

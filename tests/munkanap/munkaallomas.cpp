@@ -161,7 +161,7 @@ QString TAllomasFelulet::mappaValasztas(QWidget* w, const QString& cim, const QS
 }
 
 TMunkaallomas::TMunkaallomas(int szam, quint64 mag, int allomasok, const QString& mappa)
-    : Szam(szam), Mag(AllomasMag(mag, szam)), NapMag(mag), Allomasok(allomasok), Veletlen(Mag), Sajat(Mag), Felulet(Veletlen), m_mappa(mappa) {
+    : Szam(szam), Mag(AllomasMag(mag, szam)), NapMag(mag), Allomasok(allomasok), Veletlen(Mag), Sajat(Mag), Kozos(Mag), Felulet(Veletlen), m_mappa(mappa) {
   m_naplo.setFileName(AllomasNaplo(mappa, szam));
   m_naplo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
   FeluletKezeloBeallitas(&Felulet);
@@ -256,8 +256,12 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     m_tarsak = talalkozo.Allomasok.contains(Szam) ? talalkozo.Allomasok : QList<int>{};
     m_talalkozoMuvelet = i;
     m_szakasz = 0;
-    Veletlen = TVeletlen(m_tarsak.isEmpty() ? MuveletMag(Mag, i) : talalkozo.Mag);
+    // Half of them play one kind with the same choices, the other half each
+    // its own kind on the same rows.
+    const bool egyFajta = !m_tarsak.isEmpty() && TVeletlen(talalkozo.Mag ^ 0xF47AULL).Esely(0.5);
+    Veletlen = TVeletlen(egyFajta ? talalkozo.Mag : MuveletMag(Mag, i));
     Sajat = TVeletlen(MuveletMag(Mag, i) ^ 0x5A1A7ULL);
+    Kozos = TVeletlen((m_tarsak.isEmpty() ? MuveletMag(Mag, i) : talalkozo.Mag) ^ 0xC0505ULL);
     int h = Veletlen.Szam(osszSuly);
     const TAllomasMuvelet* m = valaszthato.first();
     for (const TAllomasMuvelet* j : valaszthato) {

@@ -72,6 +72,11 @@ class TMunkaallomas {
   // at a paired moment: the partners take the same rows in other amounts
   // (quantities, a serial number's warehouse).
   TVeletlen Sajat;
+  // The rows of the lines (product, warehouse, serial number, LOT): at a
+  // paired moment one stream for every partner, even when each plays a
+  // kind of its own, so that an invoice and a delivery note, say, meet on
+  // the same product.
+  TVeletlen Kozos;
   TAllomasFelulet Felulet;
   // What the plan leaves out: operations by name, a register's command as
   // "operation:command".
