@@ -52,6 +52,7 @@ const QString kAlloBizonylat = QStringLiteral(
     "when 'Z' then exists (select 1 from SZALLITOLEVEL z where z.ID = f.FEJID) "
     "when 'I' then exists (select 1 from TELJIGAZOLAS i where i.ID = f.FEJID) "
     "when 'U' then exists (select 1 from MUNKALAP u where u.ID = f.FEJID) "
+    "when 'D' then exists (select 1 from DIJBEKERO d where d.ID = f.FEJID) "
     "else true end");
 
 // The company's rules in force: negative stock forbidden, serial numbers
@@ -217,7 +218,8 @@ void MunkanapNyilvantartasok(const QString& kapcsolat) {
             QStringLiteral(" f where (f.FORRASTABLA = upper(TG_TABLE_NAME) and f.FORRASID = old.ID) or (f.FEJTIPUS = "
                            "TG_ARGV[0] and f.FEJID = old.ID); return old; end $$"));
   for (const auto& [tabla, fejTipus] : {std::pair{"BEVETBIZONYLAT", ""}, std::pair{"MEGRENDELES", ""},
-                                        std::pair{"TELJIGAZOLAS", "I"}, std::pair{"MUNKALAP", "U"}})
+                                        std::pair{"TELJIGAZOLAS", "I"}, std::pair{"MUNKALAP", "U"},
+                                        std::pair{"DIJBEKERO", "D"}})
     q.ExecSQL(QStringLiteral("create or replace trigger MUNKANAPTORLES after delete on %1 for each row execute "
                              "function MUNKANAPTORLES('%2')")
                   .arg(QString::fromLatin1(tabla), QString::fromLatin1(fejTipus)));

@@ -150,9 +150,13 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
     const QString forrasTabla = p.Forras ? QString::fromLatin1(p.Forras) : QString();
     terv.Mentve = [&a, forrasok, jelolt, forrasTabla](const QString& fejTipus, int id) {
       // What sells a source: an invoice or receipt, an incoming invoice of
-      // a goods receipt, a delivery note of an order.
-      if (forrasTabla.isEmpty() || !(fejTipus == QLatin1String("S") || fejTipus == QLatin1String("B") ||
-                                     (fejTipus == QLatin1String("Z") && forrasTabla == QLatin1String("MEGRENDELES"))))
+      // a goods receipt; an order is held too by a delivery note, work
+      // sheet, payment request or certificate made of it.
+      const bool rendelesTarto = forrasTabla == QLatin1String("MEGRENDELES") &&
+                                 QStringList{QStringLiteral("Z"), QStringLiteral("U"), QStringLiteral("D"),
+                                             QStringLiteral("I")}
+                                     .contains(fejTipus);
+      if (forrasTabla.isEmpty() || !(fejTipus == QLatin1String("S") || fejTipus == QLatin1String("B") || rendelesTarto))
         return;
       // The program lets a certificate be invoiced again, and a note or a
       // receipt once the user, told it was, goes on.
