@@ -46,7 +46,22 @@ class EgysegVisszavonas {
   bool m_kesz = false;
 };
 
+std::function<void(const QString&)>& veglegesitesElott() {
+  static std::function<void(const QString&)> hivas;
+  return hivas;
+}
+
+bool veglegesites(QSqlDatabase& db, const QString& kapcsolat) {
+  if (veglegesitesElott())
+    veglegesitesElott()(kapcsolat);
+  return db.commit();
+}
+
 }  // namespace
+
+void VeglegesitesElottBeallitas(std::function<void(const QString& kapcsolat)> hivas) {
+  veglegesitesElott() = std::move(hivas);
+}
 
 void VarakozasEsemenyekkel(int ms) {
   QElapsedTimer t;
@@ -97,7 +112,7 @@ bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<vo
         throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
       EgysegVisszavonas visszavonas(kapcsolat, false);
       munka();
-      if (!db.commit())
+      if (!veglegesites(db, kapcsolat))
         throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
       visszavonas.Kesz();
       return true;
@@ -156,7 +171,7 @@ bool EgysegkentFut(const QString& kapcsolat, const std::function<void(Lekerdezes
     munka(q);
     if (beagyazott)
       q.ExecSQL(QStringLiteral("release savepoint egyseg"));
-    else if (!db.commit())
+    else if (!veglegesites(db, kapcsolat))
       throw AdatbazisHibaKeszites(db.lastError(), kapcsolat);
     visszavonas.Kesz();
     return true;

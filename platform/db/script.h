@@ -22,6 +22,12 @@ void VarakozasEsemenyekkel(int ms);
 bool TranzakcioHaromProbalkozas(const QString& kapcsolat, const std::function<void()>& munka,
                                 QString* hiba = nullptr);
 
+// Called with the connection's name right before every commit of
+// TranzakcioHaromProbalkozas and EgysegkentFut (a unit of its own, not one
+// under a savepoint); none by default. A test of several workstations
+// holds commits there, so that two units meet inside their transactions.
+void VeglegesitesElottBeallitas(std::function<void(const QString& kapcsolat)> hivas);
+
 // Runs the work with a query on the connection; a failed statement gives
 // false and leaves any rollback to the caller. A lost connection is rethrown.
 bool HibaNelkulFut(const QString& kapcsolat, const std::function<void(Lekerdezes&)>& munka);

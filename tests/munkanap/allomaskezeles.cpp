@@ -257,7 +257,8 @@ bool NyilvSor(TMunkaallomas& a, TNyilvantartasKeret& nyilv) {
   const int n = nyilv.SorDarab();
   if (n == 0)
     return false;
-  const int sor = a.Veletlen.Szam(n);
+  // The shared stream: partners of a paired moment take the same row.
+  const int sor = a.Kozos.Szam(n);
   nyilv.wwDBGrid1->setCurrentIndex(nyilv.wwDBGrid1->model()->index(sor, 0));
   return true;
 }

@@ -75,7 +75,8 @@ void Ablakban(TMunkaallomas& a, const QString& osztaly, const std::function<void
 // script gets it with its list built.
 void Nyilvantartasban(TMunkaallomas& a, const QString& parancs, const QString& osztaly,
                       const std::function<void(TNyilvantartasKeret&)>& script);
-// A row of the register at random made current; false with an empty list.
+// A row of the register at random made current (the same for the partners
+// of a paired moment); false with an empty list.
 bool NyilvSor(TMunkaallomas& a, TNyilvantartasKeret& nyilv);
 // The register's command run on its current row.
 void NyilvParancs(TNyilvantartasKeret& nyilv, QAction* parancs);

@@ -16,6 +16,10 @@
 inline const QString MunkanapForrasTabla = QStringLiteral("MUNKANAPFORRAS");
 inline const QString MunkanapZarasTabla = QStringLiteral("MUNKANAPZARAS");
 inline const QString MunkanapElengedesTabla = QStringLiteral("MUNKANAPELENGEDES");
+// The log of the changes and deletes of the registers' documents: each
+// row's table, id and BUILDNO before the statement, whether it deleted the
+// row, the server process of its connection and its transaction.
+inline const QString MunkanapToroltTabla = QStringLiteral("MUNKANAPTOROLT");
 // Creates them in the company database of the connection.
 void MunkanapNyilvantartasok(const QString& kapcsolat);
 

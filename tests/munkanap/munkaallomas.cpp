@@ -19,6 +19,7 @@
 #include "common/kiallitasmentes.h"
 #include "invoices/elabeszamitas.h"
 #include "platform/db/lekerdezes.h"
+#include "platform/db/script.h"
 #include "session/adatmodul.h"
 #include "session/foablakadatok.h"
 #include "tests/munkanap/invariansok.h"
@@ -33,6 +34,13 @@ constexpr qint64 kMuveletKorlatMs = 120000;
 // How long the workstations of a paired moment wait for each other at its
 // start (the one ahead in its day waits for the others to catch up).
 constexpr int kKezdoTalalkozoMs = 20000;
+
+// How long the partners of a paired moment wait for each other right
+// before a save is pressed, and at the gate before its commit (well below a
+// save's lock wait, so that a partner waiting for this one's lock still
+// gets it).
+constexpr int kTalalkozoMs = 3000;
+constexpr int kKapuMs = 1500;
 
 // A database error shown to the user as the server wrote it: the server's
 // own (English) words, or its severity prefix.
@@ -168,15 +176,21 @@ TMunkaallomas::TMunkaallomas(int szam, quint64 mag, int allomasok, const QString
 }
 
 TMunkaallomas::~TMunkaallomas() {
+  VeglegesitesElottBeallitas({});
   m_foablak.reset();
   FeluletKezeloBeallitas(nullptr);
 }
 
-void TMunkaallomas::Talalkozas(int varakozasMs) {
+void TMunkaallomas::Talalkozas() {
   if (m_tarsak.isEmpty())
     return;
+  m_kapu = m_szakasz;
+  talalkozas(QStringLiteral("talalkozo-%1-%2-").arg(m_talalkozoMuvelet).arg(m_szakasz++), kTalalkozoMs,
+             QStringLiteral("találkozó %1").arg(m_kapu));
+}
+
+void TMunkaallomas::talalkozas(const QString& elotag, int varakozasMs, const QString& mi) {
   const QDir mappa(m_mappa);
-  const QString elotag = QStringLiteral("talalkozo-%1-%2-").arg(m_talalkozoMuvelet).arg(m_szakasz++);
   QFile(mappa.filePath(elotag + QString::number(Szam))).open(QIODevice::WriteOnly);
   QElapsedTimer ido;
   ido.start();
@@ -196,11 +210,28 @@ void TMunkaallomas::Talalkozas(int varakozasMs) {
   QStringList tarsak;
   for (const int t : std::as_const(m_tarsak))
     tarsak << QString::number(t);
-  Reszletek << QStringLiteral("találkozó %1 (%2): %3 megjött, %4 ms")
-                   .arg(m_szakasz - 1)
-                   .arg(tarsak.join(QLatin1Char(',')))
+  Reszletek << QStringLiteral("%1 (%2): %3 megjött, %4 ms")
+                   .arg(mi, tarsak.join(QLatin1Char(',')))
                    .arg(megjott)
                    .arg(ido.elapsed());
+}
+
+void TMunkaallomas::kapu(const QString& kapcsolat) {
+  if (m_kapu < 0 || m_tarsak.isEmpty() || kapcsolat != MainConnection)
+    return;
+  // A unit that only filled the window's working tables is not the save.
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select exists (select 1 from pg_locks l join pg_class c on c.oid = l.relation where l.pid = "
+                        "pg_backend_pid() and l.mode in ('RowShareLock', 'RowExclusiveLock') and c.relpersistence = "
+                        "'p' and c.relkind = 'r') as irt"));
+  const bool irt = q.Ertek(QStringLiteral("irt")).toBool();
+  q.Close();
+  if (!irt)
+    return;
+  const int szakasz = m_kapu;
+  m_kapu = -1;
+  talalkozas(QStringLiteral("kapu-%1-%2-").arg(m_talalkozoMuvelet).arg(szakasz), kKapuMs,
+             QStringLiteral("kapu %1").arg(szakasz));
 }
 
 void TMunkaallomas::Naplo(const QString& sor) {
@@ -220,6 +251,7 @@ bool TMunkaallomas::Indulas(const QString& konfigMappa) {
   ElabeHosszuLista = 0;
   new TDataModule1;
   m_foablak = std::make_unique<TMainForm>();
+  VeglegesitesElottBeallitas([this](const QString& kapcsolat) { kapu(kapcsolat); });
   Felulet.Ablakok[QStringLiteral("TBejelentkezesForm")] = [this](QDialog* d) {
     auto* f = static_cast<TBejelentkezesForm*>(d);
     f->EditLogin->setText(AllomasLogin(Szam));
@@ -256,13 +288,14 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     m_tarsak = talalkozo.Allomasok.contains(Szam) ? talalkozo.Allomasok : QList<int>{};
     m_talalkozoMuvelet = i;
     m_szakasz = 0;
-    // Half of them play one kind with the same choices, the other half each
-    // its own kind on the same rows.
-    const bool egyFajta = !m_tarsak.isEmpty() && TVeletlen(talalkozo.Mag ^ 0xF47AULL).Esely(0.5);
-    Veletlen = TVeletlen(egyFajta ? talalkozo.Mag : MuveletMag(Mag, i));
+    // A third of them play one operation with the same choices, a third one
+    // operation with choices of their own (a register's row, its commands
+    // apart), a third each its own operation on the same rows.
+    const int mod = m_tarsak.isEmpty() ? 2 : TVeletlen(talalkozo.Mag ^ 0xF47AULL).Szam(3);
+    Veletlen = TVeletlen(mod == 0 ? talalkozo.Mag : MuveletMag(Mag, i));
     Sajat = TVeletlen(MuveletMag(Mag, i) ^ 0x5A1A7ULL);
     Kozos = TVeletlen((m_tarsak.isEmpty() ? MuveletMag(Mag, i) : talalkozo.Mag) ^ 0xC0505ULL);
-    int h = Veletlen.Szam(osszSuly);
+    int h = mod == 1 ? TVeletlen(talalkozo.Mag ^ 0x0BE7ULL).Szam(osszSuly) : Veletlen.Szam(osszSuly);
     const TAllomasMuvelet* m = valaszthato.first();
     for (const TAllomasMuvelet* j : valaszthato) {
       if (h < j->Suly) {
@@ -275,7 +308,10 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     Reszletek.clear();
     UjMentesek.clear();
     m_jogokElotte = jogAllapot();
-    Talalkozas(kKezdoTalalkozoMs);
+    m_kapu = -1;
+    if (!m_tarsak.isEmpty())
+      talalkozas(QStringLiteral("talalkozo-%1-%2-").arg(i).arg(m_szakasz++), kKezdoTalalkozoMs,
+                 QStringLiteral("találkozó 0"));
     QElapsedTimer ido;
     ido.start();
     try {

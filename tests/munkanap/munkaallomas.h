@@ -98,9 +98,12 @@ class TMunkaallomas {
 
   // The paired moment's meeting (a no-op outside one): this workstation
   // arrives and waits until its partners arrive too (or ended their day),
-  // at most varakozasMs, then goes on at once, so that their next steps
-  // run together. Called right before a save is pressed.
-  void Talalkozas(int varakozasMs = 3000);
+  // at most 3 s, then goes on at once, so that their next steps run
+  // together. Called right before a save is pressed: the first commit after
+  // it that locked or wrote a company table meets the partners again (the
+  // gate), so that their units meet inside their transactions, after their
+  // checks and before either commits.
+  void Talalkozas();
 
   // One line of the operation's log.
   void Naplo(const QString& sor);
@@ -127,6 +130,11 @@ class TMunkaallomas {
   void ZarasRogzites(const QString& devizanem, const QDate& zaras);
 
  private:
+  // The meeting with the partners at the point named by the prefix; how
+  // many came, in the operation's details.
+  void talalkozas(const QString& elotag, int varakozasMs, const QString& mi);
+  // Before a commit on the connection: the gate, while one is open.
+  void kapu(const QString& kapcsolat);
   bool ellenorzes(int sorszam, const QString& muvelet, qint64 ido);
   // The user's denied rights in the company, with the rows' latest id (a
   // rights save writes its rows anew), as the system database holds them.
@@ -137,6 +145,8 @@ class TMunkaallomas {
   QList<int> m_tarsak;
   int m_talalkozoMuvelet = 0;
   int m_szakasz = 0;
+  // The meeting whose gate the next writing commit passes (-1: none open).
+  int m_kapu = -1;
   QString m_jogokElotte;
   std::unique_ptr<TMainForm> m_foablak;
   QString m_mappa;

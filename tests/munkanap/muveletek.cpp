@@ -19,6 +19,7 @@
 #include "orders/megrendelesfelosztas.h"
 #include "platform/db/lekerdezes.h"
 #include "tests/munkanap/allomaskezeles.h"
+#include "tests/munkanap/invariansok.h"
 #include "tests/munkanap/kiallitoablakok.h"
 #include "tests/munkanap/munkaallomas.h"
 #include "tests/munkanap/muveletek.h"
@@ -123,6 +124,42 @@ int adatmod(TMunkaallomas& a, QDialog* d) {
   return f.result();
 }
 
+// The listed row a command may delete: its id and the BUILDNO the list
+// shows, and the day's delete log as it stood before the command.
+struct TListazottTorles {
+  int ID = 0;
+  QVariant Buildno;
+  qint64 Naplo = 0;
+};
+
+TListazottTorles listazottTorlesElott(TNyilvantartasKeret& nyilv) {
+  Lekerdezes q(MainConnection);
+  q.Open(QStringLiteral("select coalesce(max(SORSZAM), 0) as n from ") + MunkanapToroltTabla);
+  return {nyilv.AktualisID(), nyilv.AktualisErtek(QStringLiteral("buildno")), q.Ertek(QStringLiteral("n")).toLongLong()};
+}
+
+// A listed row this workstation deleted is deleted as the user saw it:
+// the transaction that deleted it found it with the BUILDNO the list
+// showed (its first change of the row, or the delete itself).
+void listazottTorlesUtan(TMunkaallomas& a, const TListazottTorles& t) {
+  if (!t.Buildno.isValid() || t.Buildno.isNull())
+    return;
+  Lekerdezes q(MainConnection);
+  for (q.Open(QStringLiteral("select d.TABLA, (select e.BUILDNO from ") + MunkanapToroltTabla +
+                  QStringLiteral(" e where e.XID = d.XID and e.TABLA = d.TABLA and e.ID = d.ID order by e.SORSZAM "
+                                 "limit 1) as BUILDNO from ") +
+                  MunkanapToroltTabla +
+                  QStringLiteral(" d where d.SORSZAM > ? and d.ID = ? and d.TORLES and d.PID = pg_backend_pid()"),
+              {t.Naplo, t.ID});
+       !q.Eof(); q.Next())
+    if (q.AsInteger(QStringLiteral("BUILDNO")) != t.Buildno.toInt())
+    a.Felulet.Hibak << QStringLiteral("listázott sor törölve más állapotban: %1 %2 (listázva %3, törléskor %4)")
+                           .arg(q.AsString(QStringLiteral("TABLA")))
+                           .arg(t.ID)
+                           .arg(t.Buildno.toInt())
+                           .arg(q.AsInteger(QStringLiteral("BUILDNO")));
+}
+
 std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString& nev) {
   return [ny, nev](TMunkaallomas& a) {
     QList<TNyilvParancs> akciok;
@@ -185,9 +222,11 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
                        const int sor = nyilv.AktualisID();
                        const int kapcsolt =
                            p.Jelolo ? nyilv.AktualisErtek(QString::fromLatin1(p.Jelolo)).toInt() : 0;
+                       const TListazottTorles torles = listazottTorlesElott(nyilv);
                        a.Talalkozas();
                        akcio->trigger();
                        QCoreApplication::processEvents();
+                       listazottTorlesUtan(a, torles);
                        if (nyilv.KijeloloMod())
                          kijeloles(a, nyilv, *forrasok);
                        if (p.Elengedi && kapcsolt > 0) {
