@@ -296,6 +296,7 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     Sajat = TVeletlen(MuveletMag(Mag, i) ^ 0x5A1A7ULL);
     Kozos = TVeletlen((m_tarsak.isEmpty() ? MuveletMag(Mag, i) : talalkozo.Mag) ^ 0xC0505ULL);
     int h = mod == 1 ? TVeletlen(talalkozo.Mag ^ 0x0BE7ULL).Szam(osszSuly) : Veletlen.Szam(osszSuly);
+    Torlo = mod == 1 && m_tarsak.first() == Szam;
     const TAllomasMuvelet* m = valaszthato.first();
     for (const TAllomasMuvelet* j : valaszthato) {
       if (h < j->Suly) {

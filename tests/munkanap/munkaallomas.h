@@ -78,6 +78,10 @@ class TMunkaallomas {
   // the same product.
   TVeletlen Kozos;
   TAllomasFelulet Felulet;
+  // The current operation's paired moment plays one operation with choices
+  // of the partners' own, and this workstation is the first of them: on a
+  // register it deletes the row the others work on.
+  bool Torlo = false;
   // What the plan leaves out: operations by name, a register's command as
   // "operation:command".
   QStringList Kihagyott;

@@ -180,6 +180,9 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
       }
       h -= j.Suly;
     }
+    for (const TNyilvParancs& j : akciok)
+      if (a.Torlo && qstrcmp(j.Akcio, "ToroltAct") == 0)
+        p = j;
     a.Reszletek << QString::fromUtf8(p.Akcio);
     auto forrasok = std::make_shared<QList<int>>();
     auto jelolt = std::make_shared<bool>(false);
