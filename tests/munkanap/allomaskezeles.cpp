@@ -67,6 +67,10 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
   TVeletlen& kozos = a.Kozos;
   s.Kod = kozos.Valaszt(termekek);
   s.Raktar = kozos.Valaszt(kRaktarak);
+  // At a paired moment the kit's partner now and then takes one of its
+  // components from the same warehouse.
+  if (s.Kod == MunkanapTermek::Keszlet && a.Parban() && sajat.Esely(0.5))
+    s.Kod = sajat.Esely(0.5) ? MunkanapTermek::Csavar : MunkanapTermek::Kapcsolo;
   s.Mennyiseg = sajat.Kozott(1, 3);
   if (s.Kod == MunkanapTermek::Monitor || s.Kod == MunkanapTermek::Telefon) {
     s.Mennyiseg = 1;

@@ -17,6 +17,7 @@
 #include "app/kilepes.h"
 #include "app/mainform.h"
 #include "common/kiallitasmentes.h"
+#include "common/mentesutaninyomtatas.h"
 #include "invoices/elabeszamitas.h"
 #include "platform/db/lekerdezes.h"
 #include "platform/db/script.h"
@@ -116,9 +117,13 @@ QMessageBox::StandardButton TAllomasFelulet::kerdes(const QString& szoveg, const
         lehetoseg << g;
     // The counter sale's own "save?" is the press that saves: mostly Yes,
     // so that the sale reaches its save as often as the others do.
+    // The same for the preview offered before a receipt's save: mostly
+    // declined, the save goes on.
     if (szoveg.startsWith(QStringLiteral("Biztos elmenti")) && gombok.testFlag(QMessageBox::Yes) &&
         m_veletlen.Esely(0.9))
       valasz = QMessageBox::Yes;
+    else if (szoveg == MentesUtaniElonezetKerdes && m_veletlen.Esely(0.9))
+      valasz = QMessageBox::No;
     else if (!lehetoseg.isEmpty())
       valasz = m_veletlen.Valaszt(lehetoseg);
   }

@@ -78,6 +78,8 @@ class TMunkaallomas {
   // the same product.
   TVeletlen Kozos;
   TAllomasFelulet Felulet;
+  // The current operation is a paired moment's.
+  bool Parban() const { return !m_tarsak.isEmpty(); }
   // The current operation's paired moment plays one operation with choices
   // of the partners' own, and this workstation is the first of them: on a
   // register it deletes the row the others work on.
