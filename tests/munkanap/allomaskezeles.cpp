@@ -76,6 +76,10 @@ TMunkanapSor VeletlenSor(TMunkaallomas& a, bool bevetel) {
     s.Mennyiseg = 1;
     s.Raktar = sajat.Valaszt(kRaktarak);
     s.Gyariszam = kozos.Valaszt(s.Kod == MunkanapTermek::Monitor ? kMonitorok : kTelefonok);
+    // A receipt now and then brings a number never seen (the same for its
+    // partners): two receipts of it into two warehouses meet.
+    if (bevetel && kozos.Esely(0.4))
+      s.Gyariszam = QStringLiteral("%1-%2").arg(s.Gyariszam.section(QLatin1Char('-'), 0, 0)).arg(kozos.Kozott(10, 9999));
   } else if (s.Kod == MunkanapTermek::Festek) {
     s.Lot = kozos.Valaszt(kLotok);
   }

@@ -115,12 +115,13 @@ QMessageBox::StandardButton TAllomasFelulet::kerdes(const QString& szoveg, const
           QMessageBox::Abort, QMessageBox::Ignore})
       if (gombok.testFlag(g))
         lehetoseg << g;
-    // The counter sale's own "save?" is the press that saves: mostly Yes,
-    // so that the sale reaches its save as often as the others do.
-    // The same for the preview offered before a receipt's save: mostly
-    // declined, the save goes on.
-    if (szoveg.startsWith(QStringLiteral("Biztos elmenti")) && gombok.testFlag(QMessageBox::Yes) &&
-        m_veletlen.Esely(0.9))
+    // The counter sale's own "save?" is the press that saves, a register's
+    // "delete?" the press that deletes: mostly Yes, so that they reach
+    // their units as often as the others do; the preview offered before a
+    // save mostly declined, so that the save goes on.
+    if ((szoveg.startsWith(QStringLiteral("Biztos elmenti")) ||
+         szoveg.startsWith(QStringLiteral("Biztos benne, hogy törölni szeretné"))) &&
+        gombok.testFlag(QMessageBox::Yes) && m_veletlen.Esely(0.9))
       valasz = QMessageBox::Yes;
     else if (szoveg == MentesUtaniElonezetKerdes && m_veletlen.Esely(0.9))
       valasz = QMessageBox::No;

@@ -45,7 +45,7 @@ quint64 MuveletMag(quint64 allomasMag, int muvelet) {
 TTalalkozo Talalkozo(quint64 mag, int allomasok, int muvelet) {
   TVeletlen v(MuveletMag(mag ^ 0x7A1A1C0202ULL, muvelet));
   TTalalkozo t;
-  if (allomasok < 2 || !v.Esely(0.3))
+  if (allomasok < 2 || !v.Esely(0.5))
     return t;
   const int db = allomasok > 2 && v.Esely(0.3) ? 3 : 2;
   while (t.Allomasok.size() < db) {
