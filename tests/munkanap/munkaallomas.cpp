@@ -295,8 +295,8 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     m_talalkozoMuvelet = i;
     m_szakasz = 0;
     // A third of them play one operation with the same choices, a third one
-    // operation with choices of their own (a register's row, its commands
-    // apart), a third each its own operation on the same rows.
+    // operation with choices of their own (on a register the same row, the
+    // commands apart), a third each its own operation on the same rows.
     const int mod = m_tarsak.isEmpty() ? 2 : TVeletlen(talalkozo.Mag ^ 0xF47AULL).Szam(3);
     Veletlen = TVeletlen(mod == 0 ? talalkozo.Mag : MuveletMag(Mag, i));
     Sajat = TVeletlen(MuveletMag(Mag, i) ^ 0x5A1A7ULL);

@@ -58,9 +58,9 @@ quint64 AllomasMag(quint64 mag, int allomas);
 quint64 MuveletMag(quint64 allomasMag, int muvelet);
 
 // A paired moment of the day: the workstations (two or three) told to play
-// their operation n at the same moment and with the same choices (its
-// seed), meeting right before each save, so that their checks and commits
-// on the same rows overlap. None (empty) for most operations.
+// their operation n at the same moment on the same rows (its seed), meeting
+// right before each save and at its commit, so that their checks and
+// commits overlap. None (empty) for half the operations.
 struct TTalalkozo {
   QList<int> Allomasok;
   quint64 Mag = 0;
