@@ -226,6 +226,11 @@ std::function<void(TMunkaallomas&)> nyilvParancs(const TNyilv& ny, const QString
                        const int kapcsolt =
                            p.Jelolo ? nyilv.AktualisErtek(QString::fromLatin1(p.Jelolo)).toInt() : 0;
                        const TListazottTorles torles = listazottTorlesElott(nyilv);
+                       // Now and then the one that deletes waits for the
+                       // partners' next press too (the save of the document
+                       // they make of the row), so that the delete meets it.
+                       if (a.Torlo && a.Sajat.Esely(0.5))
+                         a.Talalkozas();
                        a.Talalkozas();
                        akcio->trigger();
                        QCoreApplication::processEvents();
