@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "app/foparancsok.h"
@@ -44,7 +45,7 @@ void comboSzoveg(QComboBox* c, const QString& szoveg) {
 
 QString TMunkanapSor::Leiras() const {
   QString s = Kod + (Nev.isEmpty() ? QString() : QStringLiteral("\"") + Nev + QLatin1Char('"')) + QLatin1Char(' ') +
-              QString::number(Mennyiseg);
+              (Mennyiseg == kMaradek ? QStringLiteral("maradék") : QString::number(Mennyiseg));
   if (!Raktar.isEmpty())
     s += QLatin1Char('@') + Raktar;
   if (!Gyariszam.isEmpty())
@@ -105,7 +106,7 @@ QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int db) {
     if (!bevetel && !elozo.Kod.isEmpty() && elozo.Gyariszam.isEmpty() && a.Veletlen.Esely(0.4)) {
       TMunkanapSor iker = elozo;
       iker.Nev = elozo.Nev.isEmpty() ? QStringLiteral("Akciós tétel") : QString();
-      iker.Mennyiseg = a.Sajat.Kozott(1, 3);
+      iker.Mennyiseg = a.Sajat.Esely(0.5) ? TMunkanapSor::kMaradek : a.Sajat.Kozott(1, 3);
       l << iker;
     } else {
       l << VeletlenSor(a, bevetel);
@@ -124,8 +125,10 @@ QDate VeletlenDatum(TMunkaallomas& a) {
   return QDate(ma.year() - 1, 12, a.Veletlen.Kozott(1, 28));
 }
 
-int SorBevitel(QDialog* d, const TMunkanapSor& s) {
-  auto& f = *static_cast<TBizonylatKiallitTetelForm*>(d);
+namespace {
+
+// The line's fields typed into the editor and posted.
+void sorBeiras(TBizonylatKiallitTetelForm& f, const TMunkanapSor& s) {
   f.DBTermekkod->setText(s.Kod);
   f.TermekAdatokBeallitasa(0, QStringLiteral("TERMEKKOD"), false);
   if (!s.Nev.isEmpty() && !f.DBTermeknev->isReadOnly()) {
@@ -152,6 +155,30 @@ int SorBevitel(QDialog* d, const TMunkanapSor& s) {
     }
   }
   f.ActRendbenExecute();
+}
+
+}  // namespace
+
+int SorBevitel(TMunkaallomas& a, QDialog* d, const TMunkanapSor& s) {
+  auto& f = *static_cast<TBizonylatKiallitTetelForm*>(d);
+  if (s.Mennyiseg != TMunkanapSor::kMaradek) {
+    sorBeiras(f, s);
+  } else {
+    // More than there is, then the maximum the editor's refusal names.
+    TMunkanapSor tobb = s;
+    tobb.Mennyiseg = 1000;
+    const qsizetype elotte = a.Felulet.Uzenetek().size();
+    sorBeiras(f, tobb);
+    static const QRegularExpression kMaximum(QStringLiteral("^A maximum kiadható mennyiség: ([0-9 ]+(,[0-9]+)?) "));
+    const QStringList uj = a.Felulet.Uzenetek().mid(elotte);
+    const QRegularExpressionMatch m = uj.isEmpty() ? QRegularExpressionMatch() : kMaximum.match(uj.last());
+    if (f.isVisible() && m.hasMatch()) {
+      f.EditMennyiseg->setErtek(
+          m.captured(1).remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+      emit f.EditMennyiseg->kilepes();
+      f.ActRendbenExecute();
+    }
+  }
   // A refused line leaves the editor open: the user gives it up.
   if (f.isVisible() && f.result() != QDialog::Accepted)
     f.reject();
@@ -186,8 +213,8 @@ void Sorok(TMunkaallomas& a, TKiallitasKeret& ablak, const QList<TMunkanapSor>& 
         a.Reszletek[hely] += QStringLiteral(" (elutasítva)");
       return eredmeny;
     };
-    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [s, jeloles](QDialog* d) {
-      return jeloles(SorBevitel(d, s));
+    a.Felulet.Ablakok[QStringLiteral("TBizonylatKiallitTetelForm")] = [&a, s, jeloles](QDialog* d) {
+      return jeloles(SorBevitel(a, d, s));
     };
     a.Felulet.Ablakok[QStringLiteral("TBejovoszamlaRogzitTetelForm")] = [s, jeloles](QDialog* d) {
       return jeloles(bejovoSorBevitel(d, s));

@@ -33,7 +33,10 @@ struct TMunkanapSor {
   // The line's own name typed over the product's (empty: the product's).
   QString Nev;
   QString Raktar;
+  // kMaradek: what the editor still lets out (the user asks for more and
+  // takes the maximum it names).
   double Mennyiseg = 1;
+  static constexpr double kMaradek = -1;
   QString Gyariszam;
   QString Lot;
   // An outgoing line's serial number or LOT picked from the editor's offer
@@ -55,7 +58,7 @@ QList<TMunkanapSor> VeletlenSorok(TMunkaallomas& a, bool bevetel, int db);
 QDate VeletlenDatum(TMunkaallomas& a);
 
 // The line editor filled with the line and posted; its result.
-int SorBevitel(QDialog* szerkeszto, const TMunkanapSor& sor);
+int SorBevitel(TMunkaallomas& a, QDialog* szerkeszto, const TMunkanapSor& sor);
 // The lines entered through the window's new-line command.
 void Sorok(TMunkaallomas& a, TKiallitasKeret& ablak, const QList<TMunkanapSor>& sorok);
 // A partner taken from the partner register through the window's picker;

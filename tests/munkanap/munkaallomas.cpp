@@ -191,8 +191,13 @@ void TMunkaallomas::Talalkozas() {
   if (m_tarsak.isEmpty())
     return;
   m_kapu = m_szakasz;
-  talalkozas(QStringLiteral("talalkozo-%1-%2-").arg(m_talalkozoMuvelet).arg(m_szakasz++), kTalalkozoMs,
-             QStringLiteral("találkozó %1").arg(m_kapu));
+  szakaszTalalkozo(kTalalkozoMs);
+}
+
+void TMunkaallomas::szakaszTalalkozo(int varakozasMs) {
+  const int szakasz = m_szakasz++;
+  talalkozas(QStringLiteral("talalkozo-%1-%2-").arg(m_talalkozoMuvelet).arg(szakasz), varakozasMs,
+             QStringLiteral("találkozó %1").arg(szakasz));
 }
 
 void TMunkaallomas::talalkozas(const QString& elotag, int varakozasMs, const QString& mi) {
@@ -317,8 +322,7 @@ bool TMunkaallomas::Futtatas(int muveletek) {
     m_jogokElotte = jogAllapot();
     m_kapu = -1;
     if (!m_tarsak.isEmpty())
-      talalkozas(QStringLiteral("talalkozo-%1-%2-").arg(i).arg(m_szakasz++), kKezdoTalalkozoMs,
-                 QStringLiteral("találkozó 0"));
+      szakaszTalalkozo(kKezdoTalalkozoMs);
     QElapsedTimer ido;
     ido.start();
     try {

@@ -136,6 +136,8 @@ class TMunkaallomas {
   void ZarasRogzites(const QString& devizanem, const QDate& zaras);
 
  private:
+  // The operation's next meeting with the partners.
+  void szakaszTalalkozo(int varakozasMs);
   // The meeting with the partners at the point named by the prefix; how
   // many came, in the operation's details.
   void talalkozas(const QString& elotag, int varakozasMs, const QString& mi);
