@@ -164,9 +164,10 @@ int SorBevitel(TMunkaallomas& a, QDialog* d, const TMunkanapSor& s) {
   if (s.Mennyiseg != TMunkanapSor::kMaradek) {
     sorBeiras(f, s);
   } else {
-    // More than there is, then the maximum the editor's refusal names.
+    // More than there mostly is, then the maximum the editor's refusal
+    // names (a kind that checks no stock takes the more).
     TMunkanapSor tobb = s;
-    tobb.Mennyiseg = 1000;
+    tobb.Mennyiseg = 9;
     const qsizetype elotte = a.Felulet.Uzenetek().size();
     sorBeiras(f, tobb);
     static const QRegularExpression kMaximum(QStringLiteral("^A maximum kiadható mennyiség: ([0-9 ]+(,[0-9]+)?) "));

@@ -34,7 +34,7 @@ struct TMunkanapSor {
   QString Nev;
   QString Raktar;
   // kMaradek: what the editor still lets out (the user asks for more and
-  // takes the maximum it names).
+  // takes the maximum it names), at most 9.
   double Mennyiseg = 1;
   static constexpr double kMaradek = -1;
   QString Gyariszam;
