@@ -224,7 +224,7 @@ void MunkanapNyilvantartasok(const QString& kapcsolat) {
                              "function MUNKANAPTORLES('%2')")
                   .arg(QString::fromLatin1(tabla), QString::fromLatin1(fejTipus)));
   q.ExecSQL(QStringLiteral("create table if not exists ") + MunkanapToroltTabla +
-            QStringLiteral(" (SORSZAM bigint generated always as identity, TABLA text not null, ID integer not null, "
+            QStringLiteral(" (SORSZAM bigint generated always as identity primary key, TABLA text not null, ID integer not null, "
                            "BUILDNO integer, TORLES boolean not null, PID integer not null, XID bigint not null)"));
   q.ExecSQL(QStringLiteral("create or replace function MUNKANAPTOROLT() returns trigger language plpgsql as $$ begin "
                            "insert into ") +
